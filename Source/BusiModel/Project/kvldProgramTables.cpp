@@ -97,6 +97,7 @@
 #include "BusiModel/SteelCalcKinds/unCaDLJCCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaDLJCCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaDLJCSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaZCTSteelClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "BusiModel/SteelCalcKinds/kvldBoardSteelClasses.h"
@@ -173,6 +174,7 @@ void RegisterClasses()
     RegisterDLJCCompSteelDataClasses();
     RegisterDLJCSteelCalcClasses();
     RegisterDLJCSteelAnalysisClasses();
+    RegisterZCTSteelClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

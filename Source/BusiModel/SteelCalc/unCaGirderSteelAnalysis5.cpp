@@ -49,7 +49,13 @@ bool StartedAtSpan(const TCaBaseGirderCompSteel& Bar) { return Bar.GetStartSpanI
 TCaGirderSteelAnalysis5::TCaGirderSteelAnalysis5(std::string_view SubClass) : TCaGirderSteelAnalysis5("梁", SubClass) {}
 
 TCaGirderSteelAnalysis5::TCaGirderSteelAnalysis5(std::string_view Category, std::string_view SubClass) :
-    TCaBaseSteelAnalysis(Category, SubClass, "通长筋", kPattern)
+    TCaGirderSteelAnalysis5(Category, SubClass, "通长筋", kPattern)
+{
+}
+
+TCaGirderSteelAnalysis5::TCaGirderSteelAnalysis5(std::string_view Category, std::string_view SubClass,
+                                                 std::string_view SteelKind, std::string_view Pattern) :
+    TCaBaseSteelAnalysis(Category, SubClass, SteelKind, Pattern)
 {
 }
 

@@ -53,6 +53,9 @@ public:
 protected:
     // An analyser of the same notation for another component category.
     TCaGirderSteelAnalysis5(std::string_view Category, std::string_view SubClass);
+    // Long bars of another kind, with that kind's word and notation.
+    TCaGirderSteelAnalysis5(std::string_view Category, std::string_view SubClass, std::string_view SteelKind,
+                            std::string_view Pattern);
 
     TObject* Component() const { return FComponent; }
     ICaSteel* Spans() const { return FSpans; }

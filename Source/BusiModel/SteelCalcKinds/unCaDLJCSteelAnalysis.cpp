@@ -34,7 +34,13 @@ template <class T> std::unique_ptr<TCaBaseSteelAnalysis> Make() { return std::ma
 } // namespace
 
 TCaDLJCBaseSteelAnalysis::TCaDLJCBaseSteelAnalysis(std::string_view SteelKind, std::string_view Pattern)
-    : TCaBaseSteelAnalysis(kCategory, kSubClass, SteelKind, Pattern)
+    : TCaDLJCBaseSteelAnalysis(kSubClass, SteelKind, Pattern)
+{
+}
+
+TCaDLJCBaseSteelAnalysis::TCaDLJCBaseSteelAnalysis(std::string_view SubClass, std::string_view SteelKind,
+                                                   std::string_view Pattern)
+    : TCaBaseSteelAnalysis(kCategory, SubClass, SteelKind, Pattern)
 {
 }
 

@@ -22,6 +22,8 @@ public:
     virtual bool CheckPart(const TDLJCSteelInfo& Part, std::string& Message) const;
 
 protected:
+    // Analysers of another foundation kind with the same checks.
+    TCaDLJCBaseSteelAnalysis(std::string_view SubClass, std::string_view SteelKind, std::string_view Pattern);
     // The limits on groups and parts of the main bars.
     virtual bool LimitsGroups() const { return false; }
 };

@@ -8,6 +8,7 @@
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 #include "BusiModel/Steel/unCaRaftBoardCompSteel.h"
 #include "BusiModel/SteelCalc/unCaCalcSetting_JLQ.h"
+#include "BusiModel/SteelCalcKinds/kvldEdgeDistance.h"
 #include "BusiModel/SteelCalcKinds/unCaRaftBoardCompBearingSteel.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -198,18 +199,7 @@ double RaftFirstBarDistance(TCaComponent* Component, double Spacing, bool HostCo
             board->GetHostCover(cover, units);
         return cover;
     }
-    const std::string expression =
-        ReplaceAllText(ReplaceAllText(setting, "MIN", "_Min"), "S", FloatToStr(Spacing));
-    try {
-        TCaExpr expr;
-        expr.SetExpr(expression);
-        if (expr.Calculate(dynamic_cast<ICaScript*>(Component), "mm") != 0 || expr.GetHasErrField())
-            return 0;
-        const TVariant value = expr.GetValue();
-        return value.IsNumeric() ? value.AsDouble() : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return EvaluateEdgeSetting(Component, setting, Spacing);
 }
 
 } // namespace kvld

@@ -1,0 +1,71 @@
+#pragma once
+// The notation analysers of the main bars laid across a pile cap (straight
+// both ways, or loops) and of its side bars: patterns, the checks they share
+// with the isolated footings, the reinforcement forms each kind serves, the
+// count rounding and the distance of the first bar from the cap's edge.
+#include "BusiModel/SteelCalcKinds/unCaDLJCSteelAnalysis.h"
+
+#include <string>
+#include <string_view>
+
+class TCaZCTBaseSteelAnalysis : public TCaDLJCBaseSteelAnalysis {
+public:
+    TCaZCTBaseSteelAnalysis(std::string_view SteelKind, std::string_view Pattern);
+
+    // "向上取整", "向下取整", "四舍五入" (halves away from zero), each
+    // optionally followed by "+1"; any other text is the ceiling plus 1.
+    static int RoundCount(std::string_view Setting, double Value);
+    // The setting "桩承台基础边缘第一根钢筋距基础边的距离" for a spacing: a
+    // number, "BHC" for the cover, else an expression in S and MIN evaluated
+    // for the component; 0 when it does not evaluate.
+    static double GetEdgeDistance(TObject* Component, double Spacing);
+};
+
+// What the four main-bar analysers share.
+class TCaZCTStressSteelAnalysis : public TCaZCTBaseSteelAnalysis {
+public:
+    explicit TCaZCTStressSteelAnalysis(std::string_view SteelKind);
+
+    std::string GetExample() const override { return R"(B12@100或12B14，下上部用"/"隔开)"; }
+    // The bar code of the bottom or (Upper) the top layer.
+    virtual std::string GetBarCode(bool Upper) const = 0;
+    // Whether the kind is laid on a cap of the reinforcement form: never on a
+    // beam-style cap, straight bars not on loop-style, loops not on plate-style.
+    bool ServesForm(std::string_view Form) const;
+
+protected:
+    bool LimitsGroups() const override;
+};
+
+class TCaZCTStressSteelAnalysis_Horz : public TCaZCTStressSteelAnalysis {
+public:
+    TCaZCTStressSteelAnalysis_Horz() : TCaZCTStressSteelAnalysis("横向受力筋") {}
+    std::string GetBarCode(bool Upper) const override { return Upper ? "横向面筋" : "横向底筋"; }
+};
+
+class TCaZCTStressSteelAnalysis_Vert : public TCaZCTStressSteelAnalysis {
+public:
+    TCaZCTStressSteelAnalysis_Vert() : TCaZCTStressSteelAnalysis("纵向受力筋") {}
+    std::string GetBarCode(bool Upper) const override { return Upper ? "纵向面筋" : "纵向底筋"; }
+};
+
+class TCaZCTLoopStressSteelAnalysis_Horz : public TCaZCTStressSteelAnalysis {
+public:
+    TCaZCTLoopStressSteelAnalysis_Horz() : TCaZCTStressSteelAnalysis("环式横向受力筋") {}
+    std::string GetBarCode(bool) const override { return "横向受力筋"; }
+};
+
+class TCaZCTLoopStressSteelAnalysis_Vert : public TCaZCTStressSteelAnalysis {
+public:
+    TCaZCTLoopStressSteelAnalysis_Vert() : TCaZCTStressSteelAnalysis("环式纵向受力筋") {}
+    std::string GetBarCode(bool) const override { return "纵向受力筋"; }
+};
+
+class TCaZCTSideStressSteelAnalysis : public TCaZCTBaseSteelAnalysis {
+public:
+    TCaZCTSideStressSteelAnalysis();
+    std::string GetExample() const override { return "B12@100或12B14"; }
+};
+
+// The five analysers in the steel analysis factory; idempotent.
+void RegisterZCTSteelAnalysisClasses();
