@@ -93,6 +93,7 @@
 #include "BusiModel/SteelCalcKinds/unCaDLJCCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaDLJCCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaDLJCSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaTTJCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "BusiModel/SteelCalcKinds/kvldBoardSteelClasses.h"
@@ -164,6 +165,7 @@ void RegisterClasses()
     RegisterDLJCCompSteelDataClasses();
     RegisterDLJCSteelCalcClasses();
     RegisterDLJCSteelAnalysisClasses();
+    RegisterTTJSteelCalcClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
