@@ -7,6 +7,7 @@
 #include "BusiModel/SteelCalcKinds/kvldGenerateSteel.h"
 #include "BusiModel/SteelCalcKinds/kvldRunSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseTTJSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaTTJSteelAnalysis.h"
 
 KVLD_DEFINE_CLASS(TCaTTJCompSteelData, TCaBaseCompSteelData, kvld::NewUnrecorded<TCaTTJCompSteelData>, {})
 KVLD_DEFINE_CLASS(TCaTTJCompSteelOper, TCaBaseCompSteelOper, &kvld::NewOnHeap<TCaTTJCompSteelOper>, {})
@@ -31,4 +32,5 @@ void RegisterTTJSteelCalcClasses()
     GetCompSteelDataFactory().RegisterClass(TCaTTJCompSteelData::StaticClassInfo(), "砼条基");
     GetCompSteelOperFactory().RegisterClass(TCaTTJCompSteelOper::StaticClassInfo(), "砼条基");
     TCaZCTSteelCalcFactory::Instance().RegisterClass(TCaBaseTTJSteelCalc::StaticClassInfo());
+    RegisterTTJSteelAnalysisClasses();
 }

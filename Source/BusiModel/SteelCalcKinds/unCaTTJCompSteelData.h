@@ -30,6 +30,6 @@ public:
     void CalcSteel() override;
 };
 
-// The strip-footing bar classes, the data, the operation and the calculator
-// under their words and names; idempotent.
+// The strip-footing bar classes, the data, the operation, the calculator and
+// the notation analysers under their words and names; idempotent.
 void RegisterTTJSteelCalcClasses();
