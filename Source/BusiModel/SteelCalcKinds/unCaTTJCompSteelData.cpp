@@ -7,6 +7,7 @@
 #include "BusiModel/SteelCalcKinds/kvldGenerateSteel.h"
 #include "BusiModel/SteelCalcKinds/kvldRunSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseTTJSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaTTJDistSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaTTJSteelAnalysis.h"
 
 KVLD_DEFINE_CLASS(TCaTTJCompSteelData, TCaBaseCompSteelData, kvld::NewUnrecorded<TCaTTJCompSteelData>, {})
@@ -33,4 +34,5 @@ void RegisterTTJSteelCalcClasses()
     GetCompSteelOperFactory().RegisterClass(TCaTTJCompSteelOper::StaticClassInfo(), "砼条基");
     TCaZCTSteelCalcFactory::Instance().RegisterClass(TCaBaseTTJSteelCalc::StaticClassInfo());
     RegisterTTJSteelAnalysisClasses();
+    RegisterTTJDistSteelCond();
 }
