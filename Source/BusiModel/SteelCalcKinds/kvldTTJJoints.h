@@ -60,4 +60,39 @@ std::vector<TInterRecord> CollectStressJoints(const TStripAxis& Footing, const s
 // Sorts the records and sums them up.
 TStressJointSummary SummarizeJoints(std::vector<TInterRecord>& Records, std::string_view Setting);
 
+// A neighbour of a footing as its distribution bars see it: a strip with its
+// axis ends, or an isolated footing with the centre of its outline's box and
+// whether the footing, cut by it, keeps a piece without holes or falls apart.
+struct TDistNeighbour {
+    TObject* Component = nullptr;
+    bool IsStrip = true;
+    bool HasAxis = false;
+    GPointF C;
+    GPointF G;
+    std::vector<GPointF> Outer;
+    double Width = 0;
+    std::string Category;
+    bool CutIsJoint = false;
+};
+
+// The footing's plan for its distribution bars: its axis ends (in order),
+// width, outline and category.
+struct TDistFooting {
+    GPointF S;
+    GPointF E;
+    double Width = 0;
+    std::vector<GPointF> Outline;
+    std::string Category;
+};
+
+// The two ends ("无") and the joints of the distribution bars with the
+// neighbours: "L形", "T形" and "十字" with their half widths and through
+// flags. Cross is "相同类别条形基础相交时，受力筋的布置范围", AllOpenAtL
+// "L形相交时条基分布钢筋是否均不贯通".
+std::vector<TInterRecord> CollectDistJoints(const TDistFooting& Footing, const std::vector<TDistNeighbour>& Neighbours,
+                                            std::string_view Cross, std::string_view AllOpenAtL);
+// Sorted records with the first two ends replaced by the L and T joints
+// that meet them; each neighbouring pair is one segment of bars.
+std::vector<TInterRecord> DistSegmentRecords(std::vector<TInterRecord> Records);
+
 } // namespace kvld

@@ -6,6 +6,8 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "BusiModel/Geometry/kvldPolygonSubtract.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Params/unCaSectionShape.h"
@@ -26,6 +28,7 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -79,6 +82,91 @@ std::vector<TCaComponent*> CollectNeighbours(TCaComponent& Footing)
             neighbours.push_back(other);
     }
     return neighbours;
+}
+
+TCaMultiPolygon* FirstPlanPolygon(TCaComponent& Component)
+{
+    TCaDigitizerShape* shape = Component.GetDrawnShape();
+    TCaMultiPolygonList* polygons = shape ? shape->GetFloorMultiPolygons(Component.GetFloorNo()) : nullptr;
+    return polygons ? polygons->GetPolygon(0) : nullptr;
+}
+
+std::vector<GPointF> LoopPoints(const unCaMultiPolygon::TBoLoop& Loop)
+{
+    std::vector<GPointF> points;
+    for (int i = 0; i < Loop.Count(); ++i)
+        points.push_back(unCaMultiPolygon::Point2DToGPointF(Loop[i]));
+    return points;
+}
+
+// The first and last points of the mid loop; false with fewer than two.
+bool MidAxis(TCaMultiPolygon& Polygon, GPointF& Start, GPointF& End)
+{
+    const unCaMultiPolygon::TPoint2D* start = Polygon.GetMidStart();
+    const unCaMultiPolygon::TPoint2D* end = Polygon.GetMidEnd();
+    if (!start || !end)
+        return false;
+    Start = unCaMultiPolygon::Point2DToGPointF(*start);
+    End = unCaMultiPolygon::Point2DToGPointF(*end);
+    return true;
+}
+
+// The footing less the isolated footing: a joint when it falls apart or keeps
+// one piece without holes.
+bool CutIsJoint(TCaComponent& Footing, TCaComponent& Other)
+{
+    TCaDigitizerShape* shape = Footing.GetDrawnShape();
+    TCaMultiPolygonList* own = shape ? shape->GetFloorMultiPolygons(Footing.GetFloorNo()) : nullptr;
+    TCaDigitizerShape* otherShape = Other.GetDrawnShape();
+    TCaMultiPolygonList* cutter = otherShape ? otherShape->GetFloorMultiPolygons(Other.GetFloorNo()) : nullptr;
+    if (!own || !cutter)
+        return false;
+    const std::unique_ptr<TCaMultiPolygonList> rest = std::make_unique<TCaMultiPolygonList>();
+    rest->AddCopies(own);
+    kvld::SubtractPolygons(*rest, *cutter);
+    return rest->GetCount() >= 2 || (rest->GetCount() == 1 && rest->GetPolygon(0)->GetInnerLoopCount() == 0);
+}
+
+// The joint records of the footing's distribution bars; empty when its plan
+// has no axis.
+std::vector<TInterRecord> CollectDistJoints(TCaComponent& Footing, const std::vector<TCaComponent*>& Neighbours)
+{
+    TCaMultiPolygon* plan = FirstPlanPolygon(Footing);
+    kvld::TDistFooting footing;
+    if (!plan || !MidAxis(*plan, footing.S, footing.E))
+        return {};
+    std::vector<TInterRecord> ends{{nullptr, "", 0, false, footing.S}, {nullptr, "", 0, false, footing.E}};
+    kvld::SortJointRecords(ends);
+    footing.S = ends[0].Point;
+    footing.E = ends[1].Point;
+    footing.Width = Footing.GetShapeParamValue("宽");
+    footing.Outline = LoopPoints(plan->GetOuterLoop());
+    footing.Category = StripCategory(Footing);
+    std::vector<kvld::TDistNeighbour> others;
+    for (TCaComponent* other : Neighbours) {
+        TCaMultiPolygon* polygon = FirstPlanPolygon(*other);
+        if (!polygon)
+            continue;
+        kvld::TDistNeighbour neighbour;
+        neighbour.Component = other;
+        neighbour.IsStrip = other->GetCompSubClass() == "砼条基";
+        neighbour.HasAxis = MidAxis(*polygon, neighbour.C, neighbour.G);
+        if (neighbour.IsStrip && !neighbour.HasAxis)
+            continue;
+        neighbour.Outer = LoopPoints(polygon->GetOuterLoop());
+        neighbour.Width = other->GetShapeParamValue("宽");
+        neighbour.Category = StripCategory(*other);
+        neighbour.CutIsJoint = !neighbour.IsStrip && CutIsJoint(Footing, *other);
+        others.push_back(std::move(neighbour));
+    }
+    return kvld::CollectDistJoints(footing, others, kvld::ReadCalcSetting("相同类别条形基础相交时，受力筋的布置范围"),
+                                   kvld::ReadCalcSetting("L形相交时条基分布钢筋是否均不贯通"));
+}
+
+std::string SubClassOf(const TInterRecord& Record)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Record.Component);
+    return component ? component->GetCompSubClass() : std::string("无");
 }
 
 std::string CrossSetting() { return kvld::ReadCalcSetting("相同类别条形基础相交时，受力筋的布置范围"); }
@@ -225,32 +313,48 @@ bool TCaTTJDistributeSteelAnalysis::CreateCompSteels(TObject* Component, std::st
     const double width = footing->GetShapeParamValue("宽");
     TCaDLJCCompSteelInfoList list;
     list.Parse(Notation, "/", "+");
+    const std::vector<TCaComponent*> neighbours = CollectNeighbours(*footing);
+    // Without neighbours one segment spans the footing, without joints.
+    std::vector<TInterRecord> segments{{nullptr, "无", 0, false, {}}, {nullptr, "无", 0, false, {}}};
+    const bool hasJoints = !neighbours.empty();
+    if (hasJoints)
+        segments = kvld::DistSegmentRecords(CollectDistJoints(*footing, neighbours));
     const std::string rounding = kvld::ReadCalcSetting("条形基础受力筋、分布筋根数计算方式");
     for (int i = 0; i < list.GetCount(); ++i)
-        for (const TDLJCSteelInfo& item : list.GetGroups()[static_cast<std::size_t>(i)].GetParts()) {
-            double spacing = 0;
-            int count = 0;
-            if (!item.Spacing.empty() && kvld::TryStrToFloat(item.Spacing, spacing) && spacing > 0) {
-                const double edge = kvld::StripEdgeDistance(*footing, spacing);
-                count = static_cast<int>(RoundCountByMode(rounding, RoundToDigit((width - 2 * edge) / spacing, -9)));
-            } else if (!kvld::TryStrToInt(item.Count, count)) {
-                count = 0;
-            }
-            // The joints with the footings around are not told apart yet: one
-            // segment over the whole footing.
-            for (int n = 0; n < count; ++n) {
-                auto* bar = dynamic_cast<TCaTTJCompDistributeSteel*>(NewBar(List));
-                if (!bar)
-                    return false;
-                bar->SetCode(i == 1 ? "顶部分布筋" : "底部分布筋");
-                bar->SetSteelRadical("1");
-                bar->SetSteelLevel(item.Level);
-                bar->SetSteelDiameter(item.Diameter);
-                for (const bool start : {true, false}) {
-                    bar->SetIntersectComp(start, "无");
-                    bar->SetJunction(start, "无");
+        for (std::size_t k = 0; k + 1 < segments.size(); ++k) {
+            const std::array<const TInterRecord*, 2> ends{&segments[k], &segments[k + 1]};
+            for (const TDLJCSteelInfo& item : list.GetGroups()[static_cast<std::size_t>(i)].GetParts()) {
+                double spacing = 0;
+                int count = 0;
+                if (!item.Spacing.empty() && kvld::TryStrToFloat(item.Spacing, spacing) && spacing > 0) {
+                    const double edge = kvld::StripEdgeDistance(*footing, spacing);
+                    count = static_cast<int>(
+                        RoundCountByMode(rounding, RoundToDigit((width - 2 * edge) / spacing, -9)));
+                } else if (!kvld::TryStrToInt(item.Count, count)) {
+                    count = 0;
                 }
-                bar->SetSteelJoinType(kvld::ConnectSetting(item.Level, item.Diameter, "基础"));
+                for (int n = 0; n < count; ++n) {
+                    auto* bar = dynamic_cast<TCaTTJCompDistributeSteel*>(NewBar(List));
+                    if (!bar)
+                        return false;
+                    bar->SetCode(i == 1 ? "顶部分布筋" : "底部分布筋");
+                    bar->SetSteelRadical("1");
+                    bar->SetSteelLevel(item.Level);
+                    bar->SetSteelDiameter(item.Diameter);
+                    bar->SetHasEndPoints(hasJoints);
+                    for (const bool start : {true, false}) {
+                        const TInterRecord& end = *ends[start ? 0 : 1];
+                        bar->SetIntersectComp(start, hasJoints ? SubClassOf(end) : std::string("无"));
+                        bar->SetJunction(start, end.JointKind);
+                        bar->SetEndExtension(start, end.Width);
+                        bar->SetThrough(start, end.Through);
+                    }
+                    if (hasJoints) {
+                        bar->SetStartPoint(ends[0]->Point);
+                        bar->SetEndPoint(ends[1]->Point);
+                    }
+                    bar->SetSteelJoinType(kvld::ConnectSetting(item.Level, item.Diameter, "基础"));
+                }
             }
         }
     return false;

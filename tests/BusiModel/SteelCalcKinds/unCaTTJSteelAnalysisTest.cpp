@@ -168,3 +168,64 @@ TEST(TTJJoints, RecordsSortBySmallerXThenLargerY)
     EXPECT_EQ(records[1].JointKind, "b");
     EXPECT_EQ(records[2].JointKind, "a");
 }
+
+namespace {
+
+std::vector<GPointF> Box(double X0, double Y0, double X1, double Y1)
+{
+    return {{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}};
+}
+
+kvld::TDistNeighbour StripNeighbour(GPointF C, GPointF G, std::vector<GPointF> Outer, double Width,
+                                    const char* Category = "主条基")
+{
+    kvld::TDistNeighbour other;
+    other.HasAxis = true;
+    other.C = C;
+    other.G = G;
+    other.Outer = std::move(Outer);
+    other.Width = Width;
+    other.Category = Category;
+    return other;
+}
+
+std::vector<std::string> Kinds(const std::vector<TInterRecord>& Records)
+{
+    std::vector<std::string> kinds;
+    for (const TInterRecord& record : Records)
+        kinds.push_back(record.JointKind + (record.Through ? "+" : ""));
+    return kinds;
+}
+
+} // namespace
+
+TEST(TTJJoints, DistributionBarsStartAtACornerAndRunThroughTees)
+{
+    const kvld::TDistFooting footing{{0, 0}, {6000, 0}, 1000, Box(-500, -500, 6000, 500), "主条基"};
+    // A corner at the start replaces that end.
+    const kvld::TDistNeighbour corner = StripNeighbour({0, 0}, {0, 5000}, Box(-500, -500, 500, 5000), 1000);
+    std::vector<TInterRecord> segments = kvld::DistSegmentRecords(kvld::CollectDistJoints(footing, {corner}, "", ""));
+    EXPECT_EQ(Kinds(segments), (std::vector<std::string>{"L形+", "无"}));
+    EXPECT_DOUBLE_EQ(segments.front().Width, 500);
+    segments = kvld::DistSegmentRecords(kvld::CollectDistJoints(footing, {corner}, "", "是"));
+    EXPECT_EQ(Kinds(segments), (std::vector<std::string>{"L形", "无"}));
+
+    // Ending on the middle of another strip makes a T joint: through only
+    // when every joint runs through. A strip that ends on this one's middle
+    // is no joint of its bars.
+    const kvld::TDistNeighbour tee = StripNeighbour({6000, -3000}, {6000, 3000}, Box(5500, -3000, 6500, 3000), 1000);
+    segments = kvld::DistSegmentRecords(kvld::CollectDistJoints(footing, {tee}, "", ""));
+    EXPECT_EQ(Kinds(segments), (std::vector<std::string>{"无", "T形"}));
+    segments = kvld::DistSegmentRecords(kvld::CollectDistJoints(footing, {tee}, kvld::kAllThrough, ""));
+    EXPECT_EQ(Kinds(segments), (std::vector<std::string>{"无", "T形+"}));
+    const kvld::TDistNeighbour stem = StripNeighbour({3000, 400}, {3000, 5000}, Box(2500, 400, 3500, 5000), 1000);
+    EXPECT_EQ(Kinds(kvld::CollectDistJoints(footing, {stem}, "", "")), (std::vector<std::string>{"无", "无"}));
+
+    // An isolated footing wholly inside the strip (its cut leaves a hole) is
+    // no joint.
+    kvld::TDistNeighbour inside;
+    inside.IsStrip = false;
+    inside.Outer = Box(2800, -200, 3200, 200);
+    inside.CutIsJoint = false;
+    EXPECT_EQ(Kinds(kvld::CollectDistJoints(footing, {inside}, "", "")), (std::vector<std::string>{"无", "无"}));
+}
