@@ -98,6 +98,7 @@
 #include "BusiModel/SteelCalcKinds/unCaDLJCCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaDLJCSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaZCTSteelClasses.h"
+#include "BusiModel/SteelCalcKinds/unCaTTJCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelCond.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelCond.h"
 #include "BusiModel/SteelCalcKinds/kvldBoardSteelClasses.h"
@@ -175,6 +176,7 @@ void RegisterClasses()
     RegisterDLJCSteelCalcClasses();
     RegisterDLJCSteelAnalysisClasses();
     RegisterZCTSteelClasses();
+    RegisterTTJSteelCalcClasses();
     RegisterSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();

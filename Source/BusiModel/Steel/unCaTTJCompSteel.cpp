@@ -8,6 +8,7 @@
 #include "BusiModel/Params/kvldParamExprForms.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/kvldSteelKindRegistration.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -17,6 +18,9 @@
 
 KVLD_DEFINE_CLASS(TCaBaseTTJCompSteel, TCaBaseCompSteel, kvld::NewModelObject<TCaBaseTTJCompSteel>, {})
 KVLD_DEFINE_CLASS(TCaTTJCompStressSteel, TCaBaseTTJCompSteel, kvld::NewModelObject<TCaTTJCompStressSteel>, {})
+KVLD_DEFINE_CLASS(TCaTTJCompBottomStressSteel, TCaTTJCompStressSteel, kvld::NewModelObject<TCaTTJCompBottomStressSteel>,
+                  {})
+KVLD_DEFINE_CLASS(TCaTTJCompTopStressSteel, TCaTTJCompStressSteel, kvld::NewModelObject<TCaTTJCompTopStressSteel>, {})
 KVLD_DEFINE_CLASS(TCaTTJCompDistributeSteel, TCaBaseTTJCompSteel, kvld::NewModelObject<TCaTTJCompDistributeSteel>, {})
 KVLD_DEFINE_CLASS(TCaDistTTJCompSteelStatus, TObject, nullptr, {})
 
@@ -109,6 +113,60 @@ bool TCaBaseTTJCompSteel::GetVariableValueText(std::string_view Name, std::strin
     return true;
 }
 
+// ---- Main bars ----
+
+TCaTTJCompStressSteel::TCaTTJCompStressSteel()
+{
+    SetCompSteelType("受力筋");
+    SetCode("受力筋");
+}
+
+TCaTTJCompBottomStressSteel::TCaTTJCompBottomStressSteel()
+{
+    SetCompSteelType("底部受力筋");
+    SetCode("底部受力筋");
+}
+
+TCaTTJCompTopStressSteel::TCaTTJCompTopStressSteel()
+{
+    SetCompSteelType("顶部受力筋");
+    SetCode("顶部受力筋");
+}
+
+double TCaTTJCompStressSteel::GetNetLength()
+{
+    double length = TCaBaseTTJCompSteel::GetNetLength();
+    length += FStartBreak ? -FStartWidth / 2 : FStartWidth / 2;
+    length += FEndBreak ? -FEndWidth / 2 : FEndWidth / 2;
+    return length - FCrossWidthSum;
+}
+
+std::string TCaTTJCompStressSteel::GetEdgeDistanceText()
+{
+    const std::string setting = kvld::UpperCase(GetCalcSetting("条形基础边缘第一根钢筋距基础边的距离"));
+    double number = 0;
+    if (kvld::TryStrToFloat(setting, number))
+        return setting;
+    if (setting == "BHC") {
+        TCaComponent* footing = GetFooting();
+        return kvld::FloatToStr(footing ? footing->GetParamValue("保护层厚度") : 0);
+    }
+    return kvld::ReplaceAllText(kvld::ReplaceAllText(setting, "MIN", "_Min"), "S", GetSpacing());
+}
+
+std::string TCaTTJCompStressSteel::GetExtensionText()
+{
+    const std::string setting = kvld::LowerCase(GetCalcSetting("非贯通条基受力筋伸入贯通条基内的长度"));
+    double number = 0;
+    if (kvld::TryStrToFloat(setting, number))
+        return setting;
+    const double width = FStartBreak && FEndBreak ? (FStartWidth + FEndWidth) / 2
+                         : FStartBreak            ? FStartWidth
+                         : FEndBreak              ? FEndWidth
+                                                  : FCrossWidthSum;
+    return kvld::ReplaceAllText(setting, "ha", kvld::FloatToStr(width));
+}
+
 // ---- Distribution bar ----
 
 TCaTTJCompDistributeSteel::TCaTTJCompDistributeSteel()
@@ -167,6 +225,6 @@ void RegisterTTJSteelClasses()
     kvld::RegisterSteelKinds(TCaTTJCompSteelFactory::GetInstance(),
                              {{TCaTTJCompDistributeSteel::StaticClassInfo(), "分布筋"},
                               {TCaTTJCompStressSteel::StaticClassInfo(), "受力筋"},
-                              {TCaTTJCompStressSteel::StaticClassInfo(), "底部受力筋"},
-                              {TCaTTJCompStressSteel::StaticClassInfo(), "顶部受力筋"}});
+                              {TCaTTJCompBottomStressSteel::StaticClassInfo(), "底部受力筋"},
+                              {TCaTTJCompTopStressSteel::StaticClassInfo(), "顶部受力筋"}});
 }

@@ -46,8 +46,72 @@ private:
     GPointF FEndPoint;
 };
 
+// A main bar: "纵向受力筋" laid across the footing and spread along its axis,
+// or "横向受力筋" of the free ends, spread across the width. The joints with
+// other strips at its two ends and the crossings on its way shorten or
+// lengthen its run.
 class TCaTTJCompStressSteel : public TCaBaseTTJCompSteel {
     KVLD_CLASS(TCaTTJCompStressSteel, TCaBaseTTJCompSteel)
+
+public:
+    TCaTTJCompStressSteel();
+
+    std::string GetSpacing() const { return FSpacing.str(); }
+    void SetSpacing(std::string_view Value) { FSpacing = Value; }
+    std::string GetDirection() const { return FDirection.str(); }
+    void SetDirection(std::string_view Value) { FDirection = Value; }
+    double GetStartWidth() const { return FStartWidth; }
+    void SetStartWidth(double Value) { FStartWidth = Value; }
+    double GetEndWidth() const { return FEndWidth; }
+    void SetEndWidth(double Value) { FEndWidth = Value; }
+    std::int32_t GetFreeEndCount() const { return FFreeEndCount; }
+    void SetFreeEndCount(std::int32_t Value) { FFreeEndCount = Value; }
+    std::int32_t GetCrossCount() const { return FCrossCount; }
+    void SetCrossCount(std::int32_t Value) { FCrossCount = Value; }
+    double GetCrossWidthSum() const { return FCrossWidthSum; }
+    void SetCrossWidthSum(double Value) { FCrossWidthSum = Value; }
+    bool GetStartBreak() const { return FStartBreak; }
+    void SetStartBreak(bool Value) { FStartBreak = Value; }
+    bool GetEndBreak() const { return FEndBreak; }
+    void SetEndBreak(bool Value) { FEndBreak = Value; }
+
+    // The axis run to the whole millimetre, less half the joined width at an
+    // end where the bars break and more where they run on, less the widths
+    // of the crossings.
+    double GetNetLength() override;
+    // The setting "条形基础边缘第一根钢筋距基础边的距离": a number, "BHC" for
+    // the cover, or an expression over "S" (the spacing) and "MIN".
+    std::string GetEdgeDistanceText();
+    // The setting "非贯通条基受力筋伸入贯通条基内的长度": a number, or an
+    // expression over "ha", the width of the joined strips.
+    std::string GetExtensionText();
+
+private:
+    kvld::PageString FSpacing;
+    kvld::PageString FDirection;
+    double FStartWidth = 0;
+    double FEndWidth = 0;
+    std::int32_t FFreeEndCount = 2;
+    std::int32_t FCrossCount = 0;
+    double FCrossWidthSum = 0;
+    bool FStartBreak = false;
+    bool FEndBreak = false;
+};
+
+class TCaTTJCompBottomStressSteel : public TCaTTJCompStressSteel {
+    KVLD_CLASS(TCaTTJCompBottomStressSteel, TCaTTJCompStressSteel)
+
+public:
+    TCaTTJCompBottomStressSteel();
+    std::string GetSteelTypeChs() const override { return "底部受力筋"; }
+};
+
+class TCaTTJCompTopStressSteel : public TCaTTJCompStressSteel {
+    KVLD_CLASS(TCaTTJCompTopStressSteel, TCaTTJCompStressSteel)
+
+public:
+    TCaTTJCompTopStressSteel();
+    std::string GetSteelTypeChs() const override { return "顶部受力筋"; }
 };
 
 class TCaTTJCompDistributeSteel : public TCaBaseTTJCompSteel {

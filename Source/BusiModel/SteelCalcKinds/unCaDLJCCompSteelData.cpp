@@ -3,13 +3,13 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
-#include "BusiModel/SteelCalcKinds/kvldGenerateKindSteel.h"
+#include "BusiModel/SteelCalcKinds/kvldGenerateSteel.h"
 #include "BusiModel/SteelCalcKinds/kvldRunSteelCalc.h"
 
 KVLD_DEFINE_CLASS(TCaDLJCCompSteelData, TCaBaseCompSteelData, kvld::NewUnrecorded<TCaDLJCCompSteelData>, {})
 KVLD_DEFINE_CLASS(TCaDLJCCompSteelOper, TCaBaseCompSteelOper, &kvld::NewOnHeap<TCaDLJCCompSteelOper>, {})
 
-void TCaDLJCCompSteelData::GenerateSteel(TObject* Component) { kvld::GenerateKindSteel(*this, Component); }
+void TCaDLJCCompSteelData::GenerateSteel(TObject* Component) { kvld::GenerateSteelByParamCodes(*this, Component); }
 
 void TCaDLJCCompSteelOper::CalcSteel()
 {

@@ -1,8 +1,7 @@
 #include "BusiModel/SteelCalcKinds/unCaDLJCSteelAnalysis.h"
 
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
-#include "BusiModel/SteelCalc/kvldGirderNotation.h"
-#include "Platform/Core/kvldNumText.h"
+#include "BusiModel/SteelCalcKinds/kvldFoundationBarCheck.h"
 
 #include <memory>
 
@@ -74,28 +73,7 @@ bool TCaDLJCBaseSteelAnalysis::Validate(std::string_view Text, std::string& Mess
 
 bool TCaDLJCBaseSteelAnalysis::CheckPart(const TDLJCSteelInfo& Part, std::string& Message) const
 {
-    std::int32_t count = 0;
-    if (!Part.Count.empty() && (!kvld::TryStrToInt(Part.Count, count) || count < 1 || count > 30000)) {
-        Message = "钢筋数量输入有误，正确的钢筋数量范围为[1,30000]之间的整数！";
-        return false;
-    }
-    double diameter = 0;
-    if (!kvld::TryStrToFloat(Part.Diameter, diameter)) {
-        Message = "钢筋信息格式输入有误，正确格式如" + GetExample();
-        return false;
-    }
-    if (!kvld::IsOrdinaryDiameter(Part.Diameter)) {
-        Message = "钢筋直径输入有误，正确的钢筋直径请查看钢筋比重设置表！";
-        return false;
-    }
-    if (Part.Spacing.empty())
-        return true;
-    std::int32_t spacing = 0;
-    if (!kvld::TryStrToInt(Part.Spacing, spacing) || spacing < 50 || spacing > 5000) {
-        Message = "钢筋间距输入有误，正确的钢筋间距范围为[50,5000]！";
-        return false;
-    }
-    return true;
+    return kvld::CheckFoundationBarItem(Part.Count, Part.Diameter, Part.Spacing, GetExample(), Message);
 }
 
 TCaDLJCStressSteelAnalysis::TCaDLJCStressSteelAnalysis(std::string_view SteelKind)

@@ -3,13 +3,13 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
-#include "BusiModel/SteelCalcKinds/kvldGenerateKindSteel.h"
+#include "BusiModel/SteelCalcKinds/kvldGenerateSteel.h"
 #include "BusiModel/SteelCalcKinds/kvldRunSteelCalc.h"
 
 KVLD_DEFINE_CLASS(TCaZCTCompSteelData, TCaBaseCompSteelData, kvld::NewUnrecorded<TCaZCTCompSteelData>, {})
 KVLD_DEFINE_CLASS(TCaZCTCompSteelOper, TCaBaseCompSteelOper, &kvld::NewOnHeap<TCaZCTCompSteelOper>, {})
 
-void TCaZCTCompSteelData::GenerateSteel(TObject* Component) { kvld::GenerateKindSteel(*this, Component); }
+void TCaZCTCompSteelData::GenerateSteel(TObject* Component) { kvld::GenerateSteelByParamCodes(*this, Component); }
 
 void TCaZCTCompSteelOper::CalcSteel()
 {

@@ -70,8 +70,9 @@ TEST(TTJCompSteel, KindWordsFindTheBarClasses)
     RegisterWallSteelClasses();
     TCaTTJCompSteelFactory& factory = TCaTTJCompSteelFactory::GetInstance();
     EXPECT_EQ(factory.FindClass("分布筋"), &TCaTTJCompDistributeSteel::StaticClassInfo());
-    for (const char* word : {"受力筋", "底部受力筋", "顶部受力筋"})
-        EXPECT_EQ(factory.FindClass(word), &TCaTTJCompStressSteel::StaticClassInfo()) << word;
+    EXPECT_EQ(factory.FindClass("受力筋"), &TCaTTJCompStressSteel::StaticClassInfo());
+    EXPECT_EQ(factory.FindClass("底部受力筋"), &TCaTTJCompBottomStressSteel::StaticClassInfo());
+    EXPECT_EQ(factory.FindClass("顶部受力筋"), &TCaTTJCompTopStressSteel::StaticClassInfo());
     auto bar = factory.CreateSteel("分布筋");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetSteelTypeChs(), "条基分布筋");

@@ -1,4 +1,4 @@
-#include "BusiModel/SteelCalcKinds/kvldGenerateKindSteel.h"
+#include "BusiModel/SteelCalcKinds/kvldGenerateSteel.h"
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Steel/unCaBaseCompSteelData.h"
@@ -13,7 +13,7 @@
 
 namespace kvld {
 
-void GenerateKindSteel(TCaBaseCompSteelData& Data, TObject* Component)
+void GenerateSteelByParamCodes(TCaBaseCompSteelData& Data, TObject* Component)
 {
     auto* component = dynamic_cast<TCaComponent*>(Component);
     TCaCompSteelParamList* params = PillarSteelParams(Component);
@@ -29,8 +29,8 @@ void GenerateKindSteel(TCaBaseCompSteelData& Data, TObject* Component)
         TCaCompSteelParam* param = params->Items(i);
         const std::string code = param ? param->GetCode() : std::string();
         if (const TClassInfo* barClass = factory->FindClass(code))
-            CreateCompSteelsFromNotation(SteelAnalysisList(), component, category, *barClass,
-                                         Data.GetCompSteelList(), param->GetParamExpr(), code, subClass);
+            CreateCompSteelsFromNotation(SteelAnalysisList(), component, category, *barClass, Data.GetCompSteelList(),
+                                         param->GetParamExpr(), code, subClass);
     }
 }
 

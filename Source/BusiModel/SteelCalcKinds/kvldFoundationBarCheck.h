@@ -1,0 +1,14 @@
+#pragma once
+// The check of one bar item of a foundation notation that isolated and strip
+// footings share: its count, its diameter and its spacing.
+#include <string>
+#include <string_view>
+
+namespace kvld {
+
+// An empty count or spacing is not checked; Example completes the message of
+// a diameter that is no number.
+bool CheckFoundationBarItem(std::string_view Count, std::string_view Diameter, std::string_view Spacing,
+                            std::string_view Example, std::string& Message);
+
+} // namespace kvld
