@@ -41,6 +41,7 @@
 #include "BusiModel/SteelCalc/unCaBaseAGirderSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaBaseLGirderSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
+#include "BusiModel/SteelCalcKinds/kvldWallSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
@@ -158,6 +159,7 @@ void RegisterClasses()
     RegisterBoardSteelCalcClasses();
     RegisterPillarSteelCalcClasses();
     RegisterWallSteelCalcClasses();
+    RegisterWallSteelAnalysisClasses();
     RegisterRingBeamSteelCalcClasses();
     RegisterConstructPillarSteelCalcClasses();
     RegisterDLJCCompSteelClasses();
