@@ -1,6 +1,7 @@
 #include "BusiModel/SteelCalcKinds/kvldWallSteelAnalysisClasses.h"
 
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
+#include "BusiModel/SteelCalcKinds/unCaWallCompHorzSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaWallCompStretchSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaWallCompVertSteelAnalysis.h"
 
@@ -17,6 +18,7 @@ template <class TAnalysis> std::unique_ptr<TCaBaseSteelAnalysis> MakeAnalysis()
 
 void RegisterWallSteelAnalysisClasses()
 {
+    GetSteelAnalysisFactory().RegisterClass("TCaWallCompHorzSteelAnalysis", &MakeAnalysis<TCaWallCompHorzSteelAnalysis>);
     GetSteelAnalysisFactory().RegisterClass("TCaWallCompStretchSteelAnalysis",
                                             &MakeAnalysis<TCaWallCompStretchSteelAnalysis>);
     GetSteelAnalysisFactory().RegisterClass("TCaWallCompVertSteelAnalysis", &MakeAnalysis<TCaWallCompVertSteelAnalysis>);

@@ -7,7 +7,6 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
-#include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelCalc/unCaCalcSetting_JLQ.h"
@@ -32,22 +31,6 @@ constexpr std::string_view kAlternateBetweenKinds = "不同种钢筋之间的间
 // Ceil of a quotient or product that should be whole but carries the
 // representation error of doubles (0.2 * 15).
 std::int64_t CeilOf(double X) { return static_cast<std::int64_t>(std::ceil(X - 1e-9)); }
-
-// The rows of a group as its normal form writes them: count, rows, else 2.
-int RowsOf(const TWallSteelInfo& Group)
-{
-    const std::string& text = !Group.Count.empty() ? Group.Count : Group.Rows;
-    std::int32_t rows = 2;
-    if (!text.empty() && !kvld::TryStrToInt(text, rows))
-        rows = 0;
-    return rows;
-}
-
-double SpacingOf(const TWallSteelInfo& Group)
-{
-    double spacing = 0;
-    return kvld::TryStrToFloat(Group.Spacing, spacing) ? spacing : 0;
-}
 
 // What one notation lays on one stretch of the wall.
 class TVertBarLayer {
@@ -106,8 +89,8 @@ void TVertBarLayer::LayItem(const TCaWallCompSteelInfo& Item, int Index, int End
     const TArrayofInfo& groups = Item.FInfos;
     if (groups.empty())
         return;
-    const int rows = RowsOf(groups.front());
-    const double c = SpacingOf(groups.back());
+    const int rows = kvld::RowsOf(groups.front());
+    const double c = kvld::SpacingOf(groups.back());
     const bool cspd = !groups.front().Star;
     const double g = StartOffset(Ends, Cover, c);
     const double count = static_cast<double>(groups.size());
@@ -117,7 +100,7 @@ void TVertBarLayer::LayItem(const TCaWallCompSteelInfo& Item, int Index, int End
         double m = 0;
         double b = 0;
         if (!group.Spacing.empty()) {
-            const double t = SpacingOf(group);
+            const double t = kvld::SpacingOf(group);
             h = StartOffset(Ends, Cover, t);
             m = FAlternate ? count * t : t;
             if (j == 0)
@@ -190,54 +173,18 @@ void TVertBarLayer::AddBars(const TWallSteelInfo& Group, int Item, int Relation,
 } // namespace
 
 TCaWallCompVertSteelAnalysis::TCaWallCompVertSteelAnalysis()
-    : TCaBaseSteelAnalysis("墙", "砼墙", "垂直分布钢筋", kPattern)
+    : TWallDistSteelAnalysis("垂直分布钢筋", kPattern, kFormatMessage, &CheckGroup)
 {
 }
-
-std::string TCaWallCompVertSteelAnalysis::GetErrorMessage() const { return std::string(kFormatMessage); }
 
 bool TCaWallCompVertSteelAnalysis::CheckGroup(const TWallSteelInfo& Group, std::string& Message)
 {
-    double diameter = 0;
-    const ICaSteelRuleSettings* settings = kvld::SteelRulesState().FSettings;
-    const TCaSteelProportionList* weights = settings ? settings->GetUnitWeightList() : nullptr;
-    const std::string& rows = !Group.Count.empty() ? Group.Count : Group.Rows;
-    if (!kvld::TryStrToFloat(Group.Diameter, diameter))
-        Message = kFormatMessage;
-    else if (!weights || !weights->HasOrdinaryDiameter(Group.Diameter))
-        Message = "钢筋直径输入有误，正确的钢筋直径请查看钢筋比重设置表！";
-    else if (!Group.Spacing.empty() && !kvld::IntegerWithin(Group.Spacing, 50, 5000))
-        Message = "钢筋间距输入有误，正确的钢筋间距范围为[50,5000]！";
-    else if (!rows.empty() && !kvld::IntegerWithin(rows, 1, 50))
+    if (!kvld::CheckWallBarGroup(Group, kFormatMessage, Message))
+        return false;
+    if (const std::string& rows = kvld::WrittenRows(Group); !rows.empty() && !kvld::IntegerWithin(rows, 1, 50)) {
         Message = "钢筋排数输入有误，正确的钢筋排数范围为[1,50]！";
-    else
-        return true;
-    return false;
-}
-
-bool TCaWallCompVertSteelAnalysis::Validate(std::string_view Text, std::string& Message) const
-{
-    if (!TCaBaseSteelAnalysis::Validate(Text, Message))
         return false;
-    TCaWallCompSteelInfoList infos;
-    infos.Parse(Text, "+");
-    bool valid = true;
-    for (std::size_t i = 0; i < infos.Count(); ++i)
-        for (const TWallSteelInfo& group : infos.Items(i).FInfos)
-            if (!CheckGroup(group, Message)) {
-                valid = false;
-                break;
-            }
-    return valid;
-}
-
-bool TCaWallCompVertSteelAnalysis::Check(std::string& Notation, std::string& Message)
-{
-    if (!TCaBaseSteelAnalysis::Check(Notation, Message))
-        return false;
-    TCaWallCompSteelInfoList infos;
-    infos.Parse(Notation, "+");
-    Notation = infos.GetText();
+    }
     return true;
 }
 

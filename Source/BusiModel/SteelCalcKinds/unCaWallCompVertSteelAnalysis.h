@@ -4,7 +4,7 @@
 // where other components meet it, shared among the wall's relations with what
 // stands below, one bar per row at each position and its dowel where the
 // formula rules give one.
-#include "BusiModel/Steel/unCaBaseSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/kvldWallDistSteelAnalysis.h"
 
 #include <string>
 #include <string_view>
@@ -14,16 +14,10 @@ class TCaComponent;
 class TCaIntersectPointInfoList;
 class TCaWallCompVertSteel;
 
-class TCaWallCompVertSteelAnalysis : public TCaBaseSteelAnalysis {
+class TCaWallCompVertSteelAnalysis : public kvld::TWallDistSteelAnalysis {
 public:
     TCaWallCompVertSteelAnalysis();
 
-    std::string GetErrorMessage() const override;
-    // Every group of every item through CheckGroup; a failing group stops the
-    // checks of its item only, so the message is that of the last fault.
-    bool Validate(std::string_view Text, std::string& Message) const override;
-    // The inherited check; an accepted notation is rewritten in its normal form.
-    bool Check(std::string& Notation, std::string& Message) override;
     // The first fault of the group: its diameter, its spacing, its rows.
     static bool CheckGroup(const TWallSteelInfo& Group, std::string& Message);
     // The bars of "垂直分布钢筋" on a component; always false, so that further

@@ -8,9 +8,11 @@
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelCalcKinds/kvldWallSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseWallSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaWallCompHorzSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaWallCompStretchSteelAnalysis.h"
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
 #include "SteelCalcScene.h"
+#include "WallNotationCases.h"
 
 #include <gtest/gtest.h>
 
@@ -103,11 +105,7 @@ protected:
 
 TEST_F(WallVertSteelAnalysis, ChecksAndNormalisesTheNotation)
 {
-    const struct {
-        const char* FText;
-        const char* FMessage; // empty: accepted
-        const char* FNormal;
-    } cases[] = {
+    kvld::test::ExpectNotationChecks(FAnalysis, {
         {"(2)c25@100", "", "(2)C25@100"},
         {"*C25@100+(1)C30@100", "", "*(2)C25@100+(1)C30@100"},
         {"(2)C25/C30@200", "", "(2)C25/(2)C30@200"},
@@ -118,17 +116,7 @@ TEST_F(WallVertSteelAnalysis, ChecksAndNormalisesTheNotation)
         {"(2)C25", "钢筋信息格式输入有误，正确格式如(2)C25@100或*(1)C25@100+(1)C30@100", ""},
         // the last failing item gives the message
         {"(2)C27@100+(2)C25@40", "钢筋间距输入有误，正确的钢筋间距范围为[50,5000]！", ""},
-    };
-    for (const auto& c : cases) {
-        std::string text = c.FText;
-        std::string message;
-        const bool accepted = *c.FMessage == '\0';
-        EXPECT_EQ(FAnalysis.Check(text, message), accepted) << c.FText;
-        EXPECT_EQ(message, c.FMessage) << c.FText;
-        if (accepted) {
-            EXPECT_EQ(text, c.FNormal);
-        }
-    }
+    });
 }
 
 TEST_F(WallVertSteelAnalysis, LaysPositionsBetweenHiddenPillarsAndSharesThemByRelation)
@@ -270,7 +258,7 @@ TEST_F(WallVertSteelAnalysis, NoBarsWithoutStretchRelationsOrTheRightKind)
     EXPECT_FALSE(Lay("(2)C25@100").empty());
 }
 
-TEST_F(WallVertSteelAnalysis, BothWallAnalysersStayInTheListAfterARefill)
+TEST_F(WallVertSteelAnalysis, TheWallAnalysersStayInTheListAfterARefill)
 {
     RegisterWallSteelAnalysisClasses();
     kvld::RefillSteelAnalysisList();
@@ -282,4 +270,5 @@ TEST_F(WallVertSteelAnalysis, BothWallAnalysersStayInTheListAfterARefill)
     };
     EXPECT_TRUE(has(static_cast<TCaWallCompVertSteelAnalysis*>(nullptr)));
     EXPECT_TRUE(has(static_cast<TCaWallCompStretchSteelAnalysis*>(nullptr)));
+    EXPECT_TRUE(has(static_cast<TCaWallCompHorzSteelAnalysis*>(nullptr)));
 }
