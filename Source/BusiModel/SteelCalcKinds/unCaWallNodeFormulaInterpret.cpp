@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
+#include "BusiModel/Steel/unCaBaseLGirderCompSteel.h"
 #include "BusiModel/Steel/unCaSteelNodeFormulaRuleList.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelCalc/kvldNodeFormulaLines.h"
@@ -71,9 +72,12 @@ std::string TCaWallNodeFormulaInterpret::PickNodeCase(const TCaNodeSettingParam&
              (FNodeVariant == "节点2" && GetNodeText() == "水平钢筋丁字无柱节点"))
         key = GetHorzAnchorKind() == "直锚" ? "水平筋-直" : "水平筋-弯";
     else if (OneOf(FNodeVariant, kObliqueVariants)) {
-        // Coupling-beam long bars (no PTP) count as the outer face.
-        const auto* horz = dynamic_cast<const TCaWallCompHorzSteel*>(GetSteel());
-        key = !horz || horz->GetPTP() == 1 ? "水平筋-外侧" : "水平筋-内侧";
+        if (const auto* horz = dynamic_cast<const TCaWallCompHorzSteel*>(GetSteel()))
+            key = horz->GetPTP() == 1 ? "水平筋-外侧" : "水平筋-内侧";
+        else if (const auto* girder = dynamic_cast<const TCaBaseLGirderCompSteel*>(GetSteel())) {
+            ICaGirderSteelEndPoint* point = girder->GetPointIntf(FSideWord != "右侧");
+            key = point && point->GetSideText() == "内侧" ? "水平筋-内侧" : "水平筋-外侧";
+        }
     }
     if (key.empty())
         return text;
