@@ -36,7 +36,6 @@ public:
     // consecutive points of different (or no) crossing shapes that is longer
     // than 0. Nothing for nullptr.
     void ListSegmentLengths(TStrings* Strings) const;
-
-private:
+    // The key of the point at Index; empty for a point that carries none.
     std::string KeyAt(int Index) const;
 };

@@ -44,6 +44,7 @@
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalc/unCaHangSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalc/unCaLGirderSteelAnalysisClasses.h"
+#include "BusiModel/SteelCalcKinds/kvldWallSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
 #include "BusiModel/SteelShapes/kvldSteelFigureClasses.h"
@@ -168,6 +169,7 @@ void RegisterClasses()
     RegisterBoardSteelCalcClasses();
     RegisterPillarSteelCalcClasses();
     RegisterWallSteelCalcClasses();
+    RegisterWallSteelAnalysisClasses();
     RegisterRingBeamSteelCalcClasses();
     RegisterLintelSteelCalcClasses();
     RegisterConstructPillarSteelCalcClasses();

@@ -221,6 +221,7 @@ void TCaWallCompVertSteel::Assign(TObject* Source)
         FCSPD = source->FCSPD;
         FPTP = source->FPTP;
         FWSI = source->FWSI;
+        FFirstFifth = source->FFirstFifth;
     }
 }
 

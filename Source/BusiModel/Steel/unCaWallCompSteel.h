@@ -51,6 +51,9 @@ public:
     void SetWSI(std::int32_t Value) { FWSI = Value; }
     bool GetOwnCode() const { return FOwnCode; }
     void SetOwnCode(bool Value) { FOwnCode = Value; }
+    // Among the first fifth (rounded up) of the bars of its wall relation.
+    bool GetFirstFifth() const { return FFirstFifth; }
+    void SetFirstFifth(bool Value) { FFirstFifth = Value; }
     bool GetAnchoredAtSlab() const { return FAnchoredAtSlab; }
     std::int32_t GetRowCount() const { return FRowCount; }
     void SetRowCount(std::int32_t Value) { FRowCount = Value; }
@@ -92,6 +95,7 @@ private:
     std::int32_t FWSI = 0;
     bool FOwnCode = false;
     bool FAnchoredAtSlab = false;
+    bool FFirstFifth = false;
     std::int32_t FRowCount = 0;
 };
 

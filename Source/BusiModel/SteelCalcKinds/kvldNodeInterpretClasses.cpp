@@ -5,6 +5,7 @@
 #include "BusiModel/SteelCalcKinds/unCaJCLNodeFomulateInterpret.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarNodeFomulateInterpret.h"
 #include "BusiModel/SteelCalcKinds/unCaRaftBoardNodeFomulateInterpret.h"
+#include "BusiModel/SteelCalcKinds/unCaWallNodeFormulaInterpret.h"
 #include "BusiModel/SteelCalcKinds/unCaWallPillarNodeFomulateInterpret.h"
 
 void RegisterNodeInterpretClasses()
@@ -12,6 +13,7 @@ void RegisterNodeInterpretClasses()
     RegisterGirderNodeInterpretClasses();
     RegisterPillarNodeInterpretClasses();
     RegisterWallPillarNodeInterpretClasses();
+    RegisterWallNodeInterpretClasses();
     RegisterJCLNodeInterpretClasses();
     RegisterRaftBoardNodeInterpretClasses();
     RegisterLAGiderNodeInterpretClasses();
@@ -22,6 +24,7 @@ void UnregisterNodeInterpretClasses()
     UnregisterGirderNodeInterpretClasses();
     UnregisterPillarNodeInterpretClasses();
     UnregisterWallPillarNodeInterpretClasses();
+    UnregisterWallNodeInterpretClasses();
     UnregisterJCLNodeInterpretClasses();
     UnregisterRaftBoardNodeInterpretClasses();
     UnregisterLAGiderNodeInterpretClasses();

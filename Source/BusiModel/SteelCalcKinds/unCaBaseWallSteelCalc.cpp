@@ -11,7 +11,7 @@
 #include "BusiModel/SteelCalcKinds/kvldHookTexts.h"
 #include "BusiModel/SteelCalcKinds/kvldRunSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaWallCompSteelData.h"
-#include "BusiModel/SteelCalcKinds/unCaWallCompStretchSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/kvldWallSteelAnalysisClasses.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <array>
@@ -203,6 +203,6 @@ void RegisterWallSteelCalcClasses()
         registry.Register(*info);
         TCaWallSteelCalcFactory::Instance().RegisterClass(*info);
     }
-    RegisterWallStretchSteelAnalysis();
+    RegisterWallSteelAnalysisClasses();
     RegisterWallCompSteelDataClasses();
 }

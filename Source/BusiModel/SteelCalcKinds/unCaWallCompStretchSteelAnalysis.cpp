@@ -7,9 +7,9 @@
 #include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelCalc/unCaWallCompSteelInfo.h"
+#include "BusiModel/SteelCalcKinds/kvldWallNotationChecks.h"
 #include "Platform/Core/kvldNumText.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -17,13 +17,6 @@ namespace {
 constexpr std::string_view kPattern =
     R"(^(((\d+)?+([A-E]|([BCE]F))\d+(\.\d+)?)|(([A-E]|([BCE]F))\d+(\.\d+)?@\d+\*\d+))$)";
 constexpr std::string_view kFormatMessage = "拉筋信息格式输入有误，正确格式如50A6或A8@600*600";
-
-bool IntegerWithin(std::string_view Text, std::int32_t Low, std::int32_t High, bool& IsInteger)
-{
-    std::int32_t value = 0;
-    IsInteger = kvld::TryStrToInt(Text, value);
-    return IsInteger && value >= Low && value <= High;
-}
 
 bool InUnitWeightTable(const std::string& Diameter)
 {
@@ -51,13 +44,13 @@ bool TCaWallCompStretchSteelAnalysis::CheckGroup(const TWallSteelInfo& Group, st
         Message = kFormatMessage;
     else if (!InUnitWeightTable(Group.Diameter))
         Message = "拉筋直径输入有误，正确的钢筋直径请查看钢筋比重设置表！";
-    else if (Group.Spacing.empty() && !IntegerWithin(Group.Count, 1, 30000, isInteger))
+    else if (Group.Spacing.empty() && !kvld::IntegerWithin(Group.Count, 1, 30000, isInteger))
         Message = "拉筋根数输入有误，正确的钢筋根数范围为[1,30000]！";
     else if (const std::size_t star = Group.Spacing.find('*'); star != std::string::npos) {
         bool firstInteger = false;
         bool secondInteger = false;
-        const bool firstWithin = IntegerWithin(Group.Spacing.substr(0, star), 50, 5000, firstInteger);
-        const bool secondWithin = IntegerWithin(Group.Spacing.substr(star + 1), 50, 5000, secondInteger);
+        const bool firstWithin = kvld::IntegerWithin(Group.Spacing.substr(0, star), 50, 5000, firstInteger);
+        const bool secondWithin = kvld::IntegerWithin(Group.Spacing.substr(star + 1), 50, 5000, secondInteger);
         if (!firstInteger || !secondInteger)
             Message = kFormatMessage;
         else if (!firstWithin || !secondWithin)
@@ -109,14 +102,4 @@ bool TCaWallCompStretchSteelAnalysis::CreateCompSteels(TObject* Component, std::
             list->Add(tie.release());
         }
     return false;
-}
-
-void RegisterWallStretchSteelAnalysis()
-{
-    TCaSteelAnalysisList& list = kvld::SteelAnalysisList();
-    const bool present = std::any_of(list.begin(), list.end(), [](const auto& Analysis) {
-        return dynamic_cast<const TCaWallCompStretchSteelAnalysis*>(Analysis.get()) != nullptr;
-    });
-    if (!present)
-        list.push_back(std::make_unique<TCaWallCompStretchSteelAnalysis>());
 }

@@ -23,6 +23,3 @@ public:
     bool CreateCompSteels(TObject* Component, std::string_view SteelKind, const kvld::TClassInfo& BarClass,
                           TObject* Steels, std::string_view Notation) override;
 };
-
-// The tie analyser in the program's analysis list, once.
-void RegisterWallStretchSteelAnalysis();

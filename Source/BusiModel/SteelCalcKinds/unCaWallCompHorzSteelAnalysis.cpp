@@ -1,0 +1,193 @@
+#include "BusiModel/SteelCalcKinds/unCaWallCompHorzSteelAnalysis.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Steel/kvldSteelRulesState.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
+#include "BusiModel/Steel/unCaWallCompSteel.h"
+#include "BusiModel/SteelCalc/unCaCalcSetting_JLQ.h"
+#include "BusiModel/SteelCalc/unCaWallCompSteelInfo.h"
+#include "BusiModel/SteelCalcKinds/kvldWallNotationChecks.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kPattern =
+    R"(^(((\(\d+\))|(\d+))?([A-E]|([BCE]F)))\d+(\.\d+)?((\/((\(\d+\))|(\d+))?([A-E]|([BCE]F)))\d+(\.\d+)?)?@\d+(\[\d+\])?((\/((\(\d+\))|(\d+))?([A-E]|([BCE]F)))\d+(\.\d+)?@\d+)?(\[\d+\])?(\+(((\(\d+\))|(\d+))?([A-E]|([BCE]F)))\d+(\.\d+)?((\/((\(\d+\))|(\d+))?([A-E]|([BCE]F)))\d+(\.\d+)?)?@\d+(\[\d+\])?(\/(((\(\d+\))|(\d+))?([A-E]|([BCE]F)))\d+(\.\d+)?@\d+)?(\[\d+\])?)*$)";
+constexpr std::string_view kFormatMessage = "钢筋信息格式输入有误，正确格式如(2)C25@100或(1)C25@100+(1)C30@100";
+constexpr std::string_view kAlternateBetweenKinds = "不同种钢筋之间的间距";
+
+// The length a group's levels may take and the position of its first level.
+struct TGroupLength {
+    double FLength = 0;
+    double FPosition = 0;
+};
+
+class THorzBarLayer {
+public:
+    THorzBarLayer(TCaComponent& Wall, TCaCompSingleSteelList& List) : FWall(Wall), FList(List) {}
+
+    std::string FMode;
+    bool FAlternateKinds = false;
+    bool FHasBeam = false;
+    double FHeight = 0;
+
+    void LayItem(const TCaWallCompSteelInfo& Item, int Index);
+
+private:
+    TGroupLength GetGroupLength(double A, double B, bool First, bool Alternate, double X, double F) const;
+    void AddBar(const TWallSteelInfo& Group, double Offset, int Face);
+
+    TCaComponent& FWall;
+    TCaCompSingleSteelList& FList;
+    int FCounter = 0;
+    int FFace = 0;
+    double FPosition = 0;
+};
+
+TGroupLength THorzBarLayer::GetGroupLength(double A, double B, bool First, bool Alternate, double X, double F) const
+{
+    TGroupLength result;
+    if (First) {
+        result.FPosition = X;
+        result.FLength = F - X;
+    } else {
+        const double o = !Alternate ? (A + B) / 2 : (FAlternateKinds ? B : B / 2);
+        result.FLength = F - X - o;
+        result.FPosition = F - result.FLength;
+    }
+    if (FHasBeam)
+        result.FLength -= TCaCalcSetting_JLQ::GetDistanceSetting(
+            &FWall, "暗梁/边框梁/梁纵筋与墙水平钢筋距离在数值范围内不计算水平钢筋", First ? A : B);
+    return result;
+}
+
+void THorzBarLayer::AddBar(const TWallSteelInfo& Group, double Offset, int Face)
+{
+    auto bar = kvld::MakeObject<TCaWallCompHorzSteel>();
+    bar->SetCode("水平分布钢筋");
+    bar->SetSteelIndex(++FCounter);
+    bar->SetSteelRadical("1");
+    bar->SetSteelLevel(Group.Grade);
+    bar->SetSteelDiameter(Group.Diameter);
+    bar->SetOffset(Offset);
+    bar->SetPTP(Face);
+    if (const ICaSteelRuleSettings* settings = kvld::SteelRulesState().FSettings)
+        bar->SetSteelJoinType(settings->GetConnectSetting(Group.Grade, Group.Diameter, "墙水平筋"));
+    bar->SetOwner(&FList);
+    FList.Add(bar.release());
+}
+
+void THorzBarLayer::LayItem(const TCaWallCompSteelInfo& Item, int Index)
+{
+    const TArrayofInfo& groups = Item.FInfos;
+    if (groups.empty())
+        return;
+    const int rows = kvld::RowsOf(groups.front());
+    const double c = kvld::SpacingOf(groups.back());
+    const double s0 = TCaWallCompHorzSteelAnalysis::GetStartDistance(&FWall, c);
+    FFace += Index + 1;
+    bool alternate = false;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const TWallSteelInfo& group = groups[g];
+        double f = FHeight;
+        if (double range = 0; !group.Range.empty() && kvld::TryStrToFloat(group.Range, range) && range < f)
+            f = range;
+        TGroupLength length;
+        double step = 0;
+        if (!group.Spacing.empty()) {
+            const double l = kvld::SpacingOf(group);
+            const double m = g == 1 ? kvld::SpacingOf(groups.front()) : 0;
+            length = GetGroupLength(m, l, g == 0, alternate, TCaWallCompHorzSteelAnalysis::GetStartDistance(&FWall, l), f);
+            step = alternate && FAlternateKinds ? 2 * l : l;
+        } else {
+            alternate = true;
+            length = GetGroupLength(c, 0, true, alternate, s0, f);
+            step = FAlternateKinds ? 2 * c : c;
+        }
+        FPosition = length.FPosition;
+        std::int64_t n = step == 0 ? 0 : TCaCalcSetting_JLQ::RoundCount(FMode, length.FLength / step);
+        if (alternate && g > 0)
+            --n;
+        for (std::int64_t k = 1; k <= n; ++k) {
+            if (k > 1)
+                FPosition += step;
+            FPosition = std::min(FPosition, length.FLength);
+            for (int r = 0; r < rows; ++r)
+                AddBar(group, FPosition, FFace + r);
+        }
+    }
+}
+
+} // namespace
+
+TCaWallCompHorzSteelAnalysis::TCaWallCompHorzSteelAnalysis()
+    : TWallDistSteelAnalysis("水平分布钢筋", kPattern, kFormatMessage, &CheckGroup)
+{
+}
+
+bool TCaWallCompHorzSteelAnalysis::CheckGroup(const TWallSteelInfo& Group, std::string& Message)
+{
+    if (!kvld::CheckWallBarGroup(Group, kFormatMessage, Message))
+        return false;
+    if (!Group.Range.empty() && !kvld::IntegerWithin(Group.Range, 100, 32000))
+        Message = "钢筋布置范围输入有误，正确的钢筋布置范围为[100,32000]！";
+    else if (const std::string& rows = kvld::WrittenRows(Group); !rows.empty() && !kvld::IntegerWithin(rows, 1, 50))
+        Message = "钢筋排数输入有误，正确的钢筋排数范围为[1,50]之间的整数！";
+    else
+        return true;
+    return false;
+}
+
+double TCaWallCompHorzSteelAnalysis::GetStartDistance(TCaComponent* Component, double Spacing)
+{
+    return TCaCalcSetting_JLQ::GetDistanceSetting(Component, "起始水平分布钢筋距楼面的距离", Spacing);
+}
+
+double TCaWallCompHorzSteelAnalysis::GetWallBarHeight(TCaComponent& Wall, bool& HasBeam)
+{
+    HasBeam = false;
+    double height = 0;
+    std::string unit;
+    if (!Wall.GetVariableValue("墙净高", height, unit))
+        return 0;
+    height = ConvertUnitValue(unit, "mm", height);
+    std::vector<TCaComponent*> section;
+    Wall.CollectSectionComponentsOnFloor(section);
+    double counted = 0;
+    for (TCaComponent* other : section) {
+        const std::string kind = other ? other->GetCompSubClass() : std::string();
+        if ((kind != "连梁" && kind != "暗梁") || !other->HasParam("梁高"))
+            continue;
+        HasBeam = true;
+        const double beam = ConvertUnitValue(other->GetParamUnit("梁高"), "mm", other->GetParamValue("梁高"));
+        if (beam > counted)
+            counted += beam;
+    }
+    return height - counted;
+}
+
+bool TCaWallCompHorzSteelAnalysis::CreateCompSteels(TObject* Component, std::string_view SteelKind,
+                                                    const kvld::TClassInfo&, TObject* Steels,
+                                                    std::string_view Notation)
+{
+    auto* wall = dynamic_cast<TCaComponent*>(Component);
+    auto* list = dynamic_cast<TCaCompSingleSteelList*>(Steels);
+    if (Notation.empty() || !wall || SteelKind != "水平分布钢筋" || !list)
+        return false;
+    TCaWallCompSteelInfoList infos;
+    infos.Parse(Notation, "+");
+    THorzBarLayer layer(*wall, *list);
+    layer.FMode = kvld::ReadCalcSetting("水平钢筋根数计算方式");
+    layer.FAlternateKinds = kvld::ReadCalcSetting("剪力墙钢筋同间距隔一布一布置时，间距表示") == kAlternateBetweenKinds;
+    FBarHeight = GetWallBarHeight(*wall, layer.FHasBeam);
+    layer.FHeight = FBarHeight;
+    for (std::size_t i = 0; i < infos.Count(); ++i)
+        layer.LayItem(infos.Items(i), static_cast<int>(i));
+    return false;
+}

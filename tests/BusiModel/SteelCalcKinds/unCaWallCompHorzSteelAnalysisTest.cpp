@@ -1,0 +1,128 @@
+// The horizontal wall bar notation: its checks and the levels laid up the wall.
+#include "BusiModel/SteelCalcKinds/unCaWallCompHorzSteelAnalysis.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaWallCompSteel.h"
+#include "BusiModel/SteelCalcKinds/unCaBaseWallSteelCalc.h"
+#include "SteelCalcScene.h"
+#include "WallNotationCases.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The bar height and beam flag come from the test.
+class TTestHorzAnalysis : public TCaWallCompHorzSteelAnalysis {
+public:
+    double FHeight = 3000;
+    bool FHasBeam = false;
+
+protected:
+    double GetWallBarHeight(TCaComponent&, bool& HasBeam) override
+    {
+        HasBeam = FHasBeam;
+        return FHeight;
+    }
+};
+
+class WallHorzSteelAnalysis : public kvld::test::TSteelCalcScene {
+protected:
+    void SetUp() override
+    {
+        TSteelCalcScene::SetUp();
+        RegisterWallSteelClasses();
+        RegisterWallSteelCalcClasses();
+        FWeights->AddProportion("25", "3.85", "3.85", "普通钢筋");
+        FWeights->AddProportion("30", "5.55", "5.55", "普通钢筋");
+        Set("水平钢筋根数计算方式", "向上取整");
+        Set("起始水平分布钢筋距楼面的距离", "50");
+    }
+
+    std::vector<TCaWallCompHorzSteel*> Lay(std::string_view Notation)
+    {
+        FList->Clear();
+        FAnalysis.CreateCompSteels(FWall.get(), "水平分布钢筋", TCaWallCompHorzSteel::StaticClassInfo(), FList.get(),
+                                   Notation);
+        std::vector<TCaWallCompHorzSteel*> bars;
+        for (int i = 0; i < FList->GetCount(); ++i)
+            bars.push_back(dynamic_cast<TCaWallCompHorzSteel*>(FList->Items(i)));
+        return bars;
+    }
+
+    std::unique_ptr<TCaComponent> FWall = kvld::MakeObject<TCaComponent>();
+    std::unique_ptr<TCaCompSingleSteelList> FList = kvld::MakeObject<TCaCompSingleSteelList>();
+    TTestHorzAnalysis FAnalysis;
+};
+
+} // namespace
+
+TEST_F(WallHorzSteelAnalysis, ChecksAndNormalisesTheNotation)
+{
+    kvld::test::ExpectNotationChecks(FAnalysis, {
+        {"(2)C25@100", "", "(2)C25@100"},
+        {"C25@100[2000]+(1)C30@100", "", "(2)C25@100[2000]+(1)C30@100"},
+        {"(2)C27@100", "钢筋直径输入有误，正确的钢筋直径请查看钢筋比重设置表！", ""},
+        {"(2)C25@5001", "钢筋间距输入有误，正确的钢筋间距范围为[50,5000]！", ""},
+        {"(2)C25@100[50]", "钢筋布置范围输入有误，正确的钢筋布置范围为[100,32000]！", ""},
+        {"(51)C25@100", "钢筋排数输入有误，正确的钢筋排数范围为[1,50]之间的整数！", ""},
+        {"*(2)C25@100", "钢筋信息格式输入有误，正确格式如(2)C25@100或(1)C25@100+(1)C30@100", ""},
+    });
+}
+
+TEST_F(WallHorzSteelAnalysis, LaysLevelsUpTheWallOnEachFace)
+{
+    std::vector<TCaWallCompHorzSteel*> bars = Lay("(2)C25@100");
+    ASSERT_EQ(bars.size(), 60u) << "2950 / 100 rounded up, two faces";
+    EXPECT_DOUBLE_EQ(FAnalysis.GetBarHeight(), 3000);
+    EXPECT_EQ(bars[0]->GetCode(), "水平分布钢筋");
+    EXPECT_EQ(bars[0]->GetSteelRadical(), "1");
+    EXPECT_EQ(bars[0]->GetSteelJoinType(), "9000");
+    EXPECT_EQ(bars[0]->GetPTP(), 1);
+    EXPECT_EQ(bars[1]->GetPTP(), 2);
+    EXPECT_DOUBLE_EQ(bars[0]->GetOffset(), 50);
+    EXPECT_DOUBLE_EQ(bars[2]->GetOffset(), 150);
+    EXPECT_DOUBLE_EQ(bars[59]->GetOffset(), 2950) << "the last level is held at the group's length";
+    EXPECT_EQ(bars[59]->GetSteelIndex(), 60);
+
+    // The second item starts its faces at 3.
+    bars = Lay("(1)C25@100+(1)C30@100");
+    ASSERT_EQ(bars.size(), 60u);
+    EXPECT_EQ(bars[0]->GetPTP(), 1);
+    EXPECT_EQ(bars[30]->GetPTP(), 3);
+    EXPECT_EQ(bars[30]->GetSteelDiameter(), "30");
+
+    // A range below the wall height bounds the levels.
+    bars = Lay("(1)C25@100[1050]");
+    EXPECT_EQ(bars.size(), 10u);
+}
+
+TEST_F(WallHorzSteelAnalysis, AlternatingGroupsAndBeamsInTheWall)
+{
+    // The first group (no spacing) steps by the item's spacing; the second
+    // starts half a spacing further and lays one level less.
+    std::vector<TCaWallCompHorzSteel*> bars = Lay("(1)C25/(1)C30@200");
+    ASSERT_EQ(bars.size(), 29u) << "15 + (2850 / 200 rounded up - 1)";
+    EXPECT_DOUBLE_EQ(bars[15]->GetOffset(), 150);
+    EXPECT_EQ(bars[15]->GetSteelDiameter(), "30");
+
+    // A beam in the wall keeps the bars clear of its long bars.
+    Set("暗梁/边框梁/梁纵筋与墙水平钢筋距离在数值范围内不计算水平钢筋", "150");
+    FAnalysis.FHasBeam = true;
+    bars = Lay("(1)C25@100");
+    EXPECT_EQ(bars.size(), 28u) << "(2950 - 150) / 100";
+}
+
+TEST_F(WallHorzSteelAnalysis, NothingForAnotherKindOrComponent)
+{
+    EXPECT_FALSE(FAnalysis.CreateCompSteels(FWall.get(), "垂直分布钢筋", TCaWallCompHorzSteel::StaticClassInfo(),
+                                            FList.get(), "(2)C25@100"));
+    FAnalysis.CreateCompSteels(nullptr, "水平分布钢筋", TCaWallCompHorzSteel::StaticClassInfo(), FList.get(),
+                               "(2)C25@100");
+    FAnalysis.CreateCompSteels(FWall.get(), "水平分布钢筋", TCaWallCompHorzSteel::StaticClassInfo(), FList.get(), "");
+    EXPECT_EQ(FList->GetCount(), 0);
+}
