@@ -10,9 +10,11 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Steel/unCaSysSteelList.h"
 #include "BusiModel/Foundation/unCaStorageData.h"
+#include "Library/Xml/kvldXmlElementText.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -422,6 +424,12 @@ int TCaSysComponent::LoadFromXmlNode(kvld::TXmlNode* Node, std::vector<std::stri
         if (kvld::SameText(child.Name(), "CPLIST")) {
             FParams->Clear();
             FParams->LoadFromXmlNode(&child);
+            continue;
+        }
+        if (kvld::SameText(child.Name(), "SLIST")) {
+            // The items read themselves as they do from a file.
+            FSteelList->Clear();
+            kvld::ParseXmlBuffer(kvld::ElementText(child), FSteelList.get());
             continue;
         }
         if (!kvld::SameText(child.Name(), "Item"))

@@ -79,13 +79,19 @@ public:
     TCaSysSteelList* GetSteelList() const { return FSteelList.get(); }
     // System items first, then shape, other and user items, each kind in order.
     void SortSteelList();
-    // A changed main-bar parameter (any but "箍筋") drops the steel items it made:
+    // The notations of the main-bar parameters "纵筋" and "箍筋" (those of the
+    // steel side) fill the steel items through the program's analysers of the
+    // component's category and sub-class.
+    void ApplyMainSteelNotations();
+    // A changed steel parameter other than "箍筋" drops the steel items it made:
     // "侧面纵筋" those of "侧面构造筋" and "侧面受扭筋", another code its own. A
-    // "构造柱" keeps its item "构造柱预留筋".
+    // "构造柱" keeps its item "构造柱预留筋". Then its notation fills the items
+    // again and the list is sorted.
     void ApplySteelParamChange(TCaCompParam* Param);
     // The hoop layout of a limbs code ("444" is read as "0444"): its hoop rows
-    // take the place of the items made by parameterized shapes. An empty code
-    // changes nothing; a code without a layout keeps the items.
+    // take the place of the items made by parameterized shapes, and the main
+    // notations fill them. An empty code changes nothing; a code without a
+    // layout keeps the items.
     void SetSteelLimbs(std::string_view Value) override;
     // The same for a code "h/v" of a horizontal and a vertical layout.
     void SetHoopLimbs(std::string_view Value);
@@ -156,9 +162,9 @@ public:
     int SaveToStream(kvld::TStream* Stream) override;
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
     // The element as a document node: NM, CD, CCD, CM, SL and SPC (missing ones
-    // empty), CPLIST into the parameter list, and each Item GUID names the file
-    // of a sub-component in the system library's folder (a missing file, or
-    // one already being read above, is skipped).
+    // empty), CPLIST into the parameter list, SLIST into the steel list, and
+    // each Item GUID names the file of a sub-component in the system library's
+    // folder (a missing file, or one already being read above, is skipped).
     int LoadFromXmlNode(kvld::TXmlNode* Node) override;
     // CPLIST is read by the parameter list; Item becomes a sub-component.
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
@@ -187,6 +193,8 @@ private:
     bool FQtyValid = true;
 
     int LoadFromXmlNode(kvld::TXmlNode* Node, std::vector<std::string>& Reading);
+    // The parameter's notation through the program's analysers into the steel list.
+    void ApplySteelNotationOf(TCaCompParam& Param);
     bool HandleChange(TMessage& Message);
     // The store at the root; nullptr outside one.
     TCaComponentStore* RootStore();

@@ -2,8 +2,10 @@
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/SectionShapes/unCaBaseSteelParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParamShapeSteelList.h"
+#include "BusiModel/Steel/unCaBaseSteelAnalysis.h"
 #include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
 #include "BusiModel/Steel/unCaSysSteelList.h"
 #include "Library/Text/kvldUtf8.h"
@@ -30,18 +32,35 @@ TCaSteelHoopFormulaList* HoopFormulas()
 
 void TCaSysComponent::SortSteelList() { FSteelList->SortByOwner(); }
 
+void TCaSysComponent::ApplySteelNotationOf(TCaCompParam& Param)
+{
+    ApplySteelNotation(kvld::SteelAnalysisList(), GetCompCategory(), GetCompSubClass(), FSteelList.get(),
+                       Param.GetParamExpr(), Param.GetCode());
+}
+
+void TCaSysComponent::ApplyMainSteelNotations()
+{
+    for (int i = 0; i < FParams->GetCount(); ++i) {
+        TCaCompParam* param = FParams->Items(i);
+        if (param && param->GetParamBelong() != stCivilWork
+            && (param->GetCode() == "纵筋" || param->GetCode() == "箍筋"))
+            ApplySteelNotationOf(*param);
+    }
+}
+
 void TCaSysComponent::ApplySteelParamChange(TCaCompParam* Param)
 {
-    if (!Param || Param->GetCode() == "箍筋")
+    if (!Param)
         return;
     if (Param->GetCode() == "侧面纵筋") {
         RemoveEveryItemOf(*FSteelList, "侧面构造筋");
         RemoveEveryItemOf(*FSteelList, "侧面受扭筋");
-    } else {
+    } else if (Param->GetCode() != "箍筋") {
         RemoveEveryItemOf(*FSteelList, Param->GetCode());
     }
     if (GetName() == "构造柱")
         FSteelList->AddSteel("构造柱预留筋", "构造柱预留筋", soSystem);
+    ApplySteelNotationOf(*Param);
     SortSteelList();
 }
 
@@ -59,6 +78,7 @@ void TCaSysComponent::SetSteelLimbs(std::string_view Value)
     shape->InitSteels(false);
     FSteelList->LoadParamShapeSteels(shape->GetShapeSteelList());
     SortSteelList();
+    ApplyMainSteelNotations();
 }
 
 void TCaSysComponent::SetHoopLimbs(std::string_view Value)
@@ -76,4 +96,5 @@ void TCaSysComponent::SetHoopLimbs(std::string_view Value)
     shape->SetName("矩形");
     FSteelList->LoadParamShapeSteels(shape->GetShapeSteelList());
     SortSteelList();
+    ApplyMainSteelNotations();
 }

@@ -9,6 +9,7 @@
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
 #include "BusiModel/SteelCalc/unCaCalcSetting_JLQ.h"
+#include "BusiModel/SteelCalcKinds/kvldModelSteelItems.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -122,6 +123,11 @@ TCaMultiPolygonList& TCaBoardTopSteelAnalysis::GetRegion()
 }
 
 std::string TCaBoardTopSteelAnalysis::GetErrorMessage() const { return std::string(kFormatMessage); }
+
+bool TCaBoardTopSteelAnalysis::ApplyToSteelList(std::string_view, std::string_view Text, TObject* Items)
+{
+    return IsMatch(Text) && kvld::FillModelHoopItems(Items, kvld::CutModelHoopNotation(Text));
+}
 
 bool TCaBoardTopSteelAnalysis::Validate(std::string_view Text, std::string& Message) const
 {

@@ -32,6 +32,9 @@ public:
 
     std::string GetErrorMessage() const override;
     bool Validate(std::string_view Text, std::string& Message) const override;
+    // The hoop items of a definition's steel list take the notation as a
+    // pillar hoop notation would fill them (grade the first letter).
+    bool ApplyToSteelList(std::string_view Code, std::string_view Text, TObject* Items) override;
     // Bars of BarClass into Steels from the notation of a placed slab bar
     // component; false unless strips were found.
     bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass,

@@ -8,6 +8,7 @@
 #include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
 #include "BusiModel/SteelCalc/kvldGirderNotation.h"
 #include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
+#include "BusiModel/SteelCalcKinds/kvldModelSteelItems.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotation.h"
 #include "BusiModel/SteelCalcKinds/unCaConstructPillarCompSteel.h"
 #include "BusiModel/SteelShapes/unCaHoopSteelMediator.h"
@@ -76,6 +77,15 @@ bool TCaPillarSteelAnalysis1::Validate(std::string_view Text, std::string& Messa
         }
     }
     return true;
+}
+
+bool TCaPillarSteelAnalysis1::ApplyToSteelList(std::string_view Code, std::string_view Text, TObject* Items)
+{
+    if (!IsMatch(Text))
+        return false;
+    const kvld::TGradeSplit split = kvld::SplitAtGrade(Text, "ABC");
+    kvld::EnsureModelLongItem(Items, Code);
+    return kvld::FillModelLongItems(Items, split.Count, split.Grade, split.Diameter);
 }
 
 bool TCaPillarSteelAnalysis1::CreateCompSteels(TObject*, std::string_view, const kvld::TClassInfo& BarClass,
@@ -209,6 +219,11 @@ bool TCaPillarSteelAnalysis2::Validate(std::string_view Text, std::string& Messa
     else
         return true;
     return false;
+}
+
+bool TCaPillarSteelAnalysis2::ApplyToSteelList(std::string_view, std::string_view Text, TObject* Items)
+{
+    return IsMatch(Text) && kvld::FillModelHoopItems(Items, kvld::CutModelHoopNotation(Text));
 }
 
 void TCaPillarSteelAnalysis2::BuildHoops(TObject* Component, const kvld::TClassInfo& BarClass,

@@ -24,6 +24,9 @@ public:
     // Each group: parsed, its count in 1 to 30000, its diameter in the
     // project's unit-weight table; the first failing group tells.
     bool Validate(std::string_view Text, std::string& Message) const override;
+    // Every long item of a definition's steel list takes the notation's count,
+    // grade and diameter; a list without one gets the item of the code.
+    bool ApplyToSteelList(std::string_view Code, std::string_view Text, TObject* Items) override;
     // Count bars of the class, each with its code its kind, then every long
     // bar of the list with the notation's diameter, grade and formula.
     bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass,
@@ -50,6 +53,9 @@ public:
     // Spacings in (0, 5000], the dense one not above the normal one, the
     // diameter in the unit-weight table.
     bool Validate(std::string_view Text, std::string& Message) const override;
+    // Every hoop item of a definition's steel list takes the notation's grade,
+    // diameter and spacings and a count over the pillar height.
+    bool ApplyToSteelList(std::string_view Code, std::string_view Text, TObject* Items) override;
     // The spacing form: the hoops of the limb layout with the notation's
     // grade, diameter and spacings, numbered after the outer hoop.
     bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass,

@@ -1,5 +1,6 @@
 #include "Library/Xml/kvldXmlNode.h"
 
+#include "Library/Xml/kvldXmlElementText.h"
 #include "Library/Xml/kvldXmlName.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -260,6 +261,14 @@ TXmlNode TXmlNode::AddChild(std::string_view Name)
     if (!child)
         throw EOutOfMemory();
     return TXmlNode(xmlAddChild(FNode, child));
+}
+
+std::string ElementText(const TXmlNode& Node)
+{
+    std::string text;
+    if (const xmlNode* node = Node.Handle())
+        WriteElement(node, text, false);
+    return text;
 }
 
 std::string TXmlNode::Text() const
