@@ -4,6 +4,7 @@
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Steel/unCaSysSteelList.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
@@ -112,6 +113,8 @@ TEST(ComponentStore, SetsAndComponentsRoundTrip)
     top->SetNotes("说明");
     top->SetCompDirect(cdVertical);
     top->SetDigitizerColor(255);
+    top->SetCustomShapeName("异形墙1");
+    top->GetSteelList()->AddSteel("水平筋", "水平筋", soSystem);
     auto* sub = kvld::NewObject<TCaSysComponent>();
     sub->ChangeName("压顶");
     top->AddSubComponent(sub);
@@ -136,7 +139,12 @@ TEST(ComponentStore, SetsAndComponentsRoundTrip)
     EXPECT_EQ(readTop->GetNotes(), "说明");
     EXPECT_EQ(readTop->GetCompDirect(), cdVertical);
     EXPECT_EQ(readTop->GetParamList()->GetCount(), top->GetParamList()->GetCount());
+    // The pattern's steel items and the name of its own section shape.
+    EXPECT_EQ(readTop->GetCustomShapeName(), "异形墙1");
+    ASSERT_EQ(readTop->GetSteelList()->GetCount(), 1);
+    EXPECT_EQ(readTop->GetSteelList()->EntryAt(0)->GetCode(), "水平筋");
     ASSERT_EQ(readTop->GetChildCount(), 1);
+    EXPECT_EQ(readTop->GetSubComponent(0)->GetSteelList()->GetCount(), 0);
     EXPECT_EQ(readTop->FindChildByNamePath("压顶"), readTop->GetSubComponent(0));
     // A sub-component takes its kinds from the set above it.
     EXPECT_EQ(readTop->GetSubComponent(0)->GetCompCategory(), "墙");

@@ -1,10 +1,15 @@
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
 #include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
 #include "BusiModel/Steel/unCaSysSteelList.h"
+#include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
+#include "Library/Xml/kvldXmlNode.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
@@ -59,14 +64,14 @@ TEST(SysComponentSteel, TheSteelListIsStoredWhenItHoldsItemsAndCopied)
     EXPECT_EQ(kvld::test::Written(*plain).find("SLIST"), std::string::npos);
 }
 
-TEST(SysComponentSteel, AChangedMainBarParameterDropsTheItemsItMade)
+TEST(SysComponentSteel, AChangedSteelParameterDropsTheItemsItMade)
 {
     const struct {
         const char* Code;
         const char* Name;
         const char* Left;
     } cases[] = {
-        {"箍筋", "框架梁", "箍筋;上部通长筋;侧面构造筋;侧面受扭筋;"},
+        {"箍筋", "框架梁", "上部通长筋;侧面构造筋;侧面受扭筋;箍筋;"},
         {"侧面纵筋", "框架梁", "上部通长筋;箍筋;"},
         {"上部通长筋", "框架梁", "侧面构造筋;侧面受扭筋;箍筋;"},
         {"纵筋", "构造柱", "上部通长筋;侧面构造筋;侧面受扭筋;构造柱预留筋;箍筋;"},
@@ -79,6 +84,87 @@ TEST(SysComponentSteel, AChangedMainBarParameterDropsTheItemsItMade)
         component->ApplySteelParamChange(params.Items(index));
         EXPECT_EQ(Codes(*component->GetSteelList()), c.Left) << c.Code;
     }
+}
+
+TEST(SysComponentSteel, ADocumentNodeGivesTheSteelItems)
+{
+    auto component = ComponentWithSteel();
+    component->GetSteelList()->FindSteelByCode("上部通长筋")->SetSteelLevel("C");
+    kvld::TXmlDocument document;
+    ASSERT_TRUE(document.LoadFromText(kvld::test::Written(*component)));
+    kvld::TXmlNode root = document.Root();
+
+    auto read = kvld::MakeObject<TCaSysComponent>();
+    read->GetSteelList()->AddSteel("stale", "", soUser);
+    ASSERT_EQ(read->LoadFromXmlNode(&root), 0);
+    EXPECT_EQ(Codes(*read->GetSteelList()), "箍筋;上部通长筋;侧面构造筋;侧面受扭筋;");
+    EXPECT_EQ(read->GetSteelList()->FindSteelByCode("上部通长筋")->GetSteelLevel(), "C");
+    EXPECT_EQ(read->GetSteelList()->Items(0)->GetSteelOwner(), soParamShape);
+    EXPECT_EQ(read->GetSteelList()->Items(0)->GetOwner(), read->GetSteelList());
+}
+
+namespace {
+
+// A pillar pattern of a library set of the kind, with a long item and a hoop
+// of its limb layout, and the program's pillar analysers.
+class SysComponentNotations : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterPillarNotationClasses();
+        FSet->SetCompCategory("柱");
+        FSet->SetCompSubClass("砼柱");
+        FSet->Add(FPillar);
+        FPillar->GetSteelList()->AddSteel("纵筋", "纵筋", soSystem);
+        TCaBaseSteel* hoop = Steel().EntryAt(Steel().AddSteel("外侧箍筋", "箍筋", soParamShape));
+        hoop->SetSteelType(sstHoop);
+    }
+    TCaCompParam& AddSteelParam(const char* Code, const char* Expr, TCaSoftwareType Belong = stSteelWork)
+    {
+        TCaCompParamList& params = *FPillar->GetParamList();
+        TCaCompParam& param = *params.Items(params.AddParam(Code, Code, etEditBox, pitInput, ptText, "", false, ""));
+        param.SetParamExpr(Expr);
+        param.SetParamBelong(Belong);
+        return param;
+    }
+    TCaSysSteelList& Steel() { return *FPillar->GetSteelList(); }
+    std::string Filled(const char* Code) { return Steel().FindSteelByCode(Code)->GetSteelDiameter(); }
+
+    std::unique_ptr<TCaSysComponentSet> FSet = kvld::MakeObject<TCaSysComponentSet>();
+    TCaSysComponent* FPillar = kvld::NewObject<TCaSysComponent>();
+};
+
+} // namespace
+
+TEST_F(SysComponentNotations, TheMainBarParametersFillTheSteelItems)
+{
+    TCaCompParam& longBars = AddSteelParam("纵筋", "12C25");
+    TCaCompParam& hoops = AddSteelParam("箍筋", "A10@100/200");
+    AddSteelParam("角筋", "4C28"); // not a main-bar parameter
+    FPillar->ApplyMainSteelNotations();
+    EXPECT_EQ(Filled("纵筋"), "25");
+    EXPECT_EQ(Steel().FindSteelByCode("纵筋")->GetSteelLevel(), "C");
+    EXPECT_EQ(Filled("外侧箍筋"), "10");
+    EXPECT_EQ(Steel().FindSteelByCode("外侧箍筋")->GetSteelMax(), 200);
+
+    // A parameter of the civil side fills nothing.
+    hoops.SetParamExpr("A8@150");
+    hoops.SetParamBelong(stCivilWork);
+    FPillar->ApplyMainSteelNotations();
+    EXPECT_EQ(Filled("外侧箍筋"), "10");
+
+    // A changed long-bar parameter makes its item afresh from the new notation.
+    longBars.SetParamExpr("8B20");
+    FPillar->ApplySteelParamChange(&longBars);
+    EXPECT_EQ(Codes(Steel()), "纵筋;外侧箍筋;");
+    EXPECT_EQ(Filled("纵筋"), "20");
+    EXPECT_EQ(Steel().FindSteelByCode("纵筋")->GetSteelLevel(), "B");
+
+    // A kind no analyser serves keeps its items as they are.
+    FSet->SetCompSubClass("框架柱");
+    longBars.SetParamExpr("4C16");
+    FPillar->ApplyMainSteelNotations();
+    EXPECT_EQ(Filled("纵筋"), "20");
 }
 
 namespace {
