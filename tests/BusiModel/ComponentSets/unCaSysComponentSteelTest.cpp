@@ -218,3 +218,26 @@ TEST_F(SysComponentHoopLayouts, LimbsCodesLoadTheHoopRowsOfTheirLayouts)
     component->SetHoopLimbs("");
     EXPECT_EQ(component->GetSteelLimbs(), "0301/0301");
 }
+
+TEST_F(SysComponentHoopLayouts, TheHoopsOfANewLayoutTakeTheHoopNotation)
+{
+    RegisterPillarNotationClasses();
+    auto set = kvld::MakeObject<TCaSysComponentSet>();
+    set->SetCompCategory("柱");
+    set->SetCompSubClass("砼柱");
+    auto* pillar = kvld::NewObject<TCaSysComponent>();
+    set->Add(pillar);
+    TCaCompParamList& params = *pillar->GetParamList();
+    TCaCompParam& hoops = *params.Items(params.AddParam("箍筋", "箍筋", etEditBox, pitInput, ptText, "", false, ""));
+    hoops.SetParamExpr("A8@100/200");
+    hoops.SetParamBelong(stSteelWork);
+
+    pillar->SetHoopLimbs("0301/0301");
+    const TCaSysSteelList& steel = *pillar->GetSteelList();
+    ASSERT_GT(steel.GetCount(), 0);
+    for (int i = 0; i < steel.GetCount(); ++i) {
+        SCOPED_TRACE(steel.EntryAt(i)->GetCode());
+        EXPECT_EQ(steel.EntryAt(i)->GetSteelDiameter(), "8");
+        EXPECT_EQ(steel.EntryAt(i)->GetSteelMin(), 100);
+    }
+}
