@@ -10,6 +10,7 @@
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,10 @@ public:
     virtual int ClearCalculated();
     // The bars of the kind for a component; nothing in the base.
     virtual void GenerateSteel(TObject*) {}
+    // For a top component: the bar class of every kind word in the bar factory
+    // of its category and sub-class, offered with an empty notation to the
+    // analysers of both.
+    void GenerateForKinds(TObject* Component, std::span<const std::string_view> Kinds);
     // Hands a girder label to the kind's label list; nothing in the base.
     virtual void ApplyGirderLable(TObject*) {}
     // Assign from Other, then a copy of each of Other's user bars.

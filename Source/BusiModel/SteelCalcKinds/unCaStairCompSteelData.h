@@ -16,7 +16,6 @@ public:
     // The bar kind words of a stair.
     static constexpr std::array<std::string_view, 3> kSteelKinds{"面筋", "底筋", "分布钢筋"};
 
-    // For a top component: every kind word with the bar class of the stair's
-    // bar factory, offered to the analysers of its category and sub-class.
+    // GenerateForKinds with the stair's kind words.
     void GenerateSteel(TObject* Component) override;
 };
