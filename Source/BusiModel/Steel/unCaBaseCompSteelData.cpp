@@ -142,19 +142,27 @@ int TCaBaseCompSteelData::EndElement(std::string_view Name, int& Action)
     return saxContinue;
 }
 
+void TCaBaseCompSteelData::OfferKindNotations(TCaComponent& Component, std::span<const TKindNotation> Kinds)
+{
+    const std::string category = Component.GetCompCategory();
+    const std::string subClass = Component.GetCompSubClass();
+    const std::unique_ptr<TCaBaseCompSteelFactory> factory =
+        GetCompSteelFactoryFactory().CreateFactory(category, subClass);
+    if (!factory)
+        return;
+    for (const TKindNotation& entry : Kinds)
+        if (const kvld::TClassInfo* bar = factory->FindClass(entry.Kind))
+            CreateCompSteelsFromNotation(kvld::SteelAnalysisList(), &Component, category, *bar, GetCompSteelList(),
+                                         entry.Notation, entry.Kind, subClass);
+}
+
 void TCaBaseCompSteelData::GenerateForKinds(TObject* Component, std::span<const std::string_view> Kinds)
 {
     auto* component = dynamic_cast<TCaComponent*>(Component);
     if (!component || !component->IsTopComponent())
         return;
-    const std::string category = component->GetCompCategory();
-    const std::string subClass = component->GetCompSubClass();
-    const std::unique_ptr<TCaBaseCompSteelFactory> factory =
-        GetCompSteelFactoryFactory().CreateFactory(category, subClass);
-    if (!factory)
-        return;
+    std::vector<TKindNotation> kinds;
     for (std::string_view kind : Kinds)
-        if (const kvld::TClassInfo* bar = factory->FindClass(kind))
-            CreateCompSteelsFromNotation(kvld::SteelAnalysisList(), component, category, *bar, GetCompSteelList(), {},
-                                         kind, subClass);
+        kinds.push_back({std::string(kind), {}});
+    OfferKindNotations(*component, kinds);
 }
