@@ -65,6 +65,8 @@ public:
     virtual TObject* GetBluePrintListItem() const { return nullptr; }
     // The steel unit-weight list of the project's settings; nullptr without one.
     virtual TObject* GetSteelProportionListItem() const { return nullptr; }
+    // The list of its hand-entered components; nullptr without one.
+    virtual TObject* GetManualInputCompListItem() const { return nullptr; }
     // The floor number of the second of its building storeys; empty with
     // fewer than two.
     virtual std::string GetSecondStoreyNo() { return {}; }

@@ -1,10 +1,13 @@
 #pragma once
 // The parameters' part of the application context: the kind parameter code
-// tables, the grids' colour rules and the parameter synchronisation flag.
+// tables, the grids' colour rules, the parameter synchronisation flag and the
+// atlas steel calculation of hand-entered components.
+#include <functional>
 #include <memory>
 
 class TCaColorList;
 class TCaComponentDeductionCalcParamList;
+class TCaManualInputComp;
 class TCaOldParameterizeShapeParamList;
 
 namespace kvld {
@@ -19,6 +22,9 @@ struct TParamsState {
     std::unique_ptr<TCaColorList> FColorList;
     // `ParamSyncInProgress`.
     bool FParamSyncInProgress = false;
+    // Builds the atlas bars of one hand-entered component; the steel layer
+    // installs it at start-up (none: a component calculates without them).
+    std::function<void(TCaManualInputComp&)> FAtlasSteelCalculator;
 };
 
 // The part of the current context (added by StartModel).

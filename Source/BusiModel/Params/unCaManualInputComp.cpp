@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaComponentSortOrder.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "BusiModel/Params/kvldParamsState.h"
 #include "BusiModel/Params/unCaBaseAtlas.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -69,6 +70,14 @@ ICaScript* TCaManualInputComp::ResolveObjectPath(std::string_view Path)
         return TCaComponent::ResolveObjectPath(Path);
     TCaInputCompParamList& inputs = FAtlas->GetInputParamList();
     return inputs.GetCount() > 0 ? &inputs : nullptr;
+}
+
+int TCaManualInputComp::Calculate()
+{
+    const int result = TCaComponent::Calculate();
+    if (const auto& calculator = kvld::ParamsState().FAtlasSteelCalculator)
+        calculator(*this);
+    return result;
 }
 
 void TCaManualInputComp::Assign(TObject* Source)

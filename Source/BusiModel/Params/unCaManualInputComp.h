@@ -39,6 +39,10 @@ public:
     // has none. Other paths as for every project component.
     ICaScript* ResolveObjectPath(std::string_view Path) override;
 
+    // The component's calculation, then its atlas bars (by the calculator the
+    // steel layer installs); the result is the component's.
+    int Calculate() override;
+
     // The component's assignment, then the atlas of another manual-input
     // component; the discipline and the stale flag stay.
     void Assign(TObject* Source) override;

@@ -105,6 +105,8 @@
 #include "BusiModel/SteelCalcKinds/kvldBoardSteelClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseWallSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaWallSteelCond.h"
+#include "BusiModel/SteelCalcKinds/kvldStairSteelClasses.h"
+#include "BusiModel/Steel/unCaAtlasCalc.h"
 #include "BusiModel/SteelCalc/unCaGuoGirderCompSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaRingBeamCompSteelCalc.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -194,6 +196,7 @@ void RegisterClasses()
     RegisterRaftBoardSteelCalcClasses();
     RegisterJCLSteelCalcClasses();
     RegisterWallSteelCondClasses();
+    RegisterStairSteelClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.
@@ -229,6 +232,7 @@ void StartProgramTables()
     // Beams divide into their spans rather than into plain polygons.
     RegisterGirderBreakDeductionCalc(GetDeductionCalcFactory());
     kvld::InstallRuleLineEvaluator();
+    kvld::InstallAtlasSteelCalculator();
     SetGlobalAntiEarthquakeGradeList(MakeObject<TCaAntiEarthquakeGradeList>());
     SetGlobalBaseAnchoringList(MakeObject<TCaBaseAnchoringList>());
     SetGlobalProtectiveThickList(MakeObject<TCaProtectiveThickList>());

@@ -1046,6 +1046,8 @@ TObject* TCaProject::GetAxisNetListItem() const { return FAxisNetList; }
 
 TObject* TCaProject::GetBluePrintListItem() const { return FBluePrintList; }
 
+TObject* TCaProject::GetManualInputCompListItem() const { return FManualInputCompList; }
+
 void TCaProject::AddComponentToSummary(TCaBaseComponent* Component)
 {
     if (FCompSummaryList)

@@ -346,6 +346,7 @@ public:
     TObject* GetAxisNetListItem() const override;
     TObject* GetBluePrintListItem() const override;
     TObject* GetSteelProportionListItem() const override;
+    TObject* GetManualInputCompListItem() const override;
     // The second storey of the building storey list (unCaProjectRules.cpp).
     std::string GetSecondStoreyNo() override;
     TCaComponentList* GetComponentList() const { return FComponentList; }

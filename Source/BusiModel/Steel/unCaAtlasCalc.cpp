@@ -1,15 +1,27 @@
 #include "BusiModel/Steel/unCaAtlasCalc.h"
 
+#include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Expression/unCaExprTransMaker.h"
+#include "BusiModel/Foundation/kvldCurrentProject.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Params/kvldParamsState.h"
+#include "BusiModel/Params/unCaBaseAtlas.h"
+#include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Params/unCaInputCompSteelInfo.h"
+#include "BusiModel/Params/unCaManualInputComp.h"
+#include "BusiModel/Statistics/unCaSteelSummaryList.h"
+#include "BusiModel/Statistics/unCaSummaryProjectIntf.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/Steel/unCaSteel.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -44,7 +56,97 @@ std::string WithUnitFactor(std::string Formula)
     return Formula;
 }
 
+// The hand-entered components of the list, in list order.
+std::vector<TCaManualInputComp*> ComponentsOf(const TCaManualInputCompList& List)
+{
+    std::vector<TCaManualInputComp*> components;
+    for (int i = 0; i < List.GetCount(); ++i)
+        if (auto* component = dynamic_cast<TCaManualInputComp*>(List.GetItem(i)))
+            components.push_back(component);
+    return components;
+}
+
+// The bar list of the component's steel; nullptr without one.
+TCaCompSingleSteelList* SteelListOf(TCaManualInputComp& Component)
+{
+    auto* steel = dynamic_cast<TCaSteel*>(Component.GetCaSteel());
+    return steel ? steel->GetCompSteelList() : nullptr;
+}
+
 } // namespace
+
+TCaManualInputCompList* TCaAtlasCalc::ManualInputList()
+{
+    FProject = kvld::CurrentProject();
+    return FProject ? dynamic_cast<TCaManualInputCompList*>(FProject->GetManualInputCompListItem()) : nullptr;
+}
+
+void TCaAtlasCalc::RecalcAtlasParams()
+{
+    TCaManualInputCompList* list = ManualInputList();
+    if (!list)
+        return;
+    for (TCaManualInputComp* component : ComponentsOf(*list)) {
+        component->GetAtlas()->GetInputParamList().CalculateAll();
+        component->CalculateParamsOnly();
+    }
+    list->UpdateQty();
+}
+
+void TCaAtlasCalc::CalcPendingAtlasSteel()
+{
+    TCaManualInputCompList* list = ManualInputList();
+    if (!list)
+        return;
+    for (TCaManualInputComp* component : ComponentsOf(*list))
+        if (component->GetAtlasChanged()) {
+            CalcAtlasSteel(*component);
+            component->SetAtlasChanged(false);
+        }
+}
+
+void TCaAtlasCalc::CalcAtlasSteel(TCaManualInputComp& Component)
+{
+    TCaCompSingleSteelList* steels = SteelListOf(Component);
+    if (!steels)
+        return;
+    // Every bar, the user's too: the atlas rows describe the whole steel.
+    steels->TCaBaseSingleSteelList::ClearGenerated();
+    TCaBaseAtlas& atlas = *Component.GetAtlas();
+    auto* analysis = dynamic_cast<TCaAtlasSteelAnalysis*>(
+        kvld::FindSteelAnalysisByClassName(kvld::SteelAnalysisList(), atlas.GetAC()));
+    if (analysis) {
+        TCaInputCompSteelInfoList& rows = atlas.GetSteelInfoList();
+        for (int i = 0; i < rows.GetCount(); ++i)
+            if (TCaInputCompSteelInfo* row = rows.EntryAt(i)) {
+                analysis->AnalyseInputSteel(*row);
+                BuildBar(*row, *steels);
+            }
+    }
+    SummarizeAtlasSteel();
+}
+
+void TCaAtlasCalc::SummarizeAtlasSteel()
+{
+    TCaManualInputCompList* list = ManualInputList();
+    if (!list)
+        return;
+    auto* project = dynamic_cast<ICaSummaryProject*>(FProject);
+    TCaSteelSummaryList* summaries = project ? project->GetSteelSummaryList() : nullptr;
+    std::vector<TCaManualInputComp*> components = ComponentsOf(*list);
+    for (auto component = components.rbegin(); component != components.rend(); ++component) {
+        TCaCompSingleSteelList* steels = SteelListOf(**component);
+        // Backwards, so that removing a bar leaves the ones still to come in place.
+        for (int index = steels ? steels->GetCount() - 1 : -1; index >= 0; --index) {
+            FCurSteel = steels->Items(index);
+            if (FCurSteel->GetSteelLength() < 0)
+                steels->Remove(FCurSteel);
+            else if (summaries)
+                summaries->AddSteel(FCurSteel);
+        }
+        FCurSteel = nullptr;
+    }
+}
 
 std::string TCaAtlasCalc::AddPlainBarHook(std::string_view Formula, std::string_view Level, std::string_view SubClass)
 {
@@ -137,3 +239,14 @@ TCaBaseCompSteel& TCaAtlasCalc::BuildBar(TCaInputCompSteelInfo& Item, TCaBaseSin
         bar.SetSteelJoinCount(joints);
     return bar;
 }
+
+namespace kvld {
+
+void InstallAtlasSteelCalculator()
+{
+    ParamsState().FAtlasSteelCalculator = [](TCaManualInputComp& Component) {
+        TCaAtlasCalc().CalcAtlasSteel(Component);
+    };
+}
+
+} // namespace kvld

@@ -1,14 +1,18 @@
 #include "BusiModel/Steel/unCaBaseCompSteelData.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
+#include "BusiModel/Steel/unCaBaseSteelAnalysis.h"
+#include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <memory>
+#include <string>
 
 KVLD_DEFINE_CLASS(TCaBaseCompSteelData, TCaBaseItemNotify, kvld::NewUnrecorded<TCaBaseCompSteelData>, {})
 
@@ -136,4 +140,29 @@ int TCaBaseCompSteelData::EndElement(std::string_view Name, int& Action)
     if (kvld::SameText(Name, "SD") || kvld::SameText(Name, GetXmlTag()))
         Action = saxActionPop;
     return saxContinue;
+}
+
+void TCaBaseCompSteelData::OfferKindNotations(TCaComponent& Component, std::span<const TKindNotation> Kinds)
+{
+    const std::string category = Component.GetCompCategory();
+    const std::string subClass = Component.GetCompSubClass();
+    const std::unique_ptr<TCaBaseCompSteelFactory> factory =
+        GetCompSteelFactoryFactory().CreateFactory(category, subClass);
+    if (!factory)
+        return;
+    for (const TKindNotation& entry : Kinds)
+        if (const kvld::TClassInfo* bar = factory->FindClass(entry.Kind))
+            CreateCompSteelsFromNotation(kvld::SteelAnalysisList(), &Component, category, *bar, GetCompSteelList(),
+                                         entry.Notation, entry.Kind, subClass);
+}
+
+void TCaBaseCompSteelData::GenerateForKinds(TObject* Component, std::span<const std::string_view> Kinds)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Component);
+    if (!component || !component->IsTopComponent())
+        return;
+    std::vector<TKindNotation> kinds;
+    for (std::string_view kind : Kinds)
+        kinds.push_back({std::string(kind), {}});
+    OfferKindNotations(*component, kinds);
 }

@@ -10,10 +10,13 @@
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaBaseComponent;
+class TCaComponent;
 
 class TCaBaseCompSteelData : public TCaBaseItemNotify, public ICaScript, public ICaExprTransHandler, public ICaCalculate {
     KVLD_CLASS(TCaBaseCompSteelData, TCaBaseItemNotify)
@@ -45,6 +48,17 @@ public:
     virtual int ClearCalculated();
     // The bars of the kind for a component; nothing in the base.
     virtual void GenerateSteel(TObject*) {}
+    // A bar kind word and the notation its bars are made from.
+    struct TKindNotation {
+        std::string Kind;
+        std::string Notation;
+    };
+    // Every kind word that has a bar class in the bar factory of the
+    // component's category and sub-class, offered with its notation to the
+    // analysers of both, in order.
+    void OfferKindNotations(TCaComponent& Component, std::span<const TKindNotation> Kinds);
+    // For a top component: every kind word offered with an empty notation.
+    void GenerateForKinds(TObject* Component, std::span<const std::string_view> Kinds);
     // Hands a girder label to the kind's label list; nothing in the base.
     virtual void ApplyGirderLable(TObject*) {}
     // Assign from Other, then a copy of each of Other's user bars.

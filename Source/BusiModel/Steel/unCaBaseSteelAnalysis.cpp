@@ -122,4 +122,11 @@ TCaSteelAnalysisList& SteelAnalysisList()
     return list;
 }
 
+TCaBaseSteelAnalysis* FindSteelAnalysisByClassName(const TCaSteelAnalysisList& List, std::string_view Name)
+{
+    const auto found = std::find_if(List.begin(), List.end(),
+                                    [&](const auto& Analysis) { return Analysis && Analysis->GetClassName() == Name; });
+    return found == List.end() ? nullptr : found->get();
+}
+
 } // namespace kvld

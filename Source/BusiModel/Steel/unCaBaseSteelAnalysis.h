@@ -27,6 +27,10 @@ public:
     const std::string& GetCompSubClass() const { return FCompSubClass; }
     const std::string& GetSteelKind() const { return FSteelKind; }
     const std::string& GetPattern() const { return FPattern; }
+    // The name its class is registered under, set by the registry that made
+    // it; empty for an analyser made otherwise.
+    const std::string& GetClassName() const { return FClassName; }
+    void SetClassName(std::string_view Value) { FClassName = Value; }
 
     // The text matches the pattern as it is (no upper-casing).
     bool IsMatch(std::string_view Text) const;
@@ -57,6 +61,7 @@ private:
     std::string FCompSubClass;
     std::string FSteelKind;
     std::string FPattern;
+    std::string FClassName;
     std::unique_ptr<kvld::TRegexMatch> FRegex;
 };
 
@@ -90,5 +95,9 @@ namespace kvld {
 
 // The program's one analysis list.
 TCaSteelAnalysisList& SteelAnalysisList();
+
+// The first analyser of the list whose class name is exactly Name; nullptr
+// when none.
+TCaBaseSteelAnalysis* FindSteelAnalysisByClassName(const TCaSteelAnalysisList& List, std::string_view Name);
 
 } // namespace kvld

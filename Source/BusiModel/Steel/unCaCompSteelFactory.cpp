@@ -29,7 +29,8 @@ const kvld::TClassInfo* TCaBaseCompSteelFactory::FindClass(std::string_view Stee
 
 std::unique_ptr<TCaBaseCompSteel> TCaBaseCompSteelFactory::CreateSteel(std::string_view SteelKind) const
 {
-    return Table().Create({SteelKind});
+    const kvld::TClassInfo* found = FindClass(SteelKind);
+    return found ? kvld::CreateOfClass<TCaBaseCompSteel>(*found) : nullptr;
 }
 
 TCaCompSteelFactoryFactory& GetCompSteelFactoryFactory()

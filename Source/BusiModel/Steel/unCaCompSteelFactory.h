@@ -20,9 +20,10 @@ class TCaBaseCompSteelFactory : public TObject {
 public:
     void RegisterClass(const kvld::TClassInfo& SteelClass, std::string_view SteelKind);
     void UnregisterClass(std::string_view SteelKind);
-    // The bar class of the kind word; nullptr when none.
-    const kvld::TClassInfo* FindClass(std::string_view SteelKind) const;
-    // A new bar of the class registered for the kind word; nullptr when none.
+    // The bar class of the kind word; nullptr when none. A family may answer
+    // one class for every word.
+    virtual const kvld::TClassInfo* FindClass(std::string_view SteelKind) const;
+    // A new bar of the class FindClass answers; nullptr when none.
     std::unique_ptr<TCaBaseCompSteel> CreateSteel(std::string_view SteelKind) const;
 
 protected:

@@ -30,22 +30,7 @@ std::span<const std::string_view> TCaGirderCompSteelData::GetGirderSteelKinds()
     return kKinds;
 }
 
-void TCaGirderCompSteelData::GenerateFromLabels(TObject* Component)
-{
-    auto* component = dynamic_cast<TCaComponent*>(Component);
-    if (!component || !component->IsTopComponent())
-        return;
-    const std::string category = component->GetCompCategory();
-    const std::string subClass = component->GetCompSubClass();
-    const std::unique_ptr<TCaBaseCompSteelFactory> factory =
-        GetCompSteelFactoryFactory().CreateFactory(category, subClass);
-    if (!factory)
-        return;
-    for (std::string_view kind : GetSteelKinds())
-        if (const kvld::TClassInfo* bar = factory->FindClass(kind))
-            CreateCompSteelsFromNotation(kvld::SteelAnalysisList(), component, category, *bar, GetCompSteelList(), {},
-                                         kind, subClass);
-}
+void TCaGirderCompSteelData::GenerateFromLabels(TObject* Component) { GenerateForKinds(Component, GetSteelKinds()); }
 
 void TCaGirderCompSteelData::Assign(TObject* Source)
 {

@@ -13,6 +13,15 @@ auto LowerBound(const std::vector<TCaSteelAnalysisFactory::TEntry>& Entries, std
                             });
 }
 
+// A new analyser of the entry's class that knows its class name.
+std::unique_ptr<TCaBaseSteelAnalysis> Make(const TCaSteelAnalysisFactory::TEntry* Entry)
+{
+    auto analysis = Entry && Entry->FMaker ? Entry->FMaker() : nullptr;
+    if (analysis)
+        analysis->SetClassName(Entry->FName);
+    return analysis;
+}
+
 } // namespace
 
 int TCaSteelAnalysisFactory::IndexOfClass(std::string_view Name) const
@@ -44,8 +53,7 @@ const TCaSteelAnalysisFactory::TEntry* TCaSteelAnalysisFactory::FindClass(std::s
 
 std::unique_ptr<TCaBaseSteelAnalysis> TCaSteelAnalysisFactory::CreateByName(std::string_view Name) const
 {
-    const TEntry* entry = FindClass(Name);
-    return entry && entry->FMaker ? entry->FMaker() : nullptr;
+    return Make(FindClass(Name));
 }
 
 const TCaSteelAnalysisFactory::TEntry* TCaSteelAnalysisFactory::GetClass(int Index) const
@@ -63,7 +71,7 @@ void FillSteelAnalysisList(TCaSteelAnalysisList& List)
 {
     const TCaSteelAnalysisFactory& factory = GetSteelAnalysisFactory();
     for (int i = 0; i < factory.GetCount(); ++i)
-        if (auto analysis = factory.GetClass(i)->FMaker())
+        if (auto analysis = Make(factory.GetClass(i)))
             List.push_back(std::move(analysis));
 }
 

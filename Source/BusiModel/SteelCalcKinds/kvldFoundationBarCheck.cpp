@@ -10,6 +10,12 @@ namespace kvld {
 bool CheckFoundationBarItem(std::string_view Count, std::string_view Diameter, std::string_view Spacing,
                             std::string_view Example, std::string& Message)
 {
+    return CheckBarItem(Count, Diameter, Spacing, "钢筋信息格式输入有误，正确格式如" + std::string(Example), Message);
+}
+
+bool CheckBarItem(std::string_view Count, std::string_view Diameter, std::string_view Spacing,
+                  std::string_view NotANumber, std::string& Message)
+{
     std::int32_t count = 0;
     if (!Count.empty() && (!TryStrToInt(Count, count) || count < 1 || count > 30000)) {
         Message = "钢筋数量输入有误，正确的钢筋数量范围为[1,30000]之间的整数！";
@@ -17,7 +23,7 @@ bool CheckFoundationBarItem(std::string_view Count, std::string_view Diameter, s
     }
     double diameter = 0;
     if (!TryStrToFloat(Diameter, diameter)) {
-        Message = "钢筋信息格式输入有误，正确格式如" + std::string(Example);
+        Message = NotANumber;
         return false;
     }
     if (!IsOrdinaryDiameter(Diameter)) {

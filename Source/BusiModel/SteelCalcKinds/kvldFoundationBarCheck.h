@@ -1,6 +1,6 @@
 #pragma once
-// The check of one bar item of a foundation notation that isolated and strip
-// footings share: its count, its diameter and its spacing.
+// The check of one bar item of a notation that isolated and strip footings
+// and stairs share: its count, its diameter and its spacing.
 #include <string>
 #include <string_view>
 
@@ -10,5 +10,8 @@ namespace kvld {
 // a diameter that is no number.
 bool CheckFoundationBarItem(std::string_view Count, std::string_view Diameter, std::string_view Spacing,
                             std::string_view Example, std::string& Message);
+// The same check; a diameter that is no number is told NotANumber.
+bool CheckBarItem(std::string_view Count, std::string_view Diameter, std::string_view Spacing,
+                  std::string_view NotANumber, std::string& Message);
 
 } // namespace kvld

@@ -47,6 +47,7 @@ TEST(SteelAnalysisFactory, ClassesStayInOrdinalOrderAndAreFoundByHalving)
     auto made = factory.CreateByName(kLower);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(dynamic_cast<TNamedAnalysis&>(*made).FName, kLower);
+    EXPECT_EQ(made->GetClassName(), kLower) << "an analyser knows the name it was made by";
     EXPECT_EQ(factory.CreateByName("TTestAnalysis3"), nullptr);
 
     factory.UnregisterClass(kTen);

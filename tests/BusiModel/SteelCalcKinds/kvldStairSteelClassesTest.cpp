@@ -1,0 +1,169 @@
+// The stair classes in the registries, and a stair of the project getting its
+// bars from its atlas rows: lengths, counts, hooks, joints and the summary.
+#include "BusiModel/SteelCalcKinds/kvldStairSteelClasses.h"
+
+#include "BusiModel/Statistics/unCaSteelSummaryList.h"
+#include "BusiModel/Steel/unCaAtlasCalc.h"
+#include "BusiModel/Steel/unCaCompSteelDataFactory.h"
+#include "BusiModel/Steel/unCaCompSteelFactory.h"
+#include "BusiModel/Steel/unCaSteel.h"
+#include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
+#include "BusiModel/SteelCalcKinds/unCaStairBaseSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaStairCompSteel.h"
+#include "BusiModel/SteelCalcKinds/unCaStairCompSteelData.h"
+
+#include "StairAtlasScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using kvld::test::TStairAtlasScene;
+
+class StairSteel : public TStairAtlasScene {
+protected:
+    TCaCompSingleSteelList& BarsOf(TCaManualInputComp& Stair)
+    {
+        return *dynamic_cast<TCaSteel&>(*Stair.GetCaSteel()->GetSteelItem()).GetCompSteelList();
+    }
+    int SummarisedBars() const
+    {
+        int count = 0;
+        for (int i = 0; i < FProject->GetSteelSummaryList()->GetCount(); ++i)
+            count += FProject->GetSteelSummaryList()->GetSummary(i)->GetSteelCount();
+        return count;
+    }
+    // A stair whose atlas has a lapped spaced bottom bar of 12000, a
+    // distribution bar of negative length and a plain top bar over the slab.
+    TCaManualInputComp& StairWithRows(std::string_view Name)
+    {
+        TCaManualInputComp& stair = AddStair(Name);
+        TCaBaseAtlas& atlas = *stair.GetAtlas();
+        FillStairAtlas(atlas);
+        AddRow(atlas, "下部钢筋", "C12@150", "11000+[单位换算系数]", "1500/150+1");
+        AddRow(atlas, "分布筋", "A8@250", "-200");
+        AddRow(atlas, "上梯梁上部钢筋", "4A10", "[参数!梯板厚度]-2*[参数!保护层]+1000");
+        return stair;
+    }
+};
+
+} // namespace
+
+TEST_F(StairSteel, TheStairClassesAreRegistered)
+{
+    const auto factory = GetCompSteelFactoryFactory().CreateFactory("楼梯", "直形楼梯");
+    ASSERT_NE(factory, nullptr);
+    EXPECT_TRUE(factory->ClassInfo().InheritsFrom(TCaStairCompSteelFactory::StaticClassInfo()));
+    // Every word, registered or not, makes a plain bar.
+    for (const char* word : {"面筋", "分布钢筋", "负筋"}) {
+        const auto bar = factory->CreateSteel(word);
+        ASSERT_NE(bar, nullptr) << word;
+        EXPECT_EQ(&bar->ClassInfo(), &TCaBaseCompSteel::StaticClassInfo()) << word;
+    }
+    EXPECT_EQ(GetCompSteelDataFactory().FindClass("楼梯"), &TCaStairCompSteelData::StaticClassInfo());
+    auto* analysis = kvld::FindSteelAnalysisByClassName(kvld::SteelAnalysisList(), "TCaStairBaseSteelAnalysis");
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_NE(dynamic_cast<TCaStairBaseSteelAnalysis*>(analysis), nullptr);
+    EXPECT_EQ(kvld::FindSteelAnalysisByClassName(kvld::SteelAnalysisList(), "tcastairbasesteelanalysis"), nullptr);
+
+    // The stair's own bar classes name their kinds; their net length is unknown.
+    TCaStairCompBottomSteel bottom;
+    EXPECT_EQ(bottom.GetCompCategory(), "楼梯");
+    EXPECT_EQ(bottom.GetCompSteelType(), "底筋");
+    EXPECT_EQ(bottom.GetVariableText("净长", 3), "0");
+    EXPECT_EQ(bottom.GetVariableText("净跨长", 1), "净跨长");
+}
+
+TEST_F(StairSteel, PendingStairsGetTheirBarsAndLoseTheFlag)
+{
+    TCaManualInputComp& stair = StairWithRows("LT1");
+    TCaManualInputComp& current = StairWithRows("LT2");
+    current.SetAtlasChanged(false);
+    // The steel data makes no bars from notations: a stair's bars are the atlas's.
+    EXPECT_EQ(BarsOf(stair).GetCount(), 0);
+
+    TCaAtlasCalc().CalcPendingAtlasSteel();
+    EXPECT_FALSE(stair.GetAtlasChanged());
+    EXPECT_EQ(BarsOf(current).GetCount(), 0) << "a stair whose atlas did not change keeps its bars";
+
+    // The distribution bar (-200 + 12.5 d = -100) left the stair at summarising;
+    // the bar after it was still entered.
+    TCaCompSingleSteelList& bars = BarsOf(stair);
+    ASSERT_EQ(bars.GetCount(), 2);
+    TCaBaseCompSteel& bottom = *bars.Items(0);
+    EXPECT_EQ(bottom.GetCode(), "下部钢筋");
+    EXPECT_EQ(&bottom.ClassInfo(), &TCaBaseCompSteel::StaticClassInfo());
+    EXPECT_EQ(bottom.GetSteelLevel(), "C");
+    EXPECT_EQ(bottom.GetSteelDiameter(), "12");
+    EXPECT_EQ(bottom.GetSteelPicNum(), "0001");
+    EXPECT_EQ(bottom.GetSteelFormula(), "11000+[单位换算系数]");
+    EXPECT_DOUBLE_EQ(bottom.GetSteelLength(), 12000);
+    EXPECT_EQ(bottom.GetSteelRadical(), "11");
+    EXPECT_DOUBLE_EQ(bottom.GetSteelWeight(), 6);
+    // Lapped in stock lengths of 9000: lap 12 × ⌈1.4 × 35 × 12 / 12⌉ = 588, one joint.
+    EXPECT_EQ(bottom.GetSteelJoinType(), "绑扎");
+    EXPECT_EQ(bottom.GetSteelJoinCount(), 588);
+
+    TCaBaseCompSteel& top = *bars.Items(1);
+    EXPECT_EQ(top.GetCode(), "上梯梁上部钢筋");
+    EXPECT_EQ(top.GetSteelPicNum(), "2131");
+    EXPECT_EQ(top.GetSteelFormula(), "[参数!梯板厚度]-2*[参数!保护层]+1000+6.25*[单筋!直径]");
+    // 120 - 2 × 15 + 1000 + 6.25 × 10, kept in the project's whole millimetres.
+    EXPECT_DOUBLE_EQ(top.GetSteelLength(), 1153);
+    EXPECT_EQ(top.GetSteelRadical(), "4");
+    EXPECT_EQ(top.GetSteelJoinType(), "直螺纹连接");
+    EXPECT_EQ(top.GetSteelJoinCount(), 0);
+
+    EXPECT_NE(bottom.GetSummary(), nullptr);
+    EXPECT_NE(top.GetSummary(), nullptr);
+    EXPECT_EQ(SummarisedBars(), 2);
+}
+
+TEST_F(StairSteel, ACalculatedStairRebuildsItsBars)
+{
+    TCaManualInputComp& stair = StairWithRows("LT1");
+    stair.Calculate();
+    ASSERT_EQ(BarsOf(stair).GetCount(), 2);
+    // Again after a change of its rows: the bars are made afresh, not added.
+    stair.GetAtlas()->GetSteelInfoList().EntryAt(0)->SetSteelInfo("C14@150");
+    stair.Calculate();
+    ASSERT_EQ(BarsOf(stair).GetCount(), 2);
+    EXPECT_EQ(BarsOf(stair).Items(0)->GetSteelDiameter(), "14");
+    EXPECT_EQ(SummarisedBars(), 2) << "the old bars left the summary";
+}
+
+TEST_F(StairSteel, AnUnknownAnalysisMakesNoBarsAndNoProjectNothing)
+{
+    TCaManualInputComp& stair = StairWithRows("LT1");
+    stair.GetAtlas()->SetAC("TCaUnknownSteelAnalysis");
+    TCaAtlasCalc().CalcAtlasSteel(stair);
+    EXPECT_EQ(BarsOf(stair).GetCount(), 0);
+
+    stair.GetAtlas()->SetAC("TCaStairBaseSteelAnalysis");
+    TCaAtlasCalc().CalcPendingAtlasSteel();
+    EXPECT_EQ(BarsOf(stair).GetCount(), 2);
+    EXPECT_FALSE(stair.GetAtlasChanged());
+}
+
+TEST_F(StairSteel, ParametersAreRecalculatedForEveryStair)
+{
+    TCaManualInputComp& stair = StairWithRows("LT1");
+    auto input = kvld::MakeObject<TCaInputCompParam>();
+    input->SetOwner(&stair.GetAtlas()->GetInputParamList());
+    input->SetCode("L");
+    input->SetExprText("[参数!踏步宽]*[参数!踏步数]");
+    TCaInputCompParam& length = *input;
+    stair.GetAtlas()->GetInputParamList().Add(input.release());
+
+    TCaAtlasCalc().RecalcAtlasParams();
+    EXPECT_DOUBLE_EQ(length.GetValue().AsDouble(), 2600);
+    EXPECT_TRUE(stair.GetAtlasChanged()) << "parameters alone leave the bars pending";
+
+    FContext->CloseDocument();
+    TCaAtlasCalc calc;
+    calc.RecalcAtlasParams();
+    calc.CalcPendingAtlasSteel();
+    calc.SummarizeAtlasSteel();
+}
