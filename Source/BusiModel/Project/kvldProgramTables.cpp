@@ -31,6 +31,7 @@
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
+#include "BusiModel/Render/kvldCalcSteelSetting.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/kvldSteelCalcSettingQuery.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
@@ -194,6 +195,7 @@ void RegisterClasses()
     RegisterRaftBoardSteelCalcClasses();
     RegisterJCLSteelCalcClasses();
     RegisterWallSteelCondClasses();
+    InstallCalcSteelSetting();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.
