@@ -1,4 +1,5 @@
 // The steel of every component of the list brought up to date at once.
+#include "BusiModel/Components/kvldComponentListWalk.h"
 #include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
@@ -7,8 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -18,15 +19,14 @@ bool IsRefreshedBeamKind(std::string_view SubClass)
     return std::find(kKinds.begin(), kKinds.end(), SubClass) != kKinds.end();
 }
 
-// The components as they stand now: updating steel must not lose its place
-// when an entry moves.
-std::vector<TCaComponent*> ComponentsOf(TCaComponentList& List)
+// Each component still listed; steel calculations and change messages may
+// add or remove entries on the way.
+template <class F> void ForEachComponent(TCaComponentList& List, F Each)
 {
-    std::vector<TCaComponent*> components;
-    for (int i = 0; i < List.GetCount(); ++i)
-        if (auto* component = dynamic_cast<TCaComponent*>(List.GetItem(i)))
-            components.push_back(component);
-    return components;
+    kvld::ForEachStillListed(List, [&](TObject* Entry) {
+        if (auto* component = dynamic_cast<TCaComponent*>(Entry))
+            Each(*component);
+    });
 }
 
 bool SteelCalculated(TCaComponent& Component)
@@ -42,38 +42,37 @@ void TCaComponentList::RefreshBeamSteel()
 {
     if (FSteelRefreshed)
         return;
-    for (TCaComponent* component : ComponentsOf(*this)) {
-        if (!IsRefreshedBeamKind(component->GetCompSubClass()))
-            continue;
-        component->RecalcSteel();
-        SendChangeNotify(component, cdDownward, 9);
-    }
+    ForEachComponent(*this, [](TCaComponent& Component) {
+        if (!IsRefreshedBeamKind(Component.GetCompSubClass()))
+            return;
+        Component.RecalcSteel();
+        SendChangeNotify(&Component, cdDownward, 9);
+    });
 }
 
 int TCaComponentList::RefreshSteel()
 {
-    const bool withModel = kvld::CalcSteelWithModel();
-    if (!withModel) {
-        for (TCaComponent* component : ComponentsOf(*this))
-            if (ICaComponentSteel* steel = component->GetCaSteel())
+    if (!kvld::CalcSteelWithModel()) {
+        ForEachComponent(*this, [](TCaComponent& Component) {
+            if (ICaComponentSteel* steel = Component.GetCaSteel())
                 steel->ClearCalculatedSteel();
+        });
         return 0;
     }
     if (FSteelRefreshed)
         return 0;
-    const std::vector<TCaComponent*> components = ComponentsOf(*this);
-    for (TCaComponent* component : components)
-        component->UpdateSteel();
-    for (TCaComponent* component : components) {
-        if (SteelCalculated(*component))
-            continue;
-        const std::string category = component->GetCompCategory();
+    ForEachComponent(*this, [](TCaComponent& Component) { Component.UpdateSteel(); });
+    ForEachComponent(*this, [](TCaComponent& Component) {
+        if (SteelCalculated(Component))
+            return;
+        // The end points its bars run to, for the kinds that keep them.
+        const std::string category = Component.GetCompCategory();
         if (category == "墙")
-            component->CalcWallSteelEndPoints();
+            Component.CalcWallSteelEndPoints();
         else if (category == "梁")
-            component->CalcGirderSteelEndPoints();
-        component->RebuildSteel();
-    }
+            Component.CalcGirderSteelEndPoints();
+        Component.RebuildSteel();
+    });
     FSteelRefreshed = true;
     return 0;
 }

@@ -7,12 +7,10 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Rules/unCaResvLenRuleBranch.h"
-#include "BusiModel/Steel/unCaSteelCond.h"
 #include "BusiModel/Steel/unCaSteelFormulaRule.h"
-#include "BusiModel/Steel/unCaSteelPicNoRule.h"
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
-#include "Library/Rules/unCondSet.h"
 
+#include "BeamPartCond.h"
 #include "GirderNotationScene.h"
 #include "support/ProgramSeparator.h"
 
@@ -25,19 +23,6 @@
 
 namespace {
 
-// The part word of a beam bar is the condition its rules branch on.
-class TRoadPartCond : public TCaBaseSteelCond {
-    KVLD_CLASS(TRoadPartCond, TCaBaseSteelCond)
-
-public:
-    void FillConditions(ICaRuleMatchSteel&, TCondSet& Conditions) override { Conditions.AddCond("部位", FPart); }
-    void SetContext(std::string_view GroupCode, std::string_view) override { FPart = GroupCode; }
-
-private:
-    std::string FPart;
-};
-KVLD_DEFINE_CLASS_INLINE(TRoadPartCond, TCaBaseSteelCond, &kvld::NewOnHeap<TRoadPartCond>, {})
-
 class ComponentSteelRoad : public kvld::test::GirderNotationScene {
 protected:
     void SetUp() override
@@ -45,7 +30,7 @@ protected:
         GirderNotationScene::SetUp();
         FSeparator.emplace();
         RegisterSteelCalcClasses();
-        GetCondFactory().Register(TRoadPartCond::StaticClassInfo(), "梁筋");
+        GetCondFactory().Register(kvld::test::TBeamPartCond::StaticClassInfo(), "梁筋");
         // Every beam bar: a left end of 15 d and a middle of 6000.
         TRule* rule = GetSteelFormulaRuleList().AddRule("梁筋", "测试");
         rule->AddBranch("部位", "左部长")->SetValue("15*[单筋!d]");
@@ -134,6 +119,29 @@ TEST_F(ComponentSteelRoad, WithoutTheModelsSteelTheBarsAreMadeButNotCalculated)
     EXPECT_EQ(Lengths(*FGirder), (std::vector<double>{6375, 6375}));
     EXPECT_FALSE(FGirder->GetCompBZPosition().FFirst);
     EXPECT_FALSE(FGirder->GetCompBZPosition().FSecond);
+}
+
+TEST_F(ComponentSteelRoad, AChangeLeavesTheBarsToBeCalculatedAgain)
+{
+    FGirder->UpdateSteel();
+    SteelOf(*FGirder).GetCompSteelList()->Items(0)->SetSteelLength(1);
+    EXPECT_EQ(FGirder->RecalcSteel(), 0);
+    EXPECT_EQ(Lengths(*FGirder), (std::vector<double>{1, 6375})) << "still calculated";
+
+    // The change reaches the steel data too, whose bars then count as stale.
+    ForwardChangeNotify(&SteelOf(*FGirder), FGirder.get(), cdDownward, nullptr, 6);
+    EXPECT_EQ(FGirder->RecalcSteel(), 0);
+    EXPECT_EQ(Lengths(*FGirder), (std::vector<double>{6375, 6375}));
+}
+
+TEST_F(ComponentSteelRoad, LeavingTheSummaryMakesTheBarsAgain)
+{
+    FGirder->UpdateSteel();
+    TCaBaseCompSteel& typed = AddUserBar(*FGirder);
+    FGirder->DropFromSummary(false);
+    EXPECT_EQ(Lengths(*FGirder), (std::vector<double>{123, 0, 0})) << "the typed bar first, then the notation's";
+    EXPECT_EQ(SteelOf(*FGirder).GetCompSteelList()->Items(0), &typed);
+    EXPECT_FALSE(SteelOf(*FGirder).GetIsCalculated());
 }
 
 TEST_F(ComponentSteelRoad, LabelPositionFlagsBySetKind)
