@@ -17,4 +17,10 @@ TComponentsState::~TComponentsState() = default;
 
 TComponentsState& ComponentsState() { return ContextCore().Part<TComponentsState>(); }
 
+bool CalcSteelWithModel()
+{
+    const std::function<bool()>& reader = ComponentsState().FCalcSteel;
+    return reader && reader();
+}
+
 } // namespace kvld

@@ -1,6 +1,7 @@
 #pragma once
 // The components' part of the application context: the component factory and
 // the default colour table.
+#include <functional>
 #include <memory>
 
 class TCaComponentFactory;
@@ -17,7 +18,13 @@ struct TComponentsState {
     // Whether the components pass their changes on to their steel in every
     // project (a project may ask for it by itself).
     bool FFollowSteelChanges = false;
+    // The drawing setting "the steel is calculated with the model", kept by
+    // the render subsystem above, which installs this reader; off without one.
+    std::function<bool()> FCalcSteel;
 };
+
+// Whether the steel is calculated with the model (the reader installed above).
+bool CalcSteelWithModel();
 
 // The part of the current context (added by StartModel).
 TComponentsState& ComponentsState();

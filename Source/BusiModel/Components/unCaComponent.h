@@ -8,6 +8,7 @@
 // no class of its own in the component factory.
 #include "BusiModel/Components/unCaBasePrjComp.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaCompBZPosition.h"
 #include "BusiModel/Components/unCaComponentSteelIntf.h"
 #include "BusiModel/Components/unCaGirderLableComponentIntf.h"
 #include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
@@ -36,6 +37,7 @@
 #include <vector>
 
 class TCaBaseFloor;
+class ICaCalculate;
 class TCaDeductItemScratchpad;
 class TCaDigitizerShape;
 class TCaMultiPolygon;
@@ -365,7 +367,8 @@ public:
     // quantities are stale.
     void RelinkToBluePrint();
     // The summary entry drops the component and the path is cleared (with
-    // Recursive, for every sub-component too).
+    // Recursive, for every sub-component too); then its steel's bars are made
+    // again.
     void DropFromSummary(bool Recursive);
     // The summary entry the path names now; nullptr when none.
     TObject* GetCompSummaryObj() override;
@@ -851,7 +854,7 @@ public:
     static constexpr int kChangeKinds = 56;
 
     // ICaGirderLableComponent (unCaComponentGirderLabels.cpp): what its girder
-    // labels ask. Applying labels to its floor instances waits: nothing applied.
+    // labels ask.
     std::string GetFoundationBeamKind() override;
     // "抗震等级".
     std::string GetSeismicGrade() override;
@@ -864,7 +867,9 @@ public:
     int GetSpanSupportKind(std::string_view SpanNo) override;
     // The labels of its steel data; nullptr when its kind keeps none.
     TCaGirderLableList* GetGirderLableList() override;
-    void ApplyGirderLables(TCaGirderLableList*) override {}
+    // Every label of List handed to the steel of each floor instance of its
+    // blueprint component (unCaComponentSteelRoad.cpp); nothing without one.
+    void ApplyGirderLables(TCaGirderLableList* List) override;
     // ICaSectionShapeComponent (unCaComponentSections.cpp): the section
     // shapes of its sheet component (the top component's), which its rows of
     // "图形信息" measure; its own digitizer type.
@@ -1034,6 +1039,37 @@ private:
     void AssignSteel(TCaComponent& Source);
     // After a kind change: a steel already made follows the new kind.
     void FollowKindChange(const std::string& OldCategory, const std::string& OldSubClass);
+
+    // ---- Steel follow-up (unCaComponentSteelRoad.cpp) ----
+public:
+    // Nothing while the steel is calculated; else, with the steel calculated
+    // with the model, RebuildSteel, without it the bars made again from the
+    // notations only.
+    void UpdateSteel();
+    // 0 while the steel is calculated or not calculated with the model; else
+    // the label positions are reset and the steel calculates: its result.
+    int RecalcSteel();
+    // The bars made again from the notations (new steel data when there is
+    // none); then, with the steel calculated with the model and for a
+    // component that is no note, the bars calculated anew.
+    void RebuildSteel();
+    void RebuildSteelAlt();
+    // The label handed to its steel; true.
+    bool ApplyGirderLable(TObject* Label);
+    // Kind 0 both label-position flags, 1 the second, 2 the first.
+    void SetLabelPositionFlags(int Kind, bool Value) { FCompBZPosition.SetFlags(Kind, Value); }
+    const TCaCompBZPosition& GetCompBZPosition() const { return FCompBZPosition; }
+    // The steel's bars made again from its notations; nothing before its
+    // steel is made.
+    void RefreshSteelAnalysis();
+
+private:
+    // The steel as the component's steel container sees it when it is made
+    // and holds a calculation flag; nullptr otherwise.
+    ICaCalculate* SteelCalculation();
+    void RebuildAndRecalculate();
+
+    TCaCompBZPosition FCompBZPosition;
     // Last of the fields: freed first, while the component is still whole.
     kvld::THeapChild<TCaBaseItem> FCaSteel;
 };

@@ -153,6 +153,8 @@ void TCaComponent::DropFromSummary(bool Recursive)
     FCompSummaryIDPath.clear();
     if (Recursive)
         ForEachSub(*this, [](TCaComponent& Sub) { Sub.DropFromSummary(true); });
+    // Its bars leave the steel summary with it and are made again.
+    RefreshSteelAnalysis();
 }
 
 int TCaComponent::GetSortPriority() const

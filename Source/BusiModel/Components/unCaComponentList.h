@@ -70,6 +70,17 @@ public:
     // The steel of all components is current since the last change message.
     bool GetSteelRefreshed() const { return FSteelRefreshed; }
 
+    // Steel (unCaComponentListSteel.cpp). Unless the steel is refreshed, the
+    // beams of the five beam kinds recalculate their steel and send a
+    // downward change of kind 9.
+    void RefreshBeamSteel();
+    // Unless refreshed, with the steel calculated with the model: every
+    // component updates its steel, those whose steel is still not calculated
+    // compute their bar end points and rebuild it, and the steel counts as
+    // refreshed. Without it every component's calculated bars are cleared.
+    // Answers 0.
+    virtual int RefreshSteel();
+
     // ICaScript (unCaComponentListScript.cpp): the list holds no variables;
     // "构件列表" + an ID path names a component or sub-component, any other
     // path is the owner's to resolve.

@@ -1,29 +1,11 @@
 // How the project's component list passes change messages on and brings its
 // stale components up to date.
+#include "BusiModel/Components/kvldComponentListWalk.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
-
-#include <vector>
-
-namespace {
-
-// The entries as they stand now: a handler may add or remove components while
-// the message travels, so each is visited only while it is still listed.
-template <class F> void ForEachStillListed(TCaComponentList& List, F Each)
-{
-    std::vector<TObject*> entries;
-    entries.reserve(static_cast<std::size_t>(List.GetCount()));
-    for (int i = 0; i < List.GetCount(); ++i)
-        entries.push_back(List.GetItem(i));
-    for (TObject* entry : entries)
-        if (List.IndexOf(entry) >= 0)
-            Each(entry);
-}
-
-} // namespace
 
 bool TCaComponentList::DispatchMessage(TMessage& Message)
 {
@@ -36,7 +18,7 @@ bool TCaComponentList::DispatchMessage(TMessage& Message)
         return true;
     const int kind = static_cast<int>(Message.WParam);
     if (info->Direction == cdDownward) {
-        ForEachStillListed(*this, [&](TObject* Entry) { ForwardChangeNotify(Entry, this, cdDownward, nullptr, kind); });
+        kvld::ForEachStillListed(*this, [&](TObject* Entry) { ForwardChangeNotify(Entry, this, cdDownward, nullptr, kind); });
         return true;
     }
     TObject* owner = GetOwner();
@@ -49,7 +31,7 @@ bool TCaComponentList::DispatchMessage(TMessage& Message)
     // The change began at the pile cap itself or at one of its parameters.
     auto* changed = kvld::FindOwnerIntf<TCaComponent>(info->Source);
     if (changed && changed->IsPileCap())
-        ForEachStillListed(*this, [&](TObject* Entry) {
+        kvld::ForEachStillListed(*this, [&](TObject* Entry) {
             if (auto* component = dynamic_cast<TCaComponent*>(Entry))
                 component->NotifyPileCapUsers(changed);
         });

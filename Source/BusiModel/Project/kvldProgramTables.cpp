@@ -74,6 +74,7 @@
 #include "BusiModel/Steel/unCaBasePillarCompSteel.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Project/kvldSteelRuleSettings.h"
+#include "BusiModel/Render/kvldCalcSteelSetting.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
@@ -197,6 +198,7 @@ void RegisterClasses()
     RegisterJCLSteelCalcClasses();
     RegisterWallSteelCondClasses();
     RegisterStairSteelClasses();
+    InstallCalcSteelSetting();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.

@@ -95,7 +95,9 @@ bool TCaBaseCompSteelData::DispatchMessage(TMessage& Message)
 {
     if (Message.Msg != CM_CHANGE || !Message.CalcInfo)
         return TCaBaseItemNotify::DispatchMessage(Message);
+    // The kind's bars too: else the next calculation would find them done.
     FCalculated = false;
+    SetCalculated(false);
     kvld::PassChangeUp(*this, Message);
     return true;
 }

@@ -57,6 +57,31 @@ void TCaSteel::GenerateSteel(TObject* Component)
         FData->GenerateSteel(Component);
 }
 
+bool TCaSteel::RefreshSteelAnalysis()
+{
+    if (!FData)
+        return false;
+    FData->ClearCalculated();
+    FData->SetCalculated(false);
+    FCalculated = false;
+    FData->GenerateSteel(GetOwner());
+    return true;
+}
+
+int TCaSteel::RecalculateSteel()
+{
+    FCalculated = false;
+    if (FData)
+        FData->SetCalculated(false);
+    return Calculate();
+}
+
+void TCaSteel::ClearCalculatedSteel()
+{
+    if (FData)
+        FData->ClearCalculated();
+}
+
 void TCaSteel::ApplyGirderLable(TObject* Label)
 {
     if (FData)

@@ -49,15 +49,22 @@ public:
     TCaBaseComponent* GetComponent() const;
 
     // New data of the class registered for SubClass, else Category.
-    void RecreateSteelData();
+    void RecreateSteelData() override;
     // ICaComponentSteel: the component's kind, then new data for it.
     void SetSteelKind(std::string_view Category, std::string_view SubClass) override;
     TCaPersistentBaseItem* GetSteelItem() override { return this; }
+    bool HasSteelData() const override { return FData.get() != nullptr; }
+    // The data's calculated bars go, the owning component's notations make
+    // them again and the container counts as not calculated.
+    bool RefreshSteelAnalysis() override;
+    // The container and its data count as not calculated, then Calculate.
+    int RecalculateSteel() override;
+    void ClearCalculatedSteel() override;
     // A new operation of the kind bound to the data; nullptr when none is
     // registered or there is no data.
     std::unique_ptr<TCaBaseCompSteelOper> CreateSteelOper() const;
     void GenerateSteel(TObject* Component);
-    void ApplyGirderLable(TObject* Label);
+    void ApplyGirderLable(TObject* Label) override;
 
     // ---- Calculation ----
     bool GetIsCalculated() override { return FCalculated; }

@@ -143,6 +143,9 @@ TEST(ComponentSteelRemoval, ATakenOutComponentsBarsLeaveTheSteelSummary)
     bar->SetOwner(bars);
     bars->Add(bar);
     bar->SetSteelDiameter("25");
+    // Typed in by the user: leaving the summary refreshes the notation bars,
+    // which keeps this one.
+    bar->SetSteelOwner(soUser);
     TCaSteelSummaryList& summaries = *project->GetSteelSummaryList();
     ASSERT_TRUE(summaries.AddSteel(bar));
     TCaSteelSummary* summary = summaries.GetSummary(0);

@@ -4,13 +4,12 @@
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaGirderCompSteel.h"
-#include "BusiModel/Steel/unCaSteelCond.h"
 #include "BusiModel/Steel/unCaSteelFormulaRule.h"
 #include "BusiModel/Steel/unCaSteelPicNoRule.h"
 #include "BusiModel/SteelCalc/unCaBaseGirderSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
-#include "Library/Rules/unCondSet.h"
 
+#include "BeamPartCond.h"
 #include "SteelCalcScene.h"
 
 #include <gtest/gtest.h>
@@ -21,26 +20,13 @@ namespace {
 
 using kvld::test::TSteelCalcScene;
 
-// The beam bars' conditions: the part word the rules are asked for.
-class TPartCond : public TCaBaseSteelCond {
-    KVLD_CLASS(TPartCond, TCaBaseSteelCond)
-
-public:
-    void FillConditions(ICaRuleMatchSteel&, TCondSet& Conditions) override { Conditions.AddCond("部位", FPart); }
-    void SetContext(std::string_view GroupCode, std::string_view) override { FPart = GroupCode; }
-
-private:
-    std::string FPart;
-};
-KVLD_DEFINE_CLASS_INLINE(TPartCond, TCaBaseSteelCond, &kvld::NewOnHeap<TPartCond>, {})
-
 class GirderCompSteelOper : public TSteelCalcScene {
 protected:
     void SetUp() override
     {
         TSteelCalcScene::SetUp();
         RegisterGirderSteelClasses();
-        GetCondFactory().Register(TPartCond::StaticClassInfo(), "梁筋");
+        GetCondFactory().Register(kvld::test::TBeamPartCond::StaticClassInfo(), "梁筋");
         // 面筋: a left end of 15 d, a middle of 6000 and no right end.
         TRule* rule = GetSteelFormulaRuleList().AddRule("梁筋", "测试");
         rule->AddBranch("部位", "左部长")->SetValue("15*[单筋!d]");

@@ -1,0 +1,78 @@
+// The steel of every component of the list brought up to date at once.
+#include "BusiModel/Components/kvldComponentListWalk.h"
+#include "BusiModel/Components/kvldComponentsState.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool IsRefreshedBeamKind(std::string_view SubClass)
+{
+    static constexpr std::array<std::string_view, 5> kKinds{"独立梁", "框架梁", "非框架梁", "屋面框架梁", "基础梁"};
+    return std::find(kKinds.begin(), kKinds.end(), SubClass) != kKinds.end();
+}
+
+// Each component still listed; steel calculations and change messages may
+// add or remove entries on the way.
+template <class F> void ForEachComponent(TCaComponentList& List, F Each)
+{
+    kvld::ForEachStillListed(List, [&](TObject* Entry) {
+        if (auto* component = dynamic_cast<TCaComponent*>(Entry))
+            Each(*component);
+    });
+}
+
+bool SteelCalculated(TCaComponent& Component)
+{
+    ICaComponentSteel* steel = Component.GetCaSteel();
+    auto* calculation = steel ? dynamic_cast<ICaCalculate*>(steel->GetSteelItem()) : nullptr;
+    return !calculation || calculation->GetIsCalculated();
+}
+
+} // namespace
+
+void TCaComponentList::RefreshBeamSteel()
+{
+    if (FSteelRefreshed)
+        return;
+    ForEachComponent(*this, [](TCaComponent& Component) {
+        if (!IsRefreshedBeamKind(Component.GetCompSubClass()))
+            return;
+        Component.RecalcSteel();
+        SendChangeNotify(&Component, cdDownward, 9);
+    });
+}
+
+int TCaComponentList::RefreshSteel()
+{
+    if (!kvld::CalcSteelWithModel()) {
+        ForEachComponent(*this, [](TCaComponent& Component) {
+            if (ICaComponentSteel* steel = Component.GetCaSteel())
+                steel->ClearCalculatedSteel();
+        });
+        return 0;
+    }
+    if (FSteelRefreshed)
+        return 0;
+    ForEachComponent(*this, [](TCaComponent& Component) { Component.UpdateSteel(); });
+    ForEachComponent(*this, [](TCaComponent& Component) {
+        if (SteelCalculated(Component))
+            return;
+        // The end points its bars run to, for the kinds that keep them.
+        const std::string category = Component.GetCompCategory();
+        if (category == "墙")
+            Component.CalcWallSteelEndPoints();
+        else if (category == "梁")
+            Component.CalcGirderSteelEndPoints();
+        Component.RebuildSteel();
+    });
+    FSteelRefreshed = true;
+    return 0;
+}
