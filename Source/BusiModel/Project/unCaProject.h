@@ -173,7 +173,8 @@ public:
 
     // The label toggles of the drawing board; all off for a new project.
     TCaCompLabelKeyBoardList* GetCompLabelKeyBoardList() const { return FCompLabels.get(); }
-    bool IsLabelShown(std::string_view Category, std::string_view Subclass) const;
+    // ICaProject: what the toggles show.
+    bool IsLabelShown(std::string_view Category, std::string_view Subclass) const override;
 
     // The ID-path cache (1024 slots at creation).
     TCaItemIDPathHash& IDPathHash();
