@@ -585,6 +585,8 @@ public:
     double GetHostLineWidth() override;
     // "a" of its parameterized shape.
     double GetOpeningLength() override;
+    // Its parameterized shape, which its plan shapes are drawn from.
+    ICaShapeParamSection* GetParamSection() override;
     // The name, a line break, and for a component with a digital result that
     // result and its unit symbol.
     std::string GetDigitalDisplayText() override;
