@@ -202,6 +202,9 @@ public:
     // The result "宽"; 0 without it.
     double GetSectionWidth() override;
     std::string GetSectionName() override { return GetName(); }
+    // Its extend areas at the base point last placed (Outline.cpp).
+    int GetSectionExtendAreaCount() override;
+    bool GetSectionExtendArea(int Index, TArrayGPointF& Points, double& EL) override;
     // Its digitizer-shape parameter with that code, in any case.
     TCaCompParam* FindDigShapeParam(std::string_view Code) override;
 
@@ -256,6 +259,9 @@ public:
     // the outline united into one polygon whose outer loop is appended to
     // Output; false, appending nothing, when they do not make one polygon.
     bool GetMergedOutline(TCaPointList& Output);
+    // What the corners of an extend area are moved by to stand with the
+    // outline: the outline's centre less the base point.
+    GPointF ExtendAreaShift();
     // The merged outline evaluated with the base point at the insertion point
     // (X, Y), drawn towards it by the sheet's horizontal and vertical scales
     // (ScaleSource; 1 without one) and turned by -Angle degrees about it,

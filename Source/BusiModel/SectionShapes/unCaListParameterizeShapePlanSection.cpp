@@ -9,9 +9,7 @@ void TCaListParameterizeShape::PlaceSectionAt(double X, double Y)
 {
     SetBasePoint(X, Y);
     // The points follow the base point only once they hear of it.
-    ForwardChangeNotify(FOutlinePointList.get(), this, cdDownward, nullptr, 3);
-    ForwardChangeNotify(FPegPointList.get(), this, cdDownward, nullptr, 3);
-    FCalculated = false;
+    ForwardChangeNotify(this, this, cdDownward, nullptr, 3);
     Calculate();
 }
 

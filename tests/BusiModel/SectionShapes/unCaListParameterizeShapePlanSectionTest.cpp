@@ -2,12 +2,15 @@
 // is, its points follow; round sections give their radius instead.
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 
+#include "BusiModel/Params/unCaParamExtendArea.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaRoundParameterizeShape.h"
 #include "support/ProgramSeparator.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -61,4 +64,29 @@ TEST(ListParameterizeShapePlanSection, ARoundSectionGivesHalfItsDiameter)
     EXPECT_TRUE(section.IsRoundSection());
     EXPECT_DOUBLE_EQ(section.GetSectionRadius(), 250);
     EXPECT_EQ(section.GetSectionPointCount(), 0);
+}
+
+TEST(ListParameterizeShapePlanSection, AnExtendAreaStandsOnASideOfThePlacedOutline)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = kvld::test::NewShape("TCaRectangleParameterizeShape");
+    ASSERT_TRUE(shape);
+    shape->BuildOutlinePoints();
+    ASSERT_GE(shape->GetExtendAreaList()->AddExtendArea(0, 1, 100), 0);
+    ICaShapeParamSection& section = *shape;
+    const std::vector<std::pair<double, double>> outline = PlacedPoints(section, 1000, 2000);
+    ASSERT_EQ(section.GetSectionExtendAreaCount(), 1);
+    TArrayGPointF points;
+    double el = 0;
+    ASSERT_TRUE(section.GetSectionExtendArea(0, points, el));
+    EXPECT_EQ(el, 100);
+    std::vector<kvld::test::TXY> corners;
+    int onOutline = 0;
+    for (const GPointF& p : points) {
+        corners.push_back({p.X, p.Y});
+        onOutline += static_cast<int>(std::count(outline.begin(), outline.end(), std::pair<double, double>{p.X, p.Y}));
+    }
+    EXPECT_DOUBLE_EQ(std::fabs(kvld::test::PolygonArea(corners)), 40000) << "the side 400 long, 100 out";
+    EXPECT_EQ(onOutline, 2) << "it stands on one side of the outline";
+    EXPECT_FALSE(section.GetSectionExtendArea(1, points, el));
 }
