@@ -38,6 +38,10 @@ TCaBluePrint::TCaBluePrint()
     FShapeList.reset(dynamic_cast<TCaShapeList*>(TCaBaseItemFactory::GetInstance().CreateItem("TCaDigitizerShapeList")));
     if (FShapeList)
         FShapeList->SetOwner(this);
+    FSteelShapes.reset(
+        dynamic_cast<TCaBaseItemList*>(TCaBaseItemFactory::GetInstance().CreateItem("TCaSteelDigitizerShapeList")));
+    if (FSteelShapes)
+        FSteelShapes->SetOwner(this);
 }
 
 TCaBluePrint::~TCaBluePrint() = default;
@@ -106,7 +110,15 @@ TObject* TCaBluePrint::FindByIDPath(std::string_view Path)
     if (FShapeList)
         if (TObject* found = FShapeList->FindByIDPath(rest))
             return found;
+    if (FSteelShapes)
+        if (TObject* found = FSteelShapes->FindByIDPath(rest))
+            return found;
     return FNoteList.FindByIDPath(rest);
+}
+
+bool TCaBluePrint::RemoveSteelShape(TObject* Shape)
+{
+    return FSteelShapes && FSteelShapes->Remove(Shape) >= 0;
 }
 
 TObject* TCaBluePrint::FindShapeByLabelIdPath(std::string_view Path)

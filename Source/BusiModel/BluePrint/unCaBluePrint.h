@@ -8,6 +8,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintAxisLinkIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintSameFloor.h"
 #include "BusiModel/Foundation/kvldGuidFileStorage.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaSheetSnapNodesIntf.h"
 #include "BusiModel/Shapes/unCaAssistantShape.h"
@@ -136,6 +137,12 @@ public:
     // The component shapes placed on the sheet (a TCaDigitizerShapeList, made
     // by that name once the plan-shape classes are registered); nullptr without.
     TCaShapeList* GetShapeList() const { return FShapeList.get(); }
+    // The steel drawn on the sheet, the girders' hanging bars and additional
+    // hoops (a TCaSteelDigitizerShapeList, made by that name once the steel
+    // shape classes are registered); nullptr without.
+    TCaBaseItemList* GetSteelShapeList() const { return FSteelShapes.get(); }
+    // ICaBluePrint: frees Shape when its list of steel shapes holds it.
+    bool RemoveSteelShape(TObject* Shape) override;
     // kvld::IVerticalDeductionSheet (unCaBluePrintVerticalDeduction.cpp): the
     // placed shapes in list order.
     int GetShapeCount() override;
@@ -144,8 +151,8 @@ public:
     std::vector<std::string> GetMappedFloorNames() override;
     // The number of placed shapes, and the one whose label ID path is Path.
     int GetDigitizerShapeCount() override;
-    // The sheet itself, or what its placed shapes or notes hold at the rest of
-    // the path.
+    // The sheet itself, or what its placed shapes, steel shapes or notes hold
+    // at the rest of the path.
     TObject* FindByIDPath(std::string_view Path) override;
     TObject* FindShapeByLabelIdPath(std::string_view Path) override;
     // The sheet's link to the project's axis nets (a TCaAxisNetListLink, made
@@ -344,6 +351,7 @@ private:
     TCaNoteList FNoteList;
     std::unique_ptr<TObject> FAxisNetListLink;
     std::unique_ptr<TCaShapeList> FShapeList;
+    std::unique_ptr<TCaBaseItemList> FSteelShapes;
     TCaRegionShapeList FRegionShapes;
     TCaAssistantShapeList FAssistantShapes;
 };

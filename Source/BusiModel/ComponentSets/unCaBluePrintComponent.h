@@ -585,6 +585,8 @@ public:
     double GetHostLineWidth() override;
     // "a" of its parameterized shape.
     double GetOpeningLength() override;
+    // Its parameterized shape, which its plan shapes are drawn from.
+    ICaShapeParamSection* GetParamSection() override;
     // The name, a line break, and for a component with a digital result that
     // result and its unit symbol.
     std::string GetDigitalDisplayText() override;
@@ -593,6 +595,11 @@ public:
     // The icon drawn at its points (unCaBluePrintComponentPicture.cpp): its
     // own, else its template's, else a top-level template's definition's.
     const kvld::TBitmap32* GetPointPicture() override;
+    // The primary label of its instance on Floor (unCaBluePrintComponentLabels.cpp);
+    // false without a floor or label, and for the labels the point graphic
+    // leaves to others (pillars, foundations). Listed when the project shows
+    // the labels of its kind.
+    bool GetPointLabel(TCaBaseFloor* Floor, std::string& Text, bool& Listed) override;
 
     // ICaSectionShapeComponent: its section shapes, which the rows of "图形信息"
     // of its floor instances measure.

@@ -4,6 +4,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
@@ -20,6 +21,11 @@ double TCaBluePrintComponent::GetHostLineWidth()
     TCaDigitizerShape* host = drawn ? drawn->GetHostShape() : nullptr;
     auto* component = host ? dynamic_cast<ICaBluePrintComponent*>(host->GetPrjComponent()) : nullptr;
     return component ? component->GetLineWidth() : 0;
+}
+
+ICaShapeParamSection* TCaBluePrintComponent::GetParamSection()
+{
+    return dynamic_cast<ICaShapeParamSection*>(GetParameterizeShape());
 }
 
 double TCaBluePrintComponent::GetOpeningLength() { return kvld::GetShapeSizeValue(GetParameterizeShape(), "a"); }

@@ -5,7 +5,10 @@
 #include "BusiModel/ComponentSets/unCaBluePrintCompExtended.h"
 #include "BusiModel/ComponentSets/unCaCompExtended.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
+
+#include <utility>
 
 namespace {
 
@@ -64,6 +67,18 @@ int TCaBluePrintComponent::GetSecondaryLabel(TObject* Floor, std::string& Text, 
         return TCaBluePrintCompExtended::BuildSecondaryLabel(this, Text, Font, Flag);
     TCaComponent* instance = FindFloorComponent(Floor);
     return instance ? TCaCompExtended::GetSegmentLengthText(instance, Text, Index, Font, Flag) : 0;
+}
+
+bool TCaBluePrintComponent::GetPointLabel(TCaBaseFloor* Floor, std::string& Text, bool& Listed)
+{
+    int flag = 0;
+    std::string text;
+    if (!Floor || GetPrimaryLabel(Floor, text, nullptr, flag) == 0 || flag != 0)
+        return false;
+    Text = std::move(text);
+    auto* project = dynamic_cast<ICaProject*>(GetRoot());
+    Listed = project && project->IsLabelShown(GetCompCategory(), GetCompSubClass());
+    return true;
 }
 
 TCaComponent* TCaBluePrintComponent::GetPrimaryLabelForPolygon(TObject* Floor, std::string_view PolygonKey,

@@ -4,10 +4,10 @@
 // defaulted from the project's steel calculation settings, and the ID paths of
 // the additional hoops and hanging bars drawn for it (removed with it).
 #include "BusiModel/Components/unCaGirderLableComponentIntf.h"
+#include "BusiModel/Components/unCaSteelRuleQueryIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "Platform/Core/kvldPageMemory.h"
-#include "Platform/Core/kvldVariant.h"
 
 #include <string>
 #include <string_view>
@@ -18,16 +18,6 @@ class TCaGirderLableList;
 namespace kvld {
 class IGirderLableSteelData;
 }
-
-// The project's steel-rule questions (kind: family in the low byte, sub-query
-// in the high byte); false when there is no answer.
-class ICaSteelRuleQuery {
-public:
-    virtual bool QuerySteelRule(int Kind, const std::vector<std::string>& Arguments, kvld::TVariant& Answer) = 0;
-
-protected:
-    ~ICaSteelRuleQuery() = default;
-};
 
 // A steel shape drawn on a sheet for a label.
 class ICaLabelSteelShape {

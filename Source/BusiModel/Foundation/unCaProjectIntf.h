@@ -115,6 +115,12 @@ public:
     virtual TCaSnapPointList* GetNetSnapPoints() { return nullptr; }
     // Whether the components of the project pass their changes on to their steel.
     virtual bool GetFollowSteelChanges() const { return false; }
+    // Whether the drawing board shows the name labels of components of that
+    // category and sub-class.
+    virtual bool IsLabelShown(std::string_view /*Category*/, std::string_view /*SubClass*/) const
+    {
+        return false;
+    }
 
 protected:
     ~ICaProject() = default;

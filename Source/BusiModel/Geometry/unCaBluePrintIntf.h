@@ -71,6 +71,9 @@ public:
     // Emptied, then the sheets sharing this sheet's floor (this one among
     // them when it has a floor); nothing where the sheet knows no floors.
     virtual void GetSameFloorBluePrints(std::vector<TObject*>& List) { List.clear(); }
+    // Takes a drawn steel shape out of the sheet's steel shapes and frees it;
+    // false when the sheet does not hold it.
+    virtual bool RemoveSteelShape(TObject* /*Shape*/) { return false; }
 
 protected:
     ~ICaBluePrint() = default;

@@ -85,6 +85,7 @@
 #include "BusiModel/Steel/unCaEndSupportSteelPoint.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelShapes/kvldSteelShapeClasses.h"
+#include "BusiModel/SteelShapes/unCaSteelDigitizerShapeList.h"
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelCond.h"
 #include "BusiModel/SteelCalcKinds/kvldNodeInterpretClasses.h"
@@ -183,6 +184,7 @@ void RegisterClasses()
     RegisterZCTSteelClasses();
     RegisterTTJSteelCalcClasses();
     RegisterSteelShapeClasses();
+    RegisterSheetSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
     RegisterBoardSteelDataClasses();

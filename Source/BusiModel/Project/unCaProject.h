@@ -21,6 +21,7 @@
 #include "BusiModel/Components/unCaComponentListOwnerIntf.h"
 #include "BusiModel/Foundation/kvldCurrentProjectStateIntf.h"
 #include "BusiModel/Components/unCaComponentProjectIntf.h"
+#include "BusiModel/Components/unCaSteelRuleQueryIntf.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaIDGenerator.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -123,6 +124,7 @@ class TCaProject : public TCaBaseItemNotify,
                    public kvld::IRuleSettingsProject,
                    public kvld::ICurrentProjectState,
                    public ICaComponentProject,
+                   public ICaSteelRuleQuery,
                    public ICaCalculate {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
@@ -171,7 +173,8 @@ public:
 
     // The label toggles of the drawing board; all off for a new project.
     TCaCompLabelKeyBoardList* GetCompLabelKeyBoardList() const { return FCompLabels.get(); }
-    bool IsLabelShown(std::string_view Category, std::string_view Subclass) const;
+    // ICaProject: what the toggles show.
+    bool IsLabelShown(std::string_view Category, std::string_view Subclass) const override;
 
     // The ID-path cache (1024 slots at creation).
     TCaItemIDPathHash& IDPathHash();
@@ -281,6 +284,10 @@ public:
     std::string GetFloorPositionText(std::string_view FloorNo) override;
     std::string GetSeismicGradeOfKind(std::string_view Kind) override;
     std::string GetSteelCalcSettingValue(std::string_view Code) override;
+    // ICaSteelRuleQuery (unCaProjectSteelRules.cpp): the program's rule
+    // mediator answers; false when it gives no answer or an argument does not
+    // convert to what the question needs.
+    bool QuerySteelRule(int Kind, const std::vector<std::string>& Arguments, kvld::TVariant& Answer) override;
     // The lintel height (mm) the type list's lintel table gives an opening of
     // that width (mm).
     double GetLintelHeight(double OpeningWidth);

@@ -15,6 +15,7 @@
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
+#include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "BusiModel/Steel/unCaSectionSteelParamsIntf.h"
 #include "Platform/Graphics/kvldColorConvert.h"
 
@@ -61,7 +62,8 @@ class TCaListParameterizeShape : public TCaBaseParameterizeShape,
                                  public ICaExprTransHandler,
                                  public ICaComponentParameterizeShape,
                                  public ICaCustomParamPointsOwner,
-                                 public ICaSectionSteelParams {
+                                 public ICaSectionSteelParams,
+                                 public ICaShapeParamSection {
     KVLD_CLASS(TCaListParameterizeShape, TCaBaseParameterizeShape)
     KVLD_NEED_UNDO_REDO(false)
 
@@ -184,6 +186,25 @@ public:
     // ---- ICaComponentParameterizeShape (what its component's parameters ask) ----
     // The result "高" in mm; 0 without it.
     double GetSectionHeight() override;
+
+    // ---- ICaShapeParamSection (unCaListParameterizeShapePlanSection.cpp) ----
+    // What a plan shape drawn from the section asks of it.
+    void PlaceSectionAt(double X, double Y) override;
+    bool IsRoundSection() override;
+    double GetSectionRadius() override;
+    double GetSectionOffX() override { return FOffsetX; }
+    double GetSectionOffY() override { return FOffsetY; }
+    double GetSectionAngle() override { return FAngle; }
+    int GetSectionPointCount() override;
+    bool GetSectionPoint(int Index, double& X, double& Y, bool& Arc) override;
+    int GetSectionPegPointCount() override;
+    bool GetSectionPegPoint(int Index, double& X, double& Y) override;
+    // The result "宽"; 0 without it.
+    double GetSectionWidth() override;
+    std::string GetSectionName() override { return GetName(); }
+    // Its extend areas at the base point last placed (Outline.cpp).
+    int GetSectionExtendAreaCount() override;
+    bool GetSectionExtendArea(int Index, TArrayGPointF& Points, double& EL) override;
     // Its digitizer-shape parameter with that code, in any case.
     TCaCompParam* FindDigShapeParam(std::string_view Code) override;
 
@@ -238,6 +259,9 @@ public:
     // the outline united into one polygon whose outer loop is appended to
     // Output; false, appending nothing, when they do not make one polygon.
     bool GetMergedOutline(TCaPointList& Output);
+    // What the corners of an extend area are moved by to stand with the
+    // outline: the outline's centre less the base point.
+    GPointF ExtendAreaShift();
     // The merged outline evaluated with the base point at the insertion point
     // (X, Y), drawn towards it by the sheet's horizontal and vertical scales
     // (ScaleSource; 1 without one) and turned by -Angle degrees about it,

@@ -16,17 +16,26 @@ using unCaMultiPolygon::TBoLoop;
 
 namespace {
 
-// The evaluated points of List moved by (DX, DY) as a new polygon of Polygons;
-// points that do not evaluate are left out.
-void AddEvaluatedPolygon(TCaMultiPolygonList& Polygons, const TCaParameterizePointList& List, double DX, double DY)
+// The evaluated points of List moved by Shift; points that do not evaluate
+// are left out.
+TArrayGPointF EvaluatedPoints(const TCaParameterizePointList& List, const GPointF& Shift)
 {
-    TBoLoop& loop = Polygons.AddNew().GetOuterLoop();
+    TArrayGPointF points;
     for (int i = 0; i < List.Count(); ++i) {
         double x = 0;
         double y = 0;
         if (List.GetPointXY(i, x, y))
-            loop.AddPoint(x + DX, y + DY);
+            points.push_back({x + Shift.X, y + Shift.Y});
     }
+    return points;
+}
+
+// Those points as a new polygon of Polygons.
+void AddEvaluatedPolygon(TCaMultiPolygonList& Polygons, const TCaParameterizePointList& List, const GPointF& Shift)
+{
+    TBoLoop& loop = Polygons.AddNew().GetOuterLoop();
+    for (const GPointF& p : EvaluatedPoints(List, Shift))
+        loop.AddPoint(p.X, p.Y);
 }
 
 // One pass: the first polygon takes the union with the first other one, from
@@ -48,22 +57,41 @@ bool MergeIntoFirst(TCaMultiPolygonList& Polygons)
 
 } // namespace
 
+GPointF TCaListParameterizeShape::ExtendAreaShift()
+{
+    // The corners of an extend area stand about the outline's centre.
+    TCaShapeBounds bounds;
+    GetOutlineBounds(bounds);
+    return {(bounds.MinX + bounds.MaxX) / 2.0 - FBasePointX, (bounds.MinY + bounds.MaxY) / 2.0 - FBasePointY};
+}
+
+int TCaListParameterizeShape::GetSectionExtendAreaCount() { return FExtendAreaList->GetCount(); }
+
+bool TCaListParameterizeShape::GetSectionExtendArea(int Index, TArrayGPointF& Points, double& EL)
+{
+    if (Index < 0 || Index >= FExtendAreaList->GetCount())
+        return false;
+    // The corners are worked out on points that belong to no edit.
+    kvld::TUndoSuspendScope suspended;
+    TCaParamExtendArea* area = FExtendAreaList->GetArea(Index);
+    Points = EvaluatedPoints(*area->BuildParamPoints(), ExtendAreaShift());
+    EL = area->GetExtendLength();
+    return true;
+}
+
 bool TCaListParameterizeShape::GetMergedOutline(TCaPointList& Output)
 {
     // Temporary polygons: nothing here belongs to an edit.
     kvld::TUndoSuspendScope suspended;
-    TCaShapeBounds bounds;
-    GetOutlineBounds(bounds);
-    const double shiftX = FBasePointX - (bounds.MinX + bounds.MaxX) / 2.0;
-    const double shiftY = FBasePointY - (bounds.MinY + bounds.MaxY) / 2.0;
+    const GPointF shift = ExtendAreaShift();
     TCaMultiPolygonList polygons;
     for (int i = 0; i < FExtendAreaList->GetCount(); ++i) {
         TCaParameterizePointList* corners = FExtendAreaList->GetArea(i)->BuildParamPoints();
         if (corners->Count() > 2)
-            AddEvaluatedPolygon(polygons, *corners, -shiftX, -shiftY);
+            AddEvaluatedPolygon(polygons, *corners, shift);
     }
     if (FOutlinePointList->Count() > 2)
-        AddEvaluatedPolygon(polygons, *FOutlinePointList, 0, 0);
+        AddEvaluatedPolygon(polygons, *FOutlinePointList, {0, 0});
     while (polygons.GetCount() > 1 && MergeIntoFirst(polygons)) {
     }
     if (polygons.GetCount() != 1)
@@ -78,14 +106,9 @@ void TCaListParameterizeShape::BuildPlacedOutline(ICaBluePrint* ScaleSource, TCa
 {
     // The outline is evaluated with the base point at the insertion point and
     // evaluated again where it was, so the shape reads as before.
-    const auto evaluateAt = [this](double BaseX, double BaseY) {
-        SetBasePoint(BaseX, BaseY);
-        ForwardChangeNotify(this, this, cdDownward, nullptr, 3);
-        Calculate();
-    };
     const double baseX = FBasePointX;
     const double baseY = FBasePointY;
-    evaluateAt(X, Y);
+    PlaceSectionAt(X, Y);
     {
         kvld::TUndoSuspendScope suspended;
         TCaPointList merged;
@@ -103,7 +126,7 @@ void TCaListParameterizeShape::BuildPlacedOutline(ICaBluePrint* ScaleSource, TCa
                 Output.GetPoint(i)->RotateAndOffset(X, Y, -FAngle * kPi / 180.0, 0, 0);
         }
     }
-    evaluateAt(baseX, baseY);
+    PlaceSectionAt(baseX, baseY);
 }
 
 bool TCaListParameterizeShape::DrawOutline(kvld::TBitmap32& Bitmap, ICaBluePrint* ScaleSource,

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+class TCaBaseFloor;
 class TObject;
 class ICaShapeParamSection;
 namespace kvld {
@@ -54,13 +55,14 @@ public:
     virtual ICaShapeParamSection* GetParamSection() { return nullptr; }
     // What the point graphic asks of doors, windows and other point components:
     // the host's line width (the wall thickness W), the section's opening
-    // length A, and the label text on the sheet's floor (false when none;
-    // Listed when the project's label list names the component's kind).
+    // length A, and the label text on the sheet's floor Floor (false when none
+    // or when the label is not one drawn beside a point; Listed when the
+    // project shows the labels of the component's kind).
     virtual double GetHostLineWidth() { return 0; }
     // The component's own line width ("线宽"); 0 without one.
     virtual double GetLineWidth() { return 0; }
     virtual double GetOpeningLength() { return 0; }
-    virtual bool GetPointLabel(std::string&, bool&) { return false; }
+    virtual bool GetPointLabel(TCaBaseFloor* /*Floor*/, std::string& /*Text*/, bool& /*Listed*/) { return false; }
     // The picture a point shape of the component shows instead of its mark;
     // nullptr or an empty bitmap without one.
     virtual const kvld::TBitmap32* GetPointPicture() { return nullptr; }

@@ -287,11 +287,12 @@ void TCaShapePoint::DrawLabels(kvld::IShapeCanvas& Canvas, bool Plain, const kvl
 {
     ICaComponentDrawing* component = GetComponentColorSource();
     TCaPointList* points = GetPointList();
-    if (Plain || !component || !GetBluePrint() || !points)
+    ICaBluePrint* sheet = GetBluePrint();
+    if (Plain || !component || !sheet || !points)
         return;
     std::string text;
     bool listed = false;
-    if (!component->GetPointLabel(text, listed) || !(GetSelected() || listed) || text.empty())
+    if (!component->GetPointLabel(sheet->GetFloor(), text, listed) || !(GetSelected() || listed) || text.empty())
         return;
     const kvld::TTextFont font{GetFontName(), GetFontSize(), GetFontColor()};
     const kvld::TTextExtent extent = Canvas.MeasureText(text, font);

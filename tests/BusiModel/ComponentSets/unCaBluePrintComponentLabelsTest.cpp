@@ -4,6 +4,7 @@
 
 #include "BusiModel/ComponentSets/unCaCompExtended.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BluePrintComponentScene.h"
 #include "ComponentSetsTestSupport.h"
@@ -97,4 +98,27 @@ TEST(BluePrintComponentLabels, APolygonKeyNamesTheSubComponentOfAMaster)
     EXPECT_EQ(text.substr(0, text.find('(')), "Q2-2");
     EXPECT_EQ(lineWidth, sub->GetLineWidth());
     EXPECT_EQ(wall.GetPrimaryLabelForPolygon(nullptr, sub->GetID(), nullptr, lineWidth, flag, text), nullptr);
+}
+
+TEST(BluePrintComponentLabels, ThePointLabelIsTheFloorInstancesLabelWhereAPointShowsOne)
+{
+    TLabelScene scene;
+    TCaBluePrintComponent& wall = *scene.FComponent;
+    std::string text = "-";
+    bool listed = true;
+    EXPECT_FALSE(wall.GetPointLabel(nullptr, text, listed)) << "no sheet floor, no label";
+    EXPECT_EQ(text, "-");
+
+    ASSERT_TRUE(wall.GetPointLabel(scene.FStorey, text, listed));
+    EXPECT_EQ(text, "Q2(墙净长: 3.6 )");
+    EXPECT_FALSE(listed) << "the board shows no labels of a new project";
+    scene.FProject.GetCompLabelKeyBoardList()->FindByDisName("墙")->Shown = true;
+    ASSERT_TRUE(wall.GetPointLabel(scene.FStorey, text, listed));
+    EXPECT_TRUE(listed);
+
+    // A pillar's label is drawn elsewhere, not beside its points.
+    wall.FindFloorComponent(scene.FStorey)->SetCompCategory("柱");
+    text = "-";
+    EXPECT_FALSE(wall.GetPointLabel(scene.FStorey, text, listed));
+    EXPECT_EQ(text, "-");
 }

@@ -151,6 +151,12 @@ TEST(BluePrintComponentRecalc, DrawingAnswersColourVisibilityAndLabelText)
     // Without a digitizer type: the name and the line break only.
     EXPECT_EQ(drawing.GetDrawingDigitizerType(), 0);
     EXPECT_EQ(drawing.GetDigitalDisplayText(), "Q1\r\n");
+    // Its plan shapes are drawn from its parameterized section.
+    EXPECT_EQ(drawing.GetParamSection(), nullptr);
+    drawn.FComponent->SetParameterizeShape(kvld::CreateParameterizeShape("TCaRectangleParameterizeShape"));
+    ICaShapeParamSection* section = drawing.GetParamSection();
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->GetSectionName(), "矩形");
 }
 
 TEST(BluePrintComponentRecalc, SpanShapesFollowTheSpansAndRoundTrip)
