@@ -3,6 +3,7 @@
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLBearingSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLFullSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLHoopSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLStretchSteelAnalysis.h"
 
 #include <memory>
@@ -15,6 +16,9 @@ void RegisterJCLSteelAnalysisClasses()
     GetSteelAnalysisFactory().RegisterClass("TCaJCLFullSteelAnalysis", [] {
         return std::unique_ptr<TCaBaseSteelAnalysis>(std::make_unique<TCaJCLFullSteelAnalysis>());
     });
+    GetSteelAnalysisFactory().RegisterClass("TCaJCLHoopSteelAnalysis", [] {
+        return std::unique_ptr<TCaBaseSteelAnalysis>(std::make_unique<TCaJCLHoopSteelAnalysis>());
+    });
     GetSteelAnalysisFactory().RegisterClass("TCaJCLStretchSteelAnalysis", [] {
         return std::unique_ptr<TCaBaseSteelAnalysis>(std::make_unique<TCaJCLStretchSteelAnalysis>());
     });
@@ -25,6 +29,7 @@ void UnregisterJCLSteelAnalysisClasses()
 {
     GetSteelAnalysisFactory().UnregisterClass("TCaJCLBearingSteelAnalysis");
     GetSteelAnalysisFactory().UnregisterClass("TCaJCLFullSteelAnalysis");
+    GetSteelAnalysisFactory().UnregisterClass("TCaJCLHoopSteelAnalysis");
     GetSteelAnalysisFactory().UnregisterClass("TCaJCLStretchSteelAnalysis");
     kvld::RefillSteelAnalysisList();
 }
