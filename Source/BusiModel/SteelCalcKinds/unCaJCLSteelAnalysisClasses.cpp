@@ -1,35 +1,41 @@
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
 
-#include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
+#include "BusiModel/SteelCalc/kvldAnalysisVariants.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLAuxiliarySteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLBearingSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLFullSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLHoopSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLStretchSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLUStructSteelAnalysis.h"
 
+#include <array>
 #include <memory>
+
+namespace {
+
+template <class TAnalysis> std::unique_ptr<TCaBaseSteelAnalysis> Make() { return std::make_unique<TAnalysis>(); }
+
+constexpr std::array kAnalyses{
+    kvld::TAnalysisName{"TCaJCLAuxiliarySteelAnalysis", Make<TCaJCLAuxiliarySteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLBearingSteelAnalysis", Make<TCaJCLBearingSteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLFullSteelAnalysis", Make<TCaJCLFullSteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLHoopSteelAnalysis", Make<TCaJCLHoopSteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLStretchSteelAnalysis", Make<TCaJCLStretchSteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLUStructSteelAnalysis", Make<TCaJCLUStructSteelAnalysis>},
+};
+
+} // namespace
 
 void RegisterJCLSteelAnalysisClasses()
 {
-    GetSteelAnalysisFactory().RegisterClass("TCaJCLBearingSteelAnalysis", [] {
-        return std::unique_ptr<TCaBaseSteelAnalysis>(std::make_unique<TCaJCLBearingSteelAnalysis>());
-    });
-    GetSteelAnalysisFactory().RegisterClass("TCaJCLFullSteelAnalysis", [] {
-        return std::unique_ptr<TCaBaseSteelAnalysis>(std::make_unique<TCaJCLFullSteelAnalysis>());
-    });
-    GetSteelAnalysisFactory().RegisterClass("TCaJCLHoopSteelAnalysis", [] {
-        return std::unique_ptr<TCaBaseSteelAnalysis>(std::make_unique<TCaJCLHoopSteelAnalysis>());
-    });
-    GetSteelAnalysisFactory().RegisterClass("TCaJCLStretchSteelAnalysis", [] {
-        return std::unique_ptr<TCaBaseSteelAnalysis>(std::make_unique<TCaJCLStretchSteelAnalysis>());
-    });
+    for (const kvld::TAnalysisName& each : kAnalyses)
+        GetSteelAnalysisFactory().RegisterClass(each.FName, each.FMaker);
     kvld::RefillSteelAnalysisList();
 }
 
 void UnregisterJCLSteelAnalysisClasses()
 {
-    GetSteelAnalysisFactory().UnregisterClass("TCaJCLBearingSteelAnalysis");
-    GetSteelAnalysisFactory().UnregisterClass("TCaJCLFullSteelAnalysis");
-    GetSteelAnalysisFactory().UnregisterClass("TCaJCLHoopSteelAnalysis");
-    GetSteelAnalysisFactory().UnregisterClass("TCaJCLStretchSteelAnalysis");
+    for (const kvld::TAnalysisName& each : kAnalyses)
+        GetSteelAnalysisFactory().UnregisterClass(each.FName);
     kvld::RefillSteelAnalysisList();
 }
