@@ -5,6 +5,7 @@
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Steel/unCaBaseGirderCompSteel.h"
+#include "BusiModel/Steel/unCaJCLCompSteel.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelParamConst.h"
@@ -31,6 +32,21 @@ std::string CalcSettingByCode(std::string_view Code)
     TVariant answer;
     GetRuleMediator().Query({3, 0}, std::span(&argument, 1), answer);
     return answer.AsString();
+}
+
+bool SetBarSpans(TObject& Bar, std::string_view First, std::string_view Last)
+{
+    if (auto* beamBar = dynamic_cast<TCaBaseGirderCompSteel*>(&Bar)) {
+        beamBar->SetStartSpanID(First);
+        beamBar->SetEndSpanID(Last);
+        return true;
+    }
+    if (auto* foundationBar = dynamic_cast<TCaBaseJCLCompSteel*>(&Bar)) {
+        foundationBar->SetStartSpan(First);
+        foundationBar->SetEndSpan(Last);
+        return true;
+    }
+    return false;
 }
 
 bool IsFrameSubClass(std::string_view SubClass) { return SubClass == "框架梁" || SubClass == "屋面框架梁"; }

@@ -58,6 +58,9 @@ void SetSteppedEnds(std::uint8_t& First, std::uint8_t& Second, bool FirstIsBig);
 TCaGirderLableList* GirderLablesOf(TObject* Component);
 TCaCompSingleSteelList* CompSteelListOf(TObject* Component);
 
+// The span range of a beam or a foundation-beam bar; false for another bar.
+bool SetBarSpans(TObject& Bar, std::string_view First, std::string_view Last);
+
 // A span number as text; an empty or non-numeric text reads as 0.
 inline std::string SpanText(int Span) { return std::to_string(Span); }
 int SpanNumber(std::string_view Text);
