@@ -114,12 +114,27 @@ TCaGirderLableList* GirderLablesOf(TObject* Component)
     return component ? component->GetGirderLableList() : nullptr;
 }
 
-TCaCompSingleSteelList* CompSteelListOf(TObject* Component)
+namespace {
+
+TCaSteel* SteelContainerOf(TObject* Component)
 {
     auto* component = dynamic_cast<TCaComponent*>(Component);
     ICaComponentSteel* steel = component ? component->GetCaSteel() : nullptr;
-    auto* container = steel ? dynamic_cast<TCaSteel*>(steel->GetSteelItem()) : nullptr;
+    return steel ? dynamic_cast<TCaSteel*>(steel->GetSteelItem()) : nullptr;
+}
+
+} // namespace
+
+TCaCompSingleSteelList* CompSteelListOf(TObject* Component)
+{
+    TCaSteel* container = SteelContainerOf(Component);
     return container ? container->GetCompSteelList() : nullptr;
+}
+
+TCaBaseCompSteelData* CompSteelDataOf(TObject* Component)
+{
+    TCaSteel* container = SteelContainerOf(Component);
+    return container ? container->GetCompSteelData() : nullptr;
 }
 
 int SpanNumber(std::string_view Text) { return StrToIntDef(TrimText(Text), 0); }

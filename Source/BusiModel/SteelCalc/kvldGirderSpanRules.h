@@ -9,6 +9,7 @@
 #include <string_view>
 
 class ICaSteel;
+class TCaBaseCompSteelData;
 class TCaBaseGirderCompSteel;
 class TCaCompSingleSteelList;
 class TCaComponent;
@@ -57,6 +58,7 @@ void SetSteppedEnds(std::uint8_t& First, std::uint8_t& Second, bool FirstIsBig);
 // component; nullptr when it has none.
 TCaGirderLableList* GirderLablesOf(TObject* Component);
 TCaCompSingleSteelList* CompSteelListOf(TObject* Component);
+TCaBaseCompSteelData* CompSteelDataOf(TObject* Component);
 
 // The span range of a beam or a foundation-beam bar; false for another bar.
 bool SetBarSpans(TObject& Bar, std::string_view First, std::string_view Last);

@@ -46,6 +46,9 @@ protected:
     // empty: the hoops keep their own.
     std::string_view JoinColumn() const override { return {}; }
 
+    // Per call: the symbols of the beam.
+    std::unique_ptr<kvld::TSpanSymbolStore> FSymbols;
+
 private:
     bool CreateSpanHoops(TCaGirderLable& Collective, TCaGirderLable& Span, const kvld::TClassInfo& BarClass,
                          TCaCompSingleSteelList& Steels);
@@ -53,7 +56,6 @@ private:
                           const kvld::TClassInfo& BarClass, TCaCompSingleSteelList& Steels);
     void LinkSymbol(TCaBaseCompSteel& Hoop, std::int32_t Group, int Span);
 
-    std::unique_ptr<kvld::TSpanSymbolStore> FSymbols;
     std::int32_t FGroup = 0;
     std::int32_t FLastGroup = -1;
     // The hoops made for the current span; the steel list owns them.

@@ -4,6 +4,7 @@
 #include "BusiModel/SteelCalcKinds/unCaJCLAuxiliarySteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLBearingSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLFullSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLHangSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLHoopSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLStretchSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLUStructSteelAnalysis.h"
@@ -16,9 +17,11 @@ namespace {
 template <class TAnalysis> std::unique_ptr<TCaBaseSteelAnalysis> Make() { return std::make_unique<TAnalysis>(); }
 
 constexpr std::array kAnalyses{
+    kvld::TAnalysisName{"TCaJCLAdditionalHoopSteelAnalysis", Make<TCaJCLAdditionalHoopSteelAnalysis>},
     kvld::TAnalysisName{"TCaJCLAuxiliarySteelAnalysis", Make<TCaJCLAuxiliarySteelAnalysis>},
     kvld::TAnalysisName{"TCaJCLBearingSteelAnalysis", Make<TCaJCLBearingSteelAnalysis>},
     kvld::TAnalysisName{"TCaJCLFullSteelAnalysis", Make<TCaJCLFullSteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLHangingSteelAnalysis", Make<TCaJCLHangingSteelAnalysis>},
     kvld::TAnalysisName{"TCaJCLHoopSteelAnalysis", Make<TCaJCLHoopSteelAnalysis>},
     kvld::TAnalysisName{"TCaJCLStretchSteelAnalysis", Make<TCaJCLStretchSteelAnalysis>},
     kvld::TAnalysisName{"TCaJCLUStructSteelAnalysis", Make<TCaJCLUStructSteelAnalysis>},
