@@ -8,36 +8,24 @@
 
 namespace {
 
-template <class TAnalysis> std::unique_ptr<TCaBaseSteelAnalysis> Make() { return std::make_unique<TAnalysis>(); }
-
 constexpr std::array kAnalyses{
-    kvld::TAnalysisName{"TCaQuanGirderSteelAnalysis1", Make<TCaQuanGirderSteelAnalysis1>},
-    kvld::TAnalysisName{"TCaGirderStretchSteelAnalysis_Guo", Make<TCaGirderStretchSteelAnalysis_Guo>},
-    kvld::TAnalysisName{"TCaQuanGirderSteelAnalysis2", Make<TCaQuanGirderSteelAnalysis2>},
-    kvld::TAnalysisName{"TCaGirderHoopSteelAnalysis_Guo", Make<TCaGirderHoopSteelAnalysis_Guo>},
-    kvld::TAnalysisName{"TCaWallCapHoopSteelAnalysis", Make<TCaWallCapHoopSteelAnalysis>},
-    kvld::TAnalysisName{"TCaQuanGirderLHoopSteelAnalysis", Make<TCaQuanGirderLHoopSteelAnalysis>},
-    kvld::TAnalysisName{"TCaQuanGirderSteelAnalysis3", Make<TCaQuanGirderSteelAnalysis3>},
-    kvld::TAnalysisName{"TCaRingBeamLInclinedSteel", Make<TCaRingBeamLInclinedSteel>},
-    kvld::TAnalysisName{"TCaQuanGirderSteelAnalysis4", Make<TCaQuanGirderSteelAnalysis4>},
-    kvld::TAnalysisName{"TCaWallCapFullSteelAnalysis", Make<TCaWallCapFullSteelAnalysis>},
-    kvld::TAnalysisName{"TCaGirderSteelAnalysis4_Guo", Make<TCaGirderSteelAnalysis4_Guo>},
-    kvld::TAnalysisName{"TCaQuanGirderSideSteelAnalysis", Make<TCaQuanGirderSideSteelAnalysis>},
-    kvld::TAnalysisName{"TCaGuoGirderSideSteelAnalysis", Make<TCaGuoGirderSideSteelAnalysis>},
+    kvld::TAnalysisName{"TCaQuanGirderSteelAnalysis1", kvld::MakeAnalysisOf<TCaQuanGirderSteelAnalysis1>},
+    kvld::TAnalysisName{"TCaGirderStretchSteelAnalysis_Guo", kvld::MakeAnalysisOf<TCaGirderStretchSteelAnalysis_Guo>},
+    kvld::TAnalysisName{"TCaQuanGirderSteelAnalysis2", kvld::MakeAnalysisOf<TCaQuanGirderSteelAnalysis2>},
+    kvld::TAnalysisName{"TCaGirderHoopSteelAnalysis_Guo", kvld::MakeAnalysisOf<TCaGirderHoopSteelAnalysis_Guo>},
+    kvld::TAnalysisName{"TCaWallCapHoopSteelAnalysis", kvld::MakeAnalysisOf<TCaWallCapHoopSteelAnalysis>},
+    kvld::TAnalysisName{"TCaQuanGirderLHoopSteelAnalysis", kvld::MakeAnalysisOf<TCaQuanGirderLHoopSteelAnalysis>},
+    kvld::TAnalysisName{"TCaQuanGirderSteelAnalysis3", kvld::MakeAnalysisOf<TCaQuanGirderSteelAnalysis3>},
+    kvld::TAnalysisName{"TCaRingBeamLInclinedSteel", kvld::MakeAnalysisOf<TCaRingBeamLInclinedSteel>},
+    kvld::TAnalysisName{"TCaQuanGirderSteelAnalysis4", kvld::MakeAnalysisOf<TCaQuanGirderSteelAnalysis4>},
+    kvld::TAnalysisName{"TCaWallCapFullSteelAnalysis", kvld::MakeAnalysisOf<TCaWallCapFullSteelAnalysis>},
+    kvld::TAnalysisName{"TCaGirderSteelAnalysis4_Guo", kvld::MakeAnalysisOf<TCaGirderSteelAnalysis4_Guo>},
+    kvld::TAnalysisName{"TCaQuanGirderSideSteelAnalysis", kvld::MakeAnalysisOf<TCaQuanGirderSideSteelAnalysis>},
+    kvld::TAnalysisName{"TCaGuoGirderSideSteelAnalysis", kvld::MakeAnalysisOf<TCaGuoGirderSideSteelAnalysis>},
 };
 
 } // namespace
 
-void RegisterQuanGirderSteelAnalysisClasses()
-{
-    for (const kvld::TAnalysisName& each : kAnalyses)
-        GetSteelAnalysisFactory().RegisterClass(each.FName, each.FMaker);
-    kvld::RefillSteelAnalysisList();
-}
+void RegisterQuanGirderSteelAnalysisClasses() { kvld::RegisterAnalyses(kAnalyses); }
 
-void UnregisterQuanGirderSteelAnalysisClasses()
-{
-    for (const kvld::TAnalysisName& each : kAnalyses)
-        GetSteelAnalysisFactory().UnregisterClass(each.FName);
-    kvld::RefillSteelAnalysisList();
-}
+void UnregisterQuanGirderSteelAnalysisClasses() { kvld::UnregisterAnalyses(kAnalyses); }

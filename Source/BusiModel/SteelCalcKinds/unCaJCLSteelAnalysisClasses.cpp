@@ -14,31 +14,19 @@
 
 namespace {
 
-template <class TAnalysis> std::unique_ptr<TCaBaseSteelAnalysis> Make() { return std::make_unique<TAnalysis>(); }
-
 constexpr std::array kAnalyses{
-    kvld::TAnalysisName{"TCaJCLAdditionalHoopSteelAnalysis", Make<TCaJCLAdditionalHoopSteelAnalysis>},
-    kvld::TAnalysisName{"TCaJCLAuxiliarySteelAnalysis", Make<TCaJCLAuxiliarySteelAnalysis>},
-    kvld::TAnalysisName{"TCaJCLBearingSteelAnalysis", Make<TCaJCLBearingSteelAnalysis>},
-    kvld::TAnalysisName{"TCaJCLFullSteelAnalysis", Make<TCaJCLFullSteelAnalysis>},
-    kvld::TAnalysisName{"TCaJCLHangingSteelAnalysis", Make<TCaJCLHangingSteelAnalysis>},
-    kvld::TAnalysisName{"TCaJCLHoopSteelAnalysis", Make<TCaJCLHoopSteelAnalysis>},
-    kvld::TAnalysisName{"TCaJCLStretchSteelAnalysis", Make<TCaJCLStretchSteelAnalysis>},
-    kvld::TAnalysisName{"TCaJCLUStructSteelAnalysis", Make<TCaJCLUStructSteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLAdditionalHoopSteelAnalysis", kvld::MakeAnalysisOf<TCaJCLAdditionalHoopSteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLAuxiliarySteelAnalysis", kvld::MakeAnalysisOf<TCaJCLAuxiliarySteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLBearingSteelAnalysis", kvld::MakeAnalysisOf<TCaJCLBearingSteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLFullSteelAnalysis", kvld::MakeAnalysisOf<TCaJCLFullSteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLHangingSteelAnalysis", kvld::MakeAnalysisOf<TCaJCLHangingSteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLHoopSteelAnalysis", kvld::MakeAnalysisOf<TCaJCLHoopSteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLStretchSteelAnalysis", kvld::MakeAnalysisOf<TCaJCLStretchSteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLUStructSteelAnalysis", kvld::MakeAnalysisOf<TCaJCLUStructSteelAnalysis>},
 };
 
 } // namespace
 
-void RegisterJCLSteelAnalysisClasses()
-{
-    for (const kvld::TAnalysisName& each : kAnalyses)
-        GetSteelAnalysisFactory().RegisterClass(each.FName, each.FMaker);
-    kvld::RefillSteelAnalysisList();
-}
+void RegisterJCLSteelAnalysisClasses() { kvld::RegisterAnalyses(kAnalyses); }
 
-void UnregisterJCLSteelAnalysisClasses()
-{
-    for (const kvld::TAnalysisName& each : kAnalyses)
-        GetSteelAnalysisFactory().UnregisterClass(each.FName);
-    kvld::RefillSteelAnalysisList();
-}
+void UnregisterJCLSteelAnalysisClasses() { kvld::UnregisterAnalyses(kAnalyses); }
