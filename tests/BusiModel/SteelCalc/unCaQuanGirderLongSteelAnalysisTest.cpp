@@ -3,6 +3,8 @@
 // definition items of one and of two groups.
 #include "BusiModel/SteelCalc/unCaQuanGirderLongSteelAnalysis.h"
 
+#include "BusiModel/Steel/unCaGirderCompSteelData.h"
+#include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSysSteelList.h"
 #include "FakeCalcSettings.h"
 #include "RingBeamNotationScene.h"
@@ -143,4 +145,17 @@ TEST(RingBeamDefinitionNotations, TwoGroupsTakeTwoItems)
                   + items->Items(1)->GetSteelDiameter(),
               "上部通长筋[1] 2B22");
     EXPECT_EQ(items->Items(1)->GetOrgCode(), "上部通长筋");
+}
+
+TEST_F(RingBeamLongNotations, TheSteelDataBuildsEveryKindFromTheParameters)
+{
+    SetSteelParams({{"上部通长筋", "2C20"}, {"下部通长筋", "3C18"}, {"侧面纵筋", "2A12"}, {"箍筋", "A8@200(2)"}});
+    auto& steel = dynamic_cast<TCaSteel&>(*FGirder->GetCaSteel()->GetSteelItem());
+    ASSERT_NE(steel.GetCompSteelData(), nullptr);
+    steel.GetCompSteelData()->GenerateSteel(FGirder.get());
+    EXPECT_EQ(LongBars(), (Texts{Bar(kRing, "上部通长筋 1 1 C20"), Bar(kRing, "上部通长筋 2 1 C20"),
+                                 Bar(kRing, "下部通长筋 1 1 C18"), Bar(kRing, "下部通长筋 2 1 C18"),
+                                 Bar(kRing, "下部通长筋 3 1 C18"), Bar(kRing, "侧面纵筋 0 2 A12")}));
+    ASSERT_EQ(List()->GetCount(), 7);
+    EXPECT_EQ(List()->Items(5)->GetCode(), "箍筋") << "the hoops come before the side bars";
 }
