@@ -49,6 +49,22 @@ bool SetBarSpans(TObject& Bar, std::string_view First, std::string_view Last)
     return false;
 }
 
+std::string BarStartSpan(const TObject& Bar)
+{
+    if (const auto* beamBar = dynamic_cast<const TCaBaseGirderCompSteel*>(&Bar))
+        return beamBar->GetStartSpanID();
+    const auto* foundationBar = dynamic_cast<const TCaBaseJCLCompSteel*>(&Bar);
+    return foundationBar ? foundationBar->GetStartSpan() : std::string();
+}
+
+std::string BarEndSpan(const TObject& Bar)
+{
+    if (const auto* beamBar = dynamic_cast<const TCaBaseGirderCompSteel*>(&Bar))
+        return beamBar->GetEndSpanID();
+    const auto* foundationBar = dynamic_cast<const TCaBaseJCLCompSteel*>(&Bar);
+    return foundationBar ? foundationBar->GetEndSpan() : std::string();
+}
+
 bool IsFrameSubClass(std::string_view SubClass) { return SubClass == "框架梁" || SubClass == "屋面框架梁"; }
 
 double SpanLength(ICaSteel& Steel, int Span)
@@ -66,14 +82,14 @@ double ExtensionDivisor(int Row)
         CalcSettingByCode(TCaBaseGirderCompSteel::SpanDivisorCode(Row)));
 }
 
-bool ShouldBreakAtSupport(ICaSteel* Steel, const TCaBaseGirderCompSteel& Bar, std::string_view Rule)
+bool ShouldBreakAtSupport(ICaSteel* Steel, const TCaBaseCompSteel& Bar, std::string_view Rule)
 {
     if (Rule == kBreakAtSupport)
         return true;
     if (Rule != kBreakOverStockLength || !Steel)
         return false;
-    const int first = std::max(SpanNumber(Bar.GetStartSpanID()), 1);
-    const int last = SpanNumber(Bar.GetEndSpanID());
+    const int first = std::max(SpanNumber(BarStartSpan(Bar)), 1);
+    const int last = SpanNumber(BarEndSpan(Bar));
     double length = 0;
     for (int span = first; span <= last; ++span)
         length += SpanLength(*Steel, span) + Steel->GetSpanStartSupportWidth(span);

@@ -6,6 +6,7 @@
 #include "BusiModel/SteelCalcKinds/unCaJCLFullSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLHangSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLHoopSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaJCLSideSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLStretchSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLUStructSteelAnalysis.h"
 
@@ -21,6 +22,7 @@ constexpr std::array kAnalyses{
     kvld::TAnalysisName{"TCaJCLFullSteelAnalysis", kvld::MakeAnalysisOf<TCaJCLFullSteelAnalysis>},
     kvld::TAnalysisName{"TCaJCLHangingSteelAnalysis", kvld::MakeAnalysisOf<TCaJCLHangingSteelAnalysis>},
     kvld::TAnalysisName{"TCaJCLHoopSteelAnalysis", kvld::MakeAnalysisOf<TCaJCLHoopSteelAnalysis>},
+    kvld::TAnalysisName{"TCaJCLSideSteelAnalysis", kvld::MakeAnalysisOf<TCaJCLSideSteelAnalysis>},
     kvld::TAnalysisName{"TCaJCLStretchSteelAnalysis", kvld::MakeAnalysisOf<TCaJCLStretchSteelAnalysis>},
     kvld::TAnalysisName{"TCaJCLUStructSteelAnalysis", kvld::MakeAnalysisOf<TCaJCLUStructSteelAnalysis>},
 };
