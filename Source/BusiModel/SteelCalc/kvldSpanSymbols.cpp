@@ -111,7 +111,7 @@ ICaGroupedBar* LinkedBar(const TSpanSymbolStore& Store, std::string_view Path)
     return nullptr;
 }
 
-void LinkBarToSymbol(TCaBaseCompSteel& Bar, const TSpanSymbol& Symbol)
+void LinkBarToSymbol(TCaBaseCompSteel& Bar, const TSpanSymbol& Symbol, TSpanSymbolStore& Store)
 {
     auto* link = dynamic_cast<ICaSteelSymbolLink*>(Symbol.Object);
     if (!link)
@@ -122,6 +122,7 @@ void LinkBarToSymbol(TCaBaseCompSteel& Bar, const TSpanSymbol& Symbol)
     Bar.GetSectionShapeList().Add(shape.release());
     added.SetDrawShapeIdPath(Symbol.Path);
     link->SetLinkPath(added.GetIDPath());
+    Store.NoteLinked(Symbol.Path);
 }
 
 } // namespace kvld

@@ -4,6 +4,8 @@
 // the foundation beam's steel data): the ones that still exist, their links
 // to the bar section shapes they stand for, and their removal from the sheet
 // when the label's texts no longer fit them.
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,13 @@ public:
     virtual void Forget(int Span) = 0;
     // The project that finds the paths; nullptr without one.
     virtual ICaProject* Project() const = 0;
+
+    // The symbols tied to a bar while this store serves one run.
+    void NoteLinked(std::string_view Path) { FLinkedNow.emplace(Path); }
+    bool WasLinked(std::string_view Path) const { return FLinkedNow.find(Path) != FLinkedNow.end(); }
+
+private:
+    std::set<std::string, std::less<>> FLinkedNow;
 };
 
 // The span labels of a beam, each naming the symbols of its kind.
@@ -92,10 +101,11 @@ void SettleSpanSymbols(TSpanSymbolStore& Store, int Span, int Groups);
 // up its owners); nullptr when the path leads to none.
 ICaGroupedBar* LinkedBar(const TSpanSymbolStore& Store, std::string_view Path);
 // A new bar section shape under the bar stands for the drawn symbol, and the
-// symbol is linked to it.
-void LinkBarToSymbol(TCaBaseCompSteel& Bar, const TSpanSymbol& Symbol);
-// The first existing symbol of the span that is free: unlinked, or linked to
-// a bar for which Taken answers false. Nullptr when none.
+// symbol is linked to it (noted in the store).
+void LinkBarToSymbol(TCaBaseCompSteel& Bar, const TSpanSymbol& Symbol, TSpanSymbolStore& Store);
+// The first existing symbol of the span that is free: not tied in this run,
+// and unlinked or linked to a bar for which Taken answers false. Nullptr when
+// none.
 template <class TTaken>
 const TSpanSymbol* FirstFreeSymbol(const std::vector<TSpanSymbol>& Symbols, const TSpanSymbolStore& Store,
                                    TTaken Taken);
@@ -108,7 +118,8 @@ const kvld::TSpanSymbol* kvld::FirstFreeSymbol(const std::vector<TSpanSymbol>& S
 {
     for (const TSpanSymbol& symbol : Symbols) {
         auto* link = dynamic_cast<ICaSteelSymbolLink*>(symbol.Object);
-        if (link && (link->GetLinkPath().empty() || !Taken(LinkedBar(Store, link->GetLinkPath()))))
+        if (link && !Store.WasLinked(symbol.Path)
+            && (link->GetLinkPath().empty() || !Taken(LinkedBar(Store, link->GetLinkPath()))))
             return &symbol;
     }
     return nullptr;

@@ -225,5 +225,5 @@ void TCaGirderAdditionalHoopSteelAnalysis::LinkSymbol(TCaBaseCompSteel& Hoop, st
 {
     const std::vector<kvld::TSpanSymbol> symbols = kvld::ExistingSymbols(*FSymbols, Span);
     if (const kvld::TSpanSymbol* symbol = PickSymbol(symbols, Group))
-        kvld::LinkBarToSymbol(Hoop, *symbol);
+        kvld::LinkBarToSymbol(Hoop, *symbol, *FSymbols);
 }

@@ -43,13 +43,12 @@ void TCaJCLHangingSteelAnalysis::FinishBar(TCaBaseCompSteel& Bar, bool NewGroup,
     auto* grouped = dynamic_cast<ICaGroupedBar*>(&Bar);
     if (!NewGroup || !grouped)
         return;
-    // A symbol is free unless it stands for a bar of this group.
-    const std::int32_t group = grouped->GetPositionNo();
+    // A symbol is free when unlinked or its bar is gone; one tied to an
+    // earlier group of this run stays with that group.
     const std::vector<kvld::TSpanSymbol> symbols = kvld::ExistingSymbols(*FSymbols, Span);
-    if (const kvld::TSpanSymbol* symbol = kvld::FirstFreeSymbol(symbols, *FSymbols, [&](const ICaGroupedBar* Linked) {
-            return !Linked || Linked->GetPositionNo() == group;
-        }))
-        kvld::LinkBarToSymbol(Bar, *symbol);
+    if (const kvld::TSpanSymbol* symbol = kvld::FirstFreeSymbol(
+            symbols, *FSymbols, [](const ICaGroupedBar* Linked) { return Linked != nullptr; }))
+        kvld::LinkBarToSymbol(Bar, *symbol, *FSymbols);
 }
 
 std::unique_ptr<kvld::TSpanSymbolStore> TCaJCLAdditionalHoopSteelAnalysis::SymbolStore(TCaComponent& Component,

@@ -111,6 +111,8 @@ TEST_F(JCLHangingAndAdditional, AdditionalHoopsCountAloneTakesTheSpanHoop)
     EXPECT_EQ(Made<TCaJCLAdditionalHoopSteel>("附加箍筋"),
               (Texts{"箍筋 1 A10 2-2 0 1 绑扎", "箍筋 2 A10 2-2 0 0 绑扎", "附加箍筋 3 A12 2-2 1 1 绑扎"}));
     EXPECT_TRUE(FBuilt);
+    EXPECT_NE(first.FLink, "") << "the old links lead nowhere: both symbols are free";
+    EXPECT_NE(second.FLink, "") << "the second group takes the symbol the first left";
     EXPECT_NE(first.FLink, second.FLink);
     EXPECT_FALSE(first.FRemoved || second.FRemoved);
 
