@@ -44,6 +44,7 @@
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalc/unCaHangSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalc/unCaLGirderSteelAnalysisClasses.h"
+#include "BusiModel/SteelCalc/unCaQuanGirderSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/kvldWallSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLSteelAnalysisClasses.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
@@ -157,6 +158,7 @@ void RegisterClasses()
     RegisterHangSteelAnalysisClasses();
     RegisterGirderDefinitionAnalysisClasses();
     RegisterLGirderSteelAnalysisClasses();
+    RegisterQuanGirderSteelAnalysisClasses();
     RegisterJCLSteelAnalysisClasses();
     RegisterPillarNotationClasses();
     RegisterBoardCompSteelClasses();

@@ -4,6 +4,7 @@
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace kvld {
@@ -17,6 +18,26 @@ struct TAnalysisName {
 template <class TAnalysis, const char* SubClass> std::unique_ptr<TCaBaseSteelAnalysis> MakeAnalysis()
 {
     return std::make_unique<TAnalysis>(SubClass);
+}
+
+// An analyser class with a constructor of its own.
+template <class TAnalysis> std::unique_ptr<TCaBaseSteelAnalysis> MakeAnalysisOf()
+{
+    return std::make_unique<TAnalysis>();
+}
+
+// Every entry into the registry, then the program list refilled; and out.
+inline void RegisterAnalyses(std::span<const TAnalysisName> Names)
+{
+    for (const TAnalysisName& each : Names)
+        GetSteelAnalysisFactory().RegisterClass(each.FName, each.FMaker);
+    RefillSteelAnalysisList();
+}
+inline void UnregisterAnalyses(std::span<const TAnalysisName> Names)
+{
+    for (const TAnalysisName& each : Names)
+        GetSteelAnalysisFactory().UnregisterClass(each.FName);
+    RefillSteelAnalysisList();
 }
 
 inline constexpr char kFrameBeam[] = "框架梁";

@@ -49,6 +49,11 @@ bool IsWholeNumber(std::string_view Text);
 // With WholeOnly only the rows that are whole numbers count.
 bool CheckRowSum(const std::vector<std::string>& Rows, std::int64_t Sum, bool WholeOnly, std::string& Message);
 
+// A through-bar notation: up to three groups joined by "+" with rows after a
+// blank (4C20+2C22 4/2), or up to six rows of such groups cut at "/".
+inline constexpr std::string_view kThroughBarPattern =
+    R"(^(\d+([A-E]|([BCE]F))\d+(\.\d+)?(\+\d+([A-E]|([BCE]F))\d+(\.\d+)?){0,2}([ ]+\d+(\/\d+)+)?|\d+([A-E]|([BCE]F))\d+(\.\d+)?(\+\d+([A-E]|([BCE]F))\d+(\.\d+)?){0,2}(\/\d+([A-E]|([BCE]F))\d+(\.\d+)?(\+\d+([A-E]|([BCE]F))\d+(\.\d+)?){0,2}){0,5})$)";
+
 // A single group with no rows or parentheses, such as 4C20.
 inline constexpr std::string_view kPlainGroupPattern = R"(^\d+([A-E]|([BCE]F))\d+(\.\d+)?$)";
 // Checks one group of a notation and adds its bars to Sum; false with Message.

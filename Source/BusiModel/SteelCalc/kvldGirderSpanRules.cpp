@@ -5,6 +5,7 @@
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Steel/unCaBaseGirderCompSteel.h"
+#include "BusiModel/Steel/unCaJCLCompSteel.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelParamConst.h"
@@ -33,6 +34,37 @@ std::string CalcSettingByCode(std::string_view Code)
     return answer.AsString();
 }
 
+bool SetBarSpans(TObject& Bar, std::string_view First, std::string_view Last)
+{
+    if (auto* beamBar = dynamic_cast<TCaBaseGirderCompSteel*>(&Bar)) {
+        beamBar->SetStartSpanID(First);
+        beamBar->SetEndSpanID(Last);
+        return true;
+    }
+    if (auto* foundationBar = dynamic_cast<TCaBaseJCLCompSteel*>(&Bar)) {
+        foundationBar->SetStartSpan(First);
+        foundationBar->SetEndSpan(Last);
+        return true;
+    }
+    return false;
+}
+
+std::string BarStartSpan(const TObject& Bar)
+{
+    if (const auto* beamBar = dynamic_cast<const TCaBaseGirderCompSteel*>(&Bar))
+        return beamBar->GetStartSpanID();
+    const auto* foundationBar = dynamic_cast<const TCaBaseJCLCompSteel*>(&Bar);
+    return foundationBar ? foundationBar->GetStartSpan() : std::string();
+}
+
+std::string BarEndSpan(const TObject& Bar)
+{
+    if (const auto* beamBar = dynamic_cast<const TCaBaseGirderCompSteel*>(&Bar))
+        return beamBar->GetEndSpanID();
+    const auto* foundationBar = dynamic_cast<const TCaBaseJCLCompSteel*>(&Bar);
+    return foundationBar ? foundationBar->GetEndSpan() : std::string();
+}
+
 bool IsFrameSubClass(std::string_view SubClass) { return SubClass == "框架梁" || SubClass == "屋面框架梁"; }
 
 double SpanLength(ICaSteel& Steel, int Span)
@@ -50,14 +82,14 @@ double ExtensionDivisor(int Row)
         CalcSettingByCode(TCaBaseGirderCompSteel::SpanDivisorCode(Row)));
 }
 
-bool ShouldBreakAtSupport(ICaSteel* Steel, const TCaBaseGirderCompSteel& Bar, std::string_view Rule)
+bool ShouldBreakAtSupport(ICaSteel* Steel, const TCaBaseCompSteel& Bar, std::string_view Rule)
 {
     if (Rule == kBreakAtSupport)
         return true;
     if (Rule != kBreakOverStockLength || !Steel)
         return false;
-    const int first = std::max(SpanNumber(Bar.GetStartSpanID()), 1);
-    const int last = SpanNumber(Bar.GetEndSpanID());
+    const int first = std::max(SpanNumber(BarStartSpan(Bar)), 1);
+    const int last = SpanNumber(BarEndSpan(Bar));
     double length = 0;
     for (int span = first; span <= last; ++span)
         length += SpanLength(*Steel, span) + Steel->GetSpanStartSupportWidth(span);
@@ -98,12 +130,27 @@ TCaGirderLableList* GirderLablesOf(TObject* Component)
     return component ? component->GetGirderLableList() : nullptr;
 }
 
-TCaCompSingleSteelList* CompSteelListOf(TObject* Component)
+namespace {
+
+TCaSteel* SteelContainerOf(TObject* Component)
 {
     auto* component = dynamic_cast<TCaComponent*>(Component);
     ICaComponentSteel* steel = component ? component->GetCaSteel() : nullptr;
-    auto* container = steel ? dynamic_cast<TCaSteel*>(steel->GetSteelItem()) : nullptr;
+    return steel ? dynamic_cast<TCaSteel*>(steel->GetSteelItem()) : nullptr;
+}
+
+} // namespace
+
+TCaCompSingleSteelList* CompSteelListOf(TObject* Component)
+{
+    TCaSteel* container = SteelContainerOf(Component);
     return container ? container->GetCompSteelList() : nullptr;
+}
+
+TCaBaseCompSteelData* CompSteelDataOf(TObject* Component)
+{
+    TCaSteel* container = SteelContainerOf(Component);
+    return container ? container->GetCompSteelData() : nullptr;
 }
 
 int SpanNumber(std::string_view Text) { return StrToIntDef(TrimText(Text), 0); }

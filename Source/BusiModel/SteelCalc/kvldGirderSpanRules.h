@@ -9,7 +9,8 @@
 #include <string_view>
 
 class ICaSteel;
-class TCaBaseGirderCompSteel;
+class TCaBaseCompSteelData;
+class TCaBaseCompSteel;
 class TCaCompSingleSteelList;
 class TCaComponent;
 class TCaGirderLableList;
@@ -40,7 +41,7 @@ inline constexpr std::string_view kBreakOverStockLength = "钢筋连续长度大
 // for "遇支座断开"; for the stock-length rule once the bar's length over its
 // spans and their supports has reached the stock length of other bars of its
 // grade and diameter; never otherwise.
-bool ShouldBreakAtSupport(ICaSteel* Steel, const TCaBaseGirderCompSteel& Bar, std::string_view Rule);
+bool ShouldBreakAtSupport(ICaSteel* Steel, const TCaBaseCompSteel& Bar, std::string_view Rule);
 
 // The tops (Tops) or bottoms of SpanA and SpanB are level at their shared
 // support; else Offset is the step and FirstIsBig tells that SpanA's top is
@@ -57,6 +58,13 @@ void SetSteppedEnds(std::uint8_t& First, std::uint8_t& Second, bool FirstIsBig);
 // component; nullptr when it has none.
 TCaGirderLableList* GirderLablesOf(TObject* Component);
 TCaCompSingleSteelList* CompSteelListOf(TObject* Component);
+TCaBaseCompSteelData* CompSteelDataOf(TObject* Component);
+
+// The span range of a beam or a foundation-beam bar; false (empty texts) for
+// another bar.
+bool SetBarSpans(TObject& Bar, std::string_view First, std::string_view Last);
+std::string BarStartSpan(const TObject& Bar);
+std::string BarEndSpan(const TObject& Bar);
 
 // A span number as text; an empty or non-numeric text reads as 0.
 inline std::string SpanText(int Span) { return std::to_string(Span); }

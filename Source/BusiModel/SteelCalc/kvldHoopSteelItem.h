@@ -8,6 +8,7 @@
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaHoopSteelItemIntf.h"
 #include "BusiModel/Steel/unCaSteelParamConst.h"
+#include "BusiModel/SteelCalc/kvldGroupedBar.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -142,12 +143,12 @@ private:
 // An additional hoop on the hoop class THoop: the form of its notation (AHST,
 // 0 when missing or bad) and which position of the span it stands for (GPNO,
 // kept when missing or bad).
-template <class THoop> class TAdditionalHoopSteelOf : public THoop {
+template <class THoop> class TAdditionalHoopSteelOf : public THoop, public ICaAdditionalHoopItem {
 public:
-    std::uint8_t GetAdditionalHoopKind() const { return FAdditionalHoopKind; }
-    void SetAdditionalHoopKind(std::uint8_t Value) { FAdditionalHoopKind = Value; }
-    std::int32_t GetPositionNo() const { return FPositionNo; }
-    void SetPositionNo(std::int32_t Value) { FPositionNo = Value; }
+    std::uint8_t GetAdditionalHoopKind() const override { return FAdditionalHoopKind; }
+    void SetAdditionalHoopKind(std::uint8_t Value) override { FAdditionalHoopKind = Value; }
+    std::int32_t GetPositionNo() const override { return FPositionNo; }
+    void SetPositionNo(std::int32_t Value) override { FPositionNo = Value; }
 
     std::string GetXmlAttributes() override
     {

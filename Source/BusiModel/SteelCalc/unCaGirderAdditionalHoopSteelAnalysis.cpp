@@ -9,6 +9,7 @@
 #include "BusiModel/Steel/unCaCompSteelSectionShapeList.h"
 #include "BusiModel/SteelCalc/kvldGirderNotation.h"
 #include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
+#include "BusiModel/SteelCalc/kvldGroupedBar.h"
 #include "BusiModel/SteelCalc/kvldSpanLableWalk.h"
 #include "BusiModel/SteelCalc/kvldSpanSymbols.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr std::string_view kAdditionalPattern =
     R"(^\d+(([A-E]|([BCE]F))\d+(\.\d+)?(\(\d+\))?)?(\/\d+(([A-E]|([BCE]F))\d+(\.\d+)?(\(\d+\))?)?)*$)";
 constexpr std::string_view kAdditionalKind = "附加箍筋";
-constexpr std::string_view kAdditionalClass = "TCaGirderAdditionalHoopSteel";
 
 std::vector<std::string> Groups(std::string_view Text) { return kvld::SplitDelimited(Text, '/', '\0', true); }
 
@@ -66,20 +66,25 @@ TGroupForm ReadGroup(std::string_view Group, TCaGirderLable& Collective, TCaGird
     return form;
 }
 
-// The bar a section shape belongs to, up its owners.
-TCaGirderAdditionalHoopSteel* OwnerHoop(TObject* Shape)
-{
-    for (auto* item = dynamic_cast<TCaBaseItem*>(Shape); item; item = dynamic_cast<TCaBaseItem*>(item->GetOwner()))
-        if (auto* hoop = dynamic_cast<TCaGirderAdditionalHoopSteel*>(item))
-            return hoop;
-    return nullptr;
-}
-
 } // namespace
 
 TCaGirderAdditionalHoopSteelAnalysis::TCaGirderAdditionalHoopSteelAnalysis(std::string_view SubClass) :
-    TCaGirderHoopSteelAnalysis("梁", SubClass, kAdditionalKind, kAdditionalPattern)
+    TCaGirderAdditionalHoopSteelAnalysis("梁", SubClass)
 {
+}
+
+TCaGirderAdditionalHoopSteelAnalysis::TCaGirderAdditionalHoopSteelAnalysis(std::string_view Category,
+                                                                           std::string_view SubClass) :
+    TCaGirderHoopSteelAnalysis(Category, SubClass, kAdditionalKind, kAdditionalPattern)
+{
+}
+
+TCaGirderAdditionalHoopSteelAnalysis::~TCaGirderAdditionalHoopSteelAnalysis() = default;
+
+std::unique_ptr<kvld::TSpanSymbolStore> TCaGirderAdditionalHoopSteelAnalysis::SymbolStore(TCaComponent&,
+                                                                                           TCaGirderLableList& Lables)
+{
+    return std::make_unique<kvld::TLableSymbolStore>(Lables, kvld::TSpanSymbolKind::AdditionalHoop);
 }
 
 std::string TCaGirderAdditionalHoopSteelAnalysis::GetErrorMessage() const
@@ -127,18 +132,21 @@ bool TCaGirderAdditionalHoopSteelAnalysis::CreateCompSteels(TObject* Component, 
 {
     FLastGroup = -1;
     auto* component = dynamic_cast<TCaComponent*>(Component);
-    if (!component || !dynamic_cast<ICaProject*>(component->GetRoot()))
+    TCaGirderLableList* lables = component ? component->GetGirderLableList() : nullptr;
+    if (!lables || !dynamic_cast<ICaProject*>(component->GetRoot()))
         return false;
-    FLables = component->GetGirderLableList();
-    return kvld::WalkSpanLables(
-        Component, Kind, kAdditionalKind, BarClass, kAdditionalClass, List,
+    FSymbols = SymbolStore(*component, *lables);
+    const bool made = kvld::WalkSpanLables(
+        Component, Kind, kAdditionalKind, BarClass, HoopClassName(), List,
         [&](TCaGirderLable& Collective, TCaGirderLable& Span, TCaCompSingleSteelList& Steels) -> std::optional<bool> {
             if (Span.GetAdditionalHoopSteel().empty()) {
-                kvld::RemoveSpanSymbols(Span, kvld::TSpanSymbolKind::AdditionalHoop);
+                kvld::RemoveSpanSymbols(*FSymbols, kvld::SpanNumber(Span.GetSpanNo()));
                 return std::nullopt;
             }
             return CreateSpanHoops(Collective, Span, BarClass, Steels);
         });
+    FSymbols.reset();
+    return made;
 }
 
 bool TCaGirderAdditionalHoopSteelAnalysis::CreateSpanHoops(TCaGirderLable& Collective, TCaGirderLable& Span,
@@ -149,17 +157,19 @@ bool TCaGirderAdditionalHoopSteelAnalysis::CreateSpanHoops(TCaGirderLable& Colle
     FSpanHoops.clear();
     // Group numbers start afresh in every span, so each span links its own first hoops.
     FLastGroup = -1;
-    kvld::SettleSpanSymbols(*FLables, kvld::SpanNumber(Span.GetSpanNo()), static_cast<int>(groups.size()),
-                            kvld::TSpanSymbolKind::AdditionalHoop);
+    kvld::SettleSpanSymbols(*FSymbols, kvld::SpanNumber(Span.GetSpanNo()), static_cast<int>(groups.size()));
     for (std::size_t i = 0; i < groups.size(); ++i) {
         FGroup = static_cast<std::int32_t>(i);
         CreateGroupHoops(groups[i], Collective, Span, BarClass, Steels);
     }
     std::int32_t index = 1;
-    for (TCaBaseCompSteel* each : FSpanHoops)
-        if (auto* hoop = dynamic_cast<TCaGirderAdditionalHoopSteel*>(each)) {
-            hoop->SetCode(hoop->GetAdditionalHoopKind() != 0 ? kAdditionalKind : std::string_view("箍筋"));
+    const std::string_view column = JoinColumn();
+    for (TCaBaseCompSteel* hoop : FSpanHoops)
+        if (auto* item = dynamic_cast<ICaAdditionalHoopItem*>(hoop)) {
+            hoop->SetCode(item->GetAdditionalHoopKind() != 0 ? kAdditionalKind : std::string_view("箍筋"));
             hoop->SetSteelIndex(index++);
+            if (!column.empty())
+                hoop->SetSteelJoinType(kvld::ConnectSetting(hoop->GetSteelLevel(), hoop->GetSteelDiameter(), column));
         }
     return !FSpanHoops.empty();
 }
@@ -176,49 +186,44 @@ void TCaGirderAdditionalHoopSteelAnalysis::CreateGroupHoops(std::string_view Gro
     TCaHoopSteelMediator::CreateHoopItemsForLimbs(&Steels, &made, true, form.ShapeNo, 0, form.Limbs, &BarClass);
     TCaCompSteelInfo info;
     info.ParseGroup(form.Bars);
-    for (TCaBaseCompSteel* each : made) {
-        FSpanHoops.push_back(each);
-        auto* hoop = dynamic_cast<TCaGirderAdditionalHoopSteel*>(each);
-        if (!hoop)
+    for (TCaBaseCompSteel* hoop : made) {
+        FSpanHoops.push_back(hoop);
+        auto* item = dynamic_cast<ICaAdditionalHoopItem*>(hoop);
+        if (!item)
             continue;
-        hoop->SetAdditionalHoopKind(form.Form);
+        item->SetAdditionalHoopKind(form.Form);
         hoop->SetSteelRadical(std::to_string(info.Count));
         hoop->SetSteelLevel(info.Grade);
         hoop->SetSteelDiameter(kvld::FloatToStr(info.Diameter));
-        hoop->SetStartSpanID(Span.GetSpanNo());
-        hoop->SetEndSpanID(Span.GetSpanNo());
+        kvld::SetBarSpans(*hoop, Span.GetSpanNo(), Span.GetSpanNo());
         if (FGroup != FLastGroup) {
             FLastGroup = FGroup;
-            hoop->SetPositionNo(FGroup);
-            LinkSymbol(*hoop, Span);
+            item->SetPositionNo(FGroup);
+            LinkSymbol(*hoop, FGroup, kvld::SpanNumber(Span.GetSpanNo()));
         }
     }
 }
 
-void TCaGirderAdditionalHoopSteelAnalysis::LinkSymbol(TCaGirderAdditionalHoopSteel& Hoop, TCaGirderLable& Span)
+const kvld::TSpanSymbol* TCaGirderAdditionalHoopSteelAnalysis::PickSymbol(
+    const std::vector<kvld::TSpanSymbol>& Symbols, std::int32_t Group) const
 {
-    const std::vector<kvld::TSpanSymbol> symbols = kvld::ExistingSymbols(Span, kvld::TSpanSymbolKind::AdditionalHoop);
     const kvld::TSpanSymbol* found = nullptr;
     ICaSteelSymbolLink* link = nullptr;
-    for (const kvld::TSpanSymbol& symbol : symbols) {
+    for (const kvld::TSpanSymbol& symbol : Symbols) {
         found = &symbol;
         link = dynamic_cast<ICaSteelSymbolLink*>(symbol.Object);
         if (link && link->GetLinkPath().empty())
-            break;
+            return found;
     }
     if (!found || !link)
-        return;
-    if (!link->GetLinkPath().empty()) {
-        auto* project = dynamic_cast<ICaProject*>(Span.GetRoot());
-        const TCaGirderAdditionalHoopSteel* linked =
-            project ? OwnerHoop(project->FindByIDPath(link->GetLinkPath())) : nullptr;
-        if (!linked || linked->GetPositionNo() != Hoop.GetPositionNo())
-            return;
-    }
-    auto shape = kvld::MakeObject<TCaCompSteelSectionShape>();
-    TCaCompSteelSectionShape& added = *shape;
-    shape->SetOwner(&Hoop.GetSectionShapeList());
-    Hoop.GetSectionShapeList().Add(shape.release());
-    added.SetDrawShapeIdPath(found->Path);
-    link->SetLinkPath(added.GetIDPath());
+        return nullptr;
+    const ICaGroupedBar* linked = kvld::LinkedBar(*FSymbols, link->GetLinkPath());
+    return linked && linked->GetPositionNo() == Group ? found : nullptr;
+}
+
+void TCaGirderAdditionalHoopSteelAnalysis::LinkSymbol(TCaBaseCompSteel& Hoop, std::int32_t Group, int Span)
+{
+    const std::vector<kvld::TSpanSymbol> symbols = kvld::ExistingSymbols(*FSymbols, Span);
+    if (const kvld::TSpanSymbol* symbol = PickSymbol(symbols, Group))
+        kvld::LinkBarToSymbol(Hoop, *symbol, *FSymbols);
 }

@@ -8,16 +8,23 @@
 #include "BusiModel/SteelCalc/unCaGirderHoopSteelAnalysis.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class TCaGirderAdditionalHoopSteel;
 class TCaGirderLableList;
+class TCaComponent;
+
+namespace kvld {
+class TSpanSymbolStore;
+struct TSpanSymbol;
+} // namespace kvld
 
 class TCaGirderAdditionalHoopSteelAnalysis : public TCaGirderHoopSteelAnalysis {
 public:
     explicit TCaGirderAdditionalHoopSteelAnalysis(std::string_view SubClass = "框架梁");
+    ~TCaGirderAdditionalHoopSteelAnalysis() override;
 
     std::string GetErrorMessage() const override;
     bool Validate(std::string_view Text, std::string& Message) const override;
@@ -25,16 +32,30 @@ public:
     bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass, TObject* List,
                           std::string_view Text) override;
 
+protected:
+    // The additional hoops of another beam-like kind.
+    TCaGirderAdditionalHoopSteelAnalysis(std::string_view Category, std::string_view SubClass);
+    std::string_view HoopClassName() const override { return "TCaGirderAdditionalHoopSteel"; }
+    // Where the symbols of the beam's spans are named: the span labels.
+    virtual std::unique_ptr<kvld::TSpanSymbolStore> SymbolStore(TCaComponent& Component, TCaGirderLableList& Lables);
+    // The symbol the first hoop of a group is tied to: a free one, or the
+    // last one when that already stands for a hoop of the same group.
+    virtual const kvld::TSpanSymbol* PickSymbol(const std::vector<kvld::TSpanSymbol>& Symbols,
+                                                std::int32_t Group) const;
+    // The column of the connection settings the hoops' joints come from;
+    // empty: the hoops keep their own.
+    std::string_view JoinColumn() const override { return {}; }
+
+    // Per call: the symbols of the beam.
+    std::unique_ptr<kvld::TSpanSymbolStore> FSymbols;
+
 private:
     bool CreateSpanHoops(TCaGirderLable& Collective, TCaGirderLable& Span, const kvld::TClassInfo& BarClass,
                          TCaCompSingleSteelList& Steels);
     void CreateGroupHoops(std::string_view Group, TCaGirderLable& Collective, TCaGirderLable& Span,
                           const kvld::TClassInfo& BarClass, TCaCompSingleSteelList& Steels);
-    // Ties the first hoop of a group to a free symbol of the span, or to the
-    // last one when that already stands for a hoop of the same group.
-    void LinkSymbol(TCaGirderAdditionalHoopSteel& Hoop, TCaGirderLable& Span);
+    void LinkSymbol(TCaBaseCompSteel& Hoop, std::int32_t Group, int Span);
 
-    TCaGirderLableList* FLables = nullptr;
     std::int32_t FGroup = 0;
     std::int32_t FLastGroup = -1;
     // The hoops made for the current span; the steel list owns them.

@@ -34,14 +34,20 @@ bool CheckGroup(std::string_view Group, std::string& Message, std::int64_t& Sum)
 } // namespace
 
 TCaGirderAuxiliarySteelAnalysis::TCaGirderAuxiliarySteelAnalysis(std::string_view SubClass) :
-    TGirderSpanAnalysis("梁", SubClass, "架立筋", kPattern, CheckGroup)
+    TCaGirderAuxiliarySteelAnalysis("梁", SubClass)
+{
+}
+
+TCaGirderAuxiliarySteelAnalysis::TCaGirderAuxiliarySteelAnalysis(std::string_view Category,
+                                                                 std::string_view SubClass) :
+    TGirderSpanAnalysis(Category, SubClass, "架立筋", kPattern, CheckGroup)
 {
 }
 
 bool TCaGirderAuxiliarySteelAnalysis::CreateCompSteels(TObject* Component, std::string_view,
                                                        const kvld::TClassInfo& BarClass, TObject*, std::string_view)
 {
-    if (std::string_view(BarClass.FName) != "TCaGirderCompAuxiliarySteel" || !FWalk.Start(Component))
+    if (std::string_view(BarClass.FName) != ErectionClassName() || !FWalk.Start(Component))
         return false;
     try {
         for (int i = 0; i < FWalk.LableCount(); ++i)
@@ -78,8 +84,13 @@ void TCaGirderAuxiliarySteelAnalysis::CreateErectionBar(int Row, int Span, std::
     const double divisor = kvld::ExtensionDivisor(Row);
     const double room = length - std::max(length, kvld::SpanLength(spans, Span + 1)) / divisor
                         - std::max(length, kvld::SpanLength(spans, Span - 1)) / divisor;
-    if (room <= 0)
-        return;
+    if (room > 0)
+        AddErectionBar(Row, Span, Diameter, Grade);
+}
+
+void TCaGirderAuxiliarySteelAnalysis::AddErectionBar(int Row, int Span, std::string_view Diameter,
+                                                     std::string_view Grade)
+{
     kvld::AddGirderBar(*FWalk.Bars, kvld::MakeObject<TCaGirderCompAuxiliarySteel>(),
                        {"架立筋", "0001", 1, Grade, Diameter, Span, Span, Row}, FWalk.SubClass());
 }

@@ -19,6 +19,14 @@ public:
     bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass, TObject* List,
                           std::string_view Text) override;
 
+protected:
+    // The erection analyser of another beam-like kind.
+    TCaGirderAuxiliarySteelAnalysis(std::string_view Category, std::string_view SubClass);
+    // The bar class the bars are made of.
+    virtual std::string_view ErectionClassName() const { return "TCaGirderCompAuxiliarySteel"; }
+    // A new erection bar of the row in the span, into the walk's bar list.
+    virtual void AddErectionBar(int Row, int Span, std::string_view Diameter, std::string_view Grade);
+
 private:
     void CreateSpanErectionBars(TCaGirderLable& Lable);
     void CreateErectionBar(int Row, int Span, std::string_view Diameter, std::string_view Grade);

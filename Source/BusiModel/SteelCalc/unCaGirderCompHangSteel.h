@@ -3,6 +3,7 @@
 // position of the span, whose support width is the width of the crossing beam.
 #include "BusiModel/Steel/unCaBaseGirderCompSteel.h"
 #include "BusiModel/Steel/unCaGirderLableDataIntf.h"
+#include "BusiModel/SteelCalc/kvldGroupedBar.h"
 #include "BusiModel/SteelCalc/kvldHoopSteelItem.h"
 
 #include <cstdint>
@@ -21,11 +22,11 @@ bool CrossingBeamWidth(const TCaGirderLable* Lable, std::int32_t PositionNo, dou
 
 // A hanging bar on the bar base TBase: its position number (GPNO, kept when
 // missing or bad) and the crossing beam width of that position.
-template <class TBase> class THangingBarOf : public TBase {
+template <class TBase> class THangingBarOf : public TBase, public ICaGroupedBar {
 public:
     // Which hanging-bar position of the span the bar stands for, from 0.
-    std::int32_t GetPositionNo() const { return FPositionNo; }
-    void SetPositionNo(std::int32_t Value) { FPositionNo = Value; }
+    std::int32_t GetPositionNo() const override { return FPositionNo; }
+    void SetPositionNo(std::int32_t Value) override { FPositionNo = Value; }
 
     std::string GetSteelTypeChs() const override { return "吊筋"; }
     std::string GetXmlAttributes() override

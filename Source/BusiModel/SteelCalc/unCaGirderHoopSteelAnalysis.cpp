@@ -4,6 +4,7 @@
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaBaseSteel.h"
 #include "BusiModel/Steel/unCaCompSteelList.h"
+#include "BusiModel/Steel/unCaHoopSteelItemIntf.h"
 #include "BusiModel/SteelCalc/kvldDefinitionHoops.h"
 #include "BusiModel/SteelCalc/kvldGirderNotation.h"
 #include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr std::string_view kHoopPattern = R"(^([A-E]|([BCE]F))\d+(\.\d+)?@\d+(\/\d+)?\(\d+\)$)";
-constexpr std::string_view kHoopClass = "TCaGirderCompHoopSteel";
 constexpr std::string_view kOuterHoop = "外侧箍筋(1#)";
 
 // The label's own text, else the collective label's.
@@ -26,7 +25,7 @@ std::string OwnOrCollective(std::string Own, std::string Collective) { return Ow
 } // namespace
 
 TCaGirderSteelAnalysis4::TCaGirderSteelAnalysis4(std::string_view SubClass) :
-    TCaGirderSteelAnalysis4("梁", SubClass, "箍筋", kHoopPattern)
+    TCaGirderSteelAnalysis4("梁", SubClass, "箍筋", kvld::kGirderHoopPattern)
 {
 }
 
@@ -96,7 +95,7 @@ bool TCaGirderSteelAnalysis4::ApplyToSteelList(std::string_view, std::string_vie
 bool TCaGirderHoopSteelAnalysis::CreateCompSteels(TObject* Component, std::string_view Kind,
                                                   const kvld::TClassInfo& BarClass, TObject* List, std::string_view)
 {
-    return kvld::WalkSpanLables(Component, Kind, "箍筋", BarClass, kHoopClass, List,
+    return kvld::WalkSpanLables(Component, Kind, "箍筋", BarClass, HoopClassName(), List,
                                 [&](TCaGirderLable& Collective, TCaGirderLable& Span, TCaCompSingleSteelList& Steels) {
                                     return std::optional<bool>(CreateSpanHoops(Collective, Span, BarClass, Steels));
                                 });
@@ -106,7 +105,7 @@ bool TCaGirderHoopSteelAnalysis::CreateSpanHoops(TCaGirderLable& Collective, TCa
                                                  const kvld::TClassInfo& BarClass, TCaCompSingleSteelList& Steels)
 {
     const std::string text = OwnOrCollective(Span.GetHoopSteel(), Collective.GetHoopSteel());
-    if (!IsMatch(text) || std::string_view(BarClass.FName) != kHoopClass)
+    if (!IsMatch(text) || std::string_view(BarClass.FName) != HoopClassName())
         return false;
     const std::string grade = TCaGirderSteelAnalysis3::GetGradeLetters(text);
     const kvld::TSpacedNotation cut = kvld::CutSpacedNotation(text);
@@ -120,10 +119,30 @@ bool TCaGirderHoopSteelAnalysis::CreateSpanHoops(TCaGirderLable& Collective, TCa
     FHoops.clear();
     TCaHoopSteelMediator::CreateHoopItemsForLimbs(&Steels, &FHoops, true, shape, 0, layout.GetSteelLimbs(),
                                                   &BarClass);
-    return kvld::FillGirderHoops(FHoops, {grade, diameter, dense, normal, Span.GetSpanNo(), GetCompSubClass()});
+    return FillSpanHoops(FHoops, {grade, diameter, dense, normal, Span.GetSpanNo(), JoinColumn()});
+}
+
+bool TCaGirderHoopSteelAnalysis::FillSpanHoops(const std::vector<TCaBaseCompSteel*>& Hoops,
+                                               const kvld::THoopFields& Fields)
+{
+    return kvld::FillGirderHoops(Hoops, Fields);
 }
 
 bool kvld::FillGirderHoops(const std::vector<TCaBaseCompSteel*>& Hoops, const THoopFields& Fields)
+{
+    return FillHoops(Hoops, Fields, [](TCaBaseCompSteel& Bar, const THoopFields& Own) {
+        auto* hoop = dynamic_cast<TCaGirderCompHoopSteel*>(&Bar);
+        if (!hoop)
+            return false;
+        hoop->SetSteelMin(Own.Dense);
+        hoop->SetSteelMax(Own.Normal);
+        hoop->SetStartSpanID(Own.Span);
+        hoop->SetEndSpanID(Own.Span);
+        return true;
+    });
+}
+
+bool kvld::FillHoops(const std::vector<TCaBaseCompSteel*>& Hoops, const THoopFields& Fields, THoopOwnFields SetOwnFields)
 {
     int index = 1;
     if (TCaBaseCompSteel* outer = TCaHoopSteelMediator::FindOuterHoopItem(Hoops)) {
@@ -131,18 +150,14 @@ bool kvld::FillGirderHoops(const std::vector<TCaBaseCompSteel*>& Hoops, const TH
         index = 2;
     }
     bool set = false;
-    for (TCaBaseCompSteel* each : Hoops) {
-        auto* hoop = dynamic_cast<TCaGirderCompHoopSteel*>(each);
-        if (!hoop)
+    for (TCaBaseCompSteel* hoop : Hoops) {
+        if (!SetOwnFields(*hoop, Fields))
             continue;
         hoop->SetSteelDiameter(Fields.Diameter);
         hoop->SetSteelLevel(Fields.Grade);
-        hoop->SetSteelMin(Fields.Dense);
-        hoop->SetSteelMax(Fields.Normal);
-        hoop->SetStartSpanID(Fields.Span);
-        hoop->SetEndSpanID(Fields.Span);
         hoop->SetCode(hoop->GetCompSteelType());
-        if (!kvld::SameText(hoop->GetHoopSteelNo(), kOuterHoop))
+        auto* item = dynamic_cast<ICaHoopSteelItem*>(hoop);
+        if (!item || !kvld::SameText(item->GetHoopSteelNo(), kOuterHoop))
             hoop->SetSteelIndex(index++);
         hoop->SetSteelJoinType(kvld::ConnectSetting(Fields.Grade, Fields.Diameter, Fields.SubClass));
         set = true;

@@ -36,6 +36,10 @@ protected:
 
 namespace kvld {
 
+// Grade, diameter, "@", one spacing or the dense and normal one, the legs:
+// A10@100/200(2), A10@200(2).
+inline constexpr std::string_view kGirderHoopPattern = R"(^([A-E]|([BCE]F))\d+(\.\d+)?@\d+(\/\d+)?\(\d+\)$)";
+
 // What the hoops of one notation take: grade, diameter, dense and normal
 // spacing, the span they serve, and the connection column.
 struct THoopFields {
@@ -49,6 +53,11 @@ struct THoopFields {
 // Fills the hoops made of a notation: the outer hoop is No. 1, the others
 // count on from 2 (from 1 without an outer hoop); false when none is a beam hoop.
 bool FillGirderHoops(const std::vector<TCaBaseCompSteel*>& Hoops, const THoopFields& Fields);
+// The same for hoops of any class: SetOwnFields sets what the hoop's class
+// holds (spacings, span) and answers false for a bar that is no hoop of it;
+// grade, diameter, code, number and joint kind are set here.
+using THoopOwnFields = bool (*)(TCaBaseCompSteel& Hoop, const THoopFields& Fields);
+bool FillHoops(const std::vector<TCaBaseCompSteel*>& Hoops, const THoopFields& Fields, THoopOwnFields SetOwnFields);
 
 } // namespace kvld
 
@@ -58,6 +67,14 @@ public:
 
     bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass, TObject* List,
                           std::string_view Text) override;
+
+protected:
+    // The bar class the hoops must be of.
+    virtual std::string_view HoopClassName() const { return "TCaGirderCompHoopSteel"; }
+    // The hoops of one notation filled (see kvld::FillHoops).
+    virtual bool FillSpanHoops(const std::vector<TCaBaseCompSteel*>& Hoops, const kvld::THoopFields& Fields);
+    // The column of the connection settings the hoops' joints come from.
+    virtual std::string_view JoinColumn() const { return GetCompSubClass(); }
 
 private:
     bool CreateSpanHoops(TCaGirderLable& Collective, TCaGirderLable& Span, const kvld::TClassInfo& BarClass,

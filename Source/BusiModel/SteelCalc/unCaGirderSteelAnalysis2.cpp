@@ -46,18 +46,19 @@ bool CheckSideGroups(std::string_view Text, bool Every, std::string& Message)
     return true;
 }
 
-bool StartedAtSpan(const TCaBaseGirderCompSteel& Bar) { return Bar.GetStartSpanID() > std::string("0"); }
+bool StartedAtSpan(const TCaBaseCompSteel& Bar) { return kvld::BarStartSpan(Bar) > std::string("0"); }
 
-void SetSpans(TCaBaseGirderCompSteel& Bar, int First, int Last)
+void SetSpans(TCaBaseCompSteel& Bar, int First, int Last)
 {
-    Bar.SetStartSpanID(kvld::SpanText(First));
-    Bar.SetEndSpanID(kvld::SpanText(Last));
+    kvld::SetBarSpans(Bar, kvld::SpanText(First), kvld::SpanText(Last));
 }
 
 } // namespace
 
-TCaGirderSteelAnalysis2::TCaGirderSteelAnalysis2(std::string_view SubClass) :
-    TCaBaseSteelAnalysis("梁", SubClass, "侧面纵筋", R"(^(G|N)\d+([A-E]|([BCE]F))\d+[\.\d+]*$)")
+TCaGirderSteelAnalysis2::TCaGirderSteelAnalysis2(std::string_view SubClass) : TCaGirderSteelAnalysis2("梁", SubClass) {}
+
+TCaGirderSteelAnalysis2::TCaGirderSteelAnalysis2(std::string_view Category, std::string_view SubClass) :
+    TCaBaseSteelAnalysis(Category, SubClass, "侧面纵筋", R"(^(G|N)\d+([A-E]|([BCE]F))\d+[\.\d+]*$)")
 {
 }
 
@@ -104,8 +105,6 @@ bool TCaGirderSteelAnalysis2::CreateCompSteels(TObject* Component, std::string_v
         return false;
     FComponent = Component;
     FSteelList = dynamic_cast<TCaCompSingleSteelList*>(List);
-    ICaSteel* spans = kvld::SteelIntfOf(Component);
-    FFrame = spans && kvld::IsFrameSubClass(spans->GetCompSubClass());
     TCaGirderLableList* lables = kvld::GirderLablesOf(Component);
     if (!lables || !FSteelList)
         return false;
@@ -118,7 +117,15 @@ bool TCaGirderSteelAnalysis2::CreateCompSteels(TObject* Component, std::string_v
     } catch (const std::exception&) {
         return false;
     }
-    return !FEntries.empty();
+    return AnswerAfterBuild();
+}
+
+void TCaGirderSteelAnalysis2::ReadSupportRules()
+{
+    ICaSteel* spans = kvld::SteelIntfOf(FComponent);
+    const std::string_view type = kvld::FrameCalcType(spans && kvld::IsFrameSubClass(spans->GetCompSubClass()));
+    FThroughRule = kvld::CalcSettingOfType("梁侧面通长筋遇支座做法", type);
+    FInSituRule = kvld::CalcSettingOfType("梁侧面原位标注筋做法", type);
 }
 
 void TCaGirderSteelAnalysis2::CollectSideNotations(TCaGirderLableList& Lables)
@@ -137,9 +144,7 @@ void TCaGirderSteelAnalysis2::CollectSideNotations(TCaGirderLableList& Lables)
 
 void TCaGirderSteelAnalysis2::BuildSideBarsFrom(int Start)
 {
-    const std::string_view type = kvld::FrameCalcType(FFrame);
-    FThroughRule = kvld::CalcSettingOfType("梁侧面通长筋遇支座做法", type);
-    FInSituRule = kvld::CalcSettingOfType("梁侧面原位标注筋做法", type);
+    ReadSupportRules();
     const TSideEntry& entry = FEntries[static_cast<std::size_t>(Start)];
     FIndex = 0;
     const TCaCompSteelInfo* previous = nullptr;
@@ -151,7 +156,7 @@ void TCaGirderSteelAnalysis2::BuildSideBarsFrom(int Start)
             FIndex = 0;
         ++FIndex;
         previous = &info;
-        TCaBaseGirderCompSteel* bar = CreateSideBar(entry, info);
+        TCaBaseCompSteel* bar = CreateSideBar(entry, info);
         SetSpans(*bar, Start, Start);
         if (Start > 0 && BreaksAt(*bar, FInSituRule))
             continue;
@@ -174,9 +179,8 @@ void TCaGirderSteelAnalysis2::BuildSideBarsFrom(int Start)
             if (BreaksAt(*bar, Start == 0 ? FThroughRule : FInSituRule))
                 FContinue = false;
             if (FContinue) {
-                if (bar->GetStartSpanID() == "0")
-                    bar->SetStartSpanID(kvld::SpanText(span));
-                bar->SetEndSpanID(kvld::SpanText(span));
+                const std::string start = kvld::BarStartSpan(*bar);
+                kvld::SetBarSpans(*bar, start == "0" ? kvld::SpanText(span) : start, kvld::SpanText(span));
                 continue;
             }
             // A restarted bar goes on from this span.
@@ -185,7 +189,7 @@ void TCaGirderSteelAnalysis2::BuildSideBarsFrom(int Start)
                 bar = CreateSideBar(entry, info);
             SetSpans(*bar, span, span);
         }
-        if (Start == 0 && bar->GetEndSpanID() == "0")
+        if (Start == 0 && kvld::BarEndSpan(*bar) == "0")
             FSteelList->Remove(bar);
     }
 }
@@ -205,7 +209,13 @@ bool TCaGirderSteelAnalysis2::TakeSameSideBar(const TSideEntry& Entry, const TCa
     return false;
 }
 
-TCaBaseGirderCompSteel* TCaGirderSteelAnalysis2::CreateSideBar(const TSideEntry& Entry, const TCaCompSteelInfo& Info)
+TCaBaseCompSteel* TCaGirderSteelAnalysis2::CreateSideBar(const TSideEntry& Entry, const TCaCompSteelInfo& Info)
+{
+    FContinue = true;
+    return MakeSideBar(Entry, Info);
+}
+
+TCaBaseCompSteel* TCaGirderSteelAnalysis2::MakeSideBar(const TSideEntry& Entry, const TCaCompSteelInfo& Info)
 {
     std::unique_ptr<TCaBaseGirderCompSteel> made;
     if (Entry.Letter == 'G')
@@ -215,12 +225,11 @@ TCaBaseGirderCompSteel* TCaGirderSteelAnalysis2::CreateSideBar(const TSideEntry&
     const std::string code = made->GetCompSteelType();
     const std::string diameter = kvld::FloatToStr(Info.Diameter);
     ICaSteel* spans = kvld::SteelIntfOf(FComponent);
-    FContinue = true;
     return &kvld::AddGirderBar(*FSteelList, std::move(made), {code, "2002", FIndex, Info.Grade, diameter, 0, 0, Info.Row},
                                spans ? spans->GetCompSubClass() : std::string());
 }
 
-bool TCaGirderSteelAnalysis2::BreaksAt(const TCaBaseGirderCompSteel& Bar, std::string_view Rule) const
+bool TCaGirderSteelAnalysis2::BreaksAt(const TCaBaseCompSteel& Bar, std::string_view Rule) const
 {
     return kvld::ShouldBreakAtSupport(kvld::SteelIntfOf(FComponent), Bar, Rule);
 }

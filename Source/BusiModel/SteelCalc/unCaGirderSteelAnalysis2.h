@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-class TCaBaseGirderCompSteel;
+class TCaBaseCompSteel;
 class TCaCompSingleSteelList;
 class TCaCompSteelInfo;
 class TCaCompSteelInfoList;
@@ -34,29 +34,40 @@ public:
     bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass, TObject* List,
                           std::string_view Text) override;
 
-private:
+protected:
     struct TSideEntry {
         std::unique_ptr<TCaCompSteelInfoList> Bars;
         char Letter = 'N';
     };
-
-    void CollectSideNotations(TCaGirderLableList& Lables);
-    void BuildSideBarsFrom(int Start);
-    TCaBaseGirderCompSteel* CreateSideBar(const TSideEntry& Entry, const TCaCompSteelInfo& Info);
-    // The first untaken bar of the span's entry equal to Info, now taken.
-    bool TakeSameSideBar(const TSideEntry& Entry, const TCaCompSteelInfo& Info, int Span);
-    bool BreaksAt(const TCaBaseGirderCompSteel& Bar, std::string_view Rule) const;
-    int LastSpan() const { return static_cast<int>(FEntries.size()) - 1; }
+    // The side bars of another beam-like kind.
+    TCaGirderSteelAnalysis2(std::string_view Category, std::string_view SubClass);
+    // The rules of the bars of the collective label and of a span label at a
+    // support (FThroughRule, FInSituRule).
+    virtual void ReadSupportRules();
+    // A new bar of the entry's letter for the bar item, numbered FIndex, over
+    // no span yet, in FSteelList.
+    virtual TCaBaseCompSteel* MakeSideBar(const TSideEntry& Entry, const TCaCompSteelInfo& Info);
+    // What CreateCompSteels answers once bars were looked for.
+    virtual bool AnswerAfterBuild() const { return !FEntries.empty(); }
 
     // Per call.
     TObject* FComponent = nullptr;
     TCaCompSingleSteelList* FSteelList = nullptr;
-    bool FFrame = false;
-    std::vector<TSideEntry> FEntries;
     std::string FThroughRule;
     std::string FInSituRule;
-    bool FContinue = false;
     int FIndex = 0;
+
+private:
+    void CollectSideNotations(TCaGirderLableList& Lables);
+    void BuildSideBarsFrom(int Start);
+    TCaBaseCompSteel* CreateSideBar(const TSideEntry& Entry, const TCaCompSteelInfo& Info);
+    // The first untaken bar of the span's entry equal to Info, now taken.
+    bool TakeSameSideBar(const TSideEntry& Entry, const TCaCompSteelInfo& Info, int Span);
+    bool BreaksAt(const TCaBaseCompSteel& Bar, std::string_view Rule) const;
+    int LastSpan() const { return static_cast<int>(FEntries.size()) - 1; }
+
+    std::vector<TSideEntry> FEntries;
+    bool FContinue = false;
 };
 
 class TCaGirderSteelAnalysis1 : public TCaBaseSteelAnalysis {

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr std::string_view kPattern =
-    R"(^(\d+([A-E]|([BCE]F))\d+(\.\d+)?(\+\d+([A-E]|([BCE]F))\d+(\.\d+)?){0,2}([ ]+\d+(\/\d+)+)?|\d+([A-E]|([BCE]F))\d+(\.\d+)?(\+\d+([A-E]|([BCE]F))\d+(\.\d+)?){0,2}(\/\d+([A-E]|([BCE]F))\d+(\.\d+)?(\+\d+([A-E]|([BCE]F))\d+(\.\d+)?){0,2}){0,5})$)";
-
 std::unique_ptr<TCaCompSteelInfoList> ParsedOrNone(std::string_view Text, bool RowsFromTop)
 {
     auto list = std::make_unique<TCaCompSteelInfoList>();
@@ -49,7 +46,7 @@ bool StartedAtSpan(const TCaBaseGirderCompSteel& Bar) { return Bar.GetStartSpanI
 TCaGirderSteelAnalysis5::TCaGirderSteelAnalysis5(std::string_view SubClass) : TCaGirderSteelAnalysis5("梁", SubClass) {}
 
 TCaGirderSteelAnalysis5::TCaGirderSteelAnalysis5(std::string_view Category, std::string_view SubClass) :
-    TCaGirderSteelAnalysis5(Category, SubClass, "通长筋", kPattern)
+    TCaGirderSteelAnalysis5(Category, SubClass, "通长筋", kvld::kThroughBarPattern)
 {
 }
 

@@ -5,6 +5,7 @@
 #include "BusiModel/Steel/unCaBaseSteel.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelList.h"
+#include "BusiModel/SteelCalc/kvldGirderDefinitionItem.h"
 #include "BusiModel/SteelCalc/kvldGirderNotation.h"
 #include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
 #include "BusiModel/SteelCalc/kvldGirderSpanWalk.h"
@@ -22,7 +23,6 @@ constexpr std::string_view kTieFormatText = "拉筋信息格式输入有误，�
 constexpr std::string_view kTieDiameterText = "拉筋直径输入有误，正确的钢筋直径请查看钢筋比重设置表！";
 constexpr std::string_view kTieRangeText = "拉筋间距范围为(0,5000]，正确格式如A6或A6@300";
 constexpr std::string_view kTieDenseText = "拉筋加密间距应小于非加密间距，正确格式如A8@200/400";
-constexpr std::string_view kBeamLength = "[构件!梁长]*1000";
 
 // Dense and normal spacing after "@": "200/400", or one for both.
 void SplitSpacings(std::string_view Spacings, std::string& Dense, std::string& Normal)
@@ -30,14 +30,6 @@ void SplitSpacings(std::string_view Spacings, std::string& Dense, std::string& N
     const std::size_t slash = Spacings.find('/');
     Dense = std::string(slash == std::string_view::npos ? Spacings : Spacings.substr(0, slash));
     Normal = std::string(slash == std::string_view::npos ? Spacings : Spacings.substr(slash + 1));
-}
-
-TCaBaseSteel* FirstItemOf(const TCaBaseSteelList& Items, std::initializer_list<std::string_view> Codes)
-{
-    for (std::string_view code : Codes)
-        if (TCaBaseSteel* item = Items.FindSteelByCode(code))
-            return item;
-    return nullptr;
 }
 
 } // namespace
@@ -97,26 +89,10 @@ bool TCaGirderSteelAnalysis3::ApplyToSteelList(std::string_view, std::string_vie
     const kvld::TGradeSplit split = kvld::SplitAtGrade(Text, "ABC");
     if (!split.Found)
         return false;
-    TCaBaseSteel* hoop = FirstItemOf(*list, {"箍筋", "外侧箍筋"});
-    if (!FirstItemOf(*list, {"侧面构造筋", "侧面受扭筋", "侧面纵筋"}) || !hoop)
-        return false;
-    TCaBaseSteel* tie = list->EntryAt(list->AddSteel("拉筋", "拉筋", soSystem));
+    TCaBaseSteel* tie = kvld::FillDefinitionTie(*list, split.Grade, split.Diameter);
     if (!tie)
         return false;
-    const double dense = hoop->GetSteelMin() * 2;
-    const double normal = hoop->GetSteelMax() * 2;
     tie->GetSteelParamList().SetParam("d", split.Diameter);
-    tie->SetSteelDiameter(split.Diameter);
-    tie->SetSteelLevel(split.Grade);
-    tie->SetSteelMin(dense);
-    tie->SetSteelMax(normal);
-    if (tie->GetSteelPicNum().empty())
-        tie->SetSteelPicNum("2002");
-    tie->SetSteelBelong("箍筋");
-    const std::string length(kBeamLength);
-    tie->SetSteelRadical(length + "/" + kvld::FloatToStr(dense) + "+" + length + "*2/" + kvld::FloatToStr(normal));
-    tie->SetSteelFormula(length + "-[构件!保护层厚度]");
-    tie->GetSteelParamList().SetParam("保护层", "[构件!保护层厚度]");
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelInfo.h"
 #include "BusiModel/SteelCalc/kvldGirderNotation.h"
+#include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
+#include "BusiModel/SteelCalc/kvldGroupedBar.h"
 #include "BusiModel/SteelCalc/kvldSpanSymbols.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHangSteel.h"
 #include "Platform/Core/kvldCommaText.h"
@@ -36,9 +38,18 @@ int GroupCount(std::string_view Text) { return static_cast<int>(std::ranges::cou
 
 } // namespace
 
-TCaHangingSteelAnalysis::TCaHangingSteelAnalysis(std::string_view SubClass) :
-    TCaBaseSteelAnalysis("梁", SubClass, kHangKind, kHangPattern)
+TCaHangingSteelAnalysis::TCaHangingSteelAnalysis(std::string_view SubClass) : TCaHangingSteelAnalysis("梁", SubClass) {}
+
+TCaHangingSteelAnalysis::TCaHangingSteelAnalysis(std::string_view Category, std::string_view SubClass) :
+    TCaBaseSteelAnalysis(Category, SubClass, kHangKind, kHangPattern)
 {
+}
+
+TCaHangingSteelAnalysis::~TCaHangingSteelAnalysis() = default;
+
+std::unique_ptr<kvld::TSpanSymbolStore> TCaHangingSteelAnalysis::SymbolStore(TCaComponent&, TCaGirderLableList& Lables)
+{
+    return std::make_unique<kvld::TLableSymbolStore>(Lables, kvld::TSpanSymbolKind::Hanging);
 }
 
 std::string TCaHangingSteelAnalysis::GetErrorMessage() const
@@ -86,14 +97,16 @@ bool TCaHangingSteelAnalysis::CreateCompSteels(TObject* Component, std::string_v
     if (!lables)
         return false;
     const std::string subClass = component->GetCompSubClass();
+    FSymbols = SymbolStore(*component, *lables);
     bool made = false;
     try {
         for (int i = 0; i < lables->GetCount(); ++i)
             made = CreateLableBars(*lables, i, subClass, BarClass, *steels) || made;
     } catch (const std::exception&) {
         // The bars made so far stay in the list.
-        return false;
+        made = false;
     }
+    FSymbols.reset();
     return made;
 }
 
@@ -106,19 +119,19 @@ bool TCaHangingSteelAnalysis::CreateLableBars(TCaGirderLableList& Lables, int In
     const std::string text = lable->GetHangingSteel();
     TCaCompSteelInfoList items;
     if (!items.Parse(text, true, '/', true)) {
-        if (TCaGirderLable* span = kvld::FindSpanLable(Lables, Index))
-            kvld::RemoveSpanSymbols(*span, kvld::TSpanSymbolKind::Hanging);
+        kvld::RemoveSpanSymbols(*FSymbols, Index);
         return false;
     }
-    kvld::SettleSpanSymbols(Lables, Index, GroupCount(text), kvld::TSpanSymbolKind::Hanging);
+    kvld::SettleSpanSymbols(*FSymbols, Index, GroupCount(text));
     const std::string anchor = AnchorFormula(*lable);
     const std::string span = std::to_string(Index);
     bool made = false;
+    std::int32_t lastGroup = -1;
     for (int j = 0; j < items.Count(); ++j) {
         const TCaCompSteelInfo& item = *items.Items(j);
         std::unique_ptr<TObject> object(BarClass.FFactory ? BarClass.FFactory() : nullptr);
-        auto* bar = dynamic_cast<TCaBaseGirderCompSteel*>(object.get());
-        if (!bar)
+        auto* bar = dynamic_cast<TCaBaseCompSteel*>(object.get());
+        if (!bar || !kvld::SetBarSpans(*bar, span, span))
             return made;
         object.release();
         bar->SetOwner(&Steels);
@@ -127,11 +140,9 @@ bool TCaHangingSteelAnalysis::CreateLableBars(TCaGirderLableList& Lables, int In
         bar->SetSteelIndex(j + 1);
         bar->SetSteelLevel(item.Grade);
         bar->SetSteelDiameter(kvld::FloatToStr(item.Diameter));
-        if (auto* hanging = dynamic_cast<TCaGirderCompHangSteel*>(bar))
-            hanging->SetPositionNo(item.GroupIndex);
+        if (auto* grouped = dynamic_cast<ICaGroupedBar*>(bar))
+            grouped->SetPositionNo(item.GroupIndex);
         bar->SetCompSubClass(SubClass);
-        bar->SetStartSpanID(span);
-        bar->SetEndSpanID(span);
         bar->SetSteelRadical("1");
         if (bar->GetSteelPicNum().empty())
             bar->SetSteelPicNum("4011");
@@ -141,6 +152,8 @@ bool TCaHangingSteelAnalysis::CreateLableBars(TCaGirderLableList& Lables, int In
             bar->SetSteelPicNum("4202");
         }
         bar->SetSteelFormula(formula);
+        FinishBar(*bar, item.GroupIndex != lastGroup, Index);
+        lastGroup = item.GroupIndex;
         made = true;
     }
     return made;

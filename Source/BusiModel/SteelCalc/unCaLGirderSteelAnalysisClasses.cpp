@@ -1,50 +1,33 @@
 #include "BusiModel/SteelCalc/unCaLGirderSteelAnalysisClasses.h"
 
-#include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
+#include "BusiModel/SteelCalc/kvldAnalysisVariants.h"
 #include "BusiModel/SteelCalc/unCaLGirderHoopSteelAnalysis.h"
 #include "BusiModel/SteelCalc/unCaLGirderLongSteelAnalysis.h"
 #include "BusiModel/SteelCalc/unCaLGirderSideSteelAnalysis.h"
 
 #include <array>
-#include <memory>
-#include <string_view>
 
 namespace {
 
-template <class TAnalysis> std::unique_ptr<TCaBaseSteelAnalysis> Make() { return std::make_unique<TAnalysis>(); }
-
-struct TAnalysisName {
-    std::string_view FName;
-    TCaSteelAnalysisFactory::TMaker FMaker;
-};
+using kvld::TAnalysisName;
 
 constexpr std::array kAnalyses{
-    TAnalysisName{"TCaLGirderAllLongSteelAnalysis", Make<TCaLGirderAllLongSteelAnalysis>},
-    TAnalysisName{"TCaLGirderTopLongSteelAnalysis", Make<TCaLGirderTopLongSteelAnalysis>},
-    TAnalysisName{"TCaLGirderBottomLongSteelAnalysis", Make<TCaLGirderBottomLongSteelAnalysis>},
-    TAnalysisName{"TCaAGirderAllLongSteelAnalysis", Make<TCaAGirderAllLongSteelAnalysis>},
-    TAnalysisName{"TCaAGirderTopLongSteelAnalysis", Make<TCaAGirderTopLongSteelAnalysis>},
-    TAnalysisName{"TCaAGirderBottomLongSteelAnalysis", Make<TCaAGirderBottomLongSteelAnalysis>},
-    TAnalysisName{"TCaLGirderHoopSteelAnalysis", Make<TCaLGirderHoopSteelAnalysis>},
-    TAnalysisName{"TCaAGirderHoopSteelAnalysis", Make<TCaAGirderHoopSteelAnalysis>},
-    TAnalysisName{"TCaLGirderStretchSteelAnalysis", Make<TCaLGirderStretchSteelAnalysis>},
-    TAnalysisName{"TCaAGirderStretchSteelAnalysis", Make<TCaAGirderStretchSteelAnalysis>},
-    TAnalysisName{"TCaLGirderSideSteelAnalysis", Make<TCaLGirderSideSteelAnalysis>},
-    TAnalysisName{"TCaAGirderSideSteelAnalysis", Make<TCaAGirderSideSteelAnalysis>},
+    TAnalysisName{"TCaLGirderAllLongSteelAnalysis", kvld::MakeAnalysisOf<TCaLGirderAllLongSteelAnalysis>},
+    TAnalysisName{"TCaLGirderTopLongSteelAnalysis", kvld::MakeAnalysisOf<TCaLGirderTopLongSteelAnalysis>},
+    TAnalysisName{"TCaLGirderBottomLongSteelAnalysis", kvld::MakeAnalysisOf<TCaLGirderBottomLongSteelAnalysis>},
+    TAnalysisName{"TCaAGirderAllLongSteelAnalysis", kvld::MakeAnalysisOf<TCaAGirderAllLongSteelAnalysis>},
+    TAnalysisName{"TCaAGirderTopLongSteelAnalysis", kvld::MakeAnalysisOf<TCaAGirderTopLongSteelAnalysis>},
+    TAnalysisName{"TCaAGirderBottomLongSteelAnalysis", kvld::MakeAnalysisOf<TCaAGirderBottomLongSteelAnalysis>},
+    TAnalysisName{"TCaLGirderHoopSteelAnalysis", kvld::MakeAnalysisOf<TCaLGirderHoopSteelAnalysis>},
+    TAnalysisName{"TCaAGirderHoopSteelAnalysis", kvld::MakeAnalysisOf<TCaAGirderHoopSteelAnalysis>},
+    TAnalysisName{"TCaLGirderStretchSteelAnalysis", kvld::MakeAnalysisOf<TCaLGirderStretchSteelAnalysis>},
+    TAnalysisName{"TCaAGirderStretchSteelAnalysis", kvld::MakeAnalysisOf<TCaAGirderStretchSteelAnalysis>},
+    TAnalysisName{"TCaLGirderSideSteelAnalysis", kvld::MakeAnalysisOf<TCaLGirderSideSteelAnalysis>},
+    TAnalysisName{"TCaAGirderSideSteelAnalysis", kvld::MakeAnalysisOf<TCaAGirderSideSteelAnalysis>},
 };
 
 } // namespace
 
-void RegisterLGirderSteelAnalysisClasses()
-{
-    for (const TAnalysisName& each : kAnalyses)
-        GetSteelAnalysisFactory().RegisterClass(each.FName, each.FMaker);
-    kvld::RefillSteelAnalysisList();
-}
+void RegisterLGirderSteelAnalysisClasses() { kvld::RegisterAnalyses(kAnalyses); }
 
-void UnregisterLGirderSteelAnalysisClasses()
-{
-    for (const TAnalysisName& each : kAnalyses)
-        GetSteelAnalysisFactory().UnregisterClass(each.FName);
-    kvld::RefillSteelAnalysisList();
-}
+void UnregisterLGirderSteelAnalysisClasses() { kvld::UnregisterAnalyses(kAnalyses); }

@@ -30,7 +30,7 @@ namespace kvld::test {
 // Joints "绑扎" and the stock length of other bars the test sets.
 class TFakeConnectSettings : public ICaSteelRuleSettings {
 public:
-    TCaNodeSettingList* GetNodeSettingList() const override { return nullptr; }
+    TCaNodeSettingList* GetNodeSettingList() const override { return FNodes; }
     TCaSteelProportionList* GetUnitWeightList() const override { return nullptr; }
     std::string GetConnectSetting(std::string_view, std::string_view, std::string_view Column) const override
     {
@@ -50,6 +50,8 @@ public:
 
     std::string FStockLength;
     mutable std::string FColumn;
+    // The project's node settings the test sets; none by default.
+    TCaNodeSettingList* FNodes = nullptr;
 };
 
 // A beam whose supports after the listed spans step too much for bars to pass.

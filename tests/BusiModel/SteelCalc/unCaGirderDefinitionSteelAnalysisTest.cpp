@@ -124,7 +124,9 @@ TEST_F(GirderDefinitionNotations, RegisteredForEveryBeamTypeAndLintels)
             found.push_back(analysis->GetCompCategory() + analysis->GetCompSubClass());
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (Texts{"梁屋面框架梁", "梁框架梁", "梁独立梁", "梁过梁", "梁非框架梁"}));
+    // Through-bar texts of a lintel go to the lintel's through-bar analyser, whose
+    // class name comes first; top bars with erection bars to the beam's.
     auto items = kvld::MakeObject<TCaSysSteelList>();
-    EXPECT_TRUE(ApplySteelNotation(kvld::SteelAnalysisList(), "梁", "过梁", items.get(), "6C25 4/2", "上部通长筋"));
+    EXPECT_TRUE(ApplySteelNotation(kvld::SteelAnalysisList(), "梁", "过梁", items.get(), "2C25+(2A12)", "上部通长筋"));
     EXPECT_EQ(items->GetCount(), 2);
 }

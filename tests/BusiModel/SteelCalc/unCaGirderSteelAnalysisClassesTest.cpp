@@ -48,11 +48,12 @@ TEST_F(GirderAnalysisList, UnregisteringTakesTheBeamClassesOutOfTheList)
         const TCaSteelAnalysisList& list = kvld::SteelAnalysisList();
         return std::count_if(list.begin(), list.end(),
                              [](const auto& Analysis) {
-                                 // Hanging bars, additional hoops and coupling beams
-                                 // are "梁" too, but register on their own.
+                                 // Hanging bars, additional hoops, coupling beams, ring
+                                 // beams and lintels are "梁" too, but register on their own.
                                  const std::string& kind = Analysis->GetSteelKind();
+                                 const std::string& subClass = Analysis->GetCompSubClass();
                                  return Analysis->GetCompCategory() == "梁" && kind != "吊筋" && kind != "附加箍筋" &&
-                                        Analysis->GetCompSubClass() != "连梁";
+                                        subClass != "连梁" && subClass != "圈梁" && subClass != "过梁";
                              });
     };
     // The definition-only beam analysers are counted apart: out first, back at the end.
