@@ -51,6 +51,7 @@
 #include "BusiModel/SteelCalc/kvldBeamBarItems.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLCompHangSteel.h"
+#include "BusiModel/SteelCalcKinds/kvldWallHoleSteelClasses.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -194,6 +195,7 @@ void RegisterClasses()
     RegisterRaftBoardSteelCalcClasses();
     RegisterJCLSteelCalcClasses();
     RegisterWallSteelCondClasses();
+    RegisterWallHoleSteelClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.
