@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"

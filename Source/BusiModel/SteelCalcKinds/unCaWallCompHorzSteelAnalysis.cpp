@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
@@ -12,6 +13,7 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -189,5 +191,121 @@ bool TCaWallCompHorzSteelAnalysis::CreateCompSteels(TObject* Component, std::str
     layer.FHeight = FBarHeight;
     for (std::size_t i = 0; i < infos.Count(); ++i)
         layer.LayItem(infos.Items(i), static_cast<int>(i));
+    BreakAtOpenings(*wall, *list);
     return false;
+}
+
+// ---- Cutting at openings ---------------------------------------------------------------------
+
+namespace {
+
+constexpr double kTol = 1e-6;
+
+// Where the level Y crosses the outlines, along the wall; a vertex met by two
+// edges counts once, so a level that only touches an outline's corner keeps
+// an odd count.
+std::vector<double> LevelCrossings(const std::vector<kvld::TElevationOutline>& Outlines, double Y)
+{
+    std::vector<double> crossings;
+    const auto add = [&](double X) {
+        if (std::none_of(crossings.begin(), crossings.end(), [&](double Seen) { return std::abs(Seen - X) < kTol; }))
+            crossings.push_back(X);
+    };
+    for (const kvld::TElevationOutline& outline : Outlines)
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const GPointF& a = outline[i];
+            const GPointF& b = outline[(i + 1) % outline.size()];
+            if (std::abs(a.Y - b.Y) < kTol || Y < std::min(a.Y, b.Y) - kTol || Y > std::max(a.Y, b.Y) + kTol)
+                continue;
+            add(a.X + (b.X - a.X) * (Y - a.Y) / (b.Y - a.Y));
+        }
+    // Pieces are measured between neighbours along the bar.
+    std::sort(crossings.begin(), crossings.end());
+    return crossings;
+}
+
+std::vector<TCaBreakInfo> PiecesOf(const TCaWallCompHorzSteel& Bar, const std::vector<double>& Crossings,
+                                   double Length, double Height)
+{
+    std::vector<TCaBreakInfo> pieces;
+    const auto piece = [&](std::uint8_t Kind, double PieceLength) {
+        pieces.push_back({Kind, PieceLength, Bar.GetSteelLevel(), Bar.GetSteelDiameter(), Bar.GetOffset(),
+                          Bar.GetPTP()});
+    };
+    const double y = Bar.GetOffset();
+    const auto inside = [&](double X) {
+        return X >= -kTol && X <= Length + kTol && y >= -kTol && y <= Height + kTol;
+    };
+    if (inside(Crossings.front()))
+        piece(1, Crossings.front());
+    if (inside(Crossings.back()))
+        piece(2, Length - Crossings.back());
+    for (std::size_t i = 1; i + 1 < Crossings.size(); i += 2)
+        piece(3, Crossings[i + 1] - Crossings[i]);
+    return pieces;
+}
+
+} // namespace
+
+bool TCaWallCompHorzSteelAnalysis::GetElevationOutlines(TCaComponent& Wall, double& Length,
+                                                        std::vector<kvld::TElevationOutline>& Outlines)
+{
+    std::vector<TCaComponent*> section;
+    Wall.CollectSectionComponentsOnFloor(section);
+    GLineSeg axis;
+    if (section.empty() || !kvld::GetWallAxis(Wall, axis))
+        return false;
+    Length = std::hypot(axis.P1.X - axis.P0.X, axis.P1.Y - axis.P0.Y);
+    for (TCaComponent* component : section)
+        if (component)
+            Outlines.push_back(kvld::GetWallElevationOutline(axis, *component));
+    return true;
+}
+
+void TCaWallCompHorzSteelAnalysis::BreakAtOpenings(TCaComponent& Wall, TCaCompSingleSteelList& List)
+{
+    double length = 0;
+    std::vector<kvld::TElevationOutline> outlines;
+    if (!GetElevationOutlines(Wall, length, outlines))
+        return;
+    const ICaSteelRuleSettings* settings = kvld::SteelRulesState().FSettings;
+    const auto joinType = [&](const TCaBreakInfo& Piece) {
+        return settings ? settings->GetConnectSetting(Piece.Grade, Piece.Diameter, "墙水平筋") : std::string();
+    };
+    const bool withUBars = kvld::NodeSettingChoice("水平钢筋遇洞口或端部无节点构造") == "水平钢筋遇洞口或端部无节点构造1";
+    for (int i = List.GetCount() - 1; i >= 0; --i) {
+        auto* bar = dynamic_cast<TCaWallCompHorzSteel*>(List.Items(i));
+        if (!bar)
+            continue;
+        const std::vector<double> crossings = LevelCrossings(outlines, bar->GetOffset());
+        if (crossings.empty() || crossings.size() % 2 != 0)
+            continue;
+        for (const TCaBreakInfo& piece : PiecesOf(*bar, crossings, length, FBarHeight)) {
+            const auto add = [&](bool UBar) {
+                auto made = kvld::MakeObject<TCaWallCompHorzSteel>();
+                made->SetCode("水平分布钢筋");
+                made->SetSteelRadical("1");
+                made->SetSteelLevel(piece.Grade);
+                made->SetSteelDiameter(piece.Diameter);
+                made->SetSteelJoinType(joinType(piece));
+                if (UBar) {
+                    made->SetIU(true);
+                } else {
+                    made->SetSteelIndex(1);
+                    made->SetOffset(piece.Height);
+                    made->SetPTP(piece.Face);
+                    made->SetBarLength(piece.Length);
+                    made->SetBreakKind(piece.Kind);
+                    made->GetStartPointInfo().Assign(&bar->GetStartPointInfo());
+                    made->GetEndPointInfo().Assign(&bar->GetEndPointInfo());
+                }
+                made->SetOwner(&List);
+                List.Add(made.release());
+            };
+            if (withUBars)
+                add(true);
+            add(false);
+        }
+        List.Delete(i);
+    }
 }
