@@ -126,6 +126,28 @@ void kvld::TConstructPillarLongAnalysis::AddPracticeBars(TCaBaseSingleSteelList&
         List.Items(i)->SetGened(true);
 }
 
+bool kvld::TConstructPillarLongAnalysis::AddGroups(TObject* Component, const kvld::TClassInfo& BarClass,
+                                                   TObject* Steels, std::string_view Text, int PerBar,
+                                                   std::string_view Code, const TPlace& Place)
+{
+    auto* list = dynamic_cast<TCaBaseSingleSteelList*>(Steels);
+    if (!list || !Begin(Component, BarClass))
+        return false;
+    TCaCompSteelInfoList groups;
+    groups.Parse(Text, false, '+', true);
+    bool filled = false;
+    for (int g = 0; g < groups.Count(); ++g) {
+        const TCaCompSteelInfo& group = *groups.Items(g);
+        const int n = group.Count;
+        for (int j = 0; j < PerBar * n; ++j)
+            if (TCaPillarCompLongSteel* bar = AddBar(*list, BarClass, Code, j + 1))
+                Place(*bar, group, j, n);
+        filled = FillNewBars(*list, &BarClass, group.Grade, DiameterText(group)) || filled;
+        AddPracticeBars(*list, std::to_string(PerBar * n), group.Grade, DiameterText(group));
+    }
+    return filled;
+}
+
 // ---- Corner and side bars --------------------------------------------------------------------
 
 TCaConstructPillarCornerSteelAnalysis::TCaConstructPillarCornerSteelAnalysis() :
@@ -137,24 +159,12 @@ bool TCaConstructPillarCornerSteelAnalysis::CreateCompSteels(TObject* Component,
                                                              const kvld::TClassInfo& BarClass, TObject* Steels,
                                                              std::string_view Text)
 {
-    auto* list = dynamic_cast<TCaBaseSingleSteelList*>(Steels);
-    if (!list || !Begin(Component, BarClass))
-        return false;
-    TCaCompSteelInfoList groups;
-    groups.Parse(Text, false, '+', true);
-    const kvld::TPillarFrame frame = FrameOf(FComponent);
-    bool filled = false;
-    for (int g = 0; g < groups.Count(); ++g) {
-        const TCaCompSteelInfo& group = *groups.Items(g);
-        for (int j = 0; j < group.Count; ++j)
-            if (TCaPillarCompLongSteel* bar = AddBar(*list, BarClass, {}, j + 1)) {
-                bar->SetSteelSerialNo(bar->GetCode() + std::to_string(j + 1));
-                kvld::SetCornerPosition(*bar, frame, j, group.Diameter);
-            }
-        filled = FillNewBars(*list, &BarClass, group.Grade, DiameterText(group)) || filled;
-        AddPracticeBars(*list, std::to_string(group.Count), group.Grade, DiameterText(group));
-    }
-    return filled;
+    const kvld::TPillarFrame frame = FrameOf(dynamic_cast<TCaComponent*>(Component));
+    return AddGroups(Component, BarClass, Steels, Text, 1, {},
+                     [&](TCaPillarCompLongSteel& Bar, const TCaCompSteelInfo& Group, int J, int) {
+                         Bar.SetSteelSerialNo(Bar.GetCode() + std::to_string(J + 1));
+                         kvld::SetCornerPosition(Bar, frame, J, Group.Diameter);
+                     });
 }
 
 TCaConstructPillarSideSteelAnalysis::TCaConstructPillarSideSteelAnalysis(std::string_view SteelKind,
@@ -177,26 +187,12 @@ bool TCaConstructPillarSideSteelAnalysis::CreateCompSteels(TObject* Component, s
                                                            const kvld::TClassInfo& BarClass, TObject* Steels,
                                                            std::string_view Text)
 {
-    auto* list = dynamic_cast<TCaBaseSingleSteelList*>(Steels);
-    if (!list || !Begin(Component, BarClass))
-        return false;
-    TCaCompSteelInfoList groups;
-    groups.Parse(Text, false, '+', true);
-    const kvld::TPillarFrame frame = FrameOf(FComponent);
-    const std::string_view code = FBSide ? "B边纵筋" : "H边纵筋";
-    bool filled = false;
-    for (int g = 0; g < groups.Count(); ++g) {
-        const TCaCompSteelInfo& group = *groups.Items(g);
-        const int n = group.Count;
-        for (int j = 0; j < 2 * n; ++j)
-            if (TCaPillarCompLongSteel* bar = AddBar(*list, BarClass, code, j + 1)) {
-                kvld::SetSidePosition(*bar, frame, FBSide, n, j, group.Diameter);
-                SetSerialNo(*bar, 2 * n, j, n);
-            }
-        filled = FillNewBars(*list, &BarClass, group.Grade, DiameterText(group)) || filled;
-        AddPracticeBars(*list, std::to_string(2 * n), group.Grade, DiameterText(group));
-    }
-    return filled;
+    const kvld::TPillarFrame frame = FrameOf(dynamic_cast<TCaComponent*>(Component));
+    return AddGroups(Component, BarClass, Steels, Text, 2, FBSide ? "B边纵筋" : "H边纵筋",
+                     [&](TCaPillarCompLongSteel& Bar, const TCaCompSteelInfo& Group, int J, int N) {
+                         kvld::SetSidePosition(Bar, frame, FBSide, N, J, Group.Diameter);
+                         SetSerialNo(Bar, 2 * N, J, N);
+                     });
 }
 
 // ---- All long bars ---------------------------------------------------------------------------

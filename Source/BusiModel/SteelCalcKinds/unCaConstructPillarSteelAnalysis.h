@@ -6,10 +6,13 @@
 // embedded or planted bars of the infill-wall practice.
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelAnalysis.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 class TCaComponent;
+class TCaCompSteelInfo;
+class TCaPillarCompLongSteel;
 
 namespace kvld {
 
@@ -36,6 +39,12 @@ protected:
     // The practice bars of Count bars of the grade and diameter.
     void AddPracticeBars(TCaBaseSingleSteelList& List, std::string_view Count, std::string_view Grade,
                          std::string_view Diameter);
+    // For each group of n, PerBar x n bars of the class with the code (its
+    // kind word when empty), placed by Place (bar, group, j, n), then filled,
+    // and the group's practice bars; true when a bar was filled.
+    using TPlace = std::function<void(TCaPillarCompLongSteel&, const TCaCompSteelInfo&, int, int)>;
+    bool AddGroups(TObject* Component, const kvld::TClassInfo& BarClass, TObject* Steels, std::string_view Text,
+                   int PerBar, std::string_view Code, const TPlace& Place);
 
     TCaComponent* FComponent = nullptr;
     TInfillPractice FPractice;

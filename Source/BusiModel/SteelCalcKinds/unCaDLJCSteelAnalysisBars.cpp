@@ -26,6 +26,13 @@ std::string CountLess(const TDLJCSteelInfo& Part, std::int32_t Less)
     return std::to_string(std::max(0, kvld::StrToIntDef(Part.Count, 0) - Less));
 }
 
+TCaDLJCCompSteelInfoList GroupsOf(std::string_view Text)
+{
+    TCaDLJCCompSteelInfoList groups;
+    groups.Parse(Text, "/", "+");
+    return groups;
+}
+
 double NumberOr0(std::string_view Text)
 {
     double value = 0;
@@ -102,8 +109,7 @@ bool TCaDLJCStressSteelAnalysis::CreateCompSteels(TObject* Component, std::strin
     auto* list = dynamic_cast<TCaCompSingleSteelList*>(Steels);
     if (!footing || !list)
         return false;
-    TCaDLJCCompSteelInfoList groups;
-    groups.Parse(Text, "/", "+");
+    const TCaDLJCCompSteelInfoList groups = GroupsOf(Text);
     const bool cuboid = IsCuboid(*footing);
     const double l = footing->GetShapeParamValue("长");
     const double w = footing->GetShapeParamValue("宽");
@@ -143,8 +149,7 @@ bool TCaDLJCShortReinforceSteelAnalysis::CreateCompSteels(TObject* Component, st
     auto* list = dynamic_cast<TCaCompSingleSteelList*>(Steels);
     if (!footing || !list || !IsCuboid(*footing))
         return false;
-    TCaDLJCCompSteelInfoList groups;
-    groups.Parse(Text, "/", "+");
+    const TCaDLJCCompSteelInfoList groups = GroupsOf(Text);
     const double l = footing->GetShapeParamValue("长");
     const double w = footing->GetShapeParamValue("宽");
     const bool square = l == w;
@@ -175,13 +180,10 @@ bool TCaDLJCBetweenPillarTopSteelAnalysis::CreateCompSteels(TObject* Component, 
 {
     TCaComponent* footing = FootingOf(Component, Kind, Text);
     auto* list = dynamic_cast<TCaCompSingleSteelList*>(Steels);
-    if (!footing || !list || !IsCuboid(*footing))
-        return false;
-    const double clear = GetPillarClearSpacing(*footing);
+    const double clear = footing && list && IsCuboid(*footing) ? GetPillarClearSpacing(*footing) : 0;
     if (clear <= 0.000001)
         return false;
-    TCaDLJCCompSteelInfoList groups;
-    groups.Parse(Text, "/", "+");
+    const TCaDLJCCompSteelInfoList groups = GroupsOf(Text);
     if (groups.GetCount() == 0)
         return false;
     const std::vector<TDLJCSteelInfo>& mains = groups.GetGroups().front().GetParts();

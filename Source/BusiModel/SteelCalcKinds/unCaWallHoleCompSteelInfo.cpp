@@ -1,22 +1,7 @@
 #include "BusiModel/SteelCalcKinds/unCaWallHoleCompSteelInfo.h"
 
+#include "BusiModel/SteelCalc/unCaWallCompSteelInfo.h"
 #include "Library/Text/kvldTextFunc.h"
-
-namespace {
-
-bool IsDigit(char C) { return C >= '0' && C <= '9'; }
-bool IsUpper(char C) { return C >= 'A' && C <= 'Z'; }
-bool IsNumberChar(char C) { return IsDigit(C) || C == '.'; }
-
-template <typename Pred> std::string_view TakeRun(std::string_view Text, std::size_t& Pos, Pred Accept)
-{
-    const std::size_t start = Pos;
-    while (Pos < Text.size() && Accept(Text[Pos]))
-        ++Pos;
-    return Text.substr(start, Pos - start);
-}
-
-} // namespace
 
 void TCaWallHoleCompSteelInfo::SetText(std::string_view Text)
 {
@@ -30,22 +15,10 @@ void TCaWallHoleCompSteelInfo::SetText(std::string_view Text)
 
 void TCaWallHoleCompSteelInfo::ParseGroup(std::string_view Text, TWallHoleSteelInfo& Group)
 {
-    std::size_t pos = 0;
-    while (pos < Text.size()) {
-        const char c = Text[pos];
-        if (c == '(') {
-            const std::size_t close = Text.find(')', pos + 1);
-            const std::size_t end = close == std::string_view::npos ? Text.size() : close;
-            Group.Limbs = Text.substr(pos + 1, end - pos - 1);
-            pos = end + 1;
-        } else if (IsDigit(c)) {
-            (Group.Grade.empty() ? Group.Count : Group.Diameter) = TakeRun(Text, pos, IsNumberChar);
-        } else if (IsUpper(c)) {
-            Group.Grade = TakeRun(Text, pos, IsUpper);
-        } else {
-            ++pos;
-        }
-    }
+    // The wall scanner without its wall marks: "@" and the rest are skipped.
+    TWallSteelInfo scanned;
+    ScanWallSteelGroup(Text, scanned, false);
+    Group = {scanned.Count, scanned.Diameter, scanned.Grade, scanned.Rows};
 }
 
 void TCaWallHoleCompSteelInfoList::Parse(std::string_view Text, std::string_view Delimiter)
