@@ -39,4 +39,26 @@ TElevationOutline GetWallElevationOutline(const GLineSeg& Axis, TCaComponent& Co
     return {{along - width / 2, bottom}, {along + width / 2, bottom}, {along + width / 2, top}, {along - width / 2, top}};
 }
 
+double ParamInMm(TCaComponent& Component, std::string_view Code)
+{
+    if (!Component.HasParam(Code))
+        return 0;
+    const std::string unit = Component.GetParamUnit(Code);
+    const double value = Component.GetParamValue(Code);
+    return unit.empty() ? value : ConvertUnitValue(unit, "mm", value);
+}
+
+double FoundationThickness(TCaComponent& Component)
+{
+    const std::string kind = Component.GetCompSubClass();
+    if (kind.find("垫层") != std::string::npos)
+        return ParamInMm(Component, "垫层厚度");
+    if (Component.GetCompCategory() == "梁" || kind == "基础梁")
+        return ParamInMm(Component, "梁高");
+    for (const std::string_view code : {"板厚度", "厚度"})
+        if (Component.HasParam(code))
+            return ParamInMm(Component, code);
+    return 0;
+}
+
 } // namespace kvld

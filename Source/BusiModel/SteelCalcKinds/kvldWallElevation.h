@@ -5,6 +5,7 @@
 // doors, windows and openings placed on the wall give one so far.
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
+#include <string_view>
 #include <vector>
 
 class TCaComponent;
@@ -20,5 +21,12 @@ bool GetWallAxis(TCaComponent& Wall, GLineSeg& Axis);
 // point, from its height above the floor ("离地高度") to its top; empty for
 // other components and for one without a placement.
 TElevationOutline GetWallElevationOutline(const GLineSeg& Axis, TCaComponent& Component);
+
+// A parameter of the component in mm; 0 without it.
+double ParamInMm(TCaComponent& Component, std::string_view Code);
+// The thickness in mm of what a wall stands on: "垫层厚度" of a cushion,
+// "梁高" of a beam or foundation beam, else "板厚度" (slabs, rafts), else
+// "厚度"; 0 without any of them.
+double FoundationThickness(TCaComponent& Component);
 
 } // namespace kvld

@@ -47,6 +47,15 @@ public:
     // beside the openings (each with a U bar when the wall's node says so).
     void BreakAtOpenings(TCaComponent& Wall, TCaCompSingleSteelList& List);
 
+    // The wall's free ends (not in another wall or a pillar): true with 2 or
+    // 1 of them, false with none.
+    virtual bool CountFreeEnds(TCaComponent& Wall, int& FreeEnds);
+    // The depth the wall's bars have in the foundation under it: the
+    // thickness less the cover of the first slab, foundation or frame beam
+    // below whose top is not below the wall's bottom; 0 when a wall stands
+    // under this one or nothing qualifies.
+    virtual double GetFoundationAnchorDepth(TCaComponent& Wall);
+
 protected:
     // The wall's length along its axis and the outlines of its section
     // components in its elevation; false when it has no section components.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,15 @@ public:
     bool FHasBeam = false;
     double FLength = 6000;
     std::vector<kvld::TElevationOutline> FOutlines;
+    int FFreeEnds = 0;
+    double FDepth = 0;
+
+    bool CountFreeEnds(TCaComponent&, int& FreeEnds) override
+    {
+        FreeEnds = FFreeEnds;
+        return FFreeEnds > 0;
+    }
+    double GetFoundationAnchorDepth(TCaComponent&) override { return FDepth; }
 
 protected:
     bool GetElevationOutlines(TCaComponent&, double& Length, std::vector<kvld::TElevationOutline>& Outlines) override
@@ -198,4 +208,44 @@ TEST_F(WallHorzSteelAnalysis, TwoOpeningsGiveAPieceBetweenAndACornerLeavesTheBar
     ASSERT_EQ(bars.size(), 11u + 2u) << "1050 stays whole, 1150 is cut";
     EXPECT_DOUBLE_EQ(bars[10]->GetOffset(), 1050);
     EXPECT_EQ(bars[10]->GetBreakKind(), 0);
+}
+
+TEST_F(WallHorzSteelAnalysis, UBarsAtFreeEndsAndBarsInTheFoundation)
+{
+    auto nodes = kvld::MakeObject<TCaNodeSettingList>();
+    TCaNodeSettingList::TTexts texts;
+    texts[std::size_t(TNodeField::Node)] = "水平钢筋遇洞口或端部无节点构造";
+    texts[std::size_t(TNodeField::DispName)] = "水平钢筋遇洞口或端部无节点构造1";
+    nodes->AddNode(texts);
+    FRules.FNodes = nodes.get();
+    // Two free ends: one U bar per level and end at the last group.
+    FAnalysis.FFreeEnds = 2;
+    std::vector<TCaWallCompHorzSteel*> bars = Lay("(2)C25@100");
+    const auto uBars = [&] {
+        return std::count_if(bars.begin(), bars.end(), [](TCaWallCompHorzSteel* Bar) { return Bar->GetIU(); });
+    };
+    EXPECT_EQ(bars.size(), 60u + 60u);
+    EXPECT_EQ(uBars(), 60);
+    // One row in all: no U bars.
+    bars = Lay("(1)C25@100");
+    EXPECT_EQ(uBars(), 0);
+    FRules.FNodes = nullptr;
+    bars = Lay("(2)C25@100");
+    EXPECT_EQ(uBars(), 0) << "another node";
+
+    // A raft 500 thick, cover 40, under the wall: the left face by spacing,
+    // the right face by count.
+    FAnalysis.FFreeEnds = 0;
+    FAnalysis.FDepth = 460;
+    Set("墙在基础锚固区内左侧水平分布钢筋排数", "间距200");
+    Set("墙在基础锚固区内右侧水平分布钢筋排数", "2");
+    bars = Lay("(2)C25@100");
+    ASSERT_EQ(bars.size(), 60u + 3u + 2u);
+    EXPECT_EQ(bars[60]->GetCode(), "墙在基础左侧水平筋") << "2.3 rounded up";
+    EXPECT_EQ(bars[60]->GetPTP(), 1);
+    EXPECT_DOUBLE_EQ(bars[60]->GetOffset(), 0);
+    EXPECT_EQ(bars[63]->GetCode(), "墙在基础右侧水平筋");
+    EXPECT_EQ(bars[63]->GetPTP(), 2);
+    EXPECT_EQ(bars[63]->GetSteelDiameter(), "25");
+    EXPECT_EQ(bars[64]->GetSteelIndex(), 65);
 }
