@@ -156,6 +156,10 @@ std::span<const kvld::TFactorySteelKindRow> WallHoleKinds()
 
 void RegisterWallHoleCompSteelClasses()
 {
+    // Bars read back from a project file are made by their class names.
+    kvld::TClassRegistry& registry = kvld::TClassRegistry::Instance();
+    registry.Register(TCaWallHoleCompLongSteel::StaticClassInfo());
+    registry.Register(TCaWallHoleCompHoopSteel::StaticClassInfo());
     TCaCompSteelFactoryFactory& factories = GetCompSteelFactoryFactory();
     if (factories.FindClass("门窗洞口") != &TCaWallHoleCompSteelFactory::StaticClassInfo())
         factories.RegisterClass(TCaWallHoleCompSteelFactory::StaticClassInfo(), "门窗洞口");
