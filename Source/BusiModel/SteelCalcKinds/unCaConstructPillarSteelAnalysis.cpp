@@ -7,6 +7,9 @@
 #include "BusiModel/Steel/unCaCompSteelInfo.h"
 #include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
 #include "BusiModel/Steel/unCaSteelAnalysisFactory.h"
+#include "BusiModel/Steel/unCaBaseSteel.h"
+#include "BusiModel/SteelCalc/kvldGirderDefinitionItem.h"
+#include "BusiModel/SteelCalc/kvldGirderNotation.h"
 #include "BusiModel/SteelCalc/unCaCalcSetting_JLQ.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarBarPlaces.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotation.h"
@@ -75,6 +78,19 @@ kvld::TConstructPillarLongAnalysis::TConstructPillarLongAnalysis(std::string_vie
                                                                  std::string_view BarClassName) :
     TCaPillarSteelAnalysis1("柱", kConstructPillar, SteelKind), FBarClassName(BarClassName)
 {
+}
+
+bool kvld::TConstructPillarLongAnalysis::ApplyToSteelList(std::string_view Code, std::string_view Text,
+                                                          TObject* Items)
+{
+    if (!IsMatch(Text))
+        return false;
+    const TGradeSplit split = SplitAtGrade(Text, "ABC");
+    TCaBaseSteel* item = AddGirderDefinitionBars(Items, Code, {split.Count, split.Grade, split.Diameter}, "0001");
+    if (!item)
+        return false;
+    item->SetSteelFormula("[构件!柱高]*1000-[bhc]");
+    return true;
 }
 
 bool kvld::TConstructPillarLongAnalysis::Begin(TObject* Component, const kvld::TClassInfo& BarClass)

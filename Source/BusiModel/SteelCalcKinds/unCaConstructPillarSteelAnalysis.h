@@ -27,6 +27,12 @@ TInfillPractice ReadInfillPractice();
 // The long-bar analysers' shared part: the pillar they work on and the
 // practice read at the start of each call.
 class TConstructPillarLongAnalysis : public TCaPillarSteelAnalysis1 {
+public:
+    // The definition's item of the code takes count, grade (the first "A",
+    // else "B", else "C") and diameter of a matching notation, the picture
+    // "0001" when it has none, the pillar-height formula and the cover.
+    bool ApplyToSteelList(std::string_view Code, std::string_view Text, TObject* Items) override;
+
 protected:
     TConstructPillarLongAnalysis(std::string_view SteelKind, std::string_view BarClassName);
 

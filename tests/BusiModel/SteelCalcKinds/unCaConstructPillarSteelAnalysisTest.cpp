@@ -4,7 +4,9 @@
 // placed outline.
 #include "BusiModel/SteelCalcKinds/unCaConstructPillarSteelAnalysis.h"
 
+#include "BusiModel/Steel/unCaBaseSteel.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
+#include "BusiModel/Steel/unCaSysSteelList.h"
 #include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaConstructPillarCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaConstructPillarCompSteel.h"
@@ -115,4 +117,21 @@ TEST_F(ConstructPillarBars, TheSteelDataMakesTheBarsOfTheSectionParameters)
     for (int i = 0; i < data->GetCompSteelList()->GetCount(); ++i)
         codes.push_back(data->GetCompSteelList()->Items(i)->GetCode());
     EXPECT_EQ(codes, (std::vector<std::string>{"角筋", "角筋", "角筋", "角筋", "B边纵筋", "B边纵筋"}));
+}
+
+TEST_F(ConstructPillarBars, TheDefinitionItemTakesTheNotation)
+{
+    auto items = kvld::MakeObject<TCaSysSteelList>();
+    TCaConstructPillarCornerSteelAnalysis corner;
+    EXPECT_FALSE(corner.ApplyToSteelList("角筋", "4C", items.get()));
+    ASSERT_TRUE(corner.ApplyToSteelList("角筋", "4C12", items.get()));
+    TCaBaseSteel* item = items->FindSteelByCode("角筋");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetSteelRadical(), "4");
+    EXPECT_EQ(item->GetSteelLevel(), "C");
+    EXPECT_EQ(item->GetSteelDiameter(), "12");
+    EXPECT_EQ(item->GetSteelFormula(), "[构件!柱高]*1000-[bhc]");
+    const TCaSteelParam* cover = item->GetSteelParamList().FindParamByCode("保护层");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->GetParamExpr(), "[构件!保护层厚度]");
 }
