@@ -36,7 +36,9 @@ TElevationOutline GetWallElevationOutline(const GLineSeg& Axis, TCaComponent& Co
                           + (placed->GetY() - Axis.P0.Y) * (Axis.P1.Y - Axis.P0.Y)) / length;
     const double bottom = Component.GetParamValue("离地高度");
     const double top = Component.GetWinDoorHeight() * 1000;
-    return {{along - width / 2, bottom}, {along + width / 2, bottom}, {along + width / 2, top}, {along - width / 2, top}};
+    const double from = along - width / 2;
+    const double to = along + width / 2;
+    return {{from, bottom}, {to, bottom}, {to, top}, {from, top}};
 }
 
 double ParamInMm(TCaComponent& Component, std::string_view Code)

@@ -122,7 +122,8 @@ void TCaBaseWallHoleSteelCalc::GetWallBeside(TCaComponent& Opening, double Width
 {
     TCaDigitizerShape* plan = Opening.GetDrawnShape();
     TCaPointList* points = plan ? plan->GetPointList() : nullptr;
-    auto* placed = points && points->GetCount() > 0 ? dynamic_cast<TCaBaseParasiticPoint*>(points->GetItem(0)) : nullptr;
+    auto* placed =
+        points && points->GetCount() > 0 ? dynamic_cast<TCaBaseParasiticPoint*>(points->GetItem(0)) : nullptr;
     TCaDigitizerPoint* first = placed ? placed->GetFirstPoint() : nullptr;
     TCaDigitizerPoint* second = placed ? placed->GetSecondPoint() : nullptr;
     if (!first || !second)

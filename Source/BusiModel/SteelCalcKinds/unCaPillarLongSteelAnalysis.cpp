@@ -391,7 +391,8 @@ bool TCaPillarAllLongSteelAnalysis::CreateCompSteels(TObject* Component, std::st
     TArrayGPointF outline;
     auto* component = dynamic_cast<TCaComponent*>(Component);
     kvld::TSideShare share;
-    if (!component || !component->GetSectionOutline(outline) || !kvld::ShareSideBars(outline, static_cast<int>(rest.size()), share))
+    if (!component || !component->GetSectionOutline(outline)
+        || !kvld::ShareSideBars(outline, static_cast<int>(rest.size()), share))
         return false;
     const bool bFirst = share.BFirst;
     const int first = share.First;
