@@ -52,6 +52,7 @@
 #include "BusiModel/SteelCalc/kvldBeamBarItems.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaJCLCompHangSteel.h"
+#include "BusiModel/SteelCalcKinds/kvldInfillSteelClasses.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -203,6 +204,7 @@ void RegisterClasses()
     RegisterWallSteelCondClasses();
     RegisterStairSteelClasses();
     InstallCalcSteelSetting();
+    RegisterInfillSteelClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
     // The libraries make their kind trees by this name.

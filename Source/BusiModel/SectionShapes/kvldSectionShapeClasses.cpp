@@ -17,6 +17,7 @@
 #include "BusiModel/SectionShapes/unCaLcFormParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRectangleAntiWaterParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRectangleBaseParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaCubeParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRectangleWindowParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRoundHoleParameterizeShape.h"
@@ -48,6 +49,7 @@ const TClassInfo* const kClasses[] = {
     &TCaRectangleParameterizeShape::StaticClassInfo(),
     &TCaLcFormParameterizeShape::StaticClassInfo(),
     &TCaRectangleBaseParameterizeShape::StaticClassInfo(),
+    &TCaCubeParameterizeShape::StaticClassInfo(),
     &TCaRoundParameterizeShape::StaticClassInfo(),
     &TCaRectangleWindowParameterizeShape::StaticClassInfo(),
     &TCaRectangleAntiWaterParameterizeShape::StaticClassInfo(),

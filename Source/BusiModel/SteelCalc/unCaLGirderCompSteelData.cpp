@@ -36,26 +36,32 @@ std::string kvld::SectionSteelParamText(TCaComponent& Component, std::string_vie
     return text;
 }
 
-void kvld::CreateBarsFromSteelParams(TCaBaseCompSteelData& Data, TCaComponent& Component,
-                                     std::span<const std::string_view> Kinds)
+bool kvld::CreateBarsFromNotation(TCaBaseCompSteelData& Data, TCaComponent& Component, std::string_view Kind,
+                                  std::string_view Notation)
 {
     const std::string category = Component.GetCompCategory();
     const std::string subClass = Component.GetCompSubClass();
+    if (Kind.empty() || category.empty() || subClass.empty())
+        return false;
+    const std::unique_ptr<TCaBaseCompSteelFactory> factory =
+        GetCompSteelFactoryFactory().CreateFactory(category, subClass);
+    const kvld::TClassInfo* barClass = factory ? factory->FindClass(Kind) : nullptr;
+    return barClass
+        && CreateCompSteelsFromNotation(SteelAnalysisList(), &Component, category, *barClass, Data.GetCompSteelList(),
+                                        Notation, Kind, subClass);
+}
+
+void kvld::CreateBarsFromSteelParams(TCaBaseCompSteelData& Data, TCaComponent& Component,
+                                     std::span<const std::string_view> Kinds)
+{
     TCaCompSteelParamList* params = ComponentSteelParams(Component);
-    if (!params || category.empty() || subClass.empty())
+    if (!params)
         return;
     for (int i = 0; i < params->GetCount(); ++i) {
         TCaCompSteelParam* param = params->Items(i);
         const std::string kind = param ? param->GetCode() : std::string();
-        if (kind.empty() || std::find(Kinds.begin(), Kinds.end(), kind) == Kinds.end())
-            continue;
-        const std::unique_ptr<TCaBaseCompSteelFactory> factory =
-            GetCompSteelFactoryFactory().CreateFactory(category, subClass);
-        const kvld::TClassInfo* barClass = factory ? factory->FindClass(kind) : nullptr;
-        if (!barClass)
-            continue;
-        CreateCompSteelsFromNotation(SteelAnalysisList(), &Component, category, *barClass, Data.GetCompSteelList(),
-                                     param->GetParamExpr(), kind, subClass);
+        if (!kind.empty() && std::find(Kinds.begin(), Kinds.end(), kind) != Kinds.end())
+            CreateBarsFromNotation(Data, Component, kind, param->GetParamExpr());
     }
 }
 

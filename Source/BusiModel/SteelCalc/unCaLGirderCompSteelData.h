@@ -19,6 +19,11 @@ TCaCompSteelParamList* ComponentSteelParams(TCaComponent& Component);
 // The notation of the section's steel parameter Code; empty without one.
 std::string SectionSteelParamText(TCaComponent& Component, std::string_view Code);
 
+// The bars that the first analyser of the component's category and sub-class
+// accepting Notation makes, as the class its bar factory gives Kind, into the
+// data's list; false without such a class or when no analyser accepts.
+bool CreateBarsFromNotation(TCaBaseCompSteelData& Data, TCaComponent& Component, std::string_view Kind,
+                            std::string_view Notation);
 // For each steel parameter of the component's section whose code is one of
 // Kinds, in list order, the bars that the first analyser of the component's
 // category and sub-class accepting its notation makes into the data's list.

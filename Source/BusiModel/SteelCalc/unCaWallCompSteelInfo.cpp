@@ -40,28 +40,32 @@ void TCaWallCompSteelInfo::ParseGroups(std::string_view Text)
 
 void TCaWallCompSteelInfo::ParseGroup(std::string_view Text, std::size_t Index)
 {
-    TWallSteelInfo& info = FInfos.at(Index);
+    ScanWallSteelGroup(Text, FInfos.at(Index), true);
+}
+
+void ScanWallSteelGroup(std::string_view Text, TWallSteelInfo& Info, bool WallMarks)
+{
     std::size_t pos = 0;
     while (pos < Text.size()) {
         const char c = Text[pos];
         if (c == '(') {
             const std::size_t close = Text.find(')', pos + 1);
             const std::size_t end = close == std::string_view::npos ? Text.size() : close;
-            info.Rows = Text.substr(pos + 1, end - pos - 1);
+            Info.Rows = Text.substr(pos + 1, end - pos - 1);
             pos = end + 1;
-        } else if (c == '*') {
-            info.Star = true;
+        } else if (WallMarks && c == '*') {
+            Info.Star = true;
             ++pos;
         } else if (IsDigit(c)) {
-            (info.Grade.empty() ? info.Count : info.Diameter) = TakeRun(Text, pos, IsNumberChar);
-        } else if (c == '@') {
+            (Info.Grade.empty() ? Info.Count : Info.Diameter) = TakeRun(Text, pos, IsNumberChar);
+        } else if (WallMarks && c == '@') {
             ++pos;
-            info.Spacing += TakeRun(Text, pos, IsSpacingChar);
+            Info.Spacing += TakeRun(Text, pos, IsSpacingChar);
         } else if (IsUpper(c)) {
-            info.Grade = TakeRun(Text, pos, IsUpper);
-        } else if (c == '[') {
+            Info.Grade = TakeRun(Text, pos, IsUpper);
+        } else if (WallMarks && c == '[') {
             ++pos;
-            info.Range += TakeRun(Text, pos, IsNumberChar);
+            Info.Range += TakeRun(Text, pos, IsNumberChar);
         } else {
             ++pos;
         }

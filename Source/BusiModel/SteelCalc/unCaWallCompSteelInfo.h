@@ -22,6 +22,12 @@ struct TWallSteelInfo {
 
 using TArrayofInfo = std::vector<TWallSteelInfo>;
 
+// Fills Info from the group's text: "(" rows ")", a digit run (the count
+// before the grade letters, the diameter after them), the grade letters, and
+// with WallMarks the "*", "@" spacing and "[" range; every other character is
+// skipped.
+void ScanWallSteelGroup(std::string_view Text, TWallSteelInfo& Info, bool WallMarks);
+
 class TCaWallCompSteelInfo {
 public:
     // Stores the text and parses its groups.

@@ -35,14 +35,19 @@ double SpacingOf(const TWallSteelInfo& Group)
     return TryStrToFloat(Group.Spacing, spacing) ? spacing : 0;
 }
 
+bool IsUnitWeightDiameter(std::string_view Diameter)
+{
+    const ICaSteelRuleSettings* settings = SteelRulesState().FSettings;
+    const TCaSteelProportionList* weights = settings ? settings->GetUnitWeightList() : nullptr;
+    return weights && weights->HasOrdinaryDiameter(Diameter);
+}
+
 bool CheckWallBarGroup(const TWallSteelInfo& Group, std::string_view FormatMessage, std::string& Message)
 {
     double diameter = 0;
-    const ICaSteelRuleSettings* settings = SteelRulesState().FSettings;
-    const TCaSteelProportionList* weights = settings ? settings->GetUnitWeightList() : nullptr;
     if (!TryStrToFloat(Group.Diameter, diameter))
         Message = FormatMessage;
-    else if (!weights || !weights->HasOrdinaryDiameter(Group.Diameter))
+    else if (!IsUnitWeightDiameter(Group.Diameter))
         Message = "钢筋直径输入有误，正确的钢筋直径请查看钢筋比重设置表！";
     else if (!Group.Spacing.empty() && !IntegerWithin(Group.Spacing, 50, 5000))
         Message = "钢筋间距输入有误，正确的钢筋间距范围为[50,5000]！";

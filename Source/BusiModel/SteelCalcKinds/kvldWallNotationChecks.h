@@ -25,6 +25,9 @@ int RowsOf(const TWallSteelInfo& Group);
 // The group's spacing as a number; 0 without.
 double SpacingOf(const TWallSteelInfo& Group);
 
+// The diameter is an ordinary-steel diameter of the rules' unit-weight table.
+bool IsUnitWeightDiameter(std::string_view Diameter);
+
 // The first fault of the bar itself: a diameter that is no number (the
 // analyser's FormatMessage), one that is no ordinary-steel diameter of the
 // unit-weight table, a spacing that is no integer from 50 to 5000.

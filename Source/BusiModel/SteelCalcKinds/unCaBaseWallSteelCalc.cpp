@@ -129,10 +129,7 @@ std::string TCaBaseWallSteelCalc::GetStretchPicNum()
 
 bool TCaBaseWallSteelCalc::IsQuincunxLayout()
 {
-    const std::array<kvld::TVariant, 1> arguments{kvld::TVariant(std::string("剪力墙身拉筋布置构造"))};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({0, 2}, arguments, answer);
-    return kvld::SameText(answer.AsString(), "梅花布置");
+    return kvld::SameText(kvld::NodeSettingChoice("剪力墙身拉筋布置构造"), "梅花布置");
 }
 
 int TCaBaseWallSteelCalc::GetStretchCount(TCaWallCompStretchSteel& Steel)

@@ -76,10 +76,10 @@ void TCaPillarCompSteelData::GenerateSteel(TObject* Component)
         }
     }
     RouteAnchorageZones(component);
-    Renumber();
+    kvld::RenumberPillarPairs(*GetCompSteelList());
 }
 
-void TCaPillarCompSteelData::Renumber()
+void kvld::RenumberPillarPairs(TCaCompSingleSteelList& List)
 {
     struct TPairCodes {
         const kvld::TClassInfo* Class;
@@ -91,10 +91,9 @@ void TCaPillarCompSteelData::Renumber()
         {&TCaPillarCompBLongSteel::StaticClassInfo(), "B边纵筋", "B边插筋"},
         {&TCaPillarCompHLongSteel::StaticClassInfo(), "H边纵筋", "H边插筋"},
     }};
-    TCaCompSingleSteelList& list = *GetCompSteelList();
     int number = 1;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        TCaBaseCompSteel* bar = list.Items(i);
+    for (int i = 0; i < List.GetCount(); ++i) {
+        TCaBaseCompSteel* bar = List.Items(i);
         const auto pair = std::find_if(pairs.begin(), pairs.end(),
                                        [bar](const TPairCodes& Pair) { return &bar->ClassInfo() == Pair.Class; });
         if (pair == pairs.end())

@@ -20,8 +20,16 @@ private:
     // component word the bar factory is asked with besides the sub-class.
     void Route(TObject* Component, std::string_view FactoryWord, std::string_view Kind, std::string_view Notation);
     void RouteAnchorageZones(TObject* Component);
-    // Corner, B and H pairs numbered through in list order.
-    void Renumber();
 
     bool FBarsCalculated = false;
 };
+
+class TCaCompSingleSteelList;
+
+namespace kvld {
+
+// Corner, B and H main bars and their dowels numbered through in list order:
+// a main bar takes the running number, its dowel too and then moves it on.
+void RenumberPillarPairs(TCaCompSingleSteelList& List);
+
+} // namespace kvld

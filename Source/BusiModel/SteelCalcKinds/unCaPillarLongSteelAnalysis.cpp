@@ -5,6 +5,7 @@
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelInfo.h"
 #include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
+#include "BusiModel/SteelCalcKinds/kvldPillarBarPlaces.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotation.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarCompBLongSteel.h"
 #include "Platform/Core/kvldNumText.h"
@@ -21,15 +22,9 @@ constexpr std::string_view kInner = "内侧钢筋";
 constexpr std::string_view kCornerDowel = "角部插筋";
 constexpr std::string_view kLongFormula = "[构件!柱高]*1000-[bhc]";
 
-// The pillar as its long bars are placed in it: the insertion point, the
-// section's two dimensions and the pillar type.
-struct TPillarFrame {
-    double X0 = 0;
-    double Y0 = 0;
-    double B = 0;
-    double H = 0;
-    std::string Type;
-};
+using kvld::SetCornerPosition;
+using kvld::SetSidePosition;
+using kvld::TPillarFrame;
 
 TPillarFrame FrameOf(TObject* Component)
 {
@@ -42,42 +37,6 @@ TPillarFrame FrameOf(TObject* Component)
 }
 
 bool IsEdgePillarType(std::string_view Type) { return Type == "边柱-B" || Type == "边柱-H"; }
-
-void SetPosition(TCaPillarCompLongSteel& Bar, double X, double Y)
-{
-    Bar.GetSteelPosition().SetDX(X);
-    Bar.GetSteelPosition().SetDY(Y);
-}
-
-// Corners 0 to 3 from the lower left, clockwise; nothing for a later one.
-void SetCornerPosition(TCaPillarCompLongSteel& Bar, const TPillarFrame& Frame, int Index, double D)
-{
-    if (Index < 0 || Index > 3)
-        return;
-    const double dx = Frame.B / 2 - D / 2;
-    const double dy = Frame.H / 2 - D / 2;
-    SetPosition(Bar, Frame.X0 + (Index < 2 ? -dx : dx), Frame.Y0 + (Index == 0 || Index == 3 ? -dy : dy));
-}
-
-// The Index-th middle bar of PerSide on each of the two B (or H) sides.
-void SetSidePosition(TCaPillarCompLongSteel& Bar, const TPillarFrame& Frame, bool BSide, int PerSide, int Index,
-                     double D)
-{
-    const double along = BSide ? Frame.B : Frame.H;
-    const double s = (along - (PerSide + 2) * D) / (PerSide + 1);
-    const double xs = Frame.X0 - (Frame.B / 2 - D / 2);
-    const double ys = Frame.Y0 - (Frame.H / 2 - D / 2);
-    const int q = Index + 1;
-    const bool far = q > PerSide;
-    const double step = (far ? q - PerSide : q) * s;
-    if (BSide) {
-        SetPosition(Bar, step + xs, far ? ys + Frame.H - D : ys);
-        Bar.SetSteelSidePositon(far ? "下B边" : "上B边");
-    } else {
-        SetPosition(Bar, far ? xs + Frame.B - D : xs, step + ys);
-        Bar.SetSteelSidePositon(far ? "右H边" : "左H边");
-    }
-}
 
 int CeilOf(double Value) { return static_cast<int>(std::ceil(Value)); }
 
@@ -363,8 +322,6 @@ TCaPillarAllLongSteelAnalysis::TCaPillarAllLongSteelAnalysis(std::string_view Ca
 
 namespace {
 
-double Distance(const GPointF& A, const GPointF& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
-
 bool AnyLong(const TCaPillarCompLongSteel&) { return true; }
 
 // Count side bars from Start + 1 on, half of them on each of the two sides.
@@ -433,19 +390,12 @@ bool TCaPillarAllLongSteelAnalysis::CreateCompSteels(TObject* Component, std::st
                      [](const TCaCompSteelInfo* A, const TCaCompSteelInfo* B) { return A->Diameter > B->Diameter; });
     TArrayGPointF outline;
     auto* component = dynamic_cast<TCaComponent*>(Component);
-    const bool closed = component && component->GetSectionOutline(outline) && outline.size() >= 4;
-    const double b = closed ? Distance(outline[0], outline[3]) : 0;
-    const double h = closed ? Distance(outline[0], outline[1]) : 0;
-    const int r = static_cast<int>(rest.size());
-    const int s = static_cast<int>(std::floor(2 * (b + h) / r));
-    if (s == 0)
+    kvld::TSideShare share;
+    if (!component || !component->GetSectionOutline(outline)
+        || !kvld::ShareSideBars(outline, static_cast<int>(rest.size()), share))
         return false;
-    int l = static_cast<int>(std::floor(b / s));
-    int m = static_cast<int>(std::floor(h / s));
-    const bool bFirst = b >= h;
-    if (l == 0 && m == 0)
-        (bFirst ? l : m) = 1;
-    const int first = std::min(r, 2 * (bFirst ? l : m));
+    const bool bFirst = share.BFirst;
+    const int first = share.First;
     const std::vector<const TCaCompSteelInfo*> firstItems(rest.begin(), rest.begin() + first);
     const std::vector<const TCaCompSteelInfo*> secondItems(rest.begin() + first, rest.end());
     set = AddSideBars(*list, frame, bFirst, firstItems, 4) || set;

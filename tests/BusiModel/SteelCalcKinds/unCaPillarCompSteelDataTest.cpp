@@ -26,7 +26,8 @@ TEST_F(PillarSteelData, RegisteredForConcreteEndAndHiddenPillars)
 {
     for (const char* word : {"砼柱", "端柱", "暗柱"})
         EXPECT_EQ(GetCompSteelDataFactory().FindClass(word), &TCaPillarCompSteelData::StaticClassInfo()) << word;
-    EXPECT_EQ(GetCompSteelDataFactory().FindClass("构造柱"), nullptr);
+    // Construct pillars have steel data of their own.
+    EXPECT_NE(GetCompSteelDataFactory().FindClass("构造柱"), &TCaPillarCompSteelData::StaticClassInfo());
 }
 
 TEST_F(PillarSteelData, NotationsGiveOneNumberPerMainBarAndDowel)

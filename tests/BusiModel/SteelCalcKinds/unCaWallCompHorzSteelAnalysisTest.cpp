@@ -3,6 +3,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaBaseWallSteelCalc.h"
 #include "SteelCalcScene.h"
@@ -10,19 +11,37 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The bar height and beam flag come from the test.
+// The bar height, beam flag and the wall's elevation come from the test.
 class TTestHorzAnalysis : public TCaWallCompHorzSteelAnalysis {
 public:
     double FHeight = 3000;
     bool FHasBeam = false;
+    double FLength = 6000;
+    std::vector<kvld::TElevationOutline> FOutlines;
+    int FFreeEnds = 0;
+    double FDepth = 0;
+
+    bool CountFreeEnds(TCaComponent&, int& FreeEnds) override
+    {
+        FreeEnds = FFreeEnds;
+        return FFreeEnds > 0;
+    }
+    double GetFoundationAnchorDepth(TCaComponent&) override { return FDepth; }
 
 protected:
+    bool GetElevationOutlines(TCaComponent&, double& Length, std::vector<kvld::TElevationOutline>& Outlines) override
+    {
+        Length = FLength;
+        Outlines = FOutlines;
+        return !FOutlines.empty();
+    }
     double GetWallBarHeight(TCaComponent&, bool& HasBeam) override
     {
         HasBeam = FHasBeam;
@@ -125,4 +144,108 @@ TEST_F(WallHorzSteelAnalysis, NothingForAnotherKindOrComponent)
                                "(2)C25@100");
     FAnalysis.CreateCompSteels(FWall.get(), "水平分布钢筋", TCaWallCompHorzSteel::StaticClassInfo(), FList.get(), "");
     EXPECT_EQ(FList->GetCount(), 0);
+}
+
+TEST_F(WallHorzSteelAnalysis, BarsCrossingADoorAreCutIntoPiecesBesideIt)
+{
+    // A door 1000 wide, 2100 high, 2000 from the wall start.
+    FAnalysis.FOutlines = {{{2000, 0}, {3000, 0}, {3000, 2100}, {2000, 2100}}};
+    std::vector<TCaWallCompHorzSteel*> bars = Lay("(2)C25@100");
+    // Levels 50 to 2050 are cut (21 levels, two faces), 2150 to 2950 stay.
+    ASSERT_EQ(bars.size(), 18u + 2 * 42u);
+    for (std::size_t i = 0; i < 18; ++i) {
+        EXPECT_GT(bars[i]->GetOffset(), 2100);
+        EXPECT_EQ(bars[i]->GetBreakKind(), 0);
+    }
+    // The pieces follow the bars that stay, the last bar cut first.
+    TCaWallCompHorzSteel& start = *bars[18];
+    TCaWallCompHorzSteel& end = *bars[19];
+    EXPECT_EQ(start.GetBreakKind(), 1);
+    EXPECT_DOUBLE_EQ(start.GetBarLength(), 2000);
+    EXPECT_EQ(end.GetBreakKind(), 2);
+    EXPECT_DOUBLE_EQ(end.GetBarLength(), 3000);
+    EXPECT_DOUBLE_EQ(start.GetOffset(), 2050);
+    EXPECT_EQ(start.GetPTP(), 2) << "the last bar's face";
+    EXPECT_EQ(start.GetSteelIndex(), 1);
+    EXPECT_EQ(start.GetSteelDiameter(), "25");
+    EXPECT_FALSE(start.GetIU());
+
+    // With the U-bar node each piece brings a U bar.
+    auto nodes = kvld::MakeObject<TCaNodeSettingList>();
+    TCaNodeSettingList::TTexts texts;
+    texts[std::size_t(TNodeField::Node)] = "水平钢筋遇洞口或端部无节点构造";
+    texts[std::size_t(TNodeField::DispName)] = "水平钢筋遇洞口或端部无节点构造1";
+    nodes->AddNode(texts);
+    FRules.FNodes = nodes.get();
+    bars = Lay("(2)C25@100");
+    FRules.FNodes = nullptr;
+    ASSERT_EQ(bars.size(), 18u + 4 * 42u);
+    EXPECT_TRUE(bars[18]->GetIU());
+    EXPECT_EQ(bars[19]->GetBreakKind(), 1);
+    EXPECT_TRUE(bars[20]->GetIU());
+    EXPECT_EQ(bars[21]->GetBreakKind(), 2);
+}
+
+TEST_F(WallHorzSteelAnalysis, TwoOpeningsGiveAPieceBetweenAndACornerLeavesTheBarWhole)
+{
+    // Two openings out of order along the wall; the crossings are measured in
+    // their order along it.
+    FAnalysis.FOutlines = {{{4000, 1000}, {5000, 1000}, {5000, 2000}, {4000, 2000}},
+                           {{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}}};
+    std::vector<TCaWallCompHorzSteel*> bars = Lay("(1)C25@100[1250]");
+    // Levels 50 to 950 below the openings stay; 1050 and 1150 are cut.
+    ASSERT_EQ(bars.size(), 10u + 2 * 3u);
+    EXPECT_EQ(bars[10]->GetBreakKind(), 1);
+    EXPECT_DOUBLE_EQ(bars[10]->GetBarLength(), 1000);
+    EXPECT_EQ(bars[11]->GetBreakKind(), 2);
+    EXPECT_DOUBLE_EQ(bars[11]->GetBarLength(), 1000);
+    EXPECT_EQ(bars[12]->GetBreakKind(), 3);
+    EXPECT_DOUBLE_EQ(bars[12]->GetBarLength(), 2000);
+
+    // A level that meets an outline only at its corner crosses it once.
+    FAnalysis.FOutlines = {{{4000, 1050}, {4500, 1600}, {3500, 1600}}};
+    bars = Lay("(1)C25@100[1250]");
+    ASSERT_EQ(bars.size(), 11u + 2u) << "1050 stays whole, 1150 is cut";
+    EXPECT_DOUBLE_EQ(bars[10]->GetOffset(), 1050);
+    EXPECT_EQ(bars[10]->GetBreakKind(), 0);
+}
+
+TEST_F(WallHorzSteelAnalysis, UBarsAtFreeEndsAndBarsInTheFoundation)
+{
+    auto nodes = kvld::MakeObject<TCaNodeSettingList>();
+    TCaNodeSettingList::TTexts texts;
+    texts[std::size_t(TNodeField::Node)] = "水平钢筋遇洞口或端部无节点构造";
+    texts[std::size_t(TNodeField::DispName)] = "水平钢筋遇洞口或端部无节点构造1";
+    nodes->AddNode(texts);
+    FRules.FNodes = nodes.get();
+    // Two free ends: one U bar per level and end at the last group.
+    FAnalysis.FFreeEnds = 2;
+    std::vector<TCaWallCompHorzSteel*> bars = Lay("(2)C25@100");
+    const auto uBars = [&] {
+        return std::count_if(bars.begin(), bars.end(), [](TCaWallCompHorzSteel* Bar) { return Bar->GetIU(); });
+    };
+    EXPECT_EQ(bars.size(), 60u + 60u);
+    EXPECT_EQ(uBars(), 60);
+    // One row in all: no U bars.
+    bars = Lay("(1)C25@100");
+    EXPECT_EQ(uBars(), 0);
+    FRules.FNodes = nullptr;
+    bars = Lay("(2)C25@100");
+    EXPECT_EQ(uBars(), 0) << "another node";
+
+    // A raft 500 thick, cover 40, under the wall: the left face by spacing,
+    // the right face by count.
+    FAnalysis.FFreeEnds = 0;
+    FAnalysis.FDepth = 460;
+    Set("墙在基础锚固区内左侧水平分布钢筋排数", "间距200");
+    Set("墙在基础锚固区内右侧水平分布钢筋排数", "2");
+    bars = Lay("(2)C25@100");
+    ASSERT_EQ(bars.size(), 60u + 3u + 2u);
+    EXPECT_EQ(bars[60]->GetCode(), "墙在基础左侧水平筋") << "2.3 rounded up";
+    EXPECT_EQ(bars[60]->GetPTP(), 1);
+    EXPECT_DOUBLE_EQ(bars[60]->GetOffset(), 0);
+    EXPECT_EQ(bars[63]->GetCode(), "墙在基础右侧水平筋");
+    EXPECT_EQ(bars[63]->GetPTP(), 2);
+    EXPECT_EQ(bars[63]->GetSteelDiameter(), "25");
+    EXPECT_EQ(bars[64]->GetSteelIndex(), 65);
 }
