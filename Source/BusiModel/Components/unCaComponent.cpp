@@ -116,7 +116,8 @@ int TCaComponent::Calculate()
         return 0;
     TCalculateScope busy(*this);
     ForgetCalcPool();
-    if (TCaBaseParameterizeShape* shape = GetParameterizeShape()) {
+    // The drawing-sheet component calculates the shapes it holds itself.
+    if (TCaBaseParameterizeShape* shape = GetOwnParameterizeShape()) {
         shape->Calculate();
         if (!shape->GetCalculated())
             AddToCalcPool(shape);
@@ -622,7 +623,8 @@ void TCaComponent::AssignFlags(TCaComponent& Source)
 
 void TCaComponent::AssignShapeFrom(TCaComponent& Source)
 {
-    TCaBaseParameterizeShape* mine = GetParameterizeShape();
+    TCaBaseParameterizeShape* mine = GetOwnParameterizeShape();
+    // The shape the source works with: for a span of a drawn girder, its span shape.
     TCaBaseParameterizeShape* theirs = Source.GetParameterizeShape();
     if (mine && theirs && mine->Equals(theirs))
         return;
@@ -811,7 +813,7 @@ void TCaComponent::SetIsChanged(bool Value)
     FIsChanged = Value;
     if (Value)
         return;
-    if (TCaBaseParameterizeShape* shape = GetParameterizeShape())
+    if (TCaBaseParameterizeShape* shape = GetOwnParameterizeShape())
         shape->MarkAllParamsChanged(false);
     if (FParamAccess)
         FParamAccess->ClearParamChangedFlags();
