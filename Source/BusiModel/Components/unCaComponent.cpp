@@ -624,8 +624,7 @@ void TCaComponent::AssignFlags(TCaComponent& Source)
 void TCaComponent::AssignShapeFrom(TCaComponent& Source)
 {
     TCaBaseParameterizeShape* mine = GetOwnParameterizeShape();
-    // The shape the source works with: for a span of a drawn girder, its span shape.
-    TCaBaseParameterizeShape* theirs = Source.GetParameterizeShape();
+    TCaBaseParameterizeShape* theirs = Source.GetOwnParameterizeShape();
     if (mine && theirs && mine->Equals(theirs))
         return;
     if (!mine && !theirs)
