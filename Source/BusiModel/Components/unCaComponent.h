@@ -302,8 +302,8 @@ public:
     // Unbinds the component when it is bound to Path, and the first
     // sub-component bound to it.
     void DetachBluePrintComponent(std::string_view Path);
-    // The component's own shape announces a change of kind 1; another shape
-    // is ignored.
+    // The shape the component works with, or the one it holds, announces a
+    // change of kind 1; another shape is ignored.
     void ShapeChanged(TObject* Shape, std::uint8_t Direction);
     // The section shape the component works with: a top component its
     // drawing-sheet component's, a sub-component the span shape at its

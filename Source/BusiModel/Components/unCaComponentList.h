@@ -83,9 +83,8 @@ public:
     int Calculate() override;
     // The components the last Calculate calculated, in order.
     const TCaCompCalcPool& GetCalculatedPool() const { return FCalculatedPool; }
-    // Stale
-    // components, from the last, evaluate their parameters again, then the
-    // calculation pool is worked off: its result, 0 while the list is
+    // Stale components, from the last, evaluate their parameters again, then
+    // the calculation pool is worked off: its result, 0 while the list is
     // calculated. An entry that is no project component leaves the list.
     int RecalcStale();
     // The steel of all components is current since the last change message.

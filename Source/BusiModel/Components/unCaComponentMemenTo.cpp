@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Components/unCaCompSpan.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldClassInfo.h"
@@ -101,6 +102,8 @@ void TCaComponentMemenTo::SaveFields(TObject* Object)
     FMainDigCalc = c.FMainDigCalc;
     FDigitizerColor = c.GetDigitizerColor();
     FParams = c.FParamAccess ? c.FParamAccess->SaveParamListState() : nullptr;
+    // Kept for as long as the memento, whatever edits are undone meanwhile.
+    kvld::TUndoSuspendScope suspended;
     FShape = kvld::CopyParameterizeShape(c.GetParameterizeShape());
 }
 

@@ -208,9 +208,9 @@ TCaBaseParameterizeShape* TCaComponent::GetParameterizeShape() const
         return sheetComponent ? sheetComponent->GetParameterizeShape() : GetOwnParameterizeShape();
     }
     auto* top = dynamic_cast<TCaComponent*>(self.GetTopComponent());
-    if (top && top != this && !top->GetBluePrintComponentObj())
+    if (!top || top == this || !top->GetBluePrintComponentObj())
         return GetOwnParameterizeShape();
-    return top ? top->GetSpanShapeFor(self) : nullptr;
+    return top->GetSpanShapeFor(self);
 }
 
 TCaBaseParameterizeShape* TCaComponent::GetSpanShapeFor(TCaComponent& Child)
