@@ -609,7 +609,7 @@ public:
     // One parameterized shape per span, made on first use.
     TCaSpanParameterizeShapeList* GetSpanShapeList() override;
     // The list without making it; nullptr.
-    TCaSpanParameterizeShapeList* FindSpanShapeList() const { return FSpanShapes.get(); }
+    TCaSpanParameterizeShapeList* FindSpanShapeList() const override { return FSpanShapes.get(); }
     // Grows the list with copies of its own parameterized shape to Count
     // (nothing without one); with AllowShrink trims it from the end after
     // setting the current span index to -1; Count 0 empties it anyway.

@@ -83,8 +83,8 @@ TChangedSubs CollectChanged(TCaComponent& Component, TCaComponent& Reference, TS
         auto* theirs = dynamic_cast<TCaComponent*>(Reference.GetChild(i));
         if (!sub || !theirs || !sub->GetIsMultiPolygonSub())
             continue;
-        const bool sameShape = SameShape(sub->GetParameterizeShape(), theirs->GetParameterizeShape());
-        shaped = shaped || sub->GetParameterizeShape();
+        const bool sameShape = SameShape(sub->GetOwnParameterizeShape(), theirs->GetOwnParameterizeShape());
+        shaped = shaped || sub->GetOwnParameterizeShape();
         if (shaped && !sameShape)
             changed.FShapeChanged = true;
         if (!sameShape || !SameData(*sub, *theirs))
@@ -104,7 +104,7 @@ TCaComponent* FindChangedSub(const std::vector<TCaComponent*>& Changed, std::int
 // The expression of a section parameter of the component's shape; empty.
 std::string ShapeParamExpr(TCaBasePrjComp& Component, std::string_view Code)
 {
-    auto* shape = dynamic_cast<TCaListParameterizeShape*>(Component.GetParameterizeShape());
+    auto* shape = dynamic_cast<TCaListParameterizeShape*>(Component.GetOwnParameterizeShape());
     TCaParameterizeShapeParam* param =
         shape && shape->GetShapeParamList() ? shape->GetShapeParamList()->FindParamByCode(Code) : nullptr;
     return param ? param->GetParamExpr() : std::string();
@@ -366,7 +366,7 @@ void TCaBluePrintComponent::AssignFrom(TCaComponent& Component)
 {
     if (TCaCompParamList* theirs = Component.GetParamList())
         Params()->Assign(theirs);
-    if (TCaBaseParameterizeShape* shape = Component.GetParameterizeShape(); shape && shape != GetParameterizeShape())
+    if (TCaBaseParameterizeShape* shape = Component.GetOwnParameterizeShape(); shape && shape != GetParameterizeShape())
         AssignParameterizeShape(shape);
 }
 
@@ -421,7 +421,7 @@ void TCaBluePrintComponent::SyncSpanSections(TObject* Component, TObject* Refere
         TCaComponent* sub = component->FindPolygonChild(id);
         TCaBluePrintComponent* span = FindSpanComponent(id);
         if (sub && span && span->GetParameterizeShape()) {
-            if (!SameShape(span->GetParameterizeShape(), sub->GetParameterizeShape()))
+            if (!SameShape(span->GetParameterizeShape(), sub->GetOwnParameterizeShape()))
                 span->SetSpanSectionChanged(true);
             span->AssignFrom(*sub);
         }
@@ -440,7 +440,7 @@ void TCaBluePrintComponent::RefreshSpanSubs(std::int32_t Index)
             continue;
         if (TCaCompParamList* params = sub->GetParamList(); params && span->GetParamList())
             params->Assign(span->GetParamList());
-        if (TCaBaseParameterizeShape* shape = span->GetParameterizeShape(); shape && !SameShape(shape, sub->GetParameterizeShape()))
+        if (TCaBaseParameterizeShape* shape = span->GetParameterizeShape(); shape && !SameShape(shape, sub->GetOwnParameterizeShape()))
             sub->AssignParameterizeShape(shape);
     }
 }

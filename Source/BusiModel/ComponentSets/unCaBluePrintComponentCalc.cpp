@@ -184,7 +184,7 @@ int TCaBluePrintComponent::RecalcParams()
 int TCaBluePrintComponent::RecalcFloorParams()
 {
     for (TCaComponent* component : GetFloorComponents())
-        if (TCaBaseParameterizeShape* shape = component->GetParameterizeShape())
+        if (TCaBaseParameterizeShape* shape = component->GetOwnParameterizeShape())
             shape->Calculate();
     return 0;
 }

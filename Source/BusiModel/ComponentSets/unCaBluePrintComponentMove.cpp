@@ -158,8 +158,8 @@ TCaComponent* TCaBluePrintComponent::ReapplyTemplateToFloor(TCaComponent* Instan
         if (keptSub)
             RestoreParams(*sub, *keptSub);
         sub->AssignParameterizeShape(GetParameterizeShape());
-        TCaBaseParameterizeShape* shape = sub->GetParameterizeShape();
-        if (TCaBaseParameterizeShape* keptShape = keptSub ? keptSub->GetParameterizeShape() : nullptr; shape && keptShape)
+        TCaBaseParameterizeShape* shape = sub->GetOwnParameterizeShape();
+        if (TCaBaseParameterizeShape* keptShape = keptSub ? keptSub->GetOwnParameterizeShape() : nullptr; shape && keptShape)
             shape->Assign(keptShape);
     }
     return Instance;

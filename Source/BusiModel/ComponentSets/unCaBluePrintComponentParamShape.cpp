@@ -19,7 +19,7 @@ namespace {
 
 TCaListParameterizeShape* ListShapeOf(TCaBasePrjComp& Component)
 {
-    return dynamic_cast<TCaListParameterizeShape*>(Component.GetParameterizeShape());
+    return dynamic_cast<TCaListParameterizeShape*>(Component.GetOwnParameterizeShape());
 }
 
 // The width "b" of the component's shape, announced going down (kind 25)
@@ -45,7 +45,7 @@ void AnnounceShapeChange(TCaBaseParameterizeShape& Shape)
 // "截面尺寸" and the pile count of a floor instance from its own shape.
 void TakeSizeAndPiles(TCaComponent& Instance)
 {
-    TCaBaseParameterizeShape* shape = Instance.GetParameterizeShape();
+    TCaBaseParameterizeShape* shape = Instance.GetOwnParameterizeShape();
     if (!shape)
         return;
     Instance.SetSectionSize(shape->GetSizeText());
@@ -84,14 +84,14 @@ int TCaBluePrintComponent::SetSectionWidth(double Width)
         return 0;
     SetWidthOf(*this, *shape, Width);
     for (TCaComponent* instance : GetFloorComponents())
-        if (TCaBaseParameterizeShape* own = instance->GetParameterizeShape())
+        if (TCaBaseParameterizeShape* own = instance->GetOwnParameterizeShape())
             SetWidthOf(*instance, *own, Width);
     return 1;
 }
 
 void TCaBluePrintComponent::CopyParamShapeFromComponent(TCaComponent* Instance)
 {
-    TCaBaseParameterizeShape* theirs = Instance ? Instance->GetParameterizeShape() : nullptr;
+    TCaBaseParameterizeShape* theirs = Instance ? Instance->GetOwnParameterizeShape() : nullptr;
     TCaBaseParameterizeShape* own = GetParameterizeShape();
     if (!Instance || theirs == own)
         return;
@@ -110,7 +110,7 @@ void TCaBluePrintComponent::ApplyParamShapeFromComponent(TCaComponent* Instance)
         return;
     if (!Instance) {
         for (TCaComponent* instance : GetFloorComponents())
-            if (TCaBaseParameterizeShape* shape = instance->GetParameterizeShape())
+            if (TCaBaseParameterizeShape* shape = instance->GetOwnParameterizeShape())
                 instance->SetSectionSize(shape->GetSizeText());
         return;
     }
@@ -120,11 +120,11 @@ void TCaBluePrintComponent::ApplyParamShapeFromComponent(TCaComponent* Instance)
         shape->Calculate();
         RegenerateShape(true);
     }
-    TCaBaseParameterizeShape* source = Instance->GetParameterizeShape();
+    TCaBaseParameterizeShape* source = Instance->GetOwnParameterizeShape();
     for (TCaComponent* instance : GetFloorComponents()) {
         if (instance == Instance)
             continue;
-        TCaBaseParameterizeShape* own = instance->GetParameterizeShape();
+        TCaBaseParameterizeShape* own = instance->GetOwnParameterizeShape();
         if (source && !(own && own->Equals(source)))
             instance->AssignParameterizeShape(source);
         TakeSizeAndPiles(*instance);
@@ -171,7 +171,7 @@ void TCaBluePrintComponent::SetParameterizeShape(std::unique_ptr<TCaBaseParamete
     if (shape)
         shape->SetCategory(GetCompCategory(), GetCompSubClass(), GetSpecialCode());
     for (TCaComponent* instance : GetFloorComponents())
-        if (TCaBaseParameterizeShape* own = instance->GetParameterizeShape())
+        if (TCaBaseParameterizeShape* own = instance->GetOwnParameterizeShape())
             instance->SetSectionSize(own->GetSizeText());
 }
 

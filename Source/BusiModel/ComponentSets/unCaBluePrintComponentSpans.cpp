@@ -53,7 +53,7 @@ bool TCaBluePrintComponent::IfChangeChildParamShape()
                 return true;
     for (int i = 0; i < GetChildCount(); ++i)
         if (auto* sub = dynamic_cast<TCaBasePrjComp*>(GetChild(i)))
-            if (TCaBaseParameterizeShape* shape = sub->GetParameterizeShape(); shape && !shape->Equals(own))
+            if (TCaBaseParameterizeShape* shape = sub->GetOwnParameterizeShape(); shape && !shape->Equals(own))
                 return true;
     return false;
 }

@@ -19,7 +19,7 @@ constexpr std::string_view kHoops = "箍筋";
 
 TCaCompSteelParamList* SteelListOf(TCaBasePrjComp& Component)
 {
-    return kvld::SectionSteelParams(Component.GetParameterizeShape());
+    return kvld::SectionSteelParams(Component.GetOwnParameterizeShape());
 }
 
 TCaCompSteelParam* SteelParamOf(TCaBasePrjComp& Component, std::string_view Code)

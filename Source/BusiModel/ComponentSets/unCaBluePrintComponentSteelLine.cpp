@@ -14,7 +14,7 @@ bool IsFloorSteelParam(std::string_view Name) { return Name == "左弯折" || Na
 
 bool SteelParamResult(TCaBasePrjComp* Component, std::string_view Name, std::string& Value)
 {
-    auto* shape = Component ? dynamic_cast<TCaListParameterizeShape*>(Component->GetParameterizeShape()) : nullptr;
+    auto* shape = Component ? dynamic_cast<TCaListParameterizeShape*>(Component->GetOwnParameterizeShape()) : nullptr;
     TCaCompSteelParamList* list = shape ? shape->GetSteelParamList() : nullptr;
     TCaCompSteelParam* param = list ? list->FindParamByCode(Name) : nullptr;
     if (!param)

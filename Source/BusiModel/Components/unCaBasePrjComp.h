@@ -62,7 +62,11 @@ public:
     virtual bool IsRectSection() { return false; }
 
     // ---- Parameterized shape ----
-    TCaBaseParameterizeShape* GetParameterizeShape() const { return FParameterizeShape.get(); }
+    // The section shape the component works with: its own here.
+    virtual TCaBaseParameterizeShape* GetParameterizeShape() const { return FParameterizeShape.get(); }
+    // The shape the component itself holds (copied, stored and owned with it),
+    // whatever shape it works with.
+    TCaBaseParameterizeShape* GetOwnParameterizeShape() const { return FParameterizeShape.get(); }
     // Frees the current shape when the new one differs and keeps the new one (nil allowed).
     virtual void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape);
     // A new shape of the same class holding Shape's values becomes the

@@ -116,7 +116,8 @@ int TCaComponent::Calculate()
         return 0;
     TCalculateScope busy(*this);
     ForgetCalcPool();
-    if (TCaBaseParameterizeShape* shape = GetParameterizeShape()) {
+    // The drawing-sheet component calculates the shapes it holds itself.
+    if (TCaBaseParameterizeShape* shape = GetOwnParameterizeShape()) {
         shape->Calculate();
         if (!shape->GetCalculated())
             AddToCalcPool(shape);
@@ -622,8 +623,8 @@ void TCaComponent::AssignFlags(TCaComponent& Source)
 
 void TCaComponent::AssignShapeFrom(TCaComponent& Source)
 {
-    TCaBaseParameterizeShape* mine = GetParameterizeShape();
-    TCaBaseParameterizeShape* theirs = Source.GetParameterizeShape();
+    TCaBaseParameterizeShape* mine = GetOwnParameterizeShape();
+    TCaBaseParameterizeShape* theirs = Source.GetOwnParameterizeShape();
     if (mine && theirs && mine->Equals(theirs))
         return;
     if (!mine && !theirs)
@@ -811,7 +812,7 @@ void TCaComponent::SetIsChanged(bool Value)
     FIsChanged = Value;
     if (Value)
         return;
-    if (TCaBaseParameterizeShape* shape = GetParameterizeShape())
+    if (TCaBaseParameterizeShape* shape = GetOwnParameterizeShape())
         shape->MarkAllParamsChanged(false);
     if (FParamAccess)
         FParamAccess->ClearParamChangedFlags();

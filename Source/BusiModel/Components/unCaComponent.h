@@ -304,9 +304,18 @@ public:
     // Unbinds the component when it is bound to Path, and the first
     // sub-component bound to it.
     void DetachBluePrintComponent(std::string_view Path);
-    // The component's own shape announces a change of kind 1; another shape
-    // is ignored.
+    // The shape the component works with, or the one it holds, announces a
+    // change of kind 1; another shape is ignored.
     void ShapeChanged(TObject* Shape, std::uint8_t Direction);
+    // The section shape the component works with: a top component its
+    // drawing-sheet component's, a sub-component the span shape at its
+    // position (GetSpanShapeFor of its top component). A component that is on
+    // no drawing (an edited copy, one not placed yet) works with its own.
+    TCaBaseParameterizeShape* GetParameterizeShape() const override;
+    // The span shape of the drawing-sheet component at Child's position among
+    // the children; nullptr when Child is a top component, this one is not,
+    // Child is not a child of it, or the list or the entry is missing.
+    TCaBaseParameterizeShape* GetSpanShapeFor(TCaComponent& Child);
 
     // ---- Parameter, arc, pile and host changes (unCaComponentChanges.cpp) and
     // ---- floor copies (unCaComponentFloorCopy.cpp) ----

@@ -47,7 +47,7 @@ void TCaComponentCopy::Assign(TObject* Other)
         FCopyColor = FSource->GetDigitizerColor();
         SetOwner(nullptr);
     }
-    if (TCaBaseParameterizeShape* shape = GetParameterizeShape())
+    if (TCaBaseParameterizeShape* shape = GetOwnParameterizeShape())
         shape->SetOwner(this);
     GetCaCompDERule()->Assign(*FSource->GetCaCompDERule());
     GetCaCompQDRule()->Assign(*FSource->GetCaCompQDRule());
@@ -81,7 +81,7 @@ void TCaComponentCopy::ApplyToSource(bool AllFloors)
     if (!blueprint)
         return;
     if (auto* drawn = dynamic_cast<TCaBasePrjComp*>(blueprintObject))
-        AssignShapeValues(drawn->GetParameterizeShape(), GetParameterizeShape());
+        AssignShapeValues(drawn->GetParameterizeShape(), GetOwnParameterizeShape());
     std::vector<TCaComponent*> targets;
     if (AllFloors) {
         for (int i = 0; i < blueprint->GetFloorComponentCount(); ++i)

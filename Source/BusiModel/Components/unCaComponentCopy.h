@@ -51,6 +51,8 @@ public:
     std::int32_t GetDigitizerColor() override { return FCopyColor; }
     void SetDigitizerColor(std::int32_t Value) override { FCopyColor = Value; }
     TCaBaseComponent* GetHostComponent() override;
+    // The copy edits the shape it holds, never the drawing's.
+    TCaBaseParameterizeShape* GetParameterizeShape() const override { return GetOwnParameterizeShape(); }
     std::string CalcLocationText() override;
 
     // ICaPrecisionCtrl: the rules of the source's project; -2 without them.

@@ -64,6 +64,7 @@ int TCaComponentList::StartElement(std::string_view Name, const TCaSAXAttributes
         return 0;
     }
     if (kvld::SameText(Name, "COMP")) {
+        OnBeforeLoadComponent(this);
         std::unique_ptr<TCaComponent> component = GetComponentFactory().CreateComponent(
             Attributes.GetValueFromName("CC"), Attributes.GetValueFromName("CSC"));
         component->SetOwner(this);
@@ -72,6 +73,7 @@ int TCaComponentList::StartElement(std::string_view Name, const TCaSAXAttributes
         TCaComponent* read = component.release();
         Add(read);
         Child = read;
+        OnAfterLoadComponent(this);
         return 0;
     }
     // A hand-entered component's class lies above the lists; it is made by name.
@@ -124,6 +126,8 @@ void TCaComponentList::Clear()
     FTypeExpandList.Clear();
     FFloorOrdered = true;
 }
+
+void TCaComponentList::Changed(TObject* /*Sender*/) { OnListChanged(this); }
 
 void TCaComponentList::RegisterKind(TCaComponent& Component)
 {

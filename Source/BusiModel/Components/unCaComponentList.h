@@ -6,6 +6,8 @@
 #include "BusiModel/Components/unCaCompTypeExpand.h"
 #include "BusiModel/Components/unCaCurrentCompHolderIntf.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "Platform/Core/kvldNotifyEvent.h"
+#include "Platform/Core/kvldPageMemory.h"
 
 class TCaComponent;
 class TStrings;
@@ -15,6 +17,16 @@ class TCaComponentList : public TCaBaseComponentList, public ICaCurrentCompHolde
 
 public:
     TCaComponentList() : TCaComponentList("COMPLIST") {}
+
+    // Handlers as plain data, so that the list may hold them in the undo pages;
+    // each is called with the list as sender.
+    // Before a "COMP" child is read, and once it has been made and added.
+    kvld::TNotifyEvent OnBeforeLoadComponent;
+    kvld::TNotifyEvent OnAfterLoadComponent;
+    // During Calculate, after every tenth component calculated.
+    kvld::TNotifyEvent OnCalcProgress;
+    // After a component was deleted or removed.
+    kvld::TNotifyEvent OnListChanged;
 
     // The expansion states of the component tree, written after the storage
     // data as "CPTEList" and emptied before that element is read again.
@@ -62,9 +74,17 @@ public:
     // Message 2027 (no parameters) to every component.
     void BroadcastMessage2027();
 
-    // Changes and recalculation (unCaComponentListChanges.cpp). Stale
-    // components, from the last, evaluate their parameters again, then the
-    // calculation pool is worked off: its result, 0 while the list is
+    // Changes and recalculation (unCaComponentListChanges.cpp). Nothing while
+    // the list is calculated; otherwise both pools are emptied, every project
+    // component not yet calculated calculates itself in list order and joins
+    // the calculated pool, and the calculation pool too when it is still not
+    // calculated; the calculation pool is worked off and the list is
+    // calculated: the pool's result.
+    int Calculate() override;
+    // The components the last Calculate calculated, in order.
+    const TCaCompCalcPool& GetCalculatedPool() const { return FCalculatedPool; }
+    // Stale components, from the last, evaluate their parameters again, then
+    // the calculation pool is worked off: its result, 0 while the list is
     // calculated. An entry that is no project component leaves the list.
     int RecalcStale();
     // The steel of all components is current since the last change message.
@@ -80,6 +100,13 @@ public:
     // refreshed. Without it every component's calculated bars are cleared.
     // Answers 0.
     virtual int RefreshSteel();
+    // Selections (unCaComponentListSelection.cpp): the components that are
+    // selected or whose drawing-sheet component is, in list order; the same
+    // buffer each time, refilled.
+    const std::pmr::vector<TCaComponent*>& GetSelectedComponents();
+    // As GetSelectedComponents, only those on the project's current floor (the
+    // floor number texts equal); empty when the owner is not the project.
+    const std::pmr::vector<TCaComponent*>& GetSelectedComponentsOnCurrentFloor();
 
     // ICaScript (unCaComponentListScript.cpp): the list holds no variables;
     // "构件列表" + an ID path names a component or sub-component, any other
@@ -98,6 +125,7 @@ protected:
     // cap reaches the note components that count its piles), towards the
     // children every component.
     bool DispatchMessage(TMessage& Message) override;
+    void Changed(TObject* Sender) override;
 
 private:
     void RegisterKind(TCaComponent& Component);
@@ -114,4 +142,7 @@ private:
     // component instead of sorting everything.
     bool FFloorOrdered = true;
     bool FSteelRefreshed = false;
+    TCaCompCalcPool FCalculatedPool;
+    kvld::PageVector<TCaComponent*> FSelectedList;
+    kvld::PageVector<TCaComponent*> FFloorSelectedList;
 };

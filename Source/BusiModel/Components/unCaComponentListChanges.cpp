@@ -38,6 +38,31 @@ bool TCaComponentList::DispatchMessage(TMessage& Message)
     return true;
 }
 
+int TCaComponentList::Calculate()
+{
+    if (GetCalculated())
+        return 0;
+    TCaCompCalcPool& pool = GetCalcPool();
+    pool.Clear();
+    FCalculatedPool.Clear();
+    int calculated = 0;
+    // A component's calculation does not change the list itself.
+    for (TObject* entry : Entries()) {
+        auto* component = dynamic_cast<TCaComponent*>(entry);
+        if (!component || component->GetIsCalculated())
+            continue;
+        component->Calculate();
+        if (++calculated % 10 == 0)
+            OnCalcProgress(this);
+        FCalculatedPool.Add(component);
+        if (!component->GetIsCalculated())
+            pool.Add(component);
+    }
+    const int result = pool.CalculatePool();
+    SetCalculated(true);
+    return result;
+}
+
 int TCaComponentList::RecalcStale()
 {
     if (GetCalculated())

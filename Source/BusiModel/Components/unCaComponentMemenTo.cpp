@@ -1,7 +1,29 @@
 #include "BusiModel/Components/unCaComponentMemenTo.h"
 
 #include "BusiModel/Components/unCaCompParamAccessIntf.h"
+#include "BusiModel/Components/unCaCompSpan.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldClassInfo.h"
+
+namespace {
+
+// The vertex class a drawn shape is rebuilt with: the vertices of a hosted
+// sheet component's shape hang on its host.
+const kvld::TClassInfo* RebuildPointClass(TCaDigitizerShape& Shape)
+{
+    auto* sheetComponent = dynamic_cast<TCaBaseComponent*>(Shape.GetPrjComponent());
+    const bool hosted = sheetComponent && sheetComponent->ClassInfo().InheritsFrom("TCaBluePrintComponent")
+                        && sheetComponent->GetIsParasitic();
+    const char* name = !hosted ? "TCaDigitizerPoint"
+                       : kvld::IsLineAreaGraphic(Shape.GetShapeGraphic()) ? "TCaLineAreaParasiticPoint"
+                                                                          : "TCaParasiticPoint";
+    return kvld::TClassRegistry::Instance().Find(name);
+}
+
+} // namespace
 
 KVLD_DEFINE_CLASS(TCaComponentMemenTo, TCaBaseItemMemoTo, kvld::NewOnHeap<TCaComponentMemenTo>, {})
 
@@ -80,6 +102,9 @@ void TCaComponentMemenTo::SaveFields(TObject* Object)
     FMainDigCalc = c.FMainDigCalc;
     FDigitizerColor = c.GetDigitizerColor();
     FParams = c.FParamAccess ? c.FParamAccess->SaveParamListState() : nullptr;
+    // Kept for as long as the memento, whatever edits are undone meanwhile.
+    kvld::TUndoSuspendScope suspended;
+    FShape = kvld::CopyParameterizeShape(c.GetParameterizeShape());
 }
 
 void TCaComponentMemenTo::RestoreFields(TObject* Object)
@@ -125,7 +150,18 @@ void TCaComponentMemenTo::RestoreFields(TObject* Object)
     c.SetTabWallCompIdPath(FTabWallCompIdPath);
     if (FParams && c.FParams)
         FParams->RestoreState(c.FParams);
+    RestoreShape(c);
     c.SetRelatedCompList(FRelatedCompList);
+}
+
+void TCaComponentMemenTo::RestoreShape(TCaComponent& Component)
+{
+    TCaBaseParameterizeShape* shape = Component.GetParameterizeShape();
+    if (!FShape || !shape)
+        return;
+    shape->Assign(FShape.get());
+    if (TCaDigitizerShape* drawn = Component.GetDrawnShape())
+        drawn->RebuildPointsFromSection(RebuildPointClass(*drawn), true);
 }
 
 void TCaComponentMemenTo::Insert(int Index, TObject* Item)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class TCaBaseParameterizeShape;
 class TCaComponent;
 
 class TCaComponentMemenTo : public TCaBaseItemMemoTo, public kvld::TMementoChildren<TCaComponentMemenTo> {
@@ -27,6 +28,10 @@ public:
     void RestoreState(TObject* Object) override;
     void SaveFields(TObject* Object);
     void RestoreFields(TObject* Object);
+    // The saved section goes back into the shape the component works with,
+    // and its drawn shape takes the section's outline again; nothing when no
+    // section was saved or the component works with none now.
+    void RestoreShape(TCaComponent& Component);
     // Only mementos of components are taken; Insert ignores the others.
     void Insert(int Index, TObject* Item) override;
     // The child memento at Index; nullptr outside 0..Count-1.
@@ -70,4 +75,6 @@ private:
     bool FMainDigCalc = true;
     std::int32_t FDigitizerColor = 0;
     std::unique_ptr<TCaMemenTo> FParams;
+    // A copy of the section the component worked with, owned by no one.
+    std::unique_ptr<TCaBaseParameterizeShape> FShape;
 };

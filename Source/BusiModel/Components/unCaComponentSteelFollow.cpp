@@ -47,7 +47,7 @@ void TCaComponent::SetOwner(TObject* Owner)
     TCaBasePrjComp::SetOwner(Owner);
     if (FCaSteel)
         FCaSteel->SetOwner(this);
-    if (TCaBaseParameterizeShape* shape = GetParameterizeShape())
+    if (TCaBaseParameterizeShape* shape = GetOwnParameterizeShape())
         shape->SetOwner(this);
     for (int i = 0; i < GetChildCount(); ++i)
         GetChild(i)->SetOwner(this);

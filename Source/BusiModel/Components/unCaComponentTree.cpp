@@ -4,6 +4,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -196,11 +197,40 @@ void TCaComponent::DetachBluePrintComponent(std::string_view Path)
         }
 }
 
+// ---- Parameterized shape -----------------------------------------------------------
+
+TCaBaseParameterizeShape* TCaComponent::GetParameterizeShape() const
+{
+    // The lookups below resolve links; they change nothing of the component.
+    auto& self = const_cast<TCaComponent&>(*this);
+    if (IsTopComponent()) {
+        auto* sheetComponent = dynamic_cast<TCaBasePrjComp*>(self.GetBluePrintComponentObj());
+        return sheetComponent ? sheetComponent->GetParameterizeShape() : GetOwnParameterizeShape();
+    }
+    auto* top = dynamic_cast<TCaComponent*>(self.GetTopComponent());
+    if (!top || top == this || !top->GetBluePrintComponentObj())
+        return GetOwnParameterizeShape();
+    return top->GetSpanShapeFor(self);
+}
+
+TCaBaseParameterizeShape* TCaComponent::GetSpanShapeFor(TCaComponent& Child)
+{
+    if (Child.IsTopComponent() || !IsTopComponent())
+        return nullptr;
+    const int index = IndexOfChild(&Child);
+    if (index < 0)
+        return nullptr;
+    auto* owner = dynamic_cast<ICaSpanShapeListOwner*>(GetBluePrintComponentObj());
+    TCaSpanParameterizeShapeList* spans = owner ? owner->FindSpanShapeList() : nullptr;
+    return spans ? spans->GetShape(index) : nullptr;
+}
+
 // ---- Change messages ---------------------------------------------------------------
 
 void TCaComponent::ShapeChanged(TObject* Shape, std::uint8_t Direction)
 {
-    if (Shape && Shape == GetParameterizeShape())
+    // The shape it works with, or the one it holds itself (which tells its owner).
+    if (Shape && (Shape == GetParameterizeShape() || Shape == GetOwnParameterizeShape()))
         SendChangeNotify(this, Direction, 1);
 }
 
@@ -245,7 +275,8 @@ void TCaComponent::ApplyChangeMessage(TMessage& Message)
     }
     TCaBaseItemNotify* source = info->Source;
     ForwardChangeNotify(ParamListObject(), this, cdDownward, source, kind);
-    ForwardChangeNotify(GetParameterizeShape(), this, cdDownward, nullptr, kind);
+    // The drawing-sheet component tells the shapes it holds itself.
+    ForwardChangeNotify(GetOwnParameterizeShape(), this, cdDownward, nullptr, kind);
     ForwardChangeNotify(FQDRuleResult, this, cdDownward, nullptr, kind);
     ForwardChangeNotify(FDERuleResult, this, cdDownward, nullptr, kind);
     // A handler may add or remove sub-components: the index is checked again

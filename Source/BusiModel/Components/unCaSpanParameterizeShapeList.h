@@ -73,6 +73,8 @@ double GetShapeSizeValue(TCaBaseParameterizeShape* Shape, std::string_view Code)
 class ICaSpanShapeListOwner {
 public:
     virtual TCaSpanParameterizeShapeList* GetSpanShapeList() = 0;
+    // The list when it exists, without making it.
+    virtual TCaSpanParameterizeShapeList* FindSpanShapeList() const { return nullptr; }
     // Told the girder's span count after its spans were rebuilt, so that the
     // list holds one shape per span; shorter only with AllowShrink.
     virtual void SetSpanShapeCount(int /*Count*/, bool /*AllowShrink*/) {}

@@ -266,7 +266,7 @@ std::unique_ptr<TCaBaseParameterizeShape> Rectangle(double Height)
 
 double HeightOfShape(TCaBasePrjComp& Component)
 {
-    auto* shape = dynamic_cast<TCaListParameterizeShape*>(Component.GetParameterizeShape());
+    auto* shape = dynamic_cast<TCaListParameterizeShape*>(Component.GetOwnParameterizeShape());
     return shape ? shape->GetB() : -1;
 }
 

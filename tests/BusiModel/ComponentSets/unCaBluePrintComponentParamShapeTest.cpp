@@ -52,7 +52,7 @@ TEST(BluePrintComponentParamShape, TheSectionWidthReachesEveryInstanceWithAShape
     shaped->SetParameterizeShape(Rectangle(300, 600));
     EXPECT_EQ(component.SetSectionWidth(400), 1);
     for (TCaBasePrjComp* each : {static_cast<TCaBasePrjComp*>(&component), static_cast<TCaBasePrjComp*>(shaped)}) {
-        auto* shape = dynamic_cast<TCaListParameterizeShape*>(each->GetParameterizeShape());
+        auto* shape = dynamic_cast<TCaListParameterizeShape*>(each->GetOwnParameterizeShape());
         EXPECT_EQ(shape->GetB(), 400);
         EXPECT_EQ(SectionSize(*each), shape->GetSizeText());
     }
@@ -75,12 +75,12 @@ TEST(BluePrintComponentParamShape, AnInstancesShapeBecomesTheComponentsAndEveryO
     component.ApplyParamShapeFromComponent(source);
     TCaBaseParameterizeShape* own = component.GetParameterizeShape();
     ASSERT_NE(own, nullptr);
-    EXPECT_NE(own, source->GetParameterizeShape());
-    EXPECT_TRUE(own->Equals(source->GetParameterizeShape()));
-    EXPECT_EQ(SectionSize(component), source->GetParameterizeShape()->GetSizeText());
-    ASSERT_NE(other->GetParameterizeShape(), nullptr);
-    EXPECT_TRUE(other->GetParameterizeShape()->Equals(source->GetParameterizeShape()));
-    EXPECT_EQ(SectionSize(*other), source->GetParameterizeShape()->GetSizeText());
+    EXPECT_NE(own, source->GetOwnParameterizeShape());
+    EXPECT_TRUE(own->Equals(source->GetOwnParameterizeShape()));
+    EXPECT_EQ(SectionSize(component), source->GetOwnParameterizeShape()->GetSizeText());
+    ASSERT_NE(other->GetOwnParameterizeShape(), nullptr);
+    EXPECT_TRUE(other->GetOwnParameterizeShape()->Equals(source->GetOwnParameterizeShape()));
+    EXPECT_EQ(SectionSize(*other), source->GetOwnParameterizeShape()->GetSizeText());
 
     // The values the user changed in another shape.
     std::unique_ptr<TCaBaseParameterizeShape> edited = Rectangle(800, 700);
@@ -106,7 +106,7 @@ TEST(BluePrintComponentParamShape, ANewShapeKeepsThePlacedEccentricityAndGivesTh
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->GetOffsetX(), 100);
     EXPECT_EQ(own->GetOffsetY(), -50);
-    EXPECT_EQ(SectionSize(*shaped), shaped->GetParameterizeShape()->GetSizeText());
+    EXPECT_EQ(SectionSize(*shaped), shaped->GetOwnParameterizeShape()->GetSizeText());
     EXPECT_EQ(SectionSize(*plain), "");
 
     // The shape it already holds is kept as it is.

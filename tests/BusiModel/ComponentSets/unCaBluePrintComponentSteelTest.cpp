@@ -16,7 +16,7 @@ namespace {
 
 TCaCompSteelParamList* SteelOf(TCaBasePrjComp& Component)
 {
-    return dynamic_cast<TCaListParameterizeShape&>(*Component.GetParameterizeShape()).GetSteelParamList();
+    return dynamic_cast<TCaListParameterizeShape&>(*Component.GetOwnParameterizeShape()).GetSteelParamList();
 }
 
 } // namespace

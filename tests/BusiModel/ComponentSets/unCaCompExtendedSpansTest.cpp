@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/ComponentVarTestSupport.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
 #include "support/MeasuredBluePrintStub.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,33 @@ using kvld::test::AddNumber;
 using kvld::test::GiveRectangle;
 
 
+// A drawn beam that keeps a section shape per span.
+class TSpannedBluePrint : public kvld::test::TMeasuredBluePrint, public ICaSpanShapeListOwner {
+    KVLD_CLASS(TSpannedBluePrint, kvld::test::TMeasuredBluePrint)
+
+public:
+    std::unique_ptr<TCaSpanParameterizeShapeList> FSpans = kvld::MakeObject<TCaSpanParameterizeShapeList>();
+    TCaSpanParameterizeShapeList* GetSpanShapeList() override { return FSpans.get(); }
+    TCaSpanParameterizeShapeList* FindSpanShapeList() const override { return FSpans.get(); }
+    // A new span of a × b, or, at Index, the span's section replaced.
+    void AddSpan(std::string_view A, std::string_view B, int Index = -1)
+    {
+        TCaBaseParameterizeShape* shape = kvld::test::NewRectangle(A, B).release();
+        shape->SetOwner(FSpans.get());
+        if (Index >= 0)
+            FSpans->Delete(Index);
+        FSpans->Insert(Index >= 0 ? Index : FSpans->GetCount(), shape);
+        shape->Calculate();
+    }
+};
+KVLD_DEFINE_CLASS_INLINE(TSpannedBluePrint, kvld::test::TMeasuredBluePrint, nullptr, {})
+
 // A beam in the project's component list, drawn with Supports supports and
 // cut into Spans spans of its own section.
 struct TBeamScene {
     kvld::test::TProjectRootStub FRoot;
     std::unique_ptr<TCaComponentList> FList = kvld::MakeObject<TCaComponentList>();
-    std::unique_ptr<kvld::test::TMeasuredBluePrint> FBluePrint = kvld::MakeObject<kvld::test::TMeasuredBluePrint>();
+    std::unique_ptr<TSpannedBluePrint> FBluePrint = kvld::MakeObject<TSpannedBluePrint>();
     TCaComponent* FBeam = kvld::NewObject<TCaComponent>();
 
     TBeamScene(int Spans, int Supports, const char* SubClass = "框架梁")
@@ -35,8 +57,10 @@ struct TBeamScene {
         FList->Add(FBeam);
         FBeam->SetBluePrintComponentIDPath("BP");
         GiveRectangle(*FBeam, "300", "600");
-        for (int i = 0; i < Spans; ++i)
-            GiveRectangle(*kvld::test::AddChildComponent(*FBeam, "span"), "300", "600");
+        for (int i = 0; i < Spans; ++i) {
+            kvld::test::AddChildComponent(*FBeam, "span");
+            FBluePrint->AddSpan("300", "600");
+        }
     }
     ~TBeamScene()
     {
@@ -60,8 +84,6 @@ struct TBeamScene {
 };
 
 std::string LabelHead(const std::string& Label) { return Label.substr(0, Label.find(' ')); }
-
-TCaComponent& Span(TBeamScene& Scene, int Index) { return *dynamic_cast<TCaComponent*>(Scene.FBeam->GetChild(Index)); }
 
 } // namespace
 
@@ -96,12 +118,12 @@ TEST(CompExtendedSpans, SpansKeepTheSectionWhenTheFirstAgrees)
     EXPECT_TRUE(TCaCompExtended::IsSectionUniform(uniform.FBeam->GetChild(2))) << "a span asks its beam";
 
     TBeamScene changed(3, 4);
-    GiveRectangle(Span(changed, 0), "250", "500");
+    changed.FBluePrint->AddSpan("250", "500", 0);
     EXPECT_FALSE(TCaCompExtended::IsSectionUniform(changed.FBeam));
     EXPECT_EQ(LabelHead(changed.Label()), "KL1") << "no span text for spans of another section";
 
     TBeamScene later(3, 4);
-    GiveRectangle(Span(later, 2), "250", "500");
+    later.FBluePrint->AddSpan("250", "500", 2);
     EXPECT_TRUE(TCaCompExtended::IsSectionUniform(later.FBeam));
 
     TBeamScene coupling(0, 2, "连梁");

@@ -47,16 +47,22 @@ inline TCaCompParam* AddQuantity(TCaBaseComponent& Component, std::string_view C
     return param;
 }
 
-// A rectangle section of a × b.
-inline void GiveRectangle(TCaBasePrjComp& Component, std::string_view A, std::string_view B)
+// A rectangle section of a × b, calculated once it has its owner.
+inline std::unique_ptr<TCaBaseParameterizeShape> NewRectangle(std::string_view A, std::string_view B)
 {
     auto shape = kvld::CreateParameterizeShape("TCaRectangleParameterizeShape");
     auto* list = dynamic_cast<TCaListParameterizeShape*>(shape.get());
     list->InitNewShape();
     list->GetShapeParamList()->SetParamExprByCode("a", A);
     list->GetShapeParamList()->SetParamExprByCode("b", B);
-    Component.SetParameterizeShape(std::move(shape));
-    Component.GetParameterizeShape()->Calculate();
+    return shape;
+}
+
+// The component's own section becomes a rectangle of a × b.
+inline void GiveRectangle(TCaBasePrjComp& Component, std::string_view A, std::string_view B)
+{
+    Component.SetParameterizeShape(NewRectangle(A, B));
+    Component.GetOwnParameterizeShape()->Calculate();
 }
 
 } // namespace kvld::test

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,5 +71,81 @@ TEST(ComponentList, ClearingRemovesWallsWithRelatedComponentsAfterAllTheRest)
     list->Clear();
     EXPECT_EQ(gRemoved, (std::vector<std::string>{"Q3", "KZ1", "GZZ1", "Q1", "Q2"}));
     EXPECT_EQ(list->GetCount(), 0);
+    list->SetOwner(nullptr);
+}
+
+namespace {
+
+// What the list's handlers heard, with the list's count at each call.
+struct TListEvents {
+    std::vector<std::string> Heard;
+    static void Record(TListEvents& Events, const char* What, TObject* Sender)
+    {
+        auto* list = dynamic_cast<TCaComponentList*>(Sender);
+        Events.Heard.push_back(std::string(What) + std::to_string(list ? list->GetCount() : -1));
+    }
+    kvld::TNotifyEvent Handler(void (*Code)(void*, TObject*)) { return {Code, this}; }
+};
+
+} // namespace
+
+TEST(ComponentList, LoadingReportsEveryComponentBeforeAndAfterItIsAddedAndRemovalsReportTheChange)
+{
+    kvld::test::TProjectRootStub root;
+    auto list = kvld::MakeObject<TCaComponentList>();
+    list->SetOwner(&root);
+    kvld::test::AddToList(*list, "KZ1", "柱", "框架柱");
+    kvld::test::AddToList(*list, "KL1", "梁", "框架梁");
+    const std::string xml = kvld::test::Written(*list);
+    list->Clear();
+
+    TListEvents events;
+    list->OnBeforeLoadComponent =
+        events.Handler([](void* D, TObject* S) { TListEvents::Record(*static_cast<TListEvents*>(D), "before", S); });
+    list->OnAfterLoadComponent =
+        events.Handler([](void* D, TObject* S) { TListEvents::Record(*static_cast<TListEvents*>(D), "after", S); });
+    list->OnListChanged =
+        events.Handler([](void* D, TObject* S) { TListEvents::Record(*static_cast<TListEvents*>(D), "changed", S); });
+    kvld::test::TElementHolder holder(*list, "COMPLIST");
+    std::string error;
+    ASSERT_TRUE(holder.Read(xml, &error)) << error;
+    EXPECT_EQ(events.Heard, (std::vector<std::string>{"before0", "after1", "before1", "after2"}));
+
+    events.Heard.clear();
+    list->Remove(list->GetItem(0));
+    list->Delete(0);
+    EXPECT_EQ(events.Heard, (std::vector<std::string>{"changed1", "changed0"}));
+    list->SetOwner(nullptr);
+}
+
+TEST(ComponentList, CalculatingReportsEveryTenthComponentAndPoolsWhatItCalculated)
+{
+    kvld::test::TProjectRootStub root;
+    auto list = kvld::MakeObject<TCaComponentList>();
+    list->SetOwner(&root);
+    std::vector<TCaComponent*> made;
+    for (int i = 0; i < 22; ++i)
+        made.push_back(kvld::test::AddToList(*list, "Z" + std::to_string(i), "柱", "框架柱"));
+    made[3]->SetIsCalculated(true);
+    made[7]->SetIsCalculated(true);
+
+    TListEvents events;
+    list->OnCalcProgress =
+        events.Handler([](void* D, TObject* S) { TListEvents::Record(*static_cast<TListEvents*>(D), "progress", S); });
+    EXPECT_EQ(list->Calculate(), 0);
+    EXPECT_EQ(events.Heard, (std::vector<std::string>{"progress22", "progress22"})) << "after the 10th and 20th of 20";
+    const TCaCompCalcPool& calculated = list->GetCalculatedPool();
+    ASSERT_EQ(calculated.GetCount(), 20);
+    EXPECT_EQ(calculated.IndexOf(made[3]), -1) << "already calculated";
+    EXPECT_EQ(calculated.GetItem(0), made[0]);
+    EXPECT_EQ(calculated.GetItem(19), made[21]);
+    EXPECT_TRUE(list->GetCalculated());
+    EXPECT_TRUE(std::ranges::all_of(made, [](TCaComponent* C) { return C->GetIsCalculated(); }));
+
+    events.Heard.clear();
+    EXPECT_EQ(list->Calculate(), 0);
+    EXPECT_TRUE(events.Heard.empty()) << "a calculated list does nothing";
+    EXPECT_EQ(list->GetCalculatedPool().GetCount(), 20);
+    list->Clear();
     list->SetOwner(nullptr);
 }

@@ -1,8 +1,11 @@
 #include "BusiModel/Components/unCaComponentMemenTo.h"
 
 #include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/Components/ComponentVarTestSupport.h"
+#include "BusiModel/Components/DrawnProjectScene.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,14 @@ void SetExpr(TCaComponent& Component, std::string_view Code, std::string_view Ex
     for (int i = 0; i < list->GetCount(); ++i)
         if (list->Items(i)->GetCode() == Code)
             list->Items(i)->SetParamExpr(Expr);
+}
+
+// The expression of the section's size "b".
+std::string SizeB(TCaBaseParameterizeShape& Shape)
+{
+    auto* list = dynamic_cast<TCaListParameterizeShape*>(&Shape);
+    TCaParameterizeShapeParam* param = list ? list->GetShapeParamList()->FindParamByCode("b") : nullptr;
+    return param ? param->GetParamExpr() : "(none)";
 }
 
 } // namespace
@@ -90,4 +101,45 @@ TEST(ComponentMemenTo, ChildrenAreComponentMementosOnly)
     TCaBaseItem item;
     memento.SaveState(&item);
     EXPECT_EQ(memento.GetCount(), 1) << "another object changes nothing";
+}
+
+TEST(ComponentMemenTo, TheSectionGoesBackIntoTheShapeTheComponentWorksWith)
+{
+    // Not drawn: its own section.
+    auto column = kvld::test::NewComponent("KZ1");
+    kvld::test::GiveRectangle(*column, "400", "600");
+    TCaComponentMemenTo memento;
+    memento.SaveState(column.get());
+    auto* own = dynamic_cast<TCaListParameterizeShape*>(column->GetParameterizeShape());
+    own->GetShapeParamList()->SetParamExprByCode("b", "250");
+    memento.RestoreState(column.get());
+    EXPECT_EQ(column->GetParameterizeShape(), own) << "restored in place";
+    EXPECT_EQ(SizeB(*own), "600");
+
+    // A memento taken without a section restores none.
+    auto bare = kvld::test::NewComponent("KZ2");
+    TCaComponentMemenTo none;
+    none.SaveState(bare.get());
+    kvld::test::GiveRectangle(*bare, "300", "300");
+    none.RestoreState(bare.get());
+    EXPECT_EQ(SizeB(*bare->GetParameterizeShape()), "300");
+}
+
+TEST(ComponentMemenTo, ADrawnComponentsSheetSectionComesBack)
+{
+    kvld::test::TDrawnProject scene;
+    TCaComponent* pillar = scene.Draw("柱", "砼柱", "1", 0, 0, 1000, 1000);
+    auto* sheet = dynamic_cast<TCaBasePrjComp*>(pillar->GetBluePrintComponentObj());
+    ASSERT_NE(sheet, nullptr);
+    sheet->TCaBasePrjComp::SetParameterizeShape(kvld::test::NewRectangle("400", "600"));
+    sheet->GetParameterizeShape()->Calculate();
+    TCaComponentMemenTo memento;
+    memento.SaveState(pillar);
+
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(pillar->GetParameterizeShape());
+    ASSERT_EQ(section, sheet->GetParameterizeShape());
+    section->GetShapeParamList()->SetParamExprByCode("b", "250");
+    memento.RestoreState(pillar);
+    EXPECT_EQ(SizeB(*section), "600");
+    EXPECT_EQ(pillar->GetParameterizeShape(), section) << "restored in place";
 }

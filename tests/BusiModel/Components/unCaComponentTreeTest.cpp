@@ -2,8 +2,12 @@
 
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/Components/ProjectRootStub.h"
+#include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +30,33 @@ public:
     void Notify(TMessage& Message) override { Heard.push_back(static_cast<int>(Message.WParam)); }
 };
 KVLD_DEFINE_CLASS_INLINE(THearingOwner, TCaBaseItemNotify, nullptr, {})
+
+class TLookupShape : public TCaBaseParameterizeShape {
+    KVLD_CLASS(TLookupShape, TCaBaseParameterizeShape)
+};
+KVLD_DEFINE_CLASS_INLINE(TLookupShape, TCaBaseParameterizeShape, kvld::NewModelObject<TLookupShape>, {})
+
+// A drawing-sheet component with a section shape and, when asked, span shapes.
+class TSheetComponent : public TCaBasePrjComp, public ICaSpanShapeListOwner {
+    KVLD_CLASS(TSheetComponent, TCaBasePrjComp)
+
+public:
+    std::unique_ptr<TCaSpanParameterizeShapeList> Spans;
+    TCaSpanParameterizeShapeList* GetSpanShapeList() override { return Spans.get(); }
+    TCaSpanParameterizeShapeList* FindSpanShapeList() const override { return Spans.get(); }
+    void AddSpanShapes(int Count)
+    {
+        Spans = kvld::MakeObject<TCaSpanParameterizeShapeList>();
+        for (int i = 0; i < Count; ++i) {
+            auto* shape = kvld::NewObject<TLookupShape>();
+            shape->SetOwner(Spans.get());
+            Spans->Add(shape);
+        }
+    }
+};
+KVLD_DEFINE_CLASS_INLINE(TSheetComponent, TCaBasePrjComp, nullptr, {})
+
+std::unique_ptr<TCaBaseParameterizeShape> NewShape() { return kvld::MakeObject<TLookupShape>(); }
 
 } // namespace
 
@@ -209,4 +240,77 @@ TEST(ComponentTree, ChangesReachTheRuleResultsBothWays)
         EXPECT_FALSE(component->GetCaQDRuleResult()->GetCalculated()) << upward;
         EXPECT_FALSE(component->GetCaDERuleResult()->GetCalculated()) << upward;
     }
+}
+
+TEST(ComponentTree, TheShapeIsTheDrawingSheetComponentsOrTheSpanShapeAtTheSubComponentsPosition)
+{
+    kvld::test::TProjectRootStub root;
+    TSheetComponent sheet;
+    sheet.SetParameterizeShape(NewShape());
+    root.Paths["BP"] = &sheet;
+    auto beam = kvld::test::NewComponent("KL1");
+    beam->SetParameterizeShape(NewShape());
+    TCaComponent* first = kvld::test::AddChildComponent(*beam, "KL1");
+    TCaComponent* third = nullptr;
+    kvld::test::AddChildComponent(*beam, "KL1");
+    third = kvld::test::AddChildComponent(*beam, "KL1");
+    TCaComponent* nested = kvld::test::AddChildComponent(*third, "KL1");
+    third->SetParameterizeShape(NewShape());
+    beam->SetOwner(&root);
+
+    // Not on a drawing: every component works with the shape it holds.
+    EXPECT_EQ(beam->GetParameterizeShape(), beam->GetOwnParameterizeShape());
+    EXPECT_EQ(third->GetParameterizeShape(), third->GetOwnParameterizeShape());
+
+    beam->SetBluePrintComponentIDPath("BP");
+    EXPECT_EQ(beam->GetParameterizeShape(), sheet.GetParameterizeShape());
+    EXPECT_NE(beam->GetOwnParameterizeShape(), sheet.GetParameterizeShape()) << "its own stays its own";
+    EXPECT_EQ(third->GetParameterizeShape(), nullptr) << "the sheet component has no span shapes";
+
+    sheet.AddSpanShapes(3);
+    EXPECT_EQ(first->GetParameterizeShape(), sheet.Spans->GetShape(0));
+    EXPECT_EQ(third->GetParameterizeShape(), sheet.Spans->GetShape(2));
+    EXPECT_EQ(nested->GetParameterizeShape(), nullptr) << "a sub-component of a sub-component";
+    EXPECT_EQ(beam->GetSpanShapeFor(*nested), nullptr);
+    EXPECT_EQ(third->GetSpanShapeFor(*nested), nullptr) << "only a top component answers";
+    EXPECT_EQ(beam->GetSpanShapeFor(*beam), nullptr);
+
+    sheet.AddSpanShapes(2);
+    EXPECT_EQ(third->GetParameterizeShape(), nullptr) << "no entry at its position";
+    beam->SetOwner(nullptr);
+}
+
+TEST(ComponentTree, AnEditedCopyWorksWithItsOwnShapeAndAShapeChangeOfEitherIsAnnounced)
+{
+    TCaBaseItemFactory::GetInstance().RegisterClass(TLookupShape::StaticClassInfo());
+    kvld::test::TProjectRootStub root;
+    TSheetComponent sheet;
+    sheet.SetParameterizeShape(NewShape());
+    root.Paths["BP"] = &sheet;
+    THearingOwner owner;
+    owner.SetOwner(&root);
+    auto column = kvld::test::NewComponent("KZ1");
+    column->SetParameterizeShape(NewShape());
+    column->SetOwner(&owner);
+    column->SetBluePrintComponentIDPath("BP");
+    ASSERT_EQ(column->GetParameterizeShape(), sheet.GetParameterizeShape());
+
+    auto copy = kvld::MakeObject<TCaComponentCopy>();
+    copy->Assign(column.get());
+    ASSERT_NE(copy->GetParameterizeShape(), nullptr);
+    EXPECT_EQ(copy->GetParameterizeShape(), copy->GetOwnParameterizeShape());
+    EXPECT_NE(copy->GetParameterizeShape(), sheet.GetParameterizeShape());
+    EXPECT_EQ(copy->GetParameterizeShape()->GetOwner(), copy.get());
+    EXPECT_EQ(sheet.GetParameterizeShape()->GetOwner(), &sheet) << "owning the copy moves no shape";
+
+    for (TCaBaseParameterizeShape* shape : {column->GetParameterizeShape(), column->GetOwnParameterizeShape()}) {
+        owner.Heard.clear();
+        column->ShapeChanged(shape, cdUpward);
+        EXPECT_EQ(owner.Heard, (std::vector<int>{1}));
+    }
+    owner.Heard.clear();
+    column->ShapeChanged(copy->GetParameterizeShape(), cdUpward);
+    EXPECT_TRUE(owner.Heard.empty()) << "another component's shape";
+    column->SetOwner(nullptr);
+    TCaBaseItemFactory::GetInstance().UnregisterClass(TLookupShape::StaticClassInfo());
 }

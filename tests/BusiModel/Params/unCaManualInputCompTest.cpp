@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,34 @@ TEST(ManualInputComp, TheListMakesItsEntriesByClassName)
     auto* entry = dynamic_cast<TCaManualInputComp*>(list->GetItem(0));
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->GetName(), "LT1");
+}
+
+TEST(ManualInputComp, TheProjectsComponentListKeepsItUnderItsOwnElement)
+{
+    kvld::RegisterManualInputCompClasses();
+    auto list = kvld::MakeObject<TCaComponentList>();
+    kvld::test::AddToList(*list, "KZ1", "柱", "框架柱");
+    auto* manual = kvld::NewObject<TCaManualInputComp>();
+    manual->SetName("LT1");
+    manual->SetCompCategory("楼梯");
+    manual->SetOwner(list.get());
+    list->Add(manual);
+    const std::string xml = kvld::test::Written(*list);
+    EXPECT_NE(xml.find("<MIComp "), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("<COMP "), xml.rfind("<COMP ")) << "one plain component";
+
+    auto read = kvld::MakeObject<TCaComponentList>();
+    kvld::test::TElementHolder holder(*read, "COMPLIST");
+    std::string error;
+    ASSERT_TRUE(holder.Read(xml, &error)) << error;
+    ASSERT_EQ(read->GetCount(), 2);
+    std::vector<std::string> classes;
+    for (int i = 0; i < read->GetCount(); ++i)
+        classes.emplace_back(read->GetItem(i)->ClassName());
+    std::ranges::sort(classes);
+    EXPECT_EQ(classes, (std::vector<std::string>{"TCaComponent", "TCaManualInputComp"}));
+    list->Clear();
+    read->Clear();
 }
 
 TEST(ManualInputComp, UsesTheAtlasOnlyThroughItsScope)
