@@ -1,6 +1,7 @@
 #include "BusiModel/BluePrint/unCaComponentImageFile.h"
 
 #include "BusiModel/BluePrint/unSupportFormats.h"
+#include "Platform/Core/kvldImageStore.h"
 
 #include <system_error>
 
@@ -18,11 +19,7 @@ fs::path TCaComponentImageFile::GetFullFileName() const
 {
     if (FLoadSavePath.empty() || FFileName.empty())
         return {};
-    std::error_code ec;
-    for (fs::directory_iterator it(FLoadSavePath, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().stem() == fs::path(FFileName) && it->is_regular_file(ec))
-            return it->path();
-    return {};
+    return kvld::FindImageFile(FLoadSavePath / FFileName);
 }
 
 void TCaComponentImageFile::PrepareBitmap()

@@ -140,6 +140,14 @@ TCaComponentImage& TCaSysComponent::GetComponentImage()
     return FImage;
 }
 
+kvld::TBitmap32* TCaSysComponent::PictureOf(kvld::TComponentPictures::TKind Kind)
+{
+    if (kvld::TBitmap32* own = FPictures.Get(Kind, GetStoreFolder(), GetGUID()))
+        return own;
+    TCaSysComponentSet* set = GetTopSet();
+    return set ? set->PictureOf(Kind) : nullptr;
+}
+
 bool TCaSysComponent::GetVariableValue(std::string_view Name, double& Value)
 {
     if (kvld::SameText(Name, "层高")) {
@@ -374,6 +382,7 @@ int TCaSysComponent::SaveToStream(kvld::TStream* Stream)
         WriteChild(Stream, FSteelList.get(), "SLIST");
     // A picture that cannot be copied does not stop the writing.
     FImage.SaveFiles(GetStoreFolder(), GetGUID());
+    FPictures.Unload();
     for (int i = 0; i < GetChildCount(); ++i)
         WriteChild(Stream, GetChild(i), "Item");
     WriteText(Stream, "</" + GetElementName() + ">");

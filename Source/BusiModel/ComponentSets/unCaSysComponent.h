@@ -3,6 +3,7 @@
 // with its parameter list of default expressions, notes, direction, host
 // sub-classes and nested sub-components. A top-level one takes its name and
 // kind from its set. Stored as "SysComp" (sub-components as "Item").
+#include "BusiModel/ComponentSets/kvldStorePictures.h"
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/ComponentSets/unCaStoreFolderIntf.h"
 #include "BusiModel/Components/unCaBaseComponent.h"
@@ -108,6 +109,12 @@ public:
     TCaComponentImage& GetImage() { return FImage; }
     // The image pointed at the store folder under the component's GUID.
     TCaComponentImage& GetComponentImage() override;
+    // The three pictures the library shows: the component's own files in the
+    // store folder under its GUID, and for one it lacks, its set's.
+    kvld::TBitmap32* GetPicture() { return PictureOf(kvld::TComponentPictures::ckPicture); }
+    kvld::TBitmap32* GetThumbnail() { return PictureOf(kvld::TComponentPictures::ckThumbnail); }
+    kvld::TBitmap32* GetIcon() { return PictureOf(kvld::TComponentPictures::ckIcon); }
+    kvld::TBitmap32* PictureOf(kvld::TComponentPictures::TKind Kind);
 
     // "层高" is 1 and found; other names are the parameters' values.
     bool GetVariableValue(std::string_view Name, double& Value);
@@ -179,6 +186,7 @@ private:
     std::unique_ptr<TCaCompParamList> FParams;
     std::unique_ptr<TCaSysSteelList> FSteelList;
     TCaComponentImage FImage;
+    kvld::TStorePictures FPictures;
     kvld::PageString FGUID;
     kvld::PageString FCompCode;
     kvld::PageString FSpecialCode;

@@ -28,6 +28,11 @@ TCaComponentImage& TCaSysComponentSet::GetComponentImage()
     return FImage;
 }
 
+kvld::TBitmap32* TCaSysComponentSet::PictureOf(kvld::TComponentPictures::TKind Kind)
+{
+    return FPictures.Get(Kind, GetStoreFolder(), GetGUID());
+}
+
 TCaSysComponent* TCaSysComponentSet::GetComponent(int Index) const
 {
     return dynamic_cast<TCaSysComponent*>(GetItem(Index));
@@ -190,6 +195,7 @@ int TCaSysComponentSet::SaveToStream(kvld::TStream* Stream)
     WriteChild(Stream, &FStorageData, {});
     // A picture that cannot be copied does not stop the writing.
     FImage.SaveFiles(GetStoreFolder(), GetGUID());
+    FPictures.Unload();
     for (int i = 0; i < GetCount(); ++i)
         WriteChild(Stream, GetItem(i), "SysComp");
     WriteText(Stream, "</" + GetElementName() + ">");

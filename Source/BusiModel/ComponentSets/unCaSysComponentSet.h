@@ -3,6 +3,7 @@
 // component definition (name, code, kind, special code, colour, pictures) with
 // its system components. Written inside the store file as "SysComponentSet", or
 // as a file of its own (storage GUID + ".xml", element "SysCompSet").
+#include "BusiModel/ComponentSets/kvldStorePictures.h"
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/ComponentSets/unCaStoreFolderIntf.h"
 #include "BusiModel/Components/unCaCatalogTypes.h"
@@ -58,6 +59,12 @@ public:
     std::filesystem::path GetFileFolder() const { return std::filesystem::path(FFileFolder.str()); }
     // The image pointed at the store folder under the storage GUID.
     TCaComponentImage& GetComponentImage();
+    // The three pictures of the set's files in the store folder (read on first
+    // use, again after the set is written); nullptr for one without a file.
+    kvld::TBitmap32* GetPicture() { return PictureOf(kvld::TComponentPictures::ckPicture); }
+    kvld::TBitmap32* GetThumbnail() { return PictureOf(kvld::TComponentPictures::ckThumbnail); }
+    kvld::TBitmap32* GetIcon() { return PictureOf(kvld::TComponentPictures::ckIcon); }
+    kvld::TBitmap32* PictureOf(kvld::TComponentPictures::TKind Kind);
 
     TCaSysComponent* GetComponent(int Index) const;
     TCaSysComponent* GetFirstComponent() const { return GetComponent(0); }
@@ -110,6 +117,7 @@ private:
     kvld::PageString FSpecialCode;
     kvld::PageString FFileFolder;
     TCaComponentImage FImage;
+    kvld::TStorePictures FPictures;
     TCompSetSoure FCompSetSoure = ctSysStore;
     bool FCalculated = false;
 };

@@ -32,6 +32,17 @@ bool CopyOne(const std::filesystem::path& From, const std::filesystem::path& To)
 
 } // namespace
 
+std::filesystem::path FindImageFile(const std::filesystem::path& Base, const std::filesystem::path& Except)
+{
+    std::error_code error;
+    const std::filesystem::path name = Base.filename();
+    for (std::filesystem::directory_iterator it(Base.parent_path(), error), end; !error && it != end;
+         it.increment(error))
+        if (it->path().stem() == name && it->path() != Except && it->is_regular_file(error))
+            return it->path();
+    return {};
+}
+
 std::array<std::filesystem::path, 3> ImageFilePaths(const std::filesystem::path& Folder, std::string_view Name)
 {
     std::array<std::filesystem::path, 3> paths;
@@ -49,10 +60,23 @@ bool CopyImageFiles(const std::filesystem::path& Folder, std::string_view Name, 
     const auto to = ImageFilePaths(ToFolder, ToName);
     bool copied = true;
     for (std::size_t i = 0; i < from.size(); ++i) {
-        std::error_code error;
-        if (std::filesystem::equivalent(from[i], to[i], error))
+        const std::filesystem::path source = FindImageFile(from[i]);
+        if (source.empty())
             continue;
-        copied = CopyOne(from[i], to[i]) && copied;
+        std::filesystem::path target = to[i];
+        target += source.extension();
+        std::error_code error;
+        if (std::filesystem::equivalent(source, target, error))
+            continue;
+        if (!CopyOne(source, target)) {
+            copied = false;
+            continue;
+        }
+        // The copy must be the file found under the target's name.
+        for (std::filesystem::path stale = FindImageFile(to[i], target); !stale.empty();
+             stale = FindImageFile(to[i], target))
+            if (!std::filesystem::remove(stale, error))
+                break;
     }
     return copied;
 }

@@ -11,9 +11,15 @@ namespace kvld {
 // The three paths, picture first.
 std::array<std::filesystem::path, 3> ImageFilePaths(const std::filesystem::path& Folder, std::string_view Name);
 
-// Copies the files of Name in Folder that exist to ToName in ToFolder, each
-// through a temporary file renamed over the old one when complete; a file that
-// does not exist at the source is left alone at the target. False when a copy
+// The file of Base's folder named Base's file name with any extension (or
+// none), other than Except; empty when there is none.
+std::filesystem::path FindImageFile(const std::filesystem::path& Base, const std::filesystem::path& Except = {});
+
+// Copies the files of Name in Folder that exist (named Name with the extension
+// of their format, or none) to ToName with the same extension in ToFolder, each
+// through a temporary file renamed over the old one when complete, and removes
+// the target's files of ToName in other formats; a picture that does not exist
+// at the source is left alone at the target. False when a copy
 // failed (what was copied stays). Copying a set onto itself does nothing.
 bool CopyImageFiles(const std::filesystem::path& Folder, std::string_view Name, const std::filesystem::path& ToFolder,
                     std::string_view ToName);

@@ -9,9 +9,12 @@
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Project/unCaCompSpecList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "ComponentSetsTestSupport.h"
 
@@ -332,4 +335,38 @@ TEST(ComponentSetMatching, TheLibraryTakesAProjectComponentAsTheOnlyComponentOfA
     EXPECT_EQ(store->AddFromComponent(store.get()), nullptr);
     f.FComponent->SetBluePrintComponentIDPath("");
     EXPECT_EQ(store->AddFromComponent(f.FComponent.get()), nullptr) << "no definition";
+}
+
+TEST(ComponentSetMatching, ADefinitionTakesAProjectComponentOnlyWithASectionOfItsShapeClass)
+{
+    enum TShape { None, List, Rectangle };
+    const struct {
+        TShape Own, Theirs;
+        bool Takes;
+    } cases[] = {{None, None, true},      {List, None, true},       {None, Rectangle, true},
+                 {List, List, true},      {List, Rectangle, false}, {Rectangle, List, false},
+                 {Rectangle, Rectangle, true}};
+    const auto make = [](TShape Shape) -> std::unique_ptr<TCaBaseParameterizeShape> {
+        if (Shape == List)
+            return kvld::MakeObject<TCaListParameterizeShape>();
+        if (Shape == Rectangle)
+            return kvld::MakeObject<TCaRectangleParameterizeShape>();
+        return nullptr;
+    };
+    for (const auto& c : cases) {
+        // The definition's sheet maps onto the component's floor.
+        auto floor = kvld::MakeObject<TCaBaseFloor>();
+        auto sheetFloors = kvld::MakeObject<TCaBluePrintMapToFloor>();
+        sheetFloors->AddFloor(*floor);
+        TDrawnComponent f;
+        f.FRoot.Paths["F"] = sheetFloors.get();
+        f.FRoot.Paths[floor->GetIDPath()] = floor.get();
+        f.FDefinition->SetOwner(&f.FRoot);
+        f.FDefinition->SetFloorIDPath("F");
+        f.FComponent->SetCompFloorIDPath(floor->GetIDPath());
+        f.FDefinition->SetParameterizeShape(make(c.Own));
+        f.FComponent->SetParameterizeShape(make(c.Theirs));
+        EXPECT_EQ(f.FDefinition->CanTake(f.FComponent.get()), c.Takes) << c.Own << " / " << c.Theirs;
+        f.FDefinition->SetOwner(nullptr); // the root goes first
+    }
 }

@@ -208,19 +208,26 @@ TEST(ComponentStore, ASetThatFailsToReadIsReportedAndSavingAsksFirst)
 {
     TNotifierScope messages;
     kvld::test::TTempFolder folder;
-    // The first set lacks its required CS; the second is whole.
+    // The first set lacks its required CS; the second is whole; the third's own
+    // file breaks off.
+    const std::string broken = "{22222222-2222-3333-4444-555555555555}";
+    folder.Write(broken + ".xml", R"(<SysCompSet NM="残" CD="" CS="建筑工程" CC="墙" CSC="砌体墙"><SysComp NM=)");
     const auto file = folder.Write(
         "构件库.xml", R"(<ComponentStore><SysComponentSet NM="坏" CD="" CC="墙" CSC="砌体墙"><SData GUID="{1}"/>)"
                       R"(<SysComp NM="坏" CD="" CCD="" CM="" NT="" CDir="0"/></SysComponentSet>)"
-                      R"(<SysComponentSet NM="好" CD="" CS="建筑工程" CC="墙" CSC="砌体墙"/></ComponentStore>)");
+                      R"(<SysComponentSet NM="好" CD="" CS="建筑工程" CC="墙" CSC="砌体墙"/>)"
+                      R"(<SysCompSet GUID=")" + broken + R"("/></ComponentStore>)");
     auto store = kvld::MakeObject<TCaComponentStore>();
     store->SetStorageFileName("构件库.xml");
     ASSERT_EQ(store->LoadFromFile(file), 0);
     ASSERT_EQ(store->GetCount(), 1);
     EXPECT_EQ(store->GetSet(0)->GetName(), "好");
-    ASSERT_EQ(messages.Notifier.FMessages.size(), 1u);
+    ASSERT_EQ(messages.Notifier.FMessages.size(), 2u);
     EXPECT_EQ(messages.Notifier.FMessages[0].FKind, kvld::TMessageKind::Warning);
     EXPECT_NE(messages.Notifier.FMessages[0].FText.find("坏"), std::string::npos);
+    EXPECT_EQ(messages.Notifier.FMessages[1].FKind, kvld::TMessageKind::Warning);
+    EXPECT_NE(messages.Notifier.FMessages[1].FText.find("残"), std::string::npos)
+        << messages.Notifier.FMessages[1].FText;
     EXPECT_EQ(store->GetStorageData().GetGUID() == "{1}", false);
 
     // Refused: the file keeps the set the store could not read.

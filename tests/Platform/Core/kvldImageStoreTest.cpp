@@ -50,3 +50,19 @@ TEST(ImageStore, CopiesTheFilesThatExistAndLeavesTheOthersAlone)
     EXPECT_EQ(ReadFile(source[0]), "picture");
     EXPECT_FALSE(kvld::CopyImageFiles(from.Path(), "", to.Path(), "{B}"));
 }
+
+TEST(ImageStore, APictureKeepsTheExtensionOfItsFormatAndReplacesTheTargetsOtherFormat)
+{
+    kvld::test::TTempFolder from, to;
+    const auto source = kvld::ImageFilePaths(from.Path(), "{A}");
+    const auto target = kvld::ImageFilePaths(to.Path(), "{B}");
+    WriteFile(source[0].string() + ".png", "png picture");
+    WriteFile(target[0].string() + ".jpg", "old jpeg picture");
+    WriteFile(target[0], "old picture without extension");
+    ASSERT_TRUE(kvld::CopyImageFiles(from.Path(), "{A}", to.Path(), "{B}"));
+    EXPECT_EQ(ReadFile(target[0].string() + ".png"), "png picture");
+    EXPECT_FALSE(std::filesystem::exists(target[0].string() + ".jpg"));
+    EXPECT_FALSE(std::filesystem::exists(target[0]));
+    EXPECT_TRUE(kvld::CopyImageFiles(to.Path(), "{B}", to.Path(), "{B}"));
+    EXPECT_EQ(ReadFile(target[0].string() + ".png"), "png picture");
+}
