@@ -365,7 +365,8 @@ TEST(ComponentSetMatching, ADefinitionTakesAProjectComponentOnlyWithASectionOfIt
         f.FDefinition->SetFloorIDPath("F");
         f.FComponent->SetCompFloorIDPath(floor->GetIDPath());
         f.FDefinition->SetParameterizeShape(make(c.Own));
-        f.FComponent->SetParameterizeShape(make(c.Theirs));
+        // A drawn component answers the section of its drawing-sheet component.
+        f.FBluePrint->SetParameterizeShape(make(c.Theirs));
         EXPECT_EQ(f.FDefinition->CanTake(f.FComponent.get()), c.Takes) << c.Own << " / " << c.Theirs;
         f.FDefinition->SetOwner(nullptr); // the root goes first
     }
