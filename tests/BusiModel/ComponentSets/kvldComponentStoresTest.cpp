@@ -136,16 +136,17 @@ TEST(ComponentStores, EveryLevelOfTheShippedKindTreesEndsWithOther)
         ASSERT_EQ(store->LoadFromFile(kvld::SystemComponentStore().GetFileFolder() / file), 0);
         auto* kinds = dynamic_cast<TCaSimpleCompBusiType*>(store->GetKindTree());
         ASSERT_NE(kinds, nullptr);
-        const TCaCompSpecList& specs = kinds->GetCompSpecList();
-        ASSERT_GT(specs.GetCount(), 0);
-        EXPECT_EQ(specs.SpecAt(specs.GetCount() - 1)->GetCode(), "其它");
-        for (int i = 0; i < specs.GetCount(); ++i) {
-            const TCaCompSpec& spec = *specs.SpecAt(i);
-            ASSERT_GT(spec.GetCategoryCount(), 0) << spec.GetCode();
-            EXPECT_EQ(spec.GetCategory(spec.GetCategoryCount() - 1)->GetCode(), "其它") << spec.GetCode();
-            for (int j = 0; j < spec.GetCategoryCount(); ++j) {
-                const TCaCompCategory& category = *spec.GetCategory(j);
-                SCOPED_TRACE(spec.GetCode() + "/" + category.GetCode());
+        const TCaCompSpecList& disciplines = kinds->GetCompSpecList();
+        ASSERT_GT(disciplines.GetCount(), 0);
+        EXPECT_EQ(disciplines.SpecAt(disciplines.GetCount() - 1)->GetCode(), "其它");
+        for (int i = 0; i < disciplines.GetCount(); ++i) {
+            const TCaCompSpec& discipline = *disciplines.SpecAt(i);
+            ASSERT_GT(discipline.GetCategoryCount(), 0) << discipline.GetCode();
+            const int categories = discipline.GetCategoryCount();
+            EXPECT_EQ(discipline.GetCategory(categories - 1)->GetCode(), "其它") << discipline.GetCode();
+            for (int j = 0; j < categories; ++j) {
+                const TCaCompCategory& category = *discipline.GetCategory(j);
+                SCOPED_TRACE(discipline.GetCode() + "/" + category.GetCode());
                 ASSERT_GT(category.GetSubClassCount(), 0);
                 EXPECT_EQ(category.GetSubClass(category.GetSubClassCount() - 1)->GetCode(), "其它");
             }
