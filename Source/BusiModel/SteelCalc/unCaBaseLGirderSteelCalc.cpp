@@ -8,6 +8,7 @@
 #include "BusiModel/Steel/unCaBaseCompSteelOper.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
+#include "BusiModel/SteelCalc/unCaCalcSetting_JLQ.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteel.h"
 #include "BusiModel/SteelCalc/unCaLGirderCompSteelOper.h"
@@ -139,12 +140,8 @@ std::string TCaBaseLGirderSteelCalc::WallRulePart(TCaBaseLGirderCompSteel& Bar, 
 
 std::string TCaBaseLGirderSteelCalc::SideEndText(TCaBaseLGirderCompSteel& Bar, std::string Text, bool Left)
 {
-    if (Text.find("延伸长度") != std::string::npos) {
-        const std::string extension = GetCalcSetting("端柱满足直锚时，水平筋伸入端柱内的长度");
-        Text = extension == "伸至对边" ? "[单筋!支座宽]-[单筋!保护层]"
-               : extension == "lae"    ? "[单筋!laE]"
-                                       : "[单筋!labE]";
-    }
+    if (Text.find("延伸长度") != std::string::npos)
+        TCaCalcSetting_JLQ::GetAnchorText(GetCalcSetting("端柱满足直锚时，水平筋伸入端柱内的长度"), Text);
     const std::string side = Left ? "左" : "右";
     for (const auto& [from, to] : {std::pair<std::string, std::string>("斜长", side + "斜长"),
                                    std::pair<std::string, std::string>("夹角", side + "夹角"),

@@ -95,10 +95,10 @@ void TCaRingBeamCompSteelCalc::BuildLongBarFormula()
     FAnchor = AnchorPiece(bar);
     const std::string kind = bar->GetCompSteelType();
     if (kvld::SameText(kind, "面筋") || kvld::SameText(kind, "底筋")) {
-        FMiddleThrough = GetCalcSettingByType("L型相交时圈梁中部钢筋是否连续通过", "QTJG");
+        FMiddleThrough = GetCalcSetting("L型相交时圈梁中部钢筋是否连续通过");
         FCornerNode = kvld::NodeSettingChoice("圈梁拐角节点");
         FTNode = kvld::NodeSettingChoice("圈梁丁字节点");
-        FInfillEnd = GetCalcSettingByType("填充墙圈梁端部连接构造", "QTJG");
+        FInfillEnd = GetCalcSetting("填充墙圈梁端部连接构造");
     }
     const std::string start = GetEndPartFormula(bar->GetStartEndType(), bar->GetStartNeighbourSubClass());
     const std::string end = GetEndPartFormula(bar->GetEndEndType(), bar->GetEndNeighbourSubClass());
@@ -150,7 +150,7 @@ void TCaRingBeamCompSteelCalc::CalcSideBars()
     bar->CopyEndsFrom(FindReferenceBar({"面筋"}));
     if (!kvld::SameText(bar->GetCompSteelType(), "侧面纵筋"))
         return;
-    FInfillEnd = GetCalcSettingByType("填充墙圈梁端部连接构造", "QTJG");
+    FInfillEnd = GetCalcSetting("填充墙圈梁端部连接构造");
     const std::string start = GetSideBarEndPart(bar->GetStartNeighbourSubClass());
     const std::string end = GetSideBarEndPart(bar->GetEndNeighbourSubClass());
     bar->SetSteelFormula("[单筋!净长]" + start + end);

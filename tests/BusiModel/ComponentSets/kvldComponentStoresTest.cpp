@@ -11,6 +11,7 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
+#include "BusiModel/Project/unCaCompSpecList.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -123,6 +124,34 @@ TEST(ComponentStores, EveryPillarBeamWallAndFoundationKindTheCalculationNamesIsS
     EXPECT_NE(GetCompSteelOperFactory().CreateOper("柱", "砼柱"), nullptr);
     for (std::string_view beam : {"基础梁", "框架梁", "非框架梁", "屋面框架梁", "独立梁", "悬挑梁", "圈梁", "过梁"})
         EXPECT_NE(GetDeductionCalcFactory().FindClass(beam), nullptr) << beam;
+}
+
+// Reading a catalog re-creates no fallback entry, so the shipped files must
+// hold "其它" last at every level, empty disciplines and categories included.
+TEST(ComponentStores, EveryLevelOfTheShippedKindTreesEndsWithOther)
+{
+    for (const char* file : {"构件库08.xml", "构件库13.xml"}) {
+        SCOPED_TRACE(file);
+        auto store = kvld::MakeObject<TCaComponentStore>();
+        ASSERT_EQ(store->LoadFromFile(kvld::SystemComponentStore().GetFileFolder() / file), 0);
+        auto* kinds = dynamic_cast<TCaSimpleCompBusiType*>(store->GetKindTree());
+        ASSERT_NE(kinds, nullptr);
+        const TCaCompSpecList& disciplines = kinds->GetCompSpecList();
+        ASSERT_GT(disciplines.GetCount(), 0);
+        EXPECT_EQ(disciplines.SpecAt(disciplines.GetCount() - 1)->GetCode(), "其它");
+        for (int i = 0; i < disciplines.GetCount(); ++i) {
+            const TCaCompSpec& discipline = *disciplines.SpecAt(i);
+            ASSERT_GT(discipline.GetCategoryCount(), 0) << discipline.GetCode();
+            const int categories = discipline.GetCategoryCount();
+            EXPECT_EQ(discipline.GetCategory(categories - 1)->GetCode(), "其它") << discipline.GetCode();
+            for (int j = 0; j < categories; ++j) {
+                const TCaCompCategory& category = *discipline.GetCategory(j);
+                SCOPED_TRACE(discipline.GetCode() + "/" + category.GetCode());
+                ASSERT_GT(category.GetSubClassCount(), 0);
+                EXPECT_EQ(category.GetSubClass(category.GetSubClassCount() - 1)->GetCode(), "其它");
+            }
+        }
+    }
 }
 
 TEST(ComponentStores, A2013ProjectReloadsThe2013LibraryOnce)

@@ -1,5 +1,6 @@
 #include "BusiModel/Project/kvldProjectSettingFiles.h"
 
+#include "BusiModel/Components/kvldSeismicKind.h"
 #include "BusiModel/Project/kvldCivilSettingFiles.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
@@ -178,6 +179,37 @@ TEST(ShippedSettingTemplates, TheSteelTemplatesAnswerWhatTheSteelCalculationAsks
     auto hoops = kvld::MakeObject<TCaHoopSettingList>();
     ASSERT_EQ(hoops->LoadFromFile(steel / "箍筋设置.xml"), 0);
     EXPECT_GT(hoops->GetCount(), 0);
+}
+
+// The grade list is asked by the kind a component's sub-class maps to, so a
+// row the user changes applies only when it bears that very name.
+TEST(ShippedSettingTemplates, TheSeismicGradesHoldARowForEveryConcreteKindTheBarsAskFor)
+{
+    auto grades = kvld::MakeObject<TCaAntiEarthquakeGradeList>();
+    ASSERT_EQ(grades->LoadFromFile(kvld::SteelSettingTemplateFolder() / "抗震等级设置.xml"), 0);
+    const std::pair<const char*, const char*> kinds[] = {
+        {"柱", "砼柱"},     {"柱", "构造柱"},         {"墙", "砼墙"},       {"墙", "暗柱"},
+        {"墙", "端柱"},     {"墙", "暗梁"},           {"梁", "连梁"},       {"梁", "框架梁"},
+        {"梁", "屋面框架梁"}, {"梁", "非框架梁"},     {"梁", "圈梁"},       {"梁", "过梁"},
+        {"零星构件", "压顶"}, {"板", "现浇板"},       {"基础工程", "独立基础"}, {"基础工程", "基础梁"}};
+    for (const auto& [category, subClass] : kinds) {
+        const std::string kind = kvld::SeismicKindOf(category, subClass);
+        // A row of the kind answers; none leaves the text empty.
+        EXPECT_NE(grades->GetGrade("项目等级", kind, "1"), "") << subClass << " as " << kind;
+    }
+    // The concrete pillars and walls follow the project's grade.
+    EXPECT_EQ(grades->GetGrade("项目等级", "砼柱", "1"), "项目等级");
+    EXPECT_EQ(grades->GetGrade("项目等级", "砼墙", "1"), "项目等级");
+}
+
+// The shipped value of a choice is one of the choices the calculation tells
+// apart or the settings page offers.
+TEST(ShippedSettingTemplates, TheEndPillarExtensionIsOneOfItsChoices)
+{
+    auto calc = kvld::MakeObject<TCaSteelCalcSettingParamList>();
+    ASSERT_EQ(calc->LoadFromFile(kvld::SteelSettingTemplateFolder() / "计算设置.xml"), 0);
+    const std::string value = calc->GetValueByCode("端柱满足直锚时，水平筋伸入端柱内的长度");
+    EXPECT_TRUE(value == "lae" || value == "labe" || value == "伸至对边") << value;
 }
 
 TEST(ShippedSettingTemplates, TheCivilTemplatesAreCompleteSoOpeningKeepsThem)

@@ -47,13 +47,14 @@ protected:
         bar.SetEndEndType(End);
         return bar;
     }
-    // The ring-beam setting of the code ("QTJG").
+    // A setting of the ring beams' ends as the shipped list holds it: by code
+    // alone, of no calculation type.
     void RingSetting(const char* Code, const char* Value)
     {
-        if (TCaSteelCalcSettingParam* setting = FSettings->FindByCodeAndCalcType(Code, "QTJG"))
+        if (TCaSteelCalcSettingParam* setting = FSettings->FindByCode(Code))
             setting->SetValue(Value);
         else
-            AddSetting(Code, Value, {}).SetCalType("QTJG");
+            AddSetting(Code, Value, {});
     }
     void BuildFormula(E& Bar)
     {
