@@ -6,6 +6,7 @@
 
 class TCaComponentFactory;
 class TCaGJDefaultColorList;
+class TCaManualInputCompList;
 
 namespace kvld {
 
@@ -21,6 +22,9 @@ struct TComponentsState {
     // The drawing setting "the steel is calculated with the model", kept by
     // the render subsystem above, which installs this reader; off without one.
     std::function<bool()> FCalcSteel;
+    // The atlas steel calculation of a list of hand-entered components, kept by
+    // the steel subsystem above, which installs it; nothing without one.
+    std::function<void(TCaManualInputCompList&)> FPendingAtlasSteel;
 };
 
 // Whether the steel is calculated with the model (the reader installed above).

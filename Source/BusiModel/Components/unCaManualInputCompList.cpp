@@ -1,5 +1,6 @@
 #include "BusiModel/Components/unCaManualInputCompList.h"
 
+#include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaSortPriorityIntf.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -75,6 +76,13 @@ void TCaManualInputCompList::Clear()
 {
     TCaComponentList::Clear();
     MarkModified();
+}
+
+int TCaManualInputCompList::RefreshSteel()
+{
+    if (const auto& calculation = kvld::ComponentsState().FPendingAtlasSteel)
+        calculation(*this);
+    return 0;
 }
 
 void TCaManualInputCompList::SortEntries()

@@ -21,6 +21,10 @@ public:
     TObject* Extract(TObject* Item) override;
     void Move(int CurIndex, int NewIndex) override;
     void Clear() override;
+    // The list's steel is its atlas steel: every entry whose atlas changed gets
+    // its bars made from the atlas and loses the flag (the calculation the
+    // steel subsystem installs). Answers 0.
+    int RefreshSteel() override;
 
     // By each entry's sort priority (a component without one counts 0), smaller
     // first, then by name with CompareText. Nothing while undo or redo is

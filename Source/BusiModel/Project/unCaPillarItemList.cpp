@@ -786,13 +786,13 @@ int TCaPillarItemList::AddFloorRow(TCaPillarItem& Pillar)
     return index;
 }
 
-int TCaPillarItemList::CopyItem(TCaPillarItem& Item)
+int TCaPillarItemList::CopyItem(TCaPillarItem& Item, std::string_view Name)
 {
     if (Item.IsPillar()) {
         std::unique_ptr<TCaPillarItem> pillar(NewPillarItem());
         pillar->SetOwner(this);
         pillar->Assign(&Item);
-        pillar->SetName(MakeUniqueName(Item.GetName()));
+        pillar->SetName(MakeUniqueName(Name));
         const int index = Add(pillar.get());
         pillar.release();
         return index;

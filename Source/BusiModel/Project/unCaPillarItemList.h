@@ -169,7 +169,9 @@ public:
     // A new floor row of the pillar, its range after the row before it.
     int AddFloorRow(TCaPillarItem& Pillar);
     // A copy of a pillar (under a unique name) or of a floor row (after the last row).
-    int CopyItem(TCaPillarItem& Item);
+    int CopyItem(TCaPillarItem& Item) { return CopyItem(Item, Item.GetName()); }
+    // The same, a pillar's copy named after Name (made unique) instead of its own.
+    int CopyItem(TCaPillarItem& Item, std::string_view Name);
 
     // By the published properties named (numbers numerically, texts
     // ordinally, the first difference deciding; a set flag reverses); the

@@ -1,5 +1,6 @@
 #include "BusiModel/Steel/unCaAtlasCalc.h"
 
+#include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Expression/unCaExprTransMaker.h"
@@ -95,10 +96,13 @@ void TCaAtlasCalc::RecalcAtlasParams()
 
 void TCaAtlasCalc::CalcPendingAtlasSteel()
 {
-    TCaManualInputCompList* list = ManualInputList();
-    if (!list)
-        return;
-    for (TCaManualInputComp* component : ComponentsOf(*list))
+    if (TCaManualInputCompList* list = ManualInputList())
+        CalcPendingAtlasSteel(*list);
+}
+
+void TCaAtlasCalc::CalcPendingAtlasSteel(TCaManualInputCompList& List)
+{
+    for (TCaManualInputComp* component : ComponentsOf(List))
         if (component->GetAtlasChanged()) {
             CalcAtlasSteel(*component);
             component->SetAtlasChanged(false);
@@ -246,6 +250,9 @@ void InstallAtlasSteelCalculator()
 {
     ParamsState().FAtlasSteelCalculator = [](TCaManualInputComp& Component) {
         TCaAtlasCalc().CalcAtlasSteel(Component);
+    };
+    ComponentsState().FPendingAtlasSteel = [](TCaManualInputCompList& List) {
+        TCaAtlasCalc().CalcPendingAtlasSteel(List);
     };
 }
 

@@ -34,6 +34,8 @@ public:
     // Every hand-entered component whose atlas changed gets its bars and
     // loses the flag.
     void CalcPendingAtlasSteel();
+    // The same over the given list.
+    void CalcPendingAtlasSteel(TCaManualInputCompList& List);
     // The component's bars made afresh from its atlas rows through the
     // analysis its atlas names (none found: no bars), then SummarizeAtlasSteel.
     // Nothing for a component without a steel list.

@@ -1,9 +1,8 @@
 #include "BusiModel/Project/kvldCADPillarImport.h"
 
 #include "BusiModel/Components/unCaCADSheetSimpleObj.h"
-#include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaPillarItemList.h"
-#include "BusiModel/Project/unCaSingleFloorList.h"
+#include "PillarTableTestSupport.h"
 #include "support/FloorTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -36,16 +35,7 @@ struct CADRows {
 
 TEST(CADPillarImport, AConfirmedTableFillsThePillarTable)
 {
-    auto storeys = kvld::MakeObject<TCaBuildingFloorList>();
-    for (const auto& [floorNo, type] : {std::pair{"1", "首层"}, std::pair{"2-3", "标准层"}}) {
-        auto storey = kvld::MakeObject<TCaBuildingFloor>();
-        storey->SetOwner(storeys.get());
-        storey->SetFloorType(type);
-        storey->SetFloorNo(floorNo);
-        storey->SetHeight(3000);
-        storeys->Add(storey.release());
-    }
-    GlobalSingleFloorList().RebuildFrom(*storeys);
+    kvld::test::UseThreeStoreys();
 
     THostProject project;
     auto* table = project.Host<TCaPillarItemList>("PIList");

@@ -1,7 +1,6 @@
 #include "BusiModel/Project/unCaPillarItemList.h"
 
-#include "BusiModel/Project/unCaBuildingFloor.h"
-#include "BusiModel/Project/unCaSingleFloorList.h"
+#include "PillarTableTestSupport.h"
 #include "support/FloorTestSupport.h"
 #include "Platform/Core/kvldNotifier.h"
 
@@ -33,16 +32,7 @@ struct Table {
 
     Table()
     {
-        auto storeys = kvld::MakeObject<TCaBuildingFloorList>();
-        for (const auto& [floorNo, type] : {std::pair{"1", "首层"}, std::pair{"2-3", "标准层"}}) {
-            auto storey = kvld::MakeObject<TCaBuildingFloor>();
-            storey->SetOwner(storeys.get());
-            storey->SetFloorType(type);
-            storey->SetFloorNo(floorNo);
-            storey->SetHeight(3000);
-            storeys->Add(storey.release());
-        }
-        GlobalSingleFloorList().RebuildFrom(*storeys);
+        kvld::test::UseThreeStoreys();
         Shown();
     }
 

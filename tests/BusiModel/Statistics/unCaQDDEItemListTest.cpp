@@ -243,7 +243,22 @@ TEST(QDDEItemList, BillItemsComeFromTheBillDatabaseOfTheProjectsLibrary)
         INSERT INTO "CharacterContent" VALUES ('1', 'C25');
         INSERT INTO "CharacterContent" VALUES ('1', 'C30');
         INSERT INTO "ListCharacter" VALUES ('010502001', '1');
-        INSERT INTO "ListCharacter" VALUES ('010502001', '2');)");
+        INSERT INTO "ListCharacter" VALUES ('010502001', '2');
+        CREATE TABLE "ListWork" ("No" VARCHAR(20), "SNO" INTEGER, "Code" VARCHAR(10));
+        CREATE TABLE "WorkContent" ("Code" VARCHAR(10), "Name" VARCHAR(100));
+        INSERT INTO "ListWork" VALUES ('010502001', 1, 'W1');
+        INSERT INTO "ListWork" VALUES ('010502001', 2, 'W2');
+        INSERT INTO "ListWork" VALUES ('010502001', 3, 'W3');
+        INSERT INTO "WorkContent" VALUES ('W1', '混凝土制作、运输');
+        INSERT INTO "WorkContent" VALUES ('W2', '浇筑、振捣、养护');
+        INSERT INTO "WorkContent" VALUES ('W3', NULL);
+        CREATE TABLE "ListMeasureRule" ("ListNo" VARCHAR(20), "MeasureRuleCode" VARCHAR(10));
+        CREATE TABLE "MeasureRule" ("Code" VARCHAR(10), "Name" VARCHAR(100));
+        INSERT INTO "ListMeasureRule" VALUES ('010502001', 'R1');
+        INSERT INTO "ListMeasureRule" VALUES ('0105''X', 'R1');
+        INSERT INTO "ListMeasureRule" VALUES ('0105''X', 'R2');
+        INSERT INTO "MeasureRule" VALUES ('R1', '按设计图示尺寸以体积计算');
+        INSERT INTO "MeasureRule" VALUES ('R2', '按设计图示尺寸以面积计算');)");
     ASSERT_FALSE(HasFatalFailure());
 
     auto project = kvld::MakeObject<TCaProject>();
@@ -269,7 +284,13 @@ TEST(QDDEItemList, BillItemsComeFromTheBillDatabaseOfTheProjectsLibrary)
     EXPECT_EQ(characters.GetCharactor(0)->GetName(), "砼强度等级");
     EXPECT_EQ(characters.GetCharactor(0)->ContentList().GetCommaText(), "C25,C30");
     EXPECT_EQ(characters.GetCharactor(1)->ContentList().GetCount(), 0);
+    // Work contents in row order without the empty one; the one measure rule of the code.
+    EXPECT_EQ(column->GetWorkContent().GetCommaText(), "混凝土制作、运输,浇筑、振捣、养护");
+    EXPECT_EQ(column->GetMeasureRule(), "按设计图示尺寸以体积计算");
     EXPECT_EQ(quoted->GetName(), "带撇号的项");
+    EXPECT_EQ(quoted->GetWorkContent().GetCount(), 0);
+    EXPECT_EQ(quoted->GetMeasureRule(), "") << "a code of two measure rules takes none";
+    EXPECT_EQ(supplement->GetMeasureRule(), "");
     EXPECT_EQ(supplement->GetCode(), "010502001' OR '1'='1");
     EXPECT_EQ(supplement->GetName(), "补充清单");
     EXPECT_EQ(supplement->GetUnits(), "m");

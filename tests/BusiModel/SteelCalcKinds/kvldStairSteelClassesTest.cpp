@@ -2,6 +2,7 @@
 // bars from its atlas rows: lengths, counts, hooks, joints and the summary.
 #include "BusiModel/SteelCalcKinds/kvldStairSteelClasses.h"
 
+#include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "BusiModel/Steel/unCaAtlasCalc.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -119,6 +121,30 @@ TEST_F(StairSteel, PendingStairsGetTheirBarsAndLoseTheFlag)
     EXPECT_NE(bottom.GetSummary(), nullptr);
     EXPECT_NE(top.GetSummary(), nullptr);
     EXPECT_EQ(SummarisedBars(), 2);
+}
+
+TEST_F(StairSteel, TheListsSteelRefreshIsItsAtlasCalculation)
+{
+    TCaManualInputComp& stair = StairWithRows("LT1");
+    TCaManualInputComp& current = StairWithRows("LT2");
+    current.SetAtlasChanged(false);
+    TCaManualInputCompList& list = *FProject->GetManualInputCompList();
+
+    EXPECT_EQ(list.RefreshSteel(), 0);
+    EXPECT_EQ(BarsOf(stair).GetCount(), 2);
+    EXPECT_FALSE(stair.GetAtlasChanged());
+    EXPECT_EQ(BarsOf(current).GetCount(), 0) << "a stair whose atlas did not change keeps its bars";
+    EXPECT_EQ(SummarisedBars(), 2);
+
+    // Without the steel subsystem's calculation the list leaves its stairs pending.
+    const auto installed = std::exchange(kvld::ComponentsState().FPendingAtlasSteel, {});
+    current.SetAtlasChanged(true);
+    EXPECT_EQ(list.RefreshSteel(), 0);
+    EXPECT_TRUE(current.GetAtlasChanged());
+    kvld::ComponentsState().FPendingAtlasSteel = installed;
+    list.RefreshSteel();
+    EXPECT_FALSE(current.GetAtlasChanged());
+    EXPECT_EQ(BarsOf(current).GetCount(), 2);
 }
 
 TEST_F(StairSteel, ACalculatedStairRebuildsItsBars)
