@@ -25,7 +25,7 @@ constexpr double kHuge = 1.7e308;
 constexpr const char* kListIndexError = "List index out of bounds (%d)";
 
 // The element names under which owners store their point lists.
-constexpr std::array<std::string_view, 10> kListTags = {"PointList",   "CPointList",   "PegPointList", "SteelPointList",
+constexpr std::array<std::string_view, 9> kListTags = {"PointList",   "CPointList",   "PegPointList",
                                                        "RSPointList", "LSPointList", "FUPointList",
                                                        "DPL",         "PLFSS",       "APL"};
 

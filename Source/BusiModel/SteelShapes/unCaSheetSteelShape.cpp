@@ -2,8 +2,8 @@
 
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
-#include "BusiModel/Geometry/unCaDigitizerPoint.h"
-#include "BusiModel/Shapes/unCaShapeNone.h"
+#include "BusiModel/Shapes/kvldShapeGraphicPair.h"
+#include "BusiModel/SteelShapes/unCaSteelDigitPoint.h"
 #include "BusiModel/SteelShapes/unCaSteelDigitShapeData.h"
 #include "BusiModel/SteelShapes/unCaSteelDigitShapeGraphic.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
@@ -33,46 +33,15 @@ TCaSteelDigitizerShape::TCaSteelDigitizerShape() : FShapeData(kvld::NewObject<TC
     FShapeData->SetOwner(this);
 }
 
-TCaSteelDigitizerShape::~TCaSteelDigitizerShape()
-{
-    // The graphic refers to the data, so it goes first; neither failure stops
-    // the other.
-    TCaShapeGraphic* graphic = FGraphic;
-    FGraphic = nullptr;
-    try {
-        delete graphic;
-    } catch (...) {
-    }
-    TCaSteelDigitShapeData* data = FShapeData;
-    FShapeData = nullptr;
-    try {
-        delete data;
-    } catch (...) {
-    }
-}
+TCaSteelDigitizerShape::~TCaSteelDigitizerShape() { kvld::FreeGraphicAndData(FGraphic, FShapeData); }
 
 TCaPointList* TCaSteelDigitizerShape::GetPointList() { return FShapeData->GetPoints(); }
 
-TCaShapeGraphic* TCaSteelDigitizerShape::GetGraphic()
-{
-    if (!FGraphic) {
-        FGraphic = kvld::NewObject<TCaShapeNone>(FShapeData);
-        FGraphic->SetOwner(this);
-    }
-    return FGraphic;
-}
+TCaShapeGraphic* TCaSteelDigitizerShape::GetGraphic() { return kvld::EnsureShapeGraphic(FGraphic, FShapeData, this); }
 
 void TCaSteelDigitizerShape::SetGraphicClass(const kvld::TShapeGraphicClass* GraphicClass)
 {
-    if (!GraphicClass || !GraphicClass->Create)
-        return;
-    if (FGraphic && FGraphic->GetGraphicClass()->Info == GraphicClass->Info)
-        return;
-    TCaShapeGraphic* old = FGraphic;
-    FGraphic = nullptr;
-    delete old;
-    FGraphic = GraphicClass->Create(FShapeData);
-    FGraphic->SetOwner(this);
+    kvld::ReplaceShapeGraphic(FGraphic, FShapeData, this, GraphicClass);
 }
 
 std::string TCaSteelDigitizerShape::GetSteelType()
@@ -83,7 +52,7 @@ std::string TCaSteelDigitizerShape::GetSteelType()
 
 int TCaSteelDigitizerShape::AddPoint(double X, double Y)
 {
-    return GetGraphic()->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), X, Y);
+    return GetGraphic()->AddPoint(&TCaSteelDigitPoint::StaticClassInfo(), X, Y);
 }
 
 bool TCaSteelDigitizerShape::DispatchMessage(TMessage& Message)

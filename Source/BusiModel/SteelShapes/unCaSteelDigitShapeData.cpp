@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
+#include "BusiModel/SteelShapes/unCaSteelDigitPoint.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -12,6 +13,8 @@ KVLD_DEFINE_CLASS(TCaSteelDigitShapeData, TCaDigitizerShapeData, kvld::NewModelO
 namespace {
 constexpr std::string_view kPointListTag = "SteelPointList";
 }
+
+TCaSteelDigitShapeData::TCaSteelDigitShapeData() : TCaDigitizerShapeData(kvld::NewObject<TCaSteelDigitPointList>()) {}
 
 void TCaSteelDigitShapeData::Assign(TObject* Source)
 {
@@ -28,7 +31,7 @@ int TCaSteelDigitShapeData::SaveToStream(kvld::TStream* Stream)
     AppendAttr(head, "ID", std::to_string(GetIDValue()));
     WriteText(Stream, head + ">");
     try {
-        WriteChild(Stream, GetPoints(), kPointListTag);
+        WriteChild(Stream, GetPoints(), {});
         WriteChild(Stream, GetExtendShapeData(), {});
     } catch (...) {
         WriteText(Stream, "</SteelShapeData>");
@@ -50,7 +53,6 @@ void TCaSteelDigitShapeData::CreateChild(std::string_view Name, const TCaSAXAttr
                                          TObject*& Child)
 {
     if (kvld::SameText(Name, kPointListTag)) {
-        GetPoints()->SetXmlTag(kPointListTag);
         ReadPointListChild(*GetPoints(), Attributes, Child);
     } else if (kvld::SameText(Name, "ExShapeData")) {
         TCaDigitizerShapeData::CreateChild(Name, Attributes, Code, Child);

@@ -9,7 +9,7 @@ class TCaSteelDigitShapeData : public TCaDigitizerShapeData {
     KVLD_NEED_UNDO_REDO(true)
 
 public:
-    TCaSteelDigitShapeData() = default;
+    TCaSteelDigitShapeData();
 
     // The ID and the points of another symbol's data; the extended data stays.
     void Assign(TObject* Source) override;

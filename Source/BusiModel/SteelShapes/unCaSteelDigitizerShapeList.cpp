@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/SteelShapes/unCaSheetSteelShape.h"
+#include "BusiModel/SteelShapes/unCaSteelDigitPoint.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -85,4 +86,5 @@ void TCaSteelDigitizerShapeList::DropUnfinished()
 void RegisterSheetSteelShapeClasses()
 {
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaSteelDigitizerShapeList::StaticClassInfo());
+    kvld::RegisterSteelDigitPointClasses();
 }

@@ -6,6 +6,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Shapes/unCaExtendShapeData.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/SteelShapes/unCaSheetSteelShape.h"
 #include "BusiModel/SteelShapes/unCaSteelDigitShapeData.h"
@@ -146,16 +147,17 @@ TEST_F(SheetSteelShapeList, ASheetWithTwoSteelShapesRoundTrips)
 TEST_F(SheetSteelShapeList, ElementsAreWrittenAsTheFileHasThem)
 {
     Steel()->SetName("a&b");
-    AddShape(2, nullptr, {});
+    AddShape(2, nullptr, {{1.5, -2}});
     const std::string written = kvld::test::Written(*Steel());
     const std::string head = "<SDShapeList ID=\"1\" NM=\"a&amp;b\">"
                              "<Shape ID=\"2\" SteelShapeType=\"TCaSteelDigitizerShape\" SSIP=\"\" BPCIP=\"\">"
                              "<SteelShapeGraphic SteelGraphicType=\"TCaShapeNone\" Category=\"\" SubClass=\"\" DGC=\"" +
                              std::to_string(ShapeAt(0)->GetGraphic()->GetColor()) +
                              "\" SteelType=\"\" CustD=\"\"><SteelPropertyParamList></SteelPropertyParamList>"
-                             "</SteelShapeGraphic><SteelShapeData ID=\"0\"><SteelPointList";
+                             "</SteelShapeGraphic><SteelShapeData ID=\"0\"><SteelPointList ID=\"0\">"
+                             "<SteelPoint PointType=\"TCaSteelDigitPoint\" X=\"1.5\" Y=\"-2\" ARC=\"F\" DPP=\"5\" SN=\"50\" "
+                             "PAS=\"0\"></SteelPoint></SteelPointList><ExShapeData";
     EXPECT_EQ(written.substr(0, head.size()), head);
-    EXPECT_NE(written.find("</SteelPointList><ExShapeData"), std::string::npos) << written;
     const std::string tail = "</SteelShapeData></Shape></SDShapeList>";
     ASSERT_GE(written.size(), tail.size());
     EXPECT_EQ(written.substr(written.size() - tail.size()), tail);
@@ -188,7 +190,7 @@ TEST_F(SheetSteelShapeList, TheGraphicIsChosenBySubClassOverCategory)
 TEST_F(SheetSteelShapeList, DataBeforeGraphicReadsAsWell)
 {
     const std::string xml = "<SDShapeList ID=\"1\"><Shape ID=\"4\" SSIP=\"p\"><SteelShapeData ID=\"6\">"
-                            "<SteelPointList><Point X=\"1\" Y=\"2\"/></SteelPointList></SteelShapeData>"
+                            "<SteelPointList><SteelPoint X=\"1\" Y=\"2\" ARC=\"T\"/></SteelPointList></SteelShapeData>"
                             "<SteelShapeGraphic SteelGraphicType=\"x\" Category=\"X\" SteelType=\"Z\" DGC=\"4294967551\"/>"
                             "</Shape></SDShapeList>";
     std::string error;
@@ -204,17 +206,21 @@ TEST_F(SheetSteelShapeList, DataBeforeGraphicReadsAsWell)
 TEST_F(SheetSteelShapeList, DamagedElementsLeaveNothingHalfRead)
 {
     const std::string good = "<Shape ID=\"2\"><SteelShapeGraphic SteelGraphicType=\"x\"/></Shape>";
-    const std::vector<std::string> damaged = {
-        "<Shape><SteelShapeGraphic SteelGraphicType=\"x\"/></Shape>",
-        "<Shape ID=\"zwei\"><SteelShapeGraphic SteelGraphicType=\"x\"/></Shape>",
-        "<Shape ID=\"3\"><SteelShapeGraphic Category=\"X\"/></Shape>",
-        "<Shape ID=\"3\"><SteelShapeData ID=\"1\"><SteelPointList><Point X=\"1\" Y=\"2\"/>",
-        "<Shape ID=\"3\"><SteelShapeGraphic SteelGraphicType=\"x\"",
+    // Each damaged element, and what its error names.
+    const std::vector<std::pair<std::string, std::string>> damaged = {
+        {"<Shape><SteelShapeGraphic SteelGraphicType=\"x\"/></Shape>", "\"ID\""},
+        {"<Shape ID=\"zwei\"><SteelShapeGraphic SteelGraphicType=\"x\"/></Shape>", "zwei"},
+        {"<Shape ID=\"3\"><SteelShapeGraphic Category=\"X\"/></Shape>", "SteelGraphicType"},
+        {"<Shape ID=\"3\"><SteelShapeData><SteelPointList><SteelPoint X=\"1\"/></SteelPointList></SteelShapeData></Shape>",
+         "\"Y\""},
+        {"<Shape ID=\"3\"><SteelShapeData ID=\"1\"><SteelPointList><SteelPoint X=\"1\" Y=\"2\"/>", ""},
+        {"<Shape ID=\"3\"><SteelShapeGraphic SteelGraphicType=\"x\"", ""},
     };
-    for (const std::string& bad : damaged) {
+    for (const auto& [bad, named] : damaged) {
         std::string error;
         EXPECT_FALSE(ReadList("<SDShapeList ID=\"1\">" + good + bad, &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
+        EXPECT_NE(error.find(named), std::string::npos) << error;
         ASSERT_EQ(Steel()->GetCount(), 1) << "only the whole shape is kept: " << bad;
         EXPECT_EQ(ShapeAt(0)->GetIDValue(), 2u);
     }
@@ -235,6 +241,21 @@ TEST_F(SheetSteelShapeList, TheSheetQueriesAndMovesItsSteel)
     FSheet->MoveSteelShapesBy(10, -5);
     EXPECT_EQ(PointsOf(bent), (TPoints{{11, -3}, {13, -1}}));
     EXPECT_EQ(PointsOf(stroke), (TPoints{{10, -5}}));
+}
+
+TEST_F(SheetSteelShapeList, CopiedDataKeepsItsOwnExtendedData)
+{
+    TCaSteelDigitizerShape& source = AddShape(3, nullptr, {{1, 2}, {3, 4}});
+    source.GetShapeData()->SetIDValue(8);
+    TCaSteelDigitizerShape& target = AddShape(4, nullptr, {{9, 9}});
+    auto extend = kvld::MakeObject<TCaExtendShapeData>();
+    TCaExtendShapeData* kept = extend.get();
+    target.GetShapeData()->SetExtendShapeData(std::move(extend));
+
+    target.GetShapeData()->Assign(source.GetShapeData());
+    EXPECT_EQ(target.GetShapeData()->GetIDValue(), 8u);
+    EXPECT_EQ(PointsOf(target), (TPoints{{1, 2}, {3, 4}}));
+    EXPECT_EQ(target.GetShapeData()->GetExtendShapeData(), kept);
 }
 
 TEST_F(SheetSteelShapeList, AChangeGoesUpToTheOwnerOnly)
