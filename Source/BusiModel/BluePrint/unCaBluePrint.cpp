@@ -308,6 +308,8 @@ int TCaBluePrint::SaveToStream(kvld::TStream* Stream)
         WriteChild(Stream, &FStorageData, "SData");
         if (FShapeList)
             WriteChild(Stream, FShapeList.get(), "ShapeList");
+        if (FSteelShapes)
+            WriteChild(Stream, FSteelShapes.get(), "SDShapeList");
         WriteChild(Stream, &FRegionShapes, "RegionShapeList");
         WriteChild(Stream, &FAssistantShapes, "AssShapeList");
         WriteChild(Stream, &FNoteList, "NoteList");
@@ -392,6 +394,12 @@ int TCaBluePrint::StartElement(std::string_view Name, const TCaSAXAttributes& At
             FShapeList->Clear();
             FShapeList->StartElement({}, Attributes, none);
             Child = FShapeList.get();
+        }
+    } else if (kvld::SameText(Name, "SDShapeList")) {
+        if (FSteelShapes) {
+            FSteelShapes->Clear();
+            FSteelShapes->StartElement({}, Attributes, none);
+            Child = FSteelShapes.get();
         }
     } else if (kvld::SameText(Name, "RegionShapeList") || kvld::SameText(Name, "AssShapeList")) {
         TCaShapeList& list = kvld::SameText(Name, "AssShapeList") ? static_cast<TCaShapeList&>(FAssistantShapes)

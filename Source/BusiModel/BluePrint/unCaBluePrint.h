@@ -143,6 +143,12 @@ public:
     TCaBaseItemList* GetSteelShapeList() const { return FSteelShapes.get(); }
     // ICaBluePrint: frees Shape when its list of steel shapes holds it.
     bool RemoveSteelShape(TObject* Shape) override;
+    // The steel shapes follow the sheet's shapes when these are moved by
+    // (DX, DY) (unCaBluePrintShapes.cpp).
+    void MoveSteelShapesBy(double DX, double DY);
+    // What the list of steel shapes answers for Object: its position there,
+    // -1 when the list does not hold it or the sheet has no list.
+    int SteelShapeQuery(TObject* Object);
     // kvld::IVerticalDeductionSheet (unCaBluePrintVerticalDeduction.cpp): the
     // placed shapes in list order.
     int GetShapeCount() override;

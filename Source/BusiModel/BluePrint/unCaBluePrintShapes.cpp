@@ -3,6 +3,8 @@
 // shape, and the renewal of intersections over a same-floor group.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
+#include "BusiModel/BluePrint/unCaSheetSteelShapesIntf.h"
+
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
@@ -74,6 +76,18 @@ bool TCaBluePrint::RemoveShape(TObject* Shape)
             return true;
         }
     return false;
+}
+
+void TCaBluePrint::MoveSteelShapesBy(double DX, double DY)
+{
+    if (auto* steel = dynamic_cast<ICaSheetSteelShapes*>(FSteelShapes.get()))
+        steel->MoveAllBy(DX, DY);
+}
+
+int TCaBluePrint::SteelShapeQuery(TObject* Object)
+{
+    auto* steel = dynamic_cast<ICaSheetSteelShapes*>(FSteelShapes.get());
+    return steel ? steel->QueryShape(Object) : -1;
 }
 
 void TCaBluePrint::RefreshShapeGraphics()

@@ -9,8 +9,10 @@
 
 KVLD_DEFINE_CLASS(TCaDigitizerShapeData, TCaShapeData, kvld::NewModelObject<TCaDigitizerShapeData>, {})
 
-TCaDigitizerShapeData::TCaDigitizerShapeData()
-    : TCaShapeData(kvld::NewObject<TCaDigitizerPointList>()), FPegPoints(kvld::NewObject<TCaDigitizerPointList>()),
+TCaDigitizerShapeData::TCaDigitizerShapeData() : TCaDigitizerShapeData(kvld::NewObject<TCaDigitizerPointList>()) {}
+
+TCaDigitizerShapeData::TCaDigitizerShapeData(TCaDigitizerPointList* Points)
+    : TCaShapeData(Points), FPegPoints(kvld::NewObject<TCaDigitizerPointList>()),
       FExtendData(kvld::NewObject<TCaExtendShapeData>())
 {
     FPegPoints->SetOwner(this);

@@ -46,6 +46,10 @@ public:
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
+protected:
+    // Over the vertex list a kind of data keeps its points in (owned).
+    explicit TCaDigitizerShapeData(TCaDigitizerPointList* Points);
+
 private:
     TCaDigitizerPointList* FPegPoints;
     TCaExtendShapeData* FExtendData;

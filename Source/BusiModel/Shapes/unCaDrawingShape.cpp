@@ -3,7 +3,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaPointMid.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
-#include "BusiModel/Shapes/unCaShapeNone.h"
+#include "BusiModel/Shapes/kvldShapeGraphicPair.h"
 
 #include <cmath>
 
@@ -18,50 +18,18 @@ TCaDrawingShape::TCaDrawingShape() : TCaDrawingShape(kvld::NewObject<TCaShapeDat
 TCaDrawingShape::TCaDrawingShape(TCaShapeData* Data) : FShapeData(Data)
 {
     FShapeData->SetOwner(this);
-    FShapeGraphic = kvld::NewObject<TCaShapeNone>(FShapeData);
-    FShapeGraphic->SetOwner(this);
+    kvld::EnsureShapeGraphic(FShapeGraphic, FShapeData, this);
 }
 
-TCaDrawingShape::~TCaDrawingShape()
-{
-    // The graphic refers to the data, so it goes first; neither failure stops
-    // the other.
-    TCaShapeGraphic* graphic = FShapeGraphic;
-    FShapeGraphic = nullptr;
-    try {
-        delete graphic;
-    } catch (...) {
-    }
-    TCaShapeData* data = FShapeData;
-    FShapeData = nullptr;
-    try {
-        delete data;
-    } catch (...) {
-    }
-}
+TCaDrawingShape::~TCaDrawingShape() { kvld::FreeGraphicAndData(FShapeGraphic, FShapeData); }
 
-TCaShapeGraphic* TCaDrawingShape::GetShapeGraphic()
-{
-    if (!FShapeGraphic) {
-        FShapeGraphic = kvld::NewObject<TCaShapeNone>(FShapeData);
-        FShapeGraphic->SetOwner(this);
-    }
-    return FShapeGraphic;
-}
+TCaShapeGraphic* TCaDrawingShape::GetShapeGraphic() { return kvld::EnsureShapeGraphic(FShapeGraphic, FShapeData, this); }
 
 const kvld::TShapeGraphicClass* TCaDrawingShape::GetGraphicClass() { return GetShapeGraphic()->GetGraphicClass(); }
 
 void TCaDrawingShape::SetGraphicClass(const kvld::TShapeGraphicClass* GraphicClass)
 {
-    if (!GraphicClass || !GraphicClass->Create)
-        return;
-    if (FShapeGraphic && FShapeGraphic->GetGraphicClass()->Info == GraphicClass->Info)
-        return;
-    TCaShapeGraphic* old = FShapeGraphic;
-    FShapeGraphic = nullptr;
-    delete old;
-    FShapeGraphic = GraphicClass->Create(FShapeData);
-    FShapeGraphic->SetOwner(this);
+    kvld::ReplaceShapeGraphic(FShapeGraphic, FShapeData, this, GraphicClass);
 }
 
 std::string TCaDrawingShape::GetPrompt() const { return const_cast<TCaDrawingShape*>(this)->GetPromptText(); }

@@ -2,16 +2,20 @@
 // The steel drawn on a drawing sheet beside the plan shapes: the hanging bars
 // and additional hoops placed where a secondary beam meets a girder. A girder
 // label names its shapes by ID path; they leave their sheet with the label.
-// Only what the labels ask of them is here: the sheet they lie on, leaving it,
-// their flag, and the paths they keep.
+// A digitizer shape pairs its data (points, extended data) with a graphic
+// chosen by the bar's category, sub-class and steel kind, and is stored as a
+// "Shape" element of the sheet's "SDShapeList".
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <string>
 #include <string_view>
 
 class ICaBluePrint;
+class TCaPointList;
+class TCaSteelDigitShapeData;
 
 class TCaBaseSteelShape : public TCaBaseItemNotify, public ICaLabelSteelShape {
     KVLD_CLASS(TCaBaseSteelShape, TCaBaseItemNotify)
@@ -41,7 +45,8 @@ class TCaSteelDigitizerShape : public TCaBaseSteelShape {
     KVLD_NEED_UNDO_REDO(true)
 
 public:
-    TCaSteelDigitizerShape() = default;
+    TCaSteelDigitizerShape();
+    ~TCaSteelDigitizerShape() override;
 
     // The section shape the steel refers to; empty when none.
     std::string GetSectionShapeIdPath() const { return FSectionShapeIdPath.str(); }
@@ -53,7 +58,44 @@ public:
     // The flag shows as the shape's selection.
     void SetFlag(bool Value) override { SetSelected(Value); }
 
+    // ---- Data and graphic ----
+    TCaSteelDigitShapeData* GetShapeData() const { return FShapeData; }
+    TCaPointList* GetPointList();
+    // The graphic; an empty one is made over the data when none is set.
+    TCaShapeGraphic* GetGraphic();
+    // Nothing for nullptr or the current class; else the old graphic is freed
+    // and one of the class is made over the data.
+    void SetGraphicClass(const kvld::TShapeGraphicClass* GraphicClass);
+    // The steel kind of a steel graphic; empty for any other.
+    std::string GetSteelType();
+    bool GetVisible() { return GetGraphic()->GetVisible(); }
+    void SetVisible(bool Value) { GetGraphic()->SetVisible(Value); }
+    int AddPoint(double X, double Y);
+    // Every point, and what the graphic moves with them.
+    bool MoveBy(double DX, double DY) { return GetGraphic()->MoveBy(DX, DY); }
+    void Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View)
+    {
+        GetGraphic()->Draw(Bitmap, Plain, View);
+    }
+
+    // ---- Storage (unCaSheetSteelShapeXml.cpp) ----
+    std::string GetElementName() override { return "Shape"; }
+    // <Shape ID SteelShapeType SSIP BPCIP><SteelShapeGraphic/><SteelShapeData/></Shape>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // A missing or malformed ID raises the conversion error.
+    void ReadAttributes(const TCaSAXAttributes& Attributes) override;
+    // A "SteelShapeGraphic" without "SteelGraphicType" raises an error.
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
+    // At its own end tag the shape is complete: its list takes it.
+    int EndElement(std::string_view Name, int& Action) override;
+
+protected:
+    // A change towards the owners goes on to the owner; others stop here.
+    bool DispatchMessage(TMessage& Message) override;
+
 private:
+    TCaSteelDigitShapeData* FShapeData;
+    TCaShapeGraphic* FGraphic = nullptr;
     kvld::PageString FSectionShapeIdPath;
     kvld::PageString FBPCompIDPath;
 };

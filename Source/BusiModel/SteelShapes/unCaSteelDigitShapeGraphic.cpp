@@ -130,6 +130,26 @@ const kvld::TShapeGraphicClass* TCaSteelShapeGraphicFactory::FindClass(std::stri
     return it == FEntries.end() ? nullptr : it->Class;
 }
 
+const kvld::TShapeGraphicClass* TCaSteelShapeGraphicFactory::FindForSymbol(std::string_view Category,
+                                                                           std::string_view SubClass,
+                                                                           std::string_view SteelKind) const
+{
+    if (SteelKind.empty())
+        return nullptr;
+    const kvld::TShapeGraphicClass* found = nullptr;
+    const auto take = [&](std::string_view Cat, std::string_view Sub) {
+        if (const kvld::TShapeGraphicClass* c = FindClass(Cat, SteelKind, Sub))
+            found = c;
+    };
+    if (!Category.empty())
+        take(Category, {});
+    if (!SubClass.empty())
+        take({}, SubClass);
+    if (!Category.empty() && !SubClass.empty())
+        take(Category, SubClass);
+    return found;
+}
+
 TCaSteelShapeGraphicFactory& GetSteelShapeGraphicFactory()
 {
     return kvld::ContextCore().Part<TCaSteelShapeGraphicFactory>();

@@ -83,6 +83,11 @@ public:
     // nullptr when nothing is registered under the key.
     const kvld::TShapeGraphicClass* FindClass(std::string_view Category, std::string_view SteelKind,
                                               std::string_view SubClass) const;
+    // The class a stored symbol names: none without a steel kind; else the one
+    // under the category alone, replaced by one under the sub-class alone,
+    // replaced by one under both; nullptr when none is registered.
+    const kvld::TShapeGraphicClass* FindForSymbol(std::string_view Category, std::string_view SubClass,
+                                                  std::string_view SteelKind) const;
 
 private:
     struct TEntry {

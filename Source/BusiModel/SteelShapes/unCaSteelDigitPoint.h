@@ -1,0 +1,41 @@
+#pragma once
+// The points of a steel symbol drawn on a sheet, stored as the bar figures
+// store theirs: "SteelPoint" elements (class, X, Y and the arc description)
+// in a "SteelPointList" with the list's ID.
+#include "BusiModel/SteelShapes/unCaSteelPointList.h"
+
+class TCaSteelDigitPoint : public TCaDigitizerPoint {
+    KVLD_CLASS(TCaSteelDigitPoint, TCaDigitizerPoint)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    TCaSteelDigitPoint() = default;
+
+    // <SteelPoint PointType X Y ARC DPP SN PAS></SteelPoint>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // X and Y are required (a missing or malformed one raises); the arc
+    // description is read each attribute on its own.
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+};
+
+class TCaSteelDigitPointList : public TCaSteelPointList {
+    KVLD_CLASS(TCaSteelDigitPointList, TCaSteelPointList)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    TCaSteelDigitPointList() = default;
+
+    std::string GetElementName() override { return "SteelPointList"; }
+    // <SteelPointList ID><SteelPoint/>...</SteelPointList>
+    int SaveToStream(kvld::TStream* Stream) override;
+    // The own element reads ID; a "SteelPoint" child becomes a steel digit
+    // point (or the point class it names).
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    int EndElement(std::string_view Name, int& Action) override;
+};
+
+namespace kvld {
+// Lets the point lists make steel digit points by name.
+void RegisterSteelDigitPointClasses();
+} // namespace kvld
