@@ -9,6 +9,10 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Rules/unCaDeductItemScratchpad.h"
+#include "BusiModel/Rules/unCaResvLenQDRuleList.h"
+#include "BusiModel/Rules/unCaResvLenRuleList.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -37,7 +41,6 @@ TCaComponent::~TCaComponent()
     ClearChildren();
     FParamAccess = nullptr;
     delete FParams;
-    DeleteRuleLists();
 }
 
 TCaCompParamList* TCaComponent::GetParamList() { return FParamAccess ? FParamAccess->GetCompParamList() : nullptr; }
@@ -649,6 +652,7 @@ void TCaComponent::AssignCommon(TCaComponent& Source, bool WithParams)
     FIsMultiPolygonMaster = Source.FIsMultiPolygonMaster;
     FPolygonID = Source.FPolygonID;
     FIsBreakByBoard = Source.FIsBreakByBoard;
+    AssignImageFrom(Source);
     const bool spans = FIfSpanBPComp;
     AssignFlags(Source);
     // The span flag goes with the shape, which only Assign copies.
@@ -690,6 +694,7 @@ void TCaComponent::AssignForCopy(TObject* Source)
     FIsBreakByBoard = source->FIsBreakByBoard;
     FCompFloorIDPath = source->FCompFloorIDPath.view();
     AssignShapeFrom(*source);
+    AssignImageFrom(*source);
     for (const auto& entry : source->FPIDList)
         FPIDList.emplace_back(entry.view());
     AssignFlags(*source);
@@ -774,7 +779,9 @@ void TCaComponent::AssignKeepName(TObject* Source)
     FIsMultiPolygonMaster = source->FIsMultiPolygonMaster;
     FIsBreakByBoard = source->FIsBreakByBoard;
     AssignShapeFrom(*source);
+    AssignImageFrom(*source);
     AssignFlags(*source);
+    AssignRuleResults(*source);
     for (int i = 0; i < GetChildCount() && i < source->GetChildCount(); ++i)
         if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)))
             child->AssignKeepName(source->GetChild(i));

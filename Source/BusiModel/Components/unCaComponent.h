@@ -26,6 +26,7 @@
 #include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Rules/kvldRuleCollectModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
+#include "BusiModel/Rules/UnCaElevationCalc.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <bitset>
@@ -41,7 +42,6 @@ class TCaDigitizerShape;
 class TCaMultiPolygon;
 class TCaMultiPolygonList;
 class TStrings;
-struct TWallRelaRecord;
 
 class TCaComponent : public TCaBasePrjComp,
                      public ICaInheritedParamSource,
@@ -61,6 +61,7 @@ class TCaComponent : public TCaBasePrjComp,
                      public ICaComponentDeductionCalc,
                      public kvld::IGirderComponent,
                      public kvld::IElevationComponent,
+                     public kvld::IWallRelaComponent,
                      public ICaSteel {
     KVLD_CLASS(TCaComponent, TCaBasePrjComp)
 
@@ -255,6 +256,11 @@ public:
     // template GUID; the sub-components but the polygon ones are replaced by
     // new ones filled from the template's.
     void AssignFromTemplate(TCaBaseComponent* Template);
+    // From a system component of the library: the item data, its ID as the
+    // source ID, name, code, notes, direction, parameters and limbs; its
+    // sub-components replace the own ones (each added with the hooks, then
+    // filled the same way); last its pictures. Another object does nothing.
+    virtual void AssignFromSysComponent(TCaBaseComponent* SysComponent);
     // The definition data without position links: code, flags, the
     // parameters merged in; new sub-components for the source's that are no
     // polygon sub-components.
@@ -531,6 +537,16 @@ public:
     void ResetRuleResults();
     // The quota rule lines of the key that the user did not add.
     void RemoveDERuleResultsOf(std::string_view Key);
+    // The component's own bill and quota calculation rules become copies of
+    // List; nothing for nil.
+    void AssignCompQDRule(TCaResvLenQDRuleList* List);
+    void AssignCompDERule(TCaResvLenRuleList* List);
+    // The result list takes the rule item (a bill or quota rule line) as its
+    // own: its index, -1 (not taken) for anything else.
+    int AddQDRuleResult(TObject* RuleItem);
+    int AddDERuleResult(TObject* RuleItem);
+    // The bill rule lines the component of that ID path produced.
+    void RemoveQDRuleResult(std::string_view Key);
 
     // ---- Neighbours and geometry queries (unCaComponentNeighbours.cpp, unCaComponentGeometry.cpp) ----
     // One wall relation segment: its ends and three values the steel analysis reads.
@@ -571,7 +587,12 @@ public:
     std::int32_t GetWallRelaInfoValue(int Index, int Kind) const;
     // One relation info per wall relation record, in order, each naming the
     // components of the record (above, below, on top) by ID path; always true.
-    bool GenWallInfoList(const std::vector<TWallRelaRecord>& Records);
+    bool GenWallInfoList(const std::vector<TWallRelaRecord>& Records) override;
+    // kvld::IWallRelaComponent (with GenWallInfoList): the centre segments of
+    // its drawn shape's polygons on its floor, the polygons from the last; the
+    // first and last vertex of its drawn shape (false without one).
+    std::vector<GLineSeg> GetCentreSegments() override;
+    bool GetDrawnFirstLast(GPointF& First, GPointF& Last) override;
     // The component the relation info at Index names: Kind 0 the one above
     // (the upper wall), 1 the one below, 2 the slab or beam on top; nullptr
     // beyond the infos, for another kind, when none was named or it is gone.
@@ -603,7 +624,8 @@ public:
     bool IsLowestInterFloor(int FloorNo);
     bool IsHighestInterFloor(int FloorNo);
     // Pillars ("柱", "端柱", "暗柱") and concrete walls ("砼墙") clear their three
-    // lists and refill them for the floors of their floor text.
+    // lists and refill them for the floors of their floor text; a wall then
+    // rebuilds its relation infos from them, stretch by stretch.
     void RefreshRelations();
     void RefreshPillarRelations();
     void RefreshWallRelations();
@@ -931,6 +953,8 @@ private:
     void AssignDefinitionFields(TCaComponent& Source);
     void AssignFlags(TCaComponent& Source);
     void AssignParams(TCaComponent& Source);
+    // Its pictures take over Source's files; nothing while either has none.
+    void AssignImageFrom(TCaBaseComponent& Source);
     // The shape becomes a copy of the source's unless they are equal.
     void AssignShapeFrom(TCaComponent& Source);
     // The fields Assign and AssignWithoutChildren share; the parameters when
@@ -975,12 +999,22 @@ private:
     bool FTopLapZone = false;
     bool FBottomLapZone = false;
 
-    // Its own rule lists and rule results, made on first use off the pages.
-    TCaQDRuleResultList* FQDRuleResult = nullptr;
-    TCaDERuleResultList* FDERuleResult = nullptr;
-    TCaResvLenQDRuleList* FCompQDRule = nullptr;
-    TCaResvLenRuleList* FCompDERule = nullptr;
-    TCaDeductItemScratchpad* FDeductItemScratchpad = nullptr;
+    // Its own rule lists and rule results, made on first use off the pages
+    // (unCaComponentRuleLists.cpp).
+    kvld::THeapChild<TCaQDRuleResultList> FQDRuleResult;
+    kvld::THeapChild<TCaDERuleResultList> FDERuleResult;
+    kvld::THeapChild<TCaResvLenQDRuleList> FCompQDRule;
+    kvld::THeapChild<TCaResvLenRuleList> FCompDERule;
+    kvld::THeapChild<TCaDeductItemScratchpad> FDeductItemScratchpad;
+    // The lists made so far take the component as owner again.
+    void OwnRuleLists();
+    // The four lists' elements, in the order the component's element keeps them.
+    void WriteRuleLists(kvld::TStream* Stream);
+    // "CaCompQDRule", "CaCompDERule", "QDRuleResult" and "DERuleResult": the
+    // list is emptied and reads the element; false for another name.
+    bool StartRuleListElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child);
+    // Both rule result lists become copies of Source's.
+    void AssignRuleResults(TCaComponent& Source);
     // Wall start, wall end, girder start, girder end; off the undo pages, as
     // each collection rebuilds them.
     std::unique_ptr<TObject> FEndPointInfos[4];
@@ -997,7 +1031,6 @@ private:
     std::vector<TCaComponent*> ResolveComps(const kvld::PageVector<kvld::PageString>& Paths);
     TCaMultiPolygonList* SectionPolygonsFor(std::string_view FloorNo);
     bool SectionOutlineFor(std::string_view FloorNo, TArrayGPointF& Points);
-    void DeleteRuleLists();
     // The parameterized shape as a formula scope; nullptr without one.
     ICaScript* ShapeScript() const;
     // The result of a parameter (or of a shape parameter) read as a number; 0.

@@ -2,6 +2,31 @@
 
 #include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/kvldMadeOnFirstUse.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
+
+namespace {
+
+// A copy of the component's list, off the undo pages; none without one.
+template <class T> std::unique_ptr<T> CopyOf(const kvld::THeapChild<T>& List)
+{
+    if (!List)
+        return nullptr;
+    std::unique_ptr<T> copy = kvld::MakeUnrecorded<T>();
+    copy->Assign(List.get());
+    return copy;
+}
+
+// The component's list takes the copy's lines; without a copy it is emptied.
+template <class T> void RestoreFrom(const std::unique_ptr<T>& Copy, kvld::THeapChild<T>& List, TCaComponent& Owner)
+{
+    if (Copy)
+        kvld::MadeOnFirstUse(List, &Owner)->Assign(Copy.get());
+    else if (List)
+        List->Clear();
+}
+
+} // namespace
 
 KVLD_DEFINE_CLASS(TCaComponentMemenTo, TCaBaseItemMemoTo, kvld::NewOnHeap<TCaComponentMemenTo>, {})
 
@@ -80,6 +105,8 @@ void TCaComponentMemenTo::SaveFields(TObject* Object)
     FMainDigCalc = c.FMainDigCalc;
     FDigitizerColor = c.GetDigitizerColor();
     FParams = c.FParamAccess ? c.FParamAccess->SaveParamListState() : nullptr;
+    FQDRuleResult = CopyOf(c.FQDRuleResult);
+    FDERuleResult = CopyOf(c.FDERuleResult);
 }
 
 void TCaComponentMemenTo::RestoreFields(TObject* Object)
@@ -112,6 +139,8 @@ void TCaComponentMemenTo::RestoreFields(TObject* Object)
     c.FPolygonID = FPolygonID;
     c.FGroupID = FGroupID;
     c.FIsBreakByBoard = FIsBreakByBoard;
+    RestoreFrom(FQDRuleResult, c.FQDRuleResult, c);
+    RestoreFrom(FDERuleResult, c.FDERuleResult, c);
     c.TCaBasePrjComp::SetDigitizerColor(FDigitizerColor);
     c.FIsChanged = FIsChanged;
     c.FRegenConstructPillars = FRegenConstructPillars;

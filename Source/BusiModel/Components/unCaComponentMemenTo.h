@@ -12,6 +12,8 @@
 #include <vector>
 
 class TCaComponent;
+class TCaDERuleResultList;
+class TCaQDRuleResultList;
 
 class TCaComponentMemenTo : public TCaBaseItemMemoTo, public kvld::TMementoChildren<TCaComponentMemenTo> {
     KVLD_CLASS(TCaComponentMemenTo, TCaBaseItemMemoTo)
@@ -70,4 +72,7 @@ private:
     bool FMainDigCalc = true;
     std::int32_t FDigitizerColor = 0;
     std::unique_ptr<TCaMemenTo> FParams;
+    // Copies of the rule result lists; none while the component had made none.
+    std::unique_ptr<TCaQDRuleResultList> FQDRuleResult;
+    std::unique_ptr<TCaDERuleResultList> FDERuleResult;
 };
