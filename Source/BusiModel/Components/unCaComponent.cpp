@@ -142,11 +142,22 @@ int TCaComponent::Calculate()
 
 std::string TCaComponent::GetInheritedParamExpr(std::string_view Code, std::string_view Default)
 {
-    if (!IsTopComponent())
-        if (auto* top = dynamic_cast<TCaComponent*>(GetTopComponent()); top && top != this)
-            if (const TParamState param = top->ParamStateOf(Code); param.FExists)
-                return param.FResult;
+    if (Code == "随墙厚" && GetCompSubClass() == "构造柱")
+        return IsConstructPillarOnWall();
+    if (IsTopComponent()) {
+        auto* definition = dynamic_cast<ICaComponentSetAccess*>(GetComponentSetObj());
+        return definition ? definition->GetInheritedParamExpr(Code, Default, GetFloor()) : std::string(Default);
+    }
+    if (auto* top = dynamic_cast<TCaComponent*>(GetTopComponent()); top && top != this)
+        if (const TParamState param = top->ParamStateOf(Code); param.FExists)
+            return param.FResult;
     return std::string(Default);
+}
+
+std::string TCaComponent::IsConstructPillarOnWall()
+{
+    auto* shape = dynamic_cast<ICaComponentParameterizeShape*>(GetParameterizeShape());
+    return shape && shape->GetShapeParamExpr("h") == "[宿主!墙体厚度]" ? "是" : "否";
 }
 
 void TCaComponent::NotifyChangedDown(TMessage& Message)

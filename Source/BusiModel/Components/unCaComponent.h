@@ -110,9 +110,13 @@ public:
     // more after a change of kind 3: 0 or the first error code.
     int Calculate() override;
 
-    // The text an inherited parameter takes: a sub-component's is the result
-    // of its top component's parameter of that code; Default otherwise.
+    // The text an inherited parameter takes: a construct pillar's "随墙厚"
+    // whether it stands on its wall; for a top component what its definition
+    // gives on its floor, for a sub-component the result of its top
+    // component's parameter of that code; Default otherwise.
     std::string GetInheritedParamExpr(std::string_view Code, std::string_view Default) override;
+    // "是" when the shape's "h" follows the host wall ("[宿主!墙体厚度]"), else "否".
+    std::string IsConstructPillarOnWall();
     // Passes a change from the component to its parameters and, the same
     // way, to every sub-component; the component is no longer calculated.
     void NotifyChangedDown(TMessage& Message);

@@ -117,6 +117,9 @@ public:
     // Its digitizer-shape parameter with that code (any case); nullptr when
     // none, as by default.
     virtual TCaCompParam* FindDigShapeParam(std::string_view /*Code*/) { return nullptr; }
+    // The expression of its shape parameter with that code (any case); empty
+    // when none, as by default.
+    virtual std::string GetShapeParamExpr(std::string_view /*Code*/) { return {}; }
 
 protected:
     ~ICaComponentParameterizeShape() = default;

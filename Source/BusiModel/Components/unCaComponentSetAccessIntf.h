@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TCaBaseComponent;
+class TCaBaseFloor;
 class TObject;
 
 class ICaComponentSetAccess {
@@ -29,6 +31,13 @@ public:
     virtual bool GetVisible() const { return true; }
     virtual void SetVisible(bool /*Value*/) {}
     virtual TCompSetSoure GetCompSetSoure() const { return ctProject; }
+    // The expression a parameter of its components takes on Floor while it
+    // follows the definition; Default when the definition gives none.
+    virtual std::string GetInheritedParamExpr(std::string_view /*Code*/, std::string_view Default,
+                                              TCaBaseFloor* /*Floor*/)
+    {
+        return std::string(Default);
+    }
 
 protected:
     ~ICaComponentSetAccess() = default;

@@ -241,6 +241,13 @@ TCaCompParam* TCaListParameterizeShape::FindDigShapeParam(std::string_view Code)
     return FDigShapeParamList->FindParamByCode(Code);
 }
 
+std::string TCaListParameterizeShape::GetShapeParamExpr(std::string_view Code)
+{
+    std::string text;
+    FShapeParamList->GetParamExprByCode(Code, text);
+    return text;
+}
+
 bool TCaListParameterizeShape::AnySteelParamChanged() const
 {
     if (FSteelParamList->GetIHSSC())

@@ -186,6 +186,7 @@ public:
     double GetSectionHeight() override;
     // Its digitizer-shape parameter with that code, in any case.
     TCaCompParam* FindDigShapeParam(std::string_view Code) override;
+    std::string GetShapeParamExpr(std::string_view Code) override;
 
     // ---- Offsets and sizes ----
     // The base sends change message 2026 downwards, kind 3.
