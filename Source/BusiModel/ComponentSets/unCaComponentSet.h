@@ -116,6 +116,7 @@ public:
     std::string GetBeamKind() const override;
     // ICaComponentSetAccess
     TCaBaseComponent* GetCurrentTemplateComponent() override;
+    bool IsCurrentOfList() const override;
     // The instances' drawn shapes are not kept here yet: nothing to select.
     void SelectInstancesOnBluePrint(TObject* /*Sheet*/) override {}
     std::string GetConcreteGrade() const;

@@ -160,6 +160,21 @@ public:
     // with sub-components); never "清单垫层模板" or "清单模板" under the 2008 bill.
     bool IsQtySummed(std::string_view QuantityName);
 
+    // ---- Definition, section and project queries (unCaComponentDefinitionQueries.cpp) ----
+    // Its definition is the current one of the definition list.
+    bool IsCurrentComponentSet();
+    // Parameter "模板支撑高度"; nullptr without it.
+    TCaCompParam* FindFormworkSupportHeightParam();
+    // The project's lintel setting "布过梁条件" in metres; 0 without a project.
+    double GetDistanceFromSysParam();
+    // The section's steel parameter "柱类型"; "边柱" without it.
+    std::string GetPillarKindText();
+    // The expression of "类别"; "基础主梁" without it.
+    std::string GetFoundationBeamKindText();
+    // IsChanged := a parameter of the section shape, else of the list, was
+    // changed by hand.
+    void RefreshIsChanged();
+
     // ---- Floor ----
     // A sub-component answers its owner's path.
     std::string GetCompFloorIDPath() const override;

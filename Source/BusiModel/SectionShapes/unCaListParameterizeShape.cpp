@@ -248,6 +248,15 @@ std::string TCaListParameterizeShape::GetShapeParamExpr(std::string_view Code)
     return text;
 }
 
+bool TCaListParameterizeShape::GetSteelParamExpr(std::string_view Code, std::string& Text)
+{
+    TCaCompSteelParam* param = FSteelParamList->FindParamByCode(Code);
+    if (!param)
+        return false;
+    Text = param->GetParamExpr();
+    return true;
+}
+
 bool TCaListParameterizeShape::AnySteelParamChanged() const
 {
     if (FSteelParamList->GetIHSSC())
