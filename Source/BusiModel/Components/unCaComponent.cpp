@@ -142,7 +142,10 @@ int TCaComponent::Calculate()
 
 std::string TCaComponent::GetInheritedParamExpr(std::string_view Code, std::string_view Default)
 {
-    if (Code == "随墙厚" && GetCompSubClass() == "构造柱")
+    const std::string subClass = GetCompSubClass();
+    if (Code == "模板长度" && subClass == "过梁")
+        return GetLintelFormworkLength();
+    if (Code == "随墙厚" && subClass == "构造柱")
         return IsConstructPillarOnWall();
     if (IsTopComponent()) {
         auto* definition = dynamic_cast<ICaComponentSetAccess*>(GetComponentSetObj());

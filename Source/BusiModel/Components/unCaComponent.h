@@ -117,6 +117,11 @@ public:
     std::string GetInheritedParamExpr(std::string_view Code, std::string_view Default) override;
     // "是" when the shape's "h" follows the host wall ("[宿主!墙体厚度]"), else "否".
     std::string IsConstructPillarOnWall();
+    // A lintel's formwork length in metres as text (unCaComponentLintelFormwork.cpp):
+    // the width of the last door or window on its host wall within its
+    // polygon, or for a master the widths within all its polygon
+    // sub-components added up; "0" without a host.
+    std::string GetLintelFormworkLength();
     // Passes a change from the component to its parameters and, the same
     // way, to every sub-component; the component is no longer calculated.
     void NotifyChangedDown(TMessage& Message);
