@@ -19,7 +19,12 @@
 #include <algorithm>
 #include <cmath>
 
-KVLD_DEFINE_CLASS(TCaComponent, TCaBasePrjComp, kvld::NewModelObject<TCaComponent>, {})
+namespace kvld {
+// unCaComponentProps.cpp
+std::span<const TPropInfo> ComponentProps();
+} // namespace kvld
+
+KVLD_DEFINE_CLASS(TCaComponent, TCaBasePrjComp, kvld::NewModelObject<TCaComponent>, kvld::ComponentProps())
 
 TCaComponent::TCaComponent()
 {
