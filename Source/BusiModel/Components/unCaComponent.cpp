@@ -145,6 +145,14 @@ int TCaComponent::Calculate()
     return 0;
 }
 
+int TCaComponent::RecalcParams()
+{
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)))
+            child->RecalcParams();
+    return CalculateParams();
+}
+
 std::string TCaComponent::GetInheritedParamExpr(std::string_view Code, std::string_view Default)
 {
     const std::string subClass = GetCompSubClass();

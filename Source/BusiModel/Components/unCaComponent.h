@@ -490,6 +490,9 @@ public:
     // every child's too, the last child first.
     bool SetParamValueDeep(std::string_view Code, bool Deep, double Value);
     int CalculateParamsOnly() { return CalculateParams(); }
+    // The sub-components' parameters are evaluated again first, then its own:
+    // the code of its own list (0 for success).
+    int RecalcParams();
     // The polygon component of a number written from 1 ("2": PolygonID 1);
     // nullptr for a text that is no integer or none.
     TCaComponent* GetPolygonComponent(std::string_view Number);
@@ -744,6 +747,9 @@ public:
         if (Kind == 0 || Kind == 1)
             FBottomLapZone = Value;
     }
+    // The label position flags are these two: kind 2 the first (top), kind 1
+    // the second (bottom), kind 0 both.
+    void SetLabelPositionFlags(int Kind, bool Value) { SetLapZone(Kind, Value); }
 
     // The blueprint component's section measures; 0 without one.
     double Area();
