@@ -42,6 +42,7 @@ class TCaDigitizerShape;
 class TCaMultiPolygon;
 class TCaMultiPolygonList;
 class TStrings;
+struct TCaSimpleParam;
 
 class TCaComponent : public TCaBasePrjComp,
                      public ICaInheritedParamSource,
@@ -179,6 +180,9 @@ public:
     // IsChanged := a parameter of the section shape, else of the list, was
     // changed by hand.
     void RefreshIsChanged();
+    // Appends a plain record (code, name, units, expression, type) of every
+    // feature parameter ("特征参数"), in list order.
+    void CollectParams(std::vector<TCaSimpleParam>& List);
 
     // ---- Floor ----
     // A sub-component answers its owner's path.

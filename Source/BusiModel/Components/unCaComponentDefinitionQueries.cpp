@@ -1,7 +1,8 @@
 // What a project component answers of its definition, its section shape and
 // its project: whether its definition is the current one, the kind texts of
 // pillars and foundation beams, the formwork support height, the lintel
-// distance setting and whether anything of it was changed by hand.
+// distance setting, whether anything of it was changed by hand and its
+// feature parameters.
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/Components/unCaCompParamAccessIntf.h"
@@ -45,4 +46,10 @@ void TCaComponent::RefreshIsChanged()
 {
     auto* shape = dynamic_cast<ICaComponentParameterizeShape*>(GetParameterizeShape());
     FIsChanged = (shape && shape->AnyShapeParamChanged()) || (FParamAccess && FParamAccess->AnyParamChangedByUser());
+}
+
+void TCaComponent::CollectParams(std::vector<TCaSimpleParam>& List)
+{
+    if (FParamAccess)
+        FParamAccess->CollectFeatureParamRecords(List);
 }

@@ -86,3 +86,17 @@ TEST(ComponentDefinitionQueries, ChangedFollowsTheParametersChangedByHand)
     component->RefreshIsChanged();
     EXPECT_TRUE(component->GetIsChanged());
 }
+
+TEST(ComponentDefinitionQueries, FeatureParametersAreHandedOutInOrder)
+{
+    auto component = kvld::test::NewComponent("KZ1");
+    kvld::test::AddParam(*component, "截面", "400*400", ptText, "特征参数");
+    kvld::test::AddParam(*component, "长度", "300", ptNumber, "其它");
+    kvld::test::AddParam(*component, "砼强度等级", "C30", ptText, "特征参数");
+    std::vector<TCaSimpleParam> list;
+    component->CollectParams(list);
+    ASSERT_EQ(list.size(), 2U);
+    EXPECT_EQ(list[0].Code, "截面");
+    EXPECT_EQ(list[0].Expr, "400*400");
+    EXPECT_EQ(list[1].Code, "砼强度等级");
+}
