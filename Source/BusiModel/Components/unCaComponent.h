@@ -435,6 +435,9 @@ public:
     void SetFloorsText(std::string_view Value) { FFloorsText = Value; }
     bool GetIsMainEquipment() const { return FIsMainEquipment; }
     void SetIsMainEquipment(bool Value) { FIsMainEquipment = Value; }
+    // Whether the drawing shows the component's line hint; never stored.
+    bool GetShowLineHint() const { return FShowLineHint; }
+    void SetShowLineHint(bool Value) { FShowLineHint = Value; }
     std::string GetCompSummaryIDPath() const { return FCompSummaryIDPath.str(); }
     void SetCompSummaryIDPath(std::string_view Value) override { FCompSummaryIDPath = Value; }
     bool GetDigCalc() const { return FDigCalc; }
@@ -1030,6 +1033,7 @@ private:
     bool FDigCalcPending = true;
     bool FMainDigCalc = true;
     bool FStoredVisible = true;
+    bool FShowLineHint = false;
     bool FTopLapZone = false;
     bool FBottomLapZone = false;
 

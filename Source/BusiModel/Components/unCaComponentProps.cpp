@@ -35,6 +35,7 @@ const kvld::TPropInfo kComponentProps[] = {
     kvld::Prop<&TComp::GetResvLen>("ResvLen"),
     kvld::Prop<&TComp::GetCaCompQDRule>("CaCompQDRule"),
     kvld::Prop<&TComp::GetCaCompDERule>("CaCompDERule"),
+    kvld::Prop<&TComp::GetShowLineHint, &TComp::SetShowLineHint>("ShowLineHint"),
     kvld::Prop<&TComp::GetCaQDRuleResult>("CaQDRuleResult"),
     kvld::Prop<&TComp::GetCaDERuleResult>("CaDERuleResult"),
     kvld::Prop<&TComp::GetIsMultiPolygonSub, &TComp::SetIsMultiPolygonSub>("IsMultiPolygonSub"),

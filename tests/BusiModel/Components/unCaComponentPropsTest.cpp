@@ -26,6 +26,8 @@ TEST(ComponentProps, FieldsAndListsByTheirPublishedNames)
     bool flag = false;
     ASSERT_TRUE(GetBoolPropByName(component.get(), "IsGenLintelChanged", flag));
     EXPECT_FALSE(flag);
+    ASSERT_TRUE(SetBoolPropByName(component.get(), "ShowLineHint", true));
+    EXPECT_TRUE(component->GetShowLineHint());
 
     TObject* list = nullptr;
     ASSERT_TRUE(GetObjectPropByName(component.get(), "CaQDRuleResult", list));
