@@ -56,8 +56,8 @@ void TCaComponent::ApplyParamViewItem(TObject* ViewItem, bool OverwriteChanged, 
 {
     TCaBasePrjComp::ApplyParamViewItem(ViewItem, OverwriteChanged, OverwriteMaterials, Unused);
     // Only the field: clearing through SetIsChanged would also clear the
-    // parameters' own marks. The section shape reports no changed parameter yet.
-    FIsChanged = FParamAccess && FParamAccess->AnyParamChangedByUser();
+    // parameters' own marks.
+    RefreshIsChanged();
     if (!dynamic_cast<ICaParamViewRows*>(ViewItem))
         return;
     for (int i = 0; i < GetChildCount(); ++i)
