@@ -13,6 +13,12 @@ void TCaComponentImage::AssignFiles(const TCaComponentImage& Other, std::string_
     FSourceName = pending ? Other.FSourceName.view() : Name;
 }
 
+void TCaComponentImage::AssignImage(ICaComponentImage& Source)
+{
+    if (auto* other = dynamic_cast<TCaComponentImage*>(&Source); other && other != this)
+        AssignFiles(*other, other->GetFolder(), other->GetFileName());
+}
+
 bool TCaComponentImage::SaveFiles(std::string_view Folder, std::string_view Name) const
 {
     if (FSourceName.empty() || FSourceFolder.empty() || Name.empty() || Folder.empty())

@@ -32,6 +32,9 @@ public:
     // Takes over Other's files, which lie where Other took them from when it
     // has not saved them yet, else in Folder under Name (Other's place).
     void AssignFiles(const TCaComponentImage& Other, std::string_view Folder, std::string_view Name);
+    // Another image's files, from its folder under its file name; an image of
+    // another class gives nothing.
+    void AssignImage(ICaComponentImage& Source) override;
     // Copies the files taken over to Folder under Name: false when a copy
     // failed; true when there is nothing to copy. Writes nothing into the item.
     bool SaveFiles(std::string_view Folder, std::string_view Name) const;

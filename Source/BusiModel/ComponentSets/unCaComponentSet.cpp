@@ -147,6 +147,12 @@ TCaTemplateComponent* TCaComponentSet::GetCurrentTemplate() const { return GetTe
 
 TCaBaseComponent* TCaComponentSet::GetCurrentTemplateComponent() { return GetCurrentTemplate(); }
 
+bool TCaComponentSet::IsCurrentOfList() const
+{
+    auto* list = dynamic_cast<TCaComponentSetList*>(GetOwner());
+    return list && list->GetCurrentComponentSet() == this;
+}
+
 TCaTemplateComponent* TCaComponentSet::GetTemplateByDirection(TCaCompDirection Direction) const
 {
     for (int i = 0; i < GetTemplateCount(); ++i)

@@ -116,6 +116,7 @@ public:
     std::string GetBeamKind() const override;
     // ICaComponentSetAccess
     TCaBaseComponent* GetCurrentTemplateComponent() override;
+    bool IsCurrentOfList() const override;
     // The instances' drawn shapes are not kept here yet: nothing to select.
     void SelectInstancesOnBluePrint(TObject* /*Sheet*/) override {}
     std::string GetConcreteGrade() const;
@@ -127,7 +128,7 @@ public:
     // The definition takes the list's name, every template applies the list.
     void ApplyTemplateParamList(TObject* List);
     // The current template's project default for Code, or Default.
-    std::string GetInheritedParamExpr(std::string_view Code, std::string_view Default, TCaBaseFloor* Floor);
+    std::string GetInheritedParamExpr(std::string_view Code, std::string_view Default, TCaBaseFloor* Floor) override;
 
     // ---- Section shape ----
     TCaBaseParameterizeShape* GetParameterizeShape() const { return FShape.get(); }

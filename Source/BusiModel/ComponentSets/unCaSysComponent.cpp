@@ -48,6 +48,8 @@ TCaSysComponentSet* TCaSysComponent::GetTopSet() const
     return component->GetOwnerSet();
 }
 
+TObject* TCaSysComponent::GetSourceParamList() { return FParams.get(); }
+
 TCaSysComponent* TCaSysComponent::GetSubComponent(int Index) const
 {
     return dynamic_cast<TCaSysComponent*>(GetChild(Index));

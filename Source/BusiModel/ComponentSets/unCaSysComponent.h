@@ -9,6 +9,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaCatalogTypes.h"
 #include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Components/unCaSysComponentSourceIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -25,7 +26,7 @@ class TCaSysComponentSet;
 class TCaComponent;
 class TCaTemplateComponent;
 
-class TCaSysComponent : public TCaBaseComponent, public ICaStoreFolder {
+class TCaSysComponent : public TCaBaseComponent, public ICaStoreFolder, public ICaSysComponentSource {
     KVLD_CLASS(TCaSysComponent, TCaBaseComponent)
 
 public:
@@ -33,6 +34,7 @@ public:
     ~TCaSysComponent() override;
 
     TCaCompParamList* GetParamList() override { return FParams.get(); }
+    TObject* GetSourceParamList() override;
     // Parameters by code: the digitizer type ("数字化类型") and the like.
     std::string ParamExprOf(std::string_view Code) override;
     void SetParamExprOf(std::string_view Code, std::string_view Expr) override;

@@ -156,6 +156,8 @@ public:
     // The component's pictures, owned by it; raises "方法未实现！" when their
     // class was not registered.
     virtual ICaComponentImage& GetComponentImage();
+    // Whether it has pictures of its own to answer.
+    bool HasComponentImage() const { return FImage != nullptr; }
     // The units of the parameter; empty when there is none.
     std::string GetParamUnits(std::string_view Code);
     // A parameter of the list is flagged as combined.

@@ -15,6 +15,7 @@ class TCaCompParamList;
 class TCaMemenTo;
 class TObject;
 struct TMessage;
+struct TCaSimpleParam;
 
 // One parameter of the list as a component sees it.
 struct TCaCompParamState {
@@ -101,6 +102,9 @@ public:
     virtual void AppendParamCopy(TObject* Source) = 0;
     // Some parameter was changed by the user.
     virtual bool AnyParamChangedByUser() = 0;
+    // Appends a plain record of every feature parameter ("特征参数"), in order;
+    // how many. Nothing by default.
+    virtual int CollectFeatureParamRecords(std::vector<TCaSimpleParam>& /*List*/) { return 0; }
     // A memento of the list holding its present state.
     virtual std::unique_ptr<TCaMemenTo> SaveParamListState() = 0;
     // The codes of the parameters in list order.

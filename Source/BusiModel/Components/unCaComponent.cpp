@@ -9,13 +9,22 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Rules/unCaDeductItemScratchpad.h"
+#include "BusiModel/Rules/unCaResvLenQDRuleList.h"
+#include "BusiModel/Rules/unCaResvLenRuleList.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
 #include <cmath>
 
-KVLD_DEFINE_CLASS(TCaComponent, TCaBasePrjComp, kvld::NewModelObject<TCaComponent>, {})
+namespace kvld {
+// unCaComponentProps.cpp
+std::span<const TPropInfo> ComponentProps();
+} // namespace kvld
+
+KVLD_DEFINE_CLASS(TCaComponent, TCaBasePrjComp, kvld::NewModelObject<TCaComponent>, kvld::ComponentProps())
 
 TCaComponent::TCaComponent()
 {
@@ -37,7 +46,6 @@ TCaComponent::~TCaComponent()
     ClearChildren();
     FParamAccess = nullptr;
     delete FParams;
-    DeleteRuleLists();
 }
 
 TCaCompParamList* TCaComponent::GetParamList() { return FParamAccess ? FParamAccess->GetCompParamList() : nullptr; }
@@ -48,8 +56,8 @@ void TCaComponent::ApplyParamViewItem(TObject* ViewItem, bool OverwriteChanged, 
 {
     TCaBasePrjComp::ApplyParamViewItem(ViewItem, OverwriteChanged, OverwriteMaterials, Unused);
     // Only the field: clearing through SetIsChanged would also clear the
-    // parameters' own marks. The section shape reports no changed parameter yet.
-    FIsChanged = FParamAccess && FParamAccess->AnyParamChangedByUser();
+    // parameters' own marks.
+    RefreshIsChanged();
     if (!dynamic_cast<ICaParamViewRows*>(ViewItem))
         return;
     for (int i = 0; i < GetChildCount(); ++i)
@@ -138,13 +146,35 @@ int TCaComponent::Calculate()
     return 0;
 }
 
+int TCaComponent::RecalcParams()
+{
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)))
+            child->RecalcParams();
+    return CalculateParams();
+}
+
 std::string TCaComponent::GetInheritedParamExpr(std::string_view Code, std::string_view Default)
 {
-    if (!IsTopComponent())
-        if (auto* top = dynamic_cast<TCaComponent*>(GetTopComponent()); top && top != this)
-            if (const TParamState param = top->ParamStateOf(Code); param.FExists)
-                return param.FResult;
+    const std::string subClass = GetCompSubClass();
+    if (Code == "模板长度" && subClass == "过梁")
+        return GetLintelFormworkLength();
+    if (Code == "随墙厚" && subClass == "构造柱")
+        return IsConstructPillarOnWall();
+    if (IsTopComponent()) {
+        auto* definition = dynamic_cast<ICaComponentSetAccess*>(GetComponentSetObj());
+        return definition ? definition->GetInheritedParamExpr(Code, Default, GetFloor()) : std::string(Default);
+    }
+    if (auto* top = dynamic_cast<TCaComponent*>(GetTopComponent()); top && top != this)
+        if (const TParamState param = top->ParamStateOf(Code); param.FExists)
+            return param.FResult;
     return std::string(Default);
+}
+
+std::string TCaComponent::IsConstructPillarOnWall()
+{
+    auto* shape = dynamic_cast<ICaComponentParameterizeShape*>(GetParameterizeShape());
+    return shape && shape->GetShapeParamExpr("h") == "[宿主!墙体厚度]" ? "是" : "否";
 }
 
 void TCaComponent::NotifyChangedDown(TMessage& Message)
@@ -650,6 +680,7 @@ void TCaComponent::AssignCommon(TCaComponent& Source, bool WithParams)
     FIsMultiPolygonMaster = Source.FIsMultiPolygonMaster;
     FPolygonID = Source.FPolygonID;
     FIsBreakByBoard = Source.FIsBreakByBoard;
+    AssignImageFrom(Source);
     const bool spans = FIfSpanBPComp;
     AssignFlags(Source);
     // The span flag goes with the shape, which only Assign copies.
@@ -691,6 +722,7 @@ void TCaComponent::AssignForCopy(TObject* Source)
     FIsBreakByBoard = source->FIsBreakByBoard;
     FCompFloorIDPath = source->FCompFloorIDPath.view();
     AssignShapeFrom(*source);
+    AssignImageFrom(*source);
     for (const auto& entry : source->FPIDList)
         FPIDList.emplace_back(entry.view());
     AssignFlags(*source);
@@ -775,7 +807,9 @@ void TCaComponent::AssignKeepName(TObject* Source)
     FIsMultiPolygonMaster = source->FIsMultiPolygonMaster;
     FIsBreakByBoard = source->FIsBreakByBoard;
     AssignShapeFrom(*source);
+    AssignImageFrom(*source);
     AssignFlags(*source);
+    AssignRuleResults(*source);
     for (int i = 0; i < GetChildCount() && i < source->GetChildCount(); ++i)
         if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)))
             child->AssignKeepName(source->GetChild(i));

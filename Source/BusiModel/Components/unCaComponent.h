@@ -27,6 +27,7 @@
 #include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Rules/kvldRuleCollectModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
+#include "BusiModel/Rules/UnCaElevationCalc.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <bitset>
@@ -43,7 +44,7 @@ class TCaDigitizerShape;
 class TCaMultiPolygon;
 class TCaMultiPolygonList;
 class TStrings;
-struct TWallRelaRecord;
+struct TCaSimpleParam;
 
 class TCaComponent : public TCaBasePrjComp,
                      public ICaInheritedParamSource,
@@ -63,6 +64,7 @@ class TCaComponent : public TCaBasePrjComp,
                      public ICaComponentDeductionCalc,
                      public kvld::IGirderComponent,
                      public kvld::IElevationComponent,
+                     public kvld::IWallRelaComponent,
                      public ICaSteel {
     KVLD_CLASS(TCaComponent, TCaBasePrjComp)
 
@@ -111,9 +113,18 @@ public:
     // more after a change of kind 3: 0 or the first error code.
     int Calculate() override;
 
-    // The text an inherited parameter takes: a sub-component's is the result
-    // of its top component's parameter of that code; Default otherwise.
+    // The text an inherited parameter takes: a construct pillar's "随墙厚"
+    // whether it stands on its wall; for a top component what its definition
+    // gives on its floor, for a sub-component the result of its top
+    // component's parameter of that code; Default otherwise.
     std::string GetInheritedParamExpr(std::string_view Code, std::string_view Default) override;
+    // "是" when the shape's "h" follows the host wall ("[宿主!墙体厚度]"), else "否".
+    std::string IsConstructPillarOnWall();
+    // A lintel's formwork length in metres as text (unCaComponentLintelFormwork.cpp):
+    // the width of the last door or window on its host wall within its
+    // polygon, or for a master the widths within all its polygon
+    // sub-components added up; "0" without a host.
+    std::string GetLintelFormworkLength();
     // Passes a change from the component to its parameters and, the same
     // way, to every sub-component; the component is no longer calculated.
     void NotifyChangedDown(TMessage& Message);
@@ -156,6 +167,24 @@ public:
     // Whether a quantity is summed over its polygons (a master, or a component
     // with sub-components); never "清单垫层模板" or "清单模板" under the 2008 bill.
     bool IsQtySummed(std::string_view QuantityName);
+
+    // ---- Definition, section and project queries (unCaComponentDefinitionQueries.cpp) ----
+    // Its definition is the current one of the definition list.
+    bool IsCurrentComponentSet();
+    // Parameter "模板支撑高度"; nullptr without it.
+    TCaCompParam* FindFormworkSupportHeightParam();
+    // The project's lintel setting "布过梁条件" in metres; 0 without a project.
+    double GetDistanceFromSysParam();
+    // The section's steel parameter "柱类型"; "边柱" without it.
+    std::string GetPillarKindText();
+    // The expression of "类别"; "基础主梁" without it.
+    std::string GetFoundationBeamKindText();
+    // IsChanged := a parameter of the section shape, else of the list, was
+    // changed by hand.
+    void RefreshIsChanged();
+    // Appends a plain record (code, name, units, expression, type) of every
+    // feature parameter ("特征参数"), in list order.
+    void CollectParams(std::vector<TCaSimpleParam>& List);
 
     // ---- Floor ----
     // A sub-component answers its owner's path.
@@ -257,6 +286,11 @@ public:
     // template GUID; the sub-components but the polygon ones are replaced by
     // new ones filled from the template's.
     void AssignFromTemplate(TCaBaseComponent* Template);
+    // From a system component of the library: the item data, its ID as the
+    // source ID, name, code, notes, direction, parameters and limbs; its
+    // sub-components replace the own ones (each added with the hooks, then
+    // filled the same way); last its pictures. Another object does nothing.
+    virtual void AssignFromSysComponent(TCaBaseComponent* SysComponent);
     // The definition data without position links: code, flags, the
     // parameters merged in; new sub-components for the source's that are no
     // polygon sub-components.
@@ -413,6 +447,9 @@ public:
     void SetFloorsText(std::string_view Value) { FFloorsText = Value; }
     bool GetIsMainEquipment() const { return FIsMainEquipment; }
     void SetIsMainEquipment(bool Value) { FIsMainEquipment = Value; }
+    // Whether the drawing shows the component's line hint; never stored.
+    bool GetShowLineHint() const { return FShowLineHint; }
+    void SetShowLineHint(bool Value) { FShowLineHint = Value; }
     std::string GetCompSummaryIDPath() const { return FCompSummaryIDPath.str(); }
     void SetCompSummaryIDPath(std::string_view Value) override { FCompSummaryIDPath = Value; }
     bool GetDigCalc() const { return FDigCalc; }
@@ -472,6 +509,9 @@ public:
     // every child's too, the last child first.
     bool SetParamValueDeep(std::string_view Code, bool Deep, double Value);
     int CalculateParamsOnly() { return CalculateParams(); }
+    // The sub-components' parameters are evaluated again first, then its own:
+    // the code of its own list (0 for success).
+    int RecalcParams();
     // The polygon component of a number written from 1 ("2": PolygonID 1);
     // nullptr for a text that is no integer or none.
     TCaComponent* GetPolygonComponent(std::string_view Number);
@@ -543,6 +583,16 @@ public:
     void ResetRuleResults();
     // The quota rule lines of the key that the user did not add.
     void RemoveDERuleResultsOf(std::string_view Key);
+    // The component's own bill and quota calculation rules become copies of
+    // List; nothing for nil.
+    void AssignCompQDRule(TCaResvLenQDRuleList* List);
+    void AssignCompDERule(TCaResvLenRuleList* List);
+    // The result list takes the rule item (a bill or quota rule line) as its
+    // own: its index, -1 (not taken) for anything else.
+    int AddQDRuleResult(TObject* RuleItem);
+    int AddDERuleResult(TObject* RuleItem);
+    // The bill rule lines the component of that ID path produced.
+    void RemoveQDRuleResult(std::string_view Key);
 
     // ---- Neighbours and geometry queries (unCaComponentNeighbours.cpp, unCaComponentGeometry.cpp) ----
     // One wall relation segment: its ends and three values the steel analysis reads.
@@ -583,7 +633,12 @@ public:
     std::int32_t GetWallRelaInfoValue(int Index, int Kind) const;
     // One relation info per wall relation record, in order, each naming the
     // components of the record (above, below, on top) by ID path; always true.
-    bool GenWallInfoList(const std::vector<TWallRelaRecord>& Records);
+    bool GenWallInfoList(const std::vector<TWallRelaRecord>& Records) override;
+    // kvld::IWallRelaComponent (with GenWallInfoList): the centre segments of
+    // its drawn shape's polygons on its floor, the polygons from the last; the
+    // first and last vertex of its drawn shape (false without one).
+    std::vector<GLineSeg> GetCentreSegments() override;
+    bool GetDrawnFirstLast(GPointF& First, GPointF& Last) override;
     // The component the relation info at Index names: Kind 0 the one above
     // (the upper wall), 1 the one below, 2 the slab or beam on top; nullptr
     // beyond the infos, for another kind, when none was named or it is gone.
@@ -615,7 +670,8 @@ public:
     bool IsLowestInterFloor(int FloorNo);
     bool IsHighestInterFloor(int FloorNo);
     // Pillars ("柱", "端柱", "暗柱") and concrete walls ("砼墙") clear their three
-    // lists and refill them for the floors of their floor text.
+    // lists and refill them for the floors of their floor text; a wall then
+    // rebuilds its relation infos from them, stretch by stretch.
     void RefreshRelations();
     void RefreshPillarRelations();
     void RefreshWallRelations();
@@ -710,6 +766,9 @@ public:
         if (Kind == 0 || Kind == 1)
             FBottomLapZone = Value;
     }
+    // The label position flags are these two: kind 2 the first (top), kind 1
+    // the second (bottom), kind 0 both.
+    void SetLabelPositionFlags(int Kind, bool Value) { SetLapZone(Kind, Value); }
 
     // The blueprint component's section measures; 0 without one.
     double Area();
@@ -945,6 +1004,8 @@ private:
     void AssignDefinitionFields(TCaComponent& Source);
     void AssignFlags(TCaComponent& Source);
     void AssignParams(TCaComponent& Source);
+    // Its pictures take over Source's files; nothing while either has none.
+    void AssignImageFrom(TCaBaseComponent& Source);
     // The shape becomes a copy of the source's unless they are equal.
     void AssignShapeFrom(TCaComponent& Source);
     // The fields Assign and AssignWithoutChildren share; the parameters when
@@ -986,15 +1047,26 @@ private:
     bool FDigCalcPending = true;
     bool FMainDigCalc = true;
     bool FStoredVisible = true;
+    bool FShowLineHint = false;
     bool FTopLapZone = false;
     bool FBottomLapZone = false;
 
-    // Its own rule lists and rule results, made on first use off the pages.
-    TCaQDRuleResultList* FQDRuleResult = nullptr;
-    TCaDERuleResultList* FDERuleResult = nullptr;
-    TCaResvLenQDRuleList* FCompQDRule = nullptr;
-    TCaResvLenRuleList* FCompDERule = nullptr;
-    TCaDeductItemScratchpad* FDeductItemScratchpad = nullptr;
+    // Its own rule lists and rule results, made on first use off the pages
+    // (unCaComponentRuleLists.cpp).
+    kvld::THeapChild<TCaQDRuleResultList> FQDRuleResult;
+    kvld::THeapChild<TCaDERuleResultList> FDERuleResult;
+    kvld::THeapChild<TCaResvLenQDRuleList> FCompQDRule;
+    kvld::THeapChild<TCaResvLenRuleList> FCompDERule;
+    kvld::THeapChild<TCaDeductItemScratchpad> FDeductItemScratchpad;
+    // The lists made so far take the component as owner again.
+    void OwnRuleLists();
+    // The four lists' elements, in the order the component's element keeps them.
+    void WriteRuleLists(kvld::TStream* Stream);
+    // "CaCompQDRule", "CaCompDERule", "QDRuleResult" and "DERuleResult": the
+    // list is emptied and reads the element; false for another name.
+    bool StartRuleListElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child);
+    // Both rule result lists become copies of Source's.
+    void AssignRuleResults(TCaComponent& Source);
     // Wall start, wall end, girder start, girder end; off the undo pages, as
     // each collection rebuilds them.
     std::unique_ptr<TObject> FEndPointInfos[4];
@@ -1011,7 +1083,6 @@ private:
     std::vector<TCaComponent*> ResolveComps(const kvld::PageVector<kvld::PageString>& Paths);
     TCaMultiPolygonList* SectionPolygonsFor(std::string_view FloorNo);
     bool SectionOutlineFor(std::string_view FloorNo, TArrayGPointF& Points);
-    void DeleteRuleLists();
     // The parameterized shape as a formula scope; nullptr without one.
     ICaScript* ShapeScript() const;
     // The result of a parameter (or of a shape parameter) read as a number; 0.

@@ -9,8 +9,7 @@
 
 TCaDeductItemScratchpad* TCaComponent::GetDeductScratchpad()
 {
-    kvld::MadeOnFirstUse(FDeductItemScratchpad, this);
-    return FDeductItemScratchpad;
+    return kvld::MadeOnFirstUse(FDeductItemScratchpad, this);
 }
 
 void TCaComponent::ClearDeductScratchpad()

@@ -1,5 +1,6 @@
 // The project component's element in the project file: its attributes in the
-// fixed order, its parameters, its nested sub-components and its steel.
+// fixed order, its parameters, its nested sub-components, its rule lists and
+// rule results, and its steel.
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/Floors/unCaFloorText.h"
@@ -123,6 +124,7 @@ int TCaComponent::SaveToStream(kvld::TStream* Stream)
     WriteChild(Stream, FParams, {});
     for (int i = 0; i < GetChildCount(); ++i)
         WriteChild(Stream, GetChild(i), "SUBCOMP");
+    WriteRuleLists(Stream);
     if (ICaComponentSteel* steel = GetCaSteel())
         WriteChild(Stream, steel->GetSteelItem(), "Steel");
     WriteText(Stream, "</" + name + ">");
@@ -196,6 +198,8 @@ int TCaComponent::StartElement(std::string_view Name, const TCaSAXAttributes& At
         ReadOwnAttributes(Attributes);
         return saxContinue;
     }
+    if (StartRuleListElement(Name, Attributes, Child))
+        return saxContinue;
     TObject* none = nullptr;
     if (kvld::SameText(Name, "CPLIST")) {
         if (!FParams)

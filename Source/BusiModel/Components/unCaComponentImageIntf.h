@@ -12,6 +12,8 @@ public:
     virtual void SetFolder(std::string_view Value) = 0;
     virtual std::string GetFileName() const = 0;
     virtual void SetFileName(std::string_view Value) = 0;
+    // Takes over Source's picture files, from where Source keeps them.
+    virtual void AssignImage(ICaComponentImage& Source) = 0;
 
 protected:
     ~ICaComponentImage() = default;

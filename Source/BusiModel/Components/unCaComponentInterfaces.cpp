@@ -12,15 +12,6 @@
 #include "BusiModel/Rules/unCaResvLenRuleList.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
 
-void TCaComponent::DeleteRuleLists()
-{
-    delete std::exchange(FQDRuleResult, nullptr);
-    delete std::exchange(FDERuleResult, nullptr);
-    delete std::exchange(FCompQDRule, nullptr);
-    delete std::exchange(FCompDERule, nullptr);
-    delete std::exchange(FDeductItemScratchpad, nullptr);
-}
-
 // ---- ICaComponent ------------------------------------------------------------------
 
 ICaComponentParameterizeShape* TCaComponent::GetParameterizeShapeIntf()
@@ -81,8 +72,8 @@ TObject* TCaComponent::FindProjectObject(std::string_view IDPath)
 
 TCaResvLenRuleListBase* TCaComponent::GetCompRuleList(bool Quota)
 {
-    TCaResvLenRuleListBase* list = Quota ? static_cast<TCaResvLenRuleListBase*>(FCompDERule)
-                                         : static_cast<TCaResvLenRuleListBase*>(FCompQDRule);
+    TCaResvLenRuleListBase* list = Quota ? static_cast<TCaResvLenRuleListBase*>(FCompDERule.get())
+                                         : static_cast<TCaResvLenRuleListBase*>(FCompQDRule.get());
     return list && list->Count() > 0 ? list : nullptr;
 }
 

@@ -117,6 +117,14 @@ public:
     // Its digitizer-shape parameter with that code (any case); nullptr when
     // none, as by default.
     virtual TCaCompParam* FindDigShapeParam(std::string_view /*Code*/) { return nullptr; }
+    // The expression of its shape parameter with that code (any case); empty
+    // when none, as by default.
+    virtual std::string GetShapeParamExpr(std::string_view /*Code*/) { return {}; }
+    // The expression of its steel parameter with that code (any case) in
+    // Text; false when none, as by default.
+    virtual bool GetSteelParamExpr(std::string_view /*Code*/, std::string& /*Text*/) { return false; }
+    // One of its parameters was changed by hand; false by default.
+    virtual bool AnyShapeParamChanged() { return false; }
 
 protected:
     ~ICaComponentParameterizeShape() = default;

@@ -75,7 +75,7 @@ int TCaComponentList::RecalcStale()
         if (!component)
             Delete(i);
         else if (!component->GetIsCalculated())
-            component->CalculateParamsOnly();
+            component->RecalcParams();
     }
     return GetCalcPool().CalculatePool();
 }

@@ -7,6 +7,8 @@
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldClassInfo.h"
+#include "BusiModel/Components/kvldMadeOnFirstUse.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
 
 namespace {
 
@@ -21,6 +23,25 @@ const kvld::TClassInfo* RebuildPointClass(TCaDigitizerShape& Shape)
                        : kvld::IsLineAreaGraphic(Shape.GetShapeGraphic()) ? "TCaLineAreaParasiticPoint"
                                                                           : "TCaParasiticPoint";
     return kvld::TClassRegistry::Instance().Find(name);
+}
+
+// A copy of the component's list, off the undo pages; none without one.
+template <class T> std::unique_ptr<T> CopyOf(const kvld::THeapChild<T>& List)
+{
+    if (!List)
+        return nullptr;
+    std::unique_ptr<T> copy = kvld::MakeUnrecorded<T>();
+    copy->Assign(List.get());
+    return copy;
+}
+
+// The component's list takes the copy's lines; without a copy it is emptied.
+template <class T> void RestoreFrom(const std::unique_ptr<T>& Copy, kvld::THeapChild<T>& List, TCaComponent& Owner)
+{
+    if (Copy)
+        kvld::MadeOnFirstUse(List, &Owner)->Assign(Copy.get());
+    else if (List)
+        List->Clear();
 }
 
 } // namespace
@@ -105,6 +126,8 @@ void TCaComponentMemenTo::SaveFields(TObject* Object)
     // Kept for as long as the memento, whatever edits are undone meanwhile.
     kvld::TUndoSuspendScope suspended;
     FShape = kvld::CopyParameterizeShape(c.GetParameterizeShape());
+    FQDRuleResult = CopyOf(c.FQDRuleResult);
+    FDERuleResult = CopyOf(c.FDERuleResult);
 }
 
 void TCaComponentMemenTo::RestoreFields(TObject* Object)
@@ -137,6 +160,8 @@ void TCaComponentMemenTo::RestoreFields(TObject* Object)
     c.FPolygonID = FPolygonID;
     c.FGroupID = FGroupID;
     c.FIsBreakByBoard = FIsBreakByBoard;
+    RestoreFrom(FQDRuleResult, c.FQDRuleResult, c);
+    RestoreFrom(FDERuleResult, c.FDERuleResult, c);
     c.TCaBasePrjComp::SetDigitizerColor(FDigitizerColor);
     c.FIsChanged = FIsChanged;
     c.FRegenConstructPillars = FRegenConstructPillars;

@@ -13,6 +13,8 @@
 
 class TCaBaseParameterizeShape;
 class TCaComponent;
+class TCaDERuleResultList;
+class TCaQDRuleResultList;
 
 class TCaComponentMemenTo : public TCaBaseItemMemoTo, public kvld::TMementoChildren<TCaComponentMemenTo> {
     KVLD_CLASS(TCaComponentMemenTo, TCaBaseItemMemoTo)
@@ -77,4 +79,7 @@ private:
     std::unique_ptr<TCaMemenTo> FParams;
     // A copy of the section the component worked with, owned by no one.
     std::unique_ptr<TCaBaseParameterizeShape> FShape;
+    // Copies of the rule result lists; none while the component had made none.
+    std::unique_ptr<TCaQDRuleResultList> FQDRuleResult;
+    std::unique_ptr<TCaDERuleResultList> FDERuleResult;
 };

@@ -464,26 +464,22 @@ std::string TCaComponent::GetSummaryFeatureText()
 
 TCaDERuleResultList* TCaComponent::GetCaDERuleResult()
 {
-    kvld::MadeOnFirstUse(FDERuleResult, this);
-    return FDERuleResult;
+    return kvld::MadeOnFirstUse(FDERuleResult, this);
 }
 
 TCaQDRuleResultList* TCaComponent::GetCaQDRuleResult()
 {
-    kvld::MadeOnFirstUse(FQDRuleResult, this);
-    return FQDRuleResult;
+    return kvld::MadeOnFirstUse(FQDRuleResult, this);
 }
 
 TCaResvLenRuleList* TCaComponent::GetCaCompDERule()
 {
-    kvld::MadeOnFirstUse(FCompDERule, this);
-    return FCompDERule;
+    return kvld::MadeOnFirstUse(FCompDERule, this);
 }
 
 TCaResvLenQDRuleList* TCaComponent::GetCaCompQDRule()
 {
-    kvld::MadeOnFirstUse(FCompQDRule, this);
-    return FCompQDRule;
+    return kvld::MadeOnFirstUse(FCompQDRule, this);
 }
 
 double TCaComponent::GetQDRuleDeductSum(std::string_view QuantityName)
@@ -498,7 +494,7 @@ double TCaComponent::GetDERuleDeductSum(std::string_view QuantityName)
 
 void TCaComponent::ResetRuleResults()
 {
-    const std::initializer_list<TCaBaseRuleResultList*> lists = {FQDRuleResult, FDERuleResult};
+    const std::initializer_list<TCaBaseRuleResultList*> lists = {FQDRuleResult.get(), FDERuleResult.get()};
     for (TCaBaseRuleResultList* list : lists)
         if (list)
             list->ResetResults();
@@ -524,8 +520,8 @@ double TCaComponent::GetRuleDeductTotal(bool Quota, std::string_view Name)
 std::vector<ICaComponent::TRuleResult> TCaComponent::GetRuleResults(bool Quota)
 {
     std::vector<TRuleResult> results;
-    const TCaBaseRuleResultList* list = Quota ? static_cast<TCaBaseRuleResultList*>(FDERuleResult)
-                                              : static_cast<TCaBaseRuleResultList*>(FQDRuleResult);
+    const TCaBaseRuleResultList* list = Quota ? static_cast<TCaBaseRuleResultList*>(FDERuleResult.get())
+                                              : static_cast<TCaBaseRuleResultList*>(FQDRuleResult.get());
     if (!list)
         return results;
     for (int i = 0; i < list->Count(); ++i) {

@@ -33,6 +33,11 @@ ICaComponentProject* ProjectOf(TCaComponent& Component)
     return root == &Component ? nullptr : dynamic_cast<ICaComponentProject*>(root);
 }
 
+std::vector<TObject*> AsObjects(const std::vector<TCaComponent*>& Components)
+{
+    return {Components.begin(), Components.end()};
+}
+
 TCaDigitizerShape* AddedShapeOf(TObject* BluePrint)
 {
     auto* component = dynamic_cast<ICaBluePrintComponent*>(BluePrint);
@@ -220,6 +225,8 @@ void TCaComponent::RefreshWallRelations()
     double highest = 0;
     if (FloorSpanOf(*this, lowest, highest))
         FillWallRelatedLists(highest, GetParentBluePrintCompObj(), lowest);
+    BuildWallRelaInfos(this, AsObjects(GetAboveCompList()), AsObjects(GetBelowCompList()),
+                       AsObjects(GetTopInterSectCompList()));
 }
 
 void TCaComponent::FillPillarRelatedLists(double HighestFloor, TObject* BluePrint, double LowestFloor)

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TCaBaseComponent;
+class TCaBaseFloor;
 class TObject;
 
 class ICaComponentSetAccess {
@@ -29,6 +31,15 @@ public:
     virtual bool GetVisible() const { return true; }
     virtual void SetVisible(bool /*Value*/) {}
     virtual TCompSetSoure GetCompSetSoure() const { return ctProject; }
+    // It is the current definition of the list that owns it; false by default.
+    virtual bool IsCurrentOfList() const { return false; }
+    // The expression a parameter of its components takes on Floor while it
+    // follows the definition; Default when the definition gives none.
+    virtual std::string GetInheritedParamExpr(std::string_view /*Code*/, std::string_view Default,
+                                              TCaBaseFloor* /*Floor*/)
+    {
+        return std::string(Default);
+    }
 
 protected:
     ~ICaComponentSetAccess() = default;

@@ -45,6 +45,9 @@ TObject* TCaComponent::FindSteelByID(std::string_view ID)
 void TCaComponent::SetOwner(TObject* Owner)
 {
     TCaBasePrjComp::SetOwner(Owner);
+    if (FParams)
+        FParams->SetOwner(this);
+    OwnRuleLists();
     if (FCaSteel)
         FCaSteel->SetOwner(this);
     if (TCaBaseParameterizeShape* shape = GetOwnParameterizeShape())

@@ -269,16 +269,16 @@ void TCaComponent::ApplyChangeMessage(TMessage& Message)
         }
         if (isCopy && info->Source && info->Source->ClassName() != std::string_view("TCaCompParam"))
             ForwardChangeNotify(ParamListObject(), this, cdDownward, info->Source, kind);
-        ForwardChangeNotify(FQDRuleResult, this, cdDownward, nullptr, kind);
-        ForwardChangeNotify(FDERuleResult, this, cdDownward, nullptr, kind);
+        ForwardChangeNotify(FQDRuleResult.get(), this, cdDownward, nullptr, kind);
+        ForwardChangeNotify(FDERuleResult.get(), this, cdDownward, nullptr, kind);
         return;
     }
     TCaBaseItemNotify* source = info->Source;
     ForwardChangeNotify(ParamListObject(), this, cdDownward, source, kind);
     // The drawing-sheet component tells the shapes it holds itself.
     ForwardChangeNotify(GetOwnParameterizeShape(), this, cdDownward, nullptr, kind);
-    ForwardChangeNotify(FQDRuleResult, this, cdDownward, nullptr, kind);
-    ForwardChangeNotify(FDERuleResult, this, cdDownward, nullptr, kind);
+    ForwardChangeNotify(FQDRuleResult.get(), this, cdDownward, nullptr, kind);
+    ForwardChangeNotify(FDERuleResult.get(), this, cdDownward, nullptr, kind);
     // A handler may add or remove sub-components: the index is checked again
     // before every step.
     for (int i = GetChildCount() - 1; i >= 0; --i)

@@ -3,7 +3,10 @@
 // the slabs the wall touches on its floor. The vertical wall bars read them.
 #include "BusiModel/Components/unCaComponent.h"
 
-#include "BusiModel/Rules/UnCaElevationCalc.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
+#include "BusiModel/Geometry/unCaMultiPolygonSegment.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 namespace {
 
@@ -27,6 +30,35 @@ bool TCaComponent::GenWallInfoList(const std::vector<TWallRelaRecord>& Records)
             FWallRelaCompPaths.emplace_back(component ? component->GetIDPath() : std::string());
         }
     }
+    return true;
+}
+
+std::vector<GLineSeg> TCaComponent::GetCentreSegments()
+{
+    std::vector<GLineSeg> segments;
+    const TCaMultiPolygonList* polygons = GetDrawnShape() ? GetFloorPolygons() : nullptr;
+    if (!polygons)
+        return segments;
+    for (int p = polygons->GetCount() - 1; p >= 0; --p) {
+        const TCaMultiPolygon* polygon = polygons->GetPolygon(p);
+        if (!polygon)
+            continue;
+        const TCaMultiPolygonThreeSegmentList& line = polygon->GetLine().GetThreeSegments();
+        for (int t = 0; t < line.GetCount(); ++t)
+            if (const TCaMultiPolygonThreeSegment* segment = line.GetThreeSegment(t))
+                segments.push_back(segment->GetCentre().GetSegment());
+    }
+    return segments;
+}
+
+bool TCaComponent::GetDrawnFirstLast(GPointF& First, GPointF& Last)
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    const int count = shape ? shape->GetVertexCount() : 0;
+    if (count < 1)
+        return false;
+    shape->GetVertex(0, First.X, First.Y);
+    shape->GetVertex(count - 1, Last.X, Last.Y);
     return true;
 }
 

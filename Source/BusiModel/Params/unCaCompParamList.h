@@ -239,6 +239,7 @@ public:
     void RemoveParamOfCode(std::string_view Code) override;
     void AppendParamCopy(TObject* Source) override;
     bool AnyParamChangedByUser() override { return AnyParamChanged(); }
+    int CollectFeatureParamRecords(std::vector<TCaSimpleParam>& List) override { return CollectFeatureParams(List); }
     std::unique_ptr<TCaMemenTo> SaveParamListState() override;
     std::vector<std::string> GetParamCodes() override;
     TCaCompQtyParts GetQtyParts(std::string_view Code, bool WithTexts) override;

@@ -83,8 +83,8 @@ public:
     virtual std::vector<GLineSeg> GetCentreSegments() = 0;
     // The first and the last vertex of its drawn shape; false without one.
     virtual bool GetDrawnFirstLast(GPointF& First, GPointF& Last) = 0;
-    // A wall turns the records into its relation infos.
-    virtual void GenWallInfoList(const std::vector<TWallRelaRecord>& Records) = 0;
+    // A wall turns the records into its relation infos; true.
+    virtual bool GenWallInfoList(const std::vector<TWallRelaRecord>& Records) = 0;
 
 protected:
     ~IWallRelaComponent() = default;

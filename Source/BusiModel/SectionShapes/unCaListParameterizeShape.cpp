@@ -241,6 +241,22 @@ TCaCompParam* TCaListParameterizeShape::FindDigShapeParam(std::string_view Code)
     return FDigShapeParamList->FindParamByCode(Code);
 }
 
+std::string TCaListParameterizeShape::GetShapeParamExpr(std::string_view Code)
+{
+    std::string text;
+    FShapeParamList->GetParamExprByCode(Code, text);
+    return text;
+}
+
+bool TCaListParameterizeShape::GetSteelParamExpr(std::string_view Code, std::string& Text)
+{
+    TCaCompSteelParam* param = FSteelParamList->FindParamByCode(Code);
+    if (!param)
+        return false;
+    Text = param->GetParamExpr();
+    return true;
+}
+
 bool TCaListParameterizeShape::AnySteelParamChanged() const
 {
     if (FSteelParamList->GetIHSSC())

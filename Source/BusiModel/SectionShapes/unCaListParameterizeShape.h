@@ -207,6 +207,9 @@ public:
     bool GetSectionExtendArea(int Index, TArrayGPointF& Points, double& EL) override;
     // Its digitizer-shape parameter with that code, in any case.
     TCaCompParam* FindDigShapeParam(std::string_view Code) override;
+    std::string GetShapeParamExpr(std::string_view Code) override;
+    bool GetSteelParamExpr(std::string_view Code, std::string& Text) override;
+    bool AnyShapeParamChanged() override { return AnyParamChanged(); }
 
     // ---- Offsets and sizes ----
     // The base sends change message 2026 downwards, kind 3.

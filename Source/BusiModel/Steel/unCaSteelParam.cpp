@@ -38,6 +38,7 @@ const kvld::TPropInfo kSteelParamProps[] = {
     kvld::Prop<&TCaSteelParam::GetScriptResult, &TCaSteelParam::SetScriptResult>("ScriptResult"),
     kvld::Prop<&TCaSteelParam::GetUnits, &TCaSteelParam::SetUnits>("Units"),
     kvld::Prop<&TCaSteelParam::GetParamError>("ParamError"),
+    kvld::Prop<&TCaSteelParam::GetParamType, &TCaSteelParam::SetParamType>("ParamType"),
 };
 
 } // namespace

@@ -147,6 +147,8 @@ TEST(ComponentChanges, TheListPassesChangesDownToEveryComponentAndRecalculatesSt
     TCaComponent* a = kvld::test::AddToList(*list, "A", "柱", "框架柱");
     TCaComponent* b = kvld::test::AddToList(*list, "B", "柱", "框架柱");
     kvld::test::AddParam(*b, "高", "3", ptNumber);
+    TCaComponent* sub = kvld::test::AddChildComponent(*b, "b1");
+    kvld::test::AddParam(*sub, "宽", "2", ptNumber);
     ForwardChangeNotify(list.get(), nullptr, cdDownward, nullptr, 7);
     EXPECT_TRUE(a->HasChangedKind(7));
     EXPECT_TRUE(b->HasChangedKind(7));
@@ -157,6 +159,7 @@ TEST(ComponentChanges, TheListPassesChangesDownToEveryComponentAndRecalculatesSt
     list->SetCalculated(false);
     EXPECT_EQ(list->RecalcStale(), 0);
     EXPECT_TRUE(b->GetParamList()->GetIsCalculated());
+    EXPECT_TRUE(sub->GetParamList()->GetIsCalculated()) << "its sub-components' parameters too";
     EXPECT_FALSE(list->GetCalculated()) << "the flag is left as it was";
 }
 

@@ -71,7 +71,10 @@ TEST(ComponentElement, ANestedSubComponentTreeRoundTrips)
     kvld::test::AddChildComponent(*component, "b");
     const std::string written = kvld::test::Written(*component);
     EXPECT_NE(written.find("<SUBCOMP ID="), std::string::npos);
-    EXPECT_NE(written.find("</SUBCOMP><Steel "), std::string::npos) << "nested, the owner's steel after it: " << written;
+    EXPECT_NE(written.find("</SUBCOMP><CaCompQDRule></CaCompQDRule><CaCompDERule></CaCompDERule>"
+                           "<QDRuleResult></QDRuleResult><DERuleResult></DERuleResult><Steel "),
+              std::string::npos)
+        << "nested, the owner's rule lists and steel after it: " << written;
 
     auto read = kvld::MakeObject<TCaComponent>();
     std::string error;

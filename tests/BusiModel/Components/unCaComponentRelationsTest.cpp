@@ -20,6 +20,9 @@
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/Shapes/unCaShapePoint.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
+#include "BusiModel/Geometry/unCaMultiPolygonSegment.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +97,43 @@ TEST_F(ComponentRelations, AWallOnTheLowestInterFloorHasNothingBelowAndItsSuppor
     lowest->RefreshRelations();
     EXPECT_TRUE(lowest->GetBelowCompList().empty()) << "nothing lies below the lowest inter floor";
     EXPECT_EQ(Names(lowest->GetAboveCompList()), TNames{"砼墙1"});
+}
+
+TEST_F(ComponentRelations, AWallRecordsWhatStandsOnAndCarriesEachStretch)
+{
+    // The centre line each drawn rectangle's polygon keeps for its floor.
+    const auto centre = [](TCaComponent* Component, double X1, double X2, double Y) {
+        TCaMultiPolygon* polygon = Component->GetFloorPolygons()->GetPolygon(0);
+        polygon->GetLine().GetThreeSegments().AddNew().SetCentreLine({X1, Y}, {X2, Y}, nullptr, 0, 0);
+        return Component;
+    };
+    TCaComponent* below = centre(Draw("梁", "连梁", "1", 0, 0, 6000, 300), 0, 6000, 150);
+    TCaComponent* wall = centre(Draw("墙", "砼墙", "2", 0, 0, 6000, 200), 0, 6000, 100);
+    TCaComponent* upper = centre(Draw("墙", "砼墙", "3", 0, 0, 3000, 200), 0, 3000, 100);
+    ASSERT_EQ(wall->GetCentreSegments().size(), 1U);
+
+    wall->RefreshRelations();
+    const auto& infos = wall->GetWallRelaCompInfoList();
+    ASSERT_EQ(infos.size(), 2U) << "the upper wall splits the stretch";
+    for (int i = 0; i < 2; ++i) {
+        const auto& info = infos[static_cast<std::size_t>(i)];
+        const bool underUpper = std::min(info.FStartX, info.FEndX) < 3000 - 1;
+        EXPECT_DOUBLE_EQ(std::abs(info.FEndX - info.FStartX), 3000) << i;
+        EXPECT_DOUBLE_EQ(info.FStartY, 100) << i;
+        EXPECT_EQ(wall->GetWallRelatedComponent(i, 0), underUpper ? upper : nullptr) << i;
+        EXPECT_EQ(wall->GetWallRelatedComponent(i, 1), below) << "the beam carries both stretches";
+        EXPECT_EQ(wall->GetWallRelatedComponent(i, 2), nullptr) << "nothing at the top";
+    }
+
+    // Without a drawing the infos of an earlier refresh go.
+    auto undrawn = kvld::MakeObject<TCaComponent>();
+    undrawn->SetCompSubClass("砼墙");
+    undrawn->GenWallInfoList(std::vector<TWallRelaRecord>{TWallRelaRecord{{0, 0}, {1, 0}}});
+    undrawn->RefreshRelations();
+    EXPECT_TRUE(undrawn->GetWallRelaCompInfoList().empty());
+    GPointF first;
+    GPointF last;
+    EXPECT_FALSE(undrawn->GetDrawnFirstLast(first, last));
 }
 
 TEST_F(ComponentRelations, OnlyOverlappingSlabsOfItsFloorRaiseTheSlabThickness)

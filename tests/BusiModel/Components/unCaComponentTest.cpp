@@ -7,6 +7,8 @@
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +375,34 @@ TEST(Component, AssignFromATemplateKeepsThePolygonSubComponents)
     const std::string before = component->GetName();
     component->AssignFromTemplate(component.get());
     EXPECT_EQ(component->GetName(), before) << "no template: nothing";
+}
+
+TEST(Component, ATopComponentInheritsWhatItsDefinitionGives)
+{
+    TDrawnFixture drawn("梁");
+    {
+        kvld::TUndoSuspendScope suspended;
+        drawn.FTemplate->GetParamList()->AddParam("长度", "长度", etEditBox, pitInput, ptText, "", false, "300");
+    }
+    auto component = kvld::test::NewComponent("KL1");
+    component->SetOwner(&drawn.FRoot);
+    component->SetBluePrintComponentIDPath("BP");
+    EXPECT_EQ(component->GetInheritedParamExpr("长度", "9"), "300");
+    EXPECT_EQ(component->GetInheritedParamExpr("无此参数", "9"), "9") << "the definition gives none";
+
+    auto pillar = kvld::test::NewComponent("GZ1");
+    pillar->SetCompSubClass("构造柱");
+    EXPECT_EQ(pillar->GetInheritedParamExpr("随墙厚", "是"), "否") << "without a shape it does not follow a wall";
+    EXPECT_EQ(pillar->IsConstructPillarOnWall(), "否");
+    auto shape = kvld::CreateParameterizeShape("TCaRectangleWindowParameterizeShape");
+    auto* list = dynamic_cast<TCaListParameterizeShape*>(shape.get());
+    ASSERT_NE(list, nullptr);
+    list->InitNewShape();
+    list->GetShapeParamList()->SetParamExprByCode("h", "[宿主!墙体厚度]");
+    pillar->SetParameterizeShape(std::move(shape));
+    EXPECT_EQ(pillar->GetInheritedParamExpr("随墙厚", "否"), "是");
+    list->GetShapeParamList()->SetParamExprByCode("h", "240");
+    EXPECT_EQ(pillar->IsConstructPillarOnWall(), "否");
 }
 
 TEST(Component, PolygonSubComponents)

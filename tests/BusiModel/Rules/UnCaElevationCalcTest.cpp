@@ -28,7 +28,11 @@ public:
         Last = FLine.P1;
         return true;
     }
-    void GenWallInfoList(const std::vector<TWallRelaRecord>& Records) override { FRecords = Records; }
+    bool GenWallInfoList(const std::vector<TWallRelaRecord>& Records) override
+    {
+        FRecords = Records;
+        return true;
+    }
 
     GLineSeg FLine;
     std::vector<TWallRelaRecord> FRecords;

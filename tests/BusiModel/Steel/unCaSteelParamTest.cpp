@@ -165,6 +165,11 @@ TEST(SteelParamList, ParametersPublishTheirValuesAndShowTheirReferences)
     EXPECT_EQ(text, "1200");
     ASSERT_TRUE(GetStrPropByName(&length, "ParamError", text));
     EXPECT_EQ(text, "正确");
+    std::int32_t type = -1;
+    ASSERT_TRUE(GetOrdPropByName(&length, "ParamType", type));
+    EXPECT_EQ(type, ptNumber);
+    ASSERT_TRUE(SetOrdPropByName(&length, "ParamType", ptText));
+    EXPECT_EQ(length.GetParamType(), ptText) << "the type is written by name too";
     // The display form, the list leaving its own codes to the translator.
     EXPECT_EQ(length.GetParamMathExpr(), "<h>×2");
 
