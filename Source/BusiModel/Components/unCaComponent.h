@@ -8,7 +8,6 @@
 // no class of its own in the component factory.
 #include "BusiModel/Components/unCaBasePrjComp.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
-#include "BusiModel/Components/unCaCompBZPosition.h"
 #include "BusiModel/Components/unCaComponentSteelIntf.h"
 #include "BusiModel/Components/unCaGirderLableComponentIntf.h"
 #include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
@@ -1136,9 +1135,6 @@ public:
     void RebuildSteelAlt();
     // The label handed to its steel; true.
     bool ApplyGirderLable(TObject* Label);
-    // Kind 0 both label-position flags, 1 the second, 2 the first.
-    void SetLabelPositionFlags(int Kind, bool Value) { FCompBZPosition.SetFlags(Kind, Value); }
-    const TCaCompBZPosition& GetCompBZPosition() const { return FCompBZPosition; }
     // The steel's bars made again from its notations; nothing before its
     // steel is made.
     void RefreshSteelAnalysis();
@@ -1149,7 +1145,6 @@ private:
     ICaCalculate* SteelCalculation();
     void RebuildAndRecalculate();
 
-    TCaCompBZPosition FCompBZPosition;
     // Last of the fields: freed first, while the component is still whole.
     kvld::THeapChild<TCaBaseItem> FCaSteel;
 };

@@ -117,8 +117,8 @@ TEST_F(ComponentSteelRoad, WithoutTheModelsSteelTheBarsAreMadeButNotCalculated)
     FGirder->SetLabelPositionFlags(0, true);
     EXPECT_EQ(FGirder->RecalcSteel(), 0);
     EXPECT_EQ(Lengths(*FGirder), (std::vector<double>{6375, 6375}));
-    EXPECT_FALSE(FGirder->GetCompBZPosition().FFirst);
-    EXPECT_FALSE(FGirder->GetCompBZPosition().FSecond);
+    EXPECT_FALSE(FGirder->HasTopLapZone());
+    EXPECT_FALSE(FGirder->HasBottomLapZone());
 }
 
 TEST_F(ComponentSteelRoad, AChangeLeavesTheBarsToBeCalculatedAgain)
@@ -153,8 +153,8 @@ TEST_F(ComponentSteelRoad, LabelPositionFlagsBySetKind)
     for (const TCase& c : {TCase{0, true, true}, TCase{1, false, true}, TCase{2, true, false}, TCase{3, false, false}}) {
         FGirder->SetLabelPositionFlags(0, false);
         FGirder->SetLabelPositionFlags(c.Kind, true);
-        EXPECT_EQ(FGirder->GetCompBZPosition().FFirst, c.First) << c.Kind;
-        EXPECT_EQ(FGirder->GetCompBZPosition().FSecond, c.Second) << c.Kind;
+        EXPECT_EQ(FGirder->HasTopLapZone(), c.First) << c.Kind;
+        EXPECT_EQ(FGirder->HasBottomLapZone(), c.Second) << c.Kind;
     }
 }
 
