@@ -2,6 +2,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
 #include "BusiModel/ComponentSets/kvldSectionSteel.h"
+#include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
 
 bool TCaBluePrintComponent::IsSeismic() { return TCaBasePrjComp::IsSeismic(); }
 
@@ -19,6 +20,16 @@ void TCaBluePrintComponent::RebuildSectionOutline() { kvld::RebuildSectionOutlin
 bool TCaBluePrintComponent::GetExtendAreaOutlines(std::vector<std::vector<GPointF>>& Areas)
 {
     return kvld::SectionExtendAreas(GetParameterizeShape(), Areas);
+}
+
+std::vector<TDrawnSectionBar> TCaBluePrintComponent::GetDrawnLongBars()
+{
+    std::vector<TDrawnSectionBar> bars;
+    const TCaLongSteelList& shapes = FSteelShapeManager.GetLongBars();
+    for (int i = 0; i < shapes.GetCount(); ++i)
+        if (const TCaCustomSteelDigitizerShape* shape = shapes.GetSteelShape(i); shape && shape->GetValid())
+            bars.push_back({shape->GetSIX(), shape->GetSteelLevel(), shape->GetDiameter()});
+    return bars;
 }
 
 void TCaBluePrintComponent::ResetSectionSteel()

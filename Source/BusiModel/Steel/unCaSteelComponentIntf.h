@@ -4,12 +4,22 @@
 // above the steel layer and implement it.
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TCaCustomParamPointList;
 class TObject;
+
+// A long bar the user placed in a component's drawn section: the shape's
+// number, grade letters and diameter (those of a shape without steel data
+// are "B" and 20).
+struct TDrawnSectionBar {
+    std::int32_t Number = 0;
+    std::string Grade = "B";
+    double Diameter = 20;
+};
 
 class ICaSteelComponent {
 public:
@@ -42,6 +52,9 @@ public:
     // The points of every extend area of the section shape, area after area,
     // up to the first area without a point list; false without a section.
     virtual bool GetExtendAreaOutlines(std::vector<std::vector<GPointF>>& /*Areas*/) { return false; }
+    // The long bars in effect in the section's steel layout, in layout order;
+    // none here.
+    virtual std::vector<TDrawnSectionBar> GetDrawnLongBars() { return {}; }
 
 protected:
     ~ICaSteelComponent() = default;

@@ -73,6 +73,13 @@ bool IsDrawnPillarSection(TObject* Component)
     return form && form->GetParamExpr() != "矩形";
 }
 
+std::vector<TDrawnSectionBar> DrawnLongBars(TObject* Component)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Component);
+    auto* sheet = component ? dynamic_cast<ICaSteelComponent*>(component->GetBluePrintComponentObj()) : nullptr;
+    return sheet ? sheet->GetDrawnLongBars() : std::vector<TDrawnSectionBar>{};
+}
+
 TPillarHoopNotation SplitPillarHoop(std::string_view Text)
 {
     TPillarHoopNotation split;

@@ -4,6 +4,7 @@
 
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
+#include "BusiModel/SteelCalcKinds/unCaPillarCompBLongSteel.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,39 @@ TEST_F(DrawnPillarSteelData, AnchorageZoneHoopsByWhatThePillarStandsOn)
             kinds.push_back(data->GetCompSteelList()->Items(i)->GetCompSteelType());
         EXPECT_EQ(kinds, item.Kinds) << item.SubClass;
     }
+}
+
+TEST_F(DrawnPillarSteelData, TheBarsPlacedInADrawnSectionGiveMainBarsThenDowels)
+{
+    DrawPillar("2", 0, 0, 500, 500);
+    DrawSection();
+    PlaceBar(3, "C", 25);
+    PlaceBar(7, "C", 20, false);
+    PlaceBar(9, "B", 16);
+    auto data = kvld::MakeObject<TCaPillarCompSteelData>();
+    data->GenerateSteel(FDrawn);
+    TCaCompSingleSteelList& list = *data->GetCompSteelList();
+    // The bar switched off in the layout gives nothing; the numbers are the shapes'.
+    EXPECT_EQ(CodesOf(list), (std::vector<std::string>{"全部纵筋 3", "全部纵筋 9", "插筋 3", "插筋 9"}));
+    ASSERT_EQ(list.GetCount(), 4);
+    for (int i = 0; i < list.GetCount(); ++i) {
+        auto& bar = dynamic_cast<TCaPillarCompAllLongSteel&>(*list.Items(i));
+        const bool first = i % 2 == 0;
+        EXPECT_EQ(bar.GetMadeByNotation(), i < 2) << i;
+        EXPECT_EQ(bar.GetSteelSerialNo(), first ? "1" : "2") << i;
+        EXPECT_EQ(bar.GetSteelLevel(), first ? "C" : "B") << i;
+        EXPECT_EQ(bar.GetSteelDiameter(), first ? "25" : "16") << i;
+        EXPECT_EQ(bar.GetSteelRadical(), "1");
+        EXPECT_EQ(bar.GetSteelJoinType(), "绑扎");
+        EXPECT_EQ(bar.GetPositionInSection(), "内侧钢筋");
+    }
+
+    // A drawn section without placed bars makes no long bars.
+    DrawPillar("3", 2000, 0, 2500, 500);
+    DrawSection();
+    auto empty = kvld::MakeObject<TCaPillarCompSteelData>();
+    empty->GenerateSteel(FDrawn);
+    EXPECT_EQ(empty->GetCompSteelList()->GetCount(), 0);
 }
 
 } // namespace
