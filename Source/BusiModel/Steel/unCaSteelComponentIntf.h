@@ -21,6 +21,20 @@ struct TDrawnSectionBar {
     double Diameter = 20;
 };
 
+// A hoop drawn in a component's section: number, grade and diameter, the
+// dense and normal spacings, its length formula and bar figure, and whether
+// it is the section's outer rectangle hoop.
+struct TDrawnSectionHoop {
+    std::int32_t Number = 0;
+    std::string Grade = "B";
+    double Diameter = 20;
+    double SpacingMin = 0;
+    double SpacingMax = 0;
+    std::string Formula;
+    std::string Picture;
+    bool Outer = false;
+};
+
 class ICaSteelComponent {
 public:
     // The result of "保护层厚度" on the floor instance of the project's current
@@ -55,6 +69,8 @@ public:
     // The long bars in effect in the section's steel layout, in layout order;
     // none here.
     virtual std::vector<TDrawnSectionBar> GetDrawnLongBars() { return {}; }
+    // Every hoop of the section's steel layout, in layout order; none here.
+    virtual std::vector<TDrawnSectionHoop> GetDrawnHoops() { return {}; }
 
 protected:
     ~ICaSteelComponent() = default;

@@ -33,6 +33,8 @@ bool IsDrawnPillarSection(TObject* Component);
 // The long bars placed in the section layout of the component's sheet
 // component, in layout order; none without one.
 std::vector<TDrawnSectionBar> DrawnLongBars(TObject* Component);
+// The hoops drawn in that section layout, in layout order; none without one.
+std::vector<TDrawnSectionHoop> DrawnHoops(TObject* Component);
 // The component stands on the lowest storey above the foundation (the floor
 // below it is the lowest); false without a component.
 bool IsOnLowestStorey(TObject* Component);
