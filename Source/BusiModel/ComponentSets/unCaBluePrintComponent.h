@@ -221,6 +221,10 @@ public:
     bool GetHoopLimbTexts(std::vector<std::string>& Texts) override;
     void RebuildSectionOutline() override;
     bool GetExtendAreaOutlines(std::vector<std::vector<GPointF>>& Areas) override;
+    // The valid long bars of its steel shape manager.
+    std::vector<TDrawnSectionBar> GetDrawnLongBars() override;
+    // The hoops of its steel shape manager.
+    std::vector<TDrawnSectionHoop> GetDrawnHoops() override;
     // Its section steel follows the notations again: the hoops count as
     // changed, no limb-layout hoops; an "端柱" rebuilds its section outline
     // and extend areas first.

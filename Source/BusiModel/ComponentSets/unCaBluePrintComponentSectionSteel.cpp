@@ -2,6 +2,10 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
 #include "BusiModel/ComponentSets/kvldSectionSteel.h"
+#include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
+#include "BusiModel/SteelShapes/unCaHoopSteelShape.h"
+
+#include <utility>
 
 bool TCaBluePrintComponent::IsSeismic() { return TCaBasePrjComp::IsSeismic(); }
 
@@ -19,6 +23,43 @@ void TCaBluePrintComponent::RebuildSectionOutline() { kvld::RebuildSectionOutlin
 bool TCaBluePrintComponent::GetExtendAreaOutlines(std::vector<std::vector<GPointF>>& Areas)
 {
     return kvld::SectionExtendAreas(GetParameterizeShape(), Areas);
+}
+
+std::vector<TDrawnSectionBar> TCaBluePrintComponent::GetDrawnLongBars()
+{
+    std::vector<TDrawnSectionBar> bars;
+    const TCaLongSteelList& shapes = FSteelShapeManager.GetLongBars();
+    for (int i = 0; i < shapes.GetCount(); ++i)
+        if (const TCaCustomSteelDigitizerShape* shape = shapes.GetSteelShape(i); shape && shape->GetValid())
+            bars.push_back({shape->GetSIX(), shape->GetSteelLevel(), shape->GetDiameter()});
+    return bars;
+}
+
+std::vector<TDrawnSectionHoop> TCaBluePrintComponent::GetDrawnHoops()
+{
+    std::vector<TDrawnSectionHoop> hoops;
+    const TCaHoopSteelList& shapes = FSteelShapeManager.GetHoops();
+    const TCaCustomSteelDigitizerShape* outer = FSteelShapeManager.FindOuterRectangleHoop();
+    for (int i = 0; i < shapes.GetCount(); ++i) {
+        const TCaCustomSteelDigitizerShape* shape = shapes.GetSteelShape(i);
+        if (!shape)
+            continue;
+        TDrawnSectionHoop hoop;
+        hoop.Number = shape->GetSIX();
+        hoop.Grade = shape->GetSteelLevel();
+        hoop.Diameter = shape->GetDiameter();
+        TCaCustomSteelDigitizerShapeData* data = shape->GetSteelData();
+        if (const auto* extra =
+                dynamic_cast<const TCaHoopSteelExtendShapeData*>(data ? data->GetExtendShapeData() : nullptr)) {
+            hoop.SpacingMin = extra->GetSpacingMin();
+            hoop.SpacingMax = extra->GetSpacingMax();
+            hoop.Formula = extra->GetHoopSteelExpr();
+            hoop.Picture = extra->GetSteelPicNum();
+        }
+        hoop.Outer = shape == outer;
+        hoops.push_back(std::move(hoop));
+    }
+    return hoops;
 }
 
 void TCaBluePrintComponent::ResetSectionSteel()

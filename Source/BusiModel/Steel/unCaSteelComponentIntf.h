@@ -4,12 +4,36 @@
 // above the steel layer and implement it.
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TCaCustomParamPointList;
 class TObject;
+
+// A long bar the user placed in a component's drawn section: the shape's
+// number, grade letters and diameter (those of a shape without steel data
+// are "B" and 20).
+struct TDrawnSectionBar {
+    std::int32_t Number = 0;
+    std::string Grade = "B";
+    double Diameter = 20;
+};
+
+// A hoop drawn in a component's section: number, grade and diameter, the
+// dense and normal spacings, its length formula and bar figure, and whether
+// it is the section's outer rectangle hoop.
+struct TDrawnSectionHoop {
+    std::int32_t Number = 0;
+    std::string Grade = "B";
+    double Diameter = 20;
+    double SpacingMin = 0;
+    double SpacingMax = 0;
+    std::string Formula;
+    std::string Picture;
+    bool Outer = false;
+};
 
 class ICaSteelComponent {
 public:
@@ -42,6 +66,11 @@ public:
     // The points of every extend area of the section shape, area after area,
     // up to the first area without a point list; false without a section.
     virtual bool GetExtendAreaOutlines(std::vector<std::vector<GPointF>>& /*Areas*/) { return false; }
+    // The long bars in effect in the section's steel layout, in layout order;
+    // none here.
+    virtual std::vector<TDrawnSectionBar> GetDrawnLongBars() { return {}; }
+    // Every hoop of the section's steel layout, in layout order; none here.
+    virtual std::vector<TDrawnSectionHoop> GetDrawnHoops() { return {}; }
 
 protected:
     ~ICaSteelComponent() = default;

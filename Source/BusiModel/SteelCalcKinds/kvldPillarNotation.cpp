@@ -73,6 +73,28 @@ bool IsDrawnPillarSection(TObject* Component)
     return form && form->GetParamExpr() != "矩形";
 }
 
+namespace {
+
+ICaSteelComponent* SheetSteelOf(TObject* Component)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Component);
+    return component ? dynamic_cast<ICaSteelComponent*>(component->GetBluePrintComponentObj()) : nullptr;
+}
+
+} // namespace
+
+std::vector<TDrawnSectionBar> DrawnLongBars(TObject* Component)
+{
+    ICaSteelComponent* sheet = SheetSteelOf(Component);
+    return sheet ? sheet->GetDrawnLongBars() : std::vector<TDrawnSectionBar>{};
+}
+
+std::vector<TDrawnSectionHoop> DrawnHoops(TObject* Component)
+{
+    ICaSteelComponent* sheet = SheetSteelOf(Component);
+    return sheet ? sheet->GetDrawnHoops() : std::vector<TDrawnSectionHoop>{};
+}
+
 TPillarHoopNotation SplitPillarHoop(std::string_view Text)
 {
     TPillarHoopNotation split;

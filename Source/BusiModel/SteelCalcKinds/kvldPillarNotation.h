@@ -2,8 +2,11 @@
 // What the pillar notation analysers read of a pillar: its steel parameters,
 // its type, its section's layout and where it is drawn, the split of its long-bar and
 // hoop notations, and the bars they add to a steel list.
+#include "BusiModel/Steel/unCaSteelComponentIntf.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaBaseCompSteel;
 class TCaBaseSingleSteelList;
@@ -27,6 +30,11 @@ int PillarLayoutKind(TObject* Component);
 // The bars come from the drawn section layout: layout kind 1, or a
 // "截面形式" parameter other than "矩形".
 bool IsDrawnPillarSection(TObject* Component);
+// The long bars placed in the section layout of the component's sheet
+// component, in layout order; none without one.
+std::vector<TDrawnSectionBar> DrawnLongBars(TObject* Component);
+// The hoops drawn in that section layout, in layout order; none without one.
+std::vector<TDrawnSectionHoop> DrawnHoops(TObject* Component);
 // The component stands on the lowest storey above the foundation (the floor
 // below it is the lowest); false without a component.
 bool IsOnLowestStorey(TObject* Component);

@@ -223,8 +223,12 @@ bool TCaConstructPillarAllLongSteelAnalysis::CreateCompSteels(TObject* Component
                                                               std::string_view Text)
 {
     auto* list = dynamic_cast<TCaBaseSingleSteelList*>(Steels);
-    if (!list || !Begin(Component, BarClass) || kvld::IsDrawnPillarSection(Component))
+    if (!list || !Begin(Component, BarClass))
         return false;
+    if (kvld::IsDrawnPillarSection(Component)) {
+        AddBarsFromSection(*list);
+        return true;
+    }
     TCaCompSteelInfoList items;
     items.Parse(Text, true, '+', true);
     // Each bar is filled and brings its own practice bars.
@@ -271,6 +275,22 @@ bool TCaConstructPillarAllLongSteelAnalysis::CreateCompSteels(TObject* Component
     addSide(share.BFirst, 0, first, 5);
     addSide(!share.BFirst, first, rest.size(), share.First + 5);
     return true;
+}
+
+void TCaConstructPillarAllLongSteelAnalysis::AddBarsFromSection(TCaBaseSingleSteelList& List)
+{
+    int serial = 0;
+    for (const TDrawnSectionBar& shape : kvld::DrawnLongBars(FComponent)) {
+        TCaPillarCompLongSteel* bar = AddBar(List, TCaPillarCompAllLongSteel::StaticClassInfo(), {}, shape.Number);
+        if (!bar)
+            continue;
+        const std::string diameter = kvld::FloatToStr(shape.Diameter);
+        bar->SetSteelSerialNo(std::to_string(++serial));
+        bar->SetPositionInSection("内侧钢筋");
+        bar->SetMadeByNotation(true);
+        FillNewBars(List, &TCaPillarCompAllLongSteel::StaticClassInfo(), shape.Grade, diameter);
+        AddPracticeBars(List, "1", shape.Grade, diameter);
+    }
 }
 
 // ---- Registration ----------------------------------------------------------------------------

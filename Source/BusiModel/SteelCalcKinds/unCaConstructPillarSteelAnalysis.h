@@ -97,9 +97,14 @@ public:
     TCaConstructPillarAllLongSteelAnalysis();
     // A rectangular built-in section: the first four bars are corner bars,
     // the others shared out between the B and H sides by the outline; false
-    // when the outline gives no spacing. A drawn section gives none here.
+    // when the outline gives no spacing. A drawn section: its placed bars.
     bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass,
                           TObject* Steels, std::string_view Text) override;
+
+private:
+    // Every bar placed in the drawn section becomes an inner main bar with the
+    // shape's number, grade and diameter, and brings its practice bars.
+    void AddBarsFromSection(TCaBaseSingleSteelList& List);
 };
 
 // The four analysers in the steel analysis factory, the construct-pillar

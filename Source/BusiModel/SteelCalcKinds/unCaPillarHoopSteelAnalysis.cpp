@@ -3,10 +3,15 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
+#include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
 #include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotation.h"
 #include "BusiModel/SteelShapes/unCaHoopSteelMediator.h"
 #include "BusiModel/Steel/kvldGirderText.h"
+#include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <vector>
 
 namespace {
 
@@ -30,6 +35,60 @@ std::string SectionName(TObject* Component)
     return shape ? shape->GetName() : std::string();
 }
 
+// How the hoops drawn in a section become hoop bars.
+struct TDrawnHoopFill {
+    std::string_view Code;    // empty: the bar's own kind word
+    bool WithJoint = false;   // the connection setting of the pillar's bars
+    bool OuterOnly = false;   // only the section's outer rectangle hoop
+    const kvld::TPillarHoopNotation* Notation = nullptr; // overrides grade, diameter and spacings
+};
+
+double SpacingOf(std::string_view Text)
+{
+    double value = 0;
+    return kvld::TryStrToFloat(Text, value) ? value : 0;
+}
+
+// One hoop bar of the class per hoop drawn in the component's section, added
+// to the list (which owns it); answers the bars made.
+std::vector<TCaBaseCompSteel*> AddDrawnHoops(TObject* Component, const kvld::TClassInfo& BarClass,
+                                             TCaBaseSingleSteelList& List, const TDrawnHoopFill& Fill)
+{
+    std::vector<TCaBaseCompSteel*> made;
+    for (const TDrawnSectionHoop& shape : kvld::DrawnHoops(Component)) {
+        if (Fill.OuterOnly && !shape.Outer)
+            continue;
+        auto* hoop = dynamic_cast<TCaPillarCompHoopSteel*>(kvld::AddPillarBar(&List, BarClass));
+        if (!hoop)
+            continue;
+        std::string grade = shape.Grade;
+        std::string diameter = kvld::FloatToStr(shape.Diameter);
+        double dense = shape.SpacingMin;
+        double normal = shape.SpacingMax;
+        if (Fill.Notation) {
+            grade = Fill.Notation->Grade;
+            diameter = Fill.Notation->Diameter;
+            dense = SpacingOf(Fill.Notation->Dense);
+            normal = SpacingOf(Fill.Notation->Normal);
+        }
+        hoop->SetCode(Fill.Code.empty() ? hoop->GetCompSteelType() : std::string(Fill.Code));
+        hoop->SetSteelRadical("1");
+        hoop->SetSteelIndex(shape.Number);
+        hoop->SetSteelSerialNo(hoop->GetCode() + std::to_string(shape.Number));
+        hoop->SetSteelLevel(grade);
+        hoop->SetSteelDiameter(diameter);
+        hoop->SetSteelMin(dense);
+        hoop->SetSteelMax(normal);
+        hoop->SetHoopSteelType(hstCustom);
+        hoop->SetSteelFormula(shape.Formula);
+        hoop->SetSteelPicNum(shape.Picture);
+        if (Fill.WithJoint)
+            hoop->SetSteelJoinType(kvld::ConnectSetting(grade, diameter, "柱"));
+        made.push_back(hoop);
+    }
+    return made;
+}
+
 } // namespace
 
 // ---- Hoops over the height --------------------------------------------------------------------
@@ -43,9 +102,15 @@ bool TCaPillarHoopSteelAnalysis::CreateCompSteels(TObject* Component, std::strin
                                                   const kvld::TClassInfo& BarClass, TObject* Steels,
                                                   std::string_view Text)
 {
-    // The hoops of a drawn section are not made here.
-    if (!IsClass(BarClass, "TCaPillarCompHoopSteel") || IsDrawnHoopSection(Component))
+    if (!IsClass(BarClass, "TCaPillarCompHoopSteel"))
         return false;
+    if (IsDrawnHoopSection(Component)) {
+        TDrawnHoopFill fill;
+        fill.WithJoint = true;
+        if (auto* list = dynamic_cast<TCaBaseSingleSteelList*>(Steels))
+            AddDrawnHoops(Component, BarClass, *list, fill);
+        return true;
+    }
     return TCaPillarSteelAnalysis2::CreateCompSteels(Component, Kind, BarClass, Steels, Text);
 }
 
@@ -62,14 +127,23 @@ bool TCaPillarCoreAreaHoopSteelAnalysis::CreateCompSteels(TObject* Component, st
                                                           std::string_view Text)
 {
     auto* component = dynamic_cast<TCaComponent*>(Component);
-    if (!IsClass(BarClass, "TCaPillarCompCoreAreaHoopSteel") || !component || !component->GetBluePrintComponentObj()
-        || IsDrawnHoopSection(Component))
+    if (!IsClass(BarClass, "TCaPillarCompCoreAreaHoopSteel") || !component || !component->GetBluePrintComponentObj())
         return false;
     std::string notation(Text);
     if (notation.empty()) {
         if (!kvld::PillarSteelParams(Component))
             return false;
         notation = kvld::PillarSteelParam(Component, "箍筋");
+    }
+    if (IsDrawnHoopSection(Component)) {
+        const kvld::TPillarHoopNotation split = kvld::SplitPillarHoop(TrimText(notation));
+        TDrawnHoopFill fill;
+        fill.Code = "箍筋";
+        if (!TrimText(notation).empty())
+            fill.Notation = &split;
+        if (auto* list = dynamic_cast<TCaBaseSingleSteelList*>(Steels))
+            AddDrawnHoops(Component, BarClass, *list, fill);
+        return true;
     }
     return TCaPillarSteelAnalysis2::CreateCompSteels(Component, Kind, BarClass, Steels, notation);
 }
@@ -125,18 +199,31 @@ void TCaPillarHoopSteelInBaseAnalysis::BuildHoops(TObject* Component, const kvld
 {
     auto* component = dynamic_cast<TCaComponent*>(Component);
     const bool rectangle = SectionName(Component) == "矩形";
+    const bool edited = IsEditedSection(Component);
+    // Hoops copied from the drawn section also join the analyser's hoops.
+    const auto copyDrawn = [&](bool OuterOnly) {
+        if (!Steels)
+            return;
+        TDrawnHoopFill fill;
+        fill.Code = "箍筋";
+        fill.OuterOnly = OuterOnly;
+        const std::vector<TCaBaseCompSteel*> made = AddDrawnHoops(Component, BarClass, *Steels, fill);
+        Hoops().insert(Hoops().end(), made.begin(), made.end());
+    };
     if (rectangle && component && component->GetCompSubClass() == "砼柱") {
         const std::string shape = kvld::CalcSettingByCode("矩形柱基础锚固区箍筋形式");
-        // The hoops of an edited section are drawn, not laid out here.
-        if ((shape != "非复合" && shape != "复合") || IsEditedSection(Component))
-            return;
         if (shape == "复合") {
-            TCaPillarSteelAnalysis2::BuildHoops(Component, BarClass, Steels);
-        } else if (!TCaHoopSteelMediator::HasOuterHoopItem(Hoops())) {
-            TCaHoopSteelMediator::CreateHoopItemsForLimbs(Steels, &Hoops(), true, 1, hstBSide, "2", &BarClass);
+            edited ? copyDrawn(false) : TCaPillarSteelAnalysis2::BuildHoops(Component, BarClass, Steels);
+        } else if (shape == "非复合") {
+            if (edited)
+                copyDrawn(true);
+            else if (!TCaHoopSteelMediator::HasOuterHoopItem(Hoops()))
+                TCaHoopSteelMediator::CreateHoopItemsForLimbs(Steels, &Hoops(), true, 1, hstBSide, "2", &BarClass);
         }
         return;
     }
-    if (!IsEditedSection(Component) && rectangle)
+    if (edited || !rectangle)
+        copyDrawn(false);
+    else
         TCaPillarSteelAnalysis2::BuildHoops(Component, BarClass, Steels);
 }

@@ -3,11 +3,14 @@
 // of the beam-column core ("核芯区箍筋") and those in the anchorage zones of
 // its dowels, in a foundation ("基础插筋锚固区箍筋") and in a beam or slab
 // ("梁板插筋锚固区箍筋"), whose count or spacing a calculation setting gives.
+// A drawn or hand-edited section gives the hoops drawn in it instead of the
+// limb layout.
 #include "BusiModel/SteelCalcKinds/unCaPillarSteelAnalysis.h"
 
 class TCaPillarHoopSteelAnalysis : public TCaPillarSteelAnalysis2 {
 public:
     explicit TCaPillarHoopSteelAnalysis(std::string_view Category = "柱", std::string_view SubClass = "砼柱");
+    // A drawn section: its hoops, joined as the pillar's bars.
     bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass,
                           TObject* Steels, std::string_view Text) override;
 };
@@ -16,7 +19,8 @@ class TCaPillarCoreAreaHoopSteelAnalysis : public TCaPillarSteelAnalysis2 {
 public:
     explicit TCaPillarCoreAreaHoopSteelAnalysis(std::string_view Category = "柱", std::string_view SubClass = "砼柱");
     std::string GetErrorMessage() const override { return "核芯区箍筋信息格式输入有误，正确格式如A10@100！"; }
-    // The given notation, else the pillar's hoop notation, in the spacing form.
+    // The given notation, else the pillar's hoop notation, in the spacing form;
+    // on a drawn section's hoops it overrides grade, diameter and spacings.
     bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass,
                           TObject* Steels, std::string_view Text) override;
 };
@@ -32,7 +36,9 @@ public:
                           TObject* Steels, std::string_view Text) override;
     // A rectangular concrete pillar takes the hoop form of the setting
     // "矩形柱基础锚固区箍筋形式": a single outer hoop ("非复合") or the
-    // limb layout ("复合").
+    // limb layout ("复合"), an edited section's drawn outer hoop or all its
+    // drawn hoops. Other sections: the drawn hoops when edited or not
+    // rectangular, else the limb layout.
     void BuildHoops(TObject* Component, const kvld::TClassInfo& BarClass, TCaBaseSingleSteelList* Steels) override;
 
     virtual std::string GetBarClassName() const { return "TCaPillarCompHoopSteelInBase"; }

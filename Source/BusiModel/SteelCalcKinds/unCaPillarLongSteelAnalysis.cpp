@@ -349,6 +349,32 @@ bool AddSideBars(TCaBaseSingleSteelList& List, const TPillarFrame& Frame, bool B
     return set;
 }
 
+// The bars placed in a drawn section: every one a main bar, then every one a
+// dowel ("插筋"), each pass numbered from 1.
+void AddDrawnBars(TCaBaseSingleSteelList& List, TObject* Component)
+{
+    const std::vector<TDrawnSectionBar> drawn = kvld::DrawnLongBars(Component);
+    for (const bool dowel : {false, true}) {
+        int serial = 0;
+        for (const TDrawnSectionBar& shape : drawn) {
+            auto* bar = dynamic_cast<TCaPillarCompLongSteel*>(
+                kvld::AddPillarBar(&List, TCaPillarCompAllLongSteel::StaticClassInfo()));
+            if (!bar)
+                continue;
+            const std::string diameter = kvld::FloatToStr(shape.Diameter);
+            bar->SetMadeByNotation(!dowel);
+            bar->SetCode(dowel ? std::string("插筋") : bar->GetCompSteelType());
+            bar->SetSteelRadical("1");
+            bar->SetSteelIndex(shape.Number);
+            bar->SetSteelSerialNo(std::to_string(++serial));
+            bar->SetSteelDiameter(diameter);
+            bar->SetSteelLevel(shape.Grade);
+            bar->SetSteelJoinType(TCaPillarSteelAnalysis1::GetJoinType(shape.Grade, diameter));
+            MakeInner(*bar);
+        }
+    }
+}
+
 } // namespace
 
 bool TCaPillarAllLongSteelAnalysis::CreateCompSteels(TObject* Component, std::string_view,
@@ -358,9 +384,10 @@ bool TCaPillarAllLongSteelAnalysis::CreateCompSteels(TObject* Component, std::st
     auto* list = dynamic_cast<TCaBaseSingleSteelList*>(Steels);
     if (!list || std::string_view(BarClass.FName) != "TCaPillarCompAllLongSteel")
         return false;
-    // The drawn section's bars are not made here.
-    if (kvld::IsDrawnPillarSection(Component))
-        return false;
+    if (kvld::IsDrawnPillarSection(Component)) {
+        AddDrawnBars(*list, Component);
+        return true;
+    }
     TCaCompSteelInfoList items;
     if (!items.Parse(Text, true, '+', true))
         return false;

@@ -44,7 +44,8 @@ class TCaPillarAllLongSteelAnalysis : public TCaPillarSteelAnalysis1 {
 public:
     explicit TCaPillarAllLongSteelAnalysis(std::string_view Category = "柱", std::string_view SubClass = "砼柱");
     // A rectangular section: the first four bars are corner bars, the others
-    // shared out between the B and H sides by the outline's proportions.
+    // shared out between the B and H sides by the outline's proportions. A
+    // drawn section: every bar placed in it, as main bars and then as dowels.
     bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass,
                           TObject* Steels, std::string_view Text) override;
 };

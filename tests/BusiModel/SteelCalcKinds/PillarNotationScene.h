@@ -127,11 +127,12 @@ protected:
     int Count() const { return FList->GetCount(); }
     template <class T = TCaPillarCompLongSteel> T& Bar(int Index) { return dynamic_cast<T&>(*FList->Items(Index)); }
     // "code index" of every bar, in list order.
-    std::vector<std::string> Codes() const
+    std::vector<std::string> Codes() const { return Codes(*FList); }
+    static std::vector<std::string> Codes(const TCaCompSingleSteelList& List)
     {
         std::vector<std::string> texts;
-        for (int i = 0; i < FList->GetCount(); ++i)
-            texts.push_back(FList->Items(i)->GetCode() + " " + std::to_string(FList->Items(i)->GetSteelIndex()));
+        for (int i = 0; i < List.GetCount(); ++i)
+            texts.push_back(List.Items(i)->GetCode() + " " + std::to_string(List.Items(i)->GetSteelIndex()));
         return texts;
     }
 

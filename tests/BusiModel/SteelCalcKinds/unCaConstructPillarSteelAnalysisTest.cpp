@@ -6,12 +6,17 @@
 
 #include "BusiModel/Steel/unCaBaseSteel.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
+#include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSysSteelList.h"
 #include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaConstructPillarCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/unCaConstructPillarCompSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarCompBLongSteel.h"
+#include "BusiModel/SteelCalcKinds/unCaBaseConstructPillarSteelCalc.h"
 #include "DrawnPillarScene.h"
+#include "support/ProgramSeparator.h"
+
+
 
 #include <gtest/gtest.h>
 
@@ -117,6 +122,55 @@ TEST_F(ConstructPillarBars, TheSteelDataMakesTheBarsOfTheSectionParameters)
     for (int i = 0; i < data->GetCompSteelList()->GetCount(); ++i)
         codes.push_back(data->GetCompSteelList()->Items(i)->GetCode());
     EXPECT_EQ(codes, (std::vector<std::string>{"角筋", "角筋", "角筋", "角筋", "B边纵筋", "B边纵筋"}));
+}
+
+TEST_F(ConstructPillarBars, ADrawnSectionGivesTheBarsPlacedInItWithTheirLengths)
+{
+    RegisterSteelItemClasses();
+    RegisterConstructPillarSteelCalcClasses();
+    FSettings.FValues["填充墙构造柱做法"] = "下部预留钢筋，上部植筋";
+    FDrawn = Draw("柱", "构造柱", "1", 0, 0, 240, 240, {{"底标高", "0"}, {"顶标高", "2850"}});
+    FDrawn->SetParameterizeShape(Rectangle(240, 240));
+    DrawSection();
+    PlaceBar(4, "C", 14);
+    PlaceBar(5, "C", 14, false);
+    PlaceBar(6, "A", 12);
+    TCaBaseCompSteelData* data = dynamic_cast<TCaSteel&>(*FDrawn->GetCaSteel()->GetSteelItem()).GetCompSteelData();
+    ASSERT_NE(dynamic_cast<TCaConstructPillarCompSteelData*>(data), nullptr);
+    data->GenerateSteel(FDrawn);
+    // Each placed bar brings the practice's reserved and planted bars; the
+    // bar switched off in the layout gives nothing.
+    ASSERT_EQ(Codes(*data->GetCompSteelList()),
+              (std::vector<std::string>{"全部纵筋 4", "构造柱预留筋 0", "构造柱植筋 0", "全部纵筋 6", "构造柱预留筋 0",
+                                        "构造柱植筋 0"}));
+    TCaCompSingleSteelList& list = *data->GetCompSteelList();
+    auto& first = dynamic_cast<TCaPillarCompAllLongSteel&>(*list.Items(0));
+    auto& second = dynamic_cast<TCaPillarCompAllLongSteel&>(*list.Items(3));
+    EXPECT_EQ(first.GetSteelSerialNo(), "1");
+    EXPECT_EQ(second.GetSteelSerialNo(), "2");
+    EXPECT_EQ(first.GetSteelLevel() + first.GetSteelDiameter(), "C14");
+    EXPECT_EQ(second.GetSteelLevel() + second.GetSteelDiameter(), "A12");
+    for (TCaPillarCompAllLongSteel* bar : {&first, &second}) {
+        EXPECT_EQ(bar->GetCompSubClass(), "构造柱");
+        EXPECT_EQ(bar->GetPositionInSection(), "内侧钢筋");
+        EXPECT_TRUE(bar->GetMadeByNotation());
+        EXPECT_TRUE(bar->GetGened());
+        EXPECT_EQ(bar->GetSteelRadical(), "1");
+        EXPECT_EQ(bar->GetSteelJoinType(), "绑扎");
+        EXPECT_EQ(bar->GetSteelPicNum(), "0001");
+        EXPECT_EQ(bar->GetSteelFormula(), "[构件!柱高]-[单筋!节点高]-2*[单筋!本层露出长度]-[基础构件!基础厚度]");
+    }
+    EXPECT_EQ(list.Items(1)->GetSteelDiameter(), "14") << "the practice bars take the placed bar's size";
+    EXPECT_EQ(list.Items(4)->GetSteelDiameter(), "12");
+
+    // The calculator evaluates them: the pillar's height, and the plain bar
+    // its two hooks.
+    kvld::test::TProgramSeparator separator;
+    TCaCenterConstructPillarSteelCalc calc;
+    calc.SetCompSteelList(&list);
+    calc.Execute();
+    EXPECT_DOUBLE_EQ(first.GetSteelLength(), 2850);
+    EXPECT_DOUBLE_EQ(second.GetSteelLength(), 2850 + 12.5 * 12);
 }
 
 TEST_F(ConstructPillarBars, TheDefinitionItemTakesTheNotation)

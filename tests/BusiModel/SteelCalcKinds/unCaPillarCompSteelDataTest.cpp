@@ -4,6 +4,11 @@
 
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
+#include "BusiModel/Steel/unCaSteel.h"
+#include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/unCaPillarCompBLongSteel.h"
+#include "SteelCalcScene.h"
+#include "support/ProgramSeparator.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +18,6 @@
 namespace {
 
 using PillarSteelData = kvld::test::PillarNotationScene;
-
-std::vector<std::string> CodesOf(TCaCompSingleSteelList& List)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < List.GetCount(); ++i)
-        texts.push_back(List.Items(i)->GetCode() + " " + std::to_string(List.Items(i)->GetSteelIndex()));
-    return texts;
-}
 
 TEST_F(PillarSteelData, RegisteredForConcreteEndAndHiddenPillars)
 {
@@ -39,7 +36,7 @@ TEST_F(PillarSteelData, NotationsGiveOneNumberPerMainBarAndDowel)
     SetParam("箍筋", "A10@100/200");
     auto data = kvld::MakeObject<TCaPillarCompSteelData>();
     data->GenerateSteel(FPillar.get());
-    EXPECT_EQ(CodesOf(*data->GetCompSteelList()),
+    EXPECT_EQ(Codes(*data->GetCompSteelList()),
               (std::vector<std::string>{"角筋 1", "角部插筋 1", "角筋 2", "角部插筋 2", "角筋 3", "角部插筋 3",
                                         "角筋 4", "角部插筋 4", "B边纵筋 5", "B边插筋 5", "B边纵筋 6", "B边插筋 6",
                                         "箍筋 1"}));
@@ -86,6 +83,53 @@ TEST_F(DrawnPillarSteelData, AnchorageZoneHoopsByWhatThePillarStandsOn)
             kinds.push_back(data->GetCompSteelList()->Items(i)->GetCompSteelType());
         EXPECT_EQ(kinds, item.Kinds) << item.SubClass;
     }
+}
+
+TEST_F(DrawnPillarSteelData, TheBarsPlacedInADrawnSectionGiveMainBarsThenDowelsWithTheirLengths)
+{
+    RegisterSteelItemClasses();
+    RegisterPillarSteelCalcClasses();
+    FDrawn = Draw("柱", "砼柱", "2", 0, 0, 500, 500, {{"底标高", "0"}, {"顶标高", "3600"}});
+    FDrawn->SetParameterizeShape(Rectangle(500, 500));
+    DrawSection();
+    PlaceBar(3, "C", 25);
+    PlaceBar(7, "C", 20, false);
+    PlaceBar(9, "B", 16);
+    TCaBaseCompSteelData* data = dynamic_cast<TCaSteel&>(*FDrawn->GetCaSteel()->GetSteelItem()).GetCompSteelData();
+    ASSERT_NE(dynamic_cast<TCaPillarCompSteelData*>(data), nullptr);
+    data->GenerateSteel(FDrawn);
+    TCaCompSingleSteelList& list = *data->GetCompSteelList();
+    // The bar switched off in the layout gives nothing; the numbers are the shapes'.
+    ASSERT_EQ(Codes(list), (std::vector<std::string>{"全部纵筋 3", "全部纵筋 9", "插筋 3", "插筋 9"}));
+    for (int i = 0; i < list.GetCount(); ++i) {
+        auto& bar = dynamic_cast<TCaPillarCompAllLongSteel&>(*list.Items(i));
+        const bool first = i % 2 == 0;
+        EXPECT_EQ(bar.GetMadeByNotation(), i < 2) << i;
+        EXPECT_EQ(bar.GetSteelSerialNo(), first ? "1" : "2") << i;
+        EXPECT_EQ(bar.GetSteelLevel() + bar.GetSteelDiameter(), first ? "C25" : "B16") << i;
+        EXPECT_EQ(bar.GetSteelRadical(), "1");
+        EXPECT_EQ(bar.GetSteelJoinType(), "绑扎");
+        EXPECT_EQ(bar.GetPositionInSection(), "内侧钢筋");
+    }
+
+    // The calculator gives the main bars their length by the rules; the
+    // dowels stay without one, as nothing stands below.
+    kvld::test::TProgramSeparator separator;
+    kvld::test::TRuleCalc<kvld::TPillarFloorSteelCalc> calc;
+    calc.FRules = {{"主筋|主筋上", "[构件!柱高]-500"}, {"主筋|主筋下", "500"}, {"插筋|", "800"}};
+    calc.SetCompSteelList(&list);
+    calc.Execute();
+    EXPECT_DOUBLE_EQ(list.Items(0)->GetSteelLength(), 3600);
+    EXPECT_DOUBLE_EQ(list.Items(1)->GetSteelLength(), 3600);
+    EXPECT_DOUBLE_EQ(list.Items(2)->GetSteelLength(), 0);
+
+    // A drawn section without placed bars makes no long bars.
+    FDrawn = Draw("柱", "砼柱", "3", 2000, 0, 2500, 500);
+    FDrawn->SetParameterizeShape(Rectangle(500, 500));
+    DrawSection();
+    auto empty = kvld::MakeObject<TCaPillarCompSteelData>();
+    empty->GenerateSteel(FDrawn);
+    EXPECT_EQ(empty->GetCompSteelList()->GetCount(), 0);
 }
 
 } // namespace
