@@ -682,6 +682,9 @@ public:
     // The drawn shape's free lengths and tagged ends; nothing (false) without.
     void GetFreeLengthTexts(TStrings* List, bool Total);
     void GetEndsTagged(bool& StartTagged, bool& EndTagged);
+    // The ends of the first section's plan shape on the component's floor lie
+    // in hidden pillars; both false without that shape.
+    void GetEndsInHiddenPillars(bool& AtStart, bool& AtEnd);
     // "底层", "中间层" or "顶层" of the component's floor among the inter floors;
     // "中间层" without a project.
     std::string GetCompFloorPosition();
@@ -729,7 +732,7 @@ public:
     // itself without sub-components); always true.
     bool GetBeamLength(std::string_view PolygonNumber, double& Length, std::string& Units);
     bool IsOverHeightFormwork();
-    bool IsTopCouplingBeam();
+    bool IsTopCouplingBeam() override;
     bool IsParasiticOrRingBeam();
     // The four end elevations of the polygon's component in mm; always true,
     // the outputs untouched without such a component.
@@ -743,7 +746,9 @@ public:
     // from 1; the span queries read the drawn shape's spans of its floor.
     bool IsSeismic() override { return TCaBasePrjComp::IsSeismic(); }
     double GetBeamWidth() override { return GetPolygonShapeB("1"); }
-    void GetClearLengthList(std::vector<double>& Lengths) override;
+    void GetNetLengths(bool Whole, std::vector<std::string>& Lengths) override;
+    void GetHiddenPillarEnds(bool& AtStart, bool& AtEnd) override { GetEndsInHiddenPillars(AtStart, AtEnd); }
+    void GetJoinedEnds(bool& AtStart, bool& AtEnd) override { GetEndsTagged(AtStart, AtEnd); }
     bool GetSpanNetLength(std::string_view Span, double& Value, std::string& Unit) override;
     bool GetSpansLength(int First, int Last, double& Value) override;
     double GetSpanSectionHeight(std::string_view Span) override { return GetPolygonShapeH(Span); }
@@ -763,7 +768,6 @@ public:
                              bool Bottom) override;
     bool IsSpanEndAlongWall(std::string_view Span, bool AtStart) override;
     bool HasTorsionBars(std::string_view Span) override;
-    void GetShapeLineLengths(int Kind, std::vector<std::string>& Lengths) override;
     double SpanSupportWidth(int Span, bool AtStart);
 
     // ---- Interfaces the other subsystems reach it through (unCaComponentIntf.cpp) ----

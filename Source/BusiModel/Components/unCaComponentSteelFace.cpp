@@ -30,28 +30,15 @@ TSpanEnds SpanEnds(TCaComponent& Component, std::string_view Span)
     return ends;
 }
 
-// The free lengths between the drawn shape's intersection points, or their
-// total when positive; nothing without a drawn shape.
-std::vector<std::string> FreeLengthTexts(TCaComponent& Component, bool Total)
-{
-    auto texts = kvld::MakeObject<TStringList>();
-    Component.GetFreeLengthTexts(texts.get(), Total);
-    std::vector<std::string> list;
-    for (int i = 0; i < texts->GetCount(); ++i)
-        list.push_back(texts->Get(i));
-    return list;
-}
-
 } // namespace
 
-void TCaComponent::GetClearLengthList(std::vector<double>& Lengths)
+void TCaComponent::GetNetLengths(bool Whole, std::vector<std::string>& Lengths)
 {
     Lengths.clear();
-    for (const std::string& text : FreeLengthTexts(*this, false)) {
-        double length = 0;
-        if (kvld::TryStrToFloat(text, length))
-            Lengths.push_back(length);
-    }
+    auto texts = kvld::MakeObject<TStringList>();
+    GetFreeLengthTexts(texts.get(), Whole);
+    for (int i = 0; i < texts->GetCount(); ++i)
+        Lengths.push_back(texts->Get(i));
 }
 
 bool TCaComponent::GetSpanNetLength(std::string_view Span, double& Value, std::string& Unit)
@@ -165,9 +152,3 @@ bool TCaComponent::CheckSpanContinuity(std::string_view SpanA, std::string_view 
 // The component holds no girder labels yet: no span has torsion bars.
 bool TCaComponent::HasTorsionBars(std::string_view) { return false; }
 
-void TCaComponent::GetShapeLineLengths(int Kind, std::vector<std::string>& Lengths)
-{
-    Lengths.clear();
-    if (Kind == 1)
-        Lengths = FreeLengthTexts(*this, true);
-}
