@@ -5,10 +5,14 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,4 +70,53 @@ TEST(ComponentSteelFace, SpansOfTheDrawnBeamOnItsFloor)
     ASSERT_TRUE(face.GetSpansLength(1, 2, value));
     EXPECT_DOUBLE_EQ(value, 5550 + 3750);
     EXPECT_FALSE(face.GetSpansLength(2, 1, value)) << "an empty range";
+}
+
+TEST(ComponentSteelFace, CouplingBeamBetweenHiddenPillarsOrFree)
+{
+    kvld::test::TDrawnProject scene;
+    scene.DrawLines = true;
+    TCaComponent* free = scene.Draw("梁", "连梁", "1", 0, 1000, 2500, 1000);
+    TCaDigitizerShape* freeShape = scene.LastShape;
+    ICaSteel& freeFace = *kvld::SteelIntfOf(free);
+    std::vector<std::string> lengths{"stale"};
+    freeFace.GetNetLengths(true, lengths);
+    EXPECT_TRUE(lengths.empty()) << "no intersection points yet";
+    bool atStart = true;
+    bool atEnd = true;
+    freeFace.GetHiddenPillarEnds(atStart, atEnd);
+    EXPECT_FALSE(atStart || atEnd) << "no floor polygons";
+    // Nothing met: two free ends.
+    freeShape->BuildIntersectPoints();
+    freeFace.GetNetLengths(true, lengths);
+    EXPECT_EQ(lengths, std::vector<std::string>{"2500"});
+    freeFace.GetJoinedEnds(atStart, atEnd);
+    EXPECT_FALSE(atStart || atEnd);
+
+    // A beam whose ends lie in two hidden pillars.
+    scene.DrawLines = false;
+    scene.Draw("墙", "暗柱", "1", -200, -100, 200, 100);
+    TCaDigitizerShape* left = scene.LastShape;
+    scene.Draw("墙", "暗柱", "1", 1800, -100, 2200, 100);
+    TCaDigitizerShape* right = scene.LastShape;
+    scene.DrawLines = true;
+    TCaComponent* beam = scene.Draw("梁", "连梁", "1", 0, 0, 2000, 0);
+    TCaDigitizerShape* shape = scene.LastShape;
+    shape->AddIntersectShape(left);
+    shape->AddIntersectShape(right);
+    shape->BuildIntersectPoints();
+    TCaFloorMultiPolygonList* floors = shape->GetFloorMultiPolygonList();
+    floors->SetItemCount(1);
+    floors->GetFloorItem(0)->SetFloor(beam->GetFloorNo());
+    TCaMultiPolygonLine& line = floors->GetFloorPolygons(beam->GetFloorNo())->AddNew().GetLine();
+    line.EndX = 2000;
+
+    ICaSteel& face = *kvld::SteelIntfOf(beam);
+    face.GetNetLengths(false, lengths);
+    EXPECT_EQ(lengths, std::vector<std::string>{"1600"});
+    face.GetJoinedEnds(atStart, atEnd);
+    EXPECT_TRUE(atStart && atEnd);
+    face.GetHiddenPillarEnds(atStart, atEnd);
+    EXPECT_TRUE(atStart);
+    EXPECT_TRUE(atEnd);
 }
