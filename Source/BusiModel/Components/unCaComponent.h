@@ -759,6 +759,10 @@ public:
     double GetSpanStartSupportWidth(int Span) override;
     double GetSpanEndSupportWidth(int Span) override;
     bool GetSupportWidthAlongBeam(TObject* Support, double& Width) override;
+    // 1000 × the net length of the concrete wall of the floor that holds the
+    // start (or end) of the polygon's drawn line and runs parallel to it; 0
+    // when none.
+    double GetEndWallLength(bool AtStart, std::string_view PolygonNumber);
     double GetWallLengthAtSpanEnd(int AtStart, std::string_view Span) override;
     int GetSpanTopStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
                        bool& LeftIsHigher) override;

@@ -3,11 +3,15 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,33 @@ TSpanEnds SpanEnds(TCaComponent& Component, std::string_view Span)
     TSpanEnds ends;
     Component.GetSpanElevations(Span, ends.StartTop, ends.StartBottom, ends.EndTop, ends.EndBottom);
     return ends;
+}
+
+// The concrete wall met at the start or end of the polygon's drawn line: the
+// first of the walls of its floor it meets whose floor polygons hold that end
+// and whose line runs parallel to it; nullptr when none.
+TCaComponent* EndWallOf(TCaComponent& Component, bool AtStart, std::string_view PolygonNumber)
+{
+    TCaComponent* polygon = Component.GetPolygonComponent(PolygonNumber);
+    TCaDigitizerShape* drawn = polygon ? polygon->GetDrawnShape() : nullptr;
+    ICaBluePrint* sheet = drawn ? drawn->GetBluePrint() : nullptr;
+    const std::vector<GPointF> own = drawn ? drawn->GetOutlinePoints() : std::vector<GPointF>();
+    if (!sheet || own.size() < 2)
+        return nullptr;
+    // The floor polygons are kept in model coordinates.
+    const GPointF& image = AtStart ? own.front() : own.back();
+    const GPointF end{sheet->ImageToModelX(image.X), sheet->ImageToModelY(image.Y)};
+    std::vector<TCaComponent*> walls;
+    polygon->CollectFirstConcreteWalls(walls);
+    for (TCaComponent* wall : walls) {
+        TCaDigitizerShape* shape = wall->GetDrawnShape();
+        TCaMultiPolygonList* floor = shape ? shape->GetFloorMultiPolygons(polygon->GetFloorNo()) : nullptr;
+        const std::vector<GPointF> line = shape ? shape->GetOutlinePoints() : std::vector<GPointF>();
+        if (floor && line.size() >= 2 && floor->ContainsPoint(1e-6, end.X, end.Y) &&
+            IsSegmentsParallel({own.front(), own.back()}, {line.front(), line.back()}))
+            return wall;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -108,9 +139,21 @@ bool TCaComponent::GetSupportWidthAlongBeam(TObject* Support, double& Width)
     return true;
 }
 
-// Walls met at a span's ends are not looked up yet: no wall length counts.
-double TCaComponent::GetWallLengthAtSpanEnd(int, std::string_view) { return 0; }
-bool TCaComponent::IsSpanEndAlongWall(std::string_view, bool) { return false; }
+double TCaComponent::GetEndWallLength(bool AtStart, std::string_view PolygonNumber)
+{
+    TCaComponent* wall = EndWallOf(*this, AtStart, PolygonNumber);
+    return wall ? 1000 * wall->GetNetLength() : 0;
+}
+
+double TCaComponent::GetWallLengthAtSpanEnd(int AtStart, std::string_view Span)
+{
+    return GetEndWallLength(AtStart != 0, Span);
+}
+
+bool TCaComponent::IsSpanEndAlongWall(std::string_view Span, bool AtStart)
+{
+    return EndWallOf(*this, AtStart, Span) != nullptr;
+}
 
 int TCaComponent::GetSpanTopStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
                                  bool& LeftIsHigher)

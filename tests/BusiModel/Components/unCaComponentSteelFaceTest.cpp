@@ -120,3 +120,36 @@ TEST(ComponentSteelFace, CouplingBeamBetweenHiddenPillarsOrFree)
     EXPECT_TRUE(atStart);
     EXPECT_TRUE(atEnd);
 }
+
+TEST(ComponentSteelFace, EndWallLengthOfTheParallelWallHoldingTheEnd)
+{
+    kvld::test::TDrawnProject scene;
+    scene.DrawLines = true;
+    TCaComponent* beam = scene.Draw("梁", "框架梁", "1", 0, 0, 3000, 0);
+    TCaDigitizerShape* beamShape = scene.LastShape;
+    const auto wallAt = [&](double X1, double Y1, double X2, double Y2, const char* NetLength) {
+        scene.Draw("墙", "砼墙", "1", X1, Y1, X2, Y2, {{"墙净长", NetLength}});
+        TCaDigitizerShape* shape = scene.LastShape;
+        TCaFloorMultiPolygonList* floors = shape->GetFloorMultiPolygonList();
+        floors->SetItemCount(1);
+        floors->GetFloorItem(0)->SetFloor(beam->GetFloorNo());
+        auto& outer = floors->GetFloorPolygons(beam->GetFloorNo())->AddNew().GetOuterLoop();
+        const double dx = Y1 == Y2 ? 0 : 100;
+        const double dy = Y1 == Y2 ? 100 : 0;
+        outer.AddPoint(X1 - dx, Y1 - dy);
+        outer.AddPoint(X2 - dx, Y2 - dy);
+        outer.AddPoint(X2 + dx, Y2 + dy);
+        outer.AddPoint(X1 + dx, Y1 + dy);
+        beamShape->AddIntersectShape(shape);
+    };
+    // A crossing wall holds the end first but runs across the beam.
+    wallAt(3000, -2000, 3000, 2000, "4");
+    EXPECT_EQ(beam->GetEndWallLength(false, "1"), 0);
+    EXPECT_FALSE(kvld::SteelIntfOf(beam)->IsSpanEndAlongWall("1", false));
+    wallAt(2500, 0, 6000, 0, "3.5");
+    EXPECT_DOUBLE_EQ(beam->GetEndWallLength(false, "1"), 3500);
+    EXPECT_DOUBLE_EQ(kvld::SteelIntfOf(beam)->GetWallLengthAtSpanEnd(0, "1"), 3500);
+    EXPECT_TRUE(kvld::SteelIntfOf(beam)->IsSpanEndAlongWall("1", false));
+    EXPECT_EQ(beam->GetEndWallLength(true, "1"), 0) << "nothing at the start";
+    EXPECT_EQ(beam->GetEndWallLength(false, "2"), 0) << "no such polygon";
+}
