@@ -40,6 +40,7 @@ class TCaDeductItemScratchpad;
 class TCaDigitizerShape;
 class TCaMultiPolygon;
 class TCaMultiPolygonList;
+class TCaPrjCompSpan;
 class TStrings;
 struct TWallRelaRecord;
 
@@ -759,6 +760,13 @@ public:
     double GetSpanStartSupportWidth(int Span) override;
     double GetSpanEndSupportWidth(int Span) override;
     bool GetSupportWidthAlongBeam(TObject* Support, double& Width) override;
+    // The span of the component on its floor: the first of a top component,
+    // the one at a sub-component's index in its top component; nullptr
+    // without a drawn shape or such a span.
+    TCaPrjCompSpan* GetOwnSpan();
+    // Half the line width; a sub-component whose drawn shape has polygons of
+    // its floor takes its span's offset when that span exists.
+    double GetSteelOffsetValue();
     // 1000 × the net length of the concrete wall of the floor that holds the
     // start (or end) of the polygon's drawn line and runs parallel to it; 0
     // when none.

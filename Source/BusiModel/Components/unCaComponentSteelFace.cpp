@@ -2,6 +2,9 @@
 // shape on the component's floor, and its section and parameters.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
@@ -137,6 +140,31 @@ bool TCaComponent::GetSupportWidthAlongBeam(TObject* Support, double& Width)
         return false;
     Width = GetCrossingLength(Support);
     return true;
+}
+
+namespace {
+
+// The span at Index of the drawn shape's spans on the component's floor;
+// nullptr without that floor's item or such a span.
+TCaPrjCompSpan* FloorSpanAt(TCaComponent& Component, int Index)
+{
+    TCaDigitizerShape* shape = Component.GetDrawnShape();
+    TCaFloorMultiPolygonList* floors = shape ? shape->GetFloorMultiPolygonList() : nullptr;
+    TCaFloorMultiPolygonItem* item = floors ? floors->FindByFloor(Component.GetFloorNo()) : nullptr;
+    TCaPrjCompSpanList* spans = item ? item->GetSpanList() : nullptr;
+    return spans && Index >= 0 && Index < spans->GetCount() ? spans->GetSpan(Index) : nullptr;
+}
+
+} // namespace
+
+TCaPrjCompSpan* TCaComponent::GetOwnSpan() { return FloorSpanAt(*this, IsTopComponent() ? 0 : GetIndexInOwner()); }
+
+double TCaComponent::GetSteelOffsetValue()
+{
+    if (!IsTopComponent())
+        if (TCaPrjCompSpan* span = FloorSpanAt(*this, GetIndexInOwner()))
+            return span->GetSpanOffSetValue();
+    return GetLineWidth() / 2;
 }
 
 double TCaComponent::GetEndWallLength(bool AtStart, std::string_view PolygonNumber)

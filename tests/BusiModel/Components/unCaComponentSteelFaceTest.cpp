@@ -153,3 +153,28 @@ TEST(ComponentSteelFace, EndWallLengthOfTheParallelWallHoldingTheEnd)
     EXPECT_EQ(beam->GetEndWallLength(true, "1"), 0) << "nothing at the start";
     EXPECT_EQ(beam->GetEndWallLength(false, "2"), 0) << "no such polygon";
 }
+
+TEST(ComponentSteelFace, OwnSpanAndSteelOffsetOfABeamAndItsSpanComponents)
+{
+    kvld::test::TDrawnProject scene;
+    scene.DrawLines = true;
+    TCaComponent* beam = scene.Draw("梁", "框架梁", "1", 0, 0, 10000, 0, {{"线宽", "300"}});
+    EXPECT_EQ(beam->GetOwnSpan(), nullptr) << "no spans on the floor yet";
+    EXPECT_DOUBLE_EQ(beam->GetSteelOffsetValue(), 150);
+    TCaFloorMultiPolygonList* floors = scene.LastShape->GetFloorMultiPolygonList();
+    floors->SetItemCount(1);
+    TCaFloorMultiPolygonItem& item = *floors->GetFloorItem(0);
+    item.SetFloor(beam->GetFloorNo());
+    AddSpan(item, 0, 6000);
+    AddSpan(item, 6000, 10000);
+    TCaPrjCompSpanList& spans = *item.GetSpanList();
+    spans.GetSpan(1)->SetSpanOffSetValue(80);
+
+    EXPECT_EQ(beam->GetOwnSpan(), spans.GetSpan(0));
+    EXPECT_DOUBLE_EQ(beam->GetSteelOffsetValue(), 150) << "a top component keeps half its width";
+    beam->AddChild(kvld::NewObject<TCaComponent>());
+    TCaComponent& span2 = *kvld::NewObject<TCaComponent>();
+    beam->AddChild(&span2);
+    EXPECT_EQ(span2.GetOwnSpan(), spans.GetSpan(1));
+    EXPECT_DOUBLE_EQ(span2.GetSteelOffsetValue(), 80);
+}
