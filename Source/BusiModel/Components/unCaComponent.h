@@ -457,6 +457,13 @@ public:
     std::string GetParamText(std::string_view Code) override;
     double GetParamValue(std::string_view Code) override;
     TCaCompParam* FindParam(std::string_view Code);
+    // The same on the steel parameters of its parameterized shape: the result
+    // text, the value, a new expression; empty, 0 and false without them.
+    std::string GetSteelParamText(std::string_view Code);
+    double GetSteelParamValue(std::string_view Code);
+    bool SetSteelParamText(std::string_view Code, std::string_view Expr);
+    // The thickness its kind gives it ("基础厚度"); false when the kind gives none.
+    bool GetFoundationThickness(double& Value);
     // Writes Value into parameter Code (false without it); with Deep into
     // every child's too, the last child first.
     bool SetParamValueDeep(std::string_view Code, bool Deep, double Value);

@@ -117,6 +117,12 @@ public:
     // Its digitizer-shape parameter with that code (any case); nullptr when
     // none, as by default.
     virtual TCaCompParam* FindDigShapeParam(std::string_view /*Code*/) { return nullptr; }
+    // Its steel parameter of that code: the result text, the value, a new
+    // expression (false when there is no such parameter); empty, 0 and false
+    // without steel parameters, as by default.
+    virtual std::string GetSteelParamText(std::string_view /*Code*/) { return {}; }
+    virtual double GetSteelParamValue(std::string_view /*Code*/) { return 0; }
+    virtual bool SetSteelParamText(std::string_view /*Code*/, std::string_view /*Expr*/) { return false; }
 
 protected:
     ~ICaComponentParameterizeShape() = default;

@@ -241,6 +241,26 @@ TCaCompParam* TCaListParameterizeShape::FindDigShapeParam(std::string_view Code)
     return FDigShapeParamList->FindParamByCode(Code);
 }
 
+std::string TCaListParameterizeShape::GetSteelParamText(std::string_view Code)
+{
+    std::string text;
+    FSteelParamList->GetParamResultByCode(Code, text);
+    return text;
+}
+
+double TCaListParameterizeShape::GetSteelParamValue(std::string_view Code)
+{
+    return FSteelParamList->GetParamFloatByCode(Code);
+}
+
+bool TCaListParameterizeShape::SetSteelParamText(std::string_view Code, std::string_view Expr)
+{
+    if (!FSteelParamList->FindParamByCode(Code))
+        return false;
+    FSteelParamList->SetParamExprByCode(Code, Expr);
+    return true;
+}
+
 bool TCaListParameterizeShape::AnySteelParamChanged() const
 {
     if (FSteelParamList->GetIHSSC())

@@ -186,6 +186,9 @@ public:
     double GetSectionHeight() override;
     // Its digitizer-shape parameter with that code, in any case.
     TCaCompParam* FindDigShapeParam(std::string_view Code) override;
+    std::string GetSteelParamText(std::string_view Code) override;
+    double GetSteelParamValue(std::string_view Code) override;
+    bool SetSteelParamText(std::string_view Code, std::string_view Expr) override;
 
     // ---- Offsets and sizes ----
     // The base sends change message 2026 downwards, kind 3.
