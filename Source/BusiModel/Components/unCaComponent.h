@@ -778,6 +778,13 @@ public:
     // start (or end) of the polygon's drawn line and runs parallel to it; 0
     // when none.
     double GetEndWallLength(bool AtStart, std::string_view PolygonNumber);
+    // The span's start support is used by at most one span of the drawn
+    // shape's spans on the floor; false without them. A span number that is no
+    // integer raises the conversion error, as in the next one.
+    bool IsSpanStartAtGirderEnd(std::string_view Span);
+    // Across the component, the width of the span's start support when that
+    // is a drawn component, else of the parallel wall at the polygon's end.
+    double GetSpanStartCrossingLength(std::string_view Span);
     double GetWallLengthAtSpanEnd(int AtStart, std::string_view Span) override;
     int GetSpanTopStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
                        bool& LeftIsHigher) override;

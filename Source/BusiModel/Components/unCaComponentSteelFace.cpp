@@ -173,6 +173,24 @@ double TCaComponent::GetEndWallLength(bool AtStart, std::string_view PolygonNumb
     return wall ? 1000 * wall->GetNetLength() : 0;
 }
 
+bool TCaComponent::IsSpanStartAtGirderEnd(std::string_view Span)
+{
+    const int index = kvld::StrToInt(Span) - 1;
+    TCaDigitizerShape* shape = GetDrawnShape();
+    return shape && shape->IsFloorSpanStartAtGirderEnd(GetFloorNo(), index);
+}
+
+double TCaComponent::GetSpanStartCrossingLength(std::string_view Span)
+{
+    const int index = kvld::StrToInt(Span) - 1;
+    TCaDigitizerShape* shape = GetDrawnShape();
+    TObject* support = shape ? shape->GetSpanStartComponent(GetFloorNo(), index) : nullptr;
+    if (dynamic_cast<ICaBluePrintComponent*>(support))
+        return GetCrossingLength(support);
+    // The wall met at the polygon's end (not its start), as the drawings measure it.
+    return GetEndWallLength(false, Span);
+}
+
 double TCaComponent::GetWallLengthAtSpanEnd(int AtStart, std::string_view Span)
 {
     return GetEndWallLength(AtStart != 0, Span);

@@ -152,6 +152,11 @@ TEST(ComponentSteelFace, EndWallLengthOfTheParallelWallHoldingTheEnd)
     EXPECT_TRUE(kvld::SteelIntfOf(beam)->IsSpanEndAlongWall("1", false));
     EXPECT_EQ(beam->GetEndWallLength(true, "1"), 0) << "nothing at the start";
     EXPECT_EQ(beam->GetEndWallLength(false, "2"), 0) << "no such polygon";
+    // A span start without a drawn support takes the wall at the end.
+    EXPECT_DOUBLE_EQ(beam->GetSpanStartCrossingLength("1"), 3500);
+    EXPECT_FALSE(beam->IsSpanStartAtGirderEnd("1")) << "no spans on the floor";
+    EXPECT_ANY_THROW(beam->GetSpanStartCrossingLength("x"));
+    EXPECT_ANY_THROW(beam->IsSpanStartAtGirderEnd("1.5"));
 }
 
 TEST(ComponentSteelFace, OwnSpanAndSteelOffsetOfABeamAndItsSpanComponents)
