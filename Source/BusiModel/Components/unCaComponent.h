@@ -462,6 +462,15 @@ public:
     std::string GetSteelParamText(std::string_view Code);
     double GetSteelParamValue(std::string_view Code);
     bool SetSteelParamText(std::string_view Code, std::string_view Expr);
+    // Of its parameterized shape (0 without one): the width "宽"; the first
+    // size a, for a custom shape the mean of its width and height; for exactly
+    // a rectangle the larger of a and b, else the larger side of the outline's
+    // bounds; of a hole ("洞") the width by its shape (a window's b, a round
+    // hole's a, a custom shape's width).
+    double GetSectionWidth();
+    double GetSectionSize();
+    double GetSectionMaxExtent();
+    double GetHoleWidth();
     // The thickness its kind gives it ("基础厚度"); false when the kind gives none.
     bool GetFoundationThickness(double& Value);
     // Writes Value into parameter Code (false without it); with Deep into

@@ -123,6 +123,12 @@ public:
     virtual std::string GetSteelParamText(std::string_view /*Code*/) { return {}; }
     virtual double GetSteelParamValue(std::string_view /*Code*/) { return 0; }
     virtual bool SetSteelParamText(std::string_view /*Code*/, std::string_view /*Expr*/) { return false; }
+    // Its sizes a and b, its result "宽" and the larger side of its outline's
+    // bounds; 0 by default.
+    virtual double GetSectionA() { return 0; }
+    virtual double GetSectionB() { return 0; }
+    virtual double GetSectionWidth() { return 0; }
+    virtual double GetOutlineMaxExtent() { return 0; }
 
 protected:
     ~ICaComponentParameterizeShape() = default;

@@ -372,6 +372,51 @@ bool TCaComponent::SetSteelParamText(std::string_view Code, std::string_view Exp
     return shape && shape->SetSteelParamText(Code, Expr);
 }
 
+double TCaComponent::GetSectionWidth()
+{
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    return shape ? shape->GetSectionWidth() : 0;
+}
+
+double TCaComponent::GetSectionSize()
+{
+    TCaBaseParameterizeShape* own = GetParameterizeShape();
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    if (!own || !shape)
+        return 0;
+    if (own->ClassInfo().InheritsFrom("TCaCustomParameterizeShape"))
+        return (shape->GetSectionWidth() + shape->GetSectionHeight()) / 2;
+    return shape->GetSectionA();
+}
+
+double TCaComponent::GetSectionMaxExtent()
+{
+    TCaBaseParameterizeShape* own = GetParameterizeShape();
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    if (!own || !shape)
+        return 0;
+    // Exactly the rectangle: a shape derived from it has its own outline.
+    if (std::string_view(own->ClassName()) == "TCaRectangleParameterizeShape")
+        return std::max(shape->GetSectionA(), shape->GetSectionB());
+    return shape->GetOutlineMaxExtent();
+}
+
+double TCaComponent::GetHoleWidth()
+{
+    TCaBaseParameterizeShape* own = GetParameterizeShape();
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    if (!own || !shape || GetCompSubClass() != "洞")
+        return 0;
+    const kvld::TClassInfo& kind = own->ClassInfo();
+    if (kind.InheritsFrom("TCaRectangleWindowParameterizeShape"))
+        return shape->GetSectionB();
+    if (kind.InheritsFrom("TCaRoundHoleParameterizeShape"))
+        return shape->GetSectionA();
+    if (kind.InheritsFrom("TCaCustomParameterizeShape"))
+        return shape->GetSectionWidth();
+    return 0;
+}
+
 TCaCompParam* TCaComponent::FindParam(std::string_view Code)
 {
     return FParamAccess ? FParamAccess->FindCompParam(Code) : nullptr;

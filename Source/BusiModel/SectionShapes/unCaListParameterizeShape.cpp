@@ -253,6 +253,20 @@ double TCaListParameterizeShape::GetSteelParamValue(std::string_view Code)
     return FSteelParamList->GetParamFloatByCode(Code);
 }
 
+double TCaListParameterizeShape::GetSectionWidth()
+{
+    double width = 0;
+    GetWidth(width);
+    return width;
+}
+
+double TCaListParameterizeShape::GetOutlineMaxExtent()
+{
+    TCaShapeBounds bounds;
+    GetOutlineBounds(bounds);
+    return std::max<double>(bounds.MaxX - bounds.MinX, bounds.MaxY - bounds.MinY);
+}
+
 bool TCaListParameterizeShape::SetSteelParamText(std::string_view Code, std::string_view Expr)
 {
     if (!FSteelParamList->FindParamByCode(Code))

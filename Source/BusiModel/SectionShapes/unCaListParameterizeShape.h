@@ -189,6 +189,10 @@ public:
     std::string GetSteelParamText(std::string_view Code) override;
     double GetSteelParamValue(std::string_view Code) override;
     bool SetSteelParamText(std::string_view Code, std::string_view Expr) override;
+    double GetSectionA() override { return GetA(); }
+    double GetSectionB() override { return GetB(); }
+    double GetSectionWidth() override;
+    double GetOutlineMaxExtent() override;
 
     // ---- Offsets and sizes ----
     // The base sends change message 2026 downwards, kind 3.
