@@ -756,6 +756,18 @@ public:
     bool GetSpanElevations(std::string_view PolygonNumber, double& StartTop, double& StartBottom, double& EndTop,
                            double& EndBottom);
     double GetSpanTopStep(std::string_view SpanA, std::string_view SpanB);
+    // The joint of span A with the next span B: the tops (or bottoms) meeting
+    // there, A's end (its start when A hangs from its start) against B's start,
+    // differ by no more than |w − 50| / 6, w the crossing length of B's start
+    // support. Differs: A's end top is the higher (its end bottom the lower);
+    // Difference: of the tops only, A's end top against B's start top.
+    bool CompareSpanJoint(std::string_view SpanA, std::string_view SpanB, bool Bottoms, bool& Differs,
+                          double& Difference);
+    // The same without tolerance, the outputs from the faces compared: any
+    // difference answers false with its amount; Differs tells that A's face is
+    // the higher (for A's end bottom: the lower).
+    bool CompareSpanJointExact(std::string_view SpanA, std::string_view SpanB, bool Bottoms, bool& Differs,
+                               double& Difference);
 
     // ---- ICaSteel: what its bars ask (unCaComponentSteelFace.cpp) ----
     // With GetCompSubClass, GetFoundationBeamKind, GetCoverThickness,

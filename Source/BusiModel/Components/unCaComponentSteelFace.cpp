@@ -116,6 +116,52 @@ TObject* TCaComponent::GetSpanEndSupport(std::string_view Span)
     return shape && index >= 0 ? shape->GetSpanEndComponent(GetFloorNo(), index) : nullptr;
 }
 
+namespace {
+
+// The faces meeting at the joint of span A with span B: A's end (its start
+// when A hangs from its start), B's start; tops or bottoms.
+struct TJointFaces {
+    double FA = 0;
+    double FB = 0;
+    bool FAtEndOfA = true;
+};
+
+TJointFaces JointFaces(TCaComponent& Component, std::string_view SpanA, std::string_view SpanB, bool Bottoms)
+{
+    const TSpanEnds a = SpanEnds(Component, SpanA);
+    const TSpanEnds b = SpanEnds(Component, SpanB);
+    const bool atEnd = Component.GetSpanSupportKind(SpanA) != 1;
+    if (Bottoms)
+        return {atEnd ? a.EndBottom : a.StartBottom, b.StartBottom, atEnd};
+    return {atEnd ? a.EndTop : a.StartTop, b.StartTop, atEnd};
+}
+
+} // namespace
+
+bool TCaComponent::CompareSpanJoint(std::string_view SpanA, std::string_view SpanB, bool Bottoms, bool& Differs,
+                                    double& Difference)
+{
+    const double tolerance = std::abs(GetSpanStartCrossingLength(SpanB) - 50) / 6;
+    const TJointFaces faces = JointFaces(*this, SpanA, SpanB, Bottoms);
+    const TSpanEnds a = SpanEnds(*this, SpanA);
+    const TSpanEnds b = SpanEnds(*this, SpanB);
+    Differs = Bottoms ? a.EndBottom < b.StartBottom : a.EndTop > b.StartTop;
+    Difference = Bottoms ? 0 : std::abs(a.EndTop - b.StartTop);
+    return std::abs(faces.FA - faces.FB) <= tolerance;
+}
+
+bool TCaComponent::CompareSpanJointExact(std::string_view SpanA, std::string_view SpanB, bool Bottoms,
+                                         bool& Differs, double& Difference)
+{
+    const TJointFaces faces = JointFaces(*this, SpanA, SpanB, Bottoms);
+    Differs = false;
+    Difference = std::abs(faces.FA - faces.FB);
+    if (Difference == 0)
+        return true;
+    Differs = Bottoms && faces.FAtEndOfA ? faces.FA < faces.FB : faces.FA > faces.FB;
+    return false;
+}
+
 // The supports report no code of their own yet.
 int TCaComponent::GetSpanStartSupportCode(std::string_view) { return 0; }
 int TCaComponent::GetSpanEndSupportCode(std::string_view) { return 0; }
@@ -226,15 +272,11 @@ int TCaComponent::GetSpanBottomStep(std::string_view LeftSpan, std::string_view 
 bool TCaComponent::CheckSpanContinuity(std::string_view SpanA, std::string_view SpanB, double& Offset,
                                        bool& FirstIsBig, bool Bottom)
 {
-    const TSpanEnds a = SpanEnds(*this, SpanA);
-    const TSpanEnds b = SpanEnds(*this, SpanB);
-    const bool hangsFromStart = GetSpanSupportKind(SpanA) == 1;
-    const double meetA = Bottom ? (hangsFromStart ? a.StartBottom : a.EndBottom) : (hangsFromStart ? a.StartTop : a.EndTop);
-    const double meetB = Bottom ? b.StartBottom : b.StartTop;
+    const TJointFaces faces = JointFaces(*this, SpanA, SpanB, Bottom);
     std::int32_t spanB = 0;
     const double width = kvld::TryStrToInt(SpanB, spanB) ? GetSpanStartSupportWidth(spanB) : 0;
-    Offset = meetA - meetB;
-    FirstIsBig = Bottom ? meetA < meetB : meetA > meetB;
+    Offset = faces.FA - faces.FB;
+    FirstIsBig = Bottom ? faces.FA < faces.FB : faces.FA > faces.FB;
     return std::abs(Offset) <= std::abs(width - 50) / 6;
 }
 

@@ -38,3 +38,33 @@ TEST(ComponentSpanContinuity, BarsPassASupportWhereTheFacesStepLittle)
     EXPECT_DOUBLE_EQ(offset, -20);
     EXPECT_TRUE(firstIsBig) << "the first span's bottom is the lower";
 }
+
+TEST(ComponentSpanContinuity, JointsCompareTheMeetingFacesWithAndWithoutTolerance)
+{
+    kvld::test::TFloorScene scene;
+    TCaComponent& beam = scene.C();
+    beam.SetIsMultiPolygonMaster(true);
+    AddSpan(beam, 3000, 2400, 3010, 2380);
+    AddSpan(beam, 3004, 2390, 3004, 2390);
+    ASSERT_EQ(beam.Calculate(), 0);
+
+    bool differs = false;
+    double difference = -1;
+    // No drawn support: the tolerance is 50 / 6.
+    EXPECT_TRUE(beam.CompareSpanJoint("1", "2", false, differs, difference)) << "tops step by 6";
+    EXPECT_TRUE(differs);
+    EXPECT_DOUBLE_EQ(difference, 6);
+    EXPECT_FALSE(beam.CompareSpanJoint("1", "2", true, differs, difference)) << "bottoms step by 10";
+    EXPECT_TRUE(differs) << "the first span's end bottom is the lower";
+    EXPECT_DOUBLE_EQ(difference, 0) << "no difference for bottoms";
+
+    EXPECT_FALSE(beam.CompareSpanJointExact("1", "2", false, differs, difference));
+    EXPECT_TRUE(differs);
+    EXPECT_DOUBLE_EQ(difference, 6);
+    EXPECT_FALSE(beam.CompareSpanJointExact("1", "2", true, differs, difference));
+    EXPECT_TRUE(differs) << "an end bottom: the lower";
+    EXPECT_DOUBLE_EQ(difference, 10);
+    EXPECT_TRUE(beam.CompareSpanJointExact("2", "2", false, differs, difference)) << "a span against itself";
+    EXPECT_FALSE(differs);
+    EXPECT_EQ(difference, 0);
+}
