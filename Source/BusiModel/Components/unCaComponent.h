@@ -42,6 +42,7 @@ class TCaDeductItemScratchpad;
 class TCaDigitizerShape;
 class TCaMultiPolygon;
 class TCaMultiPolygonList;
+class TCaPrjCompSpan;
 class TStrings;
 struct TCaSimpleParam;
 
@@ -504,6 +505,22 @@ public:
     std::string GetParamText(std::string_view Code) override;
     double GetParamValue(std::string_view Code) override;
     TCaCompParam* FindParam(std::string_view Code);
+    // The same on the steel parameters of its parameterized shape: the result
+    // text, the value, a new expression; empty, 0 and false without them.
+    std::string GetSteelParamText(std::string_view Code);
+    double GetSteelParamValue(std::string_view Code);
+    bool SetSteelParamText(std::string_view Code, std::string_view Expr);
+    // Of its parameterized shape (0 without one): the width "宽"; the first
+    // size a, for a custom shape the mean of its width and height; for exactly
+    // a rectangle the larger of a and b, else the larger side of the outline's
+    // bounds; of a hole ("洞") the width by its shape (a window's b, a round
+    // hole's a, a custom shape's width).
+    double GetSectionWidth();
+    double GetSectionSize();
+    double GetSectionMaxExtent();
+    double GetHoleWidth();
+    // The thickness its kind gives it ("基础厚度"); false when the kind gives none.
+    bool GetFoundationThickness(double& Value);
     // Writes Value into parameter Code (false without it); with Deep into
     // every child's too, the last child first.
     bool SetParamValueDeep(std::string_view Code, bool Deep, double Value);
@@ -749,6 +766,9 @@ public:
     // The drawn shape's free lengths and tagged ends; nothing (false) without.
     void GetFreeLengthTexts(TStrings* List, bool Total);
     void GetEndsTagged(bool& StartTagged, bool& EndTagged);
+    // The ends of the first section's plan shape on the component's floor lie
+    // in hidden pillars; both false without that shape.
+    void GetEndsInHiddenPillars(bool& AtStart, bool& AtEnd);
     // "底层", "中间层" or "顶层" of the component's floor among the inter floors;
     // "中间层" without a project.
     std::string GetCompFloorPosition();
@@ -799,13 +819,25 @@ public:
     // itself without sub-components); always true.
     bool GetBeamLength(std::string_view PolygonNumber, double& Length, std::string& Units);
     bool IsOverHeightFormwork();
-    bool IsTopCouplingBeam();
+    bool IsTopCouplingBeam() override;
     bool IsParasiticOrRingBeam();
     // The four end elevations of the polygon's component in mm; always true,
     // the outputs untouched without such a component.
     bool GetSpanElevations(std::string_view PolygonNumber, double& StartTop, double& StartBottom, double& EndTop,
                            double& EndBottom);
     double GetSpanTopStep(std::string_view SpanA, std::string_view SpanB);
+    // The joint of span A with the next span B: the tops (or bottoms) meeting
+    // there, A's end (its start when A hangs from its start) against B's start,
+    // differ by no more than |w − 50| / 6, w the crossing length of B's start
+    // support. Differs: A's end top is the higher (its end bottom the lower);
+    // Difference: of the tops only, A's end top against B's start top.
+    bool CompareSpanJoint(std::string_view SpanA, std::string_view SpanB, bool Bottoms, bool& Differs,
+                          double& Difference);
+    // The same without tolerance, the outputs from the faces compared: any
+    // difference answers false with its amount; Differs tells that A's face is
+    // the higher (for A's end bottom: the lower).
+    bool CompareSpanJointExact(std::string_view SpanA, std::string_view SpanB, bool Bottoms, bool& Differs,
+                               double& Difference);
 
     // ---- ICaSteel: what its bars ask (unCaComponentSteelFace.cpp) ----
     // With GetCompSubClass, GetFoundationBeamKind, GetCoverThickness,
@@ -813,7 +845,9 @@ public:
     // from 1; the span queries read the drawn shape's spans of its floor.
     bool IsSeismic() override { return TCaBasePrjComp::IsSeismic(); }
     double GetBeamWidth() override { return GetPolygonShapeB("1"); }
-    void GetClearLengthList(std::vector<double>& Lengths) override;
+    void GetNetLengths(bool Whole, std::vector<std::string>& Lengths) override;
+    void GetHiddenPillarEnds(bool& AtStart, bool& AtEnd) override { GetEndsInHiddenPillars(AtStart, AtEnd); }
+    void GetJoinedEnds(bool& AtStart, bool& AtEnd) override { GetEndsTagged(AtStart, AtEnd); }
     bool GetSpanNetLength(std::string_view Span, double& Value, std::string& Unit) override;
     bool GetSpansLength(int First, int Last, double& Value) override;
     double GetSpanSectionHeight(std::string_view Span) override { return GetPolygonShapeH(Span); }
@@ -824,6 +858,24 @@ public:
     double GetSpanStartSupportWidth(int Span) override;
     double GetSpanEndSupportWidth(int Span) override;
     bool GetSupportWidthAlongBeam(TObject* Support, double& Width) override;
+    // The span of the component on its floor: the first of a top component,
+    // the one at a sub-component's index in its top component; nullptr
+    // without a drawn shape or such a span.
+    TCaPrjCompSpan* GetOwnSpan();
+    // Half the line width; a sub-component whose drawn shape has polygons of
+    // its floor takes its span's offset when that span exists.
+    double GetSteelOffsetValue();
+    // 1000 × the net length of the concrete wall of the floor that holds the
+    // start (or end) of the polygon's drawn line and runs parallel to it; 0
+    // when none.
+    double GetEndWallLength(bool AtStart, std::string_view PolygonNumber);
+    // The span's start support is used by at most one span of the drawn
+    // shape's spans on the floor; false without them. A span number that is no
+    // integer raises the conversion error, as in the next one.
+    bool IsSpanStartAtGirderEnd(std::string_view Span);
+    // Across the component, the width of the span's start support when that
+    // is a drawn component, else of the parallel wall at the polygon's end.
+    double GetSpanStartCrossingLength(std::string_view Span);
     double GetWallLengthAtSpanEnd(int AtStart, std::string_view Span) override;
     int GetSpanTopStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
                        bool& LeftIsHigher) override;
@@ -833,7 +885,6 @@ public:
                              bool Bottom) override;
     bool IsSpanEndAlongWall(std::string_view Span, bool AtStart) override;
     bool HasTorsionBars(std::string_view Span) override;
-    void GetShapeLineLengths(int Kind, std::vector<std::string>& Lengths) override;
     double SpanSupportWidth(int Span, bool AtStart);
 
     // ---- Interfaces the other subsystems reach it through (unCaComponentIntf.cpp) ----

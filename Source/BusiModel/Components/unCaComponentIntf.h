@@ -125,6 +125,18 @@ public:
     virtual bool GetSteelParamExpr(std::string_view /*Code*/, std::string& /*Text*/) { return false; }
     // One of its parameters was changed by hand; false by default.
     virtual bool AnyShapeParamChanged() { return false; }
+    // Its steel parameter of that code: the result text, the value, a new
+    // expression (false when there is no such parameter); empty, 0 and false
+    // without steel parameters, as by default.
+    virtual std::string GetSteelParamText(std::string_view /*Code*/) { return {}; }
+    virtual double GetSteelParamValue(std::string_view /*Code*/) { return 0; }
+    virtual bool SetSteelParamText(std::string_view /*Code*/, std::string_view /*Expr*/) { return false; }
+    // Its sizes a and b, its result "宽" and the larger side of its outline's
+    // bounds; 0 by default.
+    virtual double GetSectionA() { return 0; }
+    virtual double GetSectionB() { return 0; }
+    virtual double GetSectionWidth() { return 0; }
+    virtual double GetOutlineMaxExtent() { return 0; }
 
 protected:
     ~ICaComponentParameterizeShape() = default;

@@ -183,6 +183,13 @@ void TCaComponent::GetEndsTagged(bool& StartTagged, bool& EndTagged)
         shape->GetEndsTagged(StartTagged, EndTagged);
 }
 
+void TCaComponent::GetEndsInHiddenPillars(bool& AtStart, bool& AtEnd)
+{
+    AtStart = AtEnd = false;
+    if (TCaDigitizerShape* shape = GetFirstDigitizerShape())
+        shape->CheckEndsInHiddenPillars(GetFloorNo(), AtStart, AtEnd);
+}
+
 std::string TCaComponent::GetCompFloorPosition()
 {
     TObject* root = GetRoot();

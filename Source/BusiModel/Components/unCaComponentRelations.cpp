@@ -298,14 +298,17 @@ bool ElevationsMeet(TCaComponent& Component, TCaComponent& Candidate)
 
 double KindThicknessOf(TCaComponent& Component)
 {
-    auto* blueprint = dynamic_cast<ICaBluePrintComponent*>(Component.GetBluePrintComponentObj());
     double thickness = 0;
-    if (!blueprint || !blueprint->GetFloorComponentThickness(&Component, thickness))
-        return 0;
-    return thickness;
+    return Component.GetFoundationThickness(thickness) ? thickness : 0;
 }
 
 } // namespace
+
+bool TCaComponent::GetFoundationThickness(double& Value)
+{
+    auto* blueprint = dynamic_cast<ICaBluePrintComponent*>(GetBluePrintComponentObj());
+    return blueprint && blueprint->GetFloorComponentThickness(this, Value);
+}
 
 bool TCaComponent::CollectBelowFoundations(std::string_view Category, std::vector<TCaComponent*>& List)
 {

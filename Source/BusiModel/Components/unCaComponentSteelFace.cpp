@@ -2,12 +2,19 @@
 // shape on the component's floor, and its section and parameters.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,28 +37,42 @@ TSpanEnds SpanEnds(TCaComponent& Component, std::string_view Span)
     return ends;
 }
 
-// The free lengths between the drawn shape's intersection points, or their
-// total when positive; nothing without a drawn shape.
-std::vector<std::string> FreeLengthTexts(TCaComponent& Component, bool Total)
+// The concrete wall met at the start or end of the polygon's drawn line: the
+// first of the walls of its floor it meets whose floor polygons hold that end
+// and whose line runs parallel to it; nullptr when none.
+TCaComponent* EndWallOf(TCaComponent& Component, bool AtStart, std::string_view PolygonNumber)
 {
-    auto texts = kvld::MakeObject<TStringList>();
-    Component.GetFreeLengthTexts(texts.get(), Total);
-    std::vector<std::string> list;
-    for (int i = 0; i < texts->GetCount(); ++i)
-        list.push_back(texts->Get(i));
-    return list;
+    TCaComponent* polygon = Component.GetPolygonComponent(PolygonNumber);
+    TCaDigitizerShape* drawn = polygon ? polygon->GetDrawnShape() : nullptr;
+    ICaBluePrint* sheet = drawn ? drawn->GetBluePrint() : nullptr;
+    const std::vector<GPointF> own = drawn ? drawn->GetOutlinePoints() : std::vector<GPointF>();
+    if (!sheet || own.size() < 2)
+        return nullptr;
+    // The floor polygons are kept in model coordinates.
+    const GPointF& image = AtStart ? own.front() : own.back();
+    const GPointF end{sheet->ImageToModelX(image.X), sheet->ImageToModelY(image.Y)};
+    std::vector<TCaComponent*> walls;
+    polygon->CollectFirstConcreteWalls(walls);
+    for (TCaComponent* wall : walls) {
+        TCaDigitizerShape* shape = wall->GetDrawnShape();
+        TCaMultiPolygonList* floor = shape ? shape->GetFloorMultiPolygons(polygon->GetFloorNo()) : nullptr;
+        const std::vector<GPointF> line = shape ? shape->GetOutlinePoints() : std::vector<GPointF>();
+        if (floor && line.size() >= 2 && floor->ContainsPoint(1e-6, end.X, end.Y) &&
+            IsSegmentsParallel({own.front(), own.back()}, {line.front(), line.back()}))
+            return wall;
+    }
+    return nullptr;
 }
 
 } // namespace
 
-void TCaComponent::GetClearLengthList(std::vector<double>& Lengths)
+void TCaComponent::GetNetLengths(bool Whole, std::vector<std::string>& Lengths)
 {
     Lengths.clear();
-    for (const std::string& text : FreeLengthTexts(*this, false)) {
-        double length = 0;
-        if (kvld::TryStrToFloat(text, length))
-            Lengths.push_back(length);
-    }
+    auto texts = kvld::MakeObject<TStringList>();
+    GetFreeLengthTexts(texts.get(), Whole);
+    for (int i = 0; i < texts->GetCount(); ++i)
+        Lengths.push_back(texts->Get(i));
 }
 
 bool TCaComponent::GetSpanNetLength(std::string_view Span, double& Value, std::string& Unit)
@@ -95,6 +116,52 @@ TObject* TCaComponent::GetSpanEndSupport(std::string_view Span)
     return shape && index >= 0 ? shape->GetSpanEndComponent(GetFloorNo(), index) : nullptr;
 }
 
+namespace {
+
+// The faces meeting at the joint of span A with span B: A's end (its start
+// when A hangs from its start), B's start; tops or bottoms.
+struct TJointFaces {
+    double FA = 0;
+    double FB = 0;
+    bool FAtEndOfA = true;
+};
+
+TJointFaces JointFaces(TCaComponent& Component, std::string_view SpanA, std::string_view SpanB, bool Bottoms)
+{
+    const TSpanEnds a = SpanEnds(Component, SpanA);
+    const TSpanEnds b = SpanEnds(Component, SpanB);
+    const bool atEnd = Component.GetSpanSupportKind(SpanA) != 1;
+    if (Bottoms)
+        return {atEnd ? a.EndBottom : a.StartBottom, b.StartBottom, atEnd};
+    return {atEnd ? a.EndTop : a.StartTop, b.StartTop, atEnd};
+}
+
+} // namespace
+
+bool TCaComponent::CompareSpanJoint(std::string_view SpanA, std::string_view SpanB, bool Bottoms, bool& Differs,
+                                    double& Difference)
+{
+    const double tolerance = std::abs(GetSpanStartCrossingLength(SpanB) - 50) / 6;
+    const TJointFaces faces = JointFaces(*this, SpanA, SpanB, Bottoms);
+    const TSpanEnds a = SpanEnds(*this, SpanA);
+    const TSpanEnds b = SpanEnds(*this, SpanB);
+    Differs = Bottoms ? a.EndBottom < b.StartBottom : a.EndTop > b.StartTop;
+    Difference = Bottoms ? 0 : std::abs(a.EndTop - b.StartTop);
+    return std::abs(faces.FA - faces.FB) <= tolerance;
+}
+
+bool TCaComponent::CompareSpanJointExact(std::string_view SpanA, std::string_view SpanB, bool Bottoms,
+                                         bool& Differs, double& Difference)
+{
+    const TJointFaces faces = JointFaces(*this, SpanA, SpanB, Bottoms);
+    Differs = false;
+    Difference = std::abs(faces.FA - faces.FB);
+    if (Difference == 0)
+        return true;
+    Differs = Bottoms && faces.FAtEndOfA ? faces.FA < faces.FB : faces.FA > faces.FB;
+    return false;
+}
+
 // The supports report no code of their own yet.
 int TCaComponent::GetSpanStartSupportCode(std::string_view) { return 0; }
 int TCaComponent::GetSpanEndSupportCode(std::string_view) { return 0; }
@@ -121,9 +188,64 @@ bool TCaComponent::GetSupportWidthAlongBeam(TObject* Support, double& Width)
     return true;
 }
 
-// Walls met at a span's ends are not looked up yet: no wall length counts.
-double TCaComponent::GetWallLengthAtSpanEnd(int, std::string_view) { return 0; }
-bool TCaComponent::IsSpanEndAlongWall(std::string_view, bool) { return false; }
+namespace {
+
+// The span at Index of the drawn shape's spans on the component's floor;
+// nullptr without that floor's item or such a span.
+TCaPrjCompSpan* FloorSpanAt(TCaComponent& Component, int Index)
+{
+    TCaDigitizerShape* shape = Component.GetDrawnShape();
+    TCaFloorMultiPolygonList* floors = shape ? shape->GetFloorMultiPolygonList() : nullptr;
+    TCaFloorMultiPolygonItem* item = floors ? floors->FindByFloor(Component.GetFloorNo()) : nullptr;
+    TCaPrjCompSpanList* spans = item ? item->GetSpanList() : nullptr;
+    return spans && Index >= 0 && Index < spans->GetCount() ? spans->GetSpan(Index) : nullptr;
+}
+
+} // namespace
+
+TCaPrjCompSpan* TCaComponent::GetOwnSpan() { return FloorSpanAt(*this, IsTopComponent() ? 0 : GetIndexInOwner()); }
+
+double TCaComponent::GetSteelOffsetValue()
+{
+    if (!IsTopComponent())
+        if (TCaPrjCompSpan* span = FloorSpanAt(*this, GetIndexInOwner()))
+            return span->GetSpanOffSetValue();
+    return GetLineWidth() / 2;
+}
+
+double TCaComponent::GetEndWallLength(bool AtStart, std::string_view PolygonNumber)
+{
+    TCaComponent* wall = EndWallOf(*this, AtStart, PolygonNumber);
+    return wall ? 1000 * wall->GetNetLength() : 0;
+}
+
+bool TCaComponent::IsSpanStartAtGirderEnd(std::string_view Span)
+{
+    const int index = kvld::StrToInt(Span) - 1;
+    TCaDigitizerShape* shape = GetDrawnShape();
+    return shape && shape->IsFloorSpanStartAtGirderEnd(GetFloorNo(), index);
+}
+
+double TCaComponent::GetSpanStartCrossingLength(std::string_view Span)
+{
+    const int index = kvld::StrToInt(Span) - 1;
+    TCaDigitizerShape* shape = GetDrawnShape();
+    TObject* support = shape ? shape->GetSpanStartComponent(GetFloorNo(), index) : nullptr;
+    if (dynamic_cast<ICaBluePrintComponent*>(support))
+        return GetCrossingLength(support);
+    // The wall met at the polygon's end (not its start), as the drawings measure it.
+    return GetEndWallLength(false, Span);
+}
+
+double TCaComponent::GetWallLengthAtSpanEnd(int AtStart, std::string_view Span)
+{
+    return GetEndWallLength(AtStart != 0, Span);
+}
+
+bool TCaComponent::IsSpanEndAlongWall(std::string_view Span, bool AtStart)
+{
+    return EndWallOf(*this, AtStart, Span) != nullptr;
+}
 
 int TCaComponent::GetSpanTopStep(std::string_view LeftSpan, std::string_view RightSpan, double& Step,
                                  bool& LeftIsHigher)
@@ -150,24 +272,14 @@ int TCaComponent::GetSpanBottomStep(std::string_view LeftSpan, std::string_view 
 bool TCaComponent::CheckSpanContinuity(std::string_view SpanA, std::string_view SpanB, double& Offset,
                                        bool& FirstIsBig, bool Bottom)
 {
-    const TSpanEnds a = SpanEnds(*this, SpanA);
-    const TSpanEnds b = SpanEnds(*this, SpanB);
-    const bool hangsFromStart = GetSpanSupportKind(SpanA) == 1;
-    const double meetA = Bottom ? (hangsFromStart ? a.StartBottom : a.EndBottom) : (hangsFromStart ? a.StartTop : a.EndTop);
-    const double meetB = Bottom ? b.StartBottom : b.StartTop;
+    const TJointFaces faces = JointFaces(*this, SpanA, SpanB, Bottom);
     std::int32_t spanB = 0;
     const double width = kvld::TryStrToInt(SpanB, spanB) ? GetSpanStartSupportWidth(spanB) : 0;
-    Offset = meetA - meetB;
-    FirstIsBig = Bottom ? meetA < meetB : meetA > meetB;
+    Offset = faces.FA - faces.FB;
+    FirstIsBig = Bottom ? faces.FA < faces.FB : faces.FA > faces.FB;
     return std::abs(Offset) <= std::abs(width - 50) / 6;
 }
 
 // The component holds no girder labels yet: no span has torsion bars.
 bool TCaComponent::HasTorsionBars(std::string_view) { return false; }
 
-void TCaComponent::GetShapeLineLengths(int Kind, std::vector<std::string>& Lengths)
-{
-    Lengths.clear();
-    if (Kind == 1)
-        Lengths = FreeLengthTexts(*this, true);
-}

@@ -3,6 +3,8 @@
 // names lead to, the display values of the translator and the per-polygon
 // measures the steel engine asks for.
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaComponentSteelIntf.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
@@ -212,9 +214,16 @@ bool TCaComponent::GetVariableValue(std::string_view Name, double& Value, std::s
             Unit = "mm";
             return answer(FPillarClearHeight);
         }
+        if (kvld::SameText(Name, "基础厚度"))
+            return GetFoundationThickness(Value);
         if (kvld::SameText(Name, "保护层")) {
             Unit = "mm";
             return GetVariableValue("保护层厚度", Value, Unit);
+        }
+        if (kvld::SameText(Name, "角筋直径")) {
+            ICaComponentSteel* steel = GetCaSteel();
+            auto* script = steel ? dynamic_cast<ICaScript*>(steel->GetSteelItem()) : nullptr;
+            return script && script->GetVarValue("角筋直径", Value, Unit);
         }
         if (kvld::SameText(Name, "桩承台高")) {
             Unit = "mm";
@@ -344,6 +353,69 @@ void TCaComponent::GetBuiltInVarText(std::string_view Name, std::uint8_t Mode, s
 std::string TCaComponent::GetParamText(std::string_view Code) { return ParamStateOf(Code).FResult; }
 
 double TCaComponent::GetParamValue(std::string_view Code) { return ParamStateOf(Code).FValue; }
+
+std::string TCaComponent::GetSteelParamText(std::string_view Code)
+{
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    return shape ? shape->GetSteelParamText(Code) : std::string();
+}
+
+double TCaComponent::GetSteelParamValue(std::string_view Code)
+{
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    return shape ? shape->GetSteelParamValue(Code) : 0;
+}
+
+bool TCaComponent::SetSteelParamText(std::string_view Code, std::string_view Expr)
+{
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    return shape && shape->SetSteelParamText(Code, Expr);
+}
+
+double TCaComponent::GetSectionWidth()
+{
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    return shape ? shape->GetSectionWidth() : 0;
+}
+
+double TCaComponent::GetSectionSize()
+{
+    TCaBaseParameterizeShape* own = GetParameterizeShape();
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    if (!own || !shape)
+        return 0;
+    if (own->ClassInfo().InheritsFrom("TCaCustomParameterizeShape"))
+        return (shape->GetSectionWidth() + shape->GetSectionHeight()) / 2;
+    return shape->GetSectionA();
+}
+
+double TCaComponent::GetSectionMaxExtent()
+{
+    TCaBaseParameterizeShape* own = GetParameterizeShape();
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    if (!own || !shape)
+        return 0;
+    // Exactly the rectangle: a shape derived from it has its own outline.
+    if (std::string_view(own->ClassName()) == "TCaRectangleParameterizeShape")
+        return std::max(shape->GetSectionA(), shape->GetSectionB());
+    return shape->GetOutlineMaxExtent();
+}
+
+double TCaComponent::GetHoleWidth()
+{
+    TCaBaseParameterizeShape* own = GetParameterizeShape();
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    if (!own || !shape || GetCompSubClass() != "洞")
+        return 0;
+    const kvld::TClassInfo& kind = own->ClassInfo();
+    if (kind.InheritsFrom("TCaRectangleWindowParameterizeShape"))
+        return shape->GetSectionB();
+    if (kind.InheritsFrom("TCaRoundHoleParameterizeShape"))
+        return shape->GetSectionA();
+    if (kind.InheritsFrom("TCaCustomParameterizeShape"))
+        return shape->GetSectionWidth();
+    return 0;
+}
 
 TCaCompParam* TCaComponent::FindParam(std::string_view Code)
 {

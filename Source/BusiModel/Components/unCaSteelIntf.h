@@ -22,9 +22,22 @@ public:
     virtual double GetCoverThickness() = 0;
     // The width b of the beam's section.
     virtual double GetBeamWidth() = 0;
-    // The clear lengths between the points where the plan shape meets other
-    // components, first to last.
-    virtual void GetClearLengthList(std::vector<double>& Lengths) = 0;
+    // The parameter "顶层连梁" is "是" (any case).
+    virtual bool IsTopCouplingBeam() = 0;
+
+    // ---- Drawn shape ----
+    // The clear lengths (mm, whole numbers as texts) between the points where
+    // the plan shape meets other components: Whole, the one length from the
+    // first to the last such point when positive; otherwise one per piece
+    // between two different components (or free ends), pieces of 0 left out.
+    // The list is emptied first; nothing without a drawn shape.
+    virtual void GetNetLengths(bool Whole, std::vector<std::string>& Lengths) = 0;
+    // The start and the end of the plan shape on its floor lie in a hidden
+    // pillar ("暗柱") that meets it; both false without a plan shape.
+    virtual void GetHiddenPillarEnds(bool& AtStart, bool& AtEnd) = 0;
+    // The first and the last point where the plan shape meets others belong
+    // to another component (not a free end); both false without a shape.
+    virtual void GetJoinedEnds(bool& AtStart, bool& AtEnd) = 0;
 
     // ---- Spans ----
     // The span component's "梁长" × 1000 in "mm"; false when it cannot answer.
@@ -79,10 +92,6 @@ public:
     virtual bool IsSpanEndAlongWall(std::string_view Span, bool AtStart) = 0;
     // A label of the span, or else the collective label, holds torsion bars ("N").
     virtual bool HasTorsionBars(std::string_view Span) = 0;
-
-    // ---- Drawn shape ----
-    // Kind 1: the drawn shape's net length as text, when positive.
-    virtual void GetShapeLineLengths(int Kind, std::vector<std::string>& Lengths) = 0;
 
 protected:
     ~ICaSteel() = default;

@@ -257,6 +257,33 @@ bool TCaListParameterizeShape::GetSteelParamExpr(std::string_view Code, std::str
     return true;
 }
 
+std::string TCaListParameterizeShape::GetSteelParamText(std::string_view Code)
+{
+    std::string text;
+    FSteelParamList->GetParamResultByCode(Code, text);
+    return text;
+}
+
+double TCaListParameterizeShape::GetSteelParamValue(std::string_view Code)
+{
+    return FSteelParamList->GetParamFloatByCode(Code);
+}
+
+double TCaListParameterizeShape::GetOutlineMaxExtent()
+{
+    TCaShapeBounds bounds;
+    GetOutlineBounds(bounds);
+    return std::max<double>(bounds.MaxX - bounds.MinX, bounds.MaxY - bounds.MinY);
+}
+
+bool TCaListParameterizeShape::SetSteelParamText(std::string_view Code, std::string_view Expr)
+{
+    if (!FSteelParamList->FindParamByCode(Code))
+        return false;
+    FSteelParamList->SetParamExprByCode(Code, Expr);
+    return true;
+}
+
 bool TCaListParameterizeShape::AnySteelParamChanged() const
 {
     if (FSteelParamList->GetIHSSC())

@@ -210,6 +210,12 @@ public:
     std::string GetShapeParamExpr(std::string_view Code) override;
     bool GetSteelParamExpr(std::string_view Code, std::string& Text) override;
     bool AnyShapeParamChanged() override { return AnyParamChanged(); }
+    std::string GetSteelParamText(std::string_view Code) override;
+    double GetSteelParamValue(std::string_view Code) override;
+    bool SetSteelParamText(std::string_view Code, std::string_view Expr) override;
+    double GetSectionA() override { return GetA(); }
+    double GetSectionB() override { return GetB(); }
+    double GetOutlineMaxExtent() override;
 
     // ---- Offsets and sizes ----
     // The base sends change message 2026 downwards, kind 3.

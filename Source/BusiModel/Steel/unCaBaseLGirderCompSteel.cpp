@@ -124,11 +124,7 @@ double TCaBaseLGirderCompSteel::GetCoverAt(bool AtStart)
 
 double TCaBaseLGirderCompSteel::GetNetLength()
 {
-    ICaSteel* intf = GetCompIntf();
-    std::vector<double> lengths;
-    if (intf)
-        intf->GetClearLengthList(lengths);
-    double length = lengths.empty() ? 0 : lengths.front();
+    double length = kvld::ShapeClearLength(GetCompIntf());
     for (const bool atStart : {true, false}) {
         ICaGirderSteelEndPoint* point = Point(atStart);
         if (!point)
@@ -217,7 +213,7 @@ double kvld::ShapeClearLength(ICaSteel* Intf)
 {
     std::vector<std::string> lengths;
     if (Intf)
-        Intf->GetShapeLineLengths(1, lengths);
+        Intf->GetNetLengths(true, lengths);
     double length = 0;
     return !lengths.empty() && TryStrToFloat(lengths.front(), length) ? length : 0;
 }

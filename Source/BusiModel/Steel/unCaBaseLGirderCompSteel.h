@@ -16,8 +16,9 @@ class ICaSteel;
 
 namespace kvld {
 
-// The plain clear length of a hidden beam: the first of its shape line
-// lengths as a number; 0 without one or without a component.
+// The plain clear length of a coupling or hidden beam: its whole clear length
+// between the components it meets, as a number; 0 without one or without a
+// component.
 double ShapeClearLength(ICaSteel* Intf);
 
 } // namespace kvld

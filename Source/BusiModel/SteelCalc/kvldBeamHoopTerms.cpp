@@ -16,6 +16,8 @@
 
 namespace kvld {
 
+std::string SpacingText(double Value) { return std::to_string(std::llround(Value)); }
+
 std::string SteelRuleFormula(TCaBaseCompSteel* Bar, std::string_view PartWord)
 {
     const TVariant arguments[] = {TVariant(static_cast<TObject*>(Bar)), TVariant(std::string(PartWord)),

@@ -27,6 +27,9 @@ template <class THoop, class TCalc> void SetHoopCountByKind(THoop& Hoop, TCalc& 
         Hoop.SetSteelRadical(IntToStr(Calc.GetHoopCount(&Hoop)));
 }
 
+// A hoop spacing as the counts write it: a whole number.
+std::string SpacingText(double Value);
+
 // The steel formula rules' text of a bar for a part word ("左部长", "中部长",
 // "右部长") and the picture-number rules' answer.
 std::string SteelRuleFormula(TCaBaseCompSteel* Bar, std::string_view PartWord);

@@ -17,6 +17,11 @@ public:
     void CalcAllLongSteel() override;
     // The coupling-beam step, worked out a second time (same result).
     void CalcSideSteel() override;
+    // Hoops and ties over the clear pieces (or the whole clear length when
+    // the middle hidden pillars hold hoops), each piece less half a spacing
+    // at a joined end and the cover at a free one (unCaBaseLGirderSteelCalcCounts.cpp).
+    int GetHoopCount(TCaBaseCompSteel* Hoop) override;
+    int GetTieCount(TCaBaseCompSteel* Tie) override;
 
 protected:
     // The top-floor node where the component's parameter "起点为顶层暗梁"

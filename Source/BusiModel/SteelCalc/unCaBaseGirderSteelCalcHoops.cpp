@@ -56,9 +56,6 @@ bool ComponentIsSeismic(const TCaBaseCompSteel& Bar, bool Otherwise)
     return steel ? steel->IsSeismic() : Otherwise;
 }
 
-// A spacing written as a whole number.
-std::string Spacing(double Value) { return std::to_string(std::llround(Value)); }
-
 // The texts both counts are built from: the counting method ("向上取整"
 // without a setting), the first hoop's distance from the support ("50"
 // without one), the spacings, the densified length and the span's kind.
@@ -80,8 +77,8 @@ TCountTerms CountTermsOf(TCaBaseGirderSteelCalc& Calc, const TCaGirderCompHoopSt
     terms.FStart = Calc.GetStartDistance();
     if (terms.FStart.empty())
         terms.FStart = "50";
-    terms.FMin = Spacing(Hoop.GetSteelMin());
-    terms.FMax = Spacing(Hoop.GetSteelMax());
+    terms.FMin = kvld::SpacingText(Hoop.GetSteelMin());
+    terms.FMax = kvld::SpacingText(Hoop.GetSteelMax());
     terms.FOneEnd = IsOneEnded(Hoop);
     terms.FDens = kvld::DensifiedLength(LablesOf(Hoop), terms.FOneEnd);
     return terms;

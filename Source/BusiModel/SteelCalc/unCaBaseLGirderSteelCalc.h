@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+class ICaSteel;
 class TCaBaseLGirderCompSteel;
+class TCaGirderCompHoopSteel;
 
 class TCaBaseLGirderSteelCalc : public TCaBaseGirderSteelCalc {
     KVLD_CLASS(TCaBaseLGirderSteelCalc, TCaBaseGirderSteelCalc)
@@ -36,6 +38,15 @@ public:
     virtual void CalcSideSteel();
     virtual void CalcOtherSteel() {}
 
+    // Hoops and ties over the clear opening (unCaBaseLGirderSteelCalcCounts.cpp):
+    // each clear piece less 100 by the hoops' spacing, the hoops in the
+    // hidden pillars at the ends when the settings ask for them; a top-floor
+    // coupling beam counts its whole clear length and its hoops have the
+    // anchorage zones at both ends. Ties count rows times the pieces; 1 when
+    // a count does not evaluate.
+    int GetHoopCount(TCaBaseCompSteel* Hoop) override;
+    int GetTieCount(TCaBaseCompSteel* Tie) override;
+
     // The lap of one joint of a wall-like bar: the bar's own, or for coupling
     // and hidden beams by the setting "墙身钢筋搭接长度" the drawings' 1.2
     // anchorage rounded up to whole diameters; at least 300.
@@ -56,6 +67,14 @@ protected:
     virtual std::string GetEndNodeText(TCaBaseLGirderCompSteel& Bar, bool Left);
     // The bar takes the long-bar formula: the top, bottom and all long bars.
     virtual bool TakesLongBarFormula(const TCaBaseCompSteel& Bar) const;
+
+    // The count of one coupling-beam hoop or tie without its rows: the
+    // rounded clear pieces and the hidden-pillar ends, or for a top-floor
+    // coupling beam the whole clear length and, for hoops, both anchorage zones.
+    std::string CouplingCountFormula(TCaGirderCompHoopSteel& Hoop, ICaSteel& Component, bool AnchorZones);
+    // The hoops in one end's anchorage zone of a top-floor coupling beam,
+    // from the thickest long bar's support width and anchorage.
+    std::string AnchorZoneTerm(TCaGirderCompHoopSteel& Hoop, std::string_view Mode, bool Left);
 
 private:
     // One end's anchorage text, its "hc" as the end's support width; the

@@ -4,6 +4,7 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Steel/unCaBaseCompSteelOper.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
+#include "BusiModel/SteelCalc/kvldBeamHoopTerms.h"
 #include "BusiModel/SteelCalc/kvldRingBeamPlan.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalcFactory.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
@@ -204,7 +205,7 @@ int TCaGuoGirderCompSteelCalc::BuildLintelHoopCountFormula(std::string_view Leng
     texts.Method = GetCalcSetting("过梁箍筋根数计算方式");
     texts.EdgeDistance = GetCalcSetting("过梁箍筋距构造柱边缘的距离");
     texts.Cover = kvld::FloatToStr(component->GetParamValue("保护层厚度"));
-    texts.Spacing = std::to_string(std::llround(hoop->GetSteelMin()));
+    texts.Spacing = kvld::SpacingText(hoop->GetSteelMin());
     const auto category = [](TCaDigitizerShape* Shape) { return Shape ? Shape->GetCompCategory() : std::string(); };
     const auto subClass = [](TCaDigitizerShape* Shape) { return Shape ? Shape->GetCompSubClass() : std::string(); };
     return EvaluatedCount(hoop,

@@ -6,6 +6,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
+#include "BusiModel/SteelCalc/kvldBeamHoopTerms.h"
 #include "BusiModel/SteelCalc/kvldRingBeamPlan.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -105,7 +106,7 @@ int TCaRingBeamCompSteelCalc::BuildHoopCountFormula(std::string_view Length, TCa
                                 GetCalcSetting("圈梁箍筋根数计算方式"),
                                 GetCalcSetting("圈梁箍筋距构造柱边缘的距离"),
                                 kvld::FloatToStr(component->GetParamValue("保护层厚度")),
-                                std::to_string(std::llround(hoop->GetSteelMin()))};
+                                kvld::SpacingText(hoop->GetSteelMin())};
     const TEndKind start = KindOf(StartSupport);
     const TEndKind end = KindOf(EndSupport);
     const std::string text =

@@ -293,3 +293,17 @@ TEST_F(ComponentRelations, TheSeismicGradeIsTheProjectsOneForTheComponentsKind)
 }
 
 } // namespace
+
+TEST_F(ComponentRelations, FoundationThicknessIsTheOneItsKindGivesIt)
+{
+    TCaComponent* cushion = Draw("基础工程", "垫层", "0", 0, 0, 400, 400, {{"垫层厚度", "100"}});
+    TCaComponent* footing = Draw("基础工程", "独立基础", "0", 0, 0, 400, 400, {{"基础高度", "0.8"}});
+    TCaComponent* pillar = Draw("柱", "砼柱", "1", 0, 0, 400, 400);
+    double value = -1;
+    std::string unit;
+    ASSERT_TRUE(cushion->GetVariableValue("基础厚度", value, unit));
+    EXPECT_DOUBLE_EQ(value, 100);
+    ASSERT_TRUE(footing->GetVariableValue("基础厚度", value, unit));
+    EXPECT_DOUBLE_EQ(value, 800);
+    EXPECT_FALSE(pillar->GetVariableValue("基础厚度", value, unit)) << "a pillar's kind gives none";
+}

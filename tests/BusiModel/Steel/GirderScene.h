@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -61,7 +62,13 @@ public:
     std::string GetFoundationBeamKind() override { return FBeamKind; }
     double GetCoverThickness() override { return FCover; }
     double GetBeamWidth() override { return FBeamWidth; }
-    void GetClearLengthList(std::vector<double>& Lengths) override { Lengths = FClearLengths; }
+    bool IsTopCouplingBeam() override { return FTopCouplingBeam; }
+    void GetNetLengths(bool Whole, std::vector<std::string>& Lengths) override
+    {
+        Lengths = Whole ? FWholeLengths : FPieceLengths;
+    }
+    void GetHiddenPillarEnds(bool& AtStart, bool& AtEnd) override { std::tie(AtStart, AtEnd) = FHiddenPillarEnds; }
+    void GetJoinedEnds(bool& AtStart, bool& AtEnd) override { std::tie(AtStart, AtEnd) = FJoinedEnds; }
     int GetChildCount() override { return FChildren; }
 
     bool GetBeamLength(std::string_view Span, double& Value, std::string& Unit) override
@@ -127,7 +134,6 @@ public:
         Step = FBottomStep;
         return 1;
     }
-    void GetShapeLineLengths(int, std::vector<std::string>& Lengths) override { Lengths = FShapeLengths; }
     bool IsSpanEndAlongWall(std::string_view, bool AtStart) override { return AtStart ? FWallAtStart : FWallAtEnd; }
     bool HasTorsionBars(std::string_view) override { return FTorsion; }
 
@@ -151,8 +157,12 @@ public:
     std::string FBeamKind = "基础主梁";
     double FCover = 25;
     double FBeamWidth = 300;
-    std::vector<double> FClearLengths;
-    std::vector<std::string> FShapeLengths;
+    bool FTopCouplingBeam = false;
+    // The whole clear length and the clear pieces of the drawn shape.
+    std::vector<std::string> FWholeLengths;
+    std::vector<std::string> FPieceLengths;
+    std::pair<bool, bool> FHiddenPillarEnds;
+    std::pair<bool, bool> FJoinedEnds;
     double FTopStep = 0;
     double FBottomStep = 0;
     TObject* FStartSupport = nullptr;

@@ -22,7 +22,7 @@ protected:
     {
         GirderScene::SetUp();
         FGirder->SetCompSubClass("连梁");
-        FGirder->FClearLengths = {2400, 800};
+        FGirder->FWholeLengths = {"2400"};
     }
 };
 
@@ -116,8 +116,9 @@ TEST_F(CouplingBeamBars, MadeByKindWordAndStored)
 TEST_F(CouplingBeamBars, HiddenBeamBarsTakeTheDrawnLength)
 {
     auto& bar = AddBar<TCaBaseAGirderCompSteel>("1", "1");
+    FGirder->FWholeLengths.clear();
     EXPECT_EQ(bar.GetNetLength(), 0);
-    FGirder->FShapeLengths = {"3650", "100"};
+    FGirder->FWholeLengths = {"3650", "100"};
     EXPECT_EQ(bar.GetNetLength(), 3650);
     EXPECT_EQ(bar.GetVariableText("净长", 3), "3650");
 }

@@ -126,7 +126,7 @@ TEST_F(CouplingAndHiddenBeamBars, AHiddenSideBarsClearLength)
 {
     FGirder->SetCompCategory("墙");
     FGirder->SetCompSubClass("暗梁");
-    FGirder->FShapeLengths = {"3000"};
+    FGirder->FWholeLengths = {"3000"};
     auto& bar = AddBar<THiddenSideBar>("1", "1");
     EXPECT_EQ(bar.GetNetLength(), 3000);
     // An outer corner at a hidden pillar adds that end's support width.
