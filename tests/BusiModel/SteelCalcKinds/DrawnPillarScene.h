@@ -21,10 +21,16 @@ protected:
     TCaComponent* DrawPillar(std::string_view FloorNo, double X1, double Y1, double X2, double Y2)
     {
         FDrawn = Draw("柱", "砼柱", FloorNo, X1, Y1, X2, Y2);
-        FDrawn->SetParameterizeShape(Rectangle(X2 - X1, Y2 - Y1));
-        if (auto* sheet = dynamic_cast<TCaBasePrjComp*>(FDrawn->GetBluePrintComponentObj()))
-            sheet->TCaBasePrjComp::SetParameterizeShape(Rectangle(X2 - X1, Y2 - Y1));
+        GiveSection(X2 - X1, Y2 - Y1);
         return FDrawn;
+    }
+    // The drawn component gets a rectangle section of B x H, held by its sheet
+    // component (which a drawn component works with) and by itself.
+    void GiveSection(double B, double H)
+    {
+        FDrawn->SetParameterizeShape(Rectangle(B, H));
+        if (auto* sheet = dynamic_cast<TCaBasePrjComp*>(FDrawn->GetBluePrintComponentObj()))
+            sheet->TCaBasePrjComp::SetParameterizeShape(Rectangle(B, H));
     }
     // The drawn pillar's section becomes one the user lays out: the sheet
     // component's shapes stay as placed.

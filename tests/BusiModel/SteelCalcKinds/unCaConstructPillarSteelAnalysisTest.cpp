@@ -97,7 +97,7 @@ TEST_F(ConstructPillarBars, SideBarsStandOnBothSidesWithThePlantedPractice)
 TEST_F(ConstructPillarBars, AllLongBarsShareTheSideBarsOnTheLowestStorey)
 {
     FDrawn = Draw("柱", "构造柱", "1", 0, 0, 240, 240);
-    FDrawn->SetParameterizeShape(Rectangle(240, 240));
+    GiveSection(240, 240);
     ASSERT_TRUE(Build("全部纵筋", TCaPillarCompAllLongSteel::StaticClassInfo(), "8C12"));
     ASSERT_EQ(Count(), 8);
     // Floor(960 / 4) = 240 gives one bar each way: two B-side, then two H-side bars.
@@ -130,7 +130,7 @@ TEST_F(ConstructPillarBars, ADrawnSectionGivesTheBarsPlacedInItWithTheirLengths)
     RegisterConstructPillarSteelCalcClasses();
     FSettings.FValues["填充墙构造柱做法"] = "下部预留钢筋，上部植筋";
     FDrawn = Draw("柱", "构造柱", "1", 0, 0, 240, 240, {{"底标高", "0"}, {"顶标高", "2850"}});
-    FDrawn->SetParameterizeShape(Rectangle(240, 240));
+    GiveSection(240, 240);
     DrawSection();
     PlaceBar(4, "C", 14);
     PlaceBar(5, "C", 14, false);

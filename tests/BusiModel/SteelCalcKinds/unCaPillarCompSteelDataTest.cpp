@@ -90,7 +90,7 @@ TEST_F(DrawnPillarSteelData, TheBarsPlacedInADrawnSectionGiveMainBarsThenDowelsW
     RegisterSteelItemClasses();
     RegisterPillarSteelCalcClasses();
     FDrawn = Draw("柱", "砼柱", "2", 0, 0, 500, 500, {{"底标高", "0"}, {"顶标高", "3600"}});
-    FDrawn->SetParameterizeShape(Rectangle(500, 500));
+    GiveSection(500, 500);
     DrawSection();
     PlaceBar(3, "C", 25);
     PlaceBar(7, "C", 20, false);
@@ -125,7 +125,7 @@ TEST_F(DrawnPillarSteelData, TheBarsPlacedInADrawnSectionGiveMainBarsThenDowelsW
 
     // A drawn section without placed bars makes no long bars.
     FDrawn = Draw("柱", "砼柱", "3", 2000, 0, 2500, 500);
-    FDrawn->SetParameterizeShape(Rectangle(500, 500));
+    GiveSection(500, 500);
     DrawSection();
     auto empty = kvld::MakeObject<TCaPillarCompSteelData>();
     empty->GenerateSteel(FDrawn);
