@@ -34,33 +34,33 @@ bool Counts(const TCaUpHoldSeat* Seat) { return Seat && Seat->GetEndType() != kK
 
 } // namespace
 
-ICaFloorMultiPolygonItem* TCaPrjCompSpan::FloorItem()
+ICaFloorMultiPolygonItem* TCaPrjCompSpan::GetFloorItemIntf()
 {
     return kvld::FindOwnerIntf<ICaFloorMultiPolygonItem>(GetOwner());
 }
 
 TCaUpHoldSeat* TCaPrjCompSpan::GetStartUpHoldSeat()
 {
-    ICaFloorMultiPolygonItem* item = FloorItem();
+    ICaFloorMultiPolygonItem* item = GetFloorItemIntf();
     return item ? item->GetSupportAt(FStartPoint.get()) : nullptr;
 }
 
 TCaUpHoldSeat* TCaPrjCompSpan::GetEndUpHoldSeat()
 {
-    ICaFloorMultiPolygonItem* item = FloorItem();
+    ICaFloorMultiPolygonItem* item = GetFloorItemIntf();
     return item ? item->GetSupportAt(FEndPoint.get()) : nullptr;
 }
 
 bool TCaPrjCompSpan::IsStartSupportAtGirderEnd()
 {
     TCaUpHoldSeat* seat = GetStartUpHoldSeat();
-    return seat && FloorItem()->IsSupportAtEnd(seat);
+    return seat && GetFloorItemIntf()->IsSupportAtEnd(seat);
 }
 
 bool TCaPrjCompSpan::IsEndSupportAtGirderEnd()
 {
     TCaUpHoldSeat* seat = GetEndUpHoldSeat();
-    return seat && FloorItem()->IsSupportAtEnd(seat);
+    return seat && GetFloorItemIntf()->IsSupportAtEnd(seat);
 }
 
 int TCaPrjCompSpan::GetSupportKind()
@@ -143,7 +143,7 @@ bool TCaPrjCompSpan::HasPolygonID(std::string_view ID) const
 
 TObject* TCaPrjCompSpan::GetSpanComponent()
 {
-    ICaFloorMultiPolygonItem* item = FloorItem();
+    ICaFloorMultiPolygonItem* item = GetFloorItemIntf();
     auto* component = item ? AsIntf<ICaBluePrintComponent>(item->GetComponent()) : nullptr;
     auto* spans = dynamic_cast<TCaPrjCompSpanList*>(GetOwner());
     const int index = spans ? spans->IndexOf(this) : -1;

@@ -126,7 +126,8 @@ public:
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
 private:
-    ICaFloorMultiPolygonItem* FloorItem();
+    // The floor polygon item that holds the span list; nullptr outside one.
+    ICaFloorMultiPolygonItem* GetFloorItemIntf();
     // The span at this span's index on each other floor of the shape.
     template <class TVisit> void ForSameSpanOnOtherFloors(TVisit Visit);
 

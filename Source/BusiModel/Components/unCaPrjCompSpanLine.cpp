@@ -82,7 +82,7 @@ double TCaPrjCompSpan::GetLineWidth()
     double width = 0;
     if (auto* component = dynamic_cast<ICaComponent*>(GetSpanComponent())) {
         width = component->GetLineWidth();
-    } else if (ICaFloorMultiPolygonItem* item = FloorItem()) {
+    } else if (ICaFloorMultiPolygonItem* item = GetFloorItemIntf()) {
         auto* owner = dynamic_cast<ICaSpanShapeListOwner*>(item->GetComponent());
         TCaSpanParameterizeShapeList* shapes = owner ? owner->GetSpanShapeList() : nullptr;
         auto* spans = dynamic_cast<TCaPrjCompSpanList*>(GetOwner());
@@ -145,7 +145,7 @@ void TCaPrjCompSpan::GetOffsetSpanLine(GLineSeg& Line)
 void TCaPrjCompSpan::CollectSpanPolygons(TCaMultiPolygonList& List)
 {
     List.Clear();
-    auto* item = dynamic_cast<TCaFloorMultiPolygonItem*>(FloorItem());
+    auto* item = dynamic_cast<TCaFloorMultiPolygonItem*>(GetFloorItemIntf());
     if (!GetSpanComponent() || !item)
         return;
     for (const auto& id : FPolygonIDs) {

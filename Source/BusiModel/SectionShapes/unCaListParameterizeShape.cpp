@@ -1,6 +1,7 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -347,8 +348,15 @@ ICaScript* TCaListParameterizeShape::GetNamespaceObject(std::string_view Scope)
 {
     if (SameScope(Scope, "JD", "基点") || SameScope(Scope, "pm", "参数"))
         return this;
-    if (SameScope(Scope, "gj", "构件"))
+    if (SameScope(Scope, "gj", "构件")) {
+        // A span's section asks on behalf of its own span: the girder answers
+        // span values (such as the slab thickness) for the list's current span.
+        if (auto* spans = dynamic_cast<TCaSpanParameterizeShapeList*>(GetOwner())) {
+            spans->SetCurrentSpanIndex(spans->IndexOf(this));
+            return spans->GetNamespaceObject(Scope);
+        }
         return dynamic_cast<ICaScript*>(GetOwner());
+    }
     if (SameScope(Scope, "sz", "宿主"))
         return GetHostScript();
     return nullptr;

@@ -1,7 +1,11 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
+#include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
+#include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BluePrintComponentScene.h"
+#include "support/ProgramSeparator.h"
 
 #include <gtest/gtest.h>
 
@@ -131,4 +135,30 @@ TEST(BluePrintComponentParamShape, AnAssignedShapeGivesTheComponentItsSizeText)
 
     component.AssignParameterizeShape(nullptr);
     EXPECT_EQ(component.GetParameterizeShape(), own);
+}
+
+// The slab thickness a span section reads from its component is that of its
+// own span's part of the girder, whichever span was evaluated before.
+TEST(BluePrintComponentParamShape, EachSpanSectionReadsTheSlabThicknessOfItsOwnSpan)
+{
+    kvld::test::TProgramSeparator separator;
+    TProjectScene scene;
+    TCaBluePrintComponent& girder = *scene.FComponent;
+    girder.SetFloorCount(1);
+    TCaComponent* instance = girder.GetFirstFloorComponent();
+    ASSERT_NE(instance, nullptr);
+    for (const char* thickness : {"100", "120"})
+        kvld::test::AddParam(*kvld::test::AddChildComponent(*instance, "KL1"), "板厚", thickness);
+    girder.SetParameterizeShape(Rectangle(300, 600));
+    girder.SetSpanShapeCount(2, true);
+    TCaSpanParameterizeShapeList& spans = *girder.GetSpanShapeList();
+    ASSERT_EQ(spans.GetCount(), 2);
+    for (int span : {1, 0, 1}) {
+        auto* shape = dynamic_cast<TCaListParameterizeShape*>(spans.GetShape(span));
+        ASSERT_NE(shape, nullptr);
+        kvld::TVariant value;
+        ASSERT_EQ(kvld::SharedCalcObj().Calculate(shape, "[构件!板厚]", value), 0) << span;
+        EXPECT_DOUBLE_EQ(value.AsDouble(), span == 0 ? 100 : 120) << span;
+        EXPECT_EQ(spans.GetCurrentSpanIndex(), span);
+    }
 }
