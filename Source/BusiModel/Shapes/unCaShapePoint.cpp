@@ -1,5 +1,6 @@
 #include "BusiModel/Shapes/unCaShapePoint.h"
 
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -289,6 +290,9 @@ void TCaShapePoint::DrawLabels(kvld::IShapeCanvas& Canvas, bool Plain, const kvl
     TCaPointList* points = GetPointList();
     ICaBluePrint* sheet = GetBluePrint();
     if (Plain || !component || !sheet || !points)
+        return;
+    const auto* project = dynamic_cast<const ICaProject*>(points->GetRoot());
+    if (!project || project->GetSuppressPointLabels())
         return;
     std::string text;
     bool listed = false;
