@@ -10,6 +10,7 @@
 #include <tuple>
 
 using kvld::test::GraphicTest;
+using kvld::test::TGraphicSheet;
 
 namespace {
 
@@ -218,4 +219,30 @@ TEST_F(PointGraphicTest, ALabelTurnedPastAQuarterStaysReadable)
     EXPECT_NEAR(x, endX, 1e-9);
     EXPECT_NEAR(y, endY, 1e-9);
     EXPECT_NEAR(angle, 300, 1e-9);
+}
+
+// Drawn on another sheet through that sheet's conversion: a door fills red
+// while selected and grey with a dark outline otherwise; another point is a
+// grey octagon. No grips or labels there.
+TEST_F(PointGraphicTest, OnAnotherSheetADoorIsGreyUnlessSelected)
+{
+    const std::unique_ptr<TGraphicSheet> other = kvld::MakeObject<TGraphicSheet>();
+    other->Horz = other->Vert = 2;
+    MakeDoor(200, 1000);
+    Component->Label = "M1";
+    Component->Listed = true;
+    TCaShapePoint& door = Point(0, 0);
+    const auto drawn = [&] {
+        kvld::TRecordingShapeCanvas canvas;
+        door.DrawOnSheet(other.get(), canvas, false, {});
+        return canvas.Calls;
+    };
+    const std::string corners = " -250 -50 -250 50 250 50 250 -50";
+    EXPECT_EQ(drawn(), std::vector<std::string>{"Polygon 0xFF4E4E4E 0x804E4E4E" + corners});
+    door.SetSelected(true);
+    EXPECT_EQ(drawn(), std::vector<std::string>{"Polygon 0xFF000000 0x80FF0000" + corners});
+    Component->Wall = 0;
+    const std::vector<std::string> octagon = drawn();
+    ASSERT_EQ(octagon.size(), 1u);
+    EXPECT_TRUE(octagon[0].starts_with("Polygon 0xFF000000 0x804E4E4E ")) << octagon[0];
 }
