@@ -121,6 +121,8 @@ public:
     {
         return false;
     }
+    // While on, the point components on the drawing board draw no labels.
+    virtual bool GetSuppressPointLabels() const { return false; }
 
 protected:
     ~ICaProject() = default;

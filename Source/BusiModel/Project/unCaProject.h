@@ -175,6 +175,10 @@ public:
     TCaCompLabelKeyBoardList* GetCompLabelKeyBoardList() const { return FCompLabels.get(); }
     // ICaProject: what the toggles show.
     bool IsLabelShown(std::string_view Category, std::string_view Subclass) const override;
+    // ICaProject: the switch that keeps the point labels off the drawing
+    // board; off for a new project and not stored with it.
+    bool GetSuppressPointLabels() const override { return FSuppressPointLabels; }
+    void SetSuppressPointLabels(bool Value) { FSuppressPointLabels = Value; }
 
     // The ID-path cache (1024 slots at creation).
     TCaItemIDPathHash& IDPathHash();
@@ -681,6 +685,7 @@ private:
     bool FChangedWhileRecalculating = false;
     bool FIsMovingAxisNetList = false;
     bool FIfSnapLineInsertPoint = false;
+    bool FSuppressPointLabels = false;
     bool FDestroying = false;
     bool FModified = false;
     int FOperState = posIdle;

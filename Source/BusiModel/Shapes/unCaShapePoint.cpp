@@ -1,5 +1,6 @@
 #include "BusiModel/Shapes/unCaShapePoint.h"
 
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -24,6 +25,12 @@ kvld::TArrayGPointF ToCanvas(const GPointF* Points, std::size_t Count)
     for (std::size_t i = 0; i < Count; ++i)
         out.push_back({Points[i].X, Points[i].Y});
     return out;
+}
+
+// A model point through another sheet's conversion, then onto the screen.
+kvld::TGPointF SheetToScreen(ICaBluePrint& Sheet, const GPointF& P, const kvld::TViewTransform& View)
+{
+    return {kvld::WorldToScreenX(Sheet.ModelToImageX(P.X), View), kvld::WorldToScreenY(Sheet.ModelToImageY(P.Y), View)};
 }
 
 } // namespace
@@ -249,34 +256,39 @@ void TCaShapePoint::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::T
     DrawLabels(Canvas, Plain, View);
 }
 
+bool TCaShapePoint::DrawDoorWindowsOnSheet(ICaBluePrint& Sheet, kvld::IShapeCanvas& Canvas,
+                                           const kvld::TViewTransform& View)
+{
+    const double w = GetDoorWindowWidth(), a = GetDoorWindowLength();
+    TCaPointList* points = GetPointList();
+    if (!IsDoorWindow() || w == 0 || a == 0 || !points || points->GetExpandedCount() == 0)
+        return false;
+    const std::uint8_t alpha = kvld::ShapeDrawSettings().PointTransparency;
+    const kvld::TColor32 grey = kvld::WithAlpha(kvld::GreyOf(GetColor()), alpha);
+    for (const GPointF& p : kvld::ExpandVertices(points, false)) {
+        std::array<GPointF, 4> corners;
+        GetDoorWindowRect(corners, a, w, p.X, p.Y);
+        kvld::TArrayGPointF polygon;
+        for (const GPointF& corner : corners)
+            polygon.push_back(SheetToScreen(Sheet, corner, View));
+        if (GetSelected())
+            Canvas.DrawPolygon(polygon, kvld::kOpaqueBlack, kvld::WithAlpha(0xFF0000, alpha));
+        else
+            Canvas.DrawPolygon(polygon, 0xFF4E4E4E, grey);
+    }
+    return true;
+}
+
 void TCaShapePoint::DrawOnSheet(ICaBluePrint* Sheet, kvld::IShapeCanvas& Canvas, bool Plain,
                                 const kvld::TViewTransform& View)
 {
     TCaPointList* points = GetPointList();
-    if (!Sheet || !GetVisible() || !GetBluePrint() || !points || DrawPictures(Canvas, Plain, View))
+    if (!Sheet || !GetVisible() || !GetBluePrint() || !points || DrawPictures(Canvas, Plain, View) ||
+        DrawDoorWindowsOnSheet(*Sheet, Canvas, View))
         return;
-    const auto toScreen = [&](const GPointF& P) {
-        return kvld::TGPointF{kvld::WorldToScreenX(Sheet->ModelToImageX(P.X), View),
-                              kvld::WorldToScreenY(Sheet->ModelToImageY(P.Y), View)};
-    };
-    const std::uint8_t alpha = kvld::ShapeDrawSettings().PointTransparency;
-    const kvld::TColor32 grey = kvld::WithAlpha(kvld::GreyOf(GetColor()), alpha);
-    const double w = GetDoorWindowWidth(), a = GetDoorWindowLength();
-    const bool door = IsDoorWindow() && w != 0 && a != 0;
+    const kvld::TColor32 grey = kvld::WithAlpha(kvld::GreyOf(GetColor()), kvld::ShapeDrawSettings().PointTransparency);
     for (const GPointF& p : kvld::ExpandVertices(points, false)) {
-        kvld::TArrayGPointF polygon;
-        if (door) {
-            std::array<GPointF, 4> corners;
-            GetDoorWindowRect(corners, a, w, p.X, p.Y);
-            for (const GPointF& corner : corners)
-                polygon.push_back(toScreen(corner));
-            if (GetSelected())
-                Canvas.DrawPolygon(polygon, kvld::kOpaqueBlack, kvld::WithAlpha(0xFF0000, alpha));
-            else
-                Canvas.DrawPolygon(polygon, 0xFF4E4E4E, grey);
-            continue;
-        }
-        const kvld::TGPointF at = toScreen(p);
+        const kvld::TGPointF at = SheetToScreen(*Sheet, p, View);
         std::array<GPointF, 8> octagon;
         GetOctagon(octagon, false, at.X, at.Y);
         Canvas.DrawPolygon(ToCanvas(octagon.data(), octagon.size()), kvld::kOpaqueBlack, grey);
@@ -289,6 +301,9 @@ void TCaShapePoint::DrawLabels(kvld::IShapeCanvas& Canvas, bool Plain, const kvl
     TCaPointList* points = GetPointList();
     ICaBluePrint* sheet = GetBluePrint();
     if (Plain || !component || !sheet || !points)
+        return;
+    const auto* project = dynamic_cast<const ICaProject*>(points->GetRoot());
+    if (!project || project->GetSuppressPointLabels())
         return;
     std::string text;
     bool listed = false;

@@ -57,4 +57,7 @@ private:
     // The component's picture at every vertex, zoomed by GetIconZoom and
     // turned by the vertex's angle; false when plain or without a picture.
     bool DrawPictures(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    // The door or window rectangles through the sheet's conversion: red while
+    // selected, else grey; false when the shape draws no rectangle.
+    bool DrawDoorWindowsOnSheet(ICaBluePrint& Sheet, kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);
 };

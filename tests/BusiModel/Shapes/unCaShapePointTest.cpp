@@ -4,9 +4,13 @@
 
 #include "Platform/Graphics/kvldBitmap32.h"
 
+#include <cmath>
+#include <numbers>
+#include <sstream>
 #include <tuple>
 
 using kvld::test::GraphicTest;
+using kvld::test::TGraphicSheet;
 
 namespace {
 
@@ -21,6 +25,25 @@ public:
     double GetOpeningLength() override { return Opening; }
     const kvld::TBitmap32* Picture = nullptr;
     const kvld::TBitmap32* GetPointPicture() override { return Picture; }
+    // The label the component gives, whether the label toggles list its kind,
+    // and whether it gives one at all.
+    std::string Label;
+    bool Listed = false;
+    bool GivesLabel = true;
+    bool GetPointLabel(TCaBaseFloor*, std::string& Text, bool& IsListed) override
+    {
+        Text = Label;
+        IsListed = Listed;
+        return GivesLabel;
+    }
+};
+
+// A vertex turned by a fixed angle (radians).
+class TTurnedPoint : public TCaDigitizerPoint {
+    KVLD_CLASS(TTurnedPoint, TCaDigitizerPoint)
+public:
+    double Angle = 0;
+    double GetAngle() override { return Angle; }
 };
 
 struct PointGraphicTest : GraphicTest {
@@ -45,6 +68,7 @@ struct PointGraphicTest : GraphicTest {
 } // namespace
 
 KVLD_DEFINE_CLASS(TPointComponent, kvld::test::TTestComponent2, nullptr, {})
+KVLD_DEFINE_CLASS(TTurnedPoint, TCaDigitizerPoint, kvld::NewModelObject<TTurnedPoint>, {})
 
 TEST_F(PointGraphicTest, APointIsHitWithinTenPixelsAndScaleZeroCountsAsOne)
 {
@@ -131,4 +155,94 @@ TEST_F(PointGraphicTest, APictureStandsInForThePointMark)
         EXPECT_TRUE(canvas.Calls[0].starts_with(expected)) << canvas.Calls[0];
         EXPECT_EQ(canvas.Calls.size(), 1u);
     }
+}
+
+// The label stands at the end of a 30-pixel leader above the vertex; it shows
+// for a selected point or a listed kind, and never in a plain drawing, without
+// a label, or while the project keeps point labels off.
+TEST_F(PointGraphicTest, ALabelHangsOnALeaderWhileTheProjectShowsPointLabels)
+{
+    Component->Label = "KZ1";
+    TCaShapePoint& point = Point(100, 50);
+    const auto labelCalls = [&](bool Plain) {
+        kvld::TRecordingShapeCanvas canvas;
+        point.DrawOn(canvas, Plain, {});
+        std::vector<std::string> calls = canvas.CallsStartingWith("Line");
+        for (std::string& text : canvas.CallsStartingWith("TextTurned"))
+            calls.push_back(std::move(text));
+        return calls;
+    };
+    EXPECT_TRUE(labelCalls(false).empty()) << "neither selected nor listed";
+    Component->Listed = true;
+    const std::vector<std::string> shown = labelCalls(false);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "Line 0xFF000000 0xFF000000 0 100 50 100 20");
+    EXPECT_TRUE(shown[1].starts_with("TextTurned KZ1 ")) << shown[1];
+    EXPECT_TRUE(shown[1].ends_with(" 100 20 0")) << shown[1];
+    Component->Listed = false;
+    point.SetSelected(true);
+    EXPECT_EQ(labelCalls(false).size(), 2u) << "a selected point shows its label";
+    EXPECT_TRUE(labelCalls(true).empty()) << "a plain drawing has no labels";
+
+    Project->SetSuppressPointLabels(true);
+    EXPECT_TRUE(labelCalls(false).empty());
+    Project->SetSuppressPointLabels(false);
+    Component->GivesLabel = false;
+    EXPECT_TRUE(labelCalls(false).empty());
+    Component->GivesLabel = true;
+    Component->Label.clear();
+    EXPECT_TRUE(labelCalls(false).empty());
+}
+
+// Turned by 120 degrees the label would read upside down: it is moved back by
+// its width along the leader and turned by 300 degrees.
+TEST_F(PointGraphicTest, ALabelTurnedPastAQuarterStaysReadable)
+{
+    Component->Label = "KZ1";
+    Component->Listed = true;
+    TCaDigitizerShape* shape = AddShape<TCaShapePoint>({});
+    shape->SetSectionShapeIdPath(Section->GetIDPath());
+    shape->GetPointList()->AddXY(&TTurnedPoint::StaticClassInfo(), 0, 0);
+    dynamic_cast<TTurnedPoint&>(*shape->GetPointList()->GetFirst()).Angle = 2 * std::numbers::pi / 3;
+    kvld::TRecordingShapeCanvas canvas;
+    GraphicOf<TCaShapePoint>(shape).DrawOn(canvas, false, {});
+    const std::vector<std::string> texts = canvas.CallsStartingWith("TextTurned");
+    ASSERT_EQ(texts.size(), 1u);
+    // Leader end (-15√3, 15) pulled back 24 pixels (three characters) along
+    // the leader's direction (-cos 30°, sin 30°).
+    const double endX = -15 * std::sqrt(3.0) + 24 * std::sqrt(3.0) / 2;
+    const double endY = 15 - 12.0;
+    std::istringstream fields(texts[0]);
+    std::string word, name, font;
+    double size = 0, color = 0, x = 0, y = 0, angle = 0;
+    fields >> word >> name >> font >> size >> color >> x >> y >> angle;
+    EXPECT_NEAR(x, endX, 1e-9);
+    EXPECT_NEAR(y, endY, 1e-9);
+    EXPECT_NEAR(angle, 300, 1e-9);
+}
+
+// Drawn on another sheet through that sheet's conversion: a door fills red
+// while selected and grey with a dark outline otherwise; another point is a
+// grey octagon. No grips or labels there.
+TEST_F(PointGraphicTest, OnAnotherSheetADoorIsGreyUnlessSelected)
+{
+    const std::unique_ptr<TGraphicSheet> other = kvld::MakeObject<TGraphicSheet>();
+    other->Horz = other->Vert = 2;
+    MakeDoor(200, 1000);
+    Component->Label = "M1";
+    Component->Listed = true;
+    TCaShapePoint& door = Point(0, 0);
+    const auto drawn = [&] {
+        kvld::TRecordingShapeCanvas canvas;
+        door.DrawOnSheet(other.get(), canvas, false, {});
+        return canvas.Calls;
+    };
+    const std::string corners = " -250 -50 -250 50 250 50 250 -50";
+    EXPECT_EQ(drawn(), std::vector<std::string>{"Polygon 0xFF4E4E4E 0x804E4E4E" + corners});
+    door.SetSelected(true);
+    EXPECT_EQ(drawn(), std::vector<std::string>{"Polygon 0xFF000000 0x80FF0000" + corners});
+    Component->Wall = 0;
+    const std::vector<std::string> octagon = drawn();
+    ASSERT_EQ(octagon.size(), 1u);
+    EXPECT_TRUE(octagon[0].starts_with("Polygon 0xFF000000 0x804E4E4E ")) << octagon[0];
 }
