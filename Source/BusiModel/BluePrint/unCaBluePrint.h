@@ -185,6 +185,15 @@ public:
     // this sheet has no floor name or no owning list.
     void GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List);
     // Emptied, then every sheet of the owning list (this one included) whose
+    // floor name equals this sheet's in any ASCII case (empty ones too) or
+    // whose floor range overlaps it; on the foundation sheet (floor name "0")
+    // also every sheet that maps a floor numbered as the project's first
+    // storey above the foundation.
+    void GetSameFloorBluePrintsEx(std::vector<TCaBluePrint*>& List);
+    // The floor number of the project's first storey above the foundation
+    // (its second building storey); empty when it has none or off a project.
+    std::string GetBuildingFloorNo() { return GetSecondStoreyNo(); }
+    // Emptied, then every sheet of the owning list (this one included) whose
     // floor is this sheet's or one of the floors its map lists.
     void GetSameFloorBluePrintsByFloors(std::vector<TCaBluePrint*>& List);
     // ICaRecalcSheet: the sheets of the owning list whose floor-number text
