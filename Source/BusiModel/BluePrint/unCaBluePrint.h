@@ -233,6 +233,10 @@ public:
     // Takes the shape out of whichever of the sheet's lists holds it (and frees
     // it); false when none holds it.
     bool RemoveShape(TObject* Shape);
+    // Every point of the floor polygons of every placed shape (as built, after
+    // the deductions, and the parts cut away) moves by (DX, DY); the shapes'
+    // own points stay.
+    void OffsetShapePolygons(double DX, double DY);
     // Every placed shape refreshes its graphic.
     void RefreshShapeGraphics();
     // The first selected placed shape hit at the point; nullptr when none.
