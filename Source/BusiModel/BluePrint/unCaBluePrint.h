@@ -233,6 +233,14 @@ public:
     // Takes the shape out of whichever of the sheet's lists holds it (and frees
     // it); false when none holds it.
     bool RemoveShape(TObject* Shape);
+    // The shape the drawing board works on, of any of the sheet's shape lists
+    // or its notes: a reference, never owned. Answered only while a list of
+    // the sheet still holds it, nullptr otherwise.
+    TCaBaseShape* GetCurrentShape();
+    void SetCurrentShape(TCaBaseShape* Shape) { FCurrentShape = Shape; }
+    // Whether there is a current shape that is not being drawn (its graphic's
+    // drawing state is not 1).
+    bool HasCurrentShapeOfOtherKind();
     // Every point of the floor polygons of every placed shape (as built, after
     // the deductions, and the parts cut away) moves by (DX, DY); the shapes'
     // own points stay.
@@ -343,6 +351,9 @@ protected:
 
 private:
     ICaBluePrintAxisLink* AxisLink() const;
+    // The one of the sheet's shape lists (placed, region, assistant shapes,
+    // notes) that holds Shape; nullptr when none does.
+    TCaShapeList* ListHolding(TObject* Shape);
     void CollectSheetsOfFloor(std::string_view FloorText, std::vector<TCaBluePrint*>& Sheets);
 
     TCaWorkspaceData FWorkspaceData;
@@ -373,6 +384,9 @@ private:
     std::unique_ptr<TCaBaseItemList> FSteelShapes;
     TCaRegionShapeList FRegionShapes;
     TCaAssistantShapeList FAssistantShapes;
+    // Compared with the lists' items only, never followed unchecked: the
+    // shape may have been freed since it was made current.
+    TCaBaseShape* FCurrentShape = nullptr;
 };
 
 namespace kvld {

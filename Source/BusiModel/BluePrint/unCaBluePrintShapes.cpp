@@ -103,17 +103,41 @@ std::string TCaBluePrint::GetPositionText(double X, double Y)
     return place.empty() ? std::string("其它位置") : place;
 }
 
-bool TCaBluePrint::RemoveShape(TObject* Shape)
+TCaShapeList* TCaBluePrint::ListHolding(TObject* Shape)
 {
     if (!Shape)
-        return false;
+        return nullptr;
     for (TCaShapeList* list : {FShapeList.get(), static_cast<TCaShapeList*>(&FRegionShapes),
                                static_cast<TCaShapeList*>(&FAssistantShapes), static_cast<TCaShapeList*>(&FNoteList)})
-        if (list && list->IndexOf(Shape) >= 0) {
-            list->Remove(Shape);
-            return true;
-        }
-    return false;
+        if (list && list->IndexOf(Shape) >= 0)
+            return list;
+    return nullptr;
+}
+
+bool TCaBluePrint::RemoveShape(TObject* Shape)
+{
+    TCaShapeList* list = ListHolding(Shape);
+    if (!list)
+        return false;
+    if (Shape == FCurrentShape)
+        FCurrentShape = nullptr;
+    list->Remove(Shape);
+    return true;
+}
+
+TCaBaseShape* TCaBluePrint::GetCurrentShape()
+{
+    if (FCurrentShape && !ListHolding(FCurrentShape))
+        FCurrentShape = nullptr;
+    return FCurrentShape;
+}
+
+bool TCaBluePrint::HasCurrentShapeOfOtherKind()
+{
+    TCaBaseShape* current = GetCurrentShape();
+    auto* drawing = dynamic_cast<TCaDrawingShape*>(current);
+    TCaShapeGraphic* graphic = drawing ? drawing->GetShapeGraphic() : nullptr;
+    return current && !(graphic && graphic->IsDrawing());
 }
 
 void TCaBluePrint::MoveSteelShapesBy(double DX, double DY)

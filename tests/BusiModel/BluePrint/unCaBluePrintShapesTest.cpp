@@ -268,6 +268,37 @@ TEST_F(BluePrintShapes, RemoveShapeTakesTheShapeFromWhicheverListHoldsIt)
     EXPECT_EQ(sheet->GetDigitizerShapeCount(), 0);
 }
 
+// The current shape is a reference only: it is answered while a list of the
+// sheet holds it, however the shape left (removed by the sheet or by its list).
+TEST_F(BluePrintShapes, TheCurrentShapeIsAnsweredOnlyWhileTheSheetHoldsIt)
+{
+    TCaBluePrint* sheet = AddSheet("1");
+    TCaDigitizerShape* plan = AddRectShape(*sheet, "A", 0, 0, 10, 10);
+    TCaRegionShape* region = AddRegion(*sheet, "一区", 0, 0, 10, 10);
+    EXPECT_EQ(sheet->GetCurrentShape(), nullptr);
+    EXPECT_FALSE(sheet->HasCurrentShapeOfOtherKind());
+
+    sheet->SetCurrentShape(plan);
+    EXPECT_EQ(sheet->GetCurrentShape(), plan);
+    EXPECT_TRUE(sheet->HasCurrentShapeOfOtherKind());
+    plan->GetShapeGraphic()->BeginDraw();
+    EXPECT_FALSE(sheet->HasCurrentShapeOfOtherKind()) << "being drawn";
+    plan->GetShapeGraphic()->EndDraw();
+    EXPECT_TRUE(sheet->HasCurrentShapeOfOtherKind());
+    EXPECT_TRUE(sheet->RemoveShape(plan));
+    EXPECT_EQ(sheet->GetCurrentShape(), nullptr);
+
+    sheet->SetCurrentShape(region);
+    EXPECT_EQ(sheet->GetCurrentShape(), region);
+    sheet->GetRegionShapeList().Remove(region);
+    EXPECT_EQ(sheet->GetCurrentShape(), nullptr) << "taken out by its list";
+
+    auto stranger = kvld::MakeObject<TCaRegionShape>();
+    sheet->SetCurrentShape(stranger.get());
+    EXPECT_EQ(sheet->GetCurrentShape(), nullptr) << "not on this sheet";
+    EXPECT_FALSE(sheet->HasCurrentShapeOfOtherKind());
+}
+
 TEST_F(BluePrintShapes, SelectedShapesAreFoundOnlyWhenSelected)
 {
     TCaBluePrint* sheet = AddSheet("1");
