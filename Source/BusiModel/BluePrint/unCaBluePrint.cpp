@@ -163,6 +163,26 @@ GPointF TCaBluePrint::AddAxisNetOrigin(const GPointF& P)
     return {origin.X + P.X, origin.Y + P.Y};
 }
 
+void TCaBluePrint::ImageToModel(double X, double Y, double& ModelX, double& ModelY)
+{
+    ModelX = ImageToModelX(X);
+    ModelY = ImageToModelY(Y);
+}
+
+void TCaBluePrint::ModelToAxis(double X, double Y, double& AxisX, double& AxisY)
+{
+    const GPointF origin = GetOrigin();
+    AxisX = X - origin.X;
+    AxisY = Y - origin.Y;
+}
+
+void TCaBluePrint::AxisToModel(double X, double Y, double& ModelX, double& ModelY)
+{
+    const GPointF model = AddAxisNetOrigin({X, Y});
+    ModelX = model.X;
+    ModelY = model.Y;
+}
+
 std::string TCaBluePrint::GetLengthUnitCaption()
 {
     auto* project = AsIntf<ICaProject>(GetRoot());

@@ -310,6 +310,12 @@ public:
     double ModelToImageX(double X) override;
     double ModelToImageY(double Y) override;
     GPointF AddAxisNetOrigin(const GPointF& P) override;
+    // The same conversions a coordinate pair at a time: image to model; model
+    // to offsets from the axis nets' reference point (model - reference); and
+    // such offsets back to the model (reference + offsets).
+    void ImageToModel(double X, double Y, double& ModelX, double& ModelY);
+    void ModelToAxis(double X, double Y, double& AxisX, double& AxisY);
+    void AxisToModel(double X, double Y, double& ModelX, double& ModelY);
     std::int8_t GetRoundDigit() override { return static_cast<std::int8_t>(FPrecision); }
     std::string GetLengthUnitCaption() override;
     // The length caption followed by "2".
