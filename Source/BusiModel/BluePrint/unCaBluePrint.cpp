@@ -163,6 +163,26 @@ GPointF TCaBluePrint::AddAxisNetOrigin(const GPointF& P)
     return {origin.X + P.X, origin.Y + P.Y};
 }
 
+void TCaBluePrint::ImageToModel(double X, double Y, double& ModelX, double& ModelY)
+{
+    ModelX = ImageToModelX(X);
+    ModelY = ImageToModelY(Y);
+}
+
+void TCaBluePrint::ModelToAxis(double X, double Y, double& AxisX, double& AxisY)
+{
+    const GPointF origin = GetOrigin();
+    AxisX = X - origin.X;
+    AxisY = Y - origin.Y;
+}
+
+void TCaBluePrint::AxisToModel(double X, double Y, double& ModelX, double& ModelY)
+{
+    const GPointF model = AddAxisNetOrigin({X, Y});
+    ModelX = model.X;
+    ModelY = model.Y;
+}
+
 std::string TCaBluePrint::GetLengthUnitCaption()
 {
     auto* project = AsIntf<ICaProject>(GetRoot());
@@ -193,6 +213,31 @@ void TCaBluePrint::GetSameFloorBluePrints(std::vector<TObject*>& List)
     std::vector<TCaBluePrint*> sheets;
     GetSameFloorBluePrints(sheets);
     List.assign(sheets.begin(), sheets.end());
+}
+
+void TCaBluePrint::GetSameFloorBluePrintsEx(std::vector<TCaBluePrint*>& List)
+{
+    List.clear();
+    auto* sheets = dynamic_cast<IList*>(GetOwner());
+    if (!sheets)
+        return;
+    const std::string floor = GetFloorName();
+    // The foundation sheet also reaches the sheets of the storey standing on it.
+    const std::string upper = floor == "0" ? GetBuildingFloorNo() : std::string();
+    const auto mapsUpper = [&upper](TCaBluePrint& Other) {
+        const std::vector<TCaBaseFloor*> floors = Other.GetMapToFloor()->GetFloorList();
+        return std::any_of(floors.begin(), floors.end(),
+                           [&upper](TCaBaseFloor* Floor) { return Floor->GetFloorNo() == upper; });
+    };
+    for (int i = 0; i < sheets->GetCount(); ++i) {
+        auto* other = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i));
+        if (!other)
+            continue;
+        const std::string otherFloor = other->GetFloorName();
+        if (kvld::SameText(otherFloor, floor) || FloorRangesOverlap(floor, otherFloor) ||
+            (!upper.empty() && mapsUpper(*other)))
+            List.push_back(other);
+    }
 }
 
 void TCaBluePrint::GetSameFloorBluePrintsByFloors(std::vector<TCaBluePrint*>& List)

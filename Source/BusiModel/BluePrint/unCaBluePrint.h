@@ -185,6 +185,15 @@ public:
     // this sheet has no floor name or no owning list.
     void GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List);
     // Emptied, then every sheet of the owning list (this one included) whose
+    // floor name equals this sheet's in any ASCII case (empty ones too) or
+    // whose floor range overlaps it; on the foundation sheet (floor name "0")
+    // also every sheet that maps a floor numbered as the project's first
+    // storey above the foundation.
+    void GetSameFloorBluePrintsEx(std::vector<TCaBluePrint*>& List);
+    // The floor number of the project's first storey above the foundation
+    // (its second building storey); empty when it has none or off a project.
+    std::string GetBuildingFloorNo() { return GetSecondStoreyNo(); }
+    // Emptied, then every sheet of the owning list (this one included) whose
     // floor is this sheet's or one of the floors its map lists.
     void GetSameFloorBluePrintsByFloors(std::vector<TCaBluePrint*>& List);
     // ICaRecalcSheet: the sheets of the owning list whose floor-number text
@@ -224,6 +233,18 @@ public:
     // Takes the shape out of whichever of the sheet's lists holds it (and frees
     // it); false when none holds it.
     bool RemoveShape(TObject* Shape);
+    // The shape the drawing board works on, of any of the sheet's shape lists
+    // or its notes: a reference, never owned. Answered only while a list of
+    // the sheet still holds it, nullptr otherwise.
+    TCaBaseShape* GetCurrentShape();
+    void SetCurrentShape(TCaBaseShape* Shape) { FCurrentShape = Shape; }
+    // Whether there is a current shape that is not being drawn (its graphic's
+    // drawing state is not 1).
+    bool HasCurrentShapeOfOtherKind();
+    // Every point of the floor polygons of every placed shape (as built, after
+    // the deductions, and the parts cut away) moves by (DX, DY); the shapes'
+    // own points stay.
+    void OffsetShapePolygons(double DX, double DY);
     // Every placed shape refreshes its graphic.
     void RefreshShapeGraphics();
     // The first selected placed shape hit at the point; nullptr when none.
@@ -289,6 +310,12 @@ public:
     double ModelToImageX(double X) override;
     double ModelToImageY(double Y) override;
     GPointF AddAxisNetOrigin(const GPointF& P) override;
+    // The same conversions a coordinate pair at a time: image to model; model
+    // to offsets from the axis nets' reference point (model - reference); and
+    // such offsets back to the model (reference + offsets).
+    void ImageToModel(double X, double Y, double& ModelX, double& ModelY);
+    void ModelToAxis(double X, double Y, double& AxisX, double& AxisY);
+    void AxisToModel(double X, double Y, double& ModelX, double& ModelY);
     std::int8_t GetRoundDigit() override { return static_cast<std::int8_t>(FPrecision); }
     std::string GetLengthUnitCaption() override;
     // The length caption followed by "2".
@@ -330,6 +357,9 @@ protected:
 
 private:
     ICaBluePrintAxisLink* AxisLink() const;
+    // The one of the sheet's shape lists (placed, region, assistant shapes,
+    // notes) that holds Shape; nullptr when none does.
+    TCaShapeList* ListHolding(TObject* Shape);
     void CollectSheetsOfFloor(std::string_view FloorText, std::vector<TCaBluePrint*>& Sheets);
 
     TCaWorkspaceData FWorkspaceData;
@@ -360,6 +390,9 @@ private:
     std::unique_ptr<TCaBaseItemList> FSteelShapes;
     TCaRegionShapeList FRegionShapes;
     TCaAssistantShapeList FAssistantShapes;
+    // Compared with the lists' items only, never followed unchecked: the
+    // shape may have been freed since it was made current.
+    TCaBaseShape* FCurrentShape = nullptr;
 };
 
 namespace kvld {

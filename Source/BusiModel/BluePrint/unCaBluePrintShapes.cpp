@@ -8,6 +8,8 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "BusiModel/Geometry/kvldDeductionShapeIntf.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 
@@ -22,7 +24,43 @@ bool GraphicIs(TCaDigitizerShape& Shape, const char* ClassName)
     return graphic && graphic->ClassInfo().InheritsFrom(ClassName);
 }
 
+void OffsetLoop(unCaMultiPolygon::TBoLoop& Loop, double DX, double DY)
+{
+    for (int i = 0; i < Loop.Count(); ++i) {
+        Loop[i].X += DX;
+        Loop[i].Y += DY;
+    }
+}
+
+// Every loop of every polygon, so that the centre line and the sides stay with
+// the outline they were taken from.
+void OffsetPolygons(TCaMultiPolygonList* List, double DX, double DY)
+{
+    for (int i = 0; List && i < List->GetCount(); ++i) {
+        TCaMultiPolygon& polygon = *List->GetPolygon(i);
+        OffsetLoop(polygon.GetOuterLoop(), DX, DY);
+        for (int j = 0; j < polygon.GetInnerLoopCount(); ++j)
+            OffsetLoop(*polygon.GetInnerLoop(j), DX, DY);
+        for (unCaMultiPolygon::TBoLoop* loop : {&polygon.GetMidLoop(), &polygon.GetSideLoop1(), &polygon.GetSideLoop2()})
+            OffsetLoop(*loop, DX, DY);
+    }
+}
+
 } // namespace
+
+void TCaBluePrint::OffsetShapePolygons(double DX, double DY)
+{
+    std::vector<TCaDigitizerShape*> shapes;
+    CollectPlanShapes(shapes);
+    for (TCaDigitizerShape* shape : shapes)
+        for (int i = 0; i < shape->GetFloorItemCount(); ++i) {
+            kvld::IDeductionFloorItem* item = shape->GetFloorItem(i);
+            if (!item)
+                continue;
+            for (TCaMultiPolygonList* list : {item->GetInMPList(), item->GetMPList(), item->GetCutList()})
+                OffsetPolygons(list, DX, DY);
+        }
+}
 
 void TCaBluePrint::SetRegionShapesFlag(bool Flag) { FRegionShapes.SetAllVisible(Flag); }
 
@@ -65,17 +103,41 @@ std::string TCaBluePrint::GetPositionText(double X, double Y)
     return place.empty() ? std::string("其它位置") : place;
 }
 
-bool TCaBluePrint::RemoveShape(TObject* Shape)
+TCaShapeList* TCaBluePrint::ListHolding(TObject* Shape)
 {
     if (!Shape)
-        return false;
+        return nullptr;
     for (TCaShapeList* list : {FShapeList.get(), static_cast<TCaShapeList*>(&FRegionShapes),
                                static_cast<TCaShapeList*>(&FAssistantShapes), static_cast<TCaShapeList*>(&FNoteList)})
-        if (list && list->IndexOf(Shape) >= 0) {
-            list->Remove(Shape);
-            return true;
-        }
-    return false;
+        if (list && list->IndexOf(Shape) >= 0)
+            return list;
+    return nullptr;
+}
+
+bool TCaBluePrint::RemoveShape(TObject* Shape)
+{
+    TCaShapeList* list = ListHolding(Shape);
+    if (!list)
+        return false;
+    if (Shape == FCurrentShape)
+        FCurrentShape = nullptr;
+    list->Remove(Shape);
+    return true;
+}
+
+TCaBaseShape* TCaBluePrint::GetCurrentShape()
+{
+    if (FCurrentShape && !ListHolding(FCurrentShape))
+        FCurrentShape = nullptr;
+    return FCurrentShape;
+}
+
+bool TCaBluePrint::HasCurrentShapeOfOtherKind()
+{
+    TCaBaseShape* current = GetCurrentShape();
+    auto* drawing = dynamic_cast<TCaDrawingShape*>(current);
+    TCaShapeGraphic* graphic = drawing ? drawing->GetShapeGraphic() : nullptr;
+    return current && !(graphic && graphic->IsDrawing());
 }
 
 void TCaBluePrint::MoveSteelShapesBy(double DX, double DY)

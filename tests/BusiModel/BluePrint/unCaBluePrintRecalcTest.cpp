@@ -4,6 +4,9 @@
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +52,42 @@ struct BluePrintRecalc : ::testing::Test {
         return shapes;
     }
 };
+
+// The foundation sheet reaches, besides the sheets of its own floor, every
+// sheet that maps the storey standing on it, whatever that sheet's floor name.
+TEST_F(BluePrintRecalc, TheFoundationSheetAlsoReachesTheSheetsMappingTheStoreyAboveIt)
+{
+    Project->SetName("工程");
+    TCaFloor* upper = Project->GetCompTypeList().GetFloorList().AddNewFloor();
+    upper->SetFloorNo("1");
+    TCaFloor* higher = Project->GetCompTypeList().GetFloorList().AddNewFloor();
+    higher->SetFloorNo("3");
+    TCaBluePrint* foundation = AddSheet("0");
+    TCaBluePrint* range = AddSheet("0-2");
+    TCaBluePrint* mapsUpper = AddSheet("3");
+    mapsUpper->GetMapToFloor()->AddFloor(*upper);
+    TCaBluePrint* mapsHigher = AddSheet("4");
+    mapsHigher->GetMapToFloor()->AddFloor(*higher);
+    TCaBluePrint* unnamed = AddSheet("");
+    TCaBluePrint* alsoUnnamed = AddSheet("");
+
+    EXPECT_EQ(foundation->GetBuildingFloorNo(), "1");
+    std::vector<TCaBluePrint*> found{unnamed};
+    foundation->GetSameFloorBluePrintsEx(found);
+    EXPECT_EQ(found, (std::vector<TCaBluePrint*>{foundation, range, mapsUpper}));
+    foundation->GetSameFloorBluePrints(found);
+    EXPECT_EQ(found, (std::vector<TCaBluePrint*>{foundation, range})) << "the plain list stays on its floor";
+    range->GetSameFloorBluePrintsEx(found);
+    EXPECT_EQ(found, (std::vector<TCaBluePrint*>{foundation, range})) << "only the foundation reaches upwards";
+    unnamed->GetSameFloorBluePrintsEx(found);
+    EXPECT_EQ(found, (std::vector<TCaBluePrint*>{unnamed, alsoUnnamed})) << "sheets of no floor are alike";
+
+    TCaBluePrint loose;
+    loose.SetFloorName("0");
+    EXPECT_EQ(loose.GetBuildingFloorNo(), "") << "off a project";
+    loose.GetSameFloorBluePrintsEx(found);
+    EXPECT_TRUE(found.empty());
+}
 
 TEST_F(BluePrintRecalc, RelatedSheetsReachOneStoreyBelowAndAboveInStoreyOrder)
 {

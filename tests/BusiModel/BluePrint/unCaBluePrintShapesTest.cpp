@@ -9,6 +9,8 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaSnapLine.h"
 #include "BusiModel/Geometry/unCaSnapPoint.h"
@@ -266,6 +268,37 @@ TEST_F(BluePrintShapes, RemoveShapeTakesTheShapeFromWhicheverListHoldsIt)
     EXPECT_EQ(sheet->GetDigitizerShapeCount(), 0);
 }
 
+// The current shape is a reference only: it is answered while a list of the
+// sheet holds it, however the shape left (removed by the sheet or by its list).
+TEST_F(BluePrintShapes, TheCurrentShapeIsAnsweredOnlyWhileTheSheetHoldsIt)
+{
+    TCaBluePrint* sheet = AddSheet("1");
+    TCaDigitizerShape* plan = AddRectShape(*sheet, "A", 0, 0, 10, 10);
+    TCaRegionShape* region = AddRegion(*sheet, "一区", 0, 0, 10, 10);
+    EXPECT_EQ(sheet->GetCurrentShape(), nullptr);
+    EXPECT_FALSE(sheet->HasCurrentShapeOfOtherKind());
+
+    sheet->SetCurrentShape(plan);
+    EXPECT_EQ(sheet->GetCurrentShape(), plan);
+    EXPECT_TRUE(sheet->HasCurrentShapeOfOtherKind());
+    plan->GetShapeGraphic()->BeginDraw();
+    EXPECT_FALSE(sheet->HasCurrentShapeOfOtherKind()) << "being drawn";
+    plan->GetShapeGraphic()->EndDraw();
+    EXPECT_TRUE(sheet->HasCurrentShapeOfOtherKind());
+    EXPECT_TRUE(sheet->RemoveShape(plan));
+    EXPECT_EQ(sheet->GetCurrentShape(), nullptr);
+
+    sheet->SetCurrentShape(region);
+    EXPECT_EQ(sheet->GetCurrentShape(), region);
+    sheet->GetRegionShapeList().Remove(region);
+    EXPECT_EQ(sheet->GetCurrentShape(), nullptr) << "taken out by its list";
+
+    auto stranger = kvld::MakeObject<TCaRegionShape>();
+    sheet->SetCurrentShape(stranger.get());
+    EXPECT_EQ(sheet->GetCurrentShape(), nullptr) << "not on this sheet";
+    EXPECT_FALSE(sheet->HasCurrentShapeOfOtherKind());
+}
+
 TEST_F(BluePrintShapes, SelectedShapesAreFoundOnlyWhenSelected)
 {
     TCaBluePrint* sheet = AddSheet("1");
@@ -419,6 +452,39 @@ TEST_F(BluePrintShapes, SheetsByFloorsAreThoseOnThisFloorOrOnAFloorOfItsMap)
     EXPECT_EQ(found, (std::vector<TCaBluePrint*>{mapped}));
     none->GetSameFloorBluePrintsByFloors(found);
     EXPECT_TRUE(found.empty());
+}
+
+// The floor polygons of every floor item move, every loop of them; the shapes
+// themselves and their own outlines stay where they were drawn.
+TEST_F(BluePrintShapes, OffsettingShapePolygonsMovesEveryLoopOfEveryFloorItem)
+{
+    TCaBluePrint* sheet = AddSheet("1-2");
+    TCaDigitizerShape* shape = kvld::test::AddRectShape(*sheet, "板", 0, 0, 100, 50);
+    TCaFloorMultiPolygonList* floors = shape->GetFloorMultiPolygonList();
+    ASSERT_NE(floors, nullptr);
+    floors->SetItemCount(2);
+    std::vector<unCaMultiPolygon::TBoLoop*> loops;
+    for (int i = 0; i < 2; ++i) {
+        TCaFloorMultiPolygonItem& item = *floors->GetFloorItem(i);
+        TCaMultiPolygon& built = item.GetInMPList()->AddNew();
+        loops.insert(loops.end(), {&built.GetOuterLoop(), &built.AddInnerLoop(), &built.GetMidLoop(),
+                                   &built.GetSideLoop1(), &built.GetSideLoop2()});
+        loops.push_back(&item.GetMPList()->AddNew().GetOuterLoop());
+        loops.push_back(&item.GetExtraList()->AddNew().GetOuterLoop());
+    }
+    for (std::size_t i = 0; i < loops.size(); ++i)
+        loops[i]->AddPoint(static_cast<double>(i), 10.0 * static_cast<double>(i));
+
+    sheet->OffsetShapePolygons(30, -20);
+    for (std::size_t i = 0; i < loops.size(); ++i)
+        EXPECT_EQ(loops[i]->GetPoint(0)->ToGPointF(),
+                  (GPointF{static_cast<double>(i) + 30, 10.0 * static_cast<double>(i) - 20}))
+            << "loop " << i;
+    EXPECT_EQ(shape->GetPointList()->GetFirst()->GetX(), 0);
+    EXPECT_EQ(shape->GetMultiPolygonList()->GetPolygon(0)->GetOuterLoop()[0].ToGPointF(), (GPointF{0, 0}));
+
+    TCaBluePrint empty;
+    empty.OffsetShapePolygons(1, 1); // a sheet without shapes has nothing to move
 }
 
 // Snap lines are kept between rebuilds: a net added or a point drawn shows

@@ -259,6 +259,14 @@ TEST(BluePrint, ConversionsGoThroughTheScalesAndTheAxisNetOrigin)
     const GPointF moved = intf.AddAxisNetOrigin({1, 2});
     EXPECT_EQ(moved.X, 11);
     EXPECT_EQ(moved.Y, 22);
+    // A coordinate pair at a time: the same conversions, and back from the axes.
+    GPointF out{};
+    sheet->ImageToModel(15, 25, out.X, out.Y);
+    EXPECT_EQ(out, (GPointF{10, 20}));
+    sheet->ModelToAxis(11, 22, out.X, out.Y);
+    EXPECT_EQ(out, (GPointF{1, 2}));
+    sheet->AxisToModel(1, 2, out.X, out.Y);
+    EXPECT_EQ(out, (GPointF{11, 22}));
     EXPECT_EQ(intf.GetRoundDigit(), -5);
     EXPECT_EQ(intf.GetLengthUnitCaption(), "毫米");
     EXPECT_EQ(sheet->GetAreaUnitCaption(), "毫米2");
