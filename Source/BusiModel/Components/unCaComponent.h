@@ -682,6 +682,9 @@ public:
     // The inter floor next above (below) floor FloorNo as text, FloorNo itself
     // at the end or without a project; whether no inter floor lies below (above).
     std::string GetUpperFloorNoText(int FloorNo);
+    // The project's inter-floor list (a TCaInterFloorList); nullptr without a
+    // project.
+    TObject* GetInterFloorList();
     std::string GetLowerFloorNoText(int FloorNo);
     bool IsLowestInterFloor(int FloorNo);
     bool IsHighestInterFloor(int FloorNo);
