@@ -1152,6 +1152,8 @@ public:
     // Its steel container (CaSteel), made on first use for its kind by the
     // class the steel layer registers; nullptr while none is registered.
     ICaComponentSteel* GetCaSteel();
+    // The same container as an item (published as CaSteel).
+    TCaBaseItem* GetCaSteelItem();
     // The steel takes the component's category and sub-class and makes its
     // data anew.
     void ResetSteelKind();
