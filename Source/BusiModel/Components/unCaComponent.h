@@ -443,6 +443,10 @@ public:
     void SetAxisDir(std::string_view) {}
     std::string GetNoteText() const { return FNoteText.str(); }
     void SetNoteText(std::string_view Value) { FNoteText = Value; }
+    // The floor number text of the component a floor-synchronising copy was
+    // made from; empty on every other component (not saved).
+    std::string GetOriginFloorNo() const { return FOriginFloorNo.str(); }
+    void SetOriginFloorNo(std::string_view Value) { FOriginFloorNo = Value; }
     std::string GetFloorsText() const { return FFloorsText.str(); }
     void SetFloorsText(std::string_view Value) { FFloorsText = Value; }
     bool GetIsMainEquipment() const { return FIsMainEquipment; }
@@ -1076,6 +1080,7 @@ private:
     kvld::PageString FTieInType;
     kvld::PageString FAxisDir;
     kvld::PageString FNoteText;
+    kvld::PageString FOriginFloorNo;
     kvld::PageString FFloorsText;
     kvld::PageString FCompSummaryIDPath;
     kvld::PageVector<kvld::PageString> FPIDList;
