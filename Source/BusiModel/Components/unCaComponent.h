@@ -443,6 +443,10 @@ public:
     void SetAxisDir(std::string_view) {}
     std::string GetNoteText() const { return FNoteText.str(); }
     void SetNoteText(std::string_view Value) { FNoteText = Value; }
+    // The floor number text of the component a floor-synchronising copy was
+    // made from; empty on every other component (not saved).
+    std::string GetOriginFloorNo() const { return FOriginFloorNo.str(); }
+    void SetOriginFloorNo(std::string_view Value) { FOriginFloorNo = Value; }
     std::string GetFloorsText() const { return FFloorsText.str(); }
     void SetFloorsText(std::string_view Value) { FFloorsText = Value; }
     bool GetIsMainEquipment() const { return FIsMainEquipment; }
@@ -682,6 +686,9 @@ public:
     // The inter floor next above (below) floor FloorNo as text, FloorNo itself
     // at the end or without a project; whether no inter floor lies below (above).
     std::string GetUpperFloorNoText(int FloorNo);
+    // The project's inter-floor list (a TCaInterFloorList); nullptr without a
+    // project.
+    TObject* GetInterFloorList();
     std::string GetLowerFloorNoText(int FloorNo);
     bool IsLowestInterFloor(int FloorNo);
     bool IsHighestInterFloor(int FloorNo);
@@ -1073,6 +1080,7 @@ private:
     kvld::PageString FTieInType;
     kvld::PageString FAxisDir;
     kvld::PageString FNoteText;
+    kvld::PageString FOriginFloorNo;
     kvld::PageString FFloorsText;
     kvld::PageString FCompSummaryIDPath;
     kvld::PageVector<kvld::PageString> FPIDList;
@@ -1149,6 +1157,8 @@ public:
     // Its steel container (CaSteel), made on first use for its kind by the
     // class the steel layer registers; nullptr while none is registered.
     ICaComponentSteel* GetCaSteel();
+    // The same container as an item (published as CaSteel).
+    TCaBaseItem* GetCaSteelItem();
     // The steel takes the component's category and sub-class and makes its
     // data anew.
     void ResetSteelKind();

@@ -8,8 +8,13 @@
 #include <string>
 #include <string_view>
 
+class TObject;
+
 class ICaComponentProject {
 public:
+    // Its inter-floor list (a TCaInterFloorList; the class lies above the
+    // components).
+    virtual TObject* GetInterFloorList() = 0;
     // The sequence number of the inter floor after (before) the one numbered
     // SeqNo, as text; SeqNo itself when it is missing or last (first).
     virtual std::string GetUpperInterFloorNoText(std::int32_t SeqNo) = 0;

@@ -72,6 +72,7 @@ const kvld::TPropInfo kComponentProps[] = {
     kvld::Prop<&TComp::GetIsPrjBondVal, &TComp::SetIsPrjBondVal>("IsPrjBondVal"),
     kvld::Prop<&TComp::GetAxisDir, &TComp::SetAxisDir>("AxisDir"),
     kvld::Prop<&TComp::GetTieInType, &TComp::SetTieInType>("TieInType"),
+    kvld::Prop<&TComp::GetCaSteelItem>("CaSteel"),
 };
 
 } // namespace

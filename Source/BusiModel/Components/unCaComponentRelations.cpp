@@ -173,6 +173,12 @@ std::string TCaComponent::GetBluePrintNameStr()
 
 // ---- Inter floors next to a floor ------------------------------------------------------
 
+TObject* TCaComponent::GetInterFloorList()
+{
+    ICaComponentProject* project = ProjectOf(*this);
+    return project ? project->GetInterFloorList() : nullptr;
+}
+
 std::string TCaComponent::GetUpperFloorNoText(int FloorNo)
 {
     ICaComponentProject* project = ProjectOf(*this);

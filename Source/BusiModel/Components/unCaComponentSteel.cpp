@@ -26,6 +26,8 @@ ICaComponentSteel* TCaComponent::GetCaSteel()
     return dynamic_cast<ICaComponentSteel*>(FCaSteel.get());
 }
 
+TCaBaseItem* TCaComponent::GetCaSteelItem() { return GetCaSteel() ? FCaSteel.get() : nullptr; }
+
 void TCaComponent::ResetSteelKind()
 {
     if (!FCaSteel) {

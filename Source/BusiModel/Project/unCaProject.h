@@ -281,6 +281,7 @@ public:
     // ICaComponentProject (unCaProjectComponentQueries.cpp): the inter floors
     // of the type list, the seismic grades and the current steel calculation
     // settings.
+    TObject* GetInterFloorList() override;
     std::string GetUpperInterFloorNoText(std::int32_t SeqNo) override;
     std::string GetLowerInterFloorNoText(std::int32_t SeqNo) override;
     bool IsLowestInterFloor(std::int32_t SeqNo) override;

@@ -6,6 +6,8 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 
+TObject* TCaProject::GetInterFloorList() { return &GetCompTypeList().GetInterFloorList(); }
+
 std::string TCaProject::GetUpperInterFloorNoText(std::int32_t SeqNo)
 {
     return GetCompTypeList().GetInterFloorList().NextSeqNoText(SeqNo);

@@ -16,7 +16,9 @@
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCommFloorMediator.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/Shapes/unCaShapePoint.h"
@@ -253,6 +255,11 @@ TEST_F(ComponentRelations, TheFloorPositionIsTheInterFloorsOne)
     EXPECT_EQ(Draw("柱", "砼柱", "2", 0, 0, 1, 1)->GetCompFloorPosition(), "中间层");
     EXPECT_EQ(Draw("柱", "砼柱", "3", 0, 0, 1, 1)->GetCompFloorPosition(), "顶层");
     EXPECT_EQ(kvld::MakeObject<TCaComponent>()->GetCompFloorPosition(), "中间层");
+
+    auto* floors = dynamic_cast<TCaInterFloorList*>(Draw("柱", "砼柱", "2", 0, 0, 1, 1)->GetInterFloorList());
+    ASSERT_NE(floors, nullptr) << "the project's own list";
+    EXPECT_EQ(floors, &Project->GetCompTypeList().GetInterFloorList());
+    EXPECT_EQ(kvld::MakeObject<TCaComponent>()->GetInterFloorList(), nullptr) << "no project";
 }
 
 TEST_F(ComponentRelations, TheSeismicGradeIsTheProjectsOneForTheComponentsKind)

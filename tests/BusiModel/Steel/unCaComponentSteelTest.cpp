@@ -4,6 +4,7 @@
 
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaSteel.h"
+#include "Library/BaseItem/unObjOperate.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
@@ -110,4 +111,13 @@ TEST(ComponentSteel, AKindChangeRemakesTheSteelData)
     component->SetCompCategory("基础工程");
     EXPECT_EQ(steel.GetCategory(), "基础工程");
     EXPECT_EQ(&SteelOf(*component), &steel) << "the container stays";
+}
+
+TEST(ComponentSteel, TheSteelIsPublishedAsCaSteel)
+{
+    auto component = NewComponent("KZ1", "柱", "砼柱");
+    TObject* published = nullptr;
+    ASSERT_TRUE(GetObjectPropByName(component.get(), "CaSteel", published));
+    ASSERT_NE(published, nullptr) << "made on first read, as the component's own steel";
+    EXPECT_EQ(published, &SteelOf(*component));
 }
