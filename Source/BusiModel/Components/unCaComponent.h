@@ -690,6 +690,10 @@ public:
     // The blueprint component (the top component's for a sub-component) is
     // hosted; false without one.
     bool IsBluePrintParasitic();
+    // The current polygon of the current floor of the first section's plan
+    // shape is named after the blueprint component (ignoring case); never
+    // for a multi-polygon master.
+    bool IsCurrentPolygonOwner();
     // The sheet names of the blueprint component; empty without one.
     std::string GetBluePrintNameStr() override;
     // The inter floor next above (below) floor FloorNo as text, FloorNo itself
