@@ -488,6 +488,10 @@ public:
     bool GetComponentCalculated() override { return GetIsCalculated(); }
     bool IsHost() override;
     bool IsHostOrWallWithRelated() override;
+    // A parasitic component's host: the sheet component of the first plan
+    // shape that hosts the plan shape of one of its sections; nullptr for
+    // any other component.
+    TCaBaseComponent* GetHostComponent() override;
     int GetSortOrder() override;
     bool IsLineArea() override;
     bool IsWallOrCouplingBeam() override;

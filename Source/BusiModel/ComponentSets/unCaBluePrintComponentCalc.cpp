@@ -191,6 +191,21 @@ int TCaBluePrintComponent::RecalcFloorParams()
 
 bool TCaBluePrintComponent::IsHost() { return Sections()->GetIsHost(); }
 
+TCaBaseComponent* TCaBluePrintComponent::GetHostComponent()
+{
+    if (!GetIsParasitic())
+        return nullptr;
+    TCaSectionShapeList* sections = Sections();
+    for (int i = 0; i < sections->GetCount(); ++i) {
+        TCaSectionShape* section = sections->Items(i);
+        TCaDigitizerShape* shape = section ? section->GetDrawnShape() : nullptr;
+        TCaDigitizerShape* host = shape ? shape->GetHostShape() : nullptr;
+        if (auto* owner = host ? dynamic_cast<TCaBluePrintComponent*>(host->GetPrjComponent()) : nullptr)
+            return owner;
+    }
+    return nullptr;
+}
+
 bool TCaBluePrintComponent::IsHostOrWallWithRelated()
 {
     return IsHost() || (GetCompCategory() == "墙" && !FRelatedComps.empty());

@@ -125,6 +125,12 @@ public:
     // polygon, or for a master the widths within all its polygon
     // sub-components added up; "0" without a host.
     std::string GetLintelFormworkLength();
+    // An opening ("门窗洞口") of more than 0.3 of "洞口面积" that leaves room for
+    // a lintel above it; never a round one.
+    bool CanGenLintelComp();
+    // The host wall's clear height less the opening's top exceeds the
+    // project's lintel distance (all in metres) by more than 1e-6.
+    bool CanGenLintelCompByDistance();
     // Passes a change from the component to its parameters and, the same
     // way, to every sub-component; the component is no longer calculated.
     void NotifyChangedDown(TMessage& Message);
@@ -558,6 +564,13 @@ public:
     void SetTopBeamHeight(double Value) { FTopBeamHeight = Value; }
     double GetPillarClearHeight() const { return FPillarClearHeight; }
     void SetPillarClearHeight(double Value) { FPillarClearHeight = Value; }
+    // The drawn shape's section points at its insertion point and the centre
+    // of their box, as CalcOutline left them (unCaComponentOutlines.cpp);
+    // nothing changes without a drawn shape.
+    void CalcOutline();
+    TArrayGPointF GetOutPointListWithoutExtArea() const { return {FOutPoints.begin(), FOutPoints.end()}; }
+    double GetCenterX() const { return FCenterX; }
+    double GetCenterY() const { return FCenterY; }
 
     // ---- Quantities (unCaComponentQty.cpp) ----
     double GetQtyValue(std::string_view QuantityName) override;
@@ -681,6 +694,10 @@ public:
     // The blueprint component (the top component's for a sub-component) is
     // hosted; false without one.
     bool IsBluePrintParasitic();
+    // The current polygon of the current floor of the first section's plan
+    // shape is named after the blueprint component (ignoring case); never
+    // for a multi-polygon master.
+    bool IsCurrentPolygonOwner();
     // The sheet names of the blueprint component; empty without one.
     std::string GetBluePrintNameStr() override;
     // The inter floor next above (below) floor FloorNo as text, FloorNo itself
@@ -804,6 +821,8 @@ public:
     // The active supports of the drawn shape; 0 without one.
     int GetSupportCount();
     bool IsSectionHost();
+    // A host, or a wall that components were made for.
+    bool IsWallWithRelations();
     std::string GetDigitizerName() { return GetName(); }
     // The drawn measure the digitizer type counts, as a text; "0" for the others.
     std::string GetDigitalResult();
@@ -857,6 +876,11 @@ public:
     void GetJoinedEnds(bool& AtStart, bool& AtEnd) override { GetEndsTagged(AtStart, AtEnd); }
     bool GetSpanNetLength(std::string_view Span, double& Value, std::string& Unit) override;
     bool GetSpansLength(int First, int Last, double& Value) override;
+    // From span First to span Last (texts converted strictly: the conversion
+    // error otherwise): their net lengths and the crossing lengths of their
+    // start supports, then the last span's end support width, in "mm"; false
+    // when that comes to 0 or without a drawn shape.
+    bool GetSpanRangeLength(std::string_view First, std::string_view Last, std::string& Units, double& Length);
     double GetSpanSectionHeight(std::string_view Span) override { return GetPolygonShapeH(Span); }
     TObject* GetSpanStartSupport(std::string_view Span) override;
     TObject* GetSpanEndSupport(std::string_view Span) override;
@@ -1131,6 +1155,9 @@ private:
     TObject* EndPointInfo(bool Girder, bool Start);
     double FTopBeamHeight = 0;
     double FPillarClearHeight = 0;
+    kvld::PageVector<GPointF> FOutPoints;
+    double FCenterX = 0;
+    double FCenterY = 0;
     // The neighbour lists as ID paths, and the wall relation segments.
     kvld::PageVector<kvld::PageString> FBelowCompList;
     kvld::PageVector<kvld::PageString> FAboveCompList;

@@ -51,6 +51,11 @@ int TCaComponent::SegmentCount() { return AskBluePrint(*this, &ICaBluePrintCompo
 int TCaComponent::GetSupportCount() { return AskBluePrint(*this, &ICaBluePrintComponent::GetSupportCount); }
 bool TCaComponent::IsSectionHost() { return AskBluePrint(*this, &ICaBluePrintComponent::IsSectionHost); }
 
+bool TCaComponent::IsWallWithRelations()
+{
+    return IsSectionHost() || (!FRelatedCompList.empty() && GetCompCategory() == "墙");
+}
+
 std::string TCaComponent::GetDigitalResult()
 {
     switch (GetDigitizerType()) {

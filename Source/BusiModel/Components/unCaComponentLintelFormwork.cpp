@@ -1,5 +1,6 @@
-// The formwork length of a lintel: the widths of the doors and windows that
-// hang on the same host wall within the lintel's polygons.
+// Lintels: whether an opening leaves room for one above it, and the formwork
+// length of a lintel, the widths of the doors and windows that hang on the
+// same host wall within the lintel's polygons.
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/Foundation/unCaScriptIntf.h"
@@ -61,4 +62,18 @@ std::string TCaComponent::GetLintelFormworkLength()
         ForEachOpening(*host, own, outline, [&length](double Width) { length = Width; });
     }
     return kvld::FloatToStr(length);
+}
+
+bool TCaComponent::CanGenLintelComp()
+{
+    TCaBaseParameterizeShape* shape = GetParameterizeShape();
+    if (shape && shape->ClassInfo().InheritsFrom("TCaRoundParameterizeShape"))
+        return false;
+    return GetCompCategory() == "门窗洞口" && GetParamValue("洞口面积") > 0.3 && CanGenLintelCompByDistance();
+}
+
+bool TCaComponent::CanGenLintelCompByDistance()
+{
+    constexpr double kTolerance = 0.000001;
+    return GetHostWallClearHeight() - GetWinDoorHeight() - GetDistanceFromSysParam() > kTolerance;
 }

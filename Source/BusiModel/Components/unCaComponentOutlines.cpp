@@ -18,6 +18,7 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -195,4 +196,21 @@ std::string TCaComponent::GetCompFloorPosition()
     TObject* root = GetRoot();
     auto* project = root == this ? nullptr : dynamic_cast<ICaComponentProject*>(root);
     return project ? project->GetFloorPositionText(GetFloorNo()) : std::string("中间层");
+}
+
+void TCaComponent::CalcOutline()
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    if (!shape)
+        return;
+    const TArrayGPointF points = shape->GetSectionPoints();
+    FOutPoints.assign(points.begin(), points.end());
+    if (points.empty()) {
+        FCenterX = FCenterY = 0;
+        return;
+    }
+    const auto [left, right] = std::ranges::minmax(points | std::views::transform(&GPointF::X));
+    const auto [bottom, top] = std::ranges::minmax(points | std::views::transform(&GPointF::Y));
+    FCenterX = (left + right) / 2;
+    FCenterY = (bottom + top) / 2;
 }

@@ -15,6 +15,7 @@
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -163,6 +164,15 @@ bool TCaComponent::IsBluePrintParasitic()
 {
     auto* blueprint = dynamic_cast<TCaBaseComponent*>(GetParentBluePrintCompObj());
     return blueprint && blueprint != this && blueprint->GetIsParasitic();
+}
+
+bool TCaComponent::IsCurrentPolygonOwner()
+{
+    if (FIsMultiPolygonMaster)
+        return false;
+    auto* blueprint = dynamic_cast<TCaBaseComponent*>(GetParentBluePrintCompObj());
+    TCaDigitizerShape* shape = blueprint && blueprint != this ? GetFirstDigitizerShape() : nullptr;
+    return shape && kvld::SameText(shape->GetCurrentPolygonName(), blueprint->GetID());
 }
 
 std::string TCaComponent::GetBluePrintNameStr()

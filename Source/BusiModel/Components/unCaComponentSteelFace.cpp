@@ -102,6 +102,28 @@ bool TCaComponent::GetSpansLength(int First, int Last, double& Value)
     return Value != 0;
 }
 
+bool TCaComponent::GetSpanRangeLength(std::string_view First, std::string_view Last, std::string& Units,
+                                      double& Length)
+{
+    const int first = kvld::StrToInt(First);
+    const int last = kvld::StrToInt(Last);
+    if (!GetDrawnShape())
+        return false;
+    Length = 0;
+    for (int span = first; span <= last; ++span) {
+        const std::string number = std::to_string(span);
+        double net = 0;
+        std::string unit;
+        GetSpanNetLength(number, net, unit);
+        Length += net + GetSpanStartCrossingLength(number);
+    }
+    if (Length == 0)
+        return false;
+    Length += GetSpanEndSupportWidth(last);
+    Units = "mm";
+    return true;
+}
+
 TObject* TCaComponent::GetSpanStartSupport(std::string_view Span)
 {
     TCaDigitizerShape* shape = GetDrawnShape();

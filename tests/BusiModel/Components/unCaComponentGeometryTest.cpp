@@ -153,3 +153,14 @@ TEST(ComponentGeometry, LineWidthOfARingBeamFallsBackOnItsSection)
     EXPECT_DOUBLE_EQ(span->GetLineWidth(), 250) << "a sub-component without a width takes its top component's";
     EXPECT_DOUBLE_EQ(span->GetHalfWidth(), 125);
 }
+
+TEST(ComponentGeometry, WallWithRelationsIsAWallThatComponentsWereMadeFor)
+{
+    auto component = kvld::test::NewComponent("Q1");
+    component->SetCompCategory("墙");
+    EXPECT_FALSE(component->IsWallWithRelations());
+    component->SetRelatedCompList({"0\\5"});
+    EXPECT_TRUE(component->IsWallWithRelations());
+    component->SetCompCategory("梁");
+    EXPECT_FALSE(component->IsWallWithRelations()) << "only a wall counts its made components";
+}

@@ -230,6 +230,22 @@ TEST_F(ComponentRelations, OutlinesAndCrossingLengthsComeFromTheFirstSectionsPol
     pillar->GetDrawnShape()->SetSelected(true);
     EXPECT_TRUE(pillar->IsSectionSelected());
     EXPECT_EQ(pillar->GetBluePrintNameStr(), "1");
+
+    // The current polygon of the sheet's floor names its owner.
+    EXPECT_FALSE(pillar->IsCurrentPolygonOwner()) << "no polygon marked";
+    TCaMultiPolygon* polygon =
+        pillar->GetDrawnShape()->GetFloorPolygons()->GetCurrentFloorPolygons()->GetPolygon(0);
+    polygon->SetMarked(true);
+    auto* blueprint = dynamic_cast<TCaBaseComponent*>(pillar->GetBluePrintComponentObj());
+    blueprint->SetID("KZ1a");
+    const std::string id = blueprint->GetID();
+    polygon->SetCompID("x" + id);
+    EXPECT_FALSE(pillar->IsCurrentPolygonOwner()) << "another component's polygon";
+    polygon->SetCompID(kvld::LowerCase(id));
+    EXPECT_TRUE(pillar->IsCurrentPolygonOwner()) << "the ID ignoring case";
+    pillar->SetIsMultiPolygonMaster(true);
+    EXPECT_FALSE(pillar->IsCurrentPolygonOwner()) << "a master owns none itself";
+    pillar->SetIsMultiPolygonMaster(false);
     EXPECT_FALSE(kvld::MakeObject<TCaComponent>()->GetDrawnShapes(shapes));
     EXPECT_TRUE(shapes.empty());
     double x = 0;

@@ -70,6 +70,19 @@ TEST(ComponentSteelFace, SpansOfTheDrawnBeamOnItsFloor)
     ASSERT_TRUE(face.GetSpansLength(1, 2, value));
     EXPECT_DOUBLE_EQ(value, 5550 + 3750);
     EXPECT_FALSE(face.GetSpansLength(2, 1, value)) << "an empty range";
+
+    // The same range by span number texts, with the crossing lengths of the
+    // start supports (no drawn component and no wall here: 0).
+    double length = -1;
+    std::string units;
+    ASSERT_TRUE(beam->GetSpanRangeLength("1", "2", units, length));
+    EXPECT_DOUBLE_EQ(length, 5550 + 3750);
+    EXPECT_EQ(units, "mm");
+    units.clear();
+    EXPECT_FALSE(beam->GetSpanRangeLength("2", "1", units, length));
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(units, "") << "units only with a length";
+    EXPECT_ANY_THROW(beam->GetSpanRangeLength("1", "x", units, length)) << "span numbers are converted strictly";
 }
 
 TEST(ComponentSteelFace, CouplingBeamBetweenHiddenPillarsOrFree)
