@@ -458,6 +458,8 @@ public:
     bool GetFloorComponentThickness(TObject* Component, double& Value) override;
     void SetFloorComponentLengthByArea(TObject* Component, double Area, double Width) override;
     void SetShapeCalculated(bool Value) override;
+    std::unique_ptr<TCaMemenTo> SaveSteelShapesState() override;
+    void RestoreSteelShapesState(TCaMemenTo& State) override;
 
     // ---- Change handling and calculation ----
     const std::bitset<kChangeKinds>& GetHandledChangeKinds() const { return FHandledChangeKinds; }

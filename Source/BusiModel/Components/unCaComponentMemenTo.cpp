@@ -1,5 +1,6 @@
 #include "BusiModel/Components/unCaComponentMemenTo.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Components/unCaCompSpan.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -42,6 +43,12 @@ template <class T> void RestoreFrom(const std::unique_ptr<T>& Copy, kvld::THeapC
         kvld::MadeOnFirstUse(List, &Owner)->Assign(Copy.get());
     else if (List)
         List->Clear();
+}
+
+// The sheet component that keeps the steel shapes of the component's section.
+ICaBluePrintComponent* SteelShapesKeeper(TCaComponent& Component)
+{
+    return dynamic_cast<ICaBluePrintComponent*>(Component.GetBluePrintComponentObj());
 }
 
 } // namespace
@@ -128,6 +135,9 @@ void TCaComponentMemenTo::SaveFields(TObject* Object)
     FShape = kvld::CopyParameterizeShape(c.GetParameterizeShape());
     FQDRuleResult = CopyOf(c.FQDRuleResult);
     FDERuleResult = CopyOf(c.FDERuleResult);
+    FImage = c.HasComponentImage() ? c.GetComponentImage().SaveImageState() : nullptr;
+    ICaBluePrintComponent* sheet = SteelShapesKeeper(c);
+    FSteelShapes = sheet ? sheet->SaveSteelShapesState() : nullptr;
 }
 
 void TCaComponentMemenTo::RestoreFields(TObject* Object)
@@ -177,6 +187,10 @@ void TCaComponentMemenTo::RestoreFields(TObject* Object)
         FParams->RestoreState(c.FParams);
     RestoreShape(c);
     c.SetRelatedCompList(FRelatedCompList);
+    if (FImage && c.HasComponentImage())
+        c.GetComponentImage().RestoreImageState(*FImage);
+    if (ICaBluePrintComponent* sheet = FSteelShapes ? SteelShapesKeeper(c) : nullptr)
+        sheet->RestoreSteelShapesState(*FSteelShapes);
 }
 
 void TCaComponentMemenTo::RestoreShape(TCaComponent& Component)

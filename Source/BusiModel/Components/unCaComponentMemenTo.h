@@ -82,4 +82,9 @@ private:
     // Copies of the rule result lists; none while the component had made none.
     std::unique_ptr<TCaQDRuleResultList> FQDRuleResult;
     std::unique_ptr<TCaDERuleResultList> FDERuleResult;
+    // Where the component's pictures lie; none while it has no image class.
+    std::unique_ptr<TCaMemenTo> FImage;
+    // The steel shapes drawn on its sheet component's section; none when
+    // that component keeps none.
+    std::unique_ptr<TCaMemenTo> FSteelShapes;
 };
