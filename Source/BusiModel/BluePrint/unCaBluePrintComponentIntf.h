@@ -74,6 +74,10 @@ public:
     // dialog to take back; nullptr for an instance that keeps none.
     virtual std::unique_ptr<TCaMemenTo> SaveSteelShapesState() { return nullptr; }
     virtual void RestoreSteelShapesState(TCaMemenTo& /*State*/) {}
+    // The ID paths of the sheets it lies on (a sub-component's are its
+    // owner's), and the same list given back, to the one that keeps it.
+    virtual std::vector<std::string> GetBluePrintIDPathList() const { return {}; }
+    virtual void RestoreBluePrintIDPathList(const std::vector<std::string>& /*Paths*/) {}
 
 protected:
     ~ICaBluePrintComponent() = default;

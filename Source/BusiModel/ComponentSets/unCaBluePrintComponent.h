@@ -150,7 +150,8 @@ public:
 
     // ---- Sheets and related components ----
     // The owner's list for a sub-component.
-    std::vector<std::string> GetBluePrintIDPathList() const;
+    std::vector<std::string> GetBluePrintIDPathList() const override;
+    void RestoreBluePrintIDPathList(const std::vector<std::string>& Paths) override;
     // Replaces the list by one path.
     void SetBluePrintIDPath(std::string_view Path);
     void SetBluePrintIDPaths(const std::vector<std::string>& Paths);

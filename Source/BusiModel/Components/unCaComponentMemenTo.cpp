@@ -45,8 +45,9 @@ template <class T> void RestoreFrom(const std::unique_ptr<T>& Copy, kvld::THeapC
         List->Clear();
 }
 
-// The sheet component that keeps the steel shapes of the component's section.
-ICaBluePrintComponent* SteelShapesKeeper(TCaComponent& Component)
+// The sheet component the component lies on, which keeps its sheet paths and
+// the steel shapes of its section.
+ICaBluePrintComponent* SheetComponentOf(TCaComponent& Component)
 {
     return dynamic_cast<ICaBluePrintComponent*>(Component.GetBluePrintComponentObj());
 }
@@ -136,8 +137,9 @@ void TCaComponentMemenTo::SaveFields(TObject* Object)
     FQDRuleResult = CopyOf(c.FQDRuleResult);
     FDERuleResult = CopyOf(c.FDERuleResult);
     FImage = c.HasComponentImage() ? c.GetComponentImage().SaveImageState() : nullptr;
-    ICaBluePrintComponent* sheet = SteelShapesKeeper(c);
+    ICaBluePrintComponent* sheet = SheetComponentOf(c);
     FSteelShapes = sheet ? sheet->SaveSteelShapesState() : nullptr;
+    FBluePrintIDPathList = sheet ? std::optional(sheet->GetBluePrintIDPathList()) : std::nullopt;
 }
 
 void TCaComponentMemenTo::RestoreFields(TObject* Object)
@@ -186,10 +188,12 @@ void TCaComponentMemenTo::RestoreFields(TObject* Object)
     if (FParams && c.FParams)
         FParams->RestoreState(c.FParams);
     RestoreShape(c);
+    if (ICaBluePrintComponent* sheet = FBluePrintIDPathList ? SheetComponentOf(c) : nullptr)
+        sheet->RestoreBluePrintIDPathList(*FBluePrintIDPathList);
     c.SetRelatedCompList(FRelatedCompList);
     if (FImage && c.HasComponentImage())
         c.GetComponentImage().RestoreImageState(*FImage);
-    if (ICaBluePrintComponent* sheet = FSteelShapes ? SteelShapesKeeper(c) : nullptr)
+    if (ICaBluePrintComponent* sheet = FSteelShapes ? SheetComponentOf(c) : nullptr)
         sheet->RestoreSteelShapesState(*FSteelShapes);
 }
 

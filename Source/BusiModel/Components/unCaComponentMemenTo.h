@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ private:
     std::string FCompFloorIDPath;
     std::string FTabWallCompIdPath;
     std::vector<std::string> FRelatedCompList;
+    // The sheet paths of its sheet component; none when it had none.
+    std::optional<std::vector<std::string>> FBluePrintIDPathList;
     bool FIsMultiPolygonSub = false;
     bool FIsMultiPolygonMaster = false;
     std::int32_t FPolygonID = 0;
