@@ -135,9 +135,12 @@ int TCaComponent::SaveToStream(kvld::TStream* Stream)
         throw;
     }
     // The pictures are no part of the element: a picture that cannot be
-    // copied costs the picture, not the project file.
-    if (HasComponentImage())
+    // copied costs the picture, not the project file. Saving is no edit: the
+    // image's place, set on the way, is not recorded for undo.
+    if (HasComponentImage()) {
+        kvld::TUndoSuspendScope suspended;
         (void)GetComponentImage().SavePictures();
+    }
     WriteText(Stream, tail);
     return 0;
 }
