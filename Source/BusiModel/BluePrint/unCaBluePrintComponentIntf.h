@@ -5,6 +5,8 @@
 // instances it overlaps, its kind and line width, and its sub-components. The per-floor components are owned by the project's component
 // list; the instance only refers to them. What a drawing sheet does when the
 // project calculates is asked the same way.
+#include "BusiModel/Foundation/unCaMemento.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +70,14 @@ public:
     // sub-components) := Area / Width in the parameter's units, as its kind
     // names that parameter; nothing when no kind rule applies.
     virtual void SetFloorComponentLengthByArea(TObject* /*Component*/, double /*Area*/, double /*Width*/) {}
+    // The state of the steel shapes drawn on its section, for a property
+    // dialog to take back; nullptr for an instance that keeps none.
+    virtual std::unique_ptr<TCaMemenTo> SaveSteelShapesState() { return nullptr; }
+    virtual void RestoreSteelShapesState(TCaMemenTo& /*State*/) {}
+    // The ID paths of the sheets it lies on (a sub-component's are its
+    // owner's), and the same list given back, to the one that keeps it.
+    virtual std::vector<std::string> GetBluePrintIDPathList() const { return {}; }
+    virtual void RestoreBluePrintIDPathList(const std::vector<std::string>& /*Paths*/) {}
 
 protected:
     ~ICaBluePrintComponent() = default;

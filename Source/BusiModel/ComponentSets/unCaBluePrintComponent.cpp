@@ -342,6 +342,14 @@ std::vector<std::string> TCaBluePrintComponent::GetBluePrintIDPathList() const
     return PageTexts(FBluePrintIDPaths);
 }
 
+void TCaBluePrintComponent::RestoreBluePrintIDPathList(const std::vector<std::string>& Paths)
+{
+    if (TCaBluePrintComponent* owner = OwnerSheetComponent())
+        owner->RestoreBluePrintIDPathList(Paths);
+    else
+        SetBluePrintIDPaths(Paths);
+}
+
 void TCaBluePrintComponent::SetBluePrintIDPath(std::string_view Path) { SetBluePrintIDPaths({std::string(Path)}); }
 
 void TCaBluePrintComponent::SetBluePrintIDPaths(const std::vector<std::string>& Paths)

@@ -150,7 +150,8 @@ public:
 
     // ---- Sheets and related components ----
     // The owner's list for a sub-component.
-    std::vector<std::string> GetBluePrintIDPathList() const;
+    std::vector<std::string> GetBluePrintIDPathList() const override;
+    void RestoreBluePrintIDPathList(const std::vector<std::string>& Paths) override;
     // Replaces the list by one path.
     void SetBluePrintIDPath(std::string_view Path);
     void SetBluePrintIDPaths(const std::vector<std::string>& Paths);
@@ -458,6 +459,8 @@ public:
     bool GetFloorComponentThickness(TObject* Component, double& Value) override;
     void SetFloorComponentLengthByArea(TObject* Component, double Area, double Width) override;
     void SetShapeCalculated(bool Value) override;
+    std::unique_ptr<TCaMemenTo> SaveSteelShapesState() override;
+    void RestoreSteelShapesState(TCaMemenTo& State) override;
 
     // ---- Change handling and calculation ----
     const std::bitset<kChangeKinds>& GetHandledChangeKinds() const { return FHandledChangeKinds; }

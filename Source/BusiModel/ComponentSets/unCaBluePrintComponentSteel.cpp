@@ -66,3 +66,16 @@ void TCaBluePrintComponent::SetAllLongBars(std::string_view Text)
         list->SetParamExprByCode("肢数", "");
     }
 }
+
+std::unique_ptr<TCaMemenTo> TCaBluePrintComponent::SaveSteelShapesState()
+{
+    auto state = std::make_unique<TCaSteelShapeManagerMemenTo>();
+    state->SaveState(&FSteelShapeManager);
+    return state;
+}
+
+void TCaBluePrintComponent::RestoreSteelShapesState(TCaMemenTo& State)
+{
+    if (dynamic_cast<TCaSteelShapeManagerMemenTo*>(&State))
+        State.RestoreState(&FSteelShapeManager);
+}

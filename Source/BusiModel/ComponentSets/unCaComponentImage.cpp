@@ -26,3 +26,41 @@ bool TCaComponentImage::SaveFiles(std::string_view Folder, std::string_view Name
     return kvld::CopyImageFiles(std::filesystem::path(FSourceFolder.str()), FSourceName.view(),
                                 std::filesystem::path(std::string(Folder)), Name);
 }
+
+std::unique_ptr<TCaMemenTo> TCaComponentImage::SaveImageState()
+{
+    auto state = std::make_unique<TCaComponentImageMemenTo>();
+    state->SaveState(this);
+    return state;
+}
+
+void TCaComponentImage::RestoreImageState(TCaMemenTo& State)
+{
+    if (dynamic_cast<TCaComponentImageMemenTo*>(&State))
+        State.RestoreState(this);
+}
+
+KVLD_DEFINE_CLASS(TCaComponentImageMemenTo, TCaBaseItemMemoTo, kvld::NewOnHeap<TCaComponentImageMemenTo>, {})
+
+void TCaComponentImageMemenTo::SaveState(TObject* Object)
+{
+    auto* image = dynamic_cast<TCaComponentImage*>(Object);
+    if (!image)
+        return;
+    FSaved = true;
+    FFolder = image->FFolder.str();
+    FFileName = image->FFileName.str();
+    FSourceFolder = image->FSourceFolder.str();
+    FSourceName = image->FSourceName.str();
+}
+
+void TCaComponentImageMemenTo::RestoreState(TObject* Object)
+{
+    auto* image = dynamic_cast<TCaComponentImage*>(Object);
+    if (!image || !FSaved)
+        return;
+    image->SetFolder(FFolder);
+    image->SetFileName(FFileName);
+    image->FSourceFolder = FSourceFolder;
+    image->FSourceName = FSourceName;
+}

@@ -5,6 +5,7 @@
 // that saving copies them to its own place.
 #include "BusiModel/Components/unCaComponentImageIntf.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
+#include "BusiModel/Foundation/unCaMemento.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <string>
@@ -38,6 +39,9 @@ public:
     // Copies the files taken over to Folder under Name: false when a copy
     // failed; true when there is nothing to copy. Writes nothing into the item.
     bool SaveFiles(std::string_view Folder, std::string_view Name) const;
+    bool SavePictures() override { return SaveFiles(FFolder.view(), FFileName.view()); }
+    std::unique_ptr<TCaMemenTo> SaveImageState() override;
+    void RestoreImageState(TCaMemenTo& State) override;
 
 private:
     friend class TCaComponentImageMemenTo;
@@ -45,4 +49,23 @@ private:
     kvld::PageString FFileName;
     kvld::PageString FSourceFolder;
     kvld::PageString FSourceName;
+};
+
+// The image's place and the files it took over and has not saved yet.
+class TCaComponentImageMemenTo : public TCaBaseItemMemoTo {
+    KVLD_CLASS(TCaComponentImageMemenTo, TCaBaseItemMemoTo)
+
+public:
+    TCaComponentImageMemenTo() = default;
+
+    // Images only; other objects are ignored.
+    void SaveState(TObject* Object) override;
+    void RestoreState(TObject* Object) override;
+
+private:
+    bool FSaved = false;
+    std::string FFolder;
+    std::string FFileName;
+    std::string FSourceFolder;
+    std::string FSourceName;
 };

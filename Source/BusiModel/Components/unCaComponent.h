@@ -37,6 +37,7 @@
 #include <vector>
 
 class TCaBaseFloor;
+class TCaCompSteelParamList;
 class ICaCalculate;
 class TCaDeductItemScratchpad;
 class TCaDigitizerShape;
@@ -356,6 +357,9 @@ public:
     // the children; nullptr when Child is a top component, this one is not,
     // Child is not a child of it, or the list or the entry is missing.
     TCaBaseParameterizeShape* GetSpanShapeFor(TCaComponent& Child);
+    // The steel parameters of the section it works with; nullptr without a
+    // section or for one that keeps none.
+    TCaCompSteelParamList* GetShapeSteelParamList() const;
 
     // ---- Parameter, arc, pile and host changes (unCaComponentChanges.cpp) and
     // ---- floor copies (unCaComponentFloorCopy.cpp) ----

@@ -121,13 +121,27 @@ int TCaComponent::SaveToStream(kvld::TStream* Stream)
     AppendAttr(head, "GID", XmlIntToStr(FGroupID));
     head += '>';
     WriteText(Stream, head);
-    WriteChild(Stream, FParams, {});
-    for (int i = 0; i < GetChildCount(); ++i)
-        WriteChild(Stream, GetChild(i), "SUBCOMP");
-    WriteRuleLists(Stream);
-    if (ICaComponentSteel* steel = GetCaSteel())
-        WriteChild(Stream, steel->GetSteelItem(), "Steel");
-    WriteText(Stream, "</" + name + ">");
+    const std::string tail = "</" + name + ">";
+    try {
+        WriteChild(Stream, FParams, {});
+        for (int i = 0; i < GetChildCount(); ++i)
+            WriteChild(Stream, GetChild(i), "SUBCOMP");
+        WriteRuleLists(Stream);
+        if (ICaComponentSteel* steel = GetCaSteel())
+            WriteChild(Stream, steel->GetSteelItem(), "Steel");
+    } catch (...) {
+        // The element stays closed for the reader; the failure is the caller's.
+        WriteText(Stream, tail);
+        throw;
+    }
+    // The pictures are no part of the element: a picture that cannot be
+    // copied costs the picture, not the project file. Saving is no edit: the
+    // image's place, set on the way, is not recorded for undo.
+    if (HasComponentImage()) {
+        kvld::TUndoSuspendScope suspended;
+        (void)GetComponentImage().SavePictures();
+    }
+    WriteText(Stream, tail);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "BusiModel/Components/unCaComponentMemenTo.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Components/unCaCompSpan.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -42,6 +43,13 @@ template <class T> void RestoreFrom(const std::unique_ptr<T>& Copy, kvld::THeapC
         kvld::MadeOnFirstUse(List, &Owner)->Assign(Copy.get());
     else if (List)
         List->Clear();
+}
+
+// The sheet component the component lies on, which keeps its sheet paths and
+// the steel shapes of its section.
+ICaBluePrintComponent* SheetComponentOf(TCaComponent& Component)
+{
+    return dynamic_cast<ICaBluePrintComponent*>(Component.GetBluePrintComponentObj());
 }
 
 } // namespace
@@ -128,6 +136,10 @@ void TCaComponentMemenTo::SaveFields(TObject* Object)
     FShape = kvld::CopyParameterizeShape(c.GetParameterizeShape());
     FQDRuleResult = CopyOf(c.FQDRuleResult);
     FDERuleResult = CopyOf(c.FDERuleResult);
+    FImage = c.HasComponentImage() ? c.GetComponentImage().SaveImageState() : nullptr;
+    ICaBluePrintComponent* sheet = SheetComponentOf(c);
+    FSteelShapes = sheet ? sheet->SaveSteelShapesState() : nullptr;
+    FBluePrintIDPathList = sheet ? std::optional(sheet->GetBluePrintIDPathList()) : std::nullopt;
 }
 
 void TCaComponentMemenTo::RestoreFields(TObject* Object)
@@ -176,7 +188,13 @@ void TCaComponentMemenTo::RestoreFields(TObject* Object)
     if (FParams && c.FParams)
         FParams->RestoreState(c.FParams);
     RestoreShape(c);
+    if (ICaBluePrintComponent* sheet = FBluePrintIDPathList ? SheetComponentOf(c) : nullptr)
+        sheet->RestoreBluePrintIDPathList(*FBluePrintIDPathList);
     c.SetRelatedCompList(FRelatedCompList);
+    if (FImage && c.HasComponentImage())
+        c.GetComponentImage().RestoreImageState(*FImage);
+    if (ICaBluePrintComponent* sheet = FSteelShapes ? SheetComponentOf(c) : nullptr)
+        sheet->RestoreSteelShapesState(*FSteelShapes);
 }
 
 void TCaComponentMemenTo::RestoreShape(TCaComponent& Component)

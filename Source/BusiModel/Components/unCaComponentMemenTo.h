@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ private:
     std::string FCompFloorIDPath;
     std::string FTabWallCompIdPath;
     std::vector<std::string> FRelatedCompList;
+    // The sheet paths of its sheet component; none when it had none.
+    std::optional<std::vector<std::string>> FBluePrintIDPathList;
     bool FIsMultiPolygonSub = false;
     bool FIsMultiPolygonMaster = false;
     std::int32_t FPolygonID = 0;
@@ -82,4 +85,9 @@ private:
     // Copies of the rule result lists; none while the component had made none.
     std::unique_ptr<TCaQDRuleResultList> FQDRuleResult;
     std::unique_ptr<TCaDERuleResultList> FDERuleResult;
+    // Where the component's pictures lie; none while it has no image class.
+    std::unique_ptr<TCaMemenTo> FImage;
+    // The steel shapes drawn on its sheet component's section; none when
+    // that component keeps none.
+    std::unique_ptr<TCaMemenTo> FSteelShapes;
 };

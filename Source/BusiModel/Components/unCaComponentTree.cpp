@@ -10,6 +10,7 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/ParamShapes/unCaSectionSteelParamsIntf.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -211,6 +212,12 @@ TCaBaseParameterizeShape* TCaComponent::GetParameterizeShape() const
     if (!top || top == this || !top->GetBluePrintComponentObj())
         return GetOwnParameterizeShape();
     return top->GetSpanShapeFor(self);
+}
+
+TCaCompSteelParamList* TCaComponent::GetShapeSteelParamList() const
+{
+    auto* section = dynamic_cast<const ICaSectionSteelParams*>(GetParameterizeShape());
+    return section ? section->GetSectionSteelParams() : nullptr;
 }
 
 TCaBaseParameterizeShape* TCaComponent::GetSpanShapeFor(TCaComponent& Child)

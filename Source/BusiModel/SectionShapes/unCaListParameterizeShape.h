@@ -14,9 +14,9 @@
 #include "BusiModel/Geometry/unCaBaseShape.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
+#include "BusiModel/ParamShapes/unCaSectionSteelParamsIntf.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
-#include "BusiModel/Steel/unCaSectionSteelParamsIntf.h"
 #include "Platform/Graphics/kvldColorConvert.h"
 
 #include <memory>

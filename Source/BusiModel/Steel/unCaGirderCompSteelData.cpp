@@ -1,11 +1,11 @@
 #include "BusiModel/Steel/unCaGirderCompSteelData.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/ParamShapes/unCaSectionSteelParamsIntf.h"
 #include "BusiModel/Steel/unCaBaseSteelAnalysis.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
-#include "BusiModel/Steel/unCaSectionSteelParamsIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 

@@ -1,6 +1,7 @@
 #include "BusiModel/Steel/unCaPillarCompSteelStatus.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/ParamShapes/unCaSectionSteelParamsIntf.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
@@ -8,7 +9,6 @@
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaPillarCompLongSteel.h"
-#include "BusiModel/Steel/unCaSectionSteelParamsIntf.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "Platform/Core/kvldAsciiCase.h"

@@ -1,12 +1,12 @@
 #include "BusiModel/SteelCalc/unCaLGirderCompSteelData.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/ParamShapes/unCaSectionSteelParamsIntf.h"
 #include "BusiModel/Steel/unCaBaseSteelAnalysis.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
-#include "BusiModel/Steel/unCaSectionSteelParamsIntf.h"
 
 #include <algorithm>
 #include <array>

@@ -2,13 +2,13 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/ParamShapes/unCaSectionSteelParamsIntf.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
-#include "BusiModel/Steel/unCaSectionSteelParamsIntf.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <cctype>

@@ -1,11 +1,11 @@
 #include "BusiModel/SteelCalcKinds/unCaBoardCompSteelData.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/ParamShapes/unCaSectionSteelParamsIntf.h"
 #include "BusiModel/Steel/unCaBaseSteelAnalysis.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
-#include "BusiModel/Steel/unCaSectionSteelParamsIntf.h"
 
 #include <memory>
 #include <string>

@@ -121,6 +121,17 @@ TEST(ComponentElement, MissingAttributesTakeTheirDefaults)
     EXPECT_EQ(saved->GetGroupID(), 5);
 }
 
+TEST(ComponentElement, ALegacyItemAddsNoEmptySubComponent)
+{
+    auto component = kvld::test::NewComponent("x");
+    std::string xml = Element("");
+    xml.insert(xml.rfind("</COMP>"), R"(<Item GUID="{0A}"></Item>)");
+    std::string error;
+    ASSERT_TRUE(ReadInto(*component, xml, &error)) << error;
+    EXPECT_EQ(component->GetChildCount(), 0);
+    EXPECT_EQ(component->GetName(), "KZ1");
+}
+
 TEST(ComponentElement, AMissingNoteEndsTheReading)
 {
     auto component = kvld::test::NewComponent("x");

@@ -1,6 +1,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/Components/ComponentVarTestSupport.h"
 #include "BusiModel/Components/ProjectRootStub.h"
 #include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/Components/unCaComponentList.h"
@@ -278,6 +279,30 @@ TEST(ComponentTree, TheShapeIsTheDrawingSheetComponentsOrTheSpanShapeAtTheSubCom
     sheet.AddSpanShapes(2);
     EXPECT_EQ(third->GetParameterizeShape(), nullptr) << "no entry at its position";
     beam->SetOwner(nullptr);
+}
+
+TEST(ComponentTree, TheSteelParametersAreThoseOfTheSectionItWorksWith)
+{
+    kvld::test::TProjectRootStub root;
+    TSheetComponent sheet;
+    root.Paths["BP"] = &sheet;
+    auto column = kvld::test::NewComponent("KZ1");
+    column->SetOwner(&root);
+    EXPECT_EQ(column->GetShapeSteelParamList(), nullptr) << "no section";
+    column->SetParameterizeShape(NewShape());
+    EXPECT_EQ(column->GetShapeSteelParamList(), nullptr) << "a section without steel parameters";
+
+    kvld::test::GiveRectangle(*column, "400", "600");
+    auto* own = dynamic_cast<TCaListParameterizeShape*>(column->GetOwnParameterizeShape());
+    ASSERT_NE(own->GetSteelParamList(), nullptr);
+    EXPECT_EQ(column->GetShapeSteelParamList(), own->GetSteelParamList());
+
+    // On a drawing: the sheet component's section, not the one it holds.
+    kvld::test::GiveRectangle(sheet, "300", "300");
+    column->SetBluePrintComponentIDPath("BP");
+    auto* drawn = dynamic_cast<TCaListParameterizeShape*>(sheet.GetParameterizeShape());
+    EXPECT_EQ(column->GetShapeSteelParamList(), drawn->GetSteelParamList());
+    column->SetOwner(nullptr);
 }
 
 TEST(ComponentTree, AnEditedCopyWorksWithItsOwnShapeAndAShapeChangeOfEitherIsAnnounced)
