@@ -9,6 +9,7 @@
 #include "Platform/Core/kvldStableSort.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 KVLD_DEFINE_CLASS(TCaBluePrintComponentList, kvld::TGuidFileList, kvld::NewModelObject<TCaBluePrintComponentList>, {})
@@ -159,17 +160,21 @@ int TCaBluePrintComponentList::Calculate()
 {
     if (GetCalculated())
         return 0;
-    std::vector<ICaBluePrintCompCalc*> hosts;
-    std::vector<ICaBluePrintCompCalc*> order;
+    FCalcPool.Clear();
+    FCalculatedPool.Clear();
+    using TVisit = std::pair<TCaBaseItem*, ICaBluePrintCompCalc*>;
+    std::vector<TVisit> hosts;
+    std::vector<TVisit> order;
     for (int i = 0; i < GetCount(); ++i) {
-        ICaBluePrintCompCalc* calc = CalcOf(EntryAt(i));
+        TCaBaseItem* entry = EntryAt(i);
+        ICaBluePrintCompCalc* calc = CalcOf(entry);
         if (!calc || calc->GetComponentCalculated())
             continue;
-        (calc->IsHost() ? hosts : order).push_back(calc);
+        (calc->IsHost() ? hosts : order).emplace_back(entry, calc);
     }
     order.insert(order.end(), hosts.begin(), hosts.end());
     int step = 0;
-    for (ICaBluePrintCompCalc* calc : order) {
+    for (const auto& [entry, calc] : order) {
         calc->CalculateComponent();
         if (OnCalcStep) {
             if (step == 9) {
@@ -179,27 +184,37 @@ int TCaBluePrintComponentList::Calculate()
                 ++step;
             }
         }
+        FCalculatedPool.Add(entry);
+        if (!calc->GetComponentCalculated())
+            FCalcPool.Add(entry);
     }
+    const int result = FCalcPool.CalculatePool();
     FReceived.reset();
     SetCalculated(true);
-    return 0;
+    return result;
 }
 
 void TCaBluePrintComponentList::CalculateDeductions()
 {
     if (GetCalculated())
         return;
+    FCalcPool.Clear();
+    FCalculatedPool.Clear();
     const auto each = [&](auto Step) {
         for (int i = 0; i < GetCount(); ++i)
             if (ICaBluePrintCompCalc* calc = CalcOf(EntryAt(i)); calc && !calc->GetComponentCalculated())
                 Step(*calc);
     };
     each([](ICaBluePrintCompCalc& Calc) { Calc.RecalcParams(); });
+    // Parameters that wait on other components' parameters are retried.
+    FCalcPool.CalculatePool();
+    FCalcPool.CalculatePool();
     JoinWallsAndCouplingBeams();
     each([](ICaBluePrintCompCalc& Calc) {
         Calc.RecalcParams();
         Calc.RecalcFloorParams();
     });
+    FCalcPool.CalculatePool();
 }
 
 int TCaBluePrintComponentList::FinishCalculation()

@@ -6,7 +6,9 @@
 // ICaBluePrintCompCalc; it makes them by class name when it reads its file.
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/kvldGuidFileList.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "BusiModel/Foundation/unCaCompCalcPool.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 
 #include <bitset>
@@ -15,7 +17,8 @@
 class TCaBluePrintComponentList : public kvld::TGuidFileList,
                                   public kvld::TEntryList<TCaBaseItem>,
                                   public ICaScript,
-                                  public ICaCalculate {
+                                  public ICaCalculate,
+                                  public ICaCalcPool {
     KVLD_CLASS(TCaBluePrintComponentList, kvld::TGuidFileList)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -63,11 +66,20 @@ public:
     bool GetIsCalculated() override { return GetCalculated(); }
     void SetIsCalculated(bool Value) override { SetCalculated(Value); }
     // The quantity pass: components not calculated, hosts after the others;
-    // 0 at once when the list is calculated.
+    // those still not calculated afterwards are retried in the calculation
+    // pool, whose result is the answer. 0 at once when the list is calculated.
     int Calculate() override;
-    // The deduction passes: parameters, then the wall joins, then the floor
-    // instances' parameters. Nothing when the list is calculated.
+    // The deduction passes: parameters, the calculation pool twice, then the
+    // wall joins, the floor instances' parameters and the pool once more.
+    // Nothing when the list is calculated.
     void CalculateDeductions();
+    // What cannot finish yet is handed here by the sheet components and the
+    // objects below them; the index in the pool.
+    int AddToCalcPool(TObject* Object) override { return FCalcPool.Add(Object); }
+    // Works the calculation pool off: 0 when it ends empty, else -1.
+    int CalculatePool() { return FCalcPool.CalculatePool(); }
+    // The components the last quantity pass calculated, in their order.
+    const TCaCompCalcPool& GetCalculatedPool() const { return FCalculatedPool; }
     // Span shapes refreshed, break deductions of the components not
     // calculated; the list counts as calculated.
     int FinishCalculation();
@@ -102,4 +114,6 @@ protected:
 private:
     TCaBaseItem* FCurrent = nullptr;
     std::bitset<kChangeKinds> FReceived;
+    TCaCompCalcPool FCalcPool;
+    TCaCompCalcPool FCalculatedPool;
 };
