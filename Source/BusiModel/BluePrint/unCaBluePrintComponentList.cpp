@@ -8,6 +8,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldStableSort.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,6 +24,14 @@ ICaBluePrintCompCalc* CalcOf(TObject* Entry) { return dynamic_cast<ICaBluePrintC
 } // namespace
 
 // ---- List operations ----
+
+int TCaBluePrintComponentList::Add(TObject* Item)
+{
+    const int index = kvld::TEntryList<TCaBaseItem>::Add(Item);
+    if (index >= 0 && GetProjectState() == 0)
+        SortByKindAndIndex();
+    return index;
+}
 
 void TCaBluePrintComponentList::Delete(int Index)
 {
@@ -219,6 +228,8 @@ void TCaBluePrintComponentList::CalculateDeductions()
 
 int TCaBluePrintComponentList::FinishCalculation()
 {
+    if (!GetCalculated())
+        SortByKindAndIndex();
     RefreshSpanShapes();
     for (int i = 0; i < GetCount(); ++i)
         if (ICaBluePrintCompCalc* calc = CalcOf(EntryAt(i)); calc && !calc->GetComponentCalculated())
@@ -336,6 +347,13 @@ int TCaBluePrintComponentList::StartElement(std::string_view Name, const TCaSAXA
     return saxContinue;
 }
 
+int TCaBluePrintComponentList::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, GetElementName()))
+        SortByKindAndIndex();
+    return kvld::TGuidFileList::EndElement(Name, Action);
+}
+
 void TCaBluePrintComponentList::SortByProps(const std::vector<std::string>& PropNames,
                                             const std::vector<bool>& Descending)
 {
@@ -345,9 +363,27 @@ void TCaBluePrintComponentList::SortByProps(const std::vector<std::string>& Prop
     kvld::StableSortCompare(order.begin(), order.end(), [&](TObject* A, TObject* B) {
         return kvld::CompareByProps(A, B, PropNames, Descending, false);
     });
+    Reorder(order);
+}
+
+void TCaBluePrintComponentList::SortByKindAndIndex()
+{
+    std::vector<TObject*> order;
+    for (int i = 0; i < GetCount(); ++i)
+        order.push_back(GetItem(i));
+    const auto orderOf = [](TObject* Entry) {
+        ICaBluePrintCompCalc* calc = CalcOf(Entry);
+        return calc ? calc->GetSortOrder() : 0;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](TObject* A, TObject* B) { return orderOf(A) < orderOf(B); });
+    Reorder(order);
+}
+
+void TCaBluePrintComponentList::Reorder(const std::vector<TObject*>& Order)
+{
     bool moved = false;
-    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
-        const int at = FEntries.IndexOf(order[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < static_cast<int>(Order.size()); ++i) {
+        const int at = FEntries.IndexOf(Order[static_cast<std::size_t>(i)]);
         if (at != i) {
             FEntries.Move(at, i);
             moved = true;

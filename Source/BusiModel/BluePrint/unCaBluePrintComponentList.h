@@ -30,6 +30,9 @@ public:
     ~TCaBluePrintComponentList() override { ClearEntries(); }
 
     // ---- List operations ----
+    // Appends a component; unless the project is loading or its last save
+    // failed, the list is then put in kind order. The index it was appended at.
+    int Add(TObject* Item) override;
     // The item's removal hook, then it is freed.
     void Delete(int Index) override;
     // Raises "TCaBaseComponentList的子项必须是TCaBaseItem或其派生类!" for a non-item.
@@ -96,6 +99,9 @@ public:
     // so does a comparison that fails.
     void SortByProps(const std::vector<std::string>& PropNames, const std::vector<bool>& Descending) override;
 
+    // Components by the sort order of their kind; equal kinds keep their order.
+    void SortByKindAndIndex();
+
     // ---- Element ----
     // After each component written.
     TListEvent OnSaveStep;
@@ -105,6 +111,8 @@ public:
     TListEvent OnCalcStep;
     // "COMP": a new sheet component, made by class name, reads the element.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    // The components read in file order are put in kind order once at the end.
+    int EndElement(std::string_view Name, int& Action) override;
 
 protected:
     void EntriesChanged() override { MarkModified(); }
@@ -112,6 +120,9 @@ protected:
     bool DispatchMessage(TMessage& Message) override;
 
 private:
+    // Moves the components into Order (a permutation of them).
+    void Reorder(const std::vector<TObject*>& Order);
+
     TCaBaseItem* FCurrent = nullptr;
     std::bitset<kChangeKinds> FReceived;
     TCaCompCalcPool FCalcPool;

@@ -489,6 +489,10 @@ public:
     bool IsHost() override;
     bool IsHostOrWallWithRelated() override;
     int GetSortOrder() override;
+    // The kind's second sort key.
+    int GetSortOrder2();
+    // Own kind key minus Other's; 0 when Other is no sheet component.
+    int CompareSortOrder(TObject* Other);
     bool IsLineArea() override;
     bool IsWallOrCouplingBeam() override;
     void RefreshLineAreaGraphic() override {}

@@ -23,6 +23,7 @@ public:
     bool FWallWithRelated = false;
     bool FCalculated = false;
     bool FDeductCalculated = true;
+    int FSortOrder = 0;
     std::vector<int> FKinds;
     // The quantity pass fails while this one is not calculated.
     TPassStub* FWaitsOn = nullptr;
@@ -51,7 +52,7 @@ public:
     bool GetComponentCalculated() override { return FCalculated; }
     bool IsHost() override { return FHost; }
     bool IsHostOrWallWithRelated() override { return FHost || FWallWithRelated; }
-    int GetSortOrder() override { return 0; }
+    int GetSortOrder() override { return FSortOrder; }
     bool IsLineArea() override { return false; }
     bool IsWallOrCouplingBeam() override { return false; }
     void RefreshLineAreaGraphic() override {}
@@ -118,17 +119,19 @@ public:
 struct TScene {
     std::vector<std::string> FLog;
     std::unique_ptr<TCaBluePrintComponentList> FList = kvld::MakeObject<TCaBluePrintComponentList>();
+    int FAddedAt = -1;
 
     template <class TStub = TPassStub>
-    TStub* Add(std::string_view Name, bool Host = false, bool WallWithRelated = false)
+    TStub* Add(std::string_view Name, bool Host = false, bool WallWithRelated = false, int SortOrder = 0)
     {
         auto* stub = kvld::NewObject<TStub>();
+        stub->FSortOrder = SortOrder;
         stub->SetName(Name);
         stub->FLog = &FLog;
         stub->FHost = Host;
         stub->FWallWithRelated = WallWithRelated;
         stub->SetOwner(FList.get());
-        FList->Add(stub);
+        FAddedAt = FList->Add(stub);
         return stub;
     }
 };
@@ -190,6 +193,34 @@ TEST(BluePrintComponentList, DeductionPassesWorkOffWhatTheParametersHandIn)
     scene.FList->CalculateDeductions();
     EXPECT_TRUE(param.FCalculated);
     EXPECT_EQ(scene.FList->CalculatePool(), 0) << "the pool ends empty";
+}
+
+TEST(BluePrintComponentList, ComponentsKeepTheOrderOfTheirKinds)
+{
+    TScene scene;
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < scene.FList->GetCount(); ++i)
+            out.push_back(scene.FList->EntryAt(i)->GetName());
+        return out;
+    };
+    scene.Add("wall", false, false, 400);
+    scene.Add("pillar", false, false, 100);
+    EXPECT_EQ(scene.FAddedAt, 1) << "the index it was appended at";
+    scene.Add("beam", false, false, 300);
+    scene.Add("pillar2", false, false, 100);
+    EXPECT_EQ(names(), (std::vector<std::string>{"pillar", "pillar2", "beam", "wall"}));
+
+    // Loaded in file order (Insert does not sort), the kinds come together
+    // when the list element ends, and when a pass finishes an uncalculated list.
+    scene.FList->Insert(-1, scene.FList->Extract(scene.FList->EntryAt(0)));
+    EXPECT_EQ(names().back(), "pillar");
+    int action = 0;
+    scene.FList->EndElement("blueprintcomplist", action);
+    EXPECT_EQ(names(), (std::vector<std::string>{"pillar2", "pillar", "beam", "wall"}));
+    scene.FList->Insert(0, scene.FList->Extract(scene.FList->EntryAt(3)));
+    scene.FList->FinishCalculation();
+    EXPECT_EQ(names(), (std::vector<std::string>{"pillar2", "pillar", "beam", "wall"}));
 }
 
 TEST(BluePrintComponentList, ClearRemovesHostsAndWallsWithRelatedComponentsLast)
