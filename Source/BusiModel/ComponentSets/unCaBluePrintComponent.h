@@ -495,6 +495,8 @@ public:
     int CompareSortOrder(TObject* Other);
     bool IsLineArea() override;
     bool IsWallOrCouplingBeam() override;
+    // The line-area graphic builds its outline on every call: nothing is kept
+    // that would need refreshing.
     void RefreshLineAreaGraphic() override {}
     void PrepareSectionGraphic() override {}
     // The fill-up point calculator of its category (else sub-class), when
