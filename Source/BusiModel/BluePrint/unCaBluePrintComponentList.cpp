@@ -8,7 +8,9 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldStableSort.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 KVLD_DEFINE_CLASS(TCaBluePrintComponentList, kvld::TGuidFileList, kvld::NewModelObject<TCaBluePrintComponentList>, {})
@@ -22,6 +24,14 @@ ICaBluePrintCompCalc* CalcOf(TObject* Entry) { return dynamic_cast<ICaBluePrintC
 } // namespace
 
 // ---- List operations ----
+
+int TCaBluePrintComponentList::Add(TObject* Item)
+{
+    const int index = kvld::TEntryList<TCaBaseItem>::Add(Item);
+    if (index >= 0 && GetProjectState() == 0)
+        SortByKindAndIndex();
+    return index;
+}
 
 void TCaBluePrintComponentList::Delete(int Index)
 {
@@ -159,17 +169,21 @@ int TCaBluePrintComponentList::Calculate()
 {
     if (GetCalculated())
         return 0;
-    std::vector<ICaBluePrintCompCalc*> hosts;
-    std::vector<ICaBluePrintCompCalc*> order;
+    FCalcPool.Clear();
+    FCalculatedPool.Clear();
+    using TVisit = std::pair<TCaBaseItem*, ICaBluePrintCompCalc*>;
+    std::vector<TVisit> hosts;
+    std::vector<TVisit> order;
     for (int i = 0; i < GetCount(); ++i) {
-        ICaBluePrintCompCalc* calc = CalcOf(EntryAt(i));
+        TCaBaseItem* entry = EntryAt(i);
+        ICaBluePrintCompCalc* calc = CalcOf(entry);
         if (!calc || calc->GetComponentCalculated())
             continue;
-        (calc->IsHost() ? hosts : order).push_back(calc);
+        (calc->IsHost() ? hosts : order).emplace_back(entry, calc);
     }
     order.insert(order.end(), hosts.begin(), hosts.end());
     int step = 0;
-    for (ICaBluePrintCompCalc* calc : order) {
+    for (const auto& [entry, calc] : order) {
         calc->CalculateComponent();
         if (OnCalcStep) {
             if (step == 9) {
@@ -179,31 +193,43 @@ int TCaBluePrintComponentList::Calculate()
                 ++step;
             }
         }
+        FCalculatedPool.Add(entry);
+        if (!calc->GetComponentCalculated())
+            FCalcPool.Add(entry);
     }
+    const int result = FCalcPool.CalculatePool();
     FReceived.reset();
     SetCalculated(true);
-    return 0;
+    return result;
 }
 
 void TCaBluePrintComponentList::CalculateDeductions()
 {
     if (GetCalculated())
         return;
+    FCalcPool.Clear();
+    FCalculatedPool.Clear();
     const auto each = [&](auto Step) {
         for (int i = 0; i < GetCount(); ++i)
             if (ICaBluePrintCompCalc* calc = CalcOf(EntryAt(i)); calc && !calc->GetComponentCalculated())
                 Step(*calc);
     };
     each([](ICaBluePrintCompCalc& Calc) { Calc.RecalcParams(); });
+    // Parameters that wait on other components' parameters are retried.
+    FCalcPool.CalculatePool();
+    FCalcPool.CalculatePool();
     JoinWallsAndCouplingBeams();
     each([](ICaBluePrintCompCalc& Calc) {
         Calc.RecalcParams();
         Calc.RecalcFloorParams();
     });
+    FCalcPool.CalculatePool();
 }
 
 int TCaBluePrintComponentList::FinishCalculation()
 {
+    if (!GetCalculated())
+        SortByKindAndIndex();
     RefreshSpanShapes();
     for (int i = 0; i < GetCount(); ++i)
         if (ICaBluePrintCompCalc* calc = CalcOf(EntryAt(i)); calc && !calc->GetComponentCalculated())
@@ -321,6 +347,13 @@ int TCaBluePrintComponentList::StartElement(std::string_view Name, const TCaSAXA
     return saxContinue;
 }
 
+int TCaBluePrintComponentList::EndElement(std::string_view Name, int& Action)
+{
+    if (kvld::SameText(Name, GetElementName()))
+        SortByKindAndIndex();
+    return kvld::TGuidFileList::EndElement(Name, Action);
+}
+
 void TCaBluePrintComponentList::SortByProps(const std::vector<std::string>& PropNames,
                                             const std::vector<bool>& Descending)
 {
@@ -330,9 +363,27 @@ void TCaBluePrintComponentList::SortByProps(const std::vector<std::string>& Prop
     kvld::StableSortCompare(order.begin(), order.end(), [&](TObject* A, TObject* B) {
         return kvld::CompareByProps(A, B, PropNames, Descending, false);
     });
+    Reorder(order);
+}
+
+void TCaBluePrintComponentList::SortByKindAndIndex()
+{
+    std::vector<TObject*> order;
+    for (int i = 0; i < GetCount(); ++i)
+        order.push_back(GetItem(i));
+    const auto orderOf = [](TObject* Entry) {
+        ICaBluePrintCompCalc* calc = CalcOf(Entry);
+        return calc ? calc->GetSortOrder() : 0;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](TObject* A, TObject* B) { return orderOf(A) < orderOf(B); });
+    Reorder(order);
+}
+
+void TCaBluePrintComponentList::Reorder(const std::vector<TObject*>& Order)
+{
     bool moved = false;
-    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
-        const int at = FEntries.IndexOf(order[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < static_cast<int>(Order.size()); ++i) {
+        const int at = FEntries.IndexOf(Order[static_cast<std::size_t>(i)]);
         if (at != i) {
             FEntries.Move(at, i);
             moved = true;

@@ -6,7 +6,9 @@
 // ICaBluePrintCompCalc; it makes them by class name when it reads its file.
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/kvldGuidFileList.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "BusiModel/Foundation/unCaCompCalcPool.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 
 #include <bitset>
@@ -15,7 +17,8 @@
 class TCaBluePrintComponentList : public kvld::TGuidFileList,
                                   public kvld::TEntryList<TCaBaseItem>,
                                   public ICaScript,
-                                  public ICaCalculate {
+                                  public ICaCalculate,
+                                  public ICaCalcPool {
     KVLD_CLASS(TCaBluePrintComponentList, kvld::TGuidFileList)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -27,6 +30,9 @@ public:
     ~TCaBluePrintComponentList() override { ClearEntries(); }
 
     // ---- List operations ----
+    // Appends a component; unless the project is loading or its last save
+    // failed, the list is then put in kind order. The index it was appended at.
+    int Add(TObject* Item) override;
     // The item's removal hook, then it is freed.
     void Delete(int Index) override;
     // Raises "TCaBaseComponentList的子项必须是TCaBaseItem或其派生类!" for a non-item.
@@ -63,11 +69,20 @@ public:
     bool GetIsCalculated() override { return GetCalculated(); }
     void SetIsCalculated(bool Value) override { SetCalculated(Value); }
     // The quantity pass: components not calculated, hosts after the others;
-    // 0 at once when the list is calculated.
+    // those still not calculated afterwards are retried in the calculation
+    // pool, whose result is the answer. 0 at once when the list is calculated.
     int Calculate() override;
-    // The deduction passes: parameters, then the wall joins, then the floor
-    // instances' parameters. Nothing when the list is calculated.
+    // The deduction passes: parameters, the calculation pool twice, then the
+    // wall joins, the floor instances' parameters and the pool once more.
+    // Nothing when the list is calculated.
     void CalculateDeductions();
+    // What cannot finish yet is handed here by the sheet components and the
+    // objects below them; the index in the pool.
+    int AddToCalcPool(TObject* Object) override { return FCalcPool.Add(Object); }
+    // Works the calculation pool off: 0 when it ends empty, else -1.
+    int CalculatePool() { return FCalcPool.CalculatePool(); }
+    // The components the last quantity pass calculated, in their order.
+    const TCaCompCalcPool& GetCalculatedPool() const { return FCalculatedPool; }
     // Span shapes refreshed, break deductions of the components not
     // calculated; the list counts as calculated.
     int FinishCalculation();
@@ -84,6 +99,9 @@ public:
     // so does a comparison that fails.
     void SortByProps(const std::vector<std::string>& PropNames, const std::vector<bool>& Descending) override;
 
+    // Components by the sort order of their kind; equal kinds keep their order.
+    void SortByKindAndIndex();
+
     // ---- Element ----
     // After each component written.
     TListEvent OnSaveStep;
@@ -93,6 +111,8 @@ public:
     TListEvent OnCalcStep;
     // "COMP": a new sheet component, made by class name, reads the element.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
+    // The components read in file order are put in kind order once at the end.
+    int EndElement(std::string_view Name, int& Action) override;
 
 protected:
     void EntriesChanged() override { MarkModified(); }
@@ -100,6 +120,11 @@ protected:
     bool DispatchMessage(TMessage& Message) override;
 
 private:
+    // Moves the components into Order (a permutation of them).
+    void Reorder(const std::vector<TObject*>& Order);
+
     TCaBaseItem* FCurrent = nullptr;
     std::bitset<kChangeKinds> FReceived;
+    TCaCompCalcPool FCalcPool;
+    TCaCompCalcPool FCalculatedPool;
 };

@@ -496,8 +496,14 @@ public:
     // any other component.
     TCaBaseComponent* GetHostComponent() override;
     int GetSortOrder() override;
+    // The kind's second sort key.
+    int GetSortOrder2();
+    // Own kind key minus Other's; 0 when Other is no sheet component.
+    int CompareSortOrder(TObject* Other);
     bool IsLineArea() override;
     bool IsWallOrCouplingBeam() override;
+    // The line-area graphic builds its outline on every call: nothing is kept
+    // that would need refreshing.
     void RefreshLineAreaGraphic() override {}
     void PrepareSectionGraphic() override {}
     // The fill-up point calculator of its category (else sub-class), when

@@ -4,6 +4,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentSortOrder.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
@@ -211,7 +212,18 @@ bool TCaBluePrintComponent::IsHostOrWallWithRelated()
     return IsHost() || (GetCompCategory() == "墙" && !FRelatedComps.empty());
 }
 
-int TCaBluePrintComponent::GetSortOrder() { return 0; }
+int TCaBluePrintComponent::GetSortOrder() { return TCaComponentSortOrder::GetPriority(GetCompCategory(), GetCompSubClass()); }
+
+int TCaBluePrintComponent::GetSortOrder2()
+{
+    return TCaComponentSortOrder::GetSecondPriority(GetCompCategory(), GetCompSubClass());
+}
+
+int TCaBluePrintComponent::CompareSortOrder(TObject* Other)
+{
+    auto* other = dynamic_cast<TCaBluePrintComponent*>(Other);
+    return other ? GetSortOrder() - other->GetSortOrder() : 0;
+}
 
 bool TCaBluePrintComponent::IsLineArea() { return GetDigitizerType() == DtLineArea; }
 

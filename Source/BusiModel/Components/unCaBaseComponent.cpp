@@ -1,6 +1,6 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 
-#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Foundation/kvldBillStandard.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"

@@ -4,8 +4,8 @@
 // (the ICaCalcPool that components below it find) and works the pool off at the
 // end; kept in a file of its own named by its GUID, under the element the
 // derived list gives; lookups by name and by ID path.
-#include "BusiModel/Components/unCaCalcPoolIntf.h"
-#include "BusiModel/Components/unCaCompCalcPool.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaCompCalcPool.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/kvldGuidFileList.h"
 #include "Library/BaseItem/unListIntf.h"

@@ -1,6 +1,6 @@
 #include "BusiModel/Components/unCaBasePrjComp.h"
 
-#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Components/unCaParamViewRowsIntf.h"
 #include "BusiModel/Components/unCaTemplateParamValuesIntf.h"

@@ -4,7 +4,7 @@
 // times its adjustment coefficient, into the item it is linked to; a statistic
 // of a bill item owns one child statistic per quota item of that bill item.
 // Stored as the element "QS".
-#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaItemCreator.h"

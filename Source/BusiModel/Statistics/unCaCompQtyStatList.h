@@ -2,7 +2,7 @@
 // The quantity statistics of one secondary summary: its bill statistics, each
 // with its quota statistics below it. Calculated only while a secondary summary
 // owns it. Stored as the element "QSL".
-#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Params/kvldCatalogLists.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"

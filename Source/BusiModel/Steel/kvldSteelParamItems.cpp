@@ -1,7 +1,7 @@
 #include "BusiModel/Steel/kvldSteelParamItems.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
-#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaNotification.h"

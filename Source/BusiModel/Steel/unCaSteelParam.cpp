@@ -1,7 +1,7 @@
 #include "BusiModel/Steel/unCaSteelParam.h"
 #include "BusiModel/Steel/unCaSteelParamUnitScope.h"
 
-#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Expression/unCaExprTransMaker.h"

@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
@@ -22,26 +23,36 @@ public:
     bool FWallWithRelated = false;
     bool FCalculated = false;
     bool FDeductCalculated = true;
+    int FSortOrder = 0;
     std::vector<int> FKinds;
+    // The quantity pass fails while this one is not calculated.
+    TPassStub* FWaitsOn = nullptr;
+    // Handed to the list's pool while the parameters are recalculated.
+    TObject* FDeferredParam = nullptr;
 
     void SetCalculated(bool Value) override { FDeductCalculated = Value; }
     bool GetDeductCalculated() override { return FDeductCalculated; }
     bool GetHeightCalculated() override { return true; }
     void SetHeightCalculated(bool) override {}
     void ResetCalcFlags() override {}
-    int RecalcParams() override { return 0; }
+    int RecalcParams() override
+    {
+        if (FDeferredParam)
+            kvld::AddToOwnerCalcPool(this, FDeferredParam);
+        return 0;
+    }
     int RecalcFloorParams() override { return 0; }
     int CalcBreakDeduction() override { return 0; }
     int CalculateComponent() override
     {
         FLog->push_back(GetName());
-        FCalculated = true;
+        FCalculated = !FWaitsOn || FWaitsOn->FCalculated;
         return 0;
     }
     bool GetComponentCalculated() override { return FCalculated; }
     bool IsHost() override { return FHost; }
     bool IsHostOrWallWithRelated() override { return FHost || FWallWithRelated; }
-    int GetSortOrder() override { return 0; }
+    int GetSortOrder() override { return FSortOrder; }
     bool IsLineArea() override { return false; }
     bool IsWallOrCouplingBeam() override { return false; }
     void RefreshLineAreaGraphic() override {}
@@ -80,19 +91,47 @@ protected:
     }
 };
 
+// A sheet component the list's calculation pool can retry.
+class TPooledStub : public TPassStub, public ICaCalculate {
+    KVLD_CLASS(TPooledStub, TPassStub)
+
+public:
+    bool GetIsCalculated() override { return FCalculated; }
+    int Calculate() override { return CalculateComponent(); }
+    void SetIsCalculated(bool Value) override { FCalculated = Value; }
+};
+
+// A parameter that can only be worked out once its source is calculated.
+class TDeferredParam : public TObject, public ICaCalculate {
+    KVLD_CLASS(TDeferredParam, TObject)
+
+public:
+    bool FCalculated = false;
+    bool GetIsCalculated() override { return FCalculated; }
+    int Calculate() override
+    {
+        FCalculated = true;
+        return 0;
+    }
+    void SetIsCalculated(bool Value) override { FCalculated = Value; }
+};
+
 struct TScene {
     std::vector<std::string> FLog;
     std::unique_ptr<TCaBluePrintComponentList> FList = kvld::MakeObject<TCaBluePrintComponentList>();
+    int FAddedAt = -1;
 
-    TPassStub* Add(std::string_view Name, bool Host = false, bool WallWithRelated = false)
+    template <class TStub = TPassStub>
+    TStub* Add(std::string_view Name, bool Host = false, bool WallWithRelated = false, int SortOrder = 0)
     {
-        auto* stub = kvld::NewObject<TPassStub>();
+        auto* stub = kvld::NewObject<TStub>();
+        stub->FSortOrder = SortOrder;
         stub->SetName(Name);
         stub->FLog = &FLog;
         stub->FHost = Host;
         stub->FWallWithRelated = WallWithRelated;
         stub->SetOwner(FList.get());
-        FList->Add(stub);
+        FAddedAt = FList->Add(stub);
         return stub;
     }
 };
@@ -100,6 +139,8 @@ struct TScene {
 } // namespace
 
 KVLD_DEFINE_CLASS_INLINE(TPassStub, TCaBaseItemNotify, nullptr, {})
+KVLD_DEFINE_CLASS_INLINE(TPooledStub, TPassStub, nullptr, {})
+KVLD_DEFINE_CLASS_INLINE(TDeferredParam, TObject, nullptr, {})
 
 TEST(BluePrintComponentList, HostsAreCalculatedAfterAllOthers)
 {
@@ -117,6 +158,69 @@ TEST(BluePrintComponentList, HostsAreCalculatedAfterAllOthers)
         static_cast<TPassStub*>(scene.FList->EntryAt(i))->FCalculated = false;
     EXPECT_EQ(scene.FList->Calculate(), 0);
     EXPECT_TRUE(scene.FLog.empty()) << "a calculated list calculates nothing";
+}
+
+TEST(BluePrintComponentList, WhatCannotFinishIsRetriedInTheCalculationPool)
+{
+    TScene scene;
+    auto* host = scene.Add<TPooledStub>("host", true);
+    auto* wall = scene.Add<TPooledStub>("wall");
+    wall->FWaitsOn = host;
+    EXPECT_EQ(kvld::FindOwnerCalcPool(wall), static_cast<ICaCalcPool*>(scene.FList.get()));
+
+    EXPECT_EQ(scene.FList->Calculate(), 0);
+    EXPECT_EQ(scene.FLog, (std::vector<std::string>{"wall", "host", "wall"}));
+    EXPECT_TRUE(wall->FCalculated);
+    const TCaCompCalcPool& calculated = scene.FList->GetCalculatedPool();
+    ASSERT_EQ(calculated.GetCount(), 2);
+    EXPECT_EQ(calculated.GetItem(0), wall);
+    EXPECT_EQ(calculated.GetItem(1), host);
+
+    // A component that waits on one that never gets calculated fails the pass.
+    TScene stuck;
+    auto* never = stuck.Add("never");
+    never->FWaitsOn = never;
+    stuck.Add<TPooledStub>("waiting")->FWaitsOn = never;
+    EXPECT_EQ(stuck.FList->Calculate(), -1);
+    EXPECT_TRUE(stuck.FList->GetCalculated());
+}
+
+TEST(BluePrintComponentList, DeductionPassesWorkOffWhatTheParametersHandIn)
+{
+    TScene scene;
+    TDeferredParam param;
+    scene.Add("a")->FDeferredParam = &param;
+    scene.FList->CalculateDeductions();
+    EXPECT_TRUE(param.FCalculated);
+    EXPECT_EQ(scene.FList->CalculatePool(), 0) << "the pool ends empty";
+}
+
+TEST(BluePrintComponentList, ComponentsKeepTheOrderOfTheirKinds)
+{
+    TScene scene;
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < scene.FList->GetCount(); ++i)
+            out.push_back(scene.FList->EntryAt(i)->GetName());
+        return out;
+    };
+    scene.Add("wall", false, false, 400);
+    scene.Add("pillar", false, false, 100);
+    EXPECT_EQ(scene.FAddedAt, 1) << "the index it was appended at";
+    scene.Add("beam", false, false, 300);
+    scene.Add("pillar2", false, false, 100);
+    EXPECT_EQ(names(), (std::vector<std::string>{"pillar", "pillar2", "beam", "wall"}));
+
+    // Loaded in file order (Insert does not sort), the kinds come together
+    // when the list element ends, and when a pass finishes an uncalculated list.
+    scene.FList->Insert(-1, scene.FList->Extract(scene.FList->EntryAt(0)));
+    EXPECT_EQ(names().back(), "pillar");
+    int action = 0;
+    scene.FList->EndElement("blueprintcomplist", action);
+    EXPECT_EQ(names(), (std::vector<std::string>{"pillar2", "pillar", "beam", "wall"}));
+    scene.FList->Insert(0, scene.FList->Extract(scene.FList->EntryAt(3)));
+    scene.FList->FinishCalculation();
+    EXPECT_EQ(names(), (std::vector<std::string>{"pillar2", "pillar", "beam", "wall"}));
 }
 
 TEST(BluePrintComponentList, ClearRemovesHostsAndWallsWithRelatedComponentsLast)

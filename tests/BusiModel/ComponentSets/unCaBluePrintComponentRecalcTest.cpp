@@ -400,3 +400,16 @@ TEST(BluePrintComponentRecalc, AChangeReachesTheProjectThroughTheSheetComponentL
     }
     kvld::SetAutoCalcEnabled(autoCalc);
 }
+
+TEST(BluePrintComponentRecalc, KindsGiveTheKeysOfTheFixedComponentOrder)
+{
+    TDrawn wall("墙", "砼墙");
+    TDrawn pillar("柱", "砼柱");
+    TDrawn slab("板", "现浇板");
+    EXPECT_EQ(wall.FComponent->GetSortOrder(), 400);
+    EXPECT_EQ(pillar.FComponent->GetSortOrder(), 100);
+    EXPECT_EQ(slab.FComponent->GetSortOrder(), 200);
+    EXPECT_EQ(slab.FComponent->GetSortOrder2(), 300);
+    EXPECT_EQ(wall.FComponent->CompareSortOrder(pillar.FComponent.get()), 300);
+    EXPECT_EQ(pillar.FComponent->CompareSortOrder(wall.FDefinition.get()), 0) << "no sheet component";
+}

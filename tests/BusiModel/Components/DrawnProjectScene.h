@@ -122,13 +122,16 @@ struct TDrawnProject {
         component->GetSectionShapeList()->Add(section);
         section->LinkRelative(shape);
         LastShape = shape;
+        LastComponent = component;
         return floorComponent;
     }
 
     // Set: Draw places a line from the first corner to the second.
     bool DrawLines = false;
-    // The plan shape Draw placed last.
+    // The plan shape Draw placed last, and its sheet component (the list
+    // keeps its components in kind order, so it need not be the list's last).
     TCaDigitizerShape* LastShape = nullptr;
+    TCaBluePrintComponent* LastComponent = nullptr;
     static TCaDigitizerShape* AddLineShape(TCaBluePrint& Sheet, double X1, double Y1, double X2, double Y2)
     {
         auto* shape = kvld::NewObject<TCaDigitizerShape>();

@@ -3,7 +3,7 @@
 #include "BusiModel/ComponentSets/unCaCompViewItem.h"
 #include "BusiModel/ComponentSets/unCaTemplateParamList.h"
 #include "BusiModel/Components/ComponentTestSupport.h"
-#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Components/unCaTemplateParamValuesIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 

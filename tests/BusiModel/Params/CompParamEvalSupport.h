@@ -1,7 +1,7 @@
 #pragma once
 // Owners for evaluation tests: a root with a precision and a calculation pool,
 // and a component that answers the parameter services with fixed values.
-#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaInheritedParamSourceIntf.h"

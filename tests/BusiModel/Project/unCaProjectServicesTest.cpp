@@ -233,7 +233,8 @@ TEST(ProjectLists, RemovingADefinitionDropsItsPlacedInstances)
     EXPECT_EQ(list->GetComponentSet(0), kept);
     EXPECT_EQ(list->GetCurrentComponentSet(), nullptr);
     EXPECT_EQ(list->GetPageComponentSet(), nullptr);
-    EXPECT_EQ(PlacedInstances(project), (std::vector<TCaBaseItem*>{stays, unrelated}));
+    // In kind order: the stand-in answers no kind and comes before the pipe.
+    EXPECT_EQ(PlacedInstances(project), (std::vector<TCaBaseItem*>{unrelated, stays}));
     EXPECT_EQ(kept->GetInstanceCount(), 1);
     EXPECT_EQ(kept->GetTemplate(0)->GetInstanceCount(), 1);
 

@@ -36,8 +36,7 @@ struct EndSupportPoints : ::testing::Test, kvld::test::TDrawnProject {
     {
         Draw("柱", SubClass, FloorNo, 2900, -200, 3300, 200);
         FRun->AddIntersectShape(LastShape);
-        TCaBluePrintComponentList* list = Project->GetBluePrintComponentList();
-        return list->GetItem(list->GetCount() - 1);
+        return LastComponent;
     }
     static std::vector<TObject*> Supports(TObject* Point)
     {

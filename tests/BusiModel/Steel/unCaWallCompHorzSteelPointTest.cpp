@@ -31,8 +31,7 @@ struct SteelPoints : ::testing::Test, kvld::test::TDrawnProject {
         DrawLines = AsLine;
         Draw(Category, SubClass, "1", X1, Y1, X2, Y2, std::move(Params));
         DrawLines = false;
-        TCaBluePrintComponentList* list = Project->GetBluePrintComponentList();
-        return dynamic_cast<TCaBaseComponent*>(list->GetItem(list->GetCount() - 1));
+        return LastComponent;
     }
     TCaBaseComponent* WallLine(double X1, double Y1, double X2, double Y2)
     {

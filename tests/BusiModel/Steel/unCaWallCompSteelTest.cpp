@@ -51,8 +51,7 @@ struct HorizontalBar : ::testing::Test, kvld::test::TDrawnProject {
     TCaBaseComponent* Meet(const char* Category, const char* SubClass, double X1, double Y1, double X2, double Y2)
     {
         Draw(Category, SubClass, "1", X1, Y1, X2, Y2);
-        TCaBluePrintComponentList* list = Project->GetBluePrintComponentList();
-        return dynamic_cast<TCaBaseComponent*>(list->GetItem(list->GetCount() - 1));
+        return LastComponent;
     }
 
     void Ends(std::vector<TCaBaseComponent*> AtStart, std::vector<TCaBaseComponent*> AtEnd)

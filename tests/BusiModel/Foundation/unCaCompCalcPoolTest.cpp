@@ -1,6 +1,6 @@
-#include "BusiModel/Components/unCaCompCalcPool.h"
+#include "BusiModel/Foundation/unCaCompCalcPool.h"
 
-#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
 

@@ -1,6 +1,6 @@
-#include "BusiModel/Components/unCaCompCalcPool.h"
+#include "BusiModel/Foundation/unCaCompCalcPool.h"
 
-#include "BusiModel/Components/unCaCalcPoolIntf.h"
+#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "Platform/Core/kvldErrors.h"
