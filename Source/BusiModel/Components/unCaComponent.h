@@ -60,6 +60,7 @@ class TCaComponent : public TCaBasePrjComp,
                      public kvld::IEndSupportComponent,
                      public ICaGirderLableComponent,
                      public ICaSectionShapeComponent,
+                     public ICaComponentSectionShapes,
                      public kvld::IDeductionComponent,
                      public ICaComponentDeductionCalc,
                      public kvld::IGirderComponent,
@@ -993,6 +994,11 @@ public:
     // "图形信息" measure; its own digitizer type.
     ICaSectionShapeList* GetSectionShapeListIntf() override;
     TDigitizerType GetDigitizerType() override { return TCaBasePrjComp::GetDigitizerType(); }
+    // The arc query: the drawn shape of the first of those section shapes
+    // holds arcs; false without section shapes. Its parameters "圆弧形梁" and
+    // "圆弧形墙" answer "是" or "否" by it.
+    bool IsArcShaped();
+    bool IsFirstSectionShapeArc() override { return IsArcShaped(); }
 
     // ---- Deductions (unCaComponentDeduction.cpp) ----
     // kvld::IDeductionComponent (with GetTopBottomElevation and GetFloorNo):
