@@ -450,6 +450,11 @@ public:
     void SetIsMainEquipment(bool Value) { FIsMainEquipment = Value; }
     // Whether the drawing shows the component's line hint; never stored.
     bool GetShowLineHint() const { return FShowLineHint; }
+    // What its project answers (unCaComponentDefinitionQueries.cpp): the
+    // survey's seismic grade and whether point-count hints are shown; empty
+    // and false without a project at its root.
+    std::string GetProjectSeismicGrade();
+    bool GetShowPxHint();
     void SetShowLineHint(bool Value) { FShowLineHint = Value; }
     std::string GetCompSummaryIDPath() const { return FCompSummaryIDPath.str(); }
     void SetCompSummaryIDPath(std::string_view Value) override { FCompSummaryIDPath = Value; }
