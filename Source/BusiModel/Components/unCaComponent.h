@@ -520,8 +520,9 @@ public:
     // size a, for a custom shape the mean of its width and height; for exactly
     // a rectangle the larger of a and b, else the larger side of the outline's
     // bounds; of a hole ("洞") the width by its shape (a window's b, a round
-    // hole's a, a custom shape's width).
+    // hole's a, a custom shape's width); its size a as it stands.
     double GetSectionWidth();
+    double GetShapeA();
     double GetSectionSize();
     double GetSectionMaxExtent();
     double GetHoleWidth();
