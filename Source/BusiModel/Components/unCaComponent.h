@@ -61,6 +61,7 @@ class TCaComponent : public TCaBasePrjComp,
                      public kvld::IEndSupportComponent,
                      public ICaGirderLableComponent,
                      public ICaSectionShapeComponent,
+                     public ICaComponentSectionShapes,
                      public kvld::IDeductionComponent,
                      public ICaComponentDeductionCalc,
                      public kvld::IGirderComponent,
@@ -463,6 +464,11 @@ public:
     void SetIsMainEquipment(bool Value) { FIsMainEquipment = Value; }
     // Whether the drawing shows the component's line hint; never stored.
     bool GetShowLineHint() const { return FShowLineHint; }
+    // What its project answers (unCaComponentDefinitionQueries.cpp): the
+    // survey's seismic grade and whether point-count hints are shown; empty
+    // and false without a project at its root.
+    std::string GetProjectSeismicGrade();
+    bool GetShowPxHint();
     void SetShowLineHint(bool Value) { FShowLineHint = Value; }
     std::string GetCompSummaryIDPath() const { return FCompSummaryIDPath.str(); }
     void SetCompSummaryIDPath(std::string_view Value) override { FCompSummaryIDPath = Value; }
@@ -528,8 +534,9 @@ public:
     // size a, for a custom shape the mean of its width and height; for exactly
     // a rectangle the larger of a and b, else the larger side of the outline's
     // bounds; of a hole ("洞") the width by its shape (a window's b, a round
-    // hole's a, a custom shape's width).
+    // hole's a, a custom shape's width); its size a as it stands.
     double GetSectionWidth();
+    double GetShapeA();
     double GetSectionSize();
     double GetSectionMaxExtent();
     double GetHoleWidth();
@@ -1028,6 +1035,11 @@ public:
     // "图形信息" measure; its own digitizer type.
     ICaSectionShapeList* GetSectionShapeListIntf() override;
     TDigitizerType GetDigitizerType() override { return TCaBasePrjComp::GetDigitizerType(); }
+    // The arc query: the drawn shape of the first of those section shapes
+    // holds arcs; false without section shapes. Its parameters "圆弧形梁" and
+    // "圆弧形墙" answer "是" or "否" by it.
+    bool IsArcShaped();
+    bool IsFirstSectionShapeArc() override { return IsArcShaped(); }
 
     // ---- Deductions (unCaComponentDeduction.cpp) ----
     // kvld::IDeductionComponent (with GetTopBottomElevation and GetFloorNo):

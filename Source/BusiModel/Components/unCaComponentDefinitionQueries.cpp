@@ -7,6 +7,7 @@
 
 #include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 
@@ -52,4 +53,16 @@ void TCaComponent::CollectParams(std::vector<TCaSimpleParam>& List)
 {
     if (FParamAccess)
         FParamAccess->CollectFeatureParamRecords(List);
+}
+
+std::string TCaComponent::GetProjectSeismicGrade()
+{
+    auto* project = AsIntf<ICaProject>(GetRoot());
+    return project ? project->GetKzGrade() : std::string();
+}
+
+bool TCaComponent::GetShowPxHint()
+{
+    auto* project = AsIntf<ICaProject>(GetRoot());
+    return project && project->GetShowPxHint();
 }

@@ -7,3 +7,9 @@ ICaSectionShapeList* TCaComponent::GetSectionShapeListIntf()
     auto* sheetComponent = dynamic_cast<ICaSectionShapeComponent*>(GetBluePrintComponentObj());
     return sheetComponent ? sheetComponent->GetSectionShapeListIntf() : nullptr;
 }
+
+bool TCaComponent::IsArcShaped()
+{
+    ICaSectionShapeList* sections = GetSectionShapeListIntf();
+    return sections && sections->HasArc();
+}

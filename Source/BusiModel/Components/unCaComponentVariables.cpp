@@ -389,6 +389,12 @@ double TCaComponent::GetSectionSize()
     return shape->GetSectionA();
 }
 
+double TCaComponent::GetShapeA()
+{
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    return shape ? shape->GetSectionA() : 0;
+}
+
 double TCaComponent::GetSectionMaxExtent()
 {
     TCaBaseParameterizeShape* own = GetParameterizeShape();

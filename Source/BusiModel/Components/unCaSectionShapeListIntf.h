@@ -29,6 +29,9 @@ public:
     // The published property Name; 0 when read, non-zero when there is none.
     virtual int GetProp(std::string_view Name, kvld::TVariant& Value) = 0;
     virtual double GetCushionPerimeter() = 0;
+    // The drawn shape of its first section shape holds arcs; false for an
+    // empty list.
+    virtual bool HasArc() = 0;
 
 protected:
     ~ICaSectionShapeList() = default;

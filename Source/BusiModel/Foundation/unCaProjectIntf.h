@@ -49,6 +49,10 @@ public:
     // The bill standard year of the project's survey ("2008", "2013"); empty
     // when it names none.
     virtual std::string GetQDYear() const = 0;
+    // The seismic grade text of the project's survey; empty when it names none.
+    virtual std::string GetKzGrade() const { return {}; }
+    // The drawing setting by which components show their point-count hint.
+    virtual bool GetShowPxHint() const { return false; }
     // The folder name of the project's bill library below "清单定额库\清单库\".
     virtual std::string GetQDLibName() const = 0;
     // The folder name of the project's quota library below "清单定额库\定额库\".

@@ -208,6 +208,12 @@ int TCaSectionShapeList::GetGraphicText(std::string& Text)
     return Items(0) ? 0 : -1;
 }
 
+bool TCaSectionShapeList::HasArc()
+{
+    TCaSectionShape* first = Items(0);
+    return first && first->HasArc();
+}
+
 double TCaSectionShapeList::GetOutlineMeasure()
 {
     TCaSectionShape* first = Items(0);

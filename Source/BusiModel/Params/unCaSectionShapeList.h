@@ -84,7 +84,7 @@ public:
     // ---- Questions put to the first section shape; the answers of an empty list ----
     // Result 0 with the text; -1 and an empty text without a shape.
     int GetGraphicText(std::string& Text);
-    bool HasArc() { return false; }
+    bool HasArc() override;
     int GetGraphicKind() { return -1; }
     // The clear span between the farthest supports of the first drawn shape; 0.
     double GetOutlineMeasure();

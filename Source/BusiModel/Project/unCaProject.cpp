@@ -2,6 +2,7 @@
 
 #include "BusiModel/Project/kvldProjectState.h"
 #include "BusiModel/Foundation/kvldAttributeTable.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 
@@ -825,6 +826,10 @@ int TCaProject::RecalculateAll()
 // ---- plain reads -------------------------------------------------------------------
 
 std::string TCaProject::GetQDYear() const { return FPrjSurvey ? FPrjSurvey->GetQDYear() : std::string(); }
+
+std::string TCaProject::GetKzGrade() const { return FPrjSurvey ? FPrjSurvey->GetKzGrade() : std::string(); }
+
+bool TCaProject::GetShowPxHint() const { return kvld::ShapeDrawSettings().ShowPxHint; }
 
 const ICaWallThickTable* TCaProject::GetWallThickTable() const
 {

@@ -265,6 +265,9 @@ public:
     void SetGenNotFrameAndNotFrameHangSteel(bool Value) { FOptions.GenNotFrameAndNotFrameHangSteel = Value; }
     // The survey's bill standard year; empty without a survey.
     std::string GetQDYear() const override;
+    std::string GetKzGrade() const override;
+    // The drawing settings as they were last loaded or saved.
+    bool GetShowPxHint() const override;
     // Of the calculation settings of the settings managers.
     const ICaWallThickTable* GetWallThickTable() const override;
     // The quota and the bill reserved-length rule lists of the settings

@@ -39,6 +39,7 @@ void TCaDrawSetting::PublishShapeDrawSettings() const
     to.Zoom = Zoom;
     to.OrthoAdjustAngle = OrthoAdjustAngle;
     to.ShowFDBZHint = ShowFDBZHint;
+    to.ShowPxHint = ShowPxHint;
     to.SnapEndPoint = AutoSnap.SnapEndPoint;
     to.LabelEnlargeNormal = LabelEnlargeNormal;
     CopyNote(NoteSetting, to.NoteSetting);

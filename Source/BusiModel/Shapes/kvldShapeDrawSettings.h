@@ -47,6 +47,8 @@ struct TShapeDrawSettings {
     // Notes shrink with the view below scale 1 (the settings never turn it on).
     bool ScaleNotesWithView = false;
     bool ShowFDBZHint = false;
+    // Components show the hint of their drawn shape's point count.
+    bool ShowPxHint = false;
     bool SnapEndPoint = true;
     bool LabelEnlargeNormal = false;
     // The shortcut text of the base-line switch of line-area shapes being drawn.

@@ -51,6 +51,9 @@ void TCaPillarCompSteelData::GenerateSteel(TObject* Component)
     if (!component)
         return;
     component->RefreshRelations();
+    // The bars' lengths and non-joining zones read the beam height at the
+    // pillar's top and its clear height, kept on the pillar.
+    component->UpdatePillarHeights();
     const int layout = kvld::PillarLayoutKind(component);
     if (layout < 0)
         return;

@@ -7,9 +7,12 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/Components/DrawnProjectScene.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -99,4 +102,27 @@ TEST(ComponentDefinitionQueries, FeatureParametersAreHandedOutInOrder)
     EXPECT_EQ(list[0].Code, "截面");
     EXPECT_EQ(list[0].Expr, "400*400");
     EXPECT_EQ(list[1].Code, "砼强度等级");
+}
+
+TEST(ComponentDefinitionQueries, ProjectAnswersComeFromTheSurveyAndTheDrawingSettings)
+{
+    kvld::test::TDrawnProject drawn;
+    TCaComponent* component = drawn.Draw("柱", "框架柱", "1", 0, 0, 500, 500);
+    EXPECT_EQ(component->GetProjectSeismicGrade(), "") << "a survey that names no grade";
+    drawn.Project->GetPrjSurvey()->SetKzGrade("一级抗震");
+    EXPECT_EQ(component->GetProjectSeismicGrade(), "一级抗震");
+
+    kvld::TShapeDrawSettings& settings = kvld::ShapeDrawSettings();
+    const bool before = settings.ShowPxHint;
+    for (const bool shown : {true, false}) {
+        settings.ShowPxHint = shown;
+        EXPECT_EQ(component->GetShowPxHint(), shown);
+    }
+
+    // Without a project at its root: empty and false whatever the settings.
+    settings.ShowPxHint = true;
+    auto loose = kvld::MakeObject<TCaComponent>();
+    EXPECT_EQ(loose->GetProjectSeismicGrade(), "");
+    EXPECT_FALSE(loose->GetShowPxHint());
+    settings.ShowPxHint = before;
 }

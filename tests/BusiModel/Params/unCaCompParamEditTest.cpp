@@ -55,7 +55,7 @@ public:
     TCaCompParamList* GetParamList() override { return FParams; }
 };
 
-class TArcComponent : public TEditComponent, public ICaComponentSectionShapes {
+class TArcComponent : public TEditComponent {
     KVLD_CLASS(TArcComponent, TEditComponent)
 
 public:
@@ -247,9 +247,10 @@ TEST(CompParamEdit, TheExpressionShowsWhatTheComponentHolds)
     f.FComponent.FArc = true;
     EXPECT_EQ(arc->GetParamExpr(), "是");
 
-    // Without the section query, or without a component, the text itself.
+    // A project component without section shapes is no arc; without a
+    // component the text itself.
     TFixture plain;
-    EXPECT_EQ(plain.Add("圆弧形墙", "自", ptText)->GetParamExpr(), "自");
+    EXPECT_EQ(plain.Add("圆弧形墙", "自", ptText)->GetParamExpr(), "否");
     TCaCompParam alone;
     alone.TCaBaseItem::SetCode("构件名称");
     alone.ParamExprObject().SetExpr("独");

@@ -74,6 +74,7 @@ TEST(ComponentSteelParams, SectionSizesAndHoleWidthsByTheShape)
     EXPECT_EQ(component->GetSectionMaxExtent(), 0) << "no section";
     EXPECT_EQ(component->GetSectionSize(), 0);
     EXPECT_EQ(component->GetHoleWidth(), 0);
+    EXPECT_EQ(component->GetShapeA(), 0);
 
     auto& rectangle = GiveSection<TCaRectangleParameterizeShape>(*component);
     rectangle.SetA(300);
@@ -81,6 +82,7 @@ TEST(ComponentSteelParams, SectionSizesAndHoleWidthsByTheShape)
     rectangle.Calculate();
     EXPECT_DOUBLE_EQ(component->GetSectionMaxExtent(), 500);
     EXPECT_DOUBLE_EQ(component->GetSectionSize(), 300);
+    EXPECT_DOUBLE_EQ(component->GetShapeA(), 300);
     EXPECT_EQ(component->GetHoleWidth(), 0) << "not a hole";
 
     component->SetCompCategory("墙");

@@ -85,6 +85,17 @@ TEST_F(DrawnPillarSteelData, AnchorageZoneHoopsByWhatThePillarStandsOn)
     }
 }
 
+TEST_F(DrawnPillarSteelData, GeneratingKeepsTheBeamHeightAtThePillarsTop)
+{
+    TCaComponent* pillar = DrawPillar("2", 0, 0, 400, 400);
+    Draw("梁", "框架梁", "2", -1000, 100, 1000, 300, {{"梁高", "0.6", "m"}});
+    SheetOf("2")->RefreshIntersections(pillar->GetDrawnShape());
+    ASSERT_EQ(pillar->GetTopBeamHeight(), 0);
+    auto data = kvld::MakeObject<TCaPillarCompSteelData>();
+    data->GenerateSteel(pillar);
+    EXPECT_DOUBLE_EQ(pillar->GetTopBeamHeight(), 600);
+}
+
 TEST_F(DrawnPillarSteelData, TheBarsPlacedInADrawnSectionGiveMainBarsThenDowelsWithTheirLengths)
 {
     RegisterSteelItemClasses();
