@@ -28,6 +28,6 @@ double TCaAxisNetList::GetScaleY() { return kvld::VertScaleOf(GetViewSheet()); }
 void TCaAxisNetList::GetRefPoint(double& X, double& Y)
 {
     ICaBluePrint* sheet = GetViewSheet();
-    if (auto* link = sheet ? dynamic_cast<ICaBluePrintAxisLink*>(sheet->GetAxisNetListLinkObject()) : nullptr)
+    if (auto* link = sheet ? dynamic_cast<ICaBluePrintAxisLink*>(sheet->GetAxisNetListLink()) : nullptr)
         link->GetRefPoint(X, Y);
 }

@@ -121,7 +121,7 @@ bool TCaBluePrint::RemoveSteelShape(TObject* Shape)
     return FSteelShapes && FSteelShapes->Remove(Shape) >= 0;
 }
 
-TObject* TCaBluePrint::FindShapeByLabelIdPath(std::string_view Path)
+TObject* TCaBluePrint::FindShapeByLabelIDPath(std::string_view Path)
 {
     for (int i = 0; i < GetDigitizerShapeCount(); ++i)
         if (auto* shape = dynamic_cast<TCaDigitizerShape*>(FShapeList->GetItem(i)))

@@ -101,9 +101,9 @@ public:
     double GetVertScale() override { return FVertScaleSet || !FHorzScaleSet ? FVertScale : FHorzScale; }
     void SetHorzScale(double Value) override;
     void SetVertScale(double Value) override;
-    bool IsHorzScaleSet() const { return FHorzScaleSet; }
-    bool IsVertScaleSet() const { return FVertScaleSet; }
-    bool IsScaleSet() const { return IsHorzScaleSet() || IsVertScaleSet(); }
+    bool GetHorzScaleSet() const { return FHorzScaleSet; }
+    bool GetVertScaleSet() const { return FVertScaleSet; }
+    bool IsScaleSet() const { return GetHorzScaleSet() || GetVertScaleSet(); }
     // The drawing type (BPT), the scale text (BPS, "1:1") and precision (PRE:
     // -5 for a new sheet).
     std::string GetBluePrintType() const { return FBluePrintType.str(); }
@@ -160,10 +160,10 @@ public:
     // The sheet itself, or what its placed shapes, steel shapes or notes hold
     // at the rest of the path.
     TObject* FindByIDPath(std::string_view Path) override;
-    TObject* FindShapeByLabelIdPath(std::string_view Path) override;
+    TObject* FindShapeByLabelIDPath(std::string_view Path) override;
     // The sheet's link to the project's axis nets (a TCaAxisNetListLink, made
     // by that name once the axis-net classes are registered); nullptr without.
-    TObject* GetAxisNetListLinkObject() override { return FAxisNetListLink.get(); }
+    TObject* GetAxisNetListLink() override { return FAxisNetListLink.get(); }
     // Whether the link is active and shows at least one axis net.
     bool HasAxisNet() override;
     // kvld::IDeductionSheet (with HasAxisNet): the project's second building
@@ -205,7 +205,7 @@ public:
     // Only for a shape of this sheet: its intersections are cleared and it is
     // linked with every other added shape of this sheet and of the same-floor
     // sheets that touches it.
-    void RefreshIntersections(TCaDigitizerShape* Shape) override;
+    void RecalcShapeIntersections(TCaDigitizerShape* Shape) override;
     // The overlapping drawn components of a floor (unCaBluePrintOverlap.cpp).
     bool CollectOverlappingOnFloor(TObject* Component, std::string_view Category, std::string_view SubClass,
                                    std::vector<TObject*>& List, std::string_view FloorNo) override;

@@ -76,7 +76,7 @@ void TCaBluePrint::CollectPlanShapes(std::vector<TCaDigitizerShape*>& Shapes)
             Shapes.push_back(shape);
 }
 
-void TCaBluePrint::RefreshIntersections(TCaDigitizerShape* Shape)
+void TCaBluePrint::RecalcShapeIntersections(TCaDigitizerShape* Shape)
 {
     if (!Shape || !FShapeList || FShapeList->IndexOf(Shape) < 0)
         return;

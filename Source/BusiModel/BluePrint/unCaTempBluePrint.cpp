@@ -7,5 +7,5 @@ void TCaTempBluePrint::CopyScaleFrom(TObject* Source)
     auto* sheet = dynamic_cast<TCaBluePrint*>(Source);
     if (!sheet)
         return;
-    SetScales(sheet->GetHorzScale(), sheet->GetVertScale(), sheet->IsHorzScaleSet(), sheet->IsVertScaleSet());
+    SetScales(sheet->GetHorzScale(), sheet->GetVertScale(), sheet->GetHorzScaleSet(), sheet->GetVertScaleSet());
 }

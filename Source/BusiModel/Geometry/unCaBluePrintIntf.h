@@ -47,9 +47,9 @@ public:
     // The number of plan shapes the sheet holds.
     virtual int GetDigitizerShapeCount() { return 0; }
     // The sheet's link to the project's axis nets (a TCaAxisNetListLink); nullptr without.
-    virtual TObject* GetAxisNetListLinkObject() { return nullptr; }
+    virtual TObject* GetAxisNetListLink() { return nullptr; }
     // The plan shape whose label ID path is Path; nullptr when none.
-    virtual TObject* FindShapeByLabelIdPath(std::string_view) { return nullptr; }
+    virtual TObject* FindShapeByLabelIDPath(std::string_view) { return nullptr; }
     // The per-floor components, for the floor numbered FloorNo, of the drawn
     // components of that category (and sub-class, unless empty) whose plan
     // shapes overlap the first added plan shape of the drawn component

@@ -30,7 +30,7 @@ TObject* kvld::FindAxisNetAt(TCaDigitizerShape& Shape, GPointF& Point, double& A
 {
     TCaShapeGraphic* graphic = Shape.GetShapeGraphic();
     ICaBluePrint* sheet = graphic ? graphic->GetBluePrint() : nullptr;
-    auto* locator = sheet ? dynamic_cast<ICaShapeAxisNetLocator*>(sheet->GetAxisNetListLinkObject()) : nullptr;
+    auto* locator = sheet ? dynamic_cast<ICaShapeAxisNetLocator*>(sheet->GetAxisNetListLink()) : nullptr;
     return locator ? locator->FindAxisNetAt(Shape, Point, Angle, ClassName) : nullptr;
 }
 

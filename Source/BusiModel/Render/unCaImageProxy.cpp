@@ -363,8 +363,8 @@ namespace {
 // sheet's link is the source's, its origin moved onto the cut's pixels.
 void CarryAxisNetLink(TCaBluePrint& Source, TCaBluePrint& Made, const kvld::TRect& Rect, double Factor)
 {
-    auto* from = dynamic_cast<TCaAxisNetListLink*>(Source.GetAxisNetListLinkObject());
-    auto* to = dynamic_cast<TCaAxisNetListLink*>(Made.GetAxisNetListLinkObject());
+    auto* from = dynamic_cast<TCaAxisNetListLink*>(Source.GetAxisNetListLink());
+    auto* to = dynamic_cast<TCaAxisNetListLink*>(Made.GetAxisNetListLink());
     if (!from || !to)
         return;
     std::vector<std::unique_ptr<TCaAxisPoint>> points;
@@ -422,9 +422,9 @@ void TCaImageProxy::CropToNewSheet(double X1, double Y1, double X2, double Y2, c
         made = sheet.release();
         made->SetName(name);
         const double factor = std::min(static_cast<double>(width) / rectWidth, static_cast<double>(height) / rectHeight);
-        if (current->IsHorzScaleSet())
+        if (current->GetHorzScaleSet())
             made->SetHorzScale(current->GetHorzScale() / factor);
-        if (current->IsVertScaleSet())
+        if (current->GetVertScaleSet())
             made->SetVertScale(current->GetVertScale() / factor);
         CarryAxisNetLink(*current, *made, rect, factor);
     } catch (const std::exception&) {

@@ -6,7 +6,7 @@
 std::string TCaDigitizerShapeGraphic::GetLocationText()
 {
     ICaBluePrint* sheet = GetBluePrint();
-    TObject* link = sheet ? sheet->GetAxisNetListLinkObject() : nullptr;
+    TObject* link = sheet ? sheet->GetAxisNetListLink() : nullptr;
     ICaComponentDrawing* component = GetComponentColorSource();
     ICaShapePositionTexts* service = kvld::ShapePositionService().Texts;
     std::string text;

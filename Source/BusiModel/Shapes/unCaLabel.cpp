@@ -14,7 +14,7 @@ TCaDrawingShape* TCaLabel::GetHost()
     // Looked up afresh each time: the shape may have left the sheet since.
     for (TCaBaseItem* item = kvld::BaseItemOf(GetOwner()); item; item = kvld::BaseItemOf(item->GetOwner()))
         if (auto* sheet = dynamic_cast<ICaBluePrint*>(item))
-            return dynamic_cast<TCaDrawingShape*>(sheet->FindShapeByLabelIdPath(GetIDPath()));
+            return dynamic_cast<TCaDrawingShape*>(sheet->FindShapeByLabelIDPath(GetIDPath()));
     return nullptr;
 }
 

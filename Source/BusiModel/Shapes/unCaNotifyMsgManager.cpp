@@ -397,11 +397,11 @@ void HandleShapeChange(TMessage& Message)
         shape->RefreshGraphic();
         shape->RebuildPolygons();
         if (ICaRecalcSheet* sheet = RecalcSheetOf(shape)) {
-            sheet->RefreshIntersections(shape);
+            sheet->RecalcShapeIntersections(shape);
             TCaIntersectShapeList* list = shape->GetIntersectShapes();
             for (int i = 0; i < list->GetCount(); ++i)
                 if (TCaDigitizerShape* hosted = list->GetShape(i); hosted && hosted->GetHostShape())
-                    sheet->RefreshIntersections(hosted);
+                    sheet->RecalcShapeIntersections(hosted);
         }
     }
     notifyNeighbours();

@@ -63,7 +63,7 @@ public:
     // Its plan shapes, in list order.
     virtual void CollectPlanShapes(std::vector<TCaDigitizerShape*>& Shapes) = 0;
     // Refills the shape's intersecting shapes.
-    virtual void RefreshIntersections(TCaDigitizerShape* Shape) = 0;
+    virtual void RecalcShapeIntersections(TCaDigitizerShape* Shape) = 0;
     // Whether it is linked to an axis net that holds at least one axis.
     virtual bool HasAxisNet() = 0;
 

@@ -24,7 +24,7 @@ namespace {
 class TLinkedSheet : public kvld::test::TTestSheet {
 public:
     TObject* Link = nullptr;
-    TObject* GetAxisNetListLinkObject() override { return Link; }
+    TObject* GetAxisNetListLink() override { return Link; }
 };
 
 // A project with one 2 x 1 bay net at the origin; a sheet in the project whose

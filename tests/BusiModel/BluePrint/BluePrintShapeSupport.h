@@ -61,7 +61,7 @@ inline void LinkToAnAxisNet(TCaProject& Project, TCaBluePrint& Sheet)
         net->SetOwner(Project.GetAxisNetList());
         Project.GetAxisNetList()->Add(net);
     }
-    if (auto* link = dynamic_cast<TCaAxisNetListLink*>(Sheet.GetAxisNetListLinkObject()))
+    if (auto* link = dynamic_cast<TCaAxisNetListLink*>(Sheet.GetAxisNetListLink()))
         link->SetHasAxisNet(true);
 }
 

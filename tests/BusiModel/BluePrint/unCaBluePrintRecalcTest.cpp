@@ -159,7 +159,7 @@ TEST_F(BluePrintRecalc, AShapesIntersectionsAreRenewedAmongTheTouchingShapesOfIt
     TCaDigitizerShape* above = AddRectShape(*upper, "u", 0, 0, 100, 100);
     shape->AddIntersectShape(apart);
 
-    sheet->RefreshIntersections(shape);
+    sheet->RecalcShapeIntersections(shape);
     std::vector<TCaDigitizerShape*> found = Intersecting(shape);
     std::sort(found.begin(), found.end());
     std::vector<TCaDigitizerShape*> expected{crossing, touching};
@@ -169,8 +169,8 @@ TEST_F(BluePrintRecalc, AShapesIntersectionsAreRenewedAmongTheTouchingShapesOfIt
     EXPECT_TRUE(Intersecting(above).empty());
 
     shape->AddIntersectShape(apart);
-    upper->RefreshIntersections(shape);
-    sameFloor->RefreshIntersections(nullptr);
+    upper->RecalcShapeIntersections(shape);
+    sameFloor->RecalcShapeIntersections(nullptr);
     EXPECT_EQ(Intersecting(shape).size(), 3U) << "a sheet renews only its own shapes";
 }
 

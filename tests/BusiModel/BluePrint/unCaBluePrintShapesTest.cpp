@@ -182,7 +182,7 @@ TEST_F(BluePrintShapes, IntersectNodesJoinCalculatedShapesOfTheFloorsSheetsInTha
         {upper, AddRectShape(*upper, "F", 0, 0, 100, 100)},
         {upper, AddRectShape(*upper, "G", 50, 50, 150, 150)}};
     for (auto [owner, shape] : shapes)
-        owner->RefreshIntersections(shape);
+        owner->RecalcShapeIntersections(shape);
 
     sheet->RebuildCompSnapPoints();
     EXPECT_EQ(first->GetSnapPoints().Count(), 0) << "nothing is calculated yet";
@@ -363,7 +363,7 @@ TEST_F(BluePrintShapes, APositionHandsItsSheetToTheAxisNetListUntilTheSheetIsGon
     kvld::test::LinkToAnAxisNet(*Project, *sheet);
     sheet->SetHorzScale(2);
     sheet->SetVertScale(3);
-    auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLinkObject());
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink());
     ASSERT_NE(link, nullptr);
     link->SetRefPoint(100, 50);
     TCaAxisNetList& nets = *Project->GetAxisNetList();
@@ -495,7 +495,7 @@ TEST_F(BluePrintShapes, RebuildingSnapLinesGathersTheLinkAndTheLineAreasAgain)
     kvld::test::AddOrthoAxisNet(*Project, "3000", "6000");
     TCaBluePrint* sheet = AddSheet("1");
     kvld::test::LinkToAnAxisNet(*Project, *sheet);
-    auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLinkObject());
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink());
     ASSERT_NE(link, nullptr);
     TCaShapeList* list = sheet->GetShapeList();
     auto* wall = kvld::NewObject<TCaDigitizerShape>();

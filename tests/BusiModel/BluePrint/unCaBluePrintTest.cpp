@@ -77,7 +77,7 @@ TEST_F(BluePrintStorageTest, ASheetRoundTripsItsAttributesAndChildrenThroughItsO
     note->SetOwner(&sheet->GetNoteList());
     note->SetRectFromCorners(0, 0, 10, 10);
     sheet->GetNoteList().Add(note);
-    auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLinkObject());
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink());
     ASSERT_NE(link, nullptr);
     link->SetHasAxisNet(true);
     link->SetRefPoint(12, 34);
@@ -93,8 +93,8 @@ TEST_F(BluePrintStorageTest, ASheetRoundTripsItsAttributesAndChildrenThroughItsO
     EXPECT_EQ(back->GetName(), "首层 <A&B>");
     EXPECT_EQ(back->GetImageFileName(), "plan.dxf");
     EXPECT_EQ(back->GetFileIDPath(), "1\\2\\3");
-    EXPECT_TRUE(back->IsHorzScaleSet());
-    EXPECT_FALSE(back->IsVertScaleSet());
+    EXPECT_TRUE(back->GetHorzScaleSet());
+    EXPECT_FALSE(back->GetVertScaleSet());
     EXPECT_EQ(back->GetHorzScale(), 2.5);
     EXPECT_EQ(back->GetVertScale(), 2.5);
     EXPECT_EQ(back->GetPrecision(), -3);
@@ -114,7 +114,7 @@ TEST_F(BluePrintStorageTest, ASheetRoundTripsItsAttributesAndChildrenThroughItsO
     EXPECT_EQ(back->GetSameFloorView().GetItemCount(), 1);
     EXPECT_EQ(back->GetNoteList().GetCount(), 1);
     EXPECT_EQ(back->GetFolder(), FFolder.Path() / "图纸");
-    auto* backLink = dynamic_cast<TCaAxisNetListLink*>(back->GetAxisNetListLinkObject());
+    auto* backLink = dynamic_cast<TCaAxisNetListLink*>(back->GetAxisNetListLink());
     ASSERT_NE(backLink, nullptr);
     EXPECT_EQ(backLink->GetOwner(), back);
     EXPECT_TRUE(backLink->GetHasAxisNet());
@@ -228,8 +228,8 @@ TEST(BluePrint, OneScaleSetServesBothAxes)
     EXPECT_EQ(sheet->GetVertScale(), 2);
     auto copy = kvld::MakeObject<TCaTempBluePrint>();
     copy->CopyScaleFrom(sheet.get());
-    EXPECT_TRUE(copy->IsHorzScaleSet());
-    EXPECT_TRUE(copy->IsVertScaleSet());
+    EXPECT_TRUE(copy->GetHorzScaleSet());
+    EXPECT_TRUE(copy->GetVertScaleSet());
     EXPECT_EQ(copy->GetHorzScale(), 3);
     EXPECT_EQ(copy->GetVertScale(), 2);
 }
@@ -244,7 +244,7 @@ TEST(BluePrint, ConversionsGoThroughTheScalesAndTheAxisNetOrigin)
     sheets.Add(sheet);
     ICaBluePrint& intf = *sheet;
     EXPECT_EQ(intf.ImageToModelX(15), 15);
-    auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLinkObject());
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink());
     ASSERT_NE(link, nullptr);
     link->SetRefPoint(10, 20);
     sheet->SetHorzScale(2);
@@ -271,7 +271,7 @@ TEST(BluePrint, ConversionsGoThroughTheScalesAndTheAxisNetOrigin)
     EXPECT_EQ(intf.GetLengthUnitCaption(), "毫米");
     EXPECT_EQ(sheet->GetAreaUnitCaption(), "毫米2");
     EXPECT_EQ(intf.GetMapToFloor(), sheet->GetMapToFloor());
-    EXPECT_EQ(intf.GetAxisNetListLinkObject(), link);
+    EXPECT_EQ(intf.GetAxisNetListLink(), link);
     EXPECT_FALSE(sheet->HasAxisNet());
     EXPECT_EQ(kvld::MakeObject<TCaBluePrint>()->GetLengthUnitCaption(), "");
 }

@@ -160,7 +160,7 @@ TEST_F(ComponentRelations, APillarsClearHeightLeavesOutTheDeepestCrossingBeamBut
     Draw("梁", "框架梁", "2", -1000, 100, 1000, 300, {{"梁高", "0.6", "m"}});
     Draw("梁", "圈梁", "2", 100, -1000, 300, 1000, {{"梁高", "0.9", "m"}});
     Draw("板", "现浇板", "2", -2000, -2000, 2000, 2000, {{"板厚度", "120"}});
-    SheetOf("2")->RefreshIntersections(pillar->GetDrawnShape());
+    SheetOf("2")->RecalcShapeIntersections(pillar->GetDrawnShape());
 
     EXPECT_EQ(pillar->GetTopBeamHeight(), 0) << "kept until the heights are updated";
     pillar->UpdatePillarHeights();

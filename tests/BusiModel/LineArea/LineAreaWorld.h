@@ -63,7 +63,7 @@ public:
         const auto it = Positions.find({X, Y});
         return it == Positions.end() ? std::string() : it->second;
     }
-    TObject* GetAxisNetListLinkObject() override { return Link; }
+    TObject* GetAxisNetListLink() override { return Link; }
     TCaBaseFloor* GetFloor() override { return Floor; }
 };
 

@@ -34,7 +34,7 @@ class TNetSheet : public TTestFloorSheet {
 
 public:
     TNetLocator Locator;
-    TObject* GetAxisNetListLinkObject() override { return &Locator; }
+    TObject* GetAxisNetListLink() override { return &Locator; }
 };
 
 struct EccentricTest : FloorWorldTest {

@@ -316,7 +316,7 @@ TEST_F(ImageProxy, ARasterCutBecomesASheetOfItsOwnOnlyWhenKept)
     EXPECT_EQ(proxy.GetImageHeight(), 50);
     // A cut at its own size keeps the scale (crop factor 1).
     EXPECT_EQ(made->GetHorzScale(), 4);
-    EXPECT_FALSE(made->IsVertScaleSet());
+    EXPECT_FALSE(made->GetVertScaleSet());
     EXPECT_EQ(proxy.GetSheetFile(*made), Folder.Path() / "图纸" / "新图纸.jpg");
     EXPECT_TRUE(fs::is_regular_file(proxy.GetSheetFile(*made)));
 }
@@ -345,7 +345,7 @@ TEST_F(ImageProxy, ACutHoldingAnAxisCrossingTakesTheLinkWithItsOriginMovedOntoTh
     Context.GetDocument()->SetFolder(Folder.Path().string() + "/");
     kvld::test::AddOrthoAxisNet(*Project, "3000", "6000");
     TCaBluePrint& sheet = Sheet(Picture("a.png", 4000, 20));
-    auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet.GetAxisNetListLinkObject());
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet.GetAxisNetListLink());
     ASSERT_NE(link, nullptr);
     link->SetHasAxisNet(true);
     link->SetRefPoint(100, 0);
@@ -357,7 +357,7 @@ TEST_F(ImageProxy, ACutHoldingAnAxisCrossingTakesTheLinkWithItsOriginMovedOntoTh
     proxy.CropToNewSheet(10, 5, 20, 10, {}, [](TCaBluePrint&) { return true; });
     TCaBluePrint* without = proxy.GetCurrentSheet();
     ASSERT_NE(without, &sheet);
-    auto* none = dynamic_cast<TCaAxisNetListLink*>(without->GetAxisNetListLinkObject());
+    auto* none = dynamic_cast<TCaAxisNetListLink*>(without->GetAxisNetListLink());
     ASSERT_NE(none, nullptr);
     EXPECT_FALSE(none->GetHasAxisNet());
 
@@ -367,7 +367,7 @@ TEST_F(ImageProxy, ACutHoldingAnAxisCrossingTakesTheLinkWithItsOriginMovedOntoTh
     TCaBluePrint* with = proxy.GetCurrentSheet();
     ASSERT_NE(with, &sheet);
     ASSERT_NE(with, without);
-    auto* moved = dynamic_cast<TCaAxisNetListLink*>(with->GetAxisNetListLinkObject());
+    auto* moved = dynamic_cast<TCaAxisNetListLink*>(with->GetAxisNetListLink());
     ASSERT_NE(moved, nullptr);
     EXPECT_TRUE(moved->GetHasAxisNet());
     // Factor 1: the origin moves by the cut's left and top corner.

@@ -89,7 +89,7 @@ public:
             if (auto* shape = dynamic_cast<TCaDigitizerShape*>(GetItem(i)))
                 Shapes.push_back(shape);
     }
-    void RefreshIntersections(TCaDigitizerShape* Shape) override { Refreshed.push_back(Shape); }
+    void RecalcShapeIntersections(TCaDigitizerShape* Shape) override { Refreshed.push_back(Shape); }
     bool HasAxisNet() override { return AxisNet; }
 };
 

@@ -95,7 +95,7 @@ struct DrawnBoardSteel : ::testing::Test, kvld::test::TDrawnProject {
         auto* steel = dynamic_cast<TCaBoardSteelComponent*>(Draw("基础工程", SubClass, "0", 0, -1000, 6000, 1000));
         EXPECT_NE(steel, nullptr);
         if (steel)
-            SheetOf("0")->RefreshIntersections(steel->GetDrawnShape());
+            SheetOf("0")->RecalcShapeIntersections(steel->GetDrawnShape());
         return steel;
     }
     void DrawCap(double X1, double X2, std::string_view Width = "1000")
@@ -228,7 +228,7 @@ TEST_F(DrawnBoardSteel, ANegativeBarOverABeamReadsTheSlabUnderEachPoint)
     // The bar's plan shape runs from its left end (2500, 1400) to its right end.
     auto* bar = dynamic_cast<TCaBoardSteelComponent*>(Draw("板", "板负筋", "1", 2500, 1400, 3500, 1600));
     ASSERT_NE(bar, nullptr);
-    SheetOf("1")->RefreshIntersections(bar->GetDrawnShape());
+    SheetOf("1")->RecalcShapeIntersections(bar->GetDrawnShape());
 
     // On the beam, which is also where the two slabs meet.
     EXPECT_TRUE(bar->IsPointInBeam({3000, 1500}));

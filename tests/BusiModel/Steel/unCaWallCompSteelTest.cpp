@@ -274,7 +274,7 @@ TEST_F(VerticalBarNeighbours, SlabThicknessIsTheThickestSlabTheWallTouches)
     Draw("板", "现浇板", "2", -500, -500, 3500, 500, {TParam{"板厚度", "200"}});
     for (const char* floorNo : {"1", "2"})
         for (int i = 0; i < SheetOf(floorNo)->GetShapeList()->GetCount(); ++i)
-            SheetOf(floorNo)->RefreshIntersections(
+            SheetOf(floorNo)->RecalcShapeIntersections(
                 dynamic_cast<TCaDigitizerShape*>(SheetOf(floorNo)->GetShapeList()->GetItem(i)));
     ASSERT_TRUE(FBar->GetVariableValue("板厚", value, unit));
     EXPECT_DOUBLE_EQ(value, 150);

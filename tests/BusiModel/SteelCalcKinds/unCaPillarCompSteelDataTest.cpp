@@ -89,7 +89,7 @@ TEST_F(DrawnPillarSteelData, GeneratingKeepsTheBeamHeightAtThePillarsTop)
 {
     TCaComponent* pillar = DrawPillar("2", 0, 0, 400, 400);
     Draw("梁", "框架梁", "2", -1000, 100, 1000, 300, {{"梁高", "0.6", "m"}});
-    SheetOf("2")->RefreshIntersections(pillar->GetDrawnShape());
+    SheetOf("2")->RecalcShapeIntersections(pillar->GetDrawnShape());
     ASSERT_EQ(pillar->GetTopBeamHeight(), 0);
     auto data = kvld::MakeObject<TCaPillarCompSteelData>();
     data->GenerateSteel(pillar);
