@@ -183,7 +183,7 @@ void TCaBluePrint::AxisToModel(double X, double Y, double& ModelX, double& Model
     ModelY = model.Y;
 }
 
-std::string TCaBluePrint::GetLengthUnitCaption()
+std::string TCaBluePrint::GetUnitCaption()
 {
     auto* project = AsIntf<ICaProject>(GetRoot());
     return project && GetRoot() != this ? project->GetUnit() : std::string();

@@ -317,9 +317,9 @@ public:
     void ModelToAxis(double X, double Y, double& AxisX, double& AxisY);
     void AxisToModel(double X, double Y, double& ModelX, double& ModelY);
     std::int8_t GetRoundDigit() override { return static_cast<std::int8_t>(FPrecision); }
-    std::string GetLengthUnitCaption() override;
+    std::string GetUnitCaption() override;
     // The length caption followed by "2".
-    std::string GetAreaUnitCaption() { return GetLengthUnitCaption() + "2"; }
+    std::string GetAreaUnitCaption() { return GetUnitCaption() + "2"; }
     double GetFloorHeight();
     // ICaBluePrint: the sheet's name, its axis-net reference point through the
     // link (false and untouched without one) and the nearest axis crossing.

@@ -3,6 +3,7 @@
 // rule results, and its steel.
 #include "BusiModel/Components/unCaComponent.h"
 
+#include "BusiModel/Components/kvldLegacyItem.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -252,6 +253,8 @@ int TCaComponent::StartElement(std::string_view Name, const TCaSAXAttributes& At
     }
     // A legacy "Item" names a sub-component file whose content was never read:
     // it is passed over rather than appended empty.
+    if (kvld::SameText(Name, "Item"))
+        kvld::WarnLegacyItemSkipped();
     return saxContinue;
 }
 

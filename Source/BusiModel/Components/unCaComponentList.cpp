@@ -1,5 +1,7 @@
 #include "BusiModel/Components/unCaComponentList.h"
 
+#include "BusiModel/Components/kvldLegacyItem.h"
+
 #include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
 #include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -92,8 +94,10 @@ int TCaComponentList::StartElement(std::string_view Name, const TCaSAXAttributes
     }
     // A legacy "Item" names a file whose content was never read: passed over
     // instead of adding an empty component that no ID path reaches.
-    if (kvld::SameText(Name, "Item"))
+    if (kvld::SameText(Name, "Item")) {
+        kvld::WarnLegacyItemSkipped();
         return 0;
+    }
     return TCaBaseComponentList::StartElement(Name, Attributes, Child);
 }
 

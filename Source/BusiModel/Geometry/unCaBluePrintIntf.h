@@ -41,7 +41,7 @@ public:
     virtual void SetVertScale(double) {}
     virtual double ModelToImageX(double X) { return ModelToImage({X, 0}).X; }
     virtual double ModelToImageY(double Y) { return ModelToImage({0, Y}).Y; }
-    virtual std::string GetLengthUnitCaption() { return {}; }
+    virtual std::string GetUnitCaption() { return {}; }
     // The position text of the region at a point; empty outside every region.
     virtual std::string GetRegionPositionText(double, double, double) { return {}; }
     // The number of plan shapes the sheet holds.

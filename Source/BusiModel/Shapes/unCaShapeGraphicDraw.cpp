@@ -61,7 +61,7 @@ TColor32 GreyOf(TColor32 Color)
 std::string TCaShapeGraphic::GetLengthUnitCaption()
 {
     ICaBluePrint* sheet = GetBluePrint();
-    return sheet ? sheet->GetLengthUnitCaption() : std::string();
+    return sheet ? sheet->GetUnitCaption() : std::string();
 }
 
 void TCaShapeGraphic::GetImageBounds(double& MinX, double& MinY, double& MaxX, double& MaxY)

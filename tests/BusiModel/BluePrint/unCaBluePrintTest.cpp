@@ -268,12 +268,12 @@ TEST(BluePrint, ConversionsGoThroughTheScalesAndTheAxisNetOrigin)
     sheet->AxisToModel(1, 2, out.X, out.Y);
     EXPECT_EQ(out, (GPointF{11, 22}));
     EXPECT_EQ(intf.GetRoundDigit(), -5);
-    EXPECT_EQ(intf.GetLengthUnitCaption(), "毫米");
+    EXPECT_EQ(intf.GetUnitCaption(), "毫米");
     EXPECT_EQ(sheet->GetAreaUnitCaption(), "毫米2");
     EXPECT_EQ(intf.GetMapToFloor(), sheet->GetMapToFloor());
     EXPECT_EQ(intf.GetAxisNetListLink(), link);
     EXPECT_FALSE(sheet->HasAxisNet());
-    EXPECT_EQ(kvld::MakeObject<TCaBluePrint>()->GetLengthUnitCaption(), "");
+    EXPECT_EQ(kvld::MakeObject<TCaBluePrint>()->GetUnitCaption(), "");
 }
 
 TEST(BluePrintList, TheScaleIsSetWhenOneSheetHasEitherScale)

@@ -1,3 +1,4 @@
+#include "Platform/Core/kvldNotifier.h"
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/Components/ComponentTestSupport.h"
@@ -123,6 +124,9 @@ TEST(ComponentElement, MissingAttributesTakeTheirDefaults)
 
 TEST(ComponentElement, ALegacyItemAddsNoEmptySubComponent)
 {
+    kvld::TRecordingNotifier notifier;
+    const std::unique_ptr<kvld::INotifier, void (*)(kvld::INotifier*)> restore(kvld::SetNotifier(&notifier),
+                                                                               [](kvld::INotifier* P) { kvld::SetNotifier(P); });
     auto component = kvld::test::NewComponent("x");
     std::string xml = Element("");
     xml.insert(xml.rfind("</COMP>"), R"(<Item GUID="{0A}"></Item>)");
@@ -130,6 +134,8 @@ TEST(ComponentElement, ALegacyItemAddsNoEmptySubComponent)
     ASSERT_TRUE(ReadInto(*component, xml, &error)) << error;
     EXPECT_EQ(component->GetChildCount(), 0);
     EXPECT_EQ(component->GetName(), "KZ1");
+    ASSERT_EQ(notifier.FMessages.size(), 1U) << "the user is told of the skipped entry";
+    EXPECT_NE(notifier.FMessages[0].FText.find("Item"), std::string::npos);
 }
 
 TEST(ComponentElement, AMissingNoteEndsTheReading)

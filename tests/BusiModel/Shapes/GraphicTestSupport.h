@@ -41,7 +41,7 @@ public:
     GPointF ModelToImage(const GPointF& P) override { return {P.X / Horz + OriginX, P.Y / Vert + OriginY}; }
     GPointF AddAxisNetOrigin(const GPointF& P) override { return P; }
     std::int8_t GetRoundDigit() override { return -2; }
-    std::string GetLengthUnitCaption() override { return UnitCaption; }
+    std::string GetUnitCaption() override { return UnitCaption; }
     std::string GetRegionPositionText(double X, double Y, double) override
     {
         const auto it = Regions.find({X, Y});
