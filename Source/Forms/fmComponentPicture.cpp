@@ -107,6 +107,20 @@ void TfrmComponentPicture::Init(kvld::TComponentPictures* Image, const std::file
     if (!Image)
         return;
     FLogic.Init(Image, Path, KindName, FileName);
+    ShowBound();
+}
+
+void TfrmComponentPicture::Init(TCaComponentImage* Image, const std::filesystem::path& Path, std::string_view KindName,
+                                std::string_view FileName)
+{
+    if (!Image)
+        return;
+    FLogic.Init(Image, Path, KindName, FileName);
+    ShowBound();
+}
+
+void TfrmComponentPicture::ShowBound()
+{
     CentreControls();
     ShowPictures();
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 class QAction;
+class TCaComponentImage;
 class QFileDialog;
 class QLabel;
 class QToolButton;
@@ -23,6 +24,9 @@ public:
     kvld::TComponentPicture& Logic() { return FLogic; }
     // Binds the pictures and shows them; nothing without pictures.
     void Init(kvld::TComponentPictures* Image, const std::filesystem::path& Path, std::string_view KindName,
+              std::string_view FileName);
+    // The same for the image of a definition or template.
+    void Init(TCaComponentImage* Image, const std::filesystem::path& Path, std::string_view KindName,
               std::string_view FileName);
     void Save(const std::filesystem::path& Path) { FLogic.Save(Path); }
     void Release() { FLogic.Release(); }
@@ -56,6 +60,8 @@ private:
     // Each control at its size, left and top half the panel's free space (not below 0).
     void CentreControls();
     void ShowPictures();
+    // After binding: the controls centred, the pictures shown.
+    void ShowBound();
     void PickAndAdd(kvld::TComponentPicture::TKind Kind);
 
     kvld::TComponentPicture FLogic;

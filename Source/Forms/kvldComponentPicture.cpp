@@ -1,5 +1,7 @@
 #include "Forms/kvldComponentPicture.h"
 
+#include "BusiModel/ComponentSets/unCaComponentImage.h"
+
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
 
@@ -14,6 +16,8 @@ std::string_view TComponentPicture::Caption(TKind Kind)
 void TComponentPicture::Init(TComponentPictures* Image, const std::filesystem::path& Path, std::string_view KindName,
                              std::string_view FileName)
 {
+    FDefinitionImage = nullptr;
+    FDefinitionPictures.reset();
     FImage = Image;
     if (!FImage)
         return;
@@ -25,12 +29,36 @@ void TComponentPicture::Init(TComponentPictures* Image, const std::filesystem::p
         Show(static_cast<TKind>(i), FImage->Get(static_cast<TKind>(i)));
 }
 
+void TComponentPicture::Init(TCaComponentImage* Image, const std::filesystem::path& Path, std::string_view KindName,
+                             std::string_view FileName)
+{
+    if (!Image) {
+        Init(static_cast<TComponentPictures*>(nullptr), Path, KindName, FileName);
+        return;
+    }
+    if (!Path.empty())
+        Image->SetFolder(Path.string());
+    Image->SetFileName(FileName);
+    auto pictures = std::make_unique<TComponentPictures>();
+    const std::string name = Image->GetPictureName();
+    Init(pictures.get(), std::filesystem::path(Image->GetPictureFolder()), KindName, name);
+    FDefinitionPictures = std::move(pictures);
+    FDefinitionImage = Image;
+}
+
 void TComponentPicture::Save(const std::filesystem::path& Path)
 {
     if (!FImage)
         return;
-    if (!Path.empty())
+    if (FDefinitionImage) {
+        if (!Path.empty())
+            FDefinitionImage->SetFolder(Path.string());
+        FDefinitionImage->PlaceTakenFiles();
+        FImage->SetLoadSavePath(std::filesystem::path(FDefinitionImage->GetFolder()));
+        FImage->SetFileName(FDefinitionImage->GetFileName());
+    } else if (!Path.empty()) {
         FImage->SetLoadSavePath(Path);
+    }
     FImage->Save();
 }
 
@@ -39,6 +67,8 @@ void TComponentPicture::Release()
     if (FImage)
         FImage->Unload();
     FImage = nullptr;
+    FDefinitionImage = nullptr;
+    FDefinitionPictures.reset();
 }
 
 void TComponentPicture::Show(TKind Kind, const TBitmap32* Bitmap)

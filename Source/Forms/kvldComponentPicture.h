@@ -6,8 +6,11 @@
 #include "Platform/Graphics/kvldBitmap32.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+
+class TCaComponentImage;
 
 namespace kvld {
 
@@ -20,7 +23,15 @@ public:
     // pictures are shown.
     void Init(TComponentPictures* Image, const std::filesystem::path& Path, std::string_view KindName,
               std::string_view FileName);
-    // Lets the bound pictures save their files, into Path when one is given.
+    // Binds the image of a definition or template: a given path becomes its
+    // folder, the file name its file name, and the frame edits pictures of its
+    // own read from where the image's pictures lie now (the files it took over
+    // until they are saved). Nothing happens without an image.
+    void Init(TCaComponentImage* Image, const std::filesystem::path& Path, std::string_view KindName,
+              std::string_view FileName);
+    // Lets the bound pictures save their files, into Path when one is given. A
+    // definition's image first places the files it took over in its folder, so
+    // that what the user changed is written over them.
     void Save(const std::filesystem::path& Path);
     // Lets the bound pictures free their bitmaps, and unbinds them.
     void Release();
@@ -44,6 +55,9 @@ private:
     static bool IsEmpty(const TBitmap32& Bitmap) { return Bitmap.Width() == 0 || Bitmap.Height() == 0; }
 
     TComponentPictures* FImage = nullptr;
+    // A definition's image and the pictures the frame keeps of it.
+    TCaComponentImage* FDefinitionImage = nullptr;
+    std::unique_ptr<TComponentPictures> FDefinitionPictures;
     std::string FKindName;
     TBitmap32 FShown[TComponentPictures::kKindCount];
 };

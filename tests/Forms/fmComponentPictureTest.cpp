@@ -1,5 +1,7 @@
 #include "Forms/fmComponentPicture.h"
 
+#include "BusiModel/ComponentSets/unCaComponentImage.h"
+
 #include "Platform/Graphics/unCaGdipImage.h"
 #include "support/TempFolder.h"
 
@@ -20,7 +22,7 @@ TEST(ComponentPictureFrame, ItsCaptionsFilterAndCentredImages)
     EXPECT_TRUE(frame.dlgOpenPic->nameFilters().join(";").contains("*.png"));
     EXPECT_FALSE(frame.dlgOpenPic->nameFilters().join(";").contains("*.dwg"));
 
-    frame.Init(nullptr, {}, "构件", "a");
+    frame.Init(static_cast<TPictures*>(nullptr), {}, "构件", "a");
     EXPECT_EQ(frame.imgPicture->pos(), QPoint(0, 0)) << "nothing bound, nothing moved";
 
     kvld::test::TTempFolder folder;
@@ -40,4 +42,22 @@ TEST(ComponentPictureFrame, ItsCaptionsFilterAndCentredImages)
 
     frame.EnableButtons(false);
     EXPECT_FALSE(frame.actIconAdd->isEnabled());
+}
+
+TEST(ComponentPictureFrame, ShowsTheStoredPicturesOfADefinitionsImage)
+{
+    kvld::test::TTempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "缩略图");
+    kvld::TBitmap32 bitmap(30, 20);
+    bitmap.Clear(0xFF00FF00u);
+    TCaGdipImage picture;
+    picture.LoadFromBitmap(bitmap);
+    picture.SaveToFile(folder.Path() / "缩略图" / "KL1.png");
+
+    TCaComponentImage image;
+    TfrmComponentPicture frame;
+    frame.Init(&image, folder.Path(), "构件", "KL1");
+    EXPECT_EQ(frame.imgThumbnail->pixmap().size(), QSize(100, 100));
+    EXPECT_TRUE(frame.imgPicture->pixmap().isNull()) << "no picture stored";
+    frame.Release();
 }

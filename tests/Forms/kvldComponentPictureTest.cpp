@@ -1,5 +1,7 @@
 #include "Forms/kvldComponentPicture.h"
 
+#include "BusiModel/ComponentSets/unCaComponentImage.h"
+
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/unCaGdipImage.h"
 #include "support/TempFolder.h"
@@ -125,9 +127,53 @@ TEST(ComponentPicture, DeletingAsksFirstAndTheSavedFilesFollow)
 TEST(ComponentPicture, InitWithoutPicturesLeavesTheFrameAlone)
 {
     kvld::TComponentPicture frame;
-    frame.Init(nullptr, "/nowhere", "构件", "a");
+    frame.Init(static_cast<TPictures*>(nullptr), "/nowhere", "构件", "a");
     EXPECT_EQ(frame.GetImage(), nullptr);
     frame.Delete(TPictures::ckIcon);
     frame.Add(TPictures::ckPicture, "/nowhere/a.png");
     EXPECT_EQ(frame.Shown(TPictures::ckPicture).Width(), 0);
+}
+
+// A definition's image hands the frame the pictures it took over from another
+// definition; saving the frame places them in the definition's folder under
+// its name with the user's change, which the definition's own save later keeps.
+TEST(ComponentPicture, ADefinitionsImageShowsTheTakenOverPicturesAndKeepsTheUsersChange)
+{
+    TPictureScene scene;
+    const fs::path from = scene.FFolder.Path() / "from";
+    for (const char* sub : {"图片", "缩略图", "图标"}) {
+        fs::create_directories(from / sub);
+        WritePicture(from / sub, "src.png", 0xFF0000FFu);
+    }
+    TCaComponentImage source;
+    source.SetFolder(from.string());
+    source.SetFileName("src");
+    TCaComponentImage image;
+    image.AssignImage(source);
+
+    kvld::TComponentPicture frame;
+    const fs::path library = scene.FFolder.Path() / "库";
+    frame.Init(&image, library, "构件", "KL1");
+    EXPECT_EQ(image.GetFolder(), library.string());
+    EXPECT_EQ(image.GetFileName(), "KL1");
+    for (auto kind : {TPictures::ckPicture, TPictures::ckThumbnail, TPictures::ckIcon})
+        EXPECT_EQ(frame.Shown(kind).PixelS(0, 0), 0xFF0000FFu) << kind;
+
+    frame.Add(TPictures::ckThumbnail, scene.FRed);
+    frame.Save({});
+    frame.Release();
+    EXPECT_EQ(frame.GetImage(), nullptr);
+    ASSERT_TRUE(image.SavePictures());
+    TPictures stored;
+    stored.SetLoadSavePath(library);
+    stored.SetFileName("KL1");
+    EXPECT_EQ(stored.Get(TPictures::ckPicture)->PixelS(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(stored.Get(TPictures::ckThumbnail)->PixelS(0, 0), 0xFFFF0000u) << "the user's thumbnail stays";
+    EXPECT_EQ(stored.Get(TPictures::ckIcon)->PixelS(0, 0), 0xFF0000FFu);
+
+    // Bound again, the image shows its own files; no image binds nothing.
+    frame.Init(&image, {}, "构件", "KL1");
+    EXPECT_EQ(frame.Shown(TPictures::ckThumbnail).PixelS(0, 0), 0xFFFF0000u);
+    frame.Init(static_cast<TCaComponentImage*>(nullptr), {}, "构件", "KL1");
+    EXPECT_EQ(frame.GetImage(), nullptr);
 }

@@ -27,6 +27,17 @@ bool TCaComponentImage::SaveFiles(std::string_view Folder, std::string_view Name
                                 std::filesystem::path(std::string(Folder)), Name);
 }
 
+bool TCaComponentImage::PlaceTakenFiles()
+{
+    if (FSourceName.empty())
+        return true;
+    if (FFolder.empty() || FFileName.empty() || !SaveFiles(FFolder.view(), FFileName.view()))
+        return false;
+    FSourceFolder = std::string_view();
+    FSourceName = std::string_view();
+    return true;
+}
+
 std::unique_ptr<TCaMemenTo> TCaComponentImage::SaveImageState()
 {
     auto state = std::make_unique<TCaComponentImageMemenTo>();

@@ -40,6 +40,14 @@ public:
     // failed; true when there is nothing to copy. Writes nothing into the item.
     bool SaveFiles(std::string_view Folder, std::string_view Name) const;
     bool SavePictures() override { return SaveFiles(FFolder.view(), FFileName.view()); }
+    // Where its pictures lie now: the files taken over until they are saved,
+    // else its own place.
+    std::string GetPictureFolder() const { return FSourceName.empty() ? FFolder.str() : FSourceFolder.str(); }
+    std::string GetPictureName() const { return FSourceName.empty() ? FFileName.str() : FSourceName.str(); }
+    // Copies the files taken over to its own place now and lets them go, so
+    // that pictures written there afterwards stay at the next save. False when
+    // it has no place of its own or a copy failed: the files stay taken over.
+    bool PlaceTakenFiles();
     std::unique_ptr<TCaMemenTo> SaveImageState() override;
     void RestoreImageState(TCaMemenTo& State) override;
 
