@@ -40,8 +40,9 @@ struct TBarEdge {
 };
 
 // The numbers of the picked bar of every edge that carries a drawn side bar,
-// in edge order. False, with Numbers untouched, when Steel is no long-bar
-// layout.
+// in edge order. Steel is the section's long-bar list (TCaLongSteelList: its
+// side bars on the edge, numbered by SIX) or another side-bar source. False,
+// with Numbers untouched, when it is neither.
 bool CollectEdgeBarNumbers(TObject* Steel, std::span<const TBarEdge> Edges, std::vector<std::string>& Numbers);
 
 } // namespace kvld

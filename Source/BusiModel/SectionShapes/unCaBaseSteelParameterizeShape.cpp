@@ -46,7 +46,30 @@ kvld::TBitmap32 TCaBaseSteelParameterizeShape::GetExampleImage()
     return image;
 }
 
-std::string TCaBaseSteelParameterizeShape::GetStorageFileName() const { return GetID() + ".xml"; }
+std::string TCaBaseSteelParameterizeShape::GetStorageFileName() const
+{
+    return kvld::GuidFileName(FStorageData.GetGUID()).string();
+}
+
+int TCaBaseSteelParameterizeShape::SaveToFile(const std::filesystem::path& Folder)
+{
+    return FStorageOper.SaveToFile(Folder / GetStorageFileName());
+}
+
+int TCaBaseSteelParameterizeShape::LoadFromFile(const std::filesystem::path& FileName)
+{
+    return FStorageOper.LoadFromFile(FileName);
+}
+
+void TCaBaseSteelParameterizeShape::BackupFile(const std::filesystem::path& Folder)
+{
+    FStorageOper.BackupFile(Folder / GetStorageFileName());
+}
+
+void TCaBaseSteelParameterizeShape::RestoreBackupFiles(const std::filesystem::path& Folder)
+{
+    FStorageOper.RestoreBackupFiles(Folder / GetStorageFileName());
+}
 
 void TCaBaseSteelParameterizeShape::Combine(std::unique_ptr<TCaBaseSteelParameterizeShape> Hor,
                                             std::unique_ptr<TCaBaseSteelParameterizeShape> Ver)

@@ -163,3 +163,30 @@ TEST(RectangleParameterizeShape, TheRectangularSectionShapesSketchTheirOwnSizes)
         EXPECT_NEAR(sketch.GetDrawing(0)->GetPointList()->GetPoint(0)->GetY(), c.Top, 1e-9) << c.Class;
     }
 }
+
+TEST(RoundParameterizeShape, SketchesTheCircleWithItsDiameterAndName)
+{
+    kvld::test::TProgramSeparator separator;
+    for (const char* name : {"TCaRoundParameterizeShape", "TCaRoundHoleParameterizeShape"}) {
+        auto shape = kvld::test::NewShape(name);
+        ASSERT_TRUE(shape) << name;
+        const TCaParamDrawingList& sketch = *shape->GetDrawingList();
+        ASSERT_GT(sketch.Count(), 0) << name;
+        EXPECT_EQ(sketch.GetDrawing(0)->ClassInfo().FName, std::string("TCaParamDrawingRound")) << name;
+        // After the circle: two extension lines, two arrows, the centre lines,
+        // the centre point, then the notes.
+        std::string rest = kvld::test::SketchKinds(sketch).substr(1);
+        EXPECT_EQ(rest, "LLAADDPNN") << name;
+        EXPECT_EQ(kvld::test::SketchNotes(sketch), "D 圆形 ") << name;
+        const TCaPointList* centre = sketch.GetDrawing(0)->GetPointList();
+        ASSERT_EQ(centre->GetCount(), 1);
+        const TCaPointList* point = sketch.GetDrawing(7)->GetPointList();
+        EXPECT_EQ(point->GetPoint(0)->GetX(), centre->GetPoint(0)->GetX()) << "the point marks the centre";
+        EXPECT_EQ(point->GetPoint(0)->GetY(), centre->GetPoint(0)->GetY());
+        // The dimension runs on the right of the 200-wide circle, over its height.
+        const TCaPointList* arrow = sketch.GetDrawing(3)->GetPointList();
+        EXPECT_GT(arrow->GetPoint(0)->GetX(), centre->GetPoint(0)->GetX() + 100);
+        EXPECT_NEAR(sketch.GetDrawing(1)->GetPointList()->GetPoint(0)->GetY(), centre->GetPoint(0)->GetY() - 100, 1e-9);
+        EXPECT_NEAR(sketch.GetDrawing(2)->GetPointList()->GetPoint(0)->GetY(), centre->GetPoint(0)->GetY() + 100, 1e-9);
+    }
+}
