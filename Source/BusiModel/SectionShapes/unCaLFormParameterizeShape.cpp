@@ -85,10 +85,7 @@ bool TCaLFormParameterizeShape::InitDrawing()
     // The title keeps the section's own name whatever the shape is called.
     constexpr double titleX = x0 + 90 + kArrowGap;
     constexpr double titleY = y0 + 180 + kSketchSpacingSmall;
-    AddSketchElement(list, "TCaParamDrawingNote",
-                     {{titleX - kSketchSpacingLarge / 2.0, titleY},
-                      {titleX + kSketchSpacingLarge / 2.0, titleY + kSketchSpacingMiddle}},
-                     "L-a形");
+    AddSketchTitle(list, titleX, titleY, "L-a形");
     return true;
 }
 

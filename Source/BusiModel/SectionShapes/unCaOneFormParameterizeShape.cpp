@@ -83,10 +83,7 @@ bool TCaOneFormParameterizeShape::InitDrawing()
         AddDimensionNote(list, dim);
     constexpr double titleX = x0 + 100 + kArrowGap;
     constexpr double titleY = y0 + 120 + kDimensionExtension + kDimensionGap + kSketchSpacingSmall;
-    AddSketchElement(list, "TCaParamDrawingNote",
-                     {{titleX - kSketchSpacingLarge / 2.0, titleY},
-                      {titleX + kSketchSpacingLarge / 2.0, titleY + kSketchSpacingMiddle}},
-                     GetName());
+    AddSketchTitle(list, titleX, titleY, GetName());
     return true;
 }
 

@@ -42,9 +42,7 @@ bool TCaRoundParameterizeShape::InitDrawing()
     AddSketchElement(list, "TCaParamDrawingPoint", {{cx, cy}});
     AddDimensionNote(list, diameter);
     constexpr double titleY = cy + kRadius + kSketchSpacingSmall;
-    AddSketchElement(list, "TCaParamDrawingNote",
-                     {{cx - kSketchSpacingLarge / 2.0, titleY}, {cx + kSketchSpacingLarge / 2.0, titleY + kSketchSpacingMiddle}},
-                     GetName());
+    AddSketchTitle(list, cx, titleY, GetName());
     return true;
 }
 
