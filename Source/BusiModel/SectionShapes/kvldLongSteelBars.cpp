@@ -55,4 +55,21 @@ bool CollectEdgeBarNumbers(TObject* Steel, std::span<const TBarEdge> Edges, std:
     return true;
 }
 
+void DeriveTieLines(TObject* Steel, std::span<const TBarEdge> Edges,
+                    std::initializer_list<std::initializer_list<int>> Lines, std::vector<std::string>& Texts)
+{
+    std::vector<std::string> numbers;
+    if (!CollectEdgeBarNumbers(Steel, Edges, numbers))
+        return;
+    Texts.clear();
+    if (numbers.size() < Edges.size())
+        return;
+    for (const std::initializer_list<int>& line : Lines) {
+        std::string text;
+        for (const int at : line)
+            text += (text.empty() ? "" : ",") + numbers.at(static_cast<std::size_t>(at));
+        Texts.push_back(text);
+    }
+}
+
 } // namespace kvld

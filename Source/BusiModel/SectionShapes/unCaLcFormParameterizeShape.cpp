@@ -117,12 +117,5 @@ void TCaLcFormParameterizeShape::DeriveLongSteelTexts(TObject* Steel, std::vecto
     using kvld::TBarPick;
     static constexpr std::array<kvld::TBarEdge, 4> kEdges
         = {{{2, 3, TBarPick::Last}, {4, 13, TBarPick::First}, {14, 6, TBarPick::Last}, {1, 2, TBarPick::First}}};
-    std::vector<std::string> n;
-    if (!kvld::CollectEdgeBarNumbers(Steel, kEdges, n))
-        return;
-    Texts.clear();
-    if (n.size() < kEdges.size())
-        return;
-    Texts.push_back(n[0] + "," + n[1]);
-    Texts.push_back(n[2] + "," + n[3]);
+    kvld::DeriveTieLines(Steel, kEdges, {{0, 1}, {2, 3}}, Texts);
 }

@@ -78,13 +78,6 @@ void TCaRectangleParameterizeShape::DeriveLongSteelTexts(TObject* Steel, std::ve
                                                              {3, 4, TBarPick::Last},
                                                              {4, 1, TBarPick::First},
                                                              {4, 1, TBarPick::Last}}};
-    std::vector<std::string> n;
-    if (!kvld::CollectEdgeBarNumbers(Steel, kEdges, n))
-        return;
-    Texts.clear();
-    if (n.size() < kEdges.size())
-        return;
     // Each line joins the end bars of two opposite sides.
-    Texts.push_back(n[0] + "," + n[1] + "," + n[4] + "," + n[5]);
-    Texts.push_back(n[2] + "," + n[3] + "," + n[6] + "," + n[7]);
+    kvld::DeriveTieLines(Steel, kEdges, {{0, 1, 4, 5}, {2, 3, 6, 7}}, Texts);
 }
