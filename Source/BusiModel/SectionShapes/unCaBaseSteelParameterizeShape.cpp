@@ -4,6 +4,7 @@
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
+#include "BusiModel/ParamShapes/unCaSketchConsts.h"
 #include "BusiModel/SectionShapes/unCaParamShapeSteelList.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -38,12 +39,14 @@ bool TCaBaseSteelParameterizeShape::DrawExample(kvld::TBitmap32& Bitmap)
     return FParamDrawingList->DrawAll(Bitmap, kvld::TViewTransform{});
 }
 
-kvld::TBitmap32 TCaBaseSteelParameterizeShape::GetExampleImage()
+kvld::TBitmap32& TCaBaseSteelParameterizeShape::GetExampleImage()
 {
-    kvld::TBitmap32 image(300, 300);
-    image.Clear(0xFFFFFFFF);
-    DrawExample(image);
-    return image;
+    if (!FExampleImage) {
+        FExampleImage = std::make_unique<kvld::TBitmap32>(kvld::kSketchSize, kvld::kSketchSize);
+        FExampleImage->Clear(kvld::kSketchBackground);
+        DrawExample(*FExampleImage);
+    }
+    return *FExampleImage;
 }
 
 std::string TCaBaseSteelParameterizeShape::GetStorageFileName() const

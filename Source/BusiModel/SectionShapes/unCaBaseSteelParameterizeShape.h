@@ -43,8 +43,9 @@ public:
     virtual bool InitDrawing() { return true; }
     // The sketch at unit scale without offsets; true.
     virtual bool DrawExample(kvld::TBitmap32& Bitmap);
-    // A 300 x 300 opaque white picture with DrawExample on it.
-    kvld::TBitmap32 GetExampleImage();
+    // The shape's own example picture: made on first use, 300 x 300 in the
+    // sketch background with DrawExample on it, then kept.
+    kvld::TBitmap32& GetExampleImage();
     // The file name in a folder: the GUID of the storage data and ".xml" in the
     // base; an arrangement answers its name and ".xml".
     virtual std::string GetStorageFileName() const;
@@ -100,6 +101,7 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
+    std::unique_ptr<kvld::TBitmap32> FExampleImage;
     TCaStorageOper FStorageOper{this};
     TCaStorageData FStorageData;
     std::unique_ptr<TCaBaseSteelParameterizeShape> FHor;

@@ -4,6 +4,7 @@
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/SectionShapes/unCaParamShapeSteelList.h"
+#include "Platform/Graphics/kvldBitmap32.h"
 #include "support/ElementHolder.h"
 #include "support/TempFolder.h"
 
@@ -157,4 +158,22 @@ TEST(BaseSteelParameterizeShape, IsKeptInAFileOfItsOwnWithABackup)
     EXPECT_TRUE(arrangement->GetModified());
     arrangement->SetModified(false);
     EXPECT_FALSE(arrangement->GetStorageData().GetIsModified());
+}
+
+TEST(BaseSteelParameterizeShape, MakesItsExamplePictureOnceAndKeepsIt)
+{
+    auto shape = kvld::MakeObject<TCaBaseSteelParameterizeShape>();
+    auto line = kvld::MakeObject<TCaParamDrawingLine>();
+    line->GetPointList()->AddXY(nullptr, 10, 150);
+    line->GetPointList()->AddXY(nullptr, 290, 150);
+    line->SetOwner(shape->GetParamDrawingList());
+    shape->GetParamDrawingList()->Add(line.release());
+    kvld::TBitmap32& picture = shape->GetExampleImage();
+    EXPECT_EQ(picture.Width(), 300);
+    EXPECT_EQ(picture.Height(), 300);
+    EXPECT_EQ(picture.PixelS(5, 5), 0xFFFFFFFFu);
+    EXPECT_NE(picture.PixelS(150, 150), 0xFFFFFFFFu) << "the sketch is drawn on it";
+    shape->GetParamDrawingList()->Clear();
+    EXPECT_EQ(&shape->GetExampleImage(), &picture);
+    EXPECT_NE(picture.PixelS(150, 150), 0xFFFFFFFFu) << "kept, not drawn again";
 }
