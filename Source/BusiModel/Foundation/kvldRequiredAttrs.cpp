@@ -13,6 +13,15 @@ std::int32_t RequiredIntAttr(const TCaSAXAttributes& Attributes, std::string_vie
     return StrToInt(Attributes.GetValueFromName(Name));
 }
 
+std::int64_t RequiredInt64Attr(const TCaSAXAttributes& Attributes, std::string_view Name)
+{
+    const std::string text = Attributes.GetValueFromName(Name);
+    std::int64_t value = 0;
+    if (!TryStrToInt64(text, value))
+        throw EConvertError("'" + text + "' is not a valid integer value");
+    return value;
+}
+
 std::string RequiredIDAttr(const TCaSAXAttributes& Attributes)
 {
     std::string text = Attributes.GetValueFromName("ID");

@@ -10,6 +10,7 @@ class TCaSAXAttributes;
 namespace kvld {
 
 std::int32_t RequiredIntAttr(const TCaSAXAttributes& Attributes, std::string_view Name);
+std::int64_t RequiredInt64Attr(const TCaSAXAttributes& Attributes, std::string_view Name);
 // The item ID: an unsigned 32-bit decimal text, as TCaBaseItem::SetID takes it.
 std::string RequiredIDAttr(const TCaSAXAttributes& Attributes);
 // As written: decimal, "NAN", "INF" or "-INF".

@@ -1,5 +1,6 @@
 #include "BusiModel/ParamShapes/unCaParamDrawingArc.h"
 
+#include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaBaseShapeRaster.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -13,15 +14,6 @@ KVLD_DEFINE_CLASS(TCaParamDrawingArc, TCaBaseParamDrawing, kvld::NewModelObject<
 KVLD_DEFINE_CLASS(TCaParamDrawingArcMemenTo, TCaBaseParamDrawingMemenTo, kvld::NewOnHeap<TCaParamDrawingArcMemenTo>, {})
 
 namespace {
-
-std::int64_t RequiredInt64(const TCaSAXAttributes& Attributes, std::string_view Name)
-{
-    const std::string text = Attributes.GetValueFromName(Name);
-    std::int64_t value = 0;
-    if (!kvld::TryStrToInt64(text, value))
-        throw kvld::EConvertError("'" + text + "' is not a valid integer value");
-    return value;
-}
 
 double RequiredFloat(const TCaSAXAttributes& Attributes, std::string_view Name)
 {
@@ -70,7 +62,7 @@ void TCaParamDrawingArc::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     TCaBaseParamDrawing::ReadAttributes(Attributes);
     FArc.LineColor
-        = static_cast<kvld::TColor32>(static_cast<std::uint64_t>(RequiredInt64(Attributes, "LC")) & 0xFFFFFFFFu);
+        = static_cast<kvld::TColor32>(static_cast<std::uint64_t>(kvld::RequiredInt64Attr(Attributes, "LC")) & 0xFFFFFFFFu);
     FArc.LineWidth = kvld::StrToInt(Attributes.GetValueFromName("LW"));
     FArc.LongRadius = RequiredFloat(Attributes, "LR");
     FArc.ShortRadius = RequiredFloat(Attributes, "SR");

@@ -6,6 +6,7 @@
 #include "BusiModel/ParamShapes/unCaParamDrawingDashLine.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingNote.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingPoint.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingRound.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
@@ -54,6 +55,7 @@ const TClassInfo* const kDrawingClasses[] = {
     &TCaParamDrawingPoint::StaticClassInfo(),
     &TCaParamDrawingArc::StaticClassInfo(),
     &TCaParamDrawingNote::StaticClassInfo(),
+    &TCaParamDrawingRound::StaticClassInfo(),
 };
 } // namespace
 

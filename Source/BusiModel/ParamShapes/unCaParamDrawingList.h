@@ -105,8 +105,8 @@ protected:
 
 namespace kvld {
 
-// Registers the line, cross, area, arrow, dashed line, point marker, arc and
-// note in the drawing factory; called at start-up and in the set-up of tests,
+// Registers the line, cross, area, arrow, dashed line, point marker, arc, note
+// and circle in the drawing factory; called at start-up and in the set-up of tests,
 // paired with the unregistration.
 void RegisterParamDrawingClasses();
 void UnregisterParamDrawingClasses();

@@ -2,6 +2,7 @@
 // What a pillar section asks of its section's long-bar layout when it names
 // the bar pairs of its line hoops: the side bars running between two long bars,
 // and the number of a drawn bar. The steel layout implements these.
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,8 +41,16 @@ struct TBarEdge {
 };
 
 // The numbers of the picked bar of every edge that carries a drawn side bar,
-// in edge order. False, with Numbers untouched, when Steel is no long-bar
-// layout.
+// in edge order. Steel is the section's long-bar list (TCaLongSteelList: its
+// side bars on the edge, numbered by SIX) or another side-bar source. False,
+// with Numbers untouched, when it is neither.
 bool CollectEdgeBarNumbers(TObject* Steel, std::span<const TBarEdge> Edges, std::vector<std::string>& Numbers);
+
+// The tie lines of a section across its long-bar layout: the picked bar of
+// every edge, and when every edge has one, one line per group of positions
+// into those numbers, joined with ",". Texts is cleared when Steel is a
+// layout; otherwise nothing happens.
+void DeriveTieLines(TObject* Steel, std::span<const TBarEdge> Edges,
+                    std::initializer_list<std::initializer_list<int>> Lines, std::vector<std::string>& Texts);
 
 } // namespace kvld

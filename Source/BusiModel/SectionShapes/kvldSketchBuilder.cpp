@@ -99,6 +99,13 @@ void AddDimensionNote(TCaParamDrawingList& List, const TSketchDimension& D)
     AddSketchElement(List, "TCaParamDrawingNote", {from, to}, D.Label);
 }
 
+void AddSketchTitle(TCaParamDrawingList& List, double CentreX, double Top, std::string_view Text)
+{
+    AddSketchElement(List, "TCaParamDrawingNote",
+                     {{CentreX - kSketchSpacingLarge / 2.0, Top}, {CentreX + kSketchSpacingLarge / 2.0, Top + kSketchSpacingMiddle}},
+                     Text);
+}
+
 TSketchDimension BandNoteDimension(std::string_view Label, TDimSide Side, double From, double To, double Edge)
 {
     TSketchDimension d(Label, Side, From, To, Edge);

@@ -25,6 +25,10 @@ void AddSketchElement(TCaParamDrawingList& List, std::string_view ClassName, std
 void AddSketchElement(TCaParamDrawingList& List, std::string_view ClassName, std::span<const TSketchXY> Points,
                       std::string_view Text = {});
 
+// The title note of a sketch: its box kSketchSpacingLarge wide centred on
+// CentreX, kSketchSpacingMiddle high from Top.
+void AddSketchTitle(TCaParamDrawingList& List, double CentreX, double Top, std::string_view Text);
+
 enum class TDimSide { Above, Below, Left, Right };
 
 // One dimension group: two extension lines across the band at the span's ends,

@@ -4,6 +4,7 @@
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
+#include "BusiModel/ParamShapes/unCaSketchConsts.h"
 #include "BusiModel/SectionShapes/unCaParamShapeSteelList.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -38,15 +39,40 @@ bool TCaBaseSteelParameterizeShape::DrawExample(kvld::TBitmap32& Bitmap)
     return FParamDrawingList->DrawAll(Bitmap, kvld::TViewTransform{});
 }
 
-kvld::TBitmap32 TCaBaseSteelParameterizeShape::GetExampleImage()
+kvld::TBitmap32& TCaBaseSteelParameterizeShape::GetExampleImage()
 {
-    kvld::TBitmap32 image(300, 300);
-    image.Clear(0xFFFFFFFF);
-    DrawExample(image);
-    return image;
+    if (!FExampleImage) {
+        FExampleImage = std::make_unique<kvld::TBitmap32>(kvld::kSketchSize, kvld::kSketchSize);
+        FExampleImage->Clear(kvld::kSketchBackground);
+        DrawExample(*FExampleImage);
+    }
+    return *FExampleImage;
 }
 
-std::string TCaBaseSteelParameterizeShape::GetStorageFileName() const { return GetID() + ".xml"; }
+std::string TCaBaseSteelParameterizeShape::GetStorageFileName() const
+{
+    return kvld::GuidFileName(FStorageData.GetGUID()).string();
+}
+
+int TCaBaseSteelParameterizeShape::SaveToFile(const std::filesystem::path& Folder)
+{
+    return FStorageOper.SaveToFile(Folder / GetStorageFileName());
+}
+
+int TCaBaseSteelParameterizeShape::LoadFromFile(const std::filesystem::path& FileName)
+{
+    return FStorageOper.LoadFromFile(FileName);
+}
+
+void TCaBaseSteelParameterizeShape::BackupFile(const std::filesystem::path& Folder)
+{
+    FStorageOper.BackupFile(Folder / GetStorageFileName());
+}
+
+void TCaBaseSteelParameterizeShape::RestoreBackupFiles(const std::filesystem::path& Folder)
+{
+    FStorageOper.RestoreBackupFiles(Folder / GetStorageFileName());
+}
 
 void TCaBaseSteelParameterizeShape::Combine(std::unique_ptr<TCaBaseSteelParameterizeShape> Hor,
                                             std::unique_ptr<TCaBaseSteelParameterizeShape> Ver)

@@ -2,11 +2,15 @@
 // A hoop arrangement of a rectangular section in one direction (the class names
 // carry the direction, "Hor" or "Ver", and a code such as "0201"), and the
 // combined shape made of a horizontal and a vertical arrangement whose sketch
-// and steel rows are the union of both. Stored as the element "SPS".
+// and steel rows are the union of both. Stored as the element "SPS", one
+// arrangement to a file of its own.
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
+#include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +29,7 @@ enum TSteelParameterizeType : std::uint8_t {
     sptNone = 2,
 };
 
-class TCaBaseSteelParameterizeShape : public TCaBaseItemNotify {
+class TCaBaseSteelParameterizeShape : public TCaBaseItemNotify, public ICaStorageItem {
     KVLD_CLASS(TCaBaseSteelParameterizeShape, TCaBaseItemNotify)
 
 public:
@@ -39,10 +43,30 @@ public:
     virtual bool InitDrawing() { return true; }
     // The sketch at unit scale without offsets; true.
     virtual bool DrawExample(kvld::TBitmap32& Bitmap);
-    // A 300 x 300 opaque white picture with DrawExample on it.
-    kvld::TBitmap32 GetExampleImage();
-    // The GUID-less base answers the item ID followed by ".xml".
+    // The shape's own example picture: made on first use, 300 x 300 in the
+    // sketch background with DrawExample on it, then kept.
+    kvld::TBitmap32& GetExampleImage();
+    // The file name in a folder: the GUID of the storage data and ".xml" in the
+    // base; an arrangement answers its name and ".xml".
     virtual std::string GetStorageFileName() const;
+    // Writes the shape to Folder and GetStorageFileName: 0, or -1 (an existing
+    // file left as it was) when the writing fails.
+    virtual int SaveToFile(const std::filesystem::path& Folder);
+    // Reads the shape from the file: 0, or -1 when it does not exist. A file
+    // that cannot be parsed raises EReadError.
+    int LoadFromFile(const std::filesystem::path& FileName) override;
+    // A ".bak" copy of the shape's file in Folder.
+    virtual void BackupFile(const std::filesystem::path& Folder);
+    // Every shape file of Folder with a ".bak" copy gets its copy back.
+    void RestoreBackupFiles(const std::filesystem::path& Folder) override;
+    TCaStorageData& GetStorageData() { return FStorageData; }
+
+    // ---- Storage interface ----
+    bool GetModified() override { return FStorageData.GetIsModified(); }
+    void SetModified(bool Value) override { FStorageData.SetIsModified(Value); }
+    std::string GetFileName() override { return GetStorageFileName(); }
+    int SaveToFolder(const std::filesystem::path& Folder) override { return SaveToFile(Folder); }
+    void BackupFiles(const std::filesystem::path& Folder) override { BackupFile(Folder); }
     // Fills the steel rows from the hoop formula table; with SwapSizes the
     // formulas go through SwapSizeRefs first. Nothing in the base.
     virtual bool InitSteels(bool /*SwapSizes*/) { return true; }
@@ -77,6 +101,9 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
+    std::unique_ptr<kvld::TBitmap32> FExampleImage;
+    TCaStorageOper FStorageOper{this};
+    TCaStorageData FStorageData;
     std::unique_ptr<TCaBaseSteelParameterizeShape> FHor;
     std::unique_ptr<TCaBaseSteelParameterizeShape> FVer;
     TObject* FHoopFormulaListObj = nullptr;

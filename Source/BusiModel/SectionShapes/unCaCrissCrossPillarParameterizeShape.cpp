@@ -126,14 +126,5 @@ void TCaCrissCrossPillarParameterizeShape::DeriveLongSteelTexts(TObject* Steel, 
                                                               {8, 9, TBarPick::Last},
                                                               {10, 11, TBarPick::First},
                                                               {11, 12, TBarPick::Last}}};
-    std::vector<std::string> numbers;
-    if (!kvld::CollectEdgeBarNumbers(Steel, kEdges, numbers))
-        return;
-    Texts.clear();
-    if (numbers.size() <= 7)
-        return;
-    Texts.push_back(numbers[0] + "," + numbers[7]);
-    Texts.push_back(numbers[1] + "," + numbers[2]);
-    Texts.push_back(numbers[3] + "," + numbers[4]);
-    Texts.push_back(numbers[5] + "," + numbers[6]);
+    kvld::DeriveTieLines(Steel, kEdges, {{0, 7}, {1, 2}, {3, 4}, {5, 6}}, Texts);
 }

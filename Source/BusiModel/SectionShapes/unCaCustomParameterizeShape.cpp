@@ -1,5 +1,6 @@
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
 
+#include "BusiModel/BluePrint/unCaCustomBackgroundImage.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -48,6 +49,8 @@ bool SafeNamePart(std::string_view Text)
 } // namespace
 
 TCaCustomParameterizeShape::TCaCustomParameterizeShape()
+    : FBackDrawingList(kvld::MakeObject<TCaParamDrawingList>()),
+      FBackgroundImage(kvld::MakeObject<TCaCustomBackgroundImage>())
 {
     FName = "自定义";
     FShapeType = pstCustom;
@@ -66,7 +69,10 @@ TCaCustomParameterizeShape::TCaCustomParameterizeShape()
     cross->SetOwner(GetDrawingList());
     FBaseCross = cross.get();
     GetDrawingList()->Add(cross.release());
+    FBackDrawingList->SetOwner(this);
 }
+
+TCaCustomParameterizeShape::~TCaCustomParameterizeShape() = default;
 
 bool TCaCustomParameterizeShape::InitSteelParams()
 {
@@ -189,6 +195,8 @@ void TCaCustomParameterizeShape::ClearPolygon()
 {
     if (FOutlineLine)
         FOutlineLine->GetPointList()->Clear();
+    ForgetCustomPointSides();
+    GetCustomPointList()->Clear();
     GetOutlinePointList()->Clear();
     GetExtendAreaList()->Clear();
     ClearBaseCross();
@@ -389,8 +397,10 @@ void TCaCustomParameterizeShape::Assign(TObject* Source)
     FOutlineLine = nullptr;
     FBaseCross = nullptr;
     AfterLoad();
-    if (auto* other = dynamic_cast<TCaCustomParameterizeShape*>(Source))
+    if (auto* other = dynamic_cast<TCaCustomParameterizeShape*>(Source)) {
         FOutlineChanged = other->FOutlineChanged;
+        FBackDrawingList->Assign(other->FBackDrawingList.get());
+    }
 }
 
 void TCaCustomParameterizeShape::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code,
@@ -398,6 +408,12 @@ void TCaCustomParameterizeShape::CreateChild(std::string_view Name, const TCaSAX
 {
     if (kvld::SameText(Name, "SCALE")) {
         ReadScale(Attributes);
+        return;
+    }
+    if (kvld::SameText(Name, "BgImage")) {
+        TObject* none = nullptr;
+        FBackgroundImage->StartElement({}, Attributes, none);
+        Child = FBackgroundImage.get();
         return;
     }
     if (kvld::SameText(Name, "PDLIST")) {
@@ -444,4 +460,5 @@ void TCaCustomParameterizeShape::WriteExtraChildren(kvld::TStream* Stream)
     AppendAttr(text, "ICSPC", XmlBoolToStr(FOutlineChanged));
     text += "></SCALE>";
     WriteText(Stream, text);
+    WriteChild(Stream, FBackgroundImage.get(), "BgImage");
 }

@@ -2,19 +2,31 @@
 // The user-drawn section shape, "自定义": the polygon drawn in the section
 // editor becomes one outline point per vertex relative to the base point and
 // fixed results for area, perimeter, width and height.
+#include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/ParamShapes/unCaShapeScaleIntf.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 
+#include <filesystem>
+#include <memory>
+
+class TCaBaseParamDrawing;
+class TCaCustomBackgroundImage;
 class TCaParamDrawingLine;
 class TCaParamDrawingCross;
+class TCaParamDrawingList;
+class TCaPoint;
 class TCaPointList;
+namespace kvld {
+class IShapeCanvas;
+}
 
-class TCaCustomParameterizeShape : public TCaListParameterizeShape, public ICaShapeScale {
+class TCaCustomParameterizeShape : public TCaListParameterizeShape, public ICaShapeScale, public ICaCustomOutlineEdit {
     KVLD_CLASS(TCaCustomParameterizeShape, TCaListParameterizeShape)
 
 public:
     TCaCustomParameterizeShape();
+    ~TCaCustomParameterizeShape() override;
 
     bool InitSteelParams() override;
 
@@ -35,6 +47,16 @@ public:
     void RebuildFromOutline();
     void InsertOutlinePoint(int Index, double X, double Y);
     void DeleteOutlinePoint(int Index);
+    // Every selected vertex, the last first, then FinishOutline.
+    void DeleteSelectedOutlinePoints();
+    // The first selected vertex of the selected line moved, then FinishOutline.
+    void MoveSelectedVertex(double DX, double DY);
+    // Moves vertex Index; with a base cross the base point goes to the centre
+    // of the sketch; then outline points, results and custom points follow and
+    // the outline counts as changed.
+    void MoveOutlineVertex(std::int32_t Index, double DX, double DY) override;
+    // Every point of every sketch element.
+    void MoveSketch(double DX, double DY);
     // The first vertex within Tolerance of (X, Y) in both coordinates, else -1.
     int FindVertexAt(double X, double Y, double Tolerance) const;
     // The edge nearest (X, Y) closer than 16 / Scale (edge i joins vertex i - 1
@@ -49,10 +71,43 @@ public:
     void UseOpeningBeamSteel();
     int GetVertexCount() const;
     bool IsDrawing() const;
+    // Stopping, placing the base point and the properties need a polygon of
+    // more than 2 vertices.
+    bool CanStopDrawing() const { return HasProperties(); }
+    bool CanSetInsertPoint() const { return HasProperties(); }
     bool HasProperties() const { return GetVertexCount() > 2; }
     bool CanClearPolygon() const { return FOutlineLine != nullptr; }
     TCaParamDrawingLine* GetOutlineLine() const { return FOutlineLine; }
     TCaParamDrawingCross* GetBaseCross() const { return FBaseCross; }
+
+    // ---- Selection ----
+    // The line's selection.
+    bool GetSelected() const override;
+    // The shape's and the line's.
+    void SetSelected(bool Value) override;
+    // The first selected vertex of a selected line, else nullptr.
+    TCaPoint* GetSelectedVertex() const;
+    // Selects every sketch element the hit test at (X, Y) accepts; true when any.
+    bool SelectDrawingsAt(double X, double Y, double Scale);
+
+    // ---- Editor drawing ----
+    // The sketch elements through View, then the edge labels.
+    void DrawEditor(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View);
+    // With ShowEdgeLengths and a line: while drawing the edge from the last
+    // vertex to the cursor, else every edge and the closing one, each labelled
+    // along itself; a label of length "0" is left out.
+    void DrawEdgeLabels(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);
+    // The outline as a filled area and the base cross, fitted into two thirds
+    // of the picture; nothing on an empty picture. True.
+    bool DrawExample(kvld::TBitmap32& Picture) override;
+    bool GetShowEdgeLengths() const { return FShowEdgeLengths; }
+    void SetShowEdgeLengths(bool Value) { FShowEdgeLengths = Value; }
+    // Further elements the editor adds (dimension lines); owned by the shape.
+    TCaParamDrawingList* GetBackDrawingList() const { return FBackDrawingList.get(); }
+    void AddBackDrawing(std::unique_ptr<TCaBaseParamDrawing> Drawing);
+    TCaCustomBackgroundImage* GetBackgroundImage() const { return FBackgroundImage.get(); }
+    // The custom shape files' folder: "参数化图形\自定义" in "系统数据".
+    static std::filesystem::path GetCustomShapeFolder();
 
     // ---- Measurements of the line's vertices ----
     double GetArea() const;
@@ -76,6 +131,13 @@ public:
     double GetVertScale() const override;
     void SetVertScale(double Value) override;
     bool GetOutlineChanged() const { return FOutlineChanged; }
+    double GetOriginX() const { return FOriginX; }
+    double GetOriginY() const { return FOriginY; }
+    void SetOrigin(double X, double Y)
+    {
+        FOriginX = X;
+        FOriginY = Y;
+    }
 
     // The name and the first category's code, then ".xml"; "" when the name or
     // the code could leave the shape folder (a separator or "..").
@@ -88,7 +150,7 @@ public:
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
 protected:
-    // <SCALE HI HW HH VI ICSPC/>.
+    // <SCALE HI HW HH VI ICSPC/>, then the background image.
     void WriteExtraChildren(kvld::TStream* Stream) override;
 
 private:
@@ -96,6 +158,9 @@ private:
 
     TCaParamDrawingLine* FOutlineLine = nullptr; // held by the drawing list
     TCaParamDrawingCross* FBaseCross = nullptr;  // held by the drawing list
+    std::unique_ptr<TCaParamDrawingList> FBackDrawingList;
+    bool FShowEdgeLengths = true;
+    std::unique_ptr<TCaCustomBackgroundImage> FBackgroundImage;
     bool FHorzScaleSet = false;
     bool FVertScaleSet = false;
     double FHorzScale = 1.0;
@@ -108,3 +173,10 @@ private:
     double FOriginY = 0;
     bool FOutlineChanged = false;
 };
+
+namespace kvld {
+
+// The folder of the custom shape files under a "系统数据" folder.
+std::filesystem::path CustomShapeFolderOf(const std::filesystem::path& DataFolder);
+
+} // namespace kvld

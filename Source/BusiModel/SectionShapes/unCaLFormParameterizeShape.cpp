@@ -85,10 +85,7 @@ bool TCaLFormParameterizeShape::InitDrawing()
     // The title keeps the section's own name whatever the shape is called.
     constexpr double titleX = x0 + 90 + kArrowGap;
     constexpr double titleY = y0 + 180 + kSketchSpacingSmall;
-    AddSketchElement(list, "TCaParamDrawingNote",
-                     {{titleX - kSketchSpacingLarge / 2.0, titleY},
-                      {titleX + kSketchSpacingLarge / 2.0, titleY + kSketchSpacingMiddle}},
-                     "L-a形");
+    AddSketchTitle(list, titleX, titleY, "L-a形");
     return true;
 }
 
@@ -106,12 +103,5 @@ void TCaLFormParameterizeShape::DeriveLongSteelTexts(TObject* Steel, std::vector
     using kvld::TBarPick;
     static constexpr std::array<kvld::TBarEdge, 4> kEdges
         = {{{14, 2, TBarPick::Last}, {3, 4, TBarPick::First}, {4, 5, TBarPick::Last}, {6, 13, TBarPick::First}}};
-    std::vector<std::string> numbers;
-    if (!kvld::CollectEdgeBarNumbers(Steel, kEdges, numbers))
-        return;
-    Texts.clear();
-    if (numbers.size() <= 3)
-        return;
-    Texts.push_back(numbers[0] + "," + numbers[1]);
-    Texts.push_back(numbers[2] + "," + numbers[3]);
+    kvld::DeriveTieLines(Steel, kEdges, {{0, 1}, {2, 3}}, Texts);
 }

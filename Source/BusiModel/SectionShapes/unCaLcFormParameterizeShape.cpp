@@ -4,9 +4,12 @@
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaSketchConsts.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
+#include "BusiModel/SectionShapes/kvldLongSteelBars.h"
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
 #include "BusiModel/SectionShapes/kvldSketchBuilder.h"
 #include "Platform/Graphics/kvldCanvas32.h"
+
+#include <array>
 
 KVLD_DEFINE_CLASS(TCaLcFormParameterizeShape, TCaListParameterizeShape,
                   kvld::NewParameterizeShape<TCaLcFormParameterizeShape>, {})
@@ -107,4 +110,12 @@ void TCaLcFormParameterizeShape::ApplyOffset(double DX, double DY)
     if (AccumulateOffset(DX, DY))
         BuildOutline(kvld::OffsetTail(FOffsetX), kvld::OffsetTail(FOffsetY));
     TCaListParameterizeShape::ApplyOffset(DX, DY);
+}
+
+void TCaLcFormParameterizeShape::DeriveLongSteelTexts(TObject* Steel, std::vector<std::string>& Texts)
+{
+    using kvld::TBarPick;
+    static constexpr std::array<kvld::TBarEdge, 4> kEdges
+        = {{{2, 3, TBarPick::Last}, {4, 13, TBarPick::First}, {14, 6, TBarPick::Last}, {1, 2, TBarPick::First}}};
+    kvld::DeriveTieLines(Steel, kEdges, {{0, 1}, {2, 3}}, Texts);
 }

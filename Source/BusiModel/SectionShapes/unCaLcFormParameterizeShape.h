@@ -14,6 +14,9 @@ public:
     void InitCategories() override;
     std::string GetStorageFileName() const override;
     void ApplyOffset(double DX, double DY) override;
+    // The tie-bar lines across the section from its long-bar layout; none
+    // unless every side bar they join is drawn.
+    void DeriveLongSteelTexts(TObject* Steel, std::vector<std::string>& Texts) override;
 
 private:
     void BuildOutline(std::string_view XTail, std::string_view YTail);

@@ -149,10 +149,7 @@ bool TCaLeShapedParameterizeShape::InitDrawing()
         = (kSketchSize - 180 - kDimensionExtension - kDimensionGap - kSketchSpacingMiddle - kSketchSpacingSmall) / 2.0;
     constexpr double titleX = x0 + 90 + kArrowGap;
     constexpr double titleY = y0 + 180 + kSketchSpacingSmall;
-    AddSketchElement(list, "TCaParamDrawingNote",
-                     {{titleX - kSketchSpacingLarge / 2.0, titleY},
-                      {titleX + kSketchSpacingLarge / 2.0, titleY + kSketchSpacingMiddle}},
-                     GetName());
+    AddSketchTitle(list, titleX, titleY, GetName());
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/kvldSectionTables.h"
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
+#include "BusiModel/SectionShapes/kvldSketchBuilder.h"
 #include "BusiModel/Steel/unCaCompDigShapeParam.h"
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Steel/unCaCompHoopSteelParamList.h"
@@ -523,55 +524,33 @@ TCaBaseParamDrawing* TCaListParameterizeShape::FindParamAtDrawing(int A, int B, 
     return drawing;
 }
 
-namespace {
-
-struct TSketchPoint {
-    double X;
-    double Y;
-};
-
-template <class T>
-void AddSketchElement(TCaParamDrawingList& List, std::initializer_list<TSketchPoint> Points, std::string_view Text = {})
-{
-    auto drawing = kvld::MakeObject<T>();
-    for (const TSketchPoint& point : Points)
-        drawing->GetPointList()->AddXY(nullptr, point.X, point.Y);
-    drawing->SetText(Text);
-    List.Add(drawing.release());
-}
-
-} // namespace
-
 void TCaListParameterizeShape::SketchRectangle(std::string_view W, std::string_view H, double Width, double Height,
                                                bool WithCentre)
 {
+    using namespace kvld;
     // Picture coordinates: x to the right, y downwards.
-    constexpr double kCentre = kvld::kSketchSize / 2.0;
+    constexpr double kCentre = kSketchSize / 2.0;
     const double left = kCentre - Width / 2;
     const double right = kCentre + Width / 2;
     const double top = kCentre - Height / 2;
     const double bottom = kCentre + Height / 2;
-    constexpr double kExtFrom = kvld::kDimensionGap;
-    constexpr double kExtTo = kvld::kDimensionGap + kvld::kDimensionExtension;
-    constexpr double kDim = kvld::kDimensionGap + kvld::kDimensionDistance;
-    constexpr double kGap = kvld::kArrowGap;
     TCaParamDrawingList& list = *FDrawingList;
     list.Clear();
-    AddSketchElement<TCaParamDrawingArea>(list, {{left, top}, {right, top}, {right, bottom}, {left, bottom}});
-    AddSketchElement<TCaParamDrawingLine>(list, {{left, top - kExtFrom}, {left, top - kExtTo}});
-    AddSketchElement<TCaParamDrawingLine>(list, {{right, top - kExtFrom}, {right, top - kExtTo}});
-    AddSketchElement<TCaParamDrawingArrow>(
-        list, {{kCentre, top - kDim}, {left + kGap, top - kDim}, {kCentre, top - kDim}, {right - kGap, top - kDim}}, W);
-    AddSketchElement<TCaParamDrawingLine>(list, {{right + kExtFrom, top}, {right + kExtTo, top}});
-    AddSketchElement<TCaParamDrawingLine>(list, {{right + kExtFrom, bottom}, {right + kExtTo, bottom}});
-    AddSketchElement<TCaParamDrawingArrow>(list,
-                                           {{right + kDim, kCentre},
-                                            {right + kDim, top + kGap},
-                                            {right + kDim, kCentre},
-                                            {right + kDim, bottom - kGap}},
-                                           H);
-    if (WithCentre)
-        AddSketchElement<TCaParamDrawingCross>(list, {{kCentre, kCentre}});
+    AddSketchElement(list, "TCaParamDrawingArea", {{left, top}, {right, top}, {right, bottom}, {left, bottom}});
+    const TSketchDimension dims[] = {BandNoteDimension(W, TDimSide::Above, left, right, top),
+                                     BandNoteDimension(H, TDimSide::Right, top, bottom, right)};
+    for (const TSketchDimension& dim : dims) {
+        AddDimensionLines(list, dim);
+        AddDimensionArrows(list, dim);
+    }
+    if (WithCentre) {
+        AddSketchElement(list, "TCaParamDrawingDashLine", {{left, kCentre}, {right, kCentre}});
+        AddSketchElement(list, "TCaParamDrawingDashLine", {{kCentre, top}, {kCentre, bottom}});
+        AddSketchElement(list, "TCaParamDrawingPoint", {{kCentre, kCentre}});
+    }
+    for (const TSketchDimension& dim : dims)
+        AddDimensionNote(list, dim);
+    AddSketchTitle(list, kCentre, bottom + kSketchSpacingSmall, GetName());
 }
 
 void TCaListParameterizeShape::AppendOutlinePoint(std::string_view X, std::string_view Y)

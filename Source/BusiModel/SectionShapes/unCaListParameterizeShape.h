@@ -338,8 +338,9 @@ protected:
                                std::string_view YTail = {});
     void AppendOutlinePoint(std::string_view X, std::string_view Y);
     // The example sketch of a rectangle centred in the picture: the filled
-    // area, extension lines and arrows of the width above (text W) and of the
-    // height on the right (text H), and with WithCentre a cross at the centre.
+    // area, extension lines and arrows of the width above and of the height on
+    // the right, with WithCentre both centre lines and the centre point, then
+    // the notes W and H and the shape's name below.
     void SketchRectangle(std::string_view W, std::string_view H, double Width = 160, double Height = 160,
                          bool WithCentre = true);
     // Numbers with code = name, edit kind 1, no group.

@@ -83,10 +83,7 @@ bool TCaOneFormParameterizeShape::InitDrawing()
         AddDimensionNote(list, dim);
     constexpr double titleX = x0 + 100 + kArrowGap;
     constexpr double titleY = y0 + 120 + kDimensionExtension + kDimensionGap + kSketchSpacingSmall;
-    AddSketchElement(list, "TCaParamDrawingNote",
-                     {{titleX - kSketchSpacingLarge / 2.0, titleY},
-                      {titleX + kSketchSpacingLarge / 2.0, titleY + kSketchSpacingMiddle}},
-                     GetName());
+    AddSketchTitle(list, titleX, titleY, GetName());
     return true;
 }
 
@@ -103,11 +100,5 @@ void TCaOneFormParameterizeShape::DeriveLongSteelTexts(TObject* Steel, std::vect
 {
     using kvld::TBarPick;
     static constexpr std::array<kvld::TBarEdge, 2> kEdges = {{{1, 2, TBarPick::Middle}, {3, 4, TBarPick::Middle}}};
-    std::vector<std::string> numbers;
-    if (!kvld::CollectEdgeBarNumbers(Steel, kEdges, numbers))
-        return;
-    Texts.clear();
-    if (numbers.size() <= 1)
-        return;
-    Texts.push_back(numbers[0] + "," + numbers[1]);
+    kvld::DeriveTieLines(Steel, kEdges, {{0, 1}}, Texts);
 }

@@ -34,7 +34,10 @@ TCaParameterizeShapeStore::~TCaParameterizeShapeStore()
 }
 
 std::filesystem::path TCaParameterizeShapeStore::GetSystemFolder() const { return FDataFolder / kShapeRoot / "系统"; }
-std::filesystem::path TCaParameterizeShapeStore::GetCustomFolder() const { return FDataFolder / kShapeRoot / "自定义"; }
+std::filesystem::path TCaParameterizeShapeStore::GetCustomFolder() const
+{
+    return kvld::CustomShapeFolderOf(FDataFolder);
+}
 
 int TCaParameterizeShapeStore::LoadAll()
 {

@@ -1,8 +1,11 @@
 #include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
 
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
+#include "BusiModel/SectionShapes/kvldLongSteelBars.h"
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
 #include "Platform/Core/kvldNumText.h"
+
+#include <array>
 
 KVLD_DEFINE_CLASS(TCaRectangleParameterizeShape, TCaListParameterizeShape,
                   kvld::NewParameterizeShape<TCaRectangleParameterizeShape>, {})
@@ -61,4 +64,20 @@ void TCaRectangleParameterizeShape::ApplyOffset(double DX, double DY)
     if (AccumulateOffset(DX, DY))
         BuildCentredRectangle("b", "h", kvld::OffsetTail(FOffsetX), kvld::OffsetTail(FOffsetY));
     TCaListParameterizeShape::ApplyOffset(DX, DY);
+}
+
+void TCaRectangleParameterizeShape::DeriveLongSteelTexts(TObject* Steel, std::vector<std::string>& Texts)
+{
+    using kvld::TBarPick;
+    // The first and the last side bar of each side, the sides in outline order.
+    static constexpr std::array<kvld::TBarEdge, 8> kEdges = {{{1, 2, TBarPick::First},
+                                                             {1, 2, TBarPick::Last},
+                                                             {2, 3, TBarPick::First},
+                                                             {2, 3, TBarPick::Last},
+                                                             {3, 4, TBarPick::First},
+                                                             {3, 4, TBarPick::Last},
+                                                             {4, 1, TBarPick::First},
+                                                             {4, 1, TBarPick::Last}}};
+    // Each line joins the end bars of two opposite sides.
+    kvld::DeriveTieLines(Steel, kEdges, {{0, 1, 4, 5}, {2, 3, 6, 7}}, Texts);
 }

@@ -21,4 +21,7 @@ public:
     void SetB(double Value) override { SetInputNumber("h", Value); }
     // Accumulates the offset and rebuilds the outline carrying it.
     void ApplyOffset(double DX, double DY) override;
+    // The tie-bar lines across the section from its long-bar layout; none
+    // unless every side bar they join is drawn.
+    void DeriveLongSteelTexts(TObject* Steel, std::vector<std::string>& Texts) override;
 };

@@ -2,7 +2,10 @@
 
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/ParamShapes/unCaSketchConsts.h"
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
+#include "BusiModel/SectionShapes/kvldSketchBuilder.h"
 #include "Platform/Graphics/kvldCanvas32.h"
 #include "Platform/Graphics/unCaBufferDraw.h"
 
@@ -19,6 +22,27 @@ bool TCaRoundParameterizeShape::InitParams()
     AddInput("D", "mm", "400");
     AddResult("断面面积", "mm2", "[PI]*_Sqr(" + ParamRef("D") + "/2)");
     AddResult("断面周长", "mm", "[PI]*" + ParamRef("D"));
+    return true;
+}
+
+bool TCaRoundParameterizeShape::InitDrawing()
+{
+    using namespace kvld;
+    TCaParamDrawingList& list = *GetDrawingList();
+    constexpr double kRadius = 100;
+    // Room for the dimension band on the right and the title below.
+    constexpr double cx = (kSketchSize - kDimensionExtension - kDimensionGap) / 2.0;
+    constexpr double cy = 132;
+    AddSketchElement(list, "TCaParamDrawingRound", {{cx, cy}});
+    const TSketchDimension diameter = BandNoteDimension("D", TDimSide::Right, cy - kRadius, cy + kRadius, cx + kRadius);
+    AddDimensionLines(list, diameter);
+    AddDimensionArrows(list, diameter);
+    AddSketchElement(list, "TCaParamDrawingDashLine", {{cx - kRadius, cy}, {cx + kRadius, cy}});
+    AddSketchElement(list, "TCaParamDrawingDashLine", {{cx, cy - kRadius}, {cx, cy + kRadius}});
+    AddSketchElement(list, "TCaParamDrawingPoint", {{cx, cy}});
+    AddDimensionNote(list, diameter);
+    constexpr double titleY = cy + kRadius + kSketchSpacingSmall;
+    AddSketchTitle(list, cx, titleY, GetName());
     return true;
 }
 

@@ -8,6 +8,9 @@ class TCaRoundParameterizeShape : public TCaListParameterizeShape {
 public:
     TCaRoundParameterizeShape();
     bool InitParams() override;
+    // The circle in a 200 x 200 box, its diameter dimensioned on the right, both
+    // centre lines, the centre point, the note "D" and the name below.
+    bool InitDrawing() override;
     void InitCategories() override;
     std::string GetStorageFileName() const override;
     double GetA() override { return InputNumber("D"); }

@@ -111,13 +111,5 @@ void TCaZShapedPillarParameterizeShape::DeriveLongSteelTexts(TObject* Steel, std
                                                               {20, 6, TBarPick::Last},
                                                               {6, 7, TBarPick::Last},
                                                               {8, 17, TBarPick::First}}};
-    std::vector<std::string> numbers;
-    if (!kvld::CollectEdgeBarNumbers(Steel, kEdges, numbers))
-        return;
-    Texts.clear();
-    if (numbers.size() <= 5)
-        return;
-    Texts.push_back(numbers[0] + "," + numbers[3]);
-    Texts.push_back(numbers[1] + "," + numbers[2]);
-    Texts.push_back(numbers[4] + "," + numbers[5]);
+    kvld::DeriveTieLines(Steel, kEdges, {{0, 3}, {1, 2}, {4, 5}}, Texts);
 }

@@ -4,9 +4,15 @@
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/SectionShapes/unCaParamShapeSteelList.h"
+#include "Platform/Graphics/kvldBitmap32.h"
 #include "support/ElementHolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -109,4 +115,65 @@ TEST(BaseSteelParameterizeShape, KeepsIdNameCodeAndTypeThroughItsElement)
     ASSERT_EQ(copy->GetShapeSteelList()->GetCount(), 1);
     EXPECT_EQ(copy->GetShapeSteelList()->Items(0)->GetCode(), "外侧箍筋");
     EXPECT_TRUE(copy->GetShapeSteelList()->Items(0)->GetOutSteel());
+}
+
+TEST(BaseSteelParameterizeShape, IsKeptInAFileOfItsOwnWithABackup)
+{
+    kvld::test::TTempFolder folder;
+    auto shape = kvld::MakeObject<TCaBaseSteelParameterizeShape>();
+    const std::string guid = shape->GetStorageData().GetGUID();
+    ASSERT_FALSE(guid.empty());
+    EXPECT_EQ(shape->GetStorageFileName(), guid + ".xml") << "the base is named by its GUID";
+    shape->SetID("7");
+    shape->SetName("柱箍筋");
+    shape->SetCode("0301");
+    shape->SetSteelParameterizeType(sptNone);
+    ASSERT_EQ(shape->SaveToFile(folder.Path()), 0);
+    const std::filesystem::path file = folder.Path() / shape->GetStorageFileName();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::stringstream content;
+    content << std::ifstream(file).rdbuf();
+    EXPECT_NE(content.str().find("<SPS ID=\"7\""), std::string::npos) << content.str();
+
+    auto read = kvld::MakeObject<TCaBaseSteelParameterizeShape>();
+    ASSERT_EQ(read->LoadFromFile(file), 0);
+    EXPECT_EQ(read->GetIDValue(), 7u);
+    EXPECT_EQ(read->GetName(), "柱箍筋");
+    EXPECT_EQ(read->GetCode(), "0301");
+    EXPECT_EQ(read->GetSteelParameterizeType(), sptNone);
+    EXPECT_EQ(read->LoadFromFile(folder.Path() / "missing.xml"), -1);
+
+    // The backup brings the saved state back over a later save.
+    shape->BackupFile(folder.Path());
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".bak"));
+    shape->SetName("改过");
+    ASSERT_EQ(shape->SaveToFolder(folder.Path()), 0);
+    shape->RestoreBackupFiles(folder.Path());
+    auto restored = kvld::MakeObject<TCaBaseSteelParameterizeShape>();
+    ASSERT_EQ(restored->LoadFromFile(file), 0);
+    EXPECT_EQ(restored->GetName(), "柱箍筋");
+
+    // The storage interface keeps the modified flag in the storage data.
+    auto arrangement = kvld::MakeObject<TTestSteelHorParamShape0201>();
+    EXPECT_TRUE(arrangement->GetModified());
+    arrangement->SetModified(false);
+    EXPECT_FALSE(arrangement->GetStorageData().GetIsModified());
+}
+
+TEST(BaseSteelParameterizeShape, MakesItsExamplePictureOnceAndKeepsIt)
+{
+    auto shape = kvld::MakeObject<TCaBaseSteelParameterizeShape>();
+    auto line = kvld::MakeObject<TCaParamDrawingLine>();
+    line->GetPointList()->AddXY(nullptr, 10, 150);
+    line->GetPointList()->AddXY(nullptr, 290, 150);
+    line->SetOwner(shape->GetParamDrawingList());
+    shape->GetParamDrawingList()->Add(line.release());
+    kvld::TBitmap32& picture = shape->GetExampleImage();
+    EXPECT_EQ(picture.Width(), 300);
+    EXPECT_EQ(picture.Height(), 300);
+    EXPECT_EQ(picture.PixelS(5, 5), 0xFFFFFFFFu);
+    EXPECT_NE(picture.PixelS(150, 150), 0xFFFFFFFFu) << "the sketch is drawn on it";
+    shape->GetParamDrawingList()->Clear();
+    EXPECT_EQ(&shape->GetExampleImage(), &picture);
+    EXPECT_NE(picture.PixelS(150, 150), 0xFFFFFFFFu) << "kept, not drawn again";
 }

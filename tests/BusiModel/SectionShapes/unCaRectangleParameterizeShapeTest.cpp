@@ -121,21 +121,30 @@ TEST(RectangleParameterizeShape, SketchesTheSquareWithItsTwoDimensions)
     auto shape = kvld::test::NewShape("TCaRectangleParameterizeShape");
     ASSERT_TRUE(shape);
     const TCaParamDrawingList& sketch = *shape->GetDrawingList();
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"TCaParamDrawingArea", ""},  {"TCaParamDrawingLine", ""}, {"TCaParamDrawingLine", ""},
-        {"TCaParamDrawingArrow", "b"}, {"TCaParamDrawingLine", ""}, {"TCaParamDrawingLine", ""},
-        {"TCaParamDrawingArrow", "h"}, {"TCaParamDrawingCross", ""},
-    };
-    ASSERT_EQ(sketch.Count(), static_cast<int>(expected.size()));
-    for (int i = 0; i < sketch.Count(); ++i) {
-        EXPECT_EQ(sketch.GetDrawing(i)->ClassInfo().FName, expected[i].first) << i;
-        EXPECT_EQ(sketch.GetDrawing(i)->GetText(), expected[i].second) << i;
-    }
+    // The square, lines and arrows of the width, then of the height, both
+    // centre lines, the centre point, the notes and the name.
+    EXPECT_EQ(kvld::test::SketchKinds(sketch), "RLLAALLAADDPNNN");
+    EXPECT_EQ(kvld::test::SketchNotes(sketch), "b h 矩形 ");
     // The square is 160 wide, centred in the 300 x 300 picture.
     const TCaPointList* square = sketch.GetDrawing(0)->GetPointList();
     ASSERT_EQ(square->GetCount(), 4);
     EXPECT_EQ(square->GetPoint(0)->GetX(), 70);
     EXPECT_EQ(square->GetPoint(2)->GetY(), 230);
+    const TCaPointList* centre = sketch.GetDrawing(11)->GetPointList();
+    EXPECT_EQ(centre->GetPoint(0)->GetX(), 150);
+    EXPECT_EQ(centre->GetPoint(0)->GetY(), 150);
+    // The width's lines stand above the square, the height's on its right.
+    EXPECT_LT(sketch.GetDrawing(1)->GetPointList()->GetPoint(0)->GetY(), 70);
+    EXPECT_GT(sketch.GetDrawing(5)->GetPointList()->GetPoint(0)->GetX(), 230);
+
+    // The notes are what a click on the picture opens.
+    TCaParameterizeShapeParam* param = nullptr;
+    const TCaPointList* note = sketch.GetDrawing(12)->GetPointList();
+    const int x = static_cast<int>((note->GetPoint(0)->GetX() + note->GetPoint(1)->GetX()) / 2);
+    const int y = static_cast<int>((note->GetPoint(0)->GetY() + note->GetPoint(1)->GetY()) / 2);
+    ASSERT_NE(shape->FindParamAtDrawing(0, 0, x, y, param), nullptr);
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->GetCode(), "b");
 }
 
 TEST(RectangleParameterizeShape, TheRectangularSectionShapesSketchTheirOwnSizes)
@@ -143,23 +152,48 @@ TEST(RectangleParameterizeShape, TheRectangularSectionShapesSketchTheirOwnSizes)
     kvld::test::TProgramSeparator separator;
     const struct {
         const char* Class;
-        const char* Width;
-        const char* Height;
-        int Count;
+        const char* Notes;
+        const char* Kinds;
         double Top;
     } cases[] = {
-        {"TCaRectangleBaseParameterizeShape", "a", "b", 8, 70},
-        {"TCaRectangleAntiWaterParameterizeShape", "b", "h", 8, 70},
-        // 180 wide and 180 x 0.618... high, without a centre cross.
-        {"TCaRectangleWindowParameterizeShape", "b", "h", 7, 150 - 45 * (std::sqrt(5.0) - 1)},
+        {"TCaRectangleBaseParameterizeShape", "a b 矩形 ", "RLLAALLAADDPNNN", 70},
+        {"TCaRectangleAntiWaterParameterizeShape", "b h 矩形 ", "RLLAALLAADDPNNN", 70},
+        // 180 wide and 180 x 0.618... high, without centre lines or point.
+        {"TCaRectangleWindowParameterizeShape", "b h 矩形 ", "RLLAALLAANNN", 150 - 45 * (std::sqrt(5.0) - 1)},
     };
     for (const auto& c : cases) {
         auto shape = kvld::test::NewShape(c.Class);
         ASSERT_TRUE(shape) << c.Class;
         const TCaParamDrawingList& sketch = *shape->GetDrawingList();
-        ASSERT_EQ(sketch.Count(), c.Count) << c.Class;
-        EXPECT_EQ(sketch.GetDrawing(3)->GetText(), c.Width) << c.Class;
-        EXPECT_EQ(sketch.GetDrawing(6)->GetText(), c.Height) << c.Class;
+        EXPECT_EQ(kvld::test::SketchKinds(sketch), c.Kinds) << c.Class;
+        EXPECT_EQ(kvld::test::SketchNotes(sketch), c.Notes) << c.Class;
         EXPECT_NEAR(sketch.GetDrawing(0)->GetPointList()->GetPoint(0)->GetY(), c.Top, 1e-9) << c.Class;
+    }
+}
+
+TEST(RoundParameterizeShape, SketchesTheCircleWithItsDiameterAndName)
+{
+    kvld::test::TProgramSeparator separator;
+    for (const char* name : {"TCaRoundParameterizeShape", "TCaRoundHoleParameterizeShape"}) {
+        auto shape = kvld::test::NewShape(name);
+        ASSERT_TRUE(shape) << name;
+        const TCaParamDrawingList& sketch = *shape->GetDrawingList();
+        ASSERT_GT(sketch.Count(), 0) << name;
+        EXPECT_EQ(sketch.GetDrawing(0)->ClassInfo().FName, std::string("TCaParamDrawingRound")) << name;
+        // After the circle: two extension lines, two arrows, the centre lines,
+        // the centre point, then the notes.
+        std::string rest = kvld::test::SketchKinds(sketch).substr(1);
+        EXPECT_EQ(rest, "LLAADDPNN") << name;
+        EXPECT_EQ(kvld::test::SketchNotes(sketch), "D 圆形 ") << name;
+        const TCaPointList* centre = sketch.GetDrawing(0)->GetPointList();
+        ASSERT_EQ(centre->GetCount(), 1);
+        const TCaPointList* point = sketch.GetDrawing(7)->GetPointList();
+        EXPECT_EQ(point->GetPoint(0)->GetX(), centre->GetPoint(0)->GetX()) << "the point marks the centre";
+        EXPECT_EQ(point->GetPoint(0)->GetY(), centre->GetPoint(0)->GetY());
+        // The dimension runs on the right of the 200-wide circle, over its height.
+        const TCaPointList* arrow = sketch.GetDrawing(3)->GetPointList();
+        EXPECT_GT(arrow->GetPoint(0)->GetX(), centre->GetPoint(0)->GetX() + 100);
+        EXPECT_NEAR(sketch.GetDrawing(1)->GetPointList()->GetPoint(0)->GetY(), centre->GetPoint(0)->GetY() - 100, 1e-9);
+        EXPECT_NEAR(sketch.GetDrawing(2)->GetPointList()->GetPoint(0)->GetY(), centre->GetPoint(0)->GetY() + 100, 1e-9);
     }
 }

@@ -68,7 +68,7 @@ TEST(PileSections, RoundPileAndTriangle)
     EXPECT_TRUE(round->MatchesCategory("桩与地基工程", "预制桩"));
     EXPECT_FALSE(round->MatchesCategory("柱", "框架柱")) << "the circle's categories are replaced";
     EXPECT_EQ(round->GetSizeText(), "");
-    EXPECT_EQ(kvld::test::SketchNotes(*round->GetDrawingList()), "H为桩高度 ");
+    EXPECT_EQ(kvld::test::SketchNotes(*round->GetDrawingList()), "H为桩高度 D 圆形 ") << "its note, then the circle's sketch";
 
     auto triangle = NewShape("TCaTriangleDoorParameterizeShape");
     ASSERT_TRUE(triangle);
