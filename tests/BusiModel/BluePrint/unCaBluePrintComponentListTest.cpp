@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Foundation/unCaCalcPoolIntf.h"
+#include "BusiModel/Components/ProjectRootStub.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
@@ -191,8 +192,14 @@ TEST(BluePrintComponentList, DeductionPassesWorkOffWhatTheParametersHandIn)
     TDeferredParam param;
     scene.Add("a")->FDeferredParam = &param;
     scene.FList->CalculateDeductions();
+    EXPECT_FALSE(param.FCalculated) << "outside a project";
+
+    kvld::test::TProjectRootStub project;
+    scene.FList->SetOwner(&project);
+    scene.FList->CalculateDeductions();
     EXPECT_TRUE(param.FCalculated);
     EXPECT_EQ(scene.FList->CalculatePool(), 0) << "the pool ends empty";
+    scene.FList->SetOwner(nullptr);
 }
 
 TEST(BluePrintComponentList, ComponentsKeepTheOrderOfTheirKinds)
