@@ -1,7 +1,5 @@
 #include "BusiModel/Project/unCaProject.h"
 
-#include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
-
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/kvldProjectState.h"
@@ -12,6 +10,7 @@
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Rules/unCaResvLenRulesIntf.h"
 #include "../../support/StandInClass.h"
+#include "../../support/BluePrintCompCalcStub.h"
 #include "../../support/SuiteContext.h"
 #include "../../support/TempFolder.h"
 #include "../../support/UndoStoreFixture.h"
@@ -188,7 +187,7 @@ TEST(ProjectCalculation, ACalculatedProjectOnlyRefreshes)
 
 // A placed line-area instance that logs the steps of the sheet component
 // list's passes it takes part in; its quantity pass calculates it.
-class TLoggedPassComponent : public TFakeBluePrintComponent, public ICaBluePrintCompCalc {
+class TLoggedPassComponent : public TFakeBluePrintComponent, public TBluePrintCompCalcStub {
     KVLD_CLASS(TLoggedPassComponent, TFakeBluePrintComponent)
 
 public:
@@ -196,10 +195,6 @@ public:
     bool FQtyCalculated = false;
 
     void SetCalculated(bool Value) override { TFakeBluePrintComponent::SetCalculated(Value); }
-    bool GetDeductCalculated() override { return true; }
-    bool GetHeightCalculated() override { return true; }
-    void SetHeightCalculated(bool) override {}
-    void ResetCalcFlags() override {}
     int RecalcParams() override { return Log("params"); }
     int RecalcFloorParams() override { return Log("floor params"); }
     int CalcBreakDeduction() override { return Log("break"); }
@@ -209,20 +204,8 @@ public:
         return Log("quantities");
     }
     bool GetComponentCalculated() override { return FQtyCalculated; }
-    bool IsHost() override { return false; }
-    bool IsHostOrWallWithRelated() override { return false; }
-    int GetSortOrder() override { return 0; }
     bool IsLineArea() override { return true; }
-    bool IsWallOrCouplingBeam() override { return false; }
     void RefreshLineAreaGraphic() override { Log("joins"); }
-    void PrepareSectionGraphic() override {}
-    void CalcFillUpPoints() override {}
-    void RebuildSectionPolygons() override {}
-    void ClearFloorRuleResults() override {}
-    void ClearFloorDeductScratch() override {}
-    void ResetPolygonEnds() override {}
-    void RefreshFloorPolygons() override {}
-    void JoinWith(TObject*, bool& Changed) override { Changed = false; }
     void RefreshSpanShapes() override { Log("spans"); }
 
 private:
