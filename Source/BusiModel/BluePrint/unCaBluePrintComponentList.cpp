@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/kvldCurrentProjectStateIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "Library/BaseItem/kvldPropSort.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldStableSort.h"
@@ -205,7 +206,7 @@ int TCaBluePrintComponentList::Calculate()
 
 void TCaBluePrintComponentList::CalculateDeductions()
 {
-    if (GetCalculated())
+    if (GetCalculated() || !dynamic_cast<ICaProject*>(GetOwner()))
         return;
     FCalcPool.Clear();
     FCalculatedPool.Clear();

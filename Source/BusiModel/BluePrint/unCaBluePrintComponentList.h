@@ -74,7 +74,7 @@ public:
     int Calculate() override;
     // The deduction passes: parameters, the calculation pool twice, then the
     // wall joins, the floor instances' parameters and the pool once more.
-    // Nothing when the list is calculated.
+    // Nothing when the list is calculated or stands outside a project.
     void CalculateDeductions();
     // What cannot finish yet is handed here by the sheet components and the
     // objects below them; the index in the pool.

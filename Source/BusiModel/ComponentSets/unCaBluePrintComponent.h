@@ -524,6 +524,9 @@ public:
     void JoinWith(TObject* Other, bool& Changed) override;
     // The first section's clear span between its farthest supports; 0.
     double GetSectionValue();
+    // The girder span of the first section's plan shape under the point
+    // (within the span's width, or near its line); nullptr when none.
+    TObject* GetSpanAtPoint(double X, double Y);
     void RefreshSpanShapes() override;
 
     // ---- Queries and texts ----

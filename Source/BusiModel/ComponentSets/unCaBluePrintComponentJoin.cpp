@@ -76,6 +76,11 @@ void TCaBluePrintComponent::ResetPolygonEnds()
 
 double TCaBluePrintComponent::GetSectionValue() { return FSectionShapes ? FSectionShapes->GetOutlineMeasure() : 0; }
 
+TObject* TCaBluePrintComponent::GetSpanAtPoint(double X, double Y)
+{
+    return FSectionShapes ? FSectionShapes->GetSpanAtPoint(X, Y) : nullptr;
+}
+
 void TCaBluePrintComponent::JoinWith(TObject* Other, bool& Changed)
 {
     Changed = false;

@@ -35,6 +35,9 @@ public:
     virtual void MoveToCentreLine() {}
     // The first span of the current floor item holding the segment P0-P1; nullptr.
     virtual TObject* FindSpanAt(const GPointF& /*P0*/, const GPointF& /*P1*/) { return nullptr; }
+    // The first span of the current floor item whose band of its own width
+    // (or the reach of its line) holds P; nullptr.
+    virtual TObject* FindSpanAt(const GPointF& /*P*/) { return nullptr; }
     // What its sheet asks: the snap lines gathered again from the graphic.
     virtual void BuildSnapLines() {}
 

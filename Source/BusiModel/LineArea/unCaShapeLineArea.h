@@ -119,6 +119,8 @@ public:
     GPointF GetEndMidPoint(bool AtEnd, const GPointF& P0, const GPointF& P1);
     // The first span of the current floor item holding the segment; nullptr.
     TObject* FindSpanAt(const GPointF& P0, const GPointF& P1) override;
+    // The first span of the current floor item that a click at P hits.
+    TObject* FindSpanAt(const GPointF& P) override;
     // The single point's sheet coordinates, Default without points.
     GPointF GetRefPoint(const GPointF& Default);
     // The sheet's horizontal scale; 1 without a sheet.

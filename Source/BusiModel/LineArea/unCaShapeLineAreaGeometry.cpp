@@ -57,6 +57,16 @@ bool SpanHoldsSegment(TCaCompSpan& Span, const GPointF& P0, const GPointF& P1)
     return GetPointSegmentDistance(P0, line, foot) <= 0.1 && GetPointSegmentDistance(P1, line, foot) <= 0.1;
 }
 
+// The first span of the floor list's current item that passes Holds.
+template <class Test> TCaPrjCompSpan* FirstCurrentSpan(TCaFloorMultiPolygonList* List, Test&& Holds)
+{
+    TCaPrjCompSpanList* spans = List ? List->GetCurrentSpans() : nullptr;
+    for (int i = 0; spans && i < spans->GetCount(); ++i)
+        if (TCaPrjCompSpan* span = spans->GetSpan(i); span && Holds(*span))
+            return span;
+    return nullptr;
+}
+
 GPointF Middle(const GPointF& A, const GPointF& B) { return {(A.X + B.X) / 2, (A.Y + B.Y) / 2}; }
 
 void FillLoop(unCaMultiPolygon::TBoLoop& Loop, const TArrayGPointF& Points)
@@ -407,10 +417,14 @@ GPointF TCaShapeLineArea::GetEndMidPoint(bool AtEnd, const GPointF& P0, const GP
 
 TObject* TCaShapeLineArea::FindSpanAt(const GPointF& P0, const GPointF& P1)
 {
-    TCaFloorMultiPolygonList* list = GetFloorList();
-    TCaPrjCompSpanList* spans = list ? list->GetCurrentSpans() : nullptr;
-    for (int i = 0; spans && i < spans->GetCount(); ++i)
-        if (TCaPrjCompSpan* span = spans->GetSpan(i); span && SpanHoldsSegment(*span, P0, P1))
-            return span;
-    return nullptr;
+    return FirstCurrentSpan(GetFloorList(), [&](TCaPrjCompSpan& Span) { return SpanHoldsSegment(Span, P0, P1); });
+}
+
+TObject* TCaShapeLineArea::FindSpanAt(const GPointF& P)
+{
+    return FirstCurrentSpan(GetFloorList(), [&](TCaPrjCompSpan& Span) {
+        int hit = 0;
+        Span.HitTest(P, hit);
+        return hit == 2;
+    });
 }

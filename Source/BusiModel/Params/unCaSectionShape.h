@@ -132,6 +132,9 @@ public:
     // The span of the drawn line-area's current floor item holding the segment
     // (X1, Y1)-(X2, Y2); nullptr.
     TObject* FindSpanAt(double X1, double Y1, double X2, double Y2);
+    // The span of the drawn line-area's current floor item that a point hits;
+    // nullptr.
+    TObject* GetSpanAtPoint(double X, double Y);
     // The drawn shape's floor polygon list; nullptr.
     class TCaFloorMultiPolygonList* GetGraphicItem();
     // The outer-loop points of the drawn shape's polygon with that ID on a floor;

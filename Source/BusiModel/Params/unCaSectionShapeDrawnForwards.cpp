@@ -36,6 +36,12 @@ TObject* TCaSectionShape::FindSpanAt(double X1, double Y1, double X2, double Y2)
     return line ? line->FindSpanAt({X1, Y1}, {X2, Y2}) : nullptr;
 }
 
+TObject* TCaSectionShape::GetSpanAtPoint(double X, double Y)
+{
+    ICaShapeLineArea* line = GetDrawnLineArea();
+    return line ? line->FindSpanAt(GPointF{X, Y}) : nullptr;
+}
+
 TCaFloorMultiPolygonList* TCaSectionShape::GetGraphicItem()
 {
     TCaDigitizerShape* shape = GetDrawnShape();

@@ -244,6 +244,12 @@ TObject* TCaSectionShapeList::GraphicQuery(double X1, double Y1, double X2, doub
     return first ? first->FindSpanAt(X1, Y1, X2, Y2) : nullptr;
 }
 
+TObject* TCaSectionShapeList::GetSpanAtPoint(double X, double Y)
+{
+    TCaSectionShape* first = Items(0);
+    return first ? first->GetSpanAtPoint(X, Y) : nullptr;
+}
+
 TObject* TCaSectionShapeList::GetGraphicObject()
 {
     TCaSectionShape* first = Items(0);

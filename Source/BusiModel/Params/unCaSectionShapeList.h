@@ -95,6 +95,8 @@ public:
     int GetSupportCount();
     void GetFlaggedPolygonName(std::string& Text);
     TObject* GraphicQuery(double X1, double Y1, double X2, double Y2);
+    // The first drawn shape's span that a point hits (nullptr).
+    TObject* GetSpanAtPoint(double X, double Y);
     TObject* GetGraphicObject();
     bool QueryFloorPolygons(std::string_view Floor, std::int32_t ID, std::vector<GPointF>& Points);
     // The first section's drawn shape forgets which polygon ends were fitted.

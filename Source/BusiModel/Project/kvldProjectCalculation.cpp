@@ -21,7 +21,7 @@ void CalculateInFull(IProjectCalcSteps& Steps, const TProjectCalcFlags& Flags)
     else
         RecalculateChangedSheet(Steps, Flags);
     Steps.CalculateBluePrintDeductions();
-    Steps.FinishComponents();
+    Steps.FinishComponents(true);
     Steps.AfterBluePrintCalc();
     if (Flags.RecalculatingAll)
         Steps.RefreshFloors();
@@ -33,7 +33,7 @@ void CalculateIncrementally(IProjectCalcSteps& Steps, const TProjectCalcFlags& F
 {
     RecalculateChangedSheet(Steps, Flags);
     Steps.CalculateComponentSets(false);
-    Steps.FinishComponents();
+    Steps.FinishComponents(false);
 }
 
 } // namespace

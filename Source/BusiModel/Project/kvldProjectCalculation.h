@@ -18,7 +18,10 @@ public:
     // again, so a recalculation never adds a line twice.
     virtual void CalculateBluePrintDeductions() = 0;
     // The placed instances, then the components, finish their calculation.
-    virtual void FinishComponents() = 0;
+    // Full: after the deduction passes the placed instances' quantity pass
+    // runs twice. Otherwise the placed instances bring their spans, floor
+    // parameters and wall joints up to date and finish.
+    virtual void FinishComponents(bool Full) = 0;
     virtual void AfterBluePrintCalc() = 0;
     virtual void RefreshFloors() = 0;
     // The components calculate, and the manual-input components recalculate.

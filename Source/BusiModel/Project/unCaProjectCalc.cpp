@@ -117,12 +117,21 @@ public:
             placed->CalculateDeductions();
         }
     }
-    void FinishComponents() override
+    void FinishComponents(bool Full) override
     {
-        // The placed instances' quantity pass; it answers at once when the
-        // list is calculated.
-        if (TCaBluePrintComponentList* placed = FProject.GetBluePrintComponentList())
-            placed->Calculate();
+        if (TCaBluePrintComponentList* placed = FProject.GetBluePrintComponentList()) {
+            if (Full) {
+                // The second quantity pass answers at once unless a change
+                // notice made the list stale again.
+                placed->Calculate();
+                placed->Calculate();
+            } else {
+                placed->RefreshSpanShapes();
+                placed->RecalcFloorInstances();
+                placed->JoinWallsAndCouplingBeams();
+                placed->FinishCalculation();
+            }
+        }
         CalculateIfNeeded(FProject.GetComponentList());
     }
     void AfterBluePrintCalc() override

@@ -195,8 +195,11 @@ void TCaBaseParasiticPoint::OnHostVertexRemoved(TCaDigitizerPoint* P)
 
 double TCaBaseParasiticPoint::GetAngle()
 {
-    // An arc host (outline class 0) turns the point along its tangent; plan
-    // shapes do not answer arc outlines yet, so the edge decides.
+    // An arc host turns the point along its tangent there.
+    GPointF centre;
+    double radius = 0;
+    if (TCaDigitizerShape* host = GetHostShape(); host && GetArcCentreAndRadius(host, centre, radius))
+        return kvld::ArcTangentAngle(GetGPointF(), centre);
     TCaDigitizerPoint* first = GetFirstPoint();
     TCaDigitizerPoint* second = GetSecondPoint();
     if (first && second)

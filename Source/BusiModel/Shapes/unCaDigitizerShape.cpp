@@ -1,5 +1,6 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
+#include "BusiModel/Shapes/kvldGraphicVertices.h"
 #include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 
@@ -319,13 +320,10 @@ void TCaDigitizerShape::PostShapeMessage()
 
 void TCaDigitizerShape::GetExpandedPoints(TCaPointList* List)
 {
-    const TCaPointList* points = GetPointList();
-    if (!List || !points)
+    if (!List)
         return;
-    for (int i = 0; i < points->GetCount(); ++i) {
-        const TCaPoint* point = points->GetPoint(i);
-        List->AddXY(nullptr, point->GetX(), point->GetY());
-    }
+    for (const GPointF& point : kvld::ExpandVertices(GetPointList(), false))
+        List->AddXY(nullptr, point.X, point.Y);
 }
 
 int TCaDigitizerShape::GetCompSortOrder()

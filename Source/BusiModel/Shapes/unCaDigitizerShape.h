@@ -581,7 +581,7 @@ public:
     bool HasArc() override;
     TCaShapeGraphic* GetShapeGraphic() override { return TCaDrawingShape::GetShapeGraphic(); }
     TCaPointList* GetPointList() override { return TCaDrawingShape::GetPointList(); }
-    // Copies of the vertices.
+    // Copies of the vertices, each arc vertex as the points of its arc.
     void GetExpandedPoints(TCaPointList* List) override;
     // Only area and line-area graphics share edges; they are not here yet.
     bool SharesEdgeWith(const GLineSeg&) override { return false; }
@@ -703,6 +703,10 @@ bool ShapesTouch(TCaDigitizerShape* A, TObject* B);
 // 0 a line-area outline with an arc vertex, 2 an area outline of at least 144
 // vertices (a circle), 3 any other.
 int GetOutlineClass(TCaDigitizerShape* Shape);
+// An arc line (outline class 0) of exactly three vertices: the centre of the
+// circle through them and the first vertex's distance from it; false for any
+// other shape or collinear vertices.
+bool GetArcCentreAndRadius(TCaDigitizerShape* Shape, GPointF& Centre, double& Radius);
 // The default polygons of the two shapes (or the polygons of their outline
 // points, for a shape without) meet, tolerance 0.0001.
 bool ShapePolygonsOverlap(TCaDigitizerShape* A, TCaDigitizerShape* B);

@@ -1,5 +1,7 @@
-// Whether plan shapes touch, and the order of their geometry kinds.
+// Whether plan shapes touch, the centre of an arc line, and the order of their
+// geometry kinds.
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string_view>
 
@@ -75,6 +78,18 @@ int GetOutlineClass(TCaDigitizerShape* Shape)
     if (Shape->GraphicIs("TCaShapeArea") && points->GetCount() >= 144)
         return 2;
     return 3;
+}
+
+bool GetArcCentreAndRadius(TCaDigitizerShape* Shape, GPointF& Centre, double& Radius)
+{
+    if (GetOutlineClass(Shape) != 0 || Shape->GetPointList()->GetCount() != 3)
+        return false;
+    const auto at = [&](int I) { return Shape->GetPointList()->GetPoint(I)->GetGPointF(); };
+    const GPointF a = at(0), b = at(1), c = at(2);
+    if (!GetCircumcenter(a.X, a.Y, b.X, b.Y, c.X, c.Y, Centre.X, Centre.Y))
+        return false;
+    Radius = std::hypot(a.X - Centre.X, a.Y - Centre.Y);
+    return true;
 }
 
 bool ShapePolygonsOverlap(TCaDigitizerShape* A, TCaDigitizerShape* B)

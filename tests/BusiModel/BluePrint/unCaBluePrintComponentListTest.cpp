@@ -1,8 +1,9 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 
-#include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Foundation/unCaCalcPoolIntf.h"
+#include "BusiModel/Components/ProjectRootStub.h"
+#include "support/BluePrintCompCalcStub.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 namespace {
 
 // A sheet component of the list's passes: it logs what the list asks of it.
-class TPassStub : public TCaBaseItemNotify, public ICaBluePrintCompCalc, public ICaScript {
+class TPassStub : public TCaBaseItemNotify, public kvld::test::TBluePrintCompCalcStub, public ICaScript {
     KVLD_CLASS(TPassStub, TCaBaseItemNotify)
 
 public:
@@ -32,17 +33,12 @@ public:
 
     void SetCalculated(bool Value) override { FDeductCalculated = Value; }
     bool GetDeductCalculated() override { return FDeductCalculated; }
-    bool GetHeightCalculated() override { return true; }
-    void SetHeightCalculated(bool) override {}
-    void ResetCalcFlags() override {}
     int RecalcParams() override
     {
         if (FDeferredParam)
             kvld::AddToOwnerCalcPool(this, FDeferredParam);
         return 0;
     }
-    int RecalcFloorParams() override { return 0; }
-    int CalcBreakDeduction() override { return 0; }
     int CalculateComponent() override
     {
         FLog->push_back(GetName());
@@ -53,18 +49,6 @@ public:
     bool IsHost() override { return FHost; }
     bool IsHostOrWallWithRelated() override { return FHost || FWallWithRelated; }
     int GetSortOrder() override { return FSortOrder; }
-    bool IsLineArea() override { return false; }
-    bool IsWallOrCouplingBeam() override { return false; }
-    void RefreshLineAreaGraphic() override {}
-    void PrepareSectionGraphic() override {}
-    void CalcFillUpPoints() override {}
-    void RebuildSectionPolygons() override {}
-    void ClearFloorRuleResults() override {}
-    void ClearFloorDeductScratch() override {}
-    void ResetPolygonEnds() override {}
-    void RefreshFloorPolygons() override {}
-    void JoinWith(TObject*, bool& Changed) override { Changed = false; }
-    void RefreshSpanShapes() override {}
 
     TObject* GetSelfObject() override { return this; }
     bool GetVarValue(std::string_view, double&, std::string&) override { return false; }
@@ -191,8 +175,14 @@ TEST(BluePrintComponentList, DeductionPassesWorkOffWhatTheParametersHandIn)
     TDeferredParam param;
     scene.Add("a")->FDeferredParam = &param;
     scene.FList->CalculateDeductions();
+    EXPECT_FALSE(param.FCalculated) << "outside a project";
+
+    kvld::test::TProjectRootStub project;
+    scene.FList->SetOwner(&project);
+    scene.FList->CalculateDeductions();
     EXPECT_TRUE(param.FCalculated);
     EXPECT_EQ(scene.FList->CalculatePool(), 0) << "the pool ends empty";
+    scene.FList->SetOwner(nullptr);
 }
 
 TEST(BluePrintComponentList, ComponentsKeepTheOrderOfTheirKinds)

@@ -10,6 +10,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygonLine.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/LineArea/LineAreaWorld.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,51 @@ TEST_F(PieceLinesTest, SupportedGirderEndRefusesToMoveUnderOwnSpanSections)
     EXPECT_EQ(Shape->GetPointList()->GetPoint(1)->GetX(), 1100);
     EXPECT_EQ(span->GetEndPoint()->GetX(), 1100);
     EXPECT_EQ(Graphic().GetFillUpPointList()->GetPoint(1)->GetX(), 1100);
+}
+
+TEST_F(PieceLinesTest, APointFindsTheSpanWhoseBandHoldsIt)
+{
+    Place({{0, 0}, {6000, 0}});
+    TCaFloorMultiPolygonItem* item = Shape->GetFloorMultiPolygonList()->GetFloorItem(0);
+    const auto addSpan = [&](double X1, double X2) {
+        auto* span = kvld::NewObject<TCaPrjCompSpan>();
+        span->SetStartPoint(X1, 0);
+        span->SetEndPoint(X2, 0);
+        span->SetLineWidth(300);
+        span->SetOwner(item->GetSpanList());
+        item->GetSpanList()->Add(span);
+        return span;
+    };
+    TCaPrjCompSpan* first = addSpan(0, 3000);
+    TCaPrjCompSpan* second = addSpan(3000, 6000);
+    struct TCase {
+        GPointF FPoint;
+        TCaPrjCompSpan* FSpan;
+    };
+    const TCase cases[] = {
+        {{1500, 140}, first},    // inside the band, off the centre line
+        {{4500, -149}, second},  // the other side
+        {{3000, 0}, first},      // a shared end: the first span in order
+        {{6008, 0}, second},     // past the end, within the line's reach
+        {{1500, 160}, nullptr},  // beside the band
+        {{7000, 0}, nullptr},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Graphic().FindSpanAt(c.FPoint), c.FSpan) << c.FPoint.X << "," << c.FPoint.Y;
+    EXPECT_EQ(Graphic().FindSpanAt(GPointF{1500, 140}, GPointF{2000, 140}), nullptr)
+        << "a segment must lie on the span's line";
+
+    // The component asks through its section shape.
+    TCaSectionShape* drawn = Root->AddNew<TCaSectionShape>();
+    Sheet->SetID("1");
+    Shape->SetID("2");
+    drawn->SetID("3");
+    drawn->LinkRelative(Shape);
+    EXPECT_EQ(drawn->GetSpanAtPoint(4500, 100), second);
+    EXPECT_EQ(kvld::MakeObject<TCaSectionShape>()->GetSpanAtPoint(4500, 100), nullptr) << "no drawn shape";
+
+    Sheet->Floor = nullptr;
+    EXPECT_EQ(Graphic().FindSpanAt(GPointF{1500, 0}), nullptr) << "no current floor item";
 }
 
 } // namespace

@@ -21,9 +21,9 @@ public:
     void RecalculateAllBluePrints() override { Record("all sheets"); }
     void RecalculateCurrentBluePrint() override { Record("current sheet"); }
     void CalculateBluePrintDeductions() override { Record("deductions"); }
-    void FinishComponents() override
+    void FinishComponents(bool Full) override
     {
-        Record("finish");
+        Record(Full ? "finish(full)" : "finish");
         if (FRaise)
             throw std::runtime_error("计算出错");
     }
@@ -72,15 +72,15 @@ TEST(ProjectCalculationOrder, StepsRunInTheirOrderForEachKindOfRun)
          {"sets", "finish", "settings", "summaries"}},
         {"full by the option",
          {.FAutoCalc = true},
-         {"sets(full)", "shapes", "deductions", "finish", "after sheets", "components", "listing", "settings",
+         {"sets(full)", "shapes", "deductions", "finish(full)", "after sheets", "components", "listing", "settings",
           "summaries"}},
         {"full by the option after a change",
          {.FChanged = true, .FAutoCalc = true},
-         {"sets(full)", "shapes", "current sheet", "deductions", "finish", "after sheets", "components", "listing",
+         {"sets(full)", "shapes", "current sheet", "deductions", "finish(full)", "after sheets", "components", "listing",
           "settings", "summaries"}},
         {"recalculating all",
          {.FChanged = true, .FAll = true},
-         {"sets(full)", "shapes", "all sheets", "deductions", "finish", "after sheets", "floors", "components",
+         {"sets(full)", "shapes", "all sheets", "deductions", "finish(full)", "after sheets", "floors", "components",
           "listing", "settings", "summaries"}},
     };
     for (const TCase& c : cases) {

@@ -10,6 +10,7 @@
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Rules/unCaResvLenRulesIntf.h"
 #include "../../support/StandInClass.h"
+#include "../../support/BluePrintCompCalcStub.h"
 #include "../../support/SuiteContext.h"
 #include "../../support/TempFolder.h"
 #include "../../support/UndoStoreFixture.h"
@@ -184,6 +185,60 @@ TEST(ProjectCalculation, ACalculatedProjectOnlyRefreshes)
     EXPECT_EQ(afterCalc, 1);
 }
 
+// A placed line-area instance that logs the steps of the sheet component
+// list's passes it takes part in; its quantity pass calculates it.
+class TLoggedPassComponent : public TFakeBluePrintComponent, public TBluePrintCompCalcStub {
+    KVLD_CLASS(TLoggedPassComponent, TFakeBluePrintComponent)
+
+public:
+    std::vector<std::string>* FLog = nullptr;
+    bool FQtyCalculated = false;
+
+    void SetCalculated(bool Value) override { TFakeBluePrintComponent::SetCalculated(Value); }
+    int RecalcParams() override { return Log("params"); }
+    int RecalcFloorParams() override { return Log("floor params"); }
+    int CalcBreakDeduction() override { return Log("break"); }
+    int CalculateComponent() override
+    {
+        FQtyCalculated = true;
+        return Log("quantities");
+    }
+    bool GetComponentCalculated() override { return FQtyCalculated; }
+    bool IsLineArea() override { return true; }
+    void RefreshLineAreaGraphic() override { Log("joins"); }
+    void RefreshSpanShapes() override { Log("spans"); }
+
+private:
+    int Log(const char* Step)
+    {
+        FLog->push_back(Step);
+        return 0;
+    }
+};
+
+TEST(ProjectCalculation, PlacedInstancesFollowTheFirstOrLaterCalculationOrder)
+{
+    const auto run = [](bool Full) {
+        TCaProject project;
+        std::vector<std::string> log;
+        auto made = kvld::MakeObject<TLoggedPassComponent>();
+        made->FLog = &log;
+        made->SetOwner(project.GetBluePrintComponentList());
+        project.GetBluePrintComponentList()->Add(made.release());
+        kvld::SetAutoCalcEnabled(Full);
+        project.Calculate();
+        kvld::SetAutoCalcEnabled(false);
+        EXPECT_TRUE(project.GetBluePrintComponentList()->GetCalculated());
+        return log;
+    };
+    // The deduction passes, then the quantity pass (its second run finds the
+    // list calculated).
+    EXPECT_EQ(run(true), (std::vector<std::string>{"spans", "params", "joins", "params", "floor params", "quantities"}));
+    // Spans, floor parameters and joints brought up to date, then the finish:
+    // spans again and the break deductions, without a quantity pass.
+    EXPECT_EQ(run(false), (std::vector<std::string>{"spans", "floor params", "joins", "spans", "break"}));
+}
+
 class ProjectRecalculateAll : public PagesTest {};
 
 TEST_F(ProjectRecalculateAll, RecalculatesEverySheetAndClearsTheHistoryItOpened)
@@ -280,3 +335,5 @@ TEST(ProjectOverlaps, OneFindingPerPairKeptInOverlapInfo)
 }
 
 } // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TLoggedPassComponent, kvld::test::TFakeBluePrintComponent, nullptr, {})

@@ -159,6 +159,37 @@ TEST_F(ParasiticTest, ElementRoundTripsAndRequiresItsAttributes)
     EXPECT_EQ(GetPointFactory().FindPointClass("TCaBaseParasiticPoint"), &TCaBaseParasiticPoint::StaticClassInfo());
 }
 
+TEST_F(ParasiticTest, APointOnAnArcHostTurnsWithItsTangent)
+{
+    // Half a circle of radius 3000 about (3000, 0), drawn as a line-area.
+    TCaDigitizerShape* arc =
+        AddBare<TRecalcComponent>(Sheet, "砖墙", kvld::GraphicClassOf<kvld::test::named::TCaShapeLineArea>());
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {3000.0, 3000.0}, {6000.0, 0.0}})
+        arc->AddPoint(nullptr, x, y);
+    const auto vertex = [&](int I) { return dynamic_cast<TCaDigitizerPoint*>(arc->GetPointList()->GetPoint(I)); };
+    vertex(1)->SetArc(true);
+    GPointF centre;
+    double radius = 0;
+    ASSERT_TRUE(GetArcCentreAndRadius(arc, centre, radius));
+    EXPECT_NEAR(centre.X, 3000, 1e-9);
+    EXPECT_NEAR(centre.Y, 0, 1e-9);
+    EXPECT_NEAR(radius, 3000, 1e-9);
+
+    // A window 60 degrees round the arc, hosted by its second edge.
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    const int index = window->AddPoint(&TCaBaseParasiticPoint::StaticClassInfo(), 4500, 1500 * std::sqrt(3.0));
+    auto* point = dynamic_cast<TCaBaseParasiticPoint*>(window->GetPointList()->GetPoint(index));
+    point->SetFirstPoint(vertex(1));
+    point->SetSecondPoint(vertex(2));
+    ASSERT_EQ(point->GetHostShape(), arc);
+    EXPECT_NEAR(point->GetAngle(), std::numbers::pi / 6, 1e-4) << "the tangent, not the chord";
+
+    vertex(1)->SetArc(false);
+    EXPECT_FALSE(GetArcCentreAndRadius(arc, centre, radius)) << "no arc line";
+    EXPECT_NEAR(point->GetAngle(), std::numbers::pi / 4, 1e-9) << "a straight host: along its edge";
+    EXPECT_FALSE(GetArcCentreAndRadius(Wall, centre, radius)) << "two vertices";
+}
+
 TEST(ArcTangentAngleTest, DependsOnThePlaceAgainstTheCentreOnly)
 {
     EXPECT_DOUBLE_EQ(kvld::ArcTangentAngle({0, 100}, {0, 0}), 0);

@@ -1,6 +1,9 @@
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Geometry/unCaIntersectPointInfo.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
@@ -385,6 +388,56 @@ TEST_F(SpatialTest, JoinPointsOnLineAreasAndAreas)
             EXPECT_NEAR(p.Y, c.Y, 1e-6);
         }
     }
+}
+
+TEST_F(SpatialTest, JoinPointsAlongAnArcGirder)
+{
+    // Half a circle of radius 3000 about (3000, 0).
+    const auto* lineArea = kvld::GraphicClassOf<kvld::test::named::TCaShapeLineArea>();
+    TCaDigitizerShape* girder = AddBare<TRecalcComponent>(Sheet, "框架梁", lineArea);
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {3000.0, 3000.0}, {6000.0, 0.0}})
+        girder->AddPoint(nullptr, x, y);
+    dynamic_cast<TCaDigitizerPoint*>(girder->GetPointList()->GetPoint(1))->SetArc(true);
+    auto expanded = kvld::MakeObject<TCaPointList>();
+    girder->GetExpandedPoints(expanded.get());
+    ASSERT_EQ(expanded->GetCount(), 2 + 49) << "the arc vertex as its 49 arc points";
+    const auto onSegment = [&](int Index, const GPointF& P) {
+        return Index >= 0 && Index + 1 < expanded->GetCount()
+               && IsPointOnSegment({expanded->GetPoint(Index)->GetGPointF(), expanded->GetPoint(Index + 1)->GetGPointF()},
+                                   P, 1e-6);
+    };
+    const auto beam = [&](double X1, double Y1, double X2, double Y2) {
+        TCaDigitizerShape* shape = AddBare<TRecalcComponent>(Sheet, "非框架梁", lineArea);
+        shape->AddPoint(nullptr, X1, Y1);
+        shape->AddPoint(nullptr, X2, Y2);
+        return shape;
+    };
+
+    GPointF p{};
+    int index = -1;
+    bool onArc = false;
+    ASSERT_TRUE(girder->FindJoinPoint(beam(1000, 0, 1000, 5000), p, "", index, onArc));
+    EXPECT_TRUE(onArc);
+    EXPECT_NEAR(p.X, 1000, 1e-6);
+    EXPECT_NEAR(std::hypot(p.X - 3000, p.Y), 3000, 5) << "on the arc's polyline";
+    EXPECT_TRUE(onSegment(index, p));
+
+    EXPECT_FALSE(girder->FindJoinPoint(beam(1000, 2500, 1000, 5000), p, "", index, onArc)) << "stops short of the arc";
+    EXPECT_TRUE(onArc);
+
+    // An area meets the segment nearest to its centre: here the top of the arc.
+    TCaDigitizerShape* pillar =
+        AddBare<TRecalcComponent>(Sheet, "砼柱", kvld::GraphicClassOf<kvld::test::named::TCaShapeArea>());
+    for (const auto& [x, y] : {std::pair{2900.0, 3900.0}, {3100.0, 3900.0}, {3100.0, 4100.0}, {2900.0, 4100.0}})
+        pillar->AddPoint(nullptr, x, y);
+    ASSERT_TRUE(girder->FindJoinPoint(pillar, p, "", index, onArc));
+    EXPECT_NEAR(p.X, 3000, 1e-6);
+    EXPECT_NEAR(p.Y, 3000, 1e-6);
+    EXPECT_TRUE(onSegment(index, p));
+
+    onArc = false;
+    EXPECT_FALSE(girder->FindJoinPoint(nullptr, p, "", index, onArc));
+    EXPECT_TRUE(onArc);
 }
 
 } // namespace
