@@ -28,13 +28,15 @@ bool TCaBaseCommand::DoReset()
     return true;
 }
 
-bool TCaBaseCommand::Start()
+bool TCaBaseCommand::Around(const TNotifyEvent& Before, bool (TCaBaseCommand::*Step)(), const TNotifyEvent& After)
 {
-    Fire(OnBeforeStart);
-    const bool started = DoStart();
-    Fire(OnAfterStart);
-    return started;
+    Fire(Before);
+    const bool done = (this->*Step)();
+    Fire(After);
+    return done;
 }
+
+bool TCaBaseCommand::Start() { return Around(OnBeforeStart, &TCaBaseCommand::DoStart, OnAfterStart); }
 
 bool TCaBaseCommand::Run()
 {
@@ -43,27 +45,12 @@ bool TCaBaseCommand::Run()
         explicit TRunning(bool& F) : Flag(F) { Flag = true; }
         ~TRunning() { Flag = false; }
     } running(FRunning);
-    Fire(OnBeforeRun);
-    const bool ran = DoRun();
-    Fire(OnAfterRun);
-    return ran;
+    return Around(OnBeforeRun, &TCaBaseCommand::DoRun, OnAfterRun);
 }
 
-bool TCaBaseCommand::Finish()
-{
-    Fire(OnBeforeFinish);
-    const bool finished = DoFinish();
-    Fire(OnAfterFinish);
-    return finished;
-}
+bool TCaBaseCommand::Finish() { return Around(OnBeforeFinish, &TCaBaseCommand::DoFinish, OnAfterFinish); }
 
-bool TCaBaseCommand::Execute()
-{
-    Fire(OnBeforeExecute);
-    const bool executed = DoExecute();
-    Fire(OnAfterExecute);
-    return executed;
-}
+bool TCaBaseCommand::Execute() { return Around(OnBeforeExecute, &TCaBaseCommand::DoExecute, OnAfterExecute); }
 
 void TCaBaseCommand::SetState(std::uint8_t State)
 {

@@ -87,6 +87,8 @@ private:
         if (Event)
             Event(this);
     }
+    // Before, the step, After; the step's answer.
+    bool Around(const TNotifyEvent& Before, bool (TCaBaseCommand::*Step)(), const TNotifyEvent& After);
 
     bool FRunning = false;
     std::uint8_t FState = 0;
