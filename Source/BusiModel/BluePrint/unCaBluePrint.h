@@ -129,6 +129,9 @@ public:
     double StoredOffsetX = 0;
     double StoredOffsetY = 0;
     bool FirstView = false;
+    // Whether the drawing board shows the hanging bars and additional hoops
+    // drawn on the sheet (never stored).
+    bool ShowHangSteel = true;
 
     // The remembered states of the CAD drawing's layers.
     TCaLayersItemList& GetLayerList() { return FLayerList; }

@@ -34,7 +34,11 @@ int TUpperClassRegistry::RegisterClass(const TClassInfo& Class)
     const auto at = std::lower_bound(FClasses.begin(), FClasses.end(), name, NameBefore);
     if (at != FClasses.end() && at->first == name)
         return -1;
-    return static_cast<int>(FClasses.insert(at, {std::move(name), &Class}) - FClasses.begin());
+    // The position before inserting: the insertion may move the list, and the
+    // operands of a difference may be taken in either order.
+    const auto index = at - FClasses.begin();
+    FClasses.insert(at, {std::move(name), &Class});
+    return static_cast<int>(index);
 }
 
 void TUpperClassRegistry::UnregisterClass(const TClassInfo& Class)

@@ -71,6 +71,15 @@ public:
     bool GetVisible() { return GetGraphic()->GetVisible(); }
     void SetVisible(bool Value) { GetGraphic()->SetVisible(Value); }
     int AddPoint(double X, double Y);
+    // ---- Symbols of a crossing (unCaSheetSteelShapeSymbols.cpp) ----
+    // The points of a symbol across a beam of that slope (0 horizontal,
+    // 1.7e308 vertical) and width at the crossing (X, Y), after the points
+    // the shape has. A hanging bar: six points of a bent bar from one side of
+    // the beam to the other, its bend on the crossing. Additional hoops: Count
+    // strokes across the beam 50 apart, Ceil(Count / 2) ahead of the crossing
+    // along the beam and Trunc(Count / 2) behind it, two points each.
+    void BuildHangingSymbol(double X, double Y, double Slope, double BeamWidth);
+    void BuildAdditionalHoopSymbol(double X, double Y, int Count, double Slope, double BeamWidth);
     // Every point, and what the graphic moves with them.
     bool MoveBy(double DX, double DY) { return GetGraphic()->MoveBy(DX, DY); }
     void Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View)

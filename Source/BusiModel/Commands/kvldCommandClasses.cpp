@@ -1,0 +1,24 @@
+#include "BusiModel/Commands/kvldCommandClasses.h"
+
+#include "BusiModel/Commands/unCaCommandFactory.h"
+#include "BusiModel/Commands/unCaDeleteHangSteelShapeCommand.h"
+#include "BusiModel/Commands/unCaGirderHangSteelDisposeCommand.h"
+
+namespace {
+
+const kvld::TClassInfo* const kCommandClasses[] = {&TCaDeleteHangSteelShapeCommand::StaticClassInfo(),
+                                                   &TCaGirderHangSteelDisposeCommand::StaticClassInfo()};
+
+} // namespace
+
+void RegisterCommandClasses()
+{
+    for (const kvld::TClassInfo* info : kCommandClasses)
+        GetCommandFactory().RegisterClass(*info);
+}
+
+void UnregisterCommandClasses()
+{
+    for (const kvld::TClassInfo* info : kCommandClasses)
+        GetCommandFactory().UnregisterClass(*info);
+}
