@@ -2,10 +2,20 @@
 // component's, which tie it to its drawn shapes.
 #include "BusiModel/Components/unCaComponent.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+
 ICaSectionShapeList* TCaComponent::GetSectionShapeListIntf()
 {
     auto* sheetComponent = dynamic_cast<ICaSectionShapeComponent*>(GetBluePrintComponentObj());
     return sheetComponent ? sheetComponent->GetSectionShapeListIntf() : nullptr;
+}
+
+TObject* TCaComponent::GetSectionShapeList() { return dynamic_cast<TObject*>(GetSectionShapeListIntf()); }
+
+std::vector<std::string> TCaComponent::GetBluePrintIDPathList()
+{
+    auto* sheetComponent = dynamic_cast<ICaBluePrintComponent*>(GetParentBluePrintCompObj());
+    return sheetComponent ? sheetComponent->GetBluePrintIDPathList() : std::vector<std::string>{};
 }
 
 bool TCaComponent::IsArcShaped()
