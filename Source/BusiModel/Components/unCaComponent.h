@@ -496,7 +496,7 @@ public:
     void SetRelatedCompList(const std::vector<std::string>& Paths);
     // The sheet paths of its blueprint component (its top component's for a
     // sub-component); none without one.
-    std::vector<std::string> GetBluePrintIDPathList() override;
+    std::vector<std::string> GetBluePrintIDPathList() const override;
     // The blueprint component's section shape list as an object; nullptr
     // without a blueprint component.
     TObject* GetSectionShapeList();

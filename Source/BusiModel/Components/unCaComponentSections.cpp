@@ -12,9 +12,11 @@ ICaSectionShapeList* TCaComponent::GetSectionShapeListIntf()
 
 TObject* TCaComponent::GetSectionShapeList() { return dynamic_cast<TObject*>(GetSectionShapeListIntf()); }
 
-std::vector<std::string> TCaComponent::GetBluePrintIDPathList()
+std::vector<std::string> TCaComponent::GetBluePrintIDPathList() const
 {
-    auto* sheetComponent = dynamic_cast<ICaBluePrintComponent*>(GetParentBluePrintCompObj());
+    // Finding the blueprint component changes nothing of the component.
+    auto* self = const_cast<TCaComponent*>(this);
+    auto* sheetComponent = dynamic_cast<ICaBluePrintComponent*>(self->GetParentBluePrintCompObj());
     return sheetComponent ? sheetComponent->GetBluePrintIDPathList() : std::vector<std::string>{};
 }
 

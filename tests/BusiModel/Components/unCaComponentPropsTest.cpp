@@ -123,6 +123,9 @@ TEST(ComponentProps, SheetListsComeFromTheBlueprintComponent)
     ASSERT_NE(sheet, nullptr);
     ASSERT_FALSE(sheet->GetBluePrintIDPathList().empty());
     EXPECT_EQ(TextsOf(ListOf(*pillar, "BluePrintIDPathList")), sheet->GetBluePrintIDPathList());
+    const TCaBaseComponent& asComponent = *sheet;
+    EXPECT_EQ(asComponent.GetBluePrintIDPathList(), sheet->GetBluePrintIDPathList())
+        << "the sheet component answers the same as a component";
     TObject* sections = nullptr;
     ASSERT_TRUE(GetObjectPropByName(pillar, "SectionShapeList", sections));
     EXPECT_NE(sections, nullptr);
