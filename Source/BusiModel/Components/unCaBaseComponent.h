@@ -129,6 +129,8 @@ public:
     virtual TCompSetSoure GetCompSetSoure() const { return ctSysStore; }
     virtual std::string GetResvLen() { return {}; }
     virtual std::string GetBluePrintNameStr() { return {}; }
+    // The ID paths of the drawing sheets it is drawn on; none in the base.
+    virtual std::vector<std::string> GetBluePrintIDPathList() const { return {}; }
     virtual std::string GetSpecText() { return {}; }
     virtual std::string GetSummaryFeatureText() { return {}; }
     virtual std::string GetTotalQty() { return {}; }

@@ -7,6 +7,7 @@
 // drawing. The component lists create it for every component whose kind has
 // no class of its own in the component factory.
 #include "BusiModel/Components/unCaBasePrjComp.h"
+#include "BusiModel/Components/unCaCompBZPosition.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaComponentSteelIntf.h"
 #include "BusiModel/Components/unCaGirderLableComponentIntf.h"
@@ -493,6 +494,18 @@ public:
     // The ID paths of its related components.
     std::vector<std::string> GetRelatedCompList() const;
     void SetRelatedCompList(const std::vector<std::string>& Paths);
+    // The sheet paths of its blueprint component (its top component's for a
+    // sub-component); none without one.
+    std::vector<std::string> GetBluePrintIDPathList() const override;
+    // The blueprint component's section shape list as an object; nullptr
+    // without a blueprint component.
+    TObject* GetSectionShapeList();
+    // The door and window, construct-pillar and plain-concrete components
+    // found for it: no search of the model fills these lists, so they answer
+    // empty, as a new component's do.
+    std::vector<TCaComponent*> GetDoorWinCompList() const { return {}; }
+    std::vector<TCaComponent*> GetConstructPillarCompList() const { return {}; }
+    std::vector<TCaComponent*> GetPlainConcreteStructureCompList() const { return {}; }
     std::vector<std::string> GetPIDTexts() const;
 
     // ---- The component's element ----
@@ -807,22 +820,15 @@ public:
     // "底层", "中间层" or "顶层" of the component's floor among the inter floors;
     // "中间层" without a project.
     std::string GetCompFloorPosition();
-    // The lap-zone record of the pillar steel: its bars lap at the top or
-    // its dowels at the bottom of the pillar. Working state of a calculation,
-    // never stored.
-    bool HasTopLapZone() const { return FTopLapZone; }
-    bool HasBottomLapZone() const { return FBottomLapZone; }
+    // The label positions, which the pillar steel reads as its lap zones:
+    // its bars lap at the top or its dowels at the bottom of the pillar.
+    // Working state of a calculation, never stored.
+    bool HasTopLapZone() const { return FCompBZPosition.GetFirst(); }
+    bool HasBottomLapZone() const { return FCompBZPosition.GetSecond(); }
     // Kind 0 sets both flags, 1 the bottom one, 2 the top one.
-    void SetLapZone(int Kind, bool Value)
-    {
-        if (Kind == 0 || Kind == 2)
-            FTopLapZone = Value;
-        if (Kind == 0 || Kind == 1)
-            FBottomLapZone = Value;
-    }
-    // The label position flags are these two: kind 2 the first (top), kind 1
-    // the second (bottom), kind 0 both.
+    void SetLapZone(int Kind, bool Value) { FCompBZPosition.SetFlags(Kind, Value); }
     void SetLabelPositionFlags(int Kind, bool Value) { SetLapZone(Kind, Value); }
+    TCaCompBZPosition* GetCompBZPosition() { return &FCompBZPosition; }
 
     // The blueprint component's section measures; 0 without one.
     double Area();
@@ -1146,8 +1152,7 @@ private:
     bool FMainDigCalc = true;
     bool FStoredVisible = true;
     bool FShowLineHint = false;
-    bool FTopLapZone = false;
-    bool FBottomLapZone = false;
+    TCaCompBZPosition FCompBZPosition;
 
     // Its own rule lists and rule results, made on first use off the pages
     // (unCaComponentRuleLists.cpp).

@@ -6,6 +6,7 @@
 #include "BusiModel/Rules/unCaResvLenQDRuleList.h"
 #include "BusiModel/Rules/unCaResvLenRuleList.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
+#include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
@@ -13,14 +14,24 @@ namespace {
 using TComp = TCaComponent;
 using TConstText = std::string (TComp::*)() const;
 
+// A point of an outline read as one list item: its two coordinates as a comma
+// text, in the number form the stored files use.
+kvld::TVariant PointItem(const GPointF& Point)
+{
+    return kvld::TVariant(kvld::FloatToStr(Point.X) + "," + kvld::FloatToStr(Point.Y));
+}
+
 const kvld::TPropInfo kComponentProps[] = {
     kvld::Prop<&TComp::GetDigitizerType>("DigitizerType"),
     kvld::Prop<&TComp::GetDigitizerShapeClassName>("DigitizerShapeClassName"),
+    kvld::ListProp<&TComp::GetOutPointListWithoutExtArea, &PointItem>("OutPointListWithoutExtArea", "TArrayGPointF"),
     kvld::Prop<&TComp::PointCount>("PointCount"),
     kvld::Prop<&TComp::SegmentCount>("SegmentCount"),
     kvld::Prop<&TComp::LinearTotal>("LinearTotal"),
     kvld::Prop<&TComp::Area>("Area"),
     kvld::Prop<&TComp::GetVisible, &TComp::SetVisible>("Visible"),
+    kvld::Kind(kvld::Prop<&TComp::GetSectionShapeList>("SectionShapeList"), kvld::tkClass, "TCaSectionShapeList"),
+    kvld::ListProp<&TComp::GetBluePrintIDPathList>("BluePrintIDPathList", "TStrings"),
     kvld::Prop<&TComp::GetComponentSetObj>("ComponentSetObj"),
     kvld::Prop<&TComp::GetBluePrintComponentIDPath, &TComp::SetBluePrintComponentIDPath>("BluePrintComponentIDPath"),
     kvld::Prop<&TComp::GetBluePrintComponentObj>("BluePrintComponentObj"),
@@ -48,10 +59,15 @@ const kvld::TPropInfo kComponentProps[] = {
     kvld::Prop<&TComp::GetMainDigCalc>("MainDigCalc"),
     kvld::Prop<&TComp::GetGroupID, &TComp::SetGroupID>("GroupID"),
     kvld::Prop<&TComp::GetIfSpanBPComp, &TComp::SetIfSpanBPComp>("IfSpanBPComp"),
+    kvld::ListProp<&TComp::GetRelatedCompList>("RelatedCompList", "TStrings"),
+    kvld::ListProp<&TComp::GetDoorWinCompList>("DoorWinCompList", "TList"),
+    kvld::ListProp<&TComp::GetConstructPillarCompList>("ConstructPillarCompList", "TList"),
+    kvld::ListProp<&TComp::GetPlainConcreteStructureCompList>("PlainConcreteStructureCompList", "TList"),
     kvld::Prop<&TComp::GetWallStartPointInfo>("WallStartPointInfo"),
     kvld::Prop<&TComp::GetWallEndPointInfo>("WallEndPointInfo"),
     kvld::Prop<&TComp::GetGirderStartPointInfo>("GirderStartPointInfo"),
     kvld::Prop<&TComp::GetGirderEndPointInfo>("GirderEndPointInfo"),
+    kvld::Prop<&TComp::GetCompBZPosition>("CompBZPosition"),
     kvld::Prop<&TComp::GetDeductScratchpad>("DeductItemScratchpad"),
     kvld::Prop<&TComp::GetIsChanged, &TComp::SetIsChanged>("IsChanged"),
     kvld::Prop<&TComp::GetRegenConstructPillars, &TComp::SetRegenConstructPillars>("IsGenGZZChanged"),
@@ -73,6 +89,7 @@ const kvld::TPropInfo kComponentProps[] = {
     kvld::Prop<&TComp::GetAxisDir, &TComp::SetAxisDir>("AxisDir"),
     kvld::Prop<&TComp::GetTieInType, &TComp::SetTieInType>("TieInType"),
     kvld::Prop<&TComp::GetCaSteelItem>("CaSteel"),
+    kvld::ListProp<&TComp::GetTopInterSectCompList>("TopInterSectCompList", "TList"),
 };
 
 } // namespace

@@ -2,10 +2,22 @@
 // component's, which tie it to its drawn shapes.
 #include "BusiModel/Components/unCaComponent.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+
 ICaSectionShapeList* TCaComponent::GetSectionShapeListIntf()
 {
     auto* sheetComponent = dynamic_cast<ICaSectionShapeComponent*>(GetBluePrintComponentObj());
     return sheetComponent ? sheetComponent->GetSectionShapeListIntf() : nullptr;
+}
+
+TObject* TCaComponent::GetSectionShapeList() { return dynamic_cast<TObject*>(GetSectionShapeListIntf()); }
+
+std::vector<std::string> TCaComponent::GetBluePrintIDPathList() const
+{
+    // Finding the blueprint component changes nothing of the component.
+    auto* self = const_cast<TCaComponent*>(this);
+    auto* sheetComponent = dynamic_cast<ICaBluePrintComponent*>(self->GetParentBluePrintCompObj());
+    return sheetComponent ? sheetComponent->GetBluePrintIDPathList() : std::vector<std::string>{};
 }
 
 bool TCaComponent::IsArcShaped()

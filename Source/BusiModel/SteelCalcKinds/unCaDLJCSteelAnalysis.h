@@ -32,8 +32,12 @@ protected:
     TCaComponent* FootingOf(TObject* Component, std::string_view Kind, std::string_view Notation) const;
     // The bar with the part's grade and diameter and the foundations' joint
     // kind, added to the list, which owns it.
-    static TCaBaseDLJCCompSteel& AddBar(TCaCompSingleSteelList& List, std::unique_ptr<TCaBaseDLJCCompSteel> Bar,
-                                        const TDLJCSteelInfo& Part);
+    static TCaBaseCompSteel& AddBar(TCaCompSingleSteelList& List, std::unique_ptr<TCaBaseCompSteel> Bar,
+                                    const TDLJCSteelInfo& Part);
+    // The notation's groups at "/", each split into parts at "+".
+    static TCaDLJCCompSteelInfoList GroupsOf(std::string_view Text);
+    // A count or spacing text as a number; 0 when it reads as none.
+    static double NumberOr0(std::string_view Text);
 
     // Analysers of another foundation kind with the same checks.
     TCaDLJCBaseSteelAnalysis(std::string_view SubClass, std::string_view SteelKind, std::string_view Pattern);

@@ -26,19 +26,6 @@ std::string CountLess(const TDLJCSteelInfo& Part, std::int32_t Less)
     return std::to_string(std::max(0, kvld::StrToIntDef(Part.Count, 0) - Less));
 }
 
-TCaDLJCCompSteelInfoList GroupsOf(std::string_view Text)
-{
-    TCaDLJCCompSteelInfoList groups;
-    groups.Parse(Text, "/", "+");
-    return groups;
-}
-
-double NumberOr0(std::string_view Text)
-{
-    double value = 0;
-    return kvld::TryStrToFloat(Text, value) ? value : 0;
-}
-
 // The outer bars of a part, a fixed count; the inner bars of a part, counted
 // by the calculator over their spread without a count, else the count less
 // the outer ones.
@@ -72,14 +59,26 @@ TCaComponent* TCaDLJCBaseSteelAnalysis::FootingOf(TObject* Component, std::strin
     return !Notation.empty() && footing && Kind == GetSteelKind() ? footing : nullptr;
 }
 
-TCaBaseDLJCCompSteel& TCaDLJCBaseSteelAnalysis::AddBar(TCaCompSingleSteelList& List,
-                                                       std::unique_ptr<TCaBaseDLJCCompSteel> Bar,
-                                                       const TDLJCSteelInfo& Part)
+TCaDLJCCompSteelInfoList TCaDLJCBaseSteelAnalysis::GroupsOf(std::string_view Text)
+{
+    TCaDLJCCompSteelInfoList groups;
+    groups.Parse(Text, "/", "+");
+    return groups;
+}
+
+double TCaDLJCBaseSteelAnalysis::NumberOr0(std::string_view Text)
+{
+    double value = 0;
+    return kvld::TryStrToFloat(Text, value) ? value : 0;
+}
+
+TCaBaseCompSteel& TCaDLJCBaseSteelAnalysis::AddBar(TCaCompSingleSteelList& List, std::unique_ptr<TCaBaseCompSteel> Bar,
+                                                   const TDLJCSteelInfo& Part)
 {
     Bar->SetSteelLevel(Part.Level);
     Bar->SetSteelDiameter(Part.Diameter);
     Bar->SetSteelJoinType(kvld::ConnectSetting(Part.Level, Part.Diameter, "基础"));
-    TCaBaseDLJCCompSteel& added = *Bar;
+    TCaBaseCompSteel& added = *Bar;
     List.Add(Bar.release());
     added.SetOwner(&List);
     return added;

@@ -127,6 +127,21 @@ bool GetObjectPropByName(const TObject* Instance, std::string_view PropName, TOb
     return true;
 }
 
+bool GetListPropByName(const TObject* Instance, std::string_view PropName, std::vector<kvld::TVariant>& Items)
+{
+    Items.clear();
+    const TPropInfo* prop = nullptr;
+    if (!GetPropInfoByName(Instance, PropName, prop) || !prop->FGetItems)
+        return false;
+    try {
+        Items = prop->FGetItems(*Instance);
+        return true;
+    } catch (const std::exception&) {
+        Items.clear();
+        return false;
+    }
+}
+
 bool SetStrPropByName(TObject* Instance, std::string_view PropName, std::string_view Value)
 {
     return Write(Instance, PropName, TVariant(Value));

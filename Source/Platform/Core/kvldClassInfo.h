@@ -33,6 +33,8 @@ struct TClassInfo;
 // floats as Double, texts as String, enumerations as their ordinal, Booleans as
 // Boolean, objects as Object); Set takes a variant already converted to the kind
 // and answers false when the value cannot be stored. Set is null for read-only.
+// A list property (tkDynArray) is read only and whole: GetItems answers its
+// entries, and Get is null, as the list is no single value.
 struct TPropInfo {
     const char* FName = "";
     TTypeKind FKind = tkUnknown;
@@ -46,6 +48,7 @@ struct TPropInfo {
     std::span<const char* const> FEnumNames{};   // enumerations and set elements
     const TClassInfo* FPropClass = nullptr;       // tkClass
     int FMaxLength = 0;                           // fixed-length (short) strings
+    std::vector<TVariant> (*FGetItems)(const TObject&) = nullptr; // list properties
 };
 
 struct TClassInfo {

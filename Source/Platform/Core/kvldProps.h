@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace kvld {
 
@@ -167,6 +168,33 @@ template <auto Getter, auto Setter = nullptr> constexpr TPropInfo Prop(const cha
             return true;
         };
     }
+    return info;
+}
+
+// A read-only list property: the getter answers a container whose entries each
+// become one item (texts, numbers, objects), or pass through ItemOf when given.
+//
+//   kvld::ListProp<&TFoo::GetPaths>("Paths", "TStrings"),
+template <auto Getter, auto ItemOf = nullptr> constexpr TPropInfo ListProp(const char* Name, const char* TypeName)
+{
+    using G = detail::MemberFn<decltype(Getter)>;
+    using C = typename G::Class;
+    TPropInfo info;
+    info.FName = Name;
+    info.FKind = tkDynArray;
+    info.FTypeName = TypeName;
+    info.FGetItems = [](const TObject& Obj) -> std::vector<TVariant> {
+        const auto entries = (const_cast<C&>(static_cast<const C&>(Obj)).*Getter)();
+        std::vector<TVariant> items;
+        items.reserve(entries.size());
+        for (const auto& entry : entries) {
+            if constexpr (std::is_same_v<decltype(ItemOf), std::nullptr_t>)
+                items.push_back(detail::ToVariant(entry));
+            else
+                items.push_back(ItemOf(entry));
+        }
+        return items;
+    };
     return info;
 }
 

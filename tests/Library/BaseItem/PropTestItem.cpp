@@ -49,6 +49,7 @@ const kvld::TPropInfo kItemProps[] = {
     Prop<&TPropTestItem::GetLetter>("Letter"),
     Prop<&TPropTestItem::GetBackColor>("BackColor"),
     Prop<&TPropTestItem::GetDragCursor>("DragCursor"),
+    kvld::ListProp<&TPropTestItem::GetLines>("Lines", "TStrings"),
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class TShape { Circle, Square, Triangle };
 
@@ -51,6 +52,7 @@ public:
     char GetLetter() const { return FLetter; }
     std::int32_t GetBackColor() const { return FBackColor; }
     std::int32_t GetDragCursor() const { return FDragCursor; }
+    std::vector<std::string> GetLines() const { return FLines; }
 
     std::int32_t FWidth = 0;
     std::int8_t FSmall = -8;
@@ -71,4 +73,5 @@ public:
     char FLetter = 'A';
     std::int32_t FBackColor = 0;
     std::int32_t FDragCursor = 0;
+    std::vector<std::string> FLines;
 };

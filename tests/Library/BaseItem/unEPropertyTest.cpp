@@ -57,8 +57,9 @@ TEST(BuildPropList, OneLinePerListedPropertyByKind)
     TEPropertyList list;
     const int listed = kvld::BuildPropList(item, list);
     EXPECT_EQ(listed, list.Count());
-    EXPECT_EQ(list.Count(), item.ClassInfo().PropCount() - 1); // Total (64-bit) is not listed
+    EXPECT_EQ(list.Count(), item.ClassInfo().PropCount() - 2); // Total (64-bit) and Lines (a list) are not
     EXPECT_EQ(Find(list, "Total"), nullptr);
+    EXPECT_EQ(Find(list, "Lines"), nullptr);
     EXPECT_EQ(list.Name(0), "Selected");
 
     const struct {

@@ -1,11 +1,13 @@
 #include "Library/BaseItem/unObjOperate.h"
 
+#include "Library/BaseItem/kvldPropAccess.h"
 #include "PropTestItem.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using kvld::TVariant;
 using kvld::TVarType;
@@ -155,4 +157,31 @@ TEST_F(ObjOperate, WritersConvertToTheKindAndRefuseWhatDoesNotFit)
         EXPECT_TRUE(c.FHolds(target)) << c.FWhat;
         EXPECT_FALSE(c.FWrite(nullptr)) << c.FWhat;
     }
+}
+
+TEST_F(ObjOperate, ListsAreReadOnlyAndOnlyAsTheirEntries)
+{
+    FItem.FLines = {"first", kLongText};
+    std::vector<TVariant> items{TVariant(7)};
+    ASSERT_TRUE(GetListPropByName(&FItem, "lines", items));
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_EQ(items[0].AsString(), "first");
+    EXPECT_EQ(items[1].AsString(), kLongText);
+    FItem.FLines.clear();
+    ASSERT_TRUE(GetListPropByName(&FItem, "Lines", items));
+    EXPECT_TRUE(items.empty()) << "an empty list, not the old entries";
+
+    std::string text = "kept?";
+    EXPECT_FALSE(GetStrPropByName(&FItem, "Lines", text)) << "a list is no single value";
+    EXPECT_EQ(text, "");
+    TVariant value(1);
+    EXPECT_FALSE(GetVariantPropByName(&FItem, "Lines", value));
+    EXPECT_NE(kvld::ReadPublishedProp(FItem, "Lines", value), 0);
+    EXPECT_FALSE(SetStrPropByName(&FItem, "Lines", "new")) << "read only";
+    EXPECT_TRUE(HasPublishedProp(&FItem, "Lines"));
+
+    items = {TVariant(1)};
+    EXPECT_FALSE(GetListPropByName(&FItem, "Caption", items)) << "not a list";
+    EXPECT_TRUE(items.empty());
+    EXPECT_FALSE(GetListPropByName(nullptr, "Lines", items));
 }
