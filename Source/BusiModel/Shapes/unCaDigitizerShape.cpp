@@ -795,6 +795,9 @@ bool TCaDigitizerShape::MoveBy(double DX, double DY)
     MoveSubShapes(DX, DY);
     RefreshGraphic();
     MovePegPoints(DX, DY);
+    if (TCaBaseParasiticPoint* kept = GetParasiticPoint())
+        kept->SetXY(kept->GetX() + DX, kept->GetY() + DY);
+    ReplaceConstructPillars();
     SendChangeNotify(this, cdUpward, kKindGeometry);
     return moved;
 }
@@ -891,6 +894,8 @@ bool TCaDigitizerShape::MirrorAboutY(double V)
 
 bool TCaDigitizerShape::MirrorAboutX(double V)
 {
+    if (TCaBaseParasiticPoint* kept = GetParasiticPoint())
+        kept->SetX(2 * V - kept->GetX());
     const bool mirrored = TCaDrawingShape::MirrorAboutX(V);
     for (TCaPointList* list : ExtraPointLists())
         list->MirrorAboutX(V);
@@ -909,6 +914,12 @@ bool TCaDigitizerShape::MirrorByLine(double K, double B)
         list->MirrorByLine(K, B);
     ReflectXY(FBPX, FBPY, K, B);
     ReflectXY(FBasePX, FBasePY, K, B);
+    if (TCaBaseParasiticPoint* kept = GetParasiticPoint()) {
+        double x = kept->GetX();
+        double y = kept->GetY();
+        ReflectXY(x, y, K, B);
+        kept->SetXY(x, y);
+    }
     FinishMirror();
     return mirrored;
 }
@@ -939,6 +950,12 @@ void TCaDigitizerShape::DeleteAllPoints()
 {
     for (int i = GetPointCount() - 1; i >= 0; --i)
         DeletePoint(i);
+}
+
+void TCaDigitizerShape::ClearVertices()
+{
+    for (int i = GetPointCount() - 1; i >= 0; --i)
+        TCaDrawingShape::DeletePoint(i);
 }
 
 bool TCaDigitizerShape::RebuildPegPoints()
@@ -983,14 +1000,15 @@ bool TCaDigitizerShape::RebuildPointsFromSection(const kvld::TClassInfo* PointCl
         }
         rebuilt = true;
     } else if (section) {
-        rebuilt = RebuildFromSectionPoints(PointClass, *section);
+        rebuilt = RebuildFromSectionPoints(PointClass, *section, true);
     }
     if (Notify)
         NotifyParamChanged();
     return rebuilt;
 }
 
-bool TCaDigitizerShape::RebuildFromSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section)
+bool TCaDigitizerShape::RebuildFromSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section,
+                                                 bool AnnounceHost)
 {
     PlaceSection(Section);
     const int count = Section.GetSectionPointCount();
@@ -998,6 +1016,7 @@ bool TCaDigitizerShape::RebuildFromSectionPoints(const kvld::TClassInfo* PointCl
         SetLockedPoint(true);
     if (count < 3)
         return false;
+    TCaDigitizerShape* host = GetPointCount() > 0 && IsParasitic() ? GetHostShape() : nullptr;
     DeleteAllPoints();
     std::vector<int> arcs;
     for (int i = 0; i < count; ++i) {
@@ -1013,6 +1032,8 @@ bool TCaDigitizerShape::RebuildFromSectionPoints(const kvld::TClassInfo* PointCl
     for (const int index : arcs)
         if (auto* vertex = dynamic_cast<TCaDigitizerPoint*>(GetPointList()->GetPoint(index)))
             vertex->SetArc(true);
+    if (host)
+        HangOn(*host, AnnounceHost);
     if (const double angle = Section.GetSectionAngle(); angle != 0)
         RotateVerticesOnly(FBPX, FBPY, angle * (-std::numbers::pi / 180), 0, 0);
     // The rotation angle turns the outline and is kept; the peg points were

@@ -205,6 +205,30 @@ public:
     // The paths of the points of other shapes that this shape hosts, as read.
     TCaParasiticPointList* GetParasiticPointList() const { return FParasiticPoints; }
     void AddParasiticPointPath(std::string_view Path);
+    // The point kept in the shape data for hosting this shape on another one;
+    // nullptr for data of another kind.
+    TCaBaseParasiticPoint* GetParasiticPoint() const;
+    // This shape hosts Point: the sheet component records change kind 16 as
+    // pending, the point joins the hosted points and its shape the
+    // intersecting shapes; then the change is announced up (kind 6).
+    void AddParasiticPoint(TCaBaseParasiticPoint* Point);
+    // As AddParasiticPoint, without announcing.
+    void AttachParasiticPoint(TCaBaseParasiticPoint* Point);
+    // The construct pillars ("构造柱") hosted on this wall are placed again at
+    // their points and turned with the wall; a hosted construct pillar then
+    // rebuilds itself.
+    void ReplaceConstructPillars();
+
+    // Single vertices edited; each refusal is an answer and changes nothing.
+    // Refused where the vertex may not go; the hosted points on it follow, the
+    // sub-shapes are clipped, the construct pillars replaced.
+    bool MovePointBy(int Index, double DX, double DY) override;
+    // -1 for a point a sub-shape may not take; the hosted points re-link.
+    int InsertPoint(int Index, const kvld::TClassInfo* PointClass, double X, double Y) override;
+    // The hosted points on the vertex go (at an end of the outline) or move to
+    // the neighbouring edge; a hosted shape's vertex leaves its host first.
+    void DeletePoint(int Index) override;
+    void RemovePoint(TCaPoint* Point) override;
 
     // The shapes that intersect or host this one; kept symmetric by the three
     // operations below.
@@ -654,11 +678,19 @@ private:
     bool IsAreaGraphic();
     // The section placed at the insertion point and the base point following it.
     void PlaceSection(ICaShapeParamSection& Section);
-    // Deletes every vertex, from the last to the first.
+    // Deletes every vertex, from the last to the first (DeletePoint, with what
+    // follows a vertex that goes).
     void DeleteAllPoints();
+    // Every vertex dropped as a plain drawing shape drops it.
+    void ClearVertices();
     // The vertices from the points of a section that is not round, turned by
-    // its Ang and the rotation angle; false with fewer than three points.
-    bool RebuildFromSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section);
+    // its Ang and the rotation angle; false with fewer than three points. A
+    // hosted shape hangs on its host again (AnnounceHost: the host announces).
+    bool RebuildFromSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section,
+                                  bool AnnounceHost);
+    // The kept parasitic point goes to the insertion point and joins Host,
+    // hanging on its first and last vertices; so do the shape's own vertices.
+    void HangOn(TCaDigitizerShape& Host, bool Announce);
     // The steps of placing a vertex that the three ways share: refused outside
     // the main shape; the first vertex of a parameterized area on a sheet lets
     // Rebuild make the outline (answer 0 when it did), else Append adds it; a
@@ -667,6 +699,9 @@ private:
     void UnlockNote();
     int PlaceVertex(double X, double Y, const std::function<void()>& BeforeRebuild,
                     const std::function<bool()>& Rebuild, const std::function<int()>& Append);
+    // A vertex about to go: the points hosted on it go or re-link, and a hosted
+    // shape's parasitic vertex leaves its host.
+    void BeforeVertexGoes(TCaPoint* Vertex);
     // The vertices' centre, after a transform.
     GPointF VertexCentre();
 
@@ -719,3 +754,7 @@ bool OutlineCrossesWithPoint(TCaDigitizerShape* Sibling, double X, double Y, TCa
 void AdjustLintelEnds(TCaDigitizerShape* Shape);
 // P turned about C by Angle (radians, counter-clockwise).
 GPointF RotatePointAbout(const GPointF& P, const GPointF& C, double Angle);
+// The direction of the line from (X1, Y1) to (X2, Y2), differences within 0.1
+// of 0 taken as 0: an angle below pi as it is, one from pi on folded back by pi
+// (below 3 pi / 2) or by 2 pi, to two decimals.
+double NormalizedDirectionAngle(double X1, double Y1, double X2, double Y2);
