@@ -1014,12 +1014,42 @@ bool TCaDigitizerShape::RebuildFromSectionPoints(const kvld::TClassInfo* PointCl
     const int count = Section.GetSectionPointCount();
     if (count > 0)
         SetLockedPoint(true);
-    if (count < 3)
+    bool rebuilt = false;
+    if (Section.GetSectionExtendAreaCount() > 0) {
+        TArrayGPointF merged;
+        const bool replaced = Section.GetSectionMergedOutline(merged);
+        if (replaced) {
+            ClearVertices();
+            for (const GPointF& p : merged)
+                AppendPoint(PointClass, p.X, p.Y);
+            rebuilt = merged.size() >= 3;
+        }
+        RebuildEndPillarAreas();
+        // An outline that was not replaced is not turned again.
+        if (!replaced)
+            return false;
+    } else if (count >= 3) {
+        RebuildFromPlainSectionPoints(PointClass, Section, AnnounceHost);
+        rebuilt = true;
+    } else {
         return false;
+    }
+    if (const double angle = Section.GetSectionAngle(); angle != 0)
+        RotateVerticesOnly(FBPX, FBPY, angle * (-std::numbers::pi / 180), 0, 0);
+    // The rotation angle turns the outline and is kept; the peg points were
+    // turned by it already.
+    if (const double rotation = GetRotationAngle(); rotation != 0)
+        RotateVerticesOnly(FBPX, FBPY, rotation, 0, 0);
+    return rebuilt;
+}
+
+void TCaDigitizerShape::RebuildFromPlainSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section,
+                                                      bool AnnounceHost)
+{
     TCaDigitizerShape* host = GetPointCount() > 0 && IsParasitic() ? GetHostShape() : nullptr;
     DeleteAllPoints();
     std::vector<int> arcs;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < Section.GetSectionPointCount(); ++i) {
         double x = 0;
         double y = 0;
         bool arc = false;
@@ -1034,13 +1064,6 @@ bool TCaDigitizerShape::RebuildFromSectionPoints(const kvld::TClassInfo* PointCl
             vertex->SetArc(true);
     if (host)
         HangOn(*host, AnnounceHost);
-    if (const double angle = Section.GetSectionAngle(); angle != 0)
-        RotateVerticesOnly(FBPX, FBPY, angle * (-std::numbers::pi / 180), 0, 0);
-    // The rotation angle turns the outline and is kept; the peg points were
-    // turned by it already.
-    if (const double rotation = GetRotationAngle(); rotation != 0)
-        RotateVerticesOnly(FBPX, FBPY, rotation, 0, 0);
-    return true;
 }
 
 // ---- Copy and paste ---------------------------------------------------------------

@@ -683,11 +683,16 @@ private:
     void DeleteAllPoints();
     // Every vertex dropped as a plain drawing shape drops it.
     void ClearVertices();
-    // The vertices from the points of a section that is not round, turned by
-    // its Ang and the rotation angle; false with fewer than three points. A
-    // hosted shape hangs on its host again (AnnounceHost: the host announces).
+    // The vertices from a section that is not round, turned by its Ang and the
+    // rotation angle: its outline merged with its extend areas when it has
+    // any (false when they do not merge into one polygon; an end pillar takes
+    // the areas either way), else its points (false with fewer than three).
     bool RebuildFromSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section,
                                   bool AnnounceHost);
+    // The vertices from the section's evaluable points with their arc flags;
+    // a hosted shape hangs on its host again (AnnounceHost: the host announces).
+    void RebuildFromPlainSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section,
+                                       bool AnnounceHost);
     // The kept parasitic point goes to the insertion point and joins Host,
     // hanging on its first and last vertices; so do the shape's own vertices.
     void HangOn(TCaDigitizerShape& Host, bool Announce);
