@@ -330,6 +330,20 @@ public:
     // A copy of the centre-line stretch of the current floor's marked polygon,
     // owned by this shape, for the caller; nullptr when that polygon has none.
     std::unique_ptr<TCaMultiPolygonLine> GetCurrentPolygonLine();
+    // ---- Polygon lines (unCaDigitizerShapePolygonLines.cpp) ----
+    // The polygon lines the line-area graphic finds for the polygons (the
+    // stretch of the centre line each covers) go to the polygons of their IDs
+    // and are recomputed along the band; nothing without a list or a band.
+    void RefreshPolygonLinesIn(TCaMultiPolygonList* Polygons);
+    // The same for every floor item in order, up to the first without polygons.
+    void RefreshPolygonLines();
+    // The first default polygon's loops from the graphic; the ends of its mid
+    // loop are no longer taken as filled up.
+    void ClearDefaultPolygonFlags();
+    // Joined: the mid loops of the first default polygons of the two shapes
+    // share an edge or a point of one lies on an edge of the other (within
+    // Tolerance); left as it was when either shape has no default polygon.
+    void DefaultPolygonsJoin(TCaDigitizerShape* Other, double Tolerance, bool& Joined);
     // An "端柱" drawn as an area from its parameterized section: the section
     // is placed at the insertion point again, the base point follows and the
     // section's extend areas of three points or more become the shape's.
