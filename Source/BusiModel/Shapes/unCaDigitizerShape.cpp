@@ -121,6 +121,14 @@ void TCaDigitizerShape::SetLabelIdPath(std::string_view Value)
         FLabelIdPath = path;
 }
 
+void TCaDigitizerShape::RestoreIdPaths(std::string_view LabelIdPath, std::string_view SectionShapeIdPath)
+{
+    FLabelIdPath = CutIdPath(LabelIdPath);
+    FLabelCache = nullptr;
+    FSectionShapeIdPath = CutIdPath(SectionShapeIdPath);
+    FSectionShapeCache = nullptr;
+}
+
 std::string TCaDigitizerShape::GetComponentIdPath() const
 {
     std::string_view path = FSectionShapeIdPath.view();

@@ -64,6 +64,9 @@ public:
     std::string GetLabelIdPath() const { return FLabelIdPath.str(); }
     // Keeps the label found for the old path.
     virtual void SetLabelIdPath(std::string_view Value);
+    // Both paths as a memento restores them: the label and the section shape
+    // found for the old ones are dropped.
+    void RestoreIdPaths(std::string_view LabelIdPath, std::string_view SectionShapeIdPath);
     // The section shape path cut twice at its last "\": the component that owns
     // the section shape list that owns the section shape; empty when either cut
     // finds no "\".
