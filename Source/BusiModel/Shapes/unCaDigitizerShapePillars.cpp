@@ -130,6 +130,9 @@ void TCaDigitizerShape::HangOn(TCaDigitizerShape& Host, bool Announce)
     auto* last = dynamic_cast<TCaDigitizerPoint*>(hostPoints->GetPoint(hostPoints->GetCount() - 1));
     kept->SetFirstPoint(first);
     kept->SetSecondPoint(last);
+    // The same host vertices as before keep their old ratio: the point's new
+    // place must govern where the host puts it next.
+    kept->UpdateRatio();
     const TCaPointList* own = GetPointList();
     for (int i = 0; own && i < own->GetCount(); ++i)
         if (auto* vertex = dynamic_cast<TCaBaseParasiticPoint*>(own->GetPoint(i))) {

@@ -108,6 +108,8 @@ TEST_F(PillarTest, ARebuiltPillarHangsOnItsWallAgainByItsKeptPoint)
     EXPECT_EQ(pillar->GetParasiticPoint()->GetSecondPoint(), Vertex(1));
     EXPECT_GE(Wall->GetIntersectShapes()->IndexOfShape(pillar), 0);
     EXPECT_TRUE(ComponentOf(Wall)->HasPendingChangeKind(16));
+    Wall->MoveBy(0, 500); // the pillar follows from its new place
+    EXPECT_EQ(Centre(pillar), (GPointF{2000, 500}));
     // Found through the shape by its path, as the wall's list finds it.
     EXPECT_EQ(Project->FindByIDPath(pillar->GetParasiticPoint()->GetIDPath()), pillar->GetParasiticPoint());
 }
