@@ -110,7 +110,7 @@ public:
     void GetBearingEnds(GPointF& Start, GPointF& End);
     // One own floor polygon: outline, centre line and the two side lines.
     virtual void BuildFloorPolygons();
-    virtual void FillPolygonLoops(TCaMultiPolygon& Polygon);
+    void FillMultiPolygon(TCaMultiPolygon& Polygon) override;
     // Outlines widened by "垫层外扩值": one per current polygon, or one ring.
     TArrayPTList BuildCushionOutlines();
     TArrayGPointF BuildCushionOutline();
@@ -161,7 +161,7 @@ public:
     // One per polygon ID of each span of the floor item (empty: the current one).
     void BuildSpanPieceLines(TCaMultiPolygonLineList& Lines, std::string_view Floor);
     // Each polygon's run along the drawn segments that its vertices' bands give.
-    void BuildCutPieceLines(TCaMultiPolygonList* Polygons, TCaMultiPolygonLineList& Lines);
+    void CollectCoveredSpans(TCaMultiPolygonList* Polygons, TCaMultiPolygonLineList& Lines) override;
     // One per drawn segment.
     void BuildSegmentPieceLines(TCaMultiPolygonLineList& Lines);
     // Start segment, end segment, then start distance, ascending.

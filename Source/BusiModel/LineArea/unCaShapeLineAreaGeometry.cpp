@@ -313,7 +313,7 @@ void TCaShapeLineArea::GetBearingEnds(GPointF& Start, GPointF& End)
 
 // ---- Floor polygons and cushions --------------------------------------------------------
 
-void TCaShapeLineArea::FillPolygonLoops(TCaMultiPolygon& Polygon)
+void TCaShapeLineArea::FillMultiPolygon(TCaMultiPolygon& Polygon)
 {
     FillLoop(Polygon.GetMidLoop(), BuildCentreLine());
     FillLoop(Polygon.GetSideLoop1(), BuildSecondSideLine());
@@ -330,7 +330,7 @@ void TCaShapeLineArea::BuildFloorPolygons()
     own->Clear();
     TCaMultiPolygon& polygon = own->AddNew();
     FillLoop(polygon.GetOuterLoop(), BuildOutlinePolygon());
-    FillPolygonLoops(polygon);
+    FillMultiPolygon(polygon);
 }
 
 namespace {

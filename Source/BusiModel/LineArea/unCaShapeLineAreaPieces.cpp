@@ -68,7 +68,7 @@ void TCaShapeLineArea::BuildPieceLines(TCaMultiPolygonList* Polygons, TCaMultiPo
     if (component->IfChangeChildParamShape() || component->GetIURE())
         BuildSpanPieceLines(Lines, {});
     else
-        BuildCutPieceLines(Polygons, Lines);
+        CollectCoveredSpans(Polygons, Lines);
 }
 
 void TCaShapeLineArea::BuildSpanPieceLines(TCaMultiPolygonLineList& Lines, std::string_view Floor)
@@ -116,7 +116,7 @@ void TCaShapeLineArea::BuildSpanPieceLines(TCaMultiPolygonLineList& Lines, std::
     }
 }
 
-void TCaShapeLineArea::BuildCutPieceLines(TCaMultiPolygonList* Polygons, TCaMultiPolygonLineList& Lines)
+void TCaShapeLineArea::CollectCoveredSpans(TCaMultiPolygonList* Polygons, TCaMultiPolygonLineList& Lines)
 {
     Lines.Clear();
     TCaFloorMultiPolygonList* list = GetFloorList();

@@ -205,6 +205,7 @@ public:
     // Its extend areas at the base point last placed (Outline.cpp).
     int GetSectionExtendAreaCount() override;
     bool GetSectionExtendArea(int Index, TArrayGPointF& Points, double& EL) override;
+    bool GetSectionMergedOutline(TArrayGPointF& Points) override;
     // Its digitizer-shape parameter with that code, in any case.
     TCaCompParam* FindDigShapeParam(std::string_view Code) override;
     std::string GetShapeParamExpr(std::string_view Code) override;

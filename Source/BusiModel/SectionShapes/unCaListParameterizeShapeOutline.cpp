@@ -102,6 +102,18 @@ bool TCaListParameterizeShape::GetMergedOutline(TCaPointList& Output)
     return true;
 }
 
+bool TCaListParameterizeShape::GetSectionMergedOutline(TArrayGPointF& Points)
+{
+    kvld::TUndoSuspendScope suspended;
+    TCaPointList merged;
+    if (!GetMergedOutline(merged))
+        return false;
+    Points.clear();
+    for (int i = 0; i < merged.GetCount(); ++i)
+        Points.push_back(merged.GetPoint(i)->GetGPointF());
+    return true;
+}
+
 void TCaListParameterizeShape::BuildPlacedOutline(ICaBluePrint* ScaleSource, TCaPointList& Output, double X, double Y)
 {
     // The outline is evaluated with the base point at the insertion point and

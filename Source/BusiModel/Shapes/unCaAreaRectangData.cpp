@@ -1,4 +1,5 @@
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
+#include "BusiModel/Shapes/unCaShapeDataMemento.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Shapes/unCaDigitizerExtendArea.h"
@@ -73,3 +74,5 @@ void TCaAreaRectangData::CreateChild(std::string_view Name, const TCaSAXAttribut
     FAreas->StartElement({}, Attributes, none);
     Child = FAreas;
 }
+
+const kvld::TClassInfo& TCaAreaRectangData::GetMementoClass() { return TCaAreaRoundDataMemenTo::StaticClassInfo(); }

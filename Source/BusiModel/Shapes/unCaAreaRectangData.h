@@ -17,6 +17,7 @@ public:
     double CX = 0;
 
     TCaDigitizerExtendAreaList* GetExtendAreaList() override { return FAreas; }
+    const kvld::TClassInfo& GetMementoClass() override;
     // The four numbers and the areas of another rectangle data.
     void Assign(TObject* Source) override;
     // Each of WD, HD, CX, CY missing or unreadable reads 0.

@@ -122,6 +122,14 @@ void TCaDigitizerShape::SetLabelIdPath(std::string_view Value)
         FLabelIdPath = path;
 }
 
+void TCaDigitizerShape::RestoreIdPaths(std::string_view LabelIdPath, std::string_view SectionShapeIdPath)
+{
+    FLabelIdPath = CutIdPath(LabelIdPath);
+    FLabelCache = nullptr;
+    FSectionShapeIdPath = CutIdPath(SectionShapeIdPath);
+    FSectionShapeCache = nullptr;
+}
+
 std::string TCaDigitizerShape::GetComponentIdPath() const
 {
     std::string_view path = FSectionShapeIdPath.view();
@@ -793,6 +801,9 @@ bool TCaDigitizerShape::MoveBy(double DX, double DY)
     MoveSubShapes(DX, DY);
     RefreshGraphic();
     MovePegPoints(DX, DY);
+    if (TCaBaseParasiticPoint* kept = GetParasiticPoint())
+        kept->SetXY(kept->GetX() + DX, kept->GetY() + DY);
+    ReplaceConstructPillars();
     SendChangeNotify(this, cdUpward, kKindGeometry);
     return moved;
 }
@@ -889,6 +900,8 @@ bool TCaDigitizerShape::MirrorAboutY(double V)
 
 bool TCaDigitizerShape::MirrorAboutX(double V)
 {
+    if (TCaBaseParasiticPoint* kept = GetParasiticPoint())
+        kept->SetX(2 * V - kept->GetX());
     const bool mirrored = TCaDrawingShape::MirrorAboutX(V);
     for (TCaPointList* list : ExtraPointLists())
         list->MirrorAboutX(V);
@@ -907,6 +920,12 @@ bool TCaDigitizerShape::MirrorByLine(double K, double B)
         list->MirrorByLine(K, B);
     ReflectXY(FBPX, FBPY, K, B);
     ReflectXY(FBasePX, FBasePY, K, B);
+    if (TCaBaseParasiticPoint* kept = GetParasiticPoint()) {
+        double x = kept->GetX();
+        double y = kept->GetY();
+        ReflectXY(x, y, K, B);
+        kept->SetXY(x, y);
+    }
     FinishMirror();
     return mirrored;
 }
@@ -937,6 +956,12 @@ void TCaDigitizerShape::DeleteAllPoints()
 {
     for (int i = GetPointCount() - 1; i >= 0; --i)
         DeletePoint(i);
+}
+
+void TCaDigitizerShape::ClearVertices()
+{
+    for (int i = GetPointCount() - 1; i >= 0; --i)
+        TCaDrawingShape::DeletePoint(i);
 }
 
 bool TCaDigitizerShape::RebuildPegPoints()
@@ -981,24 +1006,56 @@ bool TCaDigitizerShape::RebuildPointsFromSection(const kvld::TClassInfo* PointCl
         }
         rebuilt = true;
     } else if (section) {
-        rebuilt = RebuildFromSectionPoints(PointClass, *section);
+        rebuilt = RebuildFromSectionPoints(PointClass, *section, true);
     }
     if (Notify)
         NotifyParamChanged();
     return rebuilt;
 }
 
-bool TCaDigitizerShape::RebuildFromSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section)
+bool TCaDigitizerShape::RebuildFromSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section,
+                                                 bool AnnounceHost)
 {
     PlaceSection(Section);
     const int count = Section.GetSectionPointCount();
     if (count > 0)
         SetLockedPoint(true);
-    if (count < 3)
+    bool rebuilt = false;
+    if (Section.GetSectionExtendAreaCount() > 0) {
+        TArrayGPointF merged;
+        const bool replaced = Section.GetSectionMergedOutline(merged);
+        if (replaced) {
+            ClearVertices();
+            for (const GPointF& p : merged)
+                AppendPoint(PointClass, p.X, p.Y);
+            rebuilt = merged.size() >= 3;
+        }
+        RebuildEndPillarAreas();
+        // An outline that was not replaced is not turned again.
+        if (!replaced)
+            return false;
+    } else if (count >= 3) {
+        RebuildFromPlainSectionPoints(PointClass, Section, AnnounceHost);
+        rebuilt = true;
+    } else {
         return false;
+    }
+    if (const double angle = Section.GetSectionAngle(); angle != 0)
+        RotateVerticesOnly(FBPX, FBPY, angle * (-std::numbers::pi / 180), 0, 0);
+    // The rotation angle turns the outline and is kept; the peg points were
+    // turned by it already.
+    if (const double rotation = GetRotationAngle(); rotation != 0)
+        RotateVerticesOnly(FBPX, FBPY, rotation, 0, 0);
+    return rebuilt;
+}
+
+void TCaDigitizerShape::RebuildFromPlainSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section,
+                                                      bool AnnounceHost)
+{
+    TCaDigitizerShape* host = GetPointCount() > 0 && IsParasitic() ? GetHostShape() : nullptr;
     DeleteAllPoints();
     std::vector<int> arcs;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < Section.GetSectionPointCount(); ++i) {
         double x = 0;
         double y = 0;
         bool arc = false;
@@ -1011,13 +1068,8 @@ bool TCaDigitizerShape::RebuildFromSectionPoints(const kvld::TClassInfo* PointCl
     for (const int index : arcs)
         if (auto* vertex = dynamic_cast<TCaDigitizerPoint*>(GetPointList()->GetPoint(index)))
             vertex->SetArc(true);
-    if (const double angle = Section.GetSectionAngle(); angle != 0)
-        RotateVerticesOnly(FBPX, FBPY, angle * (-std::numbers::pi / 180), 0, 0);
-    // The rotation angle turns the outline and is kept; the peg points were
-    // turned by it already.
-    if (const double rotation = GetRotationAngle(); rotation != 0)
-        RotateVerticesOnly(FBPX, FBPY, rotation, 0, 0);
-    return true;
+    if (host)
+        HangOn(*host, AnnounceHost);
 }
 
 // ---- Copy and paste ---------------------------------------------------------------

@@ -64,6 +64,9 @@ public:
     std::string GetLabelIdPath() const { return FLabelIdPath.str(); }
     // Keeps the label found for the old path.
     virtual void SetLabelIdPath(std::string_view Value);
+    // Both paths as a memento restores them: the label and the section shape
+    // found for the old ones are dropped.
+    void RestoreIdPaths(std::string_view LabelIdPath, std::string_view SectionShapeIdPath);
     // The section shape path cut twice at its last "\": the component that owns
     // the section shape list that owns the section shape; empty when either cut
     // finds no "\".
@@ -205,6 +208,30 @@ public:
     // The paths of the points of other shapes that this shape hosts, as read.
     TCaParasiticPointList* GetParasiticPointList() const { return FParasiticPoints; }
     void AddParasiticPointPath(std::string_view Path);
+    // The point kept in the shape data for hosting this shape on another one;
+    // nullptr for data of another kind.
+    TCaBaseParasiticPoint* GetParasiticPoint() const;
+    // This shape hosts Point: the sheet component records change kind 16 as
+    // pending, the point joins the hosted points and its shape the
+    // intersecting shapes; then the change is announced up (kind 6).
+    void AddParasiticPoint(TCaBaseParasiticPoint* Point);
+    // As AddParasiticPoint, without announcing.
+    void AttachParasiticPoint(TCaBaseParasiticPoint* Point);
+    // The construct pillars ("构造柱") hosted on this wall are placed again at
+    // their points and turned with the wall; a hosted construct pillar then
+    // rebuilds itself.
+    void ReplaceConstructPillars();
+
+    // Single vertices edited; each refusal is an answer and changes nothing.
+    // Refused where the vertex may not go; the hosted points on it follow, the
+    // sub-shapes are clipped, the construct pillars replaced.
+    bool MovePointBy(int Index, double DX, double DY) override;
+    // -1 for a point a sub-shape may not take; the hosted points re-link.
+    int InsertPoint(int Index, const kvld::TClassInfo* PointClass, double X, double Y) override;
+    // The hosted points on the vertex go (at an end of the outline) or move to
+    // the neighbouring edge; a hosted shape's vertex leaves its host first.
+    void DeletePoint(int Index) override;
+    void RemovePoint(TCaPoint* Point) override;
 
     // The shapes that intersect or host this one; kept symmetric by the three
     // operations below.
@@ -306,6 +333,20 @@ public:
     // A copy of the centre-line stretch of the current floor's marked polygon,
     // owned by this shape, for the caller; nullptr when that polygon has none.
     std::unique_ptr<TCaMultiPolygonLine> GetCurrentPolygonLine();
+    // ---- Polygon lines (unCaDigitizerShapePolygonLines.cpp) ----
+    // The polygon lines the line-area graphic finds for the polygons (the
+    // stretch of the centre line each covers) go to the polygons of their IDs
+    // and are recomputed along the band; nothing without a list or a band.
+    void RefreshPolygonLinesIn(TCaMultiPolygonList* Polygons);
+    // The same for every floor item in order, up to the first without polygons.
+    void RefreshPolygonLines();
+    // The first default polygon's loops from the graphic; the ends of its mid
+    // loop are no longer taken as filled up.
+    void ClearDefaultPolygonFlags();
+    // Joined: the mid loops of the first default polygons of the two shapes
+    // share an edge or a point of one lies on an edge of the other (within
+    // Tolerance); left as it was when either shape has no default polygon.
+    void DefaultPolygonsJoin(TCaDigitizerShape* Other, double Tolerance, bool& Joined);
     // An "端柱" drawn as an area from its parameterized section: the section
     // is placed at the insertion point again, the base point follows and the
     // section's extend areas of three points or more become the shape's.
@@ -654,11 +695,24 @@ private:
     bool IsAreaGraphic();
     // The section placed at the insertion point and the base point following it.
     void PlaceSection(ICaShapeParamSection& Section);
-    // Deletes every vertex, from the last to the first.
+    // Deletes every vertex, from the last to the first (DeletePoint, with what
+    // follows a vertex that goes).
     void DeleteAllPoints();
-    // The vertices from the points of a section that is not round, turned by
-    // its Ang and the rotation angle; false with fewer than three points.
-    bool RebuildFromSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section);
+    // Every vertex dropped as a plain drawing shape drops it.
+    void ClearVertices();
+    // The vertices from a section that is not round, turned by its Ang and the
+    // rotation angle: its outline merged with its extend areas when it has
+    // any (false when they do not merge into one polygon; an end pillar takes
+    // the areas either way), else its points (false with fewer than three).
+    bool RebuildFromSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section,
+                                  bool AnnounceHost);
+    // The vertices from the section's evaluable points with their arc flags;
+    // a hosted shape hangs on its host again (AnnounceHost: the host announces).
+    void RebuildFromPlainSectionPoints(const kvld::TClassInfo* PointClass, ICaShapeParamSection& Section,
+                                       bool AnnounceHost);
+    // The kept parasitic point goes to the insertion point and joins Host,
+    // hanging on its first and last vertices; so do the shape's own vertices.
+    void HangOn(TCaDigitizerShape& Host, bool Announce);
     // The steps of placing a vertex that the three ways share: refused outside
     // the main shape; the first vertex of a parameterized area on a sheet lets
     // Rebuild make the outline (answer 0 when it did), else Append adds it; a
@@ -667,6 +721,9 @@ private:
     void UnlockNote();
     int PlaceVertex(double X, double Y, const std::function<void()>& BeforeRebuild,
                     const std::function<bool()>& Rebuild, const std::function<int()>& Append);
+    // A vertex about to go: the points hosted on it go or re-link, and a hosted
+    // shape's parasitic vertex leaves its host.
+    void BeforeVertexGoes(TCaPoint* Vertex);
     // The vertices' centre, after a transform.
     GPointF VertexCentre();
 
@@ -723,3 +780,7 @@ bool OutlineCrossesWithPoint(TCaDigitizerShape* Sibling, double X, double Y, TCa
 void AdjustLintelEnds(TCaDigitizerShape* Shape);
 // P turned about C by Angle (radians, counter-clockwise).
 GPointF RotatePointAbout(const GPointF& P, const GPointF& C, double Angle);
+// The direction of the line from (X1, Y1) to (X2, Y2), differences within 0.1
+// of 0 taken as 0: an angle below pi as it is, one from pi on folded back by pi
+// (below 3 pi / 2) or by 2 pi, to two decimals.
+double NormalizedDirectionAngle(double X1, double Y1, double X2, double Y2);

@@ -28,6 +28,9 @@ TCaDigitizerShape* TCaDigitizerShape::GetHostShape()
     for (int i = 0; points && i < points->GetCount(); ++i)
         if (auto* parasitic = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i)))
             return parasitic->GetHostShape();
+    // A construct pillar of plain vertices sits on its host by the kept point.
+    if (TCaBaseParasiticPoint* kept = GetParasiticPoint(); kept && GetCompSubClass() == "构造柱")
+        return kept->GetHostShape();
     return nullptr;
 }
 

@@ -100,7 +100,7 @@ bool TCaDigitizerShape::RebuildAreaFromSectionPoints(const kvld::TClassInfo* Poi
     ICaShapeParamSection* section = GetBluePrint() && IsAreaGraphic() ? GetParamSection() : nullptr;
     if (!section)
         return false;
-    const bool rebuilt = RebuildFromSectionPoints(PointClass, *section);
+    const bool rebuilt = RebuildFromSectionPoints(PointClass, *section, false);
     RebuildPolygons();
     return rebuilt;
 }

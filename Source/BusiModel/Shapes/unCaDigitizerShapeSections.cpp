@@ -280,7 +280,7 @@ void TCaDigitizerShape::SubtractSubShapes()
     const std::vector<ICaPlanSectionShape*> sections = SectionsBeside(*this, own);
     if (sections.size() == 1)
         return;
-    DeleteAllPoints();
+    ClearVertices();
     for (auto it = sections.rbegin(); it != sections.rend(); ++it) {
         auto* sub = (*it)->GetIsAdded() ? nullptr : dynamic_cast<TCaDigitizerShape*>((*it)->GetDrawShape());
         if (!sub)

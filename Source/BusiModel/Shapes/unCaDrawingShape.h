@@ -79,11 +79,11 @@ public:
 
     virtual int AddPoint(const kvld::TClassInfo* PointClass, double X, double Y);
     int AppendPoint(const kvld::TClassInfo* PointClass, double X, double Y);
-    int InsertPoint(int Index, const kvld::TClassInfo* PointClass, double X, double Y);
-    void DeletePoint(int Index);
-    void RemovePoint(TCaPoint* Point);
+    virtual int InsertPoint(int Index, const kvld::TClassInfo* PointClass, double X, double Y);
+    virtual void DeletePoint(int Index);
+    virtual void RemovePoint(TCaPoint* Point);
     virtual bool MoveBy(double DX, double DY);
-    bool MovePointBy(int Index, double DX, double DY);
+    virtual bool MovePointBy(int Index, double DX, double DY);
     virtual void RotateAndOffset(double CX, double CY, double Angle, double DX, double DY);
     virtual bool RotateAroundCenter(double Angle);
     virtual bool FlipVertical();

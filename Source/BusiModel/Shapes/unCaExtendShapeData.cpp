@@ -1,4 +1,5 @@
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
+#include "BusiModel/Shapes/unCaShapeDataMemento.h"
 
 #include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
@@ -50,3 +51,5 @@ void kvld::RegisterExtendShapeDataClasses()
     factory.RegisterClass(TCaAreaRectangData::StaticClassInfo());
     factory.RegisterClass(TCaLineAreaData::StaticClassInfo());
 }
+
+const kvld::TClassInfo& TCaExtendShapeData::GetMementoClass() { return TCaExtendShapeDataMemenTo::StaticClassInfo(); }

@@ -28,6 +28,8 @@ public:
     virtual TCaDigitizerPointList* GetExtendPointList() { return nullptr; }
     virtual TCaDigitizerPointList* GetSteelPointList() { return nullptr; }
     virtual TCaDigitizerExtendAreaList* GetExtendAreaList() { return nullptr; }
+    // The class of the undo memento of the kind (the plain kind's holds nothing).
+    virtual const kvld::TClassInfo& GetMementoClass();
 
     // Each kind copies its own fields.
     void Assign(TObject*) override {}

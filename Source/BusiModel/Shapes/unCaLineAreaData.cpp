@@ -1,4 +1,5 @@
 #include "BusiModel/Shapes/unCaLineAreaData.h"
+#include "BusiModel/Shapes/unCaShapeDataMemento.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
@@ -83,3 +84,5 @@ void TCaLineAreaData::CreateChild(std::string_view Name, const TCaSAXAttributes&
     else if (kvld::SameText(Name, "FUPointList"))
         ReadListChild(*FFUPoints, Attributes, Child);
 }
+
+const kvld::TClassInfo& TCaLineAreaData::GetMementoClass() { return TCaLineAreaDataMemenTo::StaticClassInfo(); }

@@ -22,6 +22,7 @@ public:
     TCaDigitizerPointList* GetLeftSidePointList() override { return FLSPoints; }
     TCaDigitizerPointList* GetRightSidePointList() override { return FRSPoints; }
     TCaFillUpPointList* GetFillUpPointList() override { return FFUPoints; }
+    const kvld::TClassInfo& GetMementoClass() override;
 
     // PX, BL and the three lists of another line-area data.
     void Assign(TObject* Source) override;

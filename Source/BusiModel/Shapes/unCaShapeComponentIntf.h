@@ -121,6 +121,9 @@ public:
     // area Index and its EL; false beyond the last.
     virtual int GetSectionExtendAreaCount() { return 0; }
     virtual bool GetSectionExtendArea(int /*Index*/, TArrayGPointF& /*Points*/, double& /*EL*/) { return false; }
+    // The outline merged with the extend areas (at the base point last
+    // placed); false unless the merge gives exactly one polygon.
+    virtual bool GetSectionMergedOutline(TArrayGPointF& /*Points*/) { return false; }
 
 protected:
     ~ICaShapeParamSection() = default;

@@ -14,7 +14,7 @@ public:
     // mirroring the shape carries the bar along.
     TCaDigitizerPointList* GetExtendPointList() override { return GetOwnPoints(); }
     // The memento class that saves this data for undo and copy.
-    static const kvld::TClassInfo& GetMementoClass();
+    const kvld::TClassInfo& GetMementoClass() override;
 };
 
 class TCaSteelLineDataMemenTo : public TCaPointListExtendDataMemenTo {

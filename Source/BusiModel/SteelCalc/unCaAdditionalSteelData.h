@@ -15,7 +15,7 @@ public:
     TCaDigitizerPointList* GetSteelPointList() override { return GetOwnPoints(); }
     TCaSteelPointList* GetSteelPoints() const;
     // The memento class that saves this data for undo.
-    static const kvld::TClassInfo& GetMementoClass();
+    const kvld::TClassInfo& GetMementoClass() override;
 };
 
 class TCaAdditionalSteelDataMemenTo : public TCaPointListExtendDataMemenTo {

@@ -62,7 +62,7 @@ TEST_F(PieceLinesTest, RingBeamCutInThreeGivesSortedPieces)
     AddBox(8, 6200, 9000);
     AddBox(9, 0, 2800);
     AddPiece(10, {{0, 5000}, {100, 5000}, {100, 5100}}); // in no band
-    Graphic().BuildCutPieceLines(&Pieces, *Lines);
+    Graphic().CollectCoveredSpans(&Pieces, *Lines);
     ASSERT_EQ(Lines->GetCount(), 3);
     const double starts[] = {0, 3200, 6200};
     const std::int32_t ids[] = {9, 7, 8};
@@ -81,7 +81,7 @@ TEST_F(PieceLinesTest, PieceThroughACornerRunsOverTwoSegments)
 {
     Place({{0, 0}, {3000, 0}, {3000, 3000}});
     AddPiece(1, {{1000, -120}, {3120, -120}, {3120, 2000}, {2880, 2000}, {2880, 120}, {1000, 120}});
-    Graphic().BuildCutPieceLines(&Pieces, *Lines);
+    Graphic().CollectCoveredSpans(&Pieces, *Lines);
     ASSERT_EQ(Lines->GetCount(), 1);
     TCaMultiPolygonLine* line = Lines->GetLine(0);
     EXPECT_EQ(line->StartIndex, 0);
@@ -93,7 +93,7 @@ TEST_F(PieceLinesTest, PieceThroughACornerRunsOverTwoSegments)
 TEST_F(PieceLinesTest, SegmentPiecesAndMissingOutline)
 {
     AddPoints({{0, 0}, {1000, 0}, {1000, 1000}});
-    Graphic().BuildCutPieceLines(&Pieces, *Lines);
+    Graphic().CollectCoveredSpans(&Pieces, *Lines);
     EXPECT_EQ(Lines->GetCount(), 0) << "no whole outline yet";
     Graphic().BuildSegmentPieceLines(*Lines);
     ASSERT_EQ(Lines->GetCount(), 2);

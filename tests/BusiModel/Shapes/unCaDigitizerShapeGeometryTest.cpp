@@ -222,6 +222,15 @@ public:
         double EL;
     };
     std::vector<TArea> Areas;
+    // The merged outline relative to the base point; no merge when empty.
+    TArrayGPointF Merged;
+    bool GetSectionMergedOutline(TArrayGPointF& Points) override
+    {
+        Points.clear();
+        for (const GPointF& p : Merged)
+            Points.push_back({Base.X + p.X, Base.Y + p.Y});
+        return !Merged.empty();
+    }
     int GetSectionExtendAreaCount() override { return static_cast<int>(Areas.size()); }
     bool GetSectionExtendArea(int Index, TArrayGPointF& Points, double& EL) override
     {
@@ -489,3 +498,35 @@ TEST_F(SectionFixture, AnEndPillarTakesTheExtendAreasOfItsPlacedSection)
         EXPECT_EQ(areas.GetArea(1)->GetPoints()->GetCount(), 4);
     }
 }
+
+namespace {
+
+TEST_F(SectionFixture, ASectionWithExtendAreasGivesItsMergedOutline)
+{
+    TTestParamSection& section = Component->Section;
+    section.Points = {{0, 0, false, true}, {400, 0, false, true}, {400, 400, false, true}, {0, 400, false, true}};
+    section.Areas = {{{{400, 0}, {600, 0}, {600, 200}, {400, 200}}, 1}};
+    section.Ang = 90;
+    const auto* point = &TCaDigitizerPoint::StaticClassInfo();
+    Shape->SetInsertPoint(1000, 2000);
+
+    // No single polygon: nothing is rebuilt or turned, the vertices stay.
+    Shape->AppendPoint(point, 1, 1);
+    EXPECT_FALSE(Shape->RebuildPointsFromSection(point, false));
+    ASSERT_EQ(Shape->GetPointCount(), 1);
+    EXPECT_EQ(Vertex(0), (GPointF{1, 1}));
+
+    // The L of the square and its area, turned clockwise about the insertion point.
+    section.Merged = {{0, 0}, {600, 0}, {600, 200}, {400, 200}, {400, 400}, {0, 400}};
+    EXPECT_TRUE(Shape->RebuildPointsFromSection(point, false));
+    ASSERT_EQ(Shape->GetPointCount(), 6);
+    EXPECT_NEAR(Vertex(1).X, 1000, 1e-9);
+    EXPECT_NEAR(Vertex(1).Y, 1400, 1e-9);
+    EXPECT_TRUE(Shape->GetLockedPoint());
+
+    section.Merged = {{0, 0}, {600, 0}}; // one polygon, too few points
+    EXPECT_FALSE(Shape->RebuildPointsFromSection(point, false));
+    EXPECT_EQ(Shape->GetPointCount(), 2);
+}
+
+} // namespace

@@ -44,6 +44,26 @@ public:
     }
     void GetSpanOutline(TObject*, TArrayGPointF& Points) override { Points.clear(); }
     void GetCentreLine(TArrayGPointF& Points) override { Points = Vertices(); }
+    // One line per polygon that reaches the centre line: its X range on it.
+    void CollectCoveredSpans(TCaMultiPolygonList* Polygons, TCaMultiPolygonLineList& Lines) override
+    {
+        Lines.Clear();
+        for (int i = 0; i < Polygons->GetCount(); ++i) {
+            const TArrayGPointF outline = Polygons->GetPolygon(i)->GetOuterLoop().GetPointArray();
+            if (outline.size() < 2)
+                continue;
+            auto* line = kvld::NewObject<TCaMultiPolygonLine>();
+            Lines.Add(line);
+            line->Number = Polygons->GetPolygon(i)->GetID();
+            line->GetPoints().AddXY(nullptr, outline[0].X, 0);
+            line->GetPoints().AddXY(nullptr, outline[1].X, 0);
+        }
+    }
+    void FillMultiPolygon(TCaMultiPolygon& Polygon) override
+    {
+        const TArrayGPointF v = Vertices();
+        Polygon.GetMidLoop().SetPoints(v.data(), static_cast<int>(v.size()));
+    }
     // Side 1 the second face, side 2 the first: one point per vertex (the
     // corners are left unjoined).
     void GetSideLines(TArrayGPointF& Side1, TArrayGPointF& Side2) override
@@ -172,3 +192,75 @@ TEST_F(ShapeHeightTest, PolygonLinesFollowTheStretchEachPolygonCovers)
     AsIntf<kvld::IHeightShape>(slab)->BuildPolygonLines(*slab->GetMultiPolygonList());
     EXPECT_EQ(slab->GetMultiPolygonList()->GetPolygon(0)->GetLine().GetThreeSegments().GetCount(), 0);
 }
+
+namespace {
+
+TEST_F(ShapeHeightTest, PolygonLinesAreRefilledFromTheBandUpToTheFirstFloorWithout)
+{
+    TCaDigitizerShape* wall = AddWall(Sheet);
+    TCaFloorMultiPolygonList& floors = *wall->GetFloorMultiPolygonList();
+    floors.SetItemCount(3);
+    TCaMultiPolygonList& first = *floors.GetFloorItem(0)->GetMPList();
+    AddBand(first, 0, 1500);
+    AddBand(first, 2500, 4000);
+    first.GetPolygon(0)->SetID(7);
+    first.GetPolygon(1)->SetID(3);
+    AddBand(*floors.GetFloorItem(2)->GetMPList(), 0, 4000); // after a floor without polygons
+
+    wall->RefreshPolygonLines();
+    struct Case {
+        int Index;
+        std::int32_t Number;
+        double From, To;
+    };
+    for (const Case& c : {Case{0, 7, 0, 1500}, Case{1, 3, 2500, 4000}}) {
+        const TCaMultiPolygonLine& line = first.GetPolygon(c.Index)->GetLine();
+        EXPECT_EQ(line.Number, c.Number);
+        ASSERT_EQ(line.GetThreeSegments().GetCount(), 1) << c.Index;
+        const GLineSeg centre = line.GetThreeSegments().GetThreeSegment(0)->GetCentre().GetSegment();
+        EXPECT_EQ(centre, (GLineSeg{{c.From, 0}, {c.To, 0}})) << c.Index;
+    }
+    EXPECT_EQ(floors.GetFloorItem(2)->GetMPList()->GetPolygon(0)->GetLine().GetThreeSegments().GetCount(), 0);
+}
+
+TEST_F(ShapeHeightTest, DefaultMidLoopsTakeTheBandAndJoinAtAnEdge)
+{
+    TCaDigitizerShape* wall = AddWall(Sheet);
+    TCaDigitizerShape* cross = AddBare(Sheet, "砼墙", kvld::GraphicClassOf<TTestBandGraphic>());
+    cross->AddPoint(nullptr, 2000, 0); // starts on the wall: a T joint
+    cross->AddPoint(nullptr, 2000, 3000);
+    TCaDigitizerShape* apart = AddBare(Sheet, "砼墙", kvld::GraphicClassOf<TTestBandGraphic>());
+    apart->AddPoint(nullptr, 0, 500);
+    apart->AddPoint(nullptr, 4000, 500);
+    for (TCaDigitizerShape* shape : {wall, cross, apart}) {
+        TCaMultiPolygonList& defaults = *shape->GetMultiPolygonList();
+        if (defaults.GetCount() == 0)
+            defaults.AddNew();
+        shape->ClearDefaultPolygonFlags();
+    }
+    unCaMultiPolygon::TBoLoop& mid = wall->GetMultiPolygonList()->GetPolygon(0)->GetMidLoop();
+    ASSERT_EQ(mid.Count(), 2);
+    EXPECT_EQ(mid[1].X, 4000);
+    mid[0].IsFillUp = mid[1].IsFillUp = true;
+    wall->ClearDefaultPolygonFlags();
+    EXPECT_FALSE(mid[0].IsFillUp);
+    EXPECT_FALSE(mid[1].IsFillUp);
+
+    bool joined = false;
+    wall->DefaultPolygonsJoin(cross, 0.01, joined);
+    EXPECT_TRUE(joined);
+    cross->DefaultPolygonsJoin(wall, 0.01, joined);
+    EXPECT_TRUE(joined) << "either way round";
+    wall->DefaultPolygonsJoin(apart, 0.01, joined);
+    EXPECT_FALSE(joined);
+    wall->DefaultPolygonsJoin(apart, 500, joined);
+    EXPECT_TRUE(joined) << "within the tolerance";
+
+    TCaDigitizerShape* bare = AddBare(Sheet, "砼墙", kvld::GraphicClassOf<TTestBandGraphic>());
+    bare->GetMultiPolygonList()->Clear();
+    joined = true;
+    wall->DefaultPolygonsJoin(bare, 0.01, joined);
+    EXPECT_TRUE(joined) << "left as it was";
+}
+
+} // namespace

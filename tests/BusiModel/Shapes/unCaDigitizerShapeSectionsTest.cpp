@@ -94,6 +94,14 @@ TEST_F(SectionsTest, MainShapeTakesItsSubShapesAlongAndRefusesStrayPoints)
 
     EXPECT_EQ(sub->AddPoint(nullptr, 99999, 0), -1);
     EXPECT_EQ(sub->GetPointCount(), 4);
+    // Single vertices are refused the same way, and nothing moves.
+    EXPECT_EQ(sub->InsertPoint(1, nullptr, 99999, 0), -1);
+    EXPECT_EQ(sub->GetPointCount(), 4);
+    const GPointF before = sub->GetPointList()->GetPoint(2)->GetGPointF();
+    EXPECT_FALSE(sub->MovePointBy(2, 99999, 0));
+    EXPECT_EQ(sub->GetPointList()->GetPoint(2)->GetGPointF(), before);
+    EXPECT_TRUE(sub->MovePointBy(2, -100, 0));
+    EXPECT_EQ(sub->GetPointList()->GetPoint(2)->GetX(), before.X - 100);
 
     TCaDigitizerShape* steel = SteelLine("板受力筋", -1000, 1000, -2000, 1000);
     EXPECT_FALSE(steel->MoveBy(-20000, 0));

@@ -66,7 +66,7 @@ TEST(TCaSteelLineData, AssignAndMementoCopyOnlyBetweenSteelLines)
 {
     auto data = kvld::MakeObject<TCaSteelLineData>();
     SetPoints(*data->GetExtendPointList(), {{1, 2}, {3, 4}});
-    EXPECT_EQ(&TCaSteelLineData::GetMementoClass(), &TCaSteelLineDataMemenTo::StaticClassInfo());
+    EXPECT_EQ(&data->GetMementoClass(), &TCaSteelLineDataMemenTo::StaticClassInfo());
 
     TCaSteelLineDataMemenTo memento;
     memento.SaveState(data.get());

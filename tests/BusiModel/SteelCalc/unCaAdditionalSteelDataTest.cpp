@@ -53,7 +53,7 @@ TEST(TCaAdditionalSteelData, AssignAndMementoCopyOnlyBetweenAdditionalSteelData)
 {
     auto data = kvld::MakeObject<TCaAdditionalSteelData>();
     SetPoints(*data->GetSteelPoints(), {{1, 2}, {3, 4}});
-    EXPECT_EQ(&TCaAdditionalSteelData::GetMementoClass(), &TCaAdditionalSteelDataMemenTo::StaticClassInfo());
+    EXPECT_EQ(&data->GetMementoClass(), &TCaAdditionalSteelDataMemenTo::StaticClassInfo());
 
     TCaAdditionalSteelDataMemenTo memento;
     memento.SaveState(data.get());
