@@ -43,3 +43,37 @@ TEST(BluePrintComponentPicture, APointComponentShowsItsTemplatesIconWhileTheFile
     sample->SetTemplateGUID("");
     EXPECT_EQ(drawing.GetPointPicture(), nullptr) << "an unnamed template has no picture";
 }
+
+TEST(BluePrintComponentPicture, AFloorInstanceShowsItsTemplatesIconForItsIconAndItsPicture)
+{
+    kvld::test::TTempFolder folder;
+    kvld::test::TProjectScene scene;
+    scene.FProject.SetProjectFolder(folder.Path());
+    TCaTemplateComponent* sample = scene.FDefinition->GetCurrentTemplate();
+    sample->SetTemplateGUID("{7A2}");
+    scene.PlaceOnFloors(*scene.FComponent, {1});
+    TCaComponent* instance = scene.FComponent->GetFloorComponent(0);
+    ASSERT_NE(instance, nullptr);
+    ASSERT_EQ(instance->GetTempComp(), sample);
+
+    const std::filesystem::path store = sample->GetImageStorePath();
+    const auto save = [&](const char* Folder, std::uint32_t Colour) {
+        std::filesystem::create_directories(store / Folder);
+        kvld::TBitmap32 bitmap(48, 40);
+        bitmap.Clear(Colour);
+        TCaGdipImage picture;
+        picture.LoadFromBitmap(bitmap);
+        picture.SaveToFile(store / Folder / "{7A2}.png");
+    };
+    save("图片", 0xFF0000FFu);
+    EXPECT_EQ(instance->GetIconImage(), nullptr);
+    EXPECT_EQ(instance->GetPictureImage(), nullptr) << "a template's large picture is not shown for the component's";
+
+    save("图标", 0xFFFF0000u);
+    const kvld::TBitmap32* icon = instance->GetIconImage();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->PixelS(12, 12), 0xFFFF0000u);
+    const kvld::TBitmap32* picture = instance->GetPictureImage();
+    ASSERT_NE(picture, nullptr) << "without a picture of its own: the template's icon";
+    EXPECT_EQ(picture->PixelS(12, 12), 0xFFFF0000u);
+}
