@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class TCaComponentFactory;
 class TCaGJDefaultColorList;
@@ -30,6 +31,9 @@ struct TComponentsState {
     // The plan texts of the kinds, kept by the component definitions above,
     // which install them; none without.
     TCompKindTexts FKindTexts;
+    // The environment type of the program's concrete cover table, kept by the
+    // steel subsystem above, which installs this reader; empty without one.
+    std::function<std::string()> FCoverEnvironmentType;
 };
 
 // Whether the steel is calculated with the model (the reader installed above).

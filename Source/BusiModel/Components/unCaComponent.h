@@ -371,6 +371,7 @@ public:
     // the children; nullptr when Child is a top component, this one is not,
     // Child is not a child of it, or the list or the entry is missing.
     TCaBaseParameterizeShape* GetSpanShapeFor(TCaComponent& Child);
+    TCaBaseParameterizeShape* GetParameterizeShapeObj() const { return GetParameterizeShape(); }
     // The steel parameters of the section it works with; nullptr without a
     // section or for one that keeps none.
     TCaCompSteelParamList* GetShapeSteelParamList() const;
@@ -862,6 +863,8 @@ public:
     // The label position flags are these two: kind 2 the first (top), kind 1
     // the second (bottom), kind 0 both.
     void SetLabelPositionFlags(int Kind, bool Value) { SetLapZone(Kind, Value); }
+    bool GetLabelPositionFlag1() const { return FTopLapZone; }
+    bool GetLabelPositionFlag2() const { return FBottomLapZone; }
 
     // The blueprint component's section measures; 0 without one.
     double Area();
@@ -970,6 +973,13 @@ public:
                              bool Bottom) override;
     bool IsSpanEndAlongWall(std::string_view Span, bool AtStart) override;
     bool HasTorsionBars(std::string_view Span) override;
+    bool HasSideSteelN(std::string_view Span) { return HasTorsionBars(Span); }
+    // The steel items of its data of exactly that type that its notations
+    // made; 0 without steel.
+    int CountNotatedSteel(std::string_view SteelType);
+    // The environment type of the program's concrete cover table; empty
+    // without one.
+    std::string GetEnvironmentType();
     double SpanSupportWidth(int Span, bool AtStart);
 
     // ---- Interfaces the other subsystems reach it through (unCaComponentIntf.cpp) ----
@@ -1102,6 +1112,7 @@ public:
     // The polygon takes its ID as component ID, PolygonID the polygon's ID,
     // and its length parameter the polygon's area over its line width.
     void AssignPolygon(TCaMultiPolygon* Polygon) override;
+    void BindPolygon(TCaMultiPolygon* Polygon) { AssignPolygon(Polygon); }
     // Itself when its ID is ID, else its first sub-component of that ID.
     TObject* FindByID(std::string_view ID) override;
     // kvld::IGirderComponent (with ClearChildren, SetPolygonID and

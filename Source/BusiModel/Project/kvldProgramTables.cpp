@@ -206,6 +206,7 @@ void RegisterClasses()
     RegisterStairSteelClasses();
     InstallCalcSteelSetting();
     InstallCompKindTexts();
+    InstallCoverEnvironmentReader();
     RegisterInfillSteelClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());
