@@ -371,6 +371,7 @@ public:
     // the children; nullptr when Child is a top component, this one is not,
     // Child is not a child of it, or the list or the entry is missing.
     TCaBaseParameterizeShape* GetSpanShapeFor(TCaComponent& Child);
+    // The section shape it works with, by the name its interfaces give it.
     TCaBaseParameterizeShape* GetParameterizeShapeObj() const { return GetParameterizeShape(); }
     // The steel parameters of the section it works with; nullptr without a
     // section or for one that keeps none.
@@ -863,6 +864,7 @@ public:
     // The label position flags are these two: kind 2 the first (top), kind 1
     // the second (bottom), kind 0 both.
     void SetLabelPositionFlags(int Kind, bool Value) { SetLapZone(Kind, Value); }
+    // The first (top) and the second (bottom) flag.
     bool GetLabelPositionFlag1() const { return FTopLapZone; }
     bool GetLabelPositionFlag2() const { return FBottomLapZone; }
 
@@ -973,6 +975,7 @@ public:
                              bool Bottom) override;
     bool IsSpanEndAlongWall(std::string_view Span, bool AtStart) override;
     bool HasTorsionBars(std::string_view Span) override;
+    // The side bars of the span's label, else of the collective label, hold "N".
     bool HasSideSteelN(std::string_view Span) { return HasTorsionBars(Span); }
     // The steel items of its data of exactly that type that its notations
     // made; 0 without steel.
@@ -1112,6 +1115,7 @@ public:
     // The polygon takes its ID as component ID, PolygonID the polygon's ID,
     // and its length parameter the polygon's area over its line width.
     void AssignPolygon(TCaMultiPolygon* Polygon) override;
+    // The same, by the name the deduction calculation gives it.
     void BindPolygon(TCaMultiPolygon* Polygon) { AssignPolygon(Polygon); }
     // Itself when its ID is ID, else its first sub-component of that ID.
     TObject* FindByID(std::string_view ID) override;
