@@ -837,6 +837,9 @@ public:
     // The centre of the first section's plan shape's vertex box in model
     // coordinates; false without that shape or its sheet.
     bool GetShapeCentre(double& X, double& Y);
+    // The centre of that shape's unscaled bounds, converted the same way;
+    // false as above.
+    bool GetShapeCentre2(double& X, double& Y);
     // Of the first section's plan shape; 0 without.
     double GetPillarClearSpacing();
     // The drawn shape's free lengths and tagged ends; nothing (false) without.
