@@ -27,19 +27,21 @@ TComponentIconCache& TComponentIconCache::Instance()
 bool TComponentIconCache::IsCurrent(const TEntry& Entry)
 {
     if (Entry.FFile.empty())
-        return WriteTimeOf(Entry.FPictures->File(TComponentPictures::ckIcon).GetLoadSavePath()) == Entry.FFolderTime;
+        return WriteTimeOf(Entry.FPictures->File(Entry.FKind).GetLoadSavePath()) == Entry.FFolderTime;
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(Entry.FFile, ec);
     return !ec && size == Entry.FFileSize && WriteTimeOf(Entry.FFile) == Entry.FFileTime;
 }
 
-TComponentIconCache::TEntry TComponentIconCache::Read(const fs::path& LoadSavePath, std::string_view Name)
+TComponentIconCache::TEntry TComponentIconCache::Read(const fs::path& LoadSavePath, std::string_view Name,
+                                                      TComponentPictures::TKind Kind)
 {
     TEntry entry;
     entry.FPictures = std::make_unique<TComponentPictures>();
     entry.FPictures->SetLoadSavePath(LoadSavePath);
     entry.FPictures->SetFileName(Name);
-    const TCaComponentImageFile& icon = entry.FPictures->File(TComponentPictures::ckIcon);
+    entry.FKind = Kind;
+    const TCaComponentImageFile& icon = entry.FPictures->File(Kind);
     // The folder's time before the search, so that a file added meanwhile is
     // found at the next call.
     entry.FFolderTime = WriteTimeOf(icon.GetLoadSavePath());
@@ -52,23 +54,26 @@ TComponentIconCache::TEntry TComponentIconCache::Read(const fs::path& LoadSavePa
     return entry;
 }
 
-const TBitmap32* TComponentIconCache::Find(const fs::path& LoadSavePath, std::string_view Name)
+const TBitmap32* TComponentIconCache::Find(const fs::path& LoadSavePath, std::string_view Name,
+                                           TComponentPictures::TKind Kind)
 {
     if (LoadSavePath.empty() || Name.empty())
         return nullptr;
     std::string key = LoadSavePath.string();
     key += '\n';
     key += Name;
+    key += '\n';
+    key += static_cast<char>('0' + Kind);
     auto found = FEntries.find(key);
     if (found == FEntries.end() || !IsCurrent(found->second)) {
         if (found == FEntries.end() && FEntries.size() >= kMaxEntries)
             FEntries.clear();
-        found = FEntries.insert_or_assign(std::move(key), Read(LoadSavePath, Name)).first;
+        found = FEntries.insert_or_assign(std::move(key), Read(LoadSavePath, Name, Kind)).first;
     }
     TEntry& entry = found->second;
     if (entry.FFile.empty())
         return nullptr;
-    const TBitmap32* bitmap = entry.FPictures->Get(TComponentPictures::ckIcon);
+    const TBitmap32* bitmap = entry.FPictures->Get(Kind);
     return bitmap && bitmap->Width() > 0 && bitmap->Height() > 0 ? bitmap : nullptr;
 }
 

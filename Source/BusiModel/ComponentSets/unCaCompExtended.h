@@ -4,6 +4,7 @@
 // notation of a beam, its thickness, the length parameter a net length goes to,
 // and the resets the deduction calculators use. No state: every operation takes
 // the component as its first argument.
+#include "BusiModel/Components/kvldCompKindTexts.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <cstdint>
@@ -15,13 +16,6 @@ class TObject;
 class TCaComponent;
 
 namespace kvld {
-
-// The font a label is drawn with, as far as the labels set it.
-struct TLabelFont {
-    std::uint32_t FColor = 0xFF000000; // ARGB
-    int FSize = 0;
-    std::string FName;
-};
 
 inline constexpr std::uint32_t kLabelGreen = 0xFF008000;
 inline constexpr std::uint32_t kLabelRed = 0xFFFF0000;
@@ -103,3 +97,11 @@ public:
     // "墙净长" in mm less the axis inside the crossing hidden pillars.
     static double GetWallLengthOutsideHiddenPillars(TObject* Wall, int& PillarCount);
 };
+
+namespace kvld {
+
+// The components reach their label, segment length and span count texts
+// through these rules; called at start-up and in the set-up of tests.
+void InstallCompKindTexts();
+
+} // namespace kvld

@@ -1,8 +1,11 @@
 #pragma once
 // The components' part of the application context: the component factory and
 // the default colour table.
+#include "BusiModel/Components/kvldCompKindTexts.h"
+
 #include <functional>
 #include <memory>
+#include <string>
 
 class TCaComponentFactory;
 class TCaGJDefaultColorList;
@@ -25,6 +28,12 @@ struct TComponentsState {
     // The atlas steel calculation of a list of hand-entered components, kept by
     // the steel subsystem above, which installs it; nothing without one.
     std::function<void(TCaManualInputCompList&)> FPendingAtlasSteel;
+    // The plan texts of the kinds, kept by the component definitions above,
+    // which install them; none without.
+    TCompKindTexts FKindTexts;
+    // The environment type of the program's concrete cover table, kept by the
+    // steel subsystem above, which installs this reader; empty without one.
+    std::function<std::string()> FCoverEnvironmentType;
 };
 
 // Whether the steel is calculated with the model (the reader installed above).

@@ -255,10 +255,12 @@ TObject* TCaComponent::GetBluePrintComponentObj()
     if (!IsTopComponent())
         if (auto* top = dynamic_cast<TCaComponent*>(GetTopComponent()); top && top != this)
             return top->GetBluePrintComponentObj();
-    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
-    if (!root || GetRoot() == this || FBluePrintComponentIDPath.empty())
-        return nullptr;
-    return root->FindByIDPath(FBluePrintComponentIDPath.str());
+    return GetOwnBluePrintComponentObj();
+}
+
+TObject* TCaComponent::GetOwnBluePrintComponentObj()
+{
+    return FBluePrintComponentIDPath.empty() ? nullptr : FindProjectObject(FBluePrintComponentIDPath.str());
 }
 
 TCaBaseComponent* TCaComponent::GetTempComp()

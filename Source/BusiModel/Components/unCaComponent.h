@@ -39,6 +39,7 @@
 
 class TCaBaseFloor;
 class TCaCompSteelParamList;
+class TCaCompHoopSteelParamList;
 class ICaCalculate;
 class TCaDeductItemScratchpad;
 class TCaDigitizerShape;
@@ -47,6 +48,10 @@ class TCaMultiPolygonList;
 class TCaPrjCompSpan;
 class TStrings;
 struct TCaSimpleParam;
+namespace kvld {
+class TBitmap32;
+struct TLabelFont;
+}
 
 class TCaComponent : public TCaBasePrjComp,
                      public ICaInheritedParamSource,
@@ -88,6 +93,10 @@ public:
     void ApplyParamViewItem(TObject* ViewItem, bool OverwriteChanged, bool OverwriteMaterials, bool Unused) override;
     // Its pictures, pointed at the component's image folder and named by its GUID.
     ICaComponentImage& GetComponentImage() override;
+    // The icon (the large picture) of its image; without one its template's
+    // icon; nullptr when neither has a file (unCaComponentPictures.cpp).
+    const kvld::TBitmap32* GetIconImage();
+    const kvld::TBitmap32* GetPictureImage();
     // "{" + Name + "}" + ID.
     std::string GetNamePart() const override;
     // Sets the name when it differs; the quantities are stale then.
@@ -153,8 +162,12 @@ public:
     // it (its top component's for a sub-component); nullptr without one.
     TCaBaseComponent* GetTempComp() override;
     TObject* GetComponentSetObj() override;
-    // The blueprint component its path names; nullptr when none.
+    // The blueprint component its path names (a sub-component its top
+    // component's); nullptr when none.
     TObject* GetBluePrintComponentObj();
+    // The blueprint component its own path names, a sub-component's too;
+    // nullptr when none.
+    TObject* GetOwnBluePrintComponentObj();
     std::string GetBluePrintComponentIDPath() const { return FBluePrintComponentIDPath.str(); }
     void SetBluePrintComponentIDPath(std::string_view Path) { FBluePrintComponentIDPath = Path; }
     // The plan-shape graphic class of its digitizer type; empty for the others.
@@ -359,9 +372,15 @@ public:
     // the children; nullptr when Child is a top component, this one is not,
     // Child is not a child of it, or the list or the entry is missing.
     TCaBaseParameterizeShape* GetSpanShapeFor(TCaComponent& Child);
+    // The section shape it works with, by the name its interfaces give it.
+    TCaBaseParameterizeShape* GetParameterizeShapeObj() const { return GetParameterizeShape(); }
     // The steel parameters of the section it works with; nullptr without a
     // section or for one that keeps none.
     TCaCompSteelParamList* GetShapeSteelParamList() const;
+    // The steel and the hoop steel parameters of that section, as the steel
+    // rules ask for them; nullptr as above.
+    TCaCompSteelParamList* GetSteelParamList() const { return GetShapeSteelParamList(); }
+    TCaCompHoopSteelParamList* GetHoopSteelParamList() const;
 
     // ---- Parameter, arc, pile and host changes (unCaComponentChanges.cpp) and
     // ---- floor copies (unCaComponentFloorCopy.cpp) ----
@@ -425,7 +444,9 @@ public:
     // Recursive, for every sub-component too); then its steel's bars are made
     // again.
     void DropFromSummary(bool Recursive);
-    // The summary entry the path names now; nullptr when none.
+    // The summary entry CompSummaryIDPath names now, found through the
+    // project; nullptr for an empty path or none.
+    TObject* FindCompSummaryObj();
     TObject* GetCompSummaryObj() override;
     // The first sort key of its category and sub-class.
     virtual int GetSortPriority() const;
@@ -706,6 +727,20 @@ public:
     // The expression of "跨数量"; the floor is not used.
     std::string GetCompSpanInfoByParam(std::string_view Floor, std::string& Text);
 
+    // ---- Plan texts by its kind (unCaComponentPlanTexts.cpp) ----
+    // The floors and the ID are not used. Without the kind rules installed
+    // the answers are 0 and the texts stay as they were.
+    // Its plan label: 0 when its kind has none.
+    int GetCompLabel(TObject* Floor, std::string& Text, kvld::TLabelFont* Font, int& Flag);
+    // The length text of one segment: 0 when its kind has none.
+    int GetSegmentLengthText(TObject* Floor, std::string& Text, int SegmentIndex, kvld::TLabelFont* Font, int& Flag);
+    // Its own label into Text and Flag; LineWidth is left as it is. The
+    // component itself.
+    TCaComponent* GetFloorCompLabel(TObject* Floor, std::string_view ID, kvld::TLabelFont* Font, double& LineWidth,
+                                    int& Flag, std::string& Text);
+    // The span count text of a beam ("0A", "2A" ...) into Text, and answered.
+    std::string GetCompSpanInfo(std::string_view Floor, std::string& Text);
+
     // ---- Filling the neighbour lists from the drawings (unCaComponentRelations.cpp) ----
     // The first section's plan shape added to a drawing; nullptr without.
     TCaDigitizerShape* GetDrawnShape();
@@ -737,6 +772,8 @@ public:
     // lists and refill them for the floors of their floor text; a wall then
     // rebuilds its relation infos from them, stretch by stretch.
     void RefreshRelations();
+    // A pillar: category "柱", or an end or hidden pillar ("端柱", "暗柱") of the walls.
+    bool IsPillarLike();
     void RefreshPillarRelations();
     void RefreshWallRelations();
     // Append to the three lists the components of the floors next to
@@ -774,6 +811,10 @@ public:
     void CollectRaftsAndFoundationBeamsOnFloor(std::vector<TCaComponent*>& List);
     // The first concrete wall of each crossing drawn component.
     void CollectFirstConcreteWalls(std::vector<TCaComponent*>& List);
+    // Of each crossing drawn component, its first per-floor component of that
+    // category and sub-class.
+    void CollectFirstOfKindOnFloor(std::vector<TCaComponent*>& List, std::string_view Category,
+                                   std::string_view SubClass);
     // Beams ("梁") other than ring beams.
     void CollectCrossingBeams(std::vector<TCaComponent*>& List);
     // The largest section value "a" of the crossing ring beams; 0 when none.
@@ -809,6 +850,9 @@ public:
     // The centre of the first section's plan shape's vertex box in model
     // coordinates; false without that shape or its sheet.
     bool GetShapeCentre(double& X, double& Y);
+    // The centre of that shape's unscaled bounds, converted the same way;
+    // false as above.
+    bool GetShapeCentre2(double& X, double& Y);
     // Of the first section's plan shape; 0 without.
     double GetPillarClearSpacing();
     // The drawn shape's free lengths and tagged ends; nothing (false) without.
@@ -829,9 +873,16 @@ public:
     void SetLapZone(int Kind, bool Value) { FCompBZPosition.SetFlags(Kind, Value); }
     void SetLabelPositionFlags(int Kind, bool Value) { SetLapZone(Kind, Value); }
     TCaCompBZPosition* GetCompBZPosition() { return &FCompBZPosition; }
+    // The first (top) and the second (bottom) flag.
+    bool GetLabelPositionFlag1() const { return FCompBZPosition.GetFirst(); }
+    bool GetLabelPositionFlag2() const { return FCompBZPosition.GetSecond(); }
 
     // The blueprint component's section measures; 0 without one.
     double Area();
+    // What the digitizing tools ask: Area, and the section area of the
+    // blueprint component its own path names (Area without one).
+    double GetArea() { return Area(); }
+    double GetOwnBluePrintArea();
     double LinearTotal();
     int PointCount();
     int SegmentCount();
@@ -933,6 +984,14 @@ public:
                              bool Bottom) override;
     bool IsSpanEndAlongWall(std::string_view Span, bool AtStart) override;
     bool HasTorsionBars(std::string_view Span) override;
+    // The side bars of the span's label, else of the collective label, hold "N".
+    bool HasSideSteelN(std::string_view Span) { return HasTorsionBars(Span); }
+    // The steel items of its data of exactly that type that its notations
+    // made; 0 without steel.
+    int CountNotatedSteel(std::string_view SteelType);
+    // The environment type of the program's concrete cover table; empty
+    // without one.
+    std::string GetEnvironmentType();
     double SpanSupportWidth(int Span, bool AtStart);
 
     // ---- Interfaces the other subsystems reach it through (unCaComponentIntf.cpp) ----
@@ -1065,6 +1124,8 @@ public:
     // The polygon takes its ID as component ID, PolygonID the polygon's ID,
     // and its length parameter the polygon's area over its line width.
     void AssignPolygon(TCaMultiPolygon* Polygon) override;
+    // The same, by the name the deduction calculation gives it.
+    void BindPolygon(TCaMultiPolygon* Polygon) { AssignPolygon(Polygon); }
     // Itself when its ID is ID, else its first sub-component of that ID.
     TObject* FindByID(std::string_view ID) override;
     // kvld::IGirderComponent (with ClearChildren, SetPolygonID and

@@ -1,15 +1,22 @@
 // What a project component answers of its definition, its section shape and
 // its project: whether its definition is the current one, the kind texts of
 // pillars and foundation beams, the formwork support height, the lintel
-// distance setting, whether anything of it was changed by hand and its
-// feature parameters.
+// distance setting, the cover table's environment type, whether anything of
+// it was changed by hand and its feature parameters.
 #include "BusiModel/Components/unCaComponent.h"
 
+#include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+
+std::string TCaComponent::GetEnvironmentType()
+{
+    const std::function<std::string()>& reader = kvld::ComponentsState().FCoverEnvironmentType;
+    return reader ? reader() : std::string();
+}
 
 bool TCaComponent::IsCurrentComponentSet()
 {

@@ -45,6 +45,12 @@ std::string_view MeasureParamCode(TDigitizerType Type)
 } // namespace
 
 double TCaComponent::Area() { return AskBluePrint(*this, &ICaBluePrintComponent::GetSectionArea); }
+double TCaComponent::GetOwnBluePrintArea()
+{
+    auto* own = dynamic_cast<ICaBluePrintComponent*>(GetOwnBluePrintComponentObj());
+    return own ? own->GetSectionArea() : Area();
+}
+
 double TCaComponent::LinearTotal() { return AskBluePrint(*this, &ICaBluePrintComponent::GetSectionLinearTotal); }
 int TCaComponent::PointCount() { return AskBluePrint(*this, &ICaBluePrintComponent::GetSectionPointCount); }
 int TCaComponent::SegmentCount() { return AskBluePrint(*this, &ICaBluePrintComponent::GetSectionSegmentCount); }

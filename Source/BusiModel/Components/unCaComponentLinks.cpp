@@ -137,13 +137,12 @@ void TCaComponent::RelinkToBluePrint()
     InvalidateQty(nullptr, nullptr);
 }
 
-TObject* TCaComponent::GetCompSummaryObj()
+TObject* TCaComponent::GetCompSummaryObj() { return FindCompSummaryObj(); }
+
+TObject* TCaComponent::FindCompSummaryObj()
 {
     // Looked up on every call: a summary entry that was freed is never reached.
-    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
-    if (!root || GetRoot() == this || FCompSummaryIDPath.empty())
-        return nullptr;
-    return root->FindByIDPath(FCompSummaryIDPath.str());
+    return FCompSummaryIDPath.empty() ? nullptr : FindProjectObject(FCompSummaryIDPath.str());
 }
 
 void TCaComponent::DropFromSummary(bool Recursive)

@@ -149,6 +149,18 @@ double TCaComponent::GetCrossingLength(TObject* BluePrint)
     return length;
 }
 
+bool TCaComponent::GetShapeCentre2(double& X, double& Y)
+{
+    TCaDigitizerShape* shape = FirstSectionShape(*this);
+    ICaBluePrint* sheet = shape ? shape->GetBluePrint() : nullptr;
+    if (!sheet)
+        return false;
+    const GPointF centre = shape->GetUnscaledBoundsCentre();
+    X = sheet->ImageToModelX(centre.X);
+    Y = sheet->ImageToModelY(centre.Y);
+    return true;
+}
+
 bool TCaComponent::GetShapeCentre(double& X, double& Y)
 {
     TCaDigitizerShape* shape = FirstSectionShape(*this);

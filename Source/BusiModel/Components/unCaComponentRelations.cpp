@@ -129,6 +129,19 @@ template <class TFilter> void CollectOnFloor(TCaComponent& Component, std::vecto
     });
 }
 
+// Of each crossing drawn component, its first per-floor component that
+// Filter takes.
+template <class TFilter> void CollectFirstOnFloor(TCaComponent& Component, std::vector<TCaComponent*>& List,
+                                                  TFilter Filter)
+{
+    WalkFloorNeighbours(Component, false, [&](TCaComponent& Other) {
+        if (!Filter(Other))
+            return true;
+        List.push_back(&Other);
+        return false;
+    });
+}
+
 bool IsSubClassOf(TCaComponent& Component, std::initializer_list<std::string_view> SubClasses)
 {
     const std::string subClass = Component.GetSubClass();
@@ -215,13 +228,18 @@ bool TCaComponent::IsHighestInterFloor(int FloorNo)
 
 // ---- The three neighbour lists -----------------------------------------------------------
 
-void TCaComponent::RefreshRelations()
+bool TCaComponent::IsPillarLike()
 {
     const std::string category = GetCategory();
     const std::string subClass = GetSubClass();
-    if (category == "柱" || (category == "墙" && (subClass == "端柱" || subClass == "暗柱")))
+    return category == "柱" || (category == "墙" && (subClass == "端柱" || subClass == "暗柱"));
+}
+
+void TCaComponent::RefreshRelations()
+{
+    if (IsPillarLike())
         RefreshPillarRelations();
-    else if (subClass == "砼墙")
+    else if (GetSubClass() == "砼墙")
         RefreshWallRelations();
 }
 
@@ -422,11 +440,14 @@ void TCaComponent::CollectRaftsAndFoundationBeamsOnFloor(std::vector<TCaComponen
 
 void TCaComponent::CollectFirstConcreteWalls(std::vector<TCaComponent*>& List)
 {
-    WalkFloorNeighbours(*this, false, [&](TCaComponent& Other) {
-        if (Other.GetSubClass() != "砼墙")
-            return true;
-        List.push_back(&Other);
-        return false;
+    CollectFirstOnFloor(*this, List, [](TCaComponent& Other) { return Other.GetSubClass() == "砼墙"; });
+}
+
+void TCaComponent::CollectFirstOfKindOnFloor(std::vector<TCaComponent*>& List, std::string_view Category,
+                                             std::string_view SubClass)
+{
+    CollectFirstOnFloor(*this, List, [&](TCaComponent& Other) {
+        return Other.GetCategory() == Category && Other.GetSubClass() == SubClass;
     });
 }
 

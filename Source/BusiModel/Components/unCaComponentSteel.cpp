@@ -28,6 +28,13 @@ ICaComponentSteel* TCaComponent::GetCaSteel()
 
 TCaBaseItem* TCaComponent::GetCaSteelItem() { return GetCaSteel() ? FCaSteel.get() : nullptr; }
 
+int TCaComponent::CountNotatedSteel(std::string_view SteelType)
+{
+    // Counting makes no steel: a component without it has no bars.
+    auto* steel = dynamic_cast<ICaComponentSteel*>(FCaSteel.get());
+    return steel ? steel->CountNotatedSteel(SteelType) : 0;
+}
+
 void TCaComponent::ResetSteelKind()
 {
     if (!FCaSteel) {

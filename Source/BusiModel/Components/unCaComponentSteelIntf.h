@@ -30,6 +30,9 @@ public:
     virtual void ClearCalculatedSteel() = 0;
     // A girder label handed to the data's label list.
     virtual void ApplyGirderLable(TObject* Label) = 0;
+    // The bars of its data of exactly that steel type that the notations
+    // made; 0 without data, as by default.
+    virtual int CountNotatedSteel(std::string_view /*SteelType*/) { return 0; }
 
 protected:
     ~ICaComponentSteel() = default;

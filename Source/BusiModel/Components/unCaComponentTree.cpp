@@ -220,6 +220,12 @@ TCaCompSteelParamList* TCaComponent::GetShapeSteelParamList() const
     return section ? section->GetSectionSteelParams() : nullptr;
 }
 
+TCaCompHoopSteelParamList* TCaComponent::GetHoopSteelParamList() const
+{
+    auto* section = dynamic_cast<const ICaSectionSteelParams*>(GetParameterizeShape());
+    return section ? section->GetSectionHoopSteelParams() : nullptr;
+}
+
 TCaBaseParameterizeShape* TCaComponent::GetSpanShapeFor(TCaComponent& Child)
 {
     if (Child.IsTopComponent() || !IsTopComponent())

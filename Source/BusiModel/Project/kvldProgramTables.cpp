@@ -5,6 +5,7 @@
 #include "BusiModel/AxisNet/unCaShapePosition.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaCompExtended.h"
 #include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
@@ -204,6 +205,8 @@ void RegisterClasses()
     RegisterWallSteelCondClasses();
     RegisterStairSteelClasses();
     InstallCalcSteelSetting();
+    InstallCompKindTexts();
+    InstallCoverEnvironmentReader();
     RegisterInfillSteelClasses();
     // Every component makes its pictures by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaComponentImage::StaticClassInfo());

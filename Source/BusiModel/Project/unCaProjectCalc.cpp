@@ -5,7 +5,9 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/kvldComponentListWalk.h"
 #include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
@@ -25,6 +27,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 using kvld::SameText;
 
@@ -112,6 +115,7 @@ public:
     }
     void CalculateBluePrintDeductions() override
     {
+        UpdatePillarHeights();
         if (TCaBluePrintComponentList* placed = FProject.GetBluePrintComponentList()) {
             placed->RefreshSpanShapes();
             placed->CalculateDeductions();
@@ -119,6 +123,7 @@ public:
     }
     void FinishComponents(bool Full) override
     {
+        UpdatePillarHeights();
         if (TCaBluePrintComponentList* placed = FProject.GetBluePrintComponentList()) {
             if (Full) {
                 // The second quantity pass answers at once unless a change
@@ -158,6 +163,20 @@ public:
     void DropInvalidSummaries() override { FProject.RemoveEmptySummaries(); }
 
 private:
+    // The pillars keep the beam height at their top and their clear height
+    // ("柱净高"), which the deductions and their quantities read, also when
+    // no steel is calculated; once a run, after the drawings are up to date.
+    void UpdatePillarHeights()
+    {
+        TCaComponentList* components = FProject.GetComponentList();
+        if (std::exchange(FPillarHeightsUpdated, true) || !components)
+            return;
+        kvld::ForEachStillListed(*components, [](TObject* Entry) {
+            if (auto* pillar = dynamic_cast<TCaComponent*>(Entry); pillar && pillar->IsPillarLike())
+                pillar->UpdatePillarHeights();
+        });
+    }
+
     template <class Visit> void ForEachSheet(Visit&& Run)
     {
         ForEachEntry(FProject.GetBluePrintList(), [&](TObject* Sheet) {
@@ -167,6 +186,7 @@ private:
     }
 
     TCaProject& FProject;
+    bool FPillarHeightsUpdated = false;
 };
 
 ICaResvLenRules* RulesOf(TCaBaseItem* List) { return dynamic_cast<ICaResvLenRules*>(List); }

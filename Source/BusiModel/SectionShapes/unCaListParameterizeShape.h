@@ -131,6 +131,7 @@ public:
     // ICaSectionSteelParams: the bars of the component read them.
     TCaCompSteelParamList* GetSectionSteelParams() const override { return FSteelParamList.get(); }
     TCaCompHoopSteelParamList* GetHoopSteelParamList() const { return FHoopSteelParamList.get(); }
+    TCaCompHoopSteelParamList* GetSectionHoopSteelParams() const override { return FHoopSteelParamList.get(); }
     TCaParameterizeShapeParamList* GetShapeResultList() override { return FShapeResultList.get(); }
     TCaParameterizePointList* GetOutlinePointList() const { return FOutlinePointList.get(); }
     TCaParameterizePointList* GetPegPointList() const { return FPegPointList.get(); }

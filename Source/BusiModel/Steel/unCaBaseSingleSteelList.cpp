@@ -129,6 +129,15 @@ int TCaBaseSingleSteelList::GetSideBarCount() const
     return count;
 }
 
+int TCaBaseSingleSteelList::CountNotatedSteel(std::string_view SteelType) const
+{
+    int count = 0;
+    for (int i = 0; i < GetCount(); ++i)
+        if (EntryAt(i)->GetCompSteelType() == SteelType && EntryAt(i)->GetNotationFlag())
+            ++count;
+    return count;
+}
+
 int TCaBaseSingleSteelList::Calculate()
 {
     FBusy = true;

@@ -57,6 +57,8 @@ public:
     TCaBaseCompSteel* GetMaxDiameterLongSteel() const;
     // The bar counts of the "侧面纵筋" bars (a count that is no integer adds 0).
     int GetSideBarCount() const;
+    // The bars of exactly that steel type that the notations made.
+    int CountNotatedSteel(std::string_view SteelType) const;
 
     // ---- Calculation ----
     bool GetIsCalculated() override { return FCalculated; }

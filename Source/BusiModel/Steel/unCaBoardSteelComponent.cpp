@@ -162,16 +162,7 @@ bool TCaBoardSteelComponent::GetHostCover(double& Value, std::string& Units)
 void TCaBoardSteelComponent::CollectFirstOnSheets(std::vector<TCaComponent*>& List, std::string_view Category,
                                                   std::string_view SubClass)
 {
-    std::vector<TCaComponent*> found;
-    if (SubClass == "筏板")
-        CollectRaftsOnFloor(found);
-    else
-        CollectSlabsAndBeamsOnFloor(found);
-    const auto first = std::find_if(found.begin(), found.end(), [&](TCaComponent* component) {
-        return component->GetCategory() == Category && component->GetSubClass() == SubClass;
-    });
-    if (first != found.end())
-        List.push_back(*first);
+    CollectFirstOfKindOnFloor(List, Category, SubClass);
 }
 
 bool TCaBoardSteelComponent::GetBoardThickAtPoint(const GPointF& Point, const GLineSeg& Segment, std::string& Units,

@@ -42,6 +42,8 @@ public:
     virtual void GetFloorNo(std::string& Text) = 0;
     // Always true; 0 when no host slab answers "保护层".
     virtual bool GetHostCover(double& Value, std::string& Units) = 0;
+    // Of every drawn component that its section shapes cross, the first
+    // per-floor component on its floor of that category and sub-class.
     virtual void CollectFirstOnSheets(std::vector<TCaComponent*>& List, std::string_view Category,
                                       std::string_view SubClass) = 0;
     virtual bool GetBoardThickAtPoint(const GPointF& Point, const GLineSeg& Segment, std::string& Units,
@@ -49,6 +51,15 @@ public:
     virtual bool GetBoardCoverAtPoint(const GPointF& Point, double& Value, std::string& Units) = 0;
     virtual bool GetCoverAtPoint(const GPointF& Point, double& Value, std::string& Units) = 0;
     virtual const TBoardRelaCompRecords& GetRelaCompInfoList() const = 0;
+
+    // The same queries by the names the component interfaces give them.
+    bool IsPointOnCrossingBeam(const GPointF& Point) { return IsPointInBeam(Point); }
+    bool IsPointInSlab(const GPointF& Point) { return IsPointInBoard(Point); }
+    bool IsPointOnSlabEdge(const GPointF& Point) { return IsPointOnBoardEdge(Point); }
+    void FindCrossingCompByKind(std::vector<TCaComponent*>& List, std::string_view Category, std::string_view SubClass)
+    {
+        CollectFirstOnSheets(List, Category, SubClass);
+    }
 
 protected:
     ~ICaBoardSteelComponent() = default;

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Steel/kvldSteelState.h"
 
+#include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaStorageData.h"
 #include "Library/Files/kvldFileFunc.h"
@@ -168,6 +169,14 @@ void TCaProtectiveThickList::RestoreBackupFiles(const std::filesystem::path& Fol
 TCaProtectiveThickList* GlobalProtectiveThickList() { return kvld::SteelState().FCoverList.get(); }
 
 void SetGlobalProtectiveThickList(std::unique_ptr<TCaProtectiveThickList> List) { kvld::SteelState().FCoverList = std::move(List); }
+
+void kvld::InstallCoverEnvironmentReader()
+{
+    ComponentsState().FCoverEnvironmentType = [] {
+        const TCaProtectiveThickList* table = GlobalProtectiveThickList();
+        return table ? table->GetEntironmentType() : std::string();
+    };
+}
 
 void TCaProtectiveThickList::GetCover(std::string_view Category, std::string_view SubClass, std::string& Cover,
                                       std::string_view ConcreteGrade) const

@@ -125,3 +125,11 @@ private:
 TCaProtectiveThickList* GlobalProtectiveThickList();
 // Installs the table (nullptr frees it) and frees the one installed before.
 void SetGlobalProtectiveThickList(std::unique_ptr<TCaProtectiveThickList> List);
+
+namespace kvld {
+
+// The components read the environment type of the program's table (empty
+// while none is installed); called at start-up and in the set-up of tests.
+void InstallCoverEnvironmentReader();
+
+} // namespace kvld

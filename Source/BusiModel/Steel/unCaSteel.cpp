@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaBaseCompSteelOper.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
@@ -80,6 +81,12 @@ void TCaSteel::ClearCalculatedSteel()
 {
     if (FData)
         FData->ClearCalculated();
+}
+
+int TCaSteel::CountNotatedSteel(std::string_view SteelType)
+{
+    const TCaCompSingleSteelList* bars = GetCompSteelList();
+    return bars ? bars->CountNotatedSteel(SteelType) : 0;
 }
 
 void TCaSteel::ApplyGirderLable(TObject* Label)

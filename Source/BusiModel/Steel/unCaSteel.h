@@ -65,6 +65,7 @@ public:
     std::unique_ptr<TCaBaseCompSteelOper> CreateSteelOper() const;
     void GenerateSteel(TObject* Component);
     void ApplyGirderLable(TObject* Label) override;
+    int CountNotatedSteel(std::string_view SteelType) override;
 
     // ---- Calculation ----
     bool GetIsCalculated() override { return FCalculated; }

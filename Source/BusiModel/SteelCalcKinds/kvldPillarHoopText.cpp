@@ -16,18 +16,6 @@ namespace {
 
 bool IsSingleLimb(std::string_view HoopNo) { return HoopNo.find("单肢箍") != std::string_view::npos; }
 
-// The number of main bars of the kind that the notations made in the list.
-int CountMainBars(TCaCompSingleSteelList* List, std::string_view Kind)
-{
-    int count = 0;
-    for (int i = 0; List && i < List->GetCount(); ++i) {
-        TCaBaseCompSteel* steel = List->Items(i);
-        if (steel->GetCompSteelType() == Kind && steel->GetNotationFlag())
-            ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 namespace kvld {
@@ -67,7 +55,7 @@ std::string PillarHoopFormula(TCaBaseSteelCalc& Calc, TCaPillarCompHoopSteel& Ho
                            number == "单肢箍(3#)" || number == "外侧箍筋(1#)";
         if (!plain) {
             auto* list = dynamic_cast<TCaCompSingleSteelList*>(Hoop.GetOwnerList());
-            const int mains = CountMainBars(list, bSide ? "B边一侧中部筋" : "H边一侧中部筋");
+            const int mains = list ? list->CountNotatedSteel(bSide ? "B边一侧中部筋" : "H边一侧中部筋") : 0;
             count = IntToStr(mains / 2 + 2);
             shape = IntToStr(Hoop.GetHoopShapeNo());
         }

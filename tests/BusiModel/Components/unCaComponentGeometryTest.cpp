@@ -164,3 +164,20 @@ TEST(ComponentGeometry, WallWithRelationsIsAWallThatComponentsWereMadeFor)
     component->SetCompCategory("梁");
     EXPECT_FALSE(component->IsWallWithRelations()) << "only a wall counts its made components";
 }
+
+TEST(ComponentGeometry, OwnBluePrintAreaIsThatOfTheBluePrintItsOwnPathNames)
+{
+    TDrawnScene scene(DtArea, "平方米");
+    scene.FBluePrint->FArea = 12;
+    auto spanBluePrint = kvld::MakeObject<TMeasuredBluePrint>();
+    spanBluePrint->FArea = 3;
+    scene.FRoot.Paths["SPAN"] = spanBluePrint.get();
+    TCaComponent* span = kvld::test::AddChildComponent(*scene.FComponent, "span");
+    TCaComponent* plain = kvld::test::AddChildComponent(*scene.FComponent, "plain");
+    span->SetBluePrintComponentIDPath("SPAN");
+
+    EXPECT_DOUBLE_EQ(scene.FComponent->GetOwnBluePrintArea(), 12);
+    EXPECT_DOUBLE_EQ(span->GetArea(), 12) << "the area is the top component's";
+    EXPECT_DOUBLE_EQ(span->GetOwnBluePrintArea(), 3) << "the blueprint its own path names";
+    EXPECT_DOUBLE_EQ(plain->GetOwnBluePrintArea(), 12) << "without one: the area";
+}

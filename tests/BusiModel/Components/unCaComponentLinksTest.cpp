@@ -160,6 +160,8 @@ TEST(ComponentLinks, DroppingFromTheSummaryReachesTheSubComponents)
 
     component->DropFromSummary(false);
     EXPECT_EQ(summary.Dropped, (std::vector<TCaBaseComponent*>{component.get()}));
+    EXPECT_EQ(component->FindCompSummaryObj(), nullptr) << "an empty path names nothing";
+    EXPECT_EQ(sub->FindCompSummaryObj(), &summary);
     EXPECT_EQ(sub->GetCompSummaryIDPath(), "S");
     component->DropFromSummary(true);
     EXPECT_EQ(summary.Dropped.size(), 2U) << "the component has no entry any more, its sub-component has";

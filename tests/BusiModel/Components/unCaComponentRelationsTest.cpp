@@ -253,6 +253,11 @@ TEST_F(ComponentRelations, OutlinesAndCrossingLengthsComeFromTheFirstSectionsPol
     ASSERT_TRUE(pillar->GetShapeCentre(x, y));
     EXPECT_DOUBLE_EQ(x, 200);
     EXPECT_DOUBLE_EQ(y, 200);
+    x = y = 0;
+    ASSERT_TRUE(pillar->GetShapeCentre2(x, y)) << "the unscaled bounds agree here";
+    EXPECT_DOUBLE_EQ(x, 200);
+    EXPECT_DOUBLE_EQ(y, 200);
+    EXPECT_FALSE(kvld::MakeObject<TCaComponent>()->GetShapeCentre2(x, y)) << "no drawn shape";
 
     DrawLines = true;
     TCaComponent* wall = Draw("墙", "砼墙", "1", -1000, 200.4, 1000, 200.4);

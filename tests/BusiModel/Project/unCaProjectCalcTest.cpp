@@ -1,5 +1,6 @@
 #include "BusiModel/Project/unCaProject.h"
 
+#include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/kvldProjectState.h"
@@ -237,6 +238,30 @@ TEST(ProjectCalculation, PlacedInstancesFollowTheFirstOrLaterCalculationOrder)
     // Spans, floor parameters and joints brought up to date, then the finish:
     // spans again and the break deductions, without a quantity pass.
     EXPECT_EQ(run(false), (std::vector<std::string>{"spans", "floor params", "joins", "spans", "break"}));
+}
+
+TEST(ProjectCalculation, PillarsKeepTheirClearHeightWithoutASteelCalculation)
+{
+    TCaProject project;
+    TCaComponentList& components = *project.GetComponentList();
+    TCaComponent* pillar = AddToList(components, "KZ1", "柱", "框架柱");
+    TCaComponent* hidden = AddToList(components, "AZ1", "墙", "暗柱");
+    TCaComponent* wall = AddToList(components, "Q1", "墙", "砼墙");
+    for (TCaComponent* component : {pillar, hidden, wall}) {
+        AddParam(*component, "顶标高", "3000", ptNumber);
+        AddParam(*component, "底标高", "0", ptNumber);
+        component->Calculate();
+    }
+
+    project.Calculate();
+    // No beam or slab stands on them: the clear height is the whole height.
+    EXPECT_DOUBLE_EQ(pillar->GetPillarClearHeight(), 3000);
+    EXPECT_DOUBLE_EQ(hidden->GetPillarClearHeight(), 3000);
+    EXPECT_EQ(wall->GetPillarClearHeight(), 0) << "a wall keeps none";
+    double value = 0;
+    std::string unit = "mm";
+    ASSERT_TRUE(pillar->GetVariableValue("柱净高", value, unit));
+    EXPECT_DOUBLE_EQ(value, 3000);
 }
 
 class ProjectRecalculateAll : public PagesTest {};

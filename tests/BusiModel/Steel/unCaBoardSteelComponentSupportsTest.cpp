@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -255,6 +256,23 @@ TEST_F(DrawnBoardSteel, ANegativeBarOverABeamReadsTheSlabUnderEachPoint)
     EXPECT_EQ(bar->GetInheritedParamExpr("左弯折", "板厚-保护层"), "105");
     EXPECT_EQ(bar->GetInheritedParamExpr("右弯折", "板厚-保护层"), "130");
     EXPECT_EQ(bar->GetInheritedParamExpr("右弯折", "板厚-2*保护层"), "110");
+
+    // Of each slab it crosses, that slab's component on its floor; a kind
+    // nothing crosses finds nothing.
+    std::vector<TCaComponent*> found;
+    ICaBoardSteelComponent& asked = *bar;
+    asked.FindCrossingCompByKind(found, "板", "现浇板");
+    ASSERT_EQ(found.size(), 2U);
+    EXPECT_NE(found[0], found[1]);
+    for (TCaComponent* slab : found)
+        EXPECT_EQ(slab->GetSubClass(), "现浇板");
+    asked.FindCrossingCompByKind(found, "梁", "框架梁");
+    EXPECT_EQ(found.size(), 3U);
+    asked.FindCrossingCompByKind(found, "梁", "圈梁");
+    EXPECT_EQ(found.size(), 3U);
+    EXPECT_TRUE(asked.IsPointOnCrossingBeam({3000, 1500}));
+    EXPECT_TRUE(asked.IsPointOnSlabEdge({3000, 1500}));
+    EXPECT_TRUE(asked.IsPointInSlab({2500, 1500}));
 }
 
 } // namespace

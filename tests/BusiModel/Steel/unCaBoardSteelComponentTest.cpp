@@ -44,6 +44,18 @@ TEST(BoardSteelComponent, WithoutDrawingsItAnswersZeroAndKeepsDefaults)
     EXPECT_TRUE(BuildRelaCompInfo(*component) == false && component->GetRelaCompInfoList().empty());
 }
 
+TEST(BoardSteelComponent, SlabSteelAnswersItsOwnInterfaceWhereABeamAnswersTheArcQuery)
+{
+    auto steel = kvld::MakeObject<TCaBoardSteelComponent>();
+    auto beam = kvld::MakeObject<TCaComponent>();
+    TObject* asked[] = {steel.get(), beam.get()};
+    EXPECT_NE(dynamic_cast<ICaBoardSteelComponent*>(asked[0]), nullptr);
+    EXPECT_EQ(dynamic_cast<ICaBoardSteelComponent*>(asked[1]), nullptr);
+    auto* arc = dynamic_cast<ICaComponentSectionShapes*>(asked[1]);
+    ASSERT_NE(arc, nullptr);
+    EXPECT_FALSE(arc->IsFirstSectionShapeArc()) << "no section shapes";
+}
+
 TEST(BoardSteelComponent, RecordsAreNumberedInOrder)
 {
     auto component = kvld::MakeObject<TCaBoardSteelComponent>();

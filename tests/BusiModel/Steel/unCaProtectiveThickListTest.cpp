@@ -1,5 +1,6 @@
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 
+#include "BusiModel/Components/unCaComponent.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/SettingsXml.h"
 #include "support/TempFolder.h"
@@ -102,4 +103,16 @@ TEST(CoverTable, CoverByKindWithTheExtraCoverAtLowGrades)
     EXPECT_THROW(table->GetCover("板", "", cover, "C20"), kvld::EConvertError);
     table->GetCover("板", "", cover, "C30");
     EXPECT_EQ(cover, "厚");
+}
+
+TEST(CoverTable, AComponentReadsTheEnvironmentTypeOfTheProgramsTable)
+{
+    kvld::InstallCoverEnvironmentReader();
+    auto component = kvld::MakeObject<TCaComponent>();
+    SetGlobalProtectiveThickList(nullptr);
+    EXPECT_EQ(component->GetEnvironmentType(), "") << "no table";
+    SetGlobalProtectiveThickList(kvld::MakeObject<TCaProtectiveThickList>());
+    EXPECT_EQ(component->GetEnvironmentType(), "一") << "the table's default";
+    GlobalProtectiveThickList()->SetEntironmentType("二a");
+    EXPECT_EQ(component->GetEnvironmentType(), "二a");
 }

@@ -153,8 +153,8 @@ TEST_F(ComponentSteelRoad, LabelPositionFlagsBySetKind)
     for (const TCase& c : {TCase{0, true, true}, TCase{1, false, true}, TCase{2, true, false}, TCase{3, false, false}}) {
         FGirder->SetLabelPositionFlags(0, false);
         FGirder->SetLabelPositionFlags(c.Kind, true);
-        EXPECT_EQ(FGirder->HasTopLapZone(), c.First) << c.Kind;
-        EXPECT_EQ(FGirder->HasBottomLapZone(), c.Second) << c.Kind;
+        EXPECT_EQ(FGirder->GetLabelPositionFlag1(), c.First) << c.Kind;
+        EXPECT_EQ(FGirder->GetLabelPositionFlag2(), c.Second) << c.Kind;
     }
 }
 

@@ -3,7 +3,9 @@
 #include "DrawnPillarScene.h"
 
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
+#include "BusiModel/Steel/unCaPillarCompLongSteel.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaPillarCompBLongSteel.h"
@@ -40,6 +42,15 @@ TEST_F(PillarSteelData, NotationsGiveOneNumberPerMainBarAndDowel)
               (std::vector<std::string>{"角筋 1", "角部插筋 1", "角筋 2", "角部插筋 2", "角筋 3", "角部插筋 3",
                                         "角筋 4", "角部插筋 4", "B边纵筋 5", "B边插筋 5", "B边纵筋 6", "B边插筋 6",
                                         "箍筋 1"}));
+    // The bars the notations made, by their exact steel type.
+    const TCaCompSingleSteelList& bars = *data->GetCompSteelList();
+    EXPECT_EQ(bars.CountNotatedSteel("角筋"), 4);
+    EXPECT_EQ(bars.CountNotatedSteel("B边一侧中部筋"), 2);
+    EXPECT_EQ(bars.CountNotatedSteel("B边一侧"), 0) << "exactly the type";
+    auto* corner = dynamic_cast<TCaPillarCompLongSteel*>(bars.Items(0));
+    ASSERT_NE(corner, nullptr);
+    corner->SetMadeByNotation(false);
+    EXPECT_EQ(bars.CountNotatedSteel("角筋"), 3) << "a bar typed in does not count";
 }
 
 TEST_F(PillarSteelData, NoBarsForAnotherLayoutKind)
