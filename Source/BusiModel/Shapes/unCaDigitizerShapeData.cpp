@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -13,9 +14,10 @@ TCaDigitizerShapeData::TCaDigitizerShapeData() : TCaDigitizerShapeData(kvld::New
 
 TCaDigitizerShapeData::TCaDigitizerShapeData(TCaDigitizerPointList* Points)
     : TCaShapeData(Points), FPegPoints(kvld::NewObject<TCaDigitizerPointList>()),
-      FExtendData(kvld::NewObject<TCaExtendShapeData>())
+      FParaPoint(kvld::NewObject<TCaBaseParasiticPoint>()), FExtendData(kvld::NewObject<TCaExtendShapeData>())
 {
     FPegPoints->SetOwner(this);
+    FParaPoint->SetOwner(this);
     FExtendData->SetOwner(this);
 }
 
@@ -25,6 +27,9 @@ TCaDigitizerShapeData::~TCaDigitizerShapeData()
     TCaDigitizerPointList* pegs = FPegPoints;
     FPegPoints = nullptr;
     delete pegs;
+    TCaBaseParasiticPoint* para = FParaPoint;
+    FParaPoint = nullptr;
+    delete para;
 }
 
 TCaExtendShapeData* TCaDigitizerShapeData::GetExtendShapeData()
@@ -61,6 +66,7 @@ void TCaDigitizerShapeData::Assign(TObject* Source)
         return;
     GetPoints()->Assign(other->GetPoints());
     FPegPoints->Assign(other->FPegPoints);
+    FParaPoint->Assign(other->FParaPoint);
     SetLocked(other->GetLocked());
     SetLockedPoint(other->GetLockedPoint());
 
@@ -81,8 +87,13 @@ TObject* TCaDigitizerShapeData::FindByIDPath(std::string_view Path)
     const std::string id = GetID();
     if (Path == id)
         return this;
-    if (Path.size() > id.size() && Path.substr(0, id.size()) == id && Path[id.size()] == '\\')
-        return GetPoints()->FindByIDPath(Path.substr(id.size() + 1));
+    if (Path.size() > id.size() && Path.substr(0, id.size()) == id && Path[id.size()] == '\\') {
+        const std::string_view rest = Path.substr(id.size() + 1);
+        // The parasitic point is the data's own child: a host finds it by this path.
+        if (rest == FParaPoint->GetID())
+            return FParaPoint;
+        return GetPoints()->FindByIDPath(rest);
+    }
     return nullptr;
 }
 
@@ -95,6 +106,7 @@ int TCaDigitizerShapeData::SaveToStream(kvld::TStream* Stream)
     try {
         WriteChild(Stream, FPegPoints, "PegPointList");
         WriteChild(Stream, GetPoints(), "PointList");
+        WriteChild(Stream, FParaPoint, "ParaPoint");
         WriteChild(Stream, GetExtendShapeData(), {});
     } catch (...) {
         WriteText(Stream, "</ShapeData>");
@@ -122,6 +134,10 @@ void TCaDigitizerShapeData::CreateChild(std::string_view Name, const TCaSAXAttri
 {
     if (kvld::SameText(Name, "PegPointList")) {
         ReadPointListChild(*FPegPoints, Attributes, Child);
+    } else if (kvld::SameText(Name, "ParaPoint")) {
+        TObject* none = nullptr;
+        FParaPoint->StartElement({}, Attributes, none);
+        Child = FParaPoint;
     } else if (kvld::SameText(Name, "ExShapeData")) {
         std::string type;
         Attributes.TryGetValue("ExtendType", type);

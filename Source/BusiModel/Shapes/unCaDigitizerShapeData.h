@@ -1,12 +1,14 @@
 #pragma once
 // The shape data of a plan shape: its vertices and peg points as typed vertex
-// lists and one extended data object of the graphic's kind (a plain one until
-// the graphic or the file installs another). Stored as "ShapeData" with the
-// data's own ID, found by ID path through it.
+// lists, the shape's own parasitic point (by which it sits on a host) and one
+// extended data object of the graphic's kind (a plain one until the graphic or
+// the file installs another). Stored as "ShapeData" with the data's own ID,
+// found by ID path through it.
 #include "BusiModel/Shapes/unCaShapeData.h"
 
 #include <memory>
 
+class TCaBaseParasiticPoint;
 class TCaDigitizerExtendAreaList;
 class TCaDigitizerPointList;
 class TCaExtendShapeData;
@@ -21,6 +23,9 @@ public:
     ~TCaDigitizerShapeData() override;
 
     TCaDigitizerPointList* GetPegPointList() const { return FPegPoints; }
+    // The point kept for the shape when it is hosted on another shape (a
+    // construct pillar on its wall); never nullptr.
+    TCaBaseParasiticPoint* GetParaPoint() const { return FParaPoint; }
     // Never nullptr: a plain extended data is made when there is none.
     TCaExtendShapeData* GetExtendShapeData();
     // Frees the current extended data and keeps Data (nullptr allowed).
@@ -32,15 +37,17 @@ public:
     TCaDigitizerPointList* GetExtendPointList();
     TCaDigitizerExtendAreaList* GetExtendAreaList();
 
-    // From other plan-shape data: points, peg points and both lock flags (not the
+    // From other plan-shape data: points, peg points, the parasitic point (not its
+    // host vertices) and both lock flags (not the
     // item fields, not the angle), then the extended data: freed when the source
     // has none, assigned when both are of one class (names compared without
     // case), else made anew by the source's class name and assigned.
     void Assign(TObject* Source) override;
-    // The data itself for its ID text; "ID\rest" is looked up in the points.
+    // The data itself for its ID text; "ID\rest" names the parasitic point by its
+    // ID, else is looked up in the points.
     TObject* FindByIDPath(std::string_view Path) override;
 
-    // <ShapeData ID Locked LockedPoint RA><PegPointList/><PointList/><ExShapeData/></ShapeData>
+    // <ShapeData ID Locked LockedPoint RA><PegPointList/><PointList/><ParaPoint/><ExShapeData/></ShapeData>
     int SaveToStream(kvld::TStream* Stream) override;
     // An unreadable ID keeps the current one; the ID path is registered.
     void ReadAttributes(const TCaSAXAttributes& Attributes) override;
@@ -52,5 +59,6 @@ protected:
 
 private:
     TCaDigitizerPointList* FPegPoints;
+    TCaBaseParasiticPoint* FParaPoint;
     TCaExtendShapeData* FExtendData;
 };

@@ -3,6 +3,7 @@
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerExtendArea.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
 #include "BusiModel/Shapes/unCaLineAreaData.h"
@@ -68,6 +69,7 @@ TEST(TCaDigitizerShapeData, ElementRoundTripsWithPegPointsAndExtendedData)
     data->SetRotateAngle(0.5);
     data->GetPoints()->AddXY(&TCaDigitizerPoint::StaticClassInfo(), 1, 2);
     data->GetPegPointList()->AddXY(&TCaDigitizerPoint::StaticClassInfo(), 3, 4);
+    data->GetParaPoint()->SetXY(7, 8);
     auto rect = kvld::MakeObject<TCaAreaRectangData>();
     rect->WD = 600;
     rect->CX = 10;
@@ -81,9 +83,14 @@ TEST(TCaDigitizerShapeData, ElementRoundTripsWithPegPointsAndExtendedData)
                        R"(<PointList)"),
               std::string::npos)
         << xml;
+    // The kept parasitic point between the vertices and the extended data.
+    EXPECT_NE(xml.find(R"(</PointList><ParaPoint ID="0" PointType="TCaBaseParasiticPoint" X="7" Y="8" )"),
+              std::string::npos)
+        << xml;
     const auto copy = Read<TCaDigitizerShapeData>(xml, "ShapeData");
     EXPECT_EQ(Written(*copy), xml);
     EXPECT_EQ(copy->GetPegPointList()->GetCount(), 1);
+    EXPECT_EQ(copy->GetParaPoint()->GetGPointF(), (GPointF{7, 8}));
     ASSERT_NE(copy->GetExtendAreaList(), nullptr);
     EXPECT_TRUE(copy->GetExtendAreaList()->Equals(data->GetExtendAreaList()));
 }
@@ -131,6 +138,7 @@ TEST(TCaDigitizerShapeData, AssignCopiesPointsFlagsAndTheExtendedKind)
     source->SetLockedPoint(true);
     source->SetRotateAngle(1);
     source->GetPegPointList()->AddXY(&TCaDigitizerPoint::StaticClassInfo(), 3, 4);
+    source->GetParaPoint()->SetXY(5, 6);
     auto lineArea = kvld::MakeObject<TCaLineAreaData>();
     lineArea->SetPX(120);
     lineArea->GetLeftSidePointList()->AddXY(&TCaDigitizerPoint::StaticClassInfo(), 1, 1);
@@ -144,6 +152,7 @@ TEST(TCaDigitizerShapeData, AssignCopiesPointsFlagsAndTheExtendedKind)
     EXPECT_EQ(target->GetRotateAngle(), 0);
     EXPECT_TRUE(target->GetLockedPoint());
     EXPECT_EQ(target->GetPegPointList()->GetCount(), 1);
+    EXPECT_EQ(target->GetParaPoint()->GetGPointF(), (GPointF{5, 6}));
     auto* copied = dynamic_cast<TCaLineAreaData*>(target->GetExtendShapeData());
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->GetPX(), 120);
