@@ -317,7 +317,7 @@ public:
     // to offsets from the axis nets' reference point (model - reference); and
     // such offsets back to the model (reference + offsets).
     void ImageToModel(double X, double Y, double& ModelX, double& ModelY);
-    void ModelToAxis(double X, double Y, double& AxisX, double& AxisY);
+    void ModelToAxis(double X, double Y, double& AxisX, double& AxisY) override;
     void AxisToModel(double X, double Y, double& ModelX, double& ModelY);
     std::int8_t GetRoundDigit() override { return static_cast<std::int8_t>(FPrecision); }
     std::string GetUnitCaption() override;

@@ -304,6 +304,12 @@ TCompSetSoure TCaComponent::GetCompSetSoure() const
     return definition ? definition->GetCompSetSoure() : ctProject;
 }
 
+std::int32_t TCaComponent::GetDigitizerColor()
+{
+    const ICaComponentSetAccess* definition = DefinitionOf(*this);
+    return definition ? static_cast<std::int32_t>(definition->GetColor()) : 0;
+}
+
 void TCaComponent::SetDigitizerColor(std::int32_t Value)
 {
     if (ICaComponentSetAccess* definition = DefinitionOf(*this))

@@ -175,7 +175,9 @@ public:
     bool IsSameComponentSet(TObject* Other);
     // Where its definition comes from; ctProject without a definition.
     TCompSetSoure GetCompSetSoure() const override;
-    // The definition's colour; nothing without a definition.
+    // The definition's colour: 0 without a definition, which setting leaves
+    // alone.
+    std::int32_t GetDigitizerColor() override;
     void SetDigitizerColor(std::int32_t Value) override;
     // The definition's visibility; true without one, where setting does nothing.
     bool GetVisible();
@@ -847,12 +849,17 @@ public:
     // first and the last crossing with the outline of the other drawn
     // component's shape, rounded; 0 with fewer than two crossings.
     double GetCrossingLength(TObject* BluePrint);
-    // The centre of the first section's plan shape's vertex box in model
-    // coordinates; false without that shape or its sheet.
+    // The centre of the first section's plan shape's image bounds taken back
+    // to model coordinates; false without that shape or its sheet.
     bool GetShapeCentre(double& X, double& Y);
-    // The centre of that shape's unscaled bounds, converted the same way;
-    // false as above.
+    // The centre of its unscaled bounds as offsets from the sheet's axis-net
+    // origin; false without that shape or its sheet.
     bool GetShapeCentre2(double& X, double& Y);
+    // The hosted point kept in that shape's data; true with a blueprint
+    // component (Point untouched when it has no such shape).
+    bool GetShapeAnchor(GPointF& Point);
+    // The version of the project file read; empty without a project.
+    std::string GetProjectFileVersion();
     // Of the first section's plan shape; 0 without.
     double GetPillarClearSpacing();
     // The drawn shape's free lengths and tagged ends; nothing (false) without.
@@ -972,6 +979,14 @@ public:
     // shape's spans on the floor; false without them. A span number that is no
     // integer raises the conversion error, as in the next one.
     bool IsSpanStartAtGirderEnd(std::string_view Span);
+    // The drawn shape's end-support flag of the span, and the components at
+    // its start and end supports; false and nullptr without a drawn shape or
+    // such a span. A span number that is no integer raises the conversion
+    // error (the steel face's GetSpanStartSupport and GetSpanEndSupport take
+    // such a number for no span).
+    bool GetSpanEndSupportFlag(std::string_view Span);
+    TObject* GetSpanStartComponent(std::string_view Span);
+    TObject* GetSpanEndComponent(std::string_view Span);
     // Across the component, the width of the span's start support when that
     // is a drawn component, else of the parallel wall at the polygon's end.
     double GetSpanStartCrossingLength(std::string_view Span);
@@ -1268,6 +1283,8 @@ public:
     ICaComponentSteel* GetCaSteel();
     // The same container as an item (published as CaSteel).
     TCaBaseItem* GetCaSteelItem();
+    // The bar list of its steel data; nullptr without data.
+    TCaPersistentBaseItem* GetCompSteelList();
     // The steel takes the component's category and sub-class and makes its
     // data anew.
     void ResetSteelKind();

@@ -129,7 +129,8 @@ void TCaComponentMemenTo::SaveFields(TObject* Object)
     FDigCalc = c.FDigCalc;
     FDigCalcPending = c.FDigCalcPending;
     FMainDigCalc = c.FMainDigCalc;
-    FDigitizerColor = c.GetDigitizerColor();
+    // The parameter colour, which the restore writes back.
+    FDigitizerColor = c.TCaBasePrjComp::GetDigitizerColor();
     FParams = c.FParamAccess ? c.FParamAccess->SaveParamListState() : nullptr;
     // Kept for as long as the memento, whatever edits are undone meanwhile.
     kvld::TUndoSuspendScope suspended;

@@ -1,18 +1,22 @@
 // The plan geometry of a project component as its drawn shapes keep it per
 // floor: its section polygons and outline, points inside it, the clear height
 // of the wall that hosts it, the gap between its polygon's ends, the length
-// of its line inside another drawn component, and what the steel calculation
-// reads of its drawn shape (centre, pillar spacing, free lengths, tagged ends).
+// of its line inside another drawn component, what the steel calculation
+// reads of its drawn shape (centres, kept point, pillar spacing, free lengths,
+// tagged ends) and what it reads of its project (floor position, file version).
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/Components/unCaComponentProjectIntf.h"
+#include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldNumText.h"
@@ -28,6 +32,26 @@ TCaDigitizerShape* FirstSectionShape(TCaComponent& Component)
     auto* list = dynamic_cast<IList*>(Component.GetSectionShapeListIntf());
     auto* section = list && list->GetCount() > 0 ? dynamic_cast<ICaPlanSectionShape*>(list->GetItem(0)) : nullptr;
     return section ? dynamic_cast<TCaDigitizerShape*>(section->GetDrawShape()) : nullptr;
+}
+
+// The centre of the first section's plan shape on its sheet: of the image
+// bounds back in the model, or, Unscaled, of the unscaled bounds as offsets
+// from the axis-net origin; false without the shape or its sheet.
+bool ShapeCentreOnSheet(TCaComponent& Component, bool Unscaled, double& X, double& Y)
+{
+    TCaDigitizerShape* shape = FirstSectionShape(Component);
+    ICaBluePrint* sheet = shape ? shape->GetBluePrint() : nullptr;
+    if (!sheet)
+        return false;
+    if (Unscaled) {
+        const GPointF centre = shape->GetUnscaledBoundsCentre();
+        sheet->ModelToAxis(centre.X, centre.Y, X, Y);
+    } else {
+        const GPointF centre = shape->GetBoundsCentre();
+        X = sheet->ImageToModelX(centre.X);
+        Y = sheet->ImageToModelY(centre.Y);
+    }
+    return true;
 }
 
 TCaMultiPolygonList* FloorPolygonsOf(TCaDigitizerShape* Shape, std::string_view FloorNo)
@@ -149,31 +173,19 @@ double TCaComponent::GetCrossingLength(TObject* BluePrint)
     return length;
 }
 
-bool TCaComponent::GetShapeCentre2(double& X, double& Y)
-{
-    TCaDigitizerShape* shape = FirstSectionShape(*this);
-    ICaBluePrint* sheet = shape ? shape->GetBluePrint() : nullptr;
-    if (!sheet)
-        return false;
-    const GPointF centre = shape->GetUnscaledBoundsCentre();
-    X = sheet->ImageToModelX(centre.X);
-    Y = sheet->ImageToModelY(centre.Y);
-    return true;
-}
+bool TCaComponent::GetShapeCentre(double& X, double& Y) { return ShapeCentreOnSheet(*this, false, X, Y); }
 
-bool TCaComponent::GetShapeCentre(double& X, double& Y)
+bool TCaComponent::GetShapeCentre2(double& X, double& Y) { return ShapeCentreOnSheet(*this, true, X, Y); }
+
+bool TCaComponent::GetShapeAnchor(GPointF& Point)
 {
-    TCaDigitizerShape* shape = FirstSectionShape(*this);
-    ICaBluePrint* sheet = shape ? shape->GetBluePrint() : nullptr;
-    const std::vector<GPointF> outline = shape ? shape->GetOutlinePoints() : std::vector<GPointF>();
-    if (!sheet || outline.empty())
+    TObject* blueprint = GetParentBluePrintCompObj();
+    if (!blueprint || blueprint == this)
         return false;
-    const auto [minX, maxX] = std::minmax_element(outline.begin(), outline.end(),
-                                                  [](const GPointF& A, const GPointF& B) { return A.X < B.X; });
-    const auto [minY, maxY] = std::minmax_element(outline.begin(), outline.end(),
-                                                  [](const GPointF& A, const GPointF& B) { return A.Y < B.Y; });
-    X = sheet->ImageToModelX((minX->X + maxX->X) / 2);
-    Y = sheet->ImageToModelY((minY->Y + maxY->Y) / 2);
+    TCaDigitizerShape* shape = FirstSectionShape(*this);
+    auto* data = shape ? dynamic_cast<TCaDigitizerShapeData*>(shape->GetShapeData()) : nullptr;
+    if (data)
+        Point = {data->GetParaPoint()->GetX(), data->GetParaPoint()->GetY()};
     return true;
 }
 
@@ -226,3 +238,5 @@ void TCaComponent::CalcOutline()
     FCenterX = (left + right) / 2;
     FCenterY = (bottom + top) / 2;
 }
+
+std::string TCaComponent::GetProjectFileVersion() { return ::GetProjectFileVersion(this); }

@@ -60,3 +60,9 @@ void TCaComponent::FollowKindChange(const std::string& OldCategory, const std::s
     if (FCaSteel && (GetCompCategory() != OldCategory || GetCompSubClass() != OldSubClass))
         ResetSteelKind();
 }
+
+TCaPersistentBaseItem* TCaComponent::GetCompSteelList()
+{
+    ICaComponentSteel* steel = GetCaSteel();
+    return steel ? steel->GetCompSteelListItem() : nullptr;
+}

@@ -248,6 +248,26 @@ bool TCaComponent::IsSpanStartAtGirderEnd(std::string_view Span)
     return shape && shape->IsFloorSpanStartAtGirderEnd(GetFloorNo(), index);
 }
 
+bool TCaComponent::GetSpanEndSupportFlag(std::string_view Span)
+{
+    const int index = kvld::StrToInt(Span) - 1;
+    TCaDigitizerShape* shape = GetDrawnShape();
+    return shape && shape->GetSpanEndSupportFlag(GetFloorNo(), index);
+}
+
+// As the steel face's support queries, after the strict check of the number.
+TObject* TCaComponent::GetSpanStartComponent(std::string_view Span)
+{
+    static_cast<void>(kvld::StrToInt(Span));
+    return GetSpanStartSupport(Span);
+}
+
+TObject* TCaComponent::GetSpanEndComponent(std::string_view Span)
+{
+    static_cast<void>(kvld::StrToInt(Span));
+    return GetSpanEndSupport(Span);
+}
+
 double TCaComponent::GetSpanStartCrossingLength(std::string_view Span)
 {
     const int index = kvld::StrToInt(Span) - 1;

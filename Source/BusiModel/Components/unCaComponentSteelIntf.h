@@ -15,6 +15,8 @@ public:
     virtual void SetSteelKind(std::string_view Category, std::string_view SubClass) = 0;
     // The container as a model item (its owner, its element "Steel").
     virtual TCaPersistentBaseItem* GetSteelItem() = 0;
+    // The data's bar list as an item; nullptr without data.
+    virtual TCaPersistentBaseItem* GetCompSteelListItem() { return nullptr; }
     // Whether it holds steel data (made for its kind, or read).
     virtual bool HasSteelData() const = 0;
     // New steel data for its kind; the old data's bars leave their summaries.

@@ -26,6 +26,13 @@ public:
     virtual GPointF ModelToImage(const GPointF& P) = 0;
     // The point moved by the origin of the sheet's axis net.
     virtual GPointF AddAxisNetOrigin(const GPointF& P) = 0;
+    // The point as offsets from that origin (point - origin), unscaled.
+    virtual void ModelToAxis(double X, double Y, double& AxisX, double& AxisY)
+    {
+        const GPointF origin = AddAxisNetOrigin({0, 0});
+        AxisX = X - origin.X;
+        AxisY = Y - origin.Y;
+    }
     // The power of ten to which quantities measured on the sheet are rounded.
     virtual std::int8_t GetRoundDigit() = 0;
     // The sheet's sheet-to-floor map object (a map offers ICaBluePrintMapToFloor)

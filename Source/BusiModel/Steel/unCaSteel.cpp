@@ -20,6 +20,8 @@ TCaSteel::~TCaSteel() = default;
 
 TCaCompSingleSteelList* TCaSteel::GetCompSteelList() const { return FData ? FData->GetCompSteelList() : nullptr; }
 
+TCaPersistentBaseItem* TCaSteel::GetCompSteelListItem() { return GetCompSteelList(); }
+
 TCaGirderLableList* TCaSteel::GetGirderLableList()
 {
     auto* owner = dynamic_cast<ICaGirderLableListOwner*>(FData.get());

@@ -53,6 +53,7 @@ public:
     // ICaComponentSteel: the component's kind, then new data for it.
     void SetSteelKind(std::string_view Category, std::string_view SubClass) override;
     TCaPersistentBaseItem* GetSteelItem() override { return this; }
+    TCaPersistentBaseItem* GetCompSteelListItem() override;
     bool HasSteelData() const override { return FData.get() != nullptr; }
     // The data's calculated bars go, the owning component's notations make
     // them again and the container counts as not calculated.

@@ -336,9 +336,10 @@ TEST(BasePrjComp, ParametersSetFromTheDrawingKindAndTheDefinition)
     cap->SetPileCount(4);
     EXPECT_EQ(piles->GetParamExpr(), "4");
     TCaCompParam* colour = kvld::test::AddParam(*cap, "图形颜色", "abc");
-    EXPECT_EQ(cap->GetDigitizerColor(), 0) << "no integer";
+    EXPECT_EQ(cap->TCaBasePrjComp::GetDigitizerColor(), 0) << "no integer";
     colour->SetParamExpr("255");
-    EXPECT_EQ(cap->GetDigitizerColor(), 255);
+    EXPECT_EQ(cap->TCaBasePrjComp::GetDigitizerColor(), 255);
+    EXPECT_EQ(cap->GetDigitizerColor(), 0) << "a project component's colour is its definition's";
     cap->SetDigitizerColor(7);
     EXPECT_EQ(colour->GetParamExpr(), "255") << "a project component's colour is its definition's";
     cap->TCaBasePrjComp::SetDigitizerColor(7);

@@ -35,3 +35,12 @@ TEST(ComponentOutlines, OutlineIsTheSectionAtTheInsertionPointAndItsBoxCentre)
     loose->CalcOutline();
     EXPECT_TRUE(loose->GetOutPointListWithoutExtArea().empty());
 }
+
+TEST(ComponentOutlines, TheFileVersionIsTheProjects)
+{
+    kvld::test::TDrawnProject drawn;
+    TCaComponent* component = drawn.Draw("柱", "框架柱", "1", 0, 0, 500, 500);
+    drawn.Project->SetFileVersion("1.00.0006");
+    EXPECT_EQ(component->GetProjectFileVersion(), "1.00.0006");
+    EXPECT_EQ(kvld::MakeObject<TCaComponent>()->GetProjectFileVersion(), "") << "no project";
+}

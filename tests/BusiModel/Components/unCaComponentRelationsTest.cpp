@@ -20,6 +20,8 @@
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/Shapes/unCaShapePoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -268,6 +270,43 @@ TEST_F(ComponentRelations, OutlinesAndCrossingLengthsComeFromTheFirstSectionsPol
     EXPECT_DOUBLE_EQ(slanted->GetCrossingLength(pillarDrawing), 447) << "rounded to a whole number";
     EXPECT_DOUBLE_EQ(wall->GetCrossingLength(nullptr), 0);
     EXPECT_DOUBLE_EQ(wall->GetCrossingLength(slanted->GetBluePrintComponentObj()), 0) << "a line has no area to cross";
+}
+
+TEST_F(ComponentRelations, TheShapeCentresAndTheAnchorComeFromTheFirstSectionsPlanShape)
+{
+    // A sheet drawn at half size with its axis-net origin away from 0.
+    TCaBluePrint* sheet = SheetOf("1");
+    sheet->SetHorzScale(2);
+    sheet->SetVertScale(4);
+    sheet->SetAxisNetRefPoint(10, 20);
+    TCaComponent* pillar = Draw("柱", "砼柱", "1", 100, 200, 500, 600);
+    double x = 0;
+    double y = 0;
+    ASSERT_TRUE(pillar->GetShapeCentre(x, y));
+    EXPECT_DOUBLE_EQ(x, 300) << "the image bounds taken back to the model";
+    EXPECT_DOUBLE_EQ(y, 400);
+    ASSERT_TRUE(pillar->GetShapeCentre2(x, y));
+    EXPECT_DOUBLE_EQ(x, 300.0 / 2) << "the image centre less the origin, unscaled";
+    EXPECT_DOUBLE_EQ(y, 400.0 / 4);
+
+    GPointF anchor{-1, -1};
+    ASSERT_TRUE(pillar->GetShapeAnchor(anchor));
+    EXPECT_EQ(anchor, (GPointF{0, 0})) << "a point never placed";
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(pillar->GetDrawnShape()->GetShapeData());
+    ASSERT_NE(data, nullptr);
+    data->GetParaPoint()->SetX(120.5);
+    data->GetParaPoint()->SetY(-7);
+    ASSERT_TRUE(pillar->GetShapeAnchor(anchor));
+    EXPECT_EQ(anchor, (GPointF{120.5, -7}));
+
+    // Without a blueprint component: nothing, and the outputs stay.
+    auto alone = kvld::MakeObject<TCaComponent>();
+    x = y = 5;
+    EXPECT_FALSE(alone->GetShapeCentre(x, y));
+    EXPECT_FALSE(alone->GetShapeCentre2(x, y));
+    EXPECT_FALSE(alone->GetShapeAnchor(anchor));
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(anchor, (GPointF{120.5, -7}));
 }
 
 TEST_F(ComponentRelations, TheFloorPositionIsTheInterFloorsOne)

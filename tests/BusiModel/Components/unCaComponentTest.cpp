@@ -114,12 +114,15 @@ TEST(Component, KindOfItsTemplateElseItsOwn)
             EXPECT_FALSE(component->GetVisible());
             component->SetDigitizerColor(0xFF);
             EXPECT_EQ(drawn.FDefinition->GetColor(), 0xFFU);
+            EXPECT_EQ(component->GetDigitizerColor(), 0xFF) << "the definition's colour";
         } else {
             EXPECT_EQ(component->GetTempComp(), nullptr);
             EXPECT_EQ(component->GetCompSubClass(), "");
             EXPECT_EQ(component->GetCompSetSoure(), ctProject);
             component->SetVisible(false);
             EXPECT_TRUE(component->GetVisible()) << "no definition";
+            component->SetDigitizerColor(0xFF);
+            EXPECT_EQ(component->GetDigitizerColor(), 0) << "no definition";
         }
         component->SetOwner(nullptr);
     }

@@ -185,6 +185,7 @@ TEST(Steel, TheComponentOwnsItsSteelOfItsKind)
     TCaBaseCompSteel* bar = AddBar(*steel->GetCompSteelData(), "ZJ", soSystem);
     EXPECT_EQ(bar->GetComponent(), component.get());
     EXPECT_EQ(steel->GetCompSteelList()->GetComponent(), component.get());
+    EXPECT_EQ(component->GetCompSteelList(), steel->GetCompSteelList());
     EXPECT_TRUE(bar->GetIsPegSteel());
     EXPECT_EQ(bar->GetComponentFloorNum(), 1);
     EXPECT_EQ(bar->GetSpanName("1"), "1跨") << "a component without sub-components";
