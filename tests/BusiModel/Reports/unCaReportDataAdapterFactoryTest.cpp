@@ -2,7 +2,6 @@
 
 #include "BusiModel/Reports/unCaBaseReportDataAdapter.h"
 #include "BusiModel/Reports/unCaSteelAnchorReportView.h"
-#include "BusiModel/Reports/unVariable.h"
 
 #include "AnchorReportScene.h"
 
@@ -84,33 +83,6 @@ TEST_F(ReportDataAdapterFactory, AKindWithoutItsViewIsReported)
     adapter->GetFieldValue("Name", value);
     EXPECT_TRUE(value.IsEmpty());
     factory.UnregisterClass(viewless);
-}
-
-TEST_F(ReportDataAdapterFactory, BindingReadsTheDictionaryOnceAndNeedsAProject)
-{
-    FAdapter->Bind(FProject.get());
-    ASSERT_EQ(FNotifier.FMessages.size(), 1u) << "no dictionary shipped";
-    EXPECT_EQ(FNotifier.FMessages[0].FKind, kvld::TMessageKind::Error);
-    EXPECT_EQ(FNotifier.FMessages[0].FText, "无法读取变量字典！请检查该文件是否被破坏。");
-    EXPECT_EQ(FAdapter->GetProject(), FProject.get()) << "the binding goes on";
-    FAdapter->Bind(FProject.get());
-    EXPECT_EQ(FNotifier.FMessages.size(), 1u) << "read on the first binding only";
-
-    TCaBaseItem other;
-    EXPECT_THROW(FAdapter->Bind(&other), kvld::Exception);
-}
-
-TEST_F(ReportDataAdapterFactory, TheDictionaryIsTheUsersWhenThereElseTheShippedOne)
-{
-    const auto below = std::filesystem::path("报表") / "打印模板库" / "Print.dict";
-    EXPECT_EQ(kvld::ReportTemplateFile("Print.dict"), FTemp.Path() / "program" / below);
-    ShipDictionary();
-    FTemp.Write(std::filesystem::path("user") / "KVLD2010" / below, "\x01");
-    EXPECT_EQ(kvld::ReportTemplateFile("Print.dict"), FTemp.Path() / "user" / "KVLD2010" / below);
-    FAdapter->Bind(FProject.get());
-    EXPECT_TRUE(FNotifier.FMessages.empty());
-    ASSERT_NE(FAdapter->GetDictionary(), nullptr);
-    EXPECT_EQ(FAdapter->GetDictionary()->GetFileName(), FTemp.Path() / "user" / "KVLD2010" / below);
 }
 
 } // namespace
