@@ -67,6 +67,7 @@ void TCaBaseReportDataAdapter::Bind(TObject* Owner)
     Prepare();
     if (FView && FView->GetRowCount() == 0)
         FView->DataBind();
+    FDataSet.First();
 }
 
 void TCaBaseReportDataAdapter::GetFieldValue(std::string_view FieldName, kvld::TVariant& Value)

@@ -33,8 +33,8 @@ public:
     // The report's title; the dictionary category of its variables.
     virtual std::string GetCaption() const = 0;
     // Reads the dictionary on the first call (an unreadable one is reported
-    // and the binding goes on), keeps the project, prepares the view and
-    // builds its rows when it has none. Raises "Invalid class typecast" for an
+    // and the binding goes on), keeps the project, prepares the view, builds
+    // its rows when it has none and opens the data set at its first record. Raises "Invalid class typecast" for an
     // owner that is no project.
     virtual void Bind(TObject* Owner);
     // The field of the data set's current row: the row's published property;

@@ -132,7 +132,9 @@ TEST_F(SteelAnchorDataAdapter, AnswersTheProjectNameAndDateAndTheRowsFields)
     EXPECT_DOUBLE_EQ(value.AsDouble(), 45000.5);
 
     kvld::TReportUserDataSet& records = FAdapter->GetDataSet();
-    records.First();
+    records.Next();
+    FAdapter->Bind(FProject.get());
+    EXPECT_EQ(records.GetRecNo(), 0) << "binding opens the data set";
     FAdapter->GetFieldValue("FloorName", value);
     EXPECT_EQ(value.AsString(), "1") << "fields read the row as it is; the cross view shows the floor text";
     records.Next();
