@@ -137,6 +137,7 @@ TFileTransaction* TFileTransaction::Current() { return tCurrent; }
 void TFileTransaction::Add(fs::path Temp, fs::path Target)
 {
     FEntries.push_back({Normal(Temp), Normal(Target)});
+    FFlusher.Flush(FEntries.back().FTemp);
 }
 
 void TFileTransaction::Commit()
@@ -177,14 +178,10 @@ void TFileTransaction::Commit()
         // kept by the stream: Complete raises with the path and the reason
     }
     const fs::path journalTemp = journalStream.Complete();
-    // The waiting files and the journal reach the medium together, in one
-    // sync per file system rather than one per file; the journal's name is on
-    // the medium before any target changes, and the renames before the
-    // journal goes.
-    std::vector<fs::path> folders{FFolder};
-    for (const TEntry& entry : FEntries)
-        folders.push_back(entry.FTemp.parent_path());
-    int error = SyncFileSystems(folders);
+    // Every waiting file and the journal are on the medium, each flushed once,
+    // before the journal's name is; the renames are, before the journal goes.
+    FFlusher.Flush(journalTemp);
+    int error = FFlusher.Wait();
     if (error == 0)
         error = RenameFile(journalTemp, journalPath);
     if (error) {
@@ -194,11 +191,13 @@ void TFileTransaction::Commit()
     FCommitted = true;
     SyncFolder(FFolder);
 
+    std::vector<fs::path> targets;
     for (const TEntry& entry : FEntries) {
         if (const int error = RenameFile(entry.FTemp, entry.FTarget))
             throw EWriteError("无法创建文件 " + entry.FTarget.string() + ": " + std::strerror(error));
+        targets.push_back(entry.FTarget);
     }
-    SyncFileSystems(folders);
+    SyncFolders(targets);
     ::unlink(journalPath.c_str());
 }
 
