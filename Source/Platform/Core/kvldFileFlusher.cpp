@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace kvld {
@@ -52,40 +53,51 @@ void TFileFlusher::Flush(std::filesystem::path Path)
     if (fault != 0)
         return;
     FChanged.notify_one();
-    if (FThreads.size() < kThreads)
-        FThreads.emplace_back([this] { Run(); });
+    if (FThreads.size() < kThreads) {
+        try {
+            FThreads.emplace_back([this] { Run(); });
+        } catch (const std::system_error&) {
+            // Without a thread of its own a flush waits for Wait, which does
+            // it on the caller's thread.
+        }
+    }
 }
 
 int TFileFlusher::Wait()
 {
     std::unique_lock lock(FMutex);
+    if (FThreads.empty())
+        while (FlushNext(lock)) {
+        }
     FChanged.wait(lock, [this] { return FDone == FFiles.size(); });
     const auto failed = std::find_if(FErrors.begin(), FErrors.end(), [](int Error) { return Error != 0; });
     return failed == FErrors.end() ? 0 : *failed;
 }
 
+bool TFileFlusher::FlushNext(std::unique_lock<std::mutex>& Lock)
+{
+    // Files that failed at the fault point are skipped: their path is empty.
+    while (FNext < FFiles.size() && FFiles[FNext].empty())
+        ++FNext;
+    if (FNext == FFiles.size())
+        return false;
+    const std::size_t index = FNext++;
+    const std::filesystem::path path = FFiles[index];
+    Lock.unlock();
+    const int error = FlushPath(path);
+    Lock.lock();
+    FErrors[index] = error;
+    ++FDone;
+    FChanged.notify_all();
+    return true;
+}
+
 void TFileFlusher::Run()
 {
     std::unique_lock lock(FMutex);
-    for (;;) {
-        // Files that failed at the fault point are skipped: their path is empty.
-        while (FNext < FFiles.size() && FFiles[FNext].empty())
-            ++FNext;
-        if (FStopping)
-            return;
-        if (FNext == FFiles.size()) {
+    while (!FStopping)
+        if (!FlushNext(lock))
             FChanged.wait(lock);
-            continue;
-        }
-        const std::size_t index = FNext++;
-        const std::filesystem::path path = FFiles[index];
-        lock.unlock();
-        const int error = FlushPath(path);
-        lock.lock();
-        FErrors[index] = error;
-        ++FDone;
-        FChanged.notify_all();
-    }
 }
 
 } // namespace kvld

@@ -32,6 +32,9 @@ public:
     int Wait();
 
 private:
+    // Takes the next file no thread has taken and flushes it, the lock
+    // released meanwhile; false when none is left.
+    bool FlushNext(std::unique_lock<std::mutex>& Lock);
     void Run();
 
     std::mutex FMutex;
