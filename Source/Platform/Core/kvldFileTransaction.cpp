@@ -99,8 +99,12 @@ void SyncFolders(const std::vector<fs::path>& Targets)
         folders.push_back(target.parent_path());
     std::sort(folders.begin(), folders.end());
     folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
-    for (const fs::path& folder : folders)
-        SyncFolder(folder);
+    // Together, so that one commit of the file system's journal carries them
+    // all; a folder that cannot be synced costs only that.
+    TFileFlusher flusher;
+    for (fs::path& folder : folders)
+        flusher.Flush(std::move(folder));
+    flusher.Wait();
 }
 
 void SweepTemporaryFiles(const fs::path& Folder)
