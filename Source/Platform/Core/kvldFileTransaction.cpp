@@ -92,7 +92,7 @@ bool ReadJournal(const fs::path& Folder, std::vector<TJournalEntry>& Entries)
     return true;
 }
 
-void SyncFolders(const std::vector<fs::path>& Targets)
+void SyncFolders(const std::vector<fs::path>& Targets, TFileFlusher& Flusher)
 {
     std::vector<fs::path> folders;
     for (const fs::path& target : Targets)
@@ -101,10 +101,9 @@ void SyncFolders(const std::vector<fs::path>& Targets)
     folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
     // Together, so that one commit of the file system's journal carries them
     // all; a folder that cannot be synced costs only that.
-    TFileFlusher flusher;
     for (fs::path& folder : folders)
-        flusher.Flush(std::move(folder));
-    flusher.Wait();
+        Flusher.Flush(std::move(folder));
+    Flusher.Wait();
 }
 
 void SweepTemporaryFiles(const fs::path& Folder)
@@ -201,7 +200,7 @@ void TFileTransaction::Commit()
             throw EWriteError("无法创建文件 " + entry.FTarget.string() + ": " + std::strerror(error));
         targets.push_back(entry.FTarget);
     }
-    SyncFolders(targets);
+    SyncFolders(targets, FFlusher);
     ::unlink(journalPath.c_str());
 }
 
@@ -221,7 +220,8 @@ bool RecoverFolder(const fs::path& Folder)
                     return false; // tried again at the next open or save
                 targets.push_back(entry.FTarget);
             }
-            SyncFolders(targets);
+            TFileFlusher flusher;
+            SyncFolders(targets, flusher);
         }
         if (!fs::remove(journal, ec) && fs::exists(journal, ec))
             return false;
