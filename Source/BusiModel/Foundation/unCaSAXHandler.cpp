@@ -85,10 +85,13 @@ private:
     // Compares a NUL-terminated name with a view without measuring the name first.
     static bool SameName(const xmlChar* Name, std::string_view Wanted)
     {
-        for (const char c : Wanted)
-            if (*Name++ != static_cast<xmlChar>(c))
+        // Names of one tag mostly differ in their first letter.
+        if (Wanted.empty() || *Name != static_cast<xmlChar>(Wanted.front()))
+            return Wanted.empty() && *Name == 0;
+        for (const char c : Wanted.substr(1))
+            if (*++Name != static_cast<xmlChar>(c))
                 return false;
-        return *Name == 0;
+        return Name[1] == 0;
     }
     const xmlChar* Field(int Index, int Field) const
     {
@@ -105,14 +108,12 @@ private:
     static void Decode(std::string_view Raw, std::string& Out)
     {
         constexpr std::string_view kAmp = "&#38;";
-        // Values are short: a plain scan costs less than the call of a search.
-        std::size_t pos = 0;
-        while (pos < Raw.size() && Raw[pos] != '&')
-            ++pos;
-        if (pos == Raw.size()) {
+        const void* amp = Raw.empty() ? nullptr : std::memchr(Raw.data(), '&', Raw.size());
+        if (!amp) {
             Out.assign(Raw);
             return;
         }
+        std::size_t pos = static_cast<std::size_t>(static_cast<const char*>(amp) - Raw.data());
         Out.clear();
         std::size_t run = 0;
         for (; pos != std::string_view::npos; pos = Raw.find('&', pos + 1)) {

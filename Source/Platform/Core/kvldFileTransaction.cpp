@@ -92,15 +92,18 @@ bool ReadJournal(const fs::path& Folder, std::vector<TJournalEntry>& Entries)
     return true;
 }
 
-void SyncFolders(const std::vector<fs::path>& Targets)
+void SyncFolders(const std::vector<fs::path>& Targets, TFileFlusher& Flusher)
 {
     std::vector<fs::path> folders;
     for (const fs::path& target : Targets)
         folders.push_back(target.parent_path());
     std::sort(folders.begin(), folders.end());
     folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
-    for (const fs::path& folder : folders)
-        SyncFolder(folder);
+    // Together, so that one commit of the file system's journal carries them
+    // all; a folder that cannot be synced costs only that.
+    for (fs::path& folder : folders)
+        Flusher.Flush(std::move(folder));
+    Flusher.Wait();
 }
 
 void SweepTemporaryFiles(const fs::path& Folder)
@@ -137,6 +140,7 @@ TFileTransaction* TFileTransaction::Current() { return tCurrent; }
 void TFileTransaction::Add(fs::path Temp, fs::path Target)
 {
     FEntries.push_back({Normal(Temp), Normal(Target)});
+    FFlusher.Flush(FEntries.back().FTemp);
 }
 
 void TFileTransaction::Commit()
@@ -177,14 +181,10 @@ void TFileTransaction::Commit()
         // kept by the stream: Complete raises with the path and the reason
     }
     const fs::path journalTemp = journalStream.Complete();
-    // The waiting files and the journal reach the medium together, in one
-    // sync per file system rather than one per file; the journal's name is on
-    // the medium before any target changes, and the renames before the
-    // journal goes.
-    std::vector<fs::path> folders{FFolder};
-    for (const TEntry& entry : FEntries)
-        folders.push_back(entry.FTemp.parent_path());
-    int error = SyncFileSystems(folders);
+    // Every waiting file and the journal are on the medium, each flushed once,
+    // before the journal's name is; the renames are, before the journal goes.
+    FFlusher.Flush(journalTemp);
+    int error = FFlusher.Wait();
     if (error == 0)
         error = RenameFile(journalTemp, journalPath);
     if (error) {
@@ -194,11 +194,13 @@ void TFileTransaction::Commit()
     FCommitted = true;
     SyncFolder(FFolder);
 
+    std::vector<fs::path> targets;
     for (const TEntry& entry : FEntries) {
         if (const int error = RenameFile(entry.FTemp, entry.FTarget))
             throw EWriteError("无法创建文件 " + entry.FTarget.string() + ": " + std::strerror(error));
+        targets.push_back(entry.FTarget);
     }
-    SyncFileSystems(folders);
+    SyncFolders(targets, FFlusher);
     ::unlink(journalPath.c_str());
 }
 
@@ -218,7 +220,8 @@ bool RecoverFolder(const fs::path& Folder)
                     return false; // tried again at the next open or save
                 targets.push_back(entry.FTarget);
             }
-            SyncFolders(targets);
+            TFileFlusher flusher;
+            SyncFolders(targets, flusher);
         }
         if (!fs::remove(journal, ec) && fs::exists(journal, ec))
             return false;

@@ -1,12 +1,15 @@
 #pragma once
 // Several files of one folder replaced together, or none of them. While a
 // transaction is open on a thread, every TSafeFileStream that commits there
-// leaves its complete file, flushed to the medium, under its temporary name.
-// Commit then writes a journal naming each temporary file and its target into
-// the folder (the journal's rename is the moment the new files count), renames
-// them all and removes the journal. A crash before that moment leaves the old
+// leaves its complete file under its temporary name, where it is flushed to the
+// medium while the next files are written. Commit waits for those flushes,
+// writes a journal naming each temporary file and its target into the folder
+// (the journal's rename is the moment the new files count), renames them all
+// and removes the journal. A crash before that moment leaves the old
 // files and temporary ones that the next RecoverFolder sweeps up; a crash after
 // it leaves a journal that RecoverFolder carries out.
+#include "Platform/Core/kvldFileFlusher.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -25,12 +28,13 @@ public:
     // The innermost open transaction of this thread, nullptr without one.
     static TFileTransaction* Current();
 
-    // Takes a complete temporary file that is to replace Target.
+    // Takes a complete temporary file that is to replace Target and starts
+    // flushing it.
     void Add(std::filesystem::path Temp, std::filesystem::path Target);
-    // Puts every waiting file in place. Raises EWriteError when the journal
-    // cannot be written or a journal of an unfinished transaction is still in
-    // the folder (nothing changed), or when a rename fails (the journal then
-    // stays for RecoverFolder to finish).
+    // Puts every waiting file in place. Raises EWriteError when a file or the
+    // journal cannot be flushed or written or a journal of an unfinished
+    // transaction is still in the folder (nothing changed), or when a rename
+    // fails (the journal then stays for RecoverFolder to finish).
     void Commit();
 
 private:
@@ -42,6 +46,7 @@ private:
     std::vector<TEntry> FEntries;
     TFileTransaction* FOuter;
     bool FCommitted = false;
+    TFileFlusher FFlusher;
 };
 
 // The journal's name inside its folder.

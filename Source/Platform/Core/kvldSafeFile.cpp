@@ -4,7 +4,6 @@
 #include "Platform/Core/kvldFileFault.h"
 #include "Platform/Core/kvldFileTransaction.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -59,29 +58,6 @@ void SyncFolder(const std::filesystem::path& Folder)
         SyncFile(fd);
         ::close(fd);
     }
-}
-
-int SyncFileSystems(const std::vector<std::filesystem::path>& Folders)
-{
-    std::vector<dev_t> synced;
-    for (const std::filesystem::path& folder : Folders) {
-        struct stat info {};
-        if (::stat(folder.c_str(), &info) != 0)
-            return errno;
-        if (std::find(synced.begin(), synced.end(), info.st_dev) != synced.end())
-            continue;
-        synced.push_back(info.st_dev);
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return errno;
-        int error = FileFault(TFileCall::Sync);
-        if (error == 0 && ::syncfs(fd) != 0)
-            error = errno;
-        ::close(fd);
-        if (error)
-            return error;
-    }
-    return 0;
 }
 
 namespace {

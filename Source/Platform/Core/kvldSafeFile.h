@@ -101,9 +101,5 @@ int RenameFile(const std::filesystem::path& From, const std::filesystem::path& T
 // Makes renames in the folder durable; a folder that cannot be synced costs
 // only that.
 void SyncFolder(const std::filesystem::path& Folder);
-// Brings everything written to the file systems that hold the folders to the
-// medium: one call per file system however many files were written. 0 or the
-// first error number.
-int SyncFileSystems(const std::vector<std::filesystem::path>& Folders);
 
 } // namespace kvld

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <vector>
 
 namespace fs = std::filesystem;
 using kvld::test::TTempFolder;
@@ -167,23 +169,29 @@ TEST(SafeFileBuffer, WritesReachTheSystemInBlocksAndEachFileIsFlushedOnce)
     EXPECT_EQ(fs::file_size(temp.Path() / "big"), 1000000u);
 }
 
-// However many files a transaction holds, they reach the medium together: a
-// file system sync before the journal counts, one for the journal's name and
-// one after the renames.
-TEST_F(TTwoGenerations, ATransactionSyncsAFewTimesHoweverManyFilesItHolds)
+// Each file of a transaction is flushed once, before its rename, and so is
+// the journal; then the journal's folder for its name, and the targets'
+// folder for the renames.
+TEST_F(TTwoGenerations, EachFileOfATransactionIsFlushedOnceBeforeTheRenames)
 {
     for (int count : {1, 40}) {
-        std::map<kvld::TFileCall, int> calls;
+        std::vector<kvld::TFileCall> calls;
         kvld::TFileFaultScope scope([&](kvld::TFileCall Call) {
-            ++calls[Call];
+            calls.push_back(Call);
             return 0;
         });
         kvld::TFileTransaction files(FFolder);
         for (int i = 0; i < count; ++i)
             kvld::ReplaceFileContent(FFolder / "lists" / ("f" + std::to_string(i) + ".xml"), "new");
         files.Commit();
-        EXPECT_EQ(calls[kvld::TFileCall::Sync], 3) << count << " files";
-        EXPECT_EQ(calls[kvld::TFileCall::Rename], count + 1) << count << " files";
+        const auto syncs = std::count(calls.begin(), calls.end(), kvld::TFileCall::Sync);
+        const auto renames = std::count(calls.begin(), calls.end(), kvld::TFileCall::Rename);
+        EXPECT_EQ(syncs, count + 3) << count << " files";
+        EXPECT_EQ(renames, count + 1) << count << " files";
+        // Every file's and the journal's flush comes before the first rename.
+        const auto firstRename = std::find(calls.begin(), calls.end(), kvld::TFileCall::Rename);
+        EXPECT_EQ(std::count(calls.begin(), firstRename, kvld::TFileCall::Sync), count + 1) << count << " files";
+        EXPECT_EQ(Files(FFolder)["lists/f0.xml"], "new");
     }
 }
 
