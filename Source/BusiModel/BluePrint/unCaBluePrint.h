@@ -329,6 +329,10 @@ public:
     bool FindNearestAxisCrossing(double& X, double& Y, double PX, double PY) override;
     // ICaBluePrint: GetSameFloorBluePrints above, as objects.
     void GetSameFloorBluePrints(std::vector<TObject*>& List) override;
+    // ICaBluePrint: the view switch that marks the shapes of the current
+    // definition; off for a new sheet and not stored with it.
+    bool GetShowCurrentComponentSet() override { return ShowCurrentComponentSet; }
+    bool ShowCurrentComponentSet = false;
 
     // The sheet's own file: "BluePrint" under its storage GUID. The folder is
     // the one the sheet was last saved to or loaded from.

@@ -74,6 +74,9 @@ public:
     // Takes a drawn steel shape out of the sheet's steel shapes and frees it;
     // false when the sheet does not hold it.
     virtual bool RemoveSteelShape(TObject* /*Shape*/) { return false; }
+    // Whether the sheet marks the shapes of the project's current component
+    // definition (outlined in red); off where the sheet knows no such switch.
+    virtual bool GetShowCurrentComponentSet() { return false; }
 
 protected:
     ~ICaBluePrint() = default;

@@ -83,6 +83,42 @@ void DrawRotatedText(IShapeCanvas& Canvas, double X, double Y, double Angle, std
     Canvas.DrawRotatedText(X, Y, Angle, font, Text);
 }
 
+TGPointF DrawLeader(IShapeCanvas& Canvas, const TGPointF& Anchor, double Angle, double Length, TColor32 Color)
+{
+    const TGPointF end = PolarPoint(Length, (-Angle - 90) * std::numbers::pi / 180, Anchor);
+    Canvas.DrawLine(Color, Anchor.X, Anchor.Y, end.X, end.Y, Color, 0);
+    return end;
+}
+
+void DrawArrowedLine(IShapeCanvas& Canvas, const TGPointF& A, const TGPointF& B, TColor32 Color)
+{
+    Canvas.DrawLine(Color, A.X, A.Y, B.X, B.Y, Color, 0);
+    const double length = std::hypot(B.X - A.X, B.Y - A.Y);
+    if (length <= 0)
+        return;
+    constexpr double kHead = 8;
+    constexpr double kHalfWidth = 3;
+    const double ux = (B.X - A.X) / length, uy = (B.Y - A.Y) / length;
+    for (const auto& [tip, sign] : {std::pair{A, 1.0}, std::pair{B, -1.0}}) {
+        const double bx = tip.X + sign * ux * kHead, by = tip.Y + sign * uy * kHead;
+        Canvas.DrawPolygon({tip, {bx - uy * kHalfWidth, by + ux * kHalfWidth}, {bx + uy * kHalfWidth, by - ux * kHalfWidth}},
+                           Color, Color);
+    }
+}
+
+void DrawLeaderLabel(IShapeCanvas& Canvas, const TGPointF& Anchor, double Angle, double Length,
+                     const TTextFont& Font, std::string_view Text)
+{
+    const TGPointF end = DrawLeader(Canvas, Anchor, Angle, Length, kOpaqueBlack);
+    if (Angle > 90 + 1e-6 && Angle < 180 - 1e-6) {
+        const double width = Canvas.MeasureText(Text, Font).Width;
+        const TGPointF start = PolarPoint(-width, (-Angle - 90) * std::numbers::pi / 180, end);
+        Canvas.DrawRotatedText(start.X, start.Y, Angle + 180, Font, Text);
+        return;
+    }
+    Canvas.DrawRotatedText(end.X, end.Y, Angle, Font, Text);
+}
+
 void DrawPointLengths(TCaShapeGraphic& Graphic, IShapeCanvas& Canvas, const std::vector<GPointF>& Points, int Size,
                       const TViewTransform& View)
 {

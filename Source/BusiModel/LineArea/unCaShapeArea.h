@@ -162,6 +162,22 @@ public:
     // while drawn).
     void DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View) override;
 
+    // ---- Labels and hints (unCaShapeAreaLabels.cpp) ---------------------------------
+    // The vertex nearest to the largest X and smallest Y of the vertices; -1
+    // without vertices.
+    int FindCornerVertex();
+    // The component's label on the sheet's floor, for a selected added shape or
+    // a kind the project shows labels of: centred on the shape (more than two
+    // vertices), or beside its corner vertex on a black leader.
+    void DrawLabels(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    // A sloped cast-in-place slab (both slope flags set, not a round one of
+    // 144 points): lines from the slope's base point to its three others.
+    void DrawSlopeLines(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);
+    // With the project's hint switch on, for a pillar-like shape of more than
+    // three vertices on an orthogonal or arc net: its left and lower distance
+    // from the axis crossing as two dimensions.
+    void DrawPXHint(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+
 protected:
     // Without installing the rectangle data: a subclass installs its own kind.
     TCaShapeArea(TCaShapeData* Data, bool InstallData);

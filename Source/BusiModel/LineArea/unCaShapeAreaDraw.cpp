@@ -70,6 +70,9 @@ void TCaShapeArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TV
         // Calculated: the floor polygons stand for the shape.
         if (selected && !Plain && !GetLocked())
             DrawGrips(Canvas, View);
+        DrawPXHint(Canvas, Plain, View);
+        DrawLabels(Canvas, Plain, View);
+        DrawSlopeLines(Canvas, View);
         return;
     }
     TArrayGPointF outline = GetOutlinePoints(false);
@@ -90,6 +93,8 @@ void TCaShapeArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TV
     }
     if (!IsDrawing() && selected && !Plain && !GetLocked())
         DrawGrips(Canvas, View);
+    DrawPXHint(Canvas, Plain, View);
+    DrawLabels(Canvas, Plain, View);
 }
 
 void TCaShapeArea::DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)

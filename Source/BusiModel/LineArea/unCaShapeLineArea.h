@@ -20,7 +20,10 @@ class TCaFloorMultiPolygonList;
 class TCaLineAreaData;
 class TCaMultiPolygon;
 class TCaMultiPolygonList;
+class TCaMultiPolygonLine;
 class TCaMultiPolygonLineList;
+class ICaPrjComponent;
+class ICaProject;
 class TCaPointList;
 class TCaSnapLinesList;
 class TCaDigitizerShape;
@@ -151,6 +154,32 @@ public:
     // On a sheet, the length of every drawn segment in size 10.
     void DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View) override;
 
+    // ---- Labels and hints (unCaShapeLineAreaLabels.cpp) --------------------------
+    // Category "梁"; "墙" but "端柱" and "暗柱"; "基础工程" with "基础梁".
+    bool IsBeamOrWallComponent();
+    // With the project's hint switch on, for a beam or wall whose axis does not
+    // run through the middle of its band: the start edge of the band, split
+    // where the axis crosses it, as two dimensions (size 10).
+    void DrawPXHint(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    // The component's name label on a leader from the label anchor, for a
+    // selected shape or a kind the project shows labels of; an unselected
+    // girder whose span label was drawn shows that one instead.
+    void DrawLabels(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    // For a kind the project shows labels of: the first span of the current
+    // floor item whose label is not in red gets it on a leader; whether one did.
+    bool DrawSpanLabels(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    // Each piece's label (with its length in metres for pieces of several
+    // polygons and for foundation beams) between two green leaders at its
+    // ends; unselected shapes only while the project shows piece lengths, and
+    // never for a shape with arcs.
+    void DrawPieceLengths(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    // Where the name label hangs (model point, screen angle in radians): at
+    // half the marked piece (a girder's marked span gives its own anchor),
+    // else at half the drawn line, on the band's second side.
+    bool GetLabelAnchor(double& X, double& Y, double& Angle);
+    // The same at half of Line, or of the drawn line without floor polygons.
+    bool GetPieceLabelAnchorOf(double& X, double& Y, const TCaMultiPolygonLine& Line, double& Angle);
+
     // ---- Piece lines ------------------------------------------------------------
     // Every builder empties Lines first. From the girder spans for a girder
     // whose spans change their sections or that its supports divide, else from
@@ -276,6 +305,12 @@ protected:
     TObject* FindMatchingAxisNet(std::string& ClassName, int& Match);
 
 private:
+    // The project at the root while its axis nets stand still; nullptr.
+    ICaProject* GetLabelProject();
+    // Not for another purpose, with that project, a component and a sheet.
+    bool CanDrawLabels(bool Plain, ICaPrjComponent*& Component, ICaProject*& Project);
+    // The second-side point across the band at half the polyline.
+    bool AnchorOnPiece(const TArrayGPointF& Points, double& X, double& Y, double& Angle);
     // Three drawn points with an arc vertex: the cursor moves onto the arc along
     // the ray from its centre; 0 before the middle point, 1 after it.
     int GetArcSegmentIndexAt(GPointF& Point);

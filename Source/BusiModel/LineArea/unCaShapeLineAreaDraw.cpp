@@ -96,6 +96,10 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
     }
     if (selected && !Plain && !GetLocked() && !IsDrawing())
         DrawGrips(Canvas, View);
+    DrawPXHint(Canvas, Plain, View);
+    DrawLabels(Canvas, Plain, View);
+    if (current && !IsDrawing())
+        DrawPieceLengths(Canvas, Plain, View);
     if (!Plain)
         DrawSupports(Canvas, View);
 }

@@ -13,6 +13,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
@@ -830,6 +831,11 @@ std::string TCaProject::GetQDYear() const { return FPrjSurvey ? FPrjSurvey->GetQ
 std::string TCaProject::GetKzGrade() const { return FPrjSurvey ? FPrjSurvey->GetKzGrade() : std::string(); }
 
 bool TCaProject::GetShowPxHint() const { return kvld::ShapeDrawSettings().ShowPxHint; }
+
+TObject* TCaProject::GetCurrentComponentItem() const
+{
+    return FComponentList ? FComponentList->GetCurrentComponent() : nullptr;
+}
 
 const ICaWallThickTable* TCaProject::GetWallThickTable() const
 {

@@ -179,6 +179,13 @@ public:
     // board; off for a new project and not stored with it.
     bool GetSuppressPointLabels() const override { return FSuppressPointLabels; }
     void SetSuppressPointLabels(bool Value) { FSuppressPointLabels = Value; }
+    // ICaProject: the piece-length switch of the drawing board; off for a new
+    // project and not stored with it.
+    bool GetShowPieceLengths() const override { return FShowPieceLengths; }
+    void SetShowPieceLengths(bool Value) { FShowPieceLengths = Value; }
+    bool IsMovingAxisNetList() const override { return FIsMovingAxisNetList; }
+    // ICaProject: the current component of the component list.
+    TObject* GetCurrentComponentItem() const override;
 
     // The ID-path cache (1024 slots at creation).
     TCaItemIDPathHash& IDPathHash();
@@ -690,6 +697,7 @@ private:
     bool FIsMovingAxisNetList = false;
     bool FIfSnapLineInsertPoint = false;
     bool FSuppressPointLabels = false;
+    bool FShowPieceLengths = false;
     bool FDestroying = false;
     bool FModified = false;
     int FOperState = posIdle;

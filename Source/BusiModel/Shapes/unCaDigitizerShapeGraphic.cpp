@@ -1,6 +1,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShapeGraphic.h"
 
 #include "BusiModel/Foundation/unCaBaseItem.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <charconv>
@@ -87,6 +88,15 @@ void TCaDigitizerShapeGraphic::SetVisible(bool Value)
 {
     if (ICaComponentDrawing* component = GetComponentColorSource())
         component->SetDrawingVisible(Value);
+}
+
+bool TCaDigitizerShapeGraphic::IsOfCurrentComponentSet()
+{
+    ICaBluePrint* sheet = GetBluePrint();
+    if (!sheet || !sheet->GetShowCurrentComponentSet())
+        return false;
+    ICaComponentDrawing* component = GetComponentColorSource();
+    return component && component->IsOfCurrentComponentSet();
 }
 
 int TCaDigitizerShapeGraphic::IsEmpty(bool& Empty)
