@@ -3,6 +3,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
 #include "BusiModel/ComponentSets/unCaCompExtended.h"
+#include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 #include "BusiModel/Project/unCaFloorList.h"
@@ -121,4 +122,46 @@ TEST(BluePrintComponentLabels, ThePointLabelIsTheFloorInstancesLabelWhereAPointS
     text = "-";
     EXPECT_FALSE(wall.GetPointLabel(scene.FStorey, text, listed));
     EXPECT_EQ(text, "-");
+}
+
+TEST(BluePrintComponentLabels, PlanShapesAskTheirNameAndPieceLabelsInTheDrawingFont)
+{
+    TLabelScene scene;
+    TCaBluePrintComponent& wall = *scene.FComponent;
+    ICaPrjComponent& drawn = wall;
+    std::string text = "-";
+    kvld::TTextFont font;
+    int mode = 7;
+    EXPECT_FALSE(drawn.GetShapeLabel(nullptr, text, font, mode)) << "a wall has no sheet-level label";
+    EXPECT_EQ(text, "-");
+    ASSERT_TRUE(drawn.GetShapeLabel(scene.FStorey, text, font, mode));
+    EXPECT_EQ(text, "Q2(墙净长: 3.6 )");
+    EXPECT_EQ(font.Color, 0x008000) << "green as the platform spells it";
+    EXPECT_EQ(font.Name, "宋体");
+    EXPECT_EQ(mode, 0);
+
+    TCaComponent* storey = wall.FindFloorComponent(scene.FStorey);
+    auto made = kvld::MakeObject<TCaComponent>();
+    TCaComponent* sub = made.get();
+    sub->SetName("Q2-2");
+    storey->AddChild(made.release());
+    sub->SetIsMultiPolygonSub(true);
+    storey->SetIsMultiPolygonMaster(true);
+    EXPECT_EQ(drawn.GetPieceLabel(scene.FStorey, sub->GetID()).substr(0, 4), "Q2-2");
+    EXPECT_TRUE(drawn.GetPieceLabel(nullptr, sub->GetID()).empty());
+    ASSERT_TRUE(drawn.GetSpanLabel(scene.FStorey, sub->GetID(), text, font));
+    EXPECT_EQ(text.substr(0, 4), "Q2-2");
+    EXPECT_FALSE(drawn.GetSpanLabel(nullptr, sub->GetID(), text, font));
+}
+
+TEST(BluePrintComponentLabels, ACurrentComponentOfTheSameDefinitionMarksItsShapes)
+{
+    TLabelScene scene;
+    TCaBluePrintComponent& wall = *scene.FComponent;
+    TCaBluePrintComponent& other = *scene.AddComponent(*scene.AddDefinition("Q3", "200"));
+    ICaComponentDrawing& drawing = wall;
+    EXPECT_FALSE(drawing.IsOfCurrentComponentSet()) << "no current component";
+    scene.FProject.GetComponentList()->SetCurrentComponent(wall.FindFloorComponent(scene.FStorey));
+    EXPECT_TRUE(drawing.IsOfCurrentComponentSet());
+    EXPECT_FALSE(static_cast<ICaComponentDrawing&>(other).IsOfCurrentComponentSet());
 }
