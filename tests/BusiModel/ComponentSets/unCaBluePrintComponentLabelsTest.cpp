@@ -32,6 +32,17 @@ struct TLabelScene : TProjectScene {
         FStorey = FProject.GetFloorList()->FloorAt(1);
         PlaceOnFloors(*FComponent, {0, 1});
     }
+    // A sub-component of Master standing for one of its polygons.
+    static TCaComponent* AddPart(TCaComponent& Master, std::string_view Name)
+    {
+        auto made = kvld::MakeObject<TCaComponent>();
+        TCaComponent* sub = made.get();
+        sub->SetName(Name);
+        Master.AddChild(made.release());
+        sub->SetIsMultiPolygonSub(true);
+        Master.SetIsMultiPolygonMaster(true);
+        return sub;
+    }
 };
 
 } // namespace
@@ -83,12 +94,7 @@ TEST(BluePrintComponentLabels, APolygonKeyNamesTheSubComponentOfAMaster)
     EXPECT_EQ(wall.GetPrimaryLabelForPolygon(scene.FStorey, "1", nullptr, lineWidth, flag, text), nullptr);
     EXPECT_EQ(lineWidth, -1);
 
-    auto made = kvld::MakeObject<TCaComponent>();
-    TCaComponent* sub = made.get();
-    sub->SetName("Q2-2");
-    storey->AddChild(made.release());
-    sub->SetIsMultiPolygonSub(true);
-    storey->SetIsMultiPolygonMaster(true);
+    TCaComponent* sub = TLabelScene::AddPart(*storey, "Q2-2");
     const std::string storeyName = scene.FStorey->GetName();
     EXPECT_EQ(wall.FindFloorComponentForPolygon(storeyName, sub->GetID()), sub);
     EXPECT_EQ(wall.FindFloorComponentForPolygon(storeyName, "no such"), storey);
@@ -141,12 +147,7 @@ TEST(BluePrintComponentLabels, PlanShapesAskTheirNameAndPieceLabelsInTheDrawingF
     EXPECT_EQ(mode, 0);
 
     TCaComponent* storey = wall.FindFloorComponent(scene.FStorey);
-    auto made = kvld::MakeObject<TCaComponent>();
-    TCaComponent* sub = made.get();
-    sub->SetName("Q2-2");
-    storey->AddChild(made.release());
-    sub->SetIsMultiPolygonSub(true);
-    storey->SetIsMultiPolygonMaster(true);
+    TCaComponent* sub = TLabelScene::AddPart(*storey, "Q2-2");
     EXPECT_EQ(drawn.GetPieceLabel(scene.FStorey, sub->GetID()).substr(0, 4), "Q2-2");
     EXPECT_TRUE(drawn.GetPieceLabel(nullptr, sub->GetID()).empty());
     ASSERT_TRUE(drawn.GetSpanLabel(scene.FStorey, sub->GetID(), text, font));
