@@ -240,7 +240,7 @@ public:
     void SetCurrentShape(TCaBaseShape* Shape) { FCurrentShape = Shape; }
     // Whether there is a current shape that is not being drawn (its graphic's
     // drawing state is not 1).
-    bool HasCurrentShapeOfOtherKind();
+    bool HasCurrentShapeOfOtherKind() override;
     // Every point of the floor polygons of every placed shape (as built, after
     // the deductions, and the parts cut away) moves by (DX, DY); the shapes'
     // own points stay.
@@ -329,10 +329,6 @@ public:
     bool FindNearestAxisCrossing(double& X, double& Y, double PX, double PY) override;
     // ICaBluePrint: GetSameFloorBluePrints above, as objects.
     void GetSameFloorBluePrints(std::vector<TObject*>& List) override;
-    // ICaBluePrint: the view switch that marks the shapes of the current
-    // definition; off for a new sheet and not stored with it.
-    bool GetShowCurrentComponentSet() override { return ShowCurrentComponentSet; }
-    bool ShowCurrentComponentSet = false;
 
     // The sheet's own file: "BluePrint" under its storage GUID. The folder is
     // the one the sheet was last saved to or loaded from.

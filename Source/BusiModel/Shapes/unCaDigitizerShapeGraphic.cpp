@@ -93,7 +93,7 @@ void TCaDigitizerShapeGraphic::SetVisible(bool Value)
 bool TCaDigitizerShapeGraphic::IsOfCurrentComponentSet()
 {
     ICaBluePrint* sheet = GetBluePrint();
-    if (!sheet || !sheet->GetShowCurrentComponentSet())
+    if (!sheet || !sheet->HasCurrentShapeOfOtherKind())
         return false;
     ICaComponentDrawing* component = GetComponentColorSource();
     return component && component->IsOfCurrentComponentSet();

@@ -27,8 +27,8 @@ public:
     void SetVisible(bool Value) override;
     // Through the axis nets' position service, on a sheet with axis nets.
     std::string GetLocationText() override;
-    // The sheet marks the current definition's shapes and the component is of
-    // the definition of the project's current component.
+    // The sheet has a current shape that is not being drawn, and the component
+    // is of the definition of the project's current component.
     bool IsOfCurrentComponentSet() override;
 
     // The item at the plan shape's component ID path, looked up afresh.

@@ -56,8 +56,8 @@ class TLabelSheet : public TTestFloorSheet {
 public:
     TCaBaseFloor* Floor = nullptr;
     TCaBaseFloor* GetFloor() override { return Floor; }
-    bool ShowCurrent = false;
-    bool GetShowCurrentComponentSet() override { return ShowCurrent; }
+    bool IdleCurrentShape = false;
+    bool HasCurrentShapeOfOtherKind() override { return IdleCurrentShape; }
 };
 
 // A sheet of floor "1" under the project; the project's label toggle of the

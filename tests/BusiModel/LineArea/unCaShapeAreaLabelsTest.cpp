@@ -89,7 +89,7 @@ TEST_F(AreaLabelTest, PillarHintShowsItsLeftAndLowerDistanceFromTheCrossing)
     EXPECT_TRUE(Canvas.Calls.empty()) << "for another purpose, and a slab is no pillar";
 }
 
-TEST_F(AreaLabelTest, InstancesOfTheCurrentDefinitionAreMarkedWhileTheSheetAsks)
+TEST_F(AreaLabelTest, InstancesOfTheCurrentDefinitionAreMarkedBesideAnIdleCurrentShape)
 {
     const auto marked = [&] {
         Canvas.Calls.clear();
@@ -97,8 +97,8 @@ TEST_F(AreaLabelTest, InstancesOfTheCurrentDefinitionAreMarkedWhileTheSheetAsks)
         return !Canvas.CallsStartingWith("Dashed 0xFFFF0000").empty();
     };
     Component(*Slab).OfCurrentDefinition = true;
-    EXPECT_FALSE(marked()) << "the sheet's switch is off";
-    Sheet->ShowCurrent = true;
+    EXPECT_FALSE(marked()) << "no current shape apart from one being drawn";
+    Sheet->IdleCurrentShape = true;
     EXPECT_TRUE(marked());
     Component(*Slab).OfCurrentDefinition = false;
     EXPECT_FALSE(marked());
