@@ -128,19 +128,4 @@ void DrawPointLengths(TCaShapeGraphic& Graphic, IShapeCanvas& Canvas, const std:
                                   Graphic.ModelToImagePoint(Points[i].X, Points[i].Y), font, View);
 }
 
-void DrawCrossGrip(IShapeCanvas& Canvas, double X, double Y, TColor32 Frame, TColor32 Fill, bool Highlight)
-{
-    constexpr TColor32 kOpaque = 0xFF000000;
-    constexpr int kCrossHalf = 10;
-    const int half = ShapeDrawSettings().PointSize;
-    const int x = static_cast<int>(std::lround(X));
-    const int y = static_cast<int>(std::lround(Y));
-    const TRect box{x - half, y - half, x + half, y + half};
-    Canvas.FillRect(box, (Highlight ? kOpaqueRed : Fill) | kOpaque);
-    Canvas.FrameRect(box, Frame | kOpaque);
-    const TColor32 cross = (Fill - 1000) | kOpaque;
-    Canvas.DrawLine(cross, x - kCrossHalf, y - kCrossHalf, x + kCrossHalf, y + kCrossHalf, cross, 1);
-    Canvas.DrawLine(cross, x - kCrossHalf, y + kCrossHalf, x + kCrossHalf, y - kCrossHalf, cross, 1);
-}
-
 } // namespace kvld

@@ -43,9 +43,6 @@ void DrawArrowedLine(IShapeCanvas& Canvas, const TGPointF& A, const TGPointF& B,
 // it starts its width back towards the anchor and is turned by Angle + 180.
 void DrawLeaderLabel(IShapeCanvas& Canvas, const TGPointF& Anchor, double Angle, double Length,
                      const TTextFont& Font, std::string_view Text);
-// The grip square around a screen point (red inside when Highlight) with a
-// cross of two 20-pixel diagonals in the fill colour less 1000, all opaque.
-void DrawCrossGrip(IShapeCanvas& Canvas, double X, double Y, TColor32 Frame, TColor32 Fill, bool Highlight);
 // The length of every edge between consecutive model points, written along
 // it in Size with the graphic's text colour and font.
 void DrawPointLengths(TCaShapeGraphic& Graphic, IShapeCanvas& Canvas, const std::vector<GPointF>& Points, int Size,

@@ -146,7 +146,7 @@ void TCaShapeLineArea::DrawSupports(kvld::IShapeCanvas& Canvas, const kvld::TVie
     for (int i = 0; supports && i < supports->GetCount(); ++i)
         if (TCaUpHoldSeat* seat = supports->GetSeat(i); seat && seat->IsSupport() && seat->GetPoint()) {
             const GPointF at = ModelToScreen(seat->GetPoint()->GetX(), seat->GetPoint()->GetY(), View);
-            kvld::DrawCrossGrip(Canvas, at.X, at.Y, kvld::kOpaqueBlack, kvld::kOpaqueWhite, seat->GetSelected());
+            DrawCrossGrip(Canvas, at.X, at.Y, kvld::kOpaqueBlack, kvld::kOpaqueWhite, seat->GetSelected());
         }
 }
 

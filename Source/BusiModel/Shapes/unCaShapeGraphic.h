@@ -189,6 +189,28 @@ public:
                            const kvld::TTextFont& Font, const kvld::TViewTransform& View);
     void DrawDimensionLine(kvld::IShapeCanvas& Canvas, const GPointF& A, const GPointF& B, double Length,
                            const kvld::TTextFont& Font, const kvld::TViewTransform& View);
+    // The grip square (half side PointSize) around a screen point, filled and
+    // framed, both colours made opaque.
+    static void DrawGrip(kvld::IShapeCanvas& Canvas, double X, double Y, kvld::TColor32 Frame, kvld::TColor32 Fill);
+    // The grip (red inside when Highlight) with two diagonals of 10 pixels
+    // each way in the fill colour less 1000, made opaque.
+    static void DrawCrossGrip(kvld::IShapeCanvas& Canvas, double X, double Y, kvld::TColor32 Frame,
+                              kvld::TColor32 Fill, bool Highlight);
+    // A tick of HalfWidth pixels each side across both ends of the image
+    // segment A-B, and the segment in green at alpha 200; nothing when the
+    // ends coincide.
+    static void DrawDimensionTicks(kvld::IShapeCanvas& Canvas, const GPointF& A, const GPointF& B, double HalfWidth,
+                                   const kvld::TViewTransform& View);
+    // The stroke of the image segment A-B in Color.
+    static void DrawDimensionArrow(kvld::IShapeCanvas& Canvas, const GPointF& A, const GPointF& B,
+                                   kvld::TColor32 Color, const kvld::TViewTransform& View);
+    // The lengths of the two edges meeting at the corner Q (P and R its
+    // neighbours, image points), shifted 25 pixels off the chord R-P: ticks,
+    // a stroke from each end to the edge's middle, and each length at its
+    // edge's outer half; a length of "0" is not written, coinciding P and R
+    // draw nothing.
+    void DrawCornerDimensions(kvld::IShapeCanvas& Canvas, const GPointF& P, const GPointF& Q, const GPointF& R,
+                              const kvld::TTextFont& Font, const kvld::TViewTransform& View);
 
     // Colour and mid points of another graphic.
     void Assign(TObject* Source) override;
