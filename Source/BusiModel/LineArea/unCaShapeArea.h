@@ -73,7 +73,7 @@ public:
     double GetLength() override;
     double GetPerimeter() override { return GetLength(); }
     double GetArea() override;
-    virtual double GetOutlineArea();
+    double GetOutlineArea() override;
     virtual double GetDrawingArea();
     virtual double GetDisplayLength() { return GetDrawingArea(); }
     double GetDigitizerValue() override { return GetDisplayLength(); }

@@ -80,7 +80,7 @@ public:
     // Count - 1; Empty below two points.
     int GetLastIndex(bool& Empty);
     // Swaps a two-point line into order and keeps the band in place.
-    virtual bool NormalizeDirection();
+    bool NormalizeDirection() override;
     // Moves the drawn points onto the centre line: BL 4, PX w/2.
     void MoveToCentreLine() override;
     // The drawn points into the fill-up point list (lintel and coping ends
@@ -213,7 +213,7 @@ public:
     virtual double GetRubberBandLength();
     double GetRubberLength() override { return GetRubberBandLength(); }
     double GetArea() override;
-    virtual double GetOutlineArea();
+    double GetOutlineArea() override;
     // 0 unless Count > 2 and on a sheet; scaled, shifted to the first point,
     // rounded.
     double GetScaledPolygonArea(const TArrayGPointF& Points, int Count);

@@ -239,11 +239,14 @@ void TCaDigitizerShape::ClearSlope()
     FSlopeBoardData->DA = false;
 }
 
-double TCaDigitizerShape::GetArea()
+double TCaDigitizerShape::GetArea() { return Sloped(TCaDrawingShape::GetArea()); }
+
+double TCaDigitizerShape::GetFloorArea(std::string_view Floor) { return Sloped(TCaDrawingShape::GetFloorArea(Floor)); }
+
+double TCaDigitizerShape::Sloped(double PlanArea) const
 {
-    const double area = TCaDrawingShape::GetArea();
     const double factor = FSlopeBoardData->AS;
-    return factor > 0 ? area * factor : area;
+    return factor > 0 ? PlanArea * factor : PlanArea;
 }
 
 bool TCaDigitizerShape::IsConcretePillar() { return GetCompCategory() == "柱" && GetCompSubClass() == "砼柱"; }

@@ -557,6 +557,8 @@ public:
     void ClearSlope();
     // The graphic's area times the slope factor when that is positive.
     double GetArea() override;
+    // The drawing shape's floor area times the slope factor when that is positive.
+    double GetFloorArea(std::string_view Floor) override;
 
     // Kind tests on the component's category and sub-class, compared exactly;
     // false without a component.
@@ -639,6 +641,8 @@ protected:
     bool DispatchMessage(TMessage& Message) override;
 
 private:
+    // A plan area times the slope factor when that is positive.
+    double Sloped(double PlanArea) const;
     // The peg, fill-up and extended point lists of the shape data; nullptr for
     // those it has not.
     TCaPointList* PegPoints() const;

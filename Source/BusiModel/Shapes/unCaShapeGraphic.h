@@ -119,6 +119,14 @@ public:
     virtual double GetDigTopArea() { return 0; }
     virtual double GetDigBottomArea() { return 0; }
     virtual double GetCushionPerimeter() { return 0; }
+    // The absolute area of the vertex polygon, and the polygon's area with the
+    // rubber-band point while drawn: 0 for kinds without an area.
+    virtual double GetOutlineArea() { return 0; }
+    virtual double GetPolygonArea() { return 0; }
+    // A measure no kind defines.
+    virtual double GetReservedMeasure() { return 0; }
+    // Puts a two-point line into its normal order; false where the kind has none.
+    virtual bool NormalizeDirection() { return false; }
     // The shape's calculation: kinds with earthwork measures write them into
     // the component's result parameters (the getters above never write).
     virtual void StoreEarthworkResults() {}
