@@ -117,7 +117,7 @@ public:
     virtual bool SnapToEdge(double& Tolerance, double& X, double& Y, const GPointF* Reference, std::string& Kind,
                             double CursorX, double CursorY);
     // An edge, converted to the model, overlaps the segment on a common line.
-    virtual bool IntersectsSegment(const GLineSeg& Segment);
+    bool IntersectsSegment(const GLineSeg& Segment) override;
     // Of the own floor polygons in image (or offset) coordinates; else of the
     // vertices.
     virtual void GetBoundsF(float& MinX, float& MinY, float& MaxX, float& MaxY);

@@ -108,7 +108,7 @@ public:
     virtual TArrayGPointF BuildOutlinePolygon();
     TArrayGPointF GetOutlinePoints() { return BuildOutlinePolygon(); }
     void CopyOutlineTo(TCaPointList& List);
-    bool CopyPointsTo(TCaPointList& List);
+    bool CopyPointsTo(TCaPointList& List) override;
     // The lintel's ends moved outwards by "单边搁置长度", kept on the host wall.
     void GetBearingEnds(GPointF& Start, GPointF& End);
     // One own floor polygon: outline, centre line and the two side lines.
@@ -254,14 +254,14 @@ public:
     // No vertex is inserted by a click on the body.
     std::uint8_t HitTestEdge(double, double, double) override { return 0; }
     // Inside or on the outline, or a current floor polygon (in image units).
-    bool ContainsPoint(double X, double Y);
+    bool ContainsPoint(double X, double Y) override;
     // An outline edge, converted to the model, overlaps the segment.
-    bool IntersectsSegment(const GLineSeg& Segment);
+    bool IntersectsSegment(const GLineSeg& Segment) override;
     // The line's mid grips, then one at the middle of every edge of the
     // current floor polygons (image coordinates, markers -1, -1, 0).
     void RebuildMidPoints() override;
     // To the drawn segments; 1.7e308 without points.
-    double GetDistanceTo(double X, double Y);
+    double GetDistanceTo(double X, double Y) override;
     // Before which drawn point a click goes; -1 beyond 16 pixels.
     int FindInsertIndex(double X, double Y, double Scale) override;
     // The fill-up segment whose band holds Point, or within 16 pixels (Point moves onto it).

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ICaBluePrint;
 class TCaMultiPolygonList;
@@ -158,6 +159,35 @@ public:
     virtual std::string GetDigitizerValueText() { return {}; }
     // The sheet's length unit caption; empty without a sheet.
     std::string GetLengthUnitCaption();
+
+    // ---- Vertex queries every kind shares (unCaShapeGraphicQueries.cpp) ----
+    // The length caption followed by "2"; empty without a sheet.
+    std::string GetAreaUnitCaption();
+    // Inside or on the outline; false for kinds without one.
+    virtual bool ContainsPoint(double, double) { return false; }
+    // A segment shares a part with an edge of the outline; false for kinds
+    // without one.
+    virtual bool IntersectsSegment(const GLineSeg&) { return false; }
+    // From (X, Y) to the centre of the vertices' bounds; 1.7e308 without vertices.
+    virtual double GetDistanceTo(double X, double Y);
+    // Appends a plain point at each vertex's (X, Y).
+    virtual bool CopyPointsTo(TCaPointList& List);
+    // Every vertex lies within the rectangle (borders included); true without vertices.
+    bool IsInsideRect(double MinX, double MinY, double MaxX, double MaxY);
+    // The edge from vertex Index to Index + 1; false outside 0 .. count - 2.
+    bool GetSegment(int Index, GLineSeg& Segment);
+    // Every edge; none below two vertices.
+    std::vector<GLineSeg> GetSegments();
+    // The vertex order turned round.
+    void ReversePoints();
+    // Hooks of the editing commands: after a transform, and while drawing an
+    // extra layer; nothing here.
+    virtual void RefreshAfterTransform() {}
+    virtual void DrawExtraLayer(kvld::IShapeCanvas&, const kvld::TViewTransform&) {}
+    // A point another shape places on this one; unchanged here.
+    virtual GPointF ConstrainPoint(const GPointF& Point) { return Point; }
+    // The relation to the sheet's axis net; nothing to refresh here.
+    virtual bool UpdateAxisPosition() { return true; }
     // -1 when no edge lies near.
     virtual int FindInsertIndex(double, double, double) { return -1; }
     // The edge near Point (which moves onto it); -1, Point untouched, when none.
