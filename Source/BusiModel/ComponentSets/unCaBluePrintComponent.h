@@ -620,6 +620,7 @@ public:
     // Its definition is that of the project's current component; false
     // without either.
     bool IsOfCurrentComponentSet() override;
+    TObject* GetDrawingComponentSet() override { return GetComponentSetObj(); }
     // ICaPrjComponent: the primary label of its instance on Floor (its own
     // with no floor) with the label's font and flag as placement; a piece's
     // and a span's label: the primary label of the floor instance standing

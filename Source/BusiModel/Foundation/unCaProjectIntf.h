@@ -136,6 +136,9 @@ public:
     // The component the project's component list holds as current; nullptr
     // while none is.
     virtual TObject* GetCurrentComponentItem() const { return nullptr; }
+    // The component definition the project's definition list holds as
+    // current; nullptr while none is.
+    virtual TObject* GetCurrentComponentSetItem() const { return nullptr; }
 
 protected:
     ~ICaProject() = default;

@@ -15,6 +15,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Foundation/unCaHashTable.h"
@@ -835,6 +836,11 @@ bool TCaProject::GetShowPxHint() const { return kvld::ShapeDrawSettings().ShowPx
 TObject* TCaProject::GetCurrentComponentItem() const
 {
     return FComponentList ? FComponentList->GetCurrentComponent() : nullptr;
+}
+
+TObject* TCaProject::GetCurrentComponentSetItem() const
+{
+    return FComponentSetList ? FComponentSetList->GetCurrentComponentSet() : nullptr;
 }
 
 const ICaWallThickTable* TCaProject::GetWallThickTable() const

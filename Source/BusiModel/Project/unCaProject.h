@@ -186,6 +186,8 @@ public:
     bool IsMovingAxisNetList() const override { return FIsMovingAxisNetList; }
     // ICaProject: the current component of the component list.
     TObject* GetCurrentComponentItem() const override;
+    // ICaProject: the current definition of the definition list.
+    TObject* GetCurrentComponentSetItem() const override;
 
     // The ID-path cache (1024 slots at creation).
     TCaItemIDPathHash& IDPathHash();

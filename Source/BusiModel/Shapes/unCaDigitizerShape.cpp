@@ -3,6 +3,7 @@
 #include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -162,6 +163,18 @@ TObject* TCaDigitizerShape::GetPrjComponent()
         if (ICaPlanSectionShape* section = GetSectionShape())
             FPrjComponentCache = section->GetOwnerPrjComponent();
     return FPrjComponentCache.Get();
+}
+
+TObject* TCaDigitizerShape::GetComponentSetObj()
+{
+    ICaComponentDrawing* component = GetComponentDrawing();
+    return component ? component->GetDrawingComponentSet() : nullptr;
+}
+
+TObject* TCaDigitizerShape::GetProjectCurrentComponentSet()
+{
+    auto* project = dynamic_cast<ICaProject*>(GetRoot());
+    return project ? project->GetCurrentComponentSetItem() : nullptr;
 }
 
 ICaComponentDrawing* TCaDigitizerShape::GetComponentDrawing()

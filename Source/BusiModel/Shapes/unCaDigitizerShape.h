@@ -77,6 +77,11 @@ public:
     // DropComponentCaches.
     TObject* GetPrjComponent();
     ICaComponentDrawing* GetComponentDrawing();
+    // The definition of the shape's component; nullptr without either.
+    TObject* GetComponentSetObj();
+    // The definition the project at the root holds as current; nullptr
+    // without a project or a current definition.
+    TObject* GetProjectCurrentComponentSet();
     void DropComponentCaches();
     // The label the label path names; nullptr when none.
     TObject* GetLabel();

@@ -77,6 +77,8 @@ public:
     virtual bool CalcDeductionWith(TObject* /*Shape*/, TObject* /*Other*/) { return false; }
     // Its definition is the definition of the project's current component.
     virtual bool IsOfCurrentComponentSet() { return false; }
+    // Its component definition; nullptr without one.
+    virtual TObject* GetDrawingComponentSet() { return nullptr; }
 
 protected:
     ~ICaComponentDrawing() = default;

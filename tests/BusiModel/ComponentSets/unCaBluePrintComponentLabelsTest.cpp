@@ -166,3 +166,13 @@ TEST(BluePrintComponentLabels, ACurrentComponentOfTheSameDefinitionMarksItsShape
     EXPECT_TRUE(drawing.IsOfCurrentComponentSet());
     EXPECT_FALSE(static_cast<ICaComponentDrawing&>(other).IsOfCurrentComponentSet());
 }
+
+TEST(BluePrintComponentLabels, APlanShapeFindsItsDefinitionAndTheProjectsCurrentOne)
+{
+    TLabelScene scene;
+    TCaDigitizerShape* shape = scene.DrawSection();
+    EXPECT_EQ(shape->GetComponentSetObj(), scene.FDefinition);
+    EXPECT_EQ(shape->GetProjectCurrentComponentSet(), nullptr);
+    scene.FProject.GetComponentSetList()->SetCurrentComponentSet(scene.FDefinition);
+    EXPECT_EQ(shape->GetProjectCurrentComponentSet(), scene.FDefinition);
+}
