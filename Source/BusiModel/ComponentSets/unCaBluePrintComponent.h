@@ -627,6 +627,8 @@ public:
     // for that polygon or span part.
     bool GetShapeLabel(TObject* Floor, std::string& Text, kvld::TTextFont& Font, int& Mode) override;
     std::string GetPieceLabel(TObject* Floor, std::string_view PolygonKey) override;
+    // Of its instance on Floor; true without one.
+    bool SpanCountMatches(TObject* Floor) override;
     bool GetSpanLabel(TObject* Floor, std::string_view SpanKey, std::string& Text, kvld::TTextFont& Font) override;
 
     // ICaSectionShapeComponent: its section shapes, which the rows of "图形信息"

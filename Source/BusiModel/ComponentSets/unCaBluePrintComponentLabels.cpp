@@ -143,3 +143,17 @@ bool TCaBluePrintComponent::GetSpanLabel(TObject* Floor, std::string_view SpanKe
     Font = TextFontOf(font);
     return true;
 }
+
+bool TCaBluePrintComponent::SpanCountMatches(TObject* Floor)
+{
+    TCaComponent* instance = Floor ? FindFloorComponent(Floor) : nullptr;
+    if (!instance)
+        return true;
+    std::string given;
+    instance->GetCompSpanInfoByParam({}, given);
+    if (given.empty())
+        return true;
+    std::string computed;
+    TCaCompExtended::GetSpanCountText(instance, computed);
+    return given == computed;
+}

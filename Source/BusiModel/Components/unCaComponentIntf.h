@@ -37,6 +37,9 @@ public:
     // The label of the piece drawn for the polygon of PolygonKey on Floor;
     // empty without one.
     virtual std::string GetPieceLabel(TObject* /*Floor*/, std::string_view /*PolygonKey*/) { return {}; }
+    // The span text its "跨数量" gives on Floor equals the one its spans and
+    // supports give, or "跨数量" is empty; true where nothing tells otherwise.
+    virtual bool SpanCountMatches(TObject* /*Floor*/) { return true; }
     // The label of the span whose part is SpanKey on Floor; false without one.
     virtual bool GetSpanLabel(TObject* /*Floor*/, std::string_view /*SpanKey*/, std::string& /*Text*/,
                               kvld::TTextFont& /*Font*/)

@@ -7,11 +7,13 @@
 #include "BusiModel/LineArea/kvldOutlineMeasures.h"
 #include "BusiModel/LineArea/kvldPlanDraw.h"
 
+#include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaMarkRect.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -64,9 +66,14 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
         if (shape && shape->GetCompCategory() == "基础工程")
             for (const TArrayGPointF& cushion : BuildCushionOutlines())
                 Canvas.DrawPolygon(kvld::ScreenPoints(*this, cushion, View), kvld::kOpaqueBlack, kCushion);
+        // A girder whose spans disagree with its "跨数量" is filled red.
+        auto* component = dynamic_cast<ICaPrjComponent*>(shape ? shape->GetPrjComponent() : nullptr);
+        const bool matches = !component || component->SpanCountMatches(GetBluePrint()->GetFloor());
+        const kvld::TColor32 fill =
+            matches ? GetFillColor() : kvld::WithAlpha(kvld::kOpaqueRed, kvld::ShapeDrawSettings().AreaTransparency);
         for (int i = 0; i < current->GetCount(); ++i)
-            Canvas.DrawPolygon(kvld::ScreenPoints(*this, kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop()), View), kvld::kOpaqueBlack,
-                               GetFillColor());
+            Canvas.DrawPolygon(kvld::ScreenPoints(*this, kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop()), View),
+                               kvld::kOpaqueBlack, fill);
         if (selected && !Plain)
             DrawDrawnSegments(Canvas, View);
         if (selected)

@@ -179,7 +179,7 @@ public:
     // board; off for a new project and not stored with it.
     bool GetSuppressPointLabels() const override { return FSuppressPointLabels; }
     void SetSuppressPointLabels(bool Value) { FSuppressPointLabels = Value; }
-    // ICaProject: the piece-length switch of the drawing board; off for a new
+    // ICaProject: the drawing board's switch for the lengths of pieces; off for a new
     // project and not stored with it.
     bool GetShowPieceLengths() const override { return FShowPieceLengths; }
     void SetShowPieceLengths(bool Value) { FShowPieceLengths = Value; }

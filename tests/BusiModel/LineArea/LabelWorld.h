@@ -26,6 +26,8 @@ public:
     // Span label texts by span part; a red one is the component's own business.
     std::map<std::string, std::pair<std::string, TColor>, std::less<>> SpanLabels;
     bool OfCurrentDefinition = false;
+    bool SpansMatch = true;
+    bool SpanCountMatches(TObject*) override { return SpansMatch; }
     bool IsOfCurrentComponentSet() override { return OfCurrentDefinition; }
 
     bool GetICSP() override { return false; }

@@ -107,6 +107,23 @@ TEST_F(LineLabelTest, AnUnselectedGirderShowsItsFirstPlainSpanLabelInsteadOfItsN
     EXPECT_FALSE(Line().DrawSpanLabels(Canvas, false, View));
 }
 
+TEST_F(LineLabelTest, AGirderWhoseSpansDisagreeWithItsSpanCountIsFilledRed)
+{
+    Component(*Beam).Color = 0x00FF00; // green as the platform spells it
+    TCaMultiPolygon& box = Item().GetMPList()->AddNew();
+    for (const GPointF& p : {GPointF{0, -120}, GPointF{1000, -120}, GPointF{1000, 120}, GPointF{0, 120}})
+        box.GetOuterLoop().AddPoint(p.X, p.Y);
+    const auto fills = [&] {
+        Canvas.Calls.clear();
+        Line().DrawOn(Canvas, true, View);
+        return Canvas.CallsStartingWith("Polygon 0xFF000000 0x80");
+    };
+    ASSERT_EQ(fills().size(), 1u);
+    EXPECT_EQ(fills()[0].rfind("Polygon 0xFF000000 0x8000FF00", 0), 0u) << fills()[0];
+    Component(*Beam).SpansMatch = false;
+    EXPECT_EQ(fills()[0].rfind("Polygon 0xFF000000 0x80FF0000", 0), 0u) << fills()[0];
+}
+
 TEST_F(LineLabelTest, AxisOffsetHintSplitsTheStartEdgeUnlessTheAxisRunsThroughTheMiddle)
 {
     Line().SetBShowPXHint(true);
