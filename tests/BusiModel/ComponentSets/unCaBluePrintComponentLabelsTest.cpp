@@ -176,3 +176,18 @@ TEST(BluePrintComponentLabels, APlanShapeFindsItsDefinitionAndTheProjectsCurrent
     scene.FProject.GetComponentSetList()->SetCurrentComponentSet(scene.FDefinition);
     EXPECT_EQ(shape->GetProjectCurrentComponentSet(), scene.FDefinition);
 }
+
+TEST(BluePrintComponentLabels, ASpanCountThatTheSpansDoNotGiveIsAMismatch)
+{
+    TLabelScene scene;
+    ICaPrjComponent& wall = *scene.FComponent;
+    EXPECT_TRUE(wall.SpanCountMatches(scene.FStorey)) << "no span count given";
+    EXPECT_TRUE(wall.SpanCountMatches(nullptr));
+
+    TCaComponentSet* definition = scene.AddDefinition("Q3", "200");
+    kvld::test::AddParam(*definition->GetCurrentTemplate(), "跨数量", "3");
+    TCaBluePrintComponent& counted = *scene.AddComponent(*definition);
+    scene.PlaceOnFloors(counted, {1});
+    EXPECT_FALSE(static_cast<ICaPrjComponent&>(counted).SpanCountMatches(scene.FStorey))
+        << "a wall counts no spans";
+}
