@@ -142,12 +142,7 @@ void TCaDrawingShape::DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, co
 
 void TCaDrawingShape::GetRegion(float& MinX, float& MinY, float& MaxX, float& MaxY)
 {
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    GetShapeGraphic()->GetImageBounds(minX, minY, maxX, maxY);
-    MinX = static_cast<float>(minX);
-    MinY = static_cast<float>(minY);
-    MaxX = static_cast<float>(maxX);
-    MaxY = static_cast<float>(maxY);
+    GetShapeGraphic()->GetRegion(MinX, MinY, MaxX, MaxY);
 }
 
 void TCaDrawingShape::GetUniqueRegion(double& Left, double& Top, double& Right, double& Bottom)

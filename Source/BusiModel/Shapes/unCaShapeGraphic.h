@@ -180,6 +180,14 @@ public:
     std::vector<GLineSeg> GetSegments();
     // The vertex order turned round.
     void ReversePoints();
+    // The outer and inner loops of the current floor's polygons move by
+    // (DX, DY); the vertices stay.
+    void MovePolygons(double DX, double DY);
+    // The image bounds for kinds whose floor polygons are taken without the
+    // sheet's scale; the vertices' image bounds here.
+    virtual void GetUnscaledRegion(float& MinX, float& MinY, float& MaxX, float& MaxY);
+    // The vertices' image bounds as singles.
+    void GetRegion(float& MinX, float& MinY, float& MaxX, float& MaxY);
     // Hooks of the editing commands: after a transform, and while drawing an
     // extra layer; nothing here.
     virtual void RefreshAfterTransform() {}

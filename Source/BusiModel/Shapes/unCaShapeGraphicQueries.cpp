@@ -4,8 +4,11 @@
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaShapeData.h"
 
 #include <cmath>
 
@@ -67,4 +70,38 @@ void TCaShapeGraphic::ReversePoints()
     const int n = points ? points->GetCount() : 0;
     for (int i = 0; i < n / 2; ++i)
         points->ExchangePoints(i, n - 1 - i);
+}
+
+void TCaShapeGraphic::MovePolygons(double DX, double DY)
+{
+    TObject* list = GetData() ? GetData()->GetFloorPolygons() : nullptr;
+    auto* floors = dynamic_cast<ICaFloorMultiPolygonList*>(list);
+    TCaMultiPolygonList* current = floors ? floors->GetCurrentFloorPolygons() : nullptr;
+    const auto move = [&](unCaMultiPolygon::TBoLoop* Loop) {
+        for (int i = 0; Loop && i < Loop->Count(); ++i) {
+            (*Loop)[i].X += DX;
+            (*Loop)[i].Y += DY;
+        }
+    };
+    for (int i = 0; current && i < current->GetCount(); ++i) {
+        TCaMultiPolygon* polygon = current->GetPolygon(i);
+        move(&polygon->GetOuterLoop());
+        for (int j = 0; j < polygon->GetInnerLoopCount(); ++j)
+            move(polygon->GetInnerLoop(j));
+    }
+}
+
+void TCaShapeGraphic::GetUnscaledRegion(float& MinX, float& MinY, float& MaxX, float& MaxY)
+{
+    GetRegion(MinX, MinY, MaxX, MaxY);
+}
+
+void TCaShapeGraphic::GetRegion(float& MinX, float& MinY, float& MaxX, float& MaxY)
+{
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    GetImageBounds(minX, minY, maxX, maxY);
+    MinX = static_cast<float>(minX);
+    MinY = static_cast<float>(minY);
+    MaxX = static_cast<float>(maxX);
+    MaxY = static_cast<float>(maxY);
 }

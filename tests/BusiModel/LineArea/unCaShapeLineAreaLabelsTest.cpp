@@ -124,6 +124,19 @@ TEST_F(LineLabelTest, AGirderWhoseSpansDisagreeWithItsSpanCountIsFilledRed)
     EXPECT_EQ(fills()[0].rfind("Polygon 0xFF000000 0x80FF0000", 0), 0u) << fills()[0];
 }
 
+TEST_F(LineLabelTest, MovingThePolygonsShiftsTheCurrentFloorsLoopsButNotTheVertices)
+{
+    TCaMultiPolygon& box = Item().GetMPList()->AddNew();
+    for (const GPointF& p : {GPointF{0, -120}, GPointF{1000, -120}, GPointF{1000, 120}, GPointF{0, 120}})
+        box.GetOuterLoop().AddPoint(p.X, p.Y);
+    box.SetInnerLoopCount(1);
+    box.GetInnerLoop(0)->AddPoint(10, 10);
+    Line().MovePolygons(5, -5);
+    EXPECT_EQ(box.GetOuterLoop()[1].ToGPointF(), (GPointF{1005, -125}));
+    EXPECT_EQ(box.GetInnerLoop(0)->GetPoint(0)->ToGPointF(), (GPointF{15, 5}));
+    EXPECT_EQ(Beam->GetPointList()->GetPoint(1)->GetGPointF(), (GPointF{1000, 0}));
+}
+
 TEST_F(LineLabelTest, AxisOffsetHintSplitsTheStartEdgeUnlessTheAxisRunsThroughTheMiddle)
 {
     Line().SetBShowPXHint(true);
