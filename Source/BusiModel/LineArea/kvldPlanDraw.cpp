@@ -101,8 +101,9 @@ void DrawArrowedLine(IShapeCanvas& Canvas, const TGPointF& A, const TGPointF& B,
     const double ux = (B.X - A.X) / length, uy = (B.Y - A.Y) / length;
     for (const auto& [tip, sign] : {std::pair{A, 1.0}, std::pair{B, -1.0}}) {
         const double bx = tip.X + sign * ux * kHead, by = tip.Y + sign * uy * kHead;
-        Canvas.DrawPolygon({tip, {bx - uy * kHalfWidth, by + ux * kHalfWidth}, {bx + uy * kHalfWidth, by - ux * kHalfWidth}},
-                           Color, Color);
+        const TGPointF left{bx - uy * kHalfWidth, by + ux * kHalfWidth};
+        const TGPointF right{bx + uy * kHalfWidth, by - ux * kHalfWidth};
+        Canvas.DrawPolygon({tip, left, right}, Color, Color);
     }
 }
 

@@ -71,9 +71,10 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
         const bool matches = !component || component->SpanCountMatches(GetBluePrint()->GetFloor());
         const kvld::TColor32 fill =
             matches ? GetFillColor() : kvld::WithAlpha(kvld::kOpaqueRed, kvld::ShapeDrawSettings().AreaTransparency);
-        for (int i = 0; i < current->GetCount(); ++i)
-            Canvas.DrawPolygon(kvld::ScreenPoints(*this, kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop()), View),
-                               kvld::kOpaqueBlack, fill);
+        for (int i = 0; i < current->GetCount(); ++i) {
+            const TArrayGPointF loop = kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop());
+            Canvas.DrawPolygon(kvld::ScreenPoints(*this, loop, View), kvld::kOpaqueBlack, fill);
+        }
         if (selected && !Plain)
             DrawDrawnSegments(Canvas, View);
         if (selected)

@@ -151,7 +151,10 @@ void TCaDrawingShape::GetUniqueRegion(double& Left, double& Top, double& Right, 
 }
 
 double TCaDrawingShape::GetFloorArea(std::string_view Floor) { return GetShapeGraphic()->GetFloorArea(Floor); }
-double TCaDrawingShape::GetFloorPerimeter(std::string_view Floor) { return GetShapeGraphic()->GetFloorPerimeter(Floor); }
+double TCaDrawingShape::GetFloorPerimeter(std::string_view Floor)
+{
+    return GetShapeGraphic()->GetFloorPerimeter(Floor);
+}
 double TCaDrawingShape::GetTopArea() { return GetShapeGraphic()->GetDigTopArea(); }
 double TCaDrawingShape::GetBottomArea() { return GetShapeGraphic()->GetDigBottomArea(); }
 double TCaDrawingShape::GetReservedMeasure() { return GetShapeGraphic()->GetReservedMeasure(); }

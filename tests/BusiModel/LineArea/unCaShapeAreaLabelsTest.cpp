@@ -12,7 +12,10 @@ namespace {
 struct AreaLabelTest : LabelWorldTest {
     TCaDigitizerShape* Slab = AddLabelled<TCaShapeArea>("板", "现浇板", {{0, 0}, {1000, 0}, {1000, 600}, {0, 600}});
 
-    static TCaShapeArea& AreaOf(TCaDigitizerShape* Shape) { return *dynamic_cast<TCaShapeArea*>(Shape->GetShapeGraphic()); }
+    static TCaShapeArea& AreaOf(TCaDigitizerShape* Shape)
+    {
+        return *dynamic_cast<TCaShapeArea*>(Shape->GetShapeGraphic());
+    }
 };
 
 TEST_F(AreaLabelTest, LabelsAreCentredOrHangOnALeaderFromTheCornerVertex)
@@ -68,7 +71,8 @@ TEST_F(AreaLabelTest, SlopedSlabsDrawThreeSlopeLinesOnlyWithBothFlags)
 
 TEST_F(AreaLabelTest, PillarHintShowsItsLeftAndLowerDistanceFromTheCrossing)
 {
-    TCaDigitizerShape* pillar = AddLabelled<TCaShapeArea>("柱", "框架柱", {{100, -200}, {700, -200}, {700, 300}, {100, 300}});
+    TCaDigitizerShape* pillar =
+        AddLabelled<TCaShapeArea>("柱", "框架柱", {{100, -200}, {700, -200}, {700, 300}, {100, 300}});
     TCaShapeArea& area = AreaOf(pillar);
     area.SetBShowPXHint(true);
     area.SetPxPointX(300);
