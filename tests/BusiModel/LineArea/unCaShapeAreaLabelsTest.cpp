@@ -1,6 +1,7 @@
 #include "BusiModel/LineArea/unCaShapeArea.h"
 
 #include "BusiModel/LineArea/LabelWorld.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,21 @@ TEST_F(AreaLabelTest, PillarHintShowsItsLeftAndLowerDistanceFromTheCrossing)
     AreaOf(Slab).SetBShowPXHint(true);
     AreaOf(Slab).DrawPXHint(Canvas, false, View);
     EXPECT_TRUE(Canvas.Calls.empty()) << "for another purpose, and a slab is no pillar";
+}
+
+TEST_F(AreaLabelTest, AnUncalculatedComponentShowsItsFloorPolygonsAndItsOutlineOnTop)
+{
+    TCaFloorMultiPolygonList* list = Slab->GetFloorMultiPolygonList();
+    list->SetItemCount(1);
+    list->GetFloorItem(0)->SetFloor("1");
+    auto& loop = list->GetFloorItem(0)->GetMPList()->AddNew().GetOuterLoop();
+    for (const GPointF& p : {GPointF{0, 0}, GPointF{500, 0}, GPointF{500, 600}, GPointF{0, 600}})
+        loop.AddPoint(p.X, p.Y);
+    AreaOf(Slab).DrawOn(Canvas, true, View);
+    const auto fills = Canvas.CallsStartingWith("Polygon 0xFF000000");
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_NE(fills[0].find(" 500 600"), std::string::npos) << "the floor polygon first: " << fills[0];
+    EXPECT_NE(fills[1].find(" 1000 600"), std::string::npos) << "then the digitized outline: " << fills[1];
 }
 
 TEST_F(AreaLabelTest, InstancesOfTheCurrentDefinitionAreMarkedBesideAnIdleCurrentShape)
