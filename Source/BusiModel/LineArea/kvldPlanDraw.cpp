@@ -29,7 +29,7 @@ void DrawEdgeBands(IShapeCanvas& Canvas, const TArrayGPointF& Outline, int Selec
     for (std::size_t i = 0; n > 1 && i < n; ++i) {
         const TGPointF& a = Outline[i];
         const TGPointF& b = Outline[(i + 1) % n];
-        const TColor32 border = static_cast<int>(i) == Selected ? 0xFF0000FF : kOpaqueRed;
+        const TColor32 border = static_cast<int>(i) == Selected ? kOpaqueBlue : kOpaqueRed;
         Canvas.DrawLine(border, a.X, a.Y, b.X, b.Y, fill, 4);
         Canvas.DrawDashedLine(border, kOpaqueWhite, a.X, a.Y, b.X, b.Y);
     }

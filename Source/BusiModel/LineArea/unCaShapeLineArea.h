@@ -314,7 +314,12 @@ private:
     // Three drawn points with an arc vertex: the cursor moves onto the arc along
     // the ray from its centre; 0 before the middle point, 1 after it.
     int GetArcSegmentIndexAt(GPointF& Point);
-    void DrawDrawnSegments(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);
+    // Each drawn segment thin in the shape's colour; the one of index Grip
+    // highlighted.
+    void DrawDrawnSegments(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View, int Grip = -1);
+    // Every closed edge of a marked polygon 4 wide: its hit edge blue, the
+    // others red.
+    void DrawMarkedEdges(kvld::IShapeCanvas& Canvas, const TCaMultiPolygon& Polygon, const kvld::TViewTransform& View);
     // One side or the centre of each segment, joined.
     TArrayGPointF JoinedLine(int Which);
     double FPXDistance = 0;

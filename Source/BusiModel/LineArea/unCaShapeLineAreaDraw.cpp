@@ -48,11 +48,32 @@ kvld::TColor32 TCaShapeLineArea::GetFillColor()
 }
 
 
-void TCaShapeLineArea::DrawDrawnSegments(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View)
+void TCaShapeLineArea::DrawDrawnSegments(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View, int Grip)
 {
     const kvld::TArrayGPointF screen = kvld::ScreenPoints(*this, GetVertexArray(false), View);
-    for (std::size_t i = 1; i < screen.size(); ++i)
-        Canvas.DrawLine(GetColor(), screen[i - 1].X, screen[i - 1].Y, screen[i].X, screen[i].Y, GetColor(), 0);
+    for (std::size_t i = 1; i < screen.size(); ++i) {
+        const kvld::TGPointF& a = screen[i - 1];
+        const kvld::TGPointF& b = screen[i];
+        if (static_cast<int>(i) - 1 == Grip) {
+            // The segment of the grip: a blue band 3 wide under a thin red line.
+            Canvas.DrawLine(kvld::kOpaqueBlue, a.X, a.Y, b.X, b.Y, kvld::kOpaqueBlue, 3);
+            Canvas.DrawLine(kvld::kOpaqueRed, a.X, a.Y, b.X, b.Y, kvld::kOpaqueRed, 0);
+        } else {
+            Canvas.DrawLine(GetColor(), a.X, a.Y, b.X, b.Y, GetColor(), 0);
+        }
+    }
+}
+
+void TCaShapeLineArea::DrawMarkedEdges(kvld::IShapeCanvas& Canvas, const TCaMultiPolygon& Polygon,
+                                       const kvld::TViewTransform& View)
+{
+    const kvld::TArrayGPointF loop = kvld::ScreenPoints(*this, kvld::LoopPoints(Polygon.GetOuterLoop()), View);
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const kvld::TGPointF& a = loop[i];
+        const kvld::TGPointF& b = loop[(i + 1) % loop.size()];
+        const kvld::TColor32 color = static_cast<int>(i) == Polygon.GetHitEdge() ? kvld::kOpaqueBlue : kvld::kOpaqueRed;
+        Canvas.DrawLine(color, a.X, a.Y, b.X, b.Y, color, 4);
+    }
 }
 
 void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)
@@ -72,11 +93,14 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
         const kvld::TColor32 fill =
             matches ? GetFillColor() : kvld::WithAlpha(kvld::kOpaqueRed, kvld::ShapeDrawSettings().AreaTransparency);
         for (int i = 0; i < current->GetCount(); ++i) {
-            const TArrayGPointF loop = kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop());
-            Canvas.DrawPolygon(kvld::ScreenPoints(*this, loop, View), kvld::kOpaqueBlack, fill);
+            const TCaMultiPolygon& polygon = *current->GetPolygon(i);
+            Canvas.DrawPolygon(kvld::ScreenPoints(*this, kvld::LoopPoints(polygon.GetOuterLoop()), View),
+                               kvld::kOpaqueBlack, fill);
+            if (selected && !Plain && polygon.GetMarked())
+                DrawMarkedEdges(Canvas, polygon, View);
         }
         if (selected && !Plain)
-            DrawDrawnSegments(Canvas, View);
+            DrawDrawnSegments(Canvas, View, GetCurrentEdge());
         if (selected)
             DrawSpanMarks(Canvas, View);
     } else {

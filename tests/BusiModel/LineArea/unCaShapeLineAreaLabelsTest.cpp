@@ -124,6 +124,28 @@ TEST_F(LineLabelTest, AGirderWhoseSpansDisagreeWithItsSpanCountIsFilledRed)
     EXPECT_EQ(fills()[0].rfind("Polygon 0xFF000000 0x80FF0000", 0), 0u) << fills()[0];
 }
 
+TEST_F(LineLabelTest, ASelectedShapeMarksItsMarkedPolygonsEdgesAndItsGripSegment)
+{
+    TCaMultiPolygon& box = Item().GetMPList()->AddNew();
+    for (const GPointF& p : {GPointF{0, -120}, GPointF{1000, -120}, GPointF{1000, 120}, GPointF{0, 120}})
+        box.GetOuterLoop().AddPoint(p.X, p.Y);
+    box.SetMarked(true);
+    box.SetHitEdge(1);
+    Beam->SetSelected(true);
+    Line().SetCurrentEdge(0);
+    Line().DrawOn(Canvas, false, View);
+    EXPECT_EQ(Canvas.CallsStartingWith("Line 0xFF0000FF 0xFF0000FF 4"),
+              std::vector<std::string>{"Line 0xFF0000FF 0xFF0000FF 4 1000 -120 1000 120"});
+    EXPECT_EQ(Canvas.CallsStartingWith("Line 0xFFFF0000 0xFFFF0000 4").size(), 3u);
+    EXPECT_EQ(Canvas.CallsStartingWith("Line 0xFF0000FF 0xFF0000FF 3"),
+              std::vector<std::string>{"Line 0xFF0000FF 0xFF0000FF 3 0 0 1000 0"});
+    EXPECT_EQ(Canvas.CallsStartingWith("Line 0xFFFF0000 0xFFFF0000 0 0 0 1000 0").size(), 1u);
+
+    Canvas.Calls.clear();
+    Line().DrawOn(Canvas, true, View);
+    EXPECT_TRUE(Canvas.CallsStartingWith("Line 0xFF0000FF").empty()) << "not for another purpose";
+}
+
 TEST_F(LineLabelTest, MovingThePolygonsShiftsTheCurrentFloorsLoopsButNotTheVertices)
 {
     TCaMultiPolygon& box = Item().GetMPList()->AddNew();
