@@ -243,7 +243,7 @@ public:
     void SetCurrentShape(TCaBaseShape* Shape) { FCurrentShape = Shape; }
     // Whether there is a current shape that is not being drawn (its graphic's
     // drawing state is not 1).
-    bool HasCurrentShapeOfOtherKind();
+    bool HasCurrentShapeOfOtherKind() override;
     // Every point of the floor polygons of every placed shape (as built, after
     // the deductions, and the parts cut away) moves by (DX, DY); the shapes'
     // own points stay.

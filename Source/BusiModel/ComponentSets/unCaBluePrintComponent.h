@@ -620,6 +620,19 @@ public:
     // leaves to others (pillars, foundations). Listed when the project shows
     // the labels of its kind.
     bool GetPointLabel(TCaBaseFloor* Floor, std::string& Text, bool& Listed) override;
+    // Its definition is that of the project's current component; false
+    // without either.
+    bool IsOfCurrentComponentSet() override;
+    TObject* GetDrawingComponentSet() override { return GetComponentSetObj(); }
+    // ICaPrjComponent: the primary label of its instance on Floor (its own
+    // with no floor) with the label's font and flag as placement; a piece's
+    // and a span's label: the primary label of the floor instance standing
+    // for that polygon or span part.
+    bool GetShapeLabel(TObject* Floor, std::string& Text, kvld::TTextFont& Font, int& Mode) override;
+    std::string GetPieceLabel(TObject* Floor, std::string_view PolygonKey) override;
+    // Of its instance on Floor; true without one.
+    bool SpanCountMatches(TObject* Floor) override;
+    bool GetSpanLabel(TObject* Floor, std::string_view SpanKey, std::string& Text, kvld::TTextFont& Font) override;
 
     // ICaSectionShapeComponent: its section shapes, which the rows of "图形信息"
     // of its floor instances measure.

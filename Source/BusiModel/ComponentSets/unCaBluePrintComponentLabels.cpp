@@ -7,6 +7,7 @@
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Graphics/kvldColorConvert.h"
 
 #include <utility>
 
@@ -31,6 +32,11 @@ TCaComponent* FindForPolygon(const std::vector<TCaComponent*>& Instances, std::s
         found = instance;
     }
     return found;
+}
+
+kvld::TTextFont TextFontOf(const kvld::TLabelFont& Font)
+{
+    return {Font.FName, Font.FSize, kvld::WinColor(Font.FColor)};
 }
 
 std::string FloorNameOf(TObject* Floor)
@@ -91,4 +97,63 @@ TCaComponent* TCaBluePrintComponent::GetPrimaryLabelForPolygon(TObject* Floor, s
     TCaCompExtended::GetCompLabel(instance, Text, Font, Flag);
     LineWidth = instance->GetLineWidth();
     return instance;
+}
+
+bool TCaBluePrintComponent::IsOfCurrentComponentSet()
+{
+    auto* project = dynamic_cast<ICaProject*>(GetRoot());
+    auto* current = dynamic_cast<TCaBasePrjComp*>(project ? project->GetCurrentComponentItem() : nullptr);
+    TObject* definition = GetComponentSetObj();
+    return current && definition && current->GetComponentSetObj() == definition;
+}
+
+bool TCaBluePrintComponent::GetShapeLabel(TObject* Floor, std::string& Text, kvld::TTextFont& Font, int& Mode)
+{
+    kvld::TLabelFont font;
+    int flag = 0;
+    std::string text;
+    if (GetPrimaryLabel(Floor, text, &font, flag) == 0 || text.empty())
+        return false;
+    Text = std::move(text);
+    Font = TextFontOf(font);
+    Mode = flag;
+    return true;
+}
+
+std::string TCaBluePrintComponent::GetPieceLabel(TObject* Floor, std::string_view PolygonKey)
+{
+    kvld::TLabelFont font;
+    double width = 0;
+    int flag = 0;
+    std::string text;
+    GetPrimaryLabelForPolygon(Floor, PolygonKey, &font, width, flag, text);
+    return text;
+}
+
+bool TCaBluePrintComponent::GetSpanLabel(TObject* Floor, std::string_view SpanKey, std::string& Text,
+                                         kvld::TTextFont& Font)
+{
+    kvld::TLabelFont font;
+    double width = 0;
+    int flag = 0;
+    std::string text;
+    if (!GetPrimaryLabelForPolygon(Floor, SpanKey, &font, width, flag, text) || text.empty())
+        return false;
+    Text = std::move(text);
+    Font = TextFontOf(font);
+    return true;
+}
+
+bool TCaBluePrintComponent::SpanCountMatches(TObject* Floor)
+{
+    TCaComponent* instance = Floor ? FindFloorComponent(Floor) : nullptr;
+    if (!instance)
+        return true;
+    std::string given;
+    instance->GetCompSpanInfoByParam({}, given);
+    if (given.empty())
+        return true;
+    std::string computed;
+    TCaCompExtended::GetSpanCountText(instance, computed);
+    return given == computed;
 }

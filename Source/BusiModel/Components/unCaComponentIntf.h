@@ -3,6 +3,7 @@
 // span flags, their per-floor instances and sub-components, and the widths and
 // polygon numbers of those. The components implement these interfaces.
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "Platform/Graphics/kvldCanvas32.h"
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,26 @@ public:
     // Notice that a steel parameter of one of its steel items was marked as
     // changed by hand (true) or back as taken from its definition (false).
     virtual void SteelParamChanged(bool) {}
+
+    // The labels its plan shapes draw. The name label of its instance on the
+    // floor Floor: the text, the font it is drawn in and its placement (0
+    // centred on the shape, 1 beside it with a leader); false without one.
+    virtual bool GetShapeLabel(TObject* /*Floor*/, std::string& /*Text*/, kvld::TTextFont& /*Font*/, int& /*Mode*/)
+    {
+        return false;
+    }
+    // The label of the piece drawn for the polygon of PolygonKey on Floor;
+    // empty without one.
+    virtual std::string GetPieceLabel(TObject* /*Floor*/, std::string_view /*PolygonKey*/) { return {}; }
+    // The span text its "跨数量" gives on Floor equals the one its spans and
+    // supports give, or "跨数量" is empty; true where nothing tells otherwise.
+    virtual bool SpanCountMatches(TObject* /*Floor*/) { return true; }
+    // The label of the span whose part is SpanKey on Floor; false without one.
+    virtual bool GetSpanLabel(TObject* /*Floor*/, std::string_view /*SpanKey*/, std::string& /*Text*/,
+                              kvld::TTextFont& /*Font*/)
+    {
+        return false;
+    }
 
 protected:
     ~ICaPrjComponent() = default;

@@ -127,6 +127,18 @@ public:
     }
     // While on, the point components on the drawing board draw no labels.
     virtual bool GetSuppressPointLabels() const { return false; }
+    // True while the axis-net list is being moved: the drawing board leaves out
+    // hints, labels and section-point circles until it is done.
+    virtual bool IsMovingAxisNetList() const { return false; }
+    // Whether the line components show the lengths of their pieces when they
+    // are not selected (a selected one always shows them).
+    virtual bool GetShowPieceLengths() const { return false; }
+    // The component the project's component list holds as current; nullptr
+    // while none is.
+    virtual TObject* GetCurrentComponentItem() const { return nullptr; }
+    // The component definition the project's definition list holds as
+    // current; nullptr while none is.
+    virtual TObject* GetCurrentComponentSetItem() const { return nullptr; }
 
 protected:
     ~ICaProject() = default;

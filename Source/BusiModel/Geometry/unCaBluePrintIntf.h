@@ -81,6 +81,9 @@ public:
     // Takes a drawn steel shape out of the sheet's steel shapes and frees it;
     // false when the sheet does not hold it.
     virtual bool RemoveSteelShape(TObject* /*Shape*/) { return false; }
+    // Whether the sheet has a current shape that is not being drawn: then the
+    // shapes of the project's current component definition are marked.
+    virtual bool HasCurrentShapeOfOtherKind() { return false; }
 
 protected:
     ~ICaBluePrint() = default;

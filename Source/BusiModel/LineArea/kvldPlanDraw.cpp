@@ -29,7 +29,7 @@ void DrawEdgeBands(IShapeCanvas& Canvas, const TArrayGPointF& Outline, int Selec
     for (std::size_t i = 0; n > 1 && i < n; ++i) {
         const TGPointF& a = Outline[i];
         const TGPointF& b = Outline[(i + 1) % n];
-        const TColor32 border = static_cast<int>(i) == Selected ? 0xFF0000FF : kOpaqueRed;
+        const TColor32 border = static_cast<int>(i) == Selected ? kOpaqueBlue : kOpaqueRed;
         Canvas.DrawLine(border, a.X, a.Y, b.X, b.Y, fill, 4);
         Canvas.DrawDashedLine(border, kOpaqueWhite, a.X, a.Y, b.X, b.Y);
     }
@@ -83,6 +83,43 @@ void DrawRotatedText(IShapeCanvas& Canvas, double X, double Y, double Angle, std
     Canvas.DrawRotatedText(X, Y, Angle, font, Text);
 }
 
+TGPointF DrawLeader(IShapeCanvas& Canvas, const TGPointF& Anchor, double Angle, double Length, TColor32 Color)
+{
+    const TGPointF end = PolarPoint(Length, (-Angle - 90) * std::numbers::pi / 180, Anchor);
+    Canvas.DrawLine(Color, Anchor.X, Anchor.Y, end.X, end.Y, Color, 0);
+    return end;
+}
+
+void DrawArrowedLine(IShapeCanvas& Canvas, const TGPointF& A, const TGPointF& B, TColor32 Color)
+{
+    Canvas.DrawLine(Color, A.X, A.Y, B.X, B.Y, Color, 0);
+    const double length = std::hypot(B.X - A.X, B.Y - A.Y);
+    if (length <= 0)
+        return;
+    constexpr double kHead = 8;
+    constexpr double kHalfWidth = 3;
+    const double ux = (B.X - A.X) / length, uy = (B.Y - A.Y) / length;
+    for (const auto& [tip, sign] : {std::pair{A, 1.0}, std::pair{B, -1.0}}) {
+        const double bx = tip.X + sign * ux * kHead, by = tip.Y + sign * uy * kHead;
+        const TGPointF left{bx - uy * kHalfWidth, by + ux * kHalfWidth};
+        const TGPointF right{bx + uy * kHalfWidth, by - ux * kHalfWidth};
+        Canvas.DrawPolygon({tip, left, right}, Color, Color);
+    }
+}
+
+void DrawLeaderLabel(IShapeCanvas& Canvas, const TGPointF& Anchor, double Angle, double Length,
+                     const TTextFont& Font, std::string_view Text)
+{
+    const TGPointF end = DrawLeader(Canvas, Anchor, Angle, Length, kOpaqueBlack);
+    if (Angle > 90 + 1e-6 && Angle < 180 - 1e-6) {
+        const double width = Canvas.MeasureText(Text, Font).Width;
+        const TGPointF start = PolarPoint(-width, (-Angle - 90) * std::numbers::pi / 180, end);
+        Canvas.DrawRotatedText(start.X, start.Y, Angle + 180, Font, Text);
+        return;
+    }
+    Canvas.DrawRotatedText(end.X, end.Y, Angle, Font, Text);
+}
+
 void DrawPointLengths(TCaShapeGraphic& Graphic, IShapeCanvas& Canvas, const std::vector<GPointF>& Points, int Size,
                       const TViewTransform& View)
 {
@@ -90,21 +127,6 @@ void DrawPointLengths(TCaShapeGraphic& Graphic, IShapeCanvas& Canvas, const std:
     for (std::size_t i = 1; i < Points.size(); ++i)
         Graphic.DrawSegmentLength(Canvas, Graphic.ModelToImagePoint(Points[i - 1].X, Points[i - 1].Y),
                                   Graphic.ModelToImagePoint(Points[i].X, Points[i].Y), font, View);
-}
-
-void DrawCrossGrip(IShapeCanvas& Canvas, double X, double Y, TColor32 Frame, TColor32 Fill, bool Highlight)
-{
-    constexpr TColor32 kOpaque = 0xFF000000;
-    constexpr int kCrossHalf = 10;
-    const int half = ShapeDrawSettings().PointSize;
-    const int x = static_cast<int>(std::lround(X));
-    const int y = static_cast<int>(std::lround(Y));
-    const TRect box{x - half, y - half, x + half, y + half};
-    Canvas.FillRect(box, (Highlight ? kOpaqueRed : Fill) | kOpaque);
-    Canvas.FrameRect(box, Frame | kOpaque);
-    const TColor32 cross = (Fill - 1000) | kOpaque;
-    Canvas.DrawLine(cross, x - kCrossHalf, y - kCrossHalf, x + kCrossHalf, y + kCrossHalf, cross, 1);
-    Canvas.DrawLine(cross, x - kCrossHalf, y + kCrossHalf, x + kCrossHalf, y - kCrossHalf, cross, 1);
 }
 
 } // namespace kvld

@@ -33,9 +33,16 @@ TGPointF PolarPoint(double Distance, double Angle, const TGPointF& Base);
 // 90 and 180 it would read upside down: it starts its width back along the
 // leader (-Angle - 90 degrees) and is turned by Angle + 180.
 void DrawRotatedText(IShapeCanvas& Canvas, double X, double Y, double Angle, std::string_view Text);
-// The grip square around a screen point (red inside when Highlight) with a
-// cross of two 20-pixel diagonals in the fill colour less 1000, all opaque.
-void DrawCrossGrip(IShapeCanvas& Canvas, double X, double Y, TColor32 Frame, TColor32 Fill, bool Highlight);
+// A leader of Length pixels from the screen point Anchor in the direction
+// -Angle - 90 degrees, in Color; answers its far end.
+TGPointF DrawLeader(IShapeCanvas& Canvas, const TGPointF& Anchor, double Angle, double Length, TColor32 Color);
+// A dimension line from A to B with an arrow head at both ends.
+void DrawArrowedLine(IShapeCanvas& Canvas, const TGPointF& A, const TGPointF& B, TColor32 Color);
+// A name label: a black leader of Length pixels (DrawLeader), the text at its
+// end turned by Angle degrees. Between 90 and 180 it would read upside down:
+// it starts its width back towards the anchor and is turned by Angle + 180.
+void DrawLeaderLabel(IShapeCanvas& Canvas, const TGPointF& Anchor, double Angle, double Length,
+                     const TTextFont& Font, std::string_view Text);
 // The length of every edge between consecutive model points, written along
 // it in Size with the graphic's text colour and font.
 void DrawPointLengths(TCaShapeGraphic& Graphic, IShapeCanvas& Canvas, const std::vector<GPointF>& Points, int Size,

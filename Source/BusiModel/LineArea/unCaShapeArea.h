@@ -73,7 +73,7 @@ public:
     double GetLength() override;
     double GetPerimeter() override { return GetLength(); }
     double GetArea() override;
-    virtual double GetOutlineArea();
+    double GetOutlineArea() override;
     virtual double GetDrawingArea();
     virtual double GetDisplayLength() { return GetDrawingArea(); }
     double GetDigitizerValue() override { return GetDisplayLength(); }
@@ -117,7 +117,7 @@ public:
     virtual bool SnapToEdge(double& Tolerance, double& X, double& Y, const GPointF* Reference, std::string& Kind,
                             double CursorX, double CursorY);
     // An edge, converted to the model, overlaps the segment on a common line.
-    virtual bool IntersectsSegment(const GLineSeg& Segment);
+    bool IntersectsSegment(const GLineSeg& Segment) override;
     // Of the own floor polygons in image (or offset) coordinates; else of the
     // vertices.
     virtual void GetBoundsF(float& MinX, float& MinY, float& MaxX, float& MaxY);
@@ -161,6 +161,22 @@ public:
     // The length of every edge, the closing one too (to the rubber-band point
     // while drawn).
     void DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View) override;
+
+    // ---- Labels and hints (unCaShapeAreaLabels.cpp) ---------------------------------
+    // The vertex nearest to the largest X and smallest Y of the vertices; -1
+    // without vertices.
+    int FindCornerVertex();
+    // The component's label on the sheet's floor, for a selected added shape or
+    // a kind the project shows labels of: centred on the shape (more than two
+    // vertices), or beside its corner vertex on a black leader.
+    void DrawLabels(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    // A sloped cast-in-place slab (both slope flags set, not a round one of
+    // 144 points): lines from the slope's base point to its three others.
+    void DrawSlopeLines(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);
+    // With the project's hint switch on, for a pillar-like shape of more than
+    // three vertices on an orthogonal or arc net: its left and lower distance
+    // from the axis crossing as two dimensions.
+    void DrawPXHint(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
 
 protected:
     // Without installing the rectangle data: a subclass installs its own kind.

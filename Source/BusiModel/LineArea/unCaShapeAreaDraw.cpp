@@ -4,6 +4,7 @@
 // grips of a selected shape, and the grey fill on other sheets of its floor.
 #include "BusiModel/LineArea/unCaShapeArea.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
@@ -67,10 +68,15 @@ void TCaShapeArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TV
             if (selected && !Plain)
                 kvld::DrawEdgeBands(Canvas, outline, -1, FillAlpha());
         }
-        // Calculated: the floor polygons stand for the shape.
         if (selected && !Plain && !GetLocked())
             DrawGrips(Canvas, View);
-        return;
+        DrawPXHint(Canvas, Plain, View);
+        DrawLabels(Canvas, Plain, View);
+        DrawSlopeLines(Canvas, View);
+        // Until the component is calculated its digitized outline is drawn on top.
+        auto* calc = dynamic_cast<ICaBluePrintCompCalc*>(shape->GetPrjComponent());
+        if (calc && calc->GetComponentCalculated())
+            return;
     }
     TArrayGPointF outline = GetOutlinePoints(false);
     if (IsDrawing())
@@ -90,6 +96,8 @@ void TCaShapeArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TV
     }
     if (!IsDrawing() && selected && !Plain && !GetLocked())
         DrawGrips(Canvas, View);
+    DrawPXHint(Canvas, Plain, View);
+    DrawLabels(Canvas, Plain, View);
 }
 
 void TCaShapeArea::DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)

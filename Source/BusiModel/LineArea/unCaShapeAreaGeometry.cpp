@@ -32,7 +32,7 @@ constexpr double kSquareMetre = 1000000.0;
 
 double AbsArea(const TArrayGPointF& Points)
 {
-    return std::fabs(GetPolygonArea(Points.data(), static_cast<int>(Points.size())));
+    return std::fabs(::GetPolygonArea(Points.data(), static_cast<int>(Points.size())));
 }
 
 } // namespace

@@ -20,7 +20,10 @@ class TCaFloorMultiPolygonList;
 class TCaLineAreaData;
 class TCaMultiPolygon;
 class TCaMultiPolygonList;
+class TCaMultiPolygonLine;
 class TCaMultiPolygonLineList;
+class ICaPrjComponent;
+class ICaProject;
 class TCaPointList;
 class TCaSnapLinesList;
 class TCaDigitizerShape;
@@ -77,7 +80,7 @@ public:
     // Count - 1; Empty below two points.
     int GetLastIndex(bool& Empty);
     // Swaps a two-point line into order and keeps the band in place.
-    virtual bool NormalizeDirection();
+    bool NormalizeDirection() override;
     // Moves the drawn points onto the centre line: BL 4, PX w/2.
     void MoveToCentreLine() override;
     // The drawn points into the fill-up point list (lintel and coping ends
@@ -105,7 +108,7 @@ public:
     virtual TArrayGPointF BuildOutlinePolygon();
     TArrayGPointF GetOutlinePoints() { return BuildOutlinePolygon(); }
     void CopyOutlineTo(TCaPointList& List);
-    bool CopyPointsTo(TCaPointList& List);
+    bool CopyPointsTo(TCaPointList& List) override;
     // The lintel's ends moved outwards by "单边搁置长度", kept on the host wall.
     void GetBearingEnds(GPointF& Start, GPointF& End);
     // One own floor polygon: outline, centre line and the two side lines.
@@ -153,6 +156,32 @@ public:
     // On a sheet, the length of every drawn segment in size 10.
     void DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View) override;
 
+    // ---- Labels and hints (unCaShapeLineAreaLabels.cpp) --------------------------
+    // Category "梁"; "墙" but "端柱" and "暗柱"; "基础工程" with "基础梁".
+    bool IsBeamOrWallComponent();
+    // With the project's hint switch on, for a beam or wall whose axis does not
+    // run through the middle of its band: the start edge of the band, split
+    // where the axis crosses it, as two dimensions (size 10).
+    void DrawPXHint(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    // The component's name label on a leader from the label anchor, for a
+    // selected shape or a kind the project shows labels of; an unselected
+    // girder whose span label was drawn shows that one instead.
+    void DrawLabels(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    // For a kind the project shows labels of: the first span of the current
+    // floor item whose label is not in red gets it on a leader; whether one did.
+    bool DrawSpanLabels(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    // Each piece's label (with its length in metres for pieces of several
+    // polygons and for foundation beams) between two green leaders at its
+    // ends; unselected shapes only while the project shows piece lengths, and
+    // never for a shape with arcs.
+    void DrawPieceLengths(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    // Where the name label hangs (model point, screen angle in radians): at
+    // half the marked piece (a girder's marked span gives its own anchor),
+    // else at half the drawn line, on the band's second side.
+    bool GetLabelAnchor(double& X, double& Y, double& Angle);
+    // The same at half of Line, or of the drawn line without floor polygons.
+    bool GetPieceLabelAnchorOf(double& X, double& Y, const TCaMultiPolygonLine& Line, double& Angle);
+
     // ---- Piece lines ------------------------------------------------------------
     // Every builder empties Lines first. From the girder spans for a girder
     // whose spans change their sections or that its supports divide, else from
@@ -186,7 +215,7 @@ public:
     virtual double GetRubberBandLength();
     double GetRubberLength() override { return GetRubberBandLength(); }
     double GetArea() override;
-    virtual double GetOutlineArea();
+    double GetOutlineArea() override;
     // 0 unless Count > 2 and on a sheet; scaled, shifted to the first point,
     // rounded.
     double GetScaledPolygonArea(const TArrayGPointF& Points, int Count);
@@ -227,14 +256,14 @@ public:
     // No vertex is inserted by a click on the body.
     std::uint8_t HitTestEdge(double, double, double) override { return 0; }
     // Inside or on the outline, or a current floor polygon (in image units).
-    bool ContainsPoint(double X, double Y);
+    bool ContainsPoint(double X, double Y) override;
     // An outline edge, converted to the model, overlaps the segment.
-    bool IntersectsSegment(const GLineSeg& Segment);
+    bool IntersectsSegment(const GLineSeg& Segment) override;
     // The line's mid grips, then one at the middle of every edge of the
     // current floor polygons (image coordinates, markers -1, -1, 0).
     void RebuildMidPoints() override;
     // To the drawn segments; 1.7e308 without points.
-    double GetDistanceTo(double X, double Y);
+    double GetDistanceTo(double X, double Y) override;
     // Before which drawn point a click goes; -1 beyond 16 pixels.
     int FindInsertIndex(double X, double Y, double Scale) override;
     // The fill-up segment whose band holds Point, or within 16 pixels (Point moves onto it).
@@ -278,10 +307,21 @@ protected:
     TObject* FindMatchingAxisNet(std::string& ClassName, int& Match);
 
 private:
+    // The project at the root while its axis nets stand still; nullptr.
+    ICaProject* GetLabelProject();
+    // Not for another purpose, with that project, a component and a sheet.
+    bool CanDrawLabels(bool Plain, ICaPrjComponent*& Component, ICaProject*& Project);
+    // The second-side point across the band at half the polyline.
+    bool AnchorOnPiece(const TArrayGPointF& Points, double& X, double& Y, double& Angle);
     // Three drawn points with an arc vertex: the cursor moves onto the arc along
     // the ray from its centre; 0 before the middle point, 1 after it.
     int GetArcSegmentIndexAt(GPointF& Point);
-    void DrawDrawnSegments(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);
+    // Each drawn segment thin in the shape's colour; the one of index Grip
+    // highlighted.
+    void DrawDrawnSegments(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View, int Grip = -1);
+    // Every closed edge of a marked polygon 4 wide: its hit edge blue, the
+    // others red.
+    void DrawMarkedEdges(kvld::IShapeCanvas& Canvas, const TCaMultiPolygon& Polygon, const kvld::TViewTransform& View);
     // One side or the centre of each segment, joined.
     TArrayGPointF JoinedLine(int Which);
     double FPXDistance = 0;

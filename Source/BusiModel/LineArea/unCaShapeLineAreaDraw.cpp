@@ -7,11 +7,13 @@
 #include "BusiModel/LineArea/kvldOutlineMeasures.h"
 #include "BusiModel/LineArea/kvldPlanDraw.h"
 
+#include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaMarkRect.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -46,11 +48,32 @@ kvld::TColor32 TCaShapeLineArea::GetFillColor()
 }
 
 
-void TCaShapeLineArea::DrawDrawnSegments(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View)
+void TCaShapeLineArea::DrawDrawnSegments(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View, int Grip)
 {
     const kvld::TArrayGPointF screen = kvld::ScreenPoints(*this, GetVertexArray(false), View);
-    for (std::size_t i = 1; i < screen.size(); ++i)
-        Canvas.DrawLine(GetColor(), screen[i - 1].X, screen[i - 1].Y, screen[i].X, screen[i].Y, GetColor(), 0);
+    for (std::size_t i = 1; i < screen.size(); ++i) {
+        const kvld::TGPointF& a = screen[i - 1];
+        const kvld::TGPointF& b = screen[i];
+        if (static_cast<int>(i) - 1 == Grip) {
+            // The segment of the grip: a blue band 3 wide under a thin red line.
+            Canvas.DrawLine(kvld::kOpaqueBlue, a.X, a.Y, b.X, b.Y, kvld::kOpaqueBlue, 3);
+            Canvas.DrawLine(kvld::kOpaqueRed, a.X, a.Y, b.X, b.Y, kvld::kOpaqueRed, 0);
+        } else {
+            Canvas.DrawLine(GetColor(), a.X, a.Y, b.X, b.Y, GetColor(), 0);
+        }
+    }
+}
+
+void TCaShapeLineArea::DrawMarkedEdges(kvld::IShapeCanvas& Canvas, const TCaMultiPolygon& Polygon,
+                                       const kvld::TViewTransform& View)
+{
+    const kvld::TArrayGPointF loop = kvld::ScreenPoints(*this, kvld::LoopPoints(Polygon.GetOuterLoop()), View);
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const kvld::TGPointF& a = loop[i];
+        const kvld::TGPointF& b = loop[(i + 1) % loop.size()];
+        const kvld::TColor32 color = static_cast<int>(i) == Polygon.GetHitEdge() ? kvld::kOpaqueBlue : kvld::kOpaqueRed;
+        Canvas.DrawLine(color, a.X, a.Y, b.X, b.Y, color, 4);
+    }
 }
 
 void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)
@@ -64,11 +87,20 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
         if (shape && shape->GetCompCategory() == "基础工程")
             for (const TArrayGPointF& cushion : BuildCushionOutlines())
                 Canvas.DrawPolygon(kvld::ScreenPoints(*this, cushion, View), kvld::kOpaqueBlack, kCushion);
-        for (int i = 0; i < current->GetCount(); ++i)
-            Canvas.DrawPolygon(kvld::ScreenPoints(*this, kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop()), View), kvld::kOpaqueBlack,
-                               GetFillColor());
+        // A girder whose spans disagree with its "跨数量" is filled red.
+        auto* component = dynamic_cast<ICaPrjComponent*>(shape ? shape->GetPrjComponent() : nullptr);
+        const bool matches = !component || component->SpanCountMatches(GetBluePrint()->GetFloor());
+        const kvld::TColor32 fill =
+            matches ? GetFillColor() : kvld::WithAlpha(kvld::kOpaqueRed, kvld::ShapeDrawSettings().AreaTransparency);
+        for (int i = 0; i < current->GetCount(); ++i) {
+            const TCaMultiPolygon& polygon = *current->GetPolygon(i);
+            Canvas.DrawPolygon(kvld::ScreenPoints(*this, kvld::LoopPoints(polygon.GetOuterLoop()), View),
+                               kvld::kOpaqueBlack, fill);
+            if (selected && !Plain && polygon.GetMarked())
+                DrawMarkedEdges(Canvas, polygon, View);
+        }
         if (selected && !Plain)
-            DrawDrawnSegments(Canvas, View);
+            DrawDrawnSegments(Canvas, View, GetCurrentEdge());
         if (selected)
             DrawSpanMarks(Canvas, View);
     } else {
@@ -96,6 +128,10 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
     }
     if (selected && !Plain && !GetLocked() && !IsDrawing())
         DrawGrips(Canvas, View);
+    DrawPXHint(Canvas, Plain, View);
+    DrawLabels(Canvas, Plain, View);
+    if (current && !IsDrawing())
+        DrawPieceLengths(Canvas, Plain, View);
     if (!Plain)
         DrawSupports(Canvas, View);
 }
@@ -142,7 +178,7 @@ void TCaShapeLineArea::DrawSupports(kvld::IShapeCanvas& Canvas, const kvld::TVie
     for (int i = 0; supports && i < supports->GetCount(); ++i)
         if (TCaUpHoldSeat* seat = supports->GetSeat(i); seat && seat->IsSupport() && seat->GetPoint()) {
             const GPointF at = ModelToScreen(seat->GetPoint()->GetX(), seat->GetPoint()->GetY(), View);
-            kvld::DrawCrossGrip(Canvas, at.X, at.Y, kvld::kOpaqueBlack, kvld::kOpaqueWhite, seat->GetSelected());
+            DrawCrossGrip(Canvas, at.X, at.Y, kvld::kOpaqueBlack, kvld::kOpaqueWhite, seat->GetSelected());
         }
 }
 

@@ -13,7 +13,9 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Foundation/unCaHashTable.h"
@@ -830,6 +832,16 @@ std::string TCaProject::GetQDYear() const { return FPrjSurvey ? FPrjSurvey->GetQ
 std::string TCaProject::GetKzGrade() const { return FPrjSurvey ? FPrjSurvey->GetKzGrade() : std::string(); }
 
 bool TCaProject::GetShowPxHint() const { return kvld::ShapeDrawSettings().ShowPxHint; }
+
+TObject* TCaProject::GetCurrentComponentItem() const
+{
+    return FComponentList ? FComponentList->GetCurrentComponent() : nullptr;
+}
+
+TObject* TCaProject::GetCurrentComponentSetItem() const
+{
+    return FComponentSetList ? FComponentSetList->GetCurrentComponentSet() : nullptr;
+}
 
 const ICaWallThickTable* TCaProject::GetWallThickTable() const
 {

@@ -179,6 +179,15 @@ public:
     // board; off for a new project and not stored with it.
     bool GetSuppressPointLabels() const override { return FSuppressPointLabels; }
     void SetSuppressPointLabels(bool Value) { FSuppressPointLabels = Value; }
+    // ICaProject: the drawing board's switch for the lengths of pieces; off for a new
+    // project and not stored with it.
+    bool GetShowPieceLengths() const override { return FShowPieceLengths; }
+    void SetShowPieceLengths(bool Value) { FShowPieceLengths = Value; }
+    bool IsMovingAxisNetList() const override { return FIsMovingAxisNetList; }
+    // ICaProject: the current component of the component list.
+    TObject* GetCurrentComponentItem() const override;
+    // ICaProject: the current definition of the definition list.
+    TObject* GetCurrentComponentSetItem() const override;
 
     // The ID-path cache (1024 slots at creation).
     TCaItemIDPathHash& IDPathHash();
@@ -690,6 +699,7 @@ private:
     bool FIsMovingAxisNetList = false;
     bool FIfSnapLineInsertPoint = false;
     bool FSuppressPointLabels = false;
+    bool FShowPieceLengths = false;
     bool FDestroying = false;
     bool FModified = false;
     int FOperState = posIdle;

@@ -25,5 +25,6 @@ TColor32 GreyOf(TColor32 Color);
 inline constexpr TColor32 kOpaqueRed = 0xFFFF0000;
 inline constexpr TColor32 kOpaqueBlack = 0xFF000000;
 inline constexpr TColor32 kOpaqueWhite = 0xFFFFFFFF;
+inline constexpr TColor32 kOpaqueBlue = 0xFF0000FF;
 
 } // namespace kvld

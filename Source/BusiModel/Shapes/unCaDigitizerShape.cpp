@@ -4,6 +4,7 @@
 #include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -173,6 +174,18 @@ TObject* TCaDigitizerShape::GetPrjComponent()
     return FPrjComponentCache.Get();
 }
 
+TObject* TCaDigitizerShape::GetComponentSetObj()
+{
+    ICaComponentDrawing* component = GetComponentDrawing();
+    return component ? component->GetDrawingComponentSet() : nullptr;
+}
+
+TObject* TCaDigitizerShape::GetProjectCurrentComponentSet()
+{
+    auto* project = dynamic_cast<ICaProject*>(GetRoot());
+    return project ? project->GetCurrentComponentSetItem() : nullptr;
+}
+
 ICaComponentDrawing* TCaDigitizerShape::GetComponentDrawing()
 {
     return dynamic_cast<ICaComponentDrawing*>(GetPrjComponent());
@@ -248,11 +261,14 @@ void TCaDigitizerShape::ClearSlope()
     FSlopeBoardData->DA = false;
 }
 
-double TCaDigitizerShape::GetArea()
+double TCaDigitizerShape::GetArea() { return Sloped(TCaDrawingShape::GetArea()); }
+
+double TCaDigitizerShape::GetFloorArea(std::string_view Floor) { return Sloped(TCaDrawingShape::GetFloorArea(Floor)); }
+
+double TCaDigitizerShape::Sloped(double PlanArea) const
 {
-    const double area = TCaDrawingShape::GetArea();
     const double factor = FSlopeBoardData->AS;
-    return factor > 0 ? area * factor : area;
+    return factor > 0 ? PlanArea * factor : PlanArea;
 }
 
 bool TCaDigitizerShape::IsConcretePillar() { return GetCompCategory() == "柱" && GetCompSubClass() == "砼柱"; }

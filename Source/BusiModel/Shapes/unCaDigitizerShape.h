@@ -80,6 +80,11 @@ public:
     // DropComponentCaches.
     TObject* GetPrjComponent();
     ICaComponentDrawing* GetComponentDrawing();
+    // The definition of the shape's component; nullptr without either.
+    TObject* GetComponentSetObj();
+    // The definition the project at the root holds as current; nullptr
+    // without a project or a current definition.
+    TObject* GetProjectCurrentComponentSet();
     void DropComponentCaches();
     // The label the label path names; nullptr when none.
     TObject* GetLabel();
@@ -598,6 +603,8 @@ public:
     void ClearSlope();
     // The graphic's area times the slope factor when that is positive.
     double GetArea() override;
+    // The drawing shape's floor area times the slope factor when that is positive.
+    double GetFloorArea(std::string_view Floor) override;
 
     // Kind tests on the component's category and sub-class, compared exactly;
     // false without a component.
@@ -680,6 +687,8 @@ protected:
     bool DispatchMessage(TMessage& Message) override;
 
 private:
+    // A plan area times the slope factor when that is positive.
+    double Sloped(double PlanArea) const;
     // The peg, fill-up and extended point lists of the shape data; nullptr for
     // those it has not.
     TCaPointList* PegPoints() const;

@@ -1,6 +1,10 @@
 #include "BusiModel/Shapes/unCaDigitizerShapeGraphic.h"
 
 #include "BusiModel/Foundation/unCaBaseItem.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <charconv>
@@ -87,6 +91,26 @@ void TCaDigitizerShapeGraphic::SetVisible(bool Value)
 {
     if (ICaComponentDrawing* component = GetComponentColorSource())
         component->SetDrawingVisible(Value);
+}
+
+bool TCaDigitizerShapeGraphic::IsOfCurrentComponentSet()
+{
+    ICaBluePrint* sheet = GetBluePrint();
+    if (!sheet || !sheet->HasCurrentShapeOfOtherKind())
+        return false;
+    ICaComponentDrawing* component = GetComponentColorSource();
+    return component && component->IsOfCurrentComponentSet();
+}
+
+bool TCaDigitizerShapeGraphic::ContainsPoint(double X, double Y)
+{
+    TCaPointList* points = GetPointList();
+    if (!points || points->GetCount() == 0)
+        return false;
+    std::vector<GPointF> polygon;
+    for (int i = 0; i < points->GetCount(); ++i)
+        polygon.push_back(points->GetPoint(i)->GetGPointF());
+    return PointInPolygon(polygon.data(), static_cast<int>(polygon.size()), {X, Y}) != 2;
 }
 
 int TCaDigitizerShapeGraphic::IsEmpty(bool& Empty)

@@ -27,6 +27,11 @@ public:
     void SetVisible(bool Value) override;
     // Through the axis nets' position service, on a sheet with axis nets.
     std::string GetLocationText() override;
+    // The sheet has a current shape that is not being drawn, and the component
+    // is of the definition of the project's current component.
+    bool IsOfCurrentComponentSet() override;
+    // Inside or on the polygon of the vertices.
+    bool ContainsPoint(double X, double Y) override;
 
     // The item at the plan shape's component ID path, looked up afresh.
     TCaBaseItem* GetComponent();

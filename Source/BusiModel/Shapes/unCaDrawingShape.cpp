@@ -109,6 +109,62 @@ double TCaDrawingShape::GetPerimeter() { return GetShapeGraphic()->GetPerimeter(
 double TCaDrawingShape::GetLength() { return GetShapeGraphic()->GetLength(); }
 double TCaDrawingShape::GetArea() { return GetShapeGraphic()->GetArea(); }
 
+TCaRecordPoint* TCaDrawingShape::GetStartRecordPoint() { return GetShapeGraphic()->GetStartRecordPoint(); }
+TCaRecordPoint* TCaDrawingShape::GetRecordPoint() { return GetShapeGraphic()->GetRecordPoint(); }
+bool TCaDrawingShape::IsOfCurrentComponentSet() { return GetShapeGraphic()->IsOfCurrentComponentSet(); }
+bool TCaDrawingShape::DeletedAfterEndDraw() { return GetShapeGraphic()->DeletedAfterEndDraw(); }
+
+int TCaDrawingShape::FindInsertIndex(double X, double Y, double Scale)
+{
+    return GetShapeGraphic()->FindInsertIndex(X, Y, Scale);
+}
+
+std::uint8_t TCaDrawingShape::HitTestPoint(double X, double Y, double Scale)
+{
+    return GetShapeGraphic()->HitTestPoint(X, Y, Scale);
+}
+
+int TCaDrawingShape::GetSegmentIndexAt(GPointF& Point, double Scale)
+{
+    return GetShapeGraphic()->GetSegmentIndexAt(Point, Scale);
+}
+
+void TCaDrawingShape::DrawOnSheet(ICaBluePrint* Sheet, kvld::IShapeCanvas& Canvas, bool Plain,
+                                  const kvld::TViewTransform& View)
+{
+    GetShapeGraphic()->DrawOnSheet(Sheet, Canvas, Plain, View);
+}
+
+void TCaDrawingShape::DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)
+{
+    GetShapeGraphic()->DrawAnnotations(Canvas, Plain, View);
+}
+
+void TCaDrawingShape::GetRegion(float& MinX, float& MinY, float& MaxX, float& MaxY)
+{
+    GetShapeGraphic()->GetRegion(MinX, MinY, MaxX, MaxY);
+}
+
+void TCaDrawingShape::GetUniqueRegion(double& Left, double& Top, double& Right, double& Bottom)
+{
+    GetShapeGraphic()->GetUniqueRegion(Left, Top, Right, Bottom);
+}
+
+double TCaDrawingShape::GetFloorArea(std::string_view Floor) { return GetShapeGraphic()->GetFloorArea(Floor); }
+double TCaDrawingShape::GetFloorPerimeter(std::string_view Floor)
+{
+    return GetShapeGraphic()->GetFloorPerimeter(Floor);
+}
+double TCaDrawingShape::GetTopArea() { return GetShapeGraphic()->GetDigTopArea(); }
+double TCaDrawingShape::GetBottomArea() { return GetShapeGraphic()->GetDigBottomArea(); }
+double TCaDrawingShape::GetReservedMeasure() { return GetShapeGraphic()->GetReservedMeasure(); }
+double TCaDrawingShape::GetCushionPerimeter() { return GetShapeGraphic()->GetCushionPerimeter(); }
+double TCaDrawingShape::GetOutlineArea() { return GetShapeGraphic()->GetOutlineArea(); }
+double TCaDrawingShape::GetPolygonArea() { return GetShapeGraphic()->GetPolygonArea(); }
+double TCaDrawingShape::GetRubberLength() { return GetShapeGraphic()->GetRubberLength(); }
+std::string TCaDrawingShape::GetDigitizerValueText() { return GetShapeGraphic()->GetDigitizerValueText(); }
+bool TCaDrawingShape::NormalizeDirection() { return GetShapeGraphic()->NormalizeDirection(); }
+
 int TCaDrawingShape::AddPoint(const kvld::TClassInfo* PointClass, double X, double Y)
 {
     return GetShapeGraphic()->AddPoint(PointClass, X, Y);

@@ -120,6 +120,33 @@ public:
     void ScaleFromSheet(double NewHorizontal, double NewVertical, double CenterX, double CenterY);
     virtual bool IsSpecialKind() { return false; }
 
+    // Passed to the graphic unchanged.
+    TCaRecordPoint* GetStartRecordPoint();
+    TCaRecordPoint* GetRecordPoint();
+    bool IsOfCurrentComponentSet();
+    bool DeletedAfterEndDraw();
+    int FindInsertIndex(double X, double Y, double Scale);
+    std::uint8_t HitTestPoint(double X, double Y, double Scale);
+    int GetSegmentIndexAt(GPointF& Point, double Scale);
+    void DrawOnSheet(ICaBluePrint* Sheet, kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    void DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    // The vertices' bounds in image coordinates.
+    void GetRegion(float& MinX, float& MinY, float& MaxX, float& MaxY);
+    // The floor polygons' bounds when there are any, else the vertices' bounds
+    // taken back to model coordinates.
+    void GetUniqueRegion(double& Left, double& Top, double& Right, double& Bottom);
+    virtual double GetFloorArea(std::string_view Floor);
+    double GetFloorPerimeter(std::string_view Floor);
+    double GetTopArea();
+    double GetBottomArea();
+    double GetReservedMeasure();
+    double GetCushionPerimeter();
+    double GetOutlineArea();
+    double GetPolygonArea();
+    double GetRubberLength();
+    std::string GetDigitizerValueText();
+    bool NormalizeDirection();
+
 protected:
     // For descendants whose shape data is of their own class.
     explicit TCaDrawingShape(TCaShapeData* Data);

@@ -75,6 +75,10 @@ public:
     // The deduction calculator registered for the component's kind and
     // Shape's graphic, asked whether Other cuts Shape; false without one.
     virtual bool CalcDeductionWith(TObject* /*Shape*/, TObject* /*Other*/) { return false; }
+    // Its definition is the definition of the project's current component.
+    virtual bool IsOfCurrentComponentSet() { return false; }
+    // Its component definition; nullptr without one.
+    virtual TObject* GetDrawingComponentSet() { return nullptr; }
 
 protected:
     ~ICaComponentDrawing() = default;

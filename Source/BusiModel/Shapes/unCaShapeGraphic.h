@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ICaBluePrint;
 class TCaMultiPolygonList;
@@ -119,6 +120,14 @@ public:
     virtual double GetDigTopArea() { return 0; }
     virtual double GetDigBottomArea() { return 0; }
     virtual double GetCushionPerimeter() { return 0; }
+    // The absolute area of the vertex polygon, and the polygon's area with the
+    // rubber-band point while drawn: 0 for kinds without an area.
+    virtual double GetOutlineArea() { return 0; }
+    virtual double GetPolygonArea() { return 0; }
+    // A measure no kind defines.
+    virtual double GetReservedMeasure() { return 0; }
+    // Puts a two-point line into its normal order; false where the kind has none.
+    virtual bool NormalizeDirection() { return false; }
     // The shape's calculation: kinds with earthwork measures write them into
     // the component's result parameters (the getters above never write).
     virtual void StoreEarthworkResults() {}
@@ -150,6 +159,43 @@ public:
     virtual std::string GetDigitizerValueText() { return {}; }
     // The sheet's length unit caption; empty without a sheet.
     std::string GetLengthUnitCaption();
+
+    // ---- Vertex queries every kind shares (unCaShapeGraphicQueries.cpp) ----
+    // The length caption followed by "2"; empty without a sheet.
+    std::string GetAreaUnitCaption();
+    // Inside or on the outline; false for kinds without one.
+    virtual bool ContainsPoint(double, double) { return false; }
+    // A segment shares a part with an edge of the outline; false for kinds
+    // without one.
+    virtual bool IntersectsSegment(const GLineSeg&) { return false; }
+    // From (X, Y) to the centre of the vertices' bounds; 1.7e308 without vertices.
+    virtual double GetDistanceTo(double X, double Y);
+    // Appends a plain point at each vertex's (X, Y).
+    virtual bool CopyPointsTo(TCaPointList& List);
+    // Every vertex lies within the rectangle (borders included); true without vertices.
+    bool IsInsideRect(double MinX, double MinY, double MaxX, double MaxY);
+    // The edge from vertex Index to Index + 1; false outside 0 .. count - 2.
+    bool GetSegment(int Index, GLineSeg& Segment);
+    // Every edge; none below two vertices.
+    std::vector<GLineSeg> GetSegments();
+    // The vertex order turned round.
+    void ReversePoints();
+    // The outer and inner loops of the current floor's polygons move by
+    // (DX, DY); the vertices stay.
+    void MovePolygons(double DX, double DY);
+    // The image bounds for kinds whose floor polygons are taken without the
+    // sheet's scale; the vertices' image bounds here.
+    virtual void GetUnscaledRegion(float& MinX, float& MinY, float& MaxX, float& MaxY);
+    // The vertices' image bounds as singles.
+    void GetRegion(float& MinX, float& MinY, float& MaxX, float& MaxY);
+    // Hooks of the editing commands: after a transform, and while drawing an
+    // extra layer; nothing here.
+    virtual void RefreshAfterTransform() {}
+    virtual void DrawExtraLayer(kvld::IShapeCanvas&, const kvld::TViewTransform&) {}
+    // A point another shape places on this one; unchanged here.
+    virtual GPointF ConstrainPoint(const GPointF& Point) { return Point; }
+    // The relation to the sheet's axis net; nothing to refresh here.
+    virtual bool UpdateAxisPosition() { return true; }
     // -1 when no edge lies near.
     virtual int FindInsertIndex(double, double, double) { return -1; }
     // The edge near Point (which moves onto it); -1, Point untouched, when none.
@@ -189,6 +235,28 @@ public:
                            const kvld::TTextFont& Font, const kvld::TViewTransform& View);
     void DrawDimensionLine(kvld::IShapeCanvas& Canvas, const GPointF& A, const GPointF& B, double Length,
                            const kvld::TTextFont& Font, const kvld::TViewTransform& View);
+    // The grip square (half side PointSize) around a screen point, filled and
+    // framed, both colours made opaque.
+    static void DrawGrip(kvld::IShapeCanvas& Canvas, double X, double Y, kvld::TColor32 Frame, kvld::TColor32 Fill);
+    // The grip (red inside when Highlight) with two diagonals of 10 pixels
+    // each way in the fill colour less 1000, made opaque.
+    static void DrawCrossGrip(kvld::IShapeCanvas& Canvas, double X, double Y, kvld::TColor32 Frame,
+                              kvld::TColor32 Fill, bool Highlight);
+    // A tick of HalfWidth pixels each side across both ends of the image
+    // segment A-B, and the segment in green at alpha 200; nothing when the
+    // ends coincide.
+    static void DrawDimensionTicks(kvld::IShapeCanvas& Canvas, const GPointF& A, const GPointF& B, double HalfWidth,
+                                   const kvld::TViewTransform& View);
+    // The stroke of the image segment A-B in Color.
+    static void DrawDimensionArrow(kvld::IShapeCanvas& Canvas, const GPointF& A, const GPointF& B,
+                                   kvld::TColor32 Color, const kvld::TViewTransform& View);
+    // The lengths of the two edges meeting at the corner Q (P and R its
+    // neighbours, image points), shifted 25 pixels off the chord R-P: ticks,
+    // a stroke from each end to the edge's middle, and each length at its
+    // edge's outer half; a length of "0" is not written, coinciding P and R
+    // draw nothing.
+    void DrawCornerDimensions(kvld::IShapeCanvas& Canvas, const GPointF& P, const GPointF& Q, const GPointF& R,
+                              const kvld::TTextFont& Font, const kvld::TViewTransform& View);
 
     // Colour and mid points of another graphic.
     void Assign(TObject* Source) override;

@@ -15,6 +15,21 @@
 #include <cmath>
 #include <numbers>
 
+namespace {
+
+constexpr kvld::TColor32 kOpaque = 0xFF000000;
+// Dimension strokes and their ticks; the tick line is the platform's $008000
+// at alpha 200.
+constexpr kvld::TColor32 kDimensionColor = 0xFF1D7F03;
+constexpr kvld::TColor32 kTickOutline = 0xFF1C5500;
+constexpr kvld::TColor32 kTickFill = 0xC81C5500;
+constexpr kvld::TColor32 kTickLine = 0xC8008000;
+
+// More than 1e-6 apart in X or in Y.
+bool Differ(const GPointF& A, const GPointF& B) { return std::abs(A.X - B.X) > 1e-6 || std::abs(A.Y - B.Y) > 1e-6; }
+
+} // namespace
+
 namespace kvld {
 
 ::TArrayGPointF ExpandVertices(TCaPointList* Points, bool Scaled, std::vector<int>* RunEnds)
@@ -119,13 +134,9 @@ void TCaShapeGraphic::DrawGrips(kvld::IShapeCanvas& Canvas, const kvld::TViewTra
     TCaPointList* points = GetPointList();
     if (!points)
         return;
-    const int half = kvld::ShapeDrawSettings().PointSize;
     const auto grip = [&](const TCaPoint& Point, kvld::TColor32 Fill) {
         const GPointF at = ModelToScreen(Point.GetX(), Point.GetY(), View);
-        const int x = static_cast<int>(std::lround(at.X)), y = static_cast<int>(std::lround(at.Y));
-        const kvld::TRect box{x - half, y - half, x + half, y + half};
-        Canvas.FillRect(box, Fill | 0xFF000000);
-        Canvas.FrameRect(box, kvld::kOpaqueBlack);
+        DrawGrip(Canvas, std::round(at.X), std::round(at.Y), kvld::kOpaqueBlack, Fill);
     };
     for (int i = 0; i < points->GetCount(); ++i)
         if (const TCaPoint* p = points->GetPoint(i); p && !p->GetSelected())
@@ -155,16 +166,92 @@ void TCaShapeGraphic::DrawDimensionLine(kvld::IShapeCanvas& Canvas, const GPoint
     const GPointF a{A.X + across.X, A.Y + across.Y}, b{B.X + across.X, B.Y + across.Y};
     const double ax = kvld::WorldToScreenX(a.X, View), ay = kvld::WorldToScreenY(a.Y, View);
     const double bx = kvld::WorldToScreenX(b.X, View), by = kvld::WorldToScreenY(b.Y, View);
-    if (std::abs(a.X - b.X) > 1e-6 || std::abs(a.Y - b.Y) > 1e-6) {
-        const double ux = (bx - ax) / std::hypot(bx - ax, by - ay), uy = (by - ay) / std::hypot(bx - ax, by - ay);
-        for (const auto& [x, y] : {std::pair{ax, ay}, std::pair{bx, by}}) {
-            const kvld::TArrayGPointF tick{{x - uy * 10, y + ux * 10}, {x - uy * 10, y + ux * 10},
-                                           {x + uy * 10, y - ux * 10}, {x + uy * 10, y - ux * 10}};
-            Canvas.DrawPolygon(tick, 0xFF1C5500, 0xC81C5500);
-        }
-        Canvas.DrawLine(0xFF1D7F03, ax, ay, bx, by, 0xFF1D7F03, 0);
+    if (Differ(a, b)) {
+        DrawDimensionTicks(Canvas, a, b, 10, View);
+        DrawDimensionArrow(Canvas, a, b, kDimensionColor, View);
     }
     Canvas.DrawTextAlongSegment(ax, ay, bx, by, -20, 0, 2, Font, kvld::FloatToStr(Length) + "mm");
+}
+
+void TCaShapeGraphic::DrawGrip(kvld::IShapeCanvas& Canvas, double X, double Y, kvld::TColor32 Frame,
+                               kvld::TColor32 Fill)
+{
+    const int half = kvld::ShapeDrawSettings().PointSize;
+    const int x = static_cast<int>(std::lround(X)), y = static_cast<int>(std::lround(Y));
+    const kvld::TRect box{x - half, y - half, x + half, y + half};
+    Canvas.FillRect(box, Fill | kOpaque);
+    Canvas.FrameRect(box, Frame | kOpaque);
+}
+
+void TCaShapeGraphic::DrawCrossGrip(kvld::IShapeCanvas& Canvas, double X, double Y, kvld::TColor32 Frame,
+                                    kvld::TColor32 Fill, bool Highlight)
+{
+    constexpr int kCrossHalf = 10;
+    DrawGrip(Canvas, X, Y, Frame, Highlight ? kvld::kOpaqueRed : Fill);
+    const double x = std::lround(X), y = std::lround(Y);
+    const kvld::TColor32 cross = (Fill - 1000) | kOpaque;
+    Canvas.DrawLine(cross, x - kCrossHalf, y - kCrossHalf, x + kCrossHalf, y + kCrossHalf, cross, 1);
+    Canvas.DrawLine(cross, x - kCrossHalf, y + kCrossHalf, x + kCrossHalf, y - kCrossHalf, cross, 1);
+}
+
+void TCaShapeGraphic::DrawDimensionTicks(kvld::IShapeCanvas& Canvas, const GPointF& A, const GPointF& B,
+                                         double HalfWidth, const kvld::TViewTransform& View)
+{
+    const auto screen = [&](const GPointF& P) {
+        const auto three = [](double V) { return std::round(V * 1000) / 1000; };
+        return GPointF{three(kvld::WorldToScreenX(P.X, View)), three(kvld::WorldToScreenY(P.Y, View))};
+    };
+    const GPointF a = screen(A), b = screen(B);
+    const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (length == 0)
+        return;
+    const double ux = (b.X - a.X) / length, uy = (b.Y - a.Y) / length;
+    for (const GPointF& end : {a, b}) {
+        const kvld::TGPointF left{end.X - uy * HalfWidth, end.Y + ux * HalfWidth};
+        const kvld::TGPointF right{end.X + uy * HalfWidth, end.Y - ux * HalfWidth};
+        Canvas.DrawPolygon({left, left, right, right}, kTickOutline, kTickFill);
+    }
+    Canvas.DrawLine(kTickLine, a.X, a.Y, b.X, b.Y, kTickLine, 0);
+}
+
+void TCaShapeGraphic::DrawDimensionArrow(kvld::IShapeCanvas& Canvas, const GPointF& A, const GPointF& B,
+                                         kvld::TColor32 Color, const kvld::TViewTransform& View)
+{
+    Canvas.DrawLine(Color, kvld::WorldToScreenX(A.X, View), kvld::WorldToScreenY(A.Y, View),
+                    kvld::WorldToScreenX(B.X, View), kvld::WorldToScreenY(B.Y, View), Color, 0);
+}
+
+void TCaShapeGraphic::DrawCornerDimensions(kvld::IShapeCanvas& Canvas, const GPointF& P, const GPointF& Q,
+                                           const GPointF& R, const kvld::TTextFont& Font,
+                                           const kvld::TViewTransform& View)
+{
+    const auto text = [&](const GPointF& From) {
+        return kvld::FloatToStr(RoundToDigit(GetSheetDistance(From, Q), -2));
+    };
+    const std::string first = text(P), second = text(R);
+    const double chord = std::hypot(P.X - R.X, P.Y - R.Y);
+    if (chord == 0 || View.Scale == 0)
+        return;
+    const double k = 25 / (View.Scale * chord);
+    const GPointF shift{(P.Y - R.Y) * k, -(P.X - R.X) * k};
+    const auto moved = [&](const GPointF& V) { return GPointF{V.X + shift.X, V.Y + shift.Y}; };
+    const GPointF p = moved(P), q = moved(Q), r = moved(R);
+    const GPointF m1{(p.X + q.X) / 2, (p.Y + q.Y) / 2}, m2{(q.X + r.X) / 2, (q.Y + r.Y) / 2};
+    for (const GPointF& end : {p, r})
+        if (Differ(q, end))
+            DrawDimensionTicks(Canvas, q, end, 25, View);
+    for (const auto& [from, to] : {std::pair{p, m1}, std::pair{q, m1}, std::pair{q, m2}, std::pair{r, m2}})
+        if (Differ(from, to))
+            DrawDimensionArrow(Canvas, from, to, kDimensionColor, View);
+    const auto along = [&](const GPointF& A, const GPointF& B, int Alignment, const std::string& Text) {
+        Canvas.DrawTextAlongSegment(kvld::WorldToScreenX(A.X, View), kvld::WorldToScreenY(A.Y, View),
+                                    kvld::WorldToScreenX(B.X, View), kvld::WorldToScreenY(B.Y, View), 0, 0,
+                                    Alignment, Font, Text);
+    };
+    if (first != "0")
+        along(m1, p, 0, first);
+    if (second != "0")
+        along(r, m2, 1, second);
 }
 
 void TCaShapeGraphic::DrawOnBitmap(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View)

@@ -147,7 +147,7 @@ void TCaLineHoopSteelShape::BuildBentBody(const std::vector<GPointF>& Points, do
 {
     // Each side moved off its bars by r, outward of the polygon of the bars.
     const double r = DLong / 2 + GetDiameter() / 2;
-    const bool counterClockwise = GetPolygonArea(Points.data(), static_cast<int>(Points.size())) >= 0;
+    const bool counterClockwise = ::GetPolygonArea(Points.data(), static_cast<int>(Points.size())) >= 0;
     for (std::size_t i = 0; i + 1 < Points.size(); ++i) {
         const GPointF& a = Points[i];
         const GPointF& b = Points[i + 1];

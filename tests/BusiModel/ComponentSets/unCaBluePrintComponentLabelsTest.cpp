@@ -3,6 +3,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
 #include "BusiModel/ComponentSets/unCaCompExtended.h"
+#include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 #include "BusiModel/Project/unCaFloorList.h"
@@ -30,6 +31,17 @@ struct TLabelScene : TProjectScene {
         FFoundation = FProject.GetFloorList()->FloorAt(0);
         FStorey = FProject.GetFloorList()->FloorAt(1);
         PlaceOnFloors(*FComponent, {0, 1});
+    }
+    // A sub-component of Master standing for one of its polygons.
+    static TCaComponent* AddPart(TCaComponent& Master, std::string_view Name)
+    {
+        auto made = kvld::MakeObject<TCaComponent>();
+        TCaComponent* sub = made.get();
+        sub->SetName(Name);
+        Master.AddChild(made.release());
+        sub->SetIsMultiPolygonSub(true);
+        Master.SetIsMultiPolygonMaster(true);
+        return sub;
     }
 };
 
@@ -82,12 +94,7 @@ TEST(BluePrintComponentLabels, APolygonKeyNamesTheSubComponentOfAMaster)
     EXPECT_EQ(wall.GetPrimaryLabelForPolygon(scene.FStorey, "1", nullptr, lineWidth, flag, text), nullptr);
     EXPECT_EQ(lineWidth, -1);
 
-    auto made = kvld::MakeObject<TCaComponent>();
-    TCaComponent* sub = made.get();
-    sub->SetName("Q2-2");
-    storey->AddChild(made.release());
-    sub->SetIsMultiPolygonSub(true);
-    storey->SetIsMultiPolygonMaster(true);
+    TCaComponent* sub = TLabelScene::AddPart(*storey, "Q2-2");
     const std::string storeyName = scene.FStorey->GetName();
     EXPECT_EQ(wall.FindFloorComponentForPolygon(storeyName, sub->GetID()), sub);
     EXPECT_EQ(wall.FindFloorComponentForPolygon(storeyName, "no such"), storey);
@@ -121,4 +128,66 @@ TEST(BluePrintComponentLabels, ThePointLabelIsTheFloorInstancesLabelWhereAPointS
     text = "-";
     EXPECT_FALSE(wall.GetPointLabel(scene.FStorey, text, listed));
     EXPECT_EQ(text, "-");
+}
+
+TEST(BluePrintComponentLabels, PlanShapesAskTheirNameAndPieceLabelsInTheDrawingFont)
+{
+    TLabelScene scene;
+    TCaBluePrintComponent& wall = *scene.FComponent;
+    ICaPrjComponent& drawn = wall;
+    std::string text = "-";
+    kvld::TTextFont font;
+    int mode = 7;
+    EXPECT_FALSE(drawn.GetShapeLabel(nullptr, text, font, mode)) << "a wall has no sheet-level label";
+    EXPECT_EQ(text, "-");
+    ASSERT_TRUE(drawn.GetShapeLabel(scene.FStorey, text, font, mode));
+    EXPECT_EQ(text, "Q2(墙净长: 3.6 )");
+    EXPECT_EQ(font.Color, 0x008000) << "green as the platform spells it";
+    EXPECT_EQ(font.Name, "宋体");
+    EXPECT_EQ(mode, 0);
+
+    TCaComponent* storey = wall.FindFloorComponent(scene.FStorey);
+    TCaComponent* sub = TLabelScene::AddPart(*storey, "Q2-2");
+    EXPECT_EQ(drawn.GetPieceLabel(scene.FStorey, sub->GetID()).substr(0, 4), "Q2-2");
+    EXPECT_TRUE(drawn.GetPieceLabel(nullptr, sub->GetID()).empty());
+    ASSERT_TRUE(drawn.GetSpanLabel(scene.FStorey, sub->GetID(), text, font));
+    EXPECT_EQ(text.substr(0, 4), "Q2-2");
+    EXPECT_FALSE(drawn.GetSpanLabel(nullptr, sub->GetID(), text, font));
+}
+
+TEST(BluePrintComponentLabels, ACurrentComponentOfTheSameDefinitionMarksItsShapes)
+{
+    TLabelScene scene;
+    TCaBluePrintComponent& wall = *scene.FComponent;
+    TCaBluePrintComponent& other = *scene.AddComponent(*scene.AddDefinition("Q3", "200"));
+    ICaComponentDrawing& drawing = wall;
+    EXPECT_FALSE(drawing.IsOfCurrentComponentSet()) << "no current component";
+    scene.FProject.GetComponentList()->SetCurrentComponent(wall.FindFloorComponent(scene.FStorey));
+    EXPECT_TRUE(drawing.IsOfCurrentComponentSet());
+    EXPECT_FALSE(static_cast<ICaComponentDrawing&>(other).IsOfCurrentComponentSet());
+}
+
+TEST(BluePrintComponentLabels, APlanShapeFindsItsDefinitionAndTheProjectsCurrentOne)
+{
+    TLabelScene scene;
+    TCaDigitizerShape* shape = scene.DrawSection();
+    EXPECT_EQ(shape->GetComponentSetObj(), scene.FDefinition);
+    EXPECT_EQ(shape->GetProjectCurrentComponentSet(), nullptr);
+    scene.FProject.GetComponentSetList()->SetCurrentComponentSet(scene.FDefinition);
+    EXPECT_EQ(shape->GetProjectCurrentComponentSet(), scene.FDefinition);
+}
+
+TEST(BluePrintComponentLabels, ASpanCountThatTheSpansDoNotGiveIsAMismatch)
+{
+    TLabelScene scene;
+    ICaPrjComponent& wall = *scene.FComponent;
+    EXPECT_TRUE(wall.SpanCountMatches(scene.FStorey)) << "no span count given";
+    EXPECT_TRUE(wall.SpanCountMatches(nullptr));
+
+    TCaComponentSet* definition = scene.AddDefinition("Q3", "200");
+    kvld::test::AddParam(*definition->GetCurrentTemplate(), "跨数量", "3");
+    TCaBluePrintComponent& counted = *scene.AddComponent(*definition);
+    scene.PlaceOnFloors(counted, {1});
+    EXPECT_FALSE(static_cast<ICaPrjComponent&>(counted).SpanCountMatches(scene.FStorey))
+        << "a wall counts no spans";
 }

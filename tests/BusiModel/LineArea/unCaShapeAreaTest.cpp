@@ -8,6 +8,7 @@
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
+#include "BusiModel/Shapes/unCaSlopeBoardData.h"
 #include "Platform/Graphics/kvldCanvas32.h"
 #include "Platform/Graphics/kvldShapeCanvas.h"
 #include "support/ElementHolder.h"
@@ -252,6 +253,21 @@ TEST_F(AreaWorldTest, FloorPolygonsTakeOverAreaAndHits)
     EXPECT_EQ(Area().GetColor(), kvld::kDefaultShapeColor);
     Section->Added = false;
     EXPECT_EQ(Area().GetColor(), 0xFFFFFFFFu);
+}
+
+TEST_F(AreaWorldTest, PlanShapeMeasuresComeFromItsGraphicFloorAreaWithTheSlope)
+{
+    for (const GPointF& p : {GPointF{0, 0}, GPointF{2000, 0}, GPointF{2000, 1000}, GPointF{0, 1000}})
+        Area().AddPoint(nullptr, p.X, p.Y);
+    const double plan = Area().GetFloorArea("1");
+    ASSERT_GT(plan, 0);
+    EXPECT_DOUBLE_EQ(Shape->GetOutlineArea(), Area().GetOutlineArea());
+    EXPECT_DOUBLE_EQ(Shape->GetFloorArea("1"), plan) << "new slope data: the plan value";
+    Shape->GetSlopeBoardData()->AS = 2;
+    EXPECT_DOUBLE_EQ(Shape->GetFloorArea("1"), 2 * plan);
+    EXPECT_DOUBLE_EQ(Shape->GetArea(), 2 * Area().GetArea());
+    EXPECT_FALSE(Shape->DeletedAfterEndDraw());
+    EXPECT_EQ(Shape->GetRecordPoint(), Area().GetRecordPoint());
 }
 
 TEST_F(AreaWorldTest, CushionRingSplicesFurtherPolygons)

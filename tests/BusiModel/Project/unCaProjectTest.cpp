@@ -473,4 +473,17 @@ TEST(ProjectState, RunTimeStateStartsAsForANewProject)
     EXPECT_EQ(project->Options().PrjPrintZeroItem, "是");
 }
 
+TEST(ProjectState, TheDrawingBoardReadsItsDisplaySwitchesThroughTheProjectInterface)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    const ICaProject& board = *project;
+    EXPECT_FALSE(board.IsMovingAxisNetList());
+    EXPECT_FALSE(board.GetShowPieceLengths());
+    EXPECT_EQ(board.GetCurrentComponentItem(), nullptr);
+    project->SetIsMovingAxisNetList(true);
+    project->SetShowPieceLengths(true);
+    EXPECT_TRUE(board.IsMovingAxisNetList());
+    EXPECT_TRUE(board.GetShowPieceLengths());
+}
+
 } // namespace
