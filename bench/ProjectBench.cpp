@@ -15,6 +15,7 @@
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "support/BenchContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,10 +96,16 @@ struct TBenchProject {
     }
 };
 
+// Made on first use and freed while the application context still stands:
+// freeing the document reaches the context's services.
 TBenchProject& Bench()
 {
-    static TBenchProject bench;
-    return bench;
+    static std::unique_ptr<TBenchProject> bench;
+    if (!bench) {
+        bench = std::make_unique<TBenchProject>();
+        kvld::bench::AtContextEnd([] { bench.reset(); });
+    }
+    return *bench;
 }
 
 std::int64_t MainFileSize() { return static_cast<std::int64_t>(fs::file_size(Bench().MainFile())); }
