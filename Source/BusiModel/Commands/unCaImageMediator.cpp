@@ -8,22 +8,6 @@
 
 #include <algorithm>
 
-void TCaImageMediator::SetSnapPoint(double X, double Y)
-{
-    FSnapX = X;
-    FSnapY = Y;
-    FSnapPointSet = true;
-}
-
-bool TCaImageMediator::GetSnapPoint(double& X, double& Y) const
-{
-    if (FSnapPointSet) {
-        X = FSnapX;
-        Y = FSnapY;
-    }
-    return FSnapPointSet;
-}
-
 bool TCaImageMediator::CollectSteelShapesAt(double X, double Y, std::vector<TCaSteelDigitizerShape*>& List,
                                             double Scale)
 {

@@ -1,0 +1,126 @@
+#include "BusiModel/Commands/unCaBaseImageMediator.h"
+
+#include "BusiModel/Commands/unCaBaseCommand.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// The commands that live across draw modes (their subclasses too).
+constexpr std::array<std::string_view, 6> kLongLivedCommands = {
+    "TCaDragAxisNetListCommand", "TCaCopyContinuouslyCommand", "TCaMoveShapesCommand",
+    "TCaLineCutBoardCommand",    "TCaAutoGenBoardCommand",     "TCaAutoGenBoardByMultiSelectGirdersCommand"};
+
+bool IsLongLived(const TCaBaseCommand& Command)
+{
+    for (const kvld::TClassInfo* info = &Command.ClassInfo(); info; info = info->FParent)
+        if (std::find(kLongLivedCommands.begin(), kLongLivedCommands.end(), info->FName) != kLongLivedCommands.end())
+            return true;
+    return false;
+}
+
+} // namespace
+
+TCaDrawSetting& TCaBaseImageMediator::GetDrawSetting() const { return ::GetDrawSetting(); }
+
+bool TCaBaseImageMediator::SnapPoint(double& /*OutX*/, double& /*OutY*/, double /*X*/, double /*Y*/)
+{
+    // The sheet's own snap search is not there yet: nothing snaps here; the
+    // plan view's mediator snaps by itself.
+    return false;
+}
+
+void TCaBaseImageMediator::SetSnapPoint(const std::string& Kind, double X, double Y)
+{
+    FSnapKind = Kind;
+    FSnapX = X;
+    FSnapY = Y;
+    FSnapPointSet = true;
+}
+
+bool TCaBaseImageMediator::GetSnapPoint(double& X, double& Y) const
+{
+    if (FSnapPointSet) {
+        X = FSnapX;
+        Y = FSnapY;
+    }
+    return FSnapPointSet;
+}
+
+void TCaBaseImageMediator::SetCurrentCommand(TCaBaseCommand* Command)
+{
+    if (Command == FCurrentCommand)
+        return;
+    SetDrawMode(0);
+    TCaBaseCommand* old = FCurrentCommand;
+    FCurrentCommand = Command;
+    if (old)
+        old->Finish();
+}
+
+bool TCaBaseImageMediator::CanEndCommand() { return FCurrentCommand && FCurrentCommand->CanFinish(); }
+
+bool TCaBaseImageMediator::CanRunCommand() { return FCurrentCommand && FCurrentCommand->CanRun(); }
+
+bool TCaBaseImageMediator::CanStartCommand() { return FCurrentCommand && FCurrentCommand->CanStart(); }
+
+bool TCaBaseImageMediator::StartCurrentCommand()
+{
+    if (!CanStartCommand()) {
+        SetCurrentCommand(nullptr);
+        return false;
+    }
+    FCurrentCommand->Start();
+    return true;
+}
+
+bool TCaBaseImageMediator::EndCurrentCommand()
+{
+    if (CanEndCommand()) {
+        TCaBaseCommand* ending = FCurrentCommand;
+        FCurrentCommand = nullptr;
+        ending->Finish();
+    }
+    return true;
+}
+
+bool TCaBaseImageMediator::RunCurrentCommand()
+{
+    if (CanRunCommand())
+        FCurrentCommand->Run();
+    return true;
+}
+
+bool TCaBaseImageMediator::IsTransientCommand() const { return !FCurrentCommand || !IsLongLived(*FCurrentCommand); }
+
+void TCaBaseImageMediator::EndTransientCommand()
+{
+    if (FCurrentCommand && IsTransientCommand()) {
+        TCaBaseCommand* ending = FCurrentCommand;
+        FCurrentCommand = nullptr;
+        ending->Finish();
+    }
+}
+
+void TCaBaseImageMediator::SetDrawMode(std::uint8_t Mode)
+{
+    if (Mode != FDrawMode) {
+        const std::uint8_t old = FDrawMode;
+        FDrawMode = Mode;
+        if (OnDrawModeChanged)
+            OnDrawModeChanged(old, Mode);
+    }
+    EndTransientCommand();
+}
+
+void TCaBaseImageMediator::SetDrawState(std::uint8_t State)
+{
+    FDrawState = State;
+    if (State == 1 && OnDrawStarted)
+        OnDrawStarted(FDrawMode);
+    else if (State == 2 && OnDrawCollecting)
+        OnDrawCollecting(FDrawMode);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The controller between a drawing view, the command running in it and the
+// sheet it shows. The view never drives a command's life cycle itself: it
+// asks the mediator whether the current command may start, run or end, and
+// the mediator forwards. The plan view's mediator fills in the sheet, snapping
+// and picking.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TCaBaseCommand;
+class TCaBluePrint;
+class TCaDrawSetting;
+
+class TCaBaseImageMediator {
+public:
+    using TDrawModeChangedEvent = std::function<void(std::uint8_t OldMode, std::uint8_t NewMode)>;
+    using TDrawModeEvent = std::function<void(std::uint8_t DrawMode)>;
+
+    TCaBaseImageMediator() = default;
+    virtual ~TCaBaseImageMediator() = default;
+    TCaBaseImageMediator(const TCaBaseImageMediator&) = delete;
+    TCaBaseImageMediator& operator=(const TCaBaseImageMediator&) = delete;
+
+    virtual TCaBluePrint* GetBluePrint() const { return nullptr; }
+    virtual TCaDrawSetting& GetDrawSetting() const;
+    // The snapped point for the pick (X, Y) in image units; false when object
+    // snapping is off or there is no sheet.
+    virtual bool SnapPoint(double& OutX, double& OutY, double X, double Y);
+    // The snap point of the last move, of a kind ("端点", "中点" ...).
+    virtual void SetSnapPoint(const std::string& Kind, double X, double Y);
+    virtual void ClearSnapPoint() { FSnapPointSet = false; }
+    bool GetSnapPoint(double& X, double& Y) const;
+    const std::string& GetSnapKind() const { return FSnapKind; }
+    virtual bool HasHint() { return false; }
+    virtual void GetHint(std::string& Hint) { Hint.clear(); }
+
+    // The command now running in the view (not owned: the command cache owns
+    // it). A replaced command gets its Finish once, after the replacement;
+    // the new one is not started here.
+    TCaBaseCommand* GetCurrentCommand() const { return FCurrentCommand; }
+    void SetCurrentCommand(TCaBaseCommand* Command);
+    // The current command's answers; false without a command.
+    virtual bool CanEndCommand();
+    virtual bool CanRunCommand();
+    virtual bool CanStartCommand();
+    // Starts the current command; when it may not start it is dropped and
+    // the answer is false.
+    virtual bool StartCurrentCommand();
+    // Finishes and drops the current command when it may end; always true.
+    virtual bool EndCurrentCommand();
+    // Runs the current command when it may run; always true.
+    virtual bool RunCurrentCommand();
+    // True without a command and for every command but the few that live
+    // across draw modes (moving, continuous copying, board cutting ...).
+    bool IsTransientCommand() const;
+    void EndTransientCommand();
+
+    std::uint8_t GetDrawMode() const { return FDrawMode; }
+    // Even a call with the mode already set ends a transient command.
+    void SetDrawMode(std::uint8_t Mode);
+    std::uint8_t GetDrawState() const { return FDrawState; }
+    void SetDrawState(std::uint8_t State);
+    std::uint8_t GetInteractionMode() const { return FInteractionMode; }
+    void SetInteractionMode(std::uint8_t Mode) { FInteractionMode = Mode; }
+    // Screen pixels per image unit.
+    double GetScale() const { return FScale; }
+    void SetScale(double Scale) { FScale = Scale; }
+
+    TDrawModeChangedEvent OnDrawModeChanged;
+    TDrawModeEvent OnDrawStarted;
+    TDrawModeEvent OnDrawCollecting;
+
+private:
+    TCaBaseCommand* FCurrentCommand = nullptr;
+    double FScale = 1.0;
+    std::uint8_t FInteractionMode = 0;
+    std::uint8_t FDrawMode = 0;
+    std::uint8_t FDrawState = 0;
+    bool FSnapPointSet = false;
+    double FSnapX = 0;
+    double FSnapY = 0;
+    std::string FSnapKind;
+};
