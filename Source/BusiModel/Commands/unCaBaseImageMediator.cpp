@@ -1,5 +1,7 @@
 #include "BusiModel/Commands/unCaBaseImageMediator.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 
@@ -25,6 +27,32 @@ bool IsLongLived(const TCaBaseCommand& Command)
 } // namespace
 
 TCaDrawSetting& TCaBaseImageMediator::GetDrawSetting() const { return ::GetDrawSetting(); }
+
+void TCaBaseImageMediator::ModelToImage(double& X, double& Y, double MX, double MY, TCaAxisNetListLink* Link) const
+{
+    if (TCaAxisNetListLink* link = Link ? Link : GetAxisNetListLink())
+        link->ModelToImage(X, Y, MX, MY);
+}
+
+void TCaBaseImageMediator::ImageToModel(double& MX, double& MY, double X, double Y, TCaAxisNetListLink* Link) const
+{
+    if (TCaAxisNetListLink* link = Link ? Link : GetAxisNetListLink())
+        link->ImageToModel(MX, MY, X, Y);
+}
+
+TCaBaseShape* TCaBaseImageMediator::GetCurrentShape() const
+{
+    TCaBluePrint* sheet = GetBluePrint();
+    return sheet ? sheet->GetCurrentShape() : nullptr;
+}
+
+void TCaBaseImageMediator::SetCurrentShape(TCaBaseShape* Shape)
+{
+    if (Shape == GetCurrentShape())
+        return;
+    if (TCaBluePrint* sheet = GetBluePrint())
+        sheet->SetCurrentShape(Shape);
+}
 
 bool TCaBaseImageMediator::SnapPoint(double& /*OutX*/, double& /*OutY*/, double /*X*/, double /*Y*/)
 {

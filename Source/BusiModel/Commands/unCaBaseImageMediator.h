@@ -8,7 +8,9 @@
 #include <functional>
 #include <string>
 
+class TCaAxisNetListLink;
 class TCaBaseCommand;
+class TCaBaseShape;
 class TCaBluePrint;
 class TCaDrawSetting;
 
@@ -24,6 +26,15 @@ public:
 
     virtual TCaBluePrint* GetBluePrint() const { return nullptr; }
     virtual TCaDrawSetting& GetDrawSetting() const;
+    // The link by which the sheet places the project's axis nets; nullptr here.
+    virtual TCaAxisNetListLink* GetAxisNetListLink() const { return nullptr; }
+    // Conversions through Link, else through GetAxisNetListLink; without
+    // either nothing is written.
+    void ModelToImage(double& X, double& Y, double MX, double MY, TCaAxisNetListLink* Link = nullptr) const;
+    void ImageToModel(double& MX, double& MY, double X, double Y, TCaAxisNetListLink* Link = nullptr) const;
+    // The current sheet's current shape; nullptr without a sheet.
+    TCaBaseShape* GetCurrentShape() const;
+    void SetCurrentShape(TCaBaseShape* Shape);
     // The snapped point for the pick (X, Y) in image units; false when object
     // snapping is off or there is no sheet.
     virtual bool SnapPoint(double& OutX, double& OutY, double X, double Y);

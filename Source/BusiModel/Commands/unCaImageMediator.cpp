@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/unCaImageMediator.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
@@ -7,6 +8,11 @@
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
+
+TCaAxisNetListLink* TCaImageMediator::GetAxisNetListLink() const
+{
+    return FBluePrint ? dynamic_cast<TCaAxisNetListLink*>(FBluePrint->GetAxisNetListLink()) : nullptr;
+}
 
 bool TCaImageMediator::CollectSteelShapesAt(double X, double Y, std::vector<TCaSteelDigitizerShape*>& List,
                                             double Scale)

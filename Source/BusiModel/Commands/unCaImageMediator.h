@@ -13,6 +13,8 @@ class TCaImageMediator : public TCaBaseImageMediator {
 public:
     TCaBluePrint* GetBluePrint() const override { return FBluePrint; }
     void SetBluePrint(TCaBluePrint* Sheet) { FBluePrint = Sheet; }
+    // The current sheet's axis-net link.
+    TCaAxisNetListLink* GetAxisNetListLink() const override;
 
     // The steel shapes under the model point (X, Y) at the hit-test scale on
     // the sheets sharing the current sheet's floor, in their order: each is

@@ -2,8 +2,11 @@
 // that ends every command but the long-lived ones.
 #include "BusiModel/Commands/unCaBaseImageMediator.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+
+#include "BusiModel/Geometry/PointTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -152,4 +155,24 @@ TEST(BaseImageMediator, DefaultsAndTheSnapPointRecord)
     EXPECT_EQ(mediator.GetSnapKind(), "端点");
     mediator.ClearSnapPoint();
     EXPECT_FALSE(mediator.GetSnapPoint(x, y));
+}
+
+TEST(BaseImageMediator, ConvertsThroughAGivenLinkElseWritesNothing)
+{
+    TCaBaseImageMediator mediator;
+    double x = -1, y = -1;
+    mediator.ImageToModel(x, y, 150, 30);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(-1.0, -1.0)) << "no link at all";
+
+    kvld::test::TTestSheet sheet;
+    sheet.FHorzScale = 2;
+    sheet.FVertScale = 4;
+    auto link = kvld::MakeObject<TCaAxisNetListLink>();
+    link->SetOwner(&sheet);
+    link->SetRefPoint(100, 10);
+    mediator.ImageToModel(x, y, 150, 30, link.get());
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(100.0, 80.0));
+    double ix = 0, iy = 0;
+    mediator.ModelToImage(ix, iy, x, y, link.get());
+    EXPECT_EQ(std::make_pair(ix, iy), std::make_pair(150.0, 30.0));
 }
