@@ -3,6 +3,9 @@
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 
 #include <algorithm>
@@ -38,6 +41,22 @@ void TCaBaseImageMediator::ImageToModel(double& MX, double& MY, double X, double
 {
     if (TCaAxisNetListLink* link = Link ? Link : GetAxisNetListLink())
         link->ImageToModel(MX, MY, X, Y);
+}
+
+TCaProject* TCaBaseImageMediator::GetProject()
+{
+    const kvld::TAppContext* context = kvld::AppContext();
+    const TCaDocument* document = context ? context->GetDocument() : nullptr;
+    return document ? document->GetProject() : nullptr;
+}
+
+void TCaBaseImageMediator::UpdateProjectViews()
+{
+    if (TCaProject* project = GetProject()) {
+        project->DoCalculate();
+        // The mediator is no model object: the views are told without a sender.
+        project->NotifyObservers(nullptr);
+    }
 }
 
 TCaBaseShape* TCaBaseImageMediator::GetCurrentShape() const

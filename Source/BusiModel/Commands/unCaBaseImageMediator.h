@@ -13,6 +13,7 @@ class TCaBaseCommand;
 class TCaBaseShape;
 class TCaBluePrint;
 class TCaDrawSetting;
+class TCaProject;
 
 class TCaBaseImageMediator {
 public:
@@ -32,6 +33,10 @@ public:
     // either nothing is written.
     void ModelToImage(double& X, double& Y, double MX, double MY, TCaAxisNetListLink* Link = nullptr) const;
     void ImageToModel(double& MX, double& MY, double X, double Y, TCaAxisNetListLink* Link = nullptr) const;
+    // The project of the program's document; nullptr without one.
+    static TCaProject* GetProject();
+    // Recalculates what changed and tells the project's views.
+    void UpdateProjectViews();
     // The current sheet's current shape; nullptr without a sheet.
     TCaBaseShape* GetCurrentShape() const;
     void SetCurrentShape(TCaBaseShape* Shape);
