@@ -1,6 +1,9 @@
 #include "BusiModel/Commands/unCaBaseImageMediator.h"
 
+#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Project/kvldAppContext.h"
@@ -41,6 +44,54 @@ void TCaBaseImageMediator::ImageToModel(double& MX, double& MY, double X, double
 {
     if (TCaAxisNetListLink* link = Link ? Link : GetAxisNetListLink())
         link->ImageToModel(MX, MY, X, Y);
+}
+
+namespace {
+
+// A new net named uniquely from BaseName, unrotated, owned by and added to List.
+template <class T> T* AddNamedNet(TCaAxisNetList& List, std::string_view BaseName)
+{
+    auto net = kvld::MakeObject<T>();
+    net->SetName(List.UniqueName(BaseName));
+    net->SetRotateAngle(0);
+    net->SetOwner(&List);
+    if (List.Add(net.get()) < 0)
+        return nullptr;
+    return net.release();
+}
+
+} // namespace
+
+TCaAssistantAxisNet* TCaBaseImageMediator::GetAssistantAxisNet(TCaAxisPoint& Point)
+{
+    TCaAxisNetList* list = GetAxisNetList();
+    if (!list)
+        return nullptr;
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (auto* assistant = dynamic_cast<TCaAssistantAxisNet*>(list->GetItem(i)))
+            return assistant;
+    TCaAssistantAxisNet* net = AddNamedNet<TCaAssistantAxisNet>(*list, "辅轴");
+    list->Move(list->GetCount() - 1, 0);
+    net->SetInsertPointFromAxisPoint(Point);
+    return net;
+}
+
+TCaOrthoAxisNet* TCaBaseImageMediator::AddOrthoAxisNet(std::string_view BaseName)
+{
+    TCaAxisNetList* list = GetAxisNetList();
+    return list ? AddNamedNet<TCaOrthoAxisNet>(*list, BaseName) : nullptr;
+}
+
+void TCaBaseImageMediator::RemoveAxisNet(TCaBaseAxisNet* Net)
+{
+    if (TCaAxisNetList* list = GetAxisNetList())
+        list->Remove(Net);
+}
+
+bool TCaBaseImageMediator::BluePrintHasAxisNet() const
+{
+    TCaBluePrint* sheet = GetBluePrint();
+    return sheet && sheet->HasAxisNet();
 }
 
 TCaProject* TCaBaseImageMediator::GetProject()

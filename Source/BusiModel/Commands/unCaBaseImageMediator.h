@@ -7,8 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
+class TCaAssistantAxisNet;
+class TCaAxisNetList;
 class TCaAxisNetListLink;
+class TCaAxisPoint;
+class TCaBaseAxisNet;
+class TCaOrthoAxisNet;
 class TCaBaseCommand;
 class TCaBaseShape;
 class TCaBluePrint;
@@ -29,6 +35,16 @@ public:
     virtual TCaDrawSetting& GetDrawSetting() const;
     // The link by which the sheet places the project's axis nets; nullptr here.
     virtual TCaAxisNetListLink* GetAxisNetListLink() const { return nullptr; }
+    // The axis-net list the view edits; nullptr here.
+    virtual TCaAxisNetList* GetAxisNetList() const { return nullptr; }
+    // The list's first assistant axis net; without one, a new one named from
+    // "辅轴", put first, its insert point taken from Point. nullptr without a list.
+    TCaAssistantAxisNet* GetAssistantAxisNet(TCaAxisPoint& Point);
+    // A new orthogonal net named uniquely from BaseName, added last.
+    TCaOrthoAxisNet* AddOrthoAxisNet(std::string_view BaseName);
+    void RemoveAxisNet(TCaBaseAxisNet* Net);
+    // Whether the current sheet has an axis net; false without a sheet.
+    bool BluePrintHasAxisNet() const;
     // Conversions through Link, else through GetAxisNetListLink; without
     // either nothing is written.
     void ModelToImage(double& X, double& Y, double MX, double MY, TCaAxisNetListLink* Link = nullptr) const;

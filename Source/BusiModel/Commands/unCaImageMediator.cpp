@@ -2,6 +2,7 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/SteelShapes/unCaSheetSteelShape.h"
@@ -12,6 +13,12 @@
 TCaAxisNetListLink* TCaImageMediator::GetAxisNetListLink() const
 {
     return FBluePrint ? dynamic_cast<TCaAxisNetListLink*>(FBluePrint->GetAxisNetListLink()) : nullptr;
+}
+
+TCaAxisNetList* TCaImageMediator::GetAxisNetList() const
+{
+    TCaProject* project = GetProject();
+    return project ? project->GetAxisNetList() : nullptr;
 }
 
 bool TCaImageMediator::CollectSteelShapesAt(double X, double Y, std::vector<TCaSteelDigitizerShape*>& List,

@@ -15,6 +15,8 @@ public:
     void SetBluePrint(TCaBluePrint* Sheet) { FBluePrint = Sheet; }
     // The current sheet's axis-net link.
     TCaAxisNetListLink* GetAxisNetListLink() const override;
+    // The project's axis-net list.
+    TCaAxisNetList* GetAxisNetList() const override;
 
     // The steel shapes under the model point (X, Y) at the hit-test scale on
     // the sheets sharing the current sheet's floor, in their order: each is

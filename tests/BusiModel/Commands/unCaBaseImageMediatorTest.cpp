@@ -2,7 +2,10 @@
 // that ends every command but the long-lived ones.
 #include "BusiModel/Commands/unCaBaseImageMediator.h"
 
+#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 
@@ -175,4 +178,40 @@ TEST(BaseImageMediator, ConvertsThroughAGivenLinkElseWritesNothing)
     double ix = 0, iy = 0;
     mediator.ModelToImage(ix, iy, x, y, link.get());
     EXPECT_EQ(std::make_pair(ix, iy), std::make_pair(150.0, 30.0));
+}
+
+namespace {
+
+class TListMediator : public TCaBaseImageMediator {
+public:
+    TCaAxisNetList* List = nullptr;
+    TCaAxisNetList* GetAxisNetList() const override { return List; }
+};
+
+} // namespace
+
+TEST(BaseImageMediator, FindsOrAddsTheAssistantAxisNetFirstInTheList)
+{
+    TListMediator mediator;
+    TCaAxisPoint point;
+    EXPECT_EQ(mediator.GetAssistantAxisNet(point), nullptr) << "no list";
+    EXPECT_EQ(mediator.AddOrthoAxisNet("轴网"), nullptr);
+
+    auto list = kvld::MakeObject<TCaAxisNetList>();
+    mediator.List = list.get();
+    TCaOrthoAxisNet* ortho = mediator.AddOrthoAxisNet("轴网");
+    ASSERT_NE(ortho, nullptr);
+    EXPECT_EQ(list->GetItem(0), ortho);
+    TCaAssistantAxisNet* assistant = mediator.GetAssistantAxisNet(point);
+    ASSERT_NE(assistant, nullptr);
+    EXPECT_EQ(list->GetItem(0), assistant) << "moved to the front";
+    EXPECT_EQ(assistant->GetOwner(), list.get());
+    EXPECT_EQ(list->GetCount(), 2);
+
+    // Found again even when another net comes first.
+    list->Move(0, 1);
+    EXPECT_EQ(mediator.GetAssistantAxisNet(point), assistant);
+    EXPECT_EQ(list->GetCount(), 2);
+    mediator.RemoveAxisNet(ortho);
+    EXPECT_EQ(list->GetCount(), 1);
 }
