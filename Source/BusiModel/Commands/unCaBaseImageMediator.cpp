@@ -88,6 +88,25 @@ void TCaBaseImageMediator::RemoveAxisNet(TCaBaseAxisNet* Net)
         list->Remove(Net);
 }
 
+void TCaBaseImageMediator::SetAxisNetReference(double X, double Y, double H)
+{
+    TCaBluePrint* sheet = GetBluePrint();
+    if (!sheet)
+        return;
+    sheet->SetAxisNetRefPoint(X, Y);
+    TCaAxisNetList* list = GetAxisNetList();
+    if (list && list->GetCount() == 0)
+        list->SetBasePoint(X, H - Y);
+}
+
+void TCaBaseImageMediator::BindAxisNetListToBluePrint()
+{
+    if (!GetAxisNetList() || !GetBluePrint())
+        return;
+    if (TCaAxisNetListLink* link = GetAxisNetListLink())
+        link->SetHasAxisNet(true);
+}
+
 bool TCaBaseImageMediator::BluePrintHasAxisNet() const
 {
     TCaBluePrint* sheet = GetBluePrint();

@@ -43,6 +43,12 @@ public:
     // A new orthogonal net named uniquely from BaseName, added last.
     TCaOrthoAxisNet* AddOrthoAxisNet(std::string_view BaseName);
     void RemoveAxisNet(TCaBaseAxisNet* Net);
+    // The sheet's axis-net reference point becomes (X, Y); while the list holds
+    // no net its base point becomes (X, H - Y), H the image height, so that it
+    // is measured upward.
+    void SetAxisNetReference(double X, double Y, double H);
+    // Marks the current sheet's link as carrying the edited axis nets.
+    void BindAxisNetListToBluePrint();
     // Whether the current sheet has an axis net; false without a sheet.
     bool BluePrintHasAxisNet() const;
     // Conversions through Link, else through GetAxisNetListLink; without
