@@ -48,7 +48,12 @@ bool TCaBaseCommand::Run()
     return Around(OnBeforeRun, &TCaBaseCommand::DoRun, OnAfterRun);
 }
 
-bool TCaBaseCommand::Finish() { return Around(OnBeforeFinish, &TCaBaseCommand::DoFinish, OnAfterFinish); }
+bool TCaBaseCommand::Finish()
+{
+    const bool done = Around(OnBeforeFinish, &TCaBaseCommand::DoFinish, OnAfterFinish);
+    FImageForm.reset();
+    return done;
+}
 
 bool TCaBaseCommand::Execute() { return Around(OnBeforeExecute, &TCaBaseCommand::DoExecute, OnAfterExecute); }
 

@@ -7,6 +7,7 @@
 // transactions. One instance per class lives for the whole run: every start
 // resets it.
 #include "BusiModel/Commands/unCaCommandPointList.h"
+#include "BusiModel/Commands/unImageFormIntf.h"
 #include "Platform/Core/TObject.h"
 #include "Platform/Core/kvldClassInfo.h"
 
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace kvld {
 class TBitmap32;
@@ -38,6 +40,8 @@ public:
     TCaBaseCommand(const TCaBaseCommand&) = delete;
     TCaBaseCommand& operator=(const TCaBaseCommand&) = delete;
 
+    // The hosting view, shared with it; released at the end of Finish.
+    virtual void SetImageForm(std::shared_ptr<IImageForm> View) { FImageForm = std::move(View); }
     // Appends the pick, then DoPointAdded sees the new count.
     virtual void AddPoint(int Shift, int X, int Y, TCaImagePoint ImagePoint);
     virtual void DoPointAdded() { SetState(2); }
@@ -47,7 +51,8 @@ public:
     // The points are cleared and the command is finished.
     virtual bool DoFinish();
     virtual bool DoReset();
-    // The events around each step; each answers its Do step's result.
+    // The events around each step; each answers its Do step's result. Finish
+    // releases the view afterwards.
     virtual bool Start();
     virtual bool Run();
     virtual bool Finish();
@@ -55,13 +60,18 @@ public:
     virtual bool CanStart() { return true; }
     virtual bool CanRun() { return false; }
     virtual bool CanFinish() { return true; }
+    virtual bool RepaintOnMouseDown() { return false; }
     virtual bool HasHint() { return false; }
     virtual void GetHint(std::string& Hint) { Hint.clear(); }
     virtual void MouseDown(TCaMouseButton, int /*Shift*/, int /*X*/, int /*Y*/, TCaImagePoint) {}
     virtual void MouseMove(int /*Shift*/, int /*X*/, int /*Y*/, TCaImagePoint) {}
     virtual void MouseUp(TCaMouseButton, int /*Shift*/, int /*X*/, int /*Y*/, TCaImagePoint) {}
-    void Cancel() { Finish(); }
+    virtual void Cancel(TCaBaseCommand* /*Sender*/) { Finish(); }
     virtual void Paint(kvld::TBitmap32& /*Buffer*/, int /*X*/, int /*Y*/, TCaImagePoint) {}
+    virtual bool AcceptsMouseDown() { return true; }
+    virtual void KeyPress(char32_t /*Key*/) {}
+    virtual void KeyDown(int /*Key*/) {}
+    virtual void KeyUp(int& /*Key*/, int /*Shift*/) {}
 
     // The state; only a change to 3 fires OnFinished.
     std::uint8_t GetState() const { return FState; }
@@ -70,6 +80,7 @@ public:
     bool GetRunning() const { return FRunning; }
 
     TCaCommandPointList& GetPoints() { return FPoints; }
+    IImageForm* GetImageForm() const { return FImageForm.get(); }
 
     TNotifyEvent OnBeforeExecute;
     TNotifyEvent OnAfterExecute;
@@ -92,6 +103,7 @@ private:
 
     bool FRunning = false;
     std::uint8_t FState = 0;
+    std::shared_ptr<IImageForm> FImageForm;
     TCaCommandPointList FPoints;
 };
 

@@ -1,6 +1,8 @@
 #include "BusiModel/Commands/unCaImageMediator.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/SteelShapes/unCaSheetSteelShape.h"
@@ -8,20 +10,15 @@
 
 #include <algorithm>
 
-void TCaImageMediator::SetSnapPoint(double X, double Y)
+TCaAxisNetListLink* TCaImageMediator::GetAxisNetListLink() const
 {
-    FSnapX = X;
-    FSnapY = Y;
-    FSnapPointSet = true;
+    return FBluePrint ? dynamic_cast<TCaAxisNetListLink*>(FBluePrint->GetAxisNetListLink()) : nullptr;
 }
 
-bool TCaImageMediator::GetSnapPoint(double& X, double& Y) const
+TCaAxisNetList* TCaImageMediator::GetAxisNetList() const
 {
-    if (FSnapPointSet) {
-        X = FSnapX;
-        Y = FSnapY;
-    }
-    return FSnapPointSet;
+    TCaProject* project = GetProject();
+    return project ? project->GetAxisNetList() : nullptr;
 }
 
 bool TCaImageMediator::CollectSteelShapesAt(double X, double Y, std::vector<TCaSteelDigitizerShape*>& List,

@@ -3,20 +3,20 @@
 // it and the sheet it shows: the current sheet, the snapped point of the last
 // move, and the picking of the steel drawn on the sheets of the current
 // sheet's floor.
+#include "BusiModel/Commands/unCaBaseImageMediator.h"
+
 #include <vector>
 
-class TCaBluePrint;
 class TCaSteelDigitizerShape;
 
-class TCaImageMediator {
+class TCaImageMediator : public TCaBaseImageMediator {
 public:
-    TCaBluePrint* GetBluePrint() const { return FBluePrint; }
+    TCaBluePrint* GetBluePrint() const override { return FBluePrint; }
     void SetBluePrint(TCaBluePrint* Sheet) { FBluePrint = Sheet; }
-
-    // The snap point of the last move; ClearSnapPoint forgets it.
-    void SetSnapPoint(double X, double Y);
-    bool GetSnapPoint(double& X, double& Y) const;
-    void ClearSnapPoint() { FSnapPointSet = false; }
+    // The current sheet's axis-net link.
+    TCaAxisNetListLink* GetAxisNetListLink() const override;
+    // The project's axis-net list.
+    TCaAxisNetList* GetAxisNetList() const override;
 
     // The steel shapes under the model point (X, Y) at the hit-test scale on
     // the sheets sharing the current sheet's floor, in their order: each is
@@ -27,7 +27,4 @@ public:
 
 private:
     TCaBluePrint* FBluePrint = nullptr;
-    bool FSnapPointSet = false;
-    double FSnapX = 0;
-    double FSnapY = 0;
 };

@@ -126,7 +126,7 @@ TEST(BaseCommand, FinishesOnceAndCollectsPointsBeforeTheyCount)
     EXPECT_TRUE(command.Execute());
     command.SetState(3);
     command.SetState(3);
-    command.Cancel(); // as Finish: the points go, no second notice
+    command.Cancel(&command); // as Finish: the points go, no second notice
     EXPECT_EQ(command.GetPoints().GetCount(), 0);
     EXPECT_EQ(events, (std::vector<std::string>{"before", "after", "finished"}));
     EXPECT_FALSE(command.CanRun());

@@ -1,0 +1,122 @@
+#pragma once
+// The controller between a drawing view, the command running in it and the
+// sheet it shows. The view never drives a command's life cycle itself: it
+// asks the mediator whether the current command may start, run or end, and
+// the mediator forwards. The plan view's mediator fills in the sheet, snapping
+// and picking.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class TCaAssistantAxisNet;
+class TCaAxisNetList;
+class TCaAxisNetListLink;
+class TCaAxisPoint;
+class TCaBaseAxisNet;
+class TCaOrthoAxisNet;
+class TCaBaseCommand;
+class TCaBaseShape;
+class TCaBluePrint;
+class TCaDrawSetting;
+class TCaProject;
+
+class TCaBaseImageMediator {
+public:
+    using TDrawModeChangedEvent = std::function<void(std::uint8_t OldMode, std::uint8_t NewMode)>;
+    using TDrawModeEvent = std::function<void(std::uint8_t DrawMode)>;
+
+    TCaBaseImageMediator() = default;
+    virtual ~TCaBaseImageMediator() = default;
+    TCaBaseImageMediator(const TCaBaseImageMediator&) = delete;
+    TCaBaseImageMediator& operator=(const TCaBaseImageMediator&) = delete;
+
+    virtual TCaBluePrint* GetBluePrint() const { return nullptr; }
+    virtual TCaDrawSetting& GetDrawSetting() const;
+    // The link by which the sheet places the project's axis nets; nullptr here.
+    virtual TCaAxisNetListLink* GetAxisNetListLink() const { return nullptr; }
+    // The axis-net list the view edits; nullptr here.
+    virtual TCaAxisNetList* GetAxisNetList() const { return nullptr; }
+    // The list's first assistant axis net; without one, a new one named from
+    // "辅轴", put first, its insert point taken from Point. nullptr without a list.
+    TCaAssistantAxisNet* GetAssistantAxisNet(TCaAxisPoint& Point);
+    // A new orthogonal net named uniquely from BaseName, added last.
+    TCaOrthoAxisNet* AddOrthoAxisNet(std::string_view BaseName);
+    void RemoveAxisNet(TCaBaseAxisNet* Net);
+    // The sheet's axis-net reference point becomes (X, Y); while the list holds
+    // no net its base point becomes (X, H - Y), H the image height, so that it
+    // is measured upward.
+    void SetAxisNetReference(double X, double Y, double H);
+    // Marks the current sheet's link as carrying the edited axis nets.
+    void BindAxisNetListToBluePrint();
+    // Whether the current sheet has an axis net; false without a sheet.
+    bool BluePrintHasAxisNet() const;
+    // Conversions through Link, else through GetAxisNetListLink; without
+    // either nothing is written.
+    void ModelToImage(double& X, double& Y, double MX, double MY, TCaAxisNetListLink* Link = nullptr) const;
+    void ImageToModel(double& MX, double& MY, double X, double Y, TCaAxisNetListLink* Link = nullptr) const;
+    // The project of the program's document; nullptr without one.
+    static TCaProject* GetProject();
+    // Recalculates what changed and tells the project's views.
+    void UpdateProjectViews();
+    // The current sheet's current shape; nullptr without a sheet.
+    TCaBaseShape* GetCurrentShape() const;
+    void SetCurrentShape(TCaBaseShape* Shape);
+    // The snapped point for the pick (X, Y) in image units; false when object
+    // snapping is off or there is no sheet.
+    virtual bool SnapPoint(double& OutX, double& OutY, double X, double Y);
+    // The snap point of the last move, of a kind ("端点", "中点" ...).
+    virtual void SetSnapPoint(const std::string& Kind, double X, double Y);
+    virtual void ClearSnapPoint() { FSnapPointSet = false; }
+    bool GetSnapPoint(double& X, double& Y) const;
+    const std::string& GetSnapKind() const { return FSnapKind; }
+    virtual bool HasHint() { return false; }
+    virtual void GetHint(std::string& Hint) { Hint.clear(); }
+
+    // The command now running in the view (not owned: the command cache owns
+    // it). A replaced command gets its Finish once, after the replacement;
+    // the new one is not started here.
+    TCaBaseCommand* GetCurrentCommand() const { return FCurrentCommand; }
+    void SetCurrentCommand(TCaBaseCommand* Command);
+    // The current command's answers; false without a command.
+    virtual bool CanEndCommand();
+    virtual bool CanRunCommand();
+    virtual bool CanStartCommand();
+    // Starts the current command; when it may not start it is dropped and
+    // the answer is false.
+    virtual bool StartCurrentCommand();
+    // Finishes and drops the current command when it may end; always true.
+    virtual bool EndCurrentCommand();
+    // Runs the current command when it may run; always true.
+    virtual bool RunCurrentCommand();
+    // True without a command and for every command but the few that live
+    // across draw modes (moving, continuous copying, board cutting ...).
+    bool IsTransientCommand() const;
+    void EndTransientCommand();
+
+    std::uint8_t GetDrawMode() const { return FDrawMode; }
+    // Even a call with the mode already set ends a transient command.
+    void SetDrawMode(std::uint8_t Mode);
+    std::uint8_t GetDrawState() const { return FDrawState; }
+    void SetDrawState(std::uint8_t State);
+    std::uint8_t GetInteractionMode() const { return FInteractionMode; }
+    void SetInteractionMode(std::uint8_t Mode) { FInteractionMode = Mode; }
+    // Screen pixels per image unit.
+    double GetScale() const { return FScale; }
+    void SetScale(double Scale) { FScale = Scale; }
+
+    TDrawModeChangedEvent OnDrawModeChanged;
+    TDrawModeEvent OnDrawStarted;
+    TDrawModeEvent OnDrawCollecting;
+
+private:
+    TCaBaseCommand* FCurrentCommand = nullptr;
+    double FScale = 1.0;
+    std::uint8_t FInteractionMode = 0;
+    std::uint8_t FDrawMode = 0;
+    std::uint8_t FDrawState = 0;
+    bool FSnapPointSet = false;
+    double FSnapX = 0;
+    double FSnapY = 0;
+    std::string FSnapKind;
+};
