@@ -89,8 +89,25 @@ bool TCaShapeArea::GetOutlineEccentricBounds(double& MaxX, double& MinX, double&
 bool TCaShapeArea::GetEccentricBounds(double& MaxX, double& MinX, double& MaxY, double& MinY, double& RefX,
                                       double& RefY, double& Angle)
 {
-    // Plan shapes keep no section points yet: the outline answers.
-    return GetOutlineEccentricBounds(MaxX, MinX, MaxY, MinY, RefX, RefY, Angle);
+    const TArrayGPointF section = GetSectionPointList();
+    if (section.empty())
+        return GetOutlineEccentricBounds(MaxX, MinX, MaxY, MinY, RefX, RefY, Angle);
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(GetOwner());
+    if (!shape)
+        return false;
+    GPointF reference;
+    std::string kind;
+    kvld::FindAxisNetAt(*shape, reference, Angle, kind);
+    RefX = reference.X;
+    RefY = reference.Y;
+    // The reference point counts with the section: the distances never go negative.
+    std::unique_ptr<TCaPointList> turned = NewPointList();
+    for (const GPointF& p : section)
+        turned->AddXYDirect(nullptr, p.X, p.Y);
+    turned->AddXYDirect(nullptr, RefX, RefY);
+    turned->RotateAndOffset(RefX, RefY, Radians(Angle), 0, 0);
+    turned->GetBounds(MaxX, MinX, true, MinY, MaxY);
+    return true;
 }
 
 void TCaShapeArea::SetEccentricDistances(double Left, double Up)
@@ -142,7 +159,27 @@ void TCaShapeArea::BuildPXFootPoints(TCaPointList& List)
 {
     // Without section points the outline's axis rectangle gives the feet.
     FHasSectionFootPoints = false;
-    GetOutlineAxisRect(List);
+    if (GetSectionPointList().empty()) {
+        GetOutlineAxisRect(List);
+        return;
+    }
+    std::unique_ptr<TCaPointList> outline = NewPointList();
+    std::unique_ptr<TCaPointList> section = NewPointList();
+    GetOutlineAxisRect(*outline);
+    GetSectionAxisRect(*section);
+    if (outline->GetCount() < 4 || section->GetCount() < 4)
+        return;
+    const auto corner = [](TCaPointList& Rect, int Index) {
+        const TCaPoint* p = Rect.GetPoint(Index);
+        return GPointF{p->GetX(), p->GetY()};
+    };
+    const GPointF o0 = corner(*outline, 0), o2 = corner(*outline, 2), o3 = corner(*outline, 3);
+    const GPointF s0 = corner(*section, 0), s2 = corner(*section, 2);
+    // The section's corners dropped onto the outline's left and lower sides.
+    for (const GPointF& foot : {GetPerpendicularFoot(s0, {o0, o3}), GetPerpendicularFoot(s2, {o3, o2}),
+                                GetPerpendicularFoot(s0, {o3, o2}), GetPerpendicularFoot(s2, {o0, o3})})
+        List.AddXYDirect(nullptr, foot.X, foot.Y);
+    FHasSectionFootPoints = true;
 }
 
 TObject* TCaShapeArea::FindAxisNetInside()
