@@ -66,23 +66,41 @@ bool TCaShapeArea::UpdateAxisOffset()
     return found;
 }
 
+namespace {
+
+// The bounds of Points turned about the crossing under Shape by the net's
+// angle, with the crossing and the angle in degrees; with WithReference the
+// crossing counts among the points.
+void TurnedBounds(TCaDigitizerShape& Shape, const TArrayGPointF& Points, bool WithReference, double& MaxX,
+                  double& MinX, double& MaxY, double& MinY, double& RefX, double& RefY, double& Angle)
+{
+    GPointF reference;
+    std::string kind;
+    kvld::FindAxisNetAt(Shape, reference, Angle, kind);
+    RefX = reference.X;
+    RefY = reference.Y;
+    std::unique_ptr<TCaPointList> turned = NewPointList();
+    for (const GPointF& p : Points)
+        turned->AddXYDirect(nullptr, p.X, p.Y);
+    if (WithReference)
+        turned->AddXYDirect(nullptr, RefX, RefY);
+    turned->RotateAndOffset(RefX, RefY, Radians(Angle), 0, 0);
+    turned->GetBounds(MaxX, MinX, true, MinY, MaxY);
+}
+
+} // namespace
+
 bool TCaShapeArea::GetOutlineEccentricBounds(double& MaxX, double& MinX, double& MaxY, double& MinY, double& RefX,
                                              double& RefY, double& Angle)
 {
     auto* shape = dynamic_cast<TCaDigitizerShape*>(GetOwner());
     if (!shape)
         return false;
-    GPointF reference;
-    std::string kind;
-    kvld::FindAxisNetAt(*shape, reference, Angle, kind);
-    RefX = reference.X;
-    RefY = reference.Y;
-    std::unique_ptr<TCaPointList> turned = NewPointList();
-    const TCaPointList* vertices = GetPointList();
-    for (int i = 0; vertices && i < vertices->GetCount(); ++i)
-        turned->AddXYDirect(nullptr, vertices->GetPoint(i)->GetX(), vertices->GetPoint(i)->GetY());
-    turned->RotateAndOffset(RefX, RefY, Radians(Angle), 0, 0);
-    turned->GetBounds(MaxX, MinX, true, MinY, MaxY);
+    TArrayGPointF vertices;
+    const TCaPointList* points = GetPointList();
+    for (int i = 0; points && i < points->GetCount(); ++i)
+        vertices.push_back(points->GetPoint(i)->GetGPointF());
+    TurnedBounds(*shape, vertices, false, MaxX, MinX, MaxY, MinY, RefX, RefY, Angle);
     return true;
 }
 
@@ -95,18 +113,8 @@ bool TCaShapeArea::GetEccentricBounds(double& MaxX, double& MinX, double& MaxY, 
     auto* shape = dynamic_cast<TCaDigitizerShape*>(GetOwner());
     if (!shape)
         return false;
-    GPointF reference;
-    std::string kind;
-    kvld::FindAxisNetAt(*shape, reference, Angle, kind);
-    RefX = reference.X;
-    RefY = reference.Y;
-    // The reference point counts with the section: the distances never go negative.
-    std::unique_ptr<TCaPointList> turned = NewPointList();
-    for (const GPointF& p : section)
-        turned->AddXYDirect(nullptr, p.X, p.Y);
-    turned->AddXYDirect(nullptr, RefX, RefY);
-    turned->RotateAndOffset(RefX, RefY, Radians(Angle), 0, 0);
-    turned->GetBounds(MaxX, MinX, true, MinY, MaxY);
+    // The crossing counts with the section: the distances never go negative.
+    TurnedBounds(*shape, section, true, MaxX, MinX, MaxY, MinY, RefX, RefY, Angle);
     return true;
 }
 
