@@ -176,7 +176,15 @@ public:
     // With the project's hint switch on, for a pillar-like shape of more than
     // three vertices on an orthogonal or arc net: its left and lower distance
     // from the axis crossing as two dimensions.
+    // With section points the feet of the reference point and of every section
+    // point on the upper side (ByY false) or the left side are chained.
     void DrawPXHint(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
+    void DrawPXHintChains(kvld::IShapeCanvas& Canvas, const GPointF& Reference, const GLineSeg& Line, bool ByY,
+                          const kvld::TTextFont& Font, const kvld::TViewTransform& View);
+    // The cross product (B - A) x (Point - A) is negative.
+    static bool IsRightOfLine(const GPointF& Point, const GPointF& A, const GPointF& B);
+    // Each section point marked on the screen by a circle and a cross.
+    void DrawSectionPoints(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View);
 
 protected:
     // Without installing the rectangle data: a subclass installs its own kind.

@@ -72,6 +72,7 @@ void TCaShapeArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TV
             DrawGrips(Canvas, View);
         DrawPXHint(Canvas, Plain, View);
         DrawLabels(Canvas, Plain, View);
+        DrawSectionPoints(Canvas, Plain, View);
         DrawSlopeLines(Canvas, View);
         // Until the component is calculated its digitized outline is drawn on top.
         auto* calc = dynamic_cast<ICaBluePrintCompCalc*>(shape->GetPrjComponent());
@@ -98,6 +99,7 @@ void TCaShapeArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TV
         DrawGrips(Canvas, View);
     DrawPXHint(Canvas, Plain, View);
     DrawLabels(Canvas, Plain, View);
+    DrawSectionPoints(Canvas, Plain, View);
 }
 
 void TCaShapeArea::DrawAnnotations(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)

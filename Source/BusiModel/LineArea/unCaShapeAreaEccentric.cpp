@@ -66,31 +66,56 @@ bool TCaShapeArea::UpdateAxisOffset()
     return found;
 }
 
+namespace {
+
+// The bounds of Points turned about the crossing under Shape by the net's
+// angle, with the crossing and the angle in degrees; with WithReference the
+// crossing counts among the points.
+void TurnedBounds(TCaDigitizerShape& Shape, const TArrayGPointF& Points, bool WithReference, double& MaxX,
+                  double& MinX, double& MaxY, double& MinY, double& RefX, double& RefY, double& Angle)
+{
+    GPointF reference;
+    std::string kind;
+    kvld::FindAxisNetAt(Shape, reference, Angle, kind);
+    RefX = reference.X;
+    RefY = reference.Y;
+    std::unique_ptr<TCaPointList> turned = NewPointList();
+    for (const GPointF& p : Points)
+        turned->AddXYDirect(nullptr, p.X, p.Y);
+    if (WithReference)
+        turned->AddXYDirect(nullptr, RefX, RefY);
+    turned->RotateAndOffset(RefX, RefY, Radians(Angle), 0, 0);
+    turned->GetBounds(MaxX, MinX, true, MinY, MaxY);
+}
+
+} // namespace
+
 bool TCaShapeArea::GetOutlineEccentricBounds(double& MaxX, double& MinX, double& MaxY, double& MinY, double& RefX,
                                              double& RefY, double& Angle)
 {
     auto* shape = dynamic_cast<TCaDigitizerShape*>(GetOwner());
     if (!shape)
         return false;
-    GPointF reference;
-    std::string kind;
-    kvld::FindAxisNetAt(*shape, reference, Angle, kind);
-    RefX = reference.X;
-    RefY = reference.Y;
-    std::unique_ptr<TCaPointList> turned = NewPointList();
-    const TCaPointList* vertices = GetPointList();
-    for (int i = 0; vertices && i < vertices->GetCount(); ++i)
-        turned->AddXYDirect(nullptr, vertices->GetPoint(i)->GetX(), vertices->GetPoint(i)->GetY());
-    turned->RotateAndOffset(RefX, RefY, Radians(Angle), 0, 0);
-    turned->GetBounds(MaxX, MinX, true, MinY, MaxY);
+    TArrayGPointF vertices;
+    const TCaPointList* points = GetPointList();
+    for (int i = 0; points && i < points->GetCount(); ++i)
+        vertices.push_back(points->GetPoint(i)->GetGPointF());
+    TurnedBounds(*shape, vertices, false, MaxX, MinX, MaxY, MinY, RefX, RefY, Angle);
     return true;
 }
 
 bool TCaShapeArea::GetEccentricBounds(double& MaxX, double& MinX, double& MaxY, double& MinY, double& RefX,
                                       double& RefY, double& Angle)
 {
-    // Plan shapes keep no section points yet: the outline answers.
-    return GetOutlineEccentricBounds(MaxX, MinX, MaxY, MinY, RefX, RefY, Angle);
+    const TArrayGPointF section = GetSectionPointList();
+    if (section.empty())
+        return GetOutlineEccentricBounds(MaxX, MinX, MaxY, MinY, RefX, RefY, Angle);
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(GetOwner());
+    if (!shape)
+        return false;
+    // The crossing counts with the section: the distances never go negative.
+    TurnedBounds(*shape, section, true, MaxX, MinX, MaxY, MinY, RefX, RefY, Angle);
+    return true;
 }
 
 void TCaShapeArea::SetEccentricDistances(double Left, double Up)
@@ -142,7 +167,27 @@ void TCaShapeArea::BuildPXFootPoints(TCaPointList& List)
 {
     // Without section points the outline's axis rectangle gives the feet.
     FHasSectionFootPoints = false;
-    GetOutlineAxisRect(List);
+    if (GetSectionPointList().empty()) {
+        GetOutlineAxisRect(List);
+        return;
+    }
+    std::unique_ptr<TCaPointList> outline = NewPointList();
+    std::unique_ptr<TCaPointList> section = NewPointList();
+    GetOutlineAxisRect(*outline);
+    GetSectionAxisRect(*section);
+    if (outline->GetCount() < 4 || section->GetCount() < 4)
+        return;
+    const auto corner = [](TCaPointList& Rect, int Index) {
+        const TCaPoint* p = Rect.GetPoint(Index);
+        return GPointF{p->GetX(), p->GetY()};
+    };
+    const GPointF o0 = corner(*outline, 0), o2 = corner(*outline, 2), o3 = corner(*outline, 3);
+    const GPointF s0 = corner(*section, 0), s2 = corner(*section, 2);
+    // The section's corners dropped onto the outline's left and lower sides.
+    for (const GPointF& foot : {GetPerpendicularFoot(s0, {o0, o3}), GetPerpendicularFoot(s2, {o3, o2}),
+                                GetPerpendicularFoot(s0, {o3, o2}), GetPerpendicularFoot(s2, {o0, o3})})
+        List.AddXYDirect(nullptr, foot.X, foot.Y);
+    FHasSectionFootPoints = true;
 }
 
 TObject* TCaShapeArea::FindAxisNetInside()

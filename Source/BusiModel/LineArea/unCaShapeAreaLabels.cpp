@@ -18,9 +18,11 @@
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 #include "Platform/Graphics/kvldCanvas32.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,12 @@ constexpr double kLeaderAngle = -1.0471975511861258;
 constexpr double kLeaderLength = 20;
 constexpr double kLeaderFoot = 10;
 constexpr int kRoundSlabPoints = 144;
+// The mark of a section point: a circle of 144 steps of 2.5 degrees, 150
+// sheet units across the sheet's scale, in the system colour of index 0.
+constexpr int kSectionMarkSteps = 144;
+constexpr double kSectionMarkStep = 0.04363323129985824;
+constexpr double kSectionMarkRadius = 150;
+constexpr kvld::TColor kSectionMarkColor = static_cast<kvld::TColor>(0xFFFFFF00);
 
 ICaProject* StillProject(TCaPointList* Points)
 {
@@ -137,17 +145,74 @@ void TCaShapeArea::DrawPXHint(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
         BuildPXFootPoints(*FFootPointList);
     if (FFootPointList->GetCount() < 4)
         return;
-    // Without section points the feet are the corners of the outline's axis
-    // rectangle: the left and the lower distance from the reference point.
     const auto image = [&](int Index) {
         const TCaPoint* p = FFootPointList->GetPoint(Index);
         return ModelToImagePoint(p->GetX(), p->GetY());
     };
-    const GPointF f0 = image(0), f2 = image(2), f3 = image(3);
     const GPointF p = ModelToImagePoint(FPxPointX, FPxPointY);
     const kvld::TTextFont font{GetFontName(), GetFontSize(), GetFontColor()};
+    if (FHasSectionFootPoints) {
+        DrawPXHintChains(Canvas, p, {image(2), image(1)}, false, font, View);
+        DrawPXHintChains(Canvas, p, {image(3), image(0)}, true, font, View);
+        return;
+    }
+    // Without section points the feet are the corners of the outline's axis
+    // rectangle: the left and the lower distance from the reference point.
+    const GPointF f0 = image(0), f2 = image(2), f3 = image(3);
     for (const GPointF& other : {f2, f0}) {
         const GPointF foot = GetPerpendicularFoot(p, {f3, other});
         DrawDimensionLine(Canvas, f3, foot, GetSheetDistance(f3, foot), font, View);
+    }
+}
+
+bool TCaShapeArea::IsRightOfLine(const GPointF& Point, const GPointF& A, const GPointF& B)
+{
+    return (B.X - A.X) * (Point.Y - A.Y) - (Point.X - A.X) * (B.Y - A.Y) < 0;
+}
+
+void TCaShapeArea::DrawPXHintChains(kvld::IShapeCanvas& Canvas, const GPointF& Reference, const GLineSeg& Line,
+                                    bool ByY, const kvld::TTextFont& Font, const kvld::TViewTransform& View)
+{
+    // The reference point and every section point dropped onto the side, in
+    // order along it; each gap is one dimension, written on the outer side.
+    std::vector<GPointF> feet{GetPerpendicularFoot(Reference, Line)};
+    for (const GPointF& point : GetSectionPointList()) {
+        const GPointF image = ModelToImagePoint(point.X, point.Y);
+        feet.push_back(GetPerpendicularFoot(image, Line));
+    }
+    std::ranges::sort(feet, {}, [ByY](const GPointF& F) { return ByY ? F.Y : F.X; });
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    GetImageBounds(minX, minY, maxX, maxY);
+    const GPointF centre{(minX + maxX) / 2, (minY + maxY) / 2};
+    for (std::size_t i = 1; i < feet.size(); ++i) {
+        const GPointF& a = feet[i - 1];
+        const GPointF& b = feet[i];
+        if (IsRightOfLine(centre, a, b))
+            DrawDimensionLine(Canvas, a, b, GetSheetDistance(a, b), Font, View);
+        else
+            DrawDimensionLine(Canvas, b, a, GetSheetDistance(a, b), Font, View);
+    }
+}
+
+void TCaShapeArea::DrawSectionPoints(kvld::IShapeCanvas& Canvas, bool Plain, const kvld::TViewTransform& View)
+{
+    TCaPointList* points = GetPointList();
+    if (Plain || !StillProject(points) || !GetVisible())
+        return;
+    const double r = kSectionMarkRadius * View.Scale / kvld::HorzScaleOf(GetBluePrint());
+    const kvld::TColor32 colour = kvld::Color32(kSectionMarkColor);
+    for (const GPointF& point : GetSectionPointList()) {
+        const GPointF screen = ModelToScreen(point.X, point.Y, View);
+        const double x = std::trunc(screen.X);
+        const double y = std::trunc(screen.Y);
+        kvld::TGPointF last{x + r, y};
+        for (int i = 1; i <= kSectionMarkSteps; ++i) {
+            const double angle = i * kSectionMarkStep;
+            const kvld::TGPointF next{x + r * std::cos(angle), y + r * std::sin(angle)};
+            Canvas.DrawLine(colour, last.X, last.Y, next.X, next.Y, colour, 0);
+            last = next;
+        }
+        Canvas.DrawLine(colour, x - r, y, x + r, y, colour, 0);
+        Canvas.DrawLine(colour, x, y - r, x, y + r, colour, 0);
     }
 }

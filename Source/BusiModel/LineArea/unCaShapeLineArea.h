@@ -150,6 +150,9 @@ public:
     // A selected calculated girder: the label texts of the span holding the
     // marked polygon of the current floor item, each in its rectangle.
     void DrawSpanMarks(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);
+    // The outer loops of the parts cut away that still count with the
+    // component (the current floor's unsaved cut list), as black outlines.
+    void DrawCutParts(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);
     // A selected girder on a floor: a cross grip at every support of the current
     // floor item that is not of kind 3, red while that support is selected.
     void DrawSupports(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View);

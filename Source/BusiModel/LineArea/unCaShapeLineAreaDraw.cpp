@@ -92,6 +92,7 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
         const bool matches = !component || component->SpanCountMatches(GetBluePrint()->GetFloor());
         const kvld::TColor32 fill =
             matches ? GetFillColor() : kvld::WithAlpha(kvld::kOpaqueRed, kvld::ShapeDrawSettings().AreaTransparency);
+        DrawCutParts(Canvas, View);
         for (int i = 0; i < current->GetCount(); ++i) {
             const TCaMultiPolygon& polygon = *current->GetPolygon(i);
             Canvas.DrawPolygon(kvld::ScreenPoints(*this, kvld::LoopPoints(polygon.GetOuterLoop()), View),
@@ -134,6 +135,16 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
         DrawPieceLengths(Canvas, Plain, View);
     if (!Plain)
         DrawSupports(Canvas, View);
+}
+
+void TCaShapeLineArea::DrawCutParts(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View)
+{
+    TCaFloorMultiPolygonList* list = GetFloorList();
+    TCaFloorMultiPolygonItem* item = list ? list->GetCurrentItem() : nullptr;
+    TCaMultiPolygonList* cut = item ? item->GetCutList() : nullptr;
+    for (int i = 0; cut && i < cut->GetCount(); ++i)
+        kvld::DrawClosedOutline(Canvas, kvld::ScreenPoints(*this, kvld::LoopPoints(cut->GetPolygon(i)->GetOuterLoop()), View),
+                                kvld::kOpaqueBlack);
 }
 
 void TCaShapeLineArea::DrawSpanMarks(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View)

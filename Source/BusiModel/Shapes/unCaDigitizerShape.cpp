@@ -5,6 +5,7 @@
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Foundation/kvldModelOwnerCheck.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -394,9 +395,29 @@ void TCaDigitizerShape::BeforeRemove(TObject* Sender)
     RemoveSlabSteelOnRemove();
     ClearIntersectShapes();
     TCaDrawingShape::BeforeRemove(Sender);
-    if (ICaPlanSectionShape* section = GetSectionShape())
+    if (ICaPlanSectionShape* section = GetSectionShape()) {
+        // The section goes with its drawing; with its path cleared first, its
+        // own removal no longer finds this shape to remove again.
         section->ClearDrawShapePath();
+        TObject* component = GetPrjComponent();
+        TObject* components = GetOwnerComponentList();
+        TObject* sectionObject = GetSectionShapeObject();
+        FSectionShapeCache = nullptr;
+        FPrjComponentCache = nullptr;
+        if (auto* sections = dynamic_cast<IList*>(kvld::ModelOwnerOf(sectionObject)))
+            sections->Remove(sectionObject);
+        if (components)
+            ForwardChangeNotify(components, component, cdUpward, component, kKindRemoving);
+    }
     FSectionShapeCache = nullptr;
+}
+
+TObject* TCaDigitizerShape::GetOwnerComponentList()
+{
+    for (TObject* item = GetPrjComponent(); item; item = kvld::ModelOwnerOf(item))
+        if (item->ClassInfo().InheritsFrom("TCaBluePrintComponentList"))
+            return item;
+    return nullptr;
 }
 
 void TCaDigitizerShape::Assign(TObject* Source)

@@ -76,6 +76,8 @@ public:
     // that is no section shape.
     ICaPlanSectionShape* GetSectionShape();
     TObject* GetSectionShapeObject();
+    // The sheet component list above the shape's component; nullptr when none.
+    TObject* GetOwnerComponentList();
     // The project component owning the section shape; found once and kept until
     // DropComponentCaches.
     TObject* GetPrjComponent();

@@ -113,6 +113,12 @@ bool TCaDigitizerShapeGraphic::ContainsPoint(double X, double Y)
     return PointInPolygon(polygon.data(), static_cast<int>(polygon.size()), {X, Y}) != 2;
 }
 
+TArrayGPointF TCaDigitizerShapeGraphic::GetSectionPointList()
+{
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(GetOwner());
+    return shape ? shape->GetSectionPoints() : TArrayGPointF{};
+}
+
 int TCaDigitizerShapeGraphic::IsEmpty(bool& Empty)
 {
     const int count = GetPointCount();

@@ -39,6 +39,10 @@ public:
     ICaComponentDrawing* GetComponentColorSource();
     // The TDigitizerType code; 0 (DtNone) without a component.
     std::int32_t GetComponentDigitizerType();
+    // The section's outline points at the insertion point for a shape placed
+    // from a parameterized section; empty for other shapes. They are read from
+    // the section on each call, so they follow its parameters and are not saved.
+    TArrayGPointF GetSectionPointList();
     // Returns the vertex count and sets Empty to (count = 0).
     int IsEmpty(bool& Empty);
 

@@ -13,6 +13,8 @@
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "BluePrintComponentScene.h"
 #include "ComponentSetsTestSupport.h"
 #include "support/ElementHolder.h"
@@ -376,6 +378,21 @@ TEST(BluePrintComponent, RemovingAWallTakesItsRelatedRingBeamsAlong)
     list.Remove(wall);
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(scene.FDefinition->GetInstanceCount(), 0);
+}
+
+TEST(BluePrintComponent, RemovingAPlanShapeTakesItsSectionAlongAndTellsTheList)
+{
+    TProjectScene scene;
+    TCaBluePrintComponentList& list = *scene.FProject.GetBluePrintComponentList();
+    TCaDigitizerShape* shape = scene.DrawSection();
+    ASSERT_EQ(shape->GetOwnerComponentList(), &list);
+    ASSERT_EQ(scene.FComponent->GetSectionShapeList()->GetCount(), 1);
+    kvld::TUndoSuspendScope suspended;
+    TObject* sheet = shape->GetOwner();
+    shape->BeforeRemove(sheet); // as a sheet's shape list does on removal
+    dynamic_cast<IList&>(*sheet).Remove(shape);
+    EXPECT_EQ(scene.FComponent->GetSectionShapeList()->GetCount(), 0);
+    EXPECT_TRUE(list.GetReceivedChangeKinds().test(4));
 }
 
 TEST(BluePrintComponent, BoardThicknessFromOneOrTwoThicknesses)

@@ -3,9 +3,15 @@
 
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/kvldLineAreaClasses.h"
+#include "BusiModel/Shapes/ParamSectionSupport.h"
 #include "BusiModel/Shapes/ShapeTestSupport.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
+#include "Platform/Graphics/kvldColorConvert.h"
+#include "Platform/Graphics/kvldShapeCanvas.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace kvld::test;
 
@@ -138,6 +144,86 @@ TEST_F(EccentricTest, PillarsAndSomeFootingsAreEccentricKinds)
         EXPECT_EQ(dynamic_cast<TCaShapeArea*>(shape->GetShapeGraphic())->IsEccentricKind(), c.Eccentric)
             << c.Category << c.SubClass;
     }
+}
+
+// A pillar placed from a 600 x 600 section at (100, 0), with one more section
+// point on its lower side; its vertices are the section's square.
+struct SectionEccentricTest : EccentricTest {
+    SectionEccentricTest()
+    {
+        Placed = AddBare<TSectionComponent>(Sheet, "框架柱", kvld::GraphicClassOf<TCaShapeArea>());
+        auto& component = dynamic_cast<TSectionComponent&>(*Placed->GetPrjComponent());
+        component.Category = "柱";
+        component.Section.Points = {{-300, -300, false, true}, {150, -300, false, true}, {300, -300, false, true},
+                                    {300, 300, false, true},   {-300, 300, false, true}};
+        Placed->SetInsertPoint(100, 0);
+        for (const GPointF& p : {GPointF{-200, -300}, {400, -300}, {400, 300}, {-200, 300}})
+            Placed->GetShapeGraphic()->AddPoint(nullptr, p.X, p.Y);
+    }
+    ~SectionEccentricTest() override { kvld::ShapeDrawSettings().ShowPxHint = FHint; }
+
+    TCaDigitizerShape* Placed = nullptr;
+    kvld::TRecordingShapeCanvas Canvas;
+    kvld::TViewTransform View;
+    TCaShapeArea& Section() { return *dynamic_cast<TCaShapeArea*>(Placed->GetShapeGraphic()); }
+
+private:
+    bool FHint = kvld::ShapeDrawSettings().ShowPxHint;
+};
+
+TEST_F(SectionEccentricTest, TheCrossingCountsWithTheSectionAndItsCornersGiveTheFeet)
+{
+    ASSERT_EQ(Section().GetSectionPointList().size(), 5u);
+    EXPECT_TRUE(Area().GetSectionPointList().empty()) << "a digitized pillar has none";
+    // The crossing left of the pillar: the section's left distance is 0, not
+    // the negative distance of the outline.
+    Sheet->Locator.Crossing = {-500, 0};
+    double maxX = 0, minX = 0, maxY = 0, minY = 0, refX = 0, refY = 0, angle = 0;
+    ASSERT_TRUE(Section().GetEccentricBounds(maxX, minX, maxY, minY, refX, refY, angle));
+    EXPECT_DOUBLE_EQ(refX - minX, 0);
+    EXPECT_DOUBLE_EQ(maxX - refX, 900);
+    ASSERT_TRUE(Section().GetOutlineEccentricBounds(maxX, minX, maxY, minY, refX, refY, angle));
+    EXPECT_DOUBLE_EQ(refX - minX, -300);
+
+    ASSERT_TRUE(Section().UpdateAxisOffset());
+    EXPECT_TRUE(Section().GetHasSectionFootPoints());
+    const TCaPointList& feet = *Section().GetFootPointList();
+    ASSERT_EQ(feet.GetCount(), 4);
+    const GPointF expected[] = {{-200, -300}, {400, 300}, {-500, 300}, {-200, 300}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(feet.GetPoint(i)->GetX(), expected[i].X, 1e-9) << i;
+        EXPECT_NEAR(feet.GetPoint(i)->GetY(), expected[i].Y, 1e-9) << i;
+    }
+}
+
+TEST_F(SectionEccentricTest, TheHintChainsTheGapsBetweenTheCrossingAndTheSectionPoints)
+{
+    kvld::ShapeDrawSettings().ShowPxHint = true;
+    ASSERT_TRUE(Section().UpdateAxisOffset());
+    Section().DrawPXHint(Canvas, false, View);
+    std::vector<std::string> texts;
+    for (const std::string& call : Canvas.CallsStartingWith("TextAlong"))
+        texts.push_back(call.substr(10, call.find(' ', 10) - 10));
+    // Along X: -200 -200 0 250 400 400; along Y: -300 -300 -300 0 300 300;
+    // gaps of no length write nothing.
+    EXPECT_EQ(texts, (std::vector<std::string>{"200mm", "250mm", "150mm", "300mm", "300mm"}));
+}
+
+TEST_F(SectionEccentricTest, SectionPointsAreMarkedByACircleAndACross)
+{
+    Section().DrawSectionPoints(Canvas, true, View);
+    EXPECT_TRUE(Canvas.Calls.empty()) << "not for another purpose";
+    Section().DrawSectionPoints(Canvas, false, View);
+    const std::string colour = "Line 0x" + [] {
+        char text[9];
+        std::snprintf(text, sizeof text, "%08X", kvld::Color32(static_cast<kvld::TColor>(0xFFFFFF00)));
+        return std::string(text);
+    }();
+    EXPECT_EQ(Canvas.CallsStartingWith(colour).size(), 5u * (144 + 2));
+    EXPECT_EQ(Canvas.Calls.size(), 5u * (144 + 2));
+    Canvas.Calls.clear();
+    Area().DrawSectionPoints(Canvas, false, View);
+    EXPECT_TRUE(Canvas.Calls.empty()) << "a digitized pillar has no section points";
 }
 
 } // namespace

@@ -124,6 +124,21 @@ TEST_F(LineLabelTest, AGirderWhoseSpansDisagreeWithItsSpanCountIsFilledRed)
     EXPECT_EQ(fills()[0].rfind("Polygon 0xFF000000 0x80FF0000", 0), 0u) << fills()[0];
 }
 
+TEST_F(LineLabelTest, PartsCutAwayThatStillCountAreOutlinedInBlackUnderTheFill)
+{
+    TCaMultiPolygon& box = Item().GetMPList()->AddNew();
+    for (const GPointF& p : {GPointF{0, -120}, GPointF{600, -120}, GPointF{600, 120}, GPointF{0, 120}})
+        box.GetOuterLoop().AddPoint(p.X, p.Y);
+    TCaMultiPolygon& cut = Item().GetCutList()->AddNew();
+    for (const GPointF& p : {GPointF{600, -120}, GPointF{1000, -120}, GPointF{1000, 120}})
+        cut.GetOuterLoop().AddPoint(p.X, p.Y);
+    Line().DrawOn(Canvas, true, View);
+    ASSERT_GE(Canvas.Calls.size(), 4u);
+    EXPECT_EQ(Canvas.Calls[0], "Line 0xFF000000 0xFF000000 0 600 -120 1000 -120");
+    EXPECT_EQ(Canvas.Calls[2], "Line 0xFF000000 0xFF000000 0 1000 120 600 -120") << "closed";
+    EXPECT_EQ(Canvas.Calls[3].rfind("Polygon 0xFF000000", 0), 0u) << "the fill follows";
+}
+
 TEST_F(LineLabelTest, ASelectedShapeMarksItsMarkedPolygonsEdgesAndItsGripSegment)
 {
     TCaMultiPolygon& box = Item().GetMPList()->AddNew();

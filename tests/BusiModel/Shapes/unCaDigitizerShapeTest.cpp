@@ -294,10 +294,13 @@ TEST_F(PlanShapeFixture, DeductedShapeDrawsNothing)
     EXPECT_EQ(bitmap.PixelS(2, 3), 0u);
 }
 
-TEST_F(PlanShapeFixture, RemovalDetachesTheSectionShape)
+TEST_F(PlanShapeFixture, RemovalTakesTheSectionShapeAlong)
 {
+    ASSERT_EQ(World.Sections->GetCount(), 1);
     Shape->BeforeRemove(World.Sheet);
-    EXPECT_EQ(World.Section->Cleared, 1);
+    EXPECT_EQ(World.Sections->GetCount(), 0);
+    EXPECT_EQ(Shape->GetSectionShape(), nullptr);
+    EXPECT_EQ(Shape->GetOwnerComponentList(), nullptr) << "no sheet component list above";
 }
 
 TEST_F(PlanShapeFixture, AssignCopiesPathsPointsAndGraphicKind)
