@@ -4,9 +4,6 @@
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 class TObject;
-class TCaMultiPolygon;
-class TCaMultiPolygonList;
-class TCaMultiPolygonLineList;
 
 class ICaShapeLineArea {
 public:
@@ -43,11 +40,6 @@ public:
     virtual TObject* FindSpanAt(const GPointF& /*P*/) { return nullptr; }
     // What its sheet asks: the snap lines gathered again from the graphic.
     virtual void BuildSnapLines() {}
-    // What its plan shape asks. Lines becomes the stretch of the centre line
-    // that each polygon covers, one line per polygon met, numbered by its ID.
-    virtual void CollectCoveredSpans(TCaMultiPolygonList* /*Polygons*/, TCaMultiPolygonLineList& /*Lines*/) {}
-    // The mid and side loops of Polygon from the band.
-    virtual void FillMultiPolygon(TCaMultiPolygon& /*Polygon*/) {}
 
 protected:
     ~ICaShapeLineArea() = default;

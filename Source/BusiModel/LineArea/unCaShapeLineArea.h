@@ -5,7 +5,6 @@
 // component's line width around it, placed by the base-line type BL and the
 // eccentric offset PX of the line-area data, is the shape's outline, from which
 // floor polygons, lengths and areas follow. Outlines are rebuilt on every call.
-#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
@@ -25,7 +24,6 @@ class TCaMultiPolygonLineList;
 class ICaPrjComponent;
 class ICaProject;
 class TCaPointList;
-class TCaSnapLinesList;
 class TCaDigitizerShape;
 
 using TArrayPTList = std::vector<TArrayGPointF>;
@@ -37,7 +35,6 @@ public:
     // Installs the line-area data (CreateExtendData) in digitizer shape data
     // that holds another kind.
     explicit TCaShapeLineArea(TCaShapeData* Data);
-    ~TCaShapeLineArea() override;
 
     const kvld::TShapeGraphicClass* GetGraphicClass() const override
     {
@@ -272,10 +269,9 @@ public:
     // The fill-up segment whose band holds Point, or within 16 pixels (Point moves onto it).
     int GetSegmentIndexAt(GPointF& Point, double Scale) override;
     // The edges of the current floor polygons (closing edge first) and the drawn
-    // line taken as closed, for snapping; empty without a sheet. The list lives
-    // outside the undo pages and is built again after they are written back.
-    void BuildSnapLines() override;
-    TCaSnapLinesList* GetSnapLines();
+    // line taken as closed, for snapping; empty without a sheet.
+    void RebuildSnapLines() override;
+    void BuildSnapLines() override { RebuildSnapLines(); }
     // The drawn vertices, then the current floor polygons' vertices.
     bool SnapToVertex(double& Tolerance, double& OutX, double& OutY, std::string& Kind, double X, double Y) override;
     // The floor polygons' (or the outline's) closed edges, then the drawn line;
@@ -329,5 +325,4 @@ private:
     TArrayGPointF JoinedLine(int Which);
     double FPXDistance = 0;
     bool FBShowPXHint = false;
-    kvld::TReadCache<TCaSnapLinesList> FSnapLines;
 };

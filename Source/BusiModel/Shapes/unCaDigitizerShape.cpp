@@ -800,7 +800,11 @@ void TCaDigitizerShape::RotatePegPoints(double CX, double CY, double Angle)
         pegs->RotateAndOffset(CX, CY, Angle, 0, 0);
 }
 
-void TCaDigitizerShape::RefreshGraphic() { GetShapeGraphic()->RebuildMidPoints(); }
+void TCaDigitizerShape::RefreshGraphic()
+{
+    GetShapeGraphic()->RebuildMidPoints();
+    GetShapeGraphic()->RebuildSnapLines();
+}
 
 std::vector<TCaPointList*> TCaDigitizerShape::ExtraPointLists() const
 {

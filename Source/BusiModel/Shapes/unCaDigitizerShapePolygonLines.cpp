@@ -22,7 +22,7 @@ void TCaDigitizerShape::RefreshPolygonLinesIn(TCaMultiPolygonList* Polygons)
         return;
     // The lines are worked out apart from any edit; the polygons keep copies.
     std::unique_ptr<TCaMultiPolygonLineList> lines = kvld::MakeUnrecorded<TCaMultiPolygonLineList>();
-    band->CollectCoveredSpans(Polygons, *lines);
+    GetShapeGraphic()->CollectCoveredSpans(Polygons, *lines);
     const double width = band->GetLineWidth();
     for (int i = 0; i < lines->GetCount(); ++i) {
         TCaMultiPolygonLine* line = lines->GetLine(i);
@@ -51,8 +51,7 @@ void TCaDigitizerShape::ClearDefaultPolygonFlags()
     TCaMultiPolygon* first = FirstPolygon(GetMultiPolygonList());
     if (!first)
         return;
-    if (auto* band = AsIntf<ICaShapeLineArea>(GetShapeGraphic()))
-        band->FillMultiPolygon(*first);
+    GetShapeGraphic()->FillMultiPolygon(*first);
     unCaMultiPolygon::TBoLoop& mid = first->GetMidLoop();
     if (mid.Count() == 0)
         return;

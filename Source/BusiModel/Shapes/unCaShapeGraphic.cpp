@@ -54,6 +54,7 @@ TCaShapeGraphic::~TCaShapeGraphic()
     FreeField(FStartRecordPoint);
     FreeField(FRecordPoint);
     FreeField(FMidPoints);
+    ForgetSnapLines();
     FBluePrintCache = nullptr;
 }
 

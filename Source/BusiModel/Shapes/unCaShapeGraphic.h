@@ -3,22 +3,27 @@
 // was made over (never owning the vertices) and adds what depends on the kind of
 // shape: measures, hit tests, snapping, drawing, record points of a drawing
 // command and grips. Stored as the "ShapeGraphic" element.
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "Platform/Graphics/kvldColorConvert.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class ICaBluePrint;
+class TCaMultiPolygon;
+class TCaMultiPolygonLineList;
 class TCaMultiPolygonList;
 class TCaPoint;
 class TCaPointList;
 class TCaRecordPoint;
 class TCaShapeData;
 class TCaShapeGraphic;
+class TCaSnapLinesList;
 
 namespace kvld {
 class IShapeCanvas;
@@ -148,6 +153,18 @@ public:
     virtual void RebuildMidPoints();
     // The mid points, rebuilt first when the list is empty.
     TCaPointList* GetMidPointList();
+    // The lines drawing commands snap to: emptied here; kinds with edges to
+    // snap to fill them again. The list is only a cache of the shape, so it
+    // lives outside the undo pages and is built again after they are written
+    // back.
+    virtual void RebuildSnapLines();
+    // Kinds drawn as a band along a line: Lines becomes the stretch of the line
+    // that each of Polygons covers, one line per polygon met, numbered by its
+    // ID; the mid and side loops of Polygon from the band. Nothing here.
+    virtual void CollectCoveredSpans(TCaMultiPolygonList* /*Polygons*/, TCaMultiPolygonLineList& /*Lines*/) {}
+    virtual void FillMultiPolygon(TCaMultiPolygon& /*Polygon*/) {}
+    // The snap lines, built on first use.
+    TCaSnapLinesList* GetSnapLines();
     TCaShapeData* GetData() const { return FData; }
     std::int32_t GetCurrentEdge() const { return FCurrentEdge; }
     void SetCurrentEdge(std::int32_t Value) { FCurrentEdge = Value; }
@@ -275,8 +292,13 @@ protected:
     void SetDrawState(std::int8_t Value) { FDrawState = Value; }
     // Draw through a canvas over the bitmap.
     void DrawOnBitmap(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View);
+    // The snap-line list, made when missing, emptied, for a kind to refill.
+    std::unique_ptr<TCaSnapLinesList>& ClearedSnapLines();
 
 private:
+    // Frees the snap-line list kept for this graphic.
+    void ForgetSnapLines() noexcept;
+
     kvld::TColor32 FColor = kvld::kDefaultShapeColor;
     ICaBluePrint* FBluePrintCache = nullptr;
     TCaPointList* FMidPoints;
@@ -287,4 +309,5 @@ private:
     TCaRecordPoint* FRecordPoint = nullptr;
     bool FAutoDeleted = false;
     std::int32_t FCurrentEdge = -1;
+    kvld::TReadCache<TCaSnapLinesList> FSnapLines;
 };

@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
@@ -475,6 +476,11 @@ TEST_F(LineAreaTest, SnapLinesHoldPolygonEdgesThenTheClosedDrawnLine)
     Sheet->Floor = nullptr;
     Graphic().BuildSnapLines();
     EXPECT_EQ(Graphic().GetSnapLines()->Count(), 2) << "no current polygons: the drawn line only";
+
+    Sheet->Floor = floor.get();
+    kvld::ReadCacheTable().Clear(); // as when the undo pages are written back
+    EXPECT_EQ(Graphic().GetSnapLines()->Count(), 4 + 4 + 2) << "built again on the next use";
+    Sheet->Floor = nullptr;
 }
 
 } // namespace

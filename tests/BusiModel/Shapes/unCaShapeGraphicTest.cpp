@@ -3,6 +3,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaPointMid.h"
 #include "BusiModel/Geometry/unCaRecordPoint.h"
+#include "BusiModel/Geometry/unCaSnapLine.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
 #include "BusiModel/Shapes/unCaShapeNone.h"
 #include "support/ElementHolder.h"
@@ -134,6 +135,20 @@ TEST_F(GraphicFixture, SnapToVertexTakesTheLaterOfEqualDistances)
 
     tolerance = 2;
     EXPECT_FALSE(Graphic->SnapToVertex(tolerance, x, y, kind, 0, 0));
+}
+
+TEST_F(GraphicFixture, SnapLinesAreMadeEmptyOnFirstUseAndKept)
+{
+    Data->GetPoints()->AddXY(nullptr, 0, 0);
+    Data->GetPoints()->AddXY(nullptr, 10, 0);
+    TCaSnapLinesList* lines = Graphic->GetSnapLines();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->Count(), 0) << "a kind without edges to snap to";
+    lines->AddLine({0, 0}, {1, 1});
+    EXPECT_EQ(Graphic->GetSnapLines(), lines);
+    Graphic->RebuildSnapLines();
+    EXPECT_EQ(Graphic->GetSnapLines(), lines) << "the same list, emptied";
+    EXPECT_EQ(lines->Count(), 0);
 }
 
 } // namespace
