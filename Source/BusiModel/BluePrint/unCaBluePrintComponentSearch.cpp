@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/BluePrint/unCaShapeBluePrintComponent.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -16,12 +17,7 @@ struct TKind {
     std::string_view SubClass; // empty: any
 };
 
-// The sheet component a placed shape stands for, and its object.
-ICaBluePrintComponent* SheetComponentOf(TCaDigitizerShape& Shape)
-{
-    return dynamic_cast<ICaBluePrintComponent*>(Shape.GetPrjComponent());
-}
-
+// The first placed shape of a sheet component.
 TCaDigitizerShape* FirstShapeOf(TObject* Component)
 {
     auto* component = dynamic_cast<ICaBluePrintComponent*>(Component);
@@ -45,7 +41,7 @@ void ForEachOverlapping(TCaBluePrint& Sheet, TCaDigitizerShape& Given, TObject* 
     Sheet.CollectPlanShapes(shapes);
     std::vector<ICaBluePrintComponent*> seen;
     for (TCaDigitizerShape* shape : shapes) {
-        ICaBluePrintComponent* component = SheetComponentOf(*shape);
+        ICaBluePrintComponent* component = GetBluePrintCompIntf(shape);
         if (!component || dynamic_cast<TObject*>(component) == Except ||
             std::find(seen.begin(), seen.end(), component) != seen.end())
             continue;

@@ -4,6 +4,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/BluePrint/unCaShapeBluePrintComponent.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Library/BaseItem/unListIntf.h"
@@ -60,7 +61,7 @@ bool TCaBluePrint::CollectOverlappingOnFloor(TObject* Component, std::string_vie
         std::vector<TCaDigitizerShape*> shapes;
         sheet->CollectPlanShapes(shapes);
         for (TCaDigitizerShape* other : shapes) {
-            auto* candidate = other == shape ? nullptr : dynamic_cast<ICaBluePrintComponent*>(other->GetPrjComponent());
+            auto* candidate = other == shape ? nullptr : GetBluePrintCompIntf(other);
             if (!candidate || candidate == own || !IsOfKind(*candidate, Category, SubClass))
                 continue;
             // The overlap test reads the second outline as an area: a line

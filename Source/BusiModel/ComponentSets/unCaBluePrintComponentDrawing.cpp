@@ -3,6 +3,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/BluePrint/unCaShapeBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
@@ -19,7 +20,7 @@ double TCaBluePrintComponent::GetHostLineWidth()
 {
     auto* drawn = dynamic_cast<TCaDigitizerShape*>(GetAddedDigitizerShape());
     TCaDigitizerShape* host = drawn ? drawn->GetHostShape() : nullptr;
-    auto* component = host ? dynamic_cast<ICaBluePrintComponent*>(host->GetPrjComponent()) : nullptr;
+    auto* component = GetBluePrintCompIntf(host);
     return component ? component->GetLineWidth() : 0;
 }
 

@@ -6,6 +6,7 @@
 #include "BusiModel/LineArea/unCaShapeArea.h"
 
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaShapeComponentAccess.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
@@ -77,7 +78,7 @@ void TCaShapeArea::DrawLabels(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
     TCaPointList* points = GetPointList();
     ICaProject* project = StillProject(points);
     ICaBluePrint* sheet = GetBluePrint();
-    auto* component = dynamic_cast<ICaPrjComponent*>(shape ? shape->GetPrjComponent() : nullptr);
+    auto* component = GetPrjComponentIntf(shape);
     if (Plain || !project || !sheet || !shape || !shape->GetIsAdded() || !component)
         return;
     if (!shape->GetSelected() && !project->IsLabelShown(shape->GetCompCategory(), shape->GetCompSubClass()))

@@ -4,6 +4,7 @@
 // is drawn, and its grips.
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 
+#include "BusiModel/Components/unCaShapeComponentAccess.h"
 #include "BusiModel/LineArea/kvldOutlineMeasures.h"
 #include "BusiModel/LineArea/kvldPlanDraw.h"
 
@@ -88,7 +89,7 @@ void TCaShapeLineArea::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, const kvld
             for (const TArrayGPointF& cushion : BuildCushionOutlines())
                 Canvas.DrawPolygon(kvld::ScreenPoints(*this, cushion, View), kvld::kOpaqueBlack, kCushion);
         // A girder whose spans disagree with its "跨数量" is filled red.
-        auto* component = dynamic_cast<ICaPrjComponent*>(shape ? shape->GetPrjComponent() : nullptr);
+        auto* component = GetPrjComponentIntf(shape);
         const bool matches = !component || component->SpanCountMatches(GetBluePrint()->GetFloor());
         const kvld::TColor32 fill =
             matches ? GetFillColor() : kvld::WithAlpha(kvld::kOpaqueRed, kvld::ShapeDrawSettings().AreaTransparency);

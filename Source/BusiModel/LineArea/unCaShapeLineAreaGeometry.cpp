@@ -3,6 +3,7 @@
 // lintels, the floor polygon before calculation, cushions and span bands.
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 
+#include "BusiModel/Components/unCaShapeComponentAccess.h"
 #include "BusiModel/LineArea/kvldOutlineMeasures.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
@@ -98,7 +99,7 @@ void TCaShapeLineArea::BuildOutline(int BaseLineType, TArrayGPointF& Corners, do
     }
     double k = GetExtendDataPX() - w / 2;
     TCaDigitizerShape* shape = GetDigitizerShape();
-    if (auto* component = dynamic_cast<ICaPrjComponent*>(shape ? shape->GetPrjComponent() : nullptr))
+    if (auto* component = GetPrjComponentIntf(shape))
         if (component->IfChangeChildParamShape())
             k = 0;
     // An offset within 1 of the half width is the centred band.

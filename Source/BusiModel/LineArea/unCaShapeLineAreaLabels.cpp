@@ -10,6 +10,7 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Components/unCaShapeComponentAccess.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
@@ -185,7 +186,7 @@ bool TCaShapeLineArea::CanDrawLabels(bool Plain, ICaPrjComponent*& Component, IC
 {
     TCaDigitizerShape* shape = GetDigitizerShape();
     Project = GetLabelProject();
-    Component = dynamic_cast<ICaPrjComponent*>(shape ? shape->GetPrjComponent() : nullptr);
+    Component = GetPrjComponentIntf(shape);
     return !Plain && Project && Component && GetBluePrint();
 }
 

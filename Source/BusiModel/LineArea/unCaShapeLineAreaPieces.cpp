@@ -7,6 +7,7 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Components/unCaShapeComponentAccess.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -62,7 +63,7 @@ int TCaShapeLineArea::ComparePieceLines(TObject* A, TObject* B) { return Compare
 void TCaShapeLineArea::BuildPieceLines(TCaMultiPolygonList* Polygons, TCaMultiPolygonLineList& Lines)
 {
     TCaDigitizerShape* shape = GetDigitizerShape();
-    auto* component = dynamic_cast<ICaPrjComponent*>(shape ? shape->GetPrjComponent() : nullptr);
+    auto* component = GetPrjComponentIntf(shape);
     if (!component)
         return;
     if (component->IfChangeChildParamShape() || component->GetIURE())

@@ -487,8 +487,8 @@ TEST_F(BluePrintShapes, OffsettingShapePolygonsMovesEveryLoopOfEveryFloorItem)
     empty.OffsetShapePolygons(1, 1); // a sheet without shapes has nothing to move
 }
 
-// Snap lines are kept between rebuilds: a net added or a point drawn shows
-// only once the sheet gathers them again, for the link and for line areas.
+// Snap lines are kept between rebuilds: a net added shows only once the sheet
+// gathers them again; a point drawn on a line area refreshes its own at once.
 TEST_F(BluePrintShapes, RebuildingSnapLinesGathersTheLinkAndTheLineAreasAgain)
 {
     kvld::RegisterAxisNetClasses();
@@ -512,7 +512,7 @@ TEST_F(BluePrintShapes, RebuildingSnapLinesGathersTheLinkAndTheLineAreasAgain)
     kvld::test::AddOrthoAxisNet(*Project, "6000", "6000");
     wall->AddPoint(nullptr, 3000, 3000);
     EXPECT_EQ(link->GetSnapLines()->Count(), axes);
-    EXPECT_EQ(graphic->GetSnapLines()->Count(), edges);
+    EXPECT_EQ(graphic->GetSnapLines()->Count(), edges + 1);
 
     sheet->RebuildSnapLines();
     EXPECT_GT(link->GetSnapLines()->Count(), axes);
