@@ -421,6 +421,10 @@ public:
     TCaMultiPolygonList* GetMultiPolygonList();
     // The shape that hosts this one: the host of its first parasitic vertex.
     TCaDigitizerShape* GetHostShape() override;
+    // A water-stop band ("止水素砼带") takes its host wall's "墙体厚度" as
+    // its section width; false without a host, for another kind or without
+    // a sheet component.
+    bool ApplyHostWallThickness();
     bool IsParasitic() override { return GetHostShape() != nullptr; }
     // The parasitic points of other shapes that sit on this one and resolve.
     std::vector<TCaBaseParasiticPoint*> GetParasiticPoints();

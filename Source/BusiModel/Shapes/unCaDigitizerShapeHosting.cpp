@@ -6,7 +6,10 @@
 #include "BusiModel/Shapes/unCaParasiticPointList.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,24 @@ TCaDigitizerShape* TCaDigitizerShape::GetHostShape()
     if (TCaBaseParasiticPoint* kept = GetParasiticPoint(); kept && GetCompSubClass() == "构造柱")
         return kept->GetHostShape();
     return nullptr;
+}
+
+bool TCaDigitizerShape::ApplyHostWallThickness()
+{
+    TCaDigitizerShape* host = GetHostShape();
+    if (!host || !kvld::SameText(GetCompSubClass(), "止水素砼带"))
+        return false;
+    double thickness = 0;
+    if (ICaComponentDrawing* hostDrawing = host->GetComponentDrawing()) {
+        if (!kvld::TryStrToFloat(hostDrawing->GetDrawingParamText("墙体厚度"), thickness))
+            thickness = 0;
+    } else if (auto* script = dynamic_cast<ICaScript*>(host->GetPrjComponent())) {
+        std::string unit;
+        if (!script->GetVarValue("墙体厚度", thickness, unit))
+            thickness = 0;
+    }
+    ICaComponentDrawing* drawing = GetComponentDrawing();
+    return drawing && drawing->SetSectionWidth(thickness) != 0;
 }
 
 std::vector<TCaBaseParasiticPoint*> TCaDigitizerShape::GetParasiticPoints() { return FParasiticPoints->GetPoints(); }

@@ -363,3 +363,26 @@ TEST_F(ParasiticTest, PendingPathsThatResolveAreFollowedAndDeleted)
 }
 
 } // namespace
+
+TEST_F(ParasiticTest, AWaterStopBandTakesItsHostWallsThicknessAsItsSectionWidth)
+{
+    ComponentOf(Wall)->WallThickness = "240";
+    TCaDigitizerShape* band = AddBare<TRecalcComponent>(Sheet, "止水素砼带");
+    EXPECT_FALSE(band->ApplyHostWallThickness()) << "no host yet";
+    Hang(band, 1000);
+    Hang(band, 5000);
+    EXPECT_TRUE(band->ApplyHostWallThickness());
+    EXPECT_EQ(ComponentOf(band)->SectionWidth, 240);
+
+    ComponentOf(Wall)->WallThickness = "24O";
+    EXPECT_TRUE(band->ApplyHostWallThickness());
+    EXPECT_EQ(ComponentOf(band)->SectionWidth, 0) << "a thickness that is no number counts 0";
+
+    ComponentOf(band)->SectionAnswer = 0;
+    EXPECT_FALSE(band->ApplyHostWallThickness()) << "a sheet component without a section";
+
+    TCaDigitizerShape* window = AddBare<TRecalcComponent>(Sheet, "窗");
+    Hang(window, 3000);
+    EXPECT_FALSE(window->ApplyHostWallThickness());
+    EXPECT_EQ(ComponentOf(window)->SectionWidth, -1) << "only a water-stop band takes the thickness";
+}
