@@ -377,7 +377,6 @@ public:
     // parameters are calculated; the same on every floor instance with a
     // shape; 1.
     int SetSectionWidth(double Width) override;
-    std::string GetDrawingParamText(std::string_view Code) override { return ParamExprOf(Code); }
     // Takes the instance's shape when it is another object: an unequal own
     // shape is freed, and without an own one a copy of the instance's becomes
     // its shape and gives "截面尺寸".

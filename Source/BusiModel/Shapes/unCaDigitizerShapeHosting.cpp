@@ -43,8 +43,8 @@ bool TCaDigitizerShape::ApplyHostWallThickness()
     if (!host || !kvld::SameText(GetCompSubClass(), "止水素砼带"))
         return false;
     double thickness = 0;
-    if (ICaComponentDrawing* hostDrawing = host->GetComponentDrawing()) {
-        if (!kvld::TryStrToFloat(hostDrawing->GetDrawingParamText("墙体厚度"), thickness))
+    if (host->GetComponentDrawing()) {
+        if (!kvld::TryStrToFloat(host->GetDigShapeParamText("墙体厚度"), thickness))
             thickness = 0;
     } else if (auto* script = dynamic_cast<ICaScript*>(host->GetPrjComponent())) {
         std::string unit;

@@ -59,8 +59,6 @@ public:
     // or when the label is not one drawn beside a point; Listed when the
     // project shows the labels of the component's kind).
     virtual double GetHostLineWidth() { return 0; }
-    // The text it holds for its parameter Code; empty without one.
-    virtual std::string GetDrawingParamText(std::string_view /*Code*/) { return {}; }
     // Gives its section the width Width and recalculates; 0 without a section.
     virtual int SetSectionWidth(double /*Width*/) { return 0; }
     // The component's own line width ("线宽"); 0 without one.

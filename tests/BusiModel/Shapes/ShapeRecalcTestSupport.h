@@ -30,6 +30,9 @@ public:
     std::vector<bool> Regenerated;
     std::vector<TInstance> Instances{{"2", 6000, 3000}};
     std::vector<std::string> FloorQueries;
+    // The text of the shape parameter "墙体厚度".
+    std::string WallThickness;
+    std::string GetDigShapeParamText(std::string_view Name) override { return Name == "墙体厚度" ? WallThickness : ""; }
 
     bool HasPendingChangeKind(std::uint8_t Kind) override { return Kind < 56 && Pending.test(Kind); }
     void IncludePendingChangeKind(std::uint8_t Kind) override

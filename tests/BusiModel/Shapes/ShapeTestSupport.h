@@ -48,9 +48,7 @@ public:
     std::string GetCompSubClass() override { return SubClass; }
     double LineWidth = 0;
     double GetLineWidth() override { return LineWidth; }
-    // The text of "墙体厚度", and the section width last given (answering SectionAnswer).
-    std::string WallThickness;
-    std::string GetDrawingParamText(std::string_view Code) override { return Code == "墙体厚度" ? WallThickness : ""; }
+    // The section width last given (answering SectionAnswer).
     double SectionWidth = -1;
     int SectionAnswer = 1;
     int SetSectionWidth(double Width) override
