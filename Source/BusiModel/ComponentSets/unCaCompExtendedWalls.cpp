@@ -33,12 +33,6 @@ std::optional<double> VariableInMillimetres(TCaComponent& Component, std::string
     return unit.empty() ? value : ConvertUnitValue(unit, "mm", value);
 }
 
-double NumberOr0(std::string_view Text)
-{
-    double value = 0;
-    return kvld::TryStrToFloat(Text, value) ? value : 0;
-}
-
 TCaSectionShapeList* SectionsOf(TCaComponent& Component)
 {
     auto* blueprint = dynamic_cast<TCaBluePrintComponent*>(Component.GetBluePrintComponentObj());
@@ -177,9 +171,9 @@ int TCaCompExtended::GetOpeningElevationOutline(TObject* Wall, TObject* Opening,
     TCaComponent* opening = AsComponent(Opening);
     if (!wall || !opening || !opening->GetParameterizeShape() || opening->GetCompSubClass() == "压顶")
         return 1;
-    const double bottom = NumberOr0(opening->GetParamText("离地高度"));
+    const double bottom = kvld::StrToFloatDef(opening->GetParamText("离地高度"), 0);
     const double top =
-        NumberOr0(opening->GetParamText("顶标高")) - NumberOr0(opening->GetParamText("底标高")) + bottom;
+        kvld::StrToFloatDef(opening->GetParamText("顶标高"), 0) - kvld::StrToFloatDef(opening->GetParamText("底标高"), 0) + bottom;
     const auto* list = dynamic_cast<const TCaListParameterizeShape*>(opening->GetParameterizeShape());
     const TCaParameterizeShapeParamList* shapeParams = list ? list->GetShapeParamList() : nullptr;
     const double width = shapeParams ? shapeParams->GetParamFloatByCode("宽") : 0;

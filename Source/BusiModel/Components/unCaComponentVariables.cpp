@@ -18,19 +18,13 @@
 
 namespace {
 
-double NumberOr0(std::string_view Text)
-{
-    double value = 0;
-    return kvld::TryStrToFloat(Text, value) ? value : 0;
-}
-
 // A height written as two values ("600/500") counts its smaller one.
 double SmallerOfSlashed(std::string_view Text)
 {
     const std::size_t slash = Text.find('/');
     if (slash == std::string_view::npos)
-        return NumberOr0(Text);
-    return std::min(NumberOr0(Text.substr(0, slash)), NumberOr0(Text.substr(slash + 1)));
+        return kvld::StrToFloatDef(Text, 0);
+    return std::min(kvld::StrToFloatDef(Text.substr(0, slash), 0), kvld::StrToFloatDef(Text.substr(slash + 1), 0));
 }
 
 bool IsAny(std::string_view Name, std::initializer_list<std::string_view> Names)
@@ -81,7 +75,7 @@ TNonJoinZone MakeZone(TCaComponent& Component, double TopBeamHeight, ICaScript* 
 
 ICaScript* TCaComponent::ShapeScript() const { return dynamic_cast<ICaScript*>(GetParameterizeShape()); }
 
-double TCaComponent::ParamResultNumber(std::string_view Code) { return NumberOr0(ParamStateOf(Code).FResult); }
+double TCaComponent::ParamResultNumber(std::string_view Code) { return kvld::StrToFloatDef(ParamStateOf(Code).FResult, 0); }
 
 // ---- Built-in variables ------------------------------------------------------------
 
@@ -111,7 +105,7 @@ double TCaComponent::GetShapeLength() { return ShapeValue(ShapeScript(), "长");
 
 double TCaComponent::GetShapeWidth() { return ShapeValue(ShapeScript(), "宽"); }
 
-double TCaComponent::GetPileCapHeight() { return NumberOr0(ShapeText(ShapeScript(), "h")); }
+double TCaComponent::GetPileCapHeight() { return kvld::StrToFloatDef(ShapeText(ShapeScript(), "h"), 0); }
 
 double TCaComponent::GetBottomNonJoinZone()
 {
@@ -154,12 +148,12 @@ bool TCaComponent::GetVariableValue(std::string_view Name, double& Value, std::s
         return answer(actualHeight());
     if (kvld::SameText(Name, "墙高")) {
         TCaComponent* below = GetSupportBelow();
-        return answer(below && below->GetCategory() == "墙" ? NumberOr0(below->GetParamText("墙净高")) * 1000 : 0);
+        return answer(below && below->GetCategory() == "墙" ? kvld::StrToFloatDef(below->GetParamText("墙净高"), 0) * 1000 : 0);
     }
     if (kvld::SameText(Name, "梁保护层")) {
         TCaComponent* below = GetSupportBelow();
         const std::string category = below ? below->GetCategory() : std::string();
-        return answer(category == "梁" || category == "板" ? NumberOr0(below->GetParamText("保护层厚度")) : 0);
+        return answer(category == "梁" || category == "板" ? kvld::StrToFloatDef(below->GetParamText("保护层厚度"), 0) : 0);
     }
     if (kvld::SameText(Name, "洞口宽度")) {
         TCaBaseParameterizeShape* own = GetParameterizeShape();
@@ -169,7 +163,7 @@ bool TCaComponent::GetVariableValue(std::string_view Name, double& Value, std::s
             return answer(ShapeValue(shape, "b"));
         if (own->ClassInfo().InheritsFrom(std::string_view("TCaRoundHoleParameterizeShape")))
             return answer(ShapeValue(shape, "a"));
-        return answer(own->GetShapeType() == pstCustom ? NumberOr0(ShapeText(shape, "宽")) : 0);
+        return answer(own->GetShapeType() == pstCustom ? kvld::StrToFloatDef(ShapeText(shape, "宽"), 0) : 0);
     }
     if (kvld::SameText(Name, "墙厚"))
         return answer(ParamResultNumber("墙体厚度"));
@@ -180,12 +174,12 @@ bool TCaComponent::GetVariableValue(std::string_view Name, double& Value, std::s
     if (kvld::SameText(Name, "基础底宽"))
         return answer(GetShapeWidth());
     if (kvld::SameText(Name, "梁宽"))
-        return answer(NumberOr0(ShapeText(shape, "宽")));
+        return answer(kvld::StrToFloatDef(ShapeText(shape, "宽"), 0));
     if (kvld::SameText(Name, "柱宽")) {
         TCaBaseParameterizeShape* own = GetParameterizeShape();
         if (own && own->GetShapeType() == pstCustom) {
             auto* section = dynamic_cast<ICaComponentParameterizeShape*>(own);
-            return answer((NumberOr0(ShapeText(shape, "宽")) + (section ? section->GetSectionHeight() : 0)) / 2);
+            return answer((kvld::StrToFloatDef(ShapeText(shape, "宽"), 0) + (section ? section->GetSectionHeight() : 0)) / 2);
         }
         return answer(ShapeValue(shape, "a"));
     }

@@ -22,13 +22,6 @@ std::string Attr(const TXmlNode& Node, std::string_view Name)
     return value;
 }
 
-// Numbers that cannot be read count 0.
-double Number(std::string_view Text)
-{
-    double value = 0;
-    return kvld::TryStrToFloat(Text, value) ? value : 0;
-}
-
 // The current date and time in the system's short date and long time format.
 std::string Now()
 {
@@ -140,7 +133,7 @@ private:
         if (name == "GradeContent" && !Element.Parent()) {
             double sum = 0;
             for (const TXmlNode& child : Element.Children())
-                sum += Number(Attr(child, "Point"));
+                sum += kvld::StrToFloatDef(Attr(child, "Point"), 0);
             point = kvld::FloatToStr(sum);
         }
         if (keep && FStandard) {

@@ -10,12 +10,6 @@ constexpr std::string_view kDiameter = "直径";
 constexpr std::string_view kSpacing = "间距";
 constexpr std::string_view kAnchorage = "锚固";
 
-double NumberOrZero(std::string_view Text)
-{
-    double value = 0;
-    return kvld::TryStrToFloat(Text, value) ? value : 0.0;
-}
-
 } // namespace
 
 ICaScript* TCaInputCompSteelInfo::OwnerScope() const
@@ -37,7 +31,7 @@ std::string TCaInputCompSteelInfo::AnchorVariable() const
     return FSteelLevel.view() == "B" ? "二级钢锚固" : "三级钢锚固";
 }
 
-double TCaInputCompSteelInfo::DiameterOrZero() const { return NumberOrZero(FSteelDiameter.view()); }
+double TCaInputCompSteelInfo::DiameterOrZero() const { return kvld::StrToFloatDef(FSteelDiameter.view(), 0); }
 
 bool TCaInputCompSteelInfo::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
 {
@@ -71,7 +65,7 @@ bool TCaInputCompSteelInfo::GetRuleText(std::string_view Name, std::string& Text
     std::string factor;
     if (!scope || !scope->GetRuleText(AnchorVariable(), factor))
         return false;
-    Text = kvld::FloatToStr(NumberOrZero(factor) * DiameterOrZero());
+    Text = kvld::FloatToStr(kvld::StrToFloatDef(factor, 0) * DiameterOrZero());
     return true;
 }
 

@@ -99,12 +99,6 @@ bool IsNumber(std::string_view Text)
     return kvld::TryStrToFloat(Text, value);
 }
 
-double NumberOrZero(std::string_view Text)
-{
-    double value = 0;
-    return kvld::TryStrToFloat(Text, value) ? value : 0;
-}
-
 TCaSingleFloorList& Storeys() { return GlobalSingleFloorList(); }
 
 std::string StoreyAt(int Mode, double Elevation)
@@ -158,8 +152,8 @@ template <class F> void CheckFloorHeight(std::string_view Value, const TFloorHei
     const TFloorHeightParts parts = SplitFloorHeight(text);
     const bool startIsNumber = IsNumber(parts.FStart);
     const bool endIsNumber = IsNumber(parts.FEnd);
-    const double start = NumberOrZero(parts.FStart);
-    const double end = NumberOrZero(parts.FEnd);
+    const double start = kvld::StrToFloatDef(parts.FStart, 0);
+    const double end = kvld::StrToFloatDef(parts.FEnd, 0);
     const std::pair<bool, const char*> checks[] = {
         {text.empty(), Texts.FEmpty},
         {text.find('~') == std::string::npos, Texts.FNoTilde},
@@ -424,8 +418,8 @@ void TCaPillarItem::SetDisplayFloorHeight(std::string_view Value)
         return true;
     });
     const TFloorHeightParts parts = SplitFloorHeight(Value);
-    SetEndElevation(NumberOrZero(parts.FEnd));
-    SetStartElevation(NumberOrZero(parts.FStart));
+    SetEndElevation(kvld::StrToFloatDef(parts.FEnd, 0));
+    SetStartElevation(kvld::StrToFloatDef(parts.FStart, 0));
 }
 
 void TCaPillarItem::SetStartElevation(double Value) { SetElevation(&TCaPillarItem::FStartElevation, Value, false); }

@@ -19,13 +19,6 @@ KVLD_DEFINE_CLASS(TCaSpanBoardCompSteel, TCaBoardCompBearingSteel, kvld::NewMode
 
 namespace {
 
-// A number read from a parameter text; 0 for a text that is no number.
-double NumberOf(std::string_view Text)
-{
-    double value = 0;
-    return kvld::TryStrToFloat(Text, value) ? value : 0;
-}
-
 bool NameIs(std::string_view Name, std::string_view Word) { return kvld::SameText(Name, Word); }
 
 } // namespace
@@ -216,7 +209,7 @@ double TCaBoardCompTopSteel::GetAnchorLength()
     TCaBoardSteelComponent* owner = BoardOwner();
     if (!owner)
         return 200;
-    double value = NumberOf(owner->GetSteelParamResult("钢筋锚固"));
+    double value = kvld::StrToFloatDef(owner->GetSteelParamResult("钢筋锚固"), 0);
     if (value <= 200)
         value *= DiameterValue(GetSteelDiameter());
     return std::max(value, 200.0);
@@ -273,13 +266,13 @@ bool TCaBoardCompTopSteel::GetBoardAnchorLength(double& Value)
 double TCaBoardCompTopSteel::GetLeftDim()
 {
     TCaBoardSteelComponent* owner = BoardOwner();
-    return owner ? NumberOf(owner->GetSteelParamExpr("左标注")) : 0;
+    return owner ? kvld::StrToFloatDef(owner->GetSteelParamExpr("左标注"), 0) : 0;
 }
 
 double TCaBoardCompTopSteel::GetRightDim()
 {
     TCaBoardSteelComponent* owner = BoardOwner();
-    return owner ? NumberOf(owner->GetSteelParamExpr("右标注")) : 0;
+    return owner ? kvld::StrToFloatDef(owner->GetSteelParamExpr("右标注"), 0) : 0;
 }
 
 double TCaBoardCompTopSteel::GetBarSupportWidth(bool IsLeft)

@@ -36,22 +36,12 @@ TDefinitionHoopZones DefinitionHoopZones(TObject* Items, std::string_view NoGrad
     return zones;
 }
 
-namespace {
-
-double SpacingOf(std::string_view Text)
-{
-    double value = 0;
-    return TryStrToFloat(Text, value) ? value : 0;
-}
-
-} // namespace
-
 void FillDefinitionHoop(TCaBaseSteel& Item, const TDefinitionHoop& Hoop, const TDefinitionHoopZones& Zones)
 {
     Item.SetSteelDiameter(Hoop.Diameter);
     Item.SetSteelLevel(Hoop.Grade);
-    Item.SetSteelMin(SpacingOf(Hoop.MinSpacing));
-    Item.SetSteelMax(SpacingOf(Hoop.MaxSpacing));
+    Item.SetSteelMin(kvld::StrToFloatDef(Hoop.MinSpacing, 0));
+    Item.SetSteelMax(kvld::StrToFloatDef(Hoop.MaxSpacing, 0));
     auto& params = Item.GetSteelParamList();
     params.SetParam("保护层", kDefinitionCover);
     params.SetParam("ELength", Zones.ELength);

@@ -18,12 +18,6 @@ std::string SpacingText(std::string_view Text)
     return TryStrToFloat(Text, value) ? FloatToStr(value) : std::string(Text);
 }
 
-double SpacingValue(std::string_view Text)
-{
-    double value = 0;
-    return TryStrToFloat(Text, value) ? value : 0;
-}
-
 template <class TFill> bool FillItemsOfType(TObject* Items, TSingleSteelType Type, TFill Fill)
 {
     auto* list = dynamic_cast<TCaBaseSteelList*>(Items);
@@ -89,8 +83,8 @@ bool FillModelHoopItems(TObject* Items, const TModelHoopNotation& Hoop)
             return false;
         Item.SetSteelDiameter(Hoop.Diameter);
         Item.SetSteelLevel(Hoop.Grade);
-        Item.SetSteelMin(SpacingValue(Hoop.Dense));
-        Item.SetSteelMax(SpacingValue(Hoop.Normal));
+        Item.SetSteelMin(kvld::StrToFloatDef(Hoop.Dense, 0));
+        Item.SetSteelMax(kvld::StrToFloatDef(Hoop.Normal, 0));
         Item.SetSteelRadical("[构件!柱高]*1000/" + Hoop.Dense + "+[构件!柱高]*1000*2/" + Hoop.Normal);
         return true;
     });

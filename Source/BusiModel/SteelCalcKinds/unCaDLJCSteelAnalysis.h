@@ -36,8 +36,6 @@ protected:
                                     const TDLJCSteelInfo& Part);
     // The notation's groups at "/", each split into parts at "+".
     static TCaDLJCCompSteelInfoList GroupsOf(std::string_view Text);
-    // A count or spacing text as a number; 0 when it reads as none.
-    static double NumberOr0(std::string_view Text);
 
     // Analysers of another foundation kind with the same checks.
     TCaDLJCBaseSteelAnalysis(std::string_view SubClass, std::string_view SteelKind, std::string_view Pattern);

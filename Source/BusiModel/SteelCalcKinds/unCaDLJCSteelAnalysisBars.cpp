@@ -66,12 +66,6 @@ TCaDLJCCompSteelInfoList TCaDLJCBaseSteelAnalysis::GroupsOf(std::string_view Tex
     return groups;
 }
 
-double TCaDLJCBaseSteelAnalysis::NumberOr0(std::string_view Text)
-{
-    double value = 0;
-    return kvld::TryStrToFloat(Text, value) ? value : 0;
-}
-
 TCaBaseCompSteel& TCaDLJCBaseSteelAnalysis::AddBar(TCaCompSingleSteelList& List, std::unique_ptr<TCaBaseCompSteel> Bar,
                                                    const TDLJCSteelInfo& Part)
 {
@@ -187,7 +181,7 @@ bool TCaDLJCBetweenPillarTopSteelAnalysis::CreateCompSteels(TObject* Component, 
         return false;
     const std::vector<TDLJCSteelInfo>& mains = groups.GetGroups().front().GetParts();
     const double band = mains.empty() ? 0
-        : (kvld::StrToIntDef(mains.front().Count, 0) - 1) * NumberOr0(mains.front().Spacing);
+        : (kvld::StrToIntDef(mains.front().Count, 0) - 1) * kvld::StrToFloatDef(mains.front().Spacing, 0);
     for (int g = 0; g < groups.GetCount(); ++g)
         for (const TDLJCSteelInfo& part : groups.GetGroups()[static_cast<std::size_t>(g)].GetParts()) {
             auto bar = kvld::MakeObject<TCaDLJCCompBetweenPillarTopSteel>();

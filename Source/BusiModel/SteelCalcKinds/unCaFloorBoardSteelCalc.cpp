@@ -17,12 +17,6 @@ constexpr std::string_view kInnerLength = "[单筋!板内净长]";
 constexpr std::string_view kStraightOrBend = "能直锚就直锚，否则按公式计算：ha-bhc+15*d";
 constexpr std::string_view kSpanAnchorSetting = "面筋(单标注跨板受力筋)伸入支座的锚固长度";
 
-double NumberOrZero(std::string_view Text)
-{
-    double value = 0;
-    return kvld::TryStrToFloat(Text, value) ? value : 0;
-}
-
 // The words of one end of a bar.
 struct TEndWords {
     std::string_view FSide;     // "左" or "右"
@@ -182,9 +176,9 @@ bool TCaFloorBoardSteelCalc::CanAnchorStraight(TCaBoardCompTopSteel& Steel, std:
                          : Side == kRightEnd.FSideWord ? Steel.GetBarSupportWidth(false)
                                                        : 0;
     auto* owner = dynamic_cast<TCaBoardSteelComponent*>(Steel.GetComponent());
-    double anchor = owner ? NumberOrZero(owner->GetSteelParamResult("钢筋锚固")) : 0;
+    double anchor = owner ? kvld::StrToFloatDef(owner->GetSteelParamResult("钢筋锚固"), 0) : 0;
     if (anchor <= 200)
-        anchor *= NumberOrZero(Steel.GetSteelDiameter());
+        anchor *= kvld::StrToFloatDef(Steel.GetSteelDiameter(), 0);
     return width - 20 >= anchor;
 }
 

@@ -43,12 +43,6 @@ struct TDrawnHoopFill {
     const kvld::TPillarHoopNotation* Notation = nullptr; // overrides grade, diameter and spacings
 };
 
-double SpacingOf(std::string_view Text)
-{
-    double value = 0;
-    return kvld::TryStrToFloat(Text, value) ? value : 0;
-}
-
 // One hoop bar of the class per hoop drawn in the component's section, added
 // to the list (which owns it); answers the bars made.
 std::vector<TCaBaseCompSteel*> AddDrawnHoops(TObject* Component, const kvld::TClassInfo& BarClass,
@@ -68,8 +62,8 @@ std::vector<TCaBaseCompSteel*> AddDrawnHoops(TObject* Component, const kvld::TCl
         if (Fill.Notation) {
             grade = Fill.Notation->Grade;
             diameter = Fill.Notation->Diameter;
-            dense = SpacingOf(Fill.Notation->Dense);
-            normal = SpacingOf(Fill.Notation->Normal);
+            dense = kvld::StrToFloatDef(Fill.Notation->Dense, 0);
+            normal = kvld::StrToFloatDef(Fill.Notation->Normal, 0);
         }
         hoop->SetCode(Fill.Code.empty() ? hoop->GetCompSteelType() : std::string(Fill.Code));
         hoop->SetSteelRadical("1");

@@ -41,12 +41,6 @@ kvld::TPillarHoopNotation SplitForComponent(TObject* Component, std::string_view
     return split;
 }
 
-double NumberOr0(std::string_view Text)
-{
-    double value = 0;
-    return kvld::TryStrToFloat(Text, value) ? value : 0;
-}
-
 } // namespace
 
 // ---- Long bars --------------------------------------------------------------------------------
@@ -280,8 +274,8 @@ bool TCaPillarSteelAnalysis2::CreateCompSteels(TObject* Component, std::string_v
     return FillHoops(Component, BarClass, Steels, [&](TCaPillarCompHoopSteel& Hoop) {
         Hoop.SetSteelDiameter(split.Diameter);
         Hoop.SetSteelLevel(split.Grade);
-        Hoop.SetSteelMin(NumberOr0(split.Dense));
-        Hoop.SetSteelMax(NumberOr0(split.Normal));
+        Hoop.SetSteelMin(kvld::StrToFloatDef(split.Dense, 0));
+        Hoop.SetSteelMax(kvld::StrToFloatDef(split.Normal, 0));
         Hoop.SetSteelJoinType(joinType);
     });
 }

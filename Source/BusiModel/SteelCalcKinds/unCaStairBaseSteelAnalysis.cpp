@@ -53,12 +53,6 @@ bool IsNumber(std::string_view Text)
     return kvld::TryStrToFloat(Text, value);
 }
 
-double NumberOr0(const std::string& Text)
-{
-    double value = 0;
-    return kvld::TryStrToFloat(Text, value) ? value : 0;
-}
-
 // The atlas that holds the row's list; nullptr without one.
 TCaBaseAtlas* AtlasOf(const TCaInputCompSteelInfo& Item)
 {
@@ -172,8 +166,8 @@ std::string TCaStairBaseSteelAnalysis::PictureNumber(std::string_view AtlasName,
 void TCaStairBaseSteelAnalysis::UpdateSlope(TCaBaseAtlas& Atlas)
 {
     TCaAtlasParamList& params = Atlas.GetAtlasParamList();
-    const double horizontal = NumberOr0(params.GetParamValueText("踏步宽")) * NumberOr0(params.GetParamValueText("踏步数"));
-    const double rise = NumberOr0(params.GetParamValueText("踏步总高"));
+    const double horizontal = kvld::StrToFloatDef(params.GetParamValueText("踏步宽"), 0) * kvld::StrToFloatDef(params.GetParamValueText("踏步数"), 0);
+    const double rise = kvld::StrToFloatDef(params.GetParamValueText("踏步总高"), 0);
     const double slope = RoundToDigit(std::hypot(horizontal, rise), -2);
     SetParamNumber(params, "xc", slope);
     SetParamNumber(params, "k", horizontal == 0 ? 0 : slope / horizontal);

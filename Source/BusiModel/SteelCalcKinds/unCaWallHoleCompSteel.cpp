@@ -19,13 +19,6 @@ namespace {
 
 constexpr std::string_view kClearLength = "净长";
 
-// A number read from a parameter's expression; 0 when it is none.
-double NumberOf(const std::string& Text)
-{
-    double value = 0;
-    return kvld::TryStrToFloat(Text, value) ? value : 0;
-}
-
 } // namespace
 
 // ---- Long bars -------------------------------------------------------------------------------
@@ -79,27 +72,27 @@ double TCaWallHoleCompHoopSteel::GetLongBarDiameter() const
     const TCaBaseSingleSteelList* list = GetOwnerList();
     const auto* first = list && list->GetCount() > 0
         ? dynamic_cast<const TCaWallHoleCompLongSteel*>(list->Items(0)) : nullptr;
-    return first ? NumberOf(first->GetSteelDiameter()) : 0;
+    return first ? kvld::StrToFloatDef(first->GetSteelDiameter(), 0) : 0;
 }
 
 double TCaWallHoleCompHoopSteel::GetHostCover()
 {
     auto* opening = dynamic_cast<TCaComponent*>(GetComponent());
     auto* host = opening ? dynamic_cast<TCaComponent*>(opening->GetHostComponent()) : nullptr;
-    return host ? NumberOf(host->GetParamExpr("保护层厚度")) : 0;
+    return host ? kvld::StrToFloatDef(host->GetParamExpr("保护层厚度"), 0) : 0;
 }
 
 double TCaWallHoleCompHoopSteel::GetHostWallThickness()
 {
     auto* opening = dynamic_cast<TCaComponent*>(GetComponent());
     auto* host = opening ? dynamic_cast<TCaComponent*>(opening->GetHostComponent()) : nullptr;
-    return host ? NumberOf(host->GetParamExpr("墙体厚度")) : 0;
+    return host ? kvld::StrToFloatDef(host->GetParamExpr("墙体厚度"), 0) : 0;
 }
 
 double TCaWallHoleCompHoopSteel::GetBeamHeight()
 {
     auto* opening = dynamic_cast<TCaComponent*>(GetComponent());
-    return opening ? NumberOf(kvld::SectionSteelParamText(*opening, "加强暗梁高度(mm)")) : 0;
+    return opening ? kvld::StrToFloatDef(kvld::SectionSteelParamText(*opening, "加强暗梁高度(mm)"), 0) : 0;
 }
 
 bool TCaWallHoleCompHoopSteel::OwnVariable(std::string_view Name, double& Value)

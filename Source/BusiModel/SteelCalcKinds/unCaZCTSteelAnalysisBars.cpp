@@ -146,7 +146,7 @@ bool TCaZCTStressSteelAnalysis::CreateCompSteels(TObject* Component, std::string
             double spacing = 0;
             double edge = 0;
             if (!part.Spacing.empty()) {
-                spacing = NumberOr0(part.Spacing);
+                spacing = kvld::StrToFloatDef(part.Spacing, 0);
                 if (spacing <= 0)
                     continue;
                 edge = GetEdgeDistance(cap, spacing);
@@ -219,7 +219,7 @@ bool TCaZCTSideStressSteelAnalysis::CreateCompSteels(TObject* Component, std::st
             bar->SetCode("侧面受力筋");
             bar->SetSteelRadical(spaced ? std::string("1") : part.Count);
             bar->SetBySpacing(spaced);
-            bar->SetSpacing(spaced ? NumberOr0(part.Spacing) : 0);
+            bar->SetSpacing(spaced ? kvld::StrToFloatDef(part.Spacing, 0) : 0);
             bar->SetReinforceForm(form);
             bar->SetSteelPicNum("0001");
             bar->SetPerimeter(perimeter);

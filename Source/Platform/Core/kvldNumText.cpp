@@ -186,6 +186,12 @@ double StrToFloat(std::string_view Text)
     return value;
 }
 
+double StrToFloatDef(std::string_view Text, double Fallback)
+{
+    double value = 0;
+    return TryStrToFloat(Text, value) ? value : Fallback;
+}
+
 bool TryStrToInt64(std::string_view Text, std::int64_t& Value)
 {
     auto t = TrimBlanks(Text);

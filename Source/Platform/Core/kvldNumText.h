@@ -20,6 +20,8 @@ std::string FloatToStrG(double Value, int Precision);
 bool TryStrToFloat(std::string_view Text, double& Value);
 // Raises EConvertError "'<text>' is not a valid floating point value".
 double StrToFloat(std::string_view Text);
+// Fallback when the text is no number (an empty or unset parameter).
+double StrToFloatDef(std::string_view Text, double Fallback);
 
 bool TryStrToInt(std::string_view Text, std::int32_t& Value);
 bool TryStrToInt64(std::string_view Text, std::int64_t& Value);

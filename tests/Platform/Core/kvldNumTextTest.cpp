@@ -50,6 +50,7 @@ TEST(StrToFloat, StrictAndLocaleFree)
         if (c.FOk) {
             EXPECT_DOUBLE_EQ(v, c.FValue) << c.FText;
         }
+        EXPECT_DOUBLE_EQ(StrToFloatDef(c.FText, -7), c.FOk ? c.FValue : -7) << c.FText;
     }
     EXPECT_THROW(StrToFloat("x"), EConvertError);
 }
