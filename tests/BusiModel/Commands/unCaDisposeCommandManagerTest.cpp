@@ -17,6 +17,7 @@
 #include "BusiModel/Commands/unCaRedoUndoHandleMessage.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldAppContext.h"
@@ -128,15 +129,24 @@ protected:
         FItem->SetName(Name);
         Store().CommitTransaction(1);
     }
-    TCaComponentSet& CurrentDefinition(const char* SubClass)
+    // A definition of the project whose current template has the GUID.
+    TCaComponentSet& Definition(const char* SubClass, const char* TemplateGUID = "T1")
     {
         TCaComponentSetList& list = *FProject.GetComponentSetList();
         auto* definition = kvld::NewObject<TCaComponentSet>();
         definition->SetOwner(&list);
         list.Add(definition);
         definition->SetCompSubClass(SubClass);
-        list.SetCurrentComponentSet(definition);
+        auto* made = kvld::NewObject<TCaTemplateComponent>();
+        made->SetTemplateGUID(TemplateGUID);
+        definition->AddTemplate(made);
         return *definition;
+    }
+    TCaComponentSet& CurrentDefinition(const char* SubClass)
+    {
+        TCaComponentSet& definition = Definition(SubClass);
+        FProject.GetComponentSetList()->SetCurrentComponentSet(&definition);
+        return definition;
     }
     static std::string Caption(std::string_view ClassName)
     {
@@ -373,6 +383,8 @@ TEST_F(DisposeManager, AMoveThatFailedHalfwayLeavesNoChangeOnceItFinishes)
 TEST_F(DisposeManager, OnlyPlacementCommandsStartByNameAndTheNameIsRemembered)
 {
     TCaComponentSet& definition = CurrentDefinition("框架梁");
+    TCaComponentSet& sameTemplate = Definition("非框架梁");
+    TCaComponentSet& otherTemplate = Definition("框架梁", "T2");
     EXPECT_FALSE(FManager.StartDisposeCommand("TCaTestPlaceCommand", true)) << "no placement command";
     EXPECT_FALSE(FManager.StartDisposeCommand("TCaNoSuchCommand", true));
     EXPECT_EQ(FMediator.GetCurrentCommand(), nullptr);
@@ -388,6 +400,8 @@ TEST_F(DisposeManager, OnlyPlacementCommandsStartByNameAndTheNameIsRemembered)
     ASSERT_TRUE(FManager.StartDisposeCommand("TCaTestDisposeCommand", true));
     auto& dispose = Cached<TDisposeCommand>();
     EXPECT_EQ(events, (std::vector<std::string>{"before TCaTestDisposeCommand", "state"}));
+    EXPECT_EQ(sameTemplate.GetCurCommandName(), "TCaTestDisposeCommand") << "the same current template";
+    EXPECT_EQ(otherTemplate.GetCurCommandName(), "");
     EXPECT_EQ(FMediator.GetDrawMode(), 0);
     EXPECT_EQ(FMediator.GetCurrentCommand(), &dispose);
     EXPECT_EQ(dispose.GetMediator(), &FMediator);
@@ -402,6 +416,7 @@ TEST_F(DisposeManager, OnlyPlacementCommandsStartByNameAndTheNameIsRemembered)
     EXPECT_EQ(FMediator.GetCurrentCommand(), nullptr);
     EXPECT_EQ(dispose.GetState(), 3);
     EXPECT_EQ(definition.GetCurCommandName(), "");
+    EXPECT_EQ(sameTemplate.GetCurCommandName(), "");
     EXPECT_EQ(events.back(), "state");
 
     // Not remembered: the definitions forget their command.
