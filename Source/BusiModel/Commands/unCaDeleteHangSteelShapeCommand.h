@@ -4,21 +4,20 @@
 // right click deletes them, once confirmed, with their entries in the main
 // beam's span labels, so that the next calculation no longer makes their bars.
 #include "BusiModel/Commands/unCaBaseCommand.h"
+#include "BusiModel/Commands/unCaImageCommandIntf.h"
 
 #include <vector>
 
 class TCaBluePrint;
-class TCaImageMediator;
-class TCaImageProxy;
 class TCaProject;
 class TCaSteelDigitizerShape;
 
-class TCaDeleteHangSteelShapeCommand : public TCaBaseCommand {
+class TCaDeleteHangSteelShapeCommand : public TCaBaseCommand, public ICaImageCommand {
     KVLD_CLASS(TCaDeleteHangSteelShapeCommand, TCaBaseCommand)
 
 public:
-    void SetMediator(TCaImageMediator* Mediator) { FMediator = Mediator; }
-    void SetImageProxy(TCaImageProxy* Proxy) { FImageProxy = Proxy; }
+    void SetMediator(TCaImageMediator* Mediator) override { FMediator = Mediator; }
+    void SetProxy(TCaImageProxy* Proxy) override { FImageProxy = Proxy; }
 
     // Asks "是否删除吊筋/附加箍筋？": Yes deletes the picked symbols and their
     // label entries and the project calculates; No rolls back the open undo

@@ -1,0 +1,58 @@
+#pragma once
+// What the batch undo and redo drop-down list decides, without its widgets:
+// the steps it offers (newest first, as the undo store gives them), how many
+// the hover selects from the top, the count text, its size in rows, and the
+// steps undone or redone on a click, after which the project forgets what was
+// current and its views are told.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaProject;
+class TObject;
+
+namespace kvld {
+
+class TRedoUndoList {
+public:
+    // "撤消" lists the undo steps, anything else (the main window passes "重做")
+    // the redo steps. False when the store gives no list (an open or missing
+    // space, or no steps): the form stays hidden.
+    bool ShowList(TCaProject* Project, std::string_view Kind, int ClientWidth);
+
+    // " " + kind + " “" + caption + "”" per step.
+    const std::vector<std::string>& Lines() const { return FLines; }
+    const std::string& GetKind() const { return FKind; }
+    // The client width, widened to 10 pixels per character of the longest line.
+    int GetListWidth() const { return FListWidth; }
+    int GetItemCount() const { return static_cast<int>(FLines.size()); }
+    int GetSelCount() const { return FSelCount; }
+    bool GetTracking() const { return FTracking; }
+    bool IsSelected(int Row) const { return Row >= 0 && Row < FSelCount; }
+    // Kind + the selected count + "条操作步骤".
+    std::string CountText() const;
+    // The list is one row taller than its steps, at most 10 + 1 rows.
+    int ListRows() const;
+
+    // While tracking: the rows whose bottom edge lies at least 3 pixels above
+    // CursorY (list coordinates, rows ItemHeight tall from TopY) are selected.
+    void Hover(int CursorY, int ItemHeight, int TopY = 0);
+    // Tracking stops; the selected steps are undone (or redone) in space 1,
+    // then AfterBatch. Answers the steps taken.
+    int Click(TObject* Sender);
+    // The current sheet drops its current shape and its selection; the
+    // project's current definition, sheet component and component are
+    // cleared and its observers told, with Sender.
+    void AfterBatch(TObject* Sender);
+
+private:
+    TCaProject* FProject = nullptr;
+    std::string FKind;
+    std::vector<std::string> FLines;
+    int FListWidth = 0;
+    int FSelCount = 0;
+    bool FTracking = false;
+};
+
+} // namespace kvld
