@@ -37,6 +37,17 @@ std::array<TCaShapeList*, 3> TransformedLists(TCaBluePrint& Sheet)
     return {Sheet.GetShapeList(), &Sheet.GetAssistantShapeList(), &Sheet.GetRegionShapeList()};
 }
 
+// The selected items mirrored about the line at V, by the lists' mirror of
+// that direction.
+void MirrorSelected(TCaBluePrint& Sheet, double V, void (TCaShapeList::*MirrorShapes)(double),
+                    void (TCaNoteList::*MirrorNotes)(bool, double))
+{
+    for (TCaShapeList* list : TransformedLists(Sheet))
+        if (list)
+            (list->*MirrorShapes)(V);
+    (Sheet.GetNoteList().*MirrorNotes)(true, V);
+}
+
 } // namespace
 
 TCaNote* TCaBluePrint::GetCurrentNote()
@@ -86,18 +97,10 @@ void TCaBluePrint::RotateSelectedAboutCenter(double Angle)
 
 void TCaBluePrint::FlipSelectedTopBottom()
 {
-    const double y = GetSelectionCenter().Y;
-    for (TCaShapeList* list : TransformedLists(*this))
-        if (list)
-            list->MirrorSelectedAboutY(y);
-    FNoteList.MirrorAboutY(true, y);
+    MirrorSelected(*this, GetSelectionCenter().Y, &TCaShapeList::MirrorSelectedAboutY, &TCaNoteList::MirrorAboutY);
 }
 
 void TCaBluePrint::FlipSelectedLeftRight()
 {
-    const double x = GetSelectionCenter().X;
-    for (TCaShapeList* list : TransformedLists(*this))
-        if (list)
-            list->MirrorSelectedAboutX(x);
-    FNoteList.MirrorAboutX(true, x);
+    MirrorSelected(*this, GetSelectionCenter().X, &TCaShapeList::MirrorSelectedAboutX, &TCaNoteList::MirrorAboutX);
 }

@@ -154,34 +154,6 @@ void TCaImageMediator::SetCurrentNote(TCaNote* Note)
 
 namespace {
 
-// The selected items of a shape list.
-int SelectedCount(const TCaShapeList* List)
-{
-    int count = 0;
-    for (int i = 0; List && i < List->GetCount(); ++i)
-        if (auto* shape = dynamic_cast<TCaBaseShape*>(List->GetItem(i)); shape && shape->GetSelected())
-            ++count;
-    return count;
-}
-
-} // namespace
-
-TObject* TCaImageMediator::GetSingleEditedObject() const
-{
-    TCaBluePrint* sheet = GetBluePrint();
-    if (!sheet)
-        return nullptr;
-    const int shapes = SelectedCount(sheet->GetShapeList());
-    const int notes = SelectedCount(&sheet->GetNoteList());
-    if (shapes + notes >= 2)
-        return nullptr;
-    if (TCaNote* note = sheet->GetCurrentNote())
-        return note;
-    return sheet->GetCurrentShape();
-}
-
-namespace {
-
 TCaPointList* VerticesOf(TCaBaseShape* Shape) { return Shape ? Shape->GetPointList() : nullptr; }
 
 } // namespace

@@ -222,6 +222,10 @@ public:
     bool CanDeleteNote() const { return CanEditNoteText(); }
     bool CanAddMorePoints(TCaBaseShape* Shape) const;
     bool CanAddPoint(TCaBaseShape* Shape) const;
+    // Exactly one object selected, with editable vertices one of which is selected.
+    bool CanDeletePoint() const;
+    bool CanSetArcPoint(TCaBaseShape* Shape) const;
+    bool IsArcPointSelected(TCaBaseShape* Shape) const;
     bool CanBringToFront(TCaBaseShape* Shape) const;
     bool CanSendToBack(TCaBaseShape* Shape) const { return CanBringToFront(Shape); }
     bool CanDeleteShapes(TCaBaseShape* Shape) const;
@@ -232,6 +236,12 @@ public:
     bool CanMoveSelection(const std::vector<TObject*>& List) const;
     bool CanAddSlabHole(TCaBaseShape* Shape) const;
     bool CanAddSlabHoleTo(TCaBaseShape* Shape) const;
+    // Selected placed shapes of line or line-area components, each of more
+    // than two vertices straight (a line area also with a selected segment).
+    bool CanOffsetSelection() const;
+    // Selected shapes, all added, of area components without a section.
+    bool CanOutStepSelection() const;
+    bool CanOutStepSide(TCaBaseShape* Shape) const;
     bool CanContinueDrawing() const;
     bool CanDrawCurrentComponent() const;
     bool HasComponentSetAndSheet() const;

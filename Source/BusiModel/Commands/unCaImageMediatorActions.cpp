@@ -10,6 +10,8 @@
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/LineArea/unCaShapeNote.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/LineArea/kvldStraightPolyline.h"
 #include "BusiModel/Shapes/unCaAssistantShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaLabel.h"
@@ -173,6 +175,18 @@ bool TCaImageMediator::IsCouplingBeamShape() const
 }
 
 // ---- Selection ----
+
+TObject* TCaImageMediator::GetSingleEditedObject() const
+{
+    TCaBluePrint* sheet = GetBluePrint();
+    if (!sheet)
+        return nullptr;
+    if (SelectedOf(sheet->GetShapeList()).size() + SelectedOf(&sheet->GetNoteList()).size() >= 2)
+        return nullptr;
+    if (TCaNote* note = sheet->GetCurrentNote())
+        return note;
+    return sheet->GetCurrentShape();
+}
 
 bool TCaImageMediator::HasSingleSelection() const
 {
@@ -369,3 +383,88 @@ bool TCaImageMediator::CanContinueDrawing() const { return GetCurrentBluePrintCo
 bool TCaImageMediator::CanDrawCurrentComponent() const { return GetCurrentBluePrintComponent() && FHitKind != 5; }
 
 bool TCaImageMediator::HasComponentSetAndSheet() const { return GetCurrentComponentSet() && GetBluePrint(); }
+
+// ---- Vertices, offsets and out-steps ----
+
+namespace {
+
+bool VerticesEditable(TCaBaseShape* Shape)
+{
+    auto* placed = dynamic_cast<TCaDigitizerShape*>(Shape);
+    return placed ? placed->CanMoveVertices() : Shape && !Shape->GetLockedPoint();
+}
+
+// The first selected vertex; nullptr when none is.
+TCaPoint* SelectedVertex(TCaBaseShape* Shape)
+{
+    TCaPointList* points = Shape ? Shape->GetPointList() : nullptr;
+    for (int i = 0; points && i < points->GetCount(); ++i)
+        if (TCaPoint* point = points->GetPoint(i); point && point->GetSelected())
+            return point;
+    return nullptr;
+}
+
+} // namespace
+
+bool TCaImageMediator::CanDeletePoint() const
+{
+    TCaBluePrint* sheet = GetBluePrint();
+    if (!sheet)
+        return false;
+    std::vector<TCaBaseShape*> selected;
+    for (TCaShapeList* list : {sheet->GetShapeList(), static_cast<TCaShapeList*>(&sheet->GetRegionShapeList()),
+                               static_cast<TCaShapeList*>(&sheet->GetAssistantShapeList()),
+                               static_cast<TCaShapeList*>(&sheet->GetNoteList())}) {
+        const std::vector<TCaBaseShape*> items = SelectedOf(list);
+        selected.insert(selected.end(), items.begin(), items.end());
+    }
+    return selected.size() == 1 && VerticesEditable(selected.front()) && SelectedVertex(selected.front());
+}
+
+bool TCaImageMediator::CanSetArcPoint(TCaBaseShape* Shape) const
+{
+    TCaShapeGraphic* graphic = GraphicOf(Shape);
+    if (!graphic || !graphic->IsDrawing() || VertexCount(Shape) <= 2)
+        return false;
+    if (IsDigitizerShape(Shape))
+        return !IsDrawing() && dynamic_cast<TCaShapeArea*>(graphic) && SelectedVertex(Shape);
+    return IsRegionShape(Shape) && GetDrawMode() != 20;
+}
+
+bool TCaImageMediator::IsArcPointSelected(TCaBaseShape* Shape) const
+{
+    auto* vertex = dynamic_cast<TCaDigitizerPoint*>(SelectedVertex(Shape));
+    return CanSetArcPoint(Shape) && vertex && vertex->GetArc();
+}
+
+bool TCaImageMediator::CanOffsetSelection() const
+{
+    TCaBluePrint* sheet = GetBluePrint();
+    const std::vector<TCaBaseShape*> selected = sheet ? SelectedOf(sheet->GetShapeList()) : std::vector<TCaBaseShape*>{};
+    return !selected.empty() && std::all_of(selected.begin(), selected.end(), [this](TCaBaseShape* Shape) {
+        TCaBluePrintComponent* component = GetComponentOfShape(Shape);
+        const TDigitizerType type = component ? component->GetDigitizerType() : DtNone;
+        if (type != DtLines && type != DtLineArea)
+            return false;
+        if (VertexCount(Shape) <= 2 || kvld::IsStraightPolyline(Shape->GetPointList()))
+            return true;
+        TCaShapeGraphic* graphic = GraphicOf(Shape);
+        return dynamic_cast<TCaShapeLineArea*>(graphic) && graphic->GetCurrentEdge() >= 0;
+    });
+}
+
+bool TCaImageMediator::CanOutStepSelection() const
+{
+    TCaBluePrint* sheet = GetBluePrint();
+    const std::vector<TCaBaseShape*> selected = sheet ? SelectedOf(sheet->GetShapeList()) : std::vector<TCaBaseShape*>{};
+    return !selected.empty() && std::all_of(selected.begin(), selected.end(), [this](TCaBaseShape* Shape) {
+        return IsShapeAdded(Shape) && IsPlainAreaShape(Shape);
+    });
+}
+
+bool TCaImageMediator::CanOutStepSide(TCaBaseShape* Shape) const
+{
+    auto* area = dynamic_cast<TCaShapeArea*>(GraphicOf(Shape));
+    int first = -1, second = -1;
+    return IsPlainAreaShape(Shape) && area && area->GetSelectedEdge(first, second);
+}

@@ -506,3 +506,50 @@ TEST_F(PlanMediatorScene, AxisNetsOfTheSheet)
     EXPECT_TRUE(mediator.IsAxisNetListSelected());
     EXPECT_TRUE(mediator.IsAxisNetListDeletable());
 }
+
+TEST_F(PlanMediatorScene, VertexActionsNeedOneObjectWithASelectedVertex)
+{
+    TCaDigitizerShape* area = AddShape(nullptr, 0, 0, 10, 10);
+    TCaDigitizerShape* other = AddShape(nullptr, 20, 0, 30, 10);
+    TCaImageMediator mediator;
+    area->SetSelected(true);
+    EXPECT_FALSE(mediator.CanDeletePoint()) << "no vertex selected";
+    area->GetPointList()->GetPoint(1)->SetSelected(true);
+    EXPECT_TRUE(mediator.CanDeletePoint());
+    other->SetSelected(true);
+    EXPECT_FALSE(mediator.CanDeletePoint()) << "two objects selected";
+    other->SetSelected(false);
+    area->SetLockedPoint(true);
+    EXPECT_FALSE(mediator.CanDeletePoint()) << "locked vertices";
+    area->SetLockedPoint(false);
+
+    EXPECT_FALSE(mediator.CanSetArcPoint(area)) << "not being edited";
+    area->BeginDraw();
+    EXPECT_TRUE(mediator.CanSetArcPoint(area));
+    EXPECT_FALSE(mediator.IsArcPointSelected(area));
+    mediator.SetDrawMode(1);
+    EXPECT_FALSE(mediator.CanSetArcPoint(area)) << "never while drawing";
+    area->EndDraw();
+}
+
+TEST_F(PlanMediatorScene, OffsetAndOutStepTakeTheirComponentKinds)
+{
+    TCaDigitizerShape* wall = AddLine(AddDefinition("Q1", "墙", "砖墙", "线式面"), 0, 0, 100, 0);
+    wall->GetPointList()->AddXY(nullptr, 200, 0);
+    TCaDigitizerShape* slab = AddShape(AddDefinition("B1", "板", "现浇板"), 0, 0, 10, 10);
+    TCaImageMediator mediator;
+    EXPECT_FALSE(mediator.CanOffsetSelection()) << "nothing selected";
+    wall->SetSelected(true);
+    EXPECT_TRUE(mediator.CanOffsetSelection()) << "three points in one line";
+    wall->GetPointList()->AddXY(nullptr, 200, 100);
+    EXPECT_FALSE(mediator.CanOffsetSelection()) << "bent";
+    wall->GetPointList()->GetPoint(3)->SetXY(300, 0);
+    slab->SetSelected(true);
+    EXPECT_FALSE(mediator.CanOffsetSelection()) << "an area component among them";
+
+    wall->SetSelected(false);
+    EXPECT_TRUE(mediator.CanOutStepSelection());
+    EXPECT_TRUE(mediator.IsPlainAreaShape(slab));
+    dynamic_cast<TCaSectionShape*>(slab->GetSectionShape())->SetIsAdded(false);
+    EXPECT_FALSE(mediator.CanOutStepSelection()) << "a deducted shape";
+}
