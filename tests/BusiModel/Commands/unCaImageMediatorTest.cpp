@@ -5,6 +5,7 @@
 
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Shapes/unCaRegionShape.h"
 #include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "PlanMediatorScene.h"
 #include "RecordingImageForm.h"
@@ -552,4 +553,21 @@ TEST_F(PlanMediatorScene, OffsetAndOutStepTakeTheirComponentKinds)
     EXPECT_TRUE(mediator.IsPlainAreaShape(slab));
     dynamic_cast<TCaSectionShape*>(slab->GetSectionShape())->SetIsAdded(false);
     EXPECT_FALSE(mediator.CanOutStepSelection()) << "a deducted shape";
+}
+
+TEST_F(PlanMediatorScene, ASelectedRegionIsASingleSelection)
+{
+    auto* region = kvld::NewObject<TCaRegionShape>();
+    region->SetOwner(&FSheet->GetRegionShapeList());
+    region->SetGraphicClass(kvld::GraphicClassOf<TCaShapeArea>());
+    FSheet->GetRegionShapeList().Add(region);
+    TCaImageMediator mediator;
+    EXPECT_FALSE(mediator.HasSingleSelection());
+    region->SetSelected(true);
+    EXPECT_TRUE(mediator.HasSingleSelection());
+    EXPECT_TRUE(mediator.HasAnySelection());
+    EXPECT_FALSE(mediator.HasMultipleSelection());
+    EXPECT_TRUE(mediator.CanEditRegionProperties(region));
+    mediator.SetDrawMode(20);
+    EXPECT_FALSE(mediator.CanEditRegionProperties(region)) << "while collecting a region";
 }
