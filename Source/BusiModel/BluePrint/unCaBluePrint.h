@@ -241,6 +241,23 @@ public:
     // the sheet still holds it, nullptr otherwise.
     TCaBaseShape* GetCurrentShape();
     void SetCurrentShape(TCaBaseShape* Shape) { FCurrentShape = Shape; }
+    // The note the drawing board works on: a reference, never owned, answered
+    // only while the note list holds it (unCaBluePrintSelection.cpp).
+    TCaNote* GetCurrentNote();
+    void SetCurrentNote(TCaNote* Note) { FCurrentNote = Note; }
+    // ---- Transforms of the selection (unCaBluePrintSelection.cpp) ----
+    // The selected items of the placed, assistant and region shapes and the
+    // notes; the parasitic placed shapes follow their hosts.
+    // The centre of the union of the selected items' bounds; (0, 0) when
+    // nothing is selected.
+    GPointF GetSelectionCenter();
+    void RotateSelectedAbout(const GPointF& Center, double Angle);
+    // Nothing rotates while the centre is exactly (0, 0).
+    void RotateSelectedAboutCenter(double Angle);
+    // Mirrors about the horizontal, respectively vertical, line through the
+    // selection's centre.
+    void FlipSelectedTopBottom();
+    void FlipSelectedLeftRight();
     // Whether there is a current shape that is not being drawn (its graphic's
     // drawing state is not 1).
     bool HasCurrentShapeOfOtherKind() override;
@@ -396,6 +413,7 @@ private:
     // Compared with the lists' items only, never followed unchecked: the
     // shape may have been freed since it was made current.
     TCaBaseShape* FCurrentShape = nullptr;
+    TCaNote* FCurrentNote = nullptr;
 };
 
 namespace kvld {

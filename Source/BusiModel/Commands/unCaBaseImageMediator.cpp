@@ -1,15 +1,13 @@
 #include "BusiModel/Commands/unCaBaseImageMediator.h"
 
-#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
-#include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
-#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Shapes/unCaDrawingShape.h"
 
 #include <algorithm>
 #include <array>
@@ -32,6 +30,10 @@ bool IsLongLived(const TCaBaseCommand& Command)
 
 } // namespace
 
+TCaBaseImageMediator::TCaBaseImageMediator() : FOwnAxisNetLink(kvld::MakeObject<TCaAxisNetListLink>()) {}
+
+TCaBaseImageMediator::~TCaBaseImageMediator() = default;
+
 TCaDrawSetting& TCaBaseImageMediator::GetDrawSetting() const { return ::GetDrawSetting(); }
 
 void TCaBaseImageMediator::ModelToImage(double& X, double& Y, double MX, double MY, TCaAxisNetListLink* Link) const
@@ -44,73 +46,6 @@ void TCaBaseImageMediator::ImageToModel(double& MX, double& MY, double X, double
 {
     if (TCaAxisNetListLink* link = Link ? Link : GetAxisNetListLink())
         link->ImageToModel(MX, MY, X, Y);
-}
-
-namespace {
-
-// A new net named uniquely from BaseName, unrotated, owned by and added to List.
-template <class T> T* AddNamedNet(TCaAxisNetList& List, std::string_view BaseName)
-{
-    auto net = kvld::MakeObject<T>();
-    net->SetName(List.UniqueName(BaseName));
-    net->SetRotateAngle(0);
-    net->SetOwner(&List);
-    if (List.Add(net.get()) < 0)
-        return nullptr;
-    return net.release();
-}
-
-} // namespace
-
-TCaAssistantAxisNet* TCaBaseImageMediator::GetAssistantAxisNet(TCaAxisPoint& Point)
-{
-    TCaAxisNetList* list = GetAxisNetList();
-    if (!list)
-        return nullptr;
-    for (int i = 0; i < list->GetCount(); ++i)
-        if (auto* assistant = dynamic_cast<TCaAssistantAxisNet*>(list->GetItem(i)))
-            return assistant;
-    TCaAssistantAxisNet* net = AddNamedNet<TCaAssistantAxisNet>(*list, "辅轴");
-    list->Move(list->GetCount() - 1, 0);
-    net->SetInsertPointFromAxisPoint(Point);
-    return net;
-}
-
-TCaOrthoAxisNet* TCaBaseImageMediator::AddOrthoAxisNet(std::string_view BaseName)
-{
-    TCaAxisNetList* list = GetAxisNetList();
-    return list ? AddNamedNet<TCaOrthoAxisNet>(*list, BaseName) : nullptr;
-}
-
-void TCaBaseImageMediator::RemoveAxisNet(TCaBaseAxisNet* Net)
-{
-    if (TCaAxisNetList* list = GetAxisNetList())
-        list->Remove(Net);
-}
-
-void TCaBaseImageMediator::SetAxisNetReference(double X, double Y, double H)
-{
-    TCaBluePrint* sheet = GetBluePrint();
-    if (!sheet)
-        return;
-    sheet->SetAxisNetRefPoint(X, Y);
-    TCaAxisNetList* list = GetAxisNetList();
-    if (list && list->GetCount() == 0)
-        list->SetBasePoint(X, H - Y);
-}
-
-void TCaBaseImageMediator::BindAxisNetListToBluePrint()
-{
-    if (!GetAxisNetList() || !GetBluePrint())
-        return;
-    if (TCaAxisNetListLink* link = GetAxisNetListLink())
-        link->SetHasAxisNet(true);
-}
-
-bool TCaBaseImageMediator::BluePrintHasAxisNet() const
-{
-    TCaBluePrint* sheet = GetBluePrint();
-    return sheet && sheet->HasAxisNet();
 }
 
 TCaProject* TCaBaseImageMediator::GetProject()
@@ -135,10 +70,19 @@ TCaBaseShape* TCaBaseImageMediator::GetCurrentShape() const
     return sheet ? sheet->GetCurrentShape() : nullptr;
 }
 
+namespace {
+
+TCaDrawingShape* AsDrawingShape(TCaBaseShape* Shape) { return dynamic_cast<TCaDrawingShape*>(Shape); }
+
+} // namespace
+
 void TCaBaseImageMediator::SetCurrentShape(TCaBaseShape* Shape)
 {
-    if (Shape == GetCurrentShape())
+    TCaBaseShape* old = GetCurrentShape();
+    if (Shape == old)
         return;
+    if (TCaDrawingShape* edited = AsDrawingShape(old); edited && edited->IsDrawing())
+        edited->EndDraw();
     if (TCaBluePrint* sheet = GetBluePrint())
         sheet->SetCurrentShape(Shape);
 }
@@ -236,8 +180,23 @@ void TCaBaseImageMediator::SetDrawMode(std::uint8_t Mode)
 void TCaBaseImageMediator::SetDrawState(std::uint8_t State)
 {
     FDrawState = State;
-    if (State == 1 && OnDrawStarted)
-        OnDrawStarted(FDrawMode);
-    else if (State == 2 && OnDrawCollecting)
-        OnDrawCollecting(FDrawMode);
+    switch (State) {
+    case 0:
+        if (TCaDrawingShape* shape = AsDrawingShape(GetCurrentShape()))
+            shape->EndDraw();
+        break;
+    case 1:
+        if (OnDrawStarted)
+            OnDrawStarted(FDrawMode);
+        break;
+    case 2:
+        if (FDrawMode == 1 || FDrawMode == 20)
+            if (TCaDrawingShape* shape = AsDrawingShape(GetCurrentShape()))
+                shape->BeginDraw();
+        if (OnDrawCollecting)
+            OnDrawCollecting(FDrawMode);
+        break;
+    default:
+        break;
+    }
 }

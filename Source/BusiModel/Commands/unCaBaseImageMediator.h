@@ -6,8 +6,10 @@
 // and picking.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaAssistantAxisNet;
 class TCaAxisNetList;
@@ -18,20 +20,49 @@ class TCaOrthoAxisNet;
 class TCaBaseCommand;
 class TCaBaseShape;
 class TCaBluePrint;
+class TCaBluePrintComponent;
+class TCaComponentSet;
 class TCaDrawSetting;
 class TCaProject;
+class ICaAxisNetCanvas;
+struct GPointF;
+namespace kvld {
+struct TClassInfo;
+struct TViewTransform;
+} // namespace kvld
 
 class TCaBaseImageMediator {
 public:
     using TDrawModeChangedEvent = std::function<void(std::uint8_t OldMode, std::uint8_t NewMode)>;
     using TDrawModeEvent = std::function<void(std::uint8_t DrawMode)>;
 
-    TCaBaseImageMediator() = default;
-    virtual ~TCaBaseImageMediator() = default;
+    // No command, scale 1, the mediator's own axis-net link made.
+    TCaBaseImageMediator();
+    virtual ~TCaBaseImageMediator();
     TCaBaseImageMediator(const TCaBaseImageMediator&) = delete;
     TCaBaseImageMediator& operator=(const TCaBaseImageMediator&) = delete;
 
     virtual TCaBluePrint* GetBluePrint() const { return nullptr; }
+    // The axis net the view edits; the axis-net view's mediator keeps one.
+    virtual TCaBaseAxisNet* GetCurrentAxisNet() const { return nullptr; }
+    virtual void SetCurrentAxisNet(TCaBaseAxisNet* /*Net*/) {}
+    virtual void SetAxisNetListLink(TCaAxisNetListLink* /*Link*/) {}
+    virtual void SetAxisNetList(TCaAxisNetList* /*List*/) {}
+    // 0 here: nothing selected.
+    virtual int SelectAxisNetAt(double /*X*/, double /*Y*/, double /*Scale*/, unsigned /*Shift*/) { return 0; }
+    // Starting the digitizing of a component's shape: nothing starts here.
+    virtual bool StartDrawComponent() { return false; }
+    virtual bool StartDrawComponentOfSet(std::string& /*IDPath*/, TCaComponentSet* /*Definition*/,
+                                         TCaBluePrint* /*Sheet*/)
+    {
+        return false;
+    }
+    virtual bool StartDrawComponentOfSetChecked(TCaComponentSet* /*Definition*/) { return false; }
+    virtual bool StartDrawSizedComponent(bool /*UseWidth*/, double /*Width*/) { return false; }
+    // The vertex class a shape takes its points of; nullptr here.
+    virtual const kvld::TClassInfo* GetPointClassFor(TCaBaseShape* /*Shape*/) { return nullptr; }
+    // The sheet component of a placed shape; nullptr here.
+    virtual TCaBluePrintComponent* GetComponentOfShape(TCaBaseShape* /*Shape*/) const { return nullptr; }
     virtual TCaDrawSetting& GetDrawSetting() const;
     // The link by which the sheet places the project's axis nets; nullptr here.
     virtual TCaAxisNetListLink* GetAxisNetListLink() const { return nullptr; }
@@ -47,8 +78,25 @@ public:
     // no net its base point becomes (X, H - Y), H the image height, so that it
     // is measured upward.
     void SetAxisNetReference(double X, double Y, double H);
-    // Marks the current sheet's link as carrying the edited axis nets.
+    // The edited list takes the current sheet as the sheet it is viewed on,
+    // and the sheet's link is marked as carrying the axis nets.
     void BindAxisNetListToBluePrint();
+    // While the edited list's origin point is exactly (0, 0) it becomes
+    // (X, Y), recorded as a change.
+    void SetAxisNetOriginIfUnset(double X, double Y);
+    // The axis nets' origin moves to the image point (X, Y) on the current
+    // sheet: through the own link, whose reference point the sheet's link
+    // takes; the views are told and the sheet's snap point cleared.
+    void MoveAxisNetOrigin(double X, double Y);
+    // The own link becomes a copy of the current sheet's (refreshed) link,
+    // owned by the sheet, its list holding the project list's origin point.
+    void RefreshAxisNetLink() { SyncAxisNetLink(); }
+    // The own link's axis nets drawn onto the view's canvas.
+    void DrawAxisNetLink(ICaAxisNetCanvas& Canvas, bool Compact, const std::vector<GPointF>& ViewPolygon,
+                         bool ShowInsertPoint, bool DrawBasePoint, bool UseGlobalDrawSetting,
+                         const kvld::TViewTransform& View);
+    // The scratch link used while an axis net is placed or moved.
+    TCaAxisNetListLink* GetOwnAxisNetLink() const { return FOwnAxisNetLink.get(); }
     // Whether the current sheet has an axis net; false without a sheet.
     bool BluePrintHasAxisNet() const;
     // Conversions through Link, else through GetAxisNetListLink; without
@@ -61,6 +109,7 @@ public:
     void UpdateProjectViews();
     // The current sheet's current shape; nullptr without a sheet.
     TCaBaseShape* GetCurrentShape() const;
+    // A replaced shape still being edited has its edit ended first.
     void SetCurrentShape(TCaBaseShape* Shape);
     // The snapped point for the pick (X, Y) in image units; false when object
     // snapping is off or there is no sheet.
@@ -98,6 +147,9 @@ public:
     // Even a call with the mode already set ends a transient command.
     void SetDrawMode(std::uint8_t Mode);
     std::uint8_t GetDrawState() const { return FDrawState; }
+    // 0 ends the current shape's edit; 1 fires OnDrawStarted; 2 begins the
+    // current shape's edit while digitizing (draw mode 1) or collecting a
+    // region (20), then fires OnDrawCollecting.
     void SetDrawState(std::uint8_t State);
     std::uint8_t GetInteractionMode() const { return FInteractionMode; }
     void SetInteractionMode(std::uint8_t Mode) { FInteractionMode = Mode; }
@@ -109,10 +161,14 @@ public:
     TDrawModeEvent OnDrawStarted;
     TDrawModeEvent OnDrawCollecting;
 
+protected:
+    void SyncAxisNetLink();
+
 private:
     TCaBaseCommand* FCurrentCommand = nullptr;
     double FScale = 1.0;
     std::uint8_t FInteractionMode = 0;
+    std::unique_ptr<TCaAxisNetListLink> FOwnAxisNetLink;
     std::uint8_t FDrawMode = 0;
     std::uint8_t FDrawState = 0;
     bool FSnapPointSet = false;

@@ -1,22 +1,286 @@
 #pragma once
-// The plan view's mediator between the drawing board, the command running in
-// it and the sheet it shows: the current sheet, the snapped point of the last
-// move, and the picking of the steel drawn on the sheets of the current
-// sheet's floor.
+// The plan view's mediator: besides the command routing of its base it keeps
+// the plan view's interaction state (what a click means, what the last click
+// hit), reaches the current sheet, shape, note, sheet component and component
+// definition, and answers the tests by which the view enables its actions.
+// The input adjustment, the selection and the digitizing of component shapes
+// are declared in blocks of their own below, each with its own source files.
 #include "BusiModel/Commands/unCaBaseImageMediator.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+class IImageForm;
+class TCaBaseItem;
+class TCaBluePrintComponent;
+class TCaComponentSet;
+class TCaDigitizerShape;
+class TCaDrawingShape;
+class TCaImageProxy;
+class TCaLabel;
+class TCaNote;
+class TCaPoint;
 class TCaSteelDigitizerShape;
+class TObject;
 
 class TCaImageMediator : public TCaBaseImageMediator {
 public:
-    TCaBluePrint* GetBluePrint() const override { return FBluePrint; }
+    using TNotifyEvent = std::function<void(TObject* Sender)>;
+    // Typed point confirmation: (X, Y) the picked point, Accepted and Point the
+    // answer, (RefX, RefY) the previous point or the point itself.
+    using TVerifyPointEvent =
+        std::function<void(double X, double Y, bool& Accepted, GPointF& Point, double RefX, double RefY)>;
+    using TPointAddedEvent = std::function<void(TCaBaseShape* Shape, bool Kept, bool Closed, bool Added)>;
+    using TSelectionChangedEvent = std::function<void(TCaBaseShape* Shape, std::uint8_t HitKind)>;
+    using TScaleNotSetEvent = std::function<bool()>;
+    using TDrawModeEndedEvent = std::function<void(std::uint8_t DrawMode)>;
+    // The CAD entities hidden by one step of the view.
+    using THiddenGroup = std::vector<TObject*>;
+
+    TCaImageMediator();
+    ~TCaImageMediator() override;
+
+    // ---- Overrides of the base slots ----
+    // The project's current sheet; a sheet the view binds the mediator to
+    // comes first.
+    TCaBluePrint* GetBluePrint() const override;
     void SetBluePrint(TCaBluePrint* Sheet) { FBluePrint = Sheet; }
     // The current sheet's axis-net link.
     TCaAxisNetListLink* GetAxisNetListLink() const override;
     // The project's axis-net list.
     TCaAxisNetList* GetAxisNetList() const override;
+    // The sheet component of a placed shape; nullptr for other shapes.
+    TCaBluePrintComponent* GetComponentOfShape(TCaBaseShape* Shape) const override;
+    // With the sheet's axis nets: the net under the point is selected alone
+    // (draw mode 0, the sheet unselected) and the answer is 2; else 0.
+    int SelectAxisNetAt(double X, double Y, double Scale, unsigned Shift) override;
+    bool HasHint() override;
+    void GetHint(std::string& Hint) override;
+
+    // ---- Draw modes ----
+    void EnterCropMode() { EnterMode(7, 1); }
+    void EnterNoteMode() { EnterMode(11, 1); }
+    void EnterLevelMode() { EnterMode(6, 1); }
+    void EnterPanMode() { EnterMode(2, 1); }
+    void EnterNewRegionMode() { EnterMode(19, 1); }
+    void EnterRotateByPointMode() { EnterMode(23, 1); }
+    void EnterZoomWindowMode() { EnterMode(5, 1); }
+    // Continuing a shape, the ruler and the scale dimension.
+    void EnterDigitizingMode() { EnterMode(1, 1); }
+    void EnterPasteMode() { EnterMode(21, 1); }
+    void EnterPatchCopyMode() { EnterMode(18, 1); }
+    void EnterSteelGripMode() { EnterMode(25, 1); }
+    void BeginCollecting() { EnterMode(1, 2); }
+    void BeginRegionCollecting() { EnterMode(20, 2); }
+    void LeaveCropMode() { LeaveMode(); }
+    void LeaveCaptureMode() { LeaveMode(); }
+    void LeaveNoteMode() { LeaveMode(); }
+    void LeaveLevelMode() { LeaveMode(); }
+    void LeavePanMode() { LeaveMode(); }
+    void LeaveFrameMode() { LeaveMode(); }
+    void LeaveNewRegionMode() { LeaveMode(); }
+    void LeaveRotateByPointMode() { LeaveMode(); }
+    void LeaveZoomWindowMode() { LeaveMode(); }
+    void LeaveSelectFrameMode() { LeaveMode(); }
+    void LeavePasteMode() { LeaveMode(); }
+    void LeavePatchCopyMode() { LeaveMode(); }
+    // Leaves panning (false) or enters it (true).
+    bool TogglePanMode();
+    void EndMoveMode() { SetDrawMode(0); }
+    void DoNothing() {}
+    // The view starts its drag-vertex command.
+    void StartDragVertex();
+    void EnterCollectingState() { SetDrawState(2); }
+    // Leaves library drawing (mode 13); nothing in other modes.
+    void EndLibraryDrawing();
+
+    // ---- Mode tests ----
+    bool IsDrawing() const;
+    bool IsNewRegionMode() const { return GetDrawMode() == 19; }
+    bool IsPasteMode() const { return GetDrawMode() == 21; }
+    bool IsRotateByPointMode() const { return GetDrawMode() == 23; }
+    bool IsCropMode() const { return GetDrawMode() == 7; }
+    bool IsPatchCopyMode() const { return GetDrawMode() == 18; }
+    bool IsRegionCollectMode() const { return GetDrawMode() == 20; }
+    bool IsDraggingGrip() const { return GetDrawMode() == 3 && GetDrawState() == 2; }
+    bool IsHitOnShape() const { return FHitKind == 3 || FHitKind == 4; }
+    // Whether the view records the press point.
+    bool KeepsMouseDownPoint() const;
+    // Picking CAD objects for recognition (6) or search (14) on a CAD sheet.
+    bool IsCadPickMode() const;
+
+    // ---- Hints ----
+    static std::string GetShadowInsertHint() { return "指定影子插入点"; }
+    static std::string GetPasteHint() { return "选择粘贴位置"; }
+    static std::string GetCropHint() { return "请框选要抓取的区域"; }
+    static std::string GetBasePointHint() { return "选择基点"; }
+    std::string GetCopyHint() const;
+    std::string GetRecognitionHint(int PointCount) const;
+    std::string GetCurrentShapeHint() const;
+    // The typed point of the view's confirmation dialogs: asks
+    // OnVerifyMiddlePoint with the previous point or OnVerifyPoint with the
+    // point itself, as the drawing settings say; false when neither asks or
+    // the entry was not accepted.
+    bool VerifyInputPoint(double X, double Y, double PrevX, double PrevY, GPointF& Point);
+
+    // ---- Current objects (nullptr without project or sheet) ----
+    TCaBluePrint* GetPreviousBluePrint() const;
+    // The sheet among the shape's owners.
+    static TCaBluePrint* GetShapeBluePrint(TCaBaseShape* Shape);
+    TCaBluePrintComponent* GetCurrentBluePrintComponent() const;
+    bool HasDigitizableComponent() const;
+    TCaComponentSet* GetCurrentComponentSet() const;
+    void SetCurrentComponentSet(TCaComponentSet* Definition);
+    TCaComponentSet* GetComponentSetOfShape(TCaBaseShape* Shape) const;
+    // The current shape's definition becomes current.
+    void SyncCurrentComponentSet();
+    // The shape's sheet component (and its definition) become current.
+    void SetCurrentShapeComponent(TCaBaseShape* Shape);
+    TCaNote* GetCurrentNote() const;
+    void SetCurrentNote(TCaNote* Note);
+    TCaNote* GetCurrentLabel() const { return GetCurrentNote(); }
+    bool HasCurrentNote() const { return GetCurrentNote() != nullptr; }
+    // nullptr when placed shapes and notes are selected together (two or
+    // more); else the current note, else the current shape.
+    TObject* GetSingleEditedObject() const;
+    std::uint8_t GetHitKind() const { return FHitKind; }
+    void SetHitKind(std::uint8_t Kind) { FHitKind = Kind; }
+    int GetHitPointIndex() const { return FHitPointIndex; }
+    void SetHitPointIndex(int Index) { FHitPointIndex = Index; }
+    TCaPoint* GetPointBeforeHit(TCaBaseShape* Shape) const;
+    // For an area graphic past its second-last vertex, the first vertex.
+    TCaPoint* GetPointAfterHit(TCaBaseShape* Shape) const;
+    TCaBaseShape* GetPendingShape() const { return FPendingShape; }
+    void SetPendingShape(TCaBaseShape* Shape) { FPendingShape = Shape; }
+    // The shape is gone: the draw mode ends when it was current, and it is
+    // no longer pending.
+    void ShapeRemoved(TCaBaseShape* Shape);
+    TCaImageProxy* GetImageProxy() const { return FImageProxy; }
+    void SetImageProxy(TCaImageProxy* Proxy) { FImageProxy = Proxy; }
+    IImageForm* GetImageForm() const { return FImageForm.get(); }
+    void SetImageForm(std::shared_ptr<IImageForm> Form) { FImageForm = std::move(Form); }
+    bool GetRoundAreaPending() const { return FRoundAreaPending != 0; }
+    void SetRoundAreaPending(bool Flag) { FRoundAreaPending = Flag ? 1 : 0; }
+    bool GetRoundLineAreaPending() const { return FRoundLineAreaPending != 0; }
+    void SetRoundLineAreaPending(bool Flag) { FRoundLineAreaPending = Flag ? 1 : 0; }
+    bool GetScaleRequestPending() const { return FScaleRequestPending != 0; }
+    std::uint8_t GetPendingDrawMode() const { return FPendingDrawMode; }
+    std::uint8_t GetPendingDigitizerKind() const { return FPendingDigitizerKind; }
+    bool GetHostHeightFits() const { return FHostHeightFits != 0; }
+    // Draw mode 0, no current shape or note, nothing selected on the sheet.
+    void ClearSelectionState();
+    // The points of the current placed shape as the view counts them (0
+    // without a shape).
+    void SetCollectedPointCount(int Count);
+    int GetCollectedPointCount() const { return FCollectedPointCount; }
+    std::vector<THiddenGroup>& GetHiddenLayerStack() { return FHiddenLayerStack; }
+    std::vector<THiddenGroup>& GetHiddenEntityStack() { return FHiddenEntityStack; }
+
+    // ---- Axis nets on the current sheet ----
+    void SelectAllAxisNets();
+    bool IsAxisNetListSelected() const;
+    bool IsAxisNetListVisible() const;
+    bool IsAxisNetShown() const;
+    bool IsAxisNetListDeletable() const { return IsAxisNetListSelected(); }
+    // The model offsets of the image point from the sheet link's reference
+    // point; both 0 without a link.
+    void ImageToAxisNetOffset(double& DX, double& DY, double X, double Y) const;
+    // Nothing drawn, an axis net on the sheet and a placed shape.
+    bool CanUseAxisNet() const;
+
+    // ---- Transforms of the selection on the current sheet ----
+    void RotateSheetLeft();
+    void RotateSheetRight();
+    void RotateSheetBy(double Angle, const GPointF& Center);
+    void MirrorSheetVertically();
+    void MirrorSheetHorizontally();
+
+    // ---- Small operations ----
+    void SetProjectDirty() const;
+    bool UnselectAllOnSheet() const;
+    void ToggleCompLabelKey(int Index) const;
+    // Every sheet of the project shows (true) or hides its region shapes.
+    void SetSheetListFlag(bool Flag) const;
+    // The component of every selected placed shape resets its position texts.
+    void ResetSelectedLocations() const;
+    // Shows or hides the shape's label, making one on the sheet when it has none.
+    void ShowShapeLabel(TCaDigitizerShape* Shape, bool Visible) const;
+
+    // ---- Action tests (the shape is the current shape unless given) ----
+    bool CanEditShapeProperties(TCaBaseShape* Shape) const;
+    bool CanEditRegionProperties(TCaBaseShape* Shape) const;
+    bool CanEditSelectionProperties() const;
+    bool CanEditNote() const;
+    bool CanEditLabel() const;
+    bool CanHideLabel() const;
+    bool CanShowLabels() const;
+    bool CanEditNoteText() const;
+    bool CanHideNote() const { return CanEditNoteText(); }
+    bool CanDeleteNote() const { return CanEditNoteText(); }
+    bool CanAddMorePoints(TCaBaseShape* Shape) const;
+    bool CanAddPoint(TCaBaseShape* Shape) const;
+    // Exactly one object selected, with editable vertices one of which is selected.
+    bool CanDeletePoint() const;
+    bool CanSetArcPoint(TCaBaseShape* Shape) const;
+    bool IsArcPointSelected(TCaBaseShape* Shape) const;
+    bool CanBringToFront(TCaBaseShape* Shape) const;
+    bool CanSendToBack(TCaBaseShape* Shape) const { return CanBringToFront(Shape); }
+    bool CanDeleteShapes(TCaBaseShape* Shape) const;
+    bool CanDeleteSection(TCaBaseShape* Shape) const;
+    bool CanHide(TCaBaseShape* Shape) const;
+    bool CanLock(TCaBaseShape* Shape) const;
+    bool CanMoveShape(TCaBaseShape* Shape) const;
+    bool CanMoveSelection(const std::vector<TObject*>& List) const;
+    bool CanAddSlabHole(TCaBaseShape* Shape) const;
+    bool CanAddSlabHoleTo(TCaBaseShape* Shape) const;
+    // Selected placed shapes of line or line-area components, each of more
+    // than two vertices straight (a line area also with a selected segment).
+    bool CanOffsetSelection() const;
+    // Selected shapes, all added, of area components without a section.
+    bool CanOutStepSelection() const;
+    bool CanOutStepSide(TCaBaseShape* Shape) const;
+    bool CanContinueDrawing() const;
+    bool CanDrawCurrentComponent() const;
+    bool HasComponentSetAndSheet() const;
+    bool CanStop() const { return IsDrawing(); }
+    bool IsLineAreaDigitizer(TCaBaseShape* Shape) const;
+    bool IsParasiticShape(TCaBaseShape* Shape) const;
+    bool IsSlabSteelShape(TCaBaseShape* Shape) const;
+    bool IsSlabSteelComponentSet() const;
+    bool IsBeamShape() const;
+    bool IsFoundationBeamShape() const;
+    bool IsCouplingBeamShape() const;
+    bool HasSingleSelection() const;
+    bool HasAnySelection() const;
+    bool HasMultipleSelection() const;
+    // Every selected hosted shape's host is selected too (true without sheet).
+    static bool AreHostsSelected(TCaBluePrint* Sheet);
+    // False for fewer than two; else every entry from the second on a placed
+    // shape of the first's specialty and sub-class, up to the first entry
+    // that is none, at least one matching.
+    bool IsUniformSelection(const std::vector<TObject*>& List) const;
+
+    // ---- Shape-kind tests (false for nullptr) ----
+    static bool IsDigitizerShape(const TObject* Shape);
+    static bool IsAssistantShape(const TObject* Shape);
+    static bool IsRegionShape(const TObject* Shape);
+    static bool IsPointShape(TCaBaseShape* Shape);
+    static bool IsLineShape(TCaBaseShape* Shape);
+    static bool IsLineAreaShape(TCaBaseShape* Shape);
+    static bool IsSegmentShape(TCaBaseShape* Shape);
+    static bool IsNoteShape(TCaBaseShape* Shape);
+    static bool IsDimensionShape(TCaBaseShape* Shape);
+    static bool IsOrthogonalAxisShape(TCaBaseShape* Shape);
+    // A placed shape with an area graphic, or a region shape.
+    static bool IsAreaShape(TCaBaseShape* Shape);
+    // True for nullptr.
+    static bool IsShapeAdded(TCaBaseShape* Shape);
+    bool IsPlainAreaShape(TCaBaseShape* Shape) const;
+    bool IsClosableArea(TCaBaseShape* Shape) const;
+    static bool IsUnsetScaleDimension(TCaBaseShape* Shape);
 
     // The steel shapes under the model point (X, Y) at the hit-test scale on
     // the sheets sharing the current sheet's floor, in their order: each is
@@ -24,6 +288,42 @@ public:
     bool CollectSteelShapesAt(double X, double Y, std::vector<TCaSteelDigitizerShape*>& List, double Scale);
     // A steel shape of kind "吊筋" or "附加箍筋" (any letter case).
     static bool IsHangingSteel(TCaSteelDigitizerShape& Shape);
+
+    TNotifyEvent OnBluePrintChanged;
+    TVerifyPointEvent OnVerifyMiddlePoint;
+    TVerifyPointEvent OnVerifyPoint;
+    TPointAddedEvent OnPointAdded;
+    TSelectionChangedEvent OnSelectionChanged;
+    std::function<void()> OnNoteFrameEnded;
+    TScaleNotSetEvent OnScaleNotSet;
+    std::function<void()> OnScaleSet;
+    TDrawModeEndedEvent OnDrawModeEnded;
+
+protected:
+    void EnterMode(std::uint8_t Mode, std::uint8_t State)
+    {
+        SetDrawMode(Mode);
+        SetDrawState(State);
+    }
+    void LeaveMode() { EnterMode(0, 0); }
+    // The selected shape's transform applied on the current sheet, then the
+    // project marked and the view told.
+    template <class TTransform> void TransformSelection(TTransform Transform);
+
+    std::uint8_t FRoundLineAreaPending = 0;
+    std::uint8_t FRoundAreaPending = 0;
+    std::uint8_t FScaleRequestPending = 0;
+    TCaBaseShape* FPendingShape = nullptr;
+    std::uint8_t FPendingDrawMode = 0;
+    std::uint8_t FPendingDigitizerKind = 0;
+    std::uint8_t FHitKind = 0;
+    int FHitPointIndex = -1;
+    TCaImageProxy* FImageProxy = nullptr;
+    std::uint8_t FHostHeightFits = 1;
+    std::vector<THiddenGroup> FHiddenLayerStack;
+    std::vector<THiddenGroup> FHiddenEntityStack;
+    std::shared_ptr<IImageForm> FImageForm;
+    int FCollectedPointCount = 0;
 
 private:
     TCaBluePrint* FBluePrint = nullptr;

@@ -14,6 +14,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaRecordPoint.h"
 #include "BusiModel/LineArea/kvldOutlineMeasures.h"
+#include "BusiModel/LineArea/kvldStraightPolyline.h"
 #include "BusiModel/LineArea/unCaLineAreaAxisNetIntf.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 
@@ -187,20 +188,7 @@ double TCaShapeLineArea::GetAngle()
     return GetSegmentAngle({points->GetPoint(0)->GetGPointF(), points->GetPoint(1)->GetGPointF()});
 }
 
-bool TCaShapeLineArea::IsStraight()
-{
-    TCaPointList* points = GetPointList();
-    if (!points || points->GetCount() < 2)
-        return false;
-    const double first = GetAngle();
-    for (int i = 1; i + 1 < points->GetCount(); ++i) {
-        const double angle =
-            GetSegmentAngle({points->GetPoint(i)->GetGPointF(), points->GetPoint(i + 1)->GetGPointF()});
-        if (std::fabs(angle - first) > 0.1)
-            return false;
-    }
-    return true;
-}
+bool TCaShapeLineArea::IsStraight() { return kvld::IsStraightPolyline(GetPointList()); }
 
 bool TCaShapeLineArea::IsAlignedWithAxisNet()
 {

@@ -36,5 +36,5 @@ public:
     bool CheckCanDisposeAxisNet() override { return Pass; }
     TObject* GetForm() override { return nullptr; }
     void GetScreenOffset(int& Left, int& Top) override { Left = Top = 0; }
-    void StartDragShapePoint() override {}
+    void StartDragShapePoint() override { Calls.emplace_back("StartDragShapePoint"); }
 };

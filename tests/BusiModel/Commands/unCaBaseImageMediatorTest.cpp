@@ -7,7 +7,9 @@
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
+#include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "PlanMediatorScene.h"
 
 #include "BusiModel/Geometry/PointTestSupport.h"
 
@@ -18,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+using kvld::test::PlanMediatorScene;
 
 class TRecordedCommand : public TCaBaseCommand {
 public:
@@ -214,4 +218,119 @@ TEST(BaseImageMediator, FindsOrAddsTheAssistantAxisNetFirstInTheList)
     EXPECT_EQ(list->GetCount(), 2);
     mediator.RemoveAxisNet(ortho);
     EXPECT_EQ(list->GetCount(), 1);
+}
+
+// ---- On the document's current sheet, through the plan view's mediator ----
+
+TEST_F(PlanMediatorScene, DigitizingAndRegionCollectingEditTheCurrentShape)
+{
+    TCaDigitizerShape* shape = kvld::test::AddRectShape(*FSheet, "a", 0, 0, 10, 10);
+    TCaDigitizerShape* other = kvld::test::AddRectShape(*FSheet, "b", 20, 0, 30, 10);
+    TCaImageMediator mediator;
+    mediator.SetCurrentShape(shape);
+    for (std::uint8_t mode : {4, 12}) {
+        mediator.SetDrawMode(mode);
+        mediator.SetDrawState(2);
+        EXPECT_FALSE(shape->IsDrawing()) << "draw mode " << int(mode);
+    }
+    for (std::uint8_t mode : {1, 20}) {
+        mediator.SetDrawMode(mode);
+        mediator.SetDrawState(2);
+        EXPECT_TRUE(shape->IsDrawing()) << "draw mode " << int(mode);
+        mediator.SetDrawState(0);
+        EXPECT_FALSE(shape->IsDrawing());
+    }
+
+    mediator.SetDrawMode(1);
+    mediator.SetDrawState(2);
+    mediator.SetCurrentShape(other);
+    EXPECT_FALSE(shape->IsDrawing()) << "the replaced shape's edit ends";
+    EXPECT_FALSE(other->IsDrawing());
+    EXPECT_EQ(mediator.GetCurrentShape(), other);
+}
+
+TEST_F(PlanMediatorScene, TheAxisNetReferenceSetsTheBasePointOnlyOfAnEmptyList)
+{
+    TCaImageMediator mediator;
+    TCaAxisNetList& list = *FProject.GetAxisNetList();
+    mediator.SetAxisNetReference(30, 40, 500);
+    double x = 0, y = 0;
+    ASSERT_TRUE(FSheet->GetAxisNetRefPoint(x, y));
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(30.0, 40.0));
+    EXPECT_EQ(std::make_pair(list.GetLastInsertPoint().GetX(), list.GetLastInsertPoint().GetY()),
+              std::make_pair(30.0, 460.0))
+        << "measured upward";
+
+    kvld::test::LinkToAnAxisNet(FProject, *FSheet);
+    mediator.SetAxisNetReference(50, 60, 500);
+    ASSERT_TRUE(FSheet->GetAxisNetRefPoint(x, y));
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(50.0, 60.0));
+    EXPECT_EQ(list.GetLastInsertPoint().GetY(), 460.0) << "a list with a net keeps its base point";
+}
+
+TEST_F(PlanMediatorScene, BindingTheListViewsItOnTheSheet)
+{
+    TCaImageMediator mediator;
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(FSheet->GetAxisNetListLink());
+    ASSERT_NE(link, nullptr);
+    EXPECT_FALSE(link->GetHasAxisNet());
+    mediator.BindAxisNetListToBluePrint();
+    EXPECT_TRUE(link->GetHasAxisNet());
+    EXPECT_EQ(FProject.GetAxisNetList()->GetViewSheetObject(), FSheet);
+}
+
+TEST_F(PlanMediatorScene, TheOriginIsSetOnlyWhileItIsUnset)
+{
+    TCaImageMediator mediator;
+    TCaAxisNetList& list = *FProject.GetAxisNetList();
+    mediator.SetAxisNetOriginIfUnset(5, 6);
+    EXPECT_EQ(std::make_pair(list.GetDipX(), list.GetDipY()), std::make_pair(5.0, 6.0));
+    mediator.SetAxisNetOriginIfUnset(7, 8);
+    EXPECT_EQ(std::make_pair(list.GetDipX(), list.GetDipY()), std::make_pair(5.0, 6.0));
+    list.SetDipPointValues(0, 3);
+    mediator.SetAxisNetOriginIfUnset(7, 8);
+    EXPECT_EQ(std::make_pair(list.GetDipX(), list.GetDipY()), std::make_pair(0.0, 3.0)) << "only (0, 0) is unset";
+}
+
+TEST_F(PlanMediatorScene, TheOwnLinkCopiesTheSheetsLinkAndMovesTheOrigin)
+{
+    kvld::test::LinkToAnAxisNet(FProject, *FSheet);
+    FSheet->SetHorzScale(2);
+    FSheet->SetVertScale(2);
+    FSheet->SetAxisNetRefPoint(10, 10);
+    TCaAxisNetList& list = *FProject.GetAxisNetList();
+    list.SetDipPointValues(100, 40);
+    TCaImageMediator mediator;
+    mediator.RefreshAxisNetLink();
+    TCaAxisNetListLink& own = *mediator.GetOwnAxisNetLink();
+    EXPECT_EQ(own.GetOwner(), FSheet);
+    EXPECT_EQ(std::make_pair(own.GetRefX(), own.GetRefY()), std::make_pair(10.0, 10.0));
+    double mx = 0, my = 0;
+    mediator.ImageToModel(mx, my, 15, 20, &own);
+    EXPECT_EQ(std::make_pair(mx, my), std::make_pair(10.0, 20.0)) << "with the sheet's scales";
+
+    // The list's origin (100, 40) lies at image offset (50, 20): the origin
+    // goes to (70, 30) by moving the reference point by (20, 10).
+    mediator.SetSnapPoint("端点", 1, 1);
+    mediator.MoveAxisNetOrigin(70, 30);
+    EXPECT_EQ(std::make_pair(own.GetRefX(), own.GetRefY()), std::make_pair(30.0, 20.0));
+    double x = 0, y = 0;
+    ASSERT_TRUE(FSheet->GetAxisNetRefPoint(x, y));
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(30.0, 20.0));
+    EXPECT_FALSE(mediator.GetSnapPoint(x, y)) << "the snap point is cleared";
+}
+
+TEST_F(PlanMediatorScene, MovingTheOriginMarksTheSheetsLinkAndRestoresTheOwnOne)
+{
+    TCaImageMediator mediator;
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(FSheet->GetAxisNetListLink());
+    ASSERT_NE(link, nullptr);
+    mediator.RefreshAxisNetLink();
+    TCaAxisNetListLink& own = *mediator.GetOwnAxisNetLink();
+    ASSERT_FALSE(own.GetHasAxisNet());
+    mediator.MoveAxisNetOrigin(5, 7);
+    EXPECT_EQ(std::make_pair(own.GetRefX(), own.GetRefY()), std::make_pair(5.0, 7.0)) << "moved while marked";
+    EXPECT_FALSE(own.GetHasAxisNet()) << "restored";
+    EXPECT_TRUE(link->GetHasAxisNet());
+    EXPECT_EQ(std::make_pair(link->GetRefX(), link->GetRefY()), std::make_pair(5.0, 7.0));
 }
