@@ -68,9 +68,9 @@ std::uint8_t GripAnswer(TCaBaseShape* Object, const GPointF& P, double Scale)
 // The index of the object's vertex under the point; -1 when none.
 int VertexIndexAt(TCaBaseShape* Object, const GPointF& P, double Scale)
 {
-    TCaPointList* points = Object ? Object->GetPointList() : nullptr;
-    TCaPoint* vertex = points ? Object->GetPointAt(static_cast<float>(P.X), static_cast<float>(P.Y),
-                                                   static_cast<float>(Scale))
+    TCaPointList* points = dynamic_cast<TCaDrawingShape*>(Object) ? Object->GetPointList() : nullptr;
+    TCaPoint* vertex = points ? points->FindPointAt(static_cast<float>(P.X), static_cast<float>(P.Y),
+                                                    static_cast<float>(Scale))
                               : nullptr;
     return vertex ? points->IndexOf(vertex) : -1;
 }
@@ -94,15 +94,18 @@ TCaBluePrintComponent* SheetComponentOf(TCaBaseShape* Shape)
     return placed ? dynamic_cast<TCaBluePrintComponent*>(placed->GetPrjComponent()) : nullptr;
 }
 
-TCaBluePrintComponentList* SheetComponents()
+// The sheet components of the sheet's project, else of the program's.
+TCaBluePrintComponentList* SheetComponents(TCaBluePrint* Sheet)
 {
-    TCaProject* project = TCaBaseImageMediator::GetProject();
+    auto* project = Sheet ? dynamic_cast<TCaProject*>(Sheet->GetRoot()) : nullptr;
+    if (!project)
+        project = TCaBaseImageMediator::GetProject();
     return project ? project->GetBluePrintComponentList() : nullptr;
 }
 
-void ClearCurrentSheetComponent()
+void ClearCurrentSheetComponent(TCaBluePrint* Sheet)
 {
-    if (TCaBluePrintComponentList* components = SheetComponents())
+    if (TCaBluePrintComponentList* components = SheetComponents(Sheet))
         components->SetCurrentComponent(nullptr);
 }
 
@@ -211,7 +214,7 @@ void TCaImageMediator::SetCurrentShapeComponent(TCaBaseShape* Shape)
 {
     if (Shape)
         Shape->UnselectAllPoints();
-    if (TCaBluePrintComponentList* components = SheetComponents())
+    if (TCaBluePrintComponentList* components = SheetComponents(GetBluePrint()))
         components->SetCurrentComponent(SheetComponentOf(Shape));
 }
 
@@ -372,7 +375,7 @@ void TCaImageMediator::SelectAt(const GPointF& P, int Shift, double Scale)
         FHitKind = 5;
         if (Shift != kCtrlClick && !Contains(selectedNotes, note)) {
             UnselectEverything(*sheet);
-            ClearCurrentSheetComponent();
+            ClearCurrentSheetComponent(sheet);
         }
         note->SetSelected(true);
         return;
@@ -382,7 +385,7 @@ void TCaImageMediator::SelectAt(const GPointF& P, int Shift, double Scale)
         shape = SelectShapeAt(shape, P, Shift, Scale);
     else {
         FHitKind = 0;
-        ClearCurrentSheetComponent();
+        ClearCurrentSheetComponent(sheet);
     }
     if (OnSelectionChanged)
         OnSelectionChanged(shape, FHitKind);
@@ -445,7 +448,7 @@ void TCaImageMediator::SelectInRect(int Shift, double X1, double Y1, double X2, 
             object->SetSelected(!object->GetSelected());
     }
     if (Shift != kCtrlKey) {
-        ClearCurrentSheetComponent();
+        ClearCurrentSheetComponent(sheet);
         UnselectEverything(*sheet);
     }
     if (TCaShapeList* shapes = sheet->GetShapeList())
@@ -480,7 +483,7 @@ void TCaImageMediator::SelectInRect(int Shift, double X1, double Y1, double X2, 
     const std::vector<TCaBaseShape*> after = sheet->GetAllSelected();
     if (after.size() == 1) {
         SetCurrentShape(after.front());
-        if (TCaBluePrintComponentList* components = SheetComponents())
+        if (TCaBluePrintComponentList* components = SheetComponents(GetBluePrint()))
             components->SetCurrentComponent(SheetComponentOf(after.front()));
     }
 }
