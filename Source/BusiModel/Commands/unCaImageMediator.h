@@ -157,6 +157,8 @@ private:
     // the shape selected in the end.
     TCaBaseShape* SelectShapeAt(TCaBaseShape* Shape, const GPointF& P, int Shift, double Scale);
     void StartDragVertexOf(TCaBaseShape* Shape);
+    // A shape picked by kind or floor: selected, told as a hit of nothing.
+    TCaDigitizerShape* SelectPicked(TCaDigitizerShape* Shape);
 
     TCaBluePrint* FBluePrint = nullptr;
     TCaBaseImageProxy* FImageProxy = nullptr;

@@ -132,6 +132,35 @@ std::vector<TCaBluePrint*> FloorSheets(TCaBluePrint* Sheet)
     return sheets;
 }
 
+// The sheet's selected objects of every kind, and their number.
+std::vector<TCaBaseShape*> SelectedObjects(TCaBluePrint* Sheet, int& Count)
+{
+    std::vector<TCaBaseShape*> selected = Sheet ? Sheet->GetAllSelected() : std::vector<TCaBaseShape*>{};
+    Count = static_cast<int>(selected.size());
+    return selected;
+}
+
+// Every assistant, placed and region shape under P on the sheets of the
+// sheet's floor, added to List once; Added is told of each one added.
+template <class TAdded>
+void CollectOnFloor(TCaBluePrint* Sheet, const GPointF& P, bool VisibleOnly, std::vector<TCaBaseShape*>& List,
+                    double Scale, TAdded Added)
+{
+    for (TCaBluePrint* sheet : FloorSheets(Sheet)) {
+        const auto collect = [&](TCaShapeList& Shapes) {
+            for (TCaDrawingShape* shape : Shapes.TCaShapeList::CollectShapesAt(nullptr, P.X, P.Y, Scale))
+                if ((!VisibleOnly || shape->GetVisible()) && !Contains(List, shape)) {
+                    List.push_back(shape);
+                    Added(shape);
+                }
+        };
+        collect(sheet->GetAssistantShapeList());
+        if (TCaShapeList* shapes = sheet->GetShapeList())
+            collect(*shapes);
+        collect(sheet->GetRegionShapeList());
+    }
+}
+
 // Every segment of the line area runs along the direction from its first to
 // its last vertex.
 bool IsStraightLineArea(TCaDigitizerShape& Shape)
@@ -246,12 +275,10 @@ void TCaImageMediator::SelectShape(TCaBaseShape* Shape, bool Selected)
 
 TCaBaseShape* TCaImageMediator::FindSelectedShapeAt(int& Count, double Scale, double X, double Y)
 {
-    Count = 0;
     TCaBluePrint* sheet = GetBluePrint();
+    const std::vector<TCaBaseShape*> selected = SelectedObjects(sheet, Count);
     if (!sheet)
         return nullptr;
-    const std::vector<TCaBaseShape*> selected = sheet->GetAllSelected();
-    Count = static_cast<int>(selected.size());
     const auto on = std::find_if(selected.begin(), selected.end(),
                                  [&](TCaBaseShape* Object) { return HitAnswer(Object, {X, Y}, Scale) != 0; });
     TCaBaseShape* first = on != selected.end() ? *on : nullptr;
@@ -267,13 +294,7 @@ TCaBaseShape* TCaImageMediator::FindSelectedShapeAt(int& Count, double Scale, do
 
 TCaPoint* TCaImageMediator::FindSelectedPointAt(int& Count, double Scale, double X, double Y)
 {
-    Count = 0;
-    TCaBluePrint* sheet = GetBluePrint();
-    if (!sheet)
-        return nullptr;
-    const std::vector<TCaBaseShape*> selected = sheet->GetAllSelected();
-    Count = static_cast<int>(selected.size());
-    for (TCaBaseShape* object : selected) {
+    for (TCaBaseShape* object : SelectedObjects(GetBluePrint(), Count)) {
         TCaPoint* vertex = object->GetPointAt(static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Scale));
         if (vertex && vertex->GetSelected())
             return vertex;
@@ -504,6 +525,15 @@ bool TCaImageMediator::IsInRegionShape(const GPointF& P, double Scale)
     return sheet && sheet->GetRegionShapeList().FindAt(P.X, P.Y, Scale);
 }
 
+TCaDigitizerShape* TCaImageMediator::SelectPicked(TCaDigitizerShape* Shape)
+{
+    SelectShape(Shape, true);
+    FHitKind = 0;
+    if (OnSelectionChanged)
+        OnSelectionChanged(Shape, 0);
+    return Shape;
+}
+
 TCaDigitizerShape* TCaImageMediator::PickComponentShape(const GPointF& P, bool ShowMessage,
                                                         bool StraightLineAreaOnly, std::string_view SubClass,
                                                         std::string_view Category, double Scale)
@@ -519,11 +549,7 @@ TCaDigitizerShape* TCaImageMediator::PickComponentShape(const GPointF& P, bool S
                                        (hasAxisNets && !IsStraightLineArea(*shape))
                                  : !IsPickableGraphic(*shape))
             continue;
-        SelectShape(shape, true);
-        FHitKind = 0;
-        if (OnSelectionChanged)
-            OnSelectionChanged(shape, 0);
-        return shape;
+        return SelectPicked(shape);
     }
     if (ShowMessage) {
         const std::string name(SubClass.empty() ? Category : SubClass);
@@ -539,11 +565,7 @@ TCaDigitizerShape* TCaImageMediator::PickShapeOnSameFloor(const GPointF& P, doub
         auto* shape = shapes ? dynamic_cast<TCaDigitizerShape*>(shapes->FindShapeAt(P.X, P.Y, Scale)) : nullptr;
         if (!shape)
             continue;
-        SelectShape(shape, true);
-        FHitKind = 0;
-        if (OnSelectionChanged)
-            OnSelectionChanged(shape, 0);
-        return shape;
+        return SelectPicked(shape);
     }
     return nullptr;
 }
@@ -551,19 +573,7 @@ TCaDigitizerShape* TCaImageMediator::PickShapeOnSameFloor(const GPointF& P, doub
 bool TCaImageMediator::SelectShapesOnSameFloor(TCaBluePrint* Sheet, const GPointF& P, bool VisibleOnly,
                                                std::vector<TCaBaseShape*>& List, double Scale)
 {
-    for (TCaBluePrint* sheet : FloorSheets(Sheet)) {
-        const auto collect = [&](TCaShapeList& Shapes) {
-            for (TCaDrawingShape* shape : Shapes.TCaShapeList::CollectShapesAt(nullptr, P.X, P.Y, Scale))
-                if ((!VisibleOnly || shape->GetVisible()) && !Contains(List, shape)) {
-                    List.push_back(shape);
-                    SelectShape(shape, true);
-                }
-        };
-        collect(sheet->GetAssistantShapeList());
-        if (TCaShapeList* shapes = sheet->GetShapeList())
-            collect(*shapes);
-        collect(sheet->GetRegionShapeList());
-    }
+    CollectOnFloor(Sheet, P, VisibleOnly, List, Scale, [this](TCaBaseShape* Shape) { SelectShape(Shape, true); });
     FHitKind = 0;
     return !List.empty();
 }
@@ -573,17 +583,7 @@ bool TCaImageMediator::CollectShapesAt(const GPointF& P, std::vector<TCaBaseShap
 {
     if (Select)
         return SelectShapesOnSameFloor(GetBluePrint(), P, VisibleOnly, List, Scale);
-    for (TCaBluePrint* sheet : FloorSheets(GetBluePrint())) {
-        const auto collect = [&](TCaShapeList& Shapes) {
-            for (TCaDrawingShape* shape : Shapes.TCaShapeList::CollectShapesAt(nullptr, P.X, P.Y, Scale))
-                if ((!VisibleOnly || shape->GetVisible()) && !Contains(List, shape))
-                    List.push_back(shape);
-        };
-        collect(sheet->GetAssistantShapeList());
-        if (TCaShapeList* shapes = sheet->GetShapeList())
-            collect(*shapes);
-        collect(sheet->GetRegionShapeList());
-    }
+    CollectOnFloor(GetBluePrint(), P, VisibleOnly, List, Scale, [](TCaBaseShape*) {});
     FHitKind = 0;
     return !List.empty();
 }
