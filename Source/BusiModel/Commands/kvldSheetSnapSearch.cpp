@@ -2,11 +2,17 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/LineArea/unCaDigitizerShapeList.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace kvld {
@@ -68,6 +74,47 @@ bool SnapToLines(TCaBluePrint& Sheet, double& Tolerance, double& X, double& Y, s
     return found;
 }
 
+// The members that may stand on the foundation: concrete, brick, stone and
+// constructional pillars, and brick walls.
+bool IsSupportedHostKind(std::string_view Category, std::string_view SubClass)
+{
+    constexpr std::array<std::string_view, 4> pillars{"砼柱", "砖柱", "石柱", "构造柱"};
+    return (Category == "柱" && std::find(pillars.begin(), pillars.end(), SubClass) != pillars.end()) ||
+           (Category == "墙" && SubClass == "砖墙");
+}
+
+// On the foundation floor, the shapes of the members of the first storey
+// above it that reach down into the foundation floor; the first that snaps
+// ends the search.
+bool SnapToUpperFloorShapes(TCaBluePrint& Sheet, const TShapeSnapSettings& Settings, double& Tolerance, double& X,
+                            double& Y, std::string& Kind, double CursorX, double CursorY)
+{
+    TCaBaseFloor* floor = Sheet.GetFloor();
+    const std::string upperNo = floor && floor->GetFloorNo() == "0" ? Sheet.GetSecondStoreyNo() : std::string();
+    auto* sheets = dynamic_cast<IList*>(Sheet.GetOwner());
+    if (upperNo.empty() || !sheets)
+        return false;
+    const double floorTop = floor->GetBotElevation() + floor->GetHeight();
+    for (int i = 0; i < sheets->GetCount(); ++i) {
+        auto* other = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i));
+        TCaShapeList* shapes = other && other != &Sheet ? other->GetShapeList() : nullptr;
+        const std::vector<std::string> mapped = shapes ? other->GetMappedFloorNames() : std::vector<std::string>{};
+        if (std::find(mapped.begin(), mapped.end(), upperNo) == mapped.end())
+            continue;
+        for (int k = 0; k < shapes->GetCount(); ++k) {
+            auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(k));
+            auto* component = shape ? dynamic_cast<TCaBluePrintComponent*>(shape->GetPrjComponent()) : nullptr;
+            auto* upper = component ? dynamic_cast<TCaComponent*>(component->GetFloorComponent(upperNo)) : nullptr;
+            if (!upper || !IsSupportedHostKind(component->GetCompCategory(), component->GetCompSubClass()) ||
+                !(floorTop > upper->GetParamValue("底标高")))
+                continue;
+            if (shape->SnapPoint(Tolerance, X, Y, Kind, CursorX, CursorY, Settings))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool SearchSheetSnap(TCaBluePrint& Sheet, const TCaDrawSetting& Setting, double& Tolerance, double& X, double& Y,
@@ -95,6 +142,8 @@ bool SearchSheetSnap(TCaBluePrint& Sheet, const TCaDrawSetting& Setting, double&
     // Regions and assistant shapes are always asked; a closer hit replaces.
     found = Sheet.GetRegionShapeList().SnapAll(Tolerance, X, Y, Kind, CursorX, CursorY, settings) || found;
     found = Sheet.GetAssistantShapeList().SnapAll(Tolerance, X, Y, Kind, CursorX, CursorY, settings) || found;
+    if (!found)
+        found = SnapToUpperFloorShapes(Sheet, settings, Tolerance, X, Y, Kind, CursorX, CursorY);
     return found;
 }
 

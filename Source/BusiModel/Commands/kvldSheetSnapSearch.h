@@ -2,7 +2,7 @@
 // The snap search over a drawing sheet that every picked point of the plan
 // view goes through: axis crossings first, then the sheet's own shapes and
 // nodes, the shapes of the other sheets of its floor, lines, regions and
-// assistant shapes. It reaches the placed-shape list and the axis-net link,
+// assistant shapes, and on the foundation the members standing on it. It reaches the placed-shape list and the axis-net link,
 // which lie above the sheets, so it lives with the mediator that calls it.
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 

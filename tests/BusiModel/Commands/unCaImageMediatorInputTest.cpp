@@ -1,12 +1,18 @@
 #include "BusiModel/Commands/unCaImageMediator.h"
 
+#include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Components/DrawnProjectScene.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Render/unCaImageProxy.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -264,6 +270,68 @@ TEST_F(ImageMediatorInput, AVertexFixedByBothNeighboursIsNotRoundedToTheGrid)
     const GPointF loose = ImageOf(33, 47);
     FMediator.AdjustVertexPoint(shape, shape->GetPointList()->GetPoint(0), out, 0, loose.X, loose.Y);
     EXPECT_EQ(out, ImageOf(30, 50));
+}
+
+TEST_F(ImageMediatorInput, ACadPointOverridesAShapeSnap)
+{
+    TCaBluePrint& sheet = UseSheet();
+    // The drawing's line runs from its image point (0, 50) to (100, 0).
+    kvld::cad::test::TDxfWriter dxf;
+    dxf(0, "SECTION")(2, "ENTITIES");
+    dxf.Line("0", 0, 0, 100, 50);
+    dxf(0, "ENDSEC")(0, "EOF");
+    kvld::test::TTempFolder folder;
+    const auto file = folder.Path() / "snap.dxf";
+    std::ofstream(file, std::ios::binary) << dxf.Text();
+    auto image = std::make_unique<TCaCadImage>();
+    image->LoadFromFile(file);
+    TCaImageProxy proxy;
+    proxy.SetImage(std::move(image));
+    FMediator.SetImageProxy(&proxy);
+
+    // A shape's vertex lies nearer the cursor than the drawing's point.
+    const double cursorX = sheet.ImageToModelX(1);
+    const double cursorY = sheet.ImageToModelY(49);
+    kvld::test::TDrawnProject::AddLineShape(sheet, cursorX + 0.5, cursorY, cursorX + 500, cursorY);
+    double x = 0;
+    double y = 0;
+    EXPECT_TRUE(FMediator.SnapPoint(x, y, cursorX, cursorY));
+    EXPECT_DOUBLE_EQ(x, cursorX + 0.5);
+
+    Setting().AutoSnap.SnapCADObj = true;
+    EXPECT_TRUE(FMediator.SnapPoint(x, y, cursorX, cursorY));
+    EXPECT_DOUBLE_EQ(x, sheet.ImageToModelX(0));
+    EXPECT_DOUBLE_EQ(y, sheet.ImageToModelY(50));
+    EXPECT_EQ(FMediator.GetSnapKind(), "TCaSnapDrawingCad");
+}
+
+TEST_F(ImageMediatorInput, OnTheFoundationPillarsReachingDownAreSnappedTo)
+{
+    FScene.DrawLines = true;
+    FScene.Draw("柱", "砼柱", "1", 3000, 3000, 3000, 3400, {{"底标高", "-100000"}});
+    FScene.Draw("柱", "砼柱", "1", 5000, 5000, 5000, 5400, {{"底标高", "100000"}});
+    FScene.Draw("梁", "框架梁", "1", 7000, 7000, 7400, 7000, {{"底标高", "-100000"}});
+    TCaBluePrint* foundation = FScene.SheetOf("0");
+    foundation->SetFloorIDPath(FScene.FloorOf("0")->GetIDPath());
+    // The first storey's sheet maps the storey.
+    FScene.SheetOf("1")->GetMapToFloor()->AddFloor(*FScene.FloorOf("1"));
+    FMediator.SetBluePrint(foundation);
+    struct Case {
+        double X;
+        bool Snaps;
+    };
+    // Only the pillar whose bottom lies below the foundation floor's top.
+    for (const Case& c : {Case{3003, true}, Case{5003, false}, Case{7003, false}}) {
+        SCOPED_TRACE(c.X);
+        double x = 0;
+        double y = 0;
+        EXPECT_EQ(FMediator.SnapPoint(x, y, c.X, c.X), c.Snaps);
+    }
+    // A sheet above the foundation does not look at other floors.
+    FMediator.SetBluePrint(FScene.SheetOf("2"));
+    double x = 0;
+    double y = 0;
+    EXPECT_FALSE(FMediator.SnapPoint(x, y, 3003, 3003));
 }
 
 } // namespace
