@@ -9,6 +9,8 @@
 #include "BusiModel/Commands/unImageFormIntf.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -130,6 +132,21 @@ std::vector<TCaBluePrint*> FloorSheets(TCaBluePrint* Sheet)
     if (sheets.empty())
         sheets.push_back(Sheet);
     return sheets;
+}
+
+// The drawn steel of the girder labels of every floor instance of the
+// beam's sheet component becomes selected.
+void SelectLabelSteel(TCaBluePrintComponent& Beam)
+{
+    for (int i = 0; i < Beam.GetFloorComponentCount(); ++i) {
+        TCaComponent* floor = Beam.GetFloorComponent(i);
+        TCaGirderLableList* labels = floor ? floor->GetGirderLableList() : nullptr;
+        for (int k = 0; labels && k < labels->GetCount(); ++k)
+            if (TCaGirderLable* label = labels->GetLable(k))
+                for (ICaLabelSteelShape* steel : label->GetSteelShapes())
+                    if (auto* item = dynamic_cast<TCaBaseItem*>(steel))
+                        item->SetSelected(true);
+    }
 }
 
 // The sheet's selected objects of every kind, and their number.
@@ -260,17 +277,26 @@ void TCaImageMediator::SelectShape(TCaBaseShape* Shape, bool Selected)
         return;
     Shape->SetSelected(Selected);
     TCaBluePrintComponent* component = SheetComponentOf(Shape);
+    if (Selected && component) {
+        const std::string subClass = component->GetCompSubClass();
+        if (subClass == "框架梁" || subClass == "屋面框架梁")
+            SelectLabelSteel(*component);
+    }
     TCaBluePrint* sheet = GetBluePrint();
-    if (!IsAltKeyDown || !IsAltKeyDown() || !component || component->GetGID() == 0 || !sheet ||
-        !sheet->GetShapeList())
+    TCaShapeList* shapes = sheet ? sheet->GetShapeList() : nullptr;
+    if (!shapes)
         return;
-    TCaShapeList& shapes = *sheet->GetShapeList();
-    for (int i = 0; i < shapes.GetCount(); ++i) {
-        auto* other = dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(i));
+    const bool group = IsAltKeyDown && IsAltKeyDown() && component && component->GetGID() != 0;
+    for (int i = 0; i < shapes->GetCount(); ++i) {
+        auto* other = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i));
         TCaBluePrintComponent* otherComponent = SheetComponentOf(other);
-        if (otherComponent && otherComponent->GetGID() == component->GetGID())
+        if (group && otherComponent && otherComponent->GetGID() == component->GetGID())
             other->SetSelected(Selected);
     }
+    // The frame beams that stay selected keep their steel shown.
+    for (TCaDigitizerShape* selected : sheet->GetSelectedShapes())
+        if (TCaBluePrintComponent* beam = SheetComponentOf(selected); beam && beam->GetCompSubClass() == "框架梁")
+            SelectLabelSteel(*beam);
 }
 
 TCaBaseShape* TCaImageMediator::FindSelectedShapeAt(int& Count, double Scale, double X, double Y)

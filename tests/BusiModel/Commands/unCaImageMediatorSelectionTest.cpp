@@ -1,6 +1,8 @@
 #include "BusiModel/Commands/unCaImageMediator.h"
 
 #include "BusiModel/Commands/RecordingImageForm.h"
+#include "BusiModel/Commands/unCaGirderHangSteelDisposeCommand.h"
+#include "HangSteelScene.h"
 #include "BusiModel/Components/DrawnProjectScene.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaNote.h"
@@ -208,6 +210,52 @@ TEST_F(ImageMediatorSelection, PointTestsOverTheSheetsShapes)
     EXPECT_TRUE(FMediator.CollectShapesOfKindsAt({500, 500}, shapes, {2}, 1));
     EXPECT_EQ(shapes, std::vector<TCaDigitizerShape*>{FOther});
     EXPECT_FALSE(FMediator.CollectShapesOfKindsAt({500, 500}, shapes, {0, 1}, 1));
+}
+
+TEST_F(ImageMediatorSelection, AltSelectsTheWholeGroup)
+{
+    FBeamComponent->SetGID(7);
+    dynamic_cast<TCaBluePrintComponent&>(*FOther->GetPrjComponent()).SetGID(7);
+    FMediator.SelectShape(FBeam, true);
+    EXPECT_FALSE(FOther->GetSelected());
+    FMediator.IsAltKeyDown = [] { return true; };
+    FMediator.SelectShape(FBeam, true);
+    EXPECT_TRUE(FOther->GetSelected());
+    FMediator.SelectShape(FBeam, false);
+    EXPECT_FALSE(FOther->GetSelected());
+}
+
+// The hanging bars and additional hoops drawn for a frame beam's labels.
+class ImageMediatorLabelSteel : public kvld::test::HangSteelScene {
+protected:
+    ImageMediatorLabelSteel()
+    {
+        AddSecondary(3000);
+        TCaGirderHangSteelDisposeCommand command;
+        command.SetProject(&FProject());
+        command.GetSheets() = {&Sheet()};
+        command.Execute();
+        FMediator.SetBluePrint(&Sheet());
+    }
+    int SelectedSymbols()
+    {
+        int count = 0;
+        for (TCaSteelDigitizerShape* symbol : Symbols())
+            count += symbol->GetSelected() ? 1 : 0;
+        return count;
+    }
+
+    TCaImageMediator FMediator;
+};
+
+TEST_F(ImageMediatorLabelSteel, SelectingAFrameBeamShowsItsLabelsSteelAndAClickElsewhereHidesIt)
+{
+    ASSERT_EQ(Symbols().size(), 2u);
+    FMediator.SelectShape(FMain, true);
+    EXPECT_EQ(SelectedSymbols(), 2);
+
+    FMediator.SelectAt({4500, 3000}, kLeftClick, 1);
+    EXPECT_EQ(SelectedSymbols(), 0);
 }
 
 } // namespace
