@@ -215,6 +215,26 @@ public:
     // The placed shapes and the notes become unselected.
     void UnselectAllShapes();
 
+    // ---- Selection and hit tests over all the sheet's lists (unCaBluePrintHitTests.cpp) ----
+    // Shift is the click's modifier set: 12 a left click with Ctrl, 8 a plain
+    // left click. Points and Scale as the shapes' own hit tests take them.
+    // The selected placed shapes in list order, hosted and not yet added
+    // shapes after all others.
+    std::vector<TCaDigitizerShape*> GetSelectedShapes();
+    // The selected placed shapes (the hosts in reverse list order, then the
+    // hosted ones in order), region shapes, notes and assistant shapes.
+    std::vector<TCaBaseShape*> GetAllSelected();
+    std::vector<TCaRegionShape*> GetSelectedRegionShapes();
+    // Only the visible ones.
+    std::vector<TCaAssistantShape*> GetSelectedAssistant();
+    // The selected placed shapes first (unless Shift is 12 their vertices are
+    // unselected, with 8 also the shapes), then assistant shapes, placed
+    // shapes, selected regions and regions; the hit becomes the current shape.
+    TCaBaseShape* FindShapeAt(int Shift, double X, double Y, double Scale);
+    // The selected notes (each missed one unselected unless Shift is 12), then
+    // all notes; a note that is no label found there drops the current shape.
+    TCaNote* FindNoteAt(int Shift, double X, double Y, double Scale);
+
     // ---- Regions, assistant shapes and queries over the placed shapes ----
     TCaRegionShapeList& GetRegionShapeList() { return FRegionShapes; }
     TCaAssistantShapeList& GetAssistantShapeList() { return FAssistantShapes; }

@@ -123,6 +123,8 @@ public:
     // Removes the drawn additional hoops and hanging bars and forgets their paths.
     void RemoveSteelShapes();
     void FlagSteelShapes(bool Value);
+    // The drawn additional hoops and hanging bars its path lists name.
+    std::vector<ICaLabelSteelShape*> GetSteelShapes() { return ResolveSteelShapes(); }
     // The girder applies every label of the list to its floor instances.
     void ApplyToBluePrintComponent();
     // As Assign; the additional hoops and hanging bars only when this label has

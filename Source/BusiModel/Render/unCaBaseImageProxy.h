@@ -60,6 +60,13 @@ public:
     bool FirstViewSwitch = true;
 
     virtual double GetScale() const { return FZoom; }
+    // The picture's own snap at the image point (X, Y): its nearest key point,
+    // else with AllowEntitySnap the nearest point on an entity. Tolerance comes
+    // in image units and is taken to screen pixels (times the zoom) for the
+    // picture, which shrinks it to the distance found. False without a picture
+    // (unCaBaseImageProxySnap.cpp).
+    bool SnapToImage(double X, double Y, double& Tolerance, bool AllowEntitySnap, double& OutX, double& OutY,
+                     std::string& Kind) const;
     virtual void FreeImage();
     virtual void FreeCache();
     // The loader's origin level.
