@@ -5,9 +5,22 @@
 // sheet's floor.
 #include "BusiModel/Commands/unCaBaseImageMediator.h"
 
+#include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
+class TCaBluePrintComponent;
+class TCaComponent;
+class TCaComponentSet;
+class TCaDigitizerShape;
+class TCaDrawingShape;
+class TCaSectionShape;
 class TCaSteelDigitizerShape;
+class TObject;
+namespace kvld {
+struct TClassInfo;
+}
 
 class TCaImageMediator : public TCaBaseImageMediator {
 public:
@@ -25,6 +38,98 @@ public:
     // A steel shape of kind "吊筋" or "附加箍筋" (any letter case).
     static bool IsHangingSteel(TCaSteelDigitizerShape& Shape);
 
+    // ---- Digitizing component instances on the current sheet
+    // (unCaImageMediatorDrawing.cpp) ----
+    using TPointAddedEvent = std::function<void(TCaBaseShape* Shape, bool Kept, bool Closed, bool Added)>;
+    using TScaleNotSetEvent = std::function<bool()>;
+    using TNotifyEvent = std::function<void()>;
+
+    // Whether the sheet's scale is set; otherwise OnScaleNotSet (when
+    // assigned) decides whether the user sets it now, and then the draw
+    // mode, digitizer kind and shape are remembered until the scale is done.
+    bool CheckBluePrintScale(TCaBluePrint* Sheet, std::uint8_t DrawMode, std::uint8_t DigitizerKind,
+                             TCaBaseShape* Shape);
+    // A new instance of the current definition on the current sheet; the
+    // sheet must have a floor map and an axis net (a message says which is
+    // missing).
+    bool StartDrawComponent();
+    // The same for Set on Sheet (nullptr: the current sheet); Reserved is
+    // not used by the plan view.
+    bool StartDrawComponentOfSet(TObject* Reserved, TCaComponentSet* Set, TCaBluePrint* Sheet);
+    // The axis net is checked before the floor map, and a round section does
+    // not make the area round.
+    bool StartDrawComponentOfSetChecked(TCaComponentSet* Set);
+    // One more section and placed shape of the current sheet component; with
+    // Added false both count as deductions.
+    bool BeginComponentShape(bool Added);
+    // Ends the drawing and starts a new shape of Component ("继续画").
+    bool ContinueWithComponent(TCaBluePrintComponent* Component);
+    // Offers a picked model point to the shape being digitized: the first
+    // point of point-like kinds must snap, further points are adjusted, a
+    // completed segment continues in a new shape. True when a point was added.
+    bool AddPointToShape(unsigned Shift, int Button, double X, double Y, TCaBaseShape* Shape, int Extra);
+    // Ends the draw mode: with DropLastPoint the floating last vertex of a
+    // shape being collected goes; a wall or strip footing drawn as a polyline
+    // is split; an unusable shape is discarded.
+    void EndDrawMode(bool DropLastPoint);
+    // Ends what is being drawn before another sheet is shown.
+    void EndDrawingOnSheetChange(TCaBluePrint* Sheet);
+    // A wall or a strip footing drawn through more than two points becomes
+    // one shape per straight run; any other shape only reports its change.
+    void SplitPolylineShape(TCaBaseShape* Shape);
+    // The point class of Shape's vertices.
+    const kvld::TClassInfo* GetPointClassFor(TCaBaseShape* Shape) const;
+
+    // Building blocks of an instance.
+    TCaDigitizerShape* CreateShapeForDigitizerType(TCaBluePrint* Sheet, int DigitizerType);
+    TCaSectionShape* CreateSectionShape(TCaBluePrintComponent* Component);
+    void LinkSectionToShape(TCaSectionShape* Section, TCaDigitizerShape* Shape);
+    TCaBluePrintComponent* CreateBluePrintComponent(TCaProject* Project, TCaBluePrint* Sheet, TCaComponent* Source);
+    void CreateFloorComponents(TCaProject* Project, TCaBluePrint* Sheet, TCaBluePrintComponent* Component);
+    // A copy of Set made the project's current definition, its template of
+    // DigitizerType current and its kind registered.
+    TCaComponentSet* CopyComponentSet(TCaProject* Project, int DigitizerType, TCaComponentSet* Set);
+    bool RegisterCompSubClass(TCaComponentSet* Set);
+    bool RegisterComponentSubClass(TCaProject* Project, TCaBluePrintComponent* Component);
+    // A new assistant shape with a dimension graphic on the sheet.
+    TCaDrawingShape* AddDimensionShape(TCaBluePrint* Sheet);
+
+    // The drawing state these operations share with the rest of the plan
+    // view: the one-shot round flags, the scale request and what waits on
+    // it, and the view's events.
+    bool RoundAreaPending = false;
+    bool RoundLineAreaPending = false;
+    bool ScaleRequestPending = false;
+    std::uint8_t PendingDrawMode = 0;
+    std::uint8_t PendingDigitizerKind = 0;
+    TCaBaseShape* GetPendingShape() const;
+    void SetPendingShape(TCaBaseShape* Shape) { FPendingShape = Shape; }
+    TPointAddedEvent OnPointAdded;
+    TScaleNotSetEvent OnScaleNotSet;
+    TDrawModeEvent OnDrawModeEnded;
+    TNotifyEvent OnNoteFrameEnded;
+    // The current sheet component of the project's sheet-component list, and
+    // the project's current definition; nullptr without.
+    TCaBluePrintComponent* GetCurrentBluePrintComponent() const;
+    void SetCurrentBluePrintComponent(TCaBluePrintComponent* Component);
+    TCaComponentSet* GetCurrentComponentSet() const;
+
 private:
     TCaBluePrint* FBluePrint = nullptr;
+
+    // ---- Digitizing component instances (unCaImageMediatorDrawing.cpp) ----
+    // The checks before an instance, in their order, then the instance.
+    bool StartInstance(TCaComponentSet* Set, TCaBluePrint* Sheet, bool AxisNetFirst);
+    // Definition, section, placed shape and floor components of a new
+    // instance of Set on Sheet.
+    bool MakeInstance(TCaProject* Project, TCaBluePrint* Sheet, TCaComponentSet* Set, bool RoundFromSection);
+    // A new section and placed shape of Component (deductions unless
+    // Added), linked, made current.
+    TCaDigitizerShape* MakeComponentShape(TCaBluePrint* Sheet, TCaBluePrintComponent* Component, bool Added = true);
+    bool FirstPointMustSnap(TCaBaseShape* Shape, TCaComponentSet* Set);
+    void RemovePlacedShape(TCaBluePrint& Sheet, TCaBaseShape* Shape);
+    // Removes a shape its graphic cannot use, rolling back the open drawing.
+    void DiscardIfIncomplete(TCaBluePrint* Sheet, TCaBaseShape* Shape);
+    // Compared with the sheet's lists only, never followed unchecked.
+    TCaBaseShape* FPendingShape = nullptr;
 };
