@@ -17,6 +17,7 @@ class TCaDigitizerShape;
 class TCaDrawingShape;
 class TCaSectionShape;
 class TCaSteelDigitizerShape;
+class TCaSysNoteComponent;
 class TObject;
 namespace kvld {
 struct TClassInfo;
@@ -38,8 +39,10 @@ public:
     // A steel shape of kind "吊筋" or "附加箍筋" (any letter case).
     static bool IsHangingSteel(TCaSteelDigitizerShape& Shape);
 
-    // ---- Digitizing component instances on the current sheet
-    // (unCaImageMediatorDrawing.cpp) ----
+    // ---- Digitizing component instances on the current sheet (starting in
+    // unCaImageMediatorDrawing.cpp, the parts of an instance in
+    // unCaImageMediatorInstances.cpp, points and the end of the draw mode in
+    // unCaImageMediatorDigitizing.cpp) ----
     using TPointAddedEvent = std::function<void(TCaBaseShape* Shape, bool Kept, bool Closed, bool Added)>;
     using TScaleNotSetEvent = std::function<bool()>;
     using TNotifyEvent = std::function<void()>;
@@ -59,6 +62,17 @@ public:
     // The axis net is checked before the floor map, and a round section does
     // not make the area round.
     bool StartDrawComponentOfSetChecked(TCaComponentSet* Set);
+    // A ring beam of the current definition's height and of its width (or
+    // Width when UseWidth): its definition "QL b*h" is looked for on the
+    // current floor map and made from the current one when missing.
+    bool StartDrawSizedComponent(bool UseWidth, double Width);
+    // Draws the current sheet component again: the shape that waited for the
+    // scale when it is still the component's on the sheet, else a new one.
+    bool BeginDrawCurrentComponent();
+    // Nothing current, ready for the first click of the current definition.
+    bool BeginLibraryDrawing();
+    // A new region shape on the sheet, made current.
+    bool BeginDefineRegion();
     // One more section and placed shape of the current sheet component; with
     // Added false both count as deductions.
     bool BeginComponentShape(bool Added);
@@ -89,6 +103,11 @@ public:
     // A copy of Set made the project's current definition, its template of
     // DigitizerType current and its kind registered.
     TCaComponentSet* CopyComponentSet(TCaProject* Project, int DigitizerType, TCaComponentSet* Set);
+    bool CreateComponentSetFromWizard(TCaProject* Project, TCaBluePrint* Sheet, int DigitizerType,
+                                      TCaComponentSet* Set);
+    // A note definition of the current floor map, from the library's note
+    // component Note or, without one, a plain "便签构件"; only for type 8.
+    bool CreateNoteComponentSet(TCaSysNoteComponent* Note, int DigitizerType);
     bool RegisterCompSubClass(TCaComponentSet* Set);
     bool RegisterComponentSubClass(TCaProject* Project, TCaBluePrintComponent* Component);
     // A new assistant shape with a dimension graphic on the sheet.
@@ -117,7 +136,7 @@ public:
 private:
     TCaBluePrint* FBluePrint = nullptr;
 
-    // ---- Digitizing component instances (unCaImageMediatorDrawing.cpp) ----
+    // ---- Digitizing component instances ----
     // The checks before an instance, in their order, then the instance.
     bool StartInstance(TCaComponentSet* Set, TCaBluePrint* Sheet, bool AxisNetFirst);
     // Definition, section, placed shape and floor components of a new

@@ -23,6 +23,11 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/LineArea/unCaShapeDefineRegion.h"
 #include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/Shapes/unCaShapeNone.h"
@@ -78,6 +83,7 @@ protected:
         FSheet->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(1));
         kvld::test::LinkToAnAxisNet(*FProject, *FSheet);
         FSheet->SetHorzScale(1.0);
+        FProject->GetBluePrintList()->SetCurrentBluePrintID(FSheet->GetID());
         FMediator.SetBluePrint(FSheet);
         FMediator.OnPointAdded = [this](TCaBaseShape* Shape, bool Kept, bool Closed, bool Added) {
             FAdded.push_back({Shape, Kept, Closed, Added});
@@ -541,4 +547,114 @@ TEST_F(ImageMediatorDrawing, ChangingTheSheetEndsTheDrawing)
     EXPECT_FALSE(FMediator.ScaleRequestPending);
     EXPECT_EQ(FMediator.GetDrawMode(), 0);
     EXPECT_FALSE(shape->GetSelected());
+}
+
+TEST_F(ImageMediatorDrawing, ARingBeamOfAGivenWidthReusesItsSizedDefinitionOnTheFloorMap)
+{
+    TCaComponentSet* ring = Define("梁", "圈梁", "线式面", DtLineArea);
+    ring->SetFloorIDPath(FSheet->GetMapToFloor()->GetIDPath());
+    ring->SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(ring->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    section->GetShapeParamList()->SetParamExprByCode("h", "500");
+    section->Calculate();
+
+    ASSERT_TRUE(FMediator.StartDrawSizedComponent(true, 250));
+    TCaComponentSet* sized = FMediator.GetCurrentComponentSet();
+    ASSERT_NE(sized, ring);
+    EXPECT_EQ(sized->GetName(), "QL 250*500");
+    auto* sizedSection = dynamic_cast<TCaListParameterizeShape*>(sized->GetParameterizeShape());
+    ASSERT_NE(sizedSection, nullptr);
+    EXPECT_EQ(sizedSection->GetShapeParamList()->GetParamFloatByCode("b"), 250);
+    EXPECT_EQ(dynamic_cast<TCaBluePrintComponent*>(Current()->GetPrjComponent())->GetComponentSetObj(), sized);
+
+    FProject->GetComponentSetList()->SetCurrentComponentSet(ring);
+    ASSERT_TRUE(FMediator.StartDrawSizedComponent(true, 250));
+    EXPECT_EQ(dynamic_cast<TCaBluePrintComponent*>(Current()->GetPrjComponent())->GetComponentSetObj(), sized);
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 2) << "made once";
+    EXPECT_EQ(PlacedShapes().size(), 2u);
+
+    FProject->GetComponentSetList()->SetCurrentComponentSet(ring);
+    const std::string b = kvld::FloatToStr(section->GetShapeParamList()->GetParamFloatByCode("b"));
+    ASSERT_TRUE(FMediator.StartDrawSizedComponent(false, 250));
+    EXPECT_EQ(FMediator.GetCurrentComponentSet()->GetName(), "QL " + b + "*500") << "the definition's own width";
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 3);
+}
+
+TEST_F(ImageMediatorDrawing, DrawingTheCurrentComponentAgainTakesUpTheShapeThatWaited)
+{
+    DefineWall();
+    Digitize({{0, 0}});
+    TCaDigitizerShape* waiting = Current();
+    auto* component = dynamic_cast<TCaBluePrintComponent*>(waiting->GetPrjComponent());
+    FMediator.SetCurrentBluePrintComponent(component);
+    FMediator.SetPendingShape(waiting);
+    FMediator.SetCurrentShape(nullptr);
+
+    ASSERT_TRUE(FMediator.BeginDrawCurrentComponent());
+    EXPECT_EQ(FMediator.GetCurrentShape(), waiting);
+    EXPECT_EQ(PlacedShapes().size(), 1u);
+
+    FMediator.SetPendingShape(nullptr);
+    ASSERT_TRUE(FMediator.BeginDrawCurrentComponent());
+    EXPECT_NE(FMediator.GetCurrentShape(), waiting) << "nothing waits: a new shape";
+    EXPECT_EQ(Current()->GetPrjComponent(), component);
+    EXPECT_EQ(PlacedShapes().size(), 2u);
+
+    EXPECT_EQ(FMediator.GetCurrentBluePrintComponent(), component);
+    FMediator.SetCurrentBluePrintComponent(nullptr);
+    EXPECT_FALSE(FMediator.BeginDrawCurrentComponent());
+}
+
+TEST_F(ImageMediatorDrawing, LibraryDrawingWaitsWithNothingCurrent)
+{
+    EXPECT_FALSE(FMediator.BeginLibraryDrawing()) << "no definition";
+    DefineWall();
+    Digitize({{0, 0}, {1000, 0}});
+    ASSERT_TRUE(FMediator.BeginLibraryDrawing());
+    EXPECT_EQ(FMediator.GetDrawMode(), 13);
+    EXPECT_EQ(FMediator.GetCurrentShape(), nullptr);
+    EXPECT_EQ(FMediator.GetCurrentBluePrintComponent(), nullptr);
+    EXPECT_FALSE(PlacedShapes()[0]->IsDrawing());
+}
+
+TEST_F(ImageMediatorDrawing, ARegionIsDefinedOnlyOnAScaledSheet)
+{
+    ASSERT_TRUE(FMediator.BeginDefineRegion());
+    ASSERT_EQ(FSheet->GetRegionShapeList().GetCount(), 1);
+    auto* region = dynamic_cast<TCaRegionShape*>(FMediator.GetCurrentShape());
+    ASSERT_NE(region, nullptr);
+    EXPECT_NE(dynamic_cast<TCaShapeDefineRegion*>(region->GetShapeGraphic()), nullptr);
+
+    TCaBluePrint* unscaled = kvld::test::AddFloorSheet(*FProject, "2");
+    FMediator.SetBluePrint(unscaled);
+    EXPECT_FALSE(FMediator.BeginDefineRegion());
+    EXPECT_EQ(unscaled->GetRegionShapeList().GetCount(), 0);
+}
+
+TEST_F(ImageMediatorDrawing, ANoteDefinitionBelongsToTheCurrentFloorMap)
+{
+    EXPECT_FALSE(FMediator.CreateNoteComponentSet(nullptr, DtArea));
+    ASSERT_TRUE(FMediator.CreateNoteComponentSet(nullptr, DtNote));
+    TCaComponentSet* note = FMediator.GetCurrentComponentSet();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->GetCompSpec(), "建筑工程");
+    EXPECT_EQ(note->GetCompCategory(), "便签构件");
+    EXPECT_EQ(note->GetCompSubClass(), "便签构件");
+    EXPECT_TRUE(note->GetIsNoteComp());
+    EXPECT_EQ(note->GetColor(), 0x0000FFFFu) << "yellow";
+    EXPECT_EQ(note->GetFloorIDPath(), FSheet->GetMapToFloor()->GetIDPath());
+    EXPECT_EQ(note->GetDigitizerType(), DtNote);
+    ASSERT_NE(note->GetCurrentTemplate(), nullptr);
+    EXPECT_EQ(note->GetCurrentTemplate()->GetName(), note->GetName());
+    EXPECT_NE(note->GetCurrentTemplate()->GetParamList()->FindParamByCode("构件名称"), nullptr);
+    EXPECT_NE(FProject->GetCompKindCatalog()->FindCompSubClass("建筑工程", "便签构件", "便签构件"), nullptr);
+
+    ASSERT_TRUE(FMediator.CreateNoteComponentSet(nullptr, DtNote));
+    EXPECT_NE(FMediator.GetCurrentComponentSet()->GetName(), note->GetName()) << "unique on the floor";
+
+    // The note draws without a snapped first point.
+    FMediator.Snaps = false;
+    ASSERT_TRUE(FMediator.StartDrawComponent());
+    EXPECT_NE(dynamic_cast<TCaShapeNote*>(Current()->GetShapeGraphic()), nullptr);
 }
