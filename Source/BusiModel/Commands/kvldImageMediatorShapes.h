@@ -7,6 +7,7 @@
 #include "BusiModel/Shapes/unCaShapeList.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace kvld {
 
@@ -36,6 +37,17 @@ inline bool SheetHolds(TCaBluePrint& Sheet, const TCaBaseShape* Shape)
     const TCaShapeList* placed = Sheet.GetShapeList();
     return (placed && placed->IndexOf(object) >= 0) || Sheet.GetAssistantShapeList().IndexOf(object) >= 0 ||
            Sheet.GetRegionShapeList().IndexOf(object) >= 0;
+}
+
+// The placed shapes of the sheet in list order.
+inline std::vector<TCaDigitizerShape*> PlacedShapesOf(TCaBluePrint& Sheet)
+{
+    std::vector<TCaDigitizerShape*> shapes;
+    TCaShapeList* list = Sheet.GetShapeList();
+    for (int i = 0; list && i < list->GetCount(); ++i)
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(list->GetItem(i)))
+            shapes.push_back(shape);
+    return shapes;
 }
 
 } // namespace kvld

@@ -73,6 +73,17 @@ public:
     bool BeginLibraryDrawing();
     // A new region shape on the sheet, made current.
     bool BeginDefineRegion();
+    // Setting the sheet's scale by a dimension of known Length (0 for a
+    // ruler): AutoDelete hides the dimension once drawn, ApplyAll sets the
+    // scale of every empty sheet too (unCaImageMediatorScale.cpp).
+    bool BeginScaleDimension(TCaBluePrint* Sheet, std::string_view Units, bool AutoDelete, bool ApplyAll,
+                             double Length);
+    // After a dimension point: a ruler goes on with a new one once the
+    // scale is set; without a scale the drawing ends (false).
+    bool ContinueScaleDimension(TCaBluePrint* Sheet);
+    // True when a completed scale dimension set the scale: the drawing that
+    // waited resumes and the undo history is cleared.
+    bool FinishScaleDimension();
     // One more section and placed shape of the current sheet component; with
     // Added false both count as deductions.
     bool BeginComponentShape(bool Added);
@@ -127,6 +138,7 @@ public:
     TScaleNotSetEvent OnScaleNotSet;
     TDrawModeEvent OnDrawModeEnded;
     TNotifyEvent OnNoteFrameEnded;
+    TNotifyEvent OnScaleSet;
     // The current sheet component of the project's sheet-component list, and
     // the project's current definition; nullptr without.
     TCaBluePrintComponent* GetCurrentBluePrintComponent() const;

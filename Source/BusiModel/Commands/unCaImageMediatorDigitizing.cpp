@@ -106,16 +106,6 @@ std::vector<int> StraightRunEnds(TCaPointList& Points)
     return ends;
 }
 
-// The fewest vertices each graphic kind is usable with.
-int FewestVertices(TCaBaseShape* Shape)
-{
-    if (kvld::GraphicOf<TCaShapePoint>(Shape) || kvld::GraphicOf<TCaShapeNote>(Shape))
-        return 1;
-    if (kvld::GraphicOf<TCaShapeArea>(Shape))
-        return 3;
-    return 2;
-}
-
 } // namespace
 
 // ---- Adding points ------------------------------------------------------
@@ -188,6 +178,12 @@ bool TCaImageMediator::AddPointToShape(unsigned /*Shift*/, int /*Button*/, doubl
         cursor->SetXY(X, Y);
     if (OnPointAdded)
         OnPointAdded(Shape, true, closed, added);
+    // A scale line that set the scale: the placed shapes take their outlines
+    // from their sections again at the new scale.
+    if (added && FinishScaleDimension())
+        if (TCaBluePrint* sheet = GetBluePrint())
+            for (TCaDigitizerShape* placed : kvld::PlacedShapesOf(*sheet))
+                placed->RebuildPointsFromSection(&TCaDigitizerPoint::StaticClassInfo(), true);
     return added;
 }
 
@@ -213,7 +209,12 @@ void TCaImageMediator::RemovePlacedShape(TCaBluePrint& Sheet, TCaBaseShape* Shap
 void TCaImageMediator::DiscardIfIncomplete(TCaBluePrint* Sheet, TCaBaseShape* Shape)
 {
     auto* drawing = dynamic_cast<TCaDrawingShape*>(Shape);
-    if (!Sheet || !drawing || drawing->GetPointCount() >= FewestVertices(Shape))
+    if (!Sheet || !drawing)
+        return;
+    ClearSnapPoint();
+    if (auto* placed = dynamic_cast<TCaDigitizerShape*>(Shape))
+        placed->RefreshGraphic();
+    if (!drawing->DeletedAfterEndDraw())
         return;
     RemovePlacedShape(*Sheet, Shape);
     Sheet->SetCurrentShape(nullptr);

@@ -28,6 +28,7 @@
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/LineArea/unCaShapeDefineRegion.h"
+#include "BusiModel/Shapes/unCaAssistantShape.h"
 #include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/Shapes/unCaShapeNone.h"
@@ -657,4 +658,61 @@ TEST_F(ImageMediatorDrawing, ANoteDefinitionBelongsToTheCurrentFloorMap)
     FMediator.Snaps = false;
     ASSERT_TRUE(FMediator.StartDrawComponent());
     EXPECT_NE(dynamic_cast<TCaShapeNote*>(Current()->GetShapeGraphic()), nullptr);
+}
+
+TEST_F(ImageMediatorDrawing, AScaleLineSetsTheScaleAndTheDrawingThatWaitedResumes)
+{
+    TCaBluePrint* unscaled = kvld::test::AddFloorSheet(*FProject, "2");
+    FMediator.SetBluePrint(unscaled);
+    TCaDigitizerShape* waiting = kvld::test::AddRectShape(*unscaled, "S", 0, 0, 10, 10);
+    FMediator.OnScaleNotSet = [] { return true; };
+    int resumed = 0;
+    FMediator.OnScaleSet = [&] { ++resumed; };
+    EXPECT_FALSE(FMediator.CheckBluePrintScale(unscaled, 13, 0, waiting));
+    ASSERT_TRUE(FMediator.ScaleRequestPending);
+
+    ASSERT_TRUE(FMediator.BeginScaleDimension(unscaled, "mm", true, false, 3000));
+    auto* line = dynamic_cast<TCaAssistantShape*>(FMediator.GetCurrentShape());
+    ASSERT_NE(line, nullptr);
+    auto* dimension = dynamic_cast<TCaShapeDimension*>(line->GetShapeGraphic());
+    ASSERT_NE(dimension, nullptr);
+    EXPECT_EQ(dimension->GetScaleUnits(), "mm");
+    EXPECT_TRUE(dimension->GetAutoDeleted());
+    EXPECT_FALSE(dimension->GetApplyAllPages());
+    EXPECT_EQ(dimension->GetQuotaLength(), 3000);
+    EXPECT_EQ(FMediator.GetDrawMode(), 1);
+    EXPECT_EQ(FMediator.GetDrawState(), 1);
+
+    EXPECT_TRUE(FMediator.AddPointToShape(8, 1, 0, 0, line, 0));
+    EXPECT_TRUE(FMediator.ScaleRequestPending) << "one point sets nothing";
+    EXPECT_TRUE(FMediator.AddPointToShape(8, 1, 0, 1500, line, 0));
+    EXPECT_TRUE(unscaled->IsScaleSet());
+    EXPECT_FALSE(FMediator.ScaleRequestPending);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(FMediator.GetCurrentShape(), waiting);
+    EXPECT_EQ(FMediator.GetDrawMode(), 13);
+}
+
+TEST_F(ImageMediatorDrawing, ARulerGoesOnOnlyOnAScaledSheet)
+{
+    ASSERT_TRUE(FMediator.BeginScaleDimension(FSheet, "mm", false, false, 0));
+    TCaBaseShape* first = FMediator.GetCurrentShape();
+    FMediator.AddPointToShape(8, 1, 0, 0, first, 0);
+    FMediator.AddPointToShape(8, 1, 2000, 0, first, 0);
+    EXPECT_EQ(FMediator.GetDrawState(), 1) << "a ruler waits for its next measure";
+    EXPECT_FALSE(FMediator.FinishScaleDimension());
+    EXPECT_TRUE(FMediator.ContinueScaleDimension(FSheet));
+    TCaBaseShape* next = FMediator.GetCurrentShape();
+    EXPECT_NE(next, first);
+    EXPECT_EQ(FSheet->GetAssistantShapeList().GetCount(), 2);
+
+    TCaBluePrint* unscaled = kvld::test::AddFloorSheet(*FProject, "2");
+    FMediator.SetBluePrint(unscaled);
+    ASSERT_TRUE(FMediator.BeginScaleDimension(unscaled, "mm", false, false, 0));
+    auto* ruler = dynamic_cast<TCaDrawingShape*>(FMediator.GetCurrentShape());
+    FMediator.AddPointToShape(8, 1, 0, 0, ruler, 0);
+    EXPECT_FALSE(FMediator.ContinueScaleDimension(unscaled));
+    EXPECT_EQ(FMediator.GetDrawMode(), 0);
+    EXPECT_EQ(FMediator.GetDrawState(), 1);
+    EXPECT_EQ(unscaled->GetAssistantShapeList().GetCount(), 0) << "the ruler without its point is gone";
 }
