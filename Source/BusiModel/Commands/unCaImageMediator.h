@@ -11,7 +11,7 @@
 #include <vector>
 
 class TCaBluePrintComponent;
-class TCaComponent;
+class TCaBaseComponent;
 class TCaComponentSet;
 class TCaDigitizerShape;
 class TCaDrawingShape;
@@ -109,7 +109,7 @@ public:
     TCaDigitizerShape* CreateShapeForDigitizerType(TCaBluePrint* Sheet, int DigitizerType);
     TCaSectionShape* CreateSectionShape(TCaBluePrintComponent* Component);
     void LinkSectionToShape(TCaSectionShape* Section, TCaDigitizerShape* Shape);
-    TCaBluePrintComponent* CreateBluePrintComponent(TCaProject* Project, TCaBluePrint* Sheet, TCaComponent* Source);
+    TCaBluePrintComponent* CreateBluePrintComponent(TCaProject* Project, TCaBluePrint* Sheet, TCaBaseComponent* Source);
     void CreateFloorComponents(TCaProject* Project, TCaBluePrint* Sheet, TCaBluePrintComponent* Component);
     // A copy of Set made the project's current definition, its template of
     // DigitizerType current and its kind registered.

@@ -199,10 +199,8 @@ void TCaImageMediator::RemovePlacedShape(TCaBluePrint& Sheet, TCaBaseShape* Shap
     if (auto* sections = section ? dynamic_cast<TCaSectionShapeList*>(section->GetOwner()) : nullptr)
         sections->Remove(section);
     TCaProject* project = GetProject();
-    if (component && project && component->GetSectionShapeList()->GetCount() == 0) {
-        project->GetBluePrintComponentList()->ClearCurrentComponent(component);
+    if (component && project && component->GetSectionShapeList()->GetCount() == 0)
         project->RemoveBluePrintComponent(component);
-    }
     Sheet.RemoveShape(Shape);
 }
 
@@ -301,17 +299,25 @@ void TCaImageMediator::SplitPolylineShape(TCaBaseShape* Shape)
         const TCaPoint* b = points.GetPoint(ends[i + 1]);
         runs.push_back({a->GetX(), a->GetY(), b->GetX(), b->GetY(), &a->ClassInfo()});
     }
+    int made = 0;
     for (const TRun& run : runs) {
         if (!StartDrawComponentOfSet(nullptr, set, sheet))
             break;
-        auto* piece = dynamic_cast<TCaDigitizerShape*>(GetCurrentShape());
-        if (!piece)
+        auto* part = dynamic_cast<TCaDigitizerShape*>(GetCurrentShape());
+        if (!part)
             break;
-        if (auto* pieceLine = kvld::GraphicOf<TCaShapeLineArea>(piece))
-            pieceLine->SetBaseLineType(baseLineType);
-        piece->AddPoint(run.FClass, run.FX1, run.FY1);
-        piece->AddPoint(run.FClass, run.FX2, run.FY2);
-        SendManagerChangeNotify(piece, cdUpward, kShapeDrawn);
+        if (auto* partLine = kvld::GraphicOf<TCaShapeLineArea>(part))
+            partLine->SetBaseLineType(baseLineType);
+        part->AddPoint(run.FClass, run.FX1, run.FY1);
+        part->AddPoint(run.FClass, run.FX2, run.FY2);
+        SendManagerChangeNotify(part, cdUpward, kShapeDrawn);
+        ++made;
+    }
+    // The polyline gives way to its runs only when they were made.
+    if (made == 0) {
+        SetCurrentShape(placed);
+        SendManagerChangeNotify(placed, cdUpward, kShapeDrawn);
+        return;
     }
     RemovePlacedShape(*sheet, placed);
 }

@@ -93,7 +93,7 @@ void TCaImageMediator::LinkSectionToShape(TCaSectionShape* Section, TCaDigitizer
 }
 
 TCaBluePrintComponent* TCaImageMediator::CreateBluePrintComponent(TCaProject* Project, TCaBluePrint* Sheet,
-                                                                 TCaComponent* Source)
+                                                                 TCaBaseComponent* Source)
 {
     TCaBluePrintComponentList* list = Project ? Project->GetBluePrintComponentList() : nullptr;
     if (!list || !Sheet)
@@ -103,7 +103,7 @@ TCaBluePrintComponent* TCaImageMediator::CreateBluePrintComponent(TCaProject* Pr
     component->GetParamList()->AddDefaultParams();
     component->Assign(Source);
     list->Add(component);
-    component->SetBluePrintIDPaths({});
+    // The source's sheets are replaced by this one.
     component->SetBluePrintIDPath(Sheet->GetIDPath());
     return component;
 }

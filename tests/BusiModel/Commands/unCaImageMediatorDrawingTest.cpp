@@ -716,3 +716,34 @@ TEST_F(ImageMediatorDrawing, ARulerGoesOnOnlyOnAScaledSheet)
     EXPECT_EQ(FMediator.GetDrawState(), 1);
     EXPECT_EQ(unscaled->GetAssistantShapeList().GetCount(), 0) << "the ruler without its point is gone";
 }
+
+TEST_F(ImageMediatorDrawing, ASheetComponentMadeFromAComponentRecordsOnlyThisSheet)
+{
+    DefineWall();
+    ASSERT_TRUE(FMediator.StartDrawComponent());
+    auto* drawn = dynamic_cast<TCaBluePrintComponent*>(Current()->GetPrjComponent());
+    TCaBluePrint* other = kvld::test::AddFloorSheet(*FProject, "2");
+    drawn->SetBluePrintIDPaths({FSheet->GetIDPath(), other->GetIDPath()});
+    ASSERT_EQ(drawn->GetBluePrintIDPathList().size(), 2u);
+
+    TCaBluePrintComponent* made = FMediator.CreateBluePrintComponent(FProject, FSheet, drawn);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetOwner(), FProject->GetBluePrintComponentList());
+    EXPECT_GE(FProject->GetBluePrintComponentList()->IndexOf(made), 0);
+    EXPECT_EQ(made->GetBluePrintIDPathList(), std::vector<std::string>{FSheet->GetIDPath()});
+    EXPECT_NE(made->GetParamList()->FindParamByCode("构件名称"), nullptr);
+    EXPECT_EQ(FMediator.CreateBluePrintComponent(FProject, nullptr, drawn), nullptr);
+}
+
+TEST_F(ImageMediatorDrawing, AWallWhoseRunsCannotBeMadeStaysWhole)
+{
+    DefineWall();
+    Digitize({{0, 1000}, {0, 0}, {1000, 0}});
+    TCaDigitizerShape* polyline = Current();
+    FMediator.OnScaleNotSet = [] { return false; };
+    FSheet->GetMapToFloor()->ClearFloors(); // no instance can be started now
+    FMediator.EndDrawMode(false);
+    ASSERT_EQ(PlacedShapes(), std::vector<TCaDigitizerShape*>{polyline});
+    EXPECT_EQ(Vertices(polyline).size(), 3u);
+    EXPECT_EQ(FMediator.GetCurrentShape(), polyline);
+}
