@@ -747,3 +747,41 @@ TEST_F(ImageMediatorDrawing, AWallWhoseRunsCannotBeMadeStaysWhole)
     EXPECT_EQ(Vertices(polyline).size(), 3u);
     EXPECT_EQ(FMediator.GetCurrentShape(), polyline);
 }
+
+TEST_F(ImageMediatorDrawing, EndingARegionADimensionOrANoteFrameLeavesNothingUnusable)
+{
+    ASSERT_TRUE(FMediator.BeginDefineRegion());
+    FMediator.SetDrawMode(20);
+    FMediator.SetDrawState(2);
+    auto* region = dynamic_cast<TCaDrawingShape*>(FMediator.GetCurrentShape());
+    region->AddPoint(nullptr, 0, 0);
+    region->AddPoint(nullptr, 5000, 0);
+    region->AddPoint(nullptr, 5000, 5000);
+    FMediator.EndDrawMode(true);
+    EXPECT_EQ(region->GetPointCount(), 2) << "the floating vertex went";
+    EXPECT_EQ(FSheet->GetRegionShapeList().GetCount(), 1);
+    ASSERT_TRUE(FMediator.BeginDefineRegion());
+    FMediator.SetDrawMode(20);
+    FMediator.SetDrawState(2);
+    dynamic_cast<TCaDrawingShape*>(FMediator.GetCurrentShape())->AddPoint(nullptr, 0, 0);
+    FMediator.EndDrawMode(true);
+    EXPECT_EQ(FSheet->GetRegionShapeList().GetCount(), 1) << "a region without points is discarded";
+
+    ASSERT_TRUE(FMediator.BeginScaleDimension(FSheet, "mm", false, false, 0));
+    FMediator.AddPointToShape(8, 1, 0, 0, FMediator.GetCurrentShape(), 0);
+    FMediator.EndDrawMode(false);
+    EXPECT_EQ(FSheet->GetAssistantShapeList().GetCount(), 0) << "a dimension of one point goes";
+    EXPECT_EQ(FMediator.GetCurrentShape(), nullptr);
+
+    int frames = 0;
+    FMediator.OnNoteFrameEnded = [&] { ++frames; };
+    TCaComponentSet* note = Define("便签构件", "便签构件", "便签", DtNote);
+    note->SetIsNoteComp(true);
+    ASSERT_TRUE(FMediator.StartDrawComponent());
+    FMediator.SetDrawMode(22);
+    FMediator.SetDrawState(1);
+    FMediator.EndDrawMode(false);
+    EXPECT_EQ(frames, 1);
+    EXPECT_TRUE(PlacedShapes().empty());
+    EXPECT_EQ(FMediator.GetCurrentShape(), nullptr);
+}
