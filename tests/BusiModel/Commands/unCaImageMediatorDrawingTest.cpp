@@ -785,3 +785,15 @@ TEST_F(ImageMediatorDrawing, EndingARegionADimensionOrANoteFrameLeavesNothingUnu
     EXPECT_TRUE(PlacedShapes().empty());
     EXPECT_EQ(FMediator.GetCurrentShape(), nullptr);
 }
+
+TEST_F(ImageMediatorDrawing, ARoundSectionMakesTheAreaRoundExceptInTheCheckedStart)
+{
+    TCaComponentSet* pillar = Define("柱", "框架柱", "面", DtArea);
+    pillar->SetParameterizeShape(kvld::test::NewShape("TCaRoundParameterizeShape"));
+    ASSERT_TRUE(FMediator.StartDrawComponent());
+    EXPECT_NE(dynamic_cast<TCaShapeAreaRound*>(Current()->GetShapeGraphic()), nullptr);
+    EXPECT_FALSE(FMediator.RoundAreaPending) << "used once";
+
+    ASSERT_TRUE(FMediator.StartDrawComponentOfSetChecked(pillar));
+    EXPECT_EQ(Current()->GetGraphicClass(), kvld::GraphicClassOf<TCaShapeArea>());
+}
