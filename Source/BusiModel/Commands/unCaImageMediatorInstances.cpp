@@ -118,20 +118,22 @@ TCaComponentSet* TCaImageMediator::CopyComponentSet(TCaProject* Project, int Dig
     TCaComponentSetList* list = Project ? Project->GetComponentSetList() : nullptr;
     if (!list || !Set)
         return nullptr;
-    auto* copy = kvld::NewObject<TCaComponentSet>();
+    auto copy = kvld::MakeObject<TCaComponentSet>();
+    TCaComponentSet* made = nullptr;
     try {
         copy->SetOwner(list);
         copy->Assign(Set);
         copy->NewID();
         copy->SelectTemplateByDigitizerType(static_cast<TDigitizerType>(DigitizerType));
-        list->Add(copy);
-        RegisterCompSubClass(copy);
-        list->SetCurrentComponentSet(copy);
+        list->Add(copy.get());
+        made = copy.release();
+        RegisterCompSubClass(made);
+        list->SetCurrentComponentSet(made);
     } catch (const std::exception&) {
-        // A definition that could not be set up whole is still the copy the
-        // caller goes on with.
+        // Once in the list the copy is the caller's to go on with, set up
+        // whole or not; before that it is freed.
     }
-    return copy;
+    return made;
 }
 
 bool TCaImageMediator::CreateComponentSetFromWizard(TCaProject* Project, TCaBluePrint* /*Sheet*/, int DigitizerType,
@@ -152,13 +154,14 @@ bool TCaImageMediator::CreateNoteComponentSet(TCaSysNoteComponent* Note, int Dig
     TCaComponentSet* made = nullptr;
     {
         kvld::TTransactionScope transaction("便签构件");
-        made = kvld::NewObject<TCaComponentSet>();
-        made->SetOwner(list);
-        made->NewID();
-        made->SetColor(kvld::WinColor(kvld::Color32(255, 255, 0)));
-        made->SetFloorIDPath(floorPath);
-        list->Add(made);
-        auto* note = kvld::NewObject<TCaTemplateComponent>();
+        auto definition = kvld::MakeObject<TCaComponentSet>();
+        definition->SetOwner(list);
+        definition->NewID();
+        definition->SetColor(kvld::WinColor(kvld::Color32(255, 255, 0)));
+        definition->SetFloorIDPath(floorPath);
+        list->Add(definition.get());
+        made = definition.release();
+        auto note = kvld::MakeObject<TCaTemplateComponent>();
         if (Note) {
             made->SetCompSpec(Note->GetCompSpec());
             made->SetCompCategory(Note->GetCompCategory());
@@ -175,7 +178,7 @@ bool TCaImageMediator::CreateNoteComponentSet(TCaSysNoteComponent* Note, int Dig
         note->ChangeName(made->GetName());
         note->SetDigitizerType(DtNote);
         RegisterCompSubClass(made);
-        made->AddTemplate(note);
+        made->AddTemplate(note.release());
         made->SelectTemplateByDigitizerType(DtNote);
         made->SetIsNoteComp(true);
     }

@@ -9,6 +9,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaSysNoteComponent.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaLineAreaParasiticPoint.h"
@@ -796,4 +797,23 @@ TEST_F(ImageMediatorDrawing, ARoundSectionMakesTheAreaRoundExceptInTheCheckedSta
 
     ASSERT_TRUE(FMediator.StartDrawComponentOfSetChecked(pillar));
     EXPECT_EQ(Current()->GetGraphicClass(), kvld::GraphicClassOf<TCaShapeArea>());
+}
+
+TEST_F(ImageMediatorDrawing, ANoteDefinitionFromTheLibraryTakesTheEntrysKindAndName)
+{
+    auto entry = kvld::MakeObject<TCaSysNoteComponent>();
+    entry->SetName("会议纪要");
+    entry->SetCompSpec("安装工程");
+    entry->SetCompCategory("便签");
+    entry->SetCompSubClass("纪要");
+    ASSERT_TRUE(FMediator.CreateNoteComponentSet(entry.get(), DtNote));
+    TCaComponentSet* note = FMediator.GetCurrentComponentSet();
+    EXPECT_EQ(note->GetName(), "会议纪要");
+    EXPECT_EQ(note->GetCompSpec(), "安装工程");
+    EXPECT_EQ(note->GetCompCategory(), "便签");
+    EXPECT_EQ(note->GetCompSubClass(), "纪要");
+    EXPECT_EQ(note->GetCurrentTemplate()->GetName(), "会议纪要");
+    EXPECT_NE(FProject->GetCompKindCatalog()->FindCompSubClass("安装工程", "便签", "纪要"), nullptr);
+    ASSERT_TRUE(FMediator.CreateNoteComponentSet(entry.get(), DtNote));
+    EXPECT_NE(FMediator.GetCurrentComponentSet()->GetName(), "会议纪要");
 }
