@@ -151,13 +151,17 @@ private:
     // ---- Digitizing component instances ----
     // The checks before an instance, in their order, then the instance.
     bool StartInstance(TCaComponentSet* Set, TCaBluePrint* Sheet, bool AxisNetFirst);
-    // Definition, section, placed shape and floor components of a new
-    // instance of Set on Sheet.
+    // The sheet component, section, placed shape and floor components of a
+    // new instance of Set on Sheet.
     bool MakeInstance(TCaProject* Project, TCaBluePrint* Sheet, TCaComponentSet* Set, bool RoundFromSection);
     // A new section and placed shape of Component (deductions unless
     // Added), linked, made current.
     TCaDigitizerShape* MakeComponentShape(TCaBluePrint* Sheet, TCaBluePrintComponent* Component, bool Added = true);
+    // Whether Set's kind refuses an unsnapped first point (saying so unless
+    // Shape is hosted).
     bool FirstPointMustSnap(TCaBaseShape* Shape, TCaComponentSet* Set);
+    // Takes Shape off the sheet with its section, and with its sheet
+    // component when that is left without sections.
     void RemovePlacedShape(TCaBluePrint& Sheet, TCaBaseShape* Shape);
     // Removes a shape its graphic cannot use, rolling back the open drawing.
     void DiscardIfIncomplete(TCaBluePrint* Sheet, TCaBaseShape* Shape);
