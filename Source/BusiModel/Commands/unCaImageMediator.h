@@ -17,6 +17,7 @@
 #include <vector>
 
 class IImageForm;
+class TCaBaseComponent;
 class TCaBaseImageProxy;
 class TCaBaseItem;
 class TCaBluePrintComponent;
@@ -27,8 +28,13 @@ class TCaImageProxy;
 class TCaLabel;
 class TCaNote;
 class TCaPoint;
+class TCaSectionShape;
 class TCaSteelDigitizerShape;
+class TCaSysNoteComponent;
 class TObject;
+namespace kvld {
+struct TClassInfo;
+}
 
 class TCaImageMediator : public TCaBaseImageMediator {
 public:
@@ -157,7 +163,8 @@ public:
     TCaPoint* GetPointBeforeHit(TCaBaseShape* Shape) const;
     // For an area graphic past its second-last vertex, the first vertex.
     TCaPoint* GetPointAfterHit(TCaBaseShape* Shape) const;
-    TCaBaseShape* GetPendingShape() const { return FPendingShape; }
+    // Only while the sheet still holds it.
+    TCaBaseShape* GetPendingShape() const;
     void SetPendingShape(TCaBaseShape* Shape) { FPendingShape = Shape; }
     // The shape is gone: the draw mode ends when it was current, and it is
     // no longer pending.
@@ -171,6 +178,7 @@ public:
     bool GetRoundLineAreaPending() const { return FRoundLineAreaPending != 0; }
     void SetRoundLineAreaPending(bool Flag) { FRoundLineAreaPending = Flag ? 1 : 0; }
     bool GetScaleRequestPending() const { return FScaleRequestPending != 0; }
+    void SetScaleRequestPending(bool Flag) { FScaleRequestPending = Flag ? 1 : 0; }
     std::uint8_t GetPendingDrawMode() const { return FPendingDrawMode; }
     std::uint8_t GetPendingDigitizerKind() const { return FPendingDigitizerKind; }
     bool GetHostHeightFits() const { return FHostHeightFits != 0; }
@@ -382,6 +390,90 @@ public:
     // sheet hides them.
     void DeselectHangingSteel();
 
+    // ---- Digitizing component instances on the current sheet (starting in
+    // unCaImageMediatorDrawing.cpp, the parts of an instance in
+    // unCaImageMediatorInstances.cpp, points and the end of the draw mode in
+    // unCaImageMediatorDigitizing.cpp) ----
+
+    // Whether the sheet's scale is set; otherwise OnScaleNotSet (when
+    // assigned) decides whether the user sets it now, and then the draw
+    // mode, digitizer kind and shape are remembered until the scale is done.
+    bool CheckBluePrintScale(TCaBluePrint* Sheet, std::uint8_t DrawMode, std::uint8_t DigitizerKind,
+                             TCaBaseShape* Shape);
+    // A new instance of the current definition on the current sheet; the
+    // sheet must have a floor map and an axis net (a message says which is
+    // missing).
+    bool StartDrawComponent() override;
+    // The same for Set on Sheet (nullptr: the current sheet); IDPath is
+    // not used by the plan view.
+    bool StartDrawComponentOfSet(std::string& IDPath, TCaComponentSet* Set, TCaBluePrint* Sheet) override;
+    // The axis net is checked before the floor map, and a round section does
+    // not make the area round.
+    bool StartDrawComponentOfSetChecked(TCaComponentSet* Set) override;
+    // A ring beam of the current definition's height and of its width (or
+    // Width when UseWidth): its definition "QL b*h" is looked for on the
+    // current floor map and made from the current one when missing.
+    bool StartDrawSizedComponent(bool UseWidth, double Width) override;
+    // Draws the current sheet component again: the shape that waited for the
+    // scale when it is still the component's on the sheet, else a new one.
+    bool BeginDrawCurrentComponent();
+    // Nothing current, ready for the first click of the current definition.
+    bool BeginLibraryDrawing();
+    // A new region shape on the sheet, made current.
+    bool BeginDefineRegion();
+    // Setting the sheet's scale by a dimension of known Length (0 for a
+    // ruler): AutoDelete hides the dimension once drawn, ApplyAll sets the
+    // scale of every empty sheet too (unCaImageMediatorScale.cpp).
+    bool BeginScaleDimension(TCaBluePrint* Sheet, std::string_view Units, bool AutoDelete, bool ApplyAll,
+                             double Length);
+    // After a dimension point: a ruler goes on with a new one once the
+    // scale is set; without a scale the drawing ends (false).
+    bool ContinueScaleDimension(TCaBluePrint* Sheet);
+    // True when a completed scale dimension set the scale: the drawing that
+    // waited resumes and the undo history is cleared.
+    bool FinishScaleDimension();
+    // One more section and placed shape of the current sheet component; with
+    // Added false both count as deductions.
+    bool BeginComponentShape(bool Added);
+    // Ends the drawing and starts a new shape of Component ("继续画").
+    bool ContinueWithComponent(TCaBluePrintComponent* Component);
+    // Offers a picked model point to the shape being digitized: the first
+    // point of point-like kinds must snap, further points are adjusted, a
+    // completed segment continues in a new shape. True when a point was added.
+    bool AddPointToShape(unsigned Shift, int Button, double X, double Y, TCaBaseShape* Shape, int Extra);
+    // Ends the draw mode: with DropLastPoint the floating last vertex of a
+    // shape being collected goes; a wall or strip footing drawn as a polyline
+    // is split; an unusable shape is discarded.
+    void EndDrawMode(bool DropLastPoint);
+    // Ends what is being drawn before another sheet is shown.
+    void EndDrawingOnSheetChange(TCaBluePrint* Sheet);
+    // A wall or a strip footing drawn through more than two points becomes
+    // one shape per straight run; any other shape only reports its change.
+    void SplitPolylineShape(TCaBaseShape* Shape);
+    // The point class of Shape's vertices.
+    const kvld::TClassInfo* GetPointClassFor(TCaBaseShape* Shape) override;
+
+    // Building blocks of an instance.
+    TCaDigitizerShape* CreateShapeForDigitizerType(TCaBluePrint* Sheet, int DigitizerType);
+    TCaSectionShape* CreateSectionShape(TCaBluePrintComponent* Component);
+    void LinkSectionToShape(TCaSectionShape* Section, TCaDigitizerShape* Shape);
+    TCaBluePrintComponent* CreateBluePrintComponent(TCaProject* Project, TCaBluePrint* Sheet, TCaBaseComponent* Source);
+    void CreateFloorComponents(TCaProject* Project, TCaBluePrint* Sheet, TCaBluePrintComponent* Component);
+    // A copy of Set made the project's current definition, its template of
+    // DigitizerType current and its kind registered.
+    TCaComponentSet* CopyComponentSet(TCaProject* Project, int DigitizerType, TCaComponentSet* Set);
+    bool CreateComponentSetFromWizard(TCaProject* Project, TCaBluePrint* Sheet, int DigitizerType,
+                                      TCaComponentSet* Set);
+    // A note definition of the current floor map, from the library's note
+    // component Note or, without one, a plain "便签构件"; only for type 8.
+    bool CreateNoteComponentSet(TCaSysNoteComponent* Note, int DigitizerType);
+    bool RegisterCompSubClass(TCaComponentSet* Set);
+    bool RegisterComponentSubClass(TCaProject* Project, TCaBluePrintComponent* Component);
+    // A new assistant shape with a dimension graphic on the sheet.
+    TCaDrawingShape* AddDimensionShape(TCaBluePrint* Sheet);
+
+    void SetCurrentBluePrintComponent(TCaBluePrintComponent* Component);
+
     TNotifyEvent OnBluePrintChanged;
     TVerifyPointEvent OnVerifyMiddlePoint;
     TVerifyPointEvent OnVerifyPoint;
@@ -435,8 +527,21 @@ private:
     TCaDigitizerShape* SelectPicked(TCaDigitizerShape* Shape);
 
     TCaBluePrint* FBluePrint = nullptr;
-    TCaBaseImageProxy* FImageProxy = nullptr;
-    std::shared_ptr<IImageForm> FImageForm;
-    std::uint8_t FHitKind = 0;
-    int FHitPointIndex = -1;
+    // ---- Digitizing component instances ----
+    // The checks before an instance, in their order, then the instance.
+    bool StartInstance(TCaComponentSet* Set, TCaBluePrint* Sheet, bool AxisNetFirst);
+    // The sheet component, section, placed shape and floor components of a
+    // new instance of Set on Sheet.
+    bool MakeInstance(TCaProject* Project, TCaBluePrint* Sheet, TCaComponentSet* Set, bool RoundFromSection);
+    // A new section and placed shape of Component (deductions unless
+    // Added), linked, made current.
+    TCaDigitizerShape* MakeComponentShape(TCaBluePrint* Sheet, TCaBluePrintComponent* Component, bool Added = true);
+    // Whether Set's kind refuses an unsnapped first point (saying so unless
+    // Shape is hosted).
+    bool FirstPointMustSnap(TCaBaseShape* Shape, TCaComponentSet* Set);
+    // Takes Shape off the sheet with its section, and with its sheet
+    // component when that is left without sections.
+    void RemovePlacedShape(TCaBluePrint& Sheet, TCaBaseShape* Shape);
+    // Removes a shape its graphic cannot use, rolling back the open drawing.
+    void DiscardIfIncomplete(TCaBluePrint* Sheet, TCaBaseShape* Shape);
 };
