@@ -128,7 +128,12 @@ void TCaImageMediator::SyncCurrentComponentSet()
 
 void TCaImageMediator::SetCurrentShapeComponent(TCaBaseShape* Shape)
 {
-    TCaProject* project = GetProject();
+    // The sheet's own project first: a sheet being edited need not belong to
+    // the program's current document.
+    TCaBluePrint* sheet = GetBluePrint();
+    auto* project = sheet ? dynamic_cast<TCaProject*>(sheet->GetRoot()) : nullptr;
+    if (!project)
+        project = GetProject();
     TCaBluePrintComponentList* components = project ? project->GetBluePrintComponentList() : nullptr;
     if (!components)
         return;

@@ -63,13 +63,6 @@ bool NeedsSnappedFirstPoint(std::string_view Category, std::string_view SubClass
     return false;
 }
 
-// An area outline closes when its first vertex is clicked again.
-bool IsClosableArea(TCaBaseShape* Shape)
-{
-    auto* drawing = dynamic_cast<TCaDrawingShape*>(Shape);
-    return kvld::GraphicOf<TCaShapeArea>(Shape) && drawing->GetPointCount() > 2;
-}
-
 bool IsArcVertex(const TCaPoint* Point)
 {
     const auto* vertex = dynamic_cast<const TCaDigitizerPoint*>(Point);
@@ -157,8 +150,11 @@ bool TCaImageMediator::AddPointToShape(unsigned /*Shift*/, int /*Button*/, doubl
         }
     }
 
-    // A segment that is complete goes on as a new shape of its component.
-    if (kvld::GraphicOf<TCaShapeSegment>(Shape) && !drawing->IsDrawing() && drawing->GetPointCount() >= 2) {
+    // A segment that is complete goes on as a new shape of its component. A
+    // segment holds two points, so its second one completes it even while the
+    // placed shape's edit is still open (its points are appended past the
+    // segment's own add, which would end the edit).
+    if (kvld::GraphicOf<TCaShapeSegment>(Shape) && drawing->GetPointCount() >= 2) {
         if (!BeginComponentShape(true)) {
             EndDrawMode(false);
             return false;

@@ -4,6 +4,7 @@
 // the diagonals from one or two reference points), then the grid (the offset
 // from the reference rounded to whole grid lengths). An object snap is final.
 #include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/kvldSheetSnapSearch.h"
@@ -24,15 +25,6 @@ constexpr int kShiftKey = 1;
 constexpr int kAltKey = 2;
 constexpr std::uint8_t kDigitizing = 1;
 constexpr std::uint8_t kResizing = 3;
-
-bool GraphicIs(TCaBaseShape* Shape, std::string_view ClassName)
-{
-    auto* drawing = dynamic_cast<TCaDrawingShape*>(Shape);
-    return drawing && drawing->GetShapeGraphic()->ClassInfo().InheritsFrom(ClassName);
-}
-
-bool IsPointShape(TCaBaseShape* Shape) { return GraphicIs(Shape, "TCaShapePoint"); }
-bool IsDimensionShape(TCaBaseShape* Shape) { return GraphicIs(Shape, "TCaShapeDimension"); }
 
 // 15 screen pixels in image units at the view's zoom.
 double SnapTolerance(double Scale) { return std::fabs(Scale) <= 1e-6 ? 15.0 : 15.0 / Scale; }
