@@ -70,7 +70,9 @@ bool AddMerged(TGCompLineSegList& List, const TGCompLineSeg& Segment)
     List.erase(overlapping);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const GLineSeg on = listed.Line();
-        if (IsPointOnSegment(on, points[i], kPointTol, kPointTol) && IsPointOnSegment(on, points[i + 1], kPointTol, kPointTol))
+        const bool onListed = IsPointOnSegment(on, points[i], kPointTol, kPointTol)
+                              && IsPointOnSegment(on, points[i + 1], kPointTol, kPointTol);
+        if (onListed)
             List.push_back(Piece(points[i], points[i + 1], listed.IDPath));
         else
             AddMerged(List, Piece(points[i], points[i + 1], Segment.IDPath));
