@@ -227,7 +227,7 @@ void TCaAutoExtendPillar::ExtendAll(TCaImageMediator* Mediator)
 
 void TCaAutoExtendPillar::ExtendOne(TCaBluePrintComponent* Component)
 {
-    if (!FProject || !Component || !CollectSheets())
+    if (!FProject || !Component || !CollectSheets() || FFoundationSheets.empty())
         return;
     auto* sheet = dynamic_cast<TCaBluePrint*>(FProject->FindByIDPath(Component->GetBluePrintIDPath()));
     if (!sheet || std::find(FUpperSheets.begin(), FUpperSheets.end(), sheet) == FUpperSheets.end())

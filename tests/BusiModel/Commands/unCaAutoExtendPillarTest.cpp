@@ -127,6 +127,16 @@ TEST_F(AutoExtendPillar, OnePillarGetsItsHeightDeductionFromTheFoundationBelow)
         TCaAutoExtendPillar(FScene.Project.get()).ExtendOne(pillar);
         EXPECT_EQ(Param(*pillar, "1", "柱高扣减值").GetParamExpr(), c.FDeduction) << c.FX << " " << c.FBottom;
     }
+    // Without a foundation sheet nothing is looked at, nor without the
+    // pillar's sheet among those of the upper floor.
+    TCaBluePrintComponent* pillar = Pillar(20000, 0, "-1000");
+    FScene.SheetOf("0")->GetMapToFloor()->ClearFloors();
+    TCaAutoExtendPillar(FScene.Project.get()).ExtendOne(pillar);
+    EXPECT_EQ(Param(*pillar, "1", "柱高扣减值").GetParamExpr(), "0.3");
+    FScene.SheetOf("0")->GetMapToFloor()->AddFloor(*FScene.FloorOf("0"));
+    FScene.SheetOf("1")->GetMapToFloor()->ClearFloors();
+    TCaAutoExtendPillar(FScene.Project.get()).ExtendOne(pillar);
+    EXPECT_EQ(Param(*pillar, "1", "柱高扣减值").GetParamExpr(), "0.3");
 }
 
 TEST(AutoExtendPillarChecks, MissingSheetsOrFloorsChangeNothing)
