@@ -1,7 +1,7 @@
 #include "Forms/kvldSplitPreview.h"
 
 #include "BusiModel/BluePrint/unCaSplitPiece.h"
-#include "BusiModel/Cad/kvldDxfReader.h"
+#include "BusiModel/Cad/unCaCadGraphic.h"
 #include "Forms/kvldSplitSave.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -20,8 +20,10 @@ constexpr int kSaveSteps = 5;
 TSplitPreviewLogic::TSplitPreviewLogic(std::filesystem::path SettingsFile) : FSettingsFile(std::move(SettingsFile)) {}
 
 bool TSplitPreviewLogic::LoadPiece(const TRect& Rect, const std::filesystem::path& File, const TCaCadImage& Image,
-                                   int /*LayoutIndex: the drawings read here have their model layout only*/)
+                                   int /*LayoutIndex: the drawings read here have their model layout only*/,
+                                   const TLoadDrawing& Load)
 {
+    FGraphic = nullptr;
     FRect = SplitRect(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
     std::error_code ec;
     if (!std::filesystem::exists(File, ec)) {
@@ -30,12 +32,15 @@ bool TSplitPreviewLogic::LoadPiece(const TRect& Rect, const std::filesystem::pat
     }
     try {
         FFile = File;
-        FDocument = cad::ReadCadFile(File);
+        TCaCadGraphic& graphic = Load(File);
         FDirs.Load(FSettingsFile);
-        CutEntitiesToRect(FDocument, Image, FRect);
+        graphic.SetWhiteBackground(false);
+        cad::TCadDocument piece = graphic.GetDocument();
+        CutEntitiesToRect(piece, Image, FRect);
+        graphic.SetDocument(std::move(piece));
+        FGraphic = &graphic;
         return true;
     } catch (const std::exception&) {
-        FDocument = {};
         return false;
     }
 }
@@ -77,9 +82,11 @@ TSplitPreviewLogic::TSaveResult TSplitPreviewLogic::Save(std::string_view FileNa
         ShowInformation("指定的文件与现有文件重名，请重新命名。");
         return TSaveResult::Kept;
     }
+    if (!FGraphic)
+        return TSaveResult::Kept;
     Progress().ShowProgressMessage(kSplitSaveProgress, 1, kSaveSteps);
     try {
-        SaveSplitPiece(FDocument, file, true);
+        SaveSplitPiece(FGraphic->GetDocument(), file, true);
     } catch (const Exception&) {
         Progress().HideProgressMessage(true);
         ShowError("保存失败!");

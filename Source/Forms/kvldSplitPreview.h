@@ -7,9 +7,11 @@
 #include "Platform/Graphics/kvldRect.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
+class TCaCadGraphic;
 class TCaCadImage;
 
 namespace kvld {
@@ -25,13 +27,16 @@ public:
 
     explicit TSplitPreviewLogic(std::filesystem::path SettingsFile);
 
-    // Orders the rectangle, reads the drawing afresh and cuts it to the
+    // Reads the drawing afresh through the preview's navigator.
+    using TLoadDrawing = std::function<TCaCadGraphic&(const std::filesystem::path& File)>;
+
+    // Orders the rectangle, has the drawing loaded afresh, shows it in the
+    // colours of a CAD sheet without white background and cuts it to the
     // rectangle, converted by the splitter's image; the remembered folders are
     // loaded. False, with "请确定文件[…]存在!" for a missing file, when the
-    // piece cannot be shown.
-    bool LoadPiece(const TRect& Rect, const std::filesystem::path& File, const TCaCadImage& Image, int LayoutIndex);
-    // The piece as shown and saved.
-    const cad::TCadDocument& GetDocument() const { return FDocument; }
+    // piece cannot be shown. The graphic is kept for saving.
+    bool LoadPiece(const TRect& Rect, const std::filesystem::path& File, const TCaCadImage& Image, int LayoutIndex,
+                   const TLoadDrawing& Load);
     // The last piece name, else the drawing file's name without its extension.
     std::string DefaultFileName() const;
 
@@ -51,7 +56,7 @@ private:
     TSplitSaveDirs FDirs;
     std::filesystem::path FFile;
     TRect FRect;
-    cad::TCadDocument FDocument;
+    TCaCadGraphic* FGraphic = nullptr;
 };
 
 } // namespace kvld

@@ -1,6 +1,7 @@
 #include "Forms/kvldSplitPreview.h"
 
 #include "BusiModel/Cad/kvldDxfReader.h"
+#include "BusiModel/Cad/unCaCadGraphic.h"
 #include "Platform/Core/kvldFileFault.h"
 #include "SplitterScene.h"
 
@@ -14,12 +15,18 @@ namespace {
 struct SplitPreview : test::SplitterScene {
     std::filesystem::path Out = Folder.Path() / "out";
     TSplitPreviewLogic Preview{Folder.Path() / "WorkDir.xml"};
+    // The preview's navigator, as the logic has it load the drawing.
+    TCaCadGraphic Graphic;
+    TSplitPreviewLogic::TLoadDrawing Load = [this](const std::filesystem::path& File) -> TCaCadGraphic& {
+        Graphic.LoadFromFile(File);
+        return Graphic;
+    };
 
     void SetUp() override
     {
         test::SplitterScene::SetUp();
         std::filesystem::create_directories(Out);
-        ASSERT_TRUE(Preview.LoadPiece(test::kSplitRightPart, Drawing, Image, 0));
+        ASSERT_TRUE(Preview.LoadPiece(test::kSplitRightPart, Drawing, Image, 0, Load));
     }
 };
 
@@ -27,7 +34,9 @@ struct SplitPreview : test::SplitterScene {
 
 TEST_F(SplitPreview, PieceIsCutFromTheDrawingAndSavedAsDxf)
 {
-    EXPECT_EQ(Preview.GetDocument().Entities.size(), 2u);
+    // Shown cut, in white on black.
+    EXPECT_EQ(Graphic.GetDocument().Entities.size(), 2u);
+    EXPECT_FALSE(Graphic.GetWhiteBackground());
     EXPECT_EQ(Preview.DefaultFileName(), "plan");  // the drawing's name without a last piece name
 
     EXPECT_EQ(Preview.Save("right", FolderText(Out)), TResult::Saved);
@@ -99,7 +108,7 @@ TEST_F(SplitPreview, MissingDrawingIsReportedAndClosingKeepsTheName)
 {
     TSplitPreviewLogic other(Folder.Path() / "WorkDir.xml");
     const auto gone = Folder.Path() / "gone.dxf";
-    EXPECT_FALSE(other.LoadPiece(test::kSplitLeftPart, gone, Image, 0));
+    EXPECT_FALSE(other.LoadPiece(test::kSplitLeftPart, gone, Image, 0, Load));
     ASSERT_EQ(Notifier.FMessages.size(), 1u);
     EXPECT_EQ(Notifier.FMessages[0].FKind, TMessageKind::Error);
     EXPECT_EQ(Notifier.FMessages[0].FText, "请确定文件[" + gone.string() + "]存在!");
