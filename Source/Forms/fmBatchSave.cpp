@@ -32,27 +32,19 @@ TfrmBatchSave::TfrmBatchSave(const std::filesystem::path& SettingsFile, QWidget*
     setWindowTitle("批量保存");
     lstPageNameList = new QListWidget(this);
     lstPageNameList->setObjectName("lstPageNameList");
-    cbbSavePath = new QComboBox(this);
-    cbbSavePath->setObjectName("cbbSavePath");
-    cbbSavePath->setEditable(true);
-    btnBrowse = new QPushButton("...", this);
-    btnBrowse->setObjectName("btnBrowse");
-    actSave = new QAction("保存", this);
-    actSave->setObjectName("actSave");
-    actExit = new QAction("取消", this);
-    actExit->setObjectName("actExit");
-    auto* save = new QToolButton(this);
-    save->setDefaultAction(actSave);
-    auto* exit = new QToolButton(this);
-    exit->setDefaultAction(actExit);
+    const kvld::TSplitSaveControls controls = kvld::CreateSplitSaveControls(this);
+    cbbSavePath = controls.SavePath;
+    btnBrowse = controls.Browse;
+    actSave = controls.Save;
+    actExit = controls.Exit;
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(lstPageNameList, 0, 0, 1, 4);
     layout->addWidget(new QLabel("保存路径：", this), 1, 0);
     layout->addWidget(cbbSavePath, 1, 1);
     layout->addWidget(btnBrowse, 1, 2);
-    layout->addWidget(save, 2, 2);
-    layout->addWidget(exit, 2, 3);
+    layout->addWidget(kvld::SplitActionButton(actSave, this), 2, 2);
+    layout->addWidget(kvld::SplitActionButton(actExit, this), 2, 3);
 
     FFolders = new kvld::TSplitFolderCombo(*cbbSavePath, *btnBrowse, FLogic.SaveDirs());
     connect(actSave, &QAction::triggered, this, &TfrmBatchSave::actSaveExecute);

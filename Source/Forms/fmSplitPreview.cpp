@@ -14,16 +14,6 @@
 
 using kvld::TSplitPreviewLogic;
 
-namespace {
-QToolButton* ButtonFor(QAction* Action, QWidget* Parent)
-{
-    auto* button = new QToolButton(Parent);
-    button->setDefaultAction(Action);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
-}
-} // namespace
-
 TfrmSplitPreview::TfrmSplitPreview(const std::filesystem::path& SettingsFile, QWidget* Parent)
     : QDialog(Parent), FLogic(SettingsFile)
 {
@@ -35,24 +25,20 @@ TfrmSplitPreview::TfrmSplitPreview(const std::filesystem::path& SettingsFile, QW
     Navigator->SetRectZooming(true);
     edtFileName = new QLineEdit(this);
     edtFileName->setObjectName("edtFileName");
-    cbbSavePath = new QComboBox(this);
-    cbbSavePath->setObjectName("cbbSavePath");
-    cbbSavePath->setEditable(true);
-    btnBrowse = new QPushButton("...", this);
-    btnBrowse->setObjectName("btnBrowse");
-    actSave = new QAction("保存", this);
-    actSave->setObjectName("actSave");
-    actExit = new QAction("取消", this);
-    actExit->setObjectName("actExit");
+    const kvld::TSplitSaveControls controls = kvld::CreateSplitSaveControls(this);
+    cbbSavePath = controls.SavePath;
+    btnBrowse = controls.Browse;
+    actSave = controls.Save;
+    actExit = controls.Exit;
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel("文件名:", this), 0, 0);
     fields->addWidget(edtFileName, 0, 1, 1, 2);
-    fields->addWidget(ButtonFor(actSave, this), 0, 3);
+    fields->addWidget(kvld::SplitActionButton(actSave, this), 0, 3);
     fields->addWidget(new QLabel("保存路径:", this), 1, 0);
     fields->addWidget(cbbSavePath, 1, 1);
     fields->addWidget(btnBrowse, 1, 2);
-    fields->addWidget(ButtonFor(actExit, this), 1, 3);
+    fields->addWidget(kvld::SplitActionButton(actExit, this), 1, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Navigator, 1);
     layout->addLayout(fields);

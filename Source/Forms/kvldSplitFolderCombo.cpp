@@ -1,14 +1,36 @@
 #include "Forms/kvldSplitFolderCombo.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <algorithm>
 
 namespace kvld {
+
+TSplitSaveControls CreateSplitSaveControls(QWidget* Parent)
+{
+    TSplitSaveControls controls{new QComboBox(Parent), new QPushButton("...", Parent), new QAction("保存", Parent),
+                                new QAction("取消", Parent)};
+    controls.SavePath->setObjectName("cbbSavePath");
+    controls.SavePath->setEditable(true);
+    controls.Browse->setObjectName("btnBrowse");
+    controls.Save->setObjectName("actSave");
+    controls.Exit->setObjectName("actExit");
+    return controls;
+}
+
+QToolButton* SplitActionButton(QAction* Action, QWidget* Parent)
+{
+    auto* button = new QToolButton(Parent);
+    button->setDefaultAction(Action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
 
 TSplitFolderCombo::TSplitFolderCombo(QComboBox& Combo, QPushButton& Browse, TSplitSaveDirs& Dirs)
     : QObject(&Combo), FCombo(Combo), FDirs(Dirs)

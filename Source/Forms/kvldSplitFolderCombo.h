@@ -10,10 +10,26 @@
 
 #include <functional>
 
+class QAction;
 class QComboBox;
 class QPushButton;
+class QToolButton;
+class QWidget;
 
 namespace kvld {
+
+// The controls the preview and the batch saving share: the editable folder
+// combo cbbSavePath with btnBrowse, and the actions actSave "保存" and
+// actExit "取消".
+struct TSplitSaveControls {
+    QComboBox* SavePath;
+    QPushButton* Browse;
+    QAction* Save;
+    QAction* Exit;
+};
+TSplitSaveControls CreateSplitSaveControls(QWidget* Parent);
+// A text button for the action.
+QToolButton* SplitActionButton(QAction* Action, QWidget* Parent);
 
 class TSplitFolderCombo : public QObject {
     Q_OBJECT

@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <fstream>
-#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,13 +64,6 @@ struct SplitterScene : ::testing::Test {
         for (const auto& m : Notifier.FMessages)
             texts.push_back(m.FText);
         return texts;
-    }
-    static std::string ReadBytes(const std::filesystem::path& File)
-    {
-        std::ifstream in(File, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        return content.str();
     }
     bool ProgressHidden() const { return !Progress.FState.View().FVisible; }
     // The folder text as the splitter keeps it.

@@ -60,7 +60,7 @@ TEST_F(BatchSave, NameOfAnExistingFileIsAskedAgainAndCancelSkipsThePiece)
     EXPECT_EQ(Offered, (std::vector<std::string>{"左", "a|b", "左2", "右"}));
     EXPECT_EQ(EntitiesOf("左3"), 2u);
     for (const char* kept : {"左", "右", "左2"})
-        EXPECT_EQ(ReadBytes(Out / (std::string(kept) + ".dxf")), "old") << kept;
+        EXPECT_EQ(test::ReadBytes(Out / (std::string(kept) + ".dxf")), "old") << kept;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Out), {}), 4);
 }
 

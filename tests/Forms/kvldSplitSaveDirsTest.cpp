@@ -1,23 +1,11 @@
 #include "Forms/kvldSplitSaveDirs.h"
 
+#include "BusiModel/BluePrint/SplitDrawing.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 using kvld::TSplitSaveDirs;
-
-namespace {
-std::string Read(const std::filesystem::path& File)
-{
-    std::ifstream in(File, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-} // namespace
 
 TEST(SplitSaveDirs, FoldersComeFromAndGoBackToTheSettingsFile)
 {
@@ -40,7 +28,7 @@ TEST(SplitSaveDirs, FoldersComeFromAndGoBackToTheSettingsFile)
 
     dirs.Save(settings);
     EXPECT_EQ(dirs.Items(), (std::vector<std::string>{"/f\\", "/e\\", "/d\\", "/c\\", "/a\\"}));
-    const std::string text = Read(settings);
+    const std::string text = kvld::test::ReadBytes(settings);
     EXPECT_NE(text.find("<EXPORTPAGEPATH>/e</EXPORTPAGEPATH>"), std::string::npos);
     EXPECT_NE(text.find("<SplitSaveDir><ITEM>/f\\</ITEM><ITEM>/e\\</ITEM><ITEM>/d\\</ITEM><ITEM>/c\\</ITEM>"
                         "<ITEM>/a\\</ITEM></SplitSaveDir>"),

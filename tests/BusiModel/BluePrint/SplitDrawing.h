@@ -6,6 +6,9 @@
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "Platform/Graphics/kvldRect.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace kvld::test {
@@ -22,6 +25,15 @@ inline std::string SplitDrawing()
     w.Line("TOP", 0, 60, 350, 60);
     w(0, "ENDSEC")(0, "EOF");
     return w.Text();
+}
+
+// The bytes of a file written by the splitter.
+inline std::string ReadBytes(const std::filesystem::path& File)
+{
+    std::ifstream in(File, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
 }
 
 // Image rectangles around each part.

@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 using namespace kvld;
 using kvld::cad::TCadDocument;
@@ -26,13 +24,6 @@ struct SplitPiece : ::testing::Test {
 
     void SetUp() override { ASSERT_TRUE(Image.LoadFromFile(Drawing)); }
 
-    static std::string Bytes(const std::filesystem::path& Path)
-    {
-        std::ifstream file(Path, std::ios::binary);
-        std::ostringstream content;
-        content << file.rdbuf();
-        return content.str();
-    }
     // The layer names of the drawing's entities, in order.
     static std::vector<std::string> Layers(const TCadDocument& Document)
     {
@@ -81,7 +72,7 @@ TEST_F(SplitPiece, EachPieceSavedHoldsTheEntitiesInsideItsFrameOnly)
         ASSERT_EQ(back.Entities.size(), c.Kinds.size());
         for (std::size_t i = 0; i < c.Kinds.size(); ++i)
             EXPECT_EQ(back.Entities[i].Kind, c.Kinds[i]);
-        EXPECT_EQ(Bytes(file).substr(kSplitPieceTagOffset, 6), "kvcf_M");
+        EXPECT_EQ(test::ReadBytes(file).substr(kSplitPieceTagOffset, 6), "kvcf_M");
     }
     EXPECT_EQ(cad::ReadCadFile(Folder.Path() / "piece1.dxf").Entities[1].Text, "左图");
 }
@@ -104,7 +95,7 @@ TEST_F(SplitPiece, LayoutTagIsWrittenForAPaperSpaceLayout)
 {
     const auto file = Folder.Path() / "layout.dxf";
     SaveSplitPiece(cad::ReadCadFile(Drawing), file, false);
-    const std::string bytes = Bytes(file);
+    const std::string bytes = test::ReadBytes(file);
     EXPECT_EQ(bytes.substr(kSplitPieceTagOffset, 6), "kvcf_L");
     // The tag lies inside the first comment, so the file still reads.
     EXPECT_EQ(bytes.rfind("999\n", 0), 0u);
