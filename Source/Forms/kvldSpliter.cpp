@@ -162,22 +162,22 @@ TSpliterAction TSpliterLogic::MouseUp(TSpliterButton Button, int X, int Y, const
     if (!FDragging)
         return TSpliterAction::None;
     FDragging = false;
-    std::optional<TCaSplitPiece> piece = PieceTo(X, Y);
+    std::optional<TCaSplitPiece> framed = PieceTo(X, Y);
     if (FSingle) {
         // The first release ends single mode, a rectangle or not.
         FSingle = false;
         FPromptShown = false;
-        if (!piece)
+        if (!framed)
             return TSpliterAction::Repaint;
-        FPieces.push_back(std::move(*piece));
+        FPieces.push_back(std::move(*framed));
         return TSpliterAction::Preview;
     }
-    if (piece) {
+    if (framed) {
         const std::optional<std::string> name = AskName(Query);
         if (name) {
             LastSplitPieceName() = *name;
-            piece->Name = *name;
-            FPieces.push_back(std::move(*piece));
+            framed->Name = *name;
+            FPieces.push_back(std::move(*framed));
             FNames.push_back(*name);
             FBatchContinuing = true;
         }
