@@ -1,0 +1,356 @@
+#include "BusiModel/Commands/unCaParamShapeImageProxy.h"
+
+#include "BusiModel/BluePrint/unCaBaseImage.h"
+#include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Commands/unCaBaseCommand.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/ParamShapes/unCaCustomShapeCoordinate.h"
+#include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/kvldCanvas32.h"
+#include "Platform/Graphics/unCaGdipImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+KVLD_DEFINE_CLASS(TCaParamShapeImageProxy, TCaBaseImageProxy, &kvld::NewOnHeap<TCaParamShapeImageProxy>, {})
+
+namespace {
+
+// The blank canvas reaches past the drawing by this much on both sides together.
+constexpr int kCanvasBorder = 400;
+// The extension the canvas picture is read under.
+constexpr const char* kCanvasExtension = ".jpg";
+constexpr double kDefaultMinScale = 0.15;
+constexpr double kDefaultMaxScale = 16.0;
+constexpr double kSnapPixels = 15.0;
+constexpr kvld::TColor32 kSnapFrameColor = 0xFF007F00;
+
+int RoundToInt(double Value) { return static_cast<int>(kvld::Round(Value)); }
+
+// The outline of the rectangle, right and bottom outside it.
+void FrameRect(kvld::TBitmap32& Bitmap, int Left, int Top, int Right, int Bottom, kvld::TColor32 Color)
+{
+    Bitmap.HorzLineS(Left, Top, Right - 1, Color);
+    Bitmap.HorzLineS(Left, Bottom - 1, Right - 1, Color);
+    Bitmap.VertLineS(Left, Top, Bottom - 1, Color);
+    Bitmap.VertLineS(Right - 1, Top, Bottom - 1, Color);
+}
+
+} // namespace
+
+TCaParamShapeImageProxy::TCaParamShapeImageProxy()
+    : FShape(kvld::MakeUnrecorded<TCaCustomParameterizeShape>()),
+      FCoordinate(kvld::MakeUnrecorded<TCaCustomShapeCoordinate>())
+{
+    SetMaxScale(kDefaultMaxScale);
+    SetMinScale(kDefaultMinScale);
+    SetShown(true);
+}
+
+TCaParamShapeImageProxy::~TCaParamShapeImageProxy() = default;
+
+void TCaParamShapeImageProxy::SetBounds(int Width, int StepX, int StepY, int Height)
+{
+    FCoordinate->SetGrid(Width, StepX, Height, StepY);
+    FShape->SetGrid(Width, StepX, Height, StepY);
+    RebuildCanvas();
+    FCoordinate->SetOrigin(GetImageWidth() * 0.5 - Width * 0.5, GetImageHeight() * 0.5 - Height * 0.5);
+}
+
+void TCaParamShapeImageProxy::RebuildCanvas()
+{
+    MakeBlankCanvas(FCoordinate->GetWidth(), FCoordinate->GetHeight());
+    LoadCanvas(FCanvasStream);
+    FCanvasLoaded = false;
+}
+
+void TCaParamShapeImageProxy::MakeBlankCanvas(int Width, int Height)
+{
+    FCanvasStream.clear();
+    kvld::TBitmap32 canvas(Width + kCanvasBorder, Height + kCanvasBorder);
+    canvas.Clear(0xFF000000);
+    FCanvasStream = TCaGdipImage::SaveGraphicToJpegBytes(canvas);
+}
+
+void TCaParamShapeImageProxy::LoadCanvas(const std::string& Stream)
+{
+    bool loaded = false;
+    try {
+        std::uint8_t capabilities = 0;
+        loaded = LoadCanvasFromStream(Stream, capabilities);
+        if (loaded) {
+            GetLoader()->Prepare();
+            SetImageSize(GetImage()->GetWidth(), GetImage()->GetHeight());
+            SetMargins(RoundToInt((GetCanvasFactor() - 1) * GetImageWidth() * 0.5),
+                       RoundToInt((GetCanvasFactor() - 1) * GetImageHeight() * 0.5));
+        }
+    } catch (const std::exception&) {
+        // The editor then shows no canvas; the loaded event tells it so.
+        loaded = false;
+    }
+    if (!loaded) {
+        SetImageSize(0, 0);
+        SetMargins(0, 0);
+    }
+    SetOffsets(0, 0);
+    FCanvasLoaded = loaded;
+    if (OnImageLoaded)
+        OnImageLoaded(true, 0);
+}
+
+bool TCaParamShapeImageProxy::LoadCanvasFromStream(const std::string& Stream, std::uint8_t& Capabilities)
+{
+    FreeCache();
+    FreeImage();
+    SetLoaded(false);
+    const std::filesystem::path canvasName(kCanvasExtension);
+    const TFileFormat* format = GetSupportFormatsList().FindFormat(kCanvasExtension);
+    std::unique_ptr<TCaBaseImage> image = format ? kvld::NewImageFor(canvasName) : nullptr;
+    if (!image)
+        kvld::RaiseUnsupportedExtension(canvasName);
+    Capabilities = format->FWritable ? 1 : 0;
+    TCaBaseImage& picture = *image;
+    SetImage(std::move(image));
+    picture.LoadFromStream(Stream);
+    if (picture.GetWidth() == 0 || picture.GetHeight() == 0)
+        throw EFOpenError("图纸文件流不能打开！\r\n");
+    CreateLoaderFor(picture, canvasName);
+    SetLoaded(true);
+    return true;
+}
+
+void TCaParamShapeImageProxy::UpdateZoomLimits()
+{
+    SetMaxScale(kDefaultMaxScale);
+    if (!GetShown()) {
+        SetMinScale(kDefaultMinScale);
+        return;
+    }
+    double minScale = kDefaultMinScale;
+    if (GetImageWidth() != 0 && GetImageHeight() != 0)
+        minScale = std::min(GetViewHeight() / GetImageHeight(), GetViewWidth() / GetImageWidth());
+    SetMinScale(std::min(minScale, kDefaultMinScale));
+}
+
+void TCaParamShapeImageProxy::GetFitZoom(int& ViewWidth, int& ViewHeight, double& Zoom) const
+{
+    ViewWidth = GetViewWidth();
+    ViewHeight = GetViewHeight();
+    Zoom = 1.0;
+    if (GetImageWidth() != 0 && GetImageHeight() != 0)
+        Zoom = std::min({ViewHeight / GetImageHeight(), ViewWidth / GetImageWidth(), GetMaxScale()});
+}
+
+double TCaParamShapeImageProxy::GetFitScale() const
+{
+    int width = 0;
+    int height = 0;
+    double zoom = 1.0;
+    GetFitZoom(width, height, zoom);
+    return zoom;
+}
+
+void TCaParamShapeImageProxy::AlignOriginToBottom()
+{
+    FCoordinate->SetOrigin(0, GetImageHeight() - FCoordinate->GetHeight() / FShape->GetVertScale());
+}
+
+void TCaParamShapeImageProxy::StoreOriginInShape()
+{
+    FShape->SetOrigin(FCoordinate->GetOriginX(), FCoordinate->GetOriginY());
+}
+
+void TCaParamShapeImageProxy::SetOffset(float X, float Y)
+{
+    if (std::fabs(GetZoom()) <= std::numeric_limits<double>::epsilon() * 1000)
+        return;
+    ClampOffsets(X, Y, false);
+}
+
+GPointF TCaParamShapeImageProxy::ScreenToImagePoint(int X, int Y) const
+{
+    return {ScreenToImageX(X), ScreenToImageY(Y)};
+}
+
+void TCaParamShapeImageProxy::ImageToScreenPoint(int& SX, int& SY, double X, double Y) const
+{
+    SX = ImageToScreenX(X);
+    SY = ImageToScreenY(Y);
+}
+
+GPointF TCaParamShapeImageProxy::ScreenToShape(double X, double Y) const
+{
+    return FCoordinate->ModelToView(ScreenToImageX(X), ScreenToImageY(Y), FShape->GetHorzScale(),
+                                    FShape->GetVertScale());
+}
+
+GPointF TCaParamShapeImageProxy::ScreenToShapeUnflipped(double X, double Y) const
+{
+    return FCoordinate->ModelToViewUnflipped(ScreenToImageX(X), ScreenToImageY(Y), FShape->GetHorzScale(),
+                                             FShape->GetVertScale());
+}
+
+GPointF TCaParamShapeImageProxy::ShapeToImage(double X, double Y) const
+{
+    return FCoordinate->ViewToModel(X, Y, FShape->GetHorzScale(), FShape->GetVertScale());
+}
+
+void TCaParamShapeImageProxy::ShapeToScreen(int& SX, int& SY, double X, double Y) const
+{
+    const GPointF image = ShapeToImage(X, Y);
+    ImageToScreenPoint(SX, SY, image.X, image.Y);
+}
+
+kvld::TViewTransform TCaParamShapeImageProxy::ShapeTransform() const
+{
+    kvld::TViewTransform view;
+    view.OriginX = GetMarginX();
+    view.OriginY = GetMarginY();
+    view.OffsetX = -GetViewOffsetX() - GetZoom() * FCoordinate->GetOriginX();
+    view.OffsetY = -GetViewOffsetY() - GetZoom() * FCoordinate->GetOriginY();
+    view.Scale = GetZoom();
+    view.DirectionX = 1.0 / FShape->GetHorzScale();
+    view.DirectionY = 1.0 / FShape->GetVertScale();
+    return view;
+}
+
+void TCaParamShapeImageProxy::DrawBackground(kvld::TBitmap32& Bitmap)
+{
+    if (FShape->GetBackgroundImage())
+        FBackgroundProxy.DrawBackgroundAt(Bitmap, ShapeTransform());
+}
+
+void TCaParamShapeImageProxy::DrawGrid(kvld::TBitmap32& Bitmap) const
+{
+    FCoordinate->DrawAxes(Bitmap, ShapeTransform());
+}
+
+void TCaParamShapeImageProxy::DrawShape(kvld::TBitmap32& Bitmap)
+{
+    FShape->DrawEditor(Bitmap, ShapeTransform());
+}
+
+void TCaParamShapeImageProxy::DrawSnapFrame(kvld::TBitmap32& Bitmap) const
+{
+    if (!FSnapValid)
+        return;
+    const kvld::TViewTransform view = ShapeTransform();
+    DrawSquareFrame(Bitmap, static_cast<float>(kvld::WorldToScreenX(FSnapX, view)),
+                    static_cast<float>(kvld::WorldToScreenY(FSnapY, view)), kSnapFrameColor);
+}
+
+void TCaParamShapeImageProxy::DrawSquareFrame(kvld::TBitmap32& Bitmap, float X, float Y, kvld::TColor32 Color)
+{
+    Color |= 0xFF000000;
+    const int left = RoundToInt(X - 5);
+    const int top = RoundToInt(Y - 5);
+    const int right = RoundToInt(X + 5);
+    const int bottom = RoundToInt(Y + 5);
+    FrameRect(Bitmap, left, top, right, bottom, Color);
+    FrameRect(Bitmap, left - 1, top - 1, right + 1, bottom + 1, Color);
+}
+
+bool TCaParamShapeImageProxy::SnapPoint(double& OutX, double& OutY, double X, double Y)
+{
+    FSnapValid = false;
+    OutX = X;
+    OutY = Y;
+    if (!FShape->IsDrawing())
+        return false;
+    if (!FCoordinate->SnapToGridPoint(OutX, OutY, X, Y, kSnapPixels / GetZoom()))
+        return false;
+    FSnapX = OutX;
+    FSnapY = OutY;
+    FSnapValid = true;
+    return true;
+}
+
+bool TCaParamShapeImageProxy::SelectAt(double X, double Y)
+{
+    if (FShape->SelectDrawingsAt(X, Y, GetZoom())) {
+        ClearSelection();
+        FShape->SetSelected(true);
+        return true;
+    }
+    const bool hit = FCoordinate->IsNearAxis(X, Y, GetZoom());
+    ClearSelection();
+    if (hit)
+        FCoordinate->SetSelected(true);
+    return hit;
+}
+
+void TCaParamShapeImageProxy::ClearSelection()
+{
+    FShape->SetSelected(false);
+    FCoordinate->SetSelected(false);
+}
+
+bool TCaParamShapeImageProxy::IsCoordinateSelected() const
+{
+    return FCoordinate->GetSelected();
+}
+
+void TCaParamShapeImageProxy::SetCommand(TCaBaseCommand* Command)
+{
+    if (Command == FCommand)
+        return;
+    TCaBaseCommand* former = FCommand;
+    FCommand = Command;
+    if (former)
+        former->Finish();
+}
+
+bool TCaParamShapeImageProxy::CanStartCommand()
+{
+    return FCommand && FCommand->CanStart();
+}
+
+bool TCaParamShapeImageProxy::CanRunCommand()
+{
+    return FCommand && FCommand->CanRun();
+}
+
+bool TCaParamShapeImageProxy::CanEndCommand()
+{
+    return FCommand && FCommand->CanFinish();
+}
+
+bool TCaParamShapeImageProxy::StartCommand()
+{
+    if (CanStartCommand())
+        FCommand->Start();
+    return true;
+}
+
+bool TCaParamShapeImageProxy::RunCommand()
+{
+    if (CanRunCommand())
+        FCommand->Run();
+    return true;
+}
+
+bool TCaParamShapeImageProxy::EndCommand()
+{
+    if (CanEndCommand()) {
+        TCaBaseCommand* command = FCommand;
+        FCommand = nullptr;
+        command->Finish();
+    }
+    return true;
+}
+
+bool TCaParamShapeImageProxy::IsCommandIdle() const
+{
+    // State 2: the command is collecting points.
+    return !FCommand || FCommand->GetState() != 2;
+}
+
+void TCaParamShapeImageProxy::LoadBackground(const std::filesystem::path& FileName, std::string_view Guid,
+                                             double CornerX, double CornerY, double VertScale, double HorzScale)
+{
+    FBackgroundProxy.SetBackground(FShape->GetBackgroundImage());
+    FBackgroundProxy.LoadBackground(FileName, Guid, CornerX, CornerY, VertScale, HorzScale);
+}
