@@ -21,8 +21,9 @@ namespace {
 
 // The blank canvas reaches past the drawing by this much on both sides together.
 constexpr int kCanvasBorder = 400;
-// The extension the canvas picture is read under.
+// The canvas picture is read as a file of the default picture extension.
 constexpr const char* kCanvasExtension = ".jpg";
+constexpr const char* kCanvasName = "canvas.jpg";
 constexpr double kDefaultMinScale = 0.15;
 constexpr double kDefaultMaxScale = 16.0;
 constexpr double kSnapPixels = 15.0;
@@ -106,7 +107,7 @@ bool TCaParamShapeImageProxy::LoadCanvasFromStream(const std::string& Stream, st
     FreeCache();
     FreeImage();
     SetLoaded(false);
-    const std::filesystem::path canvasName(kCanvasExtension);
+    const std::filesystem::path canvasName(kCanvasName);
     const TFileFormat* format = GetSupportFormatsList().FindFormat(kCanvasExtension);
     std::unique_ptr<TCaBaseImage> image = format ? kvld::NewImageFor(canvasName) : nullptr;
     if (!image)
