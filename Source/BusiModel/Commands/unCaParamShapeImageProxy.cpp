@@ -31,15 +31,6 @@ constexpr kvld::TColor32 kSnapFrameColor = 0xFF007F00;
 
 int RoundToInt(double Value) { return static_cast<int>(kvld::Round(Value)); }
 
-// The outline of the rectangle, right and bottom outside it.
-void FrameRect(kvld::TBitmap32& Bitmap, int Left, int Top, int Right, int Bottom, kvld::TColor32 Color)
-{
-    Bitmap.HorzLineS(Left, Top, Right - 1, Color);
-    Bitmap.HorzLineS(Left, Bottom - 1, Right - 1, Color);
-    Bitmap.VertLineS(Left, Top, Bottom - 1, Color);
-    Bitmap.VertLineS(Right - 1, Top, Bottom - 1, Color);
-}
-
 } // namespace
 
 TCaParamShapeImageProxy::TCaParamShapeImageProxy()
@@ -250,8 +241,8 @@ void TCaParamShapeImageProxy::DrawSquareFrame(kvld::TBitmap32& Bitmap, float X, 
     const int top = RoundToInt(Y - 5);
     const int right = RoundToInt(X + 5);
     const int bottom = RoundToInt(Y + 5);
-    FrameRect(Bitmap, left, top, right, bottom, Color);
-    FrameRect(Bitmap, left - 1, top - 1, right + 1, bottom + 1, Color);
+    Bitmap.FrameRectS(left, top, right, bottom, Color);
+    Bitmap.FrameRectS(left - 1, top - 1, right + 1, bottom + 1, Color);
 }
 
 bool TCaParamShapeImageProxy::SnapPoint(double& OutX, double& OutY, double X, double Y)
