@@ -4,6 +4,8 @@
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/ParamShapes/unCaCustomShapeCoordinate.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
 #include "Platform/Core/kvldNumText.h"
@@ -225,6 +227,23 @@ void TCaParamShapeImageProxy::DrawShape(kvld::TBitmap32& Bitmap)
     FShape->DrawEditor(Bitmap, ShapeTransform());
 }
 
+void TCaParamShapeImageProxy::DrawReferenceOutline(kvld::TBitmap32& Bitmap) const
+{
+    if (auto* reference = dynamic_cast<TCaCustomParameterizeShape*>(FReferenceShape))
+        reference->DrawEditor(Bitmap, ShapeTransform());
+}
+
+void TCaParamShapeImageProxy::DrawItem(kvld::TBitmap32& Bitmap, TCaBaseParamDrawing& Item) const
+{
+    kvld::TViewTransform view;
+    view.OriginX = GetMarginX();
+    view.OriginY = GetMarginY();
+    view.OffsetX = -GetViewOffsetX();
+    view.OffsetY = -GetViewOffsetY();
+    view.Scale = GetZoom();
+    Item.Draw(Bitmap, view);
+}
+
 void TCaParamShapeImageProxy::DrawSnapFrame(kvld::TBitmap32& Bitmap) const
 {
     if (!FSnapValid)
@@ -283,6 +302,22 @@ void TCaParamShapeImageProxy::ClearSelection()
 bool TCaParamShapeImageProxy::IsCoordinateSelected() const
 {
     return FCoordinate->GetSelected();
+}
+
+void TCaParamShapeImageProxy::MoveSelectedPoint(double X, double Y)
+{
+    if (const TCaPoint* point = FShape->GetSelectedVertex())
+        FShape->MoveSelectedVertex(X - point->GetX(), Y - point->GetY());
+}
+
+void TCaParamShapeImageProxy::DeleteSelectedPoints()
+{
+    FShape->DeleteSelectedOutlinePoints();
+}
+
+TCaPoint* TCaParamShapeImageProxy::GetCurrentPoint() const
+{
+    return FShape->GetSelectedVertex();
 }
 
 void TCaParamShapeImageProxy::SetCommand(TCaBaseCommand* Command)

@@ -13,7 +13,10 @@
 #include <string>
 
 class TCaBaseCommand;
+class TCaBaseParamDrawing;
 class TCaCustomParameterizeShape;
+class TCaListParameterizeShape;
+class TCaPoint;
 class TCaCustomShapeCoordinate;
 
 namespace kvld {
@@ -80,6 +83,10 @@ public:
     void DrawBackground(kvld::TBitmap32& Bitmap);
     void DrawGrid(kvld::TBitmap32& Bitmap) const;
     void DrawShape(kvld::TBitmap32& Bitmap);
+    // A user shape shown for reference is drawn as in the editor.
+    void DrawReferenceOutline(kvld::TBitmap32& Bitmap) const;
+    // A sketch element in canvas pixels (the editor's dimension items).
+    void DrawItem(kvld::TBitmap32& Bitmap, TCaBaseParamDrawing& Item) const;
     // A green square frame at the last snapped point, while it is valid.
     void DrawSnapFrame(kvld::TBitmap32& Bitmap) const;
     // Two one-pixel squares 10 and 12 pixels wide about the point, opaque.
@@ -96,6 +103,14 @@ public:
     bool SelectAt(double X, double Y);
     void ClearSelection();
     bool IsCoordinateSelected() const;
+    // The outline's first selected vertex moved to (X, Y) in shape units.
+    void MoveSelectedPoint(double X, double Y);
+    void DeleteSelectedPoints();
+    // The outline's first selected vertex; nullptr for none.
+    TCaPoint* GetCurrentPoint() const;
+    // A shape shown for reference (not owned); nullptr for none.
+    void SetReferenceShape(TCaListParameterizeShape* Shape) { FReferenceShape = Shape; }
+    TCaListParameterizeShape* GetReferenceShape() const { return FReferenceShape; }
 
     // ---- Commands ----
     TCaBaseCommand* GetCommand() const { return FCommand; }
@@ -123,6 +138,7 @@ private:
     std::unique_ptr<TCaCustomShapeCoordinate> FCoordinate;
     TCaCustomBackgroundImageProxy FBackgroundProxy;
     std::string FCanvasStream;
+    TCaListParameterizeShape* FReferenceShape = nullptr;
     TCaBaseCommand* FCommand = nullptr;
     double FSnapX = 0;
     double FSnapY = 0;

@@ -4,6 +4,10 @@
 
 #include "BusiModel/BluePrint/unCaCustomBackgroundImage.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/ParamShapes/unCaCustomShapeCoordinate.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
@@ -246,4 +250,46 @@ TEST_F(ParamShapeProxy, ACanvasThatCannotBeReadLeavesNoSizeButIsStillReported)
     EXPECT_EQ(Proxy.GetMarginX(), 0);
     kvld::TBitmap32 view(10, 10);
     Proxy.Paint(view); // no picture: nothing, and no failure
+}
+
+TEST_F(ParamShapeProxy, TheSelectedVertexMovesToAPointAndIsDeleted)
+{
+    TCaCustomParameterizeShape& shape = Proxy.GetShape();
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {100.0, 100.0}, {0.0, 100.0}})
+        shape.AddOutlinePoint(x, y);
+    shape.FinishOutline();
+    EXPECT_EQ(Proxy.GetCurrentPoint(), nullptr);
+    shape.SetSelected(true);
+    TCaPoint* vertex = shape.GetOutlineLine()->GetPointList()->GetPoint(1);
+    vertex->SetSelected(true);
+    ASSERT_EQ(Proxy.GetCurrentPoint(), vertex);
+
+    Proxy.MoveSelectedPoint(150, 20);
+    EXPECT_EQ(vertex->GetX(), 150);
+    EXPECT_EQ(vertex->GetY(), 20);
+    Proxy.DeleteSelectedPoints();
+    EXPECT_EQ(shape.GetVertexCount(), 3);
+}
+
+TEST_F(ParamShapeProxy, AUserShapeShownForReferenceIsDrawnAsInTheEditor)
+{
+    auto reference = kvld::MakeUnrecorded<TCaCustomParameterizeShape>();
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {500.0, 0.0}, {500.0, 500.0}})
+        reference->AddOutlinePoint(x, y);
+    reference->FinishOutline();
+    kvld::TBitmap32 view(700, 700);
+    view.Clear(0xFF000000);
+    const auto drawn = [&view] {
+        for (int y = 0; y < view.Height(); ++y)
+            for (int x = 0; x < view.Width(); ++x)
+                if (view.PixelS(x, y) != 0xFF000000)
+                    return true;
+        return false;
+    };
+    Proxy.SetZoom(0.5);
+    Proxy.DrawReferenceOutline(view);
+    EXPECT_FALSE(drawn()) << "no reference, nothing drawn";
+    Proxy.SetReferenceShape(reference.get());
+    Proxy.DrawReferenceOutline(view);
+    EXPECT_TRUE(drawn());
 }
