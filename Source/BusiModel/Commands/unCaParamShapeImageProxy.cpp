@@ -3,11 +3,14 @@
 #include "BusiModel/BluePrint/unCaBaseImage.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/ParamShapes/unCaCustomShapeCoordinate.h"
+#include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldCanvas32.h"
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <system_error>
 
 KVLD_DEFINE_CLASS(TCaParamShapeImageProxy, TCaBaseImageProxy, &kvld::NewOnHeap<TCaParamShapeImageProxy>, {})
 
@@ -33,10 +37,17 @@ constexpr kvld::TColor32 kSnapFrameColor = 0xFF007F00;
 
 int RoundToInt(double Value) { return static_cast<int>(kvld::Round(Value)); }
 
+std::unique_ptr<TCaCustomParameterizeShape> NewUserShape()
+{
+    kvld::TUndoSuspendScope suspended;
+    return std::unique_ptr<TCaCustomParameterizeShape>(
+        static_cast<TCaCustomParameterizeShape*>(kvld::NewParameterizeShape<TCaCustomParameterizeShape>()));
+}
+
 } // namespace
 
 TCaParamShapeImageProxy::TCaParamShapeImageProxy()
-    : FShape(kvld::MakeUnrecorded<TCaCustomParameterizeShape>()),
+    : FShape(NewUserShape()),
       FCoordinate(kvld::MakeUnrecorded<TCaCustomShapeCoordinate>())
 {
     SetMaxScale(kDefaultMaxScale);
@@ -380,4 +391,89 @@ void TCaParamShapeImageProxy::LoadBackground(const std::filesystem::path& FileNa
 {
     FBackgroundProxy.SetBackground(FShape->GetBackgroundImage());
     FBackgroundProxy.LoadBackground(FileName, Guid, CornerX, CornerY, VertScale, HorzScale);
+}
+
+std::filesystem::path TCaParamShapeImageProxy::GetTemplateFolder() const
+{
+    return FStore ? FStore->GetCustomFolder() : TCaCustomParameterizeShape::GetCustomShapeFolder();
+}
+
+std::filesystem::path TCaParamShapeImageProxy::PrepareTemplate(std::string_view Name, const std::string* Category,
+                                                               const std::string* SubClass, bool CopyOrigin)
+{
+    if (Category && SubClass)
+        FShape->GetCategoryList()->FindOrAddCategory(*Category)->FindOrAddSubClass(*SubClass);
+    FShape->SetShapeName(Name);
+    if (CopyOrigin)
+        StoreOriginInShape();
+    const std::string file = FShape->GetStorageFileName();
+    return file.empty() ? std::filesystem::path() : GetTemplateFolder() / file;
+}
+
+bool TCaParamShapeImageProxy::AddToStore(const std::filesystem::path& Path)
+{
+    const std::filesystem::path folder = GetTemplateFolder();
+    if (FShape->SaveToFolder(folder) != 0)
+        return false;
+    TCaCustomParameterizeShapeList& list = FStore->GetCustomList();
+    std::unique_ptr<TCaCustomParameterizeShape> stored = NewUserShape();
+    stored->SetOwner(&list);
+    stored->LoadFromFile(Path);
+    list.Add(stored.release());
+    list.SaveToFolder(folder);
+    return true;
+}
+
+bool TCaParamShapeImageProxy::SaveAsTemplate(std::string_view Name, TCaComponent* Component)
+{
+    if (!FStore)
+        return false;
+    std::string category, subClass;
+    if (Component) {
+        category = Component->GetCategory();
+        subClass = Component->GetSubClass();
+    }
+    const std::filesystem::path path =
+        PrepareTemplate(Name, Component ? &category : nullptr, Component ? &subClass : nullptr, true);
+    if (path.empty())
+        return false;
+    const TCaBaseParameterizeShape* section = Component ? Component->GetParameterizeShape() : nullptr;
+    if (section && !section->GetName().empty()) {
+        if (FShape->SaveToFolder(GetTemplateFolder()) != 0)
+            return false;
+        if (auto* stored = dynamic_cast<TCaCustomParameterizeShape*>(FStore->FindCustomShape(Name, category)))
+            stored->LoadFromFile(path);
+        return true;
+    }
+    std::error_code error;
+    if (std::filesystem::exists(path, error))
+        return false;
+    return AddToStore(path);
+}
+
+bool TCaParamShapeImageProxy::SaveNewTemplate(std::string_view Name, std::string_view Category,
+                                              std::string_view /*Unused*/, std::string_view SubClass)
+{
+    if (!FStore)
+        return false;
+    const std::string category(Category), subClass(SubClass);
+    const std::filesystem::path path = PrepareTemplate(Name, &category, &subClass, true);
+    if (path.empty() || FStore->GetCustomList().FindByName(Name))
+        return false;
+    return AddToStore(path);
+}
+
+bool TCaParamShapeImageProxy::LoadTemplate(std::string_view Name, TCaComponent* Component)
+{
+    std::string category, subClass;
+    if (Component) {
+        category = Component->GetCategory();
+        subClass = Component->GetSubClass();
+    }
+    const std::filesystem::path path =
+        PrepareTemplate(Name, Component ? &category : nullptr, Component ? &subClass : nullptr, false);
+    std::error_code error;
+    if (path.empty() || !std::filesystem::exists(path, error))
+        return false;
+    return FShape->LoadFromFile(path) == 0;
 }

@@ -14,6 +14,8 @@
 
 class TCaBaseCommand;
 class TCaBaseParamDrawing;
+class TCaComponent;
+class TCaParameterizeShapeStore;
 class TCaCustomParameterizeShape;
 class TCaListParameterizeShape;
 class TCaPoint;
@@ -130,15 +132,41 @@ public:
     void LoadBackground(const std::filesystem::path& FileName, std::string_view Guid, double CornerX, double CornerY,
                         double VertScale, double HorzScale);
 
+    // ---- User shapes ----
+    // The program's store of section shapes the user shapes join (not owned);
+    // its folder of user shapes is where they are written and read.
+    void SetShapeStore(TCaParameterizeShapeStore* Store) { FStore = Store; }
+    // The edited shape saved as a user shape under the name, for the
+    // component's category and sub-class: a component that names a section
+    // shape has that store shape read again from the file; otherwise an
+    // existing file answers false and a new shape joins the store.
+    bool SaveAsTemplate(std::string_view Name, TCaComponent* Component);
+    // The same for a category and sub-class, false when the store holds the name.
+    bool SaveNewTemplate(std::string_view Name, std::string_view Category, std::string_view Unused,
+                         std::string_view SubClass);
+    // The edited shape read from the user shape's file; false when there is none.
+    bool LoadTemplate(std::string_view Name, TCaComponent* Component);
+
     bool IsCanvasLoaded() const { return FCanvasLoaded; }
     TImageLoadedEvent OnImageLoaded;
 
 private:
+    // Category and sub-class recorded, the name set, the origin copied when
+    // asked; the shape's file in the user-shape folder, empty when the name
+    // cannot be a file there.
+    std::filesystem::path PrepareTemplate(std::string_view Name, const std::string* Category,
+                                          const std::string* SubClass, bool CopyOrigin);
+    std::filesystem::path GetTemplateFolder() const;
+    // The shape written and a copy read from its file joins the store's list,
+    // which is written too.
+    bool AddToStore(const std::filesystem::path& Path);
+
     std::unique_ptr<TCaCustomParameterizeShape> FShape;
     std::unique_ptr<TCaCustomShapeCoordinate> FCoordinate;
     TCaCustomBackgroundImageProxy FBackgroundProxy;
     std::string FCanvasStream;
     TCaListParameterizeShape* FReferenceShape = nullptr;
+    TCaParameterizeShapeStore* FStore = nullptr;
     TCaBaseCommand* FCommand = nullptr;
     double FSnapX = 0;
     double FSnapY = 0;

@@ -10,13 +10,17 @@
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/ParamShapes/unCaCustomShapeCoordinate.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "support/SuiteContext.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -292,4 +296,62 @@ TEST_F(ParamShapeProxy, AUserShapeShownForReferenceIsDrawnAsInTheEditor)
     Proxy.SetReferenceShape(reference.get());
     Proxy.DrawReferenceOutline(view);
     EXPECT_TRUE(drawn());
+}
+
+namespace {
+
+// A store over a data folder of its own with an empty folder of user shapes.
+struct UserShapes : ParamShapeProxy {
+    kvld::test::TTempFolder Data;
+    TCaParameterizeShapeStore Store{Data.Path()};
+
+    void SetUp() override
+    {
+        ParamShapeProxy::SetUp();
+        std::filesystem::create_directories(Store.GetCustomFolder());
+        Proxy.SetShapeStore(&Store);
+        TCaCustomParameterizeShape& shape = Proxy.GetShape();
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {300.0, 0.0}, {300.0, 400.0}})
+            shape.AddOutlinePoint(x, y);
+        shape.FinishOutline();
+    }
+};
+
+} // namespace
+
+TEST_F(UserShapes, ANewUserShapeIsWrittenAndJoinsTheStoreOnce)
+{
+    ASSERT_TRUE(Proxy.SaveNewTemplate("三角", "柱", "ignored", "矩形柱"));
+    const std::filesystem::path file = Store.GetCustomFolder() / Proxy.GetShape().GetStorageFileName();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(Store.GetCustomFolder() / Store.GetCustomList().GetFileName()));
+    auto* stored = dynamic_cast<TCaCustomParameterizeShape*>(Store.GetCustomList().FindByName("三角"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetVertexCount(), 3);
+    EXPECT_EQ(Proxy.GetShape().GetOriginX(), 200) << "the grid's origin kept with the shape";
+    EXPECT_EQ(Store.GetCustomList().Count(), 1);
+
+    EXPECT_FALSE(Proxy.SaveNewTemplate("三角", "柱", "", "矩形柱")) << "the store holds the name";
+    EXPECT_FALSE(Proxy.SaveAsTemplate("三角", nullptr)) << "its file exists";
+    EXPECT_EQ(Store.GetCustomList().Count(), 1);
+}
+
+TEST_F(UserShapes, AUserShapeIsReadBackIntoTheEditor)
+{
+    ASSERT_TRUE(Proxy.SaveNewTemplate("三角", "柱", "", "矩形柱"));
+    TCaParamShapeImageProxy other;
+    other.SetShapeStore(&Store);
+    EXPECT_FALSE(other.LoadTemplate("三角", nullptr)) << "no category, no file name";
+    other.GetShape().GetCategoryList()->FindOrAddCategory("柱");
+    EXPECT_FALSE(other.LoadTemplate("方", nullptr));
+    ASSERT_TRUE(other.LoadTemplate("三角", nullptr));
+    EXPECT_EQ(other.GetShape().GetVertexCount(), 3);
+}
+
+TEST_F(UserShapes, ANameThatWouldLeaveTheFolderIsNotWritten)
+{
+    EXPECT_FALSE(Proxy.SaveNewTemplate("../逃", "柱", "", "矩形柱"));
+    EXPECT_TRUE(std::filesystem::is_empty(Store.GetCustomFolder()));
+    TCaParamShapeImageProxy unbound;
+    EXPECT_FALSE(unbound.SaveNewTemplate("三角", "柱", "", "矩形柱")) << "no store to join";
 }
