@@ -398,11 +398,18 @@ std::filesystem::path TCaParamShapeImageProxy::GetTemplateFolder() const
     return FStore ? FStore->GetCustomFolder() : TCaCustomParameterizeShape::GetCustomShapeFolder();
 }
 
-std::filesystem::path TCaParamShapeImageProxy::PrepareTemplate(std::string_view Name, const std::string* Category,
-                                                               const std::string* SubClass, bool CopyOrigin)
+std::optional<TCaParamShapeImageProxy::TShapeKind> TCaParamShapeImageProxy::KindOf(TCaComponent* Component)
 {
-    if (Category && SubClass)
-        FShape->GetCategoryList()->FindOrAddCategory(*Category)->FindOrAddSubClass(*SubClass);
+    if (!Component)
+        return std::nullopt;
+    return TShapeKind{Component->GetCategory(), Component->GetSubClass()};
+}
+
+std::filesystem::path TCaParamShapeImageProxy::PrepareTemplate(std::string_view Name,
+                                                               const std::optional<TShapeKind>& Kind, bool CopyOrigin)
+{
+    if (Kind)
+        FShape->GetCategoryList()->FindOrAddCategory(Kind->Category)->FindOrAddSubClass(Kind->SubClass);
     FShape->SetShapeName(Name);
     if (CopyOrigin)
         StoreOriginInShape();
@@ -428,20 +435,15 @@ bool TCaParamShapeImageProxy::SaveAsTemplate(std::string_view Name, TCaComponent
 {
     if (!FStore)
         return false;
-    std::string category, subClass;
-    if (Component) {
-        category = Component->GetCategory();
-        subClass = Component->GetSubClass();
-    }
-    const std::filesystem::path path =
-        PrepareTemplate(Name, Component ? &category : nullptr, Component ? &subClass : nullptr, true);
+    const std::optional<TShapeKind> kind = KindOf(Component);
+    const std::filesystem::path path = PrepareTemplate(Name, kind, true);
     if (path.empty())
         return false;
     const TCaBaseParameterizeShape* section = Component ? Component->GetParameterizeShape() : nullptr;
     if (section && !section->GetName().empty()) {
         if (FShape->SaveToFolder(GetTemplateFolder()) != 0)
             return false;
-        if (auto* stored = dynamic_cast<TCaCustomParameterizeShape*>(FStore->FindCustomShape(Name, category)))
+        if (auto* stored = dynamic_cast<TCaCustomParameterizeShape*>(FStore->FindCustomShape(Name, kind->Category)))
             stored->LoadFromFile(path);
         return true;
     }
@@ -456,8 +458,8 @@ bool TCaParamShapeImageProxy::SaveNewTemplate(std::string_view Name, std::string
 {
     if (!FStore)
         return false;
-    const std::string category(Category), subClass(SubClass);
-    const std::filesystem::path path = PrepareTemplate(Name, &category, &subClass, true);
+    const std::filesystem::path path =
+        PrepareTemplate(Name, TShapeKind{std::string(Category), std::string(SubClass)}, true);
     if (path.empty() || FStore->GetCustomList().FindByName(Name))
         return false;
     return AddToStore(path);
@@ -465,13 +467,7 @@ bool TCaParamShapeImageProxy::SaveNewTemplate(std::string_view Name, std::string
 
 bool TCaParamShapeImageProxy::LoadTemplate(std::string_view Name, TCaComponent* Component)
 {
-    std::string category, subClass;
-    if (Component) {
-        category = Component->GetCategory();
-        subClass = Component->GetSubClass();
-    }
-    const std::filesystem::path path =
-        PrepareTemplate(Name, Component ? &category : nullptr, Component ? &subClass : nullptr, false);
+    const std::filesystem::path path = PrepareTemplate(Name, KindOf(Component), false);
     std::error_code error;
     if (path.empty() || !std::filesystem::exists(path, error))
         return false;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TCaBaseCommand;
@@ -154,8 +155,13 @@ private:
     // Category and sub-class recorded, the name set, the origin copied when
     // asked; the shape's file in the user-shape folder, empty when the name
     // cannot be a file there.
-    std::filesystem::path PrepareTemplate(std::string_view Name, const std::string* Category,
-                                          const std::string* SubClass, bool CopyOrigin);
+    struct TShapeKind {
+        std::string Category;
+        std::string SubClass;
+    };
+    static std::optional<TShapeKind> KindOf(TCaComponent* Component);
+    std::filesystem::path PrepareTemplate(std::string_view Name, const std::optional<TShapeKind>& Kind,
+                                          bool CopyOrigin);
     std::filesystem::path GetTemplateFolder() const;
     // The shape written and a copy read from its file joins the store's list,
     // which is written too.
