@@ -140,6 +140,8 @@ TEST_F(ProxyView, DrawThumbnailDrawsTheWholePictureAtTheThumbnailZoom)
     Proxy.DrawThumbnail(thumb, 0.1, 0, 0);
     EXPECT_EQ(thumb.PixelS(39, 19), 0xFF336699u);
     Proxy.Close();
+    EXPECT_FALSE(Proxy.GetShown()) << "a closed proxy shows nothing";
+    EXPECT_EQ(Proxy.GetMaxScale(), 16) << "its limits stay";
     thumb.Clear(0xFFFFFFFF);
     Proxy.DrawThumbnail(thumb, 0.1, 0, 0);
     EXPECT_EQ(thumb.PixelS(5, 5), 0xFFFFFFFFu) << "no picture, nothing drawn";
