@@ -47,6 +47,7 @@ void TCaBaseImageProxy::Close()
     }
     ClearLoadedSize();
     FZoom = 1.0;
+    FShown = false;
 }
 
 void TCaBaseImageProxy::SetImage(std::unique_ptr<TCaBaseImage> Image)

@@ -94,6 +94,54 @@ public:
     void TakeLoadedSize();
     void ClearLoadedSize();
 
+    // ---- View state: the size of the view, zoom limits and the clamped
+    // scroll position, and the conversions between view pixels and image
+    // coordinates (unCaBaseImageProxyView.cpp). ----
+    bool GetShown() const { return FShown; }
+    void SetShown(bool Value) { FShown = Value; }
+    double GetMinScale() const { return FMinScale; }
+    void SetMinScale(double Value) { FMinScale = Value; }
+    void SetMaxScale(double Value) { FMaxScale = Value; }
+    // The largest zoom: the stored one without a picture, "CadScaleMax" in
+    // display units for a CAD drawing, the picture's scale factor times the
+    // stored one otherwise.
+    double GetMaxScale() const;
+    int GetViewWidth() const { return FViewWidth; }
+    int GetViewHeight() const { return FViewHeight; }
+    virtual void SetViewWidth(int Value) { FViewWidth = Value; }
+    virtual void SetViewHeight(int Value) { FViewHeight = Value; }
+    // A different zoom is stored and reported; the offsets stay.
+    virtual void SetScale(double Value);
+    // The offsets from view pixels, kept so that the canvas covers the view
+    // or, when narrower, stays centred in it; reported afterwards.
+    virtual void SetOffset(float X, float Y);
+    virtual void ScrollBy(double DX, double DY);
+    // The offsets in view pixels.
+    double GetViewOffsetX() const { return FZoom * FOffsetX; }
+    double GetViewOffsetY() const { return FZoom * FOffsetY; }
+    // The negated view position of the image's origin.
+    double GetScrollX() const { return -FZoom * FOffsetX - FZoom * FMarginX; }
+    double GetScrollY() const { return -FZoom * FOffsetY - FZoom * FMarginY; }
+    int ImageToScreenX(double X) const;
+    int ImageToScreenY(double Y) const;
+    double ImageToScreenXF(double X) const { return ImageToScreenX(X); }
+    double ImageToScreenYF(double Y) const { return ImageToScreenY(Y); }
+    double ScreenToImageX(double X) const { return (X - FZoom * FOffsetX - FZoom * FMarginX) / FZoom; }
+    double ScreenToImageY(double Y) const { return (Y - FZoom * FOffsetY - FZoom * FMarginY) / FZoom; }
+    int GetCanvasWidth() const;
+    int GetCanvasHeight() const;
+    bool IsCadImage() const;
+    // Display units per image pixel: 10 / units per pixel for a CAD drawing.
+    double GetUnitFactor() const;
+    double GetDisplayScale() const { return GetUnitFactor() * FZoom; }
+    // The backdrop at the view state, when shown and loaded.
+    virtual void Paint(kvld::TBitmap32& Bitmap);
+    // The loader's overview level; failures leave the bitmap as it was.
+    virtual void DrawThumbnail(kvld::TBitmap32& Bitmap, double Zoom, double ScrollX, double ScrollY);
+
+    TProxyEvent OnScaleChanged;
+    TProxyEvent OnOffsetChanged;
+
     TProxyEvent OnChange;
     TProxyEvent OnBeforeLoad;
     TProxyEvent OnAfterLoad;
@@ -110,6 +158,19 @@ protected:
     void CreateLoaderFor(TCaBaseImage& Image, const std::filesystem::path& FileName);
     void SetLoader(std::unique_ptr<TCaBaseImageLoad> Loader) { FLoader = std::move(Loader); }
     void SetLoaded(bool Value) { FLoaded = Value; }
+    void SetMargins(int X, int Y)
+    {
+        FMarginX = X;
+        FMarginY = Y;
+    }
+    void SetImageSize(double Width, double Height)
+    {
+        FImageWidth = Width;
+        FImageHeight = Height;
+    }
+    // The clamping of SetOffset, its bounds in single precision as the views
+    // compute them, or in double precision.
+    void ClampOffsets(double X, double Y, bool SinglePrecision);
 
 private:
     friend class TCaBaseImageProxyMemenTo;
@@ -127,6 +188,11 @@ private:
     int FMarginY = 0;
     bool FLoaded = false;
     double FCanvasFactor = 2;
+    double FMaxScale = 16.0;
+    double FMinScale = 0.15;
+    bool FShown = false;
+    int FViewWidth = 0;
+    int FViewHeight = 0;
 };
 
 // The saved state of a proxy showing a CAD drawing: image size, zoom, offsets,

@@ -139,6 +139,9 @@ public:
         FOriginY = Y;
     }
 
+    // The shape's own name, which GetName answers and the file name is made of
+    // (SetName keeps the item's name, which shapes do not show).
+    void SetShapeName(std::string_view Value) { FName = Value; }
     // The name and the first category's code, then ".xml"; "" when the name or
     // the code could leave the shape folder (a separator or "..").
     std::string GetStorageFileName() const override;

@@ -112,6 +112,27 @@ void TBitmap32::FillRectS(int Left, int Top, int Right, int Bottom, TColor32 Col
         std::fill(Row(y) + Left, Row(y) + std::max(Left, Right), Color);
 }
 
+void TBitmap32::FillRectTS(int Left, int Top, int Right, int Bottom, TColor32 Color)
+{
+    Left = std::max(Left, 0);
+    Top = std::max(Top, 0);
+    Right = std::min(Right, Width());
+    Bottom = std::min(Bottom, Height());
+    for (int y = Top; y < Bottom; ++y)
+        for (int x = Left; x < Right; ++x)
+            BlendPixelS(x, y, Color);
+}
+
+void TBitmap32::FrameRectS(int Left, int Top, int Right, int Bottom, TColor32 Color)
+{
+    if (Right <= Left || Bottom <= Top)
+        return;
+    HorzLineS(Left, Top, Right - 1, Color);
+    HorzLineS(Left, Bottom - 1, Right - 1, Color);
+    VertLineS(Left, Top, Bottom - 1, Color);
+    VertLineS(Right - 1, Top, Bottom - 1, Color);
+}
+
 void TBitmap32::Clear(TColor32 Color) { FImage->fill(Color); }
 
 } // namespace kvld

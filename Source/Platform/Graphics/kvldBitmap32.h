@@ -43,6 +43,10 @@ public:
     void VertLineS(int X, int Y1, int Y2, TColor32 Color);
     // Right and Bottom outside the filled area.
     void FillRectS(int Left, int Top, int Right, int Bottom, TColor32 Color);
+    // The same, the colour mixed into the pixels by its alpha.
+    void FillRectTS(int Left, int Top, int Right, int Bottom, TColor32 Color);
+    // The one-pixel outline of the rectangle, right and bottom outside it.
+    void FrameRectS(int Left, int Top, int Right, int Bottom, TColor32 Color);
     void Clear(TColor32 Color);
 
     // For the Qt layers, which include <QImage> themselves.

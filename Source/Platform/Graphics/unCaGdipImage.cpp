@@ -5,6 +5,7 @@
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldRect.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
@@ -108,6 +109,16 @@ void TCaGdipImage::SaveToFile(const fs::path& FileName)
 void TCaGdipImage::SaveGraphicToFile(const fs::path& FileName, const kvld::TBitmap32& Bitmap)
 {
     WriteWithEncoder(ToArgb(Bitmap.Image()), FileName);
+}
+
+std::string TCaGdipImage::SaveGraphicToJpegBytes(const kvld::TBitmap32& Bitmap)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!Bitmap.Image().convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG"))
+        throw kvld::Exception("保存文件出错！");
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 void TCaGdipImage::Crop(int Left, int Top, int Width, int Height, const fs::path& FileName) const

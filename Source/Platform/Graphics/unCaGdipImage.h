@@ -45,6 +45,8 @@ public:
     // Writes the bitmap's pixels in 32-bit ARGB the same way; raises
     // "保存文件出错！" when that fails.
     static void SaveGraphicToFile(const std::filesystem::path& FileName, const kvld::TBitmap32& Bitmap);
+    // The bitmap's pixels encoded as a JPEG file's bytes, without alpha.
+    static std::string SaveGraphicToJpegBytes(const kvld::TBitmap32& Bitmap);
     // Writes the part (Left, Top, Width, Height) at the picture's own resolution
     // the same way; without a picture, or for an empty part, raises
     // "保存文件出错！".

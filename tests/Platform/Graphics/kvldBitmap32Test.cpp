@@ -70,3 +70,23 @@ TEST(Bitmap32, BlendedPixels)
     EXPECT_NEAR(Ink(b, 0, 0), 127, 1);
     b.SetPixelFS(1e30, 0, kBlack);
 }
+
+TEST(Bitmap32, FramesAndBlendedFillsStayInsideTheRectangleAndTheBitmap)
+{
+    TBitmap32 b(6, 6);
+    b.Clear(kWhite);
+    b.FrameRectS(1, 1, 4, 5, kBlack);
+    EXPECT_EQ(b.PixelS(1, 1), kBlack);
+    EXPECT_EQ(b.PixelS(3, 4), kBlack) << "right and bottom are the last ones inside";
+    EXPECT_EQ(b.PixelS(4, 4), kWhite);
+    EXPECT_EQ(b.PixelS(2, 2), kWhite) << "the inside stays";
+    b.Clear(kWhite);
+    b.FrameRectS(3, 3, 3, 5, kBlack); // empty: nothing
+    EXPECT_EQ(b.PixelS(3, 3), kWhite);
+
+    b.Clear(kWhite);
+    b.FillRectTS(-2, -2, 2, 2, 0x800000FF);
+    EXPECT_NEAR(static_cast<int>(b.PixelS(0, 0) & 0xFF), 255, 1);
+    EXPECT_NEAR(static_cast<int>((b.PixelS(1, 1) >> 16) & 0xFF), 127, 2) << "half of the red stays";
+    EXPECT_EQ(b.PixelS(2, 2), kWhite);
+}

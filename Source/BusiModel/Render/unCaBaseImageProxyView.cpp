@@ -1,0 +1,125 @@
+// The view state of an image proxy: zoom limits, the clamped scroll position,
+// the conversions between view pixels and image coordinates, and painting.
+#include "BusiModel/Render/unCaBaseImageProxy.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <string_view>
+
+namespace {
+
+// The bounds of one axis's offset in image units: the canvas covers the view,
+// or is centred in it when it is narrower.
+template <class TReal> void ClampAxis(double& Offset, TReal Canvas, TReal View)
+{
+    TReal upper = 0;
+    TReal lower = 0;
+    if (Canvas > View)
+        lower = -(Canvas - View);
+    else
+        upper = lower = (View - Canvas) / 2;
+    if (Offset > upper)
+        Offset = upper;
+    else if (Offset < lower)
+        Offset = lower;
+}
+
+} // namespace
+
+double TCaBaseImageProxy::GetMaxScale() const
+{
+    if (!FImage)
+        return FMaxScale;
+    if (IsCadImage()) {
+        const double pixelsPerUnit = FImage->GetUnitFactor();
+        const double cadMax = GetDrawSetting().GraphicsSetting.CadScaleMax;
+        return pixelsPerUnit > 0 ? cadMax / (10.0 * pixelsPerUnit) : FMaxScale;
+    }
+    // Raster pictures scale by 1.
+    return FMaxScale;
+}
+
+void TCaBaseImageProxy::SetScale(double Value)
+{
+    if (Value == FZoom)
+        return;
+    FZoom = Value;
+    if (OnScaleChanged)
+        OnScaleChanged(*this);
+}
+
+void TCaBaseImageProxy::ClampOffsets(double X, double Y, bool SinglePrecision)
+{
+    FOffsetX = X / FZoom;
+    FOffsetY = Y / FZoom;
+    if (SinglePrecision) {
+        ClampAxis<float>(FOffsetX, static_cast<float>(FCanvasFactor * FImageWidth),
+                         static_cast<float>(FViewWidth / FZoom));
+        ClampAxis<float>(FOffsetY, static_cast<float>(FCanvasFactor * FImageHeight),
+                         static_cast<float>(FViewHeight / FZoom));
+    } else {
+        ClampAxis<double>(FOffsetX, FCanvasFactor * FImageWidth, FViewWidth / FZoom);
+        ClampAxis<double>(FOffsetY, FCanvasFactor * FImageHeight, FViewHeight / FZoom);
+    }
+    if (OnOffsetChanged)
+        OnOffsetChanged(*this);
+}
+
+void TCaBaseImageProxy::SetOffset(float X, float Y)
+{
+    ClampOffsets(X, Y, true);
+}
+
+void TCaBaseImageProxy::ScrollBy(double DX, double DY)
+{
+    SetOffset(static_cast<float>(FZoom * FOffsetX - DX), static_cast<float>(FZoom * FOffsetY - DY));
+}
+
+int TCaBaseImageProxy::ImageToScreenX(double X) const
+{
+    return static_cast<int>(kvld::Round(FZoom * X + FZoom * FOffsetX + FZoom * FMarginX));
+}
+
+int TCaBaseImageProxy::ImageToScreenY(double Y) const
+{
+    return static_cast<int>(kvld::Round(FZoom * Y + FZoom * FOffsetY + FZoom * FMarginY));
+}
+
+int TCaBaseImageProxy::GetCanvasWidth() const
+{
+    return static_cast<int>(kvld::Round(FImageWidth) * FCanvasFactor);
+}
+
+int TCaBaseImageProxy::GetCanvasHeight() const
+{
+    return static_cast<int>(kvld::Round(FImageHeight) * FCanvasFactor);
+}
+
+bool TCaBaseImageProxy::IsCadImage() const
+{
+    return FImage && std::string_view(FImage->ClassName()) == "TCaCadImage";
+}
+
+double TCaBaseImageProxy::GetUnitFactor() const
+{
+    return IsCadImage() ? 10.0 * FImage->GetUnitFactor() : 1.0;
+}
+
+void TCaBaseImageProxy::Paint(kvld::TBitmap32& Bitmap)
+{
+    if (!FShown || !FImage || !FLoader)
+        return;
+    DrawImage(Bitmap, FZoom, static_cast<double>(kvld::Round(GetScrollX())),
+              static_cast<double>(kvld::Round(GetScrollY())));
+}
+
+void TCaBaseImageProxy::DrawThumbnail(kvld::TBitmap32& Bitmap, double Zoom, double ScrollX, double ScrollY)
+{
+    try {
+        if (!FImage || FImage->IsLoading() || !FLoader)
+            return;
+        FLoader->DrawOverviewLevel(Bitmap, Zoom, ScrollX, ScrollY);
+    } catch (const std::exception&) {
+        // A thumbnail that cannot be drawn leaves the previous one.
+    }
+}

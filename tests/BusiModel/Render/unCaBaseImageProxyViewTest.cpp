@@ -1,0 +1,148 @@
+#include "BusiModel/Render/unCaBaseImageProxy.h"
+
+#include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "support/SuiteContext.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProxyView : ::testing::Test {
+    kvld::test::TTempFolder Folder;
+    kvld::test::TFreshAppContext Context;
+    TCaBaseImageProxy Proxy;
+
+    // A loaded raster picture with its margins, shown in a view of that size.
+    void Load(int Width, int Height, int ViewWidth, int ViewHeight)
+    {
+        const fs::path path = Folder.Path() / "p.png";
+        kvld::TBitmap32 bitmap(Width, Height);
+        bitmap.Clear(0xFF336699);
+        ASSERT_TRUE(kvld::SaveBitmapToFile(bitmap, path));
+        ASSERT_TRUE(Proxy.LoadFromFile(path));
+        Proxy.TakeLoadedSize();
+        Proxy.SetShown(true);
+        Proxy.SetViewWidth(ViewWidth);
+        Proxy.SetViewHeight(ViewHeight);
+    }
+};
+
+} // namespace
+
+TEST_F(ProxyView, SetScaleReportsOnlyAChangeAndKeepsTheOffsets)
+{
+    Load(1000, 600, 800, 600);
+    Proxy.SetOffsets(-10, -20);
+    int reports = 0;
+    Proxy.OnScaleChanged = [&](TCaBaseImageProxy&) { ++reports; };
+    Proxy.SetScale(1.0);
+    EXPECT_EQ(reports, 0);
+    Proxy.SetScale(2.0);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Proxy.GetZoom(), 2.0);
+    EXPECT_EQ(Proxy.GetOffsetX(), -10);
+    EXPECT_EQ(Proxy.GetOffsetY(), -20);
+}
+
+TEST_F(ProxyView, SetOffsetKeepsTheCanvasOverTheViewOrCentredInIt)
+{
+    Load(1000, 600, 800, 600);
+    ASSERT_EQ(Proxy.GetMarginX(), 500);
+    struct Case {
+        double Zoom;
+        float X;
+        double OffsetX;
+    };
+    // Canvas 2000 image units; at zoom 0.25 the view spans 3200 of them.
+    for (const Case& c : {Case{1, 100, 0}, Case{1, -5000, -1200}, Case{1, -300, -300}, Case{0.25, -5000, 600},
+                          Case{0.25, 100, 600}}) {
+        Proxy.SetZoom(c.Zoom);
+        int reports = 0;
+        Proxy.OnOffsetChanged = [&](TCaBaseImageProxy&) { ++reports; };
+        Proxy.SetOffset(c.X, 0);
+        EXPECT_EQ(Proxy.GetOffsetX(), c.OffsetX) << c.Zoom << " " << c.X;
+        EXPECT_EQ(reports, 1);
+    }
+}
+
+TEST_F(ProxyView, ScrollByMovesTheViewWithTheMouseWithinTheCanvas)
+{
+    Load(1000, 600, 800, 600);
+    Proxy.SetZoom(2);
+    Proxy.ScrollBy(100, 40); // dragged left and up: the image moves left and up
+    EXPECT_EQ(Proxy.GetOffsetX(), -50);
+    EXPECT_EQ(Proxy.GetOffsetY(), -20);
+    EXPECT_EQ(Proxy.GetViewOffsetX(), -100);
+    Proxy.ScrollBy(-500, 0);
+    EXPECT_EQ(Proxy.GetOffsetX(), 0) << "clamped at the canvas's left edge";
+}
+
+TEST_F(ProxyView, ScreenAndImageConvertBothWaysThroughZoomOffsetAndMargin)
+{
+    EXPECT_EQ(Proxy.ImageToScreenX(2.5), 2) << "halves to even";
+    EXPECT_EQ(Proxy.ImageToScreenX(3.5), 4);
+    Load(1000, 600, 800, 600);
+    Proxy.SetViewHeight(400);
+    Proxy.SetZoom(0.5);
+    Proxy.SetOffset(-100, -60);
+    ASSERT_EQ(Proxy.GetOffsetX(), -200);
+    ASSERT_EQ(Proxy.GetOffsetY(), -120);
+    EXPECT_EQ(Proxy.GetScrollX(), 100 - 250);
+    EXPECT_EQ(Proxy.GetScrollY(), 60 - 150);
+    for (int s : {0, 1, 37, 799})
+        EXPECT_EQ(Proxy.ImageToScreenX(Proxy.ScreenToImageX(s)), s) << s;
+    EXPECT_EQ(Proxy.ScreenToImageX(150), 0) << "the image's origin lies at minus the scroll";
+    EXPECT_EQ(Proxy.ImageToScreenY(0), 90);
+    EXPECT_EQ(Proxy.GetCanvasWidth(), 2000);
+    EXPECT_EQ(Proxy.GetCanvasHeight(), 1200);
+}
+
+TEST_F(ProxyView, MaxScaleIsTheStoredOneWithoutAPictureAndForRasterPictures)
+{
+    EXPECT_EQ(Proxy.GetMaxScale(), 16);
+    Load(100, 100, 100, 100);
+    EXPECT_FALSE(Proxy.IsCadImage());
+    EXPECT_EQ(Proxy.GetMaxScale(), 16);
+    EXPECT_EQ(Proxy.GetUnitFactor(), 1);
+    Proxy.SetZoom(3);
+    EXPECT_EQ(Proxy.GetDisplayScale(), 3);
+}
+
+TEST_F(ProxyView, PaintDrawsTheBackdropOnlyWhenShownAndLoaded)
+{
+    kvld::TBitmap32 view(50, 50);
+    view.Clear(0xFFFFFFFF);
+    Proxy.SetShown(true);
+    Proxy.Paint(view);
+    EXPECT_EQ(view.PixelS(10, 10), 0xFFFFFFFFu) << "nothing before a load";
+
+    Load(40, 40, 50, 50);
+    Proxy.SetShown(false);
+    Proxy.Paint(view);
+    EXPECT_EQ(view.PixelS(10, 10), 0xFFFFFFFFu) << "nothing while hidden";
+
+    Proxy.SetShown(true);
+    Proxy.SetOffsets(-20, -20); // the image's corner at the view's corner
+    Proxy.Paint(view);
+    EXPECT_EQ(view.PixelS(10, 10), 0xFF336699u);
+}
+
+TEST_F(ProxyView, DrawThumbnailDrawsTheWholePictureAtTheThumbnailZoom)
+{
+    Load(400, 200, 100, 100);
+    kvld::TBitmap32 thumb(40, 20);
+    thumb.Clear(0xFFFFFFFF);
+    Proxy.DrawThumbnail(thumb, 0.1, 0, 0);
+    EXPECT_EQ(thumb.PixelS(39, 19), 0xFF336699u);
+    Proxy.Close();
+    EXPECT_FALSE(Proxy.GetShown()) << "a closed proxy shows nothing";
+    EXPECT_EQ(Proxy.GetMaxScale(), 16) << "its limits stay";
+    thumb.Clear(0xFFFFFFFF);
+    Proxy.DrawThumbnail(thumb, 0.1, 0, 0);
+    EXPECT_EQ(thumb.PixelS(5, 5), 0xFFFFFFFFu) << "no picture, nothing drawn";
+}
