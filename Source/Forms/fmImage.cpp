@@ -92,6 +92,8 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
 
     popMenuImage = new QMenu(this);
     popMenuImage->setObjectName("popMenuImage");
+    ActionList = new QObject(this);
+    ActionList->setObjectName("ActionList");
     LoadSettingBoxes();
     SetImageCursor(kvld::kCrossHairCursor);
 }
@@ -245,7 +247,7 @@ void TfrmImage::SetImageCursor(int Cursor)
 
 void TfrmImage::SetActionsVisible(bool Visible)
 {
-    for (QAction* action : findChildren<QAction*>())
+    for (QAction* action : ActionList->findChildren<QAction*>(Qt::FindDirectChildrenOnly))
         action->setVisible(Visible);
 }
 
@@ -257,7 +259,7 @@ void TfrmImage::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
     mbtnMode->move(width() - 80, height() - 80);
-    btnOverView->move(18, height() - 80);
+    btnOverView->move(x() + 18, height() - 80);
 }
 
 void TfrmImage::InvalidateView() { Image->update(); }

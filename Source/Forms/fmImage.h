@@ -47,7 +47,7 @@ public:
     void SetImageCursor(int Cursor);
     // The cursor the view has now (a board cursor number).
     int ImageCursor() const { return FImageCursor; }
-    // Every action of the board shown or hidden.
+    // Every action of ActionList shown or hidden.
     void SetActionsVisible(bool Visible);
     // The backdrop's long operations show the hourglass meanwhile.
     void BeginWait();
@@ -93,6 +93,8 @@ public:
     QPushButton* btnOverView;
     QLineEdit* edtBG;
     QMenu* popMenuImage;
+    // The parent of the board's actions.
+    QObject* ActionList;
     QTimer* tmrMove;
     TFrmLinkImageError* FrmLinkImageError;
 

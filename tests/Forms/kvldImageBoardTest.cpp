@@ -6,8 +6,6 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
-#include "BusiModel/BluePrint/unSupportFormats.h"
-#include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Commands/unCaBaseDisposeCommand.h"
 #include "BusiModel/Commands/unCaCommandFactory.h"
@@ -23,15 +21,14 @@
 #include "BusiModel/Shapes/unCaAssistantShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldNotifier.h"
-#include "Platform/Graphics/kvldBitmap32.h"
 #include "support/SuiteContext.h"
+#include "support/SheetFiles.h"
 #include "support/TempFolder.h"
 #include "support/UndoStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,22 +88,9 @@ protected:
 
     fs::path Picture(const std::string& Name, int Width, int Height)
     {
-        const fs::path path = Folder.Path() / Name;
-        kvld::TBitmap32 bitmap(Width, Height);
-        bitmap.Clear(0xFF336699);
-        EXPECT_TRUE(kvld::SaveBitmapToFile(bitmap, path));
-        return path;
+        return kvld::test::WritePicture(Folder.Path(), Name, Width, Height);
     }
-    fs::path Drawing(const std::string& Name)
-    {
-        kvld::cad::test::TDxfWriter w;
-        w(0, "SECTION")(2, "ENTITIES");
-        w.Line("0", 0, 0, 100, 50);
-        w(0, "ENDSEC")(0, "EOF");
-        const fs::path path = Folder.Path() / Name;
-        std::ofstream(path, std::ios::binary) << w.Text();
-        return path;
-    }
+    fs::path Drawing(const std::string& Name) { return kvld::test::WriteDrawing(Folder.Path(), Name, 100, 50); }
     // A sheet of the project (which owns it) showing the file.
     TCaBluePrint& Sheet(const fs::path& File)
     {
