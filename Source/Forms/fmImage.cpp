@@ -300,8 +300,13 @@ void TfrmImage::PostBoardMessage(int Message)
     QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(QEvent::User + Message)));
 }
 
-void TfrmImage::BoardRefreshed(bool)
+// The overview and the associated-sheet window are handed to the board by
+// the main window; until then nothing follows the view.
+void TfrmImage::RefreshOverview(bool) {}
+
+void TfrmImage::BoardRefreshed(bool RedrawOverview)
 {
+    RefreshOverview(RedrawOverview);
     chkVerifyPoint->setChecked(FBoard->GetMediator().GetDrawSetting().VerifyPoint);
 }
 

@@ -110,6 +110,7 @@ private:
     void GetScreenOffset(int& Left, int& Top) override;
     void GetViewSize(int& Width, int& Height) override;
     void PostBoardMessage(int Message) override;
+    void RefreshOverview(bool Redraw) override;
     void BoardRefreshed(bool RedrawOverview) override;
 
     void CreateToolbar();

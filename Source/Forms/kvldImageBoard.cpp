@@ -165,6 +165,31 @@ void TImageBoard::RefreshAll()
     FHost.BoardRefreshed(redrawOverview);
 }
 
+void TImageBoard::RefreshAndNotify()
+{
+    RefreshView();
+    FHost.RefreshOverview(false);
+    if (TCaProject* project = CurrentProject())
+        project->NotifyObservers(this);
+}
+
+void TImageBoard::RecalculateAndNotify()
+{
+    if (TCaProject* project = CurrentProject())
+        project->DoCalculate();
+    RefreshAndNotify();
+}
+
+double TImageBoard::GetViewOffsetX() const { return FProxy->GetZoom() * FProxy->GetOffsetX(); }
+
+double TImageBoard::GetViewOffsetY() const { return FProxy->GetZoom() * FProxy->GetOffsetY(); }
+
+std::string TImageBoard::GetSheetFilePath() const
+{
+    const TCaBluePrint* sheet = CurrentSheet();
+    return sheet ? FProxy->GetSheetFile(*sheet).string() : std::string();
+}
+
 void TImageBoard::FinishDrawing(bool Notify)
 {
     RefreshView();

@@ -6,6 +6,7 @@
 // points. The form (fmImage) lends it the few answers only widgets have
 // through IImageBoardHost.
 #include "BusiModel/Commands/unImageFormIntf.h"
+#include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Platform/Core/TObject.h"
 
 #include <cstdint>
@@ -49,6 +50,8 @@ public:
     virtual void GetScreenOffset(int& Left, int& Top) = 0;
     virtual void GetViewSize(int& Width, int& Height) = 0;
     virtual void PostBoardMessage(int Message) = 0;
+    // The overview and the associated-sheet window follow the view.
+    virtual void RefreshOverview(bool Redraw) = 0;
     // After a refresh of the whole board: the views tied to it follow, the
     // check boxes show the drawing settings again.
     virtual void BoardRefreshed(bool RedrawOverview) = 0;
@@ -60,7 +63,7 @@ struct TImagePoint {
     double Y = 0;
 };
 
-class TImageBoard : public TObject, public IImageForm {
+class TImageBoard : public TObject, public IImageForm, public ICaProjectObserver {
     KVLD_CLASS(TImageBoard, TObject)
 
 public:
@@ -104,6 +107,17 @@ public:
     // visible, otherwise only remembered.
     bool GetRefreshPending() const { return FRefreshPendingHidden; }
     void SetOverviewRefreshPending(bool Value) { FOverviewRefreshPending = Value; }
+    // As an observer of the project the board refreshes whole.
+    void ProjectChanged(TCaProject*) override { RefreshAll(); }
+    // Repaints, lets the overview follow and tells the project's other views.
+    void RefreshAndNotify();
+    // The same after the project recalculated what changed.
+    void RecalculateAndNotify();
+    // The proxy's offsets in view pixels.
+    double GetViewOffsetX() const;
+    double GetViewOffsetY() const;
+    // The drawing file of the current sheet; empty without one.
+    std::string GetSheetFilePath() const;
 
     // Ends what is being drawn: the current command, the open undo step
     // (committed, or discarded for an assistant shape), with Notify the

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -216,6 +217,19 @@ TEST_F(ImageForm, APictureChangePostsTheFormARepaint)
     image.GetOnChange()(&image);
     EXPECT_EQ(counter.Count, 0) << "posted, not sent";
     QCoreApplication::processEvents();
+    EXPECT_EQ(counter.Count, 1);
+}
+
+TEST(ImageFormDelay, ADelayTakesItsTimeAndProcessesTheMessagesMeanwhile)
+{
+    QObject target;
+    TEventCounter counter(QEvent::User);
+    target.installEventFilter(&counter);
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QElapsedTimer timer;
+    timer.start();
+    kvld::DelayWithMessages(20);
+    EXPECT_GT(timer.elapsed(), 20);
     EXPECT_EQ(counter.Count, 1);
 }
 

@@ -55,6 +55,7 @@ public:
         Height = ViewHeight;
     }
     void PostBoardMessage(int Message) override { Messages.push_back(Message); }
+    void RefreshOverview(bool Redraw) override { Overviews.push_back(Redraw); }
     void BoardRefreshed(bool RedrawOverview) override { Refreshed.push_back(RedrawOverview); }
 
     bool Visible = true;
@@ -65,6 +66,14 @@ public:
     int ViewHeight = 200;
     std::vector<int> Messages;
     std::vector<bool> Refreshed;
+    std::vector<bool> Overviews;
+};
+
+// Another view of the project, counting how often it is told.
+class TCountingObserver : public TObject, public ICaProjectObserver {
+public:
+    void ProjectChanged(TCaProject*) override { ++Told; }
+    int Told = 0;
 };
 
 // A placement command under a name of its own, for the manager to start.
@@ -134,6 +143,7 @@ TEST_F(ImageBoard, AShownSheetIsTheMediatorsAndItsDrawingIsLoadedInTheProxy)
     EXPECT_EQ(kvld::TImageBoard::CurrentProject(), &Project);
     EXPECT_TRUE(Board->IsImageLoaded());
     EXPECT_EQ(Board->GetProxy().GetImageWidth(), 1000);
+    EXPECT_EQ(Board->GetSheetFilePath(), (Folder.Path() / "a.png").string());
     EXPECT_FALSE(Board->IsCadImage());
     EXPECT_TRUE(Board->SheetShownOnce);
     EXPECT_GT(Host.Repaints, 0);
@@ -159,6 +169,8 @@ TEST_F(ImageBoard, ViewPixelsImageAndModelCoordinatesConvertBothWays)
     ASSERT_TRUE(Board->ShowBluePrint(&sheet));
     proxy.SetZoom(2);
     proxy.SetOffsets(-100, -40);
+    EXPECT_DOUBLE_EQ(Board->GetViewOffsetX(), -200);
+    EXPECT_DOUBLE_EQ(Board->GetViewOffsetY(), -80);
     // The margins are half the picture: 500 and 300 image pixels.
     EXPECT_DOUBLE_EQ(Board->ScreenToImageX(0), -400);
     EXPECT_DOUBLE_EQ(Board->ScreenToImageY(0), -260);
@@ -209,6 +221,26 @@ TEST_F(ImageBoard, ARefreshWhileHiddenIsOnlyRememberedUntilTheBoardIsVisible)
     Board->RefreshAll();
     // The overview is redrawn once, on the first visible refresh.
     EXPECT_EQ(Host.Refreshed, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ImageBoard, AsTheProjectsObserverTheBoardRefreshesAndItTellsTheOtherViews)
+{
+    TCountingObserver other;
+    Project.AddObserver(Board.get());
+    Project.AddObserver(&other);
+    Project.NotifyObservers(nullptr);
+    EXPECT_EQ(Host.Repaints, 1);
+    EXPECT_EQ(other.Told, 1);
+
+    // The board's own notice reaches the others only.
+    Board->RefreshAndNotify();
+    EXPECT_EQ(Host.Repaints, 2);
+    EXPECT_EQ(other.Told, 2);
+    EXPECT_EQ(Host.Overviews, std::vector<bool>{false});
+    Board->RecalculateAndNotify();
+    EXPECT_EQ(other.Told, 3);
+    Project.RemoveObserver(Board.get());
+    Project.RemoveObserver(&other);
 }
 
 TEST_F(ImageBoard, TheViewInterfaceAnswersForTheBoard)
