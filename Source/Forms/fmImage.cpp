@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
@@ -74,7 +75,9 @@ void AddMenuItem(QMenu* Menu, const char* Caption) { Menu->addAction(QString::fr
 TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
 {
     setObjectName("frmImage");
-    setFont(QFont(QString::fromUtf8("宋体"), 9));
+    QFont font(QString::fromUtf8("宋体"));
+    font.setPixelSize(12);
+    setFont(font);
     FrmLinkImageError = new TFrmLinkImageError(this);
     FBoard = kvld::TImageBoard::Create(*this);
 
@@ -260,6 +263,16 @@ void TfrmImage::resizeEvent(QResizeEvent* Event)
     QWidget::resizeEvent(Event);
     mbtnMode->move(width() - 80, height() - 80);
     btnOverView->move(x() + 18, height() - 80);
+}
+
+// What follows for this board alone, opening the navigator's component
+// group, is the main window's.
+void TfrmImage::ActivateBoard(QWidget*)
+{
+    if (auto* dock = qobject_cast<QDockWidget*>(parentWidget())) {
+        dock->show();
+        dock->raise();
+    }
 }
 
 void TfrmImage::InvalidateView() { Image->update(); }

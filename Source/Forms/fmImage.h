@@ -53,6 +53,17 @@ public:
     void BeginWait();
     void EndWait();
     QLineEdit* GetBackgroundEdit() const { return edtBG; }
+    // Shown, and so is the docking panel holding it.
+    bool IsViewVisible() override;
+    // The view takes the keyboard focus when it can.
+    void FocusView() override;
+    // The sums of the positions of the view and of every parent up to the
+    // top-level window: where a point of the view is on the screen.
+    void GetScreenOffset(int& Left, int& Top) override;
+    void GetViewSize(int& Width, int& Height) override;
+    // When the board sits in a docking panel, the panel is shown and raised
+    // (for Form being this board).
+    void ActivateBoard(QWidget* Form);
 
     // The controls, by the names the board's handlers use.
     QWidget* Image;
@@ -104,11 +115,7 @@ protected:
 private:
     // kvld::IImageBoardHost
     void InvalidateView() override;
-    bool IsViewVisible() override;
-    void FocusView() override;
     void SetScreenCursor(int Cursor) override;
-    void GetScreenOffset(int& Left, int& Top) override;
-    void GetViewSize(int& Width, int& Height) override;
     void PostBoardMessage(int Message) override;
     void RefreshOverview(bool Redraw) override;
     void BoardRefreshed(bool RedrawOverview) override;

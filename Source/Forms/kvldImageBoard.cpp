@@ -19,6 +19,7 @@
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldNotifier.h"
 
+#include <exception>
 #include <string_view>
 
 namespace kvld {
@@ -70,8 +71,12 @@ TImageBoard::TImageBoard(IImageBoardHost& Host)
 
 TImageBoard::~TImageBoard()
 {
-    // The running command must not outlive the view it borrowed.
-    FMediator->SetCurrentCommand(nullptr);
+    // The running command must not outlive the view it borrowed; a command
+    // failing to finish keeps the board from going no more than any other.
+    try {
+        FMediator->SetCurrentCommand(nullptr);
+    } catch (const std::exception&) {
+    }
 }
 
 TCaProject* TImageBoard::CurrentProject() { return TCaBaseImageMediator::GetProject(); }

@@ -20,11 +20,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -204,6 +206,23 @@ TEST_F(ImageForm, TheViewInterfaceAnswersThroughTheFormsWidgets)
     window.show();
     form->RefreshAll();
     EXPECT_FALSE(form->GetRefreshPending());
+}
+
+TEST_F(ImageForm, ActivatingTheBoardShowsItsDockingPanel)
+{
+    QMainWindow window;
+    auto* dock = new QDockWidget(&window);
+    auto* form = new TfrmImage(dock);
+    dock->setWidget(form);
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    window.show();
+    dock->hide();
+    EXPECT_FALSE(form->IsViewVisible());
+    form->RefreshAll();
+    EXPECT_TRUE(form->GetRefreshPending());
+    form->ActivateBoard(form);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(form->IsViewVisible());
 }
 
 TEST_F(ImageForm, APictureChangePostsTheFormARepaint)
