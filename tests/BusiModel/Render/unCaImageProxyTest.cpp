@@ -15,6 +15,7 @@
 #include "BusiModel/Shapes/unCaNote.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "support/OrthoAxisNet.h"
+#include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
 
@@ -35,21 +36,11 @@ struct ImageProxy : ::testing::Test {
 
     fs::path Picture(const std::string& Name, int Width, int Height)
     {
-        const fs::path path = Folder.Path() / Name;
-        kvld::TBitmap32 bitmap(Width, Height);
-        bitmap.Clear(0xFF336699);
-        EXPECT_TRUE(kvld::SaveBitmapToFile(bitmap, path));
-        return path;
+        return kvld::test::WritePicture(Folder.Path(), Name, Width, Height);
     }
     fs::path Drawing(const std::string& Name, double Width, double Height)
     {
-        kvld::cad::test::TDxfWriter w;
-        w(0, "SECTION")(2, "ENTITIES");
-        w.Line("0", 0, 0, Width, Height);
-        w(0, "ENDSEC")(0, "EOF");
-        const fs::path path = Folder.Path() / Name;
-        std::ofstream(path, std::ios::binary) << w.Text();
-        return path;
+        return kvld::test::WriteDrawing(Folder.Path(), Name, Width, Height);
     }
     TCaBluePrint& Sheet(const fs::path& File)
     {

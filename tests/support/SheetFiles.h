@@ -1,0 +1,38 @@
+#pragma once
+// Drawing files for sheet tests, written into a folder: a picture of one
+// colour and a DXF drawing of one line from the origin.
+#include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Cad/CadTestSupport.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace kvld::test {
+
+inline std::filesystem::path WritePicture(const std::filesystem::path& Folder, const std::string& Name, int Width,
+                                          int Height)
+{
+    const std::filesystem::path path = Folder / Name;
+    TBitmap32 bitmap(Width, Height);
+    bitmap.Clear(0xFF336699);
+    EXPECT_TRUE(SaveBitmapToFile(bitmap, path));
+    return path;
+}
+
+inline std::filesystem::path WriteDrawing(const std::filesystem::path& Folder, const std::string& Name, double Width,
+                                          double Height)
+{
+    cad::test::TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    w.Line("0", 0, 0, Width, Height);
+    w(0, "ENDSEC")(0, "EOF");
+    const std::filesystem::path path = Folder / Name;
+    std::ofstream(path, std::ios::binary) << w.Text();
+    return path;
+}
+
+} // namespace kvld::test
