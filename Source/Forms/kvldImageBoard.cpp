@@ -108,31 +108,15 @@ bool TImageBoard::IsCadImage() const
     return image && std::string_view(image->ClassInfo().FName) == "TCaCadImage";
 }
 
-double TImageBoard::ScreenToImageX(double X) const
-{
-    const double zoom = FProxy->GetZoom();
-    return (X - zoom * FProxy->GetOffsetX() - zoom * FProxy->GetMarginX()) / zoom;
-}
+double TImageBoard::ScreenToImageX(double X) const { return FProxy->ScreenToImageX(X); }
 
-double TImageBoard::ScreenToImageY(double Y) const
-{
-    const double zoom = FProxy->GetZoom();
-    return (Y - zoom * FProxy->GetOffsetY() - zoom * FProxy->GetMarginY()) / zoom;
-}
+double TImageBoard::ScreenToImageY(double Y) const { return FProxy->ScreenToImageY(Y); }
 
 TImagePoint TImageBoard::ScreenToImage(double X, double Y) const { return {ScreenToImageX(X), ScreenToImageY(Y)}; }
 
-int TImageBoard::ImageToScreenX(double X) const
-{
-    const double zoom = FProxy->GetZoom();
-    return static_cast<int>(Round(zoom * X + zoom * FProxy->GetOffsetX() + zoom * FProxy->GetMarginX()));
-}
+int TImageBoard::ImageToScreenX(double X) const { return FProxy->ImageToScreenX(X); }
 
-int TImageBoard::ImageToScreenY(double Y) const
-{
-    const double zoom = FProxy->GetZoom();
-    return static_cast<int>(Round(zoom * Y + zoom * FProxy->GetOffsetY() + zoom * FProxy->GetMarginY()));
-}
+int TImageBoard::ImageToScreenY(double Y) const { return FProxy->ImageToScreenY(Y); }
 
 bool TImageBoard::ImageToModel(double X, double Y, double& MX, double& MY) const
 {
@@ -185,9 +169,9 @@ void TImageBoard::RecalculateAndNotify()
     RefreshAndNotify();
 }
 
-double TImageBoard::GetViewOffsetX() const { return FProxy->GetZoom() * FProxy->GetOffsetX(); }
+double TImageBoard::GetViewOffsetX() const { return FProxy->GetViewOffsetX(); }
 
-double TImageBoard::GetViewOffsetY() const { return FProxy->GetZoom() * FProxy->GetOffsetY(); }
+double TImageBoard::GetViewOffsetY() const { return FProxy->GetViewOffsetY(); }
 
 std::string TImageBoard::GetSheetFilePath() const
 {

@@ -198,7 +198,9 @@ TEST_F(ImageBoard, ViewPixelsImageAndModelCoordinatesConvertBothWays)
     EXPECT_DOUBLE_EQ(x, mx);
     EXPECT_DOUBLE_EQ(y, my);
 
+    // Without a bound sheet the mediator falls back to the project's current one.
     Board->GetMediator().SetBluePrint(nullptr);
+    Project.GetBluePrintList()->SetCurrentBluePrintID("");
     EXPECT_FALSE(Board->GetViewCentre(x, y));
     EXPECT_FALSE(Board->ImageToModel(1, 2, mx, my));
 }
