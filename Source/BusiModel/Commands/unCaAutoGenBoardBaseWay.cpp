@@ -170,17 +170,10 @@ void TCaAutoGenBoardBaseWay::ClearPicks(std::vector<TCaDigitizerShape*>& List)
     List.clear();
 }
 
-bool TCaAutoGenBoardBaseWay::StartDrawComponent()
-{
-    // The plan mediator does not start component drawing yet: no slab is
-    // started until it does.
-    return false;
-}
+bool TCaAutoGenBoardBaseWay::StartDrawComponent() { return FMediator && FMediator->StartDrawComponent(); }
 
 void TCaAutoGenBoardBaseWay::EndDrawMode()
 {
-    if (!FMediator)
-        return;
-    FMediator->SetDrawState(0);
-    FMediator->ClearSnapPoint();
+    if (FMediator)
+        FMediator->EndDrawMode(false);
 }
