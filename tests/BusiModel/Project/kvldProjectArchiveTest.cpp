@@ -3,6 +3,7 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgress.h"
 #include "support/EnvVar.h"
+#include "support/FolderFiles.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,11 @@
 #include <iterator>
 
 namespace fs = std::filesystem;
+using kvld::test::FileBytes;
+using kvld::test::FolderFiles;
 using kvld::test::TTempFolder;
 
 namespace {
-
-std::string Content(const fs::path& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ProjectArchive : public ::testing::Test {
 protected:
@@ -97,10 +94,10 @@ TEST_F(ProjectArchive, PackAndUnpackTheProject)
 
     const fs::path target = kvld::ExtractionFolder(FDir.Path() / "work", "新楼");
     EXPECT_TRUE(kvld::UnpackArchive(archive, target, kvld::kUnzipFailedRibbon));
-    EXPECT_EQ(Content(target / "图纸" / "list.xml"), "<l/>");
+    EXPECT_EQ(FileBytes(target / "图纸" / "list.xml"), "<l/>");
     FDir.Write("work/新楼/mine.txt", "mine");
     EXPECT_TRUE(kvld::UnpackArchive(archive, target, kvld::kUnzipFailedRibbon));
-    EXPECT_EQ(Content(target / "mine.txt"), "mine");
+    EXPECT_EQ(FileBytes(target / "mine.txt"), "mine");
     EXPECT_EQ(Texts().size(), 1u);
     EXPECT_TRUE(ProgressHidden());
 }

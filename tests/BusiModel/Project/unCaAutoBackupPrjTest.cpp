@@ -1,6 +1,5 @@
 #include "BusiModel/Project/unCaAutoBackupPrj.h"
 
-#include "BusiModel/Foundation/unCaStbRecord.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -9,6 +8,8 @@
 #include "Platform/Core/kvldProgress.h"
 #include "support/EnvVar.h"
 #include "support/FileFaultRun.h"
+#include "support/OptionsTable.h"
+#include "support/FolderFiles.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,24 +22,11 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using kvld::test::FileBytes;
+using kvld::test::FolderFiles;
 using kvld::test::TTempFolder;
 
 namespace {
-
-std::string Content(const fs::path& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::map<std::string, std::string> Tree(const fs::path& Folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(Folder))
-        if (entry.is_regular_file())
-            files[entry.path().lexically_relative(Folder).generic_string()] = Content(entry.path());
-    return files;
-}
 
 std::vector<std::string> Names(const fs::path& Folder)
 {
@@ -78,27 +66,9 @@ protected:
     fs::path ProjectFolder() const { return FDir.Path() / "工程" / "办公楼"; }
     fs::path Backups() const { return FDir.Path() / "备份" / "办公楼"; }
 
-    void SetOptions(const std::vector<std::pair<const char*, const char*>>& Values)
+    static void SetOptions(const std::vector<std::pair<std::string, std::string>>& Values)
     {
-        auto options = std::make_unique<TCaStbFile>();
-        auto set = std::make_unique<TCaStbRecordSet>();
-        set->SetOwner(options.get());
-        set->SetName("SYSDEF");
-        set->SetInverted(true);
-        for (const char* name : {"PropName", "Value"}) {
-            auto field = std::make_unique<TCaStbField>();
-            field->SetName(name);
-            set->AddField(std::move(field));
-        }
-        for (const auto& [key, value] : Values) {
-            auto record = std::make_unique<TCaStbRecord>();
-            record->SetOwner(set.get());
-            record->AddValue(key);
-            record->AddValue(value);
-            set->Add(record.release());
-        }
-        options->Add(set.release());
-        kvld::StatisticsState().FOptionsFile = std::move(options);
+        kvld::test::InstallOptions(Values);
     }
     void SetBackupOptions(const char* Count)
     {
@@ -147,8 +117,8 @@ TEST_F(AutoBackup, SettingsSwitchTheTimer)
     backup.LoadSettings();
     EXPECT_EQ(backup.GetBackupRoot(), TCaAutoBackupPrj::DefaultBackupRoot());
     EXPECT_EQ(backup.GetBackupRoot(), FDir.Path() / "share" / "KVLD2010" / "工程备份");
-    for (const auto& values : {std::vector<std::pair<const char*, const char*>>{{"AutoBackUp", "否"}, {"AutoBackUpInterval", "5"}},
-                               std::vector<std::pair<const char*, const char*>>{{"AutoBackUp", "是"}}}) {
+    for (const auto& values : {std::vector<std::pair<std::string, std::string>>{{"AutoBackUp", "否"}, {"AutoBackUpInterval", "5"}},
+                               std::vector<std::pair<std::string, std::string>>{{"AutoBackUp", "是"}}}) {
         SetOptions(values);
         backup.LoadSettings();
         EXPECT_FALSE(backup.GetTimer().GetEnabled());
@@ -173,20 +143,20 @@ TEST_F(AutoBackup, BackupCopiesTheProjectAndLeavesItAsItWas)
     SetBackupOptions("3");
     TCaAutoBackupPrj backup;
     backup.LoadSettings();
-    const auto before = Tree(ProjectFolder());
+    const auto before = FolderFiles(ProjectFolder());
     backup.BackupDocument(Document());
 
     const std::vector<std::string> made = Names(Backups());
     ASSERT_EQ(made.size(), 1u);
     EXPECT_TRUE(made[0].starts_with("办公楼_20") && made[0].ends_with("_备份")) << made[0];
-    const auto copy = Tree(Backups() / made[0]);
+    const auto copy = FolderFiles(Backups() / made[0]);
     EXPECT_EQ(copy.at("图纸/drawing.dwg"), "drawing");
     for (const auto& [file, content] : before)
         EXPECT_TRUE(copy.contains(file)) << file;
     EXPECT_EQ(Document().GetFolderPath(), ProjectFolder().string() + "/");
     EXPECT_EQ(Document().GetProject()->GetOperState(), posIdle);
     EXPECT_TRUE(Document().GetProject()->Modified());
-    EXPECT_EQ(Tree(ProjectFolder()), before);
+    EXPECT_EQ(FolderFiles(ProjectFolder()), before);
     EXPECT_TRUE(FNotifier.FMessages.empty());
 }
 
@@ -272,7 +242,7 @@ TEST_F(AutoBackup, FailureAtEachWriteLeavesTheProjectIntact)
     // The status file tells the state of the moment: a failed write of it
     // when the backup ends leaves "backing up" there, which opens as idle does.
     const auto project = [this] {
-        auto files = Tree(ProjectFolder());
+        auto files = FolderFiles(ProjectFolder());
         files.erase("TmpData/PrjStatus.mf");
         return files;
     };

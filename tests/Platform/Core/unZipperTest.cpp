@@ -2,6 +2,7 @@
 
 #include "Platform/Core/kvldEncoding.h"
 #include "support/FileFaultRun.h"
+#include "support/FolderFiles.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,25 +18,11 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using kvld::test::FileBytes;
+using kvld::test::FolderFiles;
 using kvld::test::TTempFolder;
 
 namespace {
-
-std::string Content(const fs::path& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Every file below the folder by its relative path, with its content.
-std::map<std::string, std::string> Tree(const fs::path& Folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(Folder))
-        if (entry.is_regular_file())
-            files[entry.path().lexically_relative(Folder).generic_string()] = Content(entry.path());
-    return files;
-}
 
 // An archive written by hand with exactly these entry names (Flags tells how
 // libzip stores the name).
@@ -87,7 +74,7 @@ TEST(Zipper, PackedFolderUnpacksEqual)
     EXPECT_NE(std::find(names.begin(), names.end(), std::string("图纸/图纸列表.xml")), names.end());
 
     EXPECT_FALSE(TZipper::ExtractTo(archive, dir.Path() / "新" / "工程", 1, nullptr));
-    EXPECT_EQ(Tree(dir.Path() / "新" / "工程"), Tree(dir.Path() / "工程"));
+    EXPECT_EQ(FolderFiles(dir.Path() / "新" / "工程"), FolderFiles(dir.Path() / "工程"));
 }
 
 // The archive saved inside the folder it packs does not pack itself again.
@@ -120,7 +107,7 @@ TEST(Zipper, FailureAtEachWriteKeepsTheOldArchive)
     const fs::path archive = dir.Path() / "out" / "a.KVL";
     fs::create_directories(archive.parent_path());
     ASSERT_TRUE(TZipper::Compress(archive, dir.Path() / "工程"));
-    const std::string before = Content(archive);
+    const std::string before = FileBytes(archive);
     dir.Write("工程/图纸/new.xml", "more");
 
     bool probed = false;
@@ -134,7 +121,7 @@ TEST(Zipper, FailureAtEachWriteKeepsTheOldArchive)
         bool ok = true;
         kvld::test::RunFailingAt(i, ENOSPC, [&] { ok = TZipper::Compress(archive, dir.Path() / "工程"); });
         EXPECT_FALSE(ok) << "call " << i;
-        EXPECT_TRUE(Content(archive) == before) << "call " << i;
+        EXPECT_TRUE(FileBytes(archive) == before) << "call " << i;
         EXPECT_EQ(std::distance(fs::directory_iterator(archive.parent_path()), fs::directory_iterator()), 1);
     }
 }
@@ -156,8 +143,8 @@ TEST(Zipper, HostileEntryNamesAreRefused)
                            {"ok/./b.txt", "b"}});
     const fs::path target = dir.Path() / "t" / "in";
     EXPECT_TRUE(TZipper::ExtractTo(archive, target, 1, nullptr));
-    EXPECT_EQ(Tree(dir.Path()), (std::map<std::string, std::string>{
-                                    {"bad.KVL", Content(archive)}, {"t/in/ok/a.txt", "a"}, {"t/in/ok/b.txt", "b"}}));
+    EXPECT_EQ(FolderFiles(dir.Path()), (std::map<std::string, std::string>{
+                                    {"bad.KVL", FileBytes(archive)}, {"t/in/ok/a.txt", "a"}, {"t/in/ok/b.txt", "b"}}));
 }
 
 TEST(Zipper, SafeEntryPaths)
@@ -191,9 +178,9 @@ TEST(Zipper, ExtractOverwritesOnlyWhenAsked)
         dir.Write(target.filename() / "a.txt", "old");
         dir.Write(target.filename() / "keep.txt", "kept");
         EXPECT_FALSE(TZipper::ExtractTo(archive, target, overwrite, nullptr));
-        EXPECT_EQ(Content(target / "a.txt"), expected);
-        EXPECT_EQ(Content(target / "keep.txt"), "kept");
-        EXPECT_EQ(Content(target / "sub" / "b.txt"), "new b");
+        EXPECT_EQ(FileBytes(target / "a.txt"), expected);
+        EXPECT_EQ(FileBytes(target / "keep.txt"), "kept");
+        EXPECT_EQ(FileBytes(target / "sub" / "b.txt"), "new b");
     }
 }
 
@@ -204,7 +191,7 @@ TEST(Zipper, ExtractReadsUnflaggedNamesAsGbk)
     const fs::path archive = dir.Path() / "g.KVL";
     WriteArchive(archive, {{kvld::Utf8ToGbk("计算设置/说明.txt"), "g"}});
     EXPECT_FALSE(TZipper::ExtractTo(archive, dir.Path() / "t", 1, nullptr));
-    EXPECT_EQ(Content(dir.Path() / "t" / "计算设置" / "说明.txt"), "g");
+    EXPECT_EQ(FileBytes(dir.Path() / "t" / "计算设置" / "说明.txt"), "g");
 
     EXPECT_FALSE(TZipper::ExtractTo(dir.Path() / "missing.KVL", dir.Path() / "m", 1, nullptr));
     EXPECT_FALSE(fs::exists(dir.Path() / "m"));
