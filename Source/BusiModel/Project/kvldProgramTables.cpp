@@ -77,6 +77,7 @@
 #include "BusiModel/Steel/unCaBasePillarCompSteel.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Project/kvldSteelRuleSettings.h"
+#include "BusiModel/Project/unCaProjectDataUpdaters.h"
 #include "BusiModel/Render/kvldCalcSteelSetting.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
@@ -223,6 +224,7 @@ void RegisterClasses()
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaDigitizerShapeList::StaticClassInfo());
     // Plan shapes, which lie below the components, make their per-floor polygons by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaFloorMultiPolygonList::StaticClassInfo());
+    RegisterProjectDataUpdateClasses();
 }
 
 // Reads a shipped file; one that cannot be read is named and skipped.

@@ -3,6 +3,7 @@
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
+#include "BusiModel/Project/unCaProjectDataUpdate.h"
 #include "BusiModel/Project/unCaSingleFloorList.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "Platform/Core/kvldContextCore.h"

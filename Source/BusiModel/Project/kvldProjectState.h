@@ -14,6 +14,7 @@ class TCaBaseAnchoringList;
 class TCaOverlapList;
 class TCaSteelCalcSettingParamList;
 class TCaSingleFloorList;
+class TCaUpdateProjectDataFactory;
 
 namespace kvld {
 
@@ -30,6 +31,8 @@ struct TProjectState {
     // The storeys the pillar table works on; made on first use.
     std::unique_ptr<TCaSingleFloorList> FSingleFloorList;
     TMainFormPoster FMainFormPoster = nullptr;
+    // The project data updaters by version; made on first use.
+    std::unique_ptr<TCaUpdateProjectDataFactory> FUpdateProjectDataFactory;
     // Read by one precision list at a time.
     std::string FPendingCondName;
 };

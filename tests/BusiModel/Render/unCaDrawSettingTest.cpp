@@ -6,6 +6,7 @@
 #include "Library/Xml/unCaXmlNodeAttr.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldVariant.h"
+#include "support/OptionsTable.h"
 #include "support/ProgramDataScope.h"
 #include "support/TempFolder.h"
 
@@ -26,20 +27,7 @@ struct DrawSetting : ::testing::Test {
     }
 
     // An options file with an empty, inverted SYSDEF.
-    static TCaStbRecordSet* AddSysDef(TCaStbFile& File)
-    {
-        auto set = std::make_unique<TCaStbRecordSet>();
-        set->SetOwner(&File);
-        set->SetName("SYSDEF");
-        set->SetInverted(true);
-        for (const char* name : {"PropName", "Value"}) {
-            auto field = std::make_unique<TCaStbField>();
-            field->SetName(name);
-            set->AddField(std::move(field));
-        }
-        File.Add(set.get());
-        return set.release();
-    }
+    static TCaStbRecordSet* AddSysDef(TCaStbFile& File) { return kvld::test::AddSysDef(File); }
 };
 
 } // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// ZIP archives of whole folders (over libzip): a project folder packed into one
+// file to pass it on, and such a file unpacked into a folder. Entry names are
+// written in UTF-8 with the archive's UTF-8 flag (libzip cannot store GBK
+// bytes that happen to form UTF-8); an unflagged name is read as GBK, the
+// code page older archives carry.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class TZipper {
+public:
+    // Packs every file below Folder, with its path relative to Folder ("/"
+    // between the path's elements, as ZIP has it; "\" is read too), into the
+    // archive; no password. The archive itself and this program's temporary
+    // files are left out when they lie in the folder. An existing
+    // archive is replaced only when the new one is complete (written to a
+    // temporary file of the archive's folder). False when the folder is
+    // missing, the archive path is unusable, or the archive cannot be written
+    // (an existing one then stays as it was).
+    static bool Compress(const std::filesystem::path& Archive, const std::filesystem::path& Folder);
+    // Unpacks the archive below Target, creating it when missing. A file that
+    // exists is replaced when Overwrite is 1 and kept otherwise; each file is
+    // written to a temporary file and renamed when complete. An entry whose name
+    // leads outside Target (an absolute path, a drive, or a ".." element) is
+    // refused and not written. Answers true when the extraction reported an
+    // error (a refused entry, an unreadable entry, a file that cannot be
+    // written); false when it went through, and false also when the archive is
+    // missing or the folder cannot be created. A password (nullptr: none)
+    // opens encrypted entries.
+    static bool ExtractTo(const std::filesystem::path& Archive, const std::filesystem::path& Target,
+                          int Overwrite, const char* Password = nullptr);
+};
+
+namespace kvld {
+
+// The relative path an archive entry name stands for ("\" and "/" both
+// separate); false for a name that is empty, absolute, names a drive, or has a
+// ".." element. A name ending in a separator is a folder entry.
+bool SafeArchiveEntryPath(std::string_view Name, std::filesystem::path& Relative);
+
+} // namespace kvld

@@ -1,0 +1,198 @@
+#include "Platform/Core/unZipper.h"
+
+#include "Platform/Core/kvldEncoding.h"
+#include "support/FileFaultRun.h"
+#include "support/FolderFiles.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+using kvld::test::FileBytes;
+using kvld::test::FolderFiles;
+using kvld::test::TTempFolder;
+
+namespace {
+
+// An archive written by hand with exactly these entry names (Flags tells how
+// libzip stores the name).
+void WriteArchive(const fs::path& Path, const std::vector<std::pair<std::string, std::string>>& Entries,
+                  zip_flags_t Flags = ZIP_FL_ENC_CP437)
+{
+    int code = 0;
+    zip_t* zip = zip_open(Path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& [name, content] : Entries) {
+        zip_source_t* source = zip_source_buffer(zip, content.data(), content.size(), 0);
+        ASSERT_GE(zip_file_add(zip, name.c_str(), source, Flags), 0) << name;
+    }
+    ASSERT_EQ(zip_close(zip), 0);
+}
+
+std::vector<std::string> RawNames(const fs::path& Path)
+{
+    int code = 0;
+    zip_t* zip = zip_open(Path.c_str(), ZIP_RDONLY, &code);
+    std::vector<std::string> names;
+    for (zip_int64_t i = 0; zip && i < zip_get_num_entries(zip, 0); ++i)
+        names.emplace_back(zip_get_name(zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW));
+    if (zip)
+        zip_discard(zip);
+    return names;
+}
+
+void MakeProject(const TTempFolder& Dir)
+{
+    Dir.Write("工程/Velcar土建工程主文件.ctf", "<main/>");
+    Dir.Write("工程/图纸/图纸列表.xml", "<list/>");
+    Dir.Write("工程/钢筋计算规则/深/节点设置.xml", std::string("\0\x01\xff binary", 10));
+    Dir.Write("工程/TmpData/empty.txt", "");
+}
+
+} // namespace
+
+// A packed folder unpacks to the same files.
+TEST(Zipper, PackedFolderUnpacksEqual)
+{
+    TTempFolder dir;
+    MakeProject(dir);
+    const fs::path archive = dir.Path() / "工程.KVL";
+    ASSERT_TRUE(TZipper::Compress(archive, dir.Path() / "工程"));
+
+    const std::vector<std::string> names = RawNames(archive);
+    EXPECT_EQ(names.size(), 4u);
+    EXPECT_NE(std::find(names.begin(), names.end(), std::string("图纸/图纸列表.xml")), names.end());
+
+    EXPECT_FALSE(TZipper::ExtractTo(archive, dir.Path() / "新" / "工程", 1, nullptr));
+    EXPECT_EQ(FolderFiles(dir.Path() / "新" / "工程"), FolderFiles(dir.Path() / "工程"));
+}
+
+// The archive saved inside the folder it packs does not pack itself again.
+TEST(Zipper, ArchiveInsideTheFolderIsLeftOut)
+{
+    TTempFolder dir;
+    MakeProject(dir);
+    const fs::path archive = dir.Path() / "工程" / "a.KVL";
+    ASSERT_TRUE(TZipper::Compress(archive, dir.Path() / "工程"));
+    ASSERT_TRUE(TZipper::Compress(archive, dir.Path() / "工程"));
+    EXPECT_EQ(RawNames(archive).size(), 4u);
+}
+
+TEST(Zipper, CompressRefusesWhatItCannotUse)
+{
+    TTempFolder dir;
+    MakeProject(dir);
+    EXPECT_FALSE(TZipper::Compress(dir.Path() / "a.KVL", dir.Path() / "missing"));
+    EXPECT_FALSE(TZipper::Compress(dir.Path() / "no folder" / "a.KVL", dir.Path() / "工程"));
+    EXPECT_FALSE(TZipper::Compress(dir.Path() / "工程" / "图纸", dir.Path() / "工程"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "a.KVL"));
+}
+
+// Failing any write of a repack leaves the archive that was there whole, and no
+// temporary file behind.
+TEST(Zipper, FailureAtEachWriteKeepsTheOldArchive)
+{
+    TTempFolder dir;
+    MakeProject(dir);
+    const fs::path archive = dir.Path() / "out" / "a.KVL";
+    fs::create_directories(archive.parent_path());
+    ASSERT_TRUE(TZipper::Compress(archive, dir.Path() / "工程"));
+    const std::string before = FileBytes(archive);
+    dir.Write("工程/图纸/new.xml", "more");
+
+    bool probed = false;
+    const int calls =
+        kvld::test::CountFileCalls([&] { probed = TZipper::Compress(dir.Path() / "probe.KVL", dir.Path() / "工程"); });
+    ASSERT_TRUE(probed);
+    ASSERT_GT(calls, 2);
+    // The last call flushes the folder after the rename: the new archive
+    // already counts then.
+    for (int i = 0; i < calls - 1; ++i) {
+        bool ok = true;
+        kvld::test::RunFailingAt(i, ENOSPC, [&] { ok = TZipper::Compress(archive, dir.Path() / "工程"); });
+        EXPECT_FALSE(ok) << "call " << i;
+        EXPECT_TRUE(FileBytes(archive) == before) << "call " << i;
+        EXPECT_EQ(std::distance(fs::directory_iterator(archive.parent_path()), fs::directory_iterator()), 1);
+    }
+}
+
+// Entry names are outside input: one that leads out of the target is refused,
+// the others are unpacked, and the extraction reports the error.
+TEST(Zipper, HostileEntryNamesAreRefused)
+{
+    TTempFolder dir;
+    const fs::path archive = dir.Path() / "bad.KVL";
+    const std::string outside = (dir.Path() / "abs.txt").string();
+    WriteArchive(archive, {{"ok/a.txt", "a"},
+                           {"../escape.txt", "x"},
+                           {"ok/../../escape2.txt", "x"},
+                           {"ok\\..\\..\\escape3.txt", "x"},
+                           {outside, "x"},
+                           {"\\root.txt", "x"},
+                           {"C:\\drive.txt", "x"},
+                           {"ok/./b.txt", "b"}});
+    const fs::path target = dir.Path() / "t" / "in";
+    EXPECT_TRUE(TZipper::ExtractTo(archive, target, 1, nullptr));
+    EXPECT_EQ(FolderFiles(dir.Path()), (std::map<std::string, std::string>{
+                                    {"bad.KVL", FileBytes(archive)}, {"t/in/ok/a.txt", "a"}, {"t/in/ok/b.txt", "b"}}));
+}
+
+TEST(Zipper, SafeEntryPaths)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a.txt", "a.txt"},   {"图纸\\图纸列表.xml", "图纸/图纸列表.xml"},
+        {"a//b/", "a/b"},     {"./a", "a"},
+        {"a..b/c", "a..b/c"}, {"..", nullptr},
+        {"a/..", nullptr},    {"/etc/passwd", nullptr},
+        {"\\x", nullptr},     {"c:x", nullptr},
+        {"", nullptr},        {"./", nullptr},
+    };
+    for (const auto& [name, expected] : cases) {
+        fs::path relative;
+        EXPECT_EQ(kvld::SafeArchiveEntryPath(name, relative), expected != nullptr) << name;
+        if (expected) {
+            EXPECT_EQ(relative.generic_string(), expected) << name;
+        }
+    }
+}
+
+// Unpacking into a folder that exists: with overwriting its files are replaced
+// in place, files the archive does not hold stay; without, existing files stay.
+TEST(Zipper, ExtractOverwritesOnlyWhenAsked)
+{
+    TTempFolder dir;
+    const fs::path archive = dir.Path() / "a.KVL";
+    WriteArchive(archive, {{"a.txt", "new"}, {"sub/b.txt", "new b"}});
+    for (const auto& [overwrite, expected] : {std::pair{1, "new"}, std::pair{0, "old"}}) {
+        const fs::path target = dir.Path() / ("t" + std::to_string(overwrite));
+        dir.Write(target.filename() / "a.txt", "old");
+        dir.Write(target.filename() / "keep.txt", "kept");
+        EXPECT_FALSE(TZipper::ExtractTo(archive, target, overwrite, nullptr));
+        EXPECT_EQ(FileBytes(target / "a.txt"), expected);
+        EXPECT_EQ(FileBytes(target / "keep.txt"), "kept");
+        EXPECT_EQ(FileBytes(target / "sub" / "b.txt"), "new b");
+    }
+}
+
+// Older archives carry GBK names without the UTF-8 flag.
+TEST(Zipper, ExtractReadsUnflaggedNamesAsGbk)
+{
+    TTempFolder dir;
+    const fs::path archive = dir.Path() / "g.KVL";
+    WriteArchive(archive, {{kvld::Utf8ToGbk("计算设置/说明.txt"), "g"}});
+    EXPECT_FALSE(TZipper::ExtractTo(archive, dir.Path() / "t", 1, nullptr));
+    EXPECT_EQ(FileBytes(dir.Path() / "t" / "计算设置" / "说明.txt"), "g");
+
+    EXPECT_FALSE(TZipper::ExtractTo(dir.Path() / "missing.KVL", dir.Path() / "m", 1, nullptr));
+    EXPECT_FALSE(fs::exists(dir.Path() / "m"));
+}

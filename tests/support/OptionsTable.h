@@ -1,0 +1,45 @@
+#pragma once
+// The program options table ("RUMBOX2009.stb") as tests build it: a "SYSDEF"
+// of key and value records, installed where the program keeps the table.
+#include "BusiModel/Foundation/unCaStbRecord.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kvld::test {
+
+// An empty, inverted "SYSDEF" (fields "PropName" and "Value") added to File.
+inline TCaStbRecordSet* AddSysDef(TCaStbFile& File)
+{
+    auto set = std::make_unique<TCaStbRecordSet>();
+    set->SetOwner(&File);
+    set->SetName("SYSDEF");
+    set->SetInverted(true);
+    for (const char* name : {"PropName", "Value"}) {
+        auto field = std::make_unique<TCaStbField>();
+        field->SetName(name);
+        set->AddField(std::move(field));
+    }
+    File.Add(set.get());
+    return set.release();
+}
+
+// Installs an options table whose "SYSDEF" holds these keys and values.
+inline void InstallOptions(const std::vector<std::pair<std::string, std::string>>& Values)
+{
+    auto options = std::make_unique<TCaStbFile>();
+    TCaStbRecordSet* set = AddSysDef(*options);
+    for (const auto& [key, value] : Values) {
+        auto record = std::make_unique<TCaStbRecord>();
+        record->SetOwner(set);
+        record->AddValue(key);
+        record->AddValue(value);
+        set->Add(record.release());
+    }
+    StatisticsState().FOptionsFile = std::move(options);
+}
+
+} // namespace kvld::test
