@@ -10,6 +10,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -48,19 +49,6 @@ bool SameValue(double A, double B)
 }
 
 bool Contains(std::string_view Text, std::string_view Part) { return Text.find(Part) != std::string_view::npos; }
-
-// Every occurrence of What (not empty) in Text replaced by With.
-std::string ReplaceAll(std::string_view Text, std::string_view What, std::string_view With)
-{
-    std::string result;
-    std::size_t from = 0;
-    for (std::size_t at = Text.find(What); at != std::string_view::npos; at = Text.find(What, from)) {
-        result.append(Text.substr(from, at - from)).append(With);
-        from = at + What.size();
-    }
-    result.append(Text.substr(from));
-    return result;
-}
 
 // The CAD kit's visibility: the entity's layer is switched on and not frozen.
 bool IsVisible(const TCadDocument& Drawing, const TCadEntity& Entity)
@@ -230,7 +218,7 @@ void TCaWorkspaceCommand::UpdateDialog()
         if (text.empty())
             text = FPickedText;
         else if (!selected.empty())
-            text = ReplaceAll(text, selected, FPickedText);
+            text = kvld::ReplaceAll(text, selected, FPickedText);
         else
             kvld::Utf8Insert(FPickedText, text, caret + 1);
     }
