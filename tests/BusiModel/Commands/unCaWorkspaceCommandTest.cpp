@@ -8,6 +8,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/kvldCommandClasses.h"
 #include "BusiModel/Commands/unCaCommandFactory.h"
+#include "Platform/Graphics/kvldBitmap32.h"
 #include "WorkspaceScene.h"
 
 #include <gtest/gtest.h>
@@ -312,6 +313,38 @@ TEST_F(WorkspaceCommand, FinishUnbindsAndClosesTheDialogAndKeepsTheRegions)
     EXPECT_EQ(FCommand.GetRegions().size(), 1u) << "kept until the next start";
     FCommand.Start();
     EXPECT_TRUE(FCommand.GetRegions().empty());
+}
+
+TEST_F(WorkspaceCommand, PaintShowsTheBandTheFramedRegionTheConfirmedOnesAndThoseOfOtherSheets)
+{
+    ShowDrawing();
+    AddSheet("same file", "plan.dxf", true); // (0, 0) to (10, 10)
+    FCommand.Start();
+    const auto paint = [&] {
+        kvld::TBitmap32 bitmap(200, 200);
+        bitmap.FillRectS(0, 0, 200, 200, 0xFFFFFFFF);
+        FCommand.Paint(bitmap, 0, 0, {});
+        return bitmap;
+    };
+    Confirm(120, 120, 180, 180, "甲", "1");
+    FCommand.MouseDown(TCaMouseButton::Left, 8, 20, 20, {20, 20});
+    FCommand.MouseMove(8, 60, 60, {60, 60});
+    kvld::TBitmap32 band = paint();
+    EXPECT_EQ(band.PixelS(20, 40), 0xFF000000u) << "the band's black frame";
+    EXPECT_NE(band.PixelS(40, 40), 0xFFFFFFFFu) << "its grey fill";
+    EXPECT_EQ(band.PixelS(70, 70), 0xFFFFFFFFu);
+    const kvld::TColor32 confirmed = band.PixelS(150, 120);
+    EXPECT_GT((confirmed >> 16) & 0xFF, confirmed & 0xFF) << "confirmed regions in red";
+    const kvld::TColor32 other = band.PixelS(5, 0);
+    EXPECT_GT(other & 0xFF, (other >> 16) & 0xFF) << "other sheets' areas in blue";
+
+    FCommand.MouseDown(TCaMouseButton::Left, 8, 80, 90, {80, 90});
+    kvld::TBitmap32 framed = paint();
+    EXPECT_EQ(framed.PixelS(40, 40), 0xFFFFFFFFu) << "no band with two points";
+    bool dashed = false;
+    for (int x = 20; x < 80; ++x)
+        dashed = dashed || framed.PixelS(x, 20) == 0xFFFF0000u;
+    EXPECT_TRUE(dashed) << "the framed region's dashed sides";
 }
 
 TEST_F(WorkspaceCommand, ADrawingNotLoadedCannotProposeANameAndNoPictureProposesNone)
