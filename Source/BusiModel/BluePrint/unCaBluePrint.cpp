@@ -270,6 +270,14 @@ TCaBaseFloor* TCaBluePrint::GetFloor()
     return dynamic_cast<TCaBaseFloor*>(root->FindByIDPath(FFloorIDPath.str()));
 }
 
+void TCaBluePrint::AssignScale(const TCaBluePrint& Source)
+{
+    SetScales(Source.FHorzScale, Source.FVertScale, Source.FHorzScaleSet, Source.FVertScaleSet);
+    FBluePrintScale = Source.FBluePrintScale.view();
+    FBaseScale = Source.FBaseScale;
+    FDefaultScale = Source.FDefaultScale;
+}
+
 void TCaBluePrint::Assign(TObject* Source)
 {
     TCaPersistentBaseItem::Assign(Source);
@@ -285,16 +293,10 @@ void TCaBluePrint::Assign(TObject* Source)
     FAssociatedNames = source->FAssociatedNames;
     FImageKind = source->FImageKind;
     FRotation = source->FRotation;
-    FHorzScale = source->FHorzScale;
-    FVertScale = source->FVertScale;
-    FHorzScaleSet = source->FHorzScaleSet;
-    FVertScaleSet = source->FVertScaleSet;
+    AssignScale(*source);
     FPrecision = source->FPrecision;
     FBluePrintType = source->FBluePrintType.view();
-    FBluePrintScale = source->FBluePrintScale.view();
     FLayerText = source->FLayerText.view();
-    FBaseScale = source->FBaseScale;
-    FDefaultScale = source->FDefaultScale;
     Loaded = source->Loaded;
     LoadFailed = source->LoadFailed;
     ViewStored = source->ViewStored;

@@ -118,6 +118,9 @@ public:
     void SetBaseScale(double Value) { FBaseScale = Value; }
     double GetDefaultScale() const { return FDefaultScale; }
     void SetDefaultScale(double Value) { FDefaultScale = Value; }
+    // The scale settings of another sheet: both scales with their set flags,
+    // the scale text, the base and the default scale.
+    void AssignScale(const TCaBluePrint& Source);
 
     // Whether the backdrop was shown, and whether the last try to show it failed.
     bool Loaded = false;

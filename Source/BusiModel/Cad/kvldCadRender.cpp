@@ -174,6 +174,26 @@ TColor32 PaletteColor(int Index, TColor32 Foreground)
     return HueColor(Index);
 }
 
+int NearestPaletteIndex(TColor32 Color, TColor32 Foreground)
+{
+    const auto channel = [](TColor32 C, int Shift) { return static_cast<int>((C >> Shift) & 0xFF); };
+    int best = 7;
+    long bestDistance = -1;
+    for (int index = 1; index <= 255; ++index) {
+        const TColor32 candidate = PaletteColor(index, Foreground);
+        long distance = 0;
+        for (const int shift : {0, 8, 16}) {
+            const long d = channel(candidate, shift) - channel(Color, shift);
+            distance += d * d;
+        }
+        if (bestDistance < 0 || distance < bestDistance) {
+            bestDistance = distance;
+            best = index;
+        }
+    }
+    return best;
+}
+
 void RenderCadDocument(const TCadDocument& Document, const TCadGridIndex& Index, TBitmap32& Bitmap,
                        const TCadRenderOptions& Options)
 {

@@ -22,6 +22,8 @@ struct TCadRenderOptions {
 
 // The palette colour (1..255) as an opaque colour; 7 is the foreground.
 TColor32 PaletteColor(int Index, TColor32 Foreground);
+// The palette colour (1..255, 7 standing for Foreground) nearest to Color.
+int NearestPaletteIndex(TColor32 Color, TColor32 Foreground);
 
 // Draws the entities that meet the bitmap (the index answers which, by their
 // extents) without clearing it first.

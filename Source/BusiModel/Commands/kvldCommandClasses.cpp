@@ -3,11 +3,13 @@
 #include "BusiModel/Commands/unCaCommandFactory.h"
 #include "BusiModel/Commands/unCaDeleteHangSteelShapeCommand.h"
 #include "BusiModel/Commands/unCaGirderHangSteelDisposeCommand.h"
+#include "BusiModel/Commands/unCaWorkspaceCommand.h"
 
 namespace {
 
 const kvld::TClassInfo* const kCommandClasses[] = {&TCaDeleteHangSteelShapeCommand::StaticClassInfo(),
-                                                   &TCaGirderHangSteelDisposeCommand::StaticClassInfo()};
+                                                   &TCaGirderHangSteelDisposeCommand::StaticClassInfo(),
+                                                   &TCaWorkspaceCommand::StaticClassInfo()};
 
 } // namespace
 

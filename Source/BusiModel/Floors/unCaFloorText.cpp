@@ -579,3 +579,10 @@ int CompareFloorNames(std::string_view A, std::string_view B)
         return x < y ? -1 : (x > y ? 1 : 0);
     return a.compare(b) < 0 ? -1 : (a.compare(b) > 0 ? 1 : 0);
 }
+
+std::string UpperCaseBasementLetter(std::string_view Floor)
+{
+    std::string text(Floor);
+    std::replace(text.begin(), text.end(), 'b', 'B');
+    return text;
+}

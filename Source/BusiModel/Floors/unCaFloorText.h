@@ -105,6 +105,8 @@ bool SortFloorNumberList(TStrings& Numbers);
 // Leading zeros of floor texts: B02 gives B2, 007 gives 7, 00 gives 0.
 std::string TrimNumberZeros(std::string_view Text);
 std::string TrimFloorRangeZeros(std::string_view Range);
+// Every lower-case basement letter "b" of a floor text made "B".
+std::string UpperCaseBasementLetter(std::string_view Floor);
 std::string TrimFloorNoZeros(std::string_view FloorNo);
 
 // Orders floor names: the foundation floor first, then by signed number; names

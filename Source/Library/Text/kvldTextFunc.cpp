@@ -63,3 +63,22 @@ bool StripBraces(std::string_view Text, std::string& Result)
     }
     return !inBraces;
 }
+
+namespace kvld {
+
+std::string ReplaceAll(std::string_view Text, std::string_view What, std::string_view With, std::string_view Searched)
+{
+    if (What.empty())
+        return std::string(Text);
+    const std::string_view in = Searched.size() == Text.size() && !Searched.empty() ? Searched : Text;
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t at = in.find(What); at != std::string_view::npos; at = in.find(What, from)) {
+        result.append(Text.substr(from, at - from)).append(With);
+        from = at + What.size();
+    }
+    result.append(Text.substr(from));
+    return result;
+}
+
+} // namespace kvld

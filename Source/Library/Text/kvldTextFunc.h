@@ -25,4 +25,10 @@ namespace kvld {
 // parts, and an empty text one empty part ("a||b" gives a, "", b). The parts view Text.
 std::vector<std::string_view> SplitKeepingEmptyParts(std::string_view Text, char Separator);
 
+// Every occurrence of What (not empty) in Text replaced by With. Searched is
+// searched in place of Text when given (a copy of the same length, such as
+// the case-folded text), so that the places it finds are replaced in Text.
+std::string ReplaceAll(std::string_view Text, std::string_view What, std::string_view With,
+                       std::string_view Searched = {});
+
 } // namespace kvld

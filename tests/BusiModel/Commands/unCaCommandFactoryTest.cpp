@@ -90,8 +90,10 @@ TEST(CommandFactory, TheHangingSteelCommandsRegisterOnceAndLeave)
     TCaCommandFactory& factory = GetCommandFactory();
     const int before = factory.GetCount();
     RegisterCommandClasses();
+    const int once = factory.GetCount();
     RegisterCommandClasses();
-    ASSERT_EQ(factory.GetCount(), before + 2);
+    ASSERT_EQ(factory.GetCount(), once) << "each class once";
+    ASSERT_GE(once, before + 2);
     // "TCADELETE..." sorts before "TCAGIRDER...".
     EXPECT_LT(factory.IndexOf("TCaDeleteHangSteelShapeCommand"), factory.IndexOf("TCaGirderHangSteelDisposeCommand"));
     EXPECT_NE(dynamic_cast<TCaGirderHangSteelDisposeCommand*>(

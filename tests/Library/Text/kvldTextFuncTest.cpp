@@ -94,3 +94,11 @@ TEST(TextFunc, SplitKeepingEmptyParts)
     for (const auto& c : cases)
         EXPECT_EQ(kvld::SplitKeepingEmptyParts(c.FText, c.FSeparator), c.FParts) << c.FText;
 }
+
+TEST(TextFunc, ReplaceAll)
+{
+    EXPECT_EQ(kvld::ReplaceAll("一层一层柱图", "一层", "二层"), "二层二层柱图");
+    EXPECT_EQ(kvld::ReplaceAll("aaa", "aa", "b"), "ba") << "matches do not overlap";
+    EXPECT_EQ(kvld::ReplaceAll("abc", "", "x"), "abc");
+    EXPECT_EQ(kvld::ReplaceAll("[Ab] ab", "AB", "x", "[AB] AB"), "[x] x") << "found in the folded copy";
+}
