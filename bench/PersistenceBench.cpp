@@ -50,12 +50,13 @@ public:
     }
     void ReadAttributes(const TCaSAXAttributes& Attributes) override
     {
-        std::string value;
-        SetID(Attributes.GetValueFromName("ID"));
-        SetName(Attributes.GetValueFromName("NM"));
-        SetCode(Attributes.GetValueFromName("CD"));
-        FFlag = Attributes.TryGetValue("CA", value) && XmlStrToBool(value);
-        FValue = Attributes.TryGetValue("V", value) ? XmlStrToFloat(value) : 0.0;
+        // Values go from the parser's buffer straight into the item.
+        std::string_view value;
+        SetID(Attributes.GetViewFromName("ID"));
+        SetName(Attributes.GetViewFromName("NM"));
+        SetCode(Attributes.GetViewFromName("CD"));
+        FFlag = Attributes.TryGetView("CA", value) && XmlStrToBool(value);
+        FValue = Attributes.TryGetView("V", value) ? XmlStrToFloat(value) : 0.0;
     }
 };
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvld::test {
@@ -21,6 +22,24 @@ public:
     std::string GetLocalName(int) const override { return {}; }
     std::string GetValue(int) const override { return {}; }
     bool TryGetValue(std::string_view, std::string&) const override { return false; }
+};
+
+// The attributes of an element from a table of names and values.
+class TTableAttributes : public TCaSAXAttributes {
+public:
+    std::vector<std::pair<std::string, std::string>> FValues;
+    int GetLength() const override { return static_cast<int>(FValues.size()); }
+    std::string GetLocalName(int Index) const override { return FValues.at(static_cast<std::size_t>(Index)).first; }
+    std::string GetValue(int Index) const override { return FValues.at(static_cast<std::size_t>(Index)).second; }
+    bool TryGetValue(std::string_view Name, std::string& Value) const override
+    {
+        for (const auto& [name, value] : FValues)
+            if (name == Name) {
+                Value = value;
+                return true;
+            }
+        return false;
+    }
 };
 
 // Element "ND" unless a parent gives another name. NM is required; a missing ID

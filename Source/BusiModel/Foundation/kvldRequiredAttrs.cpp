@@ -10,15 +10,15 @@ namespace kvld {
 
 std::int32_t RequiredIntAttr(const TCaSAXAttributes& Attributes, std::string_view Name)
 {
-    return StrToInt(Attributes.GetValueFromName(Name));
+    return StrToInt(Attributes.GetViewFromName(Name));
 }
 
 std::int64_t RequiredInt64Attr(const TCaSAXAttributes& Attributes, std::string_view Name)
 {
-    const std::string text = Attributes.GetValueFromName(Name);
+    const std::string_view text = Attributes.GetViewFromName(Name);
     std::int64_t value = 0;
     if (!TryStrToInt64(text, value))
-        throw EConvertError("'" + text + "' is not a valid integer value");
+        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
     return value;
 }
 
@@ -33,7 +33,7 @@ std::string RequiredIDAttr(const TCaSAXAttributes& Attributes)
 
 double RequiredFloatAttr(const TCaSAXAttributes& Attributes, std::string_view Name)
 {
-    const std::string text = Attributes.GetValueFromName(Name);
+    const std::string_view text = Attributes.GetViewFromName(Name);
     if (SameText(text, "NAN") || SameText(text, "INF") || SameText(text, "-INF"))
         return XmlStrToFloat(text);
     return StrToFloat(text);

@@ -2,6 +2,7 @@
 // The attributes of the element a SAX reader is at, looked up by local name.
 #include "Platform/Core/kvldErrors.h"
 
+#include <forward_list>
 #include <string>
 #include <string_view>
 
@@ -20,12 +21,33 @@ public:
     virtual std::string GetValue(int Index) const = 0;
     // False when the element has no such attribute.
     virtual bool TryGetValue(std::string_view LocalName, std::string& Value) const = 0;
+    // The value without a copy of its own, for readers that hand it straight
+    // to a setter or a number conversion; false when the element has no such
+    // attribute. The view stays valid while the element is being read. This
+    // one keeps a copy of each value it answers; the parser's own attributes
+    // answer views of its buffer.
+    virtual bool TryGetView(std::string_view LocalName, std::string_view& Value) const
+    {
+        std::string value;
+        if (!TryGetValue(LocalName, value))
+            return false;
+        Value = FKept.emplace_front(std::move(value));
+        return true;
+    }
 
     // The value; raises ECaMissingAttribute when the element has no such attribute.
     std::string GetValueFromName(std::string_view LocalName) const
     {
         std::string value;
         if (!TryGetValue(LocalName, value))
+            throw ECaMissingAttribute(LocalName);
+        return value;
+    }
+    // As GetValueFromName, as a view valid while the element is being read.
+    std::string_view GetViewFromName(std::string_view LocalName) const
+    {
+        std::string_view value;
+        if (!TryGetView(LocalName, value))
             throw ECaMissingAttribute(LocalName);
         return value;
     }
@@ -40,4 +62,7 @@ public:
         std::string value;
         return TryGetValue(LocalName, value);
     }
+
+private:
+    mutable std::forward_list<std::string> FKept; // the values TryGetView answered
 };

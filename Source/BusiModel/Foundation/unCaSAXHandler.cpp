@@ -68,20 +68,55 @@ public:
     }
     bool TryGetValue(std::string_view LocalName, std::string& Value) const override
     {
+        const int i = Find(LocalName);
+        if (i < 0)
+            return false;
+        Decode(this->Value(i), Value);
+        return true;
+    }
+    bool TryGetView(std::string_view LocalName, std::string_view& Value) const override
+    {
+        const int i = Find(LocalName);
+        if (i < 0)
+            return false;
+        const std::string_view raw = this->Value(i);
+        if (!HasAmpersand(raw)) {
+            Value = raw;
+            return true;
+        }
+        // Decoded once per attribute and kept for the element, so that every
+        // view answered stays valid while the element is read.
+        if (!FDecoded)
+            FDecoded = std::make_unique<std::string[]>(static_cast<std::size_t>(FCount));
+        std::string& decoded = FDecoded[static_cast<std::size_t>(i)];
+        if (decoded.empty())
+            Decode(raw, decoded);
+        Value = decoded;
+        return true;
+    }
+
+private:
+    // The index of the attribute, -1 when the element has none of that name.
+    int Find(std::string_view LocalName) const
+    {
         // Readers mostly ask for the attributes in the order they were
         // written, so the search starts after the last one found.
         for (int n = 0, i = FNext; n < FCount; ++n, i = i + 1 == FCount ? 0 : i + 1) {
             // Looked up with the empty namespace: prefixed attributes do not match.
             if (FAttributes[i * 5 + 2] == nullptr && SameName(FAttributes[i * 5], LocalName)) {
-                Decode(this->Value(i), Value);
                 FNext = i + 1 == FCount ? 0 : i + 1;
-                return true;
+                return i;
             }
         }
-        return false;
+        return -1;
     }
-
-private:
+    // Most values are a few bytes long: a plain scan costs less than the call.
+    static bool HasAmpersand(std::string_view Raw)
+    {
+        if (Raw.size() > 32)
+            return std::memchr(Raw.data(), '&', Raw.size()) != nullptr;
+        return std::find(Raw.begin(), Raw.end(), '&') != Raw.end();
+    }
     // Compares a NUL-terminated name with a view without measuring the name first.
     static bool SameName(const xmlChar* Name, std::string_view Wanted)
     {
@@ -108,12 +143,11 @@ private:
     static void Decode(std::string_view Raw, std::string& Out)
     {
         constexpr std::string_view kAmp = "&#38;";
-        const void* amp = Raw.empty() ? nullptr : std::memchr(Raw.data(), '&', Raw.size());
-        if (!amp) {
+        if (!HasAmpersand(Raw)) {
             Out.assign(Raw);
             return;
         }
-        std::size_t pos = static_cast<std::size_t>(static_cast<const char*>(amp) - Raw.data());
+        std::size_t pos = Raw.find('&');
         Out.clear();
         std::size_t run = 0;
         for (; pos != std::string_view::npos; pos = Raw.find('&', pos + 1)) {
@@ -130,6 +164,7 @@ private:
     const xmlChar** FAttributes;
     int FCount;
     mutable int FNext = 0; // where the next search starts
+    mutable std::unique_ptr<std::string[]> FDecoded; // by index, made on the first value needing it
 };
 
 // GB2312 files of the system are GBK on disk; GB18030 reads every GBK byte

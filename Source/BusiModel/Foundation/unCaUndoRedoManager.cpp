@@ -140,7 +140,12 @@ struct TCaUndoRedoManager::TSpace {
 // The page heap as the memory resource of the page containers.
 class TCaUndoRedoManager::TPageResource final : public kvld::TPageHeapResource {
 public:
-    explicit TPageResource(TCaUndoRedoManager& Manager) : FManager(Manager), FArena(*Manager.FArena) {}
+    explicit TPageResource(TCaUndoRedoManager& Manager)
+        : TPageHeapResource(Manager.FArena->RangeStart(), Manager.FArena->RangeSize()),
+          FManager(Manager),
+          FArena(*Manager.FArena)
+    {
+    }
     bool Contains(const void* Address) const noexcept override { return FArena.IsRegistered(Address); }
 
 private:

@@ -320,9 +320,23 @@ void TStrictlySimplePass::CancelOnLine(TSpanIt First, TSpanIt Last, std::vector<
 
 namespace {
 
+// A point without the library's constructor, so that the table of edges
+// is left unfilled until the edges are written (filling it cost more than
+// the pairs of a small result).
+struct TSmallPoint {
+    ClipperLib::cInt X;
+    ClipperLib::cInt Y;
+    bool operator==(const TSmallPoint&) const = default;
+};
+
+TSmallPoint Minus(const TSmallPoint& A, const TSmallPoint& B)
+{
+    return {A.X - B.X, A.Y - B.Y};
+}
+
 struct TSmallEdge {
-    IntPoint A;
-    IntPoint D; // to the end
+    TSmallPoint A;
+    TSmallPoint D; // to the end
     std::size_t Contour;
     // Level edges (1) lie on one line when their Y is the same, upright ones
     // (2) when their X is; slanted ones (0) need the products to tell.
@@ -333,10 +347,10 @@ struct TSmallEdge {
 // The pairs of SmallTreeNeedsRebuild, with products and sums in TWide.
 template <class TWide> bool SmallPairsNeedRebuild(const TSmallEdge* Edges, std::size_t Count)
 {
-    const auto cross = [](const IntPoint& U, const IntPoint& V) {
+    const auto cross = [](const TSmallPoint& U, const TSmallPoint& V) {
         return static_cast<TWide>(U.X) * V.Y - static_cast<TWide>(U.Y) * V.X;
     };
-    const auto dot = [](const IntPoint& U, const IntPoint& V) {
+    const auto dot = [](const TSmallPoint& U, const TSmallPoint& V) {
         return static_cast<TWide>(U.X) * V.X + static_cast<TWide>(U.Y) * V.Y;
     };
     for (std::size_t i = 0; i < Count; ++i) {
@@ -351,7 +365,7 @@ template <class TWide> bool SmallPairsNeedRebuild(const TSmallEdge* Edges, std::
                 continue;
             if (cross(e.D, f.D) != 0 || dot(e.D, f.D) >= 0)
                 continue;
-            const IntPoint from = Minus(f.A, e.A);
+            const TSmallPoint from = Minus(f.A, e.A);
             if (cross(e.D, from) != 0)
                 continue;
             const TWide start = dot(e.D, from);
@@ -369,20 +383,22 @@ bool TStrictlySimplePass::SmallTreeNeedsRebuild(const ClipperLib::PolyTree& Tree
     std::array<TSmallEdge, kSmallTree> edges;
     std::size_t count = 0;
     std::size_t contour = 0;
-    // The largest size of a coordinate or an edge's step, which decides
-    // whether the products fit 64 bits.
+    // The sizes of the coordinates and of the edges' steps, or-ed: below 2^29
+    // exactly when each of them is, which decides whether the products fit
+    // 64 bits.
     ClipperLib::cInt reach = 0;
+    const auto magnitude = [](ClipperLib::cInt V) { return V < 0 ? -V : V; };
     for (const ClipperLib::PolyNode* node = Tree.GetFirst(); node; node = node->GetNext(), ++contour) {
         const Path& points = node->Contour;
         if (node->IsOpen())
             continue;
         for (std::size_t i = 0; i < points.size(); ++i) {
-            const IntPoint& a = points[i];
-            const IntPoint d = Minus(points[i + 1 < points.size() ? i + 1 : 0], a);
+            const TSmallPoint a{points[i].X, points[i].Y};
+            const IntPoint& b = points[i + 1 < points.size() ? i + 1 : 0];
+            const TSmallPoint d{b.X - a.X, b.Y - a.Y};
             if (d.X == 0 && d.Y == 0)
                 return true;
-            reach = std::max({reach, a.X < 0 ? -a.X : a.X, a.Y < 0 ? -a.Y : a.Y, d.X < 0 ? -d.X : d.X,
-                              d.Y < 0 ? -d.Y : d.Y});
+            reach |= magnitude(a.X) | magnitude(a.Y) | magnitude(d.X) | magnitude(d.Y);
             const int kind = d.Y == 0 ? 1 : d.X == 0 ? 2 : 0;
             edges[count++] = {a, d, contour, kind, kind == 1 ? a.Y : a.X};
         }

@@ -1,29 +1,13 @@
 #include "Platform/Core/kvldPageMemory.h"
 
-#include <atomic>
-
 namespace kvld {
 
-namespace {
-std::atomic<TPageHeapResource*> gPageHeap{nullptr};
-} // namespace
-
-void InstallPageHeap(TPageHeapResource* Heap) noexcept { gPageHeap.store(Heap, std::memory_order_release); }
-
-TPageHeapResource* PageHeap() noexcept { return gPageHeap.load(std::memory_order_acquire); }
+void InstallPageHeap(TPageHeapResource* Heap) noexcept { detail::gPageHeap.store(Heap, std::memory_order_release); }
 
 bool IsPageAddress(const void* Address) noexcept
 {
     const auto* heap = PageHeap();
-    return heap && heap->Contains(Address);
-}
-
-std::pmr::memory_resource* ResourceFor(const void* Address) noexcept
-{
-    auto* heap = PageHeap();
-    if (heap && heap->Contains(Address))
-        return heap;
-    return std::pmr::new_delete_resource();
+    return heap && heap->InRange(Address) && heap->Contains(Address);
 }
 
 } // namespace kvld

@@ -5,7 +5,9 @@
 // Containers therefore choose their memory by their own address: a PageString or
 // PageVector lying inside a page allocates from the page heap, anywhere else from
 // the ordinary heap.
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <new>
@@ -22,16 +24,47 @@ namespace kvld {
 class TPageHeapResource : public std::pmr::memory_resource {
 public:
     virtual bool Contains(const void* Address) const noexcept = 0;
+    // False for addresses outside the range the heap takes its pages from,
+    // where Contains is false as well: told without a call, since every model
+    // object and text asks where it lies, and most lie on the ordinary heap.
+    bool InRange(const void* Address) const noexcept
+    {
+        return reinterpret_cast<std::uintptr_t>(Address) - FRangeStart < FRangeSize;
+    }
+
+protected:
+    // Pages anywhere.
+    TPageHeapResource() noexcept = default;
+    // Every page of the heap lies in the Size bytes from Start.
+    TPageHeapResource(const void* Start, std::size_t Size) noexcept
+        : FRangeStart(reinterpret_cast<std::uintptr_t>(Start)), FRangeSize(Size)
+    {
+    }
+
+private:
+    std::uintptr_t FRangeStart = 0;
+    std::uintptr_t FRangeSize = UINTPTR_MAX;
 };
+
+namespace detail {
+inline std::atomic<TPageHeapResource*> gPageHeap{nullptr};
+} // namespace detail
 
 // The undo store installs its heap at start and removes it (nullptr) at the end.
 void InstallPageHeap(TPageHeapResource* Heap) noexcept;
-TPageHeapResource* PageHeap() noexcept;
+inline TPageHeapResource* PageHeap() noexcept { return detail::gPageHeap.load(std::memory_order_acquire); }
 
 bool IsPageAddress(const void* Address) noexcept;
 
 // The page heap for an address inside a page, the ordinary heap otherwise.
-std::pmr::memory_resource* ResourceFor(const void* Address) noexcept;
+// Inline: every text and list member of a model object asks it when made.
+inline std::pmr::memory_resource* ResourceFor(const void* Address) noexcept
+{
+    auto* heap = PageHeap();
+    if (heap && heap->InRange(Address) && heap->Contains(Address))
+        return heap;
+    return std::pmr::new_delete_resource();
+}
 
 // A text member whose buffer follows the object it lies in.
 class PageString : public std::pmr::string {

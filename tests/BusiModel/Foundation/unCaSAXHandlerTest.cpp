@@ -349,6 +349,70 @@ TEST(SAXHandlerFrame, AttributesArriveDecodedWithTheirLocalNames)
     EXPECT_EQ(probe.FSeen.at(0), "start R a=x&y&z<\" b=1\t2 3 c=");
 }
 
+namespace {
+
+// Looks its names up both ways while its element is read: every view taken
+// first, compared with the copies only after the last look-up.
+class TViewProbe : public TCaPersistentBaseItem {
+    KVLD_CLASS(TViewProbe, TCaPersistentBaseItem)
+
+public:
+    std::vector<std::string> FNames;
+    std::vector<std::string> FSeen;
+    int StartElement(std::string_view, const TCaSAXAttributes& Attributes, TObject*&) override
+    {
+        std::vector<std::pair<bool, std::string_view>> views;
+        for (const std::string& name : FNames) {
+            std::string_view view;
+            const bool found = Attributes.TryGetView(name, view);
+            views.emplace_back(found, view);
+        }
+        for (std::size_t i = 0; i < FNames.size(); ++i) {
+            std::string value;
+            const bool found = Attributes.TryGetValue(FNames[i], value);
+            EXPECT_EQ(views[i].first, found) << FNames[i];
+            EXPECT_EQ(views[i].second, value) << FNames[i];
+            FSeen.push_back(found ? FNames[i] + "=" + std::string(views[i].second) : FNames[i] + " missing");
+        }
+        Attributes.GetViewFromName("required");
+        return saxContinue;
+    }
+};
+
+KVLD_DEFINE_CLASS(TViewProbe, TCaPersistentBaseItem, nullptr, {})
+
+} // namespace
+
+TEST(SAXHandlerFrame, ViewsOfValuesEqualTheirCopiesAndLastTheElement)
+{
+    // Decoded values (several of them, looked up out of order and twice),
+    // plain, empty, prefixed and missing names.
+    TViewProbe probe;
+    probe.FNames = {"d", "a", "plain", "e", "b", "a", "none", "c"};
+    ASSERT_TRUE(kvld::ParseXmlBuffer("<R xmlns:p=\"urn:p\" a=\"x&amp;y&#38;z&lt;&quot;\" p:b=\"1\" plain=\"构件12\" "
+                                     "c=\"\" d=\"&amp;&amp;\" e=\"a&#38;#38;b\" required=\"1\"/>",
+                                     &probe));
+    EXPECT_EQ(probe.FSeen, (std::vector<std::string>{"d=&&", "a=x&y&z<\"", "plain=构件12", "e=a&#38;b", "b missing",
+                                                     "a=x&y&z<\"", "none missing", "c="}));
+
+    // A required attribute the element lacks fails the load with its name.
+    TViewProbe missing;
+    std::string error;
+    EXPECT_FALSE(kvld::ParseXmlBuffer("<R a=\"1\"/>", &missing, &error));
+    EXPECT_NE(error.find("缺少属性\"required\""), std::string::npos) << error;
+
+    // Other attribute sources answer views of kept copies.
+    kvld::test::TTableAttributes table;
+    table.FValues = {{"a", "first value, longer than a short text"}, {"b", "second"}};
+    const std::string_view a = table.GetViewFromName("a");
+    const std::string_view b = table.GetViewFromName("b");
+    std::string_view none;
+    EXPECT_FALSE(table.TryGetView("c", none));
+    EXPECT_EQ(a, "first value, longer than a short text");
+    EXPECT_EQ(b, "second");
+    EXPECT_THROW(table.GetViewFromName("c"), ECaMissingAttribute);
+}
+
 TEST(SAXHandlerFrame, TextOfOnlyTabsAndLineFeedsDoesNotReachTheObject)
 {
     TProbe probe;

@@ -4,6 +4,7 @@
 #include "BusiModel/Geometry/unCaPointFactory.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "ShapeRecalcTestSupport.h"
+#include "support/TestPersistent.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +14,6 @@
 using namespace kvld::test;
 
 namespace {
-
-struct TMapAttributes : TCaSAXAttributes {
-    std::vector<std::pair<std::string, std::string>> Values;
-    int GetLength() const override { return static_cast<int>(Values.size()); }
-    std::string GetLocalName(int Index) const override { return Values.at(static_cast<std::size_t>(Index)).first; }
-    std::string GetValue(int Index) const override { return Values.at(static_cast<std::size_t>(Index)).second; }
-    bool TryGetValue(std::string_view Name, std::string& Value) const override
-    {
-        for (const auto& [name, value] : Values)
-            if (name == Name) {
-                Value = value;
-                return true;
-            }
-        return false;
-    }
-};
 
 struct ParasiticTest : HostWallWorldTest {
     ParasiticTest() { kvld::RegisterParasiticPointClasses(); }
@@ -146,15 +131,15 @@ TEST_F(ParasiticTest, ElementRoundTripsAndRequiresItsAttributes)
     EXPECT_LT(attributes.find(" FP="), attributes.find(" SP="));
 
     auto copy = kvld::MakeObject<TCaBaseParasiticPoint>();
-    TMapAttributes read;
-    read.Values = {{"ID", "77"},  {"X", "1"},       {"Y", "2"},        {"ARC", "F"},   {"DPP", "5"},  {"SN", "50"},
+    TTableAttributes read;
+    read.FValues = {{"ID", "77"},  {"X", "1"},       {"Y", "2"},        {"ARC", "F"},   {"DPP", "5"},  {"SN", "50"},
                    {"PAS", "0"},  {"FP", "a\\b"}, {"SP", "a\\c"}, {"PPO", "0.75"}, {"POS", "T"}};
     TObject* child = nullptr;
     copy->StartElement("", read, child);
     EXPECT_EQ(copy->GetFirstPath(), "a\\b");
     EXPECT_DOUBLE_EQ(copy->GetPPO(), 0.75);
     EXPECT_TRUE(copy->GetPOS());
-    read.Values.erase(read.Values.begin() + 9);
+    read.FValues.erase(read.FValues.begin() + 9);
     EXPECT_ANY_THROW(copy->StartElement("", read, child));
     EXPECT_EQ(GetPointFactory().FindPointClass("TCaBaseParasiticPoint"), &TCaBaseParasiticPoint::StaticClassInfo());
 }

@@ -42,6 +42,9 @@ public:
     // The region holding `address`: start and length, {nullptr, 0} when none.
     // Lock-free and async-signal-safe.
     std::pair<char*, std::size_t> FindRegion(const void* Address) const noexcept;
+    // The reserved range, in which every region lies.
+    const char* RangeStart() const noexcept { return FBase; }
+    std::size_t RangeSize() const noexcept { return FSize; }
     // Lock-free and async-signal-safe.
     bool IsRegistered(const void* Address) const noexcept
     {
