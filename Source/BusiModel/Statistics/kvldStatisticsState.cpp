@@ -67,12 +67,23 @@ TCaSysCompSummary* FindSysSummaryIn(IList* List, TCaCompSummary& Summary)
     return nullptr;
 }
 
-bool AutoFillQDOption()
+bool ProgramOptionValue(std::string_view Name, std::string& Value)
 {
     const TCaStbFile* options = StatisticsState().FOptionsFile.get();
     TCaStbRecordSet* set = options ? options->FindRecordSet("SYSDEF") : nullptr;
     TVariant value;
-    return set && set->GetProp("AutoFillQD", value) == 0 && value.AsString() == "是";
+    if (!set || set->GetProp(Name, value) != 0)
+        return false;
+    Value = value.AsString();
+    return true;
 }
+
+bool ProgramOptionIsYes(std::string_view Name)
+{
+    std::string value;
+    return ProgramOptionValue(Name, value) && value == "是";
+}
+
+bool AutoFillQDOption() { return ProgramOptionIsYes("AutoFillQD"); }
 
 } // namespace kvld

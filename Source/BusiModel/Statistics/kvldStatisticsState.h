@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class TCaAnalyzeOperateTypeFactory;
@@ -42,6 +43,11 @@ TStatisticsState& StatisticsState();
 // The rule list and the parameter list the secondary summaries group by.
 TCaFartherSummaryRuleList& FarSummaryRuleList();
 TCaComponentFartherSummaryParamList& FarSummaryParamList();
+// The value of the option Name in the options table's record set "SYSDEF";
+// false, with Value untouched, when there is no table, record set or option.
+bool ProgramOptionValue(std::string_view Name, std::string& Value);
+// The option's value is "是", the only value that counts as true.
+bool ProgramOptionIsYes(std::string_view Name);
 // The options table's record set "SYSDEF" has the field "AutoFillQD" with the
 // value "是".
 bool AutoFillQDOption();

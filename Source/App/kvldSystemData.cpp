@@ -1,0 +1,24 @@
+#include "App/kvldSystemData.h"
+
+#include "BusiModel/Commands/kvldCommandClasses.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Reports/unCaSteelAnchorDataAdapter.h"
+
+namespace kvld {
+
+std::unique_ptr<TAppContext> StartSystemData(const std::filesystem::path& ProgramDataFolder)
+{
+    auto context = std::make_unique<TAppContext>(ProgramDataFolder);
+    RegisterCommandClasses();
+    RegisterSteelAnchorReportClasses();
+    return context;
+}
+
+void StopSystemData(std::unique_ptr<TAppContext>& Context)
+{
+    UnregisterSteelAnchorReportClasses();
+    UnregisterCommandClasses();
+    Context.reset();
+}
+
+} // namespace kvld
