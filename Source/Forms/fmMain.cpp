@@ -1,5 +1,7 @@
 #include "Forms/fmMain.h"
 
+#include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -9,6 +11,8 @@
 #include "Forms/unCaWorkDirReader.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Graphics/kvldQtText.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -177,6 +181,29 @@ void TfrmMain::DetachProjectObservers()
     if (TCaProject* project = GetProject())
         std::for_each(FProjectObservers.rbegin(), FProjectObservers.rend(),
                       [&](TObject* Form) { project->RemoveObserver(Form); });
+}
+
+void TfrmMain::ApplyUndoOptions()
+{
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    std::string value;
+    if (kvld::ProgramOptionValue("UndoRedo", value))
+        undo.SetSuspended(value != "是");
+    std::int32_t levels = 0;
+    if (kvld::ProgramOptionValue("UndoRedoCount", value) && kvld::TryStrToInt(value, levels))
+        undo.SetUndoLimit(levels);
+}
+
+void TfrmMain::ApplyAutoCalcOption()
+{
+    kvld::SetAutoCalcEnabled(false);
+    kvld::SetAutoCalcEnabled(kvld::ProgramOptionIsYes("AutoCalc"));
+}
+
+void TfrmMain::SetCompSetPropCaption(TObject* Shown)
+{
+    if (QDockWidget* pane = GetPane("CompSetPropDock"))
+        pane->setWindowTitle(kvld::ToQString(kvld::CompSetPropCaption(Shown)));
 }
 
 void TfrmMain::SetBusy(std::uint8_t Value)

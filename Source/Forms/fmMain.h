@@ -51,6 +51,15 @@ public:
     void RegisterProjectObservers();
     void DetachProjectObservers();
 
+    // The stored options of the options file's "SYSDEF", each when present:
+    // "UndoRedo" ("是" lets the undo store record, any other value suspends
+    // it) and "UndoRedoCount" (the undo levels kept); "AutoCalc" switches the
+    // automatic calculation off, then on for "是".
+    void ApplyUndoOptions();
+    void ApplyAutoCalcOption();
+    // The parameter pane's caption for what the parameter form shows.
+    void SetCompSetPropCaption(TObject* Shown);
+
     std::uint8_t GetBusy() const { return FBusy; }
     void SetBusy(std::uint8_t Value);
     bool GetMaintenance() const { return FMaintenance; }

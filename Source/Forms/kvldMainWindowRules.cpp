@@ -1,5 +1,7 @@
 #include "Forms/kvldMainWindowRules.h"
 
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldTrash.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
@@ -88,6 +90,15 @@ bool CheckFormUIVersion(const fs::path& ShippedDataFolder, const fs::path& UserF
     fs::create_directories(file.parent_path());
     document.SaveToFile(file);
     return true;
+}
+
+std::string CompSetPropCaption(TObject* Shown)
+{
+    if (auto* definition = dynamic_cast<TCaComponentSet*>(Shown))
+        return definition->GetName();
+    if (auto* component = dynamic_cast<TCaComponent*>(Shown))
+        return component->GetName() + "  (" + component->GetLocation() + ") ";
+    return "构件参数";
 }
 
 void ReplaceStandardMessageTexts()

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class TObject;
+
 namespace kvld {
 
 enum class TCommandLineFileKind { None, MainFile, Archive };
@@ -27,6 +29,11 @@ std::string StoredFormUIVersion(const std::filesystem::path& ShippedDataFolder, 
 // kFormUIVersion: the user's saved form settings "窗体控件数据" are deleted and
 // the version is written into the user's file. Answers whether it did so.
 bool CheckFormUIVersion(const std::filesystem::path& ShippedDataFolder, const std::filesystem::path& UserFolder);
+
+// The caption of the parameter pane for what the parameter form shows: a
+// definition's name; a component's name + "  (" + its location + ") ";
+// "构件参数" for nothing (or anything else).
+std::string CompSetPropCaption(TObject* Shown);
 
 // Puts the program's texts in place of the standard message-box buttons and
 // captions: "确定(&Y)", "取消(&C)", "是(&Y)", "否(&N)", "中止(&A)"; "警告！",

@@ -1,8 +1,16 @@
 #include "Forms/fmMain.h"
 
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "Forms/kvldMainWindowRules.h"
 #include "Forms/unCaHistoryPrj.h"
 #include "Forms/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "support/SysDefOptions.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -151,4 +159,58 @@ TEST(MainWindow, KeysThatTheWindowPreviews)
     EXPECT_TRUE(form.GetMaintenance());
     form.eventFilter(pane, &plainF1);
     EXPECT_TRUE(form.GetMaintenance());
+}
+
+namespace {
+
+// The program's options with the given rows of "SYSDEF".
+void UseOptions(const std::vector<std::pair<std::string, std::string>>& Rows)
+{
+    kvld::StatisticsState().FOptionsFile = kvld::test::MakeSysDefOptions(Rows);
+}
+
+} // namespace
+
+TEST(MainWindow, StoredUndoAndCalculationOptions)
+{
+    TMainWindow main;
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    const bool suspended = undo.Suspended();
+    const int limit = undo.UndoLimit();
+
+    UseOptions({{"UndoRedo", "是"}, {"UndoRedoCount", "7"}, {"AutoCalc", "是"}});
+    main.FForm.ApplyUndoOptions();
+    main.FForm.ApplyAutoCalcOption();
+    EXPECT_FALSE(undo.Suspended());
+    EXPECT_EQ(undo.UndoLimit(), 7);
+    EXPECT_TRUE(kvld::AutoCalcEnabled());
+
+    // Any other value suspends and switches off; absent options change nothing.
+    UseOptions({{"UndoRedo", "Y"}, {"AutoCalc", "否"}});
+    main.FForm.ApplyUndoOptions();
+    main.FForm.ApplyAutoCalcOption();
+    EXPECT_TRUE(undo.Suspended());
+    EXPECT_EQ(undo.UndoLimit(), 7);
+    EXPECT_FALSE(kvld::AutoCalcEnabled());
+    UseOptions({{"UndoRedo", "是"}});
+    main.FForm.ApplyAutoCalcOption();
+    EXPECT_FALSE(kvld::AutoCalcEnabled());
+
+    undo.SetSuspended(suspended);
+    undo.SetUndoLimit(limit);
+}
+
+TEST(MainWindow, TheParameterPaneNamesWhatItShows)
+{
+    TMainWindow main;
+    QDockWidget* pane = main.FForm.GetPane("CompSetPropDock");
+    main.FForm.SetCompSetPropCaption(nullptr);
+    EXPECT_EQ(pane->windowTitle().toStdString(), "构件参数");
+    auto definition = kvld::MakeObject<TCaComponentSet>();
+    definition->SetName("KL1");
+    main.FForm.SetCompSetPropCaption(definition.get());
+    EXPECT_EQ(pane->windowTitle().toStdString(), "KL1");
+    auto component = kvld::MakeObject<TCaComponent>();
+    component->SetName("KZ1");
+    EXPECT_EQ(kvld::CompSetPropCaption(component.get()), "KZ1  (" + component->GetLocation() + ") ");
 }

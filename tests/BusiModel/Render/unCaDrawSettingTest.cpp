@@ -7,6 +7,7 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldVariant.h"
 #include "support/ProgramDataScope.h"
+#include "support/SysDefOptions.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,20 +27,7 @@ struct DrawSetting : ::testing::Test {
     }
 
     // An options file with an empty, inverted SYSDEF.
-    static TCaStbRecordSet* AddSysDef(TCaStbFile& File)
-    {
-        auto set = std::make_unique<TCaStbRecordSet>();
-        set->SetOwner(&File);
-        set->SetName("SYSDEF");
-        set->SetInverted(true);
-        for (const char* name : {"PropName", "Value"}) {
-            auto field = std::make_unique<TCaStbField>();
-            field->SetName(name);
-            set->AddField(std::move(field));
-        }
-        File.Add(set.get());
-        return set.release();
-    }
+    static TCaStbRecordSet* AddSysDef(TCaStbFile& File) { return kvld::test::AddSysDef(File); }
 };
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "../../support/TestModel.h"
 #include "support/BillLibrary.h"
 #include "support/FarSummaryGrouping.h"
+#include "support/SysDefOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -68,23 +69,7 @@ struct TRegroupScene {
     // The options table with "AutoFillQD" set to Value.
     static void SetAutoFill(const char* Value)
     {
-        auto options = std::make_unique<TCaStbFile>();
-        auto set = std::make_unique<TCaStbRecordSet>();
-        set->SetOwner(options.get());
-        set->SetName("SYSDEF");
-        set->SetInverted(true);
-        for (const char* name : {"PropName", "Value"}) {
-            auto field = std::make_unique<TCaStbField>();
-            field->SetName(name);
-            set->AddField(std::move(field));
-        }
-        auto record = std::make_unique<TCaStbRecord>();
-        record->SetOwner(set.get());
-        record->AddValue("AutoFillQD");
-        record->AddValue(Value);
-        set->Add(record.release());
-        options->Add(set.release());
-        kvld::StatisticsState().FOptionsFile = std::move(options);
+        kvld::StatisticsState().FOptionsFile = kvld::test::MakeSysDefOptions({{"AutoFillQD", Value}});
     }
 
     TCaListing* AddListing(const char* Code)
