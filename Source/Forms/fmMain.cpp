@@ -5,6 +5,7 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/kvldMainWindowRules.h"
 #include "Forms/unCaHistoryPrj.h"
@@ -13,6 +14,7 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldQtText.h"
+#include "Platform/Ui/kvldVirtualKeys.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -280,6 +282,13 @@ void TfrmMain::HandleCommandLine()
 
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event)
 {
+    // Snapping to points is suspended while the key of "EnAbleSnap" is held.
+    if ((Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease)
+        && !static_cast<QKeyEvent*>(Event)->isAutoRepeat()) {
+        TCaDrawSetting& setting = GetDrawSetting();
+        if (kvld::IsShortcutKey(static_cast<QKeyEvent*>(Event)->key(), setting.ShortKey.EnAbleSnap))
+            setting.SnapPoint = Event->type() == QEvent::KeyRelease;
+    }
     if (Event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(Event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);

@@ -89,8 +89,10 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QProgressBar* pbAutoBackUp = nullptr;
 
-    // The keys of every form pass here first: Ctrl+F1 is swallowed, and
-    // Ctrl+Alt+W shows the library maintenance actions until the program ends.
+    // The keys of every form pass here first: Ctrl+F1 is swallowed,
+    // Ctrl+Alt+W shows the library maintenance actions until the program ends,
+    // and holding the drawing settings' key "EnAbleSnap" suspends snapping to
+    // points until it is released.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 protected:

@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/kvldMainWindowRules.h"
 #include "Forms/unCaHistoryPrj.h"
@@ -159,6 +160,25 @@ TEST(MainWindow, KeysThatTheWindowPreviews)
     EXPECT_TRUE(form.GetMaintenance());
     form.eventFilter(pane, &plainF1);
     EXPECT_TRUE(form.GetMaintenance());
+
+    // Holding the "EnAbleSnap" key (F7 here) suspends snapping; releasing restores it.
+    TCaDrawSetting& setting = GetDrawSetting();
+    const std::uint16_t shortcut = setting.ShortKey.EnAbleSnap;
+    setting.ShortKey.EnAbleSnap = 0x76;
+    setting.SnapPoint = true;
+    QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+    QKeyEvent f7Repeat(QEvent::KeyRelease, Qt::Key_F7, Qt::NoModifier, QString(), true);
+    QKeyEvent f7Up(QEvent::KeyRelease, Qt::Key_F7, Qt::NoModifier);
+    form.eventFilter(pane, &f7);
+    EXPECT_FALSE(setting.SnapPoint);
+    form.eventFilter(pane, &f7Repeat);
+    EXPECT_FALSE(setting.SnapPoint);
+    form.eventFilter(pane, &f7Up);
+    EXPECT_TRUE(setting.SnapPoint);
+    setting.ShortKey.EnAbleSnap = 0;
+    form.eventFilter(pane, &f7);
+    EXPECT_TRUE(setting.SnapPoint);
+    setting.ShortKey.EnAbleSnap = shortcut;
 }
 
 namespace {
