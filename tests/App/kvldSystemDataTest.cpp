@@ -3,6 +3,8 @@
 #include "BusiModel/Commands/unCaCommandFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaOptionList.h"
+#include "BusiModel/Foundation/unCaUnitExchange.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Params/unCaAtlasStore.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "Library/Rules/unOption.h"
@@ -30,6 +32,8 @@ TEST(SystemData, StartReadsTheStoresAndRegistersTheClassesStopFreesThem)
     const TOption* floors = GetGlobalOptionList()->FindOption("楼层性质列表");
     ASSERT_NE(floors, nullptr);
     EXPECT_NE(GetGlobalOptionList()->FindOption("中文输入法"), nullptr);
+    // The unit conversions of the shipped table.
+    EXPECT_GT(GetUnitExchanger().GetCount(), 0);
     // Without a shipped atlas file the store is empty.
     EXPECT_EQ(GetAtlasStore().GetCount(), 0);
 

@@ -14,6 +14,8 @@
 #include "BusiModel/Foundation/kvldSystemOptionLists.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaOptionList.h"
+#include "BusiModel/Foundation/unCaStbRecord.h"
+#include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
@@ -277,6 +279,9 @@ void StartProgramTables()
     // The pick lists of parameters and component properties; missing tables leave them empty.
     kvld::LoadOptionLists(*GetGlobalOptionList(), data);
     kvld::LoadCompPropOptionLists(*GetGlobalCompPropOptionList(), data);
+    // The unit conversions; a missing file or table leaves none.
+    if (TCaStbFile tables; tables.LoadFromFile(data / "SysData.stb") == 0)
+        GetUnitExchanger().LoadFromStbFile(&tables);
     ReadShipped(data / kDeductionCalcParamFileName, [](const fs::path& File) {
         LoadDeductionCalcParamFile(GetComponentDeductionCalcParamList(), File);
     });

@@ -5,6 +5,7 @@
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
 #include "BusiModel/Statistics/unCaSysCompSummary.h"
 #include "BusiModel/Foundation/unCaStbRecord.h"
+#include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldContextCore.h"
@@ -16,7 +17,8 @@ namespace kvld {
 
 TStatisticsState::TStatisticsState()
     : FFarSummaryRuleList(std::make_unique<TCaFartherSummaryRuleList>()),
-      FFarSummaryParamList(MakeObject<TCaComponentFartherSummaryParamList>())
+      FFarSummaryParamList(MakeObject<TCaComponentFartherSummaryParamList>()),
+      FUnitExchanger(MakeObject<TCaUnitExchanger>())
 {
 }
 
@@ -27,6 +29,8 @@ TStatisticsState& StatisticsState() { return ContextCore().Part<TStatisticsState
 TCaFartherSummaryRuleList& FarSummaryRuleList() { return *StatisticsState().FFarSummaryRuleList; }
 
 TCaComponentFartherSummaryParamList& FarSummaryParamList() { return *StatisticsState().FFarSummaryParamList; }
+
+TCaUnitExchanger& GetUnitExchanger() { return *StatisticsState().FUnitExchanger; }
 
 void LoadProgramOptionsFile(const std::filesystem::path& File)
 {
