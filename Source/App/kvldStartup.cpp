@@ -46,7 +46,7 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     step("splash");
 
     TQtNotifier boxes;
-    std::unique_ptr<TAppContext> context = StartSystemData(Options.FProgramDataFolder);
+    std::unique_ptr<TAppContext> context = StartSystemData(Options.FProgramDataFolder, step);
     // Shut-down frees the window before the system data it shows.
     struct TStop {
         std::unique_ptr<TAppContext>& FContext;

@@ -6,11 +6,16 @@
 
 namespace kvld {
 
-std::unique_ptr<TAppContext> StartSystemData(const std::filesystem::path& ProgramDataFolder)
+std::unique_ptr<TAppContext> StartSystemData(const std::filesystem::path& ProgramDataFolder,
+                                             const std::function<void(const std::string&)>& OnStep)
 {
     auto context = std::make_unique<TAppContext>(ProgramDataFolder);
+    if (OnStep)
+        OnStep("stores read");
     RegisterCommandClasses();
     RegisterSteelAnchorReportClasses();
+    if (OnStep)
+        OnStep("classes registered");
     return context;
 }
 

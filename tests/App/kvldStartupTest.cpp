@@ -85,8 +85,9 @@ TEST(Startup, StoresThenRegistrationsThenTheWindowThenTheLoop)
     };
     EXPECT_EQ(RunWorkbench(*qApp, startup.FOptions), 7);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(startup.FSteps, (std::vector<std::string>{"lock", "splash", "system data", "main form", "set-up",
-                                                        "update -1", "shown", "loop ended", "lock released"}));
+    EXPECT_EQ(startup.FSteps, (std::vector<std::string>{"lock", "splash", "stores read", "classes registered",
+                                                        "system data", "main form", "set-up", "update -1", "shown",
+                                                        "loop ended", "lock released"}));
     ASSERT_EQ(startup.FNotifier.FMessages.size(), 1u);
     EXPECT_EQ(startup.FNotifier.FMessages[0].FText, "已启动");
     // Shut-down freed the window, the system data and the lock.
