@@ -19,16 +19,20 @@ if(KVLD_FUZZ)
   target_link_options(kvld_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# kvld_library(<name> DIRS <folders...> [LINK <targets...>] [PRIVATE <targets...>] [MOC])
+# kvld_library(<name> DIRS <folders...> [EXCLUDE <files...>] [LINK <targets...>] [PRIVATE <targets...>] [MOC])
+# EXCLUDE: files of those folders that are not the library's (a program's main).
 # LINK: what the target's users see too. PRIVATE: what only its own sources see
 # (Qt behind the graphics layer's interface). MOC: the folders hold Qt classes with
 # Q_OBJECT (moc runs for this target only).
 function(kvld_library name)
-  cmake_parse_arguments(ARG "MOC" "" "DIRS;LINK;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "MOC" "" "DIRS;LINK;PRIVATE;EXCLUDE" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
   endforeach()
   if(NOT sources)
     # A layer with no units yet still links its dependencies through.

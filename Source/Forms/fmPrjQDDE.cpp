@@ -49,11 +49,7 @@ constexpr const char* kFormName = "frmPrjQDDE";
 constexpr std::string_view kLocateField = "LocateCompSummary";
 
 // What the program writes beside its shipped files goes to the user's data folder.
-std::filesystem::path UserLayoutFolder()
-{
-    const std::filesystem::path data = kvld::XdgDataHome();
-    return data.empty() ? kvld::ProgramDataFolder() : data / "KVLD2010";
-}
+std::filesystem::path UserLayoutFolder() { return kvld::UserProgramFolder(); }
 
 } // namespace
 

@@ -27,8 +27,8 @@ inline TCaStbRecordSet* AddSysDef(TCaStbFile& File)
     return set.release();
 }
 
-// Installs an options table whose "SYSDEF" holds these keys and values.
-inline void InstallOptions(const std::vector<std::pair<std::string, std::string>>& Values)
+// An options table whose "SYSDEF" holds these keys and values, in order.
+inline std::unique_ptr<TCaStbFile> MakeSysDefOptions(const std::vector<std::pair<std::string, std::string>>& Values)
 {
     auto options = std::make_unique<TCaStbFile>();
     TCaStbRecordSet* set = AddSysDef(*options);
@@ -39,7 +39,13 @@ inline void InstallOptions(const std::vector<std::pair<std::string, std::string>
         record->AddValue(value);
         set->Add(record.release());
     }
-    StatisticsState().FOptionsFile = std::move(options);
+    return options;
+}
+
+// Installs that table where the program keeps it.
+inline void InstallOptions(const std::vector<std::pair<std::string, std::string>>& Values)
+{
+    StatisticsState().FOptionsFile = MakeSysDefOptions(Values);
 }
 
 } // namespace kvld::test

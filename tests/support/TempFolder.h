@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -39,6 +40,12 @@ public:
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary).write(Content.data(), static_cast<std::streamsize>(Content.size()));
         return path;
+    }
+    // The whole content of a file (below the folder or anywhere); empty when unreadable.
+    static std::string Read(const std::filesystem::path& Path)
+    {
+        std::ifstream in(Path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
 private:

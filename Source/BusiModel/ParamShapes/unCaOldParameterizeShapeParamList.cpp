@@ -1,5 +1,6 @@
 #include "BusiModel/ParamShapes/unCaOldParameterizeShapeParamList.h"
 
+#include "BusiModel/Foundation/kvldStoreReading.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaStorageData.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
@@ -14,18 +15,6 @@ KVLD_DEFINE_CLASS(TCaOldParameterizeShapeParam, TCaPersistentBaseItem,
                   kvld::NewModelObject<TCaOldParameterizeShapeParam>, {})
 KVLD_DEFINE_CLASS(TCaOldParameterizeShapeParamList, TCaPersistentBaseItem,
                   kvld::NewModelObject<TCaOldParameterizeShapeParamList>, {})
-
-namespace {
-
-// Hands Attributes to Child as its own element and makes it read what follows.
-void HandOver(TCaPersistentBaseItem& Child, const TCaSAXAttributes& Attributes, TObject*& Reader)
-{
-    TObject* none = nullptr;
-    Child.StartElement({}, Attributes, none);
-    Reader = &Child;
-}
-
-} // namespace
 
 // ---- Code list ---------------------------------------------------------------------------
 
@@ -98,10 +87,10 @@ void TCaOldParameterizeShapeParam::CreateChild(std::string_view Name, const TCaS
 {
     if (kvld::SameText(Name, "CategoryList")) {
         FCategoryList->Clear();
-        HandOver(*FCategoryList, Attributes, Child);
+        kvld::HandOverElement(*FCategoryList, Attributes, Child);
     } else if (kvld::SameText(Name, "ParamList")) {
         FParamCodes->Clear();
-        HandOver(*FParamCodes, Attributes, Child);
+        kvld::HandOverElement(*FParamCodes, Attributes, Child);
     }
 }
 
@@ -189,16 +178,9 @@ int TCaOldParameterizeShapeParamList::SaveToFolder(const std::filesystem::path& 
 
 int TCaOldParameterizeShapeParamList::LoadFromFile(const std::filesystem::path& FileName)
 {
-    Clear();
-    try {
-        if (FStorageOper.LoadFromFile(FileName) == 0)
-            return 0;
-    } catch (const kvld::EReadError&) {
-        // What a broken file gave is not kept: a half-read table would redirect
-        // some codes and not others.
-    }
-    Clear();
-    return -1;
+    // What a broken file gave is not kept: a half-read table would redirect
+    // some codes and not others.
+    return kvld::LoadWholeFile(FStorageOper, FileName, [this] { Clear(); });
 }
 
 void TCaOldParameterizeShapeParamList::BackupFiles(const std::filesystem::path& Folder)
@@ -228,5 +210,5 @@ void TCaOldParameterizeShapeParamList::CreateChild(std::string_view Name, const 
                                                    TObject*& Child)
 {
     if (kvld::SameText(Name, "Item"))
-        HandOver(*AddItem(), Attributes, Child);
+        kvld::HandOverElement(*AddItem(), Attributes, Child);
 }

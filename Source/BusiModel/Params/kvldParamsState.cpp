@@ -1,6 +1,7 @@
 #include "BusiModel/Params/kvldParamsState.h"
 
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
+#include "BusiModel/Params/unCaAtlasStore.h"
 #include "BusiModel/Params/unCaColorList.h"
 #include "Platform/Core/kvldContextCore.h"
 
@@ -9,6 +10,7 @@ namespace kvld {
 TParamsState::TParamsState()
     : FOldParameterizeShapeParams(MakeObject<TCaOldParameterizeShapeParamList>()),
       FComponentDeductionCalcParams(std::make_unique<TCaComponentDeductionCalcParamList>()),
+      FAtlasStore(MakeObject<TCaAtlasStore>()),
       FColorList(std::make_unique<TCaColorList>())
 {
 }

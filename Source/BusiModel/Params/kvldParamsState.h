@@ -1,10 +1,11 @@
 #pragma once
 // The parameters' part of the application context: the kind parameter code
 // tables, the grids' colour rules, the parameter synchronisation flag and the
-// atlas steel calculation of hand-entered components.
+// atlas store and the atlas steel calculation of hand-entered components.
 #include <functional>
 #include <memory>
 
+class TCaAtlasStore;
 class TCaColorList;
 class TCaComponentDeductionCalcParamList;
 class TCaManualInputComp;
@@ -18,6 +19,8 @@ struct TParamsState {
 
     std::unique_ptr<TCaOldParameterizeShapeParamList> FOldParameterizeShapeParams;
     std::unique_ptr<TCaComponentDeductionCalcParamList> FComponentDeductionCalcParams;
+    // Read at start-up from "系统数据\图集\图集.xml".
+    std::unique_ptr<TCaAtlasStore> FAtlasStore;
     // Read at start-up from "系统数据\ColorDefine.xml".
     std::unique_ptr<TCaColorList> FColorList;
     // `ParamSyncInProgress`.

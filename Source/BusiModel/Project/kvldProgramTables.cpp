@@ -14,6 +14,8 @@
 #include "BusiModel/Foundation/kvldSystemOptionLists.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaOptionList.h"
+#include "BusiModel/Foundation/unCaStbRecord.h"
+#include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
@@ -24,6 +26,7 @@
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaGirderBreakDeductionCalc.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
+#include "BusiModel/Params/unCaAtlasStore.h"
 #include "BusiModel/Params/unCaBaseAtlas.h"
 #include "BusiModel/Params/unCaColorList.h"
 #include "BusiModel/Params/unCaCompParam.h"
@@ -31,6 +34,7 @@
 #include "BusiModel/Params/unCaManualInputComp.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
+#include "BusiModel/Project/kvldModelClasses.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/kvldSteelCalcSettingQuery.h"
@@ -225,6 +229,7 @@ void RegisterClasses()
     // Plan shapes, which lie below the components, make their per-floor polygons by this name.
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaFloorMultiPolygonList::StaticClassInfo());
     RegisterProjectDataUpdateClasses();
+    RegisterModelClasses();
 }
 
 // Reads a shipped file; one that cannot be read is named and skipped.
@@ -235,6 +240,14 @@ void ReadShipped(const fs::path& File, const std::function<void(const fs::path&)
     } catch (const EReadError&) {
         Notifier().ShowMessage(TMessageKind::Warning, UnreadableSettingsFileText(File), "提示");
     }
+}
+
+// Reads a table that answers -1 for a missing or broken file and is then
+// empty; only a file that exists and cannot be read is named.
+void ReadOptional(const fs::path& File, const std::function<int(const fs::path&)>& Load)
+{
+    if (Load(File) != 0 && fs::exists(File))
+        Notifier().ShowMessage(TMessageKind::Warning, UnreadableSettingsFileText(File), "提示");
 }
 
 } // namespace
@@ -268,13 +281,17 @@ void StartProgramTables()
     // The pick lists of parameters and component properties; missing tables leave them empty.
     kvld::LoadOptionLists(*GetGlobalOptionList(), data);
     kvld::LoadCompPropOptionLists(*GetGlobalCompPropOptionList(), data);
+    // The unit conversions; a missing file or table leaves none.
+    if (TCaStbFile tables; tables.LoadFromFile(data / "SysData.stb") == 0)
+        GetUnitExchanger().LoadFromStbFile(&tables);
     ReadShipped(data / kDeductionCalcParamFileName, [](const fs::path& File) {
         LoadDeductionCalcParamFile(GetComponentDeductionCalcParamList(), File);
     });
     // Without the parameter-picture code table no code is answered by the shapes.
-    const fs::path pictureCodes = data / GetOldParameterizeShapeParamList().GetFileName();
-    if (GetOldParameterizeShapeParamList().LoadFromFile(pictureCodes) != 0 && fs::exists(pictureCodes))
-        Notifier().ShowMessage(TMessageKind::Warning, UnreadableSettingsFileText(pictureCodes), "提示");
+    ReadOptional(data / GetOldParameterizeShapeParamList().GetFileName(),
+                 [](const fs::path& File) { return GetOldParameterizeShapeParamList().LoadFromFile(File); });
+    // The standard detail atlases of hand-entered components.
+    ReadOptional(data / "图集" / "图集.xml", [](const fs::path& File) { return GetAtlasStore().LoadFromFile(File); });
 
     StartComponentStores();
     // The system store's file is the one of the standard year (no project: 2008).

@@ -5,6 +5,7 @@
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
 #include "BusiModel/Statistics/unCaSysCompSummary.h"
 #include "BusiModel/Foundation/unCaStbRecord.h"
+#include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldContextCore.h"
@@ -16,7 +17,8 @@ namespace kvld {
 
 TStatisticsState::TStatisticsState()
     : FFarSummaryRuleList(std::make_unique<TCaFartherSummaryRuleList>()),
-      FFarSummaryParamList(MakeObject<TCaComponentFartherSummaryParamList>())
+      FFarSummaryParamList(MakeObject<TCaComponentFartherSummaryParamList>()),
+      FUnitExchanger(MakeObject<TCaUnitExchanger>())
 {
 }
 
@@ -27,6 +29,8 @@ TStatisticsState& StatisticsState() { return ContextCore().Part<TStatisticsState
 TCaFartherSummaryRuleList& FarSummaryRuleList() { return *StatisticsState().FFarSummaryRuleList; }
 
 TCaComponentFartherSummaryParamList& FarSummaryParamList() { return *StatisticsState().FFarSummaryParamList; }
+
+TCaUnitExchanger& GetUnitExchanger() { return *StatisticsState().FUnitExchanger; }
 
 void LoadProgramOptionsFile(const std::filesystem::path& File)
 {
@@ -67,12 +71,23 @@ TCaSysCompSummary* FindSysSummaryIn(IList* List, TCaCompSummary& Summary)
     return nullptr;
 }
 
-bool AutoFillQDOption()
+bool ProgramOptionValue(std::string_view Name, std::string& Value)
 {
     const TCaStbFile* options = StatisticsState().FOptionsFile.get();
     TCaStbRecordSet* set = options ? options->FindRecordSet("SYSDEF") : nullptr;
     TVariant value;
-    return set && set->GetProp("AutoFillQD", value) == 0 && value.AsString() == "是";
+    if (!set || set->GetProp(Name, value) != 0)
+        return false;
+    Value = value.AsString();
+    return true;
 }
+
+bool ProgramOptionIsYes(std::string_view Name)
+{
+    std::string value;
+    return ProgramOptionValue(Name, value) && value == "是";
+}
+
+bool AutoFillQDOption() { return ProgramOptionIsYes("AutoFillQD"); }
 
 } // namespace kvld

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class TCaAnalyzeOperateTypeFactory;
@@ -14,6 +15,7 @@ class TCaCompSummary;
 class TCaSysCompSummary;
 class TCaComponentFartherSummaryParamList;
 class TCaFartherSummaryRuleList;
+class TCaUnitExchanger;
 
 namespace kvld {
 
@@ -29,6 +31,8 @@ struct TStatisticsState {
     // The program options table ("RUMBOX2009.stb"), read at start-up; none
     // while there is no such file.
     std::unique_ptr<TCaStbFile> FOptionsFile;
+    // The unit conversions of "系统数据\SysData.stb", filled at start-up.
+    std::unique_ptr<TCaUnitExchanger> FUnitExchanger;
     // The system component store's system summary of a name (exactly);
     // nullptr when none. Set at start-up by the layer that owns the store.
     std::function<TCaSysCompSummary*(std::string_view Name)> FFindSysSummary;
@@ -42,6 +46,13 @@ TStatisticsState& StatisticsState();
 // The rule list and the parameter list the secondary summaries group by.
 TCaFartherSummaryRuleList& FarSummaryRuleList();
 TCaComponentFartherSummaryParamList& FarSummaryParamList();
+// The program's unit conversions.
+TCaUnitExchanger& GetUnitExchanger();
+// The value of the option Name in the options table's record set "SYSDEF";
+// false, with Value untouched, when there is no table, record set or option.
+bool ProgramOptionValue(std::string_view Name, std::string& Value);
+// The option's value is "是", the only value that counts as true.
+bool ProgramOptionIsYes(std::string_view Name);
 // The options table's record set "SYSDEF" has the field "AutoFillQD" with the
 // value "是".
 bool AutoFillQDOption();

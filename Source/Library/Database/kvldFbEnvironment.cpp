@@ -1,6 +1,7 @@
 #include "Library/Database/kvldFbEnvironment.h"
 
 #include "Platform/Core/kvldSafeFile.h"
+#include "Platform/Core/kvldUserFolders.h"
 
 #include "Platform/Core/kvldErrors.h"
 
@@ -62,17 +63,6 @@ void MakePrivateFolder(const fs::path& Path)
         Fail("chmod", Path, errno);
 }
 
-fs::path BaseFolder()
-{
-    const std::string uid = std::to_string(::geteuid());
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/') {
-        struct stat st {};
-        if (::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
-            return fs::path(runtime) / "kvld2010";
-    }
-    return fs::temp_directory_path() / ("kvld2010-" + uid);
-}
-
 // Rewrites the file only when its content differs, through a temporary file
 // renamed over it, so that an instance starting at the same time never reads a
 // half-written configuration.
@@ -88,7 +78,7 @@ void WriteConfig(const fs::path& Path, std::string_view Content)
 
 TFirebirdFolders Prepare()
 {
-    const fs::path base = BaseFolder();
+    const fs::path base = ProgramRuntimeFolder();
     TFirebirdFolders folders{base / "firebird", base / "firebird" / "lock"};
     MakePrivateFolder(base);
     MakePrivateFolder(folders.FRoot);

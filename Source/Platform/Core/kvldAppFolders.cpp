@@ -1,6 +1,7 @@
 #include "Platform/Core/kvldAppFolders.h"
 
 #include "Platform/Core/kvldContextCore.h"
+#include "Platform/Core/kvldUserFolders.h"
 
 #include <system_error>
 
@@ -27,5 +28,11 @@ std::filesystem::path ProgramDataFolder()
 }
 
 void SetProgramDataFolder(const std::filesystem::path& Folder) { ContextCore().SetProgramDataFolder(Folder); }
+
+std::filesystem::path UserProgramFolder()
+{
+    const std::filesystem::path data = XdgDataHome();
+    return data.empty() ? ProgramDataFolder() : data / "KVLD2010";
+}
 
 } // namespace kvld

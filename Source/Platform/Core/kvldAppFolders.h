@@ -19,4 +19,9 @@ void SetLibraryRootFolder(const std::filesystem::path& Folder);
 std::filesystem::path ProgramDataFolder();
 void SetProgramDataFolder(const std::filesystem::path& Folder);
 
+// The per-user folder that overlays the program folder for what the program
+// writes there at run time: "KVLD2010" in the user's data folder; the program
+// data folder when the user has no home folder.
+std::filesystem::path UserProgramFolder();
+
 } // namespace kvld

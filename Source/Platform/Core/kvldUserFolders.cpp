@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <pwd.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -43,5 +45,15 @@ std::filesystem::path HomeFolder()
 std::filesystem::path XdgConfigHome() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
 
 std::filesystem::path XdgDataHome() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::filesystem::path ProgramRuntimeFolder()
+{
+    if (const auto runtime = AbsoluteFromEnv("XDG_RUNTIME_DIR"); !runtime.empty()) {
+        struct stat st {};
+        if (::stat(runtime.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
+            return runtime / "kvld2010";
+    }
+    return std::filesystem::temp_directory_path() / ("kvld2010-" + std::to_string(::geteuid()));
+}
 
 } // namespace kvld

@@ -12,5 +12,9 @@ std::filesystem::path HomeFolder();
 std::filesystem::path XdgConfigHome();
 // $XDG_DATA_HOME when absolute, else ~/.local/share; empty without a home folder.
 std::filesystem::path XdgDataHome();
+// The program's folder for files that live only while it runs:
+// $XDG_RUNTIME_DIR/kvld2010 when that variable names a folder of this user,
+// else the temporary folder's "kvld2010-<uid>". Not created here.
+std::filesystem::path ProgramRuntimeFolder();
 
 } // namespace kvld

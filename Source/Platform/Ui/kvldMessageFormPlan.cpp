@@ -23,12 +23,44 @@ constexpr std::array<TMsgDlgButtonInfo, kMsgDlgBtnCount> kButtons{{
 
 constexpr int kIconSize = 32;
 
+// The texts the program put in place of the standard ones (Set... above).
+struct TReplacedTexts {
+    std::array<TMsgDlgButtonInfo, kMsgDlgBtnCount> FButtons = kButtons;
+    std::array<std::string, kMsgDlgBtnCount> FButtonCaptions;
+    std::array<std::string, 4> FTypeCaptions;  // the types before mtCustom
+};
+
+TReplacedTexts& ReplacedTexts()
+{
+    static TReplacedTexts texts;
+    return texts;
+}
+
 } // namespace
 
-const TMsgDlgButtonInfo& MsgDlgButtonInfo(TMsgDlgBtn Button) { return kButtons[static_cast<int>(Button)]; }
+const TMsgDlgButtonInfo& MsgDlgButtonInfo(TMsgDlgBtn Button) { return ReplacedTexts().FButtons[static_cast<int>(Button)]; }
+
+void SetMsgDlgButtonCaption(TMsgDlgBtn Button, std::string_view Caption)
+{
+    const auto i = static_cast<std::size_t>(Button);
+    TReplacedTexts& texts = ReplacedTexts();
+    texts.FButtonCaptions[i] = Caption;
+    texts.FButtons[i].FCaption = Caption.empty() ? kButtons[i].FCaption : texts.FButtonCaptions[i].c_str();
+}
+
+void SetMsgDlgTypeCaption(TMsgDlgType Type, std::string_view Caption)
+{
+    if (Type != TMsgDlgType::mtCustom)
+        ReplacedTexts().FTypeCaptions[static_cast<std::size_t>(Type)] = Caption;
+}
+
+void RestoreMsgDlgTexts() { ReplacedTexts() = TReplacedTexts{}; }
 
 std::string MsgDlgCaption(TMsgDlgType Type, std::string_view ApplicationTitle)
 {
+    if (Type != TMsgDlgType::mtCustom)
+        if (const std::string& replaced = ReplacedTexts().FTypeCaptions[static_cast<std::size_t>(Type)]; !replaced.empty())
+            return replaced;
     switch (Type) {
     case TMsgDlgType::mtWarning: return "Warning";
     case TMsgDlgType::mtError: return "Error";
@@ -76,7 +108,7 @@ TMessageFormPlan PlanMessageForm(const TMessageFormInput& Input, const IMessageM
             continue;
         kinds.push_back(kind);
         if (CaptionWidths[i] == 0)
-            CaptionWidths[i] = Measure.TextWidth(StripAccelerators(kButtons[i].FCaption));
+            CaptionWidths[i] = Measure.TextWidth(StripAccelerators(MsgDlgButtonInfo(kind).FCaption));
         buttonWidth = std::max(buttonWidth, CaptionWidths[i] + 8);
     }
 

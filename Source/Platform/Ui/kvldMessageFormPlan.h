@@ -45,6 +45,14 @@ const TMsgDlgButtonInfo& MsgDlgButtonInfo(TMsgDlgBtn Button);
 
 // "Warning", "Error", "Information", "Confirm"; the application's title for custom.
 std::string MsgDlgCaption(TMsgDlgType Type, std::string_view ApplicationTitle);
+
+// Program-wide replacements of the standard texts, set once at start-up before
+// any box is shown (the button widths are measured once): a button's caption,
+// a type's caption (not of mtCustom). An empty text restores the standard one.
+void SetMsgDlgButtonCaption(TMsgDlgBtn Button, std::string_view Caption);
+void SetMsgDlgTypeCaption(TMsgDlgType Type, std::string_view Caption);
+// Every standard text again.
+void RestoreMsgDlgTexts();
 bool MsgDlgHasIcon(TMsgDlgType Type);
 // The caption without its accelerator marks.
 std::string StripAccelerators(std::string_view Caption);

@@ -145,7 +145,7 @@ std::unique_ptr<TMessageFormEx> CreateMessageFormEx(std::string_view Message, TM
 
     for (const auto& b : plan.FButtons) {
         const TMsgDlgButtonInfo& info = MsgDlgButtonInfo(b.FKind);
-        auto* button = new QPushButton(QString::fromLatin1(info.FCaption), form.get());
+        auto* button = new QPushButton(QString::fromUtf8(info.FCaption), form.get());
         button->setObjectName(QString::fromLatin1(info.FName));
         button->setGeometry(ToQRect(b.FRect));
         const int result = info.FResult;

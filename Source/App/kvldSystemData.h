@@ -1,0 +1,21 @@
+#pragma once
+// The system-data start-up and shut-down: the application context, which
+// reads every program-wide store and list from "系统数据" (and registers the
+// model's classes before it reads them), then the command classes and the
+// report adapters; shut-down takes them out again and frees the context.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kvld {
+
+class TAppContext;
+
+// Reads from ProgramDataFolder (empty: the program's folder). OnStep hears
+// "stores read" once the context exists, then "classes registered".
+std::unique_ptr<TAppContext> StartSystemData(const std::filesystem::path& ProgramDataFolder,
+                                             const std::function<void(const std::string&)>& OnStep = {});
+void StopSystemData(std::unique_ptr<TAppContext>& Context);
+
+} // namespace kvld

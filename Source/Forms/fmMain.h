@@ -1,0 +1,121 @@
+#pragma once
+// The main window of the workbench: the frame that holds the ribbon, the
+// docking panes with their forms and the status bar, catches every exception
+// that reaches the application, and opens the file named on the command line
+// once it is shown. Panes whose forms are not there yet stay empty.
+#include "Forms/kvldExceptionLog.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QDockWidget;
+class QLabel;
+class QProgressBar;
+class QTabWidget;
+class TCaDocument;
+class TCaHistoryPrj;
+class TCaProject;
+class TCaWorkDirReader;
+class TObject;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The panes in the order the forms are docked into them.
+    static const std::vector<const char*>& PaneNames();
+
+    // The window's creation: the size of the screen, the exception log in
+    // LogFolder (empty: the user's), the ribbon, the panes and the status bar.
+    explicit TfrmMain(QWidget* Parent = nullptr, const std::filesystem::path& LogFolder = {});
+    // Detaches the project's observers and frees the document.
+    ~TfrmMain() override;
+
+    // The set-up after creation: panes, ribbon tab, observers, caption, and the
+    // working folders and recent projects read (Reader and History: the
+    // program's ones when nullptr).
+    void SetupMainWindow(TCaWorkDirReader* Reader = nullptr, TCaHistoryPrj* History = nullptr);
+
+    TCaDocument* GetDocument() const;
+    TCaProject* GetProject() const;
+
+    // The open project's observers, in the order they hear of its changes;
+    // nothing without a project.
+    void RegisterProjectObservers();
+    void DetachProjectObservers();
+
+    // The stored options of the options file's "SYSDEF", each when present:
+    // "UndoRedo" ("是" lets the undo store record, any other value suspends
+    // it) and "UndoRedoCount" (the undo levels kept); "AutoCalc" switches the
+    // automatic calculation off, then on for "是".
+    void ApplyUndoOptions();
+    void ApplyAutoCalcOption();
+    // The parameter pane's caption for what the parameter form shows.
+    void SetCompSetPropCaption(TObject* Shown);
+
+    std::uint8_t GetBusy() const { return FBusy; }
+    void SetBusy(std::uint8_t Value);
+    bool GetMaintenance() const { return FMaintenance; }
+
+    // Every exception that reaches the application: written to the exception
+    // log and reported in an error box; one raised while such a box is showing
+    // is only logged.
+    void HandleApplicationException(std::string_view Text);
+    kvld::TExceptionLog& GetExceptionLog() { return *FExceptionLog; }
+
+    // The program's command line (as main gets it); read once after the first show.
+    void SetCommandLine(std::vector<std::string> Arguments) { FCommandLine = std::move(Arguments); }
+    // Opening a project's main file, an archive, a recent project's folder:
+    // the lifecycle's roads install them.
+    std::function<void(const std::filesystem::path&)> OnOpenProjectFile;
+    std::function<void(const std::filesystem::path&)> OnOpenArchiveFile;
+    std::function<void(const std::string& Folder, const std::string& Name)> OnOpenProjectFolder;
+
+    QDockWidget* GetPane(std::string_view Name) const;
+    QTabWidget* GetRibbon() const { return rbnMain; }
+    // Whether the command-line file was handled (after the first show).
+    bool CommandLineHandled() const { return FCommandLineHandled; }
+
+    QTabWidget* rbnMain = nullptr;
+    QLabel* FileNameStatus = nullptr;
+    QLabel* ToolStatus = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QProgressBar* pbAutoBackUp = nullptr;
+
+    // The keys of every form pass here first: Ctrl+F1 is swallowed,
+    // Ctrl+Alt+W shows the library maintenance actions until the program ends,
+    // and holding the drawing settings' key "EnAbleSnap" suspends snapping to
+    // points until it is released.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    void CreatePanes();
+    void DockPaneForms();
+    void ApplyStartupOptions();
+    void ActivateBoardPane();
+    void HandleCommandLine();
+
+    std::unique_ptr<kvld::TExceptionLog> FExceptionLog;
+    std::vector<QDockWidget*> FPanes;
+    // The forms that observe the open project, in the order they are told.
+    std::vector<TObject*> FProjectObservers;
+    std::vector<std::string> FCommandLine;
+    std::uint8_t FBusy = 0;
+    bool FMaintenance = false;
+    bool FReportShowing = false;
+    bool FShown = false;
+    bool FCommandLineHandled = false;
+};
+
+// The program's main window while it exists; nullptr otherwise.
+TfrmMain* GetMainForm();

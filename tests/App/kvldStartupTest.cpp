@@ -1,0 +1,139 @@
+#include "App/kvldStartup.h"
+
+#include "App/kvldApplication.h"
+#include "App/kvldProductInfo.h"
+#include "BusiModel/Commands/unCaCommandFactory.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Reports/unCaReportDataAdapterFactory.h"
+#include "BusiModel/Reports/unCaSteelAnchorDataAdapter.h"
+#include "Forms/fmMain.h"
+#include "Forms/fmSplash.h"
+#include "Forms/unCaWorkDirReader.h"
+#include "Platform/Core/kvldInstanceLock.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/kvldMessageFormPlan.h"
+#include "support/SuiteContext.h"
+#include "support/TempFolder.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace kvld;
+using kvld::test::TTempFolder;
+
+namespace {
+
+// A start-up on the shipped files of the sources and the files of a temporary folder.
+struct TStartup {
+    TTempFolder FDir;
+    TCaWorkDirReader FReader{FDir.Path() / "program", FDir.Path() / "user"};
+    TRecordingNotifier FNotifier;
+    std::vector<std::string> FSteps;
+    TStartupOptions FOptions;
+    TStartup()
+    {
+        FDir.Write("program/系统数据/History.xml", "<Root><WORKDIR DEFAULT=\"T\"><PATH>/w/甲</PATH></WORKDIR>"
+                                                  "<HISPRJLIST/></Root>");
+        FOptions.FArguments = {"KVLD2010"};
+        FOptions.FProgramDataFolder = KVLD_RESOURCES;
+        FOptions.FLockFolder = FDir.Path() / "run";
+        FOptions.FLogFolder = FDir.Path() / "Log";
+        FOptions.FWorkDirReader = &FReader;
+        FOptions.FNotifier = &FNotifier;
+        FOptions.FOnStep = [this](const std::string& Step) { FSteps.push_back(Step); };
+    }
+    // The start-up put the program's message-box texts in place.
+    ~TStartup() { RestoreMsgDlgTexts(); }
+    bool SplashShowing() const
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<TfrmSplash*>(widget) && widget->isVisible())
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(Startup, StoresThenRegistrationsThenTheWindowThenTheLoop)
+{
+    test::TWithoutSuiteContext alone;
+    TStartup startup;
+    bool ran = false;
+    startup.FOptions.FRunLoop = [&](TfrmMain& Main) {
+        ran = true;
+        // Everything is up while the loop runs: the stores were read before the
+        // window, the registrations made, the splash gone, the window visible.
+        EXPECT_EQ(GetMainForm(), &Main);
+        EXPECT_TRUE(Main.isVisible());
+        EXPECT_FALSE(startup.SplashShowing());
+        EXPECT_EQ(Main.windowTitle().toStdString(), kApplicationTitle);
+        EXPECT_NE(AppContext(), nullptr);
+        EXPECT_GE(GetCommandFactory().IndexOf("TCaGirderHangSteelDisposeCommand"), 0);
+        EXPECT_NE(GetReportDataAdapterFactory().FindAdapter(TCaSteelAnchorDataAdapter::StaticClassInfo()), nullptr);
+        EXPECT_EQ(startup.FReader.GetWorkDirs(), std::vector<std::string>{"/w/甲"});
+        EXPECT_TRUE(TInstanceLock::IsHeldBySomeone(kRunningLockName, startup.FOptions.FLockFolder));
+        EXPECT_STREQ(MsgDlgButtonInfo(TMsgDlgBtn::mbOK).FCaption, "确定(&Y)");
+        // Notifications of the model go to the notifier of the start-up.
+        ShowInformation("已启动");
+        return 7;
+    };
+    EXPECT_EQ(RunWorkbench(*qApp, startup.FOptions), 7);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(startup.FSteps, (std::vector<std::string>{"lock", "splash", "stores read", "classes registered",
+                                                        "system data", "main form", "set-up", "update -1", "shown",
+                                                        "loop ended", "lock released"}));
+    ASSERT_EQ(startup.FNotifier.FMessages.size(), 1u);
+    EXPECT_EQ(startup.FNotifier.FMessages[0].FText, "已启动");
+    // Shut-down freed the window, the system data and the lock.
+    EXPECT_EQ(GetMainForm(), nullptr);
+    EXPECT_EQ(AppContext(), nullptr);
+    EXPECT_FALSE(TInstanceLock::IsHeldBySomeone(kRunningLockName, startup.FOptions.FLockFolder));
+}
+
+TEST(Startup, ASecondInstanceStartsAndLeavesTheFirstsLock)
+{
+    test::TWithoutSuiteContext alone;
+    TStartup startup;
+    // The first instance holds the lock while the second runs and ends.
+    TInstanceLock first(kRunningLockName, startup.FOptions.FLockFolder);
+    startup.FOptions.FRunLoop = [](TfrmMain&) { return 0; };
+    EXPECT_EQ(RunWorkbench(*qApp, startup.FOptions), 0);
+    EXPECT_EQ(startup.FSteps.back(), "lock released");
+    EXPECT_TRUE(TInstanceLock::IsHeldBySomeone(kRunningLockName, startup.FOptions.FLockFolder));
+}
+
+TEST(Startup, AStepThatRaisesStillReleasesTheLock)
+{
+    test::TWithoutSuiteContext alone;
+    TStartup startup;
+    startup.FOptions.FRunLoop = [](TfrmMain&) -> int { throw std::runtime_error("窗体创建失败"); };
+    EXPECT_THROW(RunWorkbench(*qApp, startup.FOptions), std::runtime_error);
+    EXPECT_EQ(GetMainForm(), nullptr);
+    EXPECT_EQ(AppContext(), nullptr);
+    EXPECT_FALSE(TInstanceLock::IsHeldBySomeone(kRunningLockName, startup.FOptions.FLockFolder));
+}
+
+TEST(Startup, AnExceptionOfAnEventHandlerReachesTheMainWindow)
+{
+    test::TWithoutSuiteContext alone;
+    TStartup startup;
+    startup.FOptions.FRunLoop = [&](TfrmMain& Main) {
+        EXPECT_FALSE(ReportExceptions([]() -> bool { throw std::runtime_error("列表索引越界"); }));
+        EXPECT_TRUE(ReportExceptions([] { return true; }));
+        const std::string log = Main.GetExceptionLog().GetLogFileName().string();
+        EXPECT_NE(log.find((startup.FDir.Path() / "Log").string()), std::string::npos);
+        return 0;
+    };
+    RunWorkbench(*qApp, startup.FOptions);
+    ASSERT_EQ(startup.FNotifier.FMessages.size(), 1u);
+    EXPECT_EQ(startup.FNotifier.FMessages[0].FCaption, "错误！");
+    EXPECT_EQ(startup.FNotifier.FMessages[0].FText.rfind("列表索引越界", 0), 0u);
+    // Without a main window the exception goes on.
+    EXPECT_THROW(ReportExceptions([]() -> bool { throw std::runtime_error("x"); }), std::runtime_error);
+}
