@@ -123,6 +123,12 @@ template <class TTable> const auto* FindByName(const TTable& Table, std::string_
     return found == std::end(Table) ? nullptr : &*found;
 }
 
+// The question form's answer; no form answers as closed without Yes.
+std::optional<bool> AskPillarKind(const TImageBoard& Board, const std::string& Question)
+{
+    return Board.OnAskPillarKind ? Board.OnAskPillarKind(Question) : std::nullopt;
+}
+
 } // namespace
 
 bool TImageBoard::ExecuteAction(std::string_view Name)
@@ -208,7 +214,7 @@ bool TImageBoard::RecognizePillars()
     FinishAndInvalidate();
     if (!CheckCadSheetFloorAxisNet())
         return false;
-    const std::optional<bool> irregular = OnAskPillarKind ? OnAskPillarKind("请选择识别柱的类型") : std::nullopt;
+    const std::optional<bool> irregular = AskPillarKind(*this, "请选择识别柱的类型");
     if (!irregular)
         return false;
     if (!*irregular)
@@ -233,7 +239,7 @@ bool TImageBoard::RecognizePillarSamples()
     FinishAndInvalidate();
     if (!CheckCadSheetFloor())
         return false;
-    const std::optional<bool> irregular = OnAskPillarKind ? OnAskPillarKind("请选择识别柱大样的类型") : std::nullopt;
+    const std::optional<bool> irregular = AskPillarKind(*this, "请选择识别柱大样的类型");
     if (!irregular)
         return false;
     if (*irregular)
