@@ -14,6 +14,7 @@
 #include "BusiModel/Commands/unCaCommandFactory.h"
 #include "BusiModel/Commands/unCaCommandList.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
@@ -371,6 +372,34 @@ TEST_F(BoardActions, AxisNetItemsFollowTheSheetsAxisNetsAndTheirDisplay)
     EXPECT_FALSE(states.IsChecked("actDisPlayAxisNetList"));
     EXPECT_FALSE(states.IsVisible("actDeleteAxisNetList"));
     EXPECT_FALSE(states.IsVisible("actLockAxisNetList"));
+}
+
+TEST_F(BoardActions, AHostedShapeSelectedWithoutItsHostIsNeitherMovedNorCopied)
+{
+    TCaDigitizerShape* wall = AddLine(AddDefinition("Q1", "墙", "砖墙", "线"), 0, 0, 6000, 0);
+    wall->GetPointList()->Clear();
+    wall->AddPoint(nullptr, 0, 0);
+    wall->AddPoint(nullptr, 6000, 0);
+    TCaDigitizerShape* window = AddLine(AddDefinition("C1", "门窗洞口", "窗", "线", true), 1000, 0, 2000, 0);
+    window->GetPointList()->Clear();
+    auto* hung = dynamic_cast<TCaBaseParasiticPoint*>(
+        window->GetPointList()->GetPoint(window->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 3000, 0)));
+    ASSERT_NE(hung, nullptr);
+    hung->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(0)));
+    hung->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(1)));
+    wall->AddParasiticPointPath(hung->GetIDPath());
+    window->AddPoint(nullptr, 3000, 800);
+    ASSERT_EQ(window->GetHostShape(), wall);
+
+    Select(window);
+    const char* const moving[] = {"actMoveShapes", "actCopyContinuously", "actFlipCopyObjects", "actCopyToOtherFloor"};
+    kvld::TBoardActionStates states = States();
+    for (const char* name : moving)
+        EXPECT_FALSE(states.IsVisible(name)) << name;
+    wall->SetSelected(true);
+    states = States();
+    for (const char* name : moving)
+        EXPECT_TRUE(states.IsVisible(name)) << name;
 }
 
 TEST_F(BoardActions, TheStopItemFollowsWhetherTheRunningCommandCanFinish)
