@@ -98,6 +98,7 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     ActionList = new QObject(this);
     ActionList->setObjectName("ActionList");
     LoadSettingBoxes();
+    CreateActions();
     SetImageCursor(kvld::kCrossHairCursor);
 }
 

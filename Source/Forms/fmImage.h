@@ -6,11 +6,15 @@
 // kvld::TImageBoard; the form holds the controls and answers what only
 // widgets know.
 #include "Forms/kvldImageBoard.h"
+#include "Forms/kvldImageBoardActions.h"
 
 #include <QWidget>
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -127,6 +131,29 @@ private:
 
     std::shared_ptr<kvld::TImageBoard> FBoard;
     int FImageCursor = 0;
+
+    // ---- Actions and popup menu (kvldImageBoardActionsMenu.cpp) ----
+public:
+    kvld::TActionList& Actions() const { return *FActions; }
+    // The board's actions in ActionList, each running its command or handler
+    // when triggered, and the popup menu laid out over them.
+    void CreateActions();
+    // The actions and submenus show what fits the current sheet, selection
+    // and running command.
+    void UpdatePopupItems();
+    void ApplyActionStates(const kvld::TBoardActionStates& States);
+    void popMenuImagePopup() { UpdatePopupItems(); }
+    void pmShowCompLabelPopup() { BuildCompLabelMenu(); }
+    // One item per component-label key of the project, checked while its
+    // labels are shown; a click turns them on or off.
+    void BuildCompLabelMenu();
+    void ToggleCompLabelKey(const std::string& Name);
+    // A submenu of popMenuImage by its caption; nullptr when none.
+    QMenu* PopupSubMenu(std::string_view Caption) const;
+
+private:
+    std::unique_ptr<kvld::TActionList> FActions;
+    std::vector<std::pair<std::string, QMenu*>> FPopupSubMenus;
 };
 
 namespace kvld {

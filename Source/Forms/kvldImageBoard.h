@@ -10,9 +10,12 @@
 #include "Platform/Core/TObject.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TCaBluePrint;
@@ -23,6 +26,8 @@ class TCaImageProxy;
 class TCaProject;
 
 namespace kvld {
+
+class TBoardActionStates;
 
 // The board's cursor numbers: its own three and "none" (the painter then
 // draws the cross-hair itself).
@@ -197,6 +202,48 @@ public:
     // Objects found by the last search (not owned).
     std::vector<TObject*> FoundObjects;
 
+    // ---- Actions and popup items (kvldImageBoardActions*.cpp) ----
+    // Runs the action of that name: its command starts through the
+    // dispose-command manager, or its handler runs. False for a name with
+    // neither.
+    bool ExecuteAction(std::string_view Name);
+    // A handler of an action the board does not run itself (clipboard, shape
+    // and note operations, view services), installed by the unit owning it.
+    void SetActionHandler(std::string_view Name, std::function<void()> Handler);
+    // Ends the draw mode and the current command without telling the views.
+    void FinishAndInvalidate();
+    // "停止": ends what is drawn, then by draw mode the batch copy, the new
+    // region or the current command; the snap point goes.
+    void StopDrawing();
+    // The question form "询问" with Question: nullopt when it closed without
+    // Yes, else whether the irregular kind was chosen.
+    std::function<std::optional<bool>(const std::string& Question)> OnAskPillarKind;
+    // The recognition panel, modeless, in its mode (0 pillars, 1 pile caps,
+    // 2 independent foundations).
+    std::function<void(int Mode)> OnShowRecognitionPanel;
+    // The shown and checked states of the actions and submenus for the
+    // current sheet, selection, draw mode and running command.
+    void UpdatePopupItems(TBoardActionStates& States) const;
+    void UpdateStopItems(TBoardActionStates& States) const;
+    void UpdateAxisNetItems(TBoardActionStates& States) const;
+    void UpdateCadItems(TBoardActionStates& States) const;
+    void UpdateShapeItems(TBoardActionStates& States) const;
+    void UpdateNoteItems(TBoardActionStates& States) const;
+    void UpdateGirderItems(TBoardActionStates& States) const;
+    // Some layer of the sheet's layer list is hidden / shown.
+    bool AnyLayerHidden() const;
+    bool AnyLayerVisible() const;
+
+private:
+    bool RecognizePillars();
+    bool RecognizeFoundations(int Mode);
+    bool RecognizePillarSamples();
+    bool RecognizeWorkRegions();
+    bool ToggleShowPxHint();
+    bool PickCADWord();
+    std::map<std::string, std::function<void()>, std::less<>> FActionHandlers;
+
+public:
 private:
     explicit TImageBoard(IImageBoardHost& Host);
     // "请加载图纸！" without a current sheet.
