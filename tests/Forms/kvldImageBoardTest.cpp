@@ -153,9 +153,10 @@ TEST_F(ImageBoard, AShownSheetIsTheMediatorsAndItsDrawingIsLoadedInTheProxy)
     EXPECT_TRUE(Board->IsCadImage());
     EXPECT_EQ(kvld::TImageBoard::CurrentSheet(), &cad);
 
+    // A sheet whose file is gone is not opened at all.
     TCaBluePrint& missing = Sheet(Folder.Path() / "missing.png");
     EXPECT_FALSE(Board->ShowBluePrint(&missing));
-    EXPECT_TRUE(missing.LoadFailed);
+    EXPECT_FALSE(missing.LoadFailed);
 }
 
 TEST_F(ImageBoard, ViewPixelsImageAndModelCoordinatesConvertBothWays)
