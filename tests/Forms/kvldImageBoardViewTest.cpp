@@ -84,14 +84,7 @@ protected:
     }
     ~ImageBoardView() override { kvld::SetNotifier(nullptr); }
 
-    TCaBluePrint& Sheet(const fs::path& File)
-    {
-        auto sheet = kvld::MakeObject<TCaBluePrint>();
-        sheet->SetOwner(Project.GetBluePrintList());
-        sheet->SetImageFileName(File.string());
-        Project.GetBluePrintList()->Add(sheet.get());
-        return *sheet.release();
-    }
+    TCaBluePrint& Sheet(const fs::path& File) { return kvld::test::AddSheet(*Project.GetBluePrintList(), File); }
     // A 1000 by 600 picture: fitted into the 400 by 200 view at zoom 1/3.
     TCaBluePrint& PictureSheet(const std::string& Name)
     {
@@ -304,6 +297,19 @@ TEST_F(ImageBoardView, EachSheetComesBackWithTheViewItWasLeftWith)
     Switch(second);
     EXPECT_DOUBLE_EQ(Proxy().GetZoom(), secondZoom);
     EXPECT_TRUE(Host.InputEnabled);
+}
+
+TEST_F(ImageBoardView, APictureChangedInPlaceKeepsItsView)
+{
+    ASSERT_TRUE(Board->ShowBluePrint(&PictureSheet("a.png")));
+    Board->ZoomAtPoint(true, 6, 300, 150);
+    const double zoom = Proxy().GetZoom();
+    const double offsetX = Proxy().GetViewOffsetX();
+    const double offsetY = Proxy().GetViewOffsetY();
+    Proxy().InvertSheet();
+    EXPECT_DOUBLE_EQ(Proxy().GetZoom(), zoom);
+    EXPECT_NEAR(Proxy().GetViewOffsetX(), offsetX, kPixel);
+    EXPECT_NEAR(Proxy().GetViewOffsetY(), offsetY, kPixel);
 }
 
 TEST_F(ImageBoardView, ASheetWithAWorkAreaIsFirstCentredOnIt)
