@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -132,6 +133,7 @@ private:
     void EnableInput(bool Enabled) override;
     void SetToolbarVisible(bool Visible, bool CadControls) override;
     void ShowLinkError(const std::string& Text) override;
+    void FlashCrosses(const std::vector<TFlashCross>& Crosses) override;
 
     void CreateToolbar();
     void CreateViewControls();

@@ -263,8 +263,6 @@ bool TImageBoard::GetViewCentre(double& X, double& Y)
     return ImageToModel(centre.X, centre.Y, X, Y);
 }
 
-bool TImageBoard::LocateObject(TObject*) { return true; }
-
 void TImageBoard::FocusView() { FHost.FocusView(); }
 
 bool TImageBoard::CheckSheet()

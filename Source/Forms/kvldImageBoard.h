@@ -70,6 +70,13 @@ public:
     virtual void EnableInput(bool /*Enabled*/) {}
     virtual void SetToolbarVisible(bool /*Visible*/, bool /*CadControls*/) {}
     virtual void ShowLinkError(const std::string& /*Text*/) {}
+    // A located shape's points flash as crosses (view pixels) while the
+    // view takes no clicks.
+    struct TFlashCross {
+        int X, Top, Bottom;
+        int Y, Left, Right;
+    };
+    virtual void FlashCrosses(const std::vector<TFlashCross>& /*Crosses*/) {}
 };
 
 // A point of image coordinates.

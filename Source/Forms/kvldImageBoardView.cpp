@@ -9,6 +9,10 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -301,6 +305,45 @@ void TImageBoard::ViewResized()
     FProxy->SetViewHeight(height);
     RefreshView();
     FHost.RefreshOverview(false);
+}
+
+bool TImageBoard::LocateObject(TObject* Object)
+{
+    // A component comes here through its first drawn shape.
+    auto* shape = dynamic_cast<TCaDrawingShape*>(Object);
+    TCaShapeGraphic* graphic = shape ? shape->GetShapeGraphic() : nullptr;
+    double x = 0;
+    double y = 0;
+    const bool centred = [&] {
+        double mx = 0;
+        double my = 0;
+        if (!graphic)
+            return false;
+        graphic->GetCenter(mx, my);
+        return ModelToImage(mx, my, x, y);
+    }();
+    if (centred) {
+        const double zoom = FProxy->GetZoom();
+        FProxy->SetOffset(static_cast<float>(FProxy->GetViewWidth() / 2 - zoom * (x + FProxy->GetMarginX())),
+                          static_cast<float>(FProxy->GetViewHeight() / 2 - zoom * (y + FProxy->GetMarginY())));
+    }
+    RefreshView();
+    const TCaPointList* points = shape ? shape->GetPointList() : nullptr;
+    if (!centred || !points)
+        return true;
+    // Each point a cross whose arms measure 20 image units.
+    std::vector<IImageBoardHost::TFlashCross> crosses;
+    for (int i = 0; i < points->GetCount(); ++i) {
+        const TCaPoint* point = points->GetPoint(i);
+        double ix = 0;
+        double iy = 0;
+        if (!point || !ModelToImage(point->GetX(), point->GetY(), ix, iy))
+            continue;
+        crosses.push_back({ImageToScreenX(ix), ImageToScreenY(iy - 10), ImageToScreenY(iy + 10), ImageToScreenY(iy),
+                           ImageToScreenX(ix - 11), ImageToScreenX(ix + 9)});
+    }
+    FHost.FlashCrosses(crosses);
+    return true;
 }
 
 } // namespace kvld

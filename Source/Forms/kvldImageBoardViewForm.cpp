@@ -10,10 +10,47 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QSlider>
 
 #include <memory>
+
+namespace {
+
+// Draws the crosses of a located shape over the view with an inverting pen,
+// so that showing it an even number of times leaves the picture as it was.
+class TFlashOverlay : public QWidget {
+public:
+    TFlashOverlay(QWidget* View, const std::vector<kvld::IImageBoardHost::TFlashCross>& Crosses)
+        : QWidget(View), FCrosses(Crosses)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(View->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.setPen(QPen(Qt::black, 4));
+        for (const auto& cross : FCrosses) {
+            painter.drawLine(cross.X, cross.Top, cross.X, cross.Bottom);
+            painter.drawLine(cross.Left, cross.Y, cross.Right, cross.Y);
+        }
+    }
+
+private:
+    const std::vector<kvld::IImageBoardHost::TFlashCross>& FCrosses;
+};
+
+// The located shape flashes three times.
+constexpr int kFlashes = 6;
+constexpr int kFlashMilliseconds = 100;
+
+} // namespace
 
 void TfrmImage::InitViewOperations()
 {
@@ -63,4 +100,17 @@ void TfrmImage::ShowLinkError(const std::string& Text)
 {
     FrmLinkImageError->ShowError(Text);
     FrmLinkImageError->exec();
+}
+
+void TfrmImage::FlashCrosses(const std::vector<TFlashCross>& Crosses)
+{
+    kvld::DelayWithMessages(kFlashMilliseconds);
+    // No click may start work while the view flashes.
+    Image->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    TFlashOverlay overlay(Image, Crosses);
+    for (int i = 0; i < kFlashes; ++i) {
+        overlay.setVisible(i % 2 == 0);
+        kvld::DelayWithMessages(kFlashMilliseconds);
+    }
+    Image->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }

@@ -13,6 +13,11 @@
 #include "BusiModel/Render/unCaCadBufferList.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
+#include "BusiModel/Shapes/unCaShapePoint.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
@@ -55,6 +60,7 @@ public:
     void PostMagnifierClicks() override { ++MagnifierClicks; }
     void EnableInput(bool Enabled) override { InputEnabled = Enabled; }
     void ShowLinkError(const std::string& Text) override { LinkErrors.push_back(Text); }
+    void FlashCrosses(const std::vector<TFlashCross>& Crosses) override { Flashed = Crosses; }
 
     int ViewCursor = 0;
     std::string ScaleText;
@@ -63,6 +69,7 @@ public:
     int MagnifierClicks = 0;
     bool InputEnabled = true;
     std::vector<std::string> LinkErrors;
+    std::vector<TFlashCross> Flashed;
 };
 
 // A controller whose cursor placements are recorded instead of made.
@@ -338,6 +345,54 @@ TEST_F(ImageBoardView, ACadSheetFirstShowsAtDisplayScaleSixTenthsAndLeavesItsVie
     EXPECT_NE(Project.GetCadBufferList().FindByFileName(cad.GetImageFileName()), nullptr);
 }
 
+TEST_F(ImageBoardView, ACadSheetZoomsToActualSizeAboutTheCursorAndComesBackFromThePictureCache)
+{
+    // Large enough to cover the view at actual size.
+    const fs::path file = kvld::test::WriteDrawing(Folder.Path(), "b.dxf", 10000, 5000);
+    TCaBluePrint& cad = Sheet(file);
+    ASSERT_TRUE(Board->ShowBluePrint(&cad));
+    const kvld::TImagePoint point = Under(150, 80);
+    Board->ZoomToActualSizeAtCursor(150, 80);
+    EXPECT_NEAR(Proxy().GetDisplayScale(), 1, 1e-9);
+    // The point under the cursor comes to the middle of the view.
+    EXPECT_NEAR(Board->ImageToScreenX(point.X), 200, 1);
+    EXPECT_NEAR(Board->ImageToScreenY(point.Y), 100, 1);
+    // Outside the view nothing happens.
+    const double zoom = Proxy().GetZoom();
+    Board->ZoomToActualSizeAtCursor(0, 80);
+    Board->ZoomToActualSizeAtCursor(150, 201);
+    EXPECT_DOUBLE_EQ(Proxy().GetZoom(), zoom);
+    const double offsetX = Proxy().GetViewOffsetX();
+
+    Switch(PictureSheet("a.png"));
+    // The drawing is not read again: its file now holds nothing readable.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "no drawing";
+    Switch(cad);
+    EXPECT_TRUE(Board->IsCadImage());
+    EXPECT_DOUBLE_EQ(Proxy().GetZoom(), zoom);
+    EXPECT_NEAR(Proxy().GetViewOffsetX(), offsetX, kPixel);
+    EXPECT_EQ(Host.ScaleText, "100%");
+}
+
+TEST_F(ImageBoardView, ABookmarkOpensItsSheetAtItsViewAndAResetClearsTheBoard)
+{
+    TCaBluePrint& first = PictureSheet("a.png");
+    TCaBluePrint& second = PictureSheet("b.png");
+    ASSERT_TRUE(Board->ShowBluePrint(&first));
+    ASSERT_TRUE(Board->GotoBookmark(second.GetID(), 0.5, -120, -80));
+    EXPECT_EQ(kvld::TImageBoard::CurrentSheet(), &second);
+    EXPECT_DOUBLE_EQ(Proxy().GetZoom(), 0.5);
+    EXPECT_NEAR(Proxy().GetViewOffsetX(), -120, kPixel);
+    EXPECT_NEAR(Proxy().GetViewOffsetY(), -80, kPixel);
+
+    Board->FoundObjects.push_back(&first);
+    Board->ResetView(true, true, true);
+    EXPECT_TRUE(Board->FoundObjects.empty());
+    EXPECT_FALSE(Board->IsImageLoaded());
+    EXPECT_FALSE(Proxy().GetShown());
+    EXPECT_FALSE(Host.GoogleControls);
+}
+
 TEST_F(ImageBoardView, AMissingFileIsReportedAndAFailedDrawingFallsBackToTheSheetBefore)
 {
     const fs::path broken = Folder.Path() / "broken.png";
@@ -369,6 +424,40 @@ TEST_F(ImageBoardView, AMissingFileIsReportedAndAFailedDrawingFallsBackToTheShee
     EXPECT_TRUE(Board->IsImageLoaded());
     EXPECT_EQ(Host.LinkErrors, (std::vector<std::string>{linkError, linkError}));
     EXPECT_TRUE(Host.InputEnabled);
+}
+
+TEST_F(ImageBoardView, ALocatedShapeComesToTheMiddleOfTheViewAndFlashesItsPoints)
+{
+    kvld::RegisterShapeGraphicClasses();
+    TCaBluePrint& sheet = PictureSheet("a.png");
+    sheet.SetHorzScale(10);
+    sheet.SetVertScale(10);
+    ASSERT_TRUE(Board->ShowBluePrint(&sheet));
+    Board->ZoomToValue(1.0);
+    auto* shape = kvld::NewObject<TCaDigitizerShape>();
+    shape->SetOwner(sheet.GetShapeList());
+    shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapePoint>());
+    double mx = 0;
+    double my = 0;
+    ASSERT_TRUE(Board->ImageToModel(700, 400, mx, my));
+    shape->GetPointList()->AddXY(nullptr, mx, my);
+    sheet.GetShapeList()->Add(shape);
+
+    EXPECT_TRUE(Board->LocateObject(shape));
+    EXPECT_EQ(Board->ImageToScreenX(700), 200);
+    EXPECT_EQ(Board->ImageToScreenY(400), 100);
+    ASSERT_EQ(Host.Flashed.size(), 1u);
+    const auto& cross = Host.Flashed[0];
+    EXPECT_EQ(cross.X, 200);
+    EXPECT_EQ(cross.Top, 90);
+    EXPECT_EQ(cross.Bottom, 110);
+    EXPECT_EQ(cross.Y, 100);
+    EXPECT_EQ(cross.Left, 189);
+    EXPECT_EQ(cross.Right, 209);
+    // Anything else is not located.
+    Host.Flashed.clear();
+    EXPECT_TRUE(Board->LocateObject(&sheet));
+    EXPECT_TRUE(Host.Flashed.empty());
 }
 
 TEST(MouseMoveController, MovesPassOrAreScaledFromTheLastAcceptedPoint)
