@@ -46,6 +46,23 @@ private:
     const std::vector<kvld::IImageBoardHost::TFlashCross>& FCrosses;
 };
 
+// Tells the board when its view took a new size.
+class TViewResizeWatch : public QObject {
+public:
+    TViewResizeWatch(QObject* Parent, kvld::TImageBoard& Board) : QObject(Parent), FBoard(Board) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Resize)
+            FBoard.ViewResized();
+        return false;
+    }
+
+private:
+    kvld::TImageBoard& FBoard;
+};
+
 // The located shape flashes three times.
 constexpr int kFlashes = 6;
 constexpr int kFlashMilliseconds = 100;
@@ -55,6 +72,7 @@ constexpr int kFlashMilliseconds = 100;
 void TfrmImage::InitViewOperations()
 {
     FBoard->SetMouseMoveController(std::make_unique<TCaMouseMoveController>(Image));
+    Image->installEventFilter(new TViewResizeWatch(Image, *FBoard));
 }
 
 void TfrmImage::ShowScaleText(const std::string& Text) { lblScaleStatusBar->setText(QString::fromStdString(Text)); }

@@ -19,6 +19,7 @@
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,11 +235,15 @@ void TImageBoard::BeforeLoad()
 {
     LoadInProgress = true;
     FHost.EnableInput(false);
+    if (IsCadImage())
+        Progress().ShowProgressMessage("正在加载图纸，请稍候....", 1, 5);
 }
 
 void TImageBoard::AfterLoad()
 {
     LoadInProgress = false;
+    if (IsCadImage())
+        Progress().HideProgressMessage(true);
     FHost.EnableInput(true);
     RefreshView();
 }

@@ -59,8 +59,12 @@ TEST_F(ImageBoardViewForm, TheLabelTheZoomBarAndTheToolBarFollowTheSheetShown)
 {
     ASSERT_TRUE(Form.ShowBluePrint(&Sheet(kvld::test::WritePicture(Folder.Path(), "a.png", 1000, 600))));
     kvld::TImageBoard& board = Form.Board();
-    board.ViewResized();
+    // The proxy knows the view's size.
     EXPECT_EQ(Form.Image->width(), board.GetProxy().GetViewWidth());
+    Form.resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(Form.Image->width(), board.GetProxy().GetViewWidth());
+    EXPECT_EQ(Form.Image->height(), board.GetProxy().GetViewHeight());
     board.ZoomToValue(2);
     EXPECT_EQ(Form.lblScaleStatusBar->text().toStdString(), "200%");
     EXPECT_FALSE(Form.rzTrackBar->isVisible());

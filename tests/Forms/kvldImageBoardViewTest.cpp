@@ -19,6 +19,7 @@
 #include "BusiModel/Shapes/unCaShapePoint.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldProgress.h"
 #include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
@@ -336,9 +337,19 @@ TEST_F(ImageBoardView, ASheetWithAWorkAreaIsFirstCentredOnIt)
 
 TEST_F(ImageBoardView, ACadSheetFirstShowsAtDisplayScaleSixTenthsAndLeavesItsViewInTheRenderBuffer)
 {
+    kvld::TRecordingProgress progress;
+    kvld::SetProgress(&progress);
     TCaBluePrint& cad = Sheet(kvld::test::WriteDrawing(Folder.Path(), "b.dxf", 100, 50));
     ASSERT_TRUE(Board->ShowBluePrint(&cad));
+    kvld::SetProgress(nullptr);
     ASSERT_TRUE(Board->IsCadImage());
+    // The shared progress form shows while the drawing loads.
+    ASSERT_EQ(progress.FCalls.size(), 2u);
+    EXPECT_EQ(progress.FCalls[0].FText, "正在加载图纸，请稍候....");
+    EXPECT_EQ(progress.FCalls[0].FValue, 1);
+    EXPECT_EQ(progress.FCalls[0].FMaximum, 5);
+    EXPECT_EQ(progress.FCalls[1].FCall, kvld::TRecordingProgress::TCall::HideProgressMessage);
+    EXPECT_FALSE(Board->LoadInProgress);
     EXPECT_NEAR(Proxy().GetDisplayScale(), 0.6, 1e-9);
     EXPECT_EQ(Project.GetCadBufferList().FindByFileName(cad.GetImageFileName()), nullptr);
     Switch(PictureSheet("a.png"));
