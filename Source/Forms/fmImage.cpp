@@ -100,6 +100,7 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     LoadSettingBoxes();
     CreateActions();
     SetImageCursor(kvld::kCrossHairCursor);
+    InitViewOperations();
 }
 
 TfrmImage::~TfrmImage() = default;

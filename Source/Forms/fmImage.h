@@ -124,6 +124,20 @@ private:
     void RefreshOverview(bool Redraw) override;
     void BoardRefreshed(bool RedrawOverview) override;
 
+    // Zoom, magnifier and sheet display on the form's controls
+    // (kvldImageBoardViewForm.cpp).
+    void InitViewOperations();
+    void SetViewCursor(int Cursor) override { SetImageCursor(Cursor); }
+    void ShowScaleText(const std::string& Text) override;
+    int GetZoomBarMax() override;
+    void SetZoomBarPosition(int Position) override;
+    void SetGoogleControlsVisible(bool Visible) override;
+    void PostMagnifierClicks() override;
+    void EnableInput(bool Enabled) override;
+    void SetToolbarVisible(bool Visible, bool CadControls) override;
+    void ShowLinkError(const std::string& Text) override;
+    void FlashCrosses(const std::vector<TFlashCross>& Crosses) override;
+
     void CreateToolbar();
     void CreateViewControls();
     // The check boxes take the drawing settings.

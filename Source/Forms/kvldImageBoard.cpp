@@ -1,4 +1,5 @@
 #include "Forms/kvldImageBoard.h"
+#include "Forms/unCaMouseMoveController.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -67,6 +68,7 @@ TImageBoard::TImageBoard(IImageBoardHost& Host)
     : FHost(Host), FProxy(std::make_unique<TCaImageProxy>()), FMediator(std::make_unique<TCaImageMediator>())
 {
     FProxy->OnChange = [this](TCaBaseImageProxy&) { FHost.PostBoardMessage(kRepaintMessage); };
+    WireViewEvents();
 }
 
 TImageBoard::~TImageBoard()
@@ -86,18 +88,6 @@ TCaBluePrint* TImageBoard::CurrentSheet()
     TCaProject* project = CurrentProject();
     TCaBluePrintList* sheets = project ? project->GetBluePrintList() : nullptr;
     return sheets ? sheets->GetCurrentBluePrint() : nullptr;
-}
-
-bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
-{
-    FMediator->SetBluePrint(Sheet);
-    if (!Sheet)
-        return false;
-    FProxy->MakeCurrentSheet(Sheet);
-    const bool opened = FProxy->OpenBluePrint(Sheet);
-    SheetShownOnce = true;
-    RefreshView();
-    return opened;
 }
 
 bool TImageBoard::IsImageLoaded() const { return FProxy->IsLoaded(); }
@@ -272,8 +262,6 @@ bool TImageBoard::GetViewCentre(double& X, double& Y)
     const TImagePoint centre = ScreenToImage(width / 2, height / 2);
     return ImageToModel(centre.X, centre.Y, X, Y);
 }
-
-bool TImageBoard::LocateObject(TObject*) { return true; }
 
 void TImageBoard::FocusView() { FHost.FocusView(); }
 

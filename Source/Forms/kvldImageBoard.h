@@ -23,6 +23,7 @@ class TCaComponentSet;
 class TCaDisposeCommandManager;
 class TCaImageMediator;
 class TCaImageProxy;
+class TCaMouseMoveController;
 class TCaProject;
 
 namespace kvld {
@@ -60,6 +61,27 @@ public:
     // After a refresh of the whole board: the views tied to it follow, the
     // check boxes show the drawing settings again.
     virtual void BoardRefreshed(bool RedrawOverview) = 0;
+
+    // Zoom, magnifier and sheet display: what the view operations show on
+    // the form's controls (nothing in a window without them).
+    virtual void SetViewCursor(int /*Cursor*/) {}
+    virtual void ShowScaleText(const std::string& /*Text*/) {}
+    virtual int GetZoomBarMax() { return 20; }
+    virtual void SetZoomBarPosition(int /*Position*/) {}
+    virtual void SetGoogleControlsVisible(bool /*Visible*/) {}
+    // A left press and release at (-1, -1): the view forgets its drag state.
+    virtual void PostMagnifierClicks() {}
+    // Every form takes input again (true) or none (false).
+    virtual void EnableInput(bool /*Enabled*/) {}
+    virtual void SetToolbarVisible(bool /*Visible*/, bool /*CadControls*/) {}
+    virtual void ShowLinkError(const std::string& /*Text*/) {}
+    // A located shape's points flash as crosses (view pixels) while the
+    // view takes no clicks.
+    struct TFlashCross {
+        int X, Top, Bottom;
+        int Y, Left, Right;
+    };
+    virtual void FlashCrosses(const std::vector<TFlashCross>& /*Crosses*/) {}
 };
 
 // A point of image coordinates.
@@ -88,8 +110,8 @@ public:
     static TCaProject* CurrentProject();
     static TCaBluePrint* CurrentSheet();
 
-    // The sheet becomes the mediator's and its drawing opens in the proxy;
-    // false when the drawing cannot be opened.
+    // The sheet becomes the mediator's and its drawing opens in the proxy,
+    // its view restored or fitted; false when its drawing file is missing.
     bool ShowBluePrint(TCaBluePrint* Sheet);
     bool IsImageLoaded() const;
     // The backdrop is a CAD drawing.
@@ -244,6 +266,70 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> FActionHandlers;
 
 public:
+
+    // ---- Zoom, pan, magnifier and the view of each sheet
+    // (kvldImageBoardView.cpp, kvldImageBoardViewSheet.cpp) ----
+    // Count zoom steps in or out, within the proxy's zoom limits; answers
+    // the new zoom.
+    double ZoomSteps(bool In, int Count);
+    // The same keeping the image point under the view pixel (X, Y).
+    double ZoomAtPoint(bool In, int Count, double X, double Y);
+    double ZoomInStep();
+    double ZoomOutStep();
+    void ZoomToAt(double Zoom, double X, double Y);
+    void ZoomToValue(double Zoom);
+    // The zoom at which the whole picture fits the view.
+    double GetFitScale() const;
+    void ZoomToFit();
+    void StartZoomWindow();
+    // The rectangle from the mouse-down point to (X, Y) fills the view.
+    void ZoomToRectangle(double X, double Y);
+    // One drawing unit per pixel about the view pixel (X, Y), which then
+    // comes to the middle of the view.
+    void ZoomToActualSizeAtCursor(int X, int Y);
+    void StartPan();
+    void MagnifierSwitchOn();
+    void MagnifierSwitchOff();
+    void MagnifierFactorStep(bool Up);
+    // The cursor slows down by it while the magnifier is on; the form makes
+    // it for its view.
+    void SetMouseMoveController(std::unique_ptr<TCaMouseMoveController> Controller);
+    TCaMouseMoveController* GetMouseMoveController() const { return FMouseMoveController.get(); }
+    // The proxy's scale and offset events.
+    void ScaleChanged();
+    void OffsetChanged();
+    // The zoom bar's position for the zoom with the bar's maximum Max.
+    int ZoomBarPosition(int Max) const;
+    void UpdateZoomBar();
+    // The display scale in percent, one decimal, followed by "%".
+    static std::string ScaleLabelText(double DisplayScale);
+    void ShowScaleLabel(double DisplayScale);
+    // The zoom bar and the navigation pictures, only over a CAD drawing.
+    void ShowGoogleControls(bool On);
+    // The view took a new size.
+    void ViewResized();
+
+    void ClearViewState();
+    void ResetView(bool ClearClipboard, bool HideBackdrop, bool CloseImage);
+    // The view of the sheet being left goes into it (and, for a CAD drawing,
+    // into the project's render buffer).
+    void SaveViewBeforeSheetChange(TCaBluePrint* Sheet);
+    void SaveCadView(TCaBluePrint* Sheet);
+    void SaveViewToCadBuffer(TCaBluePrint* Sheet);
+    bool GotoBookmark(const std::string& SheetID, double Zoom, double OffsetX, double OffsetY);
+    // Fitted (or centred on the work area), or the sheet's stored view.
+    bool RestoreView(bool Fit);
+    void GetSheetView(double& OffsetX, double& OffsetY, double& Zoom) const;
+    double GetInitialScale() const;
+    // The proxy's load events.
+    void BeforeLoad();
+    void AfterLoad();
+    void ImageLoaded(bool Fit);
+    void SheetLoadFinished(bool Success);
+    void SheetRestored(TCaBluePrint& Sheet);
+    void AfterSheetShown();
+    bool LoadInProgress = false;
+
 private:
     explicit TImageBoard(IImageBoardHost& Host);
     // "请加载图纸！" without a current sheet.
@@ -259,6 +345,11 @@ private:
     bool FDecorationsAllowed = true;
     bool FRefreshPendingHidden = false;
     bool FOverviewRefreshPending = false;
+
+    // Zoom, pan, magnifier and sheet display.
+    void WireViewEvents();
+    void ViewSize(int& Width, int& Height) const;
+    std::unique_ptr<TCaMouseMoveController> FMouseMoveController;
 };
 
 } // namespace kvld

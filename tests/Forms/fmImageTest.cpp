@@ -66,12 +66,8 @@ struct ImageForm : ::testing::Test {
 
     TCaBluePrint& Sheet()
     {
-        const auto path = kvld::test::WritePicture(Folder.Path(), "a.png", 200, 100);
-        auto sheet = kvld::MakeObject<TCaBluePrint>();
-        sheet->SetOwner(Project.GetBluePrintList());
-        sheet->SetImageFileName(path.string());
-        Project.GetBluePrintList()->Add(sheet.get());
-        return *sheet.release();
+        return kvld::test::AddSheet(*Project.GetBluePrintList(),
+                                    kvld::test::WritePicture(Folder.Path(), "a.png", 200, 100));
     }
 };
 

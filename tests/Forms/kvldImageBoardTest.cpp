@@ -101,14 +101,7 @@ protected:
     }
     fs::path Drawing(const std::string& Name) { return kvld::test::WriteDrawing(Folder.Path(), Name, 100, 50); }
     // A sheet of the project (which owns it) showing the file.
-    TCaBluePrint& Sheet(const fs::path& File)
-    {
-        auto sheet = kvld::MakeObject<TCaBluePrint>();
-        sheet->SetOwner(Project.GetBluePrintList());
-        sheet->SetImageFileName(File.string());
-        Project.GetBluePrintList()->Add(sheet.get());
-        return *sheet.release();
-    }
+    TCaBluePrint& Sheet(const fs::path& File) { return kvld::test::AddSheet(*Project.GetBluePrintList(), File); }
     std::vector<std::string> Texts() const
     {
         std::vector<std::string> texts;
@@ -153,9 +146,10 @@ TEST_F(ImageBoard, AShownSheetIsTheMediatorsAndItsDrawingIsLoadedInTheProxy)
     EXPECT_TRUE(Board->IsCadImage());
     EXPECT_EQ(kvld::TImageBoard::CurrentSheet(), &cad);
 
+    // A sheet whose file is gone is not opened at all.
     TCaBluePrint& missing = Sheet(Folder.Path() / "missing.png");
     EXPECT_FALSE(Board->ShowBluePrint(&missing));
-    EXPECT_TRUE(missing.LoadFailed);
+    EXPECT_FALSE(missing.LoadFailed);
 }
 
 TEST_F(ImageBoard, ViewPixelsImageAndModelCoordinatesConvertBothWays)

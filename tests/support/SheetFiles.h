@@ -1,6 +1,8 @@
 #pragma once
 // Drawing files for sheet tests, written into a folder: a picture of one
-// colour and a DXF drawing of one line from the origin.
+// colour and a DXF drawing of one line from the origin, and sheets over them.
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "Platform/Graphics/kvldBitmap32.h"
@@ -33,6 +35,16 @@ inline std::filesystem::path WriteDrawing(const std::filesystem::path& Folder, c
     const std::filesystem::path path = Folder / Name;
     std::ofstream(path, std::ios::binary) << w.Text();
     return path;
+}
+
+// A new sheet of the list (which owns it) showing the file.
+inline TCaBluePrint& AddSheet(TCaBluePrintList& List, const std::filesystem::path& File)
+{
+    auto sheet = MakeObject<TCaBluePrint>();
+    sheet->SetOwner(&List);
+    sheet->SetImageFileName(File.string());
+    List.Add(sheet.get());
+    return *sheet.release();
 }
 
 } // namespace kvld::test

@@ -253,7 +253,7 @@ void TCaImageProxy::ChangeSheetPicture(const std::function<void(TCaBaseImage&)>&
             GetLoader()->InvalidateAll();
         SaveSheetPicture(*this, *sheet, Change);
         if (KeepView)
-            StoreViewState(sheet, GetZoom(), GetOffsetX(), GetOffsetY());
+            StoreViewState(sheet, GetZoom(), GetViewOffsetX(), GetViewOffsetY());
         else
             sheet->ViewStored = false;
         OpenBluePrint(sheet);

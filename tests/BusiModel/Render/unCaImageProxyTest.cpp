@@ -42,14 +42,7 @@ struct ImageProxy : ::testing::Test {
     {
         return kvld::test::WriteDrawing(Folder.Path(), Name, Width, Height);
     }
-    TCaBluePrint& Sheet(const fs::path& File)
-    {
-        auto sheet = kvld::MakeObject<TCaBluePrint>();
-        sheet->SetOwner(Project->GetBluePrintList());
-        sheet->SetImageFileName(File.string());
-        Project->GetBluePrintList()->Add(sheet.get());
-        return *sheet.release();
-    }
+    TCaBluePrint& Sheet(const fs::path& File) { return kvld::test::AddSheet(*Project->GetBluePrintList(), File); }
 };
 
 } // namespace
