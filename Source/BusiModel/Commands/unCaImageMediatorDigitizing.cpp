@@ -166,10 +166,14 @@ bool TCaImageMediator::AddPointToShape(unsigned /*Shift*/, int /*Button*/, doubl
         Shape = drawing;
     }
 
-    const int index = drawing->AddPoint(GetPointClassFor(Shape), X, Y);
+    const int index = AddDigitizedPoint(Shape, X, Y);
     const bool added = index != -1;
-    const bool closed =
+    bool closed =
         added && ((index == 0 && IsClosableArea(Shape)) || kvld::GraphicOf<TCaShapePoint>(Shape) != nullptr);
+    if (IsTwoPointBeamLike(Shape)) {
+        drawing->EndDraw();
+        closed = true;
+    }
     if (TCaRecordPoint* cursor = drawing->GetRecordPoint())
         cursor->SetXY(X, Y);
     if (OnPointAdded)
