@@ -186,4 +186,25 @@ TEST_F(ImageMediatorHosted, AHostedShapePastedAloneLooksForAHostAtTheShiftedPosi
     ASSERT_NE(hosted->GetHostShape(), nullptr);
 }
 
+TEST_F(ImageMediatorHosted, DigitizingARingBeamHostsEachPointAndClosesAtTheSecond)
+{
+    TCaDigitizerShape* wall = AddBrickWall(0, 0, 100, 0);
+    TCaDigitizerShape* beam = AddEmptyHosted(AddDefinition("QL1", "梁", "圈梁", "线"));
+    std::vector<std::tuple<bool, bool, bool>> added;
+    FMediator.OnPointAdded = [&](TCaBaseShape*, bool Kept, bool Closed, bool Added) {
+        added.emplace_back(Kept, Closed, Added);
+    };
+    FMediator.SetCurrentShape(beam);
+    FProject.GetComponentSetList()->SetCurrentComponentSet(nullptr);
+
+    EXPECT_TRUE(FMediator.AddPointToShape(8, 1, 10, 0, beam, 0));
+    EXPECT_FALSE(FMediator.AddPointToShape(8, 1, 50, 400, beam, 0)) << "off the wall";
+    EXPECT_TRUE(FMediator.AddPointToShape(8, 1, 60, 0, beam, 0));
+
+    ASSERT_EQ(beam->GetPointCount(), 2);
+    EXPECT_EQ(wall->GetParasiticPoints().size(), 2u);
+    EXPECT_EQ(added, (std::vector<std::tuple<bool, bool, bool>>{
+                         {true, false, true}, {true, false, false}, {true, true, true}}));
+}
+
 } // namespace
