@@ -494,8 +494,9 @@ public:
     static double GetFoldedSegmentAngle(double X1, double Y1, double X2, double Y2);
     // The digitized point added to Shape in its point class: a hosted point
     // finds its host, a construction pillar whose section follows the wall
-    // goes into a brick wall; the new index, or -1 when refused.
-    int AddDigitizedPoint(TCaBaseShape* Shape, double X, double Y);
+    // goes into a brick wall (Kept cleared when it was not placed); the new
+    // index, or -1 when refused.
+    int AddDigitizedPoint(TCaBaseShape* Shape, double X, double Y, bool& Kept);
     // The last visible placed shape of Shape's sheet that its sheet component
     // takes for a host, with Point projected onto it and its anchor vertices.
     bool FindHostShape(TCaBaseShape* Shape, GPointF& Point, TCaDigitizerShape*& Host,

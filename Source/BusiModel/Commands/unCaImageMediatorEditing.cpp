@@ -351,9 +351,15 @@ void TCaImageMediator::JoinLines(const std::vector<TCaDigitizerShape*>& Starts,
 
 void TCaImageMediator::DeleteSelectedPoint()
 {
-    if (!CanDeletePoint())
+    TCaBluePrint* sheet = GetBluePrint();
+    if (!sheet || !CanDeletePoint())
         return;
-    auto* shape = dynamic_cast<TCaDrawingShape*>(GetSingleEditedObject());
+    TCaDrawingShape* shape = nullptr;
+    for (TCaShapeList* list : {sheet->GetShapeList(), static_cast<TCaShapeList*>(&sheet->GetRegionShapeList()),
+                               static_cast<TCaShapeList*>(&sheet->GetAssistantShapeList())})
+        for (int i = 0; list && !shape && i < list->GetCount(); ++i)
+            if (auto* drawing = dynamic_cast<TCaDrawingShape*>(list->GetItem(i)); drawing && drawing->GetSelected())
+                shape = drawing;
     TCaPointList* points = shape ? shape->GetPointList() : nullptr;
     if (!points)
         return;
@@ -362,8 +368,7 @@ void TCaImageMediator::DeleteSelectedPoint()
             shape->DeletePoint(i);
             break;
         }
-    TCaBluePrint* sheet = GetShapeBluePrint(shape);
-    if (sheet && shape->DeletedAfterEndDraw()) {
+    if (shape->DeletedAfterEndDraw()) {
         sheet->RemoveShape(shape);
     } else if (auto* placed = dynamic_cast<TCaDigitizerShape*>(shape)) {
         placed->NotifyChanged();

@@ -276,7 +276,7 @@ int TCaImageMediator::AddHostedPoint(TCaDigitizerShape* Shape, const kvld::TClas
     return 0;
 }
 
-int TCaImageMediator::AddDigitizedPoint(TCaBaseShape* Shape, double X, double Y)
+int TCaImageMediator::AddDigitizedPoint(TCaBaseShape* Shape, double X, double Y, bool& Kept)
 {
     auto* drawing = dynamic_cast<TCaDrawingShape*>(Shape);
     if (!drawing)
@@ -288,8 +288,11 @@ int TCaImageMediator::AddDigitizedPoint(TCaBaseShape* Shape, double X, double Y)
     const auto* section =
         definition ? dynamic_cast<const TCaListParameterizeShape*>(definition->GetParameterizeShape()) : nullptr;
     const bool followsWall = placed && IsPillar(GetSheetComponent(Shape)) && section && section->GetIWWW();
-    if (followsWall)
-        return PlaceConstructionPillar(placed, pointClass, 0, 0, nullptr, {X, Y});
+    if (followsWall) {
+        const int index = PlaceConstructionPillar(placed, pointClass, 0, 0, nullptr, {X, Y});
+        Kept = index != -1;
+        return index;
+    }
     if (hostedClass && placed)
         return AddHostedPoint(placed, pointClass, {X, Y});
     return drawing->AddPoint(pointClass, X, Y);

@@ -191,6 +191,37 @@ TEST_F(ImageMediatorEditing, JoiningTwoLinesKeepsTheSurvivorAndCopiesTheOtherWit
     }
 }
 
+TEST_F(ImageMediatorEditing, TheHighestSelectedVertexOfTheOnlySelectedShapeIsDeleted)
+{
+    TCaDigitizerShape* wall = AddPolyline(AddDefinition("Q1", "墙", "砖墙", "线"), {{0, 0}, {100, 0}, {100, 100}});
+    TCaDigitizerShape* other = AddPolyline(nullptr, {{0, 50}, {50, 50}});
+    wall->SetSelected(true);
+    wall->GetPointList()->GetPoint(0)->SetSelected(true);
+    wall->GetPointList()->GetPoint(1)->SetSelected(true);
+    FMediator.SetCurrentShape(other);
+
+    FMediator.DeleteSelectedPoint();
+    EXPECT_EQ(Vertices(wall), (std::vector<TXY>{{0, 0}, {100, 100}}));
+    EXPECT_EQ(Vertices(other).size(), 2u);
+
+    other->SetSelected(true);
+    FMediator.DeleteSelectedPoint();
+    EXPECT_EQ(Vertices(wall).size(), 2u) << "two shapes selected: nothing";
+}
+
+TEST_F(ImageMediatorEditing, TheCurrentShapeIsDeletedOnlyWhenAClickHitIt)
+{
+    TCaDigitizerShape* wall = AddPolyline(AddDefinition("Q1", "墙", "砖墙", "线"), {{0, 0}, {100, 0}});
+    FMediator.SetCurrentShape(wall);
+    FMediator.SetHitKind(0);
+    FMediator.DeleteCurrentShape();
+    ASSERT_EQ(Placed().size(), 1u);
+
+    FMediator.SetHitKind(3);
+    FMediator.DeleteCurrentShape();
+    EXPECT_TRUE(Placed().empty());
+}
+
 TEST_F(ImageMediatorEditing, ARectangularHoleTakesItsNewSizesAboutItsCentre)
 {
     TCaDigitizerShape* hole = AddShape(nullptr, 0, 0, 100, 50);
