@@ -255,4 +255,29 @@ TEST_F(ImageMediatorEditing, ARoundHoleIsRebuiltAsACircleOfTheNewRadius)
     EXPECT_DOUBLE_EQ(round->GetRD(), 30);
 }
 
+TEST_F(ImageMediatorEditing, ARoundHoleThatWouldCrossItsSlabKeepsItsOldCircle)
+{
+    TCaDigitizerShape* slab = AddShape(AddDefinition("B1", "板", "现浇板"), 0, 0, 100, 100);
+    TCaDigitizerShape* hole = kvld::test::AddRectShape(*FSheet, "hole", 40, 40, 60, 60);
+    TCaBluePrintComponent* component = TCaImageMediator::GetSheetComponent(slab);
+    auto* deduction = kvld::NewObject<TCaSectionShape>();
+    deduction->SetOwner(component->GetSectionShapeList());
+    component->GetSectionShapeList()->Add(deduction);
+    deduction->SetIsAdded(false);
+    deduction->LinkRelative(hole);
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(hole->GetShapeData());
+    data->SetExtendShapeData(kvld::MakeObject<TCaAreaRoundData>());
+    ASSERT_TRUE(FMediator.ResizeRoundHole({}, hole, 10));
+
+    EXPECT_FALSE(FMediator.ResizeRoundHole({}, hole, 70));
+
+    const std::vector<TXY> vertices = Vertices(hole);
+    ASSERT_GE(vertices.size(), 145u);
+    for (const auto& [x, y] : vertices)
+        EXPECT_NEAR(std::hypot(x - 50, y - 50), 10, 0.75) << x << "," << y;
+    EXPECT_DOUBLE_EQ(dynamic_cast<TCaAreaRoundData*>(data->GetExtendShapeData())->GetRD(), 10);
+    ASSERT_EQ(FMessages.FMessages.size(), 1u);
+    EXPECT_EQ(FMessages.FMessages[0].FText, "请添加不越过本板的板洞！");
+}
+
 } // namespace
