@@ -136,6 +136,26 @@ TEST_F(ImageMediatorHosted, AConstructionPillarAwayFromABrickWallIsPlacedFreeOnl
     EXPECT_EQ(FMessages.FMessages[0].FKind, kvld::TMessageKind::Confirmation);
 }
 
+TEST_F(ImageMediatorHosted, APillarPointInABrickWallGoesToItsFootTurnedWithTheWall)
+{
+    TCaDigitizerShape* wall = AddBrickWall(0, 0, 0, 100);
+    TCaDigitizerShape* concrete = AddLine(AddDefinition("Q2", "墙", "砼墙", "线"), 200, 0, 200, 100);
+    TCaDigitizerShape* pillar = AddEmptyHosted(AddDefinition("GZ1", "柱", "构造柱", "点"));
+    GPointF foot;
+    double thickness = -1;
+    double angle = 0;
+
+    ASSERT_TRUE(FMediator.FindBrickWallUnder(wall, {2, 50}, foot, thickness, angle));
+    EXPECT_DOUBLE_EQ(foot.X, 0);
+    EXPECT_DOUBLE_EQ(foot.Y, 50);
+    EXPECT_DOUBLE_EQ(angle, std::numbers::pi / 2) << "the wall runs down the screen";
+    EXPECT_FALSE(FMediator.FindBrickWallUnder(wall, {50, 50}, foot, thickness, angle)) << "not on the wall";
+    EXPECT_FALSE(FMediator.FindBrickWallUnder(concrete, {200, 50}, foot, thickness, angle)) << "no brick wall";
+
+    EXPECT_EQ(FMediator.FindHostWall(pillar, {1, 20}, foot, thickness, angle), wall);
+    EXPECT_EQ(FMediator.FindHostWall(pillar, {200, 20}, foot, thickness, angle), nullptr);
+}
+
 TEST_F(ImageMediatorHosted, BeamsFoundationBeamsAndWaterStopBandsCloseAtTwoPoints)
 {
     const std::vector<std::tuple<const char*, const char*, int, bool>> cases{
