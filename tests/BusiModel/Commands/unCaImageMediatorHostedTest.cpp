@@ -9,13 +9,21 @@
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaClipBoard.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <tuple>
@@ -225,6 +233,58 @@ TEST_F(ImageMediatorHosted, DigitizingARingBeamHostsEachPointAndClosesAtTheSecon
     EXPECT_EQ(wall->GetParasiticPoints().size(), 2u);
     EXPECT_EQ(added, (std::vector<std::tuple<bool, bool, bool>>{
                          {true, false, true}, {true, false, false}, {true, true, true}}));
+}
+
+// A sheet on the first storey of the project, whose components carry
+// their elevations on their floor components.
+class ImageMediatorHostedOnFloor : public ImageMediatorHosted {
+protected:
+    ImageMediatorHostedOnFloor()
+    {
+        FProject.CreateDefaultFloors();
+        TCaBaseFloor* floor = FProject.GetFloorList()->FloorAt(1);
+        FSheet->GetMapToFloor()->AddFloor(*floor);
+        FSheet->SetFloorIDPath(floor->GetIDPath());
+        FProject.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" /
+                                                   "Precision.prs");
+    }
+    // The parameter of the shape's floor component on the sheet's floor.
+    void SetFloorParam(TCaDigitizerShape* Shape, std::string_view Code, double Value)
+    {
+        TCaBluePrintComponent* component = TCaImageMediator::GetSheetComponent(Shape);
+        if (component->GetFloorComponentCount() == 0)
+            FMediator.CreateFloorComponents(&FProject, FSheet, component);
+        TCaComponent* onFloor = component->FindFloorComponent(FSheet->GetFloor());
+        ASSERT_NE(onFloor, nullptr);
+        TCaCompParamList* params = onFloor->GetParamList();
+        {
+            kvld::TUndoSuspendScope suspended;
+            if (!params->FindParamByCode(Code))
+                params->AddParam(Code, Code, etEditBox, pitCommon, ptNumber, "", false, "");
+            params->SetParamExprByCode(Code, kvld::FloatToStr(Value));
+        }
+        params->CalculateParamList();
+    }
+};
+
+TEST_F(ImageMediatorHostedOnFloor, AComponentStandingHigherThanItsWallFindsNoHost)
+{
+    ASSERT_NE(dynamic_cast<TCaFloor*>(FSheet->GetFloor()), nullptr) << "the sheet lies on a storey";
+    TCaDigitizerShape* wall = AddBrickWall(0, 0, 100, 0);
+    SetFloorParam(wall, "底标高", 0);
+    SetFloorParam(wall, "顶标高", 3000);
+    TCaDigitizerShape* beam = AddEmptyHosted(AddDefinition("QL1", "梁", "圈梁", "线"));
+    FMediator.SetCurrentShape(beam);
+    const kvld::TClassInfo* hostedClass = &TCaParasiticPoint::StaticClassInfo();
+
+    SetFloorParam(beam, "离地高度", 3500);
+    EXPECT_DOUBLE_EQ(FMediator.GetHostParamOnFloor(beam, "离地高度"), 3500);
+    EXPECT_EQ(FMediator.AddHostedPoint(beam, hostedClass, {40, 0}), -1);
+    EXPECT_FALSE(FMediator.GetHostHeightFits());
+
+    SetFloorParam(beam, "离地高度", 2800);
+    EXPECT_EQ(FMediator.AddHostedPoint(beam, hostedClass, {40, 0}), 0);
+    EXPECT_TRUE(FMediator.GetHostHeightFits());
 }
 
 } // namespace
