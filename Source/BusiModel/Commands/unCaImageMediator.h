@@ -21,6 +21,7 @@ class TCaBaseComponent;
 class TCaBaseImageProxy;
 class TCaBaseItem;
 class TCaBluePrintComponent;
+class TCaClipBoard;
 class TCaComponentSet;
 class TCaDigitizerShape;
 class TCaDrawingShape;
@@ -483,6 +484,88 @@ public:
     TScaleNotSetEvent OnScaleNotSet;
     std::function<void()> OnScaleSet;
     TDrawModeEndedEvent OnDrawModeEnded;
+
+    // ---- Hosted components: their hosts under each point, construction
+    // pillars in brick walls, the fit to the wall and the checks of pasted
+    // shapes (unCaImageMediatorHosted.cpp, unCaImageMediatorHostedPaste.cpp) ----
+
+    // The direction of (X1, Y1) to (X2, Y2) turned onto the X axis, folded
+    // into -pi/2 .. pi; differences within 0.1 count as 0.
+    static double GetFoldedSegmentAngle(double X1, double Y1, double X2, double Y2);
+    // The digitized point added to Shape in its point class: a hosted point
+    // finds its host, a construction pillar whose section follows the wall
+    // goes into a brick wall (Kept cleared when it was not placed); the new
+    // index, or -1 when refused.
+    int AddDigitizedPoint(TCaBaseShape* Shape, double X, double Y, bool& Kept);
+    // The last visible placed shape of Shape's sheet that its sheet component
+    // takes for a host, with Point projected onto it and its anchor vertices.
+    bool FindHostShape(TCaBaseShape* Shape, GPointF& Point, TCaDigitizerShape*& Host,
+                       std::vector<TCaPoint*>& Anchors);
+    // Whether Candidate hosts Shape at Point (moved onto its segment).
+    bool AttachToHost(TCaDigitizerShape* Candidate, TCaDigitizerShape* Shape,
+                      std::vector<TCaPoint*>& Anchors, GPointF& Point);
+    // Refused (and HostHeightFits cleared) when the current shape stands
+    // higher above its floor than the wall is high.
+    bool CheckHostHeight(TCaDigitizerShape* Host);
+    // The parameter of Shape's floor component on its sheet's floor; 0
+    // without a floor of the project.
+    double GetHostParamOnFloor(TCaDigitizerShape* Shape, std::string_view Code);
+    static bool AllParasiticPointsOnHost(TCaDigitizerShape* Shape, TCaDigitizerShape* Host);
+    // 0 anchored on a host, the vertex index of a pillar placed free at the
+    // user's wish, -1 refused.
+    int AddHostedPoint(TCaDigitizerShape* Shape, const kvld::TClassInfo* PointClass, GPointF Point);
+    // The foot on Wall's first segment, its thickness and the pillar's angle,
+    // when Wall is a brick wall hit at P.
+    bool FindBrickWallUnder(TCaDigitizerShape* Wall, const GPointF& P, GPointF& Foot, double& Thickness,
+                            double& Angle);
+    TCaDigitizerShape* FindBrickWallOnSheet(TCaBluePrint* Sheet, TCaDigitizerShape* Pillar, const GPointF& P,
+                                            GPointF& Foot, double& Thickness, double& Angle);
+    TCaDigitizerShape* FindBrickWallOnSameFloor(TCaDigitizerShape* Pillar, const GPointF& P, GPointF& Foot,
+                                                double& Thickness, double& Angle);
+    TCaDigitizerShape* FindHostWall(TCaDigitizerShape* Pillar, const GPointF& P, GPointF& Foot, double& Thickness,
+                                    double& Angle);
+    // A construction pillar point in the brick wall Wall (nullptr: the wall
+    // found under P); answers as AddHostedPoint.
+    int PlaceConstructionPillar(TCaDigitizerShape* Shape, const kvld::TClassInfo* PointClass, double Angle,
+                                double Thickness, TCaDigitizerShape* Wall, const GPointF& P);
+    // Ring beams, lintels and water-stop bands take their wall's thickness.
+    void FitToHostWall(TCaDigitizerShape* Shape, TCaDigitizerShape* Host);
+    void RotateShapeBy(TCaDigitizerShape* Shape, double Angle);
+    static TCaBluePrintComponent* GetSheetComponent(TCaBaseShape* Shape);
+    // A beam, foundation beam or water-stop band of exactly two vertices
+    // (never while an arc line area is placed): closed after its second point.
+    bool IsTwoPointBeamLike(TCaBaseShape* Shape) const;
+    // The line-area hosted vertex keeps Point as where it was picked.
+    void UpdateLineAreaParasiticPoint(TCaDigitizerShape* Shape, int Index, const GPointF& Point);
+    // Paste checks: 1 when the pasted shape may stay, 0 otherwise (the
+    // failure goes to the clipboard's messages).
+    int RelinkCopiedParasitic(TCaDigitizerShape* Shape, bool Move);
+    int CheckPastedShape(TCaDigitizerShape* Shape, TCaClipBoard* Clipboard, double DX, double DY, bool Move);
+    bool OverlapsSlab(TCaDigitizerShape* Shape);
+
+    // ---- Breaking, joining and editing shapes (unCaImageMediatorEditing.cpp) ----
+
+    // Where the current placed shape would break at (X, Y): a vertex there,
+    // else the foot on the segment under it.
+    bool FindBreakPoint(double& OutX, double& OutY, int& Index, double X, double Y);
+    // In its own undo step: at vertex Index (Offset 0) or at a new vertex
+    // (X, Y) after it.
+    void BreakShapeAtSegment(int Index, double Offset, double X, double Y);
+    void BreakShapeAt(double X, double Y);
+    // The vertices from Vertex on go to a new instance of the same
+    // definition; the hosted points on them follow.
+    TCaDigitizerShape* SplitShapeAtPoint(TCaDigitizerShape* Shape, TCaPoint* Vertex);
+    void MoveParasiticPointsToSplit(TCaDigitizerShape* Shape, TCaDigitizerShape* Part, TCaPoint* Vertex);
+    static void CopyFloorParams(TCaBluePrintComponent* Source, TCaBluePrintComponent* Target);
+    // Two lines that meet become one (FindLinesTouching gives the lists).
+    void JoinLines(const std::vector<TCaDigitizerShape*>& Starts, const std::vector<TCaDigitizerShape*>& Ends,
+                   int Which);
+    void DeleteSelectedPoint();
+    void DeleteCurrentShape();
+    // A slab hole to typed sizes about its centre; refused where it would
+    // cross its slab.
+    bool ResizeRectHole(const GPointF& Point, TCaDigitizerShape* Shape, double XSize, double YSize);
+    bool ResizeRoundHole(const GPointF& Point, TCaDigitizerShape* Shape, double Radius);
 
 protected:
     void EnterMode(std::uint8_t Mode, std::uint8_t State)

@@ -166,14 +166,19 @@ bool TCaImageMediator::AddPointToShape(unsigned /*Shift*/, int /*Button*/, doubl
         Shape = drawing;
     }
 
-    const int index = drawing->AddPoint(GetPointClassFor(Shape), X, Y);
+    bool kept = true;
+    const int index = AddDigitizedPoint(Shape, X, Y, kept);
     const bool added = index != -1;
-    const bool closed =
+    bool closed =
         added && ((index == 0 && IsClosableArea(Shape)) || kvld::GraphicOf<TCaShapePoint>(Shape) != nullptr);
+    if (IsTwoPointBeamLike(Shape)) {
+        drawing->EndDraw();
+        closed = true;
+    }
     if (TCaRecordPoint* cursor = drawing->GetRecordPoint())
         cursor->SetXY(X, Y);
     if (OnPointAdded)
-        OnPointAdded(Shape, true, closed, added);
+        OnPointAdded(Shape, kept, closed, added);
     // A scale line that set the scale: the placed shapes take their outlines
     // from their sections again at the new scale.
     if (added && FinishScaleDimension())
