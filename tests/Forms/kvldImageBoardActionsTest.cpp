@@ -21,6 +21,7 @@
 #include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "support/QuietBoardHost.h"
 #include "support/SheetFiles.h"
 #include "support/TempFolder.h"
 
@@ -36,22 +37,7 @@
 namespace {
 
 // The window as the board's logic needs it; nothing is recorded.
-class TQuietHost : public kvld::IImageBoardHost {
-public:
-    void InvalidateView() override {}
-    bool IsViewVisible() override { return true; }
-    void FocusView() override {}
-    void SetScreenCursor(int) override {}
-    void GetScreenOffset(int& Left, int& Top) override { Left = Top = 0; }
-    void GetViewSize(int& Width, int& Height) override
-    {
-        Width = 400;
-        Height = 300;
-    }
-    void PostBoardMessage(int) override {}
-    void RefreshOverview(bool) override {}
-    void BoardRefreshed(bool) override {}
-};
+using TQuietHost = kvld::test::TQuietBoardHost;
 
 // A command standing in for a class of that name; it can finish as told.
 template <const char* Name> class TStandInCommand : public TCaBaseDisposeCommand {

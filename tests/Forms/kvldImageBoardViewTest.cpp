@@ -20,6 +20,7 @@
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgress.h"
+#include "support/QuietBoardHost.h"
 #include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
@@ -38,21 +39,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The window as a record of what the view operations showed on it.
-class TViewHost : public kvld::IImageBoardHost {
+class TViewHost : public kvld::test::TQuietBoardHost {
 public:
-    void InvalidateView() override {}
-    bool IsViewVisible() override { return true; }
-    void FocusView() override {}
-    void SetScreenCursor(int) override {}
-    void GetScreenOffset(int& Left, int& Top) override { Left = Top = 0; }
-    void GetViewSize(int& Width, int& Height) override
-    {
-        Width = 400;
-        Height = 200;
-    }
-    void PostBoardMessage(int) override {}
-    void RefreshOverview(bool) override {}
-    void BoardRefreshed(bool) override {}
+    TViewHost() : TQuietBoardHost(400, 200) {}
 
     void SetViewCursor(int Cursor) override { ViewCursor = Cursor; }
     void ShowScaleText(const std::string& Text) override { ScaleText = Text; }
