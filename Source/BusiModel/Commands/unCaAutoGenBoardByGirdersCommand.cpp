@@ -1,13 +1,13 @@
 #include "BusiModel/Commands/unCaAutoGenBoardByGirdersCommand.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
-#include "BusiModel/Shapes/unCaShapeList.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldShapeCanvas.h"
 
@@ -29,29 +29,15 @@ kvld::TChooseSheetDialog& ChooseSheetDialog()
     return dialog;
 }
 
+// The placed shapes of the sheet that belong to a component.
 std::vector<TCaDigitizerShape*> ComponentShapesOf(TCaBluePrint& Sheet)
 {
-    std::vector<TCaDigitizerShape*> shapes;
-    TCaShapeList* list = Sheet.GetShapeList();
-    for (int i = 0; list && i < list->GetCount(); ++i)
-        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(list->GetItem(i)); shape && shape->GetPrjComponent())
-            shapes.push_back(shape);
+    std::vector<TCaDigitizerShape*> shapes = kvld::PlacedShapesOf(Sheet);
+    std::erase_if(shapes, [](TCaDigitizerShape* Shape) { return !Shape->GetPrjComponent(); });
     return shapes;
 }
 
 bool IsLineArea(TCaDigitizerShape& Shape) { return dynamic_cast<TCaShapeLineArea*>(Shape.GetShapeGraphic()); }
-
-// The sheets of the sheet's floor; the sheet alone when it maps none.
-std::vector<TCaBluePrint*> FloorSheetsOf(TCaBluePrint* Sheet)
-{
-    std::vector<TCaBluePrint*> sheets;
-    if (!Sheet)
-        return sheets;
-    Sheet->GetSameFloorBluePrints(sheets);
-    if (sheets.empty())
-        sheets.push_back(Sheet);
-    return sheets;
-}
 
 // Beams bound a cast-in-place slab; foundation beams any other slab kind.
 std::string BoundingCategory(TCaImageMediator* Mediator, const std::string& Default)
@@ -138,7 +124,7 @@ bool TCaAutoGenBoardByAllGridCenterLineCommand::CollectAll()
     // Without a sheet nothing is collected; the generation then tells that no
     // ring was found and ends the command.
     TCaBluePrint* current = GetMediator() ? GetMediator()->GetBluePrint() : nullptr;
-    const std::vector<TCaBluePrint*> sheets = FloorSheetsOf(current);
+    const std::vector<TCaBluePrint*> sheets = kvld::FloorSheetsOf(current);
     TCaBluePrint* sheet = sheets.size() >= 2 ? ChooseSheet(sheets) : (sheets.empty() ? nullptr : sheets.front());
     if (!sheet)
         return true;
@@ -198,7 +184,7 @@ bool TCaAutoGenBoardByMultiSelectGirdersCommand::DoFinish()
 
 void TCaAutoGenBoardByMultiSelectGirdersCommand::UnselectFloor() const
 {
-    for (TCaBluePrint* sheet : FloorSheetsOf(GetMediator() ? GetMediator()->GetBluePrint() : nullptr))
+    for (TCaBluePrint* sheet : kvld::FloorSheetsOf(GetMediator() ? GetMediator()->GetBluePrint() : nullptr))
         sheet->UnselectAllShapes();
 }
 
@@ -238,7 +224,7 @@ bool TCaAutoGenBoardByMultiSelectGirdersCommand::SelectAt(TCaImagePoint ImagePoi
         outer.AddPoint(released.X, pressed.ModelY);
         outer.AddPoint(released.X, released.Y);
         outer.AddPoint(pressed.ModelX, released.Y);
-        for (TCaBluePrint* floorSheet : FloorSheetsOf(sheet))
+        for (TCaBluePrint* floorSheet : kvld::FloorSheetsOf(sheet))
             for (TCaDigitizerShape* shape : ComponentShapesOf(*floorSheet))
                 if (IsAcceptable(shape))
                     if (TCaMultiPolygonList* polygons = shape->GetMultiPolygonList();

@@ -21,6 +21,14 @@ constexpr std::uint8_t kGeometryChanged = 6;
 
 } // namespace
 
+bool TCaDisposeArcLineAreaCommand::ToModel(const TCaImagePoint& Point, TCaBluePrint*& Sheet, double& X, double& Y) const
+{
+    Sheet = GetMediator() ? GetMediator()->GetBluePrint() : nullptr;
+    if (Sheet)
+        Sheet->ImageToModel(Point.X, Point.Y, X, Y);
+    return Sheet != nullptr;
+}
+
 bool TCaDisposeArcLineAreaCommand::DoStart()
 {
     // The command waits for its first point without the started state.
@@ -36,13 +44,12 @@ void TCaDisposeArcLineAreaCommand::MouseDown(TCaMouseButton Button, int Shift, i
         AddPoint(Shift, X, Y, ImagePoint);
         return;
     }
-    TCaImageMediator* mediator = GetMediator();
-    TCaBluePrint* sheet = mediator ? mediator->GetBluePrint() : nullptr;
-    if (!sheet)
-        return;
+    TCaBluePrint* sheet = nullptr;
     double modelX = 0;
     double modelY = 0;
-    sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, modelX, modelY);
+    if (!ToModel(ImagePoint, sheet, modelX, modelY))
+        return;
+    TCaImageMediator* mediator = GetMediator();
     double snappedX = 0;
     double snappedY = 0;
     if (!mediator->SnapPoint(snappedX, snappedY, modelX, modelY)) {
@@ -103,16 +110,14 @@ bool TCaDisposeArcLineAreaCommand::DoExecute()
 
 void TCaDisposeArcLineAreaCommand::MouseMove(int, int, int, TCaImagePoint ImagePoint)
 {
-    TCaImageMediator* mediator = GetMediator();
-    TCaBluePrint* sheet = mediator ? mediator->GetBluePrint() : nullptr;
-    if (!sheet)
-        return;
+    TCaBluePrint* sheet = nullptr;
     double modelX = 0;
     double modelY = 0;
-    sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, modelX, modelY);
+    if (!ToModel(ImagePoint, sheet, modelX, modelY))
+        return;
     double x = modelX;
     double y = modelY;
-    if (!mediator->SnapPoint(x, y, modelX, modelY)) {
+    if (!GetMediator()->SnapPoint(x, y, modelX, modelY)) {
         x = modelX;
         y = modelY;
     }

@@ -5,6 +5,7 @@
 // for the next start, and an arc left unfinished is taken off the sheet.
 #include "BusiModel/Commands/unCaBaseDrawShapeCommand.h"
 
+class TCaBluePrint;
 class TCaDrawingShape;
 class TCaProject;
 
@@ -15,7 +16,6 @@ public:
     // The first point starts a new component's shape, the second and third
     // are added to it; the third completes the arc.
     void AddPoint(int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
-    void DoPointAdded() override { TCaBaseDrawShapeCommand::DoPointAdded(); }
     // The shape's second vertex becomes its arc vertex and the command waits
     // for the next arc; false without a shape.
     bool DoExecute() override;
@@ -31,6 +31,9 @@ public:
 
 private:
     void AddToArc(int Shift, const TCaCommandPoint& Point);
+    // The model point of the image point on the mediator's sheet; false
+    // without a sheet.
+    bool ToModel(const TCaImagePoint& Point, TCaBluePrint*& Sheet, double& X, double& Y) const;
 
     TCaProject* FProject = nullptr;
     TCaDrawingShape* FArcShape = nullptr;

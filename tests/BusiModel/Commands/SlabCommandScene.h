@@ -8,6 +8,7 @@
 #include "BusiModel/Commands/kvldCommandClasses.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Commands/unCaCommandList.h"
+#include "BusiModel/Commands/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
@@ -16,6 +17,7 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Params/unCaCompParamList.h"
@@ -24,7 +26,9 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "SnappingMediator.h"
 #include "support/SuiteContext.h"
 
 #include <gtest/gtest.h>
@@ -36,18 +40,10 @@
 
 namespace kvld::test {
 
-// The plan mediator with the sheet's object snap in the test's hands.
-class TSnapControlledMediator : public TCaImageMediator {
+// A proxy that shows a drawing without reading one.
+class TShowingProxy : public TCaImageProxy {
 public:
-    bool Snaps = true;
-    bool SnapPoint(double& OutX, double& OutY, double X, double Y) override
-    {
-        if (!Snaps)
-            return false;
-        OutX = X;
-        OutY = Y;
-        return true;
-    }
+    TShowingProxy() { SetLoaded(true); }
 };
 
 class SlabCommandScene : public ::testing::Test {
@@ -70,6 +66,8 @@ protected:
         FMediator.SetCurrentCommand(nullptr);
         GetCommandList().Clear();
         UnregisterCommandClasses();
+        if (TCaUndoRedoManager::GetInstance().NonUndoable())
+            TCaUndoRedoManager::GetInstance().EndNonUndoable();
         kvld::SetNotifier(nullptr);
     }
 
@@ -183,12 +181,21 @@ protected:
         return command;
     }
 
+    // The command of that class started as the board's actions start it.
+    TCaBaseCommand* StartThroughManager(std::string_view ClassName)
+    {
+        EXPECT_TRUE(FManager.StartDisposeCommand(ClassName, true)) << ClassName;
+        return FMediator.GetCurrentCommand();
+    }
+
     kvld::TRecordingNotifier FMessages;
     TFreshAppContext FContext;
     TCaProject* FProject = FContext.NewDocument().GetProject();
     TCaBluePrint* FSheet = nullptr;
-    TSnapControlledMediator FMediator;
+    TSnappingMediator FMediator;
     std::shared_ptr<TRecordingImageForm> FView = std::make_shared<TRecordingImageForm>();
+    TShowingProxy FProxy;
+    TCaDisposeCommandManager FManager{FView, &FMediator, &FProxy};
 };
 
 } // namespace kvld::test

@@ -102,11 +102,19 @@ TEST_F(AutoGenBoardCommand, WithAFoundationDefinitionOnlyFoundationBeamsArePicke
     EXPECT_EQ(command.GetPoints().GetCount(), 2);
 }
 
-TEST_F(AutoGenBoardCommand, IsRegisteredAndOutlivesADrawModeChange)
+TEST_F(AutoGenBoardCommand, StartsByNameThroughTheBoardsManagerAndOutlivesADrawModeChange)
 {
-    auto& command = StartOnMediator<TCaAutoGenBoardCommand>();
+    Define("板", "现浇板", DtArea);
+    Bay();
+    auto* command = dynamic_cast<TCaAutoGenBoardCommand*>(StartThroughManager("TCaAutoGenBoardCommand"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->GetMediator(), &FMediator);
     FMediator.SetDrawMode(13);
-    EXPECT_EQ(FMediator.GetCurrentCommand(), &command);
+    EXPECT_EQ(FMediator.GetCurrentCommand(), command);
+    for (auto [x, y] : {std::pair{3000.0, 0.0}, {6000, 2000}, {3000, 4000}, {0, 2000}})
+        Click(*command, x, y);
+    command->MouseUp(TCaMouseButton::Right, 16, 0, 0, {});
+    EXPECT_EQ(Slabs().size(), 1u);
 }
 
 } // namespace
