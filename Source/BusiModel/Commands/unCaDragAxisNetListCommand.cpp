@@ -2,6 +2,7 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -161,4 +162,38 @@ void TCaDragAxisNetListCommand::RestoreOrigin()
 {
     if (TCaAxisNetListLink* link = Link())
         link->SetRefPoint(FStartOrigin.X, FStartOrigin.Y);
+}
+
+namespace kvld {
+
+bool CancelAxisNetMove(TCaImageMediator& Mediator)
+{
+    auto* drag = dynamic_cast<TCaDragAxisNetListCommand*>(Mediator.GetCurrentCommand());
+    if (!drag)
+        return false;
+    drag->RestoreOrigin();
+    Mediator.EndCurrentCommand();
+    return true;
+}
+
+} // namespace kvld
+
+// ---- The start of the drag by the board's dispose-command manager ----------------------
+
+bool TCaDisposeCommandManager::StartLockAxisNetList()
+{
+    if (FMediator)
+        FMediator->SelectAllAxisNets();
+    TStartRow row{"TCaDragAxisNetListCommand"};
+    row.Extra = [](TCaDisposeCommandManager& Manager, TCaBaseCommand& Command) {
+        Command.OnAfterStart = [&Manager](TCaBaseCommand* Sender) { Manager.RaiseAxisNetDragFlag(Sender); };
+        Command.OnFinished = [&Manager](TCaBaseCommand* Sender) { Manager.CommandFinished(Sender); };
+    };
+    return Start(row);
+}
+
+void TCaDisposeCommandManager::RaiseAxisNetDragFlag(TCaBaseCommand*)
+{
+    if (TCaProject* project = TCaBaseImageMediator::GetProject())
+        project->SetIsMovingAxisNetList(true);
 }

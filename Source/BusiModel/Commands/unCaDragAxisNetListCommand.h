@@ -9,6 +9,12 @@
 
 class TCaAxisNetListLink;
 
+namespace kvld {
+// The board's "取消移动轴网": a running axis-net drag puts the nets back where
+// they were when it started and ends; false when no drag runs.
+bool CancelAxisNetMove(TCaImageMediator& Mediator);
+} // namespace kvld
+
 class TCaDragAxisNetListCommand : public TCaBaseCommand, public ICaImageCommand {
     KVLD_CLASS(TCaDragAxisNetListCommand, TCaBaseCommand)
 

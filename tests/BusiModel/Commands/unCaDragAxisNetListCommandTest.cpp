@@ -160,6 +160,27 @@ TEST_F(DragAxisNetList, DraggingOverAnEndPointOfTheBackdropSnapsTheCrossingOntoI
     command.SetProxy(nullptr);
 }
 
+TEST_F(DragAxisNetList, TheBoardStartsItWithTheNetsSelectedAndItsCancelPutsThemBack)
+{
+    ASSERT_TRUE(FManager.StartLockAxisNetList());
+    auto* command = dynamic_cast<TCaDragAxisNetListCommand*>(FMediator.GetCurrentCommand());
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->GetMediator(), &FMediator);
+    EXPECT_TRUE(FMediator.IsAxisNetListSelected());
+    EXPECT_TRUE(FProject->GetIsMovingAxisNetList());
+
+    const TCaImagePoint crossing = CrossingInImage(3000, 0);
+    Press(*command, crossing);
+    command->MouseMove(8, 0, 0, {crossing.X + 250, crossing.Y});
+    command->MouseUp(TCaMouseButton::Left, 8, 0, 0, {});
+    EXPECT_EQ(Link().GetRefX(), 350);
+    EXPECT_TRUE(kvld::CancelAxisNetMove(FMediator));
+    EXPECT_EQ(Link().GetRefX(), 100);
+    EXPECT_EQ(FMediator.GetCurrentCommand(), nullptr);
+    EXPECT_FALSE(FProject->GetIsMovingAxisNetList());
+    EXPECT_FALSE(kvld::CancelAxisNetMove(FMediator)) << "no drag runs";
+}
+
 TEST_F(DragAxisNetList, OutlivesADrawModeChange)
 {
     auto& command = Start();
