@@ -3,6 +3,7 @@
 #include "BusiModel/Commands/unCaAutoGenBoardByGirdersCommand.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "Platform/Graphics/kvldBitmap32.h"
 #include "SlabCommandScene.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,27 @@ TEST_F(AutoGenBoardByGirders, RectanglesAndClicksTogglePicksAndARightClickGenera
     RightClick(command); // nothing picked: the command ends
     EXPECT_EQ(FMediator.GetCurrentCommand(), nullptr);
     EXPECT_EQ(command.GetState(), 3);
+}
+
+TEST_F(AutoGenBoardByGirders, ADraggedRectangleIsShownUpToTheMouseOnlyWhileTheButtonIsHeld)
+{
+    Define("板", "现浇板", DtArea);
+    auto& command = StartOnMediator<TCaAutoGenBoardByMultiSelectGirdersCommand>();
+    const auto paint = [&] {
+        kvld::TBitmap32 bitmap(100, 100);
+        bitmap.FillRectS(0, 0, 100, 100, 0xFFFFFFFF);
+        command.Paint(bitmap, 20, 30, {});
+        return bitmap;
+    };
+    command.MouseDown(TCaMouseButton::Left, 8, 60, 70, {60, 70});
+    EXPECT_TRUE(command.GetDragging());
+    kvld::TBitmap32 band = paint();
+    EXPECT_EQ(band.PixelS(20, 50), 0xFF000000u) << "the black frame at the mouse side";
+    EXPECT_EQ(band.PixelS(40, 50), 0x807F7F7Fu) << "filled translucent grey";
+    EXPECT_EQ(band.PixelS(80, 50), 0xFFFFFFFFu);
+
+    command.MouseUp(TCaMouseButton::Left, 8, 20, 30, {20, 30});
+    EXPECT_EQ(paint().PixelS(40, 50), 0xFFFFFFFFu);
 }
 
 TEST_F(AutoGenBoardByGirders, TheCommandsStartByNameAsRegisteredClasses)
