@@ -1,15 +1,25 @@
 #include "BusiModel/Commands/kvldCommandClasses.h"
 
+#include "BusiModel/Commands/unCaAutoGenBoardByGirdersCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardCommand.h"
 #include "BusiModel/Commands/unCaCommandFactory.h"
 #include "BusiModel/Commands/unCaDeleteHangSteelShapeCommand.h"
+#include "BusiModel/Commands/unCaDisposeArcLineAreaCommand.h"
+#include "BusiModel/Commands/unCaDragAxisNetListCommand.h"
 #include "BusiModel/Commands/unCaGirderHangSteelDisposeCommand.h"
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
 
 namespace {
 
-const kvld::TClassInfo* const kCommandClasses[] = {&TCaDeleteHangSteelShapeCommand::StaticClassInfo(),
-                                                   &TCaGirderHangSteelDisposeCommand::StaticClassInfo(),
-                                                   &TCaWorkspaceCommand::StaticClassInfo()};
+const kvld::TClassInfo* const kCommandClasses[] = {
+    &TCaDeleteHangSteelShapeCommand::StaticClassInfo(),
+    &TCaGirderHangSteelDisposeCommand::StaticClassInfo(),
+    &TCaWorkspaceCommand::StaticClassInfo(),
+    &TCaAutoGenBoardCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByAllGridCenterLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByMultiSelectGirdersCommand::StaticClassInfo(),
+    &TCaDragAxisNetListCommand::StaticClassInfo(),
+    &TCaDisposeArcLineAreaCommand::StaticClassInfo()};
 
 } // namespace
 

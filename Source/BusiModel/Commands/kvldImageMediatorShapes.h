@@ -50,4 +50,17 @@ inline std::vector<TCaDigitizerShape*> PlacedShapesOf(TCaBluePrint& Sheet)
     return shapes;
 }
 
+// The sheets of the sheet's floor in their order; the sheet alone when it
+// names no floor; none without a sheet.
+inline std::vector<TCaBluePrint*> FloorSheetsOf(TCaBluePrint* Sheet)
+{
+    std::vector<TCaBluePrint*> sheets;
+    if (!Sheet)
+        return sheets;
+    Sheet->GetSameFloorBluePrints(sheets);
+    if (sheets.empty())
+        sheets.push_back(Sheet);
+    return sheets;
+}
+
 } // namespace kvld

@@ -102,6 +102,12 @@ public:
     bool StartCADWallSheet();
     bool StartPruneCADEntity();
 
+    // ---- Dragging the sheet's axis nets (unCaDragAxisNetListCommand.cpp) ----
+    // Selects the sheet's axis-net list with all its nets and starts the drag.
+    bool StartLockAxisNetList();
+    // The project's axis-net drag flag goes up once the drag has started.
+    void RaiseAxisNetDragFlag(TCaBaseCommand* Command);
+
     // The main window's placement and generation actions, by the command's
     // class name: only placement commands start. Remember keeps the name as
     // the current definitions' command and asks OnBeforeDisposeStart first.

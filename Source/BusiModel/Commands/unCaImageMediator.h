@@ -475,6 +475,11 @@ public:
 
     void SetCurrentBluePrintComponent(TCaBluePrintComponent* Component);
 
+    // ---- Arc placement: an arc left unfinished (unCaDisposeArcLineAreaCommand.cpp) ----
+    // Takes the shape off the current sheet with its section, and with its
+    // sheet component when that is left without sections.
+    void RemoveUnfinishedShape(TCaBaseShape* Shape);
+
     TNotifyEvent OnBluePrintChanged;
     TVerifyPointEvent OnVerifyMiddlePoint;
     TVerifyPointEvent OnVerifyPoint;

@@ -6,6 +6,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/Commands/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/unImageFormIntf.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -121,19 +122,6 @@ void UnselectEverything(TCaBluePrint& Sheet)
             item->SetSelected(false);
 }
 
-// The sheets of the sheet's floor in their order; the sheet alone when it
-// names no floor.
-std::vector<TCaBluePrint*> FloorSheets(TCaBluePrint* Sheet)
-{
-    std::vector<TCaBluePrint*> sheets;
-    if (!Sheet)
-        return sheets;
-    Sheet->GetSameFloorBluePrints(sheets);
-    if (sheets.empty())
-        sheets.push_back(Sheet);
-    return sheets;
-}
-
 // The drawn steel of the girder labels of every floor instance of the
 // beam's sheet component becomes selected.
 void SelectLabelSteel(TCaBluePrintComponent& Beam)
@@ -163,7 +151,7 @@ template <class TAdded>
 void CollectOnFloor(TCaBluePrint* Sheet, const GPointF& P, bool VisibleOnly, std::vector<TCaBaseShape*>& List,
                     double Scale, TAdded Added)
 {
-    for (TCaBluePrint* sheet : FloorSheets(Sheet)) {
+    for (TCaBluePrint* sheet : kvld::FloorSheetsOf(Sheet)) {
         const auto collect = [&](TCaShapeList& Shapes) {
             for (TCaDrawingShape* shape : Shapes.TCaShapeList::CollectShapesAt(nullptr, P.X, P.Y, Scale))
                 if ((!VisibleOnly || shape->GetVisible()) && !Contains(List, shape)) {
@@ -552,7 +540,7 @@ TCaDigitizerShape* TCaImageMediator::PickComponentShape(const GPointF& P, bool S
 {
     TCaBluePrint* current = GetBluePrint();
     const bool hasAxisNets = current && current->HasAxisNet();
-    for (TCaBluePrint* sheet : FloorSheets(current)) {
+    for (TCaBluePrint* sheet : kvld::FloorSheetsOf(current)) {
         auto* shape = dynamic_cast<TCaDigitizerShape*>(sheet->FindShapeAt(0, P.X, P.Y, Scale));
         if (!shape || !SheetComponentOf(shape) || shape->GetCompCategory() != Category ||
             (!SubClass.empty() && shape->GetCompSubClass() != SubClass))
@@ -572,7 +560,7 @@ TCaDigitizerShape* TCaImageMediator::PickComponentShape(const GPointF& P, bool S
 
 TCaDigitizerShape* TCaImageMediator::PickShapeOnSameFloor(const GPointF& P, double Scale)
 {
-    for (TCaBluePrint* sheet : FloorSheets(GetBluePrint())) {
+    for (TCaBluePrint* sheet : kvld::FloorSheetsOf(GetBluePrint())) {
         TCaShapeList* shapes = sheet->GetShapeList();
         auto* shape = shapes ? dynamic_cast<TCaDigitizerShape*>(shapes->FindShapeAt(P.X, P.Y, Scale)) : nullptr;
         if (!shape)

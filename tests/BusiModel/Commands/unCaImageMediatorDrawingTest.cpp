@@ -36,6 +36,7 @@
 #include "BusiModel/Shapes/unCaShapePoint.h"
 #include "BusiModel/Shapes/unCaShapeSegment.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "SnappingMediator.h"
 #include "support/SuiteContext.h"
 
 #include <gtest/gtest.h>
@@ -50,19 +51,7 @@ namespace {
 using kvld::test::AddParam;
 using kvld::test::NewTemplate;
 
-// The plan mediator with the sheet's object snap in the test's hands.
-class TSnappingMediator : public TCaImageMediator {
-public:
-    bool Snaps = true;
-    bool SnapPoint(double& OutX, double& OutY, double X, double Y) override
-    {
-        if (!Snaps)
-            return false;
-        OutX = X;
-        OutY = Y;
-        return true;
-    }
-};
+using kvld::test::TSnappingMediator;
 
 // A sheet component that the drawing takes for a segment kind.
 class TSegmentComponent : public TCaBluePrintComponent {
