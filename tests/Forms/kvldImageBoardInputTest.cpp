@@ -6,6 +6,7 @@
 #include "Forms/kvldImageBoardInput.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -113,6 +114,8 @@ public:
 
 constexpr char kAxisNetCommand[] = "TCaAxisNetDisposeCommand";
 constexpr char kOtherCommand[] = "TCaInputTestCommand";
+constexpr char kDragAxisNetCommand[] = "TCaDragAxisNetListCommand";
+constexpr char kDragShapeLineCommand[] = "TCaDragShapeLineCommand";
 
 // A sheet of the first floor over a picture, shown on the board, the
 // board's input host recording.
@@ -180,6 +183,8 @@ protected:
     // The commands outlive the board's hold on them.
     TRecordingCommand<kAxisNetCommand> AxisNetCommand;
     TRecordingCommand<kOtherCommand> OtherCommand;
+    TRecordingCommand<kDragAxisNetCommand> DragAxisNetCommand;
+    TRecordingCommand<kDragShapeLineCommand> DragShapeLineCommand;
     std::shared_ptr<TImageBoard> Board = TImageBoard::Create(Host);
 };
 
@@ -356,6 +361,51 @@ TEST_F(ImageBoardInput, ShortcutsReachTheViewAndTheMagnifierOnlyWhileHeld)
     Board->ImageKeyDown(key, kCtrlKey);
     EXPECT_EQ(Input.Actions, std::vector<std::string>{"actSelectAll"});
     EXPECT_EQ(ShortCutOf('M', kShiftKey | kCtrlKey | kAltKey), 'M' | 0xE000);
+
+    // A command the user types into keeps its letters.
+    Mediator().SetCurrentCommand(&DragShapeLineCommand);
+    key = 'M';
+    Board->ImageKeyDown(key, 0);
+    EXPECT_FALSE(Input.Magnified);
+}
+
+TEST_F(ImageBoardInput, ArrowKeysNudgeADraggedAxisNetByOnePixelsLength)
+{
+    test::LinkToAnAxisNet(Project, *Sheet);
+    TCaAxisNetListLink* link = Mediator().GetAxisNetListLink();
+    ASSERT_NE(link, nullptr);
+    link->SetHasAxisNet(true);
+    const double x = link->GetRefX();
+    const double y = link->GetRefY();
+    EXPECT_FALSE(Board->AxisNetArrowKey(kKeyRight));
+
+    Mediator().SetCurrentCommand(&DragAxisNetCommand);
+    const double pixel = 1.0 / Sheet->GetHorzScale() / Board->GetProxy().GetDisplayScale();
+    EXPECT_TRUE(Board->AxisNetArrowKey(kKeyRight));
+    EXPECT_DOUBLE_EQ(link->GetRefX(), x + pixel);
+    EXPECT_TRUE(Board->AxisNetArrowKey(kKeyUp));
+    EXPECT_DOUBLE_EQ(link->GetRefY(), y - 1.0 / Sheet->GetVertScale() / Board->GetProxy().GetDisplayScale());
+    EXPECT_FALSE(Board->AxisNetArrowKey('A'));
+}
+
+TEST_F(ImageBoardInput, AStillClickOnEmptySpaceUnselectsUnlessCtrlIsHeld)
+{
+    test::LinkToAnAxisNet(Project, *Sheet);
+    DefineLine();
+    Mediator().BeginLibraryDrawing();
+    LeftClick(100, 100);
+    LeftClick(200, 100);
+    Click(kRightButton, 200, 100, kRightButtonDown);
+    ASSERT_EQ(Sheet->GetShapeList()->GetCount(), 1);
+    auto* line = dynamic_cast<TCaDigitizerShape*>(Sheet->GetShapeList()->GetItem(0));
+    ASSERT_NE(line, nullptr);
+    Mediator().ClearSelectionState();
+
+    line->SetSelected(true);
+    Click(kLeftButton, 350, 250, kCtrlKey | kLeftButtonDown);
+    EXPECT_TRUE(line->GetSelected());
+    Click(kLeftButton, 350, 250, kLeftButtonDown);
+    EXPECT_FALSE(line->GetSelected());
 }
 
 TEST_F(ImageBoardInputUndo, ADoubleClickRunsOnTheNextPressUnlessCtrlIsHeld)
