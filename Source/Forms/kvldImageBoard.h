@@ -250,6 +250,8 @@ public:
     bool MovedBothAxes(int X, int Y) const;
     bool MovedMoreThan4(int X, int Y) const;
     void HoverHint(int Shift, int X, int Y);
+    // "名称:" and the name of the shape's sheet component beside the cursor.
+    void ShowShapeHint(TCaBaseShape* Shape);
     // FinishDrawing that first ends the mediator's draw mode (Mode 1 drops
     // the floating last point).
     void FinishDrawing(int Mode, bool Notify);

@@ -6,10 +6,13 @@
 // dragged and opens the popup menu when only clicked.
 #include "Forms/kvldImageBoardInput.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/AxisNet/unCaBaseAxis.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Commands/unCaRedoUndoHandleMessage.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -333,7 +336,7 @@ void TImageBoard::LeftMouseDownWithoutCommand(int Shift, int X, int Y, const TIm
             InputHost().HitTestRegionAt(X, Y, Shift);
         }
         if (InputHost().ShowHintChecked())
-            HoverHint(kShiftKey, X, Y);
+            ShowShapeHint(FMediator->GetCurrentShape());
         if (mode == kNoMode &&
             FMediator->IsPointOffShapes(GetHitTestScale(), MouseDownModel.X, MouseDownModel.Y)) {
             FMediator->SetDrawMode(kSelectionRectangle);
@@ -484,13 +487,34 @@ void TImageBoard::ImageMouseMove(int Shift, int X, int Y)
 
 void TImageBoard::HoverHint(int Shift, int X, int Y)
 {
-    if (!InputHost().ShowHintChecked()) {
-        InputHost().HideHintWindow();
+    IInputHost& host = InputHost();
+    if (!host.ShowHintChecked()) {
+        host.HideHintWindow();
         return;
     }
-    (void)Shift;
-    (void)X;
-    (void)Y;
+    TCaAxisNetListLink* link = FMediator->GetAxisNetListLink();
+    const TImagePoint image = ScreenToImage(X, Y);
+    double mx = 0;
+    double my = 0;
+    if (!link || !ImageToModel(image.X, image.Y, mx, my))
+        return;
+    // The shapes under the cursor answer no hint of their own while
+    // hovering: only their click shows one (ShowShapeHint).
+    TCaBaseAxis* axis = link->FindAxisAt(mx, my, 1.0);
+    if (!axis)
+        host.HideHintWindow();
+    else if ((Shift & kShiftKey) && axis != FLastHoveredAxis)
+        host.ShowHintLines({"轴号：" + axis->GetAxisNo()}, 10, 10);
+    FLastHoveredAxis = axis;
+}
+
+void TImageBoard::ShowShapeHint(TCaBaseShape* Shape)
+{
+    TCaBluePrintComponent* component = FMediator->GetComponentOfShape(Shape);
+    if (!component)
+        return;
+    InputHost().ShowHintLines({"名称:" + component->GetName()}, 10, 10);
+    FLastHoveredShape = Shape;
 }
 
 // ---- Mouse up -----------------------------------------------------------

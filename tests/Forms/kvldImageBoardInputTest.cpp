@@ -71,6 +71,9 @@ public:
     void MagnifierOn() override { Magnified = true; }
     void MagnifierOff() override { Magnified = false; }
     void ZoomToFit() override { ++Fits; }
+    bool ShowHintChecked() override { return HintsShown; }
+    void ShowHintLines(const std::vector<std::string>& Lines, int, int) override { Hints.push_back(Lines); }
+    void HideHintWindow() override { Hints.clear(); }
 
     std::string Floor = "首层";
     std::vector<std::string> Actions;
@@ -81,6 +84,8 @@ public:
     std::vector<TZoom> Zooms;
     bool Magnified = false;
     int Fits = 0;
+    bool HintsShown = false;
+    std::vector<std::vector<std::string>> Hints;
 };
 
 // A command recording what reaches it, under a class name of the test's.
@@ -388,7 +393,7 @@ TEST_F(ImageBoardInput, ArrowKeysNudgeADraggedAxisNetByOnePixelsLength)
     EXPECT_FALSE(Board->AxisNetArrowKey('A'));
 }
 
-TEST_F(ImageBoardInput, AStillClickOnEmptySpaceUnselectsUnlessCtrlIsHeld)
+TEST_F(ImageBoardInput, AClickSelectsAShapeAndAStillClickOnEmptySpaceUnselectsUnlessCtrlIsHeld)
 {
     test::LinkToAnAxisNet(Project, *Sheet);
     DefineLine();
@@ -401,7 +406,16 @@ TEST_F(ImageBoardInput, AStillClickOnEmptySpaceUnselectsUnlessCtrlIsHeld)
     ASSERT_NE(line, nullptr);
     Mediator().ClearSelectionState();
 
-    line->SetSelected(true);
+    // A click on the line selects it and names its component.
+    Input.HintsShown = true;
+    Click(kLeftButton, 150, 100, kLeftButtonDown);
+    EXPECT_TRUE(line->GetSelected());
+    ASSERT_EQ(Input.Hints.size(), 1u);
+    ASSERT_EQ(Input.Hints[0].size(), 1u);
+    EXPECT_EQ(Input.Hints[0][0].rfind("名称:", 0), 0u);
+    EXPECT_GT(Input.Hints[0][0].size(), std::string("名称:").size());
+    Input.HintsShown = false;
+
     Click(kLeftButton, 350, 250, kCtrlKey | kLeftButtonDown);
     EXPECT_TRUE(line->GetSelected());
     Click(kLeftButton, 350, 250, kLeftButtonDown);
