@@ -4,6 +4,7 @@
 // work posted to the board (reload, repaint) runs outside the event that
 // asked for it; the arrow keys nudge a dragged axis net.
 #include "Forms/kvldImageBoardInput.h"
+#include "Forms/kvldImageBoardInputModes.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -17,9 +18,10 @@
 
 namespace kvld {
 
+using namespace input;
+
 namespace {
 
-constexpr std::uint8_t kFinished = 3;
 constexpr int kScrollStep = 10;
 constexpr int kWheelNotch = 120;
 
@@ -207,9 +209,9 @@ bool TImageBoard::ImageMouseWheel(int /*Shift*/, int WheelDelta, int X, int Y)
         // The picture moved under the cursor: the drawing follows the point
         // now under it.
         const std::uint8_t mode = FMediator->GetDrawMode();
-        if (mode == 1 || mode == 20) {
+        if (mode == kDigitizing || mode == kRegionPoints) {
             TrackDrawingPoint(0, X, Y, false);
-        } else if (mode == 8 || mode == 9 || mode == 13 || mode == 19 || mode == 23) {
+        } else if (IsOneOf(mode, {kFurtherOutline, kSlabHole, kReadyToDraw, kNewRegion, kRotateByPoint})) {
             const TImagePoint image = ScreenToImage(X, Y);
             double mx = 0;
             double my = 0;
@@ -303,12 +305,13 @@ void TImageBoard::DrawModeChanged(std::uint8_t OldMode, std::uint8_t NewMode)
 {
     if (OldMode == NewMode)
         return;
-    if (OldMode == 1)
+    if (OldMode == kDigitizing)
         FinishDrawing(0, true);
-    else if (OldMode == 13 && NewMode != 1 && NewMode != 22)
+    else if (OldMode == kReadyToDraw && NewMode != kDigitizing && NewMode != kNoteFrame)
         FinishDrawing(0, false);
-    const bool crossHair = NewMode <= 1 || (NewMode >= 3 && NewMode <= 11) || NewMode == 13 || NewMode == 17 ||
-                           NewMode == 22;
+    // The modes that drag or pan keep the cursor they set.
+    const bool crossHair = NewMode <= kDigitizing || (NewMode >= kNoteFrameResize && NewMode <= kNewNote) ||
+                           IsOneOf(NewMode, {kReadyToDraw, 17, kNoteFrame});
     if (crossHair)
         InputHost().SetImageCursor(kCrossHairCursor);
 }

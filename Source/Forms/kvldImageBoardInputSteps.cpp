@@ -3,6 +3,7 @@
 // or region being drawn, the rubber-band selection, and a shape begun on
 // another sheet taken over by the current one.
 #include "Forms/kvldImageBoardInput.h"
+#include "Forms/kvldImageBoardInputModes.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/kvldImageMediatorShapes.h"
@@ -20,11 +21,7 @@
 
 namespace kvld {
 
-namespace {
-constexpr std::uint32_t kDrawingSpace = 1;
-constexpr std::uint8_t kCollecting = 2;
-constexpr std::uint8_t kRegionPoints = 20;
-} // namespace
+using namespace input;
 
 void TImageBoard::FinishDrawing(int Mode, bool Notify)
 {
@@ -162,8 +159,7 @@ bool TImageBoard::IsModelessCommandRunning() const
         "TCaMergeGirdersCommand",
         "TCaBreakGirderCommand",
     };
-    return std::any_of(std::begin(kModeless), std::end(kModeless),
-                       [&](std::string_view Name) { return command->ClassInfo().InheritsFrom(Name); });
+    return InheritsOneOf(*command, kModeless);
 }
 
 } // namespace kvld
