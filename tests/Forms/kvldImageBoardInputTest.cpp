@@ -71,6 +71,8 @@ public:
     void MagnifierOn() override { Magnified = true; }
     void MagnifierOff() override { Magnified = false; }
     void ZoomToFit() override { ++Fits; }
+    void EnableMoveTimer(bool Enabled) override { TimerOn = Enabled; }
+    void RefreshPropertyViews() override { ++PropertyRefreshes; }
     bool ShowHintChecked() override { return HintsShown; }
     void ShowHintLines(const std::vector<std::string>& Lines, int, int) override { Hints.push_back(Lines); }
     void HideHintWindow() override { Hints.clear(); }
@@ -85,6 +87,8 @@ public:
     bool Magnified = false;
     int Fits = 0;
     bool HintsShown = false;
+    bool TimerOn = false;
+    int PropertyRefreshes = 0;
     std::vector<std::vector<std::string>> Hints;
 };
 
@@ -102,6 +106,7 @@ public:
     {
         Downs.push_back({Button, Shift, X, Y});
     }
+    void MouseUp(TCaMouseButton, int, int, int, TCaImagePoint) override { ++Ups; }
     bool CanRun() override { return Runnable; }
     bool DoRun() override
     {
@@ -115,6 +120,7 @@ public:
     std::vector<TDown> Downs;
     bool Runnable = false;
     int Runs = 0;
+    int Ups = 0;
 };
 
 constexpr char kAxisNetCommand[] = "TCaAxisNetDisposeCommand";
@@ -206,7 +212,9 @@ TEST_F(ImageBoardInput, APressOutsideTheViewOrWithoutABackdropIsIgnored)
     Mediator().SetCurrentCommand(&command);
     Board->ImageMouseDown(kLeftButton, kLeftButtonDown, -3, 40);
     Board->ImageMouseDown(kLeftButton, kLeftButtonDown, 40, -1);
+    Board->ImageMouseUp(kLeftButton, 0, -3, 40);
     EXPECT_TRUE(command.Downs.empty());
+    EXPECT_EQ(command.Ups, 0);
     EXPECT_EQ(Board->MouseDownScreen.X, -1);
 
     std::shared_ptr<TImageBoard> empty = TImageBoard::Create(Host);
@@ -270,6 +278,17 @@ TEST_F(ImageBoardInputUndo, ClicksDigitizeALineAndARightClickEndsItReadyForTheNe
     LeftClick(200, 100);
     LeftClick(200, 180);
     EXPECT_EQ(line->GetPointCount(), 3);
+
+    // Dragging with the left button refreshes the property views through
+    // the timer, not on every move.
+    Board->ImageMouseMove(kLeftButtonDown, 230, 190);
+    EXPECT_TRUE(Board->PropertyRefreshPending);
+    EXPECT_TRUE(Input.TimerOn);
+    EXPECT_EQ(Input.PropertyRefreshes, 0);
+    Board->MoveTimerTick();
+    Board->MoveTimerTick();
+    EXPECT_EQ(Input.PropertyRefreshes, 1);
+    EXPECT_FALSE(Input.TimerOn);
 
     Board->ImageMouseDown(kRightButton, kRightButtonDown, 210, 180);
     Board->ImageMouseUp(kRightButton, 0, 210, 180);
