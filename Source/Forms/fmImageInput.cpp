@@ -4,6 +4,7 @@
 // board's input host is answered from the form's controls.
 #include "Forms/fmImage.h"
 
+#include "BusiModel/Commands/unCaImageMediator.h"
 #include "Forms/kvldHintList.h"
 #include "Forms/kvldImageBoardInput.h"
 
@@ -121,6 +122,9 @@ void TfrmImage::InstallInput()
     FInputHost = new TInputHost(*this);
     FBoard->SetInputHost(FInputHost);
     Image->installEventFilter(this);
+    FBoard->GetMediator().IsAltKeyDown = [] {
+        return QApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+    };
     connect(tmrMove, &QTimer::timeout, this, [this] { FBoard->MoveTimerTick(); });
 }
 

@@ -138,6 +138,8 @@ void TImageBoard::ImageMouseDown(int Button, int Shift, int X, int Y)
         DoubleClickAction();
         return;
     }
+    if (InputHost().EndParameterCellEdit())
+        return;
     const TImagePoint image = ScreenToImage(X, Y);
     ImageToModel(image.X, image.Y, MouseDownModel.X, MouseDownModel.Y);
     SetMouseDownPoint(X, Y);

@@ -65,6 +65,9 @@ public:
     virtual void HideOverview() {}
     // The property views follow a dragged point.
     virtual void RefreshPropertyViews() {}
+    // A cell of the component parameter form being edited ends its edit;
+    // true when one was (the press then does nothing else).
+    virtual bool EndParameterCellEdit() { return false; }
 
     // ---- Zoom, pan and magnifier ----
     virtual void ZoomAtPoint(bool /*In*/, int /*Count*/, int /*X*/, int /*Y*/) {}
