@@ -38,10 +38,9 @@ bool IsTypingCommand(const TCaBaseCommand* Command)
 }
 
 // A drag-shape-line command that has picked a point: Delete is its own.
-bool IsPickingShapeLine(const TCaBaseCommand* Command)
+bool IsPickingShapeLine(TCaBaseCommand* Command)
 {
-    return IsCommand(Command, "TCaDragShapeLineCommand") &&
-           const_cast<TCaBaseCommand*>(Command)->GetPoints().GetCount() > 0;
+    return IsCommand(Command, "TCaDragShapeLineCommand") && Command->GetPoints().GetCount() > 0;
 }
 
 } // namespace
