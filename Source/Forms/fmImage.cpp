@@ -101,6 +101,7 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     CreateActions();
     SetImageCursor(kvld::kCrossHairCursor);
     InitViewOperations();
+    InstallInput();
 }
 
 TfrmImage::~TfrmImage() = default;

@@ -168,6 +168,25 @@ public:
 private:
     std::unique_ptr<kvld::TActionList> FActions;
     std::vector<std::pair<std::string, QMenu*>> FPopupSubMenus;
+
+    // ---- Input of the view: Qt events handed to the board (fmImageInput.cpp) ----
+public:
+    // The board's key code of a Qt key (0 for none) and shift state of the
+    // modifiers and buttons.
+    static int BoardKeyCode(int QtKey);
+    static int BoardShiftState(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // The messages the board posts itself.
+    bool event(QEvent* Event) override;
+
+private:
+    class TInputHost;
+    void InstallInput();
+    bool ImageEvent(QEvent* Event);
+    // A child of the form, answering the board's input host.
+    TInputHost* FInputHost = nullptr;
 };
 
 namespace kvld {

@@ -61,6 +61,9 @@ std::shared_ptr<TImageBoard> TImageBoard::Create(IImageBoardHost& Host)
     std::shared_ptr<TImageBoard> board(new TImageBoard(Host));
     board->FManager = std::make_unique<TCaDisposeCommandManager>(std::weak_ptr<IImageForm>(board),
                                                                  board->FMediator.get(), board->FProxy.get());
+    board->FMediator->OnDrawModeChanged = [raw = board.get()](std::uint8_t Old, std::uint8_t New) {
+        raw->DrawModeChanged(Old, New);
+    };
     return board;
 }
 

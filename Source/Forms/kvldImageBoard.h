@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+class TCaBaseCommand;
+class TCaBaseShape;
 class TCaBluePrint;
 class TCaComponentSet;
 class TCaDisposeCommandManager;
@@ -350,6 +352,76 @@ private:
     void WireViewEvents();
     void ViewSize(int& Width, int& Height) const;
     std::unique_ptr<TCaMouseMoveController> FMouseMoveController;
+
+    // ---- Input of the view: mouse, wheel and keys (kvldImageBoardInput*.cpp;
+    // the host interface and key codes in kvldImageBoardInput.h) ----
+public:
+    class IInputHost;
+    // The form lends the widgets' answers and the operations input hands on.
+    void SetInputHost(IInputHost* Host) { FInputHost = Host; }
+    // Stores the screen point and, when the mediator keeps it, its image point.
+    void SetMouseDownPoint(int X, int Y);
+    // Screen pixels per model unit, as selection and hit tests take it.
+    double GetHitTestScale() const;
+    void ImageMouseDown(int Button, int Shift, int X, int Y);
+    void ImageMouseMove(int Shift, int X, int Y);
+    void ImageMouseUp(int Button, int Shift, int X, int Y);
+    void ImageDblClick();
+    void DoubleClickAction();
+    // (X, Y) the cursor's position in the view; false when not handled.
+    bool ImageMouseWheel(int Shift, int WheelDelta, int X, int Y);
+    void ImageKeyDown(int& Key, int Shift);
+    void ImageKeyPress(char32_t Key);
+    void ImageKeyUp(int& Key, int Shift);
+    void ImageMouseEnter();
+    void ImageMouseLeave();
+    void ImageScroll(int Horizontal, int Vertical);
+    void MoveTimerTick();
+    // A message posted to the board: 1 when handled, 0 for the caller's own
+    // handling.
+    int HandleBoardMessage(int Message);
+    // An arrow key while the axis net is dragged moves it; true when taken.
+    bool AxisNetArrowKey(int Key);
+    void DrawModeChanged(std::uint8_t OldMode, std::uint8_t NewMode);
+    void ClickSelect(int X, int Y, int Shift);
+    bool PopupAllowed() const;
+    bool MovedBothAxes(int X, int Y) const;
+    bool MovedMoreThan4(int X, int Y) const;
+    void HoverHint(int Shift, int X, int Y);
+    // "名称:" and the name of the shape's sheet component beside the cursor.
+    void ShowShapeHint(TCaBaseShape* Shape);
+    // FinishDrawing that first ends the mediator's draw mode (Mode 1 drops
+    // the floating last point).
+    void FinishDrawing(int Mode, bool Notify);
+    // The small steps around a placement click.
+    bool AdoptShapeFromOtherSheet(TCaBaseShape* Shape);
+    void CommitFinishedPlacement();
+    void CancelOpenTransaction();
+    bool CanEndShapeByRightClick() const;
+    bool CanEndRegionByRightClick() const;
+    void EndShapeAndContinue(bool Notify);
+    void SelectInRubberBand(int X, int Y, int Shift);
+    bool IsModelessCommandRunning() const;
+
+private:
+    void LeftMouseDownWithoutCommand(int Shift, int X, int Y, const TImagePoint& Image);
+    void LeftMouseDownWithCommand(TCaBaseCommand& Command, int Shift, int X, int Y, TImagePoint Image);
+    void BeginPlacementClick(int Shift);
+    void LeftMouseUp(int Shift, int X, int Y);
+    void RightMouseUp(int Shift, int X, int Y);
+    void EndPanning();
+    // The drawing in progress follows the point under the cursor.
+    void TrackDrawingPoint(int Shift, int X, int Y, bool PropertyRefresh);
+    // The mediator's snap of the model point; true when it snapped.
+    bool SnapModelPoint(double& MX, double& MY);
+    void ShortcutKey(int Key, int Shift);
+    void OpenDrawingStep(const std::string& Caption);
+    void CommitDrawingStep();
+    IInputHost& InputHost() const;
+
+    IInputHost* FInputHost = nullptr;
+    TObject* FLastHoveredShape = nullptr;
+    TObject* FLastHoveredAxis = nullptr;
 };
 
 } // namespace kvld
