@@ -3,6 +3,7 @@
 // translated), the messages the board posts itself are handled, and the
 // board's input host is answered from the form's controls.
 #include "Forms/fmImage.h"
+#include "Forms/unCaMouseMoveController.h"
 
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "Forms/kvldHintList.h"
@@ -69,6 +70,27 @@ public:
         return FForm.Image->focusPolicy() != Qt::NoFocus && QApplication::widgetAt(QCursor::pos()) == FForm.Image;
     }
     void VerifyPointChanged(bool Checked) override { FForm.chkVerifyPoint->setChecked(Checked); }
+
+    // The view operations are the board's own.
+    void ZoomAtPoint(bool In, int Count, int X, int Y) override { FForm.Board().ZoomAtPoint(In, Count, X, Y); }
+    void MagnifierFactorStep(bool Up) override { FForm.Board().MagnifierFactorStep(Up); }
+    void MagnifierOn() override { FForm.Board().MagnifierSwitchOn(); }
+    void MagnifierOff() override { FForm.Board().MagnifierSwitchOff(); }
+    bool FilterMagnifierMove(int& X, int& Y) override
+    {
+        TCaMouseMoveController* controller = FForm.Board().GetMouseMoveController();
+        return !controller || controller->FilterMove(0, X, Y);
+    }
+    void ZoomToFit() override { FForm.Board().ZoomToFit(); }
+    void ZoomInStep() override { FForm.Board().ZoomInStep(); }
+    void ZoomOutStep() override { FForm.Board().ZoomOutStep(); }
+    void StartZoomWindow() override { FForm.Board().StartZoomWindow(); }
+    void ZoomToRectangle(int X, int Y) override { FForm.Board().ZoomToRectangle(X, Y); }
+    void ZoomToActualSizeAtCursor() override
+    {
+        const QPoint at = FForm.Image->mapFromGlobal(QCursor::pos());
+        FForm.Board().ZoomToActualSizeAtCursor(at.x(), at.y());
+    }
 
 private:
     TfrmImage& FForm;
