@@ -99,6 +99,7 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     ActionList->setObjectName("ActionList");
     LoadSettingBoxes();
     SetImageCursor(kvld::kCrossHairCursor);
+    ImageInitStages();
 }
 
 TfrmImage::~TfrmImage() = default;

@@ -6,6 +6,8 @@
 // kvld::TImageBoard; the form holds the controls and answers what only
 // widgets know.
 #include "Forms/kvldImageBoard.h"
+// Painting of the board.
+#include "Forms/kvldImageBoardPaint.h"
 
 #include <QWidget>
 
@@ -127,6 +129,21 @@ private:
 
     std::shared_ptr<kvld::TImageBoard> FBoard;
     int FImageCursor = 0;
+
+    // ---- Painting of the board (fmImagePaint.cpp) ----
+public:
+    kvld::TImageBoardPainter& Painter() const;
+    // A picture of the view for the panel of saved views: the board colour,
+    // the backdrop and the sheet's contents, 20 pixels smaller than the view.
+    void RenderViewTo(kvld::TBitmap32& Bitmap);
+
+private:
+    // The view paints through the board's two stages: the board colour, then
+    // everything else, into a back buffer shown at once.
+    void ImageInitStages();
+    // A child of the form (owned by it), answering what the painter asks of
+    // the view.
+    QObject* FPaintView = nullptr;
 };
 
 namespace kvld {

@@ -1,0 +1,41 @@
+// The sheet's contents painted on a view: the lists in their fixed order, the
+// selected items held back and drawn on top.
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaSheetSteelShapesIntf.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "BusiModel/Shapes/unCaNoteList.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "Platform/Graphics/kvldShapeCanvas.h"
+
+void TCaBluePrint::Draw(kvld::TBitmap32& Bitmap, const std::vector<kvld::TGPointF>& /*Clip*/, bool Plain,
+                        const kvld::TViewTransform& View)
+{
+    // Shapes cache values while they draw; none of that is an edit.
+    const kvld::TUndoSuspendScope suspended;
+    std::vector<TCaDrawingShape*> selected;
+    FRegionShapes.DrawAll(Bitmap, &selected, Plain, View);
+    FAssistantShapes.DrawAll(Bitmap, &selected, Plain, View);
+    if (FShapeList)
+        FShapeList->DrawAll(Bitmap, &selected, Plain, View);
+    auto* steel = ShowHangSteel ? dynamic_cast<ICaSheetSteelShapes*>(FSteelShapes.get()) : nullptr;
+    if (steel)
+        steel->DrawShapes(Bitmap, false, Plain, View);
+
+    kvld::TBitmapShapeCanvas canvas(Bitmap);
+    std::vector<TCaNote*> selectedNotes;
+    FNoteList.Draw(canvas, selectedNotes, View);
+
+    for (TCaDrawingShape* shape : selected)
+        shape->Draw(Bitmap, Plain, View);
+    if (steel)
+        steel->DrawShapes(Bitmap, true, Plain, View);
+    for (TCaNote* note : selectedNotes)
+        note->Draw(canvas, false, View);
+}
+
+void TCaBluePrint::DrawAssistantShapes(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View)
+{
+    const kvld::TUndoSuspendScope suspended;
+    FAssistantShapes.DrawAll(Bitmap, nullptr, true, View);
+}
