@@ -428,6 +428,13 @@ std::string TImageBoardPainter::TrimZeroDecimals(std::string Value)
     return Value;
 }
 
+int TImageBoardPainter::CursorTipLines(std::string_view Hint, std::string_view Value)
+{
+    if (!Hint.empty())
+        return 2;
+    return Value.empty() || Value == "0.00" ? 0 : 1;
+}
+
 void TImageBoardPainter::DrawHintBox(TBitmap32& Buffer, std::string_view Text)
 {
     const TImagePoint cursor = Cursor();
@@ -459,16 +466,16 @@ void TImageBoardPainter::DrawCursorTip(TBitmap32& Buffer)
     if (mediator.GetDrawMode() == 9 || (placed && !placed->GetIsAdded()))
         hint += "[板洞]";
     const std::string rawValue = mediator.GetCurrentShapeHint();
-    const std::string value = TrimZeroDecimals(rawValue);
-    const bool valueShown = !rawValue.empty() && rawValue != "0.00";
-    if (!valueShown && hint.empty())
+    const int lines = CursorTipLines(hint, rawValue);
+    if (lines == 0)
         return;
+    const std::string value = TrimZeroDecimals(rawValue);
     const TTextExtent hintExtent = MeasureTextLines(hint, HintFont(kBlue));
     const TTextExtent valueExtent = MeasureTextLines(value, HintFont(kRed));
     const int lineHeight = std::max({hintExtent.Height, valueExtent.Height, kMinLineHeight});
     const TImagePoint cursor = Cursor();
     const int left = static_cast<int>(cursor.X) + 6, top = static_cast<int>(cursor.Y) + 6;
-    if (hint.empty()) {
+    if (lines == 1) {
         const TRect box{left, top, left + valueExtent.Width + 6, top + lineHeight + 4};
         FillHintRect(Buffer, box);
         DrawTextInRect(Buffer, box, value, HintFont(kRed));

@@ -91,6 +91,10 @@ public:
                                                 double Width, double Depth);
     // "12.00" shows as "12".
     static std::string TrimZeroDecimals(std::string Value);
+    // The lines of the cursor tip for the mediator's hint and the current
+    // shape's value text: 2 with a hint, 1 with only a value worth showing
+    // (neither empty nor "0.00"), 0 for none.
+    static int CursorTipLines(std::string_view Hint, std::string_view Value);
     // The magnifier's mask rule for one pixel.
     static TColor32 MaskPixel(TColor32 Pixel, TColor32 Mask);
 

@@ -8,6 +8,9 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -287,6 +290,36 @@ TEST_F(ImageBoardPaint, FixedHintsShowInTheirDrawModesOnly)
     Board->EndModalDialog();
 }
 
+TEST_F(ImageBoardPaint, TheCursorTipShowsTheMediatorsHintWhileDrawing)
+{
+    ShowPicture();
+    Board->BeginModalDialog();
+    TCaComponentSetList* sets = Project.GetComponentSetList();
+    auto* definition = kvld::NewObject<TCaComponentSet>();
+    definition->SetOwner(sets);
+    definition->SetName("KZ1");
+    definition->SetCompCategory("梁");
+    TCaTemplateComponent* made = kvld::test::NewTemplate("KZ1");
+    made->SetDigitizerType(kvld::DigitizerTypeFromText("线"));
+    definition->AddTemplate(made);
+    sets->Add(definition);
+    Board->GetMediator().SetCurrentComponentSet(definition);
+    Cursor.CursorX = 50;
+    Cursor.CursorY = 40;
+
+    // Not drawing: no tip.
+    SetMode(0, 0);
+    Paint();
+    EXPECT_EQ(Buffer.PixelS(56, 46), kPictureColour);
+    // Drawing the definition: a two-line box framed black at the cursor.
+    SetMode(1, 1);
+    ASSERT_TRUE(Board->GetMediator().HasHint());
+    Paint();
+    EXPECT_EQ(Buffer.PixelS(56, 46), 0xFF000000);
+    EXPECT_EQ(Buffer.PixelS(56, 46 + 2 * 16), 0xFF000000);
+    Board->EndModalDialog();
+}
+
 TEST_F(ImageBoardPaint, ARepaintFromInsideThePaintReturnsAtOnce)
 {
     ShowPicture();
@@ -370,6 +403,16 @@ TEST(ImageBoardPainter, ValueTextsLoseOnlyATrailingZeroFraction)
     EXPECT_EQ(P::TrimZeroDecimals("0.00"), "0");
     EXPECT_EQ(P::TrimZeroDecimals(".00"), "");
     EXPECT_EQ(P::TrimZeroDecimals("00"), "00");
+}
+
+TEST(ImageBoardPainter, TheCursorTipShowsTheHintAndAValueWorthShowing)
+{
+    using P = kvld::TImageBoardPainter;
+    EXPECT_EQ(P::CursorTipLines("单击开始画构件[KZ1]", ""), 2);
+    EXPECT_EQ(P::CursorTipLines("单击开始画构件[KZ1]", "0.00"), 2);
+    EXPECT_EQ(P::CursorTipLines("", "12.00"), 1);
+    EXPECT_EQ(P::CursorTipLines("", "0.00"), 0);
+    EXPECT_EQ(P::CursorTipLines("", ""), 0);
 }
 
 TEST(ImageBoardPainter, ThePreviewFilter)
