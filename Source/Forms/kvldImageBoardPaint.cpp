@@ -10,6 +10,7 @@
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Shapes/unCaNote.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldCanvas32.h"
@@ -593,10 +594,14 @@ void TImageBoardPainter::DrawSheetOverlay(TBitmap32& Buffer)
     std::unique_ptr<TCaBaseSnapDrawing> symbol = GetSnapDrawFactory().CreateByName(mediator.GetSnapKind());
     if (!symbol)
         return;
+    symbol->ShowCaption = SysDefOptionIsYes("IsShowSnapHint");
     const TCaImageProxy& proxy = FBoard.GetProxy();
     const double zoom = proxy.GetZoom();
     symbol->DrawMarker(Buffer, Trunc((x + proxy.GetMarginX()) * zoom) + proxy.GetViewOffsetX(),
                        Trunc((y + proxy.GetMarginY()) * zoom) + proxy.GetViewOffsetY(), Color32(255, 0, 0));
+    symbol->X = x;
+    symbol->Y = y;
+    symbol->DrawCaption(Buffer, ViewTransform());
 }
 
 } // namespace kvld

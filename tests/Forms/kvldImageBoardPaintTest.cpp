@@ -320,6 +320,31 @@ TEST_F(ImageBoardPaint, TheCursorTipShowsTheMediatorsHintWhileDrawing)
     Board->EndModalDialog();
 }
 
+TEST_F(ImageBoardPaint, TheSnapSymbolMarksTheSnapPointWhileSnappingShows)
+{
+    ShowPicture();
+    Board->BeginModalDialog();
+    const auto redAround = [&] {
+        int count = 0;
+        for (int y = 30; y <= 50; ++y)
+            for (int x = 40; x <= 60; ++x)
+                count += kvld::RedComponent(Buffer.PixelS(x, y)) > kvld::BlueComponent(Buffer.PixelS(x, y));
+        return count;
+    };
+    Paint();
+    EXPECT_EQ(redAround(), 0);
+    Board->GetMediator().SetSnapPoint("TCaSnapDrawingRect", 50, 40);
+    Paint();
+    EXPECT_GT(redAround(), 0);
+    auto& setting = GetDrawSetting();
+    const bool snapPoint = setting.SnapPoint;
+    setting.SnapPoint = false;
+    Paint();
+    EXPECT_EQ(redAround(), 0);
+    setting.SnapPoint = snapPoint;
+    Board->EndModalDialog();
+}
+
 TEST_F(ImageBoardPaint, ARepaintFromInsideThePaintReturnsAtOnce)
 {
     ShowPicture();

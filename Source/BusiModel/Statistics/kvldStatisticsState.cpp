@@ -67,12 +67,14 @@ TCaSysCompSummary* FindSysSummaryIn(IList* List, TCaCompSummary& Summary)
     return nullptr;
 }
 
-bool AutoFillQDOption()
+bool SysDefOptionIsYes(std::string_view Key)
 {
     const TCaStbFile* options = StatisticsState().FOptionsFile.get();
     TCaStbRecordSet* set = options ? options->FindRecordSet("SYSDEF") : nullptr;
     TVariant value;
-    return set && set->GetProp("AutoFillQD", value) == 0 && value.AsString() == "是";
+    return set && set->GetProp(Key, value) == 0 && value.AsString() == "是";
 }
+
+bool AutoFillQDOption() { return SysDefOptionIsYes("AutoFillQD"); }
 
 } // namespace kvld

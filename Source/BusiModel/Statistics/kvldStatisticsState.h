@@ -42,8 +42,10 @@ TStatisticsState& StatisticsState();
 // The rule list and the parameter list the secondary summaries group by.
 TCaFartherSummaryRuleList& FarSummaryRuleList();
 TCaComponentFartherSummaryParamList& FarSummaryParamList();
-// The options table's record set "SYSDEF" has the field "AutoFillQD" with the
-// value "是".
+// The options table's record set "SYSDEF" has the field Key with the value
+// "是"; false when the table, the set or the field is missing.
+bool SysDefOptionIsYes(std::string_view Key);
+// SysDefOptionIsYes("AutoFillQD").
 bool AutoFillQDOption();
 // The system summary of that name; nullptr when none or no store is known.
 TCaSysCompSummary* FindSysSummary(std::string_view Name);
