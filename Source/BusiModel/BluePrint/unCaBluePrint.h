@@ -335,6 +335,14 @@ public:
               const kvld::TViewTransform& View);
     // Only the assistant shapes, without their selected look.
     void DrawAssistantShapes(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View);
+    // Whether this sheet's floor is among the floors the other sheet's map
+    // lists; for a sheet without a floor, whether the other's map lists none.
+    bool SharesFloorWith(TCaBluePrint& Other);
+    // The placed shapes of every other sheet of the owning list that shares
+    // this sheet's floor and is not hidden by its same-floor view, drawn as
+    // shapes of another sheet; note graphics are left out. Draw does this for
+    // a sheet with an axis net.
+    void DrawUpperAndSharedShapes(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View);
 
     // ---- Snap nodes (ICaSheetSnapNodes), kept by the project's floors ----
     // The component-crossing and the component-to-axis lists of the project's

@@ -2,11 +2,16 @@
 // selected items held back and drawn on top.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaSheetSteelShapesIntf.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "BusiModel/Shapes/unCaNoteList.h"
+#include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Platform/Graphics/kvldShapeCanvas.h"
+
+#include <algorithm>
 
 void TCaBluePrint::Draw(kvld::TBitmap32& Bitmap, const std::vector<kvld::TGPointF>& /*Clip*/, bool Plain,
                         const kvld::TViewTransform& View)
@@ -21,6 +26,8 @@ void TCaBluePrint::Draw(kvld::TBitmap32& Bitmap, const std::vector<kvld::TGPoint
     auto* steel = ShowHangSteel ? dynamic_cast<ICaSheetSteelShapes*>(FSteelShapes.get()) : nullptr;
     if (steel)
         steel->DrawShapes(Bitmap, false, Plain, View);
+    if (HasAxisNet())
+        DrawUpperAndSharedShapes(Bitmap, Plain, View);
 
     kvld::TBitmapShapeCanvas canvas(Bitmap);
     std::vector<TCaNote*> selectedNotes;
@@ -38,4 +45,34 @@ void TCaBluePrint::DrawAssistantShapes(kvld::TBitmap32& Bitmap, const kvld::TVie
 {
     const kvld::TUndoSuspendScope suspended;
     FAssistantShapes.DrawAll(Bitmap, nullptr, true, View);
+}
+
+bool TCaBluePrint::SharesFloorWith(TCaBluePrint& Other)
+{
+    const std::vector<std::string> mapped = Other.GetMappedFloorNames();
+    TCaBaseFloor* floor = GetFloor();
+    if (!floor)
+        return mapped.empty();
+    return std::find(mapped.begin(), mapped.end(), floor->GetFloorNo()) != mapped.end();
+}
+
+void TCaBluePrint::DrawUpperAndSharedShapes(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View)
+{
+    auto* sheets = dynamic_cast<IList*>(GetOwner());
+    if (!sheets)
+        return;
+    const kvld::TUndoSuspendScope suspended;
+    kvld::TBitmapShapeCanvas canvas(Bitmap);
+    for (int i = 0; i < sheets->GetCount(); ++i) {
+        auto* other = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i));
+        TCaShapeList* shapes = other && other != this ? other->GetShapeList() : nullptr;
+        if (!shapes || FSameFloorView.FindByIDPath(other->GetIDPath()) || !SharesFloorWith(*other))
+            continue;
+        for (int k = 0; k < shapes->GetCount(); ++k) {
+            auto* shape = dynamic_cast<TCaDrawingShape*>(shapes->GetItem(k));
+            TCaShapeGraphic* graphic = shape ? shape->GetShapeGraphic() : nullptr;
+            if (graphic && !graphic->ClassInfo().InheritsFrom("TCaShapeNote"))
+                shape->DrawOnSheet(this, canvas, Plain, View);
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // A sheet paints its lists in their fixed order (regions, assistant shapes,
 // placed shapes, notes), holding the selected items back and painting them
 // last, on top; its assistant shapes can be painted alone.
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Shapes/unCaAssistantShape.h"
@@ -8,6 +9,7 @@
 #include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "Platform/Graphics/kvldCanvas32.h"
+#include "Platform/Graphics/unCaBufferDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,10 @@ public:
     {
         SuspendedWhilePainting = TCaUndoRedoManager::GetInstance().Suspended();
         Painted.push_back(Name + (Plain ? " plain" : ""));
+    }
+    void DrawOnSheet(ICaBluePrint*, kvld::IShapeCanvas&, bool, const kvld::TViewTransform&) override
+    {
+        Painted.push_back(Name + " of another sheet");
     }
     std::string Name;
 };
@@ -81,6 +87,34 @@ TEST_F(BluePrintDraw, TheAssistantShapesAlonePaintPlainlyInListOrder)
 {
     Sheet->DrawAssistantShapes(Bitmap, View);
     EXPECT_EQ(Painted, (std::vector<std::string>{"chosen ruler plain", "ruler plain"}));
+}
+
+TEST(BluePrintDrawShared, SheetsSharingTheFloorShowTheirShapesOnASheetWithAnAxisNet)
+{
+    kvld::RegisterShapeGraphicClasses();
+    Painted.clear();
+    auto project = kvld::MakeObject<TCaProject>();
+    // No floors anywhere: every sheet shares the floor with every other.
+    TCaBluePrint* sheet = kvld::test::AddFloorSheet(*project, "");
+    TCaBluePrint* other = kvld::test::AddFloorSheet(*project, "");
+    TCaBluePrint* hidden = kvld::test::AddFloorSheet(*project, "");
+    ASSERT_TRUE(other->GetShapeList());
+    AddShape<TCaDigitizerShape>(*other->GetShapeList(), "wall", false);
+    AddShape<TCaDigitizerShape>(*hidden->GetShapeList(), "beam", false);
+    auto* item = kvld::NewObject<TCaBluePrintSameFloorItem>();
+    item->SetIDPath(hidden->GetIDPath());
+    sheet->GetSameFloorView().AddItem(item);
+    EXPECT_TRUE(sheet->SharesFloorWith(*other));
+
+    kvld::TBitmap32 bitmap(10, 10);
+    const kvld::TViewTransform view;
+    // Without an axis net the sheet shows only its own.
+    sheet->Draw(bitmap, {}, false, view);
+    EXPECT_TRUE(Painted.empty());
+    kvld::test::LinkToAnAxisNet(*project, *sheet);
+    ASSERT_TRUE(sheet->HasAxisNet());
+    sheet->Draw(bitmap, {}, false, view);
+    EXPECT_EQ(Painted, std::vector<std::string>{"wall of another sheet"});
 }
 
 } // namespace
