@@ -67,4 +67,7 @@ void TfrmImage::ImageInitStages() { FPaintView = new TImagePaintView(*this, *Ima
 
 kvld::TImageBoardPainter& TfrmImage::Painter() const { return static_cast<TImagePaintView*>(FPaintView)->Painter(); }
 
-void TfrmImage::RenderViewTo(kvld::TBitmap32& Bitmap) { Painter().RenderViewTo(Bitmap, Image->width(), Image->height()); }
+void TfrmImage::RenderViewTo(kvld::TBitmap32& Bitmap)
+{
+    Painter().RenderViewTo(Bitmap, Image->width(), Image->height());
+}
