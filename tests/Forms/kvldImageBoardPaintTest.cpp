@@ -345,6 +345,59 @@ TEST_F(ImageBoardPaint, TheSnapSymbolMarksTheSnapPointWhileSnappingShows)
     Board->EndModalDialog();
 }
 
+TEST_F(ImageBoardPaint, ThePickPolygonIsFilledGreyAndFollowsTheCursorWhileLookingUp)
+{
+    ShowPicture();
+    Board->BeginModalDialog();
+    Board->PickPolygon = {{10, 10}, {60, 10}, {60, 60}, {10, 60}};
+    Cursor.CursorX = 150;
+    Cursor.CursorY = 35;
+    auto& graphic = GetDrawSetting().GraphicsSetting;
+    const bool blackWhite = graphic.GetBlackWhiteMode();
+    graphic.SetBlackWhiteMode(false);
+    Paint();
+    EXPECT_NE(Buffer.PixelS(35, 35), kPictureColour);
+    EXPECT_EQ(Buffer.PixelS(35, 10) & 0x00FFFFFF, 0x00FFFFFFu);
+    // Outside the square, nothing yet.
+    EXPECT_EQ(Buffer.PixelS(100, 35), kPictureColour);
+
+    // Looking CAD texts up, the cursor is the polygon's moving last point.
+    Board->GetMediator().SetInteractionMode(14);
+    Paint();
+    EXPECT_NE(Buffer.PixelS(100, 35), kPictureColour);
+    Board->GetMediator().SetInteractionMode(0);
+
+    // In black-and-white mode the outline is black.
+    graphic.SetBlackWhiteMode(true);
+    Paint();
+    EXPECT_EQ(Buffer.PixelS(35, 10) & 0x00FFFFFF, 0u);
+    graphic.SetBlackWhiteMode(blackWhite);
+    Board->EndModalDialog();
+}
+
+TEST_F(ImageBoardPaint, TheHoverIconShowsOverTheSelectionOrWhileDraggingIt)
+{
+    ShowPicture();
+    ASSERT_TRUE(Board->GetMediator().GetBluePrint()->GetAxisNetListLink());
+    Cursor.CursorX = 50;
+    Cursor.CursorY = 30;
+    // The arrow's middle lies 17 pixels right of and below the cursor.
+    const auto iconShown = [&] { return Buffer.PixelS(67, 47) == 0xFF000000; };
+    SetMode(0, 0);
+    Paint();
+    EXPECT_FALSE(iconShown()); // nothing selected under the cursor
+    SetMode(4, 2);
+    Paint();
+    EXPECT_TRUE(iconShown());
+    Board->BeginModalDialog();
+    Paint();
+    EXPECT_FALSE(iconShown());
+    Board->EndModalDialog();
+    SetMode(1, 1); // digitizing
+    Paint();
+    EXPECT_FALSE(iconShown());
+}
+
 TEST_F(ImageBoardPaint, ARepaintFromInsideThePaintReturnsAtOnce)
 {
     ShowPicture();
