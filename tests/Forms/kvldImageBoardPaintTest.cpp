@@ -17,6 +17,8 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
 #include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
@@ -396,6 +398,46 @@ TEST_F(ImageBoardPaint, TheHoverIconShowsOverTheSelectionOrWhileDraggingIt)
     SetMode(1, 1); // digitizing
     Paint();
     EXPECT_FALSE(iconShown());
+}
+
+TEST_F(ImageBoardPaint, ThePlacingPreviewShowsTheSectionAtTheCursorInItsModes)
+{
+    ShowPicture();
+    Board->BeginModalDialog();
+    TCaComponentSetList* sets = Project.GetComponentSetList();
+    auto* definition = kvld::NewObject<TCaComponentSet>();
+    definition->SetOwner(sets);
+    definition->SetName("KZ1");
+    definition->SetCompCategory("柱");
+    definition->SetCompSubClass("砼柱");
+    definition->SetColor(0x0000FF); // red
+    auto section = kvld::test::NewShape<TCaCustomParameterizeShape>("TCaCustomParameterizeShape", false);
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {20.0, 0.0}, {20.0, 20.0}, {0.0, 20.0}})
+        section->AddOutlinePoint(x, y);
+    section->FinishOutline();
+    definition->SetParameterizeShape(std::move(section));
+    sets->Add(definition);
+    Board->GetMediator().SetCurrentComponentSet(definition);
+    Cursor.CursorX = 100;
+    Cursor.CursorY = 60;
+    const auto previewShown = [&] { return Buffer.PixelS(100, 60) == 0xFFFF0000; };
+
+    struct TCase {
+        int Mode, State;
+        bool Shown;
+    };
+    for (const TCase& c : {TCase{13, 0, true}, TCase{1, 2, true}, TCase{1, 1, false}, TCase{0, 0, false}}) {
+        SetMode(c.Mode, c.State);
+        Paint();
+        EXPECT_EQ(previewShown(), c.Shown) << "mode " << c.Mode << " state " << c.State;
+    }
+    // A beam has no preview.
+    definition->SetCompCategory("梁");
+    definition->SetCompSubClass("框架梁");
+    SetMode(13, 0);
+    Paint();
+    EXPECT_FALSE(previewShown());
+    Board->EndModalDialog();
 }
 
 TEST_F(ImageBoardPaint, ARepaintFromInsideThePaintReturnsAtOnce)
