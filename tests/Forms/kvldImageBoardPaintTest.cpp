@@ -30,6 +30,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -133,6 +134,22 @@ protected:
     {
         Command.SetState(1);
         Board->GetMediator().SetCurrentCommand(&Command);
+    }
+    // The project's current definition "KZ1", drawn as a line.
+    TCaComponentSet& AddDefinition(std::string_view Category, std::string_view SubClass)
+    {
+        TCaComponentSetList* sets = Project.GetComponentSetList();
+        auto* definition = kvld::NewObject<TCaComponentSet>();
+        definition->SetOwner(sets);
+        definition->SetName("KZ1");
+        definition->SetCompCategory(Category);
+        definition->SetCompSubClass(SubClass);
+        TCaTemplateComponent* made = kvld::test::NewTemplate("KZ1");
+        made->SetDigitizerType(kvld::DigitizerTypeFromText("线"));
+        definition->AddTemplate(made);
+        sets->Add(definition);
+        Board->GetMediator().SetCurrentComponentSet(definition);
+        return *definition;
     }
     // How many pixels of the buffer differ from Colour.
     int PixelsOtherThan(kvld::TColor32 Colour) const
@@ -296,16 +313,7 @@ TEST_F(ImageBoardPaint, TheCursorTipShowsTheMediatorsHintWhileDrawing)
 {
     ShowPicture();
     Board->BeginModalDialog();
-    TCaComponentSetList* sets = Project.GetComponentSetList();
-    auto* definition = kvld::NewObject<TCaComponentSet>();
-    definition->SetOwner(sets);
-    definition->SetName("KZ1");
-    definition->SetCompCategory("梁");
-    TCaTemplateComponent* made = kvld::test::NewTemplate("KZ1");
-    made->SetDigitizerType(kvld::DigitizerTypeFromText("线"));
-    definition->AddTemplate(made);
-    sets->Add(definition);
-    Board->GetMediator().SetCurrentComponentSet(definition);
+    AddDefinition("梁", "框架梁");
     Cursor.CursorX = 50;
     Cursor.CursorY = 40;
 
@@ -404,20 +412,13 @@ TEST_F(ImageBoardPaint, ThePlacingPreviewShowsTheSectionAtTheCursorInItsModes)
 {
     ShowPicture();
     Board->BeginModalDialog();
-    TCaComponentSetList* sets = Project.GetComponentSetList();
-    auto* definition = kvld::NewObject<TCaComponentSet>();
-    definition->SetOwner(sets);
-    definition->SetName("KZ1");
-    definition->SetCompCategory("柱");
-    definition->SetCompSubClass("砼柱");
-    definition->SetColor(0x0000FF); // red
+    TCaComponentSet& definition = AddDefinition("柱", "砼柱");
+    definition.SetColor(0x0000FF); // red
     auto section = kvld::test::NewShape<TCaCustomParameterizeShape>("TCaCustomParameterizeShape", false);
     for (const auto& [x, y] : {std::pair{0.0, 0.0}, {20.0, 0.0}, {20.0, 20.0}, {0.0, 20.0}})
         section->AddOutlinePoint(x, y);
     section->FinishOutline();
-    definition->SetParameterizeShape(std::move(section));
-    sets->Add(definition);
-    Board->GetMediator().SetCurrentComponentSet(definition);
+    definition.SetParameterizeShape(std::move(section));
     Cursor.CursorX = 100;
     Cursor.CursorY = 60;
     const auto previewShown = [&] { return Buffer.PixelS(100, 60) == 0xFFFF0000; };
@@ -432,8 +433,8 @@ TEST_F(ImageBoardPaint, ThePlacingPreviewShowsTheSectionAtTheCursorInItsModes)
         EXPECT_EQ(previewShown(), c.Shown) << "mode " << c.Mode << " state " << c.State;
     }
     // A beam has no preview.
-    definition->SetCompCategory("梁");
-    definition->SetCompSubClass("框架梁");
+    definition.SetCompCategory("梁");
+    definition.SetCompSubClass("框架梁");
     SetMode(13, 0);
     Paint();
     EXPECT_FALSE(previewShown());
