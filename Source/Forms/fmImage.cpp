@@ -102,6 +102,7 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     SetImageCursor(kvld::kCrossHairCursor);
     InitViewOperations();
     InstallInput();
+    ImageInitStages();
 }
 
 TfrmImage::~TfrmImage() = default;

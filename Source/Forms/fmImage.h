@@ -8,6 +8,9 @@
 #include "Forms/kvldImageBoard.h"
 #include "Forms/kvldImageBoardActions.h"
 
+// Painting of the board.
+#include "Forms/kvldImageBoardPaint.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -187,6 +190,21 @@ private:
     bool ImageEvent(QEvent* Event);
     // A child of the form, answering the board's input host.
     TInputHost* FInputHost = nullptr;
+
+    // ---- Painting of the board (fmImagePaint.cpp) ----
+public:
+    kvld::TImageBoardPainter& Painter() const;
+    // A picture of the view for the panel of saved views: the board colour,
+    // the backdrop and the sheet's contents, 20 pixels smaller than the view.
+    void RenderViewTo(kvld::TBitmap32& Bitmap);
+
+private:
+    // The view paints through the board's two stages: the board colour, then
+    // everything else, into a back buffer shown at once.
+    void ImageInitStages();
+    // A child of the form (owned by it), answering what the painter asks of
+    // the view.
+    QObject* FPaintView = nullptr;
 };
 
 namespace kvld {

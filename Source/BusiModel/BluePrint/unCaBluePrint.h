@@ -33,6 +33,12 @@ class TCaBaseFloor;
 class TCaShapeList;
 class TCaSnapPointList;
 
+namespace kvld {
+class TBitmap32;
+struct TGPointF;
+struct TViewTransform;
+} // namespace kvld
+
 class TCaBluePrint : public TCaPersistentBaseItem,
                      public ICaBluePrint,
                      public ICaRecalcSheet,
@@ -318,6 +324,25 @@ public:
     // The shapes of the sheets of that group renew their intersections among
     // one another (the added shapes that touch them).
     void RecalcSameFloorIntersections();
+
+    // ---- Painting the sheet's contents on a view (unCaBluePrintDraw.cpp) ----
+    // With recording suspended: region, assistant, placed and (while shown)
+    // steel shapes, then the notes, each list in order and the selected items
+    // kept back; the selected shapes and then the selected notes are drawn
+    // last, on top. View maps image coordinates to the view's pixels; Clip is
+    // the image's outline on the view (the shapes' draws clip to the bitmap).
+    void Draw(kvld::TBitmap32& Bitmap, const std::vector<kvld::TGPointF>& Clip, bool Plain,
+              const kvld::TViewTransform& View);
+    // Only the assistant shapes, without their selected look.
+    void DrawAssistantShapes(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View);
+    // Whether this sheet's floor is among the floors the other sheet's map
+    // lists; for a sheet without a floor, whether the other's map lists none.
+    bool SharesFloorWith(TCaBluePrint& Other);
+    // The placed shapes of every other sheet of the owning list that shares
+    // this sheet's floor and is not hidden by its same-floor view, drawn as
+    // shapes of another sheet; note graphics are left out. Draw does this for
+    // a sheet with an axis net.
+    void DrawUpperAndSharedShapes(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View);
 
     // ---- Snap nodes (ICaSheetSnapNodes), kept by the project's floors ----
     // The component-crossing and the component-to-axis lists of the project's

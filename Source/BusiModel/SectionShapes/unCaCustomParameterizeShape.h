@@ -57,6 +57,8 @@ public:
     void MoveOutlineVertex(std::int32_t Index, double DX, double DY) override;
     // Every point of every sketch element.
     void MoveSketch(double DX, double DY);
+    // Every point of the dimension drawings the editor added.
+    void MoveDrawings(double DX, double DY);
     // The first vertex within Tolerance of (X, Y) in both coordinates, else -1.
     int FindVertexAt(double X, double Y, double Tolerance) const;
     // The edge nearest (X, Y) closer than 16 / Scale (edge i joins vertex i - 1

@@ -94,6 +94,8 @@ void TCaCustomParameterizeShape::MoveOutlineVertex(std::int32_t Index, double DX
 
 void TCaCustomParameterizeShape::MoveSketch(double DX, double DY) { GetDrawingList()->MoveAll(DX, DY); }
 
+void TCaCustomParameterizeShape::MoveDrawings(double DX, double DY) { FBackDrawingList->MoveAll(DX, DY); }
+
 void TCaCustomParameterizeShape::AddBackDrawing(std::unique_ptr<TCaBaseParamDrawing> Drawing)
 {
     if (!Drawing)

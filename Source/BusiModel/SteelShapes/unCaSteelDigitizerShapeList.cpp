@@ -30,6 +30,14 @@ void TCaSteelDigitizerShapeList::MoveAllBy(double DX, double DY)
             shape->MoveBy(DX, DY);
 }
 
+void TCaSteelDigitizerShapeList::DrawShapes(kvld::TBitmap32& Bitmap, bool Selected, bool Plain,
+                                            const kvld::TViewTransform& View)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (auto* shape = dynamic_cast<TCaSteelDigitizerShape*>(GetItem(i)); shape && shape->GetSelected() == Selected)
+            shape->Draw(Bitmap, Plain, View);
+}
+
 int TCaSteelDigitizerShapeList::SaveToStream(kvld::TStream* Stream)
 {
     std::string head = "<SDShapeList";

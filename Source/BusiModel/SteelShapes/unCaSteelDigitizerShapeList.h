@@ -22,6 +22,7 @@ public:
     // ICaSheetSteelShapes.
     void MoveAllBy(double DX, double DY) override;
     int QueryShape(TObject* Shape) override { return IndexOf(Shape); }
+    void DrawShapes(kvld::TBitmap32& Bitmap, bool Selected, bool Plain, const kvld::TViewTransform& View) override;
 
     std::string GetElementName() override { return "SDShapeList"; }
     // <SDShapeList ID NM><Shape/>...</SDShapeList>

@@ -162,6 +162,12 @@ TEST(CustomParameterizeShapeEditor, KeepsItsBackDrawingsAndBackgroundImage)
     ASSERT_EQ(shape->GetBackDrawingList()->Count(), 1);
     EXPECT_EQ(held->GetOwner(), shape->GetBackDrawingList());
     EXPECT_EQ(shape->GetBackDrawingList()->GetOwner(), shape.get());
+    // Moving the dimension drawings leaves the outline where it is.
+    shape->MoveDrawings(5, -10);
+    EXPECT_EQ(held->GetPointList()->GetPoint(1)->GetX(), 405);
+    EXPECT_EQ(held->GetPointList()->GetPoint(1)->GetY(), 490);
+    EXPECT_EQ(Vertex(*shape, 1), (std::pair<double, double>{400, 0}));
+    shape->MoveDrawings(-5, 10);
 
     auto copy = NewShape<TCaCustomParameterizeShape>("TCaCustomParameterizeShape", false);
     copy->Assign(shape.get());
