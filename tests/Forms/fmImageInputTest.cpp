@@ -69,8 +69,9 @@ TEST_F(ImageFormInput, EscOnTheViewLeavesThePickAndActionsAreFoundByName)
 {
     TfrmImage form;
     form.show();
-    auto* stop = new QAction("stop", form.ActionList);
-    stop->setObjectName("actStop");
+    // The board's own action of that name.
+    auto* stop = form.ActionList->findChild<QAction*>("actStop");
+    ASSERT_NE(stop, nullptr);
     int stops = 0;
     QObject::connect(stop, &QAction::triggered, [&stops] { ++stops; });
 

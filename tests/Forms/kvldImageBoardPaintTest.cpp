@@ -117,7 +117,10 @@ protected:
         Project.GetBluePrintList()->Add(sheet.get());
         ASSERT_TRUE(Board->ShowBluePrint(sheet.release()));
         TCaImageProxy& proxy = Board->GetProxy();
+        // One picture pixel per view pixel from the view's corner, whatever
+        // view the board chose for the new sheet.
         proxy.SetShown(true);
+        proxy.SetZoom(1);
         proxy.SetOffsets(-proxy.GetMarginX(), -proxy.GetMarginY());
     }
     void Paint()
