@@ -10,9 +10,11 @@
 #include "Platform/Core/TObject.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TCaBluePrint;
@@ -21,8 +23,14 @@ class TCaDisposeCommandManager;
 class TCaImageMediator;
 class TCaImageProxy;
 class TCaProject;
+// Board dialogs and drawing feedback.
+class TCaBaseShape;
+class TCaComponent;
+class TCaDigitizerShape;
+struct GPointF;
 
 namespace kvld {
+class IBoardDialogs;
 
 // The board's cursor numbers: its own three and "none" (the painter then
 // draws the cross-hair itself).
@@ -197,6 +205,52 @@ public:
     // Objects found by the last search (not owned).
     std::vector<TObject*> FoundObjects;
 
+    // ---- Board dialogs and what the board does with the mediator's reports
+    // while drawing (kvldImageBoardDialogs.cpp) ----
+    // The dialogs whose widgets live in the form; none: those dialogs are
+    // not opened.
+    void SetBoardDialogs(IBoardDialogs* Dialogs) { FBoardDialogs = Dialogs; }
+    // Board operations built elsewhere that the feedback calls on.
+    struct TFeedbackOperations {
+        // Starts drawing the project's current definition again.
+        std::function<bool(bool)> StartDrawingCurrentSet;
+        // The slab-hole action: the next shape is a deduction.
+        std::function<void()> SubtractSection;
+        // The plan mediator's resizing of a slab hole.
+        std::function<bool(const GPointF&, TCaDigitizerShape&, double)> ResizeRoundHole;
+        std::function<bool(const GPointF&, TCaDigitizerShape&, double, double)> ResizeRectHole;
+    };
+    TFeedbackOperations FeedbackOperations;
+    // The mediator's point confirmation, point, scale and end-of-mode
+    // reports reach the board.
+    void WireDrawingFeedback();
+    void PointAdded(TCaBaseShape* Shape, bool Kept, bool EndDrawing, bool Added);
+    // Why a hosted shape's point was not added (empty unless Kept).
+    static std::string HostedPointRefusal(std::string_view Name, std::string_view SubClass, bool HasPoints,
+                                          bool Kept, bool HostHeightFits);
+    void EndShapeAndContinue(bool Notify);
+    void EndRegionAndRestart();
+    bool CanEndShapeByRightClick() const;
+    bool CanEndRegionByRightClick() const;
+    // The mediator's OnDrawModeEnded: the drawing ended unless a region is
+    // being finished; no collected points any more.
+    void DrawModeEnded(std::uint8_t DrawMode);
+    // The sheet has no scale: whether the user sets it now.
+    bool AskSetScale();
+    void AskVerifyMiddlePoint(double X, double Y, bool& Accepted, GPointF& Point, double PrevX, double PrevY);
+    void AskVerifyPoint(double X, double Y, bool& Accepted, GPointF& Point, double PointX, double PointY);
+    // Where a point dialog of Height goes for the cursor at (X, Y).
+    static void PlacePointDialog(int X, int Y, int Height, int& Left, int& Top);
+    void GridPrecisionDialog();
+    void ShapePropertiesDialog(TCaBaseShape* Shape);
+    void ComponentPropertiesDialog(TCaBaseShape* Shape);
+    void NoteComponentPropertiesDialog(TCaBaseShape* Shape);
+    bool RegionPropertiesDialog(TCaBaseShape* Shape);
+    // The selection fit for the eccentricity forms, with its messages.
+    bool CheckEccentricSelection(const std::vector<TCaDigitizerShape*>& Shapes);
+    // Whether the painter marks the definition's kind as a point kind now.
+    bool IsPointKindForMode(std::string_view Category, std::string_view SubClass) const;
+
 private:
     explicit TImageBoard(IImageBoardHost& Host);
     // "请加载图纸！" without a current sheet.
@@ -212,6 +266,10 @@ private:
     bool FDecorationsAllowed = true;
     bool FRefreshPendingHidden = false;
     bool FOverviewRefreshPending = false;
+    // Board dialogs and drawing feedback.
+    IBoardDialogs* FBoardDialogs = nullptr;
+    void ResizeSlabHole(TCaDigitizerShape& Shape);
+    TCaComponent* FloorComponentOf(TCaBaseShape* Shape) const;
 };
 
 } // namespace kvld
