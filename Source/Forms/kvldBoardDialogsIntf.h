@@ -8,8 +8,13 @@
 
 class IImageForm;
 class TCaComponent;
+class TCaComponentSet;
+class TCaDigitizerShape;
+class TCaNote;
 class TCaProject;
 class TCaBaseShape;
+class TCaSysNoteComponent;
+class TCaTemplateComponent;
 
 namespace kvld {
 
@@ -62,6 +67,23 @@ public:
 
     // The sheet's scale dialog; true when it was confirmed.
     virtual bool ShowScaleDialog() = 0;
+
+    // The note component template form ("便签构件属性") for a new note
+    // frame; after Cancel it has put back what was edited.
+    virtual TLoadedDialogAnswer ShowNoteTemplateProperties(TCaTemplateComponent& Template, TCaProject& Project) = 0;
+    // "选择便签构件": the chosen library note component, nullptr on Cancel.
+    virtual bool ShowSelectNoteComponent(TCaSysNoteComponent*& Chosen) = 0;
+    // "新<D>" set up for the kind: the definition it made after OK.
+    virtual TCaComponentSet* ShowNewShapeWizard(int Kind) = 0;
+    // The note editor ("编辑标签"; "编辑便签" for a note, whose text is then
+    // editable): it shows the note's text and looks and writes them back
+    // after OK.
+    virtual bool ShowNoteEditor(TCaNote& Note, bool IsNote) = 0;
+    // The eccentricity forms of placed shapes, placed at the board's own
+    // screen position: true when the form accepted the shape (or the
+    // selection) and shows it; a form that does not accept is hidden.
+    virtual bool ShowAreaEccentricity(TCaDigitizerShape& Shape, int Left, int Top) = 0;
+    virtual bool ShowLineAreaEccentricity(int Left, int Top) = 0;
 
     // The floor the board's floor box shows.
     virtual std::string FloorBoxText() = 0;

@@ -27,6 +27,7 @@ class TCaProject;
 class TCaBaseShape;
 class TCaComponent;
 class TCaDigitizerShape;
+class TCaNote;
 struct GPointF;
 
 namespace kvld {
@@ -219,6 +220,8 @@ public:
         // The plan mediator's resizing of a slab hole.
         std::function<bool(const GPointF&, TCaDigitizerShape&, double)> ResizeRoundHole;
         std::function<bool(const GPointF&, TCaDigitizerShape&, double, double)> ResizeRectHole;
+        // Removes a shape from its sheet at once.
+        std::function<void(TCaBaseShape*)> RemoveShapeNow;
     };
     TFeedbackOperations FeedbackOperations;
     // The mediator's point confirmation, point, scale and end-of-mode
@@ -250,6 +253,22 @@ public:
     bool CheckEccentricSelection(const std::vector<TCaDigitizerShape*>& Shapes);
     // Whether the painter marks the definition's kind as a point kind now.
     bool IsPointKindForMode(std::string_view Category, std::string_view SubClass) const;
+    // The eccentricity forms for the selected shapes; a message when none fits.
+    void EccentricityEdit();
+    // The label and note editor; true after OK (only for a visible one).
+    bool EditLabelDialog(TCaNote* Note);
+    bool EditNoteDialog(TCaNote* Note);
+    // Sticky notes: a rectangle dragged in draw mode 11 becomes a note.
+    void StartNewNote();
+    void CreateNoteInRectangle(double X, double Y);
+    // The note component frame dragged in draw mode 22 ends at (X, Y).
+    void NoteFrameDragEnded(double X, double Y);
+    bool SetNoteFrameFromDrag(double X, double Y);
+    void CancelNewNote();
+    void CancelOpenTransaction();
+    void SelectNoteComponent(int DigitizerType);
+    // A new definition of the kind (area 4, count 1, line 2, segment 3).
+    void NewShapeWizard(int Kind);
 
 private:
     explicit TImageBoard(IImageBoardHost& Host);

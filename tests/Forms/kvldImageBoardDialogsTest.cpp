@@ -13,7 +13,12 @@
 #include "Forms/kvldSetGridLength.h"
 #include "Forms/kvldVerifyEntry.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "BusiModel/LineArea/unCaAreaRoundData.h"
+#include "BusiModel/Shapes/unCaAreaRectangData.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +87,19 @@ public:
     }
     void FillGridLengthCombo() override { ++Refills; }
     bool ShowRegionProperty(kvld::TRegionShapeProperty&) override { return Answer; }
-    bool AskRadius(std::string&) override { return false; }
-    bool AskRectangle(std::string&, std::string&) override { return false; }
+    bool AskRadius(std::string& Radius) override
+    {
+        Shown.push_back("radius " + Radius);
+        Radius = Typed;
+        return Answer;
+    }
+    bool AskRectangle(std::string& First, std::string& Second) override
+    {
+        Shown.push_back("rectangle " + First + " " + Second);
+        First = Typed;
+        Second = Typed + "0";
+        return Answer;
+    }
     kvld::TLoadedDialogAnswer ShowComponentProperties(TCaComponent&, std::string_view, IImageForm&) override
     {
         return kvld::TLoadedDialogAnswer::NotLoaded;
@@ -97,7 +113,33 @@ public:
         Shown.push_back("scale");
         return Answer;
     }
+    kvld::TLoadedDialogAnswer ShowNoteTemplateProperties(TCaTemplateComponent&, TCaProject&) override
+    {
+        Shown.push_back("note template");
+        return Answer ? kvld::TLoadedDialogAnswer::Ok : kvld::TLoadedDialogAnswer::Cancel;
+    }
+    bool ShowSelectNoteComponent(TCaSysNoteComponent*& Chosen) override
+    {
+        Chosen = nullptr;
+        return Answer;
+    }
+    TCaComponentSet* ShowNewShapeWizard(int Kind) override
+    {
+        Shown.push_back("wizard " + std::to_string(Kind));
+        return Answer ? WizardDefinition : nullptr;
+    }
+    bool ShowNoteEditor(TCaNote&, bool IsNote) override
+    {
+        Shown.push_back(IsNote ? "note editor" : "label editor");
+        return Answer;
+    }
+    bool ShowAreaEccentricity(TCaDigitizerShape&, int, int) override { return AreaAccepts; }
+    bool ShowLineAreaEccentricity(int, int) override { return false; }
     std::string FloorBoxText() override { return "1"; }
+
+    TCaComponentSet* WizardDefinition = nullptr;
+    std::string Typed;
+    bool AreaAccepts = false;
 
     bool Answer = true;
     bool KeepVerifyPoint = true;
@@ -351,6 +393,134 @@ TEST_F(BoardFeedback, ANewGridPrecisionIsOfferedAndBecomesTheGridLength)
     EXPECT_DOUBLE_EQ(setting.GetGridLineLength(), 10);
     EXPECT_EQ(FDialogs.Refills, 3);
     setting.SetGridLineLength(before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoardFeedback, TheNoteEditorOpensOnlyForAVisibleNote)
+{
+    TCaNote* note = AddNote(0, 0, 100, 50);
+    EXPECT_FALSE(FBoard->EditNoteDialog(nullptr));
+    EXPECT_TRUE(FBoard->EditNoteDialog(note));
+    EXPECT_TRUE(FBoard->EditLabelDialog(note));
+    FDialogs.Answer = false;
+    EXPECT_FALSE(FBoard->EditNoteDialog(note));
+    EXPECT_EQ(FDialogs.Shown, (std::vector<std::string>{"note editor", "label editor", "note editor"}));
+}
+
+TEST_F(BoardFeedback, ASmallNoteFrameIsDroppedWithItsShape)
+{
+    std::vector<TCaBaseShape*> removed;
+    FBoard->FeedbackOperations.RemoveShapeNow = [&](TCaBaseShape* Shape) { removed.push_back(Shape); };
+    // Without a placed shape the frame cannot be set: whatever is current goes.
+    TCaDigitizerShape* shape = AddShape(nullptr, 0, 0, 10, 10);
+    TCaNote* note = AddNote(0, 0, 10, 10);
+    FSheet->SetCurrentNote(note);
+    FBoard->MouseDownImage = {0, 0};
+    EXPECT_FALSE(FBoard->SetNoteFrameFromDrag(100, 100));
+    // A placed shape without a note graphic takes no frame either.
+    Mediator().SetCurrentShape(shape);
+    EXPECT_FALSE(FBoard->SetNoteFrameFromDrag(100, 100));
+    FBoard->NoteFrameDragEnded(10, 10);
+    EXPECT_TRUE(removed.empty());
+}
+
+TEST_F(BoardFeedback, CancellingTheOpenStepClearsTheCurrentShape)
+{
+    TCaDigitizerShape* shape = AddShape(nullptr, 0, 0, 10, 10);
+    FSheet->SetCurrentShape(shape);
+    // No step open: nothing is touched.
+    FBoard->CancelOpenTransaction();
+    EXPECT_EQ(FSheet->GetCurrentShape(), shape);
+}
+
+TEST_F(BoardFeedback, TheWizardNeedsAScaledSheetAndStartsDrawingItsDefinition)
+{
+    int started = 0;
+    FBoard->FeedbackOperations.StartDrawingCurrentSet = [&](bool) { return ++started > 0; };
+    // The sheet has no scale yet: the user is asked and answers No.
+    FNotifier.FAnswer = false;
+    FBoard->NewShapeWizard(4);
+    EXPECT_TRUE(FDialogs.Shown.empty());
+    EXPECT_EQ(Texts(), std::vector<std::string>{"当前图纸还没有设置比例尺, \r\n是否现在设置比例尺？"});
+    FSheet->SetHorzScale(1);
+    FDialogs.WizardDefinition = AddDefinition("B-1", "板", "现浇板");
+    FDialogs.Answer = false;
+    FBoard->NewShapeWizard(4);
+    EXPECT_EQ(started, 0);
+    FDialogs.Answer = true;
+    FBoard->NewShapeWizard(4);
+    EXPECT_EQ(FDialogs.Shown, (std::vector<std::string>{"wizard 4", "wizard 4"}));
+    EXPECT_EQ(started, 1);
+}
+
+TEST_F(BoardFeedback, EccentricityNeedsAFormThatTakesTheShape)
+{
+    TCaComponentSet* wall = AddDefinition("Q-1", "墙", "砼墙", "线");
+    TCaDigitizerShape* a = AddLine(wall, 0, 0, 100, 0);
+    FBoard->EccentricityEdit();
+    EXPECT_EQ(Texts(), std::vector<std::string>{"请选择需要偏心设置的构件！"});
+    a->SetSelected(true);
+    FBoard->EccentricityEdit();
+    EXPECT_EQ(Texts().back(), "您选择的构件不支持偏心功能！");
+    FDialogs.AreaAccepts = true;
+    FNotifier.FMessages.clear();
+    FBoard->EccentricityEdit();
+    EXPECT_TRUE(Texts().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoardFeedback, ASlabHoleIsResizedOnlyWithNumbersAndARegularShape)
+{
+    kvld::test::TTempFolder folder;
+    FSheet->SetImageFileName(kvld::test::WritePicture(folder.Path(), "a.png", 200, 100).string());
+    ASSERT_TRUE(FBoard->ShowBluePrint(FSheet));
+    std::vector<double> resized;
+    FBoard->FeedbackOperations.ResizeRoundHole = [&](const GPointF&, TCaDigitizerShape&, double Radius) {
+        resized.push_back(Radius);
+        return true;
+    };
+    FBoard->FeedbackOperations.ResizeRectHole = [&](const GPointF&, TCaDigitizerShape&, double X, double Y) {
+        resized.insert(resized.end(), {X, Y});
+        return true;
+    };
+    TCaComponentSet* slab = AddDefinition("B-1", "板", "现浇板");
+    const auto hole = [&](std::unique_ptr<TCaExtendShapeData> Data) {
+        TCaDigitizerShape* shape = AddShape(slab, 0, 0, 100, 100);
+        dynamic_cast<TCaSectionShape*>(shape->GetSectionShapeObject())->SetIsAdded(false);
+        dynamic_cast<TCaDigitizerShapeData*>(shape->GetShapeData())->SetExtendShapeData(std::move(Data));
+        return shape;
+    };
+    auto roundData = kvld::MakeObject<TCaAreaRoundData>();
+    roundData->SetRD(50);
+    TCaDigitizerShape* round = hole(std::move(roundData));
+    FDialogs.Typed = "abc";
+    FBoard->ShapePropertiesDialog(round);
+    EXPECT_EQ(FDialogs.Shown, std::vector<std::string>{"radius 50"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{"请输入数字类型!"});
+    FDialogs.Typed = " 80 ";
+    FBoard->ShapePropertiesDialog(round);
+    EXPECT_EQ(resized, std::vector<double>{80});
+
+    TCaDigitizerShape* irregular = hole(kvld::MakeObject<TCaAreaRectangData>());
+    FNotifier.FMessages.clear();
+    FBoard->ShapePropertiesDialog(irregular);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"您选中的板洞为不规则形状，不支持板洞大小重新编辑功能！"});
+
+    auto rectangleData = kvld::MakeObject<TCaAreaRectangData>();
+    rectangleData->WD = 300;
+    rectangleData->HD = 200;
+    TCaDigitizerShape* rectangle = hole(std::move(rectangleData));
+    FDialogs.Typed = "40";
+    FBoard->ShapePropertiesDialog(rectangle);
+    EXPECT_EQ(FDialogs.Shown.back(), "rectangle 300 200");
+    // The second size goes along X.
+    EXPECT_EQ(resized, (std::vector<double>{80, 400, 40}));
 }
 
 } // namespace
