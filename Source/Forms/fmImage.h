@@ -23,6 +23,8 @@ class QSlider;
 class QTimer;
 class QToolButton;
 class TFrmLinkImageError;
+// Board dialogs and drawing feedback.
+class TfrmImageDialogs;
 
 class TfrmImage : public QWidget, private kvld::IImageBoardHost {
     Q_OBJECT
@@ -127,6 +129,8 @@ private:
 
     std::shared_ptr<kvld::TImageBoard> FBoard;
     int FImageCursor = 0;
+    // Board dialogs and drawing feedback: the dialogs the board opens.
+    std::unique_ptr<TfrmImageDialogs> FBoardDialogs;
 };
 
 namespace kvld {
