@@ -1,6 +1,7 @@
 #include "Forms/fmImageDialogs.h"
 
 #include "Forms/fmImage.h"
+#include "Forms/fmRegionShapeProperty.h"
 #include "Forms/fmSetGridLength.h"
 #include "Forms/fmVerifyEntry.h"
 
@@ -40,6 +41,12 @@ bool TfrmImageDialogs::ShowSetGridLength(kvld::TSetGridLength& Dialog)
         return false;
     Dialog = dialog.Logic();
     return true;
+}
+
+bool TfrmImageDialogs::ShowRegionProperty(TObject* Region, TCaProject* Project)
+{
+    TfrmRegionShapeProperty dialog(&FForm);
+    return dialog.Edit(Region, Project) && dialog.exec() == QDialog::Accepted;
 }
 
 bool TfrmImageDialogs::HasGridLengthOption(std::string_view PrecisionText)

@@ -25,7 +25,7 @@ public:
     bool HasGridLengthOption(std::string_view PrecisionText) override;
     void SaveGridLengthOption(std::string_view ScaleText, std::string_view PrecisionText) override;
     void FillGridLengthCombo() override {}
-    bool ShowRegionProperty(kvld::TRegionShapeProperty&) override { return false; }
+    bool ShowRegionProperty(TObject* Region, TCaProject* Project) override;
     bool AskRadius(std::string&) override { return false; }
     bool AskRectangle(std::string&, std::string&) override { return false; }
     kvld::TLoadedDialogAnswer ShowComponentProperties(TCaComponent&, std::string_view, IImageForm&) override

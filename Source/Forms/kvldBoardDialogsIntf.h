@@ -15,10 +15,10 @@ class TCaProject;
 class TCaBaseShape;
 class TCaSysNoteComponent;
 class TCaTemplateComponent;
+class TObject;
 
 namespace kvld {
 
-class TRegionShapeProperty;
 class TSetGridLength;
 class TVerifyEntry;
 
@@ -47,8 +47,9 @@ public:
     virtual void SaveGridLengthOption(std::string_view ScaleText, std::string_view PrecisionText) = 0;
     virtual void FillGridLengthCombo() = 0;
 
-    // "区域定义图形属性", already loaded with the region.
-    virtual bool ShowRegionProperty(TRegionShapeProperty& Dialog) = 0;
+    // "区域定义图形属性" for a region graphic: true when it took the region
+    // and closed with OK (Project then marked changed).
+    virtual bool ShowRegionProperty(TObject* Region, TCaProject* Project) = 0;
 
     // The round and rectangle input boxes ("通用输入框"): the texts in and out.
     virtual bool AskRadius(std::string& Radius) = 0;

@@ -23,7 +23,6 @@
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaRegionShape.h"
 #include "Forms/kvldBoardDialogsIntf.h"
-#include "Forms/kvldRegionShapeProperty.h"
 #include "Forms/kvldSetGridLength.h"
 #include "Forms/kvldVerifyEntry.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -256,12 +255,7 @@ void TImageBoard::GridPrecisionDialog()
 bool TImageBoard::RegionPropertiesDialog(TCaBaseShape* Shape)
 {
     auto* region = dynamic_cast<TCaRegionShape*>(Shape);
-    if (!region || !FBoardDialogs)
-        return false;
-    TRegionShapeProperty dialog;
-    if (!dialog.Edit(region->GetShapeGraphic()))
-        return false;
-    if (!FBoardDialogs->ShowRegionProperty(dialog))
+    if (!region || !FBoardDialogs || !FBoardDialogs->ShowRegionProperty(region->GetShapeGraphic(), CurrentProject()))
         return false;
     RefreshAndNotify();
     return true;

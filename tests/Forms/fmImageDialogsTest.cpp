@@ -5,8 +5,11 @@
 
 #include "BusiModel/Commands/PlanMediatorScene.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/LineArea/unCaShapeDefineRegion.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "Forms/fmImage.h"
+#include "Forms/fmRegionShapeProperty.h"
 #include "Forms/fmSetGridLength.h"
 #include "Forms/fmVerifyEntry.h"
 #include "support/SuiteContext.h"
@@ -15,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -64,6 +68,43 @@ TEST_F(ImageDialogs, AChosenGridPrecisionJoinsTheBoxOnce)
     }
     EXPECT_EQ(form.cbbGridLineLength->itemText(options).toStdString(), "1:250");
     setting.SetGridLineLength(before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImageDialogs, TheRegionDialogWritesOnOKAndRestoresOnCancel)
+{
+    TfrmImage form;
+    TCaImageMediator& mediator = form.Board().GetMediator();
+    FSheet->SetHorzScale(1);
+    ASSERT_TRUE(mediator.BeginDefineRegion());
+    TCaBaseShape* region = mediator.GetCurrentShape();
+    auto* graphic = dynamic_cast<TCaShapeDefineRegion*>(dynamic_cast<TCaDrawingShape*>(region)->GetShapeGraphic());
+    ASSERT_NE(graphic, nullptr);
+    graphic->SetCaption("一区");
+
+    AnswerNextDialog<TfrmRegionShapeProperty>([](TfrmRegionShapeProperty& Dialog) {
+        EXPECT_EQ(Dialog.edtShapeName->text().toStdString(), "一区");
+        Dialog.edtShapeName->setText(" 二区 ");
+        Dialog.edtFontSize->setValue(30);
+    });
+    EXPECT_TRUE(form.Board().RegionPropertiesDialog(region));
+    EXPECT_EQ(graphic->GetCaption(), "二区");
+    EXPECT_EQ(graphic->GetFontSize(), 30);
+    EXPECT_TRUE(FProject.Modified());
+
+    QTimer::singleShot(0, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<TfrmRegionShapeProperty*>(widget); dialog && dialog->isVisible()) {
+                dialog->edtShapeName->setText("三区");
+                dialog->btnCancel->click();
+            }
+    });
+    EXPECT_FALSE(form.Board().RegionPropertiesDialog(region));
+    EXPECT_EQ(graphic->GetCaption(), "二区");
+    EXPECT_FALSE(form.Board().RegionPropertiesDialog(nullptr));
 }
 
 } // namespace

@@ -86,7 +86,7 @@ public:
         Options.emplace_back(Precision);
     }
     void FillGridLengthCombo() override { ++Refills; }
-    bool ShowRegionProperty(kvld::TRegionShapeProperty&) override { return Answer; }
+    bool ShowRegionProperty(TObject*, TCaProject*) override { return Answer; }
     bool AskRadius(std::string& Radius) override
     {
         Shown.push_back("radius " + Radius);
