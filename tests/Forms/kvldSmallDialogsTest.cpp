@@ -7,11 +7,9 @@
 #include "Forms/kvldRotateByPoint.h"
 
 #include "BusiModel/Commands/PlanMediatorScene.h"
-#include "BusiModel/Components/unCaComponent.h"
-#include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/LineArea/unCaShapeDefineRegion.h"
-#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
+#include "Forms/ProjectComponents.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <gtest/gtest.h>
@@ -108,19 +106,8 @@ TEST_F(SmallDialogs, ContinueDrawingOffersOnlyComponentsThatCanBeDrawn)
     kvld::TContinueWith dialog;
     EXPECT_FALSE(dialog.FillTree(nullptr));
 
-    TCaComponentList& components = *FProject.GetComponentList();
-    auto* drawn = kvld::NewObject<TCaComponent>();
-    drawn->SetOwner(&components);
-    drawn->SetName("KZ-1");
-    {
-        kvld::TUndoSuspendScope suspended;
-        drawn->GetParamList()->AddParam("数字化类型", "数字化类型", etEditBox, pitInput, ptText, "", false, "点");
-    }
-    components.Add(drawn);
-    auto* plain = kvld::NewObject<TCaComponent>();
-    plain->SetOwner(&components);
-    plain->SetName("手工");
-    components.Add(plain);
+    TCaComponent* drawn = kvld::test::AddProjectComponent(FProject, "KZ-1", "点");
+    kvld::test::AddProjectComponent(FProject, "手工", "");
 
     ASSERT_TRUE(dialog.FillTree(&FProject));
     const auto& roots = dialog.GetRoots();
