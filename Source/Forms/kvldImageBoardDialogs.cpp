@@ -130,10 +130,11 @@ void TImageBoard::EndShapeAndContinue(bool Notify)
             FMediator->SetDrawMode(kDigitizingMode);
             FMediator->SetDrawState(kWaitingForFirstPoint);
         }
-    } else if (shape && wasAdded) {
+    } else if (wasAdded) {
         if (FeedbackOperations.StartDrawingCurrentSet)
             FeedbackOperations.StartDrawingCurrentSet(false);
-    } else if (shape) {
+    } else if (before) {
+        // A deduction was drawn: the next one follows.
         if (FeedbackOperations.SubtractSection)
             FeedbackOperations.SubtractSection();
         FMediator->BeginComponentShape(false);
@@ -224,14 +225,18 @@ void TImageBoard::AskVerifyPoint(double X, double Y, bool& Accepted, GPointF& Po
     PlacePointDialog(static_cast<int>(X), static_cast<int>(Y), FBoardDialogs->VerifyEntryHeight(), left, top);
     double px = PointX;
     double py = PointY;
-    bool verify = GetDrawSetting().VerifyPoint;
+    TCaDrawSetting& setting = GetDrawSetting();
+    bool verify = setting.VerifyPoint;
     BeginModalDialog();
     if (FBoardDialogs->ShowVerifyFirstEntry(px, py, sheet->GetHorzScale(), sheet->GetVertScale(),
                                             sheet->GetUnitCaption(), verify, left, top)) {
         Point.X = static_cast<float>(px);
         Point.Y = static_cast<float>(py);
+        // The dialog may have switched the confirmation off; the board's
+        // check box follows.
+        setting.VerifyPoint = verify;
+        FHost.BoardRefreshed(false);
     }
-    GetDrawSetting().VerifyPoint = verify;
     EndModalDialog();
 }
 

@@ -211,8 +211,16 @@ TEST_F(BoardFeedback, ARefusedPointOfASlabHoleIsReportedAndTheShapeEnds)
     int started = 0;
     FBoard->FeedbackOperations.StartDrawingCurrentSet = [&](bool) { return ++started > 0; };
 
+    int subtracted = 0;
+    FBoard->FeedbackOperations.SubtractSection = [&] { ++subtracted; };
     Mediator().OnPointAdded(hole, true, false, false);
     EXPECT_EQ(Texts(), std::vector<std::string>{"板洞必须布置在板的范围内！"});
+    EXPECT_EQ(subtracted, 0);
+    // Ending a hole goes on with the next hole.
+    FSheet->SetHorzScale(1);
+    Mediator().OnPointAdded(hole, true, true, false);
+    EXPECT_EQ(subtracted, 1);
+    EXPECT_EQ(started, 0);
     EXPECT_FALSE(FBoard->FinishingRegion);
 
     // An added point of a shape on the sheet: nothing to say; ending it goes
@@ -292,13 +300,15 @@ TEST_F(BoardFeedback, TheFirstPointStandsEvenWhenItsConfirmationIsCancelled)
     Mediator().OnVerifyPoint(10, 10, accepted, point, 5, 6);
     EXPECT_TRUE(accepted);
     EXPECT_FLOAT_EQ(point.X, 5);
-    EXPECT_FALSE(setting.VerifyPoint);
+    EXPECT_TRUE(setting.VerifyPoint);
 
+    // OK takes the point and the dialog's switch.
     FDialogs.Answer = true;
     FDialogs.TypedX = 7;
     Mediator().OnVerifyPoint(10, 10, accepted, point, 5, 6);
     EXPECT_TRUE(accepted);
     EXPECT_FLOAT_EQ(point.X, 7);
+    EXPECT_FALSE(setting.VerifyPoint);
     setting.VerifyPoint = before;
 }
 
