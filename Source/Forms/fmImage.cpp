@@ -2,6 +2,7 @@
 
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "Forms/fmImageDialogs.h"
 #include "Forms/fmLinkImageError.h"
 
 #include <QAction>
@@ -80,6 +81,7 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     setFont(font);
     FrmLinkImageError = new TFrmLinkImageError(this);
     FBoard = kvld::TImageBoard::Create(*this);
+    FBoardDialogs = std::make_unique<TfrmImageDialogs>(*this);
 
     CreateViewControls();
     CreateToolbar();

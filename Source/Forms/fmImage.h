@@ -30,6 +30,8 @@ class QSlider;
 class QTimer;
 class QToolButton;
 class TFrmLinkImageError;
+// Board dialogs and drawing feedback.
+class TfrmImageDialogs;
 
 class TfrmImage : public QWidget, private kvld::IImageBoardHost {
     Q_OBJECT
@@ -205,6 +207,9 @@ private:
     // A child of the form (owned by it), answering what the painter asks of
     // the view.
     QObject* FPaintView = nullptr;
+
+    // Board dialogs and drawing feedback: the dialogs the board opens.
+    std::unique_ptr<TfrmImageDialogs> FBoardDialogs;
 };
 
 namespace kvld {

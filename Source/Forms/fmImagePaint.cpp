@@ -36,6 +36,8 @@ public:
     {
         if (!HasSheet)
             FForm.SetActionsVisible(false);
+        else
+            FForm.UpdatePopupItems();
     }
 
 protected:

@@ -1,5 +1,7 @@
 #include "Forms/fmScale.h"
 
+#include "Forms/kvldExpressionKeys.h"
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,10 +90,7 @@ void TfrmScale::keyPressEvent(QKeyEvent* Event)
 
 bool TfrmScale::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == edtNum && Event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(Event)->text();
-        if (text.size() == 1 && !kvld::TScaleDialog::edtNumKeyPress(text[0].unicode()))
-            return true;
-    }
+    if (Watched == edtNum && kvld::IsExpressionLetterKey(Event))
+        return true;
     return QDialog::eventFilter(Watched, Event);
 }

@@ -27,8 +27,15 @@ class TCaImageMediator;
 class TCaImageProxy;
 class TCaMouseMoveController;
 class TCaProject;
+// Board dialogs and drawing feedback.
+class TCaBaseShape;
+class TCaComponent;
+class TCaDigitizerShape;
+class TCaNote;
+struct GPointF;
 
 namespace kvld {
+class IBoardDialogs;
 
 class TBoardActionStates;
 
@@ -332,6 +339,70 @@ public:
     void AfterSheetShown();
     bool LoadInProgress = false;
 
+    // ---- Board dialogs and what the board does with the mediator's reports
+    // while drawing (kvldImageBoardDialogs.cpp) ----
+    // The dialogs whose widgets live in the form; none: those dialogs are
+    // not opened.
+    void SetBoardDialogs(IBoardDialogs* Dialogs) { FBoardDialogs = Dialogs; }
+    // Board operations built elsewhere that the feedback calls on.
+    struct TFeedbackOperations {
+        // Starts drawing the project's current definition again.
+        std::function<bool(bool)> StartDrawingCurrentSet;
+        // The slab-hole action: the next shape is a deduction.
+        std::function<void()> SubtractSection;
+        // The plan mediator's resizing of a slab hole.
+        std::function<bool(const GPointF&, TCaDigitizerShape&, double)> ResizeRoundHole;
+        std::function<bool(const GPointF&, TCaDigitizerShape&, double, double)> ResizeRectHole;
+        // Removes a shape from its sheet at once.
+        std::function<void(TCaBaseShape*)> RemoveShapeNow;
+    };
+    TFeedbackOperations FeedbackOperations;
+    // The mediator's point confirmation, point, scale and end-of-mode
+    // reports reach the board.
+    void WireDrawingFeedback();
+    void PointAdded(TCaBaseShape* Shape, bool Kept, bool EndDrawing, bool Added);
+    // Why a hosted shape's point was not added (empty unless Kept).
+    static std::string HostedPointRefusal(std::string_view Name, std::string_view SubClass, bool HasPoints,
+                                          bool Kept, bool HostHeightFits);
+    void EndShapeAndContinue(bool Notify);
+    void EndRegionAndRestart();
+    bool CanEndShapeByRightClick() const;
+    bool CanEndRegionByRightClick() const;
+    // The mediator's OnDrawModeEnded: the drawing ended unless a region is
+    // being finished; no collected points any more.
+    void DrawModeEnded(std::uint8_t DrawMode);
+    // The sheet has no scale: whether the user sets it now.
+    bool AskSetScale();
+    void AskVerifyMiddlePoint(double X, double Y, bool& Accepted, GPointF& Point, double PrevX, double PrevY);
+    void AskVerifyPoint(double X, double Y, bool& Accepted, GPointF& Point, double PointX, double PointY);
+    // Where a point dialog of Height goes for the cursor at (X, Y).
+    static void PlacePointDialog(int X, int Y, int Height, int& Left, int& Top);
+    void GridPrecisionDialog();
+    void ShapePropertiesDialog(TCaBaseShape* Shape);
+    void ComponentPropertiesDialog(TCaBaseShape* Shape);
+    void NoteComponentPropertiesDialog(TCaBaseShape* Shape);
+    bool RegionPropertiesDialog(TCaBaseShape* Shape);
+    // The selection fit for the eccentricity forms, with its messages.
+    bool CheckEccentricSelection(const std::vector<TCaDigitizerShape*>& Shapes);
+    // Whether the painter marks the definition's kind as a point kind now.
+    bool IsPointKindForMode(std::string_view Category, std::string_view SubClass) const;
+    // The eccentricity forms for the selected shapes; a message when none fits.
+    void EccentricityEdit();
+    // The label and note editor; true after OK (only for a visible one).
+    bool EditLabelDialog(TCaNote* Note);
+    bool EditNoteDialog(TCaNote* Note);
+    // Sticky notes: a rectangle dragged in draw mode 11 becomes a note.
+    void StartNewNote();
+    void CreateNoteInRectangle(double X, double Y);
+    // The note component frame dragged in draw mode 22 ends at (X, Y).
+    void NoteFrameDragEnded(double X, double Y);
+    bool SetNoteFrameFromDrag(double X, double Y);
+    void CancelNewNote();
+    void CancelOpenTransaction();
+    void SelectNoteComponent(int DigitizerType);
+    // A new definition of the kind (area 4, count 1, line 2, segment 3).
+    void NewShapeWizard(int Kind);
+
 private:
     explicit TImageBoard(IImageBoardHost& Host);
     // "请加载图纸！" without a current sheet.
@@ -396,7 +467,6 @@ public:
     // The small steps around a placement click.
     bool AdoptShapeFromOtherSheet(TCaBaseShape* Shape);
     void CommitFinishedPlacement();
-    void CancelOpenTransaction();
     bool CanEndShapeByRightClick() const;
     bool CanEndRegionByRightClick() const;
     void EndShapeAndContinue(bool Notify);
@@ -422,6 +492,11 @@ private:
     IInputHost* FInputHost = nullptr;
     TObject* FLastHoveredShape = nullptr;
     TObject* FLastHoveredAxis = nullptr;
+
+    // Board dialogs and drawing feedback.
+    IBoardDialogs* FBoardDialogs = nullptr;
+    void ResizeSlabHole(TCaDigitizerShape& Shape);
+    TCaComponent* FloorComponentOf(TCaBaseShape* Shape) const;
 };
 
 } // namespace kvld

@@ -1,0 +1,63 @@
+#include "Forms/fmImageDialogs.h"
+
+#include "Forms/fmImage.h"
+#include "Forms/fmRegionShapeProperty.h"
+#include "Forms/fmSetGridLength.h"
+#include "Forms/fmVerifyEntry.h"
+
+#include <QComboBox>
+
+TfrmImageDialogs::TfrmImageDialogs(TfrmImage& Form) : FForm(Form)
+{
+    FForm.Board().SetBoardDialogs(this);
+    FForm.Board().WireDrawingFeedback();
+}
+
+TfrmImageDialogs::~TfrmImageDialogs() { FForm.Board().SetBoardDialogs(nullptr); }
+
+bool TfrmImageDialogs::ShowVerifyEntry(kvld::TVerifyEntry& Entry, int Left, int Top)
+{
+    TfrmVerifyEntry dialog(&FForm);
+    dialog.Logic() = Entry;
+    dialog.SetUnitText(Entry.GetUnitText());
+    dialog.move(Left, Top);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Entry = dialog.Logic();
+    return true;
+}
+
+int TfrmImageDialogs::VerifyEntryHeight()
+{
+    TfrmVerifyEntry dialog;
+    return dialog.height();
+}
+
+bool TfrmImageDialogs::ShowSetGridLength(kvld::TSetGridLength& Dialog)
+{
+    TfrmSetGridLength dialog(&FForm);
+    dialog.Setup(Dialog.GetUnitText());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Dialog = dialog.Logic();
+    return true;
+}
+
+bool TfrmImageDialogs::ShowRegionProperty(TObject* Region, TCaProject* Project)
+{
+    TfrmRegionShapeProperty dialog(&FForm);
+    return dialog.Edit(Region, Project) && dialog.exec() == QDialog::Accepted;
+}
+
+bool TfrmImageDialogs::HasGridLengthOption(std::string_view PrecisionText)
+{
+    return FForm.cbbGridLineLength->findData(QString::fromUtf8(PrecisionText.data(), PrecisionText.size())) >= 0;
+}
+
+void TfrmImageDialogs::SaveGridLengthOption(std::string_view ScaleText, std::string_view PrecisionText)
+{
+    FForm.cbbGridLineLength->addItem(QString::fromUtf8(ScaleText.data(), ScaleText.size()),
+                                     QString::fromUtf8(PrecisionText.data(), PrecisionText.size()));
+}
+
+std::string TfrmImageDialogs::FloorBoxText() { return FForm.rzcbbCompfloorlist->currentText().toStdString(); }
