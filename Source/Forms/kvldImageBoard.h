@@ -467,9 +467,6 @@ public:
     // The small steps around a placement click.
     bool AdoptShapeFromOtherSheet(TCaBaseShape* Shape);
     void CommitFinishedPlacement();
-    bool CanEndShapeByRightClick() const;
-    bool CanEndRegionByRightClick() const;
-    void EndShapeAndContinue(bool Notify);
     void SelectInRubberBand(int X, int Y, int Shift);
     bool IsModelessCommandRunning() const;
 

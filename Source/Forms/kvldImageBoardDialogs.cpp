@@ -120,24 +120,34 @@ void TImageBoard::EndShapeAndContinue(bool Notify)
     FinishingRegion = true;
     TCaBaseShape* before = FMediator->GetCurrentShape();
     const bool wasAdded = before && before->GetIsAdded();
-    FinishDrawing(Notify);
-    TCaBaseShape* shape = FMediator->GetCurrentShape();
-    if (shape && TCaImageMediator::IsDimensionShape(shape)) {
-        auto* drawing = dynamic_cast<TCaDrawingShape*>(shape);
+    if (before && TCaImageMediator::IsDimensionShape(before)) {
+        FinishDrawing(Notify);
+        auto* drawing = dynamic_cast<TCaDrawingShape*>(FMediator->GetCurrentShape());
         while (drawing && drawing->GetPointCount() > 0)
             drawing->DeletePoint(drawing->GetPointCount() - 1);
-        if (TCaImageMediator::IsUnsetScaleDimension(shape)) {
+        if (drawing && TCaImageMediator::IsUnsetScaleDimension(drawing)) {
             FMediator->SetDrawMode(kDigitizingMode);
             FMediator->SetDrawState(kWaitingForFirstPoint);
         }
-    } else if (wasAdded) {
-        if (FeedbackOperations.StartDrawingCurrentSet)
-            FeedbackOperations.StartDrawingCurrentSet(false);
-    } else if (before) {
-        // A deduction was drawn: the next one follows.
-        if (FeedbackOperations.SubtractSection)
-            FeedbackOperations.SubtractSection();
-        FMediator->BeginComponentShape(false);
+    } else {
+        // The next shape is made ready inside the drawing's step, before it
+        // is committed: the sheet is not written between steps.
+        FMediator->EndDrawMode(false);
+        if (wasAdded) {
+            // Until the board's own restart is installed, the next click
+            // starts a new instance of the current definition.
+            if (FeedbackOperations.StartDrawingCurrentSet)
+                FeedbackOperations.StartDrawingCurrentSet(false);
+            else
+                FMediator->BeginLibraryDrawing();
+        } else {
+            // A deduction was drawn: the next one follows.
+            if (FeedbackOperations.SubtractSection)
+                FeedbackOperations.SubtractSection();
+            if (FMediator->BeginComponentShape(false))
+                FMediator->BeginCollecting();
+        }
+        FinishDrawing(Notify);
     }
     RefreshView();
     FinishingRegion = false;

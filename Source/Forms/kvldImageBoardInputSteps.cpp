@@ -73,36 +73,6 @@ void TImageBoard::CancelOpenTransaction()
         project->NotifyObservers(this);
 }
 
-bool TImageBoard::CanEndShapeByRightClick() const
-{
-    if (!CurrentProject() || !FMediator->IsDrawing() || FMediator->GetDrawState() != kCollecting)
-        return false;
-    return FMediator->GetCurrentComponentSet() || TCaImageMediator::IsDimensionShape(FMediator->GetCurrentShape());
-}
-
-bool TImageBoard::CanEndRegionByRightClick() const
-{
-    return CurrentProject() && FMediator->GetDrawState() == kCollecting && FMediator->GetDrawMode() == kRegionPoints;
-}
-
-void TImageBoard::EndShapeAndContinue(bool Notify)
-{
-    FinishingRegion = true;
-    TCaBaseShape* shape = FMediator->GetCurrentShape();
-    const bool wasAdded = shape && TCaImageMediator::IsShapeAdded(shape);
-    FMediator->EndDrawMode(false);
-    // The next click places another shape of the same definition; a
-    // deduction goes on as the next deduction of its component. Both are
-    // made ready inside the drawing's step, before it is committed: the sheet
-    // is not written between steps.
-    if (wasAdded || !FMediator->GetCurrentBluePrintComponent())
-        FMediator->BeginLibraryDrawing();
-    else if (FMediator->BeginComponentShape(false))
-        FMediator->BeginCollecting();
-    FinishDrawing(Notify);
-    FinishingRegion = false;
-}
-
 void TImageBoard::SelectInRubberBand(int X, int Y, int Shift)
 {
     const TImagePoint corner = ScreenToImage(X, Y);
