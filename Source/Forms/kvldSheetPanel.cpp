@@ -160,7 +160,9 @@ std::vector<TCaBluePrint*> TSheetPanel::CollectSheetsOfFloor() const
         if (FFilterText == kAllFloorsText)
             taken = true;
         else if (FFilterText == kOtherFloorsText)
-            taken = sheet->GetMapToFloor()->GetName().empty();
+            // The sheets the filter lists under the other floors: no floor
+            // map names a floor of the project.
+            taken = sheet->GetMapToFloor()->GetFloorList().empty();
         else
             taken = MapsFloor(*sheet, FFilterText);
         if (taken)
@@ -383,6 +385,7 @@ void TSheetPanel::ClickRow(int Row, int X)
     FBusy = false;
     if (FRebuildAfterClick) {
         FRebuildAfterClick = false;
+        FRefreshPending = false;
         RebuildList(true);
     }
 }

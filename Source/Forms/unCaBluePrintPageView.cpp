@@ -34,6 +34,8 @@ TCaBluePrintComponent* TCaComponentSetPageViewItem::GetComponent() const
 }
 
 std::string TCaComponentSetPageViewItem::GetDigitizerName() const { return FDefinition->GetName(); }
+unsigned TCaComponentSetPageViewItem::GetDigitizerColor() const { return FDefinition->GetColor(); }
+void TCaComponentSetPageViewItem::SetDigitizerColor(unsigned Value) { FDefinition->SetColor(Value); }
 
 bool TCaComponentSetPageViewItem::GetVisible() const
 {

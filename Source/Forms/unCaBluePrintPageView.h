@@ -56,8 +56,9 @@ public:
     std::string GetDigitizerName() const;
     // The number of the definition's shapes on the sheet.
     double GetDigitizerValue() const { return static_cast<double>(FShapes.size()); }
-    unsigned GetDigitizerColor() const { return FColor; }
-    void SetDigitizerColor(unsigned Value) { FColor = Value; }
+    // The definition's colour.
+    unsigned GetDigitizerColor() const;
+    void SetDigitizerColor(unsigned Value);
     bool GetIsCombin() const { return false; }
     // Visible while every shape is; setting shows or hides them all.
     bool GetVisible() const;
@@ -70,7 +71,6 @@ public:
 private:
     TCaComponentSet* FDefinition;
     std::vector<TCaDigitizerShape*> FShapes;
-    unsigned FColor = 0x000000FF;
 };
 
 class TCaBluePrintPageView {
