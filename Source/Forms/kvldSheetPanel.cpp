@@ -125,8 +125,15 @@ void TSheetPanel::FillFloorCombo()
             if (std::find(FFloorEntries.begin(), FFloorEntries.end(), caption) == FFloorEntries.end())
                 FFloorEntries.push_back(std::move(caption));
         }
-    if (FHost)
-        FHost->FillFloorBox(GetFloorComboText());
+    TellFloorFilter();
+}
+
+void TSheetPanel::TellFloorFilter()
+{
+    if (!FHost)
+        return;
+    FHost->SetFloorFilter(GetFloorComboText());
+    FHost->FillFloorBox();
 }
 
 void TSheetPanel::FilterPageItem(const TCaPageViewItem& Item, bool& Accept) const
@@ -211,8 +218,7 @@ void TSheetPanel::ApplyFloorFilter(int Index)
         showFirst();
     }
     RebuildList(true);
-    if (FHost)
-        FHost->FillFloorBox(GetFloorComboText());
+    TellFloorFilter();
     NotifyObservers();
 }
 

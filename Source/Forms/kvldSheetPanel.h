@@ -128,6 +128,8 @@ public:
 
 private:
     bool IsSheetRow(int Row) const;
+    // The board gets the floor box's text as its floor filter.
+    void TellFloorFilter();
     void ClickSheetRow(TCaBluePrint& Sheet, int X);
     void ClickDefinitionRow(TCaComponentSetPageViewItem& Item, int X);
     void MakeCurrentAndShow(TCaBluePrint& Sheet);

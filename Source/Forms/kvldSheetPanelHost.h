@@ -19,8 +19,9 @@ public:
     virtual bool ShowBluePrint(TCaBluePrint* Sheet) = 0;
     // The board's background image and tool bar shown again, or hidden.
     virtual void ShowBackground(bool Visible) = 0;
-    // The board's floor filter text and its floor box filled from it.
-    virtual void FillFloorBox(const std::string& FloorFilter) = 0;
+    // The board's floor filter text, and its floor box filled from it.
+    virtual void SetFloorFilter(const std::string& FloorFilter) = 0;
+    virtual void FillFloorBox() = 0;
     // The board ends what is being drawn.
     virtual void FinishDrawing() = 0;
     // The main window's flag that a sheet is being shown on the board.
@@ -44,7 +45,8 @@ public:
 
     bool ShowBluePrint(TCaBluePrint* Sheet) override;
     void ShowBackground(bool Visible) override { BackgroundVisible = Visible; }
-    void FillFloorBox(const std::string& FloorFilter) override { FloorFilterText = FloorFilter; }
+    void SetFloorFilter(const std::string& FloorFilter) override { FloorFilterText = FloorFilter; }
+    void FillFloorBox() override {}
     void FinishDrawing() override;
     bool IsSheetLoading() const override { return FSheetLoading; }
     void SetSheetLoading(bool Value) override { FSheetLoading = Value; }

@@ -26,7 +26,8 @@ struct TRecordingSheetHost : ISheetPanelHost {
         return Accept;
     }
     void ShowBackground(bool Visible) override { Background = Visible; }
-    void FillFloorBox(const std::string& FloorFilter) override { FloorBox = FloorFilter; }
+    void SetFloorFilter(const std::string& FloorFilter) override { FloorBox = FloorFilter; }
+    void FillFloorBox() override { ++FloorBoxFills; }
     void FinishDrawing() override { ++Finished; }
     bool IsSheetLoading() const override { return Loading; }
     void SetSheetLoading(bool Value) override
@@ -47,6 +48,7 @@ struct TRecordingSheetHost : ISheetPanelHost {
     bool Loading = false;
     bool LoadingSeen = false;
     int Finished = 0;
+    int FloorBoxFills = 0;
 };
 
 class SheetPanelScene : public PlanMediatorScene {

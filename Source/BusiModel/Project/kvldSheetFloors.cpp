@@ -12,9 +12,11 @@ namespace kvld {
 void AddFloorsInSheetRange(TCaProject& Project, TCaBluePrint& Sheet)
 {
     const std::string range = Sheet.GetFloorName();
+    if (range.empty())
+        return;
     TCaBluePrintMapToFloor& map = *Sheet.GetMapToFloor();
     for (TCaBaseFloor* floor : Project.GetFloorList()->Floors())
-        if (floor && FloorRangesOverlap(range, floor->GetFloorNo()) && !map.ContainsFloor(floor))
+        if (floor && FloorRangesOverlap(floor->GetFloorNo(), range) && !map.ContainsFloor(floor))
             map.AddFloor(*floor);
 }
 
