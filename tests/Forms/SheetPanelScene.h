@@ -10,6 +10,7 @@
 #include "Forms/kvldSheetPanel.h"
 #include "Forms/kvldSheetPanelHost.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "support/TempFolder.h"
 
 #include <functional>
 #include <string>
