@@ -414,13 +414,21 @@ bool TSheetPanel::ShowBluePrint(TCaBluePrint* Sheet)
     return shown;
 }
 
-void TSheetPanel::ReloadCurrentBluePrint()
+TCaBluePrint* TSheetPanel::SelectCurrentSheetRow()
 {
     TCaProject* project = Project();
     TCaBluePrint* current = project ? project->GetBluePrintList()->GetCurrentBluePrint() : nullptr;
+    if (current)
+        FSelectedRow = FView.IndexOfSheet(current);
+    return current;
+}
+
+void TSheetPanel::ReloadCurrentBluePrint()
+{
+    TCaBluePrint* current = SelectCurrentSheetRow();
     if (!current)
         return;
-    FSelectedRow = FView.IndexOfSheet(current);
+    TCaProject* project = Project();
     {
         TFormsDisabled disabled(FHost);
         ClearCurrentComponents(*project);
@@ -432,13 +440,11 @@ void TSheetPanel::ReloadCurrentBluePrint()
 
 void TSheetPanel::ShowCurrentSheet()
 {
-    TCaProject* project = Project();
-    TCaBluePrint* current = project ? project->GetBluePrintList()->GetCurrentBluePrint() : nullptr;
+    TCaBluePrint* current = SelectCurrentSheetRow();
     if (!current)
         return;
-    FSelectedRow = FView.IndexOfSheet(current);
     TFormsDisabled disabled(FHost);
-    project->GetBluePrintList()->SetCurrentBluePrintID(current->GetID());
+    Project()->GetBluePrintList()->SetCurrentBluePrintID(current->GetID());
     ShowBluePrint(current);
 }
 

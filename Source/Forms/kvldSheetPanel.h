@@ -134,6 +134,8 @@ private:
     void ClickDefinitionRow(TCaComponentSetPageViewItem& Item, int X);
     void MakeCurrentAndShow(TCaBluePrint& Sheet);
     void SelectCurrentRow();
+    // The current sheet, its row selected; nullptr without one.
+    TCaBluePrint* SelectCurrentSheetRow();
     void SetAllExpanded(bool Expanded);
     static bool InBand(int X, int Right) { return X >= Right - 16 && X <= Right; }
 

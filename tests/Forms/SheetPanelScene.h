@@ -75,6 +75,16 @@ protected:
     }
     ~SheetPanelScene() override { SetNotifier(FOldNotifier); }
 
+    // Two shapes of "Q1" and one of "B1" on sheet 1.
+    TCaComponentSet* AddWallsAndSlab()
+    {
+        TCaComponentSet* wall = AddDefinition("Q1", "墙", "砼墙");
+        TCaComponentSet* slab = AddDefinition("B1", "板", "现浇板");
+        AddShape(wall, 0, 0, 10, 10);
+        AddShape(wall, 20, 0, 30, 10);
+        AddShape(slab, 0, 20, 10, 30);
+        return wall;
+    }
     std::vector<std::string> RowTexts() const
     {
         std::vector<std::string> texts;

@@ -86,7 +86,7 @@ TEST_F(BatchRotate, TurningLeftAndRightBringsSheetsBack)
     EXPECT_NEAR(back.MaxX, 10, 1e-3);
 }
 
-TEST_F(BatchRotate, HalfRoundKeepsTheSizeAndTheScales)
+TEST_F(BatchRotate, HalfRoundKeepsTheSize)
 {
     FRotate.RotateType = 2;
     FRotate.Start();
@@ -94,20 +94,18 @@ TEST_F(BatchRotate, HalfRoundKeepsTheSizeAndTheScales)
     const TBox box = Box();
     EXPECT_NEAR(box.MinX, 30, 1e-3);
     EXPECT_NEAR(box.MinY, 10, 1e-3);
-    FSheet->SetHorzScale(2);
-    FSheet->SetVertScale(3);
-    FRotate.Start();
-    EXPECT_EQ(FSheet->GetHorzScale(), 2);
-    EXPECT_EQ(FSheet->GetVertScale(), 3);
 }
 
-TEST_F(BatchRotate, AQuarterTurnExchangesScalesSetBothWays)
+TEST_F(BatchRotate, OnlyAQuarterTurnExchangesScalesSetBothWays)
 {
     FSheet->SetHorzScale(2);
     FSheet->SetVertScale(3);
-    FRotate.Start();
-    EXPECT_EQ(FSheet->GetHorzScale(), 3);
-    EXPECT_EQ(FSheet->GetVertScale(), 2);
+    for (const auto& [mode, horz] : {std::pair{2, 2.0}, std::pair{0, 3.0}, std::pair{1, 2.0}}) {
+        FRotate.RotateType = mode;
+        FRotate.Start();
+        EXPECT_EQ(FSheet->GetHorzScale(), horz) << mode;
+        EXPECT_EQ(FSheet->GetVertScale(), 5 - horz) << mode;
+    }
 }
 
 TEST_F(BatchRotate, FromTheCurrentSheetOnlyRowsFromItOnwardsTurn)

@@ -156,11 +156,7 @@ TEST_F(SheetOperations, MovingGoesToTheNextSheetRowAndStopsAtTheEnds)
 
 TEST_F(SheetOperations, DeletingADefinitionsShapesKeepsTheOthers)
 {
-    TCaComponentSet* wall = AddDefinition("Q1", "墙", "砼墙");
-    TCaComponentSet* slab = AddDefinition("B1", "板", "现浇板");
-    AddShape(wall, 0, 0, 10, 10);
-    AddShape(wall, 20, 0, 30, 10);
-    AddShape(slab, 0, 20, 10, 30);
+    AddWallsAndSlab();
     FSheet->Expanded = true;
     FPanel.RebuildList(true);
     FPanel.SetSelectedRow(1);

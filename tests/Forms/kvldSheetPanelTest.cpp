@@ -97,11 +97,7 @@ TEST_F(SheetPanel, WhileASheetIsLoadingClicksAndShowingAreRefused)
 
 TEST_F(SheetPanel, ExpandingListsTheDefinitionsDrawnOnTheSheet)
 {
-    TCaComponentSet* wall = AddDefinition("Q1", "墙", "砼墙");
-    TCaComponentSet* slab = AddDefinition("B1", "板", "现浇板");
-    AddShape(wall, 0, 0, 10, 10);
-    AddShape(wall, 20, 0, 30, 10);
-    AddShape(slab, 0, 20, 10, 30);
+    TCaComponentSet* wall = AddWallsAndSlab();
     FPanel.ApplyFloorFilter(0);
     FPanel.LayoutRow(200);
 
