@@ -41,3 +41,23 @@ TEST_F(PagesForm, TheFloorBoxFiltersTheListAndAClickSwitchesTheSheet)
 }
 
 } // namespace
+
+#include "Forms/fmPrjPages.h"
+
+namespace {
+
+class PrjPagesForm : public kvld::test::SheetPanelScene {};
+
+TEST_F(PrjPagesForm, ListsSheetRowsOnly)
+{
+    AddWallsAndSlab();
+    FSheet->Expanded = true;
+    TfrmPrjPages form;
+    form.SetHost(&FHost);
+    form.show();
+    EXPECT_EQ(form.windowTitle().toStdString(), "图纸");
+    EXPECT_EQ(form.lbList->count(), 3);
+    EXPECT_EQ(form.Logic().GetKind(), kvld::TSheetPanel::TKind::PrjPages);
+}
+
+} // namespace
