@@ -75,6 +75,8 @@ protected:
     }
     ~SheetPanelScene() override { SetNotifier(FOldNotifier); }
 
+    // The document is saved into the test's own folder.
+    void SaveIntoFolder() { AppContext()->GetDocument()->SetFolder(FFolder.Path().string() + "/"); }
     // Two shapes of "Q1" and one of "B1" on sheet 1.
     TCaComponentSet* AddWallsAndSlab()
     {
@@ -101,6 +103,7 @@ protected:
         return texts;
     }
 
+    TTempFolder FFolder;
     TCaBluePrint* FSheet2 = nullptr;
     TCaBluePrint* FOther = nullptr;
     TRecordingSheetHost FHost;

@@ -10,13 +10,11 @@
 namespace {
 
 class BatchRenamePageForm : public kvld::test::SheetPanelScene {
-protected:
-    kvld::test::TTempFolder FFolder;
 };
 
 TEST_F(BatchRenamePageForm, TheButtonsRenameAndStep)
 {
-    kvld::AppContext()->GetDocument()->SetFolder(FFolder.Path().string() + "/");
+    SaveIntoFolder();
     TfrmBatchRenamePage form;
     EXPECT_EQ(form.windowTitle().toStdString(), "批量更改图纸名称");
     EXPECT_EQ(form.btnPrevious->text().toStdString(), "保存/上一张");

@@ -12,13 +12,11 @@
 namespace {
 
 class BatchRotateForm : public kvld::test::SheetPanelScene {
-protected:
-    kvld::test::TTempFolder FFolder;
 };
 
 TEST_F(BatchRotateForm, StartingSavesTheProjectAndClosesWithOk)
 {
-    kvld::AppContext()->GetDocument()->SetFolder(FFolder.Path().string() + "/");
+    SaveIntoFolder();
     TfrmBatchRotate form;
     EXPECT_EQ(form.windowTitle().toStdString(), "批量旋转图纸");
     EXPECT_EQ(form.rgStartPage->button(1)->text().toStdString(), "从当前页开始");

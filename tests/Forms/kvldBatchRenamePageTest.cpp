@@ -14,10 +14,9 @@ class BatchRenamePage : public kvld::test::SheetPanelScene {
 protected:
     BatchRenamePage()
     {
-        kvld::AppContext()->GetDocument()->SetFolder(FFolder.Path().string() + "/");
+        SaveIntoFolder();
         FRename.SetProject(&FProject);
     }
-    kvld::test::TTempFolder FFolder;
     kvld::TBatchRenamePage FRename;
 };
 

@@ -24,7 +24,7 @@ class BatchRotate : public kvld::test::SheetPanelScene {
 protected:
     BatchRotate()
     {
-        kvld::AppContext()->GetDocument()->SetFolder(FFolder.Path().string() + "/");
+        SaveIntoFolder();
         TcaBluePrintFileList& files = *FProject.GetBluePrintFileList();
         FDrawings = GetBluePrintFileFolder(files);
         fs::create_directories(FDrawings);
@@ -54,7 +54,6 @@ protected:
         return box;
     }
 
-    kvld::test::TTempFolder FFolder;
     fs::path FDrawings;
     TCaDigitizerShape* FShape = nullptr;
     kvld::TBatchRotate FRotate;

@@ -29,7 +29,7 @@ class ExportPage : public kvld::test::SheetPanelScene {
 protected:
     ExportPage()
     {
-        kvld::AppContext()->GetDocument()->SetFolder(FFolder.Path().string() + "/");
+        SaveIntoFolder();
         const fs::path drawings = GetBluePrintFileFolder(*FProject.GetBluePrintFileList());
         FFolder.Write(fs::relative(drawings, FFolder.Path()) / "plan.dwg", "drawing");
         for (TCaBluePrint* sheet : {FSheet, FSheet2, FOther})
@@ -50,7 +50,6 @@ protected:
         return dialog;
     }
 
-    kvld::test::TTempFolder FFolder;
     fs::path FSettings;
     fs::path FTarget;
     std::vector<std::string> FAsked;

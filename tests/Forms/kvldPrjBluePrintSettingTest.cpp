@@ -51,7 +51,7 @@ class PrjBluePrintSetting : public kvld::test::SheetPanelScene {
 protected:
     PrjBluePrintSetting()
     {
-        kvld::AppContext()->GetDocument()->SetFolder(FFolder.Path().string() + "/");
+        SaveIntoFolder();
         EXPECT_TRUE(FWindow.Prepare(&FProject, "drawings"));
         FWindow.SetVisible(true);
         FWindow.Ask = [this](std::string_view Text) {
@@ -60,7 +60,6 @@ protected:
         };
         FNotifier.FMessages.clear();
     }
-    kvld::test::TTempFolder FFolder;
     TFakeFrame FFrame;
     kvld::TPrjBluePrintSetting FWindow{FFrame, &FHost};
     TTexts FAsked;

@@ -21,7 +21,7 @@ class SheetOperations : public kvld::test::SheetPanelScene {
 protected:
     SheetOperations()
     {
-        kvld::AppContext()->GetDocument()->SetFolder(FFolder.Path().string() + "/");
+        SaveIntoFolder();
         FPanel.ApplyFloorFilter(0);
         FNotifier.FMessages.clear();
     }
@@ -35,7 +35,6 @@ protected:
     }
     void SelectSheet(TCaBluePrint* Sheet) { FPanel.SetSelectedRow(FPanel.GetPageView().IndexOfSheet(Sheet)); }
 
-    kvld::test::TTempFolder FFolder;
     kvld::TSheetOperations FOperations{FPanel};
 };
 
