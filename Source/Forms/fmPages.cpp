@@ -1,13 +1,56 @@
 #include "Forms/fmPages.h"
 
+#include "Platform/Graphics/kvldQtColor.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// Every row is drawn by the panel: the background, the name (end ellipsis), a
+// definition's quantity and colour box, as the panel's logic describes it.
+class TPageRowDelegate : public QStyledItemDelegate {
+public:
+    TPageRowDelegate(kvld::TSheetPanel& Logic, QObject* Parent) : QStyledItemDelegate(Parent), FLogic(Logic) {}
+
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
+    {
+        const QRect rect = Option.rect;
+        const bool hot = Option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
+        Painter->fillRect(rect, Option.palette.color(hot ? QPalette::Highlight : QPalette::Base));
+        const kvld::TSheetPanel::TRowPaint paint = FLogic.DescribeRow(Index.row(), rect.left(), rect.right());
+        const QRect text(paint.TextLeft, rect.top(), paint.TextRight - paint.TextLeft, rect.height());
+        const QString name = Option.fontMetrics.elidedText(QString::fromStdString(paint.Text), Qt::ElideRight,
+                                                           text.width());
+        Painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+        if (!paint.Quantity.empty())
+            Painter->drawText(text, Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(paint.Quantity));
+        if (paint.ColorBox) {
+            const QRect box(paint.ColorLeft, rect.top() + 2, paint.ColorRight - paint.ColorLeft, 12);
+            // The definition's colour is a BGR colour number.
+            Painter->fillRect(box, kvld::WinColorToQColor(static_cast<kvld::TColor>(paint.Color)));
+            Painter->drawRect(box);
+        }
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return {0, kvld::TSheetPanel::kRowHeight};
+    }
+
+private:
+    kvld::TSheetPanel& FLogic;
+};
+
+} // namespace
 
 TfrmPages::TfrmPages(QWidget* Parent, kvld::TSheetPanel::TKind Kind) : QWidget(Parent), FLogic(Kind)
 {
@@ -18,6 +61,9 @@ TfrmPages::TfrmPages(QWidget* Parent, kvld::TSheetPanel::TKind Kind) : QWidget(P
     lbList = new QListWidget(this);
     lbList->setUniformItemSizes(true);
     lbList->viewport()->installEventFilter(this);
+    lbList->setItemDelegate(new TPageRowDelegate(FLogic, lbList));
+    lbList->setContextMenuPolicy(Qt::CustomContextMenu);
+    PageListPopup = new QMenu(this);
     auto* panel = new QVBoxLayout(this);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->addWidget(RzToolbar1);
@@ -46,6 +92,12 @@ TfrmPages::TfrmPages(QWidget* Parent, kvld::TSheetPanel::TKind Kind) : QWidget(P
         Name = text.toStdString();
         return ok;
     };
+    for (QAction* action : {actPageAdd, actPageDelete, actPageProperty, actPageExport, actCopyPaste, actDeleteSection})
+        PageListPopup->addAction(action);
+    connect(lbList, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
+        PageListPopupPopup(lbList->row(lbList->itemAt(At)));
+        PageListPopup->popup(lbList->viewport()->mapToGlobal(At));
+    });
     connect(ComboBox1, &QComboBox::activated, this, [this](int Index) { Then([&] { FLogic.ApplyFloorFilter(Index); }); });
     ShowRows();
 }
@@ -80,6 +132,15 @@ void TfrmPages::ShowRows()
     }
     lbList->setCurrentRow(FLogic.GetSelectedRow());
     UpdateActions();
+}
+
+void TfrmPages::PageListPopupPopup(int Row)
+{
+    const kvld::TSheetPanel::TPopupState state = FLogic.PopupFor(Row);
+    for (QAction* action : {actPageAdd, actPageDelete, actPageProperty, actPageExport, actCopyPaste})
+        action->setVisible(state.SheetEntries);
+    actPageDelete->setEnabled(state.DeleteEnabled);
+    actDeleteSection->setVisible(state.DeleteShapes);
 }
 
 void TfrmPages::UpdateActions()

@@ -13,6 +13,7 @@
 class QAction;
 class QComboBox;
 class QListWidget;
+class QMenu;
 class QToolBar;
 
 class TfrmPages : public QWidget {
@@ -27,6 +28,8 @@ public:
     // The rows and the floor box shown again from the logic.
     void ShowRows();
     void UpdateActions();
+    // The context menu's entries for the row under the pointer.
+    void PageListPopupPopup(int Row);
     // The add-sheets, batch-delete and sheet-properties dialogs of the panel.
     kvld::TSheetOperations::TAddPagesDialog AddPagesDialog;
     kvld::TSheetOperations::TDeleteBatchDialog DeleteBatchDialog;
@@ -35,6 +38,7 @@ public:
     QToolBar* RzToolbar1;
     QComboBox* ComboBox1;
     QListWidget* lbList;
+    QMenu* PageListPopup;
     QAction* actPageAdd;
     QAction* actPageDelete;
     QAction* actDeleteBatchOfBluePrint;

@@ -79,6 +79,34 @@ public:
     TCaPageViewItem* GetRow(int Row) const { return FView.GetRow(Row); }
     int GetRepaintCount() const { return FRepaints; }
 
+    // ---- Drawing a row and the context menu (kvldSheetPanelRows.cpp) ----
+    struct TRowIcon {
+        int Index = 0;  // in the panel's image list
+        int Left = 0;
+        int Right = 0;
+    };
+    struct TRowPaint {
+        std::vector<TRowIcon> Icons;
+        std::string Text;  // the sheet's or the definition's name
+        int TextLeft = 0;
+        int TextRight = 0;
+        std::string Quantity;  // right aligned in the text's rectangle
+        bool ColorBox = false;
+        unsigned Color = 0;
+        int ColorLeft = 0;
+        int ColorRight = 0;
+    };
+    // What a row between Left and Right shows; the icons' right edges that
+    // the clicks test are remembered.
+    TRowPaint DescribeRow(int Row, int Left, int Right);
+    struct TPopupState {
+        bool SheetEntries = false;  // add, delete, properties, floor, export, copy
+        bool DeleteEnabled = false;
+        bool DeleteShapes = false;
+        bool NewDigitizer = false;
+    };
+    TPopupState PopupFor(int Row) const;
+
     // The right edges of the icons in a row Width pixels wide.
     void LayoutRow(int Width);
     // A press at X on the row.

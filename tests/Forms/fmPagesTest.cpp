@@ -35,6 +35,11 @@ TEST_F(PagesForm, TheFloorBoxFiltersTheListAndAClickSwitchesTheSheet)
     EXPECT_EQ(form.lbList->item(0)->text().toStdString(), "2");
     EXPECT_EQ(form.ComboBox1->currentIndex(), 4);
 
+    form.PageListPopupPopup(0);
+    EXPECT_TRUE(form.actCopyPaste->isVisible());
+    EXPECT_FALSE(form.actDeleteSection->isVisible());
+    form.lbList->viewport()->repaint();
+
     form.hide();
     form.Logic().RefreshView();
     EXPECT_TRUE(form.Logic().GetRefreshPending());

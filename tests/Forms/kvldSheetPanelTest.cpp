@@ -226,3 +226,63 @@ TEST_F(PrjSheetList, ListsSheetsOnlyAndSwitchesWithoutExpanding)
 }
 
 } // namespace
+
+namespace {
+
+using TIcons = std::vector<std::pair<int, int>>;  // index, left
+
+TIcons IconsOf(const kvld::TSheetPanel::TRowPaint& Paint)
+{
+    TIcons icons;
+    for (const auto& icon : Paint.Icons)
+        icons.emplace_back(icon.Index, icon.Left);
+    return icons;
+}
+
+TEST_F(SheetPanel, RowsShowTheirIconsByState)
+{
+    AddShape(nullptr, 0, 0, 10, 10);
+    AddNote(0, 0, 5, 5);
+    FSheet->SetImageFileName("plan.dxf");
+    FSheet->SetHorzScale(2);
+    FSheet2->SetImageFileName("plan.jpg");
+    FSheet2->SetVertScale(2);
+    FPanel.ApplyFloorFilter(0);
+
+    auto paint = FPanel.DescribeRow(0, 0, 200);
+    EXPECT_EQ(IconsOf(paint), (TIcons{{27, 0}, {40, 18}, {33, 146}, {24, 164}, {30, 182}}));
+    EXPECT_EQ(paint.Text, "1");
+    EXPECT_EQ(paint.TextLeft, 36);
+    EXPECT_EQ(paint.TextRight, 140);
+    FSheet->Expanded = true;
+    FSheet->ShowLabel = false;
+    FSheet->ShowShape = false;
+    FSheet->SetVertScale(3);
+    EXPECT_EQ(IconsOf(FPanel.DescribeRow(0, 0, 200)), (TIcons{{26, 0}, {40, 18}, {34, 146}, {25, 164}, {32, 182}}));
+    EXPECT_EQ(IconsOf(FPanel.DescribeRow(1, 0, 200)), (TIcons{{18, 18}, {31, 182}}));
+    EXPECT_EQ(IconsOf(FPanel.DescribeRow(2, 0, 200)), (TIcons{{18, 18}}));
+}
+
+TEST_F(SheetPanel, ADefinitionRowShowsItsQuantityColourAndVisibility)
+{
+    TCaComponentSet* wall = AddWallsAndSlab();
+    wall->SetColor(0x123456);
+    FSheet->Expanded = true;
+    FPanel.ApplyFloorFilter(0);
+    auto paint = FPanel.DescribeRow(1, 0, 200);
+    EXPECT_EQ(paint.Text, "Q1");
+    EXPECT_EQ(paint.Quantity, "2");
+    EXPECT_TRUE(paint.ColorBox);
+    EXPECT_EQ(paint.Color, 0x123456u);
+    EXPECT_EQ(paint.ColorRight, 180);
+    EXPECT_EQ(IconsOf(paint), (TIcons{{28, 182}}));
+
+    EXPECT_TRUE(FPanel.PopupFor(1).DeleteShapes);
+    EXPECT_FALSE(FPanel.PopupFor(1).SheetEntries);
+    EXPECT_TRUE(FPanel.PopupFor(0).SheetEntries);
+    FHost.Loading = true;
+    EXPECT_FALSE(FPanel.PopupFor(0).DeleteEnabled);
+    EXPECT_FALSE(FPanel.PopupFor(-1).NewDigitizer);
+}
+
+} // namespace
