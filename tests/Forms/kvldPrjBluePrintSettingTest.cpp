@@ -2,6 +2,7 @@
 // whatever the frame did, the close question, the refresh while hidden.
 #include "Forms/kvldPrjBluePrintSetting.h"
 
+#include "Forms/FakeFloorSettingFrame.h"
 #include "Forms/SheetPanelScene.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
 
@@ -13,39 +14,6 @@ namespace {
 
 using TTexts = std::vector<std::string>;
 
-struct TFakeFrame : kvld::IFloorSettingFrame {
-    void LoadProject(TCaProject* Project, const std::string& Folder) override
-    {
-        Loaded = Project;
-        LoadedFolder = Folder;
-    }
-    bool Validate() override { return Valid; }
-    bool HaveModify() const override { return Modified; }
-    void SetHaveModify(bool Value) override { Modified = Value; }
-    bool IsLoadingSheet() const override { return Loading; }
-    void SortFloorList() override { Calls.push_back("sort"); }
-    bool CheckBeforeApply() override { return Checked; }
-    void ApplyToProject(TCaProject&) override
-    {
-        Calls.push_back("apply");
-        if (Fails)
-            throw std::runtime_error("frame");
-    }
-    void Refresh() override { Calls.push_back("refresh"); }
-    void SelectSheet(TCaBluePrint* Sheet) override { Selected = Sheet; }
-    void EndGridEditing() override { Calls.push_back("end editing"); }
-    void DiscardPendingDeletions() override { Calls.push_back("discard"); }
-
-    TCaProject* Loaded = nullptr;
-    std::string LoadedFolder;
-    TCaBluePrint* Selected = nullptr;
-    TTexts Calls;
-    bool Valid = true;
-    bool Modified = false;
-    bool Loading = false;
-    bool Checked = true;
-    bool Fails = false;
-};
 
 class PrjBluePrintSetting : public kvld::test::SheetPanelScene {
 protected:
@@ -60,7 +28,7 @@ protected:
         };
         FNotifier.FMessages.clear();
     }
-    TFakeFrame FFrame;
+    kvld::test::TFakeFloorSettingFrame FFrame;
     kvld::TPrjBluePrintSetting FWindow{FFrame, &FHost};
     TTexts FAsked;
     int FAnswer = kvld::mrYes;
