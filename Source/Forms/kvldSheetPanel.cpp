@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -218,6 +219,8 @@ void TSheetPanel::ApplyFloorFilter(int Index)
         showFirst();
     }
     RebuildList(true);
+    if (FHost)
+        FHost->ShowFloorStatus();
     TellFloorFilter();
     NotifyObservers();
 }
@@ -293,6 +296,8 @@ void TSheetPanel::MakeCurrentAndShow(TCaBluePrint& Sheet)
     sheets.UnselectAll();
     Sheet.SetSelected(true);
     ShowBluePrint(&Sheet);
+    if (FHost && GetSupportFormatsList().IsCadFile(Sheet.GetImageFileName()))
+        FHost->ResetPillarRecognition();
 }
 
 void TSheetPanel::ClickSheetRow(TCaBluePrint& Sheet, int X)
@@ -462,6 +467,8 @@ void TSheetPanel::RefreshView()
     }
     FRefreshPending = false;
     RebuildList(true);
+    if (FKind == TKind::Pages && FHost)
+        FHost->RefreshAxisNetPanel();
     const std::string combo = GetFloorComboText();
     TCaProject* project = Project();
     TCaBluePrint* current = project ? project->GetBluePrintList()->GetCurrentBluePrint() : nullptr;

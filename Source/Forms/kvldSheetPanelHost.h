@@ -31,6 +31,14 @@ public:
     virtual void EnableForms(bool Enabled) = 0;
     // A sheet panel showed the sheet: the floor settings window follows it.
     virtual void SheetShown(TCaBluePrint* Sheet) = 0;
+    // The board's floor status line shows its text for no sheet.
+    virtual void ShowFloorStatus() = 0;
+    // A CAD sheet was switched to: the board's irregular-pillar recognition
+    // panel, when it exists, starts again from the drawing's layers.
+    virtual void ResetPillarRecognition() = 0;
+    // The axis-net definition panel refreshes for the project, unless the
+    // navigator shows its axis-net group.
+    virtual void RefreshAxisNetPanel() = 0;
 };
 
 // The yes, no and cancel questions of the sheet dialogs: the answer is mrYes,
@@ -56,6 +64,10 @@ public:
         if (OnSheetShown)
             OnSheetShown(Sheet);
     }
+
+    void ShowFloorStatus() override {}
+    void ResetPillarRecognition() override {}
+    void RefreshAxisNetPanel() override {}
 
     bool BackgroundVisible = true;
     std::string FloorFilterText;

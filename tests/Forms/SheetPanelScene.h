@@ -38,6 +38,9 @@ struct TRecordingSheetHost : ISheetPanelHost {
     }
     void EnableForms(bool Enabled) override { FormsEnabled.push_back(Enabled); }
     void SheetShown(TCaBluePrint* Sheet) override { Told.push_back(Sheet); }
+    void ShowFloorStatus() override { ++FloorStatus; }
+    void ResetPillarRecognition() override { ++PillarResets; }
+    void RefreshAxisNetPanel() override { ++AxisNetRefreshes; }
 
     std::vector<TCaBluePrint*> Shown;
     std::vector<TCaBluePrint*> Told;
@@ -50,6 +53,9 @@ struct TRecordingSheetHost : ISheetPanelHost {
     bool LoadingSeen = false;
     int Finished = 0;
     int FloorBoxFills = 0;
+    int FloorStatus = 0;
+    int PillarResets = 0;
+    int AxisNetRefreshes = 0;
 };
 
 class SheetPanelScene : public PlanMediatorScene {

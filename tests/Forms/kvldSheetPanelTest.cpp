@@ -41,6 +41,8 @@ TEST_F(SheetPanel, RowsFollowTheFloorFilterAndTheCurrentSheetFollowsTheFloor)
     EXPECT_TRUE(FHost.Background);
     EXPECT_EQ(FHost.FloorBox, "2层(普通层)");
 
+    EXPECT_EQ(FHost.FloorStatus, 2) << "the board's floor status line after each choice";
+
     FPanel.ApplyFloorFilter(1);
     EXPECT_EQ(FProject.GetCurFloorIndex(), -1);
     EXPECT_EQ(RowTexts(), (TTexts{"X"}));
@@ -77,9 +79,15 @@ TEST_F(SheetPanel, ClickingASheetRowMakesItCurrentAndShowsIt)
     EXPECT_EQ(FHost.FormsEnabled, (std::vector<bool>{false, true}));
     EXPECT_EQ(FPanel.GetSelectedRow(), 1);
 
+    EXPECT_EQ(FHost.PillarResets, 0) << "no CAD drawing";
+    FSheet->SetImageFileName("plan.dwg");
+    FPanel.ClickRow(0, 100);
+    EXPECT_EQ(FHost.PillarResets, 1);
+    FPanel.ClickRow(1, 100);
+
     // Clicking the current sheet again shows nothing new.
     FPanel.ClickRow(1, 100);
-    EXPECT_EQ(FHost.Shown.size(), 1u);
+    EXPECT_EQ(FHost.Shown.size(), 3u);
 }
 
 TEST_F(SheetPanel, WhileASheetIsLoadingClicksAndShowingAreRefused)
@@ -163,6 +171,9 @@ TEST_F(SheetPanel, RefreshesWaitWhileHiddenAndAreDoneOnceAfterAClick)
     EXPECT_EQ(FPanel.GetRepaintCount(), before);
 
     FPanel.SetShown(true);
+    const int axisNets = FHost.AxisNetRefreshes;
+    FPanel.RefreshView();
+    EXPECT_EQ(FHost.AxisNetRefreshes, axisNets + 1);
     FHost.WhileShowing = [this] {
         FPanel.RefreshView();
         FPanel.RefreshView();
