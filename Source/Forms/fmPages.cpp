@@ -1,5 +1,6 @@
 #include "Forms/fmPages.h"
 
+#include "Forms/fmExportPage.h"
 #include "Platform/Graphics/kvldQtColor.h"
 
 #include <QAction>
@@ -75,7 +76,10 @@ TfrmPages::TfrmPages(QWidget* Parent, kvld::TSheetPanel::TKind Kind) : QWidget(P
     actDeleteBatchOfBluePrint = AddAction("批量删除图纸", [this] { FOperations.DeleteBatch(DeleteBatchDialog); });
     actCopyPaste = AddAction("复制粘贴图纸", [this] { FOperations.CopyPaste(); });
     actPageProperty = AddAction("图纸属性", [this] { FOperations.EditPageProperty(RenameDialog); });
-    actPageExport = AddAction("导出图纸", [] {});
+    actPageExport = AddAction("导出图纸", [this] {
+        if (ExportDialog)
+            ExportDialog();
+    });
     actMoveUp = AddAction("向上移动图纸", [this] { FOperations.MoveUp(); });
     actMoveDown = AddAction("向下移动图纸", [this] { FOperations.MoveDown(); });
     actExpandAll = AddAction("全部展开", [this] { FLogic.ExpandAll(); });
@@ -85,6 +89,10 @@ TfrmPages::TfrmPages(QWidget* Parent, kvld::TSheetPanel::TKind Kind) : QWidget(P
         actBluePrint->setToolTip(QString::fromStdString(FLogic.GetToggleHint()));
     });
     actDeleteSection = AddAction("删除图形", [this] { FOperations.DeleteSection(); });
+    ExportDialog = [this] {
+        TfrmExportPage dialog(kvld::TSheetPanel::Project(), WorkSettingsFile, this);
+        dialog.exec();
+    };
     RenameDialog = [this](std::string& Name) {
         bool ok = false;
         const QString text =

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
     kvld::TSheetOperations::TAddPagesDialog AddPagesDialog;
     kvld::TSheetOperations::TDeleteBatchDialog DeleteBatchDialog;
     kvld::TSheetOperations::TRenameDialog RenameDialog;
+    // "导出图纸": the export dialog over the work-directory settings file.
+    std::function<void()> ExportDialog;
+    std::filesystem::path WorkSettingsFile;
 
     QToolBar* RzToolbar1;
     QComboBox* ComboBox1;

@@ -35,6 +35,11 @@ TEST_F(PagesForm, TheFloorBoxFiltersTheListAndAClickSwitchesTheSheet)
     EXPECT_EQ(form.lbList->item(0)->text().toStdString(), "2");
     EXPECT_EQ(form.ComboBox1->currentIndex(), 4);
 
+    int exports = 0;
+    form.ExportDialog = [&] { ++exports; };
+    form.actPageExport->trigger();
+    EXPECT_EQ(exports, 1);
+
     form.PageListPopupPopup(0);
     EXPECT_TRUE(form.actCopyPaste->isVisible());
     EXPECT_FALSE(form.actDeleteSection->isVisible());
