@@ -63,8 +63,8 @@ void RememberExportFolder(const fs::path& SettingsFile, const std::string& Folde
 TExportPage::TExportPage(TCaProject* Project, fs::path SettingsFile, const std::string& DefaultFolder)
     : FProject(Project), FSettingsFile(std::move(SettingsFile))
 {
-    const TCaBluePrintList* sheets = FProject ? FProject->GetBluePrintList() : nullptr;
-    const TCaBluePrint* current = sheets ? const_cast<TCaBluePrintList*>(sheets)->GetCurrentBluePrint() : nullptr;
+    TCaBluePrintList* sheets = FProject ? FProject->GetBluePrintList() : nullptr;
+    const TCaBluePrint* current = sheets ? sheets->GetCurrentBluePrint() : nullptr;
     for (int i = 0; sheets && i < sheets->GetCount(); ++i) {
         const TCaBluePrint* sheet = sheets->EntryAt(i);
         const std::string extension = fs::path(PathWithSeparators(sheet->GetImageFileName())).extension().string();
