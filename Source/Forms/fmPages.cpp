@@ -1,6 +1,7 @@
 #include "Forms/fmPages.h"
 
 #include "Forms/fmExportPage.h"
+#include "Forms/unCaCustomHint.h"
 #include "Platform/Graphics/kvldQtColor.h"
 
 #include <QAction>
@@ -62,6 +63,8 @@ TfrmPages::TfrmPages(QWidget* Parent, kvld::TSheetPanel::TKind Kind) : QWidget(P
     lbList = new QListWidget(this);
     lbList->setUniformItemSizes(true);
     lbList->viewport()->installEventFilter(this);
+    lbList->setMouseTracking(true);
+    FHint = new TCaCustomHint(this);
     lbList->setItemDelegate(new TPageRowDelegate(FLogic, lbList));
     lbList->setContextMenuPolicy(Qt::CustomContextMenu);
     PageListPopup = new QMenu(this);
@@ -165,8 +168,33 @@ void TfrmPages::UpdateActions()
         action->setEnabled(state.Expand);
 }
 
+void TfrmPages::lbListMouseMove(const QPoint& At)
+{
+    QListWidgetItem* item = lbList->itemAt(At);
+    const int row = item ? lbList->row(item) : -1;
+    const int hinted = FLogic.GetHintRow();
+    const int width = item ? lbList->fontMetrics().horizontalAdvance(item->text()) : 0;
+    if (!FLogic.UpdateNameHint(row, width, lbList->viewport()->width())) {
+        FHint->HideHint();
+        return;
+    }
+    if (row == hinted)
+        return;
+    QRect rect = lbList->visualItemRect(item);
+    rect.setLeft(rect.left() + At.x());
+    rect.moveTopLeft(lbList->viewport()->mapToGlobal(rect.topLeft()));
+    FHint->HideHint();
+    FHint->ShowHintAt(rect, {item->text()});
+}
+
 bool TfrmPages::eventFilter(QObject* Watched, QEvent* Event)
 {
+    if (Watched == lbList->viewport() && Event->type() == QEvent::MouseMove)
+        lbListMouseMove(static_cast<QMouseEvent*>(Event)->position().toPoint());
+    if (Watched == lbList->viewport() && Event->type() == QEvent::Leave) {
+        FLogic.UpdateNameHint(-1, 0, 0);
+        FHint->HideHint();
+    }
     if (Watched == lbList->viewport() && Event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(Event);
         const QPoint at = press->position().toPoint();

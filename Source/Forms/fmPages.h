@@ -12,6 +12,7 @@
 #include <string>
 
 class QAction;
+class TCaCustomHint;
 class QComboBox;
 class QListWidget;
 class QMenu;
@@ -31,6 +32,8 @@ public:
     void UpdateActions();
     // The context menu's entries for the row under the pointer.
     void PageListPopupPopup(int Row);
+    // The full name of a sheet that does not fit its row, over the row.
+    void lbListMouseMove(const QPoint& At);
     // The add-sheets, batch-delete and sheet-properties dialogs of the panel.
     kvld::TSheetOperations::TAddPagesDialog AddPagesDialog;
     kvld::TSheetOperations::TDeleteBatchDialog DeleteBatchDialog;
@@ -43,6 +46,7 @@ public:
     QComboBox* ComboBox1;
     QListWidget* lbList;
     QMenu* PageListPopup;
+    TCaCustomHint* FHint;
     QAction* actPageAdd;
     QAction* actPageDelete;
     QAction* actDeleteBatchOfBluePrint;

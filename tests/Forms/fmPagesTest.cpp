@@ -1,6 +1,7 @@
 #include "Forms/fmPages.h"
 
 #include "Forms/SheetPanelScene.h"
+#include "Forms/unCaCustomHint.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -44,6 +45,16 @@ TEST_F(PagesForm, TheFloorBoxFiltersTheListAndAClickSwitchesTheSheet)
     EXPECT_TRUE(form.actCopyPaste->isVisible());
     EXPECT_FALSE(form.actDeleteSection->isVisible());
     form.lbList->viewport()->repaint();
+
+    // A name that does not fit its row is hinted in full.
+    FSheet2->SetName(std::string(80, 'N'));
+    form.Logic().RebuildList(true);
+    form.ShowRows();
+    form.lbListMouseMove(QPoint(10, form.lbList->visualItemRect(form.lbList->item(0)).center().y()));
+    EXPECT_EQ(form.Logic().GetHintRow(), 0);
+    EXPECT_EQ(form.FHint->WindowCount(), 1);
+    form.lbListMouseMove(QPoint(10, 250));
+    EXPECT_EQ(form.Logic().GetHintRow(), -1);
 
     form.hide();
     form.Logic().RefreshView();
