@@ -30,6 +30,7 @@
 #include <vector>
 
 class TCaBaseFloor;
+class TCaBaseImage;
 class TCaShapeList;
 class TCaSnapPointList;
 
@@ -397,6 +398,32 @@ public:
     bool FindNearestAxisCrossing(double& X, double& Y, double PX, double PY) override;
     // ICaBluePrint: GetSameFloorBluePrints above, as objects.
     void GetSameFloorBluePrints(std::vector<TObject*>& List) override;
+
+    // ---- The sheet panel's row state, copies and quarter turns (unCaBluePrintSheetOps.cpp) ----
+    // How the sheet panel shows the sheet (never stored): the definitions
+    // drawn on it listed under it, its placed shapes and its labels shown.
+    bool Expanded = false;
+    bool ShowShape = true;
+    bool ShowLabel = true;
+    // Whether the sheet holds placed shapes, respectively notes.
+    bool HasShape() const;
+    bool HasNote() const;
+    // 0 no scale set, 1 only the horizontal, 2 only the vertical, 3 both.
+    int GetScaleMode() const;
+    // What a copy of the sheet takes over: the base fields, the drawing file
+    // and its entry, scales, image kind, work area, view and load state, turn,
+    // layer text, drawing type and the floor name (also as its floor map's
+    // number). Not the ID, the floor's ID path, the storage GUID nor shapes.
+    void AssignFull(const TCaBluePrint& Source);
+    // The other sheet's floor map, floors included.
+    void AssignFloorMap(const TCaBluePrint& Source);
+    // Every item of the placed, assistant and region shapes and the notes turns
+    // by Angle about Center and then moves by (DX, DY); a turn by about a
+    // quarter exchanges the scales when both are set.
+    void RotateShapes(const GPointF& Center, double Angle, double DX, double DY);
+    // Mode 0 turns the picture left, 1 right, 2 half round, with the shapes
+    // following it; RA becomes the picture's rotation. Other modes do nothing.
+    void Rotate(TCaBaseImage& Image, int Mode);
 
     // The sheet's own file: "BluePrint" under its storage GUID. The folder is
     // the one the sheet was last saved to or loaded from.

@@ -1,5 +1,7 @@
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 
+#include "BusiModel/Project/kvldSheetFloors.h"
+
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/unCaProject.h"
 
@@ -89,17 +91,10 @@ void TCaCommFloorMediator::ResyncBluePrintFloorMaps(TCaProject* Project)
     TCaBluePrintList* sheets = Project ? Project->GetBluePrintList() : nullptr;
     if (!sheets)
         return;
-    const std::vector<TCaBaseFloor*> floors = Project->GetFloorList()->Floors();
     for (int i = 0; i < sheets->GetCount(); ++i) {
         TCaBluePrint* sheet = sheets->EntryAt(i);
-        TCaBluePrintMapToFloor& map = *sheet->GetMapToFloor();
-        map.ClearFloors();
-        const std::string name = sheet->GetFloorName();
-        if (name.empty())
-            continue;
-        for (const TCaBaseFloor* floor : floors)
-            if (FloorRangesOverlap(floor->GetFloorNo(), name))
-                map.AddFloor(*floor);
+        sheet->GetMapToFloor()->ClearFloors();
+        kvld::AddFloorsInSheetRange(*Project, *sheet);
     }
 }
 
