@@ -136,13 +136,12 @@ bool TCaImageMediator::AddPointToShape(unsigned /*Shift*/, int /*Button*/, doubl
             drawing->SetVisible(true);
     }
     if (drawing->GetPointCount() == 0) {
+        // The object snap takes and gives model points.
         double snappedX = X;
         double snappedY = Y;
-        double imageX = 0;
-        double imageY = 0;
-        ModelToImage(imageX, imageY, X, Y);
-        if (SnapPoint(snappedX, snappedY, imageX, imageY)) {
-            ImageToModel(X, Y, snappedX, snappedY);
+        if (SnapPoint(snappedX, snappedY, X, Y)) {
+            X = snappedX;
+            Y = snappedY;
         } else if (FirstPointMustSnap(Shape, GetCurrentComponentSet())) {
             if (OnPointAdded)
                 OnPointAdded(Shape, false, true, false);
