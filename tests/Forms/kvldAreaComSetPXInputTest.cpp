@@ -1,9 +1,7 @@
 #include "Forms/kvldAreaComSetPXInput.h"
 
-#include "BusiModel/ComponentSets/unCaComponentSet.h"
-#include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/Project/unCaProject.h"
-#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "Forms/RectangleDefinition.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <gtest/gtest.h>
@@ -23,22 +21,9 @@ protected:
     }
     void TearDown() override { kvld::SetNotifier(FOld); }
 
-    // A definition of Category/SubClass with the library's rectangle section.
     TCaComponentSet& Definition(const char* Category, const char* SubClass, bool WithSection = true)
     {
-        auto set = kvld::MakeObject<TCaComponentSet>();
-        set->SetCompCategory(Category);
-        set->SetCompSubClass(SubClass);
-        set->SetName("KZ1");
-        if (WithSection) {
-            auto made = GetParameterizeShapeFactory().CreateShape("TCaRectangleParameterizeShape");
-            auto* shape = dynamic_cast<TCaListParameterizeShape*>(made.get());
-            EXPECT_NE(shape, nullptr);
-            if (shape)
-                shape->InitNewShape();
-            set->SetParameterizeShape(std::move(made));
-        }
-        FSets.push_back(std::move(set));
+        FSets.push_back(kvld::test::NewRectangleDefinition(Category, SubClass, WithSection));
         return *FSets.back();
     }
     static TCaListParameterizeShape& Section(TCaComponentSet& Set)
