@@ -210,6 +210,18 @@ private:
 
     // Board dialogs and drawing feedback: the dialogs the board opens.
     std::unique_ptr<TfrmImageDialogs> FBoardDialogs;
+    // ---- Zoom bar, navigation pictures and tool panel (fmImageTools.cpp) ----
+public:
+    // The zoom bar one position up or down, applied.
+    void ZoomBarStep(bool Up);
+    void ChangetbPosition();
+    void cbbGridLineLengthChange(int Index);
+    // "正常模式" / "建模模式": the button shows the chosen layout.
+    void miNormalModeClick();
+    void miMaxModeClick();
+
+private:
+    void WireToolPanel();
 };
 
 namespace kvld {
