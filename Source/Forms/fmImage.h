@@ -216,6 +216,11 @@ public:
     void ZoomBarStep(bool Up);
     void ChangetbPosition();
     void cbbGridLineLengthChange(int Index);
+    // The precisions of "网格线精度列表" and "自定义", the drawing setting's
+    // grid length selected.
+    void FillGridLengthCombo();
+    // The entry showing Length; none selected when no entry does.
+    void SelectGridLength(double Length);
     // "正常模式" / "建模模式": the button shows the chosen layout.
     void miNormalModeClick();
     void miMaxModeClick();

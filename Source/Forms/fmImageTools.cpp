@@ -6,6 +6,8 @@
 
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "Library/Rules/unOption.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,10 +17,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -116,6 +121,7 @@ void TfrmImage::WireToolPanel()
     box(chkVerifyPoint, TBox::VerifyPoint);
     connect(RzCKHindBluePrint, &QCheckBox::clicked, this, [&board](bool Checked) { board.HideBackdropClicked(Checked); });
     connect(cbbGridLineLength, &QComboBox::activated, this, &TfrmImage::cbbGridLineLengthChange);
+    FillGridLengthCombo();
 
     const QList<QAction*> modes = pmWinMode->actions();
     connect(modes.at(0), &QAction::triggered, this, &TfrmImage::miNormalModeClick);
@@ -131,6 +137,30 @@ void TfrmImage::ZoomBarStep(bool Up)
 
 void TfrmImage::ChangetbPosition() { FBoard->ChangetbPosition(rzTrackBar->value(), rzTrackBar->maximum()); }
 
+void TfrmImage::FillGridLengthCombo()
+{
+    {
+        const QSignalBlocker blocker(cbbGridLineLength);
+        cbbGridLineLength->clear();
+        const TOptionList* options = GetGlobalOptionList();
+        if (const TOption* option = options ? options->FindOption("网格线精度列表") : nullptr) {
+            std::vector<std::string> precisions;
+            option->GetCodes(precisions);
+            for (const std::string& precision : precisions)
+                cbbGridLineLength->addItem(QString::fromStdString(precision));
+        }
+        cbbGridLineLength->addItem(QString::fromUtf8("自定义"));
+    }
+    SelectGridLength(FBoard->GetMediator().GetDrawSetting().GetGridLineLength());
+}
+
+void TfrmImage::SelectGridLength(double Length)
+{
+    const QSignalBlocker blocker(cbbGridLineLength);
+    cbbGridLineLength->setCurrentIndex(
+        cbbGridLineLength->findText(QString::fromStdString(kvld::FloatToStr(Length)), Qt::MatchExactly));
+}
+
 void TfrmImage::cbbGridLineLengthChange(int Index)
 {
     if (Index < 0)
@@ -141,9 +171,7 @@ void TfrmImage::cbbGridLineLengthChange(int Index)
         FBoard->GetMediator().GetDrawSetting().SaveSettings();
         return;
     }
-    const QVariant value = cbbGridLineLength->itemData(Index);
-    const QString text = value.isValid() ? value.toString() : cbbGridLineLength->itemText(Index);
-    FBoard->GridLengthChosen(text.toStdString());
+    FBoard->GridLengthChosen(cbbGridLineLength->itemText(Index).toStdString());
 }
 
 namespace {

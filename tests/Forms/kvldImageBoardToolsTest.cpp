@@ -13,6 +13,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "Library/Rules/unOption.h"
 #include "support/QuietBoardHost.h"
 #include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
@@ -213,6 +214,33 @@ struct ImageBoardToolsForm : kvld::test::TFreshAppContext, ::testing::Test {
     kvld::test::TTempFolder Folder;
     TCaProject& Project = *kvld::AppContext()->NewDocument().GetProject();
 };
+
+TEST_F(ImageBoardToolsForm, TheGridBoxOffersTheListedPrecisionsAndSelectsTheSettingsLength)
+{
+    TOptionList* options = GetGlobalOptionList();
+    ASSERT_NE(options, nullptr);
+    TOption* option = options->FindOption("网格线精度列表");
+    const bool added = option == nullptr;
+    if (added)
+        option = options->AddOption("网格线精度列表");
+    option->Clear();
+    option->AddItem("5", "1:50");
+    option->AddItem("25", "1:250");
+    TfrmImage form;
+    TSettingsKept kept(form.Board().GetMediator().GetDrawSetting());
+    TCaDrawSetting& setting = form.Board().GetMediator().GetDrawSetting();
+    setting.SetGridLineLength(25);
+    form.FillGridLengthCombo();
+    ASSERT_EQ(form.cbbGridLineLength->count(), 3);
+    EXPECT_EQ(form.cbbGridLineLength->itemText(2).toStdString(), "自定义");
+    EXPECT_EQ(form.cbbGridLineLength->currentText().toStdString(), "25");
+    form.SelectGridLength(7);
+    EXPECT_EQ(form.cbbGridLineLength->currentIndex(), -1);
+    form.cbbGridLineLengthChange(0);
+    EXPECT_DOUBLE_EQ(setting.GetGridLineLength(), 5);
+    if (added)
+        options->DeleteOption("网格线精度列表");
+}
 
 TEST_F(ImageBoardToolsForm, TheZoomPicturesStepTheBarAndTheModeMenuShowsItsChoice)
 {
