@@ -103,6 +103,7 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     CreateActions();
     SetImageCursor(kvld::kCrossHairCursor);
     InitViewOperations();
+    WireToolPanel();
     InstallInput();
     ImageInitStages();
 }

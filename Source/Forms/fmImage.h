@@ -210,6 +210,23 @@ private:
 
     // Board dialogs and drawing feedback: the dialogs the board opens.
     std::unique_ptr<TfrmImageDialogs> FBoardDialogs;
+    // ---- Zoom bar, navigation pictures and tool panel (fmImageTools.cpp) ----
+public:
+    // The zoom bar one position up or down, applied.
+    void ZoomBarStep(bool Up);
+    void ChangetbPosition();
+    void cbbGridLineLengthChange(int Index);
+    // The precisions of "网格线精度列表" and "自定义", the drawing setting's
+    // grid length selected.
+    void FillGridLengthCombo();
+    // The entry showing Length; none selected when no entry does.
+    void SelectGridLength(double Length);
+    // "正常模式" / "建模模式": the button shows the chosen layout.
+    void miNormalModeClick();
+    void miMaxModeClick();
+
+private:
+    void WireToolPanel();
 };
 
 namespace kvld {

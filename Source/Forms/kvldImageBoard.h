@@ -403,6 +403,31 @@ public:
     // A new definition of the kind (area 4, count 1, line 2, segment 3).
     void NewShapeWizard(int Kind);
 
+public:
+    // ---- Zoom bar, navigation pictures and the tool panel's setting boxes
+    // (kvldImageBoardTools.cpp) ----
+    // The zoom the bar's Position (of 0..Max) stands for; nullopt while the
+    // bar does not act (no loaded CAD drawing, magnifier on, setting off).
+    std::optional<double> ZoomForBarPosition(int Position, int Max) const;
+    // Applies the bar's position about the view's centre.
+    void ChangetbPosition(int Position, int Max);
+    // A drag or arrow key on the bar starts / ends; the bar applies only
+    // when it ended on another position.
+    void TrackBarPressed(int Position);
+    void TrackBarReleased(int Position, int Max);
+    // The navigation pictures: a third of the view up, down, left or right.
+    void PanByThird(int ThirdsX, int ThirdsY);
+    // The proxy's zoom limits for the shown drawing.
+    void SetZoomLimits();
+    // The drawing-setting check boxes, saved at once.
+    enum class TSettingBox { IconZoom, PxHint, SegmentDimensions, VerifyPoint };
+    void SettingBoxClicked(TSettingBox Box, bool Checked);
+    // "隐藏底图": the backdrop goes or comes back, the view kept.
+    void HideBackdropClicked(bool Checked);
+    // A grid-precision entry's value as the grid length (10 when it is no
+    // number), saved.
+    void GridLengthChosen(std::string_view Value);
+
 private:
     explicit TImageBoard(IImageBoardHost& Host);
     // "请加载图纸！" without a current sheet.

@@ -200,6 +200,7 @@ double TImageBoard::GetInitialScale() const
 
 bool TImageBoard::RestoreView(bool Fit)
 {
+    SetZoomLimits();
     if (Fit) {
         const double zoom = GetInitialScale();
         int width = 0;
