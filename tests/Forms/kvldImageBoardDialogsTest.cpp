@@ -16,6 +16,7 @@
 #include "BusiModel/LineArea/unCaAreaRoundData.h"
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "support/QuietBoardHost.h"
 #include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
@@ -27,21 +28,10 @@
 
 namespace {
 
-class TQuietHost : public kvld::IImageBoardHost {
+// The board's window, doing nothing.
+class TQuietHost : public kvld::test::TQuietBoardHost {
 public:
-    void InvalidateView() override {}
-    bool IsViewVisible() override { return true; }
-    void FocusView() override {}
-    void SetScreenCursor(int) override {}
-    void GetScreenOffset(int& Left, int& Top) override { Left = Top = 0; }
-    void GetViewSize(int& Width, int& Height) override
-    {
-        Width = 400;
-        Height = 200;
-    }
-    void PostBoardMessage(int) override {}
-    void RefreshOverview(bool) override {}
-    void BoardRefreshed(bool) override {}
+    TQuietHost() : TQuietBoardHost(400, 200) {}
 };
 
 // The form's dialogs as a script: each answers what the test set and

@@ -19,6 +19,7 @@
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "support/QuietBoardHost.h"
 #include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
@@ -39,21 +40,9 @@ namespace {
 constexpr kvld::TColor32 kPictureColour = 0xFF336699;
 
 // The board's window, doing nothing.
-class TQuietHost : public kvld::IImageBoardHost {
+class TQuietHost : public kvld::test::TQuietBoardHost {
 public:
-    void InvalidateView() override {}
-    bool IsViewVisible() override { return true; }
-    void FocusView() override {}
-    void SetScreenCursor(int) override {}
-    void GetScreenOffset(int& Left, int& Top) override { Left = Top = 0; }
-    void GetViewSize(int& Width, int& Height) override
-    {
-        Width = 200;
-        Height = 120;
-    }
-    void PostBoardMessage(int) override {}
-    void RefreshOverview(bool) override {}
-    void BoardRefreshed(bool) override {}
+    TQuietHost() : TQuietBoardHost(200, 120) {}
 };
 
 // The view as the painter asks it: a cursor put where the test wants it.
