@@ -163,6 +163,9 @@ public:
 
 protected:
     void SyncAxisNetLink();
+    // The draw mode set without OnDrawModeChanged and without ending the
+    // current command: the end of a drawing keeps the command that runs it.
+    void SetDrawModeQuietly(std::uint8_t Mode) { FDrawMode = Mode; }
 
 private:
     TCaBaseCommand* FCurrentCommand = nullptr;

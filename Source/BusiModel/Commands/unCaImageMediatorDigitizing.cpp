@@ -232,12 +232,9 @@ void TCaImageMediator::EndDrawMode(bool DropLastPoint)
     if (auto* drawing = dynamic_cast<TCaDrawingShape*>(shape))
         drawing->EndDraw();
     SetDrawState(0);
-    {
-        // The mode ends quietly: the view hears of it through OnDrawModeEnded.
-        TDrawModeChangedEvent changed = std::move(OnDrawModeChanged);
-        SetDrawMode(0);
-        OnDrawModeChanged = std::move(changed);
-    }
+    // The mode ends quietly: the view hears of it through OnDrawModeEnded,
+    // and the command that runs the drawing goes on.
+    SetDrawModeQuietly(0);
     ClearSnapPoint();
     const bool collecting = state == 1 || state == 2;
     if (mode == kvld::kDigitizingMode && dynamic_cast<TCaDigitizerShape*>(shape)) {

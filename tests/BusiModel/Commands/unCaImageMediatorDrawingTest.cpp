@@ -2,6 +2,7 @@
 // sheet component, its section and its placed shape, the points they get, the
 // checks before drawing and what the end of the draw mode leaves.
 #include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/Commands/unCaBaseCommand.h"
 
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
@@ -149,6 +150,37 @@ constexpr std::string_view kNoFloor = "您好，本图纸还未关联楼层；�
 constexpr std::string_view kNoAxisNet = "您好，本图纸还未布置轴网；请先布置图纸轴网，才能绘制构件。";
 
 } // namespace
+
+// A command that counts how often it was finished.
+class TFinishCountingCommand : public TCaBaseCommand {
+public:
+    int Finishes = 0;
+    bool DoFinish() override
+    {
+        ++Finishes;
+        return TCaBaseCommand::DoFinish();
+    }
+};
+
+TEST_F(ImageMediatorDrawing, EndingTheDrawModeKeepsTheRunningCommandAndTellsNoModeChange)
+{
+    // Any draw-mode call, even with the mode already set, ends a transient
+    // command; the end of a drawing must not.
+    TFinishCountingCommand command;
+    FMediator.SetCurrentCommand(&command);
+    int changes = 0;
+    FMediator.OnDrawModeChanged = [&changes](std::uint8_t, std::uint8_t) { ++changes; };
+
+    FMediator.EndDrawMode(false);
+    EXPECT_EQ(FMediator.GetDrawMode(), 0);
+    EXPECT_EQ(FMediator.GetCurrentCommand(), &command);
+    EXPECT_EQ(command.Finishes, 0);
+    EXPECT_EQ(changes, 0);
+
+    FMediator.SetDrawMode(0);
+    EXPECT_EQ(FMediator.GetCurrentCommand(), nullptr);
+    EXPECT_EQ(command.Finishes, 1);
+}
 
 TEST_F(ImageMediatorDrawing, AnInstanceIsASheetComponentWithALinkedSectionAndPlacedShape)
 {
