@@ -14,6 +14,8 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldQtText.h"
+#include "Platform/Ui/kvldActionList.h"
+#include "Platform/Ui/kvldRibbonBar.h"
 #include "Platform/Ui/kvldVirtualKeys.h"
 
 #include <QApplication>
@@ -32,9 +34,7 @@ namespace {
 
 TfrmMain* gMainForm = nullptr;
 
-// The ribbon's tabs; "审核" is hidden at every show and the contextual tab
-// "编辑" comes and goes with the selection.
-constexpr const char* kRibbonTabs[] = {"开始", "CAD操作", "工具", "审核", "系统维护", "帮助"};
+// "审核" is hidden at every show.
 constexpr const char* kAuditTab = "审核";
 // The panes that start hidden.
 constexpr const char* kHiddenPanes[] = {"PagesDock", "ComponentStoreDock", "CompSetPropDock"};
@@ -68,13 +68,7 @@ TfrmMain::TfrmMain(QWidget* Parent, const std::filesystem::path& LogFolder) : QM
         setGeometry(QRect(QPoint(0, 0), screen->size()));
     FExceptionLog = std::make_unique<kvld::TExceptionLog>(LogFolder);
 
-    rbnMain = new QTabWidget(this);
-    rbnMain->setObjectName("rbnMain");
-    for (const char* tab : kRibbonTabs) {
-        auto* page = new QWidget(rbnMain);
-        page->setObjectName(QString::fromUtf8(tab));
-        rbnMain->addTab(page, QString::fromUtf8(tab));
-    }
+    BuildRibbon();
     setMenuWidget(rbnMain);
 
     auto* workArea = new QWidget(this);

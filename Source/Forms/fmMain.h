@@ -15,8 +15,10 @@
 #include <string_view>
 #include <vector>
 
+class QAction;
 class QDockWidget;
 class QLabel;
+class QTimer;
 class QProgressBar;
 class QTabWidget;
 class TCaDocument;
@@ -24,6 +26,13 @@ class TCaHistoryPrj;
 class TCaProject;
 class TCaWorkDirReader;
 class TObject;
+
+namespace kvld {
+class TActionList;
+class TRibbonBar;
+struct TRibbonFacts;
+enum class TEditTabKind;
+} // namespace kvld
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -95,10 +104,60 @@ public:
     // points until it is released.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
+    // ---- Ribbon, action list and action rules (fmMainRibbon.cpp) ----
+    using TActionHandler = void (TfrmMain::*)();
+    // The handler each action runs after the execute hook, by action name;
+    // an action not named here runs only the hook.
+    static const std::vector<std::pair<std::string_view, TActionHandler>>& ActionHandlers();
+    kvld::TActionList& GetActionManager() const { return *ActionManager1; }
+    QAction* FindAction(std::string_view Name) const;
+    kvld::TRibbonBar* GetRibbonBar() const;
+    // Before every action's own handler: the batch undo/redo list is hidden
+    // and the action becomes the only checked one of the list.
+    void ActionManager1Execute(QAction* Action);
+    // The enabling rules, run while the program is idle.
+    void ActionManager1Update();
+    kvld::TRibbonFacts RibbonFacts() const;
+    // 0 without a project, 1 without a navigator, else the navigator's page.
+    int GetNavigatorPage() const;
+    // The navigator's page; installed by the navigator form.
+    std::function<int()> OnNavigatorPage;
+    // The contextual tab "编辑" for the navigator page and the current
+    // definition; reconfigured only when its caption changes.
+    void UpdateEditRibbonTab();
+    void ConfigureEditTab(kvld::TEditTabKind Kind, std::string_view Category, std::string_view SubClass);
+    void ShowComponentActions(std::string_view Category, std::string_view SubClass);
+    void BuildComponentBars();
+    bool CanEditEccentricity() const;
+    bool GetSteelQuantityPaneWanted() const { return FSteelQuantityPaneWanted; }
+    void SetInSituLabelPaneWanted(bool Value) { FInSituLabelPaneWanted = Value; }
+    bool GetInSituLabelPaneWanted() const { return FInSituLabelPaneWanted; }
+    // The pane toggles and the actions that do nothing.
+    void actPrjQuantityExecute();
+    void actSteelPrjQuantityExecute();
+    void actFrmCompSetPropExecute();
+    void actRelativeBluePrintExecute();
+    void actPageFormExecute();
+    void actBookmarkExecute();
+    void actTestExportExecute() {}
+    void actExportCompValueExecute() {}
+    void actLibExImportCompSetExecute() {}
+
 protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    // ---- Ribbon (fmMainRibbon.cpp) ----
+    void BuildRibbon();
+    void BindAction(QAction* Action);
+    // Shows or hides the pane; with a Height, a pane shown comes below the
+    // drawing board's pane that high. Answers the new visibility.
+    bool TogglePane(std::string_view Name, int Height = 0);
+    std::unique_ptr<kvld::TActionList> ActionManager1;
+    QTimer* FActionUpdateTimer = nullptr;
+    bool FSteelQuantityPaneWanted = false;
+    bool FInSituLabelPaneWanted = false;
+
     void CreatePanes();
     void DockPaneForms();
     void ApplyStartupOptions();

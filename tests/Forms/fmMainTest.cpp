@@ -61,11 +61,13 @@ TEST(MainWindow, SetUpWithItsPanesRibbonAndStatusBar)
     EXPECT_TRUE(form.GetPane("NavigatorDock")->isVisible());
 
     QTabWidget* ribbon = form.GetRibbon();
-    ASSERT_EQ(ribbon->count(), 6);
+    ASSERT_EQ(ribbon->count(), 7);
     EXPECT_EQ(ribbon->currentIndex(), 0);
     EXPECT_EQ(ribbon->tabText(0).toStdString(), "开始");
-    for (int i = 0; i < ribbon->count(); ++i)
-        EXPECT_EQ(ribbon->isTabVisible(i), ribbon->tabText(i).toStdString() != "审核") << i;
+    for (int i = 0; i < ribbon->count(); ++i) {
+        const std::string tab = ribbon->tabText(i).toStdString();
+        EXPECT_EQ(ribbon->isTabVisible(i), tab != "审核" && tab != "工具" && tab != "编辑") << i;
+    }
     EXPECT_NE(form.FileNameStatus, nullptr);
     EXPECT_FALSE(form.ProgressBar1->isVisible());
     EXPECT_EQ(form.windowTitle(), QApplication::applicationDisplayName());
