@@ -5,12 +5,14 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Forms/kvldRibbonLayout.h"
 #include "Platform/Ui/kvldActionList.h"
 #include "Platform/Ui/kvldRibbonBar.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QMenu>
 #include <QToolBar>
@@ -180,6 +182,17 @@ TEST_F(RibbonWindow, TheEditTabForSheetsAxisNetsAndOtherPages)
     EXPECT_FALSE(Ribbon().TabShown("dxrbntbEdit"));
     EXPECT_EQ(Ribbon().TabCaption("dxrbntbEdit"), "编辑");
     EXPECT_EQ(Ribbon().CurrentTabName(), "开始");
+}
+
+TEST_F(RibbonWindow, TheProjectsChangeMessageRefreshesTheEditTabOnceTheLoopRuns)
+{
+    OpenProject();
+    FPage = 3;
+    kvld::PostMainFormMessage(WM_PROJECT_CHANGED);
+    EXPECT_FALSE(Ribbon().TabShown("dxrbntbEdit")) << "posted, not sent";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ribbon().TabCaption("dxrbntbEdit"), "编辑 | 轴网");
+    EXPECT_TRUE(Ribbon().TabShown("dxrbntbEdit"));
 }
 
 TEST_F(RibbonWindow, QuantityPanesToggleAndRememberTheSteelPane)
