@@ -5,10 +5,12 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
+#include "Forms/fmImage.h"
 #include "Forms/fmRedoUndoListForm.h"
 #include "Forms/kvldRibbonEccentricity.h"
 #include "Forms/kvldRibbonLayout.h"
@@ -157,6 +159,15 @@ kvld::TRibbonFacts TfrmMain::RibbonFacts() const
         facts.CanUndo = undo.CanUndo(kEditUndoSpace);
         facts.CanRedo = undo.CanRedo(kEditUndoSpace);
     }
+    if (const TfrmImage* board = findChild<TfrmImage*>()) {
+        facts.BoardExists = true;
+        facts.BoardActionVisible = [board](std::string_view Name) {
+            const QAction* action = board->Actions().Find(Name);
+            return action && action->isVisible();
+        };
+        if (const TCaComponentSet* set = board->Board().GetMediator().GetCurrentComponentSet())
+            facts.BoardSubClass = set->GetCompSubClass();
+    }
     facts.AuditTabShown = GetRibbonBar()->TabShown(kvld::kAuditTab);
     facts.Maintenance = FMaintenance;
     facts.EccentricityEditable = facts.Loaded && CanEditEccentricity();
@@ -178,6 +189,12 @@ void TfrmMain::ActionManager1Update()
 
 void TfrmMain::UpdateEditRibbonTab()
 {
+    // A dimension being drawn keeps the tab as it is.
+    if (const TfrmImage* board = findChild<TfrmImage*>()) {
+        TCaBaseShape* shape = board->Board().GetMediator().GetCurrentShape();
+        if (TCaImageMediator::IsAssistantShape(shape) && TCaImageMediator::IsDimensionShape(shape))
+            return;
+    }
     kvld::TRibbonBar* ribbon = GetRibbonBar();
     const std::string oldCaption = ribbon->TabCaption(kvld::kEditTab);
     std::optional<kvld::TCurrentDefinition> definition;

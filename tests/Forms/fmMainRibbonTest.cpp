@@ -6,6 +6,7 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
+#include "Forms/fmImage.h"
 #include "Forms/kvldRibbonLayout.h"
 #include "Platform/Ui/kvldActionList.h"
 #include "Platform/Ui/kvldRibbonBar.h"
@@ -123,6 +124,19 @@ TEST_F(RibbonWindow, TheUpdateHookEnablesByTheRules)
     EXPECT_TRUE(Action("actFrmPrjQDDE")->isEnabled());
     EXPECT_FALSE(Action("actAutoCADGirder")->isEnabled()) << "no CAD sheet";
     EXPECT_FALSE(Action("actCompPXEdit")->isEnabled());
+}
+
+TEST_F(RibbonWindow, EditActionsMirrorTheDrawingBoardsOwn)
+{
+    FForm.ActionManager1Update();
+    EXPECT_FALSE(Action("actMoveShapes")->isEnabled()) << "no drawing board";
+    auto* board = new TfrmImage(FForm.GetPane("ImageDock"));
+    board->Actions().SetVisible("actMoveShapes", true);
+    board->Actions().SetVisible("actProperty", false);
+    FForm.ActionManager1Update();
+    EXPECT_TRUE(Action("actMoveShapes")->isEnabled());
+    EXPECT_FALSE(Action("actProperty")->isEnabled());
+    EXPECT_FALSE(Action("actChangeLeftRightLable")->isVisible()) << "no definition on the board";
 }
 
 TEST_F(RibbonWindow, TheEditTabFollowsTheCurrentDefinition)
