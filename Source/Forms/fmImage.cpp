@@ -104,6 +104,7 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     SetImageCursor(kvld::kCrossHairCursor);
     InitViewOperations();
     WireToolPanel();
+    WireCadControls();
     InstallInput();
     ImageInitStages();
 }

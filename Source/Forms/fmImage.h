@@ -227,6 +227,14 @@ public:
 
 private:
     void WireToolPanel();
+
+    // ---- Floor box, CAD snapping and colours, CAD lookup (fmImageFloor.cpp) ----
+public:
+    // The floor box shows the board's items and choice.
+    void ShowFloorBox();
+
+private:
+    void WireCadControls();
 };
 
 namespace kvld {
