@@ -2,6 +2,9 @@
 // board's hidden edit box, which hands the mouse wheel on to the view.
 #include "Forms/fmImage.h"
 
+#include "Forms/fmModPageFloor.h"
+#include "Forms/kvldSheetPanelHost.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -40,6 +43,7 @@ void TfrmImage::WireCadControls()
     connect(rzcbbCompfloorlist, &QComboBox::activated, this, [&board](int Index) { board.FloorBoxChosen(Index); });
     board.CadFloorHooks.FloorBoxChanged = [this] { ShowFloorBox(); };
     board.CadFloorHooks.Delay = [](int Milliseconds) { kvld::DelayWithMessages(Milliseconds); };
+    board.CadFloorHooks.ShowSheetFloorDialog = [this](TCaBluePrint& Sheet) { ShowSheetFloorDialog(Sheet); };
     edtBG->installEventFilter(new TWheelToView(edtBG, Image));
 }
 
@@ -51,4 +55,16 @@ void TfrmImage::ShowFloorBox()
     for (const kvld::TImageBoard::TFloorBoxItem& item : box.Items)
         rzcbbCompfloorlist->addItem(QString::fromStdString(item.Text));
     rzcbbCompfloorlist->setCurrentIndex(box.ItemIndex);
+}
+
+void TfrmImage::ShowSheetFloorDialog(TCaBluePrint& Sheet)
+{
+    if (!FModPageFloor) {
+        // Its changes come back to this board's floor box.
+        FFloorDialogHost = std::make_unique<kvld::TBoardSheetPanelHost>(FBoard);
+        FModPageFloor = new TfrmModPageFloor(this);
+        FModPageFloor->Logic().SetHost(FFloorDialogHost.get());
+    }
+    FModPageFloor->SetSheet(&Sheet);
+    FModPageFloor->show();
 }
