@@ -3,17 +3,13 @@
 // opens the sheet-floor dialog, and the wheel over the edit box reaches the view.
 #include "Forms/fmImage.h"
 
-#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/kvldAppContext.h"
-#include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
-#include "BusiModel/Project/unCaFloor.h"
-#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/FloorSheetScene.h"
 #include "Forms/fmModPageFloor.h"
-#include "support/SheetFiles.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -39,20 +35,7 @@ protected:
 };
 
 struct ImageFormFloor : ::testing::Test {
-    ImageFormFloor()
-    {
-        for (const char* number : {"1", "2"}) {
-            TCaFloor* floor = Project.GetCompTypeList().GetFloorList().AddNewFloor();
-            floor->SetFloorNo(number);
-            floor->SetName(std::string(number) + "层");
-            Floors.push_back(floor);
-        }
-        Sheet = kvld::test::AddFloorSheet(Project, "1-2");
-        for (TCaFloor* floor : Floors)
-            Sheet->GetMapToFloor()->AddFloor(*floor);
-        Sheet->SetImageFileName(kvld::test::WritePicture(Folder.Path(), "a.png", 200, 100).string());
-        Project.GetBluePrintList()->SetCurrentBluePrintID(Sheet->GetID());
-    }
+    ImageFormFloor() { Sheet = kvld::test::AddMappedSheet(Project, Folder.Path(), "1-2", {"1", "2"}, Floors); }
 
     kvld::test::TTempFolder Folder;
     TCaProject& Project = *kvld::AppContext()->NewDocument().GetProject();

@@ -3,19 +3,15 @@
 // boxes of the tool panel with the main window's busy flag.
 #include "Forms/kvldImageBoard.h"
 
-#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Project/kvldAppContext.h"
-#include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
-#include "BusiModel/Project/unCaFloor.h"
-#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "Forms/FloorSheetScene.h"
 #include "support/QuietBoardHost.h"
-#include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
 
@@ -32,17 +28,7 @@ class ImageBoardFloor : public kvld::test::TFreshAppContext, public ::testing::T
 protected:
     ImageBoardFloor()
     {
-        for (const char* number : {"1", "2", "3"}) {
-            TCaFloor* floor = Project.GetCompTypeList().GetFloorList().AddNewFloor();
-            floor->SetFloorNo(number);
-            floor->SetName(std::string(number) + "层");
-            Floors.push_back(floor);
-        }
-        Sheet = kvld::test::AddFloorSheet(Project, "1-3");
-        for (TCaFloor* floor : Floors)
-            Sheet->GetMapToFloor()->AddFloor(*floor);
-        Sheet->SetImageFileName(kvld::test::WritePicture(Folder.Path(), "plan.png", 400, 300).string());
-        Project.GetBluePrintList()->SetCurrentBluePrintID(Sheet->GetID());
+        Sheet = kvld::test::AddMappedSheet(Project, Folder.Path(), "1-3", {"1", "2", "3"}, Floors);
         Board->ShowBluePrint(Sheet);
         Board->CadFloorHooks.FloorBoxChanged = [this] { ++BoxChanges; };
         Board->CadFloorHooks.FloorApplied = [this](TCaBluePrint&) { ++Applied; };
