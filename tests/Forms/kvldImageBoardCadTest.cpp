@@ -15,6 +15,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldProgress.h"
 #include "support/QuietBoardHost.h"
 #include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
@@ -35,7 +36,9 @@ using TIndexes = std::vector<std::size_t>;
 class TFlashHost : public kvld::test::TQuietBoardHost {
 public:
     void FlashCrosses(const std::vector<TFlashCross>& Crosses) override { Flashes.push_back(Crosses); }
+    void EnableInput(bool Enabled) override { Inputs.push_back(Enabled); }
     std::vector<std::vector<TFlashCross>> Flashes;
+    std::vector<bool> Inputs;
 };
 
 TCadEntity Text(int Layer, double X, double Y, const std::string& Value)
@@ -259,6 +262,23 @@ TEST_F(ImageBoardCad, AWorkRegionStartsTheWorkspaceCommandOnACadSheet)
     EXPECT_TRUE(static_cast<bool>(command->OnAfterExecute));
     EXPECT_TRUE(Messages.FMessages.empty());
     Board->GetMediator().SetCurrentCommand(nullptr);
+}
+
+TEST_F(ImageBoardCad, RelinkingTheFloorsShowsItsProgressAndGivesTheInputBackAtTheEnd)
+{
+    RegisterCommandClasses();
+    Board->StartAddWorkRegion();
+    ASSERT_NE(Board->GetMediator().GetCurrentCommand(), nullptr);
+    Host.Inputs.clear();
+    kvld::TRecordingProgress progress;
+    kvld::SetProgress(&progress);
+    Board->ResyncFloorLinks(Project);
+    kvld::SetProgress(nullptr);
+    ASSERT_FALSE(progress.FCalls.empty());
+    EXPECT_EQ(progress.FCalls.front().FText, "正在设置关联楼层，请稍候....");
+    EXPECT_EQ(progress.FCalls.back().FCall, kvld::TRecordingProgress::TCall::HideProgressMessage);
+    EXPECT_EQ(Host.Inputs, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Board->GetMediator().GetCurrentCommand(), nullptr);
 }
 
 } // namespace
