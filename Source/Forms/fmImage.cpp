@@ -3,6 +3,7 @@
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "Forms/fmImageDialogs.h"
+#include "Forms/kvldSheetPanelHost.h"
 #include "Forms/fmLinkImageError.h"
 
 #include <QAction>
@@ -104,6 +105,7 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     SetImageCursor(kvld::kCrossHairCursor);
     InitViewOperations();
     WireToolPanel();
+    WireCadControls();
     InstallInput();
     ImageInitStages();
 }

@@ -30,6 +30,10 @@ class QSlider;
 class QTimer;
 class QToolButton;
 class TFrmLinkImageError;
+class TfrmModPageFloor;
+namespace kvld {
+class TBoardSheetPanelHost;
+}
 // Board dialogs and drawing feedback.
 class TfrmImageDialogs;
 
@@ -227,6 +231,20 @@ public:
 
 private:
     void WireToolPanel();
+
+    // ---- Floor box, CAD snapping and colours, CAD lookup (fmImageFloor.cpp) ----
+public:
+    // The floor box shows the board's items and choice.
+    void ShowFloorBox();
+
+    // The sheet-floor dialog the floor box's "修改" opens; nullptr before.
+    TfrmModPageFloor* ModPageFloor() const { return FModPageFloor; }
+
+private:
+    void WireCadControls();
+    void ShowSheetFloorDialog(TCaBluePrint& Sheet);
+    std::unique_ptr<kvld::TBoardSheetPanelHost> FFloorDialogHost;
+    TfrmModPageFloor* FModPageFloor = nullptr;
 };
 
 namespace kvld {

@@ -38,6 +38,8 @@ public:
     explicit TInputHost(TfrmImage& Form) : QObject(&Form), FForm(Form) {}
 
     std::string FloorBoxText() override { return FForm.rzcbbCompfloorlist->currentText().toStdString(); }
+    void ShowLookupText() override { FForm.FBoard->ShowLookupText(); }
+    void EndCadPick() override { FForm.FBoard->EndCadPick(); }
     bool ShowHintChecked() override { return FForm.chkShowHint->isChecked(); }
     void ShowHintLines(const std::vector<std::string>& Lines, int DX, int DY) override
     {

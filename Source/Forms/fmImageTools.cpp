@@ -108,6 +108,7 @@ void TfrmImage::WireToolPanel()
     new TPictureClick(rzGooglebtnDown, board, "actGoogleDown");
     new TPictureClick(rzGoogleBtnLeft, board, "actGoogleLeft");
     new TPictureClick(rzGoogleBtnRight, board, "actGoogleRight");
+    new TPictureClick(rzGoogleBtnHand, board, "actGoogleLastEntityExecute");
 
     new TTrackBarWatch(rzTrackBar, board);
 

@@ -64,6 +64,8 @@ std::shared_ptr<TImageBoard> TImageBoard::Create(IImageBoardHost& Host)
     board->FMediator->OnDrawModeChanged = [raw = board.get()](std::uint8_t Old, std::uint8_t New) {
         raw->DrawModeChanged(Old, New);
     };
+    board->FSelf = board;
+    board->InstallCadActions();
     return board;
 }
 

@@ -9,6 +9,7 @@
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Platform/Core/TObject.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,6 +28,11 @@ class TCaImageMediator;
 class TCaImageProxy;
 class TCaMouseMoveController;
 class TCaProject;
+class TCaBaseFloor;
+class TCaCadGraphic;
+namespace kvld::cad {
+struct TCadBox;
+}
 // Board dialogs and drawing feedback.
 class TCaBaseShape;
 class TCaComponent;
@@ -519,6 +525,126 @@ private:
     IBoardDialogs* FBoardDialogs = nullptr;
     void ResizeSlabHole(TCaDigitizerShape& Shape);
     TCaComponent* FloorComponentOf(TCaBaseShape* Shape) const;
+    // ---- Floor box, CAD snapping and colours, CAD text search, CAD layers and
+    // entities, work regions (kvldImageBoardFloor.cpp, kvldImageBoardCad*.cpp) ----
+public:
+    // The floor box: each item a floor name with its floor, or "修改" without one.
+    struct TFloorBoxItem {
+        std::string Text;
+        TCaBaseFloor* Floor = nullptr;
+    };
+    struct TFloorBox {
+        std::vector<TFloorBoxItem> Items;
+        int ItemIndex = -1;
+        // The index of the item of that text in any case; -1 when none.
+        int IndexOf(std::string_view Text) const;
+        std::string SelectedText() const;
+    };
+    const TFloorBox& GetFloorBox() const { return FFloorBox; }
+    // The floor text the sheet panels' floor filter chose; empty at start.
+    std::string FloorFilterText;
+    // The text of the last CAD text search.
+    std::string CadSearchText;
+
+    // What the board needs of the main window and the form; unset ones do nothing.
+    struct TCadFloorHooks {
+        // The main window's busy flag.
+        std::function<bool()> IsMainBusy;
+        std::function<void(bool)> SetMainBusy;
+        // The floor box changed: the form shows it again.
+        std::function<void()> FloorBoxChanged;
+        // After a floor choice: the grid panel and the floor status follow,
+        // the second steel-drawing property view refreshes.
+        std::function<void(TCaBluePrint&)> FloorApplied;
+        // The sheet-floor dialog, non-modal, for the sheet.
+        std::function<void(TCaBluePrint&)> ShowSheetFloorDialog;
+        // The floor settings panel refreshes.
+        std::function<void()> RefreshFloorSettingsPanel;
+        // The text lookup window: prepared with the pick polygon and the last
+        // search text and shown; whether it is visible; its list refreshed.
+        std::function<void(const std::vector<TImagePoint>& Polygon, const std::string& SearchText)> ShowLookupText;
+        std::function<bool()> LookupTextVisible;
+        std::function<void()> RefreshLookupText;
+        // The work-region list window filled from the recognition command and
+        // shown modeless, its jumps going to ZoomToWorkRegion; false when it
+        // could not be filled.
+        std::function<bool(TCaBaseCommand& Recognition)> ShowWorkspaceList;
+        // The door and window table "门窗表", modal; false when it could not be filled.
+        std::function<bool(TCaProject&)> ShowDoorWindowSheet;
+        // The property panel refreshes.
+        std::function<void()> RefreshPropertyPanel;
+        // The form's sheet-changed event, after a work region made another
+        // sheet current.
+        std::function<void(TCaBaseCommand*)> SheetChanged;
+        // Waits, processing messages meanwhile.
+        std::function<void(int Milliseconds)> Delay;
+    };
+    TCadFloorHooks CadFloorHooks;
+
+    // "对象捕捉" and "保留CAD原图色彩": the drawing settings switched and saved,
+    // the view kept; nothing while the main window is busy.
+    void ObjSnapClick(bool Checked);
+    void BlackOrWhiteClick(bool Checked);
+    // The floor box refilled for the current sheet and its floor applied.
+    void FillFloorBox();
+    void AddFloorsInRange(std::string_view Filter, const std::vector<TCaBaseFloor*>& Floors);
+    // The chosen floor becomes the sheet's current floor.
+    void ApplyFloorSelection();
+    // The user chose the item of that index in the floor box.
+    void FloorBoxChosen(int Index);
+    // Appends the visible CAD texts containing Text (any case) to List, by
+    // their index in the drawing's model space; within the pick polygon of
+    // more than two points unless WholeDrawing.
+    void FindCadText(std::string_view Text, std::vector<std::size_t>& List, bool WholeDrawing);
+    // The lookup window's polygon pick: interaction mode 14 and back to 0 with
+    // the polygon emptied.
+    void StartCadPick();
+    void EndCadPick();
+    void RefreshFloorSettingsPanel();
+
+    // The loaded CAD drawing of a sheet whose drawing file is a CAD file;
+    // nullptr otherwise.
+    TCaCadGraphic* ShownCadGraphic() const;
+    // The lookup window's list follows hidden layers.
+    void AfterCADLayEvent();
+    void DisplayAllCADEntity();
+    void RestoreLastEntity();
+    void RestoreLastLayer();
+    // Every layer of the sheet's layer list visible, on the drawing too.
+    void ShowListedLayers();
+    bool SetListedCadLayersVisible(bool Visible);
+    void ShowLookupText();
+    // Centres the view on the entity and flashes its box; Box the box in
+    // image coordinates. False for no such entity on a CAD drawing.
+    bool ZoomToEntity(std::size_t Entity, kvld::cad::TCadBox& Box);
+    // "返回上一次查询的结果": the entity found last, on the same sheet only.
+    void GoogleLastEntity();
+    bool LastEntityRunning() const { return FLastEntityRunning; }
+    // The view flashes crosses at the box corners (model coordinates when
+    // InModel, image coordinates otherwise).
+    void FlashBoxCorners(const kvld::cad::TCadBox& Box, bool InModel);
+    void StartAddWorkRegion();
+    void StartWorkRegionRecognition();
+    void ShowWorkspaceList();
+    void ZoomToWorkRegion(const kvld::cad::TCadBox& Box, bool InModel);
+    void WorkRegionFinished(TCaBaseCommand* Command);
+    void WorkRegionRecognitionFinished(TCaBaseCommand* Command);
+    // Re-binds the sheet components to floors and recalculates, with progress.
+    void ResyncFloorLinks(TCaProject& Project);
+    void ShowDoorWindowSheet();
+
+private:
+    // The board's own CAD actions go to the handlers above.
+    void InstallCadActions();
+    void CentreViewOn(double X, double Y);
+    void AfterEntitiesShown();
+    void WorkRegionDone(TCaBaseCommand* Command, bool Recognition);
+    TFloorBox FFloorBox;
+    std::optional<std::size_t> FLastEntity;
+    std::string FLastEntitySheetID;
+    bool FLastEntityRunning = false;
+    // The view interface the board lends the commands it starts itself.
+    std::weak_ptr<TImageBoard> FSelf;
 };
 
 } // namespace kvld

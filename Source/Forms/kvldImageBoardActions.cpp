@@ -111,6 +111,11 @@ constexpr TCommandAction kCommandActions[] = {
     By("actChangeSpanBoardSteelLeftRightLable", &TManager::StartChangeSpanBoardSteelLeftRightLabel, true),
 };
 
+// The actions whose commands hide or show CAD layers or entities: the text
+// lookup follows them.
+constexpr std::string_view kLayerHidingActions[] = {"actHideSelectedLayer", "actDisplaySelectedLaye",
+                                                    "actDisplayAllLayer", "actHideAllLayer", "actHideCADEntity"};
+
 // The mediator's draw modes of digitizing, in which no CAD text is picked.
 constexpr std::array<std::uint8_t, 6> kDigitizingModes = {1, 8, 9, 10, 13, 22};
 // Draw modes that "停止" ends through the mediator.
@@ -142,6 +147,9 @@ bool TImageBoard::ExecuteAction(std::string_view Name)
             (FManager.get()->*action->Start)();
         else
             FManager->Start(action->Row);
+        if (std::find(std::begin(kLayerHidingActions), std::end(kLayerHidingActions), Name) !=
+            std::end(kLayerHidingActions))
+            AfterCADLayEvent();
         return true;
     }
     struct TOwnAction {
@@ -154,7 +162,7 @@ bool TImageBoard::ExecuteAction(std::string_view Name)
         {"actAutoCADDLJCComp", [](TImageBoard& Board) { Board.RecognizeFoundations(2); }},
         {"actAutoCADZCTComp", [](TImageBoard& Board) { Board.RecognizeFoundations(1); }},
         {"actPillarSampleDistinguish", [](TImageBoard& Board) { Board.RecognizePillarSamples(); }},
-        {"actDistinguishWorkSpace", [](TImageBoard& Board) { Board.RecognizeWorkRegions(); }},
+        {"actDistinguishWorkSpace", [](TImageBoard& Board) { Board.StartWorkRegionRecognition(); }},
         {"actPickCADWord", [](TImageBoard& Board) { Board.PickCADWord(); }},
         {"actShowPxHint", [](TImageBoard& Board) { Board.ToggleShowPxHint(); }},
         {"actResetLocation",

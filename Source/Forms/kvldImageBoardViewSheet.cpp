@@ -110,6 +110,7 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
             ShowInfo("图纸文件已经不存在！不能打开！\r\n" + file.string());
         }
     }
+    FillFloorBox();
     RefreshView();
     return result;
 }

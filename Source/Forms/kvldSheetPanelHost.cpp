@@ -11,6 +11,19 @@ bool TBoardSheetPanelHost::ShowBluePrint(TCaBluePrint* Sheet)
     return board && board->ShowBluePrint(Sheet);
 }
 
+void TBoardSheetPanelHost::SetFloorFilter(const std::string& FloorFilter)
+{
+    FloorFilterText = FloorFilter;
+    if (const std::shared_ptr<TImageBoard> board = FBoard.lock())
+        board->FloorFilterText = FloorFilter;
+}
+
+void TBoardSheetPanelHost::FillFloorBox()
+{
+    if (const std::shared_ptr<TImageBoard> board = FBoard.lock())
+        board->FillFloorBox();
+}
+
 void TBoardSheetPanelHost::FinishDrawing()
 {
     if (const std::shared_ptr<TImageBoard> board = FBoard.lock())

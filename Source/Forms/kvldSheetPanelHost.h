@@ -46,15 +46,16 @@ public:
 using TAskYesNoCancel = std::function<int(std::string_view Text)>;
 
 // The host over the workbench's drawing board. The board has no background
-// switch nor floor box of its own yet: their last requests are kept.
+// switch of its own yet: its last request is kept.
 class TBoardSheetPanelHost : public ISheetPanelHost {
 public:
     explicit TBoardSheetPanelHost(std::weak_ptr<TImageBoard> Board) : FBoard(std::move(Board)) {}
 
     bool ShowBluePrint(TCaBluePrint* Sheet) override;
     void ShowBackground(bool Visible) override { BackgroundVisible = Visible; }
-    void SetFloorFilter(const std::string& FloorFilter) override { FloorFilterText = FloorFilter; }
-    void FillFloorBox() override {}
+    // The filter text is kept and goes to the board's floor box.
+    void SetFloorFilter(const std::string& FloorFilter) override;
+    void FillFloorBox() override;
     void FinishDrawing() override;
     bool IsSheetLoading() const override { return FSheetLoading; }
     void SetSheetLoading(bool Value) override { FSheetLoading = Value; }

@@ -57,6 +57,8 @@ struct TCadEntity {
     // lower left; empty otherwise.
     std::vector<TCadPoint> TextBox;
     TCadBox Extents;
+    // Hidden by the user on the board; the drawing's file knows nothing of it.
+    bool Visible = true;
 };
 
 struct TCadLayer {

@@ -143,6 +143,43 @@ bool TCaCadGraphic::SetLayerState(std::string_view Name, int Color, bool Frozen,
     return true;
 }
 
+bool TCaCadGraphic::SetLayerVisible(std::string_view Name, bool Visible)
+{
+    const auto found = std::find_if(FDocument.Layers.begin(), FDocument.Layers.end(),
+                                    [&](const kvld::cad::TCadLayer& layer) { return layer.Name == Name; });
+    if (found == FDocument.Layers.end())
+        return false;
+    if (found->Visible != Visible) {
+        found->Visible = Visible;
+        Changed();
+    }
+    return true;
+}
+
+const kvld::cad::TCadLayer* TCaCadGraphic::LayerOfEntity(std::size_t Index) const
+{
+    if (Index >= FDocument.Entities.size())
+        return nullptr;
+    const int layer = FDocument.Entities[Index].Layer;
+    return layer >= 0 && layer < static_cast<int>(FDocument.Layers.size()) ? &FDocument.Layers[layer] : nullptr;
+}
+
+bool TCaCadGraphic::IsEntityVisible(std::size_t Index) const
+{
+    if (Index >= FDocument.Entities.size() || !FDocument.Entities[Index].Visible)
+        return false;
+    const kvld::cad::TCadLayer* layer = LayerOfEntity(Index);
+    return !layer || (layer->Visible && !layer->Frozen);
+}
+
+void TCaCadGraphic::SetEntityVisible(std::size_t Index, bool Visible)
+{
+    if (Index >= FDocument.Entities.size() || FDocument.Entities[Index].Visible == Visible)
+        return;
+    FDocument.Entities[Index].Visible = Visible;
+    Changed();
+}
+
 TCadMatrix TCaCadGraphic::CadToImageMatrix() const
 {
     const TCadMatrix rotation = RotationOf(FRotation);

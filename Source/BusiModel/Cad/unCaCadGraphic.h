@@ -32,6 +32,15 @@ public:
     const kvld::cad::TCadDocument& GetDocument() const { return FDocument; }
     // The state of the layer of exactly that name; false when there is none.
     bool SetLayerState(std::string_view Name, int Color, bool Frozen, bool Plotting, bool Visible);
+    // Only the visibility of the layer of exactly that name; false when there is none.
+    bool SetLayerVisible(std::string_view Name, bool Visible);
+    // An entity of model space by its index shows when it is not hidden and its
+    // layer is on and not frozen. Indexes out of range show nothing and change
+    // nothing.
+    bool IsEntityVisible(std::size_t Index) const;
+    void SetEntityVisible(std::size_t Index, bool Visible);
+    // The layer of the entity; nullptr for none.
+    const kvld::cad::TCadLayer* LayerOfEntity(std::size_t Index) const;
 
     bool IsLoading() const { return FLoading; }
     bool IsLoaded() const { return FLoaded; }

@@ -8,6 +8,7 @@
 #include "BusiModel/Commands/unCaBaseImageMediator.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,8 +49,10 @@ public:
     using TSelectionChangedEvent = std::function<void(TCaBaseShape* Shape, std::uint8_t HitKind)>;
     using TScaleNotSetEvent = std::function<bool()>;
     using TDrawModeEndedEvent = std::function<void(std::uint8_t DrawMode)>;
-    // The CAD entities hidden by one step of the view.
-    using THiddenGroup = std::vector<TObject*>;
+    // The CAD entities hidden by one step of the view, by their index in the
+    // model space of the shown drawing (the entities are values of the drawing,
+    // not objects of their own).
+    using THiddenGroup = std::vector<std::size_t>;
 
     TCaImageMediator();
     ~TCaImageMediator() override;

@@ -69,6 +69,40 @@ TEST(CadGraphic, RendersTheSamePixelsTwice)
     EXPECT_EQ(CountInk(second, 0xFFFFFFFF), 0);
 }
 
+TEST(CadGraphic, HiddenEntitiesAndEntitiesOfHiddenLayersAreNeitherVisibleNorDrawn)
+{
+    TCaCadGraphic g = SmallGraphic();
+    g.SetWhiteBackground(true);
+    const auto& entities = g.GetDocument().Entities;
+    std::size_t line = entities.size();
+    std::size_t text = entities.size();
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        if (entities[i].Kind == TCadEntityKind::Line && line == entities.size())
+            line = i;
+        if (entities[i].Kind == TCadEntityKind::Text)
+            text = i;
+    }
+    ASSERT_LT(line, entities.size());
+    ASSERT_LT(text, entities.size());
+    EXPECT_TRUE(g.IsEntityVisible(line));
+    EXPECT_FALSE(g.IsEntityVisible(text));  // on the switched-off layer
+    EXPECT_FALSE(g.IsEntityVisible(entities.size()));
+
+    g.SetEntityVisible(line, false);
+    kvld::TBitmap32 bitmap(220, 140);
+    g.Render(bitmap, 1.0, -10, -10);
+    EXPECT_FALSE(g.IsEntityVisible(line));
+    EXPECT_EQ(bitmap.PixelS(60, 130), 0xFFFFFFFFu);
+    g.SetEntityVisible(line, true);
+    g.Render(bitmap, 1.0, -10, -10);
+    EXPECT_EQ(bitmap.PixelS(60, 130), 0xFFFF0000u);
+
+    ASSERT_NE(g.LayerOfEntity(text), nullptr);
+    EXPECT_TRUE(g.SetLayerVisible(g.LayerOfEntity(text)->Name, true));
+    EXPECT_TRUE(g.IsEntityVisible(text));
+    EXPECT_FALSE(g.SetLayerVisible("no such layer", true));
+}
+
 TEST(CadGraphic, SmallTextsAreFilledBoxes)
 {
     test::TDxfWriter w;
