@@ -8,6 +8,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/fmOpenProject.h"
 #include "Forms/fmReportPreview.h"
@@ -101,12 +102,18 @@ void NameProject(TCaProject* Project, const std::string& Name)
     Project->SetDirty(modified);
 }
 
-// A project older than the current form may carry parapets and aprons the
-// program draws differently now.
-void CheckOldParapets(const std::string& Version, const fs::path& Folder)
+// False for a version that cannot be opened. A project older than the
+// current form may carry parapets and aprons the program draws differently
+// now: the user is told, and opening goes on.
+bool CheckFileVersion(const std::string& Version, const fs::path& Folder)
 {
+    if (kvld::IsIncompatibleFileVersion(Version)) {
+        Inform(kVersionTooOld);
+        return false;
+    }
     if (kvld::NeedsParapetCheck(Version) && kvld::HasParapetOrApronSets(kvld::FirstDefinitionListFile(Folder)))
         Inform(kRedrawParapets);
+    return true;
 }
 
 // The folder the copy of a project is saved into before it goes to its target:
@@ -179,18 +186,30 @@ bool TfrmMain::RestoreFromBackup(const std::string& Folder, const fs::path& Main
     return true;
 }
 
-bool TfrmMain::ReopenAfterRestore(const fs::path& MainFile, const std::string& ProjectName)
+namespace {
+
+// The document loads the main file under the project's name; false when that raised.
+bool LoadNamed(TfrmMain& Form, const fs::path& MainFile, const std::string& ProjectName)
 {
     try {
-        LoadDocument(MainFile);
-        NameProject(GetProject(), ProjectName);
+        Form.LoadDocument(MainFile);
+        NameProject(Form.GetProject(), ProjectName);
         HideProgress(false);
         return true;
     } catch (const std::exception&) {
         HideProgress(false);
-        Fail(kFileDamaged);
         return false;
     }
+}
+
+} // namespace
+
+bool TfrmMain::ReopenAfterRestore(const fs::path& MainFile, const std::string& ProjectName)
+{
+    if (LoadNamed(*this, MainFile, ProjectName))
+        return true;
+    Fail(kFileDamaged);
+    return false;
 }
 
 bool TfrmMain::OpenProjectFile(const std::string& ProjectName, const fs::path& MainFile)
@@ -204,20 +223,10 @@ bool TfrmMain::OpenProjectFile(const std::string& ProjectName, const fs::path& M
     const std::string folder = kvld::FolderWithDelimiter(MainFile.parent_path());
     if (!CheckLastSaveState(folder, MainFile))
         return false;
-    const std::string version = ReadProjectHeader(MainFile);
-    if (kvld::IsIncompatibleFileVersion(version)) {
-        Inform(kVersionTooOld);
+    if (!CheckFileVersion(ReadProjectHeader(MainFile), folder))
         return false;
-    }
-    CheckOldParapets(version, folder);
-    try {
-        LoadDocument(MainFile);
-        NameProject(GetProject(), ProjectName);
-        HideProgress(false);
+    if (LoadNamed(*this, MainFile, ProjectName))
         return true;
-    } catch (const std::exception&) {
-        HideProgress(false);
-    }
     if (RestoreFromBackup(folder, MainFile))
         return ReopenAfterRestore(MainFile, ProjectName);
     Fail(kFileDamaged);
@@ -236,13 +245,7 @@ bool TfrmMain::CheckProjectFolder(const std::string& Folder, fs::path& MainFile)
     }
     if (!CheckLastSaveState(Folder, MainFile))
         return false;
-    const std::string version = ReadProjectHeader(MainFile);
-    if (kvld::IsIncompatibleFileVersion(version)) {
-        Inform(kVersionTooOld);
-        return false;
-    }
-    CheckOldParapets(version, Folder);
-    return true;
+    return CheckFileVersion(ReadProjectHeader(MainFile), Folder);
 }
 
 void TfrmMain::OpenProjectFolder(const std::string& Folder, const std::string& ProjectName)
@@ -270,7 +273,13 @@ void TfrmMain::OpenProjectFolder(const std::string& Folder, const std::string& P
         NameProject(GetProject(), ProjectName);
     } catch (const std::exception&) {
         HideProgress(false);
-        if (!RestoreFromBackup(Folder, mainFile) || !ReopenAfterRestore(mainFile, ProjectName)) {
+        bool restored = false;
+        try {
+            restored = RestoreFromBackup(Folder, mainFile) && ReopenAfterRestore(mainFile, ProjectName);
+        } catch (const std::exception&) {
+            restored = false;
+        }
+        if (!restored) {
             DetachProjectObservers();
             Context().CloseDocument();
             throw;
@@ -301,9 +310,6 @@ void TfrmMain::AfterProjectLoaded()
         document->RunAfterOpenSteps();
         document->GetProject()->SetDirty(false);
     }
-    if (FileNameStatus)
-        if (const TCaDocument* document = GetDocument())
-            FileNameStatus->setText(QString::fromStdString(document->GetFolderPath()));
 }
 
 void TfrmMain::actProjectOpenExecute(TObject*)
@@ -467,6 +473,10 @@ void TfrmMain::InitNewProject(TCaProject& Project)
     undo.SetSuspended(true);
     try {
         Project.CreateDefaultFloors();
+        std::error_code ec;
+        const fs::path precision = kvld::ProgramDataFolder() / "系统数据" / "Precision.prs";
+        if (fs::is_regular_file(precision, ec))
+            Project.GetPrecisionList()->LoadFromFile(precision);
     } catch (...) {
         undo.SetSuspended(suspended);
         throw;

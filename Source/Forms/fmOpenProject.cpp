@@ -1,11 +1,11 @@
 #include "Forms/fmOpenProject.h"
 
 #include "BusiModel/Project/kvldProjectArchive.h"
+#include "Forms/fmSaveAs.h"
 #include "Forms/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -154,15 +154,8 @@ void TfrmOpenProject::actDeleteExecute()
 
 void TfrmOpenProject::actModifyExecute()
 {
-    const std::string start = cbWorkDirList->currentText().toStdString();
-    std::optional<std::string> chosen;
-    if (BrowseFolder) {
-        chosen = BrowseFolder(start);
-    } else {
-        const QString folder = QFileDialog::getExistingDirectory(this, "请选择目录", QString::fromStdString(start));
-        if (!folder.isEmpty())
-            chosen = folder.toStdString();
-    }
+    const std::optional<std::string> chosen =
+        kvld::BrowseWorkFolder(this, cbWorkDirList->currentText().toStdString(), BrowseFolder);
     if (!chosen)
         return;
     FLogic.ModifyFolder(*chosen);

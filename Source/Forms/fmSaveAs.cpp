@@ -11,6 +11,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+std::optional<std::string> kvld::BrowseWorkFolder(
+    QWidget* Parent, const std::string& Start, const std::function<std::optional<std::string>(const std::string&)>& Browse)
+{
+    if (Browse)
+        return Browse(Start);
+    const QString folder = QFileDialog::getExistingDirectory(Parent, "请选择目录", QString::fromStdString(Start));
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder.toStdString();
+}
+
 TfrmSaveAs::TfrmSaveAs(QWidget* Parent, TCaWorkDirReader* Reader)
     : QDialog(Parent), FLogic(Reader ? *Reader : GetWorkDirReader())
 {
@@ -58,15 +69,8 @@ void TfrmSaveAs::FillWorkDirs()
 
 void TfrmSaveAs::actBrowseExecute()
 {
-    const std::string start = cbWorkDirList->currentText().toStdString();
-    std::optional<std::string> chosen;
-    if (BrowseFolder) {
-        chosen = BrowseFolder(start);
-    } else {
-        const QString folder = QFileDialog::getExistingDirectory(this, "请选择目录", QString::fromStdString(start));
-        if (!folder.isEmpty())
-            chosen = folder.toStdString();
-    }
+    const std::optional<std::string> chosen =
+        kvld::BrowseWorkFolder(this, cbWorkDirList->currentText().toStdString(), BrowseFolder);
     if (!chosen)
         return;
     FLogic.AddBrowsedFolder(*chosen);

@@ -13,6 +13,13 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace kvld {
+// The folder browser "请选择目录" of the project dialogs, starting at Start:
+// Browse when given, else Qt's own; nothing when cancelled.
+std::optional<std::string> BrowseWorkFolder(QWidget* Parent, const std::string& Start,
+                                            const std::function<std::optional<std::string>(const std::string&)>& Browse);
+} // namespace kvld
+
 class TfrmSaveAs : public QDialog {
     Q_OBJECT
 
