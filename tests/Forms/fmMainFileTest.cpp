@@ -5,6 +5,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/unCaHistoryPrj.h"
 #include "Forms/unCaWorkDirReader.h"
+#include "Platform/Core/kvldFileFault.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
 #include "support/TempFolder.h"
@@ -329,4 +330,23 @@ TEST_F(TLifecycle, ANewProjectIsSavedByTheWizardsChoiceOrNotMadeAtAll)
     EXPECT_TRUE(fs::is_regular_file(folder / kMainFileName));
     EXPECT_EQ(FForm.GetProject()->GetOperState(), posIdle);
     EXPECT_EQ(FReader.GetRecentProjects().front(), (folder / kMainFileName).string());
+}
+
+TEST_F(TLifecycle, ASaveAsThatCannotWriteLeavesTheProjectInItsOwnFolder)
+{
+    const std::string folder = SavedProject("工程A");
+    FForm.OpenProjectFolder(folder, "工程A");
+    const std::string before = ReadAll(fs::path(folder) / kMainFileName);
+    FForm.ChooseSaveAsTarget = [&](const std::string&) -> std::optional<TfrmMain::TSaveAsChoice> {
+        return TfrmMain::TSaveAsChoice{(FDir.Path() / "新目录").string(), "工程B"};
+    };
+    {
+        const kvld::TFileFaultScope full([](kvld::TFileCall) { return ENOSPC; });
+        EXPECT_ANY_THROW(FForm.actProjectSaveAsExecute(nullptr));
+    }
+    ASSERT_NE(FForm.GetDocument(), nullptr);
+    // A later save cannot go into the staging folder, which is gone.
+    EXPECT_EQ(FForm.GetDocument()->GetFolderPath(), folder);
+    EXPECT_EQ(ReadAll(fs::path(folder) / kMainFileName), before);
+    EXPECT_FALSE(fs::exists(FDir.Path() / "新目录" / "工程B"));
 }
