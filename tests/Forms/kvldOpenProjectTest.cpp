@@ -1,8 +1,11 @@
 #include "Forms/kvldOpenProject.h"
 
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "support/ProgramDataScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -171,4 +174,16 @@ TEST(OpenProjectDialog, TheWorkingFoldersFollowTheChoicesAndAreSaved)
     reread.Load();
     EXPECT_EQ(reread.GetWorkDirs(), Texts{"/m/2/"});
     EXPECT_FALSE(reread.GetUseDefault());
+}
+
+TEST(OpenProjectDialog, AnOpenedProjectWithIncompleteCalcSettingsGetsTheProgramsFile)
+{
+    TTempFolder dir;
+    dir.Write("program/系统数据/计算设置/计算设置.xml", "<CalcSettingList/>");
+    const kvld::test::TProgramDataScope data(dir.Path() / "program");
+    TCaDocument& document = kvld::AppContext()->NewDocument();
+    document.SetFolder((dir.Path() / "工程" / "").string());
+    kvld::TOpenProjectDialog::EnsureCalcSettings(document);
+    EXPECT_TRUE(fs::is_regular_file(dir.Path() / "工程" / "计算设置" / "计算设置.xml"));
+    kvld::AppContext()->CloseDocument();
 }
