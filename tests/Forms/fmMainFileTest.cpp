@@ -17,11 +17,6 @@ using kvld::test::TTempFolder;
 
 namespace {
 
-std::string ReadAll(const fs::path& File)
-{
-    std::ifstream in(File, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A main window over the files of a temporary folder, its messages recorded
 // and its questions answered by the test.
@@ -87,16 +82,16 @@ TEST_F(TLifecycle, SavingKeepsTheLastSaveAsBackupAndRefusesAfterAFailedSave)
     document.SetFolder((folder / "").string());
     const fs::path main = folder / kMainFileName;
     EXPECT_EQ(FForm.SaveProject(false), 0);
-    const std::string first = ReadAll(main);
+    const std::string first = TTempFolder::Read(main);
     document.GetProject()->SetName("第二次");
     FForm.actProjectSaveExecute(nullptr);
     EXPECT_EQ(Shown(), Texts{"工程保存完毕!"});
-    EXPECT_EQ(ReadAll(fs::path(main.native() + ".bak")), first);
-    EXPECT_NE(ReadAll(main), first);
+    EXPECT_EQ(TTempFolder::Read(fs::path(main.native() + ".bak")), first);
+    EXPECT_NE(TTempFolder::Read(main), first);
 
     // A save that cannot write leaves the files of the last one and refuses
     // every save after it.
-    const std::string second = ReadAll(main);
+    const std::string second = TTempFolder::Read(main);
     FNotifier.FMessages.clear();
     fs::remove(main);
     fs::create_directory(main);
@@ -104,7 +99,7 @@ TEST_F(TLifecycle, SavingKeepsTheLastSaveAsBackupAndRefusesAfterAFailedSave)
     document.GetProject()->SetDirty(true);
     EXPECT_EQ(FForm.SaveProject(false), 1);
     EXPECT_EQ(document.GetProject()->GetOperState(), posSaveFailed);
-    EXPECT_EQ(ReadAll(fs::path(main.native() + ".bak")), first);
+    EXPECT_EQ(TTempFolder::Read(fs::path(main.native() + ".bak")), first);
     fs::remove_all(main);
     EXPECT_EQ(FForm.SaveProject(true), 1);
     FForm.actProjectSaveAsExecute(nullptr);
@@ -141,11 +136,11 @@ TEST_F(TLifecycle, AFailedLastSaveOffersTheBackupBeforeOpening)
 {
     const std::string folder = SavedProject("工程A", 2);
     const fs::path main = fs::path(folder) / kMainFileName;
-    const std::string backup = ReadAll(fs::path(main.native() + ".bak"));
+    const std::string backup = TTempFolder::Read(fs::path(main.native() + ".bak"));
     FDir.Write("工程A/TmpData/PrjStatus.mf", "4\n");
     FNotifier.FAnswer = true;
     FForm.OpenProjectFolder(folder, "工程A");
-    EXPECT_EQ(ReadAll(main), backup);
+    EXPECT_EQ(TTempFolder::Read(main), backup);
     ASSERT_NE(FForm.GetProject(), nullptr);
     ASSERT_EQ(FNotifier.FMessages.size(), 1u);
     EXPECT_EQ(FNotifier.FMessages[0].FKind, kvld::TMessageKind::Confirmation);
@@ -289,7 +284,7 @@ TEST_F(TLifecycle, SaveAsCopiesTheProjectWithItsOtherFilesAndOpensTheCopy)
     EXPECT_EQ(proposed, "工程A");
     const fs::path target = FDir.Path() / "新目录" / "工程B";
     EXPECT_TRUE(fs::is_regular_file(target / kMainFileName));
-    EXPECT_EQ(ReadAll(target / "图纸" / "一层.dxf"), "drawing");
+    EXPECT_EQ(TTempFolder::Read(target / "图纸" / "一层.dxf"), "drawing");
     ASSERT_NE(FForm.GetProject(), nullptr);
     EXPECT_EQ(FForm.GetProject()->GetName(), "工程B");
     EXPECT_EQ(FForm.GetDocument()->GetFolderPath(), (target / "").string());
@@ -336,7 +331,7 @@ TEST_F(TLifecycle, ASaveAsThatCannotWriteLeavesTheProjectInItsOwnFolder)
 {
     const std::string folder = SavedProject("工程A");
     FForm.OpenProjectFolder(folder, "工程A");
-    const std::string before = ReadAll(fs::path(folder) / kMainFileName);
+    const std::string before = TTempFolder::Read(fs::path(folder) / kMainFileName);
     FForm.ChooseSaveAsTarget = [&](const std::string&) -> std::optional<TfrmMain::TSaveAsChoice> {
         return TfrmMain::TSaveAsChoice{(FDir.Path() / "新目录").string(), "工程B"};
     };
@@ -347,6 +342,6 @@ TEST_F(TLifecycle, ASaveAsThatCannotWriteLeavesTheProjectInItsOwnFolder)
     ASSERT_NE(FForm.GetDocument(), nullptr);
     // A later save cannot go into the staging folder, which is gone.
     EXPECT_EQ(FForm.GetDocument()->GetFolderPath(), folder);
-    EXPECT_EQ(ReadAll(fs::path(folder) / kMainFileName), before);
+    EXPECT_EQ(TTempFolder::Read(fs::path(folder) / kMainFileName), before);
     EXPECT_FALSE(fs::exists(FDir.Path() / "新目录" / "工程B"));
 }

@@ -7,16 +7,6 @@
 namespace fs = std::filesystem;
 using kvld::test::TTempFolder;
 
-namespace {
-
-std::string ReadAll(const fs::path& File)
-{
-    std::ifstream in(File, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-} // namespace
-
 TEST(ProjectFiles, TheHeaderGivesTheFileVersionOfPlainMainFilesOnly)
 {
     TTempFolder dir;
@@ -94,11 +84,11 @@ TEST(ProjectFiles, TheLastSaveComesBackFromTheBackupCopies)
     TTempFolder dir;
     const fs::path main = dir.Write("main.ctf", "broken");
     EXPECT_FALSE(kvld::RestoreLastSave(dir.Path(), main));
-    EXPECT_EQ(ReadAll(main), "broken");
+    EXPECT_EQ(TTempFolder::Read(main), "broken");
     dir.Write("main.ctf.bak", "good");
     dir.Write("构件分类库/a.xml", "new");
     dir.Write("构件分类库/a.xml.bak", "old");
     EXPECT_TRUE(kvld::RestoreLastSave(dir.Path(), main));
-    EXPECT_EQ(ReadAll(main), "good");
-    EXPECT_EQ(ReadAll(dir.Path() / "构件分类库" / "a.xml"), "old");
+    EXPECT_EQ(TTempFolder::Read(main), "good");
+    EXPECT_EQ(TTempFolder::Read(dir.Path() / "构件分类库" / "a.xml"), "old");
 }
