@@ -59,6 +59,7 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
 
     auto main = std::make_unique<TfrmMain>(nullptr, Options.FLogFolder);
     main->SetCommandLine(Options.FArguments);
+    main->InstallProjectRoads();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");

@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class QAction;
+class QCloseEvent;
 class QDockWidget;
 class QLabel;
 class QTimer;
@@ -142,6 +144,74 @@ public:
     void actTestExportExecute() {}
     void actExportCompValueExecute() {}
     void actLibExImportCompSetExecute() {}
+    // Project lifecycle: opening, new, save, save-as, close, print and the close query.
+    // The ribbon's handlers.
+    void actProjectOpenExecute(TObject* Sender);
+    void actProjectNewExecute(TObject* Sender);
+    void actProjectSaveExecute(TObject* Sender);
+    void actProjectSaveAsExecute(TObject* Sender);
+    void actProjectCloseExecute(TObject* Sender);
+    void actProjectPrintExecute(TObject* Sender);
+    // The roads to a loaded project (the project folders end with a separator).
+    bool OpenProjectFile(const std::string& ProjectName, const std::filesystem::path& MainFile);
+    void OpenProjectFolder(const std::string& Folder, const std::string& ProjectName);
+    bool CheckProjectFolder(const std::string& Folder, std::filesystem::path& MainFile);
+    bool CheckLastSaveState(const std::string& Folder, const std::filesystem::path& MainFile);
+    std::string ReadProjectHeader(const std::filesystem::path& MainFile) const;
+    bool HasParapetOrApronSets(const std::filesystem::path& ListFile) const;
+    bool RestoreFromBackup(const std::string& Folder, const std::filesystem::path& MainFile);
+    bool ReopenAfterRestore(const std::filesystem::path& MainFile, const std::string& ProjectName);
+    void LoadDocument(const std::filesystem::path& MainFile);
+    void OpenProjectFromCommandLine(const std::filesystem::path& MainFile);
+    // What follows every road that loaded a project.
+    void AfterProjectLoaded();
+    // 0 when saved, 1 otherwise.
+    int SaveProject(bool ShowMessage);
+    void InitNewProject(TCaProject& Project);
+    void CloseProjectViews();
+    // False keeps the window open.
+    bool FormCloseQuery();
+    // The lifecycle's roads become the window's command-line and recent-list roads.
+    void InstallProjectRoads();
+
+    // The questions and dialogs of the lifecycle; the window's own unless replaced.
+    // Yes, No or Cancel: mrYes, mrNo or mrCancel (kvldMessageFormPlan.h).
+    std::function<int(std::string_view Text)> AskYesNoCancel;
+    struct TOpenChoice {
+        std::string FProjectName;
+        std::filesystem::path FMainFile;
+    };
+    // The open-project dialog over the open project's folder (with its
+    // separator, or empty); nothing when cancelled. After a project was opened
+    // EnsureCalcSettings completes its calculation settings.
+    std::function<std::optional<TOpenChoice>(const std::string& CurrentFolder)> ChooseProjectToOpen;
+    std::function<void(TCaDocument& Document)> EnsureCalcSettings;
+    struct TSaveAsChoice {
+        std::string FWorkDir;
+        std::string FNewProjectName;
+    };
+    // The save-as dialog with the project's name; nothing when cancelled.
+    std::function<std::optional<TSaveAsChoice>(const std::string& ProjectName)> ChooseSaveAsTarget;
+    // The new-project wizard over the new document: nothing when cancelled,
+    // else whether the CAD drawing scales are to be taken over.
+    std::function<std::optional<bool>(TCaDocument& Document)> RunNewProjectWizard;
+    // Shows every drawing sheet once so that it takes the scale of its CAD drawing.
+    std::function<void(TCaProject& Project)> ImportSheetScales;
+    // The print preview of the project.
+    std::function<void(TCaProject& Project)> ShowPrintPreview;
+
+    // The working folders and recent projects of the lifecycle (nullptr: the program's store).
+    void SetProjectWorkDirReader(TCaWorkDirReader* Reader) { FProjectWorkDirReader = Reader; }
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    TCaWorkDirReader& ProjectWorkDirReader() const;
+    TCaWorkDirReader* FProjectWorkDirReader = nullptr;
+
+public:
+    // End of the project lifecycle.
 
 protected:
     void showEvent(QShowEvent* Event) override;
