@@ -118,6 +118,12 @@ public:
     void actSaveLayoutExecute();
     void actManageLayoutsExecute();
     void DockingManagerChange() {}
+    // Runs when the sheet pane is shown: the sheet list catches up on a
+    // refresh it missed while hidden.
+    void PagesDockShow();
+    // After a layout loaded: the ribbon's groups and the board's window mode
+    // for the layout's kind (0 normal, 1 concise modelling, 2 dual screen).
+    void LayoutLoaded(int Kind);
 
 private:
     std::unique_ptr<kvld::TMainLayoutParts, void (*)(kvld::TMainLayoutParts*)> FLayoutParts{nullptr, nullptr};

@@ -13,12 +13,16 @@
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Forms/fmImage.h"
 #include "Forms/fmLayers.h"
+#include "Forms/fmPages.h"
 #include "Forms/kvldImageBoard.h"
 #include "Forms/kvldMainBoardActions.h"
 #include "Forms/unCaDockController.h"
+#include "Forms/unCaLayoutManager.h"
 #include "Platform/Core/kvldNotifier.h"
 
+#include <QAction>
 #include <QDockWidget>
+#include <QMenu>
 #include <QLabel>
 
 namespace kvld {
@@ -102,6 +106,17 @@ private:
 
 bool TMainBoardTarget::RunOperation(std::string_view Operation)
 {
+    if (Operation == "TfrmPages.actPageAdd" || Operation == "TfrmPages.RenameBluePrint") {
+        QDockWidget* pane = FMain.GetPane("PagesDock");
+        TfrmPages* pages = pane ? pane->findChild<TfrmPages*>() : nullptr;
+        if (!pages)
+            return false;
+        if (Operation == "TfrmPages.actPageAdd")
+            pages->Operations().AddPages(pages->AddPagesDialog);
+        else
+            pages->Operations().EditPageProperty(pages->RenameDialog);
+        return true;
+    }
     TImageBoard* board = Board();
     constexpr std::string_view kBoard = "TfrmImage.";
     if (!board || Operation.substr(0, kBoard.size()) != kBoard)
@@ -142,7 +157,18 @@ bool TMainBoardTarget::RunOperation(std::string_view Operation)
 
 } // namespace kvld
 
-void TfrmMain::SetBoardForm(TfrmImage* Form) { FBoardForm = Form; }
+void TfrmMain::SetBoardForm(TfrmImage* Form)
+{
+    FBoardForm = Form;
+    if (!Form)
+        return;
+    // The board's window-mode entries choose the layouts.
+    const QList<QAction*> modes = Form->pmWinMode->actions();
+    if (modes.size() >= 2) {
+        connect(modes.at(0), &QAction::triggered, this, [this] { GetLayoutManager().RestoreNormalLayout(); });
+        connect(modes.at(1), &QAction::triggered, this, [this] { GetLayoutManager().ApplyModellingLayout(); });
+    }
+}
 
 TfrmImage* TfrmMain::GetBoardForm() const { return qobject_cast<TfrmImage*>(FBoardForm.data()); }
 

@@ -3,7 +3,9 @@
 // screens, and the dock controller.
 #include "Forms/fmMain.h"
 
+#include "Forms/fmImage.h"
 #include "Forms/fmManageLayout.h"
+#include "Forms/fmPages.h"
 #include "Forms/fmSaveLayout.h"
 #include "Forms/unCaDockController.h"
 #include "Forms/unCaLayoutManager.h"
@@ -13,6 +15,8 @@
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -122,9 +126,14 @@ void TfrmMain::SetupLayouts()
         pane->setWindowTitle(QString::fromUtf8(row.Caption));
         docking.AddPane(pane, row.Key);
     }
+    connect(GetPane("PagesDock"), &QDockWidget::visibilityChanged, this, [this](bool Visible) {
+        if (Visible)
+            PagesDockShow();
+    });
     TCaLayoutManager& layouts = FLayoutParts->Layouts;
     layouts.SetTargets(&docking, GetPane("ImageDock"));
     layouts.Screens = ApplicationScreens;
+    layouts.SetOnLayoutLoaded([this](TCaLayoutManager* Manager) { LayoutLoaded(Manager->GetLayoutKind()); });
     layouts.MoveToSecondaryMonitor = MoveToSecondary;
     layouts.SaveLayoutDialog = [this](TCaLayoutManager& Manager) -> std::optional<std::string> {
         TfrmSaveLayout dialog(this, "保存布局", "请输入布局名称：", "", Manager.UserRoot());
@@ -145,3 +154,24 @@ TCaDockController& TfrmMain::GetDockController() const { return FLayoutParts->Do
 void TfrmMain::actResetLayoutExecute() { GetLayoutManager().ResetLayout(); }
 void TfrmMain::actSaveLayoutExecute() { GetLayoutManager().SaveLayout(); }
 void TfrmMain::actManageLayoutsExecute() { GetLayoutManager().ManageLayouts(); }
+
+void TfrmMain::PagesDockShow()
+{
+    QDockWidget* pane = GetPane("PagesDock");
+    TfrmPages* pages = pane ? pane->findChild<TfrmPages*>() : nullptr;
+    if (pages && pages->Logic().GetRefreshPending())
+        pages->Logic().RefreshView();
+}
+
+void TfrmMain::LayoutLoaded(int Kind)
+{
+    // The concise modelling layout folds the ribbon to its tabs.
+    if (auto* groups = rbnMain->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        groups->setVisible(Kind != 1);
+    if (TfrmImage* board = GetBoardForm()) {
+        if (Kind == 1)
+            board->miMaxModeClick();
+        else
+            board->miNormalModeClick();
+    }
+}

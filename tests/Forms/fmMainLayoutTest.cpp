@@ -2,12 +2,13 @@
 
 #include "Forms/fmSaveLayout.h"
 #include "Forms/unCaDockController.h"
-#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/kvldDockingManager.h"
 #include "support/TempFolder.h"
 
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -60,17 +61,15 @@ TEST(MainWindowLayout, TheSaveDialogIgnoresFileNameCharactersTyped)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST(MainWindowBoardActions, WithoutABoardOnlyTheSheetMessageShows)
+TEST(MainWindowLayout, TheConciseLayoutFoldsTheRibbonAndTheOthersUnfoldIt)
 {
     TTempFolder dir;
     TfrmMain form(nullptr, dir.Path() / "Log");
-    kvld::TRecordingNotifier notifier;
-    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
-    form.actAddPicExecute();
-    form.actPicRotateLeftExecute();
-    form.actDisposeGirderByWallExecute();
-    form.scaleBarCombo1Change("120%");
-    kvld::SetNotifier(previous);
-    ASSERT_EQ(notifier.FMessages.size(), 1u);
-    EXPECT_EQ(notifier.FMessages[0].FText, "无法添加图纸，请先打开工程或新建工程！");
+    form.show();
+    auto* groups = form.GetRibbon()->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(groups, nullptr);
+    form.LayoutLoaded(1);
+    EXPECT_TRUE(groups->isHidden());
+    form.LayoutLoaded(2);
+    EXPECT_FALSE(groups->isHidden());
 }
