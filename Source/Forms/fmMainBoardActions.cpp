@@ -11,13 +11,17 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "Forms/fmBatchRenamePage.h"
+#include "Forms/fmBatchRotate.h"
 #include "Forms/fmImage.h"
 #include "Forms/fmLayers.h"
 #include "Forms/fmPages.h"
+#include "Forms/fmSpliter.h"
 #include "Forms/kvldImageBoard.h"
 #include "Forms/kvldMainBoardActions.h"
 #include "Forms/unCaDockController.h"
 #include "Forms/unCaLayoutManager.h"
+#include "Forms/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <QAction>
@@ -115,6 +119,12 @@ bool TMainBoardTarget::RunOperation(std::string_view Operation)
             pages->Operations().AddPages(pages->AddPagesDialog);
         else
             pages->Operations().EditPageProperty(pages->RenameDialog);
+        return true;
+    }
+    if (Operation == "TfrmBatchRenamePage.ShowModal") {
+        TfrmBatchRenamePage dialog(&FMain);
+        dialog.SetProject(FMain.GetProject());
+        dialog.exec();
         return true;
     }
     TImageBoard* board = Board();
@@ -334,10 +344,27 @@ void TfrmMain::actLayersExecute()
         form->RefreshAll();
 }
 
-// Created by the splitter's, batch rotation's and wall extender's owners once
-// they exist; until then these actions do nothing.
-void TfrmMain::actSplitterExecute() {}
-void TfrmMain::actPicRotateBatchExecute() {}
+void TfrmMain::actSplitterExecute()
+{
+    TfrmSpliter dialog(GetWorkDirReader().GetUserFile(), this);
+    dialog.exec();
+}
+
+void TfrmMain::actPicRotateBatchExecute()
+{
+    QDockWidget* pane = GetPane("PagesDock");
+    TfrmPages* pages = pane ? pane->findChild<TfrmPages*>() : nullptr;
+    if (!pages)
+        return;
+    TfrmBatchRotate dialog(this);
+    if (!dialog.SetPageView(&pages->Logic().GetPageView()) || dialog.exec() != QDialog::Accepted)
+        return;
+    if (TfrmImage* form = GetBoardForm())
+        form->ShowBluePrint(form->Board().GetMediator().GetBluePrint());
+}
+
+// The brick-wall extender comes with the wall editing commands; until then
+// the action does nothing.
 void TfrmMain::actExtendWallBottomExecute() {}
 void TfrmMain::AcOrthogonalAxisExecute() {}
 void TfrmMain::actPicLevelExecute() { RunBoardAction("actPicLevel"); }

@@ -5,6 +5,7 @@
 #include "Forms/fmImage.h"
 #include "Forms/kvldImageBoard.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/UiTestSupport.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -49,4 +50,18 @@ TEST(MainWindowBoardActions, SnapRequiredMoveTellsTheUserWhenSnappingIsOffAndNot
     ASSERT_EQ(notifier.FMessages.size(), 1u);
     EXPECT_EQ(notifier.FMessages[0].FText, "精确移动前请先开启自动捕捉吸附点功能！");
     EXPECT_EQ(board.Board().GetMediator().GetDrawMode(), 13);
+}
+
+TEST(MainWindowBoardActions, TheSplitterRunsModallyAndIsFreedAfterwards)
+{
+    TTempFolder dir;
+    TfrmMain form(nullptr, dir.Path() / "Log");
+    QString shown;
+    OnNextModal([&](QWidget* Modal) {
+        shown = Modal->windowTitle();
+        Modal->close();
+    });
+    form.actSplitterExecute();
+    EXPECT_EQ(shown, QString::fromUtf8("拆分图纸"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
