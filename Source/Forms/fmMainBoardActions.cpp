@@ -144,6 +144,10 @@ bool TMainBoardTarget::RunOperation(std::string_view Operation)
         board->StartPan();
     else if (name == "RefreshView")
         board->RefreshView();
+    else if (name == "ShowEccentricityEditor")
+        board->EccentricityEdit();
+    else if (name == "NewNote")
+        board->StartNewNote();
     else if (name == "StartWorkspaceRecognition")
         return board->ExecuteAction("actDistinguishWorkSpace");
     else if (name == "StartAxisNetPlacement")
