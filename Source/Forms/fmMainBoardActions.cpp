@@ -152,7 +152,9 @@ bool TMainBoardTarget::RunOperation(std::string_view Operation)
         return board->ExecuteAction("actDistinguishWorkSpace");
     else if (name == "StartAxisNetPlacement")
         return board->ExecuteAction("actDisposeAxisNet");
-    else {
+    else if (board->ExecuteAction(name)) {
+        // An operation the board's owners installed under its own name.
+    } else {
         // "actXxxExecute" runs the board's action "actXxx" (the batch slope
         // handlers carry a "Board" the action names leave out).
         constexpr std::string_view kExecute = "Execute";
@@ -326,10 +328,11 @@ void TfrmMain::actGirderInSituLabelExecute()
 {
     if (QDockWidget* pane = GetPane("GirderInSituLabelDock")) {
         pane->setVisible(pane->isHidden());
-        pane->resize(pane->width(), 200);
         FInSituLabelWanted = !pane->isHidden();
-        if (FInSituLabelWanted)
+        if (FInSituLabelWanted) {
             GetDockController().DockBelow(pane);
+            resizeDocks({pane}, {200}, Qt::Vertical);
+        }
     }
     if (TfrmImage* form = GetBoardForm())
         form->Board().ExecuteAction("actGirderLabelInput");

@@ -8,6 +8,8 @@
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
+#include <QDockWidget>
 #include <gtest/gtest.h>
 
 using kvld::test::TTempFolder;
@@ -64,4 +66,20 @@ TEST(MainWindowBoardActions, TheSplitterRunsModallyAndIsFreedAfterwards)
     form.actSplitterExecute();
     EXPECT_EQ(shown, QString::fromUtf8("拆分图纸"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(MainWindowBoardActions, TheInSituLabelPaneTogglesBelowTheBoardAndTheWishIsKept)
+{
+    TTempFolder dir;
+    TfrmMain form(nullptr, dir.Path() / "Log");
+    form.show();
+    QDockWidget* pane = form.GetPane("GirderInSituLabelDock");
+    ASSERT_NE(pane, nullptr);
+    pane->hide();
+    form.actGirderInSituLabelExecute();
+    EXPECT_FALSE(pane->isHidden());
+    EXPECT_TRUE(form.GetInSituLabelWanted());
+    form.actGirderInSituLabelExecute();
+    EXPECT_TRUE(pane->isHidden());
+    EXPECT_FALSE(form.GetInSituLabelWanted());
 }
