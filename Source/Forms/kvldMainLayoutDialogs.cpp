@@ -145,8 +145,13 @@ void TManageLayoutModel::Rename()
     if (!typed)
         return;
     const fs::path file = SelectedFile();
+    // The new name is checked as a saved one is: no folder parts, and no
+    // layout of the group overwritten unasked.
+    std::string name;
+    if (!CheckLayoutNameInput(*typed, file.parent_path(), name))
+        return;
     std::error_code error;
-    fs::rename(file, file.parent_path() / (std::string(TrimText(*typed)) + ".cfg"), error);
+    fs::rename(file, file.parent_path() / (name + ".cfg"), error);
     Fill();
 }
 

@@ -255,3 +255,14 @@ TEST_F(ManageLayoutTest, RenameKeepsTheFolder)
 }
 
 } // namespace
+
+TEST_F(ManageLayoutTest, ARenameToAPathOrNothingIsRefused)
+{
+    FModel.Select(2, 0);
+    for (const char* typed : {"../外", "  "}) {
+        FModel.InputName = [&](const std::string&) { return std::optional<std::string>(typed); };
+        FModel.Rename();
+        EXPECT_TRUE(fs::exists(User() / "布局文件" / "自定义界面分辨率" / "1024 x 768.cfg")) << typed;
+    }
+    EXPECT_FALSE(fs::exists(User() / "布局文件" / "外.cfg"));
+}
