@@ -75,6 +75,7 @@ TfrmMain::TfrmMain(QWidget* Parent, const std::filesystem::path& LogFolder) : QM
     workArea->setObjectName("aqDockingSite1");
     setCentralWidget(workArea);
     CreatePanes();
+    SetupLayouts();
 
     FileNameStatus = new QLabel(this);
     FileNameStatus->setObjectName("FileNameStatus");

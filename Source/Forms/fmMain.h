@@ -6,6 +6,7 @@
 #include "Forms/kvldExceptionLog.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
 #include <filesystem>
@@ -23,11 +24,19 @@ class QLabel;
 class QTimer;
 class QProgressBar;
 class QTabWidget;
+class TCaDockController;
 class TCaDocument;
 class TCaHistoryPrj;
+class TCaLayoutManager;
 class TCaProject;
 class TCaWorkDirReader;
 class TObject;
+class TfrmImage;
+namespace kvld {
+class TDockingManager;
+struct TMainLayoutParts;
+class TMainBoardTarget;
+} // namespace kvld
 
 namespace kvld {
 class TActionList;
@@ -212,6 +221,106 @@ private:
 
 public:
     // End of the project lifecycle.
+    // ---- Window layouts and docking panes (fmMainLayout*.cpp) ----
+public:
+    // The panes' keys and captions, the docking manager over them, the layout
+    // manager and the dock controller; run once by the creation.
+    void SetupLayouts();
+    kvld::TDockingManager& GetDockingManager() const;
+    TCaLayoutManager& GetLayoutManager() const;
+    TCaDockController& GetDockController() const;
+    // The key a pane is found by in the layout files; empty for another name.
+    static std::string_view PaneKey(std::string_view Name);
+    void actResetLayoutExecute();
+    void actSaveLayoutExecute();
+    void actManageLayoutsExecute();
+    void DockingManagerChange() {}
+    // Runs when the sheet pane is shown: the sheet list catches up on a
+    // refresh it missed while hidden.
+    void PagesDockShow();
+    // After a layout loaded: the ribbon's groups and the board's window mode
+    // for the layout's kind (0 normal, 1 concise modelling, 2 dual screen).
+    void LayoutLoaded(int Kind);
+
+private:
+    std::unique_ptr<kvld::TMainLayoutParts, void (*)(kvld::TMainLayoutParts*)> FLayoutParts{nullptr, nullptr};
+
+    // ---- Drawing-board actions (fmMainBoardActions.cpp) ----
+public:
+    // The drawing board the actions work on (nullptr: none yet).
+    void SetBoardForm(TfrmImage* Form);
+    TfrmImage* GetBoardForm() const;
+    // Runs the drawing-board action of that name; false for another name.
+    bool RunBoardAction(std::string_view Action);
+    void actSelAxisNetPointExecute(); void actDisposePoleInGirdersExecute(); void actDisposePoleInWallsExecute();
+    void actDisposeWallInRoundExecute(); void actSelAxisNetLineExecute();
+    void actDisposeArcGirderByThreePointExecute(); void actDisposeBroadInRoundExecute();
+    void actDisposeBroadInRectangleExecute(); void actAutoGenBoardExecute();
+    void actAutoGenBoardByWallOutLineExecute(); void actAutoGenBoardByWallCenterLineExecute();
+    void actAutoGenBoardByWallAxisLineExecute(); void actAutoGenBoardByGridAxisLineExecute();
+    void actAutoGenBoardByOutWallOutLineInWallCenterLineExecute();
+    void actunAutoGenBoardByOutWallOutLineInWallAxisLineExecute();
+    void actunAutoGenBoardByOutGridOutLineInGridAxisLineExecute(); void actAutoGenBoardByAllWallCenterLineExecute();
+    void actAutoGenBoardByMultiSelectGirdersExecute(); void actAutoGenBoardByAllGridCenterLineExecute();
+    void actAutoGenBoardSupportSteelBySingleBoardExecute(); void actAutoGenBoardSupportSteelByMultiBoardExecute();
+    void actAutoGenBoardSupportSteelByUserExecute(); void actAutoGenBoardSupportSteelBySingleBoardSteelExecute();
+    void actApplySameNameBoardExecute(); void actDisposeBoardBearingSteelByAutoExecute();
+    void actDisposeGirderByWallExecute(); void actDisPoseGirderByJWallExecute();
+    void actDisposeGirderByWinDoorExecute(); void actDisposeGirderInRectangleExecute();
+    void actDisposePillarByWallPointExecute(); void actDisposePillarByAutoAdapterExecute();
+    void actDisposeTopPressureByWallExecute(); void actAdaptiveLayoutRingBeamExecute();
+    void actAutoGenConstructPillarExecute(); void actGenWallCapByWinDoorExecute();
+    void actApplySameNameGirderExecute(); void actPicRotateLeftExecute(); void actPicRotateRightExecute();
+    void actPicRotate180Execute(); void actPicFlipHorzExecute(); void actPicFlipVertExecute();
+    void actPicInvertBackgroudExecute(); void actPicCropAsNewExecute(); void actWorkSpaceDistinguishExecute();
+    void actNoteExecute(); void actCADTextTransExecute(); void actPicZoomExecute(); void actPicZoomtoFitExecute();
+    void actPicZoomInExecute(); void actPicZoomOutExecute(); void actPicMoveExecute(); void actPropertyExecute();
+    void actCompPXEditExecute(); void actCopyContinuouslyExecute(); void actFlipCopyObjectsExecute();
+    void actCopyToOtherFloorExecute(); void actCopyBetweenFloorsExecute(); void actShapeRotateLeftExecute();
+    void actShapeRotateRightExecute(); void actShapeFlipVertExecute(); void actShapeFlipHorzExecute();
+    void actRotateShapeByPointExecute(); void actAutoGenBasePillarExecute(); void actAutoDisposeHangSteelExecute();
+    void actDelHangSteelExecute(); void actDispOrUnDispHangSteelExecute(); void actChangeLeftRightLableExecute();
+    void actByThreePointsExecute(); void actByUpLiftPointExecute(); void actBySlopeQuotietyExecute();
+    void actByBGBatchDefExecute(); void actBySlopeBatchDefExecute(); void actAlignBySingleSideExecute();
+    void actSpanOffSetExecute(); void actMergeGirdersExecute(); void actBreakGirderExecute();
+    void actAutoCADZCTExecute(); void actAutoCADDLJCExecute(); void actAutoCADPillExecute();
+    void actPillarSampleDistinguishExecute(); void actAutoCADGirderExecute(); void actWallDistinguishExecute();
+    void actDistinguishSupSteelExecute(); void actDistinguishBoardBearingExecute();
+    void actAutoDistingguishWinDoorExecute(); void actAutoCADPillarSheetExecute();
+    void actAutoCADWinDoorSheetExecute(); void actAutoCADWallSheetExecute(); void actAutoCADLGirderSheetExecute();
+    void actAutoCADAGirderSheetExecute(); void actAutoCADDLJCSheetExecute(); void actAddCADLineExecute();
+    void actExtendCADLineExecute(); void actPruneCADLineExecute(); void actMoveCADEntityExecute();
+    void actCopyCADEntityExecute(); void actDeleteCADEntityExecute(); void actModifyEntityLayerExecute();
+    void actNewShapeSegmentExecute(); void actMoveShapesExecute(); void actDisposeByLineExecute();
+    void actDisposeByGirderExecute(); void actDisposeByBoardExecute(); void actNewOrthoAxisNetExecute();
+    void actNewHeteroAxisNetExecute(); void actNewArcAxisNetExecute(); void actNewTempAxisNetExecute();
+    void actDelAxisNetExecute(); void actChangeInSertPointExecute(); void actNewAssistantAxisNetExecute();
+    void actDelAssAxisNetExecute(); void actEditAssistantAxisNetExecute(); void actAxisExtendExecute();
+    void actAxisLineClipExecute(); void actUseDisposeExecute(); void actbtnUseDisposeExecute();
+    void actDisposeLineExecute(); void actAutoDisposeGLExecute(); void actAddPicExecute(); void actPicRenameExecute();
+    void actPicRenameBatchExecute(); void actNewWorkspaceExecute(); void actPicScaleExecute(); void actRulerExecute();
+    void actAxisNetDefineExecute(); void actAxisNetDisposeExecute(); void actAxisnetDistinguishExecute();
+    void actGirderInSituLabelExecute(); void actLayersExecute(); void actSplitterExecute();
+    void actPicRotateBatchExecute(); void actPicLevelExecute(); void actExtendWallBottomExecute();
+    void AcOrthogonalAxisExecute();
+    // The zoom combo "比例" and its sub-menu "缩放".
+    void scaleBarCombo1Change(const std::string& Text);
+    void scaleBarCombo2Change(const std::string& Text);
+    void dxBarZoomClick();
+    std::string GetZoomComboText() const { return FZoomComboText; }
+    // The digitizer buttons: "新区域", "显示"/"隐藏", "开始", "暂停", "继续",
+    // "停止", "增加点"/"增加线"/"增加面积" (kind 1, 2, 4).
+    void btnNewRegionClick();
+    void btnStartDigitizingClick();
+    void btnStopDigitizingClick();
+    void btnNewDigitizerShapeClick(int Kind);
+    bool GetInSituLabelWanted() const { return FInSituLabelWanted; }
+
+private:
+    QPointer<QWidget> FBoardForm;
+    std::unique_ptr<kvld::TMainBoardTarget, void (*)(kvld::TMainBoardTarget*)> FBoardTarget{nullptr, nullptr};
+    std::string FZoomComboText;
+    bool FInSituLabelWanted = false;
 
 protected:
     void showEvent(QShowEvent* Event) override;
