@@ -1,5 +1,6 @@
 #include "Forms/kvldSetHiberarchy.h"
 
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <algorithm>
@@ -9,10 +10,10 @@ namespace kvld {
 
 namespace {
 
-constexpr std::string_view kFloor = "楼层";
-constexpr std::string_view kDiscipline = "专业";
-constexpr std::string_view kCategory = "构件大类";
-constexpr std::string_view kSubClass = "构件小类";
+constexpr std::string_view kFloor = kLevelFloor;
+constexpr std::string_view kDiscipline = kLevelSpec;
+constexpr std::string_view kCategory = kLevelCategory;
+constexpr std::string_view kSubClass = kLevelSubClass;
 
 // Whether Upper may stand directly above Lower: a sub-class never above its
 // category or discipline, a category never above its discipline.

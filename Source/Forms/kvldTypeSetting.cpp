@@ -6,6 +6,7 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaCompSpecList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -19,6 +20,10 @@ namespace kvld {
 namespace {
 
 constexpr std::string_view kOther = "其它";
+constexpr std::string_view kTypeNodeRoot = "Hiberarchy";
+constexpr std::string_view kTypeNodeSpec = kLevelSpec;
+constexpr std::string_view kTypeNodeCategory = kLevelCategory;
+constexpr std::string_view kTypeNodeSubClass = kLevelSubClass;
 constexpr const char* kRootName = "类别层次结构";
 
 std::vector<std::string> ToVector(const TStrings& Strings)
@@ -54,8 +59,8 @@ TCaCompCategory* FindCategoryAnywhere(TCaCompBusiType& Types, std::string_view C
 {
     TCaCompSpecList& specs = Types.GetCompSpecList();
     for (int i = 0; i < specs.GetCount(); ++i)
-        if (TCaCompSpec* spec = specs.SpecAt(i))
-            if (TCaCompCategory* category = spec->FindCategory(Category))
+        if (TCaCompSpec* discipline = specs.SpecAt(i))
+            if (TCaCompCategory* category = discipline->FindCategory(Category))
                 return category;
     return nullptr;
 }
@@ -64,8 +69,8 @@ TCaCompSubClass* FindSubClassAnywhere(TCaCompBusiType& Types, std::string_view C
 {
     TCaCompSpecList& specs = Types.GetCompSpecList();
     for (int i = 0; i < specs.GetCount(); ++i)
-        if (TCaCompSpec* spec = specs.SpecAt(i))
-            if (TCaCompCategory* category = spec->FindCategory(Category))
+        if (TCaCompSpec* discipline = specs.SpecAt(i))
+            if (TCaCompCategory* category = discipline->FindCategory(Category))
                 if (TCaCompSubClass* sub = category->FindSubClass(SubClass))
                     return sub;
     return nullptr;
@@ -220,13 +225,13 @@ void TTypeSetting::CommitAdd(const TAddRequest& Request, std::string_view Name)
         if (!types.FindCompSpec(Name))
             types.AddCompSpec(Name);
     } else if (Request.FKind == kTypeNodeCategory) {
-        const std::string_view spec = Request.FParentKind == kTypeNodeSpec ? Request.FParentName : kOther;
-        types.AddCompCategory(spec, Name);
+        const std::string_view discipline = Request.FParentKind == kTypeNodeSpec ? Request.FParentName : kOther;
+        types.AddCompCategory(discipline, Name);
     } else if (Request.FKind == kTypeNodeSubClass) {
         const std::string_view category = Request.FParentKind == kTypeNodeCategory ? Request.FParentName : kOther;
-        const std::string_view spec =
+        const std::string_view discipline =
             Request.FGrandParentKind == kTypeNodeSpec ? Request.FGrandParentName : kOther;
-        types.AddCompSubClass(spec, category, Name);
+        types.AddCompSubClass(discipline, category, Name);
     } else {
         return;
     }
@@ -260,10 +265,10 @@ bool TTypeSetting::Delete(const TTypeNode* Current, const std::vector<const TTyp
     TCaCompBusiType& types = FProject->GetCompTypeList();
     for (const auto& [category, sub] : subClasses)
         types.DeleteCompSubClass(category, sub);
-    for (const auto& [spec, category] : categories)
-        types.DeleteCompCategory(spec, category);
-    for (const std::string& spec : specs)
-        types.DeleteCompSpec(spec);
+    for (const auto& [discipline, category] : categories)
+        types.DeleteCompCategory(discipline, category);
+    for (const std::string& discipline : specs)
+        types.DeleteCompSpec(discipline);
     DataBind();
     FProject->SetDirty(true);
     FChanged = true;

@@ -14,14 +14,9 @@ class TCaProject;
 
 namespace kvld {
 
-// Kind words of the nodes.
-inline constexpr std::string_view kTypeNodeRoot = "Hiberarchy";
-inline constexpr std::string_view kTypeNodeSpec = "专业";
-inline constexpr std::string_view kTypeNodeCategory = "构件大类";
-inline constexpr std::string_view kTypeNodeSubClass = "构件小类";
-
 struct TTypeNode {
     std::string FName;
+    // "Hiberarchy" (the root), "专业", "构件大类" or "构件小类".
     std::string FKind;
     // The discipline, category or sub-class the node stands for; may be nullptr.
     TCaBaseItem* FItem = nullptr;

@@ -119,10 +119,10 @@ TEST_F(TypeSetting, DeletingGoesFromSubClassesUpAndSetsTheChangedFlag)
     EXPECT_FALSE(Setting.GetChanged());
 
     FNotifier.FAnswer = true;
-    const kvld::TTypeNode* spec = Setting.FindNode({"装饰"});
+    const kvld::TTypeNode* discipline = Setting.FindNode({"装饰"});
     const kvld::TTypeNode* category = Setting.FindNode({"装饰", "墙"});
     const kvld::TTypeNode* sub = Setting.FindNode({"土建", "墙", "砖墙"});
-    EXPECT_TRUE(Setting.Delete(spec, {category, sub, spec}));
+    EXPECT_TRUE(Setting.Delete(discipline, {category, sub, discipline}));
     EXPECT_EQ(FNotifier.FMessages.back().FText, "是否要删除选中的类别？");
     EXPECT_EQ(Types.FindCompSpec("装饰"), nullptr);
     EXPECT_EQ(Types.FindCompSubClass("土建", "墙", "砖墙"), nullptr);
