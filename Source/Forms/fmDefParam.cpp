@@ -2,6 +2,7 @@
 
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldQtText.h"
 #include "Platform/Ui/kvldVirtualKeys.h"
 
@@ -9,6 +10,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -112,8 +116,7 @@ bool TfrmDefParam::Setup(const std::filesystem::path& FileName)
     AddShortcutPage();
     AddGraphicPage();
     AddSnapPage();
-    // The axis-net style keeps its settings page in the axis-net dialog.
-    pgcParams->addTab(new QWidget(pgcParams), "轴网样式");
+    AddAxisNetPage();
     return true;
 }
 
@@ -282,6 +285,50 @@ void TfrmDefParam::AddSnapPage()
     ShowSnaps();
 }
 
+void TfrmDefParam::AddAxisNetPage()
+{
+    auto* page = new QWidget(pgcParams);
+    auto* form = new QFormLayout(page);
+    const kvld::TDefParamFixedPages& fixed = FLogic.Fixed();
+    auto* sides = new QGroupBox("轴号标注", page);
+    auto* sidesLayout = new QHBoxLayout(sides);
+    int bit = 0;
+    for (const char* caption : {"标注下开间", "标注左进深", "标注上开间", "标注右进深"}) {
+        auto* box = new QCheckBox(caption, sides);
+        box->setChecked(fixed.FShowNoSet >> bit++ & 1u);
+        sidesLayout->addWidget(box);
+        LabelSides.push_back(box);
+    }
+    form->addRow(sides);
+    const auto styleBox = [&](const std::string& Current) {
+        auto* box = new QComboBox(page);
+        box->addItems({"实线", "虚线", "点划线"});
+        box->setCurrentText(kvld::ToQString(Current));
+        return box;
+    };
+    cbbAxisLineStyle = styleBox(fixed.FAxisLineStyle);
+    cbbRemarkLineStyle = styleBox(fixed.FRemarkLineStyle);
+    form->addRow("轴网线形：", cbbAxisLineStyle);
+    form->addRow("标注线形：", cbbRemarkLineStyle);
+    const auto numberEdit = [&](double Value, bool Distance) {
+        auto* edit = new QLineEdit(kvld::ToQString(kvld::FloatToStr(Value)), page);
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, Distance](const QString& Text) {
+            // Letters typed are dropped.
+            QString text = Text;
+            text.remove(QRegularExpression("[A-Za-z]"));
+            const QString shown = kvld::ToQString(FLogic.AxisNetFieldChanged(Distance, text.toStdString()));
+            if (shown != Text)
+                edit->setText(shown);
+        });
+        return edit;
+    };
+    edtArrowSize = numberEdit(fixed.FArrowSize, false);
+    edtAxisMarkDistance = numberEdit(fixed.FAxisMarkDistance, true);
+    form->addRow("箭头大小：", edtArrowSize);
+    form->addRow("轴线与尺寸标注距离：", edtAxisMarkDistance);
+    pgcParams->addTab(page, "轴网样式");
+}
+
 void TfrmDefParam::ShowSnaps()
 {
     const auto& snaps = FLogic.Fixed().FSnaps;
@@ -301,6 +348,12 @@ void TfrmDefParam::ReadFixedPages()
     fixed.FCadZoomFactor = tbCadZoomFactor->value();
     for (std::size_t i = 0; i < Snaps.size() && i < fixed.FSnaps.size(); ++i)
         fixed.FSnaps[i] = Snaps[i]->isChecked();
+    fixed.FShowNoSet = 0;
+    for (std::size_t i = 0; i < LabelSides.size(); ++i)
+        if (LabelSides[i]->isChecked())
+            fixed.FShowNoSet |= static_cast<std::uint8_t>(1u << i);
+    fixed.FAxisLineStyle = cbbAxisLineStyle->currentText().toStdString();
+    fixed.FRemarkLineStyle = cbbRemarkLineStyle->currentText().toStdString();
 }
 
 void TfrmDefParam::btnOKClick()

@@ -7,6 +7,8 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 class QKeySequenceEdit;
 class QLabel;
 class QPushButton;
@@ -36,6 +38,11 @@ public:
     QSlider* tbMemory = nullptr;
     QSlider* tbCadZoomFactor = nullptr;
     QLabel* lblMemory = nullptr;
+    std::vector<QCheckBox*> LabelSides;
+    QComboBox* cbbAxisLineStyle = nullptr;
+    QComboBox* cbbRemarkLineStyle = nullptr;
+    QLineEdit* edtArrowSize = nullptr;
+    QLineEdit* edtAxisMarkDistance = nullptr;
     QRadioButton* rbWhite = nullptr;
     QRadioButton* rbBlackWhite = nullptr;
     QPushButton* btnOK;
@@ -46,6 +53,7 @@ private:
     void AddShortcutPage();
     void AddGraphicPage();
     void AddSnapPage();
+    void AddAxisNetPage();
     void FillGrid(int Page);
     void CellEdited(int Page, int Row, const QString& Text, bool Chosen = false);
     void EllipsisClicked(int Page, int Row);

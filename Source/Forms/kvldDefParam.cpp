@@ -1,5 +1,6 @@
 #include "Forms/kvldDefParam.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetDrawSetting.h"
 #include "BusiModel/Foundation/unCaStbRecord.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
@@ -131,6 +132,15 @@ void TDefParamFixedPages::LoadFrom(const TCaDrawSetting& Setting)
     FSnaps.clear();
     for (auto field : SnapFields())
         FSnaps.push_back(Setting.AutoSnap.*field);
+    const TCaAxisNetDrawSetting& axis = GetAxisNetDrawSetting();
+    FShowNoSet = axis.ShowNoSet;
+    FAxisLineStyle = axis.AxisNetLineStyle;
+    FRemarkLineStyle = axis.RemarkLineStyle;
+    FAxisColor = axis.AxisNetLineColor;
+    FRemarkColor = axis.RemarkLineColor;
+    FLockedColor = axis.AxisNetLockedColor;
+    FArrowSize = axis.DiagonalLen;
+    FAxisMarkDistance = axis.AxisMarkDistance;
 }
 
 void TDefParamFixedPages::StoreTo(TCaDrawSetting& Setting) const
@@ -160,6 +170,15 @@ void TDefParamFixedPages::StoreTo(TCaDrawSetting& Setting) const
     const auto snaps = SnapFields();
     for (std::size_t i = 0; i < snaps.size() && i < FSnaps.size(); ++i)
         Setting.AutoSnap.*snaps[i] = FSnaps[i];
+    TCaAxisNetDrawSetting& axis = Setting.AxisNetSetting();
+    axis.ShowNoSet = FShowNoSet;
+    axis.AxisNetLineStyle = FAxisLineStyle;
+    axis.RemarkLineStyle = FRemarkLineStyle;
+    axis.AxisNetLineColor = FAxisColor;
+    axis.RemarkLineColor = FRemarkColor;
+    axis.AxisNetLockedColor = FLockedColor;
+    axis.DiagonalLen = FArrowSize;
+    axis.AxisMarkDistance = FAxisMarkDistance;
 }
 
 std::string MemoryLabelText(int Position)
@@ -229,6 +248,8 @@ bool TDefParam::Setup(const std::filesystem::path& FileName, const TCaDrawSettin
         FPages.push_back(std::move(page));
     }
     FFixed.LoadFrom(Setting);
+    FSetupArrowSize = FFixed.FArrowSize;
+    FSetupAxisMarkDistance = FFixed.FAxisMarkDistance;
     FCadClarityEnabled = !Setting.IsGoogleDrawCAD;
     if (!FCadClarityEnabled)
         FFixed.FCadZoomFactor = 20;
@@ -381,6 +402,21 @@ void TDefParam::AfterValueChanged(int Page, int Row, std::string_view Key, std::
             if (GetKey(Page, row) == "OrthoLine")
                 StoreValue(Page, row, anyYes ? kYes : kNo);
     }
+}
+
+std::string TDefParam::AxisNetFieldChanged(bool Distance, std::string_view Text)
+{
+    const std::string message = CheckAxisNetNumber(Text, Distance);
+    double& value = Distance ? FFixed.FAxisMarkDistance : FFixed.FArrowSize;
+    if (message.empty()) {
+        double number = 0;
+        if (TryStrToFloat(Text, number))
+            value = number;
+        return std::string(Text);
+    }
+    ShowInformation(message);
+    value = Distance ? FSetupAxisMarkDistance : FSetupArrowSize;
+    return FloatToStr(value);
 }
 
 void TDefParam::SelectAllSnaps() { std::fill(FFixed.FSnaps.begin(), FFixed.FSnaps.end(), true); }

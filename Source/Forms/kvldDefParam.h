@@ -42,6 +42,16 @@ struct TDefParamFixedPages {
     bool FAutoTransCADSpecialChar = true;
     // "自动捕捉": the nine check boxes in their order.
     std::vector<bool> FSnaps;
+    // "轴网样式": the label sides (bits 0 to 3), the line styles ("实线",
+    // "虚线" or "点划线"), the colours and the two distances in mm.
+    std::uint8_t FShowNoSet = 0x0F;
+    std::string FAxisLineStyle;
+    std::string FRemarkLineStyle;
+    std::int32_t FAxisColor = 0;
+    std::int32_t FRemarkColor = 0;
+    std::int32_t FLockedColor = 0;
+    double FArrowSize = 0;
+    double FAxisMarkDistance = 0;
 
     void LoadFrom(const TCaDrawSetting& Setting);
     void StoreTo(TCaDrawSetting& Setting) const;
@@ -99,6 +109,11 @@ public:
     bool IsCadClarityEnabled() const { return FCadClarityEnabled; }
 
     TDefParamFixedPages& Fixed() { return FFixed; }
+    // A typed arrow size (Distance false) or axis distance: the text stays when
+    // it is accepted, else the message is shown ("提示") and the answer is the
+    // value of the drawing settings.
+    std::string AxisNetFieldChanged(bool Distance, std::string_view Text);
+
     // "全选", "反选", "全不选" of "自动捕捉".
     void SelectAllSnaps();
     void InvertSnaps();
@@ -122,6 +137,9 @@ private:
     bool FProjectOpen = false;
     bool FNeedsRecalculation = false;
     bool FCadClarityEnabled = true;
+    // The distances as the drawing settings held them at set-up.
+    double FSetupArrowSize = 0;
+    double FSetupAxisMarkDistance = 0;
 };
 
 // "当前内存值:" + Position x 500 / 100 as "#,##0.00" + "M".

@@ -9,9 +9,11 @@
 #include "support/TempFolder.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,11 @@ TEST_F(DefParamForm, ShowsTheOptionsAndTheFixedPages)
     ASSERT_TRUE(form.Setup(file));
     EXPECT_EQ(form.windowTitle().toStdString(), "RUMBOX2009维护");
     ASSERT_EQ(form.pgcParams->count(), 5);
+    EXPECT_EQ(form.pgcParams->tabText(4).toStdString(), "轴网样式");
+    form.edtArrowSize->clear();
+    QTest::keyClicks(form.edtArrowSize, "1a2");
+    EXPECT_EQ(form.edtArrowSize->text().toStdString(), "12");
+    EXPECT_EQ(form.LabelSides.size(), 4u);
     EXPECT_EQ(form.pgcParams->tabText(1).toStdString(), "快捷键");
     ASSERT_EQ(form.Grids.size(), 1u);
     EXPECT_EQ(form.Grids[0]->item(0, 1)->text().toStdString(), "撤销步数");

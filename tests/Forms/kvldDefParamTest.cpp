@@ -3,6 +3,7 @@
 // recalculation question, duplicate shortcuts and saving on OK.
 #include "Forms/kvldDefParam.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetDrawSetting.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Platform/Core/kvldEncoding.h"
@@ -208,6 +209,26 @@ TEST_F(DefParam, OKAsksAboutDuplicateShortcutsThenSavesAndReloads)
     std::string value;
     ASSERT_TRUE(kvld::ProgramOptionValue("AutoBackUpInterval", value));
     EXPECT_EQ(value, "45");
+}
+
+TEST_F(DefParam, AxisNetDistancesFallBackToTheDrawingSettings)
+{
+    kvld::GetAxisNetDrawSetting().AxisMarkDistance = 800;
+    ASSERT_TRUE(Dialog.Setup(File, GetDrawSetting()));
+    EXPECT_EQ(Dialog.AxisNetFieldChanged(true, "1200"), "1200");
+    EXPECT_EQ(Dialog.Fixed().FAxisMarkDistance, 1200);
+    EXPECT_TRUE(Notifier.FMessages.empty());
+    EXPECT_EQ(Dialog.AxisNetFieldChanged(true, "-5"), "800");
+    EXPECT_EQ(Notifier.FMessages.back().FText, "轴线与尺寸标注距离应大于0");
+    EXPECT_EQ(Notifier.FMessages.back().FCaption, "提示");
+    EXPECT_EQ(Dialog.Fixed().FAxisMarkDistance, 800);
+    EXPECT_EQ(Dialog.AxisNetFieldChanged(true, "-"), "-");
+    Dialog.Fixed().FShowNoSet = 0x05;
+    Dialog.Fixed().FAxisLineStyle = "点划线";
+    int show = -1;
+    ASSERT_TRUE(Dialog.Confirm(GetDrawSetting(), {}, show));
+    EXPECT_EQ(kvld::GetAxisNetDrawSetting().ShowNoSet, 0x05);
+    EXPECT_EQ(kvld::GetAxisNetDrawSetting().AxisNetLineStyle, "点划线");
 }
 
 TEST(DefParamPages, MemoryLabelDuplicatesAndAxisNumbers)
