@@ -225,18 +225,61 @@ void TfrmDefParam::AddShortcutPage()
 
 void TfrmDefParam::AddGraphicPage()
 {
+    struct TSliderSpec {
+        const char* FLabel;
+        int FMin;
+        int FMax;
+        int kvld::TDefParamFixedPages::*FField;
+        bool FVisible;
+        // "恢复默认" sets this position; -1 for no such button.
+        int FDefault;
+        QSlider** FKept;
+    };
+    using F = kvld::TDefParamFixedPages;
+    const TSliderSpec specs[] = {
+        {"默认面积的透明度：", 0, 255, &F::FAreaTransparency, true, -1, &tbAreaTransparency},
+        {"默认线的透明度：", 0, 255, &F::FLineTransparency, true, -1, nullptr},
+        {"默认线段的透明度：", 0, 255, &F::FSegmentTransparency, false, -1, nullptr},
+        {"默认点的透明度：", 0, 255, &F::FPointTransparency, true, -1, nullptr},
+        {"点大小：", 1, 20, &F::FPointSize, true, -1, nullptr},
+        {"图标放大：", 24, 200, &F::FIconZoomIn, true, 160, nullptr},
+        {"图标缩小：", 4, 24, &F::FIconZoomOut, true, 8, nullptr},
+        {"顶点大小：", 2, 30, &F::FNodeSize, true, -1, nullptr},
+        {"图纸分配的内存空间：", 10, 100, &F::FMemoryPercent, true, 80, &tbMemory},
+        {"线宽度：", 3, 20, &F::FLineWidth, true, -1, nullptr},
+        {"CAD图纸放大比例上限：", 16, 256, &F::FCadScaleMax, true, -1, nullptr},
+        {"CAD图纸清晰度：", 10, 20, &F::FCadZoomFactor, true, -1, &tbCadZoomFactor},
+        {"滚轮缩放敏感度：", 105, 200, &F::FWheelZoomPercent, true, 110, nullptr},
+    };
     auto* page = new QWidget(pgcParams);
     auto* form = new QFormLayout(page);
     const kvld::TDefParamFixedPages& fixed = FLogic.Fixed();
-    tbAreaTransparency = MakeSlider(page, 0, 255, fixed.FAreaTransparency);
-    form->addRow("默认面积的透明度：", tbAreaTransparency);
-    tbMemory = MakeSlider(page, 10, 100, fixed.FMemoryPercent);
+    // The shadow components' transparency is shown but edits no setting.
+    form->addRow("影子构件透明度：", MakeSlider(page, 0, 255, 57));
+    for (const TSliderSpec& spec : specs) {
+        auto* slider = MakeSlider(page, spec.FMin, spec.FMax, fixed.*spec.FField);
+        auto* row = new QHBoxLayout;
+        row->addWidget(slider);
+        if (spec.FDefault >= 0) {
+            auto* restore = new QPushButton("恢复默认", page);
+            const int position = spec.FDefault;
+            connect(restore, &QPushButton::clicked, slider, [slider, position] { slider->setValue(position); });
+            row->addWidget(restore);
+        }
+        auto* label = new QLabel(spec.FLabel, page);
+        form->addRow(label, row);
+        label->setVisible(spec.FVisible);
+        slider->setVisible(spec.FVisible);
+        FSliders.emplace_back(slider, spec.FField);
+        if (spec.FKept)
+            *spec.FKept = slider;
+    }
     tbMemory->setTickInterval(10);
     lblMemory = new QLabel(kvld::ToQString(kvld::MemoryLabelText(fixed.FMemoryPercent)), page);
-    form->addRow("图纸分配的内存空间：", tbMemory);
     form->addRow(lblMemory);
     connect(tbMemory, &QSlider::valueChanged, this,
             [this](int Value) { lblMemory->setText(kvld::ToQString(kvld::MemoryLabelText(Value))); });
+    tbCadZoomFactor->setEnabled(FLogic.IsCadClarityEnabled());
     rbWhite = new QRadioButton("白色", page);
     auto* rbBlack = new QRadioButton("黑色", page);
     (fixed.FWhiteBackground ? rbWhite : rbBlack)->setChecked(true);
@@ -252,9 +295,9 @@ void TfrmDefParam::AddGraphicPage()
     mode->addWidget(rbBlackWhite);
     mode->addWidget(rbColour);
     form->addRow("CAD图纸模式：", modeGroup);
-    tbCadZoomFactor = MakeSlider(page, 10, 20, fixed.FCadZoomFactor);
-    tbCadZoomFactor->setEnabled(FLogic.IsCadClarityEnabled());
-    form->addRow("CAD图纸清晰度：", tbCadZoomFactor);
+    chkAutoTransCAD = new QCheckBox("自动转换CAD图纸钢筋符号(需重启软件)", page);
+    chkAutoTransCAD->setChecked(fixed.FAutoTransCADSpecialChar);
+    form->addRow(chkAutoTransCAD);
     pgcParams->addTab(page, "图形");
 }
 
@@ -341,11 +384,11 @@ void TfrmDefParam::ReadFixedPages()
     kvld::TDefParamFixedPages& fixed = FLogic.Fixed();
     for (std::size_t i = 0; i < HotKeys.size() && i < fixed.FShortcuts.size(); ++i)
         fixed.FShortcuts[i] = CodeOfSequence(HotKeys[i]->keySequence());
-    fixed.FAreaTransparency = tbAreaTransparency->value();
-    fixed.FMemoryPercent = tbMemory->value();
+    for (const auto& [slider, field] : FSliders)
+        fixed.*field = slider->value();
     fixed.FWhiteBackground = rbWhite->isChecked();
     fixed.FBlackWhiteMode = rbBlackWhite->isChecked();
-    fixed.FCadZoomFactor = tbCadZoomFactor->value();
+    fixed.FAutoTransCADSpecialChar = chkAutoTransCAD->isChecked();
     for (std::size_t i = 0; i < Snaps.size() && i < fixed.FSnaps.size(); ++i)
         fixed.FSnaps[i] = Snaps[i]->isChecked();
     fixed.FShowNoSet = 0;

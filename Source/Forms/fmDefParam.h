@@ -45,6 +45,7 @@ public:
     QLineEdit* edtAxisMarkDistance = nullptr;
     QRadioButton* rbWhite = nullptr;
     QRadioButton* rbBlackWhite = nullptr;
+    QCheckBox* chkAutoTransCAD = nullptr;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 
@@ -62,5 +63,7 @@ private:
     void ShowSnaps();
 
     kvld::TDefParam FLogic;
+    // The sliders of "图形" and the values they show.
+    std::vector<std::pair<QSlider*, int kvld::TDefParamFixedPages::*>> FSliders;
     bool FFilling = false;
 };
