@@ -236,7 +236,7 @@ void TfrmDefParam::AddGraphicPage()
         QSlider** FKept;
     };
     using F = kvld::TDefParamFixedPages;
-    const TSliderSpec specs[] = {
+    const TSliderSpec entries[] = {
         {"默认面积的透明度：", 0, 255, &F::FAreaTransparency, true, -1, &tbAreaTransparency},
         {"默认线的透明度：", 0, 255, &F::FLineTransparency, true, -1, nullptr},
         {"默认线段的透明度：", 0, 255, &F::FSegmentTransparency, false, -1, nullptr},
@@ -256,23 +256,23 @@ void TfrmDefParam::AddGraphicPage()
     const kvld::TDefParamFixedPages& fixed = FLogic.Fixed();
     // The shadow components' transparency is shown but edits no setting.
     form->addRow("影子构件透明度：", MakeSlider(page, 0, 255, 57));
-    for (const TSliderSpec& spec : specs) {
-        auto* slider = MakeSlider(page, spec.FMin, spec.FMax, fixed.*spec.FField);
+    for (const TSliderSpec& entry : entries) {
+        auto* slider = MakeSlider(page, entry.FMin, entry.FMax, fixed.*entry.FField);
         auto* row = new QHBoxLayout;
         row->addWidget(slider);
-        if (spec.FDefault >= 0) {
+        if (entry.FDefault >= 0) {
             auto* restore = new QPushButton("恢复默认", page);
-            const int position = spec.FDefault;
+            const int position = entry.FDefault;
             connect(restore, &QPushButton::clicked, slider, [slider, position] { slider->setValue(position); });
             row->addWidget(restore);
         }
-        auto* label = new QLabel(spec.FLabel, page);
+        auto* label = new QLabel(entry.FLabel, page);
         form->addRow(label, row);
-        label->setVisible(spec.FVisible);
-        slider->setVisible(spec.FVisible);
-        FSliders.emplace_back(slider, spec.FField);
-        if (spec.FKept)
-            *spec.FKept = slider;
+        label->setVisible(entry.FVisible);
+        slider->setVisible(entry.FVisible);
+        FSliders.emplace_back(slider, entry.FField);
+        if (entry.FKept)
+            *entry.FKept = slider;
     }
     tbMemory->setTickInterval(10);
     lblMemory = new QLabel(kvld::ToQString(kvld::MemoryLabelText(fixed.FMemoryPercent)), page);
