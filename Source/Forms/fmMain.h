@@ -155,12 +155,12 @@ public:
     void actLibExImportCompSetExecute() {}
     // Project lifecycle: opening, new, save, save-as, close, print and the close query.
     // The ribbon's handlers.
-    void actProjectOpenExecute(TObject* Sender);
-    void actProjectNewExecute(TObject* Sender);
-    void actProjectSaveExecute(TObject* Sender);
-    void actProjectSaveAsExecute(TObject* Sender);
-    void actProjectCloseExecute(TObject* Sender);
-    void actProjectPrintExecute(TObject* Sender);
+    void actProjectOpenExecute();
+    void actProjectNewExecute();
+    void actProjectSaveExecute();
+    void actProjectSaveAsExecute();
+    void actProjectCloseExecute();
+    void actProjectPrintExecute();
     // The roads to a loaded project (the project folders end with a separator).
     bool OpenProjectFile(const std::string& ProjectName, const std::filesystem::path& MainFile);
     void OpenProjectFolder(const std::string& Folder, const std::string& ProjectName);

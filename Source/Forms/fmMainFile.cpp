@@ -312,7 +312,7 @@ void TfrmMain::AfterProjectLoaded()
     }
 }
 
-void TfrmMain::actProjectOpenExecute(TObject*)
+void TfrmMain::actProjectOpenExecute()
 {
     std::string currentFolder;
     if (TCaDocument* document = GetDocument()) {
@@ -390,14 +390,14 @@ int TfrmMain::SaveProject(bool ShowMessage)
     }
 }
 
-void TfrmMain::actProjectSaveExecute(TObject*)
+void TfrmMain::actProjectSaveExecute()
 {
     const TUnrecordedChange unrecorded;
     const THistoryCleared cleared;
     SaveProject(true);
 }
 
-void TfrmMain::actProjectSaveAsExecute(TObject*)
+void TfrmMain::actProjectSaveAsExecute()
 {
     TCaDocument* document = GetDocument();
     if (!document)
@@ -485,7 +485,7 @@ void TfrmMain::InitNewProject(TCaProject& Project)
     RegisterProjectObservers();
 }
 
-void TfrmMain::actProjectNewExecute(TObject*)
+void TfrmMain::actProjectNewExecute()
 {
     if (TCaProject* project = GetProject()) {
         if (project->Modified()) {
@@ -521,7 +521,7 @@ void TfrmMain::actProjectNewExecute(TObject*)
     AfterProjectLoaded();
 }
 
-void TfrmMain::actProjectCloseExecute(TObject*)
+void TfrmMain::actProjectCloseExecute()
 {
     TCaDocument* document = GetDocument();
     if (!document)
@@ -575,7 +575,7 @@ void TfrmMain::CloseProjectViews()
         pages->hide();
 }
 
-void TfrmMain::actProjectPrintExecute(TObject*)
+void TfrmMain::actProjectPrintExecute()
 {
     TCaProject* project = GetProject();
     if (ShowPrintPreview) {

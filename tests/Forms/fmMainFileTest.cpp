@@ -84,7 +84,7 @@ TEST_F(TLifecycle, SavingKeepsTheLastSaveAsBackupAndRefusesAfterAFailedSave)
     EXPECT_EQ(FForm.SaveProject(false), 0);
     const std::string first = TTempFolder::Read(main);
     document.GetProject()->SetName("第二次");
-    FForm.actProjectSaveExecute(nullptr);
+    FForm.actProjectSaveExecute();
     EXPECT_EQ(Shown(), Texts{"工程保存完毕!"});
     EXPECT_EQ(TTempFolder::Read(fs::path(main.native() + ".bak")), first);
     EXPECT_NE(TTempFolder::Read(main), first);
@@ -102,12 +102,12 @@ TEST_F(TLifecycle, SavingKeepsTheLastSaveAsBackupAndRefusesAfterAFailedSave)
     EXPECT_EQ(TTempFolder::Read(fs::path(main.native() + ".bak")), first);
     fs::remove_all(main);
     EXPECT_EQ(FForm.SaveProject(true), 1);
-    FForm.actProjectSaveAsExecute(nullptr);
+    FForm.actProjectSaveAsExecute();
     EXPECT_EQ(Shown(), (Texts{"保存出错！", "上次保存工程失败，无法继续操作。", "上次保存工程失败，无法继续操作。"}));
     EXPECT_FALSE(fs::exists(main));
     // Closing without saving is the way out.
     FAnswer = kvld::mrNo;
-    FForm.actProjectCloseExecute(nullptr);
+    FForm.actProjectCloseExecute();
     EXPECT_EQ(FQuestions, Texts{"当前工程尚未保存，是否保存对工程的修改？"});
     EXPECT_EQ(FForm.GetDocument(), nullptr);
 }
@@ -242,7 +242,7 @@ TEST_F(TLifecycle, TheRibbonOpensTheProjectChosenInTheDialog)
         return TfrmMain::TOpenChoice{"工程A", fs::path(folder) / kMainFileName};
     };
     FForm.EnsureCalcSettings = [&](TCaDocument&) { ++completed; };
-    FForm.actProjectOpenExecute(nullptr);
+    FForm.actProjectOpenExecute();
     ASSERT_NE(FForm.GetProject(), nullptr);
     EXPECT_EQ(FForm.GetProject()->GetName(), "工程A");
     EXPECT_EQ(completed, 1);
@@ -250,14 +250,14 @@ TEST_F(TLifecycle, TheRibbonOpensTheProjectChosenInTheDialog)
     // Cancel at the question keeps the modified project; cancelling the dialog too.
     FForm.GetProject()->SetDirty(true);
     FAnswer = kvld::mrCancel;
-    FForm.actProjectOpenExecute(nullptr);
+    FForm.actProjectOpenExecute();
     EXPECT_EQ(asked, Texts{""});
     FAnswer = kvld::mrNo;
     FForm.ChooseProjectToOpen = [&](const std::string& Current) -> std::optional<TfrmMain::TOpenChoice> {
         asked.push_back(Current);
         return std::nullopt;
     };
-    FForm.actProjectOpenExecute(nullptr);
+    FForm.actProjectOpenExecute();
     EXPECT_EQ(asked, (Texts{"", folder}));
     EXPECT_NE(FForm.GetProject(), nullptr);
 
@@ -265,7 +265,7 @@ TEST_F(TLifecycle, TheRibbonOpensTheProjectChosenInTheDialog)
     FForm.ChooseProjectToOpen = [&](const std::string&) -> std::optional<TfrmMain::TOpenChoice> {
         return TfrmMain::TOpenChoice{"无", FDir.Path() / "无" / kMainFileName};
     };
-    FForm.actProjectOpenExecute(nullptr);
+    FForm.actProjectOpenExecute();
     EXPECT_EQ(FForm.GetDocument(), nullptr);
     EXPECT_EQ(Shown().back(), "该工程文件不存在！");
 }
@@ -280,7 +280,7 @@ TEST_F(TLifecycle, SaveAsCopiesTheProjectWithItsOtherFilesAndOpensTheCopy)
         proposed = Name;
         return TfrmMain::TSaveAsChoice{(FDir.Path() / "新目录").string(), "工程B"};
     };
-    FForm.actProjectSaveAsExecute(nullptr);
+    FForm.actProjectSaveAsExecute();
     EXPECT_EQ(proposed, "工程A");
     const fs::path target = FDir.Path() / "新目录" / "工程B";
     EXPECT_TRUE(fs::is_regular_file(target / kMainFileName));
@@ -311,7 +311,7 @@ TEST_F(TLifecycle, TheWindowClosesWithoutAQuestionWhenNothingIsUnsaved)
 
 TEST_F(TLifecycle, ANewProjectIsSavedByTheWizardsChoiceOrNotMadeAtAll)
 {
-    FForm.actProjectNewExecute(nullptr);
+    FForm.actProjectNewExecute();
     EXPECT_EQ(FForm.GetDocument(), nullptr);
 
     const fs::path folder = FDir.Path() / "新工程";
@@ -320,7 +320,7 @@ TEST_F(TLifecycle, ANewProjectIsSavedByTheWizardsChoiceOrNotMadeAtAll)
         Document.GetProject()->SetName("新工程");
         return false;
     };
-    FForm.actProjectNewExecute(nullptr);
+    FForm.actProjectNewExecute();
     ASSERT_NE(FForm.GetProject(), nullptr);
     EXPECT_TRUE(fs::is_regular_file(folder / kMainFileName));
     EXPECT_EQ(FForm.GetProject()->GetOperState(), posIdle);
@@ -337,7 +337,7 @@ TEST_F(TLifecycle, ASaveAsThatCannotWriteLeavesTheProjectInItsOwnFolder)
     };
     {
         const kvld::TFileFaultScope full([](kvld::TFileCall) { return ENOSPC; });
-        EXPECT_ANY_THROW(FForm.actProjectSaveAsExecute(nullptr));
+        EXPECT_ANY_THROW(FForm.actProjectSaveAsExecute());
     }
     ASSERT_NE(FForm.GetDocument(), nullptr);
     // A later save cannot go into the staging folder, which is gone.
