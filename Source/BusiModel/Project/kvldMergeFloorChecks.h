@@ -1,0 +1,28 @@
+#pragma once
+// The floor page of the merge guide without its widgets: the open project's
+// storeys must hold the source's storeys with the same heights, and the four
+// project elevations must lie in their ranges.
+#include <string>
+#include <string_view>
+
+class TCaBuildingFloorList;
+
+namespace kvld {
+
+// Empty when the target storeys hold the source's; else the message of the
+// first failed check: floors missing in the target, the bottom elevations of
+// "首层" and "基础层" (within 0.1), and the heights of every source floor's
+// target storey (within 0.1).
+std::string CheckMergeFloors(const TCaBuildingFloorList& Target, const TCaBuildingFloorList& Source);
+
+// The floor number "增加楼层" gives: the first gap among the storeys' floors,
+// else one above the highest.
+std::string NextMergeFloorNo(const TCaBuildingFloorList& Floors);
+
+// The four boxes of the floor page, in the order they are tested.
+enum class TMergeElevationBox { DesignElevation, EavesHeight, NaturalElevation, BaseTopElevation };
+// Empty for a (trimmed) number within the box's closed range; else the box's
+// message for an empty or a wrong text.
+std::string CheckMergeElevationBox(TMergeElevationBox Box, std::string_view Text);
+
+} // namespace kvld
