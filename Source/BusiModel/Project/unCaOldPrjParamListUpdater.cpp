@@ -84,6 +84,15 @@ bool TCaOldPrjParamListUpdater::Lists(std::string_view Category, std::string_vie
     return FCodes && FCodes->Lists(Category, SubClass, Code);
 }
 
+template <class TVisit>
+void TCaOldPrjParamListUpdater::ForEachListedParam(TCaCompParamList& Params, std::string_view Category,
+                                                   std::string_view SubClass, TVisit Visit)
+{
+    for (int p = Params.GetCount() - 1; p >= 0; --p)
+        if (auto* param = dynamic_cast<TCaCompParam*>(Params.GetItem(p)); param && Lists(Category, SubClass, param->GetCode()))
+            Visit(*param, p);
+}
+
 std::unique_ptr<TCaBaseParameterizeShape>
 TCaOldPrjParamListUpdater::CreateStoreShape(std::string_view Category, std::string_view SubClass,
                                             std::string_view SpecialCode)
@@ -138,10 +147,8 @@ bool TCaOldPrjParamListUpdater::UpdateSlabInstances()
         const std::string category = first->GetCompCategory();
         const std::string subClass = first->GetCompSubClass();
         const std::string special = first->GetSpecialCode();
-        for (int p = params->GetCount() - 1; p >= 0; --p) {
-            auto* param = dynamic_cast<TCaCompParam*>(params->GetItem(p));
-            if (!param || !Lists(category, subClass, param->GetCode()))
-                continue;
+        ForEachListedParam(*params, category, subClass, [&](TCaCompParam& listed, int) {
+            TCaCompParam* param = &listed;
             TCaCompParam* used = nullptr;
             if (TCaBaseParameterizeShape* shape = instance->GetParameterizeShape()) {
                 TCaCompDigShapeParam* added = AddDigShapeParam(*shape, *param);
@@ -154,14 +161,14 @@ bool TCaOldPrjParamListUpdater::UpdateSlabInstances()
                 used = digs ? digs->FindParamByCode(param->GetCode()) : nullptr;
             }
             if (!used)
-                continue;
+                return;
             CopyValue(*used, *param);
             ChangedAndCalculated(*instance->GetParameterizeShape());
             const std::string code = param->GetCode();
             for (TCaComponent* floor : instance->GetFloorComponents())
                 if (TCaCompParamList* own = floor ? floor->GetParamList() : nullptr)
                     own->RemoveParamOfCode(code);
-        }
+        });
     }
     return true;
 }
@@ -178,10 +185,8 @@ bool TCaOldPrjParamListUpdater::UpdateBluePrintComponents()
             continue;
         const std::string category = instance->GetCompCategory();
         const std::string subClass = instance->GetCompSubClass();
-        for (int p = params->GetCount() - 1; p >= 0; --p) {
-            auto* param = dynamic_cast<TCaCompParam*>(params->GetItem(p));
-            if (!param || !Lists(category, subClass, param->GetCode()))
-                continue;
+        ForEachListedParam(*params, category, subClass, [&](TCaCompParam& listed, int p) {
+            TCaCompParam* param = &listed;
             if (TCaBaseParameterizeShape* shape = instance->GetParameterizeShape()) {
                 if (AddDigShapeParam(*shape, *param))
                     params->Delete(p);
@@ -192,7 +197,7 @@ bool TCaOldPrjParamListUpdater::UpdateBluePrintComponents()
                     params->Delete(p);
                 }
             }
-        }
+        });
         if (TCaBaseParameterizeShape* shape = instance->GetParameterizeShape())
             ChangedAndCalculated(*shape);
     }
@@ -215,10 +220,8 @@ bool TCaOldPrjParamListUpdater::UpdateComponentSets()
         const std::string category = set->GetCompCategory();
         const std::string subClass = set->GetCompSubClass();
         const std::string special = set->GetSpecialCode();
-        for (int p = params->GetCount() - 1; p >= 0; --p) {
-            auto* param = dynamic_cast<TCaCompParam*>(params->GetItem(p));
-            if (!param || !Lists(category, subClass, param->GetCode()))
-                continue;
+        ForEachListedParam(*params, category, subClass, [&](TCaCompParam& listed, int p) {
+            TCaCompParam* param = &listed;
             if (TCaBaseParameterizeShape* shape = set->GetParameterizeShape()) {
                 if (TCaCompDigShapeParam* added = AddDigShapeParam(*shape, *param)) {
                     TakeStoreParam(*added, category, subClass, special);
@@ -234,7 +237,7 @@ bool TCaOldPrjParamListUpdater::UpdateComponentSets()
                     params->Delete(p);
                 }
             }
-        }
+        });
     }
     return true;
 }

@@ -11,6 +11,7 @@
 class TCaBaseParameterizeShape;
 class TCaCompDigShapeParam;
 class TCaCompParam;
+class TCaCompParamList;
 class TCaOldParameterizeShapeParamList;
 class TCaParameterizeShapeStore;
 class TCaProject;
@@ -47,6 +48,11 @@ public:
 
 private:
     bool Lists(std::string_view Category, std::string_view SubClass, std::string_view Code);
+    // Visit, from the last to the first, each parameter of Params whose code
+    // the kind's code list holds (the visit may delete it).
+    template <class TVisit>
+    void ForEachListedParam(TCaCompParamList& Params, std::string_view Category, std::string_view SubClass,
+                            TVisit Visit);
     // The shape's own parameter from P (added, or updated by code); nullptr
     // for a shape without parameter list.
     static TCaCompDigShapeParam* AddDigShapeParam(TCaBaseParameterizeShape& Shape, TCaCompParam& P);
