@@ -8,12 +8,14 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaBluePrintMergeView.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Params/unCaManualInputComp.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaNote.h"
 #include "BusiModel/Shapes/unCaNoteList.h"
@@ -230,6 +232,33 @@ void TCaMergeProject::MergeAll()
                     AddSheetCopy(*sheet, false);
                 }
     progress.StepProgress(1);
+    if (FGuide->GetMergeManualInput())
+        MergeManualInputComps();
+    progress.StepProgress(1);
+}
+
+void TCaMergeProject::MergeManualInputComps()
+{
+    TCaManualInputCompList* source = FSourceProject ? FSourceProject->GetManualInputCompList() : nullptr;
+    TCaManualInputCompList* target = FMainProject ? FMainProject->GetManualInputCompList() : nullptr;
+    if (!source || !target)
+        return;
+    for (int i = 0; i < source->GetCount(); ++i) {
+        auto* component = dynamic_cast<TCaManualInputComp*>(source->GetItem(i));
+        if (!component)
+            continue;
+        auto copy = kvld::MakeObject<TCaManualInputComp>();
+        copy->SetOwner(target);
+        copy->Assign(component);
+        copy->SetCompSpec(component->GetCompSpec());
+        copy->SetCompSubClass(component->GetCompSubClass());
+        copy->SetCompCategory(component->GetCompCategory());
+        copy->SetName(target->MakeUniqueName(component->GetName()));
+        if (target->Add(copy.get()) >= 0)
+            copy.release();
+    }
+    if (OnManualInputMerged)
+        OnManualInputMerged(*FMainProject);
 }
 
 TCaBluePrint* TCaMergeProject::PrepareTargetBluePrint(TCaBluePrintMergeItem& Item)

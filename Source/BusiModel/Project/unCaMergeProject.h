@@ -9,6 +9,7 @@
 // forms; the engine knows it through ICaMergeGuide and owns it.
 #include "Platform/Core/TObject.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,11 @@ public:
     TCaBluePrint* PrepareTargetBluePrint(TCaBluePrintMergeItem& Item);
     // Every note of Source is copied onto Target.
     static void CopyNotes(TCaBluePrint& Source, TCaBluePrint& Target);
+    // Every hand-entered component of the source joins the target's under a
+    // name free there; then OnManualInputMerged hears of it.
+    void MergeManualInputComps();
+    // Refreshes the main window's panel of hand-entered components.
+    std::function<void(TCaProject& Target)> OnManualInputMerged;
 
     void SetImageMediator(TCaImageMediator* Mediator) { FImageMediator = Mediator; }
     TCaImageMediator* GetImageMediator() const { return FImageMediator; }

@@ -6,6 +6,8 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/Params/unCaManualInputComp.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaBluePrintMergeView.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -36,12 +39,13 @@ public:
     }
     int ShowModal() override { return Result; }
     int GetConflictChoice() const override { return Choice; }
-    bool GetMergeManualInput() const override { return false; }
+    bool GetMergeManualInput() const override { return ManualInput; }
     std::vector<TCaBluePrintMergeItem*> GetSourceItems() const override { return Items; }
 
     bool Loaded = false;
     int Result = 1;
     int Choice = 0;
+    bool ManualInput = false;
     std::vector<TCaBluePrintMergeItem*> Items;
 };
 
@@ -240,4 +244,32 @@ TEST_F(MergeProject, TheMergeCopiesTheChosenSheetsWithTheirNotesAndCannotBeUndon
     ASSERT_EQ(Engine.GetBluePrintMap().size(), 1u);
     EXPECT_EQ(Engine.GetBluePrintMap()[0].second, Main.GetProject()->GetBluePrintList()->EntryAt(0)->GetID());
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+}
+
+TEST_F(MergeProject, HandEnteredComponentsArriveUnderFreeNamesOnlyWhenAsked)
+{
+    auto add = [](TCaProject& Project, const char* Name) {
+        auto component = kvld::MakeObject<TCaManualInputComp>();
+        component->SetOwner(Project.GetManualInputCompList());
+        component->SetName(Name);
+        Project.GetManualInputCompList()->Add(component.get());
+        component.release();
+    };
+    add(*Main.GetProject(), "单构件1");
+    add(*Source.GetProject(), "单构件1");
+    add(*Source.GetProject(), "楼梯");
+    int refreshed = 0;
+    Engine.OnManualInputMerged = [&](TCaProject&) { ++refreshed; };
+
+    EXPECT_TRUE(Engine.Execute());
+    EXPECT_EQ(Main.GetProject()->GetManualInputCompList()->GetCount(), 1);
+    Guide->ManualInput = true;
+    EXPECT_TRUE(Engine.Execute());
+    TCaManualInputCompList& list = *Main.GetProject()->GetManualInputCompList();
+    std::vector<std::string> names;
+    for (int i = 0; i < list.GetCount(); ++i)
+        names.push_back(dynamic_cast<TCaBaseItem*>(list.GetItem(i))->GetName());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"单构件1", "单构件2", "楼梯"}));
+    EXPECT_EQ(refreshed, 1);
 }
