@@ -7,6 +7,7 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,72 @@ std::string CheckMergeFloors(const TCaBuildingFloorList& Target, const TCaBuildi
     }
     if (!differing.empty())
         return "当前工程第 " + Joined(differing, "、") + " 层层高与待合并工程不一致，" + "请重新设置！";
+    return {};
+}
+
+std::string CheckMergeFloorNoEdit(const TCaBuildingFloorList& Floors, const TCaBaseFloor* Storey, std::string& Text,
+                                  const std::vector<std::string>& SheetFloors)
+{
+    const std::string text = TrimFloorRangeZeros(UpperCaseBasementLetter(Trimmed(Text)));
+    if (text.empty())
+        return "楼层不能为空！";
+    if (!IsFloorRangeSyntax(text) || text.find(',') != std::string::npos)
+        return "楼层不合法！";
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    if (!TryGetFirstFloorNumber(text, first) || !TryGetLastFloorNumber(text, last) || first < -100 || last > 500)
+        return "楼层不合法，请输入[B100, 500]之间的数值！";
+    try {
+        if (!IsValidFloorRangeText(text))
+            return "楼层顺序不合法！";
+        if (Floors.IsFloorRangeUsed(text, Storey))
+            return "楼层顺序不合理，有重复的楼层！";
+    } catch (const std::exception&) {
+        return "楼层不合法！";
+    }
+    // The storey's floors that sheets use must remain among the new floors.
+    if (Storey) {
+        TStringList own;
+        TStringList kept;
+        TryExpandFloorRange(Storey->GetFloorNo(), own);
+        TryExpandFloorRange(text, kept);
+        std::vector<std::string> dropped;
+        for (int i = 0; i < own.Count(); ++i) {
+            if (kept.IndexOf(own.Get(i)) >= 0)
+                continue;
+            for (const std::string& sheet : SheetFloors) {
+                TStringList used;
+                if (TryExpandFloorRange(sheet, used) && used.IndexOf(own.Get(i)) >= 0) {
+                    dropped.push_back(NumberTextToFloorNo(own.Get(i)));
+                    break;
+                }
+            }
+        }
+        if (!dropped.empty())
+            return Joined(dropped, "，") + "层已经关联图纸，不能修改！";
+    }
+    Text = text;
+    return {};
+}
+
+std::string CheckMergeFloorHeightEdit(std::string_view Text)
+{
+    double value = 0;
+    if (!TryStrToFloat(Trimmed(Text), value))
+        return "您输入的不是数字，请输入数字！";
+    if (value < 0)
+        return "层高不能为负数！";
+    if (value > 50000)
+        return "请输入[0,50000]之间的实数！";
+    return {};
+}
+
+std::string CheckMergeBotElevationEdit(std::string_view Text)
+{
+    constexpr double kTolerance = 0.001;
+    double value = 0;
+    if (!TryStrToFloat(Trimmed(Text), value) || value < -100 - kTolerance || value > 100 + kTolerance)
+        return "楼地面标高输入有误，请输入[-100, 100]的实数！";
     return {};
 }
 

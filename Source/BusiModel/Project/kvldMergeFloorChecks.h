@@ -4,7 +4,9 @@
 // project elevations must lie in their ranges.
 #include <string>
 #include <string_view>
+#include <vector>
 
+class TCaBaseFloor;
 class TCaBuildingFloorList;
 
 namespace kvld {
@@ -24,5 +26,14 @@ enum class TMergeElevationBox { DesignElevation, EavesHeight, NaturalElevation, 
 // Empty for a (trimmed) number within the box's closed range; else the box's
 // message for an empty or a wrong text.
 std::string CheckMergeElevationBox(TMergeElevationBox Box, std::string_view Text);
+
+// The edit of a storey's "楼层" cell: Text normalised (b as B, leading
+// zeros removed) and checked in order; empty when Text may be stored. The
+// floors that target sheets use (their floor texts) must all stay.
+std::string CheckMergeFloorNoEdit(const TCaBuildingFloorList& Floors, const TCaBaseFloor* Storey, std::string& Text,
+                                  const std::vector<std::string>& SheetFloors);
+// The edits of "层高(mm)" and "楼地面标高(m)".
+std::string CheckMergeFloorHeightEdit(std::string_view Text);
+std::string CheckMergeBotElevationEdit(std::string_view Text);
 
 } // namespace kvld

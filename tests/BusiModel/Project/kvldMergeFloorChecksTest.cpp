@@ -75,3 +75,45 @@ TEST(MergeFloorChecks, TheElevationBoxesTakeNumbersOfTheirRanges)
     for (const TCase& c : cases)
         EXPECT_EQ(kvld::CheckMergeElevationBox(c.Box, c.Text), c.Message) << c.Text;
 }
+
+TEST(MergeFloorChecks, AStoreysFloorNumberIsNormalisedAndChecked)
+{
+    auto floors = Storeys({{"0", 1000, "基础层", -1}, {"1", 3000, "首层", 0}, {"2-3", 3000, "", 3}, {"4", 3000, "", 9}});
+    TCaBaseFloor* storey = floors->FloorAt(3);
+    struct TCase {
+        const char* Text;
+        const char* Stored; // nullptr: refused
+        const char* Message;
+    } cases[] = {
+        {"b2", "B2", ""},
+        {"0100", "100", ""},
+        {"4-6", "4-6", ""},
+        {"", nullptr, "楼层不能为空！"},
+        {"1,3", nullptr, "楼层不合法！"},
+        {"x", nullptr, "楼层不合法！"},
+        {"501", nullptr, "楼层不合法，请输入[B100, 500]之间的数值！"},
+        {"6-5", nullptr, "楼层顺序不合法！"},
+        {"3-5", nullptr, "楼层顺序不合理，有重复的楼层！"},
+        {"5", nullptr, "4层已经关联图纸，不能修改！"},
+    };
+    for (const TCase& c : cases) {
+        std::string text = c.Text;
+        // A sheet of floors 1-4 keeps floor 4 only where the text is refused.
+        const std::vector<std::string> sheets = c.Stored ? std::vector<std::string>{} : std::vector<std::string>{"1-4"};
+        EXPECT_EQ(kvld::CheckMergeFloorNoEdit(*floors, storey, text, sheets), c.Message) << c.Text;
+        if (c.Stored) {
+            EXPECT_EQ(text, c.Stored);
+        }
+    }
+}
+
+TEST(MergeFloorChecks, HeightsAndElevationsOfTheStoreyCells)
+{
+    EXPECT_EQ(kvld::CheckMergeFloorHeightEdit("3000"), "");
+    EXPECT_EQ(kvld::CheckMergeFloorHeightEdit("abc"), "您输入的不是数字，请输入数字！");
+    EXPECT_EQ(kvld::CheckMergeFloorHeightEdit("-1"), "层高不能为负数！");
+    EXPECT_EQ(kvld::CheckMergeFloorHeightEdit("50001"), "请输入[0,50000]之间的实数！");
+    EXPECT_EQ(kvld::CheckMergeBotElevationEdit("100.0005"), "");
+    EXPECT_EQ(kvld::CheckMergeBotElevationEdit("-100.01"), "楼地面标高输入有误，请输入[-100, 100]的实数！");
+    EXPECT_EQ(kvld::CheckMergeBotElevationEdit(""), "楼地面标高输入有误，请输入[-100, 100]的实数！");
+}
