@@ -160,6 +160,21 @@ std::string NextMergeFloorNo(const TCaBuildingFloorList& Floors)
     return NumberTextToFloorNo(std::to_string(TCaBaseFloorList::GetMaxNumber(numbers) + 1));
 }
 
+std::string InsertMergeFloorNo(const TCaBuildingFloorList& Floors, const TCaBaseFloor& Storey)
+{
+    TStringList numbers;
+    Floors.CollectFloorNumbers(numbers);
+    if (Storey.GetFloorNo() == "0")
+        return NumberTextToFloorNo(std::to_string(TCaBaseFloorList::GetMinNumber(numbers) - 1));
+    TStringList gaps;
+    Floors.GetMissingFloorNumbers(gaps);
+    const std::int32_t first = GetFirstFloorNumber(FloorNoToNumberText(Storey.GetFloorNo()));
+    for (int i = 0; i < gaps.Count(); ++i)
+        if (FloorNumberOf(gaps.Get(i)) > first)
+            return NumberTextToFloorNo(gaps.Get(i));
+    return NumberTextToFloorNo(std::to_string(TCaBaseFloorList::GetMaxNumber(numbers) + 1));
+}
+
 std::string CheckMergeElevationBox(TMergeElevationBox Box, std::string_view Text)
 {
     struct TRule {

@@ -21,6 +21,11 @@ std::string CheckMergeFloors(const TCaBuildingFloorList& Target, const TCaBuildi
 // else one above the highest.
 std::string NextMergeFloorNo(const TCaBuildingFloorList& Floors);
 
+// The floor number "插入楼层" gives relative to the selected storey: below the
+// lowest for the storey "0", else the first gap above the storey's first
+// floor, else one above the highest.
+std::string InsertMergeFloorNo(const TCaBuildingFloorList& Floors, const TCaBaseFloor& Storey);
+
 // The four boxes of the floor page, in the order they are tested.
 enum class TMergeElevationBox { DesignElevation, EavesHeight, NaturalElevation, BaseTopElevation };
 // Empty for a (trimmed) number within the box's closed range; else the box's

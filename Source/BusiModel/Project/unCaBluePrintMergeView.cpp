@@ -276,4 +276,52 @@ void AutoRelateByName(TCaBluePrintMergeView& Target, TCaBluePrintMergeView& Sour
     }
 }
 
+namespace {
+
+bool Marked(bool Value, TMarkAll How)
+{
+    switch (How) {
+    case TMarkAll::All:
+        return true;
+    case TMarkAll::None:
+        return false;
+    case TMarkAll::Invert:
+        break;
+    }
+    return !Value;
+}
+
+} // namespace
+
+void MarkAllRows(TCaBluePrintMergeView& View, TMarkAll How)
+{
+    for (int i = 0; i < View.GetRowCount(); ++i)
+        View.Row(i)->SetRelate(Marked(View.Row(i)->GetRelate(), How));
+}
+
+std::vector<bool> GroupTicks(const std::vector<std::unique_ptr<TCaCompSetViewItem>>& Groups)
+{
+    std::vector<bool> ticks;
+    for (const auto& group : Groups)
+        ticks.push_back(group->Chosen);
+    return ticks;
+}
+
+void MarkAll(std::vector<bool>& Ticks, TMarkAll How)
+{
+    for (std::size_t i = 0; i < Ticks.size(); ++i)
+        Ticks[i] = Marked(Ticks[i], How);
+}
+
+void ApplyGroupTicks(std::vector<std::unique_ptr<TCaCompSetViewItem>>& Groups, const std::vector<std::string>& Texts,
+                     const std::vector<bool>& Ticks)
+{
+    for (auto& group : Groups)
+        for (std::size_t i = 0; i < Texts.size() && i < Ticks.size(); ++i)
+            if (SameText(Texts[i], group->SubClass)) {
+                group->Chosen = Ticks[i];
+                break;
+            }
+}
+
 } // namespace kvld

@@ -113,4 +113,16 @@ bool IsWholeCadBluePrint(const TCaBluePrint& Sheet);
 // axis placement fits.
 void AutoRelateByName(TCaBluePrintMergeView& Target, TCaBluePrintMergeView& Source);
 
+// "全选", "全不选" and "反选" of a list of check marks.
+enum class TMarkAll { All, None, Invert };
+// The "合并" marks of every row of the view.
+void MarkAllRows(TCaBluePrintMergeView& View, TMarkAll How);
+// The set chooser ("要合并的构件类"): one tick per group, in order.
+std::vector<bool> GroupTicks(const std::vector<std::unique_ptr<TCaCompSetViewItem>>& Groups);
+void MarkAll(std::vector<bool>& Ticks, TMarkAll How);
+// "确定": each group is chosen as the first node of its sub-class (any ASCII
+// case) is ticked; Texts and Ticks are the nodes in order.
+void ApplyGroupTicks(std::vector<std::unique_ptr<TCaCompSetViewItem>>& Groups, const std::vector<std::string>& Texts,
+                     const std::vector<bool>& Ticks);
+
 } // namespace kvld

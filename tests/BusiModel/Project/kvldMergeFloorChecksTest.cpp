@@ -117,3 +117,13 @@ TEST(MergeFloorChecks, HeightsAndElevationsOfTheStoreyCells)
     EXPECT_EQ(kvld::CheckMergeBotElevationEdit("-100.01"), "楼地面标高输入有误，请输入[-100, 100]的实数！");
     EXPECT_EQ(kvld::CheckMergeBotElevationEdit(""), "楼地面标高输入有误，请输入[-100, 100]的实数！");
 }
+
+TEST(MergeFloorChecks, AnInsertedStoreyTakesTheFirstGapAboveTheSelectedOne)
+{
+    auto floors = Storeys({{"0", 1000, "基础层", -1}, {"B1", 3000, "", -3}, {"1", 3000, "首层", 0},
+                           {"2", 3000, "", 3}, {"4", 3000, "", 6}, {"6", 3000, "", 9}});
+    EXPECT_EQ(kvld::InsertMergeFloorNo(*floors, *floors->FloorAt(0)), "B2");
+    EXPECT_EQ(kvld::InsertMergeFloorNo(*floors, *floors->FloorAt(2)), "3");
+    EXPECT_EQ(kvld::InsertMergeFloorNo(*floors, *floors->FloorAt(4)), "5");
+    EXPECT_EQ(kvld::InsertMergeFloorNo(*floors, *floors->FloorAt(5)), "7");
+}

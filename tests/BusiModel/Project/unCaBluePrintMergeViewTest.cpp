@@ -137,3 +137,35 @@ TEST_F(BluePrintMergeView, ChosenSetsNeedAList)
     EXPECT_FALSE(Sources.Row(0)->GetChosenCompSets(&sets));
     EXPECT_EQ(Sources.Row(0)->GetCompSets(), "");
 }
+
+TEST_F(BluePrintMergeView, TheMarksOfAllRowsAreSetClearedOrInverted)
+{
+    Sheet(*Source, "A", "1");
+    Sheet(*Source, "B", "1");
+    Bind();
+    Sources.Row(1)->SetRelate(false);
+    kvld::MarkAllRows(Sources, kvld::TMarkAll::Invert);
+    EXPECT_FALSE(Sources.Row(0)->GetRelate());
+    EXPECT_TRUE(Sources.Row(1)->GetRelate());
+    kvld::MarkAllRows(Sources, kvld::TMarkAll::All);
+    EXPECT_TRUE(Sources.Row(0)->GetRelate());
+    kvld::MarkAllRows(Sources, kvld::TMarkAll::None);
+    EXPECT_FALSE(Sources.Row(1)->GetRelate());
+}
+
+TEST(MergeSetChooser, TheTicksChooseTheGroupsBySubClass)
+{
+    std::vector<std::unique_ptr<TCaCompSetViewItem>> groups;
+    for (const char* subClass : {"框架梁", "KZ", "墙"}) {
+        groups.emplace_back(kvld::NewObject<TCaCompSetViewItem>());
+        groups.back()->SubClass = subClass;
+    }
+    groups[2]->Chosen = false;
+    std::vector<bool> ticks = kvld::GroupTicks(groups);
+    EXPECT_EQ(ticks, (std::vector<bool>{true, true, false}));
+    kvld::MarkAll(ticks, kvld::TMarkAll::Invert);
+    kvld::ApplyGroupTicks(groups, {"框架梁", "kz", "墙"}, ticks);
+    EXPECT_FALSE(groups[0]->Chosen);
+    EXPECT_FALSE(groups[1]->Chosen);
+    EXPECT_TRUE(groups[2]->Chosen);
+}
