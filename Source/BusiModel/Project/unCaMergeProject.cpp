@@ -6,8 +6,10 @@
 #include "BusiModel/AxisNet/unCaBaseAxis.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Floors/unCaFloorText.h"
@@ -192,7 +194,33 @@ bool TCaMergeProject::Execute()
         }
     } closer{undo};
     MergeAll();
+    Recalculate();
     return true;
+}
+
+void TCaMergeProject::Recalculate()
+{
+    kvld::IProgress& progress = kvld::Progress();
+    struct TAfter {
+        kvld::IProgress& Progress;
+        TCaProject& Project;
+        ~TAfter()
+        {
+            Progress.HideProgressMessage(true);
+            Project.NotifyObservers(nullptr);
+        }
+    } after{progress, *FMainProject};
+    TCaBluePrintComponentList* instances = FMainProject->GetBluePrintComponentList();
+    TCaComponentList* components = FMainProject->GetComponentList();
+    const int count = (instances ? instances->GetCount() : 0) + (components ? components->GetCount() : 0);
+    progress.ShowProgress("正在计算合并后的工程，请稍候....", false, true);
+    progress.SetProgressMax(count / 10);
+    FMainProject->RecalculateAll();
+    if (TCaBluePrintList* sheets = FMainProject->GetBluePrintList())
+        sheets->UnselectAllShapes();
+    if (instances)
+        instances->ResetCalculated();
+    FMainProject->RecalculateAll();
 }
 
 void TCaMergeProject::MergeAll()

@@ -81,6 +81,9 @@ public:
 private:
     // The steps that run inside the transaction.
     void MergeAll();
+    // The merged project is recalculated with its instances marked not
+    // calculated; its observers hear of it in every case.
+    void Recalculate();
     // A new target sheet copied from Source with the drawing file found or
     // copied into the target's "图纸" folder; nullptr when the copy fails.
     TCaBluePrint* AddSheetCopy(TCaBluePrint& Source, bool WithFloors);
