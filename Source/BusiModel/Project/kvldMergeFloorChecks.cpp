@@ -55,6 +55,39 @@ bool SameTypeElevation(const TCaBuildingFloorList& Target, const TCaBuildingFloo
 
 } // namespace
 
+std::vector<std::string> FloorsLinkedToBluePrints(std::string_view FloorText, const std::string* NewText,
+                                                  const std::vector<std::string>& SheetFloors)
+{
+    TStringList own;
+    TStringList kept;
+    TryExpandFloorRange(FloorText, own);
+    if (NewText)
+        TryExpandFloorRange(*NewText, kept);
+    std::vector<std::string> linked;
+    for (int i = 0; i < own.Count(); ++i) {
+        if (kept.IndexOf(own.Get(i)) >= 0)
+            continue;
+        for (const std::string& sheet : SheetFloors) {
+            TStringList used;
+            if (TryExpandFloorRange(sheet, used) && used.IndexOf(own.Get(i)) >= 0) {
+                linked.push_back(NumberTextToFloorNo(own.Get(i)));
+                break;
+            }
+        }
+    }
+    return linked;
+}
+
+std::string MergeFloorDeleteRefusal(const TCaBaseFloor& Storey, const std::vector<std::string>& SheetFloors)
+{
+    if (Storey.GetFloorNo() == "0")
+        return Storey.GetFloorNo() + "层不能删除";
+    if (const std::vector<std::string> linked = FloorsLinkedToBluePrints(Storey.GetFloorNo(), nullptr, SheetFloors);
+        !linked.empty())
+        return Joined(linked, "，") + "层已关联图纸，不能删除";
+    return {};
+}
+
 std::string CheckMergeFloors(const TCaBuildingFloorList& Target, const TCaBuildingFloorList& Source)
 {
     TStringList target;
@@ -104,26 +137,10 @@ std::string CheckMergeFloorNoEdit(const TCaBuildingFloorList& Floors, const TCaB
         return "楼层不合法！";
     }
     // The storey's floors that sheets use must remain among the new floors.
-    if (Storey) {
-        TStringList own;
-        TStringList kept;
-        TryExpandFloorRange(Storey->GetFloorNo(), own);
-        TryExpandFloorRange(text, kept);
-        std::vector<std::string> dropped;
-        for (int i = 0; i < own.Count(); ++i) {
-            if (kept.IndexOf(own.Get(i)) >= 0)
-                continue;
-            for (const std::string& sheet : SheetFloors) {
-                TStringList used;
-                if (TryExpandFloorRange(sheet, used) && used.IndexOf(own.Get(i)) >= 0) {
-                    dropped.push_back(NumberTextToFloorNo(own.Get(i)));
-                    break;
-                }
-            }
-        }
-        if (!dropped.empty())
-            return Joined(dropped, "，") + "层已经关联图纸，不能修改！";
-    }
+    if (Storey)
+        if (const std::vector<std::string> linked = FloorsLinkedToBluePrints(Storey->GetFloorNo(), &text, SheetFloors);
+            !linked.empty())
+            return Joined(linked, "，") + "层已经关联图纸，不能修改！";
     Text = text;
     return {};
 }

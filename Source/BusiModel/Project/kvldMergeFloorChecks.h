@@ -32,6 +32,14 @@ enum class TMergeElevationBox { DesignElevation, EavesHeight, NaturalElevation, 
 // message for an empty or a wrong text.
 std::string CheckMergeElevationBox(TMergeElevationBox Box, std::string_view Text);
 
+// The floors of FloorText that a sheet's floor text uses, written as floor
+// numbers; with NewText only those NewText drops.
+std::vector<std::string> FloorsLinkedToBluePrints(std::string_view FloorText, const std::string* NewText,
+                                                  const std::vector<std::string>& SheetFloors);
+// Empty when "删除楼层" may remove the storey; else why not: the storey "0",
+// or the floors sheets use.
+std::string MergeFloorDeleteRefusal(const TCaBaseFloor& Storey, const std::vector<std::string>& SheetFloors);
+
 // The edit of a storey's "楼层" cell: Text normalised (b as B, leading
 // zeros removed) and checked in order; empty when Text may be stored. The
 // floors that target sheets use (their floor texts) must all stay.

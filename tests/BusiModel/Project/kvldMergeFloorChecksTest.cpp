@@ -127,3 +127,12 @@ TEST(MergeFloorChecks, AnInsertedStoreyTakesTheFirstGapAboveTheSelectedOne)
     EXPECT_EQ(kvld::InsertMergeFloorNo(*floors, *floors->FloorAt(4)), "5");
     EXPECT_EQ(kvld::InsertMergeFloorNo(*floors, *floors->FloorAt(5)), "7");
 }
+
+TEST(MergeFloorChecks, TheFoundationAndStoreysOfSheetsCannotBeDeleted)
+{
+    auto floors = Storeys({{"0", 1000, "基础层", -1}, {"1", 3000, "首层", 0}, {"2-4", 3000, "", 3}, {"5", 3000, "", 12}});
+    const std::vector<std::string> sheets{"1", "3,4"};
+    EXPECT_EQ(kvld::MergeFloorDeleteRefusal(*floors->FloorAt(0), sheets), "0层不能删除");
+    EXPECT_EQ(kvld::MergeFloorDeleteRefusal(*floors->FloorAt(2), sheets), "3，4层已关联图纸，不能删除");
+    EXPECT_EQ(kvld::MergeFloorDeleteRefusal(*floors->FloorAt(3), sheets), "");
+}
