@@ -142,6 +142,8 @@ private:
     void SetToolbarVisible(bool Visible, bool CadControls) override;
     void ShowLinkError(const std::string& Text) override;
     void FlashCrosses(const std::vector<TFlashCross>& Crosses) override;
+    // Board services and shape operations: the panel holding the board.
+    void ActivateBoardPanel() override { ActivateBoard(this); }
 
     void CreateToolbar();
     void CreateViewControls();

@@ -16,11 +16,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TCaBaseCommand;
+class TCaBaseComponent;
 class TCaBaseShape;
 class TCaBluePrint;
+class TCaBluePrintComponent;
 class TCaComponentSet;
 class TCaDisposeCommandManager;
 class TCaImageMediator;
@@ -91,6 +94,10 @@ public:
         int Y, Left, Right;
     };
     virtual void FlashCrosses(const std::vector<TFlashCross>& /*Crosses*/) {}
+    // Board services and shape operations: the docking panel holding the
+    // board is shown and raised; a message goes to the main window.
+    virtual void ActivateBoardPanel() {}
+    virtual void PostMainWindowMessage(int /*Message*/) {}
 };
 
 // A point of image coordinates.
@@ -428,6 +435,96 @@ public:
     // number), saved.
     void GridLengthChosen(std::string_view Value);
 
+public:
+    // ---- Board services and checks (kvldImageBoardServices*.cpp) ----
+    // "请先开启自动捕捉吸附点功能！" while no kind of automatic snap is on.
+    bool CheckAutoSnapOn();
+    // On Yes to defining axis nets: the navigator's axis-net group opens.
+    std::function<void()> OnOpenAxisNetGroup;
+    // The manager's events: the drawing ends before a definition's command
+    // starts, the draw-started event follows a command that ended in library
+    // drawing, the views follow a command.
+    void WireCommandManager();
+    bool EndDrawingForCommand();
+    void CommandEnded();
+    // The form's draw-started event (its flag: re-lay the related forms).
+    std::function<void(bool)> OnDrawStarted;
+    // A project or sheet component located on its sheet; false without one.
+    bool LocateComponentByObject(TObject* Object);
+    bool LocateBluePrintComponent(TCaBluePrintComponent* Component);
+    // Selects the drawn shapes of the component (or of its owning sheet
+    // component) and answers the last one, made the sheet's current shape.
+    TCaBaseShape* SelectShapesOfBluePrintComponent(TCaBluePrintComponent* Component);
+    static TCaDigitizerShape* FirstShapeOfComponent(TCaBaseComponent* Component);
+    // A located component on a sheet of another floor: the main window's
+    // sheet-page box goes to page 0 and the sheet panel refreshes.
+    std::function<void()> OnSheetFloorChanged;
+    // The floor box takes the entry of that floor when it has one; true then.
+    std::function<bool(const std::string& FloorName)> OnSelectFloorEntry;
+    // The screen point lies in a region shape of the sheet.
+    bool HitTestRegionAt(int X, int Y);
+    // Whether Point lies inside (or on an edge of) Polygon.
+    static bool IsPointInPolygon(const TImagePoint& Point, const std::vector<TImagePoint>& Polygon);
+    // The pixel size of a paper name; other names leave Width and Height.
+    static void GetPaperSize(std::string_view Name, int& Width, int& Height);
+    bool GetViewCentreModelPoint(double& X, double& Y) { return GetViewCentre(X, Y); }
+    void RotateSheetAtPoint(int X, int Y);
+    bool ShowCurrentBluePrint() { return ShowBluePrint(CurrentSheet()); }
+    void SetRegionShapesVisible(bool Flag);
+    bool StartDragShapeLine();
+    bool StartAxisNetDispose();
+
+public:
+    // ---- Board shape, label and note operations (kvldImageBoardShapeOps*.cpp) ----
+    // Installs the handlers of the shape, label and note actions.
+    void InstallShapeOperations();
+    // Starts placing the current definition (Flag goes to the draw-started
+    // event); false when the mediator refused library drawing.
+    bool StartDrawingCurrentSet(bool Flag);
+    void StartDigitizing();
+    // A shape ended by the parameter panel goes on with its last vertex.
+    void ContinueLastShape();
+    void BeginNewSection();
+    void BeginNewRegionShape();
+    void BeginSlabHole();
+    void AddPointAtMouse();
+    void AddMorePoints();
+    void DeleteSelectedPoint();
+    // The arc action's Checked state; nullopt while the action does not apply.
+    std::optional<bool> ToggleArcPoint(bool Checked);
+    void BringToFront();
+    void SendToBack();
+    void HideCurrentShape();
+    void LockCurrentShape();
+    void ToggleHangSteelVisibility();
+    static bool IsHangOrAdditionalSteel(TObject* Shape);
+    void SelectAll();
+    void DeleteSection();
+    void DeleteSelectedObjects();
+    void DeleteSelectedDigitizerShapes(TCaBluePrint& Sheet);
+    void DeleteSelectedNotes(TCaBluePrint& Sheet);
+    void RemoveShapeNow(TCaBaseShape* Shape);
+    void ShowLabels(bool Checked);
+    void HideCurrentLabel();
+    void EditCurrentLabel();
+    void EditCurrentNote();
+    void HideAllNotes();
+    void ResetLocations();
+    void ShowProperties();
+    void CutLineAreaShape();
+    void MergePipes();
+    // The axis-net link's display flag inverted; answers the new flag.
+    bool ToggleAxisNetDisplay();
+    void DeleteAxisNetList();
+    void CancelAxisMove();
+    // The merge-pipe dialog "合并管线": the chosen option, nullopt on Cancel.
+    std::function<std::optional<int>()> OnChooseMergeOption;
+    // The dialog "定位分段点" for the found vertex: the two lengths, nullopt
+    // on Cancel.
+    std::function<std::optional<std::pair<double, double>>(int Index, double X, double Y)> OnLocateBreakPoint;
+    // The property panel follows the current object.
+    std::function<void()> OnRefreshPropertyPanel;
+
 private:
     explicit TImageBoard(IImageBoardHost& Host);
     // "请加载图纸！" without a current sheet.
@@ -435,6 +532,10 @@ private:
     // "您好，此操作只针对CAD图纸！" unless the backdrop is a CAD drawing.
     bool CheckCad();
     bool HasMappedFloor(TCaBluePrint& Sheet) const;
+    // The mediator's scale check for library drawing; the axis-net list and
+    // the sheet's axis net are shown.
+    bool ScaleChecked(TCaBluePrint& Sheet);
+    bool AxisNetShown() const;
 
     IImageBoardHost& FHost;
     std::unique_ptr<TCaImageProxy> FProxy;

@@ -1,0 +1,167 @@
+// The board's direct shape operations: deletion, order, hiding, selection
+// and the sheet's axis-net link.
+#include "Forms/kvldImageBoard.h"
+
+#include "BusiModel/Commands/PlanMediatorScene.h"
+
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/LineArea/unCaLineAreaParasiticPoint.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "support/QuietBoardHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class BoardShapeOps : public kvld::test::PlanMediatorScene {
+protected:
+    // The board's steps are recorded: each must be closed when it is done.
+    BoardShapeOps()
+    {
+        kvld::SetNotifier(&Messages);
+        Store().ClearAll();
+        Store().SetSuspended(false);
+    }
+    ~BoardShapeOps() override
+    {
+        while (Store().GetOpenTransactionSerial(1))
+            Store().CommitTransaction(1);
+        Store().ClearAll();
+        Store().SetSuspended(true);
+        kvld::SetNotifier(nullptr);
+    }
+    static TCaUndoRedoManager& Store() { return TCaUndoRedoManager::GetInstance(); }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& entry : Messages.FMessages)
+            texts.push_back(entry.FText);
+        return texts;
+    }
+    int ShapeCount() const { return FSheet->GetShapeList()->GetCount(); }
+    void Select(TCaBaseShape* Shape, std::uint8_t HitKind = 3)
+    {
+        Shape->SetSelected(true);
+        Board->GetMediator().SetCurrentShape(Shape);
+        Board->GetMediator().SetHitKind(HitKind);
+    }
+
+    kvld::TRecordingNotifier Messages;
+    kvld::test::TQuietBoardHost Host;
+    std::shared_ptr<kvld::TImageBoard> Board = kvld::TImageBoard::Create(Host);
+};
+
+} // namespace
+
+TEST_F(BoardShapeOps, DeletingAWallWithItsHostedBeamRemovesBoth)
+{
+    TCaDigitizerShape* wall = AddLine(AddDefinition("Q1", "墙", "砖墙", "线"), 0, 0, 200, 0);
+    TCaDigitizerShape* beam = AddLine(AddDefinition("QL1", "梁", "圈梁", "线"), 0, 0, 0, 0);
+    TCaPointList* points = beam->GetPointList();
+    points->Clear();
+    for (double x : {50.0, 150.0}) {
+        points->AddXY(&TCaLineAreaParasiticPoint::StaticClassInfo(), x, 0);
+        auto* hosted = dynamic_cast<TCaBaseParasiticPoint*>(points->GetLast());
+        wall->AddParasiticPoint(hosted);
+        hosted->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(0)));
+        hosted->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(1)));
+    }
+    // The host comes first in the selection.
+    Select(beam);
+    Select(wall);
+    AddShape(nullptr, 300, 300, 310, 310);
+
+    // Refused while a component is located, and on No.
+    Board->DeletionGuard = true;
+    Board->ExecuteAction("actDeleteObjects");
+    EXPECT_TRUE(Texts().empty());
+    Board->DeletionGuard = false;
+    Messages.FAnswer = false;
+    Board->ExecuteAction("actDeleteObjects");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"是否删除选中的构件？"});
+    EXPECT_EQ(ShapeCount(), 3);
+
+    Messages.FAnswer = true;
+    Board->ExecuteAction("actDeleteObjects");
+    EXPECT_EQ(ShapeCount(), 1) << "only the unselected shape stays";
+    EXPECT_EQ(Store().GetOpenTransactionSerial(1), 0) << "the step is closed";
+}
+
+TEST_F(BoardShapeOps, OrderHidingAndLockingActOnTheCurrentShape)
+{
+    TCaDigitizerShape* first = AddShape(nullptr, 0, 0, 10, 10);
+    TCaDigitizerShape* second = AddShape(nullptr, 20, 0, 30, 10);
+    TCaShapeList* list = FSheet->GetShapeList();
+
+    Select(first);
+    Board->ExecuteAction("actBringtoFront");
+    EXPECT_EQ(list->IndexOf(first), 1);
+    EXPECT_FALSE(first->GetSelected());
+    Board->ExecuteAction("actSendtoBack");
+    EXPECT_EQ(list->IndexOf(first), 0);
+
+    // A label hit (kind 5) is not moved.
+    Select(second, 5);
+    Board->ExecuteAction("actSendtoBack");
+    EXPECT_EQ(list->IndexOf(second), 1);
+
+    Select(second, 3);
+    Board->ExecuteAction("actLock");
+    EXPECT_TRUE(second->GetLocked());
+    Board->ExecuteAction("actLock");
+    EXPECT_FALSE(second->GetLocked());
+}
+
+TEST_F(BoardShapeOps, SelectAllTakesOnlyVisibleShapesAndNotes)
+{
+    TCaDigitizerShape* shape = AddShape(nullptr, 0, 0, 10, 10);
+    TCaNote* shown = AddNote(0, 0, 5, 5);
+    TCaNote* hidden = AddNote(10, 10, 15, 15);
+    hidden->SetVisible(false);
+    Board->ExecuteAction("actSelectAll");
+    EXPECT_TRUE(shape->GetSelected());
+    EXPECT_TRUE(shown->GetSelected());
+    EXPECT_FALSE(hidden->GetSelected());
+}
+
+TEST_F(BoardShapeOps, TheAxisNetOfASheetWithComponentShapesIsKept)
+{
+    kvld::test::LinkToAnAxisNet(FProject, *FSheet);
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(FSheet->GetAxisNetListLink());
+    ASSERT_NE(link, nullptr);
+    ASSERT_TRUE(link->GetHasAxisNet());
+    TCaDigitizerShape* shape = AddShape(nullptr, 0, 0, 10, 10);
+
+    Board->ExecuteAction("actDeleteAxisNetList");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"该图纸上存在构件图形，请删除构件后再删除轴网。"});
+    EXPECT_TRUE(link->GetHasAxisNet());
+
+    FSheet->RemoveShape(shape);
+    Messages.FMessages.clear();
+    Messages.FAnswer = false;
+    Board->ExecuteAction("actDeleteAxisNetList");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"确定要删除轴网吗？"});
+    EXPECT_TRUE(link->GetHasAxisNet());
+
+    Messages.FAnswer = true;
+    Board->ExecuteAction("actDeleteAxisNetList");
+    EXPECT_FALSE(link->GetHasAxisNet());
+    EXPECT_EQ(Store().GetOpenTransactionSerial(1), 0);
+}
+
+TEST_F(BoardShapeOps, TheAxisNetDisplayFlagIsInverted)
+{
+    kvld::test::LinkToAnAxisNet(FProject, *FSheet);
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(FSheet->GetAxisNetListLink());
+    ASSERT_NE(link, nullptr);
+    const bool before = link->GetVisible();
+    EXPECT_EQ(Board->ToggleAxisNetDisplay(), !before);
+    EXPECT_EQ(link->GetVisible(), !before);
+}
