@@ -524,6 +524,14 @@ public:
     std::function<std::optional<std::pair<double, double>>(int Index, double X, double Y)> OnLocateBreakPoint;
     // The property panel follows the current object.
     std::function<void()> OnRefreshPropertyPanel;
+    // "继续画": the component chosen in "继续数字化" goes on with a new shape.
+    void ContinueWith();
+    bool ContinueWithChosen(TCaBaseComponent* Chosen);
+    // The dialog "继续数字化": the chosen component, nullptr without one.
+    std::function<TCaBaseComponent*()> OnChooseContinueComponent;
+    // The Checked state of a board action as the form shows it, and its change.
+    std::function<bool(std::string_view Name)> IsActionChecked;
+    std::function<void(std::string_view Name, bool Checked)> SetActionChecked;
 
 private:
     explicit TImageBoard(IImageBoardHost& Host);

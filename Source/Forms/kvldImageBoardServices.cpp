@@ -19,7 +19,6 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldNotifier.h"
 
-#include <array>
 #include <string_view>
 
 namespace kvld {
@@ -217,25 +216,7 @@ bool TImageBoard::IsPointInPolygon(const TImagePoint& Point, const std::vector<T
 
 void TImageBoard::GetPaperSize(std::string_view Name, int& Width, int& Height)
 {
-    struct TPaper {
-        std::string_view Name;
-        int Width, Height;
-    };
-    static constexpr std::array<TPaper, 9> kPapers = {{{"A0+", 9933, 7022},
-                                                       {"A0", 4967, 7022},
-                                                       {"A1", 3508, 4967},
-                                                       {"A2", 2480, 3508},
-                                                       {"A3", 1754, 2480},
-                                                       {"A4", 1240, 1754},
-                                                       {"A5", 874, 1240},
-                                                       {"B0", 5906, 8350},
-                                                       {"C0", 5415, 7553}}};
-    for (const TPaper& paper : kPapers)
-        if (paper.Name == Name) {
-            Width = paper.Width;
-            Height = paper.Height;
-            return;
-        }
+    TCaProject::MakePaperSize(Name, Width, Height);
 }
 
 void TImageBoard::RotateSheetAtPoint(int X, int Y)

@@ -1,14 +1,16 @@
 // The board's direct operations on the current sheet: starting and continuing
 // digitizing, vertex edits, order, hiding and locking of shapes. The checks
 // that decide whether one applies are the mediator's.
-#include "Forms/kvldImageBoardShapeOps.h"
 #include "Forms/kvldImageBoard.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Commands/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -31,27 +33,6 @@ constexpr std::uint8_t kDigitizingMode = 1;
 TCaDrawingShape* DrawingShapeOf(TCaBaseShape* Shape) { return dynamic_cast<TCaDrawingShape*>(Shape); }
 
 } // namespace
-
-TBoardUndoStep::TBoardUndoStep(std::string_view Caption)
-{
-    FOpen = TCaUndoRedoManager::GetInstance().BeginTransaction(Caption, kBoardSpace) == kUndoDone;
-}
-
-TBoardUndoStep::~TBoardUndoStep() { Commit(); }
-
-void TBoardUndoStep::Commit()
-{
-    if (FOpen)
-        TCaUndoRedoManager::GetInstance().CommitTransaction(kBoardSpace);
-    FOpen = false;
-}
-
-void TBoardUndoStep::Rollback()
-{
-    if (FOpen)
-        TCaUndoRedoManager::GetInstance().RollbackTransaction(kBoardSpace);
-    FOpen = false;
-}
 
 void TImageBoard::InstallShapeOperations()
 {
@@ -91,7 +72,19 @@ void TImageBoard::InstallShapeOperations()
         DeleteSelectedObjects();
         FMediator->SetProjectDirty();
     });
-    SetActionHandler("actDisPlayAxisNetList", [this] { ToggleAxisNetDisplay(); });
+    SetActionHandler("actContinueWith", [this] { ContinueWith(); });
+    const auto checked = [this](std::string_view Name) { return IsActionChecked && IsActionChecked(Name); };
+    const auto setChecked = [this](std::string_view Name, bool Checked) {
+        if (SetActionChecked)
+            SetActionChecked(Name, Checked);
+    };
+    SetActionHandler("actArcPoint", [this, checked, setChecked] {
+        if (const std::optional<bool> arc = ToggleArcPoint(checked("actArcPoint")))
+            setChecked("actArcPoint", *arc);
+    });
+    SetActionHandler("actShowLabel", [this, checked] { ShowLabels(checked("actShowLabel")); });
+    SetActionHandler("actDisPlayAxisNetList",
+                     [this, setChecked] { setChecked("actDisPlayAxisNetList", ToggleAxisNetDisplay()); });
     FeedbackOperations.StartDrawingCurrentSet = [this](bool Flag) { return StartDrawingCurrentSet(Flag); };
     FeedbackOperations.SubtractSection = [this] { BeginSlabHole(); };
     FeedbackOperations.RemoveShapeNow = [this](TCaBaseShape* Shape) { RemoveShapeNow(Shape); };
@@ -158,6 +151,39 @@ void TImageBoard::ContinueLastShape()
     FHost.FocusView();
 }
 
+void TImageBoard::ContinueWith()
+{
+    if (!CurrentProject() || !FMediator->GetBluePrint() || !OnChooseContinueComponent)
+        return;
+    BeginModalDialog();
+    TCaBaseComponent* chosen = OnChooseContinueComponent();
+    EndModalDialog();
+    if (chosen)
+        ContinueWithChosen(chosen);
+}
+
+bool TImageBoard::ContinueWithChosen(TCaBaseComponent* Chosen)
+{
+    TCaProject* project = CurrentProject();
+    TCaBluePrint* sheet = FMediator->GetBluePrint();
+    auto* component = dynamic_cast<TCaComponent*>(Chosen);
+    if (!project || !sheet || !component)
+        return false;
+    auto* sheetComponent = dynamic_cast<TCaBluePrintComponent*>(component->GetBluePrintComponentObj());
+    if (!sheetComponent) {
+        sheetComponent = FMediator->CreateBluePrintComponent(project, sheet, component);
+        if (!sheetComponent)
+            return false;
+        FMediator->RegisterComponentSubClass(project, sheetComponent);
+    }
+    if (!FMediator->ContinueWithComponent(sheetComponent))
+        return false;
+    FHost.ActivateBoardPanel();
+    if (OnRefreshPropertyPanel)
+        OnRefreshPropertyPanel();
+    return true;
+}
+
 void TImageBoard::BeginNewSection()
 {
     if (FMediator->BeginNewSection())
@@ -186,7 +212,7 @@ void TImageBoard::AddPointAtMouse()
     double my = 0;
     if (!ImageToModel(MouseDownImage.X, MouseDownImage.Y, mx, my))
         return;
-    TBoardUndoStep step("增加点");
+    TTransactionScope step("增加点");
     shape->InsertPoint(index + 1, FMediator->GetPointClassFor(shape), mx, my);
     if (auto* placed = dynamic_cast<TCaDigitizerShape*>(shape))
         placed->NotifyChanged();
@@ -222,19 +248,20 @@ std::optional<bool> TImageBoard::ToggleArcPoint(bool Checked)
     TCaPointList* points = shape->GetPointList();
     const int index = FMediator->GetHitPointIndex();
     if (arc && !TCaImageMediator::IsAreaShape(shape)) {
+        // A refused vertex keeps the action as it was.
         if (index == 0) {
             ShowInfo("第一个点无法转成弧形点！");
-            return arc;
+            return std::nullopt;
         }
         if (points && index == points->GetCount() - 1) {
             ShowInfo("最后一个点无法转成弧形点！");
-            return arc;
+            return std::nullopt;
         }
     }
     auto* vertex = points && index >= 0 && index < points->GetCount()
                        ? dynamic_cast<TCaDigitizerPoint*>(points->GetPoint(index))
                        : nullptr;
-    TBoardUndoStep step("增加弧形点");
+    TTransactionScope step("增加弧形点");
     if (vertex)
         vertex->SetArc(arc);
     FMediator->UpdateProjectViews();
@@ -253,7 +280,7 @@ void MoveInItsList(TCaImageMediator& Mediator, bool ToFront, IImageBoardHost& Ho
     const int index = list ? list->IndexOf(shape) : -1;
     if (index < 0)
         return;
-    TBoardUndoStep step(ToFront ? "图元置顶" : "图元置底");
+    TTransactionScope step(ToFront ? "图元置顶" : "图元置底");
     shape->SetSelected(false);
     list->Move(index, ToFront ? list->GetCount() - 1 : 0);
     Host.InvalidateView();

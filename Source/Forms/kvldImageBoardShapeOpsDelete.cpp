@@ -1,7 +1,8 @@
 // The board's selection, deletion, label, note, cut, merge and axis-net
 // operations on the current sheet.
-#include "Forms/kvldImageBoardShapeOps.h"
 #include "Forms/kvldImageBoard.h"
+
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -71,7 +72,7 @@ void TImageBoard::DeleteSelectedObjects()
         return;
     {
         // Committed also when a removal fails: what went before it stays gone.
-        TBoardUndoStep step("删除选择对象");
+        TTransactionScope step("删除选择对象");
         try {
             DeleteSelectedDigitizerShapes(*sheet);
             for (TCaRegionShape* region : sheet->GetSelectedRegionShapes())
@@ -284,7 +285,7 @@ void TImageBoard::DeleteAxisNetList()
     if (Confirm("确定要删除轴网吗？") != kYes)
         return;
     if (auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink())) {
-        TBoardUndoStep step("删除图纸<" + sheet->GetName() + ">轴网");
+        TTransactionScope step("删除图纸<" + sheet->GetName() + ">轴网");
         link->ResetLink();
     }
     FMediator->SetProjectDirty();

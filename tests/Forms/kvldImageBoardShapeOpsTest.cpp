@@ -3,9 +3,11 @@
 #include "Forms/kvldImageBoard.h"
 
 #include "BusiModel/Commands/PlanMediatorScene.h"
+#include "ProjectComponents.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaLineAreaParasiticPoint.h"
@@ -164,4 +166,28 @@ TEST_F(BoardShapeOps, TheAxisNetDisplayFlagIsInverted)
     const bool before = link->GetVisible();
     EXPECT_EQ(Board->ToggleAxisNetDisplay(), !before);
     EXPECT_EQ(link->GetVisible(), !before);
+}
+
+TEST_F(BoardShapeOps, ContinuingWithAComponentNotYetOnTheSheetMakesItsSheetComponent)
+{
+    TCaComponent* chosen = kvld::test::AddProjectComponent(FProject, "KZ1", "点");
+    const int before = FProject.GetBluePrintComponentList()->GetCount();
+    int dialogs = 0;
+    Board->OnChooseContinueComponent = [&dialogs, chosen]() -> TCaBaseComponent* {
+        ++dialogs;
+        return chosen;
+    };
+    Board->ExecuteAction("actContinueWith");
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(FProject.GetBluePrintComponentList()->GetCount(), before + 1);
+    TCaImageMediator& mediator = Board->GetMediator();
+    ASSERT_NE(mediator.GetCurrentBluePrintComponent(), nullptr);
+    EXPECT_NE(mediator.GetCurrentShape(), nullptr) << "a new empty shape";
+    EXPECT_EQ(mediator.GetDrawMode(), 1);
+
+    // Nothing chosen: nothing changes.
+    mediator.SetDrawMode(0);
+    Board->OnChooseContinueComponent = [] { return static_cast<TCaBaseComponent*>(nullptr); };
+    Board->ExecuteAction("actContinueWith");
+    EXPECT_EQ(mediator.GetDrawMode(), 0);
 }
