@@ -524,6 +524,15 @@ public:
     std::function<std::optional<std::pair<double, double>>(int Index, double X, double Y)> OnLocateBreakPoint;
     // The property panel follows the current object.
     std::function<void()> OnRefreshPropertyPanel;
+    // "整体外扩" / "单边外扩": the selected shapes, or the current shape's
+    // selected side, widened by the distance entered.
+    void CushionEntireOutStep();
+    void CushionSideOutStep();
+    // The input box "通用输入框" (caption "外扩距离", prompt "请输入距离值",
+    // unit "mm", up to 100000) with Text as shown; false on Cancel.
+    std::function<bool(std::string& Text)> OnAskOutStepDistance;
+    // The distance last entered, offered again while the program runs.
+    std::string LastOutStepDistance;
     // "继续画": the component chosen in "继续数字化" goes on with a new shape.
     void ContinueWith();
     bool ContinueWithChosen(TCaBaseComponent* Chosen);

@@ -60,6 +60,8 @@ void TImageBoard::InstallShapeOperations()
         {"actHideNote", &TImageBoard::HideAllNotes},
         {"actProperty", &TImageBoard::ShowProperties},
         {"actCutLineAreaShape", &TImageBoard::CutLineAreaShape},
+        {"actCushionEntireOutStep", &TImageBoard::CushionEntireOutStep},
+        {"actCushionSideOutStep", &TImageBoard::CushionSideOutStep},
         {"actMerge", &TImageBoard::MergePipes},
         {"actDeleteAxisNetList", &TImageBoard::DeleteAxisNetList},
         {"actCanCelAxisMove", &TImageBoard::CancelAxisMove},

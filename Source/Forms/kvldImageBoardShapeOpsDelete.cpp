@@ -9,6 +9,7 @@
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Commands/unCaDragAxisNetListCommand.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/Commands/unCaOutStep.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaAssistantShape.h"
@@ -19,8 +20,11 @@
 #include "BusiModel/Shapes/unCaRegionShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace kvld {
 
@@ -259,6 +263,72 @@ void TImageBoard::MergePipes()
     FMediator->JoinLines(starts, ends, *option);
     FMediator->UpdateProjectViews();
     RefreshView();
+}
+
+namespace {
+
+// The distance asked in the input box; nullopt on Cancel or for no number.
+std::optional<double> AskOutStepDistance(TImageBoard& Board)
+{
+    if (!Board.OnAskOutStepDistance)
+        return std::nullopt;
+    std::string text = Board.LastOutStepDistance;
+    Board.BeginModalDialog();
+    const bool accepted = Board.OnAskOutStepDistance(text);
+    Board.EndModalDialog();
+    if (!accepted)
+        return std::nullopt;
+    Board.LastOutStepDistance = text;
+    double distance = 0;
+    if (!TryStrToFloat(text, distance))
+        return std::nullopt;
+    return distance;
+}
+
+} // namespace
+
+void TImageBoard::CushionEntireOutStep()
+{
+    TCaBluePrint* sheet = FMediator->GetBluePrint();
+    if (!IsImageLoaded() || !sheet || sheet->GetSelectedShapes().empty())
+        return;
+    const std::optional<double> distance = AskOutStepDistance(*this);
+    if (!distance)
+        return;
+    {
+        TTransactionScope step("整体外扩");
+        for (TCaDigitizerShape* shape : sheet->GetSelectedShapes()) {
+            if (!FMediator->IsPlainAreaShape(shape))
+                continue;
+            TCaOutStep::OutStepAllSides(shape, *distance);
+            shape->SetSelected(false);
+            shape->NotifyChanged();
+        }
+        // The quantities follow inside the step, so that undo restores them.
+        RecalculateAndNotify();
+    }
+}
+
+void TImageBoard::CushionSideOutStep()
+{
+    TCaBaseShape* shape = FMediator->GetCurrentShape();
+    if (!IsImageLoaded() || !shape)
+        return;
+    const std::optional<double> distance = AskOutStepDistance(*this);
+    if (!distance || !FMediator->IsPlainAreaShape(shape))
+        return;
+    {
+        // Kept also when the change fails part way.
+        TTransactionScope step("单边外扩");
+        try {
+            TCaOutStep::OutStepOneSide(shape, *distance);
+            if (auto* placed = dynamic_cast<TCaDigitizerShape*>(shape))
+                placed->NotifyChanged();
+        } catch (const std::exception& Error) {
+            ShowInfo(Error.what());
+        }
+        RecalculateAndNotify();
+    }
 }
 
 bool TImageBoard::ToggleAxisNetDisplay()

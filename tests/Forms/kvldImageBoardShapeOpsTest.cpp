@@ -14,6 +14,8 @@
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/QuietBoardHost.h"
+#include "support/SheetFiles.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,21 +26,8 @@ namespace {
 
 class BoardShapeOps : public kvld::test::PlanMediatorScene {
 protected:
-    // The board's steps are recorded: each must be closed when it is done.
-    BoardShapeOps()
-    {
-        kvld::SetNotifier(&Messages);
-        Store().ClearAll();
-        Store().SetSuspended(false);
-    }
-    ~BoardShapeOps() override
-    {
-        while (Store().GetOpenTransactionSerial(1))
-            Store().CommitTransaction(1);
-        Store().ClearAll();
-        Store().SetSuspended(true);
-        kvld::SetNotifier(nullptr);
-    }
+    BoardShapeOps() { kvld::SetNotifier(&Messages); }
+    ~BoardShapeOps() override { kvld::SetNotifier(nullptr); }
     static TCaUndoRedoManager& Store() { return TCaUndoRedoManager::GetInstance(); }
     std::vector<std::string> Texts() const
     {
@@ -55,6 +44,7 @@ protected:
         Board->GetMediator().SetHitKind(HitKind);
     }
 
+    kvld::test::TTempFolder Folder;
     kvld::TRecordingNotifier Messages;
     kvld::test::TQuietBoardHost Host;
     std::shared_ptr<kvld::TImageBoard> Board = kvld::TImageBoard::Create(Host);
@@ -190,4 +180,38 @@ TEST_F(BoardShapeOps, ContinuingWithAComponentNotYetOnTheSheetMakesItsSheetCompo
     Board->OnChooseContinueComponent = [] { return static_cast<TCaBaseComponent*>(nullptr); };
     Board->ExecuteAction("actContinueWith");
     EXPECT_EQ(mediator.GetDrawMode(), 0);
+}
+
+TEST_F(BoardShapeOps, AnEntireOutStepOfNoNumberChangesNoShape)
+{
+    FSheet->SetImageFileName(kvld::test::WritePicture(Folder.Path(), "a.png", 80, 60).string());
+    ASSERT_TRUE(Board->ShowBluePrint(FSheet));
+    TCaDigitizerShape* cushion = AddShape(AddDefinition("DC1", "垫层", "垫层"), 0, 0, 100, 50);
+    ASSERT_TRUE(Board->GetMediator().IsPlainAreaShape(cushion));
+    Select(cushion);
+    const auto corners = [cushion] {
+        std::vector<double> values;
+        TCaPointList* points = cushion->GetPointList();
+        for (int i = 0; i < points->GetCount(); ++i) {
+            values.push_back(points->GetPoint(i)->GetX());
+            values.push_back(points->GetPoint(i)->GetY());
+        }
+        return values;
+    };
+    const std::vector<double> before = corners();
+    std::vector<std::string> offered;
+    std::string answer = "abc";
+    Board->OnAskOutStepDistance = [&offered, &answer](std::string& Text) {
+        offered.push_back(Text);
+        Text = answer;
+        return true;
+    };
+    Board->ExecuteAction("actCushionEntireOutStep");
+    EXPECT_EQ(corners(), before);
+
+    answer = "10";
+    Board->ExecuteAction("actCushionEntireOutStep");
+    EXPECT_NE(corners(), before);
+    EXPECT_FALSE(cushion->GetSelected());
+    EXPECT_EQ(offered, (std::vector<std::string>{"", "abc"})) << "the last entry is offered again";
 }
