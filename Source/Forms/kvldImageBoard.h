@@ -22,6 +22,8 @@
 class TCaBaseCommand;
 class TCaBaseComponent;
 class TCaBaseShape;
+class TCaCadGraphic;
+class TCaClipBoard;
 class TCaBluePrint;
 class TCaBluePrintComponent;
 class TCaComponentSet;
@@ -473,6 +475,18 @@ public:
     void SetRegionShapesVisible(bool Flag);
     bool StartDragShapeLine();
     bool StartAxisNetDispose();
+    // The CAD graphic of the backdrop; nullptr for a raster backdrop.
+    TCaCadGraphic* GetCadGraphic() const;
+    // A drawing point of the CAD backdrop in image coordinates; (X, Y) as
+    // they are without one.
+    TImagePoint CadToImagePoint(double X, double Y) const;
+    // The proxy's zoom and display scale, for the saved views and the
+    // ribbon's zoom boxes.
+    double GetZoom() const;
+    double GetDisplayScale() const;
+    // The clipboard's events: a pasted placed shape relinks its hosted points
+    // (moved), a copied one goes unselected and without its label.
+    void WireClipboard(TCaClipBoard& Clipboard);
 
 public:
     // ---- Board shape, label and note operations (kvldImageBoardShapeOps*.cpp) ----
@@ -518,7 +532,9 @@ public:
     void DeleteAxisNetList();
     void CancelAxisMove();
     // The merge-pipe dialog "合并管线": the chosen option, nullopt on Cancel.
-    std::function<std::optional<int>()> OnChooseMergeOption;
+    std::function<std::optional<int>(const std::vector<TCaDigitizerShape*>& Starts,
+                                     const std::vector<TCaDigitizerShape*>& Ends)>
+        OnChooseMergeOption;
     // The dialog "定位分段点" for the found vertex: the two lengths, nullopt
     // on Cancel.
     std::function<std::optional<std::pair<double, double>>(int Index, double X, double Y)> OnLocateBreakPoint;

@@ -4,6 +4,7 @@
 #include "Forms/kvldImageBoard.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/unCaDisposeCommandManager.h"
@@ -13,6 +14,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
@@ -234,6 +236,39 @@ void TImageBoard::SetRegionShapesVisible(bool Flag)
     FMediator->SetSheetListFlag(Flag);
     RefreshView();
     FHost.RefreshOverview(false);
+}
+
+TCaCadGraphic* TImageBoard::GetCadGraphic() const
+{
+    auto* cad = dynamic_cast<TCaCadImage*>(FProxy->GetImage());
+    return cad ? &cad->GetCadGraphic() : nullptr;
+}
+
+TImagePoint TImageBoard::CadToImagePoint(double X, double Y) const
+{
+    const auto* cad = dynamic_cast<const TCaCadImage*>(FProxy->GetImage());
+    if (!cad)
+        return {X, Y};
+    const kvld::cad::TCadPoint point = cad->CadToImage(X, Y);
+    return {point.X, point.Y};
+}
+
+double TImageBoard::GetZoom() const { return FProxy->GetZoom(); }
+
+double TImageBoard::GetDisplayScale() const { return FProxy->GetDisplayScale(); }
+
+void TImageBoard::WireClipboard(TCaClipBoard& Clipboard)
+{
+    Clipboard.OnAfterPasteItemAssign = [this](TCaClipBoard*, TObject*, TObject*, TObject* Pasted) {
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(Pasted))
+            FMediator->RelinkCopiedParasitic(shape, true);
+    };
+    Clipboard.OnAfterCopyItemAssign = [](TCaClipBoard*, TObject*, TObject* Copy) {
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(Copy)) {
+            shape->SetSelected(false);
+            shape->SetLabelIdPath("");
+        }
+    };
 }
 
 bool TImageBoard::StartDragShapeLine() { return FManager->StartDragShapeLine(); }

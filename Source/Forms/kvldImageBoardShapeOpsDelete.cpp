@@ -256,7 +256,7 @@ void TImageBoard::MergePipes()
     if (!FMediator->FindLinesTouching(starts, ends, zoom > 0 ? 1 / zoom : 1, MouseMoveImage.X, MouseMoveImage.Y))
         return;
     BeginModalDialog();
-    const std::optional<int> option = OnChooseMergeOption ? OnChooseMergeOption() : std::nullopt;
+    const std::optional<int> option = OnChooseMergeOption ? OnChooseMergeOption(starts, ends) : std::nullopt;
     EndModalDialog();
     if (!option)
         return;

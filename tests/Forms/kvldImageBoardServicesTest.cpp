@@ -8,6 +8,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
@@ -190,4 +191,27 @@ TEST_F(BoardServices, LocatingAComponentOnAnotherFloorSwitchesSheetAndFloor)
 
     EXPECT_FALSE(Board->LocateComponentByObject(nullptr));
     EXPECT_FALSE(Board->LocateComponentByObject(other)) << "a sheet is no component";
+}
+
+TEST_F(BoardServices, TheCadGraphicIsThatOfACadBackdropOnly)
+{
+    EXPECT_EQ(Board->GetCadGraphic(), nullptr);
+    const TImagePoint same = Board->CadToImagePoint(3, 4);
+    EXPECT_EQ(same.X, 3);
+    EXPECT_EQ(same.Y, 4);
+    ShowDrawing(FSheet, "a.dxf", false);
+    EXPECT_NE(Board->GetCadGraphic(), nullptr);
+}
+
+TEST_F(BoardServices, ACopiedShapeGoesUnselectedAndWithoutItsLabel)
+{
+    TCaClipBoard clipboard;
+    Board->WireClipboard(clipboard);
+    TCaDigitizerShape* shape = AddShape(nullptr, 0, 0, 10, 10);
+    shape->SetSelected(true);
+    shape->SetLabelIdPath("label");
+    ASSERT_TRUE(clipboard.OnAfterCopyItemAssign);
+    clipboard.OnAfterCopyItemAssign(&clipboard, nullptr, shape);
+    EXPECT_FALSE(shape->GetSelected());
+    EXPECT_EQ(shape->GetLabelIdPath(), "");
 }
