@@ -458,6 +458,9 @@ public:
     // component) and answers the last one, made the sheet's current shape.
     TCaBaseShape* SelectShapesOfBluePrintComponent(TCaBluePrintComponent* Component);
     static TCaDigitizerShape* FirstShapeOfComponent(TCaBaseComponent* Component);
+    // The girder's shapes selected and the polygons of span Span on its floor
+    // marked as hit; false when no shape or no such span was found.
+    bool SelectGirderSpan(TCaBaseComponent* Girder, int Span);
     // A located component on a sheet of another floor: the main window's
     // sheet-page box goes to page 0 and the sheet panel refreshes.
     std::function<void()> OnSheetFloorChanged;

@@ -12,6 +12,8 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Project/unCaClipBoard.h"
@@ -182,6 +184,32 @@ TCaDigitizerShape* TImageBoard::FirstShapeOfComponent(TCaBaseComponent* Componen
         found = &Shape;
         return false;
     });
+    return found;
+}
+
+bool TImageBoard::SelectGirderSpan(TCaBaseComponent* Girder, int Span)
+{
+    auto* girder = dynamic_cast<TCaComponent*>(Girder);
+    auto* component = girder ? dynamic_cast<TCaBluePrintComponent*>(girder->GetBluePrintComponentObj()) : nullptr;
+    if (!component)
+        return false;
+    if (TCaComponentSet* definition = component->GetComponentSetObj())
+        definition->SetVisible(true);
+    TCaProject* project = CurrentProject();
+    TCaBluePrintList* sheets = project ? project->GetBluePrintList() : nullptr;
+    const std::vector<std::string> paths = component->GetBluePrintIDPathList();
+    if (TCaBluePrint* sheet = sheets && !paths.empty() ? sheets->FindByIDPath(paths.front()) : nullptr)
+        sheet->UnselectAllShapes();
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(SelectShapesOfBluePrintComponent(component));
+    TCaFloorMultiPolygonList* floors = shape ? shape->GetFloorMultiPolygonList() : nullptr;
+    TCaMultiPolygonList* polygons = floors ? floors->GetFloorPolygons(girder->GetFloorName()) : nullptr;
+    bool found = false;
+    for (int i = 0; polygons && i < polygons->GetCount(); ++i)
+        if (TCaMultiPolygon* polygon = polygons->GetPolygon(i); polygon && polygon->GetID() == Span) {
+            polygon->SetMarked(true);
+            found = true;
+        }
+    RefreshView();
     return found;
 }
 

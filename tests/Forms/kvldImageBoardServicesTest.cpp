@@ -3,6 +3,7 @@
 #include "Forms/kvldImageBoard.h"
 
 #include "BusiModel/Commands/PlanMediatorScene.h"
+#include "ProjectComponents.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -214,4 +215,11 @@ TEST_F(BoardServices, ACopiedShapeGoesUnselectedAndWithoutItsLabel)
     clipboard.OnAfterCopyItemAssign(&clipboard, nullptr, shape);
     EXPECT_FALSE(shape->GetSelected());
     EXPECT_EQ(shape->GetLabelIdPath(), "");
+}
+
+TEST_F(BoardServices, AGirderWithoutShapeHasNoSpanToSelect)
+{
+    TCaComponent* girder = kvld::test::AddProjectComponent(FProject, "KL1", "线式面");
+    EXPECT_FALSE(Board->SelectGirderSpan(girder, 0));
+    EXPECT_FALSE(Board->SelectGirderSpan(nullptr, 0));
 }
