@@ -1,5 +1,6 @@
 #include "Forms/kvldImageBoard.h"
 #include "Forms/unCaMouseMoveController.h"
+#include "Forms/unDrawRelativeFormList.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"

@@ -32,6 +32,7 @@ class TCaImageMediator;
 class TCaImageProxy;
 class TCaMouseMoveController;
 class TCaProject;
+class TDrawRelativeFormList;
 // Board dialogs and drawing feedback.
 class TCaBaseShape;
 class TCaComponent;
@@ -449,8 +450,14 @@ public:
     void WireCommandManager();
     bool EndDrawingForCommand();
     void CommandEnded();
-    // The form's draw-started event (its flag: re-lay the related forms).
+    // The form's draw-started event (its flag: re-lay the related forms);
+    // ReLayRelatedForms unless replaced.
     std::function<void(bool)> OnDrawStarted;
+    // The tool forms tied to the board.
+    TDrawRelativeFormList& GetRelatedForms() const { return *FRelatedForms; }
+    // With Flag: the related forms close, take the current definition, open
+    // again and take their places.
+    void ReLayRelatedForms(bool Flag);
     // A project or sheet component located on its sheet; false without one.
     bool LocateComponentByObject(TObject* Object);
     bool LocateBluePrintComponent(TCaBluePrintComponent* Component);
@@ -580,6 +587,9 @@ private:
     bool FDecorationsAllowed = true;
     bool FRefreshPendingHidden = false;
     bool FOverviewRefreshPending = false;
+
+    // Board services and checks.
+    std::unique_ptr<TDrawRelativeFormList> FRelatedForms;
 
     // Zoom, pan, magnifier and sheet display.
     void WireViewEvents();

@@ -2,6 +2,7 @@
 // windows: the wiring of the dispose-command manager, locating a component on
 // its sheet, and small conversions and forwards.
 #include "Forms/kvldImageBoard.h"
+#include "Forms/unDrawRelativeFormList.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
@@ -73,6 +74,8 @@ bool TImageBoard::CheckAutoSnapOn()
 
 void TImageBoard::WireCommandManager()
 {
+    FRelatedForms = std::make_unique<TDrawRelativeFormList>();
+    OnDrawStarted = [this](bool Flag) { ReLayRelatedForms(Flag); };
     FManager->OnBeforeDisposeStart = [this] { return EndDrawingForCommand(); };
     FManager->OnDisposeStateChanged = [this](TObject*) { CommandEnded(); };
     FManager->OnCommandDone = [this](TObject*) { RefreshAndNotify(); };
@@ -92,6 +95,16 @@ void TImageBoard::CommandEnded()
 {
     if (OnDrawStarted && FMediator->GetDrawMode() == kLibraryDrawingMode)
         OnDrawStarted(true);
+}
+
+void TImageBoard::ReLayRelatedForms(bool Flag)
+{
+    if (!Flag)
+        return;
+    FRelatedForms->HideForms();
+    FRelatedForms->SetComponentSet(FMediator->GetCurrentComponentSet());
+    FRelatedForms->ShowForms();
+    FRelatedForms->ArrangeForms();
 }
 
 bool TImageBoard::LocateComponentByObject(TObject* Object)

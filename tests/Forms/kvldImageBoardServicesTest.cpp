@@ -1,6 +1,7 @@
 // The board's services: the checks before drawing, the manager's events,
 // locating a component on its sheet, and the small conversions.
 #include "Forms/kvldImageBoard.h"
+#include "Forms/unDrawRelativeFormList.h"
 
 #include "BusiModel/Commands/PlanMediatorScene.h"
 #include "ProjectComponents.h"
@@ -222,4 +223,23 @@ TEST_F(BoardServices, AGirderWithoutShapeHasNoSpanToSelect)
     TCaComponent* girder = kvld::test::AddProjectComponent(FProject, "KL1", "线式面");
     EXPECT_FALSE(Board->SelectGirderSpan(girder, 0));
     EXPECT_FALSE(Board->SelectGirderSpan(nullptr, 0));
+}
+
+TEST_F(BoardServices, TheDrawStartReLaysTheRelatedFormsInOrder)
+{
+    struct TRecordingForm : IDrawRelativeForm {
+        std::vector<std::string> Calls;
+        void HideForm() override { Calls.push_back("hide"); }
+        void ShowWanted() override { Calls.push_back("show"); }
+        void SetComponentSet(TCaComponentSet*) override { Calls.push_back("set"); }
+        void Arrange() override { Calls.push_back("arrange"); }
+    } form;
+    Board->GetRelatedForms().Add(&form);
+    Board->GetRelatedForms().Add(&form);
+    ASSERT_EQ(Board->GetRelatedForms().GetCount(), 1);
+    Board->OnDrawStarted(false);
+    EXPECT_TRUE(form.Calls.empty());
+    Board->OnDrawStarted(true);
+    EXPECT_EQ(form.Calls, (std::vector<std::string>{"hide", "set", "show", "arrange"}));
+    Board->GetRelatedForms().Remove(&form);
 }
