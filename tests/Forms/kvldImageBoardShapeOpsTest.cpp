@@ -215,3 +215,19 @@ TEST_F(BoardShapeOps, AnEntireOutStepOfNoNumberChangesNoShape)
     EXPECT_FALSE(cushion->GetSelected());
     EXPECT_EQ(offered, (std::vector<std::string>{"", "abc"})) << "the last entry is offered again";
 }
+
+TEST_F(BoardShapeOps, StartingTheCurrentDefinitionEntersLibraryDrawing)
+{
+    std::vector<bool> started;
+    Board->OnDrawStarted = [&started](bool Flag) { started.push_back(Flag); };
+    EXPECT_FALSE(Board->StartDrawingCurrentSet(true)) << "no current definition";
+    EXPECT_TRUE(started.empty());
+
+    TCaComponentSet* definition = AddDefinition("KZ1", "柱", "矩形柱");
+    FProject.GetComponentSetList()->SetCurrentComponentSet(definition);
+    Board->GetMediator().SetDrawMode(12);
+    EXPECT_TRUE(Board->StartDrawingCurrentSet(true));
+    EXPECT_EQ(Board->GetMediator().GetDrawMode(), 13);
+    EXPECT_EQ(Board->GetMediator().GetCurrentComponentSet(), definition);
+    EXPECT_EQ(started, std::vector<bool>{true});
+}
