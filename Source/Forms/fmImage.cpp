@@ -102,6 +102,7 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     ActionList->setObjectName("ActionList");
     LoadSettingBoxes();
     CreateActions();
+    WireShapeOperations();
     SetImageCursor(kvld::kCrossHairCursor);
     InitViewOperations();
     WireToolPanel();

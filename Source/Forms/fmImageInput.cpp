@@ -94,6 +94,14 @@ public:
         FForm.Board().ZoomToActualSizeAtCursor(at.x(), at.y());
     }
 
+    // ---- Board services and shape operations ----
+    void StartDigitizing() override { FForm.Board().StartDigitizing(); }
+    void DeleteSelectedObjects() override { FForm.Board().DeleteSelectedObjects(); }
+    void RemoveShapeNow(TCaBaseShape* Shape) override { FForm.Board().RemoveShapeNow(Shape); }
+    void StartDragShapeLine() override { FForm.Board().StartDragShapeLine(); }
+    void HitTestRegionAt(int X, int Y, int /*Shift*/) override { FForm.Board().HitTestRegionAt(X, Y); }
+    void RotateByPoint(int X, int Y) override { FForm.Board().RotateSheetAtPoint(X, Y); }
+
 private:
     TfrmImage& FForm;
 };

@@ -1,5 +1,6 @@
 #include "Forms/kvldImageBoard.h"
 #include "Forms/unCaMouseMoveController.h"
+#include "Forms/unDrawRelativeFormList.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -33,6 +34,10 @@ namespace {
 constexpr std::uint32_t kDrawingSpace = 1;
 // The zoom window; it ends when a dialog of the board opens.
 constexpr std::uint8_t kZoomWindowMode = 4;
+// What the scale check remembers for the drawing that waits for the scale:
+// library drawing of a point-like kind.
+constexpr std::uint8_t kLibraryDrawingMode = 13;
+constexpr std::uint8_t kPointKindOfScaleCheck = 5;
 // The dialog result of Yes and of No.
 constexpr int kYes = 6;
 constexpr int kNo = 7;
@@ -66,6 +71,8 @@ std::shared_ptr<TImageBoard> TImageBoard::Create(IImageBoardHost& Host)
     };
     board->FSelf = board;
     board->InstallCadActions();
+    board->WireCommandManager();
+    board->InstallShapeOperations();
     return board;
 }
 
@@ -246,8 +253,6 @@ std::optional<int> TImageBoard::IconPictureFor(const TCaComponentSet* Set)
     return Set ? IconPictureForType(Set->GetDigitizerType()) : std::nullopt;
 }
 
-int TImageBoard::LocateComponent(TCaBaseItem*) { return 0; }
-
 void TImageBoard::ShowInfo(const std::string& Text) { ShowInformation(Text); }
 
 int TImageBoard::Confirm(const std::string& Text)
@@ -293,11 +298,9 @@ bool TImageBoard::CheckCanDrawComponent()
     if (!CheckSheet())
         return false;
     TCaBluePrint& sheet = *FMediator->GetBluePrint();
-    if (!sheet.IsScaleSet())
+    if (!ScaleChecked(sheet))
         return false;
-    const char* refusal = !HasMappedFloor(sheet)                ? kNoFloorToDraw
-                          : !FMediator->BluePrintHasAxisNet() ? kNoAxisNetToDraw
-                                                                : nullptr;
+    const char* refusal = !HasMappedFloor(sheet) ? kNoFloorToDraw : !AxisNetShown() ? kNoAxisNetToDraw : nullptr;
     if (!refusal)
         return true;
     ShowInfo(refusal);
@@ -309,7 +312,14 @@ bool TImageBoard::CheckCadSheet() { return CheckSheet() && CheckCad(); }
 
 bool TImageBoard::CheckCadSheetLoaded() { return CheckCadSheet(); }
 
-bool TImageBoard::CheckCadSheetScale() { return CheckCadSheet() && FMediator->GetBluePrint()->IsScaleSet(); }
+bool TImageBoard::ScaleChecked(TCaBluePrint& Sheet)
+{
+    return FMediator->CheckBluePrintScale(&Sheet, kLibraryDrawingMode, kPointKindOfScaleCheck, FMediator->GetCurrentShape());
+}
+
+bool TImageBoard::AxisNetShown() const { return FMediator->IsAxisNetListVisible() && FMediator->IsAxisNetShown(); }
+
+bool TImageBoard::CheckCadSheetScale() { return CheckCadSheet() && ScaleChecked(*FMediator->GetBluePrint()); }
 
 bool TImageBoard::CheckCadSheetFloor()
 {
@@ -325,7 +335,7 @@ bool TImageBoard::CheckCadSheetFloorAxisNet()
 {
     if (!CheckCadSheetFloor())
         return false;
-    if (FMediator->BluePrintHasAxisNet())
+    if (AxisNetShown())
         return true;
     ShowInfo(kNoAxisNet);
     FMediator->SetDrawMode(0);
@@ -336,8 +346,8 @@ bool TImageBoard::CheckCanDisposeAxisNet()
 {
     const TCaAxisNetList* nets = FMediator->GetAxisNetList();
     if (!nets || nets->GetCount() == 0) {
-        // Opening the axis-net definition on Yes is the main window's.
-        Confirm(kDefineAxisNet);
+        if (Confirm(kDefineAxisNet) == kYes && OnOpenAxisNetGroup)
+            OnOpenAxisNetGroup();
         return false;
     }
     TCaBluePrint* sheet = FMediator->GetBluePrint();
@@ -345,7 +355,7 @@ bool TImageBoard::CheckCanDisposeAxisNet()
         ShowInfo(kChooseSheet);
         return false;
     }
-    if (!sheet->IsScaleSet())
+    if (!ScaleChecked(*sheet))
         return false;
     const TCaShapeList* shapes = sheet->GetShapeList();
     if (sheet->HasAxisNet() && shapes && shapes->GetCount() > 0) {

@@ -17,11 +17,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TCaBaseCommand;
+class TCaBaseComponent;
 class TCaBaseShape;
+class TCaCadGraphic;
+class TCaClipBoard;
 class TCaBluePrint;
+class TCaBluePrintComponent;
 class TCaComponentSet;
 class TCaDisposeCommandManager;
 class TCaImageMediator;
@@ -33,6 +38,7 @@ class TCaCadGraphic;
 namespace kvld::cad {
 struct TCadBox;
 }
+class TDrawRelativeFormList;
 // Board dialogs and drawing feedback.
 class TCaBaseShape;
 class TCaComponent;
@@ -97,6 +103,10 @@ public:
         int Y, Left, Right;
     };
     virtual void FlashCrosses(const std::vector<TFlashCross>& /*Crosses*/) {}
+    // Board services and shape operations: the docking panel holding the
+    // board is shown and raised; a message goes to the main window.
+    virtual void ActivateBoardPanel() {}
+    virtual void PostMainWindowMessage(int /*Message*/) {}
 };
 
 // A point of image coordinates.
@@ -434,6 +444,136 @@ public:
     // number), saved.
     void GridLengthChosen(std::string_view Value);
 
+public:
+    // ---- Board services and checks (kvldImageBoardServices*.cpp) ----
+    // "请先开启自动捕捉吸附点功能！" while no kind of automatic snap is on.
+    bool CheckAutoSnapOn();
+    // On Yes to defining axis nets: the navigator's axis-net group opens.
+    std::function<void()> OnOpenAxisNetGroup;
+    // The manager's events: the drawing ends before a definition's command
+    // starts, the draw-started event follows a command that ended in library
+    // drawing, the views follow a command.
+    void WireCommandManager();
+    bool EndDrawingForCommand();
+    void CommandEnded();
+    // The form's draw-started event (its flag: re-lay the related forms);
+    // ReLayRelatedForms unless replaced.
+    std::function<void(bool)> OnDrawStarted;
+    // The tool forms tied to the board.
+    TDrawRelativeFormList& GetRelatedForms() const { return *FRelatedForms; }
+    // With Flag: the related forms close, take the current definition, open
+    // again and take their places.
+    void ReLayRelatedForms(bool Flag);
+    // A project or sheet component located on its sheet; false without one.
+    bool LocateComponentByObject(TObject* Object);
+    bool LocateBluePrintComponent(TCaBluePrintComponent* Component);
+    // Selects the drawn shapes of the component (or of its owning sheet
+    // component) and answers the last one, made the sheet's current shape.
+    TCaBaseShape* SelectShapesOfBluePrintComponent(TCaBluePrintComponent* Component);
+    static TCaDigitizerShape* FirstShapeOfComponent(TCaBaseComponent* Component);
+    // The girder's shapes selected and the polygons of span Span on its floor
+    // marked as hit; false when no shape or no such span was found.
+    bool SelectGirderSpan(TCaBaseComponent* Girder, int Span);
+    // A located component on a sheet of another floor: the main window's
+    // sheet-page box goes to page 0 and the sheet panel refreshes.
+    std::function<void()> OnSheetFloorChanged;
+    // The floor box takes the entry of that floor when it has one; true then.
+    std::function<bool(const std::string& FloorName)> OnSelectFloorEntry;
+    // The screen point lies in a region shape of the sheet.
+    bool HitTestRegionAt(int X, int Y);
+    // Whether Point lies inside (or on an edge of) Polygon.
+    static bool IsPointInPolygon(const TImagePoint& Point, const std::vector<TImagePoint>& Polygon);
+    // The pixel size of a paper name; other names leave Width and Height.
+    static void GetPaperSize(std::string_view Name, int& Width, int& Height);
+    bool GetViewCentreModelPoint(double& X, double& Y) { return GetViewCentre(X, Y); }
+    void RotateSheetAtPoint(int X, int Y);
+    bool ShowCurrentBluePrint() { return ShowBluePrint(CurrentSheet()); }
+    void SetRegionShapesVisible(bool Flag);
+    bool StartDragShapeLine();
+    bool StartAxisNetDispose();
+    // The CAD graphic of the backdrop; nullptr for a raster backdrop.
+    TCaCadGraphic* GetCadGraphic() const;
+    // A drawing point of the CAD backdrop in image coordinates; (X, Y) as
+    // they are without one.
+    TImagePoint CadToImagePoint(double X, double Y) const;
+    // The proxy's zoom and display scale, for the saved views and the
+    // ribbon's zoom boxes.
+    double GetZoom() const;
+    double GetDisplayScale() const;
+    // The clipboard's events: a pasted placed shape relinks its hosted points
+    // (moved), a copied one goes unselected and without its label.
+    void WireClipboard(TCaClipBoard& Clipboard);
+
+public:
+    // ---- Board shape, label and note operations (kvldImageBoardShapeOps*.cpp) ----
+    // Installs the handlers of the shape, label and note actions.
+    void InstallShapeOperations();
+    // Starts placing the current definition (Flag goes to the draw-started
+    // event); false when the mediator refused library drawing.
+    bool StartDrawingCurrentSet(bool Flag);
+    void StartDigitizing();
+    // A shape ended by the parameter panel goes on with its last vertex.
+    void ContinueLastShape();
+    void BeginNewSection();
+    void BeginNewRegionShape();
+    void BeginSlabHole();
+    void AddPointAtMouse();
+    void AddMorePoints();
+    void DeleteSelectedPoint();
+    // The arc action's Checked state; nullopt while the action does not apply.
+    std::optional<bool> ToggleArcPoint(bool Checked);
+    void BringToFront();
+    void SendToBack();
+    void HideCurrentShape();
+    void LockCurrentShape();
+    void ToggleHangSteelVisibility();
+    static bool IsHangOrAdditionalSteel(TObject* Shape);
+    void SelectAll();
+    void DeleteSection();
+    void DeleteSelectedObjects();
+    void DeleteSelectedDigitizerShapes(TCaBluePrint& Sheet);
+    void DeleteSelectedNotes(TCaBluePrint& Sheet);
+    void RemoveShapeNow(TCaBaseShape* Shape);
+    void ShowLabels(bool Checked);
+    void HideCurrentLabel();
+    void EditCurrentLabel();
+    void EditCurrentNote();
+    void HideAllNotes();
+    void ResetLocations();
+    void ShowProperties();
+    void CutLineAreaShape();
+    void MergePipes();
+    // The axis-net link's display flag inverted; answers the new flag.
+    bool ToggleAxisNetDisplay();
+    void DeleteAxisNetList();
+    void CancelAxisMove();
+    // The merge-pipe dialog "合并管线": the chosen option, nullopt on Cancel.
+    std::function<std::optional<int>(const std::vector<TCaDigitizerShape*>& Starts,
+                                     const std::vector<TCaDigitizerShape*>& Ends)>
+        OnChooseMergeOption;
+    // The dialog "定位分段点" for the found vertex: the two lengths, nullopt
+    // on Cancel.
+    std::function<std::optional<std::pair<double, double>>(int Index, double X, double Y)> OnLocateBreakPoint;
+    // The property panel follows the current object.
+    std::function<void()> OnRefreshPropertyPanel;
+    // "整体外扩" / "单边外扩": the selected shapes, or the current shape's
+    // selected side, widened by the distance entered.
+    void CushionEntireOutStep();
+    void CushionSideOutStep();
+    // The input box "通用输入框" (caption "外扩距离", prompt "请输入距离值",
+    // unit "mm", up to 100000) with Text as shown; false on Cancel.
+    std::function<bool(std::string& Text)> OnAskOutStepDistance;
+    // The distance last entered, offered again while the program runs.
+    std::string LastOutStepDistance;
+    // "继续画": the component chosen in "继续数字化" goes on with a new shape.
+    void ContinueWith();
+    bool ContinueWithChosen(TCaBaseComponent* Chosen);
+    // The dialog "继续数字化": the chosen component, nullptr without one.
+    std::function<TCaBaseComponent*()> OnChooseContinueComponent;
+    // The Checked state of a board action as the form shows it, and its change.
+    std::function<bool(std::string_view Name)> IsActionChecked;
+    std::function<void(std::string_view Name, bool Checked)> SetActionChecked;
+
 private:
     explicit TImageBoard(IImageBoardHost& Host);
     // "请加载图纸！" without a current sheet.
@@ -441,6 +581,10 @@ private:
     // "您好，此操作只针对CAD图纸！" unless the backdrop is a CAD drawing.
     bool CheckCad();
     bool HasMappedFloor(TCaBluePrint& Sheet) const;
+    // The mediator's scale check for library drawing; the axis-net list and
+    // the sheet's axis net are shown.
+    bool ScaleChecked(TCaBluePrint& Sheet);
+    bool AxisNetShown() const;
 
     IImageBoardHost& FHost;
     std::unique_ptr<TCaImageProxy> FProxy;
@@ -449,6 +593,9 @@ private:
     bool FDecorationsAllowed = true;
     bool FRefreshPendingHidden = false;
     bool FOverviewRefreshPending = false;
+
+    // Board services and checks.
+    std::unique_ptr<TDrawRelativeFormList> FRelatedForms;
 
     // Zoom, pan, magnifier and sheet display.
     void WireViewEvents();

@@ -165,11 +165,7 @@ bool TImageBoard::ExecuteAction(std::string_view Name)
         {"actDistinguishWorkSpace", [](TImageBoard& Board) { Board.StartWorkRegionRecognition(); }},
         {"actPickCADWord", [](TImageBoard& Board) { Board.PickCADWord(); }},
         {"actShowPxHint", [](TImageBoard& Board) { Board.ToggleShowPxHint(); }},
-        {"actResetLocation",
-         [](TImageBoard& Board) {
-             Board.GetMediator().ResetSelectedLocations();
-             Board.RefreshView();
-         }},
+        {"actResetLocation", [](TImageBoard& Board) { Board.ResetLocations(); }},
         // These test what they would act on and do nothing further.
         {"actVerticalLength", [](TImageBoard&) {}},
         {"actBreak", [](TImageBoard&) {}},

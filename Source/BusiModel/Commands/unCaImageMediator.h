@@ -575,6 +575,19 @@ public:
     bool ResizeRectHole(const GPointF& Point, TCaDigitizerShape* Shape, double XSize, double YSize);
     bool ResizeRoundHole(const GPointF& Point, TCaDigitizerShape* Shape, double Radius);
 
+    // ---- The board's shape operations: continuing and adding outlines
+    // (unCaImageMediatorContinue.cpp) ----
+    // Draw mode 1 collecting points: the current shape goes on when it is the
+    // current sheet component's (reopened, unselected), else a new shape of
+    // that component starts; false without a sheet component.
+    bool BeginContinueDrawing();
+    // Draw mode 8: a further outline of the current sheet component, the
+    // current shape closed first; false when there is none.
+    bool BeginNewSection();
+    // Draw mode 9: an opening of the current shape's component, which becomes
+    // current (told by a change of kind 24); false when it takes none.
+    bool BeginSlabHole();
+
 protected:
     void EnterMode(std::uint8_t Mode, std::uint8_t State)
     {
