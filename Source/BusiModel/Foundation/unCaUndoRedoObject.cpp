@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 
+#include "BusiModel/Foundation/kvldModelObjectPool.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -9,7 +10,10 @@ TCaUndoRedoObject::TCaUndoRedoObject() : FInPages(kvld::IsPageAddress(this)) {}
 
 TCaUndoRedoObject::TCaUndoRedoObject(const TCaUndoRedoObject&) : TObject(), FInPages(kvld::IsPageAddress(this)) {}
 
-void TCaUndoRedoObject::operator delete(void* Memory) noexcept { kvld::detail::FreeModelObject(Memory); }
+void TCaUndoRedoObject::operator delete(void* Memory, std::size_t Size) noexcept
+{
+    kvld::detail::FreeModelObject(Memory, Size);
+}
 
 namespace kvld::detail {
 
@@ -18,12 +22,12 @@ void* AllocModelObject(std::size_t Size, bool NeedUndoRedo, const TClassInfo& In
     auto& manager = TCaUndoRedoManager::GetInstance();
     void* memory = NeedUndoRedo && manager.IsRecording() ? manager.AllocInSpace(Size, 1) : nullptr;
     if (!memory)
-        memory = ::operator new(Size);
+        memory = TModelObjectPool::Instance().Allocate(Size);
     Noted = manager.NoteCreating(memory, Info);
     return memory;
 }
 
-void FreeModelObject(void* Memory) noexcept
+void FreeModelObject(void* Memory, std::size_t Size) noexcept
 {
     if (!Memory)
         return;
@@ -33,7 +37,7 @@ void FreeModelObject(void* Memory) noexcept
         manager.FreeInstanceMemory(Memory);
         return;
     }
-    ::operator delete(Memory);
+    TModelObjectPool::Instance().Free(Memory, Size);
 }
 
 void RecordCreated(void* Memory, TCaUndoRedoObject* Object) noexcept

@@ -33,10 +33,11 @@ public:
     bool InPages() const { return FInPages; }
 
     // Model objects come from kvld::NewObject; the delete below returns memory
-    // to the heap it came from.
+    // to the heap it came from (Size is the object's own, its destructor being
+    // virtual).
     static void* operator new(std::size_t) = delete;
     static void* operator new[](std::size_t) = delete;
-    static void operator delete(void* Memory) noexcept;
+    static void operator delete(void* Memory, std::size_t Size) noexcept;
 
 private:
     bool FInPages;
@@ -49,7 +50,7 @@ namespace detail {
 // transaction before construction, so that an object counts as older than the
 // objects its constructor creates; Noted tells whether the transaction took it.
 void* AllocModelObject(std::size_t Size, bool NeedUndoRedo, const TClassInfo& Info, bool& Noted);
-void FreeModelObject(void* Memory) noexcept;
+void FreeModelObject(void* Memory, std::size_t Size) noexcept;
 void RecordCreated(void* Memory, TCaUndoRedoObject* Object) noexcept;
 } // namespace detail
 
@@ -63,7 +64,7 @@ template <class T, class... TArgs> T* NewObject(TArgs&&... Args)
     try {
         object = ::new (memory) T(std::forward<TArgs>(Args)...);
     } catch (...) {
-        detail::FreeModelObject(memory);
+        detail::FreeModelObject(memory, sizeof(T));
         throw;
     }
     if (noted)

@@ -1,0 +1,73 @@
+#include "BusiModel/Foundation/kvldModelObjectPool.h"
+
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// Free slots stay poisoned, so a freed object touched again is still reported.
+#define KVLD_POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define KVLD_POOL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define KVLD_POOL_POISON(p, n) ((void)(p), (void)(n))
+#define KVLD_POOL_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace kvld::detail {
+
+static_assert(TModelObjectPool::kGrain % alignof(std::max_align_t) == 0);
+static_assert(TModelObjectPool::kGrain >= sizeof(void*));
+
+TModelObjectPool& TModelObjectPool::Instance()
+{
+    // Never destroyed: objects still alive at exit (statics of other units) are
+    // freed into it after the end of main.
+    static auto* const pool = new TModelObjectPool;
+    return *pool;
+}
+
+void* TModelObjectPool::Bump(std::size_t Bytes)
+{
+    if (static_cast<std::size_t>(FEnd - FNext) < Bytes) {
+        // The rest of the old block is too small for this class: left unused.
+        FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(kBlockSize));
+        FNext = FBlocks.back().get();
+        FEnd = FNext + kBlockSize;
+        KVLD_POOL_POISON(FNext, kBlockSize);
+    }
+    void* memory = FNext;
+    FNext += Bytes;
+    return memory;
+}
+
+void* TModelObjectPool::Allocate(std::size_t Size)
+{
+    if (Size > kLargestPooled)
+        return ::operator new(Size);
+    const std::size_t sizeClass = ClassOf(Size);
+    const std::size_t bytes = sizeClass * kGrain;
+    void* memory;
+    if (TFreeSlot* slot = FFree[sizeClass]) {
+        KVLD_POOL_UNPOISON(slot, sizeof(TFreeSlot));
+        FFree[sizeClass] = slot->Next;
+        memory = slot;
+    } else {
+        memory = Bump(bytes);
+    }
+    KVLD_POOL_UNPOISON(memory, bytes);
+    return memory;
+}
+
+void TModelObjectPool::Free(void* Memory, std::size_t Size) noexcept
+{
+    if (Size > kLargestPooled) {
+        ::operator delete(Memory);
+        return;
+    }
+    const std::size_t sizeClass = ClassOf(Size);
+    auto* slot = static_cast<TFreeSlot*>(Memory);
+    slot->Next = FFree[sizeClass];
+    FFree[sizeClass] = slot;
+    KVLD_POOL_POISON(Memory, sizeClass * kGrain);
+}
+
+} // namespace kvld::detail

@@ -1,0 +1,52 @@
+#pragma once
+// Memory of the model objects that live outside the undo pages. A project read
+// from its files creates hundreds of thousands of small objects at once and frees
+// them together when it is closed: taking them from blocks of 64 KB kept for
+// reuse makes creating one a pointer bump or a pop from a free list, and the next
+// project read after a close reuses the same pages instead of faulting fresh ones
+// in. Objects larger than the largest size class come from the global heap.
+//
+// Model objects are created and freed on the program's main thread only (the
+// undo store's bookkeeping beside every creation assumes the same), so the pool
+// takes no lock.
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace kvld::detail {
+
+class TModelObjectPool {
+public:
+    static constexpr std::size_t kGrain = 16;
+    static constexpr std::size_t kLargestPooled = 1024;
+    static constexpr std::size_t kBlockSize = 64 * 1024;
+
+    static TModelObjectPool& Instance();
+
+    TModelObjectPool() = default;
+    TModelObjectPool(const TModelObjectPool&) = delete;
+    TModelObjectPool& operator=(const TModelObjectPool&) = delete;
+
+    // Memory for an object of Size bytes, aligned for any object type.
+    void* Allocate(std::size_t Size);
+    // Gives back memory that Allocate answered for the same Size.
+    void Free(void* Memory, std::size_t Size) noexcept;
+
+    // Bytes held in blocks (in use or free for reuse).
+    std::size_t ReservedBytes() const { return FBlocks.size() * kBlockSize; }
+
+private:
+    struct TFreeSlot {
+        TFreeSlot* Next;
+    };
+    static std::size_t ClassOf(std::size_t Size) { return (Size + kGrain - 1) / kGrain; }
+    void* Bump(std::size_t Bytes);
+
+    std::array<TFreeSlot*, kLargestPooled / kGrain + 1> FFree{};
+    std::vector<std::unique_ptr<std::byte[]>> FBlocks;
+    std::byte* FNext = nullptr;
+    std::byte* FEnd = nullptr;
+};
+
+} // namespace kvld::detail
