@@ -7,6 +7,7 @@
 #include "BusiModel/Commands/unCaDisposeArcLineAreaCommand.h"
 #include "BusiModel/Commands/unCaDragAxisNetListCommand.h"
 #include "BusiModel/Commands/unCaGirderHangSteelDisposeCommand.h"
+#include "BusiModel/Commands/unCaLineCutBoardCommand.h"
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
 
 namespace {
@@ -19,7 +20,8 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaAutoGenBoardByAllGridCenterLineCommand::StaticClassInfo(),
     &TCaAutoGenBoardByMultiSelectGirdersCommand::StaticClassInfo(),
     &TCaDragAxisNetListCommand::StaticClassInfo(),
-    &TCaDisposeArcLineAreaCommand::StaticClassInfo()};
+    &TCaDisposeArcLineAreaCommand::StaticClassInfo(),
+    &TCaLineCutBoardCommand::StaticClassInfo()};
 
 } // namespace
 
