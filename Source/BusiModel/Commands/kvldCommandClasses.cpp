@@ -8,6 +8,7 @@
 #include "BusiModel/Commands/unCaDragAxisNetListCommand.h"
 #include "BusiModel/Commands/unCaGirderHangSteelDisposeCommand.h"
 #include "BusiModel/Commands/unCaLineCutBoardCommand.h"
+#include "BusiModel/Commands/unCaMoveShapesCommand.h"
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
 
 namespace {
@@ -21,7 +22,8 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaAutoGenBoardByMultiSelectGirdersCommand::StaticClassInfo(),
     &TCaDragAxisNetListCommand::StaticClassInfo(),
     &TCaDisposeArcLineAreaCommand::StaticClassInfo(),
-    &TCaLineCutBoardCommand::StaticClassInfo()};
+    &TCaLineCutBoardCommand::StaticClassInfo(),
+    &TCaMoveShapesCommand::StaticClassInfo()};
 
 } // namespace
 

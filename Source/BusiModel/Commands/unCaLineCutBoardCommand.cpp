@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/Commands/kvldTwoPointPick.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -14,13 +15,11 @@
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Project/unCaProject.h"
-#include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 #include "Platform/Core/kvldNotifier.h"
-#include "Platform/Graphics/kvldCanvas32.h"
 
 #include <string>
 
@@ -29,8 +28,6 @@ KVLD_DEFINE_CLASS(TCaLineCutBoardCommand, TCaBaseCommand, &kvld::NewCommandObjec
 namespace {
 
 constexpr std::uint8_t kGeometryChanged = 6;
-// Pure blue in the platform's $00BBGGRR form.
-constexpr int kCutLineColour = 0x00FF0000;
 
 std::vector<GPointF> VerticesOf(TCaDigitizerShape& Shape)
 {
@@ -82,16 +79,7 @@ TCaBluePrint* TCaLineCutBoardCommand::Sheet() const { return FMediator ? FMediat
 
 bool TCaLineCutBoardCommand::Snap(TCaImagePoint& ImagePoint, GPointF& Model) const
 {
-    TCaBluePrint* sheet = Sheet();
-    if (!sheet)
-        return false;
-    sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, Model.X, Model.Y);
-    GPointF snapped;
-    if (!FMediator->SnapPoint(snapped.X, snapped.Y, Model.X, Model.Y))
-        return false;
-    Model = snapped;
-    ImagePoint = {sheet->ModelToImageX(snapped.X), sheet->ModelToImageY(snapped.Y)};
-    return true;
+    return kvld::SnapPickPoint(FMediator, ImagePoint, Model);
 }
 
 void TCaLineCutBoardCommand::AddPoint(int Shift, int X, int Y, TCaImagePoint ImagePoint)
@@ -174,18 +162,16 @@ void TCaLineCutBoardCommand::MouseDown(TCaMouseButton Button, int Shift, int X, 
         AddPoint(Shift, X, Y, ImagePoint);
         return;
     }
-    if (!FMediator || !FMediator->GetDrawSetting().VerifyMiddlePoint) {
-        kvld::ShowInformation("未开启精确定位终点功能,分割线终点必须为可捕捉吸附的点！");
-        return;
-    }
     // The board's end-point dialog answers in model coordinates (scales 1).
-    bool accepted = false;
+    bool enabled = false;
     GPointF typed;
-    if (FMediator->OnVerifyMiddlePoint)
-        FMediator->OnVerifyMiddlePoint(model.X, model.Y, accepted, typed, first->ModelX, first->ModelY);
     TCaBluePrint* sheet = Sheet();
-    if (accepted && sheet)
+    if (!FMediator || !sheet)
+        return;
+    if (kvld::AskTypedEndPoint(*FMediator, model, {first->ModelX, first->ModelY}, typed, enabled))
         AddPoint(Shift, X, Y, {sheet->ModelToImageX(typed.X), sheet->ModelToImageY(typed.Y)});
+    else if (!enabled)
+        kvld::ShowInformation("未开启精确定位终点功能,分割线终点必须为可捕捉吸附的点！");
 }
 
 void TCaLineCutBoardCommand::MouseMove(int Shift, int, int, TCaImagePoint ImagePoint)
@@ -217,10 +203,7 @@ void TCaLineCutBoardCommand::Paint(kvld::TBitmap32& Buffer, int, int, TCaImagePo
     if (GetPoints().GetCount() != 1 || GetState() != 2 || !FProxy || !sheet)
         return;
     const TCaCommandPoint* first = GetPoints().GetPoint(0);
-    const double x2 = FProxy->ImageToScreenXF(sheet->ModelToImageX(FTarget.X));
-    const double y2 = FProxy->ImageToScreenYF(sheet->ModelToImageY(FTarget.Y));
-    kvld::DrawAlphaLine(Buffer, 2, kCutLineColour, 200, FProxy->ImageToScreenXF(first->ImageX),
-                        FProxy->ImageToScreenYF(first->ImageY), x2, y2);
+    kvld::PaintPickLine(Buffer, *FProxy, *sheet, {first->ImageX, first->ImageY}, FTarget);
 }
 
 // ---- The cut ----------------------------------------------------------------
