@@ -3,6 +3,7 @@
 #include "BusiModel/Commands/unCaAutoGenBoardByGirdersCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardCommand.h"
 #include "BusiModel/Commands/unCaCommandFactory.h"
+#include "BusiModel/Commands/unCaCopyContinuouslyCommand.h"
 #include "BusiModel/Commands/unCaDeleteHangSteelShapeCommand.h"
 #include "BusiModel/Commands/unCaDisposeArcLineAreaCommand.h"
 #include "BusiModel/Commands/unCaDragAxisNetListCommand.h"
@@ -23,7 +24,8 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDragAxisNetListCommand::StaticClassInfo(),
     &TCaDisposeArcLineAreaCommand::StaticClassInfo(),
     &TCaLineCutBoardCommand::StaticClassInfo(),
-    &TCaMoveShapesCommand::StaticClassInfo()};
+    &TCaMoveShapesCommand::StaticClassInfo(),
+    &TCaCopyContinuouslyCommand::StaticClassInfo()};
 
 } // namespace
 

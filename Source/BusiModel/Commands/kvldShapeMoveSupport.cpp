@@ -3,12 +3,18 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaGirderLable.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 
 #include <cmath>
+#include <cstdint>
+
+namespace {
+constexpr std::uint32_t kCommandSpace = 1;
+}
 
 void kvld::UpdateSlopePlane(TCaDigitizerShape& Shape)
 {
@@ -54,4 +60,20 @@ void kvld::ClearGirderLabelSteel(TCaBluePrintComponent& Component)
             if (TCaGirderLable* label = labels->GetLable(l))
                 label->ClearAdditionalSteel();
     }
+}
+
+void kvld::CommitAndClearHistory()
+{
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    if (undo.GetOpenTransactionSerial(kCommandSpace) == 0)
+        return;
+    undo.CommitTransaction(kCommandSpace);
+    undo.ClearHistory();
+}
+
+void kvld::RollbackOpenTransaction()
+{
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    if (undo.GetOpenTransactionSerial(kCommandSpace) != 0)
+        undo.RollbackTransaction(kCommandSpace);
 }

@@ -21,4 +21,9 @@ bool NeedsHistoryCut(TCaDigitizerShape& Shape, TCaBluePrintComponent* Component)
 // components is cleared.
 void ClearGirderLabelSteel(TCaBluePrintComponent& Component);
 
+// The open transaction of the command space: committed with the history
+// cleared after it, or rolled back; nothing without one.
+void CommitAndClearHistory();
+void RollbackOpenTransaction();
+
 } // namespace kvld

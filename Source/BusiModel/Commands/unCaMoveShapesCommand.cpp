@@ -6,7 +6,6 @@
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Foundation/unCaNotification.h"
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -24,7 +23,6 @@ KVLD_DEFINE_CLASS(TCaMoveShapesCommand, TCaBaseCommand, &kvld::NewCommandObject<
 
 namespace {
 
-constexpr std::uint32_t kCommandSpace = 1;
 constexpr std::uint8_t kGeometryChanged = 6;
 
 bool IsOneOf(std::string_view Text, std::initializer_list<std::string_view> Names)
@@ -52,22 +50,6 @@ std::vector<TCaDigitizerShape*> SlabBarsOf(TCaImageMediator& Mediator, TCaDigiti
             bar && IsOneOf(SubClassOf(Mediator, *bar), {"板受力筋", "跨板受力筋", "筏板主筋", "跨筏板主筋"}))
             bars.push_back(bar);
     return bars;
-}
-
-void EndWithHistoryCut()
-{
-    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
-    if (undo.GetOpenTransactionSerial(kCommandSpace) == 0)
-        return;
-    undo.CommitTransaction(kCommandSpace);
-    undo.ClearHistory();
-}
-
-void RollbackOpen()
-{
-    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
-    if (undo.GetOpenTransactionSerial(kCommandSpace) != 0)
-        undo.RollbackTransaction(kCommandSpace);
 }
 
 } // namespace
@@ -221,9 +203,9 @@ bool TCaMoveShapesCommand::DoExecute()
     DetachSlabBars();
     if (MoveAll()) {
         if (FNeedsHistoryCut)
-            EndWithHistoryCut();
+            kvld::CommitAndClearHistory();
     } else {
-        RollbackOpen();
+        kvld::RollbackOpenTransaction();
     }
     FMovedBars.clear();
     TCaBluePrint* sheet = Sheet();
