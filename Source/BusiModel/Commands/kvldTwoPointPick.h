@@ -7,6 +7,7 @@
 #include <vector>
 
 struct TCaImagePoint;
+class TCaBaseCommand;
 class TCaBluePrint;
 class TCaImageMediator;
 class TCaImageProxy;
@@ -31,6 +32,32 @@ bool AskTypedEndPoint(TCaImageMediator& Mediator, const GPointF& Current, const 
 // to the model point Target, in screen coordinates of the proxy.
 void PaintPickLine(TBitmap32& Buffer, TCaImageProxy& Proxy, TCaBluePrint& Sheet, const TCaImagePoint& First,
                    const GPointF& Target);
+
+// The refusals of one command's picks.
+struct TPickTexts {
+    // The first pick does not snap (the command resets).
+    const char* BaseNotSnapped;
+    // The second pick snaps onto the first; nullptr when that is accepted.
+    const char* SamePoint;
+    // The second pick does not snap and no end point may be typed.
+    const char* TargetNotSnapped;
+};
+
+// A pick of the command in the pattern of the two-point commands, through
+// its own (virtual) AddPoint: the first must snap and then gives Target, the
+// second snaps or is typed in the board's end-point dialog.
+void PickDown(TCaBaseCommand& Command, TCaImageMediator* Mediator, int Shift, int X, int Y,
+              TCaImagePoint ImagePoint, GPointF& Target, const TPickTexts& Texts);
+// The base AddPoint with the pick snapped; the first point also keeps its
+// model point.
+void AddSnappedPoint(TCaBaseCommand& Command, TCaImageMediator* Mediator, int Shift, int X, int Y,
+                     TCaImagePoint ImagePoint);
+// The model point of the second pick; false unless the command holds two.
+bool CompleteSecondPoint(TCaBaseCommand& Command, TCaImageMediator* Mediator);
+// The mouse point snapped and, with the first point held, adjusted from it;
+// Target its model point.
+void TrackMouse(TCaBaseCommand& Command, TCaImageMediator* Mediator, int Shift, TCaImagePoint ImagePoint,
+                GPointF& Target);
 
 // The shapes drawn displaced by the image vector (DX, DY), as the board draws
 // the sheet; each is drawn unselected, and selected again after when

@@ -108,17 +108,13 @@ void TCaCopyContinuouslyCommand::CollectSelection()
 
 void TCaCopyContinuouslyCommand::AddPoint(int Shift, int X, int Y, TCaImagePoint ImagePoint)
 {
-    GPointF model;
-    kvld::SnapPickPoint(FMediator, ImagePoint, model);
-    const bool first = GetPoints().GetCount() == 0;
-    if (first)
-        FFirst = {Shift, X, Y, ImagePoint};
-    TCaBaseCommand::AddPoint(Shift, X, Y, ImagePoint);
-    if (first && GetPoints().GetCount() == 1) {
-        TCaCommandPoint* point = GetPoints().GetPoint(0);
-        point->ModelX = model.X;
-        point->ModelY = model.Y;
+    if (GetPoints().GetCount() == 0) {
+        GPointF model;
+        TCaImagePoint snapped = ImagePoint;
+        kvld::SnapPickPoint(FMediator, snapped, model);
+        FFirst = {Shift, X, Y, snapped};
     }
+    kvld::AddSnappedPoint(*this, FMediator, Shift, X, Y, ImagePoint);
 }
 
 void TCaCopyContinuouslyCommand::SetBasePoint(int Shift, int X, TCaImagePoint ImagePoint, int Y)
@@ -130,12 +126,8 @@ void TCaCopyContinuouslyCommand::SetBasePoint(int Shift, int X, TCaImagePoint Im
 void TCaCopyContinuouslyCommand::DoPointAdded()
 {
     TCaBaseCommand::DoPointAdded();
-    if (GetPoints().GetCount() != 2)
+    if (!kvld::CompleteSecondPoint(*this, FMediator))
         return;
-    if (TCaBluePrint* sheet = Sheet()) {
-        TCaCommandPoint* second = GetPoints().GetPoint(1);
-        sheet->ImageToModel(second->ImageX, second->ImageY, second->ModelX, second->ModelY);
-    }
     Execute();
     // The base point stays picked for the next copy.
     Reset();
@@ -150,56 +142,15 @@ void TCaCopyContinuouslyCommand::GetHint(std::string& Hint)
 
 void TCaCopyContinuouslyCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)
 {
-    if (Button != TCaMouseButton::Left)
-        return;
-    TCaImagePoint snappedImage = ImagePoint;
-    GPointF model;
-    const bool snaps = kvld::SnapPickPoint(FMediator, snappedImage, model);
-    const int count = GetPoints().GetCount();
-    if (count == 0) {
-        if (!snaps) {
-            kvld::ShowInformation("基点必须为可捕捉吸附的点！");
-            Reset();
-            return;
-        }
-        AddPoint(Shift, X, Y, ImagePoint);
-        FTarget = model;
-        return;
-    }
-    if (count != 1)
-        return;
-    const TCaCommandPoint* first = GetPoints().GetPoint(0);
-    if (snaps) {
-        if (snappedImage.X == first->ImageX && snappedImage.Y == first->ImageY) {
-            kvld::ShowInformation("复制到的点与基点不能是同一点！");
-            return;
-        }
-        AddPoint(Shift, X, Y, ImagePoint);
-        return;
-    }
-    TCaBluePrint* sheet = Sheet();
-    if (!FMediator || !sheet)
-        return;
-    bool enabled = false;
-    GPointF typed;
-    if (kvld::AskTypedEndPoint(*FMediator, model, {first->ModelX, first->ModelY}, typed, enabled))
-        AddPoint(Shift, X, Y, {sheet->ModelToImageX(typed.X), sheet->ModelToImageY(typed.Y)});
-    else if (!enabled)
-        kvld::ShowInformation("未开启精确定位终点功能,复制到的点必须为可捕捉吸附的点！");
+    if (Button == TCaMouseButton::Left)
+        kvld::PickDown(*this, FMediator, Shift, X, Y, ImagePoint, FTarget,
+                       {"基点必须为可捕捉吸附的点！", "复制到的点与基点不能是同一点！",
+                       "未开启精确定位终点功能,复制到的点必须为可捕捉吸附的点！"});
 }
 
 void TCaCopyContinuouslyCommand::MouseMove(int Shift, int, int, TCaImagePoint ImagePoint)
 {
-    GPointF model;
-    kvld::SnapPickPoint(FMediator, ImagePoint, model);
-    if (GetPoints().GetCount() == 1 && FMediator) {
-        const TCaCommandPoint* first = GetPoints().GetPoint(0);
-        GPointF adjusted;
-        FMediator->AdjustInputPoint(Shift, adjusted, first->ImageX, first->ImageY, ImagePoint.X, ImagePoint.Y);
-        ImagePoint = {adjusted.X, adjusted.Y};
-    }
-    if (TCaBluePrint* sheet = Sheet())
-        sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, FTarget.X, FTarget.Y);
+    kvld::TrackMouse(*this, FMediator, Shift, ImagePoint, FTarget);
 }
 
 void TCaCopyContinuouslyCommand::MouseUp(TCaMouseButton Button, int, int, int, TCaImagePoint ImagePoint)

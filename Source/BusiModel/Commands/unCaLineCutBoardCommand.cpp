@@ -77,22 +77,10 @@ TCaExtendShapeData* ExtendDataOf(TCaDigitizerShape& Shape)
 
 TCaBluePrint* TCaLineCutBoardCommand::Sheet() const { return FMediator ? FMediator->GetBluePrint() : nullptr; }
 
-bool TCaLineCutBoardCommand::Snap(TCaImagePoint& ImagePoint, GPointF& Model) const
-{
-    return kvld::SnapPickPoint(FMediator, ImagePoint, Model);
-}
 
 void TCaLineCutBoardCommand::AddPoint(int Shift, int X, int Y, TCaImagePoint ImagePoint)
 {
-    GPointF model;
-    Snap(ImagePoint, model);
-    const bool first = GetPoints().GetCount() == 0;
-    TCaBaseCommand::AddPoint(Shift, X, Y, ImagePoint);
-    if (first && GetPoints().GetCount() == 1) {
-        TCaCommandPoint* point = GetPoints().GetPoint(0);
-        point->ModelX = model.X;
-        point->ModelY = model.Y;
-    }
+    kvld::AddSnappedPoint(*this, FMediator, Shift, X, Y, ImagePoint);
 }
 
 void TCaLineCutBoardCommand::SetBasePoint(int Shift, int X, TCaImagePoint ImagePoint, int Y)
@@ -104,12 +92,8 @@ void TCaLineCutBoardCommand::SetBasePoint(int Shift, int X, TCaImagePoint ImageP
 void TCaLineCutBoardCommand::DoPointAdded()
 {
     TCaBaseCommand::DoPointAdded();
-    if (GetPoints().GetCount() != 2)
+    if (!kvld::CompleteSecondPoint(*this, FMediator))
         return;
-    if (TCaBluePrint* sheet = Sheet()) {
-        TCaCommandPoint* second = GetPoints().GetPoint(1);
-        sheet->ImageToModel(second->ImageX, second->ImageY, second->ModelX, second->ModelY);
-    }
     Execute();
     Finish();
 }
@@ -135,57 +119,15 @@ void TCaLineCutBoardCommand::GetHint(std::string& Hint)
 
 void TCaLineCutBoardCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)
 {
-    if (Button != TCaMouseButton::Left)
-        return;
-    TCaImagePoint snappedImage = ImagePoint;
-    GPointF model;
-    const bool snaps = Snap(snappedImage, model);
-    const int count = GetPoints().GetCount();
-    if (count == 0) {
-        if (!snaps) {
-            kvld::ShowInformation("分割线起点必须为可捕捉吸附的点！");
-            Reset();
-            return;
-        }
-        AddPoint(Shift, X, Y, ImagePoint);
-        FTarget = model;
-        return;
-    }
-    if (count != 1)
-        return;
-    const TCaCommandPoint* first = GetPoints().GetPoint(0);
-    if (snaps) {
-        if (snappedImage.X == first->ImageX && snappedImage.Y == first->ImageY) {
-            kvld::ShowInformation("分割线的终点与起点不能是同一点！");
-            return;
-        }
-        AddPoint(Shift, X, Y, ImagePoint);
-        return;
-    }
-    // The board's end-point dialog answers in model coordinates (scales 1).
-    bool enabled = false;
-    GPointF typed;
-    TCaBluePrint* sheet = Sheet();
-    if (!FMediator || !sheet)
-        return;
-    if (kvld::AskTypedEndPoint(*FMediator, model, {first->ModelX, first->ModelY}, typed, enabled))
-        AddPoint(Shift, X, Y, {sheet->ModelToImageX(typed.X), sheet->ModelToImageY(typed.Y)});
-    else if (!enabled)
-        kvld::ShowInformation("未开启精确定位终点功能,分割线终点必须为可捕捉吸附的点！");
+    if (Button == TCaMouseButton::Left)
+        kvld::PickDown(*this, FMediator, Shift, X, Y, ImagePoint, FTarget,
+                       {"分割线起点必须为可捕捉吸附的点！", "分割线的终点与起点不能是同一点！",
+                       "未开启精确定位终点功能,分割线终点必须为可捕捉吸附的点！"});
 }
 
 void TCaLineCutBoardCommand::MouseMove(int Shift, int, int, TCaImagePoint ImagePoint)
 {
-    GPointF model;
-    Snap(ImagePoint, model);
-    if (GetPoints().GetCount() == 1 && FMediator) {
-        const TCaCommandPoint* first = GetPoints().GetPoint(0);
-        GPointF adjusted;
-        FMediator->AdjustInputPoint(Shift, adjusted, first->ImageX, first->ImageY, ImagePoint.X, ImagePoint.Y);
-        ImagePoint = {adjusted.X, adjusted.Y};
-    }
-    if (TCaBluePrint* sheet = Sheet())
-        sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, FTarget.X, FTarget.Y);
+    kvld::TrackMouse(*this, FMediator, Shift, ImagePoint, FTarget);
 }
 
 void TCaLineCutBoardCommand::MouseUp(TCaMouseButton Button, int, int, int, TCaImagePoint ImagePoint)
@@ -194,7 +136,7 @@ void TCaLineCutBoardCommand::MouseUp(TCaMouseButton Button, int, int, int, TCaIm
     if (Button != TCaMouseButton::Left || GetPoints().GetCount() != 1)
         return;
     GPointF model;
-    Snap(ImagePoint, model);
+    kvld::SnapPickPoint(FMediator, ImagePoint, model);
 }
 
 void TCaLineCutBoardCommand::Paint(kvld::TBitmap32& Buffer, int, int, TCaImagePoint)

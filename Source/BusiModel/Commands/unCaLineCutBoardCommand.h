@@ -51,9 +51,6 @@ public:
 
 private:
     TCaBluePrint* Sheet() const;
-    // The model point of the image point; true when it snapped, and then the
-    // image point lies on the snapped point.
-    bool Snap(TCaImagePoint& ImagePoint, GPointF& Model) const;
     // The pieces of the cut on the shape's component; the number of shapes made.
     int CreatePieces(TCaBluePrint& Sheet, TCaDigitizerShape& Shape, const TCaLineCutPolygon& Cut);
     // A new instance of the source's definition inserted after it, with the

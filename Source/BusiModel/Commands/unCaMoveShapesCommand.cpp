@@ -12,7 +12,6 @@
 #include "BusiModel/Shapes/unCaNote.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Platform/Core/kvldAsciiCase.h"
-#include "Platform/Core/kvldNotifier.h"
 
 #include <algorithm>
 #include <array>
@@ -83,15 +82,7 @@ void TCaMoveShapesCommand::CollectShapes()
 
 void TCaMoveShapesCommand::AddPoint(int Shift, int X, int Y, TCaImagePoint ImagePoint)
 {
-    GPointF model;
-    kvld::SnapPickPoint(FMediator, ImagePoint, model);
-    const bool first = GetPoints().GetCount() == 0;
-    TCaBaseCommand::AddPoint(Shift, X, Y, ImagePoint);
-    if (first && GetPoints().GetCount() == 1) {
-        TCaCommandPoint* point = GetPoints().GetPoint(0);
-        point->ModelX = model.X;
-        point->ModelY = model.Y;
-    }
+    kvld::AddSnappedPoint(*this, FMediator, Shift, X, Y, ImagePoint);
 }
 
 void TCaMoveShapesCommand::SetBasePoint(int Shift, int X, TCaImagePoint ImagePoint, int Y)
@@ -103,12 +94,8 @@ void TCaMoveShapesCommand::SetBasePoint(int Shift, int X, TCaImagePoint ImagePoi
 void TCaMoveShapesCommand::DoPointAdded()
 {
     TCaBaseCommand::DoPointAdded();
-    if (GetPoints().GetCount() != 2)
+    if (!kvld::CompleteSecondPoint(*this, FMediator))
         return;
-    if (TCaBluePrint* sheet = Sheet()) {
-        TCaCommandPoint* second = GetPoints().GetPoint(1);
-        sheet->ImageToModel(second->ImageX, second->ImageY, second->ModelX, second->ModelY);
-    }
     Execute();
     Finish();
 }
@@ -120,52 +107,14 @@ void TCaMoveShapesCommand::GetHint(std::string& Hint)
 
 void TCaMoveShapesCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)
 {
-    if (Button != TCaMouseButton::Left)
-        return;
-    TCaImagePoint snappedImage = ImagePoint;
-    GPointF model;
-    const bool snaps = kvld::SnapPickPoint(FMediator, snappedImage, model);
-    const int count = GetPoints().GetCount();
-    if (count == 0) {
-        if (!snaps) {
-            kvld::ShowInformation("基点必须为可捕捉吸附的点！");
-            Reset();
-            return;
-        }
-        AddPoint(Shift, X, Y, ImagePoint);
-        FTarget = model;
-        return;
-    }
-    if (count != 1)
-        return;
-    if (snaps) {
-        AddPoint(Shift, X, Y, ImagePoint);
-        return;
-    }
-    TCaBluePrint* sheet = Sheet();
-    if (!FMediator || !sheet)
-        return;
-    const TCaCommandPoint* first = GetPoints().GetPoint(0);
-    bool enabled = false;
-    GPointF typed;
-    if (kvld::AskTypedEndPoint(*FMediator, model, {first->ModelX, first->ModelY}, typed, enabled))
-        AddPoint(Shift, X, Y, {sheet->ModelToImageX(typed.X), sheet->ModelToImageY(typed.Y)});
-    else if (!enabled)
-        kvld::ShowInformation("移动点必须为可捕捉吸附的点或请开启精确定位终点功能！");
+    if (Button == TCaMouseButton::Left)
+        kvld::PickDown(*this, FMediator, Shift, X, Y, ImagePoint, FTarget,
+                       {"基点必须为可捕捉吸附的点！", nullptr, "移动点必须为可捕捉吸附的点或请开启精确定位终点功能！"});
 }
 
 void TCaMoveShapesCommand::MouseMove(int Shift, int, int, TCaImagePoint ImagePoint)
 {
-    GPointF model;
-    kvld::SnapPickPoint(FMediator, ImagePoint, model);
-    if (GetPoints().GetCount() == 1 && FMediator) {
-        const TCaCommandPoint* first = GetPoints().GetPoint(0);
-        GPointF adjusted;
-        FMediator->AdjustInputPoint(Shift, adjusted, first->ImageX, first->ImageY, ImagePoint.X, ImagePoint.Y);
-        ImagePoint = {adjusted.X, adjusted.Y};
-    }
-    if (TCaBluePrint* sheet = Sheet())
-        sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, FTarget.X, FTarget.Y);
+    kvld::TrackMouse(*this, FMediator, Shift, ImagePoint, FTarget);
 }
 
 void TCaMoveShapesCommand::MouseUp(TCaMouseButton Button, int, int, int, TCaImagePoint ImagePoint)
