@@ -239,17 +239,17 @@ int TCaLineCutBoardCommand::CreatePieces(TCaBluePrint& Sheet, TCaDigitizerShape&
 
     std::vector<TCaDigitizerShape*> pieces{&Shape};
     for (int i = 1; i < Cut.GetLoops().Count(); ++i) {
-        TCaDigitizerShape* piece =
+        TCaDigitizerShape* part =
             CreatePiece(*project, Sheet, *source, *definition, Shape, PointsOf(*Cut.GetLoops().Get(i)));
         // Without a new instance the cut stops here: the pieces made so far stay.
-        if (!piece)
+        if (!part)
             return static_cast<int>(pieces.size());
-        pieces.push_back(piece);
+        pieces.push_back(part);
     }
     ApplyHoleShapes(*project, Sheet, *source, *definition, pieces);
-    for (TCaDigitizerShape* piece : pieces)
-        if (SlopeActive(*piece))
-            piece->ApplySlopeHeights();
+    for (TCaDigitizerShape* part : pieces)
+        if (SlopeActive(*part))
+            part->ApplySlopeHeights();
     project->Calculate();
     project->NotifyObservers(this);
     return static_cast<int>(pieces.size());
@@ -257,7 +257,7 @@ int TCaLineCutBoardCommand::CreatePieces(TCaBluePrint& Sheet, TCaDigitizerShape&
 
 namespace {
 
-// A hole of a piece: a section and shape of the piece's component that do
+// A hole of a part: a section and shape of the part's component that do
 // not count in the model.
 void AddHoleShape(TCaImageMediator& Mediator, TCaBluePrint& Sheet, TCaDigitizerShape& Piece,
                   const kvld::TClassInfo* PointClass, const std::vector<GPointF>& Points)
@@ -298,9 +298,9 @@ void TCaLineCutBoardCommand::ApplyHoleShapes(TCaProject& Project, TCaBluePrint& 
     TCa2DBoolOperManage& boolean = Get2DBoolOperManage();
     const std::size_t cutPieces = Pieces.size();
     for (std::size_t p = 0; p < cutPieces; ++p) {
-        TCaDigitizerShape* piece = Pieces[p];
+        TCaDigitizerShape* part = Pieces[p];
         TCaMultiPolygonList remaining;
-        FillMultiPolygon(remaining.AddNew(), VerticesOf(*piece));
+        FillMultiPolygon(remaining.AddNew(), VerticesOf(*part));
         for (int h = 0; h < holes.GetCount(); ++h) {
             TCaMultiPolygonList next;
             for (int r = 0; r < remaining.GetCount(); ++r) {
@@ -315,12 +315,12 @@ void TCaLineCutBoardCommand::ApplyHoleShapes(TCaProject& Project, TCaBluePrint& 
         for (int r = 0; r < remaining.GetCount(); ++r) {
             const TCaMultiPolygon& polygon = *remaining.GetPolygon(r);
             const std::vector<GPointF> outline = polygon.GetOuterLoop().GetPointArray();
-            TCaDigitizerShape* target = piece;
+            TCaDigitizerShape* target = part;
             if (r == 0) {
-                SetVertices(*piece, pointClass, outline);
-                SendManagerChangeNotify(piece, cdUpward, kGeometryChanged);
+                SetVertices(*part, pointClass, outline);
+                SendManagerChangeNotify(part, cdUpward, kGeometryChanged);
             } else {
-                target = CreatePiece(Project, Sheet, Source, Definition, *piece, outline);
+                target = CreatePiece(Project, Sheet, Source, Definition, *part, outline);
                 if (!target)
                     return;
                 Pieces.push_back(target);

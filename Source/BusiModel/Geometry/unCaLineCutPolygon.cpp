@@ -321,12 +321,12 @@ void TCaLineCutPolygon::SplitTraced(TBoLoopLC& Traced)
                     last = j;
                     found = true;
                 }
-        auto piece = std::make_unique<TBoLoopLC>(false);
+        auto part = std::make_unique<TBoLoopLC>(false);
         for (int i = first; i <= last; ++i)
-            piece->Add(Traced.Get(i));
+            part->Add(Traced.Get(i));
         for (int i = last; i >= first; --i)
             Traced.Delete(i);
-        if (piece->Count() >= 3)
-            FLoops.Add(piece.release());
+        if (part->Count() >= 3)
+            FLoops.Add(part.release());
     }
 }
