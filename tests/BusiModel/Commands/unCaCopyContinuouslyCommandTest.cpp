@@ -1,6 +1,7 @@
 // Copies of the selection dropped at picked points while the base point stays.
 #include "BusiModel/Commands/unCaCopyContinuouslyCommand.h"
 
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "SlabCommandScene.h"
@@ -64,6 +65,32 @@ TEST_F(CopyContinuouslyCommand, EveryTargetGetsACopyAndTheBasePointStays)
     EXPECT_TRUE(MessageTexts().empty());
     command.Finish();
     EXPECT_TRUE(command.GetClipboard().GetCopies().empty());
+}
+
+TEST_F(CopyContinuouslyCommand, CopiesOntoTheSheetsFloorShareOneDefinitionOfThatFloor)
+{
+    TCaDigitizerShape* beam = Beam({{0, 0}, {6000, 0}});
+    auto* definition = dynamic_cast<TCaComponentSet*>(FMediator.GetComponentOfShape(beam)->GetComponentSetObj());
+    ASSERT_NE(definition, nullptr);
+    const std::string floor = FSheet->GetMapToFloor()->GetIDPath();
+    ASSERT_NE(definition->GetFloorIDPath(), floor);
+    auto& command = StartWith(beam);
+    Click(command, 0, 0);
+    Click(command, 0, 3000);
+    Click(command, 0, 6000);
+
+    std::vector<TCaComponentSet*> definitions;
+    TCaShapeList* shapes = FSheet->GetShapeList();
+    for (int i = 0; i < shapes->GetCount(); ++i)
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i)); shape && shape != beam)
+            definitions.push_back(
+                dynamic_cast<TCaComponentSet*>(FMediator.GetComponentOfShape(shape)->GetComponentSetObj()));
+    ASSERT_EQ(definitions.size(), 2U);
+    ASSERT_NE(definitions[0], nullptr);
+    EXPECT_NE(definitions[0], definition);
+    EXPECT_EQ(definitions[0], definitions[1]) << "the second copy finds the first one's definition";
+    EXPECT_EQ(definitions[0]->GetFloorIDPath(), floor);
+    EXPECT_EQ(definitions[0]->GetName(), definition->GetName());
 }
 
 TEST_F(CopyContinuouslyCommand, TheBasePointAgainOrAPointThatDoesNotSnapCopiesNothing)
