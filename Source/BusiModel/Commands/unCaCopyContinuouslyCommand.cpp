@@ -82,6 +82,8 @@ TCaBluePrint* TCaCopyContinuouslyCommand::Sheet() const { return FMediator ? FMe
 
 bool TCaCopyContinuouslyCommand::Start()
 {
+    // The rotation dialog starts from 0 at every start.
+    FRotationAngle = 0;
     const bool started = TCaBaseCommand::Start();
     CollectSelection();
     return started;

@@ -122,10 +122,13 @@ TEST_F(CopyContinuouslyCommand, TheBasePointAgainOrAPointThatDoesNotSnapCopiesNo
 TEST_F(CopyContinuouslyCommand, TheRotationTurnsThePendingCopiesAboutTheBasePoint)
 {
     TCaDigitizerShape* beam = Beam({{1000, 0}, {6000, 0}});
+    Cached<TCaCopyContinuouslyCommand>().SetRotationAngle(30);
     auto& command = StartWith(beam);
-    command.RotateCopies(90) ;
+    EXPECT_EQ(command.GetRotationAngle(), 0);
+    // Without the base point nothing turns.
+    command.RotateCopies(90);
     Click(command, 0, 0);
-    // 30 to 45 degrees: a turn by -15 degrees; then back to 0 from 45.
+    // The dialog's changes 0 -> 15 -> 0 -> -90 degrees, as differences.
     command.RotateCopies(15);
     command.RotateCopies(-15);
     command.RotateCopies(-90);
