@@ -440,6 +440,14 @@ public:
     int SaveToStream(kvld::TStream* Stream) override;
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
 
+    // ---- Copy and paste of shapes into a sheet of another project (unCaBluePrintCopyPaste.cpp) ----
+    // The target sheet is Context when it is a sheet, else the copy of this
+    // sheet in TargetProject, made (header and floor map) when there is none;
+    // a placed, region or assistant shape or a note Item goes into its list
+    // there. Answers the target sheet; nullptr when the sheet list refuses a
+    // new copy.
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
+
 protected:
     // Both scales and their set flags at once, as a copied scale has them.
     void SetScales(double Horz, double Vert, bool HorzSet, bool VertSet)

@@ -3,10 +3,13 @@
 #include "BusiModel/Commands/unCaAutoGenBoardByGirdersCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardCommand.h"
 #include "BusiModel/Commands/unCaCommandFactory.h"
+#include "BusiModel/Commands/unCaCopyContinuouslyCommand.h"
 #include "BusiModel/Commands/unCaDeleteHangSteelShapeCommand.h"
 #include "BusiModel/Commands/unCaDisposeArcLineAreaCommand.h"
 #include "BusiModel/Commands/unCaDragAxisNetListCommand.h"
 #include "BusiModel/Commands/unCaGirderHangSteelDisposeCommand.h"
+#include "BusiModel/Commands/unCaLineCutBoardCommand.h"
+#include "BusiModel/Commands/unCaMoveShapesCommand.h"
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
 
 namespace {
@@ -19,7 +22,10 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaAutoGenBoardByAllGridCenterLineCommand::StaticClassInfo(),
     &TCaAutoGenBoardByMultiSelectGirdersCommand::StaticClassInfo(),
     &TCaDragAxisNetListCommand::StaticClassInfo(),
-    &TCaDisposeArcLineAreaCommand::StaticClassInfo()};
+    &TCaDisposeArcLineAreaCommand::StaticClassInfo(),
+    &TCaLineCutBoardCommand::StaticClassInfo(),
+    &TCaMoveShapesCommand::StaticClassInfo(),
+    &TCaCopyContinuouslyCommand::StaticClassInfo()};
 
 } // namespace
 
