@@ -1,6 +1,7 @@
 #include "Forms/fmAbout.h"
 
 #include "Platform/Core/kvldProgramVersion.h"
+#include "Platform/Core/kvldSettings.h"
 #include "Platform/Core/kvldShell.h"
 
 #include <QEvent>
@@ -8,13 +9,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
-
-namespace {
-
-constexpr const char* kProductTitle = "KVLD2010 工程量计算平台";
-constexpr const char* kWebsite = "http://www.kvld2010.com";
-
-} // namespace
 
 TfrmAbout::TfrmAbout(QWidget* Parent, std::function<bool(const std::string&)> Opener)
     : QDialog(Parent), FOpener(std::move(Opener))
@@ -25,7 +19,8 @@ TfrmAbout::TfrmAbout(QWidget* Parent, std::function<bool(const std::string&)> Op
     setWindowTitle("关于...");
     setFixedSize(420, 240);
     setStyleSheet("TfrmAbout { background: white; }");
-    lblTitle = new QLabel(kProductTitle, this);
+    // The title and the address are presentation settings of the installation.
+    lblTitle = new QLabel(QString::fromStdString(kvld::SettingValue(kvld::kAboutTitleSetting)), this);
     lblTitle->setGeometry(24, 60, 372, 30);
     QFont title = lblTitle->font();
     title.setPointSize(16);
@@ -33,7 +28,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, std::function<bool(const std::string&)> Op
     lblTitle->setFont(title);
     lblVersion = new QLabel(kvld::ProgramVersionText(), this);
     lblVersion->setGeometry(24, 110, 372, 20);
-    lblWebsite = new QLabel(kWebsite, this);
+    lblWebsite = new QLabel(QString::fromStdString(kvld::SettingValue(kvld::kAboutWebsiteSetting)), this);
     lblWebsite->setGeometry(24, 190, 372, 20);
     lblWebsite->setStyleSheet("color: blue; text-decoration: underline;");
     lblWebsite->setCursor(Qt::PointingHandCursor);
@@ -52,7 +47,7 @@ void TfrmAbout::mouseReleaseEvent(QMouseEvent* Event)
 bool TfrmAbout::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() == QEvent::MouseButtonRelease) {
-        if (Watched == lblWebsite)
+        if (Watched == lblWebsite && !lblWebsite->text().isEmpty())
             FOpener(lblWebsite->text().toStdString());
         accept();
         return true;

@@ -24,6 +24,11 @@ TEST(AboutForm, ShowsTheVersionAndAClickCloses)
     QTest::mouseClick(form.lblVersion, Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_TRUE(opened.empty());
+    // No address is set by default: the link opens nothing.
+    form.setResult(0);
+    QTest::mouseClick(form.lblWebsite, Qt::LeftButton);
+    EXPECT_TRUE(opened.empty());
+    form.lblWebsite->setText("https://example.org/");
     form.setResult(0);
     QTest::mouseClick(form.lblWebsite, Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Accepted);

@@ -8,9 +8,10 @@
 namespace kvld {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kDefaults{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kDefaults{{
     {kDatabasePasswordSetting, "plodvinec"},
     {kSettingsCipherKeySetting, "QRW7391"},
+    {kAboutTitleSetting, "KVLD2010"},
 }};
 } // namespace
 

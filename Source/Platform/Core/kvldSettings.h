@@ -9,6 +9,9 @@ namespace kvld {
 // Names of the settings (compared without regard to ASCII case).
 inline constexpr std::string_view kDatabasePasswordSetting = "DatabasePassword";
 inline constexpr std::string_view kSettingsCipherKeySetting = "SettingsCipherKey";
+// The about box's product title and web address (none by default).
+inline constexpr std::string_view kAboutTitleSetting = "AboutTitle";
+inline constexpr std::string_view kAboutWebsiteSetting = "AboutWebsite";
 
 // The setting's value, or its default when none is stored; empty for an unknown name.
 std::string SettingValue(std::string_view Name);

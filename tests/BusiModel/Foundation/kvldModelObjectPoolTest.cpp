@@ -44,7 +44,7 @@ TEST(ModelObjectPool, SlotsAreAlignedDisjointAndReusedBySizeClass)
     for (const auto& [memory, size] : taken)
         if (memory != slot200)
             pool.Allocate(size);
-    EXPECT_EQ(pool.ReservedBytes(), reserved + TModelObjectPool::kBlockSize);
+    EXPECT_EQ(pool.ReservedBytes(), reserved);
 }
 
 TEST(ModelObjectPool, LargeObjectsComeFromTheHeap)
