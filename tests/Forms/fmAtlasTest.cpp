@@ -1,0 +1,44 @@
+// The atlas chooser's window: the tree of the sub-class's atlases and OK
+// copying the one clicked.
+#include "Forms/fmAtlas.h"
+
+#include "BusiModel/Params/unCaAtlasStore.h"
+#include "BusiModel/Params/unCaBaseAtlas.h"
+#include "BusiModel/Params/unCaManualInputComp.h"
+#include "Platform/Core/kvldClassInfo.h"
+#include "Platform/Core/kvldNotifier.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+TEST(AtlasForm, TreeAndOk)
+{
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    auto store = kvld::MakeObject<TCaAtlasStore>();
+    auto atlas = kvld::MakeObject<TCaBaseAtlas>();
+    atlas->SetName("AT型楼梯");
+    atlas->SetCG("直形楼梯");
+    ASSERT_GE(store->Add(atlas.get()), 0);
+    atlas.release();
+    auto component = kvld::MakeObject<TCaManualInputComp>();
+    component->SetCompSubClass("直形楼梯");
+
+    TfrmAtlas form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "图集");
+    form.LoadAtlases(component.get(), store.get());
+    ASSERT_EQ(form.tvAtlas->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = form.tvAtlas->topLevelItem(0);
+    EXPECT_EQ(root->text(0).toStdString(), "直形楼梯");
+    ASSERT_EQ(root->childCount(), 1);
+    form.tvAtlas->setCurrentItem(root->child(0));
+    form.tvAtlasClick();
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_EQ(notifier.FMessages[0].FText, "图形文件丢失");
+    form.btnOK->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(component->GetAtlas()->GetName(), "AT型楼梯");
+    kvld::SetNotifier(previous);
+}
