@@ -6,7 +6,7 @@
 #include "BusiModel/Params/unCaBaseAtlas.h"
 #include "BusiModel/Params/unCaManualInputComp.h"
 #include "Platform/Core/kvldClassInfo.h"
-#include "Platform/Core/kvldNotifier.h"
+#include "Forms/MessageRecorder.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -15,8 +15,7 @@
 
 TEST(AtlasForm, TreeAndOk)
 {
-    kvld::TRecordingNotifier notifier;
-    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    kvld::test::TMessageRecorder messages;
     auto store = kvld::MakeObject<TCaAtlasStore>();
     auto atlas = kvld::MakeObject<TCaBaseAtlas>();
     atlas->SetName("AT型楼梯");
@@ -35,10 +34,8 @@ TEST(AtlasForm, TreeAndOk)
     ASSERT_EQ(root->childCount(), 1);
     form.tvAtlas->setCurrentItem(root->child(0));
     form.tvAtlasClick();
-    ASSERT_EQ(notifier.FMessages.size(), 1u);
-    EXPECT_EQ(notifier.FMessages[0].FText, "图形文件丢失");
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"图形文件丢失"});
     form.btnOK->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(component->GetAtlas()->GetName(), "AT型楼梯");
-    kvld::SetNotifier(previous);
 }

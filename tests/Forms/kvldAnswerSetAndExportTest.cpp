@@ -5,7 +5,7 @@
 
 #include "Forms/ExamProjectFake.h"
 #include "BusiModel/Foundation/unCaLoadOrSavePrjResultData.h"
-#include "Platform/Core/kvldNotifier.h"
+#include "Forms/MessageRecorder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ using kvld::TAnswerSetAndExport;
 using kvld::TScoreCheckState;
 using kvld::TXmlNode;
 
-// Node indexes of the component tree of TProject: the section, floor 1层 with
+// Node indexes of the component tree of the fake project: the section, floor 1层 with
 // 框架柱 and 有梁板, floor 2层 with 框架柱.
 enum { kSection, kFloor1, kColumn1, kSlab1, kFloor2, kColumn2 };
 constexpr int kComp = TAnswerSetAndExport::kCompSumTab;
@@ -26,24 +26,13 @@ constexpr int kFar = 4;
 
 class AnswerSetAndExport : public ::testing::Test {
 protected:
-    AnswerSetAndExport() { FPrevious = kvld::SetNotifier(&FNotifier); }
-    ~AnswerSetAndExport() override { kvld::SetNotifier(FPrevious); }
-
     void Show(TAnswerSetAndExport& Logic) { Logic.Show(FProject, FFolder.Path()); }
     double Score(int Section, int Node) const { return FLogic.Tree(Section).Node(Node).FData.Score; }
     const std::string& Text(int Section, int Node) const { return FLogic.Tree(Section).Node(Node).FText; }
-    std::vector<std::string> Messages()
-    {
-        std::vector<std::string> texts;
-        for (const auto& entry : FNotifier.FMessages)
-            texts.push_back(entry.FText);
-        FNotifier.FMessages.clear();
-        return texts;
-    }
+    std::vector<std::string> Messages() { return FMessages.Take(); }
 
     kvld::test::TTempFolder FFolder;
-    kvld::TRecordingNotifier FNotifier;
-    kvld::INotifier* FPrevious = nullptr;
+    kvld::test::TMessageRecorder FMessages;
     kvld::test::TExamProjectFake FProject;
     TAnswerSetAndExport FLogic;
 };

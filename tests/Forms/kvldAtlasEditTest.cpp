@@ -7,7 +7,7 @@
 #include "BusiModel/Params/unCaManualInputComp.h"
 #include "Forms/kvldAtlasPictureText.h"
 #include "Platform/Core/kvldClassInfo.h"
-#include "Platform/Core/kvldNotifier.h"
+#include "Forms/MessageRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,6 @@ class AtlasEdit : public ::testing::Test {
 protected:
     AtlasEdit()
     {
-        FPrevious = kvld::SetNotifier(&FNotifier);
         FComponent->SetCompCategory("楼梯");
         FComponent->SetCompSubClass("直形楼梯");
         TCaBaseAtlas& atlas = *FComponent->GetAtlas();
@@ -42,7 +41,6 @@ protected:
         atlas.GetSteelInfoList().Add(row.release());
         FEdit.OnValueChanged = [this] { ++FChanges; };
     }
-    ~AtlasEdit() override { kvld::SetNotifier(FPrevious); }
 
     static void Param(TCaBaseAtlas& Atlas, const char* Name, int Handle)
     {
@@ -58,14 +56,7 @@ protected:
         return {TAtlasPictureText::TKind::Text, (std::uint64_t{7} << 32) | static_cast<std::uint32_t>(Handle), "可编辑",
                 std::move(Value), {}};
     }
-    std::vector<std::string> Messages()
-    {
-        std::vector<std::string> texts;
-        for (const auto& entry : FNotifier.FMessages)
-            texts.push_back(entry.FText);
-        FNotifier.FMessages.clear();
-        return texts;
-    }
+    std::vector<std::string> Messages() { return FMessages.Take(); }
     // Begins an edit of the text, types Value into the box and checks it.
     bool Check(TAtlasPictureText& Entity, std::string Value)
     {
@@ -74,8 +65,7 @@ protected:
         return FEdit.CheckValue(true);
     }
 
-    kvld::TRecordingNotifier FNotifier;
-    kvld::INotifier* FPrevious = nullptr;
+    kvld::test::TMessageRecorder FMessages;
     std::unique_ptr<TCaManualInputComp> FComponent = kvld::MakeObject<TCaManualInputComp>();
     TAtlasEdit FEdit;
     int FChanges = 0;

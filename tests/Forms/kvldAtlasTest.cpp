@@ -7,7 +7,7 @@
 #include "BusiModel/Params/unCaManualInputComp.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldClassInfo.h"
-#include "Platform/Core/kvldNotifier.h"
+#include "Forms/MessageRecorder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,6 @@ class AtlasChooser : public ::testing::Test {
 protected:
     AtlasChooser()
     {
-        FPrevious = kvld::SetNotifier(&FNotifier);
         FPreviousData = kvld::ProgramDataFolder();
         kvld::SetProgramDataFolder(FFolder.Path());
         FComponent->SetCompCategory("楼梯");
@@ -32,7 +31,6 @@ protected:
     ~AtlasChooser() override
     {
         kvld::SetProgramDataFolder(FPreviousData);
-        kvld::SetNotifier(FPrevious);
     }
     void Add(const char* Name, const char* Category, const char* File)
     {
@@ -43,18 +41,10 @@ protected:
         ASSERT_GE(FStore->Add(atlas.get()), 0);
         atlas.release();
     }
-    std::vector<std::string> Messages()
-    {
-        std::vector<std::string> texts;
-        for (const auto& entry : FNotifier.FMessages)
-            texts.push_back(entry.FText);
-        FNotifier.FMessages.clear();
-        return texts;
-    }
+    std::vector<std::string> Messages() { return FMessages.Take(); }
 
     kvld::test::TTempFolder FFolder;
-    kvld::TRecordingNotifier FNotifier;
-    kvld::INotifier* FPrevious = nullptr;
+    kvld::test::TMessageRecorder FMessages;
     std::filesystem::path FPreviousData;
     std::unique_ptr<TCaAtlasStore> FStore = kvld::MakeObject<TCaAtlasStore>();
     std::unique_ptr<TCaManualInputComp> FComponent = kvld::MakeObject<TCaManualInputComp>();
