@@ -322,6 +322,16 @@ private:
     std::string FZoomComboText;
     bool FInSituLabelWanted = false;
 
+    // ---- Exam answers (fmMainExam.cpp) ----
+public:
+    // Shows the dialog "标准答案设置与导出" modally over the open project; the
+    // window makes its one instance on first use and owns it.
+    void actAnswerSetAndExportExecute();
+    class TfrmAnswerSetAndExport* GetAnswerSetAndExport() const { return frmAnswerSetAndExport; }
+
+private:
+    class TfrmAnswerSetAndExport* frmAnswerSetAndExport = nullptr;
+
 protected:
     void showEvent(QShowEvent* Event) override;
 

@@ -196,6 +196,8 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actbtnUseDispose", &TfrmMain::actbtnUseDisposeExecute},
         {"actunAutoGenBoardByOutGridOutLineInGridAxisLine", &TfrmMain::actunAutoGenBoardByOutGridOutLineInGridAxisLineExecute},
         {"actunAutoGenBoardByOutWallOutLineInWallAxisLine", &TfrmMain::actunAutoGenBoardByOutWallOutLineInWallAxisLineExecute},
+        // Exam answers.
+        {"actAnswerSetAndExport", &TfrmMain::actAnswerSetAndExportExecute},
     };
     return kHandlers;
 }
