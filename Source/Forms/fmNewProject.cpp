@@ -8,6 +8,7 @@
 #include "Forms/unCaWorkDirReader.h"
 #include "Library/Text/kvldTextFunc.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -95,8 +99,7 @@ TfrmNewProject::TfrmNewProject(QWidget* Parent, TCaWorkDirReader* Reader, std::o
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     FLogic.LoadFolderHistory();
-    for (const std::string& folder : FLogic.FolderHistory())
-        edtBrowseFolder->addItem(Q(folder));
+    FillFolderBox(FLogic.FolderHistory().empty() ? QString() : Q(FLogic.FolderHistory().front()));
     if (edtBrowseFolder->count() > 0)
         ListFolder(edtBrowseFolder->itemText(0));
     tabSurvey->setCurrentIndex(0);
@@ -137,34 +140,26 @@ QWidget* TfrmNewProject::MakeJobInfoPage()
     folders->addWidget(cbWorkDirList, 1, 1);
     folders->addWidget(btnBrowse, 1, 2);
     grid->addWidget(folderBox, 4, 0, 1, 3);
-    auto* libBox = new QGroupBox("定额库和清单库", page);
-    auto* libs = new QGridLayout(libBox);
-    cbbResvLenQDLib = new QComboBox(libBox);
-    cbbResvLenLib = new QComboBox(libBox);
-    libs->addWidget(new QLabel("清单库", libBox), 0, 0);
-    libs->addWidget(cbbResvLenQDLib, 0, 1);
-    libs->addWidget(new QLabel("定额库", libBox), 1, 0);
-    libs->addWidget(cbbResvLenLib, 1, 1);
+    // A group of two drop-down lists, each after its caption.
+    const auto pair = [page](const char* Title, const char* First, const char* Second) {
+        auto* box = new QGroupBox(Title, page);
+        auto* layout = new QGridLayout(box);
+        std::pair<QComboBox*, QComboBox*> lists{new QComboBox(box), new QComboBox(box)};
+        layout->addWidget(new QLabel(First, box), 0, 0);
+        layout->addWidget(lists.first, 0, 1);
+        layout->addWidget(new QLabel(Second, box), 1, 0);
+        layout->addWidget(lists.second, 1, 1);
+        return std::pair{box, lists};
+    };
+    const auto [libBox, libs] = pair("定额库和清单库", "清单库", "定额库");
+    std::tie(cbbResvLenQDLib, cbbResvLenLib) = libs;
     grid->addWidget(libBox, 5, 0, 1, 3);
-    auto* ruleBox = new QGroupBox("计算规则", page);
-    auto* rules = new QGridLayout(ruleBox);
-    ccbResvLenQDRule = new QComboBox(ruleBox);
-    ccbResvLenRule = new QComboBox(ruleBox);
-    rules->addWidget(new QLabel("清单规则", ruleBox), 0, 0);
-    rules->addWidget(ccbResvLenQDRule, 0, 1);
-    rules->addWidget(new QLabel("定额规则", ruleBox), 1, 0);
-    rules->addWidget(ccbResvLenRule, 1, 1);
+    const auto [ruleBox, rules] = pair("计算规则", "清单规则", "定额规则");
+    std::tie(ccbResvLenQDRule, ccbResvLenRule) = rules;
     grid->addWidget(ruleBox, 6, 0, 1, 3);
 
     connect(JobName, &QLineEdit::textChanged, this, &TfrmNewProject::RefreshProjectPath);
-    const auto radio = [this] {
-        FLogic.SetUseDefault(rbUseDefault->isChecked());
-        cbWorkDirList->setEnabled(!rbUseDefault->isChecked());
-        btnBrowse->setEnabled(!rbUseDefault->isChecked());
-        lblDefaultFolder->setEnabled(rbUseDefault->isChecked());
-        RefreshProjectPath();
-    };
-    connect(rbUseDefault, &QRadioButton::toggled, this, radio);
+    connect(rbUseDefault, &QRadioButton::toggled, this, &TfrmNewProject::UseDefaultChanged);
     connect(cbWorkDirList, &QComboBox::activated, this, &TfrmNewProject::WorkDirChosen);
     connect(btnBrowse, &QPushButton::clicked, this, &TfrmNewProject::BrowseWorkDir);
     connect(cbbResvLenQDLib, &QComboBox::currentIndexChanged, this, [this](int Index) {
@@ -278,10 +273,15 @@ void TfrmNewProject::EnterJobInfo()
     FLogic.EnterJobInfo();
     FillWorkDirBox();
     (FLogic.GetUseDefault() ? rbUseDefault : rbCustom)->setChecked(true);
-    const bool useDefault = FLogic.GetUseDefault();
-    cbWorkDirList->setEnabled(!useDefault);
-    btnBrowse->setEnabled(!useDefault);
-    lblDefaultFolder->setEnabled(useDefault);
+    UseDefaultChanged(FLogic.GetUseDefault());
+}
+
+void TfrmNewProject::UseDefaultChanged(bool UseDefault)
+{
+    FLogic.SetUseDefault(UseDefault);
+    cbWorkDirList->setEnabled(!UseDefault);
+    btnBrowse->setEnabled(!UseDefault);
+    lblDefaultFolder->setEnabled(UseDefault);
     RefreshProjectPath();
 }
 
@@ -400,13 +400,31 @@ void TfrmNewProject::SurveyCellChanged(QTableWidget* Grid, const std::vector<TRo
 
 // ---- Page 3 ----
 
+void TfrmNewProject::FillFolderBox(const QString& Text)
+{
+    const QSignalBlocker blocker(edtBrowseFolder);
+    edtBrowseFolder->clear();
+    int widest = 0;
+    const QFontMetrics metrics(edtBrowseFolder->font());
+    for (const std::string& folder : FLogic.FolderHistory()) {
+        edtBrowseFolder->addItem(Q(folder));
+        widest = std::max(widest, metrics.horizontalAdvance(Q(folder)));
+    }
+    // The list shows whole folder names however narrow the box is.
+    edtBrowseFolder->view()->setMinimumWidth(widest + 40);
+    edtBrowseFolder->setEditText(Text);
+}
+
 void TfrmNewProject::ListFolder(const QString& Folder)
 {
     tvFiles->clear();
-    for (const std::string& name : FLogic.ListDrawingFolder(Folder.toStdString())) {
+    const std::vector<std::string> names = FLogic.ListDrawingFolder(Folder.toStdString());
+    for (const std::string& name : names) {
         auto* node = new QTreeWidgetItem(tvFiles, {Q(name)});
         node->setCheckState(0, Qt::Unchecked);
     }
+    if (!names.empty())
+        FillFolderBox(Folder);
 }
 
 void TfrmNewProject::SelectFiles()
@@ -429,10 +447,7 @@ void TfrmNewProject::SelectFiles()
         return;
     std::string chosenFolder;
     const std::vector<std::string> names = FLogic.TakeChosenFiles(files, chosenFolder);
-    {
-        const QSignalBlocker blocker(edtBrowseFolder);
-        edtBrowseFolder->setEditText(Q(chosenFolder));
-    }
+    FillFolderBox(Q(chosenFolder));
     tvFiles->clear();
     for (const std::string& name : names) {
         auto* node = new QTreeWidgetItem(tvFiles, {Q(name)});
@@ -507,10 +522,7 @@ void TfrmNewProject::NextPage()
     case wpJobInfo:
         if (!LeaveJobInfo())
             return;
-        FLogic.EnterSurvey();
-        FSurveyPage.Fill(FLogic.GetDocument() ? FLogic.GetDocument()->GetProject() : nullptr);
-        FillSurveyGrid(grdSurvey, kvld::TPrjSurveyPage::SurveyRows());
-        FillSurveyGrid(grdSteel, kvld::TPrjSurveyPage::SteelRows());
+        EnterSurvey();
         ShowPage(wpPrjSurvey);
         break;
     case wpPrjSurvey:
@@ -535,7 +547,17 @@ void TfrmNewProject::PriorPage()
     const auto prior = static_cast<TPage>(ActivePage() - 1);
     if (prior == wpJobInfo)
         EnterJobInfo();
+    else if (prior == wpPrjSurvey)
+        EnterSurvey();
     ShowPage(prior);
+}
+
+void TfrmNewProject::EnterSurvey()
+{
+    FLogic.EnterSurvey();
+    FSurveyPage.Fill(FLogic.GetDocument() ? FLogic.GetDocument()->GetProject() : nullptr);
+    FillSurveyGrid(grdSurvey, kvld::TPrjSurveyPage::SurveyRows());
+    FillSurveyGrid(grdSteel, kvld::TPrjSurveyPage::SteelRows());
 }
 
 void TfrmNewProject::FinishWizard()

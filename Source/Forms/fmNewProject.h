@@ -97,14 +97,18 @@ private:
     QWidget* MakeReadyPage(const QString& Title);
     void ShowPage(TPage Page);
     void EnterJobInfo();
+    void UseDefaultChanged(bool UseDefault);
     void FillWorkDirBox();
     void FillRuleBox(QComboBox* Box, const std::vector<kvld::TNamedFile>& Rules, int Selected);
     void RefreshProjectPath();
     void WorkDirChosen(int Index);
     void BrowseWorkDir();
     bool LeaveJobInfo();
+    void EnterSurvey();
     void FillSurveyGrid(QTableWidget* Grid, const std::vector<kvld::TPrjSurveyPage::TRow>& Rows);
     void SurveyCellChanged(QTableWidget* Grid, const std::vector<kvld::TPrjSurveyPage::TRow>& Rows, int Row);
+    // The drawing-folder history, Text in the edit.
+    void FillFolderBox(const QString& Text);
     void ListFolder(const QString& Folder);
     void SelectFiles();
     void CheckAll(bool Checked);

@@ -461,6 +461,9 @@ bool TNewProjectWizard::Finish()
 {
     if (!FDocument)
         return false;
+    // A finish that failed left its sheets behind: finishing again after the
+    // disk was freed must not add every drawing a second time.
+    FDocument->GetProject()->GetBluePrintList()->Clear();
     TNewProjectContent content;
     for (const std::unique_ptr<TCaTempBluePrint>& drawing : FTempDrawings)
         content.FDrawings.push_back(drawing.get());

@@ -5,10 +5,12 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/unCaWorkDirReader.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "support/EnvVar.h"
 #include "support/TempFolder.h"
 
 #include <QCheckBox>
@@ -27,6 +29,8 @@ namespace {
 
 struct NewProjectForm : ::testing::Test {
     kvld::test::TTempFolder FDir;
+    // A folder given up goes to a trash of the test's own.
+    kvld::test::TEnvVar FTrash{"XDG_DATA_HOME", (FDir.Path() / "data").string()};
     TCaWorkDirReader FReader{FDir.Path() / "program", FDir.Path() / "user"};
     kvld::TRecordingNotifier FNotifier;
     kvld::INotifier* FPrevious = kvld::SetNotifier(&FNotifier);
@@ -77,6 +81,11 @@ TEST_F(NewProjectForm, PagesLeadFromTheNameToTheFinishedProject)
     EXPECT_EQ(form.grdSurvey->rowCount(), 12);
     EXPECT_EQ(FDocument.GetProject()->GetName(), "新楼");
 
+    // Back from the drawings the steel settings are set again.
+    FDocument.GetProject()->GetPrjSurvey()->SetCalcRule("03G101");
+    form.NextPage();
+    form.PriorPage();
+    EXPECT_EQ(FDocument.GetProject()->GetPrjSurvey()->GetCalcRule(), "11G101");
     form.NextPage();
     form.edtBrowseFolder->setEditText(QString::fromStdString((FDir.Path() / "pics").string()));
     ASSERT_EQ(form.tvFiles->topLevelItemCount(), 2);
@@ -106,5 +115,6 @@ TEST_F(NewProjectForm, TheDrawingFolderHistoryIsKeptForTheNextWizard)
     }
     TfrmNewProject next(nullptr, &FReader, Folders());
     ASSERT_EQ(next.edtBrowseFolder->count(), 1);
+    EXPECT_EQ(next.edtBrowseFolder->currentText().toStdString(), (FDir.Path() / "pics" / "").string());
     EXPECT_EQ(next.tvFiles->topLevelItemCount(), 2);
 }

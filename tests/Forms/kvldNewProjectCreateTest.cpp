@@ -13,6 +13,7 @@
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "support/EnvVar.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ namespace {
 
 struct NewProjectCreation : ::testing::Test {
     kvld::test::TTempFolder FDir;
+    // A folder given up goes to a trash of the test's own.
+    kvld::test::TEnvVar FTrash{"XDG_DATA_HOME", (FDir.Path() / "data").string()};
     kvld::TRecordingNotifier FNotifier;
     kvld::INotifier* FPrevious = kvld::SetNotifier(&FNotifier);
     TCaDocument& FDocument = kvld::AppContext()->NewDocument();

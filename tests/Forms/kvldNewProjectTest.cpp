@@ -2,6 +2,7 @@
 // offers and remembers, and the drawings and scales it hands to the creation.
 #include "Forms/kvldNewProject.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaTempBluePrint.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -11,6 +12,7 @@
 #include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "support/EnvVar.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,8 @@ using TField = kvld::TNewProjectWizard::TField;
 
 struct NewProjectWizard : ::testing::Test {
     kvld::test::TTempFolder FDir;
+    // A folder given up goes to a trash of the test's own.
+    kvld::test::TEnvVar FTrash{"XDG_DATA_HOME", (FDir.Path() / "data").string()};
     TCaWorkDirReader FReader{FDir.Path() / "program", FDir.Path() / "user"};
     kvld::TRecordingNotifier FNotifier;
     kvld::INotifier* FPrevious = kvld::SetNotifier(&FNotifier);
@@ -256,4 +260,21 @@ TEST_F(NewProjectWizard, FolderHistoryKeepsFiveMostRecentFirst)
     kvld::TNewProjectWizard next(FReader, Folders());
     next.LoadFolderHistory();
     EXPECT_EQ(next.FolderHistory(), expected);
+}
+
+TEST_F(NewProjectWizard, FinishingAgainAfterAFailedCopyMakesEachSheetOnce)
+{
+    FDir.Write("pics/a.bmp", "0");
+    FWizard.SetDocument(&FDocument);
+    FDocument.SetFolder((FDir.Path() / "p" / "").string());
+    const std::string folder = (FDir.Path() / "pics").string();
+    FWizard.MakeTempDrawings(folder, FWizard.ListDrawingFolder(folder), false);
+    const fs::path blocker = FDir.Write("p/图纸", "a file where the drawing folder goes");
+    EXPECT_FALSE(FWizard.Finish());
+    EXPECT_EQ(LastMessage(), "磁盘空间不足！");
+    fs::remove(blocker);
+    ASSERT_TRUE(FWizard.Finish());
+    ASSERT_EQ(FDocument.GetProject()->GetBluePrintList()->GetCount(), 1);
+    EXPECT_EQ(FDocument.GetProject()->GetBluePrintList()->EntryAt(0)->GetName(), "a");
+    EXPECT_TRUE(fs::exists(FDir.Path() / "p" / "图纸" / "a.bmp"));
 }
