@@ -7,6 +7,7 @@
 #include "Forms/fmSaveAs.h"
 #include "Forms/unCaWorkDirReader.h"
 #include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldProgress.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -570,7 +571,10 @@ std::optional<bool> kvld::RunNewProjectWizard(TCaDocument& Document, TCaWorkDirR
 {
     TfrmNewProject wizard(nullptr, &Reader);
     wizard.SetDocument(&Document);
-    if (wizard.exec() != QDialog::Accepted)
+    const bool accepted = wizard.exec() == QDialog::Accepted;
+    // The creation leaves its progress shown for the one who opened the wizard.
+    kvld::Progress().HideProgressMessage(true);
+    if (!accepted)
         return std::nullopt;
     return wizard.chkImportCADScale->isChecked();
 }
