@@ -10,6 +10,7 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/fmNewProject.h"
 #include "Forms/fmOpenProject.h"
 #include "Forms/fmReportPreview.h"
 #include "Forms/fmSaveAs.h"
@@ -501,7 +502,9 @@ void TfrmMain::actProjectNewExecute()
     const TUnrecordedChange unrecorded;
     const THistoryCleared cleared;
     TCaDocument& document = Context().NewDocument();
-    const std::optional<bool> importScales = RunNewProjectWizard ? RunNewProjectWizard(document) : std::nullopt;
+    const std::optional<bool> importScales = RunNewProjectWizard
+                                                 ? RunNewProjectWizard(document)
+                                                 : kvld::RunNewProjectWizard(document, ProjectWorkDirReader());
     if (!importScales) {
         Context().CloseDocument();
         TCaUndoRedoManager::GetInstance().SetSuspended(true);

@@ -311,6 +311,7 @@ TEST_F(TLifecycle, TheWindowClosesWithoutAQuestionWhenNothingIsUnsaved)
 
 TEST_F(TLifecycle, ANewProjectIsSavedByTheWizardsChoiceOrNotMadeAtAll)
 {
+    FForm.RunNewProjectWizard = [](TCaDocument&) -> std::optional<bool> { return std::nullopt; };
     FForm.actProjectNewExecute();
     EXPECT_EQ(FForm.GetDocument(), nullptr);
 

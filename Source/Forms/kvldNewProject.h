@@ -1,0 +1,155 @@
+#pragma once
+// What the new-project wizard decides, without its widgets: the project's name
+// and folder, the bill and quota libraries and rules offered and remembered,
+// the drawing files taken and their scales, and the checks before a page may
+// be left. The project of the document handed in is filled in place; nothing
+// is written into the project folder before Finish.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaDocument;
+class TCaTempBluePrint;
+class TCaWorkDirReader;
+
+// A scale the user gave a drawing, kept while the wizard lives so that going
+// back to the drawing page and forward again keeps it.
+struct TCaRememberedBP {
+    std::string FName;
+    std::string FScaleText;
+    double FScaleFactor = 1.0;
+};
+
+namespace kvld {
+
+inline constexpr const char* kClearAllWorkDirs = "清除所有...";
+
+// A library or rule entry: the text shown and the file behind it (the
+// library's "Default.INI" or the rule file).
+struct TNamedFile {
+    std::string FCaption;
+    std::filesystem::path FFile;
+};
+
+struct TNewProjectFolders {
+    // Holds "系统数据" as shipped.
+    std::filesystem::path FProgram;
+    // Holds "清单定额库".
+    std::filesystem::path FLibraryRoot;
+    // Where the choice files are written; read first when they exist there.
+    std::filesystem::path FUser;
+    // The default project folder, with a separator.
+    std::filesystem::path FDefaultProject;
+};
+
+// The program's: the program data folder, the library root, the user's
+// program folder and the default working folder.
+TNewProjectFolders ProgramNewProjectFolders();
+
+// The "[Default]" value of CODE in an INI file (GBK); empty when absent.
+std::string ReadDefaultIniCode(const std::filesystem::path& File);
+
+// Why a scale text a:b is refused (empty when taken); Factor becomes b / a.
+std::string ScaleTextError(std::string_view Text, double& Factor);
+
+// "工程名称：(不能包含以下字符 \,/,:,*,?,",<,>,|)".
+std::string JobNameCaption();
+
+class TNewProjectWizard {
+public:
+    enum class TField { None, Name, WorkDir, BillLib };
+
+    TNewProjectWizard(TCaWorkDirReader& Reader, TNewProjectFolders Folders);
+    ~TNewProjectWizard();
+    TNewProjectWizard(const TNewProjectWizard&) = delete;
+    TNewProjectWizard& operator=(const TNewProjectWizard&) = delete;
+
+    void SetDocument(TCaDocument* Document) { FDocument = Document; }
+    TCaDocument* GetDocument() const { return FDocument; }
+
+    // ---- Name, folder, libraries and rules ----
+    // The libraries found, the remembered ones selected (else the first), and
+    // the rules of each.
+    void FillLibraries();
+    const std::vector<TNamedFile>& QuotaLibs() const { return FQuotaLibs; }
+    const std::vector<TNamedFile>& BillLibs() const { return FBillLibs; }
+    const std::vector<TNamedFile>& QuotaRules() const { return FQuotaRules; }
+    const std::vector<TNamedFile>& BillRules() const { return FBillRules; }
+    int FQuotaLib = -1;
+    int FBillLib = -1;
+    int FQuotaRule = -1;
+    int FBillRule = -1;
+    // A new bill library refills the bill rules from the edition it names.
+    void SelectBillLib(int Index);
+
+    // Takes the store's working folders (the same list) and flag.
+    void EnterJobInfo();
+    // The working folders, then "清除所有..." when there is one.
+    std::vector<std::string> WorkDirEntries() const;
+    // "清除所有..." empties the list; a folder moves to the front.
+    void ChooseWorkDirEntry(int Index);
+    // A browsed folder goes to the front; at most 5 are kept.
+    void AddBrowsedFolder(std::string_view Folder);
+    bool GetUseDefault() const { return FUseDefault; }
+    void SetUseDefault(bool Value) { FUseDefault = Value; }
+    std::string DefaultFolderText() const { return FFolders.FDefaultProject.string(); }
+    // Base folder + trimmed name; the base is empty without a working folder.
+    std::string ProjectPath(std::string_view Name) const;
+    // The checks of "下一步>" in order: the first refusal is shown and answers
+    // the field to take the focus. When all pass the project is filled and the
+    // choices are remembered.
+    TField AcceptJobInfo(std::string_view Name);
+    // The flag into the store (saved), the rule choices and the libraries into
+    // the program's choice files.
+    void LeaveJobInfo();
+
+    // ---- Survey ----
+    // The seismic grade defaults to "一级抗震"; the steel rule and summary way
+    // are set each time.
+    void EnterSurvey();
+
+    // ---- Drawings ----
+    void LoadFolderHistory();
+    void SaveFolderHistory() const;
+    const std::vector<std::string>& FolderHistory() const { return FFolderHistory; }
+    // The supported drawing files of the folder; a folder with one goes to
+    // the front of the history.
+    std::vector<std::string> ListDrawingFolder(std::string_view Folder);
+    // Chosen files: their folder and the supported ones.
+    std::vector<std::string> TakeChosenFiles(const std::vector<std::filesystem::path>& Files, std::string& Folder);
+    // The project's sheets emptied and one temporary drawing per checked file.
+    void MakeTempDrawings(std::string_view Folder, const std::vector<std::string>& FileNames, bool ImportCadScale);
+    const std::vector<std::unique_ptr<TCaTempBluePrint>>& TempDrawings() const { return FTempDrawings; }
+    bool IsScaleEditable(int Index) const;
+    // A refused text is shown and changes nothing.
+    bool SetScaleText(int Index, std::string_view Text);
+    const std::vector<TCaRememberedBP>& RememberedScales() const { return FRemembered; }
+
+    // ---- Finish ----
+    // The creation steps; false when the wizard is to stay open.
+    bool Finish();
+
+private:
+    std::filesystem::path ProgramFile(const std::filesystem::path& Relative) const;
+    std::filesystem::path UserFile(const std::filesystem::path& Relative) const;
+    void FillBillRules();
+    void MoveToFront(std::vector<std::string>& List, std::string Item, std::size_t Max) const;
+
+    TCaWorkDirReader& FReader;
+    TNewProjectFolders FFolders;
+    TCaDocument* FDocument = nullptr;
+    bool FUseDefault = false;
+    std::vector<TNamedFile> FQuotaLibs;
+    std::vector<TNamedFile> FBillLibs;
+    std::vector<TNamedFile> FQuotaRules;
+    std::vector<TNamedFile> FBillRules;
+    std::string FChosenBillLib, FChosenQuotaLib, FChosenBillRule, FChosenQuotaRule;
+    std::vector<std::string> FFolderHistory;
+    std::string FDrawingFolder;
+    std::vector<std::unique_ptr<TCaTempBluePrint>> FTempDrawings;
+    std::vector<TCaRememberedBP> FRemembered;
+};
+
+} // namespace kvld
