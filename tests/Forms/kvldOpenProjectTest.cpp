@@ -5,6 +5,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "support/EnvVar.h"
 #include "support/ProgramDataScope.h"
 #include "support/TempFolder.h"
 
@@ -109,6 +110,8 @@ TEST(OpenProjectDialog, ChoosingGivesTheNameAndMainFile)
 TEST(OpenProjectDialog, DeletingTakesTheShownEntryAndSparesTheOpenProject)
 {
     TOpenScene scene;
+    // A deleted project goes to the trash: the test's own, not the user's.
+    const kvld::test::TEnvVar trash("XDG_DATA_HOME", (scene.FDir.Path() / "data").string());
     kvld::TOpenProjectDialog dialog(scene.FReader, scene.FDefault);
     dialog.SetCurrentProjectFolder((fs::path(scene.FWork) / "办公楼" / "").string());
     dialog.Delete(0);
