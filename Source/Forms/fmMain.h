@@ -365,6 +365,20 @@ public:
     void ApplyGoogleDrawOption();
     // Projects older than "1.00.0015": the old parameter lists move into the shapes.
     void UpgradeOldParamLists();
+    // False without project or sheet; else whether the sheet's axis-net link holds one.
+    static bool SheetHasAxisNet(TCaProject* Project, TCaBluePrint* Sheet);
+    void CalculateProject();
+    // Around a recalculation of the whole project: input of every form off,
+    // the progress form over the project's components, the quantity panels cleared.
+    void BeginRecalcProgress(TCaProject& Project);
+    void EndRecalcProgress(TCaProject& Project);
+    void ClearQuantityPanels();
+    // The board's window modes "正常模式" and "建模模式".
+    void SwitchToNormalLayout();
+    void SwitchToModellingLayout();
+    // Message 1227 of the property editor: the board's current command ends.
+    static constexpr std::uint32_t kEndCommandMessage = 1227;
+    void EndCommandMessage();
 
 private:
     std::unique_ptr<kvld::TMainHostParts, void (*)(kvld::TMainHostParts*)> FHostParts{nullptr, nullptr};

@@ -3,6 +3,10 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Project/unCaProjectDataUpdate.h"
+#include "BusiModel/Project/unCaProjectDataUpdaters.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaAutoBackupPrj.h"
@@ -156,4 +160,49 @@ TEST_F(THostedViews, TheBoardAsksTheWindowToShowItWhileItsPaneIsHidden)
     EXPECT_FALSE(FForm.GetImageForm()->isHidden());
     EXPECT_FALSE(pane->isHidden());
     EXPECT_TRUE(pane->isAncestorOf(FForm.GetImageForm()));
+}
+
+TEST_F(THostedViews, AProjectOfAnOlderVersionLosesItsApronsAndParapetsAfterLoading)
+{
+    RegisterProjectDataUpdateClasses();
+    TCaDocument& document = kvld::AppContext()->NewDocument();
+    document.SetFolder((FDir.Path() / "旧工程" / "").string());
+    TCaProject& project = *document.GetProject();
+    project.CreateDefaultFloors();
+    project.SetFileVersion("1.00.0014");
+    TCaComponentSetList* sets = project.GetComponentSetList();
+    for (const char* subClass : {"散水", "砖墙", "栏板"}) {
+        auto* definition = kvld::NewObject<TCaComponentSet>();
+        definition->SetOwner(sets);
+        definition->SetName(subClass);
+        definition->SetCompSubClass(subClass);
+        sets->Add(definition);
+    }
+    FForm.AfterProjectLoaded();
+    ASSERT_EQ(sets->GetCount(), 1);
+    EXPECT_EQ(static_cast<TCaComponentSet*>(sets->GetItem(0))->GetName(), "砖墙");
+    EXPECT_TRUE(FForm.GetUpdateManager().GetApplied());
+    EXPECT_EQ(project.GetOperState(), posIdle);
+}
+
+TEST_F(THostedViews, ACurrentProjectRunsNoUpdater)
+{
+    RegisterProjectDataUpdateClasses();
+    const std::string folder = SavedProject("新工程", {"一层"});
+    FForm.OpenProjectFolder(folder, "新工程");
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_FALSE(FForm.GetUpdateManager().GetApplied());
+    EXPECT_FALSE(FForm.GetProject()->Modified());
+}
+
+TEST_F(THostedViews, TheAxisNetTestNeedsAProjectAndASheet)
+{
+    const std::string folder = SavedProject("轴网", {"一层"});
+    FForm.OpenProjectFolder(folder, "轴网");
+    TCaProject* project = FForm.GetProject();
+    ASSERT_NE(project, nullptr);
+    TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
+    EXPECT_FALSE(TfrmMain::SheetHasAxisNet(nullptr, sheet));
+    EXPECT_FALSE(TfrmMain::SheetHasAxisNet(project, nullptr));
+    EXPECT_FALSE(TfrmMain::SheetHasAxisNet(project, sheet));
 }
