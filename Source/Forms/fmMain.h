@@ -363,6 +363,8 @@ public:
     void ApplyAutoBackupOptions();
     // "IsGoogleDrawCAD": the board's map-style navigation controls.
     void ApplyGoogleDrawOption();
+    // The system library and the secondary summary files of the open project's standard year.
+    void LoadStandardLibraries();
     // Projects older than "1.00.0015": the old parameter lists move into the shapes.
     void UpgradeOldParamLists();
     // False without project or sheet; else whether the sheet's axis-net link holds one.

@@ -4,13 +4,19 @@
 // registered data updaters run.
 #include "Forms/fmMain.h"
 
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Project/kvldProjectState.h"
+#include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaOldPrjParamListUpdater.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectDataUpdate.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
+#include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 #include "Forms/fmPages.h"
 #include "Forms/fmPrjPages.h"
 #include "Forms/unCaWorkDirReader.h"
@@ -20,24 +26,9 @@
 
 #include <QDockWidget>
 
-namespace {
+#include <system_error>
 
-// The undo store records nothing while the scope lives; its former state comes back.
-class TUndoSuspended {
-public:
-    TUndoSuspended() : FSuspended(TCaUndoRedoManager::GetInstance().Suspended())
-    {
-        TCaUndoRedoManager::GetInstance().SetSuspended(true);
-    }
-    ~TUndoSuspended() { TCaUndoRedoManager::GetInstance().SetSuspended(FSuspended); }
-    TUndoSuspended(const TUndoSuspended&) = delete;
-    TUndoSuspended& operator=(const TUndoSuspended&) = delete;
-
-private:
-    bool FSuspended;
-};
-
-} // namespace
+namespace fs = std::filesystem;
 
 void TfrmMain::AfterProjectLoaded()
 {
@@ -52,9 +43,10 @@ void TfrmMain::AfterProjectLoaded()
     document->RunAfterOpenSteps();
     AttachProjectViews(project);
     {
-        const TUndoSuspended suspended;
+        const kvld::TUndoSuspendScope suspended;
         project.SetOperState(posLoadingOrCalculating);
         ConnectProjectEvents(project);
+        LoadStandardLibraries();
         ProjectWorkDirReader().AddRecentProject(
             (kvld::PathWithSeparators(document->GetFolderPath()) / kMainFileName).string());
     }
@@ -71,8 +63,9 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     ActivateBoardPane();
     RegisterProjectObservers();
     Project.SetDirty(false);
+    Project.SetCalculated(true);
     {
-        const TUndoSuspended suspended;
+        const kvld::TUndoSuspendScope suspended;
         for (TfrmPages* pages : {GetPagesForm(), static_cast<TfrmPages*>(GetPrjPagesForm())})
             if (pages) {
                 pages->Logic().Prepare();
@@ -87,6 +80,24 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     ApplyAutoBackupOptions();
     ApplyGoogleDrawOption();
     ApplyAutoCalcOption();
+}
+
+void TfrmMain::LoadStandardLibraries()
+{
+    // The system library and the secondary summaries follow the open
+    // project's bill standard year; a missing folder keeps what is loaded.
+    std::error_code ec;
+    TObject* store = &kvld::SystemComponentStore();
+    const fs::path storeFolder = kvld::SystemComponentStore().GetFileFolder();
+    if (!storeFolder.empty() && fs::is_directory(storeFolder, ec))
+        LoadStandardVersionFile(2, storeFolder.string() + "/", store);
+    const fs::path farFolder = kvld::ProgramDataFolder() / "系统数据" / "二次汇总";
+    if (fs::is_directory(farFolder, ec)) {
+        TObject* rules = &kvld::FarSummaryRuleList();
+        TObject* params = &kvld::FarSummaryParamList();
+        LoadStandardVersionFile(3, farFolder.string() + "/", rules);
+        LoadStandardVersionFile(4, farFolder.string() + "/", params);
+    }
 }
 
 void TfrmMain::UpgradeOldParamLists()
