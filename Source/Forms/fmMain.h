@@ -381,6 +381,9 @@ public:
     // Message 1227 of the property editor: the board's current command ends.
     static constexpr std::uint32_t kEndCommandMessage = 1227;
     void EndCommandMessage();
+    // The application's active form changed: while a modal form shows, the
+    // newly active one (not the main window) loses its minimize button.
+    void ActiveFormChanged(QWidget* Form);
 
 private:
     std::unique_ptr<kvld::TMainHostParts, void (*)(kvld::TMainHostParts*)> FHostParts{nullptr, nullptr};

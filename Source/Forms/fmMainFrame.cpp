@@ -15,7 +15,9 @@
 #include "Platform/Core/kvldProgressDisplay.h"
 #include "Platform/Ui/fmMessageWindow.h"
 
+#include <QApplication>
 #include <QTabWidget>
+#include <QWindow>
 
 bool TfrmMain::SheetHasAxisNet(TCaProject* Project, TCaBluePrint* Sheet)
 {
@@ -97,4 +99,19 @@ void TfrmMain::EndCommandMessage()
 {
     if (TfrmImage* image = GetImageForm())
         image->Board().GetMediator().EndCurrentCommand();
+}
+
+void TfrmMain::ActiveFormChanged(QWidget* Form)
+{
+    // A form over a modal dialog cannot be minimised away from it.
+    if (!Form || !QApplication::activeModalWidget())
+        return;
+    QWidget* window = Form->window();
+    if (window == this || !(window->windowFlags() & Qt::WindowMinimizeButtonHint))
+        return;
+    const Qt::WindowFlags flags = window->windowFlags() & ~Qt::WindowMinimizeButtonHint;
+    // Without hiding the form, which would end a modal loop.
+    window->overrideWindowFlags(flags);
+    if (QWindow* handle = window->windowHandle())
+        handle->setFlags(flags);
 }

@@ -27,7 +27,7 @@
 #include "Platform/Core/kvldProgressDisplay.h"
 #include "Platform/Ui/kvldQtTimerDriver.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDockWidget>
 #include <QProgressBar>
 
@@ -100,6 +100,7 @@ void TfrmMain::CreateChildForms()
     board.CadFloorHooks.IsMainBusy = [this] { return GetBusy() != 0; };
     board.CadFloorHooks.SetMainBusy = [this](bool Busy) { SetBusy(Busy ? 1 : 0); };
     SetBoardForm(&image);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) { ActiveFormChanged(Now); });
 
     // The order in which the hosted forms hear of the project's changes.
     FProjectObservers.push_back(&board);

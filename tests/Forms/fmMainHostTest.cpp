@@ -21,6 +21,7 @@
 #include "Platform/Ui/kvldMessageFormPlan.h"
 #include "support/TempFolder.h"
 
+#include <QDialog>
 #include <QDockWidget>
 
 #include <gtest/gtest.h>
@@ -205,4 +206,22 @@ TEST_F(THostedViews, TheAxisNetTestNeedsAProjectAndASheet)
     EXPECT_FALSE(TfrmMain::SheetHasAxisNet(nullptr, sheet));
     EXPECT_FALSE(TfrmMain::SheetHasAxisNet(project, nullptr));
     EXPECT_FALSE(TfrmMain::SheetHasAxisNet(project, sheet));
+}
+
+TEST_F(THostedViews, AFormOverAModalDialogLosesItsMinimizeButton)
+{
+    const Qt::WindowFlags withMinimize = Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    QDialog other(nullptr, withMinimize);
+    // No modal form: nothing changes.
+    FForm.ActiveFormChanged(&other);
+    EXPECT_TRUE(other.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    QDialog modal(nullptr, withMinimize);
+    modal.setModal(true);
+    modal.show();
+    FForm.ActiveFormChanged(&other);
+    FForm.ActiveFormChanged(&FForm);
+    EXPECT_FALSE(other.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(modal.isVisible());
+    modal.hide();
 }
