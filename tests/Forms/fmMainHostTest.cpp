@@ -1,5 +1,7 @@
 #include "Forms/fmMain.h"
 
+#include "MainWindowScene.h"
+
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
@@ -31,28 +33,8 @@ using kvld::test::TTempFolder;
 
 namespace {
 
-// A main window over a temporary folder whose projects hold named sheets.
-struct THostedViews : ::testing::Test {
-    TTempFolder FDir;
-    TCaWorkDirReader FReader{FDir.Path() / "program", FDir.Path() / "user"};
-    TCaHistoryPrj FHistory{&FReader};
-    TfrmMain FForm{nullptr, FDir.Path() / "Log"};
-    kvld::TRecordingNotifier FNotifier;
-    kvld::INotifier* FPrevious = nullptr;
-
-    THostedViews()
-    {
-        FForm.SetupMainWindow(&FReader, &FHistory);
-        FForm.SetProjectWorkDirReader(&FReader);
-        FForm.AskYesNoCancel = [](std::string_view) { return kvld::mrNo; };
-        FPrevious = kvld::SetNotifier(&FNotifier);
-    }
-    ~THostedViews() override
-    {
-        kvld::SetNotifier(FPrevious);
-        kvld::AppContext()->CloseDocument();
-    }
-
+// The scene's window, whose projects hold named sheets.
+struct THostedViews : kvld::test::TMainWindowScene {
     // A project of the sheets, saved into the folder Name and closed.
     std::string SavedProject(const std::string& Name, std::initializer_list<const char*> Sheets)
     {
