@@ -279,10 +279,13 @@ void TfrmImage::resizeEvent(QResizeEvent* Event)
 // group, is the main window's.
 void TfrmImage::ActivateBoard(QWidget*)
 {
-    if (auto* dock = qobject_cast<QDockWidget*>(parentWidget())) {
-        dock->show();
-        dock->raise();
-    }
+    // The board may sit in the pane's form host rather than in the pane itself.
+    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* dock = qobject_cast<QDockWidget*>(parent)) {
+            dock->show();
+            dock->raise();
+            return;
+        }
 }
 
 void TfrmImage::InvalidateView() { Image->update(); }

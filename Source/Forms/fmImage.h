@@ -132,6 +132,8 @@ private:
     void PostBoardMessage(int Message) override;
     void RefreshOverview(bool Redraw) override;
     void BoardRefreshed(bool RedrawOverview) override;
+    // The main window's messages of the board (fmMainHost.cpp).
+    void PostMainWindowMessage(int Message) override;
 
     // Zoom, magnifier and sheet display on the form's controls
     // (kvldImageBoardViewForm.cpp).

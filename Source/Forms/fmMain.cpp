@@ -76,6 +76,7 @@ TfrmMain::TfrmMain(QWidget* Parent, const std::filesystem::path& LogFolder) : QM
     setCentralWidget(workArea);
     CreatePanes();
     SetupLayouts();
+    CreateHostServices();
 
     FileNameStatus = new QLabel(this);
     FileNameStatus->setObjectName("FileNameStatus");
@@ -102,6 +103,7 @@ TfrmMain::TfrmMain(QWidget* Parent, const std::filesystem::path& LogFolder) : QM
 TfrmMain::~TfrmMain()
 {
     qApp->removeEventFilter(this);
+    FreeChildForms();
     DetachProjectObservers();
     if (kvld::TAppContext* context = kvld::AppContext())
         context->CloseDocument();
@@ -131,8 +133,9 @@ QDockWidget* TfrmMain::GetPane(std::string_view Name) const
 
 void TfrmMain::SetupMainWindow(TCaWorkDirReader* Reader, TCaHistoryPrj* History)
 {
-    // The child forms take their panes as they arrive; the panes that start
-    // hidden are hidden now.
+    CreateChildForms();
+    // The child forms take their panes; the panes that start hidden are
+    // hidden now.
     DockPaneForms();
     rbnMain->setCurrentIndex(0);
     RegisterProjectObservers();
@@ -149,6 +152,7 @@ void TfrmMain::SetupMainWindow(TCaWorkDirReader* Reader, TCaHistoryPrj* History)
 
 void TfrmMain::DockPaneForms()
 {
+    DockHostedForms();
     for (const char* name : kHiddenPanes)
         if (QDockWidget* pane = GetPane(name))
             pane->hide();
@@ -205,8 +209,10 @@ void TfrmMain::SetCompSetPropCaption(TObject* Shown)
 
 void TfrmMain::SetBusy(std::uint8_t Value)
 {
-    // The action states follow the flag once the ribbon's rules exist.
+    if (FBusy == Value)
+        return;
     FBusy = Value;
+    ActionManager1Update();
 }
 
 void TfrmMain::HandleApplicationException(std::string_view Text)

@@ -32,7 +32,13 @@ class TCaProject;
 class TCaWorkDirReader;
 class TObject;
 class TfrmImage;
+class TfrmPages;
+class TfrmPrjPages;
+class TCaAutoBackupPrj;
+class TCaBluePrint;
+class TCaProjectDataUpdateMngr;
 namespace kvld {
+struct TMainHostParts;
 class TDockingManager;
 struct TMainLayoutParts;
 class TMainBoardTarget;
@@ -331,6 +337,65 @@ public:
 
 private:
     class TfrmAnswerSetAndExport* frmAnswerSetAndExport = nullptr;
+    // ---- The hosted drawing board and sheet panels, what follows a load (fmMainHost.cpp, fmMainAfterLoad.cpp) ----
+public:
+    // The automatic backup (its timer disabled) and the project data update
+    // manager; made by the creation.
+    void CreateHostServices();
+    // The drawing board, the sheet panel and the navigator's sheet list, made
+    // once by the set-up, linked to each other and to the window; the board
+    // goes into ImageDock, the sheet panel into PagesDock.
+    void CreateChildForms();
+    void DockHostedForms();
+    // Freed before the document, the drawing board last.
+    void FreeChildForms();
+    TfrmImage* GetImageForm() const;
+    TfrmPages* GetPagesForm() const;
+    TfrmPrjPages* GetPrjPagesForm() const;
+    TCaAutoBackupPrj& GetAutoBackup() const;
+    TCaProjectDataUpdateMngr& GetUpdateManager() const;
+    // The open project's current sheet; nullptr without one.
+    TCaBluePrint* GetCurrentBluePrint() const;
+    // Message 1224: the drawing board shows itself in the work area.
+    void ShowBoardInWorkArea();
+    // While the layout manager loads a layout.
+    bool IsLayoutLoading() const;
+    // The settings files, events and panes of a loaded or new project.
+    void AttachProjectViews(TCaProject& Project);
+    void ConnectProjectEvents(TCaProject& Project);
+    // The first sheet of the sheet panel becomes current and is shown.
+    void SelectFirstSheet();
+    // Before the project closes: the hosted views let go of it.
+    void ClearHostedViews();
+    void ProjectProgressStep(std::string_view Text, int Step);
+    // "AutoBackUp" and the other backup options: the backup's timer runs for "是".
+    void ApplyAutoBackupOptions();
+    // "IsGoogleDrawCAD": the board's map-style navigation controls.
+    void ApplyGoogleDrawOption();
+    // The system library and the secondary summary files of the open project's standard year.
+    void LoadStandardLibraries();
+    // Projects older than "1.00.0015": the old parameter lists move into the shapes.
+    void UpgradeOldParamLists();
+    // False without project or sheet; else whether the sheet's axis-net link holds one.
+    static bool SheetHasAxisNet(TCaProject* Project, TCaBluePrint* Sheet);
+    void CalculateProject();
+    // Around a recalculation of the whole project: input of every form off,
+    // the progress form over the project's components, the quantity panels cleared.
+    void BeginRecalcProgress(TCaProject& Project);
+    void EndRecalcProgress(TCaProject& Project);
+    void ClearQuantityPanels();
+    // The board's window modes "正常模式" and "建模模式".
+    void SwitchToNormalLayout();
+    void SwitchToModellingLayout();
+    // Message 1227 of the property editor: the board's current command ends.
+    static constexpr std::uint32_t kEndCommandMessage = 1227;
+    void EndCommandMessage();
+    // The application's active form changed: while a modal form shows, the
+    // newly active one (not the main window) loses its minimize button.
+    void ActiveFormChanged(QWidget* Form);
+
+private:
+    std::unique_ptr<kvld::TMainHostParts, void (*)(kvld::TMainHostParts*)> FHostParts{nullptr, nullptr};
 
 protected:
     void showEvent(QShowEvent* Event) override;

@@ -181,8 +181,8 @@ void TfrmMain::SetBoardForm(TfrmImage* Form)
     // The board's window-mode entries choose the layouts.
     const QList<QAction*> modes = Form->pmWinMode->actions();
     if (modes.size() >= 2) {
-        connect(modes.at(0), &QAction::triggered, this, [this] { GetLayoutManager().RestoreNormalLayout(); });
-        connect(modes.at(1), &QAction::triggered, this, [this] { GetLayoutManager().ApplyModellingLayout(); });
+        connect(modes.at(0), &QAction::triggered, this, [this] { SwitchToNormalLayout(); });
+        connect(modes.at(1), &QAction::triggered, this, [this] { SwitchToModellingLayout(); });
     }
 }
 

@@ -303,16 +303,6 @@ void TfrmMain::OpenProjectFromCommandLine(const fs::path& MainFile)
                           kvld::ProjectFolderName(MainFile.parent_path()));
 }
 
-void TfrmMain::AfterProjectLoaded()
-{
-    // The loaded project is prepared before anyone works on it; what it was
-    // read and prepared with is no change of it.
-    if (TCaDocument* document = GetDocument()) {
-        document->RunAfterOpenSteps();
-        document->GetProject()->SetDirty(false);
-    }
-}
-
 void TfrmMain::actProjectOpenExecute()
 {
     std::string currentFolder;
@@ -571,6 +561,7 @@ void TfrmMain::CloseProjectViews()
     }
     FileNameStatus->setText(QString());
     FileNameStatus->setStyleSheet(QString());
+    ClearHostedViews();
     DetachProjectObservers();
     if (kvld::TAppContext* context = kvld::AppContext())
         context->CloseDocument();

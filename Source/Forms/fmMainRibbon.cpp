@@ -43,6 +43,8 @@ void PostToMainForm(std::uint32_t Message)
     TfrmMain* form = GetMainForm();
     if (form && Message == WM_PROJECT_CHANGED)
         QMetaObject::invokeMethod(form, [form] { form->UpdateEditRibbonTab(); }, Qt::QueuedConnection);
+    if (form && Message == TfrmMain::kEndCommandMessage)
+        QMetaObject::invokeMethod(form, [form] { form->EndCommandMessage(); }, Qt::QueuedConnection);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Forms/fmMain.h"
 
+#include "MainWindowScene.h"
+
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -18,34 +20,8 @@ using kvld::test::TTempFolder;
 namespace {
 
 
-// A main window over the files of a temporary folder, its messages recorded
-// and its questions answered by the test.
-struct TLifecycle : ::testing::Test {
-    TTempFolder FDir;
-    TCaWorkDirReader FReader{FDir.Path() / "program", FDir.Path() / "user"};
-    TCaHistoryPrj FHistory{&FReader};
-    TfrmMain FForm{nullptr, FDir.Path() / "Log"};
-    kvld::TRecordingNotifier FNotifier;
-    kvld::INotifier* FPrevious = nullptr;
-    std::vector<std::string> FQuestions;
-    int FAnswer = kvld::mrNo;
-
-    TLifecycle()
-    {
-        FForm.SetupMainWindow(&FReader, &FHistory);
-        FForm.SetProjectWorkDirReader(&FReader);
-        FForm.AskYesNoCancel = [this](std::string_view Text) {
-            FQuestions.emplace_back(Text);
-            return FAnswer;
-        };
-        FPrevious = kvld::SetNotifier(&FNotifier);
-    }
-    ~TLifecycle() override
-    {
-        kvld::SetNotifier(FPrevious);
-        kvld::AppContext()->CloseDocument();
-    }
-
+// The lifecycle's roads over the scene's window.
+struct TLifecycle : kvld::test::TMainWindowScene {
     // A project saved into the folder Name of the temporary folder (closed afterwards).
     std::string SavedProject(const std::string& Name, int Saves = 1)
     {
