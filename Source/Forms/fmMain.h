@@ -39,6 +39,7 @@ class TMainBoardTarget;
 } // namespace kvld
 
 namespace kvld {
+class IUpdateService;
 class TActionList;
 class TRibbonBar;
 struct TRibbonFacts;
@@ -85,8 +86,8 @@ public:
     bool GetMaintenance() const { return FMaintenance; }
 
     // Every exception that reaches the application: written to the exception
-    // log and reported in an error box; one raised while such a box is showing
-    // is only logged.
+    // log and reported in the error report dialog; one raised while the
+    // dialog is showing only gives that dialog the newer log.
     void HandleApplicationException(std::string_view Text);
     kvld::TExceptionLog& GetExceptionLog() { return *FExceptionLog; }
 
@@ -350,9 +351,42 @@ private:
     std::vector<std::string> FCommandLine;
     std::uint8_t FBusy = 0;
     bool FMaintenance = false;
-    bool FReportShowing = false;
     bool FShown = false;
     bool FCommandLineHandled = false;
+
+    // ---- Project, view and system actions (fmMainActions*.cpp) ----
+public:
+    void actUndoExecute();
+    void actRedoExecute();
+    void actBatchUndoExecute();
+    void actBatchRedoExecute();
+    void actPrjReCalcExecute();
+    void actPrjUnitsExecute();
+    void actSettingExecute();
+    void actAboutExecute();
+    void actUpgradeExecute();
+    void actHelpExecute();
+    void actOpenToolsExecute();
+    void actFeedBackExecute();
+    void btn1Click() { actFeedBackExecute(); }
+    void actDeductionHeightExecute();
+    void FileCloseActnExecute() { close(); }
+    void actProjectMajorExecute() {}
+    // Hands a file or web address to the desktop (empty: its default program).
+    std::function<bool(const std::string&)> ShellOpen;
+    // The online-update service the update check asks (empty: the library of
+    // the program folder).
+    std::function<std::unique_ptr<kvld::IUpdateService>()> MakeUpdateService;
+    // The input-component editor's refresh after a full recalculation;
+    // installed by the editor while it exists.
+    std::function<void()> OnInputCompEditorRefresh;
+
+private:
+    bool OpenWithShell(const std::string& Target) const;
+    void RefreshAfterUndoRedo();
+    void ShowBatchList(std::string_view Kind);
+    void RecalculateProject();
+    QPointer<QWidget> FReportDialog;
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -196,6 +196,19 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actbtnUseDispose", &TfrmMain::actbtnUseDisposeExecute},
         {"actunAutoGenBoardByOutGridOutLineInGridAxisLine", &TfrmMain::actunAutoGenBoardByOutGridOutLineInGridAxisLineExecute},
         {"actunAutoGenBoardByOutWallOutLineInWallAxisLine", &TfrmMain::actunAutoGenBoardByOutWallOutLineInWallAxisLineExecute},
+        // Project, view and system actions.
+        {"actUndo", &TfrmMain::actUndoExecute},
+        {"actRedo", &TfrmMain::actRedoExecute},
+        {"actBatchUndo", &TfrmMain::actBatchUndoExecute},
+        {"actBatchRedo", &TfrmMain::actBatchRedoExecute},
+        {"actPrjReCalc", &TfrmMain::actPrjReCalcExecute},
+        {"actPrjUnits", &TfrmMain::actPrjUnitsExecute},
+        {"actSetting", &TfrmMain::actSettingExecute},
+        {"actAbout", &TfrmMain::actAboutExecute},
+        {"actUpgrade", &TfrmMain::actUpgradeExecute},
+        {"actHelp", &TfrmMain::actHelpExecute},
+        {"actOpenTools", &TfrmMain::actOpenToolsExecute},
+        {"actFeedBack", &TfrmMain::actFeedBackExecute},
     };
     return kHandlers;
 }
