@@ -370,6 +370,9 @@ public:
     void actFeedBackExecute();
     void btn1Click() { actFeedBackExecute(); }
     void actDeductionHeightExecute();
+    // "图纸关联": the sheet associations of the current sheet, then the
+    // project calculated again.
+    void actBPAssociateExecute();
     void FileCloseActnExecute() { close(); }
     void actProjectMajorExecute() {}
     // Hands a file or web address to the desktop (empty: its default program).

@@ -15,6 +15,7 @@
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Rules/unCaDeductionHeight.h"
 #include "Forms/fmAbout.h"
+#include "Forms/fmBlueprintAssociate.h"
 #include "Forms/fmDefParam.h"
 #include "Forms/fmImage.h"
 #include "Forms/fmPrjUnits.h"
@@ -273,4 +274,22 @@ void TfrmMain::actDeductionHeightExecute()
     std::string report;
     driver.Run(project, range, report);
     kvld::ShowInformation("垂直方向扣减已全部重新计算！\n" + report);
+}
+
+void TfrmMain::actBPAssociateExecute()
+{
+    TCaProject* project = GetProject();
+    if (!project || !project->GetCurBluePrint())
+        return;
+    // The project is calculated again also when the dialog raised.
+    struct TRecalculated {
+        TfrmMain& FMain;
+        ~TRecalculated() { FMain.RecalculateProject(); }
+    } const recalculated{*this};
+    TfrmBluePrintAssociate form(this);
+    form.InitAssociation(project, [this, project] {
+        if (TfrmImage* board = GetBoardForm())
+            board->ShowBluePrint(project->GetCurBluePrint());
+    });
+    form.exec();
 }

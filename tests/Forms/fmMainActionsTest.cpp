@@ -5,6 +5,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/fmAbout.h"
 #include "Forms/fmPrjUnits.h"
+#include "Forms/fmSelectDeductionHeight.h"
 #include "Forms/fmUpgradeInf.h"
 #include "Forms/kvldMainActions.h"
 #include "Forms/kvldUpgradeInf.h"
@@ -228,4 +229,33 @@ TEST(MainWindowActions, TheBatchListOpensBelowItsQuickBarButtonOrNextToTheMouse)
     const std::optional<QRect> found = kvld::FindToolButtonRect(bar, "撤消");
     ASSERT_TRUE(found);
     EXPECT_EQ(found->topLeft(), bar.widgetForAction(bar.actions()[1])->mapToGlobal(QPoint(0, 0)));
+}
+
+TEST(MainWindowActions, VerticalDeductionsReportTheirRunAndNeedAProject)
+{
+    TActionsWindow main;
+    main.FForm.actDeductionHeightExecute();
+    EXPECT_TRUE(main.Texts().empty());
+    main.OpenProject();
+    bool changedOnlyOffered = false;
+    OnNextModal([&](QWidget* Modal) {
+        auto* form = qobject_cast<TfrmSelectDeductionHeight*>(Modal);
+        ASSERT_NE(form, nullptr);
+        changedOnlyOffered = form->GetDeductionHeightType() == 1;
+        form->btnOk->click();
+    });
+    main.FForm.actDeductionHeightExecute();
+    EXPECT_TRUE(changedOnlyOffered);
+    ASSERT_EQ(main.Texts().size(), 1u);
+    EXPECT_EQ(main.Texts()[0].rfind("垂直方向扣减已全部重新计算！\n", 0), 0u);
+}
+
+TEST(MainWindowActions, SheetAssociationNeedsACurrentSheet)
+{
+    TActionsWindow main;
+    main.FForm.actBPAssociateExecute();
+    main.OpenProject();
+    main.FForm.actBPAssociateExecute();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(main.Texts().empty());
 }
