@@ -375,6 +375,8 @@ public:
     void actBPAssociateExecute();
     void FileCloseActnExecute() { close(); }
     void actProjectMajorExecute() {}
+    // "专业类别设置" over the open project.
+    void ProjectMajorActnExecute();
     // Hands a file or web address to the desktop (empty: its default program).
     std::function<bool(const std::string&)> ShellOpen;
     // The online-update service the update check asks (empty: the library of

@@ -21,6 +21,7 @@
 #include "Forms/fmPrjUnits.h"
 #include "Forms/fmRedoUndoListForm.h"
 #include "Forms/fmSelectDeductionHeight.h"
+#include "Forms/fmTypeSetting.h"
 #include "Forms/fmUpgradeInf.h"
 #include "Forms/kvldImageBoard.h"
 #include "Forms/kvldMainActions.h"
@@ -292,4 +293,11 @@ void TfrmMain::actBPAssociateExecute()
             board->ShowBluePrint(project->GetCurBluePrint());
     });
     form.exec();
+}
+
+void TfrmMain::ProjectMajorActnExecute()
+{
+    TfrmTypeSetting form(this);
+    if (form.SetProject(GetProject()))
+        form.exec();
 }

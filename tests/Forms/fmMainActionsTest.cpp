@@ -4,14 +4,18 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/fmAbout.h"
+#include "Forms/fmDefParam.h"
 #include "Forms/fmPrjUnits.h"
 #include "Forms/fmSelectDeductionHeight.h"
+#include "Forms/fmTypeSetting.h"
 #include "Forms/fmUpgradeInf.h"
 #include "Forms/kvldMainActions.h"
 #include "Forms/kvldUpgradeInf.h"
+#include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldQtText.h"
 #include "Platform/Ui/UiTestSupport.h"
+#include "support/ProgramDataScope.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
@@ -258,4 +262,39 @@ TEST(MainWindowActions, SheetAssociationNeedsACurrentSheet)
     main.FForm.actBPAssociateExecute();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(main.Texts().empty());
+}
+
+TEST(MainWindowActions, TheTypeSettingsShowOnlyWithAProject)
+{
+    TActionsWindow main;
+    main.FForm.ProjectMajorActnExecute();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    main.OpenProject();
+    bool shown = false;
+    OnNextModal([&](QWidget* Modal) {
+        shown = qobject_cast<TfrmTypeSetting*>(Modal) != nullptr;
+        Modal->close();
+    });
+    main.FForm.ProjectMajorActnExecute();
+    EXPECT_TRUE(shown);
+}
+
+TEST(MainWindowActions, TheOptionsDialogRunsOverTheProgramsOptionsFile)
+{
+    TActionsWindow main;
+    kvld::test::TProgramDataScope data(main.FDir.Path());
+    main.FDir.Write("系统数据/RUMBOX2009.stb",
+                    kvld::Utf8ToGbk("<?xml version=\"1.0\" encoding=\"GB2312\"?><RUMBOX2009><SYSDEF CAPTION=\"系统参数\" "
+                                    "VISIBLE=\"T\" INVERTED=\"T\"><FIELD><字段 NAME=\"PropName\"/><字段 NAME=\"Caption\"/>"
+                                    "<字段 NAME=\"Value\"/></FIELD><DATA><数据 PropName=\"UndoRedoCount\" "
+                                    "Caption=\"撤销步数\" Value=\"5\"/></DATA></SYSDEF></RUMBOX2009>"));
+    std::string caption;
+    OnNextModal([&](QWidget* Modal) {
+        if (qobject_cast<TfrmDefParam*>(Modal))
+            caption = Modal->windowTitle().toStdString();
+        Modal->close();
+    });
+    main.FForm.actSettingExecute();
+    EXPECT_EQ(caption, "RUMBOX2009维护");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
