@@ -1,11 +1,14 @@
 #include "Forms/fmMain.h"
 
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/fmAbout.h"
 #include "Forms/fmDefParam.h"
 #include "Forms/fmPrjUnits.h"
+#include "Forms/fmRedoUndoListForm.h"
 #include "Forms/fmSelectDeductionHeight.h"
 #include "Forms/fmTypeSetting.h"
 #include "Forms/fmUpgradeInf.h"
@@ -15,13 +18,16 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldQtText.h"
 #include "Platform/Ui/UiTestSupport.h"
+#include "Platform/Ui/kvldRibbonBar.h"
 #include "support/ProgramDataScope.h"
 #include "support/TempFolder.h"
+#include "support/UndoStoreFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolBar>
@@ -297,4 +303,53 @@ TEST(MainWindowActions, TheOptionsDialogRunsOverTheProgramsOptionsFile)
     main.FForm.actSettingExecute();
     EXPECT_EQ(caption, "RUMBOX2009维护");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+namespace {
+
+// A main window over a project whose item was renamed twice, each an undo step.
+struct MainWindowUndo : kvld::test::PagesTest {
+    TActionsWindow FMain;
+    TCaBaseItemList* FItem = nullptr;
+    void SetUp() override
+    {
+        kvld::test::PagesTest::SetUp();
+        FMain.OpenProject();
+        {
+            TCaNonUndoableScope paged;
+            FItem = kvld::NewObject<TCaBaseItemList>();
+            FItem->SetName("A");
+        }
+        for (const char* name : {"B", "C"}) {
+            Store().BeginTransaction(std::string("改为") + name, 1);
+            FItem->SetName(name);
+            Store().CommitTransaction(1);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowUndo, UndoAndRedoTakeOneStepAndTheBatchListsTheRest)
+{
+    FMain.FForm.actUndoExecute();
+    EXPECT_EQ(FItem->GetName(), "B");
+    FMain.FForm.actRedoExecute();
+    EXPECT_EQ(FItem->GetName(), "C");
+    FMain.FForm.actRedoExecute();
+    EXPECT_EQ(FItem->GetName(), "C") << "nothing left to redo";
+
+    FMain.FForm.show();
+    FMain.FForm.actBatchUndoExecute();
+    auto* list = FMain.FForm.findChild<TfrmRedoUndoListForm*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    ASSERT_EQ(list->RedoUndoListBox->count(), 2);
+    EXPECT_EQ(list->RedoUndoListBox->item(0)->text().toStdString(), " 撤消 “改为C”");
+    // It opens below the quick bar's undo button.
+    const std::optional<QRect> button =
+        kvld::FindToolButtonRect(*FMain.FForm.GetRibbonBar()->QuickAccessBar(), "撤消");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(list->mapToGlobal(QPoint(0, 0)), kvld::BatchListPosition(button, QPoint()));
+    EXPECT_TRUE(FMain.Texts().empty());
 }
