@@ -388,7 +388,6 @@ public:
 
 private:
     bool OpenWithShell(const std::string& Target) const;
-    void RefreshAfterUndoRedo();
     void ShowBatchList(std::string_view Kind);
     void RecalculateProject();
     QPointer<QWidget> FReportDialog;

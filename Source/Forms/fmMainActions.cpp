@@ -4,10 +4,8 @@
 // data, update check, about box and feedback of the help tab.
 #include "Forms/fmMain.h"
 
-#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
-#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -25,6 +23,7 @@
 #include "Forms/fmUpgradeInf.h"
 #include "Forms/kvldImageBoard.h"
 #include "Forms/kvldMainActions.h"
+#include "Forms/kvldRedoUndoList.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgressDisplay.h"
@@ -98,7 +97,7 @@ void TfrmMain::actUndoExecute()
         navigator->setFocus();
     if (TCaUndoRedoManager::GetInstance().Undo(kEditUndoSpace) != 0)
         return;
-    RefreshAfterUndoRedo();
+    kvld::ForgetCurrentsAfterUndoRedo(*GetProject(), nullptr);
 }
 
 void TfrmMain::actRedoExecute()
@@ -109,23 +108,7 @@ void TfrmMain::actRedoExecute()
         navigator->setFocus();
     if (TCaUndoRedoManager::GetInstance().Redo(kEditUndoSpace) != 0)
         return;
-    RefreshAfterUndoRedo();
-}
-
-void TfrmMain::RefreshAfterUndoRedo()
-{
-    TCaProject* project = GetProject();
-    if (TCaBluePrint* sheet = project->GetCurBluePrint()) {
-        sheet->SetCurrentShape(nullptr);
-        sheet->UnselectAllShapes();
-    }
-    if (TCaComponentSetList* sets = project->GetComponentSetList())
-        sets->SetCurrentComponentSet(nullptr);
-    if (TCaBluePrintComponentList* placed = project->GetBluePrintComponentList())
-        placed->SetCurrentComponent(nullptr);
-    if (TCaComponentList* components = project->GetComponentList())
-        components->SetCurrentComponent(nullptr);
-    project->NotifyObservers(nullptr);
+    kvld::ForgetCurrentsAfterUndoRedo(*GetProject(), nullptr);
 }
 
 void TfrmMain::actBatchUndoExecute() { ShowBatchList("撤消"); }
