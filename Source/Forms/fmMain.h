@@ -375,6 +375,13 @@ public:
     void actBPAssociateExecute();
     void FileCloseActnExecute() { close(); }
     void actProjectMajorExecute() {}
+    // "合并工程" (also "actMergePrjs"): the open project saved on request and
+    // checked for axis nets, then RunMergeChooser.
+    void actMergeProjectExecute();
+    // The merge chooser over a second, empty document, the open one and the
+    // open project's folder; true when a merge was made. Installed by the
+    // merge forms; without it nothing is merged.
+    std::function<bool(TCaDocument& Source, TCaDocument& Current, const std::string& Folder)> RunMergeChooser;
     // "专业类别设置" over the open project.
     void ProjectMajorActnExecute();
     // Hands a file or web address to the desktop (empty: its default program).

@@ -9,6 +9,9 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Rules/unCaDeductionHeight.h"
@@ -28,7 +31,9 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgressDisplay.h"
 #include "Platform/Core/kvldShell.h"
+#include "Platform/Ui/kvldMessageFormPlan.h"
 #include "Platform/Ui/kvldRibbonBar.h"
+#include "Platform/Ui/unCaMessageShowEx.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -283,4 +288,38 @@ void TfrmMain::ProjectMajorActnExecute()
     TfrmTypeSetting form(this);
     if (form.SetProject(GetProject()))
         form.exec();
+}
+
+void TfrmMain::actMergeProjectExecute()
+{
+    TCaDocument* document = GetDocument();
+    if (!document)
+        return;
+    const std::string folder = document->GetFolderPath();
+    TCaProject* project = GetProject();
+    if (project && project->Modified()) {
+        constexpr std::string_view question = "当前工程尚未保存，是否保存对工程的修改？";
+        const int answer = AskYesNoCancel ? AskYesNoCancel(question)
+                                          : ShowMessageFormModal(question, kvld::TMsgDlgType::mtConfirmation,
+                                                                 {kvld::TMsgDlgBtn::mbYes, kvld::TMsgDlgBtn::mbNo,
+                                                                  kvld::TMsgDlgBtn::mbCancel},
+                                                                 this);
+        if (answer == kvld::mrCancel)
+            return;
+        if (answer == kvld::mrYes)
+            SaveProject(false);
+    }
+    if (!project || !project->GetAxisNetList() || project->GetAxisNetList()->GetCount() == 0) {
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Information, "当前工程未定义轴网无法合并，请先定义轴网！",
+                                     "信息");
+        return;
+    }
+    if (!RunMergeChooser)
+        return;
+    // The second document lives only as long as the merge.
+    TCaDocument source;
+    if (RunMergeChooser(source, *document, folder)) {
+        project->NotifyObservers(nullptr);
+        project->SetDirty(true);
+    }
 }

@@ -209,6 +209,8 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actHelp", &TfrmMain::actHelpExecute},
         {"actOpenTools", &TfrmMain::actOpenToolsExecute},
         {"actFeedBack", &TfrmMain::actFeedBackExecute},
+        {"actMergeProject", &TfrmMain::actMergeProjectExecute},
+        {"actMergePrjs", &TfrmMain::actMergeProjectExecute},
     };
     return kHandlers;
 }

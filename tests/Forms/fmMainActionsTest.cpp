@@ -18,7 +18,9 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldQtText.h"
 #include "Platform/Ui/UiTestSupport.h"
+#include "Platform/Ui/kvldMessageFormPlan.h"
 #include "Platform/Ui/kvldRibbonBar.h"
+#include "support/OrthoAxisNet.h"
 #include "support/ProgramDataScope.h"
 #include "support/TempFolder.h"
 #include "support/UndoStoreFixture.h"
@@ -352,4 +354,55 @@ TEST_F(MainWindowUndo, UndoAndRedoTakeOneStepAndTheBatchListsTheRest)
     ASSERT_TRUE(button);
     EXPECT_EQ(list->mapToGlobal(QPoint(0, 0)), kvld::BatchListPosition(button, QPoint()));
     EXPECT_TRUE(FMain.Texts().empty());
+}
+
+TEST(MainWindowActions, MergeAsksToSaveNeedsAxisNetsAndMarksTheProjectAfterAMerge)
+{
+    TActionsWindow main;
+    std::vector<std::string> questions;
+    int answer = kvld::mrCancel;
+    main.FForm.AskYesNoCancel = [&](std::string_view Text) {
+        questions.emplace_back(Text);
+        return answer;
+    };
+    int chooserRuns = 0;
+    bool merged = false;
+    std::string folder;
+    main.FForm.RunMergeChooser = [&](TCaDocument& Source, TCaDocument& Current, const std::string& Folder) {
+        ++chooserRuns;
+        EXPECT_NE(&Source, &Current);
+        EXPECT_EQ(&Current, main.FForm.GetDocument());
+        folder = Folder;
+        return merged;
+    };
+    // Without a document nothing happens.
+    main.FForm.actMergeProjectExecute();
+    EXPECT_TRUE(questions.empty());
+
+    TCaProject& project = main.OpenProject();
+    main.FForm.GetDocument()->SetFolder("/w/工程甲/");
+    project.SetDirty(true);
+    // Cancelling the save question leaves everything as it was.
+    main.FForm.actMergeProjectExecute();
+    EXPECT_EQ(questions, std::vector<std::string>{"当前工程尚未保存，是否保存对工程的修改？"});
+    EXPECT_TRUE(main.Texts().empty());
+    EXPECT_EQ(chooserRuns, 0);
+    EXPECT_TRUE(project.Modified());
+    // Not saved, and no axis nets: refused.
+    answer = kvld::mrNo;
+    main.FForm.actMergeProjectExecute();
+    EXPECT_EQ(main.Texts(), std::vector<std::string>{"当前工程未定义轴网无法合并，请先定义轴网！"});
+    EXPECT_EQ(chooserRuns, 0);
+
+    kvld::test::AddOrthoAxisNet(project, "3000", "6000");
+    project.SetDirty(false);
+    main.FForm.actMergeProjectExecute();
+    EXPECT_EQ(chooserRuns, 1);
+    EXPECT_EQ(folder, "/w/工程甲/");
+    EXPECT_FALSE(project.Modified()) << "a cancelled chooser changes nothing";
+    merged = true;
+    main.FForm.actMergeProjectExecute();
+    EXPECT_EQ(chooserRuns, 2);
+    EXPECT_TRUE(project.Modified());
+    EXPECT_EQ(questions.size(), 2u);
 }
