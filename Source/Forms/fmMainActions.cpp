@@ -122,6 +122,8 @@ void TfrmMain::actBatchRedoExecute() { ShowBatchList("重做"); }
 
 void TfrmMain::ShowBatchList(std::string_view Kind)
 {
+    if (!GetProject())
+        return;
     std::optional<QRect> button;
     if (QToolBar* bar = GetRibbonBar()->QuickAccessBar())
         button = kvld::FindToolButtonRect(*bar, Kind);
@@ -129,7 +131,8 @@ void TfrmMain::ShowBatchList(std::string_view Kind)
     auto* list = findChild<TfrmRedoUndoListForm*>();
     if (!list)
         list = new TfrmRedoUndoListForm(this);
-    list->move(list->parentWidget() ? list->parentWidget()->mapFromGlobal(at) : at);
+    // A pop-up window: placed in screen coordinates.
+    list->move(at);
     list->ShowList(GetProject(), Kind);
 }
 
