@@ -24,6 +24,7 @@ class QLabel;
 class QTimer;
 class QProgressBar;
 class QTabWidget;
+class TCaBluePrint;
 class TCaDockController;
 class TCaDocument;
 class TCaHistoryPrj;
@@ -382,6 +383,9 @@ public:
     // open project's folder; true when a merge was made. Installed by the
     // merge forms; without it nothing is merged.
     std::function<bool(TCaDocument& Source, TCaDocument& Current, const std::string& Folder)> RunMergeChooser;
+    // The project's first sheet, in list order, whose axis-net link has an
+    // axis net placed; nullptr for none or no project.
+    static TCaBluePrint* GetDefineBluePrint(TCaProject* Project);
     // "专业类别设置" over the open project.
     void ProjectMajorActnExecute();
     // Hands a file or web address to the desktop (empty: its default program).

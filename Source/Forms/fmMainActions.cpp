@@ -4,7 +4,9 @@
 // data, update check, about box and feedback of the help tab.
 #include "Forms/fmMain.h"
 
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
@@ -325,4 +327,15 @@ void TfrmMain::actMergeProjectExecute()
         project->NotifyObservers(nullptr);
         project->SetDirty(true);
     }
+}
+
+TCaBluePrint* TfrmMain::GetDefineBluePrint(TCaProject* Project)
+{
+    TCaBluePrintList* sheets = Project ? Project->GetBluePrintList() : nullptr;
+    if (!sheets)
+        return nullptr;
+    for (int i = 0; i < sheets->GetCount(); ++i)
+        if (TCaBluePrint* sheet = sheets->EntryAt(i); sheet && sheet->HasAxisNet())
+            return sheet;
+    return nullptr;
 }

@@ -20,6 +20,7 @@
 #include "Platform/Ui/UiTestSupport.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
 #include "Platform/Ui/kvldRibbonBar.h"
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "support/OrthoAxisNet.h"
 #include "support/ProgramDataScope.h"
 #include "support/TempFolder.h"
@@ -408,4 +409,19 @@ TEST(MainWindowActions, MergeAsksToSaveNeedsAxisNetsAndMarksTheProjectAfterAMerg
     EXPECT_EQ(chooserRuns, 2);
     EXPECT_TRUE(project.Modified());
     EXPECT_EQ(questions.size(), 2u);
+}
+
+TEST(MainWindowActions, TheDefiningSheetIsTheFirstWithAnAxisNetPlaced)
+{
+    TActionsWindow main;
+    EXPECT_EQ(TfrmMain::GetDefineBluePrint(nullptr), nullptr);
+    TCaProject& project = main.OpenProject();
+    EXPECT_EQ(TfrmMain::GetDefineBluePrint(&project), nullptr);
+    kvld::test::AddFloorSheet(project, "1");
+    TCaBluePrint* second = kvld::test::AddFloorSheet(project, "2");
+    TCaBluePrint* third = kvld::test::AddFloorSheet(project, "3");
+    EXPECT_EQ(TfrmMain::GetDefineBluePrint(&project), nullptr);
+    kvld::test::LinkToAnAxisNet(project, *third);
+    kvld::test::LinkToAnAxisNet(project, *second);
+    EXPECT_EQ(TfrmMain::GetDefineBluePrint(&project), second);
 }
