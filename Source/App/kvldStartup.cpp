@@ -2,10 +2,10 @@
 
 #include "App/kvldProductInfo.h"
 #include "App/kvldSystemData.h"
-#include "BusiModel/Foundation/unCaDllHolder.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "Forms/fmMain.h"
 #include "Forms/fmSplash.h"
+#include "Forms/fmUpgradeInf.h"
 #include "Forms/kvldMainWindowRules.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldInstanceLock.h"
@@ -17,14 +17,6 @@
 #include <memory>
 
 namespace kvld {
-
-int UpdateNoticeStatus(const std::filesystem::path& ProgramFolder)
-{
-    const TCaDllHolder_News news(ProgramFolder);
-    if (!news.IsLoaded())
-        return -1;
-    return news.CompareServerVersion(ProgramVersionText()) > 0 ? 1 : 0;
-}
 
 int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
 {
@@ -65,13 +57,19 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     step("set-up");
 
     splash->ShowProgressText("正在检测软件版本更新信息...");
-    // The update notice itself is shown only for a newer published version.
-    const int updateStatus = UpdateNoticeStatus(ProgramFolder());
-    step("update " + std::to_string(updateStatus));
+    // Created without owner; shown only for a newer published version, once
+    // the main window is visible.
+    auto notice = std::make_unique<TfrmUpgradeInf>(nullptr, Options.FUpdateService ? Options.FUpdateService() : nullptr);
+    step("update " + std::to_string(notice->Status()));
     splash.reset();
 
     main->show();
     step("shown");
+    if (notice->Status() > 0) {
+        notice->exec();
+        step("update notice shown");
+    }
+    notice.reset();
     const int result = Options.FRunLoop ? Options.FRunLoop(*main) : Application.exec();
     step("loop ended");
     main.reset();

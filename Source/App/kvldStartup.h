@@ -7,6 +7,7 @@
 // raises.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class TfrmMain;
 namespace kvld {
 
 class INotifier;
+class IUpdateService;
 
 struct TStartupOptions {
     std::vector<std::string> FArguments;     // as main gets them
@@ -29,13 +31,12 @@ struct TStartupOptions {
     // Runs in place of the application's message loop when set; the loop ends
     // when it returns.
     std::function<int(TfrmMain&)> FRunLoop;
+    // The online-update service the update notice asks (empty: the library of
+    // the program folder).
+    std::function<std::unique_ptr<IUpdateService>()> FUpdateService;
     // Each step's name as it completes.
     std::function<void(const std::string&)> FOnStep;
 };
-
-// The update notice's status: 1 a newer version is published, 0 the installed
-// one is the newest, -1 no answer (the update library is not there).
-int UpdateNoticeStatus(const std::filesystem::path& ProgramFolder);
 
 // Runs the workbench until its main window closes; answers the message loop's result.
 int RunWorkbench(QApplication& Application, const TStartupOptions& Options);

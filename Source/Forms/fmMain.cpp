@@ -7,6 +7,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "Forms/fmExceptionDialog.h"
 #include "Forms/kvldMainWindowRules.h"
 #include "Forms/unCaHistoryPrj.h"
 #include "Forms/unCaWorkDirReader.h"
@@ -40,14 +41,6 @@ constexpr const char* kAuditTab = "审核";
 constexpr const char* kHiddenPanes[] = {"PagesDock", "ComponentStoreDock", "CompSetPropDock"};
 // The key that, with Ctrl and Alt, shows the library maintenance actions.
 constexpr int kMaintenanceKey = Qt::Key_W;
-
-void ShowLoggedException(std::string_view Text, const std::filesystem::path& LogFile)
-{
-    std::string message(Text);
-    if (!LogFile.empty())
-        message += "\n\n" + LogFile.string();
-    kvld::Notifier().ShowMessage(kvld::TMessageKind::Error, message, "错误！");
-}
 
 } // namespace
 
@@ -218,17 +211,19 @@ void TfrmMain::SetBusy(std::uint8_t Value)
 void TfrmMain::HandleApplicationException(std::string_view Text)
 {
     FExceptionLog->LogException(Text);
-    // An exception raised while the report is showing only updates the log.
-    if (FReportShowing)
+    // An exception raised while the report is showing only hands the open
+    // report the newer log.
+    if (auto* open = qobject_cast<TfrmExceptionDialog*>(FReportDialog.data())) {
+        TfrmExceptionDialog::ShowReport(*open, FExceptionLog->GetLogFileName(), Text);
         return;
-    FReportShowing = true;
-    try {
-        ShowLoggedException(Text, FExceptionLog->GetLogFileName());
-    } catch (...) {
-        FReportShowing = false;
-        throw;
     }
-    FReportShowing = false;
+    TfrmExceptionDialog report(this);
+    FReportDialog = &report;
+    struct TCleared {
+        QPointer<QWidget>& FDialog;
+        ~TCleared() { FDialog = nullptr; }
+    } const cleared{FReportDialog};
+    TfrmExceptionDialog::ShowReport(report, FExceptionLog->GetLogFileName(), Text);
 }
 
 void TfrmMain::showEvent(QShowEvent* Event)

@@ -24,6 +24,7 @@ class QLabel;
 class QTimer;
 class QProgressBar;
 class QTabWidget;
+class TCaBluePrint;
 class TCaDockController;
 class TCaDocument;
 class TCaHistoryPrj;
@@ -45,6 +46,7 @@ class TMainBoardTarget;
 } // namespace kvld
 
 namespace kvld {
+class IUpdateService;
 class TActionList;
 class TRibbonBar;
 struct TRibbonFacts;
@@ -91,8 +93,8 @@ public:
     bool GetMaintenance() const { return FMaintenance; }
 
     // Every exception that reaches the application: written to the exception
-    // log and reported in an error box; one raised while such a box is showing
-    // is only logged.
+    // log and reported in the error report dialog; one raised while the
+    // dialog is showing only gives that dialog the newer log.
     void HandleApplicationException(std::string_view Text);
     kvld::TExceptionLog& GetExceptionLog() { return *FExceptionLog; }
 
@@ -425,9 +427,56 @@ private:
     std::vector<std::string> FCommandLine;
     std::uint8_t FBusy = 0;
     bool FMaintenance = false;
-    bool FReportShowing = false;
     bool FShown = false;
     bool FCommandLineHandled = false;
+
+    // ---- Project, view and system actions (fmMainActions*.cpp) ----
+public:
+    void actUndoExecute();
+    void actRedoExecute();
+    void actBatchUndoExecute();
+    void actBatchRedoExecute();
+    void actPrjReCalcExecute();
+    void actPrjUnitsExecute();
+    void actSettingExecute();
+    void actAboutExecute();
+    void actUpgradeExecute();
+    void actHelpExecute();
+    void actOpenToolsExecute();
+    void actFeedBackExecute();
+    void btn1Click() { actFeedBackExecute(); }
+    void actDeductionHeightExecute();
+    // "图纸关联": the sheet associations of the current sheet, then the
+    // project calculated again.
+    void actBPAssociateExecute();
+    void FileCloseActnExecute() { close(); }
+    void actProjectMajorExecute() {}
+    // "合并工程" (also "actMergePrjs"): the open project saved on request and
+    // checked for axis nets, then RunMergeChooser.
+    void actMergeProjectExecute();
+    // The merge chooser over a second, empty document, the open one and the
+    // open project's folder; true when a merge was made. Installed by the
+    // merge forms; without it nothing is merged.
+    std::function<bool(TCaDocument& Source, TCaDocument& Current, const std::string& Folder)> RunMergeChooser;
+    // The project's first sheet, in list order, whose axis-net link has an
+    // axis net placed; nullptr for none or no project.
+    static TCaBluePrint* GetDefineBluePrint(TCaProject* Project);
+    // "专业类别设置" over the open project.
+    void ProjectMajorActnExecute();
+    // Hands a file or web address to the desktop (empty: its default program).
+    std::function<bool(const std::string&)> ShellOpen;
+    // The online-update service the update check asks (empty: the library of
+    // the program folder).
+    std::function<std::unique_ptr<kvld::IUpdateService>()> MakeUpdateService;
+    // The input-component editor's refresh after a full recalculation;
+    // installed by the editor while it exists.
+    std::function<void()> OnInputCompEditorRefresh;
+
+private:
+    bool OpenWithShell(const std::string& Target) const;
+    void ShowBatchList(std::string_view Kind);
+    void RecalculateProject();
+    QPointer<QWidget> FReportDialog;
 };
 
 // The program's main window while it exists; nullptr otherwise.

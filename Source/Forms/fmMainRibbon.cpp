@@ -200,6 +200,21 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actunAutoGenBoardByOutWallOutLineInWallAxisLine", &TfrmMain::actunAutoGenBoardByOutWallOutLineInWallAxisLineExecute},
         // Exam answers.
         {"actAnswerSetAndExport", &TfrmMain::actAnswerSetAndExportExecute},
+        // Project, view and system actions.
+        {"actUndo", &TfrmMain::actUndoExecute},
+        {"actRedo", &TfrmMain::actRedoExecute},
+        {"actBatchUndo", &TfrmMain::actBatchUndoExecute},
+        {"actBatchRedo", &TfrmMain::actBatchRedoExecute},
+        {"actPrjReCalc", &TfrmMain::actPrjReCalcExecute},
+        {"actPrjUnits", &TfrmMain::actPrjUnitsExecute},
+        {"actSetting", &TfrmMain::actSettingExecute},
+        {"actAbout", &TfrmMain::actAboutExecute},
+        {"actUpgrade", &TfrmMain::actUpgradeExecute},
+        {"actHelp", &TfrmMain::actHelpExecute},
+        {"actOpenTools", &TfrmMain::actOpenToolsExecute},
+        {"actFeedBack", &TfrmMain::actFeedBackExecute},
+        {"actMergeProject", &TfrmMain::actMergeProjectExecute},
+        {"actMergePrjs", &TfrmMain::actMergeProjectExecute},
     };
     return kHandlers;
 }

@@ -76,21 +76,25 @@ int TRedoUndoList::Click(TObject* Sender)
     return FSelCount;
 }
 
-void TRedoUndoList::AfterBatch(TObject* Sender)
+void ForgetCurrentsAfterUndoRedo(TCaProject& Project, TObject* Sender)
 {
-    if (!FProject)
-        return;
-    if (TCaBluePrint* sheet = FProject->GetBluePrintList()->GetCurrentBluePrint()) {
+    if (TCaBluePrint* sheet = Project.GetBluePrintList()->GetCurrentBluePrint()) {
         sheet->SetCurrentShape(nullptr);
         sheet->UnselectAllShapes();
     }
-    if (TCaComponentSetList* definitions = FProject->GetComponentSetList())
+    if (TCaComponentSetList* definitions = Project.GetComponentSetList())
         definitions->SetCurrentComponentSet(nullptr);
-    if (TCaBluePrintComponentList* components = FProject->GetBluePrintComponentList())
+    if (TCaBluePrintComponentList* components = Project.GetBluePrintComponentList())
         components->SetCurrentComponent(nullptr);
-    if (TCaComponentList* components = FProject->GetComponentList())
+    if (TCaComponentList* components = Project.GetComponentList())
         components->SetCurrentComponent(nullptr);
-    FProject->NotifyObservers(Sender);
+    Project.NotifyObservers(Sender);
+}
+
+void TRedoUndoList::AfterBatch(TObject* Sender)
+{
+    if (FProject)
+        ForgetCurrentsAfterUndoRedo(*FProject, Sender);
 }
 
 } // namespace kvld

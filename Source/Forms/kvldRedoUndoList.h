@@ -14,6 +14,11 @@ class TObject;
 
 namespace kvld {
 
+// After undo or redo: the current sheet's current shape goes and its shapes
+// and notes are unselected, no definition, sheet component or component is
+// current, and the project's observers are told (by Sender).
+void ForgetCurrentsAfterUndoRedo(TCaProject& Project, TObject* Sender);
+
 class TRedoUndoList {
 public:
     // "撤消" lists the undo steps, anything else (the main window passes "重做")

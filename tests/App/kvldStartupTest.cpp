@@ -7,11 +7,15 @@
 #include "BusiModel/Reports/unCaReportDataAdapterFactory.h"
 #include "BusiModel/Reports/unCaSteelAnchorDataAdapter.h"
 #include "Forms/fmMain.h"
+#include "Forms/fmExceptionDialog.h"
 #include "Forms/fmSplash.h"
+#include "Forms/fmUpgradeInf.h"
+#include "Forms/kvldUpgradeInf.h"
 #include "Forms/unCaWorkDirReader.h"
 #include "Platform/Core/kvldInstanceLock.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
+#include "Platform/Ui/UiTestSupport.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
 
@@ -123,17 +127,57 @@ TEST(Startup, AnExceptionOfAnEventHandlerReachesTheMainWindow)
 {
     test::TWithoutSuiteContext alone;
     TStartup startup;
+    bool reported = false;
     startup.FOptions.FRunLoop = [&](TfrmMain& Main) {
+        OnNextModal([&](QWidget* Modal) {
+            reported = qobject_cast<TfrmExceptionDialog*>(Modal) != nullptr;
+            Modal->close();
+        });
         EXPECT_FALSE(ReportExceptions([]() -> bool { throw std::runtime_error("列表索引越界"); }));
         EXPECT_TRUE(ReportExceptions([] { return true; }));
         const std::string log = Main.GetExceptionLog().GetLogFileName().string();
         EXPECT_NE(log.find((startup.FDir.Path() / "Log").string()), std::string::npos);
+        EXPECT_NE(TTempFolder::Read(Main.GetExceptionLog().GetLogFileName()).find("列表索引越界"), std::string::npos);
         return 0;
     };
     RunWorkbench(*qApp, startup.FOptions);
-    ASSERT_EQ(startup.FNotifier.FMessages.size(), 1u);
-    EXPECT_EQ(startup.FNotifier.FMessages[0].FCaption, "错误！");
-    EXPECT_EQ(startup.FNotifier.FMessages[0].FText.rfind("列表索引越界", 0), 0u);
+    EXPECT_TRUE(reported);
     // Without a main window the exception goes on.
     EXPECT_THROW(ReportExceptions([]() -> bool { throw std::runtime_error("x"); }), std::runtime_error);
+}
+
+namespace {
+
+// An update service that has a newer version published.
+class TNewerVersionService : public IUpdateService {
+public:
+    bool IsLoaded() const override { return true; }
+    void SetConfigPath(const fs::path&) override {}
+    int CompareServerVersion(std::string_view) override { return 1; }
+    std::string GetServerVersion() override { return "V9.0"; }
+    void StartUpdate() override {}
+};
+
+} // namespace
+
+TEST(Startup, ANewerVersionShowsTheUpdateNoticeOverTheVisibleWindowBeforeTheLoop)
+{
+    test::TWithoutSuiteContext alone;
+    TStartup startup;
+    startup.FOptions.FUpdateService = [] { return std::make_unique<TNewerVersionService>(); };
+    bool windowVisible = false;
+    OnNextModal([&](QWidget* Modal) {
+        ASSERT_NE(qobject_cast<TfrmUpgradeInf*>(Modal), nullptr);
+        windowVisible = GetMainForm() && GetMainForm()->isVisible();
+        Modal->close();
+    });
+    startup.FOptions.FRunLoop = [](TfrmMain&) { return 0; };
+    EXPECT_EQ(RunWorkbench(*qApp, startup.FOptions), 0);
+    EXPECT_TRUE(windowVisible);
+    const auto at = [&](const char* Step) {
+        return std::find(startup.FSteps.begin(), startup.FSteps.end(), Step) - startup.FSteps.begin();
+    };
+    EXPECT_LT(at("update 1"), at("shown"));
+    EXPECT_EQ(at("update notice shown"), at("shown") + 1);
+    EXPECT_EQ(at("loop ended"), at("update notice shown") + 1);
 }

@@ -7,10 +7,12 @@
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "Forms/fmExceptionDialog.h"
 #include "Forms/kvldMainWindowRules.h"
 #include "Forms/unCaHistoryPrj.h"
 #include "Forms/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/UiTestSupport.h"
 #include "support/OptionsTable.h"
 #include "support/TempFolder.h"
 
@@ -19,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -119,29 +122,33 @@ TEST(MainWindow, ExceptionsAreLoggedAndReportedOnceAtATime)
 {
     TMainWindow main;
     TfrmMain& form = main.FForm;
-    // A notifier that raises a second exception while the first is reported.
-    struct TReentrant : kvld::TRecordingNotifier {
-        TfrmMain* FForm = nullptr;
-        bool ShowMessage(kvld::TMessageKind Kind, std::string_view Text, std::string_view Caption) override
-        {
-            kvld::TRecordingNotifier::ShowMessage(Kind, Text, Caption);
-            if (FMessages.size() == 1)
-                FForm->HandleApplicationException("第二个错误");
-            return true;
-        }
-    } notifier;
-    notifier.FForm = &form;
-    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    // A second exception while the report shows opens no second report: the
+    // open one takes the newer log; "不发送" closes it.
+    std::vector<TfrmExceptionDialog*> reports;
+    bool secondOpenedAnother = true;
+    fs::path reportLog;
+    OnNextModal([&](QWidget* Modal) {
+        auto* report = qobject_cast<TfrmExceptionDialog*>(Modal);
+        ASSERT_NE(report, nullptr);
+        reports.push_back(report);
+        form.HandleApplicationException("第二个错误");
+        secondOpenedAnother = QApplication::activeModalWidget() != report;
+        reportLog = report->LogFileName();
+        report->btnNotSend->click();
+    });
     form.HandleApplicationException("列表索引越界");
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(secondOpenedAnother);
+    EXPECT_EQ(reportLog, form.GetExceptionLog().GetLogFileName());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // Once it closed, the next exception opens a new report.
+    bool third = false;
+    OnNextModal([&](QWidget* Modal) {
+        third = qobject_cast<TfrmExceptionDialog*>(Modal) != nullptr;
+        Modal->close();
+    });
     form.HandleApplicationException("第三个错误");
-    kvld::SetNotifier(previous);
-
-    ASSERT_EQ(notifier.FMessages.size(), 2u);
-    EXPECT_EQ(notifier.FMessages[0].FKind, kvld::TMessageKind::Error);
-    EXPECT_EQ(notifier.FMessages[0].FCaption, "错误！");
-    EXPECT_EQ(notifier.FMessages[0].FText.rfind("列表索引越界", 0), 0u);
-    EXPECT_NE(notifier.FMessages[0].FText.find(form.GetExceptionLog().GetLogFileName().string()), std::string::npos);
-    EXPECT_EQ(notifier.FMessages[1].FText.rfind("第三个错误", 0), 0u);
+    EXPECT_TRUE(third);
     const std::string log = TTempFolder::Read(form.GetExceptionLog().GetLogFileName());
     for (const char* text : {"列表索引越界", "第二个错误", "第三个错误"})
         EXPECT_NE(log.find(text), std::string::npos) << text;
