@@ -134,6 +134,8 @@ TEST(MainWindowActions, TheAboutBoxRunsModallyAndItsLinkOpensThroughTheWindow)
     OnNextModal([&](QWidget* Modal) {
         auto* about = qobject_cast<TfrmAbout*>(Modal);
         ASSERT_NE(about, nullptr);
+        // The installation sets no address by default; give the link one.
+        about->lblWebsite->setText("https://example.org/");
         link = about->lblWebsite->text().toStdString();
         QMouseEvent click(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
