@@ -7,6 +7,7 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Forms/MergeGuideStub.h"
 #include "support/SuiteContext.h"
 
 #include <QAction>
@@ -74,13 +75,7 @@ struct MergeProjectGuide : ::testing::Test {
         return texts;
     }
 
-    std::vector<std::string> Shown() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : Notifier.FMessages)
-            texts.push_back(message.FText);
-        return texts;
-    }
+    std::vector<std::string> Shown() const { return kvld::test::ShownTexts(Notifier); }
 };
 
 using Texts = std::vector<std::string>;

@@ -8,6 +8,7 @@
 #include "Forms/kvldMergeSourceLoader.h"
 #include "Forms/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Forms/MergeGuideStub.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
 
@@ -25,14 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TNoGuide : public ICaMergeGuide {
-public:
-    void LoadProjects(TCaProject*, TCaProject*) override {}
-    int ShowModal() override { return 2; }
-    int GetConflictChoice() const override { return 0; }
-    bool GetMergeManualInput() const override { return false; }
-    std::vector<TCaBluePrintMergeItem*> GetSourceItems() const override { return {}; }
-};
+using kvld::test::TNoGuide;
 
 struct MergeProjectForm : ::testing::Test {
     kvld::test::TTempFolder Folder;
@@ -86,13 +80,7 @@ struct MergeProjectForm : ::testing::Test {
         return rows;
     }
 
-    std::vector<std::string> Shown() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : Notifier.FMessages)
-            texts.push_back(message.FText);
-        return texts;
-    }
+    std::vector<std::string> Shown() const { return kvld::test::ShownTexts(Notifier); }
 };
 
 using Texts = std::vector<std::string>;
