@@ -8,6 +8,7 @@
 #include "Forms/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/OrthoAxisNet.h"
+#include "Forms/MergeGuideStub.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
 
@@ -42,14 +43,7 @@ public:
     int Loads = 0;
 };
 
-class TNoGuide : public ICaMergeGuide {
-public:
-    void LoadProjects(TCaProject*, TCaProject*) override {}
-    int ShowModal() override { return 2; }
-    int GetConflictChoice() const override { return 0; }
-    bool GetMergeManualInput() const override { return false; }
-    std::vector<TCaBluePrintMergeItem*> GetSourceItems() const override { return {}; }
-};
+using kvld::test::TNoGuide;
 
 struct MergeProjectChooser : ::testing::Test {
     kvld::test::TTempFolder Folder;

@@ -3,6 +3,7 @@
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Project/kvldFloorRangesMinus.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -31,6 +32,16 @@ const TObject* StoreyOf(const TStrings& Numbers, std::string_view Number)
 {
     const int index = Numbers.IndexOf(Number);
     return index < 0 ? nullptr : Numbers.GetObject(index);
+}
+
+std::vector<std::string> FloorNos(const TCaBuildingFloorList& Floors)
+{
+    TStringList texts;
+    Floors.CollectFloorNos(texts);
+    std::vector<std::string> floorNos;
+    for (int i = 0; i < texts.Count(); ++i)
+        floorNos.push_back(texts.Get(i));
+    return floorNos;
 }
 
 std::string Joined(const std::vector<std::string>& Items, std::string_view Separator)
@@ -94,10 +105,7 @@ std::string CheckMergeFloors(const TCaBuildingFloorList& Target, const TCaBuildi
     TStringList source;
     Target.CollectFloorNumbers(target);
     Source.CollectFloorNumbers(source);
-    std::vector<std::string> missing;
-    for (int i = 0; i < source.Count(); ++i)
-        if (target.IndexOf(source.Get(i)) < 0)
-            missing.push_back(NumberTextToFloorNo(source.Get(i)));
+    const std::vector<std::string> missing = FloorRangesMinus(FloorNos(Source), FloorNos(Target));
     if (!missing.empty())
         return "请在当前工程中添加下列楼层信息：" + Joined(missing, "、");
     if (!SameTypeElevation(Target, Source, "首层"))
