@@ -71,7 +71,7 @@ std::optional<std::pair<double, double>> ElevationRange(TCaDigitizerShape* Shape
     bool stale = false;
     if (!instance || !instance->GetTopBottomElevation(top, bottom, stale))
         return std::nullopt;
-    return std::minmax(top, bottom);
+    return std::pair{std::min(top, bottom), std::max(top, bottom)};
 }
 
 // X <= Y, values closer than the tolerance counting as equal.
