@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -215,10 +216,8 @@ public:
     // ordered by the first building storey they hold (list order among equals).
     void CollectRelatedSheets(std::vector<TObject*>& Sheets) override;
     void CollectPlanShapes(std::vector<TCaDigitizerShape*>& Shapes) override;
-    // Only for a shape of this sheet: its intersections are cleared and it is
-    // linked with every other added shape of this sheet and of the same-floor
-    // sheets that touches it.
-    void RecalcShapeIntersections(TCaDigitizerShape* Shape) override;
+    // RefreshIntersectionsOf.
+    void RecalcShapeIntersections(TCaDigitizerShape* Shape) override { RefreshIntersectionsOf(Shape); }
     // The overlapping drawn components of a floor (unCaBluePrintOverlap.cpp).
     bool CollectOverlappingOnFloor(TObject* Component, std::string_view Category, std::string_view SubClass,
                                    std::vector<TObject*>& List, std::string_view FloorNo) override;
@@ -325,6 +324,64 @@ public:
     // The shapes of the sheets of that group renew their intersections among
     // one another (the added shapes that touch them).
     void RecalcSameFloorIntersections();
+
+    // ---- Intersection links across sheets, foundations with the pillars they carry (unCaBluePrintIntersections.cpp) ----
+    // The first building storey (the foundation floor) is F1, the second (the
+    // first storey standing on it) F2; without both nothing links foundations.
+    // Whether a floor the sheet is mapped to has that floor type (any ASCII
+    // case); an empty type is mapped by none.
+    bool MapsFloorType(std::string_view FloorType);
+    // Appends this sheet's plan shapes whose component sub-class is one of
+    // SubClasses and that Target does not hold yet.
+    void CollectShapesOfSubClasses(std::span<const std::string_view> SubClasses,
+                                   std::vector<TCaDigitizerShape*>& Target);
+    // Whether the foundation's instance on F1 and the pillar's on F2 both have
+    // an elevation range and the ranges meet (within 0.01 mm).
+    bool ElevationsOverlap(TCaDigitizerShape* Foundation, TCaDigitizerShape* Pillar);
+    // The added shapes of the sheets reached by repeated same-floor steps
+    // (none for a sheet without a floor name) that take part in intersections
+    // are linked anew with one another when their sheets share a floor and
+    // they touch; the foundation links are rebuilt among them.
+    void RebuildIntersections();
+    // The foundation members ("基础梁", "桩承台", "独立基础") of the sheets mapping
+    // F1's floor type are linked with the pillars ("砼柱", "构造柱") of the
+    // sheets mapping F2's that they touch and meet in height; dead entries of
+    // their intersection lists go first. Nothing unless this sheet maps
+    // either type.
+    void RebuildFoundationIntersections();
+    // The links of one foundation member (on a sheet mapping F1's type) or
+    // pillar (on one mapping F2's) with the added pillars, respectively
+    // foundation members, are made or dropped as they now touch and meet.
+    void RefreshFoundationIntersections(TCaDigitizerShape* Shape);
+    // Only for a shape of this sheet: its intersections are cleared, its
+    // foundation links refreshed and it is linked with every other added shape
+    // of this sheet and of the same-floor sheets that touches it.
+    void RefreshIntersectionsOf(TCaDigitizerShape* Shape);
+    // A pillar of sub-class "砼柱", "砖柱", "石柱" or "构造柱", or a wall "砖墙"
+    // (any ASCII case).
+    static bool IsSupportedHostKind(std::string_view Category, std::string_view SubClass);
+    // Host lookups among this sheet's plan shapes of sheet components (by
+    // sub-class when one is given, else by category), answering components.
+    // The kinds tried in order: Category, "端柱", "暗柱", "梁", "板" and, for a
+    // "砼柱" shape, "砼墙". The host holds the shape's insert point; the
+    // overlapping one overlaps the shape. The shape itself is never its own.
+    TObject* FindHostComponent(TCaDigitizerShape* Shape, std::string_view Category);
+    TObject* FindOverlappingComponent(TCaDigitizerShape* Shape, std::string_view Category);
+    // Appends the component of every such shape overlapping Shape; whether
+    // List is not empty.
+    bool CollectOverlappingComponents(TCaDigitizerShape* Shape, std::string_view Category,
+                                      std::vector<TObject*>& List, std::string_view SubClass = {});
+    // The same for a sheet component's first added plan shape: its host, else
+    // the first overlapping one; nullptr for anything else.
+    TObject* FindHostOfComponent(TObject* Component, std::string_view Category);
+    bool CollectOverlapsOfComponent(TObject* Component, std::string_view Category, std::vector<TObject*>& List,
+                                    std::string_view SubClass = {});
+    // Over the other sheets of the floor number (equal or sharing a floor),
+    // in list order: the first host found; and the overlaps collected there
+    // and then on this sheet.
+    TObject* FindHostComponentOnFloor(TObject* Component, std::string_view Category, std::string_view FloorNo);
+    bool CollectHostComponentsOnFloor(TObject* Component, std::string_view Category, std::vector<TObject*>& List,
+                                      std::string_view FloorNo, std::string_view SubClass = {});
 
     // ---- Painting the sheet's contents on a view (unCaBluePrintDraw.cpp) ----
     // With recording suspended: region, assistant, placed and (while shown)

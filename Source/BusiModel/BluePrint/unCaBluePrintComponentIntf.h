@@ -43,6 +43,9 @@ public:
 
     // The instance of the floor with that floor number; nullptr when none.
     virtual TObject* GetFloorComponent(std::string_view FloorNo) = 0;
+    // The first instance whose floor number shares a floor with FloorText
+    // (ranges and lists allowed); nullptr when none.
+    virtual TObject* FindFloorComponentOverlapping(std::string_view /*FloorText*/) { return nullptr; }
     // The sub-component of Component with that ID text; nullptr when none.
     virtual TObject* GetSubComponent(TObject* Component, std::string_view ID) = 0;
     virtual double GetLineWidth() = 0;

@@ -1,6 +1,5 @@
 // What the recalculation of neighbours asks of a drawing sheet: its related
-// sheets across storeys, its plan shapes, and the renewal of a shape's
-// intersections on its floor.
+// sheets across storeys and its plan shapes.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
 #include "BusiModel/Floors/unCaBuildingStoreysIntf.h"
@@ -74,22 +73,4 @@ void TCaBluePrint::CollectPlanShapes(std::vector<TCaDigitizerShape*>& Shapes)
     for (int i = 0; i < GetDigitizerShapeCount(); ++i)
         if (auto* shape = dynamic_cast<TCaDigitizerShape*>(FShapeList->GetItem(i)))
             Shapes.push_back(shape);
-}
-
-void TCaBluePrint::RecalcShapeIntersections(TCaDigitizerShape* Shape)
-{
-    if (!Shape || !FShapeList || FShapeList->IndexOf(Shape) < 0)
-        return;
-    Shape->ClearIntersectShapes();
-    std::vector<TCaBluePrint*> sheets;
-    GetSameFloorBluePrints(sheets);
-    if (std::find(sheets.begin(), sheets.end(), this) == sheets.end())
-        sheets.insert(sheets.begin(), this);
-    for (TCaBluePrint* sheet : sheets) {
-        std::vector<TCaDigitizerShape*> shapes;
-        sheet->CollectPlanShapes(shapes);
-        for (TCaDigitizerShape* other : shapes)
-            if (other != Shape && other->GetIsAdded() && ShapesTouch(Shape, other))
-                Shape->AddIntersectShape(other);
-    }
 }

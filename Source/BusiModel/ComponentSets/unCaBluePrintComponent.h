@@ -586,7 +586,7 @@ public:
     TObject* GetFloorInstanceSteel(int) override { return nullptr; }
     // The first instance whose floor number text shares a floor with FloorText
     // (ranges and lists allowed); nullptr when none.
-    TCaComponent* FindFloorComponentOverlapping(std::string_view FloorText);
+    TCaComponent* FindFloorComponentOverlapping(std::string_view FloorText) override;
 
     // kvld::IFoundationPrjComponent (unCaBluePrintComponentFoundation.cpp),
     // with GetLineWidth and GetAddedDigitizerShape above.

@@ -290,6 +290,7 @@ public:
     // floor order.
     int GetStoreyCount() override;
     std::string GetStoreyFloorNo(int Index) override;
+    std::string GetStoreyFloorType(int Index) override;
     // ICaComponentProject (unCaProjectComponentQueries.cpp): the inter floors
     // of the type list, the seismic grades and the current steel calculation
     // settings.

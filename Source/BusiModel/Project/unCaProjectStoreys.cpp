@@ -9,12 +9,27 @@ int TCaProject::GetStoreyCount()
     return storeys ? storeys->GetCount() : 0;
 }
 
+namespace {
+
+// The storey at Index in floor order; nullptr out of range or without storeys.
+const TCaBaseFloor* StoreyAt(TCaBuildingFloorList* Storeys, int Index)
+{
+    if (!Storeys)
+        return nullptr;
+    Storeys->SortByFloorNo();
+    return Storeys->FloorAt(Index);
+}
+
+} // namespace
+
 std::string TCaProject::GetStoreyFloorNo(int Index)
 {
-    TCaBuildingFloorList* storeys = GetBuildingFloorList();
-    if (!storeys)
-        return {};
-    storeys->SortByFloorNo();
-    const TCaBaseFloor* storey = storeys->FloorAt(Index);
+    const TCaBaseFloor* storey = StoreyAt(GetBuildingFloorList(), Index);
     return storey ? storey->GetFloorNo() : std::string();
+}
+
+std::string TCaProject::GetStoreyFloorType(int Index)
+{
+    const TCaBaseFloor* storey = StoreyAt(GetBuildingFloorList(), Index);
+    return storey ? storey->GetFloorType() : std::string();
 }

@@ -254,6 +254,10 @@ public:
     // The shape's index in its owning list; -1 without.
     int GetIndexInList();
     void SortIntersectShapes();
+    // Whether a rebuild of the intersections takes the shape in (never
+    // stored); the girder break clears it while it works on the shape.
+    bool GetTakesPartInIntersections() const { return FTakesPartInIntersections; }
+    void SetTakesPartInIntersections(bool Value) { FTakesPartInIntersections = Value; }
     // The shape itself when its label path is LabelIdPath.
     TCaDigitizerShape* SelfIfLabel(std::string_view LabelIdPath);
     // Of the line from the first to the last vertex: 0 horizontal, 1.7e308
@@ -760,6 +764,7 @@ private:
     bool FNeedCalc = true;
     // Set once the shape has a list in the store of intersection points.
     bool FHasIntersectPoints = false;
+    bool FTakesPartInIntersections = true;
 };
 
 // The slope arrow of a sloped slab: H and T where the line through the centre of

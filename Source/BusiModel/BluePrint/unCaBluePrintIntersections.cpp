@@ -1,0 +1,248 @@
+// The links between touching plan shapes across the sheets of a floor, and
+// between the foundation members of the foundation floor and the pillars of
+// the storey standing on it: the deductions and quantities read them.
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/BluePrint/unCaShapeBluePrintComponent.h"
+#include "BusiModel/Floors/unCaBuildingStoreysIntf.h"
+#include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaIntersectShapeList.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <optional>
+#include <span>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kFoundationSubClasses{"基础梁", "桩承台", "独立基础"};
+constexpr std::array<std::string_view, 2> kPillarSubClasses{"砼柱", "构造柱"};
+
+constexpr double kElevationTol = 0.01;
+
+bool Holds(std::span<const std::string_view> List, std::string_view Text)
+{
+    return std::find(List.begin(), List.end(), Text) != List.end();
+}
+
+// The floor number and type of the first two building storeys.
+struct TFoundationFloors {
+    std::string FirstNo;
+    std::string FirstType;
+    std::string SecondNo;
+    std::string SecondType;
+};
+
+std::optional<TFoundationFloors> FoundationFloorsOf(TObject* Root)
+{
+    auto* storeys = dynamic_cast<ICaBuildingStoreys*>(Root);
+    if (!storeys || storeys->GetStoreyCount() < 2)
+        return std::nullopt;
+    return TFoundationFloors{storeys->GetStoreyFloorNo(0), storeys->GetStoreyFloorType(0),
+                             storeys->GetStoreyFloorNo(1), storeys->GetStoreyFloorType(1)};
+}
+
+std::vector<TCaBluePrint*> SheetsOfOwner(TCaBluePrint& Sheet)
+{
+    std::vector<TCaBluePrint*> sheets;
+    if (auto* list = dynamic_cast<IList*>(Sheet.GetOwner()))
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (auto* sheet = dynamic_cast<TCaBluePrint*>(list->GetItem(i)))
+                sheets.push_back(sheet);
+    return sheets;
+}
+
+// The lower and the upper elevation (mm) of the shape's instance on the
+// floor; none when the instance is missing or reports no range.
+std::optional<std::pair<double, double>> ElevationRange(TCaDigitizerShape* Shape, std::string_view FloorNo)
+{
+    ICaBluePrintComponent* component = GetBluePrintCompIntf(Shape);
+    auto* instance =
+        component ? dynamic_cast<kvld::IDeductionComponent*>(component->FindFloorComponentOverlapping(FloorNo)) : nullptr;
+    double top = 0;
+    double bottom = 0;
+    bool stale = false;
+    if (!instance || !instance->GetTopBottomElevation(top, bottom, stale))
+        return std::nullopt;
+    return std::pair{std::min(top, bottom), std::max(top, bottom)};
+}
+
+// X <= Y, values closer than the tolerance counting as equal.
+bool AtMost(double X, double Y) { return X < Y + kElevationTol; }
+
+bool Within(double X, std::pair<double, double> Range) { return AtMost(Range.first, X) && AtMost(X, Range.second); }
+
+// Every entry of the list whose shape no longer exists goes, from the last
+// entry to the first.
+void DropDeadEntries(TCaDigitizerShape& Shape)
+{
+    TCaIntersectShapeList* list = Shape.GetIntersectShapes();
+    for (int i = list->GetCount() - 1; i >= 0; --i)
+        if (!list->GetShape(i))
+            list->Delete(i);
+}
+
+// Whether the two shapes touch; a shape whose geometry cannot be read touches
+// nothing, so that one broken shape does not stop a whole rebuild.
+bool Touch(TCaDigitizerShape* A, TCaDigitizerShape* B)
+{
+    try {
+        return ShapesTouch(A, B);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool TCaBluePrint::MapsFloorType(std::string_view FloorType)
+{
+    if (FloorType.empty())
+        return false;
+    const std::vector<TCaBaseFloor*> floors = FMapToFloor.GetFloorList();
+    return std::any_of(floors.begin(), floors.end(),
+                       [&](TCaBaseFloor* Floor) { return kvld::SameText(Floor->GetFloorType(), FloorType); });
+}
+
+void TCaBluePrint::CollectShapesOfSubClasses(std::span<const std::string_view> SubClasses,
+                                             std::vector<TCaDigitizerShape*>& Target)
+{
+    std::vector<TCaDigitizerShape*> shapes;
+    CollectPlanShapes(shapes);
+    for (TCaDigitizerShape* shape : shapes)
+        if (Holds(SubClasses, shape->GetCompSubClass()) && std::find(Target.begin(), Target.end(), shape) == Target.end())
+            Target.push_back(shape);
+}
+
+bool TCaBluePrint::ElevationsOverlap(TCaDigitizerShape* Foundation, TCaDigitizerShape* Pillar)
+{
+    const std::optional<TFoundationFloors> floors = FoundationFloorsOf(GetRoot());
+    if (!floors)
+        return false;
+    const auto a = ElevationRange(Foundation, floors->FirstNo);
+    const auto b = ElevationRange(Pillar, floors->SecondNo);
+    if (!a || !b)
+        return false;
+    return Within(a->first, *b) || Within(b->first, *a);
+}
+
+void TCaBluePrint::RebuildFoundationIntersections()
+{
+    const std::optional<TFoundationFloors> floors = FoundationFloorsOf(GetRoot());
+    if (!floors || (!MapsFloorType(floors->FirstType) && !MapsFloorType(floors->SecondType)))
+        return;
+    std::vector<TCaDigitizerShape*> foundations;
+    std::vector<TCaDigitizerShape*> pillars;
+    for (TCaBluePrint* sheet : SheetsOfOwner(*this)) {
+        if (sheet->MapsFloorType(floors->FirstType))
+            sheet->CollectShapesOfSubClasses(kFoundationSubClasses, foundations);
+        else if (sheet->MapsFloorType(floors->SecondType))
+            sheet->CollectShapesOfSubClasses(kPillarSubClasses, pillars);
+    }
+    for (TCaDigitizerShape* shape : foundations)
+        DropDeadEntries(*shape);
+    for (TCaDigitizerShape* shape : pillars)
+        DropDeadEntries(*shape);
+    for (TCaDigitizerShape* foundation : foundations)
+        for (TCaDigitizerShape* pillar : pillars)
+            if (Touch(foundation, pillar) && ElevationsOverlap(foundation, pillar))
+                foundation->AddIntersectShape(pillar);
+}
+
+void TCaBluePrint::RefreshFoundationIntersections(TCaDigitizerShape* Shape)
+{
+    const std::optional<TFoundationFloors> floors = FoundationFloorsOf(GetRoot());
+    if (!Shape || !floors)
+        return;
+    const std::string subClass = Shape->GetCompSubClass();
+    bool isFoundation = false;
+    std::string_view candidateType;
+    std::span<const std::string_view> candidateKinds;
+    if (MapsFloorType(floors->FirstType) && Holds(kFoundationSubClasses, subClass)) {
+        isFoundation = true;
+        candidateType = floors->SecondType;
+        candidateKinds = kPillarSubClasses;
+    } else if (MapsFloorType(floors->SecondType) && Holds(kPillarSubClasses, subClass)) {
+        candidateType = floors->FirstType;
+        candidateKinds = kFoundationSubClasses;
+    } else {
+        return;
+    }
+    std::vector<TCaDigitizerShape*> candidates;
+    for (TCaBluePrint* sheet : SheetsOfOwner(*this))
+        if (sheet->MapsFloorType(candidateType))
+            sheet->CollectShapesOfSubClasses(candidateKinds, candidates);
+    TCaIntersectShapeList* links = Shape->GetIntersectShapes();
+    for (TCaDigitizerShape* candidate : candidates) {
+        if (candidate == Shape || !candidate->GetIsAdded())
+            continue;
+        TCaDigitizerShape* foundation = isFoundation ? Shape : candidate;
+        TCaDigitizerShape* pillar = isFoundation ? candidate : Shape;
+        const bool linked = links->IndexOfShape(candidate) >= 0;
+        if (ElevationsOverlap(foundation, pillar) && ShapesTouch(foundation, pillar)) {
+            if (!linked)
+                Shape->AddIntersectShape(candidate);
+        } else if (linked) {
+            Shape->RemoveIntersectShape(candidate);
+        }
+    }
+}
+
+void TCaBluePrint::RebuildIntersections()
+{
+    std::vector<TCaBluePrint*> related;
+    if (!GetFloorName().empty())
+        CollectSameFloorGroup(related);
+    std::vector<TCaDigitizerShape*> shapes;
+    for (TCaBluePrint* sheet : related) {
+        std::vector<TCaDigitizerShape*> own;
+        sheet->CollectPlanShapes(own);
+        for (auto it = own.rbegin(); it != own.rend(); ++it)
+            if ((*it)->GetIsAdded() && (*it)->GetTakesPartInIntersections()) {
+                (*it)->ClearIntersectShapes();
+                shapes.push_back(*it);
+            }
+    }
+    RebuildFoundationIntersections();
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        for (std::size_t j = i + 1; j < shapes.size(); ++j)
+            if (shapes[i]->SharesFloorWith(shapes[j]) && Touch(shapes[i], shapes[j]))
+                shapes[i]->AddIntersectShape(shapes[j]);
+}
+
+void TCaBluePrint::RefreshIntersectionsOf(TCaDigitizerShape* Shape)
+{
+    if (!Shape || !FShapeList || FShapeList->IndexOf(Shape) < 0)
+        return;
+    Shape->ClearIntersectShapes();
+    RefreshFoundationIntersections(Shape);
+    std::vector<TCaBluePrint*> sheets;
+    GetSameFloorBluePrints(sheets);
+    // A sheet without a floor name has no same-floor list; its own shapes
+    // still meet one another.
+    if (std::find(sheets.begin(), sheets.end(), this) == sheets.end())
+        sheets.insert(sheets.begin(), this);
+    for (TCaBluePrint* sheet : sheets) {
+        std::vector<TCaDigitizerShape*> shapes;
+        sheet->CollectPlanShapes(shapes);
+        for (TCaDigitizerShape* other : shapes)
+            if (other != Shape && other->GetIsAdded() && ShapesTouch(Shape, other))
+                Shape->AddIntersectShape(other);
+    }
+}
+
+bool TCaBluePrint::IsSupportedHostKind(std::string_view Category, std::string_view SubClass)
+{
+    constexpr std::array<std::string_view, 4> pillars{"砼柱", "砖柱", "石柱", "构造柱"};
+    if (kvld::SameText(Category, "柱"))
+        return std::any_of(pillars.begin(), pillars.end(),
+                           [&](std::string_view Kind) { return kvld::SameText(SubClass, Kind); });
+    return kvld::SameText(Category, "墙") && kvld::SameText(SubClass, "砖墙");
+}

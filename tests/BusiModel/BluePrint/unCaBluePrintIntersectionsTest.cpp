@@ -1,0 +1,306 @@
+// The links of touching plan shapes across the sheets of a floor, and of the
+// foundation members of the foundation floor with the pillars standing on
+// them: which shapes take part, the height test with its tolerance, dead
+// entries, and the refresh of one shape.
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Shapes/ShapeTestSupport.h"
+#include "BusiModel/Shapes/unCaIntersectShapeList.h"
+#include "support/BluePrintComponentStub.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvld::test::TPlainList;
+
+// A floor instance that reports an elevation range, or none.
+class TElevationInstance : public TCaBaseItem, public kvld::IDeductionComponent {
+    KVLD_CLASS(TElevationInstance, TCaBaseItem)
+
+public:
+    double Top = 0;
+    double Bottom = 0;
+    std::string FloorNo;
+    bool GetTopBottomElevation(double& ATop, double& ABottom, bool& Stale) override
+    {
+        ATop = Top;
+        ABottom = Bottom;
+        Stale = false;
+        return Top > Bottom;
+    }
+    std::string GetFloorNo() override { return FloorNo; }
+    TCaDeductItemScratchpad* GetDeductScratchpad() override { return nullptr; }
+};
+
+// A sheet component of a sub-class with at most one floor instance.
+class TSheetComponent : public kvld::test::TTestComponent2, public kvld::test::TBluePrintComponentStub {
+public:
+    TCaDigitizerShape* Shape = nullptr;
+    TElevationInstance* Instance = nullptr;
+    std::string GetCompCategory() override { return Category; }
+    std::string GetCompSubClass() override { return SubClass; }
+    double GetLineWidth() override { return 0; }
+    TObject* GetAddedDigitizerShape() override { return Shape; }
+    TObject* FindFloorComponentOverlapping(std::string_view FloorText) override
+    {
+        return Instance && Instance->FloorNo == FloorText ? Instance : nullptr;
+    }
+};
+
+struct TRange {
+    double Bottom;
+    double Top;
+};
+
+struct BluePrintIntersections : ::testing::Test {
+    std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
+    TPlainList* Components = static_cast<TPlainList*>(Project->AdoptList(kvld::NewObject<TPlainList>()));
+    TCaBluePrint* Foundation = nullptr; // maps the foundation floor "0"
+    TCaBluePrint* First = nullptr;      // maps the first storey "1"
+
+    // Storeys "0" (基础层) and "1" (首层) with their component floors.
+    BluePrintIntersections()
+    {
+        kvld::RegisterShapeGraphicClasses();
+        Project->CreateDefaultFloors();
+        Foundation = AddSheet("0", "基础层");
+        First = AddSheet("1", "首层");
+    }
+    TCaBluePrint* AddSheet(const char* FloorNo, const char* FloorType)
+    {
+        TCaFloor* floor = Project->GetCompTypeList().GetFloorList().AddNewFloor();
+        floor->SetFloorNo(FloorNo);
+        floor->SetFloorType(FloorType);
+        TCaBluePrint* sheet = kvld::test::AddFloorSheet(*Project, FloorNo);
+        sheet->GetMapToFloor()->AddFloor(*floor);
+        return sheet;
+    }
+    TCaDigitizerShape* Place(TCaBluePrint& Sheet, const char* SubClass, double X1, double Y1, double X2, double Y2,
+                             std::optional<TRange> Range = std::nullopt)
+    {
+        return PlaceKind(Sheet, SubClass, SubClass, X1, Y1, X2, Y2, Range);
+    }
+    TCaDigitizerShape* PlaceKind(TCaBluePrint& Sheet, const char* Category, const char* SubClass, double X1,
+                                 double Y1, double X2, double Y2, std::optional<TRange> Range = std::nullopt)
+    {
+        auto* component = Components->AddNew<TSheetComponent>();
+        component->Category = Category;
+        component->SubClass = SubClass;
+        auto* section = component->AddNew<TPlainList>()->AddNew<kvld::test::TTestSection>();
+        if (Range) {
+            component->Instance = component->AddNew<TElevationInstance>();
+            component->Instance->FloorNo = Sheet.GetMapToFloor()->GetFloorNo();
+            component->Instance->Bottom = Range->Bottom;
+            component->Instance->Top = Range->Top;
+        }
+        component->Shape = kvld::test::AddRectShape(Sheet, SubClass, X1, Y1, X2, Y2);
+        component->Shape->SetSectionShapeIdPath(section->GetIDPath());
+        return component->Shape;
+    }
+    static bool Linked(TCaDigitizerShape* A, TCaDigitizerShape* B)
+    {
+        return A->GetIntersectShapes()->IndexOfShape(B) >= 0 && B->GetIntersectShapes()->IndexOfShape(A) >= 0;
+    }
+    static int LinkCount(TCaDigitizerShape* Shape) { return Shape->GetIntersectShapes()->GetCount(); }
+    static TObject* ComponentOf(TCaDigitizerShape* Shape) { return Shape->GetPrjComponent(); }
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TElevationInstance, TCaBaseItem, nullptr, {})
+
+TEST_F(BluePrintIntersections, FoundationsLinkWithThePillarsTheyTouchAndMeetInHeight)
+{
+    const TRange footing{-1500, -500};
+    TCaDigitizerShape* base = Place(*Foundation, "独立基础", 0, 0, 1000, 1000, footing);
+    struct TCase {
+        const char* Name;
+        const char* SubClass;
+        double X;
+        std::optional<TRange> Range;
+        bool Linked;
+    };
+    const TCase cases[] = {
+        {"standing on the top", "砼柱", 300, TRange{-500, 3000}, true},
+        {"0.005 above the top counts as on it", "构造柱", 300, TRange{-499.995, 3000}, true},
+        {"reaching down into it", "砼柱", 300, TRange{-1000, 3000}, true},
+        {"1 above the top", "砼柱", 300, TRange{-499, 3000}, false},
+        {"apart in plan", "砼柱", 5000, TRange{-500, 3000}, false},
+        {"without an instance on the storey", "砼柱", 300, std::nullopt, false},
+        {"no pillar kind", "砖柱", 300, TRange{-500, 3000}, false},
+    };
+    std::vector<TCaDigitizerShape*> pillars;
+    for (const TCase& c : cases)
+        pillars.push_back(Place(*First, c.SubClass, c.X, 300, c.X + 400, 700, c.Range));
+    // A pillar drawn on the foundation sheet is no pillar of the storey above.
+    TCaDigitizerShape* low = Place(*Foundation, "砼柱", 300, 300, 700, 700, TRange{-500, 0});
+
+    Foundation->RebuildFoundationIntersections();
+    for (std::size_t i = 0; i < pillars.size(); ++i)
+        EXPECT_EQ(Linked(base, pillars[i]), cases[i].Linked) << cases[i].Name;
+    EXPECT_FALSE(Linked(base, low));
+}
+
+TEST_F(BluePrintIntersections, NoFoundationLinksWithoutTheTwoStoreysOrFromAnUnrelatedSheet)
+{
+    TCaDigitizerShape* base = Place(*Foundation, "桩承台", 0, 0, 1000, 1000, TRange{-1500, -500});
+    TCaDigitizerShape* pillar = Place(*First, "砼柱", 300, 300, 700, 700, TRange{-500, 3000});
+    TCaBluePrint* upper = AddSheet("2", "普通层");
+
+    upper->RebuildFoundationIntersections();
+    EXPECT_EQ(LinkCount(base), 0) << "the sheet maps neither storey's type";
+    EXPECT_FALSE(upper->MapsFloorType(""));
+    EXPECT_TRUE(First->MapsFloorType("首层"));
+
+    TCaBuildingFloorList& storeys = *Project->GetBuildingFloorList();
+    while (storeys.GetCount() > 1)
+        storeys.Delete(storeys.GetCount() - 1);
+    Foundation->RebuildFoundationIntersections();
+    First->RefreshFoundationIntersections(pillar);
+    EXPECT_EQ(LinkCount(base), 0) << "a single building storey";
+}
+
+TEST_F(BluePrintIntersections, TheFoundationRebuildDropsDeadEntriesWhereverTheyStand)
+{
+    TCaDigitizerShape* beam = Place(*Foundation, "基础梁", 0, 0, 6000, 400, TRange{-1500, -500});
+    TCaDigitizerShape* pillar = Place(*First, "砼柱", 0, 0, 400, 400, TRange{-500, 3000});
+    TCaDigitizerShape* keeper = Place(*Foundation, "现浇板", 0, 0, 100, 100);
+    std::vector<TCaDigitizerShape*> others;
+    for (int i = 0; i < 4; ++i)
+        others.push_back(Place(*First, "现浇板", 9000, 9000, 9100, 9100));
+    // The first, the third and the last entry of the beam die, and the
+    // pillar's only one.
+    for (TObject* entry : {others[0], static_cast<TCaDigitizerShape*>(keeper), others[1], others[2]})
+        beam->GetIntersectShapes()->AddShape(entry);
+    pillar->GetIntersectShapes()->AddShape(others[3]);
+    std::vector<std::unique_ptr<TObject>> gone;
+    for (TCaDigitizerShape* other : others)
+        gone.emplace_back(First->GetShapeList()->Extract(other));
+    ASSERT_EQ(LinkCount(beam), 4);
+    ASSERT_EQ(beam->GetIntersectShapes()->GetShape(0), nullptr);
+    ASSERT_EQ(pillar->GetIntersectShapes()->GetShape(0), nullptr);
+
+    Foundation->RebuildFoundationIntersections();
+    for (TCaDigitizerShape* shape : {beam, pillar})
+        for (int i = 0; i < LinkCount(shape); ++i)
+            EXPECT_NE(shape->GetIntersectShapes()->GetShape(i), nullptr) << shape->GetName() << " " << i;
+    EXPECT_EQ(beam->GetIntersectShapes()->IndexOfShape(keeper), 0) << "a living entry stays";
+    EXPECT_TRUE(Linked(beam, pillar));
+}
+
+TEST_F(BluePrintIntersections, TheRebuildLinksTheShapesOfSheetsSharingAFloor)
+{
+    TCaBluePrint* second = AddSheet("1", "首层");
+    TCaDigitizerShape* slab = Place(*First, "现浇板", 0, 0, 1000, 1000);
+    TCaDigitizerShape* beam = Place(*second, "框架梁", 900, 0, 3000, 300);
+    TCaDigitizerShape* apart = Place(*second, "框架梁", 5000, 5000, 6000, 5300);
+    TCaDigitizerShape* resting = Place(*second, "砼墙", 0, 0, 300, 3000);
+    resting->SetTakesPartInIntersections(false);
+    TCaDigitizerShape* base = Place(*Foundation, "独立基础", 0, 0, 1000, 1000, TRange{-1500, -500});
+    TCaDigitizerShape* pillar = Place(*First, "砼柱", 300, 300, 700, 700, TRange{-500, 3000});
+    slab->AddIntersectShape(apart);
+
+    First->RebuildIntersections();
+    EXPECT_TRUE(Linked(slab, beam));
+    EXPECT_TRUE(Linked(slab, pillar));
+    EXPECT_FALSE(Linked(slab, apart)) << "stale links are cleared";
+    EXPECT_FALSE(Linked(slab, resting)) << "a shape kept out is not linked";
+    EXPECT_FALSE(Linked(slab, base)) << "the foundation floor is another floor";
+    EXPECT_TRUE(Linked(base, pillar)) << "the foundation links are rebuilt too";
+}
+
+TEST_F(BluePrintIntersections, RefreshingOneShapeRenewsItsFoundationAndSameFloorLinks)
+{
+    TCaDigitizerShape* base = Place(*Foundation, "独立基础", 0, 0, 1000, 1000, TRange{-1500, -500});
+    TCaDigitizerShape* pillar = Place(*First, "砼柱", 300, 300, 700, 700, TRange{-500, 3000});
+    TCaDigitizerShape* slab = Place(*First, "现浇板", 0, 0, 1000, 1000);
+
+    Foundation->RefreshIntersectionsOf(pillar);
+    EXPECT_EQ(LinkCount(pillar), 0) << "a shape of another sheet";
+
+    First->RefreshIntersectionsOf(pillar);
+    EXPECT_TRUE(Linked(pillar, base));
+    EXPECT_TRUE(Linked(pillar, slab));
+
+    // Raised off the foundation, the foundation drops the link at its own
+    // refresh.
+    dynamic_cast<TSheetComponent*>(pillar->GetPrjComponent())->Instance->Bottom = 0;
+    Foundation->RefreshIntersectionsOf(base);
+    EXPECT_FALSE(Linked(base, pillar));
+}
+
+TEST_F(BluePrintIntersections, AHostHoldsTheInsertPointAndIsTriedByKindInOrder)
+{
+    TCaDigitizerShape* pillar = PlaceKind(*First, "柱", "砼柱", 400, 400, 600, 600);
+    pillar->SetInsertPoint(500, 500);
+    TCaDigitizerShape* slab = PlaceKind(*First, "板", "现浇板", 0, 0, 1000, 1000);
+    TCaDigitizerShape* beam = PlaceKind(*First, "梁", "框架梁", 0, 400, 3000, 600);
+    TCaDigitizerShape* wall = PlaceKind(*First, "墙", "砼墙", 450, 0, 550, 3000);
+    PlaceKind(*First, "墙", "砖墙", 5000, 0, 5100, 3000); // apart
+
+    EXPECT_EQ(First->FindHostComponent(pillar, "板"), ComponentOf(slab)) << "the category asked comes first";
+    EXPECT_EQ(First->FindHostComponent(pillar, "基础"), ComponentOf(beam)) << "then beams before slabs";
+    EXPECT_EQ(First->FindHostComponent(pillar, "柱"), ComponentOf(beam)) << "never the shape itself";
+    EXPECT_EQ(First->FindHostComponent(nullptr, "柱"), nullptr);
+    First->RemoveShape(beam);
+    First->RemoveShape(slab);
+    EXPECT_EQ(First->FindHostComponent(pillar, "基础"), ComponentOf(wall)) << "a 砼柱 also sits on a 砼墙";
+    TCaDigitizerShape* brick = PlaceKind(*First, "柱", "砖柱", 400, 400, 600, 600);
+    brick->SetInsertPoint(500, 500);
+    EXPECT_EQ(First->FindHostComponent(brick, "基础"), nullptr) << "other pillars do not";
+}
+
+TEST_F(BluePrintIntersections, HostsOfAComponentAreLookedForOverlappingAndOnTheSheetsOfAFloor)
+{
+    TCaBluePrint* other = AddSheet("1", "首层");
+    TCaBluePrint* upper = AddSheet("2", "普通层");
+    for (TCaBluePrint* sheet : {First, other, upper})
+        kvld::test::LinkToAnAxisNet(*Project, *sheet);
+    TCaDigitizerShape* pillar = PlaceKind(*First, "柱", "砼柱", 400, 400, 600, 600);
+    pillar->SetInsertPoint(-100, -100); // held by nothing
+    TCaDigitizerShape* ownBeam = PlaceKind(*First, "梁", "连梁", 500, 0, 3000, 450);
+    TCaDigitizerShape* otherBeam = PlaceKind(*other, "梁", "框架梁", 0, 500, 3000, 550);
+    TCaDigitizerShape* upperSlab = PlaceKind(*upper, "板", "现浇板", 0, 0, 1000, 1000);
+    PlaceKind(*other, "梁", "框架梁", 5000, 5000, 6000, 5300); // apart
+
+    EXPECT_EQ(First->FindHostOfComponent(ComponentOf(pillar), "墙"), ComponentOf(ownBeam)) << "by overlap";
+    EXPECT_EQ(First->FindHostOfComponent(pillar, "墙"), nullptr) << "a shape is no component";
+    EXPECT_EQ(First->FindHostComponentOnFloor(ComponentOf(pillar), "墙", "1"), ComponentOf(otherBeam))
+        << "only the other sheets of the floor";
+    EXPECT_EQ(First->FindHostComponentOnFloor(ComponentOf(pillar), "墙", "2"), ComponentOf(upperSlab));
+    EXPECT_EQ(First->FindHostComponentOnFloor(ComponentOf(pillar), "墙", "3"), nullptr);
+
+    std::vector<TObject*> found;
+    EXPECT_TRUE(First->CollectHostComponentsOnFloor(ComponentOf(pillar), "梁", found, "1"));
+    EXPECT_EQ(found, (std::vector<TObject*>{ComponentOf(otherBeam), ComponentOf(ownBeam)}))
+        << "the floor's other sheets, then this one";
+    found.clear();
+    EXPECT_TRUE(First->CollectHostComponentsOnFloor(ComponentOf(pillar), "梁", found, "1", "连梁"));
+    EXPECT_EQ(found, std::vector<TObject*>{ComponentOf(ownBeam)}) << "a sub-class given is compared instead";
+    found.clear();
+    EXPECT_FALSE(First->CollectHostComponentsOnFloor(ComponentOf(pillar), "墙", found, "1"));
+}
+
+TEST(BluePrintHostKinds, PillarsAndBrickWallsAreTheSupportedHosts)
+{
+    struct TCase {
+        const char* Category;
+        const char* SubClass;
+        bool Supported;
+    };
+    for (const TCase& c : {TCase{"柱", "砼柱", true}, TCase{"柱", "砖柱", true}, TCase{"柱", "石柱", true},
+                           TCase{"柱", "构造柱", true}, TCase{"墙", "砖墙", true}, TCase{"墙", "砼墙", false},
+                           TCase{"柱", "暗柱", false}, TCase{"梁", "砼柱", false}})
+        EXPECT_EQ(TCaBluePrint::IsSupportedHostKind(c.Category, c.SubClass), c.Supported)
+            << c.Category << c.SubClass;
+}
