@@ -13,6 +13,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaMergeProject.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
@@ -21,6 +22,8 @@
 #include "Forms/fmBlueprintAssociate.h"
 #include "Forms/fmDefParam.h"
 #include "Forms/fmImage.h"
+#include "Forms/fmMergeProject.h"
+#include "Forms/fmMergeProjectGuide.h"
 #include "Forms/fmPrjUnits.h"
 #include "Forms/fmRedoUndoListForm.h"
 #include "Forms/fmSelectDeductionHeight.h"
@@ -87,6 +90,23 @@ bool TfrmMain::OpenWithShell(const std::string& Target) const
 {
     return ShellOpen ? ShellOpen(Target) : kvld::OpenWithDefaultProgram(Target);
 }
+
+namespace {
+
+// The chooser holds the merge engine, which checks the picked project; after
+// OK the engine merges it through its guide.
+bool RunProjectMerge(QWidget* Owner, TCaDocument& Source, TCaDocument& Current, const std::string& Folder)
+{
+    TCaMergeProject engine(std::make_unique<TfrmMergeProjectGuide>());
+    TfrmMergeProject chooser(Owner);
+    chooser.SetEngine(&engine);
+    chooser.SetDocuments(&Source, &Current, Folder);
+    if (chooser.exec() != QDialog::Accepted)
+        return false;
+    return engine.Execute();
+}
+
+} // namespace
 
 void TfrmMain::actUndoExecute()
 {
@@ -323,11 +343,9 @@ void TfrmMain::actMergeProjectExecute()
                                      "信息");
         return;
     }
-    if (!RunMergeChooser)
-        return;
     // The second document lives only as long as the merge.
     TCaDocument source;
-    if (RunMergeChooser(source, *document, folder)) {
+    if (RunMergeChooser ? RunMergeChooser(source, *document, folder) : RunProjectMerge(this, source, *document, folder)) {
         project->NotifyObservers(nullptr);
         project->SetDirty(true);
     }
