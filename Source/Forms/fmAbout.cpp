@@ -3,6 +3,7 @@
 #include "Platform/Core/kvldProgramVersion.h"
 #include "Platform/Core/kvldSettings.h"
 #include "Platform/Core/kvldShell.h"
+#include "Platform/Graphics/kvldQtText.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, std::function<bool(const std::string&)> Op
     setFixedSize(420, 240);
     setStyleSheet("TfrmAbout { background: white; }");
     // The title and the address are presentation settings of the installation.
-    lblTitle = new QLabel(QString::fromStdString(kvld::SettingValue(kvld::kAboutTitleSetting)), this);
+    lblTitle = new QLabel(kvld::ToQString(kvld::SettingValue(kvld::kAboutTitleSetting)), this);
     lblTitle->setGeometry(24, 60, 372, 30);
     QFont title = lblTitle->font();
     title.setPointSize(16);
@@ -28,7 +29,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, std::function<bool(const std::string&)> Op
     lblTitle->setFont(title);
     lblVersion = new QLabel(kvld::ProgramVersionText(), this);
     lblVersion->setGeometry(24, 110, 372, 20);
-    lblWebsite = new QLabel(QString::fromStdString(kvld::SettingValue(kvld::kAboutWebsiteSetting)), this);
+    lblWebsite = new QLabel(kvld::ToQString(kvld::SettingValue(kvld::kAboutWebsiteSetting)), this);
     lblWebsite->setGeometry(24, 190, 372, 20);
     lblWebsite->setStyleSheet("color: blue; text-decoration: underline;");
     lblWebsite->setCursor(Qt::PointingHandCursor);

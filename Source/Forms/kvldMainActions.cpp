@@ -23,13 +23,13 @@ std::string HelpFileName() { return SettingOr(kHelpFileSetting, "KVLD2010.chm");
 
 std::string FeedbackAddress() { return FeedbackAddressOf(SettingValue(kFeedbackServerSetting)); }
 
-std::string FeedbackAddressOf(std::string server)
+std::string FeedbackAddressOf(std::string Server)
 {
-    if (server.empty())
+    if (Server.empty())
         return {};
-    while (!server.empty() && server.back() == '/')
-        server.pop_back();
-    return server + "/SoftFeedBack/";
+    while (!Server.empty() && Server.back() == '/')
+        Server.pop_back();
+    return Server + "/SoftFeedBack/";
 }
 
 std::optional<QRect> FindToolButtonRect(const QToolBar& Bar, std::string_view Caption)
