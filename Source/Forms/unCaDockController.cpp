@@ -24,6 +24,12 @@ void TCaDockController::ShowFormInPane(QWidget* Form)
         host = new QWidget(FCentrePane);
         FCentrePane->setWidget(host);
     }
+    // The pane's own holder is already in place: parenting it to itself
+    // would make it its own child.
+    if (Form == host) {
+        host->show();
+        return;
+    }
     // One form at a time fills the pane; the others keep their state hidden.
     auto* layout = dynamic_cast<QStackedLayout*>(host->layout());
     if (!layout) {

@@ -50,6 +50,22 @@ TEST(MainWindowLayout, FormsShownInTheBoardPaneReplaceEachOther)
     EXPECT_TRUE(second->isHidden());
 }
 
+TEST(MainWindowLayout, ThePanesOwnHolderShownInItIsLeftInPlace)
+{
+    TTempFolder dir;
+    TfrmMain form(nullptr, dir.Path() / "Log");
+    auto* first = new QWidget;
+    first->setObjectName("frmComponentSet");
+    TCaDockController& dock = form.GetDockController();
+    dock.ShowFormInPane(first);
+    QWidget* holder = first->parentWidget();
+    ASSERT_NE(holder, nullptr);
+    dock.ShowFormInPane(holder);
+    EXPECT_EQ(first->parentWidget(), holder);
+    EXPECT_NE(holder->parentWidget(), holder);
+    EXPECT_FALSE(first->isHidden());
+}
+
 TEST(MainWindowLayout, TheSaveDialogIgnoresFileNameCharactersTyped)
 {
     TTempFolder dir;
