@@ -1,12 +1,12 @@
 #include "Forms/fmVerifyFirstEntry.h"
 
 #include "Forms/kvldExpressionKeys.h"
+#include "Forms/kvldPointEntryPages.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -14,27 +14,6 @@
 namespace {
 
 using TDirection = kvld::TVerifyFirstEntry::TDirection;
-
-constexpr double kSpinBound = 1e12;
-
-QLineEdit* ExpressionEdit(QWidget* Parent, int Top)
-{
-    auto* edit = new QLineEdit("0", Parent);
-    edit->setGeometry(40, Top, 100, 21);
-    edit->setToolTip("可以输入类似3+5的表达式");
-    return edit;
-}
-
-QDoubleSpinBox* SpinEdit(QWidget* Parent, int Top, double Max, int Decimals, double Step)
-{
-    auto* spin = new QDoubleSpinBox(Parent);
-    spin->setGeometry(60, Top, 120, 21);
-    spin->setRange(-Max, Max);
-    spin->setDecimals(Decimals);
-    spin->setSingleStep(Step);
-    spin->setLocale(QLocale::c());
-    return spin;
-}
 
 // A speed button with an arrow in place of its image-list glyph.
 QToolButton* DirectionButton(QWidget* Parent, const char* Arrow, int Left, int Top)
@@ -46,51 +25,35 @@ QToolButton* DirectionButton(QWidget* Parent, const char* Arrow, int Left, int T
     return button;
 }
 
-QLabel* UnitLabel(QWidget* Parent, int Left, int Top)
-{
-    auto* label = new QLabel("毫米", Parent);
-    label->move(Left, Top);
-    return label;
-}
-
 } // namespace
 
 TfrmVerifyFirstEntry::TfrmVerifyFirstEntry(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName("frmVerifyFirstEntry");
     setWindowTitle("顶点定位");
-    setFixedSize(300, 200);
-    pgctlDistance = new QTabWidget(this);
-    pgctlDistance->setGeometry(8, 8, 284, 120);
-    tsDistance = new QWidget;
-    pgctlDistance->addTab(tsDistance, "水平/垂直距离");
-    new QLabel("水平", tsDistance);
-    auto* vertical = new QLabel("垂直", tsDistance);
-    vertical->move(0, 36);
-    edtXVerify = ExpressionEdit(tsDistance, 6);
-    edtYVerify = ExpressionEdit(tsDistance, 42);
-    lblXNum = new QLabel("0", tsDistance);
-    lblXNum->setGeometry(40, 27, 100, 14);
-    lblYNum = new QLabel("0", tsDistance);
-    lblYNum->setGeometry(40, 63, 100, 14);
-    lblUnit1 = UnitLabel(tsDistance, 145, 8);
-    lblUnit2 = UnitLabel(tsDistance, 145, 44);
-    btnVerifyLeft = DirectionButton(tsDistance, "←", 200, 6);
-    btnVerifyRight = DirectionButton(tsDistance, "→", 225, 6);
-    btnVerifyUp = DirectionButton(tsDistance, "↑", 200, 42);
-    btnVerifyDown = DirectionButton(tsDistance, "↓", 225, 42);
-    tsAngle = new QWidget;
-    pgctlDistance->addTab(tsAngle, "角度和距离");
-    edtVerify = SpinEdit(tsAngle, 6, kSpinBound, 5, 1);
-    VerifyAngle = SpinEdit(tsAngle, 42, 360, 2, 0.01);
-    lblUnit3 = UnitLabel(tsAngle, 185, 8);
-    chkFirstPoint = new QCheckBox("下次不再弹出", this);
-    chkFirstPoint->move(8, 140);
-    btnOk = new QPushButton("确定", this);
-    btnOk->setGeometry(130, 165, 75, 27);
+    const kvld::TPointEntryPages pages = kvld::BuildPointEntryPages(*this, "下次不再弹出");
+    pgctlDistance = pages.Pages;
+    tsDistance = pages.Distance;
+    edtXVerify = pages.XEdit;
+    edtYVerify = pages.YEdit;
+    lblXNum = pages.XNum;
+    lblYNum = pages.YNum;
+    btnVerifyLeft = DirectionButton(tsDistance, "←", 215, 6);
+    btnVerifyRight = DirectionButton(tsDistance, "→", 240, 6);
+    btnVerifyUp = DirectionButton(tsDistance, "↑", 215, 42);
+    btnVerifyDown = DirectionButton(tsDistance, "↓", 240, 42);
+    tsAngle = pages.Angle;
+    edtVerify = pages.Length;
+    VerifyAngle = pages.AngleEdit;
+    VerifyAngle->setSingleStep(0.01);
+    lblUnit1 = pages.Units[0];
+    lblUnit2 = pages.Units[1];
+    lblUnit3 = pages.Units[2];
+    chkFirstPoint = pages.DontAsk;
+    btnOk = pages.Ok;
     btnOk->setDefault(true);
-    btn1 = new QPushButton("取消", this);
-    btn1->setGeometry(213, 165, 75, 27);
+    btn1 = pages.Cancel;
+    SetUnitCaption("毫米");
     RefreshDirections();
 
     for (QLineEdit* edit : {edtXVerify, edtYVerify})
