@@ -4,6 +4,7 @@
 #include "Forms/fmRegionShapeProperty.h"
 #include "Forms/fmSetGridLength.h"
 #include "Forms/fmVerifyEntry.h"
+#include "Forms/fmVerifyFirstEntry.h"
 
 #include <QComboBox>
 
@@ -24,6 +25,26 @@ bool TfrmImageDialogs::ShowVerifyEntry(kvld::TVerifyEntry& Entry, int Left, int 
     if (dialog.exec() != QDialog::Accepted)
         return false;
     Entry = dialog.Logic();
+    return true;
+}
+
+bool TfrmImageDialogs::ShowVerifyFirstEntry(double& X, double& Y, double ScaleX, double ScaleY,
+                                            std::string_view UnitText, bool& VerifyPoint, int Left, int Top)
+{
+    // The dialog types model lengths; the sheet's scales take the clicked
+    // image point there and the typed vertex back.
+    const double sx = ScaleX != 0 ? ScaleX : 1;
+    const double sy = ScaleY != 0 ? ScaleY : 1;
+    TfrmVerifyFirstEntry dialog(&FForm);
+    dialog.SetBasePoint({X * sx, Y * sy});
+    dialog.SetResultPoint({X * sx, Y * sy});
+    dialog.SetUnitCaption(UnitText);
+    dialog.move(Left, Top);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    X = dialog.ResultPoint().X / sx;
+    Y = dialog.ResultPoint().Y / sy;
+    VerifyPoint = !dialog.Logic().GetDontShowAgain();
     return true;
 }
 

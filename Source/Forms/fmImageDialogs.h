@@ -17,10 +17,8 @@ public:
 
     bool ShowVerifyEntry(kvld::TVerifyEntry& Entry, int Left, int Top) override;
     int VerifyEntryHeight() override;
-    bool ShowVerifyFirstEntry(double&, double&, double, double, std::string_view, bool&, int, int) override
-    {
-        return false;
-    }
+    bool ShowVerifyFirstEntry(double& X, double& Y, double ScaleX, double ScaleY, std::string_view UnitText,
+                              bool& VerifyPoint, int Left, int Top) override;
     bool ShowSetGridLength(kvld::TSetGridLength& Dialog) override;
     bool HasGridLengthOption(std::string_view PrecisionText) override;
     void SaveGridLengthOption(std::string_view ScaleText, std::string_view PrecisionText) override;

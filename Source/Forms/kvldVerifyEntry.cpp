@@ -80,6 +80,14 @@ bool TVerifyEntry::ExpressionKeyPress(char32_t Key) { return TScaleDialog::edtNu
 
 void TVerifyEntry::actOKExecute()
 {
+    ComputeEndPoint();
+    TCaDrawSetting& setting = GetDrawSetting();
+    setting.VerifyMiddlePoint = !FDontAskAgain;
+    setting.SaveSysDef();
+}
+
+void TVerifyEntry::ComputeEndPoint()
+{
     if (FPage == TPage::Angle) {
         const double angle = ToRadians(StrToFloatDef(TrimText(FAngleText), 0));
         FEndPoint = {FStartPoint.X + std::cos(angle) * FLength / FScaleX,
@@ -90,9 +98,6 @@ void TVerifyEntry::actOKExecute()
         FEndPoint = {FVerifyRight ? FStartPoint.X + h : FStartPoint.X - h,
                      FVerifyDown ? FStartPoint.Y + v : FStartPoint.Y - v};
     }
-    TCaDrawSetting& setting = GetDrawSetting();
-    setting.VerifyMiddlePoint = !FDontAskAgain;
-    setting.SaveSysDef();
 }
 
 } // namespace kvld

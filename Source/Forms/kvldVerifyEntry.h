@@ -66,6 +66,8 @@ public:
     // The end point from the page shown; the drawing setting that asks for
     // typed end points follows the check box and is saved.
     void actOKExecute();
+    // The end point from the page shown, nothing else.
+    void ComputeEndPoint();
 
 private:
     TPoint FStartPoint;

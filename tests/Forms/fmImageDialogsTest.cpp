@@ -12,6 +12,7 @@
 #include "Forms/fmRegionShapeProperty.h"
 #include "Forms/fmSetGridLength.h"
 #include "Forms/fmVerifyEntry.h"
+#include "Forms/fmVerifyFirstEntry.h"
 #include "support/SuiteContext.h"
 
 #include <QApplication>
@@ -52,6 +53,23 @@ TEST_F(ImageDialogs, TheMediatorsTypedEndPointIsAskedOverTheBoard)
     EXPECT_TRUE(accepted);
     EXPECT_FLOAT_EQ(point.X, 20);
     EXPECT_FLOAT_EQ(point.Y, 20);
+}
+
+TEST_F(ImageDialogs, TheFirstPointIsPositionedInModelLengthsThroughTheSheetsScales)
+{
+    TfrmImage form;
+    FSheet->SetHorzScale(2);
+    FSheet->SetVertScale(4);
+    AnswerNextDialog<TfrmVerifyFirstEntry>([](TfrmVerifyFirstEntry& Dialog) {
+        Dialog.edtXVerify->setText("20");
+        Dialog.edtYVerify->setText("40");
+    });
+    bool accepted = false;
+    GPointF point{0, 0};
+    form.Board().GetMediator().OnVerifyPoint(100, 100, accepted, point, 10, 20);
+    EXPECT_TRUE(accepted);
+    EXPECT_FLOAT_EQ(point.X, 20) << "20 model units right: 10 image units";
+    EXPECT_FLOAT_EQ(point.Y, 10) << "40 model units up: 10 image units";
 }
 
 TEST_F(ImageDialogs, AChosenGridPrecisionJoinsTheBoxOnce)

@@ -11,6 +11,11 @@
 #include "BusiModel/Commands/unCaLineCutBoardCommand.h"
 #include "BusiModel/Commands/unCaMoveShapesCommand.h"
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
+// Placement by box picking.
+#include "BusiModel/Commands/unCaDisposeIndependInPoleCommand.h"
+#include "BusiModel/Commands/unCaDisposePoleInGirdersCommand.h"
+#include "BusiModel/Commands/unCaSelectAxisNetLineCommand.h"
+#include "BusiModel/Commands/unCaSelectAxisNetPointCommand.h"
 
 namespace {
 
@@ -25,7 +30,13 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeArcLineAreaCommand::StaticClassInfo(),
     &TCaLineCutBoardCommand::StaticClassInfo(),
     &TCaMoveShapesCommand::StaticClassInfo(),
-    &TCaCopyContinuouslyCommand::StaticClassInfo()};
+    &TCaCopyContinuouslyCommand::StaticClassInfo(),
+    // Placement by box picking.
+    &TCaDisposePoleInGirdersCommand::StaticClassInfo(),
+    &TCaDisposePoleInWallsCommand::StaticClassInfo(),
+    &TCaDisposeIndependInPoleCommand::StaticClassInfo(),
+    &TCaSelectAxisNetPointCommand::StaticClassInfo(),
+    &TCaSelectAxisNetLineCommand::StaticClassInfo()};
 
 } // namespace
 

@@ -615,6 +615,10 @@ public:
     void RemoveObserver(TObject* Form);
     void NotifyObservers(TObject* Sender);
 
+    // Placement by box picking:
+    // With Force, change message 2026 (kind 6) for the current sheet.
+    void NotifyCurrentBluePrintChanged(bool Force);
+
 protected:
     // Change message 2026: ignored while loading; otherwise the project and its
     // component lists lose their calculated flags and the project is modified.
