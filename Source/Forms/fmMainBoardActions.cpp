@@ -5,6 +5,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/Commands/unCaAutoExtendBrickWall.h"
 #include "BusiModel/Commands/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -13,6 +14,7 @@
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Forms/fmBatchRenamePage.h"
 #include "Forms/fmBatchRotate.h"
+#include "Forms/fmBrickWallSettings.h"
 #include "Forms/fmImage.h"
 #include "Forms/fmLayers.h"
 #include "Forms/fmPages.h"
@@ -370,9 +372,18 @@ void TfrmMain::actPicRotateBatchExecute()
         form->ShowBluePrint(form->Board().GetMediator().GetBluePrint());
 }
 
-// The brick-wall extender comes with the wall editing commands; until then
-// the action does nothing.
-void TfrmMain::actExtendWallBottomExecute() {}
+// Not a drawing command: the current one is ended first, and the extender
+// lives for this one run.
+void TfrmMain::actExtendWallBottomExecute()
+{
+    TfrmImage* form = GetBoardForm();
+    if (!form)
+        return;
+    TCaImageMediator& mediator = form->Board().GetMediator();
+    mediator.EndCurrentCommand();
+    TCaAutoExtendBrickWall extend(std::make_unique<TfrmBrickWallSettings>(this));
+    extend.Execute(&mediator);
+}
 void TfrmMain::AcOrthogonalAxisExecute() {}
 void TfrmMain::actPicLevelExecute() { RunBoardAction("actPicLevel"); }
 

@@ -2,6 +2,7 @@
 // Lets the pillars of the storey above the foundation floor reach down to the
 // foundation components under them: all at once by their bottom elevation,
 // or one pillar by its height deduction. Made for one run and freed after it.
+#include "BusiModel/Commands/kvldFoundationFloorSheets.h"
 #include "BusiModel/Commands/unCaBaseImageMediator.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "Platform/Core/TObject.h"
@@ -27,10 +28,10 @@ public:
     // The pillar's height deduction from the foundation below it.
     void ExtendOne(TCaBluePrintComponent* Component);
 
-    const std::string& GetFoundationFloorNo() const { return FFoundationFloorNo; }
-    const std::string& GetUpperFloorNo() const { return FUpperFloorNo; }
-    const std::vector<TCaBluePrint*>& GetFoundationSheets() const { return FFoundationSheets; }
-    const std::vector<TCaBluePrint*>& GetUpperSheets() const { return FUpperSheets; }
+    const std::string& GetFoundationFloorNo() const { return FFloors.FFoundationFloorNo; }
+    const std::string& GetUpperFloorNo() const { return FFloors.FUpperFloorNo; }
+    const std::vector<TCaBluePrint*>& GetFoundationSheets() const { return FFloors.FFoundationSheets; }
+    const std::vector<TCaBluePrint*>& GetUpperSheets() const { return FFloors.FUpperSheets; }
     const std::vector<TCaDigitizerShape*>& GetPillars() const { return FPillars; }
     int GetChangedCount() const { return FChangedCount; }
 
@@ -39,9 +40,6 @@ public:
     static int FoundationPriority(const std::string& SubClass);
 
 private:
-    // The two floor numbers and the sheets mapped to them; false without a
-    // foundation floor and a floor above it.
-    bool CollectSheets();
     // The foundation components under any of the points on the foundation
     // sheets with a scale and an axis net.
     std::vector<TCaBluePrintComponent*> FoundationsUnder(const TArrayGPointF& Points) const;
@@ -52,10 +50,7 @@ private:
     void ExtendPillar(TCaDigitizerShape& Pillar);
 
     TCaProject* FProject;
-    std::string FFoundationFloorNo;
-    std::string FUpperFloorNo;
-    std::vector<TCaBluePrint*> FFoundationSheets;
-    std::vector<TCaBluePrint*> FUpperSheets;
+    kvld::TFoundationFloorSheets FFloors;
     std::vector<TCaDigitizerShape*> FPillars;
     int FChangedCount = 0;
 };
