@@ -11,6 +11,10 @@
 #include "BusiModel/Commands/unCaLineCutBoardCommand.h"
 #include "BusiModel/Commands/unCaMoveShapesCommand.h"
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
+// Sloped slabs.
+#include "BusiModel/Commands/unCaBatchDefSlopeBoardByBGCommand.h"
+#include "BusiModel/Commands/unCaByUpliftPointCommand.h"
+#include "BusiModel/Commands/unCaSlopeBoardByQuotietyCommand.h"
 
 namespace {
 
@@ -25,7 +29,11 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeArcLineAreaCommand::StaticClassInfo(),
     &TCaLineCutBoardCommand::StaticClassInfo(),
     &TCaMoveShapesCommand::StaticClassInfo(),
-    &TCaCopyContinuouslyCommand::StaticClassInfo()};
+    &TCaCopyContinuouslyCommand::StaticClassInfo(),
+    // Sloped slabs.
+    &TCaByUpliftPointCommand::StaticClassInfo(),
+    &TCaSlopeBoardByQuotietyCommand::StaticClassInfo(),
+    &TCaBatchDefSlopeBoardByBGCommand::StaticClassInfo()};
 
 } // namespace
 
