@@ -2,10 +2,62 @@
 
 #include "Forms/fmInputElevAndCoe.h"
 #include "Forms/fmUpliftPointParameter.h"
+#include "Forms/kvldImageBoard.h"
+
+#include "BusiModel/Commands/unCaBaseCommand.h"
+#include "BusiModel/Commands/unCaImageMediator.h"
+
+#include <QKeyEvent>
 
 #include <QLineEdit>
 
 namespace kvld {
+
+namespace {
+
+// Owns the dialogs beside the box and hands the box's Enter and Esc to the
+// command that asked for it.
+class TSlopeBoxHolder : public QObject {
+public:
+    TSlopeBoxHolder(QWidget* Form, QLineEdit* Box, const std::shared_ptr<TImageBoard>& Board)
+        : QObject(Box), FDialogs(Form, Box), FBoard(Board)
+    {
+        Board->GetMediator().SlopeBoardDialogs = &FDialogs;
+        Box->installEventFilter(this);
+    }
+    ~TSlopeBoxHolder() override
+    {
+        if (const std::shared_ptr<TImageBoard> board = FBoard.lock();
+            board && board->GetMediator().SlopeBoardDialogs == &FDialogs)
+            board->GetMediator().SlopeBoardDialogs = nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(Watched, Event);
+        const int key = static_cast<QKeyEvent*>(Event)->key();
+        const std::shared_ptr<TImageBoard> board = FBoard.lock();
+        TCaBaseCommand* command = board ? board->GetMediator().GetCurrentCommand() : nullptr;
+        if (!command || (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape))
+            return QObject::eventFilter(Watched, Event);
+        command->KeyPress(key == Qt::Key_Escape ? 27 : 13);
+        return true;
+    }
+
+private:
+    TSlopeBoardDialogs FDialogs;
+    std::weak_ptr<TImageBoard> FBoard;
+};
+
+} // namespace
+
+void InstallSlopeBoardDialogs(QWidget* Form, QLineEdit* ElevationBox, const std::shared_ptr<TImageBoard>& Board)
+{
+    if (ElevationBox && Board)
+        new TSlopeBoxHolder(Form, ElevationBox, Board);
+}
 
 bool TSlopeBoardDialogs::AskUpliftPoint(TUpliftPointTexts& Texts)
 {

@@ -5,8 +5,11 @@
 // board's edtBG, given by its form).
 #include "BusiModel/Commands/unCaSlopeBoardDialogsIntf.h"
 
+#include <memory>
+
 class QLineEdit;
 class QWidget;
+class TCaImageMediator;
 
 namespace kvld {
 
@@ -27,5 +30,13 @@ private:
     QWidget* FParent;
     QLineEdit* FBox;
 };
+
+class TImageBoard;
+
+// The board's form gives the board's mediator the dialogs, over the form and
+// its floating box, which forwards Enter and Esc to the current command. The
+// dialogs live as long as the box; the mediator forgets them with them while
+// the board lives.
+void InstallSlopeBoardDialogs(QWidget* Form, QLineEdit* ElevationBox, const std::shared_ptr<TImageBoard>& Board);
 
 } // namespace kvld

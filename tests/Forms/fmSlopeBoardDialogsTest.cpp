@@ -1,9 +1,13 @@
 // The widgets of the sloped-slab dialogs: captions, the mode switch, OK kept
 // open on a refused value, keys dropped, and the floating elevation box.
+#include "Forms/fmImage.h"
 #include "Forms/fmInputElevAndCoe.h"
 #include "Forms/fmUpliftPointParameter.h"
 #include "Forms/kvldSlopeBoardDialogs.h"
 
+#include "BusiModel/Commands/unCaBaseCommand.h"
+#include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/Project/kvldAppContext.h"
 #include "MessageRecorder.h"
 
 #include <QLineEdit>
@@ -80,6 +84,30 @@ TEST(SlopeBoardDialogs, TheFloatingBoxShowsTakesKeysAndHides)
     EXPECT_EQ(dialogs.GetElevationBoxText(), "4.");
     dialogs.HideElevationBox();
     EXPECT_FALSE(dialogs.IsElevationBoxVisible());
+}
+
+// A command that records the keys it is handed.
+class TKeyRecordingCommand : public TCaBaseCommand {
+public:
+    std::vector<char32_t> Keys;
+    void KeyPress(char32_t Key) override { Keys.push_back(Key); }
+};
+
+TEST(SlopeBoardDialogs, TheBoardsFormGivesTheMediatorTheDialogsAndTheBoxForwardsEnterAndEsc)
+{
+    kvld::AppContext()->NewDocument();
+    TfrmImage form;
+    TCaImageMediator& mediator = form.Board().GetMediator();
+    ASSERT_NE(mediator.SlopeBoardDialogs, nullptr);
+    TKeyRecordingCommand command;
+    mediator.SetCurrentCommand(&command);
+    mediator.SlopeBoardDialogs->ShowElevationBox(5, 5, "3.000");
+    QTest::keyClick(form.edtBG, Qt::Key_Return);
+    QTest::keyClick(form.edtBG, Qt::Key_Escape);
+    QTest::keyClick(form.edtBG, Qt::Key_5);
+    mediator.SetCurrentCommand(nullptr);
+    EXPECT_EQ(command.Keys, (std::vector<char32_t>{13, 27}));
+    EXPECT_EQ(form.edtBG->text().toStdString(), "5");
 }
 
 } // namespace

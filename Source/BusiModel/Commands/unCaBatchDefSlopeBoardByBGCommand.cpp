@@ -43,7 +43,7 @@ std::string MetresText(double Millimetres)
 
 ICaSlopeBoardDialogs* TCaBatchDefSlopeBoardByBGCommand::Box() const
 {
-    return dynamic_cast<ICaSlopeBoardDialogs*>(GetImageForm());
+    return Dialogs();
 }
 
 bool TCaBatchDefSlopeBoardByBGCommand::DoStart() { return TCaSlopeBoardFunctionBase::DoStart(); }

@@ -108,7 +108,7 @@ bool TCaByUpliftPointCommand::DoExecute()
     if (!slab)
         return true;
     TUpliftPointTexts texts = FillForm(*slab);
-    auto* dialogs = dynamic_cast<ICaSlopeBoardDialogs*>(GetImageForm());
+    auto* dialogs = Dialogs();
     if (dialogs && dialogs->AskUpliftPoint(texts)) {
         const double baseTop = kvld::StrToFloatDef(texts.BaseTopElevation, 0);
         const std::int32_t lift =

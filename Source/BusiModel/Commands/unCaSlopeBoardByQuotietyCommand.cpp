@@ -48,7 +48,7 @@ void TCaSlopeBoardByQuotietyCommand::MouseDown(TCaMouseButton Button, int Shift,
     }
     if (GetPoints().GetCount() != 1 || !PickBaseEdge(model.X, model.Y) || GetCurrentSlab() != FFirstSlab)
         return;
-    auto* dialogs = dynamic_cast<ICaSlopeBoardDialogs*>(GetImageForm());
+    auto* dialogs = Dialogs();
     std::string elevation = GetBaseElevationText();
     std::string coefficient = GetSlopeCoefficientText();
     if (coefficient == "0")

@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/Commands/unCaSlopeBoardDialogsIntf.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -261,6 +262,13 @@ void TCaSlopeBoardFunctionBase::LevelSlab(TCaDigitizerShape& Slab, double Height
     for (int i = 0; points && i < points->GetCount(); ++i)
         points->GetPoint(i)->SetZ(Height);
     Slab.ClearSlope();
+}
+
+ICaSlopeBoardDialogs* TCaSlopeBoardFunctionBase::Dialogs() const
+{
+    if (auto* dialogs = dynamic_cast<ICaSlopeBoardDialogs*>(GetImageForm()))
+        return dialogs;
+    return GetMediator() ? GetMediator()->SlopeBoardDialogs : nullptr;
 }
 
 void TCaSlopeBoardFunctionBase::Warn(const char* Text)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class ICaSlopeBoardDialogs;
 class TCaBluePrint;
 class TCaDigitizerShape;
 struct TSlopePoint3D;
@@ -85,6 +86,9 @@ protected:
     static void LevelSlab(TCaDigitizerShape& Slab, double Height);
     // A warning box with one OK button.
     static void Warn(const char* Text);
+    // The dialogs of the view, else those the mediator was given; nullptr
+    // without either.
+    ICaSlopeBoardDialogs* Dialogs() const;
 
 private:
     std::string ElevationText(const char* Code);

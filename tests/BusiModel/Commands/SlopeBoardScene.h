@@ -3,7 +3,6 @@
 // scene's sheet, and a view that answers the sloped-slab dialogs and keeps the
 // floating elevation box as the board would.
 #include "BusiModel/Commands/unCaSlopeBoardDialogsIntf.h"
-#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 #include "SlabCommandScene.h"
@@ -66,14 +65,11 @@ protected:
         FMediator.SetImageForm(FSlopeView);
     }
 
-    // A slab of the current definition through the corners.
+    // A slab of the current definition through the corners, its floor
+    // component's parameters calculated, unselected.
     TCaDigitizerShape* Slab(const std::vector<GPointF>& Corners)
     {
-        EXPECT_TRUE(FMediator.StartDrawComponent());
-        auto* slab = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
-        for (const GPointF& corner : Corners)
-            slab->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), corner.X, corner.Y);
-        FMediator.EndDrawMode(false);
+        TCaDigitizerShape* slab = SlabCommandScene::Slab(Corners);
         if (TCaComponent* floor = FMediator.GetComponentOfShape(slab)->GetFloorComponent(0))
             floor->GetParamList()->CalculateParamList();
         slab->SetSelected(false);

@@ -125,4 +125,17 @@ TEST_F(SlopeBoardByQuotietyCommand, RightClicksDropTheSlabThenEndTheCommand)
     EXPECT_EQ(command.GetState(), 3);
 }
 
+TEST_F(SlopeBoardByQuotietyCommand, AViewWithoutDialogsLeavesThemToTheMediators)
+{
+    TCaDigitizerShape* slab = Rectangle(0, 0, 6000, 4000);
+    auto& command = Start<TCaSlopeBoardByQuotietyCommand>();
+    command.SetImageForm(FView);
+    FMediator.SlopeBoardDialogs = FSlopeView.get();
+    Answer("3", "0.5");
+    Pick(3000, 2000, 3000, 20);
+    FMediator.SlopeBoardDialogs = nullptr;
+    EXPECT_EQ(FSlopeView->CoefficientShown.size(), 1u);
+    EXPECT_DOUBLE_EQ(Z(slab, 2), 5000);
+}
+
 } // namespace
