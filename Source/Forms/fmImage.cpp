@@ -5,6 +5,8 @@
 #include "Forms/fmImageDialogs.h"
 #include "Forms/kvldSheetPanelHost.h"
 #include "Forms/fmLinkImageError.h"
+// Sloped slabs.
+#include "Forms/kvldSlopeBoardDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,6 +111,8 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     WireCadControls();
     InstallInput();
     ImageInitStages();
+    // Sloped slabs: their dialogs and the floating elevation box.
+    kvld::InstallSlopeBoardDialogs(this, edtBG, FBoard);
 }
 
 TfrmImage::~TfrmImage() = default;

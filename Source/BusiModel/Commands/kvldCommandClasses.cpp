@@ -16,6 +16,10 @@
 #include "BusiModel/Commands/unCaDisposePoleInGirdersCommand.h"
 #include "BusiModel/Commands/unCaSelectAxisNetLineCommand.h"
 #include "BusiModel/Commands/unCaSelectAxisNetPointCommand.h"
+// Sloped slabs.
+#include "BusiModel/Commands/unCaBatchDefSlopeBoardByBGCommand.h"
+#include "BusiModel/Commands/unCaByUpliftPointCommand.h"
+#include "BusiModel/Commands/unCaSlopeBoardByQuotietyCommand.h"
 
 namespace {
 
@@ -36,7 +40,11 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposePoleInWallsCommand::StaticClassInfo(),
     &TCaDisposeIndependInPoleCommand::StaticClassInfo(),
     &TCaSelectAxisNetPointCommand::StaticClassInfo(),
-    &TCaSelectAxisNetLineCommand::StaticClassInfo()};
+    &TCaSelectAxisNetLineCommand::StaticClassInfo(),
+    // Sloped slabs.
+    &TCaByUpliftPointCommand::StaticClassInfo(),
+    &TCaSlopeBoardByQuotietyCommand::StaticClassInfo(),
+    &TCaBatchDefSlopeBoardByBGCommand::StaticClassInfo()};
 
 } // namespace
 

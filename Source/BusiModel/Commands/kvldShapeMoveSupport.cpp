@@ -22,19 +22,15 @@ void kvld::UpdateSlopePlane(TCaDigitizerShape& Shape)
     TCaSlopeBoardData* slope = Shape.GetSlopeBoardData();
     if (!points || !slope || points->GetCount() < 3)
         return;
-    const TCaPoint& p0 = *points->GetPoint(0);
-    const TCaPoint& p1 = *points->GetPoint(1);
-    const TCaPoint& p2 = *points->GetPoint(2);
-    const double x0 = p0.GetX(), y0 = p0.GetY(), z0 = p0.GetZ();
-    const double x1 = p1.GetX(), y1 = p1.GetY(), z1 = p1.GetZ();
-    const double x2 = p2.GetX(), y2 = p2.GetY(), z2 = p2.GetZ();
-    const double b = -((x2 - x0) * (z0 - z1) + (x1 - x0) * (z2 - z0)) / ((x2 - x0) * (y0 - y1) + (x1 - x0) * (y2 - y0));
-    const TCaPoint& q = std::fabs(x1 - x0) <= 1e-10 ? p2 : p1;
-    const double a = (b * (y0 - q.GetY()) + (z0 - q.GetZ())) / (q.GetX() - x0);
-    slope->A = a;
-    slope->B = b;
+    const auto vertex = [points](int Index) {
+        const TCaPoint& p = *points->GetPoint(Index);
+        return TSlopePoint3D{p.GetX(), p.GetY(), p.GetZ()};
+    };
+    const kvld::TSlopePlane plane = kvld::PlaneThroughPoints(vertex(0), vertex(1), vertex(2));
+    slope->A = plane.A;
+    slope->B = plane.B;
     slope->C = 1.0;
-    slope->D = -(a * x0 + b * y0 + z0);
+    slope->D = plane.D;
 }
 
 void kvld::RefreshActiveSlope(TCaDigitizerShape& Shape)

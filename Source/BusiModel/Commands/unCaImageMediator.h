@@ -34,6 +34,8 @@ class TCaSectionShape;
 class TCaSteelDigitizerShape;
 class TCaSysNoteComponent;
 class TObject;
+// Sloped slabs.
+class ICaSlopeBoardDialogs;
 namespace kvld {
 struct TClassInfo;
 }
@@ -587,6 +589,11 @@ public:
     // Draw mode 9: an opening of the current shape's component, which becomes
     // current (told by a change of kind 24); false when it takes none.
     bool BeginSlabHole();
+
+    // ---- Sloped slabs ----
+    // The dialogs and floating elevation box the slope commands ask when
+    // their view offers none; set by the board's form, not owned.
+    ICaSlopeBoardDialogs* SlopeBoardDialogs = nullptr;
 
 protected:
     void EnterMode(std::uint8_t Mode, std::uint8_t State)

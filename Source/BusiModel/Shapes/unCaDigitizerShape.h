@@ -611,6 +611,9 @@ public:
     // when H and T coincide in plan.
     void ComputeSlopeFactor();
     void ClearSlope();
+    // The slope applied: vertex heights from the plane, the reference points
+    // and the slope factor recomputed, the slope active and set by a command.
+    void UpdateSlopeBoard();
     // The graphic's area times the slope factor when that is positive.
     double GetArea() override;
     // The drawing shape's floor area times the slope factor when that is positive.

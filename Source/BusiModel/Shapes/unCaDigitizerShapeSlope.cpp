@@ -29,6 +29,15 @@ void TCaDigitizerShape::ApplySlopeHeights()
     }
 }
 
+void TCaDigitizerShape::UpdateSlopeBoard()
+{
+    ApplySlopeHeights();
+    UpdateSlopeArrow(this);
+    ComputeSlopeFactor();
+    FSlopeBoardData->DA = true;
+    FSlopeBoardData->IFE = true;
+}
+
 GPointF RotatePointAbout(const GPointF& P, const GPointF& C, double Angle)
 {
     const double cos = std::cos(Angle);

@@ -114,3 +114,14 @@ double kvld::SlopeFactor(double DX, double DY, double DZ)
         return 1.0;
     return std::sqrt(DX * DX + DY * DY + DZ * DZ) / plan;
 }
+
+kvld::TSlopePlane kvld::PlaneThroughPoints(const TSlopePoint3D& P1, const TSlopePoint3D& P2, const TSlopePoint3D& P3)
+{
+    TSlopePlane plane;
+    plane.B = -((P3.X - P1.X) * (P1.Z - P2.Z) + (P2.X - P1.X) * (P3.Z - P1.Z)) /
+              ((P3.X - P1.X) * (P1.Y - P2.Y) + (P2.X - P1.X) * (P3.Y - P1.Y));
+    const TSlopePoint3D& q = std::fabs(P1.X - P2.X) > 1e-10 ? P2 : P3;
+    plane.A = ((P1.Y - q.Y) * plane.B + (P1.Z - q.Z)) / (q.X - P1.X);
+    plane.D = -(plane.A * P1.X + plane.B * P1.Y + P1.Z);
+    return plane;
+}

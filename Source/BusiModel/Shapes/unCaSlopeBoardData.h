@@ -4,6 +4,8 @@
 // sloped), and the reference points H, T, L and R. Stored as "SlopeBoardData".
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 
+#include <cstdint>
+
 struct TSlopePoint3D {
     double X = 0;
     double Y = 0;
@@ -29,6 +31,10 @@ public:
     TSlopePoint3D T;
     TSlopePoint3D L;
     TSlopePoint3D R;
+    // The last lift (whole mm) and base-edge top elevation (m) typed for the
+    // slab by the lifted-point slope; kept for the session only, never saved.
+    std::int32_t LiftHeight = 0;
+    double BaseTopElevation = 0;
 
     void Assign(TObject* Source) override;
     std::string GetElementName() override { return "SlopeBoardData"; }
@@ -43,4 +49,15 @@ namespace kvld {
 // they are equal and also when H and T coincide in plan (no plan length to
 // divide by).
 double SlopeFactor(double DX, double DY, double DZ);
+
+// The plane A x + B y + z + D = 0 through three points (C is 1).
+struct TSlopePlane {
+    double A = 0;
+    double B = 0;
+    double D = 0;
+};
+// The three-point formula: B from all three, A from P1 and P2 unless their X
+// lie within 1e-10 (then from P1 and P3). The caller refuses collinear points;
+// points whose plan projections are collinear give no finite plane.
+TSlopePlane PlaneThroughPoints(const TSlopePoint3D& P1, const TSlopePoint3D& P2, const TSlopePoint3D& P3);
 } // namespace kvld

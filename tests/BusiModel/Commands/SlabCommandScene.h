@@ -18,6 +18,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Params/unCaCompParamList.h"
@@ -141,6 +142,17 @@ protected:
                 Beam({{X + 6000, 0}, {X + 6000, 4000}}, SubClass, Category),
                 Beam({{X + 6000, 4000}, {X, 4000}}, SubClass, Category),
                 Beam({{X, 4000}, {X, 0}}, SubClass, Category)};
+    }
+
+    // A slab of the current definition through the corners, made current.
+    TCaDigitizerShape* Slab(const std::vector<GPointF>& Corners)
+    {
+        EXPECT_TRUE(FMediator.StartDrawComponent());
+        auto* slab = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
+        for (const GPointF& corner : Corners)
+            slab->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), corner.X, corner.Y);
+        FMediator.EndDrawMode(false);
+        return slab;
     }
 
     // The image point of a model point on the sheet.

@@ -18,16 +18,6 @@ class LineCutBoardCommand : public SlabCommandScene {
 protected:
     LineCutBoardCommand() { FDefinition = Define("板", "现浇板", DtArea); }
 
-    // A slab of the current definition through the corners, made current.
-    TCaDigitizerShape* Slab(const std::vector<GPointF>& Corners)
-    {
-        EXPECT_TRUE(FMediator.StartDrawComponent());
-        auto* slab = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
-        for (const GPointF& corner : Corners)
-            slab->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), corner.X, corner.Y);
-        FMediator.EndDrawMode(false);
-        return slab;
-    }
     // A hole of the slab through the corners.
     TCaDigitizerShape* Hole(TCaDigitizerShape* Slab, const std::vector<GPointF>& Corners)
     {

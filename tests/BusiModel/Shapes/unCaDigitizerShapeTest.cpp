@@ -3,6 +3,7 @@
 
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaRecordPoint.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
@@ -343,3 +344,20 @@ TEST_F(SupportFixture, SupportsGoToTheEntryOfTheirFloorOnly)
 }
 
 } // namespace
+
+TEST_F(PlanShapeFixture, UpdateSlopeBoardRaisesTheVerticesAndMarksTheSlope)
+{
+    for (const GPointF& p : {GPointF{0, 0}, GPointF{6000, 0}, GPointF{6000, 4000}, GPointF{0, 4000}})
+        Shape->GetPointList()->AddXY(nullptr, p.X, p.Y);
+    TCaSlopeBoardData* slope = Shape->GetSlopeBoardData();
+    // z = 3000 + y / 2.
+    slope->B = -0.5;
+    slope->C = 1;
+    slope->D = -3000;
+    Shape->UpdateSlopeBoard();
+    EXPECT_DOUBLE_EQ(Shape->GetPointList()->GetPoint(0)->GetZ(), 3000);
+    EXPECT_DOUBLE_EQ(Shape->GetPointList()->GetPoint(2)->GetZ(), 5000);
+    EXPECT_TRUE(slope->DA);
+    EXPECT_TRUE(slope->IFE);
+    EXPECT_GT(slope->T.Z, slope->H.Z);
+}
