@@ -11,6 +11,10 @@
 #include "BusiModel/Commands/unCaLineCutBoardCommand.h"
 #include "BusiModel/Commands/unCaMoveShapesCommand.h"
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
+// Axis-net editor commands.
+#include "BusiModel/Commands/unCaNewAssistantAxisNetCommand.h"
+#include "BusiModel/Commands/unCaNewAxisNetCommand.h"
+#include "BusiModel/Commands/unCaNewTempAxisNetCommand.h"
 
 namespace {
 
@@ -25,7 +29,13 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeArcLineAreaCommand::StaticClassInfo(),
     &TCaLineCutBoardCommand::StaticClassInfo(),
     &TCaMoveShapesCommand::StaticClassInfo(),
-    &TCaCopyContinuouslyCommand::StaticClassInfo()};
+    &TCaCopyContinuouslyCommand::StaticClassInfo(),
+    // Axis-net editor commands.
+    &TCaNewOrthoAxisNetCommand::StaticClassInfo(),
+    &TCaNewHeteroAxisNetCommand::StaticClassInfo(),
+    &TCaNewArcAxisNetCommand::StaticClassInfo(),
+    &TCaNewTempAxisNetCommand::StaticClassInfo(),
+    &TCaNewAssistantAxisNetCommand::StaticClassInfo()};
 
 } // namespace
 
