@@ -15,6 +15,9 @@
 #include "BusiModel/Commands/unCaNewAssistantAxisNetCommand.h"
 #include "BusiModel/Commands/unCaNewAxisNetCommand.h"
 #include "BusiModel/Commands/unCaNewTempAxisNetCommand.h"
+#include "BusiModel/Commands/unCaAssistantAxisEditCommands.h"
+#include "BusiModel/Commands/unCaAxisLineExtendCommand.h"
+#include "BusiModel/Commands/unCaPruneAxisLineCommand.h"
 
 namespace {
 
@@ -35,7 +38,11 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaNewHeteroAxisNetCommand::StaticClassInfo(),
     &TCaNewArcAxisNetCommand::StaticClassInfo(),
     &TCaNewTempAxisNetCommand::StaticClassInfo(),
-    &TCaNewAssistantAxisNetCommand::StaticClassInfo()};
+    &TCaNewAssistantAxisNetCommand::StaticClassInfo(),
+    &TCaAxisLineExtendCommand::StaticClassInfo(),
+    &TCaPruneAxisLineCommand::StaticClassInfo(),
+    &TCaDelAssistantAxisNetCommand::StaticClassInfo(),
+    &TCaEditAssistantAxisNetCommand::StaticClassInfo()};
 
 } // namespace
 

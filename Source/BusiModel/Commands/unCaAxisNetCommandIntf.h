@@ -2,10 +2,17 @@
 // What a command of the axis-net editor takes from the editor's frame before
 // it starts: the editor's mediator and image proxy, and for the commands that
 // create a net the name and rotation the new-net prompt gave.
+#include <functional>
+#include <string>
 #include <string_view>
 
 class TCaAxisNetImageMediator;
 class TCaAxisImageProxy;
+
+// The axis-number prompt, shown modally with the caption "轴号编辑": AxisNo
+// comes in as the field's text and goes out as the trimmed typed number (which
+// may be empty); true on OK.
+using TCaAxisNoPrompt = std::function<bool(std::string& AxisNo)>;
 
 class ICaAxisNetCommand {
 public:

@@ -5,7 +5,6 @@
 // click drops a pending start point, and with none ends the command.
 #include "BusiModel/Commands/unCaAxisNetEditCommand.h"
 
-#include <functional>
 #include <string>
 
 class TCaAssistantAxis;
@@ -14,10 +13,7 @@ class TCaNewAssistantAxisNetCommand : public TCaAxisNetEditCommand {
     KVLD_CLASS(TCaNewAssistantAxisNetCommand, TCaAxisNetEditCommand)
 
 public:
-    // The axis-number prompt, shown modally with the caption "轴号编辑": true
-    // on OK with the typed number (which may be empty).
-    using TAxisNoPrompt = std::function<bool(std::string& AxisNo)>;
-    void SetAxisNoPrompt(TAxisNoPrompt Prompt) { FAxisNoPrompt = std::move(Prompt); }
+    void SetAxisNoPrompt(TCaAxisNoPrompt Prompt) { FAxisNoPrompt = std::move(Prompt); }
 
     void GetHint(std::string& Hint) override;
     // The start with no points and every net unselected.
@@ -46,7 +42,7 @@ private:
     TCaImagePoint Snapped(TCaImagePoint ImagePoint, double& ModelX, double& ModelY) const;
     void AddAxis(const std::string& AxisNo);
 
-    TAxisNoPrompt FAxisNoPrompt;
+    TCaAxisNoPrompt FAxisNoPrompt;
     double FCursorX = 0;
     double FCursorY = 0;
 };
