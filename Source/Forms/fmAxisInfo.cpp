@@ -51,3 +51,14 @@ void TfrmAxisInfo::actOKExecute()
     else
         edtName->setFocus();
 }
+
+bool kvld::AskAssistantAxisNo(QWidget* Parent, std::string& AxisNo)
+{
+    TfrmAxisInfo prompt(Parent);
+    prompt.SetCaption("轴号编辑");
+    prompt.SetAxisNoText(AxisNo);
+    if (prompt.exec() != QDialog::Accepted)
+        return false;
+    AxisNo = prompt.GetAxisNo();
+    return true;
+}

@@ -33,3 +33,10 @@ public:
 private:
     kvld::TAxisInfo FLogic;
 };
+
+namespace kvld {
+// The axis-number prompt of the assistant-axis commands: TfrmAxisInfo with
+// the caption "轴号编辑" and AxisNo as its text, shown modally over Parent;
+// true on OK with AxisNo the typed number.
+bool AskAssistantAxisNo(QWidget* Parent, std::string& AxisNo);
+} // namespace kvld

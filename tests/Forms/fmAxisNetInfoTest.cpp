@@ -7,10 +7,12 @@
 #include "Forms/fmAxisInfo.h"
 #include "Platform/Core/kvldNotifier.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +88,29 @@ TEST_F(AxisNetInfoForm, TheAxisNumberPromptTakesItsCaptionAndChecksTheLength)
     EXPECT_EQ(form.GetAxisNo(), "A1");
     form.btnCancel->click();
     EXPECT_EQ(form.result(), QDialog::Rejected);
+}
+
+TEST_F(AxisNetInfoForm, TheAssistantAxisPromptShowsThePresentNumberAndAnswersTheTypedOne)
+{
+    std::string seen;
+    QTimer::singleShot(0, [&] {
+        if (auto* prompt = dynamic_cast<TfrmAxisInfo*>(QApplication::activeModalWidget())) {
+            seen = prompt->windowTitle().toStdString() + "|" + prompt->edtName->text().toStdString();
+            prompt->edtName->setText(" F2 ");
+            prompt->btnOk->click();
+        }
+    });
+    std::string axisNo = "F1";
+    EXPECT_TRUE(kvld::AskAssistantAxisNo(nullptr, axisNo));
+    EXPECT_EQ(seen, "轴号编辑|F1");
+    EXPECT_EQ(axisNo, "F2");
+
+    QTimer::singleShot(0, [] {
+        if (auto* prompt = dynamic_cast<TfrmAxisInfo*>(QApplication::activeModalWidget()))
+            prompt->btnCancel->click();
+    });
+    EXPECT_FALSE(kvld::AskAssistantAxisNo(nullptr, axisNo));
+    EXPECT_EQ(axisNo, "F2");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/Commands/unCaNewAssistantAxisNetCommand.h"
 #include "BusiModel/Commands/unCaNewTempAxisNetCommand.h"
+#include "Platform/Graphics/kvldBitmap32.h"
 #include "support/ProgramDataScope.h"
 #include "support/TempFolder.h"
 
@@ -178,6 +179,23 @@ TEST_F(NewTempAxisNet, AMissingOrBrokenFileGivesWhatCouldBeRead)
     EXPECT_TRUE(command.GetYSpacings().empty());
 }
 
+TEST_F(NewTempAxisNet, ThePreviewHangsUpAndToTheRightOfTheCursor)
+{
+    WriteExample("<AxisNet><LeftAxisList><A AxisInterVal=\"30\"/><A AxisInterVal=\"40\"/></LeftAxisList>"
+                 "<DownAxisList><A AxisInterVal=\"50\"/></DownAxisList></AxisNet>");
+    auto& command = Start<TCaNewTempAxisNetCommand>();
+    kvld::TBitmap32 view(300, 300);
+    view.Clear(0xFFFFFFFF);
+    command.Paint(view, 100, 200, {});
+    EXPECT_EQ(command.GetXSpacings(), (std::vector<double>{30, 40}));
+    // Bays at x = 130 and 170 from y = 150 to 200; the depth line at y = 150.
+    EXPECT_NE(view.PixelS(130, 175), 0xFFFFFFFFu);
+    EXPECT_NE(view.PixelS(170, 175), 0xFFFFFFFFu);
+    EXPECT_NE(view.PixelS(150, 150), 0xFFFFFFFFu);
+    EXPECT_EQ(view.PixelS(90, 175), 0xFFFFFFFFu);
+    EXPECT_EQ(view.PixelS(150, 210), 0xFFFFFFFFu);
+}
+
 class NewAssistantAxis : public NewAxisNetCommand {
 protected:
     TCaNewAssistantAxisNetCommand& StartAssistant()
@@ -284,6 +302,20 @@ TEST_F(NewAssistantAxis, PicksSnapToANetCrossingWithinTwentyPixels)
     EXPECT_DOUBLE_EQ(command.GetPoints().GetPoint(0)->ImageY, FSheet->ModelToImageY(cy));
     command.MouseMove(0, 0, 0, {cx + 500, cy + 500});
     EXPECT_DOUBLE_EQ(command.GetCursorX(), cx + 500);
+}
+
+TEST_F(NewAssistantAxis, ARubberBandFollowsTheCursorFromThePendingPoint)
+{
+    auto& command = StartAssistant();
+    kvld::TBitmap32 view(200, 200);
+    view.Clear(0xFFFFFFFF);
+    command.MouseMove(0, 0, 0, {10, 100});
+    command.Paint(view, 0, 0, {});
+    EXPECT_EQ(view.PixelS(10, 50), 0xFFFFFFFFu);
+    Click(command, {10, 10});
+    command.MouseMove(0, 0, 0, {10, 100});
+    command.Paint(view, 0, 0, {});
+    EXPECT_EQ(view.PixelS(10, 50), 0xFFFF0000u);
 }
 
 TEST_F(NewAssistantAxis, TheFirstPickOfAnEmptyListIsItsBasePoint)
