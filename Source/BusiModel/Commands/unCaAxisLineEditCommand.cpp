@@ -1,6 +1,7 @@
 #include "BusiModel/Commands/unCaAxisLineEditCommand.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaBeeLineAxis.h"
 #include "BusiModel/Commands/unCaAxisNetImageMediator.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 
@@ -31,4 +32,13 @@ void TCaAxisLineEditCommand::DeselectNets() const
 {
     if (TCaAxisNetList* list = List())
         list->UnselectAll();
+}
+
+void TCaAxisLineEditCommand::Choose(TCaBeeLineAxis* Axis)
+{
+    if (FChosen)
+        FChosen->SetHighlighted(false);
+    FChosen = Axis;
+    if (FChosen)
+        FChosen->SetHighlighted(true);
 }

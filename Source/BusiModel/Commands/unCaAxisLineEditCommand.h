@@ -7,6 +7,7 @@
 
 class TCaAxisNetList;
 class TCaBaseAxis;
+class TCaBeeLineAxis;
 
 class TCaAxisLineEditCommand : public TCaAxisNetEditCommand {
     KVLD_CLASS(TCaAxisLineEditCommand, TCaAxisNetEditCommand)
@@ -15,6 +16,7 @@ public:
     // Before-event, DoExecute and after-event inside one undo step.
     bool Execute() override;
     bool HasHint() override { return true; }
+    TCaBeeLineAxis* GetChosenAxis() const { return FChosen; }
 
 protected:
     // The project's list through the mediator; nullptr without one.
@@ -23,4 +25,10 @@ protected:
     TCaBaseAxis* PickAxis(TCaImagePoint ImagePoint) const;
     // Deselects every net of the list.
     void DeselectNets() const;
+    // The straight axis the extend and trim commands work on, shown
+    // highlighted while chosen.
+    void Choose(TCaBeeLineAxis* Axis);
+    void DropChosen() { Choose(nullptr); }
+
+    TCaBeeLineAxis* FChosen = nullptr;
 };

@@ -37,13 +37,6 @@ void TCaAxisLineExtendCommand::GetHint(std::string& Hint)
     Hint = FChosen ? "左键选择与选中轴线延长相交的轴线/右键清除选中轴线" : "左键选择轴线/右键结束";
 }
 
-void TCaAxisLineExtendCommand::DropChosen()
-{
-    if (FChosen)
-        FChosen->SetHighlighted(false);
-    FChosen = nullptr;
-}
-
 bool TCaAxisLineExtendCommand::Start()
 {
     const bool started = TCaAxisLineEditCommand::Start();
@@ -67,10 +60,8 @@ void TCaAxisLineExtendCommand::MouseDown(TCaMouseButton Button, int, int, int, T
     if (!axis)
         return;
     if (!FChosen) {
-        if (auto* straight = dynamic_cast<TCaBeeLineAxis*>(axis)) {
-            FChosen = straight;
-            FChosen->SetHighlighted(true);
-        }
+        if (auto* straight = dynamic_cast<TCaBeeLineAxis*>(axis))
+            Choose(straight);
         return;
     }
     FSecond = axis;

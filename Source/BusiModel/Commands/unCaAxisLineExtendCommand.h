@@ -25,12 +25,8 @@ public:
     // it moves and is marked changed); parallel axes are left alone.
     static void ExtendTo(TCaBaseAxis& Chosen, TCaBaseAxis& Second);
 
-    TCaBeeLineAxis* GetChosenAxis() const { return FChosen; }
     int GetStage() const { return FChosen ? 1 : 0; }
 
 private:
-    void DropChosen();
-
-    TCaBeeLineAxis* FChosen = nullptr;
     TCaBaseAxis* FSecond = nullptr;
 };

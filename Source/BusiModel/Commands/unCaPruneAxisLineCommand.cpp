@@ -35,13 +35,6 @@ void TCaPruneAxisLineCommand::GetHint(std::string& Hint)
         Hint = "左键选择要删除的轴线段/右键清除选中轴线";
 }
 
-void TCaPruneAxisLineCommand::DropChosen()
-{
-    if (FChosen)
-        FChosen->SetHighlighted(false);
-    FChosen = nullptr;
-}
-
 bool TCaPruneAxisLineCommand::Start()
 {
     const bool started = TCaAxisLineEditCommand::Start();
@@ -74,8 +67,7 @@ void TCaPruneAxisLineCommand::ChooseAxis(TCaImagePoint ImagePoint)
     auto* axis = dynamic_cast<TCaBeeLineAxis*>(PickAxis(ImagePoint));
     if (!axis)
         return;
-    FChosen = axis;
-    FChosen->SetHighlighted(true);
+    Choose(axis);
     FSegment = SegmentOf(*axis);
     SetState(2);
 }

@@ -25,12 +25,10 @@ public:
     void Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint ImagePoint) override;
     bool Finish() override;
 
-    TCaBeeLineAxis* GetChosenAxis() const { return FChosen; }
     const GLineSeg& GetChosenSegment() const { return FSegment; }
     GPointF GetTrimPoint() const { return FTrimPoint; }
 
 private:
-    void DropChosen();
     // The release point snapped to a crossing, in model and image
     // coordinates; false when nothing is near.
     bool SnapRelease(TCaImagePoint& ImagePoint, GPointF& Model) const;
@@ -38,7 +36,6 @@ private:
     void TakeTrimPoint(int Shift, int X, int Y, TCaImagePoint ImagePoint);
     void TakeSecondClick(int Shift, int X, int Y, TCaImagePoint ImagePoint);
 
-    TCaBeeLineAxis* FChosen = nullptr;
     GLineSeg FSegment;
     GPointF FTrimPoint;
     GPointF FSecondClick;

@@ -21,21 +21,8 @@ bool TCaAxisImageProxy::UseCachedPicture(TCaBluePrint* Sheet)
     if (!Sheet)
         return false;
     try {
-        const std::filesystem::path file = GetSheetFile(*Sheet);
-        TCaCadPictureList* cache = kvld::PictureCacheOf(GetProject());
-        TCaCadPicture* picture =
-            cache && GetSupportFormatsList().IsCadFile(file) ? cache->FindByFileName(file) : nullptr;
-        if (!picture || !picture->GetCadImage())
+        if (!ShowCachedPicture(*Sheet))
             return false;
-        TCaCadImage* image = picture->GetCadImage();
-        kvld::ApplyCadColourSwitches(*image);
-        FreeImage();
-        ShareImage(image);
-        cache->Touch(picture);
-        FreeCache();
-        auto loader = std::make_unique<TCaCadLoad>();
-        loader->SetImage(image);
-        SetLoader(std::move(loader));
         TakeLoadedSize();
         SetLoaded(true);
         if (OnBufferRestored)

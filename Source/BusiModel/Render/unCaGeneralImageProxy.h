@@ -50,6 +50,9 @@ protected:
     bool LoadSharingCadPictures(const std::filesystem::path& FileName);
     // The proxy's own CAD image enters the picture cache, which keeps it.
     void TouchIntoCache(const std::filesystem::path& FileName);
+    // The cached CAD drawing of the sheet's file becomes the shown image, with
+    // a new render cache on it; false when the cache has none.
+    bool ShowCachedPicture(TCaBluePrint& Sheet);
 
 private:
     TCaWorkspaceData FWorkArea;

@@ -2,7 +2,9 @@
 // it: a drawing read once is shown by every view from there.
 #include "BusiModel/BluePrint/unCaBaseImage.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Render/unCaCadLoad.h"
 #include "BusiModel/Render/unCaCadPictureList.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaGeneralImageProxy.h"
@@ -71,5 +73,25 @@ bool TCaGeneralImageProxy::LoadSharingCadPictures(const fs::path& FileName)
         ReadImage(*GetImage(), FileName);
     }
     CreateLoaderFor(*GetImage(), FileName);
+    return true;
+}
+
+bool TCaGeneralImageProxy::ShowCachedPicture(TCaBluePrint& Sheet)
+{
+    const fs::path file = GetSheetFile(Sheet);
+    TCaCadPictureList* cache = kvld::PictureCacheOf(GetProject());
+    TCaCadPicture* picture =
+        cache && GetSupportFormatsList().IsCadFile(file) ? cache->FindByFileName(file) : nullptr;
+    if (!picture || !picture->GetCadImage())
+        return false;
+    TCaCadImage* image = picture->GetCadImage();
+    kvld::ApplyCadColourSwitches(*image);
+    FreeImage();
+    ShareImage(image);
+    cache->Touch(picture);
+    FreeCache();
+    auto loader = std::make_unique<TCaCadLoad>();
+    loader->SetImage(image);
+    SetLoader(std::move(loader));
     return true;
 }

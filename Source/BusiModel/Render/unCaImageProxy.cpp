@@ -84,21 +84,9 @@ bool TCaImageProxy::TakeCachedPicture(TCaBluePrint* Sheet)
 {
     if (!Sheet || !GetImage())
         return false;
-    const fs::path file = GetSheetFile(*Sheet);
-    TCaCadPictureList* cache = kvld::PictureCacheOf(GetProject());
-    TCaCadPicture* picture = cache && IsCadFile(file) ? cache->FindByFileName(file) : nullptr;
-    if (!picture)
-        return false;
     try {
-        TCaCadImage* image = picture->GetCadImage();
-        kvld::ApplyCadColourSwitches(*image);
-        FreeImage();
-        ShareImage(image);
-        cache->Touch(picture);
-        FreeCache();
-        auto loader = std::make_unique<TCaCadLoad>();
-        loader->SetImage(image);
-        SetLoader(std::move(loader));
+        if (!ShowCachedPicture(*Sheet))
+            return false;
         SetLoadStateByFileType(*Sheet, true);
         if (OnBufferRestored)
             OnBufferRestored(*Sheet);

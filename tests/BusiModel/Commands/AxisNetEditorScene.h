@@ -55,6 +55,19 @@ protected:
     }
     TCaAxisNetListLink& Link() { return *dynamic_cast<TCaAxisNetListLink*>(FSheet->GetAxisNetListLink()); }
     TCaAxisNetList& List() { return *FProject->GetAxisNetList(); }
+    // The net crossing nearest to the model point.
+    GPointF Crossing(double X, double Y)
+    {
+        const bool had = Link().GetHasAxisNet();
+        Link().SetHasAxisNet(true);
+        double cx = 0;
+        double cy = 0;
+        std::string netClass;
+        double angle = 0;
+        EXPECT_NE(Link().FindNearestIntersectionPoint(cx, cy, netClass, angle, X, Y), nullptr);
+        Link().SetHasAxisNet(had);
+        return {cx, cy};
+    }
 
     kvld::TRecordingNotifier FMessages;
     TFreshAppContext FContext;

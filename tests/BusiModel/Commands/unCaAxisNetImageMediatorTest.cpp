@@ -45,13 +45,9 @@ TEST_F(AxisNetImageMediator, WithoutASheetEveryLinkedAnswerIsEmpty)
 TEST_F(AxisNetImageMediator, SnapsToACrossingWithinTwentyScreenPixelsWhateverTheZoom)
 {
     kvld::test::AddOrthoAxisNet(*FProject, "3000", "6000");
-    double cx = 0;
-    double cy = 0;
-    std::string netClass;
-    double angle = 0;
-    Link().SetHasAxisNet(true);
-    ASSERT_NE(Link().FindNearestIntersectionPoint(cx, cy, netClass, angle, 2900, 100), nullptr);
-    Link().SetHasAxisNet(false);
+    const GPointF crossing = Crossing(2900, 100);
+    const double cx = crossing.X;
+    const double cy = crossing.Y;
 
     struct Case {
         double Zoom;

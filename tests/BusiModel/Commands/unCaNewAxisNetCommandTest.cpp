@@ -289,12 +289,10 @@ TEST_F(NewAssistantAxis, TwoPicksAddANumberedAxisThatKeepsItsEndsAndTheCommandSt
 TEST_F(NewAssistantAxis, PicksSnapToANetCrossingWithinTwentyPixels)
 {
     kvld::test::AddOrthoAxisNet(*FProject, "3000", "6000");
-    double cx = 0;
-    double cy = 0;
-    std::string netClass;
-    double angle = 0;
+    const GPointF crossing = Crossing(2900, 100);
+    const double cx = crossing.X;
+    const double cy = crossing.Y;
     Link().SetHasAxisNet(true);
-    ASSERT_NE(Link().FindNearestIntersectionPoint(cx, cy, netClass, angle, 2900, 100), nullptr);
     auto& command = StartAssistant();
     Click(command, {cx + 15, cy - 10});
     ASSERT_EQ(command.GetPoints().GetCount(), 1);
