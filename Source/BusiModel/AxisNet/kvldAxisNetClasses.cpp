@@ -1,6 +1,7 @@
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 
 #include "BusiModel/AxisNet/unCaArcAxisNet.h"
+#include "BusiModel/AxisNet/unCaAssistantAxis.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaBeeLineAxis.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
@@ -12,6 +13,8 @@ const TClassInfo* const kClasses[] = {
     &TCaBeeLineAxis::StaticClassInfo(),  &TCaRadialLineAxis::StaticClassInfo(), &TCaArcLineAxis::StaticClassInfo(),
     &TCaOrthoAxisNet::StaticClassInfo(), &TCaHeteroAxisNet::StaticClassInfo(),  &TCaArcAxisNet::StaticClassInfo(),
     &TCaAssistantAxisNet::StaticClassInfo(),
+    // Axis-net commands: the free axes the assistant-axis command draws.
+    &TCaAssistantAxis::StaticClassInfo(),
 };
 } // namespace
 

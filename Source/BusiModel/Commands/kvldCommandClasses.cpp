@@ -20,6 +20,13 @@
 #include "BusiModel/Commands/unCaBatchDefSlopeBoardByBGCommand.h"
 #include "BusiModel/Commands/unCaByUpliftPointCommand.h"
 #include "BusiModel/Commands/unCaSlopeBoardByQuotietyCommand.h"
+// Axis-net editor commands.
+#include "BusiModel/Commands/unCaNewAssistantAxisNetCommand.h"
+#include "BusiModel/Commands/unCaNewAxisNetCommand.h"
+#include "BusiModel/Commands/unCaNewTempAxisNetCommand.h"
+#include "BusiModel/Commands/unCaAssistantAxisEditCommands.h"
+#include "BusiModel/Commands/unCaAxisLineExtendCommand.h"
+#include "BusiModel/Commands/unCaPruneAxisLineCommand.h"
 
 namespace {
 
@@ -44,7 +51,17 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     // Sloped slabs.
     &TCaByUpliftPointCommand::StaticClassInfo(),
     &TCaSlopeBoardByQuotietyCommand::StaticClassInfo(),
-    &TCaBatchDefSlopeBoardByBGCommand::StaticClassInfo()};
+    &TCaBatchDefSlopeBoardByBGCommand::StaticClassInfo(),
+    // Axis-net editor commands.
+    &TCaNewOrthoAxisNetCommand::StaticClassInfo(),
+    &TCaNewHeteroAxisNetCommand::StaticClassInfo(),
+    &TCaNewArcAxisNetCommand::StaticClassInfo(),
+    &TCaNewTempAxisNetCommand::StaticClassInfo(),
+    &TCaNewAssistantAxisNetCommand::StaticClassInfo(),
+    &TCaAxisLineExtendCommand::StaticClassInfo(),
+    &TCaPruneAxisLineCommand::StaticClassInfo(),
+    &TCaDelAssistantAxisNetCommand::StaticClassInfo(),
+    &TCaEditAssistantAxisNetCommand::StaticClassInfo()};
 
 } // namespace
 

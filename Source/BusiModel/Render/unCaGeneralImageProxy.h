@@ -41,6 +41,30 @@ public:
     // The sheet's file read again into the present image.
     virtual void ReloadImage(TCaBluePrint* Sheet);
 
+protected:
+    // ---- The project's picture cache, shared by the views that show CAD
+    // drawings (unCaGeneralImageProxyCache.cpp). ----
+    // The image is freed with the render cache; a CAD drawing the cache holds
+    // is shown from there, any other CAD drawing is read and enters the cache;
+    // other pictures are read and kept by the proxy.
+    bool LoadSharingCadPictures(const std::filesystem::path& FileName);
+    // The proxy's own CAD image enters the picture cache, which keeps it.
+    void TouchIntoCache(const std::filesystem::path& FileName);
+    // The cached CAD drawing of the sheet's file becomes the shown image, with
+    // a new render cache on it; false when the cache has none.
+    bool ShowCachedPicture(TCaBluePrint& Sheet);
+
 private:
     TCaWorkspaceData FWorkArea;
 };
+
+class TCaCadImage;
+class TCaCadPictureList;
+
+namespace kvld {
+// The drawing settings' white-background and black-and-white switches, applied
+// to a CAD drawing taken from the picture cache.
+void ApplyCadColourSwitches(TCaCadImage& Image);
+// The project's picture cache; nullptr without a project.
+TCaCadPictureList* PictureCacheOf(ICaImageProxyProject* Project);
+} // namespace kvld

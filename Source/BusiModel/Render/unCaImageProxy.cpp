@@ -32,11 +32,6 @@ bool IsCadFile(const fs::path& FileName)
     return GetSupportFormatsList().IsCadFile(FileName);
 }
 
-TCaCadPictureList* PictureCache(ICaImageProxyProject* Project)
-{
-    return Project ? &Project->GetCadPictureList() : nullptr;
-}
-
 } // namespace
 
 void TCaImageProxy::Close()
@@ -83,82 +78,15 @@ void TCaImageProxy::DrawOverview(kvld::TBitmap32& Bitmap, double Zoom, double Of
     }
 }
 
-namespace {
-
-void ApplyColourSwitches(TCaCadImage& Image)
-{
-    const TGraphicSetting& graphic = GetDrawSetting().GraphicsSetting;
-    Image.ApplyDrawSettings(graphic.GetWhiteBackground(), graphic.GetBlackWhiteMode());
-}
-
-} // namespace
-
-void TCaImageProxy::TouchIntoCache(const fs::path& FileName)
-{
-    TCaCadPictureList* cache = PictureCache(GetProject());
-    auto* cad = dynamic_cast<TCaCadImage*>(GetImage());
-    if (!cache || !cad)
-        return;
-    std::unique_ptr<TCaBaseImage> owned = GiveAwayImage();
-    if (owned.get() != cad) {
-        ShareImage(cad);
-        return;
-    }
-    owned.release();
-    std::unique_ptr<TCaCadImage> image(cad);
-    image->SetFileName(FileName);
-    TCaCadPicture* kept = cache->Touch(TCaCadPictureList::AddPicture(std::move(image)));
-    ShareImage(kept ? kept->GetCadImage() : nullptr);
-}
-
-bool TCaImageProxy::LoadFromFile(const fs::path& FileName)
-{
-    FreeImage();
-    FreeCache();
-    const TFileFormat* format = GetSupportFormatsList().FindFormat(FileName.extension().string());
-    if (!format || !format->FImageClass)
-        kvld::RaiseUnsupportedExtension(FileName);
-    TCaCadPictureList* cache = PictureCache(GetProject());
-    if (IsCadFile(FileName) && format->FImageClass == &TCaCadImage::StaticClassInfo()) {
-        if (TCaCadPicture* picture = cache ? cache->FindByFileName(FileName) : nullptr) {
-            ApplyColourSwitches(*picture->GetCadImage());
-            ShareImage(picture->GetCadImage());
-            cache->Touch(picture);
-        } else {
-            SetImage(std::make_unique<TCaCadImage>());
-            ReadImage(*GetImage(), FileName);
-            TouchIntoCache(FileName);
-        }
-    } else {
-        std::unique_ptr<TCaBaseImage> image = kvld::NewImageFor(FileName);
-        if (!image)
-            kvld::RaiseUnsupportedExtension(FileName);
-        SetImage(std::move(image));
-        ReadImage(*GetImage(), FileName);
-    }
-    CreateLoaderFor(*GetImage(), FileName);
-    return true;
-}
+bool TCaImageProxy::LoadFromFile(const fs::path& FileName) { return LoadSharingCadPictures(FileName); }
 
 bool TCaImageProxy::TakeCachedPicture(TCaBluePrint* Sheet)
 {
     if (!Sheet || !GetImage())
         return false;
-    const fs::path file = GetSheetFile(*Sheet);
-    TCaCadPictureList* cache = PictureCache(GetProject());
-    TCaCadPicture* picture = cache && IsCadFile(file) ? cache->FindByFileName(file) : nullptr;
-    if (!picture)
-        return false;
     try {
-        TCaCadImage* image = picture->GetCadImage();
-        ApplyColourSwitches(*image);
-        FreeImage();
-        ShareImage(image);
-        cache->Touch(picture);
-        FreeCache();
-        auto loader = std::make_unique<TCaCadLoad>();
-        loader->SetImage(image);
-        SetLoader(std::move(loader));
+        if (!ShowCachedPicture(*Sheet))
+            return false;
         SetLoadStateByFileType(*Sheet, true);
         if (OnBufferRestored)
             OnBufferRestored(*Sheet);
@@ -187,7 +115,7 @@ void TCaImageProxy::ReloadImage(TCaBluePrint* Sheet)
     const fs::path file = GetSheetFile(*Sheet);
     if (!IsCadFile(file))
         return;
-    TCaCadPictureList* cache = PictureCache(GetProject());
+    TCaCadPictureList* cache = kvld::PictureCacheOf(GetProject());
     if (TCaCadPicture* picture = cache ? cache->FindByFileName(file) : nullptr) {
         FreeImage();
         ShareImage(picture->GetCadImage());

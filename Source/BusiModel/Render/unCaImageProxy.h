@@ -100,6 +100,4 @@ private:
     void ChangeSheetPicture(const std::function<void(TCaBaseImage&)>& Change, const char* Message, bool KeepView);
     // Normalised, clamped to the image and truncated; false when empty.
     bool ClampRect(double X1, double Y1, double X2, double Y2, kvld::TRect& Rect) const;
-    // The proxy's own CAD image enters the picture cache, which keeps it.
-    void TouchIntoCache(const std::filesystem::path& FileName);
 };
