@@ -11,6 +11,8 @@
 #include "BusiModel/Commands/unCaLineCutBoardCommand.h"
 #include "BusiModel/Commands/unCaMoveShapesCommand.h"
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
+// Automatic generation on walls
+#include "BusiModel/Commands/unCaAutoGenConstructPillarCommand.h"
 
 namespace {
 
@@ -25,7 +27,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeArcLineAreaCommand::StaticClassInfo(),
     &TCaLineCutBoardCommand::StaticClassInfo(),
     &TCaMoveShapesCommand::StaticClassInfo(),
-    &TCaCopyContinuouslyCommand::StaticClassInfo()};
+    &TCaCopyContinuouslyCommand::StaticClassInfo(),
+    // Automatic generation on walls
+    &TCaAutoGenConstructPillarCommand::StaticClassInfo()};
 
 } // namespace
 
