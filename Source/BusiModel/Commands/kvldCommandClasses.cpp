@@ -13,6 +13,7 @@
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
 // Automatic generation on walls
 #include "BusiModel/Commands/unCaAutoGenConstructPillarCommand.h"
+#include "BusiModel/Commands/unCaLintelDispositionCommand.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaMoveShapesCommand::StaticClassInfo(),
     &TCaCopyContinuouslyCommand::StaticClassInfo(),
     // Automatic generation on walls
-    &TCaAutoGenConstructPillarCommand::StaticClassInfo()};
+    &TCaAutoGenConstructPillarCommand::StaticClassInfo(),
+    &TCaLintelDispositionCommand::StaticClassInfo()};
 
 } // namespace
 
