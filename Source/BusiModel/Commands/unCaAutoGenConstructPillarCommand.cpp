@@ -121,24 +121,15 @@ void SetConstructPillarSettingsDialog(TConstructPillarSettingsDialog Dialog) { S
 
 } // namespace kvld
 
-class TCaAutoGenConstructPillarCommand::TSettingsForm : public kvld::IAutoDispositionSettingsForm {
-public:
-    explicit TSettingsForm(kvld::TAutoGenConstructPillarSettings& Settings) : FSettings(Settings) {}
-    bool ShowModal() override { return SettingsDialog() && SettingsDialog()(FSettings); }
-
-private:
-    kvld::TAutoGenConstructPillarSettings& FSettings;
-};
-
 // ---- The command -------------------------------------------------------------------
 
 TCaAutoGenConstructPillarCommand::TCaAutoGenConstructPillarCommand()
-    : FForm(std::make_unique<TSettingsForm>(FSettings))
+    : FForm(SettingsDialog(), FSettings)
 {
     FAutoSubClass = kPillar;
     FSectionShapeClass = "TCaRectangleParameterizeShape";
     FAcceptedSubClasses = {"填充墙", "砖墙", "砖墙基础"};
-    FSettingsForm = FForm.get();
+    FSettingsForm = &FForm;
 }
 
 TCaAutoGenConstructPillarCommand::~TCaAutoGenConstructPillarCommand() = default;
@@ -347,17 +338,13 @@ public:
             }
         }
     }
-    void Finish(int Placed, TCaProject* Project)
+    // Whether the definition is to leave the project again.
+    bool Finish(int Placed)
     {
         FDefinition.SetCurCommandName("");
         if (FSection)
             FSection->SetIWWW(FSavedFlag);
-        if (FCreated && Placed == 0 && Project) {
-            TCaComponentSetList* list = Project->GetComponentSetList();
-            if (list->GetCurrentComponentSet() == &FDefinition)
-                list->SetCurrentComponentSet(nullptr);
-            list->Remove(&FDefinition);
-        }
+        return FCreated && Placed == 0;
     }
 
 private:
@@ -393,7 +380,8 @@ bool TCaAutoGenConstructPillarCommand::RunOnSheet(TCaBluePrint* Sheet, const kvl
     if (!FDefinition)
         return false;
     TDefinitionPass pass(*FDefinition, created, FSettings);
-    pass.Finish(PlaceCandidates(), GetMediator()->GetProject());
+    if (pass.Finish(PlaceCandidates()))
+        RemoveDefinition(FDefinition);
     FDefinition = nullptr;
     return true;
 }

@@ -75,8 +75,6 @@ public:
     bool GetArcFlag() const { return FArcFlag; }
 
 private:
-    class TSettingsForm;
-
     // The candidates of the selected walls on the processed sheet.
     void ComputeCandidates(const kvld::TConstructPillarRules& Rules);
     kvld::TWallFacts FactsOf(TCaDigitizerShape& Wall);
@@ -94,7 +92,7 @@ private:
     void CollectAcceptedWalls(TCaBluePrint& Sheet);
 
     kvld::TAutoGenConstructPillarSettings FSettings;
-    std::unique_ptr<TSettingsForm> FForm;
+    kvld::TDialogSettingsForm<kvld::TAutoGenConstructPillarSettings> FForm;
     TCaDigitizerShape* FHostWall = nullptr;
     std::vector<TCaWallIntersectPointList> FCandidateLists;
     TCaWallIntersectPoint FCurrentPoint;

@@ -1,6 +1,7 @@
 #include "BusiModel/Commands/unCaBaseAutoDispositionCommand.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/kvldBoxSelection.h"
 #include "BusiModel/Commands/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/unCaAutoGenBoardCommand.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
@@ -24,10 +25,8 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
-#include "Platform/Graphics/kvldShapeCanvas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 KVLD_DEFINE_CLASS(TCaBaseAutoDispositionCommand, TCaBaseDisposeCommand, nullptr, {})
@@ -65,6 +64,17 @@ void TCaBaseAutoDispositionCommand::UnselectFloor() const
 {
     for (TCaBluePrint* sheet : kvld::FloorSheetsOf(GetMediator() ? GetMediator()->GetBluePrint() : nullptr))
         sheet->UnselectAllShapes();
+}
+
+void TCaBaseAutoDispositionCommand::RemoveDefinition(TCaComponentSet* Definition) const
+{
+    TCaProject* project = GetMediator() ? GetMediator()->GetProject() : nullptr;
+    if (!project || !Definition)
+        return;
+    TCaComponentSetList* list = project->GetComponentSetList();
+    if (list->GetCurrentComponentSet() == Definition)
+        list->SetCurrentComponentSet(nullptr);
+    list->Remove(Definition);
 }
 
 bool TCaBaseAutoDispositionCommand::DoStart()
@@ -136,13 +146,7 @@ void TCaBaseAutoDispositionCommand::Paint(kvld::TBitmap32& Buffer, int X, int Y,
 {
     if (!FLeftButtonDown || GetPoints().GetCount() != 1)
         return;
-    const TCaCommandPoint& pressed = *GetPoints().GetPoint(0);
-    const int px = static_cast<int>(pressed.ScreenX);
-    const int py = static_cast<int>(pressed.ScreenY);
-    const kvld::TRect band{std::min(px, X), std::min(py, Y), std::max(px, X), std::max(py, Y)};
-    kvld::TBitmapShapeCanvas canvas(Buffer);
-    canvas.FillRect(band, 0x807F7F7F);
-    canvas.FrameRect(band, 0xFF000000);
+    kvld::PaintSelectionBand(Buffer, *GetPoints().GetPoint(0), X, Y);
 }
 
 bool TCaBaseAutoDispositionCommand::AcceptsShape(TObject* Object)
@@ -173,13 +177,9 @@ void TCaBaseAutoDispositionCommand::SelectAt(double ImageX, double ImageY)
         return;
     const TCaCommandPoint& pressed = *GetPoints().GetPoint(0);
     const GPointF released{sheet->ImageToModelX(ImageX), sheet->ImageToModelY(ImageY)};
-    if (std::fabs(ImageX - pressed.ImageX) > 1.0 || std::fabs(ImageY - pressed.ImageY) > 1.0) {
+    if (kvld::IsBoxRelease(pressed, ImageX, ImageY)) {
         TCaMultiPolygonList box;
-        auto& outer = box.AddNew().GetOuterLoop();
-        outer.AddPoint(pressed.ModelX, pressed.ModelY);
-        outer.AddPoint(released.X, pressed.ModelY);
-        outer.AddPoint(released.X, released.Y);
-        outer.AddPoint(pressed.ModelX, released.Y);
+        kvld::FillSelectionBox(box, pressed, released);
         for (TCaBluePrint* floorSheet : kvld::FloorSheetsOf(sheet))
             for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*floorSheet))
                 if (AcceptsShape(shape))

@@ -8,6 +8,7 @@
 #include "BusiModel/Commands/unCaBaseDisposeCommand.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,19 @@ public:
 
 protected:
     ~IAutoDispositionSettingsForm() = default;
+};
+
+// A form that is a dialog function the program installs over the command's
+// values; without one it answers as cancel.
+template <class TSettings> class TDialogSettingsForm final : public IAutoDispositionSettingsForm {
+public:
+    using TDialog = std::function<bool(TSettings& Settings)>;
+    TDialogSettingsForm(const TDialog& Dialog, TSettings& Settings) : FDialog(Dialog), FSettings(Settings) {}
+    bool ShowModal() override { return FDialog && FDialog(FSettings); }
+
+private:
+    const TDialog& FDialog;
+    TSettings& FSettings;
 };
 } // namespace kvld
 
@@ -99,6 +113,8 @@ public:
 protected:
     // Deselects the shapes of the same-floor sheets of the current sheet.
     void UnselectFloor() const;
+    // A definition made for a pass that placed nothing leaves the project again.
+    void RemoveDefinition(TCaComponentSet* Definition) const;
 
     bool FWaitingForSelection = false;
     double FPressX = 0;

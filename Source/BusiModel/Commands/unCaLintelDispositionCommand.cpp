@@ -69,20 +69,11 @@ namespace kvld {
 void SetLintelSettingsDialog(TLintelSettingsDialog Dialog) { SettingsDialog() = std::move(Dialog); }
 } // namespace kvld
 
-class TCaLintelDispositionCommand::TSettingsForm : public kvld::IAutoDispositionSettingsForm {
-public:
-    explicit TSettingsForm(kvld::TLintelDispositionSettings& Settings) : FSettings(Settings) {}
-    bool ShowModal() override { return SettingsDialog() && SettingsDialog()(FSettings); }
-
-private:
-    kvld::TLintelDispositionSettings& FSettings;
-};
-
-TCaLintelDispositionCommand::TCaLintelDispositionCommand() : FForm(std::make_unique<TSettingsForm>(FSettings))
+TCaLintelDispositionCommand::TCaLintelDispositionCommand() : FForm(SettingsDialog(), FSettings)
 {
     FAutoSubClass = kLintel;
     FSectionShapeClass = "TCaRectangleGirderParameterizeShape";
-    FSettingsForm = FForm.get();
+    FSettingsForm = &FForm;
 }
 
 TCaLintelDispositionCommand::~TCaLintelDispositionCommand() = default;
@@ -280,12 +271,8 @@ bool TCaLintelDispositionCommand::RunOnSheet(TCaBluePrint* Sheet, bool Selection
     bool placed = false;
     for (TCaDigitizerShape* wall : walls)
         placed = PlaceLintelsOf(*wall) || placed;
-    if (created && !placed) {
-        TCaComponentSetList* list = GetMediator()->GetProject()->GetComponentSetList();
-        if (list->GetCurrentComponentSet() == FDefinition)
-            list->SetCurrentComponentSet(nullptr);
-        list->Remove(FDefinition);
-    }
+    if (created && !placed)
+        RemoveDefinition(FDefinition);
     FDefinition = nullptr;
     if (!Selection)
         Sheet->SetCurrentShape(nullptr);

@@ -66,8 +66,6 @@ public:
     bool GetChanged() const { return FChanged; }
 
 private:
-    class TSettingsForm;
-
     void ApplySettings(TCaComponentSet& Definition);
     // The lintels of one wall; true when one was placed.
     bool PlaceLintelsOf(TCaDigitizerShape& Wall);
@@ -76,7 +74,7 @@ private:
     bool RunOnSheet(TCaBluePrint* Sheet, bool Selection);
 
     kvld::TLintelDispositionSettings FSettings;
-    std::unique_ptr<TSettingsForm> FForm;
+    kvld::TDialogSettingsForm<kvld::TLintelDispositionSettings> FForm;
     TLintelHeightCalcSettingList* FHeightTable = nullptr;
     std::int32_t FBearingLength = 250;
     std::int32_t FClearance = 50;

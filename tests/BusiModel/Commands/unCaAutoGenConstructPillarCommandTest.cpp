@@ -3,15 +3,13 @@
 #include "BusiModel/Commands/unCaAutoGenConstructPillarCommand.h"
 
 #include "BusiModel/Commands/kvldImageMediatorShapes.h"
-#include "BusiModel/ComponentSets/kvldComponentStores.h"
-#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "SlabCommandScene.h"
+#include "SystemLibrary.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,9 +21,7 @@ class AutoGenConstructPillar : public SlabCommandScene {
 protected:
     AutoGenConstructPillar()
     {
-        const std::filesystem::path file =
-            std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "构件库" / "系统构件库" / "文件" / "构件库08.xml";
-        EXPECT_EQ(kvld::SystemComponentStore().LoadFromFile(file), 0);
+        kvld::test::LoadShippedSystemLibrary();
         kvld::SetConstructPillarSettingsDialog([this](kvld::TAutoGenConstructPillarSettings& Settings) {
             ++FShown;
             if (FEdit)

@@ -3,15 +3,13 @@
 // take.
 #include "BusiModel/Commands/unCaBaseAutoDispositionCommand.h"
 
-#include "BusiModel/ComponentSets/kvldComponentStores.h"
-#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "SlabCommandScene.h"
+#include "SystemLibrary.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,9 +58,7 @@ protected:
     // The fresh context's library is read from the shipped file.
     BaseAutoDisposition()
     {
-        const std::filesystem::path file =
-            std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "构件库" / "系统构件库" / "文件" / "构件库08.xml";
-        EXPECT_EQ(kvld::SystemComponentStore().LoadFromFile(file), 0);
+        kvld::test::LoadShippedSystemLibrary();
     }
     ~BaseAutoDisposition() override { FMediator.SetCurrentCommand(nullptr); }
     TRecordingAutoCommand& Start()

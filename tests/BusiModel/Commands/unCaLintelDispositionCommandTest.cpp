@@ -2,16 +2,14 @@
 // ends lie, and that a run without effect changes nothing.
 #include "BusiModel/Commands/unCaLintelDispositionCommand.h"
 
-#include "BusiModel/ComponentSets/kvldComponentStores.h"
-#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unLintelHeightCalcSettingList.h"
 #include "SlabCommandScene.h"
+#include "SystemLibrary.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,9 +21,7 @@ class LintelDisposition : public SlabCommandScene {
 protected:
     LintelDisposition()
     {
-        const std::filesystem::path file =
-            std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "构件库" / "系统构件库" / "文件" / "构件库08.xml";
-        EXPECT_EQ(kvld::SystemComponentStore().LoadFromFile(file), 0);
+        kvld::test::LoadShippedSystemLibrary();
         kvld::SetLintelSettingsDialog([this](kvld::TLintelDispositionSettings& Settings) {
             FTable = Settings.HeightTable;
             Settings.CurrBluePrint = true;
