@@ -4,6 +4,7 @@
 #include "App/kvldSystemData.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "Forms/fmAutoGenConstructPillar.h"
+#include "Forms/fmLintelDispositionSettings.h"
 #include "Forms/fmMain.h"
 #include "Forms/fmSplash.h"
 #include "Forms/fmUpgradeInf.h"
@@ -55,6 +56,7 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     main->InstallProjectRoads();
     // Automatic generation on walls
     kvld::InstallAutoGenConstructPillarDialog();
+    kvld::InstallLintelDispositionDialog();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");
