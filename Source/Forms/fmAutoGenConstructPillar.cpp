@@ -1,8 +1,8 @@
 #include "Forms/fmAutoGenConstructPillar.h"
 
+#include "Forms/kvldModalSettings.h"
 #include "Platform/Core/kvldNotifier.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -166,14 +166,7 @@ namespace kvld {
 
 void InstallAutoGenConstructPillarDialog()
 {
-    SetConstructPillarSettingsDialog([](TAutoGenConstructPillarSettings& Settings) {
-        TfrmAutoGenConstructPillar form(QApplication::activeWindow());
-        form.Show(Settings);
-        if (form.exec() != QDialog::Accepted)
-            return false;
-        form.Read(Settings);
-        return true;
-    });
+    SetConstructPillarSettingsDialog(&RunModalSettings<TfrmAutoGenConstructPillar, TAutoGenConstructPillarSettings>);
 }
 
 } // namespace kvld

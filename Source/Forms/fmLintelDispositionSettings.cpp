@@ -1,10 +1,10 @@
 #include "Forms/fmLintelDispositionSettings.h"
 
 #include "Forms/kvldLintelHeightTable.h"
+#include "Forms/kvldModalSettings.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -167,14 +167,7 @@ namespace kvld {
 
 void InstallLintelDispositionDialog()
 {
-    SetLintelSettingsDialog([](TLintelDispositionSettings& Settings) {
-        TfrmLintelDispositionSettings form(QApplication::activeWindow());
-        form.Show(Settings);
-        if (form.exec() != QDialog::Accepted)
-            return false;
-        form.Read(Settings);
-        return true;
-    });
+    SetLintelSettingsDialog(&RunModalSettings<TfrmLintelDispositionSettings, TLintelDispositionSettings>);
 }
 
 } // namespace kvld
