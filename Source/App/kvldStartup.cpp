@@ -3,6 +3,8 @@
 #include "App/kvldProductInfo.h"
 #include "App/kvldSystemData.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "Forms/fmAutoGenConstructPillar.h"
+#include "Forms/fmLintelDispositionSettings.h"
 #include "Forms/fmMain.h"
 #include "Forms/fmSplash.h"
 #include "Forms/fmUpgradeInf.h"
@@ -52,6 +54,9 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     auto main = std::make_unique<TfrmMain>(nullptr, Options.FLogFolder);
     main->SetCommandLine(Options.FArguments);
     main->InstallProjectRoads();
+    // Automatic generation on walls
+    kvld::InstallAutoGenConstructPillarDialog();
+    kvld::InstallLintelDispositionDialog();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");

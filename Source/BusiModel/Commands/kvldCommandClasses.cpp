@@ -27,6 +27,9 @@
 #include "BusiModel/Commands/unCaAssistantAxisEditCommands.h"
 #include "BusiModel/Commands/unCaAxisLineExtendCommand.h"
 #include "BusiModel/Commands/unCaPruneAxisLineCommand.h"
+// Automatic generation on walls
+#include "BusiModel/Commands/unCaAutoGenConstructPillarCommand.h"
+#include "BusiModel/Commands/unCaLintelDispositionCommand.h"
 
 namespace {
 
@@ -61,7 +64,10 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaAxisLineExtendCommand::StaticClassInfo(),
     &TCaPruneAxisLineCommand::StaticClassInfo(),
     &TCaDelAssistantAxisNetCommand::StaticClassInfo(),
-    &TCaEditAssistantAxisNetCommand::StaticClassInfo()};
+    &TCaEditAssistantAxisNetCommand::StaticClassInfo(),
+    // Automatic generation on walls
+    &TCaAutoGenConstructPillarCommand::StaticClassInfo(),
+    &TCaLintelDispositionCommand::StaticClassInfo()};
 
 } // namespace
 

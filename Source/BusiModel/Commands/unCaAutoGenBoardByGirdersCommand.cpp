@@ -1,6 +1,7 @@
 #include "BusiModel/Commands/unCaAutoGenBoardByGirdersCommand.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/kvldBoxSelection.h"
 #include "BusiModel/Commands/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -9,7 +10,6 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldNotifier.h"
-#include "Platform/Graphics/kvldShapeCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -217,13 +217,9 @@ bool TCaAutoGenBoardByMultiSelectGirdersCommand::SelectAt(TCaImagePoint ImagePoi
     const TCaCommandPoint& pressed = *GetPoints().GetPoint(0);
     GPointF released;
     sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, released.X, released.Y);
-    if (std::fabs(ImagePoint.X - pressed.ImageX) > 1 || std::fabs(ImagePoint.Y - pressed.ImageY) > 1) {
+    if (kvld::IsBoxRelease(pressed, ImagePoint.X, ImagePoint.Y)) {
         TCaMultiPolygonList rectangle;
-        auto& outer = rectangle.AddNew().GetOuterLoop();
-        outer.AddPoint(pressed.ModelX, pressed.ModelY);
-        outer.AddPoint(released.X, pressed.ModelY);
-        outer.AddPoint(released.X, released.Y);
-        outer.AddPoint(pressed.ModelX, released.Y);
+        kvld::FillSelectionBox(rectangle, pressed, released);
         for (TCaBluePrint* floorSheet : kvld::FloorSheetsOf(sheet))
             for (TCaDigitizerShape* shape : ComponentShapesOf(*floorSheet))
                 if (IsAcceptable(shape))
@@ -292,13 +288,7 @@ void TCaAutoGenBoardByMultiSelectGirdersCommand::Paint(kvld::TBitmap32& Buffer, 
 {
     if (!FDragging || GetPoints().GetCount() != 1)
         return;
-    const TCaCommandPoint& pressed = *GetPoints().GetPoint(0);
-    const int px = static_cast<int>(pressed.ScreenX);
-    const int py = static_cast<int>(pressed.ScreenY);
-    const kvld::TRect band{std::min(px, X), std::min(py, Y), std::max(px, X), std::max(py, Y)};
-    kvld::TBitmapShapeCanvas canvas(Buffer);
-    canvas.FillRect(band, 0x807F7F7F);
-    canvas.FrameRect(band, 0xFF000000);
+    kvld::PaintSelectionBand(Buffer, *GetPoints().GetPoint(0), X, Y);
 }
 
 void TCaAutoGenBoardByMultiSelectGirdersCommand::GetHint(std::string& Hint)
