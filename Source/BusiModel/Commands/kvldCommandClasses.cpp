@@ -11,6 +11,8 @@
 #include "BusiModel/Commands/unCaLineCutBoardCommand.h"
 #include "BusiModel/Commands/unCaMoveShapesCommand.h"
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
+// Editing commands: offset, mirror copy.
+#include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
 
 namespace {
 
@@ -25,7 +27,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeArcLineAreaCommand::StaticClassInfo(),
     &TCaLineCutBoardCommand::StaticClassInfo(),
     &TCaMoveShapesCommand::StaticClassInfo(),
-    &TCaCopyContinuouslyCommand::StaticClassInfo()};
+    &TCaCopyContinuouslyCommand::StaticClassInfo(),
+    // Editing commands: offset, mirror copy.
+    &TCaOffsetDistanceCommand::StaticClassInfo()};
 
 } // namespace
 

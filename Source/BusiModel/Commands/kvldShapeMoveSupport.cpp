@@ -1,5 +1,7 @@
 #include "BusiModel/Commands/kvldShapeMoveSupport.h"
 
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaGirderLable.h"
@@ -7,6 +9,7 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 
 #include <cmath>
@@ -59,6 +62,19 @@ void kvld::ClearGirderLabelSteel(TCaBluePrintComponent& Component)
         for (int l = 0; labels && l < labels->GetCount(); ++l)
             if (TCaGirderLable* label = labels->GetLable(l))
                 label->ClearAdditionalSteel();
+    }
+}
+
+void kvld::ClearGirderLabelSteelWithOverlaps(TCaImageMediator& Mediator, TCaBluePrint& Sheet,
+                                             TCaDigitizerShape& Shape, TCaBluePrintComponent& Own)
+{
+    ClearGirderLabelSteel(Own);
+    TCaShapeList* shapes = Sheet.GetShapeList();
+    for (int i = 0; shapes && i < shapes->GetCount(); ++i) {
+        auto* other = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i));
+        TCaBluePrintComponent* component = !other || other == &Shape ? nullptr : Mediator.GetComponentOfShape(other);
+        if (component && component != &Own && component->GetCompSubClass() == "框架梁" && other->OverlapsShape(&Shape))
+            ClearGirderLabelSteel(*component);
     }
 }
 

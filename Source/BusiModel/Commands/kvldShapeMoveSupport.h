@@ -5,6 +5,7 @@
 class TCaBluePrint;
 class TCaBluePrintComponent;
 class TCaDigitizerShape;
+class TCaImageMediator;
 
 namespace kvld {
 
@@ -20,6 +21,10 @@ bool NeedsHistoryCut(TCaDigitizerShape& Shape, TCaBluePrintComponent* Component)
 // The additional steel of every girder label of the component's per-floor
 // components is cleared.
 void ClearGirderLabelSteel(TCaBluePrintComponent& Component);
+// The same for the shape's own component and for the component of every
+// other shape of the sheet of sub-class "框架梁" that overlaps it.
+void ClearGirderLabelSteelWithOverlaps(TCaImageMediator& Mediator, TCaBluePrint& Sheet, TCaDigitizerShape& Shape,
+                                       TCaBluePrintComponent& Own);
 
 // The open transaction of the command space: committed with the history
 // cleared after it, or rolled back; nothing without one.
