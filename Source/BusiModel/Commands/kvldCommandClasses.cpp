@@ -12,6 +12,7 @@
 #include "BusiModel/Commands/unCaMoveShapesCommand.h"
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
 // Editing commands: offset, mirror copy.
+#include "BusiModel/Commands/unCaFlipCopyCommand.h"
 #include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
 
 namespace {
@@ -29,7 +30,8 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaMoveShapesCommand::StaticClassInfo(),
     &TCaCopyContinuouslyCommand::StaticClassInfo(),
     // Editing commands: offset, mirror copy.
-    &TCaOffsetDistanceCommand::StaticClassInfo()};
+    &TCaOffsetDistanceCommand::StaticClassInfo(),
+    &TCaFlipCopyCommand::StaticClassInfo()};
 
 } // namespace
 

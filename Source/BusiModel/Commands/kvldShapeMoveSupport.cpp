@@ -31,13 +31,25 @@ void kvld::UpdateSlopePlane(TCaDigitizerShape& Shape)
     const double x0 = p0.GetX(), y0 = p0.GetY(), z0 = p0.GetZ();
     const double x1 = p1.GetX(), y1 = p1.GetY(), z1 = p1.GetZ();
     const double x2 = p2.GetX(), y2 = p2.GetY(), z2 = p2.GetZ();
-    const double b = -((x2 - x0) * (z0 - z1) + (x1 - x0) * (z2 - z0)) / ((x2 - x0) * (y0 - y1) + (x1 - x0) * (y2 - y0));
+    // Collinear first vertices span no plane: the stored one stays.
+    const double denominator = (x2 - x0) * (y0 - y1) + (x1 - x0) * (y2 - y0);
+    if (denominator == 0)
+        return;
+    const double b = -((x2 - x0) * (z0 - z1) + (x1 - x0) * (z2 - z0)) / denominator;
     const TCaPoint& q = std::fabs(x1 - x0) <= 1e-10 ? p2 : p1;
     const double a = (b * (y0 - q.GetY()) + (z0 - q.GetZ())) / (q.GetX() - x0);
     slope->A = a;
     slope->B = b;
     slope->C = 1.0;
     slope->D = -(a * x0 + b * y0 + z0);
+}
+
+void kvld::CopyVertexHeights(TCaDigitizerShape& From, TCaDigitizerShape& To)
+{
+    TCaPointList* from = From.GetPointList();
+    TCaPointList* to = To.GetPointList();
+    for (int i = 0; from && to && i < to->GetCount() && i < from->GetCount(); ++i)
+        to->GetPoint(i)->SetZ(from->GetPoint(i)->GetZ());
 }
 
 void kvld::RefreshActiveSlope(TCaDigitizerShape& Shape)

@@ -10,8 +10,11 @@ class TCaImageMediator;
 namespace kvld {
 
 // The plane A X + B Y + Z + D = 0 through the first three vertices, stored as
-// the shape's slope plane (A, B, 1, D); nothing with fewer than three.
+// the shape's slope plane (A, B, 1, D); nothing with fewer than three or
+// when they lie on one line.
 void UpdateSlopePlane(TCaDigitizerShape& Shape);
+// Each vertex of To takes the height of the vertex of From with its index.
+void CopyVertexHeights(TCaDigitizerShape& From, TCaDigitizerShape& To);
 // Re-plane and re-height a shape whose slope is active.
 void RefreshActiveSlope(TCaDigitizerShape& Shape);
 // A component whose spans were edited ("IURE"), a beam span with a section of
