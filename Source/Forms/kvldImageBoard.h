@@ -792,6 +792,19 @@ private:
     bool FLastEntityRunning = false;
     // The view interface the board lends the commands it starts itself.
     std::weak_ptr<TImageBoard> FSelf;
+
+    // ---- Editing commands: offset, mirror copy (kvldImageBoardEditCommands.cpp) ----
+public:
+    // "偏移": the offset dialog with the distance remembered from the last
+    // offset; on OK the distance is remembered and the offset command
+    // started with it and the chosen mode.
+    bool StartOffsetDistance();
+    // "镜像复制": the command asks the board's confirm form.
+    bool StartFlipCopy();
+    double GetOffsetDistance() const { return FOffsetDistance; }
+
+private:
+    double FOffsetDistance = 0;
 };
 
 } // namespace kvld
