@@ -11,7 +11,8 @@
 #include "BusiModel/Commands/unCaLineCutBoardCommand.h"
 #include "BusiModel/Commands/unCaMoveShapesCommand.h"
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
-// Editing commands: offset, mirror copy.
+// Editing commands: offset, mirror copy, vertex drag.
+#include "BusiModel/Commands/unCaDragShapePointCommand.h"
 #include "BusiModel/Commands/unCaFlipCopyCommand.h"
 #include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
 
@@ -29,9 +30,10 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaLineCutBoardCommand::StaticClassInfo(),
     &TCaMoveShapesCommand::StaticClassInfo(),
     &TCaCopyContinuouslyCommand::StaticClassInfo(),
-    // Editing commands: offset, mirror copy.
+    // Editing commands: offset, mirror copy, vertex drag.
     &TCaOffsetDistanceCommand::StaticClassInfo(),
-    &TCaFlipCopyCommand::StaticClassInfo()};
+    &TCaFlipCopyCommand::StaticClassInfo(),
+    &TCaDragShapePointCommand::StaticClassInfo()};
 
 } // namespace
 

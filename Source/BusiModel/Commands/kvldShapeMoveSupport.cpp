@@ -99,6 +99,13 @@ void kvld::CommitAndClearHistory()
     undo.ClearHistory();
 }
 
+void kvld::CommitOpenTransaction()
+{
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    if (undo.GetOpenTransactionSerial(kCommandSpace) != 0)
+        undo.CommitTransaction(kCommandSpace);
+}
+
 void kvld::RollbackOpenTransaction()
 {
     TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();

@@ -29,9 +29,10 @@ void ClearGirderLabelSteel(TCaBluePrintComponent& Component);
 void ClearGirderLabelSteelWithOverlaps(TCaImageMediator& Mediator, TCaBluePrint& Sheet, TCaDigitizerShape& Shape,
                                        TCaBluePrintComponent& Own);
 
-// The open transaction of the command space: committed with the history
-// cleared after it, or rolled back; nothing without one.
+// The open transaction of the command space: committed (with the history
+// cleared after it), or rolled back; nothing without one.
 void CommitAndClearHistory();
+void CommitOpenTransaction();
 void RollbackOpenTransaction();
 
 } // namespace kvld
