@@ -11,7 +11,8 @@
 #include "BusiModel/Commands/unCaLineCutBoardCommand.h"
 #include "BusiModel/Commands/unCaMoveShapesCommand.h"
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
-// Editing commands: offset, mirror copy, vertex drag.
+// Editing commands: offset, mirror copy, vertex drag, slab steel area drag.
+#include "BusiModel/Commands/unCaDragShapeLineCommand.h"
 #include "BusiModel/Commands/unCaDragShapePointCommand.h"
 #include "BusiModel/Commands/unCaFlipCopyCommand.h"
 #include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
@@ -30,10 +31,11 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaLineCutBoardCommand::StaticClassInfo(),
     &TCaMoveShapesCommand::StaticClassInfo(),
     &TCaCopyContinuouslyCommand::StaticClassInfo(),
-    // Editing commands: offset, mirror copy, vertex drag.
+    // Editing commands: offset, mirror copy, vertex drag, slab steel area drag.
     &TCaOffsetDistanceCommand::StaticClassInfo(),
     &TCaFlipCopyCommand::StaticClassInfo(),
-    &TCaDragShapePointCommand::StaticClassInfo()};
+    &TCaDragShapePointCommand::StaticClassInfo(),
+    &TCaDragShapeLineCommand::StaticClassInfo()};
 
 } // namespace
 
