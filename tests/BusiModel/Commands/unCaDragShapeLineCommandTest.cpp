@@ -1,7 +1,6 @@
 // The new outlines of a slab steel area whose vertex or edge is dragged.
 #include "BusiModel/Commands/unCaDragShapeLineCommand.h"
 
-#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "SlabCommandScene.h"
@@ -59,17 +58,6 @@ TEST(DragShapeLineOutline, ATopBarLineKeepsTwoPointsWhateverItsCount)
 // A bearing-bar area over the slab (0, 0) - (3000, 3000), dragged on the plan.
 class DragShapeLineCommand : public kvld::test::SlabCommandScene {
 protected:
-    TCaDigitizerShape* Area(std::string_view Category, std::string_view SubClass, const TOutline& Corners)
-    {
-        Define(Category, SubClass, DtArea);
-        EXPECT_TRUE(FMediator.StartDrawComponent());
-        auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
-        for (const GPointF& corner : Corners)
-            shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), corner.X, corner.Y);
-        FMediator.EndDrawMode(false);
-        shape->RebuildPolygons();
-        return shape;
-    }
     TCaDragShapeLineCommand& Grab(TCaDigitizerShape& Bar, const GPointF& At)
     {
         FMediator.SetCurrentShape(&Bar);
@@ -86,8 +74,8 @@ protected:
     }
     void SetUp() override
     {
-        Area("板", "现浇板", {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}});
-        FBar = Area("钢筋", "板受力筋", {{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}});
+        DrawArea("板", "现浇板", {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}});
+        FBar = DrawArea("钢筋", "板受力筋", {{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}});
         FBar->SetGraphicClass(kvld::GraphicClassOf<TCaShapeSteelLine>());
     }
     TCaDigitizerShape* FBar = nullptr;

@@ -25,14 +25,6 @@ protected:
             Beam.GetPointList()->GetPoint(Vertex)->SetSelected(true);
         return StartOnMediator<TCaDragShapePointCommand>();
     }
-    static TCorners Corners(TCaDigitizerShape& Shape)
-    {
-        TCorners corners;
-        TCaPointList* points = Shape.GetPointList();
-        for (int i = 0; i < points->GetCount(); ++i)
-            corners.emplace_back(points->GetPoint(i)->GetX(), points->GetPoint(i)->GetY());
-        return corners;
-    }
 };
 
 TEST_F(DragShapePointCommand, TheVertexFollowsTheMouseAndTheReleaseEndsTheDrag)

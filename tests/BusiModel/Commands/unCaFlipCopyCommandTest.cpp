@@ -3,7 +3,6 @@
 #include "BusiModel/Commands/unCaFlipCopyCommand.h"
 
 #include "BusiModel/Commands/kvldShapeMoveSupport.h"
-#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 #include "SlabCommandScene.h"
@@ -33,17 +32,6 @@ protected:
             return DeleteSources;
         };
         return StartOnMediator<TCaFlipCopyCommand>();
-    }
-    TCaDigitizerShape* Slab(const std::vector<GPointF>& Corners)
-    {
-        Define("板", "现浇板", DtArea);
-        EXPECT_TRUE(FMediator.StartDrawComponent());
-        auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
-        for (const GPointF& corner : Corners)
-            shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), corner.X, corner.Y);
-        FMediator.EndDrawMode(false);
-        shape->RebuildPolygons();
-        return shape;
     }
     // The vertices of every shape of the sheet, each shape's rounded to whole
     // units, sorted.
@@ -137,7 +125,7 @@ TEST_F(FlipCopyCommand, AxisPicksThatDoNotSnapOrCoincideAreRefused)
 
 TEST_F(FlipCopyCommand, AMirroredSlabKeepsTheHeightsByIndexAndItsPlaneFollows)
 {
-    TCaDigitizerShape* slab = Slab({{0, 0}, {1000, 0}, {0, 1000}});
+    TCaDigitizerShape* slab = DrawArea("板", "现浇板", {{0, 0}, {1000, 0}, {0, 1000}});
     TCaPointList* points = slab->GetPointList();
     points->GetPoint(1)->SetZ(100);
     points->GetPoint(2)->SetZ(200);
@@ -159,7 +147,7 @@ TEST_F(FlipCopyCommand, AMirroredSlabKeepsTheHeightsByIndexAndItsPlaneFollows)
 
 TEST_F(FlipCopyCommand, CollinearFirstVerticesLeaveTheSlopePlaneAsItWas)
 {
-    TCaDigitizerShape* slab = Slab({{0, 0}, {1000, 0}, {2000, 0}, {0, 1000}});
+    TCaDigitizerShape* slab = DrawArea("板", "现浇板", {{0, 0}, {1000, 0}, {2000, 0}, {0, 1000}});
     TCaSlopeBoardData& plane = *slab->GetSlopeBoardData();
     plane.A = 0.5;
     kvld::UpdateSlopePlane(*slab);

@@ -2,7 +2,6 @@
 // side, perpendicular to their reference edge.
 #include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
 
-#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "SlabCommandScene.h"
 
@@ -15,17 +14,6 @@ using TCorners = std::vector<std::pair<double, double>>;
 
 class OffsetDistanceCommand : public SlabCommandScene {
 protected:
-    TCaDigitizerShape* Area(const std::vector<GPointF>& Corners)
-    {
-        Define("板", "现浇板", DtArea);
-        EXPECT_TRUE(FMediator.StartDrawComponent());
-        auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
-        for (const GPointF& corner : Corners)
-            shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), corner.X, corner.Y);
-        FMediator.EndDrawMode(false);
-        shape->RebuildPolygons();
-        return shape;
-    }
     TCaOffsetDistanceCommand& StartWith(std::initializer_list<TCaDigitizerShape*> Selected, std::uint8_t Mode,
                                         double Distance)
     {
@@ -40,14 +28,6 @@ protected:
     void Click(TCaOffsetDistanceCommand& Command, double X, double Y)
     {
         Command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(X, Y));
-    }
-    static TCorners Corners(TCaDigitizerShape& Shape)
-    {
-        TCorners corners;
-        TCaPointList* points = Shape.GetPointList();
-        for (int i = 0; i < points->GetCount(); ++i)
-            corners.emplace_back(points->GetPoint(i)->GetX(), points->GetPoint(i)->GetY());
-        return corners;
     }
     std::string Hint(TCaOffsetDistanceCommand& Command)
     {
@@ -115,7 +95,7 @@ TEST_F(OffsetDistanceCommand, AnAreaMovesPerpendicularToTheEdgeOfItsSelectedGrip
         double MovedX;
     };
     for (const TCase& c : {TCase{1, 5000, 100}, TCase{-1, -5000, -100}}) {
-        TCaDigitizerShape* slab = Area({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+        TCaDigitizerShape* slab = DrawArea("板", "现浇板", {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
         slab->GetShapeGraphic()->SetCurrentEdge(c.Grip);
         auto& command = StartWith({slab}, TCaOffsetDistanceCommand::kTypedMode, 100);
         Click(command, c.ClickX, 500);
