@@ -11,7 +11,8 @@
 #include "BusiModel/Commands/unCaLineCutBoardCommand.h"
 #include "BusiModel/Commands/unCaMoveShapesCommand.h"
 #include "BusiModel/Commands/unCaWorkspaceCommand.h"
-// Editing commands: offset, mirror copy, vertex drag, slab steel area drag.
+// Editing commands: offset, mirror copy, vertex drag, slab steel area drag, girder supports.
+#include "BusiModel/Commands/unCaDelGirderUpHoldSeatCommand.h"
 #include "BusiModel/Commands/unCaDragShapeLineCommand.h"
 #include "BusiModel/Commands/unCaDragShapePointCommand.h"
 #include "BusiModel/Commands/unCaFlipCopyCommand.h"
@@ -31,11 +32,12 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaLineCutBoardCommand::StaticClassInfo(),
     &TCaMoveShapesCommand::StaticClassInfo(),
     &TCaCopyContinuouslyCommand::StaticClassInfo(),
-    // Editing commands: offset, mirror copy, vertex drag, slab steel area drag.
+    // Editing commands: offset, mirror copy, vertex drag, slab steel area drag, girder supports.
     &TCaOffsetDistanceCommand::StaticClassInfo(),
     &TCaFlipCopyCommand::StaticClassInfo(),
     &TCaDragShapePointCommand::StaticClassInfo(),
-    &TCaDragShapeLineCommand::StaticClassInfo()};
+    &TCaDragShapeLineCommand::StaticClassInfo(),
+    &TCaDelGirderUpHoldSeatCommand::StaticClassInfo()};
 
 } // namespace
 
