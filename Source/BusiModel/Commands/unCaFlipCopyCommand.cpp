@@ -97,6 +97,8 @@ void TCaFlipCopyCommand::Paint(kvld::TBitmap32& Buffer, int, int, TCaImagePoint)
 bool TCaFlipCopyCommand::Finish()
 {
     const bool finished = TCaBaseCommand::Finish();
+    // The copies and their links to sources that may be gone by now.
+    FClipboard->Clear();
     if (FMediator && FMediator->GetBluePrint())
         FMediator->ClearSnapPoint();
     return finished;

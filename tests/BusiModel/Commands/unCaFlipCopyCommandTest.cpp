@@ -4,6 +4,7 @@
 
 #include "BusiModel/Commands/kvldShapeMoveSupport.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 #include "SlabCommandScene.h"
 
@@ -77,6 +78,7 @@ TEST_F(FlipCopyCommand, TheCopyIsMirroredAboutTheAxisAndTheSourceStaysOnNo)
         Click(command, c.B.X, c.B.Y);
         EXPECT_EQ(command.GetState(), 3);
         EXPECT_TRUE(command.GetSuccess());
+        EXPECT_TRUE(command.GetClipboard().GetCopies().empty()) << "the finish empties the clipboard";
         EXPECT_EQ(Shapes(), (std::vector<TCorners>{c.Mirrored, {{500, 200}, {3000, 200}}})) << c.B.X;
         EXPECT_EQ(FQuestions, 1);
         FSheet->RemoveShape(Last());
