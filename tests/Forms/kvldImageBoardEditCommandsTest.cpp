@@ -6,11 +6,13 @@
 #include "BusiModel/Commands/PlanMediatorScene.h"
 #include "BusiModel/Commands/kvldCommandClasses.h"
 #include "BusiModel/Commands/unCaCommandList.h"
+#include "BusiModel/Commands/unCaDragShapeLineCommand.h"
 #include "BusiModel/Commands/unCaFlipCopyCommand.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
 #include "Forms/kvldBoardDialogsIntf.h"
 #include "Forms/kvldDistance.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "support/QuietBoardHost.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +144,36 @@ TEST_F(BoardEditCommands, TheMirrorCopyAsksTheBoardsForm)
     // Once the board is gone the question is answered No.
     Board.reset();
     EXPECT_FALSE(command.OnConfirmDeleteSources());
+}
+
+TEST_F(BoardEditCommands, TheSlabSteelDragsBoxShowsTheDistanceAndTakesTheKeys)
+{
+    kvld::TRecordingNotifier messages;
+    kvld::INotifier* old = kvld::SetNotifier(&messages);
+    auto& command = Cached<TCaDragShapeLineCommand>();
+    Board->WireDragShapeLine(command);
+    std::vector<std::string> shown;
+    Board->OnShowDragDistanceBox = [&](int, int, const std::string& Text) { shown.push_back("show " + Text); };
+    Board->OnDragDistanceBoxText = [&](const std::string& Text) { shown.push_back("text " + Text); };
+    Board->OnHideDragDistanceBox = [&] { shown.emplace_back("hide"); };
+
+    command.OnShowBox(10, 10, "120.000");
+    command.SetRefreshBox(true);
+    command.KeyPress(U'5');
+    EXPECT_FALSE(command.GetRefreshBox());
+    command.KeyPress(U'x');
+    command.KeyPress(U'\r');
+    EXPECT_EQ(messages.FMessages.back().FText, "请输入-999999到999999之间的数值！");
+    // A number in range goes to the drag, which here has nothing to move and
+    // resets (hiding the box).
+    command.KeyPress(U'\b');
+    command.KeyPress(U'\r');
+    EXPECT_EQ(shown, (std::vector<std::string>{"show 120.000", "text 5", "text 5x", "text 5", "hide"}));
+    EXPECT_EQ(Board->GetDragDistanceBox().GetText(), "");
+
+    command.KeyPress(27);
+    EXPECT_EQ(command.GetState(), 3);
+    kvld::SetNotifier(old);
 }
 
 } // namespace
