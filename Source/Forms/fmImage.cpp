@@ -105,6 +105,7 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     LoadSettingBoxes();
     CreateActions();
     WireShapeOperations();
+    WireEditCommands();
     SetImageCursor(kvld::kCrossHairCursor);
     InitViewOperations();
     WireToolPanel();

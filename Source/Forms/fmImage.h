@@ -152,6 +152,8 @@ private:
     // dialogs and action states of the shape operations (fmImageShapeOps.cpp).
     void ActivateBoardPanel() override { ActivateBoard(this); }
     void WireShapeOperations();
+    // The floating box of the slab-steel drag (fmImageEditCommands.cpp).
+    void WireEditCommands();
 
     void CreateToolbar();
     void CreateViewControls();

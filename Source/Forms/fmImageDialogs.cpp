@@ -1,5 +1,7 @@
 #include "Forms/fmImageDialogs.h"
 
+#include "Forms/fmDistance.h"
+#include "Forms/fmFilpCopyConfirmForm.h"
 #include "Forms/fmImage.h"
 #include "Forms/fmRegionShapeProperty.h"
 #include "Forms/fmSetGridLength.h"
@@ -82,3 +84,21 @@ void TfrmImageDialogs::SaveGridLengthOption(std::string_view ScaleText, std::str
 }
 
 std::string TfrmImageDialogs::FloorBoxText() { return FForm.rzcbbCompfloorlist->currentText().toStdString(); }
+
+// Editing commands: offset, mirror copy.
+bool TfrmImageDialogs::ShowDistance(kvld::TDistance& Dialog)
+{
+    TfrmDistance dialog(&FForm);
+    dialog.Logic() = Dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Dialog = dialog.Logic();
+    return true;
+}
+
+bool TfrmImageDialogs::ConfirmFlipCopyDelete()
+{
+    TTfrmFilpCopyConfirmForm form(&FForm);
+    form.exec();
+    return form.Logic().DeletesSources();
+}

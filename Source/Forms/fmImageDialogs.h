@@ -45,6 +45,9 @@ public:
     bool ShowAreaEccentricity(TCaDigitizerShape&, int, int) override { return false; }
     bool ShowLineAreaEccentricity(int, int) override { return false; }
     std::string FloorBoxText() override;
+    // Editing commands: offset, mirror copy.
+    bool ShowDistance(kvld::TDistance& Dialog) override;
+    bool ConfirmFlipCopyDelete() override;
 
 private:
     TfrmImage& FForm;

@@ -19,6 +19,7 @@ class TObject;
 
 namespace kvld {
 
+class TDistance;
 class TSetGridLength;
 class TVerifyEntry;
 
@@ -88,6 +89,13 @@ public:
 
     // The floor the board's floor box shows.
     virtual std::string FloorBoxText() = 0;
+
+    // Editing commands: offset, mirror copy.
+    // "偏移距离" shown with the dialog's distance; after OK it holds the
+    // distance and the mode chosen.
+    virtual bool ShowDistance(TDistance& /*Dialog*/) { return false; }
+    // The mirror copy's "询问": true for Yes (the sources are deleted).
+    virtual bool ConfirmFlipCopyDelete() { return false; }
 };
 
 } // namespace kvld

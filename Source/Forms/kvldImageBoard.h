@@ -6,6 +6,7 @@
 // points. The form (fmImage) lends it the few answers only widgets have
 // through IImageBoardHost.
 #include "BusiModel/Commands/unImageFormIntf.h"
+#include "Forms/kvldDragDistanceBox.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Platform/Core/TObject.h"
 
@@ -29,6 +30,7 @@ class TCaBluePrint;
 class TCaBluePrintComponent;
 class TCaComponentSet;
 class TCaDisposeCommandManager;
+class TCaDragShapeLineCommand;
 class TCaImageMediator;
 class TCaImageProxy;
 class TCaMouseMoveController;
@@ -792,6 +794,30 @@ private:
     bool FLastEntityRunning = false;
     // The view interface the board lends the commands it starts itself.
     std::weak_ptr<TImageBoard> FSelf;
+
+    // ---- Editing commands: offset, mirror copy (kvldImageBoardEditCommands.cpp) ----
+public:
+    // "偏移": the offset dialog with the distance remembered from the last
+    // offset; on OK the distance is remembered and the offset command
+    // started with it and the chosen mode.
+    bool StartOffsetDistance();
+    // "镜像复制": the command asks the board's confirm form.
+    bool StartFlipCopy();
+    double GetOffsetDistance() const { return FOffsetDistance; }
+    // The slab-steel drag's floating box ("edtBG"): the board shows it at a
+    // screen point with its text and hides it; the drag's keys edit it, Enter
+    // moves the grip by the typed distance, Esc ends the drag.
+    std::function<void(int ScreenX, int ScreenY, const std::string& Text)> OnShowDragDistanceBox;
+    std::function<void(const std::string& Text)> OnDragDistanceBoxText;
+    std::function<void()> OnHideDragDistanceBox;
+    void WireDragShapeLine(TCaDragShapeLineCommand& Command);
+    const TDragDistanceBox& GetDragDistanceBox() const { return FDragDistanceBox; }
+
+private:
+    void DragDistanceBoxKey(TCaDragShapeLineCommand& Command, char32_t Key);
+
+    double FOffsetDistance = 0;
+    TDragDistanceBox FDragDistanceBox;
 };
 
 } // namespace kvld

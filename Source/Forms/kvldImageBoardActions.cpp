@@ -68,8 +68,6 @@ constexpr TCommandAction kCommandActions[] = {
     By("actChangeLeftRightLable", &TManager::StartChangeLeftRightLabel, true),
     By("actMoveShapes", &TManager::StartMoveShapes),
     ByName("actCopyContinuously", Row("TCaCopyContinuouslyCommand", S | A | V, TProfile::Transaction)),
-    By("actFlipCopyObjects", &TManager::StartFlipCopy),
-    ByName("actDistance", Row("TCaOffsetDistanceCommand", 0, TProfile::TransactionKeepFinish)),
     By("actAlignBySingleSide", &TManager::StartAlignBySingleSide),
     By("actLineCutBoard", &TManager::StartLineCutBoard),
     ByName("actDisposeSubBroadInRectangle", Row("TCaDisposeSubBoardInRectangleCommand", V, TProfile::Dispose)),
@@ -170,6 +168,9 @@ bool TImageBoard::ExecuteAction(std::string_view Name)
         {"actVerticalLength", [](TImageBoard&) {}},
         {"actBreak", [](TImageBoard&) {}},
         {"actSegmentEdit", [](TImageBoard&) {}},
+        // Editing commands: offset, mirror copy.
+        {"actDistance", [](TImageBoard& Board) { Board.StartOffsetDistance(); }},
+        {"actFlipCopyObjects", [](TImageBoard& Board) { Board.StartFlipCopy(); }},
     };
     if (const TOwnAction* action = FindByName(kOwnActions, Name)) {
         action->Run(*this);

@@ -8,6 +8,8 @@
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/unCaCommandList.h"
+#include "BusiModel/Commands/unCaDragShapeLineCommand.h"
 #include "BusiModel/Commands/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
@@ -312,7 +314,12 @@ void TImageBoard::WireClipboard(TCaClipBoard& Clipboard)
     };
 }
 
-bool TImageBoard::StartDragShapeLine() { return FManager->StartDragShapeLine(); }
+bool TImageBoard::StartDragShapeLine()
+{
+    if (auto* drag = dynamic_cast<TCaDragShapeLineCommand*>(GetCommandList().GetCommand("TCaDragShapeLineCommand")))
+        WireDragShapeLine(*drag);
+    return FManager->StartDragShapeLine();
+}
 
 bool TImageBoard::StartAxisNetDispose() { return ExecuteAction("actDisposeAxisNet"); }
 

@@ -27,9 +27,15 @@
 #include "BusiModel/Commands/unCaAssistantAxisEditCommands.h"
 #include "BusiModel/Commands/unCaAxisLineExtendCommand.h"
 #include "BusiModel/Commands/unCaPruneAxisLineCommand.h"
-// Automatic generation on walls
+// Automatic generation on walls.
 #include "BusiModel/Commands/unCaAutoGenConstructPillarCommand.h"
 #include "BusiModel/Commands/unCaLintelDispositionCommand.h"
+// Editing commands: offset, mirror copy, vertex drag, slab steel area drag, girder supports.
+#include "BusiModel/Commands/unCaDelGirderUpHoldSeatCommand.h"
+#include "BusiModel/Commands/unCaDragShapeLineCommand.h"
+#include "BusiModel/Commands/unCaDragShapePointCommand.h"
+#include "BusiModel/Commands/unCaFlipCopyCommand.h"
+#include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
 
 namespace {
 
@@ -65,9 +71,15 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaPruneAxisLineCommand::StaticClassInfo(),
     &TCaDelAssistantAxisNetCommand::StaticClassInfo(),
     &TCaEditAssistantAxisNetCommand::StaticClassInfo(),
-    // Automatic generation on walls
+    // Automatic generation on walls.
     &TCaAutoGenConstructPillarCommand::StaticClassInfo(),
-    &TCaLintelDispositionCommand::StaticClassInfo()};
+    &TCaLintelDispositionCommand::StaticClassInfo(),
+    // Editing commands: offset, mirror copy, vertex drag, slab steel area drag, girder supports.
+    &TCaOffsetDistanceCommand::StaticClassInfo(),
+    &TCaFlipCopyCommand::StaticClassInfo(),
+    &TCaDragShapePointCommand::StaticClassInfo(),
+    &TCaDragShapeLineCommand::StaticClassInfo(),
+    &TCaDelGirderUpHoldSeatCommand::StaticClassInfo()};
 
 } // namespace
 

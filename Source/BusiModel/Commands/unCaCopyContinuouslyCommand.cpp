@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/kvldPastedComponentPlacement.h"
 #include "BusiModel/Commands/kvldShapeMoveSupport.h"
 #include "BusiModel/Commands/kvldTwoPointPick.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
@@ -34,40 +35,7 @@ KVLD_DEFINE_CLASS(TCaCopyContinuouslyCommand, TCaBaseCommand, &kvld::NewCommandO
 namespace {
 
 constexpr std::uint8_t kGeometryChanged = 6;
-constexpr int kComponentChanged = 43;
 constexpr std::uint8_t kPasteDrawMode = 21;
-
-bool IsOneOf(std::string_view Text, std::initializer_list<std::string_view> Names)
-{
-    return std::find(Names.begin(), Names.end(), Text) != Names.end();
-}
-
-bool SameShape(TCaBaseParameterizeShape* A, TCaBaseParameterizeShape* B)
-{
-    return A == B || (A && B && A->Equals(B));
-}
-
-std::string TemplateGUID(TCaComponentSet& Definition)
-{
-    TCaTemplateComponent* made = Definition.GetCurrentTemplate();
-    return made ? made->GetGUID() : std::string();
-}
-
-// The definition of the same name (without case), template and section on
-// Floor, or on any floor when AnyFloor; nullptr when none.
-TCaComponentSet* FindMatchingSet(TCaComponentSetList& List, TCaComponentSet& Definition, std::string_view Floor,
-                                 bool AnyFloor)
-{
-    for (int i = 0; i < List.GetCount(); ++i) {
-        auto* other = dynamic_cast<TCaComponentSet*>(List.GetItem(i));
-        if (!other || other == &Definition || (!AnyFloor && other->GetFloorIDPath() != Floor))
-            continue;
-        if (kvld::SameText(other->GetName(), Definition.GetName()) && TemplateGUID(*other) == TemplateGUID(Definition) &&
-            SameShape(other->GetParameterizeShape(), Definition.GetParameterizeShape()))
-            return other;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -286,72 +254,14 @@ void TCaCopyContinuouslyCommand::PlacePastedShape(TObject* Copy, TObject* Pasted
     }
     if (!shape)
         return;
-    if (auto* copyShape = dynamic_cast<TCaDigitizerShape*>(Copy)) {
-        TCaPointList* from = copyShape->GetPointList();
-        TCaPointList* to = shape->GetPointList();
-        for (int i = 0; from && to && i < to->GetCount() && i < from->GetCount(); ++i)
-            to->GetPoint(i)->SetZ(from->GetPoint(i)->GetZ());
-    }
+    if (auto* copyShape = dynamic_cast<TCaDigitizerShape*>(Copy))
+        kvld::CopyVertexHeights(*copyShape, *shape);
     kvld::RefreshActiveSlope(*shape);
     if (FMediator->CheckPastedShape(shape, FClipboard.get(), 0, 0, true) == 0) {
         sheet->RemoveShape(shape);
         FPasteOk = false;
         return;
     }
-    PlaceComponent(*project, *sheet, *shape, source);
+    kvld::PlacePastedComponent(*FMediator, *project, *sheet, *shape, source);
     SendManagerChangeNotify(shape, cdUpward, kGeometryChanged);
-}
-
-void TCaCopyContinuouslyCommand::PlaceComponent(TCaProject& Project, TCaBluePrint& Sheet, TCaDigitizerShape& Shape,
-                                                TCaBluePrintComponent* Source)
-{
-    TCaBluePrintComponent* component = FMediator->GetComponentOfShape(&Shape);
-    if (!component)
-        return;
-    FMediator->CreateFloorComponents(&Project, &Sheet, component);
-    if (Source)
-        TCaImageMediator::CopyFloorParams(Source, component);
-    SendChangeNotify(component, cdUpward, kComponentChanged);
-    if (component->GetCompCategory() == "梁") {
-        component->Calculate();
-        Shape.NotifyChanged();
-    }
-    if (component->GetCompSubClass() == "构造柱") {
-        TCaPointList* points = Shape.GetPointList();
-        if (points && points->GetCount() > 0)
-            Shape.RebuildPointsFromSection(&points->GetPoint(0)->ClassInfo(), true);
-    }
-    PlaceDefinitionOnFloor(Project, Sheet, *component);
-}
-
-void TCaCopyContinuouslyCommand::PlaceDefinitionOnFloor(TCaProject& Project, TCaBluePrint& Sheet,
-                                                        TCaBluePrintComponent& Component)
-{
-    auto* definition = dynamic_cast<TCaComponentSet*>(Component.GetComponentSetObj());
-    TCaComponentSetList* list = Project.GetComponentSetList();
-    const std::string floor = Sheet.GetMapToFloor() ? Sheet.GetMapToFloor()->GetIDPath() : std::string();
-    if (!definition || !list || definition->GetFloorIDPath() == floor)
-        return;
-    if (definition->GetInstanceCount() == 1) {
-        definition->SetFloorIDPath(floor);
-        list->EnsureUniqueNameOnFloor(definition);
-        return;
-    }
-    TCaComponentSet* target = nullptr;
-    if (IsOneOf(Component.GetCompSubClass(), {"连窗门", "门", "窗", "飘窗"})) {
-        target = FindMatchingSet(*list, *definition, floor, true);
-        if (!target)
-            target = list->AddComponentSetCopy(definition, definition->GetName(), "");
-    } else {
-        target = FindMatchingSet(*list, *definition, floor, false);
-        if (!target) {
-            target = list->AddComponentSetCopy(definition, definition->GetName(), floor);
-            if (target)
-                target->SetFloorIDPath(floor);
-        }
-    }
-    if (!target || target == definition)
-        return;
-    definition->RemoveInstance(&Component);
-    target->ApplyTemplateToComponent(&Component, true);
 }

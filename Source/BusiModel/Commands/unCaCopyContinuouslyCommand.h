@@ -70,9 +70,6 @@ private:
     void CollectSelection();
     void PasteCopies();
     void PlacePastedShape(TObject* Copy, TObject* Pasted);
-    void PlaceComponent(TCaProject& Project, TCaBluePrint& Sheet, TCaDigitizerShape& Shape,
-                        TCaBluePrintComponent* Source);
-    void PlaceDefinitionOnFloor(TCaProject& Project, TCaBluePrint& Sheet, TCaBluePrintComponent& Component);
 
     TCaImageMediator* FMediator = nullptr;
     TCaImageProxy* FProxy = nullptr;

@@ -10,7 +10,6 @@
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaNote.h"
-#include "BusiModel/Shapes/unCaShapeList.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
@@ -207,14 +206,7 @@ void TCaMoveShapesCommand::ClearBeamLabelSteel(TCaBluePrint& Sheet, TCaDigitizer
     TCaBluePrintComponent* own = FMediator->GetComponentOfShape(&Shape);
     if (!own || !IsOneOf(own->GetCompSubClass(), {"框架梁", "非框架梁"}))
         return;
-    kvld::ClearGirderLabelSteel(*own);
-    TCaShapeList* shapes = Sheet.GetShapeList();
-    for (int i = 0; shapes && i < shapes->GetCount(); ++i) {
-        auto* other = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i));
-        TCaBluePrintComponent* component = !other || other == &Shape ? nullptr : FMediator->GetComponentOfShape(other);
-        if (component && component != own && component->GetCompSubClass() == "框架梁" && other->OverlapsShape(&Shape))
-            kvld::ClearGirderLabelSteel(*component);
-    }
+    kvld::ClearGirderLabelSteelWithOverlaps(*FMediator, Sheet, Shape, *own);
 }
 
 bool TCaMoveShapesCommand::MoveAll()

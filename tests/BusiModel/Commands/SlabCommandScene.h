@@ -155,6 +155,29 @@ protected:
         return slab;
     }
 
+    // An area drawn through the corners with a new current definition of the kind.
+    TCaDigitizerShape* DrawArea(std::string_view Category, std::string_view SubClass,
+                                const std::vector<GPointF>& Corners)
+    {
+        Define(Category, SubClass, DtArea);
+        EXPECT_TRUE(FMediator.StartDrawComponent());
+        auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
+        for (const GPointF& corner : Corners)
+            shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), corner.X, corner.Y);
+        FMediator.EndDrawMode(false);
+        shape->RebuildPolygons();
+        return shape;
+    }
+    // The shape's vertices, X and Y.
+    static std::vector<std::pair<double, double>> Corners(TCaDigitizerShape& Shape)
+    {
+        std::vector<std::pair<double, double>> corners;
+        TCaPointList* points = Shape.GetPointList();
+        for (int i = 0; i < points->GetCount(); ++i)
+            corners.emplace_back(points->GetPoint(i)->GetX(), points->GetPoint(i)->GetY());
+        return corners;
+    }
+
     // The image point of a model point on the sheet.
     TCaImagePoint ImageOf(double X, double Y) const { return {FSheet->ModelToImageX(X), FSheet->ModelToImageY(Y)}; }
 

@@ -5,7 +5,6 @@
 #include "BusiModel/Commands/kvldShapeMoveSupport.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 
-#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
 #include "SlabCommandScene.h"
@@ -19,18 +18,6 @@ using TCorners = std::vector<std::pair<double, double>>;
 
 class MoveShapesCommand : public SlabCommandScene {
 protected:
-    // An area shape of a new definition of the sub-class through the corners.
-    TCaDigitizerShape* Area(std::string_view Category, std::string_view SubClass, const std::vector<GPointF>& Corners)
-    {
-        Define(Category, SubClass, DtArea);
-        EXPECT_TRUE(FMediator.StartDrawComponent());
-        auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
-        for (const GPointF& corner : Corners)
-            shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), corner.X, corner.Y);
-        FMediator.EndDrawMode(false);
-        shape->RebuildPolygons();
-        return shape;
-    }
     void Click(TCaMoveShapesCommand& Command, double X, double Y)
     {
         Command.MouseDown(TCaMouseButton::Left, 8, 0, 0, ImageOf(X, Y));
@@ -41,14 +28,6 @@ protected:
         for (TCaDigitizerShape* shape : Selected)
             shape->SetSelected(true);
         return StartOnMediator<TCaMoveShapesCommand>();
-    }
-    static TCorners Corners(TCaDigitizerShape& Shape)
-    {
-        TCorners corners;
-        TCaPointList* points = Shape.GetPointList();
-        for (int i = 0; i < points->GetCount(); ++i)
-            corners.emplace_back(points->GetPoint(i)->GetX(), points->GetPoint(i)->GetY());
-        return corners;
     }
     const std::vector<GPointF> kSquare{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
 };
@@ -76,7 +55,7 @@ TEST_F(MoveShapesCommand, TheSelectionMovesOnceByTheVectorOfThePicks)
 
 TEST_F(MoveShapesCommand, PicksThatDoNotSnapAreRefusedOrAskedFor)
 {
-    TCaDigitizerShape* slab = Area("板", "现浇板", kSquare);
+    TCaDigitizerShape* slab = DrawArea("板", "现浇板", kSquare);
     auto& command = StartWith({slab});
     FMediator.Snaps = false;
     Click(command, 0, 0);
@@ -101,7 +80,7 @@ TEST_F(MoveShapesCommand, PicksThatDoNotSnapAreRefusedOrAskedFor)
 
 TEST_F(MoveShapesCommand, TheBasePointAgainMovesByAZeroVector)
 {
-    TCaDigitizerShape* slab = Area("板", "现浇板", kSquare);
+    TCaDigitizerShape* slab = DrawArea("板", "现浇板", kSquare);
     auto& command = StartWith({slab});
     Click(command, 0, 0);
     Click(command, 0, 0);
@@ -113,8 +92,8 @@ TEST_F(MoveShapesCommand, TheBasePointAgainMovesByAZeroVector)
 TEST_F(MoveShapesCommand, ASlabTakesItsSlabBarsAlongOnceWhereverTheyStandInTheSelection)
 {
     for (bool barSelected : {false, true}) {
-        TCaDigitizerShape* slab = Area("板", "现浇板", kSquare);
-        TCaDigitizerShape* bar = Area("钢筋", "板受力筋", {{100, 100}, {900, 100}, {900, 900}, {100, 900}});
+        TCaDigitizerShape* slab = DrawArea("板", "现浇板", kSquare);
+        TCaDigitizerShape* bar = DrawArea("钢筋", "板受力筋", {{100, 100}, {900, 100}, {900, 900}, {100, 900}});
         slab->GetIntersectShapes()->AddShape(bar);
         auto& command = barSelected ? StartWith({bar, slab}) : StartWith({slab});
         Click(command, 0, 0);
@@ -129,7 +108,7 @@ TEST_F(MoveShapesCommand, ASlabTakesItsSlabBarsAlongOnceWhereverTheyStandInTheSe
 
 TEST_F(MoveShapesCommand, AnActiveSlopePlaneFollowsTheMovedVertices)
 {
-    TCaDigitizerShape* slab = Area("板", "现浇板", {{0, 0}, {1000, 0}, {0, 1000}});
+    TCaDigitizerShape* slab = DrawArea("板", "现浇板", {{0, 0}, {1000, 0}, {0, 1000}});
     TCaPointList* points = slab->GetPointList();
     points->GetPoint(1)->SetZ(100);
     points->GetPoint(2)->SetZ(200);
