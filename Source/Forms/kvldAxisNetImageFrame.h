@@ -20,6 +20,8 @@ class TCaBluePrint;
 
 namespace kvld {
 
+class TBitmap32;
+
 // The frame's window as the logic needs it.
 class IAxisNetFrameHost {
 public:
@@ -89,6 +91,8 @@ public:
     void SyncTrackBar();
     int TrackBarPositionFor(int Max) const;
     void ShowNavigationControls(bool Flag);
+    // The pan buttons: a third of the view in each direction given (-1, 0, 1).
+    void PanByThirds(int ThirdsX, int ThirdsY);
     void MagnifierOnKey();
     void MagnifierOffKey();
     void ZoomMagnifier(bool In);
@@ -120,6 +124,11 @@ public:
     // A new net asked to start at the sheet's lower-left corner gets a left
     // click there (image point (0, image height)).
     void StartAtLowerLeft();
+
+    // ---- Painting (kvldAxisNetImageFramePaint.cpp) ----
+    // The whole view into the buffer, the cursor at the view pixel.
+    void PaintView(TBitmap32& Buffer, int CursorX, int CursorY);
+    void DrawCrossHair(TBitmap32& Buffer, int X, int Y);
 
     // ---- Input (kvldAxisNetImageFrameInput.cpp) ----
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y);

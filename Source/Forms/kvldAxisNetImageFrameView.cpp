@@ -258,6 +258,17 @@ void TAxisNetImageFrame::ShowNavigationControls(bool Flag)
         SyncTrackBar();
 }
 
+void TAxisNetImageFrame::PanByThirds(int ThirdsX, int ThirdsY)
+{
+    if (!FMediator->GetDrawSetting().IsGoogleDrawCAD)
+        return;
+    int width = 0;
+    int height = 0;
+    ViewSize(width, height);
+    FProxy->ScrollBy(ThirdsX * width / 3.0, ThirdsY * height / 3.0);
+    FHost.InvalidateView();
+}
+
 void TAxisNetImageFrame::MagnifierOnKey()
 {
     if (!IsImageShown() || MagnifierOn)

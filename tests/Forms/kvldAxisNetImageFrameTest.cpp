@@ -13,6 +13,7 @@
 #include "BusiModel/Commands/kvldCommandClasses.h"
 #include "BusiModel/Commands/unCaAxisNetImageMediator.h"
 #include "BusiModel/Commands/unCaCommandList.h"
+#include "BusiModel/Commands/unCaNewAxisNetCommand.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -272,6 +273,53 @@ TEST_F(AxisNetFrameScene, DeleteRemovesTheSelectedNetsAfterAskingAndResetsTheLin
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_FALSE(link->GetHasAxisNet());
     EXPECT_EQ(refreshes, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AxisNetFrameScene, ANewNetAskedToStartAtTheLowerLeftTakesThatCorner)
+{
+    ShowPicture();
+    int refreshes = 0;
+    FFrame->OnRefreshDialog = [&refreshes] { ++refreshes; };
+    FFrame->OnQueryStartAtLowerLeft = [] { return true; };
+    ASSERT_TRUE(FFrame->StartNewOrthoAxisNet("轴网-1", 0));
+    auto* command = dynamic_cast<TCaNewOrthoAxisNetCommand*>(GetCommandList().FindCommand("TCaNewOrthoAxisNetCommand"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_DOUBLE_EQ(command->GetReleasePoint().X, 0);
+    EXPECT_DOUBLE_EQ(command->GetReleasePoint().Y, 500);
+    EXPECT_EQ(FProject->GetAxisNetList()->GetCount(), 1);
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(AxisNetFrameScene, TheCrossHairKeepsClearOfTheCursorAndTheEdges)
+{
+    struct TCase {
+        int X, Y;
+        bool Drawn;
+    };
+    for (const TCase& c : {TCase{50, 50, true}, TCase{1, 50, false}, TCase{50, 1, false}, TCase{81, 50, false},
+                           TCase{80, 50, true}, TCase{50, 81, false}}) {
+        kvld::TBitmap32 buffer(100, 100);
+        buffer.Clear(0xFF000000);
+        FFrame->DrawCrossHair(buffer, c.X, c.Y);
+        EXPECT_EQ(buffer.PixelS(c.X, 2) == 0xFFFFFFFFu, c.Drawn) << c.X << "," << c.Y;
+        if (c.Drawn) {
+            EXPECT_EQ(buffer.PixelS(c.X, c.Y), 0xFF000000u);
+            EXPECT_EQ(buffer.PixelS(c.X, c.Y - 16), 0xFF000000u);
+            EXPECT_EQ(buffer.PixelS(c.X, c.Y - 17), 0xFFFFFFFFu);
+        }
+    }
+}
+
+TEST_F(AxisNetFrameScene, TheTrackBarZoomsOnlyACadDrawing)
+{
+    ShowPicture();
+    Proxy().SetScale(1.0);
+    FFrame->ZoomFromTrackBar(20);
+    EXPECT_DOUBLE_EQ(Proxy().GetZoom(), 1.0);
 }
 
 } // namespace
