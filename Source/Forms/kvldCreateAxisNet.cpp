@@ -15,6 +15,7 @@
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldUtf16.h"
 
 #include <cmath>
 #include <string>
@@ -160,6 +161,82 @@ bool TCreateAxisNet::DeleteAxis(TCaBaseAxisNet* Net, int Side, int Row)
         next->SetAxisInterExpr(axis->GetAxisInterExpr());
     }
     side->Remove(axis);
+    return true;
+}
+
+bool TCreateAxisNet::CheckSpacing(TCaBaseAxisNet& Net, int Side, TCaBaseAxis* Next, std::string_view Text)
+{
+    double value = 0;
+    if (!TryStrToFloat(Text, value)) {
+        ShowInformation("表达式值应为大于0的数值！");
+        return false;
+    }
+    if (value <= 0) {
+        ShowInformation("表达式值应不为空或大于0！");
+        return false;
+    }
+    auto* arc = dynamic_cast<TCaArcAxisNet*>(&Net);
+    if (arc && IsArc(Net) && Side == 0 &&
+        arc->GetTotalAngle() + value - (Next ? Next->GetAxisInterVal() : 0) > kFullCircle) {
+        ShowInformation(kArcTotalMessage);
+        return false;
+    }
+    return true;
+}
+
+bool TCreateAxisNet::CheckAxisNo(TCaAxisList& Side, TCaBaseAxis* Axis, std::string_view Text)
+{
+    if (Text.empty()) {
+        ShowInformation("轴号不能为空。");
+        return false;
+    }
+    if (Utf8ToUtf16(Text).size() >= 11) {
+        ShowInformation("轴号字符长度请控制在10个字符之内。");
+        return false;
+    }
+    std::string message;
+    const bool accepted = Axis ? Axis->GetAxisNo() == Text || Side.CheckAxisNo(Axis, Text, message)
+                               : Side.CheckFirstAxisNo(Text, message);
+    if (!accepted)
+        ShowInformation(message);
+    return accepted;
+}
+
+bool TCreateAxisNet::EditCell(TCaBaseAxisNet* Net, int Side, int Row, std::string_view Field, std::string_view Text)
+{
+    TCaAxisList* side = Net ? Net->GetAxisList(Side) : nullptr;
+    if (!side)
+        return false;
+    const std::string text(TrimText(Text));
+    const bool number = Field == "AxisNo";
+    TCaBaseAxis* axis = AxisAt(*side, Row);
+    TCaBaseAxis* next = AxisAt(*side, Row + 1);
+    if (number ? !CheckAxisNo(*side, side->GetCount() > 0 ? axis : nullptr, text)
+               : !CheckSpacing(*Net, Side, next, text))
+        return false;
+    TEditStep step(number ? "编辑轴号" : "编辑轴距");
+    const std::string_view axisClass = AxisClassFor(*Net, Side);
+    if (side->GetCount() == 0) {
+        if (number) {
+            if (TCaBaseAxis* first = side->AddFirstAxis(axisClass))
+                first->SetAxisNo(text);
+        } else {
+            side->AddAxis(axisClass, text, "", -1);
+        }
+        return true;
+    }
+    if (!axis)
+        return false;
+    if (number) {
+        axis->SetAxisNo(text);
+    } else if (next) {
+        next->SetAxisInterExpr(text);
+        side->RenumberFrom(0);
+    } else {
+        // The last row holds no spacing: the value is the spacing of a new
+        // axis after it.
+        side->AddAxis(axisClass, text, "", -1);
+    }
     return true;
 }
 

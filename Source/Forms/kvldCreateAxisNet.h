@@ -9,6 +9,7 @@
 #include <string_view>
 
 class TCaAxisList;
+class TCaBaseAxis;
 class TCaAxisNetList;
 class TCaBaseAxisNet;
 
@@ -52,11 +53,19 @@ public:
     // The row's axis goes; its successor keeps the distance from the axis
     // before.
     bool DeleteAxis(TCaBaseAxisNet* Net, int Side, int Row);
+    // A cell of the side's grid typed: field "AxisNo" (the row's axis
+    // number) or "AxisInterExpr" (the spacing after the row's axis, a plain
+    // number). False with the message shown when refused. A spacing typed
+    // into the last row appends an axis; into another row the side renumbers.
+    // On an empty side a number makes the first axis and a spacing appends.
+    bool EditCell(TCaBaseAxisNet* Net, int Side, int Row, std::string_view Field, std::string_view Text);
     // The net's name and rotation as typed; true when accepted (also when
     // nothing changed, which records no step).
     bool ModifyInfo(TCaBaseAxisNet* Net, std::string_view Name, std::string_view Rotation);
 
 private:
+    static bool CheckSpacing(TCaBaseAxisNet& Net, int Side, TCaBaseAxis* Next, std::string_view Text);
+    static bool CheckAxisNo(TCaAxisList& Side, TCaBaseAxis* Axis, std::string_view Text);
     bool PutAxis(TCaBaseAxisNet* Net, int Side, int Row, double Value, bool AfterSuccessor);
 
     TCaAxisNetList* FList = nullptr;

@@ -179,3 +179,37 @@ TEST_F(CreateAxisNetScene, EachKindOfNetHasItsEntryAndSideLook)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CreateAxisNetScene, GridCellsTakePlainPositiveSpacingsAndShortFreeNumbers)
+{
+    TCaOrthoAxisNet* net = kvld::test::AddOrthoAxisNet(*FProject, {"3000", "3000"}, {"6000"});
+    TCaAxisList& down = net->GetDownAxisList();
+    struct TCase {
+        const char* Field;
+        int Row;
+        const char* Text;
+        const char* Message;
+    };
+    for (const TCase& c : {TCase{"AxisInterExpr", 0, "0", "表达式值应不为空或大于0！"},
+                           TCase{"AxisInterExpr", 0, "3000+600", "表达式值应为大于0的数值！"},
+                           TCase{"AxisInterExpr", 0, "", "表达式值应为大于0的数值！"},
+                           TCase{"AxisNo", 0, "", "轴号不能为空。"},
+                           TCase{"AxisNo", 0, "12345678901", "轴号字符长度请控制在10个字符之内。"}}) {
+        EXPECT_FALSE(FLogic.EditCell(net, 0, c.Row, c.Field, c.Text)) << c.Field << " " << c.Text;
+        EXPECT_EQ(LastMessage(), c.Message);
+    }
+    EXPECT_EQ(Rows(down), (std::vector<std::string>{"1:3000", "2:3000", "3:"}));
+
+    EXPECT_TRUE(FLogic.EditCell(net, 0, 0, "AxisNo", "1234567890"));
+    EXPECT_EQ(down.AxisAt(0)->GetAxisNo(), "1234567890");
+    EXPECT_TRUE(FLogic.EditCell(net, 0, 0, "AxisNo", "1"));
+    // Another row's spacing changes; the last row's appends an axis.
+    EXPECT_TRUE(FLogic.EditCell(net, 0, 1, "AxisInterExpr", "4500"));
+    EXPECT_EQ(Rows(down), (std::vector<std::string>{"1:3000", "2:4500", "3:"}));
+    EXPECT_TRUE(FLogic.EditCell(net, 0, 2, "AxisInterExpr", "600"));
+    EXPECT_EQ(Rows(down), (std::vector<std::string>{"1:3000", "2:4500", "3:600", "4:"}));
+}
+
+} // namespace
