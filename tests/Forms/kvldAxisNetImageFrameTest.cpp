@@ -323,3 +323,28 @@ TEST_F(AxisNetFrameScene, TheTrackBarZoomsOnlyACadDrawing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AxisNetFrameScene, ALeftPressOnEmptySpaceMakesNoNetCurrentAndEscEndsTheCommand)
+{
+    ShowPicture();
+    TCaOrthoAxisNet* net = kvld::test::AddOrthoAxisNet(*FProject, "3000", "3000");
+    FFrame->GetMediator().SetCurrentAxisNet(net);
+    int refreshes = 0;
+    FFrame->OnRefreshDialog = [&refreshes] { ++refreshes; };
+    FFrame->MouseDown(TCaMouseButton::Left, kvld::kLeftButtonDown, 700, 500);
+    EXPECT_EQ(FFrame->GetMediator().GetCurrentAxisNet(), nullptr);
+    EXPECT_EQ(refreshes, 1);
+    // Negative coordinates come from the magnifier's posted clicks: ignored.
+    FFrame->GetMediator().SetCurrentAxisNet(net);
+    FFrame->MouseDown(TCaMouseButton::Left, kvld::kLeftButtonDown, -1, -1);
+    EXPECT_EQ(FFrame->GetMediator().GetCurrentAxisNet(), net);
+
+    ASSERT_TRUE(FFrame->StartExtendAxisLines());
+    ASSERT_NE(FFrame->GetMediator().GetCurrentCommand(), nullptr);
+    FFrame->KeyDown(kvld::kKeyEscape, 0);
+    EXPECT_EQ(FFrame->GetMediator().GetCurrentCommand(), nullptr);
+}
+
+} // namespace
