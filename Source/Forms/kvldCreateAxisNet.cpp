@@ -90,6 +90,34 @@ bool TCreateAxisNet::NetEntryText(const TCaBaseAxisNet& Net, std::string& Text)
     return true;
 }
 
+std::vector<TCreateAxisNet::TNetEntry> TCreateAxisNet::NetEntries(const TCaAxisNetList& List, int& Selected,
+                                                                   bool& HasAssistant)
+{
+    std::vector<TNetEntry> entries;
+    Selected = -1;
+    HasAssistant = false;
+    const TCaBaseAxisNet* current = List.GetCurrentAxisNet();
+    bool currentPassed = false;
+    for (int i = 0; i < List.GetCount(); ++i) {
+        auto* net = dynamic_cast<TCaBaseAxisNet*>(List.GetItem(i));
+        if (!net)
+            continue;
+        if (IsClass(*net, "TCaAssistantAxisNet"))
+            HasAssistant = true;
+        TNetEntry entry;
+        entry.Net = net;
+        if (NetEntryText(*net, entry.Text))
+            entries.push_back(std::move(entry));
+        if (current && !currentPassed) {
+            Selected = static_cast<int>(entries.size()) - 1;
+            currentPassed = net == current;
+        }
+    }
+    if (!current || !currentPassed)
+        Selected = -1;
+    return entries;
+}
+
 bool TCreateAxisNet::EvaluateEntry(std::string_view Text, double& Value, std::string& Message)
 {
     Value = 0;

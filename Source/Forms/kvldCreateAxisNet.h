@@ -7,6 +7,7 @@
 // and leaves the model as it was; every edit is one undo step.
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaAxisList;
 class TCaBaseAxis;
@@ -36,6 +37,15 @@ public:
     // The net list's text of a net; false for nets it does not list
     // (assistant nets and any other class).
     static bool NetEntryText(const TCaBaseAxisNet& Net, std::string& Text);
+
+    // The net list's entries in list order with the entry to select (-1 for
+    // none): the one added last up to and including the list's current net.
+    // HasAssistant tells that the list holds an assistant net (never listed).
+    struct TNetEntry {
+        std::string Text;
+        TCaBaseAxisNet* Net = nullptr;
+    };
+    static std::vector<TNetEntry> NetEntries(const TCaAxisNetList& List, int& Selected, bool& HasAssistant);
 
     // The entry box's text as one spacing: false with the message when it
     // is no expression or not above 0; rounded to 5 decimals.

@@ -5,6 +5,7 @@
 
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaArcAxisNet.h"
+#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisList.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaBaseAxis.h"
@@ -210,6 +211,41 @@ TEST_F(CreateAxisNetScene, GridCellsTakePlainPositiveSpacingsAndShortFreeNumbers
     EXPECT_EQ(Rows(down), (std::vector<std::string>{"1:3000", "2:4500", "3:"}));
     EXPECT_TRUE(FLogic.EditCell(net, 0, 2, "AxisInterExpr", "600"));
     EXPECT_EQ(Rows(down), (std::vector<std::string>{"1:3000", "2:4500", "3:600", "4:"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CreateAxisNetScene, TheNetListLeavesOutAssistantNetsAndSelectsUpToTheCurrentNet)
+{
+    TCaAxisNetList& list = *FProject->GetAxisNetList();
+    int selected = 0;
+    bool assistant = true;
+    EXPECT_TRUE(TCreateAxisNet::NetEntries(list, selected, assistant).empty());
+    EXPECT_EQ(selected, -1);
+    EXPECT_FALSE(assistant);
+
+    auto* helper = kvld::NewObject<TCaAssistantAxisNet>();
+    helper->SetOwner(&list);
+    list.Add(helper);
+    TCaOrthoAxisNet* first = kvld::test::AddOrthoAxisNet(*FProject, {"3000"}, {"3000"}, "轴网1");
+    kvld::test::AddOrthoAxisNet(*FProject, {"3000"}, {"3000"}, "轴网2");
+
+    list.SetCurrentAxisNet(helper);
+    std::vector<TCreateAxisNet::TNetEntry> entries = TCreateAxisNet::NetEntries(list, selected, assistant);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Text, "轴网1 (正交轴网)");
+    EXPECT_EQ(entries[1].Text, "轴网2 (正交轴网)");
+    EXPECT_TRUE(assistant);
+    EXPECT_EQ(selected, -1) << "no entry precedes the assistant net";
+
+    list.SetCurrentAxisNet(first);
+    TCreateAxisNet::NetEntries(list, selected, assistant);
+    EXPECT_EQ(selected, 0);
+    list.SetCurrentAxisNet(nullptr);
+    TCreateAxisNet::NetEntries(list, selected, assistant);
+    EXPECT_EQ(selected, -1);
 }
 
 } // namespace
