@@ -5,13 +5,52 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <algorithm>
 
+bool kvld::IntersectsShape(TCaDigitizerShape& A, TCaDigitizerShape& B)
+{
+    TCaMultiPolygonList* a = A.GetMultiPolygonList();
+    TCaMultiPolygonList* b = B.GetMultiPolygonList();
+    return a && b && a->IsOverlapping(b);
+}
+
+bool kvld::GetCrossPoint(TCaDigitizerShape& Girder, TCaDigitizerShape& Support, GPointF& P, int& Index, bool& OnArc)
+{
+    Index = -1;
+    OnArc = false;
+    // The join point alone is found for any area: its centre's foot on the
+    // girder line, however far away the area lies.
+    return IntersectsShape(Girder, Support) && Girder.GetSupportPoint(&Support, {}, P, Index, OnArc);
+}
+
 TCaBluePrintComponent* TCaSpanCalcMediator::Component() const
 {
     return FGirder ? dynamic_cast<TCaBluePrintComponent*>(FGirder->GetPrjComponent()) : nullptr;
+}
+
+bool TCaSpanCalcMediator::AddSupport(TCaDigitizerShape* Support, std::uint8_t Kind, double LeftArea,
+                                     double RightArea)
+{
+    GPointF p;
+    int index = -1;
+    bool onArc = false;
+    if (!FGirder || !Support || !kvld::GetCrossPoint(*FGirder, *Support, p, index, onArc))
+        return false;
+    TCaFloorMultiPolygonList* floors = FGirder->GetFloorMultiPolygonList();
+    TCaFloorMultiPolygonList* supportFloors = Support->GetFloorMultiPolygonList();
+    for (int i = 0; floors && i < floors->GetCount(); ++i) {
+        TCaFloorMultiPolygonItem* item = floors->GetFloorItem(i);
+        if (!item)
+            continue;
+        const bool sameFloor = supportFloors && supportFloors->FindByFloor(item->GetFloor());
+        item->GetUpHoldList()->AddSupport(onArc, index, p.X, p.Y, sameFloor ? Support : nullptr,
+                                          sameFloor ? LeftArea : 0, sameFloor ? RightArea : 0, Kind);
+    }
+    FlagChangedAndRecalc();
+    return true;
 }
 
 void TCaSpanCalcMediator::FlagChangedAndRecalc()

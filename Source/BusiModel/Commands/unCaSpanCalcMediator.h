@@ -2,6 +2,8 @@
 // Through this object the girder commands change the supports of one girder
 // and have its spans recomputed on every floor entry, the span section shapes
 // of its component following the span count.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
 #include <cstdint>
 
 class TCaBluePrintComponent;
@@ -16,6 +18,12 @@ public:
     void SetGirder(TCaDigitizerShape* Shape) { FGirder = Shape; }
     TCaDigitizerShape* GetGirder() const { return FGirder; }
 
+    // Support carries the girder where it crosses it: on every floor entry of
+    // the girder a support of that kind is added or updated there (with the
+    // host and areas when Support has an entry of the same floor, else without
+    // host and areas 0), then the spans are recomputed. False when Support
+    // does not cross the girder.
+    bool AddSupport(TCaDigitizerShape* Support, std::uint8_t Kind, double LeftArea, double RightArea);
     // The component's spans changed, then RecalcSpans.
     void FlagChangedAndRecalc();
     // Every floor entry rebuilds its spans from its supports; the component's
@@ -31,3 +39,14 @@ private:
 
     TCaDigitizerShape* FGirder = nullptr;
 };
+
+namespace kvld {
+
+// The plan polygons of the two shapes overlap.
+bool IntersectsShape(TCaDigitizerShape& A, TCaDigitizerShape& B);
+// Where Support crosses the girder (the current floor's join point), with the
+// girder's arc segment index and arc flag (-1 and false on a straight girder);
+// false when the two do not overlap at all.
+bool GetCrossPoint(TCaDigitizerShape& Girder, TCaDigitizerShape& Support, GPointF& P, int& Index, bool& OnArc);
+
+} // namespace kvld
