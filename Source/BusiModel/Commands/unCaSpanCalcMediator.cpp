@@ -1,5 +1,8 @@
 #include "BusiModel/Commands/unCaSpanCalcMediator.h"
 
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/unCaBaseCommand.h"
+#include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
@@ -7,6 +10,7 @@
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldNotifier.h"
 
 #include <algorithm>
 
@@ -24,6 +28,20 @@ bool kvld::GetCrossPoint(TCaDigitizerShape& Girder, TCaDigitizerShape& Support, 
     // The join point alone is found for any area: its centre's foot on the
     // girder line, however far away the area lies.
     return IntersectsShape(Girder, Support) && Girder.GetSupportPoint(&Support, {}, P, Index, OnArc);
+}
+
+bool kvld::SupportClickPoint(TCaImageMediator* Mediator, TCaMouseButton Button, const TCaImagePoint& ImagePoint,
+                             GPointF& Model)
+{
+    if (Button != TCaMouseButton::Left || !TCaBaseImageMediator::GetProject() || !Mediator)
+        return false;
+    TCaBluePrint* sheet = Mediator->GetBluePrint();
+    if (!sheet) {
+        kvld::ShowInformation("请加载图纸！");
+        return false;
+    }
+    sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, Model.X, Model.Y);
+    return true;
 }
 
 TCaBluePrintComponent* TCaSpanCalcMediator::Component() const

@@ -8,6 +8,9 @@
 
 class TCaBluePrintComponent;
 class TCaDigitizerShape;
+class TCaImageMediator;
+struct TCaImagePoint;
+enum class TCaMouseButton;
 
 class TCaSpanCalcMediator {
 public:
@@ -48,5 +51,10 @@ bool IntersectsShape(TCaDigitizerShape& A, TCaDigitizerShape& B);
 // girder's arc segment index and arc flag (-1 and false on a straight girder);
 // false when the two do not overlap at all.
 bool GetCrossPoint(TCaDigitizerShape& Girder, TCaDigitizerShape& Support, GPointF& P, int& Index, bool& OnArc);
+// The model point of a click of the support commands: only the left button
+// with a project and a mediator counts, and without a current sheet
+// "请加载图纸！" is shown.
+bool SupportClickPoint(TCaImageMediator* Mediator, TCaMouseButton Button, const TCaImagePoint& ImagePoint,
+                       GPointF& Model);
 
 } // namespace kvld
