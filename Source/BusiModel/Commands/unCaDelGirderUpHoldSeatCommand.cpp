@@ -108,15 +108,9 @@ bool TCaDelGirderUpHoldSeatCommand::PickSupport(const GPointF& Point)
 void TCaDelGirderUpHoldSeatCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y,
                                               TCaImagePoint ImagePoint)
 {
-    if (Button != TCaMouseButton::Left || !TCaBaseImageMediator::GetProject() || !GetMediator())
-        return;
-    TCaBluePrint* sheet = GetMediator()->GetBluePrint();
-    if (!sheet) {
-        kvld::ShowInformation("请加载图纸！");
-        return;
-    }
     GPointF model;
-    sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, model.X, model.Y);
+    if (!kvld::SupportClickPoint(GetMediator(), Button, ImagePoint, model))
+        return;
     if (!FGirder) {
         PickGirder(model);
         return;

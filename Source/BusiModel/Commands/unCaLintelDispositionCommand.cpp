@@ -10,8 +10,10 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Geometry/unCaCircleTangent.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -20,6 +22,7 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unLintelHeightCalcSettingList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
@@ -55,6 +58,25 @@ GPointF PointOf(TCaPoint* Point) { return Point ? GPointF{Point->GetX(), Point->
 TCaComponent* FirstInstance(TCaBluePrintComponent* Component)
 {
     return Component && Component->GetFloorComponentCount() > 0 ? Component->GetFloorComponent(0) : nullptr;
+}
+
+// The height of the instance's floor; a floor without height takes that of
+// the last project floor whose range holds the floor's range or lies in it.
+double FloorHeightOf(TCaComponent& Instance, TCaProject* Project)
+{
+    const TCaBaseFloor* floor = Instance.GetFloor();
+    if (!floor)
+        return 0;
+    double height = floor->GetHeight();
+    if (std::fabs(height) > 0.01 || !Project || !Project->GetFloorList())
+        return height;
+    const std::string range = floor->GetFloorNo();
+    for (TCaBaseFloor* other : Project->GetFloorList()->Floors()) {
+        const std::string otherRange = other->GetFloorNo();
+        if (FloorRangeContains(otherRange, range) || FloorRangeContains(range, otherRange))
+            height = other->GetHeight();
+    }
+    return height;
 }
 
 bool IsGenerated(TCaBluePrintComponent& Component)
@@ -112,10 +134,10 @@ bool TCaLintelDispositionCommand::CanPlaceLintel(TCaDigitizerShape* Wall, TCaDig
     TCaComponent* wall = FirstInstance(wallComponent);
     if (!opening || !wall)
         return false;
-    FLintelTop = opening->GetParamList()->GetParamFloatByCode("离地高度")
-                 + openingComponent->GetSectionParamValue("高") + LintelHeight;
-    const TCaBaseFloor* floor = wall->GetFloor();
-    const double floorHeight = floor ? floor->GetHeight() : 0;
+    // The opening's height above the floor of the sheet it lies on.
+    FLintelTop = openingComponent->GetFloorParamValue("离地高度") + openingComponent->GetSectionParamValue("高")
+                 + LintelHeight;
+    const double floorHeight = FloorHeightOf(*wall, TCaBaseImageMediator::GetProject());
 
     // The lowest bottom of a beam or slab above the opening that reaches over
     // the lintel's top.
@@ -148,9 +170,17 @@ bool TCaLintelDispositionCommand::CanPlaceLintel(TCaDigitizerShape* Wall, TCaDig
 
 void TCaLintelDispositionCommand::ComputeLintelEnds(TPointArray& Points, TCaDigitizerShape* Wall, const GPointF& C)
 {
-    // The ends lie along the wall's line through the opening's point.
+    // The ends lie along the wall's line through the opening's point; on an
+    // arc wall along the arc's tangent there.
     TCaPointList* vertices = Wall->GetPointList();
-    const GPointF towards = PointOf(vertices && vertices->GetCount() > 0 ? vertices->GetFirst() : nullptr);
+    GPointF towards = PointOf(vertices && vertices->GetCount() > 0 ? vertices->GetFirst() : nullptr);
+    double a = 0;
+    double b = 0;
+    double c = 0;
+    if (Wall->HasArc() && vertices->GetCount() >= 3 &&
+        GetCircleTangentAt(PointOf(vertices->GetPoint(0)), PointOf(vertices->GetPoint(1)),
+                           PointOf(vertices->GetPoint(2)), 1, a, b, c, C))
+        towards = std::fabs(b) <= 1e-5 ? GPointF{C.X, C.Y + 1000} : GPointF{C.X + 1000, -(a * (C.X + 1000) + c) / b};
     Points = {GetPointTowards(C, towards, FOpeningWidth / 2), GetPointTowards(C, towards, -FOpeningWidth / 2)};
 }
 
@@ -234,6 +264,8 @@ void TCaLintelDispositionCommand::AfterShapePlaced(TCaDigitizerShape* Shape)
     if (section) {
         ForwardChangeNotify(section, section, cdDownward, nullptr, 1);
         section->Calculate();
+        component->SetSectionSize(kvld::FloatToStr(component->GetSectionParamValue("b")) + "mm X " +
+                                  kvld::FloatToStr(component->GetSectionParamValue("h")) + "mm");
     }
     ForwardChangeNotify(Shape, Shape, cdUpward, nullptr, 6);
     if (FWall->HasArc())

@@ -2,10 +2,15 @@
 // Through this object the girder commands change the supports of one girder
 // and have its spans recomputed on every floor entry, the span section shapes
 // of its component following the span count.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
 #include <cstdint>
 
 class TCaBluePrintComponent;
 class TCaDigitizerShape;
+class TCaImageMediator;
+struct TCaImagePoint;
+enum class TCaMouseButton;
 
 class TCaSpanCalcMediator {
 public:
@@ -16,6 +21,12 @@ public:
     void SetGirder(TCaDigitizerShape* Shape) { FGirder = Shape; }
     TCaDigitizerShape* GetGirder() const { return FGirder; }
 
+    // Support carries the girder where it crosses it: on every floor entry of
+    // the girder a support of that kind is added or updated there (with the
+    // host and areas when Support has an entry of the same floor, else without
+    // host and areas 0), then the spans are recomputed. False when Support
+    // does not cross the girder.
+    bool AddSupport(TCaDigitizerShape* Support, std::uint8_t Kind, double LeftArea, double RightArea);
     // The component's spans changed, then RecalcSpans.
     void FlagChangedAndRecalc();
     // Every floor entry rebuilds its spans from its supports; the component's
@@ -31,3 +42,19 @@ private:
 
     TCaDigitizerShape* FGirder = nullptr;
 };
+
+namespace kvld {
+
+// The plan polygons of the two shapes overlap.
+bool IntersectsShape(TCaDigitizerShape& A, TCaDigitizerShape& B);
+// Where Support crosses the girder (the current floor's join point), with the
+// girder's arc segment index and arc flag (-1 and false on a straight girder);
+// false when the two do not overlap at all.
+bool GetCrossPoint(TCaDigitizerShape& Girder, TCaDigitizerShape& Support, GPointF& P, int& Index, bool& OnArc);
+// The model point of a click of the support commands: only the left button
+// with a project and a mediator counts, and without a current sheet
+// "请加载图纸！" is shown.
+bool SupportClickPoint(TCaImageMediator* Mediator, TCaMouseButton Button, const TCaImagePoint& ImagePoint,
+                       GPointF& Model);
+
+} // namespace kvld

@@ -187,20 +187,20 @@ int TCaUpHoldSeatList::AddSupport(bool IsArc, std::int32_t PointIndex, double X,
                                   double LeftArea, double RightArea, std::uint8_t EndType)
 {
     TCaUpHoldSeat* match = nullptr;
-    if (Shape) {
-        const bool pointLike = IsPointLike(Shape);
-        for (int i = 0; i < GetCount() && !match; ++i) {
-            TCaUpHoldSeat* seat = GetSeat(i);
-            if (!seat)
-                continue;
-            if (seat->IsAt(X, Y, kSupportReach)) {
-                match = seat;
-                continue;
-            }
-            TObject* host = seat->GetSupportShape();
-            if (pointLike && host && !IsPointLike(host) && IntersectsShape(host, Shape))
-                match = seat;
+    // A support without a new host still finds the one standing at its
+    // point, so that adding it again does not add it twice.
+    const bool pointLike = Shape && IsPointLike(Shape);
+    for (int i = 0; i < GetCount() && !match; ++i) {
+        TCaUpHoldSeat* seat = GetSeat(i);
+        if (!seat)
+            continue;
+        if (seat->IsAt(X, Y, kSupportReach)) {
+            match = seat;
+            continue;
         }
+        TObject* host = seat->GetSupportShape();
+        if (pointLike && host && !IsPointLike(host) && IntersectsShape(host, Shape))
+            match = seat;
     }
     if (match) {
         TObject* host = match->GetSupportShape();

@@ -43,4 +43,9 @@ public:
     // the support point, offered to the support commands.
     static void SplitSupportAreas(const GLineSeg& CutLine, const TCaMultiPolygonList& Pieces, const GPointF& P,
                                   const GPointF& First, const GPointF& Last, double& Left, double& Right);
+    // Adding a support by hand: every polygon cut by the line through Cut, each
+    // piece's area added to Left when it lies on the side of Start (the
+    // girder's first point) seen from P, else to Right (the side of End).
+    static void GetSideAreas(const GLineSeg& Cut, const TCaMultiPolygonList& Polygons, const GPointF& P,
+                             double& Left, double& Right, const GPointF& End, const GPointF& Start);
 };

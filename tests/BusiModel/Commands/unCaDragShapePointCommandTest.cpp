@@ -1,6 +1,9 @@
 // The selected vertex of the current shape dragged with the left button held.
 #include "BusiModel/Commands/unCaDragShapePointCommand.h"
 
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "SlabCommandScene.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +82,44 @@ TEST_F(DragShapePointCommand, SeveralSelectedVerticesEndTheDragAtTheFirstMove)
     command.MouseMove(kLeftHeld, 120, 100, ImageOf(-1000, 0));
     EXPECT_EQ(command.GetState(), 3);
     EXPECT_EQ(Corners(*beam), (TCorners{{0, 0}, {6000, 0}}));
+}
+
+// A girder whose spans were edited is held at its supports: the end span may
+// not be pulled past the support standing at the girder's end.
+TEST_F(DragShapePointCommand, AGirderWithEditedSpansCannotBePulledPastItsEndSupport)
+{
+    struct Case {
+        bool SpansEdited;
+        TCorners After;
+        std::vector<std::string> Messages;
+    };
+    const Case cases[] = {
+        {true, {{0, 0}, {6000, 0}}, {"您拉动的梁已修改过截面，拉动范围不能超过支座！"}},
+        {false, {{0, 0}, {7000, 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        FMessages.FMessages.clear();
+        TCaDigitizerShape* beam = Beam({{0, 0}, {6000, 0}});
+        FSheet->SetFloorIDPath(FProject->GetFloorList()->FloorAt(1)->GetIDPath());
+        TCaFloorMultiPolygonList* floors = beam->GetFloorMultiPolygonList();
+        floors->SetItemCount(1);
+        TCaFloorMultiPolygonItem* item = floors->GetFloorItem(0);
+        item->SetFloor(FSheet->GetFloor()->GetFloorNo());
+        item->GetInMPList()->Assign(beam->GetMultiPolygonList());
+        item->GetUpHoldList()->AddSupport(false, -1, 3000, 0, nullptr, 0, 0, 1);
+        item->GetUpHoldList()->AddSupport(false, -1, 6000, 0, nullptr, 0, 0, 1);
+        item->RebuildSpans();
+        ASSERT_EQ(item->GetSpanCount(), 2);
+        FMediator.GetComponentOfShape(beam)->SetICSP(c.SpansEdited);
+
+        auto& command = StartOn(*beam, 1);
+        command.MouseDown(TCaMouseButton::Left, kLeftHeld, 100, 100, ImageOf(6000, 0));
+        command.MouseUp(TCaMouseButton::Left, 0, 130, 100, ImageOf(7000, 0));
+        EXPECT_EQ(Corners(*beam), c.After) << c.SpansEdited;
+        EXPECT_EQ(MessageTexts(), c.Messages) << c.SpansEdited;
+        EXPECT_FALSE(beam->GetPointList()->GetPoint(1)->GetSelected());
+        EXPECT_EQ(command.GetState(), 3);
+    }
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 // ends lie, and that a run without effect changes nothing.
 #include "BusiModel/Commands/unCaLintelDispositionCommand.h"
 
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unLintelHeightCalcSettingList.h"
 #include "SlabCommandScene.h"
 #include "SystemLibrary.h"
@@ -69,6 +73,47 @@ TEST_F(LintelDisposition, ARunOverWallsWithoutOpeningsChangesNothingAndLeavesNoD
     EXPECT_EQ(FTable, &FProject->GetCompTypeList().GetLintelHeightCalcSettingList());
     EXPECT_EQ(DefinitionsOf("过梁"), 0);
     EXPECT_FALSE(undo.CanUndo(1));
+}
+
+// Without beams or slabs above, only the floor height limits the lintel's top;
+// a floor without height takes that of the project floor whose range holds it.
+TEST_F(LintelDisposition, TheFloorHeightLimitsTheLintelTopAndFallsBackOnTheFloorRange)
+{
+    FSheet->SetFloorIDPath(FProject->GetFloorList()->FloorAt(1)->GetIDPath());
+    TCaDigitizerShape* wall = Beam({{0, 0}, {6000, 0}}, "砖墙", "墙");
+    TCaDigitizerShape* door = Beam({{2000, 0}, {3000, 0}}, "门", "门窗洞");
+    TCaComponent* instance = FMediator.GetComponentOfShape(door)->GetFloorComponent(0);
+    {
+        kvld::TUndoSuspendScope suspended;
+        instance->GetParamList()->AddParam("离地高度", "离地高度", etEditBox, pitInput, ptNumber, "", false, "0");
+    }
+    TCaBaseFloor* floor = FProject->GetFloorList()->FloorAt(1);
+    struct Case {
+        double FloorHeight;
+        std::string AboveFloor;
+        const char* RangeFloor; // another floor of height 3300 whose range is this
+        bool Placed;
+    };
+    const Case cases[] = {
+        {3000, "900", nullptr, true},    // top 2900 below 3000
+        {3000, "1000", nullptr, false},  // top 3000 reaches the floor height
+        {0, "900", nullptr, false},      // no height and no floor range holding "1"
+        {0, "900", "1-3", true},         // the height of floors 1 to 3
+        {0, "1400", "1-3", false},
+    };
+    for (const Case& c : cases) {
+        floor->SetHeight(c.FloorHeight);
+        instance->GetParamList()->SetParamExprByCode("离地高度", c.AboveFloor);
+        instance->GetParamList()->CalculateParamList();
+        if (c.RangeFloor) {
+            TCaBaseFloor* range = FProject->GetFloorList()->AddNewFloor();
+            range->SetFloorNo(c.RangeFloor);
+            range->SetHeight(3300);
+        }
+        TCaLintelDispositionCommand command;
+        command.SetMediator(&FMediator);
+        EXPECT_EQ(command.CanPlaceLintel(wall, door, 2000), c.Placed) << c.FloorHeight << " " << c.AboveFloor;
+    }
 }
 
 } // namespace
