@@ -36,6 +36,11 @@
 #include "BusiModel/Commands/unCaDragShapePointCommand.h"
 #include "BusiModel/Commands/unCaFlipCopyCommand.h"
 #include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
+// Slabs by rectangle, circle and closed wall or girder loops.
+#include "BusiModel/Commands/unCaDisposeBoardInRectangleCommand.h"
+#include "BusiModel/Commands/unCaDisposeBoardInRoundCommand.h"
+#include "BusiModel/Commands/unCaDisposeBoardInWallSubCommand.h"
+#include "BusiModel/Commands/unDisposeBoardInGirderCommand.h"
 
 namespace {
 
@@ -79,7 +84,13 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaFlipCopyCommand::StaticClassInfo(),
     &TCaDragShapePointCommand::StaticClassInfo(),
     &TCaDragShapeLineCommand::StaticClassInfo(),
-    &TCaDelGirderUpHoldSeatCommand::StaticClassInfo()};
+    &TCaDelGirderUpHoldSeatCommand::StaticClassInfo(),
+    // Slabs by rectangle, circle and closed wall or girder loops.
+    &TCaDisposeBoardInRectangleCommand::StaticClassInfo(),
+    &TCaDisposeBoardInRoundCommand::StaticClassInfo(),
+    &TCaDisposeBoardInWallCommand::StaticClassInfo(),
+    &TCaDisposeBoardInWallSubCommand::StaticClassInfo(),
+    &TCaDisposeBoardInGirderCommand::StaticClassInfo()};
 
 } // namespace
 
