@@ -36,11 +36,13 @@
 #include "BusiModel/Commands/unCaDragShapePointCommand.h"
 #include "BusiModel/Commands/unCaFlipCopyCommand.h"
 #include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
-// Slabs by rectangle, circle and closed wall or girder loops.
+// Slabs by rectangle, circle and closed wall or girder loops, and slab openings.
 #include "BusiModel/Commands/unCaDisposeBoardInRectangleCommand.h"
 #include "BusiModel/Commands/unCaDisposeBoardInRoundCommand.h"
 #include "BusiModel/Commands/unCaDisposeBoardInWallSubCommand.h"
 #include "BusiModel/Commands/unDisposeBoardInGirderCommand.h"
+#include "BusiModel/Commands/unCaDisposeSubBoardInRectangleCommand.h"
+#include "BusiModel/Commands/unCaDisposeSubBoardInRoundCommand.h"
 
 namespace {
 
@@ -85,12 +87,14 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDragShapePointCommand::StaticClassInfo(),
     &TCaDragShapeLineCommand::StaticClassInfo(),
     &TCaDelGirderUpHoldSeatCommand::StaticClassInfo(),
-    // Slabs by rectangle, circle and closed wall or girder loops.
+    // Slabs by rectangle, circle and closed wall or girder loops, and slab openings.
     &TCaDisposeBoardInRectangleCommand::StaticClassInfo(),
     &TCaDisposeBoardInRoundCommand::StaticClassInfo(),
     &TCaDisposeBoardInWallCommand::StaticClassInfo(),
     &TCaDisposeBoardInWallSubCommand::StaticClassInfo(),
-    &TCaDisposeBoardInGirderCommand::StaticClassInfo()};
+    &TCaDisposeBoardInGirderCommand::StaticClassInfo(),
+    &TCaDisposeSubBoardInRoundCommand::StaticClassInfo(),
+    &TCaDisposeSubBoardInRectangleCommand::StaticClassInfo()};
 
 } // namespace
 

@@ -4,7 +4,16 @@
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Commands/unCaSlabSizeDialogsIntf.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Commands/kvldImageMediatorShapes.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldNotifier.h"
 
 #include <cmath>
 #include <limits>
@@ -44,6 +53,45 @@ bool PositionPickedVertex(TCaImageMediator* Mediator, int X, int Y, TCaImagePoin
 ICaSlabSizeDialogs* SlabSizeDialogsOf(const TCaBaseCommand& Command)
 {
     return dynamic_cast<ICaSlabSizeDialogs*>(Command.GetImageForm());
+}
+
+TCaDigitizerShape* FindOpeningHost(TCaDigitizerShape& Opening)
+{
+    TCaBluePrintComponent* component = ComponentOf(&Opening);
+    TCaSectionShapeList* sections = component ? component->GetSectionShapeList() : nullptr;
+    for (int i = 0; sections && i < sections->GetCount(); ++i)
+        if (auto* section = dynamic_cast<TCaSectionShape*>(sections->GetItem(i)); section && section->GetIsAdded())
+            return dynamic_cast<TCaDigitizerShape*>(section->GetDigitizerShape());
+    return nullptr;
+}
+
+TCaDigitizerShape* PlaceSlabOpening(TCaImageMediator& Mediator, const std::vector<GPointF>& Vertices, bool Round,
+                                    int Closing)
+{
+    Mediator.SetRoundAreaPending(Round);
+    const bool begun = Mediator.BeginComponentShape(false);
+    Mediator.SetRoundAreaPending(false);
+    auto* opening = begun ? dynamic_cast<TCaDigitizerShape*>(Mediator.GetCurrentShape()) : nullptr;
+    if (!opening)
+        return nullptr;
+    std::vector<GPointF> offered = Vertices;
+    for (int i = 0; i < Closing && i < static_cast<int>(Vertices.size()); ++i)
+        offered.push_back(Vertices[i]);
+    for (const GPointF& vertex : offered)
+        if (opening->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), vertex.X, vertex.Y) == -1) {
+            Mediator.RemoveUnfinishedShape(opening);
+            ShowInformation("请添加不越过本板的板洞！");
+            return nullptr;
+        }
+    return opening;
+}
+
+void RecalculateProject(TObject* Sender)
+{
+    if (TCaProject* project = TCaBaseImageMediator::GetProject()) {
+        project->Calculate();
+        project->NotifyObservers(Sender);
+    }
 }
 
 } // namespace kvld

@@ -7,6 +7,8 @@
 
 class ICaSlabSizeDialogs;
 class TCaBaseCommand;
+class TCaDigitizerShape;
+class TObject;
 class TCaImageMediator;
 struct TCaImagePoint;
 
@@ -29,5 +31,19 @@ bool VerifiesPoints(TCaImageMediator* Mediator);
 
 // The size boxes of the command's view; nullptr when it offers none.
 ICaSlabSizeDialogs* SlabSizeDialogsOf(const TCaBaseCommand& Command);
+
+// The slab an opening is cut from: the plan shape of the first added section
+// of the opening's component; nullptr without one.
+TCaDigitizerShape* FindOpeningHost(TCaDigitizerShape& Opening);
+
+// A new opening of the current sheet component (round when Round) through
+// the vertices, then Closing vertices offered again from the start; at the
+// first vertex the slab refuses the opening is removed with its section and
+// the user is told. The opening, or nullptr.
+TCaDigitizerShape* PlaceSlabOpening(TCaImageMediator& Mediator, const std::vector<GPointF>& Vertices, bool Round,
+                                    int Closing);
+
+// Recalculates the open project and tells its views, Sender naming the cause.
+void RecalculateProject(TObject* Sender);
 
 } // namespace kvld

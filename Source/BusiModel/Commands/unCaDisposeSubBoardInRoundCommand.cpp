@@ -1,0 +1,108 @@
+#include "BusiModel/Commands/unCaDisposeSubBoardInRoundCommand.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/kvldSlabPlacement.h"
+#include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/Commands/unCaSlabSizeDialogsIntf.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/LineArea/unCaAreaRoundData.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldNumText.h"
+
+KVLD_DEFINE_CLASS(TCaDisposeSubBoardInRoundCommand, TCaBaseSelectAndCreateCommand,
+                  &kvld::NewCommandObject<TCaDisposeSubBoardInRoundCommand>, {})
+
+namespace {
+// The change kind that tells a slab its openings changed.
+constexpr std::uint8_t kOpeningsChanged = 24;
+constexpr std::size_t kRadiusMaxLength = 20;
+constexpr double kRadiusLimit = 1000000;
+} // namespace
+
+void TCaDisposeSubBoardInRoundCommand::SetRadius(double Radius)
+{
+    FRadius = Radius;
+    FArmed = true;
+}
+
+void TCaDisposeSubBoardInRoundCommand::DoPointAdded()
+{
+    TCaBaseDisposeCommand::DoPointAdded();
+    TCaCommandPointList& points = GetPoints();
+    if (points.GetCount() != 1)
+        return;
+    TCaCommandPoint& point = *points.GetPoint(0);
+    if (TCaBluePrint* sheet = GetMediator() ? GetMediator()->GetBluePrint() : nullptr)
+        sheet->ImageToModel(point.ImageX, point.ImageY, point.ModelX, point.ModelY);
+    Execute();
+    Reset();
+}
+
+bool TCaDisposeSubBoardInRoundCommand::DoExecute()
+{
+    if (!FArmed || GetPoints().GetCount() < 1)
+        return false;
+    FArmed = false;
+    const TCaCommandPoint& centre = *GetPoints().GetPoint(0);
+    BuildOpening({centre.ModelX, centre.ModelY}, FRadius);
+    kvld::RecalculateProject(this);
+    return true;
+}
+
+void TCaDisposeSubBoardInRoundCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y,
+                                                 TCaImagePoint ImagePoint)
+{
+    if (Button != TCaMouseButton::Left)
+        return;
+    TCaImageMediator* mediator = GetMediator();
+    if (mediator && dynamic_cast<TCaDisposeSubBoardInRoundCommand*>(mediator->GetCurrentCommand()) &&
+        kvld::VerifiesPoints(mediator) && !kvld::PositionPickedVertex(mediator, X, Y, ImagePoint))
+        return;
+    if (ICaSlabSizeDialogs* dialogs = kvld::SlabSizeDialogsOf(*this))
+        if (std::string text; dialogs->AskOpeningRadius("请输入半径", "请输入半径（单位mm）:", text))
+            TakeRadius(text);
+    TCaBaseSelectAndCreateCommand::MouseDown(Button, Shift, X, Y, ImagePoint);
+}
+
+void TCaDisposeSubBoardInRoundCommand::TakeRadius(const std::string& Text)
+{
+    const std::string_view text = TrimText(Text);
+    double radius = 0;
+    if (!kvld::TryStrToFloat(text, radius))
+        return kvld::ShowInformation("请输入数字类型!");
+    if (text.size() > kRadiusMaxLength)
+        return kvld::ShowInformation("半径超过20个字符!");
+    if (radius >= kRadiusLimit)
+        return kvld::ShowInformation("半径太大，请重输!");
+    SetRadius(radius);
+}
+
+void TCaDisposeSubBoardInRoundCommand::BuildOpening(GPointF Point, double Radius)
+{
+    TCaImageMediator* mediator = GetMediator();
+    if (!mediator)
+        return;
+    GPointF centre = Point;
+    if (GPointF snapped; mediator->SnapPoint(snapped.X, snapped.Y, Point.X, Point.Y))
+        centre = snapped;
+    // The closing vertex repeats the first, as a round opening is stored.
+    TCaDigitizerShape* opening = kvld::PlaceSlabOpening(*mediator, kvld::CircleVertices(centre, Radius), true, 1);
+    if (!opening)
+        return;
+    if (auto* data = dynamic_cast<TCaDigitizerShapeData*>(opening->GetShapeData()))
+        if (auto* round = dynamic_cast<TCaAreaRoundData*>(data->GetExtendShapeData())) {
+            round->SetRD(Radius);
+            round->SetCX(centre.X);
+            round->SetCY(centre.Y);
+        }
+    if (TCaDigitizerShape* host = FindHostShape(*opening))
+        SendManagerChangeNotify(host, cdUpward, kOpeningsChanged);
+}
+
+TCaDigitizerShape* TCaDisposeSubBoardInRoundCommand::FindHostShape(TCaDigitizerShape& Opening)
+{
+    return kvld::FindOpeningHost(Opening);
+}
