@@ -1,7 +1,7 @@
 #include "BusiModel/Commands/kvldSlabPlacement.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
-#include "BusiModel/Commands/unCaBaseCommand.h"
+#include "BusiModel/Commands/unCaBaseDisposeCommand.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Commands/unCaSlabSizeDialogsIntf.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
@@ -12,14 +12,37 @@
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/LineArea/unCaAreaRoundData.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 
 namespace kvld {
+
+namespace {
+
+// The boxes each board's form gave its mediator; the form takes them back
+// before it goes.
+std::map<const TCaImageMediator*, ICaSlabSizeDialogs*>& MediatorDialogs()
+{
+    static std::map<const TCaImageMediator*, ICaSlabSizeDialogs*> dialogs;
+    return dialogs;
+}
+
+} // namespace
+
+void SetSlabSizeDialogs(const TCaImageMediator* Mediator, ICaSlabSizeDialogs* Dialogs)
+{
+    if (Dialogs)
+        MediatorDialogs()[Mediator] = Dialogs;
+    else
+        MediatorDialogs().erase(Mediator);
+}
 
 std::vector<GPointF> CircleVertices(GPointF Centre, double Radius)
 {
@@ -29,6 +52,16 @@ std::vector<GPointF> CircleVertices(GPointF Centre, double Radius)
     for (int k = 0; k < kCircleSegments; ++k)
         vertices.push_back({Centre.X + Radius * std::cos(k * theta), Centre.Y - Radius * std::sin(k * theta)});
     return vertices;
+}
+
+void RecordCircle(TCaDigitizerShape& Shape, GPointF Centre, double Radius)
+{
+    auto* data = dynamic_cast<TCaDigitizerShapeData*>(Shape.GetShapeData());
+    if (auto* round = data ? dynamic_cast<TCaAreaRoundData*>(data->GetExtendShapeData()) : nullptr) {
+        round->SetRD(Radius);
+        round->SetCX(Centre.X);
+        round->SetCY(Centre.Y);
+    }
 }
 
 bool VerifiesPoints(TCaImageMediator* Mediator) { return Mediator && Mediator->GetDrawSetting().VerifyPoint; }
@@ -50,9 +83,24 @@ bool PositionPickedVertex(TCaImageMediator* Mediator, int X, int Y, TCaImagePoin
     return true;
 }
 
-ICaSlabSizeDialogs* SlabSizeDialogsOf(const TCaBaseCommand& Command)
+void ExecuteSinglePick(TCaBaseDisposeCommand& Command)
 {
-    return dynamic_cast<ICaSlabSizeDialogs*>(Command.GetImageForm());
+    TCaCommandPointList& points = Command.GetPoints();
+    if (points.GetCount() != 1)
+        return;
+    TCaCommandPoint& point = *points.GetPoint(0);
+    if (TCaBluePrint* sheet = Command.GetMediator() ? Command.GetMediator()->GetBluePrint() : nullptr)
+        sheet->ImageToModel(point.ImageX, point.ImageY, point.ModelX, point.ModelY);
+    Command.Execute();
+    Command.Reset();
+}
+
+ICaSlabSizeDialogs* SlabSizeDialogsOf(const TCaBaseDisposeCommand& Command)
+{
+    if (auto* dialogs = dynamic_cast<ICaSlabSizeDialogs*>(Command.GetImageForm()))
+        return dialogs;
+    const auto given = MediatorDialogs().find(Command.GetMediator());
+    return given == MediatorDialogs().end() ? nullptr : given->second;
 }
 
 TCaDigitizerShape* FindOpeningHost(TCaDigitizerShape& Opening)

@@ -6,7 +6,7 @@
 #include <vector>
 
 class ICaSlabSizeDialogs;
-class TCaBaseCommand;
+class TCaBaseDisposeCommand;
 class TCaDigitizerShape;
 class TObject;
 class TCaImageMediator;
@@ -21,6 +21,9 @@ inline constexpr int kCircleSegments = 144;
 // not closed.
 std::vector<GPointF> CircleVertices(GPointF Centre, double Radius);
 
+// The circle kept in the shape's round area data, when it holds one.
+void RecordCircle(TCaDigitizerShape& Shape, GPointF Centre, double Radius);
+
 // The vertex positioning dialog for the pick at screen (X, Y) on the current
 // sheet: on OK ImagePoint becomes the dialog's point; false without a sheet
 // or when the dialog is cancelled.
@@ -29,8 +32,16 @@ bool PositionPickedVertex(TCaImageMediator* Mediator, int X, int Y, TCaImagePoin
 // Whether the draw setting asks every first point to be positioned.
 bool VerifiesPoints(TCaImageMediator* Mediator);
 
-// The size boxes of the command's view; nullptr when it offers none.
-ICaSlabSizeDialogs* SlabSizeDialogsOf(const TCaBaseCommand& Command);
+// With exactly one stored pick: its model point from its image point, then
+// the command executes and resets (the commands that act on every click).
+void ExecuteSinglePick(TCaBaseDisposeCommand& Command);
+
+// The boxes the board's form gives the commands shown by Mediator; nullptr
+// takes them back.
+void SetSlabSizeDialogs(const TCaImageMediator* Mediator, ICaSlabSizeDialogs* Dialogs);
+// The size boxes of the command's view, else those given for its mediator;
+// nullptr when there are none.
+ICaSlabSizeDialogs* SlabSizeDialogsOf(const TCaBaseDisposeCommand& Command);
 
 // The slab an opening is cut from: the plan shape of the first added section
 // of the opening's component; nullptr without one.

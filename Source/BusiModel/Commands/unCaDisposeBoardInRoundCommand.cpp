@@ -26,14 +26,7 @@ void TCaDisposeBoardInRoundCommand::SetRadius(double Radius)
 void TCaDisposeBoardInRoundCommand::DoPointAdded()
 {
     TCaBaseDisposeCommand::DoPointAdded();
-    TCaCommandPointList& points = GetPoints();
-    if (points.GetCount() != 1)
-        return;
-    TCaCommandPoint& point = *points.GetPoint(0);
-    if (TCaBluePrint* sheet = GetMediator() ? GetMediator()->GetBluePrint() : nullptr)
-        sheet->ImageToModel(point.ImageX, point.ImageY, point.ModelX, point.ModelY);
-    Execute();
-    Reset();
+    kvld::ExecuteSinglePick(*this);
 }
 
 bool TCaDisposeBoardInRoundCommand::DoExecute()
@@ -92,11 +85,6 @@ void TCaDisposeBoardInRoundCommand::BuildCircle(GPointF Point, double Radius)
         return;
     for (const GPointF& vertex : kvld::CircleVertices(centre, Radius))
         slab->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), vertex.X, vertex.Y);
-    if (auto* data = dynamic_cast<TCaDigitizerShapeData*>(slab->GetShapeData()))
-        if (auto* round = dynamic_cast<TCaAreaRoundData*>(data->GetExtendShapeData())) {
-            round->SetRD(Radius);
-            round->SetCX(centre.X);
-            round->SetCY(centre.Y);
-        }
+    kvld::RecordCircle(*slab, centre, Radius);
     SendManagerChangeNotify(slab, cdUpward, kOutlineDrawn);
 }

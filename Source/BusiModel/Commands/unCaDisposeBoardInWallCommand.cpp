@@ -1,6 +1,7 @@
 #include "BusiModel/Commands/unCaDisposeBoardInWallCommand.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/kvldSlabPlacement.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Commands/unCaLinesReader.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
@@ -19,10 +20,7 @@ void TCaDisposeBoardInWallCommand::SetHostWord(const std::string& Word)
 void TCaDisposeBoardInWallCommand::DoPointAdded()
 {
     TCaBaseDisposeCommand::DoPointAdded();
-    if (GetPoints().GetCount() != 1)
-        return;
-    Execute();
-    Reset();
+    kvld::ExecuteSinglePick(*this);
 }
 
 bool TCaDisposeBoardInWallCommand::DoExecute()

@@ -29,14 +29,7 @@ void TCaDisposeSubBoardInRectangleCommand::SetSize(double Length, double Width)
 void TCaDisposeSubBoardInRectangleCommand::DoPointAdded()
 {
     TCaBaseDisposeCommand::DoPointAdded();
-    TCaCommandPointList& points = GetPoints();
-    if (points.GetCount() != 1)
-        return;
-    TCaCommandPoint& point = *points.GetPoint(0);
-    if (TCaBluePrint* sheet = GetMediator() ? GetMediator()->GetBluePrint() : nullptr)
-        sheet->ImageToModel(point.ImageX, point.ImageY, point.ModelX, point.ModelY);
-    Execute();
-    Reset();
+    kvld::ExecuteSinglePick(*this);
 }
 
 bool TCaDisposeSubBoardInRectangleCommand::DoExecute()

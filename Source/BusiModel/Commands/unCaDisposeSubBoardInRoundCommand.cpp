@@ -31,14 +31,7 @@ void TCaDisposeSubBoardInRoundCommand::SetRadius(double Radius)
 void TCaDisposeSubBoardInRoundCommand::DoPointAdded()
 {
     TCaBaseDisposeCommand::DoPointAdded();
-    TCaCommandPointList& points = GetPoints();
-    if (points.GetCount() != 1)
-        return;
-    TCaCommandPoint& point = *points.GetPoint(0);
-    if (TCaBluePrint* sheet = GetMediator() ? GetMediator()->GetBluePrint() : nullptr)
-        sheet->ImageToModel(point.ImageX, point.ImageY, point.ModelX, point.ModelY);
-    Execute();
-    Reset();
+    kvld::ExecuteSinglePick(*this);
 }
 
 bool TCaDisposeSubBoardInRoundCommand::DoExecute()
@@ -92,12 +85,7 @@ void TCaDisposeSubBoardInRoundCommand::BuildOpening(GPointF Point, double Radius
     TCaDigitizerShape* opening = kvld::PlaceSlabOpening(*mediator, kvld::CircleVertices(centre, Radius), true, 1);
     if (!opening)
         return;
-    if (auto* data = dynamic_cast<TCaDigitizerShapeData*>(opening->GetShapeData()))
-        if (auto* round = dynamic_cast<TCaAreaRoundData*>(data->GetExtendShapeData())) {
-            round->SetRD(Radius);
-            round->SetCX(centre.X);
-            round->SetCY(centre.Y);
-        }
+    kvld::RecordCircle(*opening, centre, Radius);
     if (TCaDigitizerShape* host = FindHostShape(*opening))
         SendManagerChangeNotify(host, cdUpward, kOpeningsChanged);
 }

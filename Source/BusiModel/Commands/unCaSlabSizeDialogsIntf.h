@@ -1,8 +1,9 @@
 #pragma once
 // The input boxes the slab and slab-opening commands ask for their sizes.
 // The view that hosts a command answers them when it offers this interface
-// (reached from the command's view by dynamic_cast); without it no box opens
-// and the click creates nothing.
+// (reached from the command's view by dynamic_cast), else the boxes the
+// board's form gave for its mediator (kvld::SetSlabSizeDialogs); without either no box opens and the click
+// creates nothing.
 #include <string>
 
 class ICaSlabSizeDialogs {
