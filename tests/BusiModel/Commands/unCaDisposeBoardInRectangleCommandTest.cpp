@@ -1,6 +1,7 @@
 // Slabs by two diagonal corners and by a centre and a typed radius.
 #include "BusiModel/Commands/unCaDisposeBoardInRectangleCommand.h"
 #include "BusiModel/Commands/unCaDisposeBoardInRoundCommand.h"
+#include "BusiModel/Commands/kvldSlabPlacement.h"
 
 #include "BoxPickScene.h"
 #include "BusiModel/LineArea/unCaAreaRoundData.h"
@@ -136,6 +137,19 @@ TEST_F(SlabByRectangleAndCircle, ACancelledRadiusOrPositioningMakesNothing)
     command.SetRadius(300);
     command.Reset();
     EXPECT_FALSE(command.IsArmed());
+}
+
+TEST_F(SlabByRectangleAndCircle, WithoutBoxesOfItsViewTheCommandAsksThoseGivenForItsMediator)
+{
+    auto& command = StartOnMediator<TCaDisposeBoardInRoundCommand>();
+    FSizes->SlabRadius = 400;
+    kvld::SetSlabSizeDialogs(&FMediator, FSizes.get());
+    Click(command, 0, 0);
+    kvld::SetSlabSizeDialogs(&FMediator, nullptr);
+    Click(command, 5000, 0);
+    EXPECT_EQ(FSizes->Calls, (std::vector<std::string>{"AskSlabRadius"}));
+    ASSERT_EQ(ShapesOf(FSlab).size(), 1u);
+    EXPECT_EQ(Vertices(*ShapesOf(FSlab)[0])[0], (GPointF{400, 0}));
 }
 
 TEST_F(SlabByRectangleAndCircle, TheSlabCommandsStartThroughTheManagerByTheirClassNames)
