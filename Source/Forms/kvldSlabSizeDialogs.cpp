@@ -6,9 +6,6 @@
 
 #include "BusiModel/Commands/kvldSlabPlacement.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
-#include "Library/Text/kvldTextFunc.h"
-#include "Platform/Core/kvldNotifier.h"
-#include "Platform/Core/kvldNumText.h"
 
 #include <QLineEdit>
 #include <QObject>
@@ -17,7 +14,6 @@ namespace kvld {
 
 namespace {
 
-constexpr std::size_t kRadiusMaxLength = 20;
 constexpr double kRadiusUpperBound = 1000000;
 
 // Owns the boxes beside the form and takes them back from the mediator.
@@ -45,22 +41,7 @@ void InstallSlabSizeDialogs(QWidget* Form, const std::shared_ptr<TImageBoard>& B
 
 bool TSlabSizeDialogs::AcceptsSlabRadius(const std::string& Text, double& Radius)
 {
-    const std::string_view text = TrimText(Text);
-    double value = 0;
-    if (!TryStrToFloat(text, value)) {
-        ShowInformation("请输入数字类型!");
-        return false;
-    }
-    if (text.size() > kRadiusMaxLength) {
-        ShowInformation("半径超过20个字符!");
-        return false;
-    }
-    if (value > kRadiusUpperBound) {
-        ShowInformation("半径太大，请重输!");
-        return false;
-    }
-    Radius = value;
-    return true;
+    return AcceptsRadiusText(Text, kRadiusUpperBound, true, Radius);
 }
 
 bool TSlabSizeDialogs::AskSlabRadius(double& Radius)

@@ -15,7 +15,9 @@
 #include "BusiModel/LineArea/unCaAreaRoundData.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
 #include <limits>
@@ -62,6 +64,27 @@ void RecordCircle(TCaDigitizerShape& Shape, GPointF Centre, double Radius)
         round->SetCX(Centre.X);
         round->SetCY(Centre.Y);
     }
+}
+
+bool AcceptsRadiusText(std::string_view Text, double Limit, bool LimitAllowed, double& Radius)
+{
+    constexpr std::size_t kMaxLength = 20;
+    const std::string_view text = TrimText(Text);
+    double value = 0;
+    if (!TryStrToFloat(text, value)) {
+        ShowInformation("请输入数字类型!");
+        return false;
+    }
+    if (text.size() > kMaxLength) {
+        ShowInformation("半径超过20个字符!");
+        return false;
+    }
+    if (value > Limit || (value == Limit && !LimitAllowed)) {
+        ShowInformation("半径太大，请重输!");
+        return false;
+    }
+    Radius = value;
+    return true;
 }
 
 bool VerifiesPoints(TCaImageMediator* Mediator) { return Mediator && Mediator->GetDrawSetting().VerifyPoint; }

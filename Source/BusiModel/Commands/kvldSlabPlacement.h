@@ -3,6 +3,7 @@
 // picked point, the circle polygon, and the size boxes of their view.
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
+#include <string_view>
 #include <vector>
 
 class ICaSlabSizeDialogs;
@@ -23,6 +24,10 @@ std::vector<GPointF> CircleVertices(GPointF Centre, double Radius);
 
 // The circle kept in the shape's round area data, when it holds one.
 void RecordCircle(TCaDigitizerShape& Shape, GPointF Centre, double Radius);
+
+// A typed radius checked as the radius boxes check it: a number of at most 20
+// characters below Limit (or up to it with LimitAllowed); a refusal is shown.
+bool AcceptsRadiusText(std::string_view Text, double Limit, bool LimitAllowed, double& Radius);
 
 // The vertex positioning dialog for the pick at screen (X, Y) on the current
 // sheet: on OK ImagePoint becomes the dialog's point; false without a sheet

@@ -6,9 +6,7 @@
 #include "BusiModel/Commands/unCaSlabSizeDialogsIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
-#include "BusiModel/LineArea/unCaAreaRoundData.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
-#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 
 KVLD_DEFINE_CLASS(TCaDisposeBoardInRoundCommand, TCaBaseDisPoseAreaCommand,
                   &kvld::NewCommandObject<TCaDisposeBoardInRoundCommand>, {})

@@ -5,12 +5,7 @@
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Commands/unCaSlabSizeDialogsIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
-#include "BusiModel/LineArea/unCaAreaRoundData.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
-#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
-#include "Library/Text/kvldTextFunc.h"
-#include "Platform/Core/kvldNotifier.h"
-#include "Platform/Core/kvldNumText.h"
 
 KVLD_DEFINE_CLASS(TCaDisposeSubBoardInRoundCommand, TCaBaseSelectAndCreateCommand,
                   &kvld::NewCommandObject<TCaDisposeSubBoardInRoundCommand>, {})
@@ -18,7 +13,6 @@ KVLD_DEFINE_CLASS(TCaDisposeSubBoardInRoundCommand, TCaBaseSelectAndCreateComman
 namespace {
 // The change kind that tells a slab its openings changed.
 constexpr std::uint8_t kOpeningsChanged = 24;
-constexpr std::size_t kRadiusMaxLength = 20;
 constexpr double kRadiusLimit = 1000000;
 } // namespace
 
@@ -62,15 +56,8 @@ void TCaDisposeSubBoardInRoundCommand::MouseDown(TCaMouseButton Button, int Shif
 
 void TCaDisposeSubBoardInRoundCommand::TakeRadius(const std::string& Text)
 {
-    const std::string_view text = TrimText(Text);
-    double radius = 0;
-    if (!kvld::TryStrToFloat(text, radius))
-        return kvld::ShowInformation("请输入数字类型!");
-    if (text.size() > kRadiusMaxLength)
-        return kvld::ShowInformation("半径超过20个字符!");
-    if (radius >= kRadiusLimit)
-        return kvld::ShowInformation("半径太大，请重输!");
-    SetRadius(radius);
+    if (double radius = 0; kvld::AcceptsRadiusText(Text, kRadiusLimit, false, radius))
+        SetRadius(radius);
 }
 
 void TCaDisposeSubBoardInRoundCommand::BuildOpening(GPointF Point, double Radius)
