@@ -7,6 +7,7 @@
 #include "Forms/fmLinkImageError.h"
 // Sloped slabs.
 #include "Forms/kvldSlopeBoardDialogs.h"
+#include "Forms/kvldSlabSizeDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,6 +115,8 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     ImageInitStages();
     // Sloped slabs: their dialogs and the floating elevation box.
     kvld::InstallSlopeBoardDialogs(this, edtBG, FBoard);
+    // Slabs and slab openings: their size boxes.
+    kvld::InstallSlabSizeDialogs(this, FBoard);
 }
 
 TfrmImage::~TfrmImage() = default;

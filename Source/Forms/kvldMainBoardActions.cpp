@@ -51,6 +51,9 @@ constexpr TPlacementWay kPlacementWays[] = {
     {"actAutoGenConstructPillar", "自动生成构造柱", "TCaAutoGenConstructPillarCommand", false, true},
     {"actGenWallCapByWinDoor", "按门窗生成压顶", "TCaCopingDispositionCommand", false, true},
     {"actApplySameNameGirder", "应用同名梁", "TCaApplyInfoBySameNameGirderCommand", false},
+    // Slabs in the closed loops of wall or girder centre lines.
+    {"actDisposeBroadInWall", "按墙中线生成板", "TCaDisposeBoardInWallSubCommand"},
+    {"actDisposeBroadInGirder", "按梁中线生成板", "TCaDisposeBoardInGirderCommand"},
 };
 
 // Actions that only run one operation of a form.

@@ -74,6 +74,9 @@ TEST_F(BoardActionsTest, PlacementWaysStartTheirCommandAndRememberAsTheTableSays
         {"actUseDispose", {"mode 13", "ordinary"}},
         {"actbtnUseDispose", {"ordinary", "mode 13"}},
         {"actDisposeLine", {"ordinary", "mode 13"}},
+        // Slabs in closed wall or girder loops.
+        {"actDisposeBroadInWall", {"start TCaDisposeBoardInWallSubCommand remember"}},
+        {"actDisposeBroadInGirder", {"start TCaDisposeBoardInGirderCommand remember"}},
     };
     for (const auto& [action, calls] : cases)
         EXPECT_EQ(Run(action), calls) << action;

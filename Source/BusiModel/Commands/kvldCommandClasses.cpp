@@ -38,6 +38,13 @@
 #include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
 // Girder supports added by hand.
 #include "BusiModel/Commands/unCaAddGridUpHoldSeatCommand.h"
+// Slabs by rectangle, circle and closed wall or girder loops, and slab openings.
+#include "BusiModel/Commands/unCaDisposeBoardInRectangleCommand.h"
+#include "BusiModel/Commands/unCaDisposeBoardInRoundCommand.h"
+#include "BusiModel/Commands/unCaDisposeBoardInWallSubCommand.h"
+#include "BusiModel/Commands/unDisposeBoardInGirderCommand.h"
+#include "BusiModel/Commands/unCaDisposeSubBoardInRectangleCommand.h"
+#include "BusiModel/Commands/unCaDisposeSubBoardInRoundCommand.h"
 
 namespace {
 
@@ -83,7 +90,15 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDragShapeLineCommand::StaticClassInfo(),
     &TCaDelGirderUpHoldSeatCommand::StaticClassInfo(),
     // Girder supports added by hand.
-    &TCaAddGridUpHoldSeatCommand::StaticClassInfo()};
+    &TCaAddGridUpHoldSeatCommand::StaticClassInfo(),
+    // Slabs by rectangle, circle and closed wall or girder loops, and slab openings.
+    &TCaDisposeBoardInRectangleCommand::StaticClassInfo(),
+    &TCaDisposeBoardInRoundCommand::StaticClassInfo(),
+    &TCaDisposeBoardInWallCommand::StaticClassInfo(),
+    &TCaDisposeBoardInWallSubCommand::StaticClassInfo(),
+    &TCaDisposeBoardInGirderCommand::StaticClassInfo(),
+    &TCaDisposeSubBoardInRoundCommand::StaticClassInfo(),
+    &TCaDisposeSubBoardInRectangleCommand::StaticClassInfo()};
 
 } // namespace
 
