@@ -2,12 +2,18 @@
 // remembered between uses, the selection made on OK and the wall filter.
 #include "Forms/kvldSelComponents.h"
 
+#include "Forms/fmSelComponents.h"
+
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Statistics/unCaFilterCond.h"
 #include "Forms/kvldTreeViewItems.h"
 #include "Library/BaseItem/unListIntf.h"
 
 #include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <string>
 #include <vector>
@@ -122,6 +128,46 @@ TEST_F(SelComponentsScene, TheWallFilterKeepsOtherCategoriesOut)
     const std::vector<std::string> leaves = LeafNames(dialog);
     ASSERT_EQ(leaves.size(), 1u);
     EXPECT_NE(LeafOf(dialog, *FWall), nullptr);
+}
+
+TEST_F(SelComponentsScene, TheFormOffersOkOnceALeafIsCheckedAndSelectsOnOk)
+{
+    Populate();
+    TfrmSelComponents form;
+    EXPECT_FALSE(form.Init(nullptr, FRemembered.get()));
+    ASSERT_TRUE(form.Init(FSheet, FRemembered.get()));
+    EXPECT_EQ(form.windowTitle().toStdString(), "批量选中构件 (当前图纸为：一层平面)");
+    EXPECT_FALSE(form.btnOK->isEnabled());
+    const std::string pillar = dynamic_cast<TCaBluePrintComponent*>(FPillar->GetPrjComponent())->GetName();
+    QTreeWidgetItem* leaf = nullptr;
+    int nodes = 0;
+    for (QTreeWidgetItemIterator it(form.CtBusiType); *it; ++it, ++nodes)
+        if ((*it)->text(0).toStdString() == pillar)
+            leaf = *it;
+    EXPECT_EQ(nodes, 1 + 3 + 3 + 3) << "one speciality, three of each level below";
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_TRUE(leaf->parent()->isExpanded());
+    leaf->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(form.btnOK->isEnabled());
+    form.btnOK->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(FPillar->GetSelected());
+    EXPECT_FALSE(FSlabs[0]->GetSelected());
+    EXPECT_EQ(FRemembered->GetCount(), 1);
+}
+
+TEST_F(SelComponentsScene, CancelLeavesSelectionAndRememberedChoices)
+{
+    Populate();
+    FSlabs[0]->SetSelected(true);
+    TfrmSelComponents form;
+    ASSERT_TRUE(form.Init(FSheet, FRemembered.get()));
+    for (QTreeWidgetItemIterator it(form.CtBusiType); *it; ++it)
+        (*it)->setCheckState(0, Qt::Checked);
+    form.BitBtn1->click();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_TRUE(FSlabs[0]->GetSelected());
+    EXPECT_EQ(FRemembered->GetCount(), 0);
 }
 
 } // namespace
