@@ -4,6 +4,7 @@
 #include "Forms/fmFilpCopyConfirmForm.h"
 #include "Forms/fmImage.h"
 #include "Forms/fmRegionShapeProperty.h"
+#include "Forms/fmSelComponents.h"
 #include "Forms/fmSetGridLength.h"
 #include "Forms/fmVerifyEntry.h"
 #include "Forms/fmVerifyFirstEntry.h"
@@ -14,6 +15,11 @@ TfrmImageDialogs::TfrmImageDialogs(TfrmImage& Form) : FForm(Form)
 {
     FForm.Board().SetBoardDialogs(this);
     FForm.Board().WireDrawingFeedback();
+    // Batch component selection.
+    FForm.Board().OnSelectComponents = [this](TCaBluePrint* Sheet, TFilterCond* Remembered) {
+        TfrmSelComponents dialog(&FForm);
+        return dialog.Init(Sheet, Remembered) && dialog.exec() == QDialog::Accepted;
+    };
 }
 
 TfrmImageDialogs::~TfrmImageDialogs() { FForm.Board().SetBoardDialogs(nullptr); }

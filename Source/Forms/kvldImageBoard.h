@@ -5,6 +5,7 @@
 // pixels, image and model coordinates, and keeps the board's flags and mouse
 // points. The form (fmImage) lends it the few answers only widgets have
 // through IImageBoardHost.
+#include "BusiModel/Commands/kvldNumberBoxAsk.h"
 #include "BusiModel/Commands/unImageFormIntf.h"
 #include "Forms/kvldDragDistanceBox.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
@@ -27,6 +28,7 @@ class TCaBaseShape;
 class TCaCadGraphic;
 class TCaClipBoard;
 class TCaBluePrint;
+class TFilterCond;
 class TCaBluePrintComponent;
 class TCaComponentSet;
 class TCaDisposeCommandManager;
@@ -117,7 +119,7 @@ struct TImagePoint {
     double Y = 0;
 };
 
-class TImageBoard : public TObject, public IImageForm, public ICaProjectObserver {
+class TImageBoard : public TObject, public IImageForm, public ICaProjectObserver, public INumberBox {
     KVLD_CLASS(TImageBoard, TObject)
 
 public:
@@ -818,6 +820,23 @@ private:
 
     double FOffsetDistance = 0;
     TDragDistanceBox FDragDistanceBox;
+
+    // ---- Batch component selection and the commands' number box
+    // (kvldImageBoardSelComponents.cpp) ----
+public:
+    // "批量选中构件": the dialog over the current sheet with the choices kept
+    // for the life of the view; the plan repainted after OK.
+    void SelectComponentsInBatch();
+    // The dialog shown modally (true on OK); set by the board's form.
+    std::function<bool(TCaBluePrint* Sheet, TFilterCond* Remembered)> OnSelectComponents;
+    TFilterCond& GetRememberedComponents();
+    // The general input box a command asks for one number (the cushion
+    // distance); false on Cancel and while the form has set none.
+    bool AskNumber(const TNumberBoxAsk& Ask, std::string& Text) override;
+    std::function<bool(const TNumberBoxAsk& Ask, std::string& Text)> OnAskNumber;
+
+private:
+    std::shared_ptr<TFilterCond> FRememberedComponents;
 };
 
 } // namespace kvld

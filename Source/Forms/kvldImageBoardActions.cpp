@@ -171,6 +171,8 @@ bool TImageBoard::ExecuteAction(std::string_view Name)
         // Editing commands: offset, mirror copy.
         {"actDistance", [](TImageBoard& Board) { Board.StartOffsetDistance(); }},
         {"actFlipCopyObjects", [](TImageBoard& Board) { Board.StartFlipCopy(); }},
+        // Batch component selection.
+        {"actSelComponents", [](TImageBoard& Board) { Board.SelectComponentsInBatch(); }},
     };
     if (const TOwnAction* action = FindByName(kOwnActions, Name)) {
         action->Run(*this);

@@ -300,7 +300,7 @@ void TImageBoard::CushionEntireOutStep()
         for (TCaDigitizerShape* shape : sheet->GetSelectedShapes()) {
             if (!FMediator->IsPlainAreaShape(shape))
                 continue;
-            TCaOutStep::OutStepAllSides(shape, *distance);
+            TCaOutStep().EntireOutStep(shape, *distance);
             shape->SetSelected(false);
             shape->NotifyChanged();
         }
@@ -321,7 +321,7 @@ void TImageBoard::CushionSideOutStep()
         // Kept also when the change fails part way.
         TTransactionScope step("单边外扩");
         try {
-            TCaOutStep::OutStepOneSide(shape, *distance);
+            TCaOutStep().SideOutStep(shape, *distance);
             if (auto* placed = dynamic_cast<TCaDigitizerShape*>(shape))
                 placed->NotifyChanged();
         } catch (const std::exception& Error) {

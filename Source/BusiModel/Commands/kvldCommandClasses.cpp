@@ -45,6 +45,8 @@
 #include "BusiModel/Commands/unDisposeBoardInGirderCommand.h"
 #include "BusiModel/Commands/unCaDisposeSubBoardInRectangleCommand.h"
 #include "BusiModel/Commands/unCaDisposeSubBoardInRoundCommand.h"
+// Cushions under foundations.
+#include "BusiModel/Commands/unCaDisposeCushionByBaseCommand.h"
 
 namespace {
 
@@ -98,7 +100,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeBoardInWallSubCommand::StaticClassInfo(),
     &TCaDisposeBoardInGirderCommand::StaticClassInfo(),
     &TCaDisposeSubBoardInRoundCommand::StaticClassInfo(),
-    &TCaDisposeSubBoardInRectangleCommand::StaticClassInfo()};
+    &TCaDisposeSubBoardInRectangleCommand::StaticClassInfo(),
+    // Cushions under foundations.
+    &TCaDisposeCushionByBaseCommand::StaticClassInfo()};
 
 } // namespace
 

@@ -1,158 +1,208 @@
 #include "BusiModel/Commands/unCaOutStep.h"
 
-#include "BusiModel/Geometry/unCaBaseShape.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/kvldOutlineMeasures.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
-#include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <optional>
+#include <set>
 
 namespace {
 
-struct TLine {
-    GPointF P;  // a point of the line
-    GPointF D;  // its direction
-};
+constexpr double kOnSegmentTol = 1e-6;
+constexpr double kSamePointTol = 1e-8;
 
-double SignedArea(const std::vector<GPointF>& Outline)
+TCaDigitizerShape* Placed(TCaBaseShape* Shape)
 {
-    double twice = 0;
-    for (std::size_t i = 0; i < Outline.size(); ++i) {
-        const GPointF& a = Outline[i];
-        const GPointF& b = Outline[(i + 1) % Outline.size()];
-        twice += a.X * b.Y - b.X * a.Y;
-    }
-    return twice / 2;
+    return dynamic_cast<TCaDigitizerShape*>(Shape);
 }
 
-// The side from I to I + 1, moved by Distance to the outside of an outline
-// turning the way Orientation says (+1 anticlockwise, -1 clockwise).
-TLine MovedSide(const std::vector<GPointF>& Outline, std::size_t I, double Distance, double Orientation)
+bool IsArea(TCaDigitizerShape& Shape)
 {
-    const GPointF& a = Outline[I];
-    const GPointF& b = Outline[(I + 1) % Outline.size()];
-    const double dx = b.X - a.X;
-    const double dy = b.Y - a.Y;
-    const double length = std::hypot(dx, dy);
-    if (length == 0)
-        return {a, {0, 0}};
-    // The right-hand normal points out of an anticlockwise outline.
-    const double nx = dy / length * Orientation;
-    const double ny = -dx / length * Orientation;
-    return {{a.X + nx * Distance, a.Y + ny * Distance}, {dx, dy}};
+    return dynamic_cast<TCaShapeArea*>(Shape.GetShapeGraphic()) != nullptr;
 }
 
-std::optional<GPointF> Meet(const TLine& L1, const TLine& L2)
+TArrayGPointF VerticesOf(const TCaPointList& Points)
 {
-    const double cross = L1.D.X * L2.D.Y - L1.D.Y * L2.D.X;
-    const double scale = std::hypot(L1.D.X, L1.D.Y) * std::hypot(L2.D.X, L2.D.Y);
-    if (scale == 0 || std::fabs(cross) <= 1e-9 * scale)
-        return std::nullopt;
-    const double t = ((L2.P.X - L1.P.X) * L2.D.Y - (L2.P.Y - L1.P.Y) * L2.D.X) / cross;
-    return GPointF{L1.P.X + t * L1.D.X, L1.P.Y + t * L1.D.Y};
-}
-
-double OrientationOf(const std::vector<GPointF>& Outline)
-{
-    const double area = SignedArea(Outline);
-    return area > 0 ? 1 : area < 0 ? -1 : 0;
-}
-
-std::vector<GPointF> VerticesOf(TCaPointList& Points)
-{
-    std::vector<GPointF> outline;
+    TArrayGPointF outline;
     for (int i = 0; i < Points.GetCount(); ++i)
         if (const TCaPoint* point = Points.GetPoint(i))
             outline.push_back({point->GetX(), point->GetY()});
     return outline;
 }
 
-bool Apply(TCaPointList& Points, const std::vector<GPointF>& Outline)
+GPointF At(const TCaPoint* Point)
 {
-    if (static_cast<int>(Outline.size()) != Points.GetCount())
-        return false;
-    bool changed = false;
-    for (int i = 0; i < Points.GetCount(); ++i) {
-        TCaPoint* point = Points.GetPoint(i);
-        const GPointF& to = Outline[static_cast<std::size_t>(i)];
-        if (point->GetX() != to.X || point->GetY() != to.Y) {
-            point->SetX(to.X);
-            point->SetY(to.Y);
-            changed = true;
-        }
-    }
-    return changed;
+    return {Point->GetX(), Point->GetY()};
 }
 
-TCaPointList* AreaPoints(TCaBaseShape* Shape)
+bool OnSegment(const GPointF& P0, const GPointF& P1, const GPointF& Pt)
 {
-    TCaPointList* points = Shape ? Shape->GetPointList() : nullptr;
-    return points && points->GetCount() > 2 ? points : nullptr;
+    return IsPointOnSegmentPts(P0, P1, Pt, kOnSegmentTol, kOnSegmentTol);
+}
+
+bool SamePoint(const GPointF& A, const GPointF& B)
+{
+    return std::fabs(A.X - B.X) <= kSamePointTol && std::fabs(A.Y - B.Y) <= kSamePointTol;
+}
+
+// Vertex removal by identity: indices shift while the outline is tidied, and
+// on a triangle the vertex before the edge is also the one after it.
+class TVertexEraser {
+public:
+    TVertexEraser(TCaDigitizerShape& Shape, TCaPointList& Points) : FShape(Shape), FPoints(Points) {}
+
+    bool Alive(const TCaPoint* Point) const { return !FGone.contains(Point); }
+
+    void Erase(TCaPoint* Point)
+    {
+        if (!Alive(Point))
+            return;
+        const int index = FPoints.IndexOf(Point);
+        if (index < 0)
+            return;
+        FGone.insert(Point);
+        FShape.DeletePoint(index);
+    }
+
+    // One end of the new step: Corner, the old vertex of the edge, goes when it
+    // and its neighbour Outer and the moved end Moved lie on one line in a way
+    // that makes it redundant; then Outer goes when Moved landed on it.
+    void TidyEnd(TCaPoint* Outer, TCaPoint* Corner, TCaPoint* Moved)
+    {
+        if (!Alive(Outer) || !Alive(Corner))
+            return;
+        const GPointF o = At(Outer);
+        const GPointF c = At(Corner);
+        const GPointF m = At(Moved);
+        if (OnSegment(o, m, c) || OnSegment(o, c, m) || OnSegment(m, c, o))
+            Erase(Corner);
+        if (Alive(Outer) && SamePoint(m, o))
+            Erase(Outer);
+    }
+
+private:
+    TCaDigitizerShape& FShape;
+    TCaPointList& FPoints;
+    std::set<const TCaPoint*> FGone;
+};
+
+// Collinear vertices left by the step are dropped, the seam of the outline
+// included.
+void RemoveCollinear(TCaDigitizerShape& Shape, TCaPointList& Points)
+{
+    const auto point = [&Points](int I) { return At(Points.GetPoint(I)); };
+    for (int k = Points.GetCount() - 1; k >= 2; --k)
+        if (k < Points.GetCount() && OnSegment(point(k - 2), point(k), point(k - 1)))
+            Shape.DeletePoint(k - 1);
+    if (Points.GetCount() > 2 && OnSegment(point(Points.GetCount() - 1), point(1), point(0)))
+        Shape.DeletePoint(0);
+    const int last = Points.GetCount() - 1;
+    if (last >= 2 && OnSegment(point(last - 1), point(0), point(last)))
+        Shape.DeletePoint(last);
 }
 
 } // namespace
 
-std::vector<GPointF> TCaOutStep::WidenAllSides(const std::vector<GPointF>& Outline, double Distance)
+void TCaOutStep::OffsetEdge(const GPointF& Start, const GPointF& End, GLineSeg& Result, double Distance,
+                            bool CounterClockwise) const
 {
-    const double orientation = Outline.size() > 2 ? OrientationOf(Outline) : 0;
-    if (orientation == 0)
-        return Outline;
-    const std::size_t count = Outline.size();
-    std::vector<TLine> sides;
-    for (std::size_t i = 0; i < count; ++i)
-        sides.push_back(MovedSide(Outline, i, Distance, orientation));
-    std::vector<GPointF> widened;
-    for (std::size_t i = 0; i < count; ++i) {
-        // Vertex i joins the side before it and the side after it.
-        const TLine& before = sides[(i + count - 1) % count];
-        const TLine& after = sides[i];
-        const std::optional<GPointF> corner = Meet(before, after);
-        widened.push_back(corner ? *corner : after.P);
+    TArrayGPointF rectangle;
+    GetSegmentRectangle(Start.X, Start.Y, End.X, End.Y, 2 * Distance, rectangle);
+    // The rectangle's sine and cosine are those of End -> Start: corners 1 and
+    // 2 lie on the right of Start -> End, 0 and 3 on its left.
+    Result = CounterClockwise ? GLineSeg{rectangle[1], rectangle[2]} : GLineSeg{rectangle[0], rectangle[3]};
+}
+
+void TCaOutStep::BuildOffsetOutline(TCaBaseShape* Target, TCaBaseShape* Source, double Distance) const
+{
+    TCaDigitizerShape* target = Placed(Target);
+    TCaDigitizerShape* source = Placed(Source);
+    if (!target || !source)
+        return;
+    TArrayGPointF outline;
+    TCaShapeGraphic* graphic = source->GetShapeGraphic();
+    if (dynamic_cast<TCaShapeArea*>(graphic)) {
+        const TCaPointList* points = source->GetPointList();
+        if (!points || points->GetCount() < 3)
+            return;
+        outline = VerticesOf(*points);
+    } else if (auto* lineArea = dynamic_cast<TCaShapeLineArea*>(graphic)) {
+        outline = lineArea->BuildOutlinePolygon();
+    } else {
+        return;
     }
-    return widened;
+    const TArrayGPointF grown = kvld::OffsetOutline(outline, Distance);
+    if (TCaPointList* points = target->GetPointList())
+        for (int i = points->GetCount() - 1; i >= 0; --i)
+            target->DeletePoint(i);
+    for (const GPointF& point : grown)
+        target->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), point.X, point.Y);
 }
 
-std::vector<GPointF> TCaOutStep::WidenOneSide(const std::vector<GPointF>& Outline, int First, double Distance)
+void TCaOutStep::EntireOutStep(TCaBaseShape* Shape, double Distance) const
 {
-    const double orientation = Outline.size() > 2 ? OrientationOf(Outline) : 0;
-    const auto count = static_cast<int>(Outline.size());
-    if (orientation == 0 || First < 0 || First >= count)
-        return Outline;
-    const auto at = [count](int I) { return static_cast<std::size_t>((I % count + count) % count); };
-    const TLine moved = MovedSide(Outline, at(First), Distance, orientation);
-    const TLine before{Outline[at(First - 1)],
-                       {Outline[at(First)].X - Outline[at(First - 1)].X, Outline[at(First)].Y - Outline[at(First - 1)].Y}};
-    const TLine after{Outline[at(First + 1)],
-                      {Outline[at(First + 2)].X - Outline[at(First + 1)].X,
-                       Outline[at(First + 2)].Y - Outline[at(First + 1)].Y}};
-    // Parallel neighbours: the end moves straight out.
-    const GPointF shift{moved.P.X - Outline[at(First)].X, moved.P.Y - Outline[at(First)].Y};
-    std::vector<GPointF> widened = Outline;
-    const GPointF start = Meet(before, moved).value_or(GPointF{Outline[at(First)].X + shift.X, Outline[at(First)].Y + shift.Y});
-    const GPointF end =
-        Meet(moved, after).value_or(GPointF{Outline[at(First + 1)].X + shift.X, Outline[at(First + 1)].Y + shift.Y});
-    widened[at(First)] = start;
-    widened[at(First + 1)] = end;
-    return widened;
+    TCaDigitizerShape* shape = Placed(Shape);
+    TCaPointList* points = shape ? shape->GetPointList() : nullptr;
+    if (!points || points->GetCount() <= 2 || !IsArea(*shape))
+        return;
+    const TArrayGPointF grown = kvld::OffsetOutline(VerticesOf(*points), Distance);
+    if (static_cast<int>(grown.size()) != points->GetCount())
+        return;
+    for (int i = 0; i < points->GetCount(); ++i) {
+        TCaPoint* point = points->GetPoint(i);
+        point->SetX(grown[static_cast<std::size_t>(i)].X);
+        point->SetY(grown[static_cast<std::size_t>(i)].Y);
+    }
 }
 
-bool TCaOutStep::OutStepAllSides(TCaBaseShape* Shape, double Distance)
+void TCaOutStep::SideOutStep(TCaBaseShape* Shape, double Distance) const
 {
-    TCaPointList* points = AreaPoints(Shape);
-    return points && Apply(*points, WidenAllSides(VerticesOf(*points), Distance));
-}
+    TCaDigitizerShape* shape = Placed(Shape);
+    TCaPointList* points = shape ? shape->GetPointList() : nullptr;
+    if (!points || points->GetCount() <= 2)
+        return;
+    const TArrayGPointF outline = VerticesOf(*points);
+    const bool counterClockwise = IsPolygonCounterClockwise(outline.data(), static_cast<int>(outline.size()));
+    auto* area = dynamic_cast<TCaShapeArea*>(shape->GetShapeGraphic());
+    int i = -1;
+    int selectedEnd = -1;
+    if (!area || !area->GetSelectedEdge(i, selectedEnd))
+        return;
+    const int count = points->GetCount();
+    if (i < 0 || i >= count)
+        return;
+    const int j = i == count - 1 ? 0 : i + 1;
+    TCaPoint* previous = points->GetPoint(i == 0 ? count - 1 : i - 1);
+    TCaPoint* next = points->GetPoint(j == count - 1 ? 0 : j + 1);
+    TCaPoint* start = points->GetPoint(i);
+    TCaPoint* end = points->GetPoint(j);
 
-bool TCaOutStep::OutStepOneSide(TCaBaseShape* Shape, double Distance)
-{
-    TCaPointList* points = AreaPoints(Shape);
-    auto* drawing = dynamic_cast<TCaDrawingShape*>(Shape);
-    auto* area = drawing ? dynamic_cast<TCaShapeArea*>(drawing->GetShapeGraphic()) : nullptr;
-    int first = -1;
-    int second = -1;
-    if (!points || !area || !area->GetSelectedEdge(first, second))
-        return false;
-    return Apply(*points, WidenOneSide(VerticesOf(*points), first, Distance));
+    GLineSeg moved;
+    OffsetEdge(At(start), At(end), moved, Distance, counterClockwise);
+    const kvld::TClassInfo* pointClass = &TCaDigitizerPoint::StaticClassInfo();
+    const int first = shape->InsertPoint(i + 1, pointClass, moved.P0.X, moved.P0.Y);
+    if (first < 0)
+        return;
+    TCaPoint* movedStart = points->GetPoint(first);
+    const int second = shape->InsertPoint(first + 1, pointClass, moved.P1.X, moved.P1.Y);
+    if (second < 0) {
+        // Half a step is no outline: the first point goes again.
+        shape->DeletePoint(first);
+        return;
+    }
+    TCaPoint* movedEnd = points->GetPoint(second);
+
+    TVertexEraser eraser(*shape, *points);
+    eraser.TidyEnd(previous, start, movedStart);
+    eraser.TidyEnd(next, end, movedEnd);
+    RemoveCollinear(*shape, *points);
+    shape->Deselect();
 }

@@ -1,23 +1,25 @@
 #pragma once
-// Widening an area shape: every side moved outwards by a distance, or only the
-// selected side, its neighbours keeping their lines. The outline's corners are
-// where the moved sides meet.
+// Growing outlines for cushions: a new outline around a foundation, a whole
+// area outline grown, or one selected edge of it pushed out. No state: make an
+// instance, call one operation. Shapes other than placed ones are left alone.
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
-
-#include <vector>
 
 class TCaBaseShape;
 
 class TCaOutStep {
 public:
-    // The outline widened on all sides; unchanged for fewer than three
-    // vertices or no area.
-    static std::vector<GPointF> WidenAllSides(const std::vector<GPointF>& Outline, double Distance);
-    // The side from vertex First to the next one moved outwards; the
-    // neighbouring sides keep their lines where they are not parallel to it.
-    static std::vector<GPointF> WidenOneSide(const std::vector<GPointF>& Outline, int First, double Distance);
-    // The same applied to an area shape of more than two vertices; false when
-    // nothing changed.
-    static bool OutStepAllSides(TCaBaseShape* Shape, double Distance);
-    static bool OutStepOneSide(TCaBaseShape* Shape, double Distance);
+    // Target's vertices replaced by Source's outline (an area's vertices, or a
+    // line-area's outline with its width) grown by Distance.
+    void BuildOffsetOutline(TCaBaseShape* Target, TCaBaseShape* Source, double Distance) const;
+    // Every vertex of an area of more than two vertices moved to where its
+    // grown neighbour edges meet.
+    void EntireOutStep(TCaBaseShape* Shape, double Distance) const;
+    // The selected edge of an area moved out by Distance, joined to its old
+    // corners by short edges; corners left collinear are removed. The shape is
+    // deselected afterwards.
+    void SideOutStep(TCaBaseShape* Shape, double Distance) const;
+    // The edge Start-End moved parallel by Distance to the side away from the
+    // interior of a polygon of the given orientation.
+    void OffsetEdge(const GPointF& Start, const GPointF& End, GLineSeg& Result, double Distance,
+                    bool CounterClockwise) const;
 };
