@@ -36,6 +36,8 @@
 #include "BusiModel/Commands/unCaDragShapePointCommand.h"
 #include "BusiModel/Commands/unCaFlipCopyCommand.h"
 #include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
+// Pitched roofs over slabs.
+#include "BusiModel/Commands/unCaBatchDefSlopeBoardBySlopeCommand.h"
 
 namespace {
 
@@ -79,7 +81,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaFlipCopyCommand::StaticClassInfo(),
     &TCaDragShapePointCommand::StaticClassInfo(),
     &TCaDragShapeLineCommand::StaticClassInfo(),
-    &TCaDelGirderUpHoldSeatCommand::StaticClassInfo()};
+    &TCaDelGirderUpHoldSeatCommand::StaticClassInfo(),
+    // Pitched roofs over slabs.
+    &TCaBatchDefSlopeBoardBySlopeCommand::StaticClassInfo()};
 
 } // namespace
 

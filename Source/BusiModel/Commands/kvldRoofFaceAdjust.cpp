@@ -1,0 +1,237 @@
+#include "BusiModel/Commands/kvldRoofFaceAdjust.h"
+
+#include "BusiModel/Geometry/unCa2DBoolOperManage.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaPitchedRoofRidgeLine.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kvld {
+
+namespace {
+
+constexpr double kZeroWidth = 1e-10;
+constexpr double kHeightTol = 1e-6;
+constexpr double kEndTol = 0.01;
+constexpr double kInFaceTol = 0.001;
+constexpr int kMinExponent = -6;
+
+double Length(const GPointF& A, const GPointF& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
+
+GPointF Plan(const TPoint3D& P) { return {P.X, P.Y}; }
+
+// Along A->B by Distance (backward for a negative one).
+GPointF MovedToward(const GPointF& A, const GPointF& B, double Distance)
+{
+    const double length = Length(A, B);
+    return {A.X + (B.X - A.X) / length * Distance, A.Y + (B.Y - A.Y) / length * Distance};
+}
+
+// |sin| of the angle at A between A->B and A->C; 0 for a zero-length leg.
+double SineAt(const GPointF& A, const GPointF& B, const GPointF& C)
+{
+    const double lengths = Length(A, B) * Length(A, C);
+    if (lengths == 0)
+        return 0;
+    return std::fabs((B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X)) / lengths;
+}
+
+// Segment meets Edge other than at Edge's ends (within 0.01) and other than
+// lying on it.
+bool CrossesEdge(const GLineSeg& Segment, const GLineSeg& Edge)
+{
+    if (IsSegmentsOverlap(Segment, Edge))
+        return false;
+    GPointF at;
+    if (!GetSegmentsCrossPoint(Segment, Edge, at))
+        return false;
+    return Length(at, Edge.P0) > kEndTol && Length(at, Edge.P1) > kEndTol;
+}
+
+// Segment meets Edge at a point farther than 0.01 from all four ends.
+bool CrossesAwayFromEnds(const GLineSeg& Segment, const GLineSeg& Edge)
+{
+    GPointF at;
+    if (!GetSegmentsCrossPoint(Segment, Edge, at))
+        return false;
+    for (const GPointF& end : {Segment.P0, Segment.P1, Edge.P0, Edge.P1})
+        if (Length(at, end) <= kEndTol)
+            return false;
+    return true;
+}
+
+bool CrossesLoop(const GLineSeg& Segment, const std::vector<GPointF>& Loop)
+{
+    for (std::size_t k = 0; k < Loop.size(); ++k)
+        if (CrossesEdge(Segment, {Loop[k], Loop[(k + 1) % Loop.size()]}))
+            return true;
+    return false;
+}
+
+std::vector<GPointF> PlanOf(const std::vector<TPoint3D>& Face)
+{
+    std::vector<GPointF> plan;
+    plan.reserve(Face.size());
+    for (const TPoint3D& point : Face)
+        plan.push_back(Plan(point));
+    return plan;
+}
+
+bool InFace(const std::vector<GPointF>& Face, const GPointF& Point)
+{
+    return PointInPolygon(Face.data(), static_cast<int>(Face.size()), Point, kInFaceTol) != 2;
+}
+
+std::string IllegalWidth(std::size_t Plane) { return "边线" + IntToStr(static_cast<long long>(Plane) + 1) + "的挑出宽度设置非法!"; }
+
+} // namespace
+
+double DecimalTolerance(const std::vector<double>& Values)
+{
+    int exponent = 0;
+    bool any = false;
+    for (double value : Values) {
+        const std::string text = FloatToStr(value);
+        const std::size_t point = text.find('.');
+        if (point == std::string::npos)
+            continue;
+        const std::size_t end = text.find_first_of("Ee", point);
+        const int digits = static_cast<int>((end == std::string::npos ? text.size() : end) - point - 1);
+        exponent = any ? std::max(exponent, -digits) : -digits;
+        any = true;
+    }
+    return any ? std::pow(10.0, std::max(exponent, kMinExponent)) : 1.0;
+}
+
+namespace {
+
+bool ShareStretch(const GLineSeg& A, const GLineSeg& B)
+{
+    const double tol = DecimalTolerance({A.P0.X, A.P0.Y, A.P1.X, A.P1.Y, B.P0.X, B.P0.Y, B.P1.X, B.P1.Y});
+    if (IsSegmentOnSegment(A, B, tol) || IsSegmentOnSegment(B, A, tol))
+        return true;
+    const bool endOfAOnB = IsPointOnSegment(B, A.P0, tol) || IsPointOnSegment(B, A.P1, tol);
+    const bool endOfBOnA = IsPointOnSegment(A, B.P0, tol) || IsPointOnSegment(A, B.P1, tol);
+    return endOfAOnB && endOfBOnA;
+}
+
+} // namespace
+
+bool MergeOutline(std::vector<GPointF>& A, const std::vector<GPointF>& B)
+{
+    bool shared = false;
+    for (std::size_t i = 0; i < A.size() && !shared; ++i)
+        for (std::size_t j = 0; j < B.size() && !shared; ++j)
+            shared = ShareStretch({A[i], A[(i + 1) % A.size()]}, {B[j], B[(j + 1) % B.size()]});
+    if (!shared)
+        return false;
+    TCaMultiPolygonList operands;
+    TCaMultiPolygon& first = operands.AddNew();
+    first.GetOuterLoop().SetPoints(A.data(), static_cast<int>(A.size()));
+    TCaMultiPolygon& second = operands.AddNew();
+    second.GetOuterLoop().SetPoints(B.data(), static_cast<int>(B.size()));
+    TCa2DBoolOperManage& boolean = Get2DBoolOperManage();
+    boolean.Execute(TCa2DBoolOperManage::opUnion, &first, &second);
+    TCaMultiPolygonList* result = boolean.GetResult();
+    if (!result || result->GetCount() != 1)
+        return false;
+    const auto& outer = result->GetPolygon(0)->GetOuterLoop();
+    std::vector<GPointF> merged;
+    for (int k = 0; k < outer.Count(); ++k)
+        merged.push_back({outer[k].X, outer[k].Y});
+    A = std::move(merged);
+    return true;
+}
+
+void ApplyEdgeElevations(TCaPitchedroofRidgeLine& Roof, const std::vector<std::string>& Elevations, double Top)
+{
+    for (int i = 0; i < Roof.GetPlaneCount() && i < static_cast<int>(Elevations.size()); ++i) {
+        const std::string& text = Elevations[static_cast<std::size_t>(i)];
+        const double height = StrToFloatDef(text, 0) * 1000;
+        if (!text.empty() && std::fabs(height - Top) <= kHeightTol)
+            continue;
+        const double shift = text.empty() ? -Top : height - Top;
+        TCaPitchedroofPlaneData& plane = Roof.GetPlane(i);
+        for (TPoint3D& point : plane.FFacePolygon)
+            point.Z += shift;
+        plane.ComputePlane();
+    }
+}
+
+std::vector<std::string> ApplyOverhangs(TCaPitchedroofRidgeLine& Roof, const std::vector<TPoint3D>& Outline,
+                                        const TRoofOverhangInput& Input)
+{
+    std::vector<std::string> messages;
+    std::vector<GPointF> working;
+    for (const TPoint3D& vertex : Outline) {
+        working.push_back(Plan(vertex));
+        working.push_back(Plan(vertex));
+    }
+    const auto crossesWorking = [&working](const GLineSeg& Segment) {
+        for (std::size_t k = 0; k < working.size(); ++k) {
+            const GLineSeg edge{working[k], working[(k + 1) % working.size()]};
+            if (edge.P0 == edge.P1)
+                continue;
+            if (CrossesEdge(Segment, edge))
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Roof.GetPlaneCount()) && i < Input.Widths.size(); ++i) {
+        const double w = Input.Widths[i];
+        TCaPitchedroofPlaneData& plane = Roof.GetPlane(static_cast<int>(i));
+        std::vector<TPoint3D>& face = plane.FFacePolygon;
+        if (std::fabs(w) <= kZeroWidth || face.size() < 3)
+            continue;
+        const GPointF r = Plan(face[0]), s = Plan(face[1]), p2 = Plan(face[2]), p3 = Plan(face.back());
+        const double sinR = SineAt(r, s, p3), sinS = SineAt(s, r, p2);
+        if (sinR == 0 || sinS == 0) {
+            messages.push_back(IllegalWidth(i));
+            continue;
+        }
+        const double dr = std::fabs(w) / sinR, ds = std::fabs(w) / sinS;
+        GPointF r1, s1;
+        if (w < 0) {
+            const std::vector<GPointF> plan = PlanOf(face);
+            bool valid = dr < Length(r, p3) && ds < Length(s, p2);
+            if (valid) {
+                r1 = MovedToward(r, p3, dr);
+                s1 = MovedToward(s, p2, ds);
+                valid = InFace(plan, r1) && InFace(plan, s1) &&
+                        InFace(plan, {(r1.X + s1.X) / 2, (r1.Y + s1.Y) / 2});
+            }
+            for (const TRoofHoleLoop& hole : Input.Holes)
+                if (valid && hole.Plane == static_cast<int>(i) && CrossesLoop({r1, s1}, hole.Points))
+                    valid = false;
+            if (!valid) {
+                messages.push_back(IllegalWidth(i));
+                continue;
+            }
+        } else {
+            r1 = MovedToward(r, p3, -dr);
+            s1 = MovedToward(s, p2, -ds);
+            if (crossesWorking({r1, p3}) || crossesWorking({s1, p2})) {
+                messages.push_back(IllegalWidth(i));
+                continue;
+            }
+            const auto overlaps = [&Input](const GLineSeg& Segment) {
+                return std::any_of(Input.OtherSlabEdges.begin(), Input.OtherSlabEdges.end(),
+                                   [&Segment](const GLineSeg& Edge) { return CrossesAwayFromEnds(Segment, Edge); });
+            };
+            if (overlaps({r1, p3}) || overlaps({s1, p2}) || overlaps({r1, s1})) {
+                messages.push_back("边线" + IntToStr(static_cast<long long>(i) + 1) + "挑出与其它板重叠!");
+                continue;
+            }
+        }
+        face[0] = {r1.X, r1.Y, plane.GetZAt(r1.X, r1.Y)};
+        face[1] = {s1.X, s1.Y, plane.GetZAt(s1.X, s1.Y)};
+        working[2 * i + 1] = r1;
+        working[(2 * i + 2) % working.size()] = s1;
+    }
+    return messages;
+}
+
+} // namespace kvld

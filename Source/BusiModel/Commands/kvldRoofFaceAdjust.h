@@ -1,0 +1,51 @@
+#pragma once
+// The adjustments of a solved pitched roof before its faces become slabs:
+// edge elevations and overhangs typed per outline edge, and the merging of
+// slab outlines into one roof outline. Plane i belongs to outline edge i.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+#include "BusiModel/Geometry/unCaSolidGeometry.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TCaPitchedroofRidgeLine;
+
+namespace kvld {
+
+// 10^e, e the largest negative decimal exponent among the numbers (minus the
+// digits after the point of their shortest text), not below -6; 1 when none
+// has decimals.
+double DecimalTolerance(const std::vector<double>& Values);
+
+// A becomes the union of A and B when an edge of each shares a stretch and
+// the union is one polygon; false (A unchanged) otherwise.
+bool MergeOutline(std::vector<GPointF>& A, const std::vector<GPointF>& B);
+
+// Elevations (m, one text per plane): empty lowers every face point by Top
+// (mm); a value other than Top raises them by the difference; changed planes
+// compute their equation again.
+void ApplyEdgeElevations(TCaPitchedroofRidgeLine& Roof, const std::vector<std::string>& Elevations, double Top);
+
+// A hole loop of a plane (plan points).
+struct TRoofHoleLoop {
+    std::vector<GPointF> Points;
+    int Plane = -1;
+};
+
+// What the overhangs need beyond the roof: widths per plane (mm in model
+// units, already divided by the sheet's scale), the hole loops, and the edges
+// of the sheet's other slabs.
+struct TRoofOverhangInput {
+    std::vector<double> Widths;
+    std::vector<TRoofHoleLoop> Holes;
+    std::vector<GLineSeg> OtherSlabEdges;
+};
+
+// Moves each plane's eave in or out by its width along its hips; an invalid
+// move leaves the plane and answers its message ("边线n的挑出宽度设置非法!" or
+// "边线n挑出与其它板重叠!") in edge order.
+std::vector<std::string> ApplyOverhangs(TCaPitchedroofRidgeLine& Roof, const std::vector<kvld::TPoint3D>& Outline,
+                                        const TRoofOverhangInput& Input);
+
+} // namespace kvld

@@ -1,0 +1,162 @@
+// Slabs turned into a pitched roof by edge slopes typed in the edge table.
+#include "BusiModel/Commands/unCaBatchDefSlopeBoardBySlopeCommand.h"
+
+#include "BusiModel/Commands/unCaEditSlopeBoardInfoIntf.h"
+#include "SlopeBoardScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using kvld::test::SlopeBoardScene;
+using kvld::test::TSlopeBoardView;
+
+// The table as the form keeps it, without widgets.
+class TTableStub : public ICaEditSlopeBoardInfo {
+public:
+    void SetCallbacks(std::function<void()> Confirmed, std::function<void()> Cancelled,
+                      std::function<void()> Changed) override
+    {
+        FConfirmed = std::move(Confirmed);
+        FCancelled = std::move(Cancelled);
+        FChanged = std::move(Changed);
+    }
+    int GetRowCount() const override { return FRows; }
+    void SetRowCount(int Count) override { FRows = Count; }
+    std::string GetCell(int Column, int Row) const override
+    {
+        const auto found = FCells.find({Column, Row});
+        return found == FCells.end() ? std::string() : found->second;
+    }
+    void SetCell(int Column, int Row, const std::string& Text) override { FCells[{Column, Row}] = Text; }
+    int GetMode() const override { return FMode; }
+    void SetMode(int Mode) override { FMode = FKept = Mode; }
+    int GetKeptMode() const override { return FKept; }
+    std::string GetFlatRoofElevation() const override { return FFlat; }
+    int GetCurrentRow() const override { return FCurrent; }
+    bool IsVisible() const override { return FVisible; }
+    void ShowAt(int, int) override { FVisible = true; }
+    void Hide() override { FVisible = false; }
+
+    std::function<void()> FConfirmed, FCancelled, FChanged;
+    std::map<std::pair<int, int>, std::string> FCells;
+    int FRows = 1, FMode = 0, FKept = 0, FCurrent = 0;
+    std::string FFlat;
+    bool FVisible = false;
+};
+
+class TRoofView : public TSlopeBoardView {
+public:
+    std::unique_ptr<ICaEditSlopeBoardInfo> CreateEdgeTable() override
+    {
+        auto table = std::make_unique<TTableStub>();
+        Table = table.get();
+        return table;
+    }
+    TTableStub* Table = nullptr;
+};
+
+class BatchDefSlopeBoardBySlopeCommand : public SlopeBoardScene {
+protected:
+    BatchDefSlopeBoardBySlopeCommand()
+    {
+        FSlopeView = FRoofView;
+        FMediator.SetImageForm(FSlopeView);
+    }
+
+    // The slabs clicked, the selection confirmed; the table then open.
+    TCaBatchDefSlopeBoardBySlopeCommand& Confirm(const std::vector<GPointF>& Clicks)
+    {
+        auto& command = Start<TCaBatchDefSlopeBoardBySlopeCommand>();
+        for (const GPointF& click : Clicks)
+            Click(command, click.X, click.Y);
+        RightClick(command);
+        return command;
+    }
+    TTableStub& Table() { return *FRoofView->Table; }
+    void SetColumn(int Column, const std::string& Text)
+    {
+        for (int row = 1; row < Table().GetRowCount(); ++row)
+            Table().SetCell(Column, row, Text);
+    }
+    // The sheet's slabs other than those given.
+    std::vector<TCaDigitizerShape*> SlabsBut(const std::vector<TCaDigitizerShape*>& Kept) const
+    {
+        std::vector<TCaDigitizerShape*> made;
+        for (TCaDigitizerShape* slab : Slabs())
+            if (std::find(Kept.begin(), Kept.end(), slab) == Kept.end())
+                made.push_back(slab);
+        return made;
+    }
+    static std::vector<std::size_t> VertexCounts(const std::vector<TCaDigitizerShape*>& Slabs)
+    {
+        std::vector<std::size_t> counts;
+        for (TCaDigitizerShape* slab : Slabs)
+            counts.push_back(static_cast<std::size_t>(slab->GetPointCount()));
+        std::sort(counts.begin(), counts.end());
+        return counts;
+    }
+    // The height of the slab's vertex at the plan point, or NaN.
+    static double HeightAt(TCaDigitizerShape* Slab, double X, double Y)
+    {
+        TCaPointList* points = Slab->GetPointList();
+        for (int i = 0; i < points->GetCount(); ++i)
+            if (std::fabs(points->GetPoint(i)->GetX() - X) < 1e-6 && std::fabs(points->GetPoint(i)->GetY() - Y) < 1e-6)
+                return points->GetPoint(i)->GetZ();
+        return std::nan("");
+    }
+
+    std::shared_ptr<TRoofView> FRoofView = std::make_shared<TRoofView>();
+};
+
+TEST_F(BatchDefSlopeBoardBySlopeCommand, OneRectangleBecomesFourRoofFacesAndLeavesTheSheet)
+{
+    TCaDigitizerShape* slab = Rectangle(0, 0, 10000, 6000);
+    auto& command = Start<TCaBatchDefSlopeBoardBySlopeCommand>();
+    std::string hint;
+    command.GetHint(hint);
+    EXPECT_EQ(hint, "鼠标左键点选/框选图元,右键或ESC退出!");
+    Click(command, 5000, 3000);
+    command.GetHint(hint);
+    EXPECT_EQ(hint, "鼠标左键点选/框选图元,右键确认或ESC退出!");
+    RightClick(command);
+    ASSERT_TRUE(command.IsConfirming());
+    command.GetHint(hint);
+    EXPECT_EQ(hint, "");
+    ASSERT_TRUE(FRoofView->Table);
+    EXPECT_TRUE(Table().IsVisible());
+    ASSERT_EQ(Table().GetRowCount(), 5);
+    EXPECT_EQ(Table().GetCell(0, 1), "边线1");
+    EXPECT_EQ(Table().GetCell(1, 4), "1");
+    EXPECT_EQ(Table().GetCell(2, 4), "0");
+    EXPECT_EQ(Table().GetCell(3, 2), "3");
+
+    Table().FConfirmed();
+    EXPECT_FALSE(command.IsConfirming());
+    EXPECT_TRUE(command.GetSelection().empty());
+    const std::vector<TCaDigitizerShape*> faces = SlabsBut({});
+    EXPECT_EQ(std::find(faces.begin(), faces.end(), slab), faces.end());
+    EXPECT_EQ(VertexCounts(faces), (std::vector<std::size_t>{3, 3, 4, 4}));
+    for (TCaDigitizerShape* face : faces) {
+        const TCaSlopeBoardData& slope = *face->GetSlopeBoardData();
+        EXPECT_TRUE(slope.DA);
+        EXPECT_FALSE(slope.CD);
+        EXPECT_FALSE(face->GetSelected());
+        // Eaves at the top elevation, the ridge from (3000, 3000) to (7000,
+        // 3000) 3000 above them.
+        TCaPointList* points = face->GetPointList();
+        for (int i = 0; i < points->GetCount(); ++i) {
+            const TCaPoint& point = *points->GetPoint(i);
+            const bool eave = point.GetY() == 0 || point.GetY() == 6000 || point.GetX() == 0 || point.GetX() == 10000;
+            EXPECT_NEAR(point.GetZ(), eave ? 3000 : 6000, 1e-6) << point.GetX() << "," << point.GetY();
+            if (!eave) {
+                EXPECT_TRUE(point.GetY() == 3000 && (point.GetX() == 3000 || point.GetX() == 7000));
+            }
+        }
+    }
+}
+
+} // namespace
