@@ -159,4 +159,128 @@ TEST_F(BatchDefSlopeBoardBySlopeCommand, OneRectangleBecomesFourRoofFacesAndLeav
     }
 }
 
+TEST_F(BatchDefSlopeBoardBySlopeCommand, RightClickWithNothingSelectedEndsTheCommand)
+{
+    Rectangle(0, 0, 10000, 6000);
+    auto& command = Confirm({});
+    EXPECT_EQ(command.GetState(), 3);
+    EXPECT_FALSE(FRoofView->Table && Table().IsVisible());
+}
+
+TEST_F(BatchDefSlopeBoardBySlopeCommand, AClockwiseOutlineIsReversedSoTheEdgesRunCounterClockwise)
+{
+    TCaDigitizerShape* slab = Slab({{0, 0}, {0, 6000}, {10000, 6000}, {10000, 0}});
+    auto& command = Confirm({{5000, 3000}});
+    ASSERT_EQ(command.GetRoofOutline().size(), 4u);
+    std::vector<GPointF> plan;
+    for (const kvld::TPoint3D& point : command.GetRoofOutline())
+        plan.push_back({point.X, point.Y});
+    EXPECT_TRUE(IsPolygonCounterClockwise(plan.data(), 4));
+    EXPECT_EQ(command.GetRoofOutline().front().X, 10000);
+    Table().FConfirmed();
+    EXPECT_EQ(VertexCounts(SlabsBut({slab})), (std::vector<std::size_t>{3, 3, 4, 4}));
+}
+
+TEST_F(BatchDefSlopeBoardBySlopeCommand, TwoSlabsSharingAnEdgeMakeOneRoof)
+{
+    Rectangle(0, 0, 5000, 6000);
+    Rectangle(5000, 0, 10000, 6000);
+    auto& command = Confirm({{2500, 3000}, {7500, 3000}});
+    ASSERT_TRUE(Table().IsVisible());
+    EXPECT_EQ(Table().GetRowCount(), static_cast<int>(command.GetRoofOutline().size()) + 1);
+    for (const kvld::TPoint3D& point : command.GetRoofOutline())
+        EXPECT_EQ(point.Z, 3000);
+    // An empty slope cell counts as slope 1.
+    Table().SetCell(1, 2, "");
+    Table().FConfirmed();
+    const std::vector<TCaDigitizerShape*> faces = SlabsBut({});
+    EXPECT_EQ(faces.size(), command.GetRoofOutline().size());
+    double highest = 0;
+    for (TCaDigitizerShape* face : faces)
+        for (int i = 0; i < face->GetPointCount(); ++i)
+            highest = std::max(highest, face->GetPointList()->GetPoint(i)->GetZ());
+    EXPECT_NEAR(highest, 6000, 1e-6);
+}
+
+TEST_F(BatchDefSlopeBoardBySlopeCommand, SlabsThatDoNotMakeOneRoofAreRefused)
+{
+    const struct {
+        const char* Case;
+        GPointF Second[2];
+        bool OtherTop;
+    } cases[] = {
+        {"touching only at a corner", {{5000, 6000}, {10000, 12000}}, false},
+        {"apart", {{6000, 0}, {10000, 6000}}, false},
+        {"another top elevation", {{5000, 0}, {10000, 6000}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        TCaDigitizerShape* first = Rectangle(0, 0, 5000, 6000);
+        TCaDigitizerShape* second = Rectangle(c.Second[0].X, c.Second[0].Y, c.Second[1].X, c.Second[1].Y);
+        if (c.OtherTop) {
+            TCaCompParamList* params = FMediator.GetComponentOfShape(second)->GetFloorComponent(0)->GetParamList();
+            params->FindParamByCode("顶标高")->SetParamExpr("4");
+            params->CalculateParamList();
+        }
+        FMessages.FMessages.clear();
+        auto& command = Confirm({{2500, 3000}, {(c.Second[0].X + c.Second[1].X) / 2, (c.Second[0].Y + c.Second[1].Y) / 2}});
+        EXPECT_EQ(MessageTexts(),
+                  std::vector<std::string>{"此功能只能对同属性、相接且在同一个平面内的图元进行操作，请重新选择!"});
+        EXPECT_FALSE(command.IsConfirming());
+        EXPECT_TRUE(command.GetSelection().empty());
+        EXPECT_FALSE(first->GetSelected());
+        EXPECT_FALSE(second->GetSelected());
+        FSheet->RemoveShape(first);
+        FSheet->RemoveShape(second);
+    }
+}
+
+TEST_F(BatchDefSlopeBoardBySlopeCommand, EdgeElevationsRaiseOrDropTheirFaces)
+{
+    TCaDigitizerShape* slab = Rectangle(0, 0, 10000, 6000);
+    auto& command = Confirm({{5000, 3000}});
+    // Edge 1 (y = 0) at the top elevation stays, edge 2 (x = 10000) raised by
+    // 1 m, edge 3 (y = 6000) empty, dropped by the top elevation.
+    Table().SetCell(3, 2, "4");
+    Table().SetCell(3, 3, "");
+    Table().FConfirmed();
+    (void)command;
+    std::vector<double> eaves;
+    for (TCaDigitizerShape* face : SlabsBut({slab}))
+        eaves.push_back(face->GetPointList()->GetPoint(0)->GetZ());
+    std::sort(eaves.begin(), eaves.end());
+    EXPECT_EQ(eaves, (std::vector<double>{0, 3000, 3000, 4000}));
+}
+
+TEST_F(BatchDefSlopeBoardBySlopeCommand, OverhangsMoveTheEaveOrAreRefusedPerEdge)
+{
+    TCaDigitizerShape* slab = Rectangle(0, 0, 10000, 6000);
+    // A neighbour below edge 1 leaves 300 mm.
+    TCaDigitizerShape* neighbour = Rectangle(0, -3000, 10000, -300);
+    auto& command = Confirm({{5000, 3000}});
+    SetColumn(1, "0.5");
+    // Edge 1 reaches into the neighbour, edge 2 moves 500 out, edge 3 moves in
+    // farther than its hips reach.
+    Table().SetCell(2, 1, "500");
+    Table().SetCell(2, 2, "500");
+    Table().SetCell(2, 3, "-5000");
+    FMessages.FMessages.clear();
+    Table().FConfirmed();
+    (void)command;
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"边线1挑出与其它板重叠!", "边线3的挑出宽度设置非法!"}));
+    bool moved = false;
+    for (TCaDigitizerShape* face : SlabsBut({slab, neighbour})) {
+        const TCaPoint& eave = *face->GetPointList()->GetPoint(0);
+        if (eave.GetX() > 10000) {
+            moved = true;
+            // Out by 500 along the hip at 45 degrees in plan, 250 lower.
+            EXPECT_NEAR(eave.GetX(), 10500, 1e-6);
+            EXPECT_NEAR(eave.GetY(), -500, 1e-6);
+            EXPECT_NEAR(eave.GetZ(), 2750, 1e-6);
+        }
+        EXPECT_GE(eave.GetY(), -500);
+    }
+    EXPECT_TRUE(moved);
+}
+
 } // namespace
