@@ -161,6 +161,95 @@ void ApplyEdgeElevations(TCaPitchedroofRidgeLine& Roof, const std::vector<std::s
     }
 }
 
+namespace {
+
+std::vector<GPointF> LoopPoints(const TCaMultiPolygon& Polygon, int Inner)
+{
+    const auto& loop = Inner < 0 ? Polygon.GetOuterLoop() : *Polygon.GetInnerLoop(Inner);
+    std::vector<GPointF> points;
+    for (int k = 0; k < loop.Count(); ++k)
+        points.push_back({loop[k].X, loop[k].Y});
+    return points;
+}
+
+// The one polygon of the operation's result, copied; false for another count.
+bool SingleResult(std::uint8_t Operation, const std::vector<GPointF>& A, const std::vector<GPointF>& B,
+                  TCaMultiPolygonList& Copy)
+{
+    TCaMultiPolygonList operands;
+    TCaMultiPolygon& first = operands.AddNew();
+    first.GetOuterLoop().SetPoints(A.data(), static_cast<int>(A.size()));
+    TCaMultiPolygon& second = operands.AddNew();
+    second.GetOuterLoop().SetPoints(B.data(), static_cast<int>(B.size()));
+    TCa2DBoolOperManage& boolean = Get2DBoolOperManage();
+    boolean.Execute(Operation, &first, &second);
+    TCaMultiPolygonList* result = boolean.GetResult();
+    if (!result || result->GetCount() != 1)
+        return false;
+    Copy.AddCopy(result->GetPolygon(0));
+    return true;
+}
+
+bool SamePoint(const GPointF& A, const GPointF& B)
+{
+    const double tol = DecimalTolerance({A.X, A.Y, B.X, B.Y});
+    return std::fabs(A.X - B.X) <= tol && std::fabs(A.Y - B.Y) <= tol;
+}
+
+} // namespace
+
+void ReplaceFaceFromPolygon(std::vector<TPoint3D>& Face, const std::vector<GPointF>& Loop)
+{
+    if (Face.size() < 2 || Loop.empty())
+        return;
+    const TPoint3D e0 = Face[0], e1 = Face[1];
+    const std::size_t n = Loop.size();
+    std::size_t start = n;
+    bool forward = false;
+    for (std::size_t k = 0; k < n; ++k)
+        if (SamePoint(Loop[k], Plan(e0))) {
+            start = k;
+            forward = forward || SamePoint(Loop[(k + 1) % n], Plan(e1));
+        }
+    if (start == n)
+        return;
+    Face.assign(n, {});
+    for (std::size_t j = 0; j < n; ++j) {
+        const GPointF& point = Loop[forward ? (start + j) % n : (start + n - j) % n];
+        Face[j] = {point.X, point.Y, 0};
+    }
+    Face[0].Z = e0.Z;
+    if (n > 1)
+        Face[1].Z = e1.Z;
+}
+
+void CutOpenings(TCaPitchedroofRidgeLine& Roof, const std::vector<std::vector<GPointF>>& Openings,
+                 std::vector<TRoofHoleLoop>& Holes)
+{
+    if (Openings.empty())
+        return;
+    for (int i = 0; i < Roof.GetPlaneCount(); ++i) {
+        TCaPitchedroofPlaneData& plane = Roof.GetPlane(i);
+        std::vector<GPointF> face = PlanOf(plane.FFacePolygon);
+        for (std::vector<GPointF> opening : Openings) {
+            std::reverse(opening.begin(), opening.end());
+            TCaMultiPolygonList common, rest;
+            if (face.size() < 3 || !SingleResult(TCa2DBoolOperManage::opIntersection, face, opening, common) ||
+                !SingleResult(TCa2DBoolOperManage::opDifference, face, opening, rest))
+                continue;
+            const TCaMultiPolygon& remaining = *rest.GetPolygon(0);
+            if (remaining.GetInnerLoopCount() > 0) {
+                for (int k = 0; k < remaining.GetInnerLoopCount(); ++k)
+                    Holes.push_back({LoopPoints(remaining, k), i});
+                continue;
+            }
+            ReplaceFaceFromPolygon(plane.FFacePolygon, LoopPoints(remaining, -1));
+            plane.UpdateFaceHeights();
+            face = PlanOf(plane.FFacePolygon);
+        }
+    }
+}
+
 std::vector<std::string> ApplyOverhangs(TCaPitchedroofRidgeLine& Roof, const std::vector<TPoint3D>& Outline,
                                         const TRoofOverhangInput& Input)
 {

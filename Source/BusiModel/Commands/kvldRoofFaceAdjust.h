@@ -42,6 +42,16 @@ struct TRoofOverhangInput {
     std::vector<GLineSeg> OtherSlabEdges;
 };
 
+// Openings (plan outlines of the selected slabs' openings) cut from the
+// faces: one lying inside a face becomes a hole loop of its plane, one across
+// a face's border cuts the face's outline.
+void CutOpenings(TCaPitchedroofRidgeLine& Roof, const std::vector<std::vector<GPointF>>& Openings,
+                 std::vector<TRoofHoleLoop>& Holes);
+// The face takes the loop's points from the one equal to its first eave
+// point, in the direction of its second; the two eave points keep their
+// heights. Unchanged when no loop point equals the first eave point.
+void ReplaceFaceFromPolygon(std::vector<kvld::TPoint3D>& Face, const std::vector<GPointF>& Loop);
+
 // Moves each plane's eave in or out by its width along its hips; an invalid
 // move leaves the plane and answers its message ("边线n的挑出宽度设置非法!" or
 // "边线n挑出与其它板重叠!") in edge order.

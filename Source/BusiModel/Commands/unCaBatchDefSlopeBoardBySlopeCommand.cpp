@@ -14,6 +14,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -416,6 +417,7 @@ bool TCaBatchDefSlopeBoardBySlopeCommand::DoExecute()
         FSolver.GetPlane(i).ComputePlane();
 
     FHoleLoops.clear();
+    kvld::CutOpenings(FSolver, OpeningsOfSelection(), FHoleLoops);
     if (!FSelection.empty()) {
         SetCurrentSlab(FSelection.front());
         const double top = kvld::StrToFloatDef(GetTopElevationText(), 0) * 1000;
@@ -474,6 +476,46 @@ TCaDigitizerShape* TCaBatchDefSlopeBoardBySlopeCommand::CreateSlab(const std::ve
     return shape;
 }
 
+std::vector<std::vector<GPointF>> TCaBatchDefSlopeBoardBySlopeCommand::OpeningsOfSelection()
+{
+    std::vector<std::vector<GPointF>> openings;
+    TCaImageMediator* mediator = GetMediator();
+    for (TCaDigitizerShape* slab : FSelection) {
+        TCaBluePrintComponent* component = mediator ? mediator->GetComponentOfShape(slab) : nullptr;
+        TCaSectionShapeList* sections = component ? component->GetSectionShapeList() : nullptr;
+        for (int i = 0; sections && i < sections->GetCount(); ++i) {
+            TCaSectionShape* section = sections->Items(i);
+            auto* hole = section ? dynamic_cast<TCaDigitizerShape*>(section->GetDigitizerShape()) : nullptr;
+            if (hole && hole != slab && !hole->GetIsAdded())
+                openings.push_back(OutlineOf(*hole));
+        }
+    }
+    return openings;
+}
+
+// A further section and shape of the slab's component that do not count:
+// an opening of the slab.
+void TCaBatchDefSlopeBoardBySlopeCommand::AddOpening(TCaDigitizerShape& Slab, const std::vector<GPointF>& Points)
+{
+    TCaImageMediator* mediator = GetMediator();
+    TCaBluePrint* sheet = Sheet();
+    TCaBluePrintComponent* component = mediator ? mediator->GetComponentOfShape(&Slab) : nullptr;
+    TCaSectionShape* section = component ? mediator->CreateSectionShape(component) : nullptr;
+    TCaDigitizerShape* hole =
+        section && sheet ? mediator->CreateShapeForDigitizerType(sheet, component->GetDigitizerType()) : nullptr;
+    if (!hole)
+        return;
+    section->SetIsAdded(false);
+    hole->SetIsAdded(false);
+    hole->AssignGraphic(Slab.GetShapeGraphic());
+    mediator->LinkSectionToShape(section, hole);
+    TCaPointList* points = Slab.GetPointList();
+    const kvld::TClassInfo* pointClass = points && points->GetCount() > 0 ? &points->GetPoint(0)->ClassInfo() : nullptr;
+    for (const GPointF& point : Points)
+        hole->AddPoint(pointClass, point.X, point.Y);
+    hole->SetSelected(false);
+}
+
 void TCaBatchDefSlopeBoardBySlopeCommand::CreatePlaneSlabs()
 {
     TCaImageMediator* mediator = GetMediator();
@@ -491,6 +533,9 @@ void TCaBatchDefSlopeBoardBySlopeCommand::CreatePlaneSlabs()
         TCaDigitizerShape* shape = CreateSlab(plane.FFacePolygon);
         if (!shape)
             return;
+        for (const kvld::TRoofHoleLoop& hole : FHoleLoops)
+            if (hole.Plane == i)
+                AddOpening(*shape, hole.Points);
         shape->RebuildPolygons();
         TCaSlopeBoardData& slope = *shape->GetSlopeBoardData();
         slope.DA = true;

@@ -63,6 +63,9 @@ private:
     std::vector<std::string> TableColumn(int Column) const;
     kvld::TRoofOverhangInput OverhangInput();
     TCaDigitizerShape* CreateSlab(const std::vector<kvld::TPoint3D>& Points);
+    // The outlines of the selected slabs' openings.
+    std::vector<std::vector<GPointF>> OpeningsOfSelection();
+    void AddOpening(TCaDigitizerShape& Slab, const std::vector<GPointF>& Points);
 
     std::vector<TCaDigitizerShape*> FSelection;
     bool FConfirmMode = false;

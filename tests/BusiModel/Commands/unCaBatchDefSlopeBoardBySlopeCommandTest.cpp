@@ -2,6 +2,8 @@
 #include "BusiModel/Commands/unCaBatchDefSlopeBoardBySlopeCommand.h"
 
 #include "BusiModel/Commands/unCaEditSlopeBoardInfoIntf.h"
+#include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
 #include "SlopeBoardScene.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +89,7 @@ protected:
     {
         std::vector<TCaDigitizerShape*> made;
         for (TCaDigitizerShape* slab : Slabs())
-            if (std::find(Kept.begin(), Kept.end(), slab) == Kept.end())
+            if (slab->GetIsAdded() && std::find(Kept.begin(), Kept.end(), slab) == Kept.end())
                 made.push_back(slab);
         return made;
     }
@@ -107,6 +109,32 @@ protected:
             if (std::fabs(points->GetPoint(i)->GetX() - X) < 1e-6 && std::fabs(points->GetPoint(i)->GetY() - Y) < 1e-6)
                 return points->GetPoint(i)->GetZ();
         return std::nan("");
+    }
+
+    // An opening of the slab: a further section and shape that do not count.
+    TCaDigitizerShape* Opening(TCaDigitizerShape* Slab, double X0, double Y0, double X1, double Y1)
+    {
+        TCaBluePrintComponent* component = FMediator.GetComponentOfShape(Slab);
+        TCaSectionShape* section = FMediator.CreateSectionShape(component);
+        TCaDigitizerShape* hole = FMediator.CreateShapeForDigitizerType(FSheet, component->GetDigitizerType());
+        section->SetIsAdded(false);
+        hole->SetIsAdded(false);
+        FMediator.LinkSectionToShape(section, hole);
+        for (const GPointF& corner : std::vector<GPointF>{{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}})
+            hole->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), corner.X, corner.Y);
+        hole->SetSelected(false);
+        return hole;
+    }
+    // The not-counting shapes of the slab's component.
+    std::vector<TCaDigitizerShape*> OpeningsOf(TCaDigitizerShape* Slab)
+    {
+        std::vector<TCaDigitizerShape*> openings;
+        TCaSectionShapeList* sections = FMediator.GetComponentOfShape(Slab)->GetSectionShapeList();
+        for (int i = 0; i < sections->GetCount(); ++i)
+            if (auto* shape = dynamic_cast<TCaDigitizerShape*>(sections->Items(i)->GetDigitizerShape());
+                shape && !shape->GetIsAdded())
+                openings.push_back(shape);
+        return openings;
     }
 
     std::shared_ptr<TRoofView> FRoofView = std::make_shared<TRoofView>();
@@ -281,6 +309,29 @@ TEST_F(BatchDefSlopeBoardBySlopeCommand, OverhangsMoveTheEaveOrAreRefusedPerEdge
         EXPECT_GE(eave.GetY(), -500);
     }
     EXPECT_TRUE(moved);
+}
+
+TEST_F(BatchDefSlopeBoardBySlopeCommand, AnOpeningInsideAFaceStaysAnOpeningOneAcrossAFaceBorderCutsTheFaces)
+{
+    TCaDigitizerShape* slab = Rectangle(0, 0, 10000, 6000);
+    // Inside the left triangle, and across the ridge.
+    Opening(slab, 500, 2500, 1500, 3500);
+    Opening(slab, 4000, 2500, 5000, 3500);
+    Confirm({{8000, 1000}});
+    Table().FConfirmed();
+    const std::vector<TCaDigitizerShape*> faces = SlabsBut({slab});
+    EXPECT_EQ(VertexCounts(faces), (std::vector<std::size_t>{3, 3, 8, 8}));
+    int withOpening = 0;
+    for (TCaDigitizerShape* face : faces) {
+        const std::vector<TCaDigitizerShape*> openings = OpeningsOf(face);
+        if (openings.empty())
+            continue;
+        ++withOpening;
+        EXPECT_EQ(face->GetPointCount(), 3);
+        ASSERT_EQ(openings.size(), 1u);
+        EXPECT_EQ(openings.front()->GetPointCount(), 4);
+    }
+    EXPECT_EQ(withOpening, 1);
 }
 
 } // namespace
