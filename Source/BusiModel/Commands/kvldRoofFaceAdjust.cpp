@@ -323,4 +323,119 @@ std::vector<std::string> ApplyOverhangs(TCaPitchedroofRidgeLine& Roof, const std
     return messages;
 }
 
+namespace {
+
+constexpr double kSamePointTol = 0.01;
+constexpr double kEqualCoordinate = 1e-10;
+
+bool ContainsPoint3D(const std::vector<TPoint3D>& Points, const TPoint3D& Point)
+{
+    return std::any_of(Points.begin(), Points.end(), [&Point](const TPoint3D& Other) {
+        return std::fabs(Other.X - Point.X) <= kSamePointTol && std::fabs(Other.Y - Point.Y) <= kSamePointTol &&
+               std::fabs(Other.Z - Point.Z) <= kSamePointTol;
+    });
+}
+
+// The point at Height on the edge from B to A; false when Height is not
+// between the two end heights.
+bool GetEdgePointAtHeight(const TPoint3D& A, const TPoint3D& B, double Height, TPoint3D& Out)
+{
+    if (Height < std::min(A.Z, B.Z) - kHeightTol || Height > std::max(A.Z, B.Z) + kHeightTol)
+        return false;
+    const double t = (Height - B.Z) / (A.Z - B.Z);
+    Out.X = std::fabs(A.X - B.X) <= kEqualCoordinate ? B.X : B.X + t * (A.X - B.X);
+    Out.Y = std::fabs(A.Y - B.Y) <= kEqualCoordinate ? B.Y : B.Y + t * (A.Y - B.Y);
+    Out.Z = Height;
+    return true;
+}
+
+// The eave points, then the points below Height; a run at or above it
+// becomes the crossings where it begins and ends (Crossings in face order
+// from its end); a face ending above it is closed by the first crossing.
+void TruncateFace(std::vector<TPoint3D>& Face, std::vector<TPoint3D> Crossings, double Height)
+{
+    std::vector<TPoint3D> cut{Face[0], Face[1]};
+    bool above = false;
+    const auto take = [&Crossings, &cut] {
+        if (Crossings.empty())
+            return;
+        cut.push_back(Crossings.back());
+        Crossings.pop_back();
+    };
+    for (std::size_t j = 2; j < Face.size(); ++j) {
+        const bool high = Face[j].Z >= Height - kHeightTol;
+        if (high != above)
+            take();
+        above = high;
+        if (!high)
+            cut.push_back(Face[j]);
+    }
+    if (above && !Crossings.empty())
+        cut.push_back(Crossings.front());
+    Face = std::move(cut);
+}
+
+// The segment crosses no ridge line but within 0.01 of its own ends, and
+// meets no outline edge.
+bool CanJoinFlatPoints(const TCaPitchedroofRidgeLine& Roof, const std::vector<TPoint3D>& Outline,
+                       const TPoint3D& A, const TPoint3D& B)
+{
+    const GLineSeg segment{Plan(A), Plan(B)};
+    for (int i = 0; i < Roof.GetRidgeLineCount(); ++i) {
+        const TCaRidgeLineData& ridge = Roof.GetRidgeLine(i);
+        GPointF at;
+        if (GetSegmentsCrossPoint(segment, {Plan(ridge.FStartPoint), Plan(ridge.FEndPoint)}, at) &&
+            Length(at, segment.P0) > kEndTol && Length(at, segment.P1) > kEndTol)
+            return false;
+    }
+    for (std::size_t k = 0; k < Outline.size(); ++k) {
+        GPointF at;
+        if (GetSegmentsCrossPoint(segment, {Plan(Outline[k]), Plan(Outline[(k + 1) % Outline.size()])}, at))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<std::vector<TPoint3D>> CutAtFlatRoofElevation(TCaPitchedroofRidgeLine& Roof,
+                                                          const std::vector<TPoint3D>& Outline, double Height)
+{
+    std::vector<TPoint3D> all;
+    for (int i = 0; i < Roof.GetPlaneCount(); ++i) {
+        std::vector<TPoint3D>& face = Roof.GetPlane(i).FFacePolygon;
+        std::vector<TPoint3D> own;
+        for (std::size_t m = face.size() - 1; m >= 1 && face.size() >= 3; --m) {
+            const TPoint3D& a = face[(m + 1) % face.size()];
+            const TPoint3D& b = face[m];
+            TPoint3D at;
+            if (std::fabs(a.Z - b.Z) <= kHeightTol || !GetEdgePointAtHeight(a, b, Height, at))
+                continue;
+            if (!ContainsPoint3D(all, at))
+                all.push_back(at);
+            own.push_back(at);
+        }
+        if (own.size() >= 2)
+            TruncateFace(face, std::move(own), Height);
+    }
+    std::vector<std::vector<TPoint3D>> tops;
+    if (all.size() < 3)
+        return tops;
+    while (!all.empty()) {
+        std::vector<TPoint3D> chain{all.front()};
+        all.erase(all.begin());
+        for (;;) {
+            const auto next = std::find_if(all.begin(), all.end(), [&](const TPoint3D& Point) {
+                return CanJoinFlatPoints(Roof, Outline, chain.back(), Point);
+            });
+            if (next == all.end())
+                break;
+            chain.push_back(*next);
+            all.erase(next);
+        }
+        tops.push_back(std::move(chain));
+    }
+    return tops;
+}
+
 } // namespace kvld

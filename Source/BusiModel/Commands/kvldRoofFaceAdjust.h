@@ -58,4 +58,11 @@ void ReplaceFaceFromPolygon(std::vector<kvld::TPoint3D>& Face, const std::vector
 std::vector<std::string> ApplyOverhangs(TCaPitchedroofRidgeLine& Roof, const std::vector<kvld::TPoint3D>& Outline,
                                         const TRoofOverhangInput& Input);
 
+// The faces cut at the flat-roof height (mm): each face reaching above it is
+// truncated at its crossings; the crossings, joined where no ridge line or
+// outline edge lies between them, make the flat-top polygons answered.
+std::vector<std::vector<kvld::TPoint3D>> CutAtFlatRoofElevation(TCaPitchedroofRidgeLine& Roof,
+                                                                const std::vector<kvld::TPoint3D>& Outline,
+                                                                double Height);
+
 } // namespace kvld

@@ -9,6 +9,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -418,14 +419,24 @@ bool TCaBatchDefSlopeBoardBySlopeCommand::DoExecute()
 
     FHoleLoops.clear();
     kvld::CutOpenings(FSolver, OpeningsOfSelection(), FHoleLoops);
+    std::string topText;
     if (!FSelection.empty()) {
         SetCurrentSlab(FSelection.front());
-        const double top = kvld::StrToFloatDef(GetTopElevationText(), 0) * 1000;
+        topText = GetTopElevationText();
         SetCurrentSlab(nullptr);
-        kvld::ApplyEdgeElevations(FSolver, TableColumn(ICaEditSlopeBoardInfo::colElevation), top);
+        kvld::ApplyEdgeElevations(FSolver, TableColumn(ICaEditSlopeBoardInfo::colElevation),
+                                  kvld::StrToFloatDef(topText, 0) * 1000);
     }
     for (const std::string& message : kvld::ApplyOverhangs(FSolver, FRoofOutline, OverhangInput()))
         Warn(message.c_str());
+    const std::string flat = FEdgeTable ? FEdgeTable->GetFlatRoofElevation() : std::string();
+    if (!flat.empty() && flat != topText) {
+        FFlatTops.clear();
+        double height = kvld::StrToFloatDef(flat, 0) * 1000;
+        if (flat.find('.') != std::string::npos)
+            height = RoundToDigit(height, -3);
+        FFlatTops = kvld::CutAtFlatRoofElevation(FSolver, FRoofOutline, height);
+    }
 
     CreatePlaneSlabs();
     if (TCaBluePrint* sheet = Sheet())
@@ -551,6 +562,22 @@ void TCaBatchDefSlopeBoardBySlopeCommand::CreatePlaneSlabs()
         TCaImageMediator::CopyFloorParams(source, component);
         component->SetCalculated(false);
     }
+    for (const std::vector<kvld::TPoint3D>& top : FFlatTops) {
+        if (top.size() <= 2)
+            continue;
+        TCaDigitizerShape* shape = CreateSlab(top);
+        if (!shape)
+            return;
+        shape->SetVisible(true);
+        TCaSlopeBoardData& slope = *shape->GetSlopeBoardData();
+        slope.DA = true;
+        slope.CD = false;
+        mediator->CreateFloorComponents(project, sheet, mediator->GetComponentOfShape(shape));
+        TCaPointList* points = shape->GetPointList();
+        for (int k = 0; k < points->GetCount() && k < static_cast<int>(top.size()); ++k)
+            points->GetPoint(k)->SetZ(top[static_cast<std::size_t>(k)].Z);
+    }
+    FFlatTops.clear();
 }
 
 // ---- Drawing --------------------------------------------------------------------------

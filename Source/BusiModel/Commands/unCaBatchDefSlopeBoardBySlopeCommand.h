@@ -75,5 +75,6 @@ private:
     std::vector<kvld::TPoint3D> FRoofOutline;
     TCaPitchedroofRidgeLine FSolver;
     std::vector<kvld::TRoofHoleLoop> FHoleLoops;
+    std::vector<std::vector<kvld::TPoint3D>> FFlatTops;
     GPointF FMouse;
 };

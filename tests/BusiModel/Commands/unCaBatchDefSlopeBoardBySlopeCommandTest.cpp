@@ -334,4 +334,34 @@ TEST_F(BatchDefSlopeBoardBySlopeCommand, AnOpeningInsideAFaceStaysAnOpeningOneAc
     EXPECT_EQ(withOpening, 1);
 }
 
+TEST_F(BatchDefSlopeBoardBySlopeCommand, AFlatRoofElevationCutsTheFacesAndAddsAFlatTop)
+{
+    const struct {
+        const char* Flat;
+        std::vector<std::size_t> Counts;
+    } cases[] = {
+        // 1.5 m above the eaves: the faces end at the crossings on the hips,
+        // the flat top joins them.
+        {"4.5", {4, 4, 4, 4, 4}},
+        // The top elevation itself, and above the ridge: nothing changes.
+        {"3", {3, 3, 4, 4}},
+        {"7", {3, 3, 4, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Flat);
+        TCaDigitizerShape* slab = Rectangle(0, 0, 10000, 6000);
+        Confirm({{5000, 3000}});
+        Table().FFlat = c.Flat;
+        Table().FConfirmed();
+        const std::vector<TCaDigitizerShape*> faces = SlabsBut({});
+        EXPECT_EQ(VertexCounts(faces), c.Counts);
+        for (TCaDigitizerShape* face : faces) {
+            for (int i = 0; i < face->GetPointCount(); ++i)
+                EXPECT_LE(face->GetPointList()->GetPoint(i)->GetZ(), std::string(c.Flat) == "4.5" ? 4500 + 1e-6 : 6000 + 1e-6);
+            FSheet->RemoveShape(face);
+        }
+        (void)slab;
+    }
+}
+
 } // namespace
