@@ -85,6 +85,40 @@ bool InFace(const std::vector<GPointF>& Face, const GPointF& Point)
     return PointInPolygon(Face.data(), static_cast<int>(Face.size()), Point, kInFaceTol) != 2;
 }
 
+std::vector<GPointF> LoopPoints(const TCaMultiPolygon& Polygon, int Inner)
+{
+    const auto& loop = Inner < 0 ? Polygon.GetOuterLoop() : *Polygon.GetInnerLoop(Inner);
+    std::vector<GPointF> points;
+    for (int k = 0; k < loop.Count(); ++k)
+        points.push_back({loop[k].X, loop[k].Y});
+    return points;
+}
+
+// The one polygon of the operation's result, copied; false for another count.
+bool SingleResult(std::uint8_t Operation, const std::vector<GPointF>& A, const std::vector<GPointF>& B,
+                  TCaMultiPolygonList& Copy)
+{
+    TCaMultiPolygonList operands;
+    TCaMultiPolygon& first = operands.AddNew();
+    first.GetOuterLoop().SetPoints(A.data(), static_cast<int>(A.size()));
+    TCaMultiPolygon& second = operands.AddNew();
+    second.GetOuterLoop().SetPoints(B.data(), static_cast<int>(B.size()));
+    TCa2DBoolOperManage& boolean = Get2DBoolOperManage();
+    boolean.Execute(Operation, &first, &second);
+    TCaMultiPolygonList* result = boolean.GetResult();
+    if (!result || result->GetCount() != 1)
+        return false;
+    Copy.AddCopy(result->GetPolygon(0));
+    return true;
+}
+
+bool SamePoint(const GPointF& A, const GPointF& B)
+{
+    const double tol = DecimalTolerance({A.X, A.Y, B.X, B.Y});
+    return std::fabs(A.X - B.X) <= tol && std::fabs(A.Y - B.Y) <= tol;
+}
+
+
 std::string IllegalWidth(std::size_t Plane) { return "边线" + IntToStr(static_cast<long long>(Plane) + 1) + "的挑出宽度设置非法!"; }
 
 } // namespace
@@ -128,21 +162,10 @@ bool MergeOutline(std::vector<GPointF>& A, const std::vector<GPointF>& B)
             shared = ShareStretch({A[i], A[(i + 1) % A.size()]}, {B[j], B[(j + 1) % B.size()]});
     if (!shared)
         return false;
-    TCaMultiPolygonList operands;
-    TCaMultiPolygon& first = operands.AddNew();
-    first.GetOuterLoop().SetPoints(A.data(), static_cast<int>(A.size()));
-    TCaMultiPolygon& second = operands.AddNew();
-    second.GetOuterLoop().SetPoints(B.data(), static_cast<int>(B.size()));
-    TCa2DBoolOperManage& boolean = Get2DBoolOperManage();
-    boolean.Execute(TCa2DBoolOperManage::opUnion, &first, &second);
-    TCaMultiPolygonList* result = boolean.GetResult();
-    if (!result || result->GetCount() != 1)
+    TCaMultiPolygonList merged;
+    if (!SingleResult(TCa2DBoolOperManage::opUnion, A, B, merged))
         return false;
-    const auto& outer = result->GetPolygon(0)->GetOuterLoop();
-    std::vector<GPointF> merged;
-    for (int k = 0; k < outer.Count(); ++k)
-        merged.push_back({outer[k].X, outer[k].Y});
-    A = std::move(merged);
+    A = LoopPoints(*merged.GetPolygon(0), -1);
     return true;
 }
 
@@ -160,43 +183,6 @@ void ApplyEdgeElevations(TCaPitchedroofRidgeLine& Roof, const std::vector<std::s
         plane.ComputePlane();
     }
 }
-
-namespace {
-
-std::vector<GPointF> LoopPoints(const TCaMultiPolygon& Polygon, int Inner)
-{
-    const auto& loop = Inner < 0 ? Polygon.GetOuterLoop() : *Polygon.GetInnerLoop(Inner);
-    std::vector<GPointF> points;
-    for (int k = 0; k < loop.Count(); ++k)
-        points.push_back({loop[k].X, loop[k].Y});
-    return points;
-}
-
-// The one polygon of the operation's result, copied; false for another count.
-bool SingleResult(std::uint8_t Operation, const std::vector<GPointF>& A, const std::vector<GPointF>& B,
-                  TCaMultiPolygonList& Copy)
-{
-    TCaMultiPolygonList operands;
-    TCaMultiPolygon& first = operands.AddNew();
-    first.GetOuterLoop().SetPoints(A.data(), static_cast<int>(A.size()));
-    TCaMultiPolygon& second = operands.AddNew();
-    second.GetOuterLoop().SetPoints(B.data(), static_cast<int>(B.size()));
-    TCa2DBoolOperManage& boolean = Get2DBoolOperManage();
-    boolean.Execute(Operation, &first, &second);
-    TCaMultiPolygonList* result = boolean.GetResult();
-    if (!result || result->GetCount() != 1)
-        return false;
-    Copy.AddCopy(result->GetPolygon(0));
-    return true;
-}
-
-bool SamePoint(const GPointF& A, const GPointF& B)
-{
-    const double tol = DecimalTolerance({A.X, A.Y, B.X, B.Y});
-    return std::fabs(A.X - B.X) <= tol && std::fabs(A.Y - B.Y) <= tol;
-}
-
-} // namespace
 
 void ReplaceFaceFromPolygon(std::vector<TPoint3D>& Face, const std::vector<GPointF>& Loop)
 {

@@ -35,21 +35,11 @@ KVLD_DEFINE_CLASS(TCaBatchDefSlopeBoardBySlopeCommand, TCaSlopeBoardFunctionBase
 namespace {
 
 constexpr const char* kNotOneRoof = "此功能只能对同属性、相接且在同一个平面内的图元进行操作，请重新选择!";
-constexpr kvld::TColor32 kWindowColour = 0xFF0000FF;
 constexpr kvld::TColor kEdgeColour = 0xFF0000;
 constexpr int kEdgeAlpha = 200;
 constexpr double kThicknessTol = 1e-8;
 constexpr double kPlaneTol = 1e-6;
 constexpr const char* kComparedParams[] = {"构件名称", "保护层厚度", "砼强度等级"};
-
-std::vector<GPointF> OutlineOf(TCaDigitizerShape& Shape)
-{
-    std::vector<GPointF> points;
-    TCaPointList* list = Shape.GetPointList();
-    for (int i = 0; list && i < list->GetCount(); ++i)
-        points.push_back(list->GetPoint(i)->GetGPointF());
-    return points;
-}
 
 TCaCompParamList* FloorParamsOf(TCaDigitizerShape& Shape)
 {
@@ -157,25 +147,6 @@ void TCaBatchDefSlopeBoardBySlopeCommand::DoPointAdded()
     }
 }
 
-void TCaBatchDefSlopeBoardBySlopeCommand::ToggleSlab(TCaDigitizerShape& Slab)
-{
-    if (!Slab.GetSelected()) {
-        FSelection.push_back(&Slab);
-        Slab.SetSelected(true);
-        return;
-    }
-    const GPointF centre = Slab.GetBoundsCentre();
-    const auto same = std::find_if(FSelection.begin(), FSelection.end(), [&centre](TCaDigitizerShape* Entry) {
-        const GPointF other = Entry->GetBoundsCentre();
-        return other.X == centre.X && other.Y == centre.Y;
-    });
-    if (same != FSelection.end()) {
-        (*same)->SetSelected(false);
-        FSelection.erase(same);
-    }
-    Slab.SetSelected(false);
-}
-
 void TCaBatchDefSlopeBoardBySlopeCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y,
                                                     TCaImagePoint ImagePoint)
 {
@@ -189,7 +160,7 @@ void TCaBatchDefSlopeBoardBySlopeCommand::MouseDown(TCaMouseButton Button, int S
     if (!slab || GetWindowStarted())
         AddPoint(Shift, X, Y, ImagePoint);
     else
-        ToggleSlab(*slab);
+        ToggleSlabInList(*slab, FSelection);
 }
 
 void TCaBatchDefSlopeBoardBySlopeCommand::MouseMove(int, int, int, TCaImagePoint ImagePoint)
@@ -596,12 +567,6 @@ void TCaBatchDefSlopeBoardBySlopeCommand::Paint(kvld::TBitmap32& Buffer, int, in
         const kvld::TPoint3D& b = FRoofOutline[static_cast<std::size_t>(row) % FRoofOutline.size()];
         kvld::DrawAlphaLine(Buffer, 2, kEdgeColour, kEdgeAlpha, sx(a.X), sy(a.Y), sx(b.X), sy(b.Y));
     }
-    if (GetWindowStarted() && GetPoints().GetCount() == 1) {
-        const TCaCommandPoint& corner = *GetPoints().GetPoint(0);
-        const double x0 = sx(corner.ModelX), y0 = sy(corner.ModelY), x1 = sx(FMouse.X), y1 = sy(FMouse.Y);
-        kvld::DrawDashedLine(Buffer, kWindowColour, 0, x0, y0, x1, y0);
-        kvld::DrawDashedLine(Buffer, kWindowColour, 0, x1, y0, x1, y1);
-        kvld::DrawDashedLine(Buffer, kWindowColour, 0, x1, y1, x0, y1);
-        kvld::DrawDashedLine(Buffer, kWindowColour, 0, x0, y1, x0, y0);
-    }
+    if (GetWindowStarted())
+        PaintPickWindow(Buffer, FMouse);
 }

@@ -53,7 +53,6 @@ public:
     static std::string& LastTopElevationText();
 
 private:
-    void ToggleSlab(TCaDigitizerShape& Slab);
     void DropSelection();
     void OnTableConfirmed();
     void OnTableCancelled();
