@@ -78,13 +78,7 @@ void TCaBatchDefSlopeBoardByBGCommand::GetHint(std::string& Hint)
 void TCaBatchDefSlopeBoardByBGCommand::DoPointAdded()
 {
     TCaSlopeBoardFunctionBase::DoPointAdded();
-    if (GetPoints().GetCount() == 1) {
-        SetWindowStarted(true);
-    } else if (GetPoints().GetCount() == 2) {
-        SelectSlabsInWindow(FSelection);
-        GetPoints().Clear();
-        SetWindowStarted(false);
-    }
+    TakeWindowCorner(FSelection);
 }
 
 void TCaBatchDefSlopeBoardByBGCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y,
@@ -95,12 +89,7 @@ void TCaBatchDefSlopeBoardByBGCommand::MouseDown(TCaMouseButton Button, int Shif
         FPressY = Y;
         return;
     }
-    const GPointF model = ModelOf(ImagePoint);
-    TCaDigitizerShape* slab = FindSlabAt(model.X, model.Y);
-    if (!slab || GetWindowStarted())
-        AddPoint(Shift, X, Y, ImagePoint);
-    else
-        ToggleSlabInList(*slab, FSelection);
+    ClickForSelection(Shift, X, Y, ImagePoint, FSelection);
 }
 
 void TCaBatchDefSlopeBoardByBGCommand::MouseMove(int, int, int, TCaImagePoint ImagePoint)

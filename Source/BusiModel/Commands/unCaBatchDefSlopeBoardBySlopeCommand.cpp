@@ -138,13 +138,7 @@ void TCaBatchDefSlopeBoardBySlopeCommand::GetHint(std::string& Hint)
 void TCaBatchDefSlopeBoardBySlopeCommand::DoPointAdded()
 {
     TCaSlopeBoardFunctionBase::DoPointAdded();
-    if (GetPoints().GetCount() == 1) {
-        SetWindowStarted(true);
-    } else if (GetPoints().GetCount() == 2) {
-        SelectSlabsInWindow(FSelection);
-        GetPoints().Clear();
-        SetWindowStarted(false);
-    }
+    TakeWindowCorner(FSelection);
 }
 
 void TCaBatchDefSlopeBoardBySlopeCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y,
@@ -155,12 +149,7 @@ void TCaBatchDefSlopeBoardBySlopeCommand::MouseDown(TCaMouseButton Button, int S
         FPressY = Y;
         return;
     }
-    const GPointF model = ModelOf(ImagePoint);
-    TCaDigitizerShape* slab = FindSlabAt(model.X, model.Y);
-    if (!slab || GetWindowStarted())
-        AddPoint(Shift, X, Y, ImagePoint);
-    else
-        ToggleSlabInList(*slab, FSelection);
+    ClickForSelection(Shift, X, Y, ImagePoint, FSelection);
 }
 
 void TCaBatchDefSlopeBoardBySlopeCommand::MouseMove(int, int, int, TCaImagePoint ImagePoint)

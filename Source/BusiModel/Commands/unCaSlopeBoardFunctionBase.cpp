@@ -341,3 +341,25 @@ void TCaSlopeBoardFunctionBase::PaintPickWindow(kvld::TBitmap32& Buffer, const G
     kvld::DrawDashedLine(Buffer, kWindowColour, 0, x1, y1, x0, y1);
     kvld::DrawDashedLine(Buffer, kWindowColour, 0, x0, y1, x0, y0);
 }
+
+void TCaSlopeBoardFunctionBase::ClickForSelection(int Shift, int X, int Y, TCaImagePoint ImagePoint,
+                                                  std::vector<TCaDigitizerShape*>& List)
+{
+    const GPointF model = ModelOf(ImagePoint);
+    TCaDigitizerShape* slab = FindSlabAt(model.X, model.Y);
+    if (!slab || GetWindowStarted())
+        AddPoint(Shift, X, Y, ImagePoint);
+    else
+        ToggleSlabInList(*slab, List);
+}
+
+void TCaSlopeBoardFunctionBase::TakeWindowCorner(std::vector<TCaDigitizerShape*>& List)
+{
+    if (GetPoints().GetCount() == 1) {
+        SetWindowStarted(true);
+    } else if (GetPoints().GetCount() == 2) {
+        SelectSlabsInWindow(List);
+        GetPoints().Clear();
+        SetWindowStarted(false);
+    }
+}

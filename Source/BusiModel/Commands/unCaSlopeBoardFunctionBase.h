@@ -94,6 +94,12 @@ protected:
     // appended; a selected one leaves the list (found by its bounding-box
     // centre) and is unselected.
     static void ToggleSlabInList(TCaDigitizerShape& Slab, std::vector<TCaDigitizerShape*>& List);
+    // A left click while selecting: on a slab (no window corner down) it
+    // toggles the slab, elsewhere it puts down a window corner.
+    void ClickForSelection(int Shift, int X, int Y, TCaImagePoint ImagePoint, std::vector<TCaDigitizerShape*>& List);
+    // After a picked point: one corner starts the window, two select the
+    // slabs in it into List and are cleared.
+    void TakeWindowCorner(std::vector<TCaDigitizerShape*>& List);
     // The pick window from the first picked point to the model point, as four
     // dashed lines.
     void PaintPickWindow(kvld::TBitmap32& Buffer, const GPointF& Mouse);
