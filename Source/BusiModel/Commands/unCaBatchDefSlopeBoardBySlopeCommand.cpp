@@ -139,6 +139,14 @@ void TCaBatchDefSlopeBoardBySlopeCommand::DoPointAdded()
 {
     TCaSlopeBoardFunctionBase::DoPointAdded();
     TakeWindowCorner(FSelection);
+    // A window also holds the openings of the slabs in it (same sub-class):
+    // they are no part of the roof's outline.
+    std::erase_if(FSelection, [](TCaDigitizerShape* Shape) {
+        if (Shape->GetIsAdded())
+            return false;
+        Shape->SetSelected(false);
+        return true;
+    });
 }
 
 void TCaBatchDefSlopeBoardBySlopeCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y,

@@ -364,4 +364,14 @@ TEST_F(BatchDefSlopeBoardBySlopeCommand, AFlatRoofElevationCutsTheFacesAndAddsAF
     }
 }
 
+TEST_F(BatchDefSlopeBoardBySlopeCommand, AWindowSelectsTheSlabWithoutItsOpenings)
+{
+    TCaDigitizerShape* slab = Rectangle(0, 0, 10000, 6000);
+    Opening(slab, 500, 2500, 1500, 3500);
+    auto& command = Start<TCaBatchDefSlopeBoardBySlopeCommand>();
+    command.MouseDown(TCaMouseButton::Left, 8, 0, 0, ImageOf(-100, -100));
+    command.MouseUp(TCaMouseButton::Left, 8, 0, 0, ImageOf(10100, 6100));
+    EXPECT_EQ(command.GetSelection(), std::vector<TCaDigitizerShape*>{slab});
+}
+
 } // namespace
