@@ -1,5 +1,6 @@
 #include "Forms/kvldSlopeBoardDialogs.h"
 
+#include "Forms/fmEditSlopeBoardInfo.h"
 #include "Forms/fmInputElevAndCoe.h"
 #include "Forms/fmUpliftPointParameter.h"
 #include "Forms/kvldImageBoard.h"
@@ -115,6 +116,12 @@ void TSlopeBoardDialogs::TypeIntoElevationBox(char32_t Key)
         FBox->backspace();
     else
         FBox->insert(QString::fromUcs4(&Key, 1));
+}
+
+// The roof command's edge table.
+std::unique_ptr<ICaEditSlopeBoardInfo> TSlopeBoardDialogs::CreateEdgeTable()
+{
+    return std::make_unique<TfrmEditSlopeBoardInfo>(FParent);
 }
 
 } // namespace kvld

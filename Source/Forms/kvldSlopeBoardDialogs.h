@@ -25,6 +25,8 @@ public:
     bool IsElevationBoxVisible() override;
     std::string GetElevationBoxText() override;
     void TypeIntoElevationBox(char32_t Key) override;
+    // The roof command's edge table over the parent.
+    std::unique_ptr<ICaEditSlopeBoardInfo> CreateEdgeTable() override;
 
 private:
     QWidget* FParent;

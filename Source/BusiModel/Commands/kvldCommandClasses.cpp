@@ -47,6 +47,8 @@
 #include "BusiModel/Commands/unCaDisposeSubBoardInRoundCommand.h"
 // Cushions under foundations.
 #include "BusiModel/Commands/unCaDisposeCushionByBaseCommand.h"
+// Pitched roofs over slabs.
+#include "BusiModel/Commands/unCaBatchDefSlopeBoardBySlopeCommand.h"
 
 namespace {
 
@@ -102,7 +104,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeSubBoardInRoundCommand::StaticClassInfo(),
     &TCaDisposeSubBoardInRectangleCommand::StaticClassInfo(),
     // Cushions under foundations.
-    &TCaDisposeCushionByBaseCommand::StaticClassInfo()};
+    &TCaDisposeCushionByBaseCommand::StaticClassInfo(),
+    // Pitched roofs over slabs.
+    &TCaBatchDefSlopeBoardBySlopeCommand::StaticClassInfo()};
 
 } // namespace
 

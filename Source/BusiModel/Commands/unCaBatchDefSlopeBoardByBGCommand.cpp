@@ -29,7 +29,6 @@ constexpr char32_t kEscape = 27;
 constexpr char32_t kBackspace = 8;
 constexpr int kAskedVertices = 3;
 constexpr const char* kElevationRefused = "标高请输入[-250,500]的有效值！";
-constexpr kvld::TColor32 kWindowColour = 0xFF0000FF;
 
 // Three decimals, as the box and the labels show elevations in m.
 std::string MetresText(double Millimetres)
@@ -79,32 +78,7 @@ void TCaBatchDefSlopeBoardByBGCommand::GetHint(std::string& Hint)
 void TCaBatchDefSlopeBoardByBGCommand::DoPointAdded()
 {
     TCaSlopeBoardFunctionBase::DoPointAdded();
-    if (GetPoints().GetCount() == 1) {
-        SetWindowStarted(true);
-    } else if (GetPoints().GetCount() == 2) {
-        SelectSlabsInWindow(FSelection);
-        GetPoints().Clear();
-        SetWindowStarted(false);
-    }
-}
-
-void TCaBatchDefSlopeBoardByBGCommand::ToggleSlab(TCaDigitizerShape& Slab)
-{
-    if (!Slab.GetSelected()) {
-        FSelection.push_back(&Slab);
-        Slab.SetSelected(true);
-        return;
-    }
-    const GPointF centre = Slab.GetBoundsCentre();
-    const auto same = std::find_if(FSelection.begin(), FSelection.end(), [&centre](TCaDigitizerShape* Entry) {
-        const GPointF other = Entry->GetBoundsCentre();
-        return other.X == centre.X && other.Y == centre.Y;
-    });
-    if (same != FSelection.end()) {
-        (*same)->SetSelected(false);
-        FSelection.erase(same);
-    }
-    Slab.SetSelected(false);
+    TakeWindowCorner(FSelection);
 }
 
 void TCaBatchDefSlopeBoardByBGCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y,
@@ -115,12 +89,7 @@ void TCaBatchDefSlopeBoardByBGCommand::MouseDown(TCaMouseButton Button, int Shif
         FPressY = Y;
         return;
     }
-    const GPointF model = ModelOf(ImagePoint);
-    TCaDigitizerShape* slab = FindSlabAt(model.X, model.Y);
-    if (!slab || GetWindowStarted())
-        AddPoint(Shift, X, Y, ImagePoint);
-    else
-        ToggleSlab(*slab);
+    ClickForSelection(Shift, X, Y, ImagePoint, FSelection);
 }
 
 void TCaBatchDefSlopeBoardByBGCommand::MouseMove(int, int, int, TCaImagePoint ImagePoint)
@@ -379,12 +348,6 @@ void TCaBatchDefSlopeBoardByBGCommand::Paint(kvld::TBitmap32& Buffer, int, int, 
             kvld::DrawTextInRect(Buffer, {x + 4, y + 4, x + 84, y + 24}, MetresText(heights[i]), font);
         }
     }
-    if (GetWindowStarted() && GetPoints().GetCount() == 1) {
-        const TCaCommandPoint& corner = *GetPoints().GetPoint(0);
-        const double x0 = sx(corner.ModelX), y0 = sy(corner.ModelY), x1 = sx(FMouse.X), y1 = sy(FMouse.Y);
-        kvld::DrawDashedLine(Buffer, kWindowColour, 0, x0, y0, x1, y0);
-        kvld::DrawDashedLine(Buffer, kWindowColour, 0, x1, y0, x1, y1);
-        kvld::DrawDashedLine(Buffer, kWindowColour, 0, x1, y1, x0, y1);
-        kvld::DrawDashedLine(Buffer, kWindowColour, 0, x0, y1, x0, y0);
-    }
+    if (GetWindowStarted())
+        PaintPickWindow(Buffer, FMouse);
 }

@@ -46,7 +46,6 @@ public:
 
 private:
     ICaSlopeBoardDialogs* Box() const;
-    void ToggleSlab(TCaDigitizerShape& Slab);
     // The box moved to the current vertex and showing its elevation.
     void ShowCurrentVertex();
     // The box's value stored for the current vertex.

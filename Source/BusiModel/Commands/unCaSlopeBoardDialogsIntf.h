@@ -3,6 +3,9 @@
 // the commands ask them. The view that hosts a command answers them when it
 // offers this interface (reached from the command's view by dynamic_cast);
 // without it no dialog opens and the command's step is cancelled.
+#include "BusiModel/Commands/unCaEditSlopeBoardInfoIntf.h"
+
+#include <memory>
 #include <string>
 
 // The texts of "抬起点参数设置".
@@ -35,6 +38,10 @@ public:
     virtual std::string GetElevationBoxText() = 0;
     // A character typed into the box as the user typed it (backspace 8).
     virtual void TypeIntoElevationBox(char32_t Key) = 0;
+
+    // The roof command's edge table, made hidden for one command; nullptr
+    // where the view has none.
+    virtual std::unique_ptr<ICaEditSlopeBoardInfo> CreateEdgeTable() { return nullptr; }
 
 protected:
     ~ICaSlopeBoardDialogs() = default;

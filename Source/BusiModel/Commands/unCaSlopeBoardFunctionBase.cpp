@@ -37,15 +37,6 @@ constexpr kvld::TColor kVertexCrossColour = 0xC0DCC0;
 constexpr int kAlpha = 200;
 constexpr std::uint8_t kGeometryChanged = 6;
 
-std::vector<GPointF> OutlineOf(TCaDigitizerShape& Shape)
-{
-    std::vector<GPointF> points;
-    TCaPointList* list = Shape.GetPointList();
-    for (int i = 0; list && i < list->GetCount(); ++i)
-        points.push_back(list->GetPoint(i)->GetGPointF());
-    return points;
-}
-
 std::vector<TCaDigitizerShape*> PlanShapesOf(TCaBluePrint* Sheet)
 {
     std::vector<TCaDigitizerShape*> shapes;
@@ -304,4 +295,71 @@ void TCaSlopeBoardFunctionBase::DrawVertexCross(kvld::TBitmap32& Bitmap, double 
     const auto sy = [proxy](double V) { return proxy->ImageToScreenY(V); };
     kvld::DrawAlphaLine(Bitmap, 2, kVertexCrossColour, kAlpha, sx(cx - h), sy(cy - h), sx(cx + h), sy(cy + h));
     kvld::DrawAlphaLine(Bitmap, 2, kVertexCrossColour, kAlpha, sx(cx - h), sy(cy + h), sx(cx + h), sy(cy - h));
+}
+
+std::vector<GPointF> TCaSlopeBoardFunctionBase::OutlineOf(TCaDigitizerShape& Shape)
+{
+    std::vector<GPointF> points;
+    TCaPointList* list = Shape.GetPointList();
+    for (int i = 0; list && i < list->GetCount(); ++i)
+        points.push_back(list->GetPoint(i)->GetGPointF());
+    return points;
+}
+
+void TCaSlopeBoardFunctionBase::ToggleSlabInList(TCaDigitizerShape& Slab, std::vector<TCaDigitizerShape*>& List)
+{
+    if (!Slab.GetSelected()) {
+        List.push_back(&Slab);
+        Slab.SetSelected(true);
+        return;
+    }
+    const GPointF centre = Slab.GetBoundsCentre();
+    const auto same = std::find_if(List.begin(), List.end(), [&centre](TCaDigitizerShape* Entry) {
+        const GPointF other = Entry->GetBoundsCentre();
+        return other.X == centre.X && other.Y == centre.Y;
+    });
+    if (same != List.end()) {
+        (*same)->SetSelected(false);
+        List.erase(same);
+    }
+    Slab.SetSelected(false);
+}
+
+void TCaSlopeBoardFunctionBase::PaintPickWindow(kvld::TBitmap32& Buffer, const GPointF& Mouse)
+{
+    TCaBluePrint* sheet = Sheet();
+    TCaImageProxy* proxy = GetProxy();
+    if (!sheet || !proxy || GetPoints().GetCount() != 1)
+        return;
+    constexpr kvld::TColor32 kWindowColour = 0xFF0000FF;
+    const auto sx = [&](double X) { return proxy->ImageToScreenX(sheet->ModelToImageX(X)); };
+    const auto sy = [&](double Y) { return proxy->ImageToScreenY(sheet->ModelToImageY(Y)); };
+    const TCaCommandPoint& corner = *GetPoints().GetPoint(0);
+    const double x0 = sx(corner.ModelX), y0 = sy(corner.ModelY), x1 = sx(Mouse.X), y1 = sy(Mouse.Y);
+    kvld::DrawDashedLine(Buffer, kWindowColour, 0, x0, y0, x1, y0);
+    kvld::DrawDashedLine(Buffer, kWindowColour, 0, x1, y0, x1, y1);
+    kvld::DrawDashedLine(Buffer, kWindowColour, 0, x1, y1, x0, y1);
+    kvld::DrawDashedLine(Buffer, kWindowColour, 0, x0, y1, x0, y0);
+}
+
+void TCaSlopeBoardFunctionBase::ClickForSelection(int Shift, int X, int Y, TCaImagePoint ImagePoint,
+                                                  std::vector<TCaDigitizerShape*>& List)
+{
+    const GPointF model = ModelOf(ImagePoint);
+    TCaDigitizerShape* slab = FindSlabAt(model.X, model.Y);
+    if (!slab || GetWindowStarted())
+        AddPoint(Shift, X, Y, ImagePoint);
+    else
+        ToggleSlabInList(*slab, List);
+}
+
+void TCaSlopeBoardFunctionBase::TakeWindowCorner(std::vector<TCaDigitizerShape*>& List)
+{
+    if (GetPoints().GetCount() == 1) {
+        SetWindowStarted(true);
+    } else if (GetPoints().GetCount() == 2) {
+        SelectSlabsInWindow(List);
+        GetPoints().Clear();
+        SetWindowStarted(false);
+    }
 }

@@ -90,6 +90,22 @@ protected:
     // without either.
     ICaSlopeBoardDialogs* Dialogs() const;
 
+    // The batch commands' click selection: an unselected slab is selected and
+    // appended; a selected one leaves the list (found by its bounding-box
+    // centre) and is unselected.
+    static void ToggleSlabInList(TCaDigitizerShape& Slab, std::vector<TCaDigitizerShape*>& List);
+    // A left click while selecting: on a slab (no window corner down) it
+    // toggles the slab, elsewhere it puts down a window corner.
+    void ClickForSelection(int Shift, int X, int Y, TCaImagePoint ImagePoint, std::vector<TCaDigitizerShape*>& List);
+    // After a picked point: one corner starts the window, two select the
+    // slabs in it into List and are cleared.
+    void TakeWindowCorner(std::vector<TCaDigitizerShape*>& List);
+    // The pick window from the first picked point to the model point, as four
+    // dashed lines.
+    void PaintPickWindow(kvld::TBitmap32& Buffer, const GPointF& Mouse);
+    // The slab's vertices in plan.
+    static std::vector<GPointF> OutlineOf(TCaDigitizerShape& Shape);
+
 private:
     std::string ElevationText(const char* Code);
     bool IsInPickWindow(double X, double Y);
