@@ -36,6 +36,8 @@
 #include "BusiModel/Commands/unCaDragShapePointCommand.h"
 #include "BusiModel/Commands/unCaFlipCopyCommand.h"
 #include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
+// Walls on a circle, ring girders and copings on walls.
+#include "BusiModel/Commands/unCaDisposeWallInRoundCommand.h"
 
 namespace {
 
@@ -79,7 +81,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaFlipCopyCommand::StaticClassInfo(),
     &TCaDragShapePointCommand::StaticClassInfo(),
     &TCaDragShapeLineCommand::StaticClassInfo(),
-    &TCaDelGirderUpHoldSeatCommand::StaticClassInfo()};
+    &TCaDelGirderUpHoldSeatCommand::StaticClassInfo(),
+    // Walls on a circle, ring girders and copings on walls.
+    &TCaDisposeWallInRoundCommand::StaticClassInfo()};
 
 } // namespace
 
