@@ -37,6 +37,7 @@
 #include "BusiModel/Commands/unCaFlipCopyCommand.h"
 #include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
 // Walls on a circle, ring girders and copings on walls.
+#include "BusiModel/Commands/unCaDisposeRingGirderByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeWallInRoundCommand.h"
 
 namespace {
@@ -83,7 +84,8 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDragShapeLineCommand::StaticClassInfo(),
     &TCaDelGirderUpHoldSeatCommand::StaticClassInfo(),
     // Walls on a circle, ring girders and copings on walls.
-    &TCaDisposeWallInRoundCommand::StaticClassInfo()};
+    &TCaDisposeWallInRoundCommand::StaticClassInfo(),
+    &TCaDisposeRingGirderByWallCommand::StaticClassInfo()};
 
 } // namespace
 
