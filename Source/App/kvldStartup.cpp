@@ -13,6 +13,8 @@
 #include "Platform/Core/kvldInstanceLock.h"
 #include "Platform/Core/kvldProgramVersion.h"
 #include "Platform/Ui/kvldQtNotifier.h"
+// Walls on a circle, ring girders and copings on walls.
+#include "Forms/fmInputBox.h"
 
 #include <QApplication>
 
@@ -57,6 +59,8 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     // Automatic generation on walls
     kvld::InstallAutoGenConstructPillarDialog();
     kvld::InstallLintelDispositionDialog();
+    // Walls on a circle, ring girders and copings on walls
+    kvld::InstallWallRadiusDialog();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");

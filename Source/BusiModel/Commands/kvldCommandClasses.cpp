@@ -38,6 +38,7 @@
 #include "BusiModel/Commands/unCaOffsetDistanceCommand.h"
 // Walls on a circle, ring girders and copings on walls.
 #include "BusiModel/Commands/unCaDisposeRingGirderByWallCommand.h"
+#include "BusiModel/Commands/unCaDisposeTopPressureByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeWallInRoundCommand.h"
 
 namespace {
@@ -85,7 +86,8 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDelGirderUpHoldSeatCommand::StaticClassInfo(),
     // Walls on a circle, ring girders and copings on walls.
     &TCaDisposeWallInRoundCommand::StaticClassInfo(),
-    &TCaDisposeRingGirderByWallCommand::StaticClassInfo()};
+    &TCaDisposeRingGirderByWallCommand::StaticClassInfo(),
+    &TCaDisposeTopPressureByWallCommand::StaticClassInfo()};
 
 } // namespace
 

@@ -131,16 +131,14 @@ bool TCommand::ShowParamDialog()
     if (FSelectionMode != smNone) {
         view.WithSelection = true;
         FSelectionMode = smNone;
-        view.Hint = "提示：当前选中墙图元个数是 " + std::to_string(FWalls.size()) + " 个" +
-                    "\r（每层墙高不一样的墙不能自动生成！）";
+        view.Hint = SelectionHint();
     }
-    const TParamDialog& dialog = ParamDialog();
+    const TParamDialog& dialog = GetParamDialog();
     if (dialog && dialog(*this, view)) {
         const bool done = Execute();
         if (done)
             kvld::FinishSlabCommand(*this, GetMediator());
-        kvld::ShowInformation("生成墙顶圈梁 " + std::to_string(FCounts.Top) + "个，墙中圈梁 " +
-                              std::to_string(FCounts.Middle) + "个");
+        kvld::ShowInformation(ResultMessage());
         project->NotifyObservers(nullptr);
         return done;
     }
@@ -149,6 +147,18 @@ bool TCommand::ShowParamDialog()
     else if (FSelectionMode == smBatch)
         RunBatchSelection();
     return false;
+}
+
+const TCommand::TParamDialog& TCommand::GetParamDialog() const { return ParamDialog(); }
+
+std::string TCommand::SelectionHint() const
+{
+    return "提示：当前选中墙图元个数是 " + std::to_string(FWalls.size()) + " 个" + "\r（每层墙高不一样的墙不能自动生成！）";
+}
+
+std::string TCommand::ResultMessage() const
+{
+    return "生成墙顶圈梁 " + std::to_string(FCounts.Top) + "个，墙中圈梁 " + std::to_string(FCounts.Middle) + "个";
 }
 
 void TCommand::RunBatchSelection()
@@ -337,6 +347,24 @@ void TCommand::GenerateForWall(TCaDigitizerShape& Wall)
     FCounts.Middle += counts.Middle;
 }
 
+std::vector<GPointF> TCommand::WallCentreLine(TCaDigitizerShape& Wall, TCaPointList* Points)
+{
+    auto* wallBand = dynamic_cast<TCaShapeLineArea*>(Wall.GetShapeGraphic());
+    TCaBluePrintComponent* wallComponent = ComponentOf(Wall);
+    const double bodyWidth = wallComponent ? wallComponent->GetParamList()->GetParamFloatByCode("墙体厚度") : 0;
+    const int baseLine = wallBand ? wallBand->GetBaseLineType() : 0;
+    std::vector<GPointF> vertices;
+    for (int i = 0; Points && i < Points->GetCount(); ++i)
+        vertices.push_back(Points->GetPoint(i)->GetGPointF());
+    return kvld::BodyCentreLine(vertices, [&](const GPointF& A, const GPointF& B) -> std::vector<GPointF> {
+        if (!wallBand)
+            return {};
+        TArrayGPointF corners;
+        wallBand->BuildOutline(baseLine, corners, A.X, A.Y, B.X, B.Y, bodyWidth, bodyWidth / 2);
+        return {corners.begin(), corners.end()};
+    });
+}
+
 double TCommand::CreateRingGirder(TCaDigitizerShape& Wall, TCaComponent& WallInstance, kvld::TRingGirderKind Kind,
                                   double Offset)
 {
@@ -377,21 +405,8 @@ double TCommand::CreateRingGirder(TCaDigitizerShape& Wall, TCaComponent& WallIns
 
     // The path runs along the middle of the wall body, whichever side the
     // wall was drawn on.
-    auto* wallBand = dynamic_cast<TCaShapeLineArea*>(Wall.GetShapeGraphic());
-    const double bodyWidth = wallComponent->GetParamList()->GetParamFloatByCode("墙体厚度");
-    const int baseLine = wallBand ? wallBand->GetBaseLineType() : 0;
     TCaPointList* wallVertices = Wall.GetPointList();
-    std::vector<GPointF> vertices;
-    for (int i = 0; wallVertices && i < wallVertices->GetCount(); ++i)
-        vertices.push_back(wallVertices->GetPoint(i)->GetGPointF());
-    const std::vector<GPointF> path =
-        kvld::BodyCentreLine(vertices, [&](const GPointF& A, const GPointF& B) -> std::vector<GPointF> {
-            if (!wallBand)
-                return {};
-            TArrayGPointF corners;
-            wallBand->BuildOutline(baseLine, corners, A.X, A.Y, B.X, B.Y, bodyWidth, bodyWidth / 2);
-            return {corners.begin(), corners.end()};
-        });
+    const std::vector<GPointF> path = WallCentreLine(Wall, wallVertices);
     for (const GPointF& point : path)
         girder->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), point.X, point.Y);
     TCaPointList* girderVertices = girder->GetPointList();

@@ -15,6 +15,7 @@
 
 class TCaBluePrint;
 class TCaComponent;
+class TCaPointList;
 
 class TCaDisposeRingGirderByWallCommand : public TCaBaseDisPoseLineAreaCommand {
     KVLD_CLASS(TCaDisposeRingGirderByWallCommand, TCaBaseDisPoseLineAreaCommand)
@@ -69,13 +70,24 @@ public:
 
     // True only when ring girders were generated.
     bool ShowParamDialog();
-    void CollectWalls();
+    virtual void CollectWalls();
     // The wall's net height is the same on every floor the sheet is mapped to.
-    bool HasEqualHeights(TCaDigitizerShape& Wall);
-    void GenerateForWall(TCaDigitizerShape& Wall);
+    virtual bool HasEqualHeights(TCaDigitizerShape& Wall);
+    virtual void GenerateForWall(TCaDigitizerShape& Wall);
     // The new girder's height in mm; 0 when the mediator starts none.
     double CreateRingGirder(TCaDigitizerShape& Wall, TCaComponent& WallInstance, kvld::TRingGirderKind Kind,
                             double Offset);
+
+protected:
+    // What the twin generation on walls changes: its form, the hint after a
+    // selection and the message after a run.
+    virtual const TParamDialog& GetParamDialog() const;
+    virtual std::string SelectionHint() const;
+    virtual std::string ResultMessage() const;
+    // The centre line of the wall body along the points (the wall's vertices
+    // or its fill-up points), by its base-line type and its blueprint
+    // parameter "墙体厚度".
+    static std::vector<GPointF> WallCentreLine(TCaDigitizerShape& Wall, TCaPointList* Points);
 
 private:
     // Visible walls of the sheet, all or the selected ones, that pass the

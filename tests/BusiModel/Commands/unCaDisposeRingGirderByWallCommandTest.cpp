@@ -2,117 +2,15 @@
 // or of a box, the bottom elevation following the wall and the centre line.
 #include "BusiModel/Commands/unCaDisposeRingGirderByWallCommand.h"
 
-#include "BoxPickScene.h"
+#include "WallGenerationScene.h"
 
 #include <gtest/gtest.h>
-
-#include <deque>
 
 namespace {
 
 using TCommand = TCaDisposeRingGirderByWallCommand;
-
-// Starts the sized ring-girder definition as the current one: the scene's
-// definitions carry no section shape to size.
-class TRingGirderMediator : public kvld::test::TSnappingMediator {
-public:
-    std::vector<std::pair<bool, double>> Sized;
-    bool StartDrawSizedComponent(bool UseWidth, double Width) override
-    {
-        Sized.emplace_back(UseWidth, Width);
-        return StartDrawComponent();
-    }
-};
-
-// One answer of the scripted form: the selection mode it leaves, OK or not.
-struct TAnswer {
-    std::uint8_t Mode = TCommand::smNone;
-    bool OK = true;
-    std::string Range = "当前图纸";
-};
-
-class DisposeRingGirderByWall : public kvld::test::BoxPickScene {
-protected:
-    DisposeRingGirderByWall()
-    {
-        FGirders.SetBluePrint(FSheet);
-        FGirders.SetImageForm(FView);
-        FGirder = Define("梁", "圈梁", DtLineArea);
-        TCaCompParamList* params = FGirder->GetCurrentTemplate()->GetParamList();
-        {
-            kvld::TUndoSuspendScope suspended;
-            for (const char* code : {"底标高", "墙厚", "梁高"})
-                params->AddParam(code, code, etEditBox, pitInput, ptNumber, "", false, "0");
-        }
-        TCommand::SetParamDialog([this](TCommand& Command, const TCommand::TDialogView& View) {
-            FViews.push_back(View);
-            if (FAnswers.empty())
-                return false;
-            const TAnswer answer = FAnswers.front();
-            FAnswers.pop_front();
-            Command.SetSelectionMode(answer.Mode);
-            Command.SetRange(answer.Range);
-            return answer.OK && answer.Mode == TCommand::smNone;
-        });
-    }
-    ~DisposeRingGirderByWall() override
-    {
-        TCommand::SetParamDialog(nullptr);
-        FGirders.SetCurrentCommand(nullptr);
-    }
-
-    // A brick wall 240 thick drawn on its centre line (base-line type 2) or
-    // along one of its edges.
-    TCaDigitizerShape* Wall(std::vector<GPointF> Points, double Bottom, double Top, double Length, int BaseLine = 2)
-    {
-        TCaDigitizerShape* wall = Beam(std::move(Points), "砖墙", "墙");
-        auto* component = dynamic_cast<TCaBluePrintComponent*>(wall->GetPrjComponent());
-        kvld::TUndoSuspendScope suspended;
-        const auto set = [](TCaCompParamList* List, const char* Code, double Value) {
-            List->AddParam(Code, Code, etEditBox, pitInput, ptNumber, "", false, kvld::FloatToStr(Value));
-        };
-        set(component->GetParamList(), "墙体厚度", 240);
-        component->GetParamList()->CalculateParamList();
-        TCaCompParamList* floor = component->GetFloorComponent(0)->GetParamList();
-        set(floor, "顶标高", Top);
-        set(floor, "底标高", Bottom);
-        set(floor, "墙净长", Length);
-        set(floor, "墙净高", (Top - Bottom) / 1000);
-        set(floor, "墙体厚度", 240);
-        floor->CalculateParamList();
-        auto& band = dynamic_cast<TCaShapeLineArea&>(*wall->GetShapeGraphic());
-        band.SetExtendDataPX(120);
-        band.SetBaseLineType(BaseLine);
-        return wall;
-    }
-
-    TCommand& Started()
-    {
-        auto& command = Cached<TCommand>();
-        command.SetMediator(&FGirders);
-        command.SetProxy(&FProxy);
-        command.Reset();
-        command.SetImageForm(FView);
-        FGirders.SetCurrentCommand(&command);
-        FGirders.StartCurrentCommand();
-        return command;
-    }
-
-    std::vector<std::string> Bottoms()
-    {
-        std::vector<std::string> texts;
-        for (TCaDigitizerShape* girder : ShapesOf(FGirder)) {
-            auto* component = dynamic_cast<TCaBluePrintComponent*>(girder->GetPrjComponent());
-            texts.push_back(component->GetFloorComponent(0)->GetParamList()->GetParamExprByCode("底标高"));
-        }
-        return texts;
-    }
-
-    TRingGirderMediator FGirders;
-    TCaComponentSet* FGirder = nullptr;
-    std::deque<TAnswer> FAnswers;
-    std::vector<TCommand::TDialogView> FViews;
-};
+using kvld::test::TAnswer;
+using DisposeRingGirderByWall = kvld::test::WallGenerationScene;
 
 TEST_F(DisposeRingGirderByWall, ALowWallOfTheSheetGetsOneTopGirderOnItsBodyCentreLine)
 {
