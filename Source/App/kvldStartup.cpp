@@ -15,6 +15,7 @@
 #include "Platform/Ui/kvldQtNotifier.h"
 // Walls on a circle, ring girders and copings on walls.
 #include "Forms/fmInputBox.h"
+#include "Forms/fmSetRingGirderParam.h"
 
 #include <QApplication>
 
@@ -61,6 +62,7 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     kvld::InstallLintelDispositionDialog();
     // Walls on a circle, ring girders and copings on walls
     kvld::InstallWallRadiusDialog();
+    kvld::InstallWallGenerationDialogs();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");
