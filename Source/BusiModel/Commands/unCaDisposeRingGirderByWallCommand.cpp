@@ -365,6 +365,22 @@ std::vector<GPointF> TCommand::WallCentreLine(TCaDigitizerShape& Wall, TCaPointL
     });
 }
 
+bool TCommand::CopyArcFlags(TCaDigitizerShape& Wall, TCaDigitizerShape& Shape, int Count)
+{
+    TCaPointList* from = Wall.GetPointList();
+    TCaPointList* to = Shape.GetPointList();
+    bool any = false;
+    for (int i = 0; from && to && i < Count && i < from->GetCount() && i < to->GetCount(); ++i) {
+        auto* source = dynamic_cast<TCaDigitizerPoint*>(from->GetPoint(i));
+        auto* target = dynamic_cast<TCaDigitizerPoint*>(to->GetPoint(i));
+        if (source && target) {
+            target->SetArc(source->GetArc());
+            any = any || source->GetArc();
+        }
+    }
+    return any;
+}
+
 double TCommand::CreateRingGirder(TCaDigitizerShape& Wall, TCaComponent& WallInstance, kvld::TRingGirderKind Kind,
                                   double Offset)
 {
@@ -409,15 +425,7 @@ double TCommand::CreateRingGirder(TCaDigitizerShape& Wall, TCaComponent& WallIns
     const std::vector<GPointF> path = WallCentreLine(Wall, wallVertices);
     for (const GPointF& point : path)
         girder->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), point.X, point.Y);
-    TCaPointList* girderVertices = girder->GetPointList();
-    for (int i = 0; girderVertices && wallVertices && i < static_cast<int>(path.size()) &&
-                    i < girderVertices->GetCount() && i < wallVertices->GetCount();
-         ++i) {
-        auto* from = dynamic_cast<TCaDigitizerPoint*>(wallVertices->GetPoint(i));
-        auto* to = dynamic_cast<TCaDigitizerPoint*>(girderVertices->GetPoint(i));
-        if (from && to)
-            to->SetArc(from->GetArc());
-    }
+    CopyArcFlags(Wall, *girder, static_cast<int>(path.size()));
     TCaComponent* first = component->GetFloorComponentCount() > 0 ? component->GetFloorComponent(0) : nullptr;
     TCaCompParam* height = first ? first->GetParamList()->FindParamByCode("梁高") : nullptr;
     if (!height)

@@ -88,6 +88,9 @@ protected:
     // or its fill-up points), by its base-line type and its blueprint
     // parameter "墙体厚度".
     static std::vector<GPointF> WallCentreLine(TCaDigitizerShape& Wall, TCaPointList* Points);
+    // The arc flags of the wall's first Count vertices copied to the shape's;
+    // true when one of them was set.
+    static bool CopyArcFlags(TCaDigitizerShape& Wall, TCaDigitizerShape& Shape, int Count);
 
 private:
     // Visible walls of the sheet, all or the selected ones, that pass the

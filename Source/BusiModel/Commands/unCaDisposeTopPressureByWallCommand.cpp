@@ -99,18 +99,10 @@ void TCommand::GenerateForWall(TCaDigitizerShape& Wall)
     for (const GPointF& point : path)
         coping->AddPoint(&TCaLineAreaParasiticPoint::StaticClassInfo(), point.X, point.Y);
 
+    if (CopyArcFlags(Wall, *coping, static_cast<int>(path.size())))
+        FArcCopied = true;
     TCaPointList* wallVertices = Wall.GetPointList();
     TCaPointList* vertices = coping->GetPointList();
-    for (int i = 0; wallVertices && vertices && i < static_cast<int>(path.size()) && i < vertices->GetCount() &&
-                    i < wallVertices->GetCount();
-         ++i) {
-        auto* from = dynamic_cast<TCaDigitizerPoint*>(wallVertices->GetPoint(i));
-        auto* to = dynamic_cast<TCaDigitizerPoint*>(vertices->GetPoint(i));
-        if (from && to) {
-            to->SetArc(from->GetArc());
-            FArcCopied = FArcCopied || from->GetArc();
-        }
-    }
     auto* first = wallVertices ? dynamic_cast<TCaDigitizerPoint*>(wallVertices->GetFirst()) : nullptr;
     auto* last = wallVertices ? dynamic_cast<TCaDigitizerPoint*>(wallVertices->GetLast()) : nullptr;
     for (int i = 0; vertices && i < vertices->GetCount(); ++i)
