@@ -4,6 +4,7 @@
 #include "BusiModel/Commands/kvldBoxPick.h"
 #include "BusiModel/Commands/kvldTwoPointPick.h"
 #include "BusiModel/Commands/unCaAutoGenBoardCommand.h"
+#include "BusiModel/Commands/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -91,6 +92,13 @@ std::string BottomExpression(kvld::TRingGirderKind Kind, const std::string& Part
 
 void TCommand::SetParamDialog(TParamDialog Dialog) { ParamDialog() = std::move(Dialog); }
 void TCommand::SetBatchSelection(TBatchSelection Selection) { BatchSelection() = std::move(Selection); }
+
+void TCommand::WireFinishHook(TCaDisposeCommandManager& Manager, TCaBaseCommand& Command)
+{
+    if (&Command.ClassInfo() != &StaticClassInfo())
+        return;
+    Command.OnAfterFinish = [&Manager](TCaBaseCommand* Sender) { Manager.StopDispose(Sender); };
+}
 
 // ---- lifecycle ------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class TCaBluePrint;
+class TCaDisposeCommandManager;
 class TCaComponent;
 class TCaPointList;
 
@@ -40,6 +41,10 @@ public:
     using TBatchSelection =
         std::function<bool(TCaBluePrint& Sheet, const std::function<bool(TCaDigitizerShape&)>& Accepts)>;
     static void SetBatchSelection(TBatchSelection Selection);
+    // The starter's hook: a finished ring-girder generation is no longer the
+    // current command and no longer the definition's placement method (the
+    // coping generation gets no hook).
+    static void WireFinishHook(TCaDisposeCommandManager& Manager, TCaBaseCommand& Command);
 
     void AddPoint(int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
     // In box mode the second corner collects the walls and shows the form again.

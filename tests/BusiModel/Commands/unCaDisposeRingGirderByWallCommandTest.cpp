@@ -108,4 +108,15 @@ TEST_F(DisposeRingGirderByWall, PickedWallsToggleAndARightClickReturnsToTheForm)
     EXPECT_FALSE(first->GetSelected()) << "the finish clears the selection";
 }
 
+TEST_F(DisposeRingGirderByWall, StartedFromTheStoredMethodItIsForgottenWhenTheRunFinishes)
+{
+    Wall({{0, 0}, {6000, 0}}, 0, 3000, 5);
+    FAnswers = {TAnswer{}};
+    TCaDisposeCommandManager manager{FView, &FGirders, &FProxy};
+    EXPECT_TRUE(manager.StartDisposeCommand("TCaDisposeRingGirderByWallCommand", true));
+    EXPECT_EQ(ShapesOf(FGirder).size(), 1u);
+    EXPECT_EQ(FGirders.GetCurrentCommand(), nullptr);
+    EXPECT_EQ(FGirder->GetCurCommandName(), "");
+}
+
 } // namespace
