@@ -13,6 +13,9 @@
 #include "Platform/Core/kvldInstanceLock.h"
 #include "Platform/Core/kvldProgramVersion.h"
 #include "Platform/Ui/kvldQtNotifier.h"
+// Walls on a circle, ring girders and copings on walls.
+#include "Forms/fmInputBox.h"
+#include "Forms/fmSetRingGirderParam.h"
 
 #include <QApplication>
 
@@ -57,6 +60,9 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     // Automatic generation on walls
     kvld::InstallAutoGenConstructPillarDialog();
     kvld::InstallLintelDispositionDialog();
+    // Walls on a circle, ring girders and copings on walls
+    kvld::InstallWallRadiusDialog();
+    kvld::InstallWallGenerationDialogs();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");

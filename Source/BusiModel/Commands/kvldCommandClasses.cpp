@@ -49,6 +49,10 @@
 #include "BusiModel/Commands/unCaDisposeCushionByBaseCommand.h"
 // Pitched roofs over slabs.
 #include "BusiModel/Commands/unCaBatchDefSlopeBoardBySlopeCommand.h"
+// Walls on a circle, ring girders and copings on walls.
+#include "BusiModel/Commands/unCaDisposeRingGirderByWallCommand.h"
+#include "BusiModel/Commands/unCaDisposeTopPressureByWallCommand.h"
+#include "BusiModel/Commands/unCaDisposeWallInRoundCommand.h"
 
 namespace {
 
@@ -106,7 +110,11 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     // Cushions under foundations.
     &TCaDisposeCushionByBaseCommand::StaticClassInfo(),
     // Pitched roofs over slabs.
-    &TCaBatchDefSlopeBoardBySlopeCommand::StaticClassInfo()};
+    &TCaBatchDefSlopeBoardBySlopeCommand::StaticClassInfo(),
+    // Walls on a circle, ring girders and copings on walls.
+    &TCaDisposeWallInRoundCommand::StaticClassInfo(),
+    &TCaDisposeRingGirderByWallCommand::StaticClassInfo(),
+    &TCaDisposeTopPressureByWallCommand::StaticClassInfo()};
 
 } // namespace
 

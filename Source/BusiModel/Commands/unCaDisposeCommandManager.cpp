@@ -7,6 +7,10 @@
 #include "BusiModel/Commands/unCaCommandList.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Commands/unCaRedoUndoHandleMessage.h"
+// Walls on a circle: the radius asked before each execution; ring girders:
+// the stored placement method forgotten when they finish.
+#include "BusiModel/Commands/unCaDisposeRingGirderByWallCommand.h"
+#include "BusiModel/Commands/unCaDisposeWallInRoundCommand.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -287,6 +291,9 @@ bool TCaDisposeCommandManager::StartDisposeCommand(std::string_view ClassName, b
     }
     HandMediatorAndProxy(*command);
     WireProfile(*command, TProfile::Dispose);
+    // Walls on a circle: the radius entry opens the execution's transaction.
+    TCaDisposeWallInRoundCommand::WireRadiusEntry(*this, *command);
+    TCaDisposeRingGirderByWallCommand::WireFinishHook(*this, *command);
     command->Reset();
     FMediator->SetDrawMode(0);
     command->SetImageForm(FView.lock());

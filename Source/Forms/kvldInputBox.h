@@ -1,0 +1,35 @@
+#pragma once
+// The checks of the general input box "通用输入框": a number within bounds
+// (type 3: [minimum, maximum]; type 4: (0, maximum]) and an optional limit on
+// the text's length. Widget-free, so that the refusals are tested directly.
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace kvld {
+
+class TInputBox {
+public:
+    enum TKind : int { ikBounded = 3, ikPositive = 4 };
+
+    void SetKind(int Kind) { FKind = Kind; }
+    void SetMaximum(double Value) { FMaximum = Value; }
+    void SetMinimum(double Value) { FMinimum = Value; }
+    // 0: no limit.
+    void SetMaxLength(int Value) { FMaxLength = Value; }
+    double GetMaximum() const { return FMaximum; }
+    double GetMinimum() const { return FMinimum; }
+    int GetMaxLength() const { return FMaxLength; }
+
+    // Empty when the text is accepted, and Value holds its number; else the
+    // message that refuses it.
+    std::string Check(std::string_view Text, double& Value) const;
+
+private:
+    int FKind = ikBounded;
+    double FMaximum = 2147483647;
+    double FMinimum = -99999999;
+    int FMaxLength = 0;
+};
+
+} // namespace kvld
