@@ -22,7 +22,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <numbers>
 
 namespace kvld {
 
@@ -44,16 +43,6 @@ void SetSlabSizeDialogs(const TCaImageMediator* Mediator, ICaSlabSizeDialogs* Di
         MediatorDialogs()[Mediator] = Dialogs;
     else
         MediatorDialogs().erase(Mediator);
-}
-
-std::vector<GPointF> CircleVertices(GPointF Centre, double Radius)
-{
-    const double theta = 2 * std::numbers::pi / kCircleSegments;
-    std::vector<GPointF> vertices;
-    vertices.reserve(kCircleSegments);
-    for (int k = 0; k < kCircleSegments; ++k)
-        vertices.push_back({Centre.X + Radius * std::cos(k * theta), Centre.Y - Radius * std::sin(k * theta)});
-    return vertices;
 }
 
 void RecordCircle(TCaDigitizerShape& Shape, GPointF Centre, double Radius)

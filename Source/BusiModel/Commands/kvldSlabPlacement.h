@@ -15,13 +15,6 @@ struct TCaImagePoint;
 
 namespace kvld {
 
-// Vertices of every circle the program builds.
-inline constexpr int kCircleSegments = 144;
-
-// The N vertices (cx + r cos k theta, cy - r sin k theta), theta = 2 pi / N;
-// not closed.
-std::vector<GPointF> CircleVertices(GPointF Centre, double Radius);
-
 // The circle kept in the shape's round area data, when it holds one.
 void RecordCircle(TCaDigitizerShape& Shape, GPointF Centre, double Radius);
 

@@ -1,6 +1,7 @@
 #include "BusiModel/Commands/unCaDisposeBoardInRoundCommand.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/kvldRoundDivision.h"
 #include "BusiModel/Commands/kvldSlabPlacement.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Commands/unCaSlabSizeDialogsIntf.h"
@@ -81,7 +82,7 @@ void TCaDisposeBoardInRoundCommand::BuildCircle(GPointF Point, double Radius)
     auto* slab = started ? dynamic_cast<TCaDigitizerShape*>(mediator->GetCurrentShape()) : nullptr;
     if (!slab)
         return;
-    for (const GPointF& vertex : kvld::CircleVertices(centre, Radius))
+    for (const GPointF& vertex : kvld::RoundVertices(centre.X, centre.Y, Radius))
         slab->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), vertex.X, vertex.Y);
     kvld::RecordCircle(*slab, centre, Radius);
     SendManagerChangeNotify(slab, cdUpward, kOutlineDrawn);

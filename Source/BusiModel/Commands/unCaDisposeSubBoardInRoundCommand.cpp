@@ -1,6 +1,7 @@
 #include "BusiModel/Commands/unCaDisposeSubBoardInRoundCommand.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/kvldRoundDivision.h"
 #include "BusiModel/Commands/kvldSlabPlacement.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Commands/unCaSlabSizeDialogsIntf.h"
@@ -69,7 +70,8 @@ void TCaDisposeSubBoardInRoundCommand::BuildOpening(GPointF Point, double Radius
     if (GPointF snapped; mediator->SnapPoint(snapped.X, snapped.Y, Point.X, Point.Y))
         centre = snapped;
     // The closing vertex repeats the first, as a round opening is stored.
-    TCaDigitizerShape* opening = kvld::PlaceSlabOpening(*mediator, kvld::CircleVertices(centre, Radius), true, 1);
+    TCaDigitizerShape* opening = kvld::PlaceSlabOpening(*mediator, kvld::RoundVertices(centre.X, centre.Y, Radius),
+                                                           true, 1);
     if (!opening)
         return;
     kvld::RecordCircle(*opening, centre, Radius);
