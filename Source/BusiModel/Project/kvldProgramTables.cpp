@@ -42,6 +42,8 @@
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
+#include "BusiModel/FoundationShapes/kvldFoundationShapeClasses.h"
+#include "BusiModel/FurtherShapes/kvldFurtherShapeClasses.h"
 #include "BusiModel/SectionShapes/kvldHoopLayoutClasses.h"
 #include "BusiModel/SteelCalc/unCaBaseAGirderSteelCalc.h"
 #include "BusiModel/SteelCalc/unCaBaseLGirderSteelCalc.h"
@@ -196,6 +198,8 @@ void RegisterClasses()
     RegisterSheetSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
     RegisterSectionShapeClasses();
+    RegisterFoundationShapeClasses();
+    RegisterFurtherShapeClasses();
     RegisterBoardSteelDataClasses();
     kvld::RegisterHoopLayoutClasses();
     kvld::RegisterSteelFigureClasses();

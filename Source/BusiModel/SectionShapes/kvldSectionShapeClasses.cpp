@@ -87,9 +87,9 @@ const TClassInfo* const kClasses[] = {
 
 std::span<const TClassInfo* const> SectionShapeClasses() { return kClasses; }
 
-void RegisterSectionShapeClasses()
+void RegisterShapeClassList(std::span<const TClassInfo* const> Classes)
 {
-    for (const TClassInfo* info : kClasses) {
+    for (const TClassInfo* info : Classes) {
         GetParameterizeShapeFactory().Register(*info);
         // The base-item factory would let a later class of a name win; here
         // too the first one serves it.
@@ -98,12 +98,16 @@ void RegisterSectionShapeClasses()
     }
 }
 
-void UnregisterSectionShapeClasses()
+void UnregisterShapeClassList(std::span<const TClassInfo* const> Classes)
 {
-    for (const TClassInfo* info : kClasses) {
+    for (const TClassInfo* info : Classes) {
         GetParameterizeShapeFactory().Unregister(*info);
         TCaBaseItemFactory::GetInstance().UnregisterClass(*info);
     }
 }
+
+void RegisterSectionShapeClasses() { RegisterShapeClassList(kClasses); }
+
+void UnregisterSectionShapeClasses() { UnregisterShapeClassList(kClasses); }
 
 } // namespace kvld

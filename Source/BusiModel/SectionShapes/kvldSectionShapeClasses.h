@@ -15,4 +15,9 @@ std::span<const TClassInfo* const> SectionShapeClasses();
 void RegisterSectionShapeClasses();
 void UnregisterSectionShapeClasses();
 
+// The same for any list of shape classes (the foundation shapes and the further
+// shapes keep lists of their own).
+void RegisterShapeClassList(std::span<const TClassInfo* const> Classes);
+void UnregisterShapeClassList(std::span<const TClassInfo* const> Classes);
+
 } // namespace kvld

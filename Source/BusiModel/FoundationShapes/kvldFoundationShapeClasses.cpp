@@ -1,0 +1,26 @@
+#include "BusiModel/FoundationShapes/kvldFoundationShapeClasses.h"
+
+#include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
+
+#include <vector>
+
+namespace kvld {
+
+namespace {
+
+const std::vector<const TClassInfo*>& Classes()
+{
+    static const std::vector<const TClassInfo*> classes = {
+    };
+    return classes;
+}
+
+} // namespace
+
+std::span<const TClassInfo* const> FoundationShapeClasses() { return Classes(); }
+
+void RegisterFoundationShapeClasses() { RegisterShapeClassList(Classes()); }
+
+void UnregisterFoundationShapeClasses() { UnregisterShapeClassList(Classes()); }
+
+} // namespace kvld
