@@ -1,5 +1,6 @@
 #include "BusiModel/FoundationShapes/kvldFoundationShapeClasses.h"
 
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 
 #include <gtest/gtest.h>

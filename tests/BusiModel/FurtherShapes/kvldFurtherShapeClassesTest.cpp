@@ -1,5 +1,6 @@
 #include "BusiModel/FurtherShapes/kvldFurtherShapeClasses.h"
 
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 
 #include <gtest/gtest.h>
