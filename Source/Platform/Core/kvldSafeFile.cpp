@@ -105,6 +105,8 @@ bool TSafeFileStream::Flush()
         FBuffer.clear();
         if (written < count)
             FError = std::strerror(ENOSPC);
+        else
+            StartWriteback(written);
     } catch (const std::exception& e) {
         FBuffer.clear();
         FError = e.what();
@@ -131,6 +133,8 @@ std::int64_t TSafeFileStream::Write(const void* Buffer, std::int64_t Count)
                 const std::int64_t written = TFileStream::Write(bytes, Count);
                 if (written < Count)
                     FError = std::strerror(ENOSPC);
+                else
+                    StartWriteback(written);
                 return written;
             } catch (const std::exception& e) {
                 FError = e.what();
@@ -142,6 +146,17 @@ std::int64_t TSafeFileStream::Write(const void* Buffer, std::int64_t Count)
     if (FBuffer.size() == kBlockSize && !Flush())
         return 0;
     return Count;
+}
+
+void TSafeFileStream::StartWriteback(std::int64_t Written)
+{
+    FUnstarted += Written;
+    if (FUnstarted < kWritebackSpan)
+        return;
+    FUnstarted = 0;
+    // Only a head start for the flush at the commit, which still brings every
+    // byte to the medium and reports what fails: the answer is not needed.
+    (void)::sync_file_range(Handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 std::int64_t TSafeFileStream::Read(void* Buffer, std::int64_t Count)

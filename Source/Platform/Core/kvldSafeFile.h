@@ -7,6 +7,7 @@
 // several files change together.
 #include "Platform/Core/kvldStream.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,10 +27,13 @@ enum class TFileJoin { Transaction, Alone, Deferred };
 enum class TCommitPerms { Keep, OwnerWritable };
 
 // A buffered file stream over the temporary file that is to replace Target:
-// what is written reaches the system in blocks of kBlockSize bytes.
+// what is written reaches the system in blocks of kBlockSize bytes. Every
+// kWritebackSpan bytes the system is asked to start writing them out, so that
+// the flush at the commit of a large file finds little left to write.
 class TSafeFileStream : public TFileStream {
 public:
-    static constexpr std::size_t kBlockSize = 64 * 1024;
+    static constexpr std::size_t kBlockSize = 128 * 1024;
+    static constexpr std::int64_t kWritebackSpan = 1024 * 1024;
 
     // Raises EWriteError with the path when the temporary file cannot be made.
     explicit TSafeFileStream(const std::filesystem::path& Target, TFileJoin Join = TFileJoin::Transaction);
@@ -61,11 +65,14 @@ private:
     // The open handle and the path of the temporary file.
     using TTemp = std::pair<int, std::filesystem::path>;
     TSafeFileStream(const std::filesystem::path& Target, TTemp Temp, TFileJoin Join);
+    // Counts bytes passed on and starts writing them out every kWritebackSpan.
+    void StartWriteback(std::int64_t Written);
 
     std::filesystem::path FTarget;
     std::filesystem::path FTemp;
     TFileJoin FJoin;
     std::vector<char> FBuffer;
+    std::int64_t FUnstarted = 0; // bytes passed on since writing out was last started
     std::string FError; // why the first failed write failed
 };
 

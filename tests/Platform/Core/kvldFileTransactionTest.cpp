@@ -161,8 +161,8 @@ TEST(SafeFileBuffer, WritesReachTheSystemInBlocksAndEachFileIsFlushedOnce)
         EXPECT_EQ(stream.Position(), 1000000);
         stream.Commit();
     }
-    // 1,000,000 bytes: 16 blocks of 64 KB.
-    EXPECT_EQ(calls[kvld::TFileCall::Write], 16);
+    // 1,000,000 bytes: 8 blocks of 128 KB.
+    EXPECT_EQ(calls[kvld::TFileCall::Write], 8);
     EXPECT_EQ(calls[kvld::TFileCall::Rename], 1);
     // The file, then its folder.
     EXPECT_EQ(calls[kvld::TFileCall::Sync], 2);

@@ -95,3 +95,24 @@ TEST(SafeFile, ABackupSharesTheOldContentUntilTheFileIsReplacedOrSeparated)
     // Only this program's temporary names ever appeared beside them.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2);
 }
+
+// A file over several spans of started writing-out, written in pieces that
+// straddle the blocks, arrives whole and in order.
+TEST(SafeFile, ALargeFileWrittenInPiecesArrivesWhole)
+{
+    TTempFolder dir;
+    const auto path = dir.Path() / "large.xml";
+    std::string expected;
+    {
+        kvld::TSafeFileStream stream(path);
+        std::string piece;
+        for (int i = 0; expected.size() < 3 * kvld::TSafeFileStream::kWritebackSpan + 12345; ++i) {
+            piece.assign(static_cast<std::size_t>(1 + i % 9000), static_cast<char>('a' + i % 26));
+            expected += piece;
+            ASSERT_EQ(stream.Write(piece.data(), static_cast<std::int64_t>(piece.size())),
+                      static_cast<std::int64_t>(piece.size()));
+        }
+        stream.Commit();
+    }
+    EXPECT_EQ(Content(path), expected);
+}
