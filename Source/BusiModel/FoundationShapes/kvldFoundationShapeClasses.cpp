@@ -1,6 +1,14 @@
 #include "BusiModel/FoundationShapes/kvldFoundationShapeClasses.h"
 
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
+// Rectangular pile caps and the cap without piles.
+#include "BusiModel/FoundationShapes/unCaRectFivePegStageAParameterizeShape.h"
+#include "BusiModel/FoundationShapes/unCaRectFivePegStageParameterizeShape.h"
+#include "BusiModel/FoundationShapes/unCaRectFourPegStageParameterizeShape.h"
+#include "BusiModel/FoundationShapes/unCaRectOnePegStageParameterizeShape.h"
+#include "BusiModel/FoundationShapes/unCaRectPegStageParameterizeShape.h"
+#include "BusiModel/FoundationShapes/unCaRectSixPegStageParameterizeShape.h"
+#include "BusiModel/FoundationShapes/unCaRectTwoPegStageParameterizeShape.h"
 
 #include <vector>
 
@@ -11,6 +19,14 @@ namespace {
 const std::vector<const TClassInfo*>& Classes()
 {
     static const std::vector<const TClassInfo*> classes = {
+        // Rectangular pile caps and the cap without piles.
+        &TCaRectOnePegStageParameterizeShape::StaticClassInfo(),
+        &TCaRectTwoPegStageParameterizeShape::StaticClassInfo(),
+        &TCaRectFourPegStageParameterizeShape::StaticClassInfo(),
+        &TCaRectFivePegStageParameterizeShape::StaticClassInfo(),
+        &TCaRectFivePegStageAParameterizeShape::StaticClassInfo(),
+        &TCaRectSixPegStageParameterizeShape::StaticClassInfo(),
+        &TCaRectPegStageParameterizeShape::StaticClassInfo(),
     };
     return classes;
 }

@@ -1,6 +1,11 @@
 #include "BusiModel/FurtherShapes/kvldFurtherShapeClasses.h"
 
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
+// Polygon and round pile caps.
+#include "BusiModel/FurtherShapes/unCaDyHexagonPegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaDyPentagonPegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaRoundPegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaTrianglePegStageParameterizeShape.h"
 
 #include <vector>
 
@@ -11,6 +16,11 @@ namespace {
 const std::vector<const TClassInfo*>& Classes()
 {
     static const std::vector<const TClassInfo*> classes = {
+        // Polygon and round pile caps.
+        &TCaTrianglePegStageParameterizeShape::StaticClassInfo(),
+        &TCaRoundPegStageParameterizeShape::StaticClassInfo(),
+        &TCaDyPentagonPegStageParameterizeShape::StaticClassInfo(),
+        &TCaDyHexagonPegStageParameterizeShape::StaticClassInfo(),
     };
     return classes;
 }

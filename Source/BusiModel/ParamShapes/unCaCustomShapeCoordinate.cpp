@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/ParamShapes/kvldOwnerSearch.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
@@ -11,23 +12,6 @@ KVLD_DEFINE_CLASS(TCaCoordinateAxis, TCaBaseCustomObject, nullptr, {})
 KVLD_DEFINE_CLASS(TCaHorzAxis, TCaCoordinateAxis, kvld::NewModelObject<TCaHorzAxis>, {})
 KVLD_DEFINE_CLASS(TCaVertAxis, TCaCoordinateAxis, kvld::NewModelObject<TCaVertAxis>, {})
 KVLD_DEFINE_CLASS(TCaCustomShapeCoordinate, TCaBaseCustomObject, kvld::NewModelObject<TCaCustomShapeCoordinate>, {})
-
-namespace {
-
-// The first owner up the chain, starting with Object's owner, that offers TIntf.
-template <class TIntf> TIntf* FindUpOwners(const TCaBaseItem* Object)
-{
-    TObject* owner = Object->GetOwner();
-    while (owner) {
-        if (auto* found = dynamic_cast<TIntf*>(owner))
-            return found;
-        auto* item = dynamic_cast<TCaBaseItem*>(owner);
-        owner = item ? item->GetOwner() : nullptr;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 // ---- Point ---------------------------------------------------------------------------------
 
@@ -43,7 +27,7 @@ void TCaCoordinatePoint::SetY(double Value)
         FY = Value;
 }
 
-ICaShapeScale* TCaCoordinatePoint::FindScaleSource() const { return FindUpOwners<ICaShapeScale>(this); }
+ICaShapeScale* TCaCoordinatePoint::FindScaleSource() const { return kvld::FindUpOwners<ICaShapeScale>(this); }
 
 double TCaCoordinatePoint::GetHorzScale() const
 {
@@ -57,7 +41,7 @@ double TCaCoordinatePoint::GetVertScale() const
     return source ? source->GetVertScale() : 1.0;
 }
 
-ICaShapeCoordinate* TCaCoordinatePoint::FindGrid() const { return FindUpOwners<ICaShapeCoordinate>(this); }
+ICaShapeCoordinate* TCaCoordinatePoint::FindGrid() const { return kvld::FindUpOwners<ICaShapeCoordinate>(this); }
 
 void TCaCoordinatePoint::GetOrigin(double& X, double& Y) const
 {

@@ -7,6 +7,9 @@
 #include "BusiModel/ParamShapes/unCaParamDrawingNote.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingPoint.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingRound.h"
+// Sketch primitives of the pile caps and user-defined sections.
+#include "BusiModel/ParamShapes/unCaParamDrawingDimension.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingPegPoint.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
@@ -56,6 +59,9 @@ const TClassInfo* const kDrawingClasses[] = {
     &TCaParamDrawingArc::StaticClassInfo(),
     &TCaParamDrawingNote::StaticClassInfo(),
     &TCaParamDrawingRound::StaticClassInfo(),
+    // Sketch primitives of the pile caps and user-defined sections.
+    &TCaParamDrawingDimension::StaticClassInfo(),
+    &TCaParamDrawingPegPoint::StaticClassInfo(),
 };
 } // namespace
 

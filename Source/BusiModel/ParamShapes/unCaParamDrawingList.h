@@ -105,9 +105,9 @@ protected:
 
 namespace kvld {
 
-// Registers the line, cross, area, arrow, dashed line, point marker, arc, note
-// and circle in the drawing factory; called at start-up and in the set-up of tests,
-// paired with the unregistration.
+// Registers the line, cross, area, arrow, dashed line, point marker, arc, note,
+// circle, dimension and pile symbol in the drawing factory; called at start-up and
+// in the set-up of tests, paired with the unregistration.
 void RegisterParamDrawingClasses();
 void UnregisterParamDrawingClasses();
 

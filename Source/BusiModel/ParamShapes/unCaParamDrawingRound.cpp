@@ -59,16 +59,20 @@ std::unique_ptr<TCaBaseParamDrawingMemenTo> TCaParamDrawingRound::CreateMemento(
 
 void TCaParamDrawingRoundMemenTo::SaveState(TObject* Object)
 {
+    const auto* round = dynamic_cast<const TCaParamDrawingRound*>(Object);
+    if (!round)
+        return;
     TCaBaseParamDrawingMemenTo::SaveState(Object);
-    if (const auto* round = dynamic_cast<const TCaParamDrawingRound*>(Object))
-        FRound = round->FRound;
+    FRound = round->FRound;
 }
 
 void TCaParamDrawingRoundMemenTo::RestoreState(TObject* Object)
 {
+    auto* round = dynamic_cast<TCaParamDrawingRound*>(Object);
+    if (!round)
+        return;
     TCaBaseParamDrawingMemenTo::RestoreState(Object);
-    if (auto* round = dynamic_cast<TCaParamDrawingRound*>(Object))
-        round->FRound = FRound;
+    round->FRound = FRound;
 }
 
 std::unique_ptr<TCaBaseParamDrawing> TCaParamDrawingRoundMemenTo::NewDrawing() const

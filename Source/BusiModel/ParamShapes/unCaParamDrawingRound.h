@@ -51,6 +51,7 @@ class TCaParamDrawingRoundMemenTo : public TCaBaseParamDrawingMemenTo {
     KVLD_CLASS(TCaParamDrawingRoundMemenTo, TCaBaseParamDrawingMemenTo)
 
 public:
+    // Nothing for an element that is no circle.
     void SaveState(TObject* Object) override;
     void RestoreState(TObject* Object) override;
     std::unique_ptr<TCaBaseParamDrawing> NewDrawing() const override;

@@ -1,0 +1,20 @@
+#pragma once
+// The pile symbol of pile-cap sketches: a circle 12 pixels in radius around
+// each of its points, drawn as a polygon of 144 vertices through the view.
+#include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
+
+class TCaParamDrawingPegPoint : public TCaBaseParamDrawing {
+    KVLD_CLASS(TCaParamDrawingPegPoint, TCaBaseParamDrawing)
+
+public:
+    TCaParamDrawingPegPoint() = default;
+    bool Draw(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View) override;
+    std::unique_ptr<TCaBaseParamDrawingMemenTo> CreateMemento() const override;
+};
+
+class TCaParamDrawingPegPointMemenTo : public TCaBaseParamDrawingMemenTo {
+    KVLD_CLASS(TCaParamDrawingPegPointMemenTo, TCaBaseParamDrawingMemenTo)
+
+public:
+    std::unique_ptr<TCaBaseParamDrawing> NewDrawing() const override;
+};
