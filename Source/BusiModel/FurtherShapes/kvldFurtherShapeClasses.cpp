@@ -1,6 +1,12 @@
 #include "BusiModel/FurtherShapes/kvldFurtherShapeClasses.h"
 
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
+// Regular and isosceles polygon pillars
+#include "BusiModel/FurtherShapes/unCaDyHexagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaDyPentagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaHexagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaOctagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaPentagonPillarParameterizeShape.h"
 
 #include <vector>
 
@@ -11,6 +17,12 @@ namespace {
 const std::vector<const TClassInfo*>& Classes()
 {
     static const std::vector<const TClassInfo*> classes = {
+        // Regular and isosceles polygon pillars
+        &TCaPentagonPillarParameterizeShape::StaticClassInfo(),
+        &TCaHexagonPillarParameterizeShape::StaticClassInfo(),
+        &TCaOctagonPillarParameterizeShape::StaticClassInfo(),
+        &TCaDyPentagonPillarParameterizeShape::StaticClassInfo(),
+        &TCaDyHexagonPillarParameterizeShape::StaticClassInfo(),
     };
     return classes;
 }
