@@ -6,6 +6,12 @@
 #include "BusiModel/FurtherShapes/unCaDyPentagonPegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaRoundPegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaTrianglePegStageParameterizeShape.h"
+// Regular and isosceles polygon pillars
+#include "BusiModel/FurtherShapes/unCaDyHexagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaDyPentagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaHexagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaOctagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaPentagonPillarParameterizeShape.h"
 
 #include <vector>
 
@@ -21,6 +27,12 @@ const std::vector<const TClassInfo*>& Classes()
         &TCaRoundPegStageParameterizeShape::StaticClassInfo(),
         &TCaDyPentagonPegStageParameterizeShape::StaticClassInfo(),
         &TCaDyHexagonPegStageParameterizeShape::StaticClassInfo(),
+        // Regular and isosceles polygon pillars
+        &TCaPentagonPillarParameterizeShape::StaticClassInfo(),
+        &TCaHexagonPillarParameterizeShape::StaticClassInfo(),
+        &TCaOctagonPillarParameterizeShape::StaticClassInfo(),
+        &TCaDyPentagonPillarParameterizeShape::StaticClassInfo(),
+        &TCaDyHexagonPillarParameterizeShape::StaticClassInfo(),
     };
     return classes;
 }

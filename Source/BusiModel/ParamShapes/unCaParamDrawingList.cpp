@@ -4,6 +4,7 @@
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingArc.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingDashLine.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingEllipse.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingNote.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingPoint.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingRound.h"
@@ -62,6 +63,8 @@ const TClassInfo* const kDrawingClasses[] = {
     // Sketch primitives of the pile caps and user-defined sections.
     &TCaParamDrawingDimension::StaticClassInfo(),
     &TCaParamDrawingPegPoint::StaticClassInfo(),
+    // Ellipse of the further shapes' sketches
+    &TCaParamDrawingEllipse::StaticClassInfo(),
 };
 } // namespace
 

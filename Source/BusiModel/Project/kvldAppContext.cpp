@@ -26,6 +26,8 @@
 #include "BusiModel/SteelShapes/unCaSteelDigitShapeGraphic.h"
 #include "Library/Database/unDBFactory.h"
 #include "Platform/Core/PageMemory/kvldWriteFault.h"
+// Section parameter input check
+#include "BusiModel/FoundationShapes/unCaShapeParamValidCheck.h"
 
 namespace kvld {
 
@@ -61,6 +63,8 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TRenderState>();
     Context.AddPart<TComponentIconCache>();
     StartGlobalCompPropOptionList(Context);
+    // Section parameter input check
+    StartShapeParamValidCheck(Context);
     StartProgramTables();
 }
 

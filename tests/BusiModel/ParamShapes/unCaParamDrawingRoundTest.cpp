@@ -3,11 +3,11 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "Platform/Graphics/kvldBitmap32.h"
+#include "support/BitmapCompare.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -33,20 +33,7 @@ kvld::TBitmap32 Drawn(TCaParamDrawingRound& Round, const kvld::TViewTransform& V
     return bitmap;
 }
 
-// The box of the pixels that are not white; {300, 300, -1, -1} when none is.
-kvld::TRect Painted(const kvld::TBitmap32& Bitmap)
-{
-    kvld::TRect box{Bitmap.Width(), Bitmap.Height(), -1, -1};
-    for (int y = 0; y < Bitmap.Height(); ++y)
-        for (int x = 0; x < Bitmap.Width(); ++x)
-            if (Bitmap.PixelS(x, y) != kWhite) {
-                box.Left = std::min(box.Left, x);
-                box.Top = std::min(box.Top, y);
-                box.Right = std::max(box.Right, x);
-                box.Bottom = std::max(box.Bottom, y);
-            }
-    return box;
-}
+kvld::TRect Painted(const kvld::TBitmap32& Bitmap) { return kvld::test::PaintedBox(Bitmap, kWhite); }
 
 } // namespace
 
