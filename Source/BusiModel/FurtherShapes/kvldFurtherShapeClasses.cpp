@@ -1,6 +1,8 @@
 #include "BusiModel/FurtherShapes/kvldFurtherShapeClasses.h"
 
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
+// Equipment foundation
+#include "BusiModel/FurtherShapes/unCaEquipmentBaseScdpShape.h"
 
 #include <vector>
 
@@ -11,6 +13,8 @@ namespace {
 const std::vector<const TClassInfo*>& Classes()
 {
     static const std::vector<const TClassInfo*> classes = {
+        // Equipment foundation
+        &TCaEquipmentBaseScdpShape::StaticClassInfo(),
     };
     return classes;
 }
