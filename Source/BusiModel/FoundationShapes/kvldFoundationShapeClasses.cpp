@@ -9,6 +9,14 @@
 #include "BusiModel/FoundationShapes/unCaRectPegStageParameterizeShape.h"
 #include "BusiModel/FoundationShapes/unCaRectSixPegStageParameterizeShape.h"
 #include "BusiModel/FoundationShapes/unCaRectTwoPegStageParameterizeShape.h"
+// Independent footings, trench and door openings
+#include "BusiModel/FoundationShapes/unCaFourPyramidParameterizeShape.h"
+#include "BusiModel/FoundationShapes/unCaIndependenceBaseScdpShape.h"
+#include "BusiModel/FoundationShapes/unCaIndependenceBaseThreeShape.h"
+#include "BusiModel/FoundationShapes/unCaRectangleDoorParameterizeShape.h"
+#include "BusiModel/FoundationShapes/unCaTrenchAParameterizerShape.h"
+#include "BusiModel/FoundationShapes/unCaWLWinDoorParameterizeShape.h"
+#include "BusiModel/FoundationShapes/unCaWRWinDoorParameterizeShape.h"
 
 #include <vector>
 
@@ -27,6 +35,14 @@ const std::vector<const TClassInfo*>& Classes()
         &TCaRectFivePegStageAParameterizeShape::StaticClassInfo(),
         &TCaRectSixPegStageParameterizeShape::StaticClassInfo(),
         &TCaRectPegStageParameterizeShape::StaticClassInfo(),
+        // Independent footings, trench and door openings
+        &TCaFourPyramidParameterizeShape::StaticClassInfo(),
+        &TCaIndependenceBaseThreeShape::StaticClassInfo(),
+        &TCaIndependenceBaseScdpShape::StaticClassInfo(),
+        &TCaTrenchAParameterizerShape::StaticClassInfo(),
+        &TCaRectangleDoorParameterizeShape::StaticClassInfo(),
+        &TCaWLWinDoorParameterizeShape::StaticClassInfo(),
+        &TCaWRWinDoorParameterizeShape::StaticClassInfo(),
     };
     return classes;
 }

@@ -12,6 +12,8 @@
 #include "BusiModel/FurtherShapes/unCaHexagonPillarParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaOctagonPillarParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaPentagonPillarParameterizeShape.h"
+// Equipment foundation
+#include "BusiModel/FurtherShapes/unCaEquipmentBaseScdpShape.h"
 
 #include <vector>
 
@@ -33,6 +35,8 @@ const std::vector<const TClassInfo*>& Classes()
         &TCaOctagonPillarParameterizeShape::StaticClassInfo(),
         &TCaDyPentagonPillarParameterizeShape::StaticClassInfo(),
         &TCaDyHexagonPillarParameterizeShape::StaticClassInfo(),
+        // Equipment foundation
+        &TCaEquipmentBaseScdpShape::StaticClassInfo(),
     };
     return classes;
 }

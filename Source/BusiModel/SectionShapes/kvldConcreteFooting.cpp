@@ -20,8 +20,7 @@ void DeclareConcreteFooting(TCaListParameterizeShape& Shape, std::span<const TSh
 
 void AddFootingSteelParams(TCaListParameterizeShape& Shape)
 {
-    for (const char* code : {"受力筋", "分布筋"})
-        Shape.GetSteelParamList()->AddParam(code, code, "", "钢筋属性", ptText, etEditBox, "");
+    AddFootingSteelRows(Shape, {"受力筋", "分布筋"});
 }
 
 void AddFootingCategories(TCaListParameterizeShape& Shape, std::initializer_list<std::string_view> SubClasses)
@@ -42,6 +41,26 @@ void SketchConcreteFooting(TCaParamDrawingList& List, const TFootingSketch& Sket
         AddSketchElement(List, "TCaParamDrawingPoint", {{141, 132}});
     AddDimensionNotes(List, Sketch.Dimensions);
     AddSketchElement(List, "TCaParamDrawingNote", {Sketch.TitleFrom, Sketch.TitleTo}, Name);
+}
+
+// ---- Independent footings ----
+
+void AddFootingSteelRows(TCaListParameterizeShape& Shape, std::initializer_list<std::string_view> Codes)
+{
+    for (std::string_view code : Codes)
+        Shape.GetSteelParamList()->AddParam(code, code, "", "钢筋属性", ptText, etEditBox, "");
+}
+
+std::vector<TShapePointDef> HalfFactorRectangle(std::string_view L, std::string_view W)
+{
+    const std::string halfL = "0.5*" + ParamRef(L);
+    const std::string halfW = "0.5*" + ParamRef(W);
+    const std::string x = BasePointXRef();
+    const std::string y = BasePointYRef();
+    return {{x + "-" + halfL, y + "-" + halfW},
+            {x + "-" + halfL, y + "+" + halfW},
+            {x + "+" + halfL, y + "+" + halfW},
+            {x + "+" + halfL, y + "-" + halfW}};
 }
 
 } // namespace kvld

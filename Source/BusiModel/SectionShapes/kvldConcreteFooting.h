@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 class TCaListParameterizeShape;
 class TCaParamDrawingList;
@@ -35,5 +36,12 @@ struct TFootingSketch {
 // The profile, every extension line once, the arrows, the base point at
 // (141, 132), the notes and the title Name.
 void SketchConcreteFooting(TCaParamDrawingList& List, const TFootingSketch& Sketch, std::string_view Name);
+
+// ---- Independent footings ----
+// Text steel rows of the group "钢筋属性", edit box, no units or default, in order.
+void AddFootingSteelRows(TCaListParameterizeShape& Shape, std::initializer_list<std::string_view> Codes);
+// The L x W rectangle about the base point in the form an offset rebuilds:
+// "[JD!X]-0.5*[pm!L]" and "[JD!Y]-0.5*[pm!W]", corners (-,-), (-,+), (+,+), (+,-).
+std::vector<TShapePointDef> HalfFactorRectangle(std::string_view L, std::string_view W);
 
 } // namespace kvld

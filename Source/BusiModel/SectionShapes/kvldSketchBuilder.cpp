@@ -6,6 +6,7 @@
 #include "BusiModel/ParamShapes/unCaSketchConsts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -175,6 +176,29 @@ void AddDimensionNotes(TCaParamDrawingList& List, std::span<const TFixedDimensio
 {
     for (const TFixedDimension& d : Dimensions)
         AddSketchElement(List, "TCaParamDrawingNote", {d.NoteFrom, d.NoteTo}, d.Label);
+}
+
+// ---- Oblique and stepped sketches of the footings ----
+
+void AddArrowPair(TCaParamDrawingList& List, TSketchXY From, TSketchXY To)
+{
+    const double length = std::hypot(To.X - From.X, To.Y - From.Y);
+    if (length <= 0)
+        return;
+    const TSketchXY unit{(To.X - From.X) / length, (To.Y - From.Y) / length};
+    const TSketchXY middle{(From.X + To.X) / 2, (From.Y + To.Y) / 2};
+    const double room = kHorzDimensionTextRoom / 2.0 + kArrowGap;
+    const auto along = [&](TSketchXY P, double Distance) {
+        return TSketchXY{P.X + unit.X * Distance, P.Y + unit.Y * Distance};
+    };
+    AddSketchElement(List, "TCaParamDrawingArrow", {along(middle, -room), along(From, kArrowGap)});
+    AddSketchElement(List, "TCaParamDrawingArrow", {along(middle, room), along(To, -kArrowGap)});
+}
+
+void AddCentredNote(TCaParamDrawingList& List, TSketchXY At, std::string_view Label)
+{
+    const double half = kDimensionExtension / 2.0;
+    AddSketchElement(List, "TCaParamDrawingNote", {{At.X - half, At.Y - half}, {At.X + half, At.Y + half}}, Label);
 }
 
 } // namespace kvld

@@ -121,4 +121,11 @@ void AddDimensionLines(TCaParamDrawingList& List, std::span<const TFixedDimensio
 void AddDimensionArrows(TCaParamDrawingList& List, std::span<const TFixedDimension> Dimensions);
 void AddDimensionNotes(TCaParamDrawingList& List, std::span<const TFixedDimension> Dimensions);
 
+// ---- Oblique and stepped sketches of the footings ----
+// The arrow pair of a dimension along any segment From-To: each from 10 units
+// off the middle to 2 units short of its end.
+void AddArrowPair(TCaParamDrawingList& List, TSketchXY From, TSketchXY To);
+// A note with Label in the box kDimensionExtension wide and high centred on At.
+void AddCentredNote(TCaParamDrawingList& List, TSketchXY At, std::string_view Label);
+
 } // namespace kvld

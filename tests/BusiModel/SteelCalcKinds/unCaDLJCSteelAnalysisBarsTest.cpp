@@ -36,8 +36,8 @@ protected:
         std::unique_ptr<TCaListParameterizeShape> cube(dynamic_cast<TCaListParameterizeShape*>(made.release()));
         ASSERT_NE(cube, nullptr);
         cube->InitNewShape();
-        cube->GetShapeParamList()->SetParamExprByCode("长", kvld::FloatToStr(L));
-        cube->GetShapeParamList()->SetParamExprByCode("宽", kvld::FloatToStr(W));
+        cube->GetShapeParamList()->SetParamExprByCode("a", kvld::FloatToStr(L));
+        cube->GetShapeParamList()->SetParamExprByCode("b", kvld::FloatToStr(W));
         cube->GetSteelParamList()->SetParamExprByCode("短向加强筋", ShortBars);
         FFooting->SetParameterizeShape(std::move(cube));
         FList->Clear();
