@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaStorageData.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldGuid.h"
+#include "Platform/Core/kvldSafeFile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +167,8 @@ TEST(StorageOper, AFailedSaveLeavesTheOldFileAsItWas)
     TTempFolder folder;
     const fs::path file = folder.Write("old.xml", "<STORED NOTE=\"good\"></STORED>");
     TStoredObject stored;
-    stored.FNote = std::string(100000, 'n');
+    // More than a block, so that the stream passes bytes on while the object writes.
+    stored.FNote = std::string(2 * kvld::TSafeFileStream::kBlockSize, 'n');
 
     // Writing fails part way (a full disk): the object records it and carries on.
     {
