@@ -11,7 +11,9 @@
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
@@ -22,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <Qt>
+
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,6 +37,19 @@ namespace {
 using kvld::TCustomShapeEditor;
 using kvld::TEditorButton;
 using kvld::TEditorMouse;
+
+// A shortcut of the drawing settings for the life of the scope.
+class TShortKeyScope {
+public:
+    TShortKeyScope(std::uint16_t& Key, std::uint16_t Value) : FKey(Key), FOld(Key) { Key = Value; }
+    ~TShortKeyScope() { FKey = FOld; }
+    TShortKeyScope(const TShortKeyScope&) = delete;
+    TShortKeyScope& operator=(const TShortKeyScope&) = delete;
+
+private:
+    std::uint16_t& FKey;
+    std::uint16_t FOld;
+};
 
 struct CustomShapeEditor : ::testing::Test {
     kvld::test::TFreshAppContext Context;
@@ -277,4 +295,32 @@ TEST_F(CustomShapeEditor, PanningNeedsTheRightOrMiddleButtonAndMoreThanOnePixel)
     EXPECT_EQ(Proxy().GetOffsetX(), x) << "one pixel";
     Editor->ImageMouseMove(middle, 420, 300);
     EXPECT_NE(Proxy().GetOffsetX(), x);
+}
+
+TEST_F(CustomShapeEditor, ADraggedVertexSnapsToTheGridUnlessTheSnapKeyIsHeld)
+{
+    DrawTriangle();
+    const auto [vx, vy] = View(500, 0);
+    Editor->ImageMouseDown(TEditorButton::Left, {}, vx, vy);
+    EXPECT_FALSE(Editor->GetVertexDrag()) << "the first press selects the outline";
+    Editor->ImageMouseDown(TEditorButton::Left, {}, vx, vy);
+    ASSERT_TRUE(Editor->GetVertexDrag()) << "a press on a vertex of the selected outline starts a drag";
+    TEditorMouse left;
+    left.Left = true;
+    const auto [sx, sy] = View(608, 93);
+    Editor->ImageMouseMove(left, sx, sy);
+    const TCaPointList& outline = *Shape().GetOutlineLine()->GetPointList();
+    EXPECT_EQ(outline.GetPoint(1)->GetX(), 600);
+    EXPECT_EQ(outline.GetPoint(1)->GetY(), 100);
+
+    TShortKeyScope key(GetDrawSetting().ShortKey.EnAbleSnap, 'S');
+    Editor->ImageKeyDown(Qt::Key_S);
+    EXPECT_FALSE(Editor->GetSnapAllowed());
+    const auto [tx, ty] = View(711, 188);
+    Editor->ImageMouseMove(left, tx, ty);
+    const GPointF under = Proxy().ScreenToShapeUnflipped(tx, ty);
+    EXPECT_DOUBLE_EQ(outline.GetPoint(1)->GetX(), under.X) << "exactly under the cursor";
+    EXPECT_DOUBLE_EQ(outline.GetPoint(1)->GetY(), under.Y);
+    Editor->ImageKeyUp();
+    EXPECT_TRUE(Editor->GetSnapAllowed()) << "any key release brings snapping back";
 }
