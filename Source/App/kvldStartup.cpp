@@ -16,6 +16,8 @@
 // Walls on a circle, ring girders and copings on walls.
 #include "Forms/fmInputBox.h"
 #include "Forms/fmSetRingGirderParam.h"
+// Picture sets
+#include "BusiModel/FoundationShapes/unCaPictureSet.h"
 
 #include <QApplication>
 
@@ -63,6 +65,8 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     // Walls on a circle, ring girders and copings on walls
     kvld::InstallWallRadiusDialog();
     kvld::InstallWallGenerationDialogs();
+    // Picture sets: the system catalogue
+    kvld::LoadPictureSetStore(ProgramDataFolder());
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");

@@ -1,9 +1,11 @@
 #include "Forms/fmInputBox.h"
 
 #include "BusiModel/Commands/unCaDisposeWallInRoundCommand.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@ TfrmInputBox::TfrmInputBox(QWidget* Parent) : QDialog(Parent)
     lblPrompt = new QLabel(this);
     edtInput = new QLineEdit(this);
     edtInput->setObjectName("edtInput");
+    edtInput->installEventFilter(this);
     btnOK = new QPushButton(QString::fromUtf8("确定"), this);
     btnOK->setObjectName("btnOK");
     btnOK->setDefault(true);
@@ -55,7 +58,18 @@ void TfrmInputBox::OKClicked()
         return;
     }
     FValue = value;
+    FText = std::string(TrimText(edtInput->text().toStdString()));
     accept();
+}
+
+bool TfrmInputBox::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == edtInput && Event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(Event)->text();
+        if (!text.isEmpty() && !FLogic.KeyPress(text.at(0).unicode()))
+            return true;
+    }
+    return QDialog::eventFilter(Watched, Event);
 }
 
 namespace kvld {

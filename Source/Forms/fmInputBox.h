@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <string>
 #include <string_view>
 
 class QLabel;
@@ -22,17 +23,23 @@ public:
     // The unit is shown in parentheses after the prompt only when given.
     void Setup(std::string_view Caption, std::string_view Prompt, const char* Unit, std::string_view Text);
     double Value() const { return FValue; }
+    // The accepted text, trimmed.
+    const std::string& Text() const { return FText; }
 
     QLabel* lblPrompt;
     QLineEdit* edtInput;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     void OKClicked();
 
     kvld::TInputBox FLogic;
     double FValue = 0;
+    std::string FText;
 };
 
 namespace kvld {

@@ -27,6 +27,11 @@ std::string Trimmed(std::string_view Text)
 
 } // namespace
 
+bool TInputBox::KeyPress(char32_t Key) const
+{
+    return FKind != ikFileName || Key > 0x7F || kFileNameForbidden.find(static_cast<char>(Key)) == std::string_view::npos;
+}
+
 std::string TInputBox::Check(std::string_view Text, double& Value) const
 {
     const std::string text = Trimmed(Text);
@@ -34,6 +39,12 @@ std::string TInputBox::Check(std::string_view Text, double& Value) const
         return "输入不能为空！";
     if (FMaxLength > 0 && CharacterCount(Text) > FMaxLength)
         return "您输入的字符过长，请不要输入超过" + std::to_string(FMaxLength) + "个字符！";
+    if (FKind == ikFileName) {
+        if (text.find_first_of(kFileNameForbidden) != std::string::npos)
+            return "输入不能包含以下字符：\\ / : * ? < > | \"";
+        Value = 0;
+        return {};
+    }
     double number = 0;
     if (!TryStrToFloat(text, number))
         return "请输入数字。";

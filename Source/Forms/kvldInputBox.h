@@ -10,7 +10,9 @@ namespace kvld {
 
 class TInputBox {
 public:
-    enum TKind : int { ikBounded = 3, ikPositive = 4 };
+    // Type 1: a file name (the names of user-defined section shapes).
+    enum TKind : int { ikFileName = 1, ikBounded = 3, ikPositive = 4 };
+    static constexpr std::string_view kFileNameForbidden = "\\/:*?<>|\"";
 
     void SetKind(int Kind) { FKind = Kind; }
     void SetMaximum(double Value) { FMaximum = Value; }
@@ -21,8 +23,11 @@ public:
     double GetMinimum() const { return FMinimum; }
     int GetMaxLength() const { return FMaxLength; }
 
-    // Empty when the text is accepted, and Value holds its number; else the
-    // message that refuses it.
+    int GetKind() const { return FKind; }
+    // In a file name the characters of kFileNameForbidden are not typed.
+    bool KeyPress(char32_t Key) const;
+    // Empty when the text is accepted, and Value holds its number (0 for a
+    // file name); else the message that refuses it.
     std::string Check(std::string_view Text, double& Value) const;
 
 private:

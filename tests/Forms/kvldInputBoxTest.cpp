@@ -64,3 +64,20 @@ TEST(InputBox, ARefusedEntryKeepsTheDialogOpenAndAnAcceptedOneGivesItsNumber)
 }
 
 } // namespace
+
+TEST(InputBox, AFileNameRefusesAnEmptyTextAndTheCharactersNoFileNameTakes)
+{
+    kvld::TInputBox box;
+    box.SetKind(kvld::TInputBox::ikFileName);
+    double value = 1;
+    EXPECT_EQ(box.Check("  ", value), "输入不能为空！");
+    EXPECT_EQ(box.Check("a/b", value), "输入不能包含以下字符：\\ / : * ? < > | \"");
+    EXPECT_EQ(box.Check(" 三角 ", value), "");
+    EXPECT_EQ(value, 0);
+    for (const char32_t key : {U'\\', U'/', U':', U'*', U'?', U'<', U'>', U'|', U'"'})
+        EXPECT_FALSE(box.KeyPress(key)) << static_cast<int>(key);
+    EXPECT_TRUE(box.KeyPress(U'a'));
+    EXPECT_TRUE(box.KeyPress(U'角'));
+    box.SetKind(kvld::TInputBox::ikBounded);
+    EXPECT_TRUE(box.KeyPress(U'/')) << "only a file name blocks them";
+}

@@ -53,6 +53,9 @@
 #include "BusiModel/Commands/unCaDisposeRingGirderByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeTopPressureByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeWallInRoundCommand.h"
+// Polygon editor.
+#include "BusiModel/Commands/unCaCustomDrawLineCommand.h"
+#include "BusiModel/Commands/unCaCustomShapeCommands.h"
 
 namespace {
 
@@ -114,7 +117,13 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     // Walls on a circle, ring girders and copings on walls.
     &TCaDisposeWallInRoundCommand::StaticClassInfo(),
     &TCaDisposeRingGirderByWallCommand::StaticClassInfo(),
-    &TCaDisposeTopPressureByWallCommand::StaticClassInfo()};
+    &TCaDisposeTopPressureByWallCommand::StaticClassInfo(),
+    // Polygon editor: outline, insertion point, vertices and background.
+    &TCaCustomDrawLineCommand::StaticClassInfo(),
+    &TCaCustomClearPolygonCommand::StaticClassInfo(),
+    &TCaCustomSetBasePointCommand::StaticClassInfo(),
+    &TCaCustomInsertPointCommand::StaticClassInfo(),
+    &TCaBackGroundMoveCommand::StaticClassInfo()};
 
 } // namespace
 

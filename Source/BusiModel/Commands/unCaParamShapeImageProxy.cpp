@@ -331,6 +331,23 @@ TCaPoint* TCaParamShapeImageProxy::GetCurrentPoint() const
     return FShape->GetSelectedVertex();
 }
 
+int TCaParamShapeImageProxy::FindInsertIndex(double X, double Y)
+{
+    FInsertIndex = FShape->FindEdgeAt(X, Y, GetZoom());
+    return FInsertIndex;
+}
+
+bool TCaParamShapeImageProxy::CanInsertVertex() const
+{
+    return FInsertIndex != -1 && FShape->GetSelected() && !FShape->IsDrawing();
+}
+
+void TCaParamShapeImageProxy::InsertVertex()
+{
+    if (CanInsertVertex())
+        FShape->InsertOutlinePoint(FInsertIndex, FPressPoint.X, FPressPoint.Y);
+}
+
 void TCaParamShapeImageProxy::SetCommand(TCaBaseCommand* Command)
 {
     if (Command == FCommand)
@@ -433,17 +450,27 @@ bool TCaParamShapeImageProxy::AddToStore(const std::filesystem::path& Path)
 
 bool TCaParamShapeImageProxy::SaveAsTemplate(std::string_view Name, TCaComponent* Component)
 {
+    const TCaBaseParameterizeShape* section = Component ? Component->GetParameterizeShape() : nullptr;
+    return SaveTemplateOf(Name, KindOf(Component), section && !section->GetName().empty());
+}
+
+bool TCaParamShapeImageProxy::SaveTemplateFor(std::string_view Name, std::string_view Category,
+                                              std::string_view SubClass, bool Named)
+{
+    return SaveTemplateOf(Name, TShapeKind{std::string(Category), std::string(SubClass)}, Named);
+}
+
+bool TCaParamShapeImageProxy::SaveTemplateOf(std::string_view Name, const std::optional<TShapeKind>& Kind, bool Named)
+{
     if (!FStore)
         return false;
-    const std::optional<TShapeKind> kind = KindOf(Component);
-    const std::filesystem::path path = PrepareTemplate(Name, kind, true);
+    const std::filesystem::path path = PrepareTemplate(Name, Kind, true);
     if (path.empty())
         return false;
-    const TCaBaseParameterizeShape* section = Component ? Component->GetParameterizeShape() : nullptr;
-    if (section && !section->GetName().empty()) {
+    if (Named && Kind) {
         if (FShape->SaveToFolder(GetTemplateFolder()) != 0)
             return false;
-        if (auto* stored = dynamic_cast<TCaCustomParameterizeShape*>(FStore->FindCustomShape(Name, kind->Category)))
+        if (auto* stored = dynamic_cast<TCaCustomParameterizeShape*>(FStore->FindCustomShape(Name, Kind->Category)))
             stored->LoadFromFile(path);
         return true;
     }
@@ -467,7 +494,18 @@ bool TCaParamShapeImageProxy::SaveNewTemplate(std::string_view Name, std::string
 
 bool TCaParamShapeImageProxy::LoadTemplate(std::string_view Name, TCaComponent* Component)
 {
-    const std::filesystem::path path = PrepareTemplate(Name, KindOf(Component), false);
+    return LoadTemplateOf(Name, KindOf(Component));
+}
+
+bool TCaParamShapeImageProxy::LoadTemplateFor(std::string_view Name, std::string_view Category,
+                                              std::string_view SubClass)
+{
+    return LoadTemplateOf(Name, TShapeKind{std::string(Category), std::string(SubClass)});
+}
+
+bool TCaParamShapeImageProxy::LoadTemplateOf(std::string_view Name, const std::optional<TShapeKind>& Kind)
+{
+    const std::filesystem::path path = PrepareTemplate(Name, Kind, false);
     std::error_code error;
     if (path.empty() || !std::filesystem::exists(path, error))
         return false;

@@ -111,6 +111,19 @@ public:
     void DeleteSelectedPoints();
     // The outline's first selected vertex; nullptr for none.
     TCaPoint* GetCurrentPoint() const;
+    // The model point of the editor's last press, which the insert command and
+    // the insertion index work from.
+    void SetPressPoint(double X, double Y) { FPressPoint = {X, Y}; }
+    GPointF GetPressPoint() const { return FPressPoint; }
+    // The end-vertex index of the outline edge nearest (X, Y) (the vertex count
+    // for the closing edge), -1 when it lies 16 view pixels or farther away;
+    // remembered for the next insertion.
+    int FindInsertIndex(double X, double Y);
+    int GetInsertIndex() const { return FInsertIndex; }
+    // The outline is selected and closed and the last press found an edge.
+    bool CanInsertVertex() const;
+    // A vertex at the last press, where that press found its edge.
+    void InsertVertex();
     // A shape shown for reference (not owned); nullptr for none.
     void SetReferenceShape(TCaListParameterizeShape* Shape) { FReferenceShape = Shape; }
     TCaListParameterizeShape* GetReferenceShape() const { return FReferenceShape; }
@@ -119,6 +132,8 @@ public:
     TCaBaseCommand* GetCommand() const { return FCommand; }
     // Another command is stored first, then the former one finishes.
     void SetCommand(TCaBaseCommand* Command);
+    // A command that finished by itself is let go without finishing again.
+    void DropCommand() { FCommand = nullptr; }
     virtual bool CanStartCommand();
     virtual bool CanRunCommand();
     virtual bool CanEndCommand();
@@ -145,8 +160,12 @@ public:
     // The same for a category and sub-class, false when the store holds the name.
     bool SaveNewTemplate(std::string_view Name, std::string_view Category, std::string_view Unused,
                          std::string_view SubClass);
+    // The same for a component definition of the category and sub-class that
+    // names a section shape (Named) or not yet.
+    bool SaveTemplateFor(std::string_view Name, std::string_view Category, std::string_view SubClass, bool Named);
     // The edited shape read from the user shape's file; false when there is none.
     bool LoadTemplate(std::string_view Name, TCaComponent* Component);
+    bool LoadTemplateFor(std::string_view Name, std::string_view Category, std::string_view SubClass);
 
     bool IsCanvasLoaded() const { return FCanvasLoaded; }
     TImageLoadedEvent OnImageLoaded;
@@ -163,6 +182,8 @@ private:
     std::filesystem::path PrepareTemplate(std::string_view Name, const std::optional<TShapeKind>& Kind,
                                           bool CopyOrigin);
     std::filesystem::path GetTemplateFolder() const;
+    bool SaveTemplateOf(std::string_view Name, const std::optional<TShapeKind>& Kind, bool Named);
+    bool LoadTemplateOf(std::string_view Name, const std::optional<TShapeKind>& Kind);
     // The shape written and a copy read from its file joins the store's list,
     // which is written too.
     bool AddToStore(const std::filesystem::path& Path);
@@ -174,6 +195,8 @@ private:
     TCaListParameterizeShape* FReferenceShape = nullptr;
     TCaParameterizeShapeStore* FStore = nullptr;
     TCaBaseCommand* FCommand = nullptr;
+    GPointF FPressPoint;
+    int FInsertIndex = -1;
     double FSnapX = 0;
     double FSnapY = 0;
     bool FSnapValid = false;

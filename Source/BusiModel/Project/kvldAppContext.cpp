@@ -8,6 +8,7 @@
 #include "BusiModel/Expression/kvldExpressionState.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/unCaOptionList.h"
+#include "BusiModel/FoundationShapes/unCaPictureSet.h"
 #include "BusiModel/Geometry/kvldGeometryState.h"
 #include "BusiModel/Params/kvldParamsState.h"
 #include "BusiModel/Project/kvldProgramTables.h"
@@ -66,6 +67,8 @@ void StartModel(TContextCore& Context)
     // Section parameter input check
     StartShapeParamValidCheck(Context);
     StartProgramTables();
+    // Picture sets: the catalogue store of the run, loaded by start-up.
+    Context.AddPart<TPictureSetState>();
 }
 
 TAppContext::TAppContext(const std::filesystem::path& ProgramDataFolder)
