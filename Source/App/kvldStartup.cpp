@@ -16,6 +16,9 @@
 // Walls on a circle, ring girders and copings on walls.
 #include "Forms/fmInputBox.h"
 #include "Forms/fmSetRingGirderParam.h"
+// Automatic ring beams and copings under openings.
+#include "Forms/fmAdaptiveLayoutRingBeam.h"
+#include "Forms/fmCopingDispositionSetting.h"
 
 #include <QApplication>
 
@@ -63,6 +66,9 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     // Walls on a circle, ring girders and copings on walls
     kvld::InstallWallRadiusDialog();
     kvld::InstallWallGenerationDialogs();
+    // Automatic ring beams and copings under openings
+    kvld::InstallAdaptiveRingBeamDialog();
+    kvld::InstallCopingDispositionDialog();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");

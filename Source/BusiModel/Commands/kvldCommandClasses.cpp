@@ -53,6 +53,9 @@
 #include "BusiModel/Commands/unCaDisposeRingGirderByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeTopPressureByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeWallInRoundCommand.h"
+// Automatic ring beams and copings under openings.
+#include "BusiModel/Commands/unCaAdaptiveLayoutRingBeamCommand.h"
+#include "BusiModel/Commands/unCaCopingDispositionCommand.h"
 
 namespace {
 
@@ -114,7 +117,10 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     // Walls on a circle, ring girders and copings on walls.
     &TCaDisposeWallInRoundCommand::StaticClassInfo(),
     &TCaDisposeRingGirderByWallCommand::StaticClassInfo(),
-    &TCaDisposeTopPressureByWallCommand::StaticClassInfo()};
+    &TCaDisposeTopPressureByWallCommand::StaticClassInfo(),
+    // Automatic ring beams and copings under openings.
+    &TCaAdaptiveLayoutRingBeamCommand::StaticClassInfo(),
+    &TCaCopingDispositionCommand::StaticClassInfo()};
 
 } // namespace
 
