@@ -160,4 +160,23 @@ TEST_F(CopingDisposition, BrickFoundationsAreNoCandidatesAndUnreadableValuesChan
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
 }
 
+TEST_F(CopingDisposition, WithoutARangePickedWallsGetCopingsEvenWhenHidden)
+{
+    TCaDigitizerShape* shown = Wall({{0, 0}, {6000, 0}}, 0, 3000, 6);
+    Opening(shown, "窗", 2000, 900);
+    TCaDigitizerShape* other = Wall({{0, 3000}, {6000, 3000}}, 0, 3000, 6);
+    Opening(other, "窗", 2000, 900, 1500, 3000);
+    FSettings.CurrentSheet = false;
+    TCopings& command = Started<TCopings>();
+    ASSERT_TRUE(command.GetWaitingForSelection());
+    command.MouseDown(TCaMouseButton::Left, 8, 0, 0, ImageOf(4000, 0));
+    command.MouseUp(TCaMouseButton::Left, 8, 0, 0, ImageOf(4000, 0));
+    shown->SetVisible(false);
+    command.MouseDown(TCaMouseButton::Right, 16, 5, 5, {});
+    command.MouseUp(TCaMouseButton::Right, 16, 5, 5, {});
+    EXPECT_EQ(command.GetState(), 3);
+    EXPECT_EQ(shown->GetParasiticPoints().size(), 3u);
+    EXPECT_EQ(other->GetParasiticPoints().size(), 1u);
+}
+
 } // namespace
