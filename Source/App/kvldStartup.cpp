@@ -18,6 +18,9 @@
 #include "Forms/fmSetRingGirderParam.h"
 // Picture sets
 #include "BusiModel/FoundationShapes/unCaPictureSet.h"
+// Automatic ring beams and copings under openings.
+#include "Forms/fmAdaptiveLayoutRingBeam.h"
+#include "Forms/fmCopingDispositionSetting.h"
 
 #include <QApplication>
 
@@ -67,6 +70,9 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     kvld::InstallWallGenerationDialogs();
     // Picture sets: the system catalogue
     kvld::LoadPictureSetStore(ProgramDataFolder());
+    // Automatic ring beams and copings under openings
+    kvld::InstallAdaptiveRingBeamDialog();
+    kvld::InstallCopingDispositionDialog();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");

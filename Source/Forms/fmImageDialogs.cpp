@@ -3,12 +3,17 @@
 #include "Forms/fmDistance.h"
 #include "Forms/fmFilpCopyConfirmForm.h"
 #include "Forms/fmImage.h"
+#include "Forms/fmInputBox.h"
 #include "Forms/fmRegionShapeProperty.h"
 #include "Forms/fmSelComponents.h"
 #include "Forms/fmSetGridLength.h"
 #include "Forms/fmVerifyEntry.h"
 #include "Forms/fmVerifyFirstEntry.h"
 
+#include "BusiModel/Commands/unCaDisposeRingGirderByWallCommand.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+
+#include <QApplication>
 #include <QComboBox>
 
 TfrmImageDialogs::TfrmImageDialogs(TfrmImage& Form) : FForm(Form)
@@ -20,6 +25,24 @@ TfrmImageDialogs::TfrmImageDialogs(TfrmImage& Form) : FForm(Form)
         TfrmSelComponents dialog(&FForm);
         return dialog.Init(Sheet, Remembered) && dialog.exec() == QDialog::Accepted;
     };
+    // The number a command asks (the cushions' out distance).
+    FForm.Board().OnAskNumber = [this](const kvld::TNumberBoxAsk& Ask, std::string& Text) {
+        return kvld::AskNumberInInputBox(&FForm, Ask, Text);
+    };
+    // The out-step distance of "整体外扩" and "单边外扩".
+    FForm.Board().OnAskOutStepDistance = [this](std::string& Text) {
+        return kvld::AskNumberInInputBox(&FForm, {"外扩距离", "请输入距离值", "mm", 0, 100000}, Text);
+    };
+    // The batch selection of walls for the ring girders and copings on walls;
+    // the commands keep it beyond this view, so it holds on to no view.
+    TCaDisposeRingGirderByWallCommand::SetBatchSelection(
+        [](TCaBluePrint& Sheet, const std::function<bool(TCaDigitizerShape&)>& Accepts) {
+            TfrmSelComponents dialog(QApplication::activeWindow());
+            dialog.Logic().OnShapeFilter = [&Accepts](TCaDigitizerShape* Shape, bool& Accept) {
+                Accept = Shape && Accepts(*Shape);
+            };
+            return dialog.Init(&Sheet, nullptr) && dialog.exec() == QDialog::Accepted;
+        });
 }
 
 TfrmImageDialogs::~TfrmImageDialogs() { FForm.Board().SetBoardDialogs(nullptr); }

@@ -89,4 +89,21 @@ void InstallWallRadiusDialog()
     });
 }
 
+bool AskNumberInInputBox(QWidget* Parent, const TNumberBoxAsk& Ask, std::string& Text)
+{
+    TfrmInputBox box(Parent);
+    box.Setup(Ask.Caption, Ask.Prompt, Ask.Unit.empty() ? nullptr : Ask.Unit.c_str(), Text);
+    box.Logic().SetMaximum(Ask.AtMost);
+    if (Ask.Above == 0) {
+        box.Logic().SetKind(TInputBox::ikPositive);
+    } else {
+        box.Logic().SetKind(TInputBox::ikBounded);
+        box.Logic().SetMinimum(Ask.Above);
+    }
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    Text = box.edtInput->text().trimmed().toStdString();
+    return true;
+}
+
 } // namespace kvld

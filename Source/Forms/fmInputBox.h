@@ -2,6 +2,7 @@
 // The general input box "通用输入框": a caption, a prompt with an optional
 // unit, one line of text checked as a number on OK. A refused entry shows its
 // message and keeps the dialog open with the text selected.
+#include "BusiModel/Commands/kvldNumberBoxAsk.h"
 #include "Forms/kvldInputBox.h"
 
 #include <QDialog>
@@ -46,5 +47,9 @@ namespace kvld {
 
 // The radius entry of the round wall placement, through the input box.
 void InstallWallRadiusDialog();
+
+// The number a command asks, in the input box over Parent: accepted above
+// Ask.Above (open) and up to Ask.AtMost; true on OK with the typed text.
+bool AskNumberInInputBox(QWidget* Parent, const TNumberBoxAsk& Ask, std::string& Text);
 
 } // namespace kvld

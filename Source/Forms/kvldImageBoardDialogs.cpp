@@ -225,8 +225,8 @@ void TImageBoard::AskVerifyMiddlePoint(double X, double Y, bool& Accepted, GPoin
 
 void TImageBoard::AskVerifyPoint(double X, double Y, bool& Accepted, GPointF& Point, double PointX, double PointY)
 {
-    // The first point stands whether the user confirms it or not.
-    Accepted = true;
+    // Only a confirmed point is taken: on Cancel the command takes none.
+    Accepted = false;
     TCaBluePrint* sheet = CurrentSheet();
     if (!FBoardDialogs || !sheet)
         return;
@@ -242,6 +242,7 @@ void TImageBoard::AskVerifyPoint(double X, double Y, bool& Accepted, GPointF& Po
                                             sheet->GetUnitCaption(), verify, left, top)) {
         Point.X = static_cast<float>(px);
         Point.Y = static_cast<float>(py);
+        Accepted = true;
         // The dialog may have switched the confirmation off; the board's
         // check box follows.
         setting.VerifyPoint = verify;

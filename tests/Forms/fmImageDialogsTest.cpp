@@ -4,11 +4,14 @@
 #include "Forms/fmImageDialogs.h"
 
 #include "BusiModel/Commands/PlanMediatorScene.h"
+#include "BusiModel/Commands/unCaDisposeRingGirderByWallCommand.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/LineArea/unCaShapeDefineRegion.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "Forms/fmImage.h"
+#include "Forms/fmInputBox.h"
+#include "Forms/fmSelComponents.h"
 #include "Forms/fmRegionShapeProperty.h"
 #include "Forms/fmSetGridLength.h"
 #include "Forms/fmVerifyEntry.h"
@@ -17,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -123,6 +127,79 @@ TEST_F(ImageDialogs, TheRegionDialogWritesOnOKAndRestoresOnCancel)
     EXPECT_FALSE(form.Board().RegionPropertiesDialog(region));
     EXPECT_EQ(graphic->GetCaption(), "二区");
     EXPECT_FALSE(form.Board().RegionPropertiesDialog(nullptr));
+}
+
+} // namespace
+
+// What the form installs for the commands: the vertex positioning answered
+// as cancelled on Cancel, the input box for a number a command asks and for
+// the out-step distance, and the batch selection of walls.
+namespace {
+
+// Closes the next visible modal dialog of type Dialog once it shows, after
+// Prepare has had it.
+template <class Dialog, class TPrepare> void CloseNextDialog(TPrepare Prepare)
+{
+    QTimer::singleShot(0, [Prepare] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<Dialog*>(widget); dialog && dialog->isVisible())
+                Prepare(*dialog);
+    });
+}
+
+TEST_F(ImageDialogs, ACancelledVertexPositioningIsAnsweredAsCancelled)
+{
+    TfrmImage form;
+    CloseNextDialog<TfrmVerifyFirstEntry>([](TfrmVerifyFirstEntry& Dialog) {
+        Dialog.edtXVerify->setText("20");
+        Dialog.reject();
+    });
+    bool accepted = true;
+    GPointF point{0, 0};
+    form.Board().GetMediator().OnVerifyPoint(100, 100, accepted, point, 10, 20);
+    EXPECT_FALSE(accepted);
+}
+
+TEST_F(ImageDialogs, TheNumbersCommandsAskAreTypedInTheInputBox)
+{
+    TfrmImage form;
+    std::string shown;
+    CloseNextDialog<TfrmInputBox>([&shown](TfrmInputBox& Box) {
+        shown = Box.windowTitle().toStdString() + "|" + Box.lblPrompt->text().toStdString() + "|"
+                + Box.edtInput->text().toStdString();
+        Box.edtInput->setText(" 300 ");
+        Box.btnOK->click();
+    });
+    std::string text = "100";
+    EXPECT_TRUE(form.Board().AskNumber({"垫层出边距离", "请输入距离值", "mm", 0, 100000}, text));
+    EXPECT_EQ(shown, "垫层出边距离|请输入距离值(mm)|100");
+    EXPECT_EQ(text, "300");
+
+    ASSERT_TRUE(form.Board().OnAskOutStepDistance);
+    CloseNextDialog<TfrmInputBox>([&shown](TfrmInputBox& Box) {
+        shown = Box.windowTitle().toStdString();
+        Box.btnCancel->click();
+    });
+    text = "50";
+    EXPECT_FALSE(form.Board().OnAskOutStepDistance(text));
+    EXPECT_EQ(shown, "外扩距离");
+    EXPECT_EQ(text, "50");
+}
+
+TEST_F(ImageDialogs, TheWallCommandsBatchSelectionIsTheComponentSelectionDialog)
+{
+    TCaDisposeRingGirderByWallCommand::SetBatchSelection(nullptr);
+    TfrmImage form;
+    const TCaDisposeRingGirderByWallCommand::TBatchSelection& selection =
+        TCaDisposeRingGirderByWallCommand::GetBatchSelection();
+    ASSERT_TRUE(selection);
+    bool shown = false;
+    CloseNextDialog<TfrmSelComponents>([&shown](TfrmSelComponents& Dialog) {
+        shown = true;
+        Dialog.reject();
+    });
+    EXPECT_FALSE(selection(*FSheet, [](TCaDigitizerShape&) { return true; }));
+    EXPECT_TRUE(shown);
 }
 
 } // namespace

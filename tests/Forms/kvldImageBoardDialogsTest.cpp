@@ -278,17 +278,17 @@ TEST_F(BoardFeedback, ATypedEndPointIsAcceptedOnlyByOK)
     EXPECT_FLOAT_EQ(point.X, 5);
 }
 
-TEST_F(BoardFeedback, TheFirstPointStandsEvenWhenItsConfirmationIsCancelled)
+TEST_F(BoardFeedback, ACancelledVertexPositioningAnswersCancelledAndKeepsTheSwitch)
 {
     TCaDrawSetting& setting = GetDrawSetting();
     const bool before = setting.VerifyPoint;
     setting.VerifyPoint = true;
     FDialogs.Answer = false;
     FDialogs.KeepVerifyPoint = false;
-    bool accepted = false;
+    bool accepted = true;
     GPointF point{5, 6};
     Mediator().OnVerifyPoint(10, 10, accepted, point, 5, 6);
-    EXPECT_TRUE(accepted);
+    EXPECT_FALSE(accepted);
     EXPECT_FLOAT_EQ(point.X, 5);
     EXPECT_TRUE(setting.VerifyPoint);
 

@@ -56,6 +56,9 @@
 // Polygon editor.
 #include "BusiModel/Commands/unCaCustomDrawLineCommand.h"
 #include "BusiModel/Commands/unCaCustomShapeCommands.h"
+// Automatic ring beams and copings under openings.
+#include "BusiModel/Commands/unCaAdaptiveLayoutRingBeamCommand.h"
+#include "BusiModel/Commands/unCaCopingDispositionCommand.h"
 
 namespace {
 
@@ -123,7 +126,10 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaCustomClearPolygonCommand::StaticClassInfo(),
     &TCaCustomSetBasePointCommand::StaticClassInfo(),
     &TCaCustomInsertPointCommand::StaticClassInfo(),
-    &TCaBackGroundMoveCommand::StaticClassInfo()};
+    &TCaBackGroundMoveCommand::StaticClassInfo(),
+    // Automatic ring beams and copings under openings.
+    &TCaAdaptiveLayoutRingBeamCommand::StaticClassInfo(),
+    &TCaCopingDispositionCommand::StaticClassInfo()};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "BusiModel/Commands/unCaBaseAutoDispositionCommand.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/kvldBoxSelection.h"
 #include "BusiModel/Commands/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/unCaAutoGenBoardCommand.h"
@@ -16,6 +17,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
@@ -75,6 +77,47 @@ void TCaBaseAutoDispositionCommand::RemoveDefinition(TCaComponentSet* Definition
     if (list->GetCurrentComponentSet() == Definition)
         list->SetCurrentComponentSet(nullptr);
     list->Remove(Definition);
+}
+
+std::vector<TCaDigitizerShape*> TCaBaseAutoDispositionCommand::VisibleAcceptedShapes(TCaBluePrint& Sheet)
+{
+    std::vector<TCaDigitizerShape*> shapes;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(Sheet))
+        if (AcceptsShape(shape) && shape->GetVisible())
+            shapes.push_back(shape);
+    return shapes;
+}
+
+void TCaBaseAutoDispositionCommand::RunGeneration(bool WholeProject, const TGenerationPass& Pass)
+{
+    TCaImageMediator* mediator = GetMediator();
+    TCaProject* project = mediator ? mediator->GetProject() : nullptr;
+    if (!project)
+        return;
+    const auto onSheet = [this, &Pass](TCaBluePrint* Sheet, bool Picked) {
+        bool created = false;
+        TCaComponentSet* definition = FindOrCreateComponentSet(Sheet, created);
+        if (!definition)
+            return;
+        const bool made = Pass(*Sheet, *definition, Picked);
+        if (!Picked)
+            Sheet->SetCurrentShape(nullptr);
+        if (created && !made)
+            RemoveDefinition(definition);
+    };
+    TCaBluePrint* current = mediator->GetBluePrint();
+    if (!RunsWithoutSelection()) {
+        if (current)
+            onSheet(current, true);
+    } else if (WholeProject) {
+        if (TCaBluePrintList* sheets = project->GetBluePrintList())
+            for (int i = 0; i < sheets->GetCount(); ++i)
+                onSheet(sheets->EntryAt(i), false);
+        TCaUndoRedoManager::GetInstance().SetTransactionScope("%ALL%");
+    } else if (current) {
+        onSheet(current, false);
+    }
+    mediator->SetCurrentShape(nullptr);
 }
 
 bool TCaBaseAutoDispositionCommand::DoStart()

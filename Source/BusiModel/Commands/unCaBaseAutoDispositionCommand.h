@@ -115,6 +115,17 @@ protected:
     void UnselectFloor() const;
     // A definition made for a pass that placed nothing leaves the project again.
     void RemoveDefinition(TCaComponentSet* Definition) const;
+    // The sheet's accepted shapes that are shown.
+    std::vector<TCaDigitizerShape*> VisibleAcceptedShapes(TCaBluePrint& Sheet);
+    // One generation pass over a sheet with the definition its members take:
+    // over the picked shapes or over the sheet's shown candidates; true when
+    // it made something.
+    using TGenerationPass = std::function<bool(TCaBluePrint& Sheet, TCaComponentSet& Definition, bool Picked)>;
+    // The pass over the picked shapes on the current sheet, or over every
+    // sheet of the project, or over the current sheet; each sheet's
+    // definition found or made first (none: the sheet is passed over), and a
+    // definition made for a pass that made nothing dropped again.
+    void RunGeneration(bool WholeProject, const TGenerationPass& Pass);
 
     bool FWaitingForSelection = false;
     double FPressX = 0;

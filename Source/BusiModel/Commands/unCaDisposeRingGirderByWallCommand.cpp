@@ -93,6 +93,8 @@ std::string BottomExpression(kvld::TRingGirderKind Kind, const std::string& Part
 void TCommand::SetParamDialog(TParamDialog Dialog) { ParamDialog() = std::move(Dialog); }
 void TCommand::SetBatchSelection(TBatchSelection Selection) { BatchSelection() = std::move(Selection); }
 
+const TCommand::TBatchSelection& TCommand::GetBatchSelection() { return BatchSelection(); }
+
 void TCommand::WireFinishHook(TCaDisposeCommandManager& Manager, TCaBaseCommand& Command)
 {
     if (&Command.ClassInfo() != &StaticClassInfo())

@@ -41,6 +41,7 @@ public:
     using TBatchSelection =
         std::function<bool(TCaBluePrint& Sheet, const std::function<bool(TCaDigitizerShape&)>& Accepts)>;
     static void SetBatchSelection(TBatchSelection Selection);
+    static const TBatchSelection& GetBatchSelection();
     // The starter's hook: a finished ring-girder generation is no longer the
     // current command and no longer the definition's placement method (the
     // coping generation gets no hook).

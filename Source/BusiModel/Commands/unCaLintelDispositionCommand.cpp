@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/kvldGeneratedOnWalls.h"
 #include "BusiModel/Commands/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
@@ -77,12 +78,6 @@ double FloorHeightOf(TCaComponent& Instance, TCaProject* Project)
             height = other->GetHeight();
     }
     return height;
-}
-
-bool IsGenerated(TCaBluePrintComponent& Component)
-{
-    TCaComponent* instance = FirstInstance(&Component);
-    return instance && instance->GetParamList()->GetParamExprByCode(kvld::kPlacedByHandParam) == "否";
 }
 
 } // namespace
@@ -184,32 +179,10 @@ void TCaLintelDispositionCommand::ComputeLintelEnds(TPointArray& Points, TCaDigi
     Points = {GetPointTowards(C, towards, FOpeningWidth / 2), GetPointTowards(C, towards, -FOpeningWidth / 2)};
 }
 
-void TCaLintelDispositionCommand::RemoveGeneratedLintels(TCaDigitizerShape& Wall)
-{
-    std::vector<TCaBaseParasiticPoint*> points = Wall.GetParasiticPoints();
-    std::vector<TCaDigitizerShape*> lintels;
-    for (auto point = points.rbegin(); point != points.rend(); ++point)
-        if (TCaDigitizerShape* hosted = ShapeOfPoint(*point))
-            if (TCaBluePrintComponent* component = kvld::ComponentOf(hosted);
-                component && hosted->GetCompSubClass() == kLintel && IsGenerated(*component)
-                && std::find(lintels.begin(), lintels.end(), hosted) == lintels.end())
-                lintels.push_back(hosted);
-    for (TCaDigitizerShape* lintel : lintels) {
-        for (TCaBaseParasiticPoint* point : Wall.GetParasiticPoints())
-            if (ShapeOfPoint(point) == lintel)
-                Wall.RemoveMatchingParasiticPoint(point);
-        for (TCaBluePrint* sheet : kvld::FloorSheetsOf(FSheet))
-            if (kvld::SheetHolds(*sheet, lintel)) {
-                sheet->RemoveShape(lintel);
-                FChanged = true;
-                break;
-            }
-    }
-}
-
 bool TCaLintelDispositionCommand::PlaceLintelsOf(TCaDigitizerShape& Wall)
 {
-    RemoveGeneratedLintels(Wall);
+    if (kvld::RemoveGeneratedHosted(Wall, kLintel, FSheet) > 0)
+        FChanged = true;
     FWall = &Wall;
     bool placed = false;
     std::vector<TCaBaseParasiticPoint*> points = Wall.GetParasiticPoints();
@@ -242,25 +215,13 @@ void TCaLintelDispositionCommand::AfterShapePlaced(TCaDigitizerShape* Shape)
         return;
     if (auto* band = dynamic_cast<TCaShapeLineArea*>(Shape->GetShapeGraphic()))
         band->SetBaseLineType(4);
-    for (int i = 0; i < component->GetFloorComponentCount(); ++i)
-        component->GetFloorComponent(i)->GetParamList()->SetParamExprByCode(
-            "顶标高", "[构件!楼地面标高]+" + kvld::FloatToStr(FLintelTop));
+    kvld::SetOnAllFloors(*component, "顶标高", "[构件!楼地面标高]+" + kvld::FloatToStr(FLintelTop));
     auto* section = dynamic_cast<TCaListParameterizeShape*>(component->GetParameterizeShape());
     if (section) {
         section->GetShapeParamList()->SetParamExprByCode("h", kvld::FloatToStr(FLintelHeight));
         section->GetShapeParamList()->SetParamExprByCode("b", "[宿主!墙体厚度]");
     }
-    TCaPointList* wallVertices = FWall->GetPointList();
-    auto* first = dynamic_cast<TCaDigitizerPoint*>(wallVertices->GetFirst());
-    auto* last = dynamic_cast<TCaDigitizerPoint*>(wallVertices->GetLast());
-    TCaPointList* vertices = Shape->GetPointList();
-    for (int i = 0; vertices && i < vertices->GetCount(); ++i)
-        if (auto* hosted = dynamic_cast<TCaLineAreaParasiticPoint*>(vertices->GetPoint(i))) {
-            FWall->AddParasiticPoint(hosted);
-            hosted->SetFirstPoint(first);
-            hosted->SetSecondPoint(last);
-            hosted->UpdateRatio();
-        }
+    kvld::HostVerticesOnWall(*Shape, *FWall);
     if (section) {
         ForwardChangeNotify(section, section, cdDownward, nullptr, 1);
         section->Calculate();
@@ -293,13 +254,7 @@ bool TCaLintelDispositionCommand::RunOnSheet(TCaBluePrint* Sheet, bool Selection
     if (!FDefinition)
         return false;
     ApplySettings(*FDefinition);
-    std::vector<TCaDigitizerShape*> walls = FSelectedShapes;
-    if (!Selection) {
-        walls.clear();
-        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*Sheet))
-            if (AcceptsShape(shape) && shape->GetVisible())
-                walls.push_back(shape);
-    }
+    const std::vector<TCaDigitizerShape*> walls = Selection ? FSelectedShapes : VisibleAcceptedShapes(*Sheet);
     bool placed = false;
     for (TCaDigitizerShape* wall : walls)
         placed = PlaceLintelsOf(*wall) || placed;
@@ -328,29 +283,7 @@ bool TCaLintelDispositionCommand::DoExecute()
     } else if (project && current) {
         RunOnSheet(current, !FSettings.CurrBluePrint);
     }
-    if (FChanged) {
-        ShowProgress("正在计算工程，请稍候...", false, true);
-        SetProgressMax(3);
-        StepProgress(1);
-        StepProgress(1);
-        StepProgress(1);
-        try {
-            project->Calculate();
-            if (FArcFlag && undo.GetOpenTransactionSerial(1) != 0) {
-                undo.CommitTransaction(1);
-                undo.ClearHistory();
-            }
-            project->NotifyObservers(project);
-        } catch (...) {
-            HideProgress(true);
-            throw;
-        }
-        HideProgress(true);
-    } else if (undo.GetOpenTransactionSerial(1) != 0) {
-        undo.RollbackTransaction(1);
-        if (undo.NonUndoable())
-            undo.EndNonUndoable();
-    }
+    kvld::FinishGenerationRun(project, FChanged, FArcFlag);
     return true;
 }
 

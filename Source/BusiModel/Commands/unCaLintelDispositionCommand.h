@@ -65,11 +65,15 @@ public:
     double GetLintelTop() const { return FLintelTop; }
     bool GetChanged() const { return FChanged; }
 
+protected:
+    // The width of the opening being processed; the ends lie half of it to
+    // either side of the opening's point.
+    double FOpeningWidth = 0;
+
 private:
     void ApplySettings(TCaComponentSet& Definition);
     // The lintels of one wall; true when one was placed.
     bool PlaceLintelsOf(TCaDigitizerShape& Wall);
-    void RemoveGeneratedLintels(TCaDigitizerShape& Wall);
     // A pass on the sheet over its accepted visible walls, or the selection.
     bool RunOnSheet(TCaBluePrint* Sheet, bool Selection);
 
@@ -81,7 +85,6 @@ private:
     double FLintelHeight = 0;
     double FLintelTop = 0;
     TCaDigitizerShape* FWall = nullptr;
-    double FOpeningWidth = 0;
     double FHostLineWidth = 0;
     TCaBluePrint* FSheet = nullptr;
     TCaComponentSet* FDefinition = nullptr;

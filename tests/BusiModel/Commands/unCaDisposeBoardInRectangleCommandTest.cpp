@@ -23,15 +23,15 @@ protected:
     SlabByRectangleAndCircle() { FSlab = Define("板", "现浇板", DtArea); }
 
     // The board's positioning hook: Answer moves the point by (100, 100) in
-    // image units, no answer is a cancel.
+    // image units; no answer is a cancel, which the board answers as
+    // cancelled whatever the point then reads.
     void PositionWith(bool Answer)
     {
         FMediator.GetDrawSetting().VerifyPoint = true;
         FMediator.OnVerifyPoint = [this, Answer](double, double, bool& Accepted, GPointF& Point, double X, double Y) {
             ++FPositionings;
-            Accepted = true;
-            if (Answer)
-                Point = {X + 100, Y + 100};
+            Accepted = Answer;
+            Point = {X + 100, Y + 100};
         };
     }
 

@@ -141,7 +141,11 @@ TEST_F(SlabOpenings, ARadiusThatIsNoNumberTooLongOrTooLargeOrCancelledCutsNothin
 TEST_F(SlabOpenings, ACancelledPositioningAsksNoSizeAndStoresNoPoint)
 {
     FMediator.GetDrawSetting().VerifyPoint = true;
-    FMediator.OnVerifyPoint = [](double, double, bool& Accepted, GPointF&, double, double) { Accepted = true; };
+    // The board answers a cancel as cancelled, whatever the point then reads.
+    FMediator.OnVerifyPoint = [](double, double, bool& Accepted, GPointF& Point, double X, double Y) {
+        Accepted = false;
+        Point = {X + 100, Y + 100};
+    };
     auto& round = StartWithSizes<TCaDisposeSubBoardInRoundCommand>();
     FSizes->OpeningRadius = "300";
     round.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(1000, 1000));

@@ -108,10 +108,10 @@ TEST_F(DisposeWallInRound, AnUnsnappedCentreNeedsTheVertexDialog)
 
     FMediator.GetDrawSetting().VerifyPoint = true;
     std::optional<GPointF> typed;
+    // The board answers a cancel as cancelled, whatever the point then reads.
     FMediator.OnVerifyPoint = [&typed](double, double, bool& Accepted, GPointF& Point, double, double) {
-        Accepted = true;
-        if (typed)
-            Point = *typed;
+        Accepted = typed.has_value();
+        Point = typed.value_or(GPointF{1, 1});
     };
     Click(command, 100, 100);
     EXPECT_TRUE(ShapesOf(FWall).empty()) << "the dialog cancelled";
