@@ -1,6 +1,8 @@
 #include "Forms/kvldSketchMap.h"
 
+#include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponentCopy.h"
+#include "BusiModel/FoundationShapes/unCaShapeParamValidCheck.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingNote.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
@@ -109,7 +111,13 @@ void TSketchMap::CommitEdit()
         return;
     std::string text = FEditText;
     std::string message;
-    if (ParamCheck && !ParamCheck(*FEditParam, FShape->GetOwner(), message, text)) {
+    // Without a check of the caller's own, the program's check of section
+    // parameters decides.
+    const bool accepted = ParamCheck ? ParamCheck(*FEditParam, FShape->GetOwner(), message, text)
+                                     : ShapeParamValidCheck().ValidateShapeParam(
+                                           FEditParam, dynamic_cast<TCaBaseComponent*>(FShape->GetOwner()), message,
+                                           text);
+    if (!accepted) {
         Refuse(message);
         return;
     }

@@ -17,8 +17,9 @@ namespace kvld {
 class TSketchMap {
 public:
     using TNotifyEvent = std::function<void(TSketchMap& Sender)>;
-    // The program's check of a typed section parameter: false with the message
-    // to show, or true with the text in its normal form.
+    // A check of a typed section parameter in place of the program's
+    // (ShapeParamValidCheck): false with the message to show, or true with the
+    // text in its normal form.
     using TParamCheck = std::function<bool(TCaParameterizeShapeParam& Param, TObject* Owner, std::string& Message,
                                            std::string& Text)>;
     static constexpr int kEnterKey = 13;

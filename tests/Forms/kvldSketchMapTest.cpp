@@ -133,6 +133,23 @@ TEST_F(SketchMap, TheCheckedTextInItsNormalFormBecomesTheExpression)
     EXPECT_EQ(B().GetParamExpr(), "700");
 }
 
+// Without a check of its own the frame takes the program's: a value out of
+// range is refused, a padded one is taken in its normal form.
+TEST_F(SketchMap, WithoutACheckOfItsOwnTheProgramsCheckDecides)
+{
+    ClickNote();
+    const std::string old = B().GetParamExpr();
+    Map.SetEditText("-5");
+    Map.edtParamKeyDown(TSketchMap::kEnterKey);
+    EXPECT_TRUE(Map.GetEditVisible());
+    EXPECT_EQ(B().GetParamExpr(), old);
+    EXPECT_FALSE(Messages.FMessages.empty());
+
+    Map.SetEditText(" 0650 ");
+    Map.edtParamKeyDown(TSketchMap::kEnterKey);
+    EXPECT_EQ(B().GetParamExpr(), "650");
+}
+
 TEST_F(SketchMap, EscapeHidesWithoutCommittingUntilAKeyIsTyped)
 {
     ClickNote();
