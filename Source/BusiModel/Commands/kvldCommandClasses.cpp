@@ -53,6 +53,11 @@
 #include "BusiModel/Commands/unCaDisposeRingGirderByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeTopPressureByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeWallInRoundCommand.h"
+#include "BusiModel/Commands/unCaAlignBySingleSideCommand.h"
+#include "BusiModel/Commands/unCaApplyInfoBySameNameGirderCommand.h"
+#include "BusiModel/Commands/unCaMergeGirdersCommand.h"
+#include "BusiModel/Commands/unCaSpanOffSetCommand.h"
+#include "BusiModel/Commands/unCaMoveGirderUpHoldSeatCommand.h"
 
 namespace {
 
@@ -114,7 +119,13 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     // Walls on a circle, ring girders and copings on walls.
     &TCaDisposeWallInRoundCommand::StaticClassInfo(),
     &TCaDisposeRingGirderByWallCommand::StaticClassInfo(),
-    &TCaDisposeTopPressureByWallCommand::StaticClassInfo()};
+    &TCaDisposeTopPressureByWallCommand::StaticClassInfo(),
+    // Girder editing: merge, break, span offset, support move, single-side alignment, same-name labels.
+    &TCaMergeGirdersCommand::StaticClassInfo(),
+    &TCaSpanOffSetCommand::StaticClassInfo(),
+    &TCaMoveGirderUpHoldSeatCommand::StaticClassInfo(),
+    &TCaAlignBySingleSideCommand::StaticClassInfo(),
+    &TCaApplyInfoBySameNameGirderCommand::StaticClassInfo()};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "BusiModel/FoundationShapes/kvldFoundationShapeClasses.h"
 
+#include "BusiModel/FoundationShapes/unCaRectangleGirderParameterizeShape.h"
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 
 #include <vector>
@@ -11,6 +12,8 @@ namespace {
 const std::vector<const TClassInfo*>& Classes()
 {
     static const std::vector<const TClassInfo*> classes = {
+        // girder sections
+        &TCaRectangleGirderParameterizeShape::StaticClassInfo(),
     };
     return classes;
 }
