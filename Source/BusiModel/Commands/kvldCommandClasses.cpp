@@ -56,6 +56,7 @@
 #include "BusiModel/Commands/unCaAlignBySingleSideCommand.h"
 #include "BusiModel/Commands/unCaApplyInfoBySameNameGirderCommand.h"
 #include "BusiModel/Commands/unCaMergeGirdersCommand.h"
+#include "BusiModel/Commands/unCaBreakGirderCommand.h"
 #include "BusiModel/Commands/unCaSpanOffSetCommand.h"
 #include "BusiModel/Commands/unCaMoveGirderUpHoldSeatCommand.h"
 
@@ -122,6 +123,7 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeTopPressureByWallCommand::StaticClassInfo(),
     // Girder editing: merge, break, span offset, support move, single-side alignment, same-name labels.
     &TCaMergeGirdersCommand::StaticClassInfo(),
+    &TCaBreakGirderCommand::StaticClassInfo(),
     &TCaSpanOffSetCommand::StaticClassInfo(),
     &TCaMoveGirderUpHoldSeatCommand::StaticClassInfo(),
     &TCaAlignBySingleSideCommand::StaticClassInfo(),

@@ -3,13 +3,39 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
+#include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/Commands/unImageFormIntf.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldNotifier.h"
 
 namespace kvld {
+
+bool GirderClick(TCaImageMediator* Mediator, TCaMouseButton Button, int X, int Y, const TCaImagePoint& ImagePoint,
+                 TRightPress& Right, TCaBluePrint*& Sheet, GPointF& Point)
+{
+    if (Button == TCaMouseButton::Right) {
+        Right = {X, Y};
+        return false;
+    }
+    Sheet = Mediator ? Mediator->GetBluePrint() : nullptr;
+    if (Button != TCaMouseButton::Left || !Sheet)
+        return false;
+    Point = ModelPointOf(*Sheet, ImagePoint);
+    return true;
+}
+
+bool ConfirmInView(IImageForm* View, const std::string& Text)
+{
+    // The view's dialog result for Yes.
+    constexpr int kYes = 6;
+    if (View)
+        return View->Confirm(Text) == kYes;
+    return Notifier().ShowMessage(TMessageKind::Confirmation, Text, "提示");
+}
 
 GPointF ModelPointOf(TCaBluePrint& Sheet, const TCaImagePoint& Point)
 {

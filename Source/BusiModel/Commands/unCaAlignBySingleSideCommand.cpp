@@ -133,15 +133,11 @@ bool TCaAlignBySingleSideCommand::PickEdge(const GPointF& Point)
 void TCaAlignBySingleSideCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y,
                                             TCaImagePoint ImagePoint)
 {
-    if (Button == TCaMouseButton::Right) {
-        FRightX = X;
-        FRightY = Y;
+    TCaBluePrint* sheet = nullptr;
+    GPointF point;
+    if (!kvld::GirderClick(FMediator, Button, X, Y, ImagePoint, FRight, sheet, point))
         return;
-    }
-    TCaBluePrint* sheet = FMediator ? FMediator->GetBluePrint() : nullptr;
-    if (Button != TCaMouseButton::Left || !sheet)
-        return;
-    if (PickEdge(kvld::ModelPointOf(*sheet, ImagePoint)))
+    if (PickEdge(point))
         AddPoint(Shift, X, Y, ImagePoint);
     if (FMediator)
         FMediator->ClearSnapPoint();
@@ -149,7 +145,7 @@ void TCaAlignBySingleSideCommand::MouseDown(TCaMouseButton Button, int Shift, in
 
 void TCaAlignBySingleSideCommand::MouseUp(TCaMouseButton Button, int, int X, int Y, TCaImagePoint)
 {
-    if (Button != TCaMouseButton::Right || X != FRightX || Y != FRightY)
+    if (Button != TCaMouseButton::Right || !FRight.At(X, Y))
         return;
     Finish();
     if (FMediator)

@@ -3,6 +3,7 @@
 // align; the selected shapes move across the edges until the girder's edge
 // lies on the pillar's. Each alignment is one undo transaction of the
 // starter.
+#include "BusiModel/Commands/kvldGirderEditing.h"
 #include "BusiModel/Commands/unCaBaseCommand.h"
 #include "BusiModel/Commands/unCaImageCommandIntf.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
@@ -49,8 +50,7 @@ private:
     GLineSeg FTargetEdge;
     GLineSeg FPickedEdge;
     TCaDigitizerShape* FGirder = nullptr;
-    int FRightX = 0;
-    int FRightY = 0;
+    kvld::TRightPress FRight;
     TCaImageMediator* FMediator = nullptr;
     TCaImageProxy* FProxy = nullptr;
 };

@@ -26,8 +26,6 @@ namespace {
 constexpr std::array<std::string_view, 7> kGirderKinds = {"框架梁", "非框架梁", "屋面框架梁", "基础梁",
                                                           "独立梁", "圈梁",     "过梁"};
 constexpr int kLabelsChanged = 2;
-// The view's dialog result for Yes.
-constexpr int kYes = 6;
 
 bool IsGirderKind(std::string_view SubClass)
 {
@@ -81,23 +79,17 @@ bool TCaApplyInfoBySameNameGirderCommand::AskRules()
 {
     if (auto* dialog = dynamic_cast<ICaApplySameNameGirderDialog*>(GetImageForm()))
         return dialog->ConfirmApplySameNameGirder();
-    if (GetImageForm())
-        return GetImageForm()->Confirm(RulesText()) == kYes;
-    return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, RulesText(), "应用同名梁");
+    return kvld::ConfirmInView(GetImageForm(), RulesText());
 }
 
 void TCaApplyInfoBySameNameGirderCommand::MouseDown(TCaMouseButton Button, int, int X, int Y,
                                                     TCaImagePoint ImagePoint)
 {
-    if (Button == TCaMouseButton::Right) {
-        FRightX = X;
-        FRightY = Y;
+    TCaBluePrint* sheet = nullptr;
+    GPointF point;
+    if (!kvld::GirderClick(GetMediator(), Button, X, Y, ImagePoint, FRight, sheet, point))
         return;
-    }
-    TCaBluePrint* sheet = GetMediator() ? GetMediator()->GetBluePrint() : nullptr;
-    if (Button != TCaMouseButton::Left || !sheet)
-        return;
-    TCaDigitizerShape* shape = kvld::PickPlacedShapeAt(*sheet, kvld::ModelPointOf(*sheet, ImagePoint));
+    TCaDigitizerShape* shape = kvld::PickPlacedShapeAt(*sheet, point);
     if (!shape)
         return;
     if (!IsGirderKind(shape->GetCompSubClass()) || kvld::GraphicOf<TCaShapeNote>(shape)) {
@@ -113,7 +105,7 @@ void TCaApplyInfoBySameNameGirderCommand::MouseDown(TCaMouseButton Button, int, 
 
 void TCaApplyInfoBySameNameGirderCommand::MouseUp(TCaMouseButton Button, int, int X, int Y, TCaImagePoint)
 {
-    if (Button == TCaMouseButton::Right && X == FRightX && Y == FRightY)
+    if (Button == TCaMouseButton::Right && FRight.At(X, Y))
         FinishAndEndDrawing();
 }
 

@@ -4,6 +4,7 @@
 // rules box has been confirmed. Each execution is one undo transaction of the
 // starter.
 #include "BusiModel/Commands/unCaApplySameNameGirderDialogIntf.h"
+#include "BusiModel/Commands/kvldGirderEditing.h"
 #include "BusiModel/Commands/unCaBaseDisposeCommand.h"
 
 #include <string>
@@ -43,6 +44,5 @@ private:
 
     TCaDigitizerShape* FSource = nullptr;
     std::string FSourceSubClass;
-    int FRightX = 0;
-    int FRightY = 0;
+    kvld::TRightPress FRight;
 };

@@ -44,8 +44,6 @@ KVLD_DEFINE_CLASS(TCaMergeGirdersCommand, TCaBaseDisposeCommand, &kvld::NewComma
 namespace {
 
 constexpr int kGeometryChanged = 6;
-// The view's dialog result for Yes.
-constexpr int kYes = 6;
 constexpr double kTol = 0.001;
 constexpr double kSupportNear = 400;
 constexpr const char* kRectangleGirder = "TCaRectangleGirderParameterizeShape";
@@ -161,13 +159,6 @@ void TCaMergeGirdersCommand::RefreshView()
         GetImageForm()->RefreshAll();
 }
 
-bool TCaMergeGirdersCommand::Confirm(const std::string& Text)
-{
-    if (GetImageForm())
-        return GetImageForm()->Confirm(Text) == kYes;
-    return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "提示");
-}
-
 void TCaMergeGirdersCommand::SetStageGirder(TCaDigitizerShape*& Field, TCaDigitizerShape* Shape)
 {
     if (Field && Field != Shape)
@@ -273,16 +264,16 @@ bool TCaMergeGirdersCommand::ValidateSecond(TCaDigitizerShape& Shape)
 
 void TCaMergeGirdersCommand::MouseDown(TCaMouseButton Button, int, int X, int Y, TCaImagePoint ImagePoint)
 {
-    TCaBluePrint* sheet = GetMediator() ? GetMediator()->GetBluePrint() : nullptr;
-    if (Button != TCaMouseButton::Left) {
-        FRightX = X;
-        FRightY = Y;
+    TCaBluePrint* sheet = nullptr;
+    GPointF point;
+    if (Button == TCaMouseButton::Middle)
+        FRight = {X, Y};
+    if (!kvld::GirderClick(GetMediator(), Button, X, Y, ImagePoint, FRight, sheet, point))
         return;
-    }
     const int picks = GetPoints().GetCount();
-    if (!sheet || picks > 1)
+    if (picks > 1)
         return;
-    TCaDigitizerShape* shape = TakeShapeAt(kvld::ModelPointOf(*sheet, ImagePoint));
+    TCaDigitizerShape* shape = TakeShapeAt(point);
     if (!shape)
         return;
     if (picks == 0)
@@ -293,7 +284,7 @@ void TCaMergeGirdersCommand::MouseDown(TCaMouseButton Button, int, int X, int Y,
 
 void TCaMergeGirdersCommand::MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)
 {
-    if (Button != TCaMouseButton::Right || X != FRightX || Y != FRightY)
+    if (Button != TCaMouseButton::Right || !FRight.At(X, Y))
         return;
     const int picks = GetPoints().GetCount();
     TCaDigitizerShape*& girder = picks == 0 ? FFirst : FSecond;
@@ -313,7 +304,7 @@ void TCaMergeGirdersCommand::MouseUp(TCaMouseButton Button, int Shift, int X, in
         RefreshView();
         return;
     }
-    if (!Confirm("合并后梁信息以第一根梁为准，是否合并当前选择的梁？")) {
+    if (!kvld::ConfirmInView(GetImageForm(), "合并后梁信息以第一根梁为准，是否合并当前选择的梁？")) {
         Finish();
         return;
     }

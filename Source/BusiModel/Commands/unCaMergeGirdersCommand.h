@@ -4,6 +4,7 @@
 // spans, supports, in-situ labels and span sections it takes over; the second
 // girder's shape is removed. Each execution is one undo transaction of the
 // starter.
+#include "BusiModel/Commands/kvldGirderEditing.h"
 #include "BusiModel/Commands/unCaBaseDisposeCommand.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
@@ -44,7 +45,6 @@ private:
     void SetStageGirder(TCaDigitizerShape*& Field, TCaDigitizerShape* Shape);
     void ClearGirders();
     void RefreshView();
-    bool Confirm(const std::string& Text);
     GPointF Foot(const GPointF& Point) const;
     // The spans and supports of Source's item carried into Target's; Sources
     // gets one entry per resulting span ("-1" for the first girder's own).
@@ -59,8 +59,7 @@ private:
     TCaDigitizerShape* FSecond = nullptr;
     std::vector<std::string> FSubClasses;
     std::string FError;
-    int FRightX = 0;
-    int FRightY = 0;
+    kvld::TRightPress FRight;
     // While merging: the first girder's line and whether it comes first.
     GLineSeg FLine;
     bool FFirstFirst = true;
