@@ -6,6 +6,8 @@
 // points. The form (fmImage) lends it the few answers only widgets have
 // through IImageBoardHost.
 #include "BusiModel/Commands/kvldNumberBoxAsk.h"
+#include "BusiModel/Commands/unCaApplySameNameGirderDialogIntf.h"
+#include "BusiModel/Commands/unCaSpanOffSetDialogIntf.h"
 #include "BusiModel/Commands/unImageFormIntf.h"
 #include "Forms/kvldDragDistanceBox.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
@@ -119,7 +121,12 @@ struct TImagePoint {
     double Y = 0;
 };
 
-class TImageBoard : public TObject, public IImageForm, public ICaProjectObserver, public INumberBox {
+class TImageBoard : public TObject,
+                    public IImageForm,
+                    public ICaProjectObserver,
+                    public INumberBox,
+                    public ICaApplySameNameGirderDialog,
+                    public ICaSpanOffSetDialog {
     KVLD_CLASS(TImageBoard, TObject)
 
 public:
@@ -834,6 +841,10 @@ public:
     // distance); false on Cancel and while the form has set none.
     bool AskNumber(const TNumberBoxAsk& Ask, std::string& Text) override;
     std::function<bool(const TNumberBoxAsk& Ask, std::string& Text)> OnAskNumber;
+    // "应用同名梁": the rules box, modal (kvldImageBoardGirderBoxes.cpp).
+    bool ConfirmApplySameNameGirder() override;
+    // "偏移距离" of the span offset, its drawn distance button hidden.
+    bool AskSpanOffSet(double& Value, double Maximum, int Decimals) override;
 
 private:
     std::shared_ptr<TFilterCond> FRememberedComponents;

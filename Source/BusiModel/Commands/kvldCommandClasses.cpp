@@ -59,6 +59,12 @@
 // Automatic ring beams and copings under openings.
 #include "BusiModel/Commands/unCaAdaptiveLayoutRingBeamCommand.h"
 #include "BusiModel/Commands/unCaCopingDispositionCommand.h"
+#include "BusiModel/Commands/unCaAlignBySingleSideCommand.h"
+#include "BusiModel/Commands/unCaApplyInfoBySameNameGirderCommand.h"
+#include "BusiModel/Commands/unCaMergeGirdersCommand.h"
+#include "BusiModel/Commands/unCaBreakGirderCommand.h"
+#include "BusiModel/Commands/unCaSpanOffSetCommand.h"
+#include "BusiModel/Commands/unCaMoveGirderUpHoldSeatCommand.h"
 
 namespace {
 
@@ -129,7 +135,14 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaBackGroundMoveCommand::StaticClassInfo(),
     // Automatic ring beams and copings under openings.
     &TCaAdaptiveLayoutRingBeamCommand::StaticClassInfo(),
-    &TCaCopingDispositionCommand::StaticClassInfo()};
+    &TCaCopingDispositionCommand::StaticClassInfo(),
+    // Girder editing: merge, break, span offset, support move, single-side alignment, same-name labels.
+    &TCaMergeGirdersCommand::StaticClassInfo(),
+    &TCaBreakGirderCommand::StaticClassInfo(),
+    &TCaSpanOffSetCommand::StaticClassInfo(),
+    &TCaMoveGirderUpHoldSeatCommand::StaticClassInfo(),
+    &TCaAlignBySingleSideCommand::StaticClassInfo(),
+    &TCaApplyInfoBySameNameGirderCommand::StaticClassInfo()};
 
 } // namespace
 

@@ -423,6 +423,15 @@ void TCaGirderLable::AssignLabelTexts(TObject* Source)
     CopyTexts(*other, withAdditional);
 }
 
+void TCaGirderLable::CopyFrom(TCaGirderLable* Source)
+{
+    if (!Source || Source == this)
+        return;
+    const std::string beamWidth = FBeamWidth.str();
+    CopyTexts(*Source, !beamWidth.empty());
+    FBeamWidth = beamWidth;
+}
+
 int TCaGirderLable::SaveToStream(kvld::TStream* Stream)
 {
     std::string text = "<GirderLable";

@@ -132,6 +132,10 @@ public:
     void AssignLabelTexts(TObject* Source);
     // Every field but the shape path lists.
     void Assign(TObject* Source) override;
+    // Every text of Source but the beam width, which stays; the additional
+    // hoops and hanging bars only when this label has a beam width. Nothing
+    // for nullptr.
+    void CopyFrom(TCaGirderLable* Source);
 
     // <GirderLable IISL SN DN TS LBS ES HSSIP ASSIP RBS DS SS SHS HS SL BW AHS
     //  HGS HSA HEL AL AH AS OHS HSN ISSC IHSAC IHELC></GirderLable>

@@ -1,5 +1,6 @@
 #include "BusiModel/FoundationShapes/kvldFoundationShapeClasses.h"
 
+#include "BusiModel/FoundationShapes/unCaRectangleGirderParameterizeShape.h"
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 // Rectangular pile caps and the cap without piles.
 #include "BusiModel/FoundationShapes/unCaRectFivePegStageAParameterizeShape.h"
@@ -43,6 +44,8 @@ const std::vector<const TClassInfo*>& Classes()
         &TCaRectangleDoorParameterizeShape::StaticClassInfo(),
         &TCaWLWinDoorParameterizeShape::StaticClassInfo(),
         &TCaWRWinDoorParameterizeShape::StaticClassInfo(),
+        // girder sections
+        &TCaRectangleGirderParameterizeShape::StaticClassInfo(),
     };
     return classes;
 }
