@@ -53,6 +53,11 @@
 #include "BusiModel/Commands/unCaDisposeRingGirderByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeTopPressureByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeWallInRoundCommand.h"
+// Girder labels, girders along walls, rectangles and openings, slab support steel.
+#include "BusiModel/Commands/unCaDisposeGirderByWallCommand.h"
+#include "BusiModel/Commands/unCaDisposeGirderByWinDoorCommand.h"
+#include "BusiModel/Commands/unCaDisposeGirderInRectangleCommand.h"
+#include "BusiModel/Commands/unCaGirderLabelInputCommand.h"
 
 namespace {
 
@@ -114,7 +119,12 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     // Walls on a circle, ring girders and copings on walls.
     &TCaDisposeWallInRoundCommand::StaticClassInfo(),
     &TCaDisposeRingGirderByWallCommand::StaticClassInfo(),
-    &TCaDisposeTopPressureByWallCommand::StaticClassInfo()};
+    &TCaDisposeTopPressureByWallCommand::StaticClassInfo(),
+    // Girder labels, girders along walls, rectangles and openings, slab support steel.
+    &TCaDisposeGirderByWallCommand::StaticClassInfo(),
+    &TCaDisposeGirderByWinDoorCommand::StaticClassInfo(),
+    &TCaDisposeGirderInRectangleCommand::StaticClassInfo(),
+    &TCaGirderLabelInputCommand::StaticClassInfo()};
 
 } // namespace
 
