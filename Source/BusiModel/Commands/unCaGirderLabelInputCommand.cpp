@@ -213,31 +213,41 @@ TCaMarkRect* TCommand::RectAt(int Index) const
                                                                   : nullptr;
 }
 
-bool TCommand::IsOffered(int Index)
+bool kvld::TLabelRectCycle::IsOffered(int Index) const
 {
-    if (!RectAt(Index))
+    if (Index < 0 || Index >= Count)
         return false;
-    if (Index == kRightRect && IsRightCantilever())
+    if (Index == kRightRect && RightCantilever)
         return false;
-    return !(Index == kLeftRect && IsLeftCantilever());
+    return !(Index == kLeftRect && LeftCantilever);
 }
 
-int TCommand::FirstRectIndex()
+int kvld::TLabelRectCycle::First() const
 {
-    if (kvld::GetSpanLabelRects().empty())
+    if (Count == 0)
         return -1;
-    return IsLeftCantilever() ? kMiddleRect : kLeftRect;
+    return LeftCantilever ? kMiddleRect : kLeftRect;
 }
 
-int TCommand::NextRectIndex(int Index)
+int kvld::TLabelRectCycle::Next(int Index) const
 {
-    const int last = static_cast<int>(kvld::GetSpanLabelRects().size()) - 1;
-    if (IsRightCantilever() && Index == kMiddleRect)
+    if (RightCantilever && Index == kMiddleRect)
         return kBottomRect;
-    if (IsLeftCantilever() && Index == kBottomRect)
+    if (LeftCantilever && Index == kBottomRect)
         return kMiddleRect;
-    return Index >= last ? kLeftRect : Index + 1;
+    return Index >= Count - 1 ? kLeftRect : Index + 1;
 }
+
+kvld::TLabelRectCycle TCommand::Cycle()
+{
+    return {static_cast<int>(kvld::GetSpanLabelRects().size()), IsRightCantilever(), IsLeftCantilever()};
+}
+
+bool TCommand::IsOffered(int Index) { return Cycle().IsOffered(Index); }
+
+int TCommand::FirstRectIndex() { return Cycle().First(); }
+
+int TCommand::NextRectIndex(int Index) { return Cycle().Next(Index); }
 
 std::string TCommand::SpanTitle()
 {

@@ -36,6 +36,24 @@ public:
     virtual bool FocusCombo() = 0;
 };
 
+namespace kvld {
+
+// How a span's cantilever decides which label rectangles are offered:
+// a right cantilever keeps no right support bars, a left one no left ones.
+struct TLabelRectCycle {
+    int Count = 0;
+    bool RightCantilever = false;
+    bool LeftCantilever = false;
+
+    bool IsOffered(int Index) const;
+    // The rectangle editing starts at; -1 without rectangles.
+    int First() const;
+    // The rectangle Enter moves to from Index.
+    int Next(int Index) const;
+};
+
+} // namespace kvld
+
 class TCaGirderLabelInputCommand : public TCaBaseDisposeCommand {
     KVLD_CLASS(TCaGirderLabelInputCommand, TCaBaseDisposeCommand)
 
@@ -92,6 +110,7 @@ private:
     TCaMarkRect* RectAt(int Index) const;
     bool IsRightCantilever();
     bool IsLeftCantilever();
+    kvld::TLabelRectCycle Cycle();
     std::string SpanTitle();
     std::string SpanNumber() const;
     void ForgetSpan();

@@ -68,3 +68,40 @@ TEST_F(GirderLabelInputCommand, ARightClickReleasedWhereItWasPressedEndsTheComma
 }
 
 } // namespace
+
+namespace {
+
+// The four rectangles in order of Enter, starting where editing starts.
+std::vector<int> Tour(const kvld::TLabelRectCycle& Cycle)
+{
+    std::vector<int> tour;
+    int index = Cycle.First();
+    for (int i = 0; i < 4 && index >= 0; ++i) {
+        tour.push_back(index);
+        index = Cycle.Next(index);
+    }
+    return tour;
+}
+
+TEST(LabelRectCycle, CantileversSkipTheirFreeSupportsBars)
+{
+    struct TCase {
+        const char* What;
+        kvld::TLabelRectCycle Cycle;
+        std::vector<int> Tour;
+        std::vector<bool> Offered;
+    };
+    const TCase cases[] = {
+        {"supported both ends", {4, false, false}, {0, 1, 2, 3}, {true, true, true, true}},
+        {"right cantilever", {4, true, false}, {0, 1, 3, 0}, {true, true, false, true}},
+        {"left cantilever", {4, false, true}, {1, 2, 3, 1}, {false, true, true, true}},
+        {"no rectangles", {0, false, false}, {}, {false, false, false, false}},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(Tour(c.Cycle), c.Tour) << c.What;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(c.Cycle.IsOffered(i), c.Offered[static_cast<std::size_t>(i)]) << c.What << " " << i;
+    }
+}
+
+} // namespace
