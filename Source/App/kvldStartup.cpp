@@ -20,6 +20,8 @@
 #include <QApplication>
 
 #include <memory>
+// Girder labels: the in-place label input window.
+#include "Forms/fmGirderLabelInput.h"
 
 namespace kvld {
 
@@ -63,6 +65,8 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     // Walls on a circle, ring girders and copings on walls
     kvld::InstallWallRadiusDialog();
     kvld::InstallWallGenerationDialogs();
+    // Girder labels typed in place
+    kvld::InstallGirderLabelInputView();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");
