@@ -110,6 +110,7 @@ TfrmGirderLabelInput::TfrmGirderLabelInput(kvld::TGirderLabelInput& Logic, QWidg
     thgLabel->setGeometry(0, 0, kGridWidth, kGridHeight - kHeaderHeight);
     thgLabel->horizontalHeader()->hide();
     thgLabel->verticalHeader()->hide();
+    thgLabel->installEventFilter(this);
     pgc1->addWidget(tsCombo);
     pgc1->addWidget(tsGrid);
 
@@ -137,6 +138,13 @@ bool TfrmGirderLabelInput::eventFilter(QObject* Watched, QEvent* Event)
         const int key = static_cast<QKeyEvent*>(Event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             FLogic.cbbExprKeyDown(13);
+            return true;
+        }
+    }
+    if (Watched == thgLabel && Event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(Event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            thgLabelKeyDown();
             return true;
         }
     }
@@ -189,6 +197,15 @@ void TfrmGirderLabelInput::Refresh()
     LayoutMode();
     setVisible(FLogic.GetVisible());
     FRefreshing = false;
+}
+
+void TfrmGirderLabelInput::thgLabelKeyDown()
+{
+    const int next = FLogic.NextRowOnEnter(thgLabel->currentRow());
+    if (next < 0)
+        thgLabel->setCurrentItem(nullptr);
+    else
+        thgLabel->setCurrentCell(next, kvld::TGirderLabelInput::colExpr);
 }
 
 void TfrmGirderLabelInput::thgLabelCellChanged(int Row, int Column)

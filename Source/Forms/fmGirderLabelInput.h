@@ -44,6 +44,9 @@ private:
     void LayoutMode();
     void FillGrid();
     void thgLabelCellChanged(int Row, int Column);
+    // Enter moves the cursor as the window's rules say; past the last row
+    // the editor closes.
+    void thgLabelKeyDown();
 
     kvld::TGirderLabelInput& FLogic;
     bool FRefreshing = false;
