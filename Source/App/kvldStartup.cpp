@@ -21,6 +21,8 @@
 // Automatic ring beams and copings under openings.
 #include "Forms/fmAdaptiveLayoutRingBeam.h"
 #include "Forms/fmCopingDispositionSetting.h"
+// Girder labels: the in-place label input window.
+#include "Forms/fmGirderLabelInput.h"
 
 #include <QApplication>
 
@@ -73,6 +75,8 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     // Automatic ring beams and copings under openings
     kvld::InstallAdaptiveRingBeamDialog();
     kvld::InstallCopingDispositionDialog();
+    // Girder labels typed in place
+    kvld::InstallGirderLabelInputView();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");

@@ -65,6 +65,11 @@
 #include "BusiModel/Commands/unCaBreakGirderCommand.h"
 #include "BusiModel/Commands/unCaSpanOffSetCommand.h"
 #include "BusiModel/Commands/unCaMoveGirderUpHoldSeatCommand.h"
+// Girder labels, girders along walls, rectangles and openings, slab support steel.
+#include "BusiModel/Commands/unCaDisposeGirderByWallCommand.h"
+#include "BusiModel/Commands/unCaDisposeGirderByWinDoorCommand.h"
+#include "BusiModel/Commands/unCaDisposeGirderInRectangleCommand.h"
+#include "BusiModel/Commands/unCaGirderLabelInputCommand.h"
 
 namespace {
 
@@ -142,7 +147,12 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaSpanOffSetCommand::StaticClassInfo(),
     &TCaMoveGirderUpHoldSeatCommand::StaticClassInfo(),
     &TCaAlignBySingleSideCommand::StaticClassInfo(),
-    &TCaApplyInfoBySameNameGirderCommand::StaticClassInfo()};
+    &TCaApplyInfoBySameNameGirderCommand::StaticClassInfo(),
+    // Girder labels, girders along walls, rectangles and openings, slab support steel.
+    &TCaDisposeGirderByWallCommand::StaticClassInfo(),
+    &TCaDisposeGirderByWinDoorCommand::StaticClassInfo(),
+    &TCaDisposeGirderInRectangleCommand::StaticClassInfo(),
+    &TCaGirderLabelInputCommand::StaticClassInfo()};
 
 } // namespace
 
