@@ -16,6 +16,9 @@
 // Walls on a circle, ring girders and copings on walls.
 #include "Forms/fmInputBox.h"
 #include "Forms/fmSetRingGirderParam.h"
+// Pillar conversion
+#include "Forms/fmAutoAdap.h"
+#include "Forms/fmWallPillarDistConfirmForm.h"
 
 #include <QApplication>
 
@@ -63,6 +66,9 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     // Walls on a circle, ring girders and copings on walls
     kvld::InstallWallRadiusDialog();
     kvld::InstallWallGenerationDialogs();
+    // Pillar conversion
+    kvld::InstallWallPillarDistConfirmDialog();
+    kvld::InstallAutoAdapDialog();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");

@@ -53,6 +53,12 @@
 #include "BusiModel/Commands/unCaDisposeRingGirderByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeTopPressureByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeWallInRoundCommand.h"
+// Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
+#include "BusiModel/Commands/unCaByThreePointsCommand.h"
+#include "BusiModel/Commands/unCaCovertPillarDisposeBaseCommand.h"
+#include "BusiModel/Commands/unCaCovertPillarDisposeByAutoAdapterCommand.h"
+#include "BusiModel/Commands/unCaCropCustomBackgroundImageCommand.h"
+#include "BusiModel/Commands/unCaCushionOutStepCommand.h"
 
 namespace {
 
@@ -114,7 +120,14 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     // Walls on a circle, ring girders and copings on walls.
     &TCaDisposeWallInRoundCommand::StaticClassInfo(),
     &TCaDisposeRingGirderByWallCommand::StaticClassInfo(),
-    &TCaDisposeTopPressureByWallCommand::StaticClassInfo()};
+    &TCaDisposeTopPressureByWallCommand::StaticClassInfo(),
+    // Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
+    &TCaCovertPillarDisposeBaseCommand::StaticClassInfo(),
+    &TCaCovertPillarDisposeByAutoAdapterCommand::StaticClassInfo(),
+    &TCaByThreePointsCommand::StaticClassInfo(),
+    &TCaCushionEntireOutStepCommand::StaticClassInfo(),
+    &TCaCushionSideOutStepCommand::StaticClassInfo(),
+    &TCaCropCustomBackgroundImageCommand::StaticClassInfo()};
 
 } // namespace
 
