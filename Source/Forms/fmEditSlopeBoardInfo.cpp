@@ -40,8 +40,15 @@ TfrmEditSlopeBoardInfo::TfrmEditSlopeBoardInfo(QWidget* Anchor) : QDialog(nullpt
     ShowCells();
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int Index) {
-        if (!FShowing)
-            SetMode(Index);
+        if (FShowing)
+            return;
+        // A refused cell keeps the former choice and gets the focus.
+        const bool switched = FLogic.SwitchMode(Index);
+        ShowCells();
+        if (!switched) {
+            StrGrid1->setCurrentCell(FLogic.GetFocusRow(), FLogic.GetFocusColumn());
+            StrGrid1->setFocus();
+        }
     });
     connect(StrGrid1, &QTableWidget::cellChanged, this, [this](int Row, int Column) {
         if (!FShowing)
@@ -131,6 +138,7 @@ void TfrmEditSlopeBoardInfo::btnCancelClick()
 {
     hide();
     FLogic.btnCancelClick();
+    ShowCells();
 }
 
 void TfrmEditSlopeBoardInfo::closeEvent(QCloseEvent* Event)

@@ -4,6 +4,8 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <algorithm>
+
 namespace kvld {
 
 namespace {
@@ -68,6 +70,43 @@ void TEditSlopeBoardInfo::ShowAt(int X, int Y)
     FLeft = X;
     FTop = Y;
     FVisible = true;
+    // Rows the command added since count as confirmed as they are.
+    if (FFirstShow || FSavedRows.size() + 1 < FRows.size())
+        SaveTexts();
+    FFirstShow = false;
+}
+
+void TEditSlopeBoardInfo::SaveTexts()
+{
+    FSavedMode = FMode;
+    FSavedRows.assign(FRows.begin() + 1, FRows.end());
+}
+
+void TEditSlopeBoardInfo::RestoreTexts()
+{
+    if (FSavedRows.size() + 1 != FRows.size())
+        return;
+    std::copy(FSavedRows.begin(), FSavedRows.end(), FRows.begin() + 1);
+    SetMode(FSavedMode);
+}
+
+bool TEditSlopeBoardInfo::SwitchMode(int Mode)
+{
+    const bool factors = FMode == modeCoefficient;
+    for (int row = 1; row < GetRowCount(); ++row)
+        if (!ValidateSlopeCell(FRows[static_cast<std::size_t>(row)][colSlope], factors))
+            return Refuse(colSlope, row, kSlopeCellRefused);
+    const int mode = Mode == modeAngle ? modeAngle : modeCoefficient;
+    if (mode == FMode)
+        return true;
+    for (int row = 1; row < GetRowCount(); ++row) {
+        std::string& slope = FRows[static_cast<std::size_t>(row)][colSlope];
+        slope = ConvertSlopeText(slope, mode == modeAngle);
+    }
+    SetMode(mode);
+    if (FChanged)
+        FChanged();
+    return true;
 }
 
 void TEditSlopeBoardInfo::Hide() { FVisible = false; }
@@ -102,6 +141,7 @@ bool TEditSlopeBoardInfo::btnOkClick()
         for (int column = colSlope; column <= colElevation; ++column)
             cells[static_cast<std::size_t>(column)] = RoundCellText(cells[static_cast<std::size_t>(column)]);
     }
+    SaveTexts();
     if (FConfirmed)
         FConfirmed();
     return true;
@@ -109,6 +149,8 @@ bool TEditSlopeBoardInfo::btnOkClick()
 
 void TEditSlopeBoardInfo::btnCancelClick()
 {
+    // Unconfirmed edits are dropped.
+    RestoreTexts();
     Hide();
     if (FCancelled)
         FCancelled();

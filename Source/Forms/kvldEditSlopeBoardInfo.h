@@ -37,6 +37,11 @@ public:
     int GetLeft() const { return FLeft; }
     int GetTop() const { return FTop; }
 
+    // The user's switch of the combo box: the slope cells are checked in the
+    // mode in force (a refusal shows its message, names the cell and keeps
+    // the mode: false); then, when the mode really changes, every slope cell
+    // is converted between factor and angle.
+    bool SwitchMode(int Mode);
     // A cell typed by the user: stored, and the command told.
     void EditCell(int Column, int Row, const std::string& Text);
     // Checks every row and the flat-roof elevation; a refusal shows its
@@ -50,6 +55,9 @@ public:
 
 private:
     bool Refuse(int Column, int Row, const std::string& Text);
+    // The confirmed state a cancel returns to: the mode and every data cell.
+    void SaveTexts();
+    void RestoreTexts();
 
     std::vector<std::vector<std::string>> FRows;
     int FMode = modeCoefficient;
@@ -59,6 +67,9 @@ private:
     bool FVisible = false;
     int FLeft = 0;
     int FTop = 0;
+    std::vector<std::vector<std::string>> FSavedRows;
+    int FSavedMode = modeCoefficient;
+    bool FFirstShow = true;
     int FFocusColumn = 0;
     int FFocusRow = 0;
     std::function<void()> FConfirmed;

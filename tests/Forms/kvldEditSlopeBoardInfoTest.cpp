@@ -86,6 +86,48 @@ TEST(EditSlopeBoardInfo, ARatioBecomesItsQuotientAndTheModeIsKept)
     EXPECT_EQ(table.GetKeptMode(), ICaEditSlopeBoardInfo::modeAngle);
 }
 
+TEST(EditSlopeBoardInfo, SwitchingTheComboConvertsTheSlopesAfterCheckingThem)
+{
+    kvld::test::TMessageRecorder messages;
+    TEditSlopeBoardInfo table;
+    Fill(table);
+    table.SetCell(1, 1, "12");
+    table.SetCell(1, 2, "1:2");
+    EXPECT_TRUE(table.SwitchMode(ICaEditSlopeBoardInfo::modeAngle));
+    EXPECT_EQ(table.GetCell(1, 1), "85.236");
+    EXPECT_EQ(table.GetCell(1, 2), "26.565");
+    EXPECT_EQ(table.GetCell(1, 0), "角度");
+    EXPECT_TRUE(table.SwitchMode(ICaEditSlopeBoardInfo::modeCoefficient));
+    EXPECT_EQ(table.GetCell(1, 1), "12");
+    EXPECT_EQ(table.GetCell(1, 2), "0.5");
+    // A refused cell keeps the mode and the texts.
+    table.SetCell(1, 2, "");
+    EXPECT_FALSE(table.SwitchMode(ICaEditSlopeBoardInfo::modeAngle));
+    EXPECT_EQ(table.GetMode(), ICaEditSlopeBoardInfo::modeCoefficient);
+    EXPECT_EQ(table.GetFocusRow(), 2);
+    EXPECT_EQ(table.GetCell(1, 1), "12");
+    EXPECT_EQ(messages.Take().size(), 1u);
+}
+
+TEST(EditSlopeBoardInfo, CancelBringsBackTheTextsOfTheLastOkOrOfTheFirstShow)
+{
+    TEditSlopeBoardInfo table;
+    Fill(table);
+    table.ShowAt(0, 0);
+    table.EditCell(2, 1, "300");
+    table.SwitchMode(ICaEditSlopeBoardInfo::modeAngle);
+    table.btnCancelClick();
+    EXPECT_EQ(table.GetCell(2, 1), "0");
+    EXPECT_EQ(table.GetCell(1, 1), "1");
+    EXPECT_EQ(table.GetMode(), ICaEditSlopeBoardInfo::modeCoefficient);
+    table.ShowAt(0, 0);
+    table.EditCell(2, 1, "300");
+    EXPECT_TRUE(table.btnOkClick());
+    table.EditCell(2, 1, "400");
+    table.btnCancelClick();
+    EXPECT_EQ(table.GetCell(2, 1), "300");
+}
+
 TEST(EditSlopeBoardInfo, MovingRowsAndEditingTellTheCommandCancelHides)
 {
     TEditSlopeBoardInfo table;
@@ -121,9 +163,16 @@ TEST(EditSlopeBoardInfoForm, TheGridShowsTheCellsAndTypedCellsReachTheLogic)
     EXPECT_EQ(confirmed, 0);
     EXPECT_EQ(form.StrGrid1->currentRow(), 1);
     EXPECT_EQ(messages.Take().size(), 1u);
+    // The refused cell also holds the combo where it was.
+    form.ComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(form.GetMode(), ICaEditSlopeBoardInfo::modeCoefficient);
+    EXPECT_EQ(form.ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(messages.Take().size(), 1u);
+    form.StrGrid1->item(1, 1)->setText("1");
     form.ComboBox1->setCurrentIndex(1);
     EXPECT_EQ(form.GetMode(), ICaEditSlopeBoardInfo::modeAngle);
     EXPECT_EQ(form.StrGrid1->item(0, 1)->text().toStdString(), "角度");
+    EXPECT_EQ(form.StrGrid1->item(1, 1)->text().toStdString(), "45");
     form.StrGrid1->item(1, 1)->setText("30");
     form.edt1->setText("5");
     form.btnOkClick();
