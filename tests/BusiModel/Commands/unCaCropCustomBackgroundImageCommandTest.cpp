@@ -2,10 +2,10 @@
 // picture once; a failure is told with the file name.
 #include "BusiModel/Commands/unCaCropCustomBackgroundImageCommand.h"
 
-#include "BusiModel/BluePrint/unCaBaseImage.h"
 #include "BusiModel/Commands/RecordingImageForm.h"
 #include "BusiModel/Render/unCaBaseImageProxy.h"
 #include "Platform/Core/kvldErrors.h"
+#include "StubPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +15,12 @@
 namespace {
 
 // A picture that remembers its cuts, or refuses them.
-class TCutPicture : public TCaBaseImage {
+class TCutPicture : public kvld::test::TStubPicture {
 public:
     std::vector<kvld::TRect> Cuts;
     bool Refuse = false;
-    void DrawView(kvld::TBitmap32&, double, double, double) const override {}
     double GetWidth() override { return 400; }
     double GetHeight() override { return 300; }
-    bool LoadFromFile(const std::filesystem::path&) override { return true; }
-    void SaveToFile(const std::filesystem::path&) override {}
-    void RotateClockwise() override {}
-    void Rotate180() override {}
-    void RotateCounterClockwise() override {}
-    void FlipHorizontal() override {}
-    void FlipVertical() override {}
-    void Invert() override {}
-    void SaveGraphicToFile(const std::filesystem::path&, const kvld::TBitmap32&) override {}
-    void DrawPartToBitmap(int, int, kvld::TBitmap32&, int, int) override {}
-    void DrawToBitmap(kvld::TBitmap32&) override {}
-    void DrawToBitmapScaled(kvld::TBitmap32&, double) override {}
     void Crop(const kvld::TRect& Rect, const std::filesystem::path&, int, int) override
     {
         if (Refuse)
