@@ -54,8 +54,22 @@ TfrmEditSlopeBoardInfo::TfrmEditSlopeBoardInfo(QWidget* Anchor) : QDialog(nullpt
         if (!FShowing)
             FLogic.EditCell(Column, Row, StrGrid1->item(Row, Column)->text().toStdString());
     });
-    connect(StrGrid1, &QTableWidget::currentCellChanged, this,
-            [this](int Row, int, int, int) { FLogic.SetCurrentRow(Row); });
+    connect(StrGrid1, &QTableWidget::currentCellChanged, this, [this](int Row, int Column, int, int) {
+        if (FShowing)
+            return;
+        const int left = FLogic.GetCellColumn(), leftRow = FLogic.GetCellRow();
+        const bool accepted = FLogic.SelectCell(Column, Row);
+        // The cell left shows its checked (or restored) text.
+        if (left > 0 && leftRow > 0)
+            SetCell(left, leftRow, FLogic.GetCell(left, leftRow));
+        if (!accepted) {
+            FShowing = true;
+            StrGrid1->setCurrentCell(leftRow, left);
+            FShowing = false;
+            return;
+        }
+        FLogic.SetCurrentRow(Row);
+    });
     connect(edt1, &QLineEdit::textChanged, this,
             [this](const QString& Text) { FLogic.SetFlatRoofElevation(Text.toStdString()); });
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });

@@ -90,6 +90,32 @@ void TEditSlopeBoardInfo::RestoreTexts()
     SetMode(FSavedMode);
 }
 
+bool TEditSlopeBoardInfo::SelectCell(int Column, int Row)
+{
+    if (!ValidateFlatRoofElevation(FFlatRoofElevation))
+        ShowInformation(kFlatRoofRefused);
+    const bool data = Column > 0 && Column < kColumns && Row > 0 && Row < GetRowCount();
+    if (FCellColumn > 0 && FCellRow > 0 && FCellRow < GetRowCount() && (Column != FCellColumn || Row != FCellRow)) {
+        std::string& text = FRows[static_cast<std::size_t>(FCellRow)][static_cast<std::size_t>(FCellColumn)];
+        const bool valid = FCellColumn == colSlope ? ValidateSlopeCell(text, FMode == modeCoefficient)
+                                                   : ValidateNumberCell(text, FCellColumn == colElevation);
+        if (!valid) {
+            text = FCellText;
+            return Refuse(FCellColumn, FCellRow,
+                          FCellColumn == colSlope        ? kSlopeCellRefused
+                          : FCellColumn == colElevation ? kElevationCellRefused
+                                                        : kOverhangCellRefused);
+        }
+        text = RoundCellText(text);
+    }
+    if (!data)
+        return true;
+    FCellColumn = Column;
+    FCellRow = Row;
+    FCellText = GetCell(Column, Row);
+    return true;
+}
+
 bool TEditSlopeBoardInfo::SwitchMode(int Mode)
 {
     const bool factors = FMode == modeCoefficient;

@@ -128,6 +128,31 @@ TEST(EditSlopeBoardInfo, CancelBringsBackTheTextsOfTheLastOkOrOfTheFirstShow)
     EXPECT_EQ(table.GetCell(2, 1), "300");
 }
 
+TEST(EditSlopeBoardInfo, LeavingACellChecksItAndARefusalBringsItsOldTextBack)
+{
+    kvld::test::TMessageRecorder messages;
+    TEditSlopeBoardInfo table;
+    Fill(table);
+    EXPECT_TRUE(table.SelectCell(1, 1));
+    table.EditCell(1, 1, "1:2");
+    EXPECT_TRUE(table.SelectCell(2, 1));
+    EXPECT_EQ(table.GetCell(1, 1), "0.5");
+    table.EditCell(2, 1, "12.34567");
+    EXPECT_TRUE(table.SelectCell(3, 2));
+    EXPECT_EQ(table.GetCell(2, 1), "12.346");
+    table.EditCell(3, 2, "600");
+    EXPECT_FALSE(table.SelectCell(1, 1));
+    EXPECT_EQ(table.GetCell(3, 2), "3");
+    EXPECT_EQ(table.GetCellColumn(), 3);
+    EXPECT_EQ(table.GetCellRow(), 2);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"边线标高请输入[-250,500]的有效值！"});
+    // A bad flat roof is told, and the click still goes on.
+    table.SetFlatRoofElevation("2000");
+    EXPECT_TRUE(table.SelectCell(1, 2));
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"平屋顶标高请输入[-1000,1000]的有效值！"});
+    EXPECT_EQ(table.GetCellColumn(), 1);
+}
+
 TEST(EditSlopeBoardInfo, MovingRowsAndEditingTellTheCommandCancelHides)
 {
     TEditSlopeBoardInfo table;
