@@ -27,7 +27,6 @@ KVLD_DEFINE_CLASS(TCaByThreePointsCommand, TCaSlopeBoardFunctionBase, &kvld::New
 
 namespace {
 
-constexpr char32_t kBackspace = 8;
 constexpr char32_t kEnter = 13;
 constexpr char32_t kEscape = 27;
 constexpr kvld::TColor kVclBlue = 0xFF0000;
@@ -187,7 +186,7 @@ void TCaByThreePointsCommand::KeyPress(char32_t Key)
         AcceptElevation(kvld::StrToFloatDef(text, 0));
         return;
     }
-    if (Key == kBackspace || Key == '-' || Key == '.' || (Key >= '0' && Key <= '9')) {
+    if (kvld::IsElevationBoxCharacter(Key)) {
         FKeepText = true;
         box->TypeIntoElevationBox(Key);
     }
