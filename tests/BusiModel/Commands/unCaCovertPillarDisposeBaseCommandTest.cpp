@@ -4,6 +4,7 @@
 // definitions and pillars centred on them.
 #include "BusiModel/Commands/unCaCovertPillarDisposeBaseCommand.h"
 
+#include "BusiModel/Commands/unCaDistinguishAbnormityPillarBaseCommand.h"
 #include "BusiModel/Commands/unCaWallSegLineList.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
@@ -208,6 +209,34 @@ TEST_F(CovertPillarBase, TwoEqualOutlinesWithOneLabelMakeTwoDefinitions)
             names.push_back(set->GetName());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"AZ", "AZ1"}));
+}
+
+TEST_F(CovertPillarBase, AKeptLabelFindsItsDefinitionAgainAndPlacesAnotherInstanceOfIt)
+{
+    Define("墙", "砼墙", DtLineArea);
+    TCaDistinguishAbnormityPillarBaseCommand command;
+    command.SetMediator(&FMediator);
+    command.SetSubClass("暗柱");
+    command.SetPillarName("AZ");
+    EXPECT_EQ(command.GetShapeCategory(), "墙");
+    const int before = DefinitionCount();
+    TCaWallSegLineList first, second;
+    LArms(first, 0);
+    LArms(second, 10000);
+    ASSERT_TRUE(command.ConvertWallSegOutline(first));
+    EXPECT_EQ(command.GetMatchedSet(), nullptr);
+    TCaComponentSet* made = FProject->GetComponentSetList()->FindByName("AZ");
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(command.ConvertWallSegOutline(second));
+    EXPECT_EQ(command.GetMatchedSet(), made);
+    EXPECT_EQ(DefinitionCount(), before + 1);
+    EXPECT_EQ(made->GetInstanceCount(), 2);
+    // Labels stay as read; only unrecognised ones without sizes are made unique.
+    EXPECT_EQ(command.MakeSetName("AZ"), "AZ");
+    made->SetName("未识别矩形柱");
+    EXPECT_EQ(command.MakeSetName("未识别矩形柱"), "未识别矩形柱1");
+    made->SetName("未识别矩形柱400*600");
+    EXPECT_EQ(command.MakeSetName("未识别矩形柱400*600"), "未识别矩形柱400*600");
 }
 
 TEST_F(CovertPillarBase, TheSameDefinitionIsFoundByNameAndFloorPath)
