@@ -23,6 +23,9 @@
 #include "Forms/fmCopingDispositionSetting.h"
 // Girder labels: the in-place label input window.
 #include "Forms/fmGirderLabelInput.h"
+// Pillar conversion
+#include "Forms/fmAutoAdap.h"
+#include "Forms/fmWallPillarDistConfirmForm.h"
 
 #include <QApplication>
 
@@ -77,6 +80,9 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     kvld::InstallCopingDispositionDialog();
     // Girder labels typed in place
     kvld::InstallGirderLabelInputView();
+    // Pillar conversion
+    kvld::InstallWallPillarDistConfirmDialog();
+    kvld::InstallAutoAdapDialog();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");

@@ -40,15 +40,36 @@ TfrmEditSlopeBoardInfo::TfrmEditSlopeBoardInfo(QWidget* Anchor) : QDialog(nullpt
     ShowCells();
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int Index) {
-        if (!FShowing)
-            SetMode(Index);
+        if (FShowing)
+            return;
+        // A refused cell keeps the former choice and gets the focus.
+        const bool switched = FLogic.SwitchMode(Index);
+        ShowCells();
+        if (!switched) {
+            StrGrid1->setCurrentCell(FLogic.GetFocusRow(), FLogic.GetFocusColumn());
+            StrGrid1->setFocus();
+        }
     });
     connect(StrGrid1, &QTableWidget::cellChanged, this, [this](int Row, int Column) {
         if (!FShowing)
             FLogic.EditCell(Column, Row, StrGrid1->item(Row, Column)->text().toStdString());
     });
-    connect(StrGrid1, &QTableWidget::currentCellChanged, this,
-            [this](int Row, int, int, int) { FLogic.SetCurrentRow(Row); });
+    connect(StrGrid1, &QTableWidget::currentCellChanged, this, [this](int Row, int Column, int, int) {
+        if (FShowing)
+            return;
+        const int left = FLogic.GetCellColumn(), leftRow = FLogic.GetCellRow();
+        const bool accepted = FLogic.SelectCell(Column, Row);
+        // The cell left shows its checked (or restored) text.
+        if (left > 0 && leftRow > 0)
+            SetCell(left, leftRow, FLogic.GetCell(left, leftRow));
+        if (!accepted) {
+            FShowing = true;
+            StrGrid1->setCurrentCell(leftRow, left);
+            FShowing = false;
+            return;
+        }
+        FLogic.SetCurrentRow(Row);
+    });
     connect(edt1, &QLineEdit::textChanged, this,
             [this](const QString& Text) { FLogic.SetFlatRoofElevation(Text.toStdString()); });
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
@@ -131,6 +152,7 @@ void TfrmEditSlopeBoardInfo::btnCancelClick()
 {
     hide();
     FLogic.btnCancelClick();
+    ShowCells();
 }
 
 void TfrmEditSlopeBoardInfo::closeEvent(QCloseEvent* Event)

@@ -1,28 +1,16 @@
 #include "Forms/kvldEditSlopeBoardInfo.h"
 
-#include "Forms/kvldInputElevAndCoe.h"
+#include "Forms/kvldSlopeCellCheck.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
 
 namespace kvld {
 
 namespace {
 
 constexpr int kColumns = 4;
-constexpr double kHighestCoefficient = 12;
-constexpr double kHighestAngle = 85.236;
-constexpr double kWidestOverhang = 10000;
-constexpr double kLowestElevation = -250;
-constexpr double kHighestElevation = 500;
-constexpr double kFlatRoofBound = 1000;
-
-bool InRange(const std::string& Text, double Low, double High)
-{
-    double value = 0;
-    return TryStrToFloat(Text, value) && value >= Low && value <= High;
-}
-
-std::string EdgeName(int Row) { return "边线" + IntToStr(Row); }
 
 } // namespace
 
@@ -82,6 +70,69 @@ void TEditSlopeBoardInfo::ShowAt(int X, int Y)
     FLeft = X;
     FTop = Y;
     FVisible = true;
+    // Rows the command added since count as confirmed as they are.
+    if (FFirstShow || FSavedRows.size() + 1 < FRows.size())
+        SaveTexts();
+    FFirstShow = false;
+}
+
+void TEditSlopeBoardInfo::SaveTexts()
+{
+    FSavedMode = FMode;
+    FSavedRows.assign(FRows.begin() + 1, FRows.end());
+}
+
+void TEditSlopeBoardInfo::RestoreTexts()
+{
+    if (FSavedRows.size() + 1 != FRows.size())
+        return;
+    std::copy(FSavedRows.begin(), FSavedRows.end(), FRows.begin() + 1);
+    SetMode(FSavedMode);
+}
+
+bool TEditSlopeBoardInfo::SelectCell(int Column, int Row)
+{
+    if (!ValidateFlatRoofElevation(FFlatRoofElevation))
+        ShowInformation(kFlatRoofRefused);
+    const bool data = Column > 0 && Column < kColumns && Row > 0 && Row < GetRowCount();
+    if (FCellColumn > 0 && FCellRow > 0 && FCellRow < GetRowCount() && (Column != FCellColumn || Row != FCellRow)) {
+        std::string& text = FRows[static_cast<std::size_t>(FCellRow)][static_cast<std::size_t>(FCellColumn)];
+        const bool valid = FCellColumn == colSlope ? ValidateSlopeCell(text, FMode == modeCoefficient)
+                                                   : ValidateNumberCell(text, FCellColumn == colElevation);
+        if (!valid) {
+            text = FCellText;
+            return Refuse(FCellColumn, FCellRow,
+                          FCellColumn == colSlope        ? kSlopeCellRefused
+                          : FCellColumn == colElevation ? kElevationCellRefused
+                                                        : kOverhangCellRefused);
+        }
+        text = RoundCellText(text);
+    }
+    if (!data)
+        return true;
+    FCellColumn = Column;
+    FCellRow = Row;
+    FCellText = GetCell(Column, Row);
+    return true;
+}
+
+bool TEditSlopeBoardInfo::SwitchMode(int Mode)
+{
+    const bool factors = FMode == modeCoefficient;
+    for (int row = 1; row < GetRowCount(); ++row)
+        if (!ValidateSlopeCell(FRows[static_cast<std::size_t>(row)][colSlope], factors))
+            return Refuse(colSlope, row, kSlopeCellRefused);
+    const int mode = Mode == modeAngle ? modeAngle : modeCoefficient;
+    if (mode == FMode)
+        return true;
+    for (int row = 1; row < GetRowCount(); ++row) {
+        std::string& slope = FRows[static_cast<std::size_t>(row)][colSlope];
+        slope = ConvertSlopeText(slope, mode == modeAngle);
+    }
+    SetMode(mode);
+    if (FChanged)
+        FChanged();
+    return true;
 }
 
 void TEditSlopeBoardInfo::Hide() { FVisible = false; }
@@ -103,29 +154,20 @@ bool TEditSlopeBoardInfo::Refuse(int Column, int Row, const std::string& Text)
 
 bool TEditSlopeBoardInfo::btnOkClick()
 {
+    if (!ValidateFlatRoofElevation(FFlatRoofElevation))
+        return Refuse(-1, 0, kFlatRoofRefused);
     for (int row = 1; row < GetRowCount(); ++row) {
-        std::string& slope = FRows[static_cast<std::size_t>(row)][colSlope];
-        if (!slope.empty()) {
-            double value = 0;
-            if (FMode == modeAngle) {
-                if (!TryStrToFloat(slope, value) || value <= 0 || value > kHighestAngle)
-                    return Refuse(colSlope, row, EdgeName(row) + "的角度请输入(0,85.236]之间的实数！");
-            } else {
-                if (!TInputElevAndCoe::ParseCoefficient(slope, value) || value <= 0 || value > kHighestCoefficient)
-                    return Refuse(colSlope, row,
-                                  EdgeName(row) + "的坡度系数请输入(0,12]之间的实数！\n输入模式：1：X、1/Y、X.Y，X、Y为数字");
-                slope = FloatToStr(value);
-            }
-        }
-        const std::string& overhang = FRows[static_cast<std::size_t>(row)][colOverhang];
-        if (!overhang.empty() && !InRange(overhang, -kWidestOverhang, kWidestOverhang))
-            return Refuse(colOverhang, row, EdgeName(row) + "的挑出宽度请输入[-10000,10000]之间的实数！");
-        const std::string& elevation = FRows[static_cast<std::size_t>(row)][colElevation];
-        if (!elevation.empty() && !InRange(elevation, kLowestElevation, kHighestElevation))
-            return Refuse(colElevation, row, EdgeName(row) + "的边线标高请输入[-250,500]之间的实数！");
+        std::vector<std::string>& cells = FRows[static_cast<std::size_t>(row)];
+        if (!ValidateSlopeCell(cells[colSlope], FMode == modeCoefficient))
+            return Refuse(colSlope, row, kSlopeCellRefused);
+        if (!ValidateNumberCell(cells[colOverhang], false))
+            return Refuse(colOverhang, row, kOverhangCellRefused);
+        if (!ValidateNumberCell(cells[colElevation], true))
+            return Refuse(colElevation, row, kElevationCellRefused);
+        for (int column = colSlope; column <= colElevation; ++column)
+            cells[static_cast<std::size_t>(column)] = RoundCellText(cells[static_cast<std::size_t>(column)]);
     }
-    if (!FFlatRoofElevation.empty() && !InRange(FFlatRoofElevation, -kFlatRoofBound, kFlatRoofBound))
-        return Refuse(-1, 0, "平屋顶标高请输入[-1000,1000]之间的实数！");
+    SaveTexts();
     if (FConfirmed)
         FConfirmed();
     return true;
@@ -133,6 +175,8 @@ bool TEditSlopeBoardInfo::btnOkClick()
 
 void TEditSlopeBoardInfo::btnCancelClick()
 {
+    // Unconfirmed edits are dropped.
+    RestoreTexts();
     Hide();
     if (FCancelled)
         FCancelled();

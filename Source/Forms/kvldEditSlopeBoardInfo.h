@@ -37,6 +37,20 @@ public:
     int GetLeft() const { return FLeft; }
     int GetTop() const { return FTop; }
 
+    // The user's switch of the combo box: the slope cells are checked in the
+    // mode in force (a refusal shows its message, names the cell and keeps
+    // the mode: false); then, when the mode really changes, every slope cell
+    // is converted between factor and angle.
+    bool SwitchMode(int Mode);
+    // A click on a cell: the flat-roof elevation is checked first (its
+    // message may show; the click goes on). The cell left is checked by its
+    // column and, with a ".", rounded to 3 decimals; a refusal shows its
+    // message and gives the cell its text from before editing back, and it
+    // stays current (false). A data cell clicked becomes current with its
+    // text remembered.
+    bool SelectCell(int Column, int Row);
+    int GetCellColumn() const { return FCellColumn; }
+    int GetCellRow() const { return FCellRow; }
     // A cell typed by the user: stored, and the command told.
     void EditCell(int Column, int Row, const std::string& Text);
     // Checks every row and the flat-roof elevation; a refusal shows its
@@ -50,6 +64,9 @@ public:
 
 private:
     bool Refuse(int Column, int Row, const std::string& Text);
+    // The confirmed state a cancel returns to: the mode and every data cell.
+    void SaveTexts();
+    void RestoreTexts();
 
     std::vector<std::vector<std::string>> FRows;
     int FMode = modeCoefficient;
@@ -59,6 +76,13 @@ private:
     bool FVisible = false;
     int FLeft = 0;
     int FTop = 0;
+    // The current cell (-1 when none) and its text before editing.
+    int FCellColumn = -1;
+    int FCellRow = -1;
+    std::string FCellText;
+    std::vector<std::vector<std::string>> FSavedRows;
+    int FSavedMode = modeCoefficient;
+    bool FFirstShow = true;
     int FFocusColumn = 0;
     int FFocusRow = 0;
     std::function<void()> FConfirmed;

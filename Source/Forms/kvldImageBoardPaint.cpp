@@ -594,14 +594,14 @@ void TImageBoardPainter::DrawSheetOverlay(TBitmap32& Buffer)
     std::unique_ptr<TCaBaseSnapDrawing> symbol = GetSnapDrawFactory().CreateByName(mediator.GetSnapKind());
     if (!symbol)
         return;
-    symbol->ShowCaption = ProgramOptionIsYes("IsShowSnapHint");
+    symbol->ShowLabel = ProgramOptionIsYes("IsShowSnapHint");
     const TCaImageProxy& proxy = FBoard.GetProxy();
     const double zoom = proxy.GetZoom();
-    symbol->DrawMarker(Buffer, Trunc((x + proxy.GetMarginX()) * zoom) + proxy.GetViewOffsetX(),
-                       Trunc((y + proxy.GetMarginY()) * zoom) + proxy.GetViewOffsetY(), Color32(255, 0, 0));
-    symbol->X = x;
-    symbol->Y = y;
-    symbol->DrawCaption(Buffer, ViewTransform());
+    // The marker labels itself in bitmap pixels.
+    symbol->Draw(Buffer,
+                 {static_cast<float>(Trunc((x + proxy.GetMarginX()) * zoom) + proxy.GetViewOffsetX()),
+                  static_cast<float>(Trunc((y + proxy.GetMarginY()) * zoom) + proxy.GetViewOffsetY())},
+                 Color32(255, 0, 0));
 }
 
 } // namespace kvld

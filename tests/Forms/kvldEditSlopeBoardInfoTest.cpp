@@ -35,22 +35,22 @@ TEST(EditSlopeBoardInfo, OKChecksEveryCellAndNamesTheOneRefused)
         const char* Flat;
         const char* Refusal; // nullptr: accepted
     };
-    const std::string coefficient = "边线2的坡度系数请输入(0,12]之间的实数！\n输入模式：1：X、1/Y、X.Y，X、Y为数字";
+    const char* slope = "坡度系数请输入(0, 12]的实数(支持X:Y、X/Y的输入格式),角度请输入(0, 85.236]！";
     const Case cases[] = {
         {0, 1, "12", "", nullptr},
         {0, 1, "1:2", "", nullptr},
-        {0, 1, "", "", nullptr},
-        {0, 1, "0", "", coefficient.c_str()},
-        {0, 1, "12.5", "", coefficient.c_str()},
+        {0, 1, "", "", slope},
+        {0, 1, "0", "", slope},
+        {0, 1, "12.5", "", slope},
         {1, 1, "85.236", "", nullptr},
-        {1, 1, "85.3", "", "边线2的角度请输入(0,85.236]之间的实数！"},
-        {1, 1, "1:2", "", "边线2的角度请输入(0,85.236]之间的实数！"},
+        {1, 1, "85.3", "", slope},
+        {1, 1, "1:2", "", slope},
         {0, 2, "-10000", "", nullptr},
-        {0, 2, "10001", "", "边线2的挑出宽度请输入[-10000,10000]之间的实数！"},
+        {0, 2, "10001", "", "挑出宽度请输入[-10000,10000]的有效值！"},
         {0, 3, "", "", nullptr},
-        {0, 3, "-250.5", "", "边线2的边线标高请输入[-250,500]之间的实数！"},
-        {0, 3, "3", "1000", nullptr},
-        {0, 3, "3", "1000.1", "平屋顶标高请输入[-1000,1000]之间的实数！"},
+        {0, 3, "-250.5", "", "边线标高请输入[-250,500]的有效值！"},
+        {0, 3, "3", "-1000", nullptr},
+        {0, 3, "3", "1000.1", "平屋顶标高请输入[-1000,1000]的有效值！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.Column) + ":" + c.Text + " flat " + c.Flat);
@@ -84,6 +84,73 @@ TEST(EditSlopeBoardInfo, ARatioBecomesItsQuotientAndTheModeIsKept)
     table.SetMode(ICaEditSlopeBoardInfo::modeAngle);
     EXPECT_EQ(table.GetCell(1, 0), "角度");
     EXPECT_EQ(table.GetKeptMode(), ICaEditSlopeBoardInfo::modeAngle);
+}
+
+TEST(EditSlopeBoardInfo, SwitchingTheComboConvertsTheSlopesAfterCheckingThem)
+{
+    kvld::test::TMessageRecorder messages;
+    TEditSlopeBoardInfo table;
+    Fill(table);
+    table.SetCell(1, 1, "12");
+    table.SetCell(1, 2, "1:2");
+    EXPECT_TRUE(table.SwitchMode(ICaEditSlopeBoardInfo::modeAngle));
+    EXPECT_EQ(table.GetCell(1, 1), "85.236");
+    EXPECT_EQ(table.GetCell(1, 2), "26.565");
+    EXPECT_EQ(table.GetCell(1, 0), "角度");
+    EXPECT_TRUE(table.SwitchMode(ICaEditSlopeBoardInfo::modeCoefficient));
+    EXPECT_EQ(table.GetCell(1, 1), "12");
+    EXPECT_EQ(table.GetCell(1, 2), "0.5");
+    // A refused cell keeps the mode and the texts.
+    table.SetCell(1, 2, "");
+    EXPECT_FALSE(table.SwitchMode(ICaEditSlopeBoardInfo::modeAngle));
+    EXPECT_EQ(table.GetMode(), ICaEditSlopeBoardInfo::modeCoefficient);
+    EXPECT_EQ(table.GetFocusRow(), 2);
+    EXPECT_EQ(table.GetCell(1, 1), "12");
+    EXPECT_EQ(messages.Take().size(), 1u);
+}
+
+TEST(EditSlopeBoardInfo, CancelBringsBackTheTextsOfTheLastOkOrOfTheFirstShow)
+{
+    TEditSlopeBoardInfo table;
+    Fill(table);
+    table.ShowAt(0, 0);
+    table.EditCell(2, 1, "300");
+    table.SwitchMode(ICaEditSlopeBoardInfo::modeAngle);
+    table.btnCancelClick();
+    EXPECT_EQ(table.GetCell(2, 1), "0");
+    EXPECT_EQ(table.GetCell(1, 1), "1");
+    EXPECT_EQ(table.GetMode(), ICaEditSlopeBoardInfo::modeCoefficient);
+    table.ShowAt(0, 0);
+    table.EditCell(2, 1, "300");
+    EXPECT_TRUE(table.btnOkClick());
+    table.EditCell(2, 1, "400");
+    table.btnCancelClick();
+    EXPECT_EQ(table.GetCell(2, 1), "300");
+}
+
+TEST(EditSlopeBoardInfo, LeavingACellChecksItAndARefusalBringsItsOldTextBack)
+{
+    kvld::test::TMessageRecorder messages;
+    TEditSlopeBoardInfo table;
+    Fill(table);
+    EXPECT_TRUE(table.SelectCell(1, 1));
+    table.EditCell(1, 1, "1:2");
+    EXPECT_TRUE(table.SelectCell(2, 1));
+    EXPECT_EQ(table.GetCell(1, 1), "0.5");
+    table.EditCell(2, 1, "12.34567");
+    EXPECT_TRUE(table.SelectCell(3, 2));
+    EXPECT_EQ(table.GetCell(2, 1), "12.346");
+    table.EditCell(3, 2, "600");
+    EXPECT_FALSE(table.SelectCell(1, 1));
+    EXPECT_EQ(table.GetCell(3, 2), "3");
+    EXPECT_EQ(table.GetCellColumn(), 3);
+    EXPECT_EQ(table.GetCellRow(), 2);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"边线标高请输入[-250,500]的有效值！"});
+    // A bad flat roof is told, and the click still goes on.
+    table.SetFlatRoofElevation("2000");
+    EXPECT_TRUE(table.SelectCell(1, 2));
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"平屋顶标高请输入[-1000,1000]的有效值！"});
+    EXPECT_EQ(table.GetCellColumn(), 1);
 }
 
 TEST(EditSlopeBoardInfo, MovingRowsAndEditingTellTheCommandCancelHides)
@@ -121,9 +188,16 @@ TEST(EditSlopeBoardInfoForm, TheGridShowsTheCellsAndTypedCellsReachTheLogic)
     EXPECT_EQ(confirmed, 0);
     EXPECT_EQ(form.StrGrid1->currentRow(), 1);
     EXPECT_EQ(messages.Take().size(), 1u);
+    // The refused cell also holds the combo where it was.
+    form.ComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(form.GetMode(), ICaEditSlopeBoardInfo::modeCoefficient);
+    EXPECT_EQ(form.ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(messages.Take().size(), 1u);
+    form.StrGrid1->item(1, 1)->setText("1");
     form.ComboBox1->setCurrentIndex(1);
     EXPECT_EQ(form.GetMode(), ICaEditSlopeBoardInfo::modeAngle);
     EXPECT_EQ(form.StrGrid1->item(0, 1)->text().toStdString(), "角度");
+    EXPECT_EQ(form.StrGrid1->item(1, 1)->text().toStdString(), "45");
     form.StrGrid1->item(1, 1)->setText("30");
     form.edt1->setText("5");
     form.btnOkClick();

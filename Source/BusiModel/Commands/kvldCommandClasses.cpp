@@ -70,6 +70,12 @@
 #include "BusiModel/Commands/unCaDisposeGirderByWinDoorCommand.h"
 #include "BusiModel/Commands/unCaDisposeGirderInRectangleCommand.h"
 #include "BusiModel/Commands/unCaGirderLabelInputCommand.h"
+// Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
+#include "BusiModel/Commands/unCaByThreePointsCommand.h"
+#include "BusiModel/Commands/unCaCovertPillarDisposeBaseCommand.h"
+#include "BusiModel/Commands/unCaCovertPillarDisposeByAutoAdapterCommand.h"
+#include "BusiModel/Commands/unCaCropCustomBackgroundImageCommand.h"
+#include "BusiModel/Commands/unCaCushionOutStepCommand.h"
 
 namespace {
 
@@ -152,7 +158,14 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeGirderByWallCommand::StaticClassInfo(),
     &TCaDisposeGirderByWinDoorCommand::StaticClassInfo(),
     &TCaDisposeGirderInRectangleCommand::StaticClassInfo(),
-    &TCaGirderLabelInputCommand::StaticClassInfo()};
+    &TCaGirderLabelInputCommand::StaticClassInfo(),
+    // Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
+    &TCaCovertPillarDisposeBaseCommand::StaticClassInfo(),
+    &TCaCovertPillarDisposeByAutoAdapterCommand::StaticClassInfo(),
+    &TCaByThreePointsCommand::StaticClassInfo(),
+    &TCaCushionEntireOutStepCommand::StaticClassInfo(),
+    &TCaCushionSideOutStepCommand::StaticClassInfo(),
+    &TCaCropCustomBackgroundImageCommand::StaticClassInfo()};
 
 } // namespace
 

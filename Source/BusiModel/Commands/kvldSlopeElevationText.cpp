@@ -15,3 +15,8 @@ bool kvld::IsPlainDecimalInRange(std::string_view Text, double Low, double High)
     double value = 0;
     return IsPlainDecimalText(Text) && TryStrToFloat(TrimText(Text), value) && Low <= value && value <= High;
 }
+
+bool kvld::IsElevationBoxCharacter(char32_t Key)
+{
+    return Key == 8 || Key == '-' || Key == '.' || (Key >= '0' && Key <= '9');
+}

@@ -9,5 +9,8 @@ namespace kvld {
 bool IsPlainDecimalText(std::string_view Text);
 // A plain decimal text whose value lies in [Low, High].
 bool IsPlainDecimalInRange(std::string_view Text, double Low, double High);
+// The characters the floating elevation box takes: backspace, "-", "." and
+// the digits.
+bool IsElevationBoxCharacter(char32_t Key);
 
 } // namespace kvld

@@ -26,7 +26,6 @@ namespace {
 
 constexpr char32_t kEnter = 13;
 constexpr char32_t kEscape = 27;
-constexpr char32_t kBackspace = 8;
 constexpr int kAskedVertices = 3;
 constexpr const char* kElevationRefused = "标高请输入[-250,500]的有效值！";
 
@@ -258,7 +257,7 @@ void TCaBatchDefSlopeBoardByBGCommand::KeyPress(char32_t Key)
         ShowCurrentVertex();
         return;
     }
-    if (Key == kBackspace || Key == '-' || Key == '.' || (Key >= '0' && Key <= '9'))
+    if (kvld::IsElevationBoxCharacter(Key))
         box->TypeIntoElevationBox(Key);
 }
 

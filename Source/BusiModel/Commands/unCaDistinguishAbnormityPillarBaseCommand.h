@@ -4,6 +4,9 @@
 // that was current when it started.
 #include "BusiModel/Commands/unCaCovertPillarDisposeBaseCommand.h"
 
+#include <string>
+#include <string_view>
+
 class TCaProject;
 
 class TCaDistinguishAbnormityPillarBaseCommand : public TCaCovertPillarDisposeBaseCommand {
@@ -12,6 +15,11 @@ class TCaDistinguishAbnormityPillarBaseCommand : public TCaCovertPillarDisposeBa
 public:
     bool DoStart() override;
     bool CanFinish() override { return FCanFinish; }
+    // "柱", or "墙" for hidden and end pillars, whose sections are kept there.
+    std::string GetShapeCategory() override;
+    // The label stays as read; only an unrecognised one without sizes ("*")
+    // is made unique over the project.
+    std::string MakeSetName(std::string_view Name) override;
     // The project current at the last start; nullptr before.
     TCaProject* GetStartProject() const { return FProject; }
 

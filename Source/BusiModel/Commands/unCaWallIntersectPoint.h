@@ -13,8 +13,12 @@
 
 class TCaDigitizerShape;
 
+class TCaWallSegLineList;
+
 // Kind: 0 anchor (a wall end or a hand-placed pillar; never placed), 1 wall
-// crossing, 2 free wall end, 3 beside an opening, 4 spacing.
+// crossing, 2 free wall end, 3 beside an opening, 4 spacing. A node of the
+// adaptive pillar placement: 1 wall-wall crossing, 2 wall end, 3 crossing of
+// a wall with an axis segment, with the walls that meet there.
 struct TCaWallIntersectPoint {
     double X = 0;
     double Y = 0;
@@ -22,6 +26,13 @@ struct TCaWallIntersectPoint {
     double CrossThickness = 0;
     double HostThickness = 0;
     double Angle = 0;
+    // Not owned: one wall for an end or an axis crossing, two for a crossing.
+    std::vector<TCaDigitizerShape*> Walls;
+
+    // The arms of the node's walls added to List: towards the far end with
+    // length 1000 from a wall end or near one, both ways with 500 from inside
+    // a wall; each as wide as its wall.
+    TCaWallSegLineList& BuildWallSegLines(TCaWallSegLineList& List) const;
 };
 
 class TCaWallIntersectPointList {

@@ -134,6 +134,12 @@ public:
     // Display units per image pixel: 10 / units per pixel for a CAD drawing.
     double GetUnitFactor() const;
     double GetDisplayScale() const { return GetUnitFactor() * FZoom; }
+    // The rectangle between two image corners (ordered, rounded, clamped to
+    // the image) written to the file at its own size; false, nothing written,
+    // without an image or when it is less than a pixel wide or high. The
+    // image's errors (a picture too large to cut) pass to the caller
+    // (unCaBaseImageProxyCrop.cpp).
+    bool CropImageToFile(const std::filesystem::path& FileName, double X2, double Y2, double X1, double Y1);
     // The backdrop at the view state, when shown and loaded.
     virtual void Paint(kvld::TBitmap32& Bitmap);
     // The loader's overview level; failures leave the bitmap as it was.

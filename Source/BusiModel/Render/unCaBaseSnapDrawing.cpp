@@ -20,16 +20,16 @@ TSnapPoint PolarOffset(TSnapPoint Centre, double Distance, double Angle)
     return {Centre.X + Distance * std::cos(Angle), Centre.Y + Distance * std::sin(Angle)};
 }
 
-void TCaBaseSnapDrawing::DrawCaption(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View)
+void TCaBaseSnapDrawing::DrawLabel(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View)
 {
-    if (!ShowCaption || View.Scale == 0)
+    if (!ShowLabel || View.Scale == 0)
         return;
     TCaBufferDraw draw;
     draw.SetCheckVisible(true);
     draw.SetCheckOverflow(true);
     const kvld::TTextFont font{"宋体", 9, 0xFF0000};
-    const kvld::TTextExtent extent = kvld::MeasureTextLines(Caption, font);
-    const TSnapPoint origin{static_cast<double>(kvld::Round(X)), static_cast<double>(kvld::Round(Y))};
+    const kvld::TTextExtent extent = kvld::MeasureTextLines(Text, font);
+    const TSnapPoint origin{static_cast<double>(kvld::Round(LabelX)), static_cast<double>(kvld::Round(LabelY))};
     const TSnapPoint p1 = PolarOffset(origin, 20 / View.Scale, kLeaderAngle);
     const TSnapPoint p2 = PolarOffset(p1, 10 / View.Scale, 0);
     const auto sx = [&](double V) { return kvld::WorldToScreenX(V, View); };
@@ -38,7 +38,7 @@ void TCaBaseSnapDrawing::DrawCaption(kvld::TBitmap32& Bitmap, const kvld::TViewT
     draw.DrawLine(Bitmap, 0xFF000000, sx(p1.X), sy(p1.Y), sx(p2.X), sy(p2.Y), 0xFF000000, 0);
     const int left = static_cast<int>(kvld::Round(sx(p2.X) + 1.5));
     const int top = static_cast<int>(kvld::Round(sy(p2.Y) - extent.Height / 2.0));
-    kvld::DrawTextInRect(Bitmap, {left, top, left + extent.Width, top + extent.Height}, Caption, font);
+    kvld::DrawTextInRect(Bitmap, {left, top, left + extent.Width, top + extent.Height}, Text, font);
 }
 
 int TCaSnapDrawFactory::IndexOf(std::string_view Name) const

@@ -11,20 +11,28 @@
 #include <string_view>
 #include <vector>
 
+// A point of the bitmap, in pixels, as the sheet hands it to a marker.
+struct TSnapDrawPoint {
+    float X = 0;
+    float Y = 0;
+};
+
 class TCaBaseSnapDrawing : public TObject {
     KVLD_CLASS(TCaBaseSnapDrawing, TObject)
 
 public:
-    std::string Caption;
-    double X = 0;
-    double Y = 0;
-    bool ShowCaption = false;
+    // The label naming the kind of point.
+    std::string Text;
+    // Where the label's leader starts.
+    double LabelX = 0;
+    double LabelY = 0;
+    bool ShowLabel = false;
 
-    // Draws the symbol at the screen point and sets the caption.
-    virtual void DrawMarker(kvld::TBitmap32& Bitmap, double ScreenX, double ScreenY, kvld::TColor32 Color) = 0;
-    // The caption in blue on a black leader 20 pixels long at -60 degrees, then
-    // 10 pixels along; nothing unless ShowCaption.
-    virtual void DrawCaption(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View);
+    // Draws the figure at the bitmap point; most markers then label it.
+    virtual void Draw(kvld::TBitmap32& Bitmap, TSnapDrawPoint Point, kvld::TColor32 Color) = 0;
+    // The label in blue on a black leader 20 pixels long at -60 degrees, then
+    // 10 pixels along; nothing unless ShowLabel.
+    virtual void DrawLabel(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View);
 };
 
 struct TSnapPoint {

@@ -6,6 +6,7 @@
 #include "BusiModel/Cad/kvldCadDocument.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "SlabCommandScene.h"
+#include "StubPicture.h"
 #include "support/OrthoAxisNet.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@
 namespace {
 
 // A backdrop with one end point to snap to, within the tolerance in pixels.
-class TEndPointPicture : public TCaBaseImage {
+class TEndPointPicture : public kvld::test::TStubPicture {
 public:
     kvld::cad::TCadPoint End{};
     bool SnapToImage(double& Tolerance, bool, bool, std::string& SnapKind, kvld::cad::TCadPoint& Point, double X,
@@ -28,22 +29,6 @@ public:
         Point = End;
         return true;
     }
-    void DrawView(kvld::TBitmap32&, double, double, double) const override {}
-    double GetWidth() override { return 10000; }
-    double GetHeight() override { return 10000; }
-    bool LoadFromFile(const std::filesystem::path&) override { return true; }
-    void SaveToFile(const std::filesystem::path&) override {}
-    void RotateClockwise() override {}
-    void Rotate180() override {}
-    void RotateCounterClockwise() override {}
-    void FlipHorizontal() override {}
-    void FlipVertical() override {}
-    void Invert() override {}
-    void SaveGraphicToFile(const std::filesystem::path&, const kvld::TBitmap32&) override {}
-    void DrawPartToBitmap(int, int, kvld::TBitmap32&, int, int) override {}
-    void DrawToBitmap(kvld::TBitmap32&) override {}
-    void DrawToBitmapScaled(kvld::TBitmap32&, double) override {}
-    void Crop(const kvld::TRect&, const std::filesystem::path&, int, int) override {}
 };
 
 class DragAxisNetList : public kvld::test::SlabCommandScene {
