@@ -53,6 +53,13 @@
 #include "BusiModel/Commands/unCaDisposeRingGirderByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeTopPressureByWallCommand.h"
 #include "BusiModel/Commands/unCaDisposeWallInRoundCommand.h"
+// Axis-net editor: line edits, moves, selection and placement of the axis system.
+#include "BusiModel/Commands/unCaAxisLineEditCommand.h"
+#include "BusiModel/Commands/unCaAxisNetDisposeCommand.h"
+#include "BusiModel/Commands/unCaChangeAxisNetDisposePointCommand.h"
+#include "BusiModel/Commands/unCaDragAxisNetsCommand.h"
+#include "BusiModel/Commands/unCaMoveAxisNetCommand.h"
+#include "BusiModel/Commands/unCaMutiSelectAxisNetCommand.h"
 
 namespace {
 
@@ -114,7 +121,16 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     // Walls on a circle, ring girders and copings on walls.
     &TCaDisposeWallInRoundCommand::StaticClassInfo(),
     &TCaDisposeRingGirderByWallCommand::StaticClassInfo(),
-    &TCaDisposeTopPressureByWallCommand::StaticClassInfo()};
+    &TCaDisposeTopPressureByWallCommand::StaticClassInfo(),
+    // Axis-net editor: line edits, moves, selection and placement of the axis system.
+    &TCaAxisLineEditCommand::StaticClassInfo(),
+    &TCaDragAxisNetsCommand::StaticClassInfo(),
+    &TCaDragAxisNetCommand::StaticClassInfo(),
+    &TCaMutiSelectAxisNetCommand::StaticClassInfo(),
+    &TCaMoveAxisNetCommand::StaticClassInfo(),
+    &TCaChangeAxisNetDisposePointCommand::StaticClassInfo(),
+    &TCaDragAxisNetDisposePointCommand::StaticClassInfo(),
+    &TCaAxisNetDisposeCommand::StaticClassInfo()};
 
 } // namespace
 
