@@ -101,6 +101,8 @@ TfrmAxisNetImageFrame::TfrmAxisNetImageFrame(QWidget* Owner)
     MoveAxisNetList = popMenuImage->addAction(QString::fromUtf8("精确移动"));
     N1 = popMenuImage->addAction(QString::fromUtf8("停止"));
     connect(N1, &QAction::triggered, this, [this] { FLogic->StopCommand(); });
+    connect(mnilock, &QAction::triggered, this, [this] { FLogic->StartMoveNets(); });
+    connect(MoveAxisNetList, &QAction::triggered, this, [this] { FLogic->StartExactMove(); });
     actDeleteAxisNet = new QAction(QString::fromUtf8("删除轴网"), this);
     connect(actDeleteAxisNet, &QAction::triggered, this, [this] { FLogic->DeleteSelectedNets(); });
     PlaceControls();

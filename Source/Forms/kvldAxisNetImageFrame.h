@@ -125,6 +125,23 @@ public:
     // click there (image point (0, image height)).
     void StartAtLowerLeft();
 
+    // ---- Moves, selection and placement (kvldAxisNetImageFrameMoves.cpp) ----
+    // "布置轴网".
+    bool StartPlaceAxisNets();
+    // The insertion point follows the pointer until a crossing is pressed;
+    // ended otherwise, the list gets its old net and point back.
+    bool StartChangeInsertionPoint();
+    // The rubber band from the press; not while the single-net drag runs.
+    bool StartMultiSelect(int Shift, int X, TCaImagePoint Image, int Y);
+    // "移动": the whole system when every net is selected (or there is none),
+    // else the selected nets.
+    bool StartMoveNets();
+    // "精确移动": made current, not started; each move one undo step.
+    bool StartExactMove();
+    // An arrow key (37 to 40) moves the selected nets by one screen pixel
+    // while the single-net drag runs; false when the key was not taken.
+    bool ArrowKey(int Key);
+
     // ---- Painting (kvldAxisNetImageFramePaint.cpp) ----
     // The whole view into the buffer, the cursor at the view pixel.
     void PaintView(TBitmap32& Buffer, int CursorX, int CursorY);
@@ -157,6 +174,7 @@ public:
 private:
     void WireProxyEvents();
     void ForgetCommandEvents();
+    void ForgetMoveCommandEvents();
     bool OpenSheet(TCaBluePrint* Sheet);
     void FallBackFrom(TCaBluePrint* Failed);
     bool MakeBlankPage(TCaBluePrint& Sheet, const std::string& FileName);

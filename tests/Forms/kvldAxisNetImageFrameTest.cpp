@@ -347,4 +347,49 @@ TEST_F(AxisNetFrameScene, ALeftPressOnEmptySpaceMakesNoNetCurrentAndEscEndsTheCo
     EXPECT_EQ(FFrame->GetMediator().GetCurrentCommand(), nullptr);
 }
 
+TEST_F(AxisNetFrameScene, MoveDragsTheWholeSystemWhenAllNetsAreSelectedAndArrowsNudgeOnlyASingleNetDrag)
+{
+    ShowPicture();
+    TCaOrthoAxisNet* first = kvld::test::AddOrthoAxisNet(*FProject, "3000", "3000");
+    TCaOrthoAxisNet* second = kvld::test::AddOrthoAxisNet(*FProject, "1000", "1000");
+    first->SetSelected(true);
+    second->SetSelected(true);
+    ASSERT_TRUE(FFrame->StartMoveNets());
+    EXPECT_EQ(std::string(FFrame->GetMediator().GetCurrentCommand()->ClassName()), "TCaDragAxisNetsCommand");
+    const double before = first->GetDX();
+    EXPECT_FALSE(FFrame->ArrowKey(39)) << "the multi-net drag takes no arrow key";
+    FFrame->StopCommand();
+
+    second->SetSelected(false);
+    ASSERT_TRUE(FFrame->StartMoveNets());
+    EXPECT_EQ(std::string(FFrame->GetMediator().GetCurrentCommand()->ClassName()), "TCaDragAxisNetCommand");
+    Proxy().SetZoom(0.5);
+    FFrame->KeyDown(39, 0);
+    EXPECT_NEAR(first->GetDX(), before + 2, 1e-9) << "one screen pixel at zoom 0.5";
+    FFrame->KeyDown(37, 0);
+    EXPECT_NEAR(first->GetDX(), before, 1e-9);
+    EXPECT_EQ(second->GetDX(), 0) << "unselected";
+    FFrame->StopCommand();
+}
+
+TEST_F(AxisNetFrameScene, AnEmptyPressStartsTheRubberBandAndTheExactMoveIsMadeCurrentUnstarted)
+{
+    ShowPicture();
+    kvld::test::AddOrthoAxisNet(*FProject, "3000", "3000");
+    FFrame->MouseDown(TCaMouseButton::Left, kvld::kLeftButtonDown, 700, 500);
+    TCaBaseCommand* band = FFrame->GetMediator().GetCurrentCommand();
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(std::string(band->ClassName()), "TCaMutiSelectAxisNetCommand");
+    EXPECT_EQ(band->GetPoints().GetCount(), 1);
+
+    ASSERT_TRUE(FFrame->StartExactMove());
+    TCaBaseCommand* move = FFrame->GetMediator().GetCurrentCommand();
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(std::string(move->ClassName()), "TCaMoveAxisNetCommand");
+    EXPECT_EQ(move->GetState(), 0);
+    ASSERT_TRUE(FFrame->StartPlaceAxisNets());
+    EXPECT_EQ(std::string(FFrame->GetMediator().GetCurrentCommand()->ClassName()), "TCaAxisNetDisposeCommand");
+    EXPECT_TRUE(FFrame->CommandRunning);
+}
+
 } // namespace

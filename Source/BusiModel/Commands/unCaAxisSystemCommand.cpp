@@ -19,12 +19,6 @@ void TCaAxisSystemCommand::SetMediator(TCaImageMediator* Mediator)
     MediatorSet();
 }
 
-void TCaAxisSystemCommand::SetImageProxy(TCaAxisImageProxy* Proxy)
-{
-    FProxy = Proxy;
-}
+void TCaAxisSystemCommand::SetImageProxy(TCaAxisImageProxy* Proxy) { FProxy = Proxy; }
 
-void TCaAxisSystemCommand::SetProxy(TCaImageProxy* Proxy)
-{
-    FProxy = Proxy;
-}
+void TCaAxisSystemCommand::SetProxy(TCaImageProxy* Proxy) { FProxy = Proxy; }

@@ -3,6 +3,7 @@
 #include "BusiModel/Commands/kvldBoxSelection.h"
 #include "BusiModel/Commands/unCaAxisNetImageMediator.h"
 #include "BusiModel/Commands/unCaCommandPointList.h"
+#include "BusiModel/Render/unCaAxisImageProxy.h"
 
 #include <cmath>
 
@@ -15,8 +16,12 @@ constexpr int kLeftButtonShift = 8;
 
 void TCaMutiSelectAxisNetCommand::AddFirstPoint(TCaImagePoint ImagePoint)
 {
-    if (GetPoints().GetCount() == 0)
-        AddPoint(0, 0, 0, ImagePoint);
+    if (GetPoints().GetCount() != 0)
+        return;
+    // The band is painted from the corner's screen point.
+    const int x = FProxy ? static_cast<int>(FProxy->ImageToScreenXF(ImagePoint.X)) : 0;
+    const int y = FProxy ? static_cast<int>(FProxy->ImageToScreenYF(ImagePoint.Y)) : 0;
+    AddPoint(0, x, y, ImagePoint);
 }
 
 void TCaMutiSelectAxisNetCommand::AddSecondPoint(int Shift, int X, int Y, TCaImagePoint ImagePoint)
