@@ -17,10 +17,12 @@ class TCaAxisImageProxy;
 class TCaAxisNetImageMediator;
 class TCaAxisNetList;
 class TCaBluePrint;
+struct GPointF;
 
 namespace kvld {
 
 class TBitmap32;
+class TVerifyEntry;
 
 // The frame's window as the logic needs it.
 class IAxisNetFrameHost {
@@ -41,6 +43,10 @@ public:
     virtual void SetNavigationControlsVisible(bool /*Visible*/) {}
     virtual int GetTrackBarMax() { return 20; }
     virtual void SetTrackBarPosition(int /*Position*/) {}
+    // The modal "线段终点定位" at the view pixel (Left, Top); true on OK with
+    // the typed end in Entry.
+    virtual bool ShowVerifyEntry(TVerifyEntry& /*Entry*/, int /*Left*/, int /*Top*/) { return false; }
+    virtual int VerifyEntryHeight() { return 0; }
 };
 
 class TAxisNetImageFrame {
@@ -175,6 +181,9 @@ private:
     void WireProxyEvents();
     void ForgetCommandEvents();
     void ForgetMoveCommandEvents();
+    // The segment-end dialog of the exact move, for the model points Base and
+    // Current, near the click (X, Y).
+    bool AskSegmentEnd(const GPointF& Base, const GPointF& Current, int X, int Y, GPointF& Point);
     bool OpenSheet(TCaBluePrint* Sheet);
     void FallBackFrom(TCaBluePrint* Failed);
     bool MakeBlankPage(TCaBluePrint& Sheet, const std::string& FileName);

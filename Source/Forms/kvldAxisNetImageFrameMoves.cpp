@@ -14,6 +14,7 @@
 #include "BusiModel/Commands/unCaRedoUndoHandleMessage.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
+#include "Forms/kvldVerifyEntry.h"
 
 namespace kvld {
 
@@ -84,8 +85,32 @@ bool TAxisNetImageFrame::StartExactMove()
     command->OnAfterExecute = [](TCaBaseCommand*) {
         TCaUndoRedoManager::GetInstance().CommitTransaction(kCommandSpace);
     };
+    command->OnVerifyEndPoint = [this](const GPointF& Base, const GPointF& Current, int X, int Y, GPointF& Point) {
+        return AskSegmentEnd(Base, Current, X, Y, Point);
+    };
     command->Reset();
     FMediator->SetCurrentCommand(command);
+    return true;
+}
+
+bool TAxisNetImageFrame::AskSegmentEnd(const GPointF& Base, const GPointF& Current, int X, int Y, GPointF& Point)
+{
+    TCaBluePrint* sheet = FSheet;
+    if (!sheet)
+        return false;
+    TVerifyEntry entry;
+    entry.SetStartPoint(Base.X, Base.Y);
+    entry.SetEndPoint(Current.X, Current.Y);
+    entry.SetScaleX(sheet->GetHorzScale());
+    entry.SetScaleY(sheet->GetVertScale());
+    entry.SetUnitText(sheet->GetUnitCaption());
+    entry.SetVerifyRight(true);
+    entry.SetVerifyDown(true);
+    const int left = X - 45 < 0 ? X + 45 : X - 45;
+    const int top = Y - 65 < 0 ? Y + FHost.VerifyEntryHeight() + 65 : Y - 65;
+    if (!FHost.ShowVerifyEntry(entry, left, top))
+        return false;
+    Point = {entry.GetEndPoint().X, entry.GetEndPoint().Y};
     return true;
 }
 
@@ -94,9 +119,10 @@ void TAxisNetImageFrame::ForgetMoveCommandEvents()
     if (auto* change = dynamic_cast<TCaChangeAxisNetDisposePointCommand*>(
             GetCommandList().FindCommand("TCaChangeAxisNetDisposePointCommand")))
         change->OnRestore = nullptr;
-    if (TCaBaseCommand* move = GetCommandList().FindCommand("TCaMoveAxisNetCommand")) {
+    if (auto* move = dynamic_cast<TCaMoveAxisNetCommand*>(GetCommandList().FindCommand("TCaMoveAxisNetCommand"))) {
         move->OnBeforeExecute = nullptr;
         move->OnAfterExecute = nullptr;
+        move->OnVerifyEndPoint = nullptr;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "Forms/kvldImageBoardInput.h"
+#include "Forms/kvldVerifyEntry.h"
 #include "Platform/Graphics/unCaGdipImage.h"
 #include "support/OrthoAxisNet.h"
 #include "support/SheetFiles.h"
@@ -51,6 +52,14 @@ public:
     }
     void ShowInformation(const std::string& Text) override { Messages.push_back(Text); }
     void ShowLoadError(const std::string& Text) override { Messages.push_back(Text); }
+    bool ShowVerifyEntry(kvld::TVerifyEntry& Entry, int Left, int Top) override
+    {
+        VerifyAt = {Left, Top};
+        Entry.SetEndPoint(Entry.GetStartPoint().X + 300, Entry.GetStartPoint().Y);
+        return true;
+    }
+    int VerifyEntryHeight() override { return 100; }
+    std::pair<int, int> VerifyAt{-1, -1};
 
     int ViewWidth = 800;
     int ViewHeight = 600;
@@ -390,6 +399,28 @@ TEST_F(AxisNetFrameScene, AnEmptyPressStartsTheRubberBandAndTheExactMoveIsMadeCu
     ASSERT_TRUE(FFrame->StartPlaceAxisNets());
     EXPECT_EQ(std::string(FFrame->GetMediator().GetCurrentCommand()->ClassName()), "TCaAxisNetDisposeCommand");
     EXPECT_TRUE(FFrame->CommandRunning);
+}
+
+TEST_F(AxisNetFrameScene, AnUnsnappedExactMoveTargetIsTypedInTheSegmentEndDialogNearTheClick)
+{
+    ShowPicture();
+    kvld::test::AddOrthoAxisNet(*FProject, "3000", "3000");
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(FSheet->GetAxisNetListLink());
+    ASSERT_NE(link, nullptr);
+    link->SetHasAxisNet(true);
+    const bool verify = GetDrawSetting().VerifyMiddlePoint;
+    GetDrawSetting().VerifyMiddlePoint = true;
+    ASSERT_TRUE(FFrame->StartExactMove());
+    TCaBaseCommand& move = *FFrame->GetMediator().GetCurrentCommand();
+    move.Start();
+    const double refX = link->GetRefX();
+    move.MouseDown(TCaMouseButton::Left, 0, 10, 10, {FSheet->ModelToImageX(0), FSheet->ModelToImageY(0)});
+    ASSERT_EQ(move.GetPoints().GetCount(), 1);
+    move.MouseDown(TCaMouseButton::Left, 0, 30, 200, {FSheet->ModelToImageX(1500), FSheet->ModelToImageY(-1500)});
+    GetDrawSetting().VerifyMiddlePoint = verify;
+    EXPECT_EQ(FHost.VerifyAt, std::make_pair(75, 135)) << "45 to the right when 45 to the left would be off the view";
+    EXPECT_NEAR(link->GetRefX(), refX + 300, 1e-9);
+    EXPECT_EQ(move.GetState(), 3);
 }
 
 } // namespace
