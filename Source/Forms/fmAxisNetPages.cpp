@@ -1,5 +1,7 @@
 #include "Forms/fmAxisNetPages.h"
 
+#include "Forms/fmCreateAxisNet.h"
+
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldQtText.h"
 
@@ -56,6 +58,15 @@ void TfrmAxisNetPages::ClearPages()
 {
     FLogic.ClearPages();
     ShowState();
+}
+
+void TfrmAxisNetPages::SetDefinitionDialog(TfrmCreateAxisNet* Dialog)
+{
+    FLogic.OnLoadProject = [Dialog](TCaProject* Project) { return Dialog && Dialog->LoadProject(Project); };
+    FLogic.OnSetBluePrint = [Dialog](TCaBluePrint* Sheet) {
+        if (Dialog)
+            Dialog->SetBluePrint(Sheet);
+    };
 }
 
 void TfrmAxisNetPages::ShowState()

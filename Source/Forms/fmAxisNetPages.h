@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QShowEvent;
+class TfrmCreateAxisNet;
 
 class TfrmAxisNetPages : public QWidget {
 public:
@@ -18,6 +19,8 @@ public:
     kvld::TAxisNetPages& GetLogic() { return FLogic; }
     void RefreshPages();
     void ClearPages();
+    // The axis-net definition the chosen sheet is given to.
+    void SetDefinitionDialog(TfrmCreateAxisNet* Dialog);
 
     QListWidget* lbList;
     QWidget* pnlScale;

@@ -3,6 +3,8 @@
 // grid; without a current sheet the project is not loaded.
 #include "Forms/fmCreateAxisNet.h"
 
+#include "Forms/fmAxisNetPages.h"
+
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
@@ -14,6 +16,8 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/fmAxisNetImageFrame.h"
+#include "Forms/kvldAxisNetImageFrame.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/OrthoAxisNet.h"
 #include "support/SuiteContext.h"
@@ -80,6 +84,24 @@ TEST_F(CreateAxisNetForm, ALoadedProjectListsItsNetsAndAnAddedAxisShowsInTheGrid
 
     FForm->UnloadProject();
     EXPECT_EQ(FForm->AxisNetListBox->count(), 0);
+}
+
+TEST_F(CreateAxisNetForm, TheSheetListLoadsTheProjectAndGivesTheChosenSheetToTheDefinition)
+{
+    TCaBluePrint* first = kvld::test::AddFloorSheet(*FProject, "1");
+    first->SetHorzScale(1.0);
+    TCaBluePrint* second = kvld::test::AddFloorSheet(*FProject, "2");
+    second->SetHorzScale(1.0);
+    FProject->GetBluePrintList()->SetCurrentBluePrintID(first->GetID());
+    kvld::test::AddOrthoAxisNet(*FProject, "3000", "6000");
+    TfrmAxisNetPages pages;
+    pages.SetDefinitionDialog(FForm.get());
+    pages.RefreshPages();
+    EXPECT_EQ(FForm->AxisNetListBox->count(), 1) << "loaded";
+    EXPECT_EQ(FForm->frmAxisNetImageFrame->Logic().GetSheet(), first);
+    emit pages.lbList->itemPressed(pages.lbList->item(1));
+    EXPECT_EQ(FForm->frmAxisNetImageFrame->Logic().GetSheet(), second);
+    EXPECT_EQ(FProject->GetBluePrintList()->GetCurrentBluePrint(), second);
 }
 
 } // namespace
