@@ -6,6 +6,7 @@
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "Forms/fmImage.h"
 #include "Forms/fmLinkImageError.h"
+#include "Forms/fmVerifyEntry.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 
@@ -101,6 +102,8 @@ TfrmAxisNetImageFrame::TfrmAxisNetImageFrame(QWidget* Owner)
     MoveAxisNetList = popMenuImage->addAction(QString::fromUtf8("精确移动"));
     N1 = popMenuImage->addAction(QString::fromUtf8("停止"));
     connect(N1, &QAction::triggered, this, [this] { FLogic->StopCommand(); });
+    connect(mnilock, &QAction::triggered, this, [this] { FLogic->StartMoveNets(); });
+    connect(MoveAxisNetList, &QAction::triggered, this, [this] { FLogic->StartExactMove(); });
     actDeleteAxisNet = new QAction(QString::fromUtf8("删除轴网"), this);
     connect(actDeleteAxisNet, &QAction::triggered, this, [this] { FLogic->DeleteSelectedNets(); });
     PlaceControls();
@@ -212,6 +215,24 @@ bool TfrmAxisNetImageFrame::Confirm(const std::string& Text)
 void TfrmAxisNetImageFrame::ShowInformation(const std::string& Text) { kvld::ShowInformation(Text); }
 
 void TfrmAxisNetImageFrame::ShowLoadError(const std::string& Text) { ErrorForm->ShowError(Text); }
+
+bool TfrmAxisNetImageFrame::ShowVerifyEntry(kvld::TVerifyEntry& Entry, int Left, int Top)
+{
+    TfrmVerifyEntry dialog(this);
+    dialog.Logic() = Entry;
+    dialog.SetUnitText(Entry.GetUnitText());
+    dialog.move(Image->mapToGlobal(QPoint(Left, Top)));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Entry = dialog.Logic();
+    return true;
+}
+
+int TfrmAxisNetImageFrame::VerifyEntryHeight()
+{
+    TfrmVerifyEntry dialog;
+    return dialog.height();
+}
 
 void TfrmAxisNetImageFrame::SetViewCursor(int Cursor)
 {

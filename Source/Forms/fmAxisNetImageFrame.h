@@ -57,6 +57,8 @@ private:
     void SetNavigationControlsVisible(bool Visible) override;
     int GetTrackBarMax() override;
     void SetTrackBarPosition(int Position) override;
+    bool ShowVerifyEntry(kvld::TVerifyEntry& Entry, int Left, int Top) override;
+    int VerifyEntryHeight() override;
     void PlaceControls();
     void PaintImage();
 

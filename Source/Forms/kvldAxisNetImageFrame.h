@@ -17,10 +17,12 @@ class TCaAxisImageProxy;
 class TCaAxisNetImageMediator;
 class TCaAxisNetList;
 class TCaBluePrint;
+struct GPointF;
 
 namespace kvld {
 
 class TBitmap32;
+class TVerifyEntry;
 
 // The frame's window as the logic needs it.
 class IAxisNetFrameHost {
@@ -41,6 +43,10 @@ public:
     virtual void SetNavigationControlsVisible(bool /*Visible*/) {}
     virtual int GetTrackBarMax() { return 20; }
     virtual void SetTrackBarPosition(int /*Position*/) {}
+    // The modal "线段终点定位" at the view pixel (Left, Top); true on OK with
+    // the typed end in Entry.
+    virtual bool ShowVerifyEntry(TVerifyEntry& /*Entry*/, int /*Left*/, int /*Top*/) { return false; }
+    virtual int VerifyEntryHeight() { return 0; }
 };
 
 class TAxisNetImageFrame {
@@ -125,6 +131,23 @@ public:
     // click there (image point (0, image height)).
     void StartAtLowerLeft();
 
+    // ---- Moves, selection and placement (kvldAxisNetImageFrameMoves.cpp) ----
+    // "布置轴网".
+    bool StartPlaceAxisNets();
+    // The insertion point follows the pointer until a crossing is pressed;
+    // ended otherwise, the list gets its old net and point back.
+    bool StartChangeInsertionPoint();
+    // The rubber band from the press; not while the single-net drag runs.
+    bool StartMultiSelect(int Shift, int X, TCaImagePoint Image, int Y);
+    // "移动": the whole system when every net is selected (or there is none),
+    // else the selected nets.
+    bool StartMoveNets();
+    // "精确移动": made current, not started; each move one undo step.
+    bool StartExactMove();
+    // An arrow key (37 to 40) moves the selected nets by one screen pixel
+    // while the single-net drag runs; false when the key was not taken.
+    bool ArrowKey(int Key);
+
     // ---- Painting (kvldAxisNetImageFramePaint.cpp) ----
     // The whole view into the buffer, the cursor at the view pixel.
     void PaintView(TBitmap32& Buffer, int CursorX, int CursorY);
@@ -157,6 +180,10 @@ public:
 private:
     void WireProxyEvents();
     void ForgetCommandEvents();
+    void ForgetMoveCommandEvents();
+    // The segment-end dialog of the exact move, for the model points Base and
+    // Current, near the click (X, Y).
+    bool AskSegmentEnd(const GPointF& Base, const GPointF& Current, int X, int Y, GPointF& Point);
     bool OpenSheet(TCaBluePrint* Sheet);
     void FallBackFrom(TCaBluePrint* Failed);
     bool MakeBlankPage(TCaBluePrint& Sheet, const std::string& FileName);

@@ -41,10 +41,10 @@ bool IsOneOf(const TCaBaseCommand* Command, std::initializer_list<std::string_vi
 namespace {
 
 // The commands whose events the frame sets.
-constexpr std::array<std::string_view, 7> kWiredCommands = {
-    "TCaNewOrthoAxisNetCommand",     "TCaNewHeteroAxisNetCommand",    "TCaNewArcAxisNetCommand",
-    "TCaNewTempAxisNetCommand",      "TCaNewAssistantAxisNetCommand", "TCaDelAssistantAxisNetCommand",
-    "TCaEditAssistantAxisNetCommand"};
+constexpr std::array<std::string_view, 8> kWiredCommands = {
+    "TCaNewOrthoAxisNetCommand",      "TCaNewHeteroAxisNetCommand",    "TCaNewArcAxisNetCommand",
+    "TCaNewTempAxisNetCommand",       "TCaNewAssistantAxisNetCommand", "TCaDelAssistantAxisNetCommand",
+    "TCaEditAssistantAxisNetCommand", "TCaAxisNetDisposeCommand"};
 
 } // namespace
 
@@ -56,6 +56,7 @@ void TAxisNetImageFrame::ForgetCommandEvents()
             command->OnFinished = nullptr;
             command->OnAfterStart = nullptr;
         }
+    ForgetMoveCommandEvents();
 }
 
 TCaBaseCommand* TAxisNetImageFrame::Current() const { return FMediator->GetCurrentCommand(); }
@@ -226,9 +227,9 @@ TAxisNetImageFrame::TPopupItems TAxisNetImageFrame::GetPopupItems() const
 {
     const TCaBaseCommand* command = Current();
     const bool mover = IsOneOf(command, {"TCaDragAxisNetCommand", "TCaDragAxisNetsCommand", "TCaMoveAxisNetCommand"});
-    const bool creator = IsOneOf(command, {"TCaNewTempAxisNetCommand", "TCaNewOrthoAxisNetCommand",
-                                           "TCaNewHeteroAxisNetCommand", "TCaNewArcAxisNetCommand",
-                                           "TCaAxisNetDisposeCommand"});
+    const bool creator =
+        IsOneOf(command, {"TCaNewTempAxisNetCommand", "TCaNewOrthoAxisNetCommand", "TCaNewHeteroAxisNetCommand",
+                          "TCaNewArcAxisNetCommand", "TCaAxisNetDisposeCommand"});
     TPopupItems items;
     items.Move = FList && FList->SelectedCount() > 0 && !mover && MoveAllowed && PressClick &&
                  !IsOneOf(command, {"TCaAxisNetDisposeCommand"});

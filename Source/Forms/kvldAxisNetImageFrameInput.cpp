@@ -102,6 +102,10 @@ void TAxisNetImageFrame::SelectionDispatch(int Shift, int /*X*/, int /*Y*/, TCaI
     case 0:
         FMediator->SetCurrentAxisNet(nullptr);
         RefreshDialog();
+        StartMultiSelect(Shift, static_cast<int>(LastScreenX), Image, static_cast<int>(LastScreenY));
+        break;
+    case 1:
+        StartChangeInsertionPoint();
         break;
     case 2:
         RefreshDialog();
@@ -174,6 +178,8 @@ void TAxisNetImageFrame::KeyDown(int Key, int Shift)
             DeleteSelectedNets();
         return;
     }
+    if (ArrowKey(Key))
+        return;
     const std::uint16_t magnification = FMediator->GetDrawSetting().ShortKey.Magnification;
     if (magnification != 0 && magnification == ShortCutOf(Key, Shift))
         MagnifierOnKey();

@@ -20,6 +20,7 @@
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "Forms/kvldImageBoardInput.h"
+#include "Forms/kvldVerifyEntry.h"
 #include "Platform/Graphics/unCaGdipImage.h"
 #include "support/OrthoAxisNet.h"
 #include "support/SheetFiles.h"
@@ -51,6 +52,14 @@ public:
     }
     void ShowInformation(const std::string& Text) override { Messages.push_back(Text); }
     void ShowLoadError(const std::string& Text) override { Messages.push_back(Text); }
+    bool ShowVerifyEntry(kvld::TVerifyEntry& Entry, int Left, int Top) override
+    {
+        VerifyAt = {Left, Top};
+        Entry.SetEndPoint(Entry.GetStartPoint().X + 300, Entry.GetStartPoint().Y);
+        return true;
+    }
+    int VerifyEntryHeight() override { return 100; }
+    std::pair<int, int> VerifyAt{-1, -1};
 
     int ViewWidth = 800;
     int ViewHeight = 600;
@@ -345,6 +354,73 @@ TEST_F(AxisNetFrameScene, ALeftPressOnEmptySpaceMakesNoNetCurrentAndEscEndsTheCo
     ASSERT_NE(FFrame->GetMediator().GetCurrentCommand(), nullptr);
     FFrame->KeyDown(kvld::kKeyEscape, 0);
     EXPECT_EQ(FFrame->GetMediator().GetCurrentCommand(), nullptr);
+}
+
+TEST_F(AxisNetFrameScene, MoveDragsTheWholeSystemWhenAllNetsAreSelectedAndArrowsNudgeOnlyASingleNetDrag)
+{
+    ShowPicture();
+    TCaOrthoAxisNet* first = kvld::test::AddOrthoAxisNet(*FProject, "3000", "3000");
+    TCaOrthoAxisNet* second = kvld::test::AddOrthoAxisNet(*FProject, "1000", "1000");
+    first->SetSelected(true);
+    second->SetSelected(true);
+    ASSERT_TRUE(FFrame->StartMoveNets());
+    EXPECT_EQ(std::string(FFrame->GetMediator().GetCurrentCommand()->ClassName()), "TCaDragAxisNetsCommand");
+    const double before = first->GetDX();
+    EXPECT_FALSE(FFrame->ArrowKey(39)) << "the multi-net drag takes no arrow key";
+    FFrame->StopCommand();
+
+    second->SetSelected(false);
+    ASSERT_TRUE(FFrame->StartMoveNets());
+    EXPECT_EQ(std::string(FFrame->GetMediator().GetCurrentCommand()->ClassName()), "TCaDragAxisNetCommand");
+    Proxy().SetZoom(0.5);
+    FFrame->KeyDown(39, 0);
+    EXPECT_NEAR(first->GetDX(), before + 2, 1e-9) << "one screen pixel at zoom 0.5";
+    FFrame->KeyDown(37, 0);
+    EXPECT_NEAR(first->GetDX(), before, 1e-9);
+    EXPECT_EQ(second->GetDX(), 0) << "unselected";
+    FFrame->StopCommand();
+}
+
+TEST_F(AxisNetFrameScene, AnEmptyPressStartsTheRubberBandAndTheExactMoveIsMadeCurrentUnstarted)
+{
+    ShowPicture();
+    kvld::test::AddOrthoAxisNet(*FProject, "3000", "3000");
+    FFrame->MouseDown(TCaMouseButton::Left, kvld::kLeftButtonDown, 700, 500);
+    TCaBaseCommand* band = FFrame->GetMediator().GetCurrentCommand();
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(std::string(band->ClassName()), "TCaMutiSelectAxisNetCommand");
+    EXPECT_EQ(band->GetPoints().GetCount(), 1);
+
+    ASSERT_TRUE(FFrame->StartExactMove());
+    TCaBaseCommand* move = FFrame->GetMediator().GetCurrentCommand();
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(std::string(move->ClassName()), "TCaMoveAxisNetCommand");
+    EXPECT_EQ(move->GetState(), 0);
+    ASSERT_TRUE(FFrame->StartPlaceAxisNets());
+    EXPECT_EQ(std::string(FFrame->GetMediator().GetCurrentCommand()->ClassName()), "TCaAxisNetDisposeCommand");
+    EXPECT_TRUE(FFrame->CommandRunning);
+}
+
+TEST_F(AxisNetFrameScene, AnUnsnappedExactMoveTargetIsTypedInTheSegmentEndDialogNearTheClick)
+{
+    ShowPicture();
+    kvld::test::AddOrthoAxisNet(*FProject, "3000", "3000");
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(FSheet->GetAxisNetListLink());
+    ASSERT_NE(link, nullptr);
+    link->SetHasAxisNet(true);
+    const bool verify = GetDrawSetting().VerifyMiddlePoint;
+    GetDrawSetting().VerifyMiddlePoint = true;
+    ASSERT_TRUE(FFrame->StartExactMove());
+    TCaBaseCommand& move = *FFrame->GetMediator().GetCurrentCommand();
+    move.Start();
+    const double refX = link->GetRefX();
+    move.MouseDown(TCaMouseButton::Left, 0, 10, 10, {FSheet->ModelToImageX(0), FSheet->ModelToImageY(0)});
+    ASSERT_EQ(move.GetPoints().GetCount(), 1);
+    move.MouseDown(TCaMouseButton::Left, 0, 30, 200, {FSheet->ModelToImageX(1500), FSheet->ModelToImageY(-1500)});
+    GetDrawSetting().VerifyMiddlePoint = verify;
+    EXPECT_EQ(FHost.VerifyAt, std::make_pair(75, 135)) << "45 to the right when 45 to the left would be off the view";
+    EXPECT_NEAR(link->GetRefX(), refX + 300, 1e-9);
+    EXPECT_EQ(move.GetState(), 3);
 }
 
 } // namespace

@@ -76,6 +76,13 @@
 #include "BusiModel/Commands/unCaCovertPillarDisposeByAutoAdapterCommand.h"
 #include "BusiModel/Commands/unCaCropCustomBackgroundImageCommand.h"
 #include "BusiModel/Commands/unCaCushionOutStepCommand.h"
+// Axis-net editor: line edits, moves, selection and placement of the axis system.
+#include "BusiModel/Commands/unCaAxisLineEditCommand.h"
+#include "BusiModel/Commands/unCaAxisNetDisposeCommand.h"
+#include "BusiModel/Commands/unCaChangeAxisNetDisposePointCommand.h"
+#include "BusiModel/Commands/unCaDragAxisNetsCommand.h"
+#include "BusiModel/Commands/unCaMoveAxisNetCommand.h"
+#include "BusiModel/Commands/unCaMutiSelectAxisNetCommand.h"
 
 namespace {
 
@@ -165,7 +172,16 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaByThreePointsCommand::StaticClassInfo(),
     &TCaCushionEntireOutStepCommand::StaticClassInfo(),
     &TCaCushionSideOutStepCommand::StaticClassInfo(),
-    &TCaCropCustomBackgroundImageCommand::StaticClassInfo()};
+    &TCaCropCustomBackgroundImageCommand::StaticClassInfo(),
+    // Axis-net editor: line edits, moves, selection and placement of the axis system.
+    &TCaAxisLineEditCommand::StaticClassInfo(),
+    &TCaDragAxisNetsCommand::StaticClassInfo(),
+    &TCaDragAxisNetCommand::StaticClassInfo(),
+    &TCaMutiSelectAxisNetCommand::StaticClassInfo(),
+    &TCaMoveAxisNetCommand::StaticClassInfo(),
+    &TCaChangeAxisNetDisposePointCommand::StaticClassInfo(),
+    &TCaDragAxisNetDisposePointCommand::StaticClassInfo(),
+    &TCaAxisNetDisposeCommand::StaticClassInfo()};
 
 } // namespace
 

@@ -5,7 +5,7 @@
 #include "BusiModel/Commands/unCaAxisNetImageMediator.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 
-KVLD_DEFINE_CLASS(TCaAxisLineEditCommand, TCaAxisNetEditCommand, nullptr, {})
+KVLD_DEFINE_CLASS(TCaAxisLineEditCommand, TCaAxisNetEditCommand, &kvld::NewCommandObject<TCaAxisLineEditCommand>, {})
 
 bool TCaAxisLineEditCommand::Execute()
 {
