@@ -12,6 +12,10 @@
 #include "BusiModel/FurtherShapes/unCaHexagonPillarParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaOctagonPillarParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaPentagonPillarParameterizeShape.h"
+// Regular polygon pile caps and further shapes
+#include "BusiModel/FurtherShapes/unCaHexagonPegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaOctagonPegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaPentagonPegStageParameterizeShape.h"
 
 #include <vector>
 
@@ -33,6 +37,10 @@ const std::vector<const TClassInfo*>& Classes()
         &TCaOctagonPillarParameterizeShape::StaticClassInfo(),
         &TCaDyPentagonPillarParameterizeShape::StaticClassInfo(),
         &TCaDyHexagonPillarParameterizeShape::StaticClassInfo(),
+        // Regular polygon pile caps and further shapes
+        &TCaPentagonPegStageParameterizeShape::StaticClassInfo(),
+        &TCaHexagonPegStageParameterizeShape::StaticClassInfo(),
+        &TCaOctagonPegStageParameterizeShape::StaticClassInfo(),
     };
     return classes;
 }
