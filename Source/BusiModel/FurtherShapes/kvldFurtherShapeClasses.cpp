@@ -16,6 +16,7 @@
 #include "BusiModel/FurtherShapes/unCaHexagonPegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaOctagonPegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaPentagonPegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaRectQuanGirderParameterizeShape.h"
 
 #include <vector>
 
@@ -41,6 +42,7 @@ const std::vector<const TClassInfo*>& Classes()
         &TCaPentagonPegStageParameterizeShape::StaticClassInfo(),
         &TCaHexagonPegStageParameterizeShape::StaticClassInfo(),
         &TCaOctagonPegStageParameterizeShape::StaticClassInfo(),
+        &TCaRectQuanGirderParameterizeShape::StaticClassInfo(),
     };
     return classes;
 }
