@@ -17,6 +17,9 @@
 #include "BusiModel/FurtherShapes/unCaOctagonPegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaPentagonPegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaRectQuanGirderParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaDyzjHexagonPegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaDyzjHexagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaDyzjHexagonThreePegStageParameterizeShape.h"
 
 #include <vector>
 
@@ -43,6 +46,9 @@ const std::vector<const TClassInfo*>& Classes()
         &TCaHexagonPegStageParameterizeShape::StaticClassInfo(),
         &TCaOctagonPegStageParameterizeShape::StaticClassInfo(),
         &TCaRectQuanGirderParameterizeShape::StaticClassInfo(),
+        &TCaDyzjHexagonPillarParameterizeShape::StaticClassInfo(),
+        &TCaDyzjHexagonPegStageParameterizeShape::StaticClassInfo(),
+        &TCaDyzjHexagonThreePegStageParameterizeShape::StaticClassInfo(),
     };
     return classes;
 }
