@@ -17,6 +17,7 @@
 #include "BusiModel/FurtherShapes/unCaOctagonPegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaPentagonPegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaRectQuanGirderParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaBaseWellPitParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonPegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonPillarParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonThreePegStageParameterizeShape.h"
@@ -45,6 +46,7 @@ const std::vector<const TClassInfo*>& Classes()
         &TCaPentagonPegStageParameterizeShape::StaticClassInfo(),
         &TCaHexagonPegStageParameterizeShape::StaticClassInfo(),
         &TCaOctagonPegStageParameterizeShape::StaticClassInfo(),
+        &TCaBaseWellPitParameterizeShape::StaticClassInfo(),
         &TCaRectQuanGirderParameterizeShape::StaticClassInfo(),
         &TCaDyzjHexagonPillarParameterizeShape::StaticClassInfo(),
         &TCaDyzjHexagonPegStageParameterizeShape::StaticClassInfo(),
