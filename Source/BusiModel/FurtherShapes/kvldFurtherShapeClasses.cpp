@@ -18,6 +18,7 @@
 #include "BusiModel/FurtherShapes/unCaPentagonPegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaRectQuanGirderParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaBaseWellPitParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaWaterPitAParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonPegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonPillarParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonThreePegStageParameterizeShape.h"
@@ -46,6 +47,7 @@ const std::vector<const TClassInfo*>& Classes()
         &TCaPentagonPegStageParameterizeShape::StaticClassInfo(),
         &TCaHexagonPegStageParameterizeShape::StaticClassInfo(),
         &TCaOctagonPegStageParameterizeShape::StaticClassInfo(),
+        &TCaWaterPitAParameterizeShape::StaticClassInfo(),
         &TCaBaseWellPitParameterizeShape::StaticClassInfo(),
         &TCaRectQuanGirderParameterizeShape::StaticClassInfo(),
         &TCaDyzjHexagonPillarParameterizeShape::StaticClassInfo(),

@@ -16,6 +16,14 @@ void AddSectionTitle(TCaParamDrawingList& List, TSketchXY From, TSketchXY To, st
         AddStraightLine(List, true, To.Y + below, middle - 10, middle + 10);
 }
 
+void AddGapArrows(TCaParamDrawingList& List, bool Horizontal, double Line, double From, double To, double Gap)
+{
+    const auto at = [&](double Along) { return Horizontal ? TSketchXY{Along, Line} : TSketchXY{Line, Along}; };
+    const double middle = (From + To) / 2;
+    AddSketchElement(List, "TCaParamDrawingArrow", {at(middle - Gap), at(From)});
+    AddSketchElement(List, "TCaParamDrawingArrow", {at(middle + Gap), at(To)});
+}
+
 void AddStraightLine(TCaParamDrawingList& List, bool Horizontal, double Line, double A, double B)
 {
     if (Horizontal)

@@ -73,3 +73,52 @@ TEST(PitShapes, WellPitAddsItsVolumeAndBottomArea)
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 'A'), 18);
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 'N'), 17);
 }
+
+TEST(PitShapes, SumpPitHolesAndConcreteBody)
+{
+    kvld::test::TProgramSeparator separator;
+    auto shape = NewShape("TCaWaterPitAParameterizeShape");
+    ASSERT_TRUE(shape);
+    shape->SetBasePoint(0, 0);
+    EXPECT_EQ(shape->GetName(), "集水坑(单井)");
+    EXPECT_EQ(shape->GetStorageFileName(), "集水坑(单井).xml");
+    EXPECT_TRUE(shape->MatchesCategory("基础工程", "集水井"));
+    EXPECT_FALSE(shape->MatchesCategory("基础工程", "井坑"));
+    EXPECT_EQ(shape->GetShapeParamList()->Count(), 11);
+    EXPECT_EQ(shape->GetSteelParamList()->Count(), 0);
+    EXPECT_EQ(ResultExpr(*shape, "砼体积"),
+              "[pm!h2]/6*((([pm!a1]+[pm!b1]+[pm!c1])+2*[pm!h2]/_Tan(_DTOR([pm!Deg1])))*(([pm!a2]+[pm!b2]+[pm!c2])+2*[pm!"
+              "h2]/_Tan(_DTOR([pm!Deg2])))+(([pm!a1]+[pm!b1]+[pm!c1])+[pm!h2]/_Tan(_DTOR([pm!Deg1])))*2*(([pm!a2]+[pm!"
+              "b2]+[pm!c2])+[pm!h2]/_Tan(_DTOR([pm!Deg2])))*2+([pm!a1]+[pm!b1]+[pm!c1])*([pm!a2]+[pm!b2]+[pm!c2]))-([pm!"
+              "a1]*[pm!a2]*([pm!h3]-[pm!h1]))");
+
+    const double run = 1500 / std::tan(std::numbers::pi / 3);
+    EXPECT_NEAR(ResultOf(*shape, "A截面底宽"), run, kTwoDecimals);
+    EXPECT_NEAR(ResultOf(*shape, "B截面底宽"), run, kTwoDecimals);
+    EXPECT_DOUBLE_EQ(ResultOf(*shape, "井坑深度"), 1500);
+    EXPECT_DOUBLE_EQ(ResultOf(*shape, "总深度"), 2500);
+    EXPECT_DOUBLE_EQ(ResultOf(*shape, "孔洞周长"), 7000);
+    EXPECT_DOUBLE_EQ(ResultOf(*shape, "孔洞面积"), 13500000);
+    EXPECT_DOUBLE_EQ(ResultOf(*shape, "孔洞体积"), 4500000000);
+    const double body = 1500.0 / 6
+                            * ((2700 + 2 * run) * (3200 + 2 * run) + 4 * (2700 + run) * (3200 + run) + 2700.0 * 3200)
+                        - 1500.0 * 2000 * 500;
+    EXPECT_NEAR(ResultOf(*shape, "砼体积"), body, 1);
+    EXPECT_NEAR(ResultOf(*shape, "砼体积"), 2.0624e10, 1e6);
+
+    SetInput(*shape, "h3", "500");
+    EXPECT_NEAR(ResultOf(*shape, "砼体积"), body + 1500.0 * 2000 * 1000, 1) << "a hole above the slab's underside adds";
+    SetInput(*shape, "Deg1", "90");
+    SetInput(*shape, "Deg2", "90");
+    SetInput(*shape, "h3", "1500");
+    EXPECT_NEAR(ResultOf(*shape, "砼体积"), 2700.0 * 3200 * 1500 - 1500.0 * 2000 * 500, 1)
+        << "upright sides: a straight prism";
+    EXPECT_EQ(OutlineOf(*shape), (std::vector<TXY>{{-750, -1000}, {-750, 1000}, {750, 1000}, {750, -1000}}));
+
+    const TCaParamDrawingList& sketch = *shape->GetDrawingList();
+    EXPECT_EQ(kvld::test::SketchNotes(sketch), "A A B B h3 h2 h1 Deg1 底宽 b1 a1 c1 底宽 h3 h2 h1 Deg2 底宽 b2 a2 c2 底宽 "
+                                               "A-A B-B 集水坑(单井) ");
+    const std::string kinds = kvld::test::SketchKinds(sketch);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 'A'), 32);
+    EXPECT_EQ(kinds.substr(0, 11), "LLLLLLLLLLL") << "sections, plan and cuts";
+}
