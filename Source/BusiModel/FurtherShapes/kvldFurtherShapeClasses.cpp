@@ -22,6 +22,10 @@
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonPegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonPillarParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonThreePegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaRectCouplingBeamParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaRectHiddenBeamParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaRectangleAwningParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaRectangleWallCapParameterizeShape.h"
 
 #include <vector>
 
@@ -53,6 +57,10 @@ const std::vector<const TClassInfo*>& Classes()
         &TCaDyzjHexagonPillarParameterizeShape::StaticClassInfo(),
         &TCaDyzjHexagonPegStageParameterizeShape::StaticClassInfo(),
         &TCaDyzjHexagonThreePegStageParameterizeShape::StaticClassInfo(),
+        &TCaRectangleAwningParameterizeShape::StaticClassInfo(),
+        &TCaRectangleWallCapParameterizeShape::StaticClassInfo(),
+        &TCaRectHiddenBeamParameterizeShape::StaticClassInfo(),
+        &TCaRectCouplingBeamParameterizeShape::StaticClassInfo(),
     };
     return classes;
 }

@@ -1,15 +1,13 @@
 #include "BusiModel/FurtherShapes/unCaRectQuanGirderParameterizeShape.h"
 
 #include "BusiModel/Components/unCaBasePrjComp.h"
+#include "BusiModel/FurtherShapes/kvldRectangleSections.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/kvldSectionTables.h"
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
-#include "BusiModel/SectionShapes/kvldSketchBuilder.h"
 #include "Platform/Core/kvldAsciiCase.h"
-
-#include <vector>
 
 KVLD_DEFINE_CLASS(TCaRectQuanGirderParameterizeShape, TCaGirderParameterizeShape,
                   kvld::NewParameterizeShape<TCaRectQuanGirderParameterizeShape>, {})
@@ -35,36 +33,13 @@ bool TCaRectQuanGirderParameterizeShape::InitParams()
     AddResult("宽", "mm", Refs("[pm!b]"));
     AddResult("高", "mm", Refs("[pm!h]"));
     AddResult("侧边", "mm", Refs("[pm!h]-[pm!板厚]"));
-    // These corner texts keep a blank on each side of the middle operator.
-    const std::vector<kvld::TShapePointDef> corners = {
-        {Refs("[JD!X] - [pm!b]/2"), Refs("[JD!Y] - [pm!h]/2")},
-        {Refs("[JD!X] - [pm!b]/2"), Refs("[JD!Y] + [pm!h]/2")},
-        {Refs("[JD!X] + [pm!b]/2"), Refs("[JD!Y] + [pm!h]/2")},
-        {Refs("[JD!X] + [pm!b]/2"), Refs("[JD!Y] - [pm!h]/2")},
-    };
-    kvld::AppendOutline(*GetOutlinePointList(), corners);
+    kvld::AppendOutline(*GetOutlinePointList(), kvld::SpacedRectangleOutline("b", "h"));
     return true;
 }
 
 bool TCaRectQuanGirderParameterizeShape::InitDrawing()
 {
-    using kvld::AddSketchElement;
-    TCaParamDrawingList& list = *GetDrawingList();
-    AddSketchElement(list, "TCaParamDrawingArea", {{61, 52}, {221, 52}, {221, 212}, {61, 212}});
-    AddSketchElement(list, "TCaParamDrawingLine", {{61, 214}, {61, 230}});
-    AddSketchElement(list, "TCaParamDrawingLine", {{221, 214}, {221, 230}});
-    AddSketchElement(list, "TCaParamDrawingLine", {{223, 52}, {239, 52}});
-    AddSketchElement(list, "TCaParamDrawingLine", {{223, 212}, {239, 212}});
-    AddSketchElement(list, "TCaParamDrawingArrow", {{131, 222}, {63, 222}});
-    AddSketchElement(list, "TCaParamDrawingArrow", {{151, 222}, {219, 222}});
-    AddSketchElement(list, "TCaParamDrawingArrow", {{231, 122}, {231, 54}});
-    AddSketchElement(list, "TCaParamDrawingArrow", {{231, 142}, {231, 210}});
-    AddSketchElement(list, "TCaParamDrawingDashLine", {{61, 132}, {221, 132}});
-    AddSketchElement(list, "TCaParamDrawingDashLine", {{141, 52}, {141, 212}});
-    AddSketchElement(list, "TCaParamDrawingPoint", {{141, 132}});
-    AddSketchElement(list, "TCaParamDrawingNote", {{135, 214}, {147, 230}}, "b");
-    AddSketchElement(list, "TCaParamDrawingNote", {{223, 124}, {239, 140}}, "h");
-    AddSketchElement(list, "TCaParamDrawingNote", {{103, 236}, {183, 248}}, GetName());
+    kvld::AddRectangleSectionSketch(*GetDrawingList(), "b", "h", GetName());
     return true;
 }
 
