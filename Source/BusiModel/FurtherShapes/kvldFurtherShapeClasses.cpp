@@ -22,6 +22,7 @@
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonPegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonPillarParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonThreePegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaHelixStairwayParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaRectCouplingBeamParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaRectHiddenBeamParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaRectangleAwningParameterizeShape.h"
@@ -57,6 +58,7 @@ const std::vector<const TClassInfo*>& Classes()
         &TCaDyzjHexagonPillarParameterizeShape::StaticClassInfo(),
         &TCaDyzjHexagonPegStageParameterizeShape::StaticClassInfo(),
         &TCaDyzjHexagonThreePegStageParameterizeShape::StaticClassInfo(),
+        &TCaHelixStairwayParameterizeShape::StaticClassInfo(),
         &TCaRectangleAwningParameterizeShape::StaticClassInfo(),
         &TCaRectangleWallCapParameterizeShape::StaticClassInfo(),
         &TCaRectHiddenBeamParameterizeShape::StaticClassInfo(),

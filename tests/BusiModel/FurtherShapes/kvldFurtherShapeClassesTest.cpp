@@ -42,6 +42,7 @@ TEST(FurtherShapeClasses, EachShapeIsStoredUnderItsOwnFile)
         {"TCaDyzjHexagonPillarParameterizeShape", "等腰直角六边形", "等腰直角六边形柱.xml"},
         {"TCaDyzjHexagonPegStageParameterizeShape", "等腰直角六边形", "等腰直角六边形桩承台.xml"},
         {"TCaDyzjHexagonThreePegStageParameterizeShape", "等腰直角六边形(三桩)", "等腰直角六边形三桩桩承台.xml"},
+        {"TCaHelixStairwayParameterizeShape", "螺旋楼梯", "螺旋楼梯.xml"},
         {"TCaRectangleAwningParameterizeShape", "矩形", "矩形雨篷.xml"},
         {"TCaRectangleWallCapParameterizeShape", "矩形", "矩形压顶.xml"},
         {"TCaRectHiddenBeamParameterizeShape", "矩形", "矩形暗梁.xml"},
