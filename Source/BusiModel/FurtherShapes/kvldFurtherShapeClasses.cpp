@@ -23,6 +23,8 @@
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonPillarParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaDyzjHexagonThreePegStageParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaHelixStairwayParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaLbFormParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaLdFormParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaRectCouplingBeamParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaRectHiddenBeamParameterizeShape.h"
 #include "BusiModel/FurtherShapes/unCaRectangleAwningParameterizeShape.h"
@@ -63,6 +65,8 @@ const std::vector<const TClassInfo*>& Classes()
         &TCaRectangleWallCapParameterizeShape::StaticClassInfo(),
         &TCaRectHiddenBeamParameterizeShape::StaticClassInfo(),
         &TCaRectCouplingBeamParameterizeShape::StaticClassInfo(),
+        &TCaLbFormParameterizeShape::StaticClassInfo(),
+        &TCaLdFormParameterizeShape::StaticClassInfo(),
     };
     return classes;
 }

@@ -44,6 +44,8 @@ TEST(FurtherShapeClasses, EachShapeIsStoredUnderItsOwnFile)
         {"TCaDyzjHexagonThreePegStageParameterizeShape", "等腰直角六边形(三桩)", "等腰直角六边形三桩桩承台.xml"},
         {"TCaHelixStairwayParameterizeShape", "螺旋楼梯", "螺旋楼梯.xml"},
         {"TCaRectangleAwningParameterizeShape", "矩形", "矩形雨篷.xml"},
+        {"TCaLbFormParameterizeShape", "L-b形", "L-b形柱.xml"},
+        {"TCaLdFormParameterizeShape", "L-d形", "L-d形柱.xml"},
         {"TCaRectangleWallCapParameterizeShape", "矩形", "矩形压顶.xml"},
         {"TCaRectHiddenBeamParameterizeShape", "矩形", "矩形暗梁.xml"},
         {"TCaRectCouplingBeamParameterizeShape", "矩形", "矩形连梁.xml"},
