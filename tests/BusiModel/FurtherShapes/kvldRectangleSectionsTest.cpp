@@ -1,3 +1,4 @@
+#include "BusiModel/FurtherShapes/FurtherShapeTestSupport.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
@@ -10,31 +11,13 @@
 #include <string>
 #include <vector>
 
+using kvld::test::Codes;
 using kvld::test::NewShape;
 using kvld::test::OutlineExpr;
 using kvld::test::OutlineOf;
 using kvld::test::ResultOf;
+using kvld::test::SteelCodes;
 using kvld::test::TXY;
-
-namespace {
-
-std::string Codes(TCaParameterizeShapeParamList& List)
-{
-    std::string codes;
-    for (int i = 0; i < List.Count(); ++i)
-        codes += List.Items(i)->GetCode() + " ";
-    return codes;
-}
-
-std::string SteelCodes(TCaListParameterizeShape& Shape)
-{
-    std::string codes;
-    for (int i = 0; i < Shape.GetSteelParamList()->Count(); ++i)
-        codes += Shape.GetSteelParamList()->Items(i)->GetCode() + " ";
-    return codes;
-}
-
-} // namespace
 
 TEST(RectangleSections, AwningFollowsItsInsertionPoint)
 {

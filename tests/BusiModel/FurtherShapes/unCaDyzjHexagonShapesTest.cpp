@@ -1,4 +1,5 @@
 #include "BusiModel/FoundationShapes/PileCapTestSupport.h"
+#include "BusiModel/FurtherShapes/FurtherShapeTestSupport.h"
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
@@ -16,28 +17,10 @@ using kvld::test::OutlineOf;
 using kvld::test::PilesOf;
 using kvld::test::PointExpr;
 using kvld::test::ResultOf;
+using kvld::test::SetInput;
+using kvld::test::SteelCodes;
 using kvld::test::TXY;
-
-namespace {
-
-// Evaluated values are rounded to two decimals.
-constexpr double kTwoDecimals = 0.005;
-
-std::string SteelCodes(TCaListParameterizeShape& Shape)
-{
-    std::string codes;
-    for (int i = 0; i < Shape.GetSteelParamList()->Count(); ++i)
-        codes += Shape.GetSteelParamList()->Items(i)->GetCode() + " ";
-    return codes;
-}
-
-void SetInput(TCaListParameterizeShape& Shape, const char* Code, const char* Expr)
-{
-    Shape.GetShapeParamList()->SetParamExprByCode(Code, Expr);
-    Shape.Calculate();
-}
-
-} // namespace
+using kvld::test::kTwoDecimals;
 
 TEST(DyzjHexagonShapes, PillarSection)
 {

@@ -1,3 +1,4 @@
+#include "BusiModel/FurtherShapes/FurtherShapeTestSupport.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
@@ -14,27 +15,11 @@
 
 using kvld::test::NewShape;
 using kvld::test::OutlineOf;
+using kvld::test::ResultExpr;
 using kvld::test::ResultOf;
+using kvld::test::SetInput;
 using kvld::test::TXY;
-
-namespace {
-
-// Evaluated values are rounded to two decimals.
-constexpr double kTwoDecimals = 0.005;
-
-std::string ResultExpr(TCaListParameterizeShape& Shape, const char* Code)
-{
-    TCaParameterizeShapeParam* row = Shape.GetShapeResultList()->FindParamByCode(Code);
-    return row ? row->GetParamExpr() : "(none)";
-}
-
-void SetInput(TCaListParameterizeShape& Shape, const char* Code, const char* Expr)
-{
-    Shape.GetShapeParamList()->SetParamExprByCode(Code, Expr);
-    Shape.Calculate();
-}
-
-} // namespace
+using kvld::test::kTwoDecimals;
 
 TEST(PitShapes, WellPitAddsItsVolumeAndBottomArea)
 {
