@@ -14,6 +14,23 @@
 #include "BusiModel/FurtherShapes/unCaPentagonPillarParameterizeShape.h"
 // Equipment foundation
 #include "BusiModel/FurtherShapes/unCaEquipmentBaseScdpShape.h"
+// Regular polygon pile caps and further shapes
+#include "BusiModel/FurtherShapes/unCaHexagonPegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaOctagonPegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaPentagonPegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaRectQuanGirderParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaBaseWellPitParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaWaterPitAParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaDyzjHexagonPegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaDyzjHexagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaDyzjHexagonThreePegStageParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaHelixStairwayParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaLbFormParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaLdFormParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaRectCouplingBeamParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaRectHiddenBeamParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaRectangleAwningParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaRectangleWallCapParameterizeShape.h"
 
 #include <vector>
 
@@ -37,6 +54,23 @@ const std::vector<const TClassInfo*>& Classes()
         &TCaDyHexagonPillarParameterizeShape::StaticClassInfo(),
         // Equipment foundation
         &TCaEquipmentBaseScdpShape::StaticClassInfo(),
+        // Regular polygon pile caps and further shapes
+        &TCaPentagonPegStageParameterizeShape::StaticClassInfo(),
+        &TCaHexagonPegStageParameterizeShape::StaticClassInfo(),
+        &TCaOctagonPegStageParameterizeShape::StaticClassInfo(),
+        &TCaWaterPitAParameterizeShape::StaticClassInfo(),
+        &TCaBaseWellPitParameterizeShape::StaticClassInfo(),
+        &TCaRectQuanGirderParameterizeShape::StaticClassInfo(),
+        &TCaDyzjHexagonPillarParameterizeShape::StaticClassInfo(),
+        &TCaDyzjHexagonPegStageParameterizeShape::StaticClassInfo(),
+        &TCaDyzjHexagonThreePegStageParameterizeShape::StaticClassInfo(),
+        &TCaHelixStairwayParameterizeShape::StaticClassInfo(),
+        &TCaRectangleAwningParameterizeShape::StaticClassInfo(),
+        &TCaRectangleWallCapParameterizeShape::StaticClassInfo(),
+        &TCaRectHiddenBeamParameterizeShape::StaticClassInfo(),
+        &TCaRectCouplingBeamParameterizeShape::StaticClassInfo(),
+        &TCaLbFormParameterizeShape::StaticClassInfo(),
+        &TCaLdFormParameterizeShape::StaticClassInfo(),
     };
     return classes;
 }

@@ -3,6 +3,9 @@
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
 #include "BusiModel/ParamShapes/unCaSketchConsts.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace kvld {
 
 std::vector<TShapePointDef> RegularPentagonOutline()
@@ -121,6 +124,60 @@ std::array<TSketchXY, 2> NoteRight(double Line, double Y)
 {
     return {TSketchXY{Line + kDimensionGap, Y - kNoteHeight / 2},
             TSketchXY{Line + kDimensionGap + kHorzDimensionTextRoom, Y + kNoteHeight / 2}};
+}
+
+void AddRegularPentagonSketch(TCaParamDrawingList& List, std::string_view Name)
+{
+    const TSketchXY c = kPolygonSketchCentre;
+    // Side 80, apex up; the flat bottom side is dimensioned below it.
+    constexpr double side = 80;
+    const double circum = side / (2 * std::sin(std::numbers::pi / 5));
+    const double in = side / 2 / std::tan(std::numbers::pi / 5);
+    const double shoulderY = c.Y - circum + side * std::sin(std::numbers::pi / 5);
+    const double shoulderX = side * std::cos(std::numbers::pi / 5);
+    const TSketchXY vertices[] = {{c.X, c.Y - circum},
+                                  {c.X - shoulderX, shoulderY},
+                                  {c.X - side / 2, c.Y + in},
+                                  {c.X + side / 2, c.Y + in},
+                                  {c.X + shoulderX, shoulderY}};
+    AddRegularPolygonSketch(List, vertices, c,
+                            TSketchDimension("a", TDimSide::Below, c.X - side / 2, c.X + side / 2, c.Y + in),
+                            c.Y + in + kDimensionGap + kDimensionExtension + kSketchSpacingSmall, Name);
+}
+
+void AddRegularHexagonSketch(TCaParamDrawingList& List, std::string_view Name)
+{
+    const TSketchXY c = kPolygonSketchCentre;
+    // Side 60, flat top and bottom; the top side is dimensioned above it.
+    constexpr double side = 60;
+    const double half = side * std::cos(std::numbers::pi / 6);
+    const TSketchXY vertices[] = {{c.X - side / 2, c.Y - half}, {c.X - side, c.Y}, {c.X - side / 2, c.Y + half},
+                                  {c.X + side / 2, c.Y + half}, {c.X + side, c.Y}, {c.X + side / 2, c.Y - half}};
+    AddRegularPolygonSketch(List, vertices, c,
+                            TSketchDimension("a", TDimSide::Above, c.X - side / 2, c.X + side / 2, c.Y - half),
+                            c.Y + half + kSketchSpacingSmall, Name);
+}
+
+void AddRegularOctagonSketch(TCaParamDrawingList& List, std::string_view Name)
+{
+    const TSketchXY c = kPolygonSketchCentre;
+    // Side 60, sides along the axes; the right-hand side is dimensioned to its right.
+    constexpr double side = 60;
+    const double in = side / 2 / std::tan(std::numbers::pi / 8);
+    const double slant = side * std::cos(std::numbers::pi / 4);
+    const double left = c.X - side / 2;
+    const double right = c.X + side / 2;
+    const TSketchXY vertices[] = {{left, c.Y - in},
+                                  {left - slant, c.Y - in + slant},
+                                  {left - slant, c.Y + in - slant},
+                                  {left, c.Y + in},
+                                  {right, c.Y + in},
+                                  {right + slant, c.Y + in - slant},
+                                  {right + slant, c.Y - in + slant},
+                                  {right, c.Y - in}};
+    AddRegularPolygonSketch(List, vertices, c,
+                            TSketchDimension("a", TDimSide::Right, c.Y - side / 2, c.Y + side / 2, c.X + in),
+                            c.Y + in + kSketchSpacingSmall, Name);
 }
 
 } // namespace kvld

@@ -38,6 +38,13 @@ std::vector<TShapePointDef> IsoscelesHexagonOutline();
 void AddRegularPolygonSketch(TCaParamDrawingList& List, std::span<const TSketchXY> Vertices, TSketchXY Centre,
                              const TSketchDimension& Side, double TitleTop, std::string_view Name);
 
+// The sketches of the regular pentagon (side dimensioned below), hexagon
+// (above) and octagon (right of it) about the picture's centre, titled Name;
+// pillars and pile caps of these outlines share them.
+void AddRegularPentagonSketch(TCaParamDrawingList& List, std::string_view Name);
+void AddRegularHexagonSketch(TCaParamDrawingList& List, std::string_view Name);
+void AddRegularOctagonSketch(TCaParamDrawingList& List, std::string_view Name);
+
 // Two arrows along a dimension line at the coordinate Line across the span
 // From..To (X along it for Above and Below, Y for Left and Right): from
 // beside the middle outwards, ending short of the span's ends.

@@ -2,12 +2,8 @@
 
 #include "BusiModel/FurtherShapes/kvldPolygonSections.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
-#include "BusiModel/ParamShapes/unCaSketchConsts.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
-
-#include <cmath>
-#include <numbers>
 
 KVLD_DEFINE_CLASS(TCaHexagonPillarParameterizeShape, TCaListParameterizeShape,
                   kvld::NewParameterizeShape<TCaHexagonPillarParameterizeShape>, {})
@@ -44,16 +40,7 @@ bool TCaHexagonPillarParameterizeShape::InitSteelParams()
 
 bool TCaHexagonPillarParameterizeShape::InitDrawing()
 {
-    using namespace kvld;
-    const TSketchXY c = kPolygonSketchCentre;
-    // Side 60, flat top and bottom; the top side is dimensioned above it.
-    constexpr double side = 60;
-    const double half = side * std::cos(std::numbers::pi / 6);
-    const TSketchXY vertices[] = {{c.X - side / 2, c.Y - half}, {c.X - side, c.Y}, {c.X - side / 2, c.Y + half},
-                                  {c.X + side / 2, c.Y + half}, {c.X + side, c.Y}, {c.X + side / 2, c.Y - half}};
-    AddRegularPolygonSketch(*GetDrawingList(), vertices, c,
-                            TSketchDimension("a", TDimSide::Above, c.X - side / 2, c.X + side / 2, c.Y - half),
-                            c.Y + half + kSketchSpacingSmall, GetName());
+    kvld::AddRegularHexagonSketch(*GetDrawingList(), GetName());
     return true;
 }
 

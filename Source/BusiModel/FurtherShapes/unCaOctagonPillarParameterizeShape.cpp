@@ -2,12 +2,8 @@
 
 #include "BusiModel/FurtherShapes/kvldPolygonSections.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
-#include "BusiModel/ParamShapes/unCaSketchConsts.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
-
-#include <cmath>
-#include <numbers>
 
 KVLD_DEFINE_CLASS(TCaOctagonPillarParameterizeShape, TCaListParameterizeShape,
                   kvld::NewParameterizeShape<TCaOctagonPillarParameterizeShape>, {})
@@ -44,25 +40,7 @@ bool TCaOctagonPillarParameterizeShape::InitSteelParams()
 
 bool TCaOctagonPillarParameterizeShape::InitDrawing()
 {
-    using namespace kvld;
-    const TSketchXY c = kPolygonSketchCentre;
-    // Side 60, sides along the axes; the right-hand side is dimensioned to its right.
-    constexpr double side = 60;
-    const double in = side / 2 / std::tan(std::numbers::pi / 8);
-    const double slant = side * std::cos(std::numbers::pi / 4);
-    const double left = c.X - side / 2;
-    const double right = c.X + side / 2;
-    const TSketchXY vertices[] = {{left, c.Y - in},
-                                  {left - slant, c.Y - in + slant},
-                                  {left - slant, c.Y + in - slant},
-                                  {left, c.Y + in},
-                                  {right, c.Y + in},
-                                  {right + slant, c.Y + in - slant},
-                                  {right + slant, c.Y - in + slant},
-                                  {right, c.Y - in}};
-    AddRegularPolygonSketch(*GetDrawingList(), vertices, c,
-                            TSketchDimension("a", TDimSide::Right, c.Y - side / 2, c.Y + side / 2, c.X + in),
-                            c.Y + in + kSketchSpacingSmall, GetName());
+    kvld::AddRegularOctagonSketch(*GetDrawingList(), GetName());
     return true;
 }
 

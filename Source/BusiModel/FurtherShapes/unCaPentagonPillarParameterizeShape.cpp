@@ -2,12 +2,8 @@
 
 #include "BusiModel/FurtherShapes/kvldPolygonSections.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
-#include "BusiModel/ParamShapes/unCaSketchConsts.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/SectionShapes/kvldShapeTexts.h"
-
-#include <cmath>
-#include <numbers>
 
 KVLD_DEFINE_CLASS(TCaPentagonPillarParameterizeShape, TCaListParameterizeShape,
                   kvld::NewParameterizeShape<TCaPentagonPillarParameterizeShape>, {})
@@ -44,22 +40,7 @@ bool TCaPentagonPillarParameterizeShape::InitSteelParams()
 
 bool TCaPentagonPillarParameterizeShape::InitDrawing()
 {
-    using namespace kvld;
-    const TSketchXY c = kPolygonSketchCentre;
-    // Side 80, apex up; the flat bottom side is dimensioned below it.
-    constexpr double side = 80;
-    const double circum = side / (2 * std::sin(std::numbers::pi / 5));
-    const double in = side / 2 / std::tan(std::numbers::pi / 5);
-    const double shoulderY = c.Y - circum + side * std::sin(std::numbers::pi / 5);
-    const double shoulderX = side * std::cos(std::numbers::pi / 5);
-    const TSketchXY vertices[] = {{c.X, c.Y - circum},
-                                  {c.X - shoulderX, shoulderY},
-                                  {c.X - side / 2, c.Y + in},
-                                  {c.X + side / 2, c.Y + in},
-                                  {c.X + shoulderX, shoulderY}};
-    AddRegularPolygonSketch(*GetDrawingList(), vertices, c,
-                            TSketchDimension("a", TDimSide::Below, c.X - side / 2, c.X + side / 2, c.Y + in),
-                            c.Y + in + kDimensionGap + kDimensionExtension + kSketchSpacingSmall, GetName());
+    kvld::AddRegularPentagonSketch(*GetDrawingList(), GetName());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The pile symbol of pile-cap sketches: a circle 12 pixels in radius around
-// each of its points, drawn as a polygon of 144 vertices through the view.
+// The pile symbol of pile-cap sketches: around each of its points, mapped
+// through the view, a circle 12 pixels in radius (a polygon of 144 vertices)
+// crossed by a horizontal and a vertical stroke, in the system colour 0.
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 
 class TCaParamDrawingPegPoint : public TCaBaseParamDrawing {

@@ -3,6 +3,7 @@
 // (element PSPLIST, one PMSP per shape naming its file and class) and one file
 // per shape beside it.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
+#include "BusiModel/Foundation/unCaStorageData.h"
 #include "BusiModel/Foundation/unCaStorageOper.h"
 
 #include <filesystem>
@@ -42,8 +43,10 @@ public:
     const std::filesystem::path& GetFolder() const { return FFolder; }
 
     // ---- ICaStorageItem ----
-    bool GetModified() override { return FModified; }
-    void SetModified(bool Value) override { FModified = Value; }
+    // The flag of the list's storage data, modified from the start; setting it
+    // tells nobody.
+    bool GetModified() override { return FStorageData->GetIsModified(); }
+    void SetModified(bool Value) override { FStorageData->SetIsModified(Value); }
     std::string GetFileName() override { return "参数化图形.xml"; }
     std::string GetElementName() override { return "PSPLIST"; }
     // Remembers the folder and writes the list file, and each shape its own file.
@@ -63,7 +66,7 @@ private:
 
     std::vector<TCaListParameterizeShape*> FShapes;
     bool FOwnsShapes = true;
-    bool FModified = false;
+    std::unique_ptr<TCaStorageData> FStorageData = kvld::MakeObject<TCaStorageData>();
     std::filesystem::path FFolder;
 };
 

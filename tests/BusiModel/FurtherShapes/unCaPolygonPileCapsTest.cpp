@@ -2,6 +2,7 @@
 #include "BusiModel/FurtherShapes/unCaTrianglePegStageParameterizeShape.h"
 
 #include "BusiModel/FoundationShapes/PileCapTestSupport.h"
+#include "BusiModel/FurtherShapes/FurtherShapeTestSupport.h"
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Platform/Core/kvldErrors.h"
@@ -16,20 +17,8 @@ using kvld::test::NewShape;
 using kvld::test::OutlineExpr;
 using kvld::test::OutlineOf;
 using kvld::test::ResultOf;
+using kvld::test::SteelCodes;
 using kvld::test::TXY;
-
-namespace {
-
-std::string SteelCodes(TCaListParameterizeShape& Shape)
-{
-    std::string codes;
-    TCaCompSteelParamList& steel = *Shape.GetSteelParamList();
-    for (int i = 0; i < steel.Count(); ++i)
-        codes += steel.Items(i)->GetCode() + " ";
-    return codes;
-}
-
-} // namespace
 
 TEST(PolygonPileCaps, TriangleCap)
 {

@@ -191,6 +191,24 @@ TEST(ParamDrawingDimension, IsMadeByNameCopiedOnlyFromItsKindAndRestored)
     bitmap.Clear(kWhite);
     EXPECT_TRUE(peg->Draw(bitmap, {}));
     EXPECT_NE(bitmap.PixelS(162, 150), kWhite) << "the pile symbol's circle, 12 in radius";
-    EXPECT_EQ(bitmap.PixelS(150, 150), kWhite) << "only its outline";
+    EXPECT_NE(bitmap.PixelS(150, 138), kWhite);
+    EXPECT_NE(bitmap.PixelS(144, 150), kWhite) << "the horizontal stroke";
+    EXPECT_NE(bitmap.PixelS(150, 156), kWhite) << "the vertical stroke";
+    EXPECT_EQ(bitmap.PixelS(156, 144), kWhite) << "inside the circle only the cross";
+    EXPECT_EQ(bitmap.PixelS(164, 150), kWhite);
+
+    // The symbol keeps its size and the view's origin does not move it.
+    kvld::TViewTransform view;
+    view.Scale = 0.5;
+    view.OriginX = 40;
+    view.OffsetX = -10;
+    bitmap.Clear(kWhite);
+    EXPECT_TRUE(peg->Draw(bitmap, view));
+    EXPECT_NE(bitmap.PixelS(85 + 12, 75), kWhite);
+    EXPECT_NE(bitmap.PixelS(85, 75 - 12), kWhite);
+    peg->GetPointList()->Clear();
+    bitmap.Clear(kWhite);
+    EXPECT_TRUE(peg->Draw(bitmap, {})) << "no points: nothing drawn";
+    EXPECT_EQ(bitmap.PixelS(150, 150), kWhite);
     EXPECT_STREQ(peg->CreateMemento()->NewDrawing()->ClassInfo().FName, "TCaParamDrawingPegPoint");
 }
