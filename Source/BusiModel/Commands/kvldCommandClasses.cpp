@@ -1,6 +1,14 @@
 #include "BusiModel/Commands/kvldCommandClasses.h"
 
+#include "BusiModel/Commands/unCaAutoGenBoardByAllWallCenterLineCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardByGirdersCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByGridAxisLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByWallAxisLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByWallCenterLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByWallOutLineCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardCommand.h"
 #include "BusiModel/Commands/unCaCommandFactory.h"
 #include "BusiModel/Commands/unCaCopyContinuouslyCommand.h"
@@ -93,6 +101,14 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaAutoGenBoardCommand::StaticClassInfo(),
     &TCaAutoGenBoardByAllGridCenterLineCommand::StaticClassInfo(),
     &TCaAutoGenBoardByMultiSelectGirdersCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByWallOutLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByWallCenterLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByWallAxisLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByGridAxisLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByAllWallCenterLineCommand::StaticClassInfo(),
     &TCaDragAxisNetListCommand::StaticClassInfo(),
     &TCaDisposeArcLineAreaCommand::StaticClassInfo(),
     &TCaLineCutBoardCommand::StaticClassInfo(),

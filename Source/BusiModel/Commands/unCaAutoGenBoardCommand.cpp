@@ -67,7 +67,8 @@ bool TBoardPicks::IsPicked(const TCaDigitizerShape* Shape) const
 void TBoardPicks::Clear() { TCaAutoGenBoardBaseWay::ClearPicks(Picks); }
 
 std::size_t TBoardPicks::Generate(TCaImageMediator* Mediator, TCaImageProxy* Proxy, std::size_t MinSegments,
-                                  const std::function<void(TCaProject&)>& Recalculate)
+                                  const std::function<void(TCaProject&)>& Recalculate,
+                                  const std::function<TArrayGPointF(const TGCompLineSegList&)>& Outline)
 {
     // The generation is made for the document open now: a cached command
     // outlives the projects it served.
@@ -81,7 +82,7 @@ std::size_t TBoardPicks::Generate(TCaImageMediator* Mediator, TCaImageProxy* Pro
         if (loop.size() < MinSegments)
             continue;
         ++taken;
-        way.CreateBoard(LoopToPolygon(loop));
+        way.CreateBoard(Outline ? Outline(loop) : LoopToPolygon(loop));
     }
     if (taken == 0) {
         ShowInformation("您所选中的构件无法构成环形区域故无法生成板。");

@@ -37,9 +37,11 @@ struct TBoardPicks {
     // MinSegments - 1 segments each becoming a slab. The answer is the number
     // of loops taken; 0 is told to the user ("no ring"). With one taken, the
     // user waits behind the progress form while Recalculate runs, and the
-    // project's views are told.
+    // project's views are told. Outline turns a loop into the slab's
+    // vertices; the centre-line corners (LoopToPolygon) without one.
     std::size_t Generate(TCaImageMediator* Mediator, TCaImageProxy* Proxy, std::size_t MinSegments,
-                         const std::function<void(TCaProject&)>& Recalculate);
+                         const std::function<void(TCaProject&)>& Recalculate,
+                         const std::function<TArrayGPointF(const TGCompLineSegList&)>& Outline = {});
 };
 
 // Finishes the command (through the mediator when it runs there) unless it

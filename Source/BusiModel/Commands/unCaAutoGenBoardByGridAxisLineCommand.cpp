@@ -1,0 +1,37 @@
+#include "BusiModel/Commands/unCaAutoGenBoardByGridAxisLineCommand.h"
+
+#include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+
+KVLD_DEFINE_CLASS(TCaAutoGenBoardByGridAxisLineCommand, TCaAutoGenBoardByLinesCommand, &kvld::NewCommandObject<TCaAutoGenBoardByGridAxisLineCommand>, {})
+
+TCaAutoGenBoardByGridAxisLineCommand::TCaAutoGenBoardByGridAxisLineCommand()
+{
+    FPicks.Category = "梁";
+    SetHints("请选择闭合且与轴网平行的梁;按ESC键退出当前操作",
+             "请选择闭合且与轴网平行的梁,右键自动生成板;按ESC键退出当前操作");
+}
+
+TCaDigitizerShape* TCaAutoGenBoardByGridAxisLineCommand::HitShape(const GPointF& Model)
+{
+    TCaImageMediator* mediator = GetMediator();
+    return mediator->PickShapeOnSameFloor(Model, kvld::SlabHitScale(GetProxy(), mediator->GetBluePrint()));
+}
+
+bool TCaAutoGenBoardByGridAxisLineCommand::AcceptsHit(TCaDigitizerShape& Shape)
+{
+    const std::string category = Shape.GetCompCategory();
+    if (category == FPicks.Category)
+        return true;
+    TCaComponentSet* current = GetMediator()->GetCurrentComponentSet();
+    if (current && current->GetCompCategory() == "基础工程")
+        return category == "基础工程" && Shape.GetCompSubClass() == "基础梁";
+    return true;
+}
+
+double TCaAutoGenBoardByGridAxisLineCommand::SegmentOffset(const TGCompLineSeg& Segment, TCaDigitizerShape* Shape,
+                                                            bool Ccw)
+{
+    return AxisOffset(Segment, Shape, Ccw);
+}
