@@ -70,6 +70,7 @@
 #include "BusiModel/Commands/unCaAlignBySingleSideCommand.h"
 #include "BusiModel/Commands/unCaApplyInfoBySameNameGirderCommand.h"
 #include "BusiModel/Commands/unCaMergeGirdersCommand.h"
+#include "BusiModel/Commands/unCaBreakCommand.h"
 #include "BusiModel/Commands/unCaBreakGirderCommand.h"
 #include "BusiModel/Commands/unCaSpanOffSetCommand.h"
 #include "BusiModel/Commands/unCaMoveGirderUpHoldSeatCommand.h"
@@ -173,6 +174,7 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     // Girder editing: merge, break, span offset, support move, single-side alignment, same-name labels.
     &TCaMergeGirdersCommand::StaticClassInfo(),
     &TCaBreakGirderCommand::StaticClassInfo(),
+    &TCaBreakCommand::StaticClassInfo(),
     &TCaSpanOffSetCommand::StaticClassInfo(),
     &TCaMoveGirderUpHoldSeatCommand::StaticClassInfo(),
     &TCaAlignBySingleSideCommand::StaticClassInfo(),
