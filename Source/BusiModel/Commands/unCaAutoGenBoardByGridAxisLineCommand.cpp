@@ -1,7 +1,6 @@
 #include "BusiModel/Commands/unCaAutoGenBoardByGridAxisLineCommand.h"
 
 #include "BusiModel/Commands/unCaImageMediator.h"
-#include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 KVLD_DEFINE_CLASS(TCaAutoGenBoardByGridAxisLineCommand, TCaAutoGenBoardByLinesCommand, &kvld::NewCommandObject<TCaAutoGenBoardByGridAxisLineCommand>, {})
@@ -21,13 +20,7 @@ TCaDigitizerShape* TCaAutoGenBoardByGridAxisLineCommand::HitShape(const GPointF&
 
 bool TCaAutoGenBoardByGridAxisLineCommand::AcceptsHit(TCaDigitizerShape& Shape)
 {
-    const std::string category = Shape.GetCompCategory();
-    if (category == FPicks.Category)
-        return true;
-    TCaComponentSet* current = GetMediator()->GetCurrentComponentSet();
-    if (current && current->GetCompCategory() == "基础工程")
-        return category == "基础工程" && Shape.GetCompSubClass() == "基础梁";
-    return true;
+    return kvld::AcceptsSlabHost(Shape, FPicks.Category, GetMediator());
 }
 
 double TCaAutoGenBoardByGridAxisLineCommand::SegmentOffset(const TGCompLineSeg& Segment, TCaDigitizerShape* Shape,

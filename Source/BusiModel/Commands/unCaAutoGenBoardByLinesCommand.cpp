@@ -42,13 +42,8 @@ void TCaAutoGenBoardByLinesCommand::MouseDown(TCaMouseButton Button, int Shift, 
 {
     if (GetPoints().GetCount() == 0)
         FPicks.Picks.clear();
-    TCaImageMediator* mediator = GetMediator();
-    TCaBluePrint* sheet = mediator ? mediator->GetBluePrint() : nullptr;
-    if (Button != TCaMouseButton::Left || !sheet)
-        return;
     GPointF model;
-    sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, model.X, model.Y);
-    if (PickShape(model))
+    if (kvld::SlabPickPoint(Button, GetMediator(), ImagePoint, model) && PickShape(model))
         AddPoint(Shift, X, Y, ImagePoint);
 }
 
@@ -70,17 +65,7 @@ bool TCaAutoGenBoardByLinesCommand::PickShape(const GPointF& Model)
     if (!GetMediator())
         return false;
     TCaDigitizerShape* shape = HitShape(Model);
-    return shape && AcceptsHit(*shape) && AddPick(*shape);
-}
-
-bool TCaAutoGenBoardByLinesCommand::AddPick(TCaDigitizerShape& Shape)
-{
-    if (FPicks.IsPicked(&Shape)) {
-        kvld::ShowInformation("请不要重复选择构件！");
-        return false;
-    }
-    FPicks.Picks.push_back(&Shape);
-    return true;
+    return shape && AcceptsHit(*shape) && FPicks.Add(*shape);
 }
 
 bool TCaAutoGenBoardByLinesCommand::CheckParallelToAxisNet(TCaDigitizerShape& Shape, const std::string& Message)

@@ -54,8 +54,6 @@ protected:
     virtual bool AcceptsHit(TCaDigitizerShape&) { return true; }
     // Whether the hosts must run parallel to the axis net.
     virtual bool AxisParallelPick() const { return false; }
-    // Joins the picks unless there already (then the user is told).
-    bool AddPick(TCaDigitizerShape& Shape);
     void SetHints(std::string First, std::string Next);
 
     // Half the line width of the host's sheet component.

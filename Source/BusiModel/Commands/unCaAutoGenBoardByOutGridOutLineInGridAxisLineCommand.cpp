@@ -40,7 +40,7 @@ bool TCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand::PickShape(const GPoin
         return false;
     if (!FOuterPhase && !CheckParallelToAxisNet(*shape, "请选择与轴网平行的梁构件！"))
         return false;
-    if (!AddPick(*shape))
+    if (!FPicks.Add(*shape))
         return false;
     if (FOuterPhase)
         FOuterPicks.push_back(shape);

@@ -31,6 +31,8 @@ struct TBoardPicks {
     std::vector<TCaDigitizerShape*> Picks;
 
     bool IsPicked(const TCaDigitizerShape* Shape) const;
+    // Appends the shape; one picked already is refused and the user told.
+    bool Add(TCaDigitizerShape& Shape);
     // Unselects the picked shapes and empties the list.
     void Clear();
     // The loops of the picks on the mediator's sheet, those of more than
@@ -43,6 +45,13 @@ struct TBoardPicks {
                          const std::function<void(TCaProject&)>& Recalculate,
                          const std::function<TArrayGPointF(const TGCompLineSegList&)>& Outline = {});
 };
+
+// The model point of a left click on the mediator's sheet; false for other
+// buttons or without a sheet.
+bool SlabPickPoint(TCaMouseButton Button, TCaImageMediator* Mediator, TCaImagePoint ImagePoint, GPointF& Model);
+// Whether a hit may bound a slab: a shape of the category; with a foundation
+// definition current otherwise only a foundation beam; else any shape.
+bool AcceptsSlabHost(TCaDigitizerShape& Shape, const std::string& Category, TCaImageMediator* Mediator);
 
 // Finishes the command (through the mediator when it runs there) unless it
 // has finished already, and ends the mediator's draw mode.
@@ -72,8 +81,5 @@ public:
     const std::vector<TCaDigitizerShape*>& GetPicks() const { return FPicks.Picks; }
 
 private:
-    // Whether a shape of that component may bound the slab.
-    bool Accepts(TCaDigitizerShape& Shape) const;
-
     kvld::TBoardPicks FPicks;
 };
