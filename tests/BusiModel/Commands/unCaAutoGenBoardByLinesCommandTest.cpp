@@ -4,10 +4,13 @@
 #include "BusiModel/Commands/unCaAutoGenBoardByAllWallCenterLineCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByWallAxisLineCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardByWallCenterLineCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardByWallOutLineCommand.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "SlabCommandScene.h"
+#include "support/OrthoAxisNet.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,48 @@ TEST_F(AutoGenBoardByLines, OuterWallsGiveTheirOuterFaceAndOtherWallsTheirCentre
     ASSERT_EQ(command.GetPicks().size(), 4u);
     command.MouseUp(TCaMouseButton::Right, 16, 0, 0, {});
     EXPECT_EQ(SlabCorners(), Rectangle(0, -100, 6100, 4100)) << "the left wall is no outer wall";
+}
+
+TEST_F(AutoGenBoardByLines, TheAxisMemberLaysTheEdgesOnTheAxesBesideOrUnderTheWalls)
+{
+    FProject->GetAxisNetList()->Clear();
+    kvld::test::AddOrthoAxisNet(*FProject, "6000", "4000");
+    Define("板", "现浇板", DtArea);
+    // The net's rows run down the sheet, to y = -4000. Each wall's centre
+    // line lies 100 off its axis, outside the room or inside it: the axis
+    // lies on one of the wall's faces.
+    for (const double off : {100.0, -100.0}) {
+        SCOPED_TRACE(off);
+        FSheet->GetShapeList()->Clear();
+        Beam({{-off, off}, {6000 + off, off}}, "砼墙", "墙");
+        Beam({{6000 + off, off}, {6000 + off, -4000 - off}}, "砼墙", "墙");
+        Beam({{6000 + off, -4000 - off}, {-off, -4000 - off}}, "砼墙", "墙");
+        Beam({{-off, -4000 - off}, {-off, off}}, "砼墙", "墙");
+        auto& command = StartOnMediator<TCaAutoGenBoardByWallAxisLineCommand>();
+        for (auto [x, y] : {std::pair{3000.0, off}, {6000 + off, -2000}, {3000, -4000 - off}, {-off, -2000}})
+            Click(command, x, y);
+        ASSERT_EQ(command.GetPicks().size(), 4u);
+        command.MouseUp(TCaMouseButton::Right, 16, 0, 0, {});
+        EXPECT_EQ(SlabCorners(), Rectangle(0, -4000, 6000, 0));
+    }
+}
+
+TEST_F(AutoGenBoardByLines, AnInnerWallAcrossTheAxisNetIsRefusedAndUnselected)
+{
+    FProject->GetAxisNetList()->Clear();
+    kvld::test::AddOrthoAxisNet(*FProject, "6000", "4000");
+    Define("板", "现浇板", DtArea);
+    TCaDigitizerShape* across = Beam({{0, 0}, {3000, -2000}}, "砼墙", "墙");
+    Name(across, "砼内墙");
+    TCaDigitizerShape* along = Beam({{0, -3000}, {6000, -3000}}, "砼墙", "墙");
+    Name(along, "砖内墙");
+    auto& command = StartOnMediator<TCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand>();
+    Click(command, 1500, -1000);
+    EXPECT_TRUE(command.GetPicks().empty());
+    EXPECT_FALSE(across->GetSelected());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"请选择与轴网平行的墙构件！"});
+    Click(command, 3000, -3000);
+    EXPECT_EQ(command.GetPicks(), std::vector<TCaDigitizerShape*>{along});
 }
 
 TEST_F(AutoGenBoardByLines, AWallPickedTwiceIsRefusedAndAClickBesideTheWallsIsTold)
