@@ -4,11 +4,13 @@
 #include "BusiModel/Commands/unCaAutoGenBoardByAllWallCenterLineCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardByWallAxisLineCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardByWallCenterLineCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardByWallOutLineCommand.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/Commands/kvldImageMediatorShapes.h"
 #include "SlabCommandScene.h"
 #include "support/OrthoAxisNet.h"
 
@@ -145,6 +147,23 @@ TEST_F(AutoGenBoardByLines, OuterWallsGiveTheirOuterFaceAndOtherWallsTheirCentre
     ASSERT_EQ(command.GetPicks().size(), 4u);
     command.MouseUp(TCaMouseButton::Right, 16, 0, 0, {});
     EXPECT_EQ(SlabCorners(), Rectangle(0, -100, 6100, 4100)) << "the left wall is no outer wall";
+}
+
+TEST_F(AutoGenBoardByLines, WallsPlacedAsOuterWallsGiveTheirOuterFaceToTheInnerAndOuterCentreMember)
+{
+    Define("板", "现浇板", DtArea);
+    const std::vector<TCaDigitizerShape*> walls = Room();
+    const std::pair<std::size_t, std::string_view> positions[] = {{0, "外墙"}, {1, "外墙"}, {2, "内墙"}};
+    for (auto [index, position] : positions) {
+        kvld::TUndoSuspendScope suspended;
+        kvld::ComponentOf(walls[index])
+            ->GetParamList()
+            ->AddParam("墙位置", "墙位置", etEditBox, pitInput, ptText, "", false, std::string(position));
+    }
+    auto& command = StartOnMediator<TCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand>();
+    ClickRoom(command, true);
+    command.MouseUp(TCaMouseButton::Right, 16, 0, 0, {});
+    EXPECT_EQ(SlabCorners(), Rectangle(0, -100, 6100, 4000)) << "the top and the left wall are no outer walls";
 }
 
 TEST_F(AutoGenBoardByLines, TheAxisMemberLaysTheEdgesOnTheAxesBesideOrUnderTheWalls)
