@@ -3,7 +3,8 @@
 #include "BusiModel/Commands/unCaImageMediator.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
-KVLD_DEFINE_CLASS(TCaAutoGenBoardByGridAxisLineCommand, TCaAutoGenBoardByLinesCommand, &kvld::NewCommandObject<TCaAutoGenBoardByGridAxisLineCommand>, {})
+KVLD_DEFINE_CLASS(TCaAutoGenBoardByGridAxisLineCommand, TCaAutoGenBoardByLinesCommand,
+                  &kvld::NewCommandObject<TCaAutoGenBoardByGridAxisLineCommand>, {})
 
 TCaAutoGenBoardByGridAxisLineCommand::TCaAutoGenBoardByGridAxisLineCommand()
 {

@@ -7,6 +7,7 @@ class TCaAutoGenBoardByGridAxisLineCommand : public TCaAutoGenBoardByLinesComman
 
 public:
     TCaAutoGenBoardByGridAxisLineCommand();
+
 protected:
     // The first plan shape under the point, selected, no message.
     TCaDigitizerShape* HitShape(const GPointF& Model) override;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-KVLD_DEFINE_CLASS(TCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand, TCaAutoGenBoardByLinesCommand, &kvld::NewCommandObject<TCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand>, {})
+KVLD_DEFINE_CLASS(TCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand, TCaAutoGenBoardByLinesCommand,
+                  &kvld::NewCommandObject<TCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand>, {})
 
 TCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand::TCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand()
 {

@@ -1,6 +1,7 @@
 #include "BusiModel/Commands/unCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand.h"
 
-KVLD_DEFINE_CLASS(TCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand, TCaAutoGenBoardByLinesCommand, &kvld::NewCommandObject<TCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand>, {})
+KVLD_DEFINE_CLASS(TCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand, TCaAutoGenBoardByLinesCommand,
+                  &kvld::NewCommandObject<TCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand>, {})
 
 TCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand::TCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand()
 {

@@ -9,6 +9,7 @@ class TCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand : public TCaAutoGenBo
 
 public:
     TCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand();
+
 protected:
     bool AcceptsHit(TCaDigitizerShape& Shape) override;
     double SegmentOffset(const TGCompLineSeg& Segment, TCaDigitizerShape* Shape, bool Ccw) override;

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cctype>
 
-KVLD_DEFINE_CLASS(TCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand, TCaAutoGenBoardByLinesCommand, &kvld::NewCommandObject<TCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand>, {})
+KVLD_DEFINE_CLASS(TCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand, TCaAutoGenBoardByLinesCommand,
+                  &kvld::NewCommandObject<TCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand>, {})
 
 TCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand::TCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand()
 {

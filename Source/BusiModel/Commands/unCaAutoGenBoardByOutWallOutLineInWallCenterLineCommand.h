@@ -8,6 +8,7 @@ class TCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand : public TCaAutoGen
 
 public:
     TCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand();
+
 protected:
     double SegmentOffset(const TGCompLineSeg& Segment, TCaDigitizerShape* Shape, bool Ccw) override;
 };

@@ -1,6 +1,7 @@
 #include "BusiModel/Commands/unCaAutoGenBoardByWallAxisLineCommand.h"
 
-KVLD_DEFINE_CLASS(TCaAutoGenBoardByWallAxisLineCommand, TCaAutoGenBoardByLinesCommand, &kvld::NewCommandObject<TCaAutoGenBoardByWallAxisLineCommand>, {})
+KVLD_DEFINE_CLASS(TCaAutoGenBoardByWallAxisLineCommand, TCaAutoGenBoardByLinesCommand,
+                  &kvld::NewCommandObject<TCaAutoGenBoardByWallAxisLineCommand>, {})
 
 TCaAutoGenBoardByWallAxisLineCommand::TCaAutoGenBoardByWallAxisLineCommand()
 {

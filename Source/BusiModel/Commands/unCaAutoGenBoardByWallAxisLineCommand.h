@@ -8,6 +8,7 @@ class TCaAutoGenBoardByWallAxisLineCommand : public TCaAutoGenBoardByLinesComman
 
 public:
     TCaAutoGenBoardByWallAxisLineCommand();
+
 protected:
     bool AxisParallelPick() const override { return true; }
     double SegmentOffset(const TGCompLineSeg& Segment, TCaDigitizerShape* Shape, bool Ccw) override;

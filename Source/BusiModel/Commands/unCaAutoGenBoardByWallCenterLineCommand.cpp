@@ -1,3 +1,4 @@
 #include "BusiModel/Commands/unCaAutoGenBoardByWallCenterLineCommand.h"
 
-KVLD_DEFINE_CLASS(TCaAutoGenBoardByWallCenterLineCommand, TCaAutoGenBoardByLinesCommand, &kvld::NewCommandObject<TCaAutoGenBoardByWallCenterLineCommand>, {})
+KVLD_DEFINE_CLASS(TCaAutoGenBoardByWallCenterLineCommand, TCaAutoGenBoardByLinesCommand,
+                  &kvld::NewCommandObject<TCaAutoGenBoardByWallCenterLineCommand>, {})

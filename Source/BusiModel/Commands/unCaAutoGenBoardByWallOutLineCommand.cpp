@@ -1,6 +1,7 @@
 #include "BusiModel/Commands/unCaAutoGenBoardByWallOutLineCommand.h"
 
-KVLD_DEFINE_CLASS(TCaAutoGenBoardByWallOutLineCommand, TCaAutoGenBoardByLinesCommand, &kvld::NewCommandObject<TCaAutoGenBoardByWallOutLineCommand>, {})
+KVLD_DEFINE_CLASS(TCaAutoGenBoardByWallOutLineCommand, TCaAutoGenBoardByLinesCommand,
+                  &kvld::NewCommandObject<TCaAutoGenBoardByWallOutLineCommand>, {})
 
 double TCaAutoGenBoardByWallOutLineCommand::SegmentOffset(const TGCompLineSeg&, TCaDigitizerShape* Shape, bool)
 {
