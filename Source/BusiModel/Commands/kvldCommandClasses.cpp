@@ -1,6 +1,14 @@
 #include "BusiModel/Commands/kvldCommandClasses.h"
 
+#include "BusiModel/Commands/unCaAutoGenBoardByAllWallCenterLineCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardByGirdersCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByGridAxisLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByWallAxisLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByWallCenterLineCommand.h"
+#include "BusiModel/Commands/unCaAutoGenBoardByWallOutLineCommand.h"
 #include "BusiModel/Commands/unCaAutoGenBoardCommand.h"
 #include "BusiModel/Commands/unCaCommandFactory.h"
 #include "BusiModel/Commands/unCaCopyContinuouslyCommand.h"
@@ -62,6 +70,7 @@
 #include "BusiModel/Commands/unCaAlignBySingleSideCommand.h"
 #include "BusiModel/Commands/unCaApplyInfoBySameNameGirderCommand.h"
 #include "BusiModel/Commands/unCaMergeGirdersCommand.h"
+#include "BusiModel/Commands/unCaBreakCommand.h"
 #include "BusiModel/Commands/unCaBreakGirderCommand.h"
 #include "BusiModel/Commands/unCaSpanOffSetCommand.h"
 #include "BusiModel/Commands/unCaMoveGirderUpHoldSeatCommand.h"
@@ -93,6 +102,14 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaAutoGenBoardCommand::StaticClassInfo(),
     &TCaAutoGenBoardByAllGridCenterLineCommand::StaticClassInfo(),
     &TCaAutoGenBoardByMultiSelectGirdersCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByWallOutLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByWallCenterLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByWallAxisLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByGridAxisLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByAllWallCenterLineCommand::StaticClassInfo(),
     &TCaDragAxisNetListCommand::StaticClassInfo(),
     &TCaDisposeArcLineAreaCommand::StaticClassInfo(),
     &TCaLineCutBoardCommand::StaticClassInfo(),
@@ -157,6 +174,7 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     // Girder editing: merge, break, span offset, support move, single-side alignment, same-name labels.
     &TCaMergeGirdersCommand::StaticClassInfo(),
     &TCaBreakGirderCommand::StaticClassInfo(),
+    &TCaBreakCommand::StaticClassInfo(),
     &TCaSpanOffSetCommand::StaticClassInfo(),
     &TCaMoveGirderUpHoldSeatCommand::StaticClassInfo(),
     &TCaAlignBySingleSideCommand::StaticClassInfo(),

@@ -64,10 +64,21 @@ bool TBoardPicks::IsPicked(const TCaDigitizerShape* Shape) const
     return std::find(Picks.begin(), Picks.end(), Shape) != Picks.end();
 }
 
+bool TBoardPicks::Add(TCaDigitizerShape& Shape)
+{
+    if (IsPicked(&Shape)) {
+        ShowInformation("请不要重复选择构件！");
+        return false;
+    }
+    Picks.push_back(&Shape);
+    return true;
+}
+
 void TBoardPicks::Clear() { TCaAutoGenBoardBaseWay::ClearPicks(Picks); }
 
 std::size_t TBoardPicks::Generate(TCaImageMediator* Mediator, TCaImageProxy* Proxy, std::size_t MinSegments,
-                                  const std::function<void(TCaProject&)>& Recalculate)
+                                  const std::function<void(TCaProject&)>& Recalculate,
+                                  const std::function<TArrayGPointF(const TGCompLineSegList&)>& Outline)
 {
     // The generation is made for the document open now: a cached command
     // outlives the projects it served.
@@ -81,7 +92,7 @@ std::size_t TBoardPicks::Generate(TCaImageMediator* Mediator, TCaImageProxy* Pro
         if (loop.size() < MinSegments)
             continue;
         ++taken;
-        way.CreateBoard(LoopToPolygon(loop));
+        way.CreateBoard(Outline ? Outline(loop) : LoopToPolygon(loop));
     }
     if (taken == 0) {
         ShowInformation("您所选中的构件无法构成环形区域故无法生成板。");
@@ -95,6 +106,26 @@ std::size_t TBoardPicks::Generate(TCaImageMediator* Mediator, TCaImageProxy* Pro
         project->NotifyObservers(nullptr);
     }
     return taken;
+}
+
+bool SlabPickPoint(TCaMouseButton Button, TCaImageMediator* Mediator, TCaImagePoint ImagePoint, GPointF& Model)
+{
+    TCaBluePrint* sheet = Mediator ? Mediator->GetBluePrint() : nullptr;
+    if (Button != TCaMouseButton::Left || !sheet)
+        return false;
+    sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, Model.X, Model.Y);
+    return true;
+}
+
+bool AcceptsSlabHost(TCaDigitizerShape& Shape, const std::string& Category, TCaImageMediator* Mediator)
+{
+    const std::string category = Shape.GetCompCategory();
+    if (category == Category)
+        return true;
+    TCaComponentSet* current = Mediator ? Mediator->GetCurrentComponentSet() : nullptr;
+    if (current && current->GetCompCategory() == "基础工程")
+        return category == "基础工程" && Shape.GetCompSubClass() == "基础梁";
+    return true;
 }
 
 void FinishSlabCommand(TCaBaseCommand& Command, TCaImageMediator* Mediator)
@@ -118,36 +149,18 @@ double SlabHitScale(TCaImageProxy* Proxy, TCaBluePrint* Sheet)
 
 } // namespace kvld
 
-bool TCaAutoGenBoardCommand::Accepts(TCaDigitizerShape& Shape) const
-{
-    const std::string category = Shape.GetCompCategory();
-    if (category == FPicks.Category)
-        return true;
-    TCaComponentSet* current = GetMediator() ? GetMediator()->GetCurrentComponentSet() : nullptr;
-    if (current && current->GetCompCategory() == "基础工程")
-        return category == "基础工程" && Shape.GetCompSubClass() == "基础梁";
-    return true;
-}
-
 void TCaAutoGenBoardCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)
 {
     if (GetPoints().GetCount() == 0)
         FPicks.Picks.clear();
     TCaImageMediator* mediator = GetMediator();
-    TCaBluePrint* sheet = mediator ? mediator->GetBluePrint() : nullptr;
-    if (Button != TCaMouseButton::Left || !sheet)
-        return;
     GPointF model;
-    sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, model.X, model.Y);
-    TCaDigitizerShape* shape = mediator->PickShapeOnSameFloor(model, kvld::SlabHitScale(GetProxy(), sheet));
-    if (!shape || !Accepts(*shape))
+    if (!kvld::SlabPickPoint(Button, mediator, ImagePoint, model))
         return;
-    if (FPicks.IsPicked(shape)) {
-        kvld::ShowInformation("请不要重复选择构件！");
-        return;
-    }
-    FPicks.Picks.push_back(shape);
-    AddPoint(Shift, X, Y, ImagePoint);
+    TCaDigitizerShape* shape =
+        mediator->PickShapeOnSameFloor(model, kvld::SlabHitScale(GetProxy(), mediator->GetBluePrint()));
+    if (shape && kvld::AcceptsSlabHost(*shape, FPicks.Category, mediator) && FPicks.Add(*shape))
+        AddPoint(Shift, X, Y, ImagePoint);
 }
 
 void TCaAutoGenBoardCommand::MouseUp(TCaMouseButton Button, int, int, int, TCaImagePoint)

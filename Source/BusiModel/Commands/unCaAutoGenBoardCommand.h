@@ -31,16 +31,27 @@ struct TBoardPicks {
     std::vector<TCaDigitizerShape*> Picks;
 
     bool IsPicked(const TCaDigitizerShape* Shape) const;
+    // Appends the shape; one picked already is refused and the user told.
+    bool Add(TCaDigitizerShape& Shape);
     // Unselects the picked shapes and empties the list.
     void Clear();
     // The loops of the picks on the mediator's sheet, those of more than
     // MinSegments - 1 segments each becoming a slab. The answer is the number
     // of loops taken; 0 is told to the user ("no ring"). With one taken, the
     // user waits behind the progress form while Recalculate runs, and the
-    // project's views are told.
+    // project's views are told. Outline turns a loop into the slab's
+    // vertices; the centre-line corners (LoopToPolygon) without one.
     std::size_t Generate(TCaImageMediator* Mediator, TCaImageProxy* Proxy, std::size_t MinSegments,
-                         const std::function<void(TCaProject&)>& Recalculate);
+                         const std::function<void(TCaProject&)>& Recalculate,
+                         const std::function<TArrayGPointF(const TGCompLineSegList&)>& Outline = {});
 };
+
+// The model point of a left click on the mediator's sheet; false for other
+// buttons or without a sheet.
+bool SlabPickPoint(TCaMouseButton Button, TCaImageMediator* Mediator, TCaImagePoint ImagePoint, GPointF& Model);
+// Whether a hit may bound a slab: a shape of the category; with a foundation
+// definition current otherwise only a foundation beam; else any shape.
+bool AcceptsSlabHost(TCaDigitizerShape& Shape, const std::string& Category, TCaImageMediator* Mediator);
 
 // Finishes the command (through the mediator when it runs there) unless it
 // has finished already, and ends the mediator's draw mode.
@@ -70,8 +81,5 @@ public:
     const std::vector<TCaDigitizerShape*>& GetPicks() const { return FPicks.Picks; }
 
 private:
-    // Whether a shape of that component may bound the slab.
-    bool Accepts(TCaDigitizerShape& Shape) const;
-
     kvld::TBoardPicks FPicks;
 };
