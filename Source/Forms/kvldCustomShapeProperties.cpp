@@ -9,8 +9,8 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "BusiModel/Statistics/kvldRegexMatch.h"
 
-#include <regex>
 
 namespace kvld {
 
@@ -21,8 +21,8 @@ constexpr std::string_view kEmptyValue = "属性值不能为空！";
 // A positive integer without a leading zero.
 bool IsPositiveInteger(std::string_view Text)
 {
-    static const std::regex pattern("^[1-9]\\d*$");
-    return std::regex_match(Text.begin(), Text.end(), pattern);
+    static const TRegexMatch pattern("^[1-9][0-9]*\\z");
+    return pattern.Matches(Text);
 }
 
 TCaCustomParameterizeShape* CustomOwner(const TCaParameterizeShapeParam& Param)

@@ -1,11 +1,11 @@
 #include "Forms/kvldSlopeCellCheck.h"
 
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Statistics/kvldRegexMatch.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
 #include <numbers>
-#include <regex>
 
 namespace kvld {
 
@@ -14,15 +14,15 @@ namespace {
 constexpr double kHighestFactor = 12;
 constexpr double kHighestAngle = 85.236;
 
-const std::regex& Unsigned()
+const TRegexMatch& Unsigned()
 {
-    static const std::regex pattern("^[0-9]+\\.?[0-9]*$");
+    static const TRegexMatch pattern("^[0-9]+\\.?[0-9]*\\z");
     return pattern;
 }
 
-const std::regex& Signed()
+const TRegexMatch& Signed()
 {
-    static const std::regex pattern("^-?[0-9]+\\.?[0-9]*$");
+    static const TRegexMatch pattern("^-?[0-9]+\\.?[0-9]*\\z");
     return pattern;
 }
 
@@ -47,6 +47,21 @@ bool HasFullStop(std::string_view Text) { return Text.find("。") != std::string
 
 std::string Rounded(double Value) { return FloatToStr(RoundToDigit(Value, -3)); }
 
+// An empty cell, or a signed number within [Low, High] with at most six
+// characters before its point.
+bool SignedNumberIn(std::string_view Text, double Low, double High)
+{
+    if (Text.empty())
+        return true;
+    if (HasFullStop(Text) || !FitsLength(Text, 6))
+        return false;
+    const std::string number = Trimmed(Text);
+    if (!Signed().Matches(number))
+        return false;
+    const double value = StrToFloatDef(number, 0);
+    return value >= Low && value <= High;
+}
+
 } // namespace
 
 bool ValidateSlopeCell(std::string& Text, bool FactorMode)
@@ -65,14 +80,14 @@ bool ValidateSlopeCell(std::string& Text, bool FactorMode)
             return false;
         const std::string rise = split == 0 ? "0" : number.substr(0, split);
         const std::string run = number.substr(split + 1);
-        if (run.empty() || !std::regex_match(rise, Unsigned()) || !std::regex_match(run, Unsigned()))
+        if (run.empty() || !Unsigned().Matches(rise) || !Unsigned().Matches(run))
             return false;
         const double divisor = StrToFloatDef(run, 0);
         // A ratio over zero is no slope.
         if (divisor == 0)
             return false;
         number = FloatToStr(StrToFloatDef(rise, 0) / divisor);
-    } else if (!std::regex_match(number, Unsigned())) {
+    } else if (!Unsigned().Matches(number)) {
         return false;
     }
     const double value = StrToFloatDef(number, 0);
@@ -85,29 +100,10 @@ bool ValidateSlopeCell(std::string& Text, bool FactorMode)
 
 bool ValidateNumberCell(std::string_view Text, bool IsElevation)
 {
-    if (Text.empty())
-        return true;
-    if (HasFullStop(Text) || !FitsLength(Text, 6))
-        return false;
-    const std::string number = Trimmed(Text);
-    if (!std::regex_match(number, Signed()))
-        return false;
-    const double value = StrToFloatDef(number, 0);
-    return IsElevation ? value >= -250 && value <= 500 : value >= -10000 && value <= 10000;
+    return IsElevation ? SignedNumberIn(Text, -250, 500) : SignedNumberIn(Text, -10000, 10000);
 }
 
-bool ValidateFlatRoofElevation(std::string_view Text)
-{
-    if (Text.empty())
-        return true;
-    if (HasFullStop(Text) || !FitsLength(Text, 6))
-        return false;
-    const std::string number = Trimmed(Text);
-    if (!std::regex_match(number, Signed()))
-        return false;
-    const double value = StrToFloatDef(number, 0);
-    return value >= -1000 && value <= 1000;
-}
+bool ValidateFlatRoofElevation(std::string_view Text) { return SignedNumberIn(Text, -1000, 1000); }
 
 std::string ConvertSlopeText(std::string_view Text, bool ToAngle)
 {
