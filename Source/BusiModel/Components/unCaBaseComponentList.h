@@ -4,6 +4,7 @@
 // (the ICaCalcPool that components below it find) and works the pool off at the
 // end; kept in a file of its own named by its GUID, under the element the
 // derived list gives; lookups by name and by ID path.
+#include "BusiModel/Components/unCaQtyInvalidateIntf.h"
 #include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Foundation/unCaCompCalcPool.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
@@ -17,7 +18,11 @@
 class ICaScript;
 class TCaBaseComponent;
 
-class TCaBaseComponentList : public kvld::TGuidFileList, public IList, public ICaCalcPool, public ICaCalculable {
+class TCaBaseComponentList : public kvld::TGuidFileList,
+                             public IList,
+                             public ICaCalcPool,
+                             public ICaCalculable,
+                             public ICaQtyInvalidate {
     KVLD_CLASS(TCaBaseComponentList, kvld::TGuidFileList)
 
 public:
@@ -76,7 +81,7 @@ public:
     std::string GetStorageGUID() const { return GetGUID(); }
 
     // Quantities of the children; nothing in the base.
-    virtual void InvalidateQty(TObject* /*Sender*/, int /*Direction*/) {}
+    void InvalidateQty(TObject* /*Sender*/, int /*Direction*/) override {}
     virtual void UpdateQty() {}
 
     // The first child named Name (ASCII case ignored), else the first

@@ -11,6 +11,7 @@
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaComponentSteelIntf.h"
 #include "BusiModel/Components/unCaGirderLableComponentIntf.h"
+#include "BusiModel/Components/unCaQtyInvalidateIntf.h"
 #include "BusiModel/Components/unCaInheritedParamSourceIntf.h"
 #include "BusiModel/Components/unCaSectionShapeListIntf.h"
 #include "BusiModel/Components/unCaSteelIntf.h"
@@ -54,6 +55,7 @@ struct TLabelFont;
 }
 
 class TCaComponent : public TCaBasePrjComp,
+                     public ICaQtyInvalidate,
                      public ICaInheritedParamSource,
                      public ICaComponent,
                      public ICaComponentFloor,
@@ -102,6 +104,8 @@ public:
     // Sets the name when it differs; the quantities are stale then.
     void ChangeName(std::string_view Value) override;
     void InvalidateQty(TObject* Param, TObject* Other) override;
+    // ICaQtyInvalidate: InvalidateQtyLevel.
+    void InvalidateQty(TObject* Sender, int Level) override { InvalidateQtyLevel(Sender, Level); }
     // A top component answers its typed position while it is marked as typed,
     // else the computed one ("-" when that is empty); a sub-component its
     // owner's.
@@ -638,8 +642,10 @@ public:
     std::string GetDisPlayTotalQty() override;
     double GetTotalQtyNum();
     std::string GetQtyCalcExpr();
-    // Level 0 tells the owner and the children, level 1 the children only;
-    // a polygon sub-component tells its master instead.
+    // Level 0 tells the owner (a component or the component list) and the
+    // children, level 1 the children only; a child that is no project
+    // component is dropped on the way. A polygon sub-component tells its
+    // master instead.
     void InvalidateQtyLevel(TObject* Sender, int Level);
     // A stale component re-files itself once, then its children follow.
     void UpdateQty() override;

@@ -32,7 +32,11 @@ ICaScript* TCaComponentList::GetNamespaceObject(std::string_view Path)
 
 void TCaComponentList::InvalidateQty(TObject*, int Direction)
 {
-    // Towards the owners nothing listens for quantities yet.
+    if (Direction == 0) {
+        if (auto* owner = dynamic_cast<ICaQtyInvalidate*>(GetOwner()))
+            owner->InvalidateQty(this, 0);
+        return;
+    }
     if (Direction != 1)
         return;
     for (int i = 0; i < GetCount(); ++i)

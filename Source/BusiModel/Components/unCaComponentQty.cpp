@@ -370,11 +370,14 @@ void TCaComponent::InvalidateQtyLevel(TObject* Sender, int Level)
         return;
     }
     if (Level == 0)
-        if (auto* owner = dynamic_cast<TCaComponent*>(GetOwner()))
-            owner->InvalidateQtyLevel(this, 0);
-    for (int i = GetChildCount() - 1; i >= 0; --i)
+        if (auto* owner = dynamic_cast<ICaQtyInvalidate*>(GetOwner()))
+            owner->InvalidateQty(this, 0);
+    for (int i = GetChildCount() - 1; i >= 0; --i) {
         if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)))
             child->InvalidateQtyLevel(this, 1);
+        else if (i < GetChildCount())
+            DeleteChild(i);
+    }
 }
 
 void TCaComponent::UpdateQty()

@@ -19,9 +19,13 @@ protected:
     ~IScriptHost() = default;
 };
 
+// The answer RunScriptUpOwners gives when no host is found, the same a project
+// without a script handler gives.
+constexpr int kNoScriptHost = 1;
+
 // Asks the script hosts from Sender up its owners; the first that runs the
-// script ends the walk (Code: its answer). False when hosts were found and none
-// ran it; true as well when there is no host at all.
+// script ends the walk (Code: its answer). False when none ran it, also when
+// there is no host at all (Code: the last host's answer, else kNoScriptHost).
 bool RunScriptUpOwners(TObject* Sender, std::string_view Script, std::int32_t& ScriptResult, int& Code);
 
 } // namespace kvld

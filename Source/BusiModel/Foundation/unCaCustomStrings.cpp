@@ -206,6 +206,22 @@ std::string TStrings::GetText() const
     return text;
 }
 
+std::string TStrings::GetJoinedText() const
+{
+    std::string text = GetText();
+    if (GetCount() > 0)
+        text.resize(text.size() - FLineBreak.view().size());
+    return text;
+}
+
+bool TStrings::SameLinesText(std::string_view Text) const
+{
+    TStringList lines;
+    lines.SetLineBreak(LineBreak());
+    lines.SetText(Text);
+    return kvld::SameText(lines.GetText(), GetText());
+}
+
 void TStrings::SetText(std::string_view Text)
 {
     TUpdateScope update(*this);

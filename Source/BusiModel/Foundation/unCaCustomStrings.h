@@ -70,6 +70,11 @@ public:
 
     // Every line followed by the line break.
     std::string GetText() const;
+    // The lines joined by the line break, none after the last.
+    std::string GetJoinedText() const;
+    // Text, split into lines as SetText splits it, gives these lines, ignoring
+    // ASCII letter case.
+    bool SameLinesText(std::string_view Text) const;
     // Splits at the line break; with the default CR LF any of CR, LF or CR LF
     // ends a line.
     virtual void SetText(std::string_view Text);

@@ -59,6 +59,15 @@ void ForwardChangeNotify(TObject* Target, TObject* Sender, std::uint8_t Directio
     target->Notify(message);
 }
 
+bool ForwardUpwardChange(TMessage& Message, TObject* Owner, TObject* Sender)
+{
+    if (Message.Msg != CM_CHANGE)
+        return false;
+    if (const TCalcInfo* info = Message.CalcInfo; info && info->Direction == cdUpward)
+        ForwardChangeNotify(Owner, Sender, cdUpward, info->Source, static_cast<int>(Message.WParam));
+    return true;
+}
+
 void SendManagerChangeNotify(TCaBaseItemNotify* Item, std::uint8_t Direction, std::uint8_t Kind)
 {
     TCalcInfo info{Item, Item, Direction, {}};

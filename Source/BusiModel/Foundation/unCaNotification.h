@@ -72,6 +72,11 @@ protected:
 void SendChangeNotify(TCaBaseItemNotify* Item, std::uint8_t Direction, int Kind);
 // Passes a change on to Target (nothing for nil), keeping the given Source.
 void ForwardChangeNotify(TObject* Target, TObject* Sender, std::uint8_t Direction, TObject* Source, int Kind);
+// The handler of an item that only passes changes on: message 2026 travelling
+// towards the owners goes on to Owner's notification interface with Sender as
+// the new sender and the incoming source kept; a downward one stops here.
+// False for any other message.
+bool ForwardUpwardChange(TMessage& Message, TObject* Owner, TObject* Sender);
 // The same message as SendChangeNotify, handed to the shape handler of the
 // notify-message manager.
 void SendManagerChangeNotify(TCaBaseItemNotify* Item, std::uint8_t Direction, std::uint8_t Kind);

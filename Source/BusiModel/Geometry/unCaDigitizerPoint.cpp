@@ -149,6 +149,14 @@ double TurnBetween(double A, double B)
 
 void TCaDigitizerPoint::SendNotice(int Kind) { ForwardChangeNotify(GetOwner(), this, cdUpward, nullptr, Kind); }
 
+void TCaDigitizerPoint::Notify(TMessage& Message)
+{
+    if (!TCaBaseItemNotify::NotificationsSuppressed())
+        HandleMessage(Message);
+}
+
+void TCaDigitizerPoint::HandleMessage(TMessage& Message) { ForwardUpwardChange(Message, GetOwner(), this); }
+
 void TCaDigitizerPoint::GetNeighbours(TCaPoint*& Previous, TCaPoint*& Next) const
 {
     Previous = Next = nullptr;
@@ -283,6 +291,45 @@ void TCaDigitizerPointMemenTo::RestoreState(TObject* Object)
 }
 
 // ---- List -------------------------------------------------------------------
+
+namespace {
+constexpr int kListNotice = 22;
+}
+
+void TCaDigitizerPointList::Notify(TMessage& Message)
+{
+    if (!TCaBaseItemNotify::NotificationsSuppressed())
+        HandleMessage(Message);
+}
+
+void TCaDigitizerPointList::HandleMessage(TMessage& Message) { ForwardUpwardChange(Message, GetOwner(), this); }
+
+void TCaDigitizerPointList::SendListNotice() { ForwardChangeNotify(this, this, cdUpward, this, kListNotice); }
+
+void TCaDigitizerPointList::InsertPoint(int Index, TObject* Point)
+{
+    TCaPointList::InsertPoint(Index, Point);
+    SendListNotice();
+}
+
+void TCaDigitizerPointList::Delete(int Index)
+{
+    TCaPointList::Delete(Index);
+    SendListNotice();
+}
+
+TObject* TCaDigitizerPointList::ExtractPoint(TObject* Point)
+{
+    TObject* extracted = TCaPointList::ExtractPoint(Point);
+    SendListNotice();
+    return extracted;
+}
+
+void TCaDigitizerPointList::MovePoint(int From, int To)
+{
+    TCaPointList::MovePoint(From, To);
+    SendListNotice();
+}
 
 void TCaDigitizerPointList::WriteElement(kvld::TStream* Stream)
 {

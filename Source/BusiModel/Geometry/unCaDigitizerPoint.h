@@ -3,6 +3,7 @@
 // to the persistent point its arc description (whether it is the middle point of
 // an arc, and how the arc is split) and takes part in undo. Points and lists
 // register their ID paths with the project when they are read.
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 
@@ -24,12 +25,18 @@ struct TArcGeometry {
     double Turn = 0;
 };
 
-class TCaDigitizerPoint : public TCaPoint {
+class TCaDigitizerPoint : public TCaPoint, public ICaNotify {
     KVLD_CLASS(TCaDigitizerPoint, TCaPoint)
     KVLD_NEED_UNDO_REDO(true)
 
 public:
     TCaDigitizerPoint() = default;
+
+    // Change messages towards the owners go on to the owning list; nothing
+    // arrives while notifications are suppressed.
+    void Notify(TMessage& Message) override;
+    void HandleMessage(TMessage& Message) override;
+    void DefaultNotify(TMessage&) override {}
 
     // From another digitizer point: X, Y, Z, ARC, DPP, SN and PAS (not the ID);
     // other sources are ignored.
@@ -127,11 +134,23 @@ class TCaHostPointMemenTo : public TCaDigitizerPointMemenTo {
     KVLD_CLASS(TCaHostPointMemenTo, TCaDigitizerPointMemenTo)
 };
 
-class TCaDigitizerPointList : public TCaPointList {
+class TCaDigitizerPointList : public TCaPointList, public ICaNotify {
     KVLD_CLASS(TCaDigitizerPointList, TCaPointList)
     KVLD_NEED_UNDO_REDO(true)
 
 public:
+    // Change messages of the vertices (and the list's own notice) towards the
+    // owners go on to the list's owner; nothing while notifications are
+    // suppressed.
+    void Notify(TMessage& Message) override;
+    void HandleMessage(TMessage& Message) override;
+    void DefaultNotify(TMessage&) override {}
+    // The inherited change, then the list notice (kind 22) to the owner;
+    // removing a point reaches it through Delete.
+    void InsertPoint(int Index, TObject* Point) override;
+    void Delete(int Index) override;
+    TObject* ExtractPoint(TObject* Point) override;
+    void MovePoint(int From, int To) override;
     // Some vertex has its arc flag set.
     bool HasArcs() const;
     // The intermediate points of the arc vertex at Index; none for fewer than 3
@@ -160,6 +179,8 @@ protected:
 
 private:
     void AppendExpanded(TArrayGPointF& Array, int Index, int& Pos, bool Scaled);
+    // Message 2026 of kind 22 through the list's own handler.
+    void SendListNotice();
 };
 
 namespace kvld {

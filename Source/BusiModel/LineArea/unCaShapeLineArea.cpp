@@ -107,7 +107,9 @@ int TCaShapeLineArea::VertexCount()
 std::string TCaShapeLineArea::GetPromptText()
 {
     TCaDigitizerShape* shape = GetDigitizerShape();
-    const bool region = shape && shape->ClassInfo().InheritsFrom("TCaRegionShape");
+    // A region shape is a drawing shape of its own, no plan shape.
+    const TObject* owner = GetOwner();
+    const bool region = owner && owner->ClassInfo().InheritsFrom("TCaRegionShape");
     ICaComponentDrawing* component = shape ? shape->GetComponentDrawing() : GetComponentColorSource();
     const std::string name = component ? component->GetDrawingName() : std::string();
     if (VertexCount() == 0)

@@ -9,6 +9,7 @@
 #include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -279,7 +280,9 @@ public:
     bool SnapToEdge(double& Tolerance, double& OutX, double& OutY, const GPointF* Reference, std::string& Kind,
                     double X, double Y) override;
     // Unless within 0.01 of the last point; mirrored into the fill-up points.
+    // Both answer the index of the last point.
     int AddPoint(const kvld::TClassInfo* PointClass, double X, double Y) override;
+    int AppendPoint(const kvld::TClassInfo* PointClass, double X, double Y) override;
     // Points, fill-up points and floor polygons.
     bool MoveBy(double DX, double DY) override;
     // The vertex and its fill-up point, keeping the nearest girder span end in
@@ -306,6 +309,9 @@ protected:
     TObject* FindMatchingAxisNet(std::string& ClassName, int& Match);
 
 private:
+    // Add runs unless (X, Y) lies within 0.01 of the last point; the point is
+    // then mirrored into the fill-up points. The index of the last point.
+    int AddDrawnPoint(double X, double Y, const std::function<void()>& Add);
     // The project at the root while its axis nets stand still; nullptr.
     ICaProject* GetLabelProject();
     // Not for another purpose, with that project, a component and a sheet.

@@ -355,19 +355,22 @@ bool TCaShapeLineArea::SnapToVertex(double& Tolerance, double& OutX, double& Out
 {
     bool found = TCaShapeLine::SnapToVertex(Tolerance, OutX, OutY, Kind, X, Y);
     TCaMultiPolygonList* current = GetBluePrint() ? GetCurrentPolygonList() : nullptr;
+    const double scale = GetHorzScale();
+    double tolerance = Tolerance * scale;
     for (int i = 0; current && i < current->GetCount(); ++i) {
         const TArrayGPointF loop = kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop());
         if (loop.size() < 2)
             continue;
         for (const GPointF& p : loop)
-            if (const double d = GetPointDistance(p, {X, Y}); d <= Tolerance) {
+            if (const double d = GetPointDistance(p, {X, Y}); d <= tolerance) {
                 OutX = p.X;
                 OutY = p.Y;
-                Tolerance = d;
+                tolerance = d;
                 Kind = "TCaSnapDrawingRect";
                 found = true;
             }
     }
+    Tolerance = tolerance / scale;
     return found;
 }
 
@@ -425,6 +428,16 @@ bool TCaShapeLineArea::SnapToEdge(double& Tolerance, double& OutX, double& OutY,
 
 int TCaShapeLineArea::AddPoint(const kvld::TClassInfo* PointClass, double X, double Y)
 {
+    return AddDrawnPoint(X, Y, [&] { TCaShapeLine::AddPoint(PointClass, X, Y); });
+}
+
+int TCaShapeLineArea::AppendPoint(const kvld::TClassInfo* PointClass, double X, double Y)
+{
+    return AddDrawnPoint(X, Y, [&] { TCaShapeLine::AppendPoint(PointClass, X, Y); });
+}
+
+int TCaShapeLineArea::AddDrawnPoint(double X, double Y, const std::function<void()>& Add)
+{
     TCaPointList* points = GetPointList();
     if (!points)
         return -1;
@@ -433,7 +446,7 @@ int TCaShapeLineArea::AddPoint(const kvld::TClassInfo* PointClass, double X, dou
         if (std::fabs(last->GetX() - X) <= 0.01 && std::fabs(last->GetY() - Y) <= 0.01)
             return points->GetCount() - 1;
     }
-    TCaShapeLine::AddPoint(PointClass, X, Y);
+    Add();
     if (TCaPointList* fills = GetFillUpPointList())
         fills->AddXY(&TCaFillUpPoint::StaticClassInfo(), X, Y);
     return points->GetCount() - 1;

@@ -159,7 +159,7 @@ std::string TCaColorList::CellRuleCode(const TCaColorCell& Cell)
     if (row->Is<TCaDigitizerParam>())
         return "TCaDigitizerParam";
     if (auto* param = dynamic_cast<TCaCompParam*>(row))
-        return Cell.FFieldName == "ParamResult" && !param->GetParamError().empty() ? "ErrorParam" : "TCaCompParam";
+        return Cell.FFieldName == "ParamResult" && param->GetErrorCode() != 0 ? "ErrorParam" : "TCaCompParam";
     if (row->Is<TCaSectionShapeDigitizerParam>())
         return "TCaSectionShapeDigitizerParam";
     if (row->Is<TCaSectionShapeParam>())

@@ -378,7 +378,7 @@ void TCaCompParam::SetDispExprType(TCaDispExprType Value)
 
 void TCaCompParam::SetCalcScript(std::string_view Value)
 {
-    if (!kvld::SameText(Value, FCalcScript.GetText()))
+    if (!FCalcScript.SameLinesText(Value))
         FCalcScript.SetText(Value);
 }
 

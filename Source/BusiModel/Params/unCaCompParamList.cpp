@@ -1027,12 +1027,11 @@ bool TCaCompParamList::GetVarValue(std::string_view Name, double& Value, std::st
 bool TCaCompParamList::GetRuleText(std::string_view Name, std::string& Text)
 {
     // A list without an owner is its own root: asking the root would ask the
-    // list again, without end. Such a list knows none of these rules.
+    // list again, without end. Such a list answers the rules' defaults, as
+    // when the one asked cannot answer.
     TObject* root = GetRoot();
     if (Name == "主梁单计") {
-        if (root == this)
-            return false;
-        auto* script = dynamic_cast<ICaScript*>(root);
+        auto* script = root == this ? nullptr : dynamic_cast<ICaScript*>(root);
         if (!script) {
             Text = "是";
             return true;
@@ -1043,9 +1042,7 @@ bool TCaCompParamList::GetRuleText(std::string_view Name, std::string& Text)
     if (wallRule || Name == "清单构造柱截面高规则" || Name == "定额构造柱截面高规则") {
         TCaBaseComponent* component = GetOwnerComponent();
         TObject* asked = component && component->Is<TCaComponent>() ? component : root;
-        if (asked == this)
-            return false;
-        if (auto* script = dynamic_cast<ICaScript*>(asked))
+        if (auto* script = asked == this ? nullptr : dynamic_cast<ICaScript*>(asked))
             script->GetRuleText(Name, Text);
         else
             Text = wallRule ? "墙厚" : "柱截面高";

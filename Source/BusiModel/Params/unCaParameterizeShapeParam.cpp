@@ -290,7 +290,7 @@ std::string TCaParameterizeShapeParam::GetParamMathExpr()
 
 void TCaParameterizeShapeParam::SetCalcScript(std::string_view Value)
 {
-    if (kvld::SameText(Value, FCalcScript.GetText()))
+    if (FCalcScript.SameLinesText(Value))
         return;
     FCalcScript.SetText(Value);
     Announce(kKindScriptChanged);

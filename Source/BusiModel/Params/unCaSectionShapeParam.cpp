@@ -218,7 +218,7 @@ std::string TCaSectionShapeParam::GetParamMathExpr()
 
 void TCaSectionShapeParam::SetCalcScript(std::string_view Value)
 {
-    if (kvld::SameText(Value, FCalcScript.GetText()))
+    if (FCalcScript.SameLinesText(Value))
         return;
     FCalcScript.SetText(Value);
     Announce(ckSectParamScriptChanged);

@@ -39,6 +39,14 @@ TCaShapeData::~TCaShapeData()
     delete points;
 }
 
+void TCaShapeData::Notify(TMessage& Message)
+{
+    if (!TCaBaseItemNotify::NotificationsSuppressed())
+        HandleMessage(Message);
+}
+
+void TCaShapeData::HandleMessage(TMessage& Message) { ForwardUpwardChange(Message, GetOwner(), this); }
+
 void TCaShapeData::SetRotateAngle(double Value)
 {
     constexpr double full = 2 * std::numbers::pi;

@@ -2,17 +2,24 @@
 // The geometry and editing state a drawn shape owns: its vertex list, the lock
 // flags, the rotation angle and the per-floor polygons, stored as the
 // "ShapeData" element (the polygons are written by the graphic).
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 
 class TCaPointList;
 
-class TCaShapeData : public TCaPersistentBaseItem {
+class TCaShapeData : public TCaPersistentBaseItem, public ICaNotify {
     KVLD_CLASS(TCaShapeData, TCaPersistentBaseItem)
     KVLD_NEED_UNDO_REDO(true)
 
 public:
     TCaShapeData();
     ~TCaShapeData() override;
+
+    // Changes of the vertices travelling towards the owners go on to the
+    // shape; nothing while notifications are suppressed.
+    void Notify(TMessage& Message) override;
+    void HandleMessage(TMessage& Message) override;
+    void DefaultNotify(TMessage&) override {}
 
     TCaPointList* GetPoints() const { return FPoints; }
     // The per-floor polygons: a "TCaFloorMultiPolygonList" made through the item

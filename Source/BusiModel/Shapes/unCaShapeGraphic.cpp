@@ -221,20 +221,24 @@ bool TCaShapeGraphic::SnapToVertex(double& Tolerance, double& OutX, double& OutY
     if (!points)
         return false;
     const TCaPoint* dragged = IsDrawing() ? nullptr : points->GetCurrentPoint();
+    // The commands pass the tolerance in sheet units; the vertices are in mm.
+    const double scale = kvld::HorzScaleOf(GetBluePrint());
+    double tolerance = Tolerance * scale;
     bool found = false;
     for (int i = 0; i < points->GetCount(); ++i) {
         const TCaPoint* point = points->GetPoint(i);
         if (!point || point == dragged)
             continue;
         const double d = std::hypot(point->GetX() - X, point->GetY() - Y);
-        if (d <= Tolerance) {
+        if (d <= tolerance) {
             OutX = point->GetX();
             OutY = point->GetY();
-            Tolerance = d;
+            tolerance = d;
             Kind = "TCaSnapDrawingRect";
             found = true;
         }
     }
+    Tolerance = tolerance / scale;
     return found;
 }
 

@@ -88,8 +88,9 @@ public:
     // A new entry of that name, appended; nullptr (nothing added) for an empty name.
     TCaCharactorItem* AddCharactor(std::string_view Name);
 
-    // The characteristic names, one line each.
-    std::string GetCharactorName() const { return FNames.GetText(); }
+    // The characteristic names, one line each, without a line break after the
+    // last, so that names built from it end with the text.
+    std::string GetCharactorName() const { return FNames.GetJoinedText(); }
     void SetCharactorName(std::string_view Value) { FNames.SetText(Value); }
     const TStringList& CharactorNames() const { return FNames; }
     TStringList& CharactorNames() { return FNames; }

@@ -159,7 +159,7 @@ void TCaCompQtyStat::SetQty(double Value) { SetQtyExpr(kvld::FloatToStr(Value));
 
 void TCaCompQtyStat::SetCalcScript(std::string_view Value)
 {
-    if (kvld::SameText(FCalcScript.GetText(), Value))
+    if (FCalcScript.SameLinesText(Value))
         return;
     FCalcScript.SetText(Value);
     FSumCode = std::string_view();
@@ -371,8 +371,9 @@ std::string TCaCompQtyStat::GetDisPlayMathExpr()
         return "1";
     TCaFartherCompSummary* summary = GetFarSummary();
     std::string base = summary ? summary->GetCondCalResult(GetSumCode()) : std::string("0");
+    // A failed expression still shows how the coefficients apply to it.
     if (base.find("错误") != std::string::npos)
-        return kvld::AutoCalcEnabled() ? "错误" : "0";
+        base = kvld::AutoCalcEnabled() ? "错误" : "0";
     return WithCoefs(std::move(base));
 }
 

@@ -1,9 +1,18 @@
 #include "BusiModel/Steel/unCaPillarCompSteelStatus.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/LineArea/kvldOutlineMeasures.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/ParamShapes/unCaSectionSteelParamsIntf.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Steel/kvldPillarSectionPlan.h"
+#include "BusiModel/Steel/kvldSectionDelta.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
 #include "BusiModel/Steel/kvldSteelSettingCase.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
@@ -16,6 +25,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 KVLD_DEFINE_CLASS(TCaPillarCompSteelStatus, TObject, nullptr, {})
 
@@ -69,6 +79,7 @@ struct TPillarScene {
     }
     double Diameter() const { return kvld::StrToFloat(FBar.GetSteelDiameter()); }
     TCaPillarCompLongSteel* LongBar() const { return dynamic_cast<TCaPillarCompLongSteel*>(&FBar); }
+    GPointF Position() const { return {FBar.GetSteelPosition().GetDX(), FBar.GetSteelPosition().GetDY()}; }
     std::string LowJoint() const
     {
         const TCaPillarCompLongSteel* bar = LongBar();
@@ -101,25 +112,133 @@ struct TPillarScene {
         const TCaBaseCompSteel* other = MatchIn(Other);
         return FBar.GetSteelJoinType() == "绑扎" || (other && other->GetSteelJoinType() == "绑扎") ? "绑扎" : "非绑扎";
     }
-    // The section change against the other pillar, as far as the pillars'
-    // kinds and the settings tell it; the plan comparison of the sections
-    // waits on the section shapes.
-    std::string SectionChange(bool Dowel) const
-    {
-        if (FPillar) {
-            TCaCompParamList* params = FPillar->GetParamList();
-            TCaCompParam* form = params ? params->FindParamByCode("截面形式") : nullptr;
-            if (form && form->GetParamExpr() != "矩形")
-                return std::string(kSmallDelta);
-        }
-        const bool star = Dowel ? LowerStar() : Star() == "是";
-        if (SettingValue("层间变截面钢筋自动判断") == "否" && !star)
-            return std::string(kSmallDelta);
-        if (!FPillar || !(Dowel ? FLower : FUpper))
-            return Dowel ? "比下层大" : std::string(kSmallDelta);
-        return std::string(kSmallDelta);
-    }
+    // The section change against the other pillar (the upper one for main
+    // bars, the lower one for dowels).
+    std::string SectionChange(bool Dowel) const;
+    // The beam-at-section answer for the host: the pillar for main bars, its
+    // lower support for dowels.
+    std::string BeamAtSection(bool Dowel) const;
+    // Whether the bar's diameter changes against the matching bar above
+    // (main bars) or below (dowels); a lapped change marks the pillar's upper
+    // or lower variable-diameter zone.
+    std::string DiameterChange(bool Dowel) const;
+
+private:
+    // The edge of the host's outline the bar stands at, ends to two decimals;
+    // false when the host has no outline of four points or the bar is at
+    // no edge of it.
+    bool BarEdge(TCaComponent& Host, bool Dowel, GLineSeg& Edge) const;
 };
+
+std::string TPillarScene::SectionChange(bool Dowel) const
+{
+    const std::string small(kSmallDelta);
+    if (FPillar) {
+        TCaCompParamList* params = FPillar->GetParamList();
+        TCaCompParam* form = params ? params->FindParamByCode("截面形式") : nullptr;
+        if (form && form->GetParamExpr() != "矩形")
+            return small;
+    }
+    const bool star = Dowel ? LowerStar() : Star() == "是";
+    if (SettingValue("层间变截面钢筋自动判断") == "否" && !star)
+        return small;
+    TCaComponent* other = Dowel ? FLower : FUpper;
+    if (!FPillar || !other)
+        return Dowel ? "比下层大" : small;
+    TCaBaseParameterizeShape* ownShape = FPillar->GetParameterizeShape();
+    TCaBaseParameterizeShape* otherShape = other->GetParameterizeShape();
+    if (!ownShape || !otherShape || ownShape->GetShapeType() == 1 || otherShape->GetShapeType() == 1)
+        return small;
+    ICaComponentParameterizeShape* ownSection = FPillar->GetParameterizeShapeIntf();
+    ICaComponentParameterizeShape* otherSection = other->GetParameterizeShapeIntf();
+    if (!ownSection || !otherSection ||
+        (ownSection->GetSectionB() == otherSection->GetSectionB() &&
+         ownSection->GetSectionA() == otherSection->GetSectionA()))
+        return small;
+    TCaDigitizerShape* drawn = other->GetDrawnShape();
+    const std::vector<GPointF> outline = drawn ? drawn->GetOutlinePoints() : std::vector<GPointF>{};
+    const GPointF position = Position();
+    const int where = PointInPolygon(outline.data(), static_cast<int>(outline.size()), position);
+    if (outline.empty() || where == -1)
+        return small;
+    const double delta = FBar.GetSectionDelta(other);
+    double hb = (Dowel ? FLower : FPillar)->GetTopBeamHeight();
+    if (hb <= 0)
+        hb = 500;
+    const bool inside = where == 0;
+    if (inside && !kvld::BarKeepsOffEdges(outline, position, Diameter(), FBar.GetCompSteelType()))
+        return small;
+    const bool withinBar = BeamAtSection(Dowel) == "无" || star ? Diameter() / 2 >= delta : delta / hb <= 1.0 / 6;
+    if (withinBar)
+        return small;
+    if (inside)
+        return Dowel ? "比下层小" : "比上层小";
+    return Dowel ? "比下层大" : "比上层大";
+}
+
+bool TPillarScene::BarEdge(TCaComponent& Host, bool Dowel, GLineSeg& Edge) const
+{
+    TCaDigitizerShape* drawn = Host.GetDrawnShape();
+    const std::vector<GPointF> outline = drawn ? drawn->GetOutlinePoints() : std::vector<GPointF>{};
+    if (outline.size() < 4)
+        return false;
+    int first = -1;
+    int second = -1;
+    if (kvld::SameText(FBar.GetCompSteelType(), "角筋")) {
+        TCaComponent* against = Dowel ? &Host : FUpper;
+        if (!against || !FBar.GetFartherCornerEdge(against, first, second))
+            return false;
+    } else {
+        first = kvld::FindSideEdgeIndex(outline, Position(), Diameter());
+        second = (first + 1) % 4;
+    }
+    if (first < 0 || second < 0 || first >= 4 || second >= 4)
+        return false;
+    Edge = kvld::HundredthsSegment(outline[static_cast<std::size_t>(first)], outline[static_cast<std::size_t>(second)]);
+    return true;
+}
+
+std::string TPillarScene::BeamAtSection(bool Dowel) const
+{
+    TCaComponent* host = Dowel ? (FPillar ? FPillar->GetSupportBelow() : nullptr) : FPillar;
+    if (!host || !host->GetTopBeam())
+        return "无";
+    GLineSeg edge;
+    if (!BarEdge(*host, Dowel, edge))
+        return "无梁";
+    std::vector<GLineSeg> beams;
+    for (TCaComponent* top : host->GetTopInterSectCompList()) {
+        TCaMultiPolygonList* polygons = top && top->GetCategory() == "梁" ? top->GetFloorPolygons() : nullptr;
+        for (int i = 0; polygons && i < polygons->GetCount(); ++i) {
+            const TArrayGPointF loop = kvld::LoopPoints(polygons->GetPolygon(i)->GetOuterLoop());
+            if (loop.size() >= 2)
+                beams.push_back(kvld::HundredthsSegment(loop[0], loop[1]));
+        }
+    }
+    return kvld::AnySegmentMeets(edge, beams) ? "有梁" : "无梁";
+}
+
+std::string TPillarScene::DiameterChange(bool Dowel) const
+{
+    TCaComponent* other = Dowel ? FLower : FUpper;
+    if (!FPillar || !other)
+        return {};
+    const TCaBaseCompSteel* match = MatchIn(other);
+    const double theirs = match ? kvld::StrToFloat(match->GetSteelDiameter()) : 0;
+    const bool lapped = FBar.GetSteelJoinType() == "绑扎";
+    if (Dowel) {
+        if (!match || Diameter() > theirs)
+            return "比下层大";
+        if (lapped)
+            FPillar->SetLapZone(1, true);
+        return "不大于下层";
+    }
+    if (!match || Diameter() >= theirs)
+        return "不小于上层";
+    if (lapped)
+        FPillar->SetLapZone(2, true);
+    return "比上层小";
+}
 
 using TRule = std::function<bool(const TPillarScene&, std::string&)>;
 
@@ -128,19 +247,6 @@ template <class F> TRule Always(F Rule)
 {
     return [Rule](const TPillarScene& Scene, std::string& Text) {
         Text = Rule(Scene);
-        return true;
-    };
-}
-
-// A host without a beam or slab on top meets nothing where the section
-// changes; the beams' plan crossing waits on the section shapes.
-TRule BeamAtSection(bool Dowel)
-{
-    return [Dowel](const TPillarScene& Scene, std::string& Text) {
-        TCaComponent* host = Dowel ? (Scene.FPillar ? Scene.FPillar->GetSupportBelow() : nullptr) : Scene.FPillar;
-        if (host && host->GetTopBeam())
-            return false;
-        Text = "无";
         return true;
     };
 }
@@ -173,12 +279,7 @@ const std::vector<std::pair<std::string_view, TRule>>& MainBarRules()
         {"是否有关联钢筋", Always([](const TPillarScene& S) { return S.MatchIn(S.FUpper) ? "有" : "无"; })},
         {"是否带星号", Always([](const TPillarScene& S) { return S.Star(); })},
         {"下层钢筋是否带星号", Always([](const TPillarScene& S) { return YesNo(S.LowerStar()); })},
-        {"是否变径", Always([](const TPillarScene& S) {
-             if (!S.FPillar || !S.FUpper)
-                 return "";
-             const TCaBaseCompSteel* above = S.MatchIn(S.FUpper);
-             return !above || S.Diameter() >= kvld::StrToFloat(above->GetSteelDiameter()) ? "不小于上层" : "比上层小";
-         })},
+        {"是否变径", Always([](const TPillarScene& S) { return S.DiameterChange(false); })},
         {"关联构件", Always([](const TPillarScene&) { return "梁"; })},
         {"应用框架柱节点", Always([](const TPillarScene& S) {
              const std::string subClass = S.FPillar ? S.FPillar->GetCompSubClass() : std::string();
@@ -187,7 +288,7 @@ const std::vector<std::pair<std::string_view, TRule>>& MainBarRules()
          })},
         {"柱类型", Always([](const TPillarScene& S) { return S.PillarType(); })},
         {"构件小类", Always([](const TPillarScene& S) { return S.SubClass(); })},
-        {"变截面处与上层柱间相交构件", BeamAtSection(false)},
+        {"变截面处与上层柱间相交构件", Always([](const TPillarScene& S) { return S.BeamAtSection(false); })},
         {"是否边角柱", Always([](const TPillarScene& S) {
              const std::string type = S.PillarType();
              return YesNo(type == "边柱-B" || type == "边柱-H" || type == "角柱");
@@ -211,12 +312,7 @@ const std::vector<std::pair<std::string_view, TRule>>& DowelRules()
         {"高低位", Always([](const TPillarScene& S) { return S.LowJoint(); })},
         {"截面差值", Always([](const TPillarScene& S) { return S.SectionChange(true); })},
         {"是否有关联钢筋", Always([](const TPillarScene& S) { return S.MatchIn(S.FLower) ? "有" : "无"; })},
-        {"是否变径", Always([](const TPillarScene& S) {
-             if (!S.FPillar || !S.FLower)
-                 return "";
-             const TCaBaseCompSteel* below = S.MatchIn(S.FLower);
-             return !below || S.Diameter() > kvld::StrToFloat(below->GetSteelDiameter()) ? "比下层大" : "不大于下层";
-         })},
+        {"是否变径", Always([](const TPillarScene& S) { return S.DiameterChange(true); })},
         {"锚固形式", Always([](const TPillarScene& S) { return S.FBar.GetCalcSetting("柱纵筋伸入基础锚固形式"); })},
         {"钢筋类型",
          Always([](const TPillarScene& S) { return kvld::SameText(S.FBar.GetCompSteelType(), "角筋") ? "角筋" : "非角筋"; })},
@@ -245,7 +341,7 @@ const std::vector<std::pair<std::string_view, TRule>>& DowelRules()
                  return "梁、板";
              return category == "墙" && support->GetCompSubClass() == "砼墙" ? "剪力墙" : "";
          })},
-        {"变截面处与下层柱间相交构件", BeamAtSection(true)},
+        {"变截面处与下层柱间相交构件", Always([](const TPillarScene& S) { return S.BeamAtSection(true); })},
         {"搭接形式", Always([](const TPillarScene& S) { return S.Lapping(S.FLower); })},
     };
     return kRules;

@@ -203,3 +203,42 @@ TEST(ComponentQty, TheListMakesStaleAndRefilesItsComponents)
     EXPECT_TRUE(components[1]->GetQtyValid());
     list->BroadcastMessage2027();
 }
+
+namespace {
+
+// A root that records the quantity invalidations reaching it.
+class TQtyListeningRoot : public TFilingRoot, public ICaQtyInvalidate {
+    KVLD_CLASS(TQtyListeningRoot, TFilingRoot)
+
+public:
+    std::vector<std::pair<TObject*, int>> Told;
+    void InvalidateQty(TObject* Sender, int Level) override { Told.emplace_back(Sender, Level); }
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TQtyListeningRoot, TFilingRoot, nullptr, {})
+
+TEST(ComponentQty, LevelZeroTellsTheOwningListAndDropsChildrenThatAreNoComponents)
+{
+    TQtyListeningRoot root;
+    auto list = kvld::MakeObject<TCaComponentList>();
+    list->SetOwner(&root);
+    auto made = kvld::test::NewComponent("a");
+    made->SetOwner(list.get());
+    TCaComponent* top = made.get();
+    list->Add(made.release());
+    TCaComponent* child = kvld::test::AddChildComponent(*top, "a");
+    auto foreign = kvld::MakeObject<TCaBaseComponent>();
+    ASSERT_GE(top->TCaBasePrjComp::AddChild(foreign.get()), 0);
+    foreign.release();
+    ASSERT_EQ(top->GetChildCount(), 2);
+    list->UpdateQty();
+
+    child->InvalidateQty(nullptr, nullptr);
+    EXPECT_FALSE(top->GetQtyValid()) << "a child tells its owner";
+    EXPECT_EQ(root.Told, (std::vector<std::pair<TObject*, int>>{{list.get(), 0}})) << "and the list its own owner";
+    ASSERT_EQ(top->GetChildCount(), 1) << "the child that is no project component is gone";
+    EXPECT_EQ(top->GetChild(0), child);
+    EXPECT_FALSE(child->GetQtyValid());
+}

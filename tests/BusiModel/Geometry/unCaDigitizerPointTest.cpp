@@ -13,6 +13,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using kvld::test::ReadInto;
 using kvld::test::SavedText;
@@ -303,4 +305,68 @@ TEST_F(DigitizerPoints, HostPointsAreMadeByTheirType)
     EXPECT_STREQ(list->GetPoint(0)->ClassName(), "TCaHostPoint");
     EXPECT_STREQ(list->GetPoint(1)->ClassName(), "TCaDigitizerPoint");
     EXPECT_NE(SavedText(*list).find(R"(PointType="TCaHostPoint")"), std::string::npos);
+}
+
+namespace {
+
+// An owner of a vertex list that records the change kinds reaching it and who
+// passed each on.
+class TNoticeOwner : public TCaBaseItemNotify {
+    KVLD_CLASS(TNoticeOwner, TCaBaseItemNotify)
+
+public:
+    std::vector<std::pair<int, TObject*>> FReceived;
+
+protected:
+    bool DispatchMessage(TMessage& Message) override
+    {
+        if (Message.Msg != CM_CHANGE || !Message.CalcInfo)
+            return false;
+        FReceived.emplace_back(static_cast<int>(Message.WParam), Message.CalcInfo->Sender);
+        return true;
+    }
+};
+
+KVLD_DEFINE_CLASS_INLINE(TNoticeOwner, TCaBaseItemNotify, nullptr, {})
+
+} // namespace
+
+TEST_F(DigitizerPoints, VertexAndListChangesReachTheListsOwner)
+{
+    TNoticeOwner owner;
+    auto list = kvld::MakeObject<TCaDigitizerPointList>();
+    list->SetOwner(&owner);
+    for (const GPointF p : {GPointF{0, 0}, GPointF{5, 5}, GPointF{10, 0}})
+        list->AddXY(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
+    ASSERT_TRUE(owner.FReceived.empty()) << "appending sends nothing";
+    auto& middle = dynamic_cast<TCaDigitizerPoint&>(*list->GetPoint(1));
+    const auto changes = [&](const auto& Change) {
+        owner.FReceived.clear();
+        Change();
+        std::vector<int> kinds;
+        for (const auto& [kind, sender] : owner.FReceived) {
+            kinds.push_back(kind);
+            EXPECT_EQ(sender, list.get()) << "the list passes each change on";
+        }
+        return kinds;
+    };
+    const std::vector<int> arc{14};
+    const std::vector<int> listed{22};
+    const std::vector<int> none;
+    EXPECT_EQ(changes([&] { middle.SetArc(true); }), arc);
+    EXPECT_EQ(changes([&] { middle.SetDPP(10); }), none) << "splitting by count";
+    EXPECT_EQ(changes([&] { middle.SetPAS(1); }), arc);
+    EXPECT_EQ(changes([&] { middle.SetDPP(15); }), arc);
+    EXPECT_EQ(changes([&] { middle.SetSN(7); }), none) << "splitting by angle";
+    EXPECT_EQ(changes([&] { middle.SetPAS(1); }), none) << "unchanged";
+    EXPECT_EQ(changes([&] { list->InsertXY(1, &TCaDigitizerPoint::StaticClassInfo(), 2, 2); }), listed);
+    EXPECT_EQ(changes([&] { list->MovePoint(0, 1); }), listed);
+    TObject* extracted = nullptr;
+    EXPECT_EQ(changes([&] { extracted = list->ExtractPoint(list->GetPoint(0)); }), listed);
+    delete extracted;
+    EXPECT_EQ(changes([&] { list->RemovePoint(list->GetPoint(0)); }), listed);
+
+    TCaBaseItemNotify::SetNotificationsSuppressed(true);
+    EXPECT_EQ(changes([&] { middle.SetPAS(0); }), none);
+    TCaBaseItemNotify::SetNotificationsSuppressed(false);
 }

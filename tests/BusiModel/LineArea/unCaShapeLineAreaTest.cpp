@@ -16,6 +16,8 @@
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaLineAreaData.h"
+#include "BusiModel/Shapes/unCaRegionShape.h"
+#include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "Platform/Graphics/kvldCanvas32.h"
 #include "Platform/Graphics/kvldShapeCanvas.h"
 #include "support/ElementHolder.h"
@@ -522,6 +524,77 @@ TEST_F(LineAreaTest, SectionShapesPassLineEditsOnToTheirDrawnLine)
     lone->SyncFillUpPoints();
     EXPECT_EQ(lone->FindSpanAt(0, 0, 1, 1), nullptr);
     EXPECT_EQ(lone->GetGraphicItem(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LineAreaTest, VertexSnapsMeasureTheToleranceInSheetUnits)
+{
+    AddPoints({{0, 0}, {1000, 0}});
+    auto floor = kvld::MakeObject<TCaBaseFloor>();
+    SetCurrentPolygons(*this, *floor, {{0, 0, 400, 240}});
+    struct TCase {
+        double FScale;
+        GPointF FCursor;
+        bool FFound;
+        GPointF FSnap;
+        double FTolerance; // after the snap, in sheet units
+    };
+    const TCase cases[] = {
+        {1, {15, 0}, false, {}, 10},           // 15 mm away, 10 allowed
+        {2, {15, 0}, true, {0, 0}, 7.5},       // a drawn vertex
+        {2, {400, 255}, true, {400, 240}, 7.5}, // a corner of the floor polygon
+        {2, {415, 255}, false, {}, 10},
+    };
+    for (const TCase& c : cases) {
+        Sheet->HS = c.FScale;
+        double tolerance = 10;
+        double x = -1;
+        double y = -1;
+        std::string kind;
+        EXPECT_EQ(Graphic().SnapToVertex(tolerance, x, y, kind, c.FCursor.X, c.FCursor.Y), c.FFound) << c.FCursor.X;
+        EXPECT_DOUBLE_EQ(tolerance, c.FTolerance) << c.FCursor.X;
+        if (c.FFound) {
+            EXPECT_EQ(x, c.FSnap.X);
+            EXPECT_EQ(y, c.FSnap.Y);
+            EXPECT_EQ(kind, "TCaSnapDrawingRect");
+        }
+    }
+    Sheet->Floor = nullptr;
+}
+
+TEST_F(LineAreaTest, BothAddOperationsSkipARepeatedPointAndMirrorIntoTheFillUpPoints)
+{
+    using TAdd = int (TCaShapeLineArea::*)(const kvld::TClassInfo*, double, double);
+    for (TAdd add : {static_cast<TAdd>(&TCaShapeLineArea::AddPoint), static_cast<TAdd>(&TCaShapeLineArea::AppendPoint)}) {
+        Shape->GetPointList()->Clear();
+        Graphic().GetFillUpPointList()->Clear();
+        const kvld::TClassInfo* vertex = &TCaDigitizerPoint::StaticClassInfo();
+        EXPECT_EQ((Graphic().*add)(vertex, 0, 0), 0);
+        EXPECT_EQ((Graphic().*add)(vertex, 1000, 0), 1);
+        EXPECT_EQ((Graphic().*add)(vertex, 1000.005, 0.01), 1) << "within 0.01 of the last point";
+        EXPECT_EQ((Graphic().*add)(vertex, 1000, 500), 2);
+        TCaPointList* fills = Graphic().GetFillUpPointList();
+        ASSERT_EQ(fills->GetCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(fills->GetPoint(i)->GetGPointF(), Shape->GetPointList()->GetPoint(i)->GetGPointF()) << i;
+            EXPECT_TRUE(fills->GetPoint(i)->Is<TCaFillUpPoint>());
+        }
+    }
+}
+
+TEST(LineAreaRegion, ARegionsLineAreaGraphicPromptsForTheRegion)
+{
+    kvld::test::TFloorListRegistration registration;
+    auto region = kvld::MakeObject<TCaRegionShape>();
+    region->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLineArea>());
+    auto* graphic = dynamic_cast<TCaShapeLineArea*>(region->GetShapeGraphic());
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(graphic->GetPromptText(), "单击开始画定义区域");
+    graphic->AddPoint(nullptr, 0, 0);
+    EXPECT_EQ(graphic->GetPromptText(), "单击继续画定义区域");
 }
 
 } // namespace

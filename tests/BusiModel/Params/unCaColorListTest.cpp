@@ -1,11 +1,13 @@
 #include "BusiModel/Params/unCaColorList.h"
 
 #include "BusiModel/Foundation/unCaBaseItem.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Rules/unCaRule.h"
 #include "Library/BaseItem/unBaseItem.h"
 #include "Library/Rules/unCondSet.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "support/ProgramSeparator.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,32 @@ TEST(CaColorList, CellClassesInTheirOrder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TCaColorList::CellRuleCode(c.FCell), c.FCode) << c.FCell.FFieldName << c.FCell.FDataRow;
+}
+
+TEST(CaColorList, OnlyAFailedParameterColoursItsResultAsAnError)
+{
+    kvld::test::TProgramSeparator separator;
+    TCaCompParam correct;
+    correct.SetParamType(ptNumber);
+    correct.SetParamExpr("1+1");
+    correct.Calculate();
+    ASSERT_EQ(correct.GetParamError(), "正确");
+    TCaCompParam failed;
+    failed.SetParamType(ptNumber);
+    failed.SetParamExpr("[未知]+1");
+    failed.Calculate();
+    ASSERT_EQ(failed.GetParamError(), "无法计算");
+    struct Case {
+        TCaColorCell FCell;
+        const char* FCode;
+    };
+    const Case cases[] = {
+        {{0, "ParamResult", false, false, &correct}, "TCaCompParam"},
+        {{0, "ParamResult", false, false, &failed}, "ErrorParam"},
+        {{0, "ParamExpr", false, false, &failed}, "TCaCompParam"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TCaColorList::CellRuleCode(c.FCell), c.FCode) << c.FCell.FFieldName;
 }
 
 TEST(CaColorList, RulesSetTheCellsColoursAndFont)

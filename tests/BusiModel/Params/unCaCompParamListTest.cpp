@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvld::test {
@@ -131,6 +132,19 @@ TEST(CompParamEval, FailuresReportTheirCodeTextAndPlace)
         EXPECT_EQ(p.GetIsCalculated(), c.FCalculated) << c.FExpr << c.FScript;
         EXPECT_FALSE(p.GetInCalc());
     }
+
+    // Nobody up the owners runs the script: it cannot be compiled here.
+    TCaCompParamList orphans;
+    TCaCompParam p;
+    p.SetOwner(&orphans);
+    p.SetParamType(ptNumber);
+    p.SetCalcScript("x=1");
+    p.SetParamExpr("1");
+    p.Calculate();
+    EXPECT_EQ(p.GetErrorCode(), 3);
+    EXPECT_EQ(p.GetParamError(), "脚本无法编译");
+    EXPECT_EQ(p.GetErrorPlace(), "CalcScript");
+    EXPECT_FALSE(p.GetIsCalculated());
 }
 
 TEST(CompParamEval, ParameterVariablesAndInheritedValues)
@@ -372,9 +386,10 @@ TEST(CompParamList, ResolverAnswers)
     EXPECT_EQ(text, "无此");
 }
 
-TEST(CompParamList, AListWithoutOwnerKnowsNoRulesOfItsRoot)
+TEST(CompParamList, AListWithoutOwnerAnswersTheRulesDefaults)
 {
-    // The list is its own root: asking the root would ask the list again.
+    // The list is its own root: asking the root would ask the list again, so
+    // it answers as when the one asked cannot.
     kvld::test::TProgramSeparator separator;
     TCaCompParamList list;
     auto param = kvld::MakeUnrecorded<TCaCompParam>();
@@ -382,11 +397,20 @@ TEST(CompParamList, AListWithoutOwnerKnowsNoRulesOfItsRoot)
     param->TCaBaseItem::SetCode("宽");
     list.Add(param.get());
     TCaCompParam* held = param.release();
-    for (const char* rule : {"主梁单计", "清单墙厚规则", "定额墙厚规则", "清单构造柱截面高规则", "定额构造柱截面高规则"}) {
+    const std::pair<const char*, const char*> rules[] = {
+        {"主梁单计", "是"},
+        {"清单墙厚规则", "墙厚"},
+        {"定额墙厚规则", "墙厚"},
+        {"清单构造柱截面高规则", "柱截面高"},
+        {"定额构造柱截面高规则", "柱截面高"},
+    };
+    for (const auto& [rule, answer] : rules) {
         std::string text = "unchanged";
-        EXPECT_FALSE(list.GetRuleText(rule, text)) << rule;
-        EXPECT_FALSE(held->GetRuleText(rule, text)) << rule << ", asked through its parameter";
-        EXPECT_EQ(text, "unchanged") << rule;
+        EXPECT_TRUE(list.GetRuleText(rule, text)) << rule;
+        EXPECT_EQ(text, answer) << rule;
+        text = "unchanged";
+        EXPECT_TRUE(held->GetRuleText(rule, text)) << rule << ", asked through its parameter";
+        EXPECT_EQ(text, answer) << rule;
     }
 }
 

@@ -495,3 +495,16 @@ TEST(CompParam, WritesEveryFilledAttributeEscaped)
               R"( PRT="1" IAUI="T" ISI="F" ST="2" IDY="T" PRI="1" CI="7" CCI="ci" ICP="T" SRC="1">)"
               R"(<EXPR EX="[宽]+1" VL="0" CA="F"></EXPR></CP>)");
 }
+
+TEST(CompParam, AScriptDifferingInLetterCaseOnlyIsKept)
+{
+    TCaCompParam p;
+    p.SetCalcScript("x=1\r\ny=2");
+    ASSERT_EQ(p.CalcScriptLines().Count(), 2);
+    p.SetCalcScript("X=1\r\nY=2");
+    EXPECT_EQ(p.CalcScriptLines().Get(0), "x=1") << "the stored lines stay";
+    p.SetCalcScript("X=1\r\nY=2\r\n");
+    EXPECT_EQ(p.CalcScriptLines().Get(1), "y=2") << "a closing line break changes nothing";
+    p.SetCalcScript("x=1");
+    EXPECT_EQ(p.CalcScriptLines().Count(), 1) << "other lines replace them";
+}

@@ -140,13 +140,14 @@ TEST_F(SectionShapeParam, ScriptsRunThroughTheFirstHostUpTheOwners)
     EXPECT_EQ(FParam.GetErrorCode(), csCorrect);
     EXPECT_DOUBLE_EQ(FParam.ParamExpr().GetValue().AsDouble(), 5);
 
-    // Without any host the formula is calculated as if there were no script.
+    // Without any host the script cannot be compiled: the formula is not taken.
     TCaSectionShapeParam orphan;
     orphan.SetOwner(&FOwner);
     orphan.CalcScript().Add("x");
     orphan.ParamExpr().SetExpr("[w]");
-    EXPECT_EQ(orphan.Calculate(), 0);
-    EXPECT_EQ(orphan.GetErrorCode(), csCorrect);
+    EXPECT_NE(orphan.Calculate(), 0);
+    EXPECT_EQ(orphan.GetErrorCode(), csScriptNotCompiled);
+    EXPECT_EQ(orphan.GetErrorPlace(), "CalcScript");
 }
 
 TEST_F(SectionShapeParam, ResolvesTheUnitFactorAndPassesTheRestToItsOwner)

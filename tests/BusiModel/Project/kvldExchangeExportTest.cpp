@@ -144,7 +144,8 @@ TEST_F(ExchangeExport, TheProvincialFileOfBothEditionsMatchesItsGoldenFile)
     // The file is in the system code page; its model texts are escaped.
     const std::string file = ReadFile(FOut / "SZ08.xml");
     EXPECT_NE(file.find("XMMC=\"A&amp;B&lt;1&gt;\""), std::string::npos);
-    EXPECT_NE(file.find(kvld::Utf8ToGbk("XMMC=\"挖基础土方&#10;强度等级")), std::string::npos);
+    EXPECT_NE(file.find(kvld::Utf8ToGbk("XMMC=\"挖基础土方&#10;强度等级\"")), std::string::npos)
+        << "the characteristic text ends the name";
     EXPECT_NE(file.find("DEBH=\"01A1-1\""), std::string::npos);
     EXPECT_NE(file.find("DEBH=\"A1-2\""), std::string::npos);
     EXPECT_NE(ReadFile(FOut / "SZ06.xml").find("XMBM=\"cs010101001001\""), std::string::npos);

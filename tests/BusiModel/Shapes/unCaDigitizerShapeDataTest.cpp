@@ -7,12 +7,16 @@
 #include "BusiModel/Shapes/unCaDigitizerExtendArea.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
 #include "BusiModel/Shapes/unCaLineAreaData.h"
+#include "BusiModel/Components/DrawnProjectScene.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -193,3 +197,33 @@ TEST(TCaDigitizerExtendArea, EqualityOfAreasAndLists)
 }
 
 } // namespace
+
+// A change of a drawn vertex reaches the plan shape and the component's
+// section through the vertex list and the shape data, so that the next
+// calculation takes it up.
+TEST(TCaShapeDataNotices, VertexChangesLeaveTheShapeAndItsSectionToCalculate)
+{
+    kvld::test::TDrawnProject scene;
+    scene.Draw("板", "现浇板", "1", 0, 0, 1000, 1000);
+    TCaDigitizerShape* shape = scene.LastShape;
+    auto* section = dynamic_cast<TCaSectionShape*>(scene.LastComponent->GetSectionShapeList()->GetItem(0));
+    ASSERT_TRUE(shape && section);
+    const auto calculate = [&] {
+        EXPECT_EQ(shape->Calculate(), 0);
+        EXPECT_EQ(section->Calculate(), 0);
+        ASSERT_TRUE(shape->GetIsCalculated() && section->GetIsCalculated());
+    };
+    TCaPointList* points = shape->GetPointList();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"arc", [&] { dynamic_cast<TCaDigitizerPoint&>(*points->GetPoint(1)).SetArc(true); }},
+        {"split", [&] { dynamic_cast<TCaDigitizerPoint&>(*points->GetPoint(1)).SetPAS(1); }},
+        {"angle", [&] { dynamic_cast<TCaDigitizerPoint&>(*points->GetPoint(1)).SetDPP(10); }},
+        {"insert", [&] { points->InsertXY(1, &TCaDigitizerPoint::StaticClassInfo(), 500, -10); }},
+    };
+    for (const auto& [name, change] : changes) {
+        calculate();
+        change();
+        EXPECT_FALSE(shape->GetIsCalculated()) << name;
+        EXPECT_FALSE(section->GetIsCalculated()) << name;
+    }
+}

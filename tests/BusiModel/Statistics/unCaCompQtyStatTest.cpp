@@ -1,5 +1,6 @@
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
 
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
@@ -166,6 +167,42 @@ TEST(CompQtyStat, ExpressionTextsBracketSumsBeforeTheCoefficients)
     EXPECT_EQ(outside->GetQtyExprWithCoef(), "0");
     EXPECT_EQ(outside->GetQty(), 0);
     EXPECT_EQ(outside->GetCompSummaryCount(), -1);
+}
+
+TEST(CompQtyStat, AFailedQuantityShowsItsCoefficientsWhileCalculatingAutomatically)
+{
+    TQtyScene scene;
+    TCaCompSummary* summary = scene.Summary({"5"});
+    // A component whose quantity is a text whose condition fails.
+    TCaComponent* broken = scene.Component("1");
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParam* volume = broken->GetParamList()->FindParamByCode("体积");
+        volume->SetParamType(ptText);
+        volume->SetParamExpr("_IF([未知]>1,1,2)");
+        volume->SetIsCalculated(false);
+        volume->Calculate();
+        ASSERT_EQ(volume->GetParamResult(), "错误");
+    }
+    summary->AddRelatedComp(broken);
+    TCaCompQtyStat* stat = scene.Stat("体积");
+    stat->LinkItem(scene.FListing);
+    stat->SetAdjCoefExprText("2");
+    stat->Calculate();
+    const bool automatic = kvld::AutoCalcEnabled();
+    const struct {
+        bool FAutomatic;
+        int FUnitCoef;
+        const char* FShown;
+    } cases[] = {{true, 1, "错误*2"}, {true, 100, "错误*2/100"}, {false, 100, "0"}};
+    for (const auto& c : cases) {
+        kvld::SetAutoCalcEnabled(c.FAutomatic);
+        scene.FListing->SetUnitCoef(c.FUnitCoef);
+        EXPECT_EQ(stat->GetDisPlayMathExpr(), c.FShown) << c.FAutomatic << c.FUnitCoef;
+    }
+    kvld::SetAutoCalcEnabled(true);
+    EXPECT_EQ(stat->GetDisPlayQty(), "错误");
+    kvld::SetAutoCalcEnabled(automatic);
 }
 
 TEST(CompQtyStat, WritingTheExpressionEmptiesTheSumCodeUnlessOnlyTheCaseDiffers)

@@ -98,8 +98,12 @@ TEST(Listing, NamesCharacteristicsAndTheirValues)
     auto bill = kvld::MakeObject<TCaListing>();
     bill->SetName("矩形柱");
     EXPECT_EQ(bill->GetName(), "矩形柱");
-    bill->SetCharactorName("1.混凝土强度等级:C30");
-    EXPECT_EQ(bill->GetName().rfind("矩形柱\n1.混凝土强度等级:C30", 0), 0u);
+    bill->SetCharactorName("C30");
+    EXPECT_EQ(bill->GetName(), "矩形柱\nC30") << "no line break after the characteristic text";
+    bill->SetRemark("(甲)");
+    EXPECT_EQ(bill->GetDispName(), "矩形柱\nC30(甲)");
+    bill->SetCharactorName("1.混凝土强度等级:C30\r\n2.截面");
+    EXPECT_EQ(bill->GetName(), "矩形柱\n1.混凝土强度等级:C30\r\n2.截面");
     kvld::TVariant value;
     ASSERT_EQ(bill->ReadProp("Name", value), 0);
     EXPECT_EQ(value.AsString(), "矩形柱");

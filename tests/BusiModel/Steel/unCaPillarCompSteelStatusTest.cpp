@@ -1,6 +1,7 @@
 // The status of a pillar's bars against the pillars above and below and the
 // foundation under it.
 #include "BarProjectScene.h"
+#include "BusiModel/Components/DrawnProjectScene.h"
 #include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
@@ -10,6 +11,8 @@
 #include "BusiModel/Steel/unCaPillarCompSteelStatus.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -74,7 +77,9 @@ TEST_F(PillarStatus, MatchingBarsAboveAndBelow)
 
     EXPECT_EQ(Status(bar, "柱位置"), "非顶层");
     EXPECT_EQ(Status(bar, "是否有关联钢筋"), "有");
+    EXPECT_FALSE(pillar.HasTopLapZone());
     EXPECT_EQ(Status(bar, "是否变径"), "比上层小");
+    EXPECT_TRUE(pillar.HasTopLapZone()) << "a lapped bar thinner than the one above";
     EXPECT_EQ(Status(bar, "是否下伸"), "是");
     EXPECT_EQ(Status(bar, "下层钢筋是否带星号"), "是");
     EXPECT_EQ(Status(bar, "搭接形式"), "绑扎");
@@ -82,7 +87,9 @@ TEST_F(PillarStatus, MatchingBarsAboveAndBelow)
     EXPECT_EQ(Status(bar, "是否有关联钢筋", "插筋"), "有");
     EXPECT_EQ(Status(bar, "和柱相交构件", "插筋"), "柱");
     bar.SetSteelDiameter("16");
+    EXPECT_FALSE(pillar.HasBottomLapZone());
     EXPECT_EQ(Status(bar, "是否变径", "插筋"), "不大于下层");
+    EXPECT_TRUE(pillar.HasBottomLapZone()) << "a lapped dowel not thicker than the bar below";
     bar.SetSteelJoinType("直螺纹连接");
     EXPECT_EQ(Status(bar, "搭接形式"), "非绑扎");
 }
@@ -138,4 +145,91 @@ TEST_F(PillarStatus, PillarTypeFromTheSectionsSteelParameters)
     section->GetSteelParamList()->SetParamExprByCode("柱类型", "角柱");
     EXPECT_EQ(Status(bar, "柱类型"), "角柱");
     EXPECT_EQ(Status(bar, "是否边角柱"), "是");
+}
+
+namespace {
+
+// Pillars drawn one above the other on the sheets of a real project, each
+// with a rectangle section of its drawn size.
+class DrawnPillarStatus : public PillarStatus {
+protected:
+    TCaComponent& DrawPillar(const char* FloorNo, double X1, double Y1, double X2, double Y2)
+    {
+        TCaComponent& pillar = *FDrawn->Draw("柱", "砼柱", FloorNo, X1, Y1, X2, Y2);
+        auto section = kvld::MakeObject<TCaRectangleParameterizeShape>();
+        section->AfterConstruction();
+        section->InitNewShape();
+        section->SetA(X2 - X1);
+        section->SetB(Y2 - Y1);
+        auto copy = kvld::MakeObject<TCaRectangleParameterizeShape>();
+        copy->AfterConstruction();
+        copy->InitNewShape();
+        copy->SetA(X2 - X1);
+        copy->SetB(Y2 - Y1);
+        FDrawn->LastComponent->TCaBasePrjComp::SetParameterizeShape(std::move(copy));
+        pillar.SetParameterizeShape(std::move(section));
+        return pillar;
+    }
+    // A 25 mm corner bar of the pillar at (11, 11), off its corner (0, 0).
+    TCaBaseCompSteel& CornerBarOf(TCaComponent& Pillar)
+    {
+        auto& bar = AddBar<TCaPillarCompCornerLongSteel>(Pillar, "25");
+        bar.GetSteelPosition().SetDX(11);
+        bar.GetSteelPosition().SetDY(11);
+        return bar;
+    }
+    std::optional<kvld::test::TDrawnProject> FDrawn;
+};
+
+} // namespace
+
+TEST_F(DrawnPillarStatus, SectionChangeAgainstTheUpperPillar)
+{
+    struct TCase {
+        double FDelta;     // the upper pillar's corner offset from the pillar's
+        bool FTopBeam;     // a beam on top of the pillar
+        double FBeamHeight; // the largest beam height stored at the joint
+        const char* FChange;
+    };
+    const TCase cases[] = {
+        {12, false, 0, "△/hb≤1/6"},  // half the diameter covers it
+        {13, false, 0, "比上层大"},
+        {90, true, 600, "△/hb≤1/6"},
+        {120, true, 600, "比上层大"},
+        {83, true, 0, "△/hb≤1/6"},   // no height: 500
+        {84, true, 0, "比上层大"},
+    };
+    for (const TCase& c : cases) {
+        FDrawn.emplace();
+        TCaComponent& pillar = DrawPillar("1", 0, 0, 500, 500);
+        TCaComponent& upper = DrawPillar("2", c.FDelta, c.FDelta, 400 + c.FDelta, 400 + c.FDelta);
+        pillar.AddAboveComp(&upper);
+        if (c.FTopBeam)
+            pillar.AddTopInterSectComp(FDrawn->Draw("梁", "框架梁", "1", 600, 100, 900, 300));
+        pillar.SetTopBeamHeight(c.FBeamHeight);
+        TCaBaseCompSteel& bar = CornerBarOf(pillar);
+        EXPECT_EQ(Status(bar, "截面差值"), c.FChange) << c.FDelta << " " << c.FBeamHeight;
+    }
+
+    // Sections of the same size change nothing.
+    FDrawn.emplace();
+    TCaComponent& pillar = DrawPillar("1", 0, 0, 500, 500);
+    TCaComponent& upper = DrawPillar("2", 13, 13, 513, 513);
+    pillar.AddAboveComp(&upper);
+    TCaBaseCompSteel& bar = CornerBarOf(pillar);
+    EXPECT_EQ(Status(bar, "截面差值"), "△/hb≤1/6") << "same a and b";
+}
+
+TEST_F(DrawnPillarStatus, BeamAtTheSectionChange)
+{
+    FDrawn.emplace();
+    TCaComponent& pillar = DrawPillar("1", 0, 0, 500, 500);
+    TCaComponent& upper = DrawPillar("2", 50, 50, 450, 450);
+    pillar.AddAboveComp(&upper);
+    TCaBaseCompSteel& bar = CornerBarOf(pillar);
+    EXPECT_EQ(Status(bar, "变截面处与上层柱间相交构件"), "无") << "nothing on top";
+    pillar.AddTopInterSectComp(FDrawn->Draw("梁", "框架梁", "1", 600, 100, 900, 300));
+    EXPECT_EQ(Status(bar, "变截面处与上层柱间相交构件"), "无梁") << "a beam away from the bar's edge";
+    pillar.AddTopInterSectComp(FDrawn->Draw("梁", "框架梁", "1", -100, 0, 600, 250));
+    EXPECT_EQ(Status(bar, "变截面处与上层柱间相交构件"), "有梁") << "a beam along the bar's edge";
 }
