@@ -234,6 +234,7 @@ TEST(ComponentQty, LevelZeroTellsTheOwningListAndDropsChildrenThatAreNoComponent
     foreign.release();
     ASSERT_EQ(top->GetChildCount(), 2);
     list->UpdateQty();
+    root.Told.clear();
 
     child->InvalidateQty(nullptr, nullptr);
     EXPECT_FALSE(top->GetQtyValid()) << "a child tells its owner";
