@@ -99,7 +99,7 @@ bool CopyDrawingFiles(TCaProject& Project, const fs::path& DrawingFolder, const 
     return true;
 }
 
-void MakeDrawings(TCaProject& Project, const TNewProjectContent& Content, const fs::path& ProjectFolder)
+void MakeDrawings(TCaProject& Project, const TNewProjectContent& Content)
 {
     TCaBluePrintList* sheets = Project.GetBluePrintList();
     TcaBluePrintFileList* files = Project.GetBluePrintFileList();
@@ -116,7 +116,9 @@ void MakeDrawings(TCaProject& Project, const TNewProjectContent& Content, const 
         if (files)
             added->SetFileIDPath(files->AddFile(Content.FDrawingFolder / fileName));
         const std::string stored = files ? files->GetFileNameByIDPath(added->GetFileIDPath()) : fileName;
-        added->SetImageFileName((ProjectFolder / kBluePrintFolder / (stored.empty() ? fileName : stored)).string());
+        // The sheet names its copy in the project's drawing folder by the plain
+        // file name, as the project file stores it and reads it back.
+        added->SetImageFileName(stored.empty() ? fileName : stored);
     }
 }
 
@@ -161,7 +163,7 @@ bool CreateNewProjectContent(TCaDocument& Document, const TNewProjectContent& Co
 {
     TCaProject& project = *Document.GetProject();
     const fs::path projectFolder = PathWithSeparators(Document.GetFolderPath());
-    MakeDrawings(project, Content, projectFolder);
+    MakeDrawings(project, Content);
     project.SetOperState(posLoadingOrCalculating);
     if (!CopyDrawingFiles(project, Content.FDrawingFolder, projectFolder)) {
         Progress().HideProgressMessage(true);

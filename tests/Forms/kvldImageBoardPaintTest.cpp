@@ -108,7 +108,6 @@ protected:
         TCaImageProxy& proxy = Board->GetProxy();
         // One picture pixel per view pixel from the view's corner, whatever
         // view the board chose for the new sheet.
-        proxy.SetShown(true);
         proxy.SetZoom(1);
         proxy.SetOffsets(-proxy.GetMarginX(), -proxy.GetMarginY());
     }

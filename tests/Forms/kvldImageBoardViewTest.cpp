@@ -374,6 +374,18 @@ TEST_F(ImageBoardView, ACadSheetZoomsToActualSizeAboutTheCursorAndComesBackFromT
     EXPECT_EQ(Host.ScaleText, "100%");
 }
 
+TEST_F(ImageBoardView, EveryShownSheetShowsItsBackdropAgainAfterAReset)
+{
+    TCaBluePrint& picture = PictureSheet("a.png");
+    TCaBluePrint& drawing = Sheet(kvld::test::WriteDrawing(Folder.Path(), "b.dxf", 10000, 5000));
+    for (TCaBluePrint* sheet : {&picture, &drawing, &picture}) {
+        Board->ResetView(false, true, true);
+        ASSERT_FALSE(Proxy().GetShown());
+        ASSERT_TRUE(Board->ShowBluePrint(sheet));
+        EXPECT_TRUE(Proxy().GetShown()) << sheet->GetName();
+    }
+}
+
 TEST_F(ImageBoardView, ABookmarkOpensItsSheetAtItsViewAndAResetClearsTheBoard)
 {
     TCaBluePrint& first = PictureSheet("a.png");

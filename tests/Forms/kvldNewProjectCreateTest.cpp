@@ -12,6 +12,7 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/EnvVar.h"
 #include "support/TempFolder.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -77,7 +79,7 @@ TEST_F(NewProjectCreation, DrawingsBecomeSheetsWithTheirFilesCopied)
     EXPECT_EQ(Sheets().EntryAt(1)->GetName(), "X[1]");
     EXPECT_EQ(Sheets().EntryAt(2)->GetBluePrintType(), "结构-柱图");
     EXPECT_EQ(Sheets().GetCurrentBluePrintID(), Sheets().EntryAt(2)->GetID());
-    EXPECT_EQ(Sheets().EntryAt(1)->GetImageFileName(), ProjectFile("图纸/X.dwg").string());
+    EXPECT_EQ(Sheets().EntryAt(1)->GetImageFileName(), "X.dwg");
     EXPECT_EQ(kvld::test::TTempFolder::Read(ProjectFile("图纸/X.dwg")), "two");
     EXPECT_EQ(FDocument.GetProject()->GetBluePrintFileList()->GetCount(), 3);
     EXPECT_EQ(FDocument.GetProject()->GetOperState(), posLoadingOrCalculating);
@@ -138,4 +140,72 @@ TEST_F(NewProjectCreation, TheSurveysSeismicGradeReachesTheRowsTheUserLeft)
     saved->LoadFromFile(ProjectFile("钢筋计算规则/抗震等级设置.xml"));
     ASSERT_EQ(saved->GetCount(), 2);
     EXPECT_EQ(saved->GetRow(0)->GetGrade(), "二级抗震");
+}
+
+namespace {
+
+std::set<std::string> XmlFilesIn(const fs::path& Folder)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Folder))
+        if (entry.path().extension() == ".xml")
+            names.insert(entry.path().filename().string());
+    return names;
+}
+
+} // namespace
+
+TEST_F(NewProjectCreation, AProjectMadeWithDrawingsReopensWithEveryDrawingAndSavesLeaveNoOrphans)
+{
+    Drawing("一层.dxf", "one");
+    Drawing("二层.png", "two");
+    ASSERT_TRUE(kvld::CreateNewProjectContent(FDocument, FContent));
+    int result = -1;
+    FDocument.Save(result);
+    ASSERT_EQ(result, 0);
+    const std::set<std::string> firstSave = XmlFilesIn(ProjectFile("图纸"));
+    // Two lists, two sheets, two drawing files.
+    EXPECT_EQ(firstSave.size(), 6u);
+    FDocument.Save(result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(XmlFilesIn(ProjectFile("图纸")), firstSave);
+
+    const fs::path main = FDocument.GetMainFilePath();
+    TCaDocument& reopened = kvld::AppContext()->NewDocument();
+    reopened.SetFolder(ProjectFile("").string());
+    reopened.LoadFromFile(main, result);
+    ASSERT_EQ(result, 0);
+    TCaBluePrintList& sheets = *reopened.GetProject()->GetBluePrintList();
+    ASSERT_EQ(sheets.GetCount(), 2);
+    const TCaImageProxy proxy;
+    for (const auto& [sheet, content] : {std::pair{sheets.EntryAt(0), "one"}, std::pair{sheets.EntryAt(1), "two"}}) {
+        const fs::path file = proxy.GetSheetFile(*sheet);
+        EXPECT_EQ(file.parent_path(), ProjectFile("图纸"));
+        EXPECT_EQ(kvld::test::TTempFolder::Read(file), content) << sheet->GetName();
+    }
+    reopened.Save(result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(XmlFilesIn(ProjectFile("图纸")), firstSave);
+
+    // A sheet taken away takes its file with it at the next save; the
+    // drawing-file entry, still listed, keeps its own.
+    const std::string gone = sheets.EntryAt(1)->GetGUID() + ".xml";
+    ASSERT_TRUE(firstSave.contains(gone));
+    sheets.Delete(1);
+    reopened.Save(result);
+    ASSERT_EQ(result, 0);
+    std::set<std::string> expected = firstSave;
+    expected.erase(gone);
+    EXPECT_EQ(XmlFilesIn(ProjectFile("图纸")), expected);
+}
+
+TEST_F(NewProjectCreation, ASheetThatCannotBeWrittenFailsTheSave)
+{
+    Drawing("一层.dxf", "one");
+    ASSERT_TRUE(kvld::CreateNewProjectContent(FDocument, FContent));
+    // A folder stands where the sheet's file would go.
+    fs::create_directories(ProjectFile("图纸") / (Sheets().EntryAt(0)->GetGUID() + ".xml"));
+    int result = -1;
+    FDocument.Save(result);
+    EXPECT_EQ(result, 1) << "not reported as saved, since the next opening would lose the sheet";
 }

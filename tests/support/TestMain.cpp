@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 namespace kvld::test {
 
 namespace {
@@ -40,8 +45,44 @@ TWithoutSuiteContext::~TWithoutSuiteContext() { Renew(); }
 
 } // namespace kvld::test
 
+namespace {
+
+// What the program writes into the user's folders at run time goes to a
+// folder of the test run, so that tests neither read a user's own settings nor
+// leave theirs behind. A death test's child inherits its parent's folder.
+class TUserFolders {
+public:
+    TUserFolders()
+    {
+        if (std::getenv(kMarker))
+            return;
+        std::string pattern = (std::filesystem::temp_directory_path() / "kvld-test-home-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            return;
+        FFolder = pattern;
+        ::setenv(kMarker, pattern.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (FFolder / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (FFolder / "config").c_str(), 1);
+    }
+    ~TUserFolders()
+    {
+        std::error_code ignored;
+        if (!FFolder.empty())
+            std::filesystem::remove_all(FFolder, ignored);
+    }
+    TUserFolders(const TUserFolders&) = delete;
+    TUserFolders& operator=(const TUserFolders&) = delete;
+
+private:
+    static constexpr const char* kMarker = "KVLD_TEST_USER_FOLDERS";
+    std::filesystem::path FFolder;
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    const TUserFolders userFolders;
     testing::InitGoogleTest(&argc, argv);
     // Death tests fork a fresh process so that the write-fault handler and
     // the sanitizers see a clean state.

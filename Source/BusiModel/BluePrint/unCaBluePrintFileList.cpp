@@ -58,9 +58,10 @@ int TcaBluePrintFileList::StartElement(std::string_view Name, const TCaSAXAttrib
 {
     if (!kvld::SameText(Name, "BluePrintFile"))
         return kvld::TGuidFileList::StartElement(Name, Attributes, Child);
+    const std::string guid = Attributes.GetValueFromName("GUID");
     std::filesystem::path file;
     try {
-        file = FFolder / kvld::GuidFileName(Attributes.GetValueFromName("GUID"));
+        file = FFolder / kvld::GuidFileName(guid);
     } catch (const kvld::EConvertError&) {
         return saxContinue; // a GUID that names no file of ours
     }
@@ -70,6 +71,10 @@ int TcaBluePrintFileList::StartElement(std::string_view Name, const TCaSAXAttrib
     entry->SetOwner(this);
     if (entry->LoadFromFile(file) != 0 || entry->GetBluePrintFileName().empty())
         return saxContinue;
+    // The entry's file holds no GUID of its own: it keeps the one its file is
+    // named by, so that the next save writes that file again instead of
+    // leaving it behind.
+    entry->GetStorageData().SetGUID(guid);
     Add(entry.get());
     entry.release();
     return saxContinue;

@@ -399,11 +399,16 @@ void TCaBluePrintList::WriteEntries(kvld::TStream* Stream)
     }
     WriteText(Stream, text);
     for (int i = 0; i < GetCount(); ++i) {
+        // The next sheet is saved all the same; one that could not be written
+        // keeps its old file and fails the save, which would otherwise leave a
+        // reference that the next opening drops.
+        bool written = false;
         try {
-            EntryAt(i)->SaveToFolder(FFolder);
+            written = EntryAt(i)->SaveToFolder(FFolder) == 0;
         } catch (const std::exception&) {
-            // The next sheet is saved all the same; this one keeps its old file.
         }
+        if (!written)
+            SetSaveFailed();
     }
 }
 

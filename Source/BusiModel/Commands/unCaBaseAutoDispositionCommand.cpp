@@ -334,8 +334,10 @@ TCaComponentSet* TCaBaseAutoDispositionCommand::CreateComponentSet(TCaBluePrint*
     if (!library)
         return nullptr;
     std::unique_ptr<TCaBaseParameterizeShape> section = kvld::CreateParameterizeShape(SectionClass);
-    if (section && FShapeStore)
-        if (TCaListParameterizeShape* stored = FShapeStore->FindShapeByClassName(SectionClass))
+    // The store set for the command, else the program's.
+    TCaParameterizeShapeStore& shapes = FShapeStore ? *FShapeStore : GetParameterizeShapeStore();
+    if (section)
+        if (TCaListParameterizeShape* stored = shapes.FindShapeByClassName(SectionClass))
             section->Assign(stored);
 
     TCaComponentSetList* list = project->GetComponentSetList();

@@ -174,10 +174,15 @@ void TCaCovertPillarDisposeBaseCommand::RecognizeOutlineShape(const TArrayGPoint
         ShapeName.clear();
 }
 
+TCaParameterizeShapeStore* TCaCovertPillarDisposeBaseCommand::GetShapeStore() const
+{
+    return FShapeStore ? FShapeStore : &GetParameterizeShapeStore();
+}
+
 bool TCaCovertPillarDisposeBaseCommand::FindStoredSection(std::string_view ShapeName,
                                                            TCaBaseParameterizeShape*& Section)
 {
-    Section = FShapeStore ? FShapeStore->FindShape(GetShapeCategory(), FSubClass, ShapeName) : nullptr;
+    Section = GetShapeStore()->FindShape(GetShapeCategory(), FSubClass, ShapeName);
     return Section != nullptr;
 }
 

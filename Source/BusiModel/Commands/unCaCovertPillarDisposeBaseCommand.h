@@ -108,7 +108,8 @@ public:
     // Where stored sections come from; none given, every outline becomes a
     // user-defined section.
     void SetShapeStore(TCaParameterizeShapeStore* Store) { FShapeStore = Store; }
-    TCaParameterizeShapeStore* GetShapeStore() const { return FShapeStore; }
+    // The store set for the command, else the program's.
+    TCaParameterizeShapeStore* GetShapeStore() const;
 
 protected:
     // The dialog "询问" for a wall definition: 0 "暗柱", 1 "端柱"; false when

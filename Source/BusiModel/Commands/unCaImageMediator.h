@@ -139,7 +139,8 @@ public:
     // The typed point of the view's confirmation dialogs: asks
     // OnVerifyMiddlePoint with the previous point or OnVerifyPoint with the
     // point itself, as the drawing settings say; false when neither asks or
-    // the entry was not accepted.
+    // the entry was not accepted. Point comes in as the point offered (image
+    // units) and goes out as the one typed; X and Y place the dialog.
     bool VerifyInputPoint(double X, double Y, double PrevX, double PrevY, GPointF& Point);
 
     // ---- Current objects (nullptr without project or sheet) ----
@@ -650,6 +651,14 @@ private:
     // Whether Set's kind refuses an unsnapped first point (saying so unless
     // Shape is hosted).
     bool FirstPointMustSnap(TCaBaseShape* Shape, TCaComponentSet* Set);
+    // The first vertex of a placed shape confirmed through OnVerifyPoint when
+    // the drawing settings ask for it: false when the user gave it up; a typed
+    // point replaces the model point.
+    bool ConfirmFirstVertex(TCaBaseShape* Shape, double& X, double& Y);
+    // A further vertex where the rubber band showed it: adjusted from the
+    // shape's last vertex (AdjustDrawingPoint) and, for a placed shape, offered
+    // for confirmation (VerifyInputPoint); X and Y are model points.
+    void AdjustFurtherVertex(TCaDrawingShape& Shape, unsigned Shift, double& X, double& Y);
     // Takes Shape off the sheet with its section, and with its sheet
     // component when that is left without sections.
     void RemovePlacedShape(TCaBluePrint& Sheet, TCaBaseShape* Shape);

@@ -17,6 +17,8 @@
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaRegionShape.h"
 #include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "BusiModel/Shapes/unCaShapePoint.h"
@@ -99,6 +101,13 @@ std::vector<int> StraightRunEnds(TCaPointList& Points)
     return ends;
 }
 
+// Where a confirmation dialog for an image point opens: beside it on screen,
+// or at the point itself without a view.
+GPointF DialogPlace(const TCaImageProxy* Proxy, const GPointF& Image)
+{
+    return Proxy ? GPointF{Proxy->ImageToScreenXF(Image.X), Proxy->ImageToScreenYF(Image.Y)} : Image;
+}
+
 } // namespace
 
 // ---- Adding points ------------------------------------------------------
@@ -123,7 +132,43 @@ bool TCaImageMediator::FirstPointMustSnap(TCaBaseShape* Shape, TCaComponentSet* 
     return false;
 }
 
-bool TCaImageMediator::AddPointToShape(unsigned /*Shift*/, int /*Button*/, double X, double Y, TCaBaseShape* Shape,
+bool TCaImageMediator::ConfirmFirstVertex(TCaBaseShape* Shape, double& X, double& Y)
+{
+    TCaBluePrint* sheet = GetBluePrint();
+    if (!dynamic_cast<TCaDigitizerShape*>(Shape) || !GetDrawSetting().VerifyPoint || !OnVerifyPoint || !sheet)
+        return true;
+    // The dialog works in image points and opens beside the point on screen.
+    GPointF point{sheet->ModelToImageX(X), sheet->ModelToImageY(Y)};
+    const GPointF screen = DialogPlace(FImageProxy, point);
+    bool accepted = false;
+    OnVerifyPoint(screen.X, screen.Y, accepted, point, point.X, point.Y);
+    if (accepted)
+        sheet->ImageToModel(point.X, point.Y, X, Y);
+    return accepted;
+}
+
+void TCaImageMediator::AdjustFurtherVertex(TCaDrawingShape& Shape, unsigned Shift, double& X, double& Y)
+{
+    TCaBluePrint* sheet = GetBluePrint();
+    const TCaPoint* last = sheet ? Shape.GetPointList()->GetPoint(Shape.GetPointCount() - 1) : nullptr;
+    if (!last)
+        return;
+    const GPointF previous{sheet->ModelToImageX(last->GetX()), sheet->ModelToImageY(last->GetY())};
+    const GPointF clicked{sheet->ModelToImageX(X), sheet->ModelToImageY(Y)};
+    GPointF point;
+    AdjustDrawingPoint(&Shape, static_cast<int>(Shift), point, previous.X, previous.Y, clicked.X, clicked.Y);
+    if (dynamic_cast<TCaDigitizerShape*>(&Shape)) {
+        const GPointF screen = DialogPlace(FImageProxy, point);
+        GPointF typed = point;
+        if (VerifyInputPoint(screen.X, screen.Y, previous.X, previous.Y, typed))
+            point = typed;
+    }
+    // An unchanged point keeps its model coordinates exactly.
+    if (point != clicked)
+        sheet->ImageToModel(point.X, point.Y, X, Y);
+}
+
+bool TCaImageMediator::AddPointToShape(unsigned Shift, int /*Button*/, double X, double Y, TCaBaseShape* Shape,
                                        int /*Extra*/)
 {
     auto* drawing = dynamic_cast<TCaDrawingShape*>(Shape);
@@ -135,6 +180,7 @@ bool TCaImageMediator::AddPointToShape(unsigned /*Shift*/, int /*Button*/, doubl
         else
             drawing->SetVisible(true);
     }
+    bool kept = true;
     if (drawing->GetPointCount() == 0) {
         // The object snap takes and gives model points.
         double snappedX = X;
@@ -147,6 +193,9 @@ bool TCaImageMediator::AddPointToShape(unsigned /*Shift*/, int /*Button*/, doubl
                 OnPointAdded(Shape, false, true, false);
             return false;
         }
+        kept = ConfirmFirstVertex(Shape, X, Y);
+    } else {
+        AdjustFurtherVertex(*drawing, Shift, X, Y);
     }
 
     // A segment that is complete goes on as a new shape of its component. A
@@ -165,8 +214,7 @@ bool TCaImageMediator::AddPointToShape(unsigned /*Shift*/, int /*Button*/, doubl
         Shape = drawing;
     }
 
-    bool kept = true;
-    const int index = AddDigitizedPoint(Shape, X, Y, kept);
+    const int index = kept ? AddDigitizedPoint(Shape, X, Y, kept) : -1;
     const bool added = index != -1;
     bool closed =
         added && ((index == 0 && IsClosableArea(Shape)) || kvld::GraphicOf<TCaShapePoint>(Shape) != nullptr);

@@ -121,8 +121,9 @@ bool TCaImageMediator::VerifyInputPoint(double X, double Y, double PrevX, double
         if (OnVerifyMiddlePoint)
             OnVerifyMiddlePoint(X, Y, accepted, Point, PrevX, PrevY);
     } else if (settings.VerifyPoint) {
+        // The point offered, in image units; X and Y only place the dialog.
         if (OnVerifyPoint)
-            OnVerifyPoint(X, Y, accepted, Point, X, Y);
+            OnVerifyPoint(X, Y, accepted, Point, Point.X, Point.Y);
     }
     return accepted;
 }

@@ -444,8 +444,9 @@ std::string TCaComponentSet::GetImageStorePath()
 
 TCaComponentImage& TCaComponentSet::GetComponentImage()
 {
+    // The pictures keep the name they were given (taken over from a library
+    // set, say): only their folder is the project's.
     FImage.SetFolder(GetImageStorePath());
-    FImage.SetFileName({});
     return FImage;
 }
 

@@ -86,8 +86,10 @@ public:
     ICaCompParamAccess* GetParamAccess() override { return FParamAccess; }
 
     // ---- What a project component answers of the base ----
-    // Empty texts: a project component has no GUID or parent ID of its own.
-    std::string GetGUID() override { return {}; }
+    // The GUID of the template the component was made from: its pictures are
+    // the ones stored under that name in the project's picture folder.
+    std::string GetGUID() override { return GetTemplateGUID(); }
+    // Empty: a project component has no parent ID of its own.
     std::string GetParentID() override { return {}; }
     void SetParentID(std::string_view) override {}
     // The base's, then IsChanged follows the parameters; the sub-components
@@ -1245,11 +1247,15 @@ private:
     kvld::THeapChild<TCaDeductItemScratchpad> FDeductItemScratchpad;
     // The lists made so far take the component as owner again.
     void OwnRuleLists();
+
+protected:
     // The four lists' elements, in the order the component's element keeps them.
     void WriteRuleLists(kvld::TStream* Stream);
     // "CaCompQDRule", "CaCompDERule", "QDRuleResult" and "DERuleResult": the
     // list is emptied and reads the element; false for another name.
     bool StartRuleListElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child);
+
+private:
     // Both rule result lists become copies of Source's.
     void AssignRuleResults(TCaComponent& Source);
     // Wall start, wall end, girder start, girder end; off the undo pages, as

@@ -1,6 +1,8 @@
 #include "BusiModel/Params/unCaManualInputComp.h"
 
 #include "BusiModel/Components/unCaComponentSortOrder.h"
+#include "BusiModel/Components/unCaComponentSteelIntf.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Params/kvldParamsState.h"
@@ -124,11 +126,27 @@ int TCaManualInputComp::SaveToStream(kvld::TStream* Stream)
     head += '>';
     WriteText(Stream, head);
     // A child that fails to write marks the save failed and the element goes on.
-    WriteChild(Stream, GetParamList(), {});
-    for (int i = 0; i < GetChildCount(); ++i)
-        WriteChild(Stream, GetChild(i), kSubElement);
-    WriteChild(Stream, FAtlas.get(), "Atlas");
-    WriteText(Stream, "</" + name + ">");
+    const std::string tail = "</" + name + ">";
+    try {
+        WriteChild(Stream, GetParamList(), {});
+        for (int i = 0; i < GetChildCount(); ++i)
+            WriteChild(Stream, GetChild(i), kSubElement);
+        WriteRuleLists(Stream);
+        if (ICaComponentSteel* steel = GetCaSteel())
+            WriteChild(Stream, steel->GetSteelItem(), "Steel");
+        // A picture that cannot be copied costs the picture, not the file;
+        // saving is no edit.
+        if (HasComponentImage()) {
+            kvld::TUndoSuspendScope suspended;
+            (void)GetComponentImage().SavePictures();
+        }
+        WriteChild(Stream, FAtlas.get(), "Atlas");
+    } catch (...) {
+        // The element stays closed for the reader; the failure is the caller's.
+        WriteText(Stream, tail);
+        throw;
+    }
+    WriteText(Stream, tail);
     return 0;
 }
 
@@ -188,6 +206,8 @@ int TCaManualInputComp::StartElement(std::string_view Name, const TCaSAXAttribut
         ReadMICompAttributes(Attributes);
         return saxContinue;
     }
+    if (StartRuleListElement(Name, Attributes, Child))
+        return saxContinue;
     if (kvld::SameText(Name, kSubElement)) {
         Child = AddNewSub(&Attributes);
     } else if (kvld::SameText(Name, "Item")) {
@@ -202,7 +222,7 @@ int TCaManualInputComp::StartElement(std::string_view Name, const TCaSAXAttribut
         Child = FAtlas.get();
         TObject* none = nullptr;
         return FAtlas->StartElement({}, Attributes, none);
-    } else if (kvld::SameText(Name, "CPLIST") || kvld::SameText(Name, "PS")) {
+    } else if (kvld::SameText(Name, "CPLIST") || kvld::SameText(Name, "PS") || kvld::SameText(Name, "Steel")) {
         return TCaComponent::StartElement(Name, Attributes, Child);
     }
     return saxContinue;

@@ -25,6 +25,7 @@
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
 #include "BusiModel/SteelShapes/unCaSteelDigitShapeGraphic.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "Library/Database/unDBFactory.h"
 #include "Platform/Core/PageMemory/kvldWriteFault.h"
 // Section parameter input check
@@ -69,6 +70,8 @@ void StartModel(TContextCore& Context)
     StartProgramTables();
     // Picture sets: the catalogue store of the run, loaded by start-up.
     Context.AddPart<TPictureSetState>();
+    // The parameterized section shapes, read on first use.
+    Context.AddPart<TParameterizeShapeStoreState>();
 }
 
 TAppContext::TAppContext(const std::filesystem::path& ProgramDataFolder)

@@ -1,4 +1,5 @@
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/kvldGuidFileCleanup.h"
 
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "BusiModel/Project/kvldProjectSettingFiles.h"
@@ -358,6 +359,7 @@ void TCaDocument::WriteMainFile(const std::string& Folder, int& Result)
         project.SetDirty(false);
         Result = 0;
         project.SetOperState(posIdle);
+        kvld::RemoveOrphanBluePrintFiles(project);
     }
     if (kvld::CompareVersion(project.GetFileVersion(), "1.00.0004") < 0)
         project.RemoveStaleListFiles();

@@ -1,4 +1,5 @@
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/kvldGuidFileCleanup.h"
 
 #include "BusiModel/Project/kvldProjectState.h"
 #include "BusiModel/Foundation/kvldAttributeTable.h"
@@ -407,19 +408,10 @@ void TCaProject::RemoveStaleListFiles()
         for (const TListFile& file : files)
             if (std::string_view(file.FFolder) == folder)
                 guids.push_back(file.FStorage->GetGUID());
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(FProjectFolder / folder, ec)) {
-            const fs::path& path = entry.path();
-            // Only files that look like list files are candidates: nothing else
-            // the user keeps there is touched.
-            const std::string stem = path.stem().string();
-            if (!kvld::SameText(path.extension().string(), ".xml") || !kvld::IsGuidText(stem))
-                continue;
-            if (std::none_of(guids.begin(), guids.end(), [&](const std::string& G) { return kvld::SameText(G, stem); }))
-                fs::remove(path, ec);
-        }
+        kvld::RemoveGuidFilesBut(FProjectFolder / folder, guids);
     }
 }
+
 
 // ---- state -------------------------------------------------------------------
 

@@ -261,6 +261,11 @@ std::filesystem::path TCaDrawSetting::GetSettingsFileName()
     return kvld::ProgramDataFolder() / "系统数据" / "DrawSetting.xml";
 }
 
+std::filesystem::path TCaDrawSetting::GetUserSettingsFileName()
+{
+    return kvld::UserProgramFolder() / "系统数据" / "DrawSetting.xml";
+}
+
 void TCaDrawSetting::LoadSysDef()
 {
     TCaStbRecordSet* set = FOptions ? FOptions->FindRecordSet(kSysDef) : nullptr;
@@ -317,11 +322,14 @@ void TCaDrawSetting::SaveSysDef()
 
 namespace {
 
-// The settings file parsed; false when there is none. Unreadable XML raises.
+// The settings file parsed, the user's copy before the shipped one; false when
+// there is neither. Unreadable XML raises.
 bool OpenSettingsFile(kvld::TXmlDocument& Document)
 {
-    const std::filesystem::path file = TCaDrawSetting::GetSettingsFileName();
     std::error_code error;
+    std::filesystem::path file = TCaDrawSetting::GetUserSettingsFileName();
+    if (!std::filesystem::is_regular_file(file, error))
+        file = TCaDrawSetting::GetSettingsFileName();
     if (!std::filesystem::is_regular_file(file, error))
         return false;
     if (!Document.LoadFromFile(file))
@@ -361,7 +369,10 @@ void TCaDrawSetting::SaveSettings()
     NoteSetting.SaveToXml(root);
     AxisNetSetting().SaveToXml(&root);
     AutoSnap.SaveToXml(root);
-    document.SaveToFile(GetSettingsFileName());
+    const std::filesystem::path file = GetUserSettingsFileName();
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    document.SaveToFile(file);
 }
 
 namespace kvld {

@@ -189,6 +189,9 @@ public:
 
     // The program data folder + "系统数据" + "DrawSetting.xml".
     static std::filesystem::path GetSettingsFileName();
+    // The user's own copy in the per-user program folder, which the settings
+    // are read from first and written to; the shipped file is never rewritten.
+    static std::filesystem::path GetUserSettingsFileName();
 
     // The options file whose "SYSDEF" holds the switches; none: not open.
     void SetOptionsFile(TCaStbFile* Options) { FOptions = Options; }

@@ -136,6 +136,8 @@ void TCaGeneralImageProxy::SetLoadState(TCaBluePrint& Sheet, bool Loaded)
     if (Loaded) {
         TakeLoadedSize();
         SetLoaded(true);
+        // A loaded backdrop is painted; only a reset of the view hides it.
+        SetShown(true);
     } else {
         ClearLoadedSize();
     }

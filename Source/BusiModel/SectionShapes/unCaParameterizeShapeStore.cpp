@@ -2,7 +2,9 @@
 
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldContextCore.h"
 
 #include <algorithm>
 #include <array>
@@ -122,4 +124,14 @@ bool TCaParameterizeShapeStore::DeleteCustomShape(std::string_view Name, std::st
     FCustomList->Remove(shape);
     FCustomList->SaveToFolder(GetCustomFolder());
     return true;
+}
+
+TCaParameterizeShapeStore& GetParameterizeShapeStore()
+{
+    auto& state = kvld::ContextCore().Part<kvld::TParameterizeShapeStoreState>();
+    if (!state.FStore) {
+        state.FStore = std::make_unique<TCaParameterizeShapeStore>(kvld::ProgramDataFolder() / "系统数据");
+        state.FStore->LoadAll();
+    }
+    return *state.FStore;
 }

@@ -49,3 +49,16 @@ private:
     std::unique_ptr<TCaBaseParameterizeShapeList> FResultList;
     std::unique_ptr<TCaListParameterizeShape> FEmptyShape;
 };
+
+namespace kvld {
+
+// The program's store of the current application context.
+struct TParameterizeShapeStoreState {
+    std::unique_ptr<TCaParameterizeShapeStore> FStore;
+};
+
+} // namespace kvld
+
+// The program's store: made from the program data folder's "系统数据" and read
+// on first use, then shared by every command and dialog that looks shapes up.
+TCaParameterizeShapeStore& GetParameterizeShapeStore();

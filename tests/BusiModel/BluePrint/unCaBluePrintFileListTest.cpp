@@ -128,7 +128,9 @@ TEST_F(BluePrintFileListTest, TheListAndEachEntryAreFilesOfTheirOwn)
     EXPECT_EQ(read.GetFileNameByIDPath(plan), "plan.dwg");
     EXPECT_EQ(read.EntryAt(1)->GetBluePrintFileName(), "photo & co.jpg");
     EXPECT_EQ(read.EntryAt(1)->GetFielMD5(), FFiles.EntryAt(1)->GetFielMD5());
-    EXPECT_NE(read.EntryAt(0)->GetGUID(), firstGuid) << "an entry's GUID is not in its file";
+    // The GUID is not in the entry's file: the entry takes the one its file is
+    // named by, so that saving again rewrites that file rather than a new one.
+    EXPECT_EQ(read.EntryAt(0)->GetGUID(), firstGuid);
 
     // An entry whose file is gone, or whose stored name reaches outside the
     // folder, is left out.

@@ -7,10 +7,17 @@
 #include "BusiModel/Commands/unCaDistinguishAbnormityPillarBaseCommand.h"
 #include "BusiModel/Commands/unCaWallSegLineList.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
+#include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "SlabCommandScene.h"
 #include "SystemLibrary.h"
+#include "Platform/Core/kvldContextCore.h"
+#include "support/ElementHolder.h"
+#include "support/ProgramDataScope.h"
+#include "support/TempFolder.h"
 
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 
@@ -273,6 +280,33 @@ TEST_F(CovertPillarBase, ACustomSectionIsTracedFromTheOutlinesOwnPoints)
     EXPECT_EQ(section->GetName(), "AZ");
     EXPECT_EQ(section->GetVertexCount(), 6);
     EXPECT_EQ(section->GetOutlinePointList()->GetCount(), 6);
+}
+
+TEST_F(CovertPillarBase, ARectangularOutlineTakesTheSectionOfTheProgramsShapeStore)
+{
+    // The program's "系统数据" with one stored rectangle for hidden pillars.
+    kvld::test::TTempFolder program;
+    auto rectangle = kvld::test::NewShape("TCaRectangleParameterizeShape");
+    rectangle->SetCategoryValue("墙", "暗柱");
+    const std::string system = "系统数据/参数化图形/系统/";
+    program.Write(system + "矩形柱.xml", kvld::test::Written(*rectangle));
+    program.Write(system + "参数化图形.xml",
+                  R"(<PSPLIST><PMSP FN="矩形柱.xml" PSTP="TCaRectangleParameterizeShape"/></PSPLIST>)");
+    kvld::test::TProgramDataScope scope{program.Path()};
+    auto& state = kvld::ContextCore().Part<kvld::TParameterizeShapeStoreState>();
+    state.FStore.reset();
+
+    TCaCovertPillarDisposeBaseCommand& command = Command();
+    command.SetSubClass("暗柱");
+    command.SetPillarName("AZ1");
+    EXPECT_EQ(command.GetShapeStore(), &GetParameterizeShapeStore());
+    TCaComponentSet* made = command.CreateSetForOutline({{0, 0}, {400, 0}, {400, 600}, {0, 600}});
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(dynamic_cast<TCaCustomParameterizeShape*>(made->GetParameterizeShape()));
+    ASSERT_TRUE(made->GetParameterizeShape());
+    EXPECT_EQ(made->GetParameterizeShape()->GetName(), "矩形");
+    // Later tests read the suite's own folder again.
+    state.FStore.reset();
 }
 
 } // namespace

@@ -40,6 +40,8 @@
 #include "SnappingMediator.h"
 #include "support/SuiteContext.h"
 
+#include "BusiModel/Render/unCaDrawSetting.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -837,4 +839,71 @@ TEST_F(ImageMediatorDrawing, ANoteDefinitionFromTheLibraryTakesTheEntrysKindAndN
     EXPECT_NE(FProject->GetCompKindCatalog()->FindCompSubClass("安装工程", "便签", "纪要"), nullptr);
     ASSERT_TRUE(FMediator.CreateNoteComponentSet(entry.get(), DtNote));
     EXPECT_NE(FMediator.GetCurrentComponentSet()->GetName(), "会议纪要");
+}
+
+TEST_F(ImageMediatorDrawing, EveryClickedVertexIsStoredWhereTheRubberBandShowedIt)
+{
+    TCaDrawSetting& setting = FMediator.GetDrawSetting();
+    const bool ortho = setting.OrthoLine, horizontal = setting.SnapAngleHorz, grid = setting.GridLine,
+               verify = setting.VerifyPoint, verifyMiddle = setting.VerifyMiddlePoint;
+    setting.OrthoLine = true;
+    setting.SnapAngleHorz = true;
+    setting.GridLine = false;
+    setting.VerifyPoint = setting.VerifyMiddlePoint = false;
+    DefineWall();
+    Digitize({{0, 0}});
+    // Nothing to snap to: a click just off the horizontal is shown on it.
+    FMediator.Snaps = false;
+    const auto image = [this](double X, double Y) { return GPointF{FSheet->ModelToImageX(X), FSheet->ModelToImageY(Y)}; };
+    const auto model = [this](GPointF P) { return std::make_pair(FSheet->ImageToModelX(P.X), FSheet->ImageToModelY(P.Y)); };
+    GPointF band;
+    FMediator.AdjustDrawingPoint(Current(), 8, band, image(0, 0).X, image(0, 0).Y, image(1000, 30).X, image(1000, 30).Y);
+    ASSERT_NE(band, image(1000, 30));
+    FMediator.AddPointToShape(8, 1, 1000, 30, Current(), 0);
+    EXPECT_EQ(Vertices(Current()).back(), model(band));
+    FMediator.EndDrawMode(false);
+    FMediator.Snaps = true;
+
+    // Confirmation: a typed first vertex replaces the click, a cancelled one
+    // places nothing; a typed further vertex replaces the adjusted one.
+    struct TCase {
+        bool FVerifyFirst, FAccept;
+        std::vector<std::pair<double, double>> FStored;
+    };
+    const std::pair<double, double> typedFirst = model({500, 600});
+    const std::pair<double, double> typedFurther = model({700, 800});
+    for (const TCase& c : {TCase{true, true, {typedFirst, {2000, 600}}}, TCase{true, false, {}},
+                           TCase{false, true, {{0, 0}, typedFurther}}}) {
+        setting.VerifyPoint = c.FVerifyFirst;
+        setting.VerifyMiddlePoint = !c.FVerifyFirst;
+        int asked = 0;
+        FMediator.OnVerifyPoint = [&](double, double, bool& Accepted, GPointF& Point, double, double) {
+            ++asked;
+            Accepted = c.FAccept;
+            if (asked == 1)
+                Point = {500, 600};
+        };
+        FMediator.OnVerifyMiddlePoint = [&](double, double, bool& Accepted, GPointF& Point, double PrevX,
+                                            double PrevY) {
+            EXPECT_EQ((GPointF{PrevX, PrevY}), image(0, 0));
+            Accepted = c.FAccept;
+            Point = {700, 800};
+        };
+        FAdded.clear();
+        Digitize({{0, 0}, {2000, 600}});
+        TCaDigitizerShape* shape = Current();
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(Vertices(shape), c.FStored) << c.FVerifyFirst << c.FAccept;
+        if (!c.FAccept) {
+            EXPECT_FALSE(FAdded.front().FKept);
+        }
+        FMediator.EndDrawMode(false);
+    }
+    FMediator.OnVerifyPoint = nullptr;
+    FMediator.OnVerifyMiddlePoint = nullptr;
+    setting.OrthoLine = ortho;
+    setting.SnapAngleHorz = horizontal;
+    setting.GridLine = grid;
+    setting.VerifyPoint = verify;
+    setting.VerifyMiddlePoint = verifyMiddle;
 }

@@ -155,7 +155,7 @@ TEST(ImageMediator, VerifyInputPointAsksTheHandlerTheSettingsName)
         asked.push_back("point " + std::to_string(static_cast<int>(RX)) + "," + std::to_string(static_cast<int>(RY)));
         Accepted = false;
     };
-    GPointF point{0, 0};
+    GPointF point{5, 6};
     settings.VerifyMiddlePoint = false;
     settings.VerifyPoint = false;
     EXPECT_FALSE(mediator.VerifyInputPoint(1, 2, 3, 4, point));
@@ -164,7 +164,8 @@ TEST(ImageMediator, VerifyInputPointAsksTheHandlerTheSettingsName)
     settings.VerifyMiddlePoint = true;
     EXPECT_TRUE(mediator.VerifyInputPoint(1, 2, 3, 4, point));
     EXPECT_EQ(point, (GPointF{7, 8}));
-    EXPECT_EQ(asked, (std::vector<std::string>{"point 1,2", "middle 3,4"}));
+    // The first-point dialog gets the point offered; the screen point only places it.
+    EXPECT_EQ(asked, (std::vector<std::string>{"point 5,6", "middle 3,4"}));
     settings.VerifyMiddlePoint = middle;
     settings.VerifyPoint = first;
 }

@@ -473,3 +473,11 @@ TEST(ComponentSet, ItsPartsReachItThroughTheAccessInterface)
     EXPECT_EQ(access->GetBeamKind(), "基础次梁");
     EXPECT_EQ(access->GetCompSubClass(), "基础梁");
 }
+
+TEST(ComponentSetPictures, ADefinitionsPicturesKeepTheirFileName)
+{
+    auto set = kvld::MakeObject<TCaComponentSet>();
+    set->GetComponentImage().SetFileName("{0D1E2F30-4152-6374-8596-A7B8C9D0E1F2}");
+    EXPECT_EQ(set->GetComponentImage().GetFileName(), "{0D1E2F30-4152-6374-8596-A7B8C9D0E1F2}")
+        << "pointing the pictures at the project's folder keeps their name";
+}

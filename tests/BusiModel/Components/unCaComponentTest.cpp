@@ -487,7 +487,9 @@ TEST(Component, FlagsAndNamesOfAProjectComponent)
     auto component = kvld::test::NewComponent("KL1");
     component->SetIDValue(7);
     EXPECT_EQ(component->GetNamePart(), "{KL1}7");
-    EXPECT_EQ(component->GetGUID(), "");
+    EXPECT_EQ(component->GetGUID(), "") << "made from no template";
+    component->SetTemplateGUID("{5E6F9A21-8A52-4E8B-9D6C-1A2B3C4D5E6F}");
+    EXPECT_EQ(component->GetGUID(), "{5E6F9A21-8A52-4E8B-9D6C-1A2B3C4D5E6F}");
     EXPECT_EQ(component->GetParentID(), "");
     component->SetQtyValid(true);
     component->ChangeName("KL1");
@@ -665,7 +667,10 @@ TEST(Component, PicturesAreOwnedAndPointedAtTheImageFolder)
     component->SetOwner(&owner);
     ICaComponentImage& image = component->GetComponentImage();
     EXPECT_EQ(image.GetFolder(), "/lib/pictures");
-    EXPECT_EQ(image.GetFileName(), "") << "a project component has no GUID of its own";
+    EXPECT_EQ(image.GetFileName(), "") << "made from no template";
+    component->SetTemplateGUID("{5E6F9A21-8A52-4E8B-9D6C-1A2B3C4D5E6F}");
+    EXPECT_EQ(component->GetComponentImage().GetFileName(), "{5E6F9A21-8A52-4E8B-9D6C-1A2B3C4D5E6F}")
+        << "its pictures are its template's";
     component->SetOwner(nullptr);
     EXPECT_EQ(component->GetComponentImage().GetFolder(), "") << "no owner keeps pictures";
 }

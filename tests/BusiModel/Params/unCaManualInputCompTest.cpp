@@ -3,12 +3,14 @@
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Params/unCaBaseAtlas.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
 #include "Platform/Core/kvldClassInfo.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,7 +86,13 @@ TEST(ManualInputComp, RoundTripsItsAttributesSubComponentsAndAtlas)
               R"( NT="" CD="" AAQ="T" BPCID="" CSUMID="" TGUID="" TBWID="" FSC="F" PRST="F" HSC="" PID="0" MPS="F")"
               R"( MPM="F" ICD="F" IGZZCD="F" ILTCD="F" ISCD="F" ISSpan="T" RClist="0\5,0\6">)");
     EXPECT_NE(xml.find("<SUBCOMP ID="), std::string::npos) << xml;
-    EXPECT_NE(xml.find("</SUBCOMP><Atlas"), std::string::npos) << xml;
+    // The rule lists and the steel data stand between the sub-components and
+    // the atlas.
+    EXPECT_NE(xml.find("</SUBCOMP><CaCompQDRule></CaCompQDRule><CaCompDERule></CaCompDERule>"
+                       "<QDRuleResult></QDRuleResult><DERuleResult></DERuleResult><Steel "),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("</Steel><Atlas"), std::string::npos) << xml;
     EXPECT_EQ(xml.substr(xml.size() - 9), "</MIComp>");
 
     auto read = Read(xml);
@@ -198,4 +206,24 @@ TEST(ManualInputComp, SortsByTheManualInputOrderOfItsKind)
         component->SetCompSubClass(c.SubClass);
         EXPECT_EQ(component->GetSortPriority(), c.Priority) << c.Category << c.SubClass;
     }
+}
+
+TEST(ManualInputComp, ItsRuleResultsAndSteelDataSurviveSavingAndReading)
+{
+    auto component = kvld::MakeObject<TCaManualInputComp>();
+    component->SetName("LT1");
+    component->SetCompCategory("楼梯");
+    component->SetCompSubClass("直形楼梯");
+    for (TCaBaseRuleResultList* list :
+         std::initializer_list<TCaBaseRuleResultList*>{component->GetCaQDRuleResult(), component->GetCaDERuleResult()}) {
+        auto item = list->CreateItem();
+        item->SetCompName("梯段");
+        list->AddItem(item.release());
+    }
+    const std::string xml = kvld::test::Written(*component);
+    auto read = Read(xml);
+    ASSERT_EQ(read->GetCaQDRuleResult()->Count(), 1);
+    ASSERT_EQ(read->GetCaDERuleResult()->Count(), 1);
+    EXPECT_EQ(read->GetCaQDRuleResult()->GetItem(0)->GetCompName(), "梯段");
+    EXPECT_EQ(kvld::test::Written(*read), xml) << "the reserved-length rules and the steel data come back too";
 }

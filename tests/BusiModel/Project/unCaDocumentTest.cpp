@@ -464,7 +464,9 @@ TEST(DocumentSave, TheFileVersionWrittenIsTheCurrentOneAndOldFilesLoseStaleListF
     EXPECT_EQ(loaded->GetProject()->GetFileVersion(), "1.00.0003");
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(notes));
-    EXPECT_TRUE(fs::exists(other));
+    // A list file of no sheet or drawing file is gone from the drawing folder
+    // after any save, whatever the file version.
+    EXPECT_FALSE(fs::exists(other));
     const auto own = loaded->GetProject()->GetCompSummaryList()->GetGUID();
     EXPECT_TRUE(fs::exists(temp.Path() / kSummaryFolder / (own + ".xml")));
 }

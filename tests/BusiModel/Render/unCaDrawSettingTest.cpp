@@ -6,6 +6,7 @@
 #include "Library/Xml/unCaXmlNodeAttr.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldVariant.h"
+#include "support/EnvVar.h"
 #include "support/OptionsTable.h"
 #include "support/ProgramDataScope.h"
 #include "support/TempFolder.h"
@@ -19,6 +20,7 @@ namespace {
 struct DrawSetting : ::testing::Test {
     kvld::test::TTempFolder Folder;
     kvld::test::TProgramDataScope Scope{Folder.Path()};
+    kvld::test::TEnvVar Home{"XDG_DATA_HOME", (Folder.Path() / "home").string()};
 
     void WriteSettings(const std::string& Xml)
     {
@@ -163,9 +165,14 @@ TEST_F(DrawSetting, FileElementsAreReadAndRewrittenInPlace)
 
     setting.ShortKey.NewNote = 0x4000 + 78;
     setting.AutoSnap.SnapCADObj = true;
+    const std::string shipped = kvld::test::TTempFolder::Read(TCaDrawSetting::GetSettingsFileName());
     setting.SaveSettings();
+    // The shipped file stays as it is; the user's copy holds the change and
+    // is what the next start reads.
+    EXPECT_EQ(kvld::test::TTempFolder::Read(TCaDrawSetting::GetSettingsFileName()), shipped);
+    EXPECT_EQ(TCaDrawSetting{}.ShortKey.NewNote, 0x4000 + 78);
     kvld::TXmlDocument document;
-    ASSERT_TRUE(document.LoadFromFile(TCaDrawSetting::GetSettingsFileName()));
+    ASSERT_TRUE(document.LoadFromFile(TCaDrawSetting::GetUserSettingsFileName()));
     kvld::TXmlNode root = document.Root();
     kvld::TXmlNode keys = FindChildNode(&root, "ShortCutKey");
     EXPECT_EQ(ReadChildNodeText(&keys, "NewNote"), "16462");
@@ -192,4 +199,20 @@ TEST_F(DrawSetting, PlanShapesDrawWithTheLoadedValues)
     setting.LabelEnlargeNormal = true;
     setting.PublishShapeDrawSettings();
     EXPECT_TRUE(shapes.LabelEnlargeNormal);
+}
+
+TEST(DrawSettingShipped, TheBackdropStartsHiddenAndTheUsersChoiceIsKept)
+{
+    // The suite runs on the shipped files.
+    ASSERT_TRUE(std::filesystem::is_regular_file(TCaDrawSetting::GetSettingsFileName()));
+    kvld::test::TTempFolder home;
+    kvld::test::TEnvVar data{"XDG_DATA_HOME", home.Path().string()};
+    TCaDrawSetting first;
+    EXPECT_FALSE(first.GraphicsSetting.LoadBluePrint);
+    first.GraphicsSetting.LoadBluePrint = true;
+    first.SaveSettings();
+    EXPECT_TRUE(TCaDrawSetting{}.GraphicsSetting.LoadBluePrint);
+    first.GraphicsSetting.LoadBluePrint = false;
+    first.SaveSettings();
+    EXPECT_FALSE(TCaDrawSetting{}.GraphicsSetting.LoadBluePrint);
 }

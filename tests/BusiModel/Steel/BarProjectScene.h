@@ -149,7 +149,8 @@ protected:
             setting->GetEditCalExprList()->Add(option.release());
         }
         TCaSteelCalcSettingParam& added = *setting;
-        FSettings->Add(setting.release());
+        // Ahead of a shipped row of the same code, which lookups would find first.
+        FSettings->Insert(0, setting.release());
         return added;
     }
     void SetSetting(const char* Code, const char* CalcType, const char* Value)

@@ -88,10 +88,10 @@ TEST_F(BarSettings, StaggerFactorByComponentKind)
         {"桩承台", false, 1.4},
         {"砼柱", true, 1.4},    // any calculation type
         {"构造柱", true, 1.4},  // any calculation type
-        {"构造柱", false, 0},   // only the ring-beam type, which the settings lack
-        {"框架梁", false, 0},   // the settings have no frame-beam row
-        {"砼墙", false, 0},     // nor a wall row
-        {"洞", true, 0},        // read with the walls
+        {"构造柱", false, 1.4}, // the ring-beam type
+        {"框架梁", false, 1.4}, // the frame-beam row
+        {"砼墙", false, 1.4},   // the wall row
+        {"洞", true, 1.4},      // read with the walls
         {"洞", false, 1.4},     // left to the beam kind
         {"板负筋", false, 0},   // a percentage without a factor
     };

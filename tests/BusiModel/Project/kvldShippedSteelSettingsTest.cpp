@@ -1,0 +1,168 @@
+// The shipped steel calculation settings answer every setting the steel
+// calculation asks for, by code and, where it asks so, by calculation type,
+// with a value the calculation's own comparisons know.
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Steel/unCaRuleMediator.h"
+#include "Platform/Core/kvldVariant.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct TAsked {
+    const char* FCode;
+    const char* FCalcType; // empty: asked by code alone
+};
+
+// Every code the calculation asks, with each calculation type it passes.
+constexpr TAsked kAsked[] = {
+    {"L型相交时圈梁中部钢筋是否连续通过", ""},
+    {"三、四级抗震及非抗震时竖向一级钢筋的端部做法", ""},
+    {"不伸入支座的下部钢筋距支座边的距离", ""},
+    {"侧面构造筋的搭接长度", ""},
+    {"分布钢筋与负筋(跨板受力筋)的搭接长度", ""},
+    {"分布钢筋长度计算", ""},
+    {"圈梁箍筋弯勾角度", ""},
+    {"圈梁箍筋根数计算方式", ""},
+    {"圈梁箍筋的加密间距", ""},
+    {"圈梁箍筋距构造柱边缘的距离", ""},
+    {"圈梁靠近构造柱的加密范围", ""},
+    {"圈梁纵筋搭接接头错开百分率", "QTJG"},
+    {"填充墙圈梁端部连接构造", ""},
+    {"墙体拉筋根数计算方式", ""},
+    {"墙身钢筋搭接长度", ""},
+    {"悬挑端第二排钢筋按弯起钢筋计算", ""},
+    {"承台上部钢筋弯折长度", ""},
+    {"承台下部钢筋弯折长度", ""},
+    {"抗震KL、WKL端支座为梁时,则在该支座一侧箍筋加密", ""},
+    {"抗震KL、WKL端支座为梁时,则在该支座一侧箍筋加密", "JCZL"},
+    {"抗震KL、WKL端支座为梁时,则在该支座一侧箍筋加密", "JCCL"},
+    {"拐角墙中间层水平筋计算方式", ""},
+    {"暗柱/端柱垂直钢筋搭接长度", ""},
+    {"暗柱/端柱纵筋搭接范围箍筋间距", "QZ"},
+    {"暗柱/端柱顶部锚固计算起点", ""},
+    {"暗梁/连梁/边框梁拉筋及箍筋弯勾角度", ""},
+    {"条形基础受力筋、分布筋根数计算方式", ""},
+    {"条形基础受力筋长度计算设定值", ""},
+    {"条形基础宽度≥设定值时，受力筋的长度为", ""},
+    {"条形基础边缘第一根钢筋距基础边的距离", ""},
+    {"板受力筋/板带钢筋按平均长度计算", ""},
+    {"构造柱第一个箍筋距楼板面的距离", ""},
+    {"构造柱箍筋根数计算方式", ""},
+    {"构造柱纵筋搭接接头错开百分率", ""},
+    {"构造柱纵筋搭接接头错开百分率", "QTJG"},
+    {"构造柱遇圈梁时是否加密", "QTJG"},
+    {"柱/墙柱搭接部位箍筋加密", "QZ"},
+    {"柱/墙柱第一个箍筋距楼板面的距离", ""},
+    {"柱/墙柱箍筋加密范围包含错开距离", "QZ"},
+    {"柱/墙柱箍筋根数计算方式", ""},
+    {"柱/墙柱纵筋搭接接头错开百分率", ""},
+    {"柱纵筋伸入基础锚固形式", ""},
+    {"框架梁箍筋、拉筋根数计算方式", ""},
+    {"桩承台基础边缘第一根钢筋距基础边的距离", ""},
+    {"桩承台纵筋根数计算方式", ""},
+    {"独基受力筋长度计算设定值", ""},
+    {"独立基础上部钢筋弯折长度", ""},
+    {"独立基础下部钢筋弯折长度", ""},
+    {"独立基础边缘第一根钢筋距基础边的距离", ""},
+    {"独立基础边长≥设定值时，受力钢筋长度为", ""},
+    {"独立基础钢筋根数计算方式", ""},
+    {"端柱满足直锚时，水平筋伸入端柱内的长度", ""},
+    {"筏基/板带钢筋按平均长度计算", ""},
+    {"筏基与基础梁平行重叠部位布置筏基底筋/板带受力钢筋", ""},
+    {"筏基与基础梁平行重叠部位是否布置筏基负筋", ""},
+    {"箍筋/拉筋根数计算方式", "JCZL"},
+    {"基础次梁箍筋/拉筋根数计算方式", "JCCL"},
+    {"箍筋弯勾角度", "KJL"},
+    {"箍筋弯勾角度", "FKJL"},
+    {"箍筋弯勾角度", "JCZL"},
+    {"箍筋弯勾角度", "JCCL"},
+    {"纵筋搭接接头错开百分率", "JC"},
+    {"纵筋搭接接头错开百分率", "BAN"},
+    {"纵筋搭接接头错开百分率", "JLQ"},
+    {"纵筋搭接接头错开百分率(不考虑架立筋)", "KJL"},
+    {"纵筋搭接接头错开百分率(不考虑架立筋)", "FKJL"},
+    {"纵筋搭接接头错开百分率(不考虑架立筋)", "JCZL"},
+    {"纵筋搭接接头错开百分率(不考虑架立筋)", "JCCL"},
+    {"纵筋搭接范围箍筋间距", "QZ"},
+    {"绑扎搭接范围内的箍筋间距min(5d,100)中，纵筋d的取值", "QZ"},
+    {"负筋(跨板受力筋)分布筋温度筋是否带弯勾", ""},
+    {"起始受力钢筋、负筋距支座边距离", ""},
+    {"起始箍筋距支座边的距离", ""},
+    {"起始箍筋距支座边距离", "JCZL"},
+    {"起始箍筋距支座边距离", "JCCL"},
+    {"过梁箍筋/拉筋弯勾角度", ""},
+    {"过梁箍筋根数计算方式", ""},
+    {"过梁箍筋距构造柱边缘的距离", ""},
+    {"非贯通条基分布筋伸入贯通条基内的长度", ""},
+    {"非贯通条基受力筋伸入贯通条基内的长度", ""},
+    {"顶层墙身垂直筋锚固计算起点", ""},
+    {"柱/墙柱箍筋弯勾角度", ""},
+    {"构造柱箍筋弯勾角度", ""},
+    {"板底钢筋伸入支座的长度", ""},
+    {"面筋(单标注跨板受力筋)伸入支座的锚固长度", ""},
+    {"单标注负筋锚入支座的长度", ""},
+};
+
+// A project saved without its own steel settings and opened again, as the
+// program opens one: it takes the shipped settings, which then answer the
+// calculation's questions.
+class ShippedSteelSettings : public ::testing::Test {
+protected:
+    ShippedSteelSettings()
+    {
+        const std::filesystem::path folder = FFolder.Path() / "工程";
+        {
+            TCaDocument& made = kvld::AppContext()->NewDocument();
+            made.SetFolder((folder / "").string());
+            int result = -1;
+            made.Save(result);
+            EXPECT_EQ(result, 0);
+        }
+        std::filesystem::remove_all(folder / "钢筋计算规则");
+        TCaDocument& opened = kvld::AppContext()->NewDocument();
+        int result = -1;
+        opened.LoadFromFile(folder / kMainFileName, result);
+        EXPECT_EQ(result, 0);
+    }
+    ~ShippedSteelSettings() override { kvld::AppContext()->CloseDocument(); }
+
+    kvld::test::TTempFolder FFolder;
+};
+
+// The answer of the steel calculation's own query.
+std::string Ask(const TAsked& Asked)
+{
+    std::array<kvld::TVariant, 2> arguments{kvld::TVariant(std::string(Asked.FCode)),
+                                            kvld::TVariant(std::string(Asked.FCalcType))};
+    const std::size_t count = *Asked.FCalcType ? 2 : 1;
+    kvld::TVariant answer;
+    GetRuleMediator().Query({3, 0}, std::span(arguments.data(), count), answer);
+    return answer.AsString();
+}
+
+} // namespace
+
+TEST_F(ShippedSteelSettings, EverySettingTheCalculationAsksIsAnswered)
+{
+    for (const TAsked& asked : kAsked)
+        EXPECT_NE(Ask(asked), "") << asked.FCode << " " << asked.FCalcType;
+}
+
+TEST_F(ShippedSteelSettings, TheValuesAreThoseTheCalculationCompares)
+{
+    // The top anchorage start picks slabs or beams only by these two words.
+    EXPECT_EQ(Ask({"顶层墙身垂直筋锚固计算起点", ""}), "从板底开始计算");
+    EXPECT_EQ(Ask({"暗柱/端柱顶部锚固计算起点", ""}), "从板底开始计算");
+    for (const TAsked& stagger : {TAsked{"纵筋搭接接头错开百分率(不考虑架立筋)", "KJL"},
+                                  TAsked{"纵筋搭接接头错开百分率", "JLQ"},
+                                  TAsked{"构造柱纵筋搭接接头错开百分率", "QTJG"}})
+        EXPECT_EQ(Ask(stagger), "50%") << stagger.FCode;
+}
