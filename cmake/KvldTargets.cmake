@@ -12,6 +12,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # gcc's -Wall -Wextra do not check this.
   target_compile_options(kvld_options INTERFACE -Wno-overloaded-virtual)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # gcc 12's optimiser takes the copies into a text's small inline buffer for copies
+  # beyond it ("forming offset [32, N] is out of the bounds [0, 32]" of a std::string)
+  # wherever texts are joined; the check needs the optimiser, so the debug build never
+  # made it, and the sanitizer build checks every access when the tests run.
+  target_compile_options(kvld_options INTERFACE -Wno-array-bounds)
+endif()
 if(KVLD_WERROR)
   target_compile_options(kvld_options INTERFACE -Werror)
 endif()
