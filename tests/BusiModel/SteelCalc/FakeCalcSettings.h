@@ -11,7 +11,7 @@
 
 namespace kvld::test {
 
-class TFakeCalcSettings : public ICaSteelCalcSettingQuery {
+class TFakeCalcSettings final : public ICaSteelCalcSettingQuery {
 public:
     TFakeCalcSettings() : FOld(std::exchange(kvld::SteelState().FCalcSettings, this)) {}
     ~TFakeCalcSettings() { kvld::SteelState().FCalcSettings = FOld; }
