@@ -76,7 +76,7 @@ public:
 };
 
 // A span along X between two support points.
-class TSceneSpan : public kvld::IGirderSpan {
+class TSceneSpan final : public kvld::IGirderSpan {
 public:
     TSceneSpan(double X0, double X1) : FX0(X0), FX1(X1) {}
     std::string GetCompID() override { return FCompID; }
