@@ -4,6 +4,21 @@
 
 add_library(kvld_options INTERFACE)
 target_compile_options(kvld_options INTERFACE -Wall -Wextra -fno-semantic-interposition)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # The model's classes declare, on purpose, members that take a base class's virtual
+  # name with another signature or constness (a region's own font getters beside the
+  # shape's, the float hit tests beside the double ones), hiding the base's; bringing
+  # the base's in or making them override would change which one a call reaches.
+  # gcc's -Wall -Wextra do not check this.
+  target_compile_options(kvld_options INTERFACE -Wno-overloaded-virtual)
+endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # gcc 12's optimiser takes the copies into a text's small inline buffer for copies
+  # beyond it ("forming offset [32, N] is out of the bounds [0, 32]" of a std::string)
+  # wherever texts are joined; the check needs the optimiser, so the debug build never
+  # made it, and the sanitizer build checks every access when the tests run.
+  target_compile_options(kvld_options INTERFACE -Wno-array-bounds)
+endif()
 if(KVLD_WERROR)
   target_compile_options(kvld_options INTERFACE -Werror)
 endif()
@@ -52,6 +67,36 @@ function(kvld_library name)
   target_link_libraries(${name} PUBLIC kvld_options ${ARG_LINK} PRIVATE ${ARG_PRIVATE})
   if(ARG_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    kvld_precompile_headers(${name} ${kvld_std_headers} ${kvld_qt_widget_headers})
+  else()
+    kvld_precompile_headers(${name} ${kvld_std_headers})
+  endif()
+endfunction()
+
+# The standard headers most units read: parsing them costs more than compiling most
+# units, so each layer parses them once, precompiled. The widget layers add the Qt
+# classes most forms use. Only the library's own units see them: what a unit uses it
+# still includes itself.
+set(kvld_std_headers <algorithm> <array> <cmath> <cstdint> <cstring> <exception> <filesystem>
+    <functional> <limits> <map> <memory> <memory_resource> <optional> <set> <span> <stdexcept>
+    <string> <string_view> <system_error> <unordered_map> <utility> <variant> <vector>)
+set(kvld_qt_widget_headers <QAction> <QCheckBox> <QComboBox> <QDialog> <QHBoxLayout> <QLabel>
+    <QLineEdit> <QPainter> <QPushButton> <QString> <QVBoxLayout> <QWidget>)
+
+function(kvld_precompile_headers name)
+  if(NOT KVLD_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+  kvld_cache_precompiled(${name})
+endfunction()
+
+# ccache keeps caching the units of a target with a precompiled header when it may
+# trust the header's macros and times.
+function(kvld_cache_precompiled name)
+  if(CCACHE_PROGRAM)
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
   endif()
 endfunction()
 
@@ -73,24 +118,38 @@ function(kvld_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock kvld_test_main)
   target_compile_definitions(${name} PRIVATE KVLD_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
                                              KVLD_RESOURCES="${CMAKE_SOURCE_DIR}/Resources")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(KVLD_TEST_FILES_PER_RUN GREATER 0)
+    kvld_add_test_runs(${name} ${KVLD_TEST_FILES_PER_RUN} "${sources}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
   kvld_precompile_test_headers(${name} "${ARG_PCH_FROM}")
 endfunction()
 
 # GoogleTest's header is read by every test file and costs more than most of them:
-# each test program reads it once, precompiled. ccache keeps caching those files
-# when it may trust the precompiled header's macros and times.
+# each test program reads it once, precompiled, with the standard headers.
 function(kvld_precompile_test_headers name from)
-  if(NOT KVLD_PRECOMPILED_TEST_HEADERS)
+  if(NOT KVLD_PRECOMPILED_HEADERS)
     return()
   endif()
   if(from)
     target_precompile_headers(${name} REUSE_FROM ${from})
   else()
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${kvld_std_headers})
   endif()
-  if(CCACHE_PROGRAM)
-    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
-      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
-  endif()
+  kvld_cache_precompiled(${name})
+endfunction()
+
+# A checking build runs each test program in a few processes, each over its share of
+# the cases (GoogleTest's sharding): one run per <files> test files, so that large
+# programs spread over the cores. Death tests still fork their own child.
+function(kvld_add_test_runs name files sources)
+  list(LENGTH sources count)
+  math(EXPR runs "(${count} + ${files} - 1) / ${files}")
+  math(EXPR last "${runs} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}.run${index} COMMAND ${name})
+    set_tests_properties(${name}.run${index} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${runs};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()

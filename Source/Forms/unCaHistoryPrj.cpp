@@ -15,7 +15,8 @@ std::string ProjectFolderOf(std::string_view MainFile)
 
 std::string ProjectNameOf(std::string_view MainFile)
 {
-    std::string_view folder = ProjectFolderOf(MainFile);
+    const std::string folderText = ProjectFolderOf(MainFile);
+    std::string_view folder = folderText;
     folder.remove_suffix(folder.empty() ? 0 : 1);
     const auto last = folder.find_last_of("/\\");
     return std::string(last == std::string_view::npos ? folder : folder.substr(last + 1));

@@ -125,9 +125,9 @@ public:
     virtual void LayoutAxes() {}
     virtual void GetOutline(TCaAxisNetRect& Rect);
     // 1 for the direction of the left/right axes, 2 for the down/up axes, 0.
-    virtual int MatchesAxisAngle(double) { return 0; }
-    virtual double GetNearestAxisDistance(std::uint8_t Kind, double X1, double Y1, double X2, double Y2,
-                                          double Threshold);
+    int MatchesAxisAngle(double) override { return 0; }
+    double GetNearestAxisDistance(std::uint8_t Kind, double X1, double Y1, double X2, double Y2,
+                                          double Threshold) override;
     virtual void DumpAxes(std::vector<std::string>& Lines);
     virtual bool ContainsPolygon(const TArrayGPointF& Polygon);
     virtual bool TouchesPolygon(const TArrayGPointF& Polygon);

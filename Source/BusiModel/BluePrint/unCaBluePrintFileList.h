@@ -34,7 +34,7 @@ public:
     void DeleteFile(std::string_view IDPath);
     // The stored name of the entry; empty when none has the ID path.
     std::string GetFileNameByIDPath(std::string_view IDPath);
-    TCaBluePrintFile* FindByIDPath(std::string_view IDPath);
+    TCaBluePrintFile* FindByIDPath(std::string_view IDPath) override;
     TCaBluePrintFile* FindByMD5(std::string_view MD5);
 
     // The folder the list was last saved to or loaded from.

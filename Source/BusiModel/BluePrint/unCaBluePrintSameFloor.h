@@ -13,7 +13,7 @@ class TCaBluePrintSameFloorItem : public TCaPersistentBaseItem {
 
 public:
     // The ID path of another sheet of the floor.
-    std::string GetIDPath() const { return FIDPath.str(); }
+    std::string GetIDPath() const override { return FIDPath.str(); }
     void SetIDPath(std::string_view Value) { FIDPath = Value; }
     // "是" or "否".
     std::string GetIsCheck() const { return FIsCheck.str(); }

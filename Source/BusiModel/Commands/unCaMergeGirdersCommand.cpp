@@ -149,8 +149,9 @@ void TCaMergeGirdersCommand::GetHint(std::string& Hint)
 {
     const bool second = GetPoints().GetCount() > 0;
     const bool chosen = second ? FSecond != nullptr : FFirst != nullptr;
-    Hint = std::string("鼠标左键选择要合并的") + (second ? "第二根梁" : "第一根梁") +
-           (chosen ? "，右键确定或Esc取消" : "，右键或Esc取消");
+    Hint = "鼠标左键选择要合并的";
+    Hint += second ? "第二根梁" : "第一根梁";
+    Hint += chosen ? "，右键确定或Esc取消" : "，右键或Esc取消";
 }
 
 void TCaMergeGirdersCommand::RefreshView()

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace kvld::cad {
-struct TCadDocument;
+class TCadDocument;
 struct TCadEntity;
 struct TCadPoint;
 } // namespace kvld::cad

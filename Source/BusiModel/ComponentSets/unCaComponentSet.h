@@ -58,10 +58,10 @@ public:
     void SetCompSpec(std::string_view Value);
     void SetCompCategory(std::string_view Value);
     void SetCompSubClass(std::string_view Value);
-    std::uint32_t GetColor() const { return FColor; }
-    void SetColor(std::uint32_t Value) { FColor = Value; }
-    bool GetVisible() const { return FVisible; }
-    void SetVisible(bool Value) { FVisible = Value; }
+    std::uint32_t GetColor() const override { return FColor; }
+    void SetColor(std::uint32_t Value) override { FColor = Value; }
+    bool GetVisible() const override { return FVisible; }
+    void SetVisible(bool Value) override { FVisible = Value; }
     std::string GetSpecialCode() const { return FSpecialCode.str(); }
     void SetSpecialCode(std::string_view Value) { FSpecialCode = Value; }
     std::string GetNotes() const { return FNotes.str(); }
@@ -69,7 +69,7 @@ public:
     // When the text differs: stored and handed to every template.
     void SetNotes(std::string_view Text);
     void SetCompModel(std::string_view Text);
-    TCompSetSoure GetCompSetSoure() const { return FCompSetSoure; }
+    TCompSetSoure GetCompSetSoure() const override { return FCompSetSoure; }
     void SetCompSetSoure(TCompSetSoure Value) { FCompSetSoure = Value; }
     bool GetIMEFlag() const { return FIMEFlag; }
     void SetIMEFlag(bool Value) { FIMEFlag = Value; }

@@ -51,7 +51,7 @@ namespace kvld {
 // The first owner up from Item (Item excluded) that answers T, nullptr when none.
 template <class T, class TItem> T* FindOwnerIntf(TItem* Item)
 {
-    for (TObject* owner = Item ? Item->GetOwner() : nullptr; owner;) {
+    for (auto* owner = Item ? Item->GetOwner() : nullptr; owner;) {
         if (auto* found = dynamic_cast<T*>(owner))
             return found;
         auto* item = dynamic_cast<ICaOwner*>(owner);

@@ -56,27 +56,27 @@ public:
     void ChangeName(std::string_view Value) { FName = Value; }
     // The set's kinds, through the parent chain; setting them writes the set's
     // and does nothing on a sub-component.
-    std::string GetCompSpec() const;
-    std::string GetCompCategory() const;
+    std::string GetCompSpec() const override;
+    std::string GetCompCategory() const override;
     std::string GetCompSubClass() override;
-    void SetCompSpec(std::string_view Value);
-    void SetCompCategory(std::string_view Value);
-    void SetCompSubClass(std::string_view Value);
+    void SetCompSpec(std::string_view Value) override;
+    void SetCompCategory(std::string_view Value) override;
+    void SetCompSubClass(std::string_view Value) override;
     // The source of the top set; ctSysStore without one.
-    TCompSetSoure GetCompSetSoure() const;
+    TCompSetSoure GetCompSetSoure() const override;
 
     // Made (a new GUID text) on first request when empty.
-    std::string GetGUID();
-    std::string GetCompCode() const { return FCompCode.str(); }
+    std::string GetGUID() override;
+    std::string GetCompCode() const override { return FCompCode.str(); }
     void SetCompCode(std::string_view Value) { FCompCode = Value; }
-    std::string GetSpecialCode() const { return FSpecialCode.str(); }
+    std::string GetSpecialCode() const override { return FSpecialCode.str(); }
     void SetSpecialCode(std::string_view Value) { FSpecialCode = Value; }
     void SetSpecialCodeToName() { FSpecialCode = GetName(); }
-    std::string GetNotes() const { return FNotes.str(); }
-    void SetNotes(std::string_view Value) { FNotes = Value; }
+    std::string GetNotes() const override { return FNotes.str(); }
+    void SetNotes(std::string_view Value) override { FNotes = Value; }
     std::string GetCompModel() const { return FCompModel.str(); }
     void SetCompModel(std::string_view Value) { FCompModel = Value; }
-    std::string GetSteelLimbs() const { return FSteelLimbs.str(); }
+    std::string GetSteelLimbs() const override { return FSteelLimbs.str(); }
     // ---- Steel of the pattern (unCaSysComponentSteel.cpp) ----
     // Owned; written as "SLIST" when it holds items.
     TCaSysSteelList* GetSteelList() const { return FSteelList.get(); }
@@ -100,14 +100,14 @@ public:
     void SetHoopLimbs(std::string_view Value);
     std::string GetCustomShapeName() const { return FCustomShapeName.str(); }
     void SetCustomShapeName(std::string_view Value) { FCustomShapeName = Value; }
-    TCaCompDirection GetCompDirect() const { return FDirection; }
-    void SetCompDirect(TCaCompDirection Value) { FDirection = Value; }
+    TCaCompDirection GetCompDirect() const override { return FDirection; }
+    void SetCompDirect(TCaCompDirection Value) override { FDirection = Value; }
     // Parameter "图形颜色" as an integer (0 when none); setting writes it.
     int GetDigitizerColor() const;
     void SetDigitizerColor(int Value);
     // Parameter "描述".
     std::string GetDescription() const;
-    void SetDescription(std::string_view Value);
+    void SetDescription(std::string_view Value) override;
     TCaComponentImage& GetImage() { return FImage; }
     // The image pointed at the store folder under the component's GUID.
     TCaComponentImage& GetComponentImage() override;
@@ -123,7 +123,7 @@ public:
     // The component itself for a name path without "\" equal to its name
     // (ASCII case ignored), else a sub-component of that name; "a\b" searches
     // the sub-components named a for b.
-    TCaSysComponent* FindChildByNamePath(std::string_view Path);
+    TCaSysComponent* FindChildByNamePath(std::string_view Path) override;
     // The inherited search, else the component itself for its own ID text.
     TObject* FindByIDPath(std::string_view Path) override;
 

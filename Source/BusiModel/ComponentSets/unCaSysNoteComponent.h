@@ -23,29 +23,29 @@ public:
     TCaCompParamList* GetParamList() override { return FParams.get(); }
     std::string GetStoreFolder() override { return kvld::StoreFolderOf(GetOwner()); }
 
-    std::string GetCompCode() const { return FCompCode.str(); }
+    std::string GetCompCode() const override { return FCompCode.str(); }
     void SetCompCode(std::string_view Value) { FCompCode = Value; }
-    std::string GetNotes() const { return FNotes.str(); }
-    void SetNotes(std::string_view Value) { FNotes = Value; }
+    std::string GetNotes() const override { return FNotes.str(); }
+    void SetNotes(std::string_view Value) override { FNotes = Value; }
     std::string GetCompModel() const { return FCompModel.str(); }
     void SetCompModel(std::string_view Value) { FCompModel = Value; }
-    std::string GetSpecialCode() const { return FSpecialCode.str(); }
+    std::string GetSpecialCode() const override { return FSpecialCode.str(); }
     void SetSpecialCode(std::string_view Value) { FSpecialCode = Value; }
     std::string GetLocation() const { return FLocation.str(); }
-    void SetLocation(std::string_view Value) { FLocation = Value; }
-    std::string GetCompSpec() const { return FCompSpec.str(); }
-    void SetCompSpec(std::string_view Value) { SetIfChanged(FCompSpec, Value); }
-    std::string GetCompCategory() const { return FCompCategory.str(); }
-    void SetCompCategory(std::string_view Value) { SetIfChanged(FCompCategory, Value); }
+    void SetLocation(std::string_view Value) override { FLocation = Value; }
+    std::string GetCompSpec() const override { return FCompSpec.str(); }
+    void SetCompSpec(std::string_view Value) override { SetIfChanged(FCompSpec, Value); }
+    std::string GetCompCategory() const override { return FCompCategory.str(); }
+    void SetCompCategory(std::string_view Value) override { SetIfChanged(FCompCategory, Value); }
     std::string GetCompSubClass() override { return FCompSubClass.str(); }
-    void SetCompSubClass(std::string_view Value) { SetIfChanged(FCompSubClass, Value); }
+    void SetCompSubClass(std::string_view Value) override { SetIfChanged(FCompSubClass, Value); }
     TCompSetSoure GetCompSource() const { return FCompSource; }
     void SetCompSource(TCompSetSoure Value) { FCompSource = Value; }
     // Made (a new GUID text) and kept the first time it is asked for while empty.
-    std::string GetGUID();
+    std::string GetGUID() override;
     // Parameter "描述".
     std::string GetDescription() const;
-    void SetDescription(std::string_view Value);
+    void SetDescription(std::string_view Value) override;
     // Parameter "图形颜色" as an integer, 0 when it is no integer text.
     int GetDigitizerColor() const;
     void SetDigitizerColor(int Value);

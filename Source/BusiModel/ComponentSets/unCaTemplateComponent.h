@@ -41,7 +41,7 @@ public:
     // ---- Identity and kind ----
     // The template GUID.
     std::string GetGUID() override { return FTemplateGUID.str(); }
-    void SetTemplateGUID(std::string_view Value) { FTemplateGUID = Value; }
+    void SetTemplateGUID(std::string_view Value) override { FTemplateGUID = Value; }
     // A new template GUID for the template and every sub-template.
     void NewTemplateGUID();
     TDigitizerType GetDigitizerType() override { return FDigitizerType; }
@@ -57,12 +57,12 @@ public:
 
     // Discipline, category and sub-class are the definition's; a top-level template
     // also sets them there.
-    std::string GetCompSpec() const;
-    std::string GetCompCategory() const;
+    std::string GetCompSpec() const override;
+    std::string GetCompCategory() const override;
     std::string GetCompSubClass() override;
-    void SetCompSpec(std::string_view Value);
-    void SetCompCategory(std::string_view Value);
-    void SetCompSubClass(std::string_view Value);
+    void SetCompSpec(std::string_view Value) override;
+    void SetCompCategory(std::string_view Value) override;
+    void SetCompSubClass(std::string_view Value) override;
 
     // Renames the template and its definition; every instance gets a changed name.
     void SetName(std::string_view Value) override;
@@ -130,7 +130,7 @@ public:
     void SetPileCount(int Count);
     void SetHoleTopExpr(std::string_view Code);
     void SetConcreteGrade(std::string_view Grade);
-    void SetNotes(std::string_view Text);
+    void SetNotes(std::string_view Text) override;
     void SetCompModel(std::string_view Text);
     void UpdatePileCount();
     void ClearParamChangedFlags();

@@ -48,11 +48,11 @@ public:
     // The first sub-list built from a template of Template's name; nil when none.
     TCaTemplateParamList* FindSubListByName(TCaTemplateComponent* Template) const;
     // The first sub-list whose GUIDs hold GUID; nil when none.
-    TCaTemplateParamList* FindSubListByGUID(std::string_view GUID) const;
+    TCaTemplateParamList* FindSubListByGUID(std::string_view GUID) const override;
     TCaTemplateParamList* GetSubList(int Index) const;
     TCaCompSysInputParam* FindParam(std::string_view Code) const;
     bool HasParam(std::string_view Code) const { return FindParam(Code) != nullptr; }
-    bool HasTemplateGUID(std::string_view GUID) const;
+    bool HasTemplateGUID(std::string_view GUID) const override;
     const std::vector<std::string>& GetTemplateGUIDs() const { return FTemplateGUIDs; }
     const std::vector<std::unique_ptr<TCaCompSysInputParam>>& GetInputParams() const { return FInputParams; }
     int GetInputCount() const override { return static_cast<int>(FInputParams.size()); }
@@ -62,15 +62,15 @@ public:
     void Clear() override;
 
     // The definition's new name ("构件名称").
-    std::string GetParamExpr() const { return FParamExpr; }
+    std::string GetParamExpr() const override { return FParamExpr; }
     void SetParamExpr(std::string_view Value) { FParamExpr = Value; }
     std::string GetParamCode() const { return "构件名称"; }
     std::string GetTemplateName() const { return FTemplateName; }
     bool GetHasSlope() const { return FHasSlope; }
     bool GetIsMain() const { return FIsMain; }
-    bool GetIsParamListCoverComp() const { return FIsParamListCoverComp; }
+    bool GetIsParamListCoverComp() const override { return FIsParamListCoverComp; }
     void SetIsParamListCoverComp(bool Value) { FIsParamListCoverComp = Value; }
-    bool GetIsMaterialCoverComp() const { return FIsMaterialCoverComp; }
+    bool GetIsMaterialCoverComp() const override { return FIsMaterialCoverComp; }
     void SetIsMaterialCoverComp(bool Value) { FIsMaterialCoverComp = Value; }
     std::string GetCompCategory() const { return FCompCategory; }
     std::string GetCompSubClass() const { return FCompSubClass; }

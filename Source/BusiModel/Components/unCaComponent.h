@@ -240,14 +240,14 @@ public:
     // ---- Elevations ----
     // "顶标高" and "底标高" in mm (0 without them); Stale when a kept value was
     // out of date; true when the top lies above the bottom.
-    virtual bool GetTopBottomElevation(double& Top, double& Bottom, bool& Stale);
+    bool GetTopBottomElevation(double& Top, double& Bottom, bool& Stale) override;
     // A sub-component asks its top component; a top component searches the
     // first building floor's sheets for the foundation (beam) its plan shape
     // rests on (unCaComponentElevation.cpp): its "顶标高", false while that is
     // not calculated or without a plan shape, the floor's bottom elevation
     // when none is found.
-    bool GetFoundationTopElevation(double& Value);
-    bool GetFoundationBeamTopElevation(double& Value);
+    bool GetFoundationTopElevation(double& Value) override;
+    bool GetFoundationBeamTopElevation(double& Value) override;
     // ---- The end points of its bars (unCaComponentEndSupports.cpp) ----
     // Its own start and end points of a wall's horizontal bars and of a
     // girder's bars, made on first use; nullptr while the steel has not
@@ -595,7 +595,7 @@ public:
     // nullptr for a text that is no integer or none.
     TCaComponent* GetPolygonComponent(std::string_view Number);
     std::string GetPolygonComponentID(std::string_view Number);
-    double GetPolygonMinEndHeight(std::string_view Number);
+    double GetPolygonMinEndHeight(std::string_view Number) override;
     double GetPolygonShapeB(std::string_view Number);
     double GetPolygonShapeH(std::string_view Number);
     double GetFoundationBeamHeight();
@@ -908,7 +908,7 @@ public:
     bool IsWallWithRelations();
     std::string GetDigitizerName() { return GetName(); }
     // The drawn measure the digitizer type counts, as a text; "0" for the others.
-    std::string GetDigitalResult();
+    std::string GetDigitalResult() override;
     std::string GetDigitalResultUnits();
     bool HasDigitalResult();
     // Name, CR LF, and for a drawn measure its value ("#,##0.00", a final
@@ -920,13 +920,13 @@ public:
     double GetPillarHeightByElevations();
     // Strict: a text that is no number raises the conversion error.
     double GetWallThickness();
-    double GetCoverThickness();
+    double GetCoverThickness() override;
     // "梁长" of a coupling or hidden beam, else "墙净长".
     double GetNetLength();
     std::string GetConcreteGrade() { return GetParamText("砼强度等级"); }
     // 1000 × "梁长" in mm of the polygon's sub-component (of the component
     // itself without sub-components); always true.
-    bool GetBeamLength(std::string_view PolygonNumber, double& Length, std::string& Units);
+    bool GetBeamLength(std::string_view PolygonNumber, double& Length, std::string& Units) override;
     bool IsOverHeightFormwork();
     bool IsTopCouplingBeam() override;
     bool IsParasiticOrRingBeam();

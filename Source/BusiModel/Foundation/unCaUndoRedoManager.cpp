@@ -146,7 +146,10 @@ public:
           FArena(*Manager.FArena)
     {
     }
-    bool Contains(const void* Address) const noexcept override { return FArena.IsRegistered(Address); }
+    bool Contains(std::uintptr_t Address) const noexcept override
+    {
+        return FArena.IsRegistered(reinterpret_cast<const void*>(Address));
+    }
 
 private:
     void* do_allocate(std::size_t Bytes, std::size_t Alignment) override

@@ -52,7 +52,7 @@ public:
     // A new TCaAreaRectangData.
     virtual std::unique_ptr<TCaExtendShapeData> CreateExtendData();
     // Fewer than two vertices were drawn.
-    virtual bool DeletedAfterEndDraw();
+    bool DeletedAfterEndDraw() override;
 
     // ---- Outline and measures --------------------------------------------
     // The sheet's rounding digit; -2 without a sheet.
@@ -114,8 +114,8 @@ public:
     virtual bool GetSelectedEdge(int& I1, int& I2);
     // The nearest edge point within Tolerance (times the sheet's scale); with a
     // reference point and the cursor near perpendicular to the edge, the foot.
-    virtual bool SnapToEdge(double& Tolerance, double& X, double& Y, const GPointF* Reference, std::string& Kind,
-                            double CursorX, double CursorY);
+    bool SnapToEdge(double& Tolerance, double& X, double& Y, const GPointF* Reference, std::string& Kind,
+                            double CursorX, double CursorY) override;
     // An edge, converted to the model, overlaps the segment on a common line.
     bool IntersectsSegment(const GLineSeg& Segment) override;
     // Of the own floor polygons in image (or offset) coordinates; else of the

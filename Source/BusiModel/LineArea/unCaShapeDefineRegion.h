@@ -56,7 +56,7 @@ public:
     double GetDrawingArea();
     double GetDigitizerValue() override { return GetDrawingArea(); }
     double GetRubberBandLength();
-    bool DeletedAfterEndDraw() { return GetPointCount() < 2; }
+    bool DeletedAfterEndDraw() override { return GetPointCount() < 2; }
     // Of the vertices, widened by the rubber-band point while drawing; zero
     // without a vertex.
     void GetBoundsF(float& MinX, float& MinY, float& MaxX, float& MaxY);

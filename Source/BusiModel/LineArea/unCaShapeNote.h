@@ -47,8 +47,8 @@ public:
     // From the note data, or the note settings without one.
     std::string GetNoteText();
     std::int32_t GetTextHeight();
-    std::string GetFontName();
-    kvld::TColor GetFontColor();
+    std::string GetFontName() override;
+    kvld::TColor GetFontColor() override;
     kvld::TColor GetBorderColor();
     std::uint8_t GetOpacity();
     std::uint8_t GetAlignment();
@@ -80,7 +80,7 @@ public:
     int GetPointHitKind(double, double, double) { return 0; }
     double GetDigitizerValue() override { return 1; }
     double GetRubberBandLength() { return 0; }
-    bool DeletedAfterEndDraw() { return false; }
+    bool DeletedAfterEndDraw() override { return false; }
     void GetBoundsF(float& MinX, float& MinY, float& MaxX, float& MaxY);
 
     bool MoveBy(double DX, double DY) override;

@@ -25,8 +25,8 @@ public:
 
     // The display name, such as "踏步宽"; held as the item name.
     std::string GetParamName() const { return GetName(); }
-    std::string GetCode() const { return FCode.str(); }
-    void SetCode(std::string_view Value) { FCode = Value; }
+    std::string GetCode() const override { return FCode.str(); }
+    void SetCode(std::string_view Value) override { FCode = Value; }
     std::string GetValueText() const { return FValue.str(); }
     void SetValueText(std::string_view Value) { FValue = Value; }
     // The drawing entity that shows the parameter; -1 when none.

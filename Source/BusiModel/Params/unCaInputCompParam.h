@@ -23,8 +23,8 @@ class TCaInputCompParam : public TCaPersistentBaseItem {
 public:
     TCaInputCompParam();
 
-    std::string GetCode() const { return FCode.str(); }
-    void SetCode(std::string_view Value) { FCode = Value; }
+    std::string GetCode() const override { return FCode.str(); }
+    void SetCode(std::string_view Value) override { FCode = Value; }
     bool GetIDV() const { return FIDV; }
     void SetIDV(bool Value) { FIDV = Value; }
     // 1 shows the value, 2 the formula, 0 the value unless shown inside another's formula.

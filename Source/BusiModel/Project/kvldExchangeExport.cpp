@@ -76,10 +76,10 @@ void WriteProvincialFile(TCaProject& Project, const fs::path& Temp, bool Edition
     // program writes is UTF-8 again once this one is done.
     const TXmlOutputEncodingScope ansi(kXmlEncodingAnsi);
     WriteXmlText(&stream, "<?xml version=\"1.0\" encoding=\"GB2312\"?>", XmlOutputEncoding());
-    WriteXmlText(&stream,
-                 std::string("<GCZJWJ WJMC=\"《福建省建设工程造价电子数据交换导则》") + (Edition08 ? "2008" : "2005")
-                     + "\" Ver=\"1.0\" BZLB=\"工程量清单\">",
-                 XmlOutputEncoding());
+    std::string root = "<GCZJWJ WJMC=\"《福建省建设工程造价电子数据交换导则》";
+    root += Edition08 ? "2008" : "2005";
+    root += "\" Ver=\"1.0\" BZLB=\"工程量清单\">";
+    WriteXmlText(&stream, root, XmlOutputEncoding());
     Edition08 ? Project.ExportSZ08(&stream) : Project.ExportSZ06(&stream);
     WriteXmlText(&stream, "</GCZJWJ>", XmlOutputEncoding());
 }

@@ -33,7 +33,7 @@ TCaClipBoardMsgList::TCaClipBoardMsgList()
 void TCaClipBoardMsgList::AddMessage(std::string_view Text, const std::type_info& MessageClass)
 {
     for (const auto& message : FItems)
-        if (typeid(*message) == MessageClass)
+        if (const auto& item = *message; typeid(item) == MessageClass)
             message->AddLine(Text);
 }
 

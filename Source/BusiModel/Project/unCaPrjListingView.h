@@ -18,7 +18,7 @@ public:
     // Set once; nullptr never replaces a bill item.
     void SetListing(TCaListing* Listing);
     // Of the bill item; empty without one.
-    std::string GetDispCode() const;
+    std::string GetDispCode() const override;
     std::string GetListingName() const;
     std::string GetUnits() const;
     bool GetChecked() const { return FChecked; }

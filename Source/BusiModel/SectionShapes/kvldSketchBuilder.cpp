@@ -153,7 +153,9 @@ void AddDimensionLines(TCaParamDrawingList& List, std::span<const TFixedDimensio
 {
     std::vector<std::pair<TSketchXY, TSketchXY>> drawn;
     for (const TFixedDimension& d : Dimensions)
-        for (const auto& [from, to] : {std::pair{d.Line1From, d.Line1To}, std::pair{d.Line2From, d.Line2To}}) {
+        for (const auto& fromTo : {std::pair{d.Line1From, d.Line1To}, std::pair{d.Line2From, d.Line2To}}) {
+            const TSketchXY& from = fromTo.first;
+            const TSketchXY& to = fromTo.second;
             const bool shared = std::any_of(drawn.begin(), drawn.end(), [&](const auto& line) {
                 return SameLine(line.first, line.second, from, to);
             });

@@ -80,7 +80,7 @@ public:
     TObject* GetOwnerComponentList();
     // The project component owning the section shape; found once and kept until
     // DropComponentCaches.
-    TObject* GetPrjComponent();
+    TObject* GetPrjComponent() override;
     ICaComponentDrawing* GetComponentDrawing();
     // The definition of the shape's component; nullptr without either.
     TObject* GetComponentSetObj();

@@ -33,7 +33,7 @@ public:
     void Draw(kvld::IShapeCanvas& Canvas, std::vector<TCaNote*>& SelectedOut, const kvld::TViewTransform& View);
     // The topmost visible note whose body holds the point.
     TCaNote* FindAt(double X, double Y, double Scale) const;
-    void UnselectAll();
+    void UnselectAll() override;
     void RotateSelected(double CX, double CY, double Angle);
     void RotateAndOffset(bool SelectedOnly, double CX, double CY, double Angle, double DX, double DY);
     void MirrorAboutY(bool SelectedOnly, double V);

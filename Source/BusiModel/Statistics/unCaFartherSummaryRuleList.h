@@ -30,7 +30,7 @@ public:
 
     // Reads the file through the storage operator: 0, or -1 when it is
     // missing. A malformed file raises EReadError.
-    int LoadFromFile(const std::filesystem::path& Path);
+    int LoadFromFile(const std::filesystem::path& Path) override;
 
     // Each "RULE" element reads into the rule FindOrAddRule gives for an empty
     // code: CODE, NAME and LX from its attributes (missing ones read empty,

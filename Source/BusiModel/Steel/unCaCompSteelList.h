@@ -74,7 +74,12 @@ public:
     // Always modified: every save writes the list.
     bool GetModified() override { return true; }
     void SetModified(bool) override {}
-    std::string GetFileName() override { return GetStorageName() + ".xml"; }
+    std::string GetFileName() override
+    {
+        std::string name = GetStorageName();
+        name += ".xml";
+        return name;
+    }
     // 0, or -1 with the old file left as it was when the list could not be
     // written; a failing write may also raise, the old file again intact.
     int SaveToFile(const std::filesystem::path& FileName);

@@ -7,7 +7,7 @@ void InstallPageHeap(TPageHeapResource* Heap) noexcept { detail::gPageHeap.store
 bool IsPageAddress(const void* Address) noexcept
 {
     const auto* heap = PageHeap();
-    return heap && heap->InRange(Address) && heap->Contains(Address);
+    return heap && heap->InRange(Address) && heap->Contains(reinterpret_cast<std::uintptr_t>(Address));
 }
 
 } // namespace kvld

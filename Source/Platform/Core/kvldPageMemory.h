@@ -20,10 +20,11 @@
 namespace kvld {
 
 // The page heap as a memory resource; Contains tells whether an address lies in
-// one of its pages.
+// one of its pages. It takes the address as a number: it is asked about objects not
+// yet built, and reads none.
 class TPageHeapResource : public std::pmr::memory_resource {
 public:
-    virtual bool Contains(const void* Address) const noexcept = 0;
+    virtual bool Contains(std::uintptr_t Address) const noexcept = 0;
     // False for addresses outside the range the heap takes its pages from,
     // where Contains is false as well: told without a call, since every model
     // object and text asks where it lies, and most lie on the ordinary heap.
@@ -61,7 +62,7 @@ bool IsPageAddress(const void* Address) noexcept;
 inline std::pmr::memory_resource* ResourceFor(const void* Address) noexcept
 {
     auto* heap = PageHeap();
-    if (heap && heap->InRange(Address) && heap->Contains(Address))
+    if (heap && heap->InRange(Address) && heap->Contains(reinterpret_cast<std::uintptr_t>(Address)))
         return heap;
     return std::pmr::new_delete_resource();
 }

@@ -22,7 +22,7 @@ static_assert(std::is_base_of_v<ICaTemplateParamValues, TCaTemplateParamList>,
               "the definition's template values reach the components through the interface");
 
 // Template values the test writes down.
-class TValues : public ICaTemplateParamValues {
+class TValues final : public ICaTemplateParamValues {
 public:
     std::vector<std::string> GUIDs;
     std::string Name;

@@ -13,10 +13,12 @@ TEST(ClipBoardMessages, AHostMessageThenASlabMessage)
 {
     TCaClipBoardMsgList list;
     ASSERT_EQ(list.GetCount(), 2);
-    EXPECT_EQ(typeid(list.GetItem(0)), typeid(TParasiticCompMsg));
-    EXPECT_EQ(list.GetItem(0).GetHeader(), kHost);
-    EXPECT_EQ(typeid(list.GetItem(1)), typeid(TBoardSteelCompMsg));
-    EXPECT_EQ(list.GetItem(1).GetHeader(), kSlab);
+    const auto& host = list.GetItem(0);
+    const auto& slab = list.GetItem(1);
+    EXPECT_EQ(typeid(host), typeid(TParasiticCompMsg));
+    EXPECT_EQ(host.GetHeader(), kHost);
+    EXPECT_EQ(typeid(slab), typeid(TBoardSteelCompMsg));
+    EXPECT_EQ(slab.GetHeader(), kSlab);
     EXPECT_EQ(list.GetMessagesText(), "\r\n") << "two empty parts";
 }
 

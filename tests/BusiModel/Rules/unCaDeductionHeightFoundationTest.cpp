@@ -19,7 +19,7 @@ using kvld::test::TSceneRect;
 using kvld::test::TSceneShape;
 
 // A span of a foundation beam: its component and the IDs of its polygons.
-class TFormSpan : public kvld::IGirderSpan, public kvld::IFormLengthSpan {
+class TFormSpan final : public kvld::IGirderSpan, public kvld::IFormLengthSpan {
 public:
     std::string GetCompID() override { return {}; }
     void SetCompID(std::string_view) override {}

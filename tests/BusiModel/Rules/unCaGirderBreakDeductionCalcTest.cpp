@@ -76,7 +76,7 @@ public:
 };
 
 // A span along X between two support points.
-class TSceneSpan : public kvld::IGirderSpan {
+class TSceneSpan final : public kvld::IGirderSpan {
 public:
     TSceneSpan(double X0, double X1) : FX0(X0), FX1(X1) {}
     std::string GetCompID() override { return FCompID; }
@@ -107,8 +107,8 @@ public:
         for (const auto& support : FBeam->FSupports)
             cuts.push_back(support.FPoint.X);
         std::ranges::sort(cuts);
-        const auto [first, last] = std::ranges::unique(cuts, [](double A, double B) { return std::abs(A - B) < 1; });
-        cuts.erase(first, last);
+        cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double A, double B) { return std::abs(A - B) < 1; }),
+                   cuts.end());
         FSpans.clear();
         for (std::size_t i = 1; i < cuts.size(); ++i)
             FSpans.emplace_back(cuts[i - 1], cuts[i]);

@@ -322,15 +322,15 @@ TEST(CaRuleXml, TheReaderStopsOnABrokenTree)
 {
     const char* broken[] = {
         // A second condition name on one level.
-        "<RULE CODE=\"C\" NAME=\"N\"><DECIDE CONDNAME=\"A\"><CONDVAL VAL=\"1\"><DECIDE CONDNAME=\"B\">"
-        "<CONDVAL VAL=\"x\"><DECIDE CONDNAME=\"\" DEFARATE=\"\">1</DECIDE></CONDVAL></DECIDE></CONDVAL>"
-        "</DECIDE><DECIDE CONDNAME=\"Z\"><CONDVAL VAL=\"2\"><DECIDE CONDNAME=\"\" DEFARATE=\"\">2</DECIDE>"
-        "</CONDVAL></DECIDE></RULE>",
+        ("<RULE CODE=\"C\" NAME=\"N\"><DECIDE CONDNAME=\"A\"><CONDVAL VAL=\"1\"><DECIDE CONDNAME=\"B\">"
+         "<CONDVAL VAL=\"x\"><DECIDE CONDNAME=\"\" DEFARATE=\"\">1</DECIDE></CONDVAL></DECIDE></CONDVAL>"
+         "</DECIDE><DECIDE CONDNAME=\"Z\"><CONDVAL VAL=\"2\"><DECIDE CONDNAME=\"\" DEFARATE=\"\">2</DECIDE>"
+         "</CONDVAL></DECIDE></RULE>"),
         // An element a branch does not know.
         "<RULE CODE=\"C\" NAME=\"N\"><DECIDE CONDNAME=\"A\"><CONDVAL VAL=\"1\"><X/></CONDVAL></DECIDE></RULE>",
         // A leaf without its default rate.
-        "<RULE CODE=\"C\" NAME=\"N\"><DECIDE CONDNAME=\"A\"><CONDVAL VAL=\"1\"><DECIDE CONDNAME=\"\">1</DECIDE>"
-        "</CONDVAL></DECIDE></RULE>",
+        ("<RULE CODE=\"C\" NAME=\"N\"><DECIDE CONDNAME=\"A\"><CONDVAL VAL=\"1\"><DECIDE CONDNAME=\"\">1</DECIDE>"
+         "</CONDVAL></DECIDE></RULE>"),
         // A rule without its code.
         "<RULE NAME=\"N\"><DECIDE CONDNAME=\"\" DEFARATE=\"\">1</DECIDE></RULE>",
     };

@@ -358,7 +358,7 @@ TEST_F(GeometryFixture, SlopeCrossPointLabelAndPlace)
     double y = 0;
     Shape->SetBasePoint(1, 2);
     Shape->GetBasePoint(x, y); // no parameterized section: the centre
-    EXPECT_EQ(GPointF(x, y), (GPointF{5, 0}));
+    EXPECT_EQ((GPointF{x, y}), (GPointF{5, 0}));
 }
 
 } // namespace
@@ -390,7 +390,7 @@ TEST_F(SectionFixture, ParameterizedAreasSnapToTheirInsertionAndBasePoints)
         std::string name;
         EXPECT_EQ(Shape->SnapPoint(tolerance, x, y, name, c.CursorX, 0, settings), *c.Name != 0) << c.CursorX;
         EXPECT_EQ(name, c.Name) << c.CursorX;
-        EXPECT_EQ(GPointF(x, y), c.At) << c.CursorX;
+        EXPECT_EQ((GPointF{x, y}), c.At) << c.CursorX;
     }
 }
 

@@ -14,7 +14,7 @@ namespace kvld::test {
 class TFakeCalcSettings : public ICaSteelCalcSettingQuery {
 public:
     TFakeCalcSettings() : FOld(std::exchange(kvld::SteelState().FCalcSettings, this)) {}
-    ~TFakeCalcSettings() { kvld::SteelState().FCalcSettings = FOld; }
+    virtual ~TFakeCalcSettings() { kvld::SteelState().FCalcSettings = FOld; }
     TFakeCalcSettings(const TFakeCalcSettings&) = delete;
     TFakeCalcSettings& operator=(const TFakeCalcSettings&) = delete;
 

@@ -18,7 +18,7 @@
 
 namespace kvld::test {
 
-class TNodeScene : public ICaSteelRuleSettings {
+class TNodeScene final : public ICaSteelRuleSettings {
 public:
     TNodeScene()
     {

@@ -35,7 +35,7 @@
 namespace kvld::test {
 
 // Steel calculation settings by code, as the test sets them.
-class TFakeCalcSettings : public ICaSteelCalcSettingQuery {
+class TFakeCalcSettings final : public ICaSteelCalcSettingQuery {
 public:
     std::string GetValueByCodeAndCalcType(std::string_view Code, std::string_view) const override
     {

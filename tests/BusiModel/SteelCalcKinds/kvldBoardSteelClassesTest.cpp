@@ -32,9 +32,11 @@ protected:
         std::vector<std::string> names;
         for (const auto& analysis : kvld::SteelAnalysisList()) {
             const TCaBaseSteelAnalysis& inList = *analysis;
-            for (const kvld::TBoardAnalysisClass& c : kvld::BoardSteelAnalysisClasses())
-                if (const auto made = c.FMaker(); typeid(*made) == typeid(inList))
+            for (const kvld::TBoardAnalysisClass& c : kvld::BoardSteelAnalysisClasses()) {
+                const auto made = c.FMaker();
+                if (const auto& madeItem = *made; typeid(madeItem) == typeid(inList))
                     names.emplace_back(c.FName);
+            }
         }
         return names;
     }
