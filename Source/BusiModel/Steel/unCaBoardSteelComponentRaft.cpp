@@ -6,6 +6,7 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/unCaBoardCompSteel.h"
@@ -84,6 +85,15 @@ bool AxisLine(TCaComponent& Component, GLineSeg& Line)
     points->AppendPointToArray(ends, 1, pos);
     Line = {ends[0], ends[1]};
     return true;
+}
+
+// A foundation beam's width as drawn: the line width of its line-area
+// graphic; a beam drawn otherwise answers its section's "宽".
+double DrawnWidth(TCaComponent& Beam)
+{
+    TCaDigitizerShape* shape = Beam.GetDrawnShape();
+    auto* line = shape ? dynamic_cast<TCaShapeLineArea*>(shape->GetShapeGraphic()) : nullptr;
+    return line ? line->GetLineWidth() : Number(Beam, "宽");
 }
 
 bool Parallel(const GLineSeg& A, const GLineSeg& B)
@@ -270,8 +280,8 @@ bool TCaBoardSteelComponent::FindParallelFoundationBeam(std::vector<TCaComponent
         TArrayGPointF outline;
         if (!AxisLine(beam, axis) || !Outline(beam, outline))
             continue;
-        const double width = Number(beam, "宽");
-        if (!parallelFound && Parallel({Start, End}, axis) && GetPointLineDistance(Start, axis) <= width / 2 + 0.0001) {
+        const double width = DrawnWidth(beam);
+        if (Parallel({Start, End}, axis) && GetPointLineDistance(Start, axis) <= width / 2 + 0.0001) {
             FOnOutline = true;
             FParallelBeam = true;
             const bool startIn = Inside(outline, Start, 0.0001);
