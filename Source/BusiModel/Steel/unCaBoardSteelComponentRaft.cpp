@@ -2,6 +2,7 @@
 // bar line lie: pile caps, footings, strip footings, foundation beams, walls
 // and neighbouring rafts, steered by the parallel-beam setting and the node
 // rule for foundations.
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/Geometry/kvldPolygonSubtract.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -100,6 +101,22 @@ bool Parallel(const GLineSeg& A, const GLineSeg& B)
 {
     const double difference = std::fabs(GetSegmentAngle(A) - GetSegmentAngle(B));
     return difference <= 0.0001 || std::fabs(difference - 180) <= 0.0001 || std::fabs(difference - 360) <= 0.0001;
+}
+
+// A drawn shape's line from its first to its last point.
+bool EndToEnd(TCaDigitizerShape* Shape, GLineSeg& Line)
+{
+    TCaPointList* points = Shape ? Shape->GetPointList() : nullptr;
+    if (!points || points->GetCount() < 2)
+        return false;
+    TArrayGPointF ends(static_cast<std::size_t>(points->GetExpandedCount()));
+    int pos = 0;
+    for (int i = 0; i < points->GetCount(); ++i)
+        points->AppendPointToArray(ends, i, pos);
+    if (pos < 2)
+        return false;
+    Line = {ends.front(), ends[static_cast<std::size_t>(pos - 1)]};
+    return true;
 }
 
 } // namespace
@@ -467,4 +484,41 @@ bool TCaBoardSteelComponent::CollectSheetCompsBySubClass(std::vector<TCaComponen
             && std::find(List.begin(), List.end(), other) == List.end())
             List.push_back(other);
     return List.size() > before;
+}
+
+void TCaBoardSteelComponent::CollectCrossingTopSteels(std::vector<TCaComponent*>& List)
+{
+    const std::string subClass = GetSubClass();
+    if (subClass != "板负筋" && subClass != "跨板受力筋")
+        return;
+    const std::string floorName = GetFloorName();
+    const std::string category = GetCategory();
+    const auto takes = [&](TCaBoardSteelComponent& Other, const GLineSeg& Own) {
+        const std::string otherClass = Other.GetSubClass();
+        GLineSeg line;
+        return &Other != this && Other.GetFloorName() == floorName && Other.GetCategory() == category
+            && (otherClass == "板负筋" || otherClass == "跨板受力筋" || (otherClass == "板受力筋" && Other.IsTopBar()))
+            && EndToEnd(Other.GetDrawnShape(), line) && !Parallel(line, Own);
+    };
+    std::vector<TCaDigitizerShape*> drawn;
+    GetDrawnShapes(drawn);
+    for (TCaDigitizerShape* shape : drawn) {
+        GLineSeg own;
+        if (!EndToEnd(shape, own))
+            continue;
+        std::vector<TObject*> crossing;
+        shape->CollectIntersectingComponents(crossing);
+        TCaComponent* found = nullptr;
+        for (TObject* item : crossing) {
+            auto* placed = dynamic_cast<ICaBluePrintComponent*>(item);
+            for (int i = 0; !found && placed && i < placed->GetFloorComponentCount(); ++i)
+                if (auto* other = dynamic_cast<TCaBoardSteelComponent*>(placed->GetFloorComponent(i));
+                    other && takes(*other, own))
+                    found = other;
+            if (found)
+                break;
+        }
+        if (found)
+            List.push_back(found);
+    }
 }
