@@ -10,12 +10,14 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/kvldUpgradeReport.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldProgress.h"
 #include "Platform/Core/kvldVersion.h"
 
 #include <exception>
 #include <memory>
+#include <string>
 
 namespace kvld {
 
@@ -101,8 +103,12 @@ void SyncPlacedParamsWithSets(TCaProject& Project, std::string_view SubClass)
 void SyncOldVersionParams(TCaProject& Project, std::string_view Version, const TCaComponentStore& Store)
 {
     const auto both = [&](std::string_view SubClass) {
-        SyncSetParamsWithLibrary(Project, SubClass, Store);
-        SyncPlacedParamsWithSets(Project, SubClass);
+        try {
+            SyncSetParamsWithLibrary(Project, SubClass, Store);
+            SyncPlacedParamsWithSets(Project, SubClass);
+        } catch (const std::exception& Error) {
+            ReportUpgradeFailure(std::string(SubClass) + "参数同步", Error.what());
+        }
     };
     if (CompareVersion(Version, "1.00.0012") < 0) {
         struct THidden {
