@@ -11,6 +11,7 @@
 #include "Forms/kvldMainWindowRules.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldInstanceLock.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgramVersion.h"
 #include "Platform/Ui/kvldQtNotifier.h"
 // Walls on a circle, ring girders and copings on walls.
@@ -61,7 +62,17 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     } stop{context};
     if (!Options.FLibraryRootFolder.empty())
         SetLibraryRootFolder(Options.FLibraryRootFolder);
-    context->SetNotifier(Options.FNotifier ? Options.FNotifier : &boxes);
+    // What the stores said while they were read waited for the user's notifier.
+    auto* early = dynamic_cast<TRecordingNotifier*>(&context->Notifier());
+    INotifier& notifier = Options.FNotifier ? *Options.FNotifier : boxes;
+    context->SetNotifier(&notifier);
+    if (early && early != &notifier) {
+        for (const TRecordingNotifier::TEntry& entry : early->FMessages)
+            notifier.ShowMessage(entry.FKind, entry.FText, entry.FCaption);
+        early->FMessages.clear();
+    }
+    if (const std::string missing = MissingSystemFilesText(MissingSystemFiles(ProgramDataFolder())); !missing.empty())
+        notifier.ShowMessage(TMessageKind::Warning, missing, "警告！");
     step("system data");
 
     auto main = std::make_unique<TfrmMain>(nullptr, Options.FLogFolder);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kvld {
 
@@ -17,5 +18,13 @@ class TAppContext;
 std::unique_ptr<TAppContext> StartSystemData(const std::filesystem::path& ProgramDataFolder,
                                              const std::function<void(const std::string&)>& OnStep = {});
 void StopSystemData(std::unique_ptr<TAppContext>& Context);
+
+// The files and folders the system-data start-up reads, relative to the
+// program folder, in the order it reads them.
+const std::vector<std::filesystem::path>& SystemDataFiles();
+// Those of them that are not below ProgramFolder.
+std::vector<std::filesystem::path> MissingSystemFiles(const std::filesystem::path& ProgramFolder);
+// The warning that names them; empty for none.
+std::string MissingSystemFilesText(const std::vector<std::filesystem::path>& Missing);
 
 } // namespace kvld

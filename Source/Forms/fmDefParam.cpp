@@ -3,10 +3,12 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Graphics/kvldQtColor.h"
 #include "Platform/Graphics/kvldQtText.h"
 #include "Platform/Ui/kvldVirtualKeys.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -274,6 +276,10 @@ void TfrmDefParam::AddGraphicPage()
         if (entry.FKept)
             *entry.FKept = slider;
     }
+    chkAutoLabelArea = new QCheckBox("自动标签面积", page);
+    chkAutoLabelArea->setChecked(fixed.FAutoLabelArea);
+    chkAutoLabelArea->setVisible(false);
+    form->addRow(chkAutoLabelArea);
     tbMemory->setTickInterval(10);
     lblMemory = new QLabel(kvld::ToQString(kvld::MemoryLabelText(fixed.FMemoryPercent)), page);
     form->addRow(lblMemory);
@@ -365,6 +371,30 @@ void TfrmDefParam::AddAxisNetPage()
         });
         return edit;
     };
+    const auto colourButton = [&](const char* Caption, std::int32_t kvld::TDefParamFixedPages::*Field, bool Visible) {
+        auto* button = new QPushButton(page);
+        button->setFixedWidth(60);
+        const auto show = [this, button, Field] {
+            const QColor colour = kvld::WinColorToQColor(FLogic.Fixed().*Field);
+            button->setStyleSheet(QString("background-color: %1").arg(colour.name()));
+        };
+        show();
+        connect(button, &QPushButton::clicked, this, [this, button, Field, show] {
+            const QColor chosen = QColorDialog::getColor(kvld::WinColorToQColor(FLogic.Fixed().*Field), button);
+            if (!chosen.isValid())
+                return;
+            FLogic.Fixed().*Field = kvld::QColorToWinColor(chosen);
+            show();
+        });
+        auto* label = new QLabel(Caption, page);
+        form->addRow(label, button);
+        label->setVisible(Visible);
+        button->setVisible(Visible);
+        return button;
+    };
+    btnAxisColor = colourButton("轴网颜色：", &kvld::TDefParamFixedPages::FAxisColor, true);
+    btnRemarkColor = colourButton("标注颜色：", &kvld::TDefParamFixedPages::FRemarkColor, true);
+    btnLockedColor = colourButton("锁定颜色：", &kvld::TDefParamFixedPages::FLockedColor, false);
     edtArrowSize = numberEdit(fixed.FArrowSize, false);
     edtAxisMarkDistance = numberEdit(fixed.FAxisMarkDistance, true);
     form->addRow("箭头大小：", edtArrowSize);
@@ -389,6 +419,7 @@ void TfrmDefParam::ReadFixedPages()
     fixed.FWhiteBackground = rbWhite->isChecked();
     fixed.FBlackWhiteMode = rbBlackWhite->isChecked();
     fixed.FAutoTransCADSpecialChar = chkAutoTransCAD->isChecked();
+    fixed.FAutoLabelArea = chkAutoLabelArea->isChecked();
     for (std::size_t i = 0; i < Snaps.size() && i < fixed.FSnaps.size(); ++i)
         fixed.FSnaps[i] = Snaps[i]->isChecked();
     fixed.FShowNoSet = 0;

@@ -46,6 +46,12 @@ public:
     QRadioButton* rbWhite = nullptr;
     QRadioButton* rbBlackWhite = nullptr;
     QCheckBox* chkAutoTransCAD = nullptr;
+    QCheckBox* chkAutoLabelArea = nullptr;
+    // "轴网颜色：", "标注颜色：" and the hidden "锁定颜色：": each shows its colour
+    // and opens the colour dialog.
+    QPushButton* btnAxisColor = nullptr;
+    QPushButton* btnRemarkColor = nullptr;
+    QPushButton* btnLockedColor = nullptr;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 

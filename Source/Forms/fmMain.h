@@ -229,6 +229,30 @@ private:
 
 public:
     // End of the project lifecycle.
+    // ---- Project archives (fmMainArchive.cpp) ----
+public:
+    // "压缩工程": the open project packed into an archive ".KVL".
+    void actZipJobExecute();
+    // "解压工程": an archive chosen, unpacked into the default working
+    // folder under the name asked for, and opened when the user agrees.
+    void actUnZipJobExecute();
+    // The archive named on the command line, when it exists: unpacked and
+    // opened without the question.
+    void OpenArchiveFromCommandLine(const std::filesystem::path& Archive);
+    void ExtractArchiveAndOpen(const std::filesystem::path& Archive);
+    // The save dialog "SaveZipJobDialog" over the project's name, the open
+    // dialog "OpenZipJob" and the name dialog "工程名称"; the window's own
+    // unless replaced; nothing when cancelled.
+    std::function<std::optional<std::filesystem::path>(const std::string& ProjectName)> ChooseArchiveToSave;
+    std::function<std::optional<std::filesystem::path>()> ChooseArchiveToOpen;
+    std::function<std::optional<std::string>(const std::string& Name)> AskJobName;
+
+private:
+    std::optional<std::filesystem::path> AskArchiveToSave(const std::string& ProjectName);
+    std::optional<std::filesystem::path> AskArchiveToOpen();
+    void ExtractArchive(const std::filesystem::path& Archive, bool AskBeforeOpening, std::string_view FailureText);
+
+public:
     // ---- Window layouts and docking panes (fmMainLayout*.cpp) ----
 public:
     // The panes' keys and captions, the docking manager over them, the layout
@@ -364,6 +388,8 @@ public:
     bool IsLayoutLoading() const;
     // The settings files, events and panes of a loaded or new project.
     void AttachProjectViews(TCaProject& Project);
+    // The project's deduction rules, and the reserved-length rules' cached answers refreshed.
+    void LoadDeductionRules(TCaProject& Project);
     void ConnectProjectEvents(TCaProject& Project);
     // The first sheet of the sheet panel becomes current and is shown.
     void SelectFirstSheet();
@@ -406,6 +432,7 @@ private:
     // ---- Ribbon (fmMainRibbon.cpp) ----
     void BuildRibbon();
     void BindAction(QAction* Action);
+    void BuildHeldMenus();
     // Shows or hides the pane; with a Height, a pane shown comes below the
     // drawing board's pane that high. Answers the new visibility.
     bool TogglePane(std::string_view Name, int Height = 0);
@@ -444,6 +471,10 @@ public:
     void actHelpExecute();
     void actOpenToolsExecute();
     void actFeedBackExecute();
+    // The two buttons "隐藏窗口": the side panes go out of the way, in the order
+    // of the sheets, bookmarks, parameters, quantities, in-situ labels and
+    // steel quantities.
+    void actHideDockedWinExecute();
     void btn1Click() { actFeedBackExecute(); }
     void actDeductionHeightExecute();
     // "图纸关联": the sheet associations of the current sheet, then the

@@ -271,6 +271,14 @@ void TfrmMain::actOpenToolsExecute()
         kvld::ShowInformation("找不到文件“" + name + "”，请确认安装正确或没有误删除！");
 }
 
+void TfrmMain::actHideDockedWinExecute()
+{
+    for (const char* name : {"PagesDock", "BookmarksDock", "CompSetPropDock", "PrjQuantityDock",
+                             "GirderInSituLabelDock", "SteelPrjQuantityDock"})
+        if (QDockWidget* pane = GetPane(name))
+            pane->hide();
+}
+
 void TfrmMain::actFeedBackExecute()
 {
     if (const std::string address = kvld::FeedbackAddress(); !address.empty())

@@ -7,12 +7,16 @@
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Project/kvldProjectAdaptation.h"
 #include "BusiModel/Project/kvldProjectState.h"
+#include "BusiModel/Project/kvldSetParamSync.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaOldPrjParamListUpdater.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectDataUpdate.h"
+#include "BusiModel/Rules/unCaDeductionRule.h"
+#include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
@@ -22,10 +26,12 @@
 #include "Forms/unCaWorkDirReader.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldVersion.h"
 
 #include <QDockWidget>
 
+#include <exception>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -37,6 +43,7 @@ void TfrmMain::AfterProjectLoaded()
         return;
     TCaProject& project = *document->GetProject();
     const std::string version = project.GetFileVersion();
+    kvld::AdaptLoadedBusiTypes(project);
     if (kvld::CompareVersion(version, "1.00.0010") < 0)
         project.SortComponentSets();
     // The older summaries are rebuilt, the newer files' types refreshed.
@@ -45,6 +52,7 @@ void TfrmMain::AfterProjectLoaded()
     {
         const kvld::TUndoSuspendScope suspended;
         project.SetOperState(posLoadingOrCalculating);
+        LoadDeductionRules(project);
         ConnectProjectEvents(project);
         LoadStandardLibraries();
         ProjectWorkDirReader().AddRecentProject(
@@ -54,7 +62,22 @@ void TfrmMain::AfterProjectLoaded()
     project.SetDirty(false);
     project.SetOperState(posIdle);
     UpgradeOldParamLists();
+    kvld::SyncOldVersionParams(project, version, kvld::SystemComponentStore());
     GetUpdateManager().Run(&project);
+}
+
+void TfrmMain::LoadDeductionRules(TCaProject& Project)
+{
+    // A rule file that does not read is named; the project opens with the
+    // rules that did.
+    try {
+        GetDeductionRule().Load(Project.GetProjectDir());
+    } catch (const std::exception& Error) {
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, Error.what(), "警告！");
+    }
+    for (TCaBaseItem* rules : {Project.GetResvLenRuleList(), Project.GetResvLenQDRuleList()})
+        if (auto* list = dynamic_cast<TCaResvLenRuleListBase*>(rules))
+            list->RefreshRuleSettings();
 }
 
 void TfrmMain::AttachProjectViews(TCaProject& Project)

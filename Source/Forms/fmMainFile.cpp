@@ -609,4 +609,5 @@ void TfrmMain::InstallProjectRoads()
 {
     OnOpenProjectFile = [this](const fs::path& File) { OpenProjectFromCommandLine(File); };
     OnOpenProjectFolder = [this](const std::string& Folder, const std::string& Name) { OpenProjectFolder(Folder, Name); };
+    OnOpenArchiveFile = [this](const fs::path& File) { OpenArchiveFromCommandLine(File); };
 }

@@ -175,6 +175,8 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actProjectNew", &TfrmMain::actProjectNewExecute},
         {"actProjectOpen", &TfrmMain::actProjectOpenExecute},
         {"actProjectSave", &TfrmMain::actProjectSaveExecute},
+        {"actUnZipJob", &TfrmMain::actUnZipJobExecute},
+        {"actZipJob", &TfrmMain::actZipJobExecute},
         {"actProjectSaveAs", &TfrmMain::actProjectSaveAsExecute},
         {"actProperty", &TfrmMain::actPropertyExecute},
         {"actPruneCADLine", &TfrmMain::actPruneCADLineExecute},
@@ -256,6 +258,7 @@ void TfrmMain::BuildRibbon()
     }
     // The recent projects are listed here by the working folders' reader.
     ribbon->ApplicationMenu()->addMenu(kvld::ToQString("最近打开"))->setObjectName("RecentProjects");
+    BuildHeldMenus();
     BuildComponentBars();
 
     FActionUpdateTimer = new QTimer(this);
@@ -263,6 +266,36 @@ void TfrmMain::BuildRibbon()
     connect(FActionUpdateTimer, &QTimer::timeout, this, [this] { ActionManager1Update(); });
     FActionUpdateTimer->start();
     kvld::SetMainFormPoster(&PostToMainForm);
+}
+
+void TfrmMain::BuildHeldMenus()
+{
+    // Menus and buttons the ribbon holds but shows nowhere: the placement ways
+    // "智能布置" of pillars and the hidden one of slabs, the slab generation
+    // ways "智能布板", and the two buttons "隐藏窗口".
+    const auto heldMenu = [this](const char* Name, const char* Caption, const auto& Takes) {
+        auto* menu = new QMenu(kvld::ToQString(Caption), rbnMain);
+        menu->setObjectName(Name);
+        for (const kvld::TRibbonActionDef& def : kvld::RibbonActions())
+            if (def.Tag == kvld::kTagPlacement && Takes(def))
+                menu->addAction(FindAction(def.Name));
+        return menu;
+    };
+    const auto generates = [](const kvld::TRibbonActionDef& Def) {
+        return Def.Name.find("AutoGenBoard") != std::string_view::npos
+            && Def.Name.find("SupportSteel") == std::string_view::npos;
+    };
+    const auto slabWay = [](const kvld::TRibbonActionDef& Def) { return Def.Category == "DisposeBoard"; };
+    heldMenu("dxBPillar", "智能布置", [&](const kvld::TRibbonActionDef& Def) {
+        return !generates(Def) && !slabWay(Def) && !Def.Category.starts_with("DisposeBoardSteel");
+    });
+    heldMenu("dxBBoard", "智能布置", slabWay)->menuAction()->setVisible(false);
+    heldMenu("dxbrsbtm4", "智能布板", generates);
+    for (const char* name : {"btnHideDockedWin", "btnHideDockedWin2"}) {
+        auto* button = new QAction(kvld::ToQString("隐藏窗口"), rbnMain);
+        button->setObjectName(name);
+        connect(button, &QAction::triggered, this, &TfrmMain::actHideDockedWinExecute);
+    }
 }
 
 void TfrmMain::BindAction(QAction* Action)

@@ -1,14 +1,12 @@
 #include "Forms/fmOpenProject.h"
 
-#include "BusiModel/Project/kvldProjectArchive.h"
 #include "Forms/fmSaveAs.h"
+#include "Forms/fmUnZipJob.h"
 #include "Forms/unCaWorkDirReader.h"
-#include "Platform/Core/kvldNotifier.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,23 +14,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// The project-name dialog of an archive's extraction: asked again until the
-// name passes.
-std::optional<std::string> AskJobName(QWidget* Parent, const std::string& Name)
-{
-    QString text = QString::fromStdString(Name);
-    for (;;) {
-        bool ok = false;
-        text = QInputDialog::getText(Parent, "工程名称", "工程名称：", QLineEdit::Normal, text, &ok);
-        if (!ok)
-            return std::nullopt;
-        const std::string error = kvld::JobNameError(text.toStdString());
-        if (error.empty())
-            return text.toStdString();
-        kvld::ShowInformation(error);
-    }
-}
 
 // Images of the list by kind: main file in a project folder, in the working
 // folder, archive.
@@ -85,7 +66,7 @@ TfrmOpenProject::TfrmOpenProject(QWidget* Parent, TCaWorkDirReader* Reader)
     panel->addLayout(bottomRow);
     resize(560, 420);
 
-    FLogic.AskProjectName = [this](const std::string& Name) { return AskJobName(this, Name); };
+    FLogic.AskProjectName = [this](const std::string& Name) { return TfrmUnZipJob::AskJobName(this, Name); };
     connect(btnOpen, &QPushButton::clicked, this, [this] { actOpenExecute(); });
     connect(btnDelete, &QPushButton::clicked, this, [this] { actDeleteExecute(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

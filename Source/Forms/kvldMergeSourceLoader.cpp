@@ -1,6 +1,9 @@
 #include "Forms/kvldMergeSourceLoader.h"
 
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
+#include "BusiModel/Project/kvldSetParamSync.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaOldPrjParamListUpdater.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -108,6 +111,7 @@ void TMergeSourceLoader::Load(TCaDocument& Source, const fs::path& MainFile, std
         updater.SetProject(&project);
         updater.Execute();
     }
+    SyncOldVersionParams(project, Version, SystemComponentStore());
     TCaProjectDataUpdateMngr().Run(&project);
     project.SetDirty(false);
 }

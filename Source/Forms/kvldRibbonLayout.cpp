@@ -21,6 +21,7 @@ constexpr A kActions[] = {
     {"actProjectSaveAs", "另存为", ""},
     {"actProjectClose", "关闭", ""},
     {"actZipJob", "压缩工程", ""},
+    {"actUnZipJob", "解压工程", ""},
     {"actMergeProject", "合并工程", ""},
     {"actMergePrjs", "合并工程", ""},
     {"actImportIFC", "导入IFC数据", ""},
@@ -225,7 +226,8 @@ constexpr N kAxisNetDispose[] = {"actAxisNetDispose"};
 constexpr N kSummary[] = {"actPrjReCalc", "actSummaryReport"};
 constexpr N kResult[] = {"actPrjQuantity", "actSteelPrjQuantity", "actShow3DModel"};
 constexpr N kData[] = {"actPillarSheet", "actDoorWindowSheet"};
-constexpr N kTools[] = {"actCADTextTrans", "actPicScale", "actRuler", "actNote", "actZipJob", "actResetLayout"};
+constexpr N kTools[] = {"actCADTextTrans", "actPicScale", "actRuler", "actNote", "actZipJob", "actUnZipJob",
+                        "actResetLayout"};
 constexpr N kSetting[] = {"actSetting"};
 constexpr N kExam[] = {"actAnswerSetAndExport", "actTestExport"};
 constexpr N kAutoTest[] = {"actExportCompValue"};

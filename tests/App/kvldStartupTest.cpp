@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -92,12 +94,47 @@ TEST(Startup, StoresThenRegistrationsThenTheWindowThenTheLoop)
     EXPECT_EQ(startup.FSteps, (std::vector<std::string>{"lock", "splash", "stores read", "classes registered",
                                                         "system data", "main form", "set-up", "update -1", "shown",
                                                         "loop ended", "lock released"}));
-    ASSERT_EQ(startup.FNotifier.FMessages.size(), 1u);
-    EXPECT_EQ(startup.FNotifier.FMessages[0].FText, "已启动");
+    // The system files the sources do not ship are named before the loop runs.
+    ASSERT_EQ(startup.FNotifier.FMessages.size(), 2u);
+    EXPECT_NE(startup.FNotifier.FMessages[0].FText.find("清单定额数据库.ini"), std::string::npos);
+    EXPECT_EQ(startup.FNotifier.FMessages[1].FText, "已启动");
     // Shut-down freed the window, the system data and the lock.
     EXPECT_EQ(GetMainForm(), nullptr);
     EXPECT_EQ(AppContext(), nullptr);
     EXPECT_FALSE(TInstanceLock::IsHeldBySomeone(kRunningLockName, startup.FOptions.FLockFolder));
+}
+
+// Without system data the program still starts: the files it lacks are named
+// in one warning, and a file it cannot read is reported to the user too.
+TEST(Startup, MissingOrUnreadableSystemFilesAreNamedAndTheProgramStarts)
+{
+    test::TWithoutSuiteContext alone;
+    TStartup startup;
+    const std::filesystem::path program = startup.FDir.Path() / "data";
+    startup.FDir.Write("data/系统数据/图集/图集.xml", "<AtlasStore><broken");
+    startup.FOptions.FProgramDataFolder = program;
+    bool ran = false;
+    startup.FOptions.FRunLoop = [&](TfrmMain&) {
+        ran = true;
+        return 0;
+    };
+    EXPECT_EQ(RunWorkbench(*qApp, startup.FOptions), 0);
+    EXPECT_TRUE(ran);
+    std::vector<std::string> texts;
+    for (const auto& message : startup.FNotifier.FMessages)
+        texts.push_back(message.FText);
+    const auto names = [&](const std::string& Part) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& Text) { return Text.find(Part) != std::string::npos; });
+    };
+    EXPECT_TRUE(names("图集.xml")) << testing::PrintToString(texts);
+    ASSERT_FALSE(texts.empty());
+    const std::string& missing = texts.back();
+    EXPECT_EQ(missing.rfind("以下系统文件不存在，相应的系统数据为空：", 0), 0u);
+    for (const char* file : {"系统数据/RUMBOX2009.stb", "清单定额数据库.ini", "系统数据/CAD识别选项.xml",
+                             "系统数据/ColCapWords.FDB", "系统数据/指标参数.xml"})
+        EXPECT_NE(missing.find(file), std::string::npos) << file;
+    EXPECT_EQ(missing.find("系统数据/图集/图集.xml"), std::string::npos);
 }
 
 TEST(Startup, ASecondInstanceStartsAndLeavesTheFirstsLock)

@@ -8,7 +8,9 @@
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
@@ -44,6 +46,12 @@ TEST_F(DefParamForm, ShowsTheOptionsAndTheFixedPages)
     EXPECT_EQ(form.Grids[0]->item(0, 1)->text().toStdString(), "撤销步数");
     form.Grids[0]->item(0, 2)->setText("99");
     EXPECT_EQ(form.Grids[0]->item(0, 2)->text().toStdString(), "5");
+    // The axis-net colours and the hidden automatic area label are there.
+    ASSERT_NE(form.btnAxisColor, nullptr);
+    EXPECT_FALSE(form.btnAxisColor->isHidden());
+    EXPECT_FALSE(form.btnRemarkColor->isHidden());
+    EXPECT_TRUE(form.btnLockedColor->isHidden());
+    EXPECT_TRUE(form.chkAutoLabelArea->isHidden());
     form.tbMemory->setValue(30);
     EXPECT_EQ(form.lblMemory->text().toStdString(), "当前内存值:150.00M");
     form.btnOKClick();

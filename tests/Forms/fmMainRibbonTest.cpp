@@ -98,6 +98,43 @@ TEST_F(RibbonWindow, TheRibbonHoldsItsTabsGroupsQuickBarAndMenu)
     EXPECT_FALSE(Action("actCopyBetweenFloors")->isVisible());
 }
 
+// The menus and buttons the ribbon holds without showing them: the placement
+// ways, the slab ways and slab generation, and "隐藏窗口", which hides the side panes.
+TEST_F(RibbonWindow, TheHeldMenusAndTheHideButtons)
+{
+    const auto menu = [&](const char* Name) {
+        auto* found = FForm.GetRibbon()->findChild<QMenu*>(Name);
+        EXPECT_NE(found, nullptr) << Name;
+        return found;
+    };
+    const auto holds = [&](QMenu* Menu, const char* Name) { return Menu && Menu->actions().contains(Action(Name)); };
+    QMenu* pillar = menu("dxBPillar");
+    QMenu* board = menu("dxBBoard");
+    QMenu* generation = menu("dxbrsbtm4");
+    ASSERT_TRUE(pillar && board && generation);
+    EXPECT_EQ(pillar->title().toStdString(), "智能布置");
+    EXPECT_EQ(board->title().toStdString(), "智能布置");
+    EXPECT_FALSE(board->menuAction()->isVisible());
+    EXPECT_EQ(generation->title().toStdString(), "智能布板");
+    EXPECT_TRUE(holds(pillar, "actSelAxisNetPoint"));
+    EXPECT_TRUE(holds(pillar, "actAutoDisposeGL"));
+    EXPECT_FALSE(holds(pillar, "actAutoGenBoard"));
+    EXPECT_TRUE(holds(board, "actDisposeBroadInRectangle"));
+    EXPECT_TRUE(holds(generation, "actAutoGenBoardByWallCenterLine"));
+    EXPECT_FALSE(holds(generation, "actAutoGenBoardSupportSteelBySingleBoard"));
+
+    FForm.show();
+    for (const char* name : {"PagesDock", "BookmarksDock", "SteelPrjQuantityDock"})
+        FForm.GetPane(name)->show();
+    auto* hide = FForm.GetRibbon()->findChild<QAction*>("btnHideDockedWin");
+    ASSERT_NE(hide, nullptr);
+    EXPECT_EQ(hide->text().toStdString(), "隐藏窗口");
+    EXPECT_NE(FForm.GetRibbon()->findChild<QAction*>("btnHideDockedWin2"), nullptr);
+    hide->trigger();
+    for (const char* name : {"PagesDock", "BookmarksDock", "SteelPrjQuantityDock"})
+        EXPECT_TRUE(FForm.GetPane(name)->isHidden()) << name;
+}
+
 TEST_F(RibbonWindow, ExecutingAnActionLeavesItTheOnlyCheckedOne)
 {
     Action("actAddPic")->trigger();

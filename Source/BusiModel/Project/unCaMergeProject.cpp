@@ -14,7 +14,7 @@
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
-#include "BusiModel/Project/kvldMergeSteelSettings.h"
+#include "BusiModel/Project/kvldMergeSettings.h"
 #include "BusiModel/Project/unCaBluePrintMergeView.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaFloorList.h"
@@ -241,7 +241,7 @@ void TCaMergeProject::MergeAll()
     if (!FSourceProject->GetCalculated())
         FSourceProject->RecalculateAll();
     progress.StepProgress(1);
-    kvld::MergeSteelSettings(*FMainProject, *FSourceProject, FKeepCurrent);
+    kvld::MergeProjectSettings(*FMainProject, *FSourceProject, FKeepCurrent);
     progress.StepProgress(1);
     for (TCaBluePrintMergeItem* item : items) {
         if (TCaBluePrint* target = item ? PrepareTargetBluePrint(*item) : nullptr) {

@@ -1,11 +1,14 @@
 #include "BusiModel/Project/unCaProjectDataUpdate.h"
 
+#include "BusiModel/Project/kvldUpgradeReport.h"
+
 #include "BusiModel/Project/kvldProjectState.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldProgress.h"
 #include "Platform/Core/kvldVersion.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 KVLD_DEFINE_CLASS(TCaProjectDataUpdater, TObject, nullptr, {})
@@ -73,8 +76,12 @@ void TCaProjectDataUpdateMngr::Run(TCaProject* Project)
             Manager.FApplied = true;
             kvld::Progress().ShowProgressMessage("正在处理旧版本工程兼容，请稍候...", 0, 100);
             std::unique_ptr<TObject> made(UpdaterClass.FFactory ? UpdaterClass.FFactory() : nullptr);
-            if (auto* updater = dynamic_cast<TCaProjectDataUpdater*>(made.get()))
-                updater->Execute(Manager.FProject);
+            try {
+                if (auto* updater = dynamic_cast<TCaProjectDataUpdater*>(made.get()))
+                    updater->Execute(Manager.FProject);
+            } catch (const std::exception& Error) {
+                kvld::ReportUpgradeFailure(std::string(UpdaterClass.FName) + " " + Version, Error.what());
+            }
         },
         *this);
     kvld::Progress().HideProgressMessage(true);

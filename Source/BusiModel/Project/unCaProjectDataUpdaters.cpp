@@ -1,5 +1,7 @@
 #include "BusiModel/Project/unCaProjectDataUpdaters.h"
 
+#include "BusiModel/Project/kvldUpgradeReport.h"
+
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -87,8 +89,9 @@ int TCaProjectData_UpdateGirderComp::Execute(TCaProject* Project)
         }
         if (Project)
             Project->RecalculateAll();
-    } catch (const std::exception&) {
+    } catch (const std::exception& Error) {
         // An old girder that cannot be converted stays as far as it got.
+        kvld::ReportUpgradeFailure("梁跨截面升级", Error.what());
     }
     return 0;
 }
@@ -102,8 +105,9 @@ int TCaProjectData_DeleteBPComp::Execute(TCaProject* Project)
             if (set && (set->GetCompSubClass() == "散水" || set->GetCompSubClass() == "栏板"))
                 sets->Delete(i);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& Error) {
         // Definitions that cannot be removed stay.
+        kvld::ReportUpgradeFailure("删除栏板和散水构件", Error.what());
     }
     return 0;
 }

@@ -97,6 +97,11 @@ public:
     // (piece start, piece end); true when there are pieces or parallel beam
     // edges.
     bool GetBarPieces(const GPointF& Start, const GPointF& End, TArrayGPointF& Points);
+    // Of a negative or spanning slab bar ("板负筋", "跨板受力筋"): on each sheet it
+    // is drawn on, the first other slab steel component of its category and
+    // floor crossing it, not parallel to it, that is a negative or spanning
+    // bar or a top main bar ("板受力筋" of "面筋"); appended, one per sheet.
+    void CollectCrossingTopSteels(std::vector<TCaComponent*>& List);
     // The raft's outline with the outlines of its pile caps, footings, walls,
     // foundation beams and strip footings cut away; false when nothing is left.
     static bool GetRaftOutlineLessNeighbours(TCaComponent& Raft, TCaMultiPolygonList& Polygons);

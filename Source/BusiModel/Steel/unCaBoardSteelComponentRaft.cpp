@@ -2,10 +2,12 @@
 // bar line lie: pile caps, footings, strip footings, foundation beams, walls
 // and neighbouring rafts, steered by the parallel-beam setting and the node
 // rule for foundations.
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/Geometry/kvldPolygonSubtract.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/unCaBoardCompSteel.h"
@@ -86,10 +88,35 @@ bool AxisLine(TCaComponent& Component, GLineSeg& Line)
     return true;
 }
 
+// A foundation beam's width as drawn: the line width of its line-area
+// graphic; a beam drawn otherwise answers its section's "宽".
+double DrawnWidth(TCaComponent& Beam)
+{
+    TCaDigitizerShape* shape = Beam.GetDrawnShape();
+    auto* line = shape ? dynamic_cast<TCaShapeLineArea*>(shape->GetShapeGraphic()) : nullptr;
+    return line ? line->GetLineWidth() : Number(Beam, "宽");
+}
+
 bool Parallel(const GLineSeg& A, const GLineSeg& B)
 {
     const double difference = std::fabs(GetSegmentAngle(A) - GetSegmentAngle(B));
     return difference <= 0.0001 || std::fabs(difference - 180) <= 0.0001 || std::fabs(difference - 360) <= 0.0001;
+}
+
+// A drawn shape's line from its first to its last point.
+bool EndToEnd(TCaDigitizerShape* Shape, GLineSeg& Line)
+{
+    TCaPointList* points = Shape ? Shape->GetPointList() : nullptr;
+    if (!points || points->GetCount() < 2)
+        return false;
+    TArrayGPointF ends(static_cast<std::size_t>(points->GetExpandedCount()));
+    int pos = 0;
+    for (int i = 0; i < points->GetCount(); ++i)
+        points->AppendPointToArray(ends, i, pos);
+    if (pos < 2)
+        return false;
+    Line = {ends.front(), ends[static_cast<std::size_t>(pos - 1)]};
+    return true;
 }
 
 } // namespace
@@ -270,8 +297,8 @@ bool TCaBoardSteelComponent::FindParallelFoundationBeam(std::vector<TCaComponent
         TArrayGPointF outline;
         if (!AxisLine(beam, axis) || !Outline(beam, outline))
             continue;
-        const double width = Number(beam, "宽");
-        if (!parallelFound && Parallel({Start, End}, axis) && GetPointLineDistance(Start, axis) <= width / 2 + 0.0001) {
+        const double width = DrawnWidth(beam);
+        if (Parallel({Start, End}, axis) && GetPointLineDistance(Start, axis) <= width / 2 + 0.0001) {
             FOnOutline = true;
             FParallelBeam = true;
             const bool startIn = Inside(outline, Start, 0.0001);
@@ -457,4 +484,41 @@ bool TCaBoardSteelComponent::CollectSheetCompsBySubClass(std::vector<TCaComponen
             && std::find(List.begin(), List.end(), other) == List.end())
             List.push_back(other);
     return List.size() > before;
+}
+
+void TCaBoardSteelComponent::CollectCrossingTopSteels(std::vector<TCaComponent*>& List)
+{
+    const std::string subClass = GetSubClass();
+    if (subClass != "板负筋" && subClass != "跨板受力筋")
+        return;
+    const std::string floorName = GetFloorName();
+    const std::string category = GetCategory();
+    const auto takes = [&](TCaBoardSteelComponent& Other, const GLineSeg& Own) {
+        const std::string otherClass = Other.GetSubClass();
+        GLineSeg line;
+        return &Other != this && Other.GetFloorName() == floorName && Other.GetCategory() == category
+            && (otherClass == "板负筋" || otherClass == "跨板受力筋" || (otherClass == "板受力筋" && Other.IsTopBar()))
+            && EndToEnd(Other.GetDrawnShape(), line) && !Parallel(line, Own);
+    };
+    std::vector<TCaDigitizerShape*> drawn;
+    GetDrawnShapes(drawn);
+    for (TCaDigitizerShape* shape : drawn) {
+        GLineSeg own;
+        if (!EndToEnd(shape, own))
+            continue;
+        std::vector<TObject*> crossing;
+        shape->CollectIntersectingComponents(crossing);
+        TCaComponent* found = nullptr;
+        for (TObject* item : crossing) {
+            auto* placed = dynamic_cast<ICaBluePrintComponent*>(item);
+            for (int i = 0; !found && placed && i < placed->GetFloorComponentCount(); ++i)
+                if (auto* other = dynamic_cast<TCaBoardSteelComponent*>(placed->GetFloorComponent(i));
+                    other && takes(*other, own))
+                    found = other;
+            if (found)
+                break;
+        }
+        if (found)
+            List.push_back(found);
+    }
 }

@@ -3,6 +3,7 @@
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldSafeFile.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -154,6 +155,33 @@ std::string DecodedEntryName(zip_t* Archive, zip_uint64_t Index)
     return GbkToUtf8(rawName);
 }
 
+// An entry that stands for a symbolic link (Unix attributes in the upper half
+// of its external attributes): unpacking it would let a later entry, or the
+// link's reader, reach whatever the link names.
+bool IsLinkEntry(zip_t* Archive, zip_uint64_t Index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(Archive, Index, 0, &system, &attributes) != 0)
+        return false;
+    return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+// Whether some folder between Target and Target / Relative, or the file
+// itself, is a symbolic link already on disk (a folder that was there before
+// the extraction): writing through it would put the file outside Target.
+bool PassesThroughLink(const fs::path& Target, const fs::path& Relative)
+{
+    fs::path path = Target;
+    std::error_code ec;
+    for (const fs::path& element : Relative) {
+        path /= element;
+        if (fs::is_symlink(fs::symlink_status(path, ec)))
+            return true;
+    }
+    return false;
+}
+
 struct TZipCloser {
     void operator()(zip_t* Archive) const { zip_discard(Archive); }
 };
@@ -282,7 +310,8 @@ bool TZipper::ExtractTo(const fs::path& Archive, const fs::path& Target, int Ove
         const auto index = static_cast<zip_uint64_t>(i);
         const std::string name = kvld::DecodedEntryName(zip.get(), index);
         fs::path relative;
-        if (!kvld::SafeArchiveEntryPath(name, relative)) {
+        if (!kvld::SafeArchiveEntryPath(name, relative) || kvld::IsLinkEntry(zip.get(), index)
+            || kvld::PassesThroughLink(Target, relative)) {
             failed = true;
             continue;
         }

@@ -22,12 +22,13 @@ public:
     // Unpacks the archive below Target, creating it when missing. A file that
     // exists is replaced when Overwrite is 1 and kept otherwise; each file is
     // written to a temporary file and renamed when complete. An entry whose name
-    // leads outside Target (an absolute path, a drive, or a ".." element) is
-    // refused and not written. Answers true when the extraction reported an
-    // error (a refused entry, an unreadable entry, a file that cannot be
-    // written); false when it went through, and false also when the archive is
-    // missing or the folder cannot be created. A password (nullptr: none)
-    // opens encrypted entries.
+    // leads outside Target (an absolute path, a drive, or a ".." element), an
+    // entry that is a symbolic link, and one whose path runs through a link
+    // already below Target are refused and not written. Answers true when the
+    // extraction reported an error (a refused entry, an unreadable entry, a
+    // file that cannot be written); false when it went through, and false also
+    // when the archive is missing or the folder cannot be created. A password
+    // (nullptr: none) opens encrypted entries.
     static bool ExtractTo(const std::filesystem::path& Archive, const std::filesystem::path& Target,
                           int Overwrite, const char* Password = nullptr);
 };

@@ -3,10 +3,12 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "BusiModel/Project/unCaProjectDataUpdaters.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgress.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,17 @@ public:
     }
 };
 
+class TFailingUpdater : public TCaProjectDataUpdater {
+    KVLD_CLASS(TFailingUpdater, TCaProjectDataUpdater)
+
+public:
+    int Execute(TCaProject*) override
+    {
+        Runs().push_back("failing");
+        throw std::runtime_error("构件数据无法转换");
+    }
+};
+
 class TObserver : public TObject, public ICaProjectObserver {
 public:
     void ProjectChanged(TCaProject*) override { ++FCalls; }
@@ -51,6 +64,7 @@ public:
 
 KVLD_DEFINE_CLASS(TEarlyUpdater, TCaProjectDataUpdater, &kvld::NewOnHeap<TEarlyUpdater>, {})
 KVLD_DEFINE_CLASS(TLateUpdater, TCaProjectDataUpdater, &kvld::NewOnHeap<TLateUpdater>, {})
+KVLD_DEFINE_CLASS(TFailingUpdater, TCaProjectDataUpdater, &kvld::NewOnHeap<TFailingUpdater>, {})
 
 TEST(UpdateProjectDataFactory, KeepsVersionsInOrder)
 {
@@ -139,4 +153,28 @@ TEST(ProjectDataUpdateMngr, RunsTheUpdatersAboveTheProjectsVersion)
     kvld::SetProgress(previous);
     factory.Unregister("1.00.0090");
     factory.Unregister("1.00.0099");
+}
+
+// An updater that cannot finish is named to the user; the later ones still
+// run and the project is recalculated.
+TEST(ProjectDataUpdateMngr, AFailingUpdaterIsNamedAndTheOthersRun)
+{
+    TCaUpdateProjectDataFactory& factory = GetUpdateProjectDataFactory();
+    factory.Register(TFailingUpdater::StaticClassInfo(), "1.00.0090");
+    factory.Register(TLateUpdater::StaticClassInfo(), "1.00.0099");
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    TCaProject project;
+    project.SetFileVersion("1.00.0015");
+    Runs().clear();
+    TCaProjectDataUpdateMngr manager;
+    manager.Run(&project);
+    kvld::SetNotifier(previous);
+    factory.Unregister("1.00.0090");
+    factory.Unregister("1.00.0099");
+    EXPECT_EQ(Runs(), (std::vector<std::string>{"failing", "late"}));
+    EXPECT_TRUE(manager.GetApplied());
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_EQ(notifier.FMessages[0].FText,
+              "旧版本工程升级步骤“TFailingUpdater 1.00.0090”未能完成：构件数据无法转换。该步骤已完成的部分保留。");
 }

@@ -276,3 +276,31 @@ TEST_F(DrawnBoardSteel, ANegativeBarOverABeamReadsTheSlabUnderEachPoint)
 }
 
 } // namespace
+
+// A negative bar finds the spanning bar that crosses it on its sheet, not one
+// that runs along it nor a bottom main bar; other bar kinds look for none.
+// (Which shapes meet is the sheet's business; here they are told.)
+TEST_F(DrawnBoardSteel, ANegativeBarCollectsTheTopSteelCrossingIt)
+{
+    DrawLines = true;
+    const auto draw = [&](std::string_view SubClass, double X1, double Y1, double X2, double Y2) {
+        auto* steel = dynamic_cast<TCaBoardSteelComponent*>(Draw("板", SubClass, "1", X1, Y1, X2, Y2));
+        EXPECT_NE(steel, nullptr) << SubClass;
+        return std::pair{steel, LastShape};
+    };
+    const auto [negative, negativeShape] = draw("板负筋", 0, 1000, 2000, 1000);
+    const auto [along, alongShape] = draw("跨板受力筋", 500, 1000, 1500, 1000);
+    const auto [bottom, bottomShape] = draw("板受力筋", 500, 0, 500, 2000);
+    const auto [crossing, crossingShape] = draw("跨板受力筋", 1000, 0, 1000, 2000);
+    ASSERT_TRUE(negative && along && bottom && crossing);
+    for (TCaDigitizerShape* other : {alongShape, bottomShape, crossingShape})
+        negativeShape->AddIntersectShape(other);
+    bottomShape->AddIntersectShape(crossingShape);
+
+    std::vector<TCaComponent*> found;
+    negative->CollectCrossingTopSteels(found);
+    EXPECT_EQ(found, std::vector<TCaComponent*>{crossing});
+    found.clear();
+    bottom->CollectCrossingTopSteels(found);
+    EXPECT_TRUE(found.empty());
+}

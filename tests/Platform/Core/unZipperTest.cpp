@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -145,6 +146,31 @@ TEST(Zipper, HostileEntryNamesAreRefused)
     EXPECT_TRUE(TZipper::ExtractTo(archive, target, 1, nullptr));
     EXPECT_EQ(FolderFiles(dir.Path()), (std::map<std::string, std::string>{
                                     {"bad.KVL", FileBytes(archive)}, {"t/in/ok/a.txt", "a"}, {"t/in/ok/b.txt", "b"}}));
+}
+
+// A link is refused whether the archive brings it or the target folder already
+// holds one on the entry's way: nothing is written where the link points.
+TEST(Zipper, LinksAreRefused)
+{
+    TTempFolder dir;
+    const fs::path archive = dir.Path() / "links.KVL";
+    WriteArchive(archive, {{"ok.txt", "a"}, {"link", "../outside"}, {"old/x.txt", "x"}, {"same.txt", "s"}});
+    {
+        int code = 0;
+        zip_t* zip = zip_open(archive.c_str(), 0, &code);
+        ASSERT_NE(zip, nullptr);
+        ASSERT_EQ(zip_file_set_external_attributes(zip, 1, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16), 0);
+        ASSERT_EQ(zip_close(zip), 0);
+    }
+    const fs::path target = dir.Path() / "t";
+    fs::create_directories(target);
+    fs::create_directories(dir.Path() / "outside");
+    fs::create_directory_symlink(dir.Path() / "outside", target / "old");
+    fs::create_symlink(dir.Path() / "outside" / "same.txt", target / "same.txt");
+    EXPECT_TRUE(TZipper::ExtractTo(archive, target, 1, nullptr));
+    EXPECT_EQ(FileBytes(target / "ok.txt"), "a");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target / "link")));
+    EXPECT_TRUE(fs::is_empty(dir.Path() / "outside"));
 }
 
 TEST(Zipper, SafeEntryPaths)
