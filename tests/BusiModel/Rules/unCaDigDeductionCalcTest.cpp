@@ -1,5 +1,6 @@
 #include "BusiModel/Rules/unCaDigDeductionCalc.h"
 
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
@@ -78,6 +79,27 @@ TEST_F(DigDeduction, ACushionOverDeeperEarthworkComparesBottoms)
     EXPECT_EQ(Conditions(cushion, earth), "构件大类=土(石)方工程;构件小类=基坑土方;");
     cushion.FComponent.FOwnerIndex = 3;
     EXPECT_EQ(Conditions(cushion, earth), "构件大类=土(石)方工程;构件小类=基坑土方;序号=后;");
+}
+
+// A calculator whose table holds no rule at all says so in the calculation's
+// messages; a table without the kind's rule is an ordinary "no".
+TEST_F(DigDeduction, AnEmptyTableIsAWarningAndAMissingRuleIsNot)
+{
+    TSceneShape& slab = FScene.AddShape("板", "现浇板", {0, 0, 1000, 1000}, 2880, 3000);
+    slab.FGraphicClassName = "TCaShapeArea";
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty);
+        FRules.Clear();
+        if (!empty)
+            kvld::test::AddAnswer(FRules, "砼柱", "构件大类", "梁", "是");
+        kvld::CalcWarnings().Clear();
+        CalcFor(slab)->Execute(&slab);
+        ASSERT_EQ(kvld::CalcWarnings().Items().size(), empty ? 1u : 0u);
+        if (empty) {
+            EXPECT_EQ(kvld::CalcWarnings().Items().front().FStep, "扣减规则表“构件挖洞规则.rul”为空，未扣减");
+        }
+    }
+    kvld::CalcWarnings().Clear();
 }
 
 // A 400 x 400 pillar, 0..3000, crossed by a 200 wide beam.
