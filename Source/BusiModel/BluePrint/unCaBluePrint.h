@@ -223,9 +223,11 @@ public:
     // place and rebuilds its floor polygons from its drawing, so that a
     // recalculation starts from what is drawn and not from an earlier cut.
     void UpdateShapeData() override;
-    // The touching links (intersections) of the sheet's shapes and of its
-    // same-floor sheets are made anew, so that the deductions find their
-    // neighbours however the shapes were drawn or read.
+    // Every two added shapes of the sheet and of its same-floor sheets that
+    // share a floor and touch are linked (intersections), when they are not
+    // yet, and the foundation links are rebuilt, so that the deductions find
+    // their neighbours however the shapes were drawn or read
+    // (unCaBluePrintIntersections.cpp). Links made already are kept.
     void Recalculate() override;
     // The placed instances of the related sheets' plan shapes, each once.
     void CollectRelatedComponents(std::vector<TCaBaseItem*>& Components) override;

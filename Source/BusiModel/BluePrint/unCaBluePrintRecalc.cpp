@@ -88,21 +88,6 @@ void TCaBluePrint::UpdateShapeData()
         shape->RebuildPolygons();
 }
 
-void TCaBluePrint::Recalculate()
-{
-    if (!GetFloorName().empty()) {
-        RebuildIntersections();
-        return;
-    }
-    // Without a floor name the sheet has no same-floor group; its own shapes
-    // still meet one another.
-    std::vector<TCaDigitizerShape*> shapes;
-    CollectPlanShapes(shapes);
-    for (TCaDigitizerShape* shape : shapes)
-        if (shape->GetIsAdded() && shape->GetTakesPartInIntersections())
-            RefreshIntersectionsOf(shape);
-}
-
 void TCaBluePrint::CollectRelatedComponents(std::vector<TCaBaseItem*>& Components)
 {
     std::vector<TObject*> sheets;

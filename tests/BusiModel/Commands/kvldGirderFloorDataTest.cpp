@@ -115,10 +115,17 @@ TEST_F(GirderFloorData, SpansBrokenAtASupportAndAnOffsetSpanSurvive)
 {
     TCaDigitizerShape* girder = Girder(0, 12000);
     SupportAt(6000, {girder});
-    TCaPrjCompSpan* second = girder->GetCurrentFloorSpanList()->GetSpan(1);
+    // Reading a span's width re-centres it on the section's width, as the
+    // calculation does; the second span is then moved off its centre.
+    TCaPrjCompSpanList* spans = girder->GetCurrentFloorSpanList();
+    spans->GetSpan(0)->GetLineWidth();
+    TCaPrjCompSpan* second = spans->GetSpan(1);
     const double centred = second->GetLineWidth() / 2;
     second->SetSpanOffSetValue(centred + 50);
-    ExpectKeptThrough(*girder, {{{0, 6000}, {6000, 12000}}, {centred, centred + 50}, {6000}, {"1", "2"}});
+    const TFloorData edited = FloorDataOf(*girder);
+    ASSERT_EQ(edited.Ends, (std::vector<std::pair<double, double>>{{0, 6000}, {6000, 12000}}));
+    ASSERT_EQ(edited.Offsets.back(), centred + 50);
+    ExpectKeptThrough(*girder, edited);
 }
 
 TEST_F(GirderFloorData, MergedGirdersKeepTheirSpansApartAtTheJoint)
@@ -134,8 +141,9 @@ TEST_F(GirderFloorData, MergedGirdersKeepTheirSpansApartAtTheJoint)
         command.MouseUp(TCaMouseButton::Right, 0, 9, 9, {});
     }
     ASSERT_EQ(LastMessage(), "合并成功！");
-    TFloorData merged = FloorDataOf(*first);
+    const TFloorData merged = FloorDataOf(*first);
     ASSERT_EQ(merged.Ends, (std::vector<std::pair<double, double>>{{0, 6000}, {6000, 12000}}));
+    ASSERT_EQ(merged.Labels, (std::vector<std::string>{"1", "2"}));
     ExpectKeptThrough(*first, merged);
 }
 

@@ -68,6 +68,18 @@ TEST_F(DigDeduction, SlabsCompareThicknessAndArea)
     EXPECT_EQ(Conditions(b, a), "构件大类=板;构件小类=现浇板;厚度=A小于B;"); // the larger slab: no "面积"
 }
 
+// The slab thickness is "板厚"; a slab defined with "板厚度" alone is read by it.
+TEST_F(DigDeduction, ASlabWithTheOlderThicknessNameComparesByIt)
+{
+    TSceneShape& a = FScene.AddShape("板", "现浇板", {0, 0, 1000, 1000}, 2880, 3000);
+    TSceneShape& b = FScene.AddShape("板", "现浇板", {0, 0, 1000, 1000}, 2880, 3000);
+    a.SetParam("板厚度", 100);
+    b.SetParam("板厚", 120);
+    EXPECT_EQ(Conditions(a, b), "构件大类=板;构件小类=现浇板;厚度=A小于B;面积=相同;");
+    a.SetParam("板厚", 150); // the stored name wins over the alias
+    EXPECT_EQ(Conditions(a, b), "构件大类=板;构件小类=现浇板;面积=相同;");
+}
+
 TEST_F(DigDeduction, ACushionOverDeeperEarthworkComparesBottoms)
 {
     TSceneShape& cushion = FScene.AddShape("基础工程", "垫层", {0, 0, 1000, 1000}, -1600, -1500);
