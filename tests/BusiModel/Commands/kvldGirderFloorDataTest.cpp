@@ -4,7 +4,6 @@
 // through save, reopen and another recalculation.
 #include "BusiModel/Commands/unCaMergeGirdersCommand.h"
 #include "BusiModel/Commands/unCaMoveGirderUpHoldSeatCommand.h"
-#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "GirderEditingScene.h"
@@ -12,8 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>

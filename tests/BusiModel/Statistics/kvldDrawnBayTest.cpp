@@ -41,6 +41,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,6 +118,14 @@ TCaDigitizerShape* Draw(TCaBluePrint& Sheet, TCaBluePrintComponent& Component, c
         shape->AddPoint(nullptr, p.X, p.Y);
     shape->RebuildPolygons();
     return shape;
+}
+
+// A 500 x 500 pillar centred on each corner.
+void DrawPillars(TCaBluePrint& Sheet, TCaBluePrintComponent& Pillars, std::span<const GPointF> Corners)
+{
+    for (const GPointF& c : Corners)
+        Draw(Sheet, Pillars, kvld::GraphicClassOf<TCaShapeArea>(),
+             {{c.X - 250, c.Y - 250}, {c.X + 250, c.Y - 250}, {c.X + 250, c.Y + 250}, {c.X - 250, c.Y + 250}});
 }
 
 // The floor of the axis net's sheet, where the drawn instances stand.
@@ -199,9 +208,7 @@ TEST(DrawnBay, TheBillItemsOfABayDrawnOnAnAxisNetReceiveTheHandFigures)
     // the slab over the whole bay.
     const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
     const auto* line = kvld::GraphicClassOf<TCaShapeLine>();
-    for (const GPointF& c : corners)
-        Draw(*sheet, *pillars, area,
-             {{c.X - 250, c.Y - 250}, {c.X + 250, c.Y - 250}, {c.X + 250, c.Y + 250}, {c.X - 250, c.Y + 250}});
+    DrawPillars(*sheet, *pillars, corners);
     std::vector<TCaDigitizerShape*> wallShapes;
     for (int i = 0; i < 4; ++i) {
         const GPointF a = corners[i];
@@ -307,10 +314,7 @@ TEST(DrawnBay, OneRecalculationDigsThePillarsAndBeamsOutOfTheSlab)
     for (TCaBluePrintComponent* drawn : {pillars, beams, slabs})
         scene.PlaceOnFloors(*drawn, {kStorey});
 
-    const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
-    for (const GPointF& c : corners)
-        Draw(*sheet, *pillars, area,
-             {{c.X - 250, c.Y - 250}, {c.X + 250, c.Y - 250}, {c.X + 250, c.Y + 250}, {c.X - 250, c.Y + 250}});
+    DrawPillars(*sheet, *pillars, corners);
     // Beams are bands drawn on their centre lines, their points also their
     // fill-up points.
     std::vector<TCaDigitizerShape*> beamShapes;
@@ -326,7 +330,8 @@ TEST(DrawnBay, OneRecalculationDigsThePillarsAndBeamsOutOfTheSlab)
         band->RebuildPolygons();
         beamShapes.push_back(band);
     }
-    TCaDigitizerShape* slabShape = Draw(*sheet, *slabs, area, {corners[0], corners[1], corners[2], corners[3]});
+    TCaDigitizerShape* slabShape = Draw(*sheet, *slabs, kvld::GraphicClassOf<TCaShapeArea>(),
+                                        {corners[0], corners[1], corners[2], corners[3]});
 
     // The first recalculation gives the figures, a second one the same.
     for (int pass = 0; pass < 2; ++pass) {
