@@ -1,6 +1,6 @@
 #include "Forms/fmFilterCond.h"
 
-#include "BusiModel/BluePrint/unCaBluePrintMapToFloorIntf.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloorIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"

@@ -6,6 +6,7 @@
 // Each sheet is kept in a file of its own ("BluePrint" element) named by its
 // storage GUID, beside the sheet list.
 #include "BusiModel/BluePrint/unCaBluePrintAxisLinkIntf.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintSameFloor.h"
 #include "BusiModel/Foundation/kvldGuidFileStorage.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
@@ -44,6 +45,7 @@ struct TViewTransform;
 class TCaBluePrint : public TCaPersistentBaseItem,
                      public ICaBluePrint,
                      public ICaRecalcSheet,
+                     public ICaBluePrintCalc,
                      public ICaSheetSnapNodes,
                      public kvld::IVerticalDeductionSheet,
                      public kvld::IElevationSheet,
@@ -216,6 +218,19 @@ public:
     // ordered by the first building storey they hold (list order among equals).
     void CollectRelatedSheets(std::vector<TObject*>& Sheets) override;
     void CollectPlanShapes(std::vector<TCaDigitizerShape*>& Shapes) override;
+    // ICaBluePrintCalc, the sheet's part of the project's calculation
+    // (unCaBluePrintRecalc.cpp). Every plan shape puts its hung points in
+    // place and rebuilds its floor polygons from its drawing, so that a
+    // recalculation starts from what is drawn and not from an earlier cut.
+    void UpdateShapeData() override;
+    // Every two added shapes of the sheet and of its same-floor sheets that
+    // share a floor and touch are linked (intersections), when they are not
+    // yet, and the foundation links are rebuilt, so that the deductions find
+    // their neighbours however the shapes were drawn or read
+    // (unCaBluePrintIntersections.cpp). Links made already are kept.
+    void Recalculate() override;
+    // The placed instances of the related sheets' plan shapes, each once.
+    void CollectRelatedComponents(std::vector<TCaBaseItem*>& Components) override;
     // RefreshIntersectionsOf.
     void RecalcShapeIntersections(TCaDigitizerShape* Shape) override { RefreshIntersectionsOf(Shape); }
     // The overlapping drawn components of a floor (unCaBluePrintOverlap.cpp).

@@ -1,6 +1,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Foundation/kvldCurrentProjectStateIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
@@ -178,6 +179,8 @@ int TCaBluePrintComponentList::Calculate()
     for (int i = 0; i < GetCount(); ++i) {
         TCaBaseItem* entry = EntryAt(i);
         ICaBluePrintCompCalc* calc = CalcOf(entry);
+        if (!calc)
+            kvld::AddCalcWarning(entry, kvld::kNoCalculationStep);
         if (!calc || calc->GetComponentCalculated())
             continue;
         (calc->IsHost() ? hosts : order).emplace_back(entry, calc);

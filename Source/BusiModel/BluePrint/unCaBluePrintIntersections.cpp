@@ -217,6 +217,33 @@ void TCaBluePrint::RebuildIntersections()
                 shapes[i]->AddIntersectShape(shapes[j]);
 }
 
+void TCaBluePrint::Recalculate()
+{
+    std::vector<TCaBluePrint*> group;
+    if (!GetFloorName().empty())
+        CollectSameFloorGroup(group);
+    // Without a floor name the sheet has no same-floor group and its shapes
+    // no floor; they still meet one another.
+    const bool ownOnly = group.empty();
+    if (ownOnly)
+        group.push_back(this);
+    std::vector<TCaDigitizerShape*> shapes;
+    for (TCaBluePrint* sheet : group) {
+        std::vector<TCaDigitizerShape*> own;
+        sheet->CollectPlanShapes(own);
+        for (TCaDigitizerShape* shape : own)
+            if (shape->GetIsAdded() && shape->GetTakesPartInIntersections())
+                shapes.push_back(shape);
+    }
+    RebuildFoundationIntersections();
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        for (std::size_t j = i + 1; j < shapes.size(); ++j)
+            if (TCaIntersectShapeList* links = shapes[i]->GetIntersectShapes();
+                (!links || links->IndexOfShape(shapes[j]) < 0) && (ownOnly || shapes[i]->SharesFloorWith(shapes[j]))
+                && Touch(shapes[i], shapes[j]))
+                shapes[i]->AddIntersectShape(shapes[j]);
+}
+
 void TCaBluePrint::RefreshIntersectionsOf(TCaDigitizerShape* Shape)
 {
     if (!Shape || !FShapeList || FShapeList->IndexOf(Shape) < 0)

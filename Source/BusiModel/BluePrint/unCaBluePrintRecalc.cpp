@@ -74,3 +74,36 @@ void TCaBluePrint::CollectPlanShapes(std::vector<TCaDigitizerShape*>& Shapes)
         if (auto* shape = dynamic_cast<TCaDigitizerShape*>(FShapeList->GetItem(i)))
             Shapes.push_back(shape);
 }
+
+// ---- The sheet's part of the project's calculation ---------------------------------
+
+void TCaBluePrint::UpdateShapeData()
+{
+    std::vector<TCaDigitizerShape*> shapes;
+    CollectPlanShapes(shapes);
+    // Hosts first: a hung shape's outline follows the points its host placed.
+    for (TCaDigitizerShape* shape : shapes)
+        shape->UpdateParasiticPoints();
+    for (TCaDigitizerShape* shape : shapes)
+        shape->RebuildPolygons();
+}
+
+void TCaBluePrint::CollectRelatedComponents(std::vector<TCaBaseItem*>& Components)
+{
+    std::vector<TObject*> sheets;
+    CollectRelatedSheets(sheets);
+    if (std::find(sheets.begin(), sheets.end(), this) == sheets.end())
+        sheets.insert(sheets.begin(), this);
+    for (TObject* entry : sheets) {
+        auto* sheet = dynamic_cast<TCaBluePrint*>(entry);
+        std::vector<TCaDigitizerShape*> shapes;
+        if (sheet)
+            sheet->CollectPlanShapes(shapes);
+        for (TCaDigitizerShape* shape : shapes) {
+            auto* component = dynamic_cast<TCaBaseItem*>(shape->GetPrjComponent());
+            if (component && dynamic_cast<ICaBluePrintComponent*>(component)
+                && std::find(Components.begin(), Components.end(), component) == Components.end())
+                Components.push_back(component);
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include "BusiModel/Components/unCaBasePrjComp.h"
 
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Components/unCaParamViewRowsIntf.h"
@@ -299,7 +300,10 @@ int TCaBasePrjComp::AddToCalcPool(TObject* Object)
         return -1;
     if (!FCalcPool)
         FCalcPool = GetCalcPool();
-    return FCalcPool ? FCalcPool->AddToCalcPool(Object) : -1;
+    if (FCalcPool)
+        return FCalcPool->AddToCalcPool(Object);
+    kvld::AddCalcWarning(this, kvld::kNoCalcPoolStep);
+    return -1;
 }
 
 // ---- Change message 2026 -----------------------------------------------------------

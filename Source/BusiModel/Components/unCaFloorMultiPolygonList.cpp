@@ -1,7 +1,7 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
-#include "BusiModel/BluePrint/unCaBluePrintMapToFloorIntf.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloorIntf.h"
 #include "BusiModel/Components/unCaBluePrintCompSpanList.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
@@ -12,6 +12,7 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -128,6 +129,10 @@ void TCaFloorMultiPolygonList::Rebuild()
     ICaBluePrint* sheet = GetBluePrint();
     auto* map = sheet ? AsIntf<ICaBluePrintMapToFloor>(sheet->GetMapToFloor()) : nullptr;
     if (!map) {
+        // A shape off any sheet has no floors to be drawn for; on a sheet the
+        // floors' own spans and supports cannot be kept.
+        if (sheet)
+            kvld::AddCalcWarning(GetShape() ? GetShape()->GetComponent() : nullptr, kvld::kNoFloorMapStep);
         Clear();
         return;
     }

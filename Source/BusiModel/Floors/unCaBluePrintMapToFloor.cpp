@@ -17,6 +17,12 @@ std::vector<TCaBaseFloor*> TCaBluePrintMapToFloor::GetFloorList()
     return floors;
 }
 
+TCaBaseFloor* TCaBluePrintMapToFloor::GetMappedFloor(int Index)
+{
+    const std::vector<TCaBaseFloor*> floors = GetFloorList();
+    return Index >= 0 && Index < static_cast<int>(floors.size()) ? floors[static_cast<std::size_t>(Index)] : nullptr;
+}
+
 bool TCaBluePrintMapToFloor::ContainsFloor(TObject* Floor)
 {
     auto* floor = dynamic_cast<TCaBaseFloor*>(Floor);

@@ -5,11 +5,12 @@
 // floor removed meanwhile is simply missing.
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloorIntf.h"
 
 #include <string_view>
 #include <vector>
 
-class TCaBluePrintMapToFloor : public TCaBaseFloor {
+class TCaBluePrintMapToFloor : public TCaBaseFloor, public ICaBluePrintMapToFloor {
     KVLD_CLASS(TCaBluePrintMapToFloor, TCaBaseFloor)
 
 public:
@@ -21,6 +22,9 @@ public:
     void AddFloor(const TCaBaseFloor& Floor) { FFloorIDPaths.Add(Floor.GetIDPath()); }
     void ClearFloors() { FFloorIDPaths.Clear(); }
     bool ContainsFloor(TObject* Floor) override;
+    // The same floors as the per-floor polygons of plan shapes count them.
+    int GetMappedFloorCount() override { return static_cast<int>(GetFloorList().size()); }
+    TCaBaseFloor* GetMappedFloor(int Index) override;
 
     // The floor record's data and the mapped floors.
     void Assign(TObject* Source) override;

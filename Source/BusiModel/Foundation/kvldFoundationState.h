@@ -2,6 +2,8 @@
 // The foundation's part of the application context. The undo store comes
 // first: every model object of a tracked class lives in its pages, so it is made
 // before and freed after everything else of the model.
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
+
 #include <memory>
 
 class TCaBaseItemFactory;
@@ -22,6 +24,8 @@ struct TFoundationState {
     // The main window's option "AutoCalc": projects calculate in full, and
     // quantities that cannot be calculated show as "错误".
     bool FAutoCalcEnabled = false;
+    // The warnings of the last calculation.
+    TCalcWarnings FCalcWarnings;
 };
 
 // The part of the current context (added by StartModel).

@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaCompCalcPool.h"
 
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
@@ -149,8 +150,10 @@ int AddToOwnerCalcPool(const TObject* From, TObject* Object)
 {
     if (!Object)
         return -1;
-    ICaCalcPool* pool = FindOwnerCalcPool(From);
-    return pool ? pool->AddToCalcPool(Object) : -1;
+    if (ICaCalcPool* pool = FindOwnerCalcPool(From))
+        return pool->AddToCalcPool(Object);
+    AddCalcWarning(From, kNoCalcPoolStep);
+    return -1;
 }
 
 } // namespace kvld

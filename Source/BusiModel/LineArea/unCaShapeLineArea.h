@@ -111,6 +111,9 @@ public:
     void GetBearingEnds(GPointF& Start, GPointF& End);
     // One own floor polygon: outline, centre line and the two side lines.
     virtual void BuildFloorPolygons();
+    // BuildFloorPolygons into Own; off a sheet Own stays as it is. Always
+    // true: the drawn vertices are only the centre line, never the outline.
+    bool BuildOwnPolygons(TCaMultiPolygonList& Own) override;
     void FillMultiPolygon(TCaMultiPolygon& Polygon) override;
     // Outlines widened by "垫层外扩值": one per current polygon, or one ring.
     TArrayPTList BuildCushionOutlines();

@@ -325,13 +325,19 @@ void TCaShapeLineArea::BuildFloorPolygons()
 {
     TCaShapeData* data = GetData();
     auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
-    TCaMultiPolygonList* own = floors ? floors->GetPolygons() : nullptr;
-    if (!own || !GetBluePrint())
-        return;
-    own->Clear();
-    TCaMultiPolygon& polygon = own->AddNew();
+    if (TCaMultiPolygonList* own = floors ? floors->GetPolygons() : nullptr)
+        BuildOwnPolygons(*own);
+}
+
+bool TCaShapeLineArea::BuildOwnPolygons(TCaMultiPolygonList& Own)
+{
+    if (!GetBluePrint())
+        return true;
+    Own.Clear();
+    TCaMultiPolygon& polygon = Own.AddNew();
     FillLoop(polygon.GetOuterLoop(), BuildOutlinePolygon());
     FillMultiPolygon(polygon);
+    return true;
 }
 
 namespace {

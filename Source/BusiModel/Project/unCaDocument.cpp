@@ -7,6 +7,7 @@
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Rules/unCaDeductionRule.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Library/Cipher/EnCryption.h"
@@ -256,6 +257,9 @@ void TCaDocument::LoadFromFile(const fs::path& File, int& Result)
         kvld::OpenProjectSettingFiles(*settings, folder, FProject->GetFileVersion(), kvld::ProgramSettingTemplates());
         FProject->SetDirty(modified);
     }
+    // The break, dig-hole and fill-up tables are the project's own, as the
+    // new-project wizard leaves them.
+    GetDeductionRule().Load(folder);
     Result = 0;
 }
 

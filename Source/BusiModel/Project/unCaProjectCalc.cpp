@@ -11,6 +11,7 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldProjectCalculation.h"
@@ -69,7 +70,12 @@ template <class Visit> void ForEachEntry(TObject* List, Visit&& Run)
 
 void CalculateIfNeeded(TObject* Object)
 {
-    if (auto* calculable = dynamic_cast<ICaCalculable*>(Object); calculable && !calculable->GetIsCalculated())
+    auto* calculable = dynamic_cast<ICaCalculable*>(Object);
+    if (!Object)
+        return;
+    if (!calculable)
+        kvld::AddCalcWarning(Object, kvld::kNoCalculationStep);
+    else if (!calculable->GetIsCalculated())
         calculable->Calculate();
 }
 
@@ -182,6 +188,8 @@ private:
         ForEachEntry(FProject.GetBluePrintList(), [&](TObject* Sheet) {
             if (auto* calc = dynamic_cast<ICaBluePrintCalc*>(Sheet))
                 Run(*calc);
+            else
+                kvld::AddCalcWarning(Sheet, kvld::kNoCalculationStep);
         });
     }
 
@@ -288,6 +296,8 @@ int TCaProject::CountSkewedWorkAreas() const { return FBluePrintList ? kvld::Cou
 
 int TCaProject::Calculate()
 {
+    if (!FOptions.Calculated)
+        kvld::CalcWarnings().Clear();
     TProjectListSteps steps(*this);
     kvld::TProjectCalcFlags flags{FOptions.Calculated, FBeingCalced, FChangedWhileRecalculating};
     flags.RecalculatingAll = FRecalculatingAll;

@@ -7,6 +7,7 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
+#include "BusiModel/Rules/kvldSlabThickness.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -145,7 +146,9 @@ void SetLengthFromArea(TObject* Component, const TCaMultiPolygon* Polygon, doubl
 
 double GetSlabThicknessIn(TObject* Component, std::string_view Unit)
 {
-    return GetParamValueIn(Component, Unit, "板厚");
+    auto* comp = AsIntf<kvld::IMediatorComponent>(Component);
+    const bool own = comp && comp->HasParam(kvld::kSlabThickness);
+    return GetParamValueIn(Component, Unit, own ? kvld::kSlabThickness : kvld::kSlabThicknessAlias);
 }
 
 double GetParamValueIn(TObject* Component, std::string_view Unit, std::string_view Code)

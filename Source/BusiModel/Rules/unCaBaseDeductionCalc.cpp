@@ -1,5 +1,6 @@
 #include "BusiModel/Rules/unCaBaseDeductionCalc.h"
 
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCa2DBoolOperManage.h"
@@ -7,9 +8,11 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
+#include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
 #include "BusiModel/Rules/unCaHeightDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaRule.h"
+#include "BusiModel/Rules/unCaRuleTableList.h"
 #include "Library/Rules/unCondSet.h"
 #include "Library/BaseItem/unObjOperate.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -118,6 +121,8 @@ int TCaBaseDeductionCalc::BeginCalc(TObject* Shape)
     FCategory = FPrjComp->GetCompCategory();
     FSubClass = FPrjComp->GetCompSubClass();
     FRule = GetRule();
+    if (const TCaRuleTableList* table = FRule ? nullptr : GetRuleTable(); table && table->GetCount() == 0)
+        kvld::AddCalcWarning(FPrjComponent, std::string("扣减规则表“") + table->GetListFileName() + "”为空，未扣减");
     return FRule ? 0 : 1;
 }
 
@@ -268,7 +273,16 @@ bool TCaBaseDeductionCalc::GetElevationRange(TObject* Component, double& Top, bo
 {
     Stale = false;
     auto* component = AsIntf<kvld::IDeductionComponent>(Component);
-    return component && component->GetTopBottomElevation(Top, Bottom, Stale);
+    if (!component)
+        return false;
+    const bool known = component->GetTopBottomElevation(Top, Bottom, Stale);
+    if (!Stale)
+        return known;
+    // Elevations not yet calculated are brought up to date here, so that the
+    // first calculation cuts what a second one would.
+    if (auto* build = AsIntf<kvld::IRuleBuildComponent>(Component))
+        build->CalculateAllParams();
+    return component->GetTopBottomElevation(Top, Bottom, Stale);
 }
 
 bool TCaBaseDeductionCalc::GetOverlapHeight(double& Overlap, double NbBottom, double NbTop, double OwnBottom,

@@ -19,6 +19,7 @@
 class TCaMultiPolygon;
 class TCaMultiPolygonList;
 class TCaRule;
+class TCaRuleTableList;
 class TCondSet;
 
 namespace kvld {
@@ -61,6 +62,8 @@ protected:
     virtual int BeginCalc(TObject* Shape);
     // The rule that enables the calculation; nullptr (the base) disables it.
     virtual TObject* GetRule() { return nullptr; }
+    // The table GetRule looks in; nullptr when the calculator has none.
+    virtual const TCaRuleTableList* GetRuleTable() { return nullptr; }
     virtual int CalcFloors();
     virtual void BeforeFloors() {}
     virtual void AfterFloors() {}

@@ -1,5 +1,7 @@
 #include "BusiModel/Rules/unCaBaseFillUpParamCalc.h"
 
+#include "BusiModel/Rules/kvldSlabThickness.h"
+
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaUnits.h"
@@ -13,6 +15,7 @@
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Rules/kvldHeightModelIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
+#include "BusiModel/Rules/kvldSlabThickness.h"
 #include "BusiModel/Rules/unCaBaseDeductionCalc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -274,7 +277,8 @@ int TCaGirderFillUpParamCalc::Execute(const std::vector<TObject*>& Shapes)
                         if (!ElevationsOf(slabInstance, slabTop, slabBottom)
                             || !GetIntervalOverlap(overlap, top, bottom, slabTop, slabBottom))
                             continue;
-                        const double thickness = AsIntf<kvld::IMediatorComponent>(slabInstance)->GetParamValue("板厚度");
+                        auto* slabParams = AsIntf<kvld::IMediatorComponent>(slabInstance);
+                        const double thickness = slabParams ? kvld::SlabThicknessOf(*slabParams) : 0;
                         ForBorderingEdges(*slabPolygons, *segment, [&](const GLineSeg& Piece, bool OnFace1) {
                             (OnFace1 ? s1 : s2) += thickness * GetOverlapRatio(Piece, centre, width);
                         });

@@ -99,6 +99,8 @@ double WriteNetLength(kvld::IMediatorComponent& Component, double Area)
 
 TObject* TCaBreakDeductionCalc::GetRule() { return GetDeductionRule().GetBreakRuleList().FindRule(FSubClass); }
 
+const TCaRuleTableList* TCaBreakDeductionCalc::GetRuleTable() { return &GetDeductionRule().GetBreakRuleList(); }
+
 void TCaBreakDeductionCalc::AfterFloors()
 {
     if (auto* comp = AsIntf<kvld::IBreakPrjComponent>(FPrjComponent))

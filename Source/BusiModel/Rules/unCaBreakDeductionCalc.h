@@ -30,6 +30,7 @@ public:
 protected:
     // The break rule of the sub-class in the current deduction rules.
     TObject* GetRule() override;
+    const TCaRuleTableList* GetRuleTable() override;
     // The span shape list as long as the most children of a floor instance.
     void AfterFloors() override;
     void BindComponent() override;

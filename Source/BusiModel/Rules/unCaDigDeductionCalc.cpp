@@ -8,6 +8,7 @@
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
+#include "BusiModel/Rules/kvldSlabThickness.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
 #include "BusiModel/Rules/unCaRule.h"
@@ -52,6 +53,8 @@ void CompareMeasures(TCondSet& Conditions, std::string_view Name, double A, doub
 
 TObject* TCaDigDeductionCalc::GetRule() { return GetDeductionRule().GetDigHoleRuleList().FindRule(FSubClass); }
 
+const TCaRuleTableList* TCaDigDeductionCalc::GetRuleTable() { return &GetDeductionRule().GetDigHoleRuleList(); }
+
 TObject* TCaDigDeductionCalc::InstanceOf(TObject* Shape) const
 {
     TObject* prj = PrjComponentOfShape(Shape);
@@ -72,7 +75,7 @@ double TCaDigDeductionCalc::ThicknessOf(TObject* Shape) const
     const std::string subClass = comp->GetCompSubClass();
     if (subClass == kCushion)
         return comp->GetParamValue("垫层厚度");
-    return subClass == kSlab ? comp->GetParamValue("板厚") : 0;
+    return subClass == kSlab ? kvld::SlabThicknessOf(*comp) : 0;
 }
 
 double TCaDigDeductionCalc::BottomOf(TObject* Shape) const { return ParamValueOf(InstanceOf(Shape), "底标高"); }

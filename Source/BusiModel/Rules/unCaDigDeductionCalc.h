@@ -23,6 +23,7 @@ public:
 protected:
     // The dig-hole rule of the sub-class in the current deduction rules.
     TObject* GetRule() override;
+    const TCaRuleTableList* GetRuleTable() override;
     void BeforeFloors() override { CreateWorkLists(); }
     void AfterFloors() override { FreeWorkLists(); }
     // The height calculator of the component runs once on the floor item.

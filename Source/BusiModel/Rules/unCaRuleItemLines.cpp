@@ -1,6 +1,7 @@
 // The builders of the rule result lines: openings in walls and holes in slabs.
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Rules/kvldSlabThickness.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/unCaRuleItem.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -190,7 +191,7 @@ int TCaRuleItem::FillSlabHoleLine(TObject* Slab, std::string_view ResultType, do
     TRuleLineParam thickness;
     TRuleLineParam support;
     TRuleLineParam start;
-    if (!slab->GetParam("面积", area) || !slab->GetParam("板厚", thickness) || !slab->GetParam("模板支撑高度", support)
+    if (!slab->GetParam("面积", area) || !(slab->GetParam(kvld::kSlabThickness, thickness) || slab->GetParam(kvld::kSlabThicknessAlias, thickness)) || !slab->GetParam("模板支撑高度", support)
         || !slab->GetParam("超高模板起算高度", start) || !area.FIsNumber) {
         FDeductionResult = "0";
         return 0;
@@ -412,7 +413,7 @@ int TCaRuleItem::FillBoardDigLine(TObject* Slab, TObject* Other, std::string_vie
     FCompName = other->GetCompName() + "(0.3m2以内)";
     FIsCustom = false;
     TRuleLineParam thickness;
-    if (!NumberParam(*slab, "板厚", thickness))
+    if (!NumberParam(*slab, kvld::kSlabThickness, thickness) && !NumberParam(*slab, kvld::kSlabThicknessAlias, thickness))
         return 0;
     SetParamExpr("+(" + FormatRuleNumber(X * 0.000001) + "*" + FormatRuleNumber(In(thickness, thickness.FPlain, "m"))
                  + ")");

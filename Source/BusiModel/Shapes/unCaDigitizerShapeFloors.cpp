@@ -61,13 +61,14 @@ void TCaDigitizerShape::RebuildPolygons()
     ICaFloorMultiPolygonList* floors = GetFloorPolygons();
     if (!floors)
         return;
+    TCaMultiPolygonList* own = floors->GetPolygons();
     // A line-area graphic's own polygon is its outline, which that graphic
     // builds; the vertices are only its centre line.
-    if (AsIntf<ICaShapeLineArea>(GetShapeGraphic())) {
+    if (TCaShapeGraphic* graphic = GetShapeGraphic(); graphic && AsIntf<ICaShapeLineArea>(graphic)) {
+        graphic->BuildOwnPolygons(*own);
         floors->BackupAndRebuildFloors();
         return;
     }
-    TCaMultiPolygonList* own = floors->GetPolygons();
     if (TCaShapeGraphic* graphic = GetShapeGraphic(); graphic && graphic->BuildOwnPolygons(*own)) {
         floors->BackupAndRebuildFloors();
         return;

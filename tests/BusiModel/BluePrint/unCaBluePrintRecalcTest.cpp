@@ -174,4 +174,25 @@ TEST_F(BluePrintRecalc, AShapesIntersectionsAreRenewedAmongTheTouchingShapesOfIt
     EXPECT_EQ(Intersecting(shape).size(), 3U) << "a sheet renews only its own shapes";
 }
 
+// The sheet's step of the project's recalculation links its touching shapes,
+// with or without a floor name, and keeps the links made before.
+TEST_F(BluePrintRecalc, TheSheetsRecalculationLinksItsTouchingShapesAnew)
+{
+    for (const char* floors : {"1", ""}) {
+        SCOPED_TRACE(floors);
+        TCaBluePrint* sheet = AddSheet(floors);
+        TCaDigitizerShape* shape = AddRectShape(*sheet, "s", 0, 0, 100, 100);
+        TCaDigitizerShape* crossing = AddRectShape(*sheet, "c", 50, 50, 200, 200);
+        TCaDigitizerShape* apart = AddRectShape(*sheet, "far", 1000, 1000, 1100, 1100);
+        TCaDigitizerShape* linked = AddRectShape(*sheet, "l", 2000, 2000, 2100, 2100);
+        shape->AddIntersectShape(linked);
+        ICaBluePrintCalc& calc = *sheet;
+        calc.Recalculate();
+        calc.Recalculate();
+        EXPECT_EQ(Intersecting(shape), (std::vector{linked, crossing}));
+        EXPECT_EQ(Intersecting(crossing), std::vector{shape});
+        EXPECT_TRUE(Intersecting(apart).empty());
+    }
+}
+
 } // namespace

@@ -67,6 +67,7 @@ TEST_F(AlignBySingleSideCommand, TheGirderMovesAcrossUntilThePickedEdgeLiesOnThe
         EXPECT_EQ(Corners(*FGirder), (TCorners{{0, c.CentreY}, {6000, c.CentreY}}));
         EXPECT_EQ(command.GetPoints().GetCount(), 0) << "waits for a new target edge";
         FGirder->MoveBy(0, -c.CentreY);
+        FGirder->RebuildPolygons(); // its outline follows, as after every move
     }
 }
 

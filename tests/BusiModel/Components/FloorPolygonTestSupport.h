@@ -2,7 +2,7 @@
 // Stand-ins of the floor polygon tests: a drawing sheet with a floor map, a
 // beam or wall component that is also its own floor instance, a straight
 // line-area graphic, and a plan shape that owns its per-floor polygons.
-#include "BusiModel/BluePrint/unCaBluePrintMapToFloorIntf.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloorIntf.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "support/BluePrintComponentStub.h"
 #include "BusiModel/Components/unCaCompSpan.h"

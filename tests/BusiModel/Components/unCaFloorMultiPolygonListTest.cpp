@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Geometry/unCaHorzDeductionPoint.h"
@@ -48,8 +49,12 @@ TEST(FloorMultiPolygonList, WithoutAFloorMapThereAreNoItemsAndFloorsAnswerTheOwn
     ASSERT_EQ(s.List().GetCount(), 2);
 
     s.FSheet->FMap = nullptr;
+    kvld::CalcWarnings().Clear();
     s.List().Rebuild();
     EXPECT_EQ(s.List().GetCount(), 0);
+    // The calculation says why the floors' spans and supports are gone.
+    ASSERT_EQ(kvld::CalcWarnings().Items().size(), 1u);
+    EXPECT_EQ(kvld::CalcWarnings().Items().front().FStep, kvld::kNoFloorMapStep);
     EXPECT_EQ(s.List().GetFloorPolygons("1"), s.List().GetPolygons());
     EXPECT_EQ(s.List().GetFloorInPolygons("1"), s.List().GetPolygons());
 }

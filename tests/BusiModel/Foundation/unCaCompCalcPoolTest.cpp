@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaCompCalcPool.h"
 
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -191,3 +192,20 @@ TEST_F(CalcPool, AnObjectAddingWorkOnEveryPassEndsAfterThePassLimit)
     EXPECT_EQ(FPool.CalculatePool(), -1);
     EXPECT_EQ(FPool.GetDropped().size(), 1u);
 }
+
+namespace {
+
+// Work handed in where no owner keeps a pool is not retried: the calculation's
+// message list names the object once, however often it is handed in.
+TEST_F(CalcPool, WorkWithoutAnOwnersPoolIsListedAsAWarning)
+{
+    kvld::CalcWarnings().Clear();
+    TStep alone("a", FLog);
+    EXPECT_EQ(kvld::AddToOwnerCalcPool(&alone, &alone), -1);
+    EXPECT_EQ(kvld::AddToOwnerCalcPool(&alone, &alone), -1);
+    ASSERT_EQ(kvld::CalcWarnings().Items().size(), 1u);
+    EXPECT_EQ(kvld::CalcWarnings().Items().front().Text(), "构件[TObject]：没有计算池，未完成的计算不能重试");
+    kvld::CalcWarnings().Clear();
+}
+
+} // namespace

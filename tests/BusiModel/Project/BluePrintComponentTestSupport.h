@@ -67,7 +67,7 @@ public:
     }
 };
 
-class TRecordingBluePrint : public TCaBluePrint, public ICaBluePrintCalc {
+class TRecordingBluePrint : public TCaBluePrint {
     KVLD_CLASS(TRecordingBluePrint, TCaBluePrint)
 
 public:

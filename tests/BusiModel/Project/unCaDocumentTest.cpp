@@ -17,6 +17,7 @@
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
+#include "BusiModel/Rules/unCaDeductionRule.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
@@ -31,6 +32,7 @@
 #include "Platform/Core/kvldProgramVersion.h"
 #include "StorageTestSupport.h"
 #include "support/ProgramDataScope.h"
+#include "support/RuleFileScene.h"
 #include "support/FileFaultRun.h"
 #include "support/ErrorText.h"
 #include "support/TempFolder.h"
@@ -272,6 +274,31 @@ std::string MainText(std::string_view Attributes, std::string_view Children = {}
 {
     return std::string(kFrameHead) + "<TCAPROJECT" + std::string(Attributes) + ">" + std::string(Children)
         + "</TCAPROJECT>" + std::string(kFrameTail);
+}
+
+// Opening a project reads the break, dig-hole and fill-up tables of its own
+// rule folder, as creating it does; the tables of the project opened before
+// are gone.
+TEST(DocumentLoad, TheProjectsDeductionTablesAreReadWithIt)
+{
+    TTempFolder temp;
+    TCaDocument document;
+    document.SetFolder(temp.Path().string());
+    Save(document);
+    TCaBreakRuleList own;
+    kvld::test::AddAnswer(own, "自定义墙", "构件大类", "柱", "是");
+    fs::create_directories(temp.Path() / "计算规则");
+    ASSERT_EQ(own.SaveToFile(temp.Path() / "计算规则" / "构件截断规则.rul"), 0);
+    TCaDeductionRule& rules = GetDeductionRule();
+    kvld::test::AddAnswer(rules.GetDigHoleRuleList(), "前一工程", "构件大类", "柱", "是");
+
+    auto loaded = Load(document.GetMainFilePath());
+    EXPECT_NE(rules.GetBreakRuleList().FindRule("自定义墙"), nullptr);
+    EXPECT_EQ(rules.GetDigHoleRuleList().GetCount(), 0) << "the project has no dig-hole table of its own";
+    for (TCaRuleTableList* list : {static_cast<TCaRuleTableList*>(&rules.GetBreakRuleList()),
+                                   static_cast<TCaRuleTableList*>(&rules.GetDigHoleRuleList()),
+                                   static_cast<TCaRuleTableList*>(&rules.GetFillUpRuleList())})
+        list->Clear();
 }
 
 TEST(DocumentLoad, MissingOptionalAttributesReadTheirDefaults)

@@ -1,6 +1,7 @@
 #include "BusiModel/Project/unCaProject.h"
 
 #include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/kvldProjectState.h"
@@ -292,6 +293,22 @@ TEST_F(ProjectRecalculateAll, RecalculatesEverySheetAndClearsTheHistoryItOpened)
     EXPECT_TRUE(project->GetCalculated());
     EXPECT_FALSE(Store().CanUndo(1));
     // Freeing the model is a change outside any transaction.
+    TCaNonUndoableScope scope;
+    project.reset();
+}
+
+// A placed instance that offers no calculation is named in the calculation's
+// messages; the next calculation starts them afresh.
+TEST_F(ProjectRecalculateAll, AnEntryThatCannotCalculateIsNamedInTheMessages)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    AddBluePrintComponent(*project, "KZ1");
+    kvld::CalcWarnings().Add("旧", "上次的");
+
+    EXPECT_EQ(project->RecalculateAll(), 0);
+    ASSERT_EQ(kvld::CalcWarnings().Items().size(), 1u);
+    EXPECT_EQ(kvld::CalcWarnings().Items().front().Text(), "构件[KZ1]：不能计算，已跳过");
+    kvld::CalcWarnings().Clear();
     TCaNonUndoableScope scope;
     project.reset();
 }

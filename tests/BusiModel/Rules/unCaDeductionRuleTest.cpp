@@ -163,6 +163,21 @@ TEST(DeductionRule, TheShippedTablesAnswerForTheCatalogsComponentKinds)
     ASSERT_NE(rules.GetDigHoleRuleList().FindRule("现浇板"), nullptr);
     EXPECT_EQ(Answer(*rules.GetDigHoleRuleList().FindRule("现浇板"), "梁"), "是");
     ASSERT_NE(rules.GetFillUpRuleList().FindRule("框架梁"), nullptr);
+
+    // A beam does not break a brick wall (the wall keeps its length under it);
+    // a pillar does.
+    const TCaRule* brick = rules.GetBreakRuleList().FindRule("砖墙");
+    ASSERT_NE(brick, nullptr);
+    EXPECT_EQ(Answer(*brick, "柱"), "是");
+    EXPECT_NE(Answer(*brick, "梁"), "是");
+    // Every pillar kind the pillar calculator runs for has its dig rule, and
+    // nothing digs into a pillar.
+    for (const char* pillar : {"砼柱", "构造柱", "砖柱"}) {
+        const TCaRule* dig = rules.GetDigHoleRuleList().FindRule(pillar);
+        ASSERT_NE(dig, nullptr) << pillar;
+        for (const char* other : {"墙", "梁", "板"})
+            EXPECT_NE(Answer(*dig, other), "是") << pillar << " " << other;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "BusiModel/Rules/unCaDigDeductionCalc.h"
 
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
@@ -67,6 +68,18 @@ TEST_F(DigDeduction, SlabsCompareThicknessAndArea)
     EXPECT_EQ(Conditions(b, a), "构件大类=板;构件小类=现浇板;厚度=A小于B;"); // the larger slab: no "面积"
 }
 
+// The slab thickness is "板厚"; a slab defined with "板厚度" alone is read by it.
+TEST_F(DigDeduction, ASlabWithTheOlderThicknessNameComparesByIt)
+{
+    TSceneShape& a = FScene.AddShape("板", "现浇板", {0, 0, 1000, 1000}, 2880, 3000);
+    TSceneShape& b = FScene.AddShape("板", "现浇板", {0, 0, 1000, 1000}, 2880, 3000);
+    a.SetParam("板厚度", 100);
+    b.SetParam("板厚", 120);
+    EXPECT_EQ(Conditions(a, b), "构件大类=板;构件小类=现浇板;厚度=A小于B;面积=相同;");
+    a.SetParam("板厚", 150); // the stored name wins over the alias
+    EXPECT_EQ(Conditions(a, b), "构件大类=板;构件小类=现浇板;面积=相同;");
+}
+
 TEST_F(DigDeduction, ACushionOverDeeperEarthworkComparesBottoms)
 {
     TSceneShape& cushion = FScene.AddShape("基础工程", "垫层", {0, 0, 1000, 1000}, -1600, -1500);
@@ -78,6 +91,27 @@ TEST_F(DigDeduction, ACushionOverDeeperEarthworkComparesBottoms)
     EXPECT_EQ(Conditions(cushion, earth), "构件大类=土(石)方工程;构件小类=基坑土方;");
     cushion.FComponent.FOwnerIndex = 3;
     EXPECT_EQ(Conditions(cushion, earth), "构件大类=土(石)方工程;构件小类=基坑土方;序号=后;");
+}
+
+// A calculator whose table holds no rule at all says so in the calculation's
+// messages; a table without the kind's rule is an ordinary "no".
+TEST_F(DigDeduction, AnEmptyTableIsAWarningAndAMissingRuleIsNot)
+{
+    TSceneShape& slab = FScene.AddShape("板", "现浇板", {0, 0, 1000, 1000}, 2880, 3000);
+    slab.FGraphicClassName = "TCaShapeArea";
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty);
+        FRules.Clear();
+        if (!empty)
+            kvld::test::AddAnswer(FRules, "砼柱", "构件大类", "梁", "是");
+        kvld::CalcWarnings().Clear();
+        CalcFor(slab)->Execute(&slab);
+        ASSERT_EQ(kvld::CalcWarnings().Items().size(), empty ? 1u : 0u);
+        if (empty) {
+            EXPECT_EQ(kvld::CalcWarnings().Items().front().FStep, "扣减规则表“构件挖洞规则.rul”为空，未扣减");
+        }
+    }
+    kvld::CalcWarnings().Clear();
 }
 
 // A 400 x 400 pillar, 0..3000, crossed by a 200 wide beam.

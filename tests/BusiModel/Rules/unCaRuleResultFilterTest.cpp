@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using kvld::test::TLineComponent;
@@ -66,6 +68,31 @@ TEST_F(RuleFilter, QuotaConditionsAndTheConcreteWallFormwork)
     EXPECT_TRUE(TCaDERuleResultList::IsRuleDeduct(&slab, "定额实体", 0.5, "砼柱"));
     EXPECT_FALSE(TCaDERuleResultList::IsRuleDeduct(&slab, "定额实体", 0.2, "砼柱"));
     EXPECT_FALSE(TCaDERuleResultList::IsRuleDeduct(&FWall, "定额实体", 0.5, "砼柱")); // a wall host
+}
+
+// The shipped quota and 2013 bill rules take a door or window of more than
+// 1 m2 out of a wall's entity, on the "面积" conditions the filter gives them.
+TEST_F(RuleFilter, TheShippedRulesTakeLargeOpeningsOutOfAWall)
+{
+    const std::filesystem::path data = std::filesystem::path(KVLD_RESOURCES) / "系统数据";
+    ASSERT_EQ(FQuota->LoadFromFile(data / "定额规则" / "默认计算规则.rul"), 0);
+    ASSERT_EQ(FBill->LoadFromFile(data / "清单规则" / "13清单" / "清单规则.rul"), 0);
+    TResultComponent brick{"Q1", "墙", "砖墙"};
+    brick.FProjectBill = FBill.get();
+    brick.FProjectQuota = FQuota.get();
+    brick.FYear = "2013";
+    struct TCase {
+        const char* FItem;
+        double FArea;
+        bool FDeducts;
+    };
+    const TCase cases[] = {{"门", 0.9 * 2.1, true}, {"窗", 1.5 * 1.5, true}, {"窗", 0.6 * 0.6, false}};
+    for (const TCase& c : cases) {
+        EXPECT_EQ(TCaDERuleResultList::IsRuleDeduct(&brick, "定额实体", c.FArea, c.FItem), c.FDeducts)
+            << c.FItem << c.FArea;
+        EXPECT_EQ(TCaQDRuleResultList::IsRuleDeduct(&brick, "清单实体", c.FArea, c.FItem), c.FDeducts)
+            << c.FItem << c.FArea;
+    }
 }
 
 TEST_F(RuleFilter, TheComponentsOwnRulesComeFirstWhenItHasAny)

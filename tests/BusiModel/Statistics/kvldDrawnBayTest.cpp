@@ -11,10 +11,14 @@
 #include "BusiModel/LineArea/unCaDigitizerShapeList.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Rules/unCaBreakRuleList.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
+#include "BusiModel/Rules/unCaDigHoleRuleList.h"
+#include "BusiModel/Rules/unCaFillUpRuleList.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Rules/unCaResvLenQDRuleList.h"
 #include "BusiModel/Rules/unCaResvLenRule.h"
 #include "BusiModel/Rules/unCaResvLenRuleBranch.h"
@@ -37,6 +41,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,6 +118,14 @@ TCaDigitizerShape* Draw(TCaBluePrint& Sheet, TCaBluePrintComponent& Component, c
         shape->AddPoint(nullptr, p.X, p.Y);
     shape->RebuildPolygons();
     return shape;
+}
+
+// A 500 x 500 pillar centred on each corner.
+void DrawPillars(TCaBluePrint& Sheet, TCaBluePrintComponent& Pillars, std::span<const GPointF> Corners)
+{
+    for (const GPointF& c : Corners)
+        Draw(Sheet, Pillars, kvld::GraphicClassOf<TCaShapeArea>(),
+             {{c.X - 250, c.Y - 250}, {c.X + 250, c.Y - 250}, {c.X + 250, c.Y + 250}, {c.X - 250, c.Y + 250}});
 }
 
 // The floor of the axis net's sheet, where the drawn instances stand.
@@ -195,9 +208,7 @@ TEST(DrawnBay, TheBillItemsOfABayDrawnOnAnAxisNetReceiveTheHandFigures)
     // the slab over the whole bay.
     const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
     const auto* line = kvld::GraphicClassOf<TCaShapeLine>();
-    for (const GPointF& c : corners)
-        Draw(*sheet, *pillars, area,
-             {{c.X - 250, c.Y - 250}, {c.X + 250, c.Y - 250}, {c.X + 250, c.Y + 250}, {c.X - 250, c.Y + 250}});
+    DrawPillars(*sheet, *pillars, corners);
     std::vector<TCaDigitizerShape*> wallShapes;
     for (int i = 0; i < 4; ++i) {
         const GPointF a = corners[i];
@@ -258,5 +269,83 @@ TEST(DrawnBay, TheBillItemsOfABayDrawnOnAnAxisNetReceiveTheHandFigures)
     TCaQDDEItemList& items = *project.GetQDDEItemList();
     for (const kvld::test::TBillRow& row : expected)
         kvld::test::ExpectBillItem(groups, items, row);
+    kvld::UnregisterDigitizerParamClasses();
+}
+
+// The bay with kinds that carry their widths and elevations, under the shipped
+// break and dig-hole tables: ONE recalculation cuts what the rules cut.
+//
+// Hand figures (mm; the axes are the slab's edges, storey 0..3000):
+// - pillars 500 x 500 centred on the four crossings, 0..3000;
+// - beams 300 wide on the axes between the pillar faces (5500 long), 2400..3000;
+// - the slab over the bay between the crossings, 6000 x 6000, 2880..3000.
+// The shipped dig-hole rule lets pillars and beams dig into the slab (both meet
+// its 120 of height): each pillar takes its quarter inside the bay
+// (250 x 250), each beam the half of its width inside (5500 x 150), so the slab
+// keeps 36 m2 - 4 x 0.0625 - 4 x 0.825 = 32.45 m2. A beam whose shipped break
+// rule has it broken by pillars starts and ends at their faces, so it keeps its
+// 5500 x 300 = 1.65 m2.
+TEST(DrawnBay, OneRecalculationDigsThePillarsAndBeamsOutOfTheSlab)
+{
+    kvld::RegisterDigitizerParamClasses();
+    kvld::RegisterAxisNetClasses();
+    kvld::test::TProjectScene scene;
+    TCaProject& project = scene.FProject;
+    project.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+    // A project folder without rules of its own reads the shipped tables.
+    GetDeductionRule().Load(std::filesystem::temp_directory_path() / "kvld-no-such-project");
+    kvld::SetAutoCalcEnabled(true);
+
+    kvld::test::AddOrthoAxisNet(project, "6000", "6000");
+    TCaBluePrint* sheet = scene.AddSheet({kStorey});
+    kvld::test::LinkToAnAxisNet(project, *sheet);
+    const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
+
+    using TProps = std::vector<std::array<const char*, 3>>;
+    const TKind pillar{"KZ1", "柱", "砼柱", "C30", "面", "面积", "Area", "体积", "m3", "[面积]/1000000*3",
+                       TProps{{"顶标高", "3000", "mm"}, {"底标高", "0", "mm"}}};
+    const TKind beam{"KL1", "梁", "框架梁", "C30", "线式面", "总线长", "LinearTotal", "体积", "m3",
+                     "[总线长]/1000*0.3*0.6", TProps{{"线宽", "300", "mm"}, {"顶标高", "3000", "mm"}, {"底标高", "2400", "mm"}}};
+    const TKind slab{"B1", "板", "现浇板", "C30", "面", "面积", "Area", "体积", "m3", "[面积]/1000000*0.12",
+                     TProps{{"板厚", "120", "mm"}, {"顶标高", "3000", "mm"}, {"底标高", "2880", "mm"}}};
+    TCaBluePrintComponent* pillars = AddKind(scene, pillar);
+    TCaBluePrintComponent* beams = AddKind(scene, beam);
+    TCaBluePrintComponent* slabs = AddKind(scene, slab);
+    for (TCaBluePrintComponent* drawn : {pillars, beams, slabs})
+        scene.PlaceOnFloors(*drawn, {kStorey});
+
+    DrawPillars(*sheet, *pillars, corners);
+    // Beams are bands drawn on their centre lines, their points also their
+    // fill-up points.
+    std::vector<TCaDigitizerShape*> beamShapes;
+    for (int i = 0; i < 4; ++i) {
+        const GPointF a = corners[i];
+        const GPointF b = corners[(i + 1) % 4];
+        const GPointF u{(b.X - a.X) / 6000, (b.Y - a.Y) / 6000};
+        TCaDigitizerShape* band = Draw(*sheet, *beams, kvld::GraphicClassOf<TCaShapeLineArea>(),
+                                       {{a.X + 250 * u.X, a.Y + 250 * u.Y}, {b.X - 250 * u.X, b.Y - 250 * u.Y}});
+        auto& graphic = dynamic_cast<TCaShapeLineArea&>(*band->GetShapeGraphic());
+        graphic.SetExtendDataPX(150); // drawn on its centre line
+        graphic.SyncFillUpPoints();
+        band->RebuildPolygons();
+        beamShapes.push_back(band);
+    }
+    TCaDigitizerShape* slabShape = Draw(*sheet, *slabs, kvld::GraphicClassOf<TCaShapeArea>(),
+                                        {corners[0], corners[1], corners[2], corners[3]});
+
+    // The first recalculation gives the figures, a second one the same.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(project.RecalculateAll(), 0);
+        EXPECT_NEAR(slabShape->GetFloorMultiPolygonList()->GetFloorArea("1"), 32.45e6, 1);
+        for (TCaDigitizerShape* shape : beamShapes)
+            EXPECT_NEAR(shape->GetFloorMultiPolygonList()->GetFloorArea("1"), 1.65e6, 1);
+    }
+
+    kvld::SetAutoCalcEnabled(false);
+    for (TCaRuleTableList* list : {static_cast<TCaRuleTableList*>(&GetDeductionRule().GetBreakRuleList()),
+                                   static_cast<TCaRuleTableList*>(&GetDeductionRule().GetDigHoleRuleList()),
+                                   static_cast<TCaRuleTableList*>(&GetDeductionRule().GetFillUpRuleList())})
+        list->Clear();
     kvld::UnregisterDigitizerParamClasses();
 }

@@ -1,0 +1,218 @@
+// The project's whole recalculation ("重新计算") of a building of 1, 10 and 30
+// storeys, each drawn on a sheet of its own with the same floor: a grid of
+// 12 x 12 bays of 3000 with 169 pillars (500 x 500) on the crossings, 312 beams
+// (bands 300 wide) between them, 144 slabs over the bays and 144 brick walls
+// under the beams of every second axis: 769 components a floor. The shipped
+// break and dig-hole tables cut them. Pairs of touching shapes are linked
+// anew on each sheet, so the cost grows with the floors times the shapes of a
+// floor squared; the time a floor takes is reported as s_per_floor.
+#include "BusiModel/AxisNet/kvldAxisNetClasses.h"
+#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCommFloorMediator.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Rules/unCaDeductionRule.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "support/BenchContext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kBays = 12;
+constexpr double kBay = 3000;
+
+struct TKind {
+    const char* Name;
+    const char* Category;
+    const char* SubClass;
+    const char* Digitizer;
+    const char* Measure;
+    const char* MeasureCode;
+    const char* Expr;
+    std::vector<std::array<const char*, 2>> Props; // number parameters in mm
+};
+
+const TKind kPillar{"KZ1", "柱", "砼柱", "面", "面积", "Area", "[面积]/1000000*3",
+                    {{"顶标高", "3000"}, {"底标高", "0"}}};
+const TKind kBeam{"KL1", "梁", "框架梁", "线式面", "总线长", "LinearTotal", "[总线长]/1000*0.3*0.6",
+                  {{"线宽", "300"}, {"顶标高", "3000"}, {"底标高", "2400"}}};
+const TKind kSlab{"B1", "板", "现浇板", "面", "面积", "Area", "[面积]/1000000*0.12",
+                  {{"板厚", "120"}, {"顶标高", "3000"}, {"底标高", "2880"}}};
+const TKind kWall{"Q1", "墙", "砖墙", "线式面", "总线长", "LinearTotal", "[总线长]/1000*0.24*2.4",
+                  {{"线宽", "240"}, {"顶标高", "2400"}, {"底标高", "0"}}};
+
+TCaComponentSet* Define(TCaProject& Project, const TKind& Kind)
+{
+    TCaComponentSetList* sets = Project.GetComponentSetList();
+    auto definition = kvld::MakeObject<TCaComponentSet>();
+    definition->SetOwner(sets);
+    definition->SetName(Kind.Name);
+    definition->SetCompCategory(Kind.Category);
+    definition->SetCompSubClass(Kind.SubClass);
+    auto* made = kvld::NewObject<TCaTemplateComponent>();
+    made->ChangeName(Kind.Name);
+    definition->AddTemplate(made);
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParamList* params = made->GetParamList();
+        params->AddParam("数字化类型", "数字化类型", etEditBox, pitInput, ptText, "", false, Kind.Digitizer);
+        params->AddShapeBoundParam(Kind.Measure, Kind.Measure, Kind.MeasureCode, ptNumber, "图形信息", false, "");
+        params->Items(params->AddParam("体积", "体积", etEditBox, pitCommon, ptNumber, kvld::kGroupBillQty, true,
+                                       Kind.Expr))
+            ->SetUnits("m3");
+        for (const auto& [code, value] : Kind.Props)
+            params->Items(params->AddParam(code, code, etEditBox, pitCommon, ptNumber, "属性", false, value))
+                ->SetUnits("mm");
+    }
+    sets->Add(definition.get());
+    return definition.release();
+}
+
+// The sheet component of the definition on one floor.
+TCaBluePrintComponent* Place(TCaProject& Project, TCaComponentSet& Definition, TCaBaseFloor& Floor)
+{
+    auto component = kvld::MakeObject<TCaBluePrintComponent>();
+    component->InitFromTemplate(Definition.GetCurrentTemplate());
+    component->SetComponentSet(&Definition);
+    component->SetName(Definition.GetName());
+    component->SetOwner(Project.GetBluePrintComponentList());
+    Project.GetBluePrintComponentList()->Add(component.get());
+    component->SetFloorCount(1);
+    component->GetFloorComponent(0)->SetCompFloorIDPath(Floor.GetIDPath());
+    return component.release();
+}
+
+// A band (Width > 0) is drawn on its centre line.
+void Draw(TCaBluePrint& Sheet, TCaBluePrintComponent& Component, const kvld::TShapeGraphicClass* Graphic,
+          const std::vector<GPointF>& Points, double Width = 0)
+{
+    TCaShapeList* list = Sheet.GetShapeList();
+    auto* shape = kvld::NewObject<TCaDigitizerShape>();
+    shape->SetOwner(list);
+    list->Add(shape);
+    auto* section = kvld::NewObject<TCaSectionShape>();
+    section->SetOwner(Component.GetSectionShapeList());
+    Component.GetSectionShapeList()->Add(section);
+    section->LinkRelative(shape);
+    shape->SetGraphicClass(Graphic);
+    for (const GPointF& p : Points)
+        shape->AddPoint(nullptr, p.X, p.Y);
+    if (auto* band = dynamic_cast<TCaShapeLineArea*>(shape->GetShapeGraphic())) {
+        band->SetExtendDataPX(Width / 2);
+        band->SyncFillUpPoints();
+    }
+    shape->RebuildPolygons();
+}
+
+void DrawFloor(TCaProject& Project, TCaBaseFloor& Floor, const std::array<TCaComponentSet*, 4>& Kinds)
+{
+    TCaBluePrintList* sheets = Project.GetBluePrintList();
+    auto* sheet = kvld::NewObject<TCaBluePrint>();
+    sheet->SetOwner(sheets);
+    sheets->Add(sheet);
+    sheet->SetName(Floor.GetFloorNo());
+    sheet->SetFloorName(Floor.GetFloorNo());
+    sheet->GetMapToFloor()->SetFloorNo(Floor.GetFloorNo());
+    sheet->GetMapToFloor()->AddFloor(Floor);
+    if (auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()))
+        link->SetHasAxisNet(true);
+    TCaBluePrintComponent* pillars = Place(Project, *Kinds[0], Floor);
+    TCaBluePrintComponent* beams = Place(Project, *Kinds[1], Floor);
+    TCaBluePrintComponent* slabs = Place(Project, *Kinds[2], Floor);
+    TCaBluePrintComponent* walls = Place(Project, *Kinds[3], Floor);
+    const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
+    const auto* band = kvld::GraphicClassOf<TCaShapeLineArea>();
+    const auto at = [](int I) { return I * kBay; };
+    for (int i = 0; i <= kBays; ++i)
+        for (int j = 0; j <= kBays; ++j)
+            Draw(*sheet, *pillars, area,
+                 {{at(i) - 250, at(j) - 250}, {at(i) + 250, at(j) - 250}, {at(i) + 250, at(j) + 250},
+                  {at(i) - 250, at(j) + 250}});
+    for (int i = 0; i <= kBays; ++i)
+        for (int j = 0; j < kBays; ++j) {
+            const std::vector<GPointF> along{{at(j) + 250, at(i)}, {at(j + 1) - 250, at(i)}};
+            const std::vector<GPointF> across{{at(i), at(j) + 250}, {at(i), at(j + 1) - 250}};
+            Draw(*sheet, *beams, band, along, 300);
+            Draw(*sheet, *beams, band, across, 300);
+            if (i % 2 == 0 && i < kBays) {
+                Draw(*sheet, *walls, band, along, 240);
+                Draw(*sheet, *walls, band, across, 240);
+            }
+        }
+    for (int i = 0; i < kBays; ++i)
+        for (int j = 0; j < kBays; ++j)
+            Draw(*sheet, *slabs, area, {{at(i), at(j)}, {at(i + 1), at(j)}, {at(i + 1), at(j + 1)}, {at(i), at(j + 1)}});
+}
+
+std::unique_ptr<TCaProject> DrawBuilding(int Storeys)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    project->CreateDefaultFloors();
+    TCaBuildingFloorList& storeys = *project->GetBuildingFloorList();
+    for (int i = 2; i <= Storeys; ++i) {
+        auto storey = kvld::MakeObject<TCaBuildingFloor>();
+        storey->SetOwner(&storeys);
+        storey->SetFloorNo(std::to_string(i));
+        storey->SetName(std::to_string(i) + "层");
+        storey->SetHeight(3000);
+        storeys.Add(storey.release());
+    }
+    TCaCommFloorMediator::SyncFloors(project.get());
+    auto* net = kvld::NewObject<TCaAssistantAxisNet>();
+    net->SetOwner(project->GetAxisNetList());
+    project->GetAxisNetList()->Add(net);
+    const std::array<TCaComponentSet*, 4> kinds{Define(*project, kPillar), Define(*project, kBeam),
+                                                Define(*project, kSlab), Define(*project, kWall)};
+    TCaFloorList* floors = project->GetFloorList();
+    for (int i = 1; i <= Storeys; ++i)
+        DrawFloor(*project, *floors->FloorAt(i), kinds);
+    return project;
+}
+
+void BM_RecalculateAll(benchmark::State& State)
+{
+    kvld::RegisterDigitizerParamClasses();
+    kvld::RegisterAxisNetClasses();
+    GetDeductionRule().Load(std::filesystem::temp_directory_path() / "kvld-no-such-project");
+    kvld::SetAutoCalcEnabled(true);
+    const int storeys = static_cast<int>(State.range(0));
+    std::unique_ptr<TCaProject> project = DrawBuilding(storeys);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(project->RecalculateAll());
+    State.counters["components"] = 769.0 * storeys;
+    State.counters["s_per_floor"] =
+        benchmark::Counter(storeys, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    kvld::SetAutoCalcEnabled(false);
+    kvld::bench::AtContextEnd([p = project.release()] { delete p; });
+}
+BENCHMARK(BM_RecalculateAll)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
