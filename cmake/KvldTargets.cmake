@@ -14,10 +14,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # gcc 12's optimiser takes the copies into a text's small inline buffer for copies
-  # beyond it ("forming offset [32, N] is out of the bounds [0, 32]" of a std::string)
-  # wherever texts are joined; the check needs the optimiser, so the debug build never
-  # made it, and the sanitizer build checks every access when the tests run.
-  target_compile_options(kvld_options INTERFACE -Wno-array-bounds)
+  # beyond it ("forming offset [32, N] is out of the bounds [0, 32]", "reading 25 bytes
+  # from a region of size 24" of a std::string) wherever texts are joined; the checks
+  # need the optimiser, so the debug build never makes them, and the sanitizer build
+  # checks every access when the tests run.
+  target_compile_options(kvld_options INTERFACE -Wno-array-bounds -Wno-stringop-overread
+                         -Wno-stringop-overflow -Wno-restrict)
 endif()
 if(KVLD_WERROR)
   target_compile_options(kvld_options INTERFACE -Werror)
