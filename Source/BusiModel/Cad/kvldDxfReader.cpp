@@ -7,7 +7,9 @@
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <fstream>
 #include <numbers>
 #include <sstream>
@@ -86,15 +88,17 @@ public:
     {
         TCadEntity e = Entity(TCadEntityKind::Circle, {{Data.cx, Data.cy}});
         e.Radius = Data.radius;
-        Add(std::move(e));
+        if (std::isfinite(e.Radius))
+            Add(std::move(e));
     }
     void addArc(const DL_ArcData& Data) override
     {
         TCadEntity e = Entity(TCadEntityKind::Arc, {{Data.cx, Data.cy}});
         e.Radius = Data.radius;
-        e.StartAngle = Data.angle1;
-        e.EndAngle = Data.angle2;
-        Add(std::move(e));
+        e.StartAngle = ReducedDegrees(Data.angle1);
+        e.EndAngle = ReducedDegrees(Data.angle2);
+        if (AllFinite({e.Radius, e.StartAngle, e.EndAngle}))
+            Add(std::move(e));
     }
     void addPolyline(const DL_PolylineData& Data) override
     {
@@ -132,10 +136,11 @@ public:
         if (block < 0)
             block = FDocument.AddBlock(name, {});  // defined later in the file
         e.Block = block;
-        e.Rotation = Data.angle;
+        e.Rotation = ReducedDegrees(Data.angle);
         e.ScaleX = Data.sx == 0 ? 1 : Data.sx;
         e.ScaleY = Data.sy == 0 ? 1 : Data.sy;
-        Add(std::move(e));
+        if (AllFinite({e.Rotation, e.ScaleX, e.ScaleY}))
+            Add(std::move(e));
     }
 
     void Finish() { FlushPolyline(); }
@@ -157,11 +162,18 @@ private:
     {
         TCadEntity e = Entity(TCadEntityKind::Text, {{X, Y}});
         e.Height = Height;
-        e.Rotation = Radians * 180.0 / std::numbers::pi;
+        e.Rotation = ReducedDegrees(Radians * 180.0 / std::numbers::pi);
         e.Text = DecodeDxfText(Raw, FUtf8);
-        Add(std::move(e));
+        if (AllFinite({e.Height, e.Rotation}))
+            Add(std::move(e));
     }
 
+    static bool AllFinite(std::initializer_list<double> Values)
+    {
+        return std::all_of(Values.begin(), Values.end(), [](double v) { return std::isfinite(v); });
+    }
+
+    // An entity with a coordinate that is not finite is left out whole.
     void Add(TCadEntity Entity)
     {
         for (const TCadPoint& p : Entity.Points)
