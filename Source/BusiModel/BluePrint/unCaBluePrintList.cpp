@@ -372,8 +372,7 @@ void TCaBluePrintList::UnselectAllShapes()
 int TCaBluePrintList::SaveToFolder(const std::filesystem::path& Folder)
 {
     FFolder = Folder;
-    kvld::TGuidFileStorage::SaveToFolder(Folder);
-    return 0;
+    return kvld::TGuidFileStorage::SaveToFolder(Folder);
 }
 
 int TCaBluePrintList::LoadFromFile(const std::filesystem::path& File)
@@ -398,11 +397,14 @@ void TCaBluePrintList::WriteEntries(kvld::TStream* Stream)
         text += "/>";
     }
     WriteText(Stream, text);
+    // The next sheet is saved all the same; one that could not be written
+    // keeps its old file, and the save fails.
     for (int i = 0; i < GetCount(); ++i) {
         try {
-            EntryAt(i)->SaveToFolder(FFolder);
+            if (EntryAt(i)->SaveToFolder(FFolder) != 0)
+                SetSaveFailed();
         } catch (const std::exception&) {
-            // The next sheet is saved all the same; this one keeps its old file.
+            SetSaveFailed();
         }
     }
 }
