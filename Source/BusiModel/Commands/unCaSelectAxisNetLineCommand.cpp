@@ -10,7 +10,6 @@
 
 #include <array>
 #include <memory>
-#include <ranges>
 #include <vector>
 
 KVLD_DEFINE_CLASS(TCaSelectAxisNetLineCommand, TCaBaseDisPoseLineAreaCommand,
@@ -44,7 +43,8 @@ bool TCaSelectAxisNetLineCommand::DoExecute()
     if (lines.empty())
         return true;
 
-    for (const auto& line : std::views::reverse(lines)) {
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        const auto& line = *it;
         const std::array<GPointF, 2> ends{GPointF{line->StartX, line->StartY}, GPointF{line->EndX, line->EndY}};
         if (TCaDigitizerShape* shape = CreateInstance(ends)) {
             shape->NormalizeDirection();

@@ -111,7 +111,9 @@ void AddFreeEndCandidates(TCaWallIntersectPointList& List, const TWallFacts& Wal
         return IsSegmentsParallel({Wall.First, Wall.Last}, {Linked.First, Linked.Last}, 0);
     });
     const std::pair<GPointF, GPointF> ends[] = {{Wall.First, Wall.Last}, {Wall.Last, Wall.First}};
-    for (const auto& [end, other] : ends) {
+    for (const auto& pair : ends) {
+        const GPointF end = pair.first;
+        const GPointF other = pair.second;
         const bool joined =
             !allParallel && std::any_of(Wall.Linked.begin(), Wall.Linked.end(), [&](const TLinkedWallFacts& Linked) {
                 return Inside(Linked.Outline, end, 2.0);

@@ -22,7 +22,6 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -233,10 +232,10 @@ void TCaComponent::CalcOutline()
         FCenterX = FCenterY = 0;
         return;
     }
-    const auto [left, right] = std::ranges::minmax(points | std::views::transform(&GPointF::X));
-    const auto [bottom, top] = std::ranges::minmax(points | std::views::transform(&GPointF::Y));
-    FCenterX = (left + right) / 2;
-    FCenterY = (bottom + top) / 2;
+    const auto [left, right] = std::ranges::minmax_element(points, {}, &GPointF::X);
+    const auto [bottom, top] = std::ranges::minmax_element(points, {}, &GPointF::Y);
+    FCenterX = (left->X + right->X) / 2;
+    FCenterY = (bottom->Y + top->Y) / 2;
 }
 
 std::string TCaComponent::GetProjectFileVersion() { return ::GetProjectFileVersion(this); }

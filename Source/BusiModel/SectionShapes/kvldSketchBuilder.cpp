@@ -153,9 +153,11 @@ void AddDimensionLines(TCaParamDrawingList& List, std::span<const TFixedDimensio
 {
     std::vector<std::pair<TSketchXY, TSketchXY>> drawn;
     for (const TFixedDimension& d : Dimensions)
-        for (const auto& [from, to] : {std::pair{d.Line1From, d.Line1To}, std::pair{d.Line2From, d.Line2To}}) {
-            const bool shared = std::any_of(drawn.begin(), drawn.end(), [&](const auto& line) {
-                return SameLine(line.first, line.second, from, to);
+        for (const auto& line : {std::pair{d.Line1From, d.Line1To}, std::pair{d.Line2From, d.Line2To}}) {
+            const TSketchXY from = line.first;
+            const TSketchXY to = line.second;
+            const bool shared = std::any_of(drawn.begin(), drawn.end(), [&](const auto& other) {
+                return SameLine(other.first, other.second, from, to);
             });
             if (shared)
                 continue;

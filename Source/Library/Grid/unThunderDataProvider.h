@@ -18,7 +18,7 @@ enum TThunderProvDataType { tdpNone, tdpInteger, tdpFloat, tdpString, tdpBoolean
 class IBaseItem;
 class TThunderProvFields;
 
-class TThunderProvField : public IThunderProvField {
+class TThunderProvField final : public IThunderProvField {
 public:
     explicit TThunderProvField(TThunderProvFields* Collection) : FCollection(Collection) {}
 
