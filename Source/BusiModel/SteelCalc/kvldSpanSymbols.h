@@ -4,6 +4,8 @@
 // the foundation beam's steel data): the ones that still exist, their links
 // to the bar section shapes they stand for, and their removal from the sheet
 // when the label's texts no longer fit them.
+#include "Platform/Core/TObject.h"
+
 #include <functional>
 #include <set>
 #include <string>
@@ -15,7 +17,6 @@ class ICaProject;
 class TCaBaseCompSteel;
 class TCaGirderLable;
 class TCaGirderLableList;
-class TObject;
 class TStringList;
 
 // A drawn symbol tied to the bar section shape of its bar by the shape's ID
