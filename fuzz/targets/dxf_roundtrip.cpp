@@ -47,7 +47,11 @@ std::vector<const TCadEntity*> Written(const std::vector<TCadEntity>& Entities)
 
 std::string Describe(const TCadEntity& E)
 {
-    std::string text = std::to_string(static_cast<int>(E.Kind)) + " [" + E.Text + "]";
+    std::string text = std::to_string(static_cast<int>(E.Kind)) + " [" + E.Text + "] colour " +
+                       std::to_string(E.Color) + " radius " + std::to_string(E.Radius) + " height " +
+                       std::to_string(E.Height) + " angles " + std::to_string(E.StartAngle) + " " +
+                       std::to_string(E.EndAngle) + " " + std::to_string(E.Rotation) + " scales " +
+                       std::to_string(E.ScaleX) + " " + std::to_string(E.ScaleY) + " block " + std::to_string(E.Block);
     for (const TCadPoint& p : E.Points)
         text += " " + std::to_string(p.X) + "," + std::to_string(p.Y);
     return text;

@@ -137,8 +137,8 @@ public:
             block = FDocument.AddBlock(name, {});  // defined later in the file
         e.Block = block;
         e.Rotation = ReducedDegrees(Data.angle);
-        e.ScaleX = Data.sx == 0 ? 1 : Data.sx;
-        e.ScaleY = Data.sy == 0 ? 1 : Data.sy;
+        e.ScaleX = Scale(Data.sx);
+        e.ScaleY = Scale(Data.sy);
         if (AllFinite({e.Rotation, e.ScaleX, e.ScaleY}))
             Add(std::move(e));
     }
@@ -168,6 +168,9 @@ private:
             Add(std::move(e));
     }
 
+    // A scale of 0 stands for the missing one, 1; so does one too small to be
+    // written back (a drawing's numbers keep 16 decimals).
+    static double Scale(double Value) { return std::abs(Value) < 1e-16 ? 1 : Value; }
     static bool AllFinite(std::initializer_list<double> Values)
     {
         return std::all_of(Values.begin(), Values.end(), [](double v) { return std::isfinite(v); });

@@ -142,6 +142,7 @@ TEST(DxfReader, ValuesThatCannotBeDrawnLeaveTheirEntityOut)
         {"text angle overflowing", "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n2\n50\n1.7e308\n1\nA\n", false, 0},
         {"text angle 1e300", "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n2\n50\n1e300\n1\nA\n", true, 0},
         {"insert rotation beyond the doubles", "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n50\n-1e400\n", true, 0},
+        {"insert scale too small to be written back", "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n41\n1e-300\n", true, 0},
         {"vertex beyond the doubles", "0\nLWPOLYLINE\n8\n0\n90\n2\n10\n0\n20\n0\n10\n1e400\n20\n1\n", true, 0},
     };
     for (const TCase& c : cases) {
@@ -166,6 +167,7 @@ TEST(DxfReader, ValuesThatCannotBeDrawnLeaveTheirEntityOut)
         if (e.Kind == TCadEntityKind::Arc) {
             EXPECT_NEAR(e.StartAngle, c.Start, 1e-9);
         }
+        EXPECT_EQ(e.ScaleX, 1);
         EXPECT_TRUE(d.Extents.Meets(e.Extents));
     }
 }
