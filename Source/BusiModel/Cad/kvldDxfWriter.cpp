@@ -252,6 +252,12 @@ std::string DxfTextOf(std::string_view Text)
         out += piece;
         at += std::max<std::size_t>(length, 1);
     }
+    // A text cut short must not end in a space that dxflib would strip.
+    if (at < Text.size() && out.ends_with(' ')) {
+        out.pop_back();
+        if (out.size() + 7 <= kMaxTextBytes)
+            out += Escape(' ');
+    }
     return out;
 }
 

@@ -149,4 +149,6 @@ TEST(DxfWriter, TextsReadBackAsWritten)
     // Beyond U+FFFF no escape exists, and a line holds at most 1000 bytes.
     EXPECT_EQ(DxfTextOf("a😀b"), "a?b");
     EXPECT_EQ(DxfTextOf(std::string(3000, 'x')).size(), 1000u);
+    // Cut after a space, the text keeps it as an escape that dxflib cannot strip.
+    EXPECT_EQ(DxfTextOf(std::string(993, 'x') + " \x01"), std::string(993, 'x') + "\\U+0020");
 }
