@@ -134,7 +134,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         });
         if (found == back.Layers.end() || found->Color != layer.Color || found->Visible != layer.Visible ||
             found->Frozen != layer.Frozen)
-            fuzz::Finding("a saved piece reads back another layer", layer.Name);
+            fuzz::Finding("a saved piece reads back another layer",
+                          "[" + layer.Name + "] " + std::to_string(layer.Color) + (layer.Visible ? " on" : " off") +
+                              (layer.Frozen ? " frozen" : "") +
+                              (found == back.Layers.end()
+                                   ? std::string(" missing")
+                                   : " read as " + std::to_string(found->Color) + (found->Visible ? " on" : " off") +
+                                         (found->Frozen ? " frozen" : "")));
     }
     return 0;
 }

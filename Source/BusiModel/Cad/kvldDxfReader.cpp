@@ -61,7 +61,7 @@ public:
 
     void addLayer(const DL_LayerData& Data) override
     {
-        const int index = FDocument.LayerIndex(DecodeDxfText(Data.name, FUtf8));
+        const int index = FDocument.LayerIndex(LayerName(Data.name));
         TCadLayer& layer = FDocument.Layers[index];
         const int color = getAttributes().getColor();
         layer.Color = std::abs(color) > 0 && std::abs(color) < 256 ? std::abs(color) : 7;
@@ -151,7 +151,7 @@ private:
         const DL_Attributes& a = getAttributes();
         TCadEntity e;
         e.Kind = Kind;
-        e.Layer = FDocument.LayerIndex(DecodeDxfText(a.getLayer(), FUtf8));
+        e.Layer = FDocument.LayerIndex(LayerName(a.getLayer()));
         const int color = a.getColor();
         e.Color = color >= 0 && color <= 256 ? color : kColorByLayer;
         e.Points = std::move(Points);
@@ -168,6 +168,12 @@ private:
             Add(std::move(e));
     }
 
+    // A layer without a name is layer "0", as an entity without one is.
+    std::string LayerName(const std::string& Raw) const
+    {
+        std::string name = DecodeDxfText(Raw, FUtf8);
+        return name.empty() ? "0" : name;
+    }
     // A scale of 0 stands for the missing one, 1; so does one too small to be
     // written back (a drawing's numbers keep 16 decimals).
     static double Scale(double Value) { return std::abs(Value) < 1e-16 ? 1 : Value; }

@@ -171,3 +171,16 @@ TEST(DxfReader, ValuesThatCannotBeDrawnLeaveTheirEntityOut)
         EXPECT_TRUE(d.Extents.Meets(e.Extents));
     }
 }
+
+TEST(DxfReader, ALayerWithoutANameIsLayerZero)
+{
+    test::TDxfWriter w;
+    w(0, "SECTION")(2, "TABLES")(0, "TABLE")(2, "LAYER")(0, "LAYER")(2, "")(70, "0")(62, "3")(0, "ENDTAB")(0, "ENDSEC");
+    w(0, "SECTION")(2, "ENTITIES");
+    w.Line("", 0, 0, 1, 1);
+    w(0, "ENDSEC")(0, "EOF");
+    const TCadDocument d = ReadDxf(w.Text());
+    ASSERT_EQ(d.Entities.size(), 1u);
+    EXPECT_EQ(d.Layers[d.Entities[0].Layer].Name, "0");
+    EXPECT_EQ(d.FindLayer(""), -1);
+}
