@@ -1,9 +1,7 @@
 // Opening a project folder: the input is the main file, optionally followed by
 // further files of the folder, each after a line "@@ " + its path in the folder.
+#include "FuzzProject.h"
 #include "FuzzTarget.h"
-
-#include "BusiModel/Project/unCaDocument.h"
-#include "Platform/Core/kvldErrors.h"
 
 #include <fstream>
 
@@ -12,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kMainFile = "Velcar土建工程主文件.ctf";
+using fuzz::kMainFile;
 constexpr std::string_view kFileMark = "\n@@ ";
 
 // A path inside the folder: relative, without "..", and not the main file.
@@ -60,14 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 {
     const fs::path folder = fuzz::FreshScratchFolder() / "工程";
     Unpack(fuzz::AsText(Data, Size), folder);
-    TCaDocument document;
-    try {
-        fs::path copy;
-        document.PrepareLoadCopy(folder / kMainFile, copy);
-        int result = -1;
-        document.LoadFromFile(copy.empty() ? folder / kMainFile : copy, result);
-        document.RunAfterOpenSteps();
-    } catch (const kvld::Exception&) {
-    }
+    fuzz::OpenProject(folder / kMainFile);
     return 0;
 }

@@ -37,7 +37,11 @@ std::string ReadFile(const fs::path& Path)
 std::string SaveInto(ISettingsFile& List, const fs::path& Folder, const char* FileName)
 {
     fs::create_directories(Folder);
-    List.SaveSettings(Folder / FileName);
+    try {
+        List.SaveSettings(Folder / FileName);
+    } catch (const EWriteError& e) {
+        fuzz::Finding("a settings table that loaded cannot be saved", e.what());
+    }
     return ReadFile(Folder / FileName);
 }
 

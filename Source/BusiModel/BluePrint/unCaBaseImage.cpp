@@ -21,8 +21,10 @@ KVLD_DEFINE_CLASS(TGdipRasterImage, TCaBaseImage, nullptr, {})
 
 bool TGdipRasterImage::LoadFromFile(const std::filesystem::path& FileName)
 {
+    // A picture beyond the budget raises before anything changes.
+    const bool loaded = FPicture.LoadFromFile(FileName, FPixelBudget);
     SetFileName(FileName);
-    return FPicture.LoadFromFile(FileName);
+    return loaded;
 }
 
 void TGdipRasterImage::DrawToBitmapScaled(kvld::TBitmap32& Bitmap, double Scale)

@@ -8,6 +8,7 @@
 #include "Platform/Graphics/kvldRect.h"
 #include "Platform/Graphics/unCaGdipImage.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     virtual int GetRotation() { return 0; }
     // Only a CAD drawing turns by a stored rotation.
     virtual void SetRotation(int) {}
+    // The raster cache's memory budget in pixels of 4 bytes: a raster picture
+    // of more pixels is refused when loaded ("无法打开图纸!"). Drawings have none.
+    virtual void SetPixelBudget(std::int64_t) {}
     // Called when the picture changes.
     virtual void SetOnChange(kvld::TNotifyEvent Event) { FOnChange = Event; }
     kvld::TNotifyEvent GetOnChange() const { return FOnChange; }
@@ -108,6 +112,8 @@ public:
     double GetDpiY() override { return FPicture.GetDpiY(); }
     double GetWidth() override { return FPicture.GetWidth(); }
     double GetHeight() override { return FPicture.GetHeight(); }
+    void SetPixelBudget(std::int64_t Pixels) override { FPixelBudget = Pixels; }
+    // Raises "无法打开图纸!", the picture as it was, beyond the pixel budget.
     bool LoadFromFile(const std::filesystem::path& FileName) override;
     void SaveToFile(const std::filesystem::path& FileName) override { FPicture.SaveToFile(FileName); }
     void RotateClockwise() override { FPicture.RotateClockwise(); }
@@ -142,6 +148,7 @@ public:
 
 private:
     TCaGdipImage FPicture;
+    std::int64_t FPixelBudget = kDefaultPixelBudget;
 };
 
 } // namespace kvld

@@ -20,14 +20,17 @@ void TcaBluePrintFileList::Clear()
 int TcaBluePrintFileList::SaveToFolder(const std::filesystem::path& Folder)
 {
     FFolder = Folder;
-    kvld::TGuidFileStorage::SaveToFolder(Folder);
-    try {
-        for (int i = 0; i < GetCount(); ++i)
-            EntryAt(i)->SaveToFolder(Folder);
-    } catch (const std::exception&) {
-        // The entries written so far stay; the list's own file is whole.
+    // Every entry is written even when one fails; any failure fails the save.
+    int result = kvld::TGuidFileStorage::SaveToFolder(Folder);
+    for (int i = 0; i < GetCount(); ++i) {
+        try {
+            if (EntryAt(i)->SaveToFolder(Folder) != 0)
+                result = -1;
+        } catch (const std::exception&) {
+            result = -1;
+        }
     }
-    return 0;
+    return result;
 }
 
 int TcaBluePrintFileList::LoadFromFile(const std::filesystem::path& File)

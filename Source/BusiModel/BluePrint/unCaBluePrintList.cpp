@@ -372,8 +372,7 @@ void TCaBluePrintList::UnselectAllShapes()
 int TCaBluePrintList::SaveToFolder(const std::filesystem::path& Folder)
 {
     FFolder = Folder;
-    kvld::TGuidFileStorage::SaveToFolder(Folder);
-    return 0;
+    return kvld::TGuidFileStorage::SaveToFolder(Folder);
 }
 
 int TCaBluePrintList::LoadFromFile(const std::filesystem::path& File)

@@ -13,22 +13,39 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 
 void IncludeArc(TCadBox& Box, const TCadMatrix& M, TCadPoint Centre, double Radius, double Start, double End)
 {
+    if (!std::isfinite(Start) || !std::isfinite(End))
+        return;
     // The end points and every quarter point the arc passes; enough for a box.
     const auto at = [&](double Degrees) {
         Box.Include(M.Apply({Centre.X + Radius * std::cos(Degrees * kDegree),
                              Centre.Y + Radius * std::sin(Degrees * kDegree)}));
     };
-    while (End < Start)
-        End += 360;
-    if (End - Start > 360)
-        End = Start + 360;
+    // Counter-clockwise from Start, at most one turn; both taken into one turn
+    // first, so that the loop below runs at most five times whatever was read.
+    double sweep = End - Start;
+    if (sweep < 0) {
+        sweep = std::fmod(sweep, 360.0);
+        if (sweep < 0)
+            sweep += 360;
+    }
+    sweep = std::isfinite(sweep) ? std::min(sweep, 360.0) : 360.0;
+    Start = ReducedDegrees(Start);
+    End = Start + sweep;
     at(Start);
     at(End);
-    for (double q = std::ceil(Start / 90) * 90; q < End && q < Start + 361; q += 90)
+    for (double q = std::ceil(Start / 90) * 90; q < End; q += 90)
         at(q);
 }
 
 } // namespace
+
+double ReducedDegrees(double Degrees)
+{
+    if (!std::isfinite(Degrees))
+        return Degrees;
+    const double turn = std::fmod(Degrees, 360.0);
+    return turn < 0 ? std::min(turn + 360, std::nextafter(360.0, 0.0)) : turn;
+}
 
 void TCadBox::Include(TCadPoint P)
 {

@@ -106,6 +106,10 @@ public:
     TCadBox Extents;
 };
 
+// An angle in degrees brought into one turn, [0, 360); a value that is not
+// finite stays as it is.
+double ReducedDegrees(double Degrees);
+
 // The box of a text: every character as wide as its GBK bytes times half the
 // height, turned by the rotation about the insertion point.
 std::vector<TCadPoint> TextBoxOf(TCadPoint Insert, const std::string& Text, double Height, double Rotation);

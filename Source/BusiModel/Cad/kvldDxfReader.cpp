@@ -7,7 +7,9 @@
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <fstream>
 #include <numbers>
 #include <sstream>
@@ -59,7 +61,7 @@ public:
 
     void addLayer(const DL_LayerData& Data) override
     {
-        const int index = FDocument.LayerIndex(DecodeDxfText(Data.name, FUtf8));
+        const int index = FDocument.LayerIndex(LayerName(Data.name));
         TCadLayer& layer = FDocument.Layers[index];
         const int color = getAttributes().getColor();
         layer.Color = std::abs(color) > 0 && std::abs(color) < 256 ? std::abs(color) : 7;
@@ -86,15 +88,17 @@ public:
     {
         TCadEntity e = Entity(TCadEntityKind::Circle, {{Data.cx, Data.cy}});
         e.Radius = Data.radius;
-        Add(std::move(e));
+        if (std::isfinite(e.Radius))
+            Add(std::move(e));
     }
     void addArc(const DL_ArcData& Data) override
     {
         TCadEntity e = Entity(TCadEntityKind::Arc, {{Data.cx, Data.cy}});
         e.Radius = Data.radius;
-        e.StartAngle = Data.angle1;
-        e.EndAngle = Data.angle2;
-        Add(std::move(e));
+        e.StartAngle = ReducedDegrees(Data.angle1);
+        e.EndAngle = ReducedDegrees(Data.angle2);
+        if (AllFinite({e.Radius, e.StartAngle, e.EndAngle}))
+            Add(std::move(e));
     }
     void addPolyline(const DL_PolylineData& Data) override
     {
@@ -132,10 +136,11 @@ public:
         if (block < 0)
             block = FDocument.AddBlock(name, {});  // defined later in the file
         e.Block = block;
-        e.Rotation = Data.angle;
-        e.ScaleX = Data.sx == 0 ? 1 : Data.sx;
-        e.ScaleY = Data.sy == 0 ? 1 : Data.sy;
-        Add(std::move(e));
+        e.Rotation = ReducedDegrees(Data.angle);
+        e.ScaleX = Scale(Data.sx);
+        e.ScaleY = Scale(Data.sy);
+        if (AllFinite({e.Rotation, e.ScaleX, e.ScaleY}))
+            Add(std::move(e));
     }
 
     void Finish() { FlushPolyline(); }
@@ -146,7 +151,7 @@ private:
         const DL_Attributes& a = getAttributes();
         TCadEntity e;
         e.Kind = Kind;
-        e.Layer = FDocument.LayerIndex(DecodeDxfText(a.getLayer(), FUtf8));
+        e.Layer = FDocument.LayerIndex(LayerName(a.getLayer()));
         const int color = a.getColor();
         e.Color = color >= 0 && color <= 256 ? color : kColorByLayer;
         e.Points = std::move(Points);
@@ -157,11 +162,27 @@ private:
     {
         TCadEntity e = Entity(TCadEntityKind::Text, {{X, Y}});
         e.Height = Height;
-        e.Rotation = Radians * 180.0 / std::numbers::pi;
+        e.Rotation = ReducedDegrees(Radians * 180.0 / std::numbers::pi);
         e.Text = DecodeDxfText(Raw, FUtf8);
-        Add(std::move(e));
+        if (AllFinite({e.Height, e.Rotation}))
+            Add(std::move(e));
     }
 
+    // A layer without a name is layer "0", as an entity without one is.
+    std::string LayerName(const std::string& Raw) const
+    {
+        std::string name = DecodeDxfText(Raw, FUtf8);
+        return name.empty() ? "0" : name;
+    }
+    // A scale of 0 stands for the missing one, 1; so does one too small to be
+    // written back (a drawing's numbers keep 16 decimals).
+    static double Scale(double Value) { return std::abs(Value) < 1e-16 ? 1 : Value; }
+    static bool AllFinite(std::initializer_list<double> Values)
+    {
+        return std::all_of(Values.begin(), Values.end(), [](double v) { return std::isfinite(v); });
+    }
+
+    // An entity with a coordinate that is not finite is left out whole.
     void Add(TCadEntity Entity)
     {
         for (const TCadPoint& p : Entity.Points)

@@ -1,5 +1,7 @@
 #include "BusiModel/Cad/kvldDxfWriter.h"
 
+#include "BusiModel/Cad/kvldDxfReader.h"
+
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldErrors.h"
@@ -7,6 +9,9 @@
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +25,9 @@ namespace kvld::cad {
 namespace {
 
 const char* const kWriteFailed = "保存失败!";
+
+// dxflib reads lines of at most 1023 bytes; a text stays well below.
+constexpr std::size_t kMaxTextBytes = 1000;
 
 // dxflib writes only to a named file: a private scratch file of the
 // temporary folder, removed however writing ends.
@@ -55,6 +63,64 @@ bool IsSpaceBlock(const std::string& Name)
     return name.starts_with("*model_space") || name.starts_with("*paper_space");
 }
 
+bool InRange(double Value) { return std::isfinite(Value) && std::abs(Value) <= kMaxDxfValue; }
+
+bool EntityInRange(const TCadEntity& E)
+{
+    return std::all_of(E.Points.begin(), E.Points.end(), [](TCadPoint p) { return InRange(p.X) && InRange(p.Y); }) &&
+           InRange(E.Radius) && InRange(E.Height) && InRange(E.ScaleX) && InRange(E.ScaleY) &&
+           std::isfinite(E.StartAngle) && std::isfinite(E.EndAngle) && std::isfinite(E.Rotation);
+}
+
+// Every value the drawing would hand dxflib, checked before the file is begun.
+void CheckRange(const TCadDocument& Document)
+{
+    const auto inRange = [](const std::vector<TCadEntity>& Entities) {
+        return std::all_of(Entities.begin(), Entities.end(), EntityInRange);
+    };
+    for (const TCadBlock& block : Document.Blocks)
+        if (!IsSpaceBlock(block.Name) && (!InRange(block.Base.X) || !InRange(block.Base.Y) || !inRange(block.Entities)))
+            throw EWriteError(kDxfOutOfRange);
+    if (!inRange(Document.Entities))
+        throw EWriteError(kDxfOutOfRange);
+}
+
+// The code point of the UTF-8 character at Text[At], and its length; 0 bytes
+// for a byte that starts no character.
+std::pair<unsigned, std::size_t> CodePointAt(std::string_view Text, std::size_t At)
+{
+    const auto byte = [&](std::size_t I) { return static_cast<unsigned char>(Text[I]); };
+    const unsigned lead = byte(At);
+    if (lead < 0x80)
+        return {lead, 1};
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || At + length > Text.size())
+        return {0, 0};
+    unsigned code = lead & (0x3F >> (length - 1));
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(At + k) & 0xC0) != 0x80)
+            return {0, 0};
+        code = code << 6 | (byte(At + k) & 0x3F);
+    }
+    static constexpr unsigned kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return {0, 0};
+    return {code, length};
+}
+
+std::string Escape(unsigned Code)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "\\U+%04X", Code);
+    return text;
+}
+
+// A backslash that the reader would take for the start of an escape.
+bool StartsEscape(std::string_view Text, std::size_t At)
+{
+    return DecodeDxfText(Text.substr(At, 7), true).size() < std::min<std::size_t>(7, Text.size() - At);
+}
+
 class TDxfOut {
 public:
     TDxfOut(const TCadDocument& Document, DL_Dxf& Dxf, DL_WriterA& Writer)
@@ -69,7 +135,7 @@ public:
         for (const TCadLayer& layer : FDocument.Layers) {
             // A layer that is off keeps its colour negated.
             const int color = layer.Visible ? layer.Color : -layer.Color;
-            FDxf.writeLayer(FWriter, DL_LayerData(Utf8ToGbk(layer.Name), layer.Frozen ? 1 : 0, false),
+            FDxf.writeLayer(FWriter, DL_LayerData(DxfTextOf(layer.Name), layer.Frozen ? 1 : 0, false),
                             DL_Attributes("", color, 0, "CONTINUOUS", 1.0));
         }
         FWriter.tableEnd();
@@ -82,7 +148,7 @@ public:
         for (const TCadBlock& block : FDocument.Blocks) {
             if (IsSpaceBlock(block.Name))
                 continue;
-            const std::string name = Utf8ToGbk(block.Name);
+            const std::string name = DxfTextOf(block.Name);
             FDxf.writeBlock(FWriter, DL_BlockData(name, 0, block.Base.X, block.Base.Y, 0));
             for (const TCadEntity& e : block.Entities)
                 Entity(e);
@@ -125,20 +191,20 @@ private:
             FDxf.writeCircle(FWriter, DL_CircleData(p.X, p.Y, 0, E.Radius), a);
             break;
         case TCadEntityKind::Arc:
-            FDxf.writeArc(FWriter, DL_ArcData(p.X, p.Y, 0, E.Radius, E.StartAngle, E.EndAngle), a);
+            FDxf.writeArc(FWriter, DL_ArcData(p.X, p.Y, 0, E.Radius, ReducedDegrees(E.StartAngle), ReducedDegrees(E.EndAngle)), a);
             break;
         case TCadEntityKind::Text:
             // dxflib takes text angles in radians.
             FDxf.writeText(FWriter,
-                           DL_TextData(p.X, p.Y, 0, p.X, p.Y, 0, E.Height, 1.0, 0, 0, 0, Utf8ToGbk(E.Text),
-                                       "STANDARD", E.Rotation * std::numbers::pi / 180.0),
+                           DL_TextData(p.X, p.Y, 0, p.X, p.Y, 0, E.Height, 1.0, 0, 0, 0, DxfTextOf(E.Text),
+                                       "STANDARD", ReducedDegrees(E.Rotation) * std::numbers::pi / 180.0),
                            a);
             break;
         case TCadEntityKind::Insert:
             if (E.Block >= 0 && E.Block < static_cast<int>(FDocument.Blocks.size()))
                 FDxf.writeInsert(FWriter,
-                                 DL_InsertData(Utf8ToGbk(FDocument.Blocks[E.Block].Name), p.X, p.Y, 0, E.ScaleX,
-                                               E.ScaleY, 1, E.Rotation, 1, 1, 0, 0),
+                                 DL_InsertData(DxfTextOf(FDocument.Blocks[E.Block].Name), p.X, p.Y, 0, E.ScaleX,
+                                               E.ScaleY, 1, ReducedDegrees(E.Rotation), 1, 1, 0, 0),
                                  a);
             break;
         }
@@ -148,7 +214,7 @@ private:
     {
         if (Layer < 0 || Layer >= static_cast<int>(FDocument.Layers.size()))
             return "0";
-        return Utf8ToGbk(FDocument.Layers[Layer].Name);
+        return DxfTextOf(FDocument.Layers[Layer].Name);
     }
 
     const TCadDocument& FDocument;
@@ -158,8 +224,46 @@ private:
 
 } // namespace
 
+const char* const kDxfOutOfRange = "图形坐标超出图纸范围，保存失败!";
+
+std::string DxfTextOf(std::string_view Text)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < Text.size()) {
+        const auto [code, length] = CodePointAt(Text, at);
+        std::string piece;
+        if (length == 0) {
+            piece = "?";
+        } else if (code < 0x20 || code == 0x7F || (code == ' ' && (at == 0 || at + 1 == Text.size())) ||
+                   (code == '\\' && StartsEscape(Text, at))) {
+            // Control characters, spaces dxflib would strip, and a backslash
+            // the reader would take for an escape.
+            piece = Escape(code);
+        } else if (code < 0x80) {
+            piece = static_cast<char>(code);
+        } else {
+            piece = Utf8ToGbk(Text.substr(at, length));
+            if (piece == "?")
+                piece = code <= 0xFFFF ? Escape(code) : "?";
+        }
+        if (out.size() + piece.size() > kMaxTextBytes)
+            break;
+        out += piece;
+        at += std::max<std::size_t>(length, 1);
+    }
+    // A text cut short must not end in a space that dxflib would strip.
+    if (at < Text.size() && out.ends_with(' ')) {
+        out.pop_back();
+        if (out.size() + 7 <= kMaxTextBytes)
+            out += Escape(' ');
+    }
+    return out;
+}
+
 std::string WriteDxf(const TCadDocument& Document, std::string_view Banner, std::string_view Comment)
 {
+    CheckRange(Document);
     const TScratchFile scratch;
     {
         DL_Dxf dxf;

@@ -10,8 +10,21 @@
 
 namespace kvld::cad {
 
-// The DXF text of the drawing. Raises EWriteError "保存失败!" when dxflib
-// cannot write it.
+// The largest coordinate, radius, height or scale a written drawing holds.
+// dxflib writes numbers in fixed notation into a buffer of its own, which
+// larger values overrun; within this range every value reads back as written.
+constexpr double kMaxDxfValue = 1e20;
+
+extern const char* const kDxfOutOfRange;
+
+// The DXF text of the drawing; angles are written within one turn, texts in
+// GBK with \U+XXXX for a character GBK cannot hold. Raises EWriteError
+// kDxfOutOfRange, before anything is written, when a value is not finite or
+// beyond kMaxDxfValue, and "保存失败!" when dxflib cannot write it.
 std::string WriteDxf(const TCadDocument& Document, std::string_view Banner, std::string_view Comment);
+
+// A text as the writer puts it into the drawing: GBK, a character GBK cannot
+// hold as \U+XXXX (beyond U+FFFF, and a byte that is no UTF-8, as "?").
+std::string DxfTextOf(std::string_view Text);
 
 } // namespace kvld::cad

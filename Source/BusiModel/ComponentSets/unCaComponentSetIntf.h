@@ -6,6 +6,7 @@
 // The picture folder is asked for through ICaImageStore.
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
+#include "Platform/Core/TObject.h"
 
 #include <string>
 #include <string_view>

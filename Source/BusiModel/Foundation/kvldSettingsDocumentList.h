@@ -53,7 +53,8 @@ public:
     virtual int SaveToFile(const std::filesystem::path& FileName) = 0;
 
     void LoadSettings(const std::filesystem::path& File) override { LoadFromFile(File); }
-    void SaveSettings(const std::filesystem::path& File) override { SaveToFile(File); }
+    // Raises EWriteError when the file could not be written whole.
+    void SaveSettings(const std::filesystem::path& File) override { RaiseUnlessSaved(SaveToFile(File), File); }
 
 protected:
     // Appends the row and then becomes its owner, so that the values it was

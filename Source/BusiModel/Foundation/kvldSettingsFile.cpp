@@ -37,6 +37,12 @@ void SaveSettingsDocumentFile(const TXmlDocument& Document, const std::filesyste
     Document.SaveToFile(PathWithSeparators(File));
 }
 
+void RaiseUnlessSaved(int Result, const std::filesystem::path& File)
+{
+    if (Result != 0)
+        throw EWriteError("文件保存失败: " + File.string());
+}
+
 std::string SettingAttr(const TXmlNode& Node, std::string_view Name, std::string_view Default)
 {
     std::string value;

@@ -39,6 +39,9 @@ protected:
     ~ISettingsFile() = default;
 };
 
+// Raises EWriteError naming File unless Result, a save's answer, is 0.
+void RaiseUnlessSaved(int Result, const std::filesystem::path& File);
+
 // Walks up the owners of Item to the first one offering ISettingsChange and
 // reports Kind to it; nothing when there is none.
 void ReportSettingChanged(TObject* Item, std::uint8_t Kind);

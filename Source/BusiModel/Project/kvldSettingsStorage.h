@@ -32,7 +32,8 @@ public:
     void RestoreBackup(const std::filesystem::path& Folder) { RestoreBackupFiles(Folder); }
 
     void LoadSettings(const std::filesystem::path& File) override { LoadFromFile(File); }
-    void SaveSettings(const std::filesystem::path& File) override { SaveToFile(File); }
+    // Raises EWriteError when the file could not be written whole.
+    void SaveSettings(const std::filesystem::path& File) override { RaiseUnlessSaved(SaveToFile(File), File); }
 
     TCaStorageData* GetStorageData() const { return FStorageData.get(); }
 

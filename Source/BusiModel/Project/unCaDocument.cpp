@@ -404,8 +404,8 @@ void TCaDocument::SaveSteelSettingFiles()
         if (!Table)
             return;
         const std::filesystem::path file = base / Table->GetFileName();
-        if (!settings || !settings->KeepsFileUnwritten(file))
-            Table->SaveToFile(file);
+        if ((!settings || !settings->KeepsFileUnwritten(file)) && Table->SaveToFile(file) != 0)
+            FProject->SetOperState(posSaveFailed);
     };
     save(GlobalProtectiveThickList());
     save(GlobalAntiEarthquakeGradeList());

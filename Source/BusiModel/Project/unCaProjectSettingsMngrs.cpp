@@ -215,10 +215,12 @@ void TCaProjectSettingsMngrs::SaveList(K Kind, const fs::path& Folder)
     auto* list = dynamic_cast<kvld::ISettingsFile*>(FLists[At(Kind)].get());
     if (!list || KeepsFileUnwritten(PlacePath(Folder, Kind)))
         return;
+    // A settings file that cannot be written does not stop the other files,
+    // but the project's save fails.
     try {
         list->SaveSettings(PlacePath(Folder, Kind));
     } catch (const std::exception&) {
-        // A settings file that cannot be written does not stop the project's save.
+        SetSaveFailed();
     }
 }
 

@@ -3,10 +3,12 @@
 #include "BusiModel/BluePrint/unCaBaseImage.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Render/unCaCadLoad.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 
 #include <algorithm>
+#include <cmath>
 
 KVLD_DEFINE_CLASS(TCaBaseImageLoad, TObject, nullptr, {})
 KVLD_DEFINE_CLASS(TCaBitmapLoad, TCaBaseImageLoad, &kvld::NewOnHeap<TCaBitmapLoad>, {})
@@ -20,6 +22,15 @@ void TCaBaseImageLoad::SetImage(TCaBaseImage* Image)
     FWidth = Image ? Image->GetWidth() : 0;
     FHeight = Image ? Image->GetHeight() : 0;
 }
+
+namespace kvld {
+
+std::int64_t RasterPixelBudget()
+{
+    return std::llround(GetDrawSetting().GraphicsSetting.ImageLoadMemoryPercent * 1310720.0);
+}
+
+} // namespace kvld
 
 void TCaBitmapLoad::RenderFullSize(kvld::TBitmap32& Bitmap) const
 {

@@ -6,6 +6,7 @@
 #include "Platform/Core/TObject.h"
 #include "Platform/Core/kvldClassInfo.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,12 @@ protected:
     double FWidth = 0;
     double FHeight = 0;
 };
+
+namespace kvld {
+// The raster cache's memory budget in pixels of 4 bytes: "ImageLoadMemoryPercent"
+// of the drawing settings times 1310720 (104857600 at the default 80).
+std::int64_t RasterPixelBudget();
+} // namespace kvld
 
 // The loader of raster pictures: they draw fast enough to need no cache.
 class TCaBitmapLoad : public TCaBaseImageLoad {

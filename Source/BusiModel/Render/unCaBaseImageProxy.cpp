@@ -1,6 +1,7 @@
 #include "BusiModel/Render/unCaBaseImageProxy.h"
 
 #include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Render/unCaBaseImageLoad.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "Platform/Core/kvldContextCore.h"
 
@@ -129,15 +130,22 @@ void TCaBaseImageProxy::CreateLoaderFor(TCaBaseImage& Image, const std::filesyst
     FLoader = std::move(loader);
 }
 
-bool TCaBaseImageProxy::LoadFromFile(const std::filesystem::path& FileName)
+std::unique_ptr<TCaBaseImage> TCaBaseImageProxy::ReadPictureAside(const std::filesystem::path& FileName)
 {
-    FreeImage();
-    FreeCache();
     std::unique_ptr<TCaBaseImage> image = kvld::NewImageFor(FileName);
     if (!image)
         kvld::RaiseUnsupportedExtension(FileName);
+    image->SetPixelBudget(kvld::RasterPixelBudget());
+    ReadImage(*image, FileName);
+    return image;
+}
+
+bool TCaBaseImageProxy::LoadFromFile(const std::filesystem::path& FileName)
+{
+    std::unique_ptr<TCaBaseImage> image = ReadPictureAside(FileName);
+    FreeImage();
+    FreeCache();
     SetImage(std::move(image));
-    ReadImage(*FImage, FileName);
     CreateLoaderFor(*FImage, FileName);
     return true;
 }

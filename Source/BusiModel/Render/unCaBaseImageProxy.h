@@ -160,6 +160,9 @@ protected:
     // Reads the file into the image between the two load events; OnAfterLoad
     // comes also when reading fails.
     void ReadImage(TCaBaseImage& Image, const std::filesystem::path& FileName);
+    // A new picture of the file's format read within the raster budget, aside
+    // from the shown one: a file that cannot be opened changes nothing.
+    std::unique_ptr<TCaBaseImage> ReadPictureAside(const std::filesystem::path& FileName);
     // A loader for the image from the drawing settings' tactic.
     void CreateLoaderFor(TCaBaseImage& Image, const std::filesystem::path& FileName);
     void SetLoader(std::unique_ptr<TCaBaseImageLoad> Loader) { FLoader = std::move(Loader); }

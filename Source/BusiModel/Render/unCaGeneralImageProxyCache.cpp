@@ -49,13 +49,18 @@ void TCaGeneralImageProxy::TouchIntoCache(const fs::path& FileName)
 
 bool TCaGeneralImageProxy::LoadSharingCadPictures(const fs::path& FileName)
 {
-    FreeImage();
-    FreeCache();
     const TFileFormat* format = GetSupportFormatsList().FindFormat(FileName.extension().string());
     if (!format || !format->FImageClass)
         kvld::RaiseUnsupportedExtension(FileName);
     TCaCadPictureList* cache = kvld::PictureCacheOf(GetProject());
-    if (GetSupportFormatsList().IsCadFile(FileName) && format->FImageClass == &TCaCadImage::StaticClassInfo()) {
+    const bool cad =
+        GetSupportFormatsList().IsCadFile(FileName) && format->FImageClass == &TCaCadImage::StaticClassInfo();
+    // A picture is read before the shown one goes, so that one beyond the
+    // raster budget leaves the backdrop as it was.
+    std::unique_ptr<TCaBaseImage> raster = cad ? nullptr : ReadPictureAside(FileName);
+    FreeImage();
+    FreeCache();
+    if (cad) {
         if (TCaCadPicture* picture = cache ? cache->FindByFileName(FileName) : nullptr) {
             kvld::ApplyCadColourSwitches(*picture->GetCadImage());
             ShareImage(picture->GetCadImage());
@@ -66,11 +71,7 @@ bool TCaGeneralImageProxy::LoadSharingCadPictures(const fs::path& FileName)
             TouchIntoCache(FileName);
         }
     } else {
-        std::unique_ptr<TCaBaseImage> image = kvld::NewImageFor(FileName);
-        if (!image)
-            kvld::RaiseUnsupportedExtension(FileName);
-        SetImage(std::move(image));
-        ReadImage(*GetImage(), FileName);
+        SetImage(std::move(raster));
     }
     CreateLoaderFor(*GetImage(), FileName);
     return true;

@@ -7,6 +7,7 @@
 #include "BusiModel/Rules/unCaResvLenRuleList.h"
 #include "Library/Rules/unCondSet.h"
 #include "Library/Rules/unRuleList.h"
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldSafeFile.h"
 
@@ -129,7 +130,20 @@ void TCaResvLenRuleListBase::LoadSettings(const fs::path& File)
 {
     Clear();
     EnsureDefaultFile();
-    LoadFromFile(File);
+    try {
+        LoadFromFile(File);
+    } catch (const kvld::EReadError&) {
+        // The user's file stays as it is: with no current file the project's
+        // save writes no rules over it, and the system's rules serve meanwhile.
+        Clear();
+        FCurrentFile.clear();
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, kvld::UnreadableRuleFileText(File), "提示");
+        try {
+            kvld::ReadRuleFile(this, GetDefaultSysFile());
+        } catch (const kvld::EReadError&) {
+            Clear();
+        }
+    }
     RefreshRuleSettings();
 }
 
@@ -190,6 +204,11 @@ void RegisterResvLenRuleListClasses()
 {
     TClassRegistry::Instance().Register(TCaResvLenRuleList::StaticClassInfo());
     TClassRegistry::Instance().Register(TCaResvLenQDRuleList::StaticClassInfo());
+}
+
+std::string UnreadableRuleFileText(const fs::path& File)
+{
+    return "计算规则文件无法读取，本次使用系统默认规则，原文件保持不变：" + File.string();
 }
 
 } // namespace kvld

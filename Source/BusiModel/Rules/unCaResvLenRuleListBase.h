@@ -73,7 +73,9 @@ public:
     std::string GetPillarSectionHeightRule() override { return FConstructPillarRule; }
 
     // The settings manager's reading: clears, makes sure the project has its
-    // file, reads it and refreshes the cached answers. A malformed file raises.
+    // file, reads it and refreshes the cached answers. A file that does not
+    // read is named (UnreadableRuleFileText) and left as it is: the list takes
+    // the system's rules and no current file, so that no save writes over it.
     void LoadSettings(const std::filesystem::path& File) override;
     // The settings manager's writing: back to the current file; nothing when
     // none was read. A failure is told and marks the project's save as failed.
@@ -114,4 +116,6 @@ inline constexpr const char* kPillarHeightRuleCode = "构造柱截面高规则";
 // Registers the two calculation-rule list classes by name (the project's
 // settings manager creates them so).
 void RegisterResvLenRuleListClasses();
+// The warning for a rule file that does not read.
+std::string UnreadableRuleFileText(const std::filesystem::path& File);
 } // namespace kvld

@@ -140,17 +140,19 @@ char32_t CodePoint(std::string_view Ch)
 }
 
 // Characters the code page cannot hold are written as character references, so
-// that they read back instead of becoming "?".
+// that they read back instead of becoming "?"; so is the euro sign, whose GBK
+// byte 0x80 the SAX reader's GB18030 refuses.
 std::string KeepOutsideGbk(std::string Text)
 {
     const auto marks = [](std::string_view T) { return std::count(T.begin(), T.end(), '?'); };
-    if (marks(Utf8ToGbk(Text)) == marks(Text))
+    const std::string gbk = Utf8ToGbk(Text);
+    if (marks(gbk) == marks(Text) && gbk.find('\x80') == std::string::npos)
         return Text;
     std::string out;
     for (std::size_t i = 0; i < Text.size();) {
         const std::size_t n = Utf8CharSize(Text, i);
         const std::string_view ch = std::string_view(Text).substr(i, n);
-        if (n > 1 && Utf8ToGbk(ch) == "?")
+        if (const std::string one = n > 1 ? Utf8ToGbk(ch) : std::string(); one == "?" || one == "\x80")
             out += "&#" + std::to_string(static_cast<std::uint32_t>(CodePoint(ch))) + ";";
         else
             out += ch;

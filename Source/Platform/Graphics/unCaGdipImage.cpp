@@ -8,10 +8,13 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -25,7 +28,17 @@ constexpr double kInchMetres = 0.0254;
 
 QImage ToArgb(QImage Image) { return Image.convertToFormat(QImage::Format_ARGB32); }
 
+// Qt's allocation limit in megabytes for a budget of 4-byte pixels, with room
+// for the reader's own rounding.
+int AllocationLimitOf(std::int64_t MaxPixels)
+{
+    const std::int64_t megabytes = MaxPixels / (256 * 1024) + 1;
+    return static_cast<int>(std::clamp<std::int64_t>(megabytes, 1, INT_MAX));
+}
+
 } // namespace
+
+const char* const kPictureTooLarge = "无法打开图纸!";
 
 TCaGdipImage::TCaGdipImage() = default;
 TCaGdipImage::~TCaGdipImage() = default;
@@ -34,6 +47,28 @@ TCaGdipImage& TCaGdipImage::operator=(TCaGdipImage&& Other) noexcept = default;
 
 bool TCaGdipImage::LoadFromFile(const fs::path& FileName)
 {
+    try {
+        return LoadFromFile(FileName, kDefaultPixelBudget);
+    } catch (const kvld::Exception&) {
+        FImage.reset();
+        FWidth = FHeight = 0;
+        return false;
+    }
+}
+
+bool TCaGdipImage::LoadFromBytes(std::string_view Bytes)
+{
+    try {
+        return LoadFromBytes(Bytes, kDefaultPixelBudget);
+    } catch (const kvld::Exception&) {
+        FImage.reset();
+        FWidth = FHeight = 0;
+        return false;
+    }
+}
+
+bool TCaGdipImage::LoadFromFile(const fs::path& FileName, std::int64_t MaxPixels)
+{
     std::ifstream file(FileName, std::ios::binary);
     if (!file) {
         FImage.reset();
@@ -41,13 +76,23 @@ bool TCaGdipImage::LoadFromFile(const fs::path& FileName)
         return false;
     }
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    return LoadFromBytes(bytes);
+    return LoadFromBytes(bytes, MaxPixels);
 }
 
-bool TCaGdipImage::LoadFromBytes(std::string_view Bytes)
+bool TCaGdipImage::LoadFromBytes(std::string_view Bytes, std::int64_t MaxPixels)
 {
+    QByteArray data = QByteArray::fromRawData(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The size from the header, before anything is decoded.
+    const QSize size = reader.size();
+    if (size.isValid() && static_cast<std::int64_t>(size.width()) * size.height() > MaxPixels)
+        throw kvld::Exception(kPictureTooLarge);
+    // The limit is the process's; every load sets the one of its own budget.
+    QImageReader::setAllocationLimit(AllocationLimitOf(MaxPixels));
     QImage image;
-    const bool ok = image.loadFromData(reinterpret_cast<const uchar*>(Bytes.data()), static_cast<int>(Bytes.size()));
+    const bool ok = reader.read(&image);
     if (!ok || image.isNull()) {
         FImage.reset();
         FWidth = FHeight = 0;

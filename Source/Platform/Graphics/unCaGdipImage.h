@@ -3,6 +3,7 @@
 // by Qt's image readers (JPEG through libjpeg-turbo, PNG, BMP), written in the
 // format of the file's extension, turned, mirrored, inverted and drawn into
 // 32-bit bitmaps. Qt stays behind this interface.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,12 @@ class TBitmap32;
 struct TRect;
 }
 
+// The raster cache's memory budget when no drawing settings say otherwise:
+// pixels of 4 bytes.
+constexpr std::int64_t kDefaultPixelBudget = 104857600;
+
+extern const char* const kPictureTooLarge;
+
 class TCaGdipImage {
 public:
     TCaGdipImage();
@@ -25,9 +32,14 @@ public:
     TCaGdipImage& operator=(TCaGdipImage&& Other) noexcept;
 
     // Replaces the picture; false (the picture gone) when the file cannot be
-    // read as a picture.
+    // read as a picture, or holds more than kDefaultPixelBudget pixels.
     bool LoadFromFile(const std::filesystem::path& FileName);
     bool LoadFromBytes(std::string_view Bytes);
+    // The same within a budget of MaxPixels: Qt's allocation limit follows it,
+    // and a picture of more pixels raises kvld::Exception kPictureTooLarge
+    // before it is decoded, the picture as it was.
+    bool LoadFromFile(const std::filesystem::path& FileName, std::int64_t MaxPixels);
+    bool LoadFromBytes(std::string_view Bytes, std::int64_t MaxPixels);
     // A copy of the bitmap's pixels.
     void LoadFromBitmap(const kvld::TBitmap32& Bitmap);
     bool HasPicture() const;

@@ -4,6 +4,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "support/FileFaultRun.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -174,3 +175,32 @@ TEST_F(BluePrintFileListTest, ChangingASharedDrawingLeavesTheOtherSheetsBackdrop
 }
 
 } // namespace
+
+// A save answers 0 only when the list and every entry were written whole (a
+// folder that cannot be synced once its files are in place costs only that).
+TEST_F(BluePrintFileListTest, AFailureAtAnyFileCallFailsTheListsSave)
+{
+    FFiles.AddFile(FFolder.Write("plan.dwg", "drawing"));
+    FFiles.AddFile(FFolder.Write("photo.jpg", "photo"));
+    const auto folder = FFolder.Path() / "工程" / "图纸";
+    const int calls = kvld::test::CountFileCalls([&] { EXPECT_EQ(FFiles.SaveToFolder(folder), 0); });
+    ASSERT_GT(calls, 2);
+    for (int error : {ENOSPC, EIO})
+        for (int i = 0; i < calls; ++i) {
+            std::filesystem::remove_all(folder);
+            int result = 0;
+            kvld::test::RunFailingAt(i, error, [&] {
+                try {
+                    result = FFiles.SaveToFolder(folder);
+                } catch (const kvld::EWriteError&) {
+                    result = -1;
+                }
+            });
+            if (result != 0)
+                continue;
+            auto project = kvld::MakeObject<TCaProject>();
+            TcaBluePrintFileList& read = *project->GetBluePrintFileList();
+            EXPECT_EQ(read.LoadFromFile(folder / FFiles.GetFileName()), 0) << "call " << i;
+            EXPECT_EQ(read.GetCount(), 2) << "call " << i << " error " << error;
+        }
+}

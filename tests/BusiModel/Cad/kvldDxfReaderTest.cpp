@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cfloat>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -111,4 +114,73 @@ TEST(DxfReader, FilesByExtension)
         }
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST(DxfReader, ValuesThatCannotBeDrawnLeaveTheirEntityOut)
+{
+    // Each row: one entity of model space beside a plain line; Kept tells
+    // whether it is read, with its angles taken into one turn.
+    struct TCase {
+        const char* Name;
+        std::string Entity;
+        bool Kept;
+        double Start;
+    };
+    const auto arc = [](const char* Radius, const char* Start, const char* End) {
+        return "0\nARC\n8\n0\n10\n1\n20\n1\n30\n0\n40\n" + std::string(Radius) + "\n50\n" + Start + "\n51\n" + End +
+               "\n";
+    };
+    // dxflib reads "inf" and "nan" as 0 and a number beyond the doubles as the
+    // largest double; a text's angle overflows on its way to radians.
+    const std::vector<TCase> cases = {
+        {"huge start angle", arc("2", "1e20", "90"), true, std::fmod(1e20, 360.0)},
+        {"negative turns", arc("2", "-725", "90"), true, 355},
+        {"start angle beyond the doubles", arc("2", "1e400", "-1e400"), true, std::fmod(DBL_MAX, 360.0)},
+        {"start angle inf", arc("2", "inf", "90"), true, 0},
+        {"radius beyond the doubles", arc("1e400", "0", "90"), true, 0},
+        {"circle radius nan", "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\nnan\n", true, 0},
+        {"text angle overflowing", "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n2\n50\n1.7e308\n1\nA\n", false, 0},
+        {"text angle 1e300", "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n2\n50\n1e300\n1\nA\n", true, 0},
+        {"insert rotation beyond the doubles", "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n50\n-1e400\n", true, 0},
+        {"insert scale too small to be written back", "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n41\n1e-300\n", true, 0},
+        {"vertex beyond the doubles", "0\nLWPOLYLINE\n8\n0\n90\n2\n10\n0\n20\n0\n10\n1e400\n20\n1\n", true, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::TDxfWriter w;
+        w(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(8, "0")(2, "B")(70, "0")(10, 0.0)(20, 0.0)(30, 0.0);
+        w.Line("0", 0, 0, 1, 1);
+        w(0, "ENDBLK")(0, "ENDSEC")(0, "SECTION")(2, "ENTITIES");
+        w.Line("0", 0, 0, 1, 1);
+        const auto start = std::chrono::steady_clock::now();
+        const TCadDocument d = ReadDxf(w.Text() + c.Entity + "0\nENDSEC\n0\nEOF\n");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        ASSERT_EQ(d.Entities.size(), c.Kept ? 2u : 1u);
+        EXPECT_FALSE(d.Extents.IsEmpty());
+        if (!c.Kept)
+            continue;
+        const TCadEntity& e = d.Entities[1];
+        for (const double angle : {e.StartAngle, e.EndAngle, e.Rotation}) {
+            EXPECT_GE(angle, 0);
+            EXPECT_LT(angle, 360);
+        }
+        if (e.Kind == TCadEntityKind::Arc) {
+            EXPECT_NEAR(e.StartAngle, c.Start, 1e-9);
+        }
+        EXPECT_EQ(e.ScaleX, 1);
+        EXPECT_TRUE(d.Extents.Meets(e.Extents));
+    }
+}
+
+TEST(DxfReader, ALayerWithoutANameIsLayerZero)
+{
+    test::TDxfWriter w;
+    w(0, "SECTION")(2, "TABLES")(0, "TABLE")(2, "LAYER")(0, "LAYER")(2, "")(70, "0")(62, "3")(0, "ENDTAB")(0, "ENDSEC");
+    w(0, "SECTION")(2, "ENTITIES");
+    w.Line("", 0, 0, 1, 1);
+    w(0, "ENDSEC")(0, "EOF");
+    const TCadDocument d = ReadDxf(w.Text());
+    ASSERT_EQ(d.Entities.size(), 1u);
+    EXPECT_EQ(d.Layers[d.Entities[0].Layer].Name, "0");
+    EXPECT_EQ(d.FindLayer(""), -1);
 }

@@ -2,8 +2,11 @@
 
 #include "BusiModel/Cad/kvldDxfReader.h"
 #include "CadTestSupport.h"
+#include "Platform/Core/kvldErrors.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace kvld::cad;
 
@@ -84,4 +87,68 @@ TEST(DxfWriter, DrawingReadsBackAsWritten)
     EXPECT_NEAR(back.Extents.Top, drawing.Extents.Top, 1e-9);
     // Two comment records open the file: the banner, then the comment in GBK.
     EXPECT_EQ(dxf.rfind("999\nKVLD2010 banner text\n999\n" + kvld::Utf8ToGbk("备注") + "\n", 0), 0u);
+}
+
+TEST(DxfWriter, ValuesBeyondTheDrawingsRangeAreRefusedBeforeWriting)
+{
+    struct TCase {
+        const char* Name;
+        void (*Spoil)(TCadDocument&);
+    };
+    const TCase cases[] = {
+        {"coordinate 1e250", [](TCadDocument& d) { d.Entities[0].Points[1].X = 1e250; }},
+        {"coordinate just beyond", [](TCadDocument& d) { d.Entities[0].Points[0].Y = -kMaxDxfValue * 1.5; }},
+        {"vertex nan", [](TCadDocument& d) { d.Entities[1].Points[2].Y = std::nan(""); }},
+        {"text height inf", [](TCadDocument& d) { d.Entities[2].Height = HUGE_VAL; }},
+        {"insert scale", [](TCadDocument& d) { d.Entities[3].ScaleX = 1e300; }},
+        {"insert rotation nan", [](TCadDocument& d) { d.Entities[3].Rotation = std::nan(""); }},
+        {"block base", [](TCadDocument& d) { d.Blocks[0].Base.X = 1e243; }},
+        {"entity of a block", [](TCadDocument& d) { d.Blocks[0].Entities[0].Points[0].X = -1e300; }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCadDocument drawing = ReadDxf(test::SmallDrawing());
+        c.Spoil(drawing);
+        try {
+            WriteDxf(drawing, "banner", "");
+            ADD_FAILURE() << "written";
+        } catch (const kvld::EWriteError& e) {
+            EXPECT_STREQ(e.what(), kDxfOutOfRange);
+        }
+    }
+    // At the edge of the range a value reads back exactly; huge angles go in
+    // within one turn.
+    TCadDocument drawing = ReadDxf(test::SmallDrawing());
+    drawing.Entities[0].Points[1] = {kMaxDxfValue, -kMaxDxfValue};
+    drawing.Entities[3].Rotation = 1e200;
+    const TCadDocument back = ReadDxf(WriteDxf(drawing, "banner", ""));
+    EXPECT_EQ(back.Entities[0].Points[1], drawing.Entities[0].Points[1]);
+    EXPECT_NEAR(back.Entities[3].Rotation, ReducedDegrees(1e200), 1e-9);
+}
+
+TEST(DxfWriter, TextsReadBackAsWritten)
+{
+    // Texts the reader would change if written as they stand, and names.
+    const std::string texts[] = {"  空格  ", "A\\U+0041B", "控制\x01\t\r\n字符", "€ ½ ❤ ☃", "\\", "路径\\U+12"};
+    TCadDocument drawing;
+    drawing.Layers.push_back({" 图层❤ ", 7, true});
+    for (const std::string& text : texts) {
+        TCadEntity e;
+        e.Kind = TCadEntityKind::Text;
+        e.Points = {{1, 2}};
+        e.Height = 3;
+        e.Text = text;
+        drawing.Entities.push_back(e);
+    }
+    drawing.Finish();
+    const TCadDocument back = ReadDxf(WriteDxf(drawing, "banner", ""));
+    ASSERT_EQ(back.Entities.size(), std::size(texts));
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(back.Entities[i].Text, texts[i]) << i;
+    EXPECT_GE(back.FindLayer(" 图层❤ "), 0);
+    // Beyond U+FFFF no escape exists, and a line holds at most 1000 bytes.
+    EXPECT_EQ(DxfTextOf("a😀b"), "a?b");
+    EXPECT_EQ(DxfTextOf(std::string(3000, 'x')).size(), 1000u);
+    // Cut after a space, the text keeps it as an escape that dxflib cannot strip.
+    EXPECT_EQ(DxfTextOf(std::string(993, 'x') + " \x01"), std::string(993, 'x') + "\\U+0020");
 }

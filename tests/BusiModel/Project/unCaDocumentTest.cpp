@@ -11,6 +11,9 @@
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCalcSettingParamList.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaInterFloor.h"
@@ -724,20 +727,42 @@ TEST(DocumentOpen, StoreysOfEndlessFloorsAreRefusedAndDeepFormulasAnswerAtOnce)
 // ---- a save is whole or not at all ----------------------------------------------
 
 // What tells one save from another: a text in the main file and in the survey's
-// file, flags in the files of the components and of the blueprint components.
+// file, flags in the files of the components and of the blueprint components, a
+// calculation setting in its settings file, and a sheet that save "B" adds.
+TCaCalcSettingParamList& MarkSettings(TCaProject& p)
+{
+    return *dynamic_cast<TCaCalcSettingParamList*>(
+        p.GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::CalcSettingParam));
+}
+
 void Mark(TCaProject& p, const std::string& Text)
 {
     p.SetName(Text);
     p.GetPrjSurvey()->SetBzCorp(Text);
     p.GetComponentList()->SetCalculated(Text == "B");
     p.GetBluePrintComponentList()->SetCalculated(Text == "B");
+    TCaCalcSettingParamList& settings = MarkSettings(p);
+    if (!settings.FindByCode("MARK")) {
+        auto* row = kvld::NewObject<TCaCalcSettingParam>();
+        row->SetCode("MARK");
+        row->SetCalType("0");
+        settings.Add(row);
+        row->SetOwner(&settings);
+    }
+    settings.FindByCode("MARK")->SetValue(Text);
+    if (Text == "B") {
+        auto* sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(p.GetBluePrintList());
+        p.GetBluePrintList()->Add(sheet);
+    }
     p.SetDirty(true);
 }
 
 std::string MarksOf(TCaProject& p)
 {
     return p.GetName() + "|" + p.GetPrjSurvey()->GetBzCorp() + "|" + (p.GetComponentList()->GetCalculated() ? "B" : "A")
-        + "|" + (p.GetBluePrintComponentList()->GetCalculated() ? "B" : "A");
+        + "|" + (p.GetBluePrintComponentList()->GetCalculated() ? "B" : "A") + "|"
+        + MarkSettings(p).GetValueByCode("MARK") + "|" + (p.GetBluePrintList()->GetCount() == 1 ? "B" : "A");
 }
 
 // A folder in memory where the system has one, as these tests save hundreds
@@ -791,8 +816,8 @@ struct TSaveOverA {
     }
 };
 
-constexpr std::string_view kMarksA = "A|A|A|A";
-constexpr std::string_view kMarksB = "B|B|B|B";
+constexpr std::string_view kMarksA = "A|A|A|A|A|A";
+constexpr std::string_view kMarksB = "B|B|B|B|B|B";
 
 TEST(DocumentSaveWhole, AFailureAtAnyCallOpensAsThePreviousSaveOrTheNewOne)
 {
@@ -813,7 +838,15 @@ TEST(DocumentSaveWhole, AFailureAtAnyCallOpensAsThePreviousSaveOrTheNewOne)
                 EXPECT_EQ(opened, kMarksB) << "call " << i;
             } else {
                 EXPECT_TRUE(opened == kMarksA || opened == kMarksB) << "call " << i << ": " << opened;
-                EXPECT_EQ(fixture.FDocument.GetProject()->GetOperState(), posSaveFailed);
+                TCaProject& p = *fixture.FDocument.GetProject();
+                EXPECT_EQ(p.GetOperState(), posSaveFailed);
+                // Nothing of the changes is lost: they stay unsaved in memory, and
+                // a save that can write them does.
+                EXPECT_EQ(MarksOf(p), kMarksB) << "call " << i;
+                EXPECT_TRUE(p.Modified()) << "call " << i;
+                p.SetOperState(posIdle);
+                EXPECT_EQ(fixture.SaveB(), 0) << "call " << i;
+                EXPECT_EQ(fixture.Opened(), kMarksB) << "call " << i;
                 ++failed;
             }
         }

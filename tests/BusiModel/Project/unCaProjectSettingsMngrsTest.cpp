@@ -177,7 +177,7 @@ TEST(ProjectSettingsMngrs, SavingWritesTheElementAndEveryListToItsFixedFile)
               "<BaseParamList></BaseParamList></CalcSettingList>");
 }
 
-TEST(ProjectSettingsMngrs, AListThatCannotBeWrittenIsSkipped)
+TEST(ProjectSettingsMngrs, AListThatCannotBeWrittenFailsTheSaveAndTheOthersAreWritten)
 {
     TTempFolder folder;
     TProjectFixture t;
@@ -190,7 +190,7 @@ TEST(ProjectSettingsMngrs, AListThatCannotBeWrittenIsSkipped)
     EXPECT_TRUE(fs::is_directory(folder.Path() / "钢筋计算规则" / "钢筋比重.xml"));
     EXPECT_TRUE(fs::is_regular_file(folder.Path() / "钢筋计算规则" / "节点设置.xml"));
     EXPECT_NE(kvld::test::FileText(folder.Path() / "钢筋计算规则" / "弯钩设置.xml").find("箍筋135"), std::string::npos);
-    EXPECT_FALSE(t.FProject->SaveFailed());
+    EXPECT_TRUE(t.FProject->SaveFailed());
 }
 
 TEST(ProjectSettingsMngrs, WithoutAProjectFolderNoFilesAreTouched)

@@ -2,6 +2,9 @@
 
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Render/unCaBaseImageLoad.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
@@ -145,4 +148,28 @@ TEST_F(ProxyView, DrawThumbnailDrawsTheWholePictureAtTheThumbnailZoom)
     thumb.Clear(0xFFFFFFFF);
     Proxy.DrawThumbnail(thumb, 0.1, 0, 0);
     EXPECT_EQ(thumb.PixelS(5, 5), 0xFFFFFFFFu) << "no picture, nothing drawn";
+}
+
+TEST_F(ProxyView, APictureBeyondTheRasterBudgetIsRefusedAndTheShownOneStays)
+{
+    // The budget follows the drawing settings' memory share: 80 gives 100 M pixels.
+    EXPECT_EQ(kvld::RasterPixelBudget(), 104857600);
+    Load(40, 30, 800, 600);
+    TCaBaseImage* shown = Proxy.GetImage();
+    const fs::path larger = Folder.Path() / "larger.png";
+    ASSERT_TRUE(kvld::SaveBitmapToFile(kvld::TBitmap32(50, 50), larger));
+    TGraphicSetting& graphic = GetDrawSetting().GraphicsSetting;
+    const std::int32_t share = graphic.ImageLoadMemoryPercent;
+    graphic.ImageLoadMemoryPercent = 0;
+    try {
+        Proxy.LoadFromFile(larger);
+        ADD_FAILURE() << "loaded beyond the budget";
+    } catch (const kvld::Exception& e) {
+        EXPECT_STREQ(e.what(), "无法打开图纸!");
+    }
+    graphic.ImageLoadMemoryPercent = share;
+    EXPECT_EQ(Proxy.GetImage(), shown);
+    EXPECT_EQ(Proxy.GetImage()->GetWidth(), 40);
+    ASSERT_TRUE(Proxy.LoadFromFile(larger));
+    EXPECT_EQ(Proxy.GetImage()->GetWidth(), 50);
 }

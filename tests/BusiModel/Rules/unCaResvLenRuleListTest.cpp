@@ -5,6 +5,7 @@
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Rules/kvldRuleFileForm.h"
+#include "BusiModel/Rules/unCaRule.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldStream.h"
 #include "support/RuleFileScene.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -202,6 +204,47 @@ TEST(ResvLenRuleList, ARuleFileThatCannotBeWrittenIsToldAndMarksTheSaveFailed)
     ASSERT_EQ(notifier.FMessages.size(), 1u);
     EXPECT_NE(notifier.FMessages[0].FText.find("计算规则文件保存失败"), std::string::npos);
     EXPECT_EQ(project.GetOperState(), posSaveFailed);
+}
+
+TEST(ResvLenRuleList, ARuleFileThatDoesNotReadIsToldAndLeftAsItIs)
+{
+    TRuleFileScene scene;
+    WriteRuleFile<TCaResvLenRuleList>(scene.SystemFile("定额规则/默认计算规则.rul"), "系统");
+    TCaProject& project = scene.OpenProject();
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    TCaResvLenRuleList quota;
+    const fs::path file = quota.GetDefaultFile();
+    fs::create_directories(file.parent_path());
+    const std::string broken = "<?xml version=\"1.0\"?><ResvLenRuleList><RULE CODE=\"半";
+    std::ofstream(file, std::ios::binary) << broken;
+    quota.LoadSettings(file);
+    quota.SaveSettings(file);
+    kvld::SetNotifier(previous);
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_EQ(notifier.FMessages[0].FText, kvld::UnreadableRuleFileText(file));
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken);
+    // The system's rules serve meanwhile, and the save is not failed for it.
+    ASSERT_EQ(quota.Count(), 1);
+    EXPECT_EQ(quota.GetRule(0)->GetCode(), "系统");
+    EXPECT_NE(project.GetOperState(), posSaveFailed);
+}
+
+TEST(ResvLenRuleList, TextsOutsideTheCodePageReadBackAfterASave)
+{
+    // The euro sign is GBK's single byte 0x80, which the rule reader refuses;
+    // GBK-only and four-byte characters go through too.
+    TRuleFileScene scene;
+    const fs::path file = scene.ProjectFolder() / "定额规则.rul";
+    fs::create_directories(file.parent_path());
+    TCaResvLenRuleList quota;
+    AddAnswer(quota, "€堃𠀀", "计算设置", "墙厚规则", "€ 5");
+    ASSERT_EQ(quota.SaveToFile(file), 0);
+    TCaResvLenRuleList read;
+    ASSERT_EQ(read.LoadFromFile(file), 0);
+    ASSERT_EQ(read.Count(), 1);
+    EXPECT_TRUE(dynamic_cast<const TCaRule*>(read.GetRule(0))->Equals(*dynamic_cast<const TCaRule*>(quota.GetRule(0))));
 }
 
 } // namespace

@@ -118,3 +118,29 @@ TEST(GdipImage, ACropWritesThePartAtThePicturesResolution)
 }
 
 } // namespace
+
+TEST(GdipImage, APictureIsReadWithinItsPixelBudget)
+{
+    kvld::test::TTempFolder folder;
+    const auto small = folder.Path() / "small.png";
+    TCaGdipImage::SaveGraphicToFile(small, kvld::TBitmap32(100, 50));
+    TCaGdipImage image = Filled(7, 3, 0xFF0000FFu);
+    // Beyond the budget: refused from the header, the picture as it was.
+    try {
+        image.LoadFromFile(small, 4999);
+        ADD_FAILURE() << "read beyond the budget";
+    } catch (const kvld::Exception& e) {
+        EXPECT_STREQ(e.what(), kPictureTooLarge);
+    }
+    EXPECT_EQ(image.GetWidth(), 7);
+    EXPECT_EQ(PixelOf(image, 1, 1), 0xFF0000FFu);
+    ASSERT_TRUE(image.LoadFromFile(small, 5000));
+    EXPECT_EQ(image.GetWidth(), 100);
+
+    // 36 million pixels of 4 bytes: more than Qt's own allocation limit
+    // (128 MB), within the default budget.
+    const auto large = folder.Path() / "large.png";
+    TCaGdipImage::SaveGraphicToFile(large, kvld::TBitmap32(6000, 6000));
+    ASSERT_TRUE(image.LoadFromFile(large, kDefaultPixelBudget));
+    EXPECT_EQ(image.GetHeight(), 6000);
+}

@@ -1,0 +1,146 @@
+// The drawing splitter's round trip: any DXF text that reads is saved as a
+// drawing piece, which either is refused with the writer's message (the file
+// not written) or reads back as the same drawing.
+#include "FuzzTarget.h"
+
+#include "BusiModel/BluePrint/unCaSplitPiece.h"
+#include "BusiModel/Cad/kvldDxfReader.h"
+#include "BusiModel/Cad/kvldDxfWriter.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using namespace kvld;
+using namespace kvld::cad;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Near(double A, double B) { return std::abs(A - B) <= 1e-9 * std::max({1.0, std::abs(A), std::abs(B)}); }
+
+bool NearAngle(double A, double B)
+{
+    const double d = std::abs(ReducedDegrees(A) - ReducedDegrees(B));
+    return d <= 1e-9 || std::abs(d - 360) <= 1e-9;
+}
+
+std::string LayerName(const TCadDocument& D, int Layer)
+{
+    return Layer >= 0 && Layer < static_cast<int>(D.Layers.size()) ? DxfTextOf(D.Layers[Layer].Name) : "0";
+}
+
+// The entities a written drawing keeps: inserts that lost their block draw
+// nothing and are not written.
+std::vector<const TCadEntity*> Written(const std::vector<TCadEntity>& Entities)
+{
+    std::vector<const TCadEntity*> kept;
+    for (const TCadEntity& e : Entities)
+        if ((e.Kind != TCadEntityKind::Insert || e.Block >= 0) && !e.Points.empty())
+            kept.push_back(&e);
+    return kept;
+}
+
+std::string Describe(const TCadEntity& E)
+{
+    std::string text = std::to_string(static_cast<int>(E.Kind)) + " [" + E.Text + "] colour " +
+                       std::to_string(E.Color) + " radius " + std::to_string(E.Radius) + " height " +
+                       std::to_string(E.Height) + " angles " + std::to_string(E.StartAngle) + " " +
+                       std::to_string(E.EndAngle) + " " + std::to_string(E.Rotation) + " scales " +
+                       std::to_string(E.ScaleX) + " " + std::to_string(E.ScaleY) + " block " + std::to_string(E.Block);
+    for (const TCadPoint& p : E.Points)
+        text += " " + std::to_string(p.X) + "," + std::to_string(p.Y);
+    return text;
+}
+
+void CompareEntities(const TCadDocument& A, const TCadDocument& B, const std::vector<TCadEntity>& EA,
+                     const std::vector<TCadEntity>& EB, std::string_view Where)
+{
+    const auto a = Written(EA);
+    const auto b = Written(EB);
+    if (a.size() != b.size())
+        fuzz::Finding("a saved piece reads back another number of entities", Where);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const TCadEntity& x = *a[i];
+        const TCadEntity& y = *b[i];
+        bool same = x.Kind == y.Kind && x.Color == y.Color && x.Closed == y.Closed &&
+                    x.Points.size() == y.Points.size() && LayerName(A, x.Layer) == LayerName(B, y.Layer) &&
+                    Near(x.Radius, y.Radius) && Near(x.Height, y.Height) && Near(x.ScaleX, y.ScaleX) &&
+                    Near(x.ScaleY, y.ScaleY) && NearAngle(x.StartAngle, y.StartAngle) &&
+                    NearAngle(x.EndAngle, y.EndAngle) && NearAngle(x.Rotation, y.Rotation) &&
+                    DxfTextOf(x.Text) == DxfTextOf(y.Text);
+        for (std::size_t k = 0; same && k < x.Points.size(); ++k)
+            same = Near(x.Points[k].X, y.Points[k].X) && Near(x.Points[k].Y, y.Points[k].Y);
+        if (same && x.Kind == TCadEntityKind::Insert)
+            same = DxfTextOf(A.Blocks[x.Block].Name) == DxfTextOf(B.Blocks[y.Block].Name);
+        if (!same)
+            fuzz::Finding("a saved piece reads back another entity", Describe(x) + "\n" + Describe(y));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    TCadDocument drawing;
+    try {
+        drawing = ReadDxf(fuzz::AsText(Data, Size));
+    } catch (const Exception&) {
+        return 0;
+    }
+    const fs::path piece = fuzz::FreshScratchFolder() / "piece.dxf";
+    const bool model = Size % 2 == 0;
+    try {
+        SaveSplitPiece(drawing, piece, model);
+    } catch (const EWriteError& e) {
+        if (std::string_view(e.what()) != kDxfOutOfRange)
+            fuzz::Finding("a piece was refused for another reason", e.what());
+        if (fs::exists(piece))
+            fuzz::Finding("a refused piece was written");
+        return 0;
+    }
+    std::ifstream in(piece, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.compare(kSplitPieceTagOffset, kSplitPieceModelTag.size(),
+                      model ? kSplitPieceModelTag : kSplitPieceLayoutTag) != 0)
+        fuzz::Finding("a saved piece lacks its tag");
+    TCadDocument back;
+    try {
+        back = ReadCadFile(piece);
+    } catch (const Exception& e) {
+        fuzz::Finding("a saved piece does not read", e.what());
+    }
+    CompareEntities(drawing, back, drawing.Entities, back.Entities, "model space");
+    for (const TCadBlock& block : drawing.Blocks) {
+        const auto found = std::find_if(back.Blocks.begin(), back.Blocks.end(), [&](const TCadBlock& b) {
+            return DxfTextOf(b.Name) == DxfTextOf(block.Name);
+        });
+        const int other = found == back.Blocks.end() ? -1 : static_cast<int>(found - back.Blocks.begin());
+        const std::string name = LowerCase(block.Name);
+        if (name.starts_with("*model_space") || name.starts_with("*paper_space"))
+            continue;
+        if (other < 0 && !block.Entities.empty())
+            fuzz::Finding("a saved piece lost a block", block.Name);
+        if (other >= 0)
+            CompareEntities(drawing, back, block.Entities, back.Blocks[other].Entities, block.Name);
+    }
+    for (const TCadLayer& layer : drawing.Layers) {
+        const auto found = std::find_if(back.Layers.begin(), back.Layers.end(), [&](const TCadLayer& l) {
+            return DxfTextOf(l.Name) == DxfTextOf(layer.Name);
+        });
+        if (found == back.Layers.end() || found->Color != layer.Color || found->Visible != layer.Visible ||
+            found->Frozen != layer.Frozen)
+            fuzz::Finding("a saved piece reads back another layer",
+                          "[" + layer.Name + "] " + std::to_string(layer.Color) + (layer.Visible ? " on" : " off") +
+                              (layer.Frozen ? " frozen" : "") +
+                              (found == back.Layers.end()
+                                   ? std::string(" missing")
+                                   : " read as " + std::to_string(found->Color) + (found->Visible ? " on" : " off") +
+                                         (found->Frozen ? " frozen" : "")));
+    }
+    return 0;
+}

@@ -1,0 +1,69 @@
+// The table and parameter files start-up reads from "系统数据" (a per-user copy
+// overlays the shipped one, so any bytes can stand there): the first line names
+// the file, the rest is its content. A table file that loads saves, and the
+// saved file loads again to as many tables.
+#include "FuzzTarget.h"
+
+#include "BusiModel/Foundation/unCaStbRecord.h"
+#include "BusiModel/Params/kvldDeductionCalcParamFile.h"
+#include "BusiModel/Params/kvldKindParamCodeTables.h"
+#include "BusiModel/Params/unCaAtlasStore.h"
+#include "BusiModel/ParamShapes/unCaOldParameterizeShapeParamList.h"
+#include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "Platform/Core/kvldErrors.h"
+
+#include <fstream>
+
+using namespace kvld;
+namespace fs = std::filesystem;
+
+namespace {
+
+void TableFile(const fs::path& File)
+{
+    TCaStbFile tables;
+    if (tables.LoadFromFile(File) != 0)
+        return;
+    const fs::path saved = File.parent_path() / "saved.stb";
+    try {
+        if (tables.SaveToFile(saved) != 0)
+            return;
+    } catch (const EWriteError&) {
+        fuzz::Finding("a table file that loaded cannot be saved");
+    }
+    TCaStbFile again;
+    if (again.LoadFromFile(saved) != 0 || again.GetRecordSetCount() != tables.GetRecordSetCount())
+        fuzz::Finding("a saved table file loads to other tables");
+}
+
+template <class TRead> void Read(TRead&& ReadFile)
+{
+    try {
+        ReadFile();
+    } catch (const EReadError&) {
+    } catch (const EConvertError&) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    std::string_view text = fuzz::AsText(Data, Size);
+    const std::string_view kind = fuzz::TakeFirstLine(text);
+    const fs::path file = fuzz::FreshScratchFolder() / "in.xml";
+    std::ofstream(file, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (kind == "stb") {
+        Read([&] { TableFile(file); });
+    } else if (kind == "deduction") {
+        TKindParamCodeTable table;
+        Read([&] { LoadDeductionCalcParamFile(table, file); });
+    } else if (kind == "atlas") {
+        auto atlas = MakeObject<TCaAtlasStore>();
+        Read([&] { atlas->LoadFromFile(file); });
+    } else if (kind == "paramshapes") {
+        auto shapes = MakeObject<TCaOldParameterizeShapeParamList>();
+        Read([&] { shapes->LoadFromFile(file); });
+    }
+    return 0;
+}
