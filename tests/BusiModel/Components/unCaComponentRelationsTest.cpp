@@ -174,6 +174,30 @@ TEST_F(ComponentRelations, APillarsClearHeightLeavesOutTheDeepestCrossingBeamBut
     EXPECT_DOUBLE_EQ(value, 2400);
 }
 
+TEST_F(ComponentRelations, AChangedClearHeightMakesWhatReadsItStale)
+{
+    TCaComponent* pillar = Draw("柱", "砼柱", "2", 0, 0, 400, 400,
+                                {{"顶标高", "3000"}, {"底标高", "0"}, {"柱高扣减值", "0"}, {"净高量", "[柱净高]"}});
+    const auto readsClearHeight = [&] {
+        return pillar->GetParamList()->FindParamByCode("净高量")->GetParamValue().AsDouble();
+    };
+    EXPECT_TRUE(pillar->UpdatePillarHeights());
+    pillar->Calculate();
+    EXPECT_DOUBLE_EQ(readsClearHeight(), 3000);
+    EXPECT_FALSE(pillar->UpdatePillarHeights()) << "unchanged";
+    EXPECT_TRUE(pillar->GetIsCalculated());
+
+    // A beam put on its top lowers the clear height: the pillar is calculated
+    // again with it, as a full calculation would.
+    Draw("梁", "框架梁", "2", -1000, 100, 1000, 300, {{"梁高", "0.6", "m"}});
+    SheetOf("2")->RecalcShapeIntersections(pillar->GetDrawnShape());
+    EXPECT_TRUE(pillar->UpdatePillarHeights());
+    EXPECT_FALSE(pillar->GetIsCalculated());
+    EXPECT_FALSE(pillar->GetQtyValid());
+    pillar->Calculate();
+    EXPECT_DOUBLE_EQ(readsClearHeight(), 2400);
+}
+
 TEST_F(ComponentRelations, TheFoundationScopeTakesTheThickestFoundationWhoseElevationsMeet)
 {
     const auto foundation = [&](double X, std::string_view Top, std::string_view Bottom, std::string_view Height) {
