@@ -348,7 +348,9 @@ bool TCaDisposeCommandManager::IsNonUndoableCommand(TCaBaseCommand& Command)
                           "TCaDeleteHangSteelShapeCommand", "TCaChangeLeftRightLableCommand",
                           "TCaGirderHangSteelDisposeCommand", "TCaCADEntityPruneCommand", "TCaCADEntityExtendCommand",
                           "TCaModifyCADEntityLayerCommand", "TCaAddCADLineCommand", "TCaMoveCADEntityCommand",
-                          "TCaCopyCADEntityCommand", "TCaCADEntityDeleteCommand", "TCaCADDLJCSheetDistinguishCommand"}))
+                          "TCaCopyCADEntityCommand", "TCaCADEntityDeleteCommand", "TCaCADDLJCSheetDistinguishCommand",
+                          "TCaSpanOffSetCommand", "TCaApplyInfoBySameNameGirderCommand", "TCaMergeGirdersCommand",
+                          "TCaBreakGirderCommand", "TCaAlignBySingleSideCommand"}))
         return true;
     if (IsAnyOf(Command, {"TCaOffsetDistanceCommand", "TCaDragShapePointCommand"}))
         return ChangesBeamSpans();

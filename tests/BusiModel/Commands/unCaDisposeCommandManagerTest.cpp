@@ -37,7 +37,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -72,7 +71,7 @@ public:
 using TPlaceCommand = TStandIn<"TCaTestPlaceCommand">;
 using TOtherCommand = TStandIn<"TCaTestOtherCommand">;
 using TDisposeCommand = TStandIn<"TCaTestDisposeCommand", TCaBaseDisposeCommand>;
-using TMergeCommand = TStandIn<"TCaGirderLabelInputCommand">;
+using TMergeCommand = TStandIn<"TCaMergeGirdersCommand">;
 using TMoveCommand = TStandIn<"TCaMoveShapesCommand">;
 
 const kvld::TClassInfo* const kStandIns[] = {&TPlaceCommand::StaticClassInfo(), &TOtherCommand::StaticClassInfo(),
@@ -265,7 +264,7 @@ TEST_F(DisposeManager, ExecutionsThatCannotBeUndoneLeaveNoUndoOrRedoHistory)
     ASSERT_EQ(Store().Undo(1), 0);
     ASSERT_NE(Store().GetRedoCaptions(1), nullptr);
 
-    ASSERT_TRUE(FManager.StartGirderLabelInput());
+    ASSERT_TRUE(FManager.StartMergeGirders());
     auto& merge = Cached<TMergeCommand>();
     merge.Work = [this] { FItem->SetName("D"); };
     merge.Execute();
@@ -275,27 +274,19 @@ TEST_F(DisposeManager, ExecutionsThatCannotBeUndoneLeaveNoUndoOrRedoHistory)
     EXPECT_EQ(FItem->GetName(), "D");
     EXPECT_EQ(FDone, std::vector<TObject*>{&merge});
 
-    // The girder-support commands are of that kind as well; the girder merge,
-    // break, span offset, same-name and alignment commands are one undo step
-    // each, and so is any other command.
+    // The girder-support, span-offset and break commands are of that kind as
+    // well; any other command is not.
     using TSupport = TStandIn<"TCaAddGridUpHoldSeatCommand">;
     using TSpan = TStandIn<"TCaSpanOffSetCommand">;
     using TBreak = TStandIn<"TCaBreakGirderCommand">;
-    using TJoin = TStandIn<"TCaMergeGirdersCommand">;
-    using TSameName = TStandIn<"TCaApplyInfoBySameNameGirderCommand">;
-    using TAlign = TStandIn<"TCaAlignBySingleSideCommand">;
     using TDragPoint = TStandIn<"TCaDragShapePointCommand">;
     TSupport support;
     TSpan span;
     TBreak breakGirder;
-    TJoin join;
-    TSameName sameName;
-    TAlign align;
     TDragPoint dragPoint;
     EXPECT_TRUE(TCaDisposeCommandManager::IsNonUndoableCommand(support));
-    const std::initializer_list<TCaBaseCommand*> girderEdits{&span, &breakGirder, &join, &sameName, &align};
-    for (TCaBaseCommand* girderEdit : girderEdits)
-        EXPECT_FALSE(TCaDisposeCommandManager::IsNonUndoableCommand(*girderEdit)) << girderEdit->ClassName();
+    EXPECT_TRUE(TCaDisposeCommandManager::IsNonUndoableCommand(span));
+    EXPECT_TRUE(TCaDisposeCommandManager::IsNonUndoableCommand(breakGirder));
     EXPECT_FALSE(TCaDisposeCommandManager::IsNonUndoableCommand(dragPoint))
         << "a vertex drag without a current sheet component";
     TPlaceCommand place;
