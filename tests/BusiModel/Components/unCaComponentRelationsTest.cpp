@@ -174,28 +174,35 @@ TEST_F(ComponentRelations, APillarsClearHeightLeavesOutTheDeepestCrossingBeamBut
     EXPECT_DOUBLE_EQ(value, 2400);
 }
 
-TEST_F(ComponentRelations, AChangedClearHeightMakesWhatReadsItStale)
+TEST_F(ComponentRelations, AChangedClearHeightMakesThePillarAndItsParametersStale)
 {
     TCaComponent* pillar = Draw("柱", "砼柱", "2", 0, 0, 400, 400,
-                                {{"顶标高", "3000"}, {"底标高", "0"}, {"柱高扣减值", "0"}, {"净高量", "[柱净高]"}});
-    const auto readsClearHeight = [&] {
-        return pillar->GetParamList()->FindParamByCode("净高量")->GetParamValue().AsDouble();
+                                {{"顶标高", "3000"}, {"底标高", "0"}, {"柱高扣减值", "0"}, {"净高量", "1"}});
+    TCaCompParam* reads = pillar->GetParamList()->FindParamByCode("净高量");
+    const auto clearHeight = [&] {
+        double value = 0;
+        std::string unit;
+        EXPECT_TRUE(pillar->GetVariableValue("柱净高", value, unit));
+        return value;
     };
     EXPECT_TRUE(pillar->UpdatePillarHeights());
     pillar->Calculate();
-    EXPECT_DOUBLE_EQ(readsClearHeight(), 3000);
+    pillar->UpdateQty();
+    EXPECT_DOUBLE_EQ(clearHeight(), 3000);
     EXPECT_FALSE(pillar->UpdatePillarHeights()) << "unchanged";
     EXPECT_TRUE(pillar->GetIsCalculated());
+    EXPECT_TRUE(reads->GetIsCalculated());
 
-    // A beam put on its top lowers the clear height: the pillar is calculated
-    // again with it, as a full calculation would.
+    // A beam put on its top lowers the clear height: the pillar, its
+    // parameters and its quantities are stale, as a full calculation's notice
+    // leaves them, so the next calculation of any kind reads the new height.
     Draw("梁", "框架梁", "2", -1000, 100, 1000, 300, {{"梁高", "0.6", "m"}});
     SheetOf("2")->RecalcShapeIntersections(pillar->GetDrawnShape());
     EXPECT_TRUE(pillar->UpdatePillarHeights());
+    EXPECT_DOUBLE_EQ(clearHeight(), 2400);
     EXPECT_FALSE(pillar->GetIsCalculated());
+    EXPECT_FALSE(reads->GetIsCalculated());
     EXPECT_FALSE(pillar->GetQtyValid());
-    pillar->Calculate();
-    EXPECT_DOUBLE_EQ(readsClearHeight(), 2400);
 }
 
 TEST_F(ComponentRelations, TheFoundationScopeTakesTheThickestFoundationWhoseElevationsMeet)

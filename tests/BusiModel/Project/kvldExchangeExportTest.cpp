@@ -281,6 +281,7 @@ TEST_F(ExchangeExport, EachExportWritesATemporaryFileOfItsOwn)
     EXPECT_EQ(ReadFile(chosen), Golden("SZ08.xml"));
     EXPECT_EQ(ReadFile(others), "another instance's export");
     EXPECT_EQ(TempFiles(), std::vector<fs::path>{others}) << "the export's own is gone";
+    fs::remove(others);
 }
 
 TEST_F(ExchangeExport, AFailureAtAnyWriteLeavesTheChosenFileAsItWas)

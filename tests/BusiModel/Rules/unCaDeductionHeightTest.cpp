@@ -105,9 +105,13 @@ TEST_F(VerticalDeduction, ASecondRunOverAllComponentsGivesTheResultOfTheFirst)
 {
     // A frame beam with a 120 slab along its first face.
     TSceneShape& beam = FScene.AddShape("梁", "框架梁", {0, 0, 6000, 200}, 2500, 3000);
+    beam.SetParam("板厚1", 7);
+    beam.SetParam("板厚2", 7);
+    beam.Floor1().FParams["梁板关系"] = {"单梁", "单梁"};
     beam.SetParam("顶标高", 3, "m");
     beam.SetParam("底标高", 2.5, "m");
     TSceneShape& slab = FScene.AddShape("板", "现浇板", {0, 200, 6000, 3000}, 2880, 3000);
+    slab.Floor1().FParams["梁板关系"] = {"无梁板", "无梁板"};
     slab.SetParam("板厚度", 120);
     slab.SetParam("顶标高", 3, "m");
     slab.SetParam("底标高", 2.88, "m");
