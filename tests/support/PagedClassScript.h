@@ -5,7 +5,7 @@
 // the history is walked back to its oldest state and forward again, each state
 // compared with the text taken when it was reached. What the objects own off
 // the pages must neither dangle nor leak on the way (the sanitizer build
-// checks both); Check then looks at every object of the last state.
+// checks both); the test then looks at every object of the last state.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "support/UndoBackendFixture.h"
 
