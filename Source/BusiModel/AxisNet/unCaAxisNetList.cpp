@@ -177,12 +177,10 @@ void TCaAxisNetList::SetBasePoint(double X, double Y)
 
 void TCaAxisNetList::SetCurrentAxisNet(TCaBaseAxisNet* Net)
 {
-    if (OnCurrentAxisNetChanging)
-        OnCurrentAxisNetChanging(FCurrentAxisNet);
+    FireCurrentAxisNetEvent(false, FCurrentAxisNet);
     FCurrentAxisNet = Net;
     NotifyObservers(this);
-    if (OnCurrentAxisNetChanged)
-        OnCurrentAxisNetChanged(Net);
+    FireCurrentAxisNetEvent(true, Net);
 }
 
 void TCaAxisNetList::SetLocked(bool Value)

@@ -50,14 +50,17 @@ public:
     void MoveDipPointBy(double DX, double DY);
     void SetBasePoint(double X, double Y);
     const TCaAxisPoint& GetLastInsertPoint() const { return FLastInsertPoint; }
-    std::string GetBPIDPath() const { return FBPIDPath; }
+    std::string GetBPIDPath() const { return FBPIDPath.str(); }
 
     TCaBaseAxisNet* GetCurrentAxisNet() const { return FCurrentAxisNet; }
     // Fires the changing event with the old net, tells the observers, and fires
     // the changed event with the new one, even when Net is already current.
     void SetCurrentAxisNet(TCaBaseAxisNet* Net);
-    std::function<void(TCaBaseAxisNet*)> OnCurrentAxisNetChanging;
-    std::function<void(TCaBaseAxisNet*)> OnCurrentAxisNetChanged;
+    // The two events are kept beside the list, outside the undo pages, with
+    // the observers: an undo never leaves them dangling.
+    using TNetEvent = std::function<void(TCaBaseAxisNet*)>;
+    void SetOnCurrentAxisNetChanging(TNetEvent Event);
+    void SetOnCurrentAxisNetChanged(TNetEvent Event);
 
     // The observing forms, not owned: added once, told of a new current net
     // (all but the sender's observer).
@@ -147,6 +150,7 @@ protected:
     void EntriesChanged() override { MarkModified(); }
 
 private:
+    void FireCurrentAxisNetEvent(bool Changed, TCaBaseAxisNet* Net);
     void ForgetNet(const TObject* Net);
     void ResetWhenEmpty();
     void ReadOwnAttributes(const TCaSAXAttributes& Attributes);
@@ -163,5 +167,5 @@ private:
     bool FLK = false;
     bool FVisible = true;
     bool FUseGlobalDrawSetting = false;
-    std::string FBPIDPath;
+    kvld::PageString FBPIDPath;
 };

@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/kvldMadeOnFirstUse.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
@@ -64,45 +65,33 @@ TCaBluePrintComponent::~TCaBluePrintComponent()
 {
     FComponentSet = nullptr;
     FTemplate = nullptr;
-    delete FSectionShapes;
-    delete FQDRules;
-    delete FDERules;
-    delete FParams;
+    FSectionShapes.reset();
+    FQDRules.reset();
+    FDERules.reset();
+    FParams.reset();
 }
 
 ICaCompParamAccess* TCaBluePrintComponent::GetParamAccess() { return Params(); }
 
-namespace {
-
 // The lists a sheet component owns are made on first use, outside the undo
-// pages (their classes keep heap containers): a component made and undone in
-// one edit, as placing one is, then owns nothing the pages do not hold.
-template <class TList> TList* MadeOnFirstUse(TList*& List, TObject* Owner)
-{
-    if (!List) {
-        kvld::TUndoSuspendScope suspended;
-        List = kvld::NewObject<TList>();
-        List->SetOwner(Owner);
-    }
-    return List;
-}
-
-} // namespace
-
+// pages (their classes keep heap containers), and held as heap children: a
+// component made and undone in one edit, as placing one is, leaves none of
+// them behind, and an undo never leaves one dangling.
 TCaCompParamList* TCaBluePrintComponent::Params() const
 {
-    return MadeOnFirstUse(const_cast<TCaBluePrintComponent*>(this)->FParams, const_cast<TCaBluePrintComponent*>(this));
+    auto* self = const_cast<TCaBluePrintComponent*>(this);
+    return kvld::MadeOnFirstUse(self->FParams, self);
 }
 
 TCaSectionShapeList* TCaBluePrintComponent::Sections() const
 {
-    return MadeOnFirstUse(const_cast<TCaBluePrintComponent*>(this)->FSectionShapes,
-                          const_cast<TCaBluePrintComponent*>(this));
+    auto* self = const_cast<TCaBluePrintComponent*>(this);
+    return kvld::MadeOnFirstUse(self->FSectionShapes, self);
 }
 
-TCaResvLenQDRuleList* TCaBluePrintComponent::GetCaCompQDRule() { return MadeOnFirstUse(FQDRules, this); }
+TCaResvLenQDRuleList* TCaBluePrintComponent::GetCaCompQDRule() { return kvld::MadeOnFirstUse(FQDRules, this); }
 
-TCaResvLenRuleList* TCaBluePrintComponent::GetCaCompDERule() { return MadeOnFirstUse(FDERules, this); }
+TCaResvLenRuleList* TCaBluePrintComponent::GetCaCompDERule() { return kvld::MadeOnFirstUse(FDERules, this); }
 
 void TCaBluePrintComponent::SetOwner(TObject* Owner)
 {

@@ -733,12 +733,12 @@ private:
     kvld::PageVector<kvld::PageString> FBluePrintIDPaths;
     kvld::PageVector<kvld::PageString> FRelatedComps;
     kvld::PageString FThicknessFloor;
-    TCaCompParamList* FParams = nullptr;
-    TCaSectionShapeList* FSectionShapes = nullptr;
-    TCaResvLenQDRuleList* FQDRules = nullptr;
-    TCaResvLenRuleList* FDERules = nullptr;
-    TCaSteelShapeManager FSteelShapeManager;
     // On the ordinary heap: see kvld::THeapChild.
+    kvld::THeapChild<TCaCompParamList> FParams;
+    kvld::THeapChild<TCaSectionShapeList> FSectionShapes;
+    kvld::THeapChild<TCaResvLenQDRuleList> FQDRules;
+    kvld::THeapChild<TCaResvLenRuleList> FDERules;
+    TCaSteelShapeManager FSteelShapeManager;
     kvld::THeapChild<TCaSpanParameterizeShapeList> FSpanShapes;
     TObjectList FFloorComponents{false};
     std::bitset<kChangeKinds> FHandledChangeKinds;

@@ -84,8 +84,8 @@ void TCaBluePrintComponent::HandleChange(TMessage& Message)
         // only while it counts as calculated (its next pass takes the rest).
         if (notified && calculable && (calculable->GetIsCalculated() || !kvld::AutoCalcEnabled()))
             ForwardChangeNotify(owner, this, cdUpward, source, kind);
-        if (FSectionShapes && sender != FSectionShapes)
-            ForwardChangeNotify(FSectionShapes, this, cdDownward, source, kind);
+        if (FSectionShapes && sender != FSectionShapes.get())
+            ForwardChangeNotify(FSectionShapes.get(), this, cdDownward, source, kind);
         if (IsShapeParam(source) || kind == 0 || kind == 4 || kind == 5 || kind == 6) {
             if (shape && sender != shape)
                 ForwardChangeNotify(shape, this, cdDownward, source, kind);
@@ -95,7 +95,7 @@ void TCaBluePrintComponent::HandleChange(TMessage& Message)
         }
     } else if (info->Direction == cdDownward) {
         if (FSectionShapes)
-            ForwardChangeNotify(FSectionShapes, this, cdDownward, source, kind);
+            ForwardChangeNotify(FSectionShapes.get(), this, cdDownward, source, kind);
         if (shape)
             ForwardChangeNotify(shape, this, cdDownward, source, kind);
         if (FSpanShapes)

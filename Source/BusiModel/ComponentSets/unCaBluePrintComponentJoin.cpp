@@ -97,6 +97,6 @@ void TCaBluePrintComponent::JoinWith(TObject* Other, bool& Changed)
     if (other->GetCompCategory() == "墙"
         && GetFirstFloorComponent()->GetParamText("墙位置") != other->GetFirstFloorComponent()->GetParamText("墙位置"))
         return;
-    FSectionShapes->JoinFirstPolygonsEx(other->FSectionShapes, Changed, halfWidth);
-    FSectionShapes->JoinFirstPolygons(other->FSectionShapes, halfWidth);
+    FSectionShapes->JoinFirstPolygonsEx(other->FSectionShapes.get(), Changed, halfWidth);
+    FSectionShapes->JoinFirstPolygons(other->FSectionShapes.get(), halfWidth);
 }

@@ -96,12 +96,12 @@ int TCaBluePrintComponent::SaveToStream(kvld::TStream* Stream)
         TClosingTag closing(*this, Stream, tag, [](TCaPersistentBaseItem& Item, kvld::TStream* To, std::string_view Text) {
             Item.WriteText(To, Text);
         });
-        WriteList(*this, Stream, FParams, "CPLIST");
+        WriteList(*this, Stream, FParams.get(), "CPLIST");
         if (TCaBaseParameterizeShape* shape = GetParameterizeShape())
             WriteChild(Stream, shape, "PS");
-        WriteList(*this, Stream, FSectionShapes, "SSLIST");
-        WriteList(*this, Stream, FQDRules, "CaCompQDRule");
-        WriteList(*this, Stream, FDERules, "CaCompDERule");
+        WriteList(*this, Stream, FSectionShapes.get(), "SSLIST");
+        WriteList(*this, Stream, FQDRules.get(), "CaCompQDRule");
+        WriteList(*this, Stream, FDERules.get(), "CaCompDERule");
         WriteChild(Stream, &FSteelShapeManager, {});
         // A list not made yet is an empty one.
         if (FSpanShapes)

@@ -807,7 +807,9 @@ public:
     // the pillar's "柱高" less the larger of that and the slab thickness.
     double CalcTopBeamHeight();
     double CalcPillarClearHeight();
-    void UpdatePillarHeights();
+    // Keeps both heights; true when the clear height changed, which makes
+    // the pillar and what read "柱净高" stale.
+    bool UpdatePillarHeights();
     // Components of the drawings that meet the section shapes on the
     // component's floor (by floor name), appended: the first of each host, or
     // those crossing of the kinds each name says.
@@ -1260,7 +1262,8 @@ private:
     void AssignRuleResults(TCaComponent& Source);
     // Wall start, wall end, girder start, girder end; off the undo pages, as
     // each collection rebuilds them.
-    std::unique_ptr<TObject> FEndPointInfos[4];
+    // On the ordinary heap, made unrecorded: see kvld::THeapChild.
+    kvld::THeapChild<TCaUndoRedoObject> FEndPointInfos[4];
     TObject* EndPointInfo(bool Girder, bool Start);
     double FTopBeamHeight = 0;
     double FPillarClearHeight = 0;

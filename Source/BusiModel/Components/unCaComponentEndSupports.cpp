@@ -12,6 +12,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <cstddef>
+#include <memory>
 
 namespace {
 
@@ -23,15 +24,23 @@ constexpr const char* kGirderPointClass = "TCaGirderEndSupportPoint";
 
 TObject* TCaComponent::EndPointInfo(bool Girder, bool Start)
 {
-    std::unique_ptr<TObject>& slot = FEndPointInfos[(Girder ? 2U : 0U) + (Start ? 0U : 1U)];
+    kvld::THeapChild<TCaUndoRedoObject>& slot = FEndPointInfos[(Girder ? 2U : 0U) + (Start ? 0U : 1U)];
     if (slot)
         return slot.get();
-    kvld::TUndoSuspendScope suspended;
-    slot.reset(kvld::TClassRegistry::Instance().Create(Girder ? kGirderPointClass : kWallPointClass));
-    if (auto* item = dynamic_cast<TCaBaseItem*>(slot.get()))
-        item->SetOwner(this);
-    if (auto* point = dynamic_cast<kvld::IEndSupportSteelPoint*>(slot.get()))
-        point->SetEndIsStart(Start);
+    std::unique_ptr<TObject> made;
+    {
+        kvld::TUndoSuspendScope suspended;
+        made.reset(kvld::TClassRegistry::Instance().Create(Girder ? kGirderPointClass : kWallPointClass));
+        if (auto* item = dynamic_cast<TCaBaseItem*>(made.get()))
+            item->SetOwner(this);
+        if (auto* point = dynamic_cast<kvld::IEndSupportSteelPoint*>(made.get()))
+            point->SetEndIsStart(Start);
+    }
+    // Only model objects are held: the holder keeps them with the history.
+    if (auto* child = dynamic_cast<TCaUndoRedoObject*>(made.get())) {
+        (void)made.release();
+        slot.reset(std::unique_ptr<TCaUndoRedoObject>(child));
+    }
     return slot.get();
 }
 

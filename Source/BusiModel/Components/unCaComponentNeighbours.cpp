@@ -162,8 +162,17 @@ double TCaComponent::CalcPillarClearHeight()
     return top < height ? height - top : 0;
 }
 
-void TCaComponent::UpdatePillarHeights()
+bool TCaComponent::UpdatePillarHeights()
 {
+    const double clearBefore = FPillarClearHeight;
     FTopBeamHeight = CalcTopBeamHeight();
     FPillarClearHeight = CalcPillarClearHeight();
+    if (FPillarClearHeight == clearBefore)
+        return false;
+    // What read the old clear height is stale, as a full calculation's
+    // notice would make it: the parameters, the component and its quantities.
+    ForwardChangeNotify(ParamListObject(), this, cdDownward, nullptr, 3);
+    SetIsCalculated(false);
+    InvalidateQty(this, nullptr);
+    return true;
 }

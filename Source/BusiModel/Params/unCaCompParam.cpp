@@ -246,9 +246,11 @@ void TCaCompParam::SetExprText(std::string_view Text)
     NotifyOwnerIfRelevant(false);
 }
 
+// References ignore ASCII case, as evaluation and the dependency order do.
 bool TCaCompParam::DependsOn(const TCaBaseItem* Item)
 {
-    return Item && FParamExpr.GetExpr().find("[" + Item->GetCode() + "]") != std::string::npos;
+    return Item && kvld::LowerCase(FParamExpr.GetExpr()).find("[" + kvld::LowerCase(Item->GetCode()) + "]") !=
+                       std::string::npos;
 }
 
 void TCaCompParam::RecalcIfDependsOn(TCaCompParam* Item)

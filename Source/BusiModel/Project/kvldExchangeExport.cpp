@@ -6,13 +6,18 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFileFault.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgramVersion.h"
 #include "Platform/Core/kvldSafeFile.h"
 #include "Platform/Core/kvldStream.h"
 
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <limits>
 
@@ -130,9 +135,18 @@ fs::path TempFolder()
     return error || folder.empty() ? ProgramFolder() : folder;
 }
 
-fs::path ExchangeTempFile(const fs::path& Chosen)
+fs::path NewExchangeTempFile(const fs::path& Chosen)
 {
-    return TempFolder() / (Chosen.filename().string() + "~");
+    std::string name = (TempFolder() / (Chosen.filename().string() + ".XXXXXX~")).string();
+    int handle = -1;
+    if (const int fault = FileFault(TFileCall::Create))
+        errno = fault;
+    else
+        handle = ::mkstemps(name.data(), 1);
+    if (handle < 0)
+        throw EWriteError("无法创建文件 " + name + ": " + std::strerror(errno));
+    ::close(handle);
+    return name;
 }
 
 std::string PackExchangePayload(std::string_view Inner)
@@ -183,8 +197,8 @@ void ExportExchangeFile(TCaProject* Project, TExchangeFile Kind, const TAskSaveF
         && !Notifier().ShowMessage(TMessageKind::Confirmation, "文件已存在，要覆盖吗？", "提示"))
         return;
 
-    const TTempFile temp(ExchangeTempFile(*chosen));
     try {
+        const TTempFile temp(NewExchangeTempFile(*chosen));
         if (Kind == TExchangeFile::QueltoDoc)
             WriteQueltoDocFile(*Project, temp.Path());
         else

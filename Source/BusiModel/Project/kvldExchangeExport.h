@@ -32,9 +32,11 @@ TExchangeDialog ExchangeDialog(std::string_view ProjectName, TExchangeFile Kind)
 
 // The program's temporary folder: the system's, else the program folder.
 std::filesystem::path TempFolder();
-// The temporary file of an export: the temporary folder, the chosen file's name
-// and "~".
-std::filesystem::path ExchangeTempFile(const std::filesystem::path& Chosen);
+// A new temporary file of an export, made empty and private to this process:
+// the temporary folder, the chosen file's name, a part of its own and "~"
+// (".Ab3xQ9~"), so that two program instances exporting files of one name
+// never write into one file.
+std::filesystem::path NewExchangeTempFile(const std::filesystem::path& Chosen);
 
 // The payload of the project information exchange file: the inner document's
 // byte count (4 bytes, little-endian) and its zlib stream, enciphered with the

@@ -266,12 +266,19 @@ void TCaDocument::LoadFromFile(const fs::path& File, int& Result)
 void TCaDocument::RunAfterOpenSteps()
 {
     TCaProject& project = *FProject;
+    // A step that raises leaves the project in the state it was found in.
+    const auto found = project.GetOperState();
     project.SetOperState(posLoadingOrCalculating);
-    const int age = kvld::CompareVersion(project.GetFileVersion(), "1.00.0006");
-    if (age < 0)
-        project.UpgradeOldSummaries();
-    else if (age > 0)
-        project.RebuildInterFloors();
+    try {
+        const int age = kvld::CompareVersion(project.GetFileVersion(), "1.00.0006");
+        if (age < 0)
+            project.UpgradeOldSummaries();
+        else if (age > 0)
+            project.RebuildInterFloors();
+    } catch (...) {
+        project.SetOperState(found);
+        throw;
+    }
     project.SetOperState(posIdle);
 }
 

@@ -142,6 +142,7 @@ public:
                 placed->JoinWallsAndCouplingBeams();
                 placed->FinishCalculation();
             }
+            FileFloorInstances(*placed);
         }
         CalculateIfNeeded(FProject.GetComponentList());
     }
@@ -177,9 +178,25 @@ private:
         TCaComponentList* components = FProject.GetComponentList();
         if (std::exchange(FPillarHeightsUpdated, true) || !components)
             return;
-        kvld::ForEachStillListed(*components, [](TObject* Entry) {
+        bool changed = false;
+        kvld::ForEachStillListed(*components, [&](TObject* Entry) {
             if (auto* pillar = dynamic_cast<TCaComponent*>(Entry); pillar && pillar->IsPillarLike())
-                pillar->UpdatePillarHeights();
+                changed = pillar->UpdatePillarHeights() || changed;
+        });
+        // A pillar whose clear height changed is calculated again in this run.
+        if (changed)
+            components->SetCalculated(false);
+    }
+
+    // The floor instances' quantities reach the summaries: each instance
+    // whose quantities the calculation made stale is filed again.
+    static void FileFloorInstances(TCaBluePrintComponentList& Placed)
+    {
+        ForEachEntry(&Placed, [](TObject* Entry) {
+            if (auto* placed = dynamic_cast<ICaBluePrintComponent*>(Entry))
+                for (int i = 0; i < placed->GetFloorComponentCount(); ++i)
+                    if (TCaComponent* instance = placed->GetFloorComponent(i))
+                        instance->UpdateQty();
         });
     }
 

@@ -225,12 +225,17 @@ void TCaBaseFillUpParamCalc::ForBorderingEdges(const TCaMultiPolygonList& Slabs,
         }
 }
 
-TObject* TCaBaseFillUpParamCalc::PendingPrjComponent(TObject* Shape)
+bool TCaBaseFillUpParamCalc::IsLeftAsDeducted(TObject* PrjComponent) const
+{
+    auto* flags = AsIntf<kvld::IHeightPrjComponent>(PrjComponent);
+    return !FRedoDeducted && flags && flags->GetVerticalDeducted();
+}
+
+TObject* TCaBaseFillUpParamCalc::PendingPrjComponent(TObject* Shape) const
 {
     auto* shape = AsIntf<kvld::IDeductionShape>(Shape);
     TObject* prj = shape ? shape->GetPrjComponent() : nullptr;
-    auto* flags = AsIntf<kvld::IHeightPrjComponent>(prj);
-    return flags && flags->GetVerticalDeducted() ? nullptr : prj;
+    return IsLeftAsDeducted(prj) ? nullptr : prj;
 }
 
 int TCaGirderFillUpParamCalc::Execute(const std::vector<TObject*>& Shapes)
@@ -435,8 +440,7 @@ void TCaBaseFillUpParamCalc::ApplySlabPair(TObject* SlabA, TObject* SlabB, TObje
     const auto overlap = [&](TObject* Slab, double Share) {
         WriteParam(Slab, kRelation, "有梁板");
         auto* slab = AsIntf<kvld::IMediatorComponent>(Slab);
-        auto* flags = slab ? AsIntf<kvld::IHeightPrjComponent>(slab->GetSheetComponent()) : nullptr;
-        if (Share > 0 && !(flags && flags->GetVerticalDeducted()))
+        if (Share > 0 && !(slab && IsLeftAsDeducted(slab->GetSheetComponent())))
             AppendOverlapArea(Slab, Beam, Area * Share);
     };
     if (SlabB && beam) {

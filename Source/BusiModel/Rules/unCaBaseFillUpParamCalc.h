@@ -28,6 +28,9 @@ public:
                                double Area);
     // The base does nothing; 0.
     virtual int Execute(const std::vector<TObject*>& /*Shapes*/) { return 0; }
+    // A run over every component ("全部") computes the vertically deducted
+    // ones again, which it has reset; by default they are left as they are.
+    void SetRedoDeducted(bool Value) { FRedoDeducted = Value; }
 
     // "板厚1", "板厚2" := "0" and "梁板关系" := "单梁" on every floor instance of
     // the sheet component and their sub-components.
@@ -62,11 +65,16 @@ protected:
     template <class TFound>
     static void ForBorderingEdges(const TCaMultiPolygonList& Slabs, TCaMultiPolygonThreeSegment& Segment,
                                   TFound Found);
-    // The sheet component of the shape, unless its vertical deduction is up to date.
-    static TObject* PendingPrjComponent(TObject* Shape);
+    // The sheet component of the shape, unless its vertical deduction is up
+    // to date and not to be done again.
+    TObject* PendingPrjComponent(TObject* Shape) const;
+    bool IsLeftAsDeducted(TObject* PrjComponent) const;
     // The area (mm²) appended, rounded to 6 decimals in its units, to the
     // slab's overlap area named after the beam; nothing for a term of "0".
     static void AppendOverlapArea(TObject* Slab, TObject* Beam, double Area);
+
+private:
+    bool FRedoDeducted = false;
 };
 
 class TCaGirderFillUpParamCalc : public TCaBaseFillUpParamCalc {

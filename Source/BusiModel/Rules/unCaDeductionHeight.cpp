@@ -48,8 +48,13 @@ int TCaDeductionHeight::Run(TObject* Project, int Range, std::string& Summary)
             if (TObject* shape = sheet->GetShape(k))
                 Classify(shape, lists);
     }
-    TCaGirderFillUpParamCalc().Execute(lists.FGirderFillUp);
-    TCaBoardFillUpParamCalc().Execute(lists.FBoardFillUp);
+    // A run over every component recomputes what it has reset.
+    TCaGirderFillUpParamCalc girders;
+    girders.SetRedoDeducted(FRange != kChangedComponents);
+    girders.Execute(lists.FGirderFillUp);
+    TCaBoardFillUpParamCalc slabs;
+    slabs.SetRedoDeducted(FRange != kChangedComponents);
+    slabs.Execute(lists.FBoardFillUp);
     for (TObject* shape : lists.FFoundationBeams)
         CalcRaftVolume(shape);
     for (TObject* shape : lists.FFoundationBeams)

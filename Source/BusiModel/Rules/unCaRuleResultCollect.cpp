@@ -15,6 +15,7 @@
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -203,6 +204,13 @@ bool TCaBaseRuleResultList::PillarStandsInBeam(TObject* BeamShape, TObject* Pill
     return true;
 }
 
+bool TCaBaseRuleResultList::HasLineOf(std::string_view IDPath, std::string_view ResultType) const
+{
+    return std::ranges::any_of(FItems, [&](const std::unique_ptr<TCaRuleItem>& Item) {
+        return Item->GetIDPathText() == IDPath && Item->GetResultType() == ResultType;
+    });
+}
+
 int TCaBaseRuleResultList::AddBrickWallLines(TObject* Wall, std::string_view ResultType)
 {
     const TPassView wall = PassViewOf(Wall);
@@ -215,7 +223,7 @@ int TCaBaseRuleResultList::AddBrickWallLines(TObject* Wall, std::string_view Res
         mapped = "定额实体";
     for (TObject* other : wall.FBuild->GetSectionComponentsOnFloor()) {
         auto* otherLine = AsIntf<kvld::IRuleLineComponent>(other);
-        if (!otherLine)
+        if (!otherLine || HasLineOf(otherLine->GetIDPath(), ResultType))
             continue;
         // An opening is asked by its own area; anything else as a neighbour.
         const bool deducts = otherLine->GetCompSubClass() != "洞"

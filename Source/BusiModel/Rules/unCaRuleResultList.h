@@ -89,6 +89,10 @@ public:
     // on its floor that the rule deducts (asked with "清单实体" or "定额实体"
     // for the wall's and foundation's own result types); 1 when a builder fails.
     int AddBrickWallLines(TObject* Wall, std::string_view ResultType);
+    // Whether a line of the result type stands for the component of that ID
+    // path already: a wall calculated again outside the list's pass (which
+    // resets the lines first) keeps one line per component.
+    bool HasLineOf(std::string_view IDPath, std::string_view ResultType) const;
     // No shape around the pillar's insertion point among those crossing the
     // beam is a pad foundation, a pile cap or a foundation beam that the beam's
     // deduction cuts.

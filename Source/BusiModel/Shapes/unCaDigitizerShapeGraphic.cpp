@@ -23,11 +23,12 @@ std::string FixedTwo(double Value)
 
 } // namespace
 
-TCaDigitizerShapeGraphic::~TCaDigitizerShapeGraphic() { FComponentCache = nullptr; }
+TCaDigitizerShapeGraphic::~TCaDigitizerShapeGraphic() = default;
 
+// Looked up afresh on every call: the graphic lives in the undo pages, which a
+// read never writes.
 TCaBaseItem* TCaDigitizerShapeGraphic::GetComponent()
 {
-    FComponentCache = nullptr;
     auto* shape = dynamic_cast<TCaDigitizerShape*>(GetOwner());
     if (!shape)
         return nullptr;
@@ -35,8 +36,7 @@ TCaBaseItem* TCaDigitizerShapeGraphic::GetComponent()
     TCaBaseItem* root = kvld::BaseItemOf(shape->GetRoot());
     if (path.empty() || !root)
         return nullptr;
-    FComponentCache = kvld::BaseItemOf(root->FindByIDPath(path));
-    return FComponentCache;
+    return kvld::BaseItemOf(root->FindByIDPath(path));
 }
 
 ICaComponentDrawing* TCaDigitizerShapeGraphic::GetComponentColorSource()

@@ -45,7 +45,4 @@ public:
     TArrayGPointF GetSectionPointList();
     // Returns the vertex count and sets Empty to (count = 0).
     int IsEmpty(bool& Empty);
-
-private:
-    TCaBaseItem* FComponentCache = nullptr;
 };

@@ -14,7 +14,9 @@
 
 KVLD_DEFINE_CLASS(TCaNoteList, TCaShapeList, kvld::NewModelObject<TCaNoteList>, {})
 
-TCaNoteList::~TCaNoteList() { Clear(); }
+// Freed with its sheet: the items go without their removal hooks, which would
+// ask the sheet being destroyed for a label's host (its shapes are gone).
+TCaNoteList::~TCaNoteList() = default;
 
 int TCaNoteList::Add(TObject* Item)
 {

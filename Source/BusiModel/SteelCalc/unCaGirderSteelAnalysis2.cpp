@@ -72,7 +72,9 @@ bool TCaGirderSteelAnalysis2::Check(std::string& Notation, std::string& Message)
         return true;
     if (Notation.find('G') != std::string::npos || Notation.find('N') != std::string::npos)
         return false;
-    Notation.insert(0, "G");
+    // A new text rather than an insert in place, which an optimised build
+    // of this compiler warns of wrongly (-Wrestrict).
+    Notation = "G" + Notation;
     return TCaBaseSteelAnalysis::Check(Notation, Message);
 }
 

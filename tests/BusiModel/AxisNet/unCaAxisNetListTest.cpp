@@ -129,11 +129,11 @@ TEST_F(AxisNetList, CurrentNetEventsSurroundTheChange)
     TCaOrthoAxisNet* b = AddNet("轴网2");
     Nets().SetCurrentAxisNet(a);
     std::vector<std::pair<char, TCaBaseAxisNet*>> calls;
-    Nets().OnCurrentAxisNetChanging = [&](TCaBaseAxisNet* Net) { calls.emplace_back('-', Net); };
-    Nets().OnCurrentAxisNetChanged = [&](TCaBaseAxisNet* Net) {
+    Nets().SetOnCurrentAxisNetChanging([&](TCaBaseAxisNet* Net) { calls.emplace_back('-', Net); });
+    Nets().SetOnCurrentAxisNetChanged([&](TCaBaseAxisNet* Net) {
         EXPECT_EQ(Nets().GetCurrentAxisNet(), b);
         calls.emplace_back('+', Net);
-    };
+    });
     Nets().SetCurrentAxisNet(b);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0], std::make_pair('-', static_cast<TCaBaseAxisNet*>(a)));

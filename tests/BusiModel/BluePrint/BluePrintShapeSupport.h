@@ -16,6 +16,7 @@
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "support/RectOutline.h"
 
+#include <string>
 #include <string_view>
 
 namespace kvld::test {
@@ -42,13 +43,16 @@ inline TCaDigitizerShape* AddRectShape(TCaBluePrint& Sheet, std::string_view Nam
 // it, named after it.
 inline TCaBluePrint* AddFloorSheet(TCaProject& Project, const char* Floors)
 {
+    // A text of its own: optimised builds misjudge the length of the
+    // caller's literal through the inlined copies.
+    const std::string floors(Floors);
     TCaBluePrintList* sheets = Project.GetBluePrintList();
     auto* sheet = kvld::NewObject<TCaBluePrint>();
     sheet->SetOwner(sheets);
     sheets->Add(sheet);
-    sheet->SetName(Floors);
-    sheet->SetFloorName(Floors);
-    sheet->GetMapToFloor()->SetFloorNo(Floors);
+    sheet->SetName(floors);
+    sheet->SetFloorName(floors);
+    sheet->GetMapToFloor()->SetFloorNo(floors);
     return sheet;
 }
 

@@ -174,6 +174,37 @@ TEST_F(ComponentRelations, APillarsClearHeightLeavesOutTheDeepestCrossingBeamBut
     EXPECT_DOUBLE_EQ(value, 2400);
 }
 
+TEST_F(ComponentRelations, AChangedClearHeightMakesThePillarAndItsParametersStale)
+{
+    TCaComponent* pillar = Draw("柱", "砼柱", "2", 0, 0, 400, 400,
+                                {{"顶标高", "3000"}, {"底标高", "0"}, {"柱高扣减值", "0"}, {"净高量", "1"}});
+    TCaCompParam* reads = pillar->GetParamList()->FindParamByCode("净高量");
+    const auto clearHeight = [&] {
+        double value = 0;
+        std::string unit;
+        EXPECT_TRUE(pillar->GetVariableValue("柱净高", value, unit));
+        return value;
+    };
+    EXPECT_TRUE(pillar->UpdatePillarHeights());
+    pillar->Calculate();
+    pillar->UpdateQty();
+    EXPECT_DOUBLE_EQ(clearHeight(), 3000);
+    EXPECT_FALSE(pillar->UpdatePillarHeights()) << "unchanged";
+    EXPECT_TRUE(pillar->GetIsCalculated());
+    EXPECT_TRUE(reads->GetIsCalculated());
+
+    // A beam put on its top lowers the clear height: the pillar, its
+    // parameters and its quantities are stale, as a full calculation's notice
+    // leaves them, so the next calculation of any kind reads the new height.
+    Draw("梁", "框架梁", "2", -1000, 100, 1000, 300, {{"梁高", "0.6", "m"}});
+    SheetOf("2")->RecalcShapeIntersections(pillar->GetDrawnShape());
+    EXPECT_TRUE(pillar->UpdatePillarHeights());
+    EXPECT_DOUBLE_EQ(clearHeight(), 2400);
+    EXPECT_FALSE(pillar->GetIsCalculated());
+    EXPECT_FALSE(reads->GetIsCalculated());
+    EXPECT_FALSE(pillar->GetQtyValid());
+}
+
 TEST_F(ComponentRelations, TheFoundationScopeTakesTheThickestFoundationWhoseElevationsMeet)
 {
     const auto foundation = [&](double X, std::string_view Top, std::string_view Bottom, std::string_view Height) {

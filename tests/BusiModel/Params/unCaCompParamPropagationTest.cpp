@@ -281,6 +281,31 @@ TEST(CompParamPropagation, EagerPropagationRecalculatesEachDependentOnce)
     EXPECT_EQ(f.FComponent.FShapeNames, (std::vector<std::string>{"丁", "丙", "乙", "甲"}));
 }
 
+TEST(CompParamPropagation, AReferenceInAnotherLetterCaseIsADependency)
+{
+    TPropFixture f;
+    TCaCompParam* b = f.Add("B", "2");
+    TCaCompParam* lower = f.Add("甲", "[b]*10");
+    TCaCompParam* other = f.Add("乙", "[bb]+1");
+    f.CalculateAll();
+    EXPECT_TRUE(lower->DependsOn(b));
+    EXPECT_FALSE(other->DependsOn(b));
+
+    // Eagerly: the dependent is calculated again at once.
+    b->SetParamExpr("3");
+    b->SetIsCalculated(false);
+    b->Calculate();
+    f.FList.PropagateChange("B");
+    EXPECT_DOUBLE_EQ(lower->GetParamValue().AsDouble(), 30);
+
+    // Through the change notice: the dependent becomes stale.
+    for (TCaCompParam* p : {b, lower, other})
+        p->SetIsCalculated(true);
+    ForwardChangeNotify(b, b, cdUpward, b, 52);
+    EXPECT_FALSE(lower->GetIsCalculated());
+    EXPECT_TRUE(other->GetIsCalculated());
+}
+
 TEST(CompParamPropagation, EagerPropagationEndsOnMutualReferences)
 {
     TPropFixture f;

@@ -17,6 +17,8 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using kvld::TExchangeFile;
@@ -116,6 +118,15 @@ protected:
         return chosen;
     }
 
+    // What the exports left in the temporary folder.
+    std::vector<fs::path> TempFiles() const
+    {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(FFolder->Path() / "tmp"))
+            files.push_back(entry.path());
+        return files;
+    }
+
     fs::path FOut;
     std::optional<kvld::test::TEnvVar> FTempDir;
     kvld::TExchangeDialog FDialog;
@@ -139,7 +150,7 @@ TEST_F(ExchangeExport, TheProvincialFileOfBothEditionsMatchesItsGoldenFile)
         EXPECT_EQ(CountMessages("省站工程量清单文件导出完毕！"), 1);
         // The writer is UTF-8 again, and the temporary file is gone.
         EXPECT_EQ(XmlOutputEncoding(), kXmlEncodingUtf8);
-        EXPECT_FALSE(fs::exists(kvld::ExchangeTempFile(file)));
+        EXPECT_TRUE(TempFiles().empty());
     }
     // The file is in the system code page; its model texts are escaped.
     const std::string file = ReadFile(FOut / "SZ08.xml");
@@ -247,6 +258,33 @@ TEST_F(ExchangeExport, TheProcedureStopsOnABadNameACancelAndARefusedOverwrite)
     });
 }
 
+TEST_F(ExchangeExport, EachExportWritesATemporaryFileOfItsOwn)
+{
+    // Another program instance's export of a file of the same name is under way.
+    const fs::path chosen = FOut / "工程1省站工程量清单文件.xml";
+    const fs::path others = FFolder->Path() / "tmp" / (chosen.filename().string() + "~");
+    std::ofstream(others) << "another instance's export";
+    const fs::path first = kvld::NewExchangeTempFile(chosen);
+    const fs::path second = kvld::NewExchangeTempFile(chosen);
+    for (const fs::path& made : {first, second}) {
+        EXPECT_NE(made, others);
+        EXPECT_EQ(made.parent_path(), others.parent_path());
+        EXPECT_TRUE(made.filename().string().starts_with(chosen.filename().string() + "."));
+        EXPECT_TRUE(made.string().ends_with("~"));
+        EXPECT_EQ(fs::file_size(made), 0u);
+        EXPECT_EQ(fs::status(made).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+        fs::remove(made);
+    }
+    EXPECT_NE(first, second);
+
+    FillProject();
+    Export(TExchangeFile::SZ08, chosen.filename());
+    EXPECT_EQ(ReadFile(chosen), Golden("SZ08.xml"));
+    EXPECT_EQ(ReadFile(others), "another instance's export");
+    EXPECT_EQ(TempFiles(), std::vector<fs::path>{others}) << "the export's own is gone";
+    fs::remove(others);
+}
+
 TEST_F(ExchangeExport, AFailureAtAnyWriteLeavesTheChosenFileAsItWas)
 {
     FillProject();
@@ -265,7 +303,7 @@ TEST_F(ExchangeExport, AFailureAtAnyWriteLeavesTheChosenFileAsItWas)
             const std::string now = ReadFile(chosen);
             EXPECT_TRUE(now == "old" || now == complete) << "call " << i;
             EXPECT_EQ(XmlOutputEncoding(), kXmlEncodingUtf8);
-            EXPECT_FALSE(fs::exists(kvld::ExchangeTempFile(chosen))) << "call " << i;
+            EXPECT_TRUE(TempFiles().empty()) << "call " << i;
             // A failure is told; only a complete file is told as done.
             ASSERT_FALSE(FNotifier.FMessages.empty()) << "call " << i;
             const bool done = FNotifier.FMessages.back().FText.find("导出完毕") != std::string::npos;

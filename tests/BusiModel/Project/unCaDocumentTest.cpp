@@ -708,12 +708,15 @@ TEST(DocumentOpen, StoreysOfEndlessFloorsAreRefusedAndDeepFormulasAnswerAtOnce)
                                     MainText(std::string(kRequired) + R"( FILEVER="1.00.0015")", storeys)));
     TCaProject& p = *document->GetProject();
     ASSERT_EQ(p.GetBuildingFloorList()->GetCount(), 2);
+    // The step that raises leaves the project in the state it was found in.
+    p.SetOperState(posSaving);
     try {
         document->RunAfterOpenSteps();
         ADD_FAILURE() << "the inter floors were rebuilt";
     } catch (const kvld::EConvertError& e) {
         EXPECT_STREQ(e.what(), "楼层数超过1999层，请输入[B999, 999]之间不重复的楼层！");
     }
+    EXPECT_EQ(p.GetOperState(), posSaving);
     EXPECT_EQ(p.GetCompTypeList().GetInterFloorList().GetCount(), 0);
     // The stored area formula, as the evaluator reads it.
     kvld::TVariant area;

@@ -101,6 +101,43 @@ TEST_F(VerticalDeduction, AChangedOnlyRunLeavesDeductedBeamsAsTheyWereButRecompu
     EXPECT_DOUBLE_EQ(pad.Floor1().FParams["垫层底面积"].FValue, 1.44);
 }
 
+TEST_F(VerticalDeduction, ASecondRunOverAllComponentsGivesTheResultOfTheFirst)
+{
+    // A frame beam with a 120 slab along its first face.
+    TSceneShape& beam = FScene.AddShape("梁", "框架梁", {0, 0, 6000, 200}, 2500, 3000);
+    beam.SetParam("板厚1", 7);
+    beam.SetParam("板厚2", 7);
+    beam.Floor1().FParams["梁板关系"] = {"单梁", "单梁"};
+    beam.SetParam("顶标高", 3, "m");
+    beam.SetParam("底标高", 2.5, "m");
+    TSceneShape& slab = FScene.AddShape("板", "现浇板", {0, 200, 6000, 3000}, 2880, 3000);
+    slab.Floor1().FParams["梁板关系"] = {"无梁板", "无梁板"};
+    slab.SetParam("板厚度", 120);
+    slab.SetParam("顶标高", 3, "m");
+    slab.SetParam("底标高", 2.88, "m");
+    slab.SetParam("与框架梁重合部分面积", 0, "m2");
+    TDeductionScene::Meet(beam, slab);
+    TDeductionScene::Meet(slab, beam);
+    const auto results = [&] {
+        auto& beamParams = beam.Floor1().FParams;
+        auto& slabParams = slab.Floor1().FParams;
+        return beamParams["板厚1"].FExpr + ";" + beamParams["板厚2"].FExpr + ";" + beamParams["梁板关系"].FExpr + ";"
+               + slabParams["梁板关系"].FExpr + ";" + slabParams["与框架梁重合部分面积"].FExpr;
+    };
+    std::string summary;
+    TCaDeductionHeight().Run(&FProject, TCaDeductionHeight::kAllComponents, summary);
+    const std::string first = results();
+    EXPECT_EQ(first.substr(0, first.find(";")), "120");
+    // The run flags what it deducted; a second run over all recomputes it.
+    beam.FComponent.FVerticalDeducted = true;
+    slab.FComponent.FVerticalDeducted = true;
+    TCaDeductionHeight().Run(&FProject, TCaDeductionHeight::kAllComponents, summary);
+    EXPECT_EQ(results(), first);
+    // A run over the changed ones leaves them as they are.
+    TCaDeductionHeight().Run(&FProject, TCaDeductionHeight::kChangedComponents, summary);
+    EXPECT_EQ(results(), first);
+}
+
 TEST_F(VerticalDeduction, WithoutAProjectNothingChangesAndTheCommandTellsTheCounts)
 {
     TCaDeductionHeight run;

@@ -97,10 +97,16 @@ TEST_F(CollectPasses, BrickWallSectionsAskTheRuleWithTheEntityOfTheirResultType)
     TCollectComponent window("C1", "门窗洞口", "窗"); // the rule does not deduct it
     window.Set("定额窗面积", 1.5, "m2");
     wall.FSectionComponents = {&door, &window, &hole};
+    door.FIDPath = "M";
+    window.FIDPath = "C";
+    hole.FIDPath = "D";
     // Asked as "定额实体", written as the wall's own result type.
     EXPECT_EQ(wall.FQuota->AddBrickWallLines(&wall, "砖墙定额实体"), 0);
     EXPECT_EQ(Lines(*wall.FQuota), "-0.4;-0.2;");
     EXPECT_EQ(wall.FQuota->GetItem(0)->GetResultType(), "砖墙定额实体");
+    // The wall calculated again outside the list's pass adds no line twice.
+    EXPECT_EQ(wall.FQuota->AddBrickWallLines(&wall, "砖墙定额实体"), 0);
+    EXPECT_EQ(Lines(*wall.FQuota), "-0.4;-0.2;");
     EXPECT_EQ(wall.FQuota->AddBrickWallLines(&wall, "定额模板"), 0);
     EXPECT_EQ(wall.FQuota->Count(), 2); // no rule of formwork
 }

@@ -154,6 +154,31 @@ TEST_F(NoteListTest, TakesNotesOnlyAndNamesTheRuleForOtherObjects)
               "TCaNoteList的子项必须是TCaBaseItem或其派生类!");
 }
 
+// A label that counts the removal hooks it is given.
+struct TCountingLabel : TCaLabel {
+    static inline int Removals = 0;
+    void BeforeRemove(TObject* Sender) override
+    {
+        ++Removals;
+        TCaLabel::BeforeRemove(Sender);
+    }
+};
+
+TEST_F(NoteListTest, ClearingTellsEachItemButFreeingTheListCallsNoItemBack)
+{
+    TCountingLabel::Removals = 0;
+    AddNote<TCountingLabel>({0, 0, 10, 10});
+    AddNote<TCountingLabel>({20, 0, 30, 10});
+    List->Clear();
+    EXPECT_EQ(TCountingLabel::Removals, 2);
+    EXPECT_EQ(List->GetCount(), 0);
+
+    AddNote<TCountingLabel>({0, 0, 10, 10});
+    TCountingLabel::Removals = 0;
+    List.reset();
+    EXPECT_EQ(TCountingLabel::Removals, 0);
+}
+
 TEST_F(NoteListTest, FindsTheTopmostVisibleNote)
 {
     TCaNote* lower = AddNote<TCaNote>({0, 0, 100, 100});
