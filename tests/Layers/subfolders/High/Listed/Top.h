@@ -1,0 +1,3 @@
+#pragma once
+#include "High/Sibling/Next.h"
+#include "Low/Base.h"
