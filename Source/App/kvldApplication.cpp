@@ -1,6 +1,6 @@
 #include "App/kvldApplication.h"
 
-#include "Forms/fmMain.h"
+#include "Forms/MainWindow/fmMain.h"
 
 #include <exception>
 #include <string>

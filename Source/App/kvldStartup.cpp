@@ -3,30 +3,30 @@
 #include "App/kvldProductInfo.h"
 #include "App/kvldSystemData.h"
 #include "BusiModel/Project/kvldAppContext.h"
-#include "Forms/fmAutoGenConstructPillar.h"
-#include "Forms/fmLintelDispositionSettings.h"
-#include "Forms/fmMain.h"
-#include "Forms/fmSplash.h"
-#include "Forms/fmUpgradeInf.h"
-#include "Forms/kvldMainWindowRules.h"
+#include "Forms/Placement/fmAutoGenConstructPillar.h"
+#include "Forms/Placement/fmLintelDispositionSettings.h"
+#include "Forms/MainWindow/fmMain.h"
+#include "Forms/MainWindow/fmSplash.h"
+#include "Forms/MainWindow/fmUpgradeInf.h"
+#include "Forms/MainWindow/kvldMainWindowRules.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldInstanceLock.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgramVersion.h"
 #include "Platform/Ui/kvldQtNotifier.h"
 // Walls on a circle, ring girders and copings on walls.
-#include "Forms/fmInputBox.h"
-#include "Forms/fmSetRingGirderParam.h"
+#include "Forms/Common/fmInputBox.h"
+#include "Forms/Placement/fmSetRingGirderParam.h"
 // Picture sets
 #include "BusiModel/FoundationShapes/unCaPictureSet.h"
 // Automatic ring beams and copings under openings.
-#include "Forms/fmAdaptiveLayoutRingBeam.h"
-#include "Forms/fmCopingDispositionSetting.h"
+#include "Forms/Placement/fmAdaptiveLayoutRingBeam.h"
+#include "Forms/Placement/fmCopingDispositionSetting.h"
 // Girder labels: the in-place label input window.
-#include "Forms/fmGirderLabelInput.h"
+#include "Forms/Girders/fmGirderLabelInput.h"
 // Pillar conversion
-#include "Forms/fmAutoAdap.h"
-#include "Forms/fmWallPillarDistConfirmForm.h"
+#include "Forms/Placement/fmAutoAdap.h"
+#include "Forms/Placement/fmWallPillarDistConfirmForm.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "App/kvldSystemData.h"
 
-#include "BusiModel/Commands/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Reports/unCaSteelAnchorDataAdapter.h"
 

@@ -1,6 +1,6 @@
 #include "App/kvldSystemData.h"
 
-#include "BusiModel/Commands/unCaCommandFactory.h"
+#include "BusiModel/Commands/Framework/unCaCommandFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaOptionList.h"
 #include "BusiModel/Foundation/unCaUnitExchange.h"

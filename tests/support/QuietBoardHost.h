@@ -1,7 +1,7 @@
 #pragma once
 // The board's window as its logic needs it, answering only its size: the base
 // of the test hosts that record nothing or only a little.
-#include "Forms/kvldImageBoard.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
 
 namespace kvld::test {
 

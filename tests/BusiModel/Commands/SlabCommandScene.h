@@ -4,12 +4,12 @@
 // snap the test controls; beams are drawn as line areas 200 wide on it, and
 // the current definition is chosen by kind.
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
-#include "BusiModel/Commands/RecordingImageForm.h"
-#include "BusiModel/Commands/kvldCommandClasses.h"
-#include "BusiModel/Commands/unCaBaseCommand.h"
-#include "BusiModel/Commands/unCaCommandList.h"
-#include "BusiModel/Commands/unCaDisposeCommandManager.h"
-#include "BusiModel/Commands/unCaImageMediator.h"
+#include "BusiModel/Commands/Framework/RecordingImageForm.h"
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaBaseCommand.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/Framework/unCaDisposeCommandManager.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -29,7 +29,7 @@
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldNotifier.h"
-#include "SnappingMediator.h"
+#include "BusiModel/Commands/PlanView/SnappingMediator.h"
 #include "support/SuiteContext.h"
 
 #include <gtest/gtest.h>

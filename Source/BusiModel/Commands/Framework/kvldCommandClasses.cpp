@@ -1,0 +1,216 @@
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+
+#include "BusiModel/Commands/Slabs/unCaAutoGenBoardByAllWallCenterLineCommand.h"
+#include "BusiModel/Commands/Slabs/unCaAutoGenBoardByGirdersCommand.h"
+#include "BusiModel/Commands/Slabs/unCaAutoGenBoardByGridAxisLineCommand.h"
+#include "BusiModel/Commands/Slabs/unCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand.h"
+#include "BusiModel/Commands/Slabs/unCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand.h"
+#include "BusiModel/Commands/Slabs/unCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand.h"
+#include "BusiModel/Commands/Slabs/unCaAutoGenBoardByWallAxisLineCommand.h"
+#include "BusiModel/Commands/Slabs/unCaAutoGenBoardByWallCenterLineCommand.h"
+#include "BusiModel/Commands/Slabs/unCaAutoGenBoardByWallOutLineCommand.h"
+#include "BusiModel/Commands/Slabs/unCaAutoGenBoardCommand.h"
+#include "BusiModel/Commands/Framework/unCaCommandFactory.h"
+#include "BusiModel/Commands/ShapeEdit/unCaCopyContinuouslyCommand.h"
+#include "BusiModel/Commands/Girders/unCaDeleteHangSteelShapeCommand.h"
+#include "BusiModel/Commands/Placement/unCaDisposeArcLineAreaCommand.h"
+#include "BusiModel/Commands/AxisNet/unCaDragAxisNetListCommand.h"
+#include "BusiModel/Commands/Girders/unCaGirderHangSteelDisposeCommand.h"
+#include "BusiModel/Commands/Slabs/unCaLineCutBoardCommand.h"
+#include "BusiModel/Commands/ShapeEdit/unCaMoveShapesCommand.h"
+#include "BusiModel/Commands/PlanView/unCaWorkspaceCommand.h"
+// Placement by box picking.
+#include "BusiModel/Commands/Placement/unCaDisposeIndependInPoleCommand.h"
+#include "BusiModel/Commands/Placement/unCaDisposePoleInGirdersCommand.h"
+#include "BusiModel/Commands/Placement/unCaSelectAxisNetLineCommand.h"
+#include "BusiModel/Commands/Placement/unCaSelectAxisNetPointCommand.h"
+// Sloped slabs.
+#include "BusiModel/Commands/SlopedSlabs/unCaBatchDefSlopeBoardByBGCommand.h"
+#include "BusiModel/Commands/SlopedSlabs/unCaByUpliftPointCommand.h"
+#include "BusiModel/Commands/SlopedSlabs/unCaSlopeBoardByQuotietyCommand.h"
+// Axis-net editor commands.
+#include "BusiModel/Commands/AxisNet/unCaNewAssistantAxisNetCommand.h"
+#include "BusiModel/Commands/AxisNet/unCaNewAxisNetCommand.h"
+#include "BusiModel/Commands/AxisNet/unCaNewTempAxisNetCommand.h"
+#include "BusiModel/Commands/AxisNet/unCaAssistantAxisEditCommands.h"
+#include "BusiModel/Commands/AxisNet/unCaAxisLineExtendCommand.h"
+#include "BusiModel/Commands/AxisNet/unCaPruneAxisLineCommand.h"
+// Automatic generation on walls.
+#include "BusiModel/Commands/Generation/unCaAutoGenConstructPillarCommand.h"
+#include "BusiModel/Commands/Generation/unCaLintelDispositionCommand.h"
+// Editing commands: offset, mirror copy, vertex drag, slab steel area drag, girder supports.
+#include "BusiModel/Commands/Girders/unCaDelGirderUpHoldSeatCommand.h"
+#include "BusiModel/Commands/ShapeEdit/unCaDragShapeLineCommand.h"
+#include "BusiModel/Commands/ShapeEdit/unCaDragShapePointCommand.h"
+#include "BusiModel/Commands/ShapeEdit/unCaFlipCopyCommand.h"
+#include "BusiModel/Commands/ShapeEdit/unCaOffsetDistanceCommand.h"
+// Girder supports added by hand.
+#include "BusiModel/Commands/Girders/unCaAddGridUpHoldSeatCommand.h"
+// Slabs by rectangle, circle and closed wall or girder loops, and slab openings.
+#include "BusiModel/Commands/Slabs/unCaDisposeBoardInRectangleCommand.h"
+#include "BusiModel/Commands/Slabs/unCaDisposeBoardInRoundCommand.h"
+#include "BusiModel/Commands/Slabs/unCaDisposeBoardInWallSubCommand.h"
+#include "BusiModel/Commands/Slabs/unDisposeBoardInGirderCommand.h"
+#include "BusiModel/Commands/Slabs/unCaDisposeSubBoardInRectangleCommand.h"
+#include "BusiModel/Commands/Slabs/unCaDisposeSubBoardInRoundCommand.h"
+// Cushions under foundations.
+#include "BusiModel/Commands/Placement/unCaDisposeCushionByBaseCommand.h"
+// Pitched roofs over slabs.
+#include "BusiModel/Commands/SlopedSlabs/unCaBatchDefSlopeBoardBySlopeCommand.h"
+// Walls on a circle, ring girders and copings on walls.
+#include "BusiModel/Commands/Generation/unCaDisposeRingGirderByWallCommand.h"
+#include "BusiModel/Commands/Generation/unCaDisposeTopPressureByWallCommand.h"
+#include "BusiModel/Commands/Placement/unCaDisposeWallInRoundCommand.h"
+// Polygon editor.
+#include "BusiModel/Commands/ShapeEditor/unCaCustomDrawLineCommand.h"
+#include "BusiModel/Commands/ShapeEditor/unCaCustomShapeCommands.h"
+// Automatic ring beams and copings under openings.
+#include "BusiModel/Commands/Generation/unCaAdaptiveLayoutRingBeamCommand.h"
+#include "BusiModel/Commands/Generation/unCaCopingDispositionCommand.h"
+#include "BusiModel/Commands/Girders/unCaAlignBySingleSideCommand.h"
+#include "BusiModel/Commands/Girders/unCaApplyInfoBySameNameGirderCommand.h"
+#include "BusiModel/Commands/Girders/unCaMergeGirdersCommand.h"
+#include "BusiModel/Commands/Framework/unCaBreakCommand.h"
+#include "BusiModel/Commands/Girders/unCaBreakGirderCommand.h"
+#include "BusiModel/Commands/Girders/unCaSpanOffSetCommand.h"
+#include "BusiModel/Commands/Girders/unCaMoveGirderUpHoldSeatCommand.h"
+// Girder labels, girders along walls, rectangles and openings, slab support steel.
+#include "BusiModel/Commands/Girders/unCaDisposeGirderByWallCommand.h"
+#include "BusiModel/Commands/Girders/unCaDisposeGirderByWinDoorCommand.h"
+#include "BusiModel/Commands/Girders/unCaDisposeGirderInRectangleCommand.h"
+#include "BusiModel/Commands/GirderLabels/unCaGirderLabelInputCommand.h"
+// Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
+#include "BusiModel/Commands/SlopedSlabs/unCaByThreePointsCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeBaseCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeByAutoAdapterCommand.h"
+#include "BusiModel/Commands/ShapeEditor/unCaCropCustomBackgroundImageCommand.h"
+#include "BusiModel/Commands/Placement/unCaCushionOutStepCommand.h"
+// Axis-net editor: line edits, moves, selection and placement of the axis system.
+#include "BusiModel/Commands/AxisNet/unCaAxisLineEditCommand.h"
+#include "BusiModel/Commands/AxisNet/unCaAxisNetDisposeCommand.h"
+#include "BusiModel/Commands/AxisNet/unCaChangeAxisNetDisposePointCommand.h"
+#include "BusiModel/Commands/AxisNet/unCaDragAxisNetsCommand.h"
+#include "BusiModel/Commands/AxisNet/unCaMoveAxisNetCommand.h"
+#include "BusiModel/Commands/AxisNet/unCaMutiSelectAxisNetCommand.h"
+
+namespace {
+
+const kvld::TClassInfo* const kCommandClasses[] = {
+    &TCaDeleteHangSteelShapeCommand::StaticClassInfo(),
+    &TCaGirderHangSteelDisposeCommand::StaticClassInfo(),
+    &TCaWorkspaceCommand::StaticClassInfo(),
+    &TCaAutoGenBoardCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByAllGridCenterLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByMultiSelectGirdersCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByWallOutLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByWallCenterLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByWallAxisLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByGridAxisLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByOutWallOutLineInWallCenterLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByOutWallOutLineInWallAxisLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByOutGridOutLineInGridAxisLineCommand::StaticClassInfo(),
+    &TCaAutoGenBoardByAllWallCenterLineCommand::StaticClassInfo(),
+    &TCaDragAxisNetListCommand::StaticClassInfo(),
+    &TCaDisposeArcLineAreaCommand::StaticClassInfo(),
+    &TCaLineCutBoardCommand::StaticClassInfo(),
+    &TCaMoveShapesCommand::StaticClassInfo(),
+    &TCaCopyContinuouslyCommand::StaticClassInfo(),
+    // Placement by box picking.
+    &TCaDisposePoleInGirdersCommand::StaticClassInfo(),
+    &TCaDisposePoleInWallsCommand::StaticClassInfo(),
+    &TCaDisposeIndependInPoleCommand::StaticClassInfo(),
+    &TCaSelectAxisNetPointCommand::StaticClassInfo(),
+    &TCaSelectAxisNetLineCommand::StaticClassInfo(),
+    // Sloped slabs.
+    &TCaByUpliftPointCommand::StaticClassInfo(),
+    &TCaSlopeBoardByQuotietyCommand::StaticClassInfo(),
+    &TCaBatchDefSlopeBoardByBGCommand::StaticClassInfo(),
+    // Axis-net editor commands.
+    &TCaNewOrthoAxisNetCommand::StaticClassInfo(),
+    &TCaNewHeteroAxisNetCommand::StaticClassInfo(),
+    &TCaNewArcAxisNetCommand::StaticClassInfo(),
+    &TCaNewTempAxisNetCommand::StaticClassInfo(),
+    &TCaNewAssistantAxisNetCommand::StaticClassInfo(),
+    &TCaAxisLineExtendCommand::StaticClassInfo(),
+    &TCaPruneAxisLineCommand::StaticClassInfo(),
+    &TCaDelAssistantAxisNetCommand::StaticClassInfo(),
+    &TCaEditAssistantAxisNetCommand::StaticClassInfo(),
+    // Automatic generation on walls.
+    &TCaAutoGenConstructPillarCommand::StaticClassInfo(),
+    &TCaLintelDispositionCommand::StaticClassInfo(),
+    // Editing commands: offset, mirror copy, vertex drag, slab steel area drag, girder supports.
+    &TCaOffsetDistanceCommand::StaticClassInfo(),
+    &TCaFlipCopyCommand::StaticClassInfo(),
+    &TCaDragShapePointCommand::StaticClassInfo(),
+    &TCaDragShapeLineCommand::StaticClassInfo(),
+    &TCaDelGirderUpHoldSeatCommand::StaticClassInfo(),
+    // Girder supports added by hand.
+    &TCaAddGridUpHoldSeatCommand::StaticClassInfo(),
+    // Slabs by rectangle, circle and closed wall or girder loops, and slab openings.
+    &TCaDisposeBoardInRectangleCommand::StaticClassInfo(),
+    &TCaDisposeBoardInRoundCommand::StaticClassInfo(),
+    &TCaDisposeBoardInWallCommand::StaticClassInfo(),
+    &TCaDisposeBoardInWallSubCommand::StaticClassInfo(),
+    &TCaDisposeBoardInGirderCommand::StaticClassInfo(),
+    &TCaDisposeSubBoardInRoundCommand::StaticClassInfo(),
+    &TCaDisposeSubBoardInRectangleCommand::StaticClassInfo(),
+    // Cushions under foundations.
+    &TCaDisposeCushionByBaseCommand::StaticClassInfo(),
+    // Pitched roofs over slabs.
+    &TCaBatchDefSlopeBoardBySlopeCommand::StaticClassInfo(),
+    // Walls on a circle, ring girders and copings on walls.
+    &TCaDisposeWallInRoundCommand::StaticClassInfo(),
+    &TCaDisposeRingGirderByWallCommand::StaticClassInfo(),
+    &TCaDisposeTopPressureByWallCommand::StaticClassInfo(),
+    // Polygon editor: outline, insertion point, vertices and background.
+    &TCaCustomDrawLineCommand::StaticClassInfo(),
+    &TCaCustomClearPolygonCommand::StaticClassInfo(),
+    &TCaCustomSetBasePointCommand::StaticClassInfo(),
+    &TCaCustomInsertPointCommand::StaticClassInfo(),
+    &TCaBackGroundMoveCommand::StaticClassInfo(),
+    // Automatic ring beams and copings under openings.
+    &TCaAdaptiveLayoutRingBeamCommand::StaticClassInfo(),
+    &TCaCopingDispositionCommand::StaticClassInfo(),
+    // Girder editing: merge, break, span offset, support move, single-side alignment, same-name labels.
+    &TCaMergeGirdersCommand::StaticClassInfo(),
+    &TCaBreakGirderCommand::StaticClassInfo(),
+    &TCaBreakCommand::StaticClassInfo(),
+    &TCaSpanOffSetCommand::StaticClassInfo(),
+    &TCaMoveGirderUpHoldSeatCommand::StaticClassInfo(),
+    &TCaAlignBySingleSideCommand::StaticClassInfo(),
+    &TCaApplyInfoBySameNameGirderCommand::StaticClassInfo(),
+    // Girder labels, girders along walls, rectangles and openings, slab support steel.
+    &TCaDisposeGirderByWallCommand::StaticClassInfo(),
+    &TCaDisposeGirderByWinDoorCommand::StaticClassInfo(),
+    &TCaDisposeGirderInRectangleCommand::StaticClassInfo(),
+    &TCaGirderLabelInputCommand::StaticClassInfo(),
+    // Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
+    &TCaCovertPillarDisposeBaseCommand::StaticClassInfo(),
+    &TCaCovertPillarDisposeByAutoAdapterCommand::StaticClassInfo(),
+    &TCaByThreePointsCommand::StaticClassInfo(),
+    &TCaCushionEntireOutStepCommand::StaticClassInfo(),
+    &TCaCushionSideOutStepCommand::StaticClassInfo(),
+    &TCaCropCustomBackgroundImageCommand::StaticClassInfo(),
+    // Axis-net editor: line edits, moves, selection and placement of the axis system.
+    &TCaAxisLineEditCommand::StaticClassInfo(),
+    &TCaDragAxisNetsCommand::StaticClassInfo(),
+    &TCaDragAxisNetCommand::StaticClassInfo(),
+    &TCaMutiSelectAxisNetCommand::StaticClassInfo(),
+    &TCaMoveAxisNetCommand::StaticClassInfo(),
+    &TCaChangeAxisNetDisposePointCommand::StaticClassInfo(),
+    &TCaDragAxisNetDisposePointCommand::StaticClassInfo(),
+    &TCaAxisNetDisposeCommand::StaticClassInfo()};
+
+} // namespace
+
+void RegisterCommandClasses()
+{
+    for (const kvld::TClassInfo* info : kCommandClasses)
+        GetCommandFactory().RegisterClass(*info);
+}
+
+void UnregisterCommandClasses()
+{
+    for (const kvld::TClassInfo* info : kCommandClasses)
+        GetCommandFactory().UnregisterClass(*info);
+}

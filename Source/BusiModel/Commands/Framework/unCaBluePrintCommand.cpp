@@ -1,0 +1,3 @@
+#include "BusiModel/Commands/Framework/unCaBluePrintCommand.h"
+
+KVLD_DEFINE_CLASS(TCaBluePrintCommand, TCaBaseCommand, nullptr, {})

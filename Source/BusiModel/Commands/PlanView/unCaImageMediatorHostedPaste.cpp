@@ -1,0 +1,144 @@
+// Pasted and copied shapes checked on the plan: a hosted shape keeps the
+// copy of its host or finds a host at the paste position, and a slab bar
+// must land on a slab; what fails is listed in the clipboard's messages.
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+
+#include "BusiModel/Commands/PlanView/kvldHostedPoints.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaShapeSteelLine.h"
+#include "BusiModel/Project/unCaClipBoard.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Shapes/unCaShapePoint.h"
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+TCaBaseParasiticPoint* FirstHostedPoint(TCaDigitizerShape& Shape)
+{
+    TCaPointList* points = Shape.GetPointList();
+    for (int i = 0; points && i < points->GetCount(); ++i)
+        if (auto* hosted = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i)))
+            return hosted;
+    return nullptr;
+}
+
+} // namespace
+
+int TCaImageMediator::RelinkCopiedParasitic(TCaDigitizerShape* Shape, bool Move)
+{
+    TCaBluePrintComponent* component = GetSheetComponent(Shape);
+    TCaProject* project = GetProject();
+    if (!component || !component->GetIsParasitic() || !project)
+        return 0;
+    auto* original = dynamic_cast<TCaDigitizerShape*>(project->FindOriginalObject(Shape));
+    TCaDigitizerShape* host = original ? original->GetHostShape() : nullptr;
+    auto* hostCopy = host ? dynamic_cast<TCaDigitizerShape*>(project->FindCopiedObject(host)) : nullptr;
+    if (!hostCopy)
+        return 0;
+    if (!Move)
+        return 1;
+    TCaBaseParasiticPoint* hosted = FirstHostedPoint(*Shape);
+    TCaPointList* hostPoints = hostCopy->GetPointList();
+    if (!hosted || !hostPoints || hostPoints->GetCount() == 0)
+        return 1;
+    if (kvld::GraphicOf<TCaShapePoint>(hostCopy)) {
+        if (hostCopy->HitTest(hosted->GetX(), hosted->GetY(), GetScale()) != 0) {
+            hosted->SetXY(hostPoints->GetFirst()->GetX(), hostPoints->GetFirst()->GetY());
+            kvld::AnchorHostedPoint(*hosted, {hostPoints->GetFirst()});
+        }
+        return 1;
+    }
+    GPointF at{hosted->GetX(), hosted->GetY()};
+    const int segment = hostCopy->GetSegmentIndexAt(at, GetScale());
+    if (segment >= 0) {
+        hosted->SetXY(at.X, at.Y);
+        kvld::AnchorHostedPoint(*hosted, kvld::SegmentVertices(*hostPoints, segment));
+    }
+    return 1;
+}
+
+int TCaImageMediator::CheckPastedShape(TCaDigitizerShape* Shape, TCaClipBoard* Clipboard, double DX, double DY,
+                                       bool Move)
+{
+    TCaBluePrintComponent* component = GetSheetComponent(Shape);
+    if (!Shape || !component)
+        return 1;
+    const auto refuse = [&](const std::type_info& Message) {
+        if (Clipboard)
+            Clipboard->AddMessage(component->GetName(), Message);
+        return 0;
+    };
+    if (component->GetIsParasitic()) {
+        if (RelinkCopiedParasitic(Shape, Move))
+            return 1;
+        const bool pillar = component->GetCompSubClass() == "构造柱";
+        std::vector<TCaBaseParasiticPoint*> hostedPoints;
+        if (pillar) {
+            if (TCaBaseParasiticPoint* kept = Shape->GetParasiticPoint())
+                hostedPoints.push_back(kept);
+        } else {
+            TCaPointList* points = Shape->GetPointList();
+            for (int i = 0; points && i < points->GetCount(); ++i) {
+                auto* hosted = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i));
+                if (!hosted)
+                    return refuse(typeid(TParasiticCompMsg));
+                hostedPoints.push_back(hosted);
+            }
+        }
+        if (hostedPoints.empty())
+            return refuse(typeid(TParasiticCompMsg));
+        std::vector<TCaPoint*> anchors;
+        for (TCaBaseParasiticPoint* hosted : hostedPoints) {
+            GPointF at{hosted->GetX() + DX, hosted->GetY() + DY};
+            TCaDigitizerShape* host = nullptr;
+            if (!FindHostShape(Shape, at, host, anchors))
+                return refuse(typeid(TParasiticCompMsg));
+            if (!Move)
+                continue;
+            hosted->SetXY(at.X, at.Y);
+            host->AddParasiticPoint(hosted);
+            kvld::AnchorHostedPoint(*hosted, anchors);
+            if (pillar)
+                kvld::AnchorHostedVertices(*Shape, anchors);
+        }
+        // A pillar turns with the wall segment it now sits on.
+        if (pillar && Move && anchors.size() == 2)
+            RotateShapeBy(Shape, -GetFoldedSegmentAngle(anchors[0]->GetX(), anchors[0]->GetY(), anchors[1]->GetX(),
+                                                         anchors[1]->GetY()));
+        return 1;
+    }
+    auto* steel = kvld::GraphicOf<TCaShapeSteelLine>(Shape);
+    if (!steel || dynamic_cast<TCaShapeSpanSteelLine*>(steel))
+        return 1;
+    const std::string subClass = component->GetCompSubClass();
+    if (subClass == "板负筋" || subClass == "筏板负筋" || OverlapsSlab(Shape))
+        return 1;
+    return refuse(typeid(TBoardSteelCompMsg));
+}
+
+bool TCaImageMediator::OverlapsSlab(TCaDigitizerShape* Shape)
+{
+    TCaBluePrintComponent* component = GetSheetComponent(Shape);
+    TCaBluePrint* sheet = GetBluePrint();
+    if (!component || !sheet)
+        return false;
+    Shape->RebuildPolygons();
+    const std::string category = component->GetCompCategory();
+    const std::vector<TCaDigitizerShape*> shapes = kvld::PlacedShapesOf(*sheet);
+    for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) {
+        TCaDigitizerShape* slab = *it;
+        TCaBluePrintComponent* slabComponent = GetSheetComponent(slab);
+        if (slab == Shape || !slab->GetVisible() || !slabComponent)
+            continue;
+        const std::string slabKind = slabComponent->GetCompSubClass();
+        const bool fits = (category == "板" && slabKind == "现浇板") || (category == "基础工程" && slabKind == "筏板");
+        if (fits && slab->OverlapsShape(Shape))
+            return true;
+    }
+    return false;
+}

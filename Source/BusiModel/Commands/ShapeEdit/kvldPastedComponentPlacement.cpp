@@ -1,0 +1,112 @@
+#include "BusiModel/Commands/ShapeEdit/kvldPastedComponentPlacement.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int kComponentChanged = 43;
+
+bool IsOneOf(std::string_view Text, std::initializer_list<std::string_view> Names)
+{
+    return std::find(Names.begin(), Names.end(), Text) != Names.end();
+}
+
+bool SameShape(TCaBaseParameterizeShape* A, TCaBaseParameterizeShape* B)
+{
+    return A == B || (A && B && A->Equals(B));
+}
+
+std::string TemplateGUID(TCaComponentSet& Definition)
+{
+    TCaTemplateComponent* made = Definition.GetCurrentTemplate();
+    return made ? made->GetGUID() : std::string();
+}
+
+// The definition of the same name (without case), template and section on
+// Floor, or on any floor when AnyFloor; nullptr when none.
+TCaComponentSet* FindMatchingSet(TCaComponentSetList& List, TCaComponentSet& Definition, std::string_view Floor,
+                                 bool AnyFloor)
+{
+    for (int i = 0; i < List.GetCount(); ++i) {
+        auto* other = dynamic_cast<TCaComponentSet*>(List.GetItem(i));
+        if (!other || other == &Definition || (!AnyFloor && other->GetFloorIDPath() != Floor))
+            continue;
+        if (kvld::SameText(other->GetName(), Definition.GetName()) && TemplateGUID(*other) == TemplateGUID(Definition) &&
+            SameShape(other->GetParameterizeShape(), Definition.GetParameterizeShape()))
+            return other;
+    }
+    return nullptr;
+}
+
+void PlaceDefinitionOnFloor(TCaProject& Project, TCaBluePrint& Sheet, TCaBluePrintComponent& Component)
+{
+    auto* definition = dynamic_cast<TCaComponentSet*>(Component.GetComponentSetObj());
+    TCaComponentSetList* list = Project.GetComponentSetList();
+    const std::string floor = Sheet.GetMapToFloor() ? Sheet.GetMapToFloor()->GetIDPath() : std::string();
+    if (!definition || !list || definition->GetFloorIDPath() == floor)
+        return;
+    if (definition->GetInstanceCount() == 1) {
+        definition->SetFloorIDPath(floor);
+        list->EnsureUniqueNameOnFloor(definition);
+        return;
+    }
+    TCaComponentSet* target = nullptr;
+    if (IsOneOf(Component.GetCompSubClass(), {"连窗门", "门", "窗", "飘窗"})) {
+        target = FindMatchingSet(*list, *definition, floor, true);
+        if (!target)
+            target = list->AddComponentSetCopy(definition, definition->GetName(), "");
+    } else {
+        target = FindMatchingSet(*list, *definition, floor, false);
+        if (!target) {
+            target = list->AddComponentSetCopy(definition, definition->GetName(), floor);
+            if (target)
+                target->SetFloorIDPath(floor);
+        }
+    }
+    if (!target || target == definition)
+        return;
+    definition->RemoveInstance(&Component);
+    target->ApplyTemplateToComponent(&Component, true);
+}
+
+} // namespace
+
+void kvld::PlacePastedComponent(TCaImageMediator& Mediator, TCaProject& Project, TCaBluePrint& Sheet,
+                                TCaDigitizerShape& Shape, TCaBluePrintComponent* Source)
+{
+    TCaBluePrintComponent* component = Mediator.GetComponentOfShape(&Shape);
+    if (!component)
+        return;
+    Mediator.CreateFloorComponents(&Project, &Sheet, component);
+    if (Source)
+        TCaImageMediator::CopyFloorParams(Source, component);
+    SendChangeNotify(component, cdUpward, kComponentChanged);
+    if (component->GetCompCategory() == "梁") {
+        component->Calculate();
+        Shape.NotifyChanged();
+    }
+    if (component->GetCompSubClass() == "构造柱") {
+        TCaPointList* points = Shape.GetPointList();
+        if (points && points->GetCount() > 0)
+            Shape.RebuildPointsFromSection(&points->GetPoint(0)->ClassInfo(), true);
+    }
+    PlaceDefinitionOnFloor(Project, Sheet, *component);
+}

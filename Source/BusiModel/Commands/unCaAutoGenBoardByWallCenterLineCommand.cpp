@@ -1,4 +1,0 @@
-#include "BusiModel/Commands/unCaAutoGenBoardByWallCenterLineCommand.h"
-
-KVLD_DEFINE_CLASS(TCaAutoGenBoardByWallCenterLineCommand, TCaAutoGenBoardByLinesCommand,
-                  &kvld::NewCommandObject<TCaAutoGenBoardByWallCenterLineCommand>, {})

@@ -1,9 +1,0 @@
-#include "BusiModel/Commands/unCaBaseDrawShapeCommand.h"
-
-KVLD_DEFINE_CLASS(TCaBaseDrawShapeCommand, TCaBaseDisposeCommand, nullptr, {})
-
-bool TCaBaseDrawShapeCommand::AcceptsMouseDown()
-{
-    IImageForm* view = GetImageForm();
-    return view && view->CheckCanDrawComponent();
-}

@@ -1,3 +1,0 @@
-#include "BusiModel/Commands/unCaBluePrintCommand.h"
-
-KVLD_DEFINE_CLASS(TCaBluePrintCommand, TCaBaseCommand, nullptr, {})

@@ -1,6 +1,0 @@
-#include "BusiModel/Commands/unCaDisposeBoardInWallSubCommand.h"
-
-KVLD_DEFINE_CLASS(TCaDisposeBoardInWallSubCommand, TCaDisposeBoardInWallCommand,
-                  &kvld::NewCommandObject<TCaDisposeBoardInWallSubCommand>, {})
-
-TCaDisposeBoardInWallSubCommand::TCaDisposeBoardInWallSubCommand() { SetHostWord("墙"); }

@@ -1,6 +1,0 @@
-#include "BusiModel/Commands/unDisposeBoardInGirderCommand.h"
-
-KVLD_DEFINE_CLASS(TCaDisposeBoardInGirderCommand, TCaDisposeBoardInWallCommand,
-                  &kvld::NewCommandObject<TCaDisposeBoardInGirderCommand>, {})
-
-TCaDisposeBoardInGirderCommand::TCaDisposeBoardInGirderCommand() { SetHostWord("梁"); }

@@ -1,0 +1,331 @@
+#include "Forms/AxisNet/fmCreateAxisNet.h"
+
+#include "BusiModel/AxisNet/unCaAxisList.h"
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaBaseAxis.h"
+#include "BusiModel/AxisNet/unCaBaseAxisNet.h"
+#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Forms/AxisNet/fmAxisNetImageFrame.h"
+#include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Graphics/kvldQtText.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Text(std::string_view Value) { return kvld::ToQString(Value); }
+
+std::vector<std::string> SplitCommas(std::string_view Text)
+{
+    std::vector<std::string> values;
+    std::size_t start = 0;
+    while (start <= Text.size()) {
+        const std::size_t comma = Text.find(',', start);
+        const std::size_t end = comma == std::string_view::npos ? Text.size() : comma;
+        values.emplace_back(Text.substr(start, end - start));
+        start = end + 1;
+    }
+    return values;
+}
+
+} // namespace
+
+TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
+{
+    setWindowTitle(Text("轴网定义"));
+    auto* layout = new QHBoxLayout(this);
+    frmAxisNetImageFrame = new TfrmAxisNetImageFrame(this);
+    layout->addWidget(frmAxisNetImageFrame, 1);
+    auto* right = new QWidget(this);
+    auto* column = new QVBoxLayout(right);
+    column->addWidget(new QLabel(Text("轴网列表"), right));
+    AxisNetListBox = new QListWidget(right);
+    column->addWidget(AxisNetListBox);
+    column->addWidget(new QLabel(Text("轴网名称："), right));
+    edtName = new QLineEdit(right);
+    column->addWidget(edtName);
+    column->addWidget(new QLabel(Text("旋转角度："), right));
+    edtRotation = new QLineEdit(right);
+    column->addWidget(edtRotation);
+    lblAxisAngle = new QLabel(Text("轴线夹角："), right);
+    edtAxisAngle = new QLineEdit(Text("45"), right);
+    edtAxisAngle->setReadOnly(true);
+    column->addWidget(lblAxisAngle);
+    column->addWidget(edtAxisAngle);
+    auto* tools = new QToolBar(right);
+    actAddAxis = tools->addAction(Text("添加"));
+    actInsertAfter = tools->addAction(Text("插入"));
+    actDelAxis = tools->addAction(Text("删除"));
+    column->addWidget(tools);
+    pgAxisType = new QTabBar(right);
+    for (const char* side : {"下开间", "左进深", "上开间", "右进深"})
+        pgAxisType->addTab(Text(side));
+    column->addWidget(pgAxisType);
+    thgAxisProperties = new QTableWidget(0, 2, right);
+    thgAxisProperties->setHorizontalHeaderLabels({Text("轴号"), Text("轴距")});
+    thgAxisProperties->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    thgAxisProperties->setSelectionBehavior(QAbstractItemView::SelectRows);
+    column->addWidget(thgAxisProperties, 1);
+    auto* values = new QHBoxLayout;
+    values->addWidget(new QLabel(Text("常用值："), right));
+    lblUnit = new QLabel(Text("(mm)"), right);
+    values->addWidget(lblUnit);
+    column->addLayout(values);
+    InterValListBox = new QListWidget(right);
+    for (const std::string& value : SplitCommas(kvld::TCreateAxisNet::kMillimetreValues))
+        InterValListBox->addItem(Text(value));
+    column->addWidget(InterValListBox);
+    edtInterVal = new QLineEdit(right);
+    btnAdd = new QPushButton(Text("添加"), right);
+    auto* entry = new QHBoxLayout;
+    entry->addWidget(edtInterVal, 1);
+    entry->addWidget(btnAdd);
+    column->addLayout(entry);
+    layout->addWidget(right);
+
+    connect(AxisNetListBox, &QListWidget::itemClicked, this, [this] { AxisNetListBoxClick(); });
+    connect(pgAxisType, &QTabBar::currentChanged, this, [this] {
+        if (!FFilling)
+            ShowSide();
+    });
+    connect(InterValListBox, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* Item) { edtInterVal->setText(Item->text()); });
+    connect(InterValListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* Item) {
+        FLogic.AddAxis(CurrentNet(), CurrentSide(), SelectedRow(), kvld::StrToFloatDef(Item->text().toStdString(), 0));
+        FillGrid();
+    });
+    connect(btnAdd, &QPushButton::clicked, this, [this] { actAddAxisExecute(); });
+    connect(actAddAxis, &QAction::triggered, this, [this] { actAddAxisExecute(); });
+    connect(actInsertAfter, &QAction::triggered, this, [this] { actInsertAfterExecute(); });
+    connect(actDelAxis, &QAction::triggered, this, [this] { actDelAxisExecute(); });
+    connect(edtName, &QLineEdit::editingFinished, this, [this] {
+        if (FLogic.ModifyInfo(CurrentNet(), edtName->text().toStdString(), edtRotation->text().toStdString()))
+            FillNetList();
+    });
+    frmAxisNetImageFrame->Logic().OnRefreshDialog = [this] { RefreshAxisNetList(); };
+    EnableEdits(false);
+    right->setEnabled(false);
+}
+
+bool TfrmCreateAxisNet::LoadProject(TCaProject* Project)
+{
+    if (!Project)
+        return false;
+    FSheet = nullptr;
+    FProject = Project;
+    FList = Project->GetAxisNetList();
+    FLogic.SetAxisNetList(FList);
+    kvld::TAxisNetImageFrame& frame = frmAxisNetImageFrame->Logic();
+    if (FList)
+        FList->SetLocked(false);
+    frame.MoveAllowed = true;
+    TCaBluePrint* sheet = Project->GetBluePrintList() ? Project->GetBluePrintList()->GetCurrentBluePrint() : nullptr;
+    frame.SetAxisNetList(FList, sheet);
+    AxisNetListBox->parentWidget()->setEnabled(sheet != nullptr);
+    if (!sheet)
+        return false;
+    FSheet = sheet;
+    if (FList && FList->GetCount() > 0) {
+        FList->UnselectAll();
+        auto* first = dynamic_cast<TCaBaseAxisNet*>(FList->GetItem(0));
+        frame.GetMediator().SetCurrentAxisNet(first);
+        if (first)
+            first->SetSelected(true);
+    }
+    FillNetList();
+    return true;
+}
+
+void TfrmCreateAxisNet::SetBluePrint(TCaBluePrint* Sheet)
+{
+    frmAxisNetImageFrame->Logic().SetAxisNetList(FList, Sheet);
+    FSheet = Sheet;
+    if (FProject)
+        FProject->SetDirty(true);
+}
+
+void TfrmCreateAxisNet::UnloadProject()
+{
+    FProject = nullptr;
+    FList = nullptr;
+    FSheet = nullptr;
+    FLogic.SetAxisNetList(nullptr);
+    frmAxisNetImageFrame->Logic().Reset();
+    FEntries.clear();
+    AxisNetListBox->clear();
+    thgAxisProperties->setRowCount(0);
+    edtName->clear();
+    edtRotation->clear();
+}
+
+void TfrmCreateAxisNet::RefreshAxisNetList() { FillNetList(); }
+
+TCaBaseAxisNet* TfrmCreateAxisNet::CurrentNet() const { return FList ? FList->GetCurrentAxisNet() : nullptr; }
+
+int TfrmCreateAxisNet::CurrentSide() const { return CurrentNet() ? pgAxisType->currentIndex() : 1; }
+
+int TfrmCreateAxisNet::SelectedRow() const { return std::max(0, thgAxisProperties->currentRow()); }
+
+void TfrmCreateAxisNet::EnableEdits(bool Enabled)
+{
+    InterValListBox->setEnabled(Enabled);
+    thgAxisProperties->setEnabled(Enabled);
+    btnAdd->setEnabled(Enabled);
+    actAddAxis->setEnabled(Enabled);
+    actInsertAfter->setEnabled(Enabled);
+}
+
+void TfrmCreateAxisNet::FillNetList()
+{
+    FFilling = true;
+    AxisNetListBox->clear();
+    FEntries.clear();
+    int selected = -1;
+    bool hasAssistant = false;
+    if (FList)
+        for (const kvld::TCreateAxisNet::TNetEntry& entry :
+             kvld::TCreateAxisNet::NetEntries(*FList, selected, hasAssistant)) {
+            AxisNetListBox->addItem(Text(entry.Text));
+            FEntries.push_back(entry.Net);
+        }
+    AxisNetListBox->setCurrentRow(selected);
+    EnableEdits(selected >= 0);
+    FFilling = false;
+    ShowNet(FList ? FList->GetFirstSelected() : nullptr);
+}
+
+void TfrmCreateAxisNet::ShowNet(TCaBaseAxisNet* Net)
+{
+    lblAxisAngle->setVisible(false);
+    edtAxisAngle->setVisible(false);
+    if (!Net) {
+        thgAxisProperties->setRowCount(0);
+        return;
+    }
+    edtName->setText(Text(Net->GetName()));
+    edtRotation->setText(Text(kvld::FloatToStr(Net->GetRotateAngle())));
+    if (auto* hetero = dynamic_cast<TCaHeteroAxisNet*>(Net)) {
+        lblAxisAngle->setVisible(true);
+        edtAxisAngle->setVisible(true);
+        edtAxisAngle->setText(Text(kvld::FloatToStr(hetero->GetAxisRotateAngle())));
+    }
+    ShowSide();
+}
+
+void TfrmCreateAxisNet::ShowSide()
+{
+    const kvld::TCreateAxisNet::TSideLook look = kvld::TCreateAxisNet::SideLook(CurrentNet(), CurrentSide());
+    pgAxisType->setTabVisible(2, look.UpperSidesShown);
+    pgAxisType->setTabVisible(3, look.UpperSidesShown);
+    thgAxisProperties->setHorizontalHeaderLabels({Text("轴号"), Text(look.Caption)});
+    lblUnit->setText(Text(look.Unit));
+    if (!look.CommonValues.empty()) {
+        InterValListBox->clear();
+        for (const std::string& value : SplitCommas(look.CommonValues))
+            InterValListBox->addItem(Text(value));
+    }
+    FillGrid();
+}
+
+void TfrmCreateAxisNet::FillGrid()
+{
+    TCaBaseAxisNet* net = CurrentNet();
+    TCaAxisList* side = net ? net->GetAxisList(CurrentSide()) : nullptr;
+    const int count = side ? side->GetCount() : 0;
+    const int row = thgAxisProperties->currentRow();
+    thgAxisProperties->setRowCount(count);
+    for (int i = 0; i < count; ++i) {
+        auto* axis = dynamic_cast<TCaBaseAxis*>(side->GetItem(i));
+        auto* next = i + 1 < count ? dynamic_cast<TCaBaseAxis*>(side->GetItem(i + 1)) : nullptr;
+        const std::string spacing = next ? kvld::FloatToStr(next->GetAxisInterVal()) : std::string();
+        thgAxisProperties->setItem(i, 0, new QTableWidgetItem(Text(axis ? axis->GetAxisNo() : std::string())));
+        thgAxisProperties->setItem(i, 1, new QTableWidgetItem(Text(spacing == "0" ? std::string() : spacing)));
+    }
+    if (count > 0)
+        thgAxisProperties->setCurrentCell(std::min(std::max(row, 0), count - 1), 0);
+    frmAxisNetImageFrame->update();
+}
+
+void TfrmCreateAxisNet::AxisNetListBoxClick()
+{
+    const int row = AxisNetListBox->currentRow();
+    if (!FList || row < 0 || row >= static_cast<int>(FEntries.size()))
+        return;
+    FList->UnselectAll();
+    TCaBaseAxisNet* net = FEntries[static_cast<std::size_t>(row)];
+    net->SetSelected(true);
+    frmAxisNetImageFrame->Logic().GetMediator().SetCurrentAxisNet(net);
+    ShowNet(net);
+}
+
+void TfrmCreateAxisNet::PutEntry(bool AfterSuccessor)
+{
+    double value = 0;
+    std::string message;
+    if (!kvld::TCreateAxisNet::EvaluateEntry(edtInterVal->text().toStdString(), value, message)) {
+        kvld::ShowInformation(message);
+        edtInterVal->setFocus();
+        return;
+    }
+    const bool put = AfterSuccessor ? FLogic.InsertAxis(CurrentNet(), CurrentSide(), SelectedRow(), value)
+                                    : FLogic.AddAxis(CurrentNet(), CurrentSide(), SelectedRow(), value);
+    if (!put)
+        return;
+    const int row = SelectedRow();
+    FillGrid();
+    thgAxisProperties->setCurrentCell(std::min(row + 1, thgAxisProperties->rowCount() - 1), 0);
+}
+
+void TfrmCreateAxisNet::actAddAxisExecute() { PutEntry(false); }
+
+void TfrmCreateAxisNet::actInsertAfterExecute() { PutEntry(true); }
+
+void TfrmCreateAxisNet::actDelAxisExecute()
+{
+    if (FLogic.DeleteAxis(CurrentNet(), CurrentSide(), SelectedRow()))
+        FillGrid();
+}
+
+void TfrmCreateAxisNet::actNewTempAxisNetExecute()
+{
+    if (FList)
+        FList->UnselectAll();
+    frmAxisNetImageFrame->Logic().StartNewExampleAxisNet("");
+}
+
+void TfrmCreateAxisNet::actNewAssistantAxisNetExecute()
+{
+    frmAxisNetImageFrame->Logic().StartNewAssistantAxisNet("辅助轴网");
+    AxisNetListBox->setCurrentRow(-1);
+    edtName->setText(Text("辅轴"));
+}
+
+void TfrmCreateAxisNet::actDelAssAxisNetExecute() { frmAxisNetImageFrame->Logic().StartDeleteAssistantAxis(); }
+
+void TfrmCreateAxisNet::actEditAssistantAxisNetExecute() { frmAxisNetImageFrame->Logic().StartEditAssistantAxis(); }
+
+void TfrmCreateAxisNet::actAxisExtendExecute() { frmAxisNetImageFrame->Logic().StartExtendAxisLines(); }
+
+void TfrmCreateAxisNet::actAxisLineClipExecute() { frmAxisNetImageFrame->Logic().StartTrimAxisLines(); }
+
+void TfrmCreateAxisNet::actChangeInSertPointExecute() { frmAxisNetImageFrame->Logic().StartChangeInsertionPoint(); }
+
+void TfrmCreateAxisNet::actAxisNetDisposeExecute() { frmAxisNetImageFrame->Logic().StartPlaceAxisNets(); }
+
+void TfrmCreateAxisNet::actDelAxisNetExecute() { frmAxisNetImageFrame->Logic().DeleteSelectedNets(); }

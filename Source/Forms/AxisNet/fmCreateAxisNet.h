@@ -1,0 +1,84 @@
+#pragma once
+// "轴网定义": the axis-net image frame on the left; on the right the list of
+// nets with a net's name, rotation and axis angle, the four sides' spacing
+// grid with its toolbar, and the common values with the entry box. What it
+// decides lives in kvld::TCreateAxisNet and the frame's logic.
+#include "Forms/AxisNet/kvldCreateAxisNet.h"
+
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabBar;
+class QTableWidget;
+class TCaAxisNetList;
+class TCaBaseAxisNet;
+class TCaBluePrint;
+class TCaProject;
+class TfrmAxisNetImageFrame;
+
+class TfrmCreateAxisNet : public QWidget {
+public:
+    explicit TfrmCreateAxisNet(QWidget* Parent = nullptr);
+
+    // False without a project, or when it has no current sheet.
+    bool LoadProject(TCaProject* Project);
+    void SetBluePrint(TCaBluePrint* Sheet);
+    void UnloadProject();
+    // The net list reloaded, the selection kept.
+    void RefreshAxisNetList();
+
+    // The ribbon's handlers whose commands need no prompt.
+    void actNewTempAxisNetExecute();
+    void actNewAssistantAxisNetExecute();
+    void actDelAssAxisNetExecute();
+    void actEditAssistantAxisNetExecute();
+    void actAxisExtendExecute();
+    void actAxisLineClipExecute();
+    void actChangeInSertPointExecute();
+    void actAxisNetDisposeExecute();
+    void actDelAxisNetExecute();
+    // The toolbar's and the entry box's edits.
+    void actAddAxisExecute();
+    void actInsertAfterExecute();
+    void actDelAxisExecute();
+
+    TCaBaseAxisNet* CurrentNet() const;
+    int CurrentSide() const;
+
+    TfrmAxisNetImageFrame* frmAxisNetImageFrame;
+    QListWidget* AxisNetListBox;
+    QLineEdit* edtName;
+    QLineEdit* edtRotation;
+    QLabel* lblAxisAngle;
+    QLineEdit* edtAxisAngle;
+    QTabBar* pgAxisType;
+    QTableWidget* thgAxisProperties;
+    QListWidget* InterValListBox;
+    QLabel* lblUnit;
+    QLineEdit* edtInterVal;
+    QPushButton* btnAdd;
+    QAction* actAddAxis;
+    QAction* actInsertAfter;
+    QAction* actDelAxis;
+
+private:
+    void FillNetList();
+    void ShowNet(TCaBaseAxisNet* Net);
+    void ShowSide();
+    void FillGrid();
+    void EnableEdits(bool Enabled);
+    int SelectedRow() const;
+    void AxisNetListBoxClick();
+    void PutEntry(bool AfterSuccessor);
+
+    kvld::TCreateAxisNet FLogic;
+    TCaProject* FProject = nullptr;
+    TCaAxisNetList* FList = nullptr;
+    TCaBluePrint* FSheet = nullptr;
+    std::vector<TCaBaseAxisNet*> FEntries;
+    bool FFilling = false;
+};

@@ -1,0 +1,74 @@
+// The axis-net editor's view paints the background colour, the sheet's
+// drawing, the current command's rubber band and an inverting cross-hair that
+// keeps clear of the cursor and of the view's edges.
+#include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+
+#include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Render/unCaAxisImageProxy.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+
+namespace kvld {
+
+namespace {
+
+constexpr TColor32 kViewBackground = 0xFF9E958B;
+// The cross-hair starts 2 pixels inside the border and stops 17 pixels short
+// of the cursor; within 19 pixels of the right and bottom edges none is drawn.
+constexpr int kHairBorder = 2;
+constexpr int kHairGap = 17;
+constexpr int kHairEdge = 19;
+
+void InvertPixel(TBitmap32& Buffer, int X, int Y)
+{
+    if (Buffer.Contains(X, Y))
+        Buffer.SetPixelS(X, Y, Buffer.PixelS(X, Y) ^ 0x00FFFFFFu);
+}
+
+// Recording stays off while the view paints: drawing may touch the model's
+// caches, which is no edit of the user's.
+class TSuspendedUndo {
+public:
+    TSuspendedUndo() : FWas(TCaUndoRedoManager::GetInstance().Suspended())
+    {
+        TCaUndoRedoManager::GetInstance().SetSuspended(true);
+    }
+    ~TSuspendedUndo() { TCaUndoRedoManager::GetInstance().SetSuspended(FWas); }
+    TSuspendedUndo(const TSuspendedUndo&) = delete;
+    TSuspendedUndo& operator=(const TSuspendedUndo&) = delete;
+
+private:
+    bool FWas;
+};
+
+} // namespace
+
+void TAxisNetImageFrame::PaintView(TBitmap32& Buffer, int CursorX, int CursorY)
+{
+    Buffer.Clear(kViewBackground);
+    TSuspendedUndo suspended;
+    FProxy->Paint(Buffer);
+    if (!IsImageShown())
+        return;
+    DrawCrossHair(Buffer, CursorX, CursorY);
+    if (TCaBaseCommand* command = Current())
+        command->Paint(Buffer, CursorX, CursorY, ScreenToImage(CursorX, CursorY));
+}
+
+void TAxisNetImageFrame::DrawCrossHair(TBitmap32& Buffer, int X, int Y)
+{
+    const int width = Buffer.Width();
+    const int height = Buffer.Height();
+    if (X < kHairBorder || Y < kHairBorder || X >= width - kHairEdge || Y >= height - kHairEdge)
+        return;
+    for (int y = kHairBorder; y <= Y - kHairGap; ++y)
+        InvertPixel(Buffer, X, y);
+    for (int y = Y + kHairGap; y <= height - kHairBorder; ++y)
+        InvertPixel(Buffer, X, y);
+    for (int x = kHairBorder; x <= X - kHairGap; ++x)
+        InvertPixel(Buffer, x, Y);
+    for (int x = X + kHairGap; x <= width - kHairBorder; ++x)
+        InvertPixel(Buffer, x, Y);
+}
+
+} // namespace kvld

@@ -1,0 +1,109 @@
+#include "Forms/Common/fmInputBox.h"
+
+#include "BusiModel/Commands/Placement/unCaDisposeWallInRoundCommand.h"
+#include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldNotifier.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmInputBox::TfrmInputBox(QWidget* Parent) : QDialog(Parent)
+{
+    setObjectName("frmInputBox");
+    setWindowTitle(QString::fromUtf8("通用输入框"));
+    lblPrompt = new QLabel(this);
+    edtInput = new QLineEdit(this);
+    edtInput->setObjectName("edtInput");
+    edtInput->installEventFilter(this);
+    btnOK = new QPushButton(QString::fromUtf8("确定"), this);
+    btnOK->setObjectName("btnOK");
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(QString::fromUtf8("取消"), this);
+    btnCancel->setObjectName("btnCancel");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblPrompt);
+    layout->addWidget(edtInput);
+    layout->addLayout(buttons);
+    connect(btnOK, &QPushButton::clicked, this, [this] { OKClicked(); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmInputBox::Setup(std::string_view Caption, std::string_view Prompt, const char* Unit, std::string_view Text)
+{
+    setWindowTitle(QString::fromUtf8(Caption.data(), static_cast<int>(Caption.size())));
+    std::string prompt(Prompt);
+    if (Unit)
+        prompt += std::string("(") + Unit + ")";
+    lblPrompt->setText(QString::fromStdString(prompt));
+    edtInput->setText(QString::fromUtf8(Text.data(), static_cast<int>(Text.size())));
+    edtInput->selectAll();
+}
+
+void TfrmInputBox::OKClicked()
+{
+    double value = 0;
+    const std::string refusal = FLogic.Check(edtInput->text().toStdString(), value);
+    if (!refusal.empty()) {
+        kvld::ShowInformation(refusal);
+        edtInput->setFocus();
+        edtInput->selectAll();
+        return;
+    }
+    FValue = value;
+    FText = std::string(TrimText(edtInput->text().toStdString()));
+    accept();
+}
+
+bool TfrmInputBox::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == edtInput && Event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(Event)->text();
+        if (!text.isEmpty() && !FLogic.KeyPress(text.at(0).unicode()))
+            return true;
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
+namespace kvld {
+
+void InstallWallRadiusDialog()
+{
+    TCaDisposeWallInRoundCommand::SetRadiusDialog([](double Lower, double Upper, double& Radius) {
+        TfrmInputBox box;
+        box.Setup("请输入半径", "半径(单位mm):", nullptr, "");
+        box.Logic().SetMinimum(Lower);
+        box.Logic().SetMaximum(Upper);
+        box.Logic().SetMaxLength(20);
+        if (box.exec() != QDialog::Accepted)
+            return false;
+        Radius = box.Value();
+        return true;
+    });
+}
+
+bool AskNumberInInputBox(QWidget* Parent, const TNumberBoxAsk& Ask, std::string& Text)
+{
+    TfrmInputBox box(Parent);
+    box.Setup(Ask.Caption, Ask.Prompt, Ask.Unit.empty() ? nullptr : Ask.Unit.c_str(), Text);
+    box.Logic().SetMaximum(Ask.AtMost);
+    if (Ask.Above == 0) {
+        box.Logic().SetKind(TInputBox::ikPositive);
+    } else {
+        box.Logic().SetKind(TInputBox::ikBounded);
+        box.Logic().SetMinimum(Ask.Above);
+    }
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    Text = box.edtInput->text().trimmed().toStdString();
+    return true;
+}
+
+} // namespace kvld

@@ -1,0 +1,55 @@
+#pragma once
+// The general input box "通用输入框": a caption, a prompt with an optional
+// unit, one line of text checked as a number on OK. A refused entry shows its
+// message and keeps the dialog open with the text selected.
+#include "BusiModel/Commands/Framework/kvldNumberBoxAsk.h"
+#include "Forms/Common/kvldInputBox.h"
+
+#include <QDialog>
+
+#include <string>
+#include <string_view>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TfrmInputBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmInputBox(QWidget* Parent = nullptr);
+
+    kvld::TInputBox& Logic() { return FLogic; }
+    // The unit is shown in parentheses after the prompt only when given.
+    void Setup(std::string_view Caption, std::string_view Prompt, const char* Unit, std::string_view Text);
+    double Value() const { return FValue; }
+    // The accepted text, trimmed.
+    const std::string& Text() const { return FText; }
+
+    QLabel* lblPrompt;
+    QLineEdit* edtInput;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void OKClicked();
+
+    kvld::TInputBox FLogic;
+    double FValue = 0;
+    std::string FText;
+};
+
+namespace kvld {
+
+// The radius entry of the round wall placement, through the input box.
+void InstallWallRadiusDialog();
+
+// The number a command asks, in the input box over Parent: accepted above
+// Ask.Above (open) and up to Ask.AtMost; true on OK with the typed text.
+bool AskNumberInInputBox(QWidget* Parent, const TNumberBoxAsk& Ask, std::string& Text);
+
+} // namespace kvld

@@ -1,0 +1,133 @@
+#include "Forms/DrawingBoard/fmImageDialogs.h"
+
+#include "Forms/BoardDialogs/fmDistance.h"
+#include "Forms/BoardDialogs/fmFilpCopyConfirmForm.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/Common/fmInputBox.h"
+#include "Forms/BoardDialogs/fmRegionShapeProperty.h"
+#include "Forms/BoardDialogs/fmSelComponents.h"
+#include "Forms/BoardDialogs/fmSetGridLength.h"
+#include "Forms/BoardDialogs/fmVerifyEntry.h"
+#include "Forms/BoardDialogs/fmVerifyFirstEntry.h"
+
+#include "BusiModel/Commands/Generation/unCaDisposeRingGirderByWallCommand.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+TfrmImageDialogs::TfrmImageDialogs(TfrmImage& Form) : FForm(Form)
+{
+    FForm.Board().SetBoardDialogs(this);
+    FForm.Board().WireDrawingFeedback();
+    // Batch component selection.
+    FForm.Board().OnSelectComponents = [this](TCaBluePrint* Sheet, TFilterCond* Remembered) {
+        TfrmSelComponents dialog(&FForm);
+        return dialog.Init(Sheet, Remembered) && dialog.exec() == QDialog::Accepted;
+    };
+    // The number a command asks (the cushions' out distance).
+    FForm.Board().OnAskNumber = [this](const kvld::TNumberBoxAsk& Ask, std::string& Text) {
+        return kvld::AskNumberInInputBox(&FForm, Ask, Text);
+    };
+    // The out-step distance of "整体外扩" and "单边外扩".
+    FForm.Board().OnAskOutStepDistance = [this](std::string& Text) {
+        return kvld::AskNumberInInputBox(&FForm, {"外扩距离", "请输入距离值", "mm", 0, 100000}, Text);
+    };
+    // The batch selection of walls for the ring girders and copings on walls;
+    // the commands keep it beyond this view, so it holds on to no view.
+    TCaDisposeRingGirderByWallCommand::SetBatchSelection(
+        [](TCaBluePrint& Sheet, const std::function<bool(TCaDigitizerShape&)>& Accepts) {
+            TfrmSelComponents dialog(QApplication::activeWindow());
+            dialog.Logic().OnShapeFilter = [&Accepts](TCaDigitizerShape* Shape, bool& Accept) {
+                Accept = Shape && Accepts(*Shape);
+            };
+            return dialog.Init(&Sheet, nullptr) && dialog.exec() == QDialog::Accepted;
+        });
+}
+
+TfrmImageDialogs::~TfrmImageDialogs() { FForm.Board().SetBoardDialogs(nullptr); }
+
+bool TfrmImageDialogs::ShowVerifyEntry(kvld::TVerifyEntry& Entry, int Left, int Top)
+{
+    TfrmVerifyEntry dialog(&FForm);
+    dialog.Logic() = Entry;
+    dialog.SetUnitText(Entry.GetUnitText());
+    dialog.move(Left, Top);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Entry = dialog.Logic();
+    return true;
+}
+
+bool TfrmImageDialogs::ShowVerifyFirstEntry(double& X, double& Y, double ScaleX, double ScaleY,
+                                            std::string_view UnitText, bool& VerifyPoint, int Left, int Top)
+{
+    // The dialog types model lengths; the sheet's scales take the clicked
+    // image point there and the typed vertex back.
+    const double sx = ScaleX != 0 ? ScaleX : 1;
+    const double sy = ScaleY != 0 ? ScaleY : 1;
+    TfrmVerifyFirstEntry dialog(&FForm);
+    dialog.SetBasePoint({X * sx, Y * sy});
+    dialog.SetResultPoint({X * sx, Y * sy});
+    dialog.SetUnitCaption(UnitText);
+    dialog.move(Left, Top);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    X = dialog.ResultPoint().X / sx;
+    Y = dialog.ResultPoint().Y / sy;
+    VerifyPoint = !dialog.Logic().GetDontShowAgain();
+    return true;
+}
+
+int TfrmImageDialogs::VerifyEntryHeight()
+{
+    TfrmVerifyEntry dialog;
+    return dialog.height();
+}
+
+bool TfrmImageDialogs::ShowSetGridLength(kvld::TSetGridLength& Dialog)
+{
+    TfrmSetGridLength dialog(&FForm);
+    dialog.Setup(Dialog.GetUnitText());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Dialog = dialog.Logic();
+    return true;
+}
+
+bool TfrmImageDialogs::ShowRegionProperty(TObject* Region, TCaProject* Project)
+{
+    TfrmRegionShapeProperty dialog(&FForm);
+    return dialog.Edit(Region, Project) && dialog.exec() == QDialog::Accepted;
+}
+
+bool TfrmImageDialogs::HasGridLengthOption(std::string_view PrecisionText)
+{
+    return FForm.cbbGridLineLength->findData(QString::fromUtf8(PrecisionText.data(), PrecisionText.size())) >= 0;
+}
+
+void TfrmImageDialogs::SaveGridLengthOption(std::string_view ScaleText, std::string_view PrecisionText)
+{
+    FForm.cbbGridLineLength->addItem(QString::fromUtf8(ScaleText.data(), ScaleText.size()),
+                                     QString::fromUtf8(PrecisionText.data(), PrecisionText.size()));
+}
+
+std::string TfrmImageDialogs::FloorBoxText() { return FForm.rzcbbCompfloorlist->currentText().toStdString(); }
+
+// Editing commands: offset, mirror copy.
+bool TfrmImageDialogs::ShowDistance(kvld::TDistance& Dialog)
+{
+    TfrmDistance dialog(&FForm);
+    dialog.Logic() = Dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Dialog = dialog.Logic();
+    return true;
+}
+
+bool TfrmImageDialogs::ConfirmFlipCopyDelete()
+{
+    TTfrmFilpCopyConfirmForm form(&FForm);
+    form.exec();
+    return form.Logic().DeletesSources();
+}

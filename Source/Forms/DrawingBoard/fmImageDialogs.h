@@ -1,0 +1,54 @@
+#pragma once
+// The drawing board's dialogs as the form opens them: the dialogs built in
+// this folder are shown modally over the board; the forms of the component
+// property, note, wizard and eccentricity panels are not part of this
+// program yet and answer as cancelled (not loaded).
+#include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
+
+class TfrmImage;
+
+class TfrmImageDialogs : public kvld::IBoardDialogs {
+public:
+    // Installs itself as the board's dialogs and wires the mediator's reports.
+    explicit TfrmImageDialogs(TfrmImage& Form);
+    ~TfrmImageDialogs() override;
+    TfrmImageDialogs(const TfrmImageDialogs&) = delete;
+    TfrmImageDialogs& operator=(const TfrmImageDialogs&) = delete;
+
+    bool ShowVerifyEntry(kvld::TVerifyEntry& Entry, int Left, int Top) override;
+    int VerifyEntryHeight() override;
+    bool ShowVerifyFirstEntry(double& X, double& Y, double ScaleX, double ScaleY, std::string_view UnitText,
+                              bool& VerifyPoint, int Left, int Top) override;
+    bool ShowSetGridLength(kvld::TSetGridLength& Dialog) override;
+    bool HasGridLengthOption(std::string_view PrecisionText) override;
+    void SaveGridLengthOption(std::string_view ScaleText, std::string_view PrecisionText) override;
+    void FillGridLengthCombo() override {}
+    bool ShowRegionProperty(TObject* Region, TCaProject* Project) override;
+    bool AskRadius(std::string&) override { return false; }
+    bool AskRectangle(std::string&, std::string&) override { return false; }
+    kvld::TLoadedDialogAnswer ShowComponentProperties(TCaComponent&, std::string_view, IImageForm&) override
+    {
+        return kvld::TLoadedDialogAnswer::NotLoaded;
+    }
+    kvld::TLoadedDialogAnswer ShowNoteComponentProperties(TCaComponent&, TCaProject&, TCaBaseShape*) override
+    {
+        return kvld::TLoadedDialogAnswer::NotLoaded;
+    }
+    bool ShowScaleDialog() override { return false; }
+    kvld::TLoadedDialogAnswer ShowNoteTemplateProperties(TCaTemplateComponent&, TCaProject&) override
+    {
+        return kvld::TLoadedDialogAnswer::NotLoaded;
+    }
+    bool ShowSelectNoteComponent(TCaSysNoteComponent*&) override { return false; }
+    TCaComponentSet* ShowNewShapeWizard(int) override { return nullptr; }
+    bool ShowNoteEditor(TCaNote&, bool) override { return false; }
+    bool ShowAreaEccentricity(TCaDigitizerShape&, int, int) override { return false; }
+    bool ShowLineAreaEccentricity(int, int) override { return false; }
+    std::string FloorBoxText() override;
+    // Editing commands: offset, mirror copy.
+    bool ShowDistance(kvld::TDistance& Dialog) override;
+    bool ConfirmFlipCopyDelete() override;
+
+private:
+    TfrmImage& FForm;
+};

@@ -1,0 +1,215 @@
+// The floor box of the drawing board and the two CAD check boxes of its tool
+// panel. The box lists the floors the current sheet is mapped to (only those
+// the sheet panels' floor filter admits) and "修改", which opens the sheet-floor
+// dialog; the chosen floor becomes the sheet's current floor, on which the
+// sheet's definitions are recalculated.
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Floors/unCaFloorText.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Render/unCaImageProxy.h"
+#include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <algorithm>
+
+namespace kvld {
+
+namespace {
+
+constexpr std::string_view kAllFloors = "所有楼层";
+constexpr std::string_view kModifyItem = "修改";
+
+// The main window's busy flag for the length of a tool-panel click: set, and
+// cleared also when the click raises.
+class TMainBusy {
+public:
+    explicit TMainBusy(const TImageBoard::TCadFloorHooks& Hooks) : FHooks(Hooks)
+    {
+        if (FHooks.SetMainBusy)
+            FHooks.SetMainBusy(true);
+    }
+    ~TMainBusy()
+    {
+        if (FHooks.SetMainBusy)
+            FHooks.SetMainBusy(false);
+    }
+    TMainBusy(const TMainBusy&) = delete;
+    TMainBusy& operator=(const TMainBusy&) = delete;
+
+private:
+    const TImageBoard::TCadFloorHooks& FHooks;
+};
+
+// The view stays as it is when the sheet is shown again.
+void StoreSheetView(TCaImageProxy& Proxy)
+{
+    if (TCaBluePrint* sheet = TImageBoard::CurrentSheet())
+        Proxy.StoreViewState(sheet, Proxy.GetZoom(), Proxy.GetViewOffsetX(), Proxy.GetViewOffsetY());
+}
+
+bool MainBusy(const TImageBoard::TCadFloorHooks& Hooks) { return Hooks.IsMainBusy && Hooks.IsMainBusy(); }
+
+// The definitions of the project that belong to the sheet's floor map: by
+// their floor, a door or window definition by its list of floors.
+std::vector<TCaComponentSet*> SheetComponentSets(TCaProject& Project, TCaBluePrint& Sheet)
+{
+    std::vector<TCaComponentSet*> sets;
+    TCaComponentSetList* list = Project.GetComponentSetList();
+    const std::string map = Sheet.GetMapToFloor()->GetIDPath();
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        auto* set = dynamic_cast<TCaComponentSet*>(list->GetItem(i));
+        if (!set)
+            continue;
+        bool belongs = false;
+        if (!set->IsDoorOrWindow())
+            belongs = set->GetFloorIDPath() == map;
+        else
+            for (int j = 0; j < set->GetFloorIDPathCount() && !belongs; ++j)
+                belongs = set->GetFloorIDPathAt(j) == map;
+        if (belongs)
+            sets.push_back(set);
+    }
+    return sets;
+}
+
+} // namespace
+
+int TImageBoard::TFloorBox::IndexOf(std::string_view Text) const
+{
+    const auto found =
+        std::find_if(Items.begin(), Items.end(), [&](const TFloorBoxItem& Item) { return SameText(Item.Text, Text); });
+    return found == Items.end() ? -1 : static_cast<int>(found - Items.begin());
+}
+
+std::string TImageBoard::TFloorBox::SelectedText() const
+{
+    return ItemIndex >= 0 && ItemIndex < static_cast<int>(Items.size()) ? Items[ItemIndex].Text : std::string();
+}
+
+void TImageBoard::ObjSnapClick(bool Checked)
+{
+    if (MainBusy(CadFloorHooks))
+        return;
+    TMainBusy busy(CadFloorHooks);
+    TCaDrawSetting& setting = FMediator->GetDrawSetting();
+    setting.AutoSnap.SnapCADObj = Checked;
+    setting.SaveSettings();
+    StoreSheetView(*FProxy);
+    RefreshView();
+    FHost.RefreshOverview(true);
+}
+
+void TImageBoard::BlackOrWhiteClick(bool Checked)
+{
+    if (MainBusy(CadFloorHooks))
+        return;
+    TMainBusy busy(CadFloorHooks);
+    TGraphicSetting& graphics = FMediator->GetDrawSetting().GraphicsSetting;
+    // Kept colours: the drawing's own on its own background.
+    graphics.SetBlackWhiteMode(!Checked);
+    graphics.SetWhiteBackground(!Checked);
+    FMediator->GetDrawSetting().SaveSettings();
+    StoreSheetView(*FProxy);
+    if (auto* cad = dynamic_cast<TCaCadImage*>(FProxy->GetImage())) {
+        cad->SetBlackWhiteMode(graphics.GetBlackWhiteMode());
+        cad->SetWhiteBackground(graphics.GetWhiteBackground());
+        FProxy->FreeCache();
+    }
+    RefreshView();
+    FHost.RefreshOverview(true);
+}
+
+void TImageBoard::FillFloorBox()
+{
+    TCaBluePrint* sheet = CurrentSheet();
+    TCaBluePrintMapToFloor* map = sheet ? sheet->GetMapToFloor() : nullptr;
+    if (!map)
+        return;
+    const std::vector<TCaBaseFloor*> floors = map->GetFloorList();
+    FFloorBox = {};
+    const std::string_view filter = TrimText(FloorFilterText);
+    if (filter.empty() || SameText(filter, kAllFloors)) {
+        for (TCaBaseFloor* floor : floors)
+            if (floor && FFloorBox.IndexOf(floor->GetName()) < 0)
+                FFloorBox.Items.push_back({floor->GetName(), floor});
+        if (!FFloorBox.Items.empty())
+            FFloorBox.Items.push_back({std::string(kModifyItem), nullptr});
+    } else {
+        AddFloorsInRange(FloorFilterText, floors);
+    }
+    const TCaBaseFloor* current = sheet->GetFloor();
+    const std::string name = current ? current->GetName() : std::string();
+    const int index = TrimText(name).empty() ? -1 : FFloorBox.IndexOf(name);
+    FFloorBox.ItemIndex = index >= 0 ? index : FFloorBox.Items.empty() ? -1 : 0;
+    ApplyFloorSelection();
+    if (CadFloorHooks.FloorBoxChanged)
+        CadFloorHooks.FloorBoxChanged();
+}
+
+void TImageBoard::AddFloorsInRange(std::string_view Filter, const std::vector<TCaBaseFloor*>& Floors)
+{
+    const std::string number = FloorNameToFloorNo(Filter);
+    for (TCaBaseFloor* floor : Floors) {
+        auto* storey = dynamic_cast<TCaFloor*>(floor);
+        if (!storey || FFloorBox.IndexOf(storey->GetName()) >= 0)
+            continue;
+        if (number.empty() || FloorRangeContains(number, storey->GetFloorNo()))
+            FFloorBox.Items.push_back({storey->GetName(), storey});
+    }
+}
+
+void TImageBoard::ApplyFloorSelection()
+{
+    TCaBluePrint* sheet = CurrentSheet();
+    if (!sheet)
+        return;
+    if (FFloorBox.ItemIndex < 0 || FFloorBox.ItemIndex >= static_cast<int>(FFloorBox.Items.size())) {
+        sheet->SetFloorIDPath("");
+        return;
+    }
+    const TFloorBoxItem& item = FFloorBox.Items[FFloorBox.ItemIndex];
+    if (item.Floor) {
+        sheet->SetFloorIDPath(item.Floor->GetIDPath());
+        if (TCaProject* project = CurrentProject())
+            for (TCaComponentSet* set : SheetComponentSets(*project, *sheet)) {
+                SendChangeNotify(set, 1, 0);
+                set->CalcIfNeeded();
+            }
+    } else if (item.Text == kModifyItem) {
+        // The box goes back to the sheet's floor while the dialog changes the map.
+        const TCaBaseFloor* current = sheet->GetFloor();
+        const int index = current ? FFloorBox.IndexOf(current->GetName()) : -1;
+        FFloorBox.ItemIndex = index >= 0 ? index : 0;
+        if (CadFloorHooks.FloorBoxChanged)
+            CadFloorHooks.FloorBoxChanged();
+        if (CadFloorHooks.ShowSheetFloorDialog)
+            CadFloorHooks.ShowSheetFloorDialog(*sheet);
+    }
+    RefreshView();
+    if (CadFloorHooks.FloorApplied)
+        CadFloorHooks.FloorApplied(*sheet);
+    sheet->RebuildSnapPoints();
+}
+
+void TImageBoard::FloorBoxChosen(int Index)
+{
+    FFloorBox.ItemIndex = Index >= 0 && Index < static_cast<int>(FFloorBox.Items.size()) ? Index : -1;
+    ApplyFloorSelection();
+}
+
+void TImageBoard::RefreshFloorSettingsPanel()
+{
+    if (CadFloorHooks.RefreshFloorSettingsPanel)
+        CadFloorHooks.RefreshFloorSettingsPanel();
+}
+
+} // namespace kvld

@@ -1,0 +1,299 @@
+#include "Forms/MainWindow/fmMain.h"
+
+#include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "Forms/MainWindow/fmExceptionDialog.h"
+#include "Forms/MainWindow/kvldMainWindowRules.h"
+#include "Forms/Project/unCaHistoryPrj.h"
+#include "Forms/Project/unCaWorkDirReader.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Graphics/kvldQtText.h"
+#include "Platform/Ui/kvldActionList.h"
+#include "Platform/Ui/kvldRibbonBar.h"
+#include "Platform/Ui/kvldVirtualKeys.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+
+TfrmMain* gMainForm = nullptr;
+
+// "审核" is hidden at every show.
+constexpr const char* kAuditTab = "审核";
+// The panes that start hidden.
+constexpr const char* kHiddenPanes[] = {"PagesDock", "ComponentStoreDock", "CompSetPropDock"};
+// The key that, with Ctrl and Alt, shows the library maintenance actions.
+constexpr int kMaintenanceKey = Qt::Key_W;
+
+} // namespace
+
+const std::vector<const char*>& TfrmMain::PaneNames()
+{
+    static const std::vector<const char*> kNames{
+        "BookmarksDock",         "PagesDock",           "NavigatorDock",       "ImageDock",
+        "ComponentStoreDock",    "CompSetPropDock",     "AssociateImageDock",  "PrjQuantityDock",
+        "GirderInSituLabelDock", "SteelPrjQuantityDock"};
+    return kNames;
+}
+
+TfrmMain::TfrmMain(QWidget* Parent, const std::filesystem::path& LogFolder) : QMainWindow(Parent)
+{
+    setObjectName("frmMain");
+    // The whole primary screen, in the normal state.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QRect(QPoint(0, 0), screen->size()));
+    FExceptionLog = std::make_unique<kvld::TExceptionLog>(LogFolder);
+
+    BuildRibbon();
+    setMenuWidget(rbnMain);
+
+    auto* workArea = new QWidget(this);
+    workArea->setObjectName("aqDockingSite1");
+    setCentralWidget(workArea);
+    CreatePanes();
+    SetupLayouts();
+    CreateHostServices();
+
+    FileNameStatus = new QLabel(this);
+    FileNameStatus->setObjectName("FileNameStatus");
+    ToolStatus = new QLabel(this);
+    ToolStatus->setObjectName("ToolStatus");
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->hide();
+    pbAutoBackUp = new QProgressBar(this);
+    pbAutoBackUp->setObjectName("pbAutoBackUp");
+    pbAutoBackUp->hide();
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->addWidget(FileNameStatus, 1);
+    statusBar()->addWidget(ToolStatus, 1);
+    statusBar()->addPermanentWidget(ProgressBar1);
+    statusBar()->addPermanentWidget(pbAutoBackUp);
+
+    ActivateBoardPane();
+    // The window previews the keys of every form of the application.
+    qApp->installEventFilter(this);
+    gMainForm = this;
+}
+
+TfrmMain::~TfrmMain()
+{
+    qApp->removeEventFilter(this);
+    FreeChildForms();
+    DetachProjectObservers();
+    if (kvld::TAppContext* context = kvld::AppContext())
+        context->CloseDocument();
+    if (gMainForm == this)
+        gMainForm = nullptr;
+}
+
+void TfrmMain::CreatePanes()
+{
+    for (const char* name : PaneNames()) {
+        auto* pane = new QDockWidget(this);
+        pane->setObjectName(name);
+        // The place of the pane's form until the form is docked into it.
+        pane->setWidget(new QWidget(pane));
+        addDockWidget(Qt::LeftDockWidgetArea, pane);
+        FPanes.push_back(pane);
+    }
+}
+
+QDockWidget* TfrmMain::GetPane(std::string_view Name) const
+{
+    const auto found = std::find_if(FPanes.begin(), FPanes.end(), [&](const QDockWidget* P) {
+        return P->objectName().toStdString() == Name;
+    });
+    return found == FPanes.end() ? nullptr : *found;
+}
+
+void TfrmMain::SetupMainWindow(TCaWorkDirReader* Reader, TCaHistoryPrj* History)
+{
+    CreateChildForms();
+    // The child forms take their panes; the panes that start hidden are
+    // hidden now.
+    DockPaneForms();
+    rbnMain->setCurrentIndex(0);
+    RegisterProjectObservers();
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+
+    TCaWorkDirReader& reader = Reader ? *Reader : GetWorkDirReader();
+    reader.Load();
+    TCaHistoryPrj& history = History ? *History : GetHistoryPrj();
+    history.Bind([this](const std::string& Folder, const std::string& Name) {
+        if (OnOpenProjectFolder)
+            OnOpenProjectFolder(Folder, Name);
+    });
+}
+
+void TfrmMain::DockPaneForms()
+{
+    DockHostedForms();
+    for (const char* name : kHiddenPanes)
+        if (QDockWidget* pane = GetPane(name))
+            pane->hide();
+}
+
+TCaDocument* TfrmMain::GetDocument() const
+{
+    const kvld::TAppContext* context = kvld::AppContext();
+    return context ? context->GetDocument() : nullptr;
+}
+
+TCaProject* TfrmMain::GetProject() const
+{
+    const TCaDocument* document = GetDocument();
+    return document ? document->GetProject() : nullptr;
+}
+
+void TfrmMain::RegisterProjectObservers()
+{
+    if (TCaProject* project = GetProject())
+        for (TObject* form : FProjectObservers)
+            project->AddObserver(form);
+}
+
+void TfrmMain::DetachProjectObservers()
+{
+    if (TCaProject* project = GetProject())
+        std::for_each(FProjectObservers.rbegin(), FProjectObservers.rend(),
+                      [&](TObject* Form) { project->RemoveObserver(Form); });
+}
+
+void TfrmMain::ApplyUndoOptions()
+{
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    std::string value;
+    if (kvld::ProgramOptionValue("UndoRedo", value))
+        undo.SetSuspended(value != "是");
+    std::int32_t levels = 0;
+    if (kvld::ProgramOptionValue("UndoRedoCount", value) && kvld::TryStrToInt(value, levels))
+        undo.SetUndoLimit(levels);
+}
+
+void TfrmMain::ApplyAutoCalcOption()
+{
+    kvld::SetAutoCalcEnabled(false);
+    kvld::SetAutoCalcEnabled(kvld::ProgramOptionIsYes("AutoCalc"));
+}
+
+void TfrmMain::SetCompSetPropCaption(TObject* Shown)
+{
+    if (QDockWidget* pane = GetPane("CompSetPropDock"))
+        pane->setWindowTitle(kvld::ToQString(kvld::CompSetPropCaption(Shown)));
+}
+
+void TfrmMain::SetBusy(std::uint8_t Value)
+{
+    if (FBusy == Value)
+        return;
+    FBusy = Value;
+    ActionManager1Update();
+}
+
+void TfrmMain::HandleApplicationException(std::string_view Text)
+{
+    FExceptionLog->LogException(Text);
+    // An exception raised while the report is showing only hands the open
+    // report the newer log.
+    if (auto* open = qobject_cast<TfrmExceptionDialog*>(FReportDialog.data())) {
+        TfrmExceptionDialog::ShowReport(*open, FExceptionLog->GetLogFileName(), Text);
+        return;
+    }
+    TfrmExceptionDialog report(this);
+    FReportDialog = &report;
+    struct TCleared {
+        QPointer<QWidget>& FDialog;
+        ~TCleared() { FDialog = nullptr; }
+    } const cleared{FReportDialog};
+    TfrmExceptionDialog::ShowReport(report, FExceptionLog->GetLogFileName(), Text);
+}
+
+void TfrmMain::showEvent(QShowEvent* Event)
+{
+    QMainWindow::showEvent(Event);
+    if (FShown)
+        return;
+    FShown = true;
+    ApplyStartupOptions();
+    // The drawing board's pane shows no caption.
+    if (QDockWidget* board = GetPane("ImageDock"))
+        board->setWindowTitle(QString());
+    ActivateBoardPane();
+    // Opened once the message loop runs, after the window is visible.
+    QMetaObject::invokeMethod(this, [this] { HandleCommandLine(); }, Qt::QueuedConnection);
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+    for (int i = 0; i < rbnMain->count(); ++i)
+        if (rbnMain->tabText(i) == QString::fromUtf8(kAuditTab))
+            rbnMain->setTabVisible(i, false);
+}
+
+void TfrmMain::ApplyStartupOptions()
+{
+    if (kvld::ProgramOptionIsYes("LoadFormUI"))
+        kvld::CheckFormUIVersion(kvld::ProgramDataFolder(), kvld::UserProgramFolder());
+}
+
+void TfrmMain::ActivateBoardPane()
+{
+    if (QDockWidget* board = GetPane("ImageDock"))
+        board->raise();
+}
+
+void TfrmMain::HandleCommandLine()
+{
+    if (FCommandLineHandled)
+        return;
+    FCommandLineHandled = true;
+    const std::filesystem::path file = kvld::CommandLineFile(FCommandLine);
+    switch (kvld::ClassifyCommandLineFile(file)) {
+    case kvld::TCommandLineFileKind::MainFile:
+        if (OnOpenProjectFile)
+            OnOpenProjectFile(file);
+        break;
+    case kvld::TCommandLineFileKind::Archive:
+        if (OnOpenArchiveFile)
+            OnOpenArchiveFile(file);
+        break;
+    case kvld::TCommandLineFileKind::None: break;
+    }
+}
+
+bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // Snapping to points is suspended while the key of "EnAbleSnap" is held.
+    if ((Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease)
+        && !static_cast<QKeyEvent*>(Event)->isAutoRepeat()) {
+        TCaDrawSetting& setting = GetDrawSetting();
+        if (kvld::IsShortcutKey(static_cast<QKeyEvent*>(Event)->key(), setting.ShortKey.EnAbleSnap))
+            setting.SnapPoint = Event->type() == QEvent::KeyRelease;
+    }
+    if (Event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(Event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        if (key->key() == Qt::Key_F1 && modifiers == Qt::ControlModifier)
+            return true;
+        if (key->key() == kMaintenanceKey && modifiers == (Qt::ControlModifier | Qt::AltModifier))
+            FMaintenance = true;
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+TfrmMain* GetMainForm() { return gMainForm; }

@@ -1,0 +1,514 @@
+#pragma once
+// The main window of the workbench: the frame that holds the ribbon, the
+// docking panes with their forms and the status bar, catches every exception
+// that reaches the application, and opens the file named on the command line
+// once it is shown. Panes whose forms are not there yet stay empty.
+#include "Forms/MainWindow/kvldExceptionLog.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QCloseEvent;
+class QDockWidget;
+class QLabel;
+class QTimer;
+class QProgressBar;
+class QTabWidget;
+class TCaBluePrint;
+class TCaDockController;
+class TCaDocument;
+class TCaHistoryPrj;
+class TCaLayoutManager;
+class TCaProject;
+class TCaWorkDirReader;
+class TObject;
+class TfrmImage;
+class TfrmPages;
+class TfrmPrjPages;
+class TCaAutoBackupPrj;
+class TCaBluePrint;
+class TCaProjectDataUpdateMngr;
+namespace kvld {
+struct TMainHostParts;
+class TDockingManager;
+struct TMainLayoutParts;
+class TMainBoardTarget;
+} // namespace kvld
+
+namespace kvld {
+class IUpdateService;
+class TActionList;
+class TRibbonBar;
+struct TRibbonFacts;
+enum class TEditTabKind;
+} // namespace kvld
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The panes in the order the forms are docked into them.
+    static const std::vector<const char*>& PaneNames();
+
+    // The window's creation: the size of the screen, the exception log in
+    // LogFolder (empty: the user's), the ribbon, the panes and the status bar.
+    explicit TfrmMain(QWidget* Parent = nullptr, const std::filesystem::path& LogFolder = {});
+    // Detaches the project's observers and frees the document.
+    ~TfrmMain() override;
+
+    // The set-up after creation: panes, ribbon tab, observers, caption, and the
+    // working folders and recent projects read (Reader and History: the
+    // program's ones when nullptr).
+    void SetupMainWindow(TCaWorkDirReader* Reader = nullptr, TCaHistoryPrj* History = nullptr);
+
+    TCaDocument* GetDocument() const;
+    TCaProject* GetProject() const;
+
+    // The open project's observers, in the order they hear of its changes;
+    // nothing without a project.
+    void RegisterProjectObservers();
+    void DetachProjectObservers();
+
+    // The stored options of the options file's "SYSDEF", each when present:
+    // "UndoRedo" ("是" lets the undo store record, any other value suspends
+    // it) and "UndoRedoCount" (the undo levels kept); "AutoCalc" switches the
+    // automatic calculation off, then on for "是".
+    void ApplyUndoOptions();
+    void ApplyAutoCalcOption();
+    // The parameter pane's caption for what the parameter form shows.
+    void SetCompSetPropCaption(TObject* Shown);
+
+    std::uint8_t GetBusy() const { return FBusy; }
+    void SetBusy(std::uint8_t Value);
+    bool GetMaintenance() const { return FMaintenance; }
+
+    // Every exception that reaches the application: written to the exception
+    // log and reported in the error report dialog; one raised while the
+    // dialog is showing only gives that dialog the newer log.
+    void HandleApplicationException(std::string_view Text);
+    kvld::TExceptionLog& GetExceptionLog() { return *FExceptionLog; }
+
+    // The program's command line (as main gets it); read once after the first show.
+    void SetCommandLine(std::vector<std::string> Arguments) { FCommandLine = std::move(Arguments); }
+    // Opening a project's main file, an archive, a recent project's folder:
+    // the lifecycle's roads install them.
+    std::function<void(const std::filesystem::path&)> OnOpenProjectFile;
+    std::function<void(const std::filesystem::path&)> OnOpenArchiveFile;
+    std::function<void(const std::string& Folder, const std::string& Name)> OnOpenProjectFolder;
+
+    QDockWidget* GetPane(std::string_view Name) const;
+    QTabWidget* GetRibbon() const { return rbnMain; }
+    // Whether the command-line file was handled (after the first show).
+    bool CommandLineHandled() const { return FCommandLineHandled; }
+
+    QTabWidget* rbnMain = nullptr;
+    QLabel* FileNameStatus = nullptr;
+    QLabel* ToolStatus = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QProgressBar* pbAutoBackUp = nullptr;
+
+    // The keys of every form pass here first: Ctrl+F1 is swallowed,
+    // Ctrl+Alt+W shows the library maintenance actions until the program ends,
+    // and holding the drawing settings' key "EnAbleSnap" suspends snapping to
+    // points until it is released.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+    // ---- Ribbon, action list and action rules (fmMainRibbon.cpp) ----
+    using TActionHandler = void (TfrmMain::*)();
+    // The handler each action runs after the execute hook, by action name;
+    // an action not named here runs only the hook.
+    static const std::vector<std::pair<std::string_view, TActionHandler>>& ActionHandlers();
+    kvld::TActionList& GetActionManager() const { return *ActionManager1; }
+    QAction* FindAction(std::string_view Name) const;
+    kvld::TRibbonBar* GetRibbonBar() const;
+    // Before every action's own handler: the batch undo/redo list is hidden
+    // and the action becomes the only checked one of the list.
+    void ActionManager1Execute(QAction* Action);
+    // The enabling rules, run while the program is idle.
+    void ActionManager1Update();
+    kvld::TRibbonFacts RibbonFacts() const;
+    // 0 without a project, 1 without a navigator, else the navigator's page.
+    int GetNavigatorPage() const;
+    // The navigator's page; installed by the navigator form.
+    std::function<int()> OnNavigatorPage;
+    // The contextual tab "编辑" for the navigator page and the current
+    // definition; reconfigured only when its caption changes.
+    void UpdateEditRibbonTab();
+    void ConfigureEditTab(kvld::TEditTabKind Kind, std::string_view Category, std::string_view SubClass);
+    void ShowComponentActions(std::string_view Category, std::string_view SubClass);
+    void BuildComponentBars();
+    bool CanEditEccentricity() const;
+    bool GetSteelQuantityPaneWanted() const { return FSteelQuantityPaneWanted; }
+    void SetInSituLabelPaneWanted(bool Value) { FInSituLabelPaneWanted = Value; }
+    bool GetInSituLabelPaneWanted() const { return FInSituLabelPaneWanted; }
+    // The pane toggles and the actions that do nothing.
+    void actPrjQuantityExecute();
+    void actSteelPrjQuantityExecute();
+    void actFrmCompSetPropExecute();
+    void actRelativeBluePrintExecute();
+    void actPageFormExecute();
+    void actBookmarkExecute();
+    void actTestExportExecute() {}
+    void actExportCompValueExecute() {}
+    void actLibExImportCompSetExecute() {}
+    // Project lifecycle: opening, new, save, save-as, close, print and the close query.
+    // The ribbon's handlers.
+    void actProjectOpenExecute();
+    void actProjectNewExecute();
+    void actProjectSaveExecute();
+    void actProjectSaveAsExecute();
+    void actProjectCloseExecute();
+    void actProjectPrintExecute();
+    // The roads to a loaded project (the project folders end with a separator).
+    bool OpenProjectFile(const std::string& ProjectName, const std::filesystem::path& MainFile);
+    void OpenProjectFolder(const std::string& Folder, const std::string& ProjectName);
+    bool CheckProjectFolder(const std::string& Folder, std::filesystem::path& MainFile);
+    bool CheckLastSaveState(const std::string& Folder, const std::filesystem::path& MainFile);
+    std::string ReadProjectHeader(const std::filesystem::path& MainFile) const;
+    bool HasParapetOrApronSets(const std::filesystem::path& ListFile) const;
+    bool RestoreFromBackup(const std::string& Folder, const std::filesystem::path& MainFile);
+    bool ReopenAfterRestore(const std::filesystem::path& MainFile, const std::string& ProjectName);
+    void LoadDocument(const std::filesystem::path& MainFile);
+    void OpenProjectFromCommandLine(const std::filesystem::path& MainFile);
+    // What follows every road that loaded a project.
+    void AfterProjectLoaded();
+    // 0 when saved, 1 otherwise.
+    int SaveProject(bool ShowMessage);
+    void InitNewProject(TCaProject& Project);
+    void CloseProjectViews();
+    // False keeps the window open.
+    bool FormCloseQuery();
+    // The lifecycle's roads become the window's command-line and recent-list roads.
+    void InstallProjectRoads();
+
+    // The questions and dialogs of the lifecycle; the window's own unless replaced.
+    // Yes, No or Cancel: mrYes, mrNo or mrCancel (kvldMessageFormPlan.h).
+    std::function<int(std::string_view Text)> AskYesNoCancel;
+    struct TOpenChoice {
+        std::string FProjectName;
+        std::filesystem::path FMainFile;
+    };
+    // The open-project dialog over the open project's folder (with its
+    // separator, or empty); nothing when cancelled. After a project was opened
+    // EnsureCalcSettings completes its calculation settings.
+    std::function<std::optional<TOpenChoice>(const std::string& CurrentFolder)> ChooseProjectToOpen;
+    std::function<void(TCaDocument& Document)> EnsureCalcSettings;
+    struct TSaveAsChoice {
+        std::string FWorkDir;
+        std::string FNewProjectName;
+    };
+    // The save-as dialog with the project's name; nothing when cancelled.
+    std::function<std::optional<TSaveAsChoice>(const std::string& ProjectName)> ChooseSaveAsTarget;
+    // The new-project wizard over the new document: nothing when cancelled,
+    // else whether the CAD drawing scales are to be taken over.
+    std::function<std::optional<bool>(TCaDocument& Document)> RunNewProjectWizard;
+    // Shows every drawing sheet once so that it takes the scale of its CAD drawing.
+    std::function<void(TCaProject& Project)> ImportSheetScales;
+    // The print preview of the project.
+    std::function<void(TCaProject& Project)> ShowPrintPreview;
+
+    // The working folders and recent projects of the lifecycle (nullptr: the program's store).
+    void SetProjectWorkDirReader(TCaWorkDirReader* Reader) { FProjectWorkDirReader = Reader; }
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    TCaWorkDirReader& ProjectWorkDirReader() const;
+    TCaWorkDirReader* FProjectWorkDirReader = nullptr;
+
+public:
+    // End of the project lifecycle.
+    // ---- Project archives (fmMainArchive.cpp) ----
+public:
+    // "压缩工程": the open project packed into an archive ".KVL".
+    void actZipJobExecute();
+    // "解压工程": an archive chosen, unpacked into the default working
+    // folder under the name asked for, and opened when the user agrees.
+    void actUnZipJobExecute();
+    // The archive named on the command line, when it exists: unpacked and
+    // opened without the question.
+    void OpenArchiveFromCommandLine(const std::filesystem::path& Archive);
+    void ExtractArchiveAndOpen(const std::filesystem::path& Archive);
+    // The save dialog "SaveZipJobDialog" over the project's name, the open
+    // dialog "OpenZipJob" and the name dialog "工程名称"; the window's own
+    // unless replaced; nothing when cancelled.
+    std::function<std::optional<std::filesystem::path>(const std::string& ProjectName)> ChooseArchiveToSave;
+    std::function<std::optional<std::filesystem::path>()> ChooseArchiveToOpen;
+    std::function<std::optional<std::string>(const std::string& Name)> AskJobName;
+
+private:
+    std::optional<std::filesystem::path> AskArchiveToSave(const std::string& ProjectName);
+    std::optional<std::filesystem::path> AskArchiveToOpen();
+    void ExtractArchive(const std::filesystem::path& Archive, bool AskBeforeOpening, std::string_view FailureText);
+
+public:
+    // ---- Window layouts and docking panes (fmMainLayout*.cpp) ----
+public:
+    // The panes' keys and captions, the docking manager over them, the layout
+    // manager and the dock controller; run once by the creation.
+    void SetupLayouts();
+    kvld::TDockingManager& GetDockingManager() const;
+    TCaLayoutManager& GetLayoutManager() const;
+    TCaDockController& GetDockController() const;
+    // The key a pane is found by in the layout files; empty for another name.
+    static std::string_view PaneKey(std::string_view Name);
+    void actResetLayoutExecute();
+    void actSaveLayoutExecute();
+    void actManageLayoutsExecute();
+    void DockingManagerChange() {}
+    // Runs when the sheet pane is shown: the sheet list catches up on a
+    // refresh it missed while hidden.
+    void PagesDockShow();
+    // After a layout loaded: the ribbon's groups and the board's window mode
+    // for the layout's kind (0 normal, 1 concise modelling, 2 dual screen).
+    void LayoutLoaded(int Kind);
+
+private:
+    std::unique_ptr<kvld::TMainLayoutParts, void (*)(kvld::TMainLayoutParts*)> FLayoutParts{nullptr, nullptr};
+
+    // ---- Drawing-board actions (fmMainBoardActions.cpp) ----
+public:
+    // The drawing board the actions work on (nullptr: none yet).
+    void SetBoardForm(TfrmImage* Form);
+    TfrmImage* GetBoardForm() const;
+    // Runs the drawing-board action of that name; false for another name.
+    bool RunBoardAction(std::string_view Action);
+    void actSelAxisNetPointExecute(); void actDisposePoleInGirdersExecute(); void actDisposePoleInWallsExecute();
+    void actDisposeWallInRoundExecute(); void actSelAxisNetLineExecute();
+    void actDisposeArcGirderByThreePointExecute(); void actDisposeBroadInRoundExecute();
+    void actDisposeBroadInRectangleExecute(); void actAutoGenBoardExecute();
+    void actAutoGenBoardByWallOutLineExecute(); void actAutoGenBoardByWallCenterLineExecute();
+    void actAutoGenBoardByWallAxisLineExecute(); void actAutoGenBoardByGridAxisLineExecute();
+    void actAutoGenBoardByOutWallOutLineInWallCenterLineExecute();
+    void actunAutoGenBoardByOutWallOutLineInWallAxisLineExecute();
+    void actunAutoGenBoardByOutGridOutLineInGridAxisLineExecute(); void actAutoGenBoardByAllWallCenterLineExecute();
+    void actAutoGenBoardByMultiSelectGirdersExecute(); void actAutoGenBoardByAllGridCenterLineExecute();
+    void actAutoGenBoardSupportSteelBySingleBoardExecute(); void actAutoGenBoardSupportSteelByMultiBoardExecute();
+    void actAutoGenBoardSupportSteelByUserExecute(); void actAutoGenBoardSupportSteelBySingleBoardSteelExecute();
+    void actApplySameNameBoardExecute(); void actDisposeBoardBearingSteelByAutoExecute();
+    void actDisposeGirderByWallExecute(); void actDisPoseGirderByJWallExecute();
+    void actDisposeGirderByWinDoorExecute(); void actDisposeGirderInRectangleExecute();
+    void actDisposePillarByWallPointExecute(); void actDisposePillarByAutoAdapterExecute();
+    void actDisposeTopPressureByWallExecute(); void actAdaptiveLayoutRingBeamExecute();
+    void actAutoGenConstructPillarExecute(); void actGenWallCapByWinDoorExecute();
+    void actApplySameNameGirderExecute(); void actPicRotateLeftExecute(); void actPicRotateRightExecute();
+    void actPicRotate180Execute(); void actPicFlipHorzExecute(); void actPicFlipVertExecute();
+    void actPicInvertBackgroudExecute(); void actPicCropAsNewExecute(); void actWorkSpaceDistinguishExecute();
+    void actNoteExecute(); void actCADTextTransExecute(); void actPicZoomExecute(); void actPicZoomtoFitExecute();
+    void actPicZoomInExecute(); void actPicZoomOutExecute(); void actPicMoveExecute(); void actPropertyExecute();
+    void actCompPXEditExecute(); void actCopyContinuouslyExecute(); void actFlipCopyObjectsExecute();
+    void actCopyToOtherFloorExecute(); void actCopyBetweenFloorsExecute(); void actShapeRotateLeftExecute();
+    void actShapeRotateRightExecute(); void actShapeFlipVertExecute(); void actShapeFlipHorzExecute();
+    void actRotateShapeByPointExecute(); void actAutoGenBasePillarExecute(); void actAutoDisposeHangSteelExecute();
+    void actDelHangSteelExecute(); void actDispOrUnDispHangSteelExecute(); void actChangeLeftRightLableExecute();
+    void actByThreePointsExecute(); void actByUpLiftPointExecute(); void actBySlopeQuotietyExecute();
+    void actByBGBatchDefExecute(); void actBySlopeBatchDefExecute(); void actAlignBySingleSideExecute();
+    void actSpanOffSetExecute(); void actMergeGirdersExecute(); void actBreakGirderExecute();
+    void actAutoCADZCTExecute(); void actAutoCADDLJCExecute(); void actAutoCADPillExecute();
+    void actPillarSampleDistinguishExecute(); void actAutoCADGirderExecute(); void actWallDistinguishExecute();
+    void actDistinguishSupSteelExecute(); void actDistinguishBoardBearingExecute();
+    void actAutoDistingguishWinDoorExecute(); void actAutoCADPillarSheetExecute();
+    void actAutoCADWinDoorSheetExecute(); void actAutoCADWallSheetExecute(); void actAutoCADLGirderSheetExecute();
+    void actAutoCADAGirderSheetExecute(); void actAutoCADDLJCSheetExecute(); void actAddCADLineExecute();
+    void actExtendCADLineExecute(); void actPruneCADLineExecute(); void actMoveCADEntityExecute();
+    void actCopyCADEntityExecute(); void actDeleteCADEntityExecute(); void actModifyEntityLayerExecute();
+    void actNewShapeSegmentExecute(); void actMoveShapesExecute(); void actDisposeByLineExecute();
+    void actDisposeByGirderExecute(); void actDisposeByBoardExecute(); void actNewOrthoAxisNetExecute();
+    void actNewHeteroAxisNetExecute(); void actNewArcAxisNetExecute(); void actNewTempAxisNetExecute();
+    void actDelAxisNetExecute(); void actChangeInSertPointExecute(); void actNewAssistantAxisNetExecute();
+    void actDelAssAxisNetExecute(); void actEditAssistantAxisNetExecute(); void actAxisExtendExecute();
+    void actAxisLineClipExecute(); void actUseDisposeExecute(); void actbtnUseDisposeExecute();
+    void actDisposeLineExecute(); void actAutoDisposeGLExecute(); void actAddPicExecute(); void actPicRenameExecute();
+    void actPicRenameBatchExecute(); void actNewWorkspaceExecute(); void actPicScaleExecute(); void actRulerExecute();
+    void actAxisNetDefineExecute(); void actAxisNetDisposeExecute(); void actAxisnetDistinguishExecute();
+    void actGirderInSituLabelExecute(); void actLayersExecute(); void actSplitterExecute();
+    void actPicRotateBatchExecute(); void actPicLevelExecute(); void actExtendWallBottomExecute();
+    void AcOrthogonalAxisExecute();
+    // The zoom combo "比例" and its sub-menu "缩放".
+    void scaleBarCombo1Change(const std::string& Text);
+    void scaleBarCombo2Change(const std::string& Text);
+    void dxBarZoomClick();
+    std::string GetZoomComboText() const { return FZoomComboText; }
+    // The digitizer buttons: "新区域", "显示"/"隐藏", "开始", "暂停", "继续",
+    // "停止", "增加点"/"增加线"/"增加面积" (kind 1, 2, 4).
+    void btnNewRegionClick();
+    void btnStartDigitizingClick();
+    void btnStopDigitizingClick();
+    void btnNewDigitizerShapeClick(int Kind);
+    bool GetInSituLabelWanted() const { return FInSituLabelWanted; }
+
+private:
+    QPointer<QWidget> FBoardForm;
+    std::unique_ptr<kvld::TMainBoardTarget, void (*)(kvld::TMainBoardTarget*)> FBoardTarget{nullptr, nullptr};
+    std::string FZoomComboText;
+    bool FInSituLabelWanted = false;
+
+    // ---- Exam answers (fmMainExam.cpp) ----
+public:
+    // Shows the dialog "标准答案设置与导出" modally over the open project; the
+    // window makes its one instance on first use and owns it.
+    void actAnswerSetAndExportExecute();
+    class TfrmAnswerSetAndExport* GetAnswerSetAndExport() const { return frmAnswerSetAndExport; }
+
+private:
+    class TfrmAnswerSetAndExport* frmAnswerSetAndExport = nullptr;
+    // ---- The hosted drawing board and sheet panels, what follows a load (fmMainHost.cpp, fmMainAfterLoad.cpp) ----
+public:
+    // The automatic backup (its timer disabled) and the project data update
+    // manager; made by the creation.
+    void CreateHostServices();
+    // The drawing board, the sheet panel and the navigator's sheet list, made
+    // once by the set-up, linked to each other and to the window; the board
+    // goes into ImageDock, the sheet panel into PagesDock.
+    void CreateChildForms();
+    void DockHostedForms();
+    // Freed before the document, the drawing board last.
+    void FreeChildForms();
+    TfrmImage* GetImageForm() const;
+    TfrmPages* GetPagesForm() const;
+    TfrmPrjPages* GetPrjPagesForm() const;
+    TCaAutoBackupPrj& GetAutoBackup() const;
+    TCaProjectDataUpdateMngr& GetUpdateManager() const;
+    // The open project's current sheet; nullptr without one.
+    TCaBluePrint* GetCurrentBluePrint() const;
+    // Message 1224: the drawing board shows itself in the work area.
+    void ShowBoardInWorkArea();
+    // While the layout manager loads a layout.
+    bool IsLayoutLoading() const;
+    // The settings files, events and panes of a loaded or new project.
+    void AttachProjectViews(TCaProject& Project);
+    // The project's deduction rules, and the reserved-length rules' cached answers refreshed.
+    void LoadDeductionRules(TCaProject& Project);
+    void ConnectProjectEvents(TCaProject& Project);
+    // The first sheet of the sheet panel becomes current and is shown.
+    void SelectFirstSheet();
+    // Before the project closes: the hosted views let go of it.
+    void ClearHostedViews();
+    void ProjectProgressStep(std::string_view Text, int Step);
+    // "AutoBackUp" and the other backup options: the backup's timer runs for "是".
+    void ApplyAutoBackupOptions();
+    // "IsGoogleDrawCAD": the board's map-style navigation controls.
+    void ApplyGoogleDrawOption();
+    // The system library and the secondary summary files of the open project's standard year.
+    void LoadStandardLibraries();
+    // Projects older than "1.00.0015": the old parameter lists move into the shapes.
+    void UpgradeOldParamLists();
+    // False without project or sheet; else whether the sheet's axis-net link holds one.
+    static bool SheetHasAxisNet(TCaProject* Project, TCaBluePrint* Sheet);
+    void CalculateProject();
+    // Around a recalculation of the whole project: input of every form off,
+    // the progress form over the project's components, the quantity panels cleared.
+    void BeginRecalcProgress(TCaProject& Project);
+    void EndRecalcProgress(TCaProject& Project);
+    void ClearQuantityPanels();
+    // The board's window modes "正常模式" and "建模模式".
+    void SwitchToNormalLayout();
+    void SwitchToModellingLayout();
+    // Message 1227 of the property editor: the board's current command ends.
+    static constexpr std::uint32_t kEndCommandMessage = 1227;
+    void EndCommandMessage();
+    // The application's active form changed: while a modal form shows, the
+    // newly active one (not the main window) loses its minimize button.
+    void ActiveFormChanged(QWidget* Form);
+
+private:
+    std::unique_ptr<kvld::TMainHostParts, void (*)(kvld::TMainHostParts*)> FHostParts{nullptr, nullptr};
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    // ---- Ribbon (fmMainRibbon.cpp) ----
+    void BuildRibbon();
+    void BindAction(QAction* Action);
+    void BuildHeldMenus();
+    // Shows or hides the pane; with a Height, a pane shown comes below the
+    // drawing board's pane that high. Answers the new visibility.
+    bool TogglePane(std::string_view Name, int Height = 0);
+    std::unique_ptr<kvld::TActionList> ActionManager1;
+    QTimer* FActionUpdateTimer = nullptr;
+    bool FSteelQuantityPaneWanted = false;
+    bool FInSituLabelPaneWanted = false;
+
+    void CreatePanes();
+    void DockPaneForms();
+    void ApplyStartupOptions();
+    void ActivateBoardPane();
+    void HandleCommandLine();
+
+    std::unique_ptr<kvld::TExceptionLog> FExceptionLog;
+    std::vector<QDockWidget*> FPanes;
+    // The forms that observe the open project, in the order they are told.
+    std::vector<TObject*> FProjectObservers;
+    std::vector<std::string> FCommandLine;
+    std::uint8_t FBusy = 0;
+    bool FMaintenance = false;
+    bool FShown = false;
+    bool FCommandLineHandled = false;
+
+    // ---- Project, view and system actions (fmMainActions*.cpp) ----
+public:
+    void actUndoExecute();
+    void actRedoExecute();
+    void actBatchUndoExecute();
+    void actBatchRedoExecute();
+    void actPrjReCalcExecute();
+    void actPrjUnitsExecute();
+    void actSettingExecute();
+    void actAboutExecute();
+    void actUpgradeExecute();
+    void actHelpExecute();
+    void actOpenToolsExecute();
+    void actFeedBackExecute();
+    // The two buttons "隐藏窗口": the side panes go out of the way, in the order
+    // of the sheets, bookmarks, parameters, quantities, in-situ labels and
+    // steel quantities.
+    void actHideDockedWinExecute();
+    void btn1Click() { actFeedBackExecute(); }
+    void actDeductionHeightExecute();
+    // "图纸关联": the sheet associations of the current sheet, then the
+    // project calculated again.
+    void actBPAssociateExecute();
+    void FileCloseActnExecute() { close(); }
+    void actProjectMajorExecute() {}
+    // "合并工程" (also "actMergePrjs"): the open project saved on request and
+    // checked for axis nets, then RunMergeChooser.
+    void actMergeProjectExecute();
+    // The merge chooser over a second, empty document, the open one and the
+    // open project's folder; true when a merge was made. Installed by the
+    // merge forms; without it nothing is merged.
+    std::function<bool(TCaDocument& Source, TCaDocument& Current, const std::string& Folder)> RunMergeChooser;
+    // The project's first sheet, in list order, whose axis-net link has an
+    // axis net placed; nullptr for none or no project.
+    static TCaBluePrint* GetDefineBluePrint(TCaProject* Project);
+    // "专业类别设置" over the open project.
+    void ProjectMajorActnExecute();
+    // Hands a file or web address to the desktop (empty: its default program).
+    std::function<bool(const std::string&)> ShellOpen;
+    // The online-update service the update check asks (empty: the library of
+    // the program folder).
+    std::function<std::unique_ptr<kvld::IUpdateService>()> MakeUpdateService;
+    // The input-component editor's refresh after a full recalculation;
+    // installed by the editor while it exists.
+    std::function<void()> OnInputCompEditorRefresh;
+
+private:
+    bool OpenWithShell(const std::string& Target) const;
+    void ShowBatchList(std::string_view Kind);
+    void RecalculateProject();
+    QPointer<QWidget> FReportDialog;
+};
+
+// The program's main window while it exists; nullptr otherwise.
+TfrmMain* GetMainForm();

@@ -1,0 +1,371 @@
+// The main window's project, view and system actions that have logic of
+// their own: undo and redo with their batch lists, the full recalculation, the
+// project units, the options, the vertical deductions, and the help, reference
+// data, update check, about box and feedback of the help tab.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaMergeProject.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Rules/unCaDeductionHeight.h"
+#include "Forms/MainWindow/fmAbout.h"
+#include "Forms/Sheets/fmBlueprintAssociate.h"
+#include "Forms/Settings/fmDefParam.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/Merge/fmMergeProject.h"
+#include "Forms/Merge/fmMergeProjectGuide.h"
+#include "Forms/Settings/fmPrjUnits.h"
+#include "Forms/MainWindow/fmRedoUndoListForm.h"
+#include "Forms/MainWindow/fmSelectDeductionHeight.h"
+#include "Forms/Settings/fmTypeSetting.h"
+#include "Forms/MainWindow/fmUpgradeInf.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/MainWindow/kvldMainActions.h"
+#include "Forms/MainWindow/kvldRedoUndoList.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldProgressDisplay.h"
+#include "Platform/Core/kvldShell.h"
+#include "Platform/Ui/kvldMessageFormPlan.h"
+#include "Platform/Ui/kvldRibbonBar.h"
+#include "Platform/Ui/unCaMessageShowEx.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QDockWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The main window's actions work on this undo space.
+constexpr std::uint32_t kEditUndoSpace = 1;
+constexpr std::string_view kRecalcQuestion = "该操作将全部重新计算工程，确定吗？";
+constexpr std::string_view kRecalculated = "工程已全部重新计算！";
+
+bool Confirm(std::string_view Text)
+{
+    return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "询问");
+}
+
+// Every component of the list, as the calculation sees it.
+template <class TList> void MarkNotCalculated(TList* List)
+{
+    if (!List)
+        return;
+    for (int i = 0; i < List->GetCount(); ++i)
+        if (auto* item = dynamic_cast<ICaCalculate*>(List->GetItem(i)))
+            item->SetIsCalculated(false);
+}
+
+// The progress form is hidden and the forms take input again on every way out.
+class TRecalcProgress {
+public:
+    explicit TRecalcProgress(std::string_view Text, bool DisableOthers) : FEnable(DisableOthers)
+    {
+        ::ShowProgress(Text, false, DisableOthers);
+    }
+    ~TRecalcProgress() { ::HideProgress(FEnable); }
+    TRecalcProgress(const TRecalcProgress&) = delete;
+    TRecalcProgress& operator=(const TRecalcProgress&) = delete;
+
+private:
+    bool FEnable;
+};
+
+} // namespace
+
+bool TfrmMain::OpenWithShell(const std::string& Target) const
+{
+    return ShellOpen ? ShellOpen(Target) : kvld::OpenWithDefaultProgram(Target);
+}
+
+namespace {
+
+// The chooser holds the merge engine, which checks the picked project; after
+// OK the engine merges it through its guide.
+bool RunProjectMerge(QWidget* Owner, TCaDocument& Source, TCaDocument& Current, const std::string& Folder)
+{
+    TCaMergeProject engine(std::make_unique<TfrmMergeProjectGuide>());
+    TfrmMergeProject chooser(Owner);
+    chooser.SetEngine(&engine);
+    chooser.SetDocuments(&Source, &Current, Folder);
+    if (chooser.exec() != QDialog::Accepted)
+        return false;
+    return engine.Execute();
+}
+
+} // namespace
+
+void TfrmMain::actUndoExecute()
+{
+    TCaProject* project = GetProject();
+    if (!project)
+        return;
+    if (TfrmImage* board = GetBoardForm()) {
+        const TCaImageMediator& mediator = board->Board().GetMediator();
+        if (mediator.GetDrawMode() != 0 || mediator.GetCurrentCommand()) {
+            board->Board().StopDrawing();
+            QApplication::processEvents();
+        }
+    }
+    if (QDockWidget* navigator = GetPane("NavigatorDock"))
+        navigator->setFocus();
+    if (TCaUndoRedoManager::GetInstance().Undo(kEditUndoSpace) != 0)
+        return;
+    kvld::ForgetCurrentsAfterUndoRedo(*GetProject(), nullptr);
+}
+
+void TfrmMain::actRedoExecute()
+{
+    if (!GetProject())
+        return;
+    if (QDockWidget* navigator = GetPane("NavigatorDock"))
+        navigator->setFocus();
+    if (TCaUndoRedoManager::GetInstance().Redo(kEditUndoSpace) != 0)
+        return;
+    kvld::ForgetCurrentsAfterUndoRedo(*GetProject(), nullptr);
+}
+
+void TfrmMain::actBatchUndoExecute() { ShowBatchList("撤消"); }
+
+void TfrmMain::actBatchRedoExecute() { ShowBatchList("重做"); }
+
+void TfrmMain::ShowBatchList(std::string_view Kind)
+{
+    if (!GetProject())
+        return;
+    std::optional<QRect> button;
+    if (QToolBar* bar = GetRibbonBar()->QuickAccessBar())
+        button = kvld::FindToolButtonRect(*bar, Kind);
+    const QPoint at = kvld::BatchListPosition(button, QCursor::pos());
+    auto* list = findChild<TfrmRedoUndoListForm*>();
+    if (!list)
+        list = new TfrmRedoUndoListForm(this);
+    // A pop-up window: placed in screen coordinates.
+    list->move(at);
+    list->ShowList(GetProject(), Kind);
+}
+
+void TfrmMain::actPrjReCalcExecute()
+{
+    if (TCaProject* project = GetProject(); project && Confirm(kRecalcQuestion)) {
+        QApplication::processEvents();
+        {
+            const TRecalcProgress progress("正在计算工程，请稍候....", true);
+            const int placed =
+                project->GetBluePrintComponentList() ? project->GetBluePrintComponentList()->GetCount() : 0;
+            const int components = project->GetComponentList() ? project->GetComponentList()->GetCount() : 0;
+            ::SetProgressMax((placed + components) / 10);
+            ::StepProgress(1);
+            MarkNotCalculated(project->GetBluePrintComponentList());
+            project->RecalculateAll();
+        }
+        project->NotifyObservers(nullptr);
+        kvld::ShowInformation(kRecalculated);
+    }
+    // The input-component editor is told to refresh (window message 1230)
+    // also when the recalculation was declined.
+    if (OnInputCompEditorRefresh)
+        OnInputCompEditorRefresh();
+}
+
+void TfrmMain::RecalculateProject()
+{
+    TCaProject* project = GetProject();
+    project->NotifyRecalc();
+    project->Calculate();
+    project->NotifyObservers(nullptr);
+}
+
+void TfrmMain::actPrjUnitsExecute()
+{
+    TCaProject* project = GetProject();
+    if (!project)
+        return;
+    TfrmPrjUnits form(this);
+    form.SetUnit(project->GetUnitsText());
+    if (form.exec() != QDialog::Accepted || form.UnitText() == project->GetUnitsText() || !Confirm(kRecalcQuestion))
+        return;
+    project->SetUnitsText(form.UnitText());
+    RecalculateProject();
+    kvld::ShowInformation(kRecalculated);
+}
+
+void TfrmMain::actSettingExecute()
+{
+    TfrmDefParam form(this);
+    TCaDrawSetting& drawing = GetDrawSetting();
+    const std::int32_t memoryShare = drawing.GraphicsSetting.ImageLoadMemoryPercent;
+    if (!form.Setup(kvld::ProgramDataFolder() / "系统数据" / "RUMBOX2009.stb"))
+        return;
+    if (form.exec() == QDialog::Accepted) {
+        drawing.LoadSysDef();
+        TfrmImage* board = GetBoardForm();
+        if (board && memoryShare != drawing.GraphicsSetting.ImageLoadMemoryPercent && GetProject())
+            board->ShowBluePrint(GetProject()->GetCurBluePrint());
+        if (board) {
+            board->cbxIconZoom->setChecked(drawing.Zoom);
+            board->chkPXHint->setChecked(drawing.ShowPxHint);
+            board->chkSegmentDimensions->setChecked(drawing.ShowFDBZHint);
+        }
+        ApplyAutoCalcOption();
+        if (form.NeedsRecalculation() && GetProject()) {
+            const TRecalcProgress progress("正在计算工程，请稍候...", false);
+            GetProject()->RecalculateAll();
+        }
+    }
+    if (TCaProject* project = GetProject())
+        project->NotifyObservers(nullptr);
+}
+
+void TfrmMain::actAboutExecute()
+{
+    TfrmAbout form(this, [this](const std::string& Address) { return OpenWithShell(Address); });
+    form.exec();
+}
+
+void TfrmMain::actUpgradeExecute()
+{
+    TfrmUpgradeInf form(this, MakeUpdateService ? MakeUpdateService() : nullptr);
+    switch (form.Status()) {
+    case 1:
+        form.exec();
+        break;
+    case 0:
+        kvld::ShowInformation("您当前使用的已经是最新版本!");
+        break;
+    default:
+        kvld::ShowInformation("网络连接失败,请检查您的网络连接情况！");
+        break;
+    }
+}
+
+void TfrmMain::actHelpExecute()
+{
+    const std::filesystem::path file = kvld::ProgramFolder() / kvld::HelpFileName();
+    if (std::filesystem::exists(file))
+        OpenWithShell(file.string());
+    else
+        kvld::ShowInformation("找不到帮助文件《" + kvld::HelpFileName() + "》，请确认安装正确或没有误删除！");
+}
+
+void TfrmMain::actOpenToolsExecute()
+{
+    const std::string name = "工程常用资料.exe";
+    const std::filesystem::path file = kvld::ProgramFolder() / name;
+    if (std::filesystem::exists(file))
+        OpenWithShell(file.string());
+    else
+        kvld::ShowInformation("找不到文件“" + name + "”，请确认安装正确或没有误删除！");
+}
+
+void TfrmMain::actHideDockedWinExecute()
+{
+    for (const char* name : {"PagesDock", "BookmarksDock", "CompSetPropDock", "PrjQuantityDock",
+                             "GirderInSituLabelDock", "SteelPrjQuantityDock"})
+        if (QDockWidget* pane = GetPane(name))
+            pane->hide();
+}
+
+void TfrmMain::actFeedBackExecute()
+{
+    if (const std::string address = kvld::FeedbackAddress(); !address.empty())
+        OpenWithShell(address);
+}
+
+void TfrmMain::actDeductionHeightExecute()
+{
+    TCaProject* project = GetProject();
+    if (!project)
+        return;
+    int range = TCaDeductionHeight::kAllComponents;
+    {
+        TfrmSelectDeductionHeight form(this);
+        if (form.exec() == QDialog::Accepted && form.GetDeductionHeightType() == TCaDeductionHeight::kChangedComponents)
+            range = TCaDeductionHeight::kChangedComponents;
+    }
+    TCaDeductionHeight driver;
+    std::string report;
+    driver.Run(project, range, report);
+    kvld::ShowInformation("垂直方向扣减已全部重新计算！\n" + report);
+}
+
+void TfrmMain::actBPAssociateExecute()
+{
+    TCaProject* project = GetProject();
+    if (!project || !project->GetCurBluePrint())
+        return;
+    // The project is calculated again also when the dialog raised.
+    struct TRecalculated {
+        TfrmMain& FMain;
+        ~TRecalculated() { FMain.RecalculateProject(); }
+    } const recalculated{*this};
+    TfrmBluePrintAssociate form(this);
+    form.InitAssociation(project, [this, project] {
+        if (TfrmImage* board = GetBoardForm())
+            board->ShowBluePrint(project->GetCurBluePrint());
+    });
+    form.exec();
+}
+
+void TfrmMain::ProjectMajorActnExecute()
+{
+    TfrmTypeSetting form(this);
+    if (form.SetProject(GetProject()))
+        form.exec();
+}
+
+void TfrmMain::actMergeProjectExecute()
+{
+    TCaDocument* document = GetDocument();
+    if (!document)
+        return;
+    const std::string folder = document->GetFolderPath();
+    TCaProject* project = GetProject();
+    if (project && project->Modified()) {
+        constexpr std::string_view question = "当前工程尚未保存，是否保存对工程的修改？";
+        const int answer = AskYesNoCancel ? AskYesNoCancel(question)
+                                          : ShowMessageFormModal(question, kvld::TMsgDlgType::mtConfirmation,
+                                                                 {kvld::TMsgDlgBtn::mbYes, kvld::TMsgDlgBtn::mbNo,
+                                                                  kvld::TMsgDlgBtn::mbCancel},
+                                                                 this);
+        if (answer == kvld::mrCancel)
+            return;
+        if (answer == kvld::mrYes)
+            SaveProject(false);
+    }
+    if (!project || !project->GetAxisNetList() || project->GetAxisNetList()->GetCount() == 0) {
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Information, "当前工程未定义轴网无法合并，请先定义轴网！",
+                                     "信息");
+        return;
+    }
+    // The second document lives only as long as the merge.
+    TCaDocument source;
+    if (RunMergeChooser ? RunMergeChooser(source, *document, folder) : RunProjectMerge(this, source, *document, folder)) {
+        project->NotifyObservers(nullptr);
+        project->SetDirty(true);
+    }
+}
+
+TCaBluePrint* TfrmMain::GetDefineBluePrint(TCaProject* Project)
+{
+    TCaBluePrintList* sheets = Project ? Project->GetBluePrintList() : nullptr;
+    if (!sheets)
+        return nullptr;
+    for (int i = 0; i < sheets->GetCount(); ++i)
+        if (TCaBluePrint* sheet = sheets->EntryAt(i); sheet && sheet->HasAxisNet())
+            return sheet;
+    return nullptr;
+}

@@ -1,0 +1,136 @@
+// What follows every road that loaded or made a project: the project is
+// brought up to the program's version, bound to the window's views and events,
+// and the first sheet is shown; then the upgrades of older files and the
+// registered data updaters run.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Project/kvldProjectAdaptation.h"
+#include "BusiModel/Project/kvldProjectState.h"
+#include "BusiModel/Project/kvldSetParamSync.h"
+#include "BusiModel/Project/kvldStandardVersionFile.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaOldPrjParamListUpdater.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaProjectDataUpdate.h"
+#include "BusiModel/Rules/unCaDeductionRule.h"
+#include "BusiModel/Rules/unCaResvLenRuleListBase.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
+#include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
+#include "Forms/Sheets/fmPages.h"
+#include "Forms/Sheets/fmPrjPages.h"
+#include "Forms/Project/unCaWorkDirReader.h"
+#include "Library/Files/kvldFileFunc.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldVersion.h"
+
+#include <QDockWidget>
+
+#include <exception>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+void TfrmMain::AfterProjectLoaded()
+{
+    TCaDocument* document = GetDocument();
+    if (!document || !document->GetProject())
+        return;
+    TCaProject& project = *document->GetProject();
+    const std::string version = project.GetFileVersion();
+    kvld::AdaptLoadedBusiTypes(project);
+    if (kvld::CompareVersion(version, "1.00.0010") < 0)
+        project.SortComponentSets();
+    // The older summaries are rebuilt, the newer files' types refreshed.
+    document->RunAfterOpenSteps();
+    AttachProjectViews(project);
+    {
+        const kvld::TUndoSuspendScope suspended;
+        project.SetOperState(posLoadingOrCalculating);
+        LoadDeductionRules(project);
+        ConnectProjectEvents(project);
+        LoadStandardLibraries();
+        ProjectWorkDirReader().AddRecentProject(
+            (kvld::PathWithSeparators(document->GetFolderPath()) / kMainFileName).string());
+    }
+    // What the project was read and prepared with is no change of it.
+    project.SetDirty(false);
+    project.SetOperState(posIdle);
+    UpgradeOldParamLists();
+    kvld::SyncOldVersionParams(project, version, kvld::SystemComponentStore());
+    GetUpdateManager().Run(&project);
+}
+
+void TfrmMain::LoadDeductionRules(TCaProject& Project)
+{
+    // A rule file that does not read is named; the project opens with the
+    // rules that did.
+    try {
+        GetDeductionRule().Load(Project.GetProjectDir());
+    } catch (const std::exception& Error) {
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, Error.what(), "警告！");
+    }
+    for (TCaBaseItem* rules : {Project.GetResvLenRuleList(), Project.GetResvLenQDRuleList()})
+        if (auto* list = dynamic_cast<TCaResvLenRuleListBase*>(rules))
+            list->RefreshRuleSettings();
+}
+
+void TfrmMain::AttachProjectViews(TCaProject& Project)
+{
+    // The settings files were brought in and read with the project itself.
+    ActivateBoardPane();
+    RegisterProjectObservers();
+    Project.SetDirty(false);
+    Project.SetCalculated(true);
+    {
+        const kvld::TUndoSuspendScope suspended;
+        for (TfrmPages* pages : {GetPagesForm(), static_cast<TfrmPages*>(GetPrjPagesForm())})
+            if (pages) {
+                pages->Logic().Prepare();
+                pages->Logic().FillFloorCombo();
+                pages->Logic().RebuildList(true);
+                pages->ShowRows();
+            }
+    }
+    if (QDockWidget* pane = GetPane("PagesDock"))
+        pane->show();
+    SelectFirstSheet();
+    ApplyAutoBackupOptions();
+    ApplyGoogleDrawOption();
+    ApplyAutoCalcOption();
+}
+
+void TfrmMain::LoadStandardLibraries()
+{
+    // The system library and the secondary summaries follow the open
+    // project's bill standard year; a missing folder keeps what is loaded.
+    std::error_code ec;
+    TObject* store = &kvld::SystemComponentStore();
+    const fs::path storeFolder = kvld::SystemComponentStore().GetFileFolder();
+    if (!storeFolder.empty() && fs::is_directory(storeFolder, ec))
+        LoadStandardVersionFile(2, storeFolder.string() + "/", store);
+    const fs::path farFolder = kvld::ProgramDataFolder() / "系统数据" / "二次汇总";
+    if (fs::is_directory(farFolder, ec)) {
+        TObject* rules = &kvld::FarSummaryRuleList();
+        TObject* params = &kvld::FarSummaryParamList();
+        LoadStandardVersionFile(3, farFolder.string() + "/", rules);
+        LoadStandardVersionFile(4, farFolder.string() + "/", params);
+    }
+}
+
+void TfrmMain::UpgradeOldParamLists()
+{
+    TCaProject* project = GetProject();
+    if (!project || !NeedsOldParamListUpdate(project->GetFileVersion()))
+        return;
+    TCaParameterizeShapeStore store(kvld::ProgramDataFolder() / "系统数据");
+    store.LoadAll();
+    TCaOldPrjParamListUpdater updater(&store);
+    if (updater.SetProject(project))
+        updater.Execute();
+}

@@ -1,0 +1,613 @@
+// The main window's roads of a project's life: opening it from the ribbon, the
+// recent list or the command line (with the refusal of versions it cannot read
+// and the return to the last good save), making a new one, saving, saving it
+// under another name and folder, closing it, printing, and the question when
+// the window closes.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Forms/Project/fmNewProject.h"
+#include "Forms/Project/fmOpenProject.h"
+#include "Forms/Summaries/fmReportPreview.h"
+#include "Forms/Project/fmSaveAs.h"
+#include "Forms/Project/kvldProjectFiles.h"
+#include "Forms/Project/unCaWorkDirReader.h"
+#include "Library/Files/kvldFileFunc.h"
+#include "BusiModel/Foundation/unCaFileFolder.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldProgressDisplay.h"
+#include "Platform/Ui/kvldMessageFormPlan.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabWidget>
+
+#include <cstdlib>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kAskSaveCurrent = "当前工程尚未保存，是否保存对工程的修改？";
+constexpr const char* kAskSave = "工程尚未保存，是否保存对工程的修改？";
+constexpr const char* kLastSaveFailed = "上次保存工程失败，无法继续操作。";
+constexpr const char* kFileDamaged = "工程文件已损坏，打开失败！";
+constexpr const char* kVersionTooOld = "工程文件版本较低，无法兼容";
+constexpr const char* kRedrawParapets = "因版本兼容问题，请重新绘制栏板和散水构件！";
+constexpr const char* kNoLastSave = "未能找到最后一次保存结果，无法继续！";
+
+void Inform(std::string_view Text) { kvld::Notifier().ShowMessage(kvld::TMessageKind::Information, Text, "信息"); }
+void Warn(std::string_view Text) { kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, Text, "警告！"); }
+void Fail(std::string_view Text) { kvld::Notifier().ShowMessage(kvld::TMessageKind::Error, Text, "错误！"); }
+bool Confirm(std::string_view Text)
+{
+    return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "询问");
+}
+
+void ProcessMessages() { QCoreApplication::processEvents(); }
+
+// Yes, No or Cancel through the window's question, else a question box of its own.
+int AskSave(TfrmMain& Form, std::string_view Text)
+{
+    if (Form.AskYesNoCancel)
+        return Form.AskYesNoCancel(Text);
+    const auto answer = QMessageBox::question(&Form, "询问", QString::fromUtf8(Text.data(), Text.size()),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes ? kvld::mrYes : answer == QMessageBox::No ? kvld::mrNo : kvld::mrCancel;
+}
+
+// A change the undo store does not record, for as long as the scope lives.
+class TUnrecordedChange {
+public:
+    TUnrecordedChange() { TCaUndoRedoManager::GetInstance().BeginNonUndoable(); }
+    ~TUnrecordedChange() { TCaUndoRedoManager::GetInstance().EndNonUndoable(); }
+    TUnrecordedChange(const TUnrecordedChange&) = delete;
+    TUnrecordedChange& operator=(const TUnrecordedChange&) = delete;
+};
+
+// The road's last steps: the history emptied, whatever happened.
+class THistoryCleared {
+public:
+    ~THistoryCleared() { TCaUndoRedoManager::GetInstance().ClearHistory(); }
+};
+
+class TProgressHidden {
+public:
+    ~TProgressHidden() { HideProgress(false); }
+};
+
+kvld::TAppContext& Context()
+{
+    kvld::TAppContext* context = kvld::AppContext();
+    if (!context)
+        throw kvld::Exception("没有应用程序环境");
+    return *context;
+}
+
+// The name the project is opened under is no change of the project.
+void NameProject(TCaProject* Project, const std::string& Name)
+{
+    const bool modified = Project->Modified();
+    Project->SetName(Name);
+    Project->SetDirty(modified);
+}
+
+// False for a version that cannot be opened. A project older than the
+// current form may carry parapets and aprons the program draws differently
+// now: the user is told, and opening goes on.
+bool CheckFileVersion(const std::string& Version, const fs::path& Folder)
+{
+    if (kvld::IsIncompatibleFileVersion(Version)) {
+        Inform(kVersionTooOld);
+        return false;
+    }
+    if (kvld::NeedsParapetCheck(Version) && kvld::HasParapetOrApronSets(kvld::FirstDefinitionListFile(Folder)))
+        Inform(kRedrawParapets);
+    return true;
+}
+
+// The folder the copy of a project is saved into before it goes to its target:
+// a new private folder of the temporary folder, named after the project.
+fs::path MakeStagingFolder(const std::string& Name)
+{
+    std::error_code ec;
+    fs::path base = fs::temp_directory_path(ec);
+    if (ec)
+        base = kvld::ProgramFolder();
+    std::string pattern = (base / "kvld-saveas-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw kvld::EWriteError("无法创建临时目录: " + pattern);
+    return fs::path(pattern) / Name;
+}
+
+} // namespace
+
+TCaWorkDirReader& TfrmMain::ProjectWorkDirReader() const
+{
+    return FProjectWorkDirReader ? *FProjectWorkDirReader : GetWorkDirReader();
+}
+
+// -- Opening ------------------------------------------------------------------
+
+void TfrmMain::LoadDocument(const fs::path& MainFile)
+{
+    ShowProgress("正在打开工程，请稍候....", false, false);
+    TCaDocument* document = GetDocument();
+    if (!document)
+        throw kvld::Exception("没有打开的文档");
+    fs::path copy;
+    document->PrepareLoadCopy(MainFile, copy);
+    int result = 0;
+    std::error_code ec;
+    const bool fromCopy = !copy.empty() && fs::exists(copy, ec);
+    document->LoadFromFile(fromCopy ? copy : MainFile, result);
+    if (fromCopy)
+        fs::remove(copy, ec);
+}
+
+std::string TfrmMain::ReadProjectHeader(const fs::path& MainFile) const { return kvld::ReadProjectHeader(MainFile); }
+
+bool TfrmMain::HasParapetOrApronSets(const fs::path& ListFile) const { return kvld::HasParapetOrApronSets(ListFile); }
+
+bool TfrmMain::CheckLastSaveState(const std::string& Folder, const fs::path& MainFile)
+{
+    if (kvld::ReadProjectStateFile(Folder) != posSaveFailed)
+        return true;
+    if (Confirm("工程文件上次保存失败，可能已损坏！\r\n\r\n是否恢复到最后一次正确保存的结果？")
+        && !kvld::RestoreLastSave(Folder, MainFile)) {
+        Fail(kNoLastSave);
+        return false;
+    }
+    ProcessMessages();
+    return true;
+}
+
+bool TfrmMain::RestoreFromBackup(const std::string& Folder, const fs::path& MainFile)
+{
+    if (!Confirm("工程文件已损坏！\r\n\r\n是否恢复到最后一次正确保存的结果？")) {
+        ProcessMessages();
+        return false;
+    }
+    if (!kvld::RestoreLastSave(Folder, MainFile)) {
+        Fail(kNoLastSave);
+        return false;
+    }
+    ProcessMessages();
+    return true;
+}
+
+namespace {
+
+// The document loads the main file under the project's name; false when that raised.
+bool LoadNamed(TfrmMain& Form, const fs::path& MainFile, const std::string& ProjectName)
+{
+    try {
+        Form.LoadDocument(MainFile);
+        NameProject(Form.GetProject(), ProjectName);
+        HideProgress(false);
+        return true;
+    } catch (const std::exception&) {
+        HideProgress(false);
+        return false;
+    }
+}
+
+} // namespace
+
+bool TfrmMain::ReopenAfterRestore(const fs::path& MainFile, const std::string& ProjectName)
+{
+    if (LoadNamed(*this, MainFile, ProjectName))
+        return true;
+    Fail(kFileDamaged);
+    return false;
+}
+
+bool TfrmMain::OpenProjectFile(const std::string& ProjectName, const fs::path& MainFile)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(MainFile, ec)) {
+        Inform("该工程文件不存在！");
+        return false;
+    }
+    ProjectWorkDirReader().AddRecentProject(MainFile.string());
+    const std::string folder = kvld::FolderWithDelimiter(MainFile.parent_path());
+    if (!CheckLastSaveState(folder, MainFile))
+        return false;
+    if (!CheckFileVersion(ReadProjectHeader(MainFile), folder))
+        return false;
+    if (LoadNamed(*this, MainFile, ProjectName))
+        return true;
+    if (RestoreFromBackup(folder, MainFile))
+        return ReopenAfterRestore(MainFile, ProjectName);
+    Fail(kFileDamaged);
+    return false;
+}
+
+bool TfrmMain::CheckProjectFolder(const std::string& Folder, fs::path& MainFile)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(MainFile, ec)) {
+        MainFile = kvld::PathWithSeparators(Folder) / kvld::kOldMainFileName;
+        if (!fs::is_regular_file(MainFile, ec)) {
+            Fail(kFileDamaged);
+            return false;
+        }
+    }
+    if (!CheckLastSaveState(Folder, MainFile))
+        return false;
+    return CheckFileVersion(ReadProjectHeader(MainFile), Folder);
+}
+
+void TfrmMain::OpenProjectFolder(const std::string& Folder, const std::string& ProjectName)
+{
+    if (TCaProject* project = GetProject()) {
+        if (project->Modified() && Confirm(kAskSave))
+            SaveProject(true);
+        CloseProjectViews();
+    }
+    ApplyUndoOptions();
+    fs::path mainFile = kvld::PathWithSeparators(Folder) / kMainFileName;
+    if (!CheckProjectFolder(Folder, mainFile)) {
+        Context().CloseDocument();
+        return;
+    }
+    const TUnrecordedChange unrecorded;
+    const THistoryCleared cleared;
+    const TProgressHidden hidden;
+    Context().NewDocument();
+    NameProject(GetProject(), ProjectName);
+    RegisterProjectObservers();
+    try {
+        LoadDocument(mainFile);
+        HideProgress(false);
+        NameProject(GetProject(), ProjectName);
+    } catch (const std::exception&) {
+        HideProgress(false);
+        bool restored = false;
+        try {
+            restored = RestoreFromBackup(Folder, mainFile) && ReopenAfterRestore(mainFile, ProjectName);
+        } catch (const std::exception&) {
+            restored = false;
+        }
+        if (!restored) {
+            DetachProjectObservers();
+            Context().CloseDocument();
+            throw;
+        }
+    }
+    AfterProjectLoaded();
+}
+
+void TfrmMain::OpenProjectFromCommandLine(const fs::path& MainFile)
+{
+    std::vector<fs::path> folders;
+    ListSubFolders(folders, MainFile.parent_path(), true);
+    if (folders.empty()) {
+        Warn("不能直接打开压缩文件中的工程文件，请先解压！");
+        return;
+    }
+    std::error_code ec;
+    if (fs::is_regular_file(MainFile, ec))
+        OpenProjectFolder(kvld::FolderWithDelimiter(MainFile.parent_path()),
+                          kvld::ProjectFolderName(MainFile.parent_path()));
+}
+
+void TfrmMain::actProjectOpenExecute()
+{
+    std::string currentFolder;
+    if (TCaDocument* document = GetDocument()) {
+        currentFolder = document->GetFolderPath();
+        if (GetProject()->Modified()) {
+            const int answer = AskSave(*this, kAskSaveCurrent);
+            if (answer == kvld::mrCancel)
+                return;
+            if (answer == kvld::mrYes)
+                SaveProject(false);
+        }
+    }
+    const THistoryCleared cleared;
+    std::optional<TOpenChoice> choice;
+    if (ChooseProjectToOpen) {
+        choice = ChooseProjectToOpen(currentFolder);
+    } else {
+        TfrmOpenProject dialog(this, &ProjectWorkDirReader());
+        dialog.SetCurrentProjectFolder(currentFolder);
+        if (dialog.exec() == QDialog::Accepted)
+            choice = TOpenChoice{dialog.ProjectName(), dialog.ProjectFileName()};
+    }
+    if (!choice)
+        return;
+    CloseProjectViews();
+    ApplyUndoOptions();
+    const TUnrecordedChange unrecorded;
+    Context().NewDocument();
+    RegisterProjectObservers();
+    bool opened = false;
+    try {
+        opened = OpenProjectFile(choice->FProjectName, choice->FMainFile);
+        if (opened) {
+            if (EnsureCalcSettings)
+                EnsureCalcSettings(*GetDocument());
+            else
+                TfrmOpenProject::EnsureCalcSettings(*GetDocument());
+            AfterProjectLoaded();
+        }
+    } catch (const std::exception&) {
+        opened = false;
+    }
+    if (!opened) {
+        DetachProjectObservers();
+        Context().CloseDocument();
+    }
+}
+
+// -- Saving -------------------------------------------------------------------
+
+int TfrmMain::SaveProject(bool ShowMessage)
+{
+    TCaDocument* document = GetDocument();
+    if (!document)
+        return 1;
+    if (document->GetProject()->GetOperState() == posSaveFailed) {
+        Inform(kLastSaveFailed);
+        return 1;
+    }
+    const TProgressHidden hidden;
+    ShowProgress("正在保存工程，请稍候....", false, false);
+    try {
+        int result = 1;
+        document->Save(result);
+        if (result != 0)
+            throw kvld::EWriteError("保存出错");
+        if (ShowMessage) {
+            HideProgress(false);
+            Inform("工程保存完毕!");
+        }
+        return 0;
+    } catch (const std::exception&) {
+        Inform("保存出错！");
+        return 1;
+    }
+}
+
+void TfrmMain::actProjectSaveExecute()
+{
+    const TUnrecordedChange unrecorded;
+    const THistoryCleared cleared;
+    SaveProject(true);
+}
+
+void TfrmMain::actProjectSaveAsExecute()
+{
+    TCaDocument* document = GetDocument();
+    if (!document)
+        return;
+    TCaProject* project = document->GetProject();
+    if (project->GetOperState() == posSaveFailed) {
+        Inform(kLastSaveFailed);
+        return;
+    }
+    if (project->Modified() && Confirm(kAskSave))
+        SaveProject(false);
+    const std::string oldFolder = document->GetFolderPath();
+    std::optional<TSaveAsChoice> choice;
+    if (ChooseSaveAsTarget) {
+        choice = ChooseSaveAsTarget(kvld::ProjectFolderName(oldFolder));
+    } else {
+        TfrmSaveAs dialog(nullptr, &ProjectWorkDirReader());
+        dialog.edtNewPrjName->setText(QString::fromStdString(kvld::ProjectFolderName(oldFolder)));
+        if (dialog.exec() == QDialog::Accepted)
+            choice = TSaveAsChoice{dialog.WorkDir(), dialog.NewProjectName()};
+    }
+    if (!choice)
+        return;
+
+    fs::path base = kvld::PathWithSeparators(choice->FWorkDir);
+    std::error_code ec;
+    if (!fs::is_directory(base, ec) && !fs::create_directories(base, ec)) {
+        base = kvld::ProgramFolder() / kvld::PathWithSeparators(choice->FWorkDir).relative_path();
+        fs::create_directories(base, ec);
+    }
+    const std::string name = choice->FNewProjectName;
+    const fs::path target = base / name;
+
+    ShowProgress("正在另存为新工程，请稍候....", false, false);
+    const TProgressHidden hidden;
+    const fs::path staging = MakeStagingFolder(name);
+    struct TStagingRemoved {
+        fs::path FFolder;
+        ~TStagingRemoved() { DeleteFolder(FFolder); }
+    } const removed{staging.parent_path()};
+
+    document->SetFolder(kvld::FolderWithDelimiter(staging));
+    try {
+        int result = 1;
+        document->Save(result);
+        if (result != 0)
+            throw kvld::EWriteError("保存出错！");
+    } catch (...) {
+        // The project stays where it was: a later save must not go into the
+        // staging folder, which is about to be removed.
+        document->SetFolder(oldFolder);
+        throw;
+    }
+    ProcessMessages();
+    CloseProjectViews();
+    CopyMissingFiles(kvld::PathWithSeparators(oldFolder), staging);
+    if (CopyFolder(staging, target)) {
+        OpenProjectFolder(kvld::FolderWithDelimiter(target), name);
+        HideProgress(false);
+        Inform("工程另存为完毕!");
+    } else {
+        DeleteFolder(target);
+        Warn("目标磁盘空间不足，请选择有足够空间的磁盘！");
+    }
+}
+
+// -- New, close, print ----------------------------------------------------------
+
+void TfrmMain::InitNewProject(TCaProject& Project)
+{
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    const bool suspended = undo.Suspended();
+    undo.SetSuspended(true);
+    try {
+        Project.CreateDefaultFloors();
+        std::error_code ec;
+        const fs::path precision = kvld::ProgramDataFolder() / "系统数据" / "Precision.prs";
+        if (fs::is_regular_file(precision, ec))
+            Project.GetPrecisionList()->LoadFromFile(precision);
+    } catch (...) {
+        undo.SetSuspended(suspended);
+        throw;
+    }
+    undo.SetSuspended(suspended);
+    RegisterProjectObservers();
+}
+
+void TfrmMain::actProjectNewExecute()
+{
+    if (TCaProject* project = GetProject()) {
+        if (project->Modified()) {
+            const int answer = AskSave(*this, kAskSaveCurrent);
+            if (answer == kvld::mrCancel)
+                return;
+            if (answer == kvld::mrYes)
+                SaveProject(false);
+        }
+        CloseProjectViews();
+    }
+    ApplyUndoOptions();
+    const TUnrecordedChange unrecorded;
+    const THistoryCleared cleared;
+    TCaDocument& document = Context().NewDocument();
+    const std::optional<bool> importScales = RunNewProjectWizard
+                                                 ? RunNewProjectWizard(document)
+                                                 : kvld::RunNewProjectWizard(document, ProjectWorkDirReader());
+    if (!importScales) {
+        Context().CloseDocument();
+        TCaUndoRedoManager::GetInstance().SetSuspended(true);
+        return;
+    }
+    TCaProject& project = *document.GetProject();
+    InitNewProject(project);
+    if (SaveProject(false) != 0) {
+        CloseProjectViews();
+        return;
+    }
+    project.SetOperState(posLoadingOrCalculating);
+    if (*importScales && ImportSheetScales)
+        ImportSheetScales(project);
+    project.SetOperState(posIdle);
+    ProjectWorkDirReader().AddRecentProject((kvld::PathWithSeparators(document.GetFolderPath()) / kMainFileName).string());
+    AfterProjectLoaded();
+}
+
+void TfrmMain::actProjectCloseExecute()
+{
+    TCaDocument* document = GetDocument();
+    if (!document)
+        return;
+    if (document->GetProject()->Modified()) {
+        const int answer = AskSave(*this, kAskSaveCurrent);
+        if (answer == kvld::mrCancel)
+            return;
+        if (answer == kvld::mrYes) {
+            int result = 1;
+            document->Save(result);
+            if (result != 0)
+                throw kvld::EWriteError("保存出错！");
+        }
+    }
+    CloseProjectViews();
+}
+
+void TfrmMain::CloseProjectViews()
+{
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    if (undo.GetOpenTransactionSerial(1) != 0)
+        undo.CommitTransaction(1);
+    const bool suspended = undo.Suspended();
+    undo.SetSuspended(true);
+    undo.BeginNonUndoable();
+    struct TRestored {
+        TCaUndoRedoManager& FUndo;
+        bool FSuspended;
+        ~TRestored()
+        {
+            FUndo.SetSuspended(FSuspended);
+            FUndo.EndNonUndoable();
+            FUndo.ClearHistory();
+        }
+    } const restored{undo, suspended};
+
+    for (int i = 0; i < rbnMain->count(); ++i) {
+        const std::string tab = rbnMain->tabText(i).toStdString();
+        if (tab == "编辑")
+            rbnMain->setTabVisible(i, false);
+        if (tab == "开始")
+            rbnMain->setCurrentIndex(i);
+    }
+    FileNameStatus->setText(QString());
+    FileNameStatus->setStyleSheet(QString());
+    ClearHostedViews();
+    DetachProjectObservers();
+    if (kvld::TAppContext* context = kvld::AppContext())
+        context->CloseDocument();
+    if (QDockWidget* pages = GetPane("PagesDock"))
+        pages->hide();
+}
+
+void TfrmMain::actProjectPrintExecute()
+{
+    TCaProject* project = GetProject();
+    if (ShowPrintPreview) {
+        if (project)
+            ShowPrintPreview(*project);
+        return;
+    }
+    TfrmReportPreview preview(this);
+    if (!project)
+        return;
+    preview.SetProject(project);
+    preview.exec();
+}
+
+bool TfrmMain::FormCloseQuery()
+{
+    TCaProject* project = GetProject();
+    if (!project || !project->Modified())
+        return true;
+    const int answer = AskSave(*this, kAskSave);
+    if (answer == kvld::mrCancel)
+        return false;
+    if (answer == kvld::mrYes)
+        SaveProject(true);
+    return true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* Event)
+{
+    if (FormCloseQuery())
+        Event->accept();
+    else
+        Event->ignore();
+}
+
+void TfrmMain::InstallProjectRoads()
+{
+    OnOpenProjectFile = [this](const fs::path& File) { OpenProjectFromCommandLine(File); };
+    OnOpenProjectFolder = [this](const std::string& Folder, const std::string& Name) { OpenProjectFolder(Folder, Name); };
+    OnOpenArchiveFile = [this](const fs::path& File) { OpenArchiveFromCommandLine(File); };
+}

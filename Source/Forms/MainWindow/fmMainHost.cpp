@@ -1,0 +1,266 @@
+// The main window's hosted forms: the drawing board in the work area's pane,
+// the sheet panel in its pane and the navigator's sheet list, linked to each
+// other and to the window, and the service objects of a project's life that
+// the window owns (the automatic backup, the project data updates).
+#include "Forms/MainWindow/fmMain.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaAutoBackupPrj.h"
+#include "BusiModel/Render/unCaImageProxy.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaProjectDataUpdate.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/Sheets/fmPages.h"
+#include "Forms/Sheets/fmPrjPages.h"
+#include "Forms/MainWindow/kvldMainWindowRules.h"
+#include "Forms/Sheets/kvldSheetPanelHost.h"
+#include "Forms/Sheets/unCaBluePrintPageView.h"
+#include "Forms/MainWindow/unCaDockController.h"
+#include "Forms/MainWindow/unCaLayoutManager.h"
+#include "Platform/Core/kvldProgressDisplay.h"
+#include "Platform/Ui/kvldQtTimerDriver.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QProgressBar>
+
+namespace kvld {
+
+struct TMainHostParts {
+    // The driver outlives the backup whose timer it runs.
+    TQtTimerDriver FTimerDriver;
+    TCaAutoBackupPrj FAutoBackup{&FTimerDriver};
+    TCaProjectDataUpdateMngr FUpdateManager;
+    QPointer<TfrmImage> FImage;
+    QPointer<TfrmPages> FPages;
+    QPointer<TfrmPrjPages> FPrjPages;
+    // The sheet panels reach the board through it.
+    std::unique_ptr<TBoardSheetPanelHost> FSheetHost;
+};
+
+} // namespace kvld
+
+namespace {
+
+// A pane's form: no border or caption of its own, the whole pane's client area.
+void DockInto(QDockWidget* Pane, QWidget* Form)
+{
+    if (!Pane || !Form)
+        return;
+    Form->setWindowFlags(Qt::Widget);
+    QWidget* placeholder = Pane->widget();
+    Pane->setWidget(Form);
+    if (placeholder && placeholder != Form)
+        placeholder->deleteLater();
+    Form->show();
+}
+
+} // namespace
+
+void TfrmMain::CreateHostServices()
+{
+    if (!FHostParts)
+        FHostParts = {new kvld::TMainHostParts, [](kvld::TMainHostParts* Parts) { delete Parts; }};
+}
+
+TfrmImage* TfrmMain::GetImageForm() const { return FHostParts ? FHostParts->FImage.data() : nullptr; }
+TfrmPages* TfrmMain::GetPagesForm() const { return FHostParts ? FHostParts->FPages.data() : nullptr; }
+TfrmPrjPages* TfrmMain::GetPrjPagesForm() const { return FHostParts ? FHostParts->FPrjPages.data() : nullptr; }
+
+TCaAutoBackupPrj& TfrmMain::GetAutoBackup() const { return FHostParts->FAutoBackup; }
+TCaProjectDataUpdateMngr& TfrmMain::GetUpdateManager() const { return FHostParts->FUpdateManager; }
+
+void TfrmMain::CreateChildForms()
+{
+    CreateHostServices();
+    kvld::TMainHostParts& parts = *FHostParts;
+    if (parts.FImage)
+        return;
+    parts.FImage = new TfrmImage(this);
+    parts.FPages = new TfrmPages(this);
+    parts.FPrjPages = new TfrmPrjPages(this);
+    parts.FPrjPages->hide();
+
+    TfrmImage& image = *parts.FImage;
+    kvld::TImageBoard& board = image.Board();
+    parts.FSheetHost = std::make_unique<kvld::TBoardSheetPanelHost>(
+        std::dynamic_pointer_cast<kvld::TImageBoard>(image.ImageForm()));
+    parts.FPages->SetHost(parts.FSheetHost.get());
+    parts.FPrjPages->SetHost(parts.FSheetHost.get());
+
+    // The board's CAD switches are refused while the window is busy, and set
+    // the flag while they rebuild.
+    board.CadFloorHooks.IsMainBusy = [this] { return GetBusy() != 0; };
+    board.CadFloorHooks.SetMainBusy = [this](bool Busy) { SetBusy(Busy ? 1 : 0); };
+    SetBoardForm(&image);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) { ActiveFormChanged(Now); });
+
+    // The order in which the hosted forms hear of the project's changes.
+    FProjectObservers.push_back(&board);
+    FProjectObservers.push_back(&parts.FPages->Logic());
+    FProjectObservers.push_back(&parts.FPrjPages->Logic());
+
+}
+
+void TfrmMain::DockHostedForms()
+{
+    if (!FHostParts)
+        return;
+    // The work area's pane holds its forms one at a time; the board is the first.
+    if (TfrmImage* image = FHostParts->FImage) {
+        if (image->objectName().isEmpty())
+            image->setObjectName("frmImage");
+        GetDockController().ShowFormInPane(image);
+    }
+    DockInto(GetPane("PagesDock"), FHostParts->FPages);
+}
+
+void TfrmMain::FreeChildForms()
+{
+    if (!FHostParts)
+        return;
+    kvld::TMainHostParts& parts = *FHostParts;
+    DetachProjectObservers();
+    FProjectObservers.clear();
+    if (parts.FPages)
+        parts.FPages->SetHost(nullptr);
+    if (parts.FPrjPages)
+        parts.FPrjPages->SetHost(nullptr);
+    delete parts.FPrjPages.data();
+    delete parts.FPages.data();
+    SetBoardForm(nullptr);
+    // The drawing board last: the others may still ask it while they go.
+    delete parts.FImage.data();
+    parts.FSheetHost.reset();
+}
+
+TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
+{
+    TCaProject* project = GetProject();
+    return project && project->GetBluePrintList() ? project->GetBluePrintList()->GetCurrentBluePrint() : nullptr;
+}
+
+void TfrmMain::ShowBoardInWorkArea()
+{
+    if (TfrmImage* image = GetImageForm()) {
+        GetDockController().ShowFormInPane(image);
+        image->ActivateBoard(image);
+    }
+}
+
+bool TfrmMain::IsLayoutLoading() const { return GetLayoutManager().IsLoading(); }
+
+void TfrmMain::SelectFirstSheet()
+{
+    TfrmPages* pages = GetPagesForm();
+    TCaProject* project = GetProject();
+    if (!pages || !project)
+        return;
+    kvld::TSheetPanel& panel = pages->Logic();
+    panel.RebuildList(true);
+    TCaPageViewItem* first = panel.GetRow(0);
+    if (!dynamic_cast<TCaBluePrintPageViewItem*>(first))
+        return;
+    TCaBluePrint* sheet = first->GetBluePrint();
+    TCaBluePrintList& sheets = *project->GetBluePrintList();
+    sheets.SetCurrentBluePrintID(sheet->GetID());
+    sheets.UnselectAll();
+    sheet->SetSelected(true);
+    panel.CollapseAll();
+    panel.RebuildList(true);
+    pages->ShowRows();
+    panel.ShowBluePrint(sheet);
+}
+
+void TfrmMain::ClearHostedViews()
+{
+    if (!FHostParts)
+        return;
+    kvld::TMainHostParts& parts = *FHostParts;
+    parts.FAutoBackup.GetTimer().SetEnabled(false);
+    if (parts.FImage) {
+        kvld::TImageBoard& board = parts.FImage->Board();
+        board.FinishDrawing(false);
+        // Nothing of the closing project stays on the board.
+        board.ShowBluePrint(nullptr);
+        board.GetProxy().Close();
+        board.GetProxy().MakeCurrentSheet(nullptr);
+        parts.FImage->RefreshView();
+    }
+    for (TfrmPages* pages : {static_cast<TfrmPages*>(parts.FPages.data()), static_cast<TfrmPages*>(parts.FPrjPages.data())})
+        if (pages) {
+            pages->Logic().ClearView();
+            pages->ShowRows();
+        }
+}
+
+void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)
+{
+    StepProgressText(Text, Step);
+}
+
+void TfrmMain::ConnectProjectEvents(TCaProject& Project)
+{
+    Project.OnStepSysBar = [this](TCaProject*, std::string_view Text, int Step) { ProjectProgressStep(Text, Step); };
+    if (TCaBluePrintList* sheets = Project.GetBluePrintList()) {
+        sheets->OnBeforeCurrentBluePrintChanged = [this](TCaBluePrintList*, TCaBluePrint*) {
+            // What is being drawn ends with the sheet it is drawn on.
+            if (TfrmImage* image = GetImageForm())
+                image->FinishDrawing(false);
+        };
+        sheets->OnAfterCurrentBluePrintChanged = [this](TCaBluePrintList* List, TCaBluePrint*) {
+            TCaProject* project = GetProject();
+            if (!project)
+                return;
+            TCaBluePrint* current = List->GetCurrentBluePrint();
+            if (TCaComponentSetList* sets = project->GetComponentSetList()) {
+                const TCaComponentSet* set = sets->GetCurrentComponentSet();
+                if (set && (!current || set->GetFloorIDPath() != current->GetFloorIDPath()))
+                    sets->SetCurrentComponentSet(nullptr);
+            }
+            if (TCaComponentList* components = project->GetComponentList())
+                components->SetCurrentComponent(nullptr);
+            if (TCaBluePrintComponentList* placed = project->GetBluePrintComponentList())
+                placed->SetCurrentComponent(nullptr);
+        };
+    }
+    Project.OnBeforeFarCompSumCompatible = [](TCaProject*) {
+        ShowProgress("正在处理汇总兼容性问题，请稍候....", false, true);
+        SetProgressMax(10);
+        StepProgress(1);
+    };
+    Project.OnAfterFarCompSumCompatible = [this](TCaProject*) {
+        ProgressBar1->hide();
+        HideProgress(true);
+    };
+}
+
+void TfrmMain::ApplyAutoBackupOptions()
+{
+    CreateHostServices();
+    GetAutoBackup().LoadSettings();
+}
+
+void TfrmMain::ApplyGoogleDrawOption()
+{
+    std::string value;
+    TfrmImage* image = GetImageForm();
+    if (image && kvld::ProgramOptionValue("IsGoogleDrawCAD", value))
+        image->Board().ShowGoogleControls(value == "是");
+}
+
+// Message 1224 of the board, sent while it is hidden and must show a
+// component: the main window shows it in the work area.
+void TfrmImage::PostMainWindowMessage(int Message)
+{
+    TfrmMain* main = GetMainForm();
+    if (main && Message == kvld::kDrawAgainMessage && main->GetImageForm() == this)
+        main->ShowBoardInWorkArea();
+}

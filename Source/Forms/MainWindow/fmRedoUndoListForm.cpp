@@ -1,0 +1,123 @@
+#include "Forms/MainWindow/fmRedoUndoListForm.h"
+
+#include "Platform/Graphics/kvldQtColor.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace {
+
+// The fill of a selected row: a light orange.
+constexpr kvld::TColor kSelectedRowColor = 10737407;
+
+// Rows are filled by their selection and written 1 pixel right of and below
+// their top-left corner.
+class TRowDelegate : public QStyledItemDelegate {
+public:
+    TRowDelegate(const kvld::TRedoUndoList& List, QObject* Parent) : QStyledItemDelegate(Parent), FList(List) {}
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
+    {
+        Painter->fillRect(Option.rect, FList.IsSelected(Index.row()) ? kvld::WinColorToQColor(kSelectedRowColor)
+                                                                     : Option.palette.color(QPalette::Base));
+        Painter->setPen(Option.palette.color(QPalette::Text));
+        Painter->drawText(Option.rect.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                          Index.data(Qt::DisplayRole).toString());
+    }
+
+private:
+    const kvld::TRedoUndoList& FList;
+};
+
+} // namespace
+
+TfrmRedoUndoListForm::TfrmRedoUndoListForm(QWidget* Parent) : QWidget(Parent, Qt::Popup)
+{
+    setObjectName("frmRedoUndoListForm");
+    RedoUndoListBox = new QListWidget(this);
+    RedoUndoListBox->setObjectName("RedoUndoListBox");
+    RedoUndoListBox->setItemDelegate(new TRowDelegate(FLogic, RedoUndoListBox));
+    RedoUndoListBox->setSelectionMode(QAbstractItemView::NoSelection);
+    RedoUndoListBox->setMouseTracking(true);
+    RedoUndoListBox->viewport()->setMouseTracking(true);
+    RedoUndoListBox->viewport()->installEventFilter(this);
+    CountPanel = new QLabel(this);
+    CountPanel->setObjectName("CountPanel");
+    CountPanel->setAlignment(Qt::AlignCenter);
+    CountPanel->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(RedoUndoListBox);
+    layout->addWidget(CountPanel);
+}
+
+void TfrmRedoUndoListForm::ShowList(TCaProject* Project, std::string_view Kind)
+{
+    RedoUndoListBox->clear();
+    if (!FLogic.ShowList(Project, Kind, width()))
+        return;
+    for (const std::string& line : FLogic.Lines())
+        RedoUndoListBox->addItem(QString::fromStdString(line));
+    FitSize();
+    ShowSelection();
+    show();
+}
+
+void TfrmRedoUndoListForm::FitSize()
+{
+    const int rowHeight = RedoUndoListBox->sizeHintForRow(0) > 0 ? RedoUndoListBox->sizeHintForRow(0) : 16;
+    const int listHeight = FLogic.ListRows() * rowHeight;
+    RedoUndoListBox->setFixedHeight(listHeight);
+    resize(FLogic.GetListWidth(), listHeight + CountPanel->sizeHint().height());
+}
+
+void TfrmRedoUndoListForm::ShowSelection()
+{
+    CountPanel->setText(QString::fromStdString(FLogic.CountText()));
+    RedoUndoListBox->viewport()->update();
+}
+
+void TfrmRedoUndoListForm::RedoUndoListBoxMouseMove(int Y)
+{
+    RedoUndoListBox->setFocus();
+    if (!FLogic.GetTracking() || RedoUndoListBox->count() == 0)
+        return;
+    const QRect first = RedoUndoListBox->visualItemRect(RedoUndoListBox->item(0));
+    FLogic.Hover(Y, first.height(), first.top());
+    ShowSelection();
+}
+
+void TfrmRedoUndoListForm::RedoUndoListBoxClick()
+{
+    // The undo waits until what is pending on the screen was handled.
+    if (FLogic.GetKind() == "撤消")
+        QApplication::processEvents();
+    FLogic.Click(nullptr);
+    hide();
+}
+
+void TfrmRedoUndoListForm::CountPanelMouseEnter() { CountPanel->setText("取消"); }
+
+void TfrmRedoUndoListForm::CountPanelClick() { hide(); }
+
+bool TfrmRedoUndoListForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == RedoUndoListBox->viewport()) {
+        if (Event->type() == QEvent::MouseMove)
+            RedoUndoListBoxMouseMove(static_cast<QMouseEvent*>(Event)->position().toPoint().y());
+        else if (Event->type() == QEvent::MouseButtonRelease)
+            RedoUndoListBoxClick();
+    } else if (Watched == CountPanel) {
+        if (Event->type() == QEvent::Enter)
+            CountPanelMouseEnter();
+        else if (Event->type() == QEvent::MouseButtonRelease)
+            CountPanelClick();
+    }
+    return QWidget::eventFilter(Watched, Event);
+}

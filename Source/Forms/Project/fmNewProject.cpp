@@ -1,0 +1,580 @@
+#include "Forms/Project/fmNewProject.h"
+
+#include "BusiModel/BluePrint/unCaTempBluePrint.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Forms/Project/fmSaveAs.h"
+#include "Forms/Project/unCaWorkDirReader.h"
+#include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldProgress.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <system_error>
+#include <tuple>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TRow = kvld::TPrjSurveyPage::TRow;
+
+QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+
+const char* kDrawingFilter = "图形(*.dwg);;DXF(*.dxf);;位图(*.bmp);;JPEG(*.jpg *.jpeg *.jpe);;PNG(*.png);;"
+                             "所有图形文件(*.dwg *.dxf *.bmp *.jpg *.jpeg *.jpe *.png)";
+
+void FillLibraryBox(QComboBox* Box, const std::vector<kvld::TNamedFile>& Entries, int Selected)
+{
+    Box->clear();
+    for (const kvld::TNamedFile& entry : Entries)
+        Box->addItem(Q(entry.FCaption), Q(entry.FFile.string()));
+    Box->setCurrentIndex(Selected);
+}
+
+} // namespace
+
+TfrmNewProject::TfrmNewProject(QWidget* Parent, TCaWorkDirReader* Reader, std::optional<kvld::TNewProjectFolders> Folders)
+    : QDialog(Parent), FLogic(Reader ? *Reader : GetWorkDirReader(), Folders ? *Folders : kvld::ProgramNewProjectFolders())
+{
+    setObjectName("frmNewProject");
+    setWindowTitle("新建工程向导");
+    resize(620, 480);
+    const QString title = QGuiApplication::applicationDisplayName();
+    auto* layout = new QVBoxLayout(this);
+    lblTitle = new QLabel(this);
+    QFont bold = lblTitle->font();
+    bold.setBold(true);
+    lblTitle->setFont(bold);
+    lblSubtitle = new QLabel(this);
+    layout->addWidget(lblTitle);
+    layout->addWidget(lblSubtitle);
+    pages = new QStackedWidget(this);
+    layout->addWidget(pages, 1);
+    FTitles = {{"新工程", "请输入工程名称和工程描述"},
+               {"工程概况", "请填写工程概况"},
+               {"图纸", "选择要添加到工程中的图纸"},
+               {"图纸比例", "设置图纸比例"},
+               {"准备添加图纸", QString("<> 已经准备好添加图纸到工程中， 按“完成”继续。").replace("<>", title)}};
+    pages->addWidget(MakeJobInfoPage());
+    pages->addWidget(MakeSurveyPage());
+    pages->addWidget(MakeFilesPage());
+    pages->addWidget(MakeScalePage());
+    pages->addWidget(MakeReadyPage(title));
+
+    auto* buttons = new QHBoxLayout;
+    btnHelp = new QPushButton("帮助", this);
+    btnBack = new QPushButton("<上一步", this);
+    btnNext = new QPushButton("下一步>", this);
+    btnFinish = new QPushButton("完成", this);
+    btnCancel = new QPushButton("取消", this);
+    buttons->addWidget(btnHelp);
+    buttons->addStretch();
+    for (QPushButton* button : {btnBack, btnNext, btnFinish, btnCancel})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+    connect(btnBack, &QPushButton::clicked, this, &TfrmNewProject::PriorPage);
+    connect(btnNext, &QPushButton::clicked, this, &TfrmNewProject::NextPage);
+    connect(btnFinish, &QPushButton::clicked, this, &TfrmNewProject::FinishWizard);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    FLogic.LoadFolderHistory();
+    FillFolderBox(FLogic.FolderHistory().empty() ? QString() : Q(FLogic.FolderHistory().front()));
+    if (edtBrowseFolder->count() > 0)
+        ListFolder(edtBrowseFolder->itemText(0));
+    tabSurvey->setCurrentIndex(0);
+    FLogic.FillLibraries();
+    FFilling = true;
+    FillLibraryBox(cbbResvLenLib, FLogic.QuotaLibs(), FLogic.FQuotaLib);
+    FillLibraryBox(cbbResvLenQDLib, FLogic.BillLibs(), FLogic.FBillLib);
+    FillRuleBox(ccbResvLenRule, FLogic.QuotaRules(), FLogic.FQuotaRule);
+    FillRuleBox(ccbResvLenQDRule, FLogic.BillRules(), FLogic.FBillRule);
+    FFilling = false;
+    ShowPage(wpJobInfo);
+}
+
+TfrmNewProject::~TfrmNewProject() { FLogic.SaveFolderHistory(); }
+
+QWidget* TfrmNewProject::MakeJobInfoPage()
+{
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    lblJobName = new QLabel(Q(kvld::JobNameCaption()), page);
+    JobName = new QLineEdit(page);
+    grid->addWidget(lblJobName, 0, 0, 1, 3);
+    grid->addWidget(JobName, 1, 0, 1, 3);
+    grid->addWidget(new QLabel("说明：程序将在工程文件目录下新建一个文件夹用来存储工程信息和图纸文件。", page), 2, 0, 1, 3);
+    grid->addWidget(new QLabel("工程文件保存目录：", page), 3, 0);
+    lblProjectPath = new QLabel(page);
+    grid->addWidget(lblProjectPath, 3, 1, 1, 2);
+    auto* folderBox = new QGroupBox("设置工程文件目录：", page);
+    auto* folders = new QGridLayout(folderBox);
+    rbUseDefault = new QRadioButton("使用默认目录：", folderBox);
+    lblDefaultFolder = new QLabel(Q(FLogic.DefaultFolderText()), folderBox);
+    rbCustom = new QRadioButton("自定义目录：", folderBox);
+    cbWorkDirList = new QComboBox(folderBox);
+    btnBrowse = new QPushButton("浏览", folderBox);
+    folders->addWidget(rbUseDefault, 0, 0);
+    folders->addWidget(lblDefaultFolder, 0, 1, 1, 2);
+    folders->addWidget(rbCustom, 1, 0);
+    folders->addWidget(cbWorkDirList, 1, 1);
+    folders->addWidget(btnBrowse, 1, 2);
+    grid->addWidget(folderBox, 4, 0, 1, 3);
+    // A group of two drop-down lists, each after its caption.
+    const auto pair = [page](const char* Title, const char* First, const char* Second) {
+        auto* box = new QGroupBox(Title, page);
+        auto* layout = new QGridLayout(box);
+        std::pair<QComboBox*, QComboBox*> lists{new QComboBox(box), new QComboBox(box)};
+        layout->addWidget(new QLabel(First, box), 0, 0);
+        layout->addWidget(lists.first, 0, 1);
+        layout->addWidget(new QLabel(Second, box), 1, 0);
+        layout->addWidget(lists.second, 1, 1);
+        return std::pair{box, lists};
+    };
+    const auto [libBox, libs] = pair("定额库和清单库", "清单库", "定额库");
+    std::tie(cbbResvLenQDLib, cbbResvLenLib) = libs;
+    grid->addWidget(libBox, 5, 0, 1, 3);
+    const auto [ruleBox, rules] = pair("计算规则", "清单规则", "定额规则");
+    std::tie(ccbResvLenQDRule, ccbResvLenRule) = rules;
+    grid->addWidget(ruleBox, 6, 0, 1, 3);
+
+    connect(JobName, &QLineEdit::textChanged, this, &TfrmNewProject::RefreshProjectPath);
+    connect(rbUseDefault, &QRadioButton::toggled, this, &TfrmNewProject::UseDefaultChanged);
+    connect(cbWorkDirList, &QComboBox::activated, this, &TfrmNewProject::WorkDirChosen);
+    connect(btnBrowse, &QPushButton::clicked, this, &TfrmNewProject::BrowseWorkDir);
+    connect(cbbResvLenQDLib, &QComboBox::currentIndexChanged, this, [this](int Index) {
+        if (FFilling)
+            return;
+        FLogic.SelectBillLib(Index);
+        FillRuleBox(ccbResvLenQDRule, FLogic.BillRules(), FLogic.FBillRule);
+    });
+    connect(cbbResvLenLib, &QComboBox::currentIndexChanged, this, [this](int Index) { FLogic.FQuotaLib = Index; });
+    connect(ccbResvLenQDRule, &QComboBox::currentIndexChanged, this, [this](int Index) { FLogic.FBillRule = Index; });
+    connect(ccbResvLenRule, &QComboBox::currentIndexChanged, this, [this](int Index) { FLogic.FQuotaRule = Index; });
+    return page;
+}
+
+QWidget* TfrmNewProject::MakeSurveyPage()
+{
+    tabSurvey = new QTabWidget(this);
+    const auto grid = [this](const QStringList& Columns) {
+        auto* table = new QTableWidget(0, Columns.size(), tabSurvey);
+        table->setHorizontalHeaderLabels(Columns);
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->setStretchLastSection(true);
+        return table;
+    };
+    grdSurvey = grid({"序号", "名称", "内容"});
+    grdSurvey->setColumnHidden(0, true);
+    grdSteel = grid({"序号", "名称", "内容"});
+    tabSurvey->addTab(grdSurvey, "工程概况");
+    tabSurvey->addTab(grdSteel, "钢筋设置");
+    connect(grdSurvey, &QTableWidget::cellChanged, this, [this](int Row, int Column) {
+        if (Column == 2)
+            SurveyCellChanged(grdSurvey, kvld::TPrjSurveyPage::SurveyRows(), Row);
+    });
+    return tabSurvey;
+}
+
+QWidget* TfrmNewProject::MakeFilesPage()
+{
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    edtBrowseFolder = new QComboBox(page);
+    edtBrowseFolder->setEditable(true);
+    btnSelect = new QPushButton("选择", page);
+    grid->addWidget(new QLabel("目录：", page), 0, 0);
+    grid->addWidget(edtBrowseFolder, 0, 1);
+    grid->addWidget(btnSelect, 0, 2);
+    auto* tabs = new QTabWidget(page);
+    tvFiles = new QTreeWidget(tabs);
+    tvFiles->setHeaderHidden(true);
+    tabs->addTab(tvFiles, "图纸文件");
+    grid->addWidget(tabs, 1, 0, 1, 3);
+    btnSelectAll = new QPushButton("全选", page);
+    btnSelectNone = new QPushButton("全不选", page);
+    chkImportCADScale = new QCheckBox("自动导入CAD图纸比例尺", page);
+    auto* row = new QHBoxLayout;
+    row->addWidget(btnSelectAll);
+    row->addWidget(btnSelectNone);
+    row->addStretch();
+    row->addWidget(chkImportCADScale);
+    grid->addLayout(row, 2, 0, 1, 3);
+    connect(edtBrowseFolder, &QComboBox::editTextChanged, this, &TfrmNewProject::ListFolder);
+    connect(btnSelect, &QPushButton::clicked, this, &TfrmNewProject::SelectFiles);
+    connect(btnSelectAll, &QPushButton::clicked, this, [this] { CheckAll(true); });
+    connect(btnSelectNone, &QPushButton::clicked, this, [this] { CheckAll(false); });
+    return page;
+}
+
+QWidget* TfrmNewProject::MakeScalePage()
+{
+    grdScale = new QTableWidget(0, 3, this);
+    grdScale->setHorizontalHeaderLabels({"序号", "图纸名称", "图纸比例"});
+    grdScale->verticalHeader()->hide();
+    grdScale->horizontalHeader()->setStretchLastSection(true);
+    return grdScale;
+}
+
+QWidget* TfrmNewProject::MakeReadyPage(const QString& Title)
+{
+    lblReady = new QLabel(QString("<> 现在准备添加所选择的图片到工程中。\n\n当点击“完成”按钮后， <> "
+                                  "将根据需要转化图形格式，并把文件拷贝到工程中。")
+                              .replace("<>", Title),
+                          this);
+    lblReady->setWordWrap(true);
+    lblReady->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    return lblReady;
+}
+
+void TfrmNewProject::SetDocument(TCaDocument* Document)
+{
+    FLogic.SetDocument(Document);
+    EnterJobInfo();
+}
+
+TfrmNewProject::TPage TfrmNewProject::ActivePage() const { return static_cast<TPage>(pages->currentIndex()); }
+
+void TfrmNewProject::ShowPage(TPage Page)
+{
+    pages->setCurrentIndex(Page);
+    lblTitle->setText(FTitles[Page].FTitle);
+    lblSubtitle->setText(FTitles[Page].FSubtitle);
+    btnBack->setEnabled(Page != wpJobInfo);
+    btnNext->setVisible(Page != wpReady);
+    btnFinish->setEnabled(Page == wpReady);
+    btnHelp->setVisible(Page != wpReady);
+}
+
+// ---- Page 1 ----
+
+void TfrmNewProject::EnterJobInfo()
+{
+    FLogic.EnterJobInfo();
+    FillWorkDirBox();
+    (FLogic.GetUseDefault() ? rbUseDefault : rbCustom)->setChecked(true);
+    UseDefaultChanged(FLogic.GetUseDefault());
+}
+
+void TfrmNewProject::UseDefaultChanged(bool UseDefault)
+{
+    FLogic.SetUseDefault(UseDefault);
+    cbWorkDirList->setEnabled(!UseDefault);
+    btnBrowse->setEnabled(!UseDefault);
+    lblDefaultFolder->setEnabled(UseDefault);
+    RefreshProjectPath();
+}
+
+void TfrmNewProject::FillWorkDirBox()
+{
+    cbWorkDirList->clear();
+    for (const std::string& entry : FLogic.WorkDirEntries())
+        cbWorkDirList->addItem(Q(entry));
+    cbWorkDirList->setCurrentIndex(cbWorkDirList->count() > 0 ? 0 : -1);
+}
+
+void TfrmNewProject::FillRuleBox(QComboBox* Box, const std::vector<kvld::TNamedFile>& Rules, int Selected)
+{
+    const bool filling = FFilling;
+    FFilling = true;
+    FillLibraryBox(Box, Rules, Selected);
+    FFilling = filling;
+}
+
+void TfrmNewProject::RefreshProjectPath() { lblProjectPath->setText(Q(FLogic.ProjectPath(JobName->text().toStdString()))); }
+
+void TfrmNewProject::WorkDirChosen(int Index)
+{
+    FLogic.ChooseWorkDirEntry(Index);
+    FillWorkDirBox();
+    RefreshProjectPath();
+}
+
+void TfrmNewProject::BrowseWorkDir()
+{
+    const std::optional<std::string> chosen =
+        kvld::BrowseWorkFolder(this, cbWorkDirList->currentText().toStdString(), BrowseFolder);
+    if (!chosen)
+        return;
+    FLogic.AddBrowsedFolder(*chosen);
+    FillWorkDirBox();
+    RefreshProjectPath();
+}
+
+bool TfrmNewProject::LeaveJobInfo()
+{
+    using TField = kvld::TNewProjectWizard::TField;
+    switch (FLogic.AcceptJobInfo(JobName->text().toStdString())) {
+    case TField::None:
+        break;
+    case TField::Name:
+        JobName->setFocus();
+        return false;
+    case TField::WorkDir:
+        cbWorkDirList->setFocus();
+        return false;
+    case TField::BillLib:
+        cbbResvLenQDLib->setFocus();
+        cbbResvLenQDLib->showPopup();
+        return false;
+    }
+    FLogic.LeaveJobInfo();
+    return true;
+}
+
+// ---- Page 2 ----
+
+void TfrmNewProject::FillSurveyGrid(QTableWidget* Grid, const std::vector<TRow>& Rows)
+{
+    FFilling = true;
+    Grid->setRowCount(static_cast<int>(Rows.size()));
+    for (int i = 0; i < static_cast<int>(Rows.size()); ++i) {
+        const TRow& row = Rows[i];
+        auto* number = new QTableWidgetItem(QString::number(i + 1));
+        auto* caption = new QTableWidgetItem(row.FCaption);
+        for (QTableWidgetItem* item : {number, caption})
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        Grid->setItem(i, 0, number);
+        Grid->setItem(i, 1, caption);
+        const QString value = Q(FSurveyPage.GetValueText(row));
+        Grid->removeCellWidget(i, 2);
+        if (row.FKind == kvld::TPrjSurveyPage::TCellKind::PickList) {
+            auto* box = new QComboBox(Grid);
+            for (const std::string& choice : FSurveyPage.GetPickList(row))
+                box->addItem(Q(choice));
+            box->setEditable(row.FEditable && Grid == grdSurvey);
+            box->setCurrentText(value);
+            connect(box, &QComboBox::currentTextChanged, this, [this, Grid, Rows, i](const QString& Text) {
+                if (Grid->item(i, 2))
+                    Grid->item(i, 2)->setText(Text);
+                SurveyCellChanged(Grid, Rows, i);
+            });
+            Grid->setCellWidget(i, 2, box);
+        }
+        auto* cell = new QTableWidgetItem(value);
+        if (row.FKind == kvld::TPrjSurveyPage::TCellKind::ReadOnly || Grid == grdSteel)
+            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+        Grid->setItem(i, 2, cell);
+    }
+    FFilling = false;
+}
+
+void TfrmNewProject::SurveyCellChanged(QTableWidget* Grid, const std::vector<TRow>& Rows, int Row)
+{
+    TCaDocument* document = FLogic.GetDocument();
+    if (FFilling || !document || Row < 0 || Row >= static_cast<int>(Rows.size()))
+        return;
+    const TRow& row = Rows[Row];
+    QWidget* widget = Grid->cellWidget(Row, 2);
+    auto* box = qobject_cast<QComboBox*>(widget);
+    const std::string text = box ? box->currentText().toStdString() : Grid->item(Row, 2)->text().toStdString();
+    // The seismic grade reaches the grade table when the project is made.
+    if (std::string_view(row.FPropName) == "KzGrade") {
+        document->GetProject()->GetPrjSurvey()->SetKzGrade(TrimText(text));
+    } else if (!FSurveyPage.SetValue(row, text)) {
+        FFilling = true;
+        Grid->item(Row, 2)->setText(Q(FSurveyPage.GetValueText(row)));
+        FFilling = false;
+    }
+}
+
+// ---- Page 3 ----
+
+void TfrmNewProject::FillFolderBox(const QString& Text)
+{
+    const QSignalBlocker blocker(edtBrowseFolder);
+    edtBrowseFolder->clear();
+    int widest = 0;
+    const QFontMetrics metrics(edtBrowseFolder->font());
+    for (const std::string& folder : FLogic.FolderHistory()) {
+        edtBrowseFolder->addItem(Q(folder));
+        widest = std::max(widest, metrics.horizontalAdvance(Q(folder)));
+    }
+    // The list shows whole folder names however narrow the box is.
+    edtBrowseFolder->view()->setMinimumWidth(widest + 40);
+    edtBrowseFolder->setEditText(Text);
+}
+
+void TfrmNewProject::ListFolder(const QString& Folder)
+{
+    tvFiles->clear();
+    const std::vector<std::string> names = FLogic.ListDrawingFolder(Folder.toStdString());
+    for (const std::string& name : names) {
+        auto* node = new QTreeWidgetItem(tvFiles, {Q(name)});
+        node->setCheckState(0, Qt::Unchecked);
+    }
+    if (!names.empty())
+        FillFolderBox(Folder);
+}
+
+void TfrmNewProject::SelectFiles()
+{
+    const std::string folder = edtBrowseFolder->currentText().toStdString();
+    std::error_code error;
+    const std::string start = fs::is_directory(fs::path(folder), error) ? folder : std::string();
+    std::vector<fs::path> files;
+    if (ChooseDrawingFiles) {
+        files = ChooseDrawingFiles(start);
+    } else {
+        QFileDialog dialog(this, "请选择图形文件", Q(start), kDrawingFilter);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setDefaultSuffix("dwg");
+        if (dialog.exec() == QDialog::Accepted)
+            for (const QString& file : dialog.selectedFiles())
+                files.emplace_back(file.toStdString());
+    }
+    if (files.empty())
+        return;
+    std::string chosenFolder;
+    const std::vector<std::string> names = FLogic.TakeChosenFiles(files, chosenFolder);
+    FillFolderBox(Q(chosenFolder));
+    tvFiles->clear();
+    for (const std::string& name : names) {
+        auto* node = new QTreeWidgetItem(tvFiles, {Q(name)});
+        node->setCheckState(0, Qt::Checked);
+    }
+}
+
+void TfrmNewProject::CheckAll(bool Checked)
+{
+    for (int i = 0; i < tvFiles->topLevelItemCount(); ++i)
+        tvFiles->topLevelItem(i)->setCheckState(0, Checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void TfrmNewProject::LeaveFiles()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < tvFiles->topLevelItemCount(); ++i)
+        if (tvFiles->topLevelItem(i)->checkState(0) == Qt::Checked)
+            names.push_back(tvFiles->topLevelItem(i)->text(0).toStdString());
+    FLogic.MakeTempDrawings(edtBrowseFolder->currentText().toStdString(), names, chkImportCADScale->isChecked());
+    FillScaleGrid();
+}
+
+// ---- Page 4 ----
+
+void TfrmNewProject::FillScaleGrid()
+{
+    const auto& drawings = FLogic.TempDrawings();
+    grdScale->clearContents();
+    grdScale->setRowCount(static_cast<int>(drawings.size()));
+    for (int i = 0; i < static_cast<int>(drawings.size()); ++i) {
+        auto* number = new QTableWidgetItem(QString::number(i + 1));
+        auto* name = new QTableWidgetItem(Q(drawings[i]->GetName()));
+        auto* scale = new QTableWidgetItem(Q(drawings[i]->GetBluePrintScale()));
+        for (QTableWidgetItem* item : {number, name, scale})
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        grdScale->setItem(i, 0, number);
+        grdScale->setItem(i, 1, name);
+        grdScale->setItem(i, 2, scale);
+        if (!FLogic.IsScaleEditable(i)) {
+            scale->setBackground(QColor(250, 250, 210));
+            scale->setForeground(Qt::black);
+            continue;
+        }
+        auto* box = new QComboBox(grdScale);
+        box->setEditable(true);
+        box->addItems({"1:1", "1:100", "1:200"});
+        box->setCurrentText(scale->text());
+        const auto taken = [this, box, i] { ScaleChanged(i, box->currentText()); };
+        connect(box, &QComboBox::activated, this, taken);
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this, taken);
+        grdScale->setCellWidget(i, 2, box);
+    }
+}
+
+void TfrmNewProject::ScaleChanged(int Row, const QString& Text)
+{
+    QTableWidgetItem* item = grdScale->item(Row, 2);
+    if (!item || Text == item->text())
+        return;
+    if (FLogic.SetScaleText(Row, Text.toStdString()))
+        item->setText(Text);
+    else if (auto* box = qobject_cast<QComboBox*>(grdScale->cellWidget(Row, 2)))
+        box->setCurrentText(item->text());
+}
+
+// ---- Buttons ----
+
+void TfrmNewProject::NextPage()
+{
+    switch (ActivePage()) {
+    case wpJobInfo:
+        if (!LeaveJobInfo())
+            return;
+        EnterSurvey();
+        ShowPage(wpPrjSurvey);
+        break;
+    case wpPrjSurvey:
+        ShowPage(wpSelectFiles);
+        break;
+    case wpSelectFiles:
+        LeaveFiles();
+        ShowPage(wpBluePrintScaleSetting);
+        break;
+    case wpBluePrintScaleSetting:
+        ShowPage(wpReady);
+        break;
+    case wpReady:
+        break;
+    }
+}
+
+void TfrmNewProject::PriorPage()
+{
+    if (ActivePage() == wpJobInfo)
+        return;
+    const auto prior = static_cast<TPage>(ActivePage() - 1);
+    if (prior == wpJobInfo)
+        EnterJobInfo();
+    else if (prior == wpPrjSurvey)
+        EnterSurvey();
+    ShowPage(prior);
+}
+
+void TfrmNewProject::EnterSurvey()
+{
+    FLogic.EnterSurvey();
+    FSurveyPage.Fill(FLogic.GetDocument() ? FLogic.GetDocument()->GetProject() : nullptr);
+    FillSurveyGrid(grdSurvey, kvld::TPrjSurveyPage::SurveyRows());
+    FillSurveyGrid(grdSteel, kvld::TPrjSurveyPage::SteelRows());
+}
+
+void TfrmNewProject::FinishWizard()
+{
+    if (ActivePage() == wpReady && FLogic.Finish())
+        accept();
+}
+
+std::optional<bool> kvld::RunNewProjectWizard(TCaDocument& Document, TCaWorkDirReader& Reader)
+{
+    TfrmNewProject wizard(nullptr, &Reader);
+    wizard.SetDocument(&Document);
+    const bool accepted = wizard.exec() == QDialog::Accepted;
+    // The creation leaves its progress shown for the one who opened the wizard.
+    kvld::Progress().HideProgressMessage(true);
+    if (!accepted)
+        return std::nullopt;
+    return wizard.chkImportCADScale->isChecked();
+}

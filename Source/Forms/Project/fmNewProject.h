@@ -1,0 +1,133 @@
+#pragma once
+// The new-project wizard "新建工程向导": name and folder, libraries and rules,
+// survey and steel settings, drawing files and their scales. It fills the
+// project of the document it is given; "完成" makes the project's folder
+// content and closes with OK, the caller saves the project.
+#include "Forms/Project/kvldNewProject.h"
+#include "Forms/Project/kvldPrjSurvey.h"
+
+#include <QDialog>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+
+class TfrmNewProject : public QDialog {
+    Q_OBJECT
+
+public:
+    enum TPage { wpJobInfo, wpPrjSurvey, wpSelectFiles, wpBluePrintScaleSetting, wpReady };
+
+    // Reader: the working-folder store (nullptr: the program's); Folders: the
+    // program's unless given.
+    explicit TfrmNewProject(QWidget* Parent = nullptr, TCaWorkDirReader* Reader = nullptr,
+                            std::optional<kvld::TNewProjectFolders> Folders = std::nullopt);
+    ~TfrmNewProject() override;
+
+    // Before showing: the document whose project is filled.
+    void SetDocument(TCaDocument* Document);
+    TPage ActivePage() const;
+    kvld::TNewProjectWizard& Logic() { return FLogic; }
+
+    // The buttons' actions, also for tests.
+    void NextPage();
+    void PriorPage();
+    void FinishWizard();
+
+    // The folder browser "请选择目录" and the file chooser "请选择图形文件";
+    // Qt's own unless replaced.
+    std::function<std::optional<std::string>(const std::string& Start)> BrowseFolder;
+    std::function<std::vector<std::filesystem::path>(const std::string& Start)> ChooseDrawingFiles;
+
+    QLabel* lblTitle;
+    QLabel* lblSubtitle;
+    QStackedWidget* pages;
+    QPushButton* btnBack;
+    QPushButton* btnNext;
+    QPushButton* btnFinish;
+    QPushButton* btnCancel;
+    QPushButton* btnHelp;
+    // Page 1.
+    QLineEdit* JobName;
+    QLabel* lblJobName;
+    QLabel* lblProjectPath;
+    QRadioButton* rbUseDefault;
+    QLabel* lblDefaultFolder;
+    QRadioButton* rbCustom;
+    QComboBox* cbWorkDirList;
+    QPushButton* btnBrowse;
+    QComboBox* cbbResvLenQDLib;
+    QComboBox* cbbResvLenLib;
+    QComboBox* ccbResvLenQDRule;
+    QComboBox* ccbResvLenRule;
+    // Page 2.
+    QTabWidget* tabSurvey;
+    QTableWidget* grdSurvey;
+    QTableWidget* grdSteel;
+    // Page 3.
+    QComboBox* edtBrowseFolder;
+    QPushButton* btnSelect;
+    QTreeWidget* tvFiles;
+    QPushButton* btnSelectAll;
+    QPushButton* btnSelectNone;
+    QCheckBox* chkImportCADScale;
+    // Page 4.
+    QTableWidget* grdScale;
+    // Page 5.
+    QLabel* lblReady;
+
+private:
+    QWidget* MakeJobInfoPage();
+    QWidget* MakeSurveyPage();
+    QWidget* MakeFilesPage();
+    QWidget* MakeScalePage();
+    QWidget* MakeReadyPage(const QString& Title);
+    void ShowPage(TPage Page);
+    void EnterJobInfo();
+    void UseDefaultChanged(bool UseDefault);
+    void FillWorkDirBox();
+    void FillRuleBox(QComboBox* Box, const std::vector<kvld::TNamedFile>& Rules, int Selected);
+    void RefreshProjectPath();
+    void WorkDirChosen(int Index);
+    void BrowseWorkDir();
+    bool LeaveJobInfo();
+    void EnterSurvey();
+    void FillSurveyGrid(QTableWidget* Grid, const std::vector<kvld::TPrjSurveyPage::TRow>& Rows);
+    void SurveyCellChanged(QTableWidget* Grid, const std::vector<kvld::TPrjSurveyPage::TRow>& Rows, int Row);
+    // The drawing-folder history, Text in the edit.
+    void FillFolderBox(const QString& Text);
+    void ListFolder(const QString& Folder);
+    void SelectFiles();
+    void CheckAll(bool Checked);
+    void LeaveFiles();
+    void FillScaleGrid();
+    void ScaleChanged(int Row, const QString& Text);
+
+    kvld::TNewProjectWizard FLogic;
+    kvld::TPrjSurveyPage FSurveyPage;
+    struct TPageTitle {
+        QString FTitle;
+        QString FSubtitle;
+    };
+    std::vector<TPageTitle> FTitles;
+    bool FFilling = false;
+};
+
+namespace kvld {
+// The wizard over the new document, shown modally: nothing when cancelled,
+// else whether the CAD drawing scales are to be taken over.
+std::optional<bool> RunNewProjectWizard(TCaDocument& Document, TCaWorkDirReader& Reader);
+} // namespace kvld

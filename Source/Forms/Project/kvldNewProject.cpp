@@ -1,0 +1,479 @@
+#include "Forms/Project/kvldNewProject.h"
+
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/BluePrint/unCaBluePrintType.h"
+#include "BusiModel/BluePrint/unCaTempBluePrint.h"
+#include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "BusiModel/Project/kvldProjectArchive.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Forms/Project/kvldNewProjectCreate.h"
+#include "Forms/Project/kvldOpenProject.h"
+#include "Forms/Project/kvldProjectFiles.h"
+#include "Forms/Project/unCaWorkDirReader.h"
+#include "Library/Files/kvldFileFunc.h"
+#include "Library/Text/kvldTextFunc.h"
+#include "Library/Text/kvldUtf8.h"
+#include "Library/Xml/kvldXmlNode.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldEncoding.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace kvld {
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 20;
+constexpr std::size_t kMaxWorkDirs = 5;
+constexpr std::size_t kMaxFolderHistory = 5;
+constexpr const char* kNoLibrary = "无";
+constexpr const char* kFirstQuotaLib = "闽土建2005";
+constexpr const char* kRuleChoiceFile = "选中规则.xml";
+constexpr const char* kFolderHistoryFile = "PicDirHistory.txt";
+const fs::path kQuotaRuleFolder = fs::path("系统数据") / "定额规则";
+const fs::path kBillRuleFolder = fs::path("系统数据") / "清单规则";
+const fs::path kHistoryFile = fs::path("系统数据") / "History.xml";
+
+std::string ReadFileBytes(const fs::path& File)
+{
+    std::ifstream in(File, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Trimmed(std::string_view Text) { return std::string(TrimText(Text)); }
+
+// Every library folder below Root with a "Default.INI", once per name.
+std::vector<TNamedFile> FindLibraries(const fs::path& Root, bool LastFirst)
+{
+    std::vector<fs::path> folders;
+    ListSubDirectories(Root, folders);
+    if (LastFirst)
+        std::reverse(folders.begin(), folders.end());
+    std::vector<TNamedFile> libraries;
+    for (const fs::path& folder : folders) {
+        const fs::path ini = folder / "Default.INI";
+        std::error_code error;
+        if (!fs::is_regular_file(ini, error))
+            continue;
+        std::string name = ReadDefaultIniCode(ini);
+        if (std::none_of(libraries.begin(), libraries.end(), [&](const TNamedFile& L) { return L.FCaption == name; }))
+            libraries.push_back({std::move(name), ini});
+    }
+    return libraries;
+}
+
+std::vector<TNamedFile> FindRules(const fs::path& Folder)
+{
+    std::vector<TNamedFile> rules;
+    for (const fs::path& file : FindFilesByExtension(Folder, ".rul"))
+        rules.push_back({file.stem().string(), file});
+    return rules;
+}
+
+int IndexOfCaption(const std::vector<TNamedFile>& Entries, std::string_view Caption)
+{
+    const auto found =
+        std::find_if(Entries.begin(), Entries.end(), [&](const TNamedFile& E) { return E.FCaption == Caption; });
+    if (found != Entries.end())
+        return static_cast<int>(found - Entries.begin());
+    return Entries.empty() ? -1 : 0;
+}
+
+std::string Caption(const std::vector<TNamedFile>& Entries, int Index)
+{
+    return Index >= 0 && Index < static_cast<int>(Entries.size()) ? Trimmed(Entries[Index].FCaption) : std::string();
+}
+
+} // namespace
+
+TNewProjectFolders ProgramNewProjectFolders()
+{
+    return {ProgramDataFolder(), LibraryRootFolder(), UserProgramFolder(), DefaultWorkFolder()};
+}
+
+std::string ReadDefaultIniCode(const fs::path& File)
+{
+    std::istringstream lines(GbkToUtf8(ReadFileBytes(File)));
+    std::string line;
+    bool inDefault = false;
+    while (std::getline(lines, line)) {
+        const std::string text = Trimmed(line);
+        if (text.starts_with('[')) {
+            inDefault = SameText(text, "[Default]");
+            continue;
+        }
+        const std::size_t equals = text.find('=');
+        if (inDefault && equals != std::string::npos && SameText(TrimText(text.substr(0, equals)), "CODE"))
+            return Trimmed(text.substr(equals + 1));
+    }
+    return {};
+}
+
+std::string ScaleTextError(std::string_view Text, double& Factor)
+{
+    const std::size_t colon = Text.find(':');
+    if (colon == std::string_view::npos)
+        return "图纸比例格式输入有误！正确格式如 1:1,1:100...";
+    double first = 0;
+    double second = 0;
+    if (!TryStrToFloat(Text.substr(0, colon), first) || !TryStrToFloat(Text.substr(colon + 1), second))
+        return "图纸比例必须为数字，请输入数字!";
+    const auto outside = [](double Value) { return Value < 1 || Value > 88888888; };
+    if (outside(first) || outside(second))
+        return "图纸比例请输入[1,88888888]间的数字!";
+    Factor = second / first;
+    return {};
+}
+
+std::string JobNameCaption() { return "工程名称：(不能包含以下字符 \\,/,:,*,?,\",<,>,|)"; }
+
+TNewProjectWizard::TNewProjectWizard(TCaWorkDirReader& Reader, TNewProjectFolders Folders)
+    : FReader(Reader), FFolders(std::move(Folders))
+{
+}
+
+TNewProjectWizard::~TNewProjectWizard() = default;
+
+fs::path TNewProjectWizard::ProgramFile(const fs::path& Relative) const
+{
+    std::error_code error;
+    const fs::path user = UserFile(Relative);
+    return fs::is_regular_file(user, error) ? user : FFolders.FProgram / Relative;
+}
+
+fs::path TNewProjectWizard::UserFile(const fs::path& Relative) const { return FFolders.FUser / Relative; }
+
+// ---- Libraries and rules ----
+
+void TNewProjectWizard::FillLibraries()
+{
+    const fs::path root = FFolders.FLibraryRoot / "清单定额库";
+    FQuotaLibs = FindLibraries(root / "定额库", true);
+    const auto first = std::find_if(FQuotaLibs.begin(), FQuotaLibs.end(),
+                                    [](const TNamedFile& L) { return L.FCaption == kFirstQuotaLib; });
+    if (first != FQuotaLibs.end())
+        std::rotate(FQuotaLibs.begin(), first, first + 1);
+    FBillLibs = FindLibraries(root / "清单库", false);
+
+    TXmlDocument history;
+    TXmlNode lib;
+    if (history.LoadFromFile(ProgramFile(kHistoryFile)) && history.Root())
+        for (const TXmlNode& child : history.Root().Children())
+            if (child.Name() == "Lib")
+                lib = child;
+    std::string quota;
+    std::string bill;
+    for (const TXmlNode& child : lib ? lib.Children() : std::vector<TXmlNode>()) {
+        if (child.Name() == "ResvLenDELib")
+            quota = child.Text();
+        else if (child.Name() == "ResvLenQDLib")
+            bill = child.Text();
+    }
+    FQuotaLib = IndexOfCaption(FQuotaLibs, quota);
+    FBillLib = IndexOfCaption(FBillLibs, bill);
+
+    FQuotaRules = FindRules(FFolders.FProgram / kQuotaRuleFolder);
+    TXmlDocument choice;
+    std::string chosen;
+    if (choice.LoadFromFile(ProgramFile(kQuotaRuleFolder / kRuleChoiceFile)) && choice.Root())
+        chosen = RemoveFileExt(choice.Root().Text());
+    FQuotaRule = IndexOfCaption(FQuotaRules, chosen);
+    FillBillRules();
+}
+
+void TNewProjectWizard::FillBillRules()
+{
+    const bool edition2013 = Caption(FBillLibs, FBillLib).find("2013") != std::string::npos;
+    FBillRules = FindRules(FFolders.FProgram / kBillRuleFolder / (edition2013 ? "13清单" : "08清单"));
+    TXmlDocument choice;
+    std::string chosen;
+    if (choice.LoadFromFile(ProgramFile(kBillRuleFolder / kRuleChoiceFile)) && choice.Root())
+        chosen = RemoveFileExt(choice.Root().Text());
+    FBillRule = IndexOfCaption(FBillRules, chosen);
+}
+
+void TNewProjectWizard::SelectBillLib(int Index)
+{
+    FBillLib = Index;
+    FillBillRules();
+}
+
+// ---- Name and folder ----
+
+void TNewProjectWizard::EnterJobInfo() { FUseDefault = FReader.GetUseDefault(); }
+
+std::vector<std::string> TNewProjectWizard::WorkDirEntries() const
+{
+    std::vector<std::string> entries = FReader.GetWorkDirs();
+    if (!entries.empty())
+        entries.emplace_back(kClearAllWorkDirs);
+    return entries;
+}
+
+void TNewProjectWizard::MoveToFront(std::vector<std::string>& List, std::string Item, std::size_t Max) const
+{
+    const auto found = std::find(List.begin(), List.end(), Item);
+    if (found != List.end()) {
+        std::rotate(List.begin(), found, found + 1);
+        return;
+    }
+    if (List.size() >= Max)
+        List.resize(Max - 1);
+    List.insert(List.begin(), std::move(Item));
+}
+
+void TNewProjectWizard::ChooseWorkDirEntry(int Index)
+{
+    std::vector<std::string>& dirs = FReader.GetWorkDirs();
+    if (Index < 0 || Index > static_cast<int>(dirs.size()))
+        return;
+    if (Index == static_cast<int>(dirs.size())) {
+        dirs.clear();
+        return;
+    }
+    MoveToFront(dirs, dirs[Index], kMaxWorkDirs);
+}
+
+void TNewProjectWizard::AddBrowsedFolder(std::string_view Folder)
+{
+    MoveToFront(FReader.GetWorkDirs(), FolderWithDelimiter(std::string(Folder)), kMaxWorkDirs);
+}
+
+std::string TNewProjectWizard::ProjectPath(std::string_view Name) const
+{
+    std::string base;
+    if (FUseDefault)
+        base = FFolders.FDefaultProject.string();
+    else if (!FReader.GetWorkDirs().empty())
+        base = FolderWithDelimiter(FReader.GetWorkDirs().front());
+    if (base.empty())
+        return {};
+    return base + TrimJobName(Name);
+}
+
+TNewProjectWizard::TField TNewProjectWizard::AcceptJobInfo(std::string_view Name)
+{
+    const std::string name = TrimJobName(Name);
+    const auto refuse = [](std::string_view Text, TField Field) {
+        ShowInformation(Text);
+        return Field;
+    };
+    if (name.empty())
+        return refuse("工程名称不能为空！", TField::Name);
+    if (Utf8Length(name) > kMaxNameLength)
+        return refuse("工程名称大于20个字符！", TField::Name);
+    const std::string folder = ProjectPath(name);
+    if (folder.empty())
+        return refuse("请选择工程文件目录！", TField::WorkDir);
+    if (!IsValidFileName(name))
+        return refuse("工程名称中不能包含非法字符！", TField::Name);
+    std::error_code error;
+    if (fs::exists(fs::path(folder), error))
+        return refuse("该名称的工程已经存在！", TField::Name);
+    const std::string bill = Caption(FBillLibs, FBillLib);
+    const std::string quota = Caption(FQuotaLibs, FQuotaLib);
+    if (bill == kNoLibrary && quota == kNoLibrary)
+        return refuse("清单库、定额库不可都为\"无\"！", TField::BillLib);
+
+    if (FDocument) {
+        TCaProject& project = *FDocument->GetProject();
+        project.SetName(name);
+        FDocument->SetFolder(folder);
+        project.Options().DELibName = quota;
+        project.SetQDLibName(bill);
+        if (TCaPrjSurvey* survey = project.GetPrjSurvey())
+            survey->SetQDYear(Utf8Copy(bill, 1, 4));
+    }
+    FChosenBillLib = bill;
+    FChosenQuotaLib = quota;
+    FChosenBillRule = Caption(FBillRules, FBillRule);
+    FChosenQuotaRule = Caption(FQuotaRules, FQuotaRule);
+    return TField::None;
+}
+
+void TNewProjectWizard::LeaveJobInfo()
+{
+    FReader.SetUseDefault(FUseDefault);
+    FReader.Save();
+    const auto writeChoice = [this](const fs::path& Folder, const std::string& Rule) {
+        TXmlDocument choice("GB2312");
+        if (!choice.LoadFromFile(ProgramFile(Folder / kRuleChoiceFile)) || !choice.Root())
+            choice.CreateRoot("SelectFileName");
+        choice.Root().SetText(Rule + ".rul");
+        try {
+            std::error_code error;
+            fs::create_directories(UserFile(Folder), error);
+            choice.SaveToFile(UserFile(Folder / kRuleChoiceFile));
+        } catch (const std::exception&) {
+            // The choice only presets the next wizard.
+        }
+    };
+    writeChoice(kBillRuleFolder, FChosenBillRule);
+    writeChoice(kQuotaRuleFolder, FChosenQuotaRule);
+
+    TXmlDocument history;
+    if (!history.LoadFromFile(ProgramFile(kHistoryFile)) || !history.Root())
+        return;
+    TXmlNode lib;
+    for (const TXmlNode& child : history.Root().Children())
+        if (child.Name() == "Lib")
+            lib = child;
+    if (!lib)
+        lib = history.Root().AddChild("Lib");
+    for (TXmlNode child : lib.Children())
+        child.Remove();
+    lib.AddChild("ResvLenQDLib").SetText(FChosenBillLib);
+    lib.AddChild("ResvLenDELib").SetText(FChosenQuotaLib);
+    try {
+        std::error_code error;
+        fs::create_directories(UserFile(kHistoryFile).parent_path(), error);
+        history.SaveToFile(UserFile(kHistoryFile));
+    } catch (const std::exception&) {
+    }
+}
+
+// ---- Survey ----
+
+void TNewProjectWizard::EnterSurvey()
+{
+    TCaPrjSurvey* survey = FDocument ? FDocument->GetProject()->GetPrjSurvey() : nullptr;
+    if (!survey)
+        return;
+    if (survey->GetKzGrade().empty())
+        survey->SetKzGrade("一级抗震");
+    survey->SetCalcRule("11G101");
+    survey->SetSummaryType("按外皮计算钢筋长度（不考虑弯曲调整值）");
+}
+
+// ---- Drawings ----
+
+void TNewProjectWizard::LoadFolderHistory()
+{
+    FFolderHistory.clear();
+    std::istringstream lines(ReadFileBytes(ProgramFile(kFolderHistoryFile)));
+    std::string line;
+    while (FFolderHistory.size() < kMaxFolderHistory && std::getline(lines, line))
+        if (std::string folder = Trimmed(line); !folder.empty())
+            FFolderHistory.push_back(std::move(folder));
+}
+
+void TNewProjectWizard::SaveFolderHistory() const
+{
+    std::string text;
+    for (const std::string& folder : FFolderHistory)
+        text += folder + "\r\n";
+    std::error_code error;
+    fs::create_directories(FFolders.FUser, error);
+    std::ofstream(UserFile(kFolderHistoryFile), std::ios::binary) << text;
+}
+
+std::vector<std::string> TNewProjectWizard::ListDrawingFolder(std::string_view Folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : SortedEntries(fs::path(std::string(Folder))))
+        if (entry.is_regular_file(error) && GetSupportFormatsList().IsSupportedFile(entry.path()))
+            names.push_back(entry.path().filename().string());
+    FDrawingFolder = std::string(Folder);
+    if (!names.empty())
+        MoveToFront(FFolderHistory, FolderWithDelimiter(std::string(Folder)), kMaxFolderHistory);
+    return names;
+}
+
+std::vector<std::string> TNewProjectWizard::TakeChosenFiles(const std::vector<fs::path>& Files, std::string& Folder)
+{
+    std::vector<std::string> names;
+    for (const fs::path& file : Files)
+        if (GetSupportFormatsList().IsSupportedFile(file))
+            names.push_back(file.filename().string());
+    if (!Files.empty()) {
+        Folder = Files.front().parent_path().string();
+        FDrawingFolder = Folder;
+        MoveToFront(FFolderHistory, FolderWithDelimiter(Folder), kMaxFolderHistory);
+    }
+    return names;
+}
+
+void TNewProjectWizard::MakeTempDrawings(std::string_view Folder, const std::vector<std::string>& FileNames,
+                                         bool ImportCadScale)
+{
+    FDrawingFolder = std::string(Folder);
+    FTempDrawings.clear();
+    if (FDocument)
+        FDocument->GetProject()->GetBluePrintList()->Clear();
+    const fs::path projectFolder = FDocument ? fs::path(FDocument->GetFolderPath()) : fs::path();
+    for (const std::string& fileName : FileNames) {
+        auto drawing = MakeObject<TCaTempBluePrint>();
+        const std::string name = RemoveFileExt(fileName);
+        drawing->SetName(name);
+        drawing->SrcFileName = (fs::path(FDrawingFolder) / fileName).string();
+        drawing->DstFileName = (projectFolder / kBluePrintFolder / fileName).string();
+        drawing->NewFileName = fileName;
+        drawing->NeedAdd = true;
+        drawing->NeedCreateNewImage = false;
+        drawing->NeedImportCadScale = ImportCadScale;
+        drawing->SetBluePrintType(TCaBluePrintType::GetTypeFromName(name));
+        const auto remembered = std::find_if(FRemembered.rbegin(), FRemembered.rend(),
+                                             [&](const TCaRememberedBP& R) { return SameText(R.FName, name); });
+        drawing->SetBluePrintScale(remembered == FRemembered.rend() ? "1:1" : remembered->FScaleText);
+        drawing->SetBaseScale(remembered == FRemembered.rend() ? 1.0 : remembered->FScaleFactor);
+        FTempDrawings.push_back(std::move(drawing));
+    }
+}
+
+bool TNewProjectWizard::IsScaleEditable(int Index) const
+{
+    return Index >= 0 && Index < static_cast<int>(FTempDrawings.size()) &&
+           GetSupportFormatsList().IsCadFile(FTempDrawings[Index]->NewFileName.str());
+}
+
+bool TNewProjectWizard::SetScaleText(int Index, std::string_view Text)
+{
+    if (!IsScaleEditable(Index))
+        return false;
+    double factor = 1.0;
+    if (const std::string error = ScaleTextError(Text, factor); !error.empty()) {
+        ShowInformation(error);
+        return false;
+    }
+    TCaTempBluePrint& drawing = *FTempDrawings[Index];
+    drawing.SetBluePrintScale(Text);
+    drawing.SetBaseScale(factor);
+    FRemembered.push_back({drawing.GetName(), std::string(Text), factor});
+    return true;
+}
+
+// ---- Finish ----
+
+bool TNewProjectWizard::Finish()
+{
+    if (!FDocument)
+        return false;
+    // A finish that failed left its sheets behind: finishing again after the
+    // disk was freed must not add every drawing a second time.
+    FDocument->GetProject()->GetBluePrintList()->Clear();
+    TNewProjectContent content;
+    for (const std::unique_ptr<TCaTempBluePrint>& drawing : FTempDrawings)
+        content.FDrawings.push_back(drawing.get());
+    content.FDrawingFolder = FDrawingFolder;
+    if (FBillRule >= 0 && FBillRule < static_cast<int>(FBillRules.size()))
+        content.FBillRuleFile = FBillRules[FBillRule].FFile;
+    if (FQuotaRule >= 0 && FQuotaRule < static_cast<int>(FQuotaRules.size()))
+        content.FQuotaRuleFile = FQuotaRules[FQuotaRule].FFile;
+    content.FProgramDataFolder = FFolders.FProgram;
+    return CreateNewProjectContent(*FDocument, content);
+}
+
+} // namespace kvld

@@ -1,6 +1,0 @@
-#include "Forms/fmSetTopPressure.h"
-
-TfrmSetTopPressure::TfrmSetTopPressure(QWidget* Parent) : TfrmWallGenerationBase("自动生成压顶", "压顶", Parent)
-{
-    setObjectName("frmSetTopPressure");
-}

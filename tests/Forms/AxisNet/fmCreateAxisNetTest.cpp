@@ -1,0 +1,107 @@
+// The window "轴网定义" over its logic: a project loaded lists its nets and
+// shows the first one's side; an axis added from the entry box shows in the
+// grid; without a current sheet the project is not loaded.
+#include "Forms/AxisNet/fmCreateAxisNet.h"
+
+#include "Forms/AxisNet/fmAxisNetPages.h"
+
+#include "BusiModel/AxisNet/kvldAxisNetClasses.h"
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Forms/AxisNet/fmAxisNetImageFrame.h"
+#include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "support/OrthoAxisNet.h"
+#include "support/SuiteContext.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CreateAxisNetForm : public ::testing::Test {
+protected:
+    CreateAxisNetForm()
+    {
+        kvld::RegisterAxisNetClasses();
+        RegisterCommandClasses();
+        kvld::SetNotifier(&FMessages);
+        FProject->CreateDefaultFloors();
+    }
+    ~CreateAxisNetForm() override
+    {
+        FForm.reset();
+        GetCommandList().Clear();
+        UnregisterCommandClasses();
+        kvld::SetNotifier(nullptr);
+    }
+    kvld::test::TFreshAppContext FContext;
+    TCaProject* FProject = FContext.NewDocument().GetProject();
+    kvld::TRecordingNotifier FMessages;
+    std::unique_ptr<TfrmCreateAxisNet> FForm = std::make_unique<TfrmCreateAxisNet>();
+};
+
+TEST_F(CreateAxisNetForm, WithoutACurrentSheetTheProjectIsNotLoaded)
+{
+    EXPECT_FALSE(FForm->LoadProject(nullptr));
+    EXPECT_FALSE(FForm->LoadProject(FProject));
+}
+
+TEST_F(CreateAxisNetForm, ALoadedProjectListsItsNetsAndAnAddedAxisShowsInTheGrid)
+{
+    TCaBluePrint* sheet = kvld::test::AddFloorSheet(*FProject, "1");
+    sheet->SetHorzScale(1.0);
+    FProject->GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
+    kvld::test::AddOrthoAxisNet(*FProject, {"3000", "3000"}, {"6000"}, "轴网-1");
+    ASSERT_TRUE(FForm->LoadProject(FProject));
+    ASSERT_EQ(FForm->AxisNetListBox->count(), 1);
+    EXPECT_EQ(FForm->AxisNetListBox->item(0)->text(), QString::fromUtf8("轴网-1 (正交轴网)"));
+    EXPECT_EQ(FForm->edtName->text(), QString::fromUtf8("轴网-1"));
+    EXPECT_EQ(FForm->CurrentSide(), 0);
+    EXPECT_EQ(FForm->thgAxisProperties->rowCount(), 3);
+    EXPECT_EQ(FForm->thgAxisProperties->item(0, 1)->text(), QString::fromUtf8("3000"));
+    EXPECT_EQ(FForm->thgAxisProperties->item(2, 1)->text(), QString()) << "the last row has no spacing";
+
+    FForm->edtInterVal->setText(QString::fromUtf8("x"));
+    FForm->actAddAxisExecute();
+    EXPECT_EQ(FMessages.FMessages.size(), 1u) << "no expression";
+    EXPECT_EQ(FForm->thgAxisProperties->rowCount(), 3);
+    FForm->edtInterVal->setText(QString::fromUtf8("2*300"));
+    FForm->actAddAxisExecute();
+    EXPECT_EQ(FForm->thgAxisProperties->rowCount(), 4);
+    EXPECT_EQ(FForm->thgAxisProperties->item(0, 1)->text(), QString::fromUtf8("600"));
+
+    FForm->UnloadProject();
+    EXPECT_EQ(FForm->AxisNetListBox->count(), 0);
+}
+
+TEST_F(CreateAxisNetForm, TheSheetListLoadsTheProjectAndGivesTheChosenSheetToTheDefinition)
+{
+    TCaBluePrint* first = kvld::test::AddFloorSheet(*FProject, "1");
+    first->SetHorzScale(1.0);
+    TCaBluePrint* second = kvld::test::AddFloorSheet(*FProject, "2");
+    second->SetHorzScale(1.0);
+    FProject->GetBluePrintList()->SetCurrentBluePrintID(first->GetID());
+    kvld::test::AddOrthoAxisNet(*FProject, "3000", "6000");
+    TfrmAxisNetPages pages;
+    pages.SetDefinitionDialog(FForm.get());
+    pages.RefreshPages();
+    EXPECT_EQ(FForm->AxisNetListBox->count(), 1) << "loaded";
+    EXPECT_EQ(FForm->frmAxisNetImageFrame->Logic().GetSheet(), first);
+    emit pages.lbList->itemPressed(pages.lbList->item(1));
+    EXPECT_EQ(FForm->frmAxisNetImageFrame->Logic().GetSheet(), second);
+    EXPECT_EQ(FProject->GetBluePrintList()->GetCurrentBluePrint(), second);
+}
+
+} // namespace

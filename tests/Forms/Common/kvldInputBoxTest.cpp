@@ -1,0 +1,83 @@
+// The general input box: its refusals in order, and the dialog keeping a
+// refused entry open.
+#include "Forms/Common/fmInputBox.h"
+#include "Forms/Common/kvldInputBox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InputBox, TheChecksRefuseEmptyLongNonNumericAndOutOfBoundsTexts)
+{
+    kvld::TInputBox bounded;
+    bounded.SetMinimum(120);
+    bounded.SetMaximum(1000000);
+    bounded.SetMaxLength(20);
+    kvld::TInputBox positive;
+    positive.SetKind(kvld::TInputBox::ikPositive);
+    positive.SetMaximum(500);
+    struct TCase {
+        const kvld::TInputBox* Box;
+        const char* Text;
+        const char* Refusal;
+        double Value;
+    };
+    const TCase cases[] = {
+        {&bounded, "1000", "", 1000},
+        {&bounded, " 120 ", "", 120},
+        {&bounded, "1000000", "", 1000000},
+        {&bounded, "", "输入不能为空！", 0},
+        {&bounded, "  ", "输入不能为空！", 0},
+        {&bounded, "abc", "请输入数字。", 0},
+        {&bounded, "119.9", "请输入大于120的数。", 0},
+        {&bounded, "1000001", "请输入小于1000000的数。", 0},
+        {&bounded, "123456789012345678901", "您输入的字符过长，请不要输入超过20个字符！", 0},
+        {&positive, "0", "请输入(0，500]之间的数。", 0},
+        {&positive, "500", "", 500},
+        {&positive, "-1", "请输入(0，500]之间的数。", 0},
+    };
+    for (const TCase& c : cases) {
+        double value = 0;
+        EXPECT_EQ(c.Box->Check(c.Text, value), c.Refusal) << c.Text;
+        EXPECT_EQ(value, c.Value) << c.Text;
+    }
+}
+
+TEST(InputBox, ARefusedEntryKeepsTheDialogOpenAndAnAcceptedOneGivesItsNumber)
+{
+    TfrmInputBox box;
+    box.Setup("请输入半径", "半径(单位mm):", nullptr, "");
+    EXPECT_EQ(box.windowTitle().toStdString(), "请输入半径");
+    box.Logic().SetMinimum(120);
+    box.show();
+    box.edtInput->setText("100");
+    box.btnOK->click();
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.result(), 0);
+    box.edtInput->setText("2500");
+    box.btnOK->click();
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(box.Value(), 2500);
+}
+
+} // namespace
+
+TEST(InputBox, AFileNameRefusesAnEmptyTextAndTheCharactersNoFileNameTakes)
+{
+    kvld::TInputBox box;
+    box.SetKind(kvld::TInputBox::ikFileName);
+    double value = 1;
+    EXPECT_EQ(box.Check("  ", value), "输入不能为空！");
+    EXPECT_EQ(box.Check("a/b", value), "输入不能包含以下字符：\\ / : * ? < > | \"");
+    EXPECT_EQ(box.Check(" 三角 ", value), "");
+    EXPECT_EQ(value, 0);
+    for (const char32_t key : {U'\\', U'/', U':', U'*', U'?', U'<', U'>', U'|', U'"'})
+        EXPECT_FALSE(box.KeyPress(key)) << static_cast<int>(key);
+    EXPECT_TRUE(box.KeyPress(U'a'));
+    EXPECT_TRUE(box.KeyPress(U'角'));
+    box.SetKind(kvld::TInputBox::ikBounded);
+    EXPECT_TRUE(box.KeyPress(U'/')) << "only a file name blocks them";
+}

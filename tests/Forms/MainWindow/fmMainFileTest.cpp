@@ -1,0 +1,324 @@
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Forms/Project/unCaHistoryPrj.h"
+#include "Forms/Project/unCaWorkDirReader.h"
+#include "Platform/Core/kvldFileFault.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/kvldMessageFormPlan.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using kvld::test::TTempFolder;
+
+namespace {
+
+
+// The lifecycle's roads over the scene's window.
+struct TLifecycle : kvld::test::TMainWindowScene {
+    // A project saved into the folder Name of the temporary folder (closed afterwards).
+    std::string SavedProject(const std::string& Name, int Saves = 1)
+    {
+        const std::string folder = (FDir.Path() / Name / "").string();
+        TCaDocument& document = kvld::AppContext()->NewDocument();
+        document.SetFolder(folder);
+        for (int i = 0; i < Saves; ++i) {
+            document.GetProject()->SetName(Name + std::to_string(i));
+            int result = 1;
+            document.Save(result);
+            EXPECT_EQ(result, 0);
+        }
+        kvld::AppContext()->CloseDocument();
+        return folder;
+    }
+
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& message : FNotifier.FMessages)
+            texts.push_back(message.FText);
+        return texts;
+    }
+};
+
+using Texts = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(TLifecycle, SavingKeepsTheLastSaveAsBackupAndRefusesAfterAFailedSave)
+{
+    TCaDocument& document = kvld::AppContext()->NewDocument();
+    const fs::path folder = FDir.Path() / "A";
+    document.SetFolder((folder / "").string());
+    const fs::path main = folder / kMainFileName;
+    EXPECT_EQ(FForm.SaveProject(false), 0);
+    const std::string first = TTempFolder::Read(main);
+    document.GetProject()->SetName("第二次");
+    FForm.actProjectSaveExecute();
+    EXPECT_EQ(Shown(), Texts{"工程保存完毕!"});
+    EXPECT_EQ(TTempFolder::Read(fs::path(main.native() + ".bak")), first);
+    EXPECT_NE(TTempFolder::Read(main), first);
+
+    // A save that cannot write leaves the files of the last one and refuses
+    // every save after it.
+    const std::string second = TTempFolder::Read(main);
+    FNotifier.FMessages.clear();
+    fs::remove(main);
+    fs::create_directory(main);
+    fs::create_directory(main / "x");
+    document.GetProject()->SetDirty(true);
+    EXPECT_EQ(FForm.SaveProject(false), 1);
+    EXPECT_EQ(document.GetProject()->GetOperState(), posSaveFailed);
+    EXPECT_EQ(TTempFolder::Read(fs::path(main.native() + ".bak")), first);
+    fs::remove_all(main);
+    EXPECT_EQ(FForm.SaveProject(true), 1);
+    FForm.actProjectSaveAsExecute();
+    EXPECT_EQ(Shown(), (Texts{"保存出错！", "上次保存工程失败，无法继续操作。", "上次保存工程失败，无法继续操作。"}));
+    EXPECT_FALSE(fs::exists(main));
+    // Closing without saving is the way out.
+    FAnswer = kvld::mrNo;
+    FForm.actProjectCloseExecute();
+    EXPECT_EQ(FQuestions, Texts{"当前工程尚未保存，是否保存对工程的修改？"});
+    EXPECT_EQ(FForm.GetDocument(), nullptr);
+}
+
+TEST_F(TLifecycle, TheFolderRoadOpensTheProjectUnderItsName)
+{
+    const std::string folder = SavedProject("工程A");
+    FForm.OpenProjectFolder(folder, "工程A");
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_EQ(FForm.GetProject()->GetName(), "工程A");
+    EXPECT_EQ(FForm.GetDocument()->GetFolderPath(), folder);
+    EXPECT_FALSE(FForm.GetProject()->Modified());
+    EXPECT_TRUE(Shown().empty());
+
+    // A second folder: the first project is closed first, asking about its changes.
+    const std::string other = SavedProject("工程B");
+    FForm.OpenProjectFolder(folder, "工程A");
+    FForm.GetProject()->SetDirty(true);
+    FNotifier.FAnswer = false;
+    FForm.OpenProjectFolder(other, "工程B");
+    EXPECT_EQ(Shown(), Texts{"工程尚未保存，是否保存对工程的修改？"});
+    EXPECT_EQ(FForm.GetProject()->GetName(), "工程B");
+}
+
+TEST_F(TLifecycle, AFailedLastSaveOffersTheBackupBeforeOpening)
+{
+    const std::string folder = SavedProject("工程A", 2);
+    const fs::path main = fs::path(folder) / kMainFileName;
+    const std::string backup = TTempFolder::Read(fs::path(main.native() + ".bak"));
+    FDir.Write("工程A/TmpData/PrjStatus.mf", "4\n");
+    FNotifier.FAnswer = true;
+    FForm.OpenProjectFolder(folder, "工程A");
+    EXPECT_EQ(TTempFolder::Read(main), backup);
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    ASSERT_EQ(FNotifier.FMessages.size(), 1u);
+    EXPECT_EQ(FNotifier.FMessages[0].FKind, kvld::TMessageKind::Confirmation);
+    EXPECT_EQ(FNotifier.FMessages[0].FText, "工程文件上次保存失败，可能已损坏！\r\n\r\n是否恢复到最后一次正确保存的结果？");
+
+    // Without a backup nothing opens.
+    FForm.CloseProjectViews();
+    FNotifier.FMessages.clear();
+    fs::remove(fs::path(main.native() + ".bak"));
+    FDir.Write("工程A/TmpData/PrjStatus.mf", "4\n");
+    FForm.OpenProjectFolder(folder, "工程A");
+    EXPECT_EQ(FForm.GetDocument(), nullptr);
+    EXPECT_EQ(Shown().back(), "未能找到最后一次保存结果，无法继续！");
+}
+
+TEST_F(TLifecycle, OldFileVersionsAreRefusedOrChecked)
+{
+    const auto mainFile = [&](const char* Version) {
+        return FDir.Write(std::string("V") + Version + "/" + kMainFileName,
+                          std::string(R"(<CALCEXPRDOC><HEADER ENCRYPT="F" COMPRESS="F"><PROJECT NM="x" FILEVER=")")
+                              + Version + R"("/></HEADER></CALCEXPRDOC>)");
+    };
+    const fs::path refused = mainFile("1.00.0008");
+    FForm.OpenProjectFolder(refused.parent_path().string() + "/", "V");
+    EXPECT_EQ(FForm.GetDocument(), nullptr);
+    EXPECT_EQ(Shown(), Texts{"工程文件版本较低，无法兼容"});
+
+    FNotifier.FMessages.clear();
+    EXPECT_FALSE(FForm.OpenProjectFile("V", refused));
+    EXPECT_EQ(Shown(), Texts{"工程文件版本较低，无法兼容"});
+
+    // An old project with parapets is told to redraw them, and the check goes on.
+    FNotifier.FMessages.clear();
+    const fs::path old = mainFile("1.00.0005");
+    FDir.Write("V1.00.0005/构件分类库/s.xml", R"(<L><S CSC="栏板"/></L>)");
+    fs::path path = old;
+    EXPECT_TRUE(FForm.CheckProjectFolder(old.parent_path().string() + "/", path));
+    EXPECT_EQ(Shown(), Texts{"因版本兼容问题，请重新绘制栏板和散水构件！"});
+}
+
+TEST_F(TLifecycle, ADamagedMainFileIsRestoredOnlyWhenTheUserAgrees)
+{
+    const std::string folder = SavedProject("工程A", 2);
+    const fs::path main = fs::path(folder) / kMainFileName;
+    FDir.Write(fs::path("工程A") / kMainFileName, "<CALCEXPRDOC><HEADER>");
+    kvld::AppContext()->NewDocument();
+    FNotifier.FAnswer = false;
+    EXPECT_FALSE(FForm.OpenProjectFile("工程A", main));
+    EXPECT_EQ(Shown(), (Texts{"工程文件已损坏！\r\n\r\n是否恢复到最后一次正确保存的结果？", "工程文件已损坏，打开失败！"}));
+
+    FNotifier.FMessages.clear();
+    FNotifier.FAnswer = true;
+    EXPECT_TRUE(FForm.OpenProjectFile("工程A", main));
+    EXPECT_EQ(FForm.GetProject()->GetName(), "工程A");
+    // The file was recorded as a recent project.
+    EXPECT_EQ(FReader.GetRecentProjects().front(), main.string());
+
+    // The folder road lets the failure reach the application when nothing restores.
+    FForm.CloseProjectViews();
+    FDir.Write(fs::path("工程A") / kMainFileName, "<CALCEXPRDOC><HEADER>");
+    fs::remove(fs::path(main.native() + ".bak"));
+    EXPECT_ANY_THROW(FForm.OpenProjectFolder(folder, "工程A"));
+    EXPECT_EQ(FForm.GetDocument(), nullptr);
+}
+
+TEST_F(TLifecycle, TheFolderRoadTakesTheOlderMainFileName)
+{
+    FDir.Write("旧/Velcar安装工程主文件.caf", "<CALCEXPRDOC><HEADER><PROJECT NM=\"x\" FILEVER=\"1.00.0015\"/></HEADER></CALCEXPRDOC>");
+    const std::string folder = (FDir.Path() / "旧" / "").string();
+    fs::path main = fs::path(folder) / kMainFileName;
+    EXPECT_TRUE(FForm.CheckProjectFolder(folder, main));
+    EXPECT_EQ(main.filename().string(), "Velcar安装工程主文件.caf");
+    TTempFolder empty;
+    main = empty.Path() / kMainFileName;
+    EXPECT_FALSE(FForm.CheckProjectFolder((empty.Path() / "").string(), main));
+    EXPECT_EQ(Shown(), Texts{"工程文件已损坏，打开失败！"});
+}
+
+TEST_F(TLifecycle, TheCommandLineFileNeedsAProjectFolderAroundIt)
+{
+    const fs::path lone = FDir.Write("解压/" + std::string(kMainFileName), "x");
+    FForm.OpenProjectFromCommandLine(lone);
+    EXPECT_EQ(Shown(), Texts{"不能直接打开压缩文件中的工程文件，请先解压！"});
+    EXPECT_EQ(FForm.GetDocument(), nullptr);
+
+    const std::string folder = SavedProject("工程C");
+    FForm.OpenProjectFromCommandLine(fs::path(folder) / kMainFileName);
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_EQ(FForm.GetProject()->GetName(), "工程C");
+}
+
+TEST_F(TLifecycle, TheRibbonOpensTheProjectChosenInTheDialog)
+{
+    const std::string folder = SavedProject("工程A");
+    std::vector<std::string> asked;
+    int completed = 0;
+    FForm.ChooseProjectToOpen = [&](const std::string& Current) -> std::optional<TfrmMain::TOpenChoice> {
+        asked.push_back(Current);
+        return TfrmMain::TOpenChoice{"工程A", fs::path(folder) / kMainFileName};
+    };
+    FForm.EnsureCalcSettings = [&](TCaDocument&) { ++completed; };
+    FForm.actProjectOpenExecute();
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_EQ(FForm.GetProject()->GetName(), "工程A");
+    EXPECT_EQ(completed, 1);
+
+    // Cancel at the question keeps the modified project; cancelling the dialog too.
+    FForm.GetProject()->SetDirty(true);
+    FAnswer = kvld::mrCancel;
+    FForm.actProjectOpenExecute();
+    EXPECT_EQ(asked, Texts{""});
+    FAnswer = kvld::mrNo;
+    FForm.ChooseProjectToOpen = [&](const std::string& Current) -> std::optional<TfrmMain::TOpenChoice> {
+        asked.push_back(Current);
+        return std::nullopt;
+    };
+    FForm.actProjectOpenExecute();
+    EXPECT_EQ(asked, (Texts{"", folder}));
+    EXPECT_NE(FForm.GetProject(), nullptr);
+
+    // A missing file leaves no project open.
+    FForm.ChooseProjectToOpen = [&](const std::string&) -> std::optional<TfrmMain::TOpenChoice> {
+        return TfrmMain::TOpenChoice{"无", FDir.Path() / "无" / kMainFileName};
+    };
+    FForm.actProjectOpenExecute();
+    EXPECT_EQ(FForm.GetDocument(), nullptr);
+    EXPECT_EQ(Shown().back(), "该工程文件不存在！");
+}
+
+TEST_F(TLifecycle, SaveAsCopiesTheProjectWithItsOtherFilesAndOpensTheCopy)
+{
+    const std::string folder = SavedProject("工程A");
+    FDir.Write("工程A/图纸/一层.dxf", "drawing");
+    FForm.OpenProjectFolder(folder, "工程A");
+    std::string proposed;
+    FForm.ChooseSaveAsTarget = [&](const std::string& Name) -> std::optional<TfrmMain::TSaveAsChoice> {
+        proposed = Name;
+        return TfrmMain::TSaveAsChoice{(FDir.Path() / "新目录").string(), "工程B"};
+    };
+    FForm.actProjectSaveAsExecute();
+    EXPECT_EQ(proposed, "工程A");
+    const fs::path target = FDir.Path() / "新目录" / "工程B";
+    EXPECT_TRUE(fs::is_regular_file(target / kMainFileName));
+    EXPECT_EQ(TTempFolder::Read(target / "图纸" / "一层.dxf"), "drawing");
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_EQ(FForm.GetProject()->GetName(), "工程B");
+    EXPECT_EQ(FForm.GetDocument()->GetFolderPath(), (target / "").string());
+    EXPECT_EQ(Shown(), Texts{"工程另存为完毕!"});
+    // The old project is as it was.
+    EXPECT_TRUE(fs::is_regular_file(fs::path(folder) / kMainFileName));
+}
+
+TEST_F(TLifecycle, TheWindowClosesWithoutAQuestionWhenNothingIsUnsaved)
+{
+    EXPECT_TRUE(FForm.FormCloseQuery());
+    const std::string folder = SavedProject("工程A");
+    FForm.OpenProjectFolder(folder, "工程A");
+    EXPECT_TRUE(FForm.FormCloseQuery());
+    EXPECT_TRUE(FQuestions.empty());
+    FForm.GetProject()->SetDirty(true);
+    FAnswer = kvld::mrCancel;
+    EXPECT_FALSE(FForm.close());
+    FAnswer = kvld::mrYes;
+    EXPECT_TRUE(FForm.FormCloseQuery());
+    EXPECT_EQ(Shown(), Texts{"工程保存完毕!"});
+    EXPECT_EQ(FQuestions, (Texts{"工程尚未保存，是否保存对工程的修改？", "工程尚未保存，是否保存对工程的修改？"}));
+}
+
+TEST_F(TLifecycle, ANewProjectIsSavedByTheWizardsChoiceOrNotMadeAtAll)
+{
+    FForm.RunNewProjectWizard = [](TCaDocument&) -> std::optional<bool> { return std::nullopt; };
+    FForm.actProjectNewExecute();
+    EXPECT_EQ(FForm.GetDocument(), nullptr);
+
+    const fs::path folder = FDir.Path() / "新工程";
+    FForm.RunNewProjectWizard = [&](TCaDocument& Document) -> std::optional<bool> {
+        Document.SetFolder((folder / "").string());
+        Document.GetProject()->SetName("新工程");
+        return false;
+    };
+    FForm.actProjectNewExecute();
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_TRUE(fs::is_regular_file(folder / kMainFileName));
+    EXPECT_EQ(FForm.GetProject()->GetOperState(), posIdle);
+    EXPECT_EQ(FReader.GetRecentProjects().front(), (folder / kMainFileName).string());
+}
+
+TEST_F(TLifecycle, ASaveAsThatCannotWriteLeavesTheProjectInItsOwnFolder)
+{
+    const std::string folder = SavedProject("工程A");
+    FForm.OpenProjectFolder(folder, "工程A");
+    const std::string before = TTempFolder::Read(fs::path(folder) / kMainFileName);
+    FForm.ChooseSaveAsTarget = [&](const std::string&) -> std::optional<TfrmMain::TSaveAsChoice> {
+        return TfrmMain::TSaveAsChoice{(FDir.Path() / "新目录").string(), "工程B"};
+    };
+    {
+        const kvld::TFileFaultScope full([](kvld::TFileCall) { return ENOSPC; });
+        EXPECT_ANY_THROW(FForm.actProjectSaveAsExecute());
+    }
+    ASSERT_NE(FForm.GetDocument(), nullptr);
+    // A later save cannot go into the staging folder, which is gone.
+    EXPECT_EQ(FForm.GetDocument()->GetFolderPath(), folder);
+    EXPECT_EQ(TTempFolder::Read(fs::path(folder) / kMainFileName), before);
+    EXPECT_FALSE(fs::exists(FDir.Path() / "新目录" / "工程B"));
+}

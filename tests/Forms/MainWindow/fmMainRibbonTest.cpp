@@ -1,0 +1,264 @@
+#include "Forms/MainWindow/fmMain.h"
+
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaProjectObserverIntf.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/MainWindow/kvldRibbonLayout.h"
+#include "Platform/Ui/kvldActionList.h"
+#include "Platform/Ui/kvldRibbonBar.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QMenu>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using kvld::test::TTempFolder;
+
+namespace {
+
+struct RibbonWindow : ::testing::Test {
+    TTempFolder FDir;
+    TfrmMain FForm{nullptr, FDir.Path() / "Log"};
+    int FPage = 4;
+
+    ~RibbonWindow() override { kvld::AppContext()->CloseDocument(); }
+
+    QAction* Action(std::string_view Name) const
+    {
+        QAction* action = FForm.FindAction(Name);
+        EXPECT_NE(action, nullptr) << Name;
+        return action;
+    }
+    kvld::TRibbonBar& Ribbon() const { return *FForm.GetRibbonBar(); }
+    bool GroupShown(std::string_view Name) const { return !Ribbon().FindGroup(Name)->isHidden(); }
+
+    TCaProject& OpenProject()
+    {
+        TCaProject& project = *kvld::AppContext()->NewDocument().GetProject();
+        FForm.OnNavigatorPage = [this] { return FPage; };
+        return project;
+    }
+    TCaComponentSet* AddDefinition(TCaProject& Project, std::string_view Category, std::string_view SubClass)
+    {
+        TCaComponentSetList& definitions = *Project.GetComponentSetList();
+        auto* definition = kvld::NewObject<TCaComponentSet>();
+        definition->SetOwner(&definitions);
+        definition->SetCompCategory(Category);
+        definition->SetCompSubClass(SubClass);
+        definitions.Add(definition);
+        return definition;
+    }
+    void MakeCurrent(TCaProject& Project, TCaComponentSet* Definition)
+    {
+        Project.GetComponentSetList()->SetCurrentComponentSet(Definition);
+        FForm.UpdateEditRibbonTab();
+    }
+    std::set<std::string> VisibleTagged() const
+    {
+        std::set<std::string> names;
+        for (QAction* action : FForm.GetActionManager().Actions())
+            if (action->property("tag").toInt() != 0 && action->isVisible())
+                names.insert(kvld::TActionList::NameOf(*action));
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(RibbonWindow, TheRibbonHoldsItsTabsGroupsQuickBarAndMenu)
+{
+    EXPECT_EQ(Ribbon().TabCaption("CAD操作"), "CAD操作");
+    EXPECT_FALSE(Ribbon().TabShown(kvld::kAuditTab));
+    EXPECT_FALSE(Ribbon().TabShown("dxrbntbEdit"));
+    EXPECT_EQ(Ribbon().FindGroup("dxbrSummary")->Caption(), "汇总");
+    EXPECT_TRUE(Ribbon().FindGroup("dxbrExam")->isHidden());
+    const QList<QAction*> quick = Ribbon().QuickAccessBar()->actions();
+    ASSERT_EQ(quick.size(), 9);
+    EXPECT_EQ(quick.front(), Action("actProjectNew"));
+    EXPECT_EQ(quick.back(), Action("actBatchRedo"));
+    const QList<QAction*> menu = Ribbon().ApplicationMenu()->actions();
+    ASSERT_EQ(menu.size(), 11);
+    EXPECT_TRUE(menu[6]->isSeparator());
+    EXPECT_EQ(menu[9], Action("actProjectClose"));
+    EXPECT_EQ(menu[10]->text().toStdString(), "最近打开");
+    // The placement group starts with "常规", then the placement ways in list order.
+    const QList<QAction*> placement = Ribbon().FindGroup("dxbrCompDispose")->ToolBar()->actions();
+    EXPECT_EQ(placement.front(), Action("actUseDispose"));
+    EXPECT_EQ(placement[1], Action("actbtnUseDispose"));
+    EXPECT_EQ(Ribbon().FindGroup("dxbrCompOper")->ToolBar()->actions().front(), Action("actAutoGenBasePillar"));
+    EXPECT_FALSE(Action("actCopyBetweenFloors")->isVisible());
+}
+
+// The menus and buttons the ribbon holds without showing them: the placement
+// ways, the slab ways and slab generation, and "隐藏窗口", which hides the side panes.
+TEST_F(RibbonWindow, TheHeldMenusAndTheHideButtons)
+{
+    const auto menu = [&](const char* Name) {
+        auto* found = FForm.GetRibbon()->findChild<QMenu*>(Name);
+        EXPECT_NE(found, nullptr) << Name;
+        return found;
+    };
+    const auto holds = [&](QMenu* Menu, const char* Name) { return Menu && Menu->actions().contains(Action(Name)); };
+    QMenu* pillar = menu("dxBPillar");
+    QMenu* board = menu("dxBBoard");
+    QMenu* generation = menu("dxbrsbtm4");
+    ASSERT_TRUE(pillar && board && generation);
+    EXPECT_EQ(pillar->title().toStdString(), "智能布置");
+    EXPECT_EQ(board->title().toStdString(), "智能布置");
+    EXPECT_FALSE(board->menuAction()->isVisible());
+    EXPECT_EQ(generation->title().toStdString(), "智能布板");
+    EXPECT_TRUE(holds(pillar, "actSelAxisNetPoint"));
+    EXPECT_TRUE(holds(pillar, "actAutoDisposeGL"));
+    EXPECT_FALSE(holds(pillar, "actAutoGenBoard"));
+    EXPECT_TRUE(holds(board, "actDisposeBroadInRectangle"));
+    EXPECT_TRUE(holds(generation, "actAutoGenBoardByWallCenterLine"));
+    EXPECT_FALSE(holds(generation, "actAutoGenBoardSupportSteelBySingleBoard"));
+
+    FForm.show();
+    for (const char* name : {"PagesDock", "BookmarksDock", "SteelPrjQuantityDock"})
+        FForm.GetPane(name)->show();
+    auto* hide = FForm.GetRibbon()->findChild<QAction*>("btnHideDockedWin");
+    ASSERT_NE(hide, nullptr);
+    EXPECT_EQ(hide->text().toStdString(), "隐藏窗口");
+    EXPECT_NE(FForm.GetRibbon()->findChild<QAction*>("btnHideDockedWin2"), nullptr);
+    hide->trigger();
+    for (const char* name : {"PagesDock", "BookmarksDock", "SteelPrjQuantityDock"})
+        EXPECT_TRUE(FForm.GetPane(name)->isHidden()) << name;
+}
+
+TEST_F(RibbonWindow, ExecutingAnActionLeavesItTheOnlyCheckedOne)
+{
+    Action("actAddPic")->trigger();
+    Action("actPicRotateLeft")->trigger();
+    Action("actSetting")->trigger();
+    for (QAction* action : FForm.GetActionManager().Actions())
+        EXPECT_EQ(action->isChecked(), action == Action("actSetting")) << action->objectName().toStdString();
+    Action("actSetting")->trigger();
+    EXPECT_TRUE(Action("actSetting")->isChecked()) << "executing again keeps it checked";
+}
+
+TEST_F(RibbonWindow, TheUpdateHookEnablesByTheRules)
+{
+    FForm.ActionManager1Update();
+    EXPECT_FALSE(Action("actProjectSave")->isEnabled());
+    EXPECT_FALSE(Action("actUndo")->isEnabled());
+    EXPECT_FALSE(Action("actBatchRedo")->isEnabled());
+    EXPECT_TRUE(Action("actProjectOpen")->isEnabled());
+    EXPECT_FALSE(Action("actPartsLibrary")->isVisible());
+
+    OpenProject();
+    FForm.ActionManager1Update();
+    EXPECT_TRUE(Action("actProjectSave")->isEnabled());
+    EXPECT_TRUE(Action("actFrmPrjQDDE")->isEnabled());
+    EXPECT_FALSE(Action("actAutoCADGirder")->isEnabled()) << "no CAD sheet";
+    EXPECT_FALSE(Action("actCompPXEdit")->isEnabled());
+}
+
+TEST_F(RibbonWindow, EditActionsMirrorTheDrawingBoardsOwn)
+{
+    FForm.ActionManager1Update();
+    EXPECT_FALSE(Action("actMoveShapes")->isEnabled()) << "no drawing board";
+    auto* board = new TfrmImage(FForm.GetPane("ImageDock"));
+    board->Actions().SetVisible("actMoveShapes", true);
+    board->Actions().SetVisible("actProperty", false);
+    FForm.ActionManager1Update();
+    EXPECT_TRUE(Action("actMoveShapes")->isEnabled());
+    EXPECT_FALSE(Action("actProperty")->isEnabled());
+    EXPECT_FALSE(Action("actChangeLeftRightLable")->isVisible()) << "no definition on the board";
+}
+
+TEST_F(RibbonWindow, TheEditTabFollowsTheCurrentDefinition)
+{
+    TCaProject& project = OpenProject();
+    TCaComponentSet* girder = AddDefinition(project, "梁", "框架梁");
+    MakeCurrent(project, girder);
+    EXPECT_EQ(Ribbon().TabCaption("dxrbntbEdit"), "编辑 | 框架梁");
+    EXPECT_EQ(Ribbon().CurrentTabName(), "dxrbntbEdit");
+    EXPECT_TRUE(GroupShown("dxbrCommonUse"));
+    EXPECT_TRUE(GroupShown("dxbrCompDispose"));
+    EXPECT_FALSE(GroupShown("dxbrPage"));
+    EXPECT_FALSE(GroupShown("dxbrRotation"));
+    const std::set<std::string> shown = VisibleTagged();
+    for (const char* name : {"actSelAxisNetLine", "actDisposeArcGirderByThreePoint", "actGirderInSituLabel",
+                             "actAlignBySingleSide", "actAutoDisposeHangSteel", "actDelHangSteel",
+                             "actDispOrUnDispHangSteel", "actMergeGirders", "actBreakGirder", "actSpanOffSet"})
+        EXPECT_EQ(shown.count(name), 1U) << name;
+    EXPECT_EQ(shown.count("actSelAxisNetPoint"), 0U);
+    EXPECT_EQ(shown.count("actAutoGenBoard"), 0U);
+
+    // Another definition of the same sub-class keeps the tab as configured.
+    Action("actSelAxisNetLine")->setVisible(false);
+    MakeCurrent(project, AddDefinition(project, "梁", "框架梁"));
+    EXPECT_FALSE(Action("actSelAxisNetLine")->isVisible()) << "not reconfigured";
+
+    MakeCurrent(project, AddDefinition(project, "梁", "圈梁"));
+    EXPECT_EQ(Ribbon().TabCaption("dxrbntbEdit"), "编辑 | 圈梁");
+    EXPECT_EQ(VisibleTagged(), std::set<std::string>{"actAdaptiveLayoutRingBeam"});
+    EXPECT_FALSE(GroupShown("dxbrCompOper")) << "a group whose actions are all hidden disappears";
+    EXPECT_TRUE(GroupShown("dxbrCompDispose"));
+}
+
+TEST_F(RibbonWindow, TheEditTabForSheetsAxisNetsAndOtherPages)
+{
+    FForm.UpdateEditRibbonTab();
+    EXPECT_FALSE(Ribbon().TabShown("dxrbntbEdit")) << "no project";
+    OpenProject();
+    FPage = 1;
+    FForm.UpdateEditRibbonTab();
+    EXPECT_EQ(Ribbon().TabCaption("dxrbntbEdit"), "编辑 | 图纸");
+    EXPECT_TRUE(Ribbon().TabShown("dxrbntbEdit"));
+    EXPECT_TRUE(GroupShown("dxbrPage"));
+    EXPECT_FALSE(GroupShown("dxbrMirror"));
+    EXPECT_FALSE(GroupShown("dxbrAxisNetAdd"));
+    FPage = 3;
+    FForm.UpdateEditRibbonTab();
+    EXPECT_EQ(Ribbon().TabCaption("dxrbntbEdit"), "编辑 | 轴网");
+    EXPECT_TRUE(GroupShown("dxbrAxisNetAdd"));
+    EXPECT_FALSE(GroupShown("dxbrPage"));
+    FPage = 4;
+    FForm.UpdateEditRibbonTab();
+    EXPECT_EQ(Ribbon().TabCaption("dxrbntbEdit"), "编辑 | 构件");
+    EXPECT_TRUE(GroupShown("dxbrCompDistinguish"));
+    FPage = 2;
+    FForm.UpdateEditRibbonTab();
+    EXPECT_FALSE(Ribbon().TabShown("dxrbntbEdit"));
+    EXPECT_EQ(Ribbon().TabCaption("dxrbntbEdit"), "编辑");
+    EXPECT_EQ(Ribbon().CurrentTabName(), "开始");
+}
+
+TEST_F(RibbonWindow, TheProjectsChangeMessageRefreshesTheEditTabOnceTheLoopRuns)
+{
+    OpenProject();
+    FPage = 3;
+    kvld::PostMainFormMessage(WM_PROJECT_CHANGED);
+    EXPECT_FALSE(Ribbon().TabShown("dxrbntbEdit")) << "posted, not sent";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ribbon().TabCaption("dxrbntbEdit"), "编辑 | 轴网");
+    EXPECT_TRUE(Ribbon().TabShown("dxrbntbEdit"));
+}
+
+TEST_F(RibbonWindow, QuantityPanesToggleAndRememberTheSteelPane)
+{
+    FForm.show();
+    QDockWidget* steel = FForm.GetPane("SteelPrjQuantityDock");
+    const bool before = steel->isVisible();
+    Action("actSteelPrjQuantity")->trigger();
+    EXPECT_EQ(steel->isVisible(), !before);
+    EXPECT_EQ(FForm.GetSteelQuantityPaneWanted(), !before);
+    Action("actSteelPrjQuantity")->trigger();
+    EXPECT_EQ(steel->isVisible(), before);
+    EXPECT_EQ(FForm.GetSteelQuantityPaneWanted(), before);
+    QDockWidget* pages = FForm.GetPane("PagesDock");
+    const bool pagesBefore = pages->isVisible();
+    Action("actPageForm")->trigger();
+    EXPECT_EQ(pages->isVisible(), !pagesBefore);
+}
