@@ -17,9 +17,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   # beyond it ("forming offset [32, N] is out of the bounds [0, 32]", "reading 25 bytes
   # from a region of size 24" of a std::string) wherever texts are joined; the checks
   # need the optimiser, so the debug build never makes them, and the sanitizer build
-  # checks every access when the tests run.
+  # checks every access when the tests run. Its uninitialised-use check takes the
+  # page heap's question where an object being built lies (its address, passed as a
+  # pointer to const before anything in it is set) for a read of the unset object.
   target_compile_options(kvld_options INTERFACE -Wno-array-bounds -Wno-stringop-overread
-                         -Wno-stringop-overflow -Wno-restrict)
+                         -Wno-stringop-overflow -Wno-restrict -Wno-maybe-uninitialized)
 endif()
 if(KVLD_WERROR)
   target_compile_options(kvld_options INTERFACE -Werror)
