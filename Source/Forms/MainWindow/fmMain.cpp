@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -111,9 +112,43 @@ void TfrmMain::CreatePanes()
         pane->setObjectName(name);
         // The place of the pane's form until the form is docked into it.
         pane->setWidget(new QWidget(pane));
-        addDockWidget(Qt::LeftDockWidgetArea, pane);
         FPanes.push_back(pane);
     }
+    ArrangeDesignPanes();
+}
+
+void TfrmMain::ArrangeDesignPanes()
+{
+    // The board is the centre: the docking site itself stays empty and hidden,
+    // so the board's pane takes the work area; the navigator and the sheet
+    // list lie on its left, the property panes on its right and the quantity
+    // panes below it. Only the board and the navigator are shown at first.
+    centralWidget()->hide();
+    QDockWidget* board = GetPane("ImageDock");
+    auto* noTitle = new QWidget(board);
+    new QHBoxLayout(noTitle);
+    noTitle->layout()->setContentsMargins(0, 0, 0, 0);
+    board->setTitleBarWidget(noTitle);
+    addDockWidget(Qt::RightDockWidgetArea, board);
+    addDockWidget(Qt::LeftDockWidgetArea, GetPane("NavigatorDock"));
+    addDockWidget(Qt::LeftDockWidgetArea, GetPane("PagesDock"), Qt::Vertical);
+    tabifyDockWidget(GetPane("PagesDock"), GetPane("BookmarksDock"));
+    splitDockWidget(board, GetPane("CompSetPropDock"), Qt::Horizontal);
+    tabifyDockWidget(GetPane("CompSetPropDock"), GetPane("ComponentStoreDock"));
+    splitDockWidget(board, GetPane("PrjQuantityDock"), Qt::Vertical);
+    for (const char* name : {"SteelPrjQuantityDock", "GirderInSituLabelDock", "AssociateImageDock"})
+        tabifyDockWidget(GetPane("PrjQuantityDock"), GetPane(name));
+    for (QDockWidget* pane : FPanes)
+        pane->setVisible(pane == board || pane == GetPane("NavigatorDock"));
+}
+
+void TfrmMain::SizeDesignPanes()
+{
+    // The navigator keeps a sixth of the width at the first show; the board
+    // takes the rest.
+    const int navigator = std::clamp(width() / 6, 200, 360);
+    resizeDocks({GetPane("NavigatorDock"), GetPane("ImageDock")}, {navigator, width() - navigator},
+                Qt::Horizontal);
 }
 
 QDockWidget* TfrmMain::GetPane(std::string_view Name) const
@@ -232,6 +267,7 @@ void TfrmMain::showEvent(QShowEvent* Event)
     if (FShown)
         return;
     FShown = true;
+    SizeDesignPanes();
     ApplyStartupOptions();
     // The drawing board's pane shows no caption.
     if (QDockWidget* board = GetPane("ImageDock"))

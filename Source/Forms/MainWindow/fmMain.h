@@ -442,6 +442,8 @@ private:
     bool FInSituLabelPaneWanted = false;
 
     void CreatePanes();
+    void ArrangeDesignPanes();
+    void SizeDesignPanes();
     void DockPaneForms();
     void ApplyStartupOptions();
     void ActivateBoardPane();

@@ -115,11 +115,12 @@ void TfrmMain::SetupLayouts()
     for (const TPaneRow& row : kPaneRows) {
         QDockWidget* pane = GetPane(row.Name);
         if (!pane) {
-            // Panes without a form yet still take part in the layouts.
+            // Panes without a form yet still take part in the layouts; they
+            // lie with the property panes, right of the board.
             pane = new QDockWidget(this);
             pane->setObjectName(row.Name);
             pane->setWidget(new QWidget(pane));
-            addDockWidget(Qt::LeftDockWidgetArea, pane);
+            tabifyDockWidget(GetPane("CompSetPropDock"), pane);
             pane->hide();
             FPanes.push_back(pane);
         }

@@ -78,6 +78,32 @@ TEST(MainWindow, SetUpWithItsPanesRibbonAndStatusBar)
     EXPECT_EQ(main.FReader.GetWorkDirs(), std::vector<std::string>{"/w/工程"});
 }
 
+TEST(MainWindow, TheBoardTakesTheWorkAreaWithTheNavigatorOnItsLeft)
+{
+    TMainWindow main;
+    TfrmMain& form = main.FForm;
+    form.resize(1600, 1000);
+    form.show();
+    QApplication::processEvents();
+    std::vector<std::string> shown;
+    for (const char* name : TfrmMain::PaneNames())
+        if (form.GetPane(name)->isVisible())
+            shown.push_back(name);
+    EXPECT_EQ(shown, (std::vector<std::string>{"NavigatorDock", "ImageDock"}));
+    const QRect board = form.GetPane("ImageDock")->geometry();
+    const QRect navigator = form.GetPane("NavigatorDock")->geometry();
+    EXPECT_GT(board.width(), form.width() * 3 / 5) << board.width();
+    EXPECT_GT(board.height(), form.centralWidget()->parentWidget()->height() * 3 / 5) << board.height();
+    EXPECT_LT(navigator.right(), board.left());
+    EXPECT_GT(navigator.height(), board.height() / 2);
+    // Shown later, a property pane opens right of the board, a quantity pane below it.
+    form.GetPane("CompSetPropDock")->show();
+    form.GetPane("PrjQuantityDock")->show();
+    QApplication::processEvents();
+    EXPECT_GT(form.GetPane("CompSetPropDock")->geometry().left(), form.GetPane("ImageDock")->geometry().right());
+    EXPECT_GT(form.GetPane("PrjQuantityDock")->geometry().top(), form.GetPane("ImageDock")->geometry().bottom());
+}
+
 TEST(MainWindow, TheCommandLineFileOpensOnceTheLoopRunsAfterTheFirstShow)
 {
     TMainWindow main;
