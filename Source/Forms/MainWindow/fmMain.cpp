@@ -125,16 +125,22 @@ void TfrmMain::ArrangeDesignPanes()
     // panes below it. Only the board and the navigator are shown at first.
     centralWidget()->hide();
     QDockWidget* board = GetPane("ImageDock");
-    auto* noTitle = new QWidget(board);
-    new QHBoxLayout(noTitle);
-    noTitle->layout()->setContentsMargins(0, 0, 0, 0);
-    board->setTitleBarWidget(noTitle);
+    if (!board->titleBarWidget()) {
+        auto* noTitle = new QWidget(board);
+        new QHBoxLayout(noTitle);
+        noTitle->layout()->setContentsMargins(0, 0, 0, 0);
+        board->setTitleBarWidget(noTitle);
+    }
+    for (QDockWidget* pane : FPanes)
+        pane->setFloating(false);
     addDockWidget(Qt::RightDockWidgetArea, board);
     addDockWidget(Qt::LeftDockWidgetArea, GetPane("NavigatorDock"));
     addDockWidget(Qt::LeftDockWidgetArea, GetPane("PagesDock"), Qt::Vertical);
     tabifyDockWidget(GetPane("PagesDock"), GetPane("BookmarksDock"));
     splitDockWidget(board, GetPane("CompSetPropDock"), Qt::Horizontal);
     tabifyDockWidget(GetPane("CompSetPropDock"), GetPane("ComponentStoreDock"));
+    if (QDockWidget* shapes = GetPane("ShapePropertiesDock"))
+        tabifyDockWidget(GetPane("CompSetPropDock"), shapes);
     splitDockWidget(board, GetPane("PrjQuantityDock"), Qt::Vertical);
     for (const char* name : {"SteelPrjQuantityDock", "GirderInSituLabelDock", "AssociateImageDock"})
         tabifyDockWidget(GetPane("PrjQuantityDock"), GetPane(name));

@@ -152,7 +152,16 @@ kvld::TDockingManager& TfrmMain::GetDockingManager() const { return FLayoutParts
 TCaLayoutManager& TfrmMain::GetLayoutManager() const { return FLayoutParts->Layouts; }
 TCaDockController& TfrmMain::GetDockController() const { return FLayoutParts->Dock; }
 
-void TfrmMain::actResetLayoutExecute() { GetLayoutManager().ResetLayout(); }
+void TfrmMain::actResetLayoutExecute()
+{
+    // Without a default layout file the window's own arrangement is the default.
+    if (!GetLayoutManager().ResetLayout()) {
+        ArrangeDesignPanes();
+        SizeDesignPanes();
+    }
+    if (QDockWidget* pages = GetPane("PagesDock"))
+        pages->setVisible(GetNavigatorPage() == 4);
+}
 void TfrmMain::actSaveLayoutExecute() { GetLayoutManager().SaveLayout(); }
 void TfrmMain::actManageLayoutsExecute() { GetLayoutManager().ManageLayouts(); }
 

@@ -162,12 +162,11 @@ void TCaLayoutManager::ManageLayouts()
         ApplyChosenLayout(*chosen);
 }
 
-void TCaLayoutManager::ResetLayout()
+bool TCaLayoutManager::ResetLayout()
 {
     if (CurrentScreens().MonitorCount() < 2)
-        LoadLayout(DefaultLayoutFile());
-    else
-        LoadDualScreenLayout();
+        return LoadLayout(DefaultLayoutFile());
+    return LoadDualScreenLayout();
 }
 
 bool TCaLayoutManager::LoadDualScreenLayout()

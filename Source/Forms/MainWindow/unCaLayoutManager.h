@@ -61,7 +61,8 @@ public:
     int GetLayoutKind() const;
     void SaveLayout();
     void ManageLayouts();
-    void ResetLayout();
+    // Answers whether a layout file was loaded.
+    bool ResetLayout();
     void RestoreNormalLayout();
     void ApplyModellingLayout();
     void ApplyChosenLayout(const std::filesystem::path& File);

@@ -102,6 +102,19 @@ TEST(MainWindow, TheBoardTakesTheWorkAreaWithTheNavigatorOnItsLeft)
     QApplication::processEvents();
     EXPECT_GT(form.GetPane("CompSetPropDock")->geometry().left(), form.GetPane("ImageDock")->geometry().right());
     EXPECT_GT(form.GetPane("PrjQuantityDock")->geometry().top(), form.GetPane("ImageDock")->geometry().bottom());
+
+    // "恢复默认" without a default layout file gives the first arrangement back.
+    form.GetPane("NavigatorDock")->hide();
+    form.GetPane("ImageDock")->setFloating(true);
+    form.FindAction("actResetLayout")->trigger();
+    QApplication::processEvents();
+    shown.clear();
+    for (const char* name : TfrmMain::PaneNames())
+        if (form.GetPane(name)->isVisible())
+            shown.push_back(name);
+    EXPECT_EQ(shown, (std::vector<std::string>{"NavigatorDock", "ImageDock"}));
+    EXPECT_FALSE(form.GetPane("ImageDock")->isFloating());
+    EXPECT_GT(form.GetPane("ImageDock")->width(), form.width() * 3 / 5);
 }
 
 TEST(MainWindow, TheCommandLineFileOpensOnceTheLoopRunsAfterTheFirstShow)
