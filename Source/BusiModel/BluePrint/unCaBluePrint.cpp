@@ -107,13 +107,15 @@ TObject* TCaBluePrint::FindByIDPath(std::string_view Path)
     std::string_view rest;
     if (!kvld::StripIDPathHead(Path, GetID(), rest))
         return nullptr;
+    // Assistant shapes are never reached by path.
     if (FShapeList)
         if (TObject* found = FShapeList->FindByIDPath(rest))
             return found;
-    if (FSteelShapes)
-        if (TObject* found = FSteelShapes->FindByIDPath(rest))
-            return found;
-    return FNoteList.FindByIDPath(rest);
+    if (TObject* found = FRegionShapes.FindByIDPath(rest))
+        return found;
+    if (TObject* found = FNoteList.FindByIDPath(rest))
+        return found;
+    return FSteelShapes ? FSteelShapes->FindByIDPath(rest) : nullptr;
 }
 
 bool TCaBluePrint::RemoveSteelShape(TObject* Shape)
@@ -189,7 +191,7 @@ std::string TCaBluePrint::GetUnitCaption()
     return project && GetRoot() != this ? project->GetUnit() : std::string();
 }
 
-double TCaBluePrint::GetFloorHeight() { return FMapToFloor.GetHeight(); }
+double TCaBluePrint::GetFloorHeight() { return GetMapToFloor()->GetHeight(); }
 
 void TCaBluePrint::GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List)
 {
@@ -248,7 +250,7 @@ void TCaBluePrint::GetSameFloorBluePrintsByFloors(std::vector<TCaBluePrint*>& Li
     for (int i = 0; sheets && i < sheets->GetCount(); ++i) {
         auto* other = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i));
         TCaBaseFloor* otherFloor = other ? other->GetFloor() : nullptr;
-        if (otherFloor && (otherFloor == floor || FMapToFloor.ContainsFloor(otherFloor)))
+        if (otherFloor && (otherFloor == floor || GetMapToFloor()->ContainsFloor(otherFloor)))
             List.push_back(other);
     }
 }
@@ -262,12 +264,10 @@ void TCaBluePrint::UnselectAllShapes()
     FNoteList.UnselectAll();
 }
 
-TCaBaseFloor* TCaBluePrint::GetFloor()
+void TCaBluePrint::ApplyScaleValue()
 {
-    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
-    if (!root || GetRoot() == this || FFloorIDPath.empty())
-        return nullptr;
-    return dynamic_cast<TCaBaseFloor*>(root->FindByIDPath(FFloorIDPath.str()));
+    if (ScaleEdited && GetSupportFormatsList().IsCadFile(FImageFileName.str()))
+        SetHorzScale(FDefaultScale * FBaseScale);
 }
 
 void TCaBluePrint::AssignScale(const TCaBluePrint& Source)
@@ -276,6 +276,7 @@ void TCaBluePrint::AssignScale(const TCaBluePrint& Source)
     FBluePrintScale = Source.FBluePrintScale.view();
     FBaseScale = Source.FBaseScale;
     FDefaultScale = Source.FDefaultScale;
+    ScaleEdited = Source.ScaleEdited;
 }
 
 void TCaBluePrint::Assign(TObject* Source)
@@ -285,9 +286,12 @@ void TCaBluePrint::Assign(TObject* Source)
     if (!source || source == this)
         return;
     FWorkspaceData.Assign(&source->FWorkspaceData);
-    FMapToFloor.Assign(&source->FMapToFloor);
-    SetFloorName(source->GetFloorName());
+    // The copy shares the source's floor map; where that path names no map
+    // (another project's), its own map holds what the source's held.
+    FMapIDPath = source->FMapIDPath.view();
+    FMapToFloor.Assign(source->GetMapToFloor());
     FFloorIDPath = source->FFloorIDPath.view();
+    ScaleEdited = source->ScaleEdited;
     FImageFileName = source->FImageFileName.view();
     FFileIDPath = source->FFileIDPath.view();
     FAssociatedNames = source->FAssociatedNames;
@@ -339,7 +343,7 @@ int TCaBluePrint::SaveToStream(kvld::TStream* Stream)
     AppendAttr(text, "PRE", XmlIntToStr(FPrecision));
     AppendAttr(text, "LY", FLayerText.view());
     AppendAttr(text, "RA", XmlIntToStr(FRotation));
-    AppendAttr(text, "BPFIP", FFloorIDPath.view());
+    AppendAttr(text, "BPFIP", FMapIDPath.view());
     std::vector<std::string> names(FAssociatedNames.begin(), FAssociatedNames.end());
     AppendAttr(text, "BLUEPRINTLIST", kvld::JoinCommaText(names));
     AppendAttr(text, "ISTMPBLUEPRINT", XmlBoolToStr(IsTempBluePrint));
@@ -348,7 +352,6 @@ int TCaBluePrint::SaveToStream(kvld::TStream* Stream)
     AppendAttr(text, "BPSV", XmlFloatToStr(FBaseScale));
     AppendAttr(text, "DS", XmlFloatToStr(FDefaultScale));
     AppendAttr(text, "IS", XmlIntToStr(FImageKind));
-    AppendAttr(text, "BPFN", FFloorName.view());
     WriteText(Stream, text + ">");
     try {
         WriteChild(Stream, &FWorkspaceData, "WorkspaceData");
@@ -363,7 +366,6 @@ int TCaBluePrint::SaveToStream(kvld::TStream* Stream)
         if (auto* link = dynamic_cast<TCaPersistentBaseItem*>(FAxisNetListLink.get()))
             WriteChild(Stream, link, "AxisNetListLink");
         WriteChild(Stream, &FSameFloorView, "SameFloorList");
-        WriteChild(Stream, &FMapToFloor, "BPF");
     } catch (...) {
         WriteText(Stream, "</BluePrint>");
         throw;
@@ -407,6 +409,7 @@ int TCaBluePrint::StartElement(std::string_view Name, const TCaSAXAttributes& At
         SetIDValue(static_cast<std::uint32_t>(kvld::StrToInt(Attributes.GetValueFromName("ID"))));
         RegisterIDPath();
         SetName(Attributes.GetValueFromName("NM"));
+        FStoredMapInline = false;
         IsTempBluePrint = ReadBool(Attributes, "ISTMPBLUEPRINT");
         // The stored name names a file of the sheets' folder: a name that
         // reaches elsewhere is not taken.
@@ -420,7 +423,7 @@ int TCaBluePrint::StartElement(std::string_view Name, const TCaSAXAttributes& At
         FVertScale = ReadFloat(Attributes, "VS", 1.0);
         FPrecision = ReadInt(Attributes, "PRE", -8);
         FRotation = ReadInt(Attributes, "RA", 0);
-        FFloorIDPath = Attributes.GetValueOr("BPFIP", "");
+        FMapIDPath = Attributes.GetValueOr("BPFIP", "");
         FAssociatedNames.clear();
         for (const std::string& name : kvld::SplitCommaText(Attributes.GetValueOr("BLUEPRINTLIST", "")))
             FAssociatedNames.emplace_back(name);
@@ -429,7 +432,7 @@ int TCaBluePrint::StartElement(std::string_view Name, const TCaSAXAttributes& At
         FBaseScale = ReadFloat(Attributes, "BPSV", 1.0);
         FDefaultScale = ReadFloat(Attributes, "DS", 1.0);
         FImageKind = ReadInt(Attributes, "IS", GetSupportFormatsList().IsCadFile(FImageFileName.str()) ? 3 : 0);
-        FFloorName = Attributes.GetValueOr("BPFN", "");
+        FStoredFloorName = Attributes.GetValueOr("BPFN", "");
     } else if (kvld::SameText(Name, "WorkspaceData")) {
         FWorkspaceData.StartElement({}, Attributes, none);
         Child = &FWorkspaceData;
@@ -468,8 +471,15 @@ int TCaBluePrint::StartElement(std::string_view Name, const TCaSAXAttributes& At
         FSameFloorView.ClearItems();
         Child = &FSameFloorView;
     } else if (kvld::SameText(Name, "BPF")) {
+        // The earlier form kept the map inside the sheet and BPFIP named the
+        // chosen floor; the project's load adopts the map afterwards.
+        FStoredMapInline = true;
+        FFloorIDPath = FMapIDPath.view();
+        FMapIDPath = std::string_view();
         FMapToFloor.ClearFloors();
         FMapToFloor.StartElement({}, Attributes, none);
+        if (!FStoredFloorName.empty())
+            FMapToFloor.SetFloorNo(FStoredFloorName.view());
         Child = &FMapToFloor;
     }
     return saxContinue;

@@ -73,16 +73,43 @@ public:
     TCaWorkspaceData& GetWorkspaceData() { return FWorkspaceData; }
     const TCaWorkspaceData& GetWorkspaceData() const { return FWorkspaceData; }
 
-    // The floor range text of the floors the sheet stands for; empty for none.
-    std::string GetFloorName() const { return FFloorName.str(); }
-    void SetFloorName(std::string_view Value) { FFloorName = Value; }
-    // The floors the sheet is mapped to; never nullptr.
-    TCaBluePrintMapToFloor* GetMapToFloor() override { return &FMapToFloor; }
-    // The ID path of the sheet's floor (BPFIP), and that floor as the project
-    // resolves it now; nullptr when the project no longer holds it.
+    // The floor range text of the floors the sheet stands for
+    // (BluePrintFloorName): its floor map's floor number, empty for none.
+    // Setting it names the map and lets it count its storeys again.
+    std::string GetFloorName() const;
+    void SetFloorName(std::string_view Value);
+    // The sheet's map among the project's floor maps, by the ID path BPFIP.
+    // A sheet outside a project, or one whose path names no map, keeps a map
+    // of its own meanwhile (read from files of the earlier form, given to the
+    // project's map on insertion), so this is never nullptr.
+    TCaBluePrintMapToFloor* GetMapToFloor() override;
+    std::string GetMapToFloorIDPath() const { return FMapIDPath.str(); }
+    void SetMapToFloorIDPath(std::string_view Path) { FMapIDPath = Path; }
+    // The floor chosen for the sheet among its mapped floors (never stored):
+    // the chosen one while the map still lists it, else the map's first
+    // floor; nullptr when the map lists none. GetFloorIDPath is the chosen
+    // floor's path.
+    TCaBaseFloor* GetCurrentFloor();
+    TCaBaseFloor* GetFloor() override { return GetCurrentFloor(); }
+    void SetCurrentFloor(TCaBaseFloor* Floor);
     std::string GetFloorIDPath() const { return FFloorIDPath.str(); }
     void SetFloorIDPath(std::string_view Path) { FFloorIDPath = Path; }
-    TCaBaseFloor* GetFloor() override;
+    // With a floor, whether the map lists it; with nullptr, whether the map
+    // lists no floor.
+    bool MapsFloor(TCaBaseFloor* Floor);
+    // The new sheet's floor map is made in the project's map list unless the
+    // project is loading, saving or backing up (state other than 0 or 5).
+    void AfterInsert(TObject* Sender, int Index) override;
+    // The sheet's shapes and notes are cleared, the component sets bound to
+    // its map removed and, while the project is idle, the map itself.
+    void BeforeRemove(TObject* Sender) override;
+    // CompSetList: the component sets of the project that belong to the
+    // sheet's floor map; the sheet does not own them.
+    std::vector<TObject*> GetCompSetList();
+    // A sheet read in the earlier form kept its map inside its own file:
+    // that map becomes one of the project's, and what was bound to it
+    // follows. Nothing for a sheet of the present form.
+    void AdoptStoredFloorMap();
 
     // The stored name of the sheet's drawing file, and the ID path of its entry
     // in the project's drawing-file list.
@@ -122,12 +149,19 @@ public:
     void SetBluePrintScale(std::string_view Value) { FBluePrintScale = Value; }
     int GetPrecision() const { return FPrecision; }
     void SetPrecision(int Value) { FPrecision = Value; }
-    // The factor a CAD drawing's default scale is multiplied by, and that
-    // default scale (DS) once a drawing gave it.
+    // The factor a CAD drawing's default scale is multiplied by
+    // (BluePrintScaleValue, BPSV), and that default scale (DS) once a drawing
+    // gave it.
     double GetBaseScale() const { return FBaseScale; }
     void SetBaseScale(double Value) { FBaseScale = Value; }
     double GetDefaultScale() const { return FDefaultScale; }
     void SetDefaultScale(double Value) { FDefaultScale = Value; }
+    // Set by the page dialogs when the user edits the scale text (never
+    // stored).
+    bool ScaleEdited = false;
+    // For a CAD drawing whose scale text was edited, the horizontal scale
+    // becomes DefaultScale x BluePrintScaleValue.
+    void ApplyScaleValue();
     // The scale settings of another sheet: both scales with their set flags,
     // the scale text, the base and the default scale.
     void AssignScale(const TCaBluePrint& Source);
@@ -311,6 +345,43 @@ public:
     void OffsetShapePolygons(double DX, double DY);
     // Every placed shape refreshes its graphic.
     void RefreshShapeGraphics();
+
+    // ---- The whole content (unCaBluePrintContents.cpp) ----
+    // The picture mirrors (a raster picture reloads from the sheet's full
+    // path; a CAD drawing ignores both), then every item of the placed,
+    // assistant and region shapes and the notes mirrors about the picture's
+    // middle line.
+    void MirrorTopBottom(TCaBaseImage& Image);
+    void MirrorLeftRight(TCaBaseImage& Image);
+    // Every item of those four lists mirrors about the horizontal line at Y,
+    // respectively the vertical line at X (parasitic shapes follow their
+    // hosts).
+    void MirrorAllTopBottom(double Y);
+    void MirrorAllLeftRight(double X);
+    // Every placed shape hears that its data changed (message 2026, code 18,
+    // the shape as the source, direction 0).
+    void NotifyShapesChanged();
+    // NotifyShapesChanged, every placed shape builds its vertices anew from its
+    // section, NotifyShapesChanged again.
+    void RebuildShapePoints();
+    // The placed list's current item, else the assistant list's, while still
+    // hit; else the assistant shapes, then the placed shapes. A new hit
+    // becomes the current shape.
+    TCaBaseShape* FindShapeForEdit(double X, double Y, double Scale);
+    // The placed shapes (their second hit test), the assistant shapes, the
+    // region shapes; nothing changes.
+    TCaBaseShape* FindAnyShapeAt(double X, double Y, double Scale);
+    TCaRegionShape* FindRegionAt(double X, double Y, double Scale);
+    // The items of GetAllSelected that IsMovable accepts, appended.
+    void CollectMovableSelected(std::vector<TCaBaseShape*>& List);
+    // Notes always; assistant shapes only as dimensions; other shapes when not
+    // locked and already added.
+    bool IsMovable(TCaBaseShape* Item);
+    bool HasPlanShapes() const;
+    bool HasVisiblePlanShapes();
+    void SetPlanShapesVisible(bool Visible);
+    bool HasVisibleNotes();
+    void SetNotesVisible(bool Visible);
     // The first selected placed shape hit at the point; nullptr when none.
     TCaDigitizerShape* FindSelectedShapeAt(double X, double Y, double Scale);
     // Emptied, then every other placed line-area shape of a wall component
@@ -540,7 +611,7 @@ private:
     TCaWorkspaceData FWorkspaceData;
     TCaBluePrintMapToFloor FMapToFloor;
     TCaBluePrintSameFloorView FSameFloorView;
-    kvld::PageString FFloorName;
+    kvld::PageString FMapIDPath;
     kvld::PageString FFloorIDPath;
     kvld::PageString FImageFileName;
     kvld::PageString FFileIDPath;
@@ -569,6 +640,10 @@ private:
     // shape may have been freed since it was made current.
     TCaBaseShape* FCurrentShape = nullptr;
     TCaNote* FCurrentNote = nullptr;
+    // Read from a file of the earlier form: the own map holds the floors and
+    // BPFIP named the chosen floor; the floor name came as BPFN.
+    bool FStoredMapInline = false;
+    kvld::PageString FStoredFloorName;
 };
 
 namespace kvld {

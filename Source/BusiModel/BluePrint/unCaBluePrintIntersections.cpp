@@ -106,7 +106,7 @@ bool TCaBluePrint::MapsFloorType(std::string_view FloorType)
 {
     if (FloorType.empty())
         return false;
-    const std::vector<TCaBaseFloor*> floors = FMapToFloor.GetFloorList();
+    const std::vector<TCaBaseFloor*> floors = GetMapToFloor()->GetFloorList();
     return std::any_of(floors.begin(), floors.end(),
                        [&](TCaBaseFloor* Floor) { return kvld::SameText(Floor->GetFloorType(), FloorType); });
 }

@@ -7,9 +7,11 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
+#include <memory>
 #include <system_error>
 #include <cstdint>
 
@@ -94,6 +96,8 @@ TObject* TCaBluePrintList::Extract(TObject* Item)
 void TCaBluePrintList::Clear()
 {
     kvld::TGuidFileList::Clear();
+    FUnreadGUIDs.clear();
+    FUnreadFolder = std::string_view();
     const bool inProject = dynamic_cast<ICaProject*>(GetOwner()) != nullptr;
     for (int i = FEntries.Count() - 1; i >= 0; --i) {
         if (inProject)
@@ -335,6 +339,12 @@ bool ChangeDrawingFile(const TCaBluePrintList& Sheets, TcaBluePrintFileList& Fil
     return true;
 }
 
+std::string UnreadSheetFileText(const std::filesystem::path& File, std::string_view Reason)
+{
+    return "图纸文件无法读取，该图纸未能打开，原文件保持不变，保存工程时不会删除：" + File.string() + "\n" +
+        std::string(Reason);
+}
+
 bool ReleaseDrawingFile(const TCaBluePrintList& Sheets, TcaBluePrintFileList& Files, std::string_view FileIDPath)
 {
     if (Sheets.IsFileUsed(FileIDPath) || !Files.FindByIDPath(FileIDPath))
@@ -388,15 +398,41 @@ void TCaBluePrintList::BackupFiles(const std::filesystem::path& Folder)
         EntryAt(i)->BackupFiles(Folder);
 }
 
+std::vector<std::string> TCaBluePrintList::GetUnreadSheetGUIDs() const
+{
+    return {FUnreadGUIDs.begin(), FUnreadGUIDs.end()};
+}
+
+void TCaBluePrintList::KeepUnreadSheetFiles()
+{
+    const std::filesystem::path from(FUnreadFolder.str());
+    std::error_code same;
+    if (FUnreadGUIDs.empty() || std::filesystem::equivalent(from, FFolder, same))
+        return;
+    for (const kvld::PageString& guid : FUnreadGUIDs) {
+        const std::string name = kvld::GuidFileName(guid.view());
+        std::error_code error;
+        std::filesystem::copy_file(from / name, FFolder / name, std::filesystem::copy_options::overwrite_existing,
+                                   error);
+        if (error)
+            SetSaveFailed();
+    }
+}
+
 void TCaBluePrintList::WriteEntries(kvld::TStream* Stream)
 {
     std::string text;
-    for (int i = 0; i < GetCount(); ++i) {
+    const auto entry = [&text](std::string_view GUID) {
         text += "<BluePrint";
-        AppendAttr(text, "GUID", EntryAt(i)->GetGUID());
+        AppendAttr(text, "GUID", GUID);
         text += "/>";
-    }
+    };
+    for (int i = 0; i < GetCount(); ++i)
+        entry(EntryAt(i)->GetGUID());
+    for (const kvld::PageString& guid : FUnreadGUIDs)
+        entry(guid.view());
     WriteText(Stream, text);
+    KeepUnreadSheetFiles();
     for (int i = 0; i < GetCount(); ++i) {
         // The next sheet is saved all the same; one that could not be written
         // keeps its old file and fails the save, which would otherwise leave a
@@ -429,6 +465,17 @@ int TCaBluePrintList::StartElement(std::string_view Name, const TCaSAXAttributes
     if (Add(sheet.get()) < 0)
         return saxContinue;
     TCaBluePrint* added = sheet.release();
-    added->LoadFromFile(file);
+    try {
+        added->LoadFromFile(file);
+    } catch (const std::exception& error) {
+        // What was read of it is dropped unheard (its removal hooks would take
+        // the component sets of whatever map it had named); the entry and
+        // the file stay for the next save.
+        std::unique_ptr<TObject> dropped(FEntries.Extract(added));
+        FUnreadGUIDs.emplace_back(Attributes.GetValueFromName("GUID"));
+        FUnreadFolder = FFolder.string();
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, kvld::UnreadSheetFileText(file, error.what()),
+                                     "提示");
+    }
     return saxContinue;
 }

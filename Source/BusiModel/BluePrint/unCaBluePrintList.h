@@ -137,6 +137,11 @@ public:
     // or names no file is skipped.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
     const std::filesystem::path& GetFolder() const { return FFolder; }
+    // The GUIDs of the sheet files that could not be read at the last load.
+    // Their entries are written again and their files left as they are
+    // (copied along when the list is saved into another folder), so that no
+    // save drops a sheet the program could not open.
+    std::vector<std::string> GetUnreadSheetGUIDs() const;
 
 protected:
     void EntriesChanged() override { MarkModified(); }
@@ -146,9 +151,15 @@ protected:
 private:
     TCaBluePrint* SheetOf(TObject* Item, const char* Message) const;
 
+    // The unread sheet files keep their place in the list's file.
+    void KeepUnreadSheetFiles();
+
     kvld::PageString FCurrentID;
     kvld::PageString FPreviousID;
     std::filesystem::path FFolder;
+    kvld::PageVector<kvld::PageString> FUnreadGUIDs;
+    // The folder the unread files were found in.
+    kvld::PageString FUnreadFolder;
 };
 
 namespace kvld {
@@ -168,6 +179,9 @@ int CountSkewedWorkAreas(const TCaBluePrintList& List);
 // when Sheet has no stored drawing file.
 bool ChangeDrawingFile(const TCaBluePrintList& Sheets, TcaBluePrintFileList& Files, TCaBluePrint& Sheet,
                        const std::function<void(const std::filesystem::path&)>& Change);
+
+// What the user is told of a sheet file that could not be read.
+std::string UnreadSheetFileText(const std::filesystem::path& File, std::string_view Reason);
 
 bool ReleaseDrawingFile(const TCaBluePrintList& Sheets, TcaBluePrintFileList& Files, std::string_view FileIDPath);
 

@@ -36,13 +36,16 @@ void TCaBluePrint::AssignFull(const TCaBluePrint& Source)
     FBluePrintType = Source.FBluePrintType.view();
     FPrecision = Source.FPrecision;
     SetFloorName(Source.GetFloorName());
-    FMapToFloor.SetFloorNo(Source.GetFloorName());
 }
 
 void TCaBluePrint::AssignFloorMap(const TCaBluePrint& Source)
 {
-    if (&Source != this)
-        FMapToFloor.Assign(const_cast<TCaBluePrintMapToFloor*>(&Source.FMapToFloor));
+    if (&Source == this)
+        return;
+    TCaBluePrintMapToFloor* own = GetMapToFloor();
+    TCaBluePrintMapToFloor* other = const_cast<TCaBluePrint&>(Source).GetMapToFloor();
+    if (own != other)
+        own->Assign(other);
 }
 
 void TCaBluePrint::RotateShapes(const GPointF& Center, double Angle, double DX, double DY)

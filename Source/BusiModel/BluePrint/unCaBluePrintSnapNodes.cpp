@@ -98,7 +98,7 @@ void TCaBluePrint::RebuildNetSnapPoints()
         return;
     TCaSnapLinesList axes;
     link->AddAxisSnapLines(axes);
-    const bool mapped = FMapToFloor.GetFloorIDPaths().Count() > 0;
+    const bool mapped = GetMapToFloor()->GetFloorIDPaths().Count() > 0;
     TCaBaseFloor* floor = mapped ? GetFloor() : nullptr;
     TCaSnapPointList* target = project->GetNetSnapPointsOf(floor);
     if (!target)

@@ -39,6 +39,8 @@ void RemoveOrphanBluePrintFiles(TCaProject& Project)
         guids.push_back(sheets->EntryAt(i)->GetGUID());
     for (int i = 0; i < files->GetCount(); ++i)
         guids.push_back(files->EntryAt(i)->GetGUID());
+    for (std::string& unread : sheets->GetUnreadSheetGUIDs())
+        guids.push_back(std::move(unread));
     RemoveGuidFilesBut(fs::path(folder) / kBluePrintFolder, guids);
 }
 

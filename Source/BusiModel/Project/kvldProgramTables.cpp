@@ -1,6 +1,7 @@
 #include "BusiModel/Project/kvldProgramTables.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/Cad/unCaCADTransList.h"
 #include "BusiModel/AxisNet/unCaShapeOrthogonalAxis.h"
 #include "BusiModel/AxisNet/unCaShapePosition.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
@@ -197,6 +198,7 @@ void RegisterClasses()
     RegisterSteelShapeClasses();
     RegisterSheetSteelShapeClasses();
     kvld::RegisterResvLenRuleListClasses();
+    kvld::RegisterCadTransClasses();
     RegisterSectionShapeClasses();
     RegisterFoundationShapeClasses();
     RegisterFurtherShapeClasses();

@@ -80,7 +80,7 @@ void TCaBluePrintMergeItem::SetBluePrint(TCaBluePrint* Sheet)
     TCaComponentSetList* sets = project ? project->GetComponentSetList() : nullptr;
     if (!sets)
         return;
-    const std::string floorPath = Sheet->GetFloorIDPath();
+    const std::string floorPath = Sheet->GetMapToFloorIDPath();
     for (int i = 0; i < sets->GetCount(); ++i) {
         TCaComponentSet* set = sets->GetComponentSet(i);
         if (!set || !IsSetOfFloor(*set, floorPath))

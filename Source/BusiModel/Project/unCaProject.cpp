@@ -739,6 +739,9 @@ int TCaProject::EndElement(std::string_view Name, int& Action)
         Action = saxActionPop;
         Step("正在处理构件相关数据", 5);
         FTimeStamp = std::chrono::steady_clock::now();
+        // Sheets of the earlier form kept their floor maps in their own files.
+        for (int i = 0; i < FBluePrintList->GetCount(); ++i)
+            FBluePrintList->EntryAt(i)->AdoptStoredFloorMap();
         // The statistics keep only their items' paths in the file.
         if (FQDDEItemList && FFarCompSummaryList)
             kvld::BindSummaryQtyStats(*FQDDEItemList, *FFarCompSummaryList);
@@ -921,7 +924,7 @@ TCaBaseFloor* TCaProject::GetBluePrintFloor(std::string_view FloorIDPath)
     if (FBluePrintList)
         for (int i = 0; i < FBluePrintList->GetCount(); ++i) {
             TCaBluePrint* sheet = FBluePrintList->EntryAt(i);
-            if (sheet->GetFloorIDPath() == FloorIDPath)
+            if (sheet->GetMapToFloorIDPath() == FloorIDPath)
                 if (TCaBaseFloor* floor = sheet->GetFloor())
                     return floor;
         }

@@ -15,6 +15,7 @@
 // attributes, the lists written inline and references by GUID to the lists kept
 // in files of their own in the sub-folders of the project folder.
 #include "BusiModel/BluePrint/unCaBluePrintFileListenerIntf.h"
+#include "BusiModel/BluePrint/kvldSheetFloorMapsIntf.h"
 #include "BusiModel/Components/unCaCompSummaryFilerIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSetIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSetListOwnerIntf.h"
@@ -125,7 +126,8 @@ class TCaProject : public TCaBaseItemNotify,
                    public kvld::ICurrentProjectState,
                    public ICaComponentProject,
                    public ICaSteelRuleQuery,
-                   public ICaCalculate {
+                   public ICaCalculate,
+                   public kvld::ISheetFloorMaps {
     KVLD_CLASS(TCaProject, TCaBaseItemNotify)
 
 public:
@@ -551,8 +553,13 @@ public:
     // the library folder of the run-time data.
     bool BillLibraryExists() const;
     bool QuotaLibraryExists() const;
-    // A new floor mapping in the type list's mapping list; its ID path.
-    std::string NewFloorMapping();
+    // kvld::ISheetFloorMaps (unCaProjectFloorMaps.cpp). A new floor mapping
+    // in the type list's mapping list; its ID path.
+    std::string NewFloorMapping() override;
+    void RemoveFloorMapping(std::string_view Path) override;
+    void RemoveComponentSetsOfFloorMap(std::string_view Path) override;
+    void CollectComponentSetsOfFloorMap(std::string_view Path, std::vector<TObject*>& Sets) override;
+    void RebindFloorMap(std::string_view OldPath, std::string_view NewPath) override;
 
     // The published property, else the survey's.
     int GetProp(std::string_view Name, kvld::TVariant& Value) override;

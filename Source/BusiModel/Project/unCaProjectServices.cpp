@@ -147,10 +147,7 @@ void TCaProject::RemoveFloorComponentSets(TObject* BluePrint)
     auto* sheet = dynamic_cast<TCaBluePrint*>(BluePrint);
     if (!sheet)
         return;
-    const std::string path = sheet->GetFloorIDPath();
-    for (int i = FComponentSetList->GetCount() - 1; i >= 0; --i)
-        if (FComponentSetList->GetComponentSet(i)->GetFloorIDPath() == path)
-            FComponentSetList->Delete(i);
+    RemoveComponentSetsOfFloorMap(sheet->GetMapToFloorIDPath());
 }
 
 void TCaProject::SortComponentSets() { TCaComponentSetOrder::SortComponentSets(*FComponentSetList); }

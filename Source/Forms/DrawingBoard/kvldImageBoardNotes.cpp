@@ -175,8 +175,8 @@ void TImageBoard::NewShapeWizard(int Kind)
     TCaComponentSet* definition = FBoardDialogs->ShowNewShapeWizard(Kind);
     if (!definition)
         return;
-    if (!sheet->GetFloorIDPath().empty())
-        definition->SetFloorIDPath(sheet->GetFloorIDPath());
+    if (!sheet->GetMapToFloorIDPath().empty())
+        definition->SetFloorIDPath(sheet->GetMapToFloorIDPath());
     FMediator->CreateComponentSetFromWizard(project, sheet, Kind, definition);
     if (FeedbackOperations.StartDrawingCurrentSet)
         FeedbackOperations.StartDrawingCurrentSet(true);

@@ -2,12 +2,18 @@
 
 #include "BusiModel/BluePrint/unCaTempBluePrint.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -261,6 +267,62 @@ TEST(BluePrintList, OnlyTheCurrentSheetsShapesAreAnnouncedBeforeDeletion)
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].first, current);
     EXPECT_EQ(heard[0].second, shape.get());
+}
+
+std::string FileText(const std::filesystem::path& Path)
+{
+    std::ifstream file(Path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// A sheet file that cannot be read is named to the user when the project opens;
+// it is not shown, but every later save keeps its entry and its file, also when
+// the project is saved into another folder.
+TEST(BluePrintListFiles, ASheetFileThatCannotBeReadKeepsItsEntryAndItsFileThroughSaves)
+{
+    kvld::test::TTempFolder temp;
+    TCaDocument document;
+    document.SetFolder((temp.Path() / "a").string());
+    TCaBluePrintList& sheets = *document.GetProject()->GetBluePrintList();
+    for (const char* name : {"首层", "二层"}) {
+        auto* sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(&sheets);
+        sheets.Add(sheet);
+        sheet->SetName(name);
+    }
+    const std::string lostGUID = sheets.EntryAt(1)->GetGUID();
+    int result = -1;
+    document.Save(result);
+    ASSERT_EQ(result, 0);
+    const std::filesystem::path lost = temp.Path() / "a" / "图纸" / (lostGUID + ".xml");
+    const std::string broken = "<BluePrint ID=\"12\" NM=\"二层\" BPFileIDPath=\"\"><ShapeList";
+    std::ofstream(lost, std::ios::binary | std::ios::trunc) << broken;
+
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    TCaDocument reopened;
+    reopened.LoadFromFile(document.GetMainFilePath(), result);
+    kvld::SetNotifier(previous);
+    ASSERT_EQ(result, 0);
+    TCaBluePrintList& read = *reopened.GetProject()->GetBluePrintList();
+    ASSERT_EQ(read.GetCount(), 1);
+    EXPECT_EQ(read.EntryAt(0)->GetName(), "首层");
+    EXPECT_EQ(read.GetUnreadSheetGUIDs(), std::vector<std::string>{lostGUID});
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_EQ(notifier.FMessages[0].FKind, kvld::TMessageKind::Warning);
+    EXPECT_NE(notifier.FMessages[0].FText.find("图纸文件无法读取"), std::string::npos);
+    EXPECT_NE(notifier.FMessages[0].FText.find(lost.string()), std::string::npos);
+
+    const std::string entry = "<BluePrint GUID=\"" + lostGUID + "\"/>";
+    for (const char* folder : {"a", "b"}) {
+        reopened.SetFolder((temp.Path() / folder).string());
+        reopened.GetProject()->SetDirty(true);
+        reopened.Save(result);
+        ASSERT_EQ(result, 0) << folder;
+        const std::filesystem::path sheetFolder = temp.Path() / folder / "图纸";
+        EXPECT_EQ(FileText(sheetFolder / (lostGUID + ".xml")), broken) << folder;
+        EXPECT_NE(FileText(sheetFolder / (read.GetGUID() + ".xml")).find(entry), std::string::npos) << folder;
+    }
 }
 
 } // namespace

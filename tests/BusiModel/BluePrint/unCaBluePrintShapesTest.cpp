@@ -442,8 +442,11 @@ TEST_F(BluePrintShapes, SheetsByFloorsAreThoseOnThisFloorOrOnAFloorOfItsMap)
     TCaBluePrint* same = AddSheet("0");
     TCaBluePrint* mapped = AddSheet("1");
     TCaBluePrint* none = AddSheet("");
-    for (auto [item, floor] : {std::pair{sheet, ground}, {same, ground}, {mapped, first}})
+    // A sheet's floor is one its map lists.
+    for (auto [item, floor] : {std::pair{sheet, ground}, {same, ground}, {mapped, first}}) {
+        item->GetMapToFloor()->AddFloor(*floor);
         item->SetFloorIDPath(floor->GetIDPath());
+    }
     sheet->GetMapToFloor()->AddFloor(*first);
     std::vector<TCaBluePrint*> found;
     sheet->GetSameFloorBluePrintsByFloors(found);

@@ -61,8 +61,7 @@ TEST_F(BluePrintStorageTest, ASheetRoundTripsItsAttributesAndChildrenThroughItsO
     sheet->SetPrecision(-3);
     sheet->SetLayerText("L1");
     sheet->SetRotation(90);
-    sheet->SetFloorIDPath("1\\9");
-    sheet->SetFloorName("2~3");
+    sheet->SetMapToFloorIDPath("1\\9");
     sheet->AddAssociatedName("二层");
     sheet->AddAssociatedName("a,b");
     sheet->SetBluePrintType("结构");
@@ -100,8 +99,7 @@ TEST_F(BluePrintStorageTest, ASheetRoundTripsItsAttributesAndChildrenThroughItsO
     EXPECT_EQ(back->GetPrecision(), -3);
     EXPECT_EQ(back->GetLayerText(), "L1");
     EXPECT_EQ(back->GetRotation(), 90);
-    EXPECT_EQ(back->GetFloorIDPath(), "1\\9");
-    EXPECT_EQ(back->GetFloorName(), "2~3");
+    EXPECT_EQ(back->GetMapToFloorIDPath(), "1\\9");
     ASSERT_EQ(back->GetAssociatedNameCount(), 2);
     EXPECT_EQ(back->GetAssociatedName(1), "a,b");
     EXPECT_EQ(back->GetBluePrintType(), "结构");

@@ -246,7 +246,7 @@ TEST(ProjectLists, RemovingASheetsFloorDefinitionsTakesTheirInstances)
 {
     TCaProject project;
     TCaBluePrint* sheet = AddSheet(project, "图1", "1");
-    sheet->SetFloorIDPath("1\\7");
+    sheet->SetMapToFloorIDPath("1\\7");
     TCaComponentSet* onSheet = AddDefinition(project, "GS-1", "1\\7");
     AddDefinition(project, "GS-2", "1\\7");
     TCaComponentSet* elsewhere = AddDefinition(project, "GS-3", "1\\8");
@@ -268,13 +268,18 @@ TEST(ProjectLists, DetachingAFloorLeavesItsSheetsWithoutFloor)
     TCaBaseFloor* floor = project.GetFloorList()->FloorAt(1);
     TCaBluePrint* on = AddSheet(project, "图1", "1");
     TCaBluePrint* other = AddSheet(project, "图2", "0");
+    TCaBaseFloor* ground = project.GetFloorList()->FloorAt(0);
+    on->GetMapToFloor()->AddFloor(*ground);
+    on->GetMapToFloor()->AddFloor(*floor);
+    other->GetMapToFloor()->AddFloor(*ground);
     on->SetFloorIDPath(floor->GetIDPath());
-    other->SetFloorIDPath(project.GetFloorList()->FloorAt(0)->GetIDPath());
+    other->SetFloorIDPath(ground->GetIDPath());
     project.DetachFloorFromBluePrints(project.GetBuildingFloorList()->FloorAt(1)); // a storey: no floor of sheets
     EXPECT_EQ(on->GetFloor(), floor);
     project.DetachFloorFromBluePrints(floor);
-    EXPECT_EQ(on->GetFloor(), nullptr);
-    EXPECT_NE(other->GetFloor(), nullptr);
+    EXPECT_EQ(on->GetFloorIDPath(), "");
+    EXPECT_EQ(on->GetFloor(), ground) << "the first mapped floor answers when none is chosen";
+    EXPECT_EQ(other->GetFloor(), ground);
 }
 
 TEST(ProjectLists, LibraryDatabasesAreLookedForInTheLibraryFolder)

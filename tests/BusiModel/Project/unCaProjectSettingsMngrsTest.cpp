@@ -155,8 +155,9 @@ TEST(ProjectSettingsMngrs, ListsLiveUnderTheManagerExceptTheRuleLists)
     // The rule lists are made by the manager too, but belong to the project's rule files.
     EXPECT_NE(t.FManager.GetSettingsList(K::ResvLenRule), nullptr);
     EXPECT_NE(t.FManager.GetSettingsList(K::ResvLenQDRule), nullptr);
-    // Classes of later subsystems stay out until they are registered.
-    EXPECT_EQ(t.FManager.GetSettingsList(K::CADTrans), nullptr);
+    // The CAD text translation pairs are made by their registered class name.
+    ASSERT_NE(t.FManager.GetSettingsList(K::CADTrans), nullptr);
+    EXPECT_STREQ(t.FManager.GetSettingsList(K::CADTrans)->ClassName(), "TCaCADTransList");
 }
 
 TEST(ProjectSettingsMngrs, SavingWritesTheElementAndEveryListToItsFixedFile)

@@ -444,8 +444,9 @@ TEST(ProjectState, CurrentFloorComesFromTheCurrentSheetElseFromTheFloorIndex)
     auto* sheet = kvld::NewObject<TCaBluePrint>();
     sheet->SetOwner(project->GetBluePrintList());
     project->GetBluePrintList()->Add(sheet);
+    sheet->GetMapToFloor()->AddFloor(*second);
     sheet->SetFloorIDPath(second->GetIDPath());
-    EXPECT_EQ(project->GetBluePrintFloor(second->GetIDPath()), second);
+    EXPECT_EQ(project->GetBluePrintFloor(sheet->GetMapToFloorIDPath()), second);
     EXPECT_EQ(project->GetBluePrintFloor("no such path"), first);
     EXPECT_EQ(project->GetCurFloor(), first); // no current sheet yet
 

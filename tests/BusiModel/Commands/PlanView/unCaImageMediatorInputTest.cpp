@@ -312,6 +312,7 @@ TEST_F(ImageMediatorInput, OnTheFoundationPillarsReachingDownAreSnappedTo)
     FScene.Draw("柱", "砼柱", "1", 5000, 5000, 5000, 5400, {{"底标高", "100000"}});
     FScene.Draw("梁", "框架梁", "1", 7000, 7000, 7400, 7000, {{"底标高", "-100000"}});
     TCaBluePrint* foundation = FScene.SheetOf("0");
+    foundation->GetMapToFloor()->AddFloor(*FScene.FloorOf("0"));
     foundation->SetFloorIDPath(FScene.FloorOf("0")->GetIDPath());
     // The first storey's sheet maps the storey.
     FScene.SheetOf("1")->GetMapToFloor()->AddFloor(*FScene.FloorOf("1"));
