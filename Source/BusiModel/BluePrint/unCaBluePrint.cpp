@@ -1,5 +1,6 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
+#include "BusiModel/BluePrint/kvldResolveFileName.h"
 #include "BusiModel/BluePrint/unCaBluePrintFile.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Floors/unCaFloorText.h"
@@ -264,6 +265,16 @@ void TCaBluePrint::UnselectAllShapes()
     FNoteList.UnselectAll();
 }
 
+std::string ResolveFileName(TCaBluePrint& Sheet)
+{
+    auto* root = dynamic_cast<ICaIDItem*>(Sheet.GetRoot());
+    const std::string path = Sheet.GetFileIDPath();
+    if (!root || Sheet.GetRoot() == &Sheet || path.empty())
+        return {};
+    const auto* entry = dynamic_cast<TCaBluePrintFile*>(root->FindByIDPath(path));
+    return entry ? entry->GetBluePrintFileName() : std::string();
+}
+
 void TCaBluePrint::ApplyScaleValue()
 {
     if (ScaleEdited && GetSupportFormatsList().IsCadFile(FImageFileName.str()))
@@ -411,11 +422,14 @@ int TCaBluePrint::StartElement(std::string_view Name, const TCaSAXAttributes& At
         SetName(Attributes.GetValueFromName("NM"));
         FStoredMapInline = false;
         IsTempBluePrint = ReadBool(Attributes, "ISTMPBLUEPRINT");
-        // The stored name names a file of the sheets' folder: a name that
-        // reaches elsewhere is not taken.
-        const std::string fileName = Attributes.GetValueOr("BPFileName", "");
-        FImageFileName = kvld::IsPlainFileName(fileName) ? fileName : std::string();
+        // The drawing-file list names the file; a sheet saved with a full path
+        // (older projects) opens by it. The name kept names a file of the
+        // sheets' folder: a name that reaches elsewhere is not taken.
+        std::string fileName = Attributes.GetValueOr("BPFileName", "");
         FFileIDPath = Attributes.GetValueFromName("BPFileIDPath");
+        if (std::string listed = FFileIDPath.empty() ? std::string() : ResolveFileName(*this); !listed.empty())
+            fileName = std::move(listed);
+        FImageFileName = kvld::IsPlainFileName(fileName) ? fileName : std::string();
         FLayerText = Attributes.GetValueOr("LY", "");
         FHorzScaleSet = ReadBool(Attributes, "HSSET");
         FVertScaleSet = ReadBool(Attributes, "VSSET");

@@ -139,7 +139,9 @@ TCaBluePrintFile* TcaBluePrintFileList::FindByIDPath(std::string_view IDPath)
     for (int i = 0; i < GetCount(); ++i)
         if (TCaBluePrintFile* entry = EntryAt(i); entry && entry->GetIDPath() == IDPath)
             return entry;
-    return nullptr;
+    // The project's walk hands over the path below the project, the list's
+    // own ID first.
+    return dynamic_cast<TCaBluePrintFile*>(kvld::TGuidFileList::FindByIDPath(IDPath));
 }
 
 TCaBluePrintFile* TcaBluePrintFileList::FindByMD5(std::string_view MD5)

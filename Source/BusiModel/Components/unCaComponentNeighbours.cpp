@@ -164,6 +164,10 @@ double TCaComponent::CalcPillarClearHeight()
 
 bool TCaComponent::UpdatePillarHeights()
 {
+    // The clear height is read from the elevations: an elevation edited since
+    // the last calculation is brought up to date first, or this run would keep
+    // the old height (and a pillar never calculated would read 0).
+    CalculateAllParams();
     const double clearBefore = FPillarClearHeight;
     FTopBeamHeight = CalcTopBeamHeight();
     FPillarClearHeight = CalcPillarClearHeight();

@@ -5,6 +5,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/Components/kvldSameFloorBeams.h"
 #include "BusiModel/Components/unCaComponentProjectIntf.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
@@ -455,6 +456,12 @@ void TCaComponent::CollectCrossingBeams(std::vector<TCaComponent*>& List)
 {
     CollectOnFloor(*this, List, false,
                    [](TCaComponent& Other) { return Other.GetCategory() == "梁" && Other.GetSubClass() != "圈梁"; });
+}
+
+void GetSameFloorBeams(TCaComponent& Component, std::vector<TCaComponent*>& List)
+{
+    List.clear();
+    Component.CollectCrossingBeams(List);
 }
 
 double TCaComponent::GetMaxRingBeamWidth()

@@ -1,8 +1,11 @@
 #include "BusiModel/Steel/unCaPillarCompSteelStatus.h"
 
+#include "BusiModel/Components/kvldSameFloorBeams.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/LineArea/kvldOutlineMeasures.h"
@@ -52,6 +55,41 @@ std::string SettingValue(std::string_view Code)
 }
 
 const char* YesNo(bool Value) { return Value ? "是" : "否"; }
+
+void AddFirstSegment(TCaMultiPolygon* Polygon, std::vector<GLineSeg>& Segments)
+{
+    const TArrayGPointF loop = Polygon ? kvld::LoopPoints(Polygon->GetOuterLoop()) : TArrayGPointF{};
+    if (loop.size() >= 2)
+        Segments.push_back(kvld::HundredthsSegment(loop[0], loop[1]));
+}
+
+// Of each span of the beam on its floor, the first segment of the span's
+// polygon; of the first polygon when the beam has no spans there.
+void AddSpanSegments(TCaComponent& Beam, std::vector<GLineSeg>& Segments)
+{
+    TCaMultiPolygonList* polygons = Beam.GetFloorPolygons();
+    if (!polygons || polygons->GetCount() == 0)
+        return;
+    TCaDigitizerShape* drawn = Beam.GetDrawnShape();
+    ICaFloorMultiPolygonList* floors = drawn ? drawn->GetFloorPolygons() : nullptr;
+    TCaFloorMultiPolygonList* list = floors ? floors->GetFloorList() : nullptr;
+    TCaFloorMultiPolygonItem* item = list ? list->FindByFloor(Beam.GetFloorNo()) : nullptr;
+    TCaPrjCompSpanList* spans = item ? item->GetSpanList() : nullptr;
+    if (!spans || spans->GetCount() == 0) {
+        AddFirstSegment(polygons->GetPolygon(0), Segments);
+        return;
+    }
+    for (int i = 0; i < spans->GetCount(); ++i) {
+        const TCaPrjCompSpan* span = spans->GetSpan(i);
+        for (const std::string& id : span ? span->GetPolygonIDs() : std::vector<std::string>{}) {
+            std::int32_t number = 0;
+            if (TCaMultiPolygon* polygon = kvld::TryStrToInt(id, number) ? polygons->FindByID(number) : nullptr) {
+                AddFirstSegment(polygon, Segments);
+                break;
+            }
+        }
+    }
+}
 
 // The bar and what it is compared with, found once per question.
 struct TPillarScene {
@@ -206,15 +244,16 @@ std::string TPillarScene::BeamAtSection(bool Dowel) const
     GLineSeg edge;
     if (!BarEdge(*host, Dowel, edge))
         return "无梁";
-    std::vector<GLineSeg> beams;
-    for (TCaComponent* top : host->GetTopInterSectCompList()) {
-        TCaMultiPolygonList* polygons = top && top->GetCategory() == "梁" ? top->GetFloorPolygons() : nullptr;
-        for (int i = 0; polygons && i < polygons->GetCount(); ++i) {
-            const TArrayGPointF loop = kvld::LoopPoints(polygons->GetPolygon(i)->GetOuterLoop());
-            if (loop.size() >= 2)
-                beams.push_back(kvld::HundredthsSegment(loop[0], loop[1]));
-        }
+    if (Dowel) {
+        std::vector<TCaComponent*> sameFloor;
+        GetSameFloorBeams(*host, sameFloor);
+        if (sameFloor.empty())
+            return "无梁";
     }
+    std::vector<GLineSeg> beams;
+    for (TCaComponent* top : host->GetTopInterSectCompList())
+        if (top && top->GetCategory() == "梁")
+            AddSpanSegments(*top, beams);
     return kvld::AnySegmentMeets(edge, beams) ? "有梁" : "无梁";
 }
 

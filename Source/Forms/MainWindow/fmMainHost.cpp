@@ -17,6 +17,7 @@
 #include "BusiModel/Project/unCaProjectDataUpdate.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/Project/fmAddPage.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/fmPrjPages.h"
 #include "Forms/MainWindow/kvldMainWindowRules.h"
@@ -94,6 +95,14 @@ void TfrmMain::CreateChildForms()
         std::dynamic_pointer_cast<kvld::TImageBoard>(image.ImageForm()));
     parts.FPages->SetHost(parts.FSheetHost.get());
     parts.FPrjPages->SetHost(parts.FSheetHost.get());
+    const auto addPages = [this](const std::string& FloorText) {
+        TfrmAddPages wizard(this, GetProject());
+        wizard.SetFloorText(FloorText);
+        wizard.exec();
+        return kvld::TSheetOperations::TAddResult{wizard.PagesAdded(), wizard.FileReplaced()};
+    };
+    parts.FPages->AddPagesDialog = addPages;
+    parts.FPrjPages->AddPagesDialog = addPages;
 
     // The board's CAD switches are refused while the window is busy, and set
     // the flag while they rebuild.

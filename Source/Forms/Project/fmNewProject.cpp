@@ -42,9 +42,6 @@ using TRow = kvld::TPrjSurveyPage::TRow;
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
-const char* kDrawingFilter = "图形(*.dwg);;DXF(*.dxf);;位图(*.bmp);;JPEG(*.jpg *.jpeg *.jpe);;PNG(*.png);;"
-                             "所有图形文件(*.dwg *.dxf *.bmp *.jpg *.jpeg *.jpe *.png)";
-
 void FillLibraryBox(QComboBox* Box, const std::vector<kvld::TNamedFile>& Entries, int Selected)
 {
     Box->clear();
@@ -56,53 +53,32 @@ void FillLibraryBox(QComboBox* Box, const std::vector<kvld::TNamedFile>& Entries
 } // namespace
 
 TfrmNewProject::TfrmNewProject(QWidget* Parent, TCaWorkDirReader* Reader, std::optional<kvld::TNewProjectFolders> Folders)
-    : QDialog(Parent), FLogic(Reader ? *Reader : GetWorkDirReader(), Folders ? *Folders : kvld::ProgramNewProjectFolders())
+    : kvld::TWizardDialog(Parent, "<上一步"),
+      FLogic(Reader ? *Reader : GetWorkDirReader(), Folders ? *Folders : kvld::ProgramNewProjectFolders()),
+      FFiles(new kvld::TDrawingFilesPages(this, FLogic.Drawings()))
 {
     setObjectName("frmNewProject");
     setWindowTitle("新建工程向导");
     resize(620, 480);
     const QString title = QGuiApplication::applicationDisplayName();
-    auto* layout = new QVBoxLayout(this);
-    lblTitle = new QLabel(this);
-    QFont bold = lblTitle->font();
-    bold.setBold(true);
-    lblTitle->setFont(bold);
-    lblSubtitle = new QLabel(this);
-    layout->addWidget(lblTitle);
-    layout->addWidget(lblSubtitle);
-    pages = new QStackedWidget(this);
-    layout->addWidget(pages, 1);
-    FTitles = {{"新工程", "请输入工程名称和工程描述"},
+    SetTitles({{"新工程", "请输入工程名称和工程描述"},
                {"工程概况", "请填写工程概况"},
                {"图纸", "选择要添加到工程中的图纸"},
                {"图纸比例", "设置图纸比例"},
-               {"准备添加图纸", QString("<> 已经准备好添加图纸到工程中， 按“完成”继续。").replace("<>", title)}};
+               {"准备添加图纸", QString("<> 已经准备好添加图纸到工程中， 按“完成”继续。").replace("<>", title)}});
     pages->addWidget(MakeJobInfoPage());
     pages->addWidget(MakeSurveyPage());
     pages->addWidget(MakeFilesPage());
     pages->addWidget(MakeScalePage());
     pages->addWidget(MakeReadyPage(title));
 
-    auto* buttons = new QHBoxLayout;
     btnHelp = new QPushButton("帮助", this);
-    btnBack = new QPushButton("<上一步", this);
-    btnNext = new QPushButton("下一步>", this);
-    btnFinish = new QPushButton("完成", this);
-    btnCancel = new QPushButton("取消", this);
-    buttons->addWidget(btnHelp);
-    buttons->addStretch();
-    for (QPushButton* button : {btnBack, btnNext, btnFinish, btnCancel})
-        buttons->addWidget(button);
-    layout->addLayout(buttons);
+    FButtons->insertWidget(0, btnHelp);
     connect(btnBack, &QPushButton::clicked, this, &TfrmNewProject::PriorPage);
     connect(btnNext, &QPushButton::clicked, this, &TfrmNewProject::NextPage);
     connect(btnFinish, &QPushButton::clicked, this, &TfrmNewProject::FinishWizard);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    FLogic.LoadFolderHistory();
-    FillFolderBox(FLogic.FolderHistory().empty() ? QString() : Q(FLogic.FolderHistory().front()));
-    if (edtBrowseFolder->count() > 0)
-        ListFolder(edtBrowseFolder->itemText(0));
+    FFiles->StartWithHistory();
     tabSurvey->setCurrentIndex(0);
     FLogic.FillLibraries();
     FFilling = true;
@@ -199,41 +175,22 @@ QWidget* TfrmNewProject::MakeSurveyPage()
 
 QWidget* TfrmNewProject::MakeFilesPage()
 {
-    auto* page = new QWidget(this);
-    auto* grid = new QGridLayout(page);
-    edtBrowseFolder = new QComboBox(page);
-    edtBrowseFolder->setEditable(true);
-    btnSelect = new QPushButton("选择", page);
-    grid->addWidget(new QLabel("目录：", page), 0, 0);
-    grid->addWidget(edtBrowseFolder, 0, 1);
-    grid->addWidget(btnSelect, 0, 2);
-    auto* tabs = new QTabWidget(page);
-    tvFiles = new QTreeWidget(tabs);
-    tvFiles->setHeaderHidden(true);
-    tabs->addTab(tvFiles, "图纸文件");
-    grid->addWidget(tabs, 1, 0, 1, 3);
-    btnSelectAll = new QPushButton("全选", page);
-    btnSelectNone = new QPushButton("全不选", page);
-    chkImportCADScale = new QCheckBox("自动导入CAD图纸比例尺", page);
-    auto* row = new QHBoxLayout;
-    row->addWidget(btnSelectAll);
-    row->addWidget(btnSelectNone);
-    row->addStretch();
-    row->addWidget(chkImportCADScale);
-    grid->addLayout(row, 2, 0, 1, 3);
-    connect(edtBrowseFolder, &QComboBox::editTextChanged, this, &TfrmNewProject::ListFolder);
-    connect(btnSelect, &QPushButton::clicked, this, &TfrmNewProject::SelectFiles);
-    connect(btnSelectAll, &QPushButton::clicked, this, [this] { CheckAll(true); });
-    connect(btnSelectNone, &QPushButton::clicked, this, [this] { CheckAll(false); });
+    QWidget* row = nullptr;
+    QWidget* page = FFiles->MakeFilesPage(row);
+    edtBrowseFolder = FFiles->edtBrowseFolder;
+    btnSelect = FFiles->btnSelect;
+    tvFiles = FFiles->tvFiles;
+    btnSelectAll = FFiles->btnSelectAll;
+    btnSelectNone = FFiles->btnSelectNone;
+    chkImportCADScale = new QCheckBox("自动导入CAD图纸比例尺", row);
+    row->layout()->addWidget(chkImportCADScale);
+    connect(btnSelect, &QPushButton::clicked, this, [this] { FFiles->SelectFiles(ChooseDrawingFiles); });
     return page;
 }
 
 QWidget* TfrmNewProject::MakeScalePage()
 {
-    grdScale = new QTableWidget(0, 3, this);
-    grdScale->setHorizontalHeaderLabels({"序号", "图纸名称", "图纸比例"});
-    grdScale->verticalHeader()->hide();
-    grdScale->horizontalHeader()->setStretchLastSection(true);
+    grdScale = FFiles->MakeScalePage();
     return grdScale;
 }
 
@@ -259,8 +216,7 @@ TfrmNewProject::TPage TfrmNewProject::ActivePage() const { return static_cast<TP
 void TfrmNewProject::ShowPage(TPage Page)
 {
     pages->setCurrentIndex(Page);
-    lblTitle->setText(FTitles[Page].FTitle);
-    lblSubtitle->setText(FTitles[Page].FSubtitle);
+    ShowTitle(Page);
     btnBack->setEnabled(Page != wpJobInfo);
     btnNext->setVisible(Page != wpReady);
     btnFinish->setEnabled(Page == wpReady);
@@ -401,118 +357,10 @@ void TfrmNewProject::SurveyCellChanged(QTableWidget* Grid, const std::vector<TRo
 
 // ---- Page 3 ----
 
-void TfrmNewProject::FillFolderBox(const QString& Text)
-{
-    const QSignalBlocker blocker(edtBrowseFolder);
-    edtBrowseFolder->clear();
-    int widest = 0;
-    const QFontMetrics metrics(edtBrowseFolder->font());
-    for (const std::string& folder : FLogic.FolderHistory()) {
-        edtBrowseFolder->addItem(Q(folder));
-        widest = std::max(widest, metrics.horizontalAdvance(Q(folder)));
-    }
-    // The list shows whole folder names however narrow the box is.
-    edtBrowseFolder->view()->setMinimumWidth(widest + 40);
-    edtBrowseFolder->setEditText(Text);
-}
-
-void TfrmNewProject::ListFolder(const QString& Folder)
-{
-    tvFiles->clear();
-    const std::vector<std::string> names = FLogic.ListDrawingFolder(Folder.toStdString());
-    for (const std::string& name : names) {
-        auto* node = new QTreeWidgetItem(tvFiles, {Q(name)});
-        node->setCheckState(0, Qt::Unchecked);
-    }
-    if (!names.empty())
-        FillFolderBox(Folder);
-}
-
-void TfrmNewProject::SelectFiles()
-{
-    const std::string folder = edtBrowseFolder->currentText().toStdString();
-    std::error_code error;
-    const std::string start = fs::is_directory(fs::path(folder), error) ? folder : std::string();
-    std::vector<fs::path> files;
-    if (ChooseDrawingFiles) {
-        files = ChooseDrawingFiles(start);
-    } else {
-        QFileDialog dialog(this, "请选择图形文件", Q(start), kDrawingFilter);
-        dialog.setFileMode(QFileDialog::ExistingFiles);
-        dialog.setDefaultSuffix("dwg");
-        if (dialog.exec() == QDialog::Accepted)
-            for (const QString& file : dialog.selectedFiles())
-                files.emplace_back(file.toStdString());
-    }
-    if (files.empty())
-        return;
-    std::string chosenFolder;
-    const std::vector<std::string> names = FLogic.TakeChosenFiles(files, chosenFolder);
-    FillFolderBox(Q(chosenFolder));
-    tvFiles->clear();
-    for (const std::string& name : names) {
-        auto* node = new QTreeWidgetItem(tvFiles, {Q(name)});
-        node->setCheckState(0, Qt::Checked);
-    }
-}
-
-void TfrmNewProject::CheckAll(bool Checked)
-{
-    for (int i = 0; i < tvFiles->topLevelItemCount(); ++i)
-        tvFiles->topLevelItem(i)->setCheckState(0, Checked ? Qt::Checked : Qt::Unchecked);
-}
-
 void TfrmNewProject::LeaveFiles()
 {
-    std::vector<std::string> names;
-    for (int i = 0; i < tvFiles->topLevelItemCount(); ++i)
-        if (tvFiles->topLevelItem(i)->checkState(0) == Qt::Checked)
-            names.push_back(tvFiles->topLevelItem(i)->text(0).toStdString());
-    FLogic.MakeTempDrawings(edtBrowseFolder->currentText().toStdString(), names, chkImportCADScale->isChecked());
-    FillScaleGrid();
-}
-
-// ---- Page 4 ----
-
-void TfrmNewProject::FillScaleGrid()
-{
-    const auto& drawings = FLogic.TempDrawings();
-    grdScale->clearContents();
-    grdScale->setRowCount(static_cast<int>(drawings.size()));
-    for (int i = 0; i < static_cast<int>(drawings.size()); ++i) {
-        auto* number = new QTableWidgetItem(QString::number(i + 1));
-        auto* name = new QTableWidgetItem(Q(drawings[i]->GetName()));
-        auto* scale = new QTableWidgetItem(Q(drawings[i]->GetBluePrintScale()));
-        for (QTableWidgetItem* item : {number, name, scale})
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        grdScale->setItem(i, 0, number);
-        grdScale->setItem(i, 1, name);
-        grdScale->setItem(i, 2, scale);
-        if (!FLogic.IsScaleEditable(i)) {
-            scale->setBackground(QColor(250, 250, 210));
-            scale->setForeground(Qt::black);
-            continue;
-        }
-        auto* box = new QComboBox(grdScale);
-        box->setEditable(true);
-        box->addItems({"1:1", "1:100", "1:200"});
-        box->setCurrentText(scale->text());
-        const auto taken = [this, box, i] { ScaleChanged(i, box->currentText()); };
-        connect(box, &QComboBox::activated, this, taken);
-        connect(box->lineEdit(), &QLineEdit::editingFinished, this, taken);
-        grdScale->setCellWidget(i, 2, box);
-    }
-}
-
-void TfrmNewProject::ScaleChanged(int Row, const QString& Text)
-{
-    QTableWidgetItem* item = grdScale->item(Row, 2);
-    if (!item || Text == item->text())
-        return;
-    if (FLogic.SetScaleText(Row, Text.toStdString()))
-        item->setText(Text);
-    else if (auto* box = qobject_cast<QComboBox*>(grdScale->cellWidget(Row, 2)))
-        box->setCurrentText(item->text());
+    FLogic.MakeTempDrawings(FFiles->FolderText(), FFiles->CheckedNames(), chkImportCADScale->isChecked());
+    FFiles->FillScaleGrid();
 }
 
 // ---- Buttons ----

@@ -3,10 +3,11 @@
 // survey and steel settings, drawing files and their scales. It fills the
 // project of the document it is given; "完成" makes the project's folder
 // content and closes with OK, the caller saves the project.
+#include "Forms/Project/fmDrawingFiles.h"
+#include "Forms/Project/fmWizardFrame.h"
 #include "Forms/Project/kvldNewProject.h"
 #include "Forms/Project/kvldPrjSurvey.h"
 
-#include <QDialog>
 
 #include <filesystem>
 #include <functional>
@@ -25,7 +26,7 @@ class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
 
-class TfrmNewProject : public QDialog {
+class TfrmNewProject : public kvld::TWizardDialog {
     Q_OBJECT
 
 public:
@@ -52,13 +53,6 @@ public:
     std::function<std::optional<std::string>(const std::string& Start)> BrowseFolder;
     std::function<std::vector<std::filesystem::path>(const std::string& Start)> ChooseDrawingFiles;
 
-    QLabel* lblTitle;
-    QLabel* lblSubtitle;
-    QStackedWidget* pages;
-    QPushButton* btnBack;
-    QPushButton* btnNext;
-    QPushButton* btnFinish;
-    QPushButton* btnCancel;
     QPushButton* btnHelp;
     // Page 1.
     QLineEdit* JobName;
@@ -107,22 +101,11 @@ private:
     void EnterSurvey();
     void FillSurveyGrid(QTableWidget* Grid, const std::vector<kvld::TPrjSurveyPage::TRow>& Rows);
     void SurveyCellChanged(QTableWidget* Grid, const std::vector<kvld::TPrjSurveyPage::TRow>& Rows, int Row);
-    // The drawing-folder history, Text in the edit.
-    void FillFolderBox(const QString& Text);
-    void ListFolder(const QString& Folder);
-    void SelectFiles();
-    void CheckAll(bool Checked);
     void LeaveFiles();
-    void FillScaleGrid();
-    void ScaleChanged(int Row, const QString& Text);
 
     kvld::TNewProjectWizard FLogic;
+    kvld::TDrawingFilesPages* FFiles;
     kvld::TPrjSurveyPage FSurveyPage;
-    struct TPageTitle {
-        QString FTitle;
-        QString FSubtitle;
-    };
-    std::vector<TPageTitle> FTitles;
     bool FFilling = false;
 };
 

@@ -37,11 +37,9 @@ namespace {
 
 constexpr std::size_t kMaxNameLength = 20;
 constexpr std::size_t kMaxWorkDirs = 5;
-constexpr std::size_t kMaxFolderHistory = 5;
 constexpr const char* kNoLibrary = "无";
 constexpr const char* kFirstQuotaLib = "闽土建2005";
 constexpr const char* kRuleChoiceFile = "选中规则.xml";
-constexpr const char* kFolderHistoryFile = "PicDirHistory.txt";
 const fs::path kQuotaRuleFolder = fs::path("系统数据") / "定额规则";
 const fs::path kBillRuleFolder = fs::path("系统数据") / "清单规则";
 const fs::path kHistoryFile = fs::path("系统数据") / "History.xml";
@@ -121,26 +119,10 @@ std::string ReadDefaultIniCode(const fs::path& File)
     return {};
 }
 
-std::string ScaleTextError(std::string_view Text, double& Factor)
-{
-    const std::size_t colon = Text.find(':');
-    if (colon == std::string_view::npos)
-        return "图纸比例格式输入有误！正确格式如 1:1,1:100...";
-    double first = 0;
-    double second = 0;
-    if (!TryStrToFloat(Text.substr(0, colon), first) || !TryStrToFloat(Text.substr(colon + 1), second))
-        return "图纸比例必须为数字，请输入数字!";
-    const auto outside = [](double Value) { return Value < 1 || Value > 88888888; };
-    if (outside(first) || outside(second))
-        return "图纸比例请输入[1,88888888]间的数字!";
-    Factor = second / first;
-    return {};
-}
-
 std::string JobNameCaption() { return "工程名称：(不能包含以下字符 \\,/,:,*,?,\",<,>,|)"; }
 
 TNewProjectWizard::TNewProjectWizard(TCaWorkDirReader& Reader, TNewProjectFolders Folders)
-    : FReader(Reader), FFolders(std::move(Folders))
+    : FReader(Reader), FFolders(std::move(Folders)), FDrawings(FFolders.FProgram, FFolders.FUser)
 {
 }
 
@@ -222,18 +204,6 @@ std::vector<std::string> TNewProjectWizard::WorkDirEntries() const
     return entries;
 }
 
-void TNewProjectWizard::MoveToFront(std::vector<std::string>& List, std::string Item, std::size_t Max) const
-{
-    const auto found = std::find(List.begin(), List.end(), Item);
-    if (found != List.end()) {
-        std::rotate(List.begin(), found, found + 1);
-        return;
-    }
-    if (List.size() >= Max)
-        List.resize(Max - 1);
-    List.insert(List.begin(), std::move(Item));
-}
-
 void TNewProjectWizard::ChooseWorkDirEntry(int Index)
 {
     std::vector<std::string>& dirs = FReader.GetWorkDirs();
@@ -243,12 +213,12 @@ void TNewProjectWizard::ChooseWorkDirEntry(int Index)
         dirs.clear();
         return;
     }
-    MoveToFront(dirs, dirs[Index], kMaxWorkDirs);
+    MoveToFrontOf(dirs, dirs[Index], kMaxWorkDirs);
 }
 
 void TNewProjectWizard::AddBrowsedFolder(std::string_view Folder)
 {
-    MoveToFront(FReader.GetWorkDirs(), FolderWithDelimiter(std::string(Folder)), kMaxWorkDirs);
+    MoveToFrontOf(FReader.GetWorkDirs(), FolderWithDelimiter(std::string(Folder)), kMaxWorkDirs);
 }
 
 std::string TNewProjectWizard::ProjectPath(std::string_view Name) const
@@ -359,100 +329,13 @@ void TNewProjectWizard::EnterSurvey()
 
 // ---- Drawings ----
 
-void TNewProjectWizard::LoadFolderHistory()
-{
-    FFolderHistory.clear();
-    std::istringstream lines(ReadFileBytes(ProgramFile(kFolderHistoryFile)));
-    std::string line;
-    while (FFolderHistory.size() < kMaxFolderHistory && std::getline(lines, line))
-        if (std::string folder = Trimmed(line); !folder.empty())
-            FFolderHistory.push_back(std::move(folder));
-}
-
-void TNewProjectWizard::SaveFolderHistory() const
-{
-    std::string text;
-    for (const std::string& folder : FFolderHistory)
-        text += folder + "\r\n";
-    std::error_code error;
-    fs::create_directories(FFolders.FUser, error);
-    std::ofstream(UserFile(kFolderHistoryFile), std::ios::binary) << text;
-}
-
-std::vector<std::string> TNewProjectWizard::ListDrawingFolder(std::string_view Folder)
-{
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const fs::directory_entry& entry : SortedEntries(fs::path(std::string(Folder))))
-        if (entry.is_regular_file(error) && GetSupportFormatsList().IsSupportedFile(entry.path()))
-            names.push_back(entry.path().filename().string());
-    FDrawingFolder = std::string(Folder);
-    if (!names.empty())
-        MoveToFront(FFolderHistory, FolderWithDelimiter(std::string(Folder)), kMaxFolderHistory);
-    return names;
-}
-
-std::vector<std::string> TNewProjectWizard::TakeChosenFiles(const std::vector<fs::path>& Files, std::string& Folder)
-{
-    std::vector<std::string> names;
-    for (const fs::path& file : Files)
-        if (GetSupportFormatsList().IsSupportedFile(file))
-            names.push_back(file.filename().string());
-    if (!Files.empty()) {
-        Folder = Files.front().parent_path().string();
-        FDrawingFolder = Folder;
-        MoveToFront(FFolderHistory, FolderWithDelimiter(Folder), kMaxFolderHistory);
-    }
-    return names;
-}
-
 void TNewProjectWizard::MakeTempDrawings(std::string_view Folder, const std::vector<std::string>& FileNames,
                                          bool ImportCadScale)
 {
-    FDrawingFolder = std::string(Folder);
-    FTempDrawings.clear();
     if (FDocument)
         FDocument->GetProject()->GetBluePrintList()->Clear();
     const fs::path projectFolder = FDocument ? fs::path(FDocument->GetFolderPath()) : fs::path();
-    for (const std::string& fileName : FileNames) {
-        auto drawing = MakeObject<TCaTempBluePrint>();
-        const std::string name = RemoveFileExt(fileName);
-        drawing->SetName(name);
-        drawing->SrcFileName = (fs::path(FDrawingFolder) / fileName).string();
-        drawing->DstFileName = (projectFolder / kBluePrintFolder / fileName).string();
-        drawing->NewFileName = fileName;
-        drawing->NeedAdd = true;
-        drawing->NeedCreateNewImage = false;
-        drawing->NeedImportCadScale = ImportCadScale;
-        drawing->SetBluePrintType(TCaBluePrintType::GetTypeFromName(name));
-        const auto remembered = std::find_if(FRemembered.rbegin(), FRemembered.rend(),
-                                             [&](const TCaRememberedBP& R) { return SameText(R.FName, name); });
-        drawing->SetBluePrintScale(remembered == FRemembered.rend() ? "1:1" : remembered->FScaleText);
-        drawing->SetBaseScale(remembered == FRemembered.rend() ? 1.0 : remembered->FScaleFactor);
-        FTempDrawings.push_back(std::move(drawing));
-    }
-}
-
-bool TNewProjectWizard::IsScaleEditable(int Index) const
-{
-    return Index >= 0 && Index < static_cast<int>(FTempDrawings.size()) &&
-           GetSupportFormatsList().IsCadFile(FTempDrawings[Index]->NewFileName.str());
-}
-
-bool TNewProjectWizard::SetScaleText(int Index, std::string_view Text)
-{
-    if (!IsScaleEditable(Index))
-        return false;
-    double factor = 1.0;
-    if (const std::string error = ScaleTextError(Text, factor); !error.empty()) {
-        ShowInformation(error);
-        return false;
-    }
-    TCaTempBluePrint& drawing = *FTempDrawings[Index];
-    drawing.SetBluePrintScale(Text);
-    drawing.SetBaseScale(factor);
-    FRemembered.push_back({drawing.GetName(), std::string(Text), factor});
-    return true;
+    FDrawings.MakeTempDrawings(Folder, FileNames, ImportCadScale, projectFolder / kBluePrintFolder);
 }
 
 // ---- Finish ----
@@ -465,9 +348,9 @@ bool TNewProjectWizard::Finish()
     // disk was freed must not add every drawing a second time.
     FDocument->GetProject()->GetBluePrintList()->Clear();
     TNewProjectContent content;
-    for (const std::unique_ptr<TCaTempBluePrint>& drawing : FTempDrawings)
+    for (const std::unique_ptr<TCaTempBluePrint>& drawing : FDrawings.TempDrawings())
         content.FDrawings.push_back(drawing.get());
-    content.FDrawingFolder = FDrawingFolder;
+    content.FDrawingFolder = FDrawings.DrawingFolder();
     if (FBillRule >= 0 && FBillRule < static_cast<int>(FBillRules.size()))
         content.FBillRuleFile = FBillRules[FBillRule].FFile;
     if (FQuotaRule >= 0 && FQuotaRule < static_cast<int>(FQuotaRules.size()))

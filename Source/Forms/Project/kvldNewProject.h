@@ -4,6 +4,8 @@
 // the drawing files taken and their scales, and the checks before a page may
 // be left. The project of the document handed in is filled in place; nothing
 // is written into the project folder before Finish.
+#include "Forms/Project/kvldDrawingFiles.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,14 +15,6 @@
 class TCaDocument;
 class TCaTempBluePrint;
 class TCaWorkDirReader;
-
-// A scale the user gave a drawing, kept while the wizard lives so that going
-// back to the drawing page and forward again keeps it.
-struct TCaRememberedBP {
-    std::string FName;
-    std::string FScaleText;
-    double FScaleFactor = 1.0;
-};
 
 namespace kvld {
 
@@ -50,9 +44,6 @@ TNewProjectFolders ProgramNewProjectFolders();
 
 // The "[Default]" value of CODE in an INI file (GBK); empty when absent.
 std::string ReadDefaultIniCode(const std::filesystem::path& File);
-
-// Why a scale text a:b is refused (empty when taken); Factor becomes b / a.
-std::string ScaleTextError(std::string_view Text, double& Factor);
 
 // "工程名称：(不能包含以下字符 \,/,:,*,?,",<,>,|)".
 std::string JobNameCaption();
@@ -111,21 +102,21 @@ public:
     void EnterSurvey();
 
     // ---- Drawings ----
-    void LoadFolderHistory();
-    void SaveFolderHistory() const;
-    const std::vector<std::string>& FolderHistory() const { return FFolderHistory; }
-    // The supported drawing files of the folder; a folder with one goes to
-    // the front of the history.
-    std::vector<std::string> ListDrawingFolder(std::string_view Folder);
-    // Chosen files: their folder and the supported ones.
-    std::vector<std::string> TakeChosenFiles(const std::vector<std::filesystem::path>& Files, std::string& Folder);
+    void LoadFolderHistory() { FDrawings.LoadFolderHistory(); }
+    void SaveFolderHistory() const { FDrawings.SaveFolderHistory(); }
+    const std::vector<std::string>& FolderHistory() const { return FDrawings.FolderHistory(); }
+    std::vector<std::string> ListDrawingFolder(std::string_view Folder) { return FDrawings.ListDrawingFolder(Folder); }
+    std::vector<std::string> TakeChosenFiles(const std::vector<std::filesystem::path>& Files, std::string& Folder)
+    {
+        return FDrawings.TakeChosenFiles(Files, Folder);
+    }
     // The project's sheets emptied and one temporary drawing per checked file.
     void MakeTempDrawings(std::string_view Folder, const std::vector<std::string>& FileNames, bool ImportCadScale);
-    const std::vector<std::unique_ptr<TCaTempBluePrint>>& TempDrawings() const { return FTempDrawings; }
-    bool IsScaleEditable(int Index) const;
-    // A refused text is shown and changes nothing.
-    bool SetScaleText(int Index, std::string_view Text);
-    const std::vector<TCaRememberedBP>& RememberedScales() const { return FRemembered; }
+    const std::vector<std::unique_ptr<TCaTempBluePrint>>& TempDrawings() const { return FDrawings.TempDrawings(); }
+    bool IsScaleEditable(int Index) const { return FDrawings.IsScaleEditable(Index); }
+    bool SetScaleText(int Index, std::string_view Text) { return FDrawings.SetScaleText(Index, Text); }
+    const std::vector<TCaRememberedBP>& RememberedScales() const { return FDrawings.RememberedScales(); }
+    TDrawingFilesChoice& Drawings() { return FDrawings; }
 
     // ---- Finish ----
     // The creation steps; false when the wizard is to stay open.
@@ -135,7 +126,6 @@ private:
     std::filesystem::path ProgramFile(const std::filesystem::path& Relative) const;
     std::filesystem::path UserFile(const std::filesystem::path& Relative) const;
     void FillBillRules();
-    void MoveToFront(std::vector<std::string>& List, std::string Item, std::size_t Max) const;
 
     TCaWorkDirReader& FReader;
     TNewProjectFolders FFolders;
@@ -146,10 +136,7 @@ private:
     std::vector<TNamedFile> FQuotaRules;
     std::vector<TNamedFile> FBillRules;
     std::string FChosenBillLib, FChosenQuotaLib, FChosenBillRule, FChosenQuotaRule;
-    std::vector<std::string> FFolderHistory;
-    std::string FDrawingFolder;
-    std::vector<std::unique_ptr<TCaTempBluePrint>> FTempDrawings;
-    std::vector<TCaRememberedBP> FRemembered;
+    TDrawingFilesChoice FDrawings;
 };
 
 } // namespace kvld

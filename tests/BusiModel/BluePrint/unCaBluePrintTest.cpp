@@ -2,6 +2,7 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaTempBluePrint.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -196,6 +197,28 @@ TEST_F(BluePrintStorageTest, AStoredFileNameThatReachesOutsideTheFolderIsNotTake
     auto sheet = kvld::MakeObject<TCaBluePrint>();
     ASSERT_EQ(sheet->LoadFromFile(file), 0);
     EXPECT_EQ(sheet->GetImageFileName(), "");
+}
+
+TEST_F(BluePrintStorageTest, ASheetOpensByTheNameItsDrawingFileEntryGivesEvenWhenAFullPathWasStored)
+{
+    const std::string entry = FRead->GetBluePrintFileList()->AddFile(FFolder.Write("plan.dxf", "0\nEOF\n"));
+    ASSERT_FALSE(entry.empty());
+    struct TCase {
+        std::string FStored;
+        std::string FIDPath;
+        const char* FExpected;
+    };
+    for (const TCase& c : {TCase{"/home/u/图纸/plan.dxf", entry, "plan.dxf"}, TCase{"C:\\工程\\plan.dxf", entry, "plan.dxf"},
+                           TCase{"other.dxf", entry, "plan.dxf"}, TCase{"kept.dxf", "9\\9", "kept.dxf"},
+                           TCase{"/home/u/x.dxf", "", ""}}) {
+        const auto file = FFolder.Write("one.xml", "<BluePrint ID=\"5\" NM=\"a\" BPFileIDPath=\"" + c.FIDPath +
+                                                       "\" BPFileName=\"" + c.FStored + "\"/>");
+        auto sheet = kvld::MakeObject<TCaBluePrint>();
+        sheet->SetOwner(FRead->GetBluePrintList());
+        ASSERT_EQ(sheet->LoadFromFile(file), 0);
+        EXPECT_EQ(sheet->GetImageFileName(), c.FExpected) << c.FStored;
+        EXPECT_EQ(sheet->GetImageKind(), *c.FExpected ? 3 : 0) << c.FStored;
+    }
 }
 
 TEST_F(BluePrintStorageTest, AListNamingAMissingOrMalformedSheetFileLoadsTheOthers)

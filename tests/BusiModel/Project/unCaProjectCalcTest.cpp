@@ -265,6 +265,37 @@ TEST(ProjectCalculation, PillarsKeepTheirClearHeightWithoutASteelCalculation)
     EXPECT_DOUBLE_EQ(value, 3000);
 }
 
+TEST(ProjectCalculation, TheClearHeightFollowsEditedElevationsInEitherKindOfRun)
+{
+    // A pillar never calculated before, then its top raised: what the
+    // quantities read as "柱净高" is the same after an incremental run as
+    // after a full one.
+    const auto run = [](bool Full) {
+        TCaProject project;
+        TCaComponentList& components = *project.GetComponentList();
+        TCaComponent* pillar = AddToList(components, "KZ1", "柱", "框架柱");
+        TCaCompParam* top = AddParam(*pillar, "顶标高", "3000", ptNumber);
+        AddParam(*pillar, "底标高", "0", ptNumber);
+        const auto clearHeight = [&] {
+            double value = -1;
+            std::string unit = "mm";
+            EXPECT_TRUE(pillar->GetVariableValue("柱净高", value, unit));
+            return value;
+        };
+        project.Calculate();
+        EXPECT_DOUBLE_EQ(clearHeight(), 3000) << (Full ? "full" : "incremental") << ": the first run";
+        top->SetParamExpr("3600");
+        kvld::SetAutoCalcEnabled(Full);
+        project.SetCalculated(false);
+        project.Calculate();
+        kvld::SetAutoCalcEnabled(false);
+        return clearHeight();
+    };
+    const double incremental = run(false);
+    EXPECT_DOUBLE_EQ(incremental, 3600);
+    EXPECT_DOUBLE_EQ(incremental, run(true));
+}
+
 class ProjectRecalculateAll : public PagesTest {};
 
 TEST_F(ProjectRecalculateAll, RecalculatesEverySheetAndClearsTheHistoryItOpened)

@@ -2,7 +2,13 @@
 // foundation under it.
 #include "BarProjectScene.h"
 #include "BusiModel/Components/DrawnProjectScene.h"
+#include "BusiModel/Components/kvldSameFloorBeams.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
@@ -232,4 +238,61 @@ TEST_F(DrawnPillarStatus, BeamAtTheSectionChange)
     EXPECT_EQ(Status(bar, "变截面处与上层柱间相交构件"), "无梁") << "a beam away from the bar's edge";
     pillar.AddTopInterSectComp(FDrawn->Draw("梁", "框架梁", "1", -100, 0, 600, 250));
     EXPECT_EQ(Status(bar, "变截面处与上层柱间相交构件"), "有梁") << "a beam along the bar's edge";
+}
+
+TEST_F(DrawnPillarStatus, ADowelFindsABeamOnlyWhereOneOfTheLowerPillarsFloorCrossesIt)
+{
+    FDrawn.emplace();
+    TCaComponent& lower = DrawPillar("1", 0, 0, 500, 500);
+    TCaDigitizerShape* lowerShape = FDrawn->LastShape;
+    TCaComponent& pillar = DrawPillar("2", 0, 0, 500, 500);
+    pillar.AddBelowComp(&lower);
+    TCaBaseCompSteel& bar = CornerBarOf(pillar);
+    TCaComponent* beam = FDrawn->Draw("梁", "框架梁", "1", -100, 0, 600, 250);
+    lower.AddTopInterSectComp(beam);
+    EXPECT_EQ(Status(bar, "变截面处与下层柱间相交构件", "插筋"), "无梁") << "no beam of floor 1 crosses the pillar";
+    lowerShape->AddIntersectShape(FDrawn->LastShape);
+    std::vector<TCaComponent*> beams;
+    GetSameFloorBeams(lower, beams);
+    EXPECT_EQ(beams, std::vector<TCaComponent*>{beam});
+    EXPECT_EQ(Status(bar, "变截面处与下层柱间相交构件", "插筋"), "有梁");
+}
+
+TEST_F(DrawnPillarStatus, TheBeamIsAskedSpanBySpan)
+{
+    FDrawn.emplace();
+    TCaComponent& pillar = DrawPillar("1", 0, 0, 500, 500);
+    TCaComponent& upper = DrawPillar("2", 50, 50, 450, 450);
+    pillar.AddAboveComp(&upper);
+    TCaBaseCompSteel& bar = CornerBarOf(pillar);
+    TCaComponent* beam = FDrawn->Draw("梁", "框架梁", "1", 600, 100, 900, 300);
+    pillar.AddTopInterSectComp(beam);
+    // The beam's floor item: its first polygon away from the bar's edge, a
+    // second one along it.
+    TCaFloorMultiPolygonList* floors = FDrawn->LastShape->GetFloorMultiPolygonList();
+    floors->SetItemCount(1);
+    TCaFloorMultiPolygonItem& item = *floors->GetFloorItem(0);
+    item.SetFloor(beam->GetFloorNo());
+    TCaMultiPolygonList& polygons = *item.GetInMPList();
+    polygons.Clear();
+    const auto addPolygon = [&](std::int32_t ID, double X1, double Y1, double X2, double Y2) {
+        TCaMultiPolygon& polygon = polygons.AddNew();
+        polygon.SetID(ID);
+        for (const GPointF& point : {GPointF{X1, Y1}, GPointF{X2, Y1}, GPointF{X2, Y2}, GPointF{X1, Y2}})
+            polygon.GetOuterLoop().AddPoint(point.X, point.Y);
+    };
+    addPolygon(1, 600, 100, 900, 300);
+    addPolygon(2, -100, 0, 600, 250);
+    ASSERT_EQ(beam->GetFloorPolygons(), &polygons);
+    EXPECT_EQ(Status(bar, "变截面处与上层柱间相交构件"), "无梁") << "without spans only the first polygon";
+
+    const auto addSpan = [&](const char* PolygonID) {
+        auto* span = kvld::NewObject<TCaPrjCompSpan>();
+        span->AddPolygonID(PolygonID);
+        item.AddSpan(span);
+    };
+    addSpan("1");
+    EXPECT_EQ(Status(bar, "变截面处与上层柱间相交构件"), "无梁") << "one span, on the first polygon";
+    addSpan("2");
+    EXPECT_EQ(Status(bar, "变截面处与上层柱间相交构件"), "有梁") << "the second span lies along the edge";
 }

@@ -1,0 +1,134 @@
+#include "BusiModel/Project/unCaBluePrintMediator.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/BluePrint/unCaBluePrintType.h"
+#include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/unCaGdipImage.h"
+
+#include <cmath>
+#include <exception>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Pixels of a page side from which making the page is refused as too large.
+constexpr double kMaxPageSide = 100000;
+
+} // namespace
+
+TCaBluePrint* TCaBluePrintMediator::CreateBluePrint(TCaProject& Project, const fs::path& File, std::string_view Name,
+                                                    std::string_view ScaleText, double ScaleValue)
+{
+    TCaBluePrintList* sheets = Project.GetBluePrintList();
+    auto sheet = kvld::MakeObject<TCaBluePrint>();
+    sheet->SetOwner(sheets);
+    sheet->SetName(Name);
+    sheet->SetBluePrintType(TCaBluePrintType::GetTypeFromName(Name));
+    sheet->SetBluePrintScale(ScaleText);
+    sheet->SetBaseScale(ScaleValue);
+    sheets->Add(sheet.get());
+    TCaBluePrint* added = sheet.release();
+    std::string stored;
+    if (TcaBluePrintFileList* files = Project.GetBluePrintFileList()) {
+        added->SetFileIDPath(files->AddFile(File));
+        stored = files->GetFileNameByIDPath(added->GetFileIDPath());
+    }
+    // The project file keeps the plain name of the copy in the drawing folder,
+    // which is how it is read back.
+    added->SetImageFileName(stored.empty() ? File.filename().string() : stored);
+    return added;
+}
+
+void TCaBluePrintMediator::GetBluePrintFolder(const TCaProject& Project, fs::path& Folder)
+{
+    Folder = Project.GetProjectDir() / kBluePrintFolder;
+    std::error_code error;
+    fs::create_directories(Folder, error);
+}
+
+bool TCaBluePrintMediator::CreateBlankImage(TCaProject* Project, int DPI, std::string_view Name, float Width,
+                                            float Height, fs::path& File, bool InCentimetres)
+{
+    if (DPI <= 0) {
+        kvld::ShowInformation("无效的DPI参数，DPI必须大于零！");
+        return true;
+    }
+    // A side beyond what a bitmap holds answers kTooLarge.
+    constexpr int kTooLarge = -1;
+    const auto pixels = [&](float Value) {
+        const double size = InCentimetres ? DPI * static_cast<double>(Value) / 2.54 : Value;
+        if (size >= kMaxPageSide)
+            return kTooLarge;
+        return size >= 1 ? static_cast<int>(std::trunc(size)) : 0;
+    };
+    const int width = pixels(Width);
+    const int height = pixels(Height);
+    if (width == 0 || height == 0) {
+        kvld::ShowInformation("图纸的高度、宽度或DPI值太小，无法创建图纸， 请重新调整数值！");
+        return true;
+    }
+    const std::string fileName = std::string(Name) + ".jpg";
+    std::error_code error;
+    fs::path temp = fs::temp_directory_path(error);
+    temp = (error || temp.empty() ? fs::current_path(error) : temp) / fileName;
+    try {
+        // A page too large for memory or the encoder is refused like one
+        // that cannot be saved.
+        if (width == kTooLarge || height == kTooLarge)
+            throw std::length_error("page too large");
+        kvld::TBitmap32 page(width, height);
+        if (page.Width() != width || page.Height() != height)
+            throw std::length_error("page too large");
+        page.Clear(0xFFFFFFFF);
+        const std::string bytes = TCaGdipImage::SaveGraphicToJpegBytes(page);
+        if (bytes.empty())
+            throw std::runtime_error("not encoded");
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        out.close();
+        if (!out)
+            throw std::runtime_error("write failed");
+    } catch (const std::exception&) {
+        fs::remove(temp, error);
+        kvld::ShowInformation("图纸的高度、宽度或DPI值太大，保存图纸失败， 请重新调整数值！");
+        return true;
+    }
+    struct TRemoved {
+        fs::path FFile;
+        ~TRemoved()
+        {
+            std::error_code ignored;
+            fs::remove(FFile, ignored);
+        }
+    } const removed{temp};
+    if (!Project)
+        return true;
+    fs::path folder;
+    GetBluePrintFolder(*Project, folder);
+    File = folder / fileName;
+    fs::path stored;
+    if (TcaBluePrintFileList* files = Project->GetBluePrintFileList(); files && files->FindStoredFile(temp, stored)) {
+        File = stored;
+        return false;
+    }
+    const fs::space_info space = fs::space(folder, error);
+    if (!error && space.available < fs::file_size(temp, error)) {
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, "磁盘空间不足！", "提示");
+        return true;
+    }
+    if (!fs::copy_file(temp, File, fs::copy_options::overwrite_existing, error)) {
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, "保存失败！", "提示");
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,174 @@
+#include "Forms/Project/kvldAddPage.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/BluePrint/unCaTempBluePrint.h"
+#include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/unCaBluePrintMediator.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Library/Files/kvldFileFunc.h"
+#include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNotifier.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace kvld {
+
+namespace {
+
+constexpr std::streamsize kCompareBlock = 64 << 20;
+
+// Compared block by block, so that a large drawing is never read whole.
+bool SameContents(const fs::path& A, const fs::path& B)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(A, error);
+    if (error || fs::file_size(B, error) != size || error)
+        return false;
+    std::ifstream a(A, std::ios::binary);
+    std::ifstream b(B, std::ios::binary);
+    const auto block = static_cast<std::size_t>(std::min<std::uintmax_t>(kCompareBlock, size));
+    std::string blockA(block, '\0');
+    std::string blockB(block, '\0');
+    for (std::uintmax_t left = size; left > 0;) {
+        const auto count = static_cast<std::streamsize>(std::min<std::uintmax_t>(block, left));
+        if (!a.read(blockA.data(), count) || !b.read(blockB.data(), count) ||
+            blockA.compare(0, static_cast<std::size_t>(count), blockB, 0, static_cast<std::size_t>(count)) != 0)
+            return false;
+        left -= static_cast<std::uintmax_t>(count);
+    }
+    return true;
+}
+
+void NoRoom() { Notifier().ShowMessage(TMessageKind::Warning, "磁盘空间不足！", "提示"); }
+
+bool CopyOver(const fs::path& Source, const fs::path& Target)
+{
+    std::error_code error;
+    fs::create_directories(Target.parent_path(), error);
+    return fs::copy_file(Source, Target, fs::copy_options::overwrite_existing, error);
+}
+
+} // namespace
+
+double BlankPageAutoScale(double Width, double Height, int DPI)
+{
+    return std::max(50000 / (DPI * Width / 2.54), 20000 / (DPI * Height / 2.54));
+}
+
+TAddPagesWizard::TAddPagesWizard(TCaProject* Project, fs::path ProgramFolder, fs::path UserFolder)
+    : FProject(Project), FDrawings(std::move(ProgramFolder), std::move(UserFolder))
+{
+}
+
+bool TAddPagesWizard::HasSheetNamed(std::string_view Name) const
+{
+    const TCaBluePrintList* sheets = FProject ? FProject->GetBluePrintList() : nullptr;
+    for (int i = 0; sheets && i < sheets->GetCount(); ++i)
+        if (SameText(sheets->EntryAt(i)->GetName(), Name))
+            return true;
+    return false;
+}
+
+bool TAddPagesWizard::AcceptFiles(std::string_view Folder, const std::vector<std::string>& Checked, bool ImportCadScale)
+{
+    for (const std::string& fileName : Checked)
+        if (HasSheetNamed(RemoveFileExt(fileName))) {
+            ShowInformation("图纸名称“" + fileName + "”与现有图纸名称重复，请修改！");
+            return false;
+        }
+    fs::path target;
+    if (FProject)
+        target = FProject->GetProjectDir() / kBluePrintFolder;
+    FDrawings.MakeTempDrawings(Folder, Checked, ImportCadScale, target);
+    return true;
+}
+
+bool TAddPagesWizard::FinishFiles()
+{
+    if (!FProject)
+        return false;
+    fs::path folder;
+    TCaBluePrintMediator::GetBluePrintFolder(*FProject, folder);
+    for (const std::unique_ptr<TCaTempBluePrint>& drawing : FDrawings.TempDrawings()) {
+        const fs::path source(drawing->SrcFileName.str());
+        std::string name = RemoveFileExt(drawing->NewFileName.str());
+        fs::path target(drawing->DstFileName.str());
+        std::error_code error;
+        if (fs::exists(target, error)) {
+            const bool same = SameContents(source, target);
+            if (!same && Notifier().ShowMessage(TMessageKind::Confirmation,
+                                                "图纸已经存在\r\n" + target.string() + "\r\n是否覆盖？", "提示")) {
+                fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, error);
+                if (!CopyOver(source, target)) {
+                    NoRoom();
+                    return false;
+                }
+                FFileReplaced = true;
+            }
+        } else {
+            while (HasSheetNamed(name))
+                name += "[1]";
+            target = folder / (name + source.extension().string());
+            fs::path stored;
+            TcaBluePrintFileList* files = FProject->GetBluePrintFileList();
+            if (files && files->FindStoredFile(source, stored))
+                target = stored;
+            else if (!CopyOver(source, target)) {
+                NoRoom();
+                return false;
+            }
+        }
+        TCaBluePrint* sheet = TCaBluePrintMediator::CreateBluePrint(*FProject, target, name,
+                                                                    drawing->GetBluePrintScale(), drawing->GetBaseScale());
+        sheet->SetImageKind(GetSupportFormatsList().IsCadFile(target) ? 3 : 1);
+    }
+    Finished();
+    return true;
+}
+
+bool TAddPagesWizard::FinishBlank(const TBlankPage& Page)
+{
+    const std::string name(TrimText(Page.FName));
+    if (name.empty()) {
+        ShowInformation("图纸名称不能为空，请补充！");
+        return false;
+    }
+    if (!IsValidFileName(name)) {
+        ShowInformation("图纸名称中含有非法字符！");
+        return false;
+    }
+    if (HasSheetNamed(name)) {
+        ShowInformation("图纸名称与现有图纸名称重复,请修改！");
+        return false;
+    }
+    if (!FProject)
+        return false;
+    const int dpi = static_cast<int>(std::trunc(std::clamp(Page.FDPI, -1e6, 1e6)));
+    fs::path file;
+    if (TCaBluePrintMediator::CreateBlankImage(FProject, dpi, name, static_cast<float>(Page.FWidth),
+                                               static_cast<float>(Page.FHeight), file, true))
+        return false;
+    TCaBluePrint* sheet = TCaBluePrintMediator::CreateBluePrint(*FProject, file, name, "1:1", 1.0);
+    if (Page.FAutoScale)
+        sheet->SetHorzScale(BlankPageAutoScale(Page.FWidth, Page.FHeight, dpi));
+    sheet->SetImageKind(2);
+    Finished();
+    return true;
+}
+
+void TAddPagesWizard::Finished()
+{
+    FPagesAdded = true;
+    TCaUndoRedoManager::GetInstance().ClearHistory();
+}
+
+} // namespace kvld
