@@ -3,6 +3,7 @@
 // code and a name, the ID path by which other objects refer to it, tree state, a
 // free tag, published properties by name, and the re-linking hooks of paste.
 #include "BusiModel/Foundation/kvldReadCache.h"
+#include "BusiModel/Foundation/kvldViewMark.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "Library/BaseItem/unInterfaceRefIntf.h"
@@ -147,7 +148,9 @@ protected:
     kvld::PageString FCode;
     kvld::PageString FName;
     bool FExpanded = true;
-    bool FSelected = false;
+    // Picked in the view: kept outside the undo pages (picking happens between
+    // transactions).
+    kvld::TViewMark FSelected;
     std::int32_t FTag = 0;
     // For classes that cache their top owner (kept outside the pages: reading
     // the root writes nothing into the item); they set and reset it

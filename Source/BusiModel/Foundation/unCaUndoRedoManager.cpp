@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/kvldUndoSpaceHeap.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
+#include "BusiModel/Foundation/kvldViewMark.h"
 #include "Platform/Core/PageMemory/kvldPageArena.h"
 #include "Platform/Core/PageMemory/kvldPageDelta.h"
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
@@ -257,6 +258,7 @@ void TCaUndoRedoManager::Restored()
 {
     ++FRestoreSerial;
     FReadCaches->Clear();
+    kvld::ForgetViewMarks();
 }
 
 void TCaUndoRedoManager::ClearAll()

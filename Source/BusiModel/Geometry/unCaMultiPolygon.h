@@ -8,6 +8,7 @@
 // restores them whole. Freed by their owners (no reference counting).
 #include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
+#include "BusiModel/Foundation/kvldViewMark.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -374,8 +375,10 @@ private:
     TBoLoop FSide2;
     kvld::PageString FCompID;
     std::int32_t FID = 0;
-    bool FMarked = false;
-    std::int32_t FHitEdge = -1;
+    // Hit by the last hit test, and at which edge: view state outside the undo
+    // pages (hit tests run between transactions).
+    kvld::TViewMark FMarked;
+    kvld::TViewIndex FHitEdge;
     TCaMultiPolygonList* FOwnerList = nullptr;
 };
 

@@ -319,7 +319,9 @@ void TCaDigitizerShape::Deselect()
         label->SetSelected(false);
     TCaShapeGraphic* graphic = GetShapeGraphic();
     const kvld::TClassInfo& kind = graphic->ClassInfo();
-    if (kind.InheritsFrom("TCaShapeArea") || kind.InheritsFrom("TCaShapeLineArea"))
+    // Only when an edge was hit: a deselection that changes nothing writes
+    // nothing into the undo pages.
+    if ((kind.InheritsFrom("TCaShapeArea") || kind.InheritsFrom("TCaShapeLineArea")) && graphic->GetCurrentEdge() != -1)
         graphic->SetCurrentEdge(-1);
 }
 

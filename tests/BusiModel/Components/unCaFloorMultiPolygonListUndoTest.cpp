@@ -72,6 +72,39 @@ protected:
 
 } // namespace
 
+// Picking and hit-testing happen between transactions: their marks lie outside
+// the pages (on strict pages a write there would fault where it writes), undo
+// and redo neither record nor bring them back, and they forget them.
+TEST_P(FloorPolygonsUndo, SelectionAndHitMarksWriteNoPageBetweenTransactions)
+{
+    const bool wasStrict = FM.StrictPages();
+    FM.SetStrictPages(true);
+    TCaMultiPolygonList& polygons = *FList->GetPolygons();
+    Commit([&] { AddRect(polygons, 1000, 0, 400, 400, "KZ2"); });
+    const std::string added = State(*FList);
+
+    ASSERT_TRUE(polygons.HitTest(1200, 200));
+    EXPECT_EQ(polygons.GetMarkedID(), 2);
+    EXPECT_FALSE(polygons.GetPolygon(0)->GetMarked());
+    GPointF nearEdge{1200, 5};
+    ASSERT_TRUE(polygons.HitTestEdge(nearEdge, 10));
+    EXPECT_EQ(polygons.GetPolygon(1)->GetHitEdge(), 0);
+    FList->SetSelected(true);
+    EXPECT_TRUE(FList->GetSelected());
+    EXPECT_EQ(State(*FList), added) << "marks are no part of what the list writes";
+
+    ASSERT_EQ(FM.Undo(1), 0);
+    EXPECT_EQ(polygons.GetCount(), 1);
+    EXPECT_FALSE(FList->GetSelected());
+    EXPECT_FALSE(polygons.GetPolygon(0)->GetMarked());
+    ASSERT_EQ(FM.Redo(1), 0);
+    EXPECT_EQ(State(*FList), added);
+    EXPECT_FALSE(polygons.GetPolygon(1)->GetMarked());
+    EXPECT_EQ(polygons.GetPolygon(1)->GetHitEdge(), -1);
+    EXPECT_EQ(polygons.GetMarkedID(), 1) << "with nothing marked, the first polygon's";
+    FM.SetStrictPages(wasStrict);
+}
+
 TEST_P(FloorPolygonsUndo, EverythingTheListOwnsLiesInThePages)
 {
     ASSERT_TRUE(FList->InPages());

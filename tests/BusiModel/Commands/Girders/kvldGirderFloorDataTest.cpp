@@ -6,7 +6,7 @@
 #include "BusiModel/Commands/Girders/unCaMoveGirderUpHoldSeatCommand.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
-#include "GirderEditingScene.h"
+#include "GirderEditRuns.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,8 @@
 
 namespace {
 
-using kvld::test::GirderEditingScene;
+using kvld::test::GirderEditRuns;
+using kvld::test::kGirderEdits;
 
 // What floor "1" of a girder keeps.
 struct TFloorData {
@@ -81,16 +82,30 @@ std::vector<TCaDigitizerShape*> GirdersOf(TCaProject& Project)
     return girders;
 }
 
-class GirderFloorData : public GirderEditingScene {
+std::vector<TFloorData> FloorDataOf(const std::vector<TCaDigitizerShape*>& Girders)
+{
+    std::vector<TFloorData> data;
+    for (TCaDigitizerShape* girder : Girders)
+        data.push_back(FloorDataOf(*girder));
+    return data;
+}
+
+class GirderFloorData : public GirderEditRuns {
 protected:
     // The girder's floor data after the edit equals Expected, after the
     // project's recalculation too, after save and reopen, and after the
     // reopened project's recalculation.
     void ExpectKeptThrough(TCaDigitizerShape& Girder, const TFloorData& Expected)
     {
-        ASSERT_EQ(FloorDataOf(Girder), Expected) << "as edited";
+        ASSERT_EQ(GirdersOf(*FProject), std::vector<TCaDigitizerShape*>{&Girder});
+        ExpectAllKeptThrough({Expected});
+    }
+    // Likewise for every girder of the sheet, in the sheet's order.
+    void ExpectAllKeptThrough(const std::vector<TFloorData>& Expected)
+    {
+        ASSERT_EQ(FloorDataOf(GirdersOf(*FProject)), Expected) << "as edited";
         EXPECT_EQ(FProject->RecalculateAll(), 0);
-        ASSERT_EQ(FloorDataOf(Girder), Expected) << "after the recalculation";
+        ASSERT_EQ(FloorDataOf(GirdersOf(*FProject)), Expected) << "after the recalculation";
 
         kvld::test::TTempFolder folder;
         TCaDocument& document = *kvld::AppContext()->GetDocument();
@@ -101,11 +116,10 @@ protected:
         TCaDocument reopened;
         reopened.LoadFromFile(document.GetMainFilePath(), result);
         ASSERT_EQ(result, 0);
-        std::vector<TCaDigitizerShape*> girders = GirdersOf(*reopened.GetProject());
-        ASSERT_EQ(girders.size(), 1u);
-        EXPECT_EQ(FloorDataOf(*girders.front()), Expected) << "after reopening";
+        EXPECT_EQ(FloorDataOf(GirdersOf(*reopened.GetProject())), Expected) << "after reopening";
         EXPECT_EQ(reopened.GetProject()->RecalculateAll(), 0);
-        EXPECT_EQ(FloorDataOf(*girders.front()), Expected) << "after the reopened project's recalculation";
+        EXPECT_EQ(FloorDataOf(GirdersOf(*reopened.GetProject())), Expected)
+            << "after the reopened project's recalculation";
     }
 };
 
@@ -160,5 +174,28 @@ TEST_F(GirderFloorData, AMovedSupportStaysWhereItWasMoved)
     ASSERT_EQ(moved.Supports, std::vector<double>{5800});
     ExpectKeptThrough(*girder, moved);
 }
+
+// Each girder editing command run as the board runs it: what it leaves on the
+// girders' floor entries is what recalculation and reopening keep.
+class GirderEditFloorData : public GirderFloorData, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GirderEditFloorData, WhatTheCommandLeavesIsKept)
+{
+    const GirderEditRuns::TEdit& edit = kGirderEdits[GetParam()];
+    (this->*edit.SetUpGirders)();
+    (this->*edit.Run)();
+    FMediator.SetCurrentCommand(nullptr);
+    const std::vector<TFloorData> after = FloorDataOf(GirdersOf(*FProject));
+    ASSERT_FALSE(after.empty());
+    for (const TFloorData& girder : after)
+        EXPECT_FALSE(girder.Ends.empty()) << girder;
+    ExpectAllKeptThrough(after);
+}
+
+// The break is left out: the pieces it draws get no spans or supports on
+// their floor entries, not even from the recalculation, so there is nothing
+// yet for the recalculation to keep.
+INSTANTIATE_TEST_SUITE_P(Commands, GirderEditFloorData, ::testing::Values(0, 2, 3, 4),
+                         [](const ::testing::TestParamInfo<int>& Info) { return kGirderEdits[Info.param].Name; });
 
 } // namespace

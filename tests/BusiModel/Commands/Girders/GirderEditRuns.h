@@ -1,0 +1,134 @@
+#pragma once
+// The girder editing commands that change a drawn girder (merge, break, span
+// offset, same-name labels, alignment to a pillar edge), each with the girders
+// it needs and a run of the command as the board starts and drives it.
+#include "BusiModel/Commands/Girders/unCaSpanOffSetDialogIntf.h"
+#include "BusiModel/Components/unCaGirderLable.h"
+#include "GirderEditingScene.h"
+
+#include <memory>
+#include <string>
+
+namespace kvld::test {
+
+class GirderEditRuns : public GirderEditingScene {
+public:
+    // One command: the girders it acts on, then its run.
+    struct TEdit {
+        const char* Name;
+        void (GirderEditRuns::*SetUpGirders)();
+        void (GirderEditRuns::*Run)();
+    };
+
+    void TwoGirdersOnALine()
+    {
+        TCaDigitizerShape* first = Girder(0, 6000);
+        SupportAt(6000, {first, Girder(6000, 12000)});
+    }
+    void MergeThem()
+    {
+        TCaBaseCommand& command = Current(FManager.StartMergeGirders());
+        for (double x : {3000.0, 9000.0}) {
+            Click(command, TCaMouseButton::Left, x, 0);
+            Click(command, TCaMouseButton::Right, 0, 0);
+        }
+    }
+
+    void AGirderOnASupport()
+    {
+        TCaDigitizerShape* girder = Girder(0, 12000);
+        SupportAt(6000, {girder});
+        auto& component = dynamic_cast<TCaBluePrintComponent&>(*girder->GetPrjComponent());
+        FProject->GetComponentSetList()->SetCurrentComponentSet(component.GetComponentSetObj());
+        FMediator.SetCurrentShape(girder);
+    }
+    void BreakItAtTheSupport()
+    {
+        TCaBaseCommand& command = Current(FManager.StartBreakGirder());
+        Click(command, TCaMouseButton::Left, 6000, 60);
+        Click(command, TCaMouseButton::Right, 3000, 0);
+    }
+    void OffsetTheSecondSpan()
+    {
+        using M = TCaDisposeCommandManager;
+        TCaBaseCommand& command = Current(
+            FManager.Start({"TCaSpanOffSetCommand", M::kNeedSheet | M::kNeedDrawing, false, M::TProfile::Transaction}));
+        command.SetImageForm(std::make_shared<TOffsetView>());
+        command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(9000, 0));
+    }
+
+    void TwoLabelledGirdersOfOneName()
+    {
+        Label(*Girder(0, 6000), "KL1", "src");
+        Label(*Girder(8000, 14000), "KL1", "dst");
+    }
+    void ApplyTheFirstsLabels()
+    {
+        TCaBaseCommand& command = Current(FManager.StartDisposeCommand("TCaApplyInfoBySameNameGirderCommand", false));
+        Click(command, TCaMouseButton::Left, 3000, 0);
+    }
+
+    void AGirderBesideAPillar()
+    {
+        Girder(0, 6000);
+        DrawArea("柱", "矩形柱", {{2800, 300}, {3200, 300}, {3200, 700}, {2800, 700}});
+    }
+    void AlignItToThePillar()
+    {
+        TCaBaseCommand& command = Current(FManager.StartAlignBySingleSide());
+        // The pillar's lower edge, then the girder's upper edge.
+        command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(3000, 320));
+        command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(1000, 90));
+    }
+
+private:
+    // A view whose span offset box answers 0.
+    struct TOffsetView : TRecordingImageForm, ICaSpanOffSetDialog {
+        bool AskSpanOffSet(double& Value, double, int) override
+        {
+            Value = 0;
+            return true;
+        }
+    };
+
+    void Click(TCaBaseCommand& Command, TCaMouseButton Button, double X, double Y)
+    {
+        Command.MouseDown(Button, 0, 3, 3, ImageOf(X, Y));
+        Command.MouseUp(Button, 0, 3, 3, ImageOf(X, Y));
+    }
+    // The command the manager made current, with the recording view.
+    TCaBaseCommand& Current(bool Started)
+    {
+        EXPECT_TRUE(Started);
+        TCaBaseCommand& command = *FMediator.GetCurrentCommand();
+        command.SetImageForm(FView);
+        return command;
+    }
+    // The girder's definition named Name, with a collective label and one span
+    // label whose texts carry the tag.
+    static void Label(TCaDigitizerShape& Girder, const std::string& Name, const std::string& Tag)
+    {
+        auto& component = dynamic_cast<TCaBluePrintComponent&>(*Girder.GetPrjComponent());
+        component.GetTemplate()->SetName(Name);
+        TCaGirderLableList* labels = component.GetFloorComponent(0)->GetGirderLableList();
+        ASSERT_NE(labels, nullptr);
+        for (int i = 0; i < 2; ++i) {
+            auto* label = kvld::NewObject<TCaGirderLable>();
+            label->SetOwner(labels);
+            label->SetIsIn_SituLabel(i > 0);
+            label->SetSpanNo(i > 0 ? "1" : "");
+            label->SetDownSteel(Tag + "-down" + std::to_string(i));
+            labels->Add(label);
+        }
+    }
+};
+
+inline constexpr GirderEditRuns::TEdit kGirderEdits[] = {
+    {"Merge", &GirderEditRuns::TwoGirdersOnALine, &GirderEditRuns::MergeThem},
+    {"Break", &GirderEditRuns::AGirderOnASupport, &GirderEditRuns::BreakItAtTheSupport},
+    {"SpanOffset", &GirderEditRuns::AGirderOnASupport, &GirderEditRuns::OffsetTheSecondSpan},
+    {"SameName", &GirderEditRuns::TwoLabelledGirdersOfOneName, &GirderEditRuns::ApplyTheFirstsLabels},
+    {"Align", &GirderEditRuns::AGirderBesideAPillar, &GirderEditRuns::AlignItToThePillar},
+};
+
+} // namespace kvld::test
