@@ -68,8 +68,9 @@ void TCompSetPropPanel::Update()
         const std::string caption = list.size() == 1 ? std::string("构件参数") : GetSelectionCaption(list);
         if (caption.empty())
             FEditor.SetSkipNextBinding(true);
-        SetCaption(caption);
+        // The caption after the binding: the toggle's state follows what is bound.
         FEditor.BindCurrentSelection();
+        SetCaption(caption);
         if (TCaComponent* bound = FEditor.GetBoundComponent())
             if (TCaComponentSetList* sets = project->GetComponentSetList())
                 for (int i = 0; i < sets->GetCount(); ++i)
@@ -79,8 +80,8 @@ void TCompSetPropPanel::Update()
             OnDockCaption(FEditor.GetBoundComponent());
     } else {
         TCaComponentSetList* sets = project->GetComponentSetList();
-        SetCaption(sets && sets->GetCurrentComponentSet() ? "构件类参数" : "");
         FEditor.BindCurrentSelection();
+        SetCaption(sets && sets->GetCurrentComponentSet() ? "构件类参数" : "");
         if (OnDockCaption)
             OnDockCaption(FEditor.GetBoundDefinition());
     }
