@@ -10,6 +10,8 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponentList.h"
 #include "BusiModel/Components/unCaCatalogTypes.h"
 #include "BusiModel/Components/unCaCompDirection.h"
+#include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaDefinitionGlobalSyncIntf.h"
 #include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
@@ -21,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaBaseFloor;
 class TCaBaseParameterizeShape;
@@ -41,7 +44,9 @@ enum : int {
 class TCaComponentSet : public TCaBaseItemNotify,
                         public ICaCalculate,
                         public ICaImageStore,
-                        public ICaComponentSetAccess {
+                        public ICaComponentSetAccess,
+                        public ICaDefinitionSync,
+                        public ICaDefinitionGlobalSync {
     KVLD_CLASS(TCaComponentSet, TCaBaseItemNotify)
     // Instances live in the undo pages, and so does the definition.
     KVLD_NEED_UNDO_REDO(true)
@@ -116,6 +121,15 @@ public:
     std::string GetBeamKind() const override;
     // ICaComponentSetAccess
     TCaBaseComponent* GetCurrentTemplateComponent() override;
+
+    // Parameter synchronisation (unCaComponentSetSync.cpp): a template
+    // parameter's counterparts on the floor components of every instance, a
+    // shape steel parameter's in the shapes of the instances; a synchronised
+    // template parameter tells every floor component, towards its children and
+    // then its owners ("类别" of a beam, "暗柱" or "端柱" is the template's
+    // sub-class too).
+    std::vector<TCaCompParam*> FindPlacedParams(TCaCompParam* Param) override;
+    void GlobalParamWritten(TCaCompParam* Param, std::string_view Value) override;
     bool IsCurrentOfList() const override;
     // The instances' drawn shapes are not kept here yet: nothing to select.
     void SelectInstancesOnBluePrint(TObject* /*Sheet*/) override {}

@@ -458,7 +458,9 @@ std::string TCaCompParam::GetParamExpr()
     std::string text;
     // A synchronised parameter takes over its definition's text.
     if (TCaParamSynchronize::GetParamExpr(this, text)) {
-        FParamExpr.SetExpr(text);
+        // Written only when it differs: reading never changes the project.
+        if (FParamExpr.GetExpr() != text)
+            FParamExpr.SetExpr(text);
         return text;
     }
     text = FParamExpr.GetExpr();

@@ -1,10 +1,14 @@
 #include "BusiModel/Params/unCaParamSynchronize.h"
 
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaComponentSetAccessIntf.h"
+#include "BusiModel/Components/unCaDefinitionGlobalSyncIntf.h"
 #include "BusiModel/Foundation/kvldCurrentProject.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 
 namespace {
 
@@ -31,10 +35,39 @@ template <class TIntf> TIntf* FindUp(TCaCompParam* Param)
     return nullptr;
 }
 
+// The floor component whose own parameter list holds Param.
+TCaComponent* FloorComponentOf(TCaCompParam* Param)
+{
+    auto* list = dynamic_cast<TCaCompParamList*>(Param->GetOwner());
+    return list ? dynamic_cast<TCaComponent*>(list->GetOwner()) : nullptr;
+}
+
 TCaCompParam* DefinitionParam(TCaCompParam* Param)
 {
-    auto* placed = FindUp<ICaPlacedComponentSync>(Param);
-    return placed ? placed->FindDefinitionParam(Param) : nullptr;
+    if (auto* placed = FindUp<ICaPlacedComponentSync>(Param))
+        return placed->FindDefinitionParam(Param);
+    // A displayed parameter of a floor component follows the same code in its
+    // definition's current template.
+    TCaComponent* component = FloorComponentOf(Param);
+    if (!component || !Param->GetIsDisplay())
+        return nullptr;
+    auto* definition = dynamic_cast<ICaComponentSetAccess*>(component->GetComponentSetObj());
+    TCaBaseComponent* templ = definition ? definition->GetCurrentTemplateComponent() : nullptr;
+    TCaCompParamList* params = templ ? templ->GetParamList() : nullptr;
+    return params ? params->FindParamByCode(Param->GetCode()) : nullptr;
+}
+
+// Values set by hand on a floor component reach its children that kept theirs.
+void PushToChildComponents(TCaComponent& Component, TCaCompParam* Param, std::string_view Text)
+{
+    const kvld::TParamSyncScope syncing;
+    for (int i = 0; i < Component.GetChildCount(); ++i) {
+        TCaBaseComponent* child = Component.GetChild(i);
+        TCaCompParamList* params = child ? child->GetParamList() : nullptr;
+        TCaCompParam* same = params ? params->FindParamByCode(Param->GetCode()) : nullptr;
+        if (same && !same->GetIsCompParamChanged())
+            params->SetParamExprByCode(Param->GetCode(), Text);
+    }
 }
 
 } // namespace
@@ -58,18 +91,24 @@ bool TCaParamSynchronize::SetParamExpr(TCaCompParam* Param, std::string_view Tex
         if (Param->GetCode() == "柱类型")
             return false;
         TCaCompParam* definition = DefinitionParam(Param);
-        if (!definition || definition == Param)
+        if (!definition || definition == Param) {
+            if (auto* owner = FindUp<ICaDefinitionGlobalSync>(Param))
+                owner->GlobalParamWritten(Param, Text);
             return false;
+        }
         definition->SetParamExpr(Text);
         return true;
     }
-    if (Param->GetSynType() == stSetted)
+    if (Param->GetSynType() == stSetted) {
         if (auto* definition = FindUp<ICaDefinitionSync>(Param)) {
             const kvld::TParamSyncScope syncing;
+            // A placed copy the user changed keeps its own text.
             for (TCaCompParam* placed : definition->FindPlacedParams(Param))
-                if (placed && placed != Param)
+                if (placed && placed != Param && !placed->GetIsCompParamChanged())
                     placed->SetParamExpr(Text);
-        }
+        } else if (TCaComponent* component = FloorComponentOf(Param))
+            PushToChildComponents(*component, Param, Text);
+    }
     return false;
 }
 

@@ -9,6 +9,8 @@ class TObject;
 class ICaProjectObserver {
 public:
     virtual void ProjectChanged(TCaProject* Project) = 0;
+    // A hidden view only notes that it must rebuild when it shows again.
+    virtual bool IsRefreshPending() const { return false; }
 
 protected:
     ~ICaProjectObserver() = default;

@@ -35,6 +35,7 @@ class TObject;
 class TfrmImage;
 class TfrmPages;
 class TfrmPrjPages;
+class TfrmCompSetPropShow;
 class TCaAutoBackupPrj;
 class TCaBluePrint;
 class TCaProjectDataUpdateMngr;
@@ -378,6 +379,8 @@ public:
     TfrmImage* GetImageForm() const;
     TfrmPages* GetPagesForm() const;
     TfrmPrjPages* GetPrjPagesForm() const;
+    // The docked parameter panel "构件参数" (CompSetPropDock).
+    TfrmCompSetPropShow* GetCompSetPropForm() const;
     TCaAutoBackupPrj& GetAutoBackup() const;
     TCaProjectDataUpdateMngr& GetUpdateManager() const;
     // The open project's current sheet; nullptr without one.

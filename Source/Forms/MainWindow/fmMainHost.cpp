@@ -18,6 +18,7 @@
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Project/fmAddPage.h"
+#include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/fmPrjPages.h"
 #include "Forms/MainWindow/kvldMainWindowRules.h"
@@ -42,6 +43,7 @@ struct TMainHostParts {
     QPointer<TfrmImage> FImage;
     QPointer<TfrmPages> FPages;
     QPointer<TfrmPrjPages> FPrjPages;
+    QPointer<TfrmCompSetPropShow> FCompSetProp;
     // The sheet panels reach the board through it.
     std::unique_ptr<TBoardSheetPanelHost> FSheetHost;
 };
@@ -74,6 +76,10 @@ void TfrmMain::CreateHostServices()
 TfrmImage* TfrmMain::GetImageForm() const { return FHostParts ? FHostParts->FImage.data() : nullptr; }
 TfrmPages* TfrmMain::GetPagesForm() const { return FHostParts ? FHostParts->FPages.data() : nullptr; }
 TfrmPrjPages* TfrmMain::GetPrjPagesForm() const { return FHostParts ? FHostParts->FPrjPages.data() : nullptr; }
+TfrmCompSetPropShow* TfrmMain::GetCompSetPropForm() const
+{
+    return FHostParts ? FHostParts->FCompSetProp.data() : nullptr;
+}
 
 TCaAutoBackupPrj& TfrmMain::GetAutoBackup() const { return FHostParts->FAutoBackup; }
 TCaProjectDataUpdateMngr& TfrmMain::GetUpdateManager() const { return FHostParts->FUpdateManager; }
@@ -116,6 +122,12 @@ void TfrmMain::CreateChildForms()
     FProjectObservers.push_back(&parts.FPages->Logic());
     FProjectObservers.push_back(&parts.FPrjPages->Logic());
 
+    // The parameter panel follows the selection; its caption names the dock.
+    parts.FCompSetProp = new TfrmCompSetPropShow(this);
+    kvld::TCompSetPropPanel& props = parts.FCompSetProp->Logic();
+    props.OnDockCaption = [this](TObject* Shown) { SetCompSetPropCaption(Shown); };
+    props.OnStopCommand = [this] { EndCommandMessage(); };
+    FProjectObservers.push_back(&props);
 }
 
 void TfrmMain::DockHostedForms()
@@ -129,6 +141,15 @@ void TfrmMain::DockHostedForms()
         GetDockController().ShowFormInPane(image);
     }
     DockInto(GetPane("PagesDock"), FHostParts->FPages);
+    if (QDockWidget* pane = GetPane("CompSetPropDock"); pane && FHostParts->FCompSetProp) {
+        DockInto(pane, FHostParts->FCompSetProp);
+        // A change heard while the pane was hidden is caught up when it shows.
+        connect(pane, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
+            TfrmCompSetPropShow* props = GetCompSetPropForm();
+            if (Visible && props && props->Logic().IsRefreshPending())
+                props->Logic().Update();
+        });
+    }
 }
 
 void TfrmMain::FreeChildForms()
@@ -142,6 +163,7 @@ void TfrmMain::FreeChildForms()
         parts.FPages->SetHost(nullptr);
     if (parts.FPrjPages)
         parts.FPrjPages->SetHost(nullptr);
+    delete parts.FCompSetProp.data();
     delete parts.FPrjPages.data();
     delete parts.FPages.data();
     SetBoardForm(nullptr);
@@ -208,6 +230,11 @@ void TfrmMain::ClearHostedViews()
             pages->Logic().ClearView();
             pages->ShowRows();
         }
+    if (parts.FCompSetProp) {
+        parts.FCompSetProp->Logic().Clear();
+        parts.FCompSetProp->setEnabled(false);
+        SetCompSetPropCaption(nullptr);
+    }
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

@@ -1,0 +1,141 @@
+#include "Forms/Properties/fmCompSetPropShow.h"
+
+#include "BusiModel/Project/unCaProject.h"
+#include "Forms/Properties/fmPropEditor.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QStringList>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool GAutoShowPicture = false;
+
+} // namespace
+
+bool TfrmCompSetPropShow::AutoShowPicture() { return GAutoShowPicture; }
+
+TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
+    : QWidget(Parent), FEditor(new TfrmPropEditor(this)), FLogic(FEditor->Logic())
+{
+    setObjectName("frmCompSetPropShow");
+    setWindowTitle("构件参数");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    FCaptionPanel = new QFrame(this);
+    FCaptionPanel->setObjectName("CaptionPanel");
+    FCaptionPanel->setFixedHeight(22);
+    FCaptionPanel->setFrameShape(QFrame::StyledPanel);
+    FCaptionPanel->setStyleSheet("QFrame#CaptionPanel { background: #A3D6FF; border: 1px solid #8CB8DC; }");
+    auto* captionLayout = new QHBoxLayout(FCaptionPanel);
+    captionLayout->setContentsMargins(11, 0, 0, 0);
+    FCaption = new QLabel(FCaptionPanel);
+    FCaption->setObjectName("LCaption");
+    FCaption->setAttribute(Qt::WA_TranslucentBackground);
+    captionLayout->addWidget(FCaption, 1);
+    FShowPic = new QAction("自动显示参数图", this);
+    FShowPic->setObjectName("actShowPic");
+    FShowPic->setToolTip("自动显示参数图");
+    FShowPic->setCheckable(true);
+    FShowButton = new QToolButton(FCaptionPanel);
+    FShowButton->setObjectName("btnShow");
+    FShowButton->setDefaultAction(FShowPic);
+    FShowButton->setAutoRaise(true);
+    captionLayout->addWidget(FShowButton);
+    layout->addWidget(FCaptionPanel);
+
+    auto* client = new QWidget(this);
+    client->setObjectName("pnlClient");
+    auto* clientLayout = new QVBoxLayout(client);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    FEditor->setParent(client);
+    clientLayout->addWidget(FEditor);
+    layout->addWidget(client, 1);
+    TThunderGrid& grid = FEditor->thgParamList();
+    grid.Columns().GetColumn(0)->SetWidth(78);
+    grid.Columns().GetColumn(1)->SetWidth(80);
+
+    connect(FShowPic, &QAction::triggered, this, [](bool Checked) { GAutoShowPicture = Checked; });
+    FShowPic->setEnabled(false);
+
+    FLogic.IsShown = [this] { return IsPanelShown(); };
+    FLogic.TextWidth = [this](const std::string& Text) {
+        return QFontMetrics(FCaption->font()).horizontalAdvance(QString::fromStdString(Text));
+    };
+    FLogic.AvailableWidth = [this] { return FCaptionPanel->width() + 1 - 11 - FShowButton->width(); };
+    // Only an open project's changes reach the caption: the panel takes input then.
+    setEnabled(false);
+    FLogic.ShowCaption = [this](const std::string& Text) {
+        setEnabled(true);
+        FCaption->setText(QString::fromStdString(Text));
+        FShowPic->setEnabled(FLogic.Editor().GetProject() &&
+                             (FLogic.Editor().GetBoundDefinition() || FLogic.Editor().GetBoundComponent()));
+    };
+
+    // The panel's own steps around the frame's.
+    kvld::TPropEditorFrame& editor = FLogic.Editor();
+    TThunderDataProvider& provider = editor.Provider();
+    provider.OnBeforeSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                  kvld::TVariant& Value, int& HRValue) {
+        FLogic.BeforeStore(ARow, FieldName, Value, HRValue);
+    };
+    provider.OnAfterSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                 kvld::TVariant& Value, int&) {
+        FLogic.AfterStore(ARow, FieldName, Value);
+    };
+    grid.OnGetCellButtonStyle = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                       TThunderButtonStyle& Style) {
+        if (FieldName != "ParamExpr")
+            return;
+        auto* row = FLogic.Editor().GetRowObject(Grid->GridRowToDataRow(ARow));
+        if (row && FLogic.HasNamePickList(Grid->GridRowToDataRow(ARow)))
+            Style = tgbsDropDown;
+    };
+    grid.OnPickListGetOption = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                      QStringList& PickList, unsigned&) {
+        if (FieldName != "ParamExpr" || !FLogic.HasNamePickList(Grid->GridRowToDataRow(ARow)))
+            return;
+        PickList.clear();
+        for (const std::string& name : FLogic.GetNameList())
+            PickList.append(QString::fromStdString(name));
+    };
+    grid.OnSelectNextCell = [](TThunderGrid* Grid, int ACurCol, int ACurRow, int& ANextCol, int& ANextRow) {
+        if (ACurRow < Grid->RowCount() - 1) {
+            ANextCol = ACurCol;
+            ANextRow = ACurRow + 1;
+        }
+    };
+}
+
+TfrmCompSetPropShow::~TfrmCompSetPropShow()
+{
+    FLogic.IsShown = nullptr;
+    FLogic.ShowCaption = nullptr;
+}
+
+bool TfrmCompSetPropShow::IsPanelShown() const
+{
+    if (!isVisible())
+        return false;
+    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
+        if (qobject_cast<QDockWidget*>(parent))
+            return parent->isVisible();
+    return true;
+}
+
+void TfrmCompSetPropShow::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    FLogic.Resized();
+}

@@ -1,0 +1,88 @@
+#include "Forms/Properties/fmPropEditor.h"
+
+#include "Forms/Common/kvldGridCellColors.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+
+#include <QColor>
+#include <QMetaObject>
+#include <QVBoxLayout>
+
+TfrmPropEditor::TfrmPropEditor(QWidget* Parent) : QWidget(Parent)
+{
+    setObjectName("frmPropEditor");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FGrid = new TThunderGrid(this);
+    FGrid->setObjectName("thgParamList");
+    layout->addWidget(FGrid);
+    for (const auto& [field, title] : {std::pair{"Code", "属性"}, std::pair{"ParamExpr", "属性值"}}) {
+        TThunderColumn* column = FGrid->Columns().Add();
+        column->SetFieldName(field);
+        column->Title().SetCaption(title);
+        column->SetWidth(77);
+    }
+    FGrid->SetTitleRows(1);
+    FGrid->SetDefaultRowHeight(18);
+    FGrid->SetOptions(FGrid->Options().Include(goColSizing).Include(goRangeSelect));
+
+    FGrid->OnGetCellCanEdit = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
+        Value = FLogic.CanEditCell(Grid->GridRowToDataRow(ARow), FieldName);
+    };
+    FGrid->OnGetCellIsReadOnly = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
+        Value = FLogic.IsCellReadOnly(Grid->GridRowToDataRow(ARow), FieldName);
+    };
+    FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
+        // The ring layout's bars read as the plain ones.
+        if (FieldName == "Code" && FLogic.GetRowObject(Grid->GridRowToDataRow(ARow))) {
+            if (Text == "环式纵向受力筋")
+                Text = "纵向受力筋";
+            else if (Text == "环式横向受力筋")
+                Text = "横向受力筋";
+        }
+    };
+    FGrid->OnGetCellParams = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                    TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+        if (FLogic.IsLockedLookingCell(Grid->GridRowToDataRow(ARow), FieldName, ARow == Grid->Row())) {
+            Background = QColor(250, 250, 210);
+            AFont.Color = Qt::black;
+        }
+    };
+    FGrid->OnGetCanEditAcceptKey = [this](TThunderGrid* Grid, int, int ARow, const std::string&, QChar Key,
+                                          bool& CanAccept) {
+        if (FLogic.IgnoresKey(Grid->GridRowToDataRow(ARow), Key.unicode()))
+            CanAccept = false;
+    };
+    FLogic.OnApplyEditing = [this](bool ReadOnly) { ApplyEditing(ReadOnly); };
+    FLogic.OnCloseEditor = [this] {
+        if (FGrid->EditorMode())
+            FGrid->SetEditorMode(false);
+    };
+    FLogic.OnRefreshGrid = [this] { FGrid->RefreshView(); };
+    FLogic.PostAfterPaint = [this](std::function<void()> Step) {
+        QMetaObject::invokeMethod(this, std::move(Step), Qt::QueuedConnection);
+    };
+    FGrid->SetDataProvider(&FLogic.Provider());
+    FLogic.Provider().SetComponentView(FGrid);
+    ApplyEditing(FLogic.GetReadOnly());
+}
+
+TfrmPropEditor::~TfrmPropEditor()
+{
+    FLogic.OnApplyEditing = nullptr;
+    FLogic.OnCloseEditor = nullptr;
+    FLogic.OnRefreshGrid = nullptr;
+    FLogic.PostAfterPaint = nullptr;
+    FGrid->SetDataProvider(nullptr);
+}
+
+void TfrmPropEditor::ApplyEditing(bool ReadOnly)
+{
+    TGridOptions options = FGrid->Options();
+    if (ReadOnly)
+        options.Exclude(goEditing);
+    else
+        options.Include(goEditing);
+    FGrid->SetOptions(options);
+}

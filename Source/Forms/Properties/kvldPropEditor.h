@@ -1,0 +1,132 @@
+#pragma once
+// What the parameter grid frame decides: which object it lists (a definition's
+// current template, one placed floor component, or several selected ones
+// edited together), which rows it shows, the texts of its cells, which cells
+// can be edited, the checks a typed value passes before it is stored and what
+// follows a stored value. There is no OK or Cancel: an accepted value is in
+// the model at once. The widget (TfrmPropEditor) shows it.
+#include "Forms/Properties/kvldParamEditorView.h"
+#include "Library/Grid/unThunderDataProvider.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaBaseComponent;
+class TCaCompParam;
+class TCaComponent;
+class TCaComponentSet;
+class TCaCompSteelParamList;
+class TCaProject;
+class TCaTemplateComponent;
+
+namespace kvld {
+
+class TPropEditorFrame {
+public:
+    TPropEditorFrame();
+    ~TPropEditorFrame();
+    TPropEditorFrame(const TPropEditorFrame&) = delete;
+    TPropEditorFrame& operator=(const TPropEditorFrame&) = delete;
+
+    TThunderDataProvider& Provider() { return FProvider; }
+    TCaParamEditorView& View() { return FView; }
+    // Set by the widget: the grid's editing option follows the read-only
+    // flag; the in-place editor closes; the grid repaints.
+    std::function<void(bool ReadOnly)> OnApplyEditing;
+    std::function<void()> OnCloseEditor;
+    std::function<void()> OnRefreshGrid;
+    // Runs a step after the paint in progress (the section size that a cell's
+    // text asks for is written then); at once unless the widget sets it.
+    std::function<void(std::function<void()> Step)> PostAfterPaint;
+    // The project the frame works on; the open one unless a host sets it.
+    std::function<TCaProject*()> ProjectSource;
+
+    // ---- Binding ----
+    void SetReadOnly(bool Value) { FReadOnly = Value; }
+    bool GetReadOnly() const { return FReadOnly; }
+    bool BindComponent(TCaComponent* Component);
+    bool BindComponentSet(TCaComponentSet* Definition, bool TemplateEditing);
+    // The selected components of the current floor; the first is bound, or
+    // the current definition when none is selected.
+    void BindCurrentSelection();
+    void Clear();
+    void Refresh();
+    void Rebind();
+    void SetSkipNextBinding(bool Value) { FSkipNextBinding = Value; }
+    TCaProject* GetProject() const;
+    TObject* GetRowObject(int Row) { return FView.GetRowObject(Row); }
+    TCaComponent* GetBoundComponent() const { return FComponent; }
+    TCaComponentSet* GetBoundDefinition() const { return FDefinition; }
+    TCaTemplateComponent* GetTemplate() const { return FTemplate; }
+    const std::vector<TCaComponent*>& GetSelection() const { return FSelection; }
+    bool IsMultiEdit() const { return FSelection.size() > 1; }
+    bool IsDefinitionMode() const { return !FComponent; }
+    void SetShowTickedRows(bool Value) { FShowTickedRows = Value; }
+    void SetTemplateEditing(bool Value) { FTemplateEditing = Value; }
+
+    // ---- Rows ----
+    bool FilterRow(TObject* Item);
+    bool IsRowShown(TObject* Item);
+    bool IsRowShownForAll(TObject* Item);
+    // The steel parameter Code of the bound component (else the template) is
+    // "0"; with several components edited, of any of them.
+    bool IsSideNotationZero(std::string_view Code);
+
+    // ---- Cells ----
+    bool ProviderText(int Row, const std::string& FieldName, std::string& Value);
+    bool ProviderEditText(int Row, const std::string& FieldName, std::string& Value);
+    // "?" when a selected component's value of the row's code differs.
+    void MergeSelectionText(TObject* Item, std::string& Text, bool Results);
+    bool CanEditCell(int Row, const std::string& FieldName);
+    bool IsCellReadOnly(int Row, const std::string& FieldName);
+    // Cells that may not be changed although they look editable.
+    bool IsLockedLookingCell(int Row, const std::string& FieldName, bool Current);
+    // "*" is no character of the long bars "全部纵筋".
+    bool IgnoresKey(int Row, char32_t Key);
+
+    // ---- Stores (kvldPropEditorStore.cpp) ----
+    // HRValue -1 refuses the value: the grid keeps the old text.
+    void BeforeStore(int Row, const std::string& FieldName, TVariant& Value, int& HRValue);
+    void AfterStore(int Row, const std::string& FieldName, const TVariant& Value);
+    void AfterParamStored(TObject* Param, const std::string& FieldName, const std::string& Value);
+    void StoreToSelection(TObject* Param, const std::string& FieldName, const std::string& Value);
+    void ComposeAllLongSteel();
+    void SetLimbsFromHoop(TCaCompParam* Hoop);
+    void SetHoopLimbs(TCaCompParam* Limbs);
+    // The text between the first "(" and the first ")" after it; empty without such a pair.
+    static std::string GetParenText(std::string_view Text);
+    // Text up to and including its first "(", then Inner and ")"; Text itself without a "(".
+    static std::string ReplaceParenText(std::string_view Text, std::string_view Inner);
+    // "截面尺寸" of the templates (definition) or of the component takes the
+    // size text of a rectangular section; true when a text changed.
+    bool UpdateSectionSize(std::string_view ShapeName);
+
+private:
+    TCaBaseComponent* RowOwner() const;
+    TCaCompSteelParamList* CurrentSteelList() const;
+    TCaCompSteelParamList* OwnerSteelList() const;
+    std::string DefinitionSubClass() const;
+    bool IsShownWithBound(TObject* Item, TCaComponent* Component);
+    bool HoopCouplingApplies() const;
+    TCaCompParam* FindPartner(std::string_view Code) const;
+    std::string ValueOf(TCaComponent* Component, TObject* Item, bool Results) const;
+    // Why "构件名称" may not take Name; empty when it may.
+    std::string NameRefusal(const std::string& Name) const;
+
+    TThunderDataProvider FProvider;
+    TCaParamEditorView FView;
+    TCaComponentSet* FDefinition = nullptr;
+    TCaComponent* FComponent = nullptr;
+    TCaTemplateComponent* FTemplate = nullptr;
+    std::string FCategory;
+    std::string FSubClass;
+    std::vector<TCaComponent*> FSelection;
+    bool FReadOnly = true;
+    bool FShowTickedRows = false;
+    bool FTemplateEditing = false;
+    bool FSkipNextBinding = false;
+};
+
+} // namespace kvld

@@ -1,0 +1,25 @@
+#pragma once
+// Small lookups the parameter grid's row, cell and store rules share.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+class TCaBaseParameterizeShape;
+class TCaCompSteelParamList;
+class TCaListParameterizeShape;
+
+namespace kvld {
+
+inline bool IsOneOf(std::string_view Text, std::initializer_list<std::string_view> Texts)
+{
+    return std::find(Texts.begin(), Texts.end(), Text) != Texts.end();
+}
+
+// The list-parameter shape, or nil.
+TCaListParameterizeShape* ListShapeOf(TCaBaseParameterizeShape* Shape);
+// Result and expression of a steel parameter by code; empty without list or parameter.
+std::string SteelResult(TCaCompSteelParamList* List, std::string_view Code);
+std::string SteelExpr(TCaCompSteelParamList* List, std::string_view Code);
+
+} // namespace kvld
