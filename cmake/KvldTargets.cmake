@@ -6,9 +6,10 @@ add_library(kvld_options INTERFACE)
 target_compile_options(kvld_options INTERFACE -Wall -Wextra -fno-semantic-interposition)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # The model's classes declare, on purpose, members that take a base class's virtual
-  # name with another signature or constness (a region's own font getters beside the
-  # shape's, the float hit tests beside the double ones), hiding the base's; bringing
-  # the base's in or making them override would change which one a call reaches.
+  # name with other parameters or another result (the sheet list's typed FindByIDPath,
+  # a sheet's two-argument GetPrecision, a picture set's text GetLevel), hiding the
+  # base's; bringing the base's in would change which one a call reaches. A member
+  # meant to override (same parameters) says override, which clang checks.
   # gcc's -Wall -Wextra do not check this.
   target_compile_options(kvld_options INTERFACE -Wno-overloaded-virtual)
 endif()

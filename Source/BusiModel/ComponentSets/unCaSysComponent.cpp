@@ -132,7 +132,7 @@ void TCaSysComponent::SetParamExprOf(std::string_view Code, std::string_view Exp
     FParams->SetParamExprByCode(Code, Expr);
 }
 
-std::string TCaSysComponent::GetDescription() const { return FParams->GetParamExprByCode("描述"); }
+std::string TCaSysComponent::GetDescription() { return FParams->GetParamExprByCode("描述"); }
 void TCaSysComponent::SetDescription(std::string_view Value) { FParams->SetParamExprByCode("描述", Value); }
 
 TCaComponentImage& TCaSysComponent::GetComponentImage()

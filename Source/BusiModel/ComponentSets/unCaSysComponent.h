@@ -105,8 +105,11 @@ public:
     // Parameter "图形颜色" as an integer (0 when none); setting writes it.
     int GetDigitizerColor() const;
     void SetDigitizerColor(int Value);
+    // Its own, the "LC" it is saved with.
+    std::string GetLocation() override { return FLocation.str(); }
+    void SetLocation(std::string_view Value) override { FLocation = Value; }
     // Parameter "描述".
-    std::string GetDescription() const;
+    std::string GetDescription() override;
     void SetDescription(std::string_view Value) override;
     TCaComponentImage& GetImage() { return FImage; }
     // The image pointed at the store folder under the component's GUID.

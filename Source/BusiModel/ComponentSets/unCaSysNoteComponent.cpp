@@ -25,7 +25,7 @@ std::string TCaSysNoteComponent::GetGUID()
     return FGUID.str();
 }
 
-std::string TCaSysNoteComponent::GetDescription() const { return FParams->GetParamExprByCode("描述"); }
+std::string TCaSysNoteComponent::GetDescription() { return FParams->GetParamExprByCode("描述"); }
 void TCaSysNoteComponent::SetDescription(std::string_view Value) { FParams->SetParamExprByCode("描述", Value); }
 int TCaSysNoteComponent::GetDigitizerColor() const { return kvld::DigitizerColorOf(*FParams); }
 void TCaSysNoteComponent::SetDigitizerColor(int Value) { kvld::SetDigitizerColorOf(*FParams, Value); }

@@ -31,7 +31,7 @@ public:
     void SetCompModel(std::string_view Value) { FCompModel = Value; }
     std::string GetSpecialCode() const override { return FSpecialCode.str(); }
     void SetSpecialCode(std::string_view Value) { FSpecialCode = Value; }
-    std::string GetLocation() const { return FLocation.str(); }
+    std::string GetLocation() override { return FLocation.str(); }
     void SetLocation(std::string_view Value) override { FLocation = Value; }
     std::string GetCompSpec() const override { return FCompSpec.str(); }
     void SetCompSpec(std::string_view Value) override { SetIfChanged(FCompSpec, Value); }
@@ -44,7 +44,7 @@ public:
     // Made (a new GUID text) and kept the first time it is asked for while empty.
     std::string GetGUID() override;
     // Parameter "描述".
-    std::string GetDescription() const;
+    std::string GetDescription() override;
     void SetDescription(std::string_view Value) override;
     // Parameter "图形颜色" as an integer, 0 when it is no integer text.
     int GetDigitizerColor() const;

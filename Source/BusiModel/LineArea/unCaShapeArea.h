@@ -97,7 +97,7 @@ public:
 
     // ---- Hit tests, snapping and grips -----------------------------------
     // The index before which a click is inserted; -1 beyond 16 pixels.
-    virtual int FindInsertIndex(float X, float Y, float Scale);
+    int FindInsertIndex(double X, double Y, double Scale) override;
     // The first straight edge within 16 pixels (X, Y moved onto it); -1 for none.
     virtual int FindSegmentAt(double& X, double& Y, double Scale);
     // 2 inside or on the outline (or the kind the floor polygons give), else Kind.

@@ -32,7 +32,7 @@ GPointF PointOf(const TCaPoint& P) { return {P.GetX(), P.GetY()}; }
 
 bool TCaShapeArea::VerticesEditable() { return GetSelected() && !GetLocked(); }
 
-int TCaShapeArea::FindInsertIndex(float X, float Y, float Scale)
+int TCaShapeArea::FindInsertIndex(double X, double Y, double Scale)
 {
     const int vertices = GetPointCount();
     if (vertices < 2)

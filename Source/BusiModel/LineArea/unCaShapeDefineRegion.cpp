@@ -221,7 +221,7 @@ int TCaShapeDefineRegion::GetPickKind(double X, double Y, double Scale)
     return BodyKind(X, Y, Scale);
 }
 
-int TCaShapeDefineRegion::FindInsertIndex(float X, float Y, float Scale)
+int TCaShapeDefineRegion::FindInsertIndex(double X, double Y, double Scale)
 {
     TCaPointList* points = GetPointList();
     const int n = points ? points->GetCount() : 0;

@@ -25,11 +25,11 @@ public:
 
     std::string GetCaption() const { return FCaption.str(); }
     void SetCaption(std::string_view Value) { FCaption = Value; }
-    std::string GetFontName() const { return FFontName.str(); }
+    std::string GetFontName() override { return FFontName.str(); }
     void SetFontName(std::string_view Value) { FFontName = Value; }
-    kvld::TColor GetFontColor() const { return FFontColor; }
+    kvld::TColor GetFontColor() override { return FFontColor; }
     void SetFontColor(kvld::TColor Value) { FFontColor = Value; }
-    std::int32_t GetFontSize() const { return FFontSize; }
+    std::int32_t GetFontSize() override { return FFontSize; }
     void SetFontSize(std::int32_t Value) { FFontSize = Value; }
     bool GetVisible() override { return FVisible; }
     void SetVisible(bool Value) override { FVisible = Value; }
@@ -63,7 +63,7 @@ public:
 
     // -1 inside or on the outline, -2 outside.
     int LocatePoint(const GPointF& P);
-    int FindInsertIndex(float X, float Y, float Scale);
+    int FindInsertIndex(double X, double Y, double Scale) override;
     int HitTest(double X, double Y, double Scale) override;
     bool HitTestBody(double X, double Y, double Scale) override { return HitTest(X, Y, Scale) != 0; }
     std::uint8_t HitTestVertex(double X, double Y, double Scale) override;

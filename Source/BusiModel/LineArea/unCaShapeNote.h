@@ -69,7 +69,7 @@ public:
     void RebuildGrips();
     bool IsGripHit(double GripX, double GripY, double Scale, double X, double Y);
 
-    int FindInsertIndex(float, float, float) { return -1; }
+    int FindInsertIndex(double, double, double) override { return -1; }
     int HitTest(double X, double Y, double Scale) override;
     // Within the display rectangle enlarged by 10 pixels each side.
     bool HitTestBody(double X, double Y, double Scale) override;

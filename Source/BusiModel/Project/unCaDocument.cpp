@@ -287,8 +287,8 @@ void TCaDocument::Save(int& Result)
     Result = 1;
     if (FFolderPath.empty())
         throw kvld::Exception("未设置文档保存路径！");
-    if (FProject->GetOperState() == posSaveFailed)
-        throw kvld::Exception("上次保存工程失败，无法继续操作。");
+    // A failed save kept every change in memory and left the previous save on
+    // disk: saving again, here or elsewhere, is how the user keeps them.
     FProject->SetProjectDir(FFolderPath);
     SaveToFile(FFolderPath, Result);
 }

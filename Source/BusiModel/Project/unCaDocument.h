@@ -53,8 +53,8 @@ public:
     void RunAfterOpenSteps();
 
     // Saves into the folder: 0, or 1 when the save failed. Raises
-    // "未设置文档保存路径！" without a folder and "上次保存工程失败，无法继续操作。"
-    // after a failed save.
+    // "未设置文档保存路径！" without a folder. A save after a failed one tries
+    // again; when it succeeds the project is idle and unmodified again.
     void Save(int& Result);
     // WriteMainFile without raising: 1 when it raised; keeps the project's
     // last-save-succeeded flag.

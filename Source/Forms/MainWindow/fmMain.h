@@ -183,7 +183,8 @@ public:
     void OpenProjectFromCommandLine(const std::filesystem::path& MainFile);
     // What follows every road that loaded a project.
     void AfterProjectLoaded();
-    // 0 when saved, 1 otherwise.
+    // 0 when saved, 1 otherwise ("保存出错！" shown). A save after a failed
+    // one tries again.
     int SaveProject(bool ShowMessage);
     void InitNewProject(TCaProject& Project);
     void CloseProjectViews();

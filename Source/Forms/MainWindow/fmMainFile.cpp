@@ -41,7 +41,6 @@ namespace {
 
 constexpr const char* kAskSaveCurrent = "当前工程尚未保存，是否保存对工程的修改？";
 constexpr const char* kAskSave = "工程尚未保存，是否保存对工程的修改？";
-constexpr const char* kLastSaveFailed = "上次保存工程失败，无法继续操作。";
 constexpr const char* kFileDamaged = "工程文件已损坏，打开失败！";
 constexpr const char* kVersionTooOld = "工程文件版本较低，无法兼容";
 constexpr const char* kRedrawParapets = "因版本兼容问题，请重新绘制栏板和散水构件！";
@@ -65,6 +64,20 @@ int AskSave(TfrmMain& Form, std::string_view Text)
     const auto answer = QMessageBox::question(&Form, "询问", QString::fromUtf8(Text.data(), Text.size()),
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     return answer == QMessageBox::Yes ? kvld::mrYes : answer == QMessageBox::No ? kvld::mrNo : kvld::mrCancel;
+}
+
+// Whether the open project may be closed: Yes saves it, No drops its changes,
+// Cancel keeps it. A save that fails asks again, since the changes are then
+// only in memory: they are dropped only on the user's No.
+bool MayCloseProject(TfrmMain& Form, std::string_view Question, bool ShowMessage)
+{
+    for (;;) {
+        const int answer = AskSave(Form, Question);
+        if (answer == kvld::mrCancel)
+            return false;
+        if (answer != kvld::mrYes || Form.SaveProject(ShowMessage) == 0)
+            return true;
+    }
 }
 
 // A change the undo store does not record, for as long as the scope lives.
@@ -252,8 +265,9 @@ bool TfrmMain::CheckProjectFolder(const std::string& Folder, fs::path& MainFile)
 void TfrmMain::OpenProjectFolder(const std::string& Folder, const std::string& ProjectName)
 {
     if (TCaProject* project = GetProject()) {
-        if (project->Modified() && Confirm(kAskSave))
-            SaveProject(true);
+        // A failed save asks again: the changes go only on the user's No.
+        while (project->Modified() && Confirm(kAskSave) && SaveProject(true) != 0) {
+        }
         CloseProjectViews();
     }
     ApplyUndoOptions();
@@ -308,13 +322,8 @@ void TfrmMain::actProjectOpenExecute()
     std::string currentFolder;
     if (TCaDocument* document = GetDocument()) {
         currentFolder = document->GetFolderPath();
-        if (GetProject()->Modified()) {
-            const int answer = AskSave(*this, kAskSaveCurrent);
-            if (answer == kvld::mrCancel)
-                return;
-            if (answer == kvld::mrYes)
-                SaveProject(false);
-        }
+        if (GetProject()->Modified() && !MayCloseProject(*this, kAskSaveCurrent, false))
+            return;
     }
     const THistoryCleared cleared;
     std::optional<TOpenChoice> choice;
@@ -359,10 +368,6 @@ int TfrmMain::SaveProject(bool ShowMessage)
     TCaDocument* document = GetDocument();
     if (!document)
         return 1;
-    if (document->GetProject()->GetOperState() == posSaveFailed) {
-        Inform(kLastSaveFailed);
-        return 1;
-    }
     const TProgressHidden hidden;
     ShowProgress("正在保存工程，请稍候....", false, false);
     try {
@@ -394,10 +399,6 @@ void TfrmMain::actProjectSaveAsExecute()
     if (!document)
         return;
     TCaProject* project = document->GetProject();
-    if (project->GetOperState() == posSaveFailed) {
-        Inform(kLastSaveFailed);
-        return;
-    }
     if (project->Modified() && Confirm(kAskSave))
         SaveProject(false);
     const std::string oldFolder = document->GetFolderPath();
@@ -479,13 +480,8 @@ void TfrmMain::InitNewProject(TCaProject& Project)
 void TfrmMain::actProjectNewExecute()
 {
     if (TCaProject* project = GetProject()) {
-        if (project->Modified()) {
-            const int answer = AskSave(*this, kAskSaveCurrent);
-            if (answer == kvld::mrCancel)
-                return;
-            if (answer == kvld::mrYes)
-                SaveProject(false);
-        }
+        if (project->Modified() && !MayCloseProject(*this, kAskSaveCurrent, false))
+            return;
         CloseProjectViews();
     }
     ApplyUndoOptions();
@@ -519,17 +515,8 @@ void TfrmMain::actProjectCloseExecute()
     TCaDocument* document = GetDocument();
     if (!document)
         return;
-    if (document->GetProject()->Modified()) {
-        const int answer = AskSave(*this, kAskSaveCurrent);
-        if (answer == kvld::mrCancel)
-            return;
-        if (answer == kvld::mrYes) {
-            int result = 1;
-            document->Save(result);
-            if (result != 0)
-                throw kvld::EWriteError("保存出错！");
-        }
-    }
+    if (document->GetProject()->Modified() && !MayCloseProject(*this, kAskSaveCurrent, false))
+        return;
     CloseProjectViews();
 }
 
@@ -587,14 +574,7 @@ void TfrmMain::actProjectPrintExecute()
 bool TfrmMain::FormCloseQuery()
 {
     TCaProject* project = GetProject();
-    if (!project || !project->Modified())
-        return true;
-    const int answer = AskSave(*this, kAskSave);
-    if (answer == kvld::mrCancel)
-        return false;
-    if (answer == kvld::mrYes)
-        SaveProject(true);
-    return true;
+    return !project || !project->Modified() || MayCloseProject(*this, kAskSave, true);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* Event)

@@ -7,6 +7,13 @@
 
 namespace kvld {
 
+TTextValue::TTextValue() = default;
+TTextValue::TTextValue(const TTextValue& Other) = default;
+TTextValue::TTextValue(TTextValue&& Other) noexcept = default;
+TTextValue& TTextValue::operator=(const TTextValue& Other) = default;
+TTextValue& TTextValue::operator=(TTextValue&& Other) noexcept = default;
+TTextValue::~TTextValue() = default;
+
 TTextValue TTextValue::Integer(std::int64_t Value)
 {
     TTextValue v;

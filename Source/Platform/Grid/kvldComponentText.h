@@ -28,6 +28,15 @@ struct TTextValue {
     std::vector<std::int64_t> FInts;
     std::vector<TTextProps> FItems;
 
+    // Made where the value is complete: a property list holds values, so the
+    // members' implicit forms would ask about the pair being instantiated.
+    TTextValue();
+    TTextValue(const TTextValue& Other);
+    TTextValue(TTextValue&& Other) noexcept;
+    TTextValue& operator=(const TTextValue& Other);
+    TTextValue& operator=(TTextValue&& Other) noexcept;
+    ~TTextValue();
+
     static TTextValue Integer(std::int64_t Value);
     static TTextValue Ident(std::string Value);
     static TTextValue String(std::string Value);

@@ -155,6 +155,8 @@ TEST_F(AreaTest, InsertIndexByEdgeAndTolerance)
     EXPECT_EQ(Area->FindInsertIndex(500, 1016, 1), -1); // 16 pixels is too far
     EXPECT_EQ(Area->FindInsertIndex(500, 1016, 0.5), 3); // 16 pixels are 32 units at scale 0.5
     EXPECT_EQ(Area->FindInsertIndex(500, 1009, 2), -1);
+    // A drawing shape asks its graphic through the base.
+    EXPECT_EQ(static_cast<TCaShapeGraphic&>(*Area).FindInsertIndex(1000, 500, 1), 2);
     double x = 500;
     double y = 1100;
     EXPECT_EQ(Area->FindSegmentAt(x, y, 1), -1);

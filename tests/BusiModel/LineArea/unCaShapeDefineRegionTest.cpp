@@ -45,6 +45,20 @@ TEST_F(RegionTest, SquareMeasuresAndPointLocation)
     EXPECT_EQ(Region->FindInsertIndex(500, 1020, 1), -1);
 }
 
+TEST_F(RegionTest, TheShapeGraphicAnswersTheRegionsFontAndInsertIndex)
+{
+    // Captions, labels and edits reach a region as a shape graphic.
+    AddSquare(1000);
+    Region->SetFontName("宋体");
+    Region->SetFontSize(20);
+    Region->SetFontColor(0xFF);
+    TCaShapeGraphic& graphic = *Region;
+    EXPECT_EQ(graphic.GetFontName(), "宋体");
+    EXPECT_EQ(graphic.GetFontSize(), 20);
+    EXPECT_EQ(graphic.GetFontColor(), 0xFF);
+    EXPECT_EQ(graphic.FindInsertIndex(500, 1005, 1), 3);
+}
+
 TEST_F(RegionTest, TwoVerticesAndDrawing)
 {
     Region->AddPoint(nullptr, 0, 0);

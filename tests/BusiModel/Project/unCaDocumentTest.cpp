@@ -604,8 +604,15 @@ TEST(DocumentSave, AMainFileThatCannotBeCompletedLeavesThePreviousFiles)
     // No temporary file is left behind.
     for (const std::string& name : FileNames(temp.Path()))
         EXPECT_NE(name.front(), '.') << name;
-    EXPECT_EQ(ErrorText<kvld::Exception>([&] { document.Save(result); }), "上次保存工程失败，无法继续操作。");
-    EXPECT_EQ(ReadText(main), previous);
+
+    // Once the medium has room again, the next save writes the change.
+    document.Save(result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(p.GetOperState(), posIdle);
+    EXPECT_FALSE(p.Modified());
+    EXPECT_NE(ReadText(main).find(std::string(64 * 1024, 'x')), std::string::npos);
+    EXPECT_EQ(ReadText(backup), previous);
+    EXPECT_EQ(ReadText(temp.Path() / "TmpData" / "PrjStatus.mf"), "0\n");
 }
 
 // A saved project whose main file is rewritten in the payload form.

@@ -12,7 +12,12 @@
 #include "Platform/Ui/kvldMessageFormPlan.h"
 #include "support/TempFolder.h"
 
+#include <QAction>
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <deque>
 
 namespace fs = std::filesystem;
 using kvld::test::TTempFolder;
@@ -51,7 +56,7 @@ using Texts = std::vector<std::string>;
 
 } // namespace
 
-TEST_F(TLifecycle, SavingKeepsTheLastSaveAsBackupAndRefusesAfterAFailedSave)
+TEST_F(TLifecycle, SavingKeepsTheLastSaveAsBackupAndSavesAgainAfterAFailedSave)
 {
     TCaDocument& document = kvld::AppContext()->NewDocument();
     const fs::path folder = FDir.Path() / "A";
@@ -65,27 +70,90 @@ TEST_F(TLifecycle, SavingKeepsTheLastSaveAsBackupAndRefusesAfterAFailedSave)
     EXPECT_EQ(TTempFolder::Read(fs::path(main.native() + ".bak")), first);
     EXPECT_NE(TTempFolder::Read(main), first);
 
-    // A save that cannot write leaves the files of the last one and refuses
-    // every save after it.
-    const std::string second = TTempFolder::Read(main);
+    // A save that cannot write leaves the files of the last one; the changes
+    // stay, and a save to another place takes them there.
     FNotifier.FMessages.clear();
     fs::remove(main);
     fs::create_directory(main);
     fs::create_directory(main / "x");
+    document.GetProject()->SetQDLibName("清单库甲");
     document.GetProject()->SetDirty(true);
     EXPECT_EQ(FForm.SaveProject(false), 1);
     EXPECT_EQ(document.GetProject()->GetOperState(), posSaveFailed);
+    EXPECT_TRUE(document.GetProject()->Modified());
     EXPECT_EQ(TTempFolder::Read(fs::path(main.native() + ".bak")), first);
-    fs::remove_all(main);
-    EXPECT_EQ(FForm.SaveProject(true), 1);
+    FForm.ChooseSaveAsTarget = [&](const std::string&) -> std::optional<TfrmMain::TSaveAsChoice> {
+        return TfrmMain::TSaveAsChoice{(FDir.Path() / "新目录").string(), "工程B"};
+    };
     FForm.actProjectSaveAsExecute();
-    EXPECT_EQ(Shown(), (Texts{"保存出错！", "上次保存工程失败，无法继续操作。", "上次保存工程失败，无法继续操作。"}));
-    EXPECT_FALSE(fs::exists(main));
-    // Closing without saving is the way out.
-    FAnswer = kvld::mrNo;
-    FForm.actProjectCloseExecute();
-    EXPECT_EQ(FQuestions, Texts{"当前工程尚未保存，是否保存对工程的修改？"});
-    EXPECT_EQ(FForm.GetDocument(), nullptr);
+    // The question to save in place first is answered yes: that save fails again.
+    EXPECT_EQ(Shown(), (Texts{"保存出错！", "工程尚未保存，是否保存对工程的修改？", "保存出错！", "工程另存为完毕!"}));
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_EQ(FForm.GetProject()->GetQDLibName(), "清单库甲");
+    EXPECT_EQ(FForm.GetDocument()->GetFolderPath(), (FDir.Path() / "新目录" / "工程B" / "").string());
+    EXPECT_FALSE(FForm.GetProject()->Modified());
+}
+
+TEST_F(TLifecycle, AFailedSaveCanBeSavedAgainAndClosingAsksBeforeDroppingTheChanges)
+{
+    const std::string folder = SavedProject("工程A");
+    FForm.OpenProjectFolder(folder, "工程A");
+    TCaProject* project = FForm.GetProject();
+    ASSERT_NE(project, nullptr);
+    project->SetQDLibName("清单库甲");
+    project->SetDirty(true);
+    const auto trigger = [&](const char* Name) {
+        QAction* action = FForm.FindAction(Name);
+        ASSERT_NE(action, nullptr) << Name;
+        action->setEnabled(true);
+        action->trigger();
+    };
+    // The disk is full for every write of the save.
+    const auto diskFull = [](kvld::TFileCall Call) { return Call == kvld::TFileCall::Write ? ENOSPC : 0; };
+    {
+        const kvld::TFileFaultScope full(diskFull);
+        trigger("actProjectSave");
+    }
+    // The rule files that could not be written are named before it.
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back(), "保存出错！");
+    EXPECT_EQ(project->GetOperState(), posSaveFailed);
+    EXPECT_TRUE(project->Modified());
+
+    // Closing the window asks; a save that fails again asks again, and Cancel
+    // keeps the project open with its changes.
+    std::deque<int> answers{kvld::mrYes, kvld::mrCancel};
+    FForm.AskYesNoCancel = [&](std::string_view Text) {
+        FQuestions.emplace_back(Text);
+        const int answer = answers.empty() ? kvld::mrCancel : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return answer;
+    };
+    {
+        const kvld::TFileFaultScope full(diskFull);
+        EXPECT_FALSE(FForm.close());
+        answers = {kvld::mrYes, kvld::mrCancel};
+        trigger("actProjectClose");
+    }
+    EXPECT_EQ(FQuestions, (Texts{"工程尚未保存，是否保存对工程的修改？", "工程尚未保存，是否保存对工程的修改？",
+                                 "当前工程尚未保存，是否保存对工程的修改？", "当前工程尚未保存，是否保存对工程的修改？"}));
+    ASSERT_EQ(FForm.GetProject(), project);
+    EXPECT_TRUE(project->Modified());
+
+    // Once the disk has room, saving again writes the changes.
+    FNotifier.FMessages.clear();
+    trigger("actProjectSave");
+    EXPECT_EQ(Shown(), Texts{"工程保存完毕!"});
+    EXPECT_EQ(project->GetOperState(), posIdle);
+    EXPECT_FALSE(project->Modified());
+    trigger("actProjectClose");
+    ASSERT_EQ(FForm.GetDocument(), nullptr);
+    FNotifier.FMessages.clear();
+    FForm.OpenProjectFolder(folder, "工程A");
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_EQ(FForm.GetProject()->GetQDLibName(), "清单库甲");
+    EXPECT_TRUE(Shown().empty()) << "the last save succeeded: no restore is offered";
 }
 
 TEST_F(TLifecycle, TheFolderRoadOpensTheProjectUnderItsName)
