@@ -34,6 +34,7 @@
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "support/OrthoAxisNet.h"
 #include "support/RuleFileScene.h"
+#include "DrawnKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -48,76 +49,17 @@
 
 namespace {
 
-struct TKind {
-    const char* Name;
-    const char* Category;
-    const char* SubClass;
-    const char* Grade;    // nullptr: no concrete
-    const char* Digitizer; // "面" or "线"
-    const char* Measure;  // the "图形信息" row and its digitizer code
-    const char* MeasureCode;
-    const char* QtyCode;
-    const char* Units;
-    const char* Expr;
-    // Number parameters of the kind: code, expression, units.
-    std::vector<std::array<const char*, 3>> Props = {};
-};
+using kvld::test::TDrawnKind;
 
-// A definition of the kind with one template carrying its rows, and one sheet
-// component drawn from it with one floor instance.
-TCaBluePrintComponent* AddKind(kvld::test::TProjectScene& Scene, const TKind& Kind)
+TCaBluePrintComponent* AddKind(kvld::test::TProjectScene& Scene, const TDrawnKind& Kind)
 {
-    TCaComponentSetList* sets = Scene.FProject.GetComponentSetList();
-    auto definition = kvld::MakeObject<TCaComponentSet>();
-    definition->SetOwner(sets);
-    definition->SetName(Kind.Name);
-    definition->SetCompCategory(Kind.Category);
-    definition->SetCompSubClass(Kind.SubClass);
-    TCaTemplateComponent* made = kvld::test::NewTemplate(Kind.Name);
-    definition->AddTemplate(made);
-    kvld::test::AddParam(*made, "数字化类型", Kind.Digitizer);
-    {
-        kvld::TUndoSuspendScope suspended;
-        TCaCompParamList* params = made->GetParamList();
-        if (Kind.Grade)
-            params->Items(params->AddParam("砼强度等级", "砼强度等级", etEditBox, pitCommon, ptText, "属性", false,
-                                           Kind.Grade))
-                ->SetIsDisplay(true);
-        params->AddShapeBoundParam(Kind.Measure, Kind.Measure, Kind.MeasureCode, ptNumber, "图形信息", false, "");
-        TCaCompParam* qty = params->Items(params->AddParam(Kind.QtyCode, Kind.QtyCode, etEditBox, pitCommon,
-                                                           ptNumber, kvld::kGroupBillQty, true, Kind.Expr));
-        qty->SetUnits(Kind.Units);
-        qty->SetIsChecked(true);
-        qty->SetIsDisplay(true);
-        for (const auto& [code, expr, units] : Kind.Props)
-            params->Items(params->AddParam(code, code, etEditBox, pitCommon, ptNumber, "属性", false, expr))
-                ->SetUnits(units);
-    }
-    sets->Add(definition.get());
-    TCaBluePrintComponent* component = Scene.AddComponent(*definition.release());
-    component->SetName(Kind.Name);
-    component->SetFloorCount(1);
-    return component;
+    return kvld::test::AddDrawnKind(Scene.FProject, Kind);
 }
 
-// A plan shape of the component on the sheet, through a new section of it.
 TCaDigitizerShape* Draw(TCaBluePrint& Sheet, TCaBluePrintComponent& Component, const kvld::TShapeGraphicClass* Graphic,
                         const std::vector<GPointF>& Points)
 {
-    TCaShapeList* list = Sheet.GetShapeList();
-    auto* shape = kvld::NewObject<TCaDigitizerShape>();
-    shape->SetOwner(list);
-    list->Add(shape);
-    auto* section = kvld::NewObject<TCaSectionShape>();
-    TCaSectionShapeList* sections = Component.GetSectionShapeList();
-    section->SetOwner(sections);
-    sections->Add(section);
-    section->LinkRelative(shape);
-    shape->SetGraphicClass(Graphic);
-    for (const GPointF& p : Points)
-        shape->AddPoint(nullptr, p.X, p.Y);
-    shape->RebuildPolygons();
-    return shape;
+    return kvld::test::DrawOnSheet(Sheet, Component, Graphic, Points);
 }
 
 // A 500 x 500 pillar centred on each corner.
@@ -179,22 +121,15 @@ TEST(DrawnBay, TheBillItemsOfABayDrawnOnAnAxisNetReceiveTheHandFigures)
     };
     const GPointF corners[] = {crossing(30, -20), crossing(5980, 10), crossing(6010, -6020), crossing(-15, -5990)};
 
-    const TKind pillar{"KZ1", "柱", "框架柱", "C30", "面", "面积", "Area", "体积", "m3", "[面积]/1000000*3"};
-    const TKind beam{"KL1", "梁", "框架梁", "C30", "线", "总线长", "LinearTotal", "体积", "m3", "[总线长]/1000*0.3*0.6"};
-    const TKind slab{"B1", "板", "现浇板", "C30", "面", "面积", "Area", "体积", "m3", "[面积]/1000000*0.12"};
-    const TKind wall{"Q1",
-                     "墙",
-                     "砖墙",
-                     nullptr,
-                     "线",
-                     "总线长",
-                     "LinearTotal",
-                     "砖墙清单实体",
-                     "m3",
-                     "[总线长]/1000*0.24*2.4",
-                     {{"墙体厚度", "240", "mm"}, {"顶标高", "2400", "mm"}, {"底标高", "0", "mm"}}};
-    const TKind door{"M1", "门窗洞口", "门", nullptr, "线", "总线长", "LinearTotal", "清单门面积", "m2",
-                     "[总线长]/1000*2.1", {{"顶标高", "2100", "mm"}, {"底标高", "0", "mm"}}};
+    const TDrawnKind pillar{"KZ1", "柱", "框架柱", "C30", "面", "面积", "Area", {{"体积", "m3", "[面积]/1000000*3"}}};
+    const TDrawnKind beam{"KL1", "梁", "框架梁", "C30", "线", "总线长", "LinearTotal",
+                          {{"体积", "m3", "[总线长]/1000*0.3*0.6"}}};
+    const TDrawnKind slab{"B1", "板", "现浇板", "C30", "面", "面积", "Area", {{"体积", "m3", "[面积]/1000000*0.12"}}};
+    const TDrawnKind wall{"Q1", "墙", "砖墙", nullptr, "线", "总线长", "LinearTotal",
+                          {{"砖墙清单实体", "m3", "[总线长]/1000*0.24*2.4"}},
+                          {{"墙体厚度", "240", "mm"}, {"顶标高", "2400", "mm"}, {"底标高", "0", "mm"}}};
+    const TDrawnKind door{"M1", "门窗洞口", "门", nullptr, "线", "总线长", "LinearTotal",
+                          {{"清单门面积", "m2", "[总线长]/1000*2.1"}}, {{"顶标高", "2100", "mm"}, {"底标高", "0", "mm"}}};
     TCaBluePrintComponent* pillars = AddKind(scene, pillar);
     TCaBluePrintComponent* beams = AddKind(scene, beam);
     TCaBluePrintComponent* slabs = AddKind(scene, slab);
@@ -247,14 +182,8 @@ TEST(DrawnBay, TheBillItemsOfABayDrawnOnAnAxisNetReceiveTheHandFigures)
         EXPECT_EQ(wallInstance->GetCaQDRuleResult()->GetItem(0)->GetCompName(), "M1");
     }
 
-    // Components whose quantities are brought up to date file themselves with
-    // the project's summaries.
-    for (TCaBluePrintComponent* drawn : {pillars, beams, slabs, walls, doors}) {
-        TCaComponent* instance = drawn->GetFloorComponent(0);
-        instance->GetParamList()->CalculateParamList();
-        instance->UpdateQty();
-    }
-    project.RemoveEmptySummaries();
+    // The recalculation alone files every component with the project's
+    // summaries.
     ASSERT_EQ(project.GetCompSummaryList()->GetCount(), 5);
     TCaFartherCompSummaryList& groups = *project.GetFarCompSummaryList();
     ASSERT_EQ(groups.GetCount(), 5);
@@ -302,12 +231,13 @@ TEST(DrawnBay, OneRecalculationDigsThePillarsAndBeamsOutOfTheSlab)
     const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
 
     using TProps = std::vector<std::array<const char*, 3>>;
-    const TKind pillar{"KZ1", "柱", "砼柱", "C30", "面", "面积", "Area", "体积", "m3", "[面积]/1000000*3",
-                       TProps{{"顶标高", "3000", "mm"}, {"底标高", "0", "mm"}}};
-    const TKind beam{"KL1", "梁", "框架梁", "C30", "线式面", "总线长", "LinearTotal", "体积", "m3",
-                     "[总线长]/1000*0.3*0.6", TProps{{"线宽", "300", "mm"}, {"顶标高", "3000", "mm"}, {"底标高", "2400", "mm"}}};
-    const TKind slab{"B1", "板", "现浇板", "C30", "面", "面积", "Area", "体积", "m3", "[面积]/1000000*0.12",
-                     TProps{{"板厚", "120", "mm"}, {"顶标高", "3000", "mm"}, {"底标高", "2880", "mm"}}};
+    const TDrawnKind pillar{"KZ1", "柱", "砼柱", "C30", "面", "面积", "Area", {{"体积", "m3", "[面积]/1000000*3"}},
+                            TProps{{"顶标高", "3000", "mm"}, {"底标高", "0", "mm"}}};
+    const TDrawnKind beam{"KL1", "梁", "框架梁", "C30", "线式面", "总线长", "LinearTotal",
+                          {{"体积", "m3", "[总线长]/1000*0.3*0.6"}},
+                          TProps{{"线宽", "300", "mm"}, {"顶标高", "3000", "mm"}, {"底标高", "2400", "mm"}}};
+    const TDrawnKind slab{"B1", "板", "现浇板", "C30", "面", "面积", "Area", {{"体积", "m3", "[面积]/1000000*0.12"}},
+                          TProps{{"板厚", "120", "mm"}, {"顶标高", "3000", "mm"}, {"底标高", "2880", "mm"}}};
     TCaBluePrintComponent* pillars = AddKind(scene, pillar);
     TCaBluePrintComponent* beams = AddKind(scene, beam);
     TCaBluePrintComponent* slabs = AddKind(scene, slab);

@@ -1,0 +1,293 @@
+// A one-floor building drawn on an axis net under the shipped break, dig-hole
+// and bill rules: ONE recalculation of the project gives each component its
+// cut figures and each bill code its quantity, and the saved and reopened
+// project gives the same after its own recalculation.
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Foundation/kvldSettingsFile.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaParasiticPoint.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Rules/unCaBreakRuleList.h"
+#include "BusiModel/Rules/unCaDeductionRule.h"
+#include "BusiModel/Rules/unCaDigHoleRuleList.h"
+#include "BusiModel/Rules/unCaFillUpRuleList.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
+#include "BusiModel/Shapes/unCaShapeLine.h"
+#include "BusiModel/Statistics/QuantityRoadSupport.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "DrawnKinds.h"
+#include "support/OrthoAxisNet.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvld::test::TDrawnKind;
+using TProps = std::vector<std::array<const char*, 3>>;
+
+// Hand working (mm; one storey 0..3000, axes 1-2 and A-B 6000 apart):
+// - KZ1, four pillars 500 x 500 centred on the crossings, 0..3000:
+//   volume 0.5 x 0.5 x 3 = 0.75 m3 each, 3 m3 in all; formwork on the four
+//   faces, perimeter 2 m x 3 = 6 m2 each, 24 m2 in all.
+// - KL1, four beams 300 x 600 drawn axis to axis (6000) on their centre lines,
+//   2400..3000: the shipped break rule has frame beams broken by pillars, so
+//   each keeps 6000 - 2 x 250 = 5500 between the pillar faces: 5.5 x 0.3 =
+//   1.65 m2 of plan; volume 5.5 x 0.3 x 0.6 = 0.99 m3 each, 3.96 in all;
+//   formwork bottom and two sides 5.5 x (0.3 + 2 x 0.6) = 8.25 m2 each, 33 in
+//   all.
+// - B1, the slab over the bay between the axes, 120 thick, 2880..3000: the
+//   shipped dig-hole rules let pillars and beams dig into it; each pillar
+//   takes its quarter inside the bay (250 x 250), each beam the half of its
+//   width inside (5500 x 150): 36 - 4 x 0.0625 - 4 x 0.825 = 32.45 m2 of
+//   plan. Its volume formula reads the drawn area: 6 x 6 x 0.12 = 4.32 m3.
+// - Q1, four brick walls 240 thick drawn axis to axis, 0..3000, under the
+//   beams: broken by the pillars (the shipped rule) their net length is
+//   6 - 0.5 = 5.5 m each; the beam on top takes its 600 off their height
+//   ("墙高扣减值"), so each keeps 5.5 x 0.24 x 2.4 = 3.168 m3.
+// - M1, a door 900 x 2100 hung in the wall on axis A: the shipped 2013 bill
+//   rule takes a door over 1.0 m2 (0.9 x 2.1 = 1.89 m2) out of a wall's
+//   entity, 1.89 x 0.24 = 0.4536 m3; the door's own bill is 1.89 m2.
+// Each instance keeps its quantity, and each deduction line its value, to
+// the shipped precision of two decimals: a wall 3.168 -> 3.17, the door's
+// line 0.4536 -> 0.45, so the walls bill 4 x 3.17 - 0.45 = 12.23 m3.
+const kvld::test::TBillRow kBills[] = {
+    {"砼柱", "010502001", "体积", "m3", 3, "体积:3m3 / 模板面积:24m2 "},
+    {"砼柱", "011702002", "模板面积", "m2", 24, "体积:3m3 / 模板面积:24m2 "},
+    {"框架梁", "010503002", "体积", "m3", 3.96, "体积:3.96m3 / 模板面积:33m2 "},
+    {"框架梁", "011702006", "模板面积", "m2", 33, "体积:3.96m3 / 模板面积:33m2 "},
+    {"现浇板", "010505003", "体积", "m3", 4.32, "体积:4.32m3 "},
+    {"砖墙", "010401003", "砖墙清单实体", "m3", 4 * 3.17 - 0.45, "砖墙清单实体:12.23m3 "},
+    {"门", "010801001", "清单门面积", "m2", 1.89, "清单门面积:1.89m2 "},
+};
+
+constexpr int kStorey = 1;
+
+// The building's kinds, placed on the storey.
+struct TBuilding {
+    TCaBluePrintComponent* FPillars;
+    TCaBluePrintComponent* FBeams;
+    TCaBluePrintComponent* FSlabs;
+    TCaBluePrintComponent* FWalls;
+    TCaBluePrintComponent* FDoors;
+};
+
+TBuilding DefineKinds(TCaProject& Project)
+{
+    const TDrawnKind pillar{"KZ1", "柱", "砼柱", "C30", "面", "面积", "Area",
+                            {{"体积", "m3", "[面积]/1000000*3"}, {"模板面积", "m2", "[总线长]/1000*3"}},
+                            TProps{{"顶标高", "3000", "mm"}, {"底标高", "0", "mm"}}, {{"总线长", "LinearTotal"}}};
+    const TDrawnKind beam{"KL1", "梁", "框架梁", "C30", "线式面", "总线长", "LinearTotal",
+                          {{"体积", "m3", "[梁长]*0.3*0.6"}, {"模板面积", "m2", "[梁长]*(0.3+2*0.6)"}},
+                          TProps{{"线宽", "300", "mm"}, {"梁高", "600", "mm"}, {"梁长", "6", "m"},
+                                 {"顶标高", "3000", "mm"}, {"底标高", "2400", "mm"}}};
+    const TDrawnKind slab{"B1", "板", "现浇板", "C30", "面", "面积", "Area", {{"体积", "m3", "[面积]/1000000*0.12"}},
+                          TProps{{"板厚", "120", "mm"}, {"顶标高", "3000", "mm"}, {"底标高", "2880", "mm"}}};
+    const TDrawnKind wall{"Q1", "墙", "砖墙", nullptr, "线式面", "总线长", "LinearTotal",
+                          {{"砖墙清单实体", "m3", "[墙净长]*0.24*(3-[墙高扣减值]/1000)"}},
+                          TProps{{"线宽", "240", "mm"}, {"墙体厚度", "240", "mm"}, {"墙净长", "6", "m"},
+                                 {"墙高扣减值", "0", "mm"}, {"顶标高", "3000", "mm"}, {"底标高", "0", "mm"}}};
+    const TDrawnKind door{"M1", "门窗洞口", "门", nullptr, "线", "总线长", "LinearTotal",
+                          {{"清单门面积", "m2", "[总线长]/1000*2.1"}},
+                          TProps{{"洞口面积", "[总线长]/1000*2.1", "m2"}, {"顶标高", "2100", "mm"}, {"底标高", "0", "mm"}}};
+    const TBuilding building{kvld::test::AddDrawnKind(Project, pillar), kvld::test::AddDrawnKind(Project, beam),
+                             kvld::test::AddDrawnKind(Project, slab), kvld::test::AddDrawnKind(Project, wall),
+                             kvld::test::AddDrawnKind(Project, door)};
+    const std::string floor = Project.GetFloorList()->FloorAt(kStorey)->GetIDPath();
+    for (TCaBluePrintComponent* placed :
+         {building.FPillars, building.FBeams, building.FSlabs, building.FWalls, building.FDoors})
+        placed->GetFloorComponent(0)->SetCompFloorIDPath(floor);
+    return building;
+}
+
+// Each shape drawn is an instance of its own, as the board draws it: the
+// kind's first sheet component takes the first shape, a new one each further.
+class TDrawing {
+public:
+    TDrawing(TCaProject& Project, TCaBluePrint& Sheet) : FProject(Project), FSheet(Sheet) {}
+
+    TCaDigitizerShape* Draw(TCaBluePrintComponent& Kind, const kvld::TShapeGraphicClass* Graphic,
+                            const std::vector<GPointF>& Points)
+    {
+        TCaBluePrintComponent* placed =
+            Kind.GetSectionShapeList()->GetCount() == 0 ? &Kind : kvld::test::AddPlacedLike(FProject, Kind);
+        return kvld::test::DrawOnSheet(FSheet, *placed, Graphic, Points);
+    }
+    // A band of the width drawn on its centre line from A to B.
+    TCaDigitizerShape* DrawBand(TCaBluePrintComponent& Kind, GPointF A, GPointF B, double Width)
+    {
+        TCaDigitizerShape* band = Draw(Kind, kvld::GraphicClassOf<TCaShapeLineArea>(), {A, B});
+        auto& graphic = dynamic_cast<TCaShapeLineArea&>(*band->GetShapeGraphic());
+        graphic.SetExtendDataPX(Width / 2);
+        graphic.SyncFillUpPoints();
+        band->RebuildPolygons();
+        return band;
+    }
+
+private:
+    TCaProject& FProject;
+    TCaBluePrint& FSheet;
+};
+
+void DrawBuilding(TCaProject& Project, TCaBluePrint& Sheet, const TBuilding& Building)
+{
+    TDrawing drawing(Project, Sheet);
+    const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
+    const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
+    for (const GPointF& c : corners)
+        drawing.Draw(*Building.FPillars, area,
+                     {{c.X - 250, c.Y - 250}, {c.X + 250, c.Y - 250}, {c.X + 250, c.Y + 250}, {c.X - 250, c.Y + 250}});
+    std::vector<TCaDigitizerShape*> walls;
+    for (int i = 0; i < 4; ++i) {
+        drawing.DrawBand(*Building.FBeams, corners[i], corners[(i + 1) % 4], 300);
+        walls.push_back(drawing.DrawBand(*Building.FWalls, corners[i], corners[(i + 1) % 4], 240));
+    }
+    drawing.Draw(*Building.FSlabs, area, {corners[0], corners[1], corners[2], corners[3]});
+
+    // The door hangs on the wall on axis A by its first vertex, 900 wide.
+    TCaDigitizerShape* host = walls.front();
+    TCaDigitizerShape* hung = drawing.Draw(*Building.FDoors, kvld::GraphicClassOf<TCaShapeLine>(), {});
+    auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(
+        hung->GetPointList()->GetPoint(hung->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 2550, 0)));
+    ASSERT_NE(foot, nullptr);
+    foot->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(host->GetPointList()->GetPoint(0)));
+    foot->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(host->GetPointList()->GetPoint(1)));
+    host->AddParasiticPointPath(foot->GetIDPath());
+    hung->AddPoint(nullptr, 3450, 0);
+    hung->RebuildPolygons();
+    ASSERT_EQ(hung->GetHostShape(), host);
+}
+
+// The plan area on the storey of the drawn shape of each instance of the
+// kind, m2.
+std::vector<double> FloorAreas(TCaProject& Project, std::string_view Name)
+{
+    std::vector<double> areas;
+    for (TCaBluePrintComponent* placed : kvld::test::PlacedNamed(Project, Name))
+        if (TCaDigitizerShape* shape = placed->GetSectionShapeList()->Items(0)->GetDrawnShape())
+            areas.push_back(shape->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6);
+    return areas;
+}
+
+// Every cut figure and bill of the building, as worked by hand above.
+void ExpectHandFigures(TCaProject& Project)
+{
+    const std::vector<double> beamAreas = FloorAreas(Project, "KL1");
+    ASSERT_EQ(beamAreas.size(), 4u);
+    for (double a : beamAreas)
+        EXPECT_NEAR(a, 1.65, 1e-6);
+    const std::vector<double> slabAreas = FloorAreas(Project, "B1");
+    ASSERT_EQ(slabAreas.size(), 1u);
+    EXPECT_NEAR(slabAreas.front(), 32.45, 1e-6);
+
+    const std::vector<TCaBluePrintComponent*> walls = kvld::test::PlacedNamed(Project, "Q1");
+    ASSERT_EQ(walls.size(), 4u);
+    for (TCaBluePrintComponent* placed : walls) {
+        TCaComponent* wall = placed->GetFloorComponent(0);
+        EXPECT_NEAR(wall->GetParamValue("墙净长"), 5.5, 1e-9);
+        EXPECT_NEAR(wall->GetParamValue("墙高扣减值"), 600, 1e-9);
+    }
+    for (TCaBluePrintComponent* placed : kvld::test::PlacedNamed(Project, "KL1"))
+        EXPECT_NEAR(placed->GetFloorComponent(0)->GetParamValue("梁长"), 5.5, 1e-9);
+    auto* hung = walls.front()->GetFloorComponent(0)->GetCaQDRuleResult();
+    ASSERT_EQ(hung->Count(), 1);
+    EXPECT_EQ(hung->GetItem(0)->GetCompName(), "M1");
+
+    ASSERT_EQ(Project.GetCompSummaryList()->GetCount(), 5);
+    TCaFartherCompSummaryList& groups = *Project.GetFarCompSummaryList();
+    ASSERT_EQ(groups.GetCount(), 5);
+    for (const kvld::test::TBillRow& row : kBills)
+        kvld::test::ExpectBillItem(groups, *Project.GetQDDEItemList(), row);
+}
+
+// The shipped rule tables as the program reads them for a project without
+// rules of its own, emptied again when the test ends.
+struct TShippedRules {
+    TShippedRules()
+    {
+        GetDeductionRule().Load(std::filesystem::temp_directory_path() / "kvld-no-such-project");
+        kvld::SetAutoCalcEnabled(true);
+    }
+    ~TShippedRules()
+    {
+        kvld::SetAutoCalcEnabled(false);
+        GetDeductionRule().GetBreakRuleList().Clear();
+        GetDeductionRule().GetDigHoleRuleList().Clear();
+        GetDeductionRule().GetFillUpRuleList().Clear();
+    }
+    TShippedRules(const TShippedRules&) = delete;
+    TShippedRules& operator=(const TShippedRules&) = delete;
+};
+
+} // namespace
+
+TEST(DrawnBuilding, OneRecalculationGivesTheHandFiguresAndTheReopenedProjectTheSame)
+{
+    kvld::RegisterDigitizerParamClasses();
+    kvld::RegisterAxisNetClasses();
+    kvld::test::TGroupBySubClass grouping;
+    const TShippedRules rules;
+    TCaDocument& document = kvld::AppContext()->NewDocument();
+    TCaProject& project = *document.GetProject();
+    project.CreateDefaultFloors();
+    project.GetPrjSurvey()->SetQDYear("2013");
+    project.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+    // The project takes the shipped 2013 bill rules, as the new-project
+    // wizard copies and reads them.
+    kvld::test::TTempFolder folder;
+    document.SetFolder(folder.Path().string());
+    const std::filesystem::path billRules = project.GetProjectDir() / "清单规则" / "清单规则.rul";
+    std::filesystem::create_directories(billRules.parent_path());
+    std::filesystem::copy_file(
+        std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "清单规则" / "13清单" / "清单规则.rul", billRules);
+    auto* bill = dynamic_cast<kvld::ISettingsFile*>(project.GetResvLenQDRuleList());
+    ASSERT_NE(bill, nullptr);
+    bill->LoadSettings(billRules);
+    kvld::test::AddOrthoAxisNet(project, "6000", "6000");
+    TCaBluePrint* sheet = kvld::test::AddFloorSheet(project, "1");
+    sheet->GetMapToFloor()->AddFloor(*project.GetFloorList()->FloorAt(kStorey));
+    // The board shows the sheet on its storey.
+    sheet->SetFloorIDPath(project.GetFloorList()->FloorAt(kStorey)->GetIDPath());
+    kvld::test::LinkToAnAxisNet(project, *sheet);
+    DrawBuilding(project, *sheet, DefineKinds(project));
+
+    EXPECT_EQ(project.RecalculateAll(), 0);
+    {
+        SCOPED_TRACE("after one recalculation");
+        ExpectHandFigures(project);
+    }
+
+    int result = -1;
+    document.Save(result);
+    ASSERT_EQ(result, 0);
+    TCaDocument reopened;
+    reopened.LoadFromFile(document.GetMainFilePath(), result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(reopened.GetProject()->RecalculateAll(), 0);
+    {
+        SCOPED_TRACE("reopened and recalculated");
+        ExpectHandFigures(*reopened.GetProject());
+    }
+    kvld::AppContext()->CloseDocument();
+    kvld::UnregisterDigitizerParamClasses();
+}
