@@ -79,7 +79,8 @@ public:
     // The instances of SourceSet drawn on Source become instances of Receiving
     // drawn on Target; with Overlaps an overlap with a placed component
     // keeps the shape the "其余冲突数据" choice names. Created: Receiving was
-    // made by this merge.
+    // made by this merge. Hosted instances are hung by MergeComponentSets
+    // once all its sets are copied.
     void MergeInstances(TCaComponentSet& SourceSet, TCaComponentSet& Receiving, TCaBluePrint& Source,
                         TCaBluePrint& Target, bool Overlaps, bool Created);
     // Whether a slab steel line stays on Target: negative bars always, other
@@ -136,5 +137,13 @@ private:
     bool FKeepCurrent = false;
     std::vector<std::pair<std::string, std::string>> FInstanceMap;
     std::vector<std::pair<std::string, std::string>> FBluePrintMap;
+    // A copied instance whose host is looked for once its sheet's sets are in.
+    struct TPendingHost {
+        std::string InstancePath;
+        TCaBluePrintComponent* Source;
+        std::string SetPath;
+        bool Created;
+    };
+    std::vector<TPendingHost> FPendingHosts;
     ICaMergeMediator* FImageMediator = nullptr;
 };

@@ -256,6 +256,17 @@ void TCaMergeProject::MergeComponentSets(TCaBluePrint& Source, TCaBluePrint& Tar
             MergeInstances(*set, *made, Source, Target, false, true);
         }
     }
+    // Hosted instances look for their hosts once every chosen set is on the
+    // sheet: a door's set may come before its wall's.
+    std::vector<TPendingHost> pending;
+    pending.swap(FPendingHosts);
+    for (const TPendingHost& entry : pending) {
+        auto* instance = dynamic_cast<TCaBluePrintComponent*>(FMainProject->FindByIDPath(entry.InstancePath));
+        auto* receiving = dynamic_cast<TCaComponentSet*>(FMainProject->FindByIDPath(entry.SetPath));
+        auto* shape = instance ? dynamic_cast<TCaDigitizerShape*>(instance->GetAddedDigitizerShape()) : nullptr;
+        if (shape && receiving && Target.GetShapeList() && Target.GetShapeList()->IndexOf(shape) >= 0)
+            RehostParasitic(*instance, *entry.Source, *shape, Target, *receiving, entry.Created);
+    }
     Target.UnselectAllShapes();
 }
 
@@ -309,7 +320,7 @@ void TCaMergeProject::MergeInstances(TCaComponentSet& SourceSet, TCaComponentSet
         if (Overlaps && !kvld::SameText(instance->GetCompSubClass(), "现浇板"))
             ResolveOverlaps(*instance, *shape, Target);
         if (Target.GetShapeList() && Target.GetShapeList()->IndexOf(shape) >= 0)
-            RehostParasitic(*instance, *from, *shape, Target, Receiving, Created);
+            FPendingHosts.push_back({instance->GetIDPath(), from, Receiving.GetIDPath(), Created});
     }
 }
 

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace kvld::test::merge {
@@ -78,8 +79,8 @@ inline TCaBluePrint& SheetOf(TCaProject& Project)
     return *Project.GetBluePrintList()->EntryAt(0);
 }
 
-// The kind's set on the sheet's floor, made once per project.
-inline TCaComponentSet& SetOf(TCaProject& Project, const TKind& Kind)
+// The kind's set, made once per project on the sheet's floor unless not OnSheet.
+inline TCaComponentSet& SetOf(TCaProject& Project, const TKind& Kind, bool OnSheet = true)
 {
     TCaComponentSetList* sets = Project.GetComponentSetList();
     for (int i = 0; i < sets->GetCount(); ++i)
@@ -102,7 +103,12 @@ inline TCaComponentSet& SetOf(TCaProject& Project, const TKind& Kind)
             params->AddParam("体积", "体积", etEditBox, pitCommon, ptNumber, kvld::kGroupBillQty, true, Kind.Volume));
         volume->SetUnits("m3");
     }
-    set->SetFloorIDPath(SheetOf(Project).GetMapToFloor()->GetIDPath());
+    // Doors and windows list the floors they stand on; a set of no sheet
+    // belongs to no floor.
+    const std::string floor = OnSheet ? SheetOf(Project).GetMapToFloor()->GetIDPath() : std::string();
+    set->SetFloorIDPath(floor);
+    if (set->IsDoorOrWindow() && OnSheet)
+        set->AddFloorIDPath(floor);
     sets->Add(set.get());
     return *set.release();
 }

@@ -8,7 +8,11 @@
 #include "BusiModel/Commands/PlanView/kvldMergeMediator.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaBluePrintMergeView.h"
@@ -40,6 +44,9 @@ public:
     }
     int ShowModal() override
     {
+        for (int i = 0; i < FSourceRows.GetRowCount(); ++i)
+            for (const auto& group : FSourceRows.Row(i)->GetGroups())
+                group->Chosen = std::find(Unchosen.begin(), Unchosen.end(), group->SubClass) == Unchosen.end();
         if (Related)
             for (int i = 0; i < FSourceRows.GetRowCount(); ++i)
                 for (int j = 0; j < FTargetRows.GetRowCount(); ++j)
@@ -59,6 +66,8 @@ public:
 
     bool Related = true;
     int Choice = 0;
+    // The kinds left out of every sheet's "合并构件类".
+    std::vector<std::string> Unchosen;
 
 private:
     mutable TCaBluePrintMergeView FTargetRows;
@@ -223,7 +232,7 @@ TEST_F(MergeInstances, FloorlessDoorSetsArriveOnceWithoutInstances)
     const TKind door{"M1", "门窗洞口", "门", "0"};
     const TKind window{"C1", "门窗洞口", "窗", "0"};
     for (const TKind* kind : {&door, &window})
-        SetOf(From(), *kind).SetFloorIDPath("");
+        SetOf(From(), *kind, false);
     SetOf(Target(), door);
     ASSERT_TRUE(Engine.SetDocuments(&Main, &Source));
     Engine.MergeFloorlessDoorWindowSets();
@@ -236,4 +245,52 @@ TEST_F(MergeInstances, FloorlessDoorSetsArriveOnceWithoutInstances)
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"C1", "M1"}));
+}
+
+// A door hung on a wall arrives hung on the wall merged with it; without a
+// wall under it on the target sheet it loses its shape, and the set made for
+// it, left empty, goes too.
+TEST_F(MergeInstances, AMergedDoorIsHungOnAWallUnderItOrLeaves)
+{
+    const TKind wall{"Q1", "墙", "砖墙", "0"};
+    const TKind door{"M1", "门窗洞口", "门", "0"};
+    TCaDigitizerShape* host = Draw(From(), wall, kvld::GraphicClassOf<TCaShapeLine>(), {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* hung = Draw(From(), door, kvld::GraphicClassOf<TCaShapeLine>(), {});
+    auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(
+        hung->GetPointList()->GetPoint(hung->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 2550, 0)));
+    ASSERT_NE(foot, nullptr);
+    foot->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(host->GetPointList()->GetPoint(0)));
+    foot->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(host->GetPointList()->GetPoint(1)));
+    host->AddParasiticPointPath(foot->GetIDPath());
+    hung->AddPoint(nullptr, 3450, 0);
+    hung->RebuildPolygons();
+    dynamic_cast<TCaBluePrintComponent&>(*hung->GetPrjComponent()).SetHostSubClassTexts({"砖墙"});
+    ASSERT_EQ(hung->GetHostShape(), host);
+
+    for (const bool withWall : {true, false}) {
+        SCOPED_TRACE(withWall);
+        Main.NewProject();
+        Main.SetFolder((Folder.Path() / (withWall ? "with" : "without") / "").string());
+        Prepare(Target());
+        Guide->Unchosen = withWall ? std::vector<std::string>{} : std::vector<std::string>{"砖墙"};
+        ASSERT_TRUE(Merge());
+        TCaShapeList* shapes = SheetOf(Target()).GetShapeList();
+        TCaComponentSetList* sets = Target().GetComponentSetList();
+        if (!withWall) {
+            EXPECT_EQ(shapes->GetCount(), 0);
+            EXPECT_EQ(Target().GetBluePrintComponentList()->GetCount(), 0);
+            EXPECT_EQ(sets->GetCount(), 0) << "the door's new set left empty";
+            continue;
+        }
+        ASSERT_EQ(shapes->GetCount(), 2);
+        TCaDigitizerShape* arrivedWall = nullptr;
+        TCaDigitizerShape* arrivedDoor = nullptr;
+        for (int i = 0; i < shapes->GetCount(); ++i) {
+            auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i));
+            (shape->GetCompSubClass() == "砖墙" ? arrivedWall : arrivedDoor) = shape;
+        }
+        ASSERT_NE(arrivedDoor, nullptr);
+        EXPECT_EQ(arrivedDoor->GetHostShape(), arrivedWall);
+        EXPECT_EQ(sets->GetCount(), 2);
+    }
 }
