@@ -13,6 +13,8 @@
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
+#include "BusiModel/SteelShapes/unCaSheetSteelShape.h"
+#include "BusiModel/SteelShapes/unCaSteelDigitizerShapeList.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaBluePrintMergeView.h"
@@ -89,6 +91,8 @@ struct MergeInstances : ::testing::Test {
     MergeInstances()
     {
         kvld::RegisterDigitizerParamClasses();
+        // Sheets keep the steel drawn on them in a list made by name.
+        RegisterSheetSteelShapeClasses();
         Main.SetFolder((Folder.Path() / "main" / "").string());
         Source.SetFolder((Folder.Path() / "source" / "").string());
         Prepare(*Main.GetProject());
@@ -293,4 +297,30 @@ TEST_F(MergeInstances, AMergedDoorIsHungOnAWallUnderItOrLeaves)
         EXPECT_EQ(arrivedDoor->GetHostShape(), arrivedWall);
         EXPECT_EQ(sets->GetCount(), 2);
     }
+}
+
+// The steel drawn on a copied girder comes along, owned by the copy; steel of
+// a girder that was not copied stays behind.
+TEST_F(MergeInstances, TheSteelDrawnOnACopiedGirderFollowsItsCopy)
+{
+    const TKind girder{"KL1", "梁", "框架梁", "0"};
+    TCaDigitizerShape* beam = Draw(From(), girder, kvld::GraphicClassOf<TCaShapeLine>(), {{0, 0}, {6000, 0}});
+    TCaBaseItemList* steel = SheetOf(From()).GetSteelShapeList();
+    ASSERT_NE(steel, nullptr);
+    auto& copied = dynamic_cast<TCaBluePrintComponent&>(*beam->GetPrjComponent());
+    for (const std::string& owner : {copied.GetIDPath(), std::string("no-such-girder")}) {
+        auto shape = kvld::MakeObject<TCaSteelDigitizerShape>();
+        shape->SetOwner(steel);
+        shape->AddPoint(3000, -200);
+        shape->AddPoint(3000, 200);
+        shape->SetBPCompIDPath(owner);
+        steel->Add(shape.release());
+    }
+    ASSERT_TRUE(Merge());
+    TCaBaseItemList* arrived = SheetOf(Target()).GetSteelShapeList();
+    ASSERT_EQ(arrived->GetCount(), 1);
+    auto* copy = dynamic_cast<TCaSteelDigitizerShape*>(arrived->GetItem(0));
+    ASSERT_EQ(Engine.GetInstanceMap().size(), 1u);
+    EXPECT_EQ(copy->GetBPCompIDPath(), Engine.GetInstanceMap()[0].first);
+    EXPECT_EQ(copy->GetPointList()->GetCount(), 2);
 }
