@@ -2,6 +2,7 @@
 
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Project/kvldFloorRangesMinus.h"
+#include "BusiModel/Project/kvldMergeCalcSettings.h"
 #include "BusiModel/Project/kvldMergePillarItems.h"
 #include "BusiModel/Project/kvldMergeSteelSettings.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
@@ -187,6 +188,7 @@ void MergeProjectSettings(TCaProject& Target, TCaProject& Source, bool KeepCurre
     TCaPrjSurvey* sourceSurvey = Source.GetPrjSurvey();
     if (!KeepCurrent && targetSurvey && sourceSurvey)
         targetSurvey->SetKzGrade(sourceSurvey->GetKzGrade());
+    MergeCalcSettings(Target, Source, KeepCurrent);
     MergeSteelSettings(Target, Source, KeepCurrent);
     if (!KeepCurrent) {
         const fs::path rules = Source.GetProjectDir() / "钢筋计算规则";

@@ -1,10 +1,11 @@
 #pragma once
 // The project-wide step of merging another project into the open one, before
-// its sheets: the survey's seismic grade, the steel settings, the seismic
-// grade, base anchorage and concrete cover tables of the steel rules folder,
-// the material tables with their anchorage cells recomputed, and the pillar
-// items. Where the choice for other conflicting data is to keep the open
-// project's values (KeepCurrent), the open project keeps them.
+// its sheets: the survey's seismic grade, the calculation settings, the
+// steel settings, the seismic grade, base anchorage and concrete cover tables
+// of the steel rules folder, the material tables with their anchorage cells
+// recomputed, and the pillar items. Where the choice for other conflicting
+// data is to keep the open project's values (KeepCurrent), the open project
+// keeps them.
 #include <string_view>
 
 class TCaBaseMaterialList;

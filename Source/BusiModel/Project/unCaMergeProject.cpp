@@ -9,6 +9,8 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
@@ -16,6 +18,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldMergeSettings.h"
 #include "BusiModel/Project/unCaBluePrintMergeView.h"
+#include "BusiModel/Project/unCaBusiMediator.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Params/unCaManualInputComp.h"
@@ -26,6 +29,7 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgress.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -86,6 +90,13 @@ bool SameNets(TCaBaseAxisNet& A, TCaBaseAxisNet& B)
     return SameAxisList(A.GetLeftAxisList(), B.GetLeftAxisList()) &&
            SameAxisList(A.GetRightAxisList(), B.GetRightAxisList()) &&
            SameAxisList(A.GetUpAxisList(), B.GetUpAxisList()) && SameAxisList(A.GetDownAxisList(), B.GetDownAxisList());
+}
+
+// The girders whose drawn steel follows their copies.
+bool IsGirderSet(const TCaComponentSet& Set)
+{
+    const std::string kind = Set.GetCompSubClass();
+    return kind == "基础梁" || kind == "框架梁" || kind == "非框架梁" || kind == "屋面框架梁";
 }
 
 bool Refuse(std::string_view Text)
@@ -216,12 +227,43 @@ void TCaMergeProject::Recalculate()
     const int count = (instances ? instances->GetCount() : 0) + (components ? components->GetCount() : 0);
     progress.ShowProgress("正在计算合并后的工程，请稍候....", false, true);
     progress.SetProgressMax(count / 10);
+    TCaBusiMediator::ResyncBluePrintComponentFloors(FMainProject);
+    progress.StepProgress(1);
+    if (instances)
+        instances->SortByKindAndIndex();
     FMainProject->RecalculateAll();
-    if (TCaBluePrintList* sheets = FMainProject->GetBluePrintList())
+    for (const auto& [copyPath, sourcePath] : FInstanceMap) {
+        auto* copy = dynamic_cast<TCaBluePrintComponent*>(FMainProject->FindByIDPath(copyPath));
+        auto* source = dynamic_cast<TCaBluePrintComponent*>(FSourceProject->FindByIDPath(sourcePath));
+        if (copy && source)
+            copy->CopySpansAndFloors(*source);
+    }
+    TCaBluePrintList* sheets = FMainProject->GetBluePrintList();
+    for (TCaBluePrintMergeItem* item : FGuide->GetSourceItems()) {
+        TCaBluePrint* target = item ? TargetSheetOf(*item) : nullptr;
+        std::vector<TCaComponentSet*> sets;
+        if (!target || !item->GetChosenCompSets(&sets) ||
+            std::none_of(sets.begin(), sets.end(), [](TCaComponentSet* Set) { return IsGirderSet(*Set); }))
+            continue;
+        MergeGirderSteelShapes(*item->GetBluePrint(), *target);
+        progress.StepProgress(1);
+    }
+    if (sheets)
         sheets->UnselectAllShapes();
     if (instances)
         instances->ResetCalculated();
     FMainProject->RecalculateAll();
+}
+
+TCaBluePrint* TCaMergeProject::TargetSheetOf(TCaBluePrintMergeItem& Item) const
+{
+    TCaBluePrintList* sheets = FMainProject->GetBluePrintList();
+    for (const auto& [itemID, sheetID] : FBluePrintMap)
+        if (itemID == Item.GetID() && sheets)
+            for (int i = 0; i < sheets->GetCount(); ++i)
+                if (TCaBluePrint* sheet = sheets->EntryAt(i); sheet && sheet->GetID() == sheetID)
+                    return sheet;
+    return nullptr;
 }
 
 void TCaMergeProject::MergeAll()
@@ -242,10 +284,14 @@ void TCaMergeProject::MergeAll()
         FSourceProject->RecalculateAll();
     progress.StepProgress(1);
     kvld::MergeProjectSettings(*FMainProject, *FSourceProject, FKeepCurrent);
+    MergeFloorlessDoorWindowSets();
     progress.StepProgress(1);
     for (TCaBluePrintMergeItem* item : items) {
         if (TCaBluePrint* target = item ? PrepareTargetBluePrint(*item) : nullptr) {
             FBluePrintMap.emplace_back(item->GetID(), target->GetID());
+            std::vector<TCaComponentSet*> sets;
+            if (item->GetChosenCompSets(&sets))
+                MergeComponentSets(*item->GetBluePrint(), *target, sets);
             CopyNotes(*item->GetBluePrint(), *target);
         }
         progress.StepProgress(1);

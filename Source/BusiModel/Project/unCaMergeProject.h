@@ -15,11 +15,14 @@
 #include <string_view>
 #include <vector>
 
+class ICaMergeMediator;
 class TCaBaseAxisNet;
 class TCaBluePrint;
+class TCaBluePrintComponent;
 class TCaBluePrintMergeItem;
+class TCaComponentSet;
+class TCaDigitizerShape;
 class TCaDocument;
-class TCaImageMediator;
 class TCaProject;
 
 // What the engine reads of the merge guide.
@@ -69,8 +72,33 @@ public:
     // Refreshes the main window's panel of hand-entered components.
     std::function<void(TCaProject& Target)> OnManualInputMerged;
 
-    void SetImageMediator(TCaImageMediator* Mediator) { FImageMediator = Mediator; }
-    TCaImageMediator* GetImageMediator() const { return FImageMediator; }
+    // The chosen sets of a source sheet into its target sheet: each finds its
+    // receiving set there or becomes a new one, and its instances on the
+    // source sheet are copied.
+    void MergeComponentSets(TCaBluePrint& Source, TCaBluePrint& Target, const std::vector<TCaComponentSet*>& Sets);
+    // The instances of SourceSet drawn on Source become instances of Receiving
+    // drawn on Target; with Overlaps an overlap with a placed component
+    // keeps the shape the "其余冲突数据" choice names. Created: Receiving was
+    // made by this merge. Hosted instances are hung by MergeComponentSets
+    // once all its sets are copied.
+    void MergeInstances(TCaComponentSet& SourceSet, TCaComponentSet& Receiving, TCaBluePrint& Source,
+                        TCaBluePrint& Target, bool Overlaps, bool Created);
+    // Whether a slab steel line stays on Target: negative bars always, other
+    // steel lines only where they reach a slab of the sheet.
+    static bool IsSteelLineKept(TCaBluePrintComponent& Instance, TCaDigitizerShape& Shape, TCaBluePrint& Target);
+    // The drawn steel of Source's girders, for the girders copied, onto Target
+    // with the girder labels' references to it.
+    void MergeGirderSteelShapes(TCaBluePrint& Source, TCaBluePrint& Target);
+    // The source's door and window sets that belong to no floor and have no
+    // match in the target join the target without instances.
+    void MergeFloorlessDoorWindowSets();
+
+    // The drawing board's mediator, through which instances are drawn; without
+    // one the instances are copied without plan shapes.
+    void SetImageMediator(ICaMergeMediator* Mediator) { FImageMediator = Mediator; }
+    ICaMergeMediator* GetImageMediator() const { return FImageMediator; }
+    // "new instance ID path=source instance ID path" per copied instance.
+    const std::vector<std::pair<std::string, std::string>>& GetInstanceMap() const { return FInstanceMap; }
     bool GetKeepCurrent() const { return FKeepCurrent; }
     TCaProject* GetMainProject() const { return FMainProject; }
     TCaProject* GetSourceProject() const { return FSourceProject; }
@@ -87,6 +115,19 @@ private:
     // A new target sheet copied from Source with the drawing file found or
     // copied into the target's "图纸" folder; nullptr when the copy fails.
     TCaBluePrint* AddSheetCopy(TCaBluePrint& Source, bool WithFloors);
+    // The set of the target that receives Set's instances on Target; nullptr
+    // when a new one must be made.
+    // The target sheet prepared for a source row; nullptr when none.
+    TCaBluePrint* TargetSheetOf(TCaBluePrintMergeItem& Item) const;
+    TCaComponentSet* FindReceivingSet(TCaComponentSet& Set, TCaBluePrint& Target) const;
+    // A new target set made from Set for Target's floor, without instances.
+    TCaComponentSet* AddSetCopy(TCaComponentSet& Set, TCaBluePrint& Target);
+    // The placed shapes overlapping the new one go, or the new one does.
+    void ResolveOverlaps(TCaBluePrintComponent& Instance, TCaDigitizerShape& Shape, TCaBluePrint& Target);
+    // A hosted instance is hung on a host under it, or loses its shape (and an
+    // emptied set made by this merge); a slab takes its further outlines.
+    void RehostParasitic(TCaBluePrintComponent& Instance, TCaBluePrintComponent& Source, TCaDigitizerShape& Shape,
+                         TCaBluePrint& Target, TCaComponentSet& Receiving, bool Created);
 
     TCaDocument* FMainDocument = nullptr;
     TCaProject* FMainProject = nullptr;
@@ -96,5 +137,13 @@ private:
     bool FKeepCurrent = false;
     std::vector<std::pair<std::string, std::string>> FInstanceMap;
     std::vector<std::pair<std::string, std::string>> FBluePrintMap;
-    TCaImageMediator* FImageMediator = nullptr;
+    // A copied instance whose host is looked for once its sheet's sets are in.
+    struct TPendingHost {
+        std::string InstancePath;
+        TCaBluePrintComponent* Source;
+        std::string SetPath;
+        bool Created;
+    };
+    std::vector<TPendingHost> FPendingHosts;
+    ICaMergeMediator* FImageMediator = nullptr;
 };

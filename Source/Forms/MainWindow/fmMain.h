@@ -29,6 +29,7 @@ class TCaDockController;
 class TCaDocument;
 class TCaHistoryPrj;
 class TCaLayoutManager;
+class TCaMergeProject;
 class TCaProject;
 class TCaWorkDirReader;
 class TObject;
@@ -495,6 +496,13 @@ public:
     // open project's folder; true when a merge was made. Installed by the
     // merge forms; without it nothing is merged.
     std::function<bool(TCaDocument& Source, TCaDocument& Current, const std::string& Folder)> RunMergeChooser;
+    // The merge as the action runs it: the engine, drawing through the board's
+    // mediator, is handed to the chooser and, once a source is accepted, merges.
+    bool RunProjectMerge(TCaDocument& Source, TCaDocument& Current, const std::string& Folder);
+    // The chooser's part of RunProjectMerge: the picked project loaded into
+    // Source and accepted by Engine. The chooser dialog unless replaced.
+    std::function<bool(TCaMergeProject& Engine, TCaDocument& Source, TCaDocument& Current, const std::string& Folder)>
+        PickMergeSource;
     // The project's first sheet, in list order, whose axis-net link has an
     // axis net placed; nullptr for none or no project.
     static TCaBluePrint* GetDefineBluePrint(TCaProject* Project);

@@ -7,6 +7,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/PlanView/kvldMergeMediator.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
@@ -46,6 +47,8 @@
 #include <QDockWidget>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -95,15 +98,13 @@ namespace {
 
 // The chooser holds the merge engine, which checks the picked project; after
 // OK the engine merges it through its guide.
-bool RunProjectMerge(QWidget* Owner, TCaDocument& Source, TCaDocument& Current, const std::string& Folder)
+bool RunChooser(QWidget* Owner, TCaMergeProject& Engine, TCaDocument& Source, TCaDocument& Current,
+                const std::string& Folder)
 {
-    TCaMergeProject engine(std::make_unique<TfrmMergeProjectGuide>());
     TfrmMergeProject chooser(Owner);
-    chooser.SetEngine(&engine);
+    chooser.SetEngine(&Engine);
     chooser.SetDocuments(&Source, &Current, Folder);
-    if (chooser.exec() != QDialog::Accepted)
-        return false;
-    return engine.Execute();
+    return chooser.exec() == QDialog::Accepted;
 }
 
 } // namespace
@@ -353,10 +354,24 @@ void TfrmMain::actMergeProjectExecute()
     }
     // The second document lives only as long as the merge.
     TCaDocument source;
-    if (RunMergeChooser ? RunMergeChooser(source, *document, folder) : RunProjectMerge(this, source, *document, folder)) {
+    if (RunMergeChooser ? RunMergeChooser(source, *document, folder) : RunProjectMerge(source, *document, folder)) {
         project->NotifyObservers(nullptr);
         project->SetDirty(true);
     }
+}
+
+bool TfrmMain::RunProjectMerge(TCaDocument& Source, TCaDocument& Current, const std::string& Folder)
+{
+    TCaMergeProject engine(std::make_unique<TfrmMergeProjectGuide>());
+    // The copied instances are drawn through the board's mediator.
+    std::optional<kvld::TMergeMediator> mediator;
+    if (TfrmImage* board = GetBoardForm()) {
+        mediator.emplace(board->Board().GetMediator());
+        engine.SetImageMediator(&*mediator);
+    }
+    const bool picked = PickMergeSource ? PickMergeSource(engine, Source, Current, Folder)
+                                        : RunChooser(this, engine, Source, Current, Folder);
+    return picked && engine.Execute();
 }
 
 TCaBluePrint* TfrmMain::GetDefineBluePrint(TCaProject* Project)
