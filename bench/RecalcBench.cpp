@@ -35,6 +35,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "support/BenchContext.h"
+#include "support/DrawnKinds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,19 +47,11 @@
 
 namespace {
 
+using kvld::bench::Define;
+using kvld::bench::TKind;
+
 constexpr int kBays = 12;
 constexpr double kBay = 3000;
-
-struct TKind {
-    const char* Name;
-    const char* Category;
-    const char* SubClass;
-    const char* Digitizer;
-    const char* Measure;
-    const char* MeasureCode;
-    const char* Expr;
-    std::vector<std::array<const char*, 2>> Props; // number parameters in mm
-};
 
 const TKind kPillar{"KZ1", "柱", "砼柱", "面", "面积", "Area", "[面积]/1000000*3",
                     {{"顶标高", "3000"}, {"底标高", "0"}}};
@@ -69,32 +62,6 @@ const TKind kSlab{"B1", "板", "现浇板", "面", "面积", "Area", "[面积]/1
 const TKind kWall{"Q1", "墙", "砖墙", "线式面", "总线长", "LinearTotal", "[总线长]/1000*0.24*2.4",
                   {{"线宽", "240"}, {"顶标高", "2400"}, {"底标高", "0"}}};
 
-TCaComponentSet* Define(TCaProject& Project, const TKind& Kind)
-{
-    TCaComponentSetList* sets = Project.GetComponentSetList();
-    auto definition = kvld::MakeObject<TCaComponentSet>();
-    definition->SetOwner(sets);
-    definition->SetName(Kind.Name);
-    definition->SetCompCategory(Kind.Category);
-    definition->SetCompSubClass(Kind.SubClass);
-    auto* made = kvld::NewObject<TCaTemplateComponent>();
-    made->ChangeName(Kind.Name);
-    definition->AddTemplate(made);
-    {
-        kvld::TUndoSuspendScope suspended;
-        TCaCompParamList* params = made->GetParamList();
-        params->AddParam("数字化类型", "数字化类型", etEditBox, pitInput, ptText, "", false, Kind.Digitizer);
-        params->AddShapeBoundParam(Kind.Measure, Kind.Measure, Kind.MeasureCode, ptNumber, "图形信息", false, "");
-        params->Items(params->AddParam("体积", "体积", etEditBox, pitCommon, ptNumber, kvld::kGroupBillQty, true,
-                                       Kind.Expr))
-            ->SetUnits("m3");
-        for (const auto& [code, value] : Kind.Props)
-            params->Items(params->AddParam(code, code, etEditBox, pitCommon, ptNumber, "属性", false, value))
-                ->SetUnits("mm");
-    }
-    sets->Add(definition.get());
-    return definition.release();
-}
 
 // The sheet component of the definition on one floor.
 TCaBluePrintComponent* Place(TCaProject& Project, TCaComponentSet& Definition, TCaBaseFloor& Floor)

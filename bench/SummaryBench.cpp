@@ -5,9 +5,10 @@
 // project has 30 storeys in its type list; its components are frame beams of
 // 40 names, 3 concrete grades and 2 sections, so there are at most 240
 // component summaries and 6 secondary summaries whatever the count. Sizes:
-// 2,000 and 20,000 components. A component's regrouping scans the summaries
-// that exist, so the cost per component grows with the number of summaries and
-// not with the number of components: the total grows linearly in the count.
+// 2,000 and 20,000 components, in a named project and in one without a name.
+// A component's regrouping scans the summaries that exist, so the cost per
+// component grows with the number of summaries and not with the number of
+// components: the total grows linearly in the count.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -105,10 +106,13 @@ TCaComponent* AddBeam(TCaDefaultBaseItemList& List, int Index)
 void BM_CalculateAndSummarise(benchmark::State& State)
 {
     const int count = static_cast<int>(State.range(0));
+    const bool named = State.range(1) != 0;
     LoadGrouping();
     for (auto _ : State) {
         State.PauseTiming();
         auto project = kvld::MakeObject<TCaProject>();
+        if (named)
+            project->SetName("汇总");
         AddStoreys(*project);
         std::vector<TCaComponent*> beams;
         beams.reserve(static_cast<std::size_t>(count));
@@ -141,6 +145,15 @@ void BM_CalculateAndSummarise(benchmark::State& State)
     State.SetComplexityN(count);
 }
 
-BENCHMARK(BM_CalculateAndSummarise)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+// A project saved under a name finds components through its ID-path cache; one
+// not yet saved walks its lists.
+BENCHMARK(BM_CalculateAndSummarise)
+    ->ArgsProduct({{2000, 20000}, {1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_CalculateAndSummarise)
+    ->ArgsProduct({{2000, 20000}, {0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Library/BaseItem/kvldPropSort.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldStableSort.h"
@@ -23,16 +24,85 @@ constexpr std::uint32_t CM_MOVED = 2027;
 
 ICaBluePrintCompCalc* CalcOf(TObject* Entry) { return dynamic_cast<ICaBluePrintCompCalc*>(Entry); }
 
+int SortOrderOf(TObject* Entry)
+{
+    ICaBluePrintCompCalc* calc = CalcOf(Entry);
+    return calc ? calc->GetSortOrder() : 0;
+}
+
 } // namespace
 
 // ---- List operations ----
 
 int TCaBluePrintComponentList::Add(TObject* Item)
 {
+    if (GetProjectState() == 0 && FKindOrdered)
+        return AddInKindOrder(Item);
     const int index = kvld::TEntryList<TCaBaseItem>::Add(Item);
     if (index >= 0 && GetProjectState() == 0)
         SortByKindAndIndex();
     return index;
+}
+
+int TCaBluePrintComponentList::AddInKindOrder(TObject* Item)
+{
+    if (!Accepts(Item))
+        return -1;
+    kvld::CheckNewEntry(*this, Item);
+    const int order = SortOrderOf(Item);
+    FEntries.Add(Item);
+    TLinkedListItem* tail = FEntries.Tail();
+    const auto changed = [&] {
+        FPlacingInKindOrder = true;
+        EntriesChanged();
+        FPlacingInKindOrder = false;
+        return FEntries.Count() - 1;
+    };
+    if (!tail || tail->Object != Item) {
+        // Refused as a duplicate: the order is left to the next whole sort.
+        FKindOrdered = false;
+        return changed();
+    }
+    const auto run = std::lower_bound(FKindRuns.begin(), FKindRuns.end(), order,
+                                      [](const TKindRun& Run, int Order) { return Run.Order < Order; });
+    const bool known = run != FKindRuns.end() && run->Order == order;
+    // The component belongs after the last one of its order, else after the
+    // last one of the next lower order (before the head when none is lower).
+    TLinkedListItem* after = known                    ? run->Last
+                             : run == FKindRuns.begin() ? nullptr
+                                                        : std::prev(run)->Last;
+    TLinkedListItem* first = after ? after->Next : FEntries.Head();
+    TLinkedListItem* placed = tail;
+    if (first != tail && !after) {
+        // Lower than every order present: everything moves one node on.
+        TObject* carried = Item;
+        for (TLinkedListItem* node = first; node; node = node->Next)
+            std::swap(carried, node->Object);
+        for (TKindRun& later : FKindRuns)
+            later.Last = later.Last->Next;
+        placed = first;
+    } else if (first != tail) {
+        // The tail node takes the last component and the node that held it
+        // moves in after its place, so the list's own head and tail stay.
+        TLinkedListItem* last = tail->Prev;
+        tail->Object = last->Object;
+        last->Object = Item;
+        FKindRuns.back().Last = tail;
+        if (last != first) {
+            last->Prev->Next = tail;
+            tail->Prev = last->Prev;
+            after->Next = last;
+            last->Prev = after;
+            last->Next = first;
+            first->Prev = last;
+        }
+        placed = last;
+    }
+    if (known)
+        run->Last = placed;
+    else
+        FKindRuns.insert(run, TKindRun{order, placed});
+    return changed();
 }
 
 void TCaBluePrintComponentList::Delete(int Index)
@@ -372,27 +442,47 @@ void TCaBluePrintComponentList::SortByProps(const std::vector<std::string>& Prop
 
 void TCaBluePrintComponentList::SortByKindAndIndex()
 {
+    // Each component's order is asked once, not in every comparison.
+    std::vector<std::pair<int, TObject*>> keyed;
+    keyed.reserve(static_cast<std::size_t>(GetCount()));
+    for (const TLinkedListItem* node = FEntries.Head(); node; node = node->Next)
+        keyed.emplace_back(SortOrderOf(node->Object), node->Object);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
     std::vector<TObject*> order;
-    for (int i = 0; i < GetCount(); ++i)
-        order.push_back(GetItem(i));
-    const auto orderOf = [](TObject* Entry) {
-        ICaBluePrintCompCalc* calc = CalcOf(Entry);
-        return calc ? calc->GetSortOrder() : 0;
-    };
-    std::stable_sort(order.begin(), order.end(), [&](TObject* A, TObject* B) { return orderOf(A) < orderOf(B); });
+    order.reserve(keyed.size());
+    for (const auto& entry : keyed)
+        order.push_back(entry.second);
     Reorder(order);
+    FKindRuns.clear();
+    auto it = keyed.begin();
+    for (TLinkedListItem* node = FEntries.Head(); node && it != keyed.end(); node = node->Next, ++it) {
+        if (node->Object != it->second) {
+            // Undo or redo ran, which leaves the entries as they are.
+            FKindRuns.clear();
+            FKindOrdered = false;
+            return;
+        }
+        if (FKindRuns.empty() || FKindRuns.back().Order != it->first)
+            FKindRuns.push_back(TKindRun{it->first, node});
+        else
+            FKindRuns.back().Last = node;
+    }
+    FKindOrdered = true;
 }
 
 void TCaBluePrintComponentList::Reorder(const std::vector<TObject*>& Order)
 {
+    // The components change places among the existing nodes, as a sort of
+    // the list does; nothing while undo or redo writes the pages.
+    if (TCaUndoRedoManager::GetInstance().InUndoRedo() || Order.size() != static_cast<std::size_t>(GetCount()))
+        return;
     bool moved = false;
-    for (int i = 0; i < static_cast<int>(Order.size()); ++i) {
-        const int at = FEntries.IndexOf(Order[static_cast<std::size_t>(i)]);
-        if (at != i) {
-            FEntries.Move(at, i);
+    auto it = Order.begin();
+    for (TLinkedListItem* node = FEntries.Head(); node; node = node->Next, ++it)
+        if (node->Object != *it) {
+            node->Object = *it;
             moved = true;
         }
-    }
     if (moved)
         EntriesChanged();
 }

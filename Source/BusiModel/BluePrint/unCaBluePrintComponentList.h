@@ -10,6 +10,7 @@
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaCompCalcPool.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "Platform/Core/kvldPageMemory.h"
 
 #include <bitset>
 #include <functional>
@@ -26,7 +27,9 @@ public:
     static constexpr int kChangeKinds = 56;
     using TListEvent = std::function<void(TCaBluePrintComponentList*, int)>;
 
-    TCaBluePrintComponentList() : kvld::TGuidFileList("BLUEPRINTCOMPLIST", true) {}
+    // The list marks the components it holds (TCaBaseItem::GetListedBy), so a
+    // lookup by ID path tells without a search that one still lies in it.
+    TCaBluePrintComponentList() : kvld::TGuidFileList("BLUEPRINTCOMPLIST", true) { FEntries.MarkEntriesFor(this); }
     ~TCaBluePrintComponentList() override { ClearEntries(); }
 
     // ---- List operations ----
@@ -115,13 +118,34 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 protected:
-    void EntriesChanged() override { MarkModified(); }
+    // Any change but a placement in kind order leaves the kind order unknown.
+    void EntriesChanged() override
+    {
+        if (!FPlacingInKindOrder)
+            FKindOrdered = false;
+        MarkModified();
+    }
     void WriteEntries(kvld::TStream* Stream) override;
     bool DispatchMessage(TMessage& Message) override;
 
 private:
     // Moves the components into Order (a permutation of them).
     void Reorder(const std::vector<TObject*>& Order);
+    // Links the component after the last one of its kind order, where the
+    // stable sort would put it; the list is in kind order.
+    int AddInKindOrder(TObject* Item);
+
+    // The last node of each kind order present, ascending by order: valid
+    // while FKindOrdered, which the kind sort sets and any other change of
+    // the entries clears. An Add then costs no sort. Model state in the list's
+    // own memory, restored with the entries by undo.
+    struct TKindRun {
+        int Order = 0;
+        TLinkedListItem* Last = nullptr;
+    };
+    kvld::PageVector<TKindRun> FKindRuns;
+    bool FKindOrdered = false;
+    bool FPlacingInKindOrder = false;
 
     TCaBaseItem* FCurrent = nullptr;
     std::bitset<kChangeKinds> FReceived;

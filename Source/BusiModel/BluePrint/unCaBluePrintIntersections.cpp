@@ -5,6 +5,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/unCaShapeBluePrintComponent.h"
+#include "BusiModel/BluePrint/kvldTouchCandidates.h"
 #include "BusiModel/Floors/unCaBuildingStoreysIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -211,8 +212,9 @@ void TCaBluePrint::RebuildIntersections()
             }
     }
     RebuildFoundationIntersections();
+    const std::vector<std::vector<std::size_t>> candidates = kvld::TouchCandidates(shapes);
     for (std::size_t i = 0; i < shapes.size(); ++i)
-        for (std::size_t j = i + 1; j < shapes.size(); ++j)
+        for (const std::size_t j : candidates[i])
             if (shapes[i]->SharesFloorWith(shapes[j]) && Touch(shapes[i], shapes[j]))
                 shapes[i]->AddIntersectShape(shapes[j]);
 }
@@ -236,8 +238,9 @@ void TCaBluePrint::Recalculate()
                 shapes.push_back(shape);
     }
     RebuildFoundationIntersections();
+    const std::vector<std::vector<std::size_t>> candidates = kvld::TouchCandidates(shapes);
     for (std::size_t i = 0; i < shapes.size(); ++i)
-        for (std::size_t j = i + 1; j < shapes.size(); ++j)
+        for (const std::size_t j : candidates[i])
             if (TCaIntersectShapeList* links = shapes[i]->GetIntersectShapes();
                 (!links || links->IndexOfShape(shapes[j]) < 0) && (ownOnly || shapes[i]->SharesFloorWith(shapes[j]))
                 && Touch(shapes[i], shapes[j]))

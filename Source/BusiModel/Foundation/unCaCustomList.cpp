@@ -1,10 +1,13 @@
 #include "BusiModel/Foundation/unCaCustomList.h"
 
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldQuickSort.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 KVLD_DEFINE_CLASS(TLinkedListItem, TCaUndoRedoObject, nullptr, {})
@@ -57,20 +60,61 @@ bool TLinkedList::AcceptsDuplicate(TObject* Object) const
     return true;
 }
 
+// The node last reached by index and that index, for loops that read the list
+// by index: the next index is then one step away instead of a walk from an
+// end. Read caches outside the pages (reading the list writes nothing into
+// it), kept under two addresses of the list that no other cache uses: the
+// list's own and that of its count. Every change of the links forgets them,
+// and so does the store when it writes pages back.
+namespace {
+
+struct TCursor {
+    TLinkedListItem* Node = nullptr;
+    int Index = -1;
+};
+
+TCursor CursorOf(const void* NodeKey, const void* IndexKey)
+{
+    const kvld::TReadCacheTable& table = kvld::ReadCacheTable();
+    const void* node = table.Find(NodeKey);
+    const auto index = reinterpret_cast<std::uintptr_t>(table.Find(IndexKey));
+    if (!node || index == 0)
+        return {};
+    return {static_cast<TLinkedListItem*>(const_cast<void*>(node)), static_cast<int>(index - 1)};
+}
+
+void ForgetCursor(const void* NodeKey, const void* IndexKey) noexcept
+{
+    kvld::TReadCacheTable& table = kvld::ReadCacheTable();
+    table.Store(NodeKey, nullptr);
+    table.Store(IndexKey, nullptr);
+}
+
+} // namespace
+
 TLinkedListItem* TLinkedList::NodeAt(int Index) const
 {
     if (Index < 0 || Index >= FCount)
         return nullptr;
-    // Walk from the nearer end.
-    if (Index <= FCount / 2) {
-        auto* node = FHead;
-        for (int i = 0; i < Index; ++i)
-            node = node->Next;
-        return node;
+    // Walk from the nearest of the head, the tail and the last node reached.
+    TLinkedListItem* node = FHead;
+    int at = 0;
+    if (FCount - 1 - Index < Index) {
+        node = FTail;
+        at = FCount - 1;
     }
-    auto* node = FTail;
-    for (int i = FCount - 1; i > Index; --i)
+    if (const TCursor cursor = CursorOf(this, &FCount);
+        cursor.Node && cursor.Index < FCount && std::abs(cursor.Index - Index) < std::abs(at - Index)) {
+        node = cursor.Node;
+        at = cursor.Index;
+    }
+    for (; at < Index; ++at)
+        node = node->Next;
+    for (; at > Index; --at)
         node = node->Prev;
+    kvld::TReadCacheTable& table = kvld::ReadCacheTable();
+    table.Store(this, node);
+    table.Store(&FCount, reinterpret_cast<const void*>(static_cast<std::uintptr_t>(Index) + 1));
     return node;
 }
 
@@ -89,6 +133,7 @@ TLinkedListItem* TLinkedList::NewNode(TObject* Object)
 
 void TLinkedList::Link(TLinkedListItem* Node, TLinkedListItem* Before)
 {
+    ForgetCursor(this, &FCount);
     Node->Next = Before;
     Node->Prev = Before ? Before->Prev : FTail;
     if (Node->Prev)
@@ -120,6 +165,7 @@ void TLinkedList::MarkEntry(TObject* Object, bool Linked) const
 
 void TLinkedList::Unlink(TLinkedListItem* Node)
 {
+    ForgetCursor(this, &FCount);
     if (Node->Prev)
         Node->Prev->Next = Node->Next;
     else
@@ -294,6 +340,7 @@ void TLinkedList::Clear()
     const bool freeNodes = !InPages() || store.NonUndoable() || store.Clearing();
     auto* node = FHead;
     const int count = FCount;
+    ForgetCursor(this, &FCount);
     FHead = nullptr;
     FTail = nullptr;
     FCount = 0;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,6 +212,49 @@ TEST(BluePrintComponentList, ComponentsKeepTheOrderOfTheirKinds)
     scene.FList->Insert(0, scene.FList->Extract(scene.FList->EntryAt(3)));
     scene.FList->FinishCalculation();
     EXPECT_EQ(names(), (std::vector<std::string>{"pillar2", "pillar", "beam", "wall"}));
+}
+
+// An Add places the component where appending it and sorting the whole list
+// by kind would: after the last of its order, whatever came before it, and
+// after a change that left the list out of kind order (an insertion, a move, a
+// sort by properties) the whole list is sorted again.
+TEST(BluePrintComponentList, AnAddGivesTheOrderOfAStableSortByKind)
+{
+    TScene scene;
+    std::vector<TPassStub*> expected;
+    const auto expectOrder = [&](const std::string& Step) {
+        SCOPED_TRACE(Step);
+        ASSERT_EQ(scene.FList->GetCount(), static_cast<int>(expected.size()));
+        for (int i = 0; i < scene.FList->GetCount(); ++i)
+            EXPECT_EQ(scene.FList->EntryAt(i), expected[static_cast<std::size_t>(i)]) << i;
+    };
+    const auto add = [&](int SortOrder) {
+        const std::string name = std::to_string(SortOrder) + "-" + std::to_string(expected.size());
+        expected.push_back(scene.Add(name, false, false, SortOrder));
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const TPassStub* A, const TPassStub* B) { return A->FSortOrder < B->FSortOrder; });
+        EXPECT_EQ(scene.FAddedAt, scene.FList->GetCount() - 1) << "the index it was appended at";
+        expectOrder("add " + name);
+    };
+    // Lowest, highest, between, equal to the first, the last and one between.
+    for (const int order : {300, 100, 500, 200, 100, 500, 300, 400, 50, 600, 300})
+        add(order);
+
+    TPassStub* last = expected.back();
+    scene.FList->Extract(last);
+    scene.FList->Insert(0, last);
+    expected.erase(expected.end() - 1);
+    expected.insert(expected.begin(), last);
+    expectOrder("inserted out of order");
+    add(200);
+    scene.FList->Move(0, scene.FList->GetCount() - 1);
+    std::rotate(expected.begin(), expected.begin() + 1, expected.end());
+    add(700);
+    add(100);
+    scene.FList->Delete(2);
+    expected.erase(expected.begin() + 2);
+    add(100);
+    add(300);
 }
 
 TEST(BluePrintComponentList, ClearRemovesHostsAndWallsWithRelatedComponentsLast)

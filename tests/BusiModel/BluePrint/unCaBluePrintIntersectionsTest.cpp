@@ -219,6 +219,35 @@ TEST_F(BluePrintIntersections, TheRebuildLinksTheShapesOfSheetsSharingAFloor)
     EXPECT_TRUE(Linked(base, pillar)) << "the foundation links are rebuilt too";
 }
 
+// The rebuild looks only at shapes whose boxes meet: it must still link
+// exactly the pairs that touch, edges that meet and shapes within the touch
+// tolerance included, a shape over many others and thin ones alike.
+TEST_F(BluePrintIntersections, TheRebuildLinksExactlyThePairsThatTouch)
+{
+    std::vector<TCaDigitizerShape*> shapes;
+    // A row of blocks, each 1000 wide: touching at an edge, 0.00005 apart
+    // (within the tolerance), 0.5 apart and 2 apart.
+    double x = 0;
+    for (const double gap : {0.0, 0.00005, 0.5, 2.0, 0.0, 0.5})
+        for (int row = 0; row < 3; ++row) {
+            shapes.push_back(Place(*First, "砼墙", x, row * 1000.0, x + 1000, row * 1000.0 + 1000 - gap));
+            x += 1000 + gap;
+        }
+    // A slab over the whole row, a thin strip along its top edge and one far off.
+    shapes.push_back(Place(*First, "现浇板", 500, 500, x - 500, 2500));
+    shapes.push_back(Place(*First, "框架梁", 0, 3000, x, 3001));
+    shapes.push_back(Place(*First, "框架梁", 100000, 100000, 101000, 100300));
+    First->RebuildIntersections();
+    int touching = 0;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+            const bool touches = ShapesTouch(shapes[i], shapes[j]);
+            touching += touches;
+            EXPECT_EQ(Linked(shapes[i], shapes[j]), touches) << i << " " << j;
+        }
+    EXPECT_GT(touching, static_cast<int>(shapes.size()));
+}
+
 TEST_F(BluePrintIntersections, RefreshingOneShapeRenewsItsFoundationAndSameFloorLinks)
 {
     TCaDigitizerShape* base = Place(*Foundation, "独立基础", 0, 0, 1000, 1000, TRange{-1500, -500});

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +163,58 @@ TEST(LinkedList, SortMoveExchangeAndEnumerator)
         visited += cursor.Current() != nullptr;
     EXPECT_EQ(visited, 10);
     EXPECT_EQ(cursor.Current(), nullptr);
+}
+
+// Reads by index start from the node last reached: every change of the links
+// must forget it, or a read answers a neighbour or a node no longer listed.
+TEST(LinkedList, ReadsByIndexFollowEveryChange)
+{
+    auto list = ListOf({0, 1, 2, 3, 4, 5, 6, 7});
+    std::vector<int> mirror{0, 1, 2, 3, 4, 5, 6, 7};
+    const auto expectSame = [&](const char* Step) {
+        SCOPED_TRACE(Step);
+        ASSERT_EQ(list->Count(), static_cast<int>(mirror.size()));
+        // Forwards, backwards and jumping about, each read moving the cursor.
+        for (int i = 0; i < list->Count(); ++i)
+            EXPECT_EQ(ValueOf(list->Get(i)), mirror[static_cast<std::size_t>(i)]);
+        for (int i = list->Count() - 1; i >= 0; --i)
+            EXPECT_EQ(ValueOf(list->Get(i)), mirror[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < list->Count(); i += 3)
+            EXPECT_EQ(ValueOf(list->Get(list->Count() - 1 - i)), mirror[mirror.size() - 1 - static_cast<std::size_t>(i)]);
+        EXPECT_EQ(list->Get(list->Count()), nullptr);
+    };
+    expectSame("filled");
+    ASSERT_EQ(ValueOf(list->Get(4)), 4); // the cursor stands on 4
+    list->Insert(2, kvld::NewObject<TCountedObject>(10));
+    mirror.insert(mirror.begin() + 2, 10);
+    expectSame("insert before the cursor");
+    ASSERT_EQ(ValueOf(list->Get(5)), 4);
+    list->Delete(5);
+    mirror.erase(mirror.begin() + 5);
+    expectSame("the cursor's node deleted");
+    ASSERT_EQ(ValueOf(list->Get(6)), mirror[6]);
+    list->Move(6, 1);
+    const int moved = mirror[6];
+    mirror.erase(mirror.begin() + 6);
+    mirror.insert(mirror.begin() + 1, moved);
+    expectSame("the cursor's node moved");
+    TObject* third = list->Get(3);
+    list->Extract(third);
+    mirror.erase(mirror.begin() + 3);
+    expectSame("extracted at the cursor");
+    delete third;
+    list->Sort([](TObject* A, TObject* B) { return ValueOf(B) - ValueOf(A); });
+    std::sort(mirror.begin(), mirror.end(), std::greater<>());
+    expectSame("sorted");
+    list->Exchange(0, list->Count() - 1);
+    std::swap(mirror.front(), mirror.back());
+    expectSame("exchanged");
+    list->Clear();
+    mirror.clear();
+    expectSame("cleared");
+    list->Add(kvld::NewObject<TCountedObject>(12));
+    mirror.push_back(12);
+    expectSame("refilled");
 }
 
 // Lists that live in the pages keep their nodes there; nodes and objects taken

@@ -134,6 +134,37 @@ TEST(ProjectIDPaths, OwningListsMarkTheirEntriesUntilTheyLeave)
     EXPECT_EQ(project->FindByIDPath(kept->GetIDPath()), nullptr);
 }
 
+// The lists of one entry class (the sheet component list among them) mark
+// their entries too, from their first insertion on.
+TEST(ProjectIDPaths, EntryListsMarkTheirEntriesUntilTheyLeave)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName("工程");
+    TCaBluePrintComponentList* list = project->GetBluePrintComponentList();
+    const auto add = [&] {
+        auto* item = kvld::NewObject<TCaBaseItem>();
+        item->SetOwner(list);
+        list->Add(item);
+        return item;
+    };
+    auto* kept = add();
+    EXPECT_EQ(kept->GetListedBy(), static_cast<TObject*>(list));
+    EXPECT_EQ(project->FindByIDPath(kept->GetIDPath()), kept);
+
+    auto* extracted = add();
+    const std::string extractedPath = extracted->GetIDPath();
+    std::unique_ptr<TObject> owned(list->Extract(extracted));
+    EXPECT_EQ(extracted->GetListedBy(), nullptr);
+    EXPECT_EQ(project->FindByIDPath(extractedPath), nullptr);
+    list->Insert(0, owned.release());
+    EXPECT_EQ(extracted->GetListedBy(), static_cast<TObject*>(list));
+    EXPECT_EQ(project->FindByIDPath(extractedPath), extracted);
+
+    const std::string keptPath = kept->GetIDPath();
+    list->Delete(list->IndexOf(kept));
+    EXPECT_EQ(project->FindByIDPath(keptPath), nullptr);
+}
+
 using ProjectIDPathsWithUndo = PagesTest;
 
 TEST_F(ProjectIDPathsWithUndo, UndoRedoAndRecordedDeletionNeverAnswerAnObjectOutOfTheModel)

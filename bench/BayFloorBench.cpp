@@ -1,0 +1,389 @@
+// A floor of K x K bays of 3000, drawn the way a user places it: one sheet
+// component per drawn instance, added to the project's sheet component list,
+// with its plan shape on the floor's sheet. Pillars 500 x 500 on the (K + 1)^2
+// crossings, a beam (band 300 wide) and a brick wall (band 240 wide) on every
+// axis between the pillar faces, one slab over each bay and one door 900 wide
+// hung in the wall on the lower edge of each bay: (K + 1)^2 + 4K(K + 1) + 2K^2
+// components (137 at K = 4, 497 at 8, 1,081 at 12, 1,889 at 16). The shipped
+// break and dig-hole tables cut them.
+//
+// Stages, each against K (growth fitted over the sizes):
+// - BM_BuildFloor: drawing the floor; us_add_10th and us_add_last are the
+//   cost of one Add to the sheet component list near the 10th and at the end.
+// - BM_Intersections: linking the touching shapes of the floor anew.
+// - BM_RecalculateAll, BM_RecalculateAllUnnamed: the project's whole
+//   recalculation ("重新计算") of a named project and of one not yet saved
+//   under a name.
+// - BM_Storeys: the whole recalculation of 30 storeys of the K = 8 floor.
+// Each calculation prints the sum of the instances' volumes and of the shapes'
+// floor areas and fails when they differ from the first run of the same size
+// (the project without a name against the named one): a faster path must give
+// the same quantities.
+#include "BusiModel/AxisNet/kvldAxisNetClasses.h"
+#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaParasiticPoint.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCommFloorMediator.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Rules/unCaDeductionRule.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeLine.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "support/BenchContext.h"
+#include "support/DrawnKinds.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using kvld::bench::Define;
+using kvld::bench::TKind;
+
+constexpr double kBay = 3000;
+
+const TKind kPillar{"KZ1", "柱", "砼柱", "面", "面积", "Area", "[面积]/1000000*3",
+                    {{"顶标高", "3000"}, {"底标高", "0"}}};
+const TKind kBeam{"KL1", "梁", "框架梁", "线式面", "总线长", "LinearTotal", "[总线长]/1000*0.3*0.6",
+                  {{"线宽", "300"}, {"顶标高", "3000"}, {"底标高", "2400"}}};
+const TKind kSlab{"B1", "板", "现浇板", "面", "面积", "Area", "[面积]/1000000*0.12",
+                  {{"板厚", "120"}, {"顶标高", "3000"}, {"底标高", "2880"}}};
+const TKind kWall{"Q1", "墙", "砖墙", "线式面", "总线长", "LinearTotal", "[总线长]/1000*0.24*2.4",
+                  {{"线宽", "240"}, {"墙体厚度", "240"}, {"顶标高", "2400"}, {"底标高", "0"}}};
+const TKind kDoor{"M1", "门窗洞口", "门", "线", "总线长", "LinearTotal", "[总线长]/1000*2.1*0.24",
+                  {{"顶标高", "2100"}, {"底标高", "0"}}};
+
+int ComponentsOfFloor(int K) { return (K + 1) * (K + 1) + 4 * K * (K + 1) + 2 * K * K; }
+
+
+using TClock = std::chrono::steady_clock;
+
+// Draws floors of K x K bays; keeps the time of every Add to the sheet
+// component list.
+class TBayFloors {
+public:
+    explicit TBayFloors(TCaProject& Project)
+        : FProject(Project), FKinds{Define(Project, kPillar), Define(Project, kBeam), Define(Project, kSlab),
+                                    Define(Project, kWall), Define(Project, kDoor)}
+    {
+    }
+
+    void DrawFloor(TCaBaseFloor& Floor, int K)
+    {
+        FFloor = &Floor;
+        TCaBluePrintList* sheets = FProject.GetBluePrintList();
+        FSheet = kvld::NewObject<TCaBluePrint>();
+        FSheet->SetOwner(sheets);
+        sheets->Add(FSheet);
+        FSheet->SetName(Floor.GetFloorNo());
+        FSheet->SetFloorName(Floor.GetFloorNo());
+        FSheet->GetMapToFloor()->SetFloorNo(Floor.GetFloorNo());
+        FSheet->GetMapToFloor()->AddFloor(Floor);
+        if (auto* link = dynamic_cast<TCaAxisNetListLink*>(FSheet->GetAxisNetListLink()))
+            link->SetHasAxisNet(true);
+        const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
+        const auto* band = kvld::GraphicClassOf<TCaShapeLineArea>();
+        const auto at = [](int I) { return I * kBay; };
+        for (int i = 0; i <= K; ++i)
+            for (int j = 0; j <= K; ++j)
+                Draw(kPillarAt, area,
+                     {{at(i) - 250, at(j) - 250}, {at(i) + 250, at(j) - 250}, {at(i) + 250, at(j) + 250},
+                      {at(i) - 250, at(j) + 250}});
+        // The wall under the lower edge of each bay, by bay, for its door.
+        std::vector<TCaDigitizerShape*> lowerWalls(static_cast<std::size_t>(K * K));
+        for (int i = 0; i <= K; ++i)
+            for (int j = 0; j < K; ++j) {
+                const std::vector<GPointF> along{{at(j) + 250, at(i)}, {at(j + 1) - 250, at(i)}};
+                const std::vector<GPointF> across{{at(i), at(j) + 250}, {at(i), at(j + 1) - 250}};
+                Draw(kBeamAt, band, along, 300);
+                Draw(kBeamAt, band, across, 300);
+                TCaDigitizerShape* wall = Draw(kWallAt, band, along, 240);
+                Draw(kWallAt, band, across, 240);
+                if (i < K)
+                    lowerWalls[static_cast<std::size_t>(i * K + j)] = wall;
+            }
+        for (int i = 0; i < K; ++i)
+            for (int j = 0; j < K; ++j)
+                Draw(kSlabAt, area, {{at(j), at(i)}, {at(j + 1), at(i)}, {at(j + 1), at(i + 1)}, {at(j), at(i + 1)}});
+        for (int i = 0; i < K; ++i)
+            for (int j = 0; j < K; ++j)
+                HangDoor(*lowerWalls[static_cast<std::size_t>(i * K + j)], at(j) + kBay / 2, at(i));
+    }
+
+    TCaBluePrint& Sheet() { return *FSheet; }
+    const std::vector<double>& AddSeconds() const { return FAddSeconds; }
+
+private:
+    static constexpr std::size_t kPillarAt = 0;
+    static constexpr std::size_t kBeamAt = 1;
+    static constexpr std::size_t kSlabAt = 2;
+    static constexpr std::size_t kWallAt = 3;
+    static constexpr std::size_t kDoorAt = 4;
+
+    // A new sheet component of the kind with its instance on the floor.
+    TCaBluePrintComponent& Place(std::size_t Kind)
+    {
+        TCaComponentSet& definition = *FKinds[Kind];
+        auto component = kvld::MakeObject<TCaBluePrintComponent>();
+        component->InitFromTemplate(definition.GetCurrentTemplate());
+        component->SetComponentSet(&definition);
+        component->SetName(definition.GetName());
+        TCaBluePrintComponentList* list = FProject.GetBluePrintComponentList();
+        component->SetOwner(list);
+        const TClock::time_point start = TClock::now();
+        list->Add(component.get());
+        FAddSeconds.push_back(std::chrono::duration<double>(TClock::now() - start).count());
+        component->SetFloorCount(1);
+        component->GetFloorComponent(0)->SetCompFloorIDPath(FFloor->GetIDPath());
+        return *component.release();
+    }
+
+    // A band (Width > 0) is drawn on its centre line.
+    TCaDigitizerShape* Draw(std::size_t Kind, const kvld::TShapeGraphicClass* Graphic,
+                            const std::vector<GPointF>& Points, double Width = 0)
+    {
+        TCaBluePrintComponent& component = Place(Kind);
+        TCaShapeList* list = FSheet->GetShapeList();
+        auto* shape = kvld::NewObject<TCaDigitizerShape>();
+        shape->SetOwner(list);
+        list->Add(shape);
+        auto* section = kvld::NewObject<TCaSectionShape>();
+        section->SetOwner(component.GetSectionShapeList());
+        component.GetSectionShapeList()->Add(section);
+        section->LinkRelative(shape);
+        shape->SetGraphicClass(Graphic);
+        for (const GPointF& p : Points)
+            shape->AddPoint(nullptr, p.X, p.Y);
+        if (auto* bandGraphic = dynamic_cast<TCaShapeLineArea*>(shape->GetShapeGraphic())) {
+            bandGraphic->SetExtendDataPX(Width / 2);
+            bandGraphic->SyncFillUpPoints();
+        }
+        shape->RebuildPolygons();
+        return shape;
+    }
+
+    // A door 900 wide centred at X on the wall, hung by its first vertex.
+    void HangDoor(TCaDigitizerShape& Wall, double X, double Y)
+    {
+        TCaDigitizerShape* door = Draw(kDoorAt, kvld::GraphicClassOf<TCaShapeLine>(), {});
+        auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(
+            door->GetPointList()->GetPoint(door->AddPoint(&TCaParasiticPoint::StaticClassInfo(), X - 450, Y)));
+        if (!foot)
+            return;
+        const auto vertex = [&](int Index) {
+            return dynamic_cast<TCaDigitizerPoint*>(Wall.GetPointList()->GetPoint(Index));
+        };
+        foot->SetFirstPoint(vertex(0));
+        foot->SetSecondPoint(vertex(1));
+        Wall.AddParasiticPointPath(foot->GetIDPath());
+        door->AddPoint(nullptr, X + 450, Y);
+        door->RebuildPolygons();
+    }
+
+    TCaProject& FProject;
+    std::array<TCaComponentSet*, 5> FKinds;
+    TCaBaseFloor* FFloor = nullptr;
+    TCaBluePrint* FSheet = nullptr;
+    std::vector<double> FAddSeconds;
+};
+
+void SetUpRules()
+{
+    kvld::RegisterDigitizerParamClasses();
+    kvld::RegisterAxisNetClasses();
+    GetDeductionRule().Load(std::filesystem::temp_directory_path() / "kvld-no-such-project");
+    kvld::SetAutoCalcEnabled(true);
+}
+
+// A project of Storeys storeys with the K x K floor drawn on a sheet of each;
+// named when Named, as a project saved once.
+struct TBuilding {
+    std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
+    std::unique_ptr<TBayFloors> FFloors;
+
+    TBuilding(int K, int Storeys, bool Named)
+    {
+        if (Named)
+            FProject->SetName("层楼");
+        FProject->CreateDefaultFloors();
+        TCaBuildingFloorList& storeys = *FProject->GetBuildingFloorList();
+        for (int i = 2; i <= Storeys; ++i) {
+            auto storey = kvld::MakeObject<TCaBuildingFloor>();
+            storey->SetOwner(&storeys);
+            storey->SetFloorNo(std::to_string(i));
+            storey->SetName(std::to_string(i) + "层");
+            storey->SetHeight(3000);
+            storeys.Add(storey.release());
+        }
+        TCaCommFloorMediator::SyncFloors(FProject.get());
+        auto* net = kvld::NewObject<TCaAssistantAxisNet>();
+        net->SetOwner(FProject->GetAxisNetList());
+        FProject->GetAxisNetList()->Add(net);
+        FFloors = std::make_unique<TBayFloors>(*FProject);
+        TCaFloorList* floors = FProject->GetFloorList();
+        for (int i = 1; i <= Storeys; ++i)
+            FFloors->DrawFloor(*floors->FloorAt(i), K);
+    }
+    TBuilding(const TBuilding&) = delete;
+    TBuilding& operator=(const TBuilding&) = delete;
+    ~TBuilding()
+    {
+        // The project goes while the application context stands.
+        kvld::bench::AtContextEnd([p = FProject.release()] { delete p; });
+    }
+};
+
+// The sums a calculation gives: volumes of the instances, floor areas of the
+// shapes (m3, mm2).
+struct TTotals {
+    double Volume = 0;
+    double Area = 0;
+    bool operator==(const TTotals&) const = default;
+};
+
+TTotals TotalsOf(TCaProject& Project)
+{
+    TTotals totals;
+    TCaBluePrintComponentList& list = *Project.GetBluePrintComponentList();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        auto* component = dynamic_cast<TCaBluePrintComponent*>(list.EntryAt(i));
+        if (!component)
+            continue;
+        for (TCaComponent* instance : component->GetFloorComponents())
+            if (TCaCompParam* volume = instance ? instance->GetParamList()->FindParamByCode("体积") : nullptr)
+                totals.Volume += volume->GetRoundedExprValue();
+    }
+    TCaBluePrintList& sheets = *Project.GetBluePrintList();
+    for (int i = 0; i < sheets.GetCount(); ++i) {
+        std::vector<TCaDigitizerShape*> shapes;
+        if (auto* sheet = dynamic_cast<TCaBluePrint*>(sheets.GetItem(i)))
+            sheet->CollectPlanShapes(shapes);
+        for (TCaDigitizerShape* shape : shapes)
+            totals.Area += shape->GetFloorMultiPolygonList()->GetArea();
+    }
+    return totals;
+}
+
+// Prints the totals and fails the benchmark when a run of the same kind and
+// size gave other ones.
+void CheckTotals(benchmark::State& State, const std::string& Key, const TTotals& Totals)
+{
+    // The first run of a floor and storey count is the reference of the others.
+    static std::map<std::string, TTotals> reference;
+    const auto [at, first] = reference.emplace(Key, Totals);
+    std::printf("%s: volume %.17g m3, area %.17g mm2\n", Key.c_str(), Totals.Volume, Totals.Area);
+    if (!first && !(at->second == Totals))
+        State.SkipWithError("the quantities differ from the reference run");
+}
+
+void BM_BuildFloor(benchmark::State& State)
+{
+    SetUpRules();
+    const int k = static_cast<int>(State.range(0));
+    std::vector<double> adds;
+    for (auto _ : State) {
+        const TClock::time_point start = TClock::now();
+        const TBuilding building(k, 1, true);
+        State.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
+        adds = building.FFloors->AddSeconds();
+    }
+    const auto meanOf = [&](std::size_t From, std::size_t Count) {
+        return std::accumulate(adds.begin() + static_cast<std::ptrdiff_t>(From),
+                               adds.begin() + static_cast<std::ptrdiff_t>(From + Count), 0.0)
+            / static_cast<double>(Count) * 1e6;
+    };
+    State.counters["components"] = ComponentsOfFloor(k);
+    State.counters["us_add_10th"] = meanOf(5, 10);
+    State.counters["us_add_last"] = meanOf(adds.size() - 10, 10);
+    State.SetComplexityN(ComponentsOfFloor(k));
+    kvld::SetAutoCalcEnabled(false);
+}
+
+void BM_Intersections(benchmark::State& State)
+{
+    SetUpRules();
+    const int k = static_cast<int>(State.range(0));
+    TBuilding building(k, 1, true);
+    for (auto _ : State)
+        building.FFloors->Sheet().RebuildIntersections();
+    State.counters["components"] = ComponentsOfFloor(k);
+    State.SetComplexityN(ComponentsOfFloor(k));
+    kvld::SetAutoCalcEnabled(false);
+}
+
+void RunRecalculation(benchmark::State& State, int K, int Storeys, bool Named)
+{
+    SetUpRules();
+    TBuilding building(K, Storeys, Named);
+    double seconds = 0;
+    for (auto _ : State) {
+        const TClock::time_point start = TClock::now();
+        benchmark::DoNotOptimize(building.FProject->RecalculateAll());
+        seconds += std::chrono::duration<double>(TClock::now() - start).count();
+    }
+    const int components = ComponentsOfFloor(K) * Storeys;
+    State.counters["components"] = components;
+    State.counters["us_per_component"] =
+        seconds / static_cast<double>(State.iterations()) / components * 1e6;
+    State.SetComplexityN(components);
+    CheckTotals(State, "K=" + std::to_string(K) + " storeys=" + std::to_string(Storeys),
+                TotalsOf(*building.FProject));
+    kvld::SetAutoCalcEnabled(false);
+}
+
+void BM_RecalculateAll(benchmark::State& State) { RunRecalculation(State, static_cast<int>(State.range(0)), 1, true); }
+
+void BM_RecalculateAllUnnamed(benchmark::State& State)
+{
+    RunRecalculation(State, static_cast<int>(State.range(0)), 1, false);
+}
+
+void BM_Storeys(benchmark::State& State) { RunRecalculation(State, 8, static_cast<int>(State.range(0)), true); }
+
+const std::vector<std::int64_t> kSizes{4, 8, 12, 16};
+
+BENCHMARK(BM_BuildFloor)
+    ->ArgsProduct({kSizes})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Complexity();
+BENCHMARK(BM_Intersections)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
+BENCHMARK(BM_RecalculateAll)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
+BENCHMARK(BM_RecalculateAllUnnamed)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
+BENCHMARK(BM_Storeys)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
