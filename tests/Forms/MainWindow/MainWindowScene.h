@@ -2,7 +2,11 @@
 // A main window over the files of a temporary folder: its working folders and
 // recent projects kept there, its messages recorded, and its yes/no/cancel
 // questions answered with FAnswer and recorded.
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "Forms/MainWindow/fmMain.h"
 #include "Forms/Project/unCaHistoryPrj.h"
 #include "Forms/Project/unCaWorkDirReader.h"
@@ -12,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,29 @@ struct TMainWindowScene : ::testing::Test {
     {
         kvld::SetNotifier(FPrevious);
         kvld::AppContext()->CloseDocument();
+    }
+
+    // A project of the named sheets, saved into the folder Name and closed;
+    // answers the folder.
+    std::string SavedProject(const std::string& Name, std::initializer_list<const char*> Sheets)
+    {
+        const std::string folder = (FDir.Path() / Name / "").string();
+        TCaDocument& document = kvld::AppContext()->NewDocument();
+        document.SetFolder(folder);
+        TCaProject& project = *document.GetProject();
+        project.CreateDefaultFloors();
+        TCaBluePrintList* list = project.GetBluePrintList();
+        for (const char* sheetName : Sheets) {
+            auto* sheet = kvld::NewObject<TCaBluePrint>();
+            sheet->SetOwner(list);
+            list->Add(sheet);
+            sheet->SetName(sheetName);
+        }
+        int result = 1;
+        document.Save(result);
+        EXPECT_EQ(result, 0);
+        kvld::AppContext()->CloseDocument();
+        return folder;
     }
 };
 

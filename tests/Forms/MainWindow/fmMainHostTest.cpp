@@ -35,28 +35,6 @@ namespace {
 
 // The scene's window, whose projects hold named sheets.
 struct THostedViews : kvld::test::TMainWindowScene {
-    // A project of the sheets, saved into the folder Name and closed.
-    std::string SavedProject(const std::string& Name, std::initializer_list<const char*> Sheets)
-    {
-        const std::string folder = (FDir.Path() / Name / "").string();
-        TCaDocument& document = kvld::AppContext()->NewDocument();
-        document.SetFolder(folder);
-        TCaProject& project = *document.GetProject();
-        project.CreateDefaultFloors();
-        TCaBluePrintList* list = project.GetBluePrintList();
-        for (const char* sheetName : Sheets) {
-            auto* sheet = kvld::NewObject<TCaBluePrint>();
-            sheet->SetOwner(list);
-            list->Add(sheet);
-            sheet->SetName(sheetName);
-        }
-        int result = 1;
-        document.Save(result);
-        EXPECT_EQ(result, 0);
-        kvld::AppContext()->CloseDocument();
-        return folder;
-    }
-
     std::vector<std::string> SheetRows() const
     {
         std::vector<std::string> rows;

@@ -28,24 +28,6 @@ namespace {
 constexpr const char* kDxf = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1000\n21\n1000\n0\nENDSEC\n0\nEOF\n";
 
 struct AddPagesFromTheWindow : kvld::test::TMainWindowScene {
-    // A project with one sheet, saved into the folder Name and closed.
-    std::string SavedProject(const std::string& Name)
-    {
-        const std::string folder = (FDir.Path() / Name / "").string();
-        TCaDocument& document = kvld::AppContext()->NewDocument();
-        document.SetFolder(folder);
-        TCaProject& project = *document.GetProject();
-        project.CreateDefaultFloors();
-        auto* sheet = kvld::NewObject<TCaBluePrint>();
-        sheet->SetOwner(project.GetBluePrintList());
-        project.GetBluePrintList()->Add(sheet);
-        sheet->SetName("一层平面");
-        int result = 1;
-        document.Save(result);
-        EXPECT_EQ(result, 0);
-        kvld::AppContext()->CloseDocument();
-        return folder;
-    }
     std::vector<std::string> SheetNames() const
     {
         std::vector<std::string> names;
@@ -62,7 +44,7 @@ using Texts = std::vector<std::string>;
 
 TEST_F(AddPagesFromTheWindow, TheRibbonsAddDrawingsOpensTheWizardAndTheDrawingsSurviveReopening)
 {
-    const std::string folder = SavedProject("工程A");
+    const std::string folder = SavedProject("工程A", {"一层平面"});
     FForm.OpenProjectFolder(folder, "工程A");
     ASSERT_NE(FForm.GetProject(), nullptr);
     FDir.Write("pics/二层平面.dxf", kDxf);
@@ -121,7 +103,7 @@ TEST_F(AddPagesFromTheWindow, TheRibbonsAddDrawingsOpensTheWizardAndTheDrawingsS
 
 TEST_F(AddPagesFromTheWindow, ABlankPageComesNextWhenChosenAndCancelAddsNothing)
 {
-    const std::string folder = SavedProject("工程B");
+    const std::string folder = SavedProject("工程B", {"一层平面"});
     FForm.OpenProjectFolder(folder, "工程B");
     ASSERT_NE(FForm.GetProject(), nullptr);
     OnNextModal([&](QWidget* Modal) {

@@ -30,21 +30,7 @@ namespace {
 struct ParamPanelInMainWindow : kvld::test::TMainWindowScene {
     TCaProject* OpenProject()
     {
-        const std::string folder = (FDir.Path() / "工程P" / "").string();
-        {
-            TCaDocument& document = kvld::AppContext()->NewDocument();
-            document.SetFolder(folder);
-            TCaProject& project = *document.GetProject();
-            project.CreateDefaultFloors();
-            auto* sheet = kvld::NewObject<TCaBluePrint>();
-            sheet->SetOwner(project.GetBluePrintList());
-            project.GetBluePrintList()->Add(sheet);
-            sheet->SetName("一层平面");
-            int result = 1;
-            document.Save(result);
-            EXPECT_EQ(result, 0);
-            kvld::AppContext()->CloseDocument();
-        }
+        const std::string folder = SavedProject("工程P", {"一层平面"});
         FForm.OpenProjectFolder(folder, "工程P");
         return FForm.GetProject();
     }
