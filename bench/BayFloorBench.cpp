@@ -104,16 +104,7 @@ public:
     void DrawFloor(TCaBaseFloor& Floor, int K)
     {
         FFloor = &Floor;
-        TCaBluePrintList* sheets = FProject.GetBluePrintList();
-        FSheet = kvld::NewObject<TCaBluePrint>();
-        FSheet->SetOwner(sheets);
-        sheets->Add(FSheet);
-        FSheet->SetName(Floor.GetFloorNo());
-        FSheet->SetFloorName(Floor.GetFloorNo());
-        FSheet->GetMapToFloor()->SetFloorNo(Floor.GetFloorNo());
-        FSheet->GetMapToFloor()->AddFloor(Floor);
-        if (auto* link = dynamic_cast<TCaAxisNetListLink*>(FSheet->GetAxisNetListLink()))
-            link->SetHasAxisNet(true);
+        FSheet = &kvld::bench::NewFloorSheet(FProject, Floor);
         const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
         const auto* band = kvld::GraphicClassOf<TCaShapeLineArea>();
         const auto at = [](int I) { return I * kBay; };
@@ -175,24 +166,7 @@ private:
     TCaDigitizerShape* Draw(std::size_t Kind, const kvld::TShapeGraphicClass* Graphic,
                             const std::vector<GPointF>& Points, double Width = 0)
     {
-        TCaBluePrintComponent& component = Place(Kind);
-        TCaShapeList* list = FSheet->GetShapeList();
-        auto* shape = kvld::NewObject<TCaDigitizerShape>();
-        shape->SetOwner(list);
-        list->Add(shape);
-        auto* section = kvld::NewObject<TCaSectionShape>();
-        section->SetOwner(component.GetSectionShapeList());
-        component.GetSectionShapeList()->Add(section);
-        section->LinkRelative(shape);
-        shape->SetGraphicClass(Graphic);
-        for (const GPointF& p : Points)
-            shape->AddPoint(nullptr, p.X, p.Y);
-        if (auto* bandGraphic = dynamic_cast<TCaShapeLineArea*>(shape->GetShapeGraphic())) {
-            bandGraphic->SetExtendDataPX(Width / 2);
-            bandGraphic->SyncFillUpPoints();
-        }
-        shape->RebuildPolygons();
-        return shape;
+        return kvld::bench::DrawShape(*FSheet, Place(Kind), Graphic, Points, Width);
     }
 
     // A door 900 wide centred at X on the wall, hung by its first vertex.

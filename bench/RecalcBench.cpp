@@ -48,6 +48,7 @@
 namespace {
 
 using kvld::bench::Define;
+using kvld::bench::DrawShape;
 using kvld::bench::TKind;
 
 constexpr int kBays = 12;
@@ -77,40 +78,9 @@ TCaBluePrintComponent* Place(TCaProject& Project, TCaComponentSet& Definition, T
     return component.release();
 }
 
-// A band (Width > 0) is drawn on its centre line.
-void Draw(TCaBluePrint& Sheet, TCaBluePrintComponent& Component, const kvld::TShapeGraphicClass* Graphic,
-          const std::vector<GPointF>& Points, double Width = 0)
-{
-    TCaShapeList* list = Sheet.GetShapeList();
-    auto* shape = kvld::NewObject<TCaDigitizerShape>();
-    shape->SetOwner(list);
-    list->Add(shape);
-    auto* section = kvld::NewObject<TCaSectionShape>();
-    section->SetOwner(Component.GetSectionShapeList());
-    Component.GetSectionShapeList()->Add(section);
-    section->LinkRelative(shape);
-    shape->SetGraphicClass(Graphic);
-    for (const GPointF& p : Points)
-        shape->AddPoint(nullptr, p.X, p.Y);
-    if (auto* band = dynamic_cast<TCaShapeLineArea*>(shape->GetShapeGraphic())) {
-        band->SetExtendDataPX(Width / 2);
-        band->SyncFillUpPoints();
-    }
-    shape->RebuildPolygons();
-}
-
 void DrawFloor(TCaProject& Project, TCaBaseFloor& Floor, const std::array<TCaComponentSet*, 4>& Kinds)
 {
-    TCaBluePrintList* sheets = Project.GetBluePrintList();
-    auto* sheet = kvld::NewObject<TCaBluePrint>();
-    sheet->SetOwner(sheets);
-    sheets->Add(sheet);
-    sheet->SetName(Floor.GetFloorNo());
-    sheet->SetFloorName(Floor.GetFloorNo());
-    sheet->GetMapToFloor()->SetFloorNo(Floor.GetFloorNo());
-    sheet->GetMapToFloor()->AddFloor(Floor);
-    if (auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()))
-        link->SetHasAxisNet(true);
+    TCaBluePrint* sheet = &kvld::bench::NewFloorSheet(Project, Floor);
     TCaBluePrintComponent* pillars = Place(Project, *Kinds[0], Floor);
     TCaBluePrintComponent* beams = Place(Project, *Kinds[1], Floor);
     TCaBluePrintComponent* slabs = Place(Project, *Kinds[2], Floor);
@@ -120,23 +90,24 @@ void DrawFloor(TCaProject& Project, TCaBaseFloor& Floor, const std::array<TCaCom
     const auto at = [](int I) { return I * kBay; };
     for (int i = 0; i <= kBays; ++i)
         for (int j = 0; j <= kBays; ++j)
-            Draw(*sheet, *pillars, area,
-                 {{at(i) - 250, at(j) - 250}, {at(i) + 250, at(j) - 250}, {at(i) + 250, at(j) + 250},
-                  {at(i) - 250, at(j) + 250}});
+            DrawShape(*sheet, *pillars, area,
+                      {{at(i) - 250, at(j) - 250}, {at(i) + 250, at(j) - 250}, {at(i) + 250, at(j) + 250},
+                       {at(i) - 250, at(j) + 250}});
     for (int i = 0; i <= kBays; ++i)
         for (int j = 0; j < kBays; ++j) {
             const std::vector<GPointF> along{{at(j) + 250, at(i)}, {at(j + 1) - 250, at(i)}};
             const std::vector<GPointF> across{{at(i), at(j) + 250}, {at(i), at(j + 1) - 250}};
-            Draw(*sheet, *beams, band, along, 300);
-            Draw(*sheet, *beams, band, across, 300);
+            DrawShape(*sheet, *beams, band, along, 300);
+            DrawShape(*sheet, *beams, band, across, 300);
             if (i % 2 == 0 && i < kBays) {
-                Draw(*sheet, *walls, band, along, 240);
-                Draw(*sheet, *walls, band, across, 240);
+                DrawShape(*sheet, *walls, band, along, 240);
+                DrawShape(*sheet, *walls, band, across, 240);
             }
         }
     for (int i = 0; i < kBays; ++i)
         for (int j = 0; j < kBays; ++j)
-            Draw(*sheet, *slabs, area, {{at(i), at(j)}, {at(i + 1), at(j)}, {at(i + 1), at(j + 1)}, {at(i), at(j + 1)}});
+            DrawShape(*sheet, *slabs, area,
+                      {{at(i), at(j)}, {at(i + 1), at(j)}, {at(i + 1), at(j + 1)}, {at(i), at(j + 1)}});
 }
 
 std::unique_ptr<TCaProject> DrawBuilding(int Storeys)

@@ -1,5 +1,9 @@
 #include "DrawnKinds.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -7,7 +11,13 @@
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
 
 TCaComponentSet* kvld::bench::Define(TCaProject& Project, const TKind& Kind)
 {
@@ -34,4 +44,42 @@ TCaComponentSet* kvld::bench::Define(TCaProject& Project, const TKind& Kind)
     }
     sets->Add(definition.get());
     return definition.release();
+}
+
+TCaBluePrint& kvld::bench::NewFloorSheet(TCaProject& Project, TCaBaseFloor& Floor)
+{
+    TCaBluePrintList* sheets = Project.GetBluePrintList();
+    auto* sheet = kvld::NewObject<TCaBluePrint>();
+    sheet->SetOwner(sheets);
+    sheets->Add(sheet);
+    sheet->SetName(Floor.GetFloorNo());
+    sheet->SetFloorName(Floor.GetFloorNo());
+    sheet->GetMapToFloor()->SetFloorNo(Floor.GetFloorNo());
+    sheet->GetMapToFloor()->AddFloor(Floor);
+    if (auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()))
+        link->SetHasAxisNet(true);
+    return *sheet;
+}
+
+TCaDigitizerShape* kvld::bench::DrawShape(TCaBluePrint& Sheet, TCaBluePrintComponent& Component,
+                                          const kvld::TShapeGraphicClass* Graphic,
+                                          const std::vector<GPointF>& Points, double Width)
+{
+    TCaShapeList* list = Sheet.GetShapeList();
+    auto* shape = kvld::NewObject<TCaDigitizerShape>();
+    shape->SetOwner(list);
+    list->Add(shape);
+    auto* section = kvld::NewObject<TCaSectionShape>();
+    section->SetOwner(Component.GetSectionShapeList());
+    Component.GetSectionShapeList()->Add(section);
+    section->LinkRelative(shape);
+    shape->SetGraphicClass(Graphic);
+    for (const GPointF& p : Points)
+        shape->AddPoint(nullptr, p.X, p.Y);
+    if (auto* band = dynamic_cast<TCaShapeLineArea*>(shape->GetShapeGraphic())) {
+        band->SetExtendDataPX(Width / 2);
+        band->SyncFillUpPoints();
+    }
+    shape->RebuildPolygons();
+    return shape;
 }

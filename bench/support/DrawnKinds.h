@@ -4,8 +4,16 @@
 #include <array>
 #include <vector>
 
+class TCaBaseFloor;
+class TCaBluePrint;
+class TCaBluePrintComponent;
 class TCaComponentSet;
+class TCaDigitizerShape;
 class TCaProject;
+struct GPointF;
+namespace kvld {
+struct TShapeGraphicClass;
+}
 
 namespace kvld::bench {
 
@@ -22,5 +30,14 @@ struct TKind {
 
 // A definition of the kind in the project's definition list.
 TCaComponentSet* Define(TCaProject& Project, const TKind& Kind);
+
+// A new sheet of the project for the floor, with an axis net.
+TCaBluePrint& NewFloorSheet(TCaProject& Project, TCaBaseFloor& Floor);
+
+// A shape of the component on the sheet through the points; a band (Width > 0)
+// is drawn on its centre line.
+TCaDigitizerShape* DrawShape(TCaBluePrint& Sheet, TCaBluePrintComponent& Component,
+                             const kvld::TShapeGraphicClass* Graphic, const std::vector<GPointF>& Points,
+                             double Width = 0);
 
 } // namespace kvld::bench
