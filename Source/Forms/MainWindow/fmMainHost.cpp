@@ -126,6 +126,7 @@ void TfrmMain::CreateChildForms()
     parts.FCompSetProp = new TfrmCompSetPropShow(this);
     kvld::TCompSetPropPanel& props = parts.FCompSetProp->Logic();
     props.OnDockCaption = [this](TObject* Shown) { SetCompSetPropCaption(Shown); };
+    props.Editor().OnClearQuantityPanels = [this] { ClearQuantityPanels(); };
     props.OnStopCommand = [this] { EndCommandMessage(); };
     FProjectObservers.push_back(&props);
 }

@@ -94,16 +94,15 @@ TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
                                                  kvld::TVariant& Value, int&) {
         FLogic.AfterStore(ARow, FieldName, Value);
     };
-    grid.OnGetCellButtonStyle = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+    grid.OnGetCellButtonStyle = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
                                        TThunderButtonStyle& Style) {
-        if (FieldName != "ParamExpr")
-            return;
-        auto* row = FLogic.Editor().GetRowObject(Grid->GridRowToDataRow(ARow));
-        if (row && FLogic.HasNamePickList(Grid->GridRowToDataRow(ARow)))
-            Style = tgbsDropDown;
+        FEditor->thgParamListGetCellButtonStyle(Grid, ACol, ARow, FieldName, Style);
+        if (FieldName == "ParamExpr" && FLogic.IsNameRow(Grid->GridRowToDataRow(ARow)))
+            Style = FLogic.GetNameList().empty() ? tgbsNone : tgbsDropDown;
     };
-    grid.OnPickListGetOption = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
-                                      QStringList& PickList, unsigned&) {
+    grid.OnPickListGetOption = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                      QStringList& PickList, unsigned& Rows) {
+        FEditor->thgParamListPickListGetOption(Grid, ACol, ARow, FieldName, PickList, Rows);
         if (FieldName != "ParamExpr" || !FLogic.HasNamePickList(Grid->GridRowToDataRow(ARow)))
             return;
         PickList.clear();

@@ -1,6 +1,7 @@
 #include "Forms/Properties/fmPropEditor.h"
 
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Properties/fmPropEditorDialogs.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
@@ -54,6 +55,21 @@ TfrmPropEditor::TfrmPropEditor(QWidget* Parent) : QWidget(Parent)
         if (FLogic.IgnoresKey(Grid->GridRowToDataRow(ARow), Key.unicode()))
             CanAccept = false;
     };
+    FGrid->OnGetCellButtonStyle = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                         TThunderButtonStyle& Style) {
+        thgParamListGetCellButtonStyle(Grid, ACol, ARow, FieldName, Style);
+    };
+    FGrid->OnPickListGetOption = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                        QStringList& PickList, unsigned& Rows) {
+        thgParamListPickListGetOption(Grid, ACol, ARow, FieldName, PickList, Rows);
+    };
+    FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                      std::string& Value, bool& SetDataChanged) {
+        thgParamListEditButtonClick(Grid, ACol, ARow, FieldName, Value, SetDataChanged);
+    };
+    FOwnDialogs = MakePropEditorDialogs(this);
+    FLogic.SetDialogs(FOwnDialogs.get());
+    FLogic.OnShowEditor = [this] { FGrid->SetEditorMode(true); };
     FLogic.OnApplyEditing = [this](bool ReadOnly) { ApplyEditing(ReadOnly); };
     FLogic.OnCloseEditor = [this] {
         if (FGrid->EditorMode())
@@ -72,7 +88,9 @@ TfrmPropEditor::~TfrmPropEditor()
 {
     FLogic.OnApplyEditing = nullptr;
     FLogic.OnCloseEditor = nullptr;
+    FLogic.OnShowEditor = nullptr;
     FLogic.OnRefreshGrid = nullptr;
+    FLogic.SetDialogs(nullptr);
     FLogic.PostAfterPaint = nullptr;
     FGrid->SetDataProvider(nullptr);
 }
@@ -85,4 +103,32 @@ void TfrmPropEditor::ApplyEditing(bool ReadOnly)
     else
         options.Include(goEditing);
     FGrid->SetOptions(options);
+}
+
+void TfrmPropEditor::SetDialogs(kvld::IPropEditorDialogs* Dialogs)
+{
+    FLogic.SetDialogs(Dialogs ? Dialogs : FOwnDialogs.get());
+}
+
+void TfrmPropEditor::thgParamListGetCellButtonStyle(TThunderGrid* Sender, int, int ARow, const std::string& FieldName,
+                                                    TThunderButtonStyle& Style)
+{
+    FLogic.thgParamListGetCellButtonStyle(Sender->GridRowToDataRow(ARow), FieldName, Style);
+}
+
+void TfrmPropEditor::thgParamListPickListGetOption(TThunderGrid* Sender, int, int ARow, const std::string& FieldName,
+                                                   QStringList& PickList, unsigned&)
+{
+    std::vector<std::string> texts;
+    if (!FLogic.thgParamListPickListGetOption(Sender->GridRowToDataRow(ARow), FieldName, texts))
+        return;
+    PickList.clear();
+    for (const std::string& text : texts)
+        PickList.append(QString::fromStdString(text));
+}
+
+void TfrmPropEditor::thgParamListEditButtonClick(TThunderGrid* Sender, int, int ARow, const std::string& FieldName,
+                                                 std::string& Value, bool&)
+{
+    FLogic.thgParamListEditButtonClick(Sender->GridRowToDataRow(ARow), FieldName, Value);
 }

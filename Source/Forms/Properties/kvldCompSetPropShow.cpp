@@ -149,10 +149,15 @@ void TCompSetPropPanel::Resized()
         SetCaption(GetSelectionCaption(std::vector<TCaComponent*>(selected.begin(), selected.end())));
 }
 
-bool TCompSetPropPanel::HasNamePickList(int Row)
+bool TCompSetPropPanel::IsNameRow(int Row)
 {
     auto* param = dynamic_cast<TCaCompParam*>(FEditor.GetRowObject(Row));
-    return param && param->GetCode() == "构件名称" && !FNameList.empty();
+    return param && param->GetCode() == "构件名称";
+}
+
+bool TCompSetPropPanel::HasNamePickList(int Row)
+{
+    return IsNameRow(Row) && !FNameList.empty();
 }
 
 void TCompSetPropPanel::BeforeStore(int Row, const std::string& FieldName, TVariant& Value, int& HRValue)

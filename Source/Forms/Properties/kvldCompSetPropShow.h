@@ -58,6 +58,7 @@ public:
     const std::vector<std::string>& GetNameList() const { return FNameList; }
     // "构件名称" drops down the names of the definitions the component fits.
     bool HasNamePickList(int Row);
+    bool IsNameRow(int Row);
 
     // The panel's steps around the frame's store: an accepted value opens a
     // change that undo does not record; after the store the model is brought

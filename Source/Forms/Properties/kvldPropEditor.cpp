@@ -165,6 +165,7 @@ void TPropEditorFrame::BindCurrentSelection()
 
 void TPropEditorFrame::Clear()
 {
+    FSectionEditor.reset();
     FDefinition = nullptr;
     FComponent = nullptr;
     FTemplate = nullptr;

@@ -6,9 +6,12 @@
 // follows a stored value. There is no OK or Cancel: an accepted value is in
 // the model at once. The widget (TfrmPropEditor) shows it.
 #include "Forms/Properties/kvldParamEditorView.h"
+#include "Forms/Properties/kvldPropEditorDialogs.h"
 #include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +20,9 @@ class TCaBaseComponent;
 class TCaCompParam;
 class TCaComponent;
 class TCaComponentSet;
+class TCaCompSteelParam;
 class TCaCompSteelParamList;
+class TCaPictureSet;
 class TCaProject;
 class TCaTemplateComponent;
 
@@ -36,12 +41,18 @@ public:
     // flag; the in-place editor closes; the grid repaints.
     std::function<void(bool ReadOnly)> OnApplyEditing;
     std::function<void()> OnCloseEditor;
+    std::function<void()> OnShowEditor;
     std::function<void()> OnRefreshGrid;
     // Runs a step after the paint in progress (the section size that a cell's
     // text asks for is written then); at once unless the widget sets it.
     std::function<void(std::function<void()> Step)> PostAfterPaint;
     // The project the frame works on; the open one unless a host sets it.
     std::function<TCaProject*()> ProjectSource;
+    // Set by the main window: its quantity and summary panes are emptied
+    // before a recalculation.
+    std::function<void()> OnClearQuantityPanels;
+    // The dialogs of the "..." buttons (not owned); none opens without them.
+    void SetDialogs(IPropEditorDialogs* Dialogs) { FDialogs = Dialogs; }
 
     // ---- Binding ----
     void SetReadOnly(bool Value) { FReadOnly = Value; }
@@ -86,6 +97,22 @@ public:
     // "*" is no character of the long bars "全部纵筋".
     bool IgnoresKey(int Row, char32_t Key);
 
+    // ---- Cell editors (kvldPropEditorCells.cpp) ----
+    // The button of a cell, called with the column's style.
+    void thgParamListGetCellButtonStyle(int Row, const std::string& FieldName, TThunderButtonStyle& Style);
+    // False leaves the list as it came; true when it was cleared and filled.
+    bool thgParamListPickListGetOption(int Row, const std::string& FieldName, std::vector<std::string>& PickList);
+    // Value comes in as the editor's text and leaves as the text to store.
+    void thgParamListEditButtonClick(int Row, const std::string& FieldName, std::string& Value);
+    // Adds the steel parameter (read-only, unticked) when Component has none of that code.
+    void SetSteelParamInt(TCaBaseComponent* Component, std::string_view Code, int Number);
+    void ApplyPictureSet(TCaPictureSet* Set);
+    void RecalcAndNotify();
+    void CalcDefinition();
+    const std::string& GetAtlasName() const { return FAtlasName; }
+    const std::string& GetLastSteelLimbs() const { return FLastSteelLimbs; }
+    bool HasSectionEditor() const { return FSectionEditor != nullptr; }
+
     // ---- Stores (kvldPropEditorStore.cpp) ----
     // HRValue -1 refuses the value: the grid keeps the old text.
     void BeforeStore(int Row, const std::string& FieldName, TVariant& Value, int& HRValue);
@@ -114,6 +141,16 @@ private:
     std::string ValueOf(TCaComponent* Component, TObject* Item, bool Results) const;
     // Why "构件名称" may not take Name; empty when it may.
     std::string NameRefusal(const std::string& Name) const;
+    // The pick list of a component parameter's code; false for codes without one.
+    bool FillPickList(TCaCompParam* Param, std::vector<std::string>& PickList);
+    // The name of the bound component's section shape, else the definition's.
+    std::string SectionShapeName() const;
+    void SteelEllipsis(TCaCompSteelParam* Param, TCaCompSteelParamList* Steel, std::string& Value);
+    void ChooseSteelLimbs(TCaCompSteelParam* Param, TCaCompSteelParamList* Steel, std::string& Value);
+    void OpenSectionEditor();
+    void ParamEllipsis(TCaCompParam* Param, std::string& Value);
+    // "B" := BSide (and "H" := HSide unless negative) where the limb choosers write.
+    void WriteLimbSides(int BSide, int HSide);
 
     TThunderDataProvider FProvider;
     TCaParamEditorView FView;
@@ -127,6 +164,10 @@ private:
     bool FShowTickedRows = false;
     bool FTemplateEditing = false;
     bool FSkipNextBinding = false;
+    IPropEditorDialogs* FDialogs = nullptr;
+    std::unique_ptr<ISectionEditor> FSectionEditor;
+    std::string FAtlasName;
+    std::string FLastSteelLimbs;
 };
 
 } // namespace kvld

@@ -3,6 +3,7 @@
 #include "Forms/Properties/fmCompSetPropShow.h"
 
 #include "Forms/MainWindow/MainWindowScene.h"
+#include "ScriptedPropDialogs.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -12,6 +13,9 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Properties/fmPropEditor.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -46,6 +50,33 @@ struct ParamPanelInMainWindow : kvld::test::TMainWindowScene {
         param->SetIsDisplay(true);
         param->SetPRI("1");
         return beam;
+    }
+    // The pane shown with the selected beam bound, the window active.
+    TfrmCompSetPropShow& ShowPanelFor(TCaComponent& Beam)
+    {
+        {
+            kvld::TUndoSuspendScope suspended;
+            Beam.SetSelected(true);
+        }
+        FForm.GetImageForm()->Board().RefreshAndNotify();
+        FForm.FindAction("actFrmCompSetProp")->trigger();
+        TfrmCompSetPropShow& panel = *FForm.GetCompSetPropForm();
+        EXPECT_EQ(panel.Logic().Editor().GetBoundComponent(), &Beam);
+        FForm.resize(1280, 800);
+        FForm.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&FForm));
+        return panel;
+    }
+    // The in-place editor open on the value cell of a data row.
+    static TThunderGridInplaceEdit* EditValue(TThunderGrid& Grid, int DataRow)
+    {
+        const int row = Grid.DataRowToGridRow(DataRow);
+        QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, Grid.CellRect(1, row).center());
+        EXPECT_EQ(Grid.Row(), row);
+        Grid.ShowEditor();
+        TThunderGridInplaceEdit* editor = Grid.GetInplaceEditor();
+        EXPECT_TRUE(editor && editor->isVisible());
+        return editor;
     }
 };
 
@@ -104,6 +135,78 @@ TEST_F(ParamPanelInMainWindow, ThePanelFollowsTheBoardsSelectionAndStoresATypedV
     FForm.actProjectCloseExecute();
     EXPECT_EQ(panel->Logic().Editor().GetBoundComponent(), nullptr);
     EXPECT_EQ(pane->windowTitle().toStdString(), "构件参数");
+}
+
+TEST_F(ParamPanelInMainWindow, AValueIsChosenFromItsListAndTheLimbLayoutFromItsDialog)
+{
+    FForm.show();
+    TCaProject* project = OpenProject();
+    ASSERT_NE(project, nullptr);
+    TCaComponent* beam = AddBeam(*project, "KL1");
+    {
+        kvld::TUndoSuspendScope suspended;
+        kvld::test::AddParam(*beam, "计算脚手架", "否");
+        TCaCompParam* scaffold = beam->GetParamList()->FindParamByCode("计算脚手架");
+        scaffold->SetIsChecked(true);
+        scaffold->SetIsDisplay(true);
+        scaffold->SetPRI("1");
+        beam->SetParameterizeShape(kvld::MakeObject<TCaListParameterizeShape>());
+        TCaCompSteelParamList* steel =
+            dynamic_cast<TCaListParameterizeShape*>(beam->GetParameterizeShape())->GetSteelParamList();
+        for (const auto& [code, expr] : {std::pair{"箍筋", "A8@100(2)"}, std::pair{"肢数", "2"}}) {
+            TCaCompSteelParam* param = steel->Items(steel->AddParam(code, code, expr, "", ptText, etEditBox, ""));
+            param->SetIsChecked(true);
+            param->SetIsDisplay(true);
+            param->SetPRI("1");
+        }
+        steel->Items(steel->AddParam("B", "B", "2", "", ptText, etReadOnlyItem, ""))->SetIsChecked(false);
+    }
+    TfrmCompSetPropShow& panel = ShowPanelFor(*beam);
+    kvld::test::TScriptedPropDialogs dialogs;
+    panel.frmPropEditor().SetDialogs(&dialogs);
+    TThunderGrid& grid = panel.frmPropEditor().thgParamList();
+    const auto rowOf = [&panel](std::string_view Code) {
+        TThunderDataProvider& provider = panel.Logic().Editor().Provider();
+        for (int row = 0; row < provider.GetRowCount(); ++row) {
+            std::string text;
+            provider.GetText(row, "Code", text);
+            if (text == Code)
+                return row;
+        }
+        return -1;
+    };
+    ASSERT_GE(rowOf("计算脚手架"), 0);
+    ASSERT_GE(rowOf("肢数"), 0);
+
+    // "计算脚手架" drops down "是" and "否"; the choice is stored with Return.
+    TThunderGridInplaceEdit* editor = EditValue(grid, rowOf("计算脚手架"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esDropDownList);
+    QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(editor->PopupVisible());
+    ASSERT_EQ(editor->ListPopup()->count(), 2);
+    EXPECT_EQ(editor->ListPopup()->item(0)->text().toStdString(), "是");
+    EXPECT_EQ(editor->ListPopup()->item(1)->text().toStdString(), "否");
+    editor->ListPopup()->setCurrentRow(0);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(editor->PopupVisible());
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(beam->GetParamList()->GetParamExprByCode("计算脚手架"), "是");
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+
+    // "..." on a beam's "肢数" opens the limb layouts; the layout chosen is its "B".
+    dialogs.FLimbLayout = 4;
+    editor = EditValue(grid, rowOf("肢数"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esEllipsis);
+    QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
+    EXPECT_EQ(dialogs.FCalls, std::vector<std::string>{"肢数布置 2 2"});
+    std::string side;
+    dynamic_cast<TCaListParameterizeShape*>(beam->GetParameterizeShape())->GetSteelParamList()->GetParamExprByCode("B", side);
+    EXPECT_EQ(side, "4");
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().NonUndoable());
+    panel.frmPropEditor().SetDialogs(nullptr);
 }
 
 } // namespace
