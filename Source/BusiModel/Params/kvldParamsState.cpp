@@ -3,6 +3,7 @@
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "BusiModel/Params/unCaAtlasStore.h"
 #include "BusiModel/Params/unCaColorList.h"
+#include "BusiModel/Params/unCaQueryParamNotification.h"
 #include "Platform/Core/kvldContextCore.h"
 
 namespace kvld {

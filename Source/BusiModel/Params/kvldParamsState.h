@@ -10,6 +10,7 @@ class TCaColorList;
 class TCaComponentDeductionCalcParamList;
 class TCaManualInputComp;
 class TCaOldParameterizeShapeParamList;
+class TCaQueryParamNotification;
 
 namespace kvld {
 
@@ -28,6 +29,8 @@ struct TParamsState {
     // Builds the atlas bars of one hand-entered component; the steel layer
     // installs it at start-up (none: a component calculates without them).
     std::function<void(TCaManualInputComp&)> FAtlasSteelCalculator;
+    // "ParamTable.txt", read at its first use.
+    std::unique_ptr<TCaQueryParamNotification> FQueryParamNotification;
 };
 
 // The part of the current context (added by StartModel).
