@@ -107,6 +107,12 @@ public:
     // Adds the steel parameter (read-only, unticked) when Component has none of that code.
     void SetSteelParamInt(TCaBaseComponent* Component, std::string_view Code, int Number);
     void ApplyPictureSet(TCaPictureSet* Set);
+    // "图集名称" of Definition's current template takes the atlas last stored
+    // for the category and sub-class (any case); ShapeName is not consulted.
+    void RestoreAtlasName(TCaComponentSet* Definition, std::string_view Category, std::string_view SubClass,
+                          std::string_view ShapeName);
+    // Category-sub-class-shape name-atlas name of every atlas name stored, oldest first.
+    const std::vector<std::string>& GetAtlasHistory() const { return FAtlasHistory; }
     void RecalcAndNotify();
     void CalcDefinition();
     const std::string& GetAtlasName() const { return FAtlasName; }
@@ -167,6 +173,7 @@ private:
     IPropEditorDialogs* FDialogs = nullptr;
     std::unique_ptr<ISectionEditor> FSectionEditor;
     std::string FAtlasName;
+    std::vector<std::string> FAtlasHistory;
     std::string FLastSteelLimbs;
 };
 

@@ -22,6 +22,7 @@
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Library/Rules/unOption.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
@@ -469,6 +470,27 @@ void TPropEditorFrame::ApplyPictureSet(TCaPictureSet* Set)
         SendChangeNotify(grade, 0, 0);
         if (changedByUser)
             Refresh();
+    }
+}
+
+void TPropEditorFrame::RestoreAtlasName(TCaComponentSet* Definition, std::string_view Category,
+                                        std::string_view SubClass, std::string_view)
+{
+    TCaTemplateComponent* current = Definition ? Definition->GetCurrentTemplate() : nullptr;
+    TCaCompParamList* params = current ? current->GetParamList() : nullptr;
+    if (!params)
+        return;
+    for (const std::string& entry : FAtlasHistory) {
+        const auto first = entry.find('-');
+        const auto second = first == std::string::npos ? first : entry.find('-', first + 1);
+        const auto third = second == std::string::npos ? second : entry.find('-', second + 1);
+        if (third == std::string::npos)
+            continue;
+        if (SameText(std::string_view(entry).substr(0, first), Category) &&
+            SameText(std::string_view(entry).substr(first + 1, second - first - 1), SubClass)) {
+            params->SetParamExprByCode("图集名称", entry.substr(third + 1));
+            return;
+        }
     }
 }
 

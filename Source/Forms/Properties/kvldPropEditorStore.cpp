@@ -294,6 +294,10 @@ void TPropEditorFrame::AfterParamStored(TObject* Param, const std::string& Field
                 if (TCaParameterizeShapeParam* b3 = listShape->GetShapeParamList()->FindParamByCode("b3"))
                     b3->SetParamExpr("0");
         };
+        if (code == "图集名称") {
+            FAtlasName = Value;
+            FAtlasHistory.push_back(FCategory + "-" + FSubClass + "-" + SectionShapeName() + "-" + Value);
+        }
         if (FComponent) {
             if (code == "是否靠墙" && Value == "是")
                 trenchB3(FComponent->GetParameterizeShape());

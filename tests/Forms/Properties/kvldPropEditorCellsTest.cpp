@@ -312,4 +312,31 @@ TEST_F(PropEditorCells, ThePictureSetNumberNeedsAnAtlasName)
     EXPECT_EQ(Click("图集编号", "DJ01"), "");
 }
 
+TEST_F(PropEditorCells, ANewDefinitionTakesTheFirstAtlasStoredForItsKind)
+{
+    TCaComponentSet& first = Definition("基础工程", "独立基础", {{"图集名称", ""}});
+    FFrame.BindComponentSet(&first, false);
+    TCaCompParam* atlas = first.GetTemplate(0)->GetParamList()->FindParamByCode("图集名称");
+    for (const char* name : {"11G101-3", "16G101-3"}) {
+        {
+            kvld::TUndoSuspendScope suspended;
+            atlas->SetParamExpr(name);
+        }
+        FFrame.AfterParamStored(atlas, "ParamExpr", name);
+    }
+    EXPECT_EQ(FFrame.GetAtlasName(), "16G101-3");
+    const std::string shape = first.GetParameterizeShape()->GetName();
+    EXPECT_EQ(FFrame.GetAtlasHistory(),
+              (Texts{"基础工程-独立基础-" + shape + "-11G101-3", "基础工程-独立基础-" + shape + "-16G101-3"}));
+
+    const auto restored = [this](const char* Category, const char* SubClass) {
+        TCaComponentSet& added = Definition(Category, SubClass, {{"图集名称", ""}});
+        kvld::TUndoSuspendScope suspended;
+        FFrame.RestoreAtlasName(&added, Category, SubClass, "");
+        return added.GetTemplate(0)->GetParamList()->GetParamExprByCode("图集名称");
+    };
+    EXPECT_EQ(restored("基础工程", "独立基础"), "11G101-3") << "the whole text after the third \"-\"";
+    EXPECT_EQ(restored("柱", "砼柱"), "");
+}
+
 } // namespace
