@@ -128,6 +128,7 @@ void TfrmMain::CreateChildForms()
     props.OnDockCaption = [this](TObject* Shown) { SetCompSetPropCaption(Shown); };
     props.OnStopCommand = [this] { EndCommandMessage(); };
     FProjectObservers.push_back(&props);
+    CreateComponentSetPanel();
 }
 
 void TfrmMain::DockHostedForms()
@@ -150,6 +151,7 @@ void TfrmMain::DockHostedForms()
                 props->Logic().Update();
         });
     }
+    DockComponentSetPanel();
 }
 
 void TfrmMain::FreeChildForms()
@@ -170,6 +172,7 @@ void TfrmMain::FreeChildForms()
     // The drawing board last: the others may still ask it while they go.
     delete parts.FImage.data();
     parts.FSheetHost.reset();
+    FreeComponentSetPanel();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -235,6 +238,7 @@ void TfrmMain::ClearHostedViews()
         parts.FCompSetProp->setEnabled(false);
         SetCompSetPropCaption(nullptr);
     }
+    ClearComponentSetPanel();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

@@ -1,0 +1,118 @@
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/DrawingBoard/fmImage.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+struct TComponentSetPane : kvld::test::TMainWindowScene {
+    // A definition of the current sheet's floor, drawn as an area.
+    TCaComponentSet* AddDefinition(TCaProject& Project, std::string_view Name)
+    {
+        TCaBluePrint* sheet = Project.GetCurBluePrint();
+        TCaComponentSetList* sets = Project.GetComponentSetList();
+        auto* definition = kvld::NewObject<TCaComponentSet>();
+        definition->SetOwner(sets);
+        definition->SetName(Name);
+        definition->SetCompSpec("土建");
+        definition->SetCompCategory("柱");
+        definition->SetCompSubClass("矩形柱");
+        TCaTemplateComponent* made = kvld::test::NewTemplate(Name);
+        made->SetDigitizerType(kvld::DigitizerTypeFromText("面"));
+        kvld::test::AddParam(*made, "数字化类型", "面");
+        definition->AddTemplate(made);
+        if (sheet)
+            definition->SetFloorIDPath(sheet->GetMapToFloor()->GetIDPath());
+        sets->Add(definition);
+        return definition;
+    }
+};
+
+TEST_F(TComponentSetPane, ClickingADefinitionMakesItCurrentAndTheBoardStartsDrawingIt)
+{
+    TfrmComponentSet* form = FForm.GetComponentSetForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName().toStdString(), "frmComponentSet");
+    QDockWidget* pane = FForm.GetPane("ComponentSetDock");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->windowTitle().toStdString(), "工程构件");
+    EXPECT_EQ(pane->widget(), form);
+
+    const std::string folder = SavedProject("工程", {"一层平面"});
+    FForm.OpenProjectFolder(folder, "工程");
+    TCaProject* project = FForm.GetProject();
+    ASSERT_NE(project, nullptr);
+    FForm.show();
+    QAction* show = FForm.FindAction("actFrmComponentSet");
+    ASSERT_NE(show, nullptr);
+    show->trigger();
+    EXPECT_TRUE(pane->isVisible());
+
+    // A change told to the project's observers reaches the panel.
+    TCaComponentSet* definition = AddDefinition(*project, "KZ1");
+    project->NotifyObservers(nullptr);
+    kvld::TComponentSetPanel& panel = form->Logic();
+    ASSERT_EQ(panel.GetRowCount(), 2);
+    EXPECT_EQ(panel.GetRow(1)->GetDataObject(), definition);
+
+    const int rowHeight = panel.Metrics.RowHeight;
+    QTest::mouseClick(&form->List(), Qt::LeftButton, {}, QPoint(40, rowHeight + rowHeight / 2));
+    EXPECT_EQ(project->GetComponentSetList()->GetCurrentComponentSet(), definition);
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    EXPECT_EQ(board.GetMediator().GetDrawMode(), kvld::kLibraryDrawingMode);
+    EXPECT_EQ(board.GetMediator().GetCurrentComponentSet(), definition);
+    EXPECT_EQ(panel.GetItemIndex(), 1);
+
+    // A rename is taken when the editor loses its focus, and drawing starts
+    // again only when the posted message arrives.
+    QTest::mouseDClick(&form->List(), Qt::LeftButton, {}, QPoint(40, rowHeight + rowHeight / 2));
+    ASSERT_TRUE(form->Editor().isVisible());
+    EXPECT_EQ(form->Editor().text().toStdString(), "KZ1");
+    EXPECT_NE(board.GetMediator().GetDrawMode(), kvld::kLibraryDrawingMode);
+    form->Editor().setText(" KZ2 ");
+    QTest::keyClick(&form->Editor(), Qt::Key_Return);
+    EXPECT_EQ(definition->GetName(), "KZ2");
+    EXPECT_FALSE(form->Editor().isVisible());
+    EXPECT_NE(board.GetMediator().GetDrawMode(), kvld::kLibraryDrawingMode);
+    QCoreApplication::sendPostedEvents(form);
+    EXPECT_EQ(board.GetMediator().GetDrawMode(), kvld::kLibraryDrawingMode);
+
+    // Closing the project empties the panel.
+    FForm.actProjectCloseExecute();
+    EXPECT_EQ(panel.GetRowCount(), 0);
+}
+
+TEST_F(TComponentSetPane, AHiddenPanelCatchesUpWhenItsPaneShows)
+{
+    const std::string folder = SavedProject("工程", {"一层平面"});
+    FForm.OpenProjectFolder(folder, "工程");
+    TCaProject* project = FForm.GetProject();
+    ASSERT_NE(project, nullptr);
+    FForm.show();
+    QDockWidget* pane = FForm.GetPane("ComponentSetDock");
+    pane->hide();
+    kvld::TComponentSetPanel& panel = FForm.GetComponentSetForm()->Logic();
+    AddDefinition(*project, "KZ1");
+    project->NotifyObservers(nullptr);
+    EXPECT_TRUE(panel.IsRefreshPending());
+    EXPECT_EQ(panel.GetRowCount(), 0);
+    FForm.FindAction("actFrmComponentSet")->trigger();
+    EXPECT_FALSE(panel.IsRefreshPending());
+    EXPECT_EQ(panel.GetRowCount(), 2);
+}
+
+} // namespace
