@@ -9,10 +9,17 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Forms/ComponentSet/fmBulkDelCompSet.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QTest>
@@ -113,6 +120,48 @@ TEST_F(TComponentSetPane, AHiddenPanelCatchesUpWhenItsPaneShows)
     FForm.FindAction("actFrmComponentSet")->trigger();
     EXPECT_FALSE(panel.IsRefreshPending());
     EXPECT_EQ(panel.GetRowCount(), 2);
+}
+
+TEST_F(TComponentSetPane, TheBulkDeleteButtonDeletesTheTickedDefinitionsInOneUndoStep)
+{
+    const std::string folder = SavedProject("工程", {"一层平面"});
+    FForm.OpenProjectFolder(folder, "工程");
+    TCaProject* project = FForm.GetProject();
+    ASSERT_NE(project, nullptr);
+    FForm.show();
+    FForm.FindAction("actFrmComponentSet")->trigger();
+    TCaComponentSet* first = AddDefinition(*project, "KZ1");
+    AddDefinition(*project, "KZ2");
+    project->NotifyObservers(nullptr);
+    TfrmComponentSet& form = *FForm.GetComponentSetForm();
+    ASSERT_EQ(form.Logic().GetRowCount(), 3);
+    form.UpdateActions();
+    ASSERT_TRUE(form.actBulkDelete().isEnabled());
+    form.Logic().SetItemIndex(1);
+    ASSERT_EQ(form.Logic().SelectedRow()->GetDataObject(), first);
+
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    undo.ClearHistory();
+    const kvld::TUndoSuspendScope recording(false);
+    std::vector<std::string> lines;
+    QTimer::singleShot(0, [&lines] {
+        auto* dialog = qobject_cast<TfrmBulkDelCompSet*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "批量删除构件类");
+        for (int i = 0; i < dialog->CheckList().count(); ++i)
+            lines.push_back(dialog->CheckList().item(i)->text().toStdString() +
+                            (dialog->CheckList().item(i)->checkState() == Qt::Checked ? "+" : "-"));
+        dialog->btnAll().click();
+        dialog->btnOK().click();
+    });
+    form.actBulkDelete().trigger();
+    EXPECT_EQ(lines, (std::vector<std::string>{"KZ1+", "KZ2-"})) << "the selected definition is ticked";
+    EXPECT_EQ(project->GetComponentSetList()->GetCount(), 0);
+    EXPECT_EQ(form.Logic().GetRowCount(), 0);
+    EXPECT_TRUE(project->Modified());
+    const std::vector<std::string>* captions = undo.GetUndoCaptions(1);
+    ASSERT_NE(captions, nullptr);
+    EXPECT_EQ(*captions, std::vector<std::string>{"批量删除勾选的构件分类"});
 }
 
 } // namespace
