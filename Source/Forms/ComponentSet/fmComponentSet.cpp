@@ -4,6 +4,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "Forms/ComponentSet/fmBulkDelCompSet.h"
+#include "Forms/ComponentSet/fmComponentSetToOtherBluePrint.h"
 #include "Forms/ComponentSet/kvldComponentSetLayout.h"
 #include "Platform/Graphics/kvldQtColor.h"
 
@@ -210,6 +211,10 @@ TfrmComponentSet::TfrmComponentSet(QWidget* Parent)
     FDuplicate = addAction("复制粘贴", "复制粘贴构件类", [this] { FLogic.DuplicateSelected(); });
     QMenu* copyMenu = addDropDown("复制构件类到其他图纸", FCopyToOtherButton);
     FCopyToOther = copyMenu->addAction("复制构件类到其他图纸");
+    connect(FCopyToOther, &QAction::triggered, this, [this] {
+        FLogic.CopyToOtherBluePrints();
+        UpdateActions();
+    });
     FDelete = addAction("删除", "删除", [this] { FLogic.DeleteSelected(); });
     QMenu* bulkMenu = addDropDown("批量删除构件类", FBulkDeleteButton);
     FBulkDelete = bulkMenu->addAction("批量删除构件类");
@@ -348,6 +353,14 @@ bool TfrmComponentSet::ShowBulkDelete(TCaProject& Project, TCaComponentSet* Pres
     dialog.SetPreselectedSet(Preselected);
     dialog.Setup(&Project);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void TfrmComponentSet::ShowCopyToOtherBluePrints(TCaProject& Project,
+                                                 const unCaCompSetPageView::TCaBasePageViewItem* Row)
+{
+    TFrmComponentSetToOtherBluePrint dialog(this);
+    dialog.Setup(&Project, Row);
+    dialog.exec();
 }
 
 void TfrmComponentSet::CopyBetweenFloors() {}

@@ -73,6 +73,7 @@ public:
     bool HasQuickAdd() const override { return false; }
     void ShowQuickAdd(TCaProject&, TObject*, const std::string&) override {}
     bool ShowBulkDelete(TCaProject& Project, TCaComponentSet* Preselected) override;
+    void ShowCopyToOtherBluePrints(TCaProject& Project, const unCaCompSetPageView::TCaBasePageViewItem* Row) override;
 
 protected:
     bool event(QEvent* Event) override;

@@ -486,6 +486,23 @@ void TComponentSetPanel::BulkDelete()
     ReselectCurrentRow();
 }
 
+void TComponentSetPanel::CopyToOtherBluePrints()
+{
+    if (!FProject || !FDialogs)
+        return;
+    if (!FSheets || FSheets->GetCount() <= 1) {
+        ShowInformation("没有目标图纸!");
+        return;
+    }
+    TCaBluePrint* sheet = FProject->GetCurBluePrint();
+    if (!sheet || sheet->GetFloorName().empty()) {
+        ShowInformation("当前图纸未关联楼层，请先关联楼层!");
+        return;
+    }
+    const TCaNonUndoableScope unrecorded;
+    FDialogs->ShowCopyToOtherBluePrints(*FProject, SelectedRow());
+}
+
 void TComponentSetPanel::EditClassProperties()
 {
     TCaComponentSet* definition = SelectedDefinition();
@@ -530,15 +547,9 @@ bool TComponentSetPanel::HasSetOnCurrentFloor() const
     if (!FProject || !FSets)
         return false;
     TCaBluePrint* sheet = FProject->GetCurBluePrint();
-    const std::string path = SheetFloorPath(sheet);
-    for (int i = 0; i < FSets->GetCount(); ++i) {
-        TCaComponentSet* set = FSets->GetComponentSet(i);
-        if (!set)
-            continue;
-        if (path.empty() ? set->GetFloor() == nullptr
-                         : (set->IsDoorOrWindow() ? ListsFloorPath(*set, path) : set->GetFloorIDPath() == path))
+    for (int i = 0; i < FSets->GetCount(); ++i)
+        if (TCaComponentSet* set = FSets->GetComponentSet(i); set && OfferedOnSheetFloor(*set, sheet))
             return true;
-    }
     return false;
 }
 

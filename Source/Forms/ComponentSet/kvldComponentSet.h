@@ -108,6 +108,9 @@ public:
     void CollapseAll();
     void AddDefinition();
     void BulkDelete();
+    // Refused without another sheet or without the current sheet's floor;
+    // the copies are not recorded and the undo history is emptied.
+    void CopyToOtherBluePrints();
     void EditClassProperties();
     void AutoGenerateBasePillars();
 

@@ -12,6 +12,10 @@ class TCaComponent;
 class TCaComponentSet;
 class TCaProject;
 
+namespace unCaCompSetPageView {
+class TCaBasePageViewItem;
+}
+
 namespace kvld {
 
 class IComponentSetDialogs {
@@ -31,6 +35,9 @@ public:
     virtual void ShowQuickAdd(TCaProject& Project, TObject* SelectedRow, const std::string& FloorText) = 0;
     // "批量删除构件类" with Preselected: true when it closed with OK.
     virtual bool ShowBulkDelete(TCaProject& Project, TCaComponentSet* Preselected) = 0;
+    // "复制构件类到其他图纸" ticked from the selected row (nullptr: none).
+    virtual void ShowCopyToOtherBluePrints(TCaProject& Project,
+                                           const unCaCompSetPageView::TCaBasePageViewItem* Row) = 0;
 };
 
 } // namespace kvld

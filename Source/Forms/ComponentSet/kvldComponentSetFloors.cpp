@@ -50,4 +50,12 @@ bool BelongsToSheetFloor(TCaComponentSet& Set, TCaBluePrint* Sheet)
     return map && ListsFloorPath(Set, map->GetIDPath());
 }
 
+bool OfferedOnSheetFloor(TCaComponentSet& Set, TCaBluePrint* Sheet)
+{
+    const std::string path = SheetFloorPath(Sheet);
+    if (path.empty())
+        return Set.GetFloor() == nullptr;
+    return Set.IsDoorOrWindow() ? ListsFloorPath(Set, path) : Set.GetFloorIDPath() == path;
+}
+
 } // namespace kvld

@@ -22,5 +22,9 @@ std::string SheetFloorName(TCaBluePrint* Sheet);
 // The definition is listed for the sheet's floor: its floor is the mapping
 // (both none counts), or it is shared with the mapping through its floor list.
 bool BelongsToSheetFloor(TCaComponentSet& Set, TCaBluePrint* Sheet);
+// The definition is one of the sheet's floor by floor path: with a mapping,
+// a door or window whose floor list holds its path, another definition of
+// that floor path; without one, a definition without floor.
+bool OfferedOnSheetFloor(TCaComponentSet& Set, TCaBluePrint* Sheet);
 
 } // namespace kvld

@@ -13,13 +13,17 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Forms/ComponentSet/fmBulkDelCompSet.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/ComponentSet/fmComponentSetToOtherBluePrint.h"
+#include "Forms/ComponentSet/fmCopyCompSetToOherBPQuery.h"
 #include "Forms/DrawingBoard/fmImage.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QLabel>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QTest>
@@ -162,6 +166,64 @@ TEST_F(TComponentSetPane, TheBulkDeleteButtonDeletesTheTickedDefinitionsInOneUnd
     const std::vector<std::string>* captions = undo.GetUndoCaptions(1);
     ASSERT_NE(captions, nullptr);
     EXPECT_EQ(*captions, std::vector<std::string>{"批量删除勾选的构件分类"});
+}
+
+TEST_F(TComponentSetPane, CopyingADefinitionToAnotherSheetAsksAboutItsNameAndLeavesNoUndoStep)
+{
+    const std::string folder = SavedProject("工程", {"一层平面", "二层平面"});
+    FForm.OpenProjectFolder(folder, "工程");
+    TCaProject* project = FForm.GetProject();
+    ASSERT_NE(project, nullptr);
+    TCaBluePrint* first = project->GetCurBluePrint();
+    auto* second = dynamic_cast<TCaBluePrint*>(project->GetBluePrintList()->GetItem(1));
+    ASSERT_TRUE(first && second && first != second);
+    FForm.show();
+    FForm.FindAction("actFrmComponentSet")->trigger();
+    TfrmComponentSet& form = *FForm.GetComponentSetForm();
+    TCaComponentSet* beam = AddDefinition(*project, "KL1");
+    TCaComponentSet* other = AddDefinition(*project, "KL1");
+    other->SetFloorIDPath(second->GetMapToFloor()->GetIDPath());
+
+    // Without a floor number the current sheet offers nothing.
+    project->NotifyObservers(nullptr);
+    form.Logic().SetItemIndex(1);
+    ASSERT_EQ(form.Logic().SelectedRow()->GetDataObject(), beam);
+    form.actCopyToOtherBluePrints().trigger();
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "当前图纸未关联楼层，请先关联楼层!");
+    first->SetFloorName("1");
+    second->SetFloorName("2");
+
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    TCaComponentSet* spare = AddDefinition(*project, "KZ9");
+    {
+        const kvld::TUndoSuspendScope recording(false);
+        undo.BeginTransaction("准备", 1);
+        project->GetComponentSetList()->Remove(spare);
+        undo.CommitTransaction(1);
+    }
+    ASSERT_NE(undo.GetUndoCaptions(1), nullptr);
+    std::string question;
+    QTimer::singleShot(0, [&question] {
+        auto* dialog = qobject_cast<TFrmComponentSetToOtherBluePrint*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTreeWidgetItem* sheets = dialog->tvBluePrints().topLevelItem(0);
+        ASSERT_NE(sheets, nullptr);
+        sheets->setCheckState(0, Qt::Checked);
+        QTimer::singleShot(0, [&question] {
+            auto* query = qobject_cast<TFrmCopyCompSetToOherBPQuery*>(QApplication::activeModalWidget());
+            ASSERT_NE(query, nullptr);
+            question = query->lblText().text().toStdString();
+            query->btnRename().click();
+        });
+        dialog->btnOK().click();
+    });
+    form.actCopyToOtherBluePrints().trigger();
+    EXPECT_EQ(question, "【 二层平面 】已存在【 KL1 】,请选择处理方式。");
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "选定的构件类已成功复制到所选定的图纸！");
+    TCaComponentSet* copy = project->GetComponentSetList()->FindByName("KL2");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetFloorIDPath(), second->GetMapToFloor()->GetIDPath());
+    EXPECT_EQ(undo.GetUndoCaptions(1), nullptr) << "the history is emptied";
 }
 
 } // namespace
