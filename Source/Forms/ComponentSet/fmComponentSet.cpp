@@ -308,7 +308,7 @@ void TfrmComponentSet::ListDoubleClicked(int Y)
 {
     FRenaming = false;
     FEditor->hide();
-    if (!FLogic.BeginRename(Y))
+    if (!FLogic.HandleDoubleClickAt(Y))
         return;
     const int line = FLogic.GetTopIndex() + Y / FLogic.Metrics.RowHeight;
     auto* row = FLogic.GetRow(line);
@@ -321,8 +321,7 @@ void TfrmComponentSet::ListDoubleClicked(int Y)
 
 void TfrmComponentSet::ListRightPressed(const QPoint& Global)
 {
-    auto* row = FLogic.SelectedRow();
-    if (!row || row->Level != 1)
+    if (!FLogic.PrepareClassMenu())
         return;
     QMenu menu(this);
     menu.addAction(FEditClass);
@@ -362,8 +361,6 @@ void TfrmComponentSet::ShowCopyToOtherBluePrints(TCaProject& Project,
     dialog.Setup(&Project, Row);
     dialog.exec();
 }
-
-void TfrmComponentSet::CopyBetweenFloors() {}
 
 bool TfrmComponentSet::event(QEvent* Event)
 {

@@ -43,9 +43,6 @@ public:
     QAction& actCopyToOtherBluePrints() { return *FCopyToOther; }
     QAction& actEditClass() { return *FEditClass; }
 
-    // "跨楼层复制工程构件" over the board's mediator and the selected row.
-    void CopyBetweenFloors();
-
     // The rows shown again, the actions enabled for them.
     void ShowRows();
     void UpdateActions();

@@ -313,7 +313,7 @@ TCaComponentSet* TComponentSetPanel::SelectedDefinition() const
     return row ? dynamic_cast<TCaComponentSet*>(row->GetDataObject()) : nullptr;
 }
 
-bool TComponentSetPanel::BeginRename(int Y)
+bool TComponentSetPanel::HandleDoubleClickAt(int Y)
 {
     if (!FProject || Y < 0)
         return false;
@@ -323,13 +323,12 @@ bool TComponentSetPanel::BeginRename(int Y)
     if (auto* placed = dynamic_cast<TCaBluePrintComponent*>(row->GetDataObject())) {
         TCaComponentList* components = FProject->GetComponentList();
         TCaComponent* current = components ? components->GetCurrentComponent() : nullptr;
+        auto* definition = dynamic_cast<TCaComponentSet*>(placed->GetComponentSetObj());
         if (current && FDialogs) {
-            const TLoadedDialogAnswer answer =
-                current->GetComponentSetObj() && dynamic_cast<TCaComponentSet*>(placed->GetComponentSetObj()) &&
-                        dynamic_cast<TCaComponentSet*>(placed->GetComponentSetObj())->GetIsNoteComp()
-                    ? FDialogs->ShowNoteComponentProperties(*current, *FProject,
-                                                            FBoard ? FBoard->GetMediator().GetCurrentShape() : nullptr)
-                    : FDialogs->ShowComponentProperties(*current);
+            TCaBaseShape* shape = FBoard ? FBoard->GetMediator().GetCurrentShape() : nullptr;
+            const TLoadedDialogAnswer answer = definition && definition->GetIsNoteComp()
+                                                   ? FDialogs->ShowNoteComponentProperties(*current, *FProject, shape)
+                                                   : FDialogs->ShowComponentProperties(*current);
             if (answer == TLoadedDialogAnswer::Ok)
                 NotifyChanged(false, current);
         }
@@ -501,6 +500,15 @@ void TComponentSetPanel::CopyToOtherBluePrints()
     }
     const TCaNonUndoableScope unrecorded;
     FDialogs->ShowCopyToOtherBluePrints(*FProject, SelectedRow());
+}
+
+bool TComponentSetPanel::PrepareClassMenu()
+{
+    if (!SelectedDefinition())
+        return false;
+    if (FBoard)
+        FBoard->FinishDrawing(false);
+    return true;
 }
 
 void TComponentSetPanel::EditClassProperties()

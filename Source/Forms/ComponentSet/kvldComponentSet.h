@@ -82,9 +82,10 @@ public:
     // A single click at (X, Y) of the list (Y from the first line shown) in a
     // list Width wide.
     void HandleClickAt(int X, int Y, int Width);
-    // A double click: true when the inline editor is to show over the line
-    // with the definition's name.
-    bool BeginRename(int Y);
+    // A double click: on a definition line true when the inline editor is
+    // to show over it with the definition's name; on a component line the
+    // current component's property dialog opens.
+    bool HandleDoubleClickAt(int Y);
     // The typed name (trimmed) for the current definition; refused with the
     // message shown.
     bool ValidateRename(const std::string& Name) const;
@@ -111,6 +112,9 @@ public:
     // Refused without another sheet or without the current sheet's floor;
     // the copies are not recorded and the undo history is emptied.
     void CopyToOtherBluePrints();
+    // A right press: true when the selected line is a definition, whose menu
+    // "编辑构件类" then pops up; the board finishes drawing first.
+    bool PrepareClassMenu();
     void EditClassProperties();
     void AutoGenerateBasePillars();
 

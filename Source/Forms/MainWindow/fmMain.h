@@ -443,8 +443,7 @@ public:
     void ClearComponentSetPanel();
     TfrmComponentSet* GetComponentSetForm() const;
     void actFrmComponentSetExecute();
-    // "TfrmComponentSet.CopyBetweenFloors" and "TfrmComponentSet.ExtendBasePillars";
-    // false for any other operation.
+    // "TfrmComponentSet.ExtendBasePillars"; false for any other operation.
     bool RunComponentSetOperation(std::string_view Operation);
 
 private:

@@ -96,9 +96,6 @@ bool TfrmMain::RunComponentSetOperation(std::string_view Operation)
         form->Logic().AutoGenerateBasePillars();
         return true;
     }
-    if (Operation == "TfrmComponentSet.CopyBetweenFloors") {
-        form->CopyBetweenFloors();
-        return true;
-    }
+    // "TfrmComponentSet.CopyBetweenFloors" has no dialog yet: not run.
     return false;
 }
