@@ -400,6 +400,11 @@ std::string TCaComponentSet::GetFloorIDPathAt(int Index) const
                                                        : std::string();
 }
 
+void TCaComponentSet::RemoveFloorIDPath(std::string_view Path)
+{
+    std::erase_if(FFloorIDPathList, [Path](const kvld::PageString& Entry) { return Entry.view() == Path; });
+}
+
 void TCaComponentSet::SetFloor(TCaBaseFloor* Floor)
 {
     if (Floor && Floor == FFloor.Get())

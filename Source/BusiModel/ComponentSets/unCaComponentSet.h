@@ -165,6 +165,8 @@ public:
     int GetFloorIDPathCount() const { return static_cast<int>(FFloorIDPathList.size()); }
     std::string GetFloorIDPathAt(int Index) const;
     void AddFloorIDPath(std::string_view Path) { FFloorIDPathList.emplace_back(Path); }
+    // Every entry equal to Path leaves the floor list.
+    void RemoveFloorIDPath(std::string_view Path);
     // A different floor is cached, its path stored and announced (kind 3).
     void SetFloor(TCaBaseFloor* Floor);
     TCaBaseFloor* GetFloor() const;

@@ -259,6 +259,22 @@ void TCaComponentSetList::EnsureUniqueNameOnFloor(TCaComponentSet* Definition)
         Definition->SetName(Definition->GetName() + "[1]");
 }
 
+TCaComponentSet* TCaComponentSetList::FindMatchingSetOnFloor(TCaComponentSet* Definition,
+                                                             std::string_view FloorPath) const
+{
+    if (!Definition)
+        return nullptr;
+    const std::string name = Definition->GetName();
+    for (int i = 0; i < GetCount(); ++i) {
+        TCaComponentSet* other = GetComponentSet(i);
+        if (other && other != Definition && other->GetFloorIDPath() == FloorPath &&
+            kvld::SameText(other->GetName(), name) && other->TemplatesEqual(Definition) &&
+            other->ShapesEqual(Definition))
+            return other;
+    }
+    return nullptr;
+}
+
 TCaComponentSet* TCaComponentSetList::AddComponentSetCopy(TCaComponentSet* Definition, std::string_view Name,
                                                           std::string_view FloorPath)
 {

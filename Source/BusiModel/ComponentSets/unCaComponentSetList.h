@@ -87,6 +87,9 @@ public:
     std::string MakeUniqueNameInSpec(std::string_view Name, std::string_view Spec) const;
     // "[1]" appended while another definition has the name on the same floor path.
     void EnsureUniqueNameOnFloor(TCaComponentSet* Definition);
+    // Another definition on FloorPath of Definition's name (ASCII case
+    // ignored) with equal templates and section shapes; nullptr when none.
+    TCaComponentSet* FindMatchingSetOnFloor(TCaComponentSet* Definition, std::string_view FloorPath) const;
     // A copy of Definition named uniquely on FloorPath, without instances, added.
     TCaComponentSet* AddComponentSetCopy(TCaComponentSet* Definition, std::string_view Name,
                                          std::string_view FloorPath);

@@ -209,6 +209,7 @@ void TfrmMain::RegisterProjectObservers()
     if (TCaProject* project = GetProject())
         for (TObject* form : FProjectObservers)
             project->AddObserver(form);
+    BindComponentSetPanel();
 }
 
 void TfrmMain::DetachProjectObservers()

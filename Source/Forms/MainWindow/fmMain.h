@@ -37,6 +37,7 @@ class TfrmImage;
 class TfrmPages;
 class TfrmPrjPages;
 class TfrmCompSetPropShow;
+class TfrmComponentSet;
 class TCaAutoBackupPrj;
 class TCaBluePrint;
 class TCaProjectDataUpdateMngr;
@@ -429,6 +430,24 @@ public:
 
 private:
     std::unique_ptr<kvld::TMainHostParts, void (*)(kvld::TMainHostParts*)> FHostParts{nullptr, nullptr};
+
+    // ---- The project component panel "工程构件" (fmMainComponentSet.cpp) ----
+public:
+    // Made once with the hosted forms and told of the project's changes
+    // beside the parameter panel; docked into ComponentSetDock; bound to
+    // every opened or new project, cleared when it closes.
+    void CreateComponentSetPanel();
+    void DockComponentSetPanel();
+    void FreeComponentSetPanel();
+    void BindComponentSetPanel();
+    void ClearComponentSetPanel();
+    TfrmComponentSet* GetComponentSetForm() const;
+    void actFrmComponentSetExecute();
+    // "TfrmComponentSet.ExtendBasePillars"; false for any other operation.
+    bool RunComponentSetOperation(std::string_view Operation);
+
+private:
+    QPointer<QWidget> FComponentSetForm;
 
 protected:
     void showEvent(QShowEvent* Event) override;

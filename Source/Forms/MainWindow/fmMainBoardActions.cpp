@@ -112,6 +112,8 @@ private:
 
 bool TMainBoardTarget::RunOperation(std::string_view Operation)
 {
+    if (FMain.RunComponentSetOperation(Operation))
+        return true;
     if (Operation == "TfrmPages.actPageAdd" || Operation == "TfrmPages.RenameBluePrint") {
         QDockWidget* pane = FMain.GetPane("PagesDock");
         TfrmPages* pages = pane ? pane->findChild<TfrmPages*>() : nullptr;

@@ -129,6 +129,7 @@ void TfrmMain::CreateChildForms()
     props.Editor().OnClearQuantityPanels = [this] { ClearQuantityPanels(); };
     props.OnStopCommand = [this] { EndCommandMessage(); };
     FProjectObservers.push_back(&props);
+    CreateComponentSetPanel();
 }
 
 void TfrmMain::DockHostedForms()
@@ -151,6 +152,7 @@ void TfrmMain::DockHostedForms()
                 props->Logic().Update();
         });
     }
+    DockComponentSetPanel();
 }
 
 void TfrmMain::FreeChildForms()
@@ -171,6 +173,7 @@ void TfrmMain::FreeChildForms()
     // The drawing board last: the others may still ask it while they go.
     delete parts.FImage.data();
     parts.FSheetHost.reset();
+    FreeComponentSetPanel();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -236,6 +239,7 @@ void TfrmMain::ClearHostedViews()
         parts.FCompSetProp->setEnabled(false);
         SetCompSetPropCaption(nullptr);
     }
+    ClearComponentSetPanel();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

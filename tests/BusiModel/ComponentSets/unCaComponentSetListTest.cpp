@@ -265,6 +265,23 @@ TEST(ComponentSetList, DuplicateMakesANewCurrentDefinitionWithoutInstances)
     EXPECT_EQ(f.FList->GetCount(), 2);
 }
 
+TEST(ComponentSetList, AMatchingDefinitionOnAFloorHasTheNameTemplatesAndSection)
+{
+    ListFixture f;
+    f.Add(NewSet("KL1", "梁", "0\\5"));
+    TCaComponentSet* source = f.FList->GetComponentSet(0);
+    source->AddTemplate(kvld::test::NewTemplate("KL1"));
+    EXPECT_EQ(f.FList->FindMatchingSetOnFloor(source, "0\\6"), nullptr);
+    TCaComponentSet* copy = f.FList->AddComponentSetCopy(source, "KL1", "0\\6");
+    EXPECT_EQ(f.FList->FindMatchingSetOnFloor(source, "0\\6"), copy);
+    EXPECT_EQ(f.FList->FindMatchingSetOnFloor(source, "0\\5"), nullptr) << "never the definition itself";
+    copy->SetName("KL3");
+    EXPECT_EQ(f.FList->FindMatchingSetOnFloor(source, "0\\6"), nullptr);
+    copy->SetName("KL1");
+    copy->AddTemplate(kvld::test::NewTemplate("KL1"));
+    EXPECT_EQ(f.FList->FindMatchingSetOnFloor(source, "0\\6"), nullptr) << "other templates";
+}
+
 TEST(ComponentSetList, MovingAnInstanceToAnotherNameMakesOrUsesThatDefinition)
 {
     ListFixture f;

@@ -1,0 +1,107 @@
+#pragma once
+// The docked panel "工程构件": a toolbar over an owner-drawn list of the
+// current floor's definitions grouped by sub-class, with an inline editor
+// for renaming. What it decides lives in kvld::TComponentSetPanel; the
+// dialogs it opens are reached through its kvld::IComponentSetDialogs.
+#include "Forms/ComponentSet/kvldComponentSet.h"
+#include "Forms/ComponentSet/kvldComponentSetDialogsIntf.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QLineEdit;
+class QScrollBar;
+class QToolBar;
+class QToolButton;
+
+class TfrmComponentSet : public QWidget, public kvld::IComponentSetDialogs {
+    Q_OBJECT
+
+public:
+    // Message 1126 of the quick-add form and 1224 of a rename: the current
+    // definition is drawn.
+    static const QEvent::Type kQuickAddDrawEvent;
+    static const QEvent::Type kRenameDrawEvent;
+
+    explicit TfrmComponentSet(QWidget* Parent = nullptr);
+    ~TfrmComponentSet() override;
+
+    kvld::TComponentSetPanel& Logic() { return FLogic; }
+    QWidget& List();
+    QLineEdit& Editor() { return *FEditor; }
+    QAction& actAdd() { return *FAdd; }
+    QAction& actDuplicate() { return *FDuplicate; }
+    QAction& actDelete() { return *FDelete; }
+    QAction& actBulkDelete() { return *FBulkDelete; }
+    QAction& actToggleComponents() { return *FToggle; }
+    QAction& actExpand() { return *FExpand; }
+    QAction& actCollapse() { return *FCollapse; }
+    QAction& actCopyToOtherBluePrints() { return *FCopyToOther; }
+    QAction& actEditClass() { return *FEditClass; }
+
+    // The rows shown again, the actions enabled for them.
+    void ShowRows();
+    void UpdateActions();
+    // The line's top in the list for a line index (after the first shown).
+    int LineTop(int Line) const;
+
+    // The colour dialog and "批量删除构件类"; replaced by tests.
+    std::function<std::optional<std::uint32_t>(std::uint32_t Colour)> OnChooseColour;
+    std::function<bool(TCaProject& Project, TCaComponentSet* Preselected)> OnShowBulkDelete;
+
+    // kvld::IComponentSetDialogs
+    bool ChooseColour(std::uint32_t& Colour) override;
+    kvld::TLoadedDialogAnswer ShowComponentProperties(TCaComponent&) override
+    {
+        return kvld::TLoadedDialogAnswer::NotLoaded;
+    }
+    kvld::TLoadedDialogAnswer ShowNoteComponentProperties(TCaComponent&, TCaProject&, TCaBaseShape*) override
+    {
+        return kvld::TLoadedDialogAnswer::NotLoaded;
+    }
+    kvld::TLoadedDialogAnswer ShowClassProperties(TCaComponentSet&) override
+    {
+        return kvld::TLoadedDialogAnswer::NotLoaded;
+    }
+    bool HasQuickAdd() const override { return false; }
+    void ShowQuickAdd(TCaProject&, TObject*, const std::string&) override {}
+    bool ShowBulkDelete(TCaProject& Project, TCaComponentSet* Preselected) override;
+    void ShowCopyToOtherBluePrints(TCaProject& Project, const unCaCompSetPageView::TCaBasePageViewItem* Row) override;
+
+protected:
+    bool event(QEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    class TRowList;
+    bool IsPanelShown() const;
+    void ListClicked(int X, int Y);
+    void ListDoubleClicked(int Y);
+    void ListRightPressed(const QPoint& Global);
+    void ScrollTo(int Top);
+    void FinishRename();
+
+    kvld::TComponentSetPanel FLogic;
+    QToolBar* FToolBar;
+    TRowList* FList;
+    QScrollBar* FScroll;
+    QLineEdit* FEditor;
+    QAction* FAdd;
+    QAction* FDuplicate;
+    QAction* FCopyToOther;
+    QToolButton* FCopyToOtherButton;
+    QAction* FDelete;
+    QAction* FBulkDelete;
+    QToolButton* FBulkDeleteButton;
+    QAction* FToggle;
+    QAction* FExpand;
+    QAction* FCollapse;
+    QToolButton* FFoldButton;
+    QAction* FEditClass;
+    bool FRenaming = false;
+};
