@@ -128,6 +128,7 @@ void TfrmMain::CreateChildForms()
     props.OnDockCaption = [this](TObject* Shown) { SetCompSetPropCaption(Shown); };
     props.OnStopCommand = [this] { EndCommandMessage(); };
     FProjectObservers.push_back(&props);
+    CreateNavigator();
 }
 
 void TfrmMain::DockHostedForms()
@@ -150,6 +151,7 @@ void TfrmMain::DockHostedForms()
                 props->Logic().Update();
         });
     }
+    DockInto(GetPane("NavigatorDock"), GetNavigatorForm());
 }
 
 void TfrmMain::FreeChildForms()
@@ -170,6 +172,7 @@ void TfrmMain::FreeChildForms()
     // The drawing board last: the others may still ask it while they go.
     delete parts.FImage.data();
     parts.FSheetHost.reset();
+    FreeNavigator();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
