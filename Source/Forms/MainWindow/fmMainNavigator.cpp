@@ -93,6 +93,7 @@ public:
             action->trigger();
     }
     void BindPages(TCaProject* Project) override;
+    void RecalculateAll(TCaProject& Project) override { Project.RecalculateAll(); }
     void OpenPagesGroup() override;
 
     QWidget* FormOf(TNavigatorForm Form) const;

@@ -243,7 +243,7 @@ void TNavigator::AskRecalculate()
         TRecalculation(const TRecalculation&) = delete;
         TRecalculation& operator=(const TRecalculation&) = delete;
     } const recalculation;
-    FProject->RecalculateAll();
+    FHost.RecalculateAll(*FProject);
     // What changed is calculated now; a calculation that raised leaves the
     // record, so that the question comes again.
     settings->ClearChangedKinds();

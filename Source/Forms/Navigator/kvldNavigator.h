@@ -90,6 +90,8 @@ public:
     virtual void RunAction(std::string_view Action) = 0;
     // The settings pages bound to the project, or emptied for nullptr.
     virtual void BindPages(TCaProject* Project) = 0;
+    // The whole project calculated again.
+    virtual void RecalculateAll(TCaProject& Project) = 0;
     virtual void OpenPagesGroup() = 0;
 
 protected:
