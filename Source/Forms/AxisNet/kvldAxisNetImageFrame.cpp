@@ -4,6 +4,8 @@
 // nets of the project's list are shown on it.
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -224,6 +226,9 @@ void TAxisNetImageFrame::Reset()
 {
     StopAll();
     FProxy->Close();
+    // The mediator's own link hangs below the sheet it last showed; that sheet
+    // goes with its project.
+    FMediator->GetOwnAxisNetLink()->SetOwner(nullptr);
     FMediator->SetBluePrint(nullptr);
     FSheet = nullptr;
     FList = nullptr;

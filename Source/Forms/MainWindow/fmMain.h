@@ -42,6 +42,7 @@ class TCaAutoBackupPrj;
 class TCaBluePrint;
 class TCaProjectDataUpdateMngr;
 namespace kvld {
+struct TMainNavigatorParts;
 struct TMainHostParts;
 class TDockingManager;
 struct TMainLayoutParts;
@@ -541,6 +542,27 @@ private:
     void ShowBatchList(std::string_view Kind);
     void RecalculateProject();
     QPointer<QWidget> FReportDialog;
+
+    // ---- The project navigator "导航栏" (fmMainNavigator.cpp) ----
+public:
+    // Made once by CreateChildForms, docked by DockHostedForms, freed by FreeChildForms.
+    void CreateNavigator();
+    void FreeNavigator();
+    class TfrmNavigator* GetNavigator() const;
+    QWidget* GetNavigatorForm() const;
+    // After a project was opened or made: the navigator bound to it and the
+    // recalculation asked for; after a new project "图纸管理" opens.
+    void NavigatorProjectLoaded();
+    void NavigatorProjectCreated();
+    // The project closes; after a merge the settings pages are bound again.
+    void NavigatorProjectClosed();
+    void NavigatorSettingsMerged();
+    // The operations of the axis-net definition the navigator's mode hosts;
+    // false for another operation.
+    bool RunNavigatorOperation(std::string_view Operation);
+
+private:
+    std::unique_ptr<kvld::TMainNavigatorParts, void (*)(kvld::TMainNavigatorParts*)> FNavigatorParts{nullptr, nullptr};
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -357,6 +357,7 @@ void TfrmMain::actMergeProjectExecute()
     if (RunMergeChooser ? RunMergeChooser(source, *document, folder) : RunProjectMerge(source, *document, folder)) {
         project->NotifyObservers(nullptr);
         project->SetDirty(true);
+        NavigatorSettingsMerged();
     }
 }
 

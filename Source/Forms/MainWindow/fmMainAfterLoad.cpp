@@ -64,6 +64,7 @@ void TfrmMain::AfterProjectLoaded()
     UpgradeOldParamLists();
     kvld::SyncOldVersionParams(project, version, kvld::SystemComponentStore());
     GetUpdateManager().Run(&project);
+    NavigatorProjectLoaded();
 }
 
 void TfrmMain::LoadDeductionRules(TCaProject& Project)

@@ -59,8 +59,7 @@ public:
         const TImageBoard* board = Board();
         return board && board->GetMediator().GetDrawSetting().AutoSnap.AnyEnabled();
     }
-    // The navigator is not part of the main window yet: no editable page.
-    int NavigatorPage() const override { return 0; }
+    int NavigatorPage() const override { return FMain.GetNavigatorPage(); }
     bool RunOperation(std::string_view Operation) override;
     bool StartDisposeCommand(std::string_view ClassName, bool Remember) override
     {
@@ -125,6 +124,8 @@ bool TMainBoardTarget::RunOperation(std::string_view Operation)
             pages->Operations().EditPageProperty(pages->RenameDialog);
         return true;
     }
+    if (FMain.RunNavigatorOperation(Operation))
+        return true;
     if (Operation == "TfrmBatchRenamePage.ShowModal") {
         TfrmBatchRenamePage dialog(&FMain);
         dialog.SetProject(FMain.GetProject());

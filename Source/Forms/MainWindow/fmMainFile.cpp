@@ -508,6 +508,7 @@ void TfrmMain::actProjectNewExecute()
     project.SetOperState(posIdle);
     ProjectWorkDirReader().AddRecentProject((kvld::PathWithSeparators(document.GetFolderPath()) / kMainFileName).string());
     AfterProjectLoaded();
+    NavigatorProjectCreated();
 }
 
 void TfrmMain::actProjectCloseExecute()
@@ -549,6 +550,7 @@ void TfrmMain::CloseProjectViews()
     FileNameStatus->setText(QString());
     FileNameStatus->setStyleSheet(QString());
     ClearHostedViews();
+    NavigatorProjectClosed();
     DetachProjectObservers();
     if (kvld::TAppContext* context = kvld::AppContext())
         context->CloseDocument();

@@ -130,6 +130,7 @@ void TfrmMain::CreateChildForms()
     props.OnStopCommand = [this] { EndCommandMessage(); };
     FProjectObservers.push_back(&props);
     CreateComponentSetPanel();
+    CreateNavigator();
 }
 
 void TfrmMain::DockHostedForms()
@@ -153,6 +154,7 @@ void TfrmMain::DockHostedForms()
         });
     }
     DockComponentSetPanel();
+    DockInto(GetPane("NavigatorDock"), GetNavigatorForm());
 }
 
 void TfrmMain::FreeChildForms()
@@ -174,6 +176,7 @@ void TfrmMain::FreeChildForms()
     delete parts.FImage.data();
     parts.FSheetHost.reset();
     FreeComponentSetPanel();
+    FreeNavigator();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const

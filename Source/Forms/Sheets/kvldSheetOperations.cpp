@@ -219,7 +219,7 @@ bool TSheetOperations::DeleteSection()
     TCaProject* project = TSheetPanel::Project();
     if (!row || !project || !Confirm("是否确定删除当前图纸上该构件类别的所有图形？"))
         return false;
-    row->DeleteShapes();
+    row->RemoveShapesFromBluePrint();
     project->SetDirty(true);
     FPanel.RefreshView();
     project->DoCalculate();

@@ -3,7 +3,11 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 
@@ -14,7 +18,44 @@ std::string TCaBluePrintPageViewItem::GetBluePrintName() const { return GetBlueP
 std::string TCaBluePrintPageViewItem::GetImageIDPath() const { return GetBluePrint()->GetFileIDPath(); }
 bool TCaBluePrintPageViewItem::HasShape() const { return GetBluePrint()->HasShape(); }
 bool TCaBluePrintPageViewItem::HasNote() const { return GetBluePrint()->HasNote(); }
-int TCaBluePrintPageViewItem::GetScaleMode() const { return GetBluePrint()->GetScaleMode(); }
+TScaleMode TCaBluePrintPageViewItem::GetScaleMode() const
+{
+    return static_cast<TScaleMode>(GetBluePrint()->GetScaleMode() & mdAll);
+}
+
+bool TCaBluePrintPageViewItem::GetSelected() const { return GetBluePrint()->GetSelected(); }
+
+void TCaBluePrintPageViewItem::SetSelected(bool Value)
+{
+    if (auto* sheets = dynamic_cast<TCaBluePrintList*>(GetBluePrint()->GetOwner()))
+        sheets->UnselectAll();
+    GetBluePrint()->SetSelected(Value);
+}
+
+namespace {
+TCaAxisNetListLink* AxisLinkOf(TCaBluePrint& Sheet)
+{
+    return dynamic_cast<TCaAxisNetListLink*>(Sheet.GetAxisNetListLink());
+}
+} // namespace
+
+bool TCaBluePrintPageViewItem::HasAxisNetList() const
+{
+    TCaAxisNetListLink* link = AxisLinkOf(*GetBluePrint());
+    return link && link->HasLinkedAxisNet();
+}
+
+bool TCaBluePrintPageViewItem::GetAxisNetListVisible() const
+{
+    TCaAxisNetListLink* link = AxisLinkOf(*GetBluePrint());
+    return !link || link->GetVisible();
+}
+
+void TCaBluePrintPageViewItem::SetAxisNetListVisible(bool Value)
+{
+    if (HasAxisNetList())
+        AxisLinkOf(*GetBluePrint())->SetVisible(Value);
+}
 bool TCaBluePrintPageViewItem::GetExpanded() const { return GetBluePrint()->Expanded; }
 void TCaBluePrintPageViewItem::SetExpanded(bool Value) { GetBluePrint()->Expanded = Value; }
 bool TCaBluePrintPageViewItem::GetShowShape() const { return GetBluePrint()->ShowShape; }
@@ -33,6 +74,18 @@ TCaBluePrintComponent* TCaComponentSetPageViewItem::GetComponent() const
     return nullptr;
 }
 
+double TCaComponentSetPageViewItem::GetDigitizerValue() const
+{
+    return static_cast<double>(
+        std::count_if(FShapes.begin(), FShapes.end(), [](const TCaDigitizerShape* S) { return S->GetIsAdded(); }));
+}
+
+bool TCaComponentSetPageViewItem::GetIsCombin() const
+{
+    const TCaTemplateComponent* current = FDefinition->GetCurrentTemplate();
+    return current && current->GetChildCount() > 0;
+}
+
 std::string TCaComponentSetPageViewItem::GetDigitizerName() const { return FDefinition->GetName(); }
 unsigned TCaComponentSetPageViewItem::GetDigitizerColor() const { return FDefinition->GetColor(); }
 void TCaComponentSetPageViewItem::SetDigitizerColor(unsigned Value) { FDefinition->SetColor(Value); }
@@ -48,7 +101,7 @@ void TCaComponentSetPageViewItem::SetVisible(bool Value)
         shape->SetVisible(Value);
 }
 
-void TCaComponentSetPageViewItem::DeleteShapes()
+void TCaComponentSetPageViewItem::RemoveShapesFromBluePrint()
 {
     for (TCaDigitizerShape* shape : FShapes)
         GetBluePrint()->RemoveShape(shape);
@@ -90,15 +143,26 @@ void TCaBluePrintPageView::AddDefinitionRows(TCaBluePrint& Sheet)
             row = rows.insert(rows.end(), std::make_unique<TCaComponentSetPageViewItem>(Sheet, *definition));
         (*row)->AddShape(*shape);
     }
+    // The rows follow the order of the project's definition list.
+    const auto* project = FSheets ? dynamic_cast<const TCaProject*>(FSheets->GetOwner()) : nullptr;
+    const TCaComponentSetList* definitions = project ? project->GetComponentSetList() : nullptr;
+    const auto position = [definitions](const TCaComponentSet* Definition) {
+        return definitions ? definitions->IndexOf(const_cast<TCaComponentSet*>(Definition)) : 0;
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& A, const auto& B) {
+        return position(A->GetComponentSet()) < position(B->GetComponentSet());
+    });
     for (auto& row : rows)
         if (Accepts(*row))
             FRows.push_back(std::move(row));
 }
 
-void TCaBluePrintPageView::Bind()
+int TCaBluePrintPageView::DataBind()
 {
     FRows.clear();
-    for (int i = 0; FSheets && i < FSheets->GetCount(); ++i) {
+    if (!FSheets || !dynamic_cast<TCaProject*>(FSheets->GetOwner()))
+        return -1;
+    for (int i = 0; i < FSheets->GetCount(); ++i) {
         TCaBluePrint* sheet = FSheets->EntryAt(i);
         if (!sheet)
             continue;
@@ -109,4 +173,5 @@ void TCaBluePrintPageView::Bind()
         if (sheet->Expanded)
             AddDefinitionRows(*sheet);
     }
+    return 0;
 }

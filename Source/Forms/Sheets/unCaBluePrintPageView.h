@@ -13,6 +13,9 @@ class TCaBluePrintList;
 class TCaComponentSet;
 class TCaDigitizerShape;
 
+// Which of a sheet's two scales are set.
+enum TScaleMode { mdNone, mdHorz, mdVert, mdAll };
+
 // One row of the page view: a sheet row or a definition row, both knowing
 // their sheet.
 class TCaPageViewItem {
@@ -33,7 +36,15 @@ public:
     std::string GetImageIDPath() const;
     bool HasShape() const;
     bool HasNote() const;
-    int GetScaleMode() const;
+    TScaleMode GetScaleMode() const;
+    // Setting one selects this sheet alone in its list.
+    bool GetSelected() const;
+    void SetSelected(bool Value);
+    // The sheet's axis-net link is active and holds a net; only then is its
+    // visibility written.
+    bool HasAxisNetList() const;
+    bool GetAxisNetListVisible() const;
+    void SetAxisNetListVisible(bool Value);
     bool GetExpanded() const;
     void SetExpanded(bool Value);
     bool GetShowShape() const;
@@ -54,18 +65,20 @@ public:
     TCaBluePrintComponent* GetComponent() const;
     TCaDigitizerShape* GetBaseShape() const { return FShapes.empty() ? nullptr : FShapes.front(); }
     std::string GetDigitizerName() const;
-    // The number of the definition's shapes on the sheet.
-    double GetDigitizerValue() const { return static_cast<double>(FShapes.size()); }
+    // The number of the definition's shapes on the sheet that are counted in
+    // (deducting shapes are not).
+    double GetDigitizerValue() const;
     // The definition's colour.
     unsigned GetDigitizerColor() const;
     void SetDigitizerColor(unsigned Value);
-    bool GetIsCombin() const { return false; }
+    // The definition's current template is combined of sub-templates.
+    bool GetIsCombin() const;
     // Visible while every shape is; setting shows or hides them all.
     bool GetVisible() const;
     void SetVisible(bool Value);
     bool Selected = false;
     // Every shape of the row leaves the sheet.
-    void DeleteShapes();
+    void RemoveShapesFromBluePrint();
     void AddShape(TCaDigitizerShape& Shape) { FShapes.push_back(&Shape); }
 
 private:
@@ -82,8 +95,13 @@ public:
     void SetOwnerObject(TCaBluePrintList* Sheets) { FSheets = Sheets; }
     TCaBluePrintList* GetOwnerObject() const { return FSheets; }
     void SetFilter(TRowFilter Filter) { FFilter = std::move(Filter); }
-    // The rows made again from the sheet list.
-    void Bind();
+    // The rows made again from the sheet list: 0, or -1 with no rows when
+    // the owner is no project's sheet list.
+    int DataBind();
+    void Bind() { DataBind(); }
+    static std::string GetViewName() { return "TCaBluePrintPageView"; }
+    static std::string GetViewText() { return {}; }
+    static int GetViewState() { return -1; }
     void Clear() { FRows.clear(); }
     int GetRowCount() const { return static_cast<int>(FRows.size()); }
     // nullptr outside the rows.

@@ -158,7 +158,7 @@ TEST_F(SheetOperations, DeletingADefinitionsShapesKeepsTheOthers)
     AddWallsAndSlab();
     FSheet->Expanded = true;
     FPanel.RebuildList(true);
-    FPanel.SetSelectedRow(1);
+    FPanel.SetSelectedRow(2);
     EXPECT_TRUE(FOperations.DeleteSection());
     EXPECT_EQ(Messages(), (TTexts{"是否确定删除当前图纸上该构件类别的所有图形？"}));
     EXPECT_EQ(FSheet->GetShapeList()->GetCount(), 1);

@@ -111,18 +111,18 @@ TEST_F(SheetPanel, ExpandingListsTheDefinitionsDrawnOnTheSheet)
 
     FPanel.ClickRow(0, 5);
     EXPECT_TRUE(FSheet->Expanded);
-    EXPECT_EQ(RowTexts(), (TTexts{"1", "2", "1", "2", "X"})) << "the quantities of Q1 and B1 under sheet 1";
+    EXPECT_EQ(RowTexts(), (TTexts{"1", "1", "2", "2", "X"})) << "the quantities of B1 and Q1 under sheet 1, in the order of the definitions";
     // Rows are made again by every full rebuild.
-    const auto q1 = [this] { return dynamic_cast<TCaComponentSetPageViewItem*>(FPanel.GetRow(1)); };
+    const auto q1 = [this] { return dynamic_cast<TCaComponentSetPageViewItem*>(FPanel.GetRow(2)); };
     ASSERT_NE(q1(), nullptr);
     EXPECT_EQ(q1()->GetDigitizerName(), "Q1");
 
     // The visibility band reaches 16 pixels left of its right edge.
-    FPanel.ClickRow(1, 184);
+    FPanel.ClickRow(2, 184);
     EXPECT_FALSE(q1()->GetVisible());
     EXPECT_EQ(FProject.GetComponentSetList()->GetCurrentComponentSet(), wall);
     EXPECT_EQ(FSheet->GetCurrentShape(), q1()->GetBaseShape());
-    FPanel.ClickRow(1, 200);
+    FPanel.ClickRow(2, 200);
     EXPECT_TRUE(q1()->GetVisible());
 
     // The colour box (right edge 180) leaves out its leftmost pixel.
@@ -132,9 +132,9 @@ TEST_F(SheetPanel, ExpandingListsTheDefinitionsDrawnOnTheSheet)
         Color = 0x00FF00;
         return true;
     };
-    FPanel.ClickRow(1, 164);
+    FPanel.ClickRow(2, 164);
     EXPECT_EQ(asked, 0);
-    FPanel.ClickRow(1, 165);
+    FPanel.ClickRow(2, 165);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(wall->GetColor(), 0x00FF00u);
 
@@ -280,7 +280,7 @@ TEST_F(SheetPanel, ADefinitionRowShowsItsQuantityColourAndVisibility)
     wall->SetColor(0x123456);
     FSheet->Expanded = true;
     FPanel.ApplyFloorFilter(0);
-    auto paint = FPanel.DescribeRow(1, 0, 200);
+    auto paint = FPanel.DescribeRow(2, 0, 200);
     EXPECT_EQ(paint.Text, "Q1");
     EXPECT_EQ(paint.Quantity, "2");
     EXPECT_TRUE(paint.ColorBox);
@@ -288,8 +288,8 @@ TEST_F(SheetPanel, ADefinitionRowShowsItsQuantityColourAndVisibility)
     EXPECT_EQ(paint.ColorRight, 180);
     EXPECT_EQ(IconsOf(paint), (TIcons{{28, 182}}));
 
-    EXPECT_TRUE(FPanel.PopupFor(1).DeleteShapes);
-    EXPECT_FALSE(FPanel.PopupFor(1).SheetEntries);
+    EXPECT_TRUE(FPanel.PopupFor(2).DeleteShapes);
+    EXPECT_FALSE(FPanel.PopupFor(2).SheetEntries);
     EXPECT_TRUE(FPanel.PopupFor(0).SheetEntries);
     FHost.Loading = true;
     EXPECT_FALSE(FPanel.PopupFor(0).DeleteEnabled);

@@ -1,0 +1,321 @@
+// The main window's project navigator: made once and docked in "导航栏", bound
+// when a project opens and released when it closes; the window is the host
+// that carries out what the navigator's working modes decide (the work area,
+// the side panes, the forms each mode embeds).
+#include "Forms/MainWindow/fmMain.h"
+
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Forms/AxisNet/fmAxisNetImageFrame.h"
+#include "Forms/AxisNet/fmAxisNetPages.h"
+#include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/MainWindow/unCaDockController.h"
+#include "Forms/Navigator/fmNavigator.h"
+#include "Forms/Navigator/fmCalSetting.h"
+#include "Forms/Navigator/fmPlaceholderPage.h"
+#include "Forms/Properties/fmCompSetPropShow.h"
+#include "Forms/Sheets/fmPages.h"
+#include "Forms/Sheets/fmPrjPages.h"
+#include "Platform/Ui/kvldGroupBar.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+
+using kvld::TNavigatorForm;
+using kvld::TNavigatorGroup;
+
+namespace kvld {
+
+// The window as the navigator's host.
+class TMainNavigatorHost : public INavigatorHost {
+public:
+    TMainNavigatorHost(TfrmMain& Main, TMainNavigatorParts& Parts) : FMain(Main), FParts(Parts) {}
+
+    bool PaneVisible(std::string_view Pane) const override
+    {
+        const QDockWidget* pane = FMain.GetPane(Pane);
+        return pane && !pane->isHidden();
+    }
+    void SetPaneVisible(std::string_view Pane, bool Visible) override
+    {
+        if (QDockWidget* pane = FMain.GetPane(Pane))
+            pane->setVisible(Visible);
+    }
+    bool IsDrawingBusy() const override
+    {
+        const TfrmImage* image = FMain.GetImageForm();
+        if (!image)
+            return false;
+        const TCaImageMediator& mediator = image->Board().GetMediator();
+        return mediator.GetCurrentCommand() != nullptr || mediator.GetDrawMode() != 0;
+    }
+    void FinishDrawing(bool Notify) override
+    {
+        if (TfrmImage* image = FMain.GetImageForm())
+            image->FinishDrawing(Notify);
+    }
+    void StopCommand() override
+    {
+        if (TfrmImage* image = FMain.GetImageForm())
+            image->Board().ExecuteAction("actStop");
+    }
+    // The parameter panel shows its sketch map and pop-up editor only while it
+    // edits; it has neither open outside a component's input.
+    void ClearPanel() override {}
+    // The board keeps no text finder window of its own yet.
+    void HideTextFinder() override {}
+    void ShowInWorkArea(TNavigatorForm Form) override;
+    void ShowInGroup(TNavigatorGroup Group, TNavigatorForm Form) override;
+    void HideForm(TNavigatorForm Form) override
+    {
+        if (QWidget* form = FormOf(Form))
+            form->hide();
+    }
+    // The definition's side panel stays with it.
+    void SetAxisNetPanelVisible(bool) override {}
+    void DockComponentPanels() override;
+    void UpdateEditRibbonTab() override { FMain.UpdateEditRibbonTab(); }
+    void SetFileNameStatusVisible(bool Visible) override
+    {
+        if (FMain.FileNameStatus)
+            FMain.FileNameStatus->setVisible(Visible);
+    }
+    void SetSettingItemsEnabled(bool Enabled) override;
+    void ShowSettingKind(int Kind) override;
+    int SelectedItem(TNavigatorGroup Group) const override;
+    void SelectItem(TNavigatorGroup Group, int Item) override;
+    void RunAction(std::string_view Action) override
+    {
+        if (QAction* action = FMain.FindAction(Action))
+            action->trigger();
+    }
+    void BindPages(TCaProject* Project) override;
+    void RecalculateAll(TCaProject& Project) override { Project.RecalculateAll(); }
+    void OpenPagesGroup() override;
+
+    QWidget* FormOf(TNavigatorForm Form) const;
+
+private:
+    TfrmMain& FMain;
+    TMainNavigatorParts& FParts;
+};
+
+struct TMainNavigatorParts {
+    TMainNavigatorHost FHost;
+    QPointer<TfrmNavigator> FNavigator;
+    QPointer<TfrmAxisNetPages> FAxisNetPages;
+    QPointer<TfrmCreateAxisNet> FCreateAxisNet;
+    // The forms of the components and single-component modes.
+    QPointer<QWidget> FComponentSet;
+    QPointer<QWidget> FInputComp;
+
+    explicit TMainNavigatorParts(TfrmMain& Main) : FHost(Main, *this) {}
+};
+
+namespace {
+
+// The one place the main window makes a form its navigator hosts; a form not
+// in the program yet is a stand-in with its caption.
+QWidget* CreateHostedForm(TfrmMain& Main, TNavigatorForm Form)
+{
+    const auto standIn = [&Main](const char* Caption, const char* Name) {
+        auto* form = new TfrmPlaceholderPage(&Main, Caption, 0);
+        form->setObjectName(QString::fromUtf8(Name));
+        form->hide();
+        return form;
+    };
+    switch (Form) {
+    case TNavigatorForm::ComponentSet: return standIn("工程构件", "frmComponentSet");
+    case TNavigatorForm::InputComp: return standIn("单构件输入", "frmInputComp");
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+QWidget* TMainNavigatorHost::FormOf(TNavigatorForm Form) const
+{
+    switch (Form) {
+    case TNavigatorForm::Board: return FMain.GetImageForm();
+    case TNavigatorForm::Pages: return FMain.GetPagesForm();
+    case TNavigatorForm::AxisNetPages: return FParts.FAxisNetPages;
+    case TNavigatorForm::AxisNetDefinition: return FParts.FCreateAxisNet;
+    case TNavigatorForm::ComponentSet: return FParts.FComponentSet;
+    case TNavigatorForm::InputComp: return FParts.FInputComp;
+    default: return FParts.FNavigator ? FParts.FNavigator->Form(Form) : nullptr;
+    }
+}
+
+void TMainNavigatorHost::ShowInWorkArea(TNavigatorForm Form)
+{
+    if (Form == TNavigatorForm::Board) {
+        FMain.ShowBoardInWorkArea();
+        return;
+    }
+    if (Form == TNavigatorForm::AxisNetDefinition && FParts.FCreateAxisNet)
+        FParts.FCreateAxisNet->LoadProject(FMain.GetProject());
+    if (QWidget* form = FormOf(Form))
+        FMain.GetDockController().ShowFormInPane(form);
+}
+
+void TMainNavigatorHost::ShowInGroup(TNavigatorGroup Group, TNavigatorForm Form)
+{
+    QWidget* form = FormOf(Form);
+    if (!FParts.FNavigator || !form)
+        return;
+    FParts.FNavigator->RzGroupBar1->SetGroupForm(TfrmNavigator::GroupIndex(Group), form);
+    form->show();
+    if (Form == TNavigatorForm::AxisNetPages)
+        FParts.FAxisNetPages->RefreshPages();
+    if (Form == TNavigatorForm::Pages)
+        FMain.GetPagesForm()->ShowRows();
+}
+
+void TMainNavigatorHost::DockComponentPanels()
+{
+    TfrmPrjPages* pages = FMain.GetPrjPagesForm();
+    QDockWidget* pane = FMain.GetPane("PagesDock");
+    if (pages && pane) {
+        if (pane->widget() != pages) {
+            pages->setWindowFlags(Qt::Widget);
+            pane->setWidget(pages);
+        }
+        pages->show();
+        kvld::TSheetPanel& panel = pages->Logic();
+        panel.RebuildList(true);
+        pages->ShowRows();
+    }
+    if (TfrmCompSetPropShow* props = FMain.GetCompSetPropForm())
+        props->show();
+}
+
+void TMainNavigatorHost::SetSettingItemsEnabled(bool Enabled)
+{
+    if (FParts.FNavigator)
+        FParts.FNavigator->RzGroupBar1->SetItemsEnabled(TfrmNavigator::GroupIndex(TNavigatorGroup::Settings), Enabled);
+}
+
+void TMainNavigatorHost::ShowSettingKind(int Kind)
+{
+    if (FParts.FNavigator && FParts.FNavigator->frmCalSetting())
+        FParts.FNavigator->frmCalSetting()->ShowKind(Kind);
+}
+
+int TMainNavigatorHost::SelectedItem(TNavigatorGroup Group) const
+{
+    return FParts.FNavigator ? FParts.FNavigator->RzGroupBar1->SelectedItem(TfrmNavigator::GroupIndex(Group)) : -1;
+}
+
+void TMainNavigatorHost::SelectItem(TNavigatorGroup Group, int Item)
+{
+    if (FParts.FNavigator)
+        FParts.FNavigator->RzGroupBar1->SelectItem(TfrmNavigator::GroupIndex(Group), Item);
+}
+
+void TMainNavigatorHost::BindPages(TCaProject* Project)
+{
+    if (FParts.FNavigator)
+        FParts.FNavigator->BindPages(Project);
+    if (!Project && FParts.FCreateAxisNet)
+        FParts.FCreateAxisNet->UnloadProject();
+}
+
+void TMainNavigatorHost::OpenPagesGroup()
+{
+    if (FParts.FNavigator)
+        FParts.FNavigator->OpenGroup(TNavigatorGroup::Pages);
+}
+
+} // namespace kvld
+
+void TfrmMain::CreateNavigator()
+{
+    if (FNavigatorParts)
+        return;
+    FNavigatorParts = {new kvld::TMainNavigatorParts(*this), [](kvld::TMainNavigatorParts* Parts) { delete Parts; }};
+    kvld::TMainNavigatorParts& parts = *FNavigatorParts;
+    parts.FCreateAxisNet = new TfrmCreateAxisNet(this);
+    parts.FCreateAxisNet->setObjectName(QStringLiteral("frmCreateAxisNet"));
+    parts.FCreateAxisNet->hide();
+    parts.FAxisNetPages = new TfrmAxisNetPages(this);
+    parts.FAxisNetPages->SetDefinitionDialog(parts.FCreateAxisNet);
+    parts.FAxisNetPages->hide();
+    parts.FComponentSet = kvld::CreateHostedForm(*this, TNavigatorForm::ComponentSet);
+    parts.FInputComp = kvld::CreateHostedForm(*this, TNavigatorForm::InputComp);
+    parts.FNavigator = new TfrmNavigator(this, parts.FHost);
+    // The items of "工程结果" carry the captions of the actions they run.
+    kvld::TGroupBar& bar = *parts.FNavigator->RzGroupBar1;
+    const int results = TfrmNavigator::GroupIndex(TNavigatorGroup::Results);
+    for (std::size_t i = 0; i < kvld::ResultActions().size(); ++i)
+        if (const QAction* action = FindAction(kvld::ResultActions()[i]))
+            bar.SetItemCaption(results, static_cast<int>(i), action->text().toStdString());
+    OnNavigatorPage = [this] { return FNavigatorParts->FNavigator ? FNavigatorParts->FNavigator->PageKind() : 1; };
+}
+
+void TfrmMain::FreeNavigator()
+{
+    if (!FNavigatorParts)
+        return;
+    OnNavigatorPage = nullptr;
+    kvld::TMainNavigatorParts& parts = *FNavigatorParts;
+    delete parts.FNavigator.data();
+    for (QWidget* form : {static_cast<QWidget*>(parts.FAxisNetPages.data()), static_cast<QWidget*>(parts.FCreateAxisNet.data()),
+                          parts.FComponentSet.data(), parts.FInputComp.data()})
+        delete form;
+    FNavigatorParts.reset();
+}
+
+TfrmNavigator* TfrmMain::GetNavigator() const { return FNavigatorParts ? FNavigatorParts->FNavigator.data() : nullptr; }
+QWidget* TfrmMain::GetNavigatorForm() const { return GetNavigator(); }
+
+void TfrmMain::NavigatorProjectLoaded()
+{
+    if (TfrmNavigator* navigator = GetNavigator()) {
+        navigator->BindProject();
+        navigator->AskRecalculate();
+    }
+}
+
+void TfrmMain::NavigatorProjectCreated()
+{
+    if (TfrmNavigator* navigator = GetNavigator())
+        navigator->grpPagesOpen();
+}
+
+void TfrmMain::NavigatorSettingsMerged()
+{
+    if (TfrmNavigator* navigator = GetNavigator())
+        navigator->RefreshSettingPages();
+}
+
+void TfrmMain::NavigatorProjectClosed()
+{
+    if (TfrmNavigator* navigator = GetNavigator())
+        navigator->UnbindProject();
+}
+
+bool TfrmMain::RunNavigatorOperation(std::string_view Operation)
+{
+    constexpr std::string_view kDefinition = "TfrmCreateAxisNet.";
+    TfrmCreateAxisNet* definition = FNavigatorParts ? FNavigatorParts->FCreateAxisNet.data() : nullptr;
+    if (!definition || Operation.substr(0, kDefinition.size()) != kDefinition)
+        return false;
+    const std::string_view name = Operation.substr(kDefinition.size());
+    if (name == "ShowInPane") {
+        if (TfrmNavigator* navigator = GetNavigator())
+            navigator->OpenGroup(TNavigatorGroup::AxisNets);
+        return true;
+    }
+    if (name == "actAxisNetDisposeExecute")
+        definition->actAxisNetDisposeExecute();
+    else if (name == "actNewTempAxisNetExecute")
+        definition->actNewTempAxisNetExecute();
+    else if (name == "actDelAxisNetExecute")
+        definition->actDelAxisNetExecute();
+    else
+        return false;
+    return true;
+}

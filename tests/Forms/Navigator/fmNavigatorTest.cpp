@@ -1,0 +1,259 @@
+#include "Forms/Navigator/fmNavigator.h"
+
+#include "Forms/MainWindow/MainWindowScene.h"
+
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
+#include "Forms/AxisNet/fmAxisNetImageFrame.h"
+#include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/Navigator/fmCalSetting.h"
+#include "Forms/Navigator/fmPlaceholderPage.h"
+#include "Forms/Project/fmPrjSurvey.h"
+#include "Forms/Sheets/fmPages.h"
+#include "Platform/Ui/kvldGroupBar.h"
+#include "Platform/Ui/kvldKindTabWidget.h"
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using kvld::TNavigatorGroup;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// The real main window with its navigator, over a saved project of two sheets.
+struct TNavigatorScene : kvld::test::TMainWindowScene {
+    TfrmNavigator& Navigator() { return *FForm.GetNavigator(); }
+    kvld::TGroupBar& Bar() { return *Navigator().RzGroupBar1; }
+
+    void OpenProject()
+    {
+        const std::string folder = SavedProject("工程N", {"一层平面", "二层平面"});
+        FForm.OpenProjectFolder(folder, "工程N");
+        ASSERT_NE(FForm.GetProject(), nullptr);
+    }
+    void Open(TNavigatorGroup Group) { Bar().GroupHeader(TfrmNavigator::GroupIndex(Group))->click(); }
+    void ClickSetting(kvld::TSettingItem Item)
+    {
+        Bar().ClickItem(TfrmNavigator::GroupIndex(TNavigatorGroup::Settings), static_cast<int>(Item));
+    }
+    // The form the work area shows.
+    QWidget* WorkAreaForm()
+    {
+        QWidget* host = FForm.GetPane("ImageDock")->widget();
+        for (QWidget* child : host->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!child->isHidden())
+                return child;
+        return nullptr;
+    }
+    Texts VisibleTabs()
+    {
+        Texts shown;
+        const kvld::TKindTabWidget& tabs = *Navigator().frmCalSetting()->PgCCalSet;
+        for (int i = 0; i < tabs.count(); ++i)
+            if (tabs.isTabVisible(i))
+                shown.push_back(tabs.tabText(i).toStdString());
+        return shown;
+    }
+    std::string ActiveTab()
+    {
+        const kvld::TKindTabWidget& tabs = *Navigator().frmCalSetting()->PgCCalSet;
+        return tabs.tabText(tabs.currentIndex()).toStdString();
+    }
+    bool SettingItemsEnabled()
+    {
+        return Bar().ItemEnabled(TfrmNavigator::GroupIndex(TNavigatorGroup::Settings), 0);
+    }
+    std::vector<std::string> Questions() const
+    {
+        std::vector<std::string> asked;
+        for (const auto& message : FNotifier.FMessages)
+            if (message.FKind == kvld::TMessageKind::Confirmation)
+                asked.push_back(message.FText);
+        return asked;
+    }
+    void RecordSettingChange() { FForm.GetProject()->GetProjectSettingsMngrs()->ReportSettingChanged(3); }
+};
+
+const Texts kQuantityTabs{"图形计算设置", "工程精度", "工程清单规则", "工程定额规则"};
+const Texts kSteelTabs{"钢筋计算设置", "节点设置", "箍筋设置", "搭接设置", "箍筋公式", "比重设置", "弯钩设置"};
+
+} // namespace
+
+TEST_F(TNavigatorScene, TheNavigatorIsDockedInItsPaneWithSixGroupsAndNoProject)
+{
+    ASSERT_NE(FForm.GetNavigator(), nullptr);
+    EXPECT_EQ(FForm.GetPane("NavigatorDock")->widget(), FForm.GetNavigator());
+    Texts captions;
+    for (int i = 0; i < Bar().GroupCount(); ++i)
+        captions.push_back(Bar().GroupCaption(i));
+    EXPECT_EQ(captions, (Texts{"图纸管理", "工程设置", "轴网定义", "工程构件", "单构件输入", "工程结果"}));
+    EXPECT_EQ(Bar().OpenGroupIndex(), 0);
+    EXPECT_EQ(Navigator().PageKind(), 1);
+    EXPECT_FALSE(SettingItemsEnabled());
+    // The items of "工程结果" carry the captions of the window's actions.
+    const int results = TfrmNavigator::GroupIndex(TNavigatorGroup::Results);
+    EXPECT_EQ(Bar().ItemCaption(results, 0), "土建小计");
+    EXPECT_EQ(Bar().ItemCaption(results, 4), "工程清单定额");
+    // Without a project a group opens without effect.
+    Open(TNavigatorGroup::Results);
+    EXPECT_EQ(Navigator().PageKind(), 1);
+    EXPECT_EQ(FForm.GetNavigatorPage(), 0);
+}
+
+TEST_F(TNavigatorScene, TheSettingsItemsShowTheContainerWithTheTabsOfTheirKind)
+{
+    OpenProject();
+    EXPECT_TRUE(SettingItemsEnabled());
+    Open(TNavigatorGroup::Settings);
+    // No item chosen yet: the survey is selected and shown.
+    EXPECT_EQ(WorkAreaForm(), Navigator().frmPrjSurvey());
+    ClickSetting(kvld::TSettingItem::CalcSettings);
+    EXPECT_EQ(WorkAreaForm(), Navigator().frmCalSetting());
+    EXPECT_EQ(VisibleTabs(), kQuantityTabs);
+    EXPECT_EQ(ActiveTab(), "图形计算设置");
+    ClickSetting(kvld::TSettingItem::SteelSettings);
+    EXPECT_EQ(VisibleTabs(), kSteelTabs);
+    EXPECT_EQ(ActiveTab(), "钢筋计算设置");
+    Navigator().frmCalSetting()->PgCCalSet->setCurrentIndex(6);
+    Navigator().frmCalSetting()->ShowKind(3);
+    EXPECT_TRUE(VisibleTabs().empty());
+    EXPECT_EQ(ActiveTab(), "箍筋设置");
+    ClickSetting(kvld::TSettingItem::EarthWork);
+    EXPECT_EQ(WorkAreaForm(), Navigator().Form(kvld::TNavigatorForm::EarthWorkData));
+}
+
+TEST_F(TNavigatorScene, BindingHandsEachPageItsListAndFile)
+{
+    OpenProject();
+    const auto* bendHooks = dynamic_cast<TfrmPlaceholderPage*>(Navigator().SettingPage("弯钩设置"));
+    ASSERT_NE(bendHooks, nullptr);
+    EXPECT_EQ(bendHooks->Kind(), 2);
+    TCaProjectSettingsMngrs& settings = *FForm.GetProject()->GetProjectSettingsMngrs();
+    EXPECT_EQ(bendHooks->BoundList(), settings.GetSettingsList(TSettingsListKind::BendHookSetting));
+    EXPECT_EQ(bendHooks->BoundFile().filename(), "弯钩设置.xml");
+    EXPECT_EQ(bendHooks->BoundFile().parent_path().filename(), "钢筋计算规则");
+    const auto* calc = dynamic_cast<TfrmPlaceholderPage*>(Navigator().SettingPage("图形计算设置"));
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->BoundSecondList(), settings.GetSettingsList(TSettingsListKind::CalcSettingParam));
+    EXPECT_EQ(calc->BoundFile().parent_path().filename(), "计算设置");
+
+    FForm.actProjectCloseExecute();
+    ASSERT_EQ(FForm.GetProject(), nullptr);
+    EXPECT_EQ(bendHooks->BoundList(), nullptr);
+    EXPECT_TRUE(bendHooks->BoundFile().empty());
+}
+
+TEST_F(TNavigatorScene, EachGroupSetsItsPageKindAndOnlyTheAxisNetModeReachesTheDefinition)
+{
+    OpenProject();
+    const std::pair<TNavigatorGroup, int> modes[] = {
+        {TNavigatorGroup::Settings, 2},    {TNavigatorGroup::AxisNets, 3}, {TNavigatorGroup::Components, 4},
+        {TNavigatorGroup::SingleInput, 5}, {TNavigatorGroup::Results, 6},  {TNavigatorGroup::Pages, 1},
+    };
+    for (const auto& [group, kind] : modes) {
+        Open(group);
+        EXPECT_EQ(Navigator().PageKind(), kind);
+        EXPECT_EQ(FForm.GetNavigatorPage(), kind);
+    }
+    // "图纸管理" holds the sheet list and shows the board; "工程构件" shows the sheet pane.
+    EXPECT_EQ(Bar().GroupForm(0), FForm.GetPagesForm());
+    EXPECT_EQ(WorkAreaForm(), FForm.GetImageForm());
+    Open(TNavigatorGroup::Components);
+    EXPECT_FALSE(FForm.GetPane("PagesDock")->isHidden());
+
+    auto* definition = FForm.findChild<TfrmCreateAxisNet*>("frmCreateAxisNet");
+    ASSERT_NE(definition, nullptr);
+    // The definition's placement is a registered command.
+    RegisterCommandClasses();
+    struct TUnregistered {
+        TfrmCreateAxisNet& FDefinition;
+        ~TUnregistered()
+        {
+            // The running placement ends before the commands go.
+            FDefinition.frmAxisNetImageFrame->Logic().GetMediator().SetCurrentCommand(nullptr);
+            GetCommandList().Clear();
+            UnregisterCommandClasses();
+        }
+    } const unregistered{*definition};
+    FForm.RunBoardAction("actAxisNetDispose");
+    EXPECT_FALSE(definition->frmAxisNetImageFrame->Logic().CommandRunning);
+    Open(TNavigatorGroup::AxisNets);
+    EXPECT_EQ(WorkAreaForm(), definition);
+    FForm.RunBoardAction("actAxisNetDispose");
+    EXPECT_TRUE(definition->frmAxisNetImageFrame->Logic().CommandRunning);
+    // Closed, the definition lets go of the project.
+    FForm.actProjectCloseExecute();
+}
+
+TEST_F(TNavigatorScene, ClosingTheProjectInTheSettingsModeLeavesTheSheetsOpen)
+{
+    OpenProject();
+    Open(TNavigatorGroup::Settings);
+    ClickSetting(kvld::TSettingItem::CalcSettings);
+    FForm.actProjectCloseExecute();
+    Navigator().UnbindProject();
+    EXPECT_EQ(Bar().OpenGroupIndex(), TfrmNavigator::GroupIndex(TNavigatorGroup::Pages));
+    EXPECT_EQ(Navigator().PageKind(), 1);
+    EXPECT_FALSE(SettingItemsEnabled());
+    EXPECT_EQ(WorkAreaForm(), FForm.GetImageForm());
+    EXPECT_EQ(Navigator().Logic().GetProject(), nullptr);
+}
+
+TEST_F(TNavigatorScene, LeavingTheComponentsModeRemembersTheQuantityPanesExceptForSingleInput)
+{
+    OpenProject();
+    Open(TNavigatorGroup::Components);
+    QDockWidget* quantities = FForm.GetPane("PrjQuantityDock");
+    quantities->show();
+    Open(TNavigatorGroup::Results);
+    EXPECT_TRUE(quantities->isHidden());
+    Open(TNavigatorGroup::Components);
+    EXPECT_FALSE(quantities->isHidden());
+    quantities->hide();
+    Open(TNavigatorGroup::Pages);
+    Open(TNavigatorGroup::Components);
+    EXPECT_TRUE(quantities->isHidden());
+    // Left through "单构件输入" nothing is recorded: the pane hidden before stays so.
+    quantities->show();
+    Open(TNavigatorGroup::SingleInput);
+    Open(TNavigatorGroup::Components);
+    EXPECT_TRUE(quantities->isHidden());
+}
+
+TEST_F(TNavigatorScene, ASettingsChangeIsAskedAboutOnceForEachWorkingModeEntered)
+{
+    OpenProject();
+    FNotifier.FAnswer = false;
+    RecordSettingChange();
+    Open(TNavigatorGroup::Settings);
+    EXPECT_TRUE(Questions().empty());
+    for (TNavigatorGroup group : {TNavigatorGroup::Components, TNavigatorGroup::SingleInput, TNavigatorGroup::Results})
+        Open(group);
+    EXPECT_EQ(Questions(), (Texts(3, std::string(kvld::kRecalculateQuestion))));
+
+    // While loading or calculating nobody is asked.
+    FNotifier.FMessages.clear();
+    FForm.GetProject()->SetOperState(posLoadingOrCalculating);
+    Open(TNavigatorGroup::Components);
+    EXPECT_TRUE(Questions().empty());
+    FForm.GetProject()->SetOperState(posIdle);
+
+    // Yes recalculates: the record and the undo history are emptied, nothing is asked again.
+    FNotifier.FAnswer = true;
+    Open(TNavigatorGroup::Results);
+    EXPECT_EQ(Questions().size(), 1u);
+    EXPECT_EQ(FForm.GetProject()->GetProjectSettingsMngrs()->GetChangedSettingKinds(), 0);
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+    Open(TNavigatorGroup::Components);
+    EXPECT_EQ(Questions().size(), 1u);
+}
