@@ -263,6 +263,15 @@ bool TfrmComponentSet::IsPanelShown() const
     return isVisible();
 }
 
+// A change heard while the panel was hidden is caught up when it shows,
+// wherever it is shown: in the navigator's group or on its own.
+void TfrmComponentSet::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    if (FLogic.IsRefreshPending())
+        FLogic.Refresh();
+}
+
 int TfrmComponentSet::LineTop(int Line) const { return (Line - FLogic.GetTopIndex()) * FLogic.Metrics.RowHeight; }
 
 void TfrmComponentSet::ShowRows()

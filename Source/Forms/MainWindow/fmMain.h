@@ -435,7 +435,7 @@ private:
     // ---- The project component panel "工程构件" (fmMainComponentSet.cpp) ----
 public:
     // Made once with the hosted forms and told of the project's changes
-    // beside the parameter panel; docked into ComponentSetDock; bound to
+    // beside the parameter panel; held by the navigator's group; bound to
     // every opened or new project, cleared when it closes.
     void CreateComponentSetPanel();
     void DockComponentSetPanel();

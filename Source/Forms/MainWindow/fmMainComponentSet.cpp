@@ -1,11 +1,12 @@
 // The main window's project component panel "工程构件": made once beside the
-// parameter panel, lent the drawing board, docked into its pane, bound to
+// parameter panel, lent the drawing board, bound to
 // every project the window opens or makes, and the target of the board
-// actions that name it.
+// actions that name it; the navigator holds it in its group "工程构件".
 #include "Forms/MainWindow/fmMain.h"
 
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
 
 #include <QDockWidget>
@@ -20,6 +21,7 @@ void TfrmMain::CreateComponentSetPanel()
     if (FComponentSetForm)
         return;
     auto* form = new TfrmComponentSet(this);
+    form->hide();
     FComponentSetForm = form;
     kvld::TComponentSetPanel& panel = form->Logic();
     if (TfrmImage* image = GetImageForm())
@@ -32,22 +34,9 @@ void TfrmMain::CreateComponentSetPanel()
 
 void TfrmMain::DockComponentSetPanel()
 {
-    TfrmComponentSet* form = GetComponentSetForm();
-    QDockWidget* pane = GetPane("ComponentSetDock");
-    if (!form || !pane)
-        return;
-    form->setWindowFlags(Qt::Widget);
-    QWidget* placeholder = pane->widget();
-    pane->setWidget(form);
-    if (placeholder && placeholder != form)
-        placeholder->deleteLater();
-    form->show();
-    // A change heard while the panel was hidden is caught up when its pane
-    // shows, and when the parameter pane shows with a refresh of its own pending.
-    connect(pane, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
-        if (TfrmComponentSet* panel = GetComponentSetForm(); Visible && panel && panel->Logic().IsRefreshPending())
-            panel->Logic().Refresh();
-    });
+    // The navigator's group "工程构件" holds the panel; the panel catches up
+    // on its own when it shows, and again when the parameter pane shows with
+    // a refresh of its own pending.
     if (QDockWidget* props = GetPane("CompSetPropDock"))
         connect(props, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
             TfrmCompSetPropShow* parameters = GetCompSetPropForm();
@@ -81,10 +70,12 @@ void TfrmMain::ClearComponentSetPanel()
 
 void TfrmMain::actFrmComponentSetExecute()
 {
-    if (QDockWidget* pane = GetPane("ComponentSetDock")) {
+    if (QDockWidget* pane = GetPane("NavigatorDock")) {
         pane->show();
         pane->raise();
     }
+    if (TfrmNavigator* navigator = GetNavigator())
+        navigator->OpenGroup(kvld::TNavigatorGroup::Components);
 }
 
 bool TfrmMain::RunComponentSetOperation(std::string_view Operation)

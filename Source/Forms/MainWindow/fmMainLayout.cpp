@@ -56,7 +56,6 @@ constexpr TPaneRow kPaneRows[] = {
     {"SteelPrjQuantityDock", "钢筋工程量", "{C273A5BD-6771-4B09-B0D8-5CDC46770E9D}"},
     {"GirderInSituLabelDock", "原位标注", "{EDB249D6-56DC-48BF-B961-62E8F3037DB6}"},
     {"NavigatorDock", "导航栏", "{6B6FA263-599B-463C-BB97-FF41CD1284FC}"},
-    {"ComponentSetDock", "工程构件", "{5E0C7A2D-41B8-4F6A-9C3E-8D27B1F04A65}"},
 };
 constexpr const char* kSiteKey = "{CB3F9A82-70A1-4C7D-A24B-3A2A95211C9F}";
 

@@ -14,6 +14,7 @@
 #include "Forms/MainWindow/unCaDockController.h"
 #include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Navigator/fmCalSetting.h"
+#include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/Navigator/fmPlaceholderPage.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Sheets/fmPages.h"
@@ -128,7 +129,7 @@ QWidget* CreateHostedForm(TfrmMain& Main, TNavigatorForm Form)
         return form;
     };
     switch (Form) {
-    case TNavigatorForm::ComponentSet: return standIn("工程构件", "frmComponentSet");
+    case TNavigatorForm::ComponentSet: return Main.GetComponentSetForm();
     case TNavigatorForm::InputComp: return standIn("单构件输入", "frmInputComp");
     default: return nullptr;
     }

@@ -58,10 +58,8 @@ TEST_F(TComponentSetPane, ClickingADefinitionMakesItCurrentAndTheBoardStartsDraw
     TfrmComponentSet* form = FForm.GetComponentSetForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->objectName().toStdString(), "frmComponentSet");
-    QDockWidget* pane = FForm.GetPane("ComponentSetDock");
+    QDockWidget* pane = FForm.GetPane("NavigatorDock");
     ASSERT_NE(pane, nullptr);
-    EXPECT_EQ(pane->windowTitle().toStdString(), "工程构件");
-    EXPECT_EQ(pane->widget(), form);
 
     const std::string folder = SavedProject("工程", {"一层平面"});
     FForm.OpenProjectFolder(folder, "工程");
@@ -72,6 +70,9 @@ TEST_F(TComponentSetPane, ClickingADefinitionMakesItCurrentAndTheBoardStartsDraw
     ASSERT_NE(show, nullptr);
     show->trigger();
     EXPECT_TRUE(pane->isVisible());
+    // The navigator's group "工程构件" holds the panel.
+    EXPECT_TRUE(pane->isAncestorOf(form));
+    EXPECT_TRUE(form->isVisible());
 
     // A change told to the project's observers reaches the panel.
     TCaComponentSet* definition = AddDefinition(*project, "KZ1");
@@ -114,8 +115,7 @@ TEST_F(TComponentSetPane, AHiddenPanelCatchesUpWhenItsPaneShows)
     TCaProject* project = FForm.GetProject();
     ASSERT_NE(project, nullptr);
     FForm.show();
-    QDockWidget* pane = FForm.GetPane("ComponentSetDock");
-    pane->hide();
+    FForm.GetPane("NavigatorDock")->hide();
     kvld::TComponentSetPanel& panel = FForm.GetComponentSetForm()->Logic();
     AddDefinition(*project, "KZ1");
     project->NotifyObservers(nullptr);

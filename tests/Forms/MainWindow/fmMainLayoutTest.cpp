@@ -20,7 +20,7 @@ TEST(MainWindowLayout, EveryPaneIsFoundByItsKeyWithItsCaption)
     TfrmMain form(nullptr, dir.Path() / "Log");
     kvld::TDockingManager& docking = form.GetDockingManager();
     EXPECT_EQ(docking.SiteKey(), "{CB3F9A82-70A1-4C7D-A24B-3A2A95211C9F}");
-    EXPECT_EQ(docking.Panes().size(), 12u);
+    EXPECT_EQ(docking.Panes().size(), 11u);
     QDockWidget* pages = docking.FindPane("{3F955F75-0366-4A46-94F1-EE28C30AC400}");
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->objectName(), "PagesDock");
