@@ -26,7 +26,6 @@ const std::vector<std::filesystem::path>& SystemDataFiles()
         const std::filesystem::path steel = data / "钢筋数据";
         return std::vector<std::filesystem::path>{
             data / "RUMBOX2009.stb",
-            "清单定额数据库.ini",
             data / "ColorDefine.xml",
             data / "SysData.stb",
             steel / "SteelSysData.stb",
@@ -42,14 +41,9 @@ const std::vector<std::filesystem::path>& SystemDataFiles()
             steel / "钢筋节点公式规则.rul",
             data / "扣减计算相关参数.xml",
             data / "参数图相关参数.xml",
-            data / "CAD识别选项.xml",
-            data / "ColCapWords.FDB",
-            data / "钢筋库" / "系统钢筋库" / "文件" / "钢筋库.xml",
             steel / "箍筋公式.xml",
             steel / "计算设置.xml",
             data / "构件默认颜色系.xml",
-            data / "工程量指标.xml",
-            data / "指标参数.xml",
         };
     }();
     return kFiles;

@@ -19,8 +19,12 @@ std::unique_ptr<TAppContext> StartSystemData(const std::filesystem::path& Progra
                                              const std::function<void(const std::string&)>& OnStep = {});
 void StopSystemData(std::unique_ptr<TAppContext>& Context);
 
-// The files and folders the system-data start-up reads, relative to the
-// program folder, in the order it reads them.
+// The shipped files and folders the system data is read from, relative to the
+// program folder, in the order of the start-up. Left out are the files that
+// nothing on this platform reads: the Access settings "清单定额数据库.ini" (no
+// Access engine here), the CAD recognition options, the word database, the
+// system steel store and the default quantity indicators, whose readers do not
+// exist yet.
 const std::vector<std::filesystem::path>& SystemDataFiles();
 // Those of them that are not below ProgramFolder.
 std::vector<std::filesystem::path> MissingSystemFiles(const std::filesystem::path& ProgramFolder);

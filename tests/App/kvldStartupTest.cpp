@@ -94,10 +94,9 @@ TEST(Startup, StoresThenRegistrationsThenTheWindowThenTheLoop)
     EXPECT_EQ(startup.FSteps, (std::vector<std::string>{"lock", "splash", "stores read", "classes registered",
                                                         "system data", "main form", "set-up", "update -1", "shown",
                                                         "loop ended", "lock released"}));
-    // The system files the sources do not ship are named before the loop runs.
-    ASSERT_EQ(startup.FNotifier.FMessages.size(), 2u);
-    EXPECT_NE(startup.FNotifier.FMessages[0].FText.find("清单定额数据库.ini"), std::string::npos);
-    EXPECT_EQ(startup.FNotifier.FMessages[1].FText, "已启动");
+    // With the shipped system files nothing is missing: the only message is the model's.
+    ASSERT_EQ(startup.FNotifier.FMessages.size(), 1u);
+    EXPECT_EQ(startup.FNotifier.FMessages[0].FText, "已启动");
     // Shut-down freed the window, the system data and the lock.
     EXPECT_EQ(GetMainForm(), nullptr);
     EXPECT_EQ(AppContext(), nullptr);
@@ -131,8 +130,8 @@ TEST(Startup, MissingOrUnreadableSystemFilesAreNamedAndTheProgramStarts)
     ASSERT_FALSE(texts.empty());
     const std::string& missing = texts.back();
     EXPECT_EQ(missing.rfind("以下系统文件不存在，相应的系统数据为空：", 0), 0u);
-    for (const char* file : {"系统数据/RUMBOX2009.stb", "清单定额数据库.ini", "系统数据/CAD识别选项.xml",
-                             "系统数据/ColCapWords.FDB", "系统数据/指标参数.xml"})
+    for (const char* file : {"系统数据/RUMBOX2009.stb", "系统数据/钢筋数据/SteelSysData.stb", "系统数据/二次汇总",
+                             "系统数据/钢筋数据/箍筋公式.xml"})
         EXPECT_NE(missing.find(file), std::string::npos) << file;
     EXPECT_EQ(missing.find("系统数据/图集/图集.xml"), std::string::npos);
 }

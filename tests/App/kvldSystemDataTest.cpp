@@ -34,7 +34,7 @@ TEST(SystemData, StartReadsTheStoresAndRegistersTheClassesStopFreesThem)
     EXPECT_NE(GetGlobalOptionList()->FindOption("中文输入法"), nullptr);
     // The unit conversions of the shipped table.
     EXPECT_GT(GetUnitExchanger().GetCount(), 0);
-    // Without a shipped atlas file the store is empty.
+    // The shipped atlas file lists no atlas.
     EXPECT_EQ(GetAtlasStore().GetCount(), 0);
 
     StopSystemData(context);

@@ -17,10 +17,12 @@
 
 namespace kvld::test {
 
-// Empties the program-wide lists when the scope ends.
+// The program-wide lists hold only what the scope puts in them: the shipped
+// files' rules are dropped at its start, and the lists are empty at its end.
 struct TFarSummaryScope {
-    TFarSummaryScope() = default;
-    ~TFarSummaryScope()
+    TFarSummaryScope() { Empty(); }
+    ~TFarSummaryScope() { Empty(); }
+    static void Empty()
     {
         FarSummaryRuleList().Clear();
         FarSummaryParamList().Reset();

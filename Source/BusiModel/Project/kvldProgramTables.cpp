@@ -315,7 +315,7 @@ void StartProgramTables()
         LoadStandardVersionFile(3, farFiles, rules);
         LoadStandardVersionFile(4, farFiles, params);
     });
-    LoadProgramOptionsFile(data / "RUMBOX2009.stb");
+    LoadProgramOptionsFile(ProgramOptionsFilePath());
     StatisticsState().FFindSysSummary = [](std::string_view Name) -> TCaSysCompSummary* {
         TCaSysCompSummaryList& summaries = SystemComponentStore().GetSummaryList();
         for (int i = 0; i < summaries.GetCount(); ++i)

@@ -8,9 +8,11 @@
 #include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 #include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldContextCore.h"
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace kvld {
@@ -36,6 +38,36 @@ void LoadProgramOptionsFile(const std::filesystem::path& File)
 {
     auto options = std::make_unique<TCaStbFile>();
     StatisticsState().FOptionsFile = options->LoadFromFile(File) == 0 ? std::move(options) : nullptr;
+}
+
+namespace {
+
+const std::filesystem::path kOptionsFile = std::filesystem::path("系统数据") / "RUMBOX2009.stb";
+
+} // namespace
+
+std::filesystem::path ProgramOptionsFilePath()
+{
+    const std::filesystem::path user = UserProgramFolder() / kOptionsFile;
+    std::error_code ec;
+    return std::filesystem::exists(user, ec) ? user : ProgramDataFolder() / kOptionsFile;
+}
+
+std::filesystem::path EditableProgramOptionsFilePath()
+{
+    const std::filesystem::path shipped = ProgramDataFolder() / kOptionsFile;
+    const std::filesystem::path user = UserProgramFolder() / kOptionsFile;
+    std::error_code ec;
+    if (std::filesystem::exists(user, ec))
+        return user;
+    if (!std::filesystem::exists(shipped, ec))
+        return shipped;
+    std::filesystem::create_directories(user.parent_path(), ec);
+    if (ec || !std::filesystem::copy_file(shipped, user, ec) || ec)
+        return shipped;
+    // The shipped file may be read-only; its copy is the user's to change.
+    std::filesystem::permissions(user, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+    return user;
 }
 
 TCaSysCompSummary* FindSysSummary(std::string_view Name)

@@ -68,5 +68,12 @@ TCaSysCompSummary* FindSysSummaryFor(TCaCompSummary& Summary, bool CustomStore);
 TCaSysCompSummary* FindSysSummaryIn(IList* List, TCaCompSummary& Summary);
 // Reads the options table from File; a missing or unreadable file leaves none.
 void LoadProgramOptionsFile(const std::filesystem::path& File);
+// The options table a run reads: the user's copy ("系统数据\RUMBOX2009.stb" of
+// the per-user program folder) once there is one, else the shipped file.
+std::filesystem::path ProgramOptionsFilePath();
+// The user's copy for the options dialog to edit and save, made from the
+// shipped file when there is none yet, so that saving never writes the
+// shipped file; the shipped path when no copy can be made.
+std::filesystem::path EditableProgramOptionsFilePath();
 
 } // namespace kvld

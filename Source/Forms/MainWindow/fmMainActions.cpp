@@ -19,6 +19,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Rules/unCaDeductionHeight.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/MainWindow/fmAbout.h"
 #include "Forms/Sheets/fmBlueprintAssociate.h"
 #include "Forms/Settings/fmDefParam.h"
@@ -209,7 +210,7 @@ void TfrmMain::actSettingExecute()
     TfrmDefParam form(this);
     TCaDrawSetting& drawing = GetDrawSetting();
     const std::int32_t memoryShare = drawing.GraphicsSetting.ImageLoadMemoryPercent;
-    if (!form.Setup(kvld::ProgramDataFolder() / "系统数据" / "RUMBOX2009.stb"))
+    if (!form.Setup(kvld::EditableProgramOptionsFilePath()))
         return;
     if (form.exec() == QDialog::Accepted) {
         drawing.LoadSysDef();

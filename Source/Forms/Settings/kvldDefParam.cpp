@@ -445,7 +445,7 @@ bool TDefParam::Confirm(TCaDrawSetting& Setting, const std::vector<std::string>&
     FFile->SaveToFile(fileName);
     FFixed.StoreTo(Setting);
     Setting.SaveSettings();
-    LoadProgramOptionsFile(ProgramDataFolder() / "系统数据" / "RUMBOX2009.stb");
+    LoadProgramOptionsFile(ProgramOptionsFilePath());
     return true;
 }
 

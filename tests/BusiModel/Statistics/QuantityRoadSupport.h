@@ -22,7 +22,7 @@ struct TBillRow {
     const char* QtyCode;
     const char* Units;
     double Hand;
-    const char* TotalQty;
+    const char* TotalQty; // the group's one summary's text; nullptr: not checked
 };
 
 inline void ExpectBillItem(TCaFartherCompSummaryList& Groups, TCaQDDEItemList& Items, const TBillRow& Row)
@@ -33,8 +33,10 @@ inline void ExpectBillItem(TCaFartherCompSummaryList& Groups, TCaQDDEItemList& I
         if (Groups.EntryAt(i)->GetName() == Row.Group)
             group = Groups.EntryAt(i);
     ASSERT_NE(group, nullptr);
-    ASSERT_EQ(group->CountCompSummaries(), 1);
-    EXPECT_EQ(group->GetCompSummary(0)->GetTotalQty(), Row.TotalQty);
+    if (Row.TotalQty) {
+        ASSERT_EQ(group->CountCompSummaries(), 1);
+        EXPECT_EQ(group->GetCompSummary(0)->GetTotalQty(), Row.TotalQty);
+    }
     std::unique_ptr<TCaListing> made(kvld::NewObject<TCaListing>());
     made->SetOwner(&Items);
     made->SetCode(Row.Code);

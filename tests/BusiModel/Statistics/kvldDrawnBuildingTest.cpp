@@ -1,7 +1,8 @@
-// A one-floor building drawn on an axis net under the shipped break, dig-hole
-// and bill rules: ONE recalculation of the project gives each component its
-// cut figures and each bill code its quantity, and the saved and reopened
-// project gives the same after its own recalculation.
+// A one-storey building drawn on an axis net under the shipped break, dig-hole
+// and bill rules, and a two-storey one whose second storey is a copy of the
+// first with its own height: ONE recalculation of the project gives each
+// component its cut figures and each bill code its quantity, and the saved
+// and reopened project gives the same after its own recalculation.
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -16,6 +17,8 @@
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCommFloorMediator.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
@@ -38,6 +41,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,9 +85,18 @@ const kvld::test::TBillRow kBills[] = {
     {"门", "010801001", "清单门面积", "m2", 1.89, "清单门面积:1.89m2 "},
 };
 
-constexpr int kStorey = 1;
+// A storey of the building: its floor number, the elevation of its floor and
+// its height (mm), and the height in metres as the quantity formulas read it.
+struct TStorey {
+    int FNo;
+    int FBottom;
+    int FHeight;
+    const char* FMetres;
+};
 
-// The building's kinds, placed on the storey.
+constexpr TStorey kFirst{1, 0, 3000, "3"};
+
+// The building's kinds, placed on one storey.
 struct TBuilding {
     TCaBluePrintComponent* FPillars;
     TCaBluePrintComponent* FBeams;
@@ -92,28 +105,39 @@ struct TBuilding {
     TCaBluePrintComponent* FDoors;
 };
 
-TBuilding DefineKinds(TCaProject& Project)
+TBuilding DefineKinds(TCaProject& Project, const TStorey& Storey)
 {
+    const auto mm = [](int Value) { return std::to_string(Value); };
+    const std::string top = mm(Storey.FBottom + Storey.FHeight);
+    const std::string bottom = mm(Storey.FBottom);
+    const std::string beamBottom = mm(Storey.FBottom + Storey.FHeight - 600);
+    const std::string slabBottom = mm(Storey.FBottom + Storey.FHeight - 120);
+    const std::string doorTop = mm(Storey.FBottom + 2100);
+    const std::string pillarVolume = std::string("[面积]/1000000*") + Storey.FMetres;
+    const std::string pillarForm = std::string("[总线长]/1000*") + Storey.FMetres;
+    const std::string wallEntity = std::string("[墙净长]*0.24*(") + Storey.FMetres + "-[墙高扣减值]/1000)";
     const TDrawnKind pillar{"KZ1", "柱", "砼柱", "C30", "面", "面积", "Area",
-                            {{"体积", "m3", "[面积]/1000000*3"}, {"模板面积", "m2", "[总线长]/1000*3"}},
-                            TProps{{"顶标高", "3000", "mm"}, {"底标高", "0", "mm"}}, {{"总线长", "LinearTotal"}}};
+                            {{"体积", "m3", pillarVolume.c_str()}, {"模板面积", "m2", pillarForm.c_str()}},
+                            TProps{{"顶标高", top.c_str(), "mm"}, {"底标高", bottom.c_str(), "mm"}},
+                            {{"总线长", "LinearTotal"}}};
     const TDrawnKind beam{"KL1", "梁", "框架梁", "C30", "线式面", "总线长", "LinearTotal",
                           {{"体积", "m3", "[梁长]*0.3*0.6"}, {"模板面积", "m2", "[梁长]*(0.3+2*0.6)"}},
                           TProps{{"线宽", "300", "mm"}, {"梁高", "600", "mm"}, {"梁长", "6", "m"},
-                                 {"顶标高", "3000", "mm"}, {"底标高", "2400", "mm"}}};
+                                 {"顶标高", top.c_str(), "mm"}, {"底标高", beamBottom.c_str(), "mm"}}};
     const TDrawnKind slab{"B1", "板", "现浇板", "C30", "面", "面积", "Area", {{"体积", "m3", "[面积]/1000000*0.12"}},
-                          TProps{{"板厚", "120", "mm"}, {"顶标高", "3000", "mm"}, {"底标高", "2880", "mm"}}};
+                          TProps{{"板厚", "120", "mm"}, {"顶标高", top.c_str(), "mm"}, {"底标高", slabBottom.c_str(), "mm"}}};
     const TDrawnKind wall{"Q1", "墙", "砖墙", nullptr, "线式面", "总线长", "LinearTotal",
-                          {{"砖墙清单实体", "m3", "[墙净长]*0.24*(3-[墙高扣减值]/1000)"}},
+                          {{"砖墙清单实体", "m3", wallEntity.c_str()}},
                           TProps{{"线宽", "240", "mm"}, {"墙体厚度", "240", "mm"}, {"墙净长", "6", "m"},
-                                 {"墙高扣减值", "0", "mm"}, {"顶标高", "3000", "mm"}, {"底标高", "0", "mm"}}};
+                                 {"墙高扣减值", "0", "mm"}, {"顶标高", top.c_str(), "mm"}, {"底标高", bottom.c_str(), "mm"}}};
     const TDrawnKind door{"M1", "门窗洞口", "门", nullptr, "线", "总线长", "LinearTotal",
                           {{"清单门面积", "m2", "[总线长]/1000*2.1"}},
-                          TProps{{"洞口面积", "[总线长]/1000*2.1", "m2"}, {"顶标高", "2100", "mm"}, {"底标高", "0", "mm"}}};
+                          TProps{{"洞口面积", "[总线长]/1000*2.1", "m2"}, {"顶标高", doorTop.c_str(), "mm"},
+                                 {"底标高", bottom.c_str(), "mm"}}};
     const TBuilding building{kvld::test::AddDrawnKind(Project, pillar), kvld::test::AddDrawnKind(Project, beam),
                              kvld::test::AddDrawnKind(Project, slab), kvld::test::AddDrawnKind(Project, wall),
                              kvld::test::AddDrawnKind(Project, door)};
-    const std::string floor = Project.GetFloorList()->FloorAt(kStorey)->GetIDPath();
+    const std::string floor = Project.GetFloorList()->FloorAt(Storey.FNo)->GetIDPath();
     for (TCaBluePrintComponent* placed :
          {building.FPillars, building.FBeams, building.FSlabs, building.FWalls, building.FDoors})
         placed->GetFloorComponent(0)->SetCompFloorIDPath(floor);
@@ -178,41 +202,59 @@ void DrawBuilding(TCaProject& Project, TCaBluePrint& Sheet, const TBuilding& Bui
     ASSERT_EQ(hung->GetHostShape(), host);
 }
 
+// The placed components of that name on the storey.
+std::vector<TCaBluePrintComponent*> PlacedOn(TCaProject& Project, std::string_view Name, const TStorey& Storey)
+{
+    const std::string floor = Project.GetFloorList()->FloorAt(Storey.FNo)->GetIDPath();
+    std::vector<TCaBluePrintComponent*> found;
+    for (TCaBluePrintComponent* placed : kvld::test::PlacedNamed(Project, Name))
+        if (placed->GetFloorComponent(0)->GetCompFloorIDPath() == floor)
+            found.push_back(placed);
+    return found;
+}
+
 // The plan area on the storey of the drawn shape of each instance of the
-// kind, m2.
-std::vector<double> FloorAreas(TCaProject& Project, std::string_view Name)
+// kind there, m2.
+std::vector<double> FloorAreas(TCaProject& Project, std::string_view Name, const TStorey& Storey)
 {
     std::vector<double> areas;
-    for (TCaBluePrintComponent* placed : kvld::test::PlacedNamed(Project, Name))
+    for (TCaBluePrintComponent* placed : PlacedOn(Project, Name, Storey))
         if (TCaDigitizerShape* shape = placed->GetSectionShapeList()->Items(0)->GetDrawnShape())
-            areas.push_back(shape->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6);
+            areas.push_back(shape->GetFloorMultiPolygonList()->GetFloorArea(std::to_string(Storey.FNo)) / 1e6);
     return areas;
 }
 
-// Every cut figure and bill of the building, as worked by hand above.
-void ExpectHandFigures(TCaProject& Project)
+// The cut figures of one storey, as worked by hand above: they do not depend
+// on the storey's height.
+void ExpectStoreyFigures(TCaProject& Project, const TStorey& Storey)
 {
-    const std::vector<double> beamAreas = FloorAreas(Project, "KL1");
+    SCOPED_TRACE(Storey.FNo);
+    const std::vector<double> beamAreas = FloorAreas(Project, "KL1", Storey);
     ASSERT_EQ(beamAreas.size(), 4u);
     for (double a : beamAreas)
         EXPECT_NEAR(a, 1.65, 1e-6);
-    const std::vector<double> slabAreas = FloorAreas(Project, "B1");
+    const std::vector<double> slabAreas = FloorAreas(Project, "B1", Storey);
     ASSERT_EQ(slabAreas.size(), 1u);
     EXPECT_NEAR(slabAreas.front(), 32.45, 1e-6);
 
-    const std::vector<TCaBluePrintComponent*> walls = kvld::test::PlacedNamed(Project, "Q1");
+    const std::vector<TCaBluePrintComponent*> walls = PlacedOn(Project, "Q1", Storey);
     ASSERT_EQ(walls.size(), 4u);
     for (TCaBluePrintComponent* placed : walls) {
         TCaComponent* wall = placed->GetFloorComponent(0);
         EXPECT_NEAR(wall->GetParamValue("墙净长"), 5.5, 1e-9);
         EXPECT_NEAR(wall->GetParamValue("墙高扣减值"), 600, 1e-9);
     }
-    for (TCaBluePrintComponent* placed : kvld::test::PlacedNamed(Project, "KL1"))
+    for (TCaBluePrintComponent* placed : PlacedOn(Project, "KL1", Storey))
         EXPECT_NEAR(placed->GetFloorComponent(0)->GetParamValue("梁长"), 5.5, 1e-9);
     auto* hung = walls.front()->GetFloorComponent(0)->GetCaQDRuleResult();
     ASSERT_EQ(hung->Count(), 1);
     EXPECT_EQ(hung->GetItem(0)->GetCompName(), "M1");
+}
 
+// Every cut figure and bill of the one-storey building, as worked by hand above.
+void ExpectHandFigures(TCaProject& Project)
+{
+    ExpectStoreyFigures(Project, kFirst);
     ASSERT_EQ(Project.GetCompSummaryList()->GetCount(), 5);
     TCaFartherCompSummaryList& groups = *Project.GetFarCompSummaryList();
     ASSERT_EQ(groups.GetCount(), 5);
@@ -239,55 +281,148 @@ struct TShippedRules {
     TShippedRules& operator=(const TShippedRules&) = delete;
 };
 
+// A sheet for the storey, shown on it as the board shows a sheet.
+TCaBluePrint& AddStoreySheet(TCaProject& Project, const TStorey& Storey)
+{
+    TCaBaseFloor& floor = *Project.GetFloorList()->FloorAt(Storey.FNo);
+    TCaBluePrint* sheet = kvld::test::AddFloorSheet(Project, std::to_string(Storey.FNo).c_str());
+    sheet->GetMapToFloor()->AddFloor(floor);
+    sheet->SetFloorIDPath(floor.GetIDPath());
+    kvld::test::LinkToAnAxisNet(Project, *sheet);
+    return *sheet;
+}
+
+// A project on an axis net under the shipped rules and the shipped 2013 bill
+// rules (copied into the project folder and read as the new-project wizard
+// does), with the default storeys.
+class DrawnBuilding : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        kvld::RegisterDigitizerParamClasses();
+        kvld::RegisterAxisNetClasses();
+        FProject.CreateDefaultFloors();
+        FProject.GetPrjSurvey()->SetQDYear("2013");
+        FProject.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+        FDocument.SetFolder(FFolder.Path().string());
+        const std::filesystem::path billRules = FProject.GetProjectDir() / "清单规则" / "清单规则.rul";
+        std::filesystem::create_directories(billRules.parent_path());
+        std::filesystem::copy_file(
+            std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "清单规则" / "13清单" / "清单规则.rul", billRules);
+        auto* bill = dynamic_cast<kvld::ISettingsFile*>(FProject.GetResvLenQDRuleList());
+        ASSERT_NE(bill, nullptr);
+        bill->LoadSettings(billRules);
+        kvld::test::AddOrthoAxisNet(FProject, "6000", "6000");
+    }
+    void TearDown() override
+    {
+        kvld::AppContext()->CloseDocument();
+        kvld::UnregisterDigitizerParamClasses();
+    }
+    // One recalculation gives the figures; so does the saved project reopened
+    // and recalculated.
+    void ExpectBeforeAndAfterReopening(const std::function<void(TCaProject&)>& Expect)
+    {
+        EXPECT_EQ(FProject.RecalculateAll(), 0);
+        {
+            SCOPED_TRACE("after one recalculation");
+            Expect(FProject);
+        }
+        int result = -1;
+        FDocument.Save(result);
+        ASSERT_EQ(result, 0);
+        TCaDocument reopened;
+        reopened.LoadFromFile(FDocument.GetMainFilePath(), result);
+        ASSERT_EQ(result, 0);
+        EXPECT_EQ(reopened.GetProject()->RecalculateAll(), 0);
+        {
+            SCOPED_TRACE("reopened and recalculated");
+            Expect(*reopened.GetProject());
+        }
+    }
+
+    kvld::test::TGroupBySubClass FGrouping;
+    const TShippedRules FRules;
+    kvld::test::TTempFolder FFolder;
+    TCaDocument& FDocument = kvld::AppContext()->NewDocument();
+    TCaProject& FProject = *FDocument.GetProject();
+};
+
+// Hand working of the second storey, 3000..6600 (3600 high), a copy of the
+// first with its own elevations: the cuts are the first storey's (they do not
+// depend on the height), the figures that do:
+// - KZ1: 0.5 x 0.5 x 3.6 = 0.9 m3 each, 3.6 in all; formwork 2 m x 3.6 =
+//   7.2 m2 each, 28.8 in all.
+// - KL1 (6000..6600) and B1 (6480..6600): as on the first storey, 3.96 m3
+//   and 33 m2, 4.32 m3.
+// - Q1, 3000..6600 under the beams: 5.5 x 0.24 x (3.6 - 0.6) = 3.96 m3 each;
+//   the door (3000..5100) takes 0.45 out of the wall on axis A: 4 x 3.96 -
+//   0.45 = 15.39 m3.
+// - M1: 1.89 m2.
+// Each bill code sums both storeys.
+const kvld::test::TBillRow kTwoStoreyBills[] = {
+    {"砼柱", "010502001", "体积", "m3", 3 + 3.6, nullptr},
+    {"砼柱", "011702002", "模板面积", "m2", 24 + 28.8, nullptr},
+    {"框架梁", "010503002", "体积", "m3", 2 * 3.96, nullptr},
+    {"框架梁", "011702006", "模板面积", "m2", 2 * 33, nullptr},
+    {"现浇板", "010505003", "体积", "m3", 2 * 4.32, nullptr},
+    {"砖墙", "010401003", "砖墙清单实体", "m3", 4 * 3.17 - 0.45 + 4 * 3.96 - 0.45, nullptr},
+    {"门", "010801001", "清单门面积", "m2", 2 * 1.89, nullptr},
+};
+
+constexpr TStorey kSecond{2, 3000, 3600, "3.6"};
+
+// Each storey's own quantity of a kind: the sum over its placed instances, a
+// wall's with the door's deduction line taken off.
+double StoreyQty(TCaProject& Project, std::string_view Name, std::string_view Code, const TStorey& Storey)
+{
+    double sum = 0;
+    for (TCaBluePrintComponent* placed : PlacedOn(Project, Name, Storey))
+        sum += placed->GetFloorComponent(0)->GetParamValue(Code);
+    return sum;
+}
+
 } // namespace
 
-TEST(DrawnBuilding, OneRecalculationGivesTheHandFiguresAndTheReopenedProjectTheSame)
+TEST_F(DrawnBuilding, OneRecalculationGivesTheHandFiguresAndTheReopenedProjectTheSame)
 {
-    kvld::RegisterDigitizerParamClasses();
-    kvld::RegisterAxisNetClasses();
-    kvld::test::TGroupBySubClass grouping;
-    const TShippedRules rules;
-    TCaDocument& document = kvld::AppContext()->NewDocument();
-    TCaProject& project = *document.GetProject();
-    project.CreateDefaultFloors();
-    project.GetPrjSurvey()->SetQDYear("2013");
-    project.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
-    // The project takes the shipped 2013 bill rules, as the new-project
-    // wizard copies and reads them.
-    kvld::test::TTempFolder folder;
-    document.SetFolder(folder.Path().string());
-    const std::filesystem::path billRules = project.GetProjectDir() / "清单规则" / "清单规则.rul";
-    std::filesystem::create_directories(billRules.parent_path());
-    std::filesystem::copy_file(
-        std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "清单规则" / "13清单" / "清单规则.rul", billRules);
-    auto* bill = dynamic_cast<kvld::ISettingsFile*>(project.GetResvLenQDRuleList());
-    ASSERT_NE(bill, nullptr);
-    bill->LoadSettings(billRules);
-    kvld::test::AddOrthoAxisNet(project, "6000", "6000");
-    TCaBluePrint* sheet = kvld::test::AddFloorSheet(project, "1");
-    sheet->GetMapToFloor()->AddFloor(*project.GetFloorList()->FloorAt(kStorey));
-    // The board shows the sheet on its storey.
-    sheet->SetFloorIDPath(project.GetFloorList()->FloorAt(kStorey)->GetIDPath());
-    kvld::test::LinkToAnAxisNet(project, *sheet);
-    DrawBuilding(project, *sheet, DefineKinds(project));
+    DrawBuilding(FProject, AddStoreySheet(FProject, kFirst), DefineKinds(FProject, kFirst));
+    ExpectBeforeAndAfterReopening(ExpectHandFigures);
+}
 
-    EXPECT_EQ(project.RecalculateAll(), 0);
-    {
-        SCOPED_TRACE("after one recalculation");
-        ExpectHandFigures(project);
-    }
+TEST_F(DrawnBuilding, TwoStoreysGiveEachTheirOwnQuantitiesAndTheBillsTheirSum)
+{
+    TCaBuildingFloorList& storeys = *FProject.GetBuildingFloorList();
+    auto second = kvld::MakeObject<TCaBuildingFloor>();
+    second->SetOwner(&storeys);
+    second->SetFloorNo("2");
+    second->SetName("2层");
+    second->SetHeight(kSecond.FHeight);
+    storeys.Add(second.release());
+    TCaCommFloorMediator::SyncFloors(&FProject);
+    for (const TStorey& storey : {kFirst, kSecond})
+        DrawBuilding(FProject, AddStoreySheet(FProject, storey), DefineKinds(FProject, storey));
 
-    int result = -1;
-    document.Save(result);
-    ASSERT_EQ(result, 0);
-    TCaDocument reopened;
-    reopened.LoadFromFile(document.GetMainFilePath(), result);
-    ASSERT_EQ(result, 0);
-    EXPECT_EQ(reopened.GetProject()->RecalculateAll(), 0);
-    {
-        SCOPED_TRACE("reopened and recalculated");
-        ExpectHandFigures(*reopened.GetProject());
-    }
-    kvld::AppContext()->CloseDocument();
-    kvld::UnregisterDigitizerParamClasses();
+    ExpectBeforeAndAfterReopening([](TCaProject& Project) {
+        for (const TStorey& storey : {kFirst, kSecond})
+            ExpectStoreyFigures(Project, storey);
+        struct TStoreyQty {
+            const char* FName;
+            const char* FCode;
+            double FFirst;
+            double FSecond;
+        };
+        for (const TStoreyQty& row : {TStoreyQty{"KZ1", "体积", 3, 3.6}, TStoreyQty{"KZ1", "模板面积", 24, 28.8},
+                                      TStoreyQty{"KL1", "体积", 3.96, 3.96}, TStoreyQty{"B1", "体积", 4.32, 4.32},
+                                      TStoreyQty{"Q1", "砖墙清单实体", 4 * 3.17 - 0.45, 4 * 3.96 - 0.45},
+                                      TStoreyQty{"M1", "清单门面积", 1.89, 1.89}}) {
+            SCOPED_TRACE(std::string(row.FName) + " " + row.FCode);
+            EXPECT_NEAR(StoreyQty(Project, row.FName, row.FCode, kFirst), row.FFirst, 0.011);
+            EXPECT_NEAR(StoreyQty(Project, row.FName, row.FCode, kSecond), row.FSecond, 0.011);
+        }
+        TCaFartherCompSummaryList& groups = *Project.GetFarCompSummaryList();
+        ASSERT_EQ(groups.GetCount(), 5);
+        for (const kvld::test::TBillRow& row : kTwoStoreyBills)
+            kvld::test::ExpectBillItem(groups, *Project.GetQDDEItemList(), row);
+    });
 }

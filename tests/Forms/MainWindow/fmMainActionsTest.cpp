@@ -5,6 +5,7 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/MainWindow/fmAbout.h"
 #include "Forms/Settings/fmDefParam.h"
 #include "Forms/Settings/fmPrjUnits.h"
@@ -14,6 +15,7 @@
 #include "Forms/MainWindow/fmUpgradeInf.h"
 #include "Forms/MainWindow/kvldMainActions.h"
 #include "Forms/MainWindow/kvldUpgradeInf.h"
+#include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldQtText.h"
@@ -35,6 +37,11 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using kvld::test::TTempFolder;
 
@@ -309,6 +316,38 @@ TEST(MainWindowActions, TheOptionsDialogRunsOverTheProgramsOptionsFile)
     main.FForm.actSettingExecute();
     EXPECT_EQ(caption, "RUMBOX2009维护");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// OK in the options dialog saves the user's copy of the options table: the
+// shipped file beside the program stays as it was, and the run reads the copy.
+TEST(MainWindowActions, TheOptionsDialogSavesTheUsersCopyAndLeavesTheShippedFile)
+{
+    TActionsWindow main;
+    kvld::test::TProgramDataScope data(main.FDir.Path());
+    const std::string shippedText =
+        kvld::Utf8ToGbk("<?xml version=\"1.0\" encoding=\"GB2312\"?><RUMBOX2009><SYSDEF CAPTION=\"系统参数\" "
+                        "VISIBLE=\"T\" INVERTED=\"T\"><FIELD><字段 NAME=\"PropName\"/><字段 NAME=\"Caption\"/>"
+                        "<字段 NAME=\"Value\"/></FIELD><DATA><数据 PropName=\"UndoRedoCount\" "
+                        "Caption=\"撤销步数\" Value=\"5\"/></DATA></SYSDEF></RUMBOX2009>");
+    const std::filesystem::path shipped = main.FDir.Write("系统数据/RUMBOX2009.stb", shippedText);
+    OnNextModal([&](QWidget* Modal) {
+        if (auto* form = qobject_cast<TfrmDefParam*>(Modal))
+            form->btnOK->click();
+        else
+            Modal->close();
+    });
+    main.FForm.actSettingExecute();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const std::filesystem::path copy = kvld::UserProgramFolder() / "系统数据" / "RUMBOX2009.stb";
+    ASSERT_NE(copy, shipped);
+    EXPECT_TRUE(std::filesystem::exists(copy));
+    std::ifstream in(shipped, std::ios::binary);
+    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, shippedText);
+    EXPECT_EQ(kvld::ProgramOptionsFilePath(), copy);
+    std::string count;
+    EXPECT_TRUE(kvld::ProgramOptionValue("UndoRedoCount", count));
+    EXPECT_EQ(count, "5");
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/MainWindow/kvldRibbonLayout.h"
 #include "Platform/Ui/kvldActionList.h"
+#include "Platform/Ui/UiTestSupport.h"
 #include "Platform/Ui/kvldRibbonBar.h"
 #include "support/TempFolder.h"
 
@@ -139,9 +140,13 @@ TEST_F(RibbonWindow, ExecutingAnActionLeavesItTheOnlyCheckedOne)
 {
     Action("actAddPic")->trigger();
     Action("actPicRotateLeft")->trigger();
+    // "设置" opens the options dialog over the shipped options table.
+    const auto closeTheDialog = [](QWidget* Modal) { Modal->close(); };
+    OnNextModal(closeTheDialog);
     Action("actSetting")->trigger();
     for (QAction* action : FForm.GetActionManager().Actions())
         EXPECT_EQ(action->isChecked(), action == Action("actSetting")) << action->objectName().toStdString();
+    OnNextModal(closeTheDialog);
     Action("actSetting")->trigger();
     EXPECT_TRUE(Action("actSetting")->isChecked()) << "executing again keeps it checked";
 }
