@@ -517,6 +517,20 @@ public:
     // installed by the editor while it exists.
     std::function<void()> OnInputCompEditorRefresh;
 
+    // ---- Civil summary list "土建汇总" (fmMainSummaryList.cpp) ----
+public:
+    // Shows the civil summary list in the drawing board's pane; a list that
+    // missed a change while hidden is rebuilt.
+    void actFrmSumCompListExecute();
+    class TfrmFarCompSummaryList* GetFarCompSummaryList() const { return frmFarCompSummaryList; }
+
+private:
+    void CreateFarCompSummaryList();
+    void OpenFarCompSummaryList(TCaProject& Project);
+    void CloseFarCompSummaryList();
+    void FreeFarCompSummaryList();
+    class TfrmFarCompSummaryList* frmFarCompSummaryList = nullptr;
+
 private:
     bool OpenWithShell(const std::string& Target) const;
     void ShowBatchList(std::string_view Kind);

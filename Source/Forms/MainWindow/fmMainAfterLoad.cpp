@@ -103,6 +103,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     ApplyAutoBackupOptions();
     ApplyGoogleDrawOption();
     ApplyAutoCalcOption();
+    OpenFarCompSummaryList(Project);
 }
 
 void TfrmMain::LoadStandardLibraries()

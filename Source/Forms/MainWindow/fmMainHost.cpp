@@ -128,6 +128,7 @@ void TfrmMain::CreateChildForms()
     props.OnDockCaption = [this](TObject* Shown) { SetCompSetPropCaption(Shown); };
     props.OnStopCommand = [this] { EndCommandMessage(); };
     FProjectObservers.push_back(&props);
+    CreateFarCompSummaryList();
 }
 
 void TfrmMain::DockHostedForms()
@@ -170,6 +171,7 @@ void TfrmMain::FreeChildForms()
     // The drawing board last: the others may still ask it while they go.
     delete parts.FImage.data();
     parts.FSheetHost.reset();
+    FreeFarCompSummaryList();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -235,6 +237,7 @@ void TfrmMain::ClearHostedViews()
         parts.FCompSetProp->setEnabled(false);
         SetCompSetPropCaption(nullptr);
     }
+    CloseFarCompSummaryList();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)
