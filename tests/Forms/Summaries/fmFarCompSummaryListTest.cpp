@@ -10,6 +10,7 @@
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryDetailView.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryView.h"
+#include "Library/DataView/unCaSmartLayoutSummaryShow.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -21,8 +22,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDockWidget>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,6 +184,82 @@ TEST_F(TFarCompSummaryListWindow, AChangeWhileHiddenOnlyMarksItStaleAndTheAction
     FForm.ClearHostedViews();
     EXPECT_EQ(List().Logic().SummaryView().GetRowCount(), 0);
     EXPECT_EQ(List().Logic().DetailView().GetRowCount(), 0);
+}
+
+TEST_F(TFarCompSummaryListWindow, ChosenConditionColumnsFollowTheNameAndAreSavedWithTheDynamicMode)
+{
+    TCaProject& project = OpenCalculatedProject();
+    FForm.show();
+    FForm.FindAction("actFrmSumCompList")->trigger();
+    TfrmFarCompSummaryList& list = List();
+    // The dialog's choice: both quantities and one no summary has.
+    std::vector<std::string> offered;
+    list.ChooseColumns = [&](const std::vector<std::string>& Available, const std::vector<std::string>&) {
+        offered = Available;
+        return std::optional<std::vector<std::string>>({"模板面积", "体积", "已拆除"});
+    };
+    list.DisplayModeChanged(list.cbCustomDisplay().findText("定制动态列"));
+    EXPECT_EQ(offered.size(), 2u);
+    EXPECT_EQ(list.cbCustomDisplay().currentText().toStdString(), "动态列展示");
+    EXPECT_EQ(Titles(list.thgCompSummaryList()),
+              (std::vector<std::string>{"序号", "名称", "模板面积", "体积", "已套", "专业"}));
+    EXPECT_EQ(Cell(list.thgCompSummaryList(), 1, "体积"), "1.5m3");
+    EXPECT_EQ(Cell(list.thgCompSummaryList(), 3, "模板面积"), "8.25m2");
+    for (int c = 0; c < list.thgCompSummaryList().Columns().Count(); ++c)
+        if (TThunderColumn* column = list.thgCompSummaryList().Columns().GetColumn(c); column->FieldName() == "体积") {
+            EXPECT_EQ(column->Alignment(), taRightJustify);
+        }
+    EXPECT_EQ(Titles(list.thgComp()),
+              (std::vector<std::string>{"序号", "楼层", "位置", "图纸", "模板面积", "体积", "反查图元"}));
+    EXPECT_EQ(Cell(list.thgComp(), 1, "体积"), "0.75m3");
+
+    // Closing the project saves the mode and every chosen column, also the
+    // one that is not shown.
+    const std::filesystem::path file = project.GetProjectDir() / "窗体控件数据" / "SmartLayoutSummaryShow.xml";
+    FForm.ClearHostedViews();
+    TCaSmartLayoutSummaryShow saved;
+    EXPECT_EQ(saved.LoadFromFile(file), 0);
+    EXPECT_EQ(saved.GetLayout(0), "动态列展示");
+    EXPECT_EQ(saved.GetDisplayColList(), (std::vector<std::string>{"模板面积", "体积", "已拆除"}));
+
+    // "单个展示" brings the joined quantities back.
+    list.SetProject(&project);
+    EXPECT_EQ(list.cbCustomDisplay().currentText().toStdString(), "动态列展示");
+    list.DisplayModeChanged(0);
+    EXPECT_EQ(Titles(list.thgCompSummaryList()), (std::vector<std::string>{"序号", "名称", "汇总工程量", "已套", "专业"}));
+}
+
+TEST_F(TFarCompSummaryListWindow, TitleClicksSortDescendingThenAscendingAndMovesStayInTheirList)
+{
+    OpenCalculatedProject();
+    FForm.show();
+    FForm.FindAction("actFrmSumCompList")->trigger();
+    TfrmFarCompSummaryList& list = List();
+    TThunderGrid& upper = list.thgCompSummaryList();
+    const int name = 1;
+    list.SortByColumn(name, 0);
+    EXPECT_EQ(upper.Columns().GetColumn(name)->Title().Caption(), "名称▼");
+    EXPECT_EQ(Cell(upper, 1, "DisplayName"), "框架梁") << "descending by code units";
+    list.SortByColumn(name, 0);
+    EXPECT_EQ(upper.Columns().GetColumn(name)->Title().Caption(), "名称▲");
+    EXPECT_EQ(Cell(upper, 1, "DisplayName"), "框架柱");
+    list.SortByColumn(0, 0);
+    EXPECT_EQ(upper.Columns().GetColumn(0)->Title().Caption(), "序号") << "the number column does not sort";
+
+    // "上移": not on the first group, nor on a group's first member, nor in "子节点".
+    const auto canMoveUp = [&](int Row) {
+        list.Logic().SelectRow(Row);
+        list.UpdateActions();
+        return list.Action("actMoveUp")->isEnabled();
+    };
+    EXPECT_FALSE(canMoveUp(1));
+    EXPECT_FALSE(canMoveUp(2));
+    EXPECT_TRUE(canMoveUp(3));
+    list.Action("actMoveUp")->trigger();
+    EXPECT_EQ(Cell(upper, 1, "DisplayName"), "框架梁");
+    EXPECT_EQ(list.Logic().GetSelectedRow(), 1) << "the moved group stays selected";
+    list.Logic().SetNodeMode(2);
+    EXPECT_FALSE(canMoveUp(2));
 }
 
 } // namespace
