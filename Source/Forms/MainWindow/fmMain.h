@@ -523,6 +523,8 @@ public:
     // missed a change while hidden is rebuilt.
     void actFrmSumCompListExecute();
     class TfrmFarCompSummaryList* GetFarCompSummaryList() const { return frmFarCompSummaryList; }
+    // The one bill and quota assignment window, made with the summary list.
+    class TfrmFarCompSelQDDE* GetFarCompSelQDDE() const { return frmFarCompSelQDDE; }
 
 private:
     void CreateFarCompSummaryList();
@@ -530,6 +532,7 @@ private:
     void CloseFarCompSummaryList();
     void FreeFarCompSummaryList();
     class TfrmFarCompSummaryList* frmFarCompSummaryList = nullptr;
+    class TfrmFarCompSelQDDE* frmFarCompSelQDDE = nullptr;
 
 private:
     bool OpenWithShell(const std::string& Target) const;

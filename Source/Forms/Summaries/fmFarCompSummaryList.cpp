@@ -6,6 +6,7 @@
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryDetailView.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryView.h"
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "Forms/Common/kvldExportGridToExcel.h"
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Summaries/fmCompSumSmartLayoutSet.h"
@@ -227,6 +228,7 @@ void TfrmFarCompSummaryList::WireEvents()
         if (TThunderColumn* c = FCompGrid->Columns().GetColumn(column); c && c->FieldName() == kLocateField)
             LocateRowComponent(FCompGrid->Row());
     };
+    connect(Action("actSelQDDE"), &QAction::triggered, this, [this] { AssignBillsAndQuotas(); });
     connect(Action("actExpand"), &QAction::triggered, this, [this] { FLogic.ExpandAll(true); });
     connect(Action("actCollapse"), &QAction::triggered, this, [this] { FLogic.ExpandAll(false); });
     connect(Action("actMoveUp"), &QAction::triggered, this, [this] { FLogic.MoveSummary(-1); });
@@ -379,6 +381,18 @@ void TfrmFarCompSummaryList::ApplyDisplayColumns(bool RefreshNames)
         FCompGrid->Columns().GetColumn(at)->SetVisible(true);
         FCompGrid->Columns().Move(at, FCompGrid->Columns().Count() - 1);
     }
+}
+
+void TfrmFarCompSummaryList::AssignBillsAndQuotas()
+{
+    if (!FLogic.GetProject() || !OnAssign)
+        return;
+    TObject* current = FLogic.GetCurSummary();
+    if (auto* member = dynamic_cast<TCaCompSummary*>(current)) {
+        TCaFartherCompSummary* group = member->GetFarCompSummary();
+        OnAssign(group, member, group != nullptr);
+    } else
+        OnAssign(dynamic_cast<TCaFartherCompSummary*>(current), nullptr, true);
 }
 
 void TfrmFarCompSummaryList::LocateSummary(TCaCompSummary* Summary)

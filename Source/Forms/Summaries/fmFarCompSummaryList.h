@@ -19,6 +19,7 @@ class QAction;
 class QComboBox;
 class QToolBar;
 class TCaBaseComponent;
+class TCaFartherCompSummary;
 class TThunderGrid;
 
 class TfrmFarCompSummaryList : public QWidget, public ICompSumListForm {
@@ -59,6 +60,13 @@ public:
     std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Available,
                                                           const std::vector<std::string>& Chosen)>
         ChooseColumns;
+    // "套清单定额": the assignment window bound to the current row's secondary
+    // summary (and member) and shown; with no row to the project alone. A
+    // member whose group is not found shows the window unchanged.
+    void AssignBillsAndQuotas();
+    // Binds the assignment window (nil summaries: the project alone; Bind
+    // false only shows it); installed by the main window.
+    std::function<void(TCaFartherCompSummary* FarSummary, TCaCompSummary* Summary, bool Bind)> OnAssign;
     // Locates a component on the drawing board; false when it has no shape.
     std::function<bool(TCaBaseComponent*)> LocateComponent;
 
