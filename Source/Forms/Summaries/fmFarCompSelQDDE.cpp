@@ -3,7 +3,7 @@
 #include "BusiModel/Statistics/unCaFarCompQtyStatView.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryDetailView.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryView.h"
-#include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Summaries/kvldSummaryGrid.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QHBoxLayout>
@@ -15,12 +15,7 @@
 
 namespace {
 
-struct TColumn {
-    const char* FField;
-    const char* FTitle;
-    int FWidth;
-    bool FShown;
-};
+using TColumn = kvld::TSummaryGridColumn;
 
 const TColumn kTreeColumns[] = {{"Index", "序号", 55, true}, {"DisplayName", "名称", 180, true}};
 const TColumn kStatColumns[] = {
@@ -39,17 +34,7 @@ TThunderGrid* MakeGrid(QWidget* Parent, const char* Name, TThunderDataProvider& 
 {
     auto* grid = new TThunderGrid(Parent);
     grid->setObjectName(Name);
-    for (const TColumn& c : Columns) {
-        TThunderColumn* column = grid->Columns().Add();
-        column->SetFieldName(c.FField);
-        column->Title().SetCaption(c.FTitle);
-        column->SetWidth(c.FWidth);
-        column->SetVisible(c.FShown);
-        column->SetReadOnly(true);
-        TThunderProvField* field = Provider.AddField();
-        field->SetFieldName(c.FField);
-        field->SetPropName(c.FField);
-    }
+    kvld::AddSummaryColumns(*grid, Provider, Columns);
     // Every grid numbers its rows from 1.
     Provider.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
                                     int& HRValue) {
@@ -62,13 +47,7 @@ TThunderGrid* MakeGrid(QWidget* Parent, const char* Name, TThunderDataProvider& 
     View.SetDataProvider(&Provider);
     grid->SetDataProvider(&Provider);
     Provider.SetComponentView(grid);
-    // Quantities that could not be computed show in red.
-    grid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
-                               TThunderFont& AFont, QColor& Background) {
-        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
-        if (ARow >= Grid->TitleRows() && Grid->GetCellText(ACol, ARow).find("错误") != std::string::npos)
-            AFont.Color = Qt::red;
-    };
+    grid->OnGetCellParams = kvld::MarkErrorCells;
     return grid;
 }
 

@@ -8,8 +8,8 @@
 #include "BusiModel/Statistics/unCaFarCompSummaryView.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "Forms/Common/kvldExportGridToExcel.h"
-#include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Summaries/fmCompSumSmartLayoutSet.h"
+#include "Forms/Summaries/kvldSummaryGrid.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -28,13 +28,7 @@
 
 namespace {
 
-struct TColumn {
-    const char* FField;
-    const char* FTitle;
-    int FWidth;
-    bool FShown;
-    TThunderButtonStyle FButton;
-};
+using TColumn = kvld::TSummaryGridColumn;
 
 const TColumn kSummaryColumns[] = {
     {"Index", "序号", 55, true, tgbsNone},
@@ -58,22 +52,6 @@ const TColumn kCompColumns[] = {
 };
 
 constexpr std::string_view kLocateField = "ConvLocate";
-
-void AddColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::span<const TColumn> Columns)
-{
-    for (const TColumn& c : Columns) {
-        TThunderColumn* column = Grid.Columns().Add();
-        column->SetFieldName(c.FField);
-        column->Title().SetCaption(c.FTitle);
-        column->SetWidth(c.FWidth);
-        column->SetVisible(c.FShown);
-        column->SetButtonStyle(c.FButton);
-        column->SetReadOnly(true);
-        TThunderProvField* field = Provider.AddField();
-        field->SetFieldName(c.FField);
-        field->SetPropName(c.FField);
-    }
-}
 
 int FindColumn(TThunderGrid& Grid, std::string_view Field)
 {
@@ -106,15 +84,6 @@ void HideColumns(TThunderGrid& Grid, int From, int ToBeforeLast)
 {
     for (int i = From; i < Grid.Columns().Count() - ToBeforeLast; ++i)
         Grid.Columns().GetColumn(i)->SetVisible(false);
-}
-
-// Grids draw quantities that could not be computed in red.
-void MarkErrors(TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName, TThunderFont& AFont,
-                QColor& Background)
-{
-    GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
-    if (ARow >= Grid->TitleRows() && Grid->GetCellText(ACol, ARow).find("错误") != std::string::npos)
-        AFont.Color = Qt::red;
 }
 
 } // namespace
@@ -159,8 +128,8 @@ TfrmFarCompSummaryList::TfrmFarCompSummaryList(QWidget* Parent) : QWidget(Parent
     splitter->addWidget(FSummaryGrid);
     splitter->addWidget(FCompGrid);
 
-    AddColumns(*FSummaryGrid, FSummaryProvider, kSummaryColumns);
-    AddColumns(*FCompGrid, FCompProvider, kCompColumns);
+    kvld::AddSummaryColumns(*FSummaryGrid, FSummaryProvider, kSummaryColumns);
+    kvld::AddSummaryColumns(*FCompGrid, FCompProvider, kCompColumns);
     FDisplayModes->addItems({QString::fromUtf8(kvld::kSingleDisplay.data()), QString::fromUtf8(kvld::kCustomDisplay.data())});
 
     FSummaryProvider.SetDataView(&FLogic.SummaryView());
@@ -220,8 +189,8 @@ void TfrmFarCompSummaryList::WireEvents()
             FLogic.SelectRow(ARow);
     };
     FSummaryGrid->OnColTitleClick = [this](TThunderBaseGrid*, int ACol, bool&) { SortByColumn(ACol, 0); };
-    FSummaryGrid->OnGetCellParams = MarkErrors;
-    FCompGrid->OnGetCellParams = MarkErrors;
+    FSummaryGrid->OnGetCellParams = kvld::MarkErrorCells;
+    FCompGrid->OnGetCellParams = kvld::MarkErrorCells;
     FSummaryGrid->OnDblClick = [this](TThunderBaseGrid*) { Action("actSelQDDE")->trigger(); };
     FCompGrid->OnClick = [this](TThunderBaseGrid*) {
         const int column = FCompGrid->Col();
