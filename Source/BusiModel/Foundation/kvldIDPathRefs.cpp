@@ -31,18 +31,6 @@ std::string_view TIDPathRefs::PathAt(int Index) const
     return FPaths[static_cast<std::size_t>(Index)].view();
 }
 
-void TIDPathRefs::Move(int CurIndex, int NewIndex)
-{
-    if (CurIndex < 0 || CurIndex >= Count() || NewIndex < 0 || NewIndex >= Count() || CurIndex == NewIndex)
-        return;
-    const auto from = FPaths.begin() + CurIndex;
-    const auto to = FPaths.begin() + NewIndex;
-    if (CurIndex < NewIndex)
-        std::rotate(from, from + 1, to + 1);
-    else
-        std::rotate(to, from, from + 1);
-}
-
 TObject* TIDPathRefs::Resolve(TCaBaseItem& Owner, int Index) const
 {
     const std::string_view path = PathAt(Index);

@@ -19,8 +19,6 @@ public:
     bool Remove(std::string_view Path);
     int Count() const { return static_cast<int>(FPaths.size()); }
     std::string_view PathAt(int Index) const;
-    // Moves the path at CurIndex to NewIndex; indexes outside the list change nothing.
-    void Move(int CurIndex, int NewIndex);
     // The object the path at Index names in Owner's project; nullptr outside
     // the list, without a project or when the path does not resolve.
     TObject* Resolve(TCaBaseItem& Owner, int Index) const;

@@ -118,6 +118,36 @@ void SortItems(TItems& Items, const std::vector<std::string>& Fields, const std:
 
 } // namespace
 
+namespace kvld {
+
+int IndexOfMember(TCaFartherCompSummary& Summary, const TCaCompSummary* Member)
+{
+    for (int i = 0; Member && i < Summary.CountCompSummaries(); ++i)
+        if (Summary.GetCompSummary(i) == Member)
+            return i;
+    return -1;
+}
+
+void MoveMember(TCaFartherCompSummary& Summary, int CurIndex, int NewIndex)
+{
+    std::vector<TCaCompSummary*> members;
+    for (int i = 0; i < Summary.CountCompSummaries(); ++i)
+        members.push_back(Summary.GetCompSummary(i));
+    const int count = static_cast<int>(members.size());
+    if (CurIndex < 0 || CurIndex >= count || NewIndex < 0 || NewIndex >= count || CurIndex == NewIndex)
+        return;
+    TCaCompSummary* moved = members[static_cast<std::size_t>(CurIndex)];
+    members.erase(members.begin() + CurIndex);
+    members.insert(members.begin() + NewIndex, moved);
+    // The summary keeps its members as paths: they are written again in order.
+    for (TCaCompSummary* member : members)
+        Summary.RemoveCompSummary(member);
+    for (TCaCompSummary* member : members)
+        Summary.AddCompSummary(member);
+}
+
+} // namespace kvld
+
 KVLD_DEFINE_CLASS(TCaFarCompSummaryItem, TCompSummaryBaseViewItem, nullptr, kItemProps)
 KVLD_DEFINE_CLASS(TCaFarCompSummaryView, TCaCompSumBaseView, nullptr, {})
 
@@ -374,9 +404,9 @@ void TCaFarCompSummaryView::StoreOrder()
             continue;
         TCaFarCompSummaryItem& top = *FTopItems[static_cast<std::size_t>(i)];
         for (int j = 0; j < top.GetCount(); ++j) {
-            const int memberAt = summary->IndexOfCompSummary(dynamic_cast<TCaCompSummary*>(top.Child(j)->GetItem()));
-            if (memberAt >= 0)
-                summary->MoveCompSummary(memberAt, j);
+            const int memberAt = kvld::IndexOfMember(*summary, dynamic_cast<TCaCompSummary*>(top.Child(j)->GetItem()));
+            if (memberAt >= 0 && memberAt != j)
+                kvld::MoveMember(*summary, memberAt, j);
         }
     }
 }

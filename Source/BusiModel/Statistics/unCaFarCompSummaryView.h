@@ -20,6 +20,16 @@ class TCaExpandedItem;
 class TCaExpandedItemList;
 class TCaFartherCompSummary;
 
+namespace kvld {
+// The index of the member among the secondary summary's component summaries;
+// -1 when it is none.
+int IndexOfMember(TCaFartherCompSummary& Summary, const TCaCompSummary* Member);
+// The member at CurIndex moves to NewIndex; indexes outside the members
+// change nothing. The live members are written again in the new order after
+// any path that no longer names a component summary.
+void MoveMember(TCaFartherCompSummary& Summary, int CurIndex, int NewIndex);
+} // namespace kvld
+
 class TCaFarCompSummaryItem : public TCompSummaryBaseViewItem, public kvld::TEntryList<TCaFarCompSummaryItem> {
     KVLD_CLASS(TCaFarCompSummaryItem, TCompSummaryBaseViewItem)
 

@@ -81,23 +81,6 @@ TCaCompSummary* TCaFartherCompSummary::GetCompSummary(int Index)
     return dynamic_cast<TCaCompSummary*>(FCompSummaryIDPaths.Resolve(*this, Index));
 }
 
-int TCaFartherCompSummary::IndexOfCompSummary(const TCaCompSummary* CompSummary)
-{
-    for (int i = 0; CompSummary && i < CountCompSummaries(); ++i)
-        if (GetCompSummary(i) == CompSummary)
-            return i;
-    return -1;
-}
-
-void TCaFartherCompSummary::MoveCompSummary(int CurIndex, int NewIndex)
-{
-    const int count = CountCompSummaries();
-    if (CurIndex < 0 || CurIndex >= count || NewIndex < 0 || NewIndex >= count || CurIndex == NewIndex)
-        return;
-    FCompSummaryIDPaths.Move(CurIndex, NewIndex);
-    MarkModified();
-}
-
 void TCaFartherCompSummary::CollectQtyNames(std::vector<std::string>& List, bool Bill)
 {
     List.clear();

@@ -42,11 +42,6 @@ public:
     // The component summary at Index, looked up in the project by its ID path;
     // nullptr outside the list or when the path names no component summary.
     TCaCompSummary* GetCompSummary(int Index);
-    // The index of the component summary among its members; -1 when it is none.
-    int IndexOfCompSummary(const TCaCompSummary* CompSummary);
-    // The member at CurIndex moves to NewIndex (the summary list's order of its
-    // members); indexes outside the members change nothing.
-    void MoveCompSummary(int CurIndex, int NewIndex);
     // The discipline of the first component summary; empty when none.
     std::string GetCompSpec();
     // The summary feature text of the first component summary; empty when none.

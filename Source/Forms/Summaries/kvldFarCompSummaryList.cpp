@@ -178,9 +178,9 @@ void TFarCompSummaryList::MoveSummary(int Direction)
     } else if (auto* member = dynamic_cast<TCaCompSummary*>(summary)) {
         auto* parent = dynamic_cast<TCaFarCompSummaryItem*>(item->GetOwner());
         auto* group = parent ? dynamic_cast<TCaFartherCompSummary*>(parent->GetItem()) : nullptr;
-        const int at = group ? group->IndexOfCompSummary(member) : -1;
+        const int at = group ? IndexOfMember(*group, member) : -1;
         if (at >= 0 && at + Direction >= 0 && at + Direction < group->CountCompSummaries()) {
-            group->MoveCompSummary(at, at + Direction);
+            MoveMember(*group, at, at + Direction);
             moved = true;
         }
     }
