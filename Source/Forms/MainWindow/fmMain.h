@@ -537,6 +537,23 @@ public:
     // installed by the editor while it exists.
     std::function<void()> OnInputCompEditorRefresh;
 
+    // ---- Civil summary list "土建汇总" (fmMainSummaryList.cpp) ----
+public:
+    // Shows the civil summary list in the drawing board's pane; a list that
+    // missed a change while hidden is rebuilt.
+    void actFrmSumCompListExecute();
+    class TfrmFarCompSummaryList* GetFarCompSummaryList() const { return frmFarCompSummaryList; }
+    // The one bill and quota assignment window, made with the summary list.
+    class TfrmFarCompSelQDDE* GetFarCompSelQDDE() const { return frmFarCompSelQDDE; }
+
+private:
+    void CreateFarCompSummaryList();
+    void OpenFarCompSummaryList(TCaProject& Project);
+    void CloseFarCompSummaryList();
+    void FreeFarCompSummaryList();
+    class TfrmFarCompSummaryList* frmFarCompSummaryList = nullptr;
+    class TfrmFarCompSelQDDE* frmFarCompSelQDDE = nullptr;
+
 private:
     bool OpenWithShell(const std::string& Target) const;
     void ShowBatchList(std::string_view Kind);

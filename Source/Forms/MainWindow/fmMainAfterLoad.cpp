@@ -104,6 +104,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     ApplyAutoBackupOptions();
     ApplyGoogleDrawOption();
     ApplyAutoCalcOption();
+    OpenFarCompSummaryList(Project);
 }
 
 void TfrmMain::LoadStandardLibraries()

@@ -131,6 +131,7 @@ void TfrmMain::CreateChildForms()
     FProjectObservers.push_back(&props);
     CreateComponentSetPanel();
     CreateNavigator();
+    CreateFarCompSummaryList();
 }
 
 void TfrmMain::DockHostedForms()
@@ -177,6 +178,7 @@ void TfrmMain::FreeChildForms()
     parts.FSheetHost.reset();
     FreeComponentSetPanel();
     FreeNavigator();
+    FreeFarCompSummaryList();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -243,6 +245,7 @@ void TfrmMain::ClearHostedViews()
         SetCompSetPropCaption(nullptr);
     }
     ClearComponentSetPanel();
+    CloseFarCompSummaryList();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

@@ -218,6 +218,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actMergeProject", &TfrmMain::actMergeProjectExecute},
         {"actMergePrjs", &TfrmMain::actMergeProjectExecute},
         {"actFrmComponentSet", &TfrmMain::actFrmComponentSetExecute},
+        {"actFrmSumCompList", &TfrmMain::actFrmSumCompListExecute},
     };
     return kHandlers;
 }

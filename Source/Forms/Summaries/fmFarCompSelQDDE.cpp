@@ -1,0 +1,125 @@
+#include "Forms/Summaries/fmFarCompSelQDDE.h"
+
+#include "BusiModel/Statistics/unCaFarCompQtyStatView.h"
+#include "BusiModel/Statistics/unCaFarCompSummaryDetailView.h"
+#include "BusiModel/Statistics/unCaFarCompSummaryView.h"
+#include "Forms/Summaries/kvldSummaryGrid.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <span>
+
+namespace {
+
+using TColumn = kvld::TSummaryGridColumn;
+
+const TColumn kTreeColumns[] = {{"Index", "序号", 55, true}, {"DisplayName", "名称", 180, true}};
+const TColumn kStatColumns[] = {
+    {"Index", "序号", 40, true},       {"DispCode", "编码", 110, true},       {"DisplayName", "名称", 200, true},
+    {"Units", "单位", 50, true},       {"SumCode", "汇总代码", 110, true},    {"AdjCoefExpr", "系数", 60, true},
+    {"DisPlayMathExpr", "表达式", 200, true},
+};
+const TColumn kComponentColumns[] = {
+    {"Index", "序号", 35, true},           {"Floor", "楼层", 60, true},    {"Location", "位置", 150, true},
+    {"BluePrintNameStr", "图纸", 90, true}, {"DisPlayTotalQty", "工程量", 300, true}, {"Loop", "", 40, false},
+    {"ConvLocate", "反查图元", 60, false},  {"TotalQty", "", 40, false},
+};
+
+TThunderGrid* MakeGrid(QWidget* Parent, const char* Name, TThunderDataProvider& Provider, TBaseDataView& View,
+                       std::span<const TColumn> Columns)
+{
+    auto* grid = new TThunderGrid(Parent);
+    grid->setObjectName(Name);
+    kvld::AddSummaryColumns(*grid, Provider, Columns);
+    // Every grid numbers its rows from 1.
+    Provider.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
+                                    int& HRValue) {
+        if (FieldName == "Index") {
+            Value = std::to_string(ARow + 1);
+            HRValue = 0;
+        }
+    };
+    Provider.SetDataView(&View);
+    View.SetDataProvider(&Provider);
+    grid->SetDataProvider(&Provider);
+    Provider.SetComponentView(grid);
+    grid->OnGetCellParams = kvld::MarkErrorCells;
+    return grid;
+}
+
+} // namespace
+
+TfrmFarCompSelQDDE::TfrmFarCompSelQDDE(QWidget* Parent) : QWidget(Parent, Qt::Window)
+{
+    setObjectName("frmFarCompSelQDDE");
+    setWindowTitle("选择清单/定额");
+    auto* layout = new QHBoxLayout(this);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    layout->addWidget(splitter);
+    FTreeGrid = MakeGrid(splitter, "thgFarCompSummary", FTreeProvider, FLogic.TreeView(), kTreeColumns);
+    // The tree numbers its rows "1", "1.1", … itself.
+    FTreeProvider.OnGetProviderText = nullptr;
+    splitter->addWidget(FTreeGrid);
+    FPages = new QTabWidget(splitter);
+    FPages->setObjectName("pgcComp");
+    splitter->addWidget(FPages);
+    auto* statPage = new QWidget(FPages);
+    auto* statLayout = new QVBoxLayout(statPage);
+    FStatGrid = MakeGrid(statPage, "thgCalcQty", FStatProvider, FLogic.StatView(), kStatColumns);
+    statLayout->addWidget(FStatGrid);
+    FSelPages = new QTabWidget(statPage);
+    FSelPages->setObjectName("pgcSel");
+    for (const char* page : {"清单定额指引", "选择清单", "选择定额", "项目特征"})
+        FSelPages->addTab(new QWidget(FSelPages), page);
+    statLayout->addWidget(FSelPages);
+    FPages->addTab(statPage, "清单/定额 ");
+    FComponentGrid = MakeGrid(FPages, "thgCompSumSearch", FComponentProvider, FLogic.ComponentView(), kComponentColumns);
+    FPages->addTab(FComponentGrid, "汇总构件属性");
+
+    FLogic.IsShowing = [this] { return isVisible(); };
+    FLogic.OnRowsChanged = [this] { ShowRows(); };
+    FTreeGrid->OnSelectCell = [this](TThunderGrid*, int, int ARow, bool&) {
+        if (ARow != FLogic.GetTreeRow())
+            FLogic.SelectTreeRow(ARow);
+    };
+}
+
+TfrmFarCompSelQDDE::~TfrmFarCompSelQDDE()
+{
+    FLogic.OnRowsChanged = nullptr;
+    for (TThunderGrid* grid : {FTreeGrid, FStatGrid, FComponentGrid})
+        grid->SetDataProvider(nullptr);
+    FLogic.TreeView().SetDataProvider(nullptr);
+    FLogic.StatView().SetDataProvider(nullptr);
+    FLogic.ComponentView().SetDataProvider(nullptr);
+    for (TThunderDataProvider* provider : {&FTreeProvider, &FStatProvider, &FComponentProvider})
+        provider->SetDataView(nullptr);
+}
+
+void TfrmFarCompSelQDDE::Activate(TCaFartherCompSummary* FarSummary, TCaCompSummary* Summary, TCaProject* Project)
+{
+    if (!Project)
+        return;
+    FSelPages->setCurrentIndex(0);
+    FLogic.Activate(FarSummary, Summary, Project);
+}
+
+void TfrmFarCompSelQDDE::ResetWindow()
+{
+    FLogic.ResetWindow();
+    if (isVisible())
+        close();
+}
+
+void TfrmFarCompSelQDDE::ShowRows()
+{
+    FTreeProvider.RefreshView();
+    FStatProvider.RefreshView();
+    FComponentProvider.RefreshView();
+    if (FLogic.GetTreeRow() >= 1)
+        FTreeGrid->SetRow(FLogic.GetTreeRow());
+}

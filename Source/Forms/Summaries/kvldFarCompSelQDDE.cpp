@@ -1,0 +1,135 @@
+#include "Forms/Summaries/kvldFarCompSelQDDE.h"
+
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/unCaCompQtyStatList.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaFarCompQtyStatView.h"
+#include "BusiModel/Statistics/unCaFarCompSummaryDetailView.h"
+#include "BusiModel/Statistics/unCaFarCompSummaryView.h"
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "BusiModel/Statistics/unCaQuota.h"
+#include "Platform/Core/kvldNotifier.h"
+
+namespace kvld {
+
+KVLD_DEFINE_CLASS(TFarCompSelQDDE, TObject, nullptr, {})
+
+TFarCompSelQDDE::TFarCompSelQDDE()
+    : FTreeView(std::make_unique<TCaFarCompSummaryView>()), FStatView(std::make_unique<TCaFarCompQtyStatView>()),
+      FComponentView(std::make_unique<TCaFarCompSummaryDetailView>())
+{
+    // Members without components never appear; a group left empty neither.
+    FTreeView->OnFilterRow = [](TObject* Object, bool& Accept) {
+        if (auto* summary = dynamic_cast<TCaCompSummary*>(Object))
+            Accept = summary->CountRelatedComps() > 0;
+    };
+    // Components that are made of sub-components are listed by their parts.
+    FComponentView->OnFilterRow = [](TObject* Object, bool& Accept) {
+        auto* row = dynamic_cast<TCaFarCompSummaryDetailViewItem*>(Object);
+        if (row && row->GetComponent() && row->GetComponent()->GetChildCount() > 0)
+            Accept = false;
+    };
+}
+
+TFarCompSelQDDE::~TFarCompSelQDDE() = default;
+
+void TFarCompSelQDDE::Activate(TCaFartherCompSummary* FarSummary, TCaCompSummary* Summary, TCaProject* Project)
+{
+    if (!Project)
+        return;
+    const std::string libName = Project->GetDELibName();
+    FQuotaLibName = libName.empty() ? std::string(kDefaultQuotaLibName) : libName;
+    FCurFarSummary = FarSummary;
+    FCurSummary = Summary;
+    FCurProject = Project;
+    BindTree();
+    BindStats();
+}
+
+void TFarCompSelQDDE::BindTree()
+{
+    FTreeView->SetOwnerObject(FCurProject ? FCurProject->GetFarCompSummaryList() : nullptr);
+    FTreeView->BuildTree();
+    FTreeView->DataBind();
+    TObject* wanted = FCurSummary ? static_cast<TObject*>(FCurSummary) : FCurFarSummary;
+    const int found = wanted ? FTreeView->IndexOfSummary(wanted) : -1;
+    if (found >= 0) {
+        FTreeRow = found + 1;
+        return;
+    }
+    TCaFarCompSummaryItem* first = FTreeView->RowItem(0);
+    FTreeRow = first ? 1 : 0;
+    FCurSummary = nullptr;
+    FCurFarSummary = first ? dynamic_cast<TCaFartherCompSummary*>(first->GetItem()) : nullptr;
+}
+
+void TFarCompSelQDDE::BindStats()
+{
+    TCaCompQtyStatList* stats = nullptr;
+    if (FCurSummary)
+        stats = FCurSummary->GetCompQtyStatList();
+    else if (FCurFarSummary)
+        stats = &FCurFarSummary->GetQtyStatList();
+    FStatView->SetSummary(FCurSummary ? static_cast<TObject*>(FCurSummary) : FCurFarSummary);
+    FStatView->SetOwnerObject(stats);
+    FStatView->BuildItems();
+    FStatView->DataBind();
+    FComponentView->SetOwnerObject(FCurSummary ? static_cast<TObject*>(FCurSummary) : FCurFarSummary);
+    FComponentView->DataBind();
+    if (OnRowsChanged)
+        OnRowsChanged();
+}
+
+void TFarCompSelQDDE::ResetWindow()
+{
+    FCurSummary = nullptr;
+    FCurFarSummary = nullptr;
+    FCurProject = nullptr;
+    FTreeRow = 0;
+    FTreeView->SetOwnerObject(nullptr);
+    FTreeView->BuildTree();
+    FTreeView->DataBind();
+    BindStats();
+}
+
+void TFarCompSelQDDE::SelectTreeRow(int Row)
+{
+    FTreeRow = Row;
+    TCaFarCompSummaryItem* item = Row >= 1 ? FTreeView->RowItem(Row - 1) : nullptr;
+    TObject* summary = item ? item->GetItem() : nullptr;
+    if (auto* member = dynamic_cast<TCaCompSummary*>(summary)) {
+        FCurSummary = member;
+        FCurFarSummary = member->GetFarCompSummary();
+    } else {
+        FCurSummary = nullptr;
+        FCurFarSummary = dynamic_cast<TCaFartherCompSummary*>(summary);
+    }
+    BindStats();
+}
+
+bool TFarCompSelQDDE::CheckSummaryReady() const
+{
+    if (!FCurFarSummary) {
+        ShowInformation("请选择构件！");
+        return false;
+    }
+    if (!FCurFarSummary->HasSumConds()) {
+        ShowInformation("该构件没有计算结果，无法套取清单/定额！");
+        return false;
+    }
+    return true;
+}
+
+void TFarCompSelQDDE::ProjectChanged(TCaProject*)
+{
+    if (!IsShowing || !IsShowing()) {
+        FStale = true;
+        return;
+    }
+    FStale = false;
+    Activate(FCurFarSummary, FCurSummary, CurrentProject ? CurrentProject() : FCurProject);
+}
+
+} // namespace kvld

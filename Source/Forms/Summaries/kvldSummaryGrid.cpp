@@ -1,0 +1,33 @@
+#include "Forms/Summaries/kvldSummaryGrid.h"
+
+#include "Forms/Common/kvldGridCellColors.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+
+namespace kvld {
+
+void AddSummaryColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::span<const TSummaryGridColumn> Columns)
+{
+    for (const TSummaryGridColumn& c : Columns) {
+        TThunderColumn* column = Grid.Columns().Add();
+        column->SetFieldName(c.FField);
+        column->Title().SetCaption(c.FTitle);
+        column->SetWidth(c.FWidth);
+        column->SetVisible(c.FShown);
+        column->SetButtonStyle(c.FButton);
+        column->SetReadOnly(true);
+        TThunderProvField* field = Provider.AddField();
+        field->SetFieldName(c.FField);
+        field->SetPropName(c.FField);
+    }
+}
+
+void MarkErrorCells(TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName, TThunderFont& AFont,
+                    QColor& Background)
+{
+    GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+    if (ARow >= Grid->TitleRows() && Grid->GetCellText(ACol, ARow).find("错误") != std::string::npos)
+        AFont.Color = Qt::red;
+}
+
+} // namespace kvld

@@ -1,0 +1,31 @@
+#pragma once
+// What the summary windows' grids share: their columns laid out from a table,
+// each reading the row property of its field, and quantities that could not
+// be computed ("错误") drawn in red.
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+
+#include <QColor>
+
+#include <span>
+#include <string>
+
+class TThunderDataProvider;
+class TThunderGrid;
+
+namespace kvld {
+
+struct TSummaryGridColumn {
+    const char* FField;
+    const char* FTitle;
+    int FWidth;
+    bool FShown;
+    TThunderButtonStyle FButton = tgbsNone;
+};
+
+// Read-only columns and a provider field per entry.
+void AddSummaryColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::span<const TSummaryGridColumn> Columns);
+// The grid's cell colours; a data cell whose text holds "错误" in red.
+void MarkErrorCells(TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName, TThunderFont& AFont,
+                    QColor& Background);
+
+} // namespace kvld
