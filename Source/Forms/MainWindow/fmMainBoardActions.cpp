@@ -6,6 +6,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Commands/Generation/unCaAutoExtendBrickWall.h"
+#include "BusiModel/Commands/Framework/kvldWaitingCommands.h"
 #include "BusiModel/Commands/Framework/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -61,7 +62,14 @@ public:
     }
     // The navigator is not part of the main window yet: no editable page.
     int NavigatorPage() const override { return 0; }
-    bool RunOperation(std::string_view Operation) override;
+    // An operation nothing here can run says so in the status bar.
+    bool RunOperation(std::string_view Operation) override
+    {
+        if (RunKnownOperation(Operation))
+            return true;
+        FMain.ShowNotAvailable(kvld::NotAvailableText());
+        return false;
+    }
     bool StartDisposeCommand(std::string_view ClassName, bool Remember) override
     {
         TImageBoard* board = Board();
@@ -101,6 +109,7 @@ public:
     }
 
 private:
+    bool RunKnownOperation(std::string_view Operation);
     TImageBoard* Board() const
     {
         TfrmImage* form = FMain.GetBoardForm();
@@ -110,7 +119,7 @@ private:
     TfrmMain& FMain;
 };
 
-bool TMainBoardTarget::RunOperation(std::string_view Operation)
+bool TMainBoardTarget::RunKnownOperation(std::string_view Operation)
 {
     if (Operation == "TfrmPages.actPageAdd" || Operation == "TfrmPages.RenameBluePrint") {
         QDockWidget* pane = FMain.GetPane("PagesDock");

@@ -128,6 +128,7 @@ void TfrmMain::CreateChildForms()
     props.OnDockCaption = [this](TObject* Shown) { SetCompSetPropCaption(Shown); };
     props.OnStopCommand = [this] { EndCommandMessage(); };
     FProjectObservers.push_back(&props);
+    ConnectWaitingNotices();
 }
 
 void TfrmMain::DockHostedForms()
