@@ -7,6 +7,7 @@
 #include "MainWindowScene.h"
 
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Forms/BoardDialogs/fmRotateByPoint.h"
@@ -49,23 +50,36 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actAutoCADWallSheet", "CAD识别"},
     {"actAutoCADWinDoorSheet", "CAD识别"},
     {"actAutoDistingguishWinDoor", "CAD识别"},
+    {"actAxisExtend", "轴网定义窗口"},
+    {"actAxisLineClip", "轴网定义窗口"},
+    {"actAxisnetDistinguish", "轴网定义窗口"},
     {"actBluePrintSetting", "楼层设置"},
     {"actCADDistinguishSetting", "CAD识别"},
     {"actCADTextTrans", "CAD识别"},
     {"actCalcExpr", "工程量计算书"},
+    {"actChangeInSertPoint", "轴网定义窗口"},
     {"actColorList", "构件类色系设置"},
     {"actCopyCADEntity", "CAD识别"},
+    {"actDelAssAxisNet", "轴网定义窗口"},
+    {"actDelAxisNet", "轴网定义窗口"},
     {"actDeleteCADEntity", "CAD识别"},
     {"actDistinguishBoardBearing", "CAD识别"},
     {"actDistinguishSupSteel", "CAD识别"},
     {"actDoorWindowSheet", "门窗表"},
+    {"actEditAssistantAxisNet", "轴网定义窗口"},
     {"actExImportCompSet", "构件类导入导出"},
     {"actExtendCADLine", "CAD识别"},
     {"actIndicatorList", "工程量指标"},
     {"actModifyEntityLayer", "CAD识别"},
     {"actMoveCADEntity", "CAD识别"},
+    {"actNewArcAxisNet", "轴网定义窗口"},
+    {"actNewAssistantAxisNet", "轴网定义窗口"},
+    {"actNewHeteroAxisNet", "轴网定义窗口"},
+    {"actNewOrthoAxisNet", "轴网定义窗口"},
+    {"actNewTempAxisNet", "轴网定义窗口"},
     {"actOverlapCheck", "重叠检查"},
     {"actPartsLibrary", "系统构件库"},
+    {"actPicCropAsNew", "截取为新图纸"},
     {"actPicLevel", "水平校正"},
     {"actPillarSheet", "柱表"},
     {"actPruneCADLine", "CAD识别"},
@@ -154,9 +168,11 @@ struct AssembledWindow : kvld::test::TMainWindowScene {
 
     std::string Status() const { return FForm.ToolStatus->text().toStdString(); }
     // Runs the action and answers whether it said that it does nothing yet.
+    // The enabling rules are tested on their own: here every action runs.
     bool SaysNotAvailable(QAction& Action)
     {
         FForm.ToolStatus->clear();
+        Action.setEnabled(true);
         Action.trigger();
         QApplication::processEvents();
         return Status().find("尚未提供") != std::string::npos;
@@ -313,6 +329,21 @@ TEST_F(AssembledWindow, TheScaleDialogAndTheComponentUpgradeOpenFromTheRibbon)
     Trigger("actPicScale");
     Trigger("actUpgradeComp");
     EXPECT_EQ(FModals, (std::vector<std::string>{"比例尺", "升级工程构件"}));
+}
+
+TEST_F(AssembledWindow, ASheetWithoutScaleOffersTheScaleDialog)
+{
+    OpenProjectWithSheet();
+    TCaImageMediator& mediator = FForm.GetImageForm()->Board().GetMediator();
+    ASSERT_TRUE(mediator.OnScaleNotSet);
+    FNotifier.FAnswer = false;
+    EXPECT_FALSE(mediator.OnScaleNotSet());
+    EXPECT_TRUE(FModals.empty());
+    FNotifier.FAnswer = true;
+    EXPECT_FALSE(mediator.OnScaleNotSet()) << "the dialog was closed";
+    EXPECT_EQ(FModals, (std::vector<std::string>{"比例尺"}));
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "当前图纸还没有设置比例尺, \r\n是否现在设置比例尺？");
 }
 
 TEST_F(AssembledWindow, EveryRibbonAndBoardMenuActionActsOrWaitsForANamedFeature)
