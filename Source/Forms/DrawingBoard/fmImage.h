@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -181,6 +182,8 @@ public:
     void ToggleCompLabelKey(const std::string& Name);
     // A submenu of popMenuImage by its caption; nullptr when none.
     QMenu* PopupSubMenu(std::string_view Caption) const;
+    // An action the board cannot run: the main window says so.
+    std::function<void(std::string_view Action)> OnActionNotHandled;
 
 private:
     std::unique_ptr<kvld::TActionList> FActions;

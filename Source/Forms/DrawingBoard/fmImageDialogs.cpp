@@ -5,6 +5,8 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/BoardDialogs/fmRegionShapeProperty.h"
+#include "Forms/BoardDialogs/fmRotateByPoint.h"
+#include "Forms/BoardDialogs/fmScale.h"
 #include "Forms/BoardDialogs/fmSelComponents.h"
 #include "Forms/BoardDialogs/fmSetGridLength.h"
 #include "Forms/BoardDialogs/fmVerifyEntry.h"
@@ -130,4 +132,28 @@ bool TfrmImageDialogs::ConfirmFlipCopyDelete()
     TTfrmFilpCopyConfirmForm form(&FForm);
     form.exec();
     return form.Logic().DeletesSources();
+}
+
+bool TfrmImageDialogs::ShowScaleDialog() { return FForm.Board().ScaleDialog(); }
+
+bool TfrmImageDialogs::AskScale(TCaBluePrint& Sheet, TScaleAnswer& Answer)
+{
+    TfrmScale dialog(&FForm);
+    if (!dialog.LoadSheet(&Sheet) || dialog.exec() != QDialog::Accepted)
+        return false;
+    Answer.UnitText = dialog.GetUnitText();
+    Answer.AutoDelete = dialog.SkipAutoRuler();
+    Answer.ApplyAll = dialog.ApplyToAllSheets();
+    Answer.Length = dialog.GetScaleValue();
+    return true;
+}
+
+bool TfrmImageDialogs::AskRotateAngle(double& AngleRadians)
+{
+    // Made without an owner, as a dialog of its own.
+    TfrmRotateByPoint dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    AngleRadians = dialog.AngleRadians();
+    return true;
 }

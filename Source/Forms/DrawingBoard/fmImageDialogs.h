@@ -34,7 +34,9 @@ public:
     {
         return kvld::TLoadedDialogAnswer::NotLoaded;
     }
-    bool ShowScaleDialog() override { return false; }
+    bool ShowScaleDialog() override;
+    bool AskScale(TCaBluePrint& Sheet, TScaleAnswer& Answer) override;
+    bool AskRotateAngle(double& AngleRadians) override;
     kvld::TLoadedDialogAnswer ShowNoteTemplateProperties(TCaTemplateComponent&, TCaProject&) override
     {
         return kvld::TLoadedDialogAnswer::NotLoaded;

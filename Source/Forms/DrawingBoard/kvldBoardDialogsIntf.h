@@ -13,6 +13,7 @@ class TCaDigitizerShape;
 class TCaNote;
 class TCaProject;
 class TCaBaseShape;
+class TCaBluePrint;
 class TCaSysNoteComponent;
 class TCaTemplateComponent;
 class TObject;
@@ -69,6 +70,17 @@ public:
 
     // The sheet's scale dialog; true when it was confirmed.
     virtual bool ShowScaleDialog() = 0;
+    // "比例尺" loaded with the sheet: after OK its unit text, options and
+    // length; false when it could not load or was cancelled.
+    struct TScaleAnswer {
+        std::string UnitText;
+        bool AutoDelete = false;
+        bool ApplyAll = false;
+        double Length = 0;
+    };
+    virtual bool AskScale(TCaBluePrint& /*Sheet*/, TScaleAnswer& /*Answer*/) { return false; }
+    // "设置旋转角度": the angle in radians after OK.
+    virtual bool AskRotateAngle(double& /*AngleRadians*/) { return false; }
 
     // The note component template form ("便签构件属性") for a new note
     // frame; after Cancel it has put back what was edited.

@@ -73,6 +73,7 @@ std::shared_ptr<TImageBoard> TImageBoard::Create(IImageBoardHost& Host)
     board->InstallCadActions();
     board->WireCommandManager();
     board->InstallShapeOperations();
+    board->InstallTransforms();
     return board;
 }
 

@@ -498,6 +498,21 @@ public:
     static void GetPaperSize(std::string_view Name, int& Width, int& Height);
     bool GetViewCentreModelPoint(double& X, double& Y) { return GetViewCentre(X, Y); }
     void RotateSheetAtPoint(int X, int Y);
+    // ---- Backdrop and sheet transforms (kvldImageBoardTransforms.cpp) ----
+    // The picture and sheet operations the main window's tools run by name.
+    void InstallTransforms();
+    // A picture operation of the proxy: nothing while the main window is
+    // busy, the window busy meanwhile; a failure is shown and Recover runs.
+    void GuardedPictureOperation(const std::function<void()>& Operation, const std::function<void()>& Recover);
+    // The selection on the sheet turned or mirrored as one undo step.
+    void TransformSheetShapes(const char* Caption, void (TCaImageMediator::*Transform)());
+    // "设置旋转角度": after OK the next click gives the point the sheet's
+    // contents turn about.
+    bool RotateByPointDialog();
+    // The scale dialog; after OK the user draws the scale dimension.
+    bool ScaleDialog();
+    // The ruler: a dimension of no set length on the current sheet.
+    bool StartRuler();
     bool ShowCurrentBluePrint() { return ShowBluePrint(CurrentSheet()); }
     void SetRegionShapesVisible(bool Flag);
     bool StartDragShapeLine();

@@ -24,7 +24,10 @@ void TfrmImage::CreateActions()
     for (const kvld::TActionDef& def : kvld::BoardActionDefs()) {
         QAction* action = FActions->Add(def);
         const std::string name(def.Name);
-        connect(action, &QAction::triggered, this, [this, name] { FBoard->ExecuteAction(name); });
+        connect(action, &QAction::triggered, this, [this, name] {
+            if (!FBoard->ExecuteAction(name) && OnActionNotHandled)
+                OnActionNotHandled(name);
+        });
     }
 
     std::vector<QMenu*> menus{popMenuImage};

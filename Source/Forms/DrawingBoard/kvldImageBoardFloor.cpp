@@ -4,6 +4,7 @@
 // dialog; the chosen floor becomes the sheet's current floor, on which the
 // sheet's definitions are recalculated.
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/kvldMainBusy.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
@@ -28,35 +29,12 @@ namespace {
 constexpr std::string_view kAllFloors = "所有楼层";
 constexpr std::string_view kModifyItem = "修改";
 
-// The main window's busy flag for the length of a tool-panel click: set, and
-// cleared also when the click raises.
-class TMainBusy {
-public:
-    explicit TMainBusy(const TImageBoard::TCadFloorHooks& Hooks) : FHooks(Hooks)
-    {
-        if (FHooks.SetMainBusy)
-            FHooks.SetMainBusy(true);
-    }
-    ~TMainBusy()
-    {
-        if (FHooks.SetMainBusy)
-            FHooks.SetMainBusy(false);
-    }
-    TMainBusy(const TMainBusy&) = delete;
-    TMainBusy& operator=(const TMainBusy&) = delete;
-
-private:
-    const TImageBoard::TCadFloorHooks& FHooks;
-};
-
 // The view stays as it is when the sheet is shown again.
 void StoreSheetView(TCaImageProxy& Proxy)
 {
     if (TCaBluePrint* sheet = TImageBoard::CurrentSheet())
         Proxy.StoreViewState(sheet, Proxy.GetZoom(), Proxy.GetViewOffsetX(), Proxy.GetViewOffsetY());
 }
-
-bool MainBusy(const TImageBoard::TCadFloorHooks& Hooks) { return Hooks.IsMainBusy && Hooks.IsMainBusy(); }
 
 // The definitions of the project that belong to the sheet's floor map: by
 // their floor, a door or window definition by its list of floors.

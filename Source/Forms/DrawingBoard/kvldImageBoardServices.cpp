@@ -264,16 +264,6 @@ void TImageBoard::GetPaperSize(std::string_view Name, int& Width, int& Height)
     TCaProject::MakePaperSize(Name, Width, Height);
 }
 
-void TImageBoard::RotateSheetAtPoint(int X, int Y)
-{
-    const TImagePoint image = ScreenToImage(X, Y);
-    double mx = 0;
-    double my = 0;
-    if (!ImageToModel(image.X, image.Y, mx, my))
-        return;
-    FMediator->RotateSheetBy(-RotateByPointAngle, GPointF{mx, my});
-}
-
 void TImageBoard::SetRegionShapesVisible(bool Flag)
 {
     FMediator->SetSheetListFlag(Flag);

@@ -580,6 +580,16 @@ public:
 
 private:
     std::unique_ptr<kvld::TMainNavigatorParts, void (*)(kvld::TMainNavigatorParts*)> FNavigatorParts{nullptr, nullptr};
+    // ---- Commands and operations not there yet (fmMainAssembly.cpp) ----
+public:
+    // The board's starts of command classes that wait for their feature
+    // answer in the status bar; made once the board exists.
+    void ConnectWaitingNotices();
+    // The status bar says that the feature asked for is not there yet.
+    void ShowNotAvailable(std::string_view Text);
+    // "升级构件": the open project's component sets upgraded from the system
+    // library in the modal "升级工程构件"; nothing without a project.
+    void actUpgradeCompExecute();
 };
 
 // The program's main window while it exists; nullptr otherwise.

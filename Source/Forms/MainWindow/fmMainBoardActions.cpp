@@ -6,6 +6,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Commands/Generation/unCaAutoExtendBrickWall.h"
+#include "BusiModel/Commands/Framework/kvldWaitingCommands.h"
 #include "BusiModel/Commands/Framework/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -60,7 +61,14 @@ public:
         return board && board->GetMediator().GetDrawSetting().AutoSnap.AnyEnabled();
     }
     int NavigatorPage() const override { return FMain.GetNavigatorPage(); }
-    bool RunOperation(std::string_view Operation) override;
+    // An operation nothing here can run says so in the status bar.
+    bool RunOperation(std::string_view Operation) override
+    {
+        if (RunKnownOperation(Operation))
+            return true;
+        FMain.ShowNotAvailable(kvld::NotAvailableText());
+        return false;
+    }
     bool StartDisposeCommand(std::string_view ClassName, bool Remember) override
     {
         TImageBoard* board = Board();
@@ -100,6 +108,7 @@ public:
     }
 
 private:
+    bool RunKnownOperation(std::string_view Operation);
     TImageBoard* Board() const
     {
         TfrmImage* form = FMain.GetBoardForm();
@@ -109,7 +118,7 @@ private:
     TfrmMain& FMain;
 };
 
-bool TMainBoardTarget::RunOperation(std::string_view Operation)
+bool TMainBoardTarget::RunKnownOperation(std::string_view Operation)
 {
     if (FMain.RunComponentSetOperation(Operation))
         return true;

@@ -132,6 +132,7 @@ void TfrmMain::CreateChildForms()
     CreateComponentSetPanel();
     CreateNavigator();
     CreateFarCompSummaryList();
+    ConnectWaitingNotices();
 }
 
 void TfrmMain::DockHostedForms()

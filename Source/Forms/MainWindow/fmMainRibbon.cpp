@@ -219,6 +219,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actMergePrjs", &TfrmMain::actMergeProjectExecute},
         {"actFrmComponentSet", &TfrmMain::actFrmComponentSetExecute},
         {"actFrmSumCompList", &TfrmMain::actFrmSumCompListExecute},
+        {"actUpgradeComp", &TfrmMain::actUpgradeCompExecute},
     };
     return kHandlers;
 }

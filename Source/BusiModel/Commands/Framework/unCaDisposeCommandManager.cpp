@@ -4,6 +4,8 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Commands/Framework/unCaBaseDisposeCommand.h"
+#include "BusiModel/Commands/Framework/kvldWaitingCommands.h"
+#include "BusiModel/Commands/Framework/unCaCommandFactory.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/Framework/unCaRedoUndoHandleMessage.h"
@@ -247,9 +249,22 @@ void TCaDisposeCommandManager::WireProfile(TCaBaseCommand& Command, TProfile Pro
     }
 }
 
+bool TCaDisposeCommandManager::ReportsWaiting(std::string_view ClassName) const
+{
+    if (GetCommandFactory().IndexOf(ClassName) >= 0)
+        return false;
+    const kvld::TWaitingCommand* waiting = kvld::FindWaitingCommand(ClassName);
+    if (!waiting)
+        return false;
+    if (OnCommandWaiting)
+        OnCommandWaiting(kvld::NotAvailableText(waiting->Feature));
+    return true;
+}
+
 bool TCaDisposeCommandManager::Start(const TStartRow& Row)
 {
-    if (!FMediator || !Passes(Row.Checks))
+    // A missing feature is named before any check asks for a sheet it would not use.
+    if (!FMediator || ReportsWaiting(Row.ClassName) || !Passes(Row.Checks))
         return false;
     TCaBaseCommand* command = GetCommandList().GetCommand(Row.ClassName);
     if (!command)
@@ -276,7 +291,7 @@ bool TCaDisposeCommandManager::Start(const TStartRow& Row)
 
 bool TCaDisposeCommandManager::StartDisposeCommand(std::string_view ClassName, bool Remember)
 {
-    if (!FMediator || !Passes(kNeedDrawing))
+    if (!FMediator || ReportsWaiting(ClassName) || !Passes(kNeedDrawing))
         return false;
     auto* command = dynamic_cast<TCaBaseDisposeCommand*>(GetCommandList().GetCommand(ClassName));
     if (!command)
@@ -303,7 +318,7 @@ bool TCaDisposeCommandManager::StartDisposeCommand(std::string_view ClassName, b
 
 bool TCaDisposeCommandManager::StartPlacement(std::string_view ClassName, std::uint8_t Checks)
 {
-    return Passes(Checks) && StartDisposeCommand(ClassName, true);
+    return FMediator && !ReportsWaiting(ClassName) && Passes(Checks) && StartDisposeCommand(ClassName, true);
 }
 
 void TCaDisposeCommandManager::StopDispose(TObject*)

@@ -47,6 +47,9 @@ public:
     TNotifyEvent OnCommandDone;
     // Before the show-all-layers command executes.
     TNotifyEvent OnShowAllLayers;
+    // A start of a command class the program does not have yet: the text
+    // that says which feature is missing (the start then answers false).
+    std::function<void(std::string_view Text)> OnCommandWaiting;
 
     // The starts of the board's actions; each answers whether its command
     // started (false when a check refused it or the class is unknown).
@@ -170,6 +173,9 @@ public:
 
 private:
     bool Passes(std::uint8_t Checks) const;
+    // True (and OnCommandWaiting told) when the class is not registered but
+    // waits for its feature.
+    bool ReportsWaiting(std::string_view ClassName) const;
     void WireProfile(TCaBaseCommand& Command, TProfile Profile);
     void HandMediatorAndProxy(TCaBaseCommand& Command) const;
     std::string TransactionCaption(TCaBaseCommand& Command, bool Dispose) const;

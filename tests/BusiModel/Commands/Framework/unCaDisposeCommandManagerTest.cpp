@@ -486,4 +486,23 @@ TEST_F(DisposeManager, TheHangingBarDeletionStartsWithoutTheViewInDrawModeZero)
     EXPECT_EQ(FDone, std::vector<TObject*>{deletion});
 }
 
+TEST_F(DisposeManager, AStartOfAWaitingClassNamesTheMissingFeatureBeforeAnyCheck)
+{
+    std::vector<std::string> told;
+    FManager.OnCommandWaiting = [&told](std::string_view Text) { told.emplace_back(Text); };
+    // No sheet shown: the checks would refuse, yet the missing feature is named first.
+    FMediator.SetBluePrint(nullptr);
+    EXPECT_FALSE(FManager.StartWallRecognition());
+    EXPECT_FALSE(FManager.StartDisposeByLine());
+    EXPECT_FALSE(FManager.StartDisposeCommand("TCaDisposeSupportSteelByMultiBoardCommand", true));
+    EXPECT_EQ(told, (std::vector<std::string>{"CAD识别尚未提供", "板钢筋布置尚未提供", "板钢筋布置尚未提供"}));
+    EXPECT_EQ(FMediator.GetCurrentCommand(), nullptr);
+
+    // A registered class or an unknown name is not waiting.
+    told.clear();
+    EXPECT_FALSE(FManager.StartMoveShapes());
+    EXPECT_FALSE(FManager.Start(TRow{"TCaNoSuchCommand"}));
+    EXPECT_TRUE(told.empty());
+}
+
 } // namespace

@@ -1,0 +1,86 @@
+#include "BusiModel/Commands/Framework/kvldWaitingCommands.h"
+
+#include <algorithm>
+
+namespace kvld {
+
+namespace {
+
+constexpr std::string_view kCadRecognition = "CAD识别";
+constexpr std::string_view kCadTables = "CAD表格识别";
+constexpr std::string_view kCadLayers = "CAD图层显示";
+constexpr std::string_view kCadEdit = "CAD图元编辑";
+constexpr std::string_view kCadTexts = "CAD文字转换";
+constexpr std::string_view kSlabSteel = "板钢筋布置";
+constexpr std::string_view kSlabSteelRecognition = "板钢筋识别";
+constexpr std::string_view kPillarsAtWallEnds = "按墙端布置柱";
+
+constexpr TWaitingCommand kWaiting[] = {
+    // Recognition of members from the CAD drawing.
+    {"TCaAbnormityPillarDistinguishByPointCommand", kCadRecognition},
+    {"TCaAbnormityPillarSampleDistinguishCommand", kCadRecognition},
+    {"TCaAxisNetDistinguishCommand", kCadRecognition},
+    {"TCaDistinguishPillarByNameCommand", kCadRecognition},
+    {"TCaDistinguishPillarByRectCommand", kCadRecognition},
+    {"TCaGirderDistinguishCommand", kCadRecognition},
+    {"TCaPillarDistinguishCommand", kCadRecognition},
+    {"TCaPillarSampleDistinguishCommand", kCadRecognition},
+    {"TCaWallDistinguishCommand", kCadRecognition},
+    {"TCaWinDoorDistinguishCommand", kCadRecognition},
+    {"TCaWorkspaceDistinguishCommand", kCadRecognition},
+    {"TCaCovertPillarDisposeByWallCommand", kPillarsAtWallEnds},
+    // Recognition of the CAD tables.
+    {"TCaCADAGirderSheetDistinguishCommand", kCadTables},
+    {"TCaCADDLJCSheetDistinguishCommand", kCadTables},
+    {"TCaCADLGirderSheetDistinguishCommand", kCadTables},
+    {"TCaCADPillarSheetDistinguishCommand", kCadTables},
+    {"TCaCADWallSheetDistinguishCommand", kCadTables},
+    {"TCaWinDoorSheetDistinguishCommand", kCadTables},
+    // CAD layers and entities.
+    {"TCaDisplayAllLayeCommand", kCadLayers},
+    {"TCaDisplaySelectedLayeCommand", kCadLayers},
+    {"TCaHideAllLayeCommand", kCadLayers},
+    {"TCaHideSelectedEntityCommand", kCadLayers},
+    {"TCaHideSelectedLayeCommand", kCadLayers},
+    {"TCaAddCADLineCommand", kCadEdit},
+    {"TCaCADEntityDeleteCommand", kCadEdit},
+    {"TCaCADEntityExtendCommand", kCadEdit},
+    {"TCaCADEntityPruneCommand", kCadEdit},
+    {"TCaCopyCADEntityCommand", kCadEdit},
+    {"TCaModifyCADEntityLayerCommand", kCadEdit},
+    {"TCaMoveCADEntityCommand", kCadEdit},
+    {"TCaCADTextTransCommand", kCadTexts},
+    {"TCaPickCADWordCommand", kCadTexts},
+    // Slab steel.
+    {"TCaDisposeBoardBearingSteelByAutoCommand", kSlabSteel},
+    {"TCaDisposeByBoardCommand", kSlabSteel},
+    {"TCaDisposeByGirderCommand", kSlabSteel},
+    {"TCaDisposeByLineCommand", kSlabSteel},
+    {"TCaDisposeSupportSteelByMultiBoardCommand", kSlabSteel},
+    {"TCaDisposeSupportSteelBySameNameBoardCommand", kSlabSteel},
+    {"TCaDisposeSupportSteelBySingleBoardCommand", kSlabSteel},
+    {"TCaDisposeSupportSteelBySingleBoardSteelCommand", kSlabSteel},
+    {"TCaDisposeSupportSteelByUserCommand", kSlabSteel},
+    {"TCaChangeLeftRightLableCommand", kSlabSteel},
+    {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
+    {"TCaBoardCompBearingDistinguishCommand", kSlabSteelRecognition},
+    {"TCaBoardSupporSteelDistinguishCommand", kSlabSteelRecognition},
+};
+
+} // namespace
+
+std::span<const TWaitingCommand> WaitingCommands() { return kWaiting; }
+
+const TWaitingCommand* FindWaitingCommand(std::string_view ClassName)
+{
+    const auto found = std::find_if(std::begin(kWaiting), std::end(kWaiting),
+                                    [&](const TWaitingCommand& Row) { return Row.ClassName == ClassName; });
+    return found == std::end(kWaiting) ? nullptr : found;
+}
+
+std::string NotAvailableText(std::string_view Feature)
+{
+    return Feature.empty() ? std::string("此功能尚未提供") : std::string(Feature) + "尚未提供";
+}
+
+} // namespace kvld

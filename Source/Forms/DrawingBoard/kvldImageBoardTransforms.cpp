@@ -1,0 +1,165 @@
+// The board's picture and sheet tools: turning, mirroring and inverting the
+// backdrop picture (done by the image proxy, guarded by the main window's busy
+// flag), turning and mirroring what is drawn on the sheet (one undo step each),
+// turning it about a picked point by a typed angle, and setting the sheet's
+// scale with a dimension of known length or measuring with the ruler.
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Render/unCaImageProxy.h"
+#include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
+#include "Forms/DrawingBoard/kvldMainBusy.h"
+
+#include <exception>
+
+namespace kvld {
+
+namespace {
+
+// The sheet's undo steps are recorded in space 1.
+constexpr std::uint32_t kSheetSpace = 1;
+
+// Change as one undo step of that caption; taken back when it raises.
+template <class TChange> void AsSheetStep(const char* Caption, TChange&& Change)
+{
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    store.BeginTransaction(Caption, kSheetSpace);
+    try {
+        Change();
+    } catch (...) {
+        store.RollbackTransaction(kSheetSpace);
+        throw;
+    }
+    store.CommitTransaction(kSheetSpace);
+}
+
+} // namespace
+
+void TImageBoard::InstallTransforms()
+{
+    const auto reopen = [this] { FProxy->OpenBluePrint(CurrentSheet()); };
+    const auto showAgain = [this] { ShowBluePrint(CurrentSheet()); };
+    struct TPictureOperation {
+        std::string_view Name;
+        void (TCaImageProxy::*Run)();
+        bool QuarterTurn;
+    };
+    static constexpr TPictureOperation kPictureOperations[] = {
+        {"RotateBluePrintLeft", &TCaImageProxy::RotateSheetCounterClockwise, true},
+        {"RotateBluePrintRight", &TCaImageProxy::RotateSheetClockwise, true},
+        {"RotateBluePrint180", &TCaImageProxy::RotateSheet180, false},
+        {"FlipBluePrintHorz", &TCaImageProxy::MirrorSheetHorizontal, false},
+        {"FlipBluePrintVert", &TCaImageProxy::MirrorSheetVertical, false},
+    };
+    for (const TPictureOperation& operation : kPictureOperations)
+        SetActionHandler(operation.Name, [this, run = operation.Run, recover = operation.QuarterTurn
+                                                                                  ? std::function<void()>(showAgain)
+                                                                                  : std::function<void()>(reopen)] {
+            GuardedPictureOperation([this, run] { ((*FProxy).*run)(); }, recover);
+        });
+    SetActionHandler("InvertBackground", [this, reopen] {
+        SaveViewBeforeSheetChange(FMediator->GetBluePrint());
+        GuardedPictureOperation([this] { FProxy->InvertSheet(); }, reopen);
+    });
+
+    struct TShapeTransform {
+        std::string_view Name;
+        const char* Caption;
+        void (TCaImageMediator::*Run)();
+    };
+    static constexpr TShapeTransform kShapeTransforms[] = {
+        {"RotateShapesLeft", "左旋转", &TCaImageMediator::RotateSheetLeft},
+        {"RotateShapesRight", "右旋转", &TCaImageMediator::RotateSheetRight},
+        {"FlipShapesVert", "垂直镜像", &TCaImageMediator::MirrorSheetVertically},
+        {"FlipShapesHorz", "水平镜像", &TCaImageMediator::MirrorSheetHorizontally},
+    };
+    for (const TShapeTransform& transform : kShapeTransforms)
+        SetActionHandler(transform.Name, [this, transform] { TransformSheetShapes(transform.Caption, transform.Run); });
+    SetActionHandler("RotateShapesByAngle", [this] { RotateByPointDialog(); });
+    SetActionHandler("actRotateByPoint", [this] { RotateByPointDialog(); });
+    SetActionHandler("SetBluePrintScale", [this] { ScaleDialog(); });
+    SetActionHandler("MeasureDistance", [this] { StartRuler(); });
+}
+
+void TImageBoard::GuardedPictureOperation(const std::function<void()>& Operation, const std::function<void()>& Recover)
+{
+    if (MainBusy(CadFloorHooks))
+        return;
+    TMainBusy busy(CadFloorHooks);
+    try {
+        Operation();
+    } catch (const std::exception& Error) {
+        Recover();
+        ShowInfo(Error.what());
+    }
+    RefreshView();
+}
+
+void TImageBoard::TransformSheetShapes(const char* Caption, void (TCaImageMediator::*Transform)())
+{
+    AsSheetStep(Caption, [&] { ((*FMediator).*Transform)(); });
+    RecalculateAndNotify();
+}
+
+bool TImageBoard::RotateByPointDialog()
+{
+    double angle = 0;
+    if (!FBoardDialogs || !FBoardDialogs->AskRotateAngle(angle))
+        return false;
+    RotateByPointAngle = angle;
+    if (IsImageLoaded()) {
+        FMediator->EnterRotateByPointMode();
+        RefreshView();
+    }
+    return true;
+}
+
+void TImageBoard::RotateSheetAtPoint(int X, int Y)
+{
+    const TImagePoint image = ScreenToImage(X, Y);
+    double mx = 0;
+    double my = 0;
+    if (!ImageToModel(image.X, image.Y, mx, my))
+        return;
+    AsSheetStep("按点旋转", [&] {
+        // The contents turn against the typed angle, as the sheet's axes run.
+        FMediator->RotateSheetBy(-RotateByPointAngle, GPointF{mx, my});
+        FMediator->LeaveRotateByPointMode();
+        FMediator->ClearSnapPoint();
+        FMediator->UpdateProjectViews();
+    });
+    RefreshView();
+}
+
+bool TImageBoard::ScaleDialog()
+{
+    TCaBluePrint* sheet = FMediator->GetBluePrint();
+    IBoardDialogs::TScaleAnswer answer;
+    if (!sheet || !FBoardDialogs || !FBoardDialogs->AskScale(*sheet, answer))
+        return false;
+    FinishDrawing(false);
+    // The dimension's drawing is no undo step: the mediator ends it when the
+    // dimension is finished.
+    TCaUndoRedoManager::GetInstance().BeginNonUndoable();
+    FMediator->BeginScaleDimension(sheet, answer.UnitText, answer.AutoDelete, answer.ApplyAll, answer.Length);
+    FHost.ActivateBoardPanel();
+    RefreshView();
+    return true;
+}
+
+bool TImageBoard::StartRuler()
+{
+    TCaBluePrint* sheet = FMediator->GetBluePrint();
+    if (!sheet)
+        return false;
+    FinishDrawing(false);
+    TCaUndoRedoManager::GetInstance().BeginNonUndoable();
+    FMediator->BeginScaleDimension(sheet, sheet->GetUnitCaption(), false, false, 0);
+    FHost.ActivateBoardPanel();
+    RefreshView();
+    return true;
+}
+
+} // namespace kvld

@@ -1,0 +1,381 @@
+// Everything the ribbon and the board's menus offer does something through
+// the real main window: each action either acts or is named below with the
+// feature it waits for, and an action whose command or form operation is not
+// there yet says so in the status bar.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Forms/BoardDialogs/fmRotateByPoint.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoardActions.h"
+#include "Forms/MainWindow/kvldRibbonLayout.h"
+#include "Platform/Ui/kvldActionList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <numbers>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The actions that do nothing yet, with the feature each waits for (the
+// board's own actions as "board.<name>"): the CAD recognition and CAD tools,
+// the slab steel, and the windows and board tools not there yet.
+const std::map<std::string_view, std::string_view> kWaitingActions = {
+    {"actAddCADLine", "CAD识别"},
+    {"actAutoCADAGirderSheet", "CAD识别"},
+    {"actAutoCADDLJCSheet", "CAD识别"},
+    {"actAutoCADGirder", "CAD识别"},
+    {"actAutoCADLGirderSheet", "CAD识别"},
+    {"actAutoCADPillarSheet", "CAD识别"},
+    {"actAutoCADWallSheet", "CAD识别"},
+    {"actAutoCADWinDoorSheet", "CAD识别"},
+    {"actAutoDistingguishWinDoor", "CAD识别"},
+    {"actAxisExtend", "轴网定义窗口"},
+    {"actAxisLineClip", "轴网定义窗口"},
+    {"actAxisnetDistinguish", "轴网定义窗口"},
+    {"actBluePrintSetting", "楼层设置"},
+    {"actCADDistinguishSetting", "CAD识别"},
+    {"actCADTextTrans", "CAD识别"},
+    {"actCalcExpr", "工程量计算书"},
+    {"actChangeInSertPoint", "轴网定义窗口"},
+    {"actColorList", "构件类色系设置"},
+    {"actCopyCADEntity", "CAD识别"},
+    {"actDelAssAxisNet", "轴网定义窗口"},
+    {"actDelAxisNet", "轴网定义窗口"},
+    {"actDeleteCADEntity", "CAD识别"},
+    {"actDistinguishBoardBearing", "CAD识别"},
+    {"actDistinguishSupSteel", "CAD识别"},
+    {"actDoorWindowSheet", "门窗表"},
+    {"actEditAssistantAxisNet", "轴网定义窗口"},
+    {"actExImportCompSet", "构件类导入导出"},
+    {"actExtendCADLine", "CAD识别"},
+    {"actIndicatorList", "工程量指标"},
+    {"actModifyEntityLayer", "CAD识别"},
+    {"actMoveCADEntity", "CAD识别"},
+    {"actNewArcAxisNet", "轴网定义窗口"},
+    {"actNewAssistantAxisNet", "轴网定义窗口"},
+    {"actNewHeteroAxisNet", "轴网定义窗口"},
+    {"actNewOrthoAxisNet", "轴网定义窗口"},
+    {"actNewTempAxisNet", "轴网定义窗口"},
+    {"actOverlapCheck", "重叠检查"},
+    {"actPartsLibrary", "系统构件库"},
+    {"actPicCropAsNew", "截取为新图纸"},
+    {"actPicLevel", "水平校正"},
+    {"actPillarSheet", "柱表"},
+    {"actPruneCADLine", "CAD识别"},
+    {"actSetComputeQDRule", "系统清单规则"},
+    {"actSetComputeRule", "系统定额规则"},
+    {"actShow3DModel", "三维模型"},
+    {"actSteelLib", "钢筋库"},
+    {"actSummaryReport", "汇总报表"},
+    {"actSysPrecision", "系统精度"},
+    {"actUserPartsLibrary", "自定义构件库"},
+    {"actWallDistinguish", "CAD识别"},
+    {"board.actAddCadLine", "CAD识别"},
+    {"board.actArcProperties", "弧形点属性"},
+    {"board.actAutoAxisNetDistinguish", "CAD识别"},
+    {"board.actAutoCADAGirderSheet", "CAD识别"},
+    {"board.actAutoCADDLJCSheet", "CAD识别"},
+    {"board.actAutoCADGirder", "CAD识别"},
+    {"board.actAutoCADLGirderSheet", "CAD识别"},
+    {"board.actAutoCADPillarSheet", "CAD识别"},
+    {"board.actAutoCADWallSheet", "CAD识别"},
+    {"board.actAutoCADWinDoorSheet", "CAD识别"},
+    {"board.actAutoDistingguishWinDoor", "CAD识别"},
+    {"board.actBatchModifyBoard", "批量修改板厚"},
+    {"board.actCADTextTrans", "CAD识别"},
+    {"board.actChangeLeftRightLable", "板钢筋布置"},
+    {"board.actCompDERule", "构件定额计算规则维护"},
+    {"board.actCompQDRule", "构件清单计算规则维护"},
+    {"board.actCopy", "复制"},
+    {"board.actCopyCADEntity", "CAD识别"},
+    {"board.actCopyToOtherFloor", "复制到其他图纸"},
+    {"board.actDeleteCADEntity", "CAD识别"},
+    {"board.actDisplayAllLayer", "CAD识别"},
+    {"board.actDisplaySelectedLaye", "CAD识别"},
+    {"board.actDisposeBroadInGirder", "按梁中线生成板"},
+    {"board.actDisposeBroadInWall", "按墙中线生成板"},
+    {"board.actDisposeByBoard", "板钢筋布置"},
+    {"board.actDisposeByGirder", "板钢筋布置"},
+    {"board.actDisposeByLine", "板钢筋布置"},
+    {"board.actDisposeCushionByBase", "按基础生成"},
+    {"board.actDisposeIndependInPole", "按柱布置"},
+    {"board.actDisposeRingGirderByWall", "按墙生成圈梁"},
+    {"board.actDistinguishBoardBearing", "CAD识别"},
+    {"board.actDistinguishBoardSupSteel", "CAD识别"},
+    {"board.actExtendCADLine", "CAD识别"},
+    {"board.actGotoItem", "构件表"},
+    {"board.actHideAllLayer", "CAD识别"},
+    {"board.actHideCADEntity", "CAD识别"},
+    {"board.actHideSelectedLayer", "CAD识别"},
+    {"board.actModifyEntityLayer", "CAD识别"},
+    {"board.actMove", "移动"},
+    {"board.actMoveCADEntity", "CAD识别"},
+    {"board.actPaste", "粘贴"},
+    {"board.actPatchCopy", "批量复制"},
+    {"board.actPruneCADLine", "CAD识别"},
+    {"board.actShadowAreaDispose", "设置布置规则"},
+    {"board.actShadowManualDispose", "手动布置"},
+    {"board.actShadowNumberDispose", "数量布置"},
+    {"board.actShowLegend", "显示图例"},
+    {"board.actShowSameFloor", "显示本层其它图纸图元"},
+    {"board.actStopPaste", "停止粘贴"},
+    {"board.actSummaryQty", "模型工程量分析"},
+    {"board.actTestShadow", "阴影布置"},
+    {"board.actWallDistinguish", "CAD识别"},
+};
+
+struct AssembledWindow : kvld::test::TMainWindowScene {
+    AssembledWindow()
+    {
+        FForm.ShellOpen = [](const std::string&) { return true; };
+        // Whatever opens modally or as a popup while an action runs is
+        // answered by FOnModal (closed unless set) and its title kept.
+        QObject::connect(&FCloser, &QTimer::timeout, [this] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+                FModals.push_back(modal->windowTitle().toStdString());
+                if (FOnModal)
+                    FOnModal(modal);
+                else
+                    modal->close();
+            }
+        });
+        FCloser.start(10);
+    }
+    ~AssembledWindow() override { FCloser.stop(); }
+
+    std::string Status() const { return FForm.ToolStatus->text().toStdString(); }
+    // Runs the action and answers whether it said that it does nothing yet.
+    // The enabling rules are tested on their own: here every action runs.
+    bool SaysNotAvailable(QAction& Action)
+    {
+        FForm.ToolStatus->clear();
+        Action.setEnabled(true);
+        Action.trigger();
+        QApplication::processEvents();
+        return Status().find("尚未提供") != std::string::npos;
+    }
+    static bool HasHandler(std::string_view Name)
+    {
+        const auto& handlers = TfrmMain::ActionHandlers();
+        return std::any_of(handlers.begin(), handlers.end(), [&](const auto& Row) { return Row.first == Name; });
+    }
+
+    void OpenProjectWithSheet()
+    {
+        FForm.OpenProjectFolder(SavedProject("工程A", {"一层平面"}), "工程A");
+        ASSERT_NE(FForm.GetCurrentBluePrint(), nullptr);
+    }
+    void Trigger(std::string_view Action)
+    {
+        QAction* action = FForm.FindAction(Action);
+        ASSERT_NE(action, nullptr) << Action;
+        action->trigger();
+        QApplication::processEvents();
+    }
+
+    QTimer FCloser;
+    std::vector<std::string> FModals;
+    std::function<void(QWidget*)> FOnModal;
+};
+
+// The undo store records while the test runs; the project is closed while it
+// still does, and the store forgets it all afterwards.
+struct TRecordingStore {
+    TRecordingStore()
+    {
+        Store().ClearAll();
+        Store().SetSuspended(false);
+    }
+    ~TRecordingStore()
+    {
+        {
+            TCaNonUndoableScope closing;
+            kvld::AppContext()->CloseDocument();
+        }
+        if (Store().NonUndoable())
+            Store().EndNonUndoable();
+        Store().ClearAll();
+        Store().SetSuspended(true);
+    }
+    static TCaUndoRedoManager& Store() { return TCaUndoRedoManager::GetInstance(); }
+    std::vector<std::string> Captions() const
+    {
+        const std::vector<std::string>* captions = Store().GetUndoCaptions(1);
+        return captions ? *captions : std::vector<std::string>{};
+    }
+};
+
+// Read inside a step taken back at once: after an undo the shape finds its
+// sheet again and keeps what it found in its own fields.
+std::vector<float> BoundsOf(TCaDrawingShape& Shape)
+{
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    store.BeginTransaction("读", 1);
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    Shape.GetRegion(minX, minY, maxX, maxY);
+    store.RollbackTransaction(1);
+    return {minX, minY, maxX, maxY};
+}
+
+TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
+{
+    QAction* walls = FForm.FindAction("actWallDistinguish");
+    QAction* slabSteel = FForm.FindAction("actAutoGenBoardSupportSteelBySingleBoard");
+    ASSERT_NE(walls, nullptr);
+    ASSERT_NE(slabSteel, nullptr);
+    walls->trigger();
+    EXPECT_EQ(Status(), "CAD识别尚未提供");
+    slabSteel->trigger();
+    EXPECT_EQ(Status(), "板钢筋布置尚未提供");
+    // The board's own menu action of a waiting command says the same.
+    QAction* layers = FForm.GetImageForm()->Actions().Find("actHideAllLayer");
+    ASSERT_NE(layers, nullptr);
+    layers->trigger();
+    EXPECT_EQ(Status(), "CAD图层显示尚未提供");
+}
+
+TEST_F(AssembledWindow, TheShapeToolsTurnAndMirrorTheSelectionAsOneUndoStepEach)
+{
+    TRecordingStore recording;
+    OpenProjectWithSheet();
+    TCaDigitizerShape* shape = nullptr;
+    {
+        TCaNonUndoableScope paged;
+        shape = kvld::test::AddRectShape(*FForm.GetCurrentBluePrint(), "柱", 100, 100, 300, 200);
+    }
+    struct TStep {
+        const char* Action;
+        const char* Caption;
+        std::vector<float> Bounds;
+    };
+    const TStep steps[] = {
+        {"actShapeRotateRight", "右旋转", {150, 50, 250, 250}},
+        // About the selection's own centre: the turned rectangle covers the same place.
+        {"actShapeFlipVert", "垂直镜像", {150, 50, 250, 250}},
+        {"actShapeFlipHorz", "水平镜像", {150, 50, 250, 250}},
+        {"actShapeRotateLeft", "左旋转", {100, 100, 300, 200}},
+    };
+    for (const TStep& step : steps) {
+        // The recalculation after a step leaves nothing selected; each step selects again.
+        TRecordingStore::Store().BeginTransaction("选择", 1);
+        shape->SetSelected(true);
+        TRecordingStore::Store().CommitTransaction(1);
+        Trigger(step.Action);
+        EXPECT_EQ(BoundsOf(*shape), step.Bounds) << step.Action;
+        const std::vector<std::string> captions = recording.Captions();
+        ASSERT_FALSE(captions.empty()) << step.Action;
+        EXPECT_EQ(captions.front(), step.Caption) << "one undo step each";
+    }
+    // The store takes the left turn and its selection back.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(TRecordingStore::Store().Undo(1), 0);
+    EXPECT_EQ(BoundsOf(*shape), (std::vector<float>{150, 50, 250, 250}));
+}
+
+TEST_F(AssembledWindow, RotateByPointAsksTheAngleTheBoardKeeps)
+{
+    OpenProjectWithSheet();
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    FOnModal = [](QWidget* Modal) {
+        auto* dialog = qobject_cast<TfrmRotateByPoint*>(Modal);
+        if (!dialog) {
+            Modal->close();
+            return;
+        }
+        dialog->edtVerifyAngle->setText("90");
+        dialog->btnOk->click();
+    };
+    Trigger("actRotateShapeByPoint");
+    EXPECT_EQ(FModals, (std::vector<std::string>{"设置旋转角度"}));
+    EXPECT_NEAR(board.RotateByPointAngle, std::numbers::pi / 2, 1e-9);
+
+    // Cancelled, the angle stays.
+    FOnModal = nullptr;
+    Trigger("actRotateShapeByPoint");
+    EXPECT_NEAR(board.RotateByPointAngle, std::numbers::pi / 2, 1e-9);
+
+}
+
+TEST_F(AssembledWindow, TheScaleDialogAndTheComponentUpgradeOpenFromTheRibbon)
+{
+    // Without a project neither opens.
+    Trigger("actUpgradeComp");
+    Trigger("actPicScale");
+    EXPECT_TRUE(FModals.empty());
+    OpenProjectWithSheet();
+    Trigger("actPicScale");
+    Trigger("actUpgradeComp");
+    EXPECT_EQ(FModals, (std::vector<std::string>{"比例尺", "升级工程构件"}));
+}
+
+TEST_F(AssembledWindow, ASheetWithoutScaleOffersTheScaleDialog)
+{
+    OpenProjectWithSheet();
+    TCaImageMediator& mediator = FForm.GetImageForm()->Board().GetMediator();
+    ASSERT_TRUE(mediator.OnScaleNotSet);
+    FNotifier.FAnswer = false;
+    EXPECT_FALSE(mediator.OnScaleNotSet());
+    EXPECT_TRUE(FModals.empty());
+    FNotifier.FAnswer = true;
+    EXPECT_FALSE(mediator.OnScaleNotSet()) << "the dialog was closed";
+    EXPECT_EQ(FModals, (std::vector<std::string>{"比例尺"}));
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "当前图纸还没有设置比例尺, \r\n是否现在设置比例尺？");
+}
+
+TEST_F(AssembledWindow, EveryRibbonAndBoardMenuActionActsOrWaitsForANamedFeature)
+{
+    const std::string folder = SavedProject("工程A", {"一层平面"});
+    FForm.OpenProjectFolder(folder, "工程A");
+    ASSERT_NE(FForm.GetCurrentBluePrint(), nullptr);
+
+    std::set<std::string> walked;
+    std::set<std::string> idle;
+    for (const kvld::TRibbonGroupDef& group : kvld::RibbonGroups())
+        for (std::string_view name : group.Actions) {
+            if (!walked.insert(std::string(name)).second)
+                continue;
+            QAction* action = FForm.FindAction(name);
+            ASSERT_NE(action, nullptr) << name;
+            if (!HasHandler(name) || SaysNotAvailable(*action))
+                idle.insert(std::string(name));
+        }
+    TfrmImage& board = *FForm.GetImageForm();
+    for (const kvld::TActionDef& def : kvld::BoardActionDefs()) {
+        if (!walked.insert("board." + std::string(def.Name)).second)
+            continue;
+        QAction* action = board.Actions().Find(def.Name);
+        ASSERT_NE(action, nullptr) << def.Name;
+        if (SaysNotAvailable(*action))
+            idle.insert("board." + std::string(def.Name));
+    }
+    for (const std::string& name : idle)
+        EXPECT_TRUE(kWaitingActions.count(name)) << name << " does nothing and waits for nothing named";
+    for (const auto& [name, feature] : kWaitingActions)
+        EXPECT_TRUE(idle.count(std::string(name))) << name << " acts now: take it off the table";
+}
+
+} // namespace
