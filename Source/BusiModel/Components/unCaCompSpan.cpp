@@ -36,9 +36,11 @@ void kvld::GetSideRectangle(const GPointF& P1, const GPointF& P2, double W, TArr
                {P2.X + left.X, P2.Y + left.Y}};
 }
 
+// The span's points live where the span does (in the undo pages while the store
+// records), so that restoring the span's pages restores its ends with it.
 TCaCompSpan::TCaCompSpan()
-    : FStartPoint(kvld::MakeUnrecorded<TCaSpanPoint>()), FEndPoint(kvld::MakeUnrecorded<TCaSpanPoint>()),
-      FArcPoint(kvld::MakeUnrecorded<TCaSpanPoint>())
+    : FStartPoint(kvld::MakeObject<TCaSpanPoint>()), FEndPoint(kvld::MakeObject<TCaSpanPoint>()),
+      FArcPoint(kvld::MakeObject<TCaSpanPoint>())
 {
     FStartPoint->SetOwner(this);
     FEndPoint->SetOwner(this);

@@ -5,6 +5,8 @@
 // undone leave nothing behind (the sanitizer build checks for leaks).
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/ParamShapes/unCaSpanPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "Platform/Core/kvldStream.h"
@@ -129,6 +131,38 @@ TEST_P(FloorPolygonsUndo, EverythingTheListOwnsLiesInThePages)
     EXPECT_TRUE(kvld::IsPageAddress(item->GetMPList()->GetPolygon(0)));
     EXPECT_EQ(item->GetMPList()->GetPolygon(0)->GetCompID(), std::string(64, 'w'));
     EXPECT_DOUBLE_EQ(item->GetMPList()->GetArea(), 400);
+}
+
+// A span's ends move with it (a girder moved, aligned or merged): undo and
+// redo give them back with the span, since they lie in its pages.
+TEST_P(FloorPolygonsUndo, SpanEndsComeBackWithTheirSpan)
+{
+    TCaPrjCompSpan* span = nullptr;
+    Commit([&] {
+        FList->SetItemCount(1);
+        span = kvld::NewObject<TCaPrjCompSpan>();
+        FList->GetFloorItem(0)->AddSpan(span);
+        span->SetStartPoint(0, 0);
+        span->SetEndPoint(6000, 0);
+    });
+    for (TCaSpanPoint* end : {span->GetStartPoint(), span->GetEndPoint(), span->GetArcPoint()})
+        EXPECT_TRUE(kvld::IsPageAddress(end));
+    const auto ends = [&] {
+        return std::vector<double>{span->GetStartPoint()->GetX(), span->GetStartPoint()->GetY(),
+                                   span->GetEndPoint()->GetX(), span->GetEndPoint()->GetY()};
+    };
+    const std::vector<double> before = ends();
+    Commit([&] { FList->GetFloorItem(0)->GetSpanList()->MoveBy(0, 200); });
+    const std::vector<double> after = ends();
+    ASSERT_EQ(after, (std::vector<double>{0, 200, 6000, 200}));
+    ASSERT_EQ(FM.Undo(1), 0);
+    EXPECT_EQ(ends(), before);
+    ASSERT_EQ(FM.Redo(1), 0);
+    EXPECT_EQ(ends(), after);
+    // Undoing the span's making frees its ends with it.
+    ASSERT_EQ(FM.Undo(1), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
+    EXPECT_EQ(FList->GetCount(), 0);
 }
 
 TEST_P(FloorPolygonsUndo, RandomEditScriptsUndoAndRedoThroughEveryState)

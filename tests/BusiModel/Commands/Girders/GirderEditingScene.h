@@ -14,6 +14,15 @@
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
+#include "BusiModel/Rules/unCaBreakRuleList.h"
+#include "BusiModel/Rules/unCaDeductionRule.h"
+
+#include <filesystem>
 
 #include <string>
 #include <string_view>
@@ -25,6 +34,23 @@ namespace kvld::test {
 class GirderEditingScene : public SlabCommandScene {
 protected:
     void SetUp() override { FSheet->SetFloorIDPath(FProject->GetFloorList()->FloorAt(1)->GetIDPath()); }
+    ~GirderEditingScene() override
+    {
+        if (FCalculable)
+            GetDeductionRule().GetBreakRuleList().Clear();
+    }
+
+    // From here on the project's calculation breaks the girders at their
+    // pillars as the program does: the shipped break rules are read, and the
+    // girders and pillars drawn afterwards stand between elevations (a
+    // component without them is skipped by the calculation).
+    void MakeCalculable()
+    {
+        FCalculable = true;
+        GetDeductionRule().GetBreakRuleList().LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" /
+                                                           "构件截断规则.rul");
+        ASSERT_NE(GetDeductionRule().GetBreakRuleList().FindRule("框架梁"), nullptr);
+    }
 
     // A girder from X1 to X2 along y = 0 with the section class, its floor
     // entry of floor "1" and its spans.
@@ -33,10 +59,14 @@ protected:
     {
         TCaDigitizerShape* shape = Beam({{X1, 0}, {X2, 0}}, SubClass);
         auto& component = dynamic_cast<TCaBluePrintComponent&>(*shape->GetPrjComponent());
+        GiveElevations(component, 2400);
         auto section = GetParameterizeShapeFactory().CreateShape(Section);
         if (auto* listed = dynamic_cast<TCaListParameterizeShape*>(section.get()))
             listed->InitNewShape();
         component.SetParameterizeShape(std::move(section));
+        // The calculation measures each span by its line width: as wide as the section.
+        if (FCalculable)
+            SetWidth(component, kvld::GetShapeSizeValue(component.GetParameterizeShape(), "b"));
         shape->GetFloorMultiPolygonList()->SetItemCount(1);
         TCaFloorMultiPolygonItem* item = shape->GetFloorMultiPolygonList()->GetFloorItem(0);
         item->SetFloor(FSheet->GetFloor()->GetFloorNo());
@@ -58,10 +88,31 @@ protected:
         spans.SetGirder(&Girder);
         return spans;
     }
+    // A girder from X1 to X2 along y = 0 drawn on the board as a user draws
+    // it: a new current definition, its band drawn through the mediator.
+    TCaDigitizerShape* DrawnGirder(double X1, double X2)
+    {
+        TCaComponentSet* definition = Define("梁", "框架梁", DtLineArea);
+        {
+            kvld::TUndoSuspendScope suspended;
+            definition->GetCurrentTemplate()->GetParamList()->AddParam("线宽", "线宽", etEditBox, pitInput, ptNumber, "",
+                                                                       false, "200");
+        }
+        GiveElevations(*definition->GetCurrentTemplate(), 2400);
+        EXPECT_TRUE(FMediator.StartDrawComponent());
+        auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
+        shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), X1, 0);
+        shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), X2, 0);
+        FMediator.EndDrawMode(false);
+        return shape;
+    }
     // A 400 x 400 pillar at (X, 0) supporting the girders.
     TCaDigitizerShape* SupportAt(double X, const std::vector<TCaDigitizerShape*>& Girders)
     {
         TCaDigitizerShape* pillar = DrawArea("柱", "矩形柱", {{X - 200, -200}, {X + 200, -200}, {X + 200, 200}, {X - 200, 200}});
+        auto& placed = dynamic_cast<TCaBluePrintComponent&>(*pillar->GetPrjComponent());
+        GiveElevations(*placed.GetComponentSetObj()->GetCurrentTemplate(), 0);
+        GiveElevations(placed, 0);
         for (TCaDigitizerShape* girder : Girders)
             EXPECT_TRUE(Spans(*girder).AddSupport(pillar, TCaSpanCalcMediator::kAddedSupport, 1, 1));
         return pillar;
@@ -96,6 +147,45 @@ protected:
     }
 
     std::vector<TCaDigitizerShape*> FGirders;
+
+private:
+    // Top 3000 and the bottom, in mm, on the template or on the sheet
+    // component and its floor instance; nothing unless made calculable.
+    void GiveElevations(TCaTemplateComponent& Template, double Bottom)
+    {
+        if (FCalculable)
+            AddElevations(*Template.GetParamList(), Bottom);
+    }
+    void GiveElevations(TCaBluePrintComponent& Component, double Bottom)
+    {
+        if (!FCalculable)
+            return;
+        AddElevations(*Component.GetComponentSetObj()->GetCurrentTemplate()->GetParamList(), Bottom);
+        for (TCaComponent* floor : Component.GetFloorComponents())
+            AddElevations(*floor->GetParamList(), Bottom);
+    }
+    static void SetWidth(TCaBluePrintComponent& Component, double Width)
+    {
+        kvld::TUndoSuspendScope suspended;
+        std::vector<TCaCompParamList*> lists{Component.GetComponentSetObj()->GetCurrentTemplate()->GetParamList()};
+        for (TCaComponent* floor : Component.GetFloorComponents())
+            lists.push_back(floor->GetParamList());
+        for (TCaCompParamList* params : lists) {
+            params->FindParamByCode("线宽")->SetParamExpr(std::to_string(static_cast<int>(Width)));
+            params->CalculateParamList();
+        }
+    }
+    static void AddElevations(TCaCompParamList& Params, double Bottom)
+    {
+        kvld::TUndoSuspendScope suspended;
+        for (const auto& [code, value] : {std::pair<const char*, double>{"顶标高", 3000}, {"底标高", Bottom}})
+            if (!Params.FindParamByCode(code))
+                Params.Items(Params.AddParam(code, code, etEditBox, pitCommon, ptNumber, "属性", false,
+                                             std::to_string(static_cast<int>(value))))
+                    ->SetUnits("mm");
+    }
+
+    bool FCalculable = false;
 };
 
 } // namespace kvld::test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -92,6 +94,12 @@ std::vector<TFloorData> FloorDataOf(const std::vector<TCaDigitizerShape*>& Girde
 
 class GirderFloorData : public GirderEditRuns {
 protected:
+    void SetUp() override
+    {
+        GirderEditRuns::SetUp();
+        MakeCalculable();
+    }
+
     // The girder's floor data after the edit equals Expected, after the
     // project's recalculation too, after save and reopen, and after the
     // reopened project's recalculation.
@@ -116,6 +124,8 @@ protected:
         TCaDocument reopened;
         reopened.LoadFromFile(document.GetMainFilePath(), result);
         ASSERT_EQ(result, 0);
+        // Opening reads the rules of the project's folder, which has none.
+        MakeCalculable();
         EXPECT_EQ(FloorDataOf(GirdersOf(*reopened.GetProject())), Expected) << "after reopening";
         EXPECT_EQ(reopened.GetProject()->RecalculateAll(), 0);
         EXPECT_EQ(FloorDataOf(GirdersOf(*reopened.GetProject())), Expected)
@@ -175,6 +185,45 @@ TEST_F(GirderFloorData, AMovedSupportStaysWhereItWasMoved)
     ExpectKeptThrough(*girder, moved);
 }
 
+TEST_F(GirderFloorData, AGirderDrawnOnTheBoardIsBrokenAtItsPillarsByOneRecalculation)
+{
+    for (double x : {0.0, 6000.0, 12000.0})
+        SupportAt(x, {});
+    TCaDigitizerShape* girder = DrawnGirder(0, 12000);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    const TFloorData drawn = FloorDataOf(*girder);
+    ASSERT_EQ(drawn.Ends, (std::vector<std::pair<double, double>>{{0, 6000}, {6000, 12000}}));
+    ASSERT_EQ(drawn.Supports, (std::vector<double>{0, 6000, 12000}));
+    // Each span's polygons carry the span sub-component they measure.
+    auto& component = dynamic_cast<TCaBluePrintComponent&>(*girder->GetPrjComponent());
+    TCaComponent& floor = *component.GetFloorComponent(0);
+    ASSERT_EQ(floor.GetChildCount(), 2);
+    TCaMultiPolygonList& polygons = *girder->GetFloorMultiPolygonList()->FindByFloor("1")->GetMPList();
+    ASSERT_EQ(polygons.GetCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(polygons.GetPolygon(i)->GetCompID(), floor.GetChild(i)->GetID()) << i;
+    ExpectKeptThrough(*girder, drawn);
+}
+
+TEST_F(GirderFloorData, EachPieceOfABrokenGirderHasItsSpanAndSupport)
+{
+    AGirderOnASupport();
+    BreakItAtTheSupport();
+    FMediator.SetCurrentCommand(nullptr);
+    TFloorData first;
+    first.Ends = {{0, 6000}};
+    first.Supports = {6000};
+    TFloorData second = first;
+    second.Ends = {{6000, 12000}};
+    const std::vector<TFloorData> pieces = FloorDataOf(GirdersOf(*FProject));
+    ASSERT_EQ(pieces.size(), 2u);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i].Ends, (i == 0 ? first : second).Ends) << i;
+        EXPECT_EQ(pieces[i].Supports, first.Supports) << i;
+    }
+    ExpectAllKeptThrough(pieces);
+}
+
 // Each girder editing command run as the board runs it: what it leaves on the
 // girders' floor entries is what recalculation and reopening keep.
 class GirderEditFloorData : public GirderFloorData, public ::testing::WithParamInterface<int> {};
@@ -192,10 +241,8 @@ TEST_P(GirderEditFloorData, WhatTheCommandLeavesIsKept)
     ExpectAllKeptThrough(after);
 }
 
-// The break is left out: the pieces it draws get no spans or supports on
-// their floor entries, not even from the recalculation, so there is nothing
-// yet for the recalculation to keep.
-INSTANTIATE_TEST_SUITE_P(Commands, GirderEditFloorData, ::testing::Values(0, 2, 3, 4),
+INSTANTIATE_TEST_SUITE_P(Commands, GirderEditFloorData,
+                         ::testing::Range(0, static_cast<int>(std::size(kGirderEdits))),
                          [](const ::testing::TestParamInfo<int>& Info) { return kGirderEdits[Info.param].Name; });
 
 } // namespace
