@@ -146,7 +146,7 @@ void TfrmMain::DockHostedForms()
         // A change heard while the pane was hidden is caught up when it shows.
         connect(pane, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
             TfrmCompSetPropShow* props = GetCompSetPropForm();
-            if (Visible && props && props->Logic().IsRefreshPending())
+            if (Visible && props && props->Logic().IsStale())
                 props->Logic().Update();
         });
     }
