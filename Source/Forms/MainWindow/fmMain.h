@@ -37,6 +37,7 @@ class TfrmImage;
 class TfrmPages;
 class TfrmPrjPages;
 class TfrmCompSetPropShow;
+class TfrmCompSubtotal;
 class TCaAutoBackupPrj;
 class TCaBluePrint;
 class TCaProjectDataUpdateMngr;
@@ -522,6 +523,22 @@ private:
     void ShowBatchList(std::string_view Kind);
     void RecalculateProject();
     QPointer<QWidget> FReportDialog;
+
+    // ---- The civil subtotal window "构件小计" (fmMainSubtotal.cpp) ----
+public:
+    TfrmCompSubtotal* GetCompSubtotalForm() const;
+    // "土建小计": the window in the board's pane, rebuilt when it is stale.
+    void actSubTotalExecute();
+
+private:
+    void CreateCompSubtotalForm();
+    void FreeCompSubtotalForm();
+    void OpenCompSubtotalProject(TCaProject& Project);
+    // Its layouts and columns kept, then emptied.
+    void CloseCompSubtotalProject();
+    void CatchUpCompSubtotal();
+    // A TfrmCompSubtotal; its header stays out of this one.
+    QPointer<QWidget> FCompSubtotal;
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -103,6 +103,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     ApplyAutoBackupOptions();
     ApplyGoogleDrawOption();
     ApplyAutoCalcOption();
+    OpenCompSubtotalProject(Project);
 }
 
 void TfrmMain::LoadStandardLibraries()

@@ -128,6 +128,7 @@ void TfrmMain::CreateChildForms()
     props.OnDockCaption = [this](TObject* Shown) { SetCompSetPropCaption(Shown); };
     props.OnStopCommand = [this] { EndCommandMessage(); };
     FProjectObservers.push_back(&props);
+    CreateCompSubtotalForm();
 }
 
 void TfrmMain::DockHostedForms()
@@ -167,6 +168,7 @@ void TfrmMain::FreeChildForms()
     delete parts.FPrjPages.data();
     delete parts.FPages.data();
     SetBoardForm(nullptr);
+    FreeCompSubtotalForm();
     // The drawing board last: the others may still ask it while they go.
     delete parts.FImage.data();
     parts.FSheetHost.reset();
@@ -235,6 +237,7 @@ void TfrmMain::ClearHostedViews()
         parts.FCompSetProp->setEnabled(false);
         SetCompSetPropCaption(nullptr);
     }
+    CloseCompSubtotalProject();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

@@ -217,6 +217,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actFeedBack", &TfrmMain::actFeedBackExecute},
         {"actMergeProject", &TfrmMain::actMergeProjectExecute},
         {"actMergePrjs", &TfrmMain::actMergeProjectExecute},
+        {"actSubTotal", &TfrmMain::actSubTotalExecute},
     };
     return kHandlers;
 }
