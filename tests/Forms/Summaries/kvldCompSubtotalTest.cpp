@@ -1,6 +1,11 @@
 #include "Forms/Summaries/kvldCompSubtotal.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Reports/unCaSubTotalSubListView.h"
 #include "BusiModel/Reports/SubTotalScene.h"
 #include "BusiModel/Reports/unCaSubTotalTreeView.h"
 #include "BusiModel/Statistics/unCaFilterCond.h"
@@ -164,6 +169,40 @@ TEST_F(CompSubtotal, AFilterKeepsOnlyTheRowsWithComponentsItAccepts)
     EXPECT_FALSE(FLogic.FilterActive());
     EXPECT_EQ(FLogic.QuantityNames().Items, (Texts{"清单实体", "模板"}));
     EXPECT_EQ(Rows(), 4);
+}
+
+TEST_F(CompSubtotal, AComponentWithoutShapeIsNamedWhenLocated)
+{
+    auto* placed = FComponents->AddNew<TCaComponent>();
+    placed->SetName("KZ1");
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParamList* params = placed->GetParamList();
+        TCaCompParam* qty = params->Items(
+            params->AddParam("清单实体", "清单实体", etEditBox, pitCommon, ptNumber, kvld::kGroupBillQty, true, "1"));
+        qty->SetIsChecked(true);
+        params->CalculateParamList();
+    }
+    Summary("KZ1")->AddRelatedComp(placed);
+    FLogic.OpenProject(FProject.get());
+    FLogic.ShowComponents(FLogic.NodeAt(1));
+    ASSERT_EQ(FLogic.SubListView().GetRowCount(), 1);
+    std::vector<TCaBaseComponent*> asked;
+    bool found = false;
+    FLogic.Locate = [&](TCaBaseComponent* Component) {
+        asked.push_back(Component);
+        return found;
+    };
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    FLogic.LocateRow(0);
+    found = true;
+    FLogic.LocateRow(0);
+    FLogic.LocateRow(5);
+    kvld::SetNotifier(previous);
+    EXPECT_EQ(asked, (std::vector<TCaBaseComponent*>{placed, placed}));
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_EQ(notifier.FMessages[0].FText, "该构件找不到对应的图形！");
 }
 
 } // namespace
