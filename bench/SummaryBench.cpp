@@ -5,7 +5,8 @@
 // project has 30 storeys in its type list; its components are frame beams of
 // 40 names, 3 concrete grades and 2 sections, so there are at most 240
 // component summaries and 6 secondary summaries whatever the count. Sizes:
-// 2,000 and 20,000 components, in a named project and in one without a name.
+// 2,000 and 20,000 components, in a named project and in one without a name;
+// the civil subtotal tree over them is measured below.
 // A component's regrouping scans the summaries that exist, so the cost per
 // component grows with the number of summaries and not with the number of
 // components: the total grows linearly in the count.
@@ -21,6 +22,8 @@
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Reports/unCaSubTotalTreeCustomView.h"
+#include "BusiModel/Reports/unCaSubTotalTreeView.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
@@ -155,5 +158,63 @@ BENCHMARK(BM_CalculateAndSummarise)
     ->ArgsProduct({{2000, 20000}, {0}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// The civil subtotal tree over the summaries of the same project: bound with
+// the levels "楼层,构件名称" (31 floor nodes, each over every summary), its rows
+// listed and TotalQty, Qty and CalcExpr of every row read, in the
+// single-quantity layout (range 1 = 0) and the dynamic-column one (1). Every
+// summary node walks its summary's components per value, so the cost grows
+// with floors × components.
+void BM_SubtotalTree(benchmark::State& State)
+{
+    const int count = static_cast<int>(State.range(0));
+    const bool dynamic = State.range(1) != 0;
+    LoadGrouping();
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName("小计");
+    AddStoreys(*project);
+    {
+        kvld::TUndoSuspendScope suspended;
+        auto* list =
+            static_cast<TCaDefaultBaseItemList*>(project->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
+        for (int i = 0; i < count; ++i) {
+            TCaComponent* beam = AddBeam(*list, i);
+            beam->GetParamList()->CalculateParamList();
+            project->AddComponentToSummary(beam);
+        }
+        project->RemoveEmptySummaries();
+    }
+    TCaSubTotalTreeView single;
+    single.QtyName = "体积";
+    TCaSubTotalTreeCustomView custom;
+    TCaSubTotalBaseView& view = dynamic ? static_cast<TCaSubTotalBaseView&>(custom) : single;
+    std::size_t read = 0;
+    for (auto _ : State) {
+        view.SetLevels({"楼层", "构件名称"});
+        view.SetOwnerObject(project->GetCompSummaryList());
+        view.DataBind();
+        for (int i = 0; i < view.GetRowCount(); ++i) {
+            if (dynamic) {
+                auto* row = static_cast<TCaSubTotalTreeCustomViewItem*>(view.GetRowObject(i));
+                kvld::TVariant value;
+                row->GetProp("体积", value);
+                read += value.AsString().size();
+                row->GetProp("体积表达式", value);
+                read += value.AsString().size();
+                if (TCaBaseItem* result = row->GetResults().FindResult("体积"))
+                    read += static_cast<TCaclResultItem*>(result)->GetQty().size();
+            } else {
+                auto* row = static_cast<TCaSubTotalViewItem*>(view.GetRowObject(i));
+                read += row->GetTotalQty().size() + row->GetQty().size() + row->GetCalcExpr().size();
+            }
+        }
+    }
+    benchmark::DoNotOptimize(read);
+    State.counters["rows"] = view.GetRowCount();
+    State.SetItemsProcessed(State.iterations() * count);
+    State.SetComplexityN(count);
+}
+
+BENCHMARK(BM_SubtotalTree)->ArgsProduct({{2000, 20000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,8 +9,9 @@ class TObject;
 class ICaProjectObserver {
 public:
     virtual void ProjectChanged(TCaProject* Project) = 0;
-    // A hidden view only notes that it must rebuild when it shows again.
-    virtual bool IsRefreshPending() const { return false; }
+    // A hidden view only notes that it must rebuild; the main window calls
+    // ProjectChanged again when it shows and this answers true.
+    virtual bool IsStale() const { return false; }
 
 protected:
     ~ICaProjectObserver() = default;

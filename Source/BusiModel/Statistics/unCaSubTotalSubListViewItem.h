@@ -1,19 +1,44 @@
 #pragma once
-// A row of a subtotal window's sub-list: what the rows of one floor and one
-// component name add up to. Filters ask it for its name and its floor text.
-#include "BusiModel/Foundation/unCaBaseItem.h"
-#include "Platform/Core/kvldPageMemory.h"
+// The rows of the component list under a subtotal tree: one per component (or
+// child component) of the selected row, with its floor, location, sheets,
+// quantity texts and direction. Filters ask a row for its floor name and name.
+#include "BusiModel/Foundation/unCaBaseItemList.h"
 
 #include <string>
 #include <string_view>
 
-class TCaSubTotalSubListViewItem : public TCaBaseItem {
-    KVLD_CLASS(TCaSubTotalSubListViewItem, TCaBaseItem)
+class TCaBaseComponent;
+
+// A row of one component (not owned; nil is ignored), with children reached
+// through IList.
+class TCaSubTotalSubListBaseViewItem : public TCaDefaultBaseItemList {
+    KVLD_CLASS(TCaSubTotalSubListBaseViewItem, TCaDefaultBaseItemList)
 
 public:
-    std::string GetFloorText() const { return FFloorText.str(); }
-    void SetFloorText(std::string_view Value) { FFloorText = Value; }
+    TCaSubTotalSubListBaseViewItem() = default;
+
+    TCaBaseComponent* GetComponent() const { return FComponent; }
+    void SetComponent(TCaBaseComponent* Value);
 
 private:
-    kvld::PageString FFloorText;
+    TCaBaseComponent* FComponent = nullptr;
+};
+
+class TCaSubTotalSubListViewItem : public TCaSubTotalSubListBaseViewItem {
+    KVLD_CLASS(TCaSubTotalSubListViewItem, TCaSubTotalSubListBaseViewItem)
+
+public:
+    TCaSubTotalSubListViewItem() = default;
+
+    std::string Floor, FloorName, Loop, Location, BluePrintNameStr, Units, TotalQty, Qty, DisPlayTotalQty,
+        DisPlayQty, Direction;
+    std::string ComponentID, ResvLen, QtyName;
+
+    // The floor name the filters compare.
+    std::string GetFloorText() const { return FloorName; }
+    void SetFloorText(std::string_view Value) { FloorName = Value; }
+
+    // Takes the component's texts; Floor and FloorName are "其它楼层" for a
+    // component without floor name, the quantity texts those of QtyName.
+    void Fill(TCaBaseComponent& Component);
 };

@@ -38,6 +38,7 @@ class TfrmPages;
 class TfrmPrjPages;
 class TfrmCompSetPropShow;
 class TfrmComponentSet;
+class TfrmCompSubtotal;
 class TCaAutoBackupPrj;
 class TCaBluePrint;
 class TCaProjectDataUpdateMngr;
@@ -590,6 +591,21 @@ public:
     // "升级构件": the open project's component sets upgraded from the system
     // library in the modal "升级工程构件"; nothing without a project.
     void actUpgradeCompExecute();
+    // ---- The civil subtotal window "构件小计" (fmMainSubtotal.cpp) ----
+public:
+    TfrmCompSubtotal* GetCompSubtotalForm() const;
+    // "土建小计": the window in the board's pane, rebuilt when it is stale.
+    void actSubTotalExecute();
+
+private:
+    void CreateCompSubtotalForm();
+    void FreeCompSubtotalForm();
+    void OpenCompSubtotalProject(TCaProject& Project);
+    // Its layouts and columns kept, then emptied.
+    void CloseCompSubtotalProject();
+    void CatchUpCompSubtotal();
+    // A TfrmCompSubtotal; its header stays out of this one.
+    QPointer<QWidget> FCompSubtotal;
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -105,6 +105,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     ApplyGoogleDrawOption();
     ApplyAutoCalcOption();
     OpenFarCompSummaryList(Project);
+    OpenCompSubtotalProject(Project);
 }
 
 void TfrmMain::LoadStandardLibraries()

@@ -133,6 +133,7 @@ void TfrmMain::CreateChildForms()
     CreateNavigator();
     CreateFarCompSummaryList();
     ConnectWaitingNotices();
+    CreateCompSubtotalForm();
 }
 
 void TfrmMain::DockHostedForms()
@@ -151,7 +152,7 @@ void TfrmMain::DockHostedForms()
         // A change heard while the pane was hidden is caught up when it shows.
         connect(pane, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
             TfrmCompSetPropShow* props = GetCompSetPropForm();
-            if (Visible && props && props->Logic().IsRefreshPending())
+            if (Visible && props && props->Logic().IsStale())
                 props->Logic().Update();
         });
     }
@@ -174,6 +175,7 @@ void TfrmMain::FreeChildForms()
     delete parts.FPrjPages.data();
     delete parts.FPages.data();
     SetBoardForm(nullptr);
+    FreeCompSubtotalForm();
     // The drawing board last: the others may still ask it while they go.
     delete parts.FImage.data();
     parts.FSheetHost.reset();
@@ -247,6 +249,7 @@ void TfrmMain::ClearHostedViews()
     }
     ClearComponentSetPanel();
     CloseFarCompSummaryList();
+    CloseCompSubtotalProject();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

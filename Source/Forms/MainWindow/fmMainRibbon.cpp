@@ -220,6 +220,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actFrmComponentSet", &TfrmMain::actFrmComponentSetExecute},
         {"actFrmSumCompList", &TfrmMain::actFrmSumCompListExecute},
         {"actUpgradeComp", &TfrmMain::actUpgradeCompExecute},
+        {"actSubTotal", &TfrmMain::actSubTotalExecute},
     };
     return kHandlers;
 }

@@ -43,7 +43,7 @@ public:
 
     // ICaProjectObserver
     void ProjectChanged(TCaProject*) override { Update(); }
-    bool IsRefreshPending() const override { return FRefreshPending; }
+    bool IsStale() const override { return FRefreshPending; }
 
     void Update();
     void Clear() { FEditor.Clear(); }

@@ -375,12 +375,7 @@ void TfrmPrjQDDE::UpdateActions()
 void TfrmPrjQDDE::ExportExcel()
 {
     const std::string name = (FLogic.GetProject() ? FLogic.GetProject()->GetName() : std::string()) + "_工程清单定额表";
-    kvld::ExportGridToExcel(*FGrid, name, GetDrawSetting().GetShowExcel(), [this](const std::string& Suggested) {
-        const QString file = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(Suggested + ".xml"),
-                                                          "Excel XML 电子表格 (*.xml)");
-        return file.isEmpty() ? std::optional<std::filesystem::path>()
-                              : std::optional<std::filesystem::path>(file.toStdString());
-    });
+    ExportThunderGridToExcel(*FGrid, name, GetDrawSetting().GetShowExcel(), true, true, true, nullptr);
 }
 
 void TfrmPrjQDDE::Export(kvld::TExchangeFile Kind)

@@ -4,7 +4,7 @@ KVLD_DEFINE_CLASS(TCaSubTotalBaseView, TBaseDataView, kvld::NewOnHeap<TCaSubTota
 
 void TCaSubTotalBaseView::CollapseAll(bool) {}
 void TCaSubTotalBaseView::ExpandAll(bool) {}
-void TCaSubTotalBaseView::AssignFieldList(const std::vector<std::string>&) {}
+void TCaSubTotalBaseView::SetLevels(const std::vector<std::string>&) {}
 
 int TCaSubTotalBaseView::GetViewName(std::string& Text)
 {

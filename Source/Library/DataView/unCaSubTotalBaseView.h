@@ -12,8 +12,8 @@ class TCaSubTotalBaseView : public TBaseDataView {
 public:
     virtual void CollapseAll(bool Deep);
     virtual void ExpandAll(bool Deep);
-    // The grouping fields.
-    virtual void AssignFieldList(const std::vector<std::string>& Fields);
+    // The grouping levels, outermost first.
+    virtual void SetLevels(const std::vector<std::string>& Levels);
 
     // An empty name and text, no rows, state 0.
     int GetViewName(std::string& Text) override;

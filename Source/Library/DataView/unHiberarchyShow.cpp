@@ -18,7 +18,7 @@ int THiberarchyShow::LoadFromFile(const std::filesystem::path& Path)
     try {
         std::filesystem::create_directories(Path.parent_path());
         if (!std::filesystem::exists(Path)) {
-            FHiberarchyList.emplace_back(kDefaultHiberarchy);
+            FHiberarchyList.emplace_back(FFormat.Default);
             SaveToFile(Path);
             FHiberarchyList.pop_back();
         }
@@ -40,9 +40,9 @@ int THiberarchyShow::SaveToFile(const std::filesystem::path& Path) const
 {
     try {
         kvld::TXmlDocument document("GB2312");
-        kvld::TXmlNode root = document.CreateRoot("CompShow");
+        kvld::TXmlNode root = document.CreateRoot(FFormat.Root);
         for (const std::string& entry : FHiberarchyList)
-            root.AddChild("Hiberarchy").SetAttribute("HL", entry);
+            root.AddChild(FFormat.Entry).SetAttribute("HL", entry);
         document.SaveToFile(Path);
     } catch (const std::exception&) {
         kvld::ShowInformation("保存层次展示文件出错！");

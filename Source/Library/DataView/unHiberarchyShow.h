@@ -15,6 +15,14 @@ public:
     static constexpr const char* kDefaultHiberarchy = "楼层,专业,构件大类,构件小类";
 
     THiberarchyShow() = default;
+    // A list of the same form under other element names (Root, one Entry
+    // with HL per entry) and another default entry.
+    struct TFileFormat {
+        const char* Root;
+        const char* Entry;
+        const char* Default;
+    };
+    explicit THiberarchyShow(const TFileFormat& Format) : FFormat(Format) {}
 
     std::vector<std::string>& HiberarchyList() { return FHiberarchyList; }
     const std::vector<std::string>& HiberarchyList() const { return FHiberarchyList; }
@@ -29,5 +37,6 @@ public:
     int SaveToFile(const std::filesystem::path& Path) const;
 
 private:
+    TFileFormat FFormat{"CompShow", "Hiberarchy", kDefaultHiberarchy};
     std::vector<std::string> FHiberarchyList;
 };

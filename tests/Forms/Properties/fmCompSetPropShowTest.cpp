@@ -99,7 +99,7 @@ TEST_F(ParamPanelInMainWindow, ThePanelFollowsTheBoardsSelectionAndStoresATypedV
     }
     // The board tells the views of the new selection while the pane is hidden.
     FForm.GetImageForm()->Board().RefreshAndNotify();
-    EXPECT_TRUE(panel->Logic().IsRefreshPending());
+    EXPECT_TRUE(panel->Logic().IsStale());
     EXPECT_EQ(panel->Logic().Editor().GetBoundComponent(), nullptr);
 
     // "构件输入参数" shows the pane, which catches up.
@@ -107,7 +107,7 @@ TEST_F(ParamPanelInMainWindow, ThePanelFollowsTheBoardsSelectionAndStoresATypedV
     ASSERT_NE(toggle, nullptr);
     toggle->trigger();
     ASSERT_TRUE(pane->isVisible());
-    EXPECT_FALSE(panel->Logic().IsRefreshPending());
+    EXPECT_FALSE(panel->Logic().IsStale());
     EXPECT_EQ(panel->Logic().Editor().GetBoundComponent(), beam);
     EXPECT_EQ(panel->LCaption().text().toStdString(), "构件参数");
     EXPECT_EQ(pane->windowTitle().toStdString(), "KL1  (" + beam->GetLocation() + ") ");

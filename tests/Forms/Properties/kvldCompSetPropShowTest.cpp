@@ -86,11 +86,11 @@ TEST_F(CompSetPropPanel, AHiddenPanelOnlyNotesThatItMustRefresh)
     Selected("KL1", "梁", "框架梁");
     FProject.NotifyObservers(nullptr);
     FPanel.Update();
-    EXPECT_TRUE(FPanel.IsRefreshPending());
+    EXPECT_TRUE(FPanel.IsStale());
     EXPECT_EQ(FPanel.Editor().GetBoundComponent(), nullptr);
     FShown = true;
     FPanel.Update();
-    EXPECT_FALSE(FPanel.IsRefreshPending());
+    EXPECT_FALSE(FPanel.IsStale());
     EXPECT_NE(FPanel.Editor().GetBoundComponent(), nullptr);
 }
 

@@ -1,0 +1,93 @@
+#include "BusiModel/Reports/kvldSubTotalScope.h"
+
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Expression/unCaCompRemarkExpr.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaFilterCond.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace kvld {
+
+namespace {
+
+constexpr std::string_view kErrorText = "错误";
+
+} // namespace
+
+bool TSubTotalScope::Counts(TCaBaseComponent& Component) const
+{
+    if (OtherFloor)
+        return !Floor && Component.GetFloorName().empty();
+    return !Floor || Component.GetFloorName() == Floor->GetName();
+}
+
+std::vector<TCaBaseComponent*> TSubTotalScope::Components() const
+{
+    std::vector<TCaBaseComponent*> components;
+    if (!Summary)
+        return components;
+    for (int i = 0; i < Summary->CountRelatedComps(); ++i)
+        if (TCaBaseComponent* component = Summary->GetRelatedComp(i); component && Counts(*component))
+            components.push_back(component);
+    return components;
+}
+
+bool TSubTotalScope::HasFilteredComponent(const TFilterCondList& Filter) const
+{
+    const std::vector<TCaBaseComponent*> components = Components();
+    return std::any_of(components.begin(), components.end(),
+                       [&](TCaBaseComponent* Component) { return Filter.MatchesComponent(Component); });
+}
+
+std::string TSubTotalScope::TotalQty(std::string_view QtyName) const
+{
+    if (!Summary)
+        return {};
+    if (IsScaffoldingBillEntity(QtyName))
+        return "1";
+    double sum = 0;
+    std::int32_t precision = 0;
+    for (TCaBaseComponent* component : Components()) {
+        std::string text;
+        component->GetQtyText(QtyName, precision, text);
+        double value = 0;
+        if (text != kErrorText && TryStrToFloat(text, value))
+            sum += value;
+    }
+    return FloatToStr(sum == 0 ? 0 : RoundToDigit(sum, static_cast<std::int8_t>(precision)));
+}
+
+std::string TSubTotalScope::Qty(std::string_view QtyName) const
+{
+    const std::string total = TotalQty(QtyName);
+    if (total.empty())
+        return {};
+    const std::vector<TCaBaseComponent*> components = Components();
+    const int floors = components.empty() ? 1 : components.back()->GetFloorNum();
+    double value = 0;
+    TryStrToFloat(total, value);
+    return FloatToStr(floors == 0 ? value : value / floors);
+}
+
+std::string TSubTotalScope::Units(std::string_view QtyName) const
+{
+    const std::vector<TCaBaseComponent*> components = Components();
+    return components.empty() ? std::string() : components.back()->GetParamUnits(QtyName);
+}
+
+std::string TSubTotalScope::CalcExpr(std::string_view QtyName, TCaCompRemarkExpr& Builder) const
+{
+    if (!Summary)
+        return {};
+    Builder.Reset();
+    for (TCaBaseComponent* component : Components())
+        Builder.AddComponent(component, QtyName);
+    return IsScaffoldingBillEntity(QtyName) ? std::string("1") : Builder.GetExprText();
+}
+
+} // namespace kvld

@@ -1,0 +1,462 @@
+#include "Forms/Summaries/kvldCompSubtotal.h"
+
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Foundation/unCaUndoRedoObject.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Reports/unCaSubTotalSubListView.h"
+#include "BusiModel/Reports/unCaSubTotalTreeCustomView.h"
+#include "BusiModel/Reports/unCaSubTotalTreeView.h"
+#include "BusiModel/Statistics/unCaCompSumCond.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFilterCond.h"
+#include "Library/DataView/unCaSmartLayoutSubTotalShow.h"
+#include "Library/DataView/unHiberarchySubTotalShow.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNotifier.h"
+
+#include <algorithm>
+
+KVLD_DEFINE_CLASS(kvld::TCompSubtotal, TObject, nullptr, {})
+
+namespace kvld {
+
+namespace {
+
+constexpr const char* kExpression = "表达式";
+
+std::vector<std::string> SplitLevels(const std::string& Text)
+{
+    std::vector<std::string> levels;
+    std::size_t start = 0;
+    while (start <= Text.size()) {
+        const std::size_t comma = std::min(Text.find(',', start), Text.size());
+        levels.push_back(Text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return levels;
+}
+
+std::string JoinLevels(const std::vector<std::string>& Levels)
+{
+    std::string text;
+    for (const std::string& level : Levels)
+        text += (text.empty() ? "" : ",") + level;
+    return text;
+}
+
+bool Contains(const std::vector<std::string>& List, std::string_view Item)
+{
+    return std::find(List.begin(), List.end(), Item) != List.end();
+}
+
+// The related components of the summary pass the filter, or it has none.
+bool SummaryPasses(TCaCompSummary& Summary, const TFilterCondList* Filter)
+{
+    if (!Filter || Summary.CountRelatedComps() == 0)
+        return true;
+    for (int i = 0; i < Summary.CountRelatedComps(); ++i)
+        if (TCaBaseComponent* component = Summary.GetRelatedComp(i); component && Filter->MatchesComponent(component))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// ---- TChoiceBox -------------------------------------------------------------
+
+std::string TChoiceBox::Text() const
+{
+    return Selected >= 0 && Selected < static_cast<int>(Items.size()) ? Items[static_cast<std::size_t>(Selected)]
+                                                                      : std::string();
+}
+
+int TChoiceBox::IndexOf(std::string_view Item) const
+{
+    const auto found = std::find(Items.begin(), Items.end(), Item);
+    return found == Items.end() ? -1 : static_cast<int>(found - Items.begin());
+}
+
+bool TChoiceBox::SelectAt(int Index)
+{
+    if (Index < 0 || Index >= static_cast<int>(Items.size()))
+        return false;
+    Selected = Index;
+    return true;
+}
+
+bool TChoiceBox::Select(std::string_view Item)
+{
+    const int index = IndexOf(Item);
+    if (index >= 0)
+        Selected = index;
+    return index >= 0;
+}
+
+// ---- TCompSubtotal ----------------------------------------------------------
+
+TCompSubtotal::TCompSubtotal(std::filesystem::path GroupingFile)
+    : FGroupingFile(GroupingFile.empty() ? UserProgramFolder() / "系统数据" / THiberarchySubTotalShow::kFileName
+                                         : std::move(GroupingFile)),
+      FFilter(MakeObject<TFilterCondList>()),
+      FTree(std::make_unique<TCaSubTotalTreeView>()),
+      FSubList(std::make_unique<TCaSubTotalSubListView>())
+{
+    const auto rowFilter = [this](TObject* Row, bool& Accept) { RowFilter(Row, Accept); };
+    FTree->OnFilterRow = rowFilter;
+    FCustomTree = std::make_unique<TCaSubTotalTreeCustomView>();
+    FCustomTree->OnFilterRow = rowFilter;
+    for (const char* field : {"Index", "DisplayName", "TotalQty", "Units", "Qty", "CalcExpr", "Name"}) {
+        TThunderProvField* provided = FTreeProvider.AddField();
+        provided->SetFieldName(field);
+        provided->SetPropName(field);
+    }
+    for (const char* field :
+         {"Index", "Floor", "Location", "BluePrintNameStr", "DisPlayTotalQty", "DisPlayQty", "ConvLocate", "TotalQty",
+          "Qty"}) {
+        TThunderProvField* provided = FCompProvider.AddField();
+        provided->SetFieldName(field);
+        provided->SetPropName(std::string_view(field) == "Index" || std::string_view(field) == "ConvLocate" ? ""
+                                                                                                            : field);
+    }
+    // The lower grid numbers its rows itself.
+    FCompProvider.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                         std::string& Value, int& HRValue) {
+        if (FieldName == "Index") {
+            Value = std::to_string(ARow + 1);
+            HRValue = 0;
+        }
+    };
+    FTreeProvider.OnGetProviderRowDataObjLayer = [this](TThunderDataProvider*, int ARow, int& Layer) {
+        Layer = RowLayer(FCurrent->GetRowObject(ARow));
+    };
+    SelectView();
+    FCompProvider.SetDataView(FSubList.get());
+    FSubList->SetDataProvider(&FCompProvider);
+    LoadGroupingChoices();
+    LoadLayoutChoices();
+}
+
+TCompSubtotal::~TCompSubtotal()
+{
+    FCurrent->SetDataProvider(nullptr);
+    FTreeProvider.SetDataView(nullptr);
+    FSubList->SetDataProvider(nullptr);
+    FCompProvider.SetDataView(nullptr);
+}
+
+TCaSubTotalBaseView& TCompSubtotal::CurrentView() const { return *FCurrent; }
+
+std::string TCompSubtotal::QtyName() const { return IsDynamic() ? std::string() : FQuantityNames.Text(); }
+
+std::filesystem::path TCompSubtotal::DisplayColumnFile() const
+{
+    // A project that has no folder yet keeps no file.
+    return FProject && !FProject->GetProjectDir().empty()
+               ? FProject->GetProjectDir() / "窗体控件数据" / TCaSmartLayoutSubTotalShow::kFileName
+               : std::filesystem::path();
+}
+
+void TCompSubtotal::LoadGroupingChoices()
+{
+    THiberarchySubTotalShow file;
+    file.LoadFromFile(FGroupingFile);
+    FGroupings.Items = file.HiberarchySubTotalList();
+    FGroupings.Items.emplace_back(kCustomGrouping);
+    FGroupings.Selected = 0;
+}
+
+void TCompSubtotal::LoadLayoutChoices()
+{
+    FLayouts.Items = {kSingleLayout};
+    if (FProject) {
+        TCaSmartLayoutSubTotalShow file;
+        if (const std::filesystem::path path = DisplayColumnFile(); !path.empty())
+            file.LoadFromFile(path);
+        FDynamicColumns = file.DisplayColList();
+        if (!file.GetColumn(0).empty())
+            FLayouts.Items.emplace_back(kDynamicLayout);
+        FLayouts.Items.emplace_back(kCustomLayout);
+        FLayouts.Selected = 0;
+        if (file.GetLayout(0) == kDynamicLayout)
+            FLayouts.Select(kDynamicLayout);
+    } else {
+        FLayouts.Items.emplace_back(kCustomLayout);
+        FLayouts.Selected = 0;
+    }
+    FCurrentLayout = FLayouts.Text();
+}
+
+void TCompSubtotal::FillQuantityNames()
+{
+    if (!FProject)
+        return;
+    std::string remembered = FQuantityNames.Text();
+    if (remembered.empty())
+        remembered = "清单实体";
+    std::vector<std::string> names;
+    TCaCompSummaryList* summaries = FProject->GetCompSummaryList();
+    const TFilterCondList* filter = FFilterActive ? FFilter.get() : nullptr;
+    for (int i = 0; summaries && i < summaries->GetCount(); ++i) {
+        auto* summary = dynamic_cast<TCaCompSummary*>(summaries->GetItem(i));
+        if (!summary || !SummaryPasses(*summary, filter))
+            continue;
+        TCaCompSumCondList& conds = summary->GetCompSumCondList();
+        for (int j = 0; j < conds.GetCount(); ++j)
+            if (const TCaCompSumCond* cond = conds.GetCond(j); cond && !Contains(names, cond->GetName()))
+                names.push_back(cond->GetName());
+    }
+    FQuantityNames.Items = std::move(names);
+    FQuantityNames.Selected = FQuantityNames.Items.empty() ? -1 : 0;
+    if (!FQuantityNames.Select(remembered))
+        FQuantityNames.Select("清单实体");
+    SelectView();
+}
+
+void TCompSubtotal::SetLevelsFrom(const std::string& Grouping) { FLevels = SplitLevels(Grouping); }
+
+void TCompSubtotal::SelectView()
+{
+    TCaSubTotalBaseView* wanted = IsDynamic() ? static_cast<TCaSubTotalBaseView*>(FCustomTree.get()) : FTree.get();
+    if (!FQuantityNames.Items.empty())
+        FTree->QtyName = FQuantityNames.Text();
+    if (wanted == FCurrent)
+        return;
+    if (FCurrent)
+        FCurrent->SetDataProvider(nullptr);
+    FTreeProvider.SetDataView(nullptr);
+    FCurrent = wanted;
+    FTreeProvider.SetDataView(FCurrent);
+    FCurrent->SetDataProvider(&FTreeProvider);
+}
+
+void TCompSubtotal::KeepKnownColumns()
+{
+    std::erase_if(FDynamicColumns, [this](const std::string& Column) {
+        const std::size_t cut = Column.find(kExpression);
+        const bool expression = cut != std::string::npos && cut + std::string_view(kExpression).size() == Column.size();
+        return !Contains(FQuantityNames.Items, expression ? Column.substr(0, cut) : Column);
+    });
+    for (const std::string& column : FDynamicColumns)
+        for (TThunderDataProvider* provider : {&FTreeProvider, &FCompProvider})
+            if (!provider->FindField(column)) {
+                TThunderProvField* field = provider->AddField();
+                field->SetFieldName(column);
+                field->SetPropName(column);
+            }
+}
+
+void TCompSubtotal::Rebuild()
+{
+    if (!FProject)
+        return;
+    KeepKnownColumns();
+    SelectView();
+    FSubList->SetDataProvider(nullptr);
+    FCompProvider.SetDataView(nullptr);
+    if (IsDynamic())
+        FSubList = std::make_unique<TCaSubTotalSubListCustomView>();
+    else
+        FSubList = std::make_unique<TCaSubTotalSubListView>();
+    FSubList->OnFilterRow = [this](TObject* Row, bool& Accept) {
+        if (FFilterActive)
+            if (auto* row = dynamic_cast<TCaSubTotalSubListViewItem*>(Row))
+                Accept = FFilter->MatchesViewItem(row);
+    };
+    FCompProvider.SetDataView(FSubList.get());
+    FSubList->SetDataProvider(&FCompProvider);
+    FCurrent->SetLevels(FLevels);
+    FCurrent->SetOwnerObject(FProject->GetCompSummaryList());
+    FTreeProvider.DataBind();
+    ShowComponents(NodeAt(FSelectedRow));
+    if (OnRowsChanged)
+        OnRowsChanged();
+}
+
+TSubTotalNode* TCompSubtotal::NodeAt(int DataRow) const
+{
+    return dynamic_cast<TSubTotalNode*>(FCurrent->GetRowObject(DataRow));
+}
+
+int TCompSubtotal::RowLayer(TObject* Row)
+{
+    int layer = -1;
+    for (auto* node = dynamic_cast<TSubTotalNode*>(Row); node; node = dynamic_cast<TSubTotalNode*>(node->GetOwner()))
+        ++layer;
+    return std::max(layer - 1, 0);
+}
+
+void TCompSubtotal::ShowComponents(TSubTotalNode* Node)
+{
+    FSelectedNode = FProject ? Node : nullptr;
+    if (auto* single = dynamic_cast<TCaSubTotalViewItem*>(FSelectedNode))
+        FSubList->QtyName = single->QtyName;
+    FSubList->SetOwnerObject(FSelectedNode);
+    FCompProvider.DataBind();
+}
+
+void TCompSubtotal::LocateRow(int DataRow)
+{
+    auto* row = dynamic_cast<TCaSubTotalSubListBaseViewItem*>(FSubList->GetRowObject(DataRow));
+    if (!row || !row->GetComponent() || !Locate)
+        return;
+    if (!Locate(row->GetComponent()))
+        ShowInformation("该构件找不到对应的图形！");
+}
+
+void TCompSubtotal::RowFilter(TObject* Row, bool& Accept) const
+{
+    if (!FFilterActive)
+        return;
+    auto* node = dynamic_cast<TSubTotalNode*>(Row);
+    if (!node)
+        return;
+    TCondType kind = ctnone;
+    if (dynamic_cast<TCaSubTotalViewItem*>(node)) {
+        const std::string code = node->GetCode();
+        kind = code == kLevelFloor ? ctFloor : code == kLevelSummary ? ctCompSet : ctnone;
+    }
+    Accept = FFilter->MatchesText(node->GetName(), kind) && node->HasFilteredComponent(*FFilter) > 0;
+}
+
+void TCompSubtotal::OpenProject(TCaProject* Project)
+{
+    FProject = Project;
+    // A project opens unfiltered.
+    FFilter->Clear();
+    FFilterActive = false;
+    LoadLayoutChoices();
+    FSelectedRow = 0;
+    FillQuantityNames();
+    FCurrentGrouping = FGroupings.Text();
+    if (FCurrentGrouping == kCustomGrouping || FGroupings.Selected < 0)
+        return;
+    SetLevelsFrom(FCurrentGrouping);
+    Rebuild();
+}
+
+void TCompSubtotal::CloseProject()
+{
+    FProject = nullptr;
+    FStale = false;
+    FCurrent->SetOwnerObject(nullptr);
+    FTreeProvider.DataBind();
+    ShowComponents(nullptr);
+    if (OnRowsChanged)
+        OnRowsChanged();
+}
+
+void TCompSubtotal::SaveDisplayColumns()
+{
+    if (const std::filesystem::path path = DisplayColumnFile(); !path.empty())
+        TCaSmartLayoutSubTotalShow().SaveLayout(path, FLayouts.Text(), FDynamicColumns);
+}
+
+void TCompSubtotal::ProjectChanged(TCaProject* Project)
+{
+    if (IsShowing && !IsShowing()) {
+        FStale = true;
+        return;
+    }
+    if (!FProject)
+        FProject = Project;
+    FStale = false;
+    FillQuantityNames();
+    if (!FGroupings.Items.empty() && FGroupings.Text() != kCustomGrouping && FGroupings.Selected >= 0) {
+        SetLevelsFrom(FGroupings.Text());
+        Rebuild();
+    }
+}
+
+void TCompSubtotal::ChooseGrouping(int Index)
+{
+    if (!FProject || !FGroupings.SelectAt(Index))
+        return;
+    if (FGroupings.Text() != kCustomGrouping) {
+        FCurrentGrouping = FGroupings.Text();
+        SetLevelsFrom(FCurrentGrouping);
+        Rebuild();
+        return;
+    }
+    const auto chosen = ChooseLevels ? ChooseLevels({std::string(kLevelSummary), std::string(kLevelFloor)},
+                                                    {std::string(kLevelSummary)})
+                                     : std::nullopt;
+    if (!chosen) {
+        FGroupings.Select(FCurrentGrouping);
+        SetLevelsFrom(FCurrentGrouping);
+        Rebuild();
+        return;
+    }
+    const std::string grouping = JoinLevels(*chosen);
+    if (FGroupings.IndexOf(grouping) < 0) {
+        // Listed before "自定义层次结构", which stays last.
+        FGroupings.Items.insert(FGroupings.Items.end() - 1, grouping);
+        THiberarchySubTotalShow file;
+        file.LoadFromFile(FGroupingFile);
+        file.HiberarchySubTotalList().push_back(grouping);
+        file.SaveToFile(FGroupingFile);
+    }
+    FGroupings.Select(grouping);
+    FCurrentGrouping = grouping;
+    FLevels = *chosen;
+    Rebuild();
+}
+
+void TCompSubtotal::ChooseQuantity(int Index)
+{
+    if (!FProject || !FQuantityNames.SelectAt(Index))
+        return;
+    FTree->QtyName = FQuantityNames.Text();
+    SetLevelsFrom(FGroupings.Text());
+    Rebuild();
+}
+
+void TCompSubtotal::ChooseLayout(int Index)
+{
+    if (!FProject || !FLayouts.SelectAt(Index))
+        return;
+    if (FLayouts.Text() != kCustomLayout) {
+        FCurrentLayout = FLayouts.Text();
+        Rebuild();
+        return;
+    }
+    const auto chosen = ChooseColumns ? ChooseColumns(FQuantityNames.Items, FDynamicColumns) : std::nullopt;
+    if (!chosen) {
+        FLayouts.Select(FCurrentLayout);
+        if (OnRowsChanged)
+            OnRowsChanged();
+        return;
+    }
+    FDynamicColumns = *chosen;
+    FLayouts.Items = {kSingleLayout, kDynamicLayout, kCustomLayout};
+    FLayouts.Select(kDynamicLayout);
+    FCurrentLayout = kDynamicLayout;
+    Rebuild();
+}
+
+void TCompSubtotal::ApplyFilter(const TFilterCondList* Conditions)
+{
+    FFilter->Clear();
+    FFilterActive = Conditions != nullptr;
+    if (Conditions)
+        FFilter->Assign(const_cast<TFilterCondList*>(Conditions));
+    FillQuantityNames();
+    Rebuild();
+}
+
+void TCompSubtotal::ExpandAll() { ChangeExpansion(true); }
+
+void TCompSubtotal::CollapseAll() { ChangeExpansion(false); }
+
+void TCompSubtotal::ChangeExpansion(bool Expand)
+{
+    if (!FProject)
+        return;
+    Expand ? FCurrent->ExpandAll(true) : FCurrent->CollapseAll(true);
+    FTreeProvider.DataBind();
+    if (OnRowsChanged)
+        OnRowsChanged();
+}
+
+} // namespace kvld
