@@ -32,7 +32,7 @@ public:
 
     // The coalescing redraw; a redraw that raises still leaves the viewer idle.
     void ProjectChanged(TCaProject* Project) override;
-    bool IsRefreshPending() const override { return FRefreshPending; }
+    bool IsStale() const override { return FRefreshPending; }
 
     bool IsBusy() const { return FBusy; }
     std::int32_t GetRequestCount() const { return FRequestCount; }

@@ -268,7 +268,7 @@ bool TfrmComponentSet::IsPanelShown() const
 void TfrmComponentSet::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
-    if (FLogic.IsRefreshPending())
+    if (FLogic.IsStale())
         FLogic.Refresh();
 }
 

@@ -51,7 +51,7 @@ public:
     void ClearPanel();
     // ICaProjectObserver: the refresh.
     void ProjectChanged(TCaProject*) override { Refresh(); }
-    bool IsRefreshPending() const override { return FStale; }
+    bool IsStale() const override { return FStale; }
     void Refresh();
 
     // ---- Rows ----

@@ -41,7 +41,7 @@ void TfrmMain::DockComponentSetPanel()
         connect(props, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
             TfrmCompSetPropShow* parameters = GetCompSetPropForm();
             TfrmComponentSet* panel = GetComponentSetForm();
-            if (Visible && panel && parameters && parameters->Logic().IsRefreshPending())
+            if (Visible && panel && parameters && parameters->Logic().IsStale())
                 panel->Logic().Refresh();
         });
 }

@@ -176,12 +176,12 @@ void TfrmMain::FreeChildForms()
     delete parts.FPages.data();
     SetBoardForm(nullptr);
     FreeCompSubtotalForm();
-    // The drawing board last: the others may still ask it while they go.
-    delete parts.FImage.data();
-    parts.FSheetHost.reset();
     FreeComponentSetPanel();
     FreeNavigator();
     FreeFarCompSummaryList();
+    // The drawing board last: the others may still ask it while they go.
+    delete parts.FImage.data();
+    parts.FSheetHost.reset();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const

@@ -72,6 +72,6 @@ void TfrmMain::actFrmSumCompListExecute()
         return;
     GetDockController().ShowFormInPane(frmFarCompSummaryList);
     kvld::TFarCompSummaryList& logic = frmFarCompSummaryList->Logic();
-    if (logic.IsRefreshPending())
+    if (logic.IsStale())
         logic.ProjectChanged(GetProject());
 }

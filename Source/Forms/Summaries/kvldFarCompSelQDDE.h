@@ -58,7 +58,7 @@ public:
 
     // ICaProjectObserver: rebinds while the window shows, else only notes it.
     void ProjectChanged(TCaProject* Project) override;
-    bool IsRefreshPending() const override { return FStale; }
+    bool IsStale() const override { return FStale; }
     std::function<bool()> IsShowing;
     std::function<TCaProject*()> CurrentProject;
     std::function<void()> OnRowsChanged;

@@ -118,7 +118,7 @@ public:
     // ICaProjectObserver: rebuilds at once while the window shows, otherwise
     // only notes that it is stale.
     void ProjectChanged(TCaProject* Project) override;
-    bool IsRefreshPending() const override { return FStale; }
+    bool IsStale() const override { return FStale; }
     // Whether the window shows (its pane and the pane's site visible);
     // installed by the widget, without it the window counts as hidden.
     std::function<bool()> IsShowing;

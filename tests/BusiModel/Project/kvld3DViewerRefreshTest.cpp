@@ -40,11 +40,11 @@ TEST_F(T3DViewer, AHiddenViewerOnlyNotesTheRedrawItOwes)
     FShowing = false;
     FViewer.ProjectChanged(nullptr);
     EXPECT_EQ(FManager.FDraws, 0);
-    EXPECT_TRUE(FViewer.IsRefreshPending());
+    EXPECT_TRUE(FViewer.IsStale());
     FShowing = true;
     FViewer.ProjectChanged(nullptr);
     EXPECT_EQ(FManager.FDraws, 1);
-    EXPECT_FALSE(FViewer.IsRefreshPending());
+    EXPECT_FALSE(FViewer.IsStale());
 }
 
 TEST_F(T3DViewer, NoticesDuringARedrawGiveOneExtraRedraw)

@@ -119,10 +119,10 @@ TEST_F(TComponentSetPane, AHiddenPanelCatchesUpWhenItsPaneShows)
     kvld::TComponentSetPanel& panel = FForm.GetComponentSetForm()->Logic();
     AddDefinition(*project, "KZ1");
     project->NotifyObservers(nullptr);
-    EXPECT_TRUE(panel.IsRefreshPending());
+    EXPECT_TRUE(panel.IsStale());
     EXPECT_EQ(panel.GetRowCount(), 0);
     FForm.FindAction("actFrmComponentSet")->trigger();
-    EXPECT_FALSE(panel.IsRefreshPending());
+    EXPECT_FALSE(panel.IsStale());
     EXPECT_EQ(panel.GetRowCount(), 2);
 }
 

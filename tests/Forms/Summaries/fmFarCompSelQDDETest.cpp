@@ -123,10 +123,10 @@ TEST_F(TFarCompSelQDDEWindow, TheSummaryListBindsItToAMemberAndAHiddenWindowOnly
     Window().hide();
     project.GetFarCompSummaryList()->EntryAt(1)->SetName("梁改");
     project.NotifyObservers(nullptr);
-    EXPECT_TRUE(logic.IsRefreshPending());
+    EXPECT_TRUE(logic.IsStale());
     Window().show();
     project.NotifyObservers(nullptr);
-    EXPECT_FALSE(logic.IsRefreshPending());
+    EXPECT_FALSE(logic.IsStale());
     EXPECT_EQ(logic.TreeView().RowItem(2)->GetDisplayName(), "梁改");
 
     FForm.ClearHostedViews();

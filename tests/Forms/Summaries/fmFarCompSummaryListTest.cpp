@@ -169,11 +169,11 @@ TEST_F(TFarCompSummaryListWindow, AChangeWhileHiddenOnlyMarksItStaleAndTheAction
     ASSERT_FALSE(List().isVisible()) << "the board holds the pane";
     project.GetFarCompSummaryList()->EntryAt(0)->SetName("柱改名");
     project.NotifyObservers(nullptr);
-    EXPECT_TRUE(List().Logic().IsRefreshPending());
+    EXPECT_TRUE(List().Logic().IsStale());
     EXPECT_NE(Cell(List().thgCompSummaryList(), 1, "DisplayName"), "柱改名");
 
     FForm.FindAction("actFrmSumCompList")->trigger();
-    EXPECT_FALSE(List().Logic().IsRefreshPending());
+    EXPECT_FALSE(List().Logic().IsStale());
     EXPECT_EQ(Cell(List().thgCompSummaryList(), 1, "DisplayName"), "柱改名");
     // Shown, a change rebuilds at once.
     project.GetFarCompSummaryList()->EntryAt(0)->SetName("柱");
