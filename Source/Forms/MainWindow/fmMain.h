@@ -581,6 +581,7 @@ public:
 
 private:
     std::unique_ptr<kvld::TMainNavigatorParts, void (*)(kvld::TMainNavigatorParts*)> FNavigatorParts{nullptr, nullptr};
+
     // ---- Commands and operations not there yet (fmMainAssembly.cpp) ----
 public:
     // The board's starts of command classes that wait for their feature
@@ -591,6 +592,7 @@ public:
     // "升级构件": the open project's component sets upgraded from the system
     // library in the modal "升级工程构件"; nothing without a project.
     void actUpgradeCompExecute();
+
     // ---- The civil subtotal window "构件小计" (fmMainSubtotal.cpp) ----
 public:
     TfrmCompSubtotal* GetCompSubtotalForm() const;
