@@ -79,7 +79,7 @@ void TItem::FillFromComponent(TCaBaseComponent* Component)
         TCaCompSumCondList& conds = summary->GetCompSumCondList();
         for (int i = 0; i < conds.GetCount(); ++i)
             if (const TCaBaseItem* cond = kvld::BaseItemOf(conds.GetItem(i)))
-                FResults.push_back(TCaclResultItem::ForComponent(cond->GetName(), Component));
+                FResults.push_back(TCaFarCompCaclResultItem::ForComponent(cond->GetName(), Component));
     }
     FDisPlayTotalQty = kvld::JoinResultQty(FResults, false);
 }
@@ -101,7 +101,7 @@ int TItem::GetProp(std::string_view Name, kvld::TVariant& Value)
     const int result = TCaCompSumSubListBaseViewItem::GetProp(Name, Value);
     if (result == 0 || kvld::SameText(Name, "Index"))
         return result;
-    if (TCaclResultItem* cond = kvld::FindResult(FResults, Name)) {
+    if (TCaFarCompCaclResultItem* cond = kvld::FindResult(FResults, Name)) {
         Value = cond->GetTotalQty() + cond->GetUnits();
         return 0;
     }

@@ -5,7 +5,7 @@
 // sub-components, depth first. The base classes serve every component list
 // under a summary.
 #include "BusiModel/Foundation/unCaBaseItem.h"
-#include "BusiModel/Statistics/unCaclResultItem.h"
+#include "BusiModel/Statistics/unCaFarCompCaclResultItem.h"
 #include "Library/DataView/unBaseDataView.h"
 
 #include <memory>
@@ -67,7 +67,7 @@ public:
     std::string GetDisplayName() const;
     std::string GetCompSpec() const;
     std::string GetResvLen() const { return FResvLen; }
-    const TCaclResultList& GetResults() const { return FResults; }
+    const TCaFarCompCaclResultList& GetResults() const { return FResults; }
 
     // The published properties first; any other name is a condition column.
     int GetProp(std::string_view Name, kvld::TVariant& Value) override;
@@ -75,7 +75,7 @@ public:
 private:
     std::string FFloor, FLoop, FLocation, FBluePrintNameStr, FTotalQty, FUnits, FQty, FDisPlayTotalQty, FDirection,
         FResvLen;
-    TCaclResultList FResults;
+    TCaFarCompCaclResultList FResults;
 };
 
 class TCaFarCompSummaryDetailView : public TCaCompSumSubListBaseView {

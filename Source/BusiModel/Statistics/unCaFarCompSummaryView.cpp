@@ -164,7 +164,7 @@ void TItem::SetSummary(TCaFartherCompSummary* Summary)
     TCaFarCompSumCondList& conds = Summary->GetSumConds();
     for (int i = 0; i < conds.GetCount(); ++i)
         if (const TCaBaseItem* cond = kvld::BaseItemOf(conds.GetItem(i)))
-            FResults.push_back(TCaclResultItem::ForFarSummary(cond->GetName(), Summary));
+            FResults.push_back(TCaFarCompCaclResultItem::ForFarSummary(cond->GetName(), Summary));
 }
 
 void TItem::SetSummary(TCaCompSummary* Summary)
@@ -174,7 +174,7 @@ void TItem::SetSummary(TCaCompSummary* Summary)
     TCaCompSumCondList& conds = Summary->GetCompSumCondList();
     for (int i = 0; i < conds.GetCount(); ++i)
         if (const TCaBaseItem* cond = kvld::BaseItemOf(conds.GetItem(i)))
-            FResults.push_back(TCaclResultItem::ForSummary(cond->GetName(), Summary));
+            FResults.push_back(TCaFarCompCaclResultItem::ForSummary(cond->GetName(), Summary));
 }
 
 std::string TItem::GetDisplayName()
@@ -216,7 +216,7 @@ int TItem::GetProp(std::string_view Name, kvld::TVariant& Value)
     const int result = TCompSummaryBaseViewItem::GetProp(Name, Value);
     if (result == 0 || kvld::SameText(Name, "Index"))
         return result;
-    if (TCaclResultItem* cond = kvld::FindResult(FResults, Name)) {
+    if (TCaFarCompCaclResultItem* cond = kvld::FindResult(FResults, Name)) {
         Value = cond->GetTotalQty() + cond->GetUnits();
         return 0;
     }
@@ -226,7 +226,7 @@ int TItem::GetProp(std::string_view Name, kvld::TVariant& Value)
 
 double TItem::GetCondValue(std::string_view CondName)
 {
-    TCaclResultItem* cond = kvld::FindResult(FResults, CondName);
+    TCaFarCompCaclResultItem* cond = kvld::FindResult(FResults, CondName);
     if (!cond)
         return 0;
     double value = 0;

@@ -7,7 +7,7 @@
 // which is all it changes.
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Statistics/unCaCompSumBaseView.h"
-#include "BusiModel/Statistics/unCaclResultItem.h"
+#include "BusiModel/Statistics/unCaFarCompCaclResultItem.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,7 +44,7 @@ public:
     void SetSummary(TCaFartherCompSummary* Summary);
     void SetSummary(TCaCompSummary* Summary);
     TCaFarCompSummaryItem* Child(int Index) const { return EntryAt(Index); }
-    const TCaclResultList& GetResults() const { return FResults; }
+    const TCaFarCompCaclResultList& GetResults() const { return FResults; }
 
     std::string GetDisplayName();
     bool GetCheckList();
@@ -70,7 +70,7 @@ public:
     void Collapse(bool Recursive) override;
 
 private:
-    TCaclResultList FResults;
+    TCaFarCompCaclResultList FResults;
     TCaExpandedItem* FExpandItem = nullptr;
     std::string FIndex;
     std::string FFilterQty;

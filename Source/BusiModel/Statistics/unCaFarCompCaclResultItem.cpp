@@ -1,4 +1,4 @@
-#include "BusiModel/Statistics/unCaclResultItem.h"
+#include "BusiModel/Statistics/unCaFarCompCaclResultItem.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Expression/unCaCompRemarkExpr.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-using TItem = TCaclResultItem;
+using TItem = TCaFarCompCaclResultItem;
 
 const kvld::TPropInfo kResultProps[] = {
     kvld::Prop<&TItem::GetCalcExpr>("CalcExpr"),
@@ -29,7 +29,7 @@ std::unique_ptr<TItem> NewResult(std::string_view CondName)
 
 } // namespace
 
-KVLD_DEFINE_CLASS(TCaclResultItem, TCaBaseItem, nullptr, kResultProps)
+KVLD_DEFINE_CLASS(TCaFarCompCaclResultItem, TCaBaseItem, nullptr, kResultProps)
 
 std::unique_ptr<TItem> TItem::ForSummary(std::string_view CondName, TCaCompSummary* Summary)
 {
@@ -95,7 +95,7 @@ std::string TItem::GetCalcExpr()
 
 namespace kvld {
 
-std::string JoinResultQty(const TCaclResultList& Results, bool LastFirst)
+std::string JoinResultQty(const TCaFarCompCaclResultList& Results, bool LastFirst)
 {
     std::string text;
     for (const auto& result : Results) {
@@ -110,7 +110,7 @@ std::string JoinResultQty(const TCaclResultList& Results, bool LastFirst)
     return text;
 }
 
-TCaclResultItem* FindResult(const TCaclResultList& Results, std::string_view Name)
+TCaFarCompCaclResultItem* FindResult(const TCaFarCompCaclResultList& Results, std::string_view Name)
 {
     for (const auto& result : Results)
         if (SameText(result->GetName(), Name))

@@ -13,15 +13,15 @@ class TCaBaseComponent;
 class TCaCompSummary;
 class TCaFartherCompSummary;
 
-class TCaclResultItem : public TCaBaseItem {
-    KVLD_CLASS(TCaclResultItem, TCaBaseItem)
+class TCaFarCompCaclResultItem : public TCaBaseItem {
+    KVLD_CLASS(TCaFarCompCaclResultItem, TCaBaseItem)
 
 public:
-    TCaclResultItem() = default;
+    TCaFarCompCaclResultItem() = default;
     // Name and condition name are both the condition's name.
-    static std::unique_ptr<TCaclResultItem> ForSummary(std::string_view CondName, TCaCompSummary* Summary);
-    static std::unique_ptr<TCaclResultItem> ForFarSummary(std::string_view CondName, TCaFartherCompSummary* Summary);
-    static std::unique_ptr<TCaclResultItem> ForComponent(std::string_view CondName, TCaBaseComponent* Component);
+    static std::unique_ptr<TCaFarCompCaclResultItem> ForSummary(std::string_view CondName, TCaCompSummary* Summary);
+    static std::unique_ptr<TCaFarCompCaclResultItem> ForFarSummary(std::string_view CondName, TCaFartherCompSummary* Summary);
+    static std::unique_ptr<TCaFarCompCaclResultItem> ForComponent(std::string_view CondName, TCaBaseComponent* Component);
 
     std::string GetCondName() const { return FCondName; }
     // A component summary's total for the condition ("错误" when a component's
@@ -44,12 +44,12 @@ private:
     TCaBaseComponent* FComponent = nullptr;
 };
 
-using TCaclResultList = std::vector<std::unique_ptr<TCaclResultItem>>;
+using TCaFarCompCaclResultList = std::vector<std::unique_ptr<TCaFarCompCaclResultItem>>;
 
 namespace kvld {
 // "name:TotalQtyUnits" per result joined by " / ", the last result first when
 // LastFirst, else in the results' order.
-std::string JoinResultQty(const TCaclResultList& Results, bool LastFirst);
+std::string JoinResultQty(const TCaFarCompCaclResultList& Results, bool LastFirst);
 // The result of that condition name (ASCII case ignored); nullptr when none.
-TCaclResultItem* FindResult(const TCaclResultList& Results, std::string_view Name);
+TCaFarCompCaclResultItem* FindResult(const TCaFarCompCaclResultList& Results, std::string_view Name);
 } // namespace kvld
