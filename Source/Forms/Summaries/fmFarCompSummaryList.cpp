@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QSplitter>
 #include <QToolBar>
@@ -386,10 +385,5 @@ void TfrmFarCompSummaryList::ExportExcel()
 {
     TCaProject* project = FLogic.GetProject();
     const std::string name = (project ? project->GetName() : std::string()) + "_土建汇总表";
-    kvld::ExportGridToExcel(*FSummaryGrid, name, GetDrawSetting().GetShowExcel(), [this](const std::string& Suggested) {
-        const QString file = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(Suggested + ".xml"),
-                                                          "Excel XML 电子表格 (*.xml)");
-        return file.isEmpty() ? std::optional<std::filesystem::path>()
-                              : std::optional<std::filesystem::path>(file.toStdString());
-    });
+    ExportThunderGridToExcel(*FSummaryGrid, name, GetDrawSetting().GetShowExcel(), true, true, false, nullptr);
 }
