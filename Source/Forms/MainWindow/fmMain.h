@@ -39,6 +39,7 @@ class TfrmPrjPages;
 class TfrmCompSetPropShow;
 class TfrmComponentSet;
 class TfrmCompSubtotal;
+class TfrmPrjQDDE;
 class TCaAutoBackupPrj;
 class TCaBluePrint;
 class TCaProjectDataUpdateMngr;
@@ -608,6 +609,20 @@ private:
     void CatchUpCompSubtotal();
     // A TfrmCompSubtotal; its header stays out of this one.
     QPointer<QWidget> FCompSubtotal;
+
+    // ---- The project's bill and quota items "工程清单/定额" (fmMainPrjQDDE.cpp) ----
+public:
+    TfrmPrjQDDE* GetPrjQDDEForm() const;
+    // "工程清单定额": the window in the board's pane, rebuilt when it is stale.
+    void actFrmPrjQDDEExecute();
+
+private:
+    void CreatePrjQDDEForm();
+    void FreePrjQDDEForm();
+    void OpenPrjQDDEProject(TCaProject& Project);
+    void ClosePrjQDDEProject();
+    // A TfrmPrjQDDE; its header stays out of this one.
+    QPointer<QWidget> FPrjQDDE;
 };
 
 // The program's main window while it exists; nullptr otherwise.

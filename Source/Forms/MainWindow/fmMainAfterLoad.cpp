@@ -106,6 +106,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     ApplyAutoCalcOption();
     OpenFarCompSummaryList(Project);
     OpenCompSubtotalProject(Project);
+    OpenPrjQDDEProject(Project);
 }
 
 void TfrmMain::LoadStandardLibraries()

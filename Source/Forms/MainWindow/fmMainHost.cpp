@@ -134,6 +134,7 @@ void TfrmMain::CreateChildForms()
     CreateFarCompSummaryList();
     ConnectWaitingNotices();
     CreateCompSubtotalForm();
+    CreatePrjQDDEForm();
 }
 
 void TfrmMain::DockHostedForms()
@@ -179,6 +180,7 @@ void TfrmMain::FreeChildForms()
     FreeComponentSetPanel();
     FreeNavigator();
     FreeFarCompSummaryList();
+    FreePrjQDDEForm();
     // The drawing board last: the others may still ask it while they go.
     delete parts.FImage.data();
     parts.FSheetHost.reset();
@@ -250,6 +252,7 @@ void TfrmMain::ClearHostedViews()
     ClearComponentSetPanel();
     CloseFarCompSummaryList();
     CloseCompSubtotalProject();
+    ClosePrjQDDEProject();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

@@ -221,6 +221,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actFrmSumCompList", &TfrmMain::actFrmSumCompListExecute},
         {"actUpgradeComp", &TfrmMain::actUpgradeCompExecute},
         {"actSubTotal", &TfrmMain::actSubTotalExecute},
+        {"actFrmPrjQDDE", &TfrmMain::actFrmPrjQDDEExecute},
     };
     return kHandlers;
 }

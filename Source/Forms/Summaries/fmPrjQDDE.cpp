@@ -57,6 +57,8 @@ TfrmPrjQDDE::TfrmPrjQDDE(QWidget* Parent) : QWidget(Parent)
 {
     setObjectName("frmPrjQDDE");
     setWindowTitle("工程清单/定额");
+    FObserver.IsShown = [this] { return isVisible(); };
+    FObserver.Refresh = [this] { RefreshAll(); };
     auto* layout = new QVBoxLayout(this);
     FToolBar = new QToolBar(this);
     FToolBar->setObjectName("RzToolbar1");

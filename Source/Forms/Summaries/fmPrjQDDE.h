@@ -4,6 +4,7 @@
 // decides lives in kvld::TPrjQDDEWindow; the widget shows it.
 #include "BusiModel/Project/kvldExchangeExport.h"
 #include "BusiModel/Project/kvldPrjQDDEWindow.h"
+#include "Forms/Summaries/kvldPrjQDDEObserver.h"
 #include "Library/Grid/unThunderDataProvider.h"
 
 #include <QWidget>
@@ -27,6 +28,8 @@ public:
     ~TfrmPrjQDDE() override;
 
     kvld::TPrjQDDEWindow& Logic() { return FLogic; }
+    // Told of the open project's changes; rebuilds the window while it shows.
+    kvld::TPrjQDDEObserver& Observer() { return FObserver; }
     TThunderGrid& thgPrjQDDE() { return *FGrid; }
     // The command of that name ("actMoveUp", …); nullptr for an unknown name.
     QAction* Action(const std::string& Name) const;
@@ -65,6 +68,7 @@ private:
     void ShowDetails();
 
     kvld::TPrjQDDEWindow FLogic;
+    kvld::TPrjQDDEObserver FObserver;
     TThunderDataProvider FProvider;
     TThunderGrid* FGrid;
     QToolBar* FToolBar;
