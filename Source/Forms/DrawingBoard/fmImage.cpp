@@ -2,7 +2,9 @@
 
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "Forms/DrawingBoard/fmImageDialogs.h"
+#include "Forms/DrawingBoard/fmOverview.h"
 #include "Forms/Sheets/kvldSheetPanelHost.h"
 #include "Forms/BoardDialogs/fmLinkImageError.h"
 // Sloped slabs.
@@ -119,7 +121,11 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     kvld::InstallSlabSizeDialogs(this, FBoard);
 }
 
-TfrmImage::~TfrmImage() = default;
+TfrmImage::~TfrmImage()
+{
+    // The overview forgets the board's proxy before the board goes.
+    SetOverviewForm(nullptr);
+}
 
 void TfrmImage::CreateViewControls()
 {
@@ -163,6 +169,7 @@ void TfrmImage::CreateViewControls()
     btnOverView->setObjectName("btnOverView");
     btnOverView->setToolTip(QString::fromUtf8("单击显示缩略图"));
     btnOverView->setFixedSize(25, 25);
+    connect(btnOverView, &QPushButton::clicked, this, [this] { btnOverViewClick(); });
 
     edtBG = new QLineEdit(Image);
     edtBG->setObjectName("edtBG");
@@ -254,6 +261,12 @@ bool TfrmImage::ShowBluePrint(TCaBluePrint* Sheet)
 {
     const bool shown = FBoard->ShowBluePrint(Sheet);
     RzToolbar1->setVisible(Sheet != nullptr);
+    if (FOverview) {
+        if (Sheet)
+            FOverview->BindView(Image, &FBoard->GetProxy());
+        else
+            FOverview->ClearThumbnail();
+    }
     SetImageCursor(kvld::kCrossHairCursor);
     return shown;
 }
@@ -334,9 +347,42 @@ void TfrmImage::PostBoardMessage(int Message)
     QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(QEvent::User + Message)));
 }
 
-// The overview and the associated-sheet window are handed to the board by
-// the main window; until then nothing follows the view.
-void TfrmImage::RefreshOverview(bool) {}
+// The overview window is handed to the board by the main window; until then
+// nothing follows the view.
+void TfrmImage::RefreshOverview(bool Redraw)
+{
+    if (FOverview)
+        FOverview->RefreshOverview(Redraw);
+}
+
+void TfrmImage::SetOverviewForm(TfrmOverview* Form)
+{
+    if (FOverview && FOverview != Form)
+        FOverview->BindView(nullptr, nullptr);
+    FOverview = Form;
+    if (FOverview)
+        FOverview->BindView(Image, &FBoard->GetProxy());
+}
+
+TfrmOverview* TfrmImage::OverviewForm() const { return FOverview.data(); }
+
+void TfrmImage::btnOverViewClick()
+{
+    if (!FOverview)
+        return;
+    // Placed over the board's lower left corner, from the positions of the
+    // board's parents (not of the board itself).
+    int left = 0;
+    int top = 0;
+    for (const QWidget* parent = parentWidget(); parent; parent = parent->parentWidget()) {
+        left += parent->x();
+        top += parent->y();
+    }
+    FOverview->move(left + 10, top + height() - FOverview->height() - 45);
+    FOverview->show();
+    FOverview->raise();
+    FOverview->RefreshOverview(false);
+}
 
 void TfrmImage::BoardRefreshed(bool RedrawOverview)
 {

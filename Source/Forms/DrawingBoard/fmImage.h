@@ -11,6 +11,7 @@
 // Painting of the board.
 #include "Forms/DrawingBoard/kvldImageBoardPaint.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -37,6 +38,7 @@ class TBoardSheetPanelHost;
 }
 // Board dialogs and drawing feedback.
 class TfrmImageDialogs;
+class TfrmOverview;
 
 class TfrmImage : public QWidget, private kvld::IImageBoardHost {
     Q_OBJECT
@@ -78,6 +80,11 @@ public:
     // When the board sits in a docking panel, the panel is shown and raised
     // (for Form being this board).
     void ActivateBoard(QWidget* Form);
+    // The overview window "缩略图" the main window hands the board (not owned):
+    // bound to each sheet shown, refreshed with the view, shown by btnOverView.
+    void SetOverviewForm(TfrmOverview* Form);
+    TfrmOverview* OverviewForm() const;
+    void btnOverViewClick();
 
     // The controls, by the names the board's handlers use.
     QWidget* Image;
@@ -163,6 +170,7 @@ private:
 
     std::shared_ptr<kvld::TImageBoard> FBoard;
     int FImageCursor = 0;
+    QPointer<TfrmOverview> FOverview;
 
     // ---- Actions and popup menu (kvldImageBoardActionsMenu.cpp) ----
 public:

@@ -6,6 +6,7 @@
 #include "Forms/DrawingBoard/unCaMouseMoveController.h"
 
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "Forms/DrawingBoard/fmOverview.h"
 #include "Forms/DrawingBoard/kvldHintList.h"
 #include "Forms/DrawingBoard/kvldImageBoardInput.h"
 
@@ -72,6 +73,17 @@ public:
         return FForm.Image->focusPolicy() != Qt::NoFocus && QApplication::widgetAt(QCursor::pos()) == FForm.Image;
     }
     void VerifyPointChanged(bool Checked) override { FForm.chkVerifyPoint->setChecked(Checked); }
+    // The overview shown beside the board goes when the mouse is back on it.
+    bool OverviewShownWithoutFocus() override
+    {
+        const TfrmOverview* overview = FForm.OverviewForm();
+        return overview && overview->isVisible() && !overview->isActiveWindow();
+    }
+    void HideOverview() override
+    {
+        if (TfrmOverview* overview = FForm.OverviewForm())
+            overview->hide();
+    }
 
     // The view operations are the board's own.
     void ZoomAtPoint(bool In, int Count, int X, int Y) override { FForm.Board().ZoomAtPoint(In, Count, X, Y); }

@@ -17,6 +17,7 @@
 #include "BusiModel/Project/unCaProjectDataUpdate.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/fmOverview.h"
 #include "Forms/Project/fmAddPage.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Sheets/fmPages.h"
@@ -44,6 +45,8 @@ struct TMainHostParts {
     QPointer<TfrmPages> FPages;
     QPointer<TfrmPrjPages> FPrjPages;
     QPointer<TfrmCompSetPropShow> FCompSetProp;
+    // The overview "缩略图" floats beside the board.
+    QPointer<TfrmOverview> FOverview;
     // The sheet panels reach the board through it.
     std::unique_ptr<TBoardSheetPanelHost> FSheetHost;
 };
@@ -115,6 +118,11 @@ void TfrmMain::CreateChildForms()
     board.CadFloorHooks.IsMainBusy = [this] { return GetBusy() != 0; };
     board.CadFloorHooks.SetMainBusy = [this](bool Busy) { SetBusy(Busy ? 1 : 0); };
     SetBoardForm(&image);
+    parts.FOverview = new TfrmOverview(this);
+    parts.FOverview->setWindowFlags(Qt::Tool);
+    parts.FOverview->resize(240, 180);
+    parts.FOverview->hide();
+    image.SetOverviewForm(parts.FOverview);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) { ActiveFormChanged(Now); });
 
     // The order in which the hosted forms hear of the project's changes.
@@ -181,6 +189,9 @@ void TfrmMain::FreeChildForms()
     FreeNavigator();
     FreeFarCompSummaryList();
     FreePrjQDDEForm();
+    if (parts.FImage)
+        parts.FImage->SetOverviewForm(nullptr);
+    delete parts.FOverview.data();
     // The drawing board last: the others may still ask it while they go.
     delete parts.FImage.data();
     parts.FSheetHost.reset();
