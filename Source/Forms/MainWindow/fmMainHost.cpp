@@ -7,6 +7,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/Slabs/unCaAutoGenBoardByGirdersCommand.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponentList.h"
@@ -18,6 +19,7 @@
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/fmOverview.h"
+#include "Forms/Placement/fmChooseBluePrint.h"
 #include "Forms/Project/fmAddPage.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Sheets/fmPages.h"
@@ -123,6 +125,13 @@ void TfrmMain::CreateChildForms()
     parts.FOverview->resize(240, 180);
     parts.FOverview->hide();
     image.SetOverviewForm(parts.FOverview);
+    // Slabs generated from girders on one of several sheets ask which.
+    kvld::SetChooseSheetDialog([this](const std::vector<TCaBluePrint*>& Sheets) {
+        TfrmChooseBluePrint dialog(this);
+        dialog.FillSheets(Sheets);
+        dialog.exec();
+        return dialog.ChosenName();
+    });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) { ActiveFormChanged(Now); });
 
     // The order in which the hosted forms hear of the project's changes.
@@ -189,6 +198,7 @@ void TfrmMain::FreeChildForms()
     FreeNavigator();
     FreeFarCompSummaryList();
     FreePrjQDDEForm();
+    kvld::SetChooseSheetDialog(nullptr);
     if (parts.FImage)
         parts.FImage->SetOverviewForm(nullptr);
     delete parts.FOverview.data();

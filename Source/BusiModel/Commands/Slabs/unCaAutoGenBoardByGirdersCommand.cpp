@@ -52,6 +52,7 @@ std::string BoundingCategory(TCaImageMediator* Mediator, const std::string& Defa
 
 namespace kvld {
 void SetChooseSheetDialog(TChooseSheetDialog Dialog) { ChooseSheetDialog() = std::move(Dialog); }
+const TChooseSheetDialog& GetChooseSheetDialog() { return ChooseSheetDialog(); }
 } // namespace kvld
 
 // ---- The choice of a sheet ----------------------------------------------------------

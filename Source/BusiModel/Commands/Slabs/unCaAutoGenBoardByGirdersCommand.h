@@ -18,6 +18,7 @@ namespace kvld {
 // The form installs it for the program; none is installed in tests.
 using TChooseSheetDialog = std::function<std::string(const std::vector<TCaBluePrint*>& Sheets)>;
 void SetChooseSheetDialog(TChooseSheetDialog Dialog);
+const TChooseSheetDialog& GetChooseSheetDialog();
 } // namespace kvld
 
 class TCaBaseDisposeBoardCommand : public TCaBaseDrawShapeCommand {
