@@ -9,6 +9,7 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -174,7 +175,12 @@ TObject* TCaComponentSet::FindCopyIn(TObject* Project)
         return copy;
     auto* owner = dynamic_cast<ICaComponentSetListOwner*>(Project);
     TCaComponentSetList* list = owner ? owner->GetComponentSetList() : nullptr;
+    // A copy on the clipboard has no floors of its own: its floor path is
+    // its source's, which names the floor in the project it came from.
     TCaBaseFloor* floor = GetFloor();
+    if (!floor)
+        if (auto* lookup = dynamic_cast<ICaIDItem*>(Project))
+            floor = dynamic_cast<TCaBaseFloor*>(lookup->FindByIDPath(GetFloorIDPath()));
     if (!list || !floor)
         return nullptr;
     for (int i = 0; i < list->GetCount(); ++i) {

@@ -748,3 +748,22 @@ void TCaTemplateComponentMemenTo::RestoreState(TObject* Object)
         t->AddSubTemplate(sub);
     }
 }
+
+TObject* TCaTemplateComponent::CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item)
+{
+    if (Item)
+        return nullptr;
+    if (TObject* copied = FindCopyIn(TargetProject))
+        return copied;
+    TCaComponentSet* definition = GetOwnerComponentSet();
+    auto* counterpart = definition ? dynamic_cast<TCaComponentSet*>(definition->CreateCopyFor(TargetProject, Context, nullptr))
+                                   : nullptr;
+    if (!counterpart)
+        return nullptr;
+    for (int i = 0; i < counterpart->GetTemplateCount(); ++i)
+        if (TCaTemplateComponent* candidate = counterpart->GetTemplate(i); candidate && candidate->GetGUID() == GetGUID()) {
+            RegisterCopyIn(TargetProject, candidate);
+            return candidate;
+        }
+    return nullptr;
+}

@@ -41,6 +41,9 @@ public:
     // ---- Identity and kind ----
     // The template GUID.
     std::string GetGUID() override { return FTemplateGUID.str(); }
+    // The target's copy of this template: the registered one, else the
+    // template of the same GUID in the copy of its definition (registered).
+    TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;
     void SetTemplateGUID(std::string_view Value) override { FTemplateGUID = Value; }
     // A new template GUID for the template and every sub-template.
     void NewTemplateGUID();

@@ -429,9 +429,10 @@ void TCaBaseItem::LinkRelative(TObject*) {}
 void TCaBaseItem::AddRelativeToProject(TObject* TargetProject, TObject* Context, TObject* After, TObject* NewItem,
                                        TObject* SourceItem)
 {
-    (void)After;
+    // Each class walks its relatives from the object it was reached from
+    // (a shape from itself to its section, a section on to its component).
     if (auto* source = AsIntf<ICaCopyPaste>(SourceItem)) {
-        for (TObject* rel = source->GetNextRelative(nullptr); rel; rel = source->GetNextRelative(rel)) {
+        for (TObject* rel = source->GetNextRelative(After); rel; rel = source->GetNextRelative(rel)) {
             auto* relative = AsIntf<ICaCopyPaste>(rel);
             if (!relative)
                 continue;

@@ -5,6 +5,8 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "Forms/ComponentSet/fmBulkDelCompSet.h"
 #include "Forms/ComponentSet/fmComponentSetToOtherBluePrint.h"
+#include "Forms/ComponentSet/fmCopyBetweenFloors.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/ComponentSet/kvldComponentSetLayout.h"
 #include "Platform/Graphics/kvldQtColor.h"
 
@@ -369,6 +371,19 @@ void TfrmComponentSet::ShowCopyToOtherBluePrints(TCaProject& Project,
     TFrmComponentSetToOtherBluePrint dialog(this);
     dialog.Setup(&Project, Row);
     dialog.exec();
+}
+
+void TfrmComponentSet::ShowCopyBetweenFloors(TCaImageMediator& Mediator,
+                                             const unCaCompSetPageView::TCaBasePageViewItem* Row)
+{
+    if (!FCopyBetweenFloors || !FCopyBetweenFloors->Setup(&Mediator, Row))
+        return;
+    kvld::TImageBoard* board = FLogic.GetDrawingBoard();
+    FCopyBetweenFloors->SetMessageWindow([board](const std::string& Text) {
+        if (board)
+            board->ShowInfo(Text);
+    });
+    FCopyBetweenFloors->exec();
 }
 
 bool TfrmComponentSet::event(QEvent* Event)

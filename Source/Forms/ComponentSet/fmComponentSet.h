@@ -17,6 +17,7 @@ class QLineEdit;
 class QScrollBar;
 class QToolBar;
 class QToolButton;
+class TfrmCopyBetweenFloors;
 
 class TfrmComponentSet : public QWidget, public kvld::IComponentSetDialogs {
     Q_OBJECT
@@ -49,6 +50,12 @@ public:
     // The line's top in the list for a line index (after the first shown).
     int LineTop(int Line) const;
 
+    // The copy-between-floors dialog, made once by the main window (nullptr: none).
+    void SetCopyBetweenFloorsForm(TfrmCopyBetweenFloors* Form) { FCopyBetweenFloors = Form; }
+    TfrmCopyBetweenFloors* GetCopyBetweenFloorsForm() const { return FCopyBetweenFloors; }
+    // "跨楼层复制工程构件" from the main window.
+    void CopyBetweenFloors() { FLogic.CopyBetweenFloors(); }
+
     // The colour dialog and "批量删除构件类"; replaced by tests.
     std::function<std::optional<std::uint32_t>(std::uint32_t Colour)> OnChooseColour;
     std::function<bool(TCaProject& Project, TCaComponentSet* Preselected)> OnShowBulkDelete;
@@ -71,6 +78,8 @@ public:
     void ShowQuickAdd(TCaProject&, TObject*, const std::string&) override {}
     bool ShowBulkDelete(TCaProject& Project, TCaComponentSet* Preselected) override;
     void ShowCopyToOtherBluePrints(TCaProject& Project, const unCaCompSetPageView::TCaBasePageViewItem* Row) override;
+    void ShowCopyBetweenFloors(TCaImageMediator& Mediator,
+                               const unCaCompSetPageView::TCaBasePageViewItem* Row) override;
 
 protected:
     bool event(QEvent* Event) override;
@@ -104,5 +113,6 @@ private:
     QAction* FCollapse;
     QToolButton* FFoldButton;
     QAction* FEditClass;
+    TfrmCopyBetweenFloors* FCopyBetweenFloors = nullptr;
     bool FRenaming = false;
 };

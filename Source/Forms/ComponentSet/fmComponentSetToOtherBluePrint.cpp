@@ -1,6 +1,7 @@
 #include "Forms/ComponentSet/fmComponentSetToOtherBluePrint.h"
 
 #include "Forms/ComponentSet/fmCopyCompSetToOherBPQuery.h"
+#include "Forms/ComponentSet/kvldCheckTreeItems.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -9,22 +10,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-using TNode = kvld::TComponentSetToOtherBluePrint::TNode;
-
-QTreeWidgetItem* AddItem(QTreeWidgetItem* Parent, QTreeWidget* Tree, TNode& Node)
-{
-    auto* item = Parent ? new QTreeWidgetItem(Parent) : new QTreeWidgetItem(Tree);
-    item->setText(0, QString::fromStdString(Node.Text));
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
-    item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&Node)));
-    for (TNode& child : Node.Children)
-        AddItem(item, Tree, child);
-    // Leaves carry the ticks; the groups follow them.
-    if (Node.Children.empty())
-        item->setCheckState(0, Node.Checked ? Qt::Checked : Qt::Unchecked);
-    return item;
-}
 
 QTreeWidget* NewTree(QWidget* Parent, const char* Caption)
 {
@@ -55,7 +40,7 @@ TFrmComponentSetToOtherBluePrint::TFrmComponentSetToOtherBluePrint(QWidget* Pare
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(FOK, &QPushButton::clicked, this, [this] {
         for (QTreeWidget* tree : {FSets, FSheets})
-            TakeChecks(tree->topLevelItem(0));
+            kvld::TakeCheckTreeChecks(tree->topLevelItem(0));
         if (FLogic.Execute())
             accept();
     });
@@ -75,19 +60,9 @@ void TFrmComponentSetToOtherBluePrint::Setup(TCaProject* Project, const unCaComp
     FLogic.Setup(Project, Row);
     FSets->clear();
     FSheets->clear();
-    AddItem(nullptr, FSets, FLogic.Definitions());
-    AddItem(nullptr, FSheets, FLogic.BluePrints());
+    kvld::AddCheckTreeItem(nullptr, FSets, FLogic.Definitions());
+    kvld::AddCheckTreeItem(nullptr, FSheets, FLogic.BluePrints());
     FSets->expandAll();
     FSheets->expandAll();
     FOK->setEnabled(FLogic.CanConfirm());
-}
-
-void TFrmComponentSetToOtherBluePrint::TakeChecks(QTreeWidgetItem* Item)
-{
-    if (!Item)
-        return;
-    auto* node = reinterpret_cast<TNode*>(Item->data(0, Qt::UserRole).value<quintptr>());
-    node->Checked = Item->checkState(0) == Qt::Checked;
-    for (int i = 0; i < Item->childCount(); ++i)
-        TakeChecks(Item->child(i));
 }

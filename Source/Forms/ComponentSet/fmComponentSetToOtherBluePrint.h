@@ -9,7 +9,6 @@
 
 class QPushButton;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 class TFrmComponentSetToOtherBluePrint : public QDialog {
     Q_OBJECT
@@ -25,8 +24,6 @@ public:
     QPushButton& btnOK() { return *FOK; }
 
 private:
-    void TakeChecks(QTreeWidgetItem* Item);
-
     kvld::TComponentSetToOtherBluePrint FLogic;
     QTreeWidget* FSets;
     QTreeWidget* FSheets;

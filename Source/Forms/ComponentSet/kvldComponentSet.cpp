@@ -502,6 +502,14 @@ void TComponentSetPanel::CopyToOtherBluePrints()
     FDialogs->ShowCopyToOtherBluePrints(*FProject, SelectedRow());
 }
 
+void TComponentSetPanel::CopyBetweenFloors()
+{
+    if (!FProject || !FDialogs || !FBoard)
+        return;
+    const TCaNonUndoableScope unrecorded;
+    FDialogs->ShowCopyBetweenFloors(FBoard->GetMediator(), SelectedRow());
+}
+
 bool TComponentSetPanel::PrepareClassMenu()
 {
     if (!SelectedDefinition())

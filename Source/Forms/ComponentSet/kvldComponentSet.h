@@ -34,6 +34,7 @@ public:
 
     // ---- Partners, set once by the main window (borrowed) ----
     void SetDrawingBoard(TImageBoard* Board) { FBoard = Board; }
+    TImageBoard* GetDrawingBoard() const { return FBoard; }
     void SetParameterPanel(ICaProjectObserver* Panel) { FParameterPanel = Panel; }
     void SetDialogs(IComponentSetDialogs* Dialogs) { FDialogs = Dialogs; }
     // Set by the widget: whether the panel and its dock show; the rows shown
@@ -112,6 +113,9 @@ public:
     // Refused without another sheet or without the current sheet's floor;
     // the copies are not recorded and the undo history is emptied.
     void CopyToOtherBluePrints();
+    // Copies placed components to sheets of other floors, as one change
+    // that leaves the undo history empty.
+    void CopyBetweenFloors();
     // A right press: true when the selected line is a definition, whose menu
     // "编辑构件类" then pops up; the board finishes drawing first.
     bool PrepareClassMenu();

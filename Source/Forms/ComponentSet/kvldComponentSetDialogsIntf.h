@@ -8,6 +8,7 @@
 #include <string>
 
 class TCaBaseShape;
+class TCaImageMediator;
 class TCaComponent;
 class TCaComponentSet;
 class TCaProject;
@@ -38,6 +39,10 @@ public:
     // "复制构件类到其他图纸" ticked from the selected row (nullptr: none).
     virtual void ShowCopyToOtherBluePrints(TCaProject& Project,
                                            const unCaCompSetPageView::TCaBasePageViewItem* Row) = 0;
+    // "跨楼层复制工程构件" set up with the board's mediator and the selected row
+    // (nullptr: none), shown when its set-up allows.
+    virtual void ShowCopyBetweenFloors(TCaImageMediator& Mediator,
+                                       const unCaCompSetPageView::TCaBasePageViewItem* Row) = 0;
 };
 
 } // namespace kvld

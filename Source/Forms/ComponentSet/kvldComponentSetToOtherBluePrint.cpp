@@ -6,6 +6,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/ComponentSet/kvldCheckTreeNodes.h"
 #include "Forms/ComponentSet/kvldComponentSetFloors.h"
 #include "Forms/ComponentSet/unCaCompSetPageView.h"
 #include "Library/Text/kvldTextRoutines.h"
@@ -18,39 +19,11 @@ namespace {
 
 using TNode = TComponentSetToOtherBluePrint::TNode;
 
-TNode& ChildOf(TNode& Parent, const std::string& Text, TObject* Object)
-{
-    for (TNode& child : Parent.Children)
-        if (child.Text == Text)
-            return child;
-    Parent.Children.push_back({Text, Parent.Level + 1, Object, false, {}});
-    return Parent.Children.back();
-}
-
-// The ticked nodes of a level, in tree order.
-void CollectTicked(const TNode& Node, int Level, std::vector<TObject*>& Into)
-{
-    if (Node.Level == Level) {
-        if (Node.Checked)
-            Into.push_back(Node.Object);
-        return;
-    }
-    for (const TNode& child : Node.Children)
-        CollectTicked(child, Level, Into);
-}
-
-template <class F> void ForEachNode(TNode& Node, const F& Visit)
-{
-    Visit(Node);
-    for (TNode& child : Node.Children)
-        ForEachNode(child, Visit);
-}
-
 } // namespace
 
 void TComponentSetToOtherBluePrint::SetChecked(TNode& Node, bool Checked)
 {
-    ForEachNode(Node, [Checked](TNode& Each) { Each.Checked = Checked; });
+    ForEachCheckNode(Node, [Checked](TNode& Each) { Each.Checked = Checked; });
 }
 
 void TComponentSetToOtherBluePrint::Setup(TCaProject* Project, const unCaCompSetPageView::TCaBasePageViewItem* Row)
@@ -66,9 +39,9 @@ void TComponentSetToOtherBluePrint::Setup(TCaProject* Project, const unCaCompSet
             TCaComponentSet* set = sets->GetComponentSet(i);
             if (!set || !OfferedOnSheetFloor(*set, current))
                 continue;
-            TNode& spec = ChildOf(FDefinitions, set->GetCompSpec(), set);
-            TNode& category = ChildOf(spec, set->GetCompCategory(), set);
-            TNode& subClass = ChildOf(category, set->GetCompSubClass(), set);
+            TNode& spec = CheckNodeChild(FDefinitions, set->GetCompSpec(), set);
+            TNode& category = CheckNodeChild(spec, set->GetCompCategory(), set);
+            TNode& subClass = CheckNodeChild(category, set->GetCompSubClass(), set);
             subClass.Children.push_back({set->GetName(), 4, set, false, {}});
         }
     if (TCaBluePrintList* sheets = Project->GetBluePrintList())
@@ -77,7 +50,7 @@ void TComponentSetToOtherBluePrint::Setup(TCaProject* Project, const unCaCompSet
             if (!sheet || (current && SameText(sheet->GetName(), current->GetName())))
                 continue;
             const std::string type = sheet->GetBluePrintType();
-            TNode& group = ChildOf(FBluePrints, type.empty() ? "其他图纸" : type, nullptr);
+            TNode& group = CheckNodeChild(FBluePrints, type.empty() ? "其他图纸" : type, nullptr);
             const std::string floor = sheet->GetFloorName();
             group.Children.push_back({sheet->GetName() + " (" + (floor.empty() ? "其他楼层" : floor + "层") + ")", 2,
                                       sheet, false, {}});
@@ -96,7 +69,7 @@ void TComponentSetToOtherBluePrint::PreCheck(const unCaCompSetPageView::TCaBaseP
                     if (spec.Text == Row.Spec && category.Text == Row.Category && subClass.Text == Row.SubClass)
                         SetChecked(subClass, true);
     } else if (Row.Level == 1) {
-        ForEachNode(FDefinitions, [&Row](TNode& Node) {
+        ForEachCheckNode(FDefinitions, [&Row](TNode& Node) {
             auto* set = Node.Level == 4 ? dynamic_cast<TCaComponentSet*>(Node.Object) : nullptr;
             Node.Checked = set && set->GetCompSpec() == Row.Spec && set->GetCompCategory() == Row.Category &&
                            set->GetCompSubClass() == Row.SubClass && set->GetName() == Row.Name;
@@ -108,8 +81,8 @@ bool TComponentSetToOtherBluePrint::Execute()
 {
     std::vector<TObject*> definitions;
     std::vector<TObject*> sheets;
-    CollectTicked(FDefinitions, 4, definitions);
-    CollectTicked(FBluePrints, 2, sheets);
+    CollectTickedNodes(FDefinitions, 4, definitions);
+    CollectTickedNodes(FBluePrints, 2, sheets);
     if (definitions.empty()) {
         ShowInformation("请选择要复制的构件类!");
         return false;

@@ -5,6 +5,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/ComponentSet/fmCopyBetweenFloors.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
@@ -29,6 +30,7 @@ void TfrmMain::CreateComponentSetPanel()
     if (TfrmCompSetPropShow* props = GetCompSetPropForm())
         panel.SetParameterPanel(&props->Logic());
     panel.OnUpdateRibbonTab = [this] { UpdateEditRibbonTab(); };
+    form->SetCopyBetweenFloorsForm(new TfrmCopyBetweenFloors(this));
     FProjectObservers.push_back(&panel);
 }
 
@@ -53,6 +55,8 @@ void TfrmMain::FreeComponentSetPanel()
         return;
     form->Logic().SetDrawingBoard(nullptr);
     form->Logic().SetParameterPanel(nullptr);
+    delete form->GetCopyBetweenFloorsForm();
+    form->SetCopyBetweenFloorsForm(nullptr);
     delete form;
 }
 
@@ -87,6 +91,9 @@ bool TfrmMain::RunComponentSetOperation(std::string_view Operation)
         form->Logic().AutoGenerateBasePillars();
         return true;
     }
-    // "TfrmComponentSet.CopyBetweenFloors" has no dialog yet: not run.
+    if (Operation == "TfrmComponentSet.CopyBetweenFloors") {
+        form->CopyBetweenFloors();
+        return true;
+    }
     return false;
 }

@@ -37,6 +37,7 @@ struct TDialogs : kvld::IComponentSetDialogs {
     void ShowQuickAdd(TCaProject&, TObject*, const std::string&) override {}
     bool ShowBulkDelete(TCaProject&, TCaComponentSet*) override { return false; }
     void ShowCopyToOtherBluePrints(TCaProject&, const unCaCompSetPageView::TCaBasePageViewItem*) override {}
+    void ShowCopyBetweenFloors(TCaImageMediator&, const unCaCompSetPageView::TCaBasePageViewItem*) override {}
 
     std::optional<std::uint32_t> FColour;
     int FColourAsked = 0;

@@ -70,8 +70,13 @@ TEST_F(CopyContinuouslyCommand, EveryTargetGetsACopyAndTheBasePointStays)
 TEST_F(CopyContinuouslyCommand, CopiesOntoTheSheetsFloorShareOneDefinitionOfThatFloor)
 {
     TCaDigitizerShape* beam = Beam({{0, 0}, {6000, 0}});
-    auto* definition = dynamic_cast<TCaComponentSet*>(FMediator.GetComponentOfShape(beam)->GetComponentSetObj());
+    TCaBluePrintComponent* source = FMediator.GetComponentOfShape(beam);
+    auto* definition = dynamic_cast<TCaComponentSet*>(source->GetComponentSetObj());
     ASSERT_NE(definition, nullptr);
+    // The beam's definition lists it, as drawing lists it, and belongs to
+    // another storey's sheet.
+    definition->AddInstance(source);
+    definition->SetFloorIDPath(kvld::test::AddFloorSheet(*FProject, "2")->GetMapToFloor()->GetIDPath());
     const std::string floor = FSheet->GetMapToFloor()->GetIDPath();
     ASSERT_NE(definition->GetFloorIDPath(), floor);
     auto& command = StartWith(beam);
@@ -82,9 +87,13 @@ TEST_F(CopyContinuouslyCommand, CopiesOntoTheSheetsFloorShareOneDefinitionOfThat
     std::vector<TCaComponentSet*> definitions;
     TCaShapeList* shapes = FSheet->GetShapeList();
     for (int i = 0; i < shapes->GetCount(); ++i)
-        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i)); shape && shape != beam)
-            definitions.push_back(
-                dynamic_cast<TCaComponentSet*>(FMediator.GetComponentOfShape(shape)->GetComponentSetObj()));
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i)); shape && shape != beam) {
+            TCaBluePrintComponent* copy = FMediator.GetComponentOfShape(shape);
+            EXPECT_NE(copy, source) << "every copy is a component of its own";
+            definitions.push_back(dynamic_cast<TCaComponentSet*>(copy->GetComponentSetObj()));
+        }
+    EXPECT_EQ(FMediator.GetComponentOfShape(beam), source);
+    EXPECT_EQ(source->GetComponentSetObj(), definition) << "the copied beam keeps its definition";
     ASSERT_EQ(definitions.size(), 2U);
     ASSERT_NE(definitions[0], nullptr);
     EXPECT_NE(definitions[0], definition);
