@@ -1,7 +1,12 @@
 #include "Forms/Summaries/kvldPrjQuantity.h"
 
 #include "BusiModel/Components/unCaComponent.h"
-#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -36,15 +41,39 @@ void TPrjQuantityPanel::CatchUp()
         Refresh();
 }
 
+namespace {
+
+// A sheet component counts as selected by itself or by a selected plan shape
+// of one of its sections, as the board selects them.
+bool IsSelectedOnBoard(TCaBluePrintComponent& Placed)
+{
+    if (Placed.GetSelected())
+        return true;
+    TCaSectionShapeList* sections = Placed.GetSectionShapeList();
+    for (int i = 0; sections && i < sections->GetCount(); ++i)
+        if (TCaSectionShape* section = sections->Items(i))
+            if (TCaDigitizerShape* shape = section->GetDrawnShape(); shape && shape->GetSelected())
+                return true;
+    return false;
+}
+
+} // namespace
+
 std::vector<TObject*> TPrjQuantityPanel::SelectedInstances()
 {
     TCaDocument* document = AppContext()->GetDocument();
     TCaProject* project = document ? document->GetProject() : nullptr;
-    TCaComponentList* components = project ? project->GetComponentList() : nullptr;
-    if (!components)
+    auto* placed = project ? dynamic_cast<IList*>(project->GetBluePrintComponentList()) : nullptr;
+    if (!placed || !project->GetCurFloor())
         return {};
-    const auto& selected = components->GetSelectedComponentsOnCurrentFloor();
-    return {selected.begin(), selected.end()};
+    const std::string floorNo = project->GetCurFloorNo();
+    std::vector<TObject*> selected;
+    for (int i = 0; i < placed->GetCount(); ++i)
+        if (auto* component = dynamic_cast<TCaBluePrintComponent*>(placed->GetItem(i));
+            component && IsSelectedOnBoard(*component))
+            if (TCaComponent* instance = component->FindFloorComponentByNo(floorNo))
+                selected.push_back(instance);
+    return selected;
 }
 
 bool TPrjQuantityPanel::ComponentText(int DataRow, const std::string& FieldName, std::string& Value)

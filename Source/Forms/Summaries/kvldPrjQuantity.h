@@ -42,7 +42,8 @@ public:
     // The rebuild a hidden panel owes, when it owes one.
     void CatchUp();
 
-    // The instances selected on the open project's current floor.
+    // The floor instances, on the open project's current floor, of the sheet
+    // components selected themselves or through one of their plan shapes.
     static std::vector<TObject*> SelectedInstances();
     TComponentRowsView& ComponentView() { return FComponentView; }
     // The texts of "thgComponent" the instance does not publish: 序号 from 1,
