@@ -42,8 +42,6 @@ const TFrameColumn kLineColumns[] = {
 };
 
 constexpr std::string_view kLocateField = "ConvLocate";
-// The title and toolbar panels' colour: red 255, green 214, blue 163.
-const QColor kPanelColor(255, 214, 163);
 
 // Every edit of a line is written outside the undo history, which it clears.
 class TLineProvider : public TThunderDataProvider {
@@ -75,14 +73,6 @@ void Bind(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& Vie
     View.SetDataProvider(&Provider);
     Grid.SetDataProvider(&Provider);
     Provider.SetComponentView(&Grid);
-}
-
-void PaintPanel(QWidget& Panel)
-{
-    Panel.setAutoFillBackground(true);
-    QPalette palette = Panel.palette();
-    palette.setColor(QPalette::Window, kPanelColor);
-    Panel.setPalette(palette);
 }
 
 } // namespace
@@ -144,8 +134,6 @@ TfrmDeductionListFrame::TfrmDeductionListFrame(QWidget* Parent)
     FLineGrid = new TThunderGrid(FLower);
     FLineGrid->setObjectName("thgDeductionList");
     lower->addWidget(FLineGrid);
-    PaintPanel(*FUpper);
-    PaintPanel(*FLower);
 
     BuildQuantityGrid();
     BuildLineGrid();

@@ -4,6 +4,7 @@
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Summaries/fmDeductionListFrame.h"
 #include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Graphics/kvldQtColor.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QHBoxLayout>
@@ -26,8 +27,16 @@ const TComponentColumn kComponentColumns[] = {
     {"Floor", "楼层", 80}, {"Location", "部位", 160}, {"Notes", "备注", 120},
 };
 
-// The title panel's colour: red 255, green 214, blue 163.
-const QColor kTitleColor(255, 214, 163);
+// The colour of the title and of the frame's panels: red 255, green 214, blue 163.
+constexpr kvld::TColor kTitleColor = 10737407;
+
+void PaintPanel(QWidget& Panel)
+{
+    Panel.setAutoFillBackground(true);
+    QPalette palette = Panel.palette();
+    palette.setColor(QPalette::Window, kvld::WinColorToQColor(kTitleColor));
+    Panel.setPalette(palette);
+}
 
 // The toggle's images: 5 while the component panel shows, 4 while hidden.
 constexpr int kPanelShownImage = 5;
@@ -44,10 +53,6 @@ TfrmPrjQuantity::TfrmPrjQuantity(QWidget* Parent) : QWidget(Parent), FProvider(s
 
     FTitle = new QWidget(this);
     FTitle->setObjectName("pnlCompTitle");
-    FTitle->setAutoFillBackground(true);
-    QPalette palette = FTitle->palette();
-    palette.setColor(QPalette::Window, kTitleColor);
-    FTitle->setPalette(palette);
     auto* title = new QHBoxLayout(FTitle);
     title->setContentsMargins(4, 2, 4, 2);
     title->addWidget(new QLabel("构件基本信息", FTitle));
@@ -80,6 +85,8 @@ TfrmPrjQuantity::TfrmPrjQuantity(QWidget* Parent) : QWidget(Parent), FProvider(s
     page->addWidget(FFrame);
     FPages->addTab(FDeductionPage, "tsDeduction");
     layout->addWidget(FPages, 1);
+    for (QWidget* panel : {FTitle, &FFrame->Panel5(), &FFrame->Panel3()})
+        PaintPanel(*panel);
 
     for (const TComponentColumn& c : kComponentColumns) {
         TThunderColumn* column = FComponentGrid->Columns().Add();

@@ -48,11 +48,6 @@ bool IsOneOf(std::string_view Text, const auto& Names)
     return std::find(Names.begin(), Names.end(), Text) != Names.end();
 }
 
-// An edit of the document's objects is not recorded; the history is cleared after it.
-struct TFrameEdit {
-    TCaNonUndoableScope FScope;
-};
-
 } // namespace
 
 TDeductionListFrame::TDeductionListFrame()
@@ -164,7 +159,8 @@ void TDeductionListFrame::AddRuleItem()
     if (FQuantityName.empty() || !lines)
         return;
     {
-        TFrameEdit edit;
+        // The frame's edits are not recorded; the history is cleared after each.
+        TCaNonUndoableScope edit;
         std::unique_ptr<TCaRuleItem> line = lines->CreateItem();
         line->SetIsCustom(true);
         line->SetResultType(FQuantityName);
@@ -192,7 +188,7 @@ void TDeductionListFrame::DeleteRuleItem()
             return;
         }
         {
-            TFrameEdit edit;
+            TCaNonUndoableScope edit;
             lines->Remove(line);
         }
         FAppend = true;

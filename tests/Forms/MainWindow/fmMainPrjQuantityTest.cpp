@@ -111,6 +111,13 @@ TEST_F(TQuantityPanelInMainWindow, TheSelectedPillarShowsItsVolumeAndDeductionLi
     FForm.FindAction("actPrjReCalc")->trigger();
     FForm.FindAction("actPrjQuantity")->trigger();
     ASSERT_TRUE(Panel().isVisible());
+    for (QWidget* panel : {&Panel().pnlCompTitle(), &Frame().Panel5(), &Frame().Panel3()})
+        EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(255, 214, 163)) << panel->objectName().toStdString();
+    // "显示/隐藏" shows the component list, hidden at first.
+    EXPECT_TRUE(Panel().pnlComponent().isHidden());
+    Panel().RzToolButton2().click();
+    EXPECT_FALSE(Panel().pnlComponent().isHidden());
+    EXPECT_EQ(Panel().RzToolButton2().property("ImageIndex").toInt(), 5);
 
     // A line the deduction rules would make: the slab takes 0.03 m3 off the
     // pillar's volume.
