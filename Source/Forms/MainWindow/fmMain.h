@@ -623,6 +623,21 @@ private:
     void ClosePrjQDDEProject();
     // A TfrmPrjQDDE; its header stays out of this one.
     QPointer<QWidget> FPrjQDDE;
+
+    // ---- The component instance quantities panel "构件图元工程量计算" (fmMainPrjQuantity.cpp) ----
+public:
+    class TfrmPrjQuantity* GetPrjQuantityForm() const;
+    // Runs when the quantity pane shows: a panel that missed a change catches up.
+    void PrjQuantityDockShow();
+
+private:
+    void CreatePrjQuantityForm();
+    void DockPrjQuantityForm();
+    void FreePrjQuantityForm();
+    void ClearPrjQuantityForm();
+    // Before a recalculation replaces the objects the quantity panes show.
+    void ClearRecalculatedPanes();
+    QPointer<QWidget> FPrjQuantity;
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -166,6 +166,7 @@ void TfrmMain::actPrjReCalcExecute()
         QApplication::processEvents();
         {
             const TRecalcProgress progress("正在计算工程，请稍候....", true);
+            ClearQuantityPanels();
             const int placed =
                 project->GetBluePrintComponentList() ? project->GetBluePrintComponentList()->GetCount() : 0;
             const int components = project->GetComponentList() ? project->GetComponentList()->GetCount() : 0;

@@ -30,11 +30,7 @@ void TfrmMain::CalculateProject()
         project->Calculate();
 }
 
-void TfrmMain::ClearQuantityPanels()
-{
-    // The steel and civil quantity panes, subtotals and summary lists are not
-    // hosted by the window yet: there is nothing of theirs to clear.
-}
+void TfrmMain::ClearQuantityPanels() { ClearRecalculatedPanes(); }
 
 void TfrmMain::BeginRecalcProgress(TCaProject& Project)
 {

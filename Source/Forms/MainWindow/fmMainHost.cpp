@@ -152,6 +152,7 @@ void TfrmMain::CreateChildForms()
     ConnectWaitingNotices();
     CreateCompSubtotalForm();
     CreatePrjQDDEForm();
+    CreatePrjQuantityForm();
 }
 
 void TfrmMain::DockHostedForms()
@@ -176,6 +177,7 @@ void TfrmMain::DockHostedForms()
     }
     DockComponentSetPanel();
     DockInto(GetPane("NavigatorDock"), GetNavigatorForm());
+    DockPrjQuantityForm();
 }
 
 void TfrmMain::FreeChildForms()
@@ -205,6 +207,7 @@ void TfrmMain::FreeChildForms()
     // The drawing board last: the others may still ask it while they go.
     delete parts.FImage.data();
     parts.FSheetHost.reset();
+    FreePrjQuantityForm();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -274,6 +277,7 @@ void TfrmMain::ClearHostedViews()
     CloseFarCompSummaryList();
     CloseCompSubtotalProject();
     ClosePrjQDDEProject();
+    ClearPrjQuantityForm();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)
