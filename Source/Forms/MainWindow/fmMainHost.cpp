@@ -152,6 +152,7 @@ void TfrmMain::CreateChildForms()
     ConnectWaitingNotices();
     CreateCompSubtotalForm();
     CreatePrjQDDEForm();
+    CreateBoardDialogForms();
 }
 
 void TfrmMain::DockHostedForms()
@@ -205,6 +206,7 @@ void TfrmMain::FreeChildForms()
     // The drawing board last: the others may still ask it while they go.
     delete parts.FImage.data();
     parts.FSheetHost.reset();
+    FreeBoardDialogForms();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -274,6 +276,7 @@ void TfrmMain::ClearHostedViews()
     CloseFarCompSummaryList();
     CloseCompSubtotalProject();
     ClosePrjQDDEProject();
+    CloseBoardDialogsProject();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)
