@@ -1,6 +1,8 @@
 #include "Forms/DrawingBoard/fmImageDialogs.h"
 
+#include "Forms/BoardDialogs/fmDimenProperties.h"
 #include "Forms/BoardDialogs/fmDistance.h"
+#include "Forms/BoardDialogs/fmEditNote.h"
 #include "Forms/BoardDialogs/fmFilpCopyConfirmForm.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Common/fmInputBox.h"
@@ -16,6 +18,8 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QComboBox>
 
 TfrmImageDialogs::TfrmImageDialogs(TfrmImage& Form) : FForm(Form)
@@ -156,4 +160,28 @@ bool TfrmImageDialogs::AskRotateAngle(double& AngleRadians)
         return false;
     AngleRadians = dialog.AngleRadians();
     return true;
+}
+
+bool TfrmImageDialogs::ShowNoteEditor(TCaNote& Note, bool IsNote)
+{
+    TfrmEditNote dialog(&FForm);
+    kvld::TEditNote values;
+    values.Load(Note, IsNote);
+    if (IsNote) {
+        // A note's own text is typed here; it has no automatic centring.
+        dialog.setWindowTitle("编辑便签");
+        dialog.cbAutoCenter->hide();
+        dialog.mmNoteText->setReadOnly(false);
+    }
+    dialog.ShowValues(values);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.Values().ApplyTo(Note, IsNote);
+    return true;
+}
+
+bool TfrmImageDialogs::ShowDimensionProperties(TObject* Dimension)
+{
+    TfrmDimenProperties dialog(&FForm);
+    return dialog.Init(Dimension) && dialog.exec() == QDialog::Accepted;
 }

@@ -102,6 +102,10 @@ public:
     // The floor the board's floor box shows.
     virtual std::string FloorBoxText() = 0;
 
+    // "标尺属性" loaded with a dimension graphic: true when it took the
+    // graphic and closed with OK (the graphic then holds the edited look).
+    virtual bool ShowDimensionProperties(TObject* /*Dimension*/) { return false; }
+
     // Editing commands: offset, mirror copy.
     // "偏移距离" shown with the dialog's distance; after OK it holds the
     // distance and the mode chosen.

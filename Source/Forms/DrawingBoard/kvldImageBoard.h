@@ -602,6 +602,8 @@ public:
 
 private:
     explicit TImageBoard(IImageBoardHost& Host);
+    // The note editor between the modal brackets; the view repaints after OK.
+    bool RunNoteEditor(TCaNote* Note, bool IsNote);
     // "请加载图纸！" without a current sheet.
     bool CheckSheet();
     // "您好，此操作只针对CAD图纸！" unless the backdrop is a CAD drawing.

@@ -14,12 +14,18 @@
 #include "BusiModel/Commands/PlanView/unCaWorkspaceCommand.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "BusiModel/Shapes/unCaNote.h"
+#include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
+#include "BusiModel/Commands/AxisNet/unCaNewAxisNetCommand.h"
 #include "Forms/AxisNet/fmAxisInfo.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Forms/BoardDialogs/fmDimenProperties.h"
+#include "Forms/BoardDialogs/fmEditNote.h"
 #include "Forms/BoardDialogs/fmWorkspaceParam.h"
 #include "Forms/DrawingBoard/RectangleDefinition.h"
 #include "Forms/DrawingBoard/fmAreaComSetPXInput.h"
@@ -33,6 +39,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -158,23 +165,27 @@ TEST_F(TBoardDialogWindow, TheNewNetActionsPromptForTheNetAndStartItsCommand)
     });
     QAction* ortho = FForm.FindAction("actNewOrthoAxisNet");
     ASSERT_NE(ortho, nullptr);
+    // The window's enabling rules are tested on their own; the action may be
+    // switched off by them between the steps here.
     ortho->setEnabled(true);
     ortho->trigger();
     EXPECT_EQ(caption, "新建轴网");
     EXPECT_FALSE(lowerLeftEnabled) << "a drawing has no blank lower-left corner";
     TfrmCreateAxisNet* definition = AxisNetDefinition();
     ASSERT_NE(definition, nullptr);
-    TCaAxisNetImageMediator& mediator = definition->frmAxisNetImageFrame->Logic().GetMediator();
-    EXPECT_EQ(mediator.GetCurrentCommand(), nullptr) << "cancelled";
+    EXPECT_EQ(definition->frmAxisNetImageFrame->Logic().GetMediator().GetCurrentCommand(), nullptr) << "cancelled";
 
     // OK starts the orthogonal net's command with the typed name.
     WhenModal<TfrmAxisNetInfo>([&](TfrmAxisNetInfo& Prompt) {
         Prompt.edtName->setText("主轴网");
         Prompt.btnOk->click();
+
     });
+    ortho->setEnabled(true);
     ortho->trigger();
-    ASSERT_NE(mediator.GetCurrentCommand(), nullptr);
-    EXPECT_EQ(std::string(mediator.GetCurrentCommand()->ClassName()), "TCaNewOrthoAxisNetCommand");
+    auto* command = dynamic_cast<TCaNewAxisNetCommand*>(GetCommandList().GetCommand("TCaNewOrthoAxisNetCommand"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->GetNetName(), "主轴网");
 
     // The assistant-axis commands ask the axis number in "轴号编辑".
     std::string numberCaption;
@@ -205,6 +216,57 @@ TEST_F(TBoardDialogWindow, TheNewNetActionsPromptForTheNetAndStartItsCommand)
     EXPECT_TRUE(keptOpen);
     ASSERT_FALSE(FNotifier.FMessages.empty());
     EXPECT_EQ(FNotifier.FMessages.back().FText, "轴线夹角必须为(0, 360)且不等于180的实数。");
+    FForm.actProjectCloseExecute();
+}
+
+TEST_F(TBoardDialogWindow, TheDimensionAndNoteDialogsOpenFromTheBoardAndApply)
+{
+    TCaBluePrint& sheet = OpenProjectWithCadSheet();
+    TCaImageMediator& mediator = Board().GetMediator();
+    const auto trigger = [this](const char* Name) {
+        QAction* action = FForm.GetImageForm()->Actions().Find(Name);
+        ASSERT_NE(action, nullptr) << Name;
+        action->setEnabled(true);
+        action->trigger();
+    };
+
+    TCaDrawingShape* dimension = mediator.AddDimensionShape(&sheet);
+    ASSERT_NE(dimension, nullptr);
+    auto* graphic = dynamic_cast<TCaShapeDimension*>(dimension->GetShapeGraphic());
+    ASSERT_NE(graphic, nullptr);
+    graphic->SetTextHeight(12);
+    mediator.SetCurrentShape(dimension);
+    std::string title;
+    std::string shownHeight;
+    WhenModal<TfrmDimenProperties>([&](TfrmDimenProperties& Dialog) {
+        title = Dialog.windowTitle().toStdString();
+        shownHeight = Dialog.edtTextHeight->text().toStdString();
+        Dialog.btnHeightUp->click();
+        Dialog.btnOK->click();
+    });
+    trigger("actProperty");
+    EXPECT_EQ(title, "标尺属性");
+    EXPECT_EQ(shownHeight, "12");
+    EXPECT_EQ(graphic->GetTextHeight(), 13);
+
+    auto* note = kvld::NewObject<TCaNote>();
+    note->SetOwner(&sheet.GetNoteList());
+    sheet.GetNoteList().Add(note);
+    note->SetVisible(true);
+    note->SetCommaText("旧便签");
+    mediator.SetCurrentShape(nullptr);
+    mediator.SetCurrentNote(note);
+    bool editable = false;
+    WhenModal<TfrmEditNote>([&](TfrmEditNote& Dialog) {
+        title = Dialog.windowTitle().toStdString();
+        editable = !Dialog.mmNoteText->isReadOnly();
+        Dialog.mmNoteText->setPlainText("新便签\n第二行");
+        Dialog.btnOK->click();
+    });
+    trigger("actEditNote");
+    EXPECT_EQ(title, "编辑便签");
+    EXPECT_TRUE(editable);
+    EXPECT_EQ(note->GetCommaText(), "新便签,第二行");
     FForm.actProjectCloseExecute();
 }
 
