@@ -7,6 +7,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/BoardDialogs/fmRegionShapeProperty.h"
+#include "Forms/BoardDialogs/fmRenamePage.h"
 #include "Forms/BoardDialogs/fmRotateByPoint.h"
 #include "Forms/BoardDialogs/fmScale.h"
 #include "Forms/BoardDialogs/fmSelComponents.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QComboBox>
 
@@ -184,4 +186,26 @@ bool TfrmImageDialogs::ShowDimensionProperties(TObject* Dimension)
 {
     TfrmDimenProperties dialog(&FForm);
     return dialog.Init(Dimension) && dialog.exec() == QDialog::Accepted;
+}
+
+bool TfrmImageDialogs::AskNewSheet(std::string& Name, int& Width, int& Height)
+{
+    TfrmRenamePage dialog(&FForm);
+    dialog.ShowPaperChoices();
+    dialog.edtPageName->setText(QString::fromStdString(Name));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.GetPaperPixels(Width, Height);
+    Name = dialog.edtPageName->text().toStdString();
+    return true;
+}
+
+bool TfrmImageDialogs::AskSheetName(TCaBluePrint& Sheet, std::string& Name)
+{
+    TfrmRenamePage dialog(&FForm);
+    dialog.SetBluePrint(&Sheet, FForm.Board().CurrentProject());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Name = dialog.GetNewName();
+    return true;
 }

@@ -37,6 +37,8 @@ public:
     bool ShowScaleDialog() override;
     bool AskScale(TCaBluePrint& Sheet, TScaleAnswer& Answer) override;
     bool AskRotateAngle(double& AngleRadians) override;
+    bool AskNewSheet(std::string& Name, int& Width, int& Height) override;
+    bool AskSheetName(TCaBluePrint& Sheet, std::string& Name) override;
     kvld::TLoadedDialogAnswer ShowNoteTemplateProperties(TCaTemplateComponent&, TCaProject&) override
     {
         return kvld::TLoadedDialogAnswer::NotLoaded;

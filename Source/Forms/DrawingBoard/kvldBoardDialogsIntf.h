@@ -79,6 +79,11 @@ public:
         double Length = 0;
     };
     virtual bool AskScale(TCaBluePrint& /*Sheet*/, TScaleAnswer& /*Answer*/) { return false; }
+    // "图纸属性" for a sheet cut out of the picture: the name in and out and
+    // the chosen paper's size in pixels; false on Cancel.
+    virtual bool AskNewSheet(std::string& /*Name*/, int& /*Width*/, int& /*Height*/) { return false; }
+    // "图纸属性" loaded with the sheet: the trimmed name after OK.
+    virtual bool AskSheetName(TCaBluePrint& /*Sheet*/, std::string& /*Name*/) { return false; }
     // "设置旋转角度": the angle in radians after OK.
     virtual bool AskRotateAngle(double& /*AngleRadians*/) { return false; }
 

@@ -72,8 +72,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actMoveCADEntity", "CAD识别"},
     {"actOverlapCheck", "重叠检查"},
     {"actPartsLibrary", "系统构件库"},
-    {"actPicCropAsNew", "截取为新图纸"},
-    {"actPicLevel", "水平校正"},
     {"actPillarSheet", "柱表"},
     {"actPruneCADLine", "CAD识别"},
     {"actSetComputeQDRule", "系统清单规则"},

@@ -26,6 +26,7 @@
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 #include "Forms/BoardDialogs/fmDimenProperties.h"
 #include "Forms/BoardDialogs/fmEditNote.h"
+#include "Forms/BoardDialogs/fmRenamePage.h"
 #include "Forms/BoardDialogs/fmWorkspaceParam.h"
 #include "Forms/DrawingBoard/RectangleDefinition.h"
 #include "Forms/DrawingBoard/fmAreaComSetPXInput.h"
@@ -41,10 +42,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QComboBox>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -267,6 +272,86 @@ TEST_F(TBoardDialogWindow, TheDimensionAndNoteDialogsOpenFromTheBoardAndApply)
     EXPECT_EQ(title, "编辑便签");
     EXPECT_TRUE(editable);
     EXPECT_EQ(note->GetCommaText(), "新便签,第二行");
+    FForm.actProjectCloseExecute();
+}
+
+// A drag on the board's view, in view pixels about its centre.
+void DragOnView(QWidget& View, QPoint From, QPoint To)
+{
+    const QPoint centre = View.rect().center();
+    QTest::mousePress(&View, Qt::LeftButton, Qt::NoModifier, centre + From);
+    QTest::mouseMove(&View, centre + To);
+    QTest::mouseRelease(&View, Qt::LeftButton, Qt::NoModifier, centre + To);
+}
+
+TEST_F(TBoardDialogWindow, LevellingAsksToSaveAndCroppingMakesANamedSheet)
+{
+    FForm.show();
+    FForm.OpenProjectFolder(SavedProject("截图工程", {"一层平面"}), "截图工程");
+    TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
+    ASSERT_NE(sheet, nullptr);
+    sheet->SetImageFileName(kvld::test::WritePicture(FDir.Path(), "plan.png", 400, 300).string());
+    Board().ShowBluePrint(sheet);
+    ASSERT_TRUE(Board().IsImageLoaded());
+    QWidget& view = *FForm.GetImageForm()->Image;
+    const auto run = [this](const char* Name) {
+        QAction* action = FForm.FindAction(Name);
+        ASSERT_NE(action, nullptr) << Name;
+        action->setEnabled(true);
+        action->trigger();
+    };
+
+    // A line released on the row it was pressed on levels nothing.
+    FNotifier.FMessages.clear();
+    run("actPicLevel");
+    DragOnView(view, {-40, 0}, {40, 0});
+    EXPECT_TRUE(FNotifier.FMessages.empty());
+    run("actPicLevel");
+    DragOnView(view, {-40, -10}, {40, 10});
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "是否保存水平校准后的图纸？\r\n" + sheet->GetImageFileName());
+
+    // A raster cut becomes a sheet of its own, which "图纸属性" names; its
+    // picture file takes the name too.
+    TCaBluePrintList& sheets = *FForm.GetProject()->GetBluePrintList();
+    const int before = sheets.GetCount();
+    // The drawing is read again before the rectangle is dragged.
+    run("actPicCropAsNew");
+    QApplication::processEvents();
+    std::string title;
+    bool paperShown = true;
+    WhenModal<TfrmRenamePage>([&](TfrmRenamePage& Dialog) {
+        title = Dialog.windowTitle().toStdString();
+        paperShown = Dialog.pnlPaper->isVisible();
+        Dialog.edtPageName->setText(" 截取平面 ");
+        Dialog.btnOK->click();
+    });
+    DragOnView(view, {-40, -30}, {40, 30});
+    EXPECT_EQ(title, "图纸属性");
+    EXPECT_FALSE(paperShown) << "a raster cut keeps its own size";
+    ASSERT_EQ(sheets.GetCount(), before + 1);
+    auto* cut = dynamic_cast<TCaBluePrint*>(sheets.GetItem(before));
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->GetName(), "截取平面");
+    EXPECT_EQ(std::filesystem::path(cut->GetImageFileName()).stem().string(), "截取平面");
+
+    // A CAD cut asks the new sheet's name and paper first.
+    sheet->SetImageFileName(kvld::test::WriteDrawing(FDir.Path(), "plan.dxf", 8000, 6000).string());
+    sheets.SetCurrentBluePrintID(sheet->GetID());
+    Board().ShowBluePrint(sheet);
+    run("actPicCropAsNew");
+    QApplication::processEvents();
+    paperShown = false;
+    WhenModal<TfrmRenamePage>([&](TfrmRenamePage& Dialog) {
+        paperShown = Dialog.pnlPaper->isVisible();
+        Dialog.edtPageName->setText("CAD截图");
+        Dialog.cbPrintMode->setCurrentIndex(1);
+        Dialog.btnOK->click();
+    });
+    DragOnView(view, {-40, -30}, {40, 30});
+    EXPECT_TRUE(paperShown);
+    ASSERT_EQ(sheets.GetCount(), before + 2);
+    EXPECT_EQ(dynamic_cast<TCaBluePrint*>(sheets.GetItem(before + 1))->GetName(), "CAD截图");
     FForm.actProjectCloseExecute();
 }
 
