@@ -1,6 +1,7 @@
 #include "Forms/BoardDialogs/fmDimenProperties.h"
 
 #include "Forms/BoardDialogs/kvldColorButton.h"
+#include "Forms/BoardDialogs/kvldDialogButtons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
+
+#include <tuple>
 
 TfrmDimenProperties::TfrmDimenProperties(QWidget* Parent) : QDialog(Parent)
 {
@@ -47,14 +50,7 @@ TfrmDimenProperties::TfrmDimenProperties(QWidget* Parent) : QDialog(Parent)
     row(5, "垂直方向:", lblVertical);
     row(6, "角    度:", lblAngle);
     row(7, "斜    度:", lblSlope);
-    btnOK = new QPushButton("确定", this);
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton("取消", this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    grid->addLayout(buttons, 8, 0, 1, 2);
+    std::tie(btnOK, btnCancel) = kvld::AddDialogButtons(*this, *grid, 8);
 
     connect(btnHeightUp, &QToolButton::clicked, this, [this] { Step(1); });
     connect(btnHeightDown, &QToolButton::clicked, this, [this] { Step(-1); });
@@ -65,7 +61,6 @@ TfrmDimenProperties::TfrmDimenProperties(QWidget* Parent) : QDialog(Parent)
         FLogic.Apply();
         accept();
     });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TfrmDimenProperties::Init(TObject* Graphic)

@@ -1,6 +1,7 @@
 #include "Forms/BoardDialogs/fmEditNote.h"
 
 #include "Forms/BoardDialogs/kvldColorButton.h"
+#include "Forms/BoardDialogs/kvldDialogButtons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
+
+#include <tuple>
 
 namespace {
 
@@ -73,16 +76,8 @@ TfrmEditNote::TfrmEditNote(QWidget* Parent) : QDialog(Parent)
     mmNoteText->setReadOnly(true);
     grid->addWidget(mmNoteText, 7, 0, 1, 2);
 
-    btnOK = new QPushButton("确定", this);
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton("取消", this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    grid->addLayout(buttons, 8, 0, 1, 2);
+    std::tie(btnOK, btnCancel) = kvld::AddDialogButtons(*this, *grid, 8);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmEditNote::SetAlignment(int Alignment)

@@ -1,6 +1,7 @@
 #include "Forms/BoardDialogs/fmRenamePage.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "Forms/BoardDialogs/kvldDialogButtons.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <tuple>
 
 TfrmRenamePage::TfrmRenamePage(QWidget* Parent) : QDialog(Parent)
 {
@@ -34,16 +37,8 @@ TfrmRenamePage::TfrmRenamePage(QWidget* Parent) : QDialog(Parent)
     layout->addWidget(pnlPaper, 1, 0, 1, 2);
     // A renamed sheet keeps its paper: the boxes take no part then.
     pnlPaper->hide();
-    btnOK = new QPushButton("确定", this);
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton("取消", this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    std::tie(btnOK, btnCancel) = kvld::AddDialogButtons(*this, *layout, 2);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmRenamePage::SetBluePrint(TCaBluePrint* Sheet, TCaProject* Project)
