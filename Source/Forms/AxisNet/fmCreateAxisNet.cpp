@@ -9,7 +9,9 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/AxisNet/fmAxisInfo.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
+#include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
@@ -30,6 +32,9 @@
 namespace {
 
 QString Text(std::string_view Value) { return kvld::ToQString(Value); }
+
+// The image kind of a sheet that is a blank page rather than a drawing.
+constexpr int kBlankPageKind = 2;
 
 std::vector<std::string> SplitCommas(std::string_view Text)
 {
@@ -119,6 +124,10 @@ TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
             FillNetList();
     });
     frmAxisNetImageFrame->Logic().OnRefreshDialog = [this] { RefreshAxisNetList(); };
+    frmAxisNetImageFrame->Logic().OnQueryStartAtLowerLeft = [this] { return FStartAtLowerLeft; };
+    frmAxisNetImageFrame->Logic().AxisNoPrompt = [this](std::string& AxisNo) {
+        return kvld::AskAssistantAxisNo(this, AxisNo);
+    };
     EnableEdits(false);
     right->setEnabled(false);
 }
@@ -300,6 +309,44 @@ void TfrmCreateAxisNet::actDelAxisExecute()
 {
     if (FLogic.DeleteAxis(CurrentNet(), CurrentSide(), SelectedRow()))
         FillGrid();
+}
+
+bool TfrmCreateAxisNet::AskNewNet(TfrmAxisNetInfo& Prompt)
+{
+    // Only a blank page has a lower-left corner the first net can start at.
+    const bool blankPage = FSheet && FSheet->GetImageKind() == kBlankPageKind;
+    Prompt.SetMode(kvld::TAxisNetInfo::TMode::New);
+    Prompt.SetNetList(FList);
+    Prompt.SetStartAtLowerLeft(blankPage, blankPage && (!FList || FList->GetCount() == 0));
+    if (Prompt.exec() != QDialog::Accepted)
+        return false;
+    if (FList)
+        FList->UnselectAll();
+    FStartAtLowerLeft = blankPage && Prompt.chkAuotDispose->isChecked();
+    return true;
+}
+
+void TfrmCreateAxisNet::actNewOrthoAxisNetExecute()
+{
+    TfrmAxisNetInfo prompt(this);
+    if (AskNewNet(prompt))
+        frmAxisNetImageFrame->Logic().StartNewOrthoAxisNet(prompt.GetNetName(), prompt.GetRotation());
+}
+
+void TfrmCreateAxisNet::actNewHeteroAxisNetExecute()
+{
+    TfrmAxisNetInfoWithAxisAngle prompt(this);
+    prompt.SetAxisAngleRequired(true);
+    if (AskNewNet(prompt))
+        frmAxisNetImageFrame->Logic().StartNewHeteroAxisNet(prompt.GetNetName(), prompt.GetRotation(),
+                                                            prompt.GetAxisAngle());
+}
+
+void TfrmCreateAxisNet::actNewArcAxisNetExecute()
+{
+    TfrmAxisNetInfo prompt(this);
+    if (AskNewNet(prompt))
+        frmAxisNetImageFrame->Logic().StartNewArcAxisNet(prompt.GetNetName(), prompt.GetRotation());
 }
 
 void TfrmCreateAxisNet::actNewTempAxisNetExecute()

@@ -19,6 +19,7 @@ class TCaBaseAxisNet;
 class TCaBluePrint;
 class TCaProject;
 class TfrmAxisNetImageFrame;
+class TfrmAxisNetInfo;
 
 class TfrmCreateAxisNet : public QWidget {
 public:
@@ -31,6 +32,11 @@ public:
     // The net list reloaded, the selection kept.
     void RefreshAxisNetList();
 
+    // The new-net handlers: the prompt "新建轴网" (with the axis angle for an
+    // oblique net), then the frame's creation command.
+    void actNewOrthoAxisNetExecute();
+    void actNewHeteroAxisNetExecute();
+    void actNewArcAxisNetExecute();
     // The ribbon's handlers whose commands need no prompt.
     void actNewTempAxisNetExecute();
     void actNewAssistantAxisNetExecute();
@@ -74,6 +80,9 @@ private:
     int SelectedRow() const;
     void AxisNetListBoxClick();
     void PutEntry(bool AfterSuccessor);
+    // The new-net prompt shown for this dialog's list and sheet; on OK the
+    // nets are deselected and the lower-left answer kept.
+    bool AskNewNet(TfrmAxisNetInfo& Prompt);
 
     kvld::TCreateAxisNet FLogic;
     TCaProject* FProject = nullptr;
@@ -81,4 +90,6 @@ private:
     TCaBluePrint* FSheet = nullptr;
     std::vector<TCaBaseAxisNet*> FEntries;
     bool FFilling = false;
+    // The answer of "轴网起点设置在左下角" of the last new-net prompt.
+    bool FStartAtLowerLeft = false;
 };

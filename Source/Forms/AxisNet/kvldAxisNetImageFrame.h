@@ -66,6 +66,9 @@ public:
     std::function<void()> OnRefreshDialog;
     // Whether a new net takes the sheet's lower-left corner at once.
     std::function<bool()> OnQueryStartAtLowerLeft;
+    // The number of an assistant axis the user draws or edits; without it
+    // the assistant-axis commands add and rename nothing.
+    std::function<bool(std::string& AxisNo)> AxisNoPrompt;
 
     // ---- Sheets (kvldAxisNetImageFrame.cpp) ----
     // The list's nets are shown on the sheet; nothing without a list, no

@@ -8,9 +8,11 @@
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/AxisNet/unCaAssistantAxisEditCommands.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetCommandIntf.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/AxisNet/unCaNewAssistantAxisNetCommand.h"
 #include "BusiModel/Commands/AxisNet/unCaNewAxisNetCommand.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -157,6 +159,8 @@ bool TAxisNetImageFrame::StartNewAssistantAxisNet(std::string_view Name)
     if (!command)
         return false;
     command->SetNetInfo(Name, 0);
+    if (auto* assistant = dynamic_cast<TCaNewAssistantAxisNetCommand*>(command))
+        assistant->SetAxisNoPrompt(AxisNoPrompt);
     if (!StartCommand("TCaNewAssistantAxisNetCommand", true))
         return false;
     CommandRunning = true;
@@ -170,6 +174,9 @@ bool TAxisNetImageFrame::StartDeleteAssistantAxis()
 
 bool TAxisNetImageFrame::StartEditAssistantAxis()
 {
+    if (auto* command = dynamic_cast<TCaEditAssistantAxisNetCommand*>(
+            GetCommandList().GetCommand("TCaEditAssistantAxisNetCommand")))
+        command->SetAxisNoPrompt(AxisNoPrompt);
     return StartCommand("TCaEditAssistantAxisNetCommand", true) != nullptr;
 }
 

@@ -1,10 +1,13 @@
 #include "Forms/DrawingBoard/fmImageDialogs.h"
 
+#include "Forms/BoardDialogs/fmDimenProperties.h"
 #include "Forms/BoardDialogs/fmDistance.h"
+#include "Forms/BoardDialogs/fmEditNote.h"
 #include "Forms/BoardDialogs/fmFilpCopyConfirmForm.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/BoardDialogs/fmRegionShapeProperty.h"
+#include "Forms/BoardDialogs/fmRenamePage.h"
 #include "Forms/BoardDialogs/fmRotateByPoint.h"
 #include "Forms/BoardDialogs/fmScale.h"
 #include "Forms/BoardDialogs/fmSelComponents.h"
@@ -16,6 +19,9 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QComboBox>
 
 TfrmImageDialogs::TfrmImageDialogs(TfrmImage& Form) : FForm(Form)
@@ -155,5 +161,51 @@ bool TfrmImageDialogs::AskRotateAngle(double& AngleRadians)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     AngleRadians = dialog.AngleRadians();
+    return true;
+}
+
+bool TfrmImageDialogs::ShowNoteEditor(TCaNote& Note, bool IsNote)
+{
+    TfrmEditNote dialog(&FForm);
+    kvld::TEditNote values;
+    values.Load(Note, IsNote);
+    if (IsNote) {
+        // A note's own text is typed here; it has no automatic centring.
+        dialog.setWindowTitle("编辑便签");
+        dialog.cbAutoCenter->hide();
+        dialog.mmNoteText->setReadOnly(false);
+    }
+    dialog.ShowValues(values);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.Values().ApplyTo(Note, IsNote);
+    return true;
+}
+
+bool TfrmImageDialogs::ShowDimensionProperties(TObject* Dimension)
+{
+    TfrmDimenProperties dialog(&FForm);
+    return dialog.Init(Dimension) && dialog.exec() == QDialog::Accepted;
+}
+
+bool TfrmImageDialogs::AskNewSheet(std::string& Name, int& Width, int& Height)
+{
+    TfrmRenamePage dialog(&FForm);
+    dialog.ShowPaperChoices();
+    dialog.edtPageName->setText(QString::fromStdString(Name));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.GetPaperPixels(Width, Height);
+    Name = dialog.edtPageName->text().toStdString();
+    return true;
+}
+
+bool TfrmImageDialogs::AskSheetName(TCaBluePrint& Sheet, std::string& Name)
+{
+    TfrmRenamePage dialog(&FForm);
+    dialog.SetBluePrint(&Sheet, FForm.Board().CurrentProject());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Name = dialog.GetNewName();
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The drawing board's dialogs as the form opens them: the dialogs built in
-// this folder are shown modally over the board; the forms of the component
-// property, note, wizard and eccentricity panels are not part of this
-// program yet and answer as cancelled (not loaded).
+// The drawing board's dialogs as the form opens them, modally over the board;
+// the forms of the component property, note component, wizard and
+// eccentricity panels are not part of this program yet and answer as
+// cancelled (not loaded).
 #include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
 
 class TfrmImage;
@@ -37,13 +37,16 @@ public:
     bool ShowScaleDialog() override;
     bool AskScale(TCaBluePrint& Sheet, TScaleAnswer& Answer) override;
     bool AskRotateAngle(double& AngleRadians) override;
+    bool AskNewSheet(std::string& Name, int& Width, int& Height) override;
+    bool AskSheetName(TCaBluePrint& Sheet, std::string& Name) override;
     kvld::TLoadedDialogAnswer ShowNoteTemplateProperties(TCaTemplateComponent&, TCaProject&) override
     {
         return kvld::TLoadedDialogAnswer::NotLoaded;
     }
     bool ShowSelectNoteComponent(TCaSysNoteComponent*&) override { return false; }
     TCaComponentSet* ShowNewShapeWizard(int) override { return nullptr; }
-    bool ShowNoteEditor(TCaNote&, bool) override { return false; }
+    bool ShowNoteEditor(TCaNote& Note, bool IsNote) override;
+    bool ShowDimensionProperties(TObject* Dimension) override;
     bool ShowAreaEccentricity(TCaDigitizerShape&, int, int) override { return false; }
     bool ShowLineAreaEccentricity(int, int) override { return false; }
     std::string FloorBoxText() override;

@@ -113,6 +113,13 @@ public:
     void StartDragShapeLine() override { FForm.Board().StartDragShapeLine(); }
     void HitTestRegionAt(int X, int Y, int /*Shift*/) override { FForm.Board().HitTestRegionAt(X, Y); }
     void RotateByPoint(int X, int Y) override { FForm.Board().RotateSheetAtPoint(X, Y); }
+    void LevelSheetAlongLine(int X, int Y) override { FForm.Board().LevelSheetAlongLine(X, Y); }
+    void CropAsNewSheet(int X, int Y) override { FForm.Board().CropAsNewSheet(X, Y); }
+    // A double click opens the dialog of what it hit.
+    void EditNoteDialog() override { FForm.Board().EditCurrentNote(); }
+    void EditLabelDialog() override { FForm.Board().EditCurrentLabel(); }
+    void ShapePropertiesDialog(TCaBaseShape* Shape) override { FForm.Board().ShapePropertiesDialog(Shape); }
+    void RegionPropertiesDialog(TCaBaseShape* Shape) override { FForm.Board().RegionPropertiesDialog(Shape); }
 
 private:
     TfrmImage& FForm;

@@ -79,6 +79,11 @@ public:
         double Length = 0;
     };
     virtual bool AskScale(TCaBluePrint& /*Sheet*/, TScaleAnswer& /*Answer*/) { return false; }
+    // "图纸属性" for a sheet cut out of the picture: the name in and out and
+    // the chosen paper's size in pixels; false on Cancel.
+    virtual bool AskNewSheet(std::string& /*Name*/, int& /*Width*/, int& /*Height*/) { return false; }
+    // "图纸属性" loaded with the sheet: the trimmed name after OK.
+    virtual bool AskSheetName(TCaBluePrint& /*Sheet*/, std::string& /*Name*/) { return false; }
     // "设置旋转角度": the angle in radians after OK.
     virtual bool AskRotateAngle(double& /*AngleRadians*/) { return false; }
 
@@ -101,6 +106,10 @@ public:
 
     // The floor the board's floor box shows.
     virtual std::string FloorBoxText() = 0;
+
+    // "标尺属性" loaded with a dimension graphic: true when it took the
+    // graphic and closed with OK (the graphic then holds the edited look).
+    virtual bool ShowDimensionProperties(TObject* /*Dimension*/) { return false; }
 
     // Editing commands: offset, mirror copy.
     // "偏移距离" shown with the dialog's distance; after OK it holds the

@@ -509,6 +509,19 @@ public:
     // "设置旋转角度": after OK the next click gives the point the sheet's
     // contents turn about.
     bool RotateByPointDialog();
+    // Levelling: with a backdrop the user draws a line, along which the
+    // picture is turned level and, when the user agrees, saved.
+    void StartLevelLine();
+    void LevelSheetAlongLine(int X, int Y);
+    bool ConfirmSaveLevelled(TCaBluePrint& Sheet);
+    // Cropping: the user drags a rectangle of the picture, which becomes a
+    // new sheet named and sized in "图纸属性".
+    void StartCropAsNewSheet();
+    void CropAsNewSheet(int X, int Y);
+    bool NewSheetDialog(int& Width, int& Height, std::string& Name);
+    // "图纸属性" for the sheet: after OK its drawing file and then the sheet
+    // take the name; true when the file could be renamed.
+    bool SheetPropertiesDialog(TCaBluePrint& Sheet);
     // The scale dialog; after OK the user draws the scale dimension.
     bool ScaleDialog();
     // The ruler: a dimension of no set length on the current sheet.
@@ -602,6 +615,8 @@ public:
 
 private:
     explicit TImageBoard(IImageBoardHost& Host);
+    // The note editor between the modal brackets; the view repaints after OK.
+    bool RunNoteEditor(TCaNote* Note, bool IsNote);
     // "请加载图纸！" without a current sheet.
     bool CheckSheet();
     // "您好，此操作只针对CAD图纸！" unless the backdrop is a CAD drawing.

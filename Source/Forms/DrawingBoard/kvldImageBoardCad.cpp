@@ -26,6 +26,8 @@ void TImageBoard::InstallCadActions()
     SetActionHandler("actRestoreLastLayer", [this] { RestoreLastLayer(); });
     SetActionHandler("actLookupText", [this] { ShowLookupText(); });
     SetActionHandler("actGoogleLastEntityExecute", [this] { GoogleLastEntity(); });
+    // The main window's "增加工作区域".
+    SetActionHandler("StartNewWorkspace", [this] { StartAddWorkRegion(); });
     FManager->OnShowAllLayers = [this](TObject*) { ShowListedLayers(); };
 }
 

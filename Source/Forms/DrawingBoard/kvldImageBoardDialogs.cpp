@@ -21,6 +21,7 @@
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "BusiModel/Shapes/unCaRegionShape.h"
 #include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
 #include "Forms/BoardDialogs/kvldSetGridLength.h"
@@ -317,7 +318,8 @@ void TImageBoard::ShapePropertiesDialog(TCaBaseShape* Shape)
     if (isHole) {
         ResizeSlabHole(*placed);
     } else if (TCaImageMediator::IsDimensionShape(Shape)) {
-        // The dimension dialog belongs to the drawing settings' forms.
+        if (auto* drawn = dynamic_cast<TCaDrawingShape*>(Shape))
+            FBoardDialogs->ShowDimensionProperties(drawn->GetShapeGraphic());
     } else if (placed) {
         if (TCaImageMediator::IsNoteShape(Shape))
             NoteComponentPropertiesDialog(Shape);

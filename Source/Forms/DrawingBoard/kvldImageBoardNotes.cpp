@@ -44,14 +44,20 @@ bool HasNoteData(TCaBaseShape* Shape)
 
 } // namespace
 
-bool TImageBoard::EditLabelDialog(TCaNote* Note)
-{
-    return Note && Note->IsDrawable() && FBoardDialogs && FBoardDialogs->ShowNoteEditor(*Note, false);
-}
+bool TImageBoard::EditLabelDialog(TCaNote* Note) { return RunNoteEditor(Note, false); }
 
-bool TImageBoard::EditNoteDialog(TCaNote* Note)
+bool TImageBoard::EditNoteDialog(TCaNote* Note) { return RunNoteEditor(Note, true); }
+
+bool TImageBoard::RunNoteEditor(TCaNote* Note, bool IsNote)
 {
-    return Note && Note->IsDrawable() && FBoardDialogs && FBoardDialogs->ShowNoteEditor(*Note, true);
+    if (!Note || !Note->IsDrawable() || !FBoardDialogs)
+        return false;
+    BeginModalDialog();
+    const bool edited = FBoardDialogs->ShowNoteEditor(*Note, IsNote);
+    EndModalDialog();
+    if (edited)
+        RefreshView();
+    return edited;
 }
 
 void TImageBoard::StartNewNote()

@@ -12,6 +12,7 @@
 #include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
 #include "Forms/DrawingBoard/kvldMainBusy.h"
 
+#include <cmath>
 #include <exception>
 
 namespace kvld {
@@ -20,6 +21,8 @@ namespace {
 
 // The sheet's undo steps are recorded in space 1.
 constexpr std::uint32_t kSheetSpace = 1;
+// The answer Confirm gives for Yes.
+constexpr int kConfirmedYes = 6;
 
 // Change as one undo step of that caption; taken back when it raises.
 template <class TChange> void AsSheetStep(const char* Caption, TChange&& Change)
@@ -79,6 +82,8 @@ void TImageBoard::InstallTransforms()
         SetActionHandler(transform.Name, [this, transform] { TransformSheetShapes(transform.Caption, transform.Run); });
     SetActionHandler("RotateShapesByAngle", [this] { RotateByPointDialog(); });
     SetActionHandler("actRotateByPoint", [this] { RotateByPointDialog(); });
+    SetActionHandler("LevelBluePrint", [this] { StartLevelLine(); });
+    SetActionHandler("CropAsNewBluePrint", [this] { StartCropAsNewSheet(); });
     SetActionHandler("SetBluePrintScale", [this] { ScaleDialog(); });
     SetActionHandler("MeasureDistance", [this] { StartRuler(); });
 }
@@ -131,6 +136,79 @@ void TImageBoard::RotateSheetAtPoint(int X, int Y)
         FMediator->UpdateProjectViews();
     });
     RefreshView();
+}
+
+void TImageBoard::StartLevelLine()
+{
+    if (IsImageLoaded())
+        FMediator->EnterLevelMode();
+}
+
+void TImageBoard::LevelSheetAlongLine(int X, int Y)
+{
+    const TImagePoint end = ScreenToImage(X, Y);
+    GuardedPictureOperation(
+        [&] {
+            // Levelling rewrites the picture; the sheet's record of it is no
+            // undo step.
+            const TCaNonUndoableScope unrecorded;
+            FProxy->CalibrateSheet(MouseDownImage.X, MouseDownImage.Y, end.X, end.Y,
+                                   [this](TCaBluePrint& Sheet) { return ConfirmSaveLevelled(Sheet); });
+        },
+        [this] { FProxy->OpenBluePrint(CurrentSheet()); });
+}
+
+bool TImageBoard::ConfirmSaveLevelled(TCaBluePrint& Sheet)
+{
+    RestoreView(true);
+    return Confirm("是否保存水平校准后的图纸？\r\n" + Sheet.GetImageFileName()) == kConfirmedYes;
+}
+
+void TImageBoard::StartCropAsNewSheet()
+{
+    FHost.PostBoardMessage(kReloadSheetMessage);
+    FMediator->EnterCropMode();
+}
+
+void TImageBoard::CropAsNewSheet(int X, int Y)
+{
+    const TImagePoint end = ScreenToImage(X, Y);
+    GuardedPictureOperation(
+        [&] {
+            {
+                // The new sheet and its picture are no undo step.
+                const TCaNonUndoableScope unrecorded;
+                FProxy->CropToNewSheet(
+                    std::round(MouseDownImage.X), std::round(MouseDownImage.Y), std::round(end.X), std::round(end.Y),
+                    [this](TCaBluePrint&, std::string& Name, int& Width, int& Height) {
+                        return NewSheetDialog(Width, Height, Name);
+                    },
+                    [this](TCaBluePrint& Sheet) { return SheetPropertiesDialog(Sheet); });
+            }
+            AfterSheetShown();
+            RefreshAndNotify();
+        },
+        [this] { FProxy->OpenBluePrint(CurrentSheet()); });
+}
+
+bool TImageBoard::NewSheetDialog(int& Width, int& Height, std::string& Name)
+{
+    return FBoardDialogs && FBoardDialogs->AskNewSheet(Name, Width, Height);
+}
+
+bool TImageBoard::SheetPropertiesDialog(TCaBluePrint& Sheet)
+{
+    if (!FBoardDialogs)
+        return false;
+    std::string name;
+    BeginModalDialog();
+    const bool confirmed = FBoardDialogs->AskSheetName(Sheet, name);
+    EndModalDialog();
+    if (!confirmed || !FProxy->RenameSheetFile(&Sheet, name))
+        return false;
+    const TCaNonUndoableScope unrecorded;
+    Sheet.SetName(name);
+    return true;
 }
 
 bool TImageBoard::ScaleDialog()

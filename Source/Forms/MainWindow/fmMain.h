@@ -638,6 +638,23 @@ private:
     // Before a recalculation replaces the objects the quantity panes show.
     void ClearRecalculatedPanes();
     QPointer<QWidget> FPrjQuantity;
+    // ---- The board's dialogs and tool panels (fmMainBoardDialogs.cpp) ----
+public:
+    // "设置工作区域属性", the program's one work-region dialog; the panel
+    // "偏心距设置" that the board shows while an eccentric definition is drawn.
+    class TfrmWorkspaceParam* GetWorkspaceParamForm() const;
+    class TfrmAreaComSetPXInput* GetAreaPXInputForm() const;
+
+private:
+    void CreateBoardDialogForms();
+    void FreeBoardDialogForms();
+    void OpenBoardDialogsProject(TCaProject& Project);
+    void CloseBoardDialogsProject();
+    // The axis-net definition's handlers that prompt for a new net or an
+    // assistant axis number ("actNewOrthoAxisNetExecute" ...); false for others.
+    static bool RunAxisNetPromptAction(class TfrmCreateAxisNet& Definition, std::string_view Name);
+    QPointer<QWidget> FWorkspaceParam;
+    QPointer<QWidget> FAreaPXInput;
 };
 
 // The program's main window while it exists; nullptr otherwise.

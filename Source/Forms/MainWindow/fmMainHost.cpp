@@ -153,6 +153,7 @@ void TfrmMain::CreateChildForms()
     CreateCompSubtotalForm();
     CreatePrjQDDEForm();
     CreatePrjQuantityForm();
+    CreateBoardDialogForms();
 }
 
 void TfrmMain::DockHostedForms()
@@ -208,6 +209,7 @@ void TfrmMain::FreeChildForms()
     delete parts.FImage.data();
     parts.FSheetHost.reset();
     FreePrjQuantityForm();
+    FreeBoardDialogForms();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -278,6 +280,7 @@ void TfrmMain::ClearHostedViews()
     CloseCompSubtotalProject();
     ClosePrjQDDEProject();
     ClearPrjQuantityForm();
+    CloseBoardDialogsProject();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

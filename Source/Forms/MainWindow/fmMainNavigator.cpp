@@ -316,7 +316,7 @@ bool TfrmMain::RunNavigatorOperation(std::string_view Operation)
         definition->actNewTempAxisNetExecute();
     else if (name == "actDelAxisNetExecute")
         definition->actDelAxisNetExecute();
-    else
+    else if (!RunAxisNetPromptAction(*definition, name))
         return false;
     return true;
 }

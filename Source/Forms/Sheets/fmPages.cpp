@@ -1,5 +1,6 @@
 #include "Forms/Sheets/fmPages.h"
 
+#include "Forms/Sheets/fmExportDigitizer.h"
 #include "Forms/Sheets/fmExportPage.h"
 #include "Forms/DrawingBoard/unCaCustomHint.h"
 #include "Platform/Graphics/kvldQtColor.h"
@@ -92,6 +93,10 @@ TfrmPages::TfrmPages(QWidget* Parent, kvld::TSheetPanel::TKind Kind) : QWidget(P
         actBluePrint->setToolTip(QString::fromStdString(FLogic.GetToggleHint()));
     });
     actDeleteSection = AddAction("删除图形", [this] { FOperations.DeleteSection(); });
+    ExportToCSVAction = AddAction("Export To Exel", [this] {
+        TfrmExportDigitizer dialog(this);
+        dialog.exec();
+    });
     ExportDialog = [this] {
         TfrmExportPage dialog(kvld::TSheetPanel::Project(), WorkSettingsFile, this);
         dialog.exec();

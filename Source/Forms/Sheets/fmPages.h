@@ -59,6 +59,8 @@ public:
     QAction* actCollapseAll;
     QAction* actBluePrint;
     QAction* actDeleteSection;
+    // "Export To Exel": the dialog "Export Digitizer Items", which only closes.
+    QAction* ExportToCSVAction;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

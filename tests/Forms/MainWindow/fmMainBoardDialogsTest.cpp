@@ -1,0 +1,373 @@
+// The board's dialogs and tool panels through the real main window: the one
+// work-region dialog the work-region command binds, the eccentric-distance
+// panel shown while an eccentric definition is drawn, the axis-net prompts of
+// the axis-net definition and the sheet panel's "Export To Exel".
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaBaseAxisNet.h"
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/PlanView/unCaWorkspaceCommand.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Render/unCaImageProxy.h"
+#include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "BusiModel/Shapes/unCaNote.h"
+#include "BusiModel/Shapes/unCaShapeDimension.h"
+#include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
+#include "BusiModel/Commands/AxisNet/unCaNewAxisNetCommand.h"
+#include "Forms/AxisNet/fmAxisInfo.h"
+#include "Forms/AxisNet/fmAxisNetImageFrame.h"
+#include "Forms/AxisNet/fmAxisNetInfo.h"
+#include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Forms/BoardDialogs/fmDimenProperties.h"
+#include "Forms/BoardDialogs/fmEditNote.h"
+#include "Forms/BoardDialogs/fmRenamePage.h"
+#include "Forms/BoardDialogs/fmWorkspaceParam.h"
+#include "Forms/DrawingBoard/RectangleDefinition.h"
+#include "Forms/DrawingBoard/fmAreaComSetPXInput.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/Sheets/fmExportDigitizer.h"
+#include "Forms/Sheets/fmPages.h"
+#include "Platform/Ui/kvldActionList.h"
+#include "support/SheetFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QComboBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+struct TBoardDialogWindow : kvld::test::TMainWindowScene {
+    // The work-region and axis-net commands are started by class name.
+    TBoardDialogWindow() { RegisterCommandClasses(); }
+    ~TBoardDialogWindow() override
+    {
+        // A running command ends before the commands go.
+        Board().GetMediator().SetCurrentCommand(nullptr);
+        if (TfrmCreateAxisNet* definition = AxisNetDefinition())
+            definition->frmAxisNetImageFrame->Logic().GetMediator().SetCurrentCommand(nullptr);
+        GetCommandList().Clear();
+        UnregisterCommandClasses();
+    }
+    TfrmCreateAxisNet* AxisNetDefinition() const { return FForm.findChild<TfrmCreateAxisNet*>("frmCreateAxisNet"); }
+    // A project of one sheet whose backdrop is a CAD drawing of one line,
+    // shown on the board.
+    TCaBluePrint& OpenProjectWithCadSheet()
+    {
+        FForm.show();
+        FForm.OpenProjectFolder(SavedProject("画板工程", {"一层平面"}), "画板工程");
+        TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
+        EXPECT_NE(sheet, nullptr);
+        sheet->SetImageFileName(kvld::test::WriteDrawing(FDir.Path(), "plan.dxf", 8000, 6000).string());
+        Board().ShowBluePrint(sheet);
+        EXPECT_TRUE(Board().IsImageLoaded());
+        return *sheet;
+    }
+    kvld::TImageBoard& Board() const { return FForm.GetImageForm()->Board(); }
+    // Answers the next modal dialog with Answer, once it shows.
+    template <class TDialog> void WhenModal(std::function<void(TDialog&)> Answer)
+    {
+        QTimer::singleShot(0, [Answer = std::move(Answer)] {
+            auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            Answer(*dialog);
+        });
+    }
+};
+
+TEST_F(TBoardDialogWindow, TheWorkRegionDialogIsTheProgramsOneAndTheCommandBindsIt)
+{
+    TfrmWorkspaceParam* dialog = FForm.GetWorkspaceParamForm();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "设置工作区域属性");
+    EXPECT_EQ(dialog->parentWidget(), nullptr) << "made without an owner";
+    EXPECT_EQ(kvld::WorkspaceParamDialog(), &dialog->Logic());
+
+    OpenProjectWithCadSheet();
+    QAction* start = FForm.FindAction("actNewWorkspace");
+    ASSERT_NE(start, nullptr);
+    start->setEnabled(true);
+    start->trigger();
+    auto* command = dynamic_cast<TCaWorkspaceCommand*>(GetCommandList().GetCommand("TCaWorkspaceCommand"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(dialog->Logic().GetCommand(), command);
+    // "取消" abandons the run: the command finishes and lets go of the dialog.
+    dialog->Logic().ShowDialog();
+    dialog->btnCancel->click();
+    EXPECT_EQ(dialog->Logic().GetCommand(), nullptr);
+    EXPECT_FALSE(dialog->isVisible());
+    FForm.actProjectCloseExecute();
+}
+
+TEST_F(TBoardDialogWindow, TheEccentricityPanelShowsWhileAnEccentricDefinitionIsDrawn)
+{
+    TfrmAreaComSetPXInput* panel = FForm.GetAreaPXInputForm();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    OpenProjectWithCadSheet();
+    TCaProject& project = *FForm.GetProject();
+    TCaComponentSetList& definitions = *project.GetComponentSetList();
+    const auto add = [&](const char* Category, const char* SubClass) {
+        TCaComponentSet* definition = kvld::test::NewRectangleDefinition(Category, SubClass).release();
+        definition->SetOwner(&definitions);
+        definitions.Add(definition);
+        return definition;
+    };
+    TCaComponentSet* pillar = add("柱", "框架柱");
+    TCaComponentSet* constructPillar = add("柱", "构造柱");
+
+    definitions.SetCurrentComponentSet(pillar);
+    ASSERT_TRUE(Board().StartDrawingCurrentSet(true));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowTitle().toStdString(), "设置 KZ1 偏心距");
+    EXPECT_EQ(panel->edtLeftPx->text().toStdString(), "200");
+
+    // Closed by the user, it stays away while the same definition is drawn
+    // and comes back for the next one it edits; one it does not edit hides it.
+    panel->btnClose->click();
+    EXPECT_TRUE(panel->IsClosed());
+    definitions.SetCurrentComponentSet(constructPillar);
+    Board().StartDrawingCurrentSet(true);
+    EXPECT_FALSE(panel->isVisible()) << "construct pillars have no eccentric distances";
+    definitions.SetCurrentComponentSet(pillar);
+    Board().StartDrawingCurrentSet(true);
+    EXPECT_TRUE(panel->isVisible());
+
+    FForm.actProjectCloseExecute();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->IsApplicable());
+}
+
+TEST_F(TBoardDialogWindow, TheNewNetActionsPromptForTheNetAndStartItsCommand)
+{
+    OpenProjectWithCadSheet();
+    FForm.actAxisNetDefineExecute();
+    TCaAxisNetList& nets = *FForm.GetProject()->GetAxisNetList();
+    ASSERT_EQ(nets.GetCount(), 0);
+
+    std::string caption;
+    bool lowerLeftEnabled = true;
+    WhenModal<TfrmAxisNetInfo>([&](TfrmAxisNetInfo& Prompt) {
+        caption = Prompt.windowTitle().toStdString();
+        lowerLeftEnabled = Prompt.chkAuotDispose->isEnabled();
+        Prompt.btnCancel->click();
+    });
+    QAction* ortho = FForm.FindAction("actNewOrthoAxisNet");
+    ASSERT_NE(ortho, nullptr);
+    // The window's enabling rules are tested on their own; the action may be
+    // switched off by them between the steps here.
+    ortho->setEnabled(true);
+    ortho->trigger();
+    EXPECT_EQ(caption, "新建轴网");
+    EXPECT_FALSE(lowerLeftEnabled) << "a drawing has no blank lower-left corner";
+    TfrmCreateAxisNet* definition = AxisNetDefinition();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->frmAxisNetImageFrame->Logic().GetMediator().GetCurrentCommand(), nullptr) << "cancelled";
+
+    // OK starts the orthogonal net's command with the typed name.
+    WhenModal<TfrmAxisNetInfo>([&](TfrmAxisNetInfo& Prompt) {
+        Prompt.edtName->setText("主轴网");
+        Prompt.btnOk->click();
+
+    });
+    ortho->setEnabled(true);
+    ortho->trigger();
+    auto* command = dynamic_cast<TCaNewAxisNetCommand*>(GetCommandList().GetCommand("TCaNewOrthoAxisNetCommand"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->GetNetName(), "主轴网");
+
+    // The assistant-axis commands ask the axis number in "轴号编辑".
+    std::string numberCaption;
+    WhenModal<TfrmAxisInfo>([&](TfrmAxisInfo& Prompt) {
+        numberCaption = Prompt.windowTitle().toStdString();
+        Prompt.edtName->setText(" 1/A ");
+        Prompt.btnOk->click();
+    });
+    const auto& askNumber = definition->frmAxisNetImageFrame->Logic().AxisNoPrompt;
+    ASSERT_TRUE(askNumber);
+    std::string number;
+    EXPECT_TRUE(askNumber(number));
+    EXPECT_EQ(numberCaption, "轴号编辑");
+    EXPECT_EQ(number, "1/A");
+
+    // The oblique prompt checks the axis angle before it closes.
+    bool keptOpen = false;
+    WhenModal<TfrmAxisNetInfoWithAxisAngle>([&](TfrmAxisNetInfoWithAxisAngle& Prompt) {
+        Prompt.edtAxisAngle->setText("180");
+        Prompt.btnOk->click();
+        keptOpen = Prompt.isVisible();
+        Prompt.btnCancel->click();
+    });
+    QAction* hetero = FForm.FindAction("actNewHeteroAxisNet");
+    ASSERT_NE(hetero, nullptr);
+    hetero->setEnabled(true);
+    hetero->trigger();
+    EXPECT_TRUE(keptOpen);
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "轴线夹角必须为(0, 360)且不等于180的实数。");
+    FForm.actProjectCloseExecute();
+}
+
+TEST_F(TBoardDialogWindow, TheDimensionAndNoteDialogsOpenFromTheBoardAndApply)
+{
+    TCaBluePrint& sheet = OpenProjectWithCadSheet();
+    TCaImageMediator& mediator = Board().GetMediator();
+    const auto trigger = [this](const char* Name) {
+        QAction* action = FForm.GetImageForm()->Actions().Find(Name);
+        ASSERT_NE(action, nullptr) << Name;
+        action->setEnabled(true);
+        action->trigger();
+    };
+
+    TCaDrawingShape* dimension = mediator.AddDimensionShape(&sheet);
+    ASSERT_NE(dimension, nullptr);
+    auto* graphic = dynamic_cast<TCaShapeDimension*>(dimension->GetShapeGraphic());
+    ASSERT_NE(graphic, nullptr);
+    graphic->SetTextHeight(12);
+    mediator.SetCurrentShape(dimension);
+    std::string title;
+    std::string shownHeight;
+    WhenModal<TfrmDimenProperties>([&](TfrmDimenProperties& Dialog) {
+        title = Dialog.windowTitle().toStdString();
+        shownHeight = Dialog.edtTextHeight->text().toStdString();
+        Dialog.btnHeightUp->click();
+        Dialog.btnOK->click();
+    });
+    trigger("actProperty");
+    EXPECT_EQ(title, "标尺属性");
+    EXPECT_EQ(shownHeight, "12");
+    EXPECT_EQ(graphic->GetTextHeight(), 13);
+
+    auto* note = kvld::NewObject<TCaNote>();
+    note->SetOwner(&sheet.GetNoteList());
+    sheet.GetNoteList().Add(note);
+    note->SetVisible(true);
+    note->SetCommaText("旧便签");
+    mediator.SetCurrentShape(nullptr);
+    mediator.SetCurrentNote(note);
+    bool editable = false;
+    WhenModal<TfrmEditNote>([&](TfrmEditNote& Dialog) {
+        title = Dialog.windowTitle().toStdString();
+        editable = !Dialog.mmNoteText->isReadOnly();
+        Dialog.mmNoteText->setPlainText("新便签\n第二行");
+        Dialog.btnOK->click();
+    });
+    trigger("actEditNote");
+    EXPECT_EQ(title, "编辑便签");
+    EXPECT_TRUE(editable);
+    EXPECT_EQ(note->GetCommaText(), "新便签,第二行");
+    FForm.actProjectCloseExecute();
+}
+
+// A drag on the board's view, in view pixels about its centre.
+void DragOnView(QWidget& View, QPoint From, QPoint To)
+{
+    const QPoint centre = View.rect().center();
+    QTest::mousePress(&View, Qt::LeftButton, Qt::NoModifier, centre + From);
+    QTest::mouseMove(&View, centre + To);
+    QTest::mouseRelease(&View, Qt::LeftButton, Qt::NoModifier, centre + To);
+}
+
+TEST_F(TBoardDialogWindow, LevellingAsksToSaveAndCroppingMakesANamedSheet)
+{
+    FForm.show();
+    FForm.OpenProjectFolder(SavedProject("截图工程", {"一层平面"}), "截图工程");
+    TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
+    ASSERT_NE(sheet, nullptr);
+    sheet->SetImageFileName(kvld::test::WritePicture(FDir.Path(), "plan.png", 400, 300).string());
+    Board().ShowBluePrint(sheet);
+    ASSERT_TRUE(Board().IsImageLoaded());
+    QWidget& view = *FForm.GetImageForm()->Image;
+    const auto run = [this](const char* Name) {
+        QAction* action = FForm.FindAction(Name);
+        ASSERT_NE(action, nullptr) << Name;
+        action->setEnabled(true);
+        action->trigger();
+    };
+
+    // A line released on the row it was pressed on levels nothing.
+    FNotifier.FMessages.clear();
+    run("actPicLevel");
+    DragOnView(view, {-40, 0}, {40, 0});
+    EXPECT_TRUE(FNotifier.FMessages.empty());
+    run("actPicLevel");
+    DragOnView(view, {-40, -10}, {40, 10});
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "是否保存水平校准后的图纸？\r\n" + sheet->GetImageFileName());
+
+    // A raster cut becomes a sheet of its own, which "图纸属性" names; its
+    // picture file takes the name too.
+    TCaBluePrintList& sheets = *FForm.GetProject()->GetBluePrintList();
+    const int before = sheets.GetCount();
+    // The drawing is read again before the rectangle is dragged.
+    run("actPicCropAsNew");
+    QApplication::processEvents();
+    std::string title;
+    bool paperShown = true;
+    WhenModal<TfrmRenamePage>([&](TfrmRenamePage& Dialog) {
+        title = Dialog.windowTitle().toStdString();
+        paperShown = Dialog.pnlPaper->isVisible();
+        Dialog.edtPageName->setText(" 截取平面 ");
+        Dialog.btnOK->click();
+    });
+    DragOnView(view, {-40, -30}, {40, 30});
+    EXPECT_EQ(title, "图纸属性");
+    EXPECT_FALSE(paperShown) << "a raster cut keeps its own size";
+    ASSERT_EQ(sheets.GetCount(), before + 1);
+    auto* cut = dynamic_cast<TCaBluePrint*>(sheets.GetItem(before));
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->GetName(), "截取平面");
+    EXPECT_EQ(std::filesystem::path(cut->GetImageFileName()).stem().string(), "截取平面");
+
+    // A CAD cut asks the new sheet's name and paper first.
+    sheet->SetImageFileName(kvld::test::WriteDrawing(FDir.Path(), "plan.dxf", 8000, 6000).string());
+    sheets.SetCurrentBluePrintID(sheet->GetID());
+    Board().ShowBluePrint(sheet);
+    run("actPicCropAsNew");
+    QApplication::processEvents();
+    paperShown = false;
+    WhenModal<TfrmRenamePage>([&](TfrmRenamePage& Dialog) {
+        paperShown = Dialog.pnlPaper->isVisible();
+        Dialog.edtPageName->setText("CAD截图");
+        Dialog.cbPrintMode->setCurrentIndex(1);
+        Dialog.btnOK->click();
+    });
+    DragOnView(view, {-40, -30}, {40, 30});
+    EXPECT_TRUE(paperShown);
+    ASSERT_EQ(sheets.GetCount(), before + 2);
+    EXPECT_EQ(dynamic_cast<TCaBluePrint*>(sheets.GetItem(before + 1))->GetName(), "CAD截图");
+    FForm.actProjectCloseExecute();
+}
+
+TEST_F(TBoardDialogWindow, TheSheetPanelsExportToExelShowsTheExportDialog)
+{
+    TfrmPages* pages = FForm.GetPagesForm();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->ExportToCSVAction->text().toStdString(), "Export To Exel");
+    std::string title;
+    WhenModal<TfrmExportDigitizer>([&](TfrmExportDigitizer& Dialog) {
+        title = Dialog.windowTitle().toStdString();
+        Dialog.btnCancel->click();
+    });
+    pages->ExportToCSVAction->trigger();
+    EXPECT_EQ(title, "Export Digitizer Items");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
