@@ -5,8 +5,10 @@
 // by the shipped bill database.
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
@@ -29,6 +31,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,6 +143,13 @@ protected:
 //   0.24 x 3 = 3.6 m3, 010401003 实心砖墙.
 // - 现浇板, 120 thick over 4000 x 5000 on its own: 20 x 0.12 = 2.4 m3; the
 //   library's slab goes with beams, 010505001 有梁板.
+// - 砼墙, 200 thick drawn 4000 long, the storey's height: 4 x 0.2 x 3 =
+//   2.4 m3, 010504001 直形墙.
+// - 门, 900 x 2100: 1.89 m2, 010801001 木质门; 窗, 1500 x 1500: 2.25 m2,
+//   010807001 金属（塑钢、断桥）窗.
+// - 砼条基, 800 wide and 300 thick drawn 5000 long: 5 x 0.8 x 0.3 = 1.2 m3,
+//   010501002 带形基础; 独立基础, 1500 x 1500 x 500: 1.125 m3, kept to two
+//   decimals 1.13, 010501003 独立基础.
 // Each kind stands apart from the others, so nothing cuts it.
 TEST_F(LibraryTakeOff, OneRecalculationFillsEveryKindsBillFromTheLibrary)
 {
@@ -147,6 +158,11 @@ TEST_F(LibraryTakeOff, OneRecalculationFillsEveryKindsBillFromTheLibrary)
     Draw("框架梁", {{0, -10000}, {6000, -10000}});
     Draw("砖墙", {{0, -20000}, {5000, -20000}});
     Draw("现浇板", {{20000, 0}, {24000, 0}, {24000, -5000}, {20000, -5000}});
+    Draw("砼墙", {{0, -30000}, {4000, -30000}});
+    Draw("门", {{10000, -30000}});
+    Draw("窗", {{15000, -30000}});
+    Draw("砼条基", {{0, -40000}, {5000, -40000}});
+    Draw("独立基础", {{10000, -40000}});
     EXPECT_EQ(FProject->RecalculateAll(), 0);
 
     struct TBillCase {
@@ -156,7 +172,11 @@ TEST_F(LibraryTakeOff, OneRecalculationFillsEveryKindsBillFromTheLibrary)
         double FHand;
     };
     for (const TBillCase& c : {TBillCase{"010502001", "矩形柱", "m3", 1.5}, TBillCase{"010503002", "矩形梁", "m3", 1.08},
-                               TBillCase{"010401003", "实心砖墙", "m3", 3.6}, TBillCase{"010505001", "有梁板", "m3", 2.4}}) {
+                               TBillCase{"010401003", "实心砖墙", "m3", 3.6}, TBillCase{"010505001", "有梁板", "m3", 2.4},
+                               TBillCase{"010504001", "直形墙", "m3", 2.4}, TBillCase{"010801001", "木质门", "m2", 1.89},
+                               TBillCase{"010807001", "金属（塑钢、断桥）窗", "m2", 2.25},
+                               TBillCase{"010501002", "带形基础", "m3", 1.2},
+                               TBillCase{"010501003", "独立基础", "m3", 1.13}}) {
         SCOPED_TRACE(c.FCode);
         TCaListing* bill = Bill(c.FCode);
         ASSERT_NE(bill, nullptr);
@@ -164,6 +184,30 @@ TEST_F(LibraryTakeOff, OneRecalculationFillsEveryKindsBillFromTheLibrary)
         EXPECT_EQ(bill->GetUnits(), c.FUnits);
         EXPECT_NEAR(bill->GetQty(), c.FHand, 1e-6);
     }
+}
+
+// The bill codes the library gives its kinds are items of the shipped bill
+// database, under the name and unit the library records for them: none of
+// them becomes a supplementary item.
+TEST_F(LibraryTakeOff, EveryBillCodeOfTheLibraryIsInTheShippedBillDatabase)
+{
+    const std::optional<fs::path> database = kvld::BillDatabaseFile("LIB");
+    ASSERT_TRUE(database.has_value());
+    TCaSysCompSummaryList& summaries = kvld::SystemComponentStore().GetSummaryList();
+    int codes = 0;
+    for (int i = 0; i < summaries.GetCount(); ++i) {
+        TCaGuidItemList& items = summaries.EntryAt(i)->GetGuidItemList();
+        for (int k = 0; k < items.GetCount(); ++k) {
+            TCaGuidItem* item = items.GetGuidItem(k);
+            SCOPED_TRACE(summaries.EntryAt(i)->GetName() + " " + item->GetListCode());
+            std::unique_ptr<TCaGuidItem> found(kvld::NewObject<TCaGuidItem>());
+            EXPECT_TRUE(found->LoadFromDatabase(database->string(), item->GetListCode()));
+            EXPECT_EQ(found->GetName(), item->GetName());
+            EXPECT_EQ(found->GetUnits(), item->GetUnits());
+            ++codes;
+        }
+    }
+    EXPECT_GE(codes, 20);
 }
 
 } // namespace
