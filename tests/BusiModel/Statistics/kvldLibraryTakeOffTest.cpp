@@ -84,8 +84,8 @@ protected:
         LoadStandardVersionFile(4, far, params);
     }
 
-    // A definition of the library's set of the sub-class, current, as the
-    // library window makes one for the sheet's floor.
+    // A definition of the library's set of the sub-class for the sheet's
+    // floor, made current, as the placement commands make one from the library.
     TCaComponentSet* FromLibrary(std::string_view SubClass)
     {
         TCaComponentStore& store = kvld::SystemComponentStore();
