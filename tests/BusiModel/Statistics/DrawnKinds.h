@@ -1,6 +1,6 @@
 #pragma once
 // What the drawn-building tests share: a kind defined with its quantity rows
-// and number parameters and one sheet component drawn from it, plan shapes
+// and number parameters (and one sheet component drawn from it), plan shapes
 // of that component on a sheet through new sections of it, and the placed
 // component of a name in a project (a reopened one too).
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -50,9 +50,8 @@ struct TDrawnKind {
     std::vector<std::array<const char*, 2>> MoreMeasures = {};
 };
 
-// A definition of the kind with one template carrying its rows, and one sheet
-// component drawn from it with one floor instance.
-inline TCaBluePrintComponent* AddDrawnKind(TCaProject& Project, const TDrawnKind& Kind)
+// A definition of the kind with one template carrying its rows.
+inline TCaComponentSet* DefineDrawnKind(TCaProject& Project, const TDrawnKind& Kind)
 {
     TCaComponentSetList* sets = Project.GetComponentSetList();
     auto definition = kvld::MakeObject<TCaComponentSet>();
@@ -63,6 +62,7 @@ inline TCaBluePrintComponent* AddDrawnKind(TCaProject& Project, const TDrawnKind
     TCaTemplateComponent* made = NewTemplate(Kind.Name);
     definition->AddTemplate(made);
     AddParam(*made, "数字化类型", Kind.Digitizer);
+    made->SetDigitizerType(kvld::DigitizerTypeFromText(Kind.Digitizer));
     {
         kvld::TUndoSuspendScope suspended;
         TCaCompParamList* params = made->GetParamList();
@@ -85,9 +85,17 @@ inline TCaBluePrintComponent* AddDrawnKind(TCaProject& Project, const TDrawnKind
                 ->SetUnits(units);
     }
     sets->Add(definition.get());
+    return definition.release();
+}
+
+// A definition of the kind, and one sheet component drawn from it with one
+// floor instance.
+inline TCaBluePrintComponent* AddDrawnKind(TCaProject& Project, const TDrawnKind& Kind)
+{
+    TCaComponentSet* definition = DefineDrawnKind(Project, Kind);
     auto component = kvld::MakeObject<TCaBluePrintComponent>();
     component->InitFromTemplate(definition->GetCurrentTemplate());
-    component->SetComponentSet(definition.release());
+    component->SetComponentSet(definition);
     component->SetOwner(Project.GetBluePrintComponentList());
     Project.GetBluePrintComponentList()->Add(component.get());
     component->SetName(Kind.Name);

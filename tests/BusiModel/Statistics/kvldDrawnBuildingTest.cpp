@@ -1,8 +1,10 @@
-// A one-storey building drawn on an axis net under the shipped break, dig-hole
-// and bill rules, and a two-storey one whose second storey is a copy of the
-// first with its own height: ONE recalculation of the project gives each
-// component its cut figures and each bill code its quantity, and the saved
-// and reopened project gives the same after its own recalculation.
+// A one-storey building drawn on the board (through the plan mediator, each
+// shape a sheet component of its own) on an axis net under the shipped
+// break, dig-hole and bill rules, and a two-storey one whose second storey is
+// a copy of the first with its own height and an opening in its slab: ONE
+// recalculation of the project gives each component its cut figures and each
+// bill code its quantity, and the saved and reopened project gives the same
+// after its own recalculation.
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -29,6 +31,12 @@
 #include "BusiModel/Rules/unCaFillUpRuleList.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
+#include "BusiModel/Commands/Framework/RecordingImageForm.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/Slabs/kvldSlabPlacement.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Statistics/QuantityRoadSupport.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
@@ -86,22 +94,25 @@ const kvld::test::TBillRow kBills[] = {
 };
 
 // A storey of the building: its floor number, the elevation of its floor and
-// its height (mm), and the height in metres as the quantity formulas read it.
+// its height (mm), the height in metres as the quantity formulas read it, and
+// whether its slab has the opening.
 struct TStorey {
     int FNo;
     int FBottom;
     int FHeight;
     const char* FMetres;
+    bool FOpening;
 };
 
-constexpr TStorey kFirst{1, 0, 3000, "3"};
+constexpr TStorey kFirst{1, 0, 3000, "3", false};
 
-// The building's kinds, placed on one storey.
+// The building's kinds of one storey: the definitions drawn on the board, and
+// the door's sheet component, hung on its wall by hand.
 struct TBuilding {
-    TCaBluePrintComponent* FPillars;
-    TCaBluePrintComponent* FBeams;
-    TCaBluePrintComponent* FSlabs;
-    TCaBluePrintComponent* FWalls;
+    TCaComponentSet* FPillars;
+    TCaComponentSet* FBeams;
+    TCaComponentSet* FSlabs;
+    TCaComponentSet* FWalls;
     TCaBluePrintComponent* FDoors;
 };
 
@@ -134,63 +145,75 @@ TBuilding DefineKinds(TCaProject& Project, const TStorey& Storey)
                           {{"清单门面积", "m2", "[总线长]/1000*2.1"}},
                           TProps{{"洞口面积", "[总线长]/1000*2.1", "m2"}, {"顶标高", doorTop.c_str(), "mm"},
                                  {"底标高", bottom.c_str(), "mm"}}};
-    const TBuilding building{kvld::test::AddDrawnKind(Project, pillar), kvld::test::AddDrawnKind(Project, beam),
-                             kvld::test::AddDrawnKind(Project, slab), kvld::test::AddDrawnKind(Project, wall),
+    const TBuilding building{kvld::test::DefineDrawnKind(Project, pillar), kvld::test::DefineDrawnKind(Project, beam),
+                             kvld::test::DefineDrawnKind(Project, slab), kvld::test::DefineDrawnKind(Project, wall),
                              kvld::test::AddDrawnKind(Project, door)};
-    const std::string floor = Project.GetFloorList()->FloorAt(Storey.FNo)->GetIDPath();
-    for (TCaBluePrintComponent* placed :
-         {building.FPillars, building.FBeams, building.FSlabs, building.FWalls, building.FDoors})
-        placed->GetFloorComponent(0)->SetCompFloorIDPath(floor);
+    building.FDoors->GetFloorComponent(0)->SetCompFloorIDPath(
+        Project.GetFloorList()->FloorAt(Storey.FNo)->GetIDPath());
     return building;
 }
 
-// Each shape drawn is an instance of its own, as the board draws it: the
-// kind's first sheet component takes the first shape, a new one each further.
-class TDrawing {
+// The storey drawn on its sheet as the board draws it: each shape through the
+// plan mediator from the current definition, a sheet component of its own.
+class TBoard {
 public:
-    TDrawing(TCaProject& Project, TCaBluePrint& Sheet) : FProject(Project), FSheet(Sheet) {}
-
-    TCaDigitizerShape* Draw(TCaBluePrintComponent& Kind, const kvld::TShapeGraphicClass* Graphic,
-                            const std::vector<GPointF>& Points)
+    TBoard(TCaProject& Project, TCaBluePrint& Sheet) : FProject(Project)
     {
-        TCaBluePrintComponent* placed =
-            Kind.GetSectionShapeList()->GetCount() == 0 ? &Kind : kvld::test::AddPlacedLike(FProject, Kind);
-        return kvld::test::DrawOnSheet(FSheet, *placed, Graphic, Points);
+        Sheet.SetHorzScale(1.0);
+        Project.GetBluePrintList()->SetCurrentBluePrintID(Sheet.GetID());
+        FMediator.SetBluePrint(&Sheet);
+        FMediator.SetImageForm(std::make_shared<TRecordingImageForm>());
     }
-    // A band of the width drawn on its centre line from A to B.
-    TCaDigitizerShape* DrawBand(TCaBluePrintComponent& Kind, GPointF A, GPointF B, double Width)
+
+    // An opening cut from the slab through the corners, as the rectangular
+    // opening command cuts it.
+    void Open(TCaDigitizerShape& Slab, const std::vector<GPointF>& Corners)
     {
-        TCaDigitizerShape* band = Draw(Kind, kvld::GraphicClassOf<TCaShapeLineArea>(), {A, B});
-        auto& graphic = dynamic_cast<TCaShapeLineArea&>(*band->GetShapeGraphic());
-        graphic.SetExtendDataPX(Width / 2);
-        graphic.SyncFillUpPoints();
-        band->RebuildPolygons();
-        return band;
+        FMediator.SetCurrentBluePrintComponent(kvld::ComponentOf(&Slab));
+        EXPECT_NE(kvld::PlaceSlabOpening(FMediator, Corners, false, 0), nullptr);
+        Slab.RebuildPolygons();
+    }
+    TCaDigitizerShape* Draw(TCaComponentSet& Kind, const std::vector<GPointF>& Points)
+    {
+        FProject.GetComponentSetList()->SetCurrentComponentSet(&Kind);
+        EXPECT_TRUE(FMediator.StartDrawComponent()) << Kind.GetName();
+        auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
+        if (!shape)
+            return nullptr;
+        for (const GPointF& p : Points)
+            shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
+        FMediator.EndDrawMode(false);
+        shape->RebuildPolygons();
+        return shape;
     }
 
 private:
     TCaProject& FProject;
-    TCaBluePrint& FSheet;
+    TCaImageMediator FMediator;
 };
 
-void DrawBuilding(TCaProject& Project, TCaBluePrint& Sheet, const TBuilding& Building)
+void DrawBuilding(TCaProject& Project, TCaBluePrint& Sheet, const TBuilding& Building, const TStorey& Storey)
 {
-    TDrawing drawing(Project, Sheet);
+    TBoard board(Project, Sheet);
     const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
-    const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
     for (const GPointF& c : corners)
-        drawing.Draw(*Building.FPillars, area,
-                     {{c.X - 250, c.Y - 250}, {c.X + 250, c.Y - 250}, {c.X + 250, c.Y + 250}, {c.X - 250, c.Y + 250}});
+        board.Draw(*Building.FPillars,
+                   {{c.X - 250, c.Y - 250}, {c.X + 250, c.Y - 250}, {c.X + 250, c.Y + 250}, {c.X - 250, c.Y + 250}});
     std::vector<TCaDigitizerShape*> walls;
     for (int i = 0; i < 4; ++i) {
-        drawing.DrawBand(*Building.FBeams, corners[i], corners[(i + 1) % 4], 300);
-        walls.push_back(drawing.DrawBand(*Building.FWalls, corners[i], corners[(i + 1) % 4], 240));
+        board.Draw(*Building.FBeams, {corners[i], corners[(i + 1) % 4]});
+        walls.push_back(board.Draw(*Building.FWalls, {corners[i], corners[(i + 1) % 4]}));
     }
-    drawing.Draw(*Building.FSlabs, area, {corners[0], corners[1], corners[2], corners[3]});
+    TCaDigitizerShape* slab = board.Draw(*Building.FSlabs, {corners[0], corners[1], corners[2], corners[3]});
+    ASSERT_NE(slab, nullptr);
+    if (Storey.FOpening)
+        board.Open(*slab, {{2500, -3500}, {2500, -2500}, {3500, -2500}, {3500, -3500}});
 
     // The door hangs on the wall on axis A by its first vertex, 900 wide.
     TCaDigitizerShape* host = walls.front();
-    TCaDigitizerShape* hung = drawing.Draw(*Building.FDoors, kvld::GraphicClassOf<TCaShapeLine>(), {});
+    ASSERT_NE(host, nullptr);
+    TCaDigitizerShape* hung =
+        kvld::test::DrawOnSheet(Sheet, *Building.FDoors, kvld::GraphicClassOf<TCaShapeLine>(), {});
     auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(
         hung->GetPointList()->GetPoint(hung->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 2550, 0)));
     ASSERT_NE(foot, nullptr);
@@ -235,7 +258,7 @@ void ExpectStoreyFigures(TCaProject& Project, const TStorey& Storey)
         EXPECT_NEAR(a, 1.65, 1e-6);
     const std::vector<double> slabAreas = FloorAreas(Project, "B1", Storey);
     ASSERT_EQ(slabAreas.size(), 1u);
-    EXPECT_NEAR(slabAreas.front(), 32.45, 1e-6);
+    EXPECT_NEAR(slabAreas.front(), Storey.FOpening ? 31.45 : 32.45, 1e-6);
 
     const std::vector<TCaBluePrintComponent*> walls = PlacedOn(Project, "Q1", Storey);
     ASSERT_EQ(walls.size(), 4u);
@@ -353,8 +376,10 @@ protected:
 // depend on the height), the figures that do:
 // - KZ1: 0.5 x 0.5 x 3.6 = 0.9 m3 each, 3.6 in all; formwork 2 m x 3.6 =
 //   7.2 m2 each, 28.8 in all.
-// - KL1 (6000..6600) and B1 (6480..6600): as on the first storey, 3.96 m3
-//   and 33 m2, 4.32 m3.
+// - KL1 (6000..6600): as on the first storey, 3.96 m3 and 33 m2.
+// - B1 (6480..6600) has a 1000 x 1000 opening about the bay's centre, clear
+//   of the pillars and beams: its plan keeps 32.45 - 1 = 31.45 m2, and its
+//   volume formula reads the drawn area less the opening: 35 x 0.12 = 4.2 m3.
 // - Q1, 3000..6600 under the beams: 5.5 x 0.24 x (3.6 - 0.6) = 3.96 m3 each;
 //   the door (3000..5100) takes 0.45 out of the wall on axis A: 4 x 3.96 -
 //   0.45 = 15.39 m3.
@@ -365,12 +390,12 @@ const kvld::test::TBillRow kTwoStoreyBills[] = {
     {"砼柱", "011702002", "模板面积", "m2", 24 + 28.8, nullptr},
     {"框架梁", "010503002", "体积", "m3", 2 * 3.96, nullptr},
     {"框架梁", "011702006", "模板面积", "m2", 2 * 33, nullptr},
-    {"现浇板", "010505003", "体积", "m3", 2 * 4.32, nullptr},
+    {"现浇板", "010505003", "体积", "m3", 4.32 + 4.2, nullptr},
     {"砖墙", "010401003", "砖墙清单实体", "m3", 4 * 3.17 - 0.45 + 4 * 3.96 - 0.45, nullptr},
     {"门", "010801001", "清单门面积", "m2", 2 * 1.89, nullptr},
 };
 
-constexpr TStorey kSecond{2, 3000, 3600, "3.6"};
+constexpr TStorey kSecond{2, 3000, 3600, "3.6", true};
 
 // Each storey's own quantity of a kind: the sum over its placed instances, a
 // wall's with the door's deduction line taken off.
@@ -386,7 +411,7 @@ double StoreyQty(TCaProject& Project, std::string_view Name, std::string_view Co
 
 TEST_F(DrawnBuilding, OneRecalculationGivesTheHandFiguresAndTheReopenedProjectTheSame)
 {
-    DrawBuilding(FProject, AddStoreySheet(FProject, kFirst), DefineKinds(FProject, kFirst));
+    DrawBuilding(FProject, AddStoreySheet(FProject, kFirst), DefineKinds(FProject, kFirst), kFirst);
     ExpectBeforeAndAfterReopening(ExpectHandFigures);
 }
 
@@ -401,7 +426,7 @@ TEST_F(DrawnBuilding, TwoStoreysGiveEachTheirOwnQuantitiesAndTheBillsTheirSum)
     storeys.Add(second.release());
     TCaCommFloorMediator::SyncFloors(&FProject);
     for (const TStorey& storey : {kFirst, kSecond})
-        DrawBuilding(FProject, AddStoreySheet(FProject, storey), DefineKinds(FProject, storey));
+        DrawBuilding(FProject, AddStoreySheet(FProject, storey), DefineKinds(FProject, storey), storey);
 
     ExpectBeforeAndAfterReopening([](TCaProject& Project) {
         for (const TStorey& storey : {kFirst, kSecond})
@@ -413,7 +438,7 @@ TEST_F(DrawnBuilding, TwoStoreysGiveEachTheirOwnQuantitiesAndTheBillsTheirSum)
             double FSecond;
         };
         for (const TStoreyQty& row : {TStoreyQty{"KZ1", "体积", 3, 3.6}, TStoreyQty{"KZ1", "模板面积", 24, 28.8},
-                                      TStoreyQty{"KL1", "体积", 3.96, 3.96}, TStoreyQty{"B1", "体积", 4.32, 4.32},
+                                      TStoreyQty{"KL1", "体积", 3.96, 3.96}, TStoreyQty{"B1", "体积", 4.32, 4.2},
                                       TStoreyQty{"Q1", "砖墙清单实体", 4 * 3.17 - 0.45, 4 * 3.96 - 0.45},
                                       TStoreyQty{"M1", "清单门面积", 1.89, 1.89}}) {
             SCOPED_TRACE(std::string(row.FName) + " " + row.FCode);

@@ -1,0 +1,213 @@
+// A first take-off of a 2013 project with the shipped system data alone: the
+// kinds are taken from the shipped library and drawn on the board, and ONE
+// recalculation leaves every secondary summary with its bill item, filled by
+// itself from the bill items the library gives the kind, named and measured
+// by the shipped bill database.
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Foundation/unCaGuidItem.h"
+#include "BusiModel/Project/kvldStandardVersionFile.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
+#include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
+#include "BusiModel/Statistics/unCaCompQtyStat.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "BusiModel/Statistics/unCaListing.h"
+#include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "BusiModel/Commands/SlabCommandScene.h"
+#include "support/BillLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The SQL scripts the build makes the bill database from, in the build's order.
+std::string ShippedBillScripts()
+{
+    std::vector<fs::path> scripts;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(KVLD_RESOURCES) / "sql"))
+        if (entry.path().extension() == ".sql")
+            scripts.push_back(entry.path());
+    std::ranges::sort(scripts);
+    std::string text;
+    for (const fs::path& script : scripts) {
+        std::ifstream in(script, std::ios::binary);
+        text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        text += '\n';
+    }
+    return text;
+}
+
+class LibraryTakeOff : public kvld::test::SlabCommandScene {
+protected:
+    void SetUp() override
+    {
+        FProject->GetPrjSurvey()->SetQDYear("2013");
+        FProject->SetQDLibName("LIB");
+        FSheet->SetFloorIDPath(FProject->GetFloorList()->FloorAt(1)->GetIDPath());
+        // What the program reads at its start (the options table that switches
+        // automatic bill filling on) and on opening a 2013 project (the year's
+        // library and secondary summaries), from the shipped folder.
+        const fs::path data = fs::path(KVLD_RESOURCES) / "系统数据";
+        kvld::LoadProgramOptionsFile(data / "RUMBOX2009.stb");
+        FProject->GetPrecisionList()->LoadFromFile(data / "Precision.prs");
+        ASSERT_TRUE(kvld::AutoFillQDOption());
+        TCaComponentStore& library = kvld::SystemComponentStore();
+        library.SetStoreFolder(data / "构件库" / "系统构件库");
+        TObject* store = &library;
+        LoadStandardVersionFile(2, library.GetFileFolder().string() + "/", store);
+        ASSERT_EQ(library.GetStorageFileName(), "构件库13.xml");
+        const std::string far = (data / "二次汇总").string() + "/";
+        TObject* rules = &kvld::FarSummaryRuleList();
+        TObject* params = &kvld::FarSummaryParamList();
+        LoadStandardVersionFile(3, far, rules);
+        LoadStandardVersionFile(4, far, params);
+    }
+
+    // A definition of the library's set of the sub-class for the sheet's
+    // floor, made current, as the placement commands make one from the library.
+    TCaComponentSet* FromLibrary(std::string_view SubClass)
+    {
+        TCaComponentStore& store = kvld::SystemComponentStore();
+        const int index = store.IndexOfSetName(SubClass);
+        EXPECT_GE(index, 0) << SubClass;
+        if (index < 0)
+            return nullptr;
+        TCaComponentSetList* list = FProject->GetComponentSetList();
+        auto made = kvld::MakeObject<TCaComponentSet>();
+        made->SetOwner(list);
+        made->AssignSysCompSet(store.GetSet(index));
+        for (int i = 0; i < made->GetTemplateCount(); ++i)
+            if (TCaTemplateComponent* kind = made->GetTemplate(i))
+                kind->SetDigitizerType(kvld::DigitizerTypeOfSubClass(
+                    kind->GetCompSubClass(),
+                    kvld::DigitizerTypeFromText(kind->GetParamList()->GetParamExprByCode("数字化类型"))));
+        made->SetFloor(FSheet->GetFloor());
+        made->SetFloorIDPath(FSheet->GetMapToFloor()->GetIDPath());
+        TCaComponentSet* added = made.get();
+        list->Add(made.release());
+        list->SetCurrentComponentSet(added);
+        return added;
+    }
+    // One instance of the library's kind drawn through the points.
+    TCaDigitizerShape* Draw(std::string_view SubClass, const std::vector<GPointF>& Points)
+    {
+        if (!FromLibrary(SubClass) || !FMediator.StartDrawComponent()) {
+            ADD_FAILURE() << SubClass;
+            return nullptr;
+        }
+        auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
+        for (const GPointF& p : Points)
+            shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
+        FMediator.EndDrawMode(false);
+        return shape;
+    }
+
+    // The project's bill item of the code, nullptr when none.
+    TCaListing* Bill(std::string_view Code) const
+    {
+        TCaQDDEItemList* items = FProject->GetQDDEItemList();
+        const int index = items->IndexOfCode(Code);
+        return index < 0 ? nullptr : dynamic_cast<TCaListing*>(items->GetItem(index));
+    }
+
+    kvld::test::TBillLibrary FBills{ShippedBillScripts()};
+};
+
+// Hand working (storey 1, 3000 high; the library's defaults):
+// - 砼柱, two point pillars 500 x 500, the storey's height: 0.5 x 0.5 x 3 =
+//   0.75 m3 each, 1.5 m3; a rectangular concrete pillar is 010502001 矩形柱.
+// - 框架梁, 300 x 600 drawn 6000 long on its own: 6 x 0.3 x 0.6 = 1.08 m3;
+//   a single rectangular beam is 010503002 矩形梁.
+// - 砖墙, 240 thick drawn 5000 long on its own, the storey's height: 5 x
+//   0.24 x 3 = 3.6 m3, 010401003 实心砖墙.
+// - 现浇板, 120 thick over 4000 x 5000 on its own: 20 x 0.12 = 2.4 m3; the
+//   library's slab goes with beams, 010505001 有梁板.
+// - 砼墙, 200 thick drawn 4000 long, the storey's height: 4 x 0.2 x 3 =
+//   2.4 m3, 010504001 直形墙.
+// - 门, 900 x 2100: 1.89 m2, 010801001 木质门; 窗, 1500 x 1500: 2.25 m2,
+//   010807001 金属（塑钢、断桥）窗.
+// - 砼条基, 800 wide and 300 thick drawn 5000 long: 5 x 0.8 x 0.3 = 1.2 m3,
+//   010501002 带形基础; 独立基础, 1500 x 1500 x 500: 1.125 m3, kept to two
+//   decimals 1.13, 010501003 独立基础.
+// Each kind stands apart from the others, so nothing cuts it.
+TEST_F(LibraryTakeOff, OneRecalculationFillsEveryKindsBillFromTheLibrary)
+{
+    Draw("砼柱", {{0, 0}});
+    Draw("砼柱", {{3000, 0}});
+    Draw("框架梁", {{0, -10000}, {6000, -10000}});
+    Draw("砖墙", {{0, -20000}, {5000, -20000}});
+    Draw("现浇板", {{20000, 0}, {24000, 0}, {24000, -5000}, {20000, -5000}});
+    Draw("砼墙", {{0, -30000}, {4000, -30000}});
+    Draw("门", {{10000, -30000}});
+    Draw("窗", {{15000, -30000}});
+    Draw("砼条基", {{0, -40000}, {5000, -40000}});
+    Draw("独立基础", {{10000, -40000}});
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    struct TBillCase {
+        const char* FCode;
+        const char* FName;
+        const char* FUnits;
+        double FHand;
+    };
+    for (const TBillCase& c : {TBillCase{"010502001", "矩形柱", "m3", 1.5}, TBillCase{"010503002", "矩形梁", "m3", 1.08},
+                               TBillCase{"010401003", "实心砖墙", "m3", 3.6}, TBillCase{"010505001", "有梁板", "m3", 2.4},
+                               TBillCase{"010504001", "直形墙", "m3", 2.4}, TBillCase{"010801001", "木质门", "m2", 1.89},
+                               TBillCase{"010807001", "金属（塑钢、断桥）窗", "m2", 2.25},
+                               TBillCase{"010501002", "带形基础", "m3", 1.2},
+                               TBillCase{"010501003", "独立基础", "m3", 1.13}}) {
+        SCOPED_TRACE(c.FCode);
+        TCaListing* bill = Bill(c.FCode);
+        ASSERT_NE(bill, nullptr);
+        EXPECT_EQ(bill->GetName(), c.FName);
+        EXPECT_EQ(bill->GetUnits(), c.FUnits);
+        EXPECT_NEAR(bill->GetQty(), c.FHand, 1e-6);
+    }
+}
+
+// The bill codes the library gives its kinds are items of the shipped bill
+// database, under the name and unit the library records for them: none of
+// them becomes a supplementary item.
+TEST_F(LibraryTakeOff, EveryBillCodeOfTheLibraryIsInTheShippedBillDatabase)
+{
+    const std::optional<fs::path> database = kvld::BillDatabaseFile("LIB");
+    ASSERT_TRUE(database.has_value());
+    TCaSysCompSummaryList& summaries = kvld::SystemComponentStore().GetSummaryList();
+    int codes = 0;
+    for (int i = 0; i < summaries.GetCount(); ++i) {
+        TCaGuidItemList& items = summaries.EntryAt(i)->GetGuidItemList();
+        for (int k = 0; k < items.GetCount(); ++k) {
+            TCaGuidItem* item = items.GetGuidItem(k);
+            SCOPED_TRACE(summaries.EntryAt(i)->GetName() + " " + item->GetListCode());
+            std::unique_ptr<TCaGuidItem> found(kvld::NewObject<TCaGuidItem>());
+            EXPECT_TRUE(found->LoadFromDatabase(database->string(), item->GetListCode()));
+            EXPECT_EQ(found->GetName(), item->GetName());
+            EXPECT_EQ(found->GetUnits(), item->GetUnits());
+            ++codes;
+        }
+    }
+    EXPECT_GE(codes, 20);
+}
+
+} // namespace
