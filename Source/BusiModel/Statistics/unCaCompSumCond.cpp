@@ -53,6 +53,7 @@ void TCaCompSumCond::Assign(TObject* Source)
     if (auto* source = dynamic_cast<TCaCompSumCond*>(Source)) {
         SetName(source->GetName());
         FUnits = source->FUnits.view();
+        FGroup = source->FGroup.view();
     }
 }
 

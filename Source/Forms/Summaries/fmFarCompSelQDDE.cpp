@@ -79,6 +79,7 @@ TfrmFarCompSelQDDE::TfrmFarCompSelQDDE(QWidget* Parent) : QWidget(Parent, Qt::Wi
     FPages->addTab(statPage, "清单/定额 ");
     FComponentGrid = MakeGrid(FPages, "thgCompSumSearch", FComponentProvider, FLogic.ComponentView(), kComponentColumns);
     FPages->addTab(FComponentGrid, "汇总构件属性");
+    BuildLibraryPages();
 
     FLogic.IsShowing = [this] { return isVisible(); };
     FLogic.OnRowsChanged = [this] { ShowRows(); };
@@ -120,6 +121,8 @@ void TfrmFarCompSelQDDE::ShowRows()
     FTreeProvider.RefreshView();
     FStatProvider.RefreshView();
     FComponentProvider.RefreshView();
+    ShowLibraries();
+    ShowGuideItems();
     if (FLogic.GetTreeRow() >= 1)
         FTreeGrid->SetRow(FLogic.GetTreeRow());
 }

@@ -8,7 +8,11 @@
 
 #include <QWidget>
 
+class QAction;
+class QComboBox;
+class QTableWidget;
 class QTabWidget;
+class TCaCompQtyStat;
 class TThunderGrid;
 
 class TfrmFarCompSelQDDE : public QWidget {
@@ -29,7 +33,27 @@ public:
     void ResetWindow();
     void ShowRows();
 
+    // The library pages (fmFarCompSelQDDEPages.cpp): the guide items and their
+    // quotas, the two library lists and the statistics grid's delete action.
+    QTableWidget& thgCompList() { return *FGuideGrid; }
+    QTableWidget& dbgrdCompListQ() { return *FGuideQuotaGrid; }
+    QComboBox& cmbSpec() { return *FBillLibBox; }
+    QComboBox& cbbQuato() { return *FQuotaLibBox; }
+    QAction& actDelCompQty() { return *FDelCompQty; }
+    // The statistic of the statistics grid's current row; nullptr for none.
+    TCaCompQtyStat* CurrentRowStat() const;
+    // A double click on a guide item adds its bill and makes its row current;
+    // one on a guide quota adds it under the current row's bill.
+    void AddGuideBill(int GuideRow);
+    void AddGuideQuota(int QuotaRow);
+
 private:
+    void BuildLibraryPages();
+    void ShowLibraries();
+    void ShowGuideItems();
+    void ShowGuideQuotas();
+    void SelectStatRow(TCaCompQtyStat* Stat);
+
     kvld::TFarCompSelQDDE FLogic;
     TThunderDataProvider FTreeProvider;
     TThunderDataProvider FStatProvider;
@@ -39,4 +63,10 @@ private:
     TThunderGrid* FComponentGrid;
     QTabWidget* FPages;
     QTabWidget* FSelPages;
+    QTableWidget* FGuideGrid = nullptr;
+    QTableWidget* FGuideQuotaGrid = nullptr;
+    QComboBox* FBillLibBox = nullptr;
+    QComboBox* FQuotaLibBox = nullptr;
+    QAction* FDelCompQty = nullptr;
+    bool FFillingLibraries = false;
 };

@@ -16,7 +16,10 @@
 #include "BusiModel/Statistics/unCaFarCompSummaryView.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
-#include "Forms/MainWindow/MainWindowScene.h"
+#include "BusiModel/Statistics/unCaListing.h"
+#include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "Forms/Summaries/FarCompSelQDDEScene.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
 #include "support/FarSummaryGrouping.h"
 #include "support/TestModel.h"
@@ -24,47 +27,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QTableWidget>
 
 namespace {
 
-struct TFarCompSelQDDEWindow : kvld::test::TMainWindowScene {
-    kvld::test::TGroupBySubClass FGrouping;
-
-    // An open project of two pillars and a beam with their volumes; the
-    // pillars' group has one bill statistic.
-    TCaProject& OpenProject()
-    {
-        TCaDocument& document = kvld::AppContext()->NewDocument();
-        document.SetFolder((FDir.Path() / "套项" / "").string());
-        TCaProject& project = *document.GetProject();
-        project.CreateDefaultFloors();
-        project.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
-        auto* components = static_cast<kvld::test::TPlainList*>(project.AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
-        for (const auto& [name, subClass] : {std::pair{"KZ1", "框架柱"}, std::pair{"KZ1", "框架柱"}, std::pair{"KL1", "框架梁"}}) {
-            auto* component = components->AddNew<TCaComponent>();
-            component->SetName(name);
-            component->SetCompSubClass(subClass);
-            kvld::TUndoSuspendScope suspended;
-            TCaCompParamList* params = component->GetParamList();
-            TCaCompParam* qty = params->Items(
-                params->AddParam("体积", "体积", etEditBox, pitCommon, ptNumber, kvld::kGroupBillQty, true, "0.75"));
-            qty->SetUnits("m3");
-            qty->SetIsChecked(true);
-            qty->SetIsDisplay(true);
-            params->CalculateParamList();
-            component->UpdateQty();
-        }
-        project.RemoveEmptySummaries();
-        TCaFartherCompSummary* pillars = project.GetFarCompSummaryList()->EntryAt(0);
-        auto* stat = kvld::NewObject<TCaCompQtyStat>();
-        stat->SetOwner(&pillars->GetQtyStatList());
-        pillars->GetQtyStatList().Add(stat);
-        stat->SetName("矩形柱");
-        FForm.AfterProjectLoaded();
-        return project;
-    }
-    TfrmFarCompSelQDDE& Window() { return *FForm.GetFarCompSelQDDE(); }
-};
+using kvld::test::TFarCompSelQDDEWindow;
 
 TEST_F(TFarCompSelQDDEWindow, OpeningAProjectBindsTheFirstGroupWithItsStatistics)
 {
@@ -133,6 +101,49 @@ TEST_F(TFarCompSelQDDEWindow, TheSummaryListBindsItToAMemberAndAHiddenWindowOnly
     EXPECT_EQ(logic.GetCurProject(), nullptr);
     EXPECT_EQ(logic.TreeView().GetRowCount(), 0);
     EXPECT_FALSE(Window().isVisible());
+}
+
+TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheGuidePageAddTheGuideBillAndItsQuota)
+{
+    TCaProject& project = Open("2013");
+    AddGuide(kvld::SystemComponentStore(), {{"010502001", "体积"}});
+    FForm.show();
+    FForm.FindAction("actFrmSumCompList")->trigger();
+    TfrmFarCompSummaryList& list = *FForm.GetFarCompSummaryList();
+    list.Logic().SelectRow(1);
+    list.Action("actSelQDDE")->trigger();
+    TfrmFarCompSelQDDE& window = Window();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.cmbSpec().currentText().toStdString(), "国标2013");
+    EXPECT_EQ(window.cbbQuato().currentText().toStdString(), "闽土建2005");
+
+    QTableWidget& guides = window.thgCompList();
+    ASSERT_EQ(guides.rowCount(), 1);
+    EXPECT_EQ(guides.item(0, 1)->text().toStdString(), "010502001");
+    QTableWidget& quotas = window.dbgrdCompListQ();
+    ASSERT_EQ(quotas.rowCount(), 1);
+    EXPECT_EQ(quotas.item(0, 0)->text().toStdString(), "A4-16");
+    EXPECT_EQ(quotas.item(0, 3)->text().toStdString(), "土建");
+
+    // The lists' double-click signal, as a double click on a row sends it.
+    const auto doubleClick = [](QTableWidget& Table, int Row) { emit Table.cellDoubleClicked(Row, 0); };
+    doubleClick(guides, 0);
+    TCaCompQtyStatList& stats = project.GetFarCompSummaryList()->EntryAt(0)->GetQtyStatList();
+    ASSERT_EQ(stats.GetCount(), 2);
+    TCaCompQtyStat* bill = stats.EntryAt(1);
+    ASSERT_NE(dynamic_cast<TCaListing*>(bill->GetItem()), nullptr);
+    EXPECT_EQ(bill->GetItem()->GetName(), "矩形柱");
+    EXPECT_EQ(window.CurrentRowStat(), bill) << "the new bill's row is current";
+
+    doubleClick(quotas, 0);
+    ASSERT_EQ(bill->GetCount(), 1);
+    EXPECT_EQ(bill->EntryAt(0)->GetItem()->GetCode(), "A4-16");
+    EXPECT_EQ(window.CurrentRowStat(), bill->EntryAt(0));
+    EXPECT_EQ(project.GetQDDEItemList()->GetCount(), 1);
+    EXPECT_TRUE(FNotifier.FMessages.empty());
+
+    window.actDelCompQty().trigger();
+    EXPECT_EQ(bill->GetCount(), 0) << "the quota statistic went";
 }
 
 } // namespace

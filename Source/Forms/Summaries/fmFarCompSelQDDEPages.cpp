@@ -1,0 +1,179 @@
+// The library pages of the assignment window: the guide items of the current
+// summary with the quotas suggested for a guide bill ("清单定额指引"), the bill
+// and quota library lists of "选择清单" and "选择定额", and the statistics
+// grid's pop-up action "删除统计项".
+#include "Forms/Summaries/fmFarCompSelQDDE.h"
+
+#include "BusiModel/Foundation/unCaGuidItem.h"
+#include "BusiModel/Statistics/unCaCompQtyStat.h"
+#include "BusiModel/Statistics/unCaCompQtyStatList.h"
+#include "BusiModel/Statistics/unCaFarCompQtyStatView.h"
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "Forms/Summaries/kvldQDDEAssign.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QTableWidget* MakeList(QWidget* Parent, const char* Name, const QStringList& Titles)
+{
+    auto* list = new QTableWidget(0, Titles.size(), Parent);
+    list->setObjectName(Name);
+    list->setHorizontalHeaderLabels(Titles);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->verticalHeader()->hide();
+    return list;
+}
+
+void SetRowTexts(QTableWidget& List, int Row, std::initializer_list<std::string> Texts)
+{
+    int col = 0;
+    for (const std::string& text : Texts)
+        List.setItem(Row, col++, new QTableWidgetItem(QString::fromStdString(text)));
+}
+
+QComboBox* MakeLibraryBox(QWidget* Page, const char* Name, const char* Caption)
+{
+    auto* layout = new QVBoxLayout(Page);
+    auto* line = new QHBoxLayout;
+    line->addWidget(new QLabel(Caption, Page));
+    auto* box = new QComboBox(Page);
+    box->setObjectName(Name);
+    line->addWidget(box, 1);
+    layout->addLayout(line);
+    layout->addStretch(1);
+    return box;
+}
+
+void FillBox(QComboBox& Box, const std::vector<std::string>& Names, const std::string& Selected)
+{
+    Box.clear();
+    for (const std::string& name : Names)
+        Box.addItem(QString::fromStdString(name));
+    Box.setCurrentIndex(Box.findText(QString::fromStdString(Selected)));
+    Box.setToolTip(Box.currentText());
+}
+
+} // namespace
+
+void TfrmFarCompSelQDDE::BuildLibraryPages()
+{
+    QWidget* guidePage = FSelPages->widget(0);
+    auto* guideLayout = new QHBoxLayout(guidePage);
+    FGuideGrid = MakeList(guidePage, "thgCompList", {"序号", "编码", "名称", "单位"});
+    FGuideQuotaGrid = MakeList(guidePage, "dbgrdCompListQ", {"编码", "名称", "单位", "专业"});
+    guideLayout->addWidget(FGuideGrid, 1);
+    guideLayout->addWidget(FGuideQuotaGrid, 1);
+    FBillLibBox = MakeLibraryBox(FSelPages->widget(1), "cmbSpec", "当前清单库:");
+    FQuotaLibBox = MakeLibraryBox(FSelPages->widget(2), "cbbQuato", "当前定额库:");
+
+    connect(FGuideGrid, &QTableWidget::cellDoubleClicked, this, [this](int Row, int) { AddGuideBill(Row); });
+    connect(FGuideQuotaGrid, &QTableWidget::cellDoubleClicked, this, [this](int Row, int) { AddGuideQuota(Row); });
+    connect(FGuideGrid, &QTableWidget::currentCellChanged, this, [this](int Row, int, int, int) {
+        const auto& guides = FLogic.Assign().GuideItems();
+        if (Row >= 0 && Row < static_cast<int>(guides.size()))
+            FLogic.Assign().LoadGuideQuotasFor(guides[Row]->GetListCode());
+        ShowGuideQuotas();
+    });
+    connect(FBillLibBox, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
+        if (!FFillingLibraries) {
+            FLogic.Assign().ChooseBillLibrary(Text.toStdString());
+            FBillLibBox->setToolTip(Text);
+        }
+    });
+    connect(FQuotaLibBox, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
+        if (!FFillingLibraries) {
+            FLogic.Assign().ChooseQuotaLibrary(Text.toStdString());
+            FQuotaLibBox->setToolTip(Text);
+        }
+    });
+
+    FDelCompQty = new QAction("删除统计项", this);
+    FDelCompQty->setObjectName("actDelCompQty");
+    connect(FDelCompQty, &QAction::triggered, this, [this] { FLogic.Assign().DeleteStatistic(CurrentRowStat()); });
+    FStatGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FStatGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
+        if (!FLogic.GetCurFarSummary() || FLogic.GetCurFarSummary()->GetQtyStatList().GetCount() == 0 || !CurrentRowStat())
+            return;
+        QMenu menu(this);
+        menu.addAction(FDelCompQty);
+        menu.exec(FStatGrid->mapToGlobal(At));
+    });
+    FLogic.Assign().OnChanged = [this] { FLogic.SelectTreeRow(FLogic.GetTreeRow()); };
+}
+
+TCaCompQtyStat* TfrmFarCompSelQDDE::CurrentRowStat() const
+{
+    const int row = FStatGrid->Row();
+    auto* item = row >= 1 ? dynamic_cast<TCaFarCompQtyStatViewItem*>(FLogic.StatView().GetRowObject(row - 1)) : nullptr;
+    return item ? item->GetStat() : nullptr;
+}
+
+void TfrmFarCompSelQDDE::SelectStatRow(TCaCompQtyStat* Stat)
+{
+    for (int i = 0; Stat && i < FLogic.StatView().GetRowCount(); ++i)
+        if (auto* item = dynamic_cast<TCaFarCompQtyStatViewItem*>(FLogic.StatView().GetRowObject(i));
+            item && item->GetStat() == Stat) {
+            FStatGrid->SetRow(i + 1);
+            return;
+        }
+}
+
+void TfrmFarCompSelQDDE::AddGuideBill(int GuideRow)
+{
+    const auto& guides = FLogic.Assign().GuideItems();
+    if (GuideRow < 0 || GuideRow >= static_cast<int>(guides.size()))
+        return;
+    SelectStatRow(FLogic.Assign().AddBillToSummary(guides[GuideRow]->GetListCode(), FLogic.GetCurFarSummary()));
+}
+
+void TfrmFarCompSelQDDE::AddGuideQuota(int QuotaRow)
+{
+    const auto& quotas = FLogic.Assign().GuideQuotas();
+    if (QuotaRow < 0 || QuotaRow >= static_cast<int>(quotas.size()))
+        return;
+    const std::string number = quotas[QuotaRow].FQNo;
+    SelectStatRow(FLogic.Assign().AddQuotaToBill(number, FLogic.Assign().GetQuotaLibCode(),
+                                                 kvld::TQDDEAssign::CurrentBillStat(CurrentRowStat())));
+}
+
+void TfrmFarCompSelQDDE::ShowLibraries()
+{
+    FFillingLibraries = true;
+    FillBox(*FBillLibBox, FLogic.Assign().BillLibraries(), FLogic.Assign().SelectedBillLibrary());
+    FillBox(*FQuotaLibBox, FLogic.Assign().QuotaLibraries(), FLogic.Assign().SelectedQuotaLibrary());
+    FFillingLibraries = false;
+}
+
+void TfrmFarCompSelQDDE::ShowGuideItems()
+{
+    const QSignalBlocker blocker(FGuideGrid);
+    const auto& guides = FLogic.Assign().GuideItems();
+    FGuideGrid->setRowCount(static_cast<int>(guides.size()));
+    for (int i = 0; i < static_cast<int>(guides.size()); ++i)
+        SetRowTexts(*FGuideGrid, i, {std::to_string(i + 1), guides[i]->GetListCode(), guides[i]->GetName(), guides[i]->GetUnits()});
+    if (!guides.empty())
+        FGuideGrid->setCurrentCell(0, 1);
+    ShowGuideQuotas();
+}
+
+void TfrmFarCompSelQDDE::ShowGuideQuotas()
+{
+    const auto& quotas = FLogic.Assign().GuideQuotas();
+    FGuideQuotaGrid->setRowCount(static_cast<int>(quotas.size()));
+    for (int i = 0; i < static_cast<int>(quotas.size()); ++i)
+        SetRowTexts(*FGuideQuotaGrid, i, {quotas[i].FQNo, quotas[i].FQName, quotas[i].FUnit, quotas[i].FSpec});
+}
