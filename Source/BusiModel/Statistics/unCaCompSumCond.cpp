@@ -53,7 +53,6 @@ void TCaCompSumCond::Assign(TObject* Source)
     if (auto* source = dynamic_cast<TCaCompSumCond*>(Source)) {
         SetName(source->GetName());
         FUnits = source->FUnits.view();
-        FGroup = source->FGroup.view();
     }
 }
 

@@ -4,12 +4,15 @@
 
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Params/unCaInputCompParam.h"
+#include "BusiModel/Statistics/unCaCharactorList.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Statistics/unCaQuota.h"
 #include "Forms/Summaries/FarCompSelQDDEScene.h"
+#include "Forms/Summaries/kvldQDDECharacteristics.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +181,43 @@ TEST_F(TQDDEAssignScene, DeletingTheLastStatisticOfABillRemovesItWithItsQuotas)
     EXPECT_TRUE(Assign().DeleteStatistic(beam));
     EXPECT_EQ(items.GetCount(), 0);
     EXPECT_EQ(Group(0).GetQtyStatList().GetCount(), 1) << "the unbound statistic of the scene";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TQDDEAssignScene, CharacteristicsTakeTheRelatedSummarysParameterValues)
+{
+    TCaProject& project = Open("2013");
+    TCaCompQtyStat* pillars = Assign().AddBillToSummary("010502001", &Group(0));
+    auto& bill = *dynamic_cast<TCaListing*>(pillars->GetItem());
+    ASSERT_EQ(bill.GetCharactorList().GetCount(), 1) << "read from the bill library";
+    TCaCharactorItem* grade = bill.GetCharactorList().GetCharactor(0);
+    EXPECT_EQ(grade->GetName(), "混凝土强度等级");
+    EXPECT_FALSE(grade->GetIsModify());
+
+    const std::vector<TObject*> related = kvld::RelatedComponentRows(pillars);
+    ASSERT_EQ(related.size(), 1u);
+    EXPECT_EQ(related[0], &Group(0));
+    std::vector<TCaInputParamCond*> params = kvld::ComponentParamRows(related[0]);
+    ASSERT_FALSE(params.empty());
+    // A parameter named like the characteristic gives its value; a set one is kept.
+    params[0]->SetName("混凝土强度等级");
+    params[0]->SetValue("C30");
+    kvld::ApplyParamValues(bill, params);
+    EXPECT_EQ(grade->GetContent(), "C30");
+    params[0]->SetValue("C35");
+    kvld::ApplyParamValues(bill, params);
+    EXPECT_EQ(grade->GetContent(), "C30");
+
+    Messages();
+    EXPECT_FALSE(kvld::FillCharacteristicFromParam(nullptr, grade, &project));
+    EXPECT_FALSE(kvld::FillCharacteristicFromParam(params[0], nullptr, &project));
+    EXPECT_EQ(Messages(), (Strings{"请选择相关构件的参数值！", "请选择项目特征！"}));
+    EXPECT_TRUE(kvld::FillCharacteristicFromParam(params[0], grade, &project));
+    EXPECT_EQ(grade->GetContent(), "C35");
+    EXPECT_TRUE(kvld::RelatedComponentRows(Group(0).GetQtyStatList().EntryAt(0)).empty()) << "a row without a bill";
 }
 
 } // namespace
