@@ -6,13 +6,17 @@
 #include "Forms/Summaries/kvldFarCompSelQDDE.h"
 #include "Library/Grid/unThunderDataProvider.h"
 
+#include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 class QAction;
 class QComboBox;
 class QTableWidget;
 class QTabWidget;
 class TCaCompQtyStat;
+class TCaInputParamCond;
 class TThunderGrid;
 
 class TfrmFarCompSelQDDE : public QWidget {
@@ -42,17 +46,31 @@ public:
     QAction& actDelCompQty() { return *FDelCompQty; }
     // The statistic of the statistics grid's current row; nullptr for none.
     TCaCompQtyStat* CurrentRowStat() const;
+    // The statistic of a data row of the statistics view; nullptr for none.
+    TCaCompQtyStat* StatOfRow(int DataRow) const;
     // A double click on a guide item adds its bill and makes its row current;
     // one on a guide quota adds it under the current row's bill.
     void AddGuideBill(int GuideRow);
     void AddGuideQuota(int QuotaRow);
+    // The page "项目特征" of the current statistics row.
+    QTableWidget& thgRelatedComponent() { return *FRelatedGrid; }
+    QTableWidget& thgComponentParam() { return *FParamGrid; }
+    QTableWidget& thgProjectCharacter() { return *FCharacterGrid; }
 
 private:
+    // A plain list of rows selected whole, not edited.
+    static QTableWidget* MakeList(QWidget* Parent, const char* Name, const QStringList& Titles);
     void BuildLibraryPages();
     void ShowLibraries();
     void ShowGuideItems();
     void ShowGuideQuotas();
     void SelectStatRow(TCaCompQtyStat* Stat);
+    void BuildCharacteristicsPage();
+    void BindStatGridEdits();
+    // The related summaries, their parameters and the bill's characteristics
+    // of the current statistics row.
+    void ShowCharacteristics();
+    void ShowComponentParams();
 
     kvld::TFarCompSelQDDE FLogic;
     TThunderDataProvider FTreeProvider;
@@ -68,5 +86,10 @@ private:
     QComboBox* FBillLibBox = nullptr;
     QComboBox* FQuotaLibBox = nullptr;
     QAction* FDelCompQty = nullptr;
+    QTableWidget* FRelatedGrid = nullptr;
+    QTableWidget* FParamGrid = nullptr;
+    QTableWidget* FCharacterGrid = nullptr;
+    std::vector<TObject*> FRelatedRows;
+    std::vector<TCaInputParamCond*> FParamRows;
     bool FFillingLibraries = false;
 };

@@ -24,9 +24,7 @@
 
 #include <algorithm>
 
-namespace {
-
-QTableWidget* MakeList(QWidget* Parent, const char* Name, const QStringList& Titles)
+QTableWidget* TfrmFarCompSelQDDE::MakeList(QWidget* Parent, const char* Name, const QStringList& Titles)
 {
     auto* list = new QTableWidget(0, Titles.size(), Parent);
     list->setObjectName(Name);
@@ -37,6 +35,8 @@ QTableWidget* MakeList(QWidget* Parent, const char* Name, const QStringList& Tit
     list->verticalHeader()->hide();
     return list;
 }
+
+namespace {
 
 void SetRowTexts(QTableWidget& List, int Row, std::initializer_list<std::string> Texts)
 {
@@ -113,13 +113,19 @@ void TfrmFarCompSelQDDE::BuildLibraryPages()
         menu.exec(FStatGrid->mapToGlobal(At));
     });
     FLogic.Assign().OnChanged = [this] { FLogic.SelectTreeRow(FLogic.GetTreeRow()); };
+    BuildCharacteristicsPage();
+    BindStatGridEdits();
+}
+
+TCaCompQtyStat* TfrmFarCompSelQDDE::StatOfRow(int DataRow) const
+{
+    auto* item = DataRow >= 0 ? dynamic_cast<TCaFarCompQtyStatViewItem*>(FLogic.StatView().GetRowObject(DataRow)) : nullptr;
+    return item ? item->GetStat() : nullptr;
 }
 
 TCaCompQtyStat* TfrmFarCompSelQDDE::CurrentRowStat() const
 {
-    const int row = FStatGrid->Row();
-    auto* item = row >= 1 ? dynamic_cast<TCaFarCompQtyStatViewItem*>(FLogic.StatView().GetRowObject(row - 1)) : nullptr;
-    return item ? item->GetStat() : nullptr;
+    return StatOfRow(FStatGrid->GridRowToDataRow(FStatGrid->Row()));
 }
 
 void TfrmFarCompSelQDDE::SelectStatRow(TCaCompQtyStat* Stat)
@@ -127,7 +133,7 @@ void TfrmFarCompSelQDDE::SelectStatRow(TCaCompQtyStat* Stat)
     for (int i = 0; Stat && i < FLogic.StatView().GetRowCount(); ++i)
         if (auto* item = dynamic_cast<TCaFarCompQtyStatViewItem*>(FLogic.StatView().GetRowObject(i));
             item && item->GetStat() == Stat) {
-            FStatGrid->SetRow(i + 1);
+            FStatGrid->SetRow(FStatGrid->DataRowToGridRow(i));
             return;
         }
 }
@@ -168,6 +174,7 @@ void TfrmFarCompSelQDDE::ShowGuideItems()
     if (!guides.empty())
         FGuideGrid->setCurrentCell(0, 1);
     ShowGuideQuotas();
+    ShowCharacteristics();
 }
 
 void TfrmFarCompSelQDDE::ShowGuideQuotas()

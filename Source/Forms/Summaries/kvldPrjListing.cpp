@@ -200,6 +200,10 @@ bool TPrjListing::UsePrjListing()
 void TPrjListing::RebindStatistic(TCaListing* Bill)
 {
     if (TCaCompQtyStat* source = StatOfRelatedRow(Bill, FRelatedRow); source && source != FTargetStat) {
+        // Copying takes the source's item path only: the old item must let go
+        // of this statistic first, or it would still count its quantity.
+        FTargetStat->Clear();
+        FTargetStat->LinkItem(nullptr);
         FTargetStat->Assign(source);
         FProject->GetQDDEItemList()->BindQtyStats(FTargetStat);
         return;

@@ -21,13 +21,18 @@
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "Forms/Summaries/FarCompSelQDDEScene.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
+#include "Forms/Summaries/fmPrjListing.h"
+#include "Forms/Summaries/kvldQDDEAssign.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
 #include "support/FarSummaryGrouping.h"
 #include "support/TestModel.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QTableWidget>
 
 namespace {
@@ -134,6 +139,11 @@ TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheGuidePageAddTheGuideBillAndItsQuo
     ASSERT_NE(dynamic_cast<TCaListing*>(bill->GetItem()), nullptr);
     EXPECT_EQ(bill->GetItem()->GetName(), "矩形柱");
     EXPECT_EQ(window.CurrentRowStat(), bill) << "the new bill's row is current";
+    // Its page "项目特征": the group using it and the bill's characteristic.
+    QApplication::processEvents();
+    ASSERT_EQ(window.thgRelatedComponent().rowCount(), 1);
+    ASSERT_EQ(window.thgProjectCharacter().rowCount(), 1);
+    EXPECT_EQ(window.thgProjectCharacter().item(0, 1)->text().toStdString(), "混凝土强度等级");
 
     doubleClick(quotas, 0);
     ASSERT_EQ(bill->GetCount(), 1);
@@ -144,6 +154,44 @@ TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheGuidePageAddTheGuideBillAndItsQuo
 
     window.actDelCompQty().trigger();
     EXPECT_EQ(bill->GetCount(), 0) << "the quota statistic went";
+}
+
+TEST_F(TFarCompSelQDDEWindow, ACodeTypedOnABillRowReusesAProjectBillThroughTheRelatedBillsDialog)
+{
+    TCaProject& project = Open("2013");
+    FForm.show();
+    FForm.FindAction("actFrmSumCompList")->trigger();
+    TfrmFarCompSummaryList& list = *FForm.GetFarCompSummaryList();
+    list.Logic().SelectRow(3);
+    list.Action("actSelQDDE")->trigger();
+    TfrmFarCompSelQDDE& window = Window();
+    kvld::TQDDEAssign& assign = window.Logic().Assign();
+    TCaFartherCompSummaryList& groups = *project.GetFarCompSummaryList();
+    TCaCompQtyStat* pillars = assign.AddBillToSummary("010505001", groups.EntryAt(0));
+    TCaCompQtyStat* beams = assign.AddBillToSummary("010101001", groups.EntryAt(1));
+    auto* own = static_cast<TCaStatItem*>(beams->GetItem());
+    ASSERT_EQ(window.Logic().GetCurFarSummary(), groups.EntryAt(1));
+    int row = 0;
+    while (window.StatOfRow(row) && window.StatOfRow(row) != beams)
+        ++row;
+    ASSERT_EQ(window.StatOfRow(row), beams);
+
+    // The project has a bill of the typed code: the dialog offers it and its
+    // statistic, and "引用工程清单" rebinds the beams' statistic to it.
+    std::vector<std::string> offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TfrmPrjListing*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        offered.push_back(dialog->windowTitle().toStdString());
+        dialog->AcUsePrjListing->trigger();
+    });
+    TThunderGrid& grid = window.thgCalcQty();
+    grid.SetEditText(1, grid.DataRowToGridRow(row), "010505001");
+    QApplication::processEvents();
+    EXPECT_EQ(offered, std::vector<std::string>{"相关工程清单"});
+    EXPECT_EQ(beams->GetItem(), pillars->GetItem());
+    EXPECT_EQ(own->GetStatCount(), 0) << "the beams' own bill no longer counts them";
 }
 
 } // namespace

@@ -221,3 +221,53 @@ TEST_F(TQDDEAssignScene, CharacteristicsTakeTheRelatedSummarysParameterValues)
 }
 
 } // namespace
+
+namespace {
+
+// Counts what the project tells its other observers.
+class TCountingObserver : public TObject, public ICaProjectObserver {
+    KVLD_CLASS(TCountingObserver, TObject)
+
+public:
+    void ProjectChanged(TCaProject*) override { ++FTold; }
+    int FTold = 0;
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TCountingObserver, TObject, nullptr, {})
+
+namespace {
+
+TEST_F(TQDDEAssignScene, AQuotaTypedOnAQuotaRowChangesTheItemForEveryUserAndEachEditTellsTheProject)
+{
+    TCaProject& project = Open("2013");
+    TCountingObserver observer;
+    project.AddObserver(&observer);
+    TCaCompQtyStat* pillars = Assign().AddBillToSummary("010505001", &Group(0));
+    TCaCompQtyStat* beams = Assign().AddBillToSummary("010505001", &Group(1));
+    ASSERT_EQ(beams->GetItem(), pillars->GetItem());
+    TCaCompQtyStat* first = Assign().AddQuotaToBill("A4-16", "土建", pillars);
+    TCaCompQtyStat* second = Assign().AddQuotaToBill("A4-16", "土建", beams);
+    ASSERT_EQ(second->GetItem(), first->GetItem()) << "the bill item's quota of that code";
+    EXPECT_EQ(observer.FTold, 4);
+    EXPECT_TRUE(Group(0).GetQtyStatList().GetIsCalculated());
+
+    EXPECT_EQ(Assign().ApplyTypedCode({kvld::TTypedCodeRow::Statistic, first}, "A4-20", "土建"), 0);
+    for (TCaCompQtyStat* stat : {first, second}) {
+        EXPECT_EQ(stat->GetItem()->GetCode(), "A4-20");
+        EXPECT_EQ(stat->GetItem()->GetName(), "矩形梁 C25");
+    }
+    EXPECT_EQ(observer.FTold, 5);
+
+    // A typed quota under a bill compares ignoring case and is refused.
+    Messages();
+    EXPECT_EQ(Assign().ApplyTypedCode({kvld::TTypedCodeRow::NewQuota, pillars}, "a4-20", "土建"), -1);
+    EXPECT_EQ(Messages(), Strings{"已经存在相同编号定额,无法添加!"});
+    EXPECT_EQ(Assign().ApplyTypedCode({kvld::TTypedCodeRow::NewQuota, pillars}, "A4'99", "土建"), 0);
+    ASSERT_EQ(pillars->GetCount(), 2);
+    EXPECT_EQ(pillars->EntryAt(1)->GetItem()->GetName(), "带引号的定额");
+    project.RemoveObserver(&observer);
+}
+
+} // namespace
