@@ -21,9 +21,12 @@
 #include "BusiModel/Statistics/unCaSysCompSummary.h"
 #include "Forms/MainWindow/MainWindowScene.h"
 #include "Forms/Summaries/fmFarCompSelQDDE.h"
+#include "Forms/Summaries/fmFarCompSummaryList.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "support/FarSummaryGrouping.h"
 #include "support/TestModel.h"
+
+#include <QAction>
 
 #include <filesystem>
 #include <initializer_list>
@@ -94,6 +97,17 @@ struct TFarCompSelQDDEWindow : TMainWindowScene {
         project.Options().DELibName = QuotaLib;
         Window().Activate(nullptr, nullptr, &project);
         return project;
+    }
+    // The summary list's "套清单定额" on a row of the list, as a user opens
+    // the window.
+    TfrmFarCompSelQDDE& ShowFromSummaryList(int Row)
+    {
+        FForm.show();
+        FForm.FindAction("actFrmSumCompList")->trigger();
+        TfrmFarCompSummaryList& list = *FForm.GetFarCompSummaryList();
+        list.Logic().SelectRow(Row);
+        list.Action("actSelQDDE")->trigger();
+        return Window();
     }
     // A library summary of the store that matches the pillars' member, with
     // guide items (ListCode, SumCode).

@@ -112,12 +112,7 @@ TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheGuidePageAddTheGuideBillAndItsQuo
 {
     TCaProject& project = Open("2013");
     AddGuide(kvld::SystemComponentStore(), {{"010502001", "体积"}});
-    FForm.show();
-    FForm.FindAction("actFrmSumCompList")->trigger();
-    TfrmFarCompSummaryList& list = *FForm.GetFarCompSummaryList();
-    list.Logic().SelectRow(1);
-    list.Action("actSelQDDE")->trigger();
-    TfrmFarCompSelQDDE& window = Window();
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(1);
     ASSERT_TRUE(window.isVisible());
     EXPECT_EQ(window.cmbSpec().currentText().toStdString(), "国标2013");
     EXPECT_EQ(window.cbbQuato().currentText().toStdString(), "闽土建2005");
@@ -159,12 +154,7 @@ TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheGuidePageAddTheGuideBillAndItsQuo
 TEST_F(TFarCompSelQDDEWindow, ACodeTypedOnABillRowReusesAProjectBillThroughTheRelatedBillsDialog)
 {
     TCaProject& project = Open("2013");
-    FForm.show();
-    FForm.FindAction("actFrmSumCompList")->trigger();
-    TfrmFarCompSummaryList& list = *FForm.GetFarCompSummaryList();
-    list.Logic().SelectRow(3);
-    list.Action("actSelQDDE")->trigger();
-    TfrmFarCompSelQDDE& window = Window();
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(3);
     kvld::TQDDEAssign& assign = window.Logic().Assign();
     TCaFartherCompSummaryList& groups = *project.GetFarCompSummaryList();
     TCaCompQtyStat* pillars = assign.AddBillToSummary("010505001", groups.EntryAt(0));
