@@ -18,6 +18,7 @@ class QTabWidget;
 class TCaCompQtyStat;
 class TCaInputParamCond;
 class TThunderGrid;
+class TframSearch;
 
 class TfrmFarCompSelQDDE : public QWidget {
     Q_OBJECT
@@ -50,6 +51,10 @@ public:
     TCaCompQtyStat* StatOfRow(int DataRow) const;
     // A double click on a guide item adds its bill and makes its row current;
     // one on a guide quota adds it under the current row's bill.
+    // A plain list of rows selected whole, not edited.
+    static QTableWidget* MakeList(QWidget* Parent, const char* Name, const QStringList& Titles);
+    TframSearch& framBillSearch() { return *FBillSearch; }
+    TframSearch& framQuotaSearch() { return *FQuotaSearch; }
     void AddGuideBill(int GuideRow);
     void AddGuideQuota(int QuotaRow);
     // The page "项目特征" of the current statistics row.
@@ -58,8 +63,6 @@ public:
     QTableWidget& thgProjectCharacter() { return *FCharacterGrid; }
 
 private:
-    // A plain list of rows selected whole, not edited.
-    static QTableWidget* MakeList(QWidget* Parent, const char* Name, const QStringList& Titles);
     void BuildLibraryPages();
     void ShowLibraries();
     void ShowGuideItems();
@@ -71,6 +74,7 @@ private:
     // of the current statistics row.
     void ShowCharacteristics();
     void ShowComponentParams();
+    void LocateInSearches();
 
     kvld::TFarCompSelQDDE FLogic;
     TThunderDataProvider FTreeProvider;
@@ -86,6 +90,8 @@ private:
     QComboBox* FBillLibBox = nullptr;
     QComboBox* FQuotaLibBox = nullptr;
     QAction* FDelCompQty = nullptr;
+    TframSearch* FBillSearch = nullptr;
+    TframSearch* FQuotaSearch = nullptr;
     QTableWidget* FRelatedGrid = nullptr;
     QTableWidget* FParamGrid = nullptr;
     QTableWidget* FCharacterGrid = nullptr;

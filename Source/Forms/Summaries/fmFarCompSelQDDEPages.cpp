@@ -9,6 +9,7 @@
 #include "BusiModel/Statistics/unCaCompQtyStatList.h"
 #include "BusiModel/Statistics/unCaFarCompQtyStatView.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "Forms/Summaries/fmSearchFrame.h"
 #include "Forms/Summaries/kvldQDDEAssign.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QTabWidget>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -45,7 +47,8 @@ void SetRowTexts(QTableWidget& List, int Row, std::initializer_list<std::string>
         List.setItem(Row, col++, new QTableWidgetItem(QString::fromStdString(text)));
 }
 
-QComboBox* MakeLibraryBox(QWidget* Page, const char* Name, const char* Caption)
+// The page's library list above its search frame.
+QComboBox* MakeLibraryBox(QWidget* Page, const char* Name, const char* Caption, TframSearch* Search)
 {
     auto* layout = new QVBoxLayout(Page);
     auto* line = new QHBoxLayout;
@@ -54,7 +57,7 @@ QComboBox* MakeLibraryBox(QWidget* Page, const char* Name, const char* Caption)
     box->setObjectName(Name);
     line->addWidget(box, 1);
     layout->addLayout(line);
-    layout->addStretch(1);
+    layout->addWidget(Search, 1);
     return box;
 }
 
@@ -77,8 +80,28 @@ void TfrmFarCompSelQDDE::BuildLibraryPages()
     FGuideQuotaGrid = MakeList(guidePage, "dbgrdCompListQ", {"编码", "名称", "单位", "专业"});
     guideLayout->addWidget(FGuideGrid, 1);
     guideLayout->addWidget(FGuideQuotaGrid, 1);
-    FBillLibBox = MakeLibraryBox(FSelPages->widget(1), "cmbSpec", "当前清单库:");
-    FQuotaLibBox = MakeLibraryBox(FSelPages->widget(2), "cbbQuato", "当前定额库:");
+    FBillSearch = new TframSearch(FLogic.Assign().BillSearch(), {{"No", "编码"}, {"Name", "名称"}, {"Unit", "单位"}},
+                                  FSelPages->widget(1));
+    FBillSearch->dbgResults->setObjectName("dbgAllQuotaListing");
+    FQuotaSearch = new TframSearch(FLogic.Assign().QuotaSearch(), {{"QNo", "编号"}, {"QName", "名称"}, {"Unit", "单位"}},
+                                   FSelPages->widget(2));
+    FQuotaSearch->dbgResults->setObjectName("dbgrd1");
+    FBillLibBox = MakeLibraryBox(FSelPages->widget(1), "cmbSpec", "当前清单库:", FBillSearch);
+    FQuotaLibBox = MakeLibraryBox(FSelPages->widget(2), "cbbQuato", "当前定额库:", FQuotaSearch);
+    FBillSearch->OnResultDoubleClick = [this](int Row) {
+        if (!FLogic.CheckSummaryReady())
+            return;
+        if (FLogic.Assign().AddBillToSummary(FLogic.Assign().BillSearch().ResultText(Row, "No"), FLogic.GetCurFarSummary()))
+            FStatGrid->setFocus();
+    };
+    FQuotaSearch->OnResultDoubleClick = [this](int Row) {
+        if (!FLogic.CheckSummaryReady())
+            return;
+        SelectStatRow(FLogic.Assign().AddQuotaToBill(FLogic.Assign().QuotaSearch().ResultText(Row, "QNo"),
+                                                     FLogic.Assign().GetQuotaLibCode(),
+                                                     kvld::TQDDEAssign::CurrentBillStat(CurrentRowStat())));
+    };
+    connect(FSelPages, &QTabWidget::currentChanged, this, [this](int) { LocateInSearches(); });
 
     connect(FGuideGrid, &QTableWidget::cellDoubleClicked, this, [this](int Row, int) { AddGuideBill(Row); });
     connect(FGuideQuotaGrid, &QTableWidget::cellDoubleClicked, this, [this](int Row, int) { AddGuideQuota(Row); });
@@ -92,12 +115,14 @@ void TfrmFarCompSelQDDE::BuildLibraryPages()
         if (!FFillingLibraries) {
             FLogic.Assign().ChooseBillLibrary(Text.toStdString());
             FBillLibBox->setToolTip(Text);
+            FBillSearch->ShowFrame();
         }
     });
     connect(FQuotaLibBox, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
         if (!FFillingLibraries) {
             FLogic.Assign().ChooseQuotaLibrary(Text.toStdString());
             FQuotaLibBox->setToolTip(Text);
+            FQuotaSearch->ShowFrame();
         }
     });
 
@@ -162,6 +187,25 @@ void TfrmFarCompSelQDDE::ShowLibraries()
     FillBox(*FBillLibBox, FLogic.Assign().BillLibraries(), FLogic.Assign().SelectedBillLibrary());
     FillBox(*FQuotaLibBox, FLogic.Assign().QuotaLibraries(), FLogic.Assign().SelectedQuotaLibrary());
     FFillingLibraries = false;
+    FBillSearch->ShowFrame();
+    FQuotaSearch->ShowFrame();
+}
+
+void TfrmFarCompSelQDDE::LocateInSearches()
+{
+    const auto& guides = FLogic.Assign().GuideItems();
+    const auto& quotas = FLogic.Assign().GuideQuotas();
+    const int guideRow = FGuideGrid->currentRow();
+    const int quotaRow = std::max(FGuideQuotaGrid->currentRow(), 0);
+    if (FSelPages->currentIndex() == 1) {
+        const std::string number = guideRow >= 0 && guideRow < static_cast<int>(guides.size())
+                                       ? guides[guideRow]->GetListCode()
+                                       : std::string();
+        FBillSearch->ShowResults(FLogic.Assign().LocateBillInSearch(number));
+    } else if (FSelPages->currentIndex() == 2) {
+        const std::string number = quotaRow < static_cast<int>(quotas.size()) ? quotas[quotaRow].FQNo : std::string();
+        FQuotaSearch->ShowResults(FLogic.Assign().LocateQuotaInSearch(number));
+    }
 }
 
 void TfrmFarCompSelQDDE::ShowGuideItems()

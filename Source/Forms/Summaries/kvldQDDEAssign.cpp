@@ -38,6 +38,15 @@ bool FileExists(const fs::path& File)
     return !File.empty() && fs::is_regular_file(File, error);
 }
 
+// The quota libraries whose search runs over "Quato" by work code.
+bool OneOfQuatoSearchLibraries(std::string_view Name)
+{
+    for (std::string_view library : {"津装饰2008", "津土建2008", "闽土建2005", "闽装饰2005"})
+        if (Name == library)
+            return true;
+    return false;
+}
+
 void Warn(std::string_view Text) { Notifier().ShowMessage(TMessageKind::Warning, Text, "警告"); }
 
 TCaCompQtyStat* NewStat(TObject* Owner)
@@ -59,6 +68,8 @@ void TQDDEAssign::Activate()
     FillLibraryLists();
     OpenLibraries();
     FQuotaLibCode = GetQuotaLibraryCode(FSelectedQuota.empty() ? FCurLibName : FSelectedQuota);
+    SetupBillSearch();
+    SetupQuotaSearch();
 }
 
 void TQDDEAssign::FillLibraryLists()
@@ -125,6 +136,7 @@ void TQDDEAssign::ChooseBillLibrary(std::string_view Name)
     project->SetQDLibName(FCurLibName);
     FSelectedBill = FCurLibName;
     OpenBillLibrary(FCurLibName);
+    SetupBillSearch();
 }
 
 void TQDDEAssign::ChooseQuotaLibrary(std::string_view Name)
@@ -137,6 +149,85 @@ void TQDDEAssign::ChooseQuotaLibrary(std::string_view Name)
     FSelectedQuota = FCurLibName;
     FQuotaLibCode = GetQuotaLibraryCode(FCurLibName);
     OpenQuotaLibrary(FCurLibName);
+    SetupQuotaSearch();
+}
+
+// ---- searches ---------------------------------------------------------------------
+
+void TQDDEAssign::SetupBillSearch()
+{
+    FBillSearch.Reset();
+    FBillSearch.SetEnabled(false);
+    if (!Project() || FBillDatabase.empty())
+        return;
+    try {
+        FBillSearch.SetConnection(FBillDatabase);
+        FBillSearch.SetTypeTree("ListType", "Code", 2, "Name");
+        FBillSearch.SetSearchSource("Listing", "LTCode",
+                                    R"(select * from "Listing" where "LTCode" like '01%' order by "No")", "Name", "Spell",
+                                    "No");
+        for (const auto& [field, caption] : {std::pair{"All", "所有字段"}, std::pair{"No", "编号"},
+                                             std::pair{"Name", "名称"}, std::pair{"Unit", "单位"}})
+            FBillSearch.AddSearchField(field, caption, 1);
+        FBillSearch.SetFieldIndex(0);
+        FBillSearch.SetEnabled(true);
+    } catch (const std::exception&) {
+        FBillSearch.Reset();
+        ShowInformation("打开清单库失败！");
+    }
+}
+
+void TQDDEAssign::SetupQuotaSearch()
+{
+    FQuotaSearch.Reset();
+    FQuotaSearch.SetEnabled(false);
+    if (!Project() || FQuotaDatabase.empty())
+        return;
+    try {
+        FQuotaSearch.SetConnection(FQuotaDatabase);
+        FQuotaSearch.SetTypeTree("Section", "SectionCode", 2, "SectionName");
+        if (OneOfQuatoSearchLibraries(FCurLibName))
+            FQuotaSearch.SetSearchSource(
+                "Quato", "WorkCode",
+                R"(select * from "Quato" where "WorkCode" like '01%' or "WorkCode" like'18%' order by "SQno")", "QName",
+                "Spell", "SQno");
+        else
+            FQuotaSearch.SetSearchSource(
+                "Quota", "SectionCode",
+                R"(select * from "Quota" where "SectionCode" like '01%' or "WorkCode" like'18%')", "QName", "Spell", "");
+        for (const auto& [field, caption] : {std::pair{"All", "所有字段"}, std::pair{"QNo", "编号"},
+                                             std::pair{"QName", "名称"}, std::pair{"Unit", "单位"}})
+            FQuotaSearch.AddSearchField(field, caption, 1);
+        FQuotaSearch.SetFieldIndex(0);
+        FQuotaSearch.SetEnabled(true);
+    } catch (const std::exception& error) {
+        FQuotaSearch.Reset();
+        ShowInformation(std::string("打开定额库失败！原因：") + error.what());
+    }
+}
+
+int TQDDEAssign::LocateBillInSearch(std::string_view BillNo)
+{
+    if (FSelectedBill.empty()) {
+        FBillSearch.CloseResults();
+        return -1;
+    }
+    if (BillNo.empty())
+        return 0;
+    FBillSearch.SelectTypeNode(BillNo.substr(0, 2));
+    return FBillSearch.FindResult("No", BillNo);
+}
+
+int TQDDEAssign::LocateQuotaInSearch(std::string_view QuotaNo)
+{
+    if (FSelectedQuota.empty()) {
+        FQuotaSearch.CloseResults();
+        return -1;
+    }
+    if (QuotaNo.empty())
+        return 0;
+    FQuotaSearch.SelectTypeNode(QuotaNo.size() > 3 ? QuotaNo.substr(3, 2) : std::string_view());
+    return FQuotaSearch.FindResult("QNo", QuotaNo);
 }
 
 // ---- guide items ----------------------------------------------------------------

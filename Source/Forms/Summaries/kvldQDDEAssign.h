@@ -6,6 +6,7 @@
 // the undo store (its history is cleared afterwards) and is followed by the
 // window's refresh: change message 2026, recalculation, observers told.
 #include "Forms/Summaries/kvldQDDELibraries.h"
+#include "Forms/Summaries/kvldSearchFrame.h"
 
 #include <filesystem>
 #include <functional>
@@ -65,6 +66,21 @@ public:
     const std::string& GetQuotaLibCode() const { return FQuotaLibCode; }
     // The library the user worked with last (a quota library by default).
     const std::string& GetCurLibName() const { return FCurLibName; }
+
+    // ---- searches ----
+    // The bill search over "Listing" by type "ListType"; "打开清单库失败！" when
+    // it cannot be set up. Without a bill library the frame is only reset.
+    void SetupBillSearch();
+    // The quota search over "Quato" or "Quota" (by the current-library name)
+    // by type "Section"; "打开定额库失败！原因：" and the reason when it fails.
+    void SetupQuotaSearch();
+    TSearchFrame& BillSearch() { return FBillSearch; }
+    TSearchFrame& QuotaSearch() { return FQuotaSearch; }
+    // The results of the number's type (its first two characters for a bill,
+    // characters 4 and 5 for a quota) and the record of that number in them;
+    // -1 (results closed) without the library.
+    int LocateBillInSearch(std::string_view BillNo);
+    int LocateQuotaInSearch(std::string_view QuotaNo);
 
     // ---- guide items ----
     void FillGuideItems();
@@ -129,6 +145,8 @@ private:
     std::filesystem::path FQuotaDatabase;
     std::vector<TCaGuidItem*> FGuideItems;
     std::vector<TGuideQuota> FGuideQuotas;
+    TSearchFrame FBillSearch;
+    TSearchFrame FQuotaSearch;
 };
 
 } // namespace kvld

@@ -22,6 +22,7 @@
 #include "Forms/Summaries/FarCompSelQDDEScene.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
 #include "Forms/Summaries/fmPrjListing.h"
+#include "Forms/Summaries/fmSearchFrame.h"
 #include "Forms/Summaries/kvldQDDEAssign.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "support/FarSummaryGrouping.h"
@@ -32,6 +33,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QTableWidget>
 
@@ -182,6 +185,33 @@ TEST_F(TFarCompSelQDDEWindow, ACodeTypedOnABillRowReusesAProjectBillThroughTheRe
     EXPECT_EQ(offered, std::vector<std::string>{"相关工程清单"});
     EXPECT_EQ(beams->GetItem(), pillars->GetItem());
     EXPECT_EQ(own->GetStatCount(), 0) << "the beams' own bill no longer counts them";
+}
+
+TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheSearchResultsAddABillAndAQuota)
+{
+    TCaProject& project = Open("2013");
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(1);
+    window.pgcSel().setCurrentIndex(1);
+    QTableWidget& bills = *window.framBillSearch().dbgResults;
+    ASSERT_EQ(bills.rowCount(), 5);
+    window.framBillSearch().edtSearch->setText("矩形梁");
+    window.framBillSearch().btnSearch->click();
+    ASSERT_EQ(bills.rowCount(), 1);
+    emit bills.cellDoubleClicked(0, 0);
+    TCaCompQtyStatList& stats = project.GetFarCompSummaryList()->EntryAt(0)->GetQtyStatList();
+    ASSERT_EQ(stats.GetCount(), 2);
+    TCaCompQtyStat* bill = stats.EntryAt(1);
+    EXPECT_EQ(bill->GetItem()->GetCode(), "010503002");
+
+    window.thgCalcQty().SetRow(window.thgCalcQty().DataRowToGridRow(1));
+    window.pgcSel().setCurrentIndex(2);
+    QTableWidget& quotas = *window.framQuotaSearch().dbgResults;
+    ASSERT_EQ(quotas.rowCount(), 3);
+    ASSERT_EQ(quotas.item(1, 0)->text().toStdString(), "A4-20");
+    emit quotas.cellDoubleClicked(1, 0);
+    ASSERT_EQ(bill->GetCount(), 1);
+    EXPECT_EQ(bill->EntryAt(0)->GetItem()->GetName(), "矩形梁 C25");
+    EXPECT_TRUE(FNotifier.FMessages.empty());
 }
 
 } // namespace

@@ -271,3 +271,40 @@ TEST_F(TQDDEAssignScene, AQuotaTypedOnAQuotaRowChangesTheItemForEveryUserAndEach
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TQDDEAssignScene, SearchesListTypesFindTextsAndLocateNumbers)
+{
+    Open("2013");
+    kvld::TSearchFrame& bills = Assign().BillSearch();
+    ASSERT_TRUE(bills.GetEnabled());
+    ASSERT_EQ(bills.TypeNodes().size(), 1u) << "two-character codes only";
+    EXPECT_EQ(bills.TypeNodes()[0].FName, "建筑工程");
+    EXPECT_EQ(bills.Fields().size(), 4u);
+    EXPECT_EQ(bills.ResultCount(), 5) << "the start query: every bill of type 01";
+    EXPECT_EQ(bills.ResultText(1, "No"), "0105'09") << "ordered by number";
+
+    struct TCase {
+        int FField;
+        const char* FText;
+        int FCount;
+    };
+    for (const TCase& c : {TCase{2, "矩形", 2}, TCase{0, "YLB", 1}, TCase{1, "0105'", 1}, TCase{3, "m2", 1}}) {
+        SCOPED_TRACE(c.FText);
+        bills.SetFieldIndex(c.FField);
+        bills.Search(c.FText);
+        EXPECT_EQ(bills.ResultCount(), c.FCount);
+    }
+    EXPECT_EQ(Assign().LocateBillInSearch("010503002"), 3);
+    EXPECT_EQ(Assign().LocateBillInSearch("9"), 0) << "no type node; the first record";
+
+    kvld::TSearchFrame& quotas = Assign().QuotaSearch();
+    EXPECT_EQ(quotas.ResultCount(), 3);
+    EXPECT_EQ(Assign().LocateQuotaInSearch("A4-20"), 1);
+    Assign().ChooseQuotaLibrary("其它定额");
+    EXPECT_EQ(quotas.ResultCount(), 1) << "a library of the other kind searches \"Quota\"";
+    EXPECT_EQ(quotas.ResultText(0, "QName"), "人工挖土方");
+}
+
+} // namespace
