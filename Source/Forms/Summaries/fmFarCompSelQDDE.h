@@ -75,6 +75,8 @@ private:
     void ShowCharacteristics();
     void ShowComponentParams();
     void LocateInSearches();
+    // The guide items and their quotas follow the statistics row.
+    void FollowStatRow();
 
     kvld::TFarCompSelQDDE FLogic;
     TThunderDataProvider FTreeProvider;

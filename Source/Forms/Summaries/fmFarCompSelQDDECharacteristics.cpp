@@ -67,7 +67,13 @@ void TfrmFarCompSelQDDE::BuildCharacteristicsPage()
     });
     // The grid moves its current row after telling; the page follows then.
     FStatGrid->OnSelectCell = [this](TThunderGrid*, int, int, bool&) {
-        QMetaObject::invokeMethod(this, [this] { ShowCharacteristics(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                FollowStatRow();
+                ShowCharacteristics();
+            },
+            Qt::QueuedConnection);
     };
 }
 

@@ -9,6 +9,7 @@
 #include "BusiModel/Statistics/unCaCompQtyStatList.h"
 #include "BusiModel/Statistics/unCaFarCompQtyStatView.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Statistics/unCaStatItem.h"
 #include "Forms/Summaries/fmSearchFrame.h"
 #include "Forms/Summaries/kvldQDDEAssign.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -219,6 +220,26 @@ void TfrmFarCompSelQDDE::ShowGuideItems()
         FGuideGrid->setCurrentCell(0, 1);
     ShowGuideQuotas();
     ShowCharacteristics();
+}
+
+void TfrmFarCompSelQDDE::FollowStatRow()
+{
+    // The bill number of the row: its bill's, or the bill's above a quota.
+    TCaCompQtyStat* stat = CurrentRowStat();
+    TCaCompQtyStat* bill = kvld::TQDDEAssign::CurrentBillStat(stat);
+    const std::string number = bill && bill->GetItem() ? bill->GetItem()->GetCode() : std::string();
+    const auto& guides = FLogic.Assign().GuideItems();
+    const auto found = std::find_if(guides.begin(), guides.end(),
+                                    [&](const TCaGuidItem* Guide) { return Guide->GetListCode() == number; });
+    {
+        const QSignalBlocker blocker(FGuideGrid);
+        if (found != guides.end())
+            FGuideGrid->setCurrentCell(static_cast<int>(found - guides.begin()), 1);
+        else if (!guides.empty())
+            FGuideGrid->setCurrentCell(0, 1);
+    }
+    FLogic.Assign().LoadGuideQuotasFor(number);
+    ShowGuideQuotas();
 }
 
 void TfrmFarCompSelQDDE::ShowGuideQuotas()
