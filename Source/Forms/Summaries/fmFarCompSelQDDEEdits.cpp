@@ -9,6 +9,7 @@
 #include "Forms/Summaries/fmPrjListing.h"
 #include "Forms/Summaries/fmPrjListingReplace.h"
 #include "Forms/Summaries/kvldQDDEAssign.h"
+#include "Forms/Summaries/kvldSummaryGrid.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 void TfrmFarCompSelQDDE::BindStatGridEdits()
@@ -30,6 +31,15 @@ void TfrmFarCompSelQDDE::BindStatGridEdits()
             return;
         HRValue = FLogic.Assign().ApplyTypedCode({kvld::TTypedCodeRow::Statistic, StatOfRow(ARow)}, Value.AsString(),
                                                  FLogic.Assign().GetCurLibName());
+    };
+    // A code whose suffix a merge changed shows red.
+    FStatGrid->OnGetCellParams = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                        TThunderFont& AFont, QColor& Background) {
+        kvld::MarkErrorCells(Grid, ACol, ARow, FieldName, AFont, Background);
+        if (FieldName != "DispCode" || ARow < Grid->TitleRows())
+            return;
+        if (TCaCompQtyStat* stat = StatOfRow(Grid->GridRowToDataRow(ARow)); stat && stat->GetIsListingSubCodeChanged())
+            AFont.Color = Qt::red;
     };
     FLogic.Assign().ShowPrjListing = [this](kvld::TPrjListing& Listing) {
         TfrmPrjListing dialog(Listing, this);

@@ -185,6 +185,17 @@ TEST_F(TFarCompSelQDDEWindow, ACodeTypedOnABillRowReusesAProjectBillThroughTheRe
     EXPECT_EQ(offered, std::vector<std::string>{"相关工程清单"});
     EXPECT_EQ(beams->GetItem(), pillars->GetItem());
     EXPECT_EQ(own->GetStatCount(), 0) << "the beams' own bill no longer counts them";
+
+    // A code whose suffix a merge changed is drawn red.
+    const auto codeColour = [&] {
+        TThunderFont font;
+        QColor background;
+        grid.OnGetCellParams(&grid, 1, grid.DataRowToGridRow(row), "DispCode", font, background);
+        return font.Color;
+    };
+    EXPECT_NE(codeColour(), QColor(Qt::red));
+    beams->SetIsListingSubCodeChanged(true);
+    EXPECT_EQ(codeColour(), QColor(Qt::red));
 }
 
 TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheSearchResultsAddABillAndAQuota)
