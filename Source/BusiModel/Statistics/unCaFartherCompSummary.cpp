@@ -58,10 +58,8 @@ void TCaFartherCompSummary::AddCompSummary(TCaCompSummary* CompSummary)
 void TCaFartherCompSummary::MergeSumConds(TCaCompSummary* CompSummary)
 {
     TCaCompSumCondList& source = CompSummary->GetCompSumCondList();
-    if (FSumConds.GetCount() == 0) {
-        FSumConds.Assign(&source);
-        return;
-    }
+    // The first member's conditions are copied like every later member's, so
+    // that they keep their quantity group (a condition's Assign leaves it).
     FSumConds.MergeFrom(source);
 }
 

@@ -19,9 +19,20 @@ using TColumn = kvld::TSummaryGridColumn;
 
 const TColumn kTreeColumns[] = {{"Index", "序号", 55, true}, {"DisplayName", "名称", 180, true}};
 const TColumn kStatColumns[] = {
-    {"Index", "序号", 40, true},       {"DispCode", "编码", 110, true},       {"DisplayName", "名称", 200, true},
-    {"Units", "单位", 50, true},       {"SumCode", "汇总代码", 110, true},    {"AdjCoefExpr", "系数", 60, true},
-    {"DisPlayMathExpr", "表达式", 200, true},
+    {"Index", "序号", 40, true},
+    {"DispCode", "编码", 110, true, tgbsEllipsis},
+    {"AdjCoefExpr", "系数", 60, true},
+    {"DisplayName", "清单/定额名称", 200, true},
+    {"Units", "单位", 50, true},
+    {"SumCode", "合计项名", 110, true},
+    {"DisPlayMathExpr", "工程量", 200, true},
+    {"UnitCoef", "换算系数", 60, false},
+    {"DisPlayQty", "工程量", 60, false},
+    {"Concrete", "砼强度", 60, false},
+    {"Notes", "备注", 60, false},
+    {"Qty", "工程量", 60, false},
+    {"MathExpr", "数值计算式", 60, false},
+    {"QtyExpr", "合计计算公式", 60, false},
 };
 const TColumn kComponentColumns[] = {
     {"Index", "序号", 35, true},           {"Floor", "楼层", 60, true},    {"Location", "位置", 150, true},
@@ -79,6 +90,7 @@ TfrmFarCompSelQDDE::TfrmFarCompSelQDDE(QWidget* Parent) : QWidget(Parent, Qt::Wi
     FPages->addTab(statPage, "清单/定额 ");
     FComponentGrid = MakeGrid(FPages, "thgCompSumSearch", FComponentProvider, FLogic.ComponentView(), kComponentColumns);
     FPages->addTab(FComponentGrid, "汇总构件属性");
+    BuildLibraryPages();
 
     FLogic.IsShowing = [this] { return isVisible(); };
     FLogic.OnRowsChanged = [this] { ShowRows(); };
@@ -120,6 +132,8 @@ void TfrmFarCompSelQDDE::ShowRows()
     FTreeProvider.RefreshView();
     FStatProvider.RefreshView();
     FComponentProvider.RefreshView();
+    ShowLibraries();
+    ShowGuideItems();
     if (FLogic.GetTreeRow() >= 1)
         FTreeGrid->SetRow(FLogic.GetTreeRow());
 }

@@ -6,10 +6,19 @@
 #include "Forms/Summaries/kvldFarCompSelQDDE.h"
 #include "Library/Grid/unThunderDataProvider.h"
 
+#include <QStringList>
 #include <QWidget>
 
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QTableWidget;
 class QTabWidget;
+class TCaCompQtyStat;
+class TCaInputParamCond;
 class TThunderGrid;
+class TframSearch;
 
 class TfrmFarCompSelQDDE : public QWidget {
     Q_OBJECT
@@ -29,7 +38,46 @@ public:
     void ResetWindow();
     void ShowRows();
 
+    // The library pages (fmFarCompSelQDDEPages.cpp): the guide items and their
+    // quotas, the two library lists and the statistics grid's delete action.
+    QTableWidget& thgCompList() { return *FGuideGrid; }
+    QTableWidget& dbgrdCompListQ() { return *FGuideQuotaGrid; }
+    QComboBox& cmbSpec() { return *FBillLibBox; }
+    QComboBox& cbbQuato() { return *FQuotaLibBox; }
+    QAction& actDelCompQty() { return *FDelCompQty; }
+    // The statistic of the statistics grid's current row; nullptr for none.
+    TCaCompQtyStat* CurrentRowStat() const;
+    // The statistic of a data row of the statistics view; nullptr for none.
+    TCaCompQtyStat* StatOfRow(int DataRow) const;
+    // A double click on a guide item adds its bill and makes its row current;
+    // one on a guide quota adds it under the current row's bill.
+    // A plain list of rows selected whole, not edited.
+    static QTableWidget* MakeList(QWidget* Parent, const char* Name, const QStringList& Titles);
+    TframSearch& framBillSearch() { return *FBillSearch; }
+    TframSearch& framQuotaSearch() { return *FQuotaSearch; }
+    void AddGuideBill(int GuideRow);
+    void AddGuideQuota(int QuotaRow);
+    // The page "项目特征" of the current statistics row.
+    QTableWidget& thgRelatedComponent() { return *FRelatedGrid; }
+    QTableWidget& thgComponentParam() { return *FParamGrid; }
+    QTableWidget& thgProjectCharacter() { return *FCharacterGrid; }
+
 private:
+    void BuildLibraryPages();
+    void ShowLibraries();
+    void ShowGuideItems();
+    void ShowGuideQuotas();
+    void SelectStatRow(TCaCompQtyStat* Stat);
+    void BuildCharacteristicsPage();
+    void BindStatGridEdits();
+    // The related summaries, their parameters and the bill's characteristics
+    // of the current statistics row.
+    void ShowCharacteristics();
+    void ShowComponentParams();
+    void LocateInSearches();
+    // The guide items and their quotas follow the statistics row.
+    void FollowStatRow();
+
     kvld::TFarCompSelQDDE FLogic;
     TThunderDataProvider FTreeProvider;
     TThunderDataProvider FStatProvider;
@@ -39,4 +87,17 @@ private:
     TThunderGrid* FComponentGrid;
     QTabWidget* FPages;
     QTabWidget* FSelPages;
+    QTableWidget* FGuideGrid = nullptr;
+    QTableWidget* FGuideQuotaGrid = nullptr;
+    QComboBox* FBillLibBox = nullptr;
+    QComboBox* FQuotaLibBox = nullptr;
+    QAction* FDelCompQty = nullptr;
+    TframSearch* FBillSearch = nullptr;
+    TframSearch* FQuotaSearch = nullptr;
+    QTableWidget* FRelatedGrid = nullptr;
+    QTableWidget* FParamGrid = nullptr;
+    QTableWidget* FCharacterGrid = nullptr;
+    std::vector<TObject*> FRelatedRows;
+    std::vector<TCaInputParamCond*> FParamRows;
+    bool FFillingLibraries = false;
 };

@@ -10,6 +10,7 @@
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaQuota.h"
+#include "Forms/Summaries/kvldQDDEAssign.h"
 #include "Platform/Core/kvldNotifier.h"
 
 namespace kvld {
@@ -18,7 +19,7 @@ KVLD_DEFINE_CLASS(TFarCompSelQDDE, TObject, nullptr, {})
 
 TFarCompSelQDDE::TFarCompSelQDDE()
     : FTreeView(std::make_unique<TCaFarCompSummaryView>()), FStatView(std::make_unique<TCaFarCompQtyStatView>()),
-      FComponentView(std::make_unique<TCaFarCompSummaryDetailView>())
+      FComponentView(std::make_unique<TCaFarCompSummaryDetailView>()), FAssign(std::make_unique<TQDDEAssign>(*this))
 {
     // Members without components never appear; a group left empty neither.
     FTreeView->OnFilterRow = [](TObject* Object, bool& Accept) {
@@ -44,6 +45,7 @@ void TFarCompSelQDDE::Activate(TCaFartherCompSummary* FarSummary, TCaCompSummary
     FCurFarSummary = FarSummary;
     FCurSummary = Summary;
     FCurProject = Project;
+    FAssign->Activate();
     BindTree();
     BindStats();
 }
@@ -78,6 +80,7 @@ void TFarCompSelQDDE::BindStats()
     FStatView->DataBind();
     FComponentView->SetOwnerObject(FCurSummary ? static_cast<TObject*>(FCurSummary) : FCurFarSummary);
     FComponentView->DataBind();
+    FAssign->FillGuideItems();
     if (OnRowsChanged)
         OnRowsChanged();
 }

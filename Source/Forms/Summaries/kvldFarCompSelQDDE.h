@@ -2,8 +2,8 @@
 // What the bill and quota assignment window ("选择清单/定额") does without its
 // widgets: the secondary summaries with their member summaries, the
 // statistics of the current summary, its components, the quota library it
-// works with, and the stale flag of a hidden window. The library pages and the
-// edits of the statistics come later; this binds, refreshes and resets.
+// works with, and the stale flag of a hidden window. The libraries, guide items
+// and edits of the statistics are its TQDDEAssign.
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Platform/Core/TObject.h"
 
@@ -20,6 +20,8 @@ class TCaProject;
 
 namespace kvld {
 
+class TQDDEAssign;
+
 class TFarCompSelQDDE : public TObject, public ICaProjectObserver {
     KVLD_CLASS(TFarCompSelQDDE, TObject)
 
@@ -32,6 +34,7 @@ public:
     TCaFarCompSummaryView& TreeView() const { return *FTreeView; }
     TCaFarCompQtyStatView& StatView() const { return *FStatView; }
     TCaFarCompSummaryDetailView& ComponentView() const { return *FComponentView; }
+    TQDDEAssign& Assign() const { return *FAssign; }
 
     TCaProject* GetCurProject() const { return FCurProject; }
     TCaFartherCompSummary* GetCurFarSummary() const { return FCurFarSummary; }
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<TCaFarCompSummaryView> FTreeView;
     std::unique_ptr<TCaFarCompQtyStatView> FStatView;
     std::unique_ptr<TCaFarCompSummaryDetailView> FComponentView;
+    std::unique_ptr<TQDDEAssign> FAssign;
     TCaProject* FCurProject = nullptr;
     TCaFartherCompSummary* FCurFarSummary = nullptr;
     TCaCompSummary* FCurSummary = nullptr;

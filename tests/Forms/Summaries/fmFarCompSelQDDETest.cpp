@@ -16,55 +16,31 @@
 #include "BusiModel/Statistics/unCaFarCompSummaryView.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
-#include "Forms/MainWindow/MainWindowScene.h"
+#include "BusiModel/Statistics/unCaListing.h"
+#include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "Forms/Summaries/FarCompSelQDDEScene.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
+#include "Forms/Summaries/fmPrjListing.h"
+#include "Forms/Summaries/fmSearchFrame.h"
+#include "Forms/Summaries/kvldQDDEAssign.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
 #include "support/FarSummaryGrouping.h"
 #include "support/TestModel.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTableWidget>
 
 namespace {
 
-struct TFarCompSelQDDEWindow : kvld::test::TMainWindowScene {
-    kvld::test::TGroupBySubClass FGrouping;
-
-    // An open project of two pillars and a beam with their volumes; the
-    // pillars' group has one bill statistic.
-    TCaProject& OpenProject()
-    {
-        TCaDocument& document = kvld::AppContext()->NewDocument();
-        document.SetFolder((FDir.Path() / "套项" / "").string());
-        TCaProject& project = *document.GetProject();
-        project.CreateDefaultFloors();
-        project.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
-        auto* components = static_cast<kvld::test::TPlainList*>(project.AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
-        for (const auto& [name, subClass] : {std::pair{"KZ1", "框架柱"}, std::pair{"KZ1", "框架柱"}, std::pair{"KL1", "框架梁"}}) {
-            auto* component = components->AddNew<TCaComponent>();
-            component->SetName(name);
-            component->SetCompSubClass(subClass);
-            kvld::TUndoSuspendScope suspended;
-            TCaCompParamList* params = component->GetParamList();
-            TCaCompParam* qty = params->Items(
-                params->AddParam("体积", "体积", etEditBox, pitCommon, ptNumber, kvld::kGroupBillQty, true, "0.75"));
-            qty->SetUnits("m3");
-            qty->SetIsChecked(true);
-            qty->SetIsDisplay(true);
-            params->CalculateParamList();
-            component->UpdateQty();
-        }
-        project.RemoveEmptySummaries();
-        TCaFartherCompSummary* pillars = project.GetFarCompSummaryList()->EntryAt(0);
-        auto* stat = kvld::NewObject<TCaCompQtyStat>();
-        stat->SetOwner(&pillars->GetQtyStatList());
-        pillars->GetQtyStatList().Add(stat);
-        stat->SetName("矩形柱");
-        FForm.AfterProjectLoaded();
-        return project;
-    }
-    TfrmFarCompSelQDDE& Window() { return *FForm.GetFarCompSelQDDE(); }
-};
+using kvld::test::TFarCompSelQDDEWindow;
 
 TEST_F(TFarCompSelQDDEWindow, OpeningAProjectBindsTheFirstGroupWithItsStatistics)
 {
@@ -133,6 +109,120 @@ TEST_F(TFarCompSelQDDEWindow, TheSummaryListBindsItToAMemberAndAHiddenWindowOnly
     EXPECT_EQ(logic.GetCurProject(), nullptr);
     EXPECT_EQ(logic.TreeView().GetRowCount(), 0);
     EXPECT_FALSE(Window().isVisible());
+}
+
+TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheGuidePageAddTheGuideBillAndItsQuota)
+{
+    TCaProject& project = Open("2013");
+    AddGuide(kvld::SystemComponentStore(), {{"010502001", "体积"}});
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(1);
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.cmbSpec().currentText().toStdString(), "国标2013");
+    EXPECT_EQ(window.cbbQuato().currentText().toStdString(), "闽土建2005");
+
+    QTableWidget& guides = window.thgCompList();
+    ASSERT_EQ(guides.rowCount(), 1);
+    EXPECT_EQ(guides.item(0, 1)->text().toStdString(), "010502001");
+    QTableWidget& quotas = window.dbgrdCompListQ();
+    ASSERT_EQ(quotas.rowCount(), 1);
+    EXPECT_EQ(quotas.item(0, 0)->text().toStdString(), "A4-16");
+    EXPECT_EQ(quotas.item(0, 3)->text().toStdString(), "土建");
+
+    // The lists' double-click signal, as a double click on a row sends it.
+    const auto doubleClick = [](QTableWidget& Table, int Row) { emit Table.cellDoubleClicked(Row, 0); };
+    doubleClick(guides, 0);
+    TCaCompQtyStatList& stats = project.GetFarCompSummaryList()->EntryAt(0)->GetQtyStatList();
+    ASSERT_EQ(stats.GetCount(), 2);
+    TCaCompQtyStat* bill = stats.EntryAt(1);
+    ASSERT_NE(dynamic_cast<TCaListing*>(bill->GetItem()), nullptr);
+    EXPECT_EQ(bill->GetItem()->GetName(), "矩形柱");
+    EXPECT_EQ(window.CurrentRowStat(), bill) << "the new bill's row is current";
+    // Its page "项目特征": the group using it and the bill's characteristic.
+    QApplication::processEvents();
+    ASSERT_EQ(window.thgRelatedComponent().rowCount(), 1);
+    ASSERT_EQ(window.thgProjectCharacter().rowCount(), 1);
+    EXPECT_EQ(window.thgProjectCharacter().item(0, 1)->text().toStdString(), "混凝土强度等级");
+
+    doubleClick(quotas, 0);
+    ASSERT_EQ(bill->GetCount(), 1);
+    EXPECT_EQ(bill->EntryAt(0)->GetItem()->GetCode(), "A4-16");
+    EXPECT_EQ(window.CurrentRowStat(), bill->EntryAt(0));
+    EXPECT_EQ(project.GetQDDEItemList()->GetCount(), 1);
+    EXPECT_TRUE(FNotifier.FMessages.empty());
+
+    window.actDelCompQty().trigger();
+    EXPECT_EQ(bill->GetCount(), 0) << "the quota statistic went";
+}
+
+TEST_F(TFarCompSelQDDEWindow, ACodeTypedOnABillRowReusesAProjectBillThroughTheRelatedBillsDialog)
+{
+    TCaProject& project = Open("2013");
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(3);
+    kvld::TQDDEAssign& assign = window.Logic().Assign();
+    TCaFartherCompSummaryList& groups = *project.GetFarCompSummaryList();
+    TCaCompQtyStat* pillars = assign.AddBillToSummary("010505001", groups.EntryAt(0));
+    TCaCompQtyStat* beams = assign.AddBillToSummary("010101001", groups.EntryAt(1));
+    auto* own = static_cast<TCaStatItem*>(beams->GetItem());
+    ASSERT_EQ(window.Logic().GetCurFarSummary(), groups.EntryAt(1));
+    int row = 0;
+    while (window.StatOfRow(row) && window.StatOfRow(row) != beams)
+        ++row;
+    ASSERT_EQ(window.StatOfRow(row), beams);
+
+    // The project has a bill of the typed code: the dialog offers it and its
+    // statistic, and "引用工程清单" rebinds the beams' statistic to it.
+    std::vector<std::string> offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TfrmPrjListing*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        offered.push_back(dialog->windowTitle().toStdString());
+        dialog->AcUsePrjListing->trigger();
+    });
+    TThunderGrid& grid = window.thgCalcQty();
+    grid.SetEditText(1, grid.DataRowToGridRow(row), "010505001");
+    QApplication::processEvents();
+    EXPECT_EQ(offered, std::vector<std::string>{"相关工程清单"});
+    EXPECT_EQ(beams->GetItem(), pillars->GetItem());
+    EXPECT_EQ(own->GetStatCount(), 0) << "the beams' own bill no longer counts them";
+
+    // A code whose suffix a merge changed is drawn red.
+    const auto codeColour = [&] {
+        TThunderFont font;
+        QColor background;
+        grid.OnGetCellParams(&grid, 1, grid.DataRowToGridRow(row), "DispCode", font, background);
+        return font.Color;
+    };
+    EXPECT_NE(codeColour(), QColor(Qt::red));
+    beams->SetIsListingSubCodeChanged(true);
+    EXPECT_EQ(codeColour(), QColor(Qt::red));
+}
+
+TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheSearchResultsAddABillAndAQuota)
+{
+    TCaProject& project = Open("2013");
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(1);
+    window.pgcSel().setCurrentIndex(1);
+    QTableWidget& bills = *window.framBillSearch().dbgResults;
+    ASSERT_EQ(bills.rowCount(), 5);
+    window.framBillSearch().edtSearch->setText("矩形梁");
+    window.framBillSearch().btnSearch->click();
+    ASSERT_EQ(bills.rowCount(), 1);
+    emit bills.cellDoubleClicked(0, 0);
+    TCaCompQtyStatList& stats = project.GetFarCompSummaryList()->EntryAt(0)->GetQtyStatList();
+    ASSERT_EQ(stats.GetCount(), 2);
+    TCaCompQtyStat* bill = stats.EntryAt(1);
+    EXPECT_EQ(bill->GetItem()->GetCode(), "010503002");
+
+    window.thgCalcQty().SetRow(window.thgCalcQty().DataRowToGridRow(1));
+    window.pgcSel().setCurrentIndex(2);
+    QTableWidget& quotas = *window.framQuotaSearch().dbgResults;
+    ASSERT_EQ(quotas.rowCount(), 3);
+    ASSERT_EQ(quotas.item(1, 0)->text().toStdString(), "A4-20");
+    emit quotas.cellDoubleClicked(1, 0);
+    ASSERT_EQ(bill->GetCount(), 1);
+    EXPECT_EQ(bill->EntryAt(0)->GetItem()->GetName(), "矩形梁 C25");
+    EXPECT_TRUE(FNotifier.FMessages.empty());
 }
 
 } // namespace
