@@ -623,6 +623,19 @@ private:
     void ClosePrjQDDEProject();
     // A TfrmPrjQDDE; its header stays out of this one.
     QPointer<QWidget> FPrjQDDE;
+
+    // ---- Recent projects, refused command-line files and folders, the caption (fmMainOpenRoads.cpp) ----
+public:
+    // "最近打开" lists the recent projects at every drop-down; an item opens its project.
+    void BindRecentProjectsMenu(TCaHistoryPrj& History);
+    // A folder or a missing file named on the command line: its own message, true.
+    bool RefuseCommandLineFile(const std::filesystem::path& File);
+    // A project folder that does not exist: its own message, true.
+    bool RefuseMissingProjectFolder(const std::string& Folder);
+    // The caption names the document's main file; the program's name alone without one.
+    void ShowOpenProjectCaption(const TCaDocument* Document);
+    // Actions that cannot work on this platform, hidden.
+    void HideUnusableActions();
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -107,6 +107,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     OpenFarCompSummaryList(Project);
     OpenCompSubtotalProject(Project);
     OpenPrjQDDEProject(Project);
+    ShowOpenProjectCaption(GetDocument());
 }
 
 void TfrmMain::LoadStandardLibraries()

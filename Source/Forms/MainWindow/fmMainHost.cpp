@@ -274,6 +274,7 @@ void TfrmMain::ClearHostedViews()
     CloseFarCompSummaryList();
     CloseCompSubtotalProject();
     ClosePrjQDDEProject();
+    ShowOpenProjectCaption(nullptr);
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

@@ -1,0 +1,102 @@
+// What is not a project gets its own message and changes nothing; a recent
+// project whose file is gone leaves "最近打开"; actions that cannot work on
+// this platform are hidden.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "Forms/MainWindow/kvldMainActions.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "support/FolderFiles.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct TOpenRoads : kvld::test::TMainWindowScene {
+    TOpenRoads() { FForm.InstallProjectRoads(); }
+    Texts Shown() const
+    {
+        Texts texts;
+        for (const auto& message : FNotifier.FMessages)
+            texts.push_back(message.FText);
+        return texts;
+    }
+};
+
+TEST_F(TOpenRoads, WhatIsNoProjectIsNamedAndNothingIsOpenedOrWritten)
+{
+    const std::string project = SavedProject("工程A", {"一层平面"});
+    const fs::path folder = FDir.Path() / "工程A";
+    const fs::path missing = FDir.Path() / "工程B" / kMainFileName;
+    const auto before = kvld::test::FolderFiles(folder);
+    struct TCase {
+        std::vector<std::string> FArguments;
+        std::string FText;
+    };
+    const TCase cases[] = {
+        {{"KVLD2010", folder.string()}, "“" + folder.string() + "”是文件夹，请指定工程主文件（.ctf）！"},
+        {{"KVLD2010", missing.string()}, "找不到工程文件“" + missing.string() + "”！"},
+    };
+    for (const TCase& c : cases) {
+        FNotifier.FMessages.clear();
+        TfrmMain form(nullptr, FDir.Path() / "Log");
+        form.SetupMainWindow(&FReader, &FHistory);
+        form.InstallProjectRoads();
+        form.SetCommandLine(c.FArguments);
+        form.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form.CommandLineHandled());
+        EXPECT_EQ(Shown(), Texts{c.FText}) << c.FArguments[1];
+        EXPECT_EQ(form.GetProject(), nullptr);
+    }
+
+    // A project folder that is gone says so, not that its file is damaged.
+    FNotifier.FMessages.clear();
+    FForm.OpenProjectFolder((FDir.Path() / "工程B" / "").string(), "工程B");
+    EXPECT_EQ(Shown(), Texts{"工程文件夹“" + (FDir.Path() / "工程B" / "").string() + "”不存在！"});
+    EXPECT_EQ(FForm.GetProject(), nullptr);
+    EXPECT_EQ(kvld::test::FolderFiles(folder), before) << "no file of the project changed";
+    EXPECT_FALSE(fs::exists(missing.parent_path())) << "no folder was made";
+    EXPECT_FALSE(project.empty());
+}
+
+TEST_F(TOpenRoads, ARecentProjectWhoseFileIsGoneLeavesTheMenu)
+{
+    const std::string project = SavedProject("工程A", {"一层平面"});
+    const std::string gone = (FDir.Path() / "工程C" / kMainFileName).string();
+    FReader.GetRecentProjects() = {gone, (fs::path(project) / kMainFileName).string()};
+    auto* recent = FForm.findChild<QMenu*>("RecentProjects");
+    ASSERT_NE(recent, nullptr);
+    recent->popup(QPoint(0, 0));
+    ASSERT_EQ(recent->actions().size(), 2);
+    EXPECT_EQ(recent->actions()[0]->text().toStdString(), "工程C");
+    recent->actions()[0]->trigger();
+    recent->hide();
+    EXPECT_EQ(Shown(), Texts{"该文件不存在!"});
+    EXPECT_EQ(FForm.GetProject(), nullptr);
+    recent->popup(QPoint(0, 0));
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_EQ(recent->actions()[0]->text().toStdString(), "工程A");
+    recent->hide();
+}
+
+TEST_F(TOpenRoads, TheWindowsOnlyReferenceToolAndAMissingHelpAreHidden)
+{
+    ASSERT_FALSE(fs::exists(kvld::ProgramFolder() / kvld::HelpFileName()));
+    EXPECT_FALSE(FForm.FindAction("actOpenTools")->isVisible());
+    EXPECT_FALSE(FForm.FindAction("actHelp")->isVisible());
+    EXPECT_TRUE(FForm.FindAction("actSetting")->isVisible());
+}
+
+} // namespace
