@@ -7,10 +7,17 @@
 
 #include "Forms/MainWindow/kvldMainActions.h"
 #include "Platform/Core/kvldAppFolders.h"
+#include "Forms/MainWindow/fmSaveLayout.h"
+#include "Platform/Ui/UiTestSupport.h"
+#include "support/EnvVar.h"
 #include "support/FolderFiles.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QMenu>
 
 #include <filesystem>
@@ -97,6 +104,55 @@ TEST_F(TOpenRoads, TheWindowsOnlyReferenceToolAndAMissingHelpAreHidden)
     EXPECT_FALSE(FForm.FindAction("actOpenTools")->isVisible());
     EXPECT_FALSE(FForm.FindAction("actHelp")->isVisible());
     EXPECT_TRUE(FForm.FindAction("actSetting")->isVisible());
+}
+
+TEST(MainWindowRestart, ASavedLayoutIsTheDefaultThatRestoringGivesBackInTheNextRun)
+{
+    kvld::test::TTempFolder dir;
+    const kvld::test::TEnvVar data("XDG_DATA_HOME", (dir.Path() / "data").string());
+    TCaWorkDirReader reader{dir.Path() / "program", dir.Path() / "user"};
+    TCaHistoryPrj history{&reader};
+    kvld::TRecordingNotifier notifier;
+    const auto shownPanes = [](const TfrmMain& Form) {
+        Texts shown;
+        for (const char* name : TfrmMain::PaneNames())
+            if (Form.GetPane(name)->isVisible())
+                shown.push_back(name);
+        return shown;
+    };
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    Texts saved;
+    {
+        TfrmMain first(nullptr, dir.Path() / "Log");
+        first.SetupMainWindow(&reader, &history);
+        first.resize(1400, 900);
+        first.show();
+        first.GetPane("CompSetPropDock")->show();
+        QCoreApplication::processEvents();
+        saved = shownPanes(first);
+        OnNextModal([](QWidget* Modal) {
+            auto* dialog = qobject_cast<TfrmSaveLayout*>(Modal);
+            ASSERT_NE(dialog, nullptr);
+            QTest::keyClicks(dialog->Edit(), "mine");
+            QTest::keyClick(dialog->Edit(), Qt::Key_Return);
+        });
+        // Its button is placed on no ribbon tab; the handler is what it would run.
+        first.actSaveLayoutExecute();
+    }
+    ASSERT_FALSE(notifier.FMessages.empty());
+    EXPECT_EQ(notifier.FMessages.back().FText, "保存布局成功！");
+    EXPECT_EQ(saved, (Texts{"NavigatorDock", "ImageDock", "CompSetPropDock"}));
+
+    TfrmMain second(nullptr, dir.Path() / "Log");
+    second.SetupMainWindow(&reader, &history);
+    second.resize(1400, 900);
+    second.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownPanes(second), (Texts{"NavigatorDock", "ImageDock"})) << "a run starts in the window's own arrangement";
+    second.FindAction("actResetLayout")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownPanes(second), saved);
+    kvld::SetNotifier(previous);
 }
 
 } // namespace
