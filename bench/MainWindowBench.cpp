@@ -1,7 +1,7 @@
 // The workbench's main window, offscreen: its making, set-up and first show
 // (the system data already read, as the program reads it before the window);
 // and opening a saved project of 20 storeys to its drawn board, each storey
-// on a sheet of its own with a grid of 9 x 6 bays of 3000: 70 pillars
+// on a blank page of its own with a grid of 9 x 6 bays of 3000: 70 pillars
 // (500 x 500) on the crossings, 123 beams (bands 300 wide) between them and
 // 54 slabs over the bays, 247 components a storey, 4,940 in all. Opening
 // reads the whole main file and shows the first sheet; the board is painted
@@ -10,6 +10,8 @@
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
@@ -19,6 +21,7 @@
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaBluePrintMediator.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -88,29 +91,51 @@ TCaBluePrintComponent* Place(TCaProject& Project, TCaComponentSet& Definition, T
     return component.release();
 }
 
+// A blank A3 page at 72 dpi, 42 mm a pixel, as "添加图纸" makes one, for the
+// storey; every storey's page is the same file.
+TCaBluePrint& BlankFloorSheet(TCaProject& Project, TCaBaseFloor& Floor)
+{
+    fs::path file;
+    if (TCaBluePrintMediator::CreateBlankImage(&Project, 72, "白图", 42, 29.7f, file, true))
+        throw std::runtime_error("the blank page could not be made");
+    TCaBluePrint& sheet = *TCaBluePrintMediator::CreateBluePrint(Project, file, Floor.GetName(), "1:1", 1.0);
+    sheet.SetHorzScale(42);
+    sheet.SetImageKind(2);
+    sheet.SetFloorName(Floor.GetFloorNo());
+    sheet.GetMapToFloor()->SetFloorNo(Floor.GetFloorNo());
+    sheet.GetMapToFloor()->AddFloor(Floor);
+    if (auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet.GetAxisNetListLink()))
+        link->SetHasAxisNet(true);
+    return sheet;
+}
+
 void DrawStorey(TCaProject& Project, TCaBaseFloor& Floor, const std::array<TCaComponentSet*, 3>& Kinds)
 {
-    TCaBluePrint& sheet = kvld::bench::NewFloorSheet(Project, Floor);
+    TCaBluePrint& sheet = BlankFloorSheet(Project, Floor);
     TCaBluePrintComponent* pillars = Place(Project, *Kinds[0], Floor);
     TCaBluePrintComponent* beams = Place(Project, *Kinds[1], Floor);
     TCaBluePrintComponent* slabs = Place(Project, *Kinds[2], Floor);
     const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
     const auto* band = kvld::GraphicClassOf<TCaShapeLineArea>();
-    const auto at = [](int I) { return I * kBay; };
+    // One bay in from the page's corner; the page's y runs downwards, and
+    // so do the shapes' coordinates on it.
+    const auto at = [](int I) { return (I + 1) * kBay; };
+    const auto down = [](int J) { return (J + 1) * kBay; };
     for (int i = 0; i <= kBaysX; ++i)
         for (int j = 0; j <= kBaysY; ++j)
             DrawShape(sheet, *pillars, area,
-                      {{at(i) - 250, at(j) - 250}, {at(i) + 250, at(j) - 250}, {at(i) + 250, at(j) + 250},
-                       {at(i) - 250, at(j) + 250}});
+                      {{at(i) - 250, down(j) - 250}, {at(i) + 250, down(j) - 250}, {at(i) + 250, down(j) + 250},
+                       {at(i) - 250, down(j) + 250}});
     for (int j = 0; j <= kBaysY; ++j)
         for (int i = 0; i < kBaysX; ++i)
-            DrawShape(sheet, *beams, band, {{at(i) + 250, at(j)}, {at(i + 1) - 250, at(j)}}, 300);
+            DrawShape(sheet, *beams, band, {{at(i) + 250, down(j)}, {at(i + 1) - 250, down(j)}}, 300);
     for (int i = 0; i <= kBaysX; ++i)
         for (int j = 0; j < kBaysY; ++j)
-            DrawShape(sheet, *beams, band, {{at(i), at(j) + 250}, {at(i), at(j + 1) - 250}}, 300);
+            DrawShape(sheet, *beams, band, {{at(i), down(j) + 250}, {at(i), down(j + 1) - 250}}, 300);
     for (int i = 0; i < kBaysX; ++i)
         for (int j = 0; j < kBaysY; ++j)
-            DrawShape(sheet, *slabs, area, {{at(i), at(j)}, {at(i + 1), at(j)}, {at(i + 1), at(j + 1)}, {at(i), at(j + 1)}});
+            DrawShape(sheet, *slabs, area,
+                      {{at(i), down(j)}, {at(i + 1), down(j)}, {at(i + 1), down(j + 1)}, {at(i), down(j + 1)}});
 }
 
 // The building saved into Folder (ending with a separator) and closed.
