@@ -12,6 +12,7 @@
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/kvldRibbonBar.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -88,4 +89,8 @@ void TfrmMain::HideUnusableActions()
     std::error_code error;
     if (QAction* help = FindAction("actHelp"))
         help->setVisible(fs::is_regular_file(kvld::ProgramFolder() / kvld::HelpFileName(), error));
+    // A group left without a visible action goes with them.
+    for (const char* name : {"dxbrHelp", "dxbrMaterial"})
+        if (kvld::TRibbonGroup* group = GetRibbonBar()->FindGroup(name))
+            group->setVisible(group->HasVisibleAction());
 }

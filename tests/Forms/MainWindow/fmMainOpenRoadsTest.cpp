@@ -7,6 +7,7 @@
 
 #include "Forms/MainWindow/kvldMainActions.h"
 #include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Ui/kvldRibbonBar.h"
 #include "Forms/MainWindow/fmSaveLayout.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/EnvVar.h"
@@ -104,6 +105,8 @@ TEST_F(TOpenRoads, TheWindowsOnlyReferenceToolAndAMissingHelpAreHidden)
     EXPECT_FALSE(FForm.FindAction("actOpenTools")->isVisible());
     EXPECT_FALSE(FForm.FindAction("actHelp")->isVisible());
     EXPECT_TRUE(FForm.FindAction("actSetting")->isVisible());
+    EXPECT_TRUE(FForm.GetRibbonBar()->FindGroup("dxbrMaterial")->isHidden()) << "nothing is left in it";
+    EXPECT_FALSE(FForm.GetRibbonBar()->FindGroup("dxbrHelp")->isHidden()) << "\"关于\" is left";
 }
 
 TEST(MainWindowRestart, ASavedLayoutIsTheDefaultThatRestoringGivesBackInTheNextRun)
