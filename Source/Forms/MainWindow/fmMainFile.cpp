@@ -296,10 +296,12 @@ void TfrmMain::OpenProjectFolder(const std::string& Folder, const std::string& P
         } catch (const std::exception&) {
             restored = false;
         }
+        // Damaged input is the user's to hear of, not a program error to report.
         if (!restored) {
             DetachProjectObservers();
             Context().CloseDocument();
-            throw;
+            Fail(kFileDamaged);
+            return;
         }
     }
     AfterProjectLoaded();

@@ -99,6 +99,36 @@ TEST_F(TOpenRoads, ARecentProjectWhoseFileIsGoneLeavesTheMenu)
     recent->hide();
 }
 
+TEST_F(TOpenRoads, ATruncatedMainFileOpenedFromTheRecentProjectsOffersTheBackupAndChangesNothingOnNo)
+{
+    const std::string project = SavedProject("工程A", {"一层平面"});
+    const fs::path folder = FDir.Path() / "工程A";
+    const fs::path main = folder / kMainFileName;
+    {
+        // A second save leaves the first as the backup ".bak".
+        FForm.OpenProjectFolder(project, "工程A");
+        ASSERT_NE(FForm.GetProject(), nullptr);
+        FForm.GetProject()->SetDirty(true);
+        FForm.FindAction("actProjectSave")->trigger();
+        FForm.actProjectCloseExecute();
+    }
+    ASSERT_TRUE(fs::is_regular_file(fs::path(main.native() + ".bak")));
+    const std::string whole = kvld::test::FileBytes(main);
+    FDir.Write(fs::path("工程A") / kMainFileName, whole.substr(0, whole.size() / 2));
+    const auto before = kvld::test::FolderFiles(folder);
+    FNotifier.FMessages.clear();
+    FNotifier.FAnswer = false;
+
+    auto* recent = FForm.findChild<QMenu*>("RecentProjects");
+    recent->popup(QPoint(0, 0));
+    ASSERT_FALSE(recent->actions().empty());
+    EXPECT_NO_THROW(recent->actions().front()->trigger());
+    recent->hide();
+    EXPECT_EQ(Shown(), (Texts{"工程文件已损坏！\r\n\r\n是否恢复到最后一次正确保存的结果？", "工程文件已损坏，打开失败！"}));
+    EXPECT_EQ(FForm.GetDocument(), nullptr);
+    EXPECT_EQ(kvld::test::FolderFiles(folder), before) << "no file changed";
+}
+
 TEST_F(TOpenRoads, TheWindowsOnlyReferenceToolAndAMissingHelpAreHidden)
 {
     ASSERT_FALSE(fs::exists(kvld::ProgramFolder() / kvld::HelpFileName()));
