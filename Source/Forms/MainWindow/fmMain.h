@@ -636,6 +636,9 @@ public:
     void ShowOpenProjectCaption(const TCaDocument* Document);
     // Actions that cannot work on this platform, hidden.
     void HideUnusableActions();
+    // The status field shows the floor of the sheet the board shows, after every floor choice.
+    void BindFloorStatus();
+    void ShowFloorStatus(TCaBluePrint* Sheet);
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -152,6 +152,7 @@ void TfrmMain::CreateChildForms()
     ConnectWaitingNotices();
     CreateCompSubtotalForm();
     CreatePrjQDDEForm();
+    BindFloorStatus();
 }
 
 void TfrmMain::DockHostedForms()

@@ -2,11 +2,14 @@
 // "最近打开" of the application menu lists the recent projects when it drops
 // down and opens the one chosen; a command-line argument or a project folder
 // that is no project gets a message that says what is wrong; and the window
-// caption names the open project.
+// caption names the open project, the status field the floor of the sheet shown.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldFloorStatus.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/MainWindow/kvldMainActions.h"
 #include "Forms/Project/unCaHistoryPrj.h"
 #include "Library/Files/kvldFileFunc.h"
@@ -16,6 +19,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 
 #include <system_error>
@@ -93,4 +97,25 @@ void TfrmMain::HideUnusableActions()
     for (const char* name : {"dxbrHelp", "dxbrMaterial"})
         if (kvld::TRibbonGroup* group = GetRibbonBar()->FindGroup(name))
             group->setVisible(group->HasVisibleAction());
+}
+
+void TfrmMain::BindFloorStatus()
+{
+    TfrmImage* board = GetImageForm();
+    if (!board)
+        return;
+    // After the board applied a floor choice; whatever else follows it stays.
+    auto& hooks = board->Board().CadFloorHooks;
+    hooks.FloorApplied = [this, previous = std::move(hooks.FloorApplied)](TCaBluePrint& Sheet) {
+        if (previous)
+            previous(Sheet);
+        ShowFloorStatus(&Sheet);
+    };
+}
+
+void TfrmMain::ShowFloorStatus(TCaBluePrint* Sheet)
+{
+    const kvld::TFloorStatus status = kvld::FloorStatusOf(Sheet);
+    FileNameStatus->setText(QString::fromStdString(status.Text));
+    FileNameStatus->setStyleSheet(status.Warning ? QStringLiteral("color: red;") : QString());
 }

@@ -8,6 +8,10 @@
 #include "Forms/MainWindow/kvldMainActions.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Ui/kvldRibbonBar.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldFloorStatus.h"
+#include "Forms/DrawingBoard/FloorSheetScene.h"
 #include "Forms/MainWindow/fmSaveLayout.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/EnvVar.h"
@@ -15,7 +19,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -127,6 +133,43 @@ TEST_F(TOpenRoads, ATruncatedMainFileOpenedFromTheRecentProjectsOffersTheBackupA
     EXPECT_EQ(Shown(), (Texts{"工程文件已损坏！\r\n\r\n是否恢复到最后一次正确保存的结果？", "工程文件已损坏，打开失败！"}));
     EXPECT_EQ(FForm.GetDocument(), nullptr);
     EXPECT_EQ(kvld::test::FolderFiles(folder), before) << "no file changed";
+}
+
+TEST_F(TOpenRoads, TheStatusFieldShowsTheFloorChosenInTheBoardsFloorBox)
+{
+    const std::string project = SavedProject("工程A", {});
+    FForm.OpenProjectFolder(project, "工程A");
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    std::vector<TCaFloor*> floors;
+    TCaBluePrint* sheet =
+        kvld::test::AddMappedSheet(*FForm.GetProject(), FDir.Path(), "2-3", {"2", "3"}, floors);
+    floors[0]->SetHeight(3300);
+    floors[0]->SetBotElevation(3000);
+    floors[1]->SetHeight(2900);
+    floors[1]->SetBotElevation(6300);
+    TfrmImage& board = *FForm.GetImageForm();
+    ASSERT_TRUE(board.ShowBluePrint(sheet));
+    EXPECT_EQ(FForm.FileNameStatus->text().toStdString(), "层高 : 3.3 m    底标高 : 3 m");
+
+    // The user picks the other floor in the board's floor box.
+    QComboBox& box = *board.rzcbbCompfloorlist;
+    box.setCurrentIndex(1);
+    emit box.activated(1);
+    EXPECT_EQ(FForm.FileNameStatus->text().toStdString(), "层高 : 2.9 m    底标高 : 6.3 m");
+    EXPECT_TRUE(FForm.FileNameStatus->styleSheet().isEmpty());
+
+    FForm.actProjectCloseExecute();
+    EXPECT_TRUE(FForm.FileNameStatus->text().isEmpty());
+}
+
+TEST(FloorStatus, WithoutASheetOrAFloorItSaysWhatIsMissing)
+{
+    EXPECT_EQ(kvld::FloorStatusOf(nullptr).Text, "请选择图纸！");
+    EXPECT_FALSE(kvld::FloorStatusOf(nullptr).Warning);
+    const auto sheet = kvld::MakeObject<TCaBluePrint>();
+    const kvld::TFloorStatus status = kvld::FloorStatusOf(sheet.get());
+    EXPECT_EQ(status.Text, "当前图纸未设置楼层！");
+    EXPECT_TRUE(status.Warning);
 }
 
 TEST_F(TOpenRoads, TheWindowsOnlyReferenceToolAndAMissingHelpAreHidden)
