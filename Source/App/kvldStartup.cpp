@@ -1,6 +1,7 @@
 #include "App/kvldStartup.h"
 
 #include "App/kvldProductInfo.h"
+#include "App/kvldQtTranslations.h"
 #include "App/kvldSystemData.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "Forms/Placement/fmAutoGenConstructPillar.h"
@@ -46,6 +47,7 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     TInstanceLock running(kRunningLockName, Options.FLockFolder);
     step("lock");
     ReplaceStandardMessageTexts();
+    InstallQtTranslations(Application);
 
     auto splash = std::make_unique<TfrmSplash>(TfrmSplash::TTexts{kSplashVersion, kSplashVersionTag, kProductName,
                                                                   kProductYears, kMakerWebsite, kMakerContactPage});

@@ -31,6 +31,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -182,6 +183,8 @@ void TfrmMain::SetupMainWindow(TCaWorkDirReader* Reader, TCaHistoryPrj* History)
         if (OnOpenProjectFolder)
             OnOpenProjectFolder(Folder, Name);
     });
+    BindRecentProjectsMenu(history);
+    HideUnusableActions();
 }
 
 void TfrmMain::DockPaneForms()
@@ -282,7 +285,7 @@ void TfrmMain::showEvent(QShowEvent* Event)
     ActivateBoardPane();
     // Opened once the message loop runs, after the window is visible.
     QMetaObject::invokeMethod(this, [this] { HandleCommandLine(); }, Qt::QueuedConnection);
-    setWindowTitle(QGuiApplication::applicationDisplayName());
+    ShowOpenProjectCaption(GetDocument());
     for (int i = 0; i < rbnMain->count(); ++i)
         if (rbnMain->tabText(i) == QString::fromUtf8(kAuditTab))
             rbnMain->setTabVisible(i, false);
@@ -315,7 +318,11 @@ void TfrmMain::HandleCommandLine()
         if (OnOpenArchiveFile)
             OnOpenArchiveFile(file);
         break;
-    case kvld::TCommandLineFileKind::None: break;
+    case kvld::TCommandLineFileKind::None:
+        // A folder is no project file: say so. Anything else is not ours to open.
+        if (std::error_code error; !file.empty() && std::filesystem::is_directory(file, error))
+            RefuseCommandLineFile(file);
+        break;
     }
 }
 

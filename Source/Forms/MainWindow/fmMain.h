@@ -655,6 +655,21 @@ private:
     static bool RunAxisNetPromptAction(class TfrmCreateAxisNet& Definition, std::string_view Name);
     QPointer<QWidget> FWorkspaceParam;
     QPointer<QWidget> FAreaPXInput;
+    // ---- Recent projects, refused command-line files and folders, the caption (fmMainOpenRoads.cpp) ----
+public:
+    // "最近打开" lists the recent projects at every drop-down; an item opens its project.
+    void BindRecentProjectsMenu(TCaHistoryPrj& History);
+    // A folder or a missing file named on the command line: its own message, true.
+    bool RefuseCommandLineFile(const std::filesystem::path& File);
+    // A project folder that does not exist: its own message, true.
+    bool RefuseMissingProjectFolder(const std::string& Folder);
+    // The caption names the document's main file; the program's name alone without one.
+    void ShowOpenProjectCaption(const TCaDocument* Document);
+    // Actions that cannot work on this platform, hidden.
+    void HideUnusableActions();
+    // The status field shows the floor of the sheet the board shows, after every floor choice.
+    void BindFloorStatus();
+    void ShowFloorStatus(TCaBluePrint* Sheet);
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -108,6 +108,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     OpenCompSubtotalProject(Project);
     OpenPrjQDDEProject(Project);
     OpenBoardDialogsProject(Project);
+    ShowOpenProjectCaption(GetDocument());
 }
 
 void TfrmMain::LoadStandardLibraries()

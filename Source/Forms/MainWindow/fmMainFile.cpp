@@ -249,6 +249,8 @@ bool TfrmMain::OpenProjectFile(const std::string& ProjectName, const fs::path& M
 
 bool TfrmMain::CheckProjectFolder(const std::string& Folder, fs::path& MainFile)
 {
+    if (RefuseMissingProjectFolder(Folder))
+        return false;
     std::error_code ec;
     if (!fs::is_regular_file(MainFile, ec)) {
         MainFile = kvld::PathWithSeparators(Folder) / kvld::kOldMainFileName;
@@ -294,10 +296,12 @@ void TfrmMain::OpenProjectFolder(const std::string& Folder, const std::string& P
         } catch (const std::exception&) {
             restored = false;
         }
+        // Damaged input is the user's to hear of, not a program error to report.
         if (!restored) {
             DetachProjectObservers();
             Context().CloseDocument();
-            throw;
+            Fail(kFileDamaged);
+            return;
         }
     }
     AfterProjectLoaded();
@@ -305,6 +309,8 @@ void TfrmMain::OpenProjectFolder(const std::string& Folder, const std::string& P
 
 void TfrmMain::OpenProjectFromCommandLine(const fs::path& MainFile)
 {
+    if (RefuseCommandLineFile(MainFile))
+        return;
     std::vector<fs::path> folders;
     ListSubFolders(folders, MainFile.parent_path(), true);
     if (folders.empty()) {

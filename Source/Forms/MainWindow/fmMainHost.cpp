@@ -154,6 +154,7 @@ void TfrmMain::CreateChildForms()
     CreatePrjQDDEForm();
     CreatePrjQuantityForm();
     CreateBoardDialogForms();
+    BindFloorStatus();
 }
 
 void TfrmMain::DockHostedForms()
@@ -281,6 +282,7 @@ void TfrmMain::ClearHostedViews()
     ClosePrjQDDEProject();
     ClearPrjQuantityForm();
     CloseBoardDialogsProject();
+    ShowOpenProjectCaption(nullptr);
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

@@ -242,12 +242,14 @@ TEST_F(TLifecycle, ADamagedMainFileIsRestoredOnlyWhenTheUserAgrees)
     // The file was recorded as a recent project.
     EXPECT_EQ(FReader.GetRecentProjects().front(), main.string());
 
-    // The folder road lets the failure reach the application when nothing restores.
+    // The folder road says so too when nothing restores.
     FForm.CloseProjectViews();
     FDir.Write(fs::path("工程A") / kMainFileName, "<CALCEXPRDOC><HEADER>");
     fs::remove(fs::path(main.native() + ".bak"));
-    EXPECT_ANY_THROW(FForm.OpenProjectFolder(folder, "工程A"));
+    FNotifier.FMessages.clear();
+    EXPECT_NO_THROW(FForm.OpenProjectFolder(folder, "工程A"));
     EXPECT_EQ(FForm.GetDocument(), nullptr);
+    EXPECT_EQ(Shown().back(), "工程文件已损坏，打开失败！");
 }
 
 TEST_F(TLifecycle, TheFolderRoadTakesTheOlderMainFileName)
