@@ -36,9 +36,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -188,8 +192,19 @@ void BM_SubtotalTree(benchmark::State& State)
     single.QtyName = "体积";
     TCaSubTotalTreeCustomView custom;
     TCaSubTotalBaseView& view = dynamic ? static_cast<TCaSubTotalBaseView&>(custom) : single;
+    // Every text read is folded into a digest (FNV-1a), printed and compared
+    // between the runs of one size and layout: a faster read must give the
+    // same texts.
+    std::uint64_t digest = 0xcbf29ce484222325ull;
+    const auto fold = [&](const std::string& Text) {
+        for (const char c : Text)
+            digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        digest = (digest ^ 0xFFu) * 0x100000001b3ull;
+        return Text.size();
+    };
     std::size_t read = 0;
     for (auto _ : State) {
+        digest = 0xcbf29ce484222325ull;
         view.SetLevels({"楼层", "构件名称"});
         view.SetOwnerObject(project->GetCompSummaryList());
         view.DataBind();
@@ -198,18 +213,24 @@ void BM_SubtotalTree(benchmark::State& State)
                 auto* row = static_cast<TCaSubTotalTreeCustomViewItem*>(view.GetRowObject(i));
                 kvld::TVariant value;
                 row->GetProp("体积", value);
-                read += value.AsString().size();
+                read += fold(value.AsString());
                 row->GetProp("体积表达式", value);
-                read += value.AsString().size();
+                read += fold(value.AsString());
                 if (TCaBaseItem* result = row->GetResults().FindResult("体积"))
-                    read += static_cast<TCaclResultItem*>(result)->GetQty().size();
+                    read += fold(static_cast<TCaclResultItem*>(result)->GetQty());
             } else {
                 auto* row = static_cast<TCaSubTotalViewItem*>(view.GetRowObject(i));
-                read += row->GetTotalQty().size() + row->GetQty().size() + row->GetCalcExpr().size();
+                read += fold(row->GetTotalQty()) + fold(row->GetQty()) + fold(row->GetCalcExpr());
             }
         }
     }
     benchmark::DoNotOptimize(read);
+    static std::map<std::pair<int, bool>, std::uint64_t> reference;
+    const auto [at, first] = reference.emplace(std::pair{count, dynamic}, digest);
+    std::printf("subtotal %d %s: %zu characters read, digest %016llx\n", count, dynamic ? "dynamic" : "single",
+                read / static_cast<std::size_t>(State.iterations()), static_cast<unsigned long long>(digest));
+    if (!first && at->second != digest)
+        State.SkipWithError("the texts differ from the first run");
     State.counters["rows"] = view.GetRowCount();
     State.SetItemsProcessed(State.iterations() * count);
     State.SetComplexityN(count);

@@ -11,6 +11,7 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
@@ -105,7 +106,7 @@ void TCaBaseItem::UnregisterIDPath()
 
 int TCaBaseItem::GetPrecision(std::string_view PrecisionName, std::string_view UnitName)
 {
-    if (auto* ctrl = AsIntf<ICaPrecisionCtrl>(GetRoot()))
+    if (auto* ctrl = kvld::FastCast<ICaPrecisionCtrl>(GetRoot()))
         return ctrl->GetPrecision(this, PrecisionName, UnitName);
     return -2;
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Whether a list holds an object, for the checks that ask it again and again of
+// the same lists (an ID-path cache hit is checked against its owning list). A
+// list that keeps no mark on its entries is searched, which costs its length;
+// the index where the object was last found is remembered per thread, so the
+// next question costs one read while the object stays where it was.
+class IList;
+class TObject;
+
+namespace kvld {
+
+// List.IndexOf(Item) >= 0, answered from the remembered index when the list
+// still holds Item there.
+bool ListHolds(const IList& List, TObject* Item);
+
+} // namespace kvld
