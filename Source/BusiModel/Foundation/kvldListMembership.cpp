@@ -36,7 +36,7 @@ TPlaceSet& SetOf(const TObject* Item)
 
 } // namespace
 
-bool ListHolds(const IList& List, TObject* Item)
+int OwningListIndexOf(const IList& List, TObject* Item)
 {
     TPlaceSet& set = SetOf(Item);
     // A remembered index only saves the search: the entry there is compared,
@@ -45,17 +45,20 @@ bool ListHolds(const IList& List, TObject* Item)
         return Place.FList == &List && Place.FItem == Item;
     });
     if (known != set.end() && known->FIndex < List.GetCount() && List.GetItem(known->FIndex) == Item)
-        return true;
+        return known->FIndex;
     const int index = List.IndexOf(Item);
     if (index < 0)
-        return false;
+        return index;
     if (known != set.end()) {
         known->FIndex = index;
     } else {
         std::shift_right(set.begin(), set.end(), 1);
         set.front() = {&List, Item, index};
     }
-    return true;
+    return index;
 }
+
+// Any index where the list holds the item answers whether it holds it.
+bool ListHolds(const IList& List, TObject* Item) { return OwningListIndexOf(List, Item) >= 0; }
 
 } // namespace kvld
