@@ -199,12 +199,12 @@ TObject* TCaBaseItem::FindByIDPath(std::string_view Path)
     if (Path == GetID())
         return this;
     std::string_view rest;
-    auto* list = AsIntf<IList>(this);
+    auto* list = kvld::FastCast<IList>(this);
     if (!list || !kvld::StripIDPathHead(Path, GetID(), rest))
         return nullptr;
     TObject* found = nullptr;
     kvld::FindEntry(*list, [&](TObject* E) {
-        auto* entry = dynamic_cast<TCaBaseItem*>(E);
+        auto* entry = kvld::FastCast<TCaBaseItem>(E);
         return entry && (found = entry->FindByIDPath(rest)) != nullptr;
     });
     return found;
