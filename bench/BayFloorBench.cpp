@@ -29,7 +29,8 @@
 //   K = 12   638 ms ->   462 ms
 //   K = 16 1,873 ms -> 1,000 ms  (0.99 -> 0.53 ms a component: 3.2x -> 2.0x K = 4)
 // BM_RecalculateAllUnnamed (the project walks its lists): K = 4 442 -> 163 ms,
-// K = 8 11,118 -> 2,848 ms.
+// K = 8 11,118 -> 2,848 ms. BM_Storeys (30 storeys of K = 8, 14,910
+// components, one thread): 108.7 s -> 27.3 s.
 // with the same volumes and areas.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
