@@ -19,6 +19,19 @@
 // floor areas and fails when they differ from the first run of the same size
 // (the project without a name against the named one): a faster path must give
 // the same quantities.
+//
+// BM_RecalculateAll measured (ci preset, CPU time of one run, on a shared
+// machine under a load of about 16 on 15 cores), before and after the casts
+// were remembered, list places remembered for the intersection order and the
+// ID-path check, and the wall joining found each wall once:
+//   K = 4     42 ms ->    35 ms  (0.31 -> 0.26 ms a component)
+//   K = 8    194 ms ->   153 ms
+//   K = 12   638 ms ->   462 ms
+//   K = 16 1,873 ms -> 1,000 ms  (0.99 -> 0.53 ms a component: 3.2x -> 2.0x K = 4)
+// BM_RecalculateAllUnnamed (the project walks its lists): K = 4 442 -> 163 ms,
+// K = 8 11,118 -> 2,848 ms. BM_Storeys (30 storeys of K = 8, 14,910
+// components, one thread): 108.7 s -> 27.3 s.
+// with the same volumes and areas.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

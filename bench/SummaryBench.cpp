@@ -10,6 +10,19 @@
 // A component's regrouping scans the summaries that exist, so the cost per
 // component grows with the number of summaries and not with the number of
 // components: the total grows linearly in the count.
+//
+// Measured (ci preset, CPU time of one run, on a shared machine under a load
+// of about 16 on 15 cores), before and after the casts were remembered
+// (kvldFastCast), a number parameter was read once per quantity text and the
+// ID-path check remembered list places (kvldListMembership):
+//   BM_CalculateAndSummarise 2,000 named      203 ms ->    64 ms
+//   BM_CalculateAndSummarise 20,000 named   7,370 ms -> 1,569 ms
+//   BM_CalculateAndSummarise 2,000 unnamed  5,084 ms ->   554 ms (walks its lists)
+//   BM_SubtotalTree 2,000 single            5,672 ms ->   669 ms
+//   BM_SubtotalTree 20,000 single          77,904 ms -> 6,902 ms
+//   BM_SubtotalTree 2,000 dynamic           6,399 ms ->   657 ms
+//   BM_SubtotalTree 20,000 dynamic         87,171 ms -> 6,909 ms
+// with the same digests of the texts read before and after.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -36,9 +49,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -188,8 +205,19 @@ void BM_SubtotalTree(benchmark::State& State)
     single.QtyName = "体积";
     TCaSubTotalTreeCustomView custom;
     TCaSubTotalBaseView& view = dynamic ? static_cast<TCaSubTotalBaseView&>(custom) : single;
+    // Every text read is folded into a digest (FNV-1a), printed and compared
+    // between the runs of one size and layout: a faster read must give the
+    // same texts.
+    std::uint64_t digest = 0xcbf29ce484222325ull;
+    const auto fold = [&](const std::string& Text) {
+        for (const char c : Text)
+            digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        digest = (digest ^ 0xFFu) * 0x100000001b3ull;
+        return Text.size();
+    };
     std::size_t read = 0;
     for (auto _ : State) {
+        digest = 0xcbf29ce484222325ull;
         view.SetLevels({"楼层", "构件名称"});
         view.SetOwnerObject(project->GetCompSummaryList());
         view.DataBind();
@@ -198,18 +226,24 @@ void BM_SubtotalTree(benchmark::State& State)
                 auto* row = static_cast<TCaSubTotalTreeCustomViewItem*>(view.GetRowObject(i));
                 kvld::TVariant value;
                 row->GetProp("体积", value);
-                read += value.AsString().size();
+                read += fold(value.AsString());
                 row->GetProp("体积表达式", value);
-                read += value.AsString().size();
+                read += fold(value.AsString());
                 if (TCaBaseItem* result = row->GetResults().FindResult("体积"))
-                    read += static_cast<TCaclResultItem*>(result)->GetQty().size();
+                    read += fold(static_cast<TCaclResultItem*>(result)->GetQty());
             } else {
                 auto* row = static_cast<TCaSubTotalViewItem*>(view.GetRowObject(i));
-                read += row->GetTotalQty().size() + row->GetQty().size() + row->GetCalcExpr().size();
+                read += fold(row->GetTotalQty()) + fold(row->GetQty()) + fold(row->GetCalcExpr());
             }
         }
     }
     benchmark::DoNotOptimize(read);
+    static std::map<std::pair<int, bool>, std::uint64_t> reference;
+    const auto [at, first] = reference.emplace(std::pair{count, dynamic}, digest);
+    std::printf("subtotal %d %s: %zu characters read, digest %016llx\n", count, dynamic ? "dynamic" : "single",
+                read / static_cast<std::size_t>(State.iterations()), static_cast<unsigned long long>(digest));
+    if (!first && at->second != digest)
+        State.SkipWithError("the texts differ from the first run");
     State.counters["rows"] = view.GetRowCount();
     State.SetItemsProcessed(State.iterations() * count);
     State.SetComplexityN(count);

@@ -12,6 +12,7 @@
 #include "Platform/Core/kvldStableSort.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -343,12 +344,19 @@ void TCaBluePrintComponentList::JoinWallsAndCouplingBeams()
             joinable.push_back(calc);
         }
     }
+    // Every stale wall meets every joinable one: each one's object is found
+    // once, not once a pair.
+    std::vector<TObject*> joinableObjects;
+    joinableObjects.reserve(joinable.size());
+    for (ICaBluePrintCompCalc* b : joinable)
+        joinableObjects.push_back(dynamic_cast<TObject*>(b));
     for (ICaBluePrintCompCalc* a : stale)
-        for (ICaBluePrintCompCalc* b : joinable) {
+        for (std::size_t j = 0; j < joinable.size(); ++j) {
+            ICaBluePrintCompCalc* b = joinable[j];
             if (a == b)
                 continue;
             bool changed = false;
-            a->JoinWith(dynamic_cast<TObject*>(b), changed);
+            a->JoinWith(joinableObjects[j], changed);
             if (changed) {
                 b->SetCalculated(false);
                 b->RefreshFloorPolygons();

@@ -9,6 +9,7 @@
 #include "BusiModel/Rules/unCaRule.h"
 #include "Library/Rules/unCondSet.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +85,7 @@ TObject* TCaBluePrintComponent::GetSpanAtPoint(double X, double Y)
 void TCaBluePrintComponent::JoinWith(TObject* Other, bool& Changed)
 {
     Changed = false;
-    auto* other = dynamic_cast<TCaBluePrintComponent*>(Other);
+    auto* other = kvld::FastCast<TCaBluePrintComponent>(Other);
     if (!other || other == this || !FSectionShapes || !other->FSectionShapes || !MayJoin(*this, *other))
         return;
     const double width = GetLineWidth();

@@ -9,6 +9,7 @@
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldGuid.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -272,7 +273,7 @@ ICaScript* TCaBasePrjComp::FindChildByNamePath(std::string_view Path)
 bool TCaBasePrjComp::IsTopComponent() const
 {
     TObject* owner = GetOwner();
-    return !owner || !dynamic_cast<TCaBasePrjComp*>(owner);
+    return !owner || !kvld::FastCast<TCaBasePrjComp>(owner);
 }
 
 int TCaBasePrjComp::Calculate()

@@ -14,6 +14,7 @@
 #include "BusiModel/Rules/unCaResvLenRuleList.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -384,7 +385,7 @@ bool TCaComponent::IsQtySummed(std::string_view QuantityName)
 
 std::string TCaComponent::GetCompFloorIDPath() const
 {
-    if (auto* owner = dynamic_cast<TCaComponent*>(GetOwner()))
+    if (auto* owner = kvld::FastCast<TCaComponent>(GetOwner()))
         return owner->GetCompFloorIDPath();
     return FCompFloorIDPath.str();
 }
@@ -402,11 +403,11 @@ TCaBaseFloor* TCaComponent::GetFloor()
 {
     // Resolved through the project's ID paths on every call, so that a floor
     // that was freed is never reached through a kept pointer.
-    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
+    auto* root = kvld::FastCast<ICaIDItem>(GetRoot());
     const std::string path = GetCompFloorIDPath();
     if (!root || GetRoot() == this || path.empty())
         return nullptr;
-    return dynamic_cast<TCaBaseFloor*>(root->FindByIDPath(path));
+    return kvld::FastCast<TCaBaseFloor>(root->FindByIDPath(path));
 }
 
 std::string TCaComponent::GetFloorName()

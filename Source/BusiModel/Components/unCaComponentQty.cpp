@@ -133,6 +133,42 @@ double TCaComponent::GetQtyValue(std::string_view QuantityName)
     return RoundToDigit(GetQtyRawValue(QuantityName), static_cast<std::int8_t>(precision)) * GetFloorNum();
 }
 
+namespace {
+
+// The total quantity text of a parameter whose state was read: the number
+// times the floors; summed over the polygon sub-components where the
+// component sums them.
+std::string TotalQtyTextOf(TCaComponent& Component, std::string_view QuantityName,
+                           const TCaBaseComponent::TParamState& Param)
+{
+    if (!Param.FExists)
+        return "0";
+    if (IsScaffoldingBillEntity(QuantityName))
+        return "1";
+    if (!Param.FIsNumber)
+        return "错误";
+    if (Component.IsQtySummed(QuantityName)) {
+        double sum = 0;
+        for (int i = 0; i < Component.GetChildCount(); ++i) {
+            auto* child = dynamic_cast<TCaComponent*>(Component.GetChild(i));
+            if (!child || !child->GetIsMultiPolygonSub())
+                continue;
+            double value = 0;
+            if (!kvld::TryStrToFloat(kvld::FloatToStr(child->GetQtyOriginalValue(QuantityName)), value))
+                return "错误";
+            sum += value;
+        }
+        return kvld::FloatToStr((sum + Component.GetAdjustQty(QuantityName) + Component.GetDeductQty(QuantityName))
+                                * Component.GetFloorNum());
+    }
+    double value = 0;
+    if (!kvld::TryStrToFloat(Param.FResult, value))
+        value = 0;
+    return kvld::FloatToStr(value * Component.GetFloorNum());
+}
+
+} // namespace
+
 void TCaComponent::GetQtyText(std::string_view QuantityName, std::int32_t& Precision, std::string& Text)
 {
     Text = "0";
@@ -147,35 +183,12 @@ void TCaComponent::GetQtyText(std::string_view QuantityName, std::int32_t& Preci
         && !kvld::TryStrToFloat(param.FResult, value))
         Text = "错误";
     else
-        Text = GetTotalQtyText(QuantityName);
+        Text = TotalQtyTextOf(*this, QuantityName, param);
 }
 
 std::string TCaComponent::GetTotalQtyText(std::string_view QuantityName)
 {
-    const TParamState param = ParamStateOf(QuantityName);
-    if (!param.FExists)
-        return "0";
-    if (IsScaffoldingBillEntity(QuantityName))
-        return "1";
-    if (!param.FIsNumber)
-        return "错误";
-    if (IsQtySummed(QuantityName)) {
-        double sum = 0;
-        for (int i = 0; i < GetChildCount(); ++i) {
-            auto* child = dynamic_cast<TCaComponent*>(GetChild(i));
-            if (!child || !child->FIsMultiPolygonSub)
-                continue;
-            double value = 0;
-            if (!kvld::TryStrToFloat(kvld::FloatToStr(child->GetQtyOriginalValue(QuantityName)), value))
-                return "错误";
-            sum += value;
-        }
-        return kvld::FloatToStr((sum + GetAdjustQty(QuantityName) + GetDeductQty(QuantityName)) * GetFloorNum());
-    }
-    double value = 0;
-    if (!kvld::TryStrToFloat(param.FResult, value))
-        value = 0;
-    return kvld::FloatToStr(value * GetFloorNum());
+    return TotalQtyTextOf(*this, QuantityName, ParamStateOf(QuantityName));
 }
 
 namespace {

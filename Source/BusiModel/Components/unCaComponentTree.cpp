@@ -14,6 +14,7 @@
 #include "BusiModel/Rules/unCaRuleResultList.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 
 namespace {
 
@@ -153,9 +154,9 @@ void TCaComponent::RemoveRelatedComps()
 
 std::string TCaComponent::GetName() const
 {
-    if (dynamic_cast<TCaComponent*>(GetOwner()))
+    if (kvld::FastCast<TCaComponent>(GetOwner()))
         return TCaBasePrjComp::GetName();
-    auto* blueprint = dynamic_cast<TCaBaseItem*>(const_cast<TCaComponent*>(this)->GetBluePrintComponentObj());
+    auto* blueprint = kvld::FastCast<TCaBaseItem>(const_cast<TCaComponent*>(this)->GetBluePrintComponentObj());
     return blueprint ? blueprint->GetName() : TCaBasePrjComp::GetName();
 }
 

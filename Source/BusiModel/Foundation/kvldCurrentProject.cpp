@@ -2,12 +2,13 @@
 
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "Platform/Core/kvldContextCore.h"
+#include "Platform/Core/kvldFastCast.h"
 
 namespace kvld {
 
 ICaProject* CurrentProject()
 {
-    const auto* source = dynamic_cast<const ICaCurrentProjectSource*>(CurrentContextCore());
+    const auto* source = kvld::FastCast<const ICaCurrentProjectSource>(CurrentContextCore());
     return source ? source->GetCurrentProject() : nullptr;
 }
 

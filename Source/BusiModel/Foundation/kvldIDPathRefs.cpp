@@ -1,6 +1,7 @@
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
 
 #include "BusiModel/Foundation/unCaBaseItem.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <exception>
@@ -36,7 +37,7 @@ TObject* TIDPathRefs::Resolve(TCaBaseItem& Owner, int Index) const
     const std::string_view path = PathAt(Index);
     if (path.empty())
         return nullptr;
-    auto* root = AsIntf<ICaIDItem>(Owner.GetRoot());
+    auto* root = kvld::FastCast<ICaIDItem>(Owner.GetRoot());
     if (!root || root == static_cast<ICaIDItem*>(&Owner))
         return nullptr;
     try {

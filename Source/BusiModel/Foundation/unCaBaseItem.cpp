@@ -11,6 +11,7 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
@@ -105,7 +106,7 @@ void TCaBaseItem::UnregisterIDPath()
 
 int TCaBaseItem::GetPrecision(std::string_view PrecisionName, std::string_view UnitName)
 {
-    if (auto* ctrl = AsIntf<ICaPrecisionCtrl>(GetRoot()))
+    if (auto* ctrl = kvld::FastCast<ICaPrecisionCtrl>(GetRoot()))
         return ctrl->GetPrecision(this, PrecisionName, UnitName);
     return -2;
 }
@@ -198,12 +199,12 @@ TObject* TCaBaseItem::FindByIDPath(std::string_view Path)
     if (Path == GetID())
         return this;
     std::string_view rest;
-    auto* list = AsIntf<IList>(this);
+    auto* list = kvld::FastCast<IList>(this);
     if (!list || !kvld::StripIDPathHead(Path, GetID(), rest))
         return nullptr;
     TObject* found = nullptr;
     kvld::FindEntry(*list, [&](TObject* E) {
-        auto* entry = dynamic_cast<TCaBaseItem*>(E);
+        auto* entry = kvld::FastCast<TCaBaseItem>(E);
         return entry && (found = entry->FindByIDPath(rest)) != nullptr;
     });
     return found;

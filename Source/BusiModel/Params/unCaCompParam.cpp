@@ -22,6 +22,7 @@
 #include "BusiModel/Params/unCaFloatValidator.h"
 #include "BusiModel/Params/unCaParamSynchronize.h"
 #include "Library/Text/kvldTextRoutines.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
@@ -159,7 +160,7 @@ TCaCompParam::~TCaCompParam() = default;
 
 kvld::ICompParamOwnerList* TCaCompParam::GetOwnerList() const
 {
-    return dynamic_cast<kvld::ICompParamOwnerList*>(FOwner);
+    return kvld::FastCast<kvld::ICompParamOwnerList>(FOwner);
 }
 
 TCaBaseComponent* TCaCompParam::GetOwnerComponent() const
@@ -468,7 +469,7 @@ std::string TCaCompParam::GetParamExpr()
     if (!component)
         return text;
     const std::string_view code = FCode.view();
-    auto* intf = dynamic_cast<ICaComponent*>(component);
+    auto* intf = kvld::FastCast<ICaComponent>(component);
     if (code == "构件名称")
         return component->GetName();
     if (code == "位置")
@@ -720,17 +721,17 @@ void TCaCompParam::RefreshFromTemplate()
 
 TObject* TCaCompParam::GetDigitizerShape()
 {
-    auto* intf = dynamic_cast<ICaComponent*>(GetOwnerComponent());
+    auto* intf = kvld::FastCast<ICaComponent>(GetOwnerComponent());
     return intf ? intf->GetDigitizerShape() : nullptr;
 }
 
 // ---- Values ------------------------------------------------------------------------
 
-ICaComponent* TCaCompParam::OwnerComponentIntf() const { return dynamic_cast<ICaComponent*>(GetOwnerComponent()); }
+ICaComponent* TCaCompParam::OwnerComponentIntf() const { return kvld::FastCast<ICaComponent>(GetOwnerComponent()); }
 
 ICaInheritedParamSource* TCaCompParam::InheritedSource() const
 {
-    return dynamic_cast<ICaInheritedParamSource*>(GetOwnerComponent());
+    return kvld::FastCast<ICaInheritedParamSource>(GetOwnerComponent());
 }
 
 std::int8_t TCaCompParam::ValueDigit()

@@ -19,6 +19,7 @@
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -219,7 +220,7 @@ int TCaCompParamList::IndexOfName(std::string_view Name) const { return FIndex.I
 TCaCompParam* TCaCompParamList::FindParamByCode(std::string_view Code) const
 {
     TCaBaseComponent* component = GetOwnerComponent();
-    auto* intf = dynamic_cast<ICaComponent*>(component);
+    auto* intf = kvld::FastCast<ICaComponent>(component);
     if (ICaComponentParameterizeShape* shape = intf ? intf->GetParameterizeShapeIntf() : nullptr)
         if (TCaCompParam* param = shape->FindDigShapeParam(Code);
             param && GetOldParameterizeShapeParamList().Lists(CategoryOf(component), component->GetCompSubClass(), Code))
@@ -652,7 +653,7 @@ void TCaCompParamList::CopyNonInputParamsFrom(TCaCompParamList* Source)
     CopyPicked(Source, [](TCaCompParam& P) { return P.GetParamInputType() != pitInput; });
 }
 
-TCaBaseComponent* TCaCompParamList::GetOwnerComponent() const { return dynamic_cast<TCaBaseComponent*>(FOwner); }
+TCaBaseComponent* TCaCompParamList::GetOwnerComponent() const { return kvld::FastCast<TCaBaseComponent>(FOwner); }
 
 void TCaCompParamList::NotifyDigitizerParams(const TMessage& Message)
 {
@@ -1296,8 +1297,19 @@ TCaCompParamState TCaCompParamList::GetParamState(std::string_view Code)
     state.FExpr = param->GetParamExpr();
     if (state.FInCalc)
         return state;
-    state.FResult = param->GetParamResult();
-    const kvld::TVariant value = param->GetParamValue();
+    kvld::TVariant value;
+    if (state.FIsNumber) {
+        // A number's result is the text of its value: one read gives both (a
+        // totalled value is computed anew by every read), as GetParamResult
+        // would give them.
+        const bool failed = param->GetErrorCode() != 0;
+        value = param->GetParamValue();
+        state.FResult = failed && value.Type() != kvld::TVarType::Double ? std::string("错误")
+                                                                          : kvld::FloatToStr(value.AsDouble());
+    } else {
+        state.FResult = param->GetParamResult();
+        value = param->GetParamValue();
+    }
     state.FValue = value.IsNumeric() ? value.AsDouble() : 0;
     // After the read: a value that reading could not bring up to date.
     state.FIsStale = param->GetValueStale();

@@ -9,6 +9,7 @@
 #include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -117,7 +118,7 @@ std::string TCaPrecisionList::GetParamKind(TObject* Object)
         kind = kCompParam;
     else
         kind = name;
-    if (kvld::SameText(kind, "TCaSteelSummary") || dynamic_cast<ICaCompSteelItem*>(Object))
+    if (kvld::SameText(kind, "TCaSteelSummary") || kvld::FastCast<ICaCompSteelItem>(Object))
         kind = kCompSteelParam;
     return kind;
 }

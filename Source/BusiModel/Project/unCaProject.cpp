@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/kvldAttributeTable.h"
 #include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 
+#include "BusiModel/Foundation/kvldListMembership.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
@@ -49,6 +50,7 @@
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldGuid.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProgramVersion.h"
@@ -211,7 +213,7 @@ bool TCaProject::IsLiveAt(TObject* Item, std::string_view Path) const
         // searched. Owners that are no lists hold their parts in fields, which
         // nothing unlinks without freeing.
         if (child->GetListedBy() != owner)
-            if (auto* list = AsIntf<IList>(owner); list && list->IndexOf(child) < 0)
+            if (auto* list = kvld::FastCast<IList>(owner); list && !kvld::ListHolds(*list, child))
                 return false;
         child = kvld::BaseItemOf(owner);
         if (!child)

@@ -44,15 +44,15 @@ bool TSubTotalScope::HasFilteredComponent(const TFilterCondList& Filter) const
                        [&](TCaBaseComponent* Component) { return Filter.MatchesComponent(Component); });
 }
 
-std::string TSubTotalScope::TotalQty(std::string_view QtyName) const
+namespace {
+
+// The sum of the components' quantity texts, rounded to the precision the
+// last one reported.
+std::string TotalOf(const std::vector<TCaBaseComponent*>& Components, std::string_view QtyName)
 {
-    if (!Summary)
-        return {};
-    if (IsScaffoldingBillEntity(QtyName))
-        return "1";
     double sum = 0;
     std::int32_t precision = 0;
-    for (TCaBaseComponent* component : Components()) {
+    for (TCaBaseComponent* component : Components) {
         std::string text;
         component->GetQtyText(QtyName, precision, text);
         double value = 0;
@@ -62,12 +62,24 @@ std::string TSubTotalScope::TotalQty(std::string_view QtyName) const
     return FloatToStr(sum == 0 ? 0 : RoundToDigit(sum, static_cast<std::int8_t>(precision)));
 }
 
+} // namespace
+
+std::string TSubTotalScope::TotalQty(std::string_view QtyName) const
+{
+    if (!Summary)
+        return {};
+    if (IsScaffoldingBillEntity(QtyName))
+        return "1";
+    return TotalOf(Components(), QtyName);
+}
+
 std::string TSubTotalScope::Qty(std::string_view QtyName) const
 {
-    const std::string total = TotalQty(QtyName);
-    if (total.empty())
+    if (!Summary)
         return {};
+    // The components are found once for the total and its floor count.
     const std::vector<TCaBaseComponent*> components = Components();
+    const std::string total = IsScaffoldingBillEntity(QtyName) ? std::string("1") : TotalOf(components, QtyName);
     const int floors = components.empty() ? 1 : components.back()->GetFloorNum();
     double value = 0;
     TryStrToFloat(total, value);

@@ -1,5 +1,6 @@
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
 
+#include "BusiModel/Foundation/kvldListMembership.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -7,6 +8,7 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +22,8 @@ namespace kvld {
 
 int IndexInOwningList(TCaBaseItem* Item)
 {
-    auto* list = Item ? dynamic_cast<IList*>(Item->GetOwner()) : nullptr;
-    return list ? list->IndexOf(Item) : -1;
+    auto* list = Item ? kvld::FastCast<IList>(Item->GetOwner()) : nullptr;
+    return list ? OwningListIndexOf(*list, Item) : -1;
 }
 
 } // namespace kvld

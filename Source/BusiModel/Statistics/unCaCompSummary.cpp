@@ -15,6 +15,7 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
@@ -182,7 +183,7 @@ void TCaCompSummary::RemoveRelatedComp(TCaBaseComponent* Component)
 
 TCaBaseComponent* TCaCompSummary::GetRelatedComp(int Index)
 {
-    return dynamic_cast<TCaBaseComponent*>(FRelatedIDPaths.Resolve(*this, Index));
+    return kvld::FastCast<TCaBaseComponent>(FRelatedIDPaths.Resolve(*this, Index));
 }
 
 std::string TCaCompSummary::GetCompSpec()
