@@ -1,5 +1,6 @@
 #include "BusiModel/Cad/kvldDxfReader.h"
 
+#include "BusiModel/Cad/kvldDxfInput.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldErrors.h"
@@ -244,7 +245,7 @@ TCadDocument ReadDxf(std::string_view Content)
 {
     TCadDocument document;
     TDxfBuilder builder(document);
-    std::istringstream stream{std::string(Content)};
+    std::istringstream stream{BoundedDxfText(Content)};
     DL_Dxf dxf;
     bool read = false;
     try {
