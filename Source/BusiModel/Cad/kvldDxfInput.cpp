@@ -107,7 +107,8 @@ std::string BoundedDxfText(std::string_view Content)
         const int code = DxfInt(codeLine);
         const std::string_view value = cursor.Next(hadBreak);
         if (code == 0) {
-            type = Trimmed(value);
+            // dxflib keeps a line as a C string: a zero byte ends it.
+            type = Trimmed(value.substr(0, value.find('\0')));
             bound = -1;
         } else if (IsAllocatedCount(type, code)) {
             if (bound < 0)

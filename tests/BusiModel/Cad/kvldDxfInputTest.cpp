@@ -17,9 +17,10 @@ TEST(DxfInput, LongLinesAndAllocatedCountsAreBoundedAndAllElseKept)
     };
     const std::string x1023(1023, 'x');
     const std::string x1024(1024, 'x');
-    const auto entity = [](const char* Type, const char* Groups) {
-        return "0\n" + std::string(Type) + "\n8\n0\n" + Groups + "0\nENDSEC\n";
+    const auto entity = [](const std::string& Type, const char* Groups) {
+        return "0\n" + Type + "\n8\n0\n" + Groups + "0\nENDSEC\n";
     };
+    using namespace std::string_literals;
     const std::vector<TCase> cases = {
         {"a drawing within the bounds", test::SmallDrawing(), test::SmallDrawing()},
         {"a line as long as the buffer", "1\n" + x1023 + "\n", "1\n" + x1023 + "\n"},
@@ -36,6 +37,8 @@ TEST(DxfInput, LongLinesAndAllocatedCountsAreBoundedAndAllElseKept)
          entity("SPLINE", "72\n4\n73\n4\n74\n4\n40\n0\n")},
         {"a leader's vertex count", entity(" LEADER\r", "76\n2147483647\n10\n1\n20\n1\n"),
          entity(" LEADER\r", "76\n3\n10\n1\n20\n1\n")},
+        {"an entity type ended by a zero byte", entity("LEADER\0\0x"s, "76\n500000000\n10\n1\n"),
+         entity("LEADER\0\0x"s, "76\n2\n10\n1\n")},
         {"a count group of another entity", entity("HATCH", "91\n500000000\n90\n500000000\n"),
          entity("HATCH", "91\n500000000\n90\n500000000\n")},
     };
