@@ -69,13 +69,8 @@ void TfrmMain::AfterProjectLoaded()
 
 void TfrmMain::LoadDeductionRules(TCaProject& Project)
 {
-    // A rule file that does not read is named; the project opens with the
-    // rules that did.
-    try {
-        GetDeductionRule().Load(Project.GetProjectDir());
-    } catch (const std::exception& Error) {
-        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, Error.what(), "警告！");
-    }
+    // The deduction tables were read with the project (a table that does not
+    // read is named there, once); the reserved-length rules take their settings.
     for (TCaBaseItem* rules : {Project.GetResvLenRuleList(), Project.GetResvLenQDRuleList()})
         if (auto* list = dynamic_cast<TCaResvLenRuleListBase*>(rules))
             list->RefreshRuleSettings();
