@@ -38,6 +38,9 @@ private:
     std::size_t FAt;
 };
 
+// dxflib starts an entity (or a header variable) at group 0 and at group 9.
+bool StartsEntity(int Code) { return Code == 0 || Code == 9; }
+
 // dxflib's own reading of an integer group: strtol, kept as an int.
 int DxfInt(std::string_view Line)
 {
@@ -66,14 +69,14 @@ bool IsAllocatedCount(std::string_view Type, int Code)
     return false;
 }
 
-// The groups from the one starting at At up to the next group 0 or the end.
+// The groups from the one starting at At up to the next entity or the end.
 int GroupsToEntityEnd(std::string_view Content, std::size_t At)
 {
     TLineCursor cursor(Content, At);
     int groups = 0;
     while (!cursor.AtEnd()) {
         const int code = DxfInt(cursor.Next());
-        if (cursor.AtEnd() || code == 0)
+        if (cursor.AtEnd() || StartsEntity(code))
             break;
         cursor.Next();
         if (++groups == INT_MAX)
@@ -106,7 +109,7 @@ std::string BoundedDxfText(std::string_view Content)
             break;
         const int code = DxfInt(codeLine);
         const std::string_view value = cursor.Next(hadBreak);
-        if (code == 0) {
+        if (StartsEntity(code)) {
             // dxflib keeps a line as a C string: a zero byte ends it.
             type = Trimmed(value.substr(0, value.find('\0')));
             bound = -1;

@@ -18,7 +18,8 @@ inline constexpr std::size_t kMaxDxfLine = 1023;
 // Content with every line of more than kMaxDxfLine bytes cut to that length (its
 // "\r" dropped first), and every count of LWPOLYLINE (90), SPLINE (72, 73, 74) and
 // LEADER (76) that is negative or exceeds the groups up to the entity's end
-// replaced by that number of groups. Every other byte is kept.
+// (the next group 0 or 9, either of which starts an entity for dxflib) replaced
+// by that number of groups. Every other byte is kept.
 std::string BoundedDxfText(std::string_view Content);
 
 } // namespace kvld::cad

@@ -39,6 +39,8 @@ TEST(DxfInput, LongLinesAndAllocatedCountsAreBoundedAndAllElseKept)
          entity(" LEADER\r", "76\n3\n10\n1\n20\n1\n")},
         {"an entity type ended by a zero byte", entity("LEADER\0\0x"s, "76\n500000000\n10\n1\n"),
          entity("LEADER\0\0x"s, "76\n2\n10\n1\n")},
+        {"an entity started by group 9", "9\nLWPOLYLINE\n90\n500000000\n10\n1\n20\n1\n9\n$X\n",
+         "9\nLWPOLYLINE\n90\n3\n10\n1\n20\n1\n9\n$X\n"},
         {"a count group of another entity", entity("HATCH", "91\n500000000\n90\n500000000\n"),
          entity("HATCH", "91\n500000000\n90\n500000000\n")},
     };
