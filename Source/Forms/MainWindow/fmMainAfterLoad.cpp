@@ -15,7 +15,6 @@
 #include "BusiModel/Project/unCaOldPrjParamListUpdater.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectDataUpdate.h"
-#include "BusiModel/Rules/unCaDeductionRule.h"
 #include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
@@ -26,12 +25,10 @@
 #include "Forms/Project/unCaWorkDirReader.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAppFolders.h"
-#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldVersion.h"
 
 #include <QDockWidget>
 
-#include <exception>
 #include <system_error>
 
 namespace fs = std::filesystem;
