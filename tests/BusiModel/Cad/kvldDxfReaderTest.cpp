@@ -68,6 +68,7 @@ TEST(DxfReader, TextDecoding)
     EXPECT_EQ(DecodeDxfText("A\\U+4E2DB", true), "A中B");
     EXPECT_EQ(DecodeDxfText("\\U+4E2", true), "\\U+4E2");   // cut short: kept as written
     EXPECT_EQ(DecodeDxfText("\\U+D800x", true), "\\U+D800x");  // no surrogates
+    EXPECT_EQ(DecodeDxfText("A\xEA\xEA\xE2\x9D\xA4", true), "A\uFFFD\uFFFD\u2764");  // damaged UTF-8
 }
 
 TEST(DxfReader, HostileBlocksDrawNothing)
