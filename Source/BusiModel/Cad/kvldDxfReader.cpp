@@ -1,8 +1,10 @@
 #include "BusiModel/Cad/kvldDxfReader.h"
 
+#include "BusiModel/Cad/kvldDxfInput.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldUtf8Char.h"
 
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
@@ -214,9 +216,31 @@ private:
 
 } // namespace
 
+namespace {
+
+// A byte that starts no UTF-8 character reads as U+FFFD, as one GBK cannot
+// decode does: names that differ only there are one name, in the drawing as in
+// every file written from it.
+std::string ValidUtf8(std::string_view Raw)
+{
+    std::string out;
+    out.reserve(Raw.size());
+    for (std::size_t i = 0; i < Raw.size();) {
+        const std::size_t size = Utf8CharSize(Raw, i);
+        if (size == 1 && static_cast<unsigned char>(Raw[i]) >= 0x80)
+            out += "\xEF\xBF\xBD";
+        else
+            out += Raw.substr(i, size);
+        i += size;
+    }
+    return out;
+}
+
+} // namespace
+
 std::string DecodeDxfText(std::string_view Raw, bool Utf8)
 {
-    const std::string text = Utf8 ? std::string(Raw) : GbkToUtf8(Raw);
+    const std::string text = Utf8 ? ValidUtf8(Raw) : GbkToUtf8(Raw);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -244,7 +268,7 @@ TCadDocument ReadDxf(std::string_view Content)
 {
     TCadDocument document;
     TDxfBuilder builder(document);
-    std::istringstream stream{std::string(Content)};
+    std::istringstream stream{BoundedDxfText(Content)};
     DL_Dxf dxf;
     bool read = false;
     try {

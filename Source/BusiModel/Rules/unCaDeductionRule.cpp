@@ -2,7 +2,10 @@
 
 #include "BusiModel/Foundation/kvldCurrentProject.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldSafeFile.h"
 
 namespace fs = std::filesystem;
@@ -30,6 +33,15 @@ void TCaDeductionRule::Load(const fs::path& ProjectFolder)
     if (const ICaProject* project = kvld::CurrentProject();
         project && kvld::CompareText(project->GetFileVersion(), kOwnBreakRulesVersion) < 0)
         kvld::CopyFileOver(FBreakRuleList->GetSystemFile(), folder / FBreakRuleList->GetListFileName());
-    for (TCaRuleTableList* list : lists)
-        list->LoadFromFile(folder / list->GetListFileName());
+    for (TCaRuleTableList* list : lists) {
+        const fs::path file = folder / list->GetListFileName();
+        try {
+            list->LoadFromFile(file);
+        } catch (const kvld::EReadError&) {
+            // Such files come from other people's projects: the project opens
+            // with the system's table, and the file stays as it is.
+            kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, kvld::UnreadableRuleFileText(file), "提示");
+            list->LoadFromFile(list->GetSystemFile());
+        }
+    }
 }

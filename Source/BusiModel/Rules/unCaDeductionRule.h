@@ -27,7 +27,9 @@ public:
     // system default file. Otherwise a project of a file version below
     // "1.00.0012" first gets the system break rules copied over its own (a
     // failing copy goes untold), and each table loads its file from the folder.
-    // A malformed file raises the reader's error.
+    // A file there that does not read is named (UnreadableRuleFileText) and left
+    // as it is; its table loads the system default file. A malformed system
+    // file raises the reader's error.
     void Load(const std::filesystem::path& ProjectFolder);
 
 private:

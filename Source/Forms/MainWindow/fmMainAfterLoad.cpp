@@ -15,7 +15,6 @@
 #include "BusiModel/Project/unCaOldPrjParamListUpdater.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectDataUpdate.h"
-#include "BusiModel/Rules/unCaDeductionRule.h"
 #include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
@@ -26,12 +25,10 @@
 #include "Forms/Project/unCaWorkDirReader.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAppFolders.h"
-#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldVersion.h"
 
 #include <QDockWidget>
 
-#include <exception>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -69,13 +66,8 @@ void TfrmMain::AfterProjectLoaded()
 
 void TfrmMain::LoadDeductionRules(TCaProject& Project)
 {
-    // A rule file that does not read is named; the project opens with the
-    // rules that did.
-    try {
-        GetDeductionRule().Load(Project.GetProjectDir());
-    } catch (const std::exception& Error) {
-        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, Error.what(), "警告！");
-    }
+    // The deduction tables were read with the project (a table that does not
+    // read is named there, once); the reserved-length rules take their settings.
     for (TCaBaseItem* rules : {Project.GetResvLenRuleList(), Project.GetResvLenQDRuleList()})
         if (auto* list = dynamic_cast<TCaResvLenRuleListBase*>(rules))
             list->RefreshRuleSettings();

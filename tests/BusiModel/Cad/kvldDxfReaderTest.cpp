@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
@@ -67,6 +68,7 @@ TEST(DxfReader, TextDecoding)
     EXPECT_EQ(DecodeDxfText("A\\U+4E2DB", true), "A中B");
     EXPECT_EQ(DecodeDxfText("\\U+4E2", true), "\\U+4E2");   // cut short: kept as written
     EXPECT_EQ(DecodeDxfText("\\U+D800x", true), "\\U+D800x");  // no surrogates
+    EXPECT_EQ(DecodeDxfText("A\xEA\xEA\xE2\x9D\xA4", true), "A\uFFFD\uFFFD\u2764");  // damaged UTF-8
 }
 
 TEST(DxfReader, HostileBlocksDrawNothing)
@@ -169,6 +171,42 @@ TEST(DxfReader, ValuesThatCannotBeDrawnLeaveTheirEntityOut)
         }
         EXPECT_EQ(e.ScaleX, 1);
         EXPECT_TRUE(d.Extents.Meets(e.Extents));
+    }
+}
+
+TEST(DxfReader, OverlongLinesAndAnnouncedCountsOpenAtOnce)
+{
+    // Each row: a text dxflib never finished reading, or one whose few bytes made
+    // it allocate and fill gigabytes; each beside a plain line, which is read.
+    struct TCase {
+        const char* Name;
+        std::string Entity;
+        std::size_t Points;  // of the entity read after the line, if any
+    };
+    const std::vector<TCase> cases = {
+        {"a text longer than a line", "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n2\n1\n" + std::string(5000, 'x') + "\n", 1},
+        {"a vertex count of 100 million", "0\nLWPOLYLINE\n8\n0\n90\n100000000\n10\n0\n20\n0\n10\n3\n20\n4\n", 2},
+        {"a knot count of 100 million", "0\nSPLINE\n8\n0\n72\n100000000\n40\n0\n", 0},
+        {"a leader of 100 million vertices", "0\nLEADER\n8\n0\n76\n100000000\n10\n0\n20\n0\n", 0},
+    };
+    const auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        w.Line("0", 0, 0, 1, 1);
+        const double start = cpuSeconds();
+        const TCadDocument d = ReadDxf(w.Text() + c.Entity + "0\nENDSEC\n0\nEOF\n");
+        EXPECT_LT(cpuSeconds() - start, 1.0);
+        ASSERT_EQ(d.Entities.size(), c.Points > 0 ? 2u : 1u);
+        EXPECT_EQ(d.Entities[0].Kind, TCadEntityKind::Line);
+        if (c.Points > 0) {
+            EXPECT_EQ(d.Entities[1].Points.size(), c.Points);
+        }
     }
 }
 

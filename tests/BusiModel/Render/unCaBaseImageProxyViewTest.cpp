@@ -150,6 +150,20 @@ TEST_F(ProxyView, DrawThumbnailDrawsTheWholePictureAtTheThumbnailZoom)
     EXPECT_EQ(thumb.PixelS(5, 5), 0xFFFFFFFFu) << "no picture, nothing drawn";
 }
 
+TEST_F(ProxyView, AScannedA1SheetAt300DpiOpens)
+{
+    // 841 x 594 mm at 300 dpi: 69.7 million pixels, twice what Qt's own
+    // allocation limit lets a reader make.
+    Load(9933, 7016, 800, 600);
+    ASSERT_NE(Proxy.GetImage(), nullptr);
+    EXPECT_EQ(Proxy.GetImage()->GetWidth(), 9933);
+    EXPECT_EQ(Proxy.GetImage()->GetHeight(), 7016);
+    kvld::TBitmap32 thumb(40, 20);
+    thumb.Clear(0xFFFFFFFF);
+    Proxy.DrawThumbnail(thumb, 0.004, 0, 0);
+    EXPECT_EQ(thumb.PixelS(20, 10), 0xFF336699u);
+}
+
 TEST_F(ProxyView, APictureBeyondTheRasterBudgetIsRefusedAndTheShownOneStays)
 {
     // The budget follows the drawing settings' memory share: 80 gives 100 M pixels.

@@ -1,9 +1,11 @@
 #include "BusiModel/Rules/unCaDeductionRule.h"
 
 #include "BusiModel/Rules/kvldRuleFileForm.h"
+#include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "Library/Rules/unCondSet.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldStream.h"
 #include "support/RuleFileScene.h"
 
@@ -112,16 +114,28 @@ TEST(DeductionRule, EachLoadReplacesTheTablesAndAMissingFileLeavesOneEmpty)
     EXPECT_EQ(rules.GetBreakRuleList().Count(), 0);
 }
 
-TEST(DeductionRule, AMalformedOrHostileRuleFileRaisesTheReadersError)
+TEST(DeductionRule, AProjectTableThatDoesNotReadIsNamedLeftAsItIsAndTheSystemTableServes)
 {
     TRuleFileScene scene;
+    WriteTable<TCaBreakRuleList>(TCaBreakRuleList::GetFileName(), {"系统"});
     const fs::path folder = scene.ProjectFolder() / "计算规则";
-    fs::create_directories(folder);
-    for (const char* text : {"<BreakRuleList><RULE CODE=\"a\">", "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY x SYSTEM "
-                                                                  "\"file:///etc/passwd\">]><BreakRuleList>&x;</BreakRuleList>"}) {
-        std::ofstream(folder / "构件截断规则.rul", std::ios::binary) << text;
+    WriteTable<TCaDigHoleRuleList>(folder / "构件挖洞规则.rul", {"现浇板"});
+    const fs::path file = folder / "构件截断规则.rul";
+    for (const std::string text : {"<BreakRuleList><RULE CODE=\"a\">", "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY x SYSTEM "
+                                                                      "\"file:///etc/passwd\">]><BreakRuleList>&x;</BreakRuleList>"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(file, std::ios::binary) << text;
+        kvld::TRecordingNotifier notifier;
+        kvld::INotifier* previous = kvld::SetNotifier(&notifier);
         TCaDeductionRule rules;
-        EXPECT_THROW(rules.Load(scene.ProjectFolder()), kvld::EReadError) << text;
+        rules.Load(scene.ProjectFolder());
+        kvld::SetNotifier(previous);
+        ASSERT_EQ(notifier.FMessages.size(), 1u);
+        EXPECT_EQ(notifier.FMessages[0].FText, kvld::UnreadableRuleFileText(file));
+        EXPECT_EQ(ReadBytes(file), text);
+        ASSERT_EQ(rules.GetBreakRuleList().Count(), 1);
+        EXPECT_NE(rules.GetBreakRuleList().FindRule("系统"), nullptr);
+        EXPECT_NE(rules.GetDigHoleRuleList().FindRule("现浇板"), nullptr) << "the other tables are the project's";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "Forms/Project/unCaHistoryPrj.h"
 #include "Forms/Project/unCaWorkDirReader.h"
 #include "Platform/Core/kvldFileFault.h"
@@ -18,6 +19,7 @@
 
 #include <cerrno>
 #include <deque>
+#include <fstream>
 
 namespace fs = std::filesystem;
 using kvld::test::TTempFolder;
@@ -391,4 +393,19 @@ TEST_F(TLifecycle, ASaveAsThatCannotWriteLeavesTheProjectInItsOwnFolder)
     EXPECT_EQ(FForm.GetDocument()->GetFolderPath(), folder);
     EXPECT_EQ(TTempFolder::Read(fs::path(folder) / kMainFileName), before);
     EXPECT_FALSE(fs::exists(FDir.Path() / "新目录" / "工程B"));
+}
+
+TEST_F(TLifecycle, AProjectWhoseDeductionTableDoesNotReadOpensAndTellsItOnce)
+{
+    const std::string folder = SavedProject("工程A");
+    const fs::path table = fs::path(folder) / "计算规则" / "构件截断规则.rul";
+    fs::create_directories(table.parent_path());
+    const std::string broken = "<BreakRuleList><RULE CODE=\"a\">";
+    std::ofstream(table, std::ios::binary) << broken;
+    FForm.OpenProjectFolder(folder, "工程A");
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_EQ(FForm.GetProject()->GetName(), "工程A");
+    EXPECT_EQ(Shown(), Texts{kvld::UnreadableRuleFileText(table)});
+    FForm.actProjectSaveExecute();
+    EXPECT_EQ(TTempFolder::Read(table), broken);
 }

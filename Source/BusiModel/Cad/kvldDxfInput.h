@@ -1,0 +1,25 @@
+#pragma once
+// dxflib reads a DXF text line by line into a buffer of fixed size and trusts
+// the counts an entity announces. A longer line stops its stream without ending
+// it, so the read never returns; a vertex, knot, control-point or fit-point
+// count is allocated and filled before one point is read, so 60 bytes can ask
+// for gigabytes. A drawing's text is made safe for it first: each line is cut
+// to what the buffer holds, and each such count to the number of groups its
+// entity has, which no drawing of that entity can exceed.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kvld::cad {
+
+// The longest line dxflib reads whole, a "\r" before its "\n" included.
+inline constexpr std::size_t kMaxDxfLine = 1023;
+
+// Content with every line of more than kMaxDxfLine bytes cut to that length (its
+// "\r" dropped first), and every count of LWPOLYLINE (90), SPLINE (72, 73, 74) and
+// LEADER (76) that is negative or exceeds the groups up to the entity's end
+// (the next group 0 or 9, either of which starts an entity for dxflib) replaced
+// by that number of groups. Every other byte is kept.
+std::string BoundedDxfText(std::string_view Content);
+
+} // namespace kvld::cad
