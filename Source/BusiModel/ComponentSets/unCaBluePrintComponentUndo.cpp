@@ -23,9 +23,10 @@ std::unique_ptr<TCaSectionShapeList> CopySections(TCaSectionShapeList& List, TOb
     const kvld::TUndoSuspendScope unrecorded;
     copy->SetOwner(Owner);
     copy->Assign(&List);
-    copy->SetIDValue(List.GetIDValue());
+    // SetID moves the registered ID paths along.
+    copy->SetID(List.GetID());
     for (int i = 0; i < copy->GetCount() && i < List.GetCount(); ++i)
-        copy->Items(i)->SetIDValue(List.Items(i)->GetIDValue());
+        copy->Items(i)->SetID(List.Items(i)->GetID());
     return copy;
 }
 
