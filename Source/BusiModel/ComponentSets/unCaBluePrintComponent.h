@@ -651,6 +651,15 @@ public:
     // hold other values than its own parameterized shape.
     bool IfChangeChildParamShape() override;
 
+    // ---- Edits that undo gives back (unCaBluePrintComponentUndo.cpp) ----
+    // Its parameterized shape, span section shapes and section-shape list live
+    // outside the undo pages, and an edit (or the calculation after it) changes
+    // them in place. Called inside a recording transaction before such an
+    // edit, each is replaced by a copy that the edit then changes: the history
+    // keeps the originals, which undo brings back with the component's page.
+    // Outside a transaction, or for a component outside the pages, nothing.
+    void CopySectionsForEdit();
+
     // ---- What the deduction calculators ask (unCaBluePrintComponentDeduction.cpp) ----
     // kvld::IDeductionPrjComponent, kvld::IMediatorSheetComponent: its kind
     // and floor instances, as above.

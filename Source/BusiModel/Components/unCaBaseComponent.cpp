@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -18,7 +19,12 @@ KVLD_DEFINE_CLASS(TCaBaseComponent, TCaBaseItemNotify, kvld::NewModelObject<TCaB
 TCaBaseComponent::TCaBaseComponent()
 {
     // The pictures' class lies above the components; it is made by its name.
-    FImageItem = TCaBaseItemFactory::GetInstance().CreateItem("TCaComponentImage");
+    // A component outside the undo pages keeps it outside them too: made in a
+    // transaction inside them, undo would take it back under the component.
+    {
+        const kvld::TUndoSuspendScope unrecorded(!InPages() || TCaUndoRedoManager::GetInstance().Suspended());
+        FImageItem = TCaBaseItemFactory::GetInstance().CreateItem("TCaComponentImage");
+    }
     FImage = dynamic_cast<ICaComponentImage*>(FImageItem);
     if (!FImage) {
         delete FImageItem;

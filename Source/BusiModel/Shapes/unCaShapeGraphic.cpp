@@ -55,7 +55,6 @@ TCaShapeGraphic::~TCaShapeGraphic()
     FreeField(FRecordPoint);
     FreeField(FMidPoints);
     ForgetSnapLines();
-    FBluePrintCache = nullptr;
 }
 
 std::string TCaShapeGraphic::GetPromptText() { return "单击下一个数字化点"; }
@@ -74,10 +73,12 @@ TCaPoint* TCaShapeGraphic::GetCurrentPoint() const
 
 ICaBluePrint* TCaShapeGraphic::GetBluePrint()
 {
-    if (!FBluePrintCache)
-        if (TCaPointList* points = GetPointList())
-            FBluePrintCache = points->FindBluePrint();
-    return FBluePrintCache;
+    if (ICaBluePrint* cached = FBluePrintCache.Get())
+        return cached;
+    TCaPointList* points = GetPointList();
+    ICaBluePrint* found = points ? points->FindBluePrint() : nullptr;
+    FBluePrintCache = found;
+    return found;
 }
 
 int TCaShapeGraphic::GetLengthDigits() { return GetBluePrint() ? -5 : -2; }

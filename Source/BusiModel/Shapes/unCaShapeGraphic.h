@@ -4,6 +4,7 @@
 // shape: measures, hit tests, snapping, drawing, record points of a drawing
 // command and grips. Stored as the "ShapeGraphic" element.
 #include "BusiModel/Foundation/kvldReadCache.h"
+#include "BusiModel/Foundation/kvldViewMark.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "Platform/Graphics/kvldColorConvert.h"
@@ -300,14 +301,16 @@ private:
     void ForgetSnapLines() noexcept;
 
     kvld::TColor32 FColor = kvld::kDefaultShapeColor;
-    ICaBluePrint* FBluePrintCache = nullptr;
+    // The sheet is found when first asked, also while the model is only read:
+    // cached outside the undo pages, and so are the view's hit kind and edge.
+    kvld::TReadCache<ICaBluePrint> FBluePrintCache;
     TCaPointList* FMidPoints;
     TCaShapeData* FData;
     TCaRecordPoint* FStartRecordPoint = nullptr;
-    std::uint8_t FHitKind = 0;
+    kvld::TViewValue<std::uint8_t, 0> FHitKind;
     std::int8_t FDrawState = 0;
     TCaRecordPoint* FRecordPoint = nullptr;
     bool FAutoDeleted = false;
-    std::int32_t FCurrentEdge = -1;
+    kvld::TViewIndex FCurrentEdge;
     kvld::TReadCache<TCaSnapLinesList> FSnapLines;
 };

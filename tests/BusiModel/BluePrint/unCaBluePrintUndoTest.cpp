@@ -5,6 +5,7 @@
 // floor polygons, which live in the undo pages with them.
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/LineArea/unCaDigitizerShapeList.h"
+#include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "support/ElementHolder.h"
 #include "support/UndoBackendFixture.h"
 
@@ -45,6 +46,33 @@ protected:
 };
 
 } // namespace
+
+// Reading a shape between transactions (its sheet, its image bounds, the
+// view's vertex and edge hits) writes nothing into the pages: on strict pages
+// such a write would fault where it writes, also after an undo and a redo.
+TEST_P(BluePrintShapesUndo, ReadingAShapeWritesNoPage)
+{
+    const bool wasStrict = FM.StrictPages();
+    FM.SetStrictPages(true);
+    TCaDigitizerShape* shape = nullptr;
+    Commit([&] { shape = kvld::test::AddRectShape(*FSheet, "KZ2", 1000, 0, 1400, 400); });
+    const auto read = [&] {
+        TCaShapeGraphic& graphic = *shape->GetShapeGraphic();
+        graphic.GetBluePrint();
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+        graphic.GetImageBounds(minX, minY, maxX, maxY);
+        graphic.HitTestVertex(1000, 0, 1);
+        graphic.HitTestEdge(1200, 0, 1);
+        graphic.SetCurrentEdge(2);
+        EXPECT_EQ(graphic.GetCurrentEdge(), 2);
+    };
+    read();
+    ASSERT_EQ(FM.Undo(1), 0);
+    ASSERT_EQ(FM.Redo(1), 0);
+    read();
+    EXPECT_EQ(shape->GetShapeGraphic()->GetCurrentEdge(), 2);
+    FM.SetStrictPages(wasStrict);
+}
 
 TEST_P(BluePrintShapesUndo, RandomEditScriptsUndoAndRedoThroughEveryState)
 {

@@ -30,11 +30,13 @@
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "BusiModel/Commands/PlanView/SnappingMediator.h"
+#include "Platform/Core/PageMemory/kvldPageRecorder.h"
 #include "support/SuiteContext.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,9 +69,32 @@ protected:
         FMediator.SetCurrentCommand(nullptr);
         GetCommandList().Clear();
         UnregisterCommandClasses();
-        if (TCaUndoRedoManager::GetInstance().NonUndoable())
-            TCaUndoRedoManager::GetInstance().EndNonUndoable();
+        TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+        if (store.NonUndoable())
+            store.EndNonUndoable();
+        if (FRecording) {
+            // The model is freed with the context, outside any transaction.
+            store.ClearAll();
+            store.BeginNonUndoable();
+        }
         kvld::SetNotifier(nullptr);
+    }
+
+public:
+    // A fixture that sets this before the scene is made has the scene built in
+    // the undo pages and the store recording on that backend; the scene's
+    // set-up and the test's own are one change that cannot be undone until
+    // EndSetUp.
+    static inline std::optional<TPageRecorderKind> RecordOn;
+
+protected:
+    void EndSetUp()
+    {
+        TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+        if (store.NonUndoable()) {
+            store.ClearHistory();
+            store.EndNonUndoable();
+        }
     }
 
     // A definition of the kind, made current when Current.
@@ -119,7 +144,7 @@ protected:
         auto* shape = kvld::NewObject<TCaDigitizerShape>();
         shape->SetOwner(sheet.GetShapeList());
         for (const GPointF& point : Points)
-            shape->GetPointList()->AddXY(nullptr, point.X, point.Y);
+            shape->GetPointList()->AddXY(&TCaDigitizerPoint::StaticClassInfo(), point.X, point.Y);
         sheet.GetShapeList()->Add(shape);
         auto* section = kvld::NewObject<TCaSectionShape>();
         section->SetOwner(component->GetSectionShapeList());
@@ -216,6 +241,20 @@ protected:
         return command;
     }
 
+    static bool StartRecording()
+    {
+        if (!RecordOn)
+            return false;
+        TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+        EXPECT_TRUE(store.SetPageBackend(*RecordOn));
+        RecordOn.reset();
+        store.ClearAll();
+        store.SetSuspended(false);
+        store.SetUndoLimit(10);
+        store.BeginNonUndoable();
+        return true;
+    }
+
     // The command of that class started as the board's actions start it.
     TCaBaseCommand* StartThroughManager(std::string_view ClassName)
     {
@@ -225,6 +264,7 @@ protected:
 
     kvld::TRecordingNotifier FMessages;
     TFreshAppContext FContext;
+    bool FRecording = StartRecording();
     TCaProject* FProject = FContext.NewDocument().GetProject();
     TCaBluePrint* FSheet = nullptr;
     TSnappingMediator FMediator;

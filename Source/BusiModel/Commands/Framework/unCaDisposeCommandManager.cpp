@@ -363,9 +363,7 @@ bool TCaDisposeCommandManager::IsNonUndoableCommand(TCaBaseCommand& Command)
                           "TCaDeleteHangSteelShapeCommand", "TCaChangeLeftRightLableCommand",
                           "TCaGirderHangSteelDisposeCommand", "TCaCADEntityPruneCommand", "TCaCADEntityExtendCommand",
                           "TCaModifyCADEntityLayerCommand", "TCaAddCADLineCommand", "TCaMoveCADEntityCommand",
-                          "TCaCopyCADEntityCommand", "TCaCADEntityDeleteCommand", "TCaCADDLJCSheetDistinguishCommand",
-                          "TCaSpanOffSetCommand", "TCaApplyInfoBySameNameGirderCommand", "TCaMergeGirdersCommand",
-                          "TCaBreakGirderCommand", "TCaAlignBySingleSideCommand"}))
+                          "TCaCopyCADEntityCommand", "TCaCADEntityDeleteCommand", "TCaCADDLJCSheetDistinguishCommand"}))
         return true;
     if (IsAnyOf(Command, {"TCaOffsetDistanceCommand", "TCaDragShapePointCommand"}))
         return ChangesBeamSpans();

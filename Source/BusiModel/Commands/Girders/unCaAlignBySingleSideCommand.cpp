@@ -175,14 +175,19 @@ bool TCaAlignBySingleSideCommand::DoExecute()
     const double dx = distance * (FTargetEdge.P0.X - foot.X) / length;
     const double dy = distance * (FTargetEdge.P0.Y - foot.Y) / length;
     for (TCaDigitizerShape* shape : sheet->GetSelectedShapes()) {
+        auto* component = dynamic_cast<TCaBluePrintComponent*>(shape->GetPrjComponent());
+        if (component)
+            component->CopySectionsForEdit();
         shape->MoveBy(dx, dy);
-        if (auto* component = dynamic_cast<TCaBluePrintComponent*>(shape->GetPrjComponent())) {
+        if (component) {
             kvld::ClearLabelsAdditionalSteel(*component);
             std::vector<TObject*> crossing;
             sheet->CollectOverlappingComponents(shape, "梁", crossing, "框架梁");
             for (TObject* other : crossing)
-                if (auto* girder = dynamic_cast<TCaBluePrintComponent*>(other))
+                if (auto* girder = dynamic_cast<TCaBluePrintComponent*>(other)) {
+                    girder->CopySectionsForEdit();
                     kvld::ClearLabelsAdditionalSteel(*girder);
+                }
         }
         SendManagerChangeNotify(shape, cdUpward, kGeometryChanged);
     }

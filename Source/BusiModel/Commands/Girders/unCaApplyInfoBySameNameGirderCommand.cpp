@@ -159,8 +159,11 @@ bool TCaApplyInfoBySameNameGirderCommand::DoExecute()
     SetProgressMax(5);
     StepProgress(1);
     const std::vector<TCaDigitizerShape*> targets = CollectTargets();
+    // The source is read by the calculation that follows: its sections too.
+    source->CopySectionsForEdit();
     for (TCaDigitizerShape* shape : targets) {
         TCaBluePrintComponent* target = kvld::ComponentOf(shape);
+        target->CopySectionsForEdit();
         ApplyLabels(*target, *source);
         SendChangeNotify(target, cdUpward, kLabelsChanged);
     }

@@ -314,6 +314,7 @@ bool TCaBreakGirderCommand::DoExecute()
     TCaBluePrintComponent* source = kvld::ComponentOf(FGirder);
     if (!FGirder || FChosen.empty() || !source || !sheet)
         return false;
+    source->CopySectionsForEdit();
     std::vector<GPointF> points;
     double tolerance = 0;
     const bool split = BreakPoints(points, tolerance);

@@ -541,6 +541,8 @@ bool TCaMergeGirdersCommand::DoExecute()
         return false;
     }
 
+    first->CopySectionsForEdit();
+    second->CopySectionsForEdit();
     // The first girder reaches over both.
     const GPointF start = Foot(ends[0]);
     const GPointF end = Foot(ends[3]);

@@ -107,6 +107,7 @@ bool TCaSpanOffSetCommand::DoExecute()
     auto* component = FGirder ? dynamic_cast<TCaBluePrintComponent*>(FGirder->GetPrjComponent()) : nullptr;
     if (!FSpan || !component)
         return true;
+    component->CopySectionsForEdit();
     FSpan->SetSpanOffSetValue(FValue);
     component->SetISOS(true);
     SendManagerChangeNotify(FGirder, cdUpward, kGeometryChanged);

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -71,7 +72,7 @@ public:
 using TPlaceCommand = TStandIn<"TCaTestPlaceCommand">;
 using TOtherCommand = TStandIn<"TCaTestOtherCommand">;
 using TDisposeCommand = TStandIn<"TCaTestDisposeCommand", TCaBaseDisposeCommand>;
-using TMergeCommand = TStandIn<"TCaMergeGirdersCommand">;
+using TMergeCommand = TStandIn<"TCaGirderLabelInputCommand">;
 using TMoveCommand = TStandIn<"TCaMoveShapesCommand">;
 
 const kvld::TClassInfo* const kStandIns[] = {&TPlaceCommand::StaticClassInfo(), &TOtherCommand::StaticClassInfo(),
@@ -264,7 +265,7 @@ TEST_F(DisposeManager, ExecutionsThatCannotBeUndoneLeaveNoUndoOrRedoHistory)
     ASSERT_EQ(Store().Undo(1), 0);
     ASSERT_NE(Store().GetRedoCaptions(1), nullptr);
 
-    ASSERT_TRUE(FManager.StartMergeGirders());
+    ASSERT_TRUE(FManager.StartGirderLabelInput());
     auto& merge = Cached<TMergeCommand>();
     merge.Work = [this] { FItem->SetName("D"); };
     merge.Execute();
@@ -274,19 +275,27 @@ TEST_F(DisposeManager, ExecutionsThatCannotBeUndoneLeaveNoUndoOrRedoHistory)
     EXPECT_EQ(FItem->GetName(), "D");
     EXPECT_EQ(FDone, std::vector<TObject*>{&merge});
 
-    // The girder-support, span-offset and break commands are of that kind as
-    // well; any other command is not.
+    // The girder-support commands are of that kind as well; the girder merge,
+    // break, span offset, same-name and alignment commands are one undo step
+    // each, and so is any other command.
     using TSupport = TStandIn<"TCaAddGridUpHoldSeatCommand">;
     using TSpan = TStandIn<"TCaSpanOffSetCommand">;
     using TBreak = TStandIn<"TCaBreakGirderCommand">;
+    using TJoin = TStandIn<"TCaMergeGirdersCommand">;
+    using TSameName = TStandIn<"TCaApplyInfoBySameNameGirderCommand">;
+    using TAlign = TStandIn<"TCaAlignBySingleSideCommand">;
     using TDragPoint = TStandIn<"TCaDragShapePointCommand">;
     TSupport support;
     TSpan span;
     TBreak breakGirder;
+    TJoin join;
+    TSameName sameName;
+    TAlign align;
     TDragPoint dragPoint;
     EXPECT_TRUE(TCaDisposeCommandManager::IsNonUndoableCommand(support));
-    EXPECT_TRUE(TCaDisposeCommandManager::IsNonUndoableCommand(span));
-    EXPECT_TRUE(TCaDisposeCommandManager::IsNonUndoableCommand(breakGirder));
+    const std::initializer_list<TCaBaseCommand*> girderEdits{&span, &breakGirder, &join, &sameName, &align};
+    for (TCaBaseCommand* girderEdit : girderEdits)
+        EXPECT_FALSE(TCaDisposeCommandManager::IsNonUndoableCommand(*girderEdit)) << girderEdit->ClassName();
     EXPECT_FALSE(TCaDisposeCommandManager::IsNonUndoableCommand(dragPoint))
         << "a vertex drag without a current sheet component";
     TPlaceCommand place;

@@ -13,11 +13,14 @@ namespace kvld::test {
 
 class GirderEditRuns : public GirderEditingScene {
 public:
-    // One command: the girders it acts on, then its run.
+    // One command: the girders it acts on, then its run; Pick, when given,
+    // makes the picks of the run and is cancelled before anything is changed
+    // (what the picks read is then evaluated as the run reads it).
     struct TEdit {
         const char* Name;
         void (GirderEditRuns::*SetUpGirders)();
         void (GirderEditRuns::*Run)();
+        void (GirderEditRuns::*Pick)() = nullptr;
     };
 
     void TwoGirdersOnALine()
@@ -48,13 +51,11 @@ public:
         Click(command, TCaMouseButton::Left, 6000, 60);
         Click(command, TCaMouseButton::Right, 3000, 0);
     }
-    void OffsetTheSecondSpan()
+    void OffsetTheSecondSpan() { ClickTheSecondSpan(true); }
+    void PickTheSecondSpanAndCancel()
     {
-        using M = TCaDisposeCommandManager;
-        TCaBaseCommand& command = Current(
-            FManager.Start({"TCaSpanOffSetCommand", M::kNeedSheet | M::kNeedDrawing, false, M::TProfile::Transaction}));
-        command.SetImageForm(std::make_shared<TOffsetView>());
-        command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(9000, 0));
+        ClickTheSecondSpan(false);
+        FMediator.SetCurrentCommand(nullptr);
     }
 
     void TwoLabelledGirdersOfOneName()
@@ -82,14 +83,25 @@ public:
     }
 
 private:
-    // A view whose span offset box answers 0.
+    // A view whose span offset box answers 0, or is cancelled.
     struct TOffsetView : TRecordingImageForm, ICaSpanOffSetDialog {
+        explicit TOffsetView(bool Answer) : FAnswer(Answer) {}
         bool AskSpanOffSet(double& Value, double, int) override
         {
             Value = 0;
-            return true;
+            return FAnswer;
         }
+        bool FAnswer;
     };
+
+    void ClickTheSecondSpan(bool Answer)
+    {
+        using M = TCaDisposeCommandManager;
+        TCaBaseCommand& command = Current(
+            FManager.Start({"TCaSpanOffSetCommand", M::kNeedSheet | M::kNeedDrawing, false, M::TProfile::Transaction}));
+        command.SetImageForm(std::make_shared<TOffsetView>(Answer));
+        command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(9000, 0));
+    }
 
     void Click(TCaBaseCommand& Command, TCaMouseButton Button, double X, double Y)
     {
@@ -126,7 +138,8 @@ private:
 inline constexpr GirderEditRuns::TEdit kGirderEdits[] = {
     {"Merge", &GirderEditRuns::TwoGirdersOnALine, &GirderEditRuns::MergeThem},
     {"Break", &GirderEditRuns::AGirderOnASupport, &GirderEditRuns::BreakItAtTheSupport},
-    {"SpanOffset", &GirderEditRuns::AGirderOnASupport, &GirderEditRuns::OffsetTheSecondSpan},
+    {"SpanOffset", &GirderEditRuns::AGirderOnASupport, &GirderEditRuns::OffsetTheSecondSpan,
+     &GirderEditRuns::PickTheSecondSpanAndCancel},
     {"SameName", &GirderEditRuns::TwoLabelledGirdersOfOneName, &GirderEditRuns::ApplyTheFirstsLabels},
     {"Align", &GirderEditRuns::AGirderBesideAPillar, &GirderEditRuns::AlignItToThePillar},
 };

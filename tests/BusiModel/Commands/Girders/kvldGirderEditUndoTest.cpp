@@ -1,0 +1,164 @@
+// The girder editing commands started as the board starts them: each execution
+// is one undo step, and undo gives back the sheet and its components as they
+// were before it (redo as they were after), on both page backends: the
+// snapshot backend is the write-fault backend's oracle. The pages are strict,
+// so a pick or hit test that wrote into them between transactions would fault
+// where it writes.
+#include "GirderEditRuns.h"
+#include "support/ElementHolder.h"
+#include "support/UndoBackendFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using kvld::TPageRecorderKind;
+using kvld::test::GirderEditRuns;
+using kvld::test::kGirderEdits;
+using TParam = std::tuple<TPageRecorderKind, int>;
+
+// Asks the scene to be built in the undo pages before it is made.
+struct TRecordedScene {
+    explicit TRecordedScene(TPageRecorderKind Kind) { kvld::test::SlabCommandScene::RecordOn = Kind; }
+};
+
+// The girder scene built in the undo pages on the backend of the parameter.
+template <class TParamType>
+class TRecordedGirders : public ::testing::WithParamInterface<TParamType>,
+                         private TRecordedScene,
+                         public GirderEditRuns {
+protected:
+    explicit TRecordedGirders(TPageRecorderKind Kind) : TRecordedScene(Kind) {}
+
+    // The sheet with its shapes, spans and supports, and the components with
+    // their floor instances and labels.
+    std::string Model()
+    {
+        return kvld::test::Written(*FSheet) + kvld::test::Written(*FProject->GetBluePrintComponentList());
+    }
+};
+
+class GirderEditUndo : public TRecordedGirders<TParam> {
+protected:
+    GirderEditUndo() : TRecordedGirders(std::get<0>(GetParam())) {}
+};
+
+class GirderSectionCopies : public TRecordedGirders<TPageRecorderKind> {
+protected:
+    GirderSectionCopies() : TRecordedGirders(GetParam()) {}
+};
+
+// Where Actual first departs from Expected, with some text of each from there
+// (the written model is long).
+std::string Departure(const std::string& Actual, const std::string& Expected)
+{
+    if (Actual == Expected)
+        return {};
+    const auto at = static_cast<std::size_t>(
+        std::mismatch(Actual.begin(), Actual.end(), Expected.begin(), Expected.end()).first - Actual.begin());
+    const std::size_t from = at > 80 ? at - 80 : 0;
+    return "at " + std::to_string(at) + ": got ..." + Actual.substr(from, 240) + "\nwanted ..." +
+           Expected.substr(from, 240);
+}
+
+// The written model without what a calculation leaves in it: calculated flags
+// (CA) and the place where an evaluation failed (EP).
+std::string WithoutCalculationState(std::string Text)
+{
+    for (const std::string_view name : {" CA=\"", " EP=\""})
+        for (std::size_t at = Text.find(name); at != std::string::npos; at = Text.find(name, at)) {
+            const std::size_t end = Text.find('"', at + name.size());
+            Text.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+        }
+    return Text;
+}
+
+TEST_P(GirderEditUndo, OneExecutionIsOneUndoStep)
+{
+    const GirderEditRuns::TEdit& edit = kGirderEdits[std::get<1>(GetParam())];
+    (this->*edit.SetUpGirders)();
+    if (edit.Pick)
+        (this->*edit.Pick)();
+    EndSetUp();
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    // Strict in the optimised builds too.
+    const struct TStrict {
+        TCaUndoRedoManager& Store;
+        const bool Was = Store.StrictPages();
+        explicit TStrict(TCaUndoRedoManager& S) : Store(S) { Store.SetStrictPages(true); }
+        ~TStrict() { Store.SetStrictPages(Was); }
+    } strict(store);
+    const std::string before = Model();
+    (this->*edit.Run)();
+    FMediator.SetCurrentCommand(nullptr);
+    const std::string after = Model();
+    ASSERT_NE(after, before) << "the edit changed nothing";
+    EXPECT_FALSE(store.NonUndoable());
+    const std::vector<std::string>* captions = store.GetUndoCaptions(1);
+    ASSERT_NE(captions, nullptr);
+    EXPECT_EQ(captions->size(), 1u);
+    ASSERT_EQ(store.Undo(1), 0);
+    EXPECT_EQ(Departure(Model(), before), "") << "undo";
+    ASSERT_EQ(store.Redo(1), 0);
+    EXPECT_EQ(Departure(Model(), after), "") << "redo";
+    ASSERT_EQ(store.Undo(1), 0);
+    EXPECT_EQ(Departure(Model(), before), "") << "undo after redo";
+}
+
+// The commands hand the edit copies of a girder's section children, which
+// live outside the pages: a copy must hold everything the original held, the
+// drawn shape must find its section in it, and undo must give back the
+// originals themselves.
+TEST_P(GirderSectionCopies, AreWholeAndUndoGivesBackTheOriginals)
+{
+    TCaDigitizerShape* shape = Girder(0, 12000);
+    SupportAt(6000, {shape});
+    auto& component = dynamic_cast<TCaBluePrintComponent&>(*shape->GetPrjComponent());
+    component.SetSpanShapeCount(2, false);
+    EndSetUp();
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    const std::string before = Model();
+    TCaBaseParameterizeShape* section = component.GetParameterizeShape();
+    TCaSpanParameterizeShapeList* spans = component.FindSpanShapeList();
+    TObject* sectionShape = shape->GetSectionShapeObject();
+    ASSERT_NE(sectionShape, nullptr);
+
+    ASSERT_EQ(store.BeginTransaction("copy", 1), 0);
+    component.CopySectionsForEdit();
+    ASSERT_EQ(store.CommitTransaction(1), 0);
+    EXPECT_NE(component.GetParameterizeShape(), section);
+    EXPECT_NE(component.FindSpanShapeList(), spans);
+    EXPECT_NE(shape->GetSectionShapeObject(), sectionShape);
+    EXPECT_EQ(shape->GetPrjComponent(), &component);
+    // A copy is calculated again on first use: that aside, it holds what the
+    // original held.
+    EXPECT_EQ(Departure(WithoutCalculationState(Model()), WithoutCalculationState(before)), "") << "the copies";
+
+    ASSERT_EQ(store.Undo(1), 0);
+    EXPECT_EQ(component.GetParameterizeShape(), section);
+    EXPECT_EQ(component.FindSpanShapeList(), spans);
+    EXPECT_EQ(shape->GetSectionShapeObject(), sectionShape);
+    EXPECT_EQ(Departure(Model(), before), "") << "undo";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, GirderEditUndo,
+                         ::testing::Combine(::testing::Values(TPageRecorderKind::WriteFaults,
+                                                              TPageRecorderKind::Snapshots),
+                                            ::testing::Range(0, static_cast<int>(std::size(kGirderEdits)))),
+                         [](const ::testing::TestParamInfo<TParam>& Info) {
+                             return std::string(kGirderEdits[std::get<1>(Info.param)].Name) +
+                                    (std::get<0>(Info.param) == TPageRecorderKind::WriteFaults ? "_WriteFaults"
+                                                                                               : "_Snapshots");
+                         });
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(GirderSectionCopies);
+
+} // namespace
