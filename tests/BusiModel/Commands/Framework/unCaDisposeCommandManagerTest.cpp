@@ -275,9 +275,9 @@ TEST_F(DisposeManager, ExecutionsThatCannotBeUndoneLeaveNoUndoOrRedoHistory)
     EXPECT_EQ(FItem->GetName(), "D");
     EXPECT_EQ(FDone, std::vector<TObject*>{&merge});
 
-    // The girder-support commands are of that kind as well; the girder merge,
-    // break, span offset, same-name and alignment commands are one undo step
-    // each, and so is any other command.
+    // The girder-support commands and the girder break are of that kind as
+    // well; the girder merge, span offset, same-name and alignment commands
+    // are one undo step each, and so is any other command.
     using TSupport = TStandIn<"TCaAddGridUpHoldSeatCommand">;
     using TSpan = TStandIn<"TCaSpanOffSetCommand">;
     using TBreak = TStandIn<"TCaBreakGirderCommand">;
@@ -293,7 +293,8 @@ TEST_F(DisposeManager, ExecutionsThatCannotBeUndoneLeaveNoUndoOrRedoHistory)
     TAlign align;
     TDragPoint dragPoint;
     EXPECT_TRUE(TCaDisposeCommandManager::IsNonUndoableCommand(support));
-    const std::initializer_list<TCaBaseCommand*> girderEdits{&span, &breakGirder, &join, &sameName, &align};
+    EXPECT_TRUE(TCaDisposeCommandManager::IsNonUndoableCommand(breakGirder));
+    const std::initializer_list<TCaBaseCommand*> girderEdits{&span, &join, &sameName, &align};
     for (TCaBaseCommand* girderEdit : girderEdits)
         EXPECT_FALSE(TCaDisposeCommandManager::IsNonUndoableCommand(*girderEdit)) << girderEdit->ClassName();
     EXPECT_FALSE(TCaDisposeCommandManager::IsNonUndoableCommand(dragPoint))
