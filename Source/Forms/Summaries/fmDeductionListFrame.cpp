@@ -232,8 +232,8 @@ void TfrmDeductionListFrame::WireLineGrid()
         else
             Value = Value && FLogic.LineAt(Grid->GridRowToDataRow(ARow)) != nullptr;
     };
-    FLineGrid->OnBeforeChanged = [this](TThunderGrid*, int, int, const std::string& FieldName, const std::string&,
-                                        std::string& NewValue, bool& CanChange) {
+    FLineGrid->OnBeforeChanged = [](TThunderGrid*, int, int, const std::string& FieldName, const std::string&,
+                                    std::string& NewValue, bool& CanChange) {
         if (FieldName == "DeductionResult")
             CanChange = kvld::TDeductionListFrame::AcceptDeductionResult(NewValue);
     };

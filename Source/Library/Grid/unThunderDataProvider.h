@@ -77,7 +77,7 @@ public:
 
     TThunderDataProvider() = default;
     // Tells the linked grid and the bound view to forget this provider.
-    ~TThunderDataProvider();
+    virtual ~TThunderDataProvider();
     TThunderDataProvider(const TThunderDataProvider&) = delete;
     TThunderDataProvider& operator=(const TThunderDataProvider&) = delete;
 
