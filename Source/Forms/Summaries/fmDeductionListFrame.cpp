@@ -3,6 +3,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Rules/unCaRuleItem.h"
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Summaries/kvldSummaryGrid.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
@@ -65,14 +66,6 @@ void AddColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::span<co
         field->SetFieldName(c.FField);
         field->SetPropName(std::string_view(c.FField) == kLocateField ? "" : c.FField);
     }
-}
-
-void Bind(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View)
-{
-    Provider.SetDataView(&View);
-    View.SetDataProvider(&Provider);
-    Grid.SetDataProvider(&Provider);
-    Provider.SetComponentView(&Grid);
 }
 
 } // namespace
@@ -176,7 +169,7 @@ void TfrmDeductionListFrame::BuildQuantityGrid()
         if (FieldName == "Index")
             Value = std::to_string(ARow + 1);
     };
-    Bind(*FQuantityGrid, *FQuantityProvider, FLogic.QuantityView());
+    kvld::BindSummaryGrid(*FQuantityGrid, *FQuantityProvider, FLogic.QuantityView());
     FQuantityGrid->OnSelectCell = [this](TThunderGrid* Grid, int, int ARow, bool&) {
         FLogic.SelectQuantity(Grid->GridRowToDataRow(ARow));
     };
@@ -204,21 +197,12 @@ void TfrmDeductionListFrame::BuildLineGrid()
     TGridOptions options = FLineGrid->Options();
     options.Include(goEditing);
     FLineGrid->SetOptions(options);
-    Bind(*FLineGrid, *FLineProvider, FLogic.LineView());
+    kvld::BindSummaryGrid(*FLineGrid, *FLineProvider, FLogic.LineView());
 }
 
 void TfrmDeductionListFrame::WireLineGrid()
 {
-    FLineProvider->OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
-                                          std::string& Value, int& HRValue) {
-        if (FieldName == "Index") {
-            Value = std::to_string(ARow + 1);
-            HRValue = 0;
-        } else if (FieldName == kLocateField) {
-            Value.clear();
-            HRValue = 0;
-        }
-    };
+    kvld::NumberSummaryRows(*FLineProvider, kLocateField);
     FLineProvider->OnAfterSetProviderEidtText = [this](TThunderDataProvider*, int, const std::string&,
                                                        kvld::TVariant&, int&) { FLogic.LineEdited(); };
     FLineGrid->OnSelectCell = [this](TThunderGrid* Grid, int, int ARow, bool&) {

@@ -47,17 +47,8 @@ TThunderGrid* MakeGrid(QWidget* Parent, const char* Name, TThunderDataProvider& 
     grid->setObjectName(Name);
     kvld::AddSummaryColumns(*grid, Provider, Columns);
     // Every grid numbers its rows from 1.
-    Provider.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
-                                    int& HRValue) {
-        if (FieldName == "Index") {
-            Value = std::to_string(ARow + 1);
-            HRValue = 0;
-        }
-    };
-    Provider.SetDataView(&View);
-    View.SetDataProvider(&Provider);
-    grid->SetDataProvider(&Provider);
-    Provider.SetComponentView(grid);
+    kvld::NumberSummaryRows(Provider);
+    kvld::BindSummaryGrid(*grid, Provider, View);
     grid->OnGetCellParams = kvld::MarkErrorCells;
     return grid;
 }

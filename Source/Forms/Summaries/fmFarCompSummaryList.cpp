@@ -173,16 +173,7 @@ void TfrmFarCompSummaryList::WireEvents()
 {
     FLogic.OnRowsChanged = [this] { ShowRows(); };
     // The lower grid numbers its rows itself.
-    FCompProvider.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
-                                         std::string& Value, int& HRValue) {
-        if (FieldName == "Index") {
-            Value = std::to_string(ARow + 1);
-            HRValue = 0;
-        } else if (FieldName == kLocateField) {
-            Value.clear();
-            HRValue = 0;
-        }
-    };
+    kvld::NumberSummaryRows(FCompProvider, kLocateField);
     FSummaryGrid->OnSelectCell = [this](TThunderGrid*, int, int ARow, bool&) {
         if (ARow != FLogic.GetSelectedRow())
             FLogic.SelectRow(ARow);

@@ -32,17 +32,8 @@ const TColumn kRelatedColumns[] = {{"Index", "序号", 40, true}, {"DisplayName"
 void Bind(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View, std::span<const TColumn> Columns)
 {
     kvld::AddSummaryColumns(Grid, Provider, Columns);
-    Provider.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
-                                    int& HRValue) {
-        if (FieldName == "Index") {
-            Value = std::to_string(ARow + 1);
-            HRValue = 0;
-        }
-    };
-    Provider.SetDataView(&View);
-    View.SetDataProvider(&Provider);
-    Grid.SetDataProvider(&Provider);
-    Provider.SetComponentView(&Grid);
+    kvld::NumberSummaryRows(Provider);
+    kvld::BindSummaryGrid(Grid, Provider, View);
 }
 
 QAction* AddAction(QWidget* Owner, QLayout* Bar, const char* Name, const char* Caption)

@@ -3,6 +3,7 @@
 #include "BusiModel/Project/kvldPrjQDDEWindow.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaListing.h"
+#include "Forms/Summaries/kvldSummaryGrid.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
@@ -36,18 +37,6 @@ void AddColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::initial
         field->SetFieldName(c.FField);
         field->SetPropName(c.FProp);
     }
-}
-
-// Rows numbered from 1.
-void NumberRows(TThunderDataProvider& Provider)
-{
-    Provider.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
-                                    int& HRValue) {
-        if (FieldName == "Index") {
-            Value = std::to_string(ARow + 1);
-            HRValue = 0;
-        }
-    };
 }
 
 } // namespace
@@ -98,8 +87,8 @@ TfrmPrjListingReplace::TfrmPrjListingReplace(QWidget* Parent)
                 {"Checked", "选择", "Checked", true, tgbsCheckBox}});
     AddColumns(*thgRelaComp, FRelatedProvider,
                {{"Index", "序号", "", true, tgbsNone}, {"Name", "名称", "DisplayName", true, tgbsNone}});
-    NumberRows(FListingProvider);
-    NumberRows(FRelatedProvider);
+    kvld::NumberSummaryRows(FListingProvider);
+    kvld::NumberSummaryRows(FRelatedProvider);
     FListingProvider.SetDataView(&FLogic.View());
     FLogic.View().SetDataProvider(&FListingProvider);
     thgPrjListing->SetDataProvider(&FListingProvider);

@@ -1,10 +1,34 @@
 #include "Forms/Summaries/kvldSummaryGrid.h"
 
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Library/DataView/unBaseDataView.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 namespace kvld {
+
+void NumberSummaryRows(TThunderDataProvider& Provider, std::string_view BlankField)
+{
+    Provider.OnGetProviderText = [Blank = std::string(BlankField)](TThunderDataProvider*, int ARow,
+                                                                   const std::string& FieldName, std::string& Value,
+                                                                   int& HRValue) {
+        if (FieldName == "Index") {
+            Value = std::to_string(ARow + 1);
+            HRValue = 0;
+        } else if (!Blank.empty() && FieldName == Blank) {
+            Value.clear();
+            HRValue = 0;
+        }
+    };
+}
+
+void BindSummaryGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View)
+{
+    Provider.SetDataView(&View);
+    View.SetDataProvider(&Provider);
+    Grid.SetDataProvider(&Provider);
+    Provider.SetComponentView(&Grid);
+}
 
 void AddSummaryColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::span<const TSummaryGridColumn> Columns)
 {

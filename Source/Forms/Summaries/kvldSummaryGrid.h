@@ -8,7 +8,9 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
+class TBaseDataView;
 class TThunderDataProvider;
 class TThunderGrid;
 
@@ -24,6 +26,11 @@ struct TSummaryGridColumn {
 
 // Read-only columns and a provider field per entry.
 void AddSummaryColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::span<const TSummaryGridColumn> Columns);
+// The provider answers "Index" with the row's number from 1 and, when
+// BlankField is given, that field (a button column's) with an empty text.
+void NumberSummaryRows(TThunderDataProvider& Provider, std::string_view BlankField = {});
+// The grid shows the view through the provider.
+void BindSummaryGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View);
 // The grid's cell colours; a data cell whose text holds "错误" in red.
 void MarkErrorCells(TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName, TThunderFont& AFont,
                     QColor& Background);
