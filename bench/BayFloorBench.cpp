@@ -226,16 +226,7 @@ struct TBuilding {
         if (Named)
             FProject->SetName("层楼");
         FProject->CreateDefaultFloors();
-        TCaBuildingFloorList& storeys = *FProject->GetBuildingFloorList();
-        for (int i = 2; i <= Storeys; ++i) {
-            auto storey = kvld::MakeObject<TCaBuildingFloor>();
-            storey->SetOwner(&storeys);
-            storey->SetFloorNo(std::to_string(i));
-            storey->SetName(std::to_string(i) + "层");
-            storey->SetHeight(3000);
-            storeys.Add(storey.release());
-        }
-        TCaCommFloorMediator::SyncFloors(FProject.get());
+        kvld::bench::AddStoreys(*FProject, Storeys);
         auto* net = kvld::NewObject<TCaAssistantAxisNet>();
         net->SetOwner(FProject->GetAxisNetList());
         FProject->GetAxisNetList()->Add(net);

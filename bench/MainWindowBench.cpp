@@ -78,19 +78,6 @@ QApplication& Application()
     return application;
 }
 
-TCaBluePrintComponent* Place(TCaProject& Project, TCaComponentSet& Definition, TCaBaseFloor& Floor)
-{
-    auto component = kvld::MakeObject<TCaBluePrintComponent>();
-    component->InitFromTemplate(Definition.GetCurrentTemplate());
-    component->SetComponentSet(&Definition);
-    component->SetName(Definition.GetName());
-    component->SetOwner(Project.GetBluePrintComponentList());
-    Project.GetBluePrintComponentList()->Add(component.get());
-    component->SetFloorCount(1);
-    component->GetFloorComponent(0)->SetCompFloorIDPath(Floor.GetIDPath());
-    return component.release();
-}
-
 // A blank A3 page at 72 dpi, 42 mm a pixel, as "添加图纸" makes one, for the
 // storey; every storey's page is the same file.
 TCaBluePrint& BlankFloorSheet(TCaProject& Project, TCaBaseFloor& Floor)
@@ -112,9 +99,9 @@ TCaBluePrint& BlankFloorSheet(TCaProject& Project, TCaBaseFloor& Floor)
 void DrawStorey(TCaProject& Project, TCaBaseFloor& Floor, const std::array<TCaComponentSet*, 3>& Kinds)
 {
     TCaBluePrint& sheet = BlankFloorSheet(Project, Floor);
-    TCaBluePrintComponent* pillars = Place(Project, *Kinds[0], Floor);
-    TCaBluePrintComponent* beams = Place(Project, *Kinds[1], Floor);
-    TCaBluePrintComponent* slabs = Place(Project, *Kinds[2], Floor);
+    TCaBluePrintComponent* pillars = kvld::bench::PlaceOnFloor(Project, *Kinds[0], Floor);
+    TCaBluePrintComponent* beams = kvld::bench::PlaceOnFloor(Project, *Kinds[1], Floor);
+    TCaBluePrintComponent* slabs = kvld::bench::PlaceOnFloor(Project, *Kinds[2], Floor);
     const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
     const auto* band = kvld::GraphicClassOf<TCaShapeLineArea>();
     // One bay in from the page's corner; the page's y runs downwards, and
@@ -147,16 +134,7 @@ void SaveBuilding(const std::string& Folder)
     document.SetFolder(Folder);
     TCaProject& project = *document.GetProject();
     project.CreateDefaultFloors();
-    TCaBuildingFloorList& storeys = *project.GetBuildingFloorList();
-    for (int i = 2; i <= kStoreys; ++i) {
-        auto storey = kvld::MakeObject<TCaBuildingFloor>();
-        storey->SetOwner(&storeys);
-        storey->SetFloorNo(std::to_string(i));
-        storey->SetName(std::to_string(i) + "层");
-        storey->SetHeight(3000);
-        storeys.Add(storey.release());
-    }
-    TCaCommFloorMediator::SyncFloors(&project);
+    kvld::bench::AddStoreys(project, kStoreys);
     auto* net = kvld::NewObject<TCaAssistantAxisNet>();
     net->SetOwner(project.GetAxisNetList());
     project.GetAxisNetList()->Add(net);

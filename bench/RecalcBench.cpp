@@ -64,27 +64,13 @@ const TKind kWall{"Q1", "墙", "砖墙", "线式面", "总线长", "LinearTotal"
                   {{"线宽", "240"}, {"顶标高", "2400"}, {"底标高", "0"}}};
 
 
-// The sheet component of the definition on one floor.
-TCaBluePrintComponent* Place(TCaProject& Project, TCaComponentSet& Definition, TCaBaseFloor& Floor)
-{
-    auto component = kvld::MakeObject<TCaBluePrintComponent>();
-    component->InitFromTemplate(Definition.GetCurrentTemplate());
-    component->SetComponentSet(&Definition);
-    component->SetName(Definition.GetName());
-    component->SetOwner(Project.GetBluePrintComponentList());
-    Project.GetBluePrintComponentList()->Add(component.get());
-    component->SetFloorCount(1);
-    component->GetFloorComponent(0)->SetCompFloorIDPath(Floor.GetIDPath());
-    return component.release();
-}
-
 void DrawFloor(TCaProject& Project, TCaBaseFloor& Floor, const std::array<TCaComponentSet*, 4>& Kinds)
 {
     TCaBluePrint* sheet = &kvld::bench::NewFloorSheet(Project, Floor);
-    TCaBluePrintComponent* pillars = Place(Project, *Kinds[0], Floor);
-    TCaBluePrintComponent* beams = Place(Project, *Kinds[1], Floor);
-    TCaBluePrintComponent* slabs = Place(Project, *Kinds[2], Floor);
-    TCaBluePrintComponent* walls = Place(Project, *Kinds[3], Floor);
+    TCaBluePrintComponent* pillars = kvld::bench::PlaceOnFloor(Project, *Kinds[0], Floor);
+    TCaBluePrintComponent* beams = kvld::bench::PlaceOnFloor(Project, *Kinds[1], Floor);
+    TCaBluePrintComponent* slabs = kvld::bench::PlaceOnFloor(Project, *Kinds[2], Floor);
+    TCaBluePrintComponent* walls = kvld::bench::PlaceOnFloor(Project, *Kinds[3], Floor);
     const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
     const auto* band = kvld::GraphicClassOf<TCaShapeLineArea>();
     const auto at = [](int I) { return I * kBay; };
@@ -114,16 +100,7 @@ std::unique_ptr<TCaProject> DrawBuilding(int Storeys)
 {
     auto project = kvld::MakeObject<TCaProject>();
     project->CreateDefaultFloors();
-    TCaBuildingFloorList& storeys = *project->GetBuildingFloorList();
-    for (int i = 2; i <= Storeys; ++i) {
-        auto storey = kvld::MakeObject<TCaBuildingFloor>();
-        storey->SetOwner(&storeys);
-        storey->SetFloorNo(std::to_string(i));
-        storey->SetName(std::to_string(i) + "层");
-        storey->SetHeight(3000);
-        storeys.Add(storey.release());
-    }
-    TCaCommFloorMediator::SyncFloors(project.get());
+    kvld::bench::AddStoreys(*project, Storeys);
     auto* net = kvld::NewObject<TCaAssistantAxisNet>();
     net->SetOwner(project->GetAxisNetList());
     project->GetAxisNetList()->Add(net);

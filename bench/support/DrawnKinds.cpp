@@ -2,6 +2,7 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -14,6 +15,8 @@
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCommFloorMediator.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -82,4 +85,32 @@ TCaDigitizerShape* kvld::bench::DrawShape(TCaBluePrint& Sheet, TCaBluePrintCompo
     }
     shape->RebuildPolygons();
     return shape;
+}
+
+void kvld::bench::AddStoreys(TCaProject& Project, int Storeys)
+{
+    TCaBuildingFloorList& storeys = *Project.GetBuildingFloorList();
+    for (int i = 2; i <= Storeys; ++i) {
+        auto storey = kvld::MakeObject<TCaBuildingFloor>();
+        storey->SetOwner(&storeys);
+        storey->SetFloorNo(std::to_string(i));
+        storey->SetName(std::to_string(i) + "层");
+        storey->SetHeight(3000);
+        storeys.Add(storey.release());
+    }
+    TCaCommFloorMediator::SyncFloors(&Project);
+}
+
+TCaBluePrintComponent* kvld::bench::PlaceOnFloor(TCaProject& Project, TCaComponentSet& Definition,
+                                                 TCaBaseFloor& Floor)
+{
+    auto component = kvld::MakeObject<TCaBluePrintComponent>();
+    component->InitFromTemplate(Definition.GetCurrentTemplate());
+    component->SetComponentSet(&Definition);
+    component->SetName(Definition.GetName());
+    component->SetOwner(Project.GetBluePrintComponentList());
+    Project.GetBluePrintComponentList()->Add(component.get());
+    component->SetFloorCount(1);
+    component->GetFloorComponent(0)->SetCompFloorIDPath(Floor.GetIDPath());
+    return component.release();
 }

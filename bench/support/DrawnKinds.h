@@ -31,6 +31,13 @@ struct TKind {
 // A definition of the kind in the project's definition list.
 TCaComponentSet* Define(TCaProject& Project, const TKind& Kind);
 
+// Storeys 2 to Storeys above the default floors, 3000 high, and the floors
+// that follow them.
+void AddStoreys(TCaProject& Project, int Storeys);
+
+// A sheet component of the definition with one floor instance on Floor.
+TCaBluePrintComponent* PlaceOnFloor(TCaProject& Project, TCaComponentSet& Definition, TCaBaseFloor& Floor);
+
 // A new sheet of the project for the floor, with an axis net.
 TCaBluePrint& NewFloorSheet(TCaProject& Project, TCaBaseFloor& Floor);
 
