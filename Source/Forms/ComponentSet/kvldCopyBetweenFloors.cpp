@@ -244,7 +244,7 @@ bool TCopyBetweenFloors::Execute()
     TCaBluePrint& source = *FSheets[FSheetIndex];
     const std::vector<TObject*> shapes = ShapesToCopy(components);
     FClipboard->Clear();
-    FClipboard->OnAfterCopyItemAssign = [](TCaClipBoard*, TObject*, TObject* Copy) {
+    FClipboard->OnAfterCopyItem = [](TCaClipBoard*, TObject*, TObject* Copy) {
         if (auto* shape = dynamic_cast<TCaDigitizerShape*>(Copy)) {
             shape->SetSelected(false);
             shape->SetLabelIdPath("");
