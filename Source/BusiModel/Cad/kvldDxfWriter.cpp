@@ -252,9 +252,13 @@ std::string DxfTextOf(std::string_view Text)
         out += piece;
         at += std::max<std::size_t>(length, 1);
     }
-    // A text cut short must not end in a space that dxflib would strip.
+    // A text cut short must not end in a space that dxflib would strip: its
+    // last space is escaped, trailing spaces dropped until the escape fits, so
+    // that the text read back is written the same way again.
     if (at < Text.size() && out.ends_with(' ')) {
         out.pop_back();
+        while (out.size() + 7 > kMaxTextBytes && out.ends_with(' '))
+            out.pop_back();
         if (out.size() + 7 <= kMaxTextBytes)
             out += Escape(' ');
     }

@@ -151,4 +151,12 @@ TEST(DxfWriter, TextsReadBackAsWritten)
     EXPECT_EQ(DxfTextOf(std::string(3000, 'x')).size(), 1000u);
     // Cut after a space, the text keeps it as an escape that dxflib cannot strip.
     EXPECT_EQ(DxfTextOf(std::string(993, 'x') + " \x01"), std::string(993, 'x') + "\\U+0020");
+    // Cut in a run of spaces with no room for the escape, the text drops them,
+    // and what reads back is written the same way again.
+    for (const std::string& text : {std::string(990, 'x') + std::string(20, ' ') + "\x01",
+                                    std::string(996, 'x') + "    \x01", std::string(980, 'x') + "  y" + std::string(30, ' ')}) {
+        const std::string written = DxfTextOf(text);
+        EXPECT_FALSE(written.ends_with(' ')) << written.size();
+        EXPECT_EQ(DxfTextOf(DecodeDxfText(written, true)), written) << written.size();
+    }
 }
