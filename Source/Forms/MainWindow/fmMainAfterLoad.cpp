@@ -62,6 +62,8 @@ void TfrmMain::AfterProjectLoaded()
     kvld::SyncOldVersionParams(project, version, kvld::SystemComponentStore());
     GetUpdateManager().Run(&project);
     NavigatorProjectLoaded();
+    // The ribbon follows the open project at once, not at the next idle tick.
+    ActionManager1Update();
 }
 
 void TfrmMain::LoadDeductionRules(TCaProject& Project)

@@ -562,6 +562,7 @@ void TfrmMain::CloseProjectViews()
         context->CloseDocument();
     if (QDockWidget* pages = GetPane("PagesDock"))
         pages->hide();
+    ActionManager1Update();
 }
 
 void TfrmMain::actProjectPrintExecute()
