@@ -259,7 +259,8 @@ void TCaDocument::LoadFromFile(const fs::path& File, int& Result)
     }
     // The break, dig-hole and fill-up tables are the project's own, as the
     // new-project wizard leaves them.
-    GetDeductionRule().Load(folder);
+    if (FLoadsDeductionRules)
+        GetDeductionRule().Load(folder);
     Result = 0;
 }
 

@@ -48,6 +48,8 @@ struct TProgressShown {
 void ReadMainFile(TCaDocument& Source, const fs::path& MainFile)
 {
     Source.NewProject();
+    // The open project keeps calculating with its own deduction tables.
+    Source.SetLoadsDeductionRules(false);
     fs::path copy;
     Source.PrepareLoadCopy(MainFile, copy);
     std::error_code ec;

@@ -5,6 +5,7 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaMergeProject.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Rules/unCaBreakRuleList.h"
 #include "Forms/Merge/kvldMergeSourceLoader.h"
 #include "Forms/Project/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -147,6 +148,18 @@ TEST_F(MergeProjectForm, TheLoaderReadsTheHeaderAndTellsOfOldParapets)
 
     Folder.Write(fs::path("work") / "坏" / kMainFileName, "<CALCEXPRDOC><HEADER");
     EXPECT_ANY_THROW(loader.Load(Source, Folder.Path() / "work" / "坏" / kMainFileName, ""));
+}
+
+TEST_F(MergeProjectForm, TheSourcesDeductionRulesLeaveTheOpenProjectsAlone)
+{
+    // A source whose break table does not read: loaded as the program's tables
+    // it would be named and the system's table put in place of the open one's.
+    const fs::path source = Written("规则", "1.00.0011");
+    const fs::path rules = Folder.Write(fs::path("work") / "规则" / "计算规则" / TCaBreakRuleList().GetListFileName(), "坏");
+    kvld::TMergeSourceLoader loader;
+    loader.Load(Source, source, "1.00.0011");
+    EXPECT_EQ(Shown(), Texts{});
+    EXPECT_EQ(Folder.Read(rules), "坏");
 }
 
 TEST_F(MergeProjectForm, AnOldOrDamagedProjectIsRefusedThroughTheForm)
