@@ -111,7 +111,6 @@ TfrmNewDigitizerWizard::TfrmNewDigitizerWizard(QWidget* Parent)
     ShowColor();
     setWindowTitle(QString::fromStdString(FLogic->GetCaption()));
     WelcomePage->setTitle(windowTitle());
-    txtName->setFocus();
 }
 
 TfrmNewDigitizerWizard::~TfrmNewDigitizerWizard() = default;
@@ -164,6 +163,8 @@ bool TfrmNewDigitizerWizard::validateCurrentPage()
 void TfrmNewDigitizerWizard::initializePage(int Id)
 {
     QWizard::initializePage(Id);
-    if (page(Id) == PropertiesPage)
+    if (page(Id) == WelcomePage)
+        txtName->setFocus();
+    else if (page(Id) == PropertiesPage)
         frmUserCompProperties->SetComponent(FLogic->GetResultTemplate());
 }

@@ -56,11 +56,10 @@ TfrmShowAllSections::TfrmShowAllSections(QWidget* Parent, TCaParameterizeShapeSt
         vctrcnvwrgrd1->SelectItem(Index);
         UpdateDeleteButton();
     };
-    FLogic.OpenPolygonEditor = [this, Store](TCaProject* Project, std::string_view Category,
-                                            std::string_view SubClass) {
+    FLogic.OpenPolygonEditor = [this](TCaProject* Project, std::string_view Category, std::string_view SubClass) {
+        // The editor saves the new shape into the store the list reads.
         TfrmCustomParameterizeShape editor(this);
-        if (Store)
-            editor.Logic().SetShapeStore(Store);
+        editor.Logic().SetShapeStore(&FLogic.GetStore());
         editor.OpenForNewShape(Project, Category, SubClass);
         return editor.exec() == QDialog::Accepted;
     };

@@ -12,7 +12,7 @@ namespace kvld {
 
 TShowAllSections::TShowAllSections(TCaParameterizeShapeStore* Store) : FStore(Store) {}
 
-TCaParameterizeShapeStore& TShowAllSections::Store() const { return FStore ? *FStore : GetParameterizeShapeStore(); }
+TCaParameterizeShapeStore& TShowAllSections::GetStore() const { return FStore ? *FStore : GetParameterizeShapeStore(); }
 
 void TShowAllSections::SetSet(TCaProject* Project, TCaSysComponentSet* Set)
 {
@@ -29,7 +29,7 @@ void TShowAllSections::Reload()
         return;
     FShapes.clear();
     FPictures.clear();
-    if (TCaBaseParameterizeShapeList* list = Store().CollectShapes(FCategory, FSubClass))
+    if (TCaBaseParameterizeShapeList* list = GetStore().CollectShapes(FCategory, FSubClass))
         for (int i = 0; i < list->Count(); ++i)
             if (TCaListParameterizeShape* shape = list->Items(i)) {
                 FShapes.push_back(shape);
@@ -112,7 +112,7 @@ void TShowAllSections::btnDelClick()
             // outside the custom shape folder deletes nothing at all.
             if (shape->GetShapeType() == pstCustom && !HasSafeFile(*shape))
                 ShowInformation("参数图“" + name + "”的文件名无效，不能删除！");
-            else if (Store().DeleteCustomShape(name, FCategory))
+            else if (GetStore().DeleteCustomShape(name, FCategory))
                 ForgetCustomShape(name, FCategory);
         }
     }

@@ -31,6 +31,9 @@ public:
     std::function<void()> OnRebuild;
     std::function<void(int Index)> OnSelect;
 
+    // The store the list reads and the polygon editor saves into.
+    TCaParameterizeShapeStore& GetStore() const;
+
     void SetSet(TCaProject* Project, TCaSysComponentSet* Set);
     void Reload();
 
@@ -51,7 +54,6 @@ public:
     void btnDelClick();
 
 private:
-    TCaParameterizeShapeStore& Store() const;
     // The stored shape's file is a plain name inside the custom shape folder.
     static bool HasSafeFile(const TCaListParameterizeShape& Shape);
     void ForgetCustomShape(std::string_view Name, std::string_view Category);

@@ -5,11 +5,16 @@
 
 #include "SectionListScene.h"
 
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/ShapeEditor/unCaParamShapeImageProxy.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "Forms/ShapeEditor/fmCustomParameterizeShape.h"
 #include "Platform/Ui/VectorIconViewerGrid.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -56,6 +61,35 @@ TEST_F(ShowAllSectionsForm, APictureIsPickedWithTheMouseAndADoubleClickOutsideDo
     EXPECT_EQ(form.result(), QDialog::Accepted);
     ASSERT_NE(form.GetSelectedShape(), nullptr);
     EXPECT_EQ(form.GetSelectedShape()->GetName(), "圆形");
+}
+
+TEST_F(ShowAllSectionsForm, NewOpensThePolygonEditorOfTheKindAndSelectsTheShapeItSaved)
+{
+    RegisterCommandClasses();
+    TfrmShowAllSections form;
+    form.SetSet(nullptr, FSet.get());
+    form.resize(300, 400);
+    form.show();
+    QTimer::singleShot(0, [] {
+        auto* editor = qobject_cast<TfrmCustomParameterizeShape*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        // What the editor's "确定" stores once a polygon is drawn and named.
+        EXPECT_TRUE(editor->Logic().GetProxy().SaveNewTemplate("异形新", "柱", "", "砼柱"));
+        editor->accept();
+    });
+    form.bitBtnNew->click();
+    TVectorIconViewerGrid& grid = *form.vctrcnvwrgrd1;
+    ASSERT_EQ(grid.GetItemCount(), 3);
+    EXPECT_EQ(grid.GetSelectedIndex(), 2);
+    ASSERT_NE(form.GetSelectedShape(), nullptr);
+    EXPECT_EQ(form.GetSelectedShape()->GetName(), "异形新");
+    EXPECT_TRUE(form.bitBtnDel->isEnabled());
+    // Scrolled into view.
+    const int top = grid.verticalScrollBar()->value();
+    EXPECT_GE(grid.CellRect(2).top(), top);
+    EXPECT_LE(grid.CellRect(2).bottom(), top + grid.viewport()->height());
+    GetCommandList().Clear();
+    UnregisterCommandClasses();
 }
 
 TEST_F(ShowAllSectionsForm, TheChooserTakesAPictureWithoutDrawingsAtOnceAndElseAsksTheUser)

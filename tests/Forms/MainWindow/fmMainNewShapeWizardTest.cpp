@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWizardPage>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,7 @@ TEST_F(TNewShapeWizardWindow, TheSegmentActionMakesTheCurrentDefinitionOnTheShee
         auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
         ASSERT_NE(wizard, nullptr);
         seen.push_back(wizard->windowTitle().toStdString());
+        seen.push_back(wizard->WelcomePage->title().toStdString());
         seen.push_back(wizard->txtName->text().toStdString());
         subClass = wizard->cbbSubClass->currentText().toStdString();
         wizard->txtName->setText("Q1");
@@ -69,7 +71,7 @@ TEST_F(TNewShapeWizardWindow, TheSegmentActionMakesTheCurrentDefinitionOnTheShee
         wizard->button(QWizard::FinishButton)->click();
     });
     FForm.actNewShapeSegmentExecute();
-    EXPECT_EQ(seen, (std::vector<std::string>{"新线段", "新线段", "完成"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"新线段", "新线段", "新线段", "完成"}));
 
     TCaComponentSetList& sets = *project->GetComponentSetList();
     ASSERT_EQ(sets.GetCount(), 1);
