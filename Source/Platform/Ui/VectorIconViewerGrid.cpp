@@ -32,6 +32,8 @@ protected:
             FGrid.DoubleClickAt(Event->position().toPoint());
         QWidget::mouseDoubleClickEvent(Event);
     }
+    // The wheel turned over the pictures scrolls the grid, not the cells.
+    void wheelEvent(QWheelEvent* Event) override { FGrid.wheelEvent(Event); }
     void mouseMoveEvent(QMouseEvent* Event) override
     {
         // Moving over the pictures gives the grid the keyboard, so the wheel
