@@ -80,8 +80,11 @@ TSectionChoice ChooseSectionFromList(QWidget* Parent, TCaProject* Project, TCaSy
 {
     TfrmShowAllSections list(Parent);
     list.SetSet(Project, Set);
+    // A kind without stored shapes has nothing to choose: the set gets none.
+    if (list.Logic().GetShapes().empty())
+        return {true, nullptr};
     TCaListParameterizeShape* current = list.GetSelectedShape();
-    if (!current && !list.Logic().GetShapes().empty())
+    if (!current)
         current = list.Logic().GetShapes().front();
     if (current && (!current->GetDrawingList() || current->GetDrawingList()->Count() == 0))
         return {true, current};

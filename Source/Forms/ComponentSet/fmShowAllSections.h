@@ -39,7 +39,8 @@ namespace kvld {
 // The section chooser of the windows that add component sets: the list of
 // the set's kind made on the project and the set; its current picture (the
 // first one while none is chosen) is taken at once when that shape has no
-// parameter drawings, else the list is shown modally.
+// parameter drawings, else the list is shown modally. A kind without stored
+// shapes is accepted at once with no shape.
 TSectionChoice ChooseSectionFromList(QWidget* Parent, TCaProject* Project, TCaSysComponentSet* Set);
 
 } // namespace kvld

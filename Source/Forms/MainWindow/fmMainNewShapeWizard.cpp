@@ -1,6 +1,6 @@
-// The board's new-shape operations: the sheet panels' and the ribbon's
-// "增加点", "增加线", "增加线段" and "增加面积" reach the board by these names
-// and open the new component wizard of their digitizer kind.
+// The board's new-shape operations "NewDigitizerShape" + kind (1 point,
+// 2 line, 3 segment, 4 area), by which the main window's segment action
+// reaches the board: each opens the new component wizard of its kind.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "Forms/DrawingBoard/fmImage.h"

@@ -126,6 +126,15 @@ TEST_F(ShowAllSectionsForm, TheChooserTakesAPictureWithoutDrawingsAtOnceAndElseA
     EXPECT_TRUE(choice.Accepted);
     EXPECT_EQ(choice.Shape, Store().GetSystemList().Items(1));
 
+    // A kind without stored shapes has nothing to choose.
+    FSet->SetCompCategory("梁");
+    shown = false;
+    choice = kvld::ChooseSectionFromList(nullptr, nullptr, FSet.get());
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(choice.Accepted);
+    EXPECT_EQ(choice.Shape, nullptr);
+    FSet->SetCompCategory("柱");
+
     // The first picture stands for the list while none is picked.
     first->GetDrawingList()->Clear();
     shown = false;
