@@ -101,9 +101,9 @@ TfrmNewDigitizerWizard::TfrmNewDigitizerWizard(QWidget* Parent)
             FLogic->cbbSubClassChange(Text.toStdString());
     });
     connect(ceColor, &QPushButton::clicked, this, [this] {
-        const QColor chosen = QColorDialog::getColor(kvld::WinColorToQColor(FLogic->Color), this, "颜色");
+        const QColor chosen = QColorDialog::getColor(kvld::WinColorToQColor(FLogic->GetColor()), this, "颜色");
         if (chosen.isValid()) {
-            FLogic->Color = kvld::QColorToWinColor(chosen);
+            FLogic->SetColor(kvld::QColorToWinColor(chosen));
             ShowColor();
         }
     });
@@ -118,7 +118,7 @@ TfrmNewDigitizerWizard::~TfrmNewDigitizerWizard() = default;
 void TfrmNewDigitizerWizard::SetDigitizerType(int Type)
 {
     FLogic->SetDigitizerType(Type);
-    txtName->setText(QString::fromStdString(FLogic->Name));
+    txtName->setText(QString::fromStdString(FLogic->GetName()));
     setWindowTitle(QString::fromStdString(FLogic->GetCaption()));
     WelcomePage->setTitle(windowTitle());
     WelcomePage->setSubTitle({});
@@ -138,15 +138,15 @@ void TfrmNewDigitizerWizard::ShowKinds()
 
 void TfrmNewDigitizerWizard::ShowColor()
 {
-    const QColor colour = kvld::WinColorToQColor(FLogic->Color);
+    const QColor colour = kvld::WinColorToQColor(FLogic->GetColor());
     ceColor->setText(colour.name());
     ceColor->setStyleSheet("background-color: " + colour.name());
 }
 
 void TfrmNewDigitizerWizard::TakeTypedValues()
 {
-    FLogic->Name = txtName->text().toStdString();
-    FLogic->Description = txtDescription->toPlainText().toStdString();
+    FLogic->SetName(txtName->text().toStdString());
+    FLogic->SetDescription(txtDescription->toPlainText().toStdString());
 }
 
 bool TfrmNewDigitizerWizard::validateCurrentPage()

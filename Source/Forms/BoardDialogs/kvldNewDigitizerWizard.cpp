@@ -159,15 +159,15 @@ void TNewDigitizerWizard::SetDigitizerType(int Type)
     FDigitizerType = Type;
     const TTypeLook look = LookOf(Type);
     FWord = look.Word;
-    Color = WinColor(look.Colour);
+    FColor = WinColor(look.Colour);
     if (Type == DtNote) {
         const auto other = std::find(FSpecs.begin(), FSpecs.end(), kOther);
         if (other != FSpecs.end() && other != FSpecs.begin())
             cbbSpecChange(kOther);
     }
-    Name = "新" + FWord;
+    FName = "新" + FWord;
     FCaption = WithWord("新<D>", FWord);
-    Color = TCaColorBuild::GetColorByName(FCategory);
+    FColor = TCaColorBuild::GetColorByName(FCategory);
 }
 
 TCaTemplateComponent* TNewDigitizerWizard::GetResultTemplate() const { return FSet->GetCurrentTemplate(); }
@@ -191,7 +191,7 @@ bool TNewDigitizerWizard::CheckName(const std::string& Typed) const
 
 bool TNewDigitizerWizard::WelcomePageNextButtonClick()
 {
-    if (!CheckName(Name))
+    if (!CheckName(FName))
         return false;
     if (TrimText(FSpec).empty()) {
         ShowInformation("专业类别：不能为空，请补充！");
@@ -218,12 +218,12 @@ void TNewDigitizerWizard::FillWorkingSet()
             return;
         if (FDigitizerType == DtNote)
             made->GetParamList()->AddNoteDefaultParams();
-        const std::string name(TrimText(Name));
+        const std::string name(TrimText(FName));
         made->ChangeName(name);
-        made->SetNotes(Description);
-        made->SetDescription(Description);
+        made->SetNotes(FDescription);
+        made->SetDescription(FDescription);
         FSet->SetName(name);
-        FSet->SetColor(static_cast<std::uint32_t>(Color));
+        FSet->SetColor(static_cast<std::uint32_t>(FColor));
         FSet->SetCompSpec(TrimText(FSpec));
         FSet->SetCompCategory(TrimText(FCategory));
         FSet->SetCompSubClass(TrimText(FSubClass));
@@ -235,7 +235,7 @@ void TNewDigitizerWizard::FillWorkingSet()
             if (const std::string_view text = DigitizerTypeText(type); !text.empty())
                 kind->SetParamExpr(text);
         if (TCaCompParam* colour = made->GetParamList()->FindParamByCode("图形颜色"))
-            colour->SetParamExpr(std::to_string(Color));
+            colour->SetParamExpr(std::to_string(FColor));
     } catch (const std::exception&) {
         // What could be filled stays; the property page shows the rest as it is.
     }

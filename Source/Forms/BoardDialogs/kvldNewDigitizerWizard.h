@@ -33,10 +33,13 @@ public:
     std::string GetCaption() const { return FCaption; }
 
     // ---- The typed values of the first page ----
-    std::string Name;
-    std::string Description;
+    const std::string& GetName() const { return FName; }
+    void SetName(std::string_view Value) { FName = Value; }
+    const std::string& GetDescription() const { return FDescription; }
+    void SetDescription(std::string_view Value) { FDescription = Value; }
     // The colour edit's value, a BGR colour number.
-    int Color = 0;
+    int GetColor() const { return FColor; }
+    void SetColor(int Value) { FColor = Value; }
 
     // ---- The kind lists ----
     const std::vector<std::string>& GetSpecs() const { return FSpecs; }
@@ -74,6 +77,9 @@ private:
 
     TCaProject* FProject;
     int FDigitizerType = 0;
+    std::string FName;
+    std::string FDescription;
+    int FColor = 0;
     std::string FWord;
     std::string FCaption = "新<D>";
     std::vector<std::string> FSpecs;

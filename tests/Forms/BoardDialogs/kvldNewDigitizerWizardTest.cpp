@@ -56,7 +56,7 @@ TEST_F(NewDigitizerWizard, EachTypeNamesTheWizardAndTheNewDefinition)
         kvld::TNewDigitizerWizard wizard(&FProject);
         wizard.SetDigitizerType(c.Type);
         EXPECT_EQ(wizard.GetCaption(), c.Caption) << c.Type;
-        EXPECT_EQ(wizard.Name, c.Caption) << c.Type;
+        EXPECT_EQ(wizard.GetName(), c.Caption) << c.Type;
     }
     // The kind lists start on their first entries; the colour is the default
     // of the chosen category.
@@ -67,7 +67,7 @@ TEST_F(NewDigitizerWizard, EachTypeNamesTheWizardAndTheNewDefinition)
     EXPECT_EQ(wizard.GetCategory(), "墙");
     EXPECT_EQ(wizard.GetSubClasses(), (std::vector<std::string>{"砼墙", "砖墙", "其它"}));
     EXPECT_EQ(wizard.GetSubClass(), "砼墙");
-    EXPECT_EQ(wizard.Color, TCaColorBuild::GetColorByName("墙"));
+    EXPECT_EQ(wizard.GetColor(), TCaColorBuild::GetColorByName("墙"));
 }
 
 TEST_F(NewDigitizerWizard, ANoteTakesTheSpecialtyOtherAndTheNoteRows)
@@ -92,16 +92,16 @@ TEST_F(NewDigitizerWizard, TheNameIsCheckedOnTheCurrentFloorOnNextAndAgainOnFini
     kvld::TNewDigitizerWizard wizard(&FProject);
     wizard.SetDigitizerType(2);
 
-    wizard.Name = "  ";
+    wizard.SetName("  ");
     EXPECT_FALSE(wizard.WelcomePageNextButtonClick());
-    wizard.Name = "q1 ";
+    wizard.SetName("q1 ");
     EXPECT_FALSE(wizard.WelcomePageNextButtonClick());
     EXPECT_FALSE(wizard.IsPropertiesPageEnabled());
     EXPECT_EQ(Texts(), (std::vector<std::string>{"构件名称不能为空！", "构件分类:“q1”已经存在，请修改！"}));
 
     // A name used only on another floor is free here.
-    wizard.Name = " Q2 ";
-    wizard.Description = "外墙";
+    wizard.SetName(" Q2 ");
+    wizard.SetDescription("外墙");
     ASSERT_TRUE(wizard.WelcomePageNextButtonClick());
     EXPECT_TRUE(wizard.IsPropertiesPageEnabled());
     TCaComponentSet& made = *wizard.GetResultSet();
@@ -112,7 +112,7 @@ TEST_F(NewDigitizerWizard, TheNameIsCheckedOnTheCurrentFloorOnNextAndAgainOnFini
     EXPECT_EQ(made.GetCompSpec(), "土建");
     EXPECT_EQ(made.GetCompCategory(), "墙");
     EXPECT_EQ(made.GetCompSubClass(), "砼墙");
-    EXPECT_EQ(made.GetColor(), static_cast<std::uint32_t>(wizard.Color));
+    EXPECT_EQ(made.GetColor(), static_cast<std::uint32_t>(wizard.GetColor()));
     EXPECT_EQ(pattern.GetDigitizerType(), DtLines);
     EXPECT_EQ(&pattern, made.GetCurrentTemplate());
     EXPECT_EQ(FProject.GetComponentSetList()->GetCount(), 2) << "nothing is added to the project";
