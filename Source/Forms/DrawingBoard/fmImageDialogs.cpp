@@ -4,6 +4,7 @@
 #include "Forms/BoardDialogs/fmDistance.h"
 #include "Forms/BoardDialogs/fmEditNote.h"
 #include "Forms/BoardDialogs/fmFilpCopyConfirmForm.h"
+#include "Forms/BoardDialogs/fmNewDigitizerWizard.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/BoardDialogs/fmRegionShapeProperty.h"
@@ -162,6 +163,20 @@ bool TfrmImageDialogs::AskRotateAngle(double& AngleRadians)
         return false;
     AngleRadians = dialog.AngleRadians();
     return true;
+}
+
+TCaComponentSet* TfrmImageDialogs::ShowNewShapeWizard(int Kind)
+{
+    auto* wizard = new TfrmNewDigitizerWizard(&FForm);
+    wizard->SetDigitizerType(Kind);
+    if (wizard->exec() != QDialog::Accepted) {
+        delete wizard;
+        return nullptr;
+    }
+    // The board copies the definition before the event loop runs again;
+    // the wizard and its working definition go then.
+    wizard->deleteLater();
+    return wizard->GetResultSet();
 }
 
 bool TfrmImageDialogs::ShowNoteEditor(TCaNote& Note, bool IsNote)

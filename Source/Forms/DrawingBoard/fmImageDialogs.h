@@ -1,6 +1,6 @@
 #pragma once
 // The drawing board's dialogs as the form opens them, modally over the board;
-// the forms of the component property, note component, wizard and
+// the forms of the component property, note component and
 // eccentricity panels are not part of this program yet and answer as
 // cancelled (not loaded).
 #include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
@@ -44,7 +44,7 @@ public:
         return kvld::TLoadedDialogAnswer::NotLoaded;
     }
     bool ShowSelectNoteComponent(TCaSysNoteComponent*&) override { return false; }
-    TCaComponentSet* ShowNewShapeWizard(int) override { return nullptr; }
+    TCaComponentSet* ShowNewShapeWizard(int Kind) override;
     bool ShowNoteEditor(TCaNote& Note, bool IsNote) override;
     bool ShowDimensionProperties(TObject* Dimension) override;
     bool ShowAreaEccentricity(TCaDigitizerShape&, int, int) override { return false; }

@@ -670,6 +670,10 @@ public:
     // The status field shows the floor of the sheet the board shows, after every floor choice.
     void BindFloorStatus();
     void ShowFloorStatus(TCaBluePrint* Sheet);
+    // ---- The board's new-shape wizard "新<D>" (fmMainNewShapeWizard.cpp) ----
+private:
+    // The board's operations "NewDigitizerShape1".."4" open the wizard of that kind.
+    void CreateNewShapeWizardActions();
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -460,4 +460,8 @@ void TfrmMain::btnStopDigitizingClick()
         form->Board().ExecuteAction("actStop");
 }
 
-void TfrmMain::btnNewDigitizerShapeClick(int) {}
+void TfrmMain::btnNewDigitizerShapeClick(int Kind)
+{
+    if (TfrmImage* form = GetBoardForm())
+        form->Board().NewShapeWizard(Kind);
+}

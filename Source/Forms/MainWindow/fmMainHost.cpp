@@ -155,6 +155,7 @@ void TfrmMain::CreateChildForms()
     CreatePrjQuantityForm();
     CreateBoardDialogForms();
     BindFloorStatus();
+    CreateNewShapeWizardActions();
 }
 
 void TfrmMain::DockHostedForms()

@@ -1,0 +1,104 @@
+// The board's new-shape wizard through the real main window: the handler of
+// "增加线段" opens "新线段", the name is typed, "下一步>" and "完成", and the
+// project holds the new definition, current, on the sheet's floor.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/ParamShapes/unCaDigitizerType.h"
+#include "Forms/BoardDialogs/fmNewDigitizerWizard.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/Properties/fmPropEditor.h"
+#include "Forms/Properties/fmUserCompProperties.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWizardPage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TNewShapeWizardWindow : kvld::test::TMainWindowScene {
+    TNewShapeWizardWindow() { RegisterCommandClasses(); }
+    ~TNewShapeWizardWindow() override
+    {
+        Board().GetMediator().SetCurrentCommand(nullptr);
+        GetCommandList().Clear();
+        UnregisterCommandClasses();
+    }
+    kvld::TImageBoard& Board() const { return FForm.GetImageForm()->Board(); }
+};
+
+TEST_F(TNewShapeWizardWindow, TheSegmentActionMakesTheCurrentDefinitionOnTheSheetsFloor)
+{
+    FForm.show();
+    FForm.OpenProjectFolder(SavedProject("向导工程", {"一层平面", "二层平面"}), "向导工程");
+    TCaProject* project = FForm.GetProject();
+    ASSERT_NE(project, nullptr);
+    TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
+    ASSERT_NE(sheet, nullptr);
+    sheet->SetFloorName("1");
+    sheet->SetHorzScale(1);
+    sheet->SetVertScale(1);
+    const std::string floorPath = sheet->GetMapToFloorIDPath();
+    ASSERT_FALSE(floorPath.empty());
+
+    std::vector<std::string> seen;
+    std::string subClass;
+    QTimer::singleShot(0, [&] {
+        auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        seen.push_back(wizard->windowTitle().toStdString());
+        seen.push_back(wizard->WelcomePage->title().toStdString());
+        seen.push_back(wizard->txtName->text().toStdString());
+        subClass = wizard->cbbSubClass->currentText().toStdString();
+        wizard->txtName->setText("Q1");
+        wizard->button(QWizard::NextButton)->click();
+        ASSERT_EQ(wizard->currentPage(), wizard->PropertiesPage);
+        // The second page edits the working definition's template.
+        EXPECT_EQ(wizard->frmUserCompProperties->frmPropEditor->Logic().GetBoundDefinition(), wizard->GetResultSet());
+        seen.push_back(wizard->button(QWizard::FinishButton)->text().toStdString());
+        wizard->button(QWizard::FinishButton)->click();
+    });
+    FForm.actNewShapeSegmentExecute();
+    EXPECT_EQ(seen, (std::vector<std::string>{"新线段", "新线段", "新线段", "完成"}));
+
+    TCaComponentSetList& sets = *project->GetComponentSetList();
+    ASSERT_EQ(sets.GetCount(), 1);
+    TCaComponentSet* made = sets.FindByName("Q1");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(sets.GetCurrentComponentSet(), made);
+    EXPECT_EQ(made->GetFloorIDPath(), floorPath);
+    EXPECT_FALSE(subClass.empty()) << "the project's catalogue offers its kinds";
+    EXPECT_EQ(made->GetCompSubClass(), subClass);
+    ASSERT_NE(made->GetCurrentTemplate(), nullptr);
+    EXPECT_EQ(made->GetCurrentTemplate()->GetDigitizerType(), DtSegment);
+    // "增加面积" opens "新面积"; "取消" adds nothing.
+    QTimer::singleShot(0, [&] {
+        auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        seen.push_back(wizard->windowTitle().toStdString());
+        wizard->button(QWizard::CancelButton)->click();
+    });
+    FForm.btnNewDigitizerShapeClick(4);
+    EXPECT_EQ(seen.back(), "新面积");
+    EXPECT_EQ(sets.GetCount(), 1);
+    EXPECT_EQ(sets.GetCurrentComponentSet(), made);
+    // The wizard and its working definition go once the events run.
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FForm.findChild<TfrmNewDigitizerWizard*>(), nullptr);
+    FForm.actProjectCloseExecute();
+}
+
+} // namespace
