@@ -14,7 +14,15 @@ TCaReportManager::TCaReportManager()
     FFactory = &GetReportDataAdapterFactory();
 }
 
-TCaReportManager::~TCaReportManager() = default;
+TCaReportManager::~TCaReportManager()
+{
+    // The adapters outlive the manager: none may keep its report or an object of it.
+    for (int i = 0; i < FFactory->Count(); ++i)
+        if (TCaBaseReportDataAdapter* adapter = FFactory->Adapters(i); adapter->GetReport() == FReport.get()) {
+            adapter->SetReport(nullptr);
+            adapter->SetCrossTab(nullptr);
+        }
+}
 
 void TCaReportManager::InitReport()
 {

@@ -122,7 +122,7 @@ TfrmReportPreview::TfrmReportPreview(QWidget* Parent) : QDialog(Parent)
     spl1->addWidget(Preview);
     spl1->setStretchFactor(1, 1);
     for (QWidget* pane : {static_cast<QWidget*>(pgcReport), static_cast<QWidget*>(frmSpecList),
-                          static_cast<QWidget*>(clbPrnList)})
+                          static_cast<QWidget*>(clbPrnList), static_cast<QWidget*>(Preview)})
         pane->setMinimumSize(35, 35);
 
     auto* layout = new QVBoxLayout(this);

@@ -144,6 +144,20 @@ TEST_F(ReportManager, TheAnchorageTemplateFillsItsCrossTabOrHidesItWhenEmpty)
         << "Cross1 of another kind";
 }
 
+TEST_F(ReportManager, AFreedManagerLeavesNoAdapterWithItsReport)
+{
+    {
+        TCaReportManager manager;
+        manager.SetProject(FProject.get());
+        ASSERT_TRUE(manager.LoadTemplate(Template("钢筋/a/b.xml", R"(<Report><Page>
+            <MasterData Name="MasterData1" DataSet="dstAnchoringList" Height="0"/>
+            <ReportSummary Height="6"><Cross Name="Cross1"/></ReportSummary></Page></Report>)")));
+        ASSERT_NE(FAdapter->GetReport(), nullptr);
+    }
+    EXPECT_EQ(FAdapter->GetReport(), nullptr);
+    EXPECT_EQ(FAdapter->GetCrossTab(), nullptr);
+}
+
 TEST_F(ReportManager, ABrokenDictionaryIsReportedAndTheManagerGoesOn)
 {
     for (const std::string& bytes : {std::string("\x02\x02\x00\x00", 4), std::string("\x01\x02\x01\x14", 4)}) {
