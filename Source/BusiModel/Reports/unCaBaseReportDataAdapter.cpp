@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Reports/kvldReport.h"
 #include "BusiModel/Reports/unVariable.h"
 #include "Library/Grid/unThunderDataViewIntf.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -9,7 +10,9 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldUserFolders.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -18,16 +21,41 @@ KVLD_DEFINE_CLASS(TCaBaseReportDataAdapter, TObject, nullptr, {})
 
 namespace kvld {
 
+fs::path ReportRootFolder()
+{
+    if (const fs::path library = LibraryRootFolder(); !library.empty()) {
+        std::error_code ec;
+        if (fs::is_directory(library / "报表", ec))
+            return library / "报表";
+    }
+    return ProgramDataFolder() / "报表";
+}
+
+fs::path ReportTemplateFolder() { return ReportRootFolder() / "打印模板库"; }
+
 fs::path ReportTemplateFile(std::string_view FileName)
 {
-    const fs::path below = fs::path("报表") / "打印模板库" / std::string(FileName);
     if (const fs::path data = XdgDataHome(); !data.empty()) {
-        const fs::path own = data / "KVLD2010" / below;
+        const fs::path own = data / "KVLD2010" / "报表" / "打印模板库" / std::string(FileName);
         std::error_code ec;
         if (fs::exists(own, ec))
             return own;
     }
-    return ProgramDataFolder() / below;
+    return ReportTemplateFolder() / std::string(FileName);
+}
+
+void LoadReportDictionary(TDictionary& Dictionary)
+{
+    bool whole = false;
+    // A missing file or a broken first or last byte raises out of the reader;
+    // the report still works without the variables.
+    try {
+        whole = Dictionary.LoadFromFile(ReportTemplateFile("Print.dict"));
+    } catch (const Exception&) {
+        whole = false;
+    }
+    if (!whole)
+        ShowError(kBadDictionaryText);
 }
 
 } // namespace kvld
@@ -37,6 +65,7 @@ TCaBaseReportDataAdapter::TCaBaseReportDataAdapter()
     FDataSet.OnCheckEof = [this](const kvld::TReportUserDataSet& DataSet) {
         return !FView || DataSet.GetRecNo() >= FView->GetRowCount();
     };
+    FDataSet.OnGetValue = [this](std::string_view VarName, kvld::TVariant& Value) { DataSetGetValue(VarName, Value); };
 }
 
 TCaBaseReportDataAdapter::~TCaBaseReportDataAdapter() = default;
@@ -57,8 +86,7 @@ void TCaBaseReportDataAdapter::Bind(TObject* Owner)
 {
     if (!FDictionary) {
         FDictionary = std::make_unique<TDictionary>();
-        if (!FDictionary->LoadFromFile(kvld::ReportTemplateFile("Print.dict")))
-            kvld::ShowError("无法读取变量字典！请检查该文件是否被破坏。");
+        kvld::LoadReportDictionary(*FDictionary);
     }
     auto* project = dynamic_cast<TCaProject*>(Owner);
     if (!project)
@@ -85,4 +113,20 @@ void TCaBaseReportDataAdapter::Reset()
         return;
     FView->SetOwnerObject(nullptr);
     FView->DataBind();
+}
+
+void TCaBaseReportDataAdapter::SetReport(kvld::TReport* Report)
+{
+    FReport = Report;
+    if (Report)
+        Report->OnBeforePrint = [this](kvld::TReportComponent* Sender) { BeforePrint(Sender); };
+}
+
+std::string TCaBaseReportDataAdapter::DictFieldOf(std::string_view VarName) const
+{
+    std::string name;
+    std::copy_if(VarName.begin(), VarName.end(), std::back_inserter(name),
+                 [](char C) { return C != '<' && C != '>' && C != '[' && C != ']'; });
+    const TVariable* variable = FDictionary ? FDictionary->FindVariable(name) : nullptr;
+    return variable ? variable->GetFieldName() : std::string();
 }

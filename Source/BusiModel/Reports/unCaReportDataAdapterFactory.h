@@ -2,6 +2,7 @@
 // The registry of the report data adapter classes: registering a class makes
 // its one adapter, kept until the class is unregistered; a template picks its
 // adapter by caption or by data set.
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     TCaReportDataAdapterFactory& operator=(const TCaReportDataAdapterFactory&) = delete;
 
     int Count() const { return static_cast<int>(FClasses.size()); }
+    // The adapter at Index, in registration order.
+    TCaBaseReportDataAdapter* Adapters(int Index) const { return FAdapters.at(static_cast<std::size_t>(Index)).get(); }
     // The class's index; a new class is appended with its adapter made and
     // initialised. -1 for a class that is no adapter class or cannot be made.
     int RegisterClass(const kvld::TClassInfo& AdapterClass);

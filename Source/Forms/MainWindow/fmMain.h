@@ -58,6 +58,9 @@ class TRibbonBar;
 struct TRibbonFacts;
 enum class TEditTabKind;
 } // namespace kvld
+namespace kvld {
+class IReportPrinter;
+} // namespace kvld
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -223,6 +226,12 @@ public:
     std::function<void(TCaProject& Project)> ImportSheetScales;
     // The print preview of the project.
     std::function<void(TCaProject& Project)> ShowPrintPreview;
+    // The print preview (fmMainReportPreview.cpp): "汇总报表" opens it as "打印" does;
+    // its reports print with ReportPrinter (not owned; the system's printers when
+    // unset), pausing ReportPrintPause ms between two entries of a run.
+    void actSummaryReportExecute();
+    kvld::IReportPrinter* ReportPrinter = nullptr;
+    int ReportPrintPause = 2000;
 
     // The working folders and recent projects of the lifecycle (nullptr: the program's store).
     void SetProjectWorkDirReader(TCaWorkDirReader* Reader) { FProjectWorkDirReader = Reader; }

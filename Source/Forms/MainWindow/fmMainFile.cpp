@@ -12,7 +12,6 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/Project/fmNewProject.h"
 #include "Forms/Project/fmOpenProject.h"
-#include "Forms/Summaries/fmReportPreview.h"
 #include "Forms/Project/fmSaveAs.h"
 #include "Forms/Project/kvldProjectFiles.h"
 #include "Forms/Project/unCaWorkDirReader.h"
@@ -563,21 +562,6 @@ void TfrmMain::CloseProjectViews()
     if (QDockWidget* pages = GetPane("PagesDock"))
         pages->hide();
     ActionManager1Update();
-}
-
-void TfrmMain::actProjectPrintExecute()
-{
-    TCaProject* project = GetProject();
-    if (ShowPrintPreview) {
-        if (project)
-            ShowPrintPreview(*project);
-        return;
-    }
-    TfrmReportPreview preview(this);
-    if (!project)
-        return;
-    preview.SetProject(project);
-    preview.exec();
 }
 
 bool TfrmMain::FormCloseQuery()

@@ -1,0 +1,71 @@
+#include "Platform/Graphics/kvldReportPainter.h"
+
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/kvldQtText.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+
+#include <algorithm>
+
+namespace kvld {
+
+namespace {
+
+// The system's report font, which the setup maps to an installed CJK font.
+constexpr const char* kReportFont = "宋体";
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+Qt::Alignment AlignmentOf(TTextAlign Align)
+{
+    switch (Align) {
+    case TTextAlign::Center:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TTextAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case TTextAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+} // namespace
+
+void DrawReportPage(QPainter& Painter, const TReportPage& Page, const QRectF& Target)
+{
+    if (Page.FWidth <= 0 || Target.width() <= 0)
+        return;
+    const double scale = Target.width() / Page.FWidth; // device units per mm
+    const auto rectOf = [&](const TReportBounds& Bounds) {
+        return QRectF(Target.left() + Bounds.FLeft * scale, Target.top() + Bounds.FTop * scale, Bounds.FWidth * scale,
+                      Bounds.FHeight * scale);
+    };
+    Painter.save();
+    Painter.setPen(QPen(Qt::black, std::max(1.0, 0.2 * scale)));
+    for (const TReportPrimitive& item : Page.FItems) {
+        const QRectF rect = rectOf(item.FBounds);
+        if (item.FKind == TReportPrimitive::TKind::Picture) {
+            if (item.FPicture)
+                Painter.drawImage(rect, item.FPicture->Image());
+            continue;
+        }
+        if (item.FFrame)
+            Painter.drawRect(rect);
+        if (item.FText.empty())
+            continue;
+        QFont font(kReportFont);
+        // Font sizes are points; the device's units follow the page's millimetres.
+        font.setPixelSize(std::max(1, static_cast<int>(item.FFontSize * kMmPerPoint * scale + 0.5)));
+        font.setBold(item.FBold);
+        Painter.setFont(font);
+        const double pad = 0.5 * scale;
+        Painter.drawText(rect.adjusted(pad, 0, -pad, 0), static_cast<int>(AlignmentOf(item.FAlign) | Qt::TextWordWrap),
+                         ToQString(item.FText));
+    }
+    Painter.restore();
+}
+
+} // namespace kvld

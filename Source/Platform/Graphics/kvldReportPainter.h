@@ -1,0 +1,15 @@
+#pragma once
+// The one page routine of the reports: draws a prepared page with a QPainter,
+// for the preview on screen, the printer and PDF alike. For the Qt layers.
+#include "Platform/Graphics/kvldReportPage.h"
+
+class QPainter;
+class QRectF;
+
+namespace kvld {
+
+// Draws Page scaled into Target (device units of the painter); the page's
+// millimetres are mapped to Target's width.
+void DrawReportPage(QPainter& Painter, const TReportPage& Page, const QRectF& Target);
+
+} // namespace kvld

@@ -1,0 +1,159 @@
+// The print preview through the real main window: "打印" opens it for the open
+// project over the shipped templates; a double click on "工程量" shows its
+// pages filled from the project, and "打印" prints them.
+#include "Forms/MainWindow/fmMain.h"
+#include "MainWindowScene.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Reports/unCaReportDataAdapterFactory.h"
+#include "Forms/Common/fmRadio.h"
+#include "Forms/Summaries/fmReportPreview.h"
+#include "Forms/Summaries/fmSpecList.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Ui/kvldReportPreviewWidget.h"
+#include "Platform/Ui/kvldReportPrinter.h"
+#include "support/ReportFakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TPreviewInMainWindow : kvld::test::TMainWindowScene {
+    fs::path FOldRoot = kvld::LibraryRootFolder();
+    kvld::TPdfReportPrinter FPrinter{FDir.Path()};
+
+    TPreviewInMainWindow()
+    {
+        kvld::SetLibraryRootFolder(fs::path(KVLD_BUILD_REPORT_ROOT).parent_path());
+        GetReportDataAdapterFactory().RegisterClass(kvld::test::TFakeEstimatingAdapter::StaticClassInfo());
+        FForm.ReportPrinter = &FPrinter;
+        FForm.ReportPrintPause = 0;
+    }
+    ~TPreviewInMainWindow() override
+    {
+        GetReportDataAdapterFactory().UnregisterClass(kvld::test::TFakeEstimatingAdapter::StaticClassInfo());
+        kvld::SetLibraryRootFolder(FOldRoot);
+    }
+
+    TCaProject& OpenProject()
+    {
+        const std::string folder = SavedProject("报表", {"一层"});
+        FForm.show();
+        FForm.OpenProjectFolder(folder, "报表");
+        TCaProject& project = *FForm.GetProject();
+        TCaComponentList* list = project.GetComponentList();
+        for (const char* name : {"KZ1", "KL1"}) {
+            auto* component = kvld::NewObject<TCaComponent>();
+            component->SetOwner(list);
+            list->Add(component);
+            component->SetName(name);
+        }
+        FNotifier.FMessages.clear();
+        return project;
+    }
+    // Runs Step on the modal window of type T once it shows (callers check
+    // that it ran).
+    template <class T> static void WhenModal(std::function<void(T&)> Step)
+    {
+        QTimer::singleShot(0, [Step] {
+            if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget()))
+                Step(*window);
+        });
+    }
+    static std::vector<std::string> Texts(const TfrmReportPreview& Preview)
+    {
+        std::vector<std::string> texts;
+        for (const kvld::TReportPage& page : Preview.Preview->Report().FPages)
+            for (const kvld::TReportPrimitive& item : page.FItems)
+                texts.push_back(item.FText);
+        return texts;
+    }
+};
+
+TEST_F(TPreviewInMainWindow, PrintShowsTheShippedQuantityReportAndPrintsItToPdf)
+{
+    OpenProject();
+    bool shown = false;
+    WhenModal<TfrmReportPreview>([&](TfrmReportPreview& Preview) {
+        shown = true;
+        EXPECT_EQ(Preview.windowTitle().toStdString(), "打印预览");
+        QTreeWidgetItem* top = Preview.frmSpecList->tvSpecList->topLevelItem(0);
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->text(0).toStdString(), "工程数据");
+        ASSERT_EQ(top->childCount(), 2);
+        EXPECT_EQ(top->child(0)->text(0).toStdString(), "工程量报表");
+        EXPECT_EQ(top->child(1)->text(0).toStdString(), "钢筋报表");
+        const std::vector<std::string> entries = Preview.Entries();
+        const auto quantity = std::find(entries.begin(), entries.end(), "【工程量】工程量");
+        ASSERT_NE(quantity, entries.end());
+        EXPECT_NE(std::find(entries.begin(), entries.end(), "【机械锚固汇总表】机械锚固汇总表"), entries.end());
+
+        QListWidgetItem* item = Preview.clbPrnList->item(static_cast<int>(quantity - entries.begin()));
+        QTest::mouseDClick(Preview.clbPrnList->viewport(), Qt::LeftButton, {},
+                           Preview.clbPrnList->visualItemRect(item).center());
+        EXPECT_EQ(Preview.LoadedEntry(), "【工程量】工程量");
+        const std::vector<std::string> texts = Texts(Preview);
+        for (const char* text : {"工程量表", "1", "KZ1", "2", "KL1", "第1页 共1页"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+        EXPECT_FALSE(Preview.actNext->isEnabled()) << "one page";
+
+        // "打印" → the option dialog, Enter takes "打印当前预览的报表".
+        bool options = false;
+        WhenModal<TfrmRadio>([&options](TfrmRadio& Options) {
+            options = true;
+            EXPECT_EQ(Options.windowTitle().toStdString(), "打印报表");
+            QTest::keyClick(&Options, Qt::Key_Return);
+        });
+        Preview.actPrint->trigger();
+        EXPECT_TRUE(options);
+        Preview.accept();
+    });
+    FForm.actProjectPrintExecute();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(FPrinter.FPrinted.size(), 1u);
+    std::ifstream pdf(FPrinter.FPrinted[0], std::ios::binary);
+    std::string head(4, '\0');
+    pdf.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+    EXPECT_TRUE(FNotifier.FMessages.empty()) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages[0].FText);
+
+    // "汇总报表" opens it too, with the report double-clicked last shown first.
+    bool again = false;
+    WhenModal<TfrmReportPreview>([&](TfrmReportPreview& Preview) {
+        again = true;
+        EXPECT_EQ(Preview.LoadedEntry(), "【工程量】工程量");
+        Preview.accept();
+    });
+    FForm.FindAction("actSummaryReport")->trigger();
+    EXPECT_TRUE(again);
+}
+
+TEST_F(TPreviewInMainWindow, WithoutAProjectNothingShows)
+{
+    bool shown = false;
+    WhenModal<TfrmReportPreview>([&](TfrmReportPreview& Preview) {
+        shown = true;
+        Preview.accept();
+    });
+    FForm.actProjectPrintExecute();
+    QApplication::processEvents();
+    EXPECT_FALSE(shown);
+}
+
+} // namespace
