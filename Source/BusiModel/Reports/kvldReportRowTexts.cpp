@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "Platform/Core/kvldAsciiCase.h"
 
 namespace kvld {
 
@@ -27,6 +28,14 @@ std::string QtyParamUnits(TCaBaseComponent& Component)
     const TCaCompParamList* params = Component.GetParamList();
     const TCaCompParam* param = params ? params->FindParamByCode("工程量") : nullptr;
     return param ? param->GetUnits() : std::string();
+}
+
+bool AnswerExpanded(const TCaBaseItem& Row, std::string_view Name, TVariant& Value)
+{
+    if (!SameText(Name, "Expanded"))
+        return false;
+    Value = TVariant(Row.GetExpanded());
+    return true;
 }
 
 } // namespace kvld

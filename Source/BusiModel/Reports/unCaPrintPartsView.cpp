@@ -16,7 +16,6 @@ const kvld::TPropInfo kPartsItemProps[] = {
     kvld::Prop<&TCaPrintPartsViewItem::GetDigitalResult>("DigitalResult"),
     kvld::Prop<&TCaPrintPartsViewItem::GetUnits>("Units"),
     kvld::Prop<&TCaPrintPartsViewItem::GetNotes, &TCaPrintPartsViewItem::SetNotes>("Notes"),
-    kvld::Prop<&TCaPrintPartsViewItem::GetExpanded>("Expanded"),
 };
 
 } // namespace
@@ -49,6 +48,11 @@ void TCaPrintPartsViewItem::Expand(bool Recursive)
 {
     if (FComponent)
         FComponent->Expand(Recursive);
+}
+
+int TCaPrintPartsViewItem::GetProp(std::string_view Name, kvld::TVariant& Value)
+{
+    return kvld::AnswerExpanded(*this, Name, Value) ? 0 : TCaDefaultBaseItemList::GetProp(Name, Value);
 }
 
 void TCaPrintPartsViewItem::Collapse(bool Recursive)

@@ -34,6 +34,7 @@ public:
     bool GetExpanded() const override;
     void Expand(bool Recursive) override;
     void Collapse(bool Recursive) override;
+    int GetProp(std::string_view Name, kvld::TVariant& Value) override;
 
 private:
     TCaBaseComponent* FComponent = nullptr;

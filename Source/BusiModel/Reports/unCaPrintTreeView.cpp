@@ -26,7 +26,6 @@ const kvld::TPropInfo kPrintViewItemProps[] = {
     kvld::Prop<&TCaPrintViewItem::GetDigitalResult, &TCaPrintViewItem::SetDigitalResult>("DigitalResult"),
     kvld::Prop<&TCaPrintViewItem::GetUnits>("Units"),
     kvld::Prop<&TCaPrintViewItem::GetNotes>("Notes"),
-    kvld::Prop<&TCaPrintViewItem::GetExpanded>("Expanded"),
 };
 
 bool Lists(const TStrings& Names, const std::string& Name) { return Names.IndexOf(Name) >= 0; }
@@ -63,6 +62,11 @@ void TCaPrintViewItem::Expand(bool Recursive)
 {
     if (FLinked)
         FLinked->Expand(Recursive);
+}
+
+int TCaPrintViewItem::GetProp(std::string_view Name, kvld::TVariant& Value)
+{
+    return kvld::AnswerExpanded(*this, Name, Value) ? 0 : TCaDefaultBaseItemList::GetProp(Name, Value);
 }
 
 void TCaPrintViewItem::Collapse(bool Recursive)

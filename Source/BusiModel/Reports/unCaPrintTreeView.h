@@ -45,6 +45,7 @@ public:
     bool GetExpanded() const override;
     void Expand(bool Recursive) override;
     void Collapse(bool Recursive) override;
+    int GetProp(std::string_view Name, kvld::TVariant& Value) override;
 
     TCaPrintViewItem* Node(int Index) const { return dynamic_cast<TCaPrintViewItem*>(GetItem(Index)); }
 

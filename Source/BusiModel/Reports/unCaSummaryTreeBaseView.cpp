@@ -7,6 +7,7 @@
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Reports/kvldReportRowTexts.h"
 #include "BusiModel/Reports/kvldSummaryLevelSort.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
 #include "BusiModel/Statistics/unCaCompQtyStatList.h"
@@ -32,7 +33,6 @@ const kvld::TPropInfo kNodeProps[] = {
     kvld::Prop<&TCaSummaryBaseViewItem::GetStatCode>("StatCode"),
     kvld::Prop<&TCaSummaryBaseViewItem::GetUnitCoef>("UnitCoef"),
     kvld::Prop<&TCaSummaryBaseViewItem::GetIsBinded, &TCaSummaryBaseViewItem::SetIsBinded>("IsBinded"),
-    kvld::Prop<&TCaSummaryBaseViewItem::GetExpanded>("Expanded"),
 };
 
 double NumberOr0(const std::string& Text)
@@ -248,6 +248,11 @@ void TCaSummaryBaseViewItem::SetLevelExpanded(bool Expanded, bool Recursive)
 }
 
 void TCaSummaryBaseViewItem::Expand(bool Recursive) { SetLevelExpanded(true, Recursive); }
+
+int TCaSummaryBaseViewItem::GetProp(std::string_view Name, kvld::TVariant& Value)
+{
+    return kvld::AnswerExpanded(*this, Name, Value) ? 0 : TCaDefaultBaseItemList::GetProp(Name, Value);
+}
 
 void TCaSummaryBaseViewItem::Collapse(bool Recursive) { SetLevelExpanded(false, Recursive); }
 

@@ -104,6 +104,7 @@ public:
     bool GetExpanded() const override;
     void Expand(bool Recursive) override;
     void Collapse(bool Recursive) override;
+    int GetProp(std::string_view Name, kvld::TVariant& Value) override;
 
     TCaSummaryBaseViewItem* FindChild(std::string_view Value) const;
     void AddChild(std::unique_ptr<TCaSummaryBaseViewItem> Node);
