@@ -47,6 +47,7 @@ public:
     std::string GetLocation() override { return Location; }
     TObject* GetCompSummaryObj() override { return Summary; }
     std::string GetCompSpec() const override { return Spec; }
+    std::string GetQtyExprText(std::string_view Name) override { return Quantities.count(Name) ? "L*2" : ""; }
 
 protected:
     std::string ParamExprOf(std::string_view Code) override
