@@ -77,6 +77,14 @@ TEST_F(PrintTreeView, LevelsBeyondTheFourthAddNothingAndWithoutLevelsThereIsNoCo
     wall.SetCompCategory("墙");
     wall.SetCompSubClass("砖墙");
     Component("Z1").Spec = "安装";
+    const auto catalogue = [&] {
+        TStringList specs, categories, subClasses;
+        types.GetCompSpecNames(specs);
+        types.GetAllCategoryNames(categories);
+        types.GetAllSubClassNames(subClasses);
+        return specs.GetCommaText() + ";" + categories.GetCommaText() + ";" + subClasses.GetCommaText();
+    };
+    const std::string before = catalogue();
 
     Levels("");
     EXPECT_TRUE(Rows().empty());
@@ -85,7 +93,7 @@ TEST_F(PrintTreeView, LevelsBeyondTheFourthAddNothingAndWithoutLevelsThereIsNoCo
     EXPECT_EQ(Rows(), (std::vector<std::string>{"构件小类:砖墙", "专业:建筑", "构件大类:墙", "楼层:1层", "构件:Q1",
                                                  "构件小类:其它", "专业:其它", "构件大类:其它", "楼层:1层", "构件:Z1"}))
         << "an unknown level word adds nothing; of the five known ones the first four group";
-    EXPECT_EQ(types.FindCompSpec("其它"), nullptr) << "the report adds nothing to the catalogue";
+    EXPECT_EQ(catalogue(), before) << "the report adds nothing to the catalogue";
 }
 
 TEST_F(PrintTreeView, RowsAnswerTheComponentsTextsAndPassExpandingOn)
