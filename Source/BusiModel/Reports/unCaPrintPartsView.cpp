@@ -4,23 +4,22 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Project/unCaProject.h"
-#include "BusiModel/Reports/kvldReportRowTexts.h"
 #include "Platform/Core/kvldProps.h"
 
 namespace {
 
 const kvld::TPropInfo kPartsItemProps[] = {
-    kvld::Prop<&TCaPrintPartsViewItem::GetDigitizerType>("DigitizerType"),
-    kvld::Prop<&TCaPrintPartsViewItem::GetDescription>("Description"),
-    kvld::Prop<&TCaPrintPartsViewItem::GetQty>("Qty"),
-    kvld::Prop<&TCaPrintPartsViewItem::GetDigitalResult>("DigitalResult"),
-    kvld::Prop<&TCaPrintPartsViewItem::GetUnits>("Units"),
-    kvld::Prop<&TCaPrintPartsViewItem::GetNotes, &TCaPrintPartsViewItem::SetNotes>("Notes"),
+    kvld::Prop<&kvld::TLinkedReportRow::GetDigitizerType>("DigitizerType"),
+    kvld::Prop<&kvld::TLinkedReportRow::GetDescription>("Description"),
+    kvld::Prop<&kvld::TLinkedReportRow::GetQty>("Qty"),
+    kvld::Prop<&kvld::TLinkedReportRow::GetDigitalResult>("DigitalResult"),
+    kvld::Prop<&kvld::TLinkedReportRow::GetUnits>("Units"),
+    kvld::Prop<&kvld::TLinkedReportRow::GetNotes, &kvld::TLinkedReportRow::SetNotes>("Notes"),
 };
 
 } // namespace
 
-KVLD_DEFINE_CLASS(TCaPrintPartsViewItem, TCaDefaultBaseItemList, nullptr, kPartsItemProps)
+KVLD_DEFINE_CLASS(TCaPrintPartsViewItem, kvld::TLinkedReportRow, nullptr, kPartsItemProps)
 KVLD_DEFINE_CLASS(TCaPrintPartsView, TBaseDataView, kvld::NewOnHeap<TCaPrintPartsView>, {})
 
 // ---- TCaPrintPartsViewItem --------------------------------------------------
@@ -30,35 +29,7 @@ void TCaPrintPartsViewItem::SetComponent(TCaBaseComponent* Component)
     if (!Component)
         return;
     FComponent = Component;
-    SetName(Component->GetName());
-    SetCode("构件");
-    FDigitizerType = Component->GetDigitizerType();
-    FDescription = Component->GetDescription();
-    FQty = Component->GetTotalQty();
-    FDigitalResult = Component->GetDigitalResult();
-    FNotes = Component->GetNotes();
-    FUnits = kvld::QtyParamUnits(*Component);
-}
-
-std::string TCaPrintPartsViewItem::GetDigitizerType() const { return kvld::DigitizerTypeText(FDigitizerType); }
-
-bool TCaPrintPartsViewItem::GetExpanded() const { return FComponent ? FComponent->GetExpanded() : true; }
-
-void TCaPrintPartsViewItem::Expand(bool Recursive)
-{
-    if (FComponent)
-        FComponent->Expand(Recursive);
-}
-
-int TCaPrintPartsViewItem::GetProp(std::string_view Name, kvld::TVariant& Value)
-{
-    return kvld::AnswerExpanded(*this, Name, Value) ? 0 : TCaDefaultBaseItemList::GetProp(Name, Value);
-}
-
-void TCaPrintPartsViewItem::Collapse(bool Recursive)
-{
-    if (FComponent)
-        FComponent->Collapse(Recursive);
+    Link(Component);
 }
 
 // ---- TCaPrintPartsView ------------------------------------------------------

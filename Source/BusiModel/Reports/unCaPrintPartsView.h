@@ -2,7 +2,7 @@
 // The rows of the report "构件工程量": one row per component of the project
 // (drawn ones, then those entered by hand), each followed by the rows of its
 // sub-components, depth first. Rows are owned and carry no parent link.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Reports/kvldReportRows.h"
 #include "Library/DataView/unBaseDataView.h"
 
 #include <string>
@@ -10,8 +10,8 @@
 class TCaBaseComponent;
 class TCaProject;
 
-class TCaPrintPartsViewItem : public TCaDefaultBaseItemList {
-    KVLD_CLASS(TCaPrintPartsViewItem, TCaDefaultBaseItemList)
+class TCaPrintPartsViewItem : public kvld::TLinkedReportRow {
+    KVLD_CLASS(TCaPrintPartsViewItem, kvld::TLinkedReportRow)
     KVLD_NEED_UNDO_REDO(false)
 
 public:
@@ -21,29 +21,8 @@ public:
     // Takes the component's name and texts; none changes nothing.
     void SetComponent(TCaBaseComponent* Component);
 
-    std::string GetDigitizerType() const;
-    std::string GetDescription() const { return FDescription; }
-    std::string GetQty() const { return FQty; }
-    std::string GetDigitalResult() const { return FDigitalResult; }
-    std::string GetUnits() const { return FUnits; }
-    std::string GetNotes() const { return FNotes; }
-    void SetNotes(std::string_view Value) { FNotes = Value; }
-
-    // The component's own state (true without one); expanding or collapsing
-    // the row expands or collapses the component.
-    bool GetExpanded() const override;
-    void Expand(bool Recursive) override;
-    void Collapse(bool Recursive) override;
-    int GetProp(std::string_view Name, kvld::TVariant& Value) override;
-
 private:
     TCaBaseComponent* FComponent = nullptr;
-    int FDigitizerType = 0;
-    std::string FDescription;
-    std::string FQty;
-    std::string FDigitalResult;
-    std::string FUnits;
-    std::string FNotes;
 };
 
 class TCaPrintPartsView : public TBaseDataView {

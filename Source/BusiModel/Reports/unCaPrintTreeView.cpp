@@ -9,7 +9,6 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
-#include "BusiModel/Reports/kvldReportRowTexts.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
@@ -20,12 +19,12 @@ constexpr std::string_view kOther = "其它";
 constexpr std::string_view kFoundationFloor = "基础层";
 
 const kvld::TPropInfo kPrintViewItemProps[] = {
-    kvld::Prop<&TCaPrintViewItem::GetDigitizerType, &TCaPrintViewItem::SetDigitizerType>("DigitizerType"),
-    kvld::Prop<&TCaPrintViewItem::GetDescription, &TCaPrintViewItem::SetDescription>("Description"),
-    kvld::Prop<&TCaPrintViewItem::GetQty, &TCaPrintViewItem::SetQty>("Qty"),
-    kvld::Prop<&TCaPrintViewItem::GetDigitalResult, &TCaPrintViewItem::SetDigitalResult>("DigitalResult"),
-    kvld::Prop<&TCaPrintViewItem::GetUnits>("Units"),
-    kvld::Prop<&TCaPrintViewItem::GetNotes>("Notes"),
+    kvld::Prop<&kvld::TLinkedReportRow::GetDigitizerType, &kvld::TLinkedReportRow::SetDigitizerType>("DigitizerType"),
+    kvld::Prop<&kvld::TLinkedReportRow::GetDescription, &kvld::TLinkedReportRow::SetDescription>("Description"),
+    kvld::Prop<&kvld::TLinkedReportRow::GetQty, &kvld::TLinkedReportRow::SetQty>("Qty"),
+    kvld::Prop<&kvld::TLinkedReportRow::GetDigitalResult, &kvld::TLinkedReportRow::SetDigitalResult>("DigitalResult"),
+    kvld::Prop<&kvld::TLinkedReportRow::GetUnits>("Units"),
+    kvld::Prop<&kvld::TLinkedReportRow::GetNotes>("Notes"),
 };
 
 bool Lists(const TStrings& Names, const std::string& Name) { return Names.IndexOf(Name) >= 0; }
@@ -49,31 +48,8 @@ void MoveNamed(TCaPrintViewItem& Node, std::string_view Name, bool ToFront)
 
 } // namespace
 
-KVLD_DEFINE_CLASS(TCaPrintViewItem, TCaDefaultBaseItemList, nullptr, kPrintViewItemProps)
+KVLD_DEFINE_CLASS(TCaPrintViewItem, kvld::TLinkedReportRow, nullptr, kPrintViewItemProps)
 KVLD_DEFINE_CLASS(TCaPrintTreeView, TBaseDataView, kvld::NewOnHeap<TCaPrintTreeView>, {})
-
-// ---- TCaPrintViewItem -------------------------------------------------------
-
-std::string TCaPrintViewItem::GetDigitizerType() const { return kvld::DigitizerTypeText(FTypeCode); }
-
-bool TCaPrintViewItem::GetExpanded() const { return FLinked ? FLinked->GetExpanded() : true; }
-
-void TCaPrintViewItem::Expand(bool Recursive)
-{
-    if (FLinked)
-        FLinked->Expand(Recursive);
-}
-
-int TCaPrintViewItem::GetProp(std::string_view Name, kvld::TVariant& Value)
-{
-    return kvld::AnswerExpanded(*this, Name, Value) ? 0 : TCaDefaultBaseItemList::GetProp(Name, Value);
-}
-
-void TCaPrintViewItem::Collapse(bool Recursive)
-{
-    if (FLinked)
-        FLinked->Collapse(Recursive);
-}
 
 // ---- TCaPrintTreeView -------------------------------------------------------
 
@@ -203,24 +179,6 @@ void TCaPrintTreeView::InsertComponent(TCaBaseComponent& Component,
         current = found;
     }
     AddComponentNode(Component, *current);
-}
-
-void TCaPrintTreeView::LinkItem(TCaPrintViewItem& Node, TCaBaseItem* Model)
-{
-    if (!Model)
-        return;
-    Node.FLinked = Model;
-    auto* component = dynamic_cast<TCaBaseComponent*>(Model);
-    if (!component)
-        return;
-    Node.SetName(component->GetName());
-    Node.SetCode(kComponentCode);
-    Node.FDescription = component->GetDescription();
-    Node.FTypeCode = component->GetDigitizerType();
-    Node.FQty = component->GetTotalQty();
-    Node.FDigitalResult = component->GetDigitalResult();
-    Node.FNotes = component->GetNotes();
-    Node.FUnits = kvld::QtyParamUnits(*component);
 }
 
 void TCaPrintTreeView::AddComponentNode(TCaBaseComponent& Component, TCaPrintViewItem& Parent)

@@ -3,7 +3,7 @@
 // (drawn ones, then those entered by hand) under group nodes of the levels the
 // project's type list names (floor, discipline, category, sub-class), listed in
 // tree order, each component followed by its sub-components.
-#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Reports/kvldReportRows.h"
 #include "Library/DataView/unBaseDataView.h"
 
 #include <memory>
@@ -18,47 +18,14 @@ class TCaProject;
 
 // A group node (Code the level word, Name the group value) or a component node
 // (Code "构件", Name the component's name); children owned.
-class TCaPrintViewItem : public TCaDefaultBaseItemList {
-    KVLD_CLASS(TCaPrintViewItem, TCaDefaultBaseItemList)
+class TCaPrintViewItem : public kvld::TLinkedReportRow {
+    KVLD_CLASS(TCaPrintViewItem, kvld::TLinkedReportRow)
     KVLD_NEED_UNDO_REDO(false)
 
 public:
     TCaPrintViewItem() = default;
 
-    // The component, or the model object of the group; not owned.
-    TCaBaseItem* GetLinked() const { return FLinked; }
-    int GetTypeCode() const { return FTypeCode; }
-    // The shape kind as text; writing it changes nothing.
-    std::string GetDigitizerType() const;
-    void SetDigitizerType(std::string_view) {}
-    std::string GetDescription() const { return FDescription; }
-    void SetDescription(std::string_view Value) { FDescription = Value; }
-    std::string GetQty() const { return FQty; }
-    void SetQty(std::string_view Value) { FQty = Value; }
-    std::string GetDigitalResult() const { return FDigitalResult; }
-    void SetDigitalResult(std::string_view Value) { FDigitalResult = Value; }
-    std::string GetUnits() const { return FUnits; }
-    std::string GetNotes() const { return FNotes; }
-
-    // The linked object's state (true without one); expanding or collapsing
-    // is passed on to it.
-    bool GetExpanded() const override;
-    void Expand(bool Recursive) override;
-    void Collapse(bool Recursive) override;
-    int GetProp(std::string_view Name, kvld::TVariant& Value) override;
-
     TCaPrintViewItem* Node(int Index) const { return dynamic_cast<TCaPrintViewItem*>(GetItem(Index)); }
-
-private:
-    friend class TCaPrintTreeView;
-
-    TCaBaseItem* FLinked = nullptr;
-    int FTypeCode = 0;
-    std::string FDescription;
-    std::string FQty;
-    std::string FDigitalResult;
-    std::string FUnits;
-    std::string FNotes;
 };
 
 class TCaPrintTreeView : public TBaseDataView {
@@ -77,7 +44,7 @@ public:
     const std::vector<std::string>& GetLevels() const { return FLevels; }
     // Model set: the node stands for it; a component also gives the node its
     // name and texts. Nothing for none.
-    static void LinkItem(TCaPrintViewItem& Node, TCaBaseItem* Model);
+    static void LinkItem(TCaPrintViewItem& Node, TCaBaseItem* Model) { Node.Link(Model); }
 
 private:
     bool PrepareTree();

@@ -7,7 +7,7 @@
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Project/unCaProject.h"
-#include "BusiModel/Reports/kvldReportRowTexts.h"
+#include "BusiModel/Reports/kvldReportRows.h"
 #include "BusiModel/Reports/kvldSummaryLevelSort.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
 #include "BusiModel/Statistics/unCaCompQtyStatList.h"
@@ -427,6 +427,21 @@ std::unique_ptr<TCaSummaryBaseViewItem> TCaSummaryTreeBaseView::NewNode(const TC
     return node;
 }
 
+TCaSummaryBaseViewItem& TCaSummaryTreeBaseView::GroupNode(TCaSummaryBaseViewItem& Parent,
+                                                          const TCaSimpleComponent& Record,
+                                                          TCaComponentExpandItem* Expand,
+                                                          const std::pair<std::string, std::string>& Pair) const
+{
+    if (TCaSummaryBaseViewItem* found = Parent.FindChild(Pair.second)) {
+        found->AddComponent(Record.FComponent);
+        return *found;
+    }
+    auto made = NewNode(Record, Expand, Pair, false);
+    TCaSummaryBaseViewItem& node = *made;
+    Parent.AddChild(std::move(made));
+    return node;
+}
+
 void TCaSummaryTreeBaseView::InsertRecord(const TCaSimpleComponent& Record, const TLevelPairs& Pairs)
 {
     if (Pairs.empty())
@@ -434,18 +449,10 @@ void TCaSummaryTreeBaseView::InsertRecord(const TCaSimpleComponent& Record, cons
     TCaComponentExpandItem* expand = ExpandItemOf(Record);
     TCaSummaryBaseViewItem* current = FRoot.get();
     for (std::size_t i = 0; i + 1 < Pairs.size(); ++i) {
-        const auto& [level, value] = Pairs[i];
+        const std::string& level = Pairs[i].first;
         if (!Record.FReachesLeaf && kvld::SameText(level, kQuota))
             return;
-        TCaSummaryBaseViewItem* node = current->FindChild(value);
-        if (node) {
-            node->AddComponent(Record.FComponent);
-        } else {
-            auto made = NewNode(Record, expand, Pairs[i], false);
-            node = made.get();
-            current->AddChild(std::move(made));
-        }
-        current = node;
+        current = &GroupNode(*current, Record, expand, Pairs[i]);
         if (!Record.FReachesLeaf && level == kBill)
             return;
     }
@@ -460,17 +467,8 @@ void TCaSummaryTreeBaseView::InsertGrouped(const TCaSimpleComponent& Record, con
     TCaComponentExpandItem* expand = ExpandItemOf(Record);
     TCaSummaryBaseViewItem* current = FRoot.get();
     const std::size_t levels = LastLevel ? Pairs.size() : Pairs.size() - 1;
-    for (std::size_t i = 0; i < levels; ++i) {
-        TCaSummaryBaseViewItem* node = current->FindChild(Pairs[i].second);
-        if (node) {
-            node->AddComponent(Record.FComponent);
-        } else {
-            auto made = NewNode(Record, expand, Pairs[i], false);
-            node = made.get();
-            current->AddChild(std::move(made));
-        }
-        current = node;
-    }
+    for (std::size_t i = 0; i < levels; ++i)
+        current = &GroupNode(*current, Record, expand, Pairs[i]);
     current->AddChild(NewNode(Record, expand, Pairs.back(), true));
 }
 

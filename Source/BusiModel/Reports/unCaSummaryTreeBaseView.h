@@ -191,6 +191,11 @@ private:
     static void NumberRows(TCaSummaryBaseViewItem& Node, bool Top);
     std::unique_ptr<TCaSummaryBaseViewItem> NewNode(const TCaSimpleComponent& Record, TCaComponentExpandItem* Expand,
                                                     const std::pair<std::string, std::string>& Pair, bool Leaf) const;
+    // The child of that value, which takes the record's component, or a new
+    // level node made from the record.
+    TCaSummaryBaseViewItem& GroupNode(TCaSummaryBaseViewItem& Parent, const TCaSimpleComponent& Record,
+                                      TCaComponentExpandItem* Expand,
+                                      const std::pair<std::string, std::string>& Pair) const;
 
     std::unique_ptr<TCaSummaryBaseViewItem> FRoot;
     std::vector<std::string> FLevels;
