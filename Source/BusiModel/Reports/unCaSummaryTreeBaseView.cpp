@@ -28,7 +28,7 @@ const kvld::TPropInfo kNodeProps[] = {
     kvld::Prop<&TCaSummaryBaseViewItem::GetSno, &TCaSummaryBaseViewItem::SetSno>("Sno"),
     kvld::Prop<&TCaSummaryBaseViewItem::GetCalcExpr>("CalcExpr"),
     kvld::Prop<&TCaSummaryBaseViewItem::GetUnits>("Units"),
-    kvld::Prop<&TCaSummaryBaseViewItem::GetTotalQty>("TotalQty"),
+    kvld::Prop<&TCaSummaryBaseViewItem::TotalQtyOfBind>("TotalQty"),
     kvld::Prop<&TCaSummaryBaseViewItem::GetSumCode>("SumCode"),
     kvld::Prop<&TCaSummaryBaseViewItem::GetStatCode>("StatCode"),
     kvld::Prop<&TCaSummaryBaseViewItem::GetUnitCoef>("UnitCoef"),
@@ -222,7 +222,7 @@ double TCaSummaryBaseViewItem::ChildrenTotal() const
     double sum = 0;
     for (int i = 0; i < GetCount(); ++i)
         if (const TCaSummaryBaseViewItem* child = GetChild(i))
-            sum += NumberOr0(child->GetTotalQty());
+            sum += NumberOr0(child->TotalQtyOfBind());
     return sum;
 }
 
@@ -234,6 +234,13 @@ std::string TCaSummaryBaseViewItem::GetTotalQty() const
     if (code == kQuota)
         return kvld::FloatToStr(SumQty());
     return kvld::FloatToStr(Round6(GetCount() > 0 ? ChildrenTotal() : FQty));
+}
+
+const std::string& TCaSummaryBaseViewItem::TotalQtyOfBind() const
+{
+    if (!FTotalQty)
+        FTotalQty = GetTotalQty();
+    return *FTotalQty;
 }
 
 bool TCaSummaryBaseViewItem::GetExpanded() const { return !FExpandItem || FExpandItem->IsGroupExpanded(GetCode()); }
@@ -292,11 +299,18 @@ int TCaSummaryTreeBaseView::DataBind()
     FRoot->Clear();
     FRecords.clear();
     FProject = dynamic_cast<TCaProject*>(GetOwnerObject());
+    FExpandIndex.clear();
+    FStatistics.clear();
     if (!FLevelsSet || !FExpandList || !FProject)
         return 0;
+    for (int i = FExpandList->GetCount() - 1; i >= 0; --i)
+        if (auto* item = dynamic_cast<TCaComponentExpandItem*>(FExpandList->GetItem(i)))
+            FExpandIndex[item->GetComponentKey()] = item;
     CollectComponents();
+    FStatistics.clear();
     for (const auto& record : FRecords)
         InsertRecord(*record, MakeLevelPairs(*record));
+    FExpandIndex.clear();
     kvld::SortSummaryLevel(*FRoot);
     BuildRows(*FRoot);
     NumberRows(*FRoot, true);
@@ -317,10 +331,13 @@ void TCaSummaryTreeBaseView::CollectComponents()
         }
 }
 
-std::vector<TCaListingQuotaViewList> TCaSummaryTreeBaseView::StatisticsOf(TCaBaseComponent& Component)
+const std::vector<TCaListingQuotaViewList>& TCaSummaryTreeBaseView::StatisticsOf(TCaBaseComponent& Component)
 {
     auto* summary = dynamic_cast<TCaCompSummary*>(Component.GetCompSummaryObj());
-    return summary ? FillListingQuotaList(*summary) : std::vector<TCaListingQuotaViewList>();
+    auto [entry, added] = FStatistics.try_emplace(summary);
+    if (added && summary)
+        entry->second = FillListingQuotaList(*summary);
+    return entry->second;
 }
 
 void TCaSummaryTreeBaseView::AddSubComponents(TCaBaseComponent& Component)
@@ -401,7 +418,10 @@ TCaSummaryTreeBaseView::TLevelPairs TCaSummaryTreeBaseView::MakeLevelPairs(const
 
 TCaComponentExpandItem* TCaSummaryTreeBaseView::ExpandItemOf(const TCaSimpleComponent& Record) const
 {
-    return FExpandList->FindOrAdd(Record.FKey);
+    auto [entry, added] = FExpandIndex.try_emplace(Record.FKey, nullptr);
+    if (added)
+        entry->second = FExpandList->AddNew(Record.FKey);
+    return entry->second;
 }
 
 std::unique_ptr<TCaSummaryBaseViewItem> TCaSummaryTreeBaseView::NewLevelNode() const
@@ -478,7 +498,7 @@ void TCaSummaryTreeBaseView::BuildRows(TCaSummaryBaseViewItem& Node)
         return;
     for (int i = 0; i < Node.GetCount(); ++i) {
         TCaSummaryBaseViewItem* child = Node.GetChild(i);
-        if (!child || NumberOr0(child->GetTotalQty()) <= 0)
+        if (!child || NumberOr0(child->TotalQtyOfBind()) <= 0)
             continue;
         FRows.push_back(child);
         child->SetIsBinded(true);

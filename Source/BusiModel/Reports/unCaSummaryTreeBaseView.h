@@ -11,8 +11,10 @@
 #include "Library/DataView/unBaseDataView.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -88,6 +90,10 @@ public:
     virtual std::string GetUnits() const;
     virtual std::string GetTotalQty() const;
     virtual std::string GetCalcExpr() const;
+    // The total as first read: nodes are made anew at every bind, so their
+    // totals are worked out once per bind (the rows, the sums of their
+    // parents and a template all read it), not once per read.
+    const std::string& TotalQtyOfBind() const;
     // The record's bill (quota) code and sum code on a "清单" ("定额") node,
     // else empty; the coefficient there, else 1.
     std::string GetStatCode() const;
@@ -136,6 +142,7 @@ private:
     std::vector<TCaBaseComponent*> FComponents;
     const TCaSimpleComponent* FRecord = nullptr;
     TCaComponentExpandItem* FExpandItem = nullptr;
+    mutable std::optional<std::string> FTotalQty;
     std::string FSno;
     bool FIsBinded = false;
 };
@@ -176,8 +183,9 @@ protected:
     virtual std::unique_ptr<TCaSummaryBaseViewItem> NewLeafNode() const;
 
     void MakeRecords(TCaBaseComponent& Component, const std::vector<TCaListingQuotaViewList>& List, bool BillOnly);
-    // The statistics of the component's summary; none without one.
-    static std::vector<TCaListingQuotaViewList> StatisticsOf(TCaBaseComponent& Component);
+    // The statistics of the component's summary; none without one. Read once
+    // per summary and bind: every statistic sums all of its summaries.
+    const std::vector<TCaListingQuotaViewList>& StatisticsOf(TCaBaseComponent& Component);
     void AppendRecord(std::unique_ptr<TCaSimpleComponent> Record) { FRecords.push_back(std::move(Record)); }
     // A node at every level (the last one too when LastLevel), found by value
     // or made, then always a new leaf from the last pair.
@@ -202,5 +210,9 @@ private:
     bool FLevelsSet = false;
     std::vector<std::unique_ptr<TCaSimpleComponent>> FRecords;
     TCaComponentExpandItemList* FExpandList = nullptr;
+    // The expansion list's items by key, made at each bind: the list itself
+    // is searched one item after another.
+    mutable std::unordered_map<std::string, TCaComponentExpandItem*> FExpandIndex;
+    std::unordered_map<TCaCompSummary*, std::vector<TCaListingQuotaViewList>> FStatistics;
     TCaProject* FProject = nullptr;
 };
