@@ -9,7 +9,7 @@ KVLD_DEFINE_CLASS(kvld::TLinkedReportRow, TCaDefaultBaseItemList, nullptr, {})
 
 namespace kvld {
 
-std::string DigitizerTypeText(int TypeCode)
+std::string ReportDigitizerText(int TypeCode)
 {
     switch (TypeCode) {
     case 1:

@@ -15,7 +15,7 @@ namespace kvld {
 
 // 1 "点", 2 "线", 3 "线段", 4 "面"; every other kind (none, line-areas, slab
 // steel lines, notes) prints nothing.
-std::string DigitizerTypeText(int TypeCode);
+std::string ReportDigitizerText(int TypeCode);
 // For the field "Expanded" (any case) Value becomes the row's own answer
 // (the published property reads the stored flag) and true is answered.
 bool AnswerExpanded(const TCaBaseItem& Row, std::string_view Name, TVariant& Value);
@@ -35,7 +35,7 @@ public:
     void Link(TCaBaseItem* Model);
 
     int GetTypeCode() const { return FTypeCode; }
-    std::string GetDigitizerType() const { return DigitizerTypeText(FTypeCode); }
+    std::string GetDigitizerType() const { return ReportDigitizerText(FTypeCode); }
     std::string GetDescription() const { return FDescription; }
     std::string GetQty() const { return FQty; }
     std::string GetDigitalResult() const { return FDigitalResult; }

@@ -1,6 +1,7 @@
 #include "BusiModel/Reports/unCaPrintPartsView.h"
 
 #include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/ParamShapes/unCaDigitizerType.h"
 
 #include "ReportViewScene.h"
 
@@ -8,6 +9,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,6 +72,16 @@ TEST_F(PrintPartsView, RowsShowTheComponentsTextsAndTheirShapeKindsAsTheReportNa
     EXPECT_EQ(column->GetUnits(), "m3");
     EXPECT_EQ(column->GetQty(), column->GetComponent()->GetTotalQty());
     EXPECT_EQ(column->GetDigitalResult(), column->GetComponent()->GetDigitalResult());
+}
+
+TEST(ReportRows, EveryShapeKindBeyondPointsLinesSegmentsAndAreasPrintsNothing)
+{
+    const std::vector<std::pair<TDigitizerType, std::string>> kinds{
+        {DtNone, ""},     {DtPoint, "点"},          {DtLines, "线"},
+        {DtSegment, "线段"}, {DtArea, "面"},           {DtLineArea, ""},
+        {DtBoardSteelLine, ""}, {DtSpanBoardSteelLine, ""}, {DtNote, ""}};
+    for (const auto& [kind, text] : kinds)
+        EXPECT_EQ(kvld::ReportDigitizerText(kind), text) << kind;
 }
 
 TEST_F(PrintPartsView, CollapsingARowCollapsesItsComponentAndAnOwnerThatIsNoProjectGivesNoRows)

@@ -86,6 +86,33 @@ TEST_F(ReportDataAdapters, TheQuantityReportWalksThePrintTreeNumberingItsRecords
     EXPECT_EQ(adapter.GetView()->GetRowCount(), 0);
 }
 
+TEST_F(ReportDataAdapters, ThePartsAndSummaryReportsReadTheirViewsRows)
+{
+    TCaListing& beam = Bill("010503002", "矩形梁");
+    Quota(beam, "A4-21", "现浇矩形梁", "m3");
+    TCaCompSummary& beams = Summary("KL1", {&beam});
+    beams.AddSumCond("清单实体", "m3");
+    Sums(Component("KL1", "2层", "A轴"), beams, 2, 1);
+    Component("洞1", "2层", "", &Component("Q1", "2层"));
+
+    auto& parts = Adapter<TCaPartsAdapter>();
+    parts.Bind(FProject.get());
+    EXPECT_EQ(Field(parts, "ItemIndex") + Field(parts, "Name"), "1KL1");
+    parts.GetDataSet().Next();
+    parts.GetDataSet().Next();
+    EXPECT_EQ(Field(parts, "ItemIndex") + Field(parts, "Name"), "3洞1");
+
+    auto& floors = Adapter<TCaFloorAdapter>();
+    floors.Bind(FProject.get());
+    EXPECT_EQ(Field(floors, "Sno") + " " + Field(floors, "Code") + " " + Field(floors, "Name"), "1 楼层 2层");
+    EXPECT_EQ(floors.GetView()->GetRowCount(), 5) << "floor, bill, quota, name and location";
+
+    auto& plain = Adapter<TCaSummaryAdapter>();
+    plain.Bind(FProject.get());
+    EXPECT_EQ(Field(plain, "Name"), "KL1");
+    EXPECT_EQ(plain.GetView()->GetRowCount(), 1);
+}
+
 TEST_F(ReportDataAdapters, AdaptersAreOfferedInOrderWithTheirDataSetsAndSummaryLevels)
 {
     const std::vector<std::pair<std::string, std::string>> expected{
