@@ -2,6 +2,7 @@
 
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Reports/unCaReportDataAdapters.h"
 #include "BusiModel/Reports/unCaSteelAnchorDataAdapter.h"
 
 namespace kvld {
@@ -14,6 +15,7 @@ std::unique_ptr<TAppContext> StartSystemData(const std::filesystem::path& Progra
         OnStep("stores read");
     RegisterCommandClasses();
     RegisterSteelAnchorReportClasses();
+    RegisterReportDataAdapterClasses();
     if (OnStep)
         OnStep("classes registered");
     return context;
@@ -72,6 +74,7 @@ std::string MissingSystemFilesText(const std::vector<std::filesystem::path>& Mis
 void StopSystemData(std::unique_ptr<TAppContext>& Context)
 {
     UnregisterSteelAnchorReportClasses();
+    UnregisterReportDataAdapterClasses();
     UnregisterCommandClasses();
     Context.reset();
 }

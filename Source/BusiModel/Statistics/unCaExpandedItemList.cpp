@@ -115,6 +115,11 @@ TCaComponentExpandItem* TCaComponentExpandItemList::FindOrAdd(std::string_view K
     for (int i = 0; i < GetCount(); ++i)
         if (auto* item = dynamic_cast<TCaComponentExpandItem*>(GetItem(i)); item && item->GetComponentKey() == Key)
             return item;
+    return AddNew(Key);
+}
+
+TCaComponentExpandItem* TCaComponentExpandItemList::AddNew(std::string_view Key)
+{
     auto item = kvld::MakeObject<TCaComponentExpandItem>();
     item->SetOwner(this);
     item->SetComponentKey(Key);

@@ -90,6 +90,9 @@ public:
     // The first item of exactly that key; a new one with every default group
     // expanded is appended when none.
     TCaComponentExpandItem* FindOrAdd(std::string_view Key);
+    // Appends a new item with every default group expanded, without looking
+    // for one of that key (for callers that keep an index of their own).
+    TCaComponentExpandItem* AddNew(std::string_view Key);
 
 private:
     TStringList FDefaultGroupNames;

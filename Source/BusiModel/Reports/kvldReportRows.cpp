@@ -1,0 +1,75 @@
+#include "BusiModel/Reports/kvldReportRows.h"
+
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+KVLD_DEFINE_CLASS(kvld::TLinkedReportRow, TCaDefaultBaseItemList, nullptr, {})
+
+namespace kvld {
+
+std::string ReportDigitizerText(int TypeCode)
+{
+    switch (TypeCode) {
+    case 1:
+        return "点";
+    case 2:
+        return "线";
+    case 3:
+        return "线段";
+    case 4:
+        return "面";
+    default:
+        return {};
+    }
+}
+
+bool AnswerExpanded(const TCaBaseItem& Row, std::string_view Name, TVariant& Value)
+{
+    if (!SameText(Name, "Expanded"))
+        return false;
+    Value = TVariant(Row.GetExpanded());
+    return true;
+}
+
+void TLinkedReportRow::Link(TCaBaseItem* Model)
+{
+    if (!Model)
+        return;
+    FLinked = Model;
+    auto* component = dynamic_cast<TCaBaseComponent*>(Model);
+    if (!component)
+        return;
+    SetName(component->GetName());
+    SetCode("构件");
+    FDescription = component->GetDescription();
+    FTypeCode = component->GetDigitizerType();
+    FQty = component->GetTotalQty();
+    FDigitalResult = component->GetDigitalResult();
+    FNotes = component->GetNotes();
+    const TCaCompParamList* params = component->GetParamList();
+    const TCaCompParam* qty = params ? params->FindParamByCode("工程量") : nullptr;
+    FUnits = qty ? qty->GetUnits() : std::string();
+}
+
+bool TLinkedReportRow::GetExpanded() const { return FLinked ? FLinked->GetExpanded() : true; }
+
+void TLinkedReportRow::Expand(bool Recursive)
+{
+    if (FLinked)
+        FLinked->Expand(Recursive);
+}
+
+void TLinkedReportRow::Collapse(bool Recursive)
+{
+    if (FLinked)
+        FLinked->Collapse(Recursive);
+}
+
+int TLinkedReportRow::GetProp(std::string_view Name, TVariant& Value)
+{
+    return AnswerExpanded(*this, Name, Value) ? 0 : TCaDefaultBaseItemList::GetProp(Name, Value);
+}
+
+} // namespace kvld

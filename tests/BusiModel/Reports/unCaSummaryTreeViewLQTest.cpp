@@ -1,0 +1,95 @@
+#include "BusiModel/Reports/unCaSummaryTreeViewLQ.h"
+
+#include "SummaryTreeScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class SummaryTreeViews : public kvld::test::TSummaryTreeScene {
+protected:
+    SummaryTreeViews()
+    {
+        Floors({"1层", "2层"});
+        FBeam = &Bill("010503002", "矩形梁");
+        Quota(*FBeam, "A4-21", "现浇矩形梁", "m3");
+        Quota(*FBeam, "A4-22", "梁模板", "m2");
+        FSlab = &Bill("010505001", "有梁板");
+        FBeams = &Summary("KL1", {FBeam});
+    }
+
+    TCaListing* FBeam = nullptr;
+    TCaListing* FSlab = nullptr;
+    TCaCompSummary* FBeams = nullptr;
+};
+
+TEST_F(SummaryTreeViews, TheBillViewSharesEqualGroupsAndHangsOneLeafPerComponentUnderTheLocation)
+{
+    Sums(Component("KL1", "1层", "A轴"), *FBeams, 2, 9);
+    Sums(Component("KL1", "1层", "A轴"), *FBeams, 3, 9);
+    TCaSummaryTreeViewListing view;
+    Bind(view, {"清单", "构件名称", "楼层", "位置"});
+    EXPECT_EQ(Rows(view, {"Sno", "Code", "Name", "TotalQty", "CalcExpr"}),
+              (std::vector<std::string>{"1|清单|010503002001|5|矩形梁", "1.1|构件名称|KL1|5|", "1.1.1|楼层|1层|5|",
+                                        "1.1.1.1|位置|A轴|5|", "1.1.1.1.1|位置|A轴|2|L*2", "1.1.1.1.2|位置|A轴|3|L*2"}))
+        << "a bill with quota items still gives one record per component";
+    EXPECT_EQ(view.GetRecords().size(), 2u);
+    const TCaSummaryBaseViewItem& bill = *view.GetRoot().GetChild(0);
+    EXPECT_NE(dynamic_cast<const TCaSummaryTreeViewListingItem*>(&bill), nullptr);
+    const TCaSummaryBaseViewItem& leaf = *bill.GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0);
+    EXPECT_EQ(dynamic_cast<const TCaSummaryTreeViewListingItem*>(&leaf), nullptr) << "leaves are plain nodes";
+}
+
+TEST_F(SummaryTreeViews, TheBillViewGivesSubComponentsRecordsOfTheirOwn)
+{
+    TCaCompSummary& slabs = Summary("B1", {FSlab});
+    auto& beam = Sums(Component("KL1"), *FBeams, 2, 9);
+    auto& slab = Sums(Component("B1", "1层", "A轴", &beam), slabs, 4);
+    TCaSummaryTreeViewListing view;
+    Bind(view, {"清单", "构件名称", "楼层", "位置"});
+    ASSERT_EQ(view.GetRecords().size(), 2u);
+    EXPECT_EQ(view.GetRecords()[0]->FComponent, &beam);
+    EXPECT_EQ(view.GetRecords()[1]->FComponent, &slab);
+    EXPECT_EQ(view.GetRecords()[1]->FKey, slab.GetID() + ":010505001001");
+    ASSERT_EQ(view.GetRoot().ChildCount(), 2);
+    EXPECT_EQ(Rows(view, {"Code", "Name", "TotalQty"}).back(), "位置|A轴|4") << "the sub-component's own leaf";
+}
+
+TEST_F(SummaryTreeViews, TheFloorAndLocationViewsPutTheirLevelOutermostAndABillWithoutQuotasEndsBelowIt)
+{
+    Sums(Component("KL1", "2层", "A轴"), *FBeams, 2, 1);
+    Sums(Component("B1", "1层", "B轴"), Summary("B1", {FSlab}), 4);
+    TCaSummaryTreeViewFloor floors;
+    Bind(floors, {"楼层", "清单", "定额", "构件名称", "位置"});
+    EXPECT_EQ(Rows(floors, {"Code", "Name"}),
+              (std::vector<std::string>{"楼层|1层", "清单|010505001001", "楼层|2层", "清单|010503002001", "定额|A4-21",
+                                        "构件名称|KL1", "位置|A轴", "定额|A4-22", "构件名称|KL1", "位置|A轴"}));
+    TCaSummaryTreeViewLocate places;
+    Bind(places, {"位置", "清单", "定额", "构件名称", "楼层"});
+    EXPECT_EQ(Rows(places, {"Code", "Name"}),
+              (std::vector<std::string>{"位置|A轴", "清单|010503002001", "定额|A4-21", "构件名称|KL1", "楼层|2层",
+                                        "定额|A4-22", "构件名称|KL1", "楼层|2层", "位置|B轴", "清单|010505001001"}));
+    TCaSummaryTreeViewLQ both;
+    Bind(both, {"清单", "定额", "构件名称", "楼层", "位置"});
+    EXPECT_EQ(both.GetRowCount(), 10);
+}
+
+TEST_F(SummaryTreeViews, TheQuotaViewGroupsEveryRecordAtEveryLevelWithALeafEach)
+{
+    Sums(Component("KL1"), *FBeams, 2, 1);
+    Sums(Component("B1"), Summary("B1", {FSlab}), 4);
+    TCaSummaryTreeViewQuota view;
+    Bind(view, {"定额", "构件名称", "楼层", "位置"});
+    ASSERT_EQ(view.GetRoot().ChildCount(), 3);
+    EXPECT_EQ(view.GetRoot().GetChild(0)->GetName(), "") << "the slab's record, grouped under an empty quota";
+    EXPECT_EQ(view.GetRoot().GetChild(0)->GetTotalQty(), "0") << "which sums no quota quantity and is not listed";
+    EXPECT_EQ(Rows(view, {"Code", "Name", "TotalQty"}),
+              (std::vector<std::string>{"定额|A4-21|1", "构件名称|KL1|1", "楼层|1层|1", "位置|A轴|1",
+                                        "位置|A轴|1", "定额|A4-22|1", "构件名称|KL1|1", "楼层|1层|1", "位置|A轴|1",
+                                        "位置|A轴|1"}));
+}
+
+} // namespace
