@@ -670,6 +670,15 @@ public:
     // The status field shows the floor of the sheet the board shows, after every floor choice.
     void BindFloorStatus();
     void ShowFloorStatus(TCaBluePrint* Sheet);
+    // ---- The placement parameter panel "构件布置参数" (fmMainCompInputParam.cpp) ----
+public:
+    class TfrmCompInputParamEdit* GetCompInputParamForm() const;
+
+private:
+    void CreateCompInputParamForm();
+    void FreeCompInputParamForm();
+    void CloseCompInputParamProject();
+    QPointer<QWidget> FCompInputParam;
 };
 
 // The program's main window while it exists; nullptr otherwise.
