@@ -1,6 +1,8 @@
 #include "BusiModel/Project/kvldCompInputParamFrame.h"
 
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaBasePrjComp.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
@@ -40,10 +42,28 @@ const TEccentricity* EccentricityOf(std::string_view Code)
     return nullptr;
 }
 
-// The result text of the section parameter Code; empty without one.
-std::string SectionSize(TCaBasePrjComp& Component, std::string_view Code)
+TCaBaseParameterizeShape* ParameterizeShapeOf(TCaBaseComponent& Component)
 {
-    auto* shape = dynamic_cast<TCaListParameterizeShape*>(Component.GetParameterizeShape());
+    if (auto* component = dynamic_cast<TCaBasePrjComp*>(&Component))
+        return component->GetParameterizeShape();
+    auto* made = dynamic_cast<TCaTemplateComponent*>(&Component);
+    return made ? made->GetParameterizeShape() : nullptr;
+}
+
+// A template tells its section form by its parameter as a project component does.
+bool IsRectSection(TCaBaseComponent& Component)
+{
+    if (auto* component = dynamic_cast<TCaBasePrjComp*>(&Component))
+        return component->IsRectSection();
+    TCaCompParamList* params = Component.GetParamList();
+    TCaCompParam* form = params ? params->FindParamByCode("截面形式") : nullptr;
+    return form && form->GetParamExpr() == "矩形";
+}
+
+// The result text of the section parameter Code; empty without one.
+std::string SectionSize(TCaBaseComponent& Component, std::string_view Code)
+{
+    auto* shape = dynamic_cast<TCaListParameterizeShape*>(ParameterizeShapeOf(Component));
     TCaParameterizeShapeParam* param = shape ? shape->GetShapeParamList()->FindParamByCode(Code) : nullptr;
     return param ? param->GetParamResult() : std::string();
 }
@@ -52,8 +72,12 @@ std::string SectionSize(TCaBasePrjComp& Component, std::string_view Code)
 
 TCompInputParamFrame::TCompInputParamFrame()
 {
-    for (const char* name : {"Index", "Code", "ParamExpr"})
-        FProvider.AddField()->SetFieldName(name);
+    // Each field reads and writes the row's published property of its name.
+    for (const char* name : {"Index", "Code", "ParamExpr"}) {
+        TThunderProvField* field = FProvider.AddField();
+        field->SetFieldName(name);
+        field->SetPropName(name);
+    }
     FView.SetDataProvider(&FProvider);
     FProvider.SetDataView(&FView);
     FView.OnFilterRow = [this](TObject* Row, bool& Accept) { Accept = IsParamRow(Row); };
@@ -62,9 +86,21 @@ TCompInputParamFrame::TCompInputParamFrame()
         if (ProviderText(ARow, FieldName, Value))
             HRValue = 0;
     };
+    FProvider.OnBeforeSetProviderEidtText = [this](TThunderDataProvider*, int, const std::string&, kvld::TVariant&,
+                                                   int& HRValue) {
+        FNonUndoable.reset();
+        if (HRValue == 0)
+            FNonUndoable = std::make_unique<TCaNonUndoableScope>();
+    };
     FProvider.OnAfterSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
-                                                  kvld::TVariant& Value, int&) {
-        AfterEdit(ARow, FieldName, Value.AsString());
+                                                  kvld::TVariant& Value, int& HRValue) {
+        // The change closes also when a step raises.
+        struct TClose {
+            std::unique_ptr<TCaNonUndoableScope>& FScope;
+            ~TClose() { FScope.reset(); }
+        } const close{FNonUndoable};
+        if (HRValue == 0)
+            AfterEdit(ARow, FieldName, Value.AsString());
     };
 }
 
@@ -76,15 +112,18 @@ TCompInputParamFrame::~TCompInputParamFrame()
 
 bool TCompInputParamFrame::SetComponent(TObject* Component)
 {
-    auto* component = dynamic_cast<TCaBasePrjComp*>(Component);
-    if (!component) {
+    auto* component = dynamic_cast<TCaBaseComponent*>(Component);
+    if (!dynamic_cast<TCaBasePrjComp*>(component) && !dynamic_cast<TCaTemplateComponent*>(component)) {
         FComponent = nullptr;
         Refresh();
         FHasDisposeParams = false;
         return false;
     }
     FComponent = component;
-    if (!component->GetIsCalculated())
+    // A template is bound whenever placing starts, mostly outside any undo
+    // step, where its pages take no writes: only a project component is
+    // calculated here; a template is calculated with the value typed.
+    if (dynamic_cast<TCaBasePrjComp*>(component) && !component->GetIsCalculated())
         component->Calculate();
     bool any = false;
     if (TCaCompParamList* params = component->GetParamList())
@@ -109,7 +148,7 @@ bool TCompInputParamFrame::IsParamRow(TObject* Row) const
     auto* param = dynamic_cast<TCaCompParam*>(Row);
     if (!param || param->GetParamInputType() != pitDispose)
         return false;
-    return !EccentricityOf(param->GetCode()) || (FComponent && FComponent->IsRectSection());
+    return !EccentricityOf(param->GetCode()) || (FComponent && IsRectSection(*FComponent));
 }
 
 TCaCompParam* TCompInputParamFrame::ParamAt(int Row) const

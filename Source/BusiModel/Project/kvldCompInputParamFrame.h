@@ -1,6 +1,7 @@
 #pragma once
-// What the placement-parameter frame decides: the component's parameters typed
-// in while drawing (input type "dispose") as rows of Index, Code and ParamExpr,
+// What the placement-parameter frame decides: the parameters of a project
+// component, or of the template a definition places, typed in while drawing
+// (input type "dispose") as rows of Index, Code and ParamExpr,
 // which cells can be edited, and the paired eccentricities of a rectangular
 // section, which follow each other: setting the right one sets the left one to
 // the rest of the section width. The widget (TfrmCompInputParam) shows it.
@@ -8,11 +9,13 @@
 #include "Library/Grid/unThunderDataProvider.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-class TCaBasePrjComp;
+class TCaBaseComponent;
 class TCaCompParam;
+class TCaNonUndoableScope;
 
 namespace kvld {
 
@@ -33,11 +36,13 @@ public:
     // and closes the editor).
     std::function<void()> OnBeforeRefresh;
 
-    // A project component is bound (calculated first when it is not) and the
-    // grid refreshed when it has a placement parameter: true. Without one:
-    // false, the grid keeps its rows. Anything else unbinds and refreshes: false.
+    // A project or template component is bound (a project component
+    // calculated first when it is not) and the grid refreshed when it has a
+    // placement parameter: true.
+    // Without one: false, the grid keeps its rows. Anything else unbinds and
+    // refreshes: false.
     bool SetComponent(TObject* Component);
-    TCaBasePrjComp* GetComponent() const { return FComponent; }
+    TCaBaseComponent* GetComponent() const { return FComponent; }
     bool GetHasDisposeParams() const { return FHasDisposeParams; }
     bool GetReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool Value) { FReadOnly = Value; }
@@ -65,7 +70,10 @@ public:
 private:
     TThunderDataProvider FProvider;
     TPlainDataView FView;
-    TCaBasePrjComp* FComponent = nullptr;
+    TCaBaseComponent* FComponent = nullptr;
+    // Open from the check before a typed value is stored until after it: the
+    // value is written outside the history, which is emptied then.
+    std::unique_ptr<TCaNonUndoableScope> FNonUndoable;
     bool FReadOnly = false;
     bool FHasDisposeParams = false;
 };

@@ -351,7 +351,11 @@ bool TCaParamValidCheck::CheckSteelNotationOf(std::string_view Name, std::string
         }
         kind = "纵筋";
     }
-    const bool accepted = CheckSteelNotation(kvld::SteelAnalysisList(), FCategory, FSubClass, Message, Value, kind);
+    bool accepted = CheckSteelNotation(kvld::SteelAnalysisList(), FCategory, FSubClass, Message, Value, kind);
+    // The long bars of concrete pillars are analysed under their own names:
+    // with no long-bar analyser of the kind, they would be refused unseen.
+    if (!accepted && Message.empty() && kind == "纵筋" && OneOf(Name, {"全部纵筋", "B边一侧中部筋", "H边一侧中部筋", "角筋"}))
+        accepted = CheckSteelNotation(kvld::SteelAnalysisList(), FCategory, FSubClass, Message, Value, Name);
     if (!accepted && Name == "分布钢筋" && Message.find("信息格式输入") != std::string::npos)
         Message = kDistributionMessage;
     return accepted;

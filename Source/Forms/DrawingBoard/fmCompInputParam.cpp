@@ -22,6 +22,8 @@ TfrmCompInputParam::TfrmCompInputParam(QWidget* Parent) : QWidget(Parent)
         column->Title().SetCaption(title);
     }
     FGrid->SetTitleRows(0);
+    // Without a title row no row is fixed: the first parameter is edited like the others.
+    FGrid->SetFixedRows(0);
     FGrid->SetDefaultRowHeight(18);
     FGrid->SetOptions(FGrid->Options().Include(goColSizing));
 

@@ -3,6 +3,7 @@
 // translated), the messages the board posts itself are handled, and the
 // board's input host is answered from the form's controls.
 #include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/DrawingBoard/unCaMouseMoveController.h"
 
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
@@ -41,6 +42,7 @@ public:
     std::string FloorBoxText() override { return FForm.rzcbbCompfloorlist->currentText().toStdString(); }
     void ShowLookupText() override { FForm.FBoard->ShowLookupText(); }
     void EndCadPick() override { FForm.FBoard->EndCadPick(); }
+    bool EndParameterCellEdit() override { return FForm.FBoard->GetRelatedForms().EndEditing(); }
     bool ShowHintChecked() override { return FForm.chkShowHint->isChecked(); }
     void ShowHintLines(const std::vector<std::string>& Lines, int DX, int DY) override
     {

@@ -39,3 +39,11 @@ void TDrawRelativeFormList::ArrangeForms()
     for (IDrawRelativeForm* form : FForms)
         form->Arrange();
 }
+
+bool TDrawRelativeFormList::EndEditing()
+{
+    bool ended = false;
+    for (IDrawRelativeForm* form : FForms)
+        ended = form->EndEditing() || ended;
+    return ended;
+}

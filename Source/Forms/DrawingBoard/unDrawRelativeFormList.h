@@ -17,6 +17,9 @@ public:
     virtual void SetComponentSet(TCaComponentSet* /*Set*/) {}
     // Takes its place beside the board.
     virtual void Arrange() {}
+    // A value being typed in the form is stored and its editor closed; true
+    // when one was.
+    virtual bool EndEditing() { return false; }
 };
 
 class TDrawRelativeFormList {
@@ -29,6 +32,8 @@ public:
     void DrawingEnded();
     void SetComponentSet(TCaComponentSet* Set);
     void ArrangeForms();
+    // Every form ends its editing; true when one was editing.
+    bool EndEditing();
 
 private:
     std::vector<IDrawRelativeForm*> FForms;

@@ -683,6 +683,15 @@ public:
 private:
     // The board's operations "NewDigitizerShape1".."4" open the wizard of that kind.
     void CreateNewShapeWizardActions();
+    // ---- The placement parameter panel "构件布置参数" (fmMainCompInputParam.cpp) ----
+public:
+    class TfrmCompInputParamEdit* GetCompInputParamForm() const;
+
+private:
+    void CreateCompInputParamForm();
+    void FreeCompInputParamForm();
+    void CloseCompInputParamProject();
+    QPointer<QWidget> FCompInputParam;
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -156,6 +156,7 @@ void TfrmMain::CreateChildForms()
     CreateBoardDialogForms();
     BindFloorStatus();
     CreateNewShapeWizardActions();
+    CreateCompInputParamForm();
 }
 
 void TfrmMain::DockHostedForms()
@@ -212,6 +213,7 @@ void TfrmMain::FreeChildForms()
     parts.FSheetHost.reset();
     FreePrjQuantityForm();
     FreeBoardDialogForms();
+    FreeCompInputParamForm();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -284,6 +286,7 @@ void TfrmMain::ClearHostedViews()
     ClearPrjQuantityForm();
     CloseBoardDialogsProject();
     ShowOpenProjectCaption(nullptr);
+    CloseCompInputParamProject();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

@@ -1,6 +1,8 @@
 #include "BusiModel/Project/kvldCompInputParamFrame.h"
 
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
@@ -110,6 +112,28 @@ TEST_F(CompInputParamFrame, AnEccentricitySetsItsPartnerToTheRestOfTheSection)
         frame.AfterEdit(1, "Code", "1");
     }
     EXPECT_EQ(right->GetParamExpr(), "100") << "other codes and fields change nothing";
+}
+
+TEST_F(CompInputParamFrame, AValueTypedThroughTheProviderIsStoredAndPaired)
+{
+    ASSERT_TRUE(frame.SetComponent(pillar.get()));
+    EXPECT_EQ(frame.Provider().SetEditText(0, "ParamExpr", "120"), 0);
+    EXPECT_EQ(frame.ParamAt(0)->GetParamExpr(), "120");
+    EXPECT_EQ(frame.ParamAt(1)->GetParamExpr(), "400-(120)");
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().NonUndoable()) << "the change is closed";
+}
+
+TEST_F(CompInputParamFrame, ADefinitionsTemplateIsListedByItsSectionForm)
+{
+    auto made = kvld::MakeObject<TCaTemplateComponent>();
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParamList* list = made->GetParamList();
+        list->AddParam("截面形式", "截面形式", etEditBox, pitInput, ptText, "", false, "矩形");
+        list->AddParam("左偏心距", "左偏心距", etEditBox, pitDispose, ptNumber, "", false, "0");
+    }
+    ASSERT_TRUE(frame.SetComponent(made.get()));
+    EXPECT_EQ(Column("Code"), std::vector<std::string>{"左偏心距"});
 }
 
 } // namespace

@@ -200,6 +200,24 @@ TEST(ParamValidCheck, SteelNotationsAreNormalisedBeforeTheAnalysers)
     EXPECT_TRUE(check.CheckSteelParam("梁", "框架梁", "不认识的钢筋", value, message)) << "empty is always accepted";
 }
 
+TEST(ParamValidCheck, ConcretePillarLongBarsReachTheirOwnAnalysers)
+{
+    TCaProjectSettingsMngrs* settings = kvld::AppContext()->NewDocument().GetProject()->GetProjectSettingsMngrs();
+    settings->GetSteelProportionList()->AddProportion("25", "3.85", "3.85", "普通钢筋");
+    TCaParamValidCheck check;
+    std::string message;
+    for (const char* name : {"全部纵筋", "角筋", "B边一侧中部筋", "H边一侧中部筋"}) {
+        SCOPED_TRACE(name);
+        std::string value = "4b25";
+        EXPECT_TRUE(check.CheckSteelParam("柱", "砼柱", name, value, message));
+        EXPECT_EQ(value, "4B25");
+        value = "4B99";
+        EXPECT_FALSE(check.CheckSteelParam("柱", "砼柱", name, value, message));
+        EXPECT_FALSE(message.empty()) << "refused with the analyser's message";
+    }
+    kvld::AppContext()->CloseDocument();
+}
+
 TEST(ParamValidCheck, LimbsByComponentKind)
 {
     TCaParamValidCheck check;

@@ -14,6 +14,7 @@ TEST(CompInputParamForm, TheGridShowsThePlacementParametersAndFollowsReadOnly)
     TfrmCompInputParam form;
     TThunderGrid& grid = form.thgParamExpr();
     EXPECT_EQ(grid.TitleRows(), 0);
+    EXPECT_EQ(grid.FixedRows(), 0) << "the first parameter can be edited";
     EXPECT_EQ(grid.DefaultRowHeight(), 18);
     auto component = kvld::MakeObject<TCaComponent>();
     {
