@@ -190,6 +190,8 @@ void TComponentSetPanel::NotifyChanged(bool RebuildRows, TObject* Select)
         FProject->NotifyObservers(this);
     FRequestRebuild = true;
     FRequestSelect = nullptr;
+    if (OnPanelChanged)
+        OnPanelChanged();
 }
 
 void TComponentSetPanel::SelectComponentSet(TCaComponentSet* Definition)

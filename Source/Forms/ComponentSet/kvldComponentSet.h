@@ -44,6 +44,8 @@ public:
     std::function<void()> ShowRows;
     std::function<void()> PostStartDrawing;
     std::function<void()> OnUpdateRibbonTab;
+    // Set by the main window: told after each change the panel makes.
+    std::function<void()> OnPanelChanged;
 
     // ---- The main window's calls ----
     // False without a project; else the lists are taken, components are
