@@ -73,6 +73,8 @@ void TComponentSetPanel::ClearPanel()
 
 void TComponentSetPanel::Refresh()
 {
+    if (OnPanelChanged)
+        OnPanelChanged();
     if (IsShown && !IsShown()) {
         FStale = true;
         if (FParameterPanel)
@@ -190,8 +192,6 @@ void TComponentSetPanel::NotifyChanged(bool RebuildRows, TObject* Select)
         FProject->NotifyObservers(this);
     FRequestRebuild = true;
     FRequestSelect = nullptr;
-    if (OnPanelChanged)
-        OnPanelChanged();
 }
 
 void TComponentSetPanel::SelectComponentSet(TCaComponentSet* Definition)

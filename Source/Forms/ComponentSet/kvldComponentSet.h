@@ -44,7 +44,8 @@ public:
     std::function<void()> ShowRows;
     std::function<void()> PostStartDrawing;
     std::function<void()> OnUpdateRibbonTab;
-    // Set by the main window: told after each change the panel makes.
+    // Set by the main window: told at every refresh, after the panel's own
+    // changes and the project's.
     std::function<void()> OnPanelChanged;
 
     // ---- The main window's calls ----

@@ -179,10 +179,20 @@ std::string TFastAddCompSet::CurrentFloorPath() const
     return SheetFloorPath(FProject ? FProject->GetCurBluePrint() : nullptr);
 }
 
+bool TFastAddCompSet::ForgetFreedCurrent()
+{
+    TCaComponentSetList* sets = FProject ? FProject->GetComponentSetList() : nullptr;
+    if (FCurrent && (!sets || sets->IndexOf(FCurrent) < 0))
+        FCurrent = nullptr;
+    return FCurrent != nullptr;
+}
+
 void TFastAddCompSet::FillList()
 {
     if (!FProject)
         return;
+    // An undo may have taken the current set away.
+    ForgetFreedCurrent();
     const int top = FTopIndex;
     TCaBluePrint* sheet = FProject->GetCurBluePrint();
     FFloorName = SheetFloorName(sheet);
@@ -198,7 +208,6 @@ void TFastAddCompSet::FillList()
     FView.SetShowComponents(false);
     FView.FloorName = FFloorName;
     FView.FloorIDPath = FFloorPath;
-    FView.ExpandAll(true);
     FView.DataBind();
 
     FItemIndex = -1;
@@ -243,6 +252,7 @@ void TFastAddCompSet::ClickRow(int Index)
 
 void TFastAddCompSet::ShowCurrentParams()
 {
+    ForgetFreedCurrent();
     TCaBaseParameterizeShape* shape = FCurrent ? FCurrent->GetParameterizeShape() : nullptr;
     if (OnShowParams)
         OnShowParams(FCurrent, shape ? shape->GetName() : std::string());
@@ -535,13 +545,17 @@ void TFastAddCompSet::DeleteSelected()
 
 void TFastAddCompSet::FinishAdding()
 {
-    if (FProject && FCurrent && !(IsModalOpen && IsModalOpen())) {
+    if (ForgetFreedCurrent() && !(IsModalOpen && IsModalOpen())) {
         try {
+            // The current set is an undoable change of the project; the
+            // store's default caption names it.
+            TUndoTransaction transaction("操作");
             FProject->GetComponentSetList()->SetCurrentComponentSet(FCurrent);
             if (TCaBluePrintComponentList* placed = FProject->GetBluePrintComponentList())
                 placed->SetCurrentComponent(nullptr);
             if (TCaComponentList* components = FProject->GetComponentList())
                 components->SetCurrentComponent(nullptr);
+            transaction.Commit();
             if (PostPanelRefresh)
                 PostPanelRefresh();
             FProject->NotifyObservers(nullptr);

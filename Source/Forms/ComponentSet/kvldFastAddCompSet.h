@@ -156,6 +156,8 @@ public:
 
 private:
     TRow* SelectedRow() const { return GetRow(FItemIndex); }
+    // The current set unless it is no longer the project's (then forgotten).
+    bool ForgetFreedCurrent();
     TCaComponentSet* MadeCurrent(TCaComponentSet* Set, const std::string& ShapeName);
     void ReportRepeats(const std::vector<std::string>& Names) const;
     std::string CurrentFloorPath() const;

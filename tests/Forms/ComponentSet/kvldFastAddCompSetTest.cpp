@@ -1,7 +1,7 @@
 #include "Forms/ComponentSet/kvldFastAddCompSet.h"
 
 #include "ComponentSetScene.h"
-#include "SectionShapeStoreDouble.h"
+#include "ComponentSetTestShapes.h"
 #include "StoreSets.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
