@@ -47,11 +47,6 @@ protected:
         kvld::SetNotifier(FPrevious);
     }
     static TCaUndoRedoManager& Undo() { return TCaUndoRedoManager::GetInstance(); }
-    std::vector<std::string> UndoCaptions()
-    {
-        const std::vector<std::string>* captions = Undo().GetUndoCaptions(1);
-        return captions ? *captions : std::vector<std::string>{};
-    }
     std::vector<std::string> Messages() const
     {
         std::vector<std::string> texts;
@@ -168,7 +163,6 @@ TEST_F(FastAddCompSet, TheIrregularEntryAsksThePictureListAndACancelLeavesNothin
     EXPECT_EQ(FLogic.NewSetFromMenu(Entry("新建异形KZ")), nullptr);
     EXPECT_EQ(FChooser.FAsked, 1);
     EXPECT_EQ(FProject.GetComponentSetList()->GetCount(), count);
-    EXPECT_TRUE(UndoCaptions().empty());
 
     // Without the picture list nothing is chosen either.
     FLogic.SetSectionChooser({});
@@ -232,7 +226,6 @@ TEST_F(FastAddCompSet, DeletingRefusesSetsWithPlacedComponentsAndMovesToTheNextR
     FLogic.DeleteSelected();
     EXPECT_EQ(FProject.GetComponentSetList()->IndexOf(unused), -1);
     EXPECT_EQ(FLogic.GetCurrentSet(), last);
-    EXPECT_EQ(UndoCaptions(), std::vector<std::string>{"删除砼柱构件类"});
     FLogic.DeleteSelected();
     EXPECT_EQ(FLogic.GetCurrentSet(), nullptr) << "the last row went";
 }
@@ -246,7 +239,6 @@ TEST_F(FastAddCompSet, CopyingAndClosingMakeTheSetCurrent)
     TCaComponentSet* copy = FLogic.GetCurrentSet();
     ASSERT_NE(copy, kz);
     EXPECT_EQ(copy->GetName(), "KZ2");
-    EXPECT_EQ(UndoCaptions(), std::vector<std::string>{"复制粘贴构件类"});
 
     bool posted = false;
     FLogic.PostPanelRefresh = [&posted] { posted = true; };

@@ -125,6 +125,20 @@ TEST_F(FastAddWindow, APillarSetMadeFromTheNewMenuIsOneUndoStep)
     const std::vector<std::string>* captions = Undo().GetUndoCaptions(1);
     ASSERT_NE(captions, nullptr);
     EXPECT_EQ(*captions, std::vector<std::string>{"新建砼柱构件类"});
+    // A copy and its deletion are one step each too.
+    TCaComponentSet* made = sets.GetComponentSet(0);
+    form.actCopyPaste().trigger();
+    ASSERT_EQ(sets.GetCount(), 2);
+    TCaComponentSet* copy = form.Logic().GetCurrentSet();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, made);
+    const std::string copyName = copy->GetName();
+    form.actDelete().trigger();
+    EXPECT_EQ(Messages().back(), "确认删除构件分类“" + copyName + "”?");
+    EXPECT_EQ(sets.GetCount(), 1);
+    EXPECT_EQ(*Undo().GetUndoCaptions(1), (std::vector<std::string>{"删除砼柱构件类", "复制粘贴构件类", "新建砼柱构件类"}));
+    ASSERT_EQ(Undo().Undo(1), 0);
+    ASSERT_EQ(Undo().Undo(1), 0);
     // Undone (the store straight: the ribbon's undo forgets the current
     // sets outside a transaction), the window forgets the set at the next
     // refresh of the project's forms.
