@@ -14,6 +14,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -126,6 +127,11 @@ TEST_F(FastAddWindow, APillarSetMadeFromTheNewMenuIsOneUndoStep)
     ASSERT_NE(captions, nullptr);
     EXPECT_EQ(*captions, std::vector<std::string>{"新建砼柱构件类"});
     // A copy and its deletion are one step each too.
+    // A picture list that is not there answers as cancelled: no set, no step.
+    ASSERT_NE(MenuEntry(form, "新建异形砼柱"), nullptr);
+    MenuEntry(form, "新建异形砼柱")->trigger();
+    EXPECT_EQ(sets.GetCount(), 1);
+    EXPECT_EQ(Undo().GetUndoCaptions(1)->size(), 1u);
     TCaComponentSet* made = sets.GetComponentSet(0);
     form.actCopyPaste().trigger();
     ASSERT_EQ(sets.GetCount(), 2);
@@ -210,10 +216,34 @@ TEST_F(FastAddWindow, APillarSetMadeInTheWindowIsCurrentAfterClosingAndDrawnOnTh
     EXPECT_EQ(shapes.GetCount(), before + 1) << "one click places a pillar";
     EXPECT_EQ(pillar->GetInstanceCount(), 1);
 
+    // Shown again, a double-click on the door in the picker makes a door set
+    // shared by the floor, with a name free among the sets without floor.
+    FForm.GetComponentSetForm()->actAdd().trigger();
+    ASSERT_TRUE(form.isVisible());
+    {
+        TfrmSelCompSetView& view = form.Picker().frmSelCompSetView();
+        QTreeWidgetItem* node = view.FindSetNode("门");
+        ASSERT_NE(node, nullptr);
+        // The tree's own double-click signal (the offscreen platform's
+        // synthetic double-click does not reach it).
+        emit view.tvStoreView().itemDoubleClicked(node, 0);
+    }
+    ASSERT_EQ(sets.GetCount(), 2);
+    TCaComponentSet* door = form.Picker().GetCreatedSet();
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->GetFloorIDPath(), "");
+    ASSERT_EQ(door->GetFloorIDPathCount(), 1);
+    EXPECT_EQ(door->GetFloorIDPathAt(0), sheet.GetMapToFloor()->GetIDPath());
+    EXPECT_EQ(form.Logic().GetCurrentSet(), door);
+
     // Deleting the drawn set is refused in the window.
-    form.Logic().Bind(&project, "");
-    form.Logic().ClickRow(1);
+    QListWidget& rows = form.lstSelectedCompSet();
+    const QList<QListWidgetItem*> found = rows.findItems("砼柱", Qt::MatchEndsWith);
+    ASSERT_FALSE(found.isEmpty());
+    QListWidgetItem* pillarRow = found.back();
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, rows.visualItemRect(pillarRow).center());
+    ASSERT_EQ(form.Logic().GetCurrentSet(), pillar);
     form.actDelete().trigger();
     EXPECT_EQ(Messages().back(), "构件分类“砼柱”已经存在构件，\r\n请先删除对应构件！");
-    EXPECT_EQ(sets.GetCount(), 1);
+    EXPECT_EQ(sets.GetCount(), 2);
 }
