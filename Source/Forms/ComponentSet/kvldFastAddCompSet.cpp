@@ -392,32 +392,18 @@ void TFastAddCompSet::ReportRepeats(const std::vector<std::string>& Names) const
         ShowInformation("当前图纸已存在 " + JoinNames(Names) + "，上述构件类不重复生成！");
 }
 
-std::vector<TCaComponentSet*> TFastAddCompSet::AddFromPillarTable(TCaSysComponentSet& S,
-                                                                  const std::vector<TPillarTableItem>& Items)
+std::vector<TCaComponentSet*> TFastAddCompSet::ImportTableRows(std::string_view Caption, std::size_t Count,
+                                                               const TMakeRow& MakeRow)
 {
     std::vector<TCaComponentSet*> made;
     if (!FProject || !SheetFloorMap(FProject->GetCurBluePrint()))
         return made;
-    const std::string floorPath = CurrentFloorPath();
-    TCaComponentSetList& list = *FProject->GetComponentSetList();
     std::vector<std::string> repeats;
     {
-        TUndoTransaction transaction("从柱表添加构件类");
-        for (const TPillarTableItem& item : Items) {
-            if (list.NameExistsOnFloor(nullptr, item.SetName, floorPath)) {
-                repeats.push_back(item.SetName);
-                continue;
-            }
-            // "600*600" is a rectangle, a single size a circle's diameter.
-            const bool round = !item.Section.empty() && item.Section.find('*') == std::string::npos;
-            TCaListParameterizeShape* shape =
-                ShapeStore().FindShape(S.GetCompCategory(), S.GetCompSubClass(), round ? "圆形" : "矩形");
-            TCaComponentSet* set = CreateSet(S, shape);
-            if (!set)
-                continue;
-            set->SetName(item.SetName);
-            made.push_back(set);
-        }
+        TUndoTransaction transaction(Caption);
+        for (std::size_t i = 0; i < Count; ++i)
+            if (TCaComponentSet* set = MakeRow(i, repeats))
+                made.push_back(set);
         if (!made.empty()) {
             MadeCurrent(made.back(), std::string());
             RefreshIfShowing();
@@ -430,63 +416,67 @@ std::vector<TCaComponentSet*> TFastAddCompSet::AddFromPillarTable(TCaSysComponen
     return made;
 }
 
+std::vector<TCaComponentSet*> TFastAddCompSet::AddFromPillarTable(TCaSysComponentSet& S,
+                                                                  const std::vector<TPillarTableItem>& Items)
+{
+    const std::string floorPath = CurrentFloorPath();
+    return ImportTableRows("从柱表添加构件类", Items.size(), [&](std::size_t Index, std::vector<std::string>& Repeats) {
+        const TPillarTableItem& item = Items[Index];
+        if (FProject->GetComponentSetList()->NameExistsOnFloor(nullptr, item.SetName, floorPath)) {
+            Repeats.push_back(item.SetName);
+            return static_cast<TCaComponentSet*>(nullptr);
+        }
+        // "600*600" is a rectangle, a single size a circle's diameter.
+        const bool round = !item.Section.empty() && item.Section.find('*') == std::string::npos;
+        TCaListParameterizeShape* shape =
+            ShapeStore().FindShape(S.GetCompCategory(), S.GetCompSubClass(), round ? "圆形" : "矩形");
+        TCaComponentSet* set = CreateSet(S, shape);
+        if (set)
+            set->SetName(item.SetName);
+        return set;
+    });
+}
+
 std::vector<TCaComponentSet*> TFastAddCompSet::AddFromDoorTable(TCaSysComponentSet& S,
                                                                 const std::vector<TDoorTableRow>& Rows)
 {
-    std::vector<TCaComponentSet*> made;
-    if (!FProject || !SheetFloorMap(FProject->GetCurBluePrint()))
-        return made;
     const std::string floorPath = CurrentFloorPath();
-    TCaComponentSetList& list = *FProject->GetComponentSetList();
-    std::vector<std::string> repeats;
     auto listedHere = [&](const std::string& Name) {
+        const TCaComponentSetList& list = *FProject->GetComponentSetList();
         for (int i = 0; i < list.GetCount(); ++i) {
             TCaComponentSet* set = list.GetComponentSet(i);
+            const std::string subClass = set ? set->GetCompSubClass() : std::string();
             if (set && set->GetName() == Name && set->GetCompCategory() == "门窗洞口" &&
-                (set->GetCompSubClass() == "门" || set->GetCompSubClass() == "窗" ||
-                 set->GetCompSubClass() == "连窗门") &&
-                ListsFloorPath(*set, floorPath))
+                (subClass == "门" || subClass == "窗" || subClass == "连窗门") && ListsFloorPath(*set, floorPath))
                 return true;
         }
         return false;
     };
-    {
-        TUndoTransaction transaction("从门窗表添加构件类");
-        for (const TDoorTableRow& row : Rows) {
-            if (listedHere(row.Name)) {
-                repeats.push_back(row.Name);
-                continue;
-            }
-            if (row.Existing) {
-                row.Existing->AddFloorIDPath(floorPath);
-                continue;
-            }
-            TCaListParameterizeShape* shape =
-                ShapeStore().FindShape(S.GetCompCategory(), S.GetCompSubClass(), row.ShapeName);
-            TCaComponentSet* set = CreateSet(S, shape);
-            if (!set)
-                continue;
-            set->SetName(row.Name);
-            if (auto* section = dynamic_cast<TCaListParameterizeShape*>(set->GetParameterizeShape())) {
-                if (TCaParameterizeShapeParamList* sizes = section->GetShapeParamList()) {
-                    sizes->SetParamExprByCode("B", row.Width);
-                    sizes->SetParamExprByCode("H", row.Height);
-                }
-                ForwardChangeNotify(section, section, cdDownward, nullptr, 1);
-                section->Calculate();
-            }
-            made.push_back(set);
+    return ImportTableRows("从门窗表添加构件类", Rows.size(), [&](std::size_t Index, std::vector<std::string>& Repeats) {
+        const TDoorTableRow& row = Rows[Index];
+        if (listedHere(row.Name)) {
+            Repeats.push_back(row.Name);
+            return static_cast<TCaComponentSet*>(nullptr);
         }
-        if (!made.empty()) {
-            MadeCurrent(made.back(), std::string());
-            RefreshIfShowing();
+        if (row.Existing) {
+            row.Existing->AddFloorIDPath(floorPath);
+            return static_cast<TCaComponentSet*>(nullptr);
         }
-        transaction.Commit();
-    }
-    if (!made.empty())
-        RefreshPane();
-    ReportRepeats(repeats);
-    return made;
+        TCaComponentSet* set =
+            CreateSet(S, ShapeStore().FindShape(S.GetCompCategory(), S.GetCompSubClass(), row.ShapeName));
+        if (!set)
+            return set;
+        set->SetName(row.Name);
+        if (auto* section = dynamic_cast<TCaListParameterizeShape*>(set->GetParameterizeShape())) {
+            if (TCaParameterizeShapeParamList* sizes = section->GetShapeParamList()) {
+                sizes->SetParamExprByCode("B", row.Width);
+                sizes->SetParamExprByCode("H", row.Height);
+            }
+            ForwardChangeNotify(section, section, cdDownward, nullptr, 1);
+            section->Calculate();
+        }
+        return set;
+    });
 }
 
 // ---- List commands ----

@@ -160,6 +160,10 @@ private:
     bool ForgetFreedCurrent();
     TCaComponentSet* MadeCurrent(TCaComponentSet* Set, const std::string& ShapeName);
     void ReportRepeats(const std::vector<std::string>& Names) const;
+    // One transaction over the chosen rows of a table: a row's set (nil for
+    // none, a repeat noted), the last one made current, the repeats reported.
+    using TMakeRow = std::function<TCaComponentSet*(std::size_t Index, std::vector<std::string>& Repeats)>;
+    std::vector<TCaComponentSet*> ImportTableRows(std::string_view Caption, std::size_t Count, const TMakeRow& MakeRow);
     std::string CurrentFloorPath() const;
 
     TCaProject* FProject = nullptr;
