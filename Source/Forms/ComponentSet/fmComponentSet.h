@@ -59,6 +59,8 @@ public:
     // The colour dialog and "批量删除构件类"; replaced by tests.
     std::function<std::optional<std::uint32_t>(std::uint32_t Colour)> OnChooseColour;
     std::function<bool(TCaProject& Project, TCaComponentSet* Preselected)> OnShowBulkDelete;
+    // The quick-add window "添加工程构件类", set by the main window.
+    std::function<void(TCaProject& Project, TObject* SelectedRow, const std::string& FloorText)> OnShowQuickAdd;
 
     // kvld::IComponentSetDialogs
     bool ChooseColour(std::uint32_t& Colour) override;
@@ -74,8 +76,12 @@ public:
     {
         return kvld::TLoadedDialogAnswer::NotLoaded;
     }
-    bool HasQuickAdd() const override { return false; }
-    void ShowQuickAdd(TCaProject&, TObject*, const std::string&) override {}
+    bool HasQuickAdd() const override { return static_cast<bool>(OnShowQuickAdd); }
+    void ShowQuickAdd(TCaProject& Project, TObject* SelectedRow, const std::string& FloorText) override
+    {
+        if (OnShowQuickAdd)
+            OnShowQuickAdd(Project, SelectedRow, FloorText);
+    }
     bool ShowBulkDelete(TCaProject& Project, TCaComponentSet* Preselected) override;
     void ShowCopyToOtherBluePrints(TCaProject& Project, const unCaCompSetPageView::TCaBasePageViewItem* Row) override;
     void ShowCopyBetweenFloors(TCaImageMediator& Mediator,

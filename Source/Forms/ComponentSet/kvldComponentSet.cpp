@@ -73,6 +73,8 @@ void TComponentSetPanel::ClearPanel()
 
 void TComponentSetPanel::Refresh()
 {
+    if (OnPanelChanged)
+        OnPanelChanged();
     if (IsShown && !IsShown()) {
         FStale = true;
         if (FParameterPanel)

@@ -44,6 +44,9 @@ public:
     std::function<void()> ShowRows;
     std::function<void()> PostStartDrawing;
     std::function<void()> OnUpdateRibbonTab;
+    // Set by the main window: told at every refresh, after the panel's own
+    // changes and the project's.
+    std::function<void()> OnPanelChanged;
 
     // ---- The main window's calls ----
     // False without a project; else the lists are taken, components are

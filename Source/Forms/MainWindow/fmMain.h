@@ -619,6 +619,17 @@ private:
     // A TfrmCompSubtotal; its header stays out of this one.
     QPointer<QWidget> FCompSubtotal;
 
+    // ---- The quick-add window "添加工程构件类" (fmMainFastAdd.cpp) ----
+public:
+    class TfrmFastAddCompSet* GetFastAddForm() const;
+
+private:
+    void CreateFastAddForm();
+    void FreeFastAddForm();
+    // Emptied and closed on every project open and close.
+    void ResetFastAddForm();
+    QPointer<QWidget> FFastAdd;
+
     // ---- The project's bill and quota items "工程清单/定额" (fmMainPrjQDDE.cpp) ----
 public:
     TfrmPrjQDDE* GetPrjQDDEForm() const;

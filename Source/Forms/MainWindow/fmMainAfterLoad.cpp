@@ -103,6 +103,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     OpenPrjQDDEProject(Project);
     OpenBoardDialogsProject(Project);
     ShowOpenProjectCaption(GetDocument());
+    ResetFastAddForm();
 }
 
 void TfrmMain::LoadStandardLibraries()

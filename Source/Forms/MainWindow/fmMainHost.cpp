@@ -157,6 +157,7 @@ void TfrmMain::CreateChildForms()
     BindFloorStatus();
     CreateNewShapeWizardActions();
     CreateCompInputParamForm();
+    CreateFastAddForm();
 }
 
 void TfrmMain::DockHostedForms()
@@ -214,6 +215,7 @@ void TfrmMain::FreeChildForms()
     FreePrjQuantityForm();
     FreeBoardDialogForms();
     FreeCompInputParamForm();
+    FreeFastAddForm();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -287,6 +289,7 @@ void TfrmMain::ClearHostedViews()
     CloseBoardDialogsProject();
     ShowOpenProjectCaption(nullptr);
     CloseCompInputParamProject();
+    ResetFastAddForm();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)
