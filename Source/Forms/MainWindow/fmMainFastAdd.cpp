@@ -5,6 +5,7 @@
 
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/ComponentSet/fmFastAddCompSet.h"
+#include "Forms/ComponentSet/fmShowAllSections.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
 
@@ -20,6 +21,8 @@ void TfrmMain::CreateFastAddForm()
     auto* form = new TfrmFastAddCompSet(this);
     form->hide();
     FFastAdd = form;
+    // "新建异形" and the picker's double-click pick the section in "参数图列表".
+    form->SetSectionChooser(&kvld::ChooseSectionFromList);
     if (TfrmCompSetPropShow* props = GetCompSetPropForm())
         form->SetPropertyPane(&props->Logic());
     form->OnHidden = [this] {

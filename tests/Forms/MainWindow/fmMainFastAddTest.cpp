@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -127,9 +128,17 @@ TEST_F(FastAddWindow, APillarSetMadeFromTheNewMenuIsOneUndoStep)
     ASSERT_NE(captions, nullptr);
     EXPECT_EQ(*captions, std::vector<std::string>{"新建砼柱构件类"});
     // A copy and its deletion are one step each too.
-    // A picture list that is not there answers as cancelled: no set, no step.
+    // "新建异形" asks "参数图列表"; cancelled, it makes no set and no step.
     ASSERT_NE(MenuEntry(form, "新建异形砼柱"), nullptr);
+    std::string asked;
+    QTimer::singleShot(0, [&asked] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            asked = modal->windowTitle().toStdString();
+            modal->close();
+        }
+    });
     MenuEntry(form, "新建异形砼柱")->trigger();
+    EXPECT_EQ(asked, "参数图列表");
     EXPECT_EQ(sets.GetCount(), 1);
     EXPECT_EQ(Undo().GetUndoCaptions(1)->size(), 1u);
     TCaComponentSet* made = sets.GetComponentSet(0);
