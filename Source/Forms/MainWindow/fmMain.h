@@ -670,6 +670,10 @@ public:
     // The status field shows the floor of the sheet the board shows, after every floor choice.
     void BindFloorStatus();
     void ShowFloorStatus(TCaBluePrint* Sheet);
+    // ---- What the user's road mended (fmMainSummaryList.cpp) ----
+private:
+    // "土建汇总" shows no summary while a recalculation may free them.
+    void ClearFarCompSummaryRows();
 };
 
 // The program's main window while it exists; nullptr otherwise.
