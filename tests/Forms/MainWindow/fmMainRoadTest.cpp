@@ -30,6 +30,7 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
@@ -58,6 +59,7 @@
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -198,6 +200,12 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         return names;
     }
     std::string Caption() const { return FForm.windowTitle().toStdString(); }
+    // What the status bar says of the last action.
+    std::string StatusText() const
+    {
+        auto* status = FForm.findChild<QLabel*>("ToolStatus");
+        return status ? status->text().toStdString() : "?";
+    }
     Texts Messages() const
     {
         Texts shown;
@@ -221,6 +229,8 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         TfrmCreateAxisNet* definition = AxisNetDefinition();
         ASSERT_NE(definition, nullptr);
         ASSERT_TRUE(definition->isVisible());
+        EXPECT_EQ(Navigator().OpenGroupIndex(), TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::AxisNets));
+        EXPECT_EQ(StatusText(), "") << "nothing it does is missing";
         OnNextModal([](QWidget* Modal) {
             auto* prompt = qobject_cast<TfrmAxisNetInfo*>(Modal);
             ASSERT_NE(prompt, nullptr);
@@ -228,14 +238,19 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             Click(prompt->btnOk);
         });
         Trigger("actNewOrthoAxisNet");
-        // The frame shows the drawing's upper left part: the net starts at
-        // its image point (4500, 8500), inside the outline.
+        // The frame, laid out in its pane and done reading the drawing, shows
+        // its upper left part: the net starts at its image point (4500, 8500),
+        // inside the outline.
         kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
+        ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+        QCoreApplication::processEvents();
         const TCaImagePoint origin = frame.ScreenToImage(0, 0);
         const TCaImagePoint step = frame.ScreenToImage(100, 100);
         const QPoint start(static_cast<int>((4500 - origin.X) * 100 / (step.X - origin.X)),
                            static_cast<int>((8500 - origin.Y) * 100 / (step.Y - origin.Y)));
+        ASSERT_TRUE(definition->frmAxisNetImageFrame->Image->rect().contains(start));
         QTest::mouseClick(definition->frmAxisNetImageFrame->Image, Qt::LeftButton, {}, start);
+        ASSERT_EQ(FForm.GetProject()->GetAxisNetList()->GetCount(), 1);
         for (int side : {0, 1}) {
             definition->pgAxisType->setCurrentIndex(side);
             definition->edtInterVal->setText("6000");
@@ -459,6 +474,7 @@ TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndR
     ASSERT_FALSE(HasFatalFailure());
 
     DrawAxisNet();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Crossings().size(), 4u);
     LinkSheetToTheFirstStorey();
     EXPECT_EQ(FForm.GetCurrentBluePrint()->GetFloor()->GetName(), "1层");
@@ -470,11 +486,28 @@ TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndR
     EXPECT_EQ(Board().GetMediator().GetDrawMode(), 0) << "Esc leaves the drawing";
 
     Trigger("actPrjReCalc");
+    if (const char* shots = std::getenv("KVLD_ROAD_SHOTS")) {
+        FForm.resize(1600, 1000);
+        BackToTheBoard();
+        Trigger("actPicZoomtoFit");
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        FForm.grab().save(QString::fromUtf8(shots) + "/floor.png");
+    }
     EXPECT_EQ(CivilSummary(), kCivilSummary);
+    if (const char* shots = std::getenv("KVLD_ROAD_SHOTS")) {
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        FForm.grab().save(QString::fromUtf8(shots) + "/summary.png");
+    }
     EXPECT_EQ(PillarQuantities(), kPillarQuantities);
+    if (const char* shots = std::getenv("KVLD_ROAD_SHOTS")) {
+        Trigger("actFrmCompSetProp");
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        FForm.grab().save(QString::fromUtf8(shots) + "/pillar.png");
+        Trigger("actFrmCompSetProp");
+    }
     EXPECT_EQ(PlacedCounts().at("KZ1"), 4) << "the click selected, it placed nothing";
 
-    // "构件参数" follows the board: the pillar clicked, then the beam on axis B.
+    // "构件参数" follows the board: the pillar clicked, then what lies on axis B.
     // (The board is in the work area again: the pillar's quantities took it.)
     Trigger("actFrmCompSetProp");
     TfrmCompSetPropShow& properties = *FForm.GetCompSetPropForm();
@@ -483,10 +516,17 @@ TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndR
     ASSERT_NE(bound, nullptr);
     EXPECT_EQ(bound->GetName(), "KZ1");
     EXPECT_EQ(properties.Logic().GetCaption(), "构件参数");
+    // (Beam and slab edge lie on the same line: the board picks one of them.)
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, -6000}));
+    const std::vector<TCaBaseShape*> picked = FForm.GetCurrentBluePrint()->GetAllSelected();
+    ASSERT_EQ(picked.size(), 1u);
+    auto* pickedShape = dynamic_cast<TCaDigitizerShape*>(picked.front());
+    auto* pickedComponent = pickedShape ? dynamic_cast<TCaBaseItem*>(pickedShape->GetPrjComponent()) : nullptr;
+    ASSERT_NE(pickedComponent, nullptr);
     bound = properties.Logic().Editor().GetBoundComponent();
     ASSERT_NE(bound, nullptr);
-    EXPECT_EQ(bound->GetName(), "KL1");
+    EXPECT_NE(bound->GetName(), "KZ1");
+    EXPECT_EQ(bound->GetName(), pickedComponent->GetName());
 
     Trigger("actProjectSave");
     Trigger("actProjectClose");
@@ -510,6 +550,7 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRo
     NewProjectReopened();
     ASSERT_FALSE(HasFatalFailure());
     DrawAxisNet();
+    ASSERT_EQ(Crossings().size(), 4u);
     LinkSheetToTheFirstStorey();
     BackToTheBoard();
     Trigger("actPicZoomtoFit");
