@@ -486,25 +486,8 @@ TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndR
     EXPECT_EQ(Board().GetMediator().GetDrawMode(), 0) << "Esc leaves the drawing";
 
     Trigger("actPrjReCalc");
-    if (const char* shots = std::getenv("KVLD_ROAD_SHOTS")) {
-        FForm.resize(1600, 1000);
-        BackToTheBoard();
-        Trigger("actPicZoomtoFit");
-        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-        FForm.grab().save(QString::fromUtf8(shots) + "/floor.png");
-    }
     EXPECT_EQ(CivilSummary(), kCivilSummary);
-    if (const char* shots = std::getenv("KVLD_ROAD_SHOTS")) {
-        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-        FForm.grab().save(QString::fromUtf8(shots) + "/summary.png");
-    }
     EXPECT_EQ(PillarQuantities(), kPillarQuantities);
-    if (const char* shots = std::getenv("KVLD_ROAD_SHOTS")) {
-        Trigger("actFrmCompSetProp");
-        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-        FForm.grab().save(QString::fromUtf8(shots) + "/pillar.png");
-        Trigger("actFrmCompSetProp");
-    }
     EXPECT_EQ(PlacedCounts().at("KZ1"), 4) << "the click selected, it placed nothing";
 
     // "构件参数" follows the board: the pillar clicked, then what lies on axis B.
