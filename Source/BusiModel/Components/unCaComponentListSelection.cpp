@@ -6,12 +6,14 @@
 
 namespace {
 
+// Selected in the list, through its sheet component, or on the board: the
+// board selects plan shapes, not the components they show.
 bool IsSelected(TCaComponent& Component)
 {
     if (Component.GetSelected())
         return true;
     auto* sheetComponent = dynamic_cast<TCaBaseItem*>(Component.GetBluePrintComponentObj());
-    return sheetComponent && sheetComponent->GetSelected();
+    return (sheetComponent && sheetComponent->GetSelected()) || Component.IsSectionSelected();
 }
 
 } // namespace

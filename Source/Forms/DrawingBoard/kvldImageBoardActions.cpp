@@ -198,8 +198,10 @@ void TImageBoard::FinishAndInvalidate()
 
 void TImageBoard::StopDrawing()
 {
+    // Ending what is drawn ends the draw mode too: after "停止" (or Esc) a
+    // click selects instead of placing another component.
     if (FMediator->CanStop())
-        FinishDrawing(true);
+        FinishDrawing(0, true);
     switch (FMediator->GetDrawMode()) {
     case kBatchCopyMode:
         FMediator->LeavePatchCopyMode();

@@ -703,6 +703,10 @@ private:
     void FreeCompInputParamForm();
     void CloseCompInputParamProject();
     QPointer<QWidget> FCompInputParam;
+    // ---- What the user's road mended (fmMainSummaryList.cpp) ----
+private:
+    // "土建汇总" shows no summary while a recalculation may free them.
+    void ClearFarCompSummaryRows();
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -24,6 +24,7 @@
 #include "Forms/MainWindow/kvldMainBoardActions.h"
 #include "Forms/MainWindow/unCaDockController.h"
 #include "Forms/MainWindow/unCaLayoutManager.h"
+#include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Project/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
 
@@ -135,6 +136,12 @@ bool TMainBoardTarget::RunKnownOperation(std::string_view Operation)
     }
     if (FMain.RunNavigatorOperation(Operation))
         return true;
+    if (Operation == "TfrmImage.OpenAxisNetGroup") {
+        // The navigator's group "轴网定义", which puts the definition in the work area.
+        if (TfrmNavigator* navigator = FMain.GetNavigator())
+            navigator->OpenGroup(TNavigatorGroup::AxisNets);
+        return true;
+    }
     if (Operation == "TfrmBatchRenamePage.ShowModal") {
         TfrmBatchRenamePage dialog(&FMain);
         dialog.SetProject(FMain.GetProject());

@@ -75,3 +75,9 @@ void TfrmMain::actFrmSumCompListExecute()
     if (logic.IsStale())
         logic.ProjectChanged(GetProject());
 }
+
+void TfrmMain::ClearFarCompSummaryRows()
+{
+    if (frmFarCompSummaryList)
+        frmFarCompSummaryList->Logic().ClearRows();
+}

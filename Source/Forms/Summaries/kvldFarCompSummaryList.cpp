@@ -78,6 +78,17 @@ void TFarCompSummaryList::ClearProject()
     RowsChanged();
 }
 
+void TFarCompSummaryList::ClearRows()
+{
+    FCurSummary = nullptr;
+    FSummaryView->SetOwnerObject(nullptr);
+    FSummaryView->BuildTree();
+    FSummaryView->DataBind();
+    FDetailView->SetOwnerObject(nullptr);
+    FDetailView->DataBind();
+    RowsChanged();
+}
+
 void TFarCompSummaryList::RefreshList()
 {
     const int remembered = FSelectedRow;

@@ -53,6 +53,10 @@ public:
     void SetProject(TCaProject* Project);
     // Forgets the project and the current summary; both views empty.
     void ClearProject();
+    // Both views empty and no current summary, the project and the selected
+    // row kept: a recalculation frees summaries, so the grids show none of
+    // them until RefreshList (or ProjectChanged) fills them again.
+    void ClearRows();
     // The summary list rebuilt from the project; the selected row is kept
     // when it still exists, else row 1 (or none without rows).
     void RefreshList();

@@ -23,6 +23,7 @@
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
+#include "BusiModel/ComponentSets/LibraryDefinition.h"
 #include "support/BillLibrary.h"
 
 #include <gtest/gtest.h>
@@ -88,25 +89,9 @@ protected:
     // floor, made current, as the placement commands make one from the library.
     TCaComponentSet* FromLibrary(std::string_view SubClass)
     {
-        TCaComponentStore& store = kvld::SystemComponentStore();
-        const int index = store.IndexOfSetName(SubClass);
-        EXPECT_GE(index, 0) << SubClass;
-        if (index < 0)
-            return nullptr;
-        TCaComponentSetList* list = FProject->GetComponentSetList();
-        auto made = kvld::MakeObject<TCaComponentSet>();
-        made->SetOwner(list);
-        made->AssignSysCompSet(store.GetSet(index));
-        for (int i = 0; i < made->GetTemplateCount(); ++i)
-            if (TCaTemplateComponent* kind = made->GetTemplate(i))
-                kind->SetDigitizerType(kvld::DigitizerTypeOfSubClass(
-                    kind->GetCompSubClass(),
-                    kvld::DigitizerTypeFromText(kind->GetParamList()->GetParamExprByCode("数字化类型"))));
-        made->SetFloor(FSheet->GetFloor());
-        made->SetFloorIDPath(FSheet->GetMapToFloor()->GetIDPath());
-        TCaComponentSet* added = made.get();
-        list->Add(made.release());
-        list->SetCurrentComponentSet(added);
+        TCaComponentSet* added = kvld::test::AddLibraryDefinition(*FProject, *FSheet, SubClass);
+        if (added)
+            FProject->GetComponentSetList()->SetCurrentComponentSet(added);
         return added;
     }
     // One instance of the library's kind drawn through the points.

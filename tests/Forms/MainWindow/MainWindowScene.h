@@ -11,6 +11,7 @@
 #include "Forms/Project/unCaHistoryPrj.h"
 #include "Forms/Project/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
 #include "support/TempFolder.h"
 
@@ -46,6 +47,23 @@ struct TMainWindowScene : ::testing::Test {
     {
         kvld::SetNotifier(FPrevious);
         kvld::AppContext()->CloseDocument();
+    }
+
+    // A grid's data rows as the texts of the fields, joined by " ".
+    static std::vector<std::string> GridRows(TThunderGrid& Grid, const std::vector<std::string>& Fields)
+    {
+        std::vector<std::string> rows;
+        const int count = Grid.DataProvider() ? Grid.DataProvider()->GetRowCount() : 0;
+        for (int r = 0; r < count; ++r) {
+            std::string row;
+            for (std::size_t f = 0; f < Fields.size(); ++f) {
+                std::string text;
+                Grid.DataProvider()->GetText(r, Fields[f], text);
+                row += (f == 0 ? "" : " ") + text;
+            }
+            rows.push_back(row);
+        }
+        return rows;
     }
 
     // A project of the named sheets, saved into the folder Name and closed;

@@ -84,22 +84,6 @@ struct TQuantityPanelInMainWindow : kvld::test::TMainWindowScene {
             board.SelectShapesOfBluePrintComponent(placed);
         board.RefreshAndNotify();
     }
-    // A grid's data rows as the texts of the fields, joined by " ".
-    static Texts Rows(TThunderGrid& Grid, const std::vector<std::string>& Fields)
-    {
-        Texts rows;
-        const int count = Grid.DataProvider() ? Grid.DataProvider()->GetRowCount() : 0;
-        for (int r = 0; r < count; ++r) {
-            std::string row;
-            for (std::size_t f = 0; f < Fields.size(); ++f) {
-                std::string text;
-                Grid.DataProvider()->GetText(r, Fields[f], text);
-                row += (f == 0 ? "" : " ") + text;
-            }
-            rows.push_back(row);
-        }
-        return rows;
-    }
 };
 
 TEST_F(TQuantityPanelInMainWindow, TheSelectedPillarShowsItsVolumeAndDeductionLinesAndLocatesTheirComponent)
@@ -133,11 +117,11 @@ TEST_F(TQuantityPanelInMainWindow, TheSelectedPillarShowsItsVolumeAndDeductionLi
         pillar->GetCaQDRuleResult()->AddItem(line.release());
     }
     Select({FPillar});
-    EXPECT_EQ(Rows(Panel().thgComponent(), {"Index", "Name", "Floor"}), (Texts{"1 KZ1 " + pillar->GetFloorName()}));
+    EXPECT_EQ(GridRows(Panel().thgComponent(), {"Index", "Name", "Floor"}), (Texts{"1 KZ1 " + pillar->GetFloorName()}));
     // The volume drawn, the line's change and what is left.
-    EXPECT_EQ(Rows(Frame().thgPrjQuantity(), {"Code", "OriginalValue", "DeductionValue", "TotalValue", "Units"}),
+    EXPECT_EQ(GridRows(Frame().thgPrjQuantity(), {"Code", "OriginalValue", "DeductionValue", "TotalValue", "Units"}),
               (Texts{"体积 0.75 -0.03 0.72 m3"}));
-    EXPECT_EQ(Rows(Frame().thgDeductionList(), {"CompName", "DeductionResult", "IsSelected"}), (Texts{"B1 -0.03 是"}));
+    EXPECT_EQ(GridRows(Frame().thgDeductionList(), {"CompName", "DeductionResult", "IsSelected"}), (Texts{"B1 -0.03 是"}));
 
     // "反查图元" finds the slab on the board.
     FNotifier.FMessages.clear();
@@ -153,14 +137,14 @@ TEST_F(TQuantityPanelInMainWindow, TheSelectedPillarShowsItsVolumeAndDeductionLi
     while (lines.Columns().GetColumn(formula)->FieldName() != "ParamExpr")
         ++formula;
     lines.SetEditText(formula, lines.DataRowToGridRow(1), "-0.1*0.5");
-    EXPECT_EQ(Rows(lines, {"CompName", "DeductionResult"}), (Texts{"B1 -0.03", " -0.05"}));
+    EXPECT_EQ(GridRows(lines, {"CompName", "DeductionResult"}), (Texts{"B1 -0.03", " -0.05"}));
     // Before a recalculation frees the generated lines, the panel lets go of them.
     FForm.ClearQuantityPanels();
     EXPECT_EQ(Frame().Logic().LineView().GetRowCount(), 0);
     EXPECT_EQ(Panel().Logic().ComponentView().GetRowCount(), 0);
     FForm.FindAction("actPrjReCalc")->trigger();
-    EXPECT_EQ(Rows(lines, {"ParamExpr", "DeductionResult"}), (Texts{"-0.1*0.5 -0.05"}));
-    EXPECT_EQ(Rows(Frame().thgPrjQuantity(), {"Code", "OriginalValue", "TotalValue"}), (Texts{"体积 0.75 0.7"}));
+    EXPECT_EQ(GridRows(lines, {"ParamExpr", "DeductionResult"}), (Texts{"-0.1*0.5 -0.05"}));
+    EXPECT_EQ(GridRows(Frame().thgPrjQuantity(), {"Code", "OriginalValue", "TotalValue"}), (Texts{"体积 0.75 0.7"}));
 }
 
 TEST_F(TQuantityPanelInMainWindow, TwoSelectedOrNoneClearTheFrame)
@@ -176,7 +160,7 @@ TEST_F(TQuantityPanelInMainWindow, TwoSelectedOrNoneClearTheFrame)
     EXPECT_EQ(Panel().Logic().ComponentView().GetRowCount(), 0);
 
     Select({FSlab});
-    EXPECT_EQ(Rows(Frame().thgPrjQuantity(), {"Code", "TotalValue"}), (Texts{"体积 4.32"}));
+    EXPECT_EQ(GridRows(Frame().thgPrjQuantity(), {"Code", "TotalValue"}), (Texts{"体积 4.32"}));
     Select({});
     EXPECT_EQ(Frame().Logic().QuantityView().GetRowCount(), 0);
 }
@@ -192,7 +176,7 @@ TEST_F(TQuantityPanelInMainWindow, AChangeWhileThePaneIsHiddenOnlyMarksItStaleAn
 
     FForm.FindAction("actPrjQuantity")->trigger();
     EXPECT_FALSE(Panel().IsStale());
-    EXPECT_EQ(Rows(Frame().thgPrjQuantity(), {"Code", "TotalValue"}), (Texts{"体积 0.75"}));
+    EXPECT_EQ(GridRows(Frame().thgPrjQuantity(), {"Code", "TotalValue"}), (Texts{"体积 0.75"}));
 
     // Closing the project empties the panel.
     FForm.actProjectCloseExecute();

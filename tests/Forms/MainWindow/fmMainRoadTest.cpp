@@ -1,36 +1,76 @@
-// A new user's road through the real main window, by the ribbon, the dialogs
-// and the application menu alone: a project made with the wizard from a plan
-// picture, its drawing sheet shown on the board, the project closed and
-// opened again from "最近打开", the window naming the open project all along.
+// A new user's road through the real main window, by the ribbon, the dialogs,
+// the panes and the board: a project made with the wizard from a CAD plan,
+// its drawing sheet shown on the board, the project closed and opened again
+// from "最近打开", the window naming the open project all along; then the
+// take-off on it: an axis net, pillars, beams, walls with a door and a slab
+// drawn on the board, "重新计算", the figures read in "土建汇总" and in
+// "构件图元工程量计算", and the same figures after saving and reopening.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaAxisPoint.h"
+#include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Cad/CadTestSupport.h"
+#include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/LibraryDefinition.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Forms/AxisNet/fmAxisNetImageFrame.h"
+#include "Forms/AxisNet/fmAxisNetInfo.h"
+#include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/ComponentSet/kvldComponentSet.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/Navigator/fmNavigator.h"
+#include "Platform/Ui/kvldGroupBar.h"
 #include "Forms/Project/fmNewProject.h"
+#include "Forms/Properties/fmCompSetPropShow.h"
+#include "Forms/Sheets/fmModPageFloor.h"
+#include "Forms/Summaries/fmDeductionListFrame.h"
+#include "Forms/Summaries/fmFarCompSummaryList.h"
+#include "Forms/Summaries/fmPrjQuantity.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldEncoding.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/EnvVar.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QImage>
-#include <QInputMethodEvent>
 #include <QCoreApplication>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +79,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using Texts = std::vector<std::string>;
+using TShape = std::vector<GPointF>;
 
 struct TUserRoad : kvld::test::TMainWindowScene {
     // What the wizard and the program write for the user stays in the test's folder.
@@ -53,13 +94,32 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         FDir.Write("lib/清单定额库/定额库/省/Default.INI", kvld::Utf8ToGbk("[Default]\r\nCODE=省定额库\r\n"));
         kvld::SetLibraryRootFolder(FDir.Path() / "lib");
         FReader.GetWorkDirs() = {(FDir.Path() / "work" / "").string()};
+        // The plan of the first storey, a CAD drawing in millimetres: the
+        // outline of the site, 10 m square.
         fs::create_directories(FDir.Path() / "plans");
-        QImage plan(400, 300, QImage::Format_RGB32);
-        plan.fill(Qt::white);
-        EXPECT_TRUE(plan.save(QString::fromStdString((FDir.Path() / "plans" / "一层平面.png").string())));
+        kvld::cad::test::TDxfWriter plan;
+        plan(0, "SECTION")(2, "ENTITIES");
+        plan.Line("0", -2000, -2000, 8000, -2000);
+        plan.Line("0", 8000, -2000, 8000, 8000);
+        plan.Line("0", 8000, 8000, -2000, 8000);
+        plan.Line("0", -2000, 8000, -2000, -2000);
+        plan(0, "ENDSEC")(0, "EOF");
+        std::ofstream(FDir.Path() / "plans" / "一层平面.dxf", std::ios::binary) << plan.Text();
         FForm.InstallProjectRoads();
+        // The drawing commands, registered as the program's start registers them.
+        RegisterCommandClasses();
     }
-    ~TUserRoad() override { kvld::SetLibraryRootFolder(FLibraryRoot); }
+    ~TUserRoad() override
+    {
+        // A running command ends before the commands go.
+        if (TfrmImage* board = FForm.GetImageForm())
+            board->Board().GetMediator().SetCurrentCommand(nullptr);
+        if (TfrmCreateAxisNet* definition = AxisNetDefinition())
+            definition->frmAxisNetImageFrame->Logic().GetMediator().SetCurrentCommand(nullptr);
+        GetCommandList().Clear();
+        UnregisterCommandClasses();
+        kvld::SetLibraryRootFolder(FLibraryRoot);
+    }
 
     static void Click(QPushButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
     // Chinese comes through the input method, as the user's typing does.
@@ -69,6 +129,7 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         typed.setCommitString(QString::fromUtf8(Text));
         QCoreApplication::sendEvent(Edit, &typed);
     }
+    void Trigger(const char* Action) { FForm.FindAction(Action)->trigger(); }
 
     // The wizard, page by page: a name, the survey as it comes, the plan
     // ticked among the folder's drawings, its scale as it comes, "完成".
@@ -92,7 +153,34 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             Seen.push_back(wizard->ActivePage());
             Click(wizard->btnFinish);
         });
-        FForm.FindAction("actProjectNew")->trigger();
+        Trigger("actProjectNew");
+    }
+    // "最近打开" drops down and its only entry, the project, is chosen.
+    void ReopenFromRecentProjects(const std::string& MainFile)
+    {
+        auto* recent = FForm.findChild<QMenu*>("RecentProjects");
+        ASSERT_NE(recent, nullptr);
+        EXPECT_EQ(recent->title().toStdString(), "最近打开");
+        recent->popup(QPoint(0, 0));
+        ASSERT_EQ(recent->actions().size(), 1);
+        QAction* entry = recent->actions().front();
+        EXPECT_EQ(entry->text().toStdString(), "教学楼");
+        EXPECT_EQ(entry->toolTip().toStdString(), MainFile);
+        entry->trigger();
+        recent->hide();
+        ASSERT_NE(FForm.GetProject(), nullptr);
+    }
+    // The wizard's project "教学楼", saved, closed and opened again from the
+    // recent projects; answers its main file.
+    std::string NewProjectReopened()
+    {
+        std::vector<TfrmNewProject::TPage> seen;
+        RunWizard("教学楼", seen);
+        const std::string mainFile = (FDir.Path() / "work" / "教学楼" / kMainFileName).string();
+        Trigger("actProjectSave");
+        Trigger("actProjectClose");
+        ReopenFromRecentProjects(mainFile);
+        return mainFile;
     }
 
     Texts SheetNames() const
@@ -112,6 +200,200 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         return names;
     }
     std::string Caption() const { return FForm.windowTitle().toStdString(); }
+    // What the status bar says of the last action.
+    std::string StatusText() const
+    {
+        auto* status = FForm.findChild<QLabel*>("ToolStatus");
+        return status ? status->text().toStdString() : "?";
+    }
+    Texts Messages() const
+    {
+        Texts shown;
+        for (const auto& message : FNotifier.FMessages)
+            shown.push_back(message.FText);
+        return shown;
+    }
+
+    // ---- the take-off ------------------------------------------------------
+
+    TfrmCreateAxisNet* AxisNetDefinition() const { return FForm.findChild<TfrmCreateAxisNet*>("frmCreateAxisNet"); }
+    kvld::TImageBoard& Board() const { return FForm.GetImageForm()->Board(); }
+    QWidget* View() const { return FForm.GetImageForm()->Image; }
+
+    // "轴网定义", "正交轴网" with the name the prompt offers, a click on the
+    // drawing where the net is to start, then one bay of 6000 on "下开间" and
+    // one depth of 6000 on "左进深", typed into the entry box and added.
+    void DrawAxisNet()
+    {
+        Trigger("actAxisNetDefine");
+        TfrmCreateAxisNet* definition = AxisNetDefinition();
+        ASSERT_NE(definition, nullptr);
+        ASSERT_TRUE(definition->isVisible());
+        EXPECT_EQ(Navigator().OpenGroupIndex(), TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::AxisNets));
+        EXPECT_EQ(StatusText(), "") << "nothing it does is missing";
+        OnNextModal([](QWidget* Modal) {
+            auto* prompt = qobject_cast<TfrmAxisNetInfo*>(Modal);
+            ASSERT_NE(prompt, nullptr);
+            EXPECT_EQ(prompt->edtName->text().toStdString(), "轴网1");
+            Click(prompt->btnOk);
+        });
+        Trigger("actNewOrthoAxisNet");
+        // The frame, laid out in its pane and done reading the drawing, shows
+        // its upper left part: the net starts at its image point (4500, 8500),
+        // inside the outline.
+        kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
+        ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+        QCoreApplication::processEvents();
+        const TCaImagePoint origin = frame.ScreenToImage(0, 0);
+        const TCaImagePoint step = frame.ScreenToImage(100, 100);
+        const QPoint start(static_cast<int>((4500 - origin.X) * 100 / (step.X - origin.X)),
+                           static_cast<int>((8500 - origin.Y) * 100 / (step.Y - origin.Y)));
+        ASSERT_TRUE(definition->frmAxisNetImageFrame->Image->rect().contains(start));
+        QTest::mouseClick(definition->frmAxisNetImageFrame->Image, Qt::LeftButton, {}, start);
+        ASSERT_EQ(FForm.GetProject()->GetAxisNetList()->GetCount(), 1);
+        for (int side : {0, 1}) {
+            definition->pgAxisType->setCurrentIndex(side);
+            definition->edtInterVal->setText("6000");
+            Click(definition->btnAdd);
+        }
+    }
+    // The crossings of the first net, in the sheet's millimetres.
+    std::vector<GPointF> Crossings() const
+    {
+        std::vector<GPointF> points;
+        TCaAxisNetList& nets = *FForm.GetProject()->GetAxisNetList();
+        auto* net = nets.GetCount() > 0 ? dynamic_cast<TCaBaseAxisNet*>(nets.GetItem(0)) : nullptr;
+        for (int i = 0; net && i < net->GetIntersections().GetCount(); ++i) {
+            TCaInterSectAxisPoint* crossing = net->GetIntersections().GetPoint(i);
+            points.push_back({crossing->GetX(), crossing->GetY()});
+        }
+        return points;
+    }
+    // The view pixel of a point given from crossing 1/A (mm; axis B lies at
+    // -6000 as the net counts its depths).
+    QPoint ScreenOf(GPointF Point) const
+    {
+        const std::vector<GPointF> crossings = Crossings();
+        const GPointF base = crossings.empty() ? GPointF{0, 0} : crossings.front();
+        double x = 0;
+        double y = 0;
+        Board().ModelToImage(base.X + Point.X, base.Y + Point.Y, x, y);
+        return {Board().ImageToScreenX(x), Board().ImageToScreenY(y)};
+    }
+    // "工程构件" in the navigator: the board back in the work area, the
+    // definitions beside it.
+    void BackToTheBoard()
+    {
+        ClickGroup(kvld::TNavigatorGroup::Components);
+        EXPECT_TRUE(View()->isVisible());
+    }
+    kvld::TGroupBar& Navigator() const { return *FForm.GetNavigator()->RzGroupBar1; }
+    // A click on the header of the navigator's group.
+    void ClickGroup(kvld::TNavigatorGroup Group)
+    {
+        QTest::mouseClick(Navigator().GroupHeader(TfrmNavigator::GroupIndex(Group)), Qt::LeftButton);
+    }
+    // A wizard's sheet belongs to no floor, and the board's floor box offers
+    // its entry "修改" only once the sheet lists a floor: "修改图纸楼层" is
+    // opened as that entry opens it, and "1" typed and confirmed there.
+    void LinkSheetToTheFirstStorey()
+    {
+        Board().CadFloorHooks.ShowSheetFloorDialog(*FForm.GetCurrentBluePrint());
+        auto* dialog = FForm.GetImageForm()->findChild<TfrmModPageFloor*>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->isVisible());
+        dialog->edtFloor->setText("1");
+        Click(dialog->btnOK);
+    }
+    // The one step the workbench cannot take yet ("添加工程构件类" is being
+    // built): a definition made from the shipped library's set of the kind,
+    // for the floor of the sheet on the board, named as the user names it.
+    TCaComponentSet* AddDefinition(std::string_view Kind, std::string_view Name)
+    {
+        TCaProject& project = *FForm.GetProject();
+        TCaComponentSet* added = kvld::test::AddLibraryDefinition(project, *FForm.GetCurrentBluePrint(), Kind);
+        if (!added)
+            return nullptr;
+        added->SetName(Name);
+        SendChangeNotify(added, 1, 0);
+        added->CalcIfNeeded();
+        project.NotifyObservers(nullptr);
+        return added;
+    }
+    // The definition clicked in "工程构件", each shape clicked on the board
+    // through its points (a line or an outline ended with a right click),
+    // then Esc.
+    void Place(TCaComponentSet* Definition, const std::vector<TShape>& Shapes)
+    {
+        ASSERT_NE(Definition, nullptr);
+        TfrmComponentSet& form = *FForm.GetComponentSetForm();
+        kvld::TComponentSetPanel& panel = form.Logic();
+        int row = -1;
+        for (int i = 0; i < panel.GetRowCount(); ++i)
+            if (panel.GetRow(i)->GetDataObject() == Definition)
+                row = i;
+        ASSERT_GE(row, 0) << Definition->GetName();
+        const int height = panel.Metrics.RowHeight;
+        QTest::mouseClick(&form.List(), Qt::LeftButton, {}, QPoint(40, row * height + height / 2));
+        ASSERT_EQ(FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet(), Definition);
+        for (const TShape& shape : Shapes) {
+            for (const GPointF& point : shape)
+                QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(point));
+            if (shape.size() > 1)
+                QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(shape.back()));
+        }
+        QTest::keyClick(View(), Qt::Key_Escape);
+    }
+    // The building: pillars at the four crossings, beams on the four axes,
+    // walls on axes A and 1, the door in the wall on axis A, the slab over
+    // the room.
+    void DrawBuilding()
+    {
+        const GPointF a1{0, 0};
+        const GPointF a2{6000, 0};
+        const GPointF b2{6000, -6000};
+        const GPointF b1{0, -6000};
+        Place(AddDefinition("砼柱", "KZ1"), {{a1}, {a2}, {b2}, {b1}});
+        Place(AddDefinition("框架梁", "KL1"), {{a1, a2}, {a2, b2}, {b2, b1}, {b1, a1}});
+        Place(AddDefinition("砖墙", "Q1"), {{a1, a2}, {b1, a1}});
+        Place(AddDefinition("门", "M1"), {{{3000, 0}}});
+        Place(AddDefinition("现浇板", "B1"), {{a1, a2, b2, b1}});
+    }
+    std::map<std::string, int> PlacedCounts() const
+    {
+        std::map<std::string, int> counts;
+        TCaBluePrintComponentList& placed = *FForm.GetProject()->GetBluePrintComponentList();
+        for (int i = 0; i < placed.GetCount(); ++i)
+            if (auto* component = dynamic_cast<TCaBluePrintComponent*>(placed.GetItem(i)))
+                ++counts[component->GetName()];
+        return counts;
+    }
+
+    // "土建汇总" chosen in the navigator's "工程结果": its secondary summaries
+    // and their definitions with what each sums.
+    Texts CivilSummary()
+    {
+        ClickGroup(kvld::TNavigatorGroup::Results);
+        QListWidget* results = Navigator().ItemList(TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::Results));
+        QListWidgetItem* item = results->item(1);
+        EXPECT_EQ(item->text().toStdString(), "土建汇总");
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(item).center());
+        TfrmFarCompSummaryList& summary = *FForm.GetFarCompSummaryList();
+        EXPECT_TRUE(summary.isVisible());
+        return GridRows(summary.thgCompSummaryList(), {"DisplayName", "FilterQty"});
+    }
+    // The pillar at crossing 2/A clicked on the board, "查工程量" (which
+    // shows its pane, or hides it when shown): its instance's bill quantities.
+    Texts PillarQuantities()
+    {
+        BackToTheBoard();
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
+        TfrmPrjQuantity& panel = *FForm.GetPrjQuantityForm();
+        if (!panel.isVisible())
+            Trigger("actPrjQuantity");
+        EXPECT_TRUE(panel.isVisible());
+        return GridRows(panel.frmDeductionListFrame().thgPrjQuantity(), {"Code", "TotalValue"});
+    }
 };
 
 TEST_F(TUserRoad, ANewProjectFromTheWizardIsClosedAndOpenedAgainFromTheRecentProjects)
@@ -136,33 +418,144 @@ TEST_F(TUserRoad, ANewProjectFromTheWizardIsClosedAndOpenedAgainFromTheRecentPro
     EXPECT_EQ(FForm.GetCurrentBluePrint()->GetName(), "一层平面");
     EXPECT_EQ(Caption(), programName + " - " + mainFile);
 
-    FForm.FindAction("actProjectSave")->trigger();
-    FForm.FindAction("actProjectClose")->trigger();
+    Trigger("actProjectSave");
+    Trigger("actProjectClose");
     EXPECT_EQ(FForm.GetProject(), nullptr);
     EXPECT_EQ(Caption(), programName);
     EXPECT_TRUE(FQuestions.empty()) << "nothing was left unsaved";
 
     // "最近打开" lists the project by its folder's name; choosing it opens it.
-    auto* recent = FForm.findChild<QMenu*>("RecentProjects");
-    ASSERT_NE(recent, nullptr);
-    EXPECT_EQ(recent->title().toStdString(), "最近打开");
-    recent->popup(QPoint(0, 0));
-    ASSERT_EQ(recent->actions().size(), 1);
-    QAction* entry = recent->actions().front();
-    EXPECT_EQ(entry->text().toStdString(), "教学楼");
-    EXPECT_EQ(entry->toolTip().toStdString(), mainFile);
-    entry->trigger();
-    recent->hide();
-
-    ASSERT_NE(FForm.GetProject(), nullptr);
+    ReopenFromRecentProjects(mainFile);
     EXPECT_EQ(FForm.GetProject()->GetName(), "教学楼");
     EXPECT_EQ(SheetNames(), Texts{"一层平面"});
     EXPECT_EQ(StoreyNames(), (Texts{"基础层", "1层"}));
     EXPECT_EQ(Caption(), programName + " - " + mainFile);
-    Texts shown;
-    for (const auto& message : FNotifier.FMessages)
-        shown.push_back(message.FText);
-    EXPECT_EQ(shown, Texts{"工程保存完毕!"}) << "the save's word, and no complaint";
+    EXPECT_EQ(Messages(), Texts{"工程保存完毕!"}) << "the save's word, and no complaint";
+}
+
+// Hand working, from the shipped library's sets (构件库13.xml) as drawn, on
+// the first storey, 3000 high ([层高] = 3 m); axes 1-2 and A-B 6000 apart:
+// - KZ1, 砼柱 500 x 500, one click at each of the four crossings: 体积
+//   [截面宽度]*[截面高度]*[层高] = 0.5 x 0.5 x 3 = 0.75 m3 each, 3 m3 in all;
+//   模板面积 2*([截面宽度]+[截面高度])*[层高] = 2 x 1 x 3 = 6 m2 each, 24 in all.
+// - KL1, 框架梁 300 x 600 drawn axis to axis on the four axes: [梁长] =
+//   [总线长] = 6 m; 体积 6 x 0.3 x 0.6 = 1.08 m3 each, 4.32 in all; 模板面积
+//   [梁长]*([截面宽度]+2*[截面高度]) = 6 x 1.5 = 9 m2 each, 36 in all.
+// - Q1, 砖墙 240 on axes A and 1: [墙净长] = 6 m; 砖墙清单实体
+//   [墙净长]*[墙体厚度]*([层高]-[墙高扣减值]) = 6 x 0.24 x 3 = 4.32 m3 each,
+//   8.64 in all.
+// - M1, 门 900 x 2100 clicked on the wall on axis A: 清单门面积 = 1.89 m2.
+// - B1, 现浇板 120 over the room through the four crossings: 面积 36 m2;
+//   体积 36 x 0.12 = 4.32 m3; 模板面积 36 m2.
+// The library's pillars are point shapes, its beams and walls plain lines:
+// drawn so, they carry no plan outline for the shipped break and dig-hole
+// rules to cut (the pillar's faces off the beams and walls, the door's
+// opening off its wall), so each kind keeps its gross figures here.
+const Texts kCivilSummary = {
+    "砼柱 模板面积:24m2 / 体积:3m3",
+    "KZ1(C30) 模板面积:24m2 / 体积:3m3",
+    "框架梁 模板面积:36m2 / 体积:4.32m3",
+    "KL1(C30) 模板面积:36m2 / 体积:4.32m3",
+    "砖墙 砖墙清单实体:8.64m3",
+    "Q1(MU10 , 240mm) 砖墙清单实体:8.64m3",
+    "门 清单门面积:1.89m2",
+    "M1 清单门面积:1.89m2",
+    "现浇板 模板面积:36m2 / 体积:4.32m3",
+    "B1(C30) 模板面积:36m2 / 体积:4.32m3",
+};
+// The pillar at 2/A, its bill quantities (the library's pillar has no bill
+// quantity of its own beside them).
+const Texts kPillarQuantities = {"清单工程量 0", "体积 0.75", "模板面积 6"};
+
+TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndReopening)
+{
+    FForm.show();
+    const std::string mainFile = NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+
+    DrawAxisNet();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Crossings().size(), 4u);
+    LinkSheetToTheFirstStorey();
+    EXPECT_EQ(FForm.GetCurrentBluePrint()->GetFloor()->GetName(), "1层");
+    // Back to the drawing, the whole sheet in view.
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    DrawBuilding();
+    EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 1}, {"KL1", 4}, {"KZ1", 4}, {"M1", 1}, {"Q1", 2}}));
+    EXPECT_EQ(Board().GetMediator().GetDrawMode(), 0) << "Esc leaves the drawing";
+
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), kCivilSummary);
+    EXPECT_EQ(PillarQuantities(), kPillarQuantities);
+    EXPECT_EQ(PlacedCounts().at("KZ1"), 4) << "the click selected, it placed nothing";
+
+    // "构件参数" follows the board: the pillar clicked, then what lies on axis B.
+    // (The board is in the work area again: the pillar's quantities took it.)
+    Trigger("actFrmCompSetProp");
+    TfrmCompSetPropShow& properties = *FForm.GetCompSetPropForm();
+    ASSERT_TRUE(properties.isVisible());
+    TCaComponent* bound = properties.Logic().Editor().GetBoundComponent();
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound->GetName(), "KZ1");
+    EXPECT_EQ(properties.Logic().GetCaption(), "构件参数");
+    // (Beam and slab edge lie on the same line: the board picks one of them.)
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, -6000}));
+    const std::vector<TCaBaseShape*> picked = FForm.GetCurrentBluePrint()->GetAllSelected();
+    ASSERT_EQ(picked.size(), 1u);
+    auto* pickedShape = dynamic_cast<TCaDigitizerShape*>(picked.front());
+    auto* pickedComponent = pickedShape ? dynamic_cast<TCaBaseItem*>(pickedShape->GetPrjComponent()) : nullptr;
+    ASSERT_NE(pickedComponent, nullptr);
+    bound = properties.Logic().Editor().GetBoundComponent();
+    ASSERT_NE(bound, nullptr);
+    EXPECT_NE(bound->GetName(), "KZ1");
+    EXPECT_EQ(bound->GetName(), pickedComponent->GetName());
+
+    Trigger("actProjectSave");
+    Trigger("actProjectClose");
+    EXPECT_EQ(FForm.GetProject(), nullptr);
+    ReopenFromRecentProjects(mainFile);
+    EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 1}, {"KL1", 4}, {"KZ1", 4}, {"M1", 1}, {"Q1", 2}}));
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    EXPECT_EQ(CivilSummary(), kCivilSummary) << "as saved";
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), kCivilSummary) << "recalculated";
+    EXPECT_EQ(PillarQuantities(), kPillarQuantities);
+}
+
+// "重新计算" frees the summaries that became empty while the progress form
+// lets the windows paint: a shown "土建汇总" lets go of its rows before, and
+// lists them again after.
+TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRows)
+{
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawAxisNet();
+    ASSERT_EQ(Crossings().size(), 4u);
+    LinkSheetToTheFirstStorey();
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}});
+    Place(AddDefinition("门", "M1"), {{{3000, -3000}}});
+    Trigger("actPrjReCalc");
+    const Texts rows{"砼柱 模板面积:6m2 / 体积:0.75m3", "KZ1(C30) 模板面积:6m2 / 体积:0.75m3", "门 清单门面积:1.89m2",
+                     "M1 清单门面积:1.89m2"};
+    EXPECT_EQ(CivilSummary(), rows);
+    TfrmFarCompSummaryList& summary = *FForm.GetFarCompSummaryList();
+    summary.Logic().SelectRow(3);
+
+    FForm.ClearQuantityPanels();
+    EXPECT_EQ(summary.thgCompSummaryList().DataProvider()->GetRowCount(), 0);
+    EXPECT_EQ(summary.thgComp().DataProvider()->GetRowCount(), 0);
+    EXPECT_EQ(summary.Logic().GetCurSummary(), nullptr);
+    EXPECT_EQ(summary.Logic().GetProject(), FForm.GetProject()) << "the project stays bound";
+
+    Trigger("actPrjReCalc");
+    ASSERT_TRUE(summary.isVisible());
+    EXPECT_EQ(GridRows(summary.thgCompSummaryList(), {"DisplayName", "FilterQty"}), rows);
+    EXPECT_EQ(summary.Logic().GetSelectedRow(), 3) << "the row chosen before";
 }
 
 } // namespace
