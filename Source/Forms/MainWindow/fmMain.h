@@ -670,6 +670,22 @@ public:
     // The status field shows the floor of the sheet the board shows, after every floor choice.
     void BindFloorStatus();
     void ShowFloorStatus(TCaBluePrint* Sheet);
+    // ---- The steel subtotal "钢筋小计" and steel summary list "钢筋汇总" (fmMainSteelSummary.cpp) ----
+public:
+    class TfrmSteelSubtotal* GetSteelSubtotalForm() const;
+    class TfrmSteelSummaryList* GetSteelSummaryListForm() const;
+    // "钢筋小计" and "钢筋汇总": the window in the board's pane, rebuilt when it is stale.
+    void actSteelSubTotalExecute();
+    void actFrmSumSteelListExecute();
+
+private:
+    void CreateSteelSummaryForms();
+    void FreeSteelSummaryForms();
+    void OpenSteelSummaryForms(TCaProject& Project);
+    void CloseSteelSummaryForms();
+    void CatchUpSteelSummaryForms();
+    QPointer<QWidget> FSteelSubtotal;
+    QPointer<QWidget> FSteelSummaryList;
 };
 
 // The program's main window while it exists; nullptr otherwise.

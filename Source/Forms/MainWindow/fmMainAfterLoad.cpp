@@ -100,6 +100,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     OpenCompSubtotalProject(Project);
     OpenPrjQDDEProject(Project);
     OpenBoardDialogsProject(Project);
+    OpenSteelSummaryForms(Project);
     ShowOpenProjectCaption(GetDocument());
 }
 

@@ -222,6 +222,8 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actUpgradeComp", &TfrmMain::actUpgradeCompExecute},
         {"actSubTotal", &TfrmMain::actSubTotalExecute},
         {"actFrmPrjQDDE", &TfrmMain::actFrmPrjQDDEExecute},
+        {"actSteelSubTotal", &TfrmMain::actSteelSubTotalExecute},
+        {"actFrmSumSteelList", &TfrmMain::actFrmSumSteelListExecute},
     };
     return kHandlers;
 }

@@ -8,6 +8,7 @@
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Summaries/fmFilterCond.h"
 #include "Forms/Summaries/fmListPick.h"
+#include "Forms/Summaries/kvldSummaryGrid.h"
 #include "Library/Text/kvldBase64.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldEncoding.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
 #include <QToolBar>
@@ -217,20 +217,7 @@ QAction* TfrmCompSubtotal::Action(const std::string& Name) const
     return found == FActions.end() ? nullptr : found->second;
 }
 
-bool TfrmCompSubtotal::IsShowing() const
-{
-    if (!isVisible())
-        return false;
-    // Docked: its pane and the pane's docking site must show as well.
-    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
-        if (auto* pane = qobject_cast<QDockWidget*>(parent)) {
-            if (!pane->isVisible())
-                return false;
-            if (QWidget* site = pane->parentWidget(); site && !site->isVisible())
-                return false;
-        }
-    return true;
-}
+bool TfrmCompSubtotal::IsShowing() const { return kvld::IsShownWithPane(*this); }
 
 void TfrmCompSubtotal::ShowChoices()
 {

@@ -5,6 +5,8 @@
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
+#include <QDockWidget>
+
 namespace kvld {
 
 void NumberSummaryRows(TThunderDataProvider& Provider, std::string_view BlankField)
@@ -52,6 +54,20 @@ void MarkErrorCells(TThunderGrid* Grid, int ACol, int ARow, const std::string& F
     GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
     if (ARow >= Grid->TitleRows() && Grid->GetCellText(ACol, ARow).find("错误") != std::string::npos)
         AFont.Color = Qt::red;
+}
+
+bool IsShownWithPane(const QWidget& Window)
+{
+    if (!Window.isVisible())
+        return false;
+    for (QWidget* parent = Window.parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* pane = qobject_cast<QDockWidget*>(parent)) {
+            if (!pane->isVisible())
+                return false;
+            if (QWidget* site = pane->parentWidget(); site && !site->isVisible())
+                return false;
+        }
+    return true;
 }
 
 } // namespace kvld

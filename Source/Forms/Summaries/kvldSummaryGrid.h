@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+class QWidget;
 class TBaseDataView;
 class TThunderDataProvider;
 class TThunderGrid;
@@ -34,5 +35,9 @@ void BindSummaryGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDa
 // The grid's cell colours; a data cell whose text holds "错误" in red.
 void MarkErrorCells(TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName, TThunderFont& AFont,
                     QColor& Background);
+
+// Whether a summary window shows: visible, and when docked its pane and the
+// pane's site visible too.
+bool IsShownWithPane(const QWidget& Window);
 
 } // namespace kvld

@@ -1,8 +1,12 @@
 #pragma once
-// A project whose components hold bars entered in the steel summary; without
-// precision rules weights keep whole kilograms.
+// A project whose components hold bars entered in the steel summary, with the
+// shipped unit conversions; without precision rules weights keep whole
+// kilograms.
 #include "AnchorReportScene.h"
 
+#include "BusiModel/Foundation/unCaStbRecord.h"
+#include "BusiModel/Foundation/unCaUnitExchange.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaSteelSummary.h"
 
 #include <string>
@@ -11,6 +15,13 @@ namespace kvld::test {
 
 class TSteelSubtotalScene : public TAnchorReportScene {
 protected:
+    void SetUp() override
+    {
+        TAnchorReportScene::SetUp();
+        TCaStbFile tables;
+        ASSERT_EQ(tables.LoadFromFile(std::string(KVLD_RESOURCES) + "/系统数据/SysData.stb"), 0);
+        GetUnitExchanger().LoadFromStbFile(&tables);
+    }
     // A component of the name on the floor of that index.
     TCaComponent& Named(const char* Name, int Floor, const char* SubClass = "框架柱")
     {

@@ -1,0 +1,103 @@
+// The main window's steel subtotal and steel summary list: made with the
+// other hosted forms, shown in the board's pane by "钢筋小计" and "钢筋汇总",
+// given the project that opens and cleared when it closes, and told of the
+// project's changes they missed while hidden.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/MainWindow/unCaDockController.h"
+#include "Forms/Summaries/fmSteelSubtotal.h"
+#include "Forms/Summaries/fmSteelSummaryList.h"
+
+#include <QDockWidget>
+
+TfrmSteelSubtotal* TfrmMain::GetSteelSubtotalForm() const
+{
+    return static_cast<TfrmSteelSubtotal*>(FSteelSubtotal.data());
+}
+
+TfrmSteelSummaryList* TfrmMain::GetSteelSummaryListForm() const
+{
+    return static_cast<TfrmSteelSummaryList*>(FSteelSummaryList.data());
+}
+
+void TfrmMain::CreateSteelSummaryForms()
+{
+    if (FSteelSubtotal)
+        return;
+    auto* subtotal = new TfrmSteelSubtotal(this);
+    FSteelSubtotal = subtotal;
+    subtotal->hide();
+    subtotal->Logic().Locate = [this](TCaBaseComponent* Component) {
+        TfrmImage* image = GetImageForm();
+        return image && image->Board().LocateComponent(Component) == 1;
+    };
+    FProjectObservers.push_back(&subtotal->Logic());
+    auto* list = new TfrmSteelSummaryList(this);
+    FSteelSummaryList = list;
+    list->hide();
+    list->Logic().CurrentProject = [this] { return GetProject(); };
+    FProjectObservers.push_back(&list->Logic());
+    // A change heard while the board's pane was hidden is caught up when it shows.
+    if (QDockWidget* pane = GetPane("ImageDock"))
+        connect(pane, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
+            if (Visible)
+                CatchUpSteelSummaryForms();
+        });
+}
+
+void TfrmMain::FreeSteelSummaryForms()
+{
+    CloseSteelSummaryForms();
+    delete FSteelSubtotal.data();
+    delete FSteelSummaryList.data();
+}
+
+void TfrmMain::OpenSteelSummaryForms(TCaProject& Project)
+{
+    if (TfrmSteelSubtotal* subtotal = GetSteelSubtotalForm())
+        subtotal->SetProject(&Project);
+    if (TfrmSteelSummaryList* list = GetSteelSummaryListForm())
+        list->SetProject(&Project);
+}
+
+void TfrmMain::CloseSteelSummaryForms()
+{
+    if (TfrmSteelSubtotal* subtotal = GetSteelSubtotalForm())
+        subtotal->ClearProject();
+    if (TfrmSteelSummaryList* list = GetSteelSummaryListForm())
+        list->ClearProject();
+}
+
+void TfrmMain::CatchUpSteelSummaryForms()
+{
+    if (TfrmSteelSubtotal* subtotal = GetSteelSubtotalForm();
+        subtotal && subtotal->IsShowing() && subtotal->Logic().IsStale())
+        subtotal->Logic().ProjectChanged(GetProject());
+    if (TfrmSteelSummaryList* list = GetSteelSummaryListForm(); list && list->IsShowing() && list->Logic().IsStale())
+        list->Logic().ProjectChanged(GetProject());
+}
+
+void TfrmMain::actSteelSubTotalExecute()
+{
+    TfrmSteelSubtotal* form = GetSteelSubtotalForm();
+    if (!form || !GetProject())
+        return;
+    GetDockController().ShowFormInPane(form);
+    if (QDockWidget* pane = GetPane("ImageDock"))
+        pane->show();
+    CatchUpSteelSummaryForms();
+}
+
+void TfrmMain::actFrmSumSteelListExecute()
+{
+    TfrmSteelSummaryList* form = GetSteelSummaryListForm();
+    if (!form || !GetProject())
+        return;
+    GetDockController().ShowFormInPane(form);
+    if (QDockWidget* pane = GetPane("ImageDock"))
+        pane->show();
+    CatchUpSteelSummaryForms();
+}
