@@ -670,13 +670,16 @@ public:
     // The status field shows the floor of the sheet the board shows, after every floor choice.
     void BindFloorStatus();
     void ShowFloorStatus(TCaBluePrint* Sheet);
-    // ---- The steel subtotal "钢筋小计" and steel summary list "钢筋汇总" (fmMainSteelSummary.cpp) ----
+    // ---- The steel subtotal "钢筋小计", steel summary list "钢筋汇总" and steel quantity "钢筋工程量" (fmMainSteelSummary.cpp) ----
 public:
     class TfrmSteelSubtotal* GetSteelSubtotalForm() const;
     class TfrmSteelSummaryList* GetSteelSummaryListForm() const;
+    class TfrmSteelPrjQuantity* GetSteelPrjQuantityForm() const;
     // "钢筋小计" and "钢筋汇总": the window in the board's pane, rebuilt when it is stale.
     void actSteelSubTotalExecute();
     void actFrmSumSteelListExecute();
+    // Runs when the steel quantity pane shows: a window that heard a change shows the selection.
+    void SteelPrjQuantityDockShow();
 
 private:
     void CreateSteelSummaryForms();
@@ -684,8 +687,10 @@ private:
     void OpenSteelSummaryForms(TCaProject& Project);
     void CloseSteelSummaryForms();
     void CatchUpSteelSummaryForms();
+    void DockSteelPrjQuantityForm();
     QPointer<QWidget> FSteelSubtotal;
     QPointer<QWidget> FSteelSummaryList;
+    QPointer<QWidget> FSteelPrjQuantity;
 };
 
 // The program's main window while it exists; nullptr otherwise.

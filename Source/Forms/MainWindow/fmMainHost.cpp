@@ -181,6 +181,7 @@ void TfrmMain::DockHostedForms()
     DockComponentSetPanel();
     DockInto(GetPane("NavigatorDock"), GetNavigatorForm());
     DockPrjQuantityForm();
+    DockSteelPrjQuantityForm();
 }
 
 void TfrmMain::FreeChildForms()

@@ -1,13 +1,15 @@
 // The main window's steel subtotal and steel summary list: made with the
 // other hosted forms, shown in the board's pane by "钢筋小计" and "钢筋汇总",
 // given the project that opens and cleared when it closes, and told of the
-// project's changes they missed while hidden.
+// project's changes they missed while hidden. The steel quantity window
+// lives in its own pane and shows the board's selection.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/MainWindow/unCaDockController.h"
+#include "Forms/Summaries/fmSteelPrjQuantity.h"
 #include "Forms/Summaries/fmSteelSubtotal.h"
 #include "Forms/Summaries/fmSteelSummaryList.h"
 
@@ -21,6 +23,11 @@ TfrmSteelSubtotal* TfrmMain::GetSteelSubtotalForm() const
 TfrmSteelSummaryList* TfrmMain::GetSteelSummaryListForm() const
 {
     return static_cast<TfrmSteelSummaryList*>(FSteelSummaryList.data());
+}
+
+TfrmSteelPrjQuantity* TfrmMain::GetSteelPrjQuantityForm() const
+{
+    return static_cast<TfrmSteelPrjQuantity*>(FSteelPrjQuantity.data());
 }
 
 void TfrmMain::CreateSteelSummaryForms()
@@ -40,6 +47,12 @@ void TfrmMain::CreateSteelSummaryForms()
     list->hide();
     list->Logic().CurrentProject = [this] { return GetProject(); };
     FProjectObservers.push_back(&list->Logic());
+    auto* quantity = new TfrmSteelPrjQuantity(this);
+    FSteelPrjQuantity = quantity;
+    quantity->hide();
+    if (TfrmImage* image = GetImageForm())
+        quantity->SetImageForm(image->ImageForm());
+    FProjectObservers.push_back(&quantity->Logic());
     // A change heard while the board's pane was hidden is caught up when it shows.
     if (QDockWidget* pane = GetPane("ImageDock"))
         connect(pane, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
@@ -53,6 +66,7 @@ void TfrmMain::FreeSteelSummaryForms()
     CloseSteelSummaryForms();
     delete FSteelSubtotal.data();
     delete FSteelSummaryList.data();
+    delete FSteelPrjQuantity.data();
 }
 
 void TfrmMain::OpenSteelSummaryForms(TCaProject& Project)
@@ -69,6 +83,8 @@ void TfrmMain::CloseSteelSummaryForms()
         subtotal->ClearProject();
     if (TfrmSteelSummaryList* list = GetSteelSummaryListForm())
         list->ClearProject();
+    if (TfrmSteelPrjQuantity* quantity = GetSteelPrjQuantityForm())
+        quantity->Clear();
 }
 
 void TfrmMain::CatchUpSteelSummaryForms()
@@ -100,4 +116,28 @@ void TfrmMain::actFrmSumSteelListExecute()
     if (QDockWidget* pane = GetPane("ImageDock"))
         pane->show();
     CatchUpSteelSummaryForms();
+}
+
+void TfrmMain::DockSteelPrjQuantityForm()
+{
+    TfrmSteelPrjQuantity* form = GetSteelPrjQuantityForm();
+    QDockWidget* pane = GetPane("SteelPrjQuantityDock");
+    if (!form || !pane)
+        return;
+    form->setWindowFlags(Qt::Widget);
+    QWidget* placeholder = pane->widget();
+    pane->setWidget(form);
+    if (placeholder && placeholder != form)
+        placeholder->deleteLater();
+    form->show();
+    connect(pane, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
+        if (Visible)
+            SteelPrjQuantityDockShow();
+    });
+}
+
+void TfrmMain::SteelPrjQuantityDockShow()
+{
+    if (TfrmSteelPrjQuantity* form = GetSteelPrjQuantityForm(); form && form->IsStale())
+        form->ShowSelection();
 }

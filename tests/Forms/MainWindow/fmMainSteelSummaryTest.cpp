@@ -18,7 +18,11 @@
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaSteel.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/MainWindow/unCaDockController.h"
+#include "Forms/Summaries/fmSteelDeductionListFrame.h"
+#include "Forms/Summaries/fmSteelPrjQuantity.h"
 #include "Forms/Summaries/fmSteelSubtotal.h"
 #include "Forms/Summaries/fmSteelSummaryList.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -26,6 +30,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +44,7 @@ using Texts = std::vector<std::string>;
 
 struct TSteelSummaryInMainWindow : kvld::test::TMainWindowScene {
     TCaBluePrintComponent* FPillar = nullptr;
+    TCaBluePrintComponent* FOther = nullptr;
 
     // KZ1, a 500 x 500 pillar on the first storey's sheet.
     TCaProject& OpenDrawnProject()
@@ -58,6 +64,12 @@ struct TSteelSummaryInMainWindow : kvld::test::TMainWindowScene {
         FPillar->GetFloorComponent(0)->SetCompFloorIDPath(storey->GetIDPath());
         kvld::test::DrawOnSheet(sheet, *FPillar, kvld::GraphicClassOf<TCaShapeArea>(),
                                 {{0, 0}, {500, 0}, {500, 500}, {0, 500}});
+        const kvld::test::TDrawnKind other{"KZ2", "柱", "砼柱", "C30", "面", "面积", "Area",
+                                           {{"体积", "m3", "[面积]/1000000*3"}}};
+        FOther = kvld::test::AddDrawnKind(project, other);
+        FOther->GetFloorComponent(0)->SetCompFloorIDPath(storey->GetIDPath());
+        kvld::test::DrawOnSheet(sheet, *FOther, kvld::GraphicClassOf<TCaShapeArea>(),
+                                {{3000, 0}, {3500, 0}, {3500, 500}, {3000, 500}});
         return project;
     }
     // The pillar's bars as the steel engine enters them: grade, diameter,
@@ -83,6 +95,15 @@ struct TSteelSummaryInMainWindow : kvld::test::TMainWindowScene {
             Project.GetSteelSummaryList()->AddSteel(added);
         }
         Project.NotifyObservers(nullptr);
+    }
+    // The board's selection replaced by the plan shapes of Placed.
+    void Select(std::initializer_list<TCaBluePrintComponent*> Placed)
+    {
+        kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+        FForm.GetCurrentBluePrint()->UnselectAllShapes();
+        for (TCaBluePrintComponent* placed : Placed)
+            board.SelectShapesOfBluePrintComponent(placed);
+        board.RefreshAndNotify();
     }
     static Texts Rows(TThunderGrid& Grid, const Texts& Fields)
     {
@@ -149,6 +170,33 @@ TEST_F(TSteelSummaryInMainWindow, AfterARecalculationBothPanesShowThePillarsStee
     FForm.actProjectCloseExecute();
     EXPECT_EQ(subtotal.Logic().GetProject(), nullptr);
     EXPECT_EQ(list.Logic().View().GetRowCount(), 0);
+}
+
+TEST_F(TSteelSummaryInMainWindow, TheSteelQuantityPaneShowsTheOneSelectedComponentsSteel)
+{
+    TCaProject& project = OpenDrawnProject();
+    TfrmSteelPrjQuantity& quantity = *FForm.GetSteelPrjQuantityForm();
+    QDockWidget* pane = FForm.GetPane("SteelPrjQuantityDock");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->widget(), &quantity);
+    FForm.FindAction("actPrjReCalc")->trigger();
+    EnterBars(project, {{"C", "25", "4", 4}, {"C", "25", "2", 4}, {"A", "8", "10", 1}});
+    if (!pane->isVisible())
+        FForm.FindAction("actSteelPrjQuantity")->trigger();
+    ASSERT_TRUE(quantity.isVisible());
+    TThunderGrid& grid = quantity.frmSteelDeductionListFrame().thgSteelList();
+
+    Select({FPillar});
+    EXPECT_TRUE(quantity.IsStale());
+    EXPECT_EQ(Rows(grid, {"DispCode", "SteelDiameter", "SteelRadical"}),
+              (Texts{"全部纵筋.1 25 6", "全部纵筋.2 8 10", "  "}));
+    EXPECT_TRUE(grid.isEnabled());
+    Select({FPillar, FOther});
+    EXPECT_TRUE(Rows(grid, {"DispCode"}).empty());
+    EXPECT_FALSE(grid.isEnabled());
+    Select({FPillar});
+    FForm.actProjectCloseExecute();
+    EXPECT_TRUE(Rows(grid, {"DispCode"}).empty());
 }
 
 } // namespace
