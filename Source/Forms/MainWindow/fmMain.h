@@ -685,7 +685,10 @@ private:
     void CreateSteelSummaryForms();
     void FreeSteelSummaryForms();
     void OpenSteelSummaryForms(TCaProject& Project);
+    // Layouts kept, then emptied.
     void CloseSteelSummaryForms();
+    // Emptied, before a recalculation frees the bars they show.
+    void ClearSteelSummaryPanes();
     void CatchUpSteelSummaryForms();
     void DockSteelPrjQuantityForm();
     QPointer<QWidget> FSteelSubtotal;

@@ -61,5 +61,5 @@ void TfrmMain::ClearPrjQuantityForm()
 void TfrmMain::ClearRecalculatedPanes()
 {
     ClearPrjQuantityForm();
-    CloseSteelSummaryForms();
+    ClearSteelSummaryPanes();
 }

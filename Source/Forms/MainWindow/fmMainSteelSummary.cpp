@@ -9,6 +9,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/MainWindow/unCaDockController.h"
+#include "Forms/MainWindow/unCaLayoutManager.h"
 #include "Forms/Summaries/fmSteelPrjQuantity.h"
 #include "Forms/Summaries/fmSteelSubtotal.h"
 #include "Forms/Summaries/fmSteelSummaryList.h"
@@ -63,7 +64,7 @@ void TfrmMain::CreateSteelSummaryForms()
 
 void TfrmMain::FreeSteelSummaryForms()
 {
-    CloseSteelSummaryForms();
+    ClearSteelSummaryPanes();
     delete FSteelSubtotal.data();
     delete FSteelSummaryList.data();
     delete FSteelPrjQuantity.data();
@@ -71,13 +72,24 @@ void TfrmMain::FreeSteelSummaryForms()
 
 void TfrmMain::OpenSteelSummaryForms(TCaProject& Project)
 {
-    if (TfrmSteelSubtotal* subtotal = GetSteelSubtotalForm())
+    if (TfrmSteelSubtotal* subtotal = GetSteelSubtotalForm()) {
         subtotal->SetProject(&Project);
+        subtotal->LoadGridLayouts(TCaLayoutManager::kLayoutVersion);
+    }
     if (TfrmSteelSummaryList* list = GetSteelSummaryListForm())
         list->SetProject(&Project);
 }
 
 void TfrmMain::CloseSteelSummaryForms()
+{
+    // Only the project that is still open keeps its layouts.
+    if (TfrmSteelSubtotal* subtotal = GetSteelSubtotalForm();
+        subtotal && subtotal->Logic().GetProject() && subtotal->Logic().GetProject() == GetProject())
+        subtotal->SaveGridLayouts(TCaLayoutManager::kLayoutVersion);
+    ClearSteelSummaryPanes();
+}
+
+void TfrmMain::ClearSteelSummaryPanes()
 {
     if (TfrmSteelSubtotal* subtotal = GetSteelSubtotalForm())
         subtotal->ClearProject();

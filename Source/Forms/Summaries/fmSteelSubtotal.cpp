@@ -258,3 +258,23 @@ void TfrmSteelSubtotal::Export()
     ExportThunderGridToExcel(FFrame->thgSubTotalReport(), project->GetName() + "_钢筋小计表",
                              GetDrawSetting().GetShowExcel(), true, true, true, nullptr);
 }
+
+std::filesystem::path TfrmSteelSubtotal::GridLayoutFile() const
+{
+    TCaProject* project = FLogic->GetProject();
+    return project && !project->GetProjectDir().empty()
+               ? project->GetProjectDir() / "窗体控件数据" / (objectName().toStdString() + ".xml")
+               : std::filesystem::path();
+}
+
+void TfrmSteelSubtotal::SaveGridLayouts(const std::string& FormVersion)
+{
+    kvld::SaveGridLayouts(GridLayoutFile(), "钢筋小计", FormVersion,
+                          {{"thgCompSubTotalList", &thgSubTotalReport()}, {"thgCompSubTotalSubList", FCompGrid}});
+}
+
+void TfrmSteelSubtotal::LoadGridLayouts(const std::string& FormVersion)
+{
+    kvld::LoadGridLayouts(GridLayoutFile(), "钢筋小计", FormVersion,
+                          {{"thgCompSubTotalList", &thgSubTotalReport()}, {"thgCompSubTotalSubList", FCompGrid}});
+}

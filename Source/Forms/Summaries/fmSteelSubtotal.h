@@ -48,6 +48,10 @@ public:
 
     void SetProject(TCaProject* Project);
     void ClearProject();
+    // The grids' layouts in the project's "窗体控件数据\frmSteelSubtotal.xml"
+    // under "钢筋小计", as the civil subtotal keeps its own.
+    void LoadGridLayouts(const std::string& FormVersion);
+    void SaveGridLayouts(const std::string& FormVersion);
     // The enabling of the commands, as the action list's update does it.
     void UpdateActions();
     // Whether the window shows: visible, and its pane and the pane's site too.
@@ -60,6 +64,7 @@ private:
     void SelectRow(int GridRow);
     void Filter();
     void Export();
+    std::filesystem::path GridLayoutFile() const;
 
     std::unique_ptr<kvld::TSteelSubtotal> FLogic;
     QToolBar* FToolBar;
