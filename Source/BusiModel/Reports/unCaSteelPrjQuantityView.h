@@ -6,7 +6,6 @@
 // added. Only the user's own bars change through the rows.
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaItemCreator.h"
-#include "Library/BaseItem/unCreatorSupportIntf.h"
 #include "Library/DataView/unBaseDataView.h"
 
 #include <cstdint>
@@ -96,7 +95,7 @@ private:
     const kvld::TClassInfo* FItemClass = &TCaSteelPrjQuantityViewItem::StaticClassInfo();
 };
 
-class TCaSteelPrjQuantityView : public TBaseDataView, public ICreatorSupport {
+class TCaSteelPrjQuantityView : public TBaseDataView {
     KVLD_CLASS(TCaSteelPrjQuantityView, TBaseDataView)
 
 public:
@@ -118,8 +117,8 @@ public:
     int ItemCount() const { return static_cast<int>(FItems.size()); }
     TCaSteelPrjQuantityViewItem* Item(int Index) const;
 
-    // ICreatorSupport
-    TObject* GetCreator() override { return FCreator.get(); }
+    // The creator row, the view's own.
+    TCaSteelCreator* GetCreator() { return FCreator.get(); }
     ICaItemCreator* GetCreatorIntf() { return FCreator.get(); }
     // Raises "不支持设置Creator": the creator is the view's own.
     void SetCreator(TObject* Creator);

@@ -50,6 +50,8 @@ std::string FilterValue(TCaBaseComponent& Component, std::string_view Level)
     return Level == kvld::kSteelLevelFloor ? Component.GetFloorName() : LevelValue(Component, Level);
 }
 
+const std::string kOtherFloorsText(kvld::kSteelOtherFloors);
+
 bool IsComponentLevel(std::string_view Level)
 {
     return std::find(kComponentLevels.begin(), kComponentLevels.end(), Level) != kComponentLevels.end();
@@ -80,6 +82,21 @@ int SteelCountOf(const TCaBaseCompSteel& Steel)
 {
     std::int32_t count = 0;
     return TryStrToInt(Steel.GetSteelRadical(), count) ? count : 1;
+}
+
+TSteelFacts ReadSteelFacts(const TCaBaseCompSteel& Steel)
+{
+    TSteelFacts facts;
+    facts.Diameter = Steel.GetSteelDiameter();
+    facts.Kilograms = SteelCountOf(Steel) * Steel.GetSteelWeight();
+    if (TCaBaseComponent* component = Steel.GetComponent()) {
+        facts.HasComponent = true;
+        facts.Floor = component->GetFloorName();
+        facts.Type = component->GetCompSubClass();
+        facts.Name = component->GetName();
+        facts.FloorNum = component->GetFloorNum();
+    }
+    return facts;
 }
 
 } // namespace kvld
@@ -122,37 +139,50 @@ std::optional<std::string> TItem::FindDiameterAncestor() const
 
 bool TItem::MatchesSteel(const TCaBaseCompSteel& Steel, std::string_view DiameterFilter) const
 {
-    TCaBaseComponent* component = Steel.GetComponent();
-    if (!component)
+    return Matches(kvld::ReadSteelFacts(Steel), DiameterFilter);
+}
+
+bool TItem::Matches(const kvld::TSteelFacts& Steel, std::string_view DiameterFilter) const
+{
+    if (!Steel.HasComponent)
         return true;
-    for (const auto& [level, value] : Filters)
-        if (IsComponentLevel(level) && FilterValue(*component, level) != value)
-            return false;
     const std::string code = GetCode();
-    if (IsComponentLevel(code) && LevelValue(*component, code) != GetName())
+    // The diameters first: they are the cheapest to tell apart.
+    if (!DiameterFilter.empty() && Steel.Diameter != DiameterFilter)
         return false;
-    const std::string diameter = Steel.GetSteelDiameter();
-    if (!DiameterFilter.empty() && diameter != DiameterFilter)
+    if (code == kvld::kSteelLevelDiameter && !Diameter.empty() && Steel.Diameter != Diameter)
         return false;
-    return !(code == kvld::kSteelLevelDiameter && !Diameter.empty() && diameter != Diameter);
+    const auto value = [&](std::string_view Level, bool Raw) -> const std::string& {
+        if (Level == kvld::kSteelLevelFloor)
+            return Raw || !Steel.Floor.empty() ? Steel.Floor : kOtherFloorsText;
+        return Level == kvld::kSteelLevelType ? Steel.Type : Steel.Name;
+    };
+    for (const auto& [level, text] : Filters)
+        if (IsComponentLevel(level) && value(level, true) != text)
+            return false;
+    return !IsComponentLevel(code) || value(code, false) == GetName();
 }
 
 int TItem::FactorOf(const TCaBaseCompSteel& Steel) const
 {
-    if (!CountsFloors)
-        return 1;
-    TCaBaseComponent* component = Steel.GetComponent();
+    TCaBaseComponent* component = CountsFloors ? Steel.GetComponent() : nullptr;
     return component ? component->GetFloorNum() : 1;
 }
 
-double TItem::SteelSum(TCaSteelSummary& Summary, std::string_view DiameterFilter) const
+double TItem::SteelSum(TCaSteelSummary& Summary, std::string_view DiameterFilter, kvld::TSummaryFacts& Facts) const
 {
-    std::vector<TCaBaseCompSteel*> steels;
-    kvld::CollectSteels(Summary, steels);
+    auto [at, fresh] = Facts.try_emplace(&Summary);
+    if (fresh) {
+        std::vector<TCaBaseCompSteel*> steels;
+        kvld::CollectSteels(Summary, steels);
+        at->second.reserve(steels.size());
+        for (const TCaBaseCompSteel* steel : steels)
+            at->second.push_back(kvld::ReadSteelFacts(*steel));
+    }
     double sum = 0;
-    for (const TCaBaseCompSteel* steel : steels)
-        if (MatchesSteel(*steel, DiameterFilter))
-            sum += kvld::SteelCountOf(*steel) * steel->GetSteelWeight() * FactorOf(*steel);
+    for (const kvld::TSteelFacts& steel : at->second)
+        if (Matches(steel, DiameterFilter))
+            sum += steel.Kilograms * FactorOf(steel);
     return sum;
 }
 
@@ -167,6 +197,12 @@ std::string TItem::Rounded(double Kilograms) const
 
 std::string TItem::GetTotalWeight() const
 {
+    kvld::TSummaryFacts facts;
+    return TotalWeightWith(facts);
+}
+
+std::string TItem::TotalWeightWith(kvld::TSummaryFacts& Facts) const
+{
     if (FTotalWeightText)
         return *FTotalWeightText;
     std::string text;
@@ -176,18 +212,18 @@ std::string TItem::GetTotalWeight() const
         return Sum * kvld::GetUnitExchanger().GetConversionFactor(FSummary->GetWeightUnits(), "kg");
     };
     if (FSummary && ancestor) {
-        double sum = SteelSum(*FSummary, *ancestor);
+        double sum = SteelSum(*FSummary, *ancestor, Facts);
         for (TCaSteelSummary* more : FMoreSummaries)
-            sum += SteelSum(*more, *ancestor);
+            sum += SteelSum(*more, *ancestor, Facts);
         text = Rounded(converted(sum));
     } else if (FSummary && code == kvld::kSteelLevelDiameter && GetCount() > 0) {
         double sum = 0;
         for (int i = 0; i < GetCount(); ++i)
             if (TItem* child = Node(i))
-                sum += kvld::StrToFloatDef(child->GetTotalWeight(), 0);
+                sum += kvld::StrToFloatDef(child->TotalWeightWith(Facts), 0);
         text = Rounded(sum);
     } else if (FSummary && code == kvld::kSteelLevelDiameter) {
-        text = Rounded(converted(SteelSum(*FSummary, {})));
+        text = Rounded(converted(SteelSum(*FSummary, {}, Facts)));
     }
     FTotalWeightText = text;
     return text;
@@ -260,6 +296,10 @@ int TCaSteelSubTotalTreeViewDefault::DataBind()
         return 1;
     ClearRows();
     BuildRows(*FRoot);
+    // The shown totals read each summary line's bars once.
+    kvld::TSummaryFacts facts;
+    for (TObject* row : FRows)
+        static_cast<TItem*>(row)->TotalWeightWith(facts);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "BusiModel/Reports/unCaSubTotalBaseViewItem.h"
 #include "Library/DataView/unCaSubTotalBaseView.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,19 @@ inline constexpr std::string_view kSteelLostComponent = "钢筋与构件失去�
 void CollectSteels(TCaSteelSummary& Summary, std::vector<TCaBaseCompSteel*>& List);
 // The bar count: the count text as an integer, 1 when it is none.
 int SteelCountOf(const TCaBaseCompSteel& Steel);
+
+// What the tree compares and sums of one bar, read once.
+struct TSteelFacts {
+    bool HasComponent = false;
+    std::string Floor, Type, Name, Diameter;
+    // Count times the weight of one bar.
+    double Kilograms = 0;
+    int FloorNum = 1;
+};
+TSteelFacts ReadSteelFacts(const TCaBaseCompSteel& Steel);
+// The facts of the bars of each summary line read so far; they live only as
+// long as one reading of the totals, so no bar is held beyond it.
+using TSummaryFacts = std::map<const TCaSteelSummary*, std::vector<TSteelFacts>>;
 
 } // namespace kvld
 
@@ -67,11 +81,15 @@ public:
     std::string GetDisplayName() const { return GetName(); }
     // Kilograms, computed once; empty above every diameter level.
     std::string GetTotalWeight() const;
+    // The same, reading the bars of each summary line at most once in Facts.
+    std::string TotalWeightWith(kvld::TSummaryFacts& Facts) const;
     // The Diameter of the nearest ancestor of level "钢筋直径".
     std::optional<std::string> FindDiameterAncestor() const;
     bool MatchesSteel(const TCaBaseCompSteel& Steel, std::string_view DiameterFilter) const;
+    bool Matches(const kvld::TSteelFacts& Steel, std::string_view DiameterFilter) const;
     // How many times the node counts the bar.
     int FactorOf(const TCaBaseCompSteel& Steel) const;
+    int FactorOf(const kvld::TSteelFacts& Steel) const { return CountsFloors ? Steel.FloorNum : 1; }
 
     // The child's place among the children sorted by name (floor order: "0"
     // first, integers by value, other names by code units); equal names
@@ -82,7 +100,7 @@ public:
     void SortByProps(const std::vector<std::string>& PropNames, const std::vector<bool>& Descending) override;
 
 private:
-    double SteelSum(TCaSteelSummary& Summary, std::string_view DiameterFilter) const;
+    double SteelSum(TCaSteelSummary& Summary, std::string_view DiameterFilter, kvld::TSummaryFacts& Facts) const;
     std::string Rounded(double Kilograms) const;
 
     TCaSteelSummary* FSummary = nullptr;
