@@ -6,10 +6,12 @@
 // band over all floors, so the cost grows with leaves × bars: quadratic in
 // the number of components.
 //
-// Each leaf also resolves every bar of its summary line by ID path again and
-// reads each bar's floor name through its component, so in the debug build
-// (dev preset, shared machine under load) the 2,000-component case did not
-// finish within four minutes; the 20,000 case was not run.
+// Each listing reads the bars of every summary line once; a leaf then
+// compares them all.
+//
+// Measured (dev preset, debug build, one run, shared machine with a sanitizer
+// build running beside it): 2,000 components (20,000 bars, 1,350 rows)
+// 38.4 s wall, 33.1 s CPU; 20,000 not run.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
