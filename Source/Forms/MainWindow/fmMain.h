@@ -707,6 +707,30 @@ private:
 private:
     // "土建汇总" shows no summary while a recalculation may free them.
     void ClearFarCompSummaryRows();
+    // ---- The steel subtotal "钢筋小计", steel summary list "钢筋汇总" and steel quantity "钢筋工程量" (fmMainSteelSummary.cpp) ----
+public:
+    class TfrmSteelSubtotal* GetSteelSubtotalForm() const;
+    class TfrmSteelSummaryList* GetSteelSummaryListForm() const;
+    class TfrmSteelPrjQuantity* GetSteelPrjQuantityForm() const;
+    // "钢筋小计" and "钢筋汇总": the window in the board's pane, rebuilt when it is stale.
+    void actSteelSubTotalExecute();
+    void actFrmSumSteelListExecute();
+    // Runs when the steel quantity pane shows: a window that heard a change shows the selection.
+    void SteelPrjQuantityDockShow();
+
+private:
+    void CreateSteelSummaryForms();
+    void FreeSteelSummaryForms();
+    void OpenSteelSummaryForms(TCaProject& Project);
+    // Layouts kept, then emptied.
+    void CloseSteelSummaryForms();
+    // Emptied, before a recalculation frees the bars they show.
+    void ClearSteelSummaryPanes();
+    void CatchUpSteelSummaryForms();
+    void DockSteelPrjQuantityForm();
+    QPointer<QWidget> FSteelSubtotal;
+    QPointer<QWidget> FSteelSummaryList;
+    QPointer<QWidget> FSteelPrjQuantity;
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -102,6 +102,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     OpenCompSubtotalProject(Project);
     OpenPrjQDDEProject(Project);
     OpenBoardDialogsProject(Project);
+    OpenSteelSummaryForms(Project);
     ShowOpenProjectCaption(GetDocument());
     ResetFastAddForm();
 }

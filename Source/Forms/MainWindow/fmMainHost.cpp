@@ -158,6 +158,7 @@ void TfrmMain::CreateChildForms()
     CreateNewShapeWizardActions();
     CreateCompInputParamForm();
     CreateFastAddForm();
+    CreateSteelSummaryForms();
 }
 
 void TfrmMain::DockHostedForms()
@@ -183,6 +184,7 @@ void TfrmMain::DockHostedForms()
     DockComponentSetPanel();
     DockInto(GetPane("NavigatorDock"), GetNavigatorForm());
     DockPrjQuantityForm();
+    DockSteelPrjQuantityForm();
 }
 
 void TfrmMain::FreeChildForms()
@@ -216,6 +218,7 @@ void TfrmMain::FreeChildForms()
     FreeBoardDialogForms();
     FreeCompInputParamForm();
     FreeFastAddForm();
+    FreeSteelSummaryForms();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -290,6 +293,7 @@ void TfrmMain::ClearHostedViews()
     ShowOpenProjectCaption(nullptr);
     CloseCompInputParamProject();
     ResetFastAddForm();
+    CloseSteelSummaryForms();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

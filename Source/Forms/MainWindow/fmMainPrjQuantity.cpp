@@ -62,4 +62,5 @@ void TfrmMain::ClearRecalculatedPanes()
 {
     ClearPrjQuantityForm();
     ClearFarCompSummaryRows();
+    ClearSteelSummaryPanes();
 }

@@ -223,6 +223,8 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actSubTotal", &TfrmMain::actSubTotalExecute},
         {"actFrmPrjQDDE", &TfrmMain::actFrmPrjQDDEExecute},
         {"actSummaryReport", &TfrmMain::actSummaryReportExecute},
+        {"actSteelSubTotal", &TfrmMain::actSteelSubTotalExecute},
+        {"actFrmSumSteelList", &TfrmMain::actFrmSumSteelListExecute},
     };
     return kHandlers;
 }

@@ -8,20 +8,16 @@
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Summaries/fmFilterCond.h"
 #include "Forms/Summaries/fmListPick.h"
-#include "Library/Text/kvldBase64.h"
-#include "Library/Xml/kvldXmlNode.h"
-#include "Platform/Core/kvldEncoding.h"
+#include "Forms/Summaries/kvldSummaryGrid.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <exception>
 #include <string_view>
 
 namespace {
@@ -217,20 +213,7 @@ QAction* TfrmCompSubtotal::Action(const std::string& Name) const
     return found == FActions.end() ? nullptr : found->second;
 }
 
-bool TfrmCompSubtotal::IsShowing() const
-{
-    if (!isVisible())
-        return false;
-    // Docked: its pane and the pane's docking site must show as well.
-    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
-        if (auto* pane = qobject_cast<QDockWidget*>(parent)) {
-            if (!pane->isVisible())
-                return false;
-            if (QWidget* site = pane->parentWidget(); site && !site->isVisible())
-                return false;
-        }
-    return true;
-}
+bool TfrmCompSubtotal::IsShowing() const { return kvld::IsShownWithPane(*this); }
 
 void TfrmCompSubtotal::ShowChoices()
 {
@@ -352,47 +335,12 @@ std::filesystem::path TfrmCompSubtotal::GridLayoutFile() const
 
 void TfrmCompSubtotal::SaveGridLayouts(const std::string& FormVersion)
 {
-    const std::filesystem::path file = GridLayoutFile();
-    if (file.empty())
-        return;
-    try {
-        std::filesystem::create_directories(file.parent_path());
-        kvld::TXmlDocument document;
-        kvld::TXmlNode form = document.CreateRoot("root").AddChild(kLayoutElement);
-        kvld::TXmlNode version = form.AddChild("VER");
-        form.AddChild("thgCompSubTotalList").SetText(kvld::Base64Encode(kvld::Utf8ToGbk(FTreeGrid->GetLayoutText())));
-        form.AddChild("thgCompSubTotalSubList").SetText(kvld::Base64Encode(kvld::Utf8ToGbk(FCompGrid->GetLayoutText())));
-        version.SetText(FormVersion);
-        document.SaveToFile(file);
-    } catch (const std::exception&) {
-        // A layout that cannot be kept costs only the arrangement.
-    }
+    kvld::SaveGridLayouts(GridLayoutFile(), kLayoutElement, FormVersion,
+                          {{"thgCompSubTotalList", FTreeGrid}, {"thgCompSubTotalSubList", FCompGrid}});
 }
 
 void TfrmCompSubtotal::LoadGridLayouts(const std::string& FormVersion)
 {
-    const std::filesystem::path file = GridLayoutFile();
-    std::error_code error;
-    if (file.empty() || !std::filesystem::exists(file, error))
-        return;
-    try {
-        kvld::TXmlDocument document;
-        if (!document.LoadFromFile(file))
-            return;
-        const auto child = [](const kvld::TXmlNode& Parent, std::string_view Name) {
-            for (const kvld::TXmlNode& node : Parent.Children())
-                if (node.Name() == Name)
-                    return node;
-            return kvld::TXmlNode();
-        };
-        const kvld::TXmlNode form = child(document.Root(), kLayoutElement);
-        const kvld::TXmlNode version = child(form, "VER");
-        if (!version || version.Text() < FormVersion)
-            return;
-        for (const auto& [name, grid] : {std::pair{"thgCompSubTotalList", FTreeGrid}, {"thgCompSubTotalSubList", FCompGrid}})
-            if (const std::optional<std::string> text = kvld::Base64Decode(child(form, name).Text()))
-                grid->LoadLayoutFromText(kvld::GbkToUtf8(*text));
-    } catch (const std::exception&) {
-        // A layout that does not read leaves the designed one.
-    }
+    kvld::LoadGridLayouts(GridLayoutFile(), kLayoutElement, FormVersion,
+                          {{"thgCompSubTotalList", FTreeGrid}, {"thgCompSubTotalSubList", FCompGrid}});
 }

@@ -1,5 +1,7 @@
 #include "Forms/Summaries/kvldCompSubtotal.h"
 
+#include "Forms/Summaries/kvldGroupingChoices.h"
+
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -25,26 +27,6 @@ namespace kvld {
 namespace {
 
 constexpr const char* kExpression = "表达式";
-
-std::vector<std::string> SplitLevels(const std::string& Text)
-{
-    std::vector<std::string> levels;
-    std::size_t start = 0;
-    while (start <= Text.size()) {
-        const std::size_t comma = std::min(Text.find(',', start), Text.size());
-        levels.push_back(Text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return levels;
-}
-
-std::string JoinLevels(const std::vector<std::string>& Levels)
-{
-    std::string text;
-    for (const std::string& level : Levels)
-        text += (text.empty() ? "" : ",") + level;
-    return text;
-}
 
 bool Contains(const std::vector<std::string>& List, std::string_view Item)
 {
@@ -160,9 +142,7 @@ std::filesystem::path TCompSubtotal::DisplayColumnFile() const
 
 void TCompSubtotal::LoadGroupingChoices()
 {
-    THiberarchySubTotalShow file;
-    file.LoadFromFile(FGroupingFile);
-    FGroupings.Items = file.HiberarchySubTotalList();
+    FGroupings.Items = LoadGroupings(FGroupingFile);
     FGroupings.Items.emplace_back(kCustomGrouping);
     FGroupings.Selected = 0;
 }
@@ -389,14 +369,7 @@ void TCompSubtotal::ChooseGrouping(int Index)
         return;
     }
     const std::string grouping = JoinLevels(*chosen);
-    if (FGroupings.IndexOf(grouping) < 0) {
-        // Listed before "自定义层次结构", which stays last.
-        FGroupings.Items.insert(FGroupings.Items.end() - 1, grouping);
-        THiberarchySubTotalShow file;
-        file.LoadFromFile(FGroupingFile);
-        file.HiberarchySubTotalList().push_back(grouping);
-        file.SaveToFile(FGroupingFile);
-    }
+    AddGrouping(FGroupings.Items, grouping, FGroupingFile);
     FGroupings.Select(grouping);
     FCurrentGrouping = grouping;
     FLevels = *chosen;

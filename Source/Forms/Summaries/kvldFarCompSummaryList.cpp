@@ -9,6 +9,7 @@
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFilterCond.h"
+#include "Forms/Summaries/kvldSortTitle.h"
 #include "Library/DataView/unCaSmartLayoutSummaryShow.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -19,24 +20,9 @@ namespace kvld {
 
 namespace {
 
-constexpr std::string_view kAscending = "▲";
-constexpr std::string_view kDescending = "▼";
-
 bool HasName(const std::vector<std::string>& Names, std::string_view Name)
 {
     return std::any_of(Names.begin(), Names.end(), [&](const std::string& N) { return SameText(N, Name); });
-}
-
-// Title without a trailing mark; Mark gets the mark it had (empty for none).
-std::string StripMark(std::string_view Title, std::string_view& Mark)
-{
-    Mark = {};
-    for (std::string_view mark : {kAscending, kDescending})
-        if (Title.ends_with(mark)) {
-            Mark = mark;
-            return std::string(Title.substr(0, Title.size() - mark.size()));
-        }
-    return std::string(Title);
 }
 
 } // namespace
@@ -212,16 +198,7 @@ bool TFarCompSummaryList::SortByColumn(std::string_view Field, std::string& Titl
 {
     if (!FSummaryView->GetOwnerObject() || !IsSortableField(Field))
         return false;
-    std::string_view mark;
-    const std::string plain = StripMark(Title, mark);
-    bool descending = false;
-    if (mark.empty())
-        descending = Kind != 1;
-    else if (mark == kAscending)
-        descending = Kind != 1;
-    else
-        descending = Kind == 2;
-    Title = plain + std::string(descending ? kDescending : kAscending);
+    const bool descending = NextSortDirection(Title, Kind);
     TObject* current = FCurSummary;
     FSummaryView->SortRows({std::string(Field)}, {descending});
     FSummaryView->StoreOrder();

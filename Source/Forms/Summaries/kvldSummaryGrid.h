@@ -6,10 +6,14 @@
 
 #include <QColor>
 
+#include <filesystem>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
+class QWidget;
 class TBaseDataView;
 class TThunderDataProvider;
 class TThunderGrid;
@@ -34,5 +38,18 @@ void BindSummaryGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDa
 // The grid's cell colours; a data cell whose text holds "错误" in red.
 void MarkErrorCells(TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName, TThunderFont& AFont,
                     QColor& Background);
+
+// The grids' layouts in a window's layout file: under the element, "VER" and
+// one Base64 text per grid name. A file whose version is older than Version is
+// not applied; errors leave the layouts as they are.
+using TGridLayoutEntry = std::pair<const char*, TThunderGrid*>;
+void SaveGridLayouts(const std::filesystem::path& File, const char* Element, const std::string& Version,
+                     std::initializer_list<TGridLayoutEntry> Grids);
+void LoadGridLayouts(const std::filesystem::path& File, const char* Element, const std::string& Version,
+                     std::initializer_list<TGridLayoutEntry> Grids);
+
+// Whether a summary window shows: visible, and when docked its pane and the
+// pane's site visible too.
+bool IsShownWithPane(const QWidget& Window);
 
 } // namespace kvld
