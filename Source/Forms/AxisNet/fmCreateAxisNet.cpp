@@ -1,5 +1,6 @@
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 
+#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisList.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaBaseAxis.h"
@@ -28,6 +29,8 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -186,6 +189,48 @@ void TfrmCreateAxisNet::UnloadProject()
 void TfrmCreateAxisNet::RefreshAxisNetList() { FillNetList(); }
 
 TCaBaseAxisNet* TfrmCreateAxisNet::CurrentNet() const { return FList ? FList->GetCurrentAxisNet() : nullptr; }
+
+std::optional<bool> TfrmCreateAxisNet::ActionEnabled(std::string_view Name) const
+{
+    constexpr std::string_view kByAxisNetLink[] = {"actNewAssistantAxisNet", "actEditAssistantAxisNet",
+                                                   "actAxisLineClip", "actAxisExtend", "actDelAssAxisNet"};
+    constexpr std::string_view kNewNets[] = {"actNewOrthoAxisNet", "actNewHeteroAxisNet", "actNewArcAxisNet",
+                                             "actNewTempAxisNet"};
+    const auto among = [Name](const auto& Names) { return std::find(std::begin(Names), std::end(Names), Name) != std::end(Names); };
+    const bool known = among(kByAxisNetLink) || among(kNewNets) || Name == "actAxisNetDispose" ||
+                       Name == "actDelAxisNet" || Name == "actChangeInSertPoint";
+    if (!known)
+        return std::nullopt;
+    // Without a project or a drawing in the frame nothing runs.
+    if (!FProject || !frmAxisNetImageFrame->Logic().IsImageShown())
+        return false;
+    const bool linked = FSheet && FSheet->HasAxisNet();
+    const int count = FList ? FList->GetCount() : 0;
+    int ordinary = 0;
+    for (int i = 0; i < count; ++i)
+        if (!dynamic_cast<TCaAssistantAxisNet*>(FList->GetItem(i)))
+            ++ordinary;
+    const TCaBaseAxisNet* current = CurrentNet();
+    const bool editable = count > 0 && current && !dynamic_cast<const TCaAssistantAxisNet*>(current) &&
+                          !frmAxisNetImageFrame->Logic().CommandRunning;
+    if (among(kByAxisNetLink))
+        return linked;
+    if (among(kNewNets))
+        return true;
+    if (Name == "actAxisNetDispose")
+        return !linked && count > 0;
+    if (Name == "actChangeInSertPoint")
+        return linked && editable;
+    // A net may go while another stays, or while no sheet places components on nets.
+    if (ordinary >= 2)
+        return editable;
+    bool netsFree = true;
+    if (TCaBluePrintList* sheets = FProject->GetBluePrintList())
+        for (int i = 0; i < sheets->GetCount() && netsFree; ++i)
+            if (auto* sheet = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i)))
+                netsFree = !(sheet->HasAxisNet() && sheet->HasPlanShapes());
+    return editable && netsFree;
+}
 
 int TfrmCreateAxisNet::CurrentSide() const { return CurrentNet() ? pgAxisType->currentIndex() : 1; }
 

@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <string_view>
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -54,6 +57,9 @@ public:
 
     TCaBaseAxisNet* CurrentNet() const;
     int CurrentSide() const;
+    // Whether the action of that name may run now (the ribbon's axis-net
+    // actions mirror it); nullopt for a name the definition has no rule for.
+    std::optional<bool> ActionEnabled(std::string_view Name) const;
 
     TfrmAxisNetImageFrame* frmAxisNetImageFrame;
     QListWidget* AxisNetListBox;

@@ -731,6 +731,9 @@ private:
     QPointer<QWidget> FSteelSubtotal;
     QPointer<QWidget> FSteelSummaryList;
     QPointer<QWidget> FSteelPrjQuantity;
+    // ---- The axis-net definition the ribbon's axis-net actions mirror (fmMainNavigator.cpp) ----
+public:
+    class TfrmCreateAxisNet* GetAxisNetDefinition() const;
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -298,6 +298,11 @@ void TfrmMain::NavigatorProjectClosed()
         navigator->UnbindProject();
 }
 
+TfrmCreateAxisNet* TfrmMain::GetAxisNetDefinition() const
+{
+    return FNavigatorParts ? FNavigatorParts->FCreateAxisNet.data() : nullptr;
+}
+
 bool TfrmMain::RunNavigatorOperation(std::string_view Operation)
 {
     constexpr std::string_view kDefinition = "TfrmCreateAxisNet.";

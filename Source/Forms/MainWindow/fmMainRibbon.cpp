@@ -4,6 +4,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -365,6 +366,8 @@ kvld::TRibbonFacts TfrmMain::RibbonFacts() const
         if (const TCaComponentSet* set = board->Board().GetMediator().GetCurrentComponentSet())
             facts.BoardSubClass = set->GetCompSubClass();
     }
+    if (const TfrmCreateAxisNet* definition = GetAxisNetDefinition())
+        facts.AxisNetActionEnabled = [definition](std::string_view Name) { return definition->ActionEnabled(Name); };
     facts.AuditTabShown = GetRibbonBar()->TabShown(kvld::kAuditTab);
     facts.Maintenance = FMaintenance;
     facts.EccentricityEditable = facts.Loaded && CanEditEccentricity();

@@ -129,7 +129,15 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         typed.setCommitString(QString::fromUtf8(Text));
         QCoreApplication::sendEvent(Edit, &typed);
     }
-    void Trigger(const char* Action) { FForm.FindAction(Action)->trigger(); }
+    // As the user finds it: the ribbon's enabling rules have run since the last step.
+    void Trigger(const char* Action)
+    {
+        FForm.ActionManager1Update();
+        QAction* action = FForm.FindAction(Action);
+        ASSERT_NE(action, nullptr) << Action;
+        EXPECT_TRUE(action->isEnabled()) << Action;
+        action->trigger();
+    }
 
     // The wizard, page by page: a name, the survey as it comes, the plan
     // ticked among the folder's drawings, its scale as it comes, "完成".
