@@ -24,6 +24,8 @@ struct TFoundationState {
     // The main window's option "AutoCalc": projects calculate in full, and
     // quantities that cannot be calculated show as "错误".
     bool FAutoCalcEnabled = false;
+    // Set while the open project runs its full recalculation.
+    bool FFullRecalculation = false;
     // The warnings of the last calculation.
     TCalcWarnings FCalcWarnings;
 };
@@ -33,5 +35,13 @@ TFoundationState& FoundationState();
 
 inline bool AutoCalcEnabled() { return FoundationState().FAutoCalcEnabled; }
 inline void SetAutoCalcEnabled(bool Value) { FoundationState().FAutoCalcEnabled = Value; }
+inline void SetFullRecalculationRunning(bool Value) { FoundationState().FFullRecalculation = Value; }
+// The rule results and the wall height deduction run with automatic
+// calculation: the option "AutoCalc", or a project's full recalculation.
+inline bool AutomaticCalculationOn()
+{
+    const TFoundationState& state = FoundationState();
+    return state.FAutoCalcEnabled || state.FFullRecalculation;
+}
 
 } // namespace kvld

@@ -3,6 +3,7 @@
 
 #include "BusiModel/Project/kvldProjectState.h"
 #include "BusiModel/Foundation/kvldAttributeTable.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 
 #include "BusiModel/Foundation/kvldListMembership.h"
@@ -810,9 +811,14 @@ int TCaProject::RecalculateAll()
     // is cleared at the end.
     TCaNonUndoableScope nonUndoable;
     FRecalculatingAll = true;
+    kvld::SetFullRecalculationRunning(true);
     struct TFlag {
         bool& FUp;
-        ~TFlag() { FUp = false; }
+        ~TFlag()
+        {
+            FUp = false;
+            kvld::SetFullRecalculationRunning(false);
+        }
     } flag{FRecalculatingAll};
     NotifyRecalc();
     for (int i = 0; i < FBluePrintComponentList->GetCount(); ++i)

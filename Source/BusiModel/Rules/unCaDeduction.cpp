@@ -25,7 +25,7 @@ int TCaDeduction::Calculate(TObject* Shape)
     if (auto calc = GetDeductionCalcFactory().CreateCalc(comp->GetCompCategory(), comp->GetCompSubClass(),
                                                         graphic ? graphic->GetGraphicClassName() : std::string()))
         result = calc->Execute(Shape);
-    if (result == 0 && kvld::AutoCalcEnabled())
+    if (result == 0 && kvld::AutomaticCalculationOn())
         result = TCaRuleResultCalc::CalcShape(Shape);
     return result;
 }

@@ -316,7 +316,7 @@ void TCaWallBreakDeductionCalc::FinishFloorItem()
 {
     TCaBreakDeductionCalc::FinishFloorItem();
     UpdateScaffoldLength();
-    if (kvld::AutoCalcEnabled())
+    if (kvld::AutomaticCalculationOn())
         RunHeightDeduction();
     if (!IsConcreteOrShaftWall() || FNeighbourEntries.empty())
         return;

@@ -31,16 +31,24 @@ struct DeductionDriver : kvld::test::BreakRuleTest {
 
 TEST_F(DeductionDriver, TheRecordsBecomeLinesOnlyWithAutomaticCalculation)
 {
-    for (const bool autoCalc : {false, true}) {
+    // Automatic calculation: the option "AutoCalc", or a project's full recalculation.
+    struct TCase {
+        bool AutoCalc;
+        bool FullRecalculation;
+    };
+    for (const TCase c : {TCase{false, false}, TCase{true, false}, TCase{false, true}}) {
         FScene.FShapes.clear();
-        kvld::SetAutoCalcEnabled(autoCalc);
+        kvld::SetAutoCalcEnabled(c.AutoCalc);
+        kvld::SetFullRecalculationRunning(c.FullRecalculation);
         TSceneShape& wall = WallWithEndPillar();
         EXPECT_EQ(TCaDeduction::Calculate(&wall), 0);
         EXPECT_DOUBLE_EQ(wall.RemainingArea("1"), 5600.0 * 200);
         // The pass drains the scratch pad (the neighbour resolves to no line here).
-        EXPECT_EQ(wall.Floor1().FScratchpad->GetCount(), autoCalc ? 0 : 1) << autoCalc;
+        const bool on = c.AutoCalc || c.FullRecalculation;
+        EXPECT_EQ(wall.Floor1().FScratchpad->GetCount(), on ? 0 : 1) << c.AutoCalc << c.FullRecalculation;
         FRules.Clear();
     }
+    kvld::SetFullRecalculationRunning(false);
 }
 
 TEST_F(DeductionDriver, AShapeWithoutCalculatorStillRunsThePassAndARefusalSkipsIt)

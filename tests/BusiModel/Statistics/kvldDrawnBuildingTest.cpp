@@ -286,16 +286,12 @@ void ExpectHandFigures(TCaProject& Project)
 }
 
 // The shipped rule tables as the program reads them for a project without
-// rules of its own, emptied again when the test ends.
+// rules of its own, emptied again when the test ends. The option "AutoCalc"
+// stays off, as it ships: the full recalculation runs the rules by itself.
 struct TShippedRules {
-    TShippedRules()
-    {
-        GetDeductionRule().Load(std::filesystem::temp_directory_path() / "kvld-no-such-project");
-        kvld::SetAutoCalcEnabled(true);
-    }
+    TShippedRules() { GetDeductionRule().Load(std::filesystem::temp_directory_path() / "kvld-no-such-project"); }
     ~TShippedRules()
     {
-        kvld::SetAutoCalcEnabled(false);
         GetDeductionRule().GetBreakRuleList().Clear();
         GetDeductionRule().GetDigHoleRuleList().Clear();
         GetDeductionRule().GetFillUpRuleList().Clear();
