@@ -670,6 +670,23 @@ public:
     // The status field shows the floor of the sheet the board shows, after every floor choice.
     void BindFloorStatus();
     void ShowFloorStatus(TCaBluePrint* Sheet);
+
+    // ---- The floor settings window "楼层设置" (fmMainFloorSetting.cpp) ----
+public:
+    class TfrmPrjBluePrintSetting* GetFloorSettingForm() const;
+    class TfrmBluePrint_FloorSetting* GetFloorSettingFrame() const;
+    // "楼层设置": set up with the open project and shown without blocking.
+    void actBluePrintSettingExecute();
+
+private:
+    void CreateFloorSettingForm();
+    void FreeFloorSettingForm();
+    // After a new project was made, a project opened or merged: set up again
+    // and shown.
+    void ShowFloorSettingForProject();
+    void CloseFloorSettingProject();
+    QPointer<QWidget> FFloorSetting;
+    QPointer<QWidget> FFloorSettingFrame;
 };
 
 // The program's main window while it exists; nullptr otherwise.

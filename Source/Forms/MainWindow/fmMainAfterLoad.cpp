@@ -62,6 +62,7 @@ void TfrmMain::AfterProjectLoaded()
     kvld::SyncOldVersionParams(project, version, kvld::SystemComponentStore());
     GetUpdateManager().Run(&project);
     NavigatorProjectLoaded();
+    ShowFloorSettingForProject();
 }
 
 void TfrmMain::LoadDeductionRules(TCaProject& Project)

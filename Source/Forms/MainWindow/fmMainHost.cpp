@@ -155,6 +155,7 @@ void TfrmMain::CreateChildForms()
     CreatePrjQuantityForm();
     CreateBoardDialogForms();
     BindFloorStatus();
+    CreateFloorSettingForm();
 }
 
 void TfrmMain::DockHostedForms()
@@ -211,6 +212,7 @@ void TfrmMain::FreeChildForms()
     parts.FSheetHost.reset();
     FreePrjQuantityForm();
     FreeBoardDialogForms();
+    FreeFloorSettingForm();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -283,6 +285,7 @@ void TfrmMain::ClearHostedViews()
     ClearPrjQuantityForm();
     CloseBoardDialogsProject();
     ShowOpenProjectCaption(nullptr);
+    CloseFloorSettingProject();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

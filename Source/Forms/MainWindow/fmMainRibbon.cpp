@@ -222,6 +222,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actUpgradeComp", &TfrmMain::actUpgradeCompExecute},
         {"actSubTotal", &TfrmMain::actSubTotalExecute},
         {"actFrmPrjQDDE", &TfrmMain::actFrmPrjQDDEExecute},
+        {"actBluePrintSetting", &TfrmMain::actBluePrintSettingExecute},
     };
     return kHandlers;
 }
