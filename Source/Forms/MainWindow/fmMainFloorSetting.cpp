@@ -31,6 +31,7 @@ void TfrmMain::CreateFloorSettingForm()
     form->hide();
     FFloorSetting = form;
     FFloorSettingFrame = frame;
+    frame->Logic().OnModifiedChanged = [form] { form->UpdateActions(); };
     frame->Logic().OnResetView = [this] {
         if (TfrmImage* image = GetImageForm())
             image->Board().ResetView(false, true, true);

@@ -129,7 +129,7 @@ bool TBluePrintFloorSetting::LoadProject(TCaProject* Project)
     LoadWorkingCopies();
     const TCaTabWallSettingList* switches = TabWallList(*Project);
     FGenerateGZZ = !switches || switches->IsSwitchOn(kGenerateGZZ);
-    FHaveModify = false;
+    ClearHaveModify();
     return true;
 }
 
@@ -169,8 +169,18 @@ void TBluePrintFloorSetting::SetEditText(TFloorSettingEdit Edit, std::string Tex
 
 void TBluePrintFloorSetting::SetHaveModify(bool Value)
 {
-    if (!FHaveModify)
-        FHaveModify = Value;
+    if (FHaveModify || !Value)
+        return;
+    FHaveModify = true;
+    if (OnModifiedChanged)
+        OnModifiedChanged();
+}
+
+void TBluePrintFloorSetting::ClearHaveModify()
+{
+    FHaveModify = false;
+    if (OnModifiedChanged)
+        OnModifiedChanged();
 }
 
 bool TBluePrintFloorSetting::ValidateInputs()
@@ -271,7 +281,7 @@ bool TBluePrintFloorSetting::ApplyToProject()
         sets->RefreshInheritedDefaults();
     if (FHaveModify) {
         FProject->SetDirty(true);
-        FHaveModify = false;
+        ClearHaveModify();
     }
     Progress().StepProgress(1);
     TCaBusiMediator::ResyncBluePrintComponentFloors(FProject);

@@ -68,6 +68,8 @@ public:
 
     // The edit to show after a failed check.
     std::function<void(TFloorSettingEdit)> OnShowEdit;
+    // HaveModify changed (the host's "应用" follows it).
+    std::function<void()> OnModifiedChanged;
     // The drawing shown on the board is about to be removed.
     std::function<void()> OnResetView;
 
@@ -76,6 +78,7 @@ private:
     void StoreEdits();
     void RemoveDeletedDrawings();
     void SaveGenerationSwitches();
+    void ClearHaveModify();
 
     TCaProject* FProject = nullptr;
     std::unique_ptr<TCaBluePrintList> FDrawings;
