@@ -71,4 +71,6 @@ void TfrmMain::CloseFloorSettingProject()
 {
     if (TfrmPrjBluePrintSetting* form = GetFloorSettingForm(); form && form->Logic().ProjectClosed())
         form->hide();
+    if (TfrmBluePrint_FloorSetting* frame = GetFloorSettingFrame())
+        frame->UnbindProject();
 }

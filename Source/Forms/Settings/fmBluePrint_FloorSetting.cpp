@@ -356,6 +356,13 @@ void TfrmBluePrint_FloorSetting::LoadProject(TCaProject* Project, const std::str
     FPages->setCurrentIndex(0);
 }
 
+void TfrmBluePrint_FloorSetting::UnbindProject()
+{
+    EndGridEditing();
+    FLogic.Unbind();
+    RefreshGrids();
+}
+
 bool TfrmBluePrint_FloorSetting::ApplyToProject(TCaProject&)
 {
     EndGridEditing();

@@ -46,6 +46,8 @@ public:
     TCaTempBluePrint* DrawingAtGridRow(int Row) const;
     // Both grids shown again from the working copies.
     void RefreshGrids();
+    // The project closed: nothing of it stays shown or kept.
+    void UnbindProject();
 
     // kvld::IFloorSettingFrame
     void LoadProject(TCaProject* Project, const std::string& DrawingFolder) override;

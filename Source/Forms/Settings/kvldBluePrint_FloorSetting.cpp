@@ -133,6 +133,19 @@ bool TBluePrintFloorSetting::LoadProject(TCaProject* Project)
     return true;
 }
 
+void TBluePrintFloorSetting::Unbind()
+{
+    {
+        const TUndoSuspendScope suspended;
+        FDrawings->Clear();
+        FStoreys->Clear();
+    }
+    FProject = nullptr;
+    FDrawingPage.SetProject(nullptr);
+    FFilesToDelete.clear();
+    ClearHaveModify();
+}
+
 void TBluePrintFloorSetting::LoadWorkingCopies()
 {
     if (!FProject)

@@ -33,6 +33,9 @@ public:
     // HaveModify is cleared.
     bool LoadProject(TCaProject* Project);
     TCaProject* GetProject() const { return FProject; }
+    // The project closes: the working copies go with it, before the objects
+    // they were made among are freed.
+    void Unbind();
     void LoadWorkingCopies();
 
     TCaBuildingFloorList& BuildingFloorList() { return *FStoreys; }
