@@ -5,6 +5,8 @@
 #include "BusiModel/BluePrint/unCaTempBluePrint.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Settings/fmSteelBaseFrames.h"
+#include "Forms/Settings/kvldSettingsGrid.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -27,13 +29,7 @@ namespace {
 
 using E = kvld::TFloorSettingEdit;
 
-struct TColumn {
-    const char* FField;
-    const char* FTitle;
-    int FWidth;
-    TThunderButtonStyle FButton = tgbsNone;
-    TAlignment FAlignment = taLeftJustify;
-};
+using TColumn = kvld::TSettingsGridColumn;
 
 const TColumn kFloorColumns[] = {
     {"Index", "序号", 32, tgbsNone, taCenter},
@@ -58,33 +54,8 @@ const TColumn kDrawingColumns[] = {
 constexpr E kShownEdits[] = {E::DesignGround, E::NaturalGround, E::EavesHeight};
 const char* const kShownEditLabels[] = {"室外设计地坪标高：", "自然地坪标高：", "檐高："};
 
-constexpr int kRowHeight = 18;
 // The background of cells that take no input.
 const QColor kReadOnlyColor(250, 250, 210);
-
-void AddColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::span<const TColumn> Columns, bool ByProperty)
-{
-    for (const TColumn& c : Columns) {
-        TThunderColumn* column = Grid.Columns().Add();
-        column->SetFieldName(c.FField);
-        column->Title().SetCaption(c.FTitle);
-        column->SetWidth(c.FWidth);
-        column->SetButtonStyle(c.FButton);
-        column->SetAlignment(c.FAlignment);
-        TThunderProvField* field = Provider.AddField();
-        field->SetFieldName(c.FField);
-        field->SetPropName(ByProperty && std::string_view(c.FField) != "Index" ? c.FField : "");
-    }
-    Grid.OnGetRowHeights = [](TThunderGrid*, int, int& Height) { Height = kRowHeight; };
-}
-
-void Bind(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View)
-{
-    Provider.SetDataView(&View);
-    View.SetDataProvider(&Provider);
-    Grid.SetDataProvider(&Provider);
-    Provider.SetComponentView(&Grid);
-}
 
 QStringList ToQStrings(const std::vector<std::string>& Texts)
 {
@@ -108,6 +79,7 @@ TfrmBluePrint_FloorSetting::TfrmBluePrint_FloorSetting(QWidget* Parent)
     layout->addWidget(FPages);
     FPages->addTab(BuildFloorPage(), "层高设置");
     FPages->addTab(BuildDrawingPage(), "图纸楼层设置");
+    FPages->addTab(BuildSteelBasePage(), "钢筋基础数据");
     FFloorView.SetOwnerObject(&FLogic.BuildingFloorList());
     FDrawingView.SetOwnerObject(&FLogic.WorkingDrawings());
     FDrawingView.OnFilterRow = [](TObject* Object, bool& Accept) {
@@ -192,12 +164,29 @@ QWidget* TfrmBluePrint_FloorSetting::BuildDrawingPage()
     return page;
 }
 
+QWidget* TfrmBluePrint_FloorSetting::BuildSteelBasePage()
+{
+    auto* pages = new QTabWidget(FPages);
+    pages->setObjectName("pgcSteelData");
+    FSeismicFrame = new TTFrmAntiEearthquakeGradeFrame(FLogic.SeismicFrame(), pages);
+    FAnchorageFrame = new TFrmAnchoringFrame(FLogic.AnchorageFrame(), pages);
+    FCoverFrame = new TfmProtectiveThickSetting(FLogic.CoverFrame(), pages);
+    pages->addTab(FSeismicFrame, "抗震等级");
+    pages->addTab(FAnchorageFrame, "锚固表");
+    pages->addTab(FCoverFrame, "保护层厚度");
+    auto* page = new QWidget(FPages);
+    page->setObjectName("tsSteelBaseData");
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(pages);
+    return page;
+}
+
 void TfrmBluePrint_FloorSetting::WireFloorGrid()
 {
-    AddColumns(*FFloorGrid, *FFloorProvider, kFloorColumns, true);
+    kvld::AddSettingsColumns(*FFloorGrid, *FFloorProvider, kFloorColumns, true);
     FFloorProvider->FindField("Reinforce")->SetDataType(tdpBoolean);
     FFloorGrid->SetMouseDownEnterEditorMode(true);
-    Bind(*FFloorGrid, *FFloorProvider, FFloorView);
+    kvld::BindSettingsGrid(*FFloorGrid, *FFloorProvider, FFloorView);
     FFloorProvider->OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
                                            std::string& Value, int& HRValue) {
         if (FieldName == "Index") {
@@ -264,36 +253,25 @@ void TfrmBluePrint_FloorSetting::WireFloorGrid()
 
 void TfrmBluePrint_FloorSetting::WireDrawingGrid()
 {
-    AddColumns(*FDrawingGrid, *FDrawingProvider, kDrawingColumns, false);
-    Bind(*FDrawingGrid, *FDrawingProvider, FDrawingView);
-    const auto text = [this](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
-                             int& HRValue) {
-        if (FieldName == "Index") {
-            Value = std::to_string(ARow + 1);
-        } else if (const TCaTempBluePrint* drawing = DrawingAtGridRow(FDrawingGrid->DataRowToGridRow(ARow))) {
-            Value = kvld::TBluePrintFilesPage::CellText(*drawing, FieldName);
-        }
-        HRValue = 0;
-    };
-    FDrawingProvider->OnGetProviderText = text;
-    FDrawingProvider->OnGetProviderEditText = text;
-    FDrawingProvider->OnBeforeSetProviderEidtText = [this](TThunderDataProvider*, int ARow,
-                                                           const std::string& FieldName, kvld::TVariant& Value,
-                                                           int& HRValue) {
-        // The drawing's fields are stored here: the provider writes nothing.
-        HRValue = 1;
-        TCaTempBluePrint* drawing = DrawingAtGridRow(FDrawingGrid->DataRowToGridRow(ARow));
+    kvld::AddSettingsColumns(*FDrawingGrid, *FDrawingProvider, kDrawingColumns, false);
+    kvld::BindSettingsGrid(*FDrawingGrid, *FDrawingProvider, FDrawingView);
+    kvld::AnswerSettingsTexts(*FDrawingProvider, [this](int Row, const std::string& Field) {
+        const TCaTempBluePrint* drawing = DrawingAtGridRow(FDrawingGrid->DataRowToGridRow(Row));
+        return drawing ? kvld::TBluePrintFilesPage::CellText(*drawing, Field) : std::string();
+    });
+    kvld::TakeSettingsEdits(*FDrawingProvider, [this](int Row, const std::string& Field, const std::string& Text) {
+        TCaTempBluePrint* drawing = DrawingAtGridRow(FDrawingGrid->DataRowToGridRow(Row));
         if (!drawing)
             return;
-        const kvld::TCellEdit edit = FLogic.DrawingPage().BeforeEdit(*drawing, FieldName, Value.AsString());
+        const kvld::TCellEdit edit = FLogic.DrawingPage().BeforeEdit(*drawing, Field, Text);
         if (!edit.FStore) {
             kvld::ShowInformation(edit.FMessage);
             return;
         }
-        kvld::TBluePrintFilesPage::Store(*drawing, FieldName, edit.FValue);
+        kvld::TBluePrintFilesPage::Store(*drawing, Field, edit.FValue);
         FLogic.SetHaveModify(true);
         FDrawingGrid->update();
-    };
+    });
     FDrawingGrid->OnGetCellCanEdit = [this](TThunderGrid*, int, int ARow, const std::string& FieldName, bool& Value) {
         const TCaTempBluePrint* drawing = DrawingAtGridRow(ARow);
         Value = drawing && kvld::TBluePrintFilesPage::CanEdit(*drawing, FieldName);
@@ -345,6 +323,9 @@ void TfrmBluePrint_FloorSetting::RefreshGrids()
     }
     for (std::size_t i = 0; i < std::size(kShownEdits); ++i)
         FEdits[i]->setText(QString::fromStdString(FLogic.EditText(kShownEdits[i])));
+    FSeismicFrame->ShowRows();
+    FAnchorageFrame->ShowRows();
+    FCoverFrame->ShowRows();
     UpdateFloorActions();
     UpdateDrawingActions();
 }
@@ -384,6 +365,9 @@ void TfrmBluePrint_FloorSetting::EndGridEditing()
     for (TThunderGrid* grid : {FFloorGrid, FDrawingGrid})
         if (grid->EditorMode())
             grid->SetEditorMode(false);
+    FSeismicFrame->CloseEditor();
+    FAnchorageFrame->CloseEditor();
+    FCoverFrame->CloseEditor();
 }
 
 void TfrmBluePrint_FloorSetting::ShowEdit(E Edit)

@@ -20,6 +20,9 @@ class TCaBuildingFloor;
 class TCaTempBluePrint;
 class TThunderDataProvider;
 class TThunderGrid;
+class TFrmAnchoringFrame;
+class TTFrmAntiEearthquakeGradeFrame;
+class TfmProtectiveThickSetting;
 
 class TfrmBluePrint_FloorSetting : public QWidget, public kvld::IFloorSettingFrame {
     Q_OBJECT
@@ -32,6 +35,9 @@ public:
     QTabWidget& pgcBluePrint_FloorSetting() const { return *FPages; }
     TThunderGrid& thgFloorHeight() const { return *FFloorGrid; }
     TThunderGrid& thgBluePrintFiles() const { return *FDrawingGrid; }
+    TTFrmAntiEearthquakeGradeFrame& fmAntiEearthquakeGradeFrame1() const { return *FSeismicFrame; }
+    TFrmAnchoringFrame& fmAnchoringFrame1() const { return *FAnchorageFrame; }
+    TfmProtectiveThickSetting& fmProtectiveThickSetting1() const { return *FCoverFrame; }
     QLineEdit& Edit(kvld::TFloorSettingEdit Edit) const;
     QAction* actAddBuildingFloor;
     QAction* actInsertBuildingFloor;
@@ -67,6 +73,7 @@ public:
 private:
     QWidget* BuildFloorPage();
     QWidget* BuildDrawingPage();
+    QWidget* BuildSteelBasePage();
     void WireFloorGrid();
     void WireDrawingGrid();
     void ShowEdit(kvld::TFloorSettingEdit Edit);
@@ -90,4 +97,7 @@ private:
     TThunderGrid* FDrawingGrid;
     QLineEdit* FEdits[3];
     QTextEdit* redt1;
+    TTFrmAntiEearthquakeGradeFrame* FSeismicFrame;
+    TFrmAnchoringFrame* FAnchorageFrame;
+    TfmProtectiveThickSetting* FCoverFrame;
 };

@@ -111,6 +111,12 @@ TBluePrintFloorSetting::TBluePrintFloorSetting()
     : FDrawings(MakeObject<TCaBluePrintList>()), FStoreys(MakeObject<TCaBuildingFloorList>()),
       FFloorPage(*FStoreys, *FDrawings), FDrawingPage(*FDrawings, *FStoreys)
 {
+    // Any edit inside the three steel frames is a change of the frame.
+    const auto modified = [this] { SetHaveModify(true); };
+    FSeismicFrame.OnModified = modified;
+    FAnchorageFrame.OnModified = modified;
+    FCoverFrame.OnModified = modified;
+    FSeismicFrame.SetBuildingFloors(FStoreys.get());
 }
 
 TBluePrintFloorSetting::~TBluePrintFloorSetting()
@@ -126,6 +132,10 @@ bool TBluePrintFloorSetting::LoadProject(TCaProject* Project)
         return false;
     FProject = Project;
     FDrawingPage.SetProject(Project);
+    const fs::path steel = Project->GetProjectDir() / "钢筋计算规则";
+    FSeismicFrame.Bind(Project, steel / "抗震等级设置.xml");
+    FAnchorageFrame.Bind(Project, steel / "基础锚固.xml");
+    FCoverFrame.Bind(Project);
     LoadWorkingCopies();
     const TCaTabWallSettingList* switches = TabWallList(*Project);
     FGenerateGZZ = !switches || switches->IsSwitchOn(kGenerateGZZ);
@@ -142,6 +152,12 @@ void TBluePrintFloorSetting::Unbind()
     }
     FProject = nullptr;
     FDrawingPage.SetProject(nullptr);
+    FSeismicFrame.Clear();
+    FAnchorageFrame.Clear();
+    FCoverFrame.Clear();
+    FSeismicFrame.Bind(nullptr, {});
+    FAnchorageFrame.Bind(nullptr, {});
+    FCoverFrame.Bind(nullptr);
     FFilesToDelete.clear();
     ClearHaveModify();
 }
@@ -155,6 +171,9 @@ void TBluePrintFloorSetting::LoadWorkingCopies()
         FDrawingPage.LoadDrawings();
         FStoreys->Assign(FProject->GetBuildingFloorList());
     }
+    FSeismicFrame.LoadFromProject();
+    FAnchorageFrame.LoadFromProject();
+    FCoverFrame.LoadFromProject();
     if (FFloorPage.EnsureDefaultStoreys())
         SetHaveModify(true);
     FProject->GetBuildingFloorList()->SortByFloorNo();
@@ -289,6 +308,7 @@ bool TBluePrintFloorSetting::ApplyToProject()
         FDrawingPage.CommitDrawings();
     }
     FProject->GetBuildingFloorList()->Assign(FStoreys.get());
+    CommitSteelTables();
     LoadWorkingCopies();
     if (TCaComponentSetList* sets = FProject->GetComponentSetList())
         sets->RefreshInheritedDefaults();
@@ -301,6 +321,18 @@ bool TBluePrintFloorSetting::ApplyToProject()
     FDrawings->UnselectAll();
     SaveGenerationSwitches();
     return true;
+}
+
+void TBluePrintFloorSetting::CommitSteelTables()
+{
+    std::error_code error;
+    fs::create_directories(FProject->GetProjectDir() / "钢筋计算规则", error);
+    FCoverFrame.ApplyToProject();
+    FCoverFrame.SaveToFile();
+    FSeismicFrame.ApplyToProject();
+    FSeismicFrame.SaveToFile();
+    FAnchorageFrame.ApplyToProject();
+    FAnchorageFrame.SaveToFile();
 }
 
 void TBluePrintFloorSetting::SaveGenerationSwitches()

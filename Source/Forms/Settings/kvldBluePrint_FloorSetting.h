@@ -5,6 +5,7 @@
 // and writes everything back in one apply step that its host triggers.
 #include "Forms/Settings/kvldBluePrintFilesPage.h"
 #include "Forms/Settings/kvldFloorHeightPage.h"
+#include "Forms/Settings/kvldSteelBaseFrames.h"
 
 #include <array>
 #include <filesystem>
@@ -42,6 +43,9 @@ public:
     TCaBluePrintList& WorkingDrawings() { return *FDrawings; }
     TFloorHeightPage& FloorPage() { return FFloorPage; }
     TBluePrintFilesPage& DrawingPage() { return FDrawingPage; }
+    TAntiEarthquakeGradeFrame& SeismicFrame() { return FSeismicFrame; }
+    TAnchoringFrame& AnchorageFrame() { return FAnchorageFrame; }
+    TProtectiveThickSetting& CoverFrame() { return FCoverFrame; }
 
     // The edit texts, shown with the shortest text of each number.
     const std::string& EditText(TFloorSettingEdit Edit) const { return FEdits[static_cast<std::size_t>(Edit)]; }
@@ -82,12 +86,16 @@ private:
     void RemoveDeletedDrawings();
     void SaveGenerationSwitches();
     void ClearHaveModify();
+    void CommitSteelTables();
 
     TCaProject* FProject = nullptr;
     std::unique_ptr<TCaBluePrintList> FDrawings;
     std::unique_ptr<TCaBuildingFloorList> FStoreys;
     TFloorHeightPage FFloorPage;
     TBluePrintFilesPage FDrawingPage;
+    TAntiEarthquakeGradeFrame FSeismicFrame;
+    TAnchoringFrame FAnchorageFrame;
+    TProtectiveThickSetting FCoverFrame;
     std::array<std::string, 6> FEdits;
     bool FGenerateGZZ = true;
     bool FHaveModify = false;
