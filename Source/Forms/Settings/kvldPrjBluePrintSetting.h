@@ -59,7 +59,13 @@ public:
     bool ApplyEnabled() const { return FFrame.HaveModify(); }
 
     void SetVisible(bool Value) { FVisible = Value; }
-    void ProjectChanged(TCaProject*) override { RefreshView(); }
+    // Only the project the frame was prepared with refreshes it: a document
+    // closed behind the window's back leaves nothing for the frame to read.
+    void ProjectChanged(TCaProject* Project) override
+    {
+        if (Project == FProject)
+            RefreshView();
+    }
     void RefreshView();
     bool GetRefreshPending() const { return FRefreshPending; }
 

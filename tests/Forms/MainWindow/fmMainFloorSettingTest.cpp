@@ -10,6 +10,8 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Settings/fmBluePrint_FloorSetting.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
+#include "Forms/Settings/fmSteelBaseFrames.h"
+#include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
@@ -27,6 +29,11 @@ struct TFloorSettingWindow : kvld::test::TMainWindowScene {
     TCaProject& OpenProject()
     {
         FFolder = SavedProject("楼层工程", {"一层"});
+        // The project's own cover table, as a new project gets it.
+        const std::filesystem::path steel = std::filesystem::path(FFolder) / "钢筋计算规则";
+        std::filesystem::create_directories(steel);
+        std::filesystem::copy_file(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "钢筋数据" / "混凝土保护层.xml",
+                                   steel / "混凝土保护层.xml", std::filesystem::copy_options::overwrite_existing);
         FForm.show();
         FForm.OpenProjectFolder(FFolder, "楼层工程");
         FNotifier.FMessages.clear();
@@ -96,13 +103,34 @@ TEST_F(TFloorSettingWindow, ASecondStoreyReachesTheProjectItsFilesAndTheBoard)
     for (const auto& item : FForm.GetImageForm()->Board().GetFloorBox().Items)
         floorBox.push_back(item.Text);
     EXPECT_EQ(floorBox, (TTexts{"1层", "2层", "修改"}));
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(FFolder) / "计算设置" / "计算设置.xml"));
+    const std::filesystem::path folder(FFolder);
+    EXPECT_TRUE(std::filesystem::exists(folder / "计算设置" / "计算设置.xml"));
+    for (const char* file : {"抗震等级设置.xml", "基础锚固.xml", "混凝土保护层.xml"})
+        EXPECT_TRUE(std::filesystem::exists(folder / "钢筋计算规则" / file)) << file;
 
     // What was saved reads back.
     FForm.FindAction("actProjectClose")->trigger();
     EXPECT_FALSE(Window().isVisible());
     FForm.OpenProjectFolder(FFolder, "楼层工程");
     EXPECT_EQ(FloorNos(*FForm.GetProject()->GetBuildingFloorList()), (TTexts{"0", "1", "2"}));
+}
+
+TEST_F(TFloorSettingWindow, ACoverEditedOnItsPageIsAppliedAndSaved)
+{
+    OpenProject();
+    TThunderGrid& covers = Frame().fmProtectiveThickSetting1().Grid();
+    ASSERT_EQ(covers.GetCellText(Column(covers, "BoardThick"), 1), "15");
+    covers.SetEditText(Column(covers, "BoardThick"), 1, "0");
+    EXPECT_EQ(Messages(), TTexts{"请输入[1,1000]之间的正整数！"});
+    covers.SetEditText(Column(covers, "BoardThick"), 1, "025");
+    EXPECT_EQ(covers.GetCellText(Column(covers, "BoardThick"), 1), "25");
+    EXPECT_EQ(GlobalProtectiveThickList()->EntryAt(0)->GetBoardThick(), "15") << "not before the apply";
+    ASSERT_TRUE(Window().btnOK1->isEnabled());
+    Window().btnOK1->click();
+    EXPECT_EQ(GlobalProtectiveThickList()->EntryAt(0)->GetBoardThick(), "25");
+    auto saved = kvld::MakeObject<TCaProtectiveThickList>();
+    ASSERT_EQ(saved->LoadFromFile(std::filesystem::path(FFolder) / "钢筋计算规则" / "混凝土保护层.xml"), 0);
+    EXPECT_EQ(saved->EntryAt(0)->GetBoardThick(), "25");
 }
 
 TEST_F(TFloorSettingWindow, ATooLongStoreyNameStopsTheApply)

@@ -109,6 +109,9 @@ TEST_F(PrjBluePrintSetting, ARefreshWhileHiddenOnlyWaits)
     FWindow.RefreshView();
     EXPECT_FALSE(FWindow.GetRefreshPending());
     EXPECT_EQ(FFrame.Calls, (TTexts{"refresh"}));
+    TCaProject other;
+    FWindow.ProjectChanged(&other);
+    EXPECT_EQ(FFrame.Calls, (TTexts{"refresh"})) << "another project's change is not the frame's";
 
     FWindow.SetCurrentSheet(FSheet2);
     EXPECT_EQ(FFrame.Selected, FSheet2);
