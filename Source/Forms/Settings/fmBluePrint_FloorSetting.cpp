@@ -3,8 +3,10 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaBluePrintType.h"
 #include "BusiModel/BluePrint/unCaTempBluePrint.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Project/fmAddPage.h"
 #include "Forms/Settings/fmSteelBaseFrames.h"
 #include "Forms/Settings/kvldSettingsGrid.h"
 #include "Library/Grid/unThunderDataProvider.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -139,6 +142,7 @@ QWidget* TfrmBluePrint_FloorSetting::BuildDrawingPage()
     auto* layout = new QVBoxLayout(page);
     auto* toolBar = new QToolBar(page);
     toolBar->setObjectName("rztlbrMove");
+    actAddBluePrint = toolBar->addAction("增加图纸");
     actDeleteBluePrint = toolBar->addAction("删除图纸");
     actCopyAndPasteBluePrint = toolBar->addAction("复制粘贴图纸");
     actMoveUp = toolBar->addAction("上移");
@@ -157,6 +161,7 @@ QWidget* TfrmBluePrint_FloorSetting::BuildDrawingPage()
                         "关联的楼层应是 ‘3-5’。");
     redt1->setMaximumHeight(90);
     layout->addWidget(redt1);
+    connect(actAddBluePrint, &QAction::triggered, this, [this] { AddDrawings(); });
     connect(actDeleteBluePrint, &QAction::triggered, this, [this] { DeleteDrawing(); });
     connect(actCopyAndPasteBluePrint, &QAction::triggered, this, [this] { CopyDrawing(); });
     connect(actMoveUp, &QAction::triggered, this, [this] { MoveDrawing(-1); });
@@ -354,8 +359,21 @@ bool TfrmBluePrint_FloorSetting::ApplyToProject(TCaProject&)
 
 void TfrmBluePrint_FloorSetting::Refresh()
 {
-    FLogic.DrawingPage().LoadDrawings();
-    RefreshGrids();
+    // Told while a change of the project is still being recorded: the working
+    // copies are made once it has ended, so that none lands among the
+    // project's recorded objects.
+    if (FReloadPosted)
+        return;
+    FReloadPosted = true;
+    QTimer::singleShot(0, this, [this] {
+        FReloadPosted = false;
+        if (TCaUndoRedoManager::GetInstance().IsRecording()) {
+            Refresh();
+            return;
+        }
+        FLogic.DrawingPage().LoadDrawings();
+        RefreshGrids();
+    });
 }
 
 void TfrmBluePrint_FloorSetting::SelectSheet(TCaBluePrint* Sheet) { FLogic.DrawingPage().SyncDrawingScale(Sheet); }
@@ -428,6 +446,29 @@ void TfrmBluePrint_FloorSetting::UpdateDrawingActions()
     actCopyAndPasteBluePrint->setEnabled(onDrawing);
     actMoveUp->setEnabled(onDrawing && row > 0);
     actMoveDown->setEnabled(onDrawing && row < count - 1);
+}
+
+void TfrmBluePrint_FloorSetting::AddDrawings()
+{
+    EndGridEditing();
+    TCaProject* project = FLogic.GetProject();
+    if (!project) {
+        kvld::ShowInformation("不能添加图纸，请新建工程或打开已存在的工程！");
+        return;
+    }
+    if (RunAddPages) {
+        RunAddPages(*project, FLogic.WorkingDrawings());
+    } else {
+        TfrmAddPages wizard(this, project);
+        wizard.SetTargetList(&FLogic.WorkingDrawings());
+        wizard.exec();
+    }
+    FLogic.DrawingPage().NoteDrawingsAdded();
+    FLogic.SetHaveModify(true);
+    RefreshGrids();
+    if (const int count = FDrawingView.GetRowCount(); count > 0)
+        FDrawingGrid->SetRow(FDrawingGrid->DataRowToGridRow(count - 1));
+    UpdateDrawingActions();
 }
 
 void TfrmBluePrint_FloorSetting::CopyDrawing()

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -42,6 +43,7 @@ public:
     QAction* actAddBuildingFloor;
     QAction* actInsertBuildingFloor;
     QAction* actDeleteBuildingFloor;
+    QAction* actAddBluePrint;
     QAction* actDeleteBluePrint;
     QAction* actCopyAndPasteBluePrint;
     QAction* actMoveUp;
@@ -50,6 +52,10 @@ public:
     // The storey and the drawing on a grid row; nullptr outside the rows.
     TCaBuildingFloor* FloorAtGridRow(int Row) const;
     TCaTempBluePrint* DrawingAtGridRow(int Row) const;
+    // "增加图纸": the add-drawings wizard appends to the working drawings; by
+    // default TfrmAddPages in target-list mode, shown modally.
+    std::function<void(TCaProject&, TCaBluePrintList&)> RunAddPages;
+
     // Both grids shown again from the working copies.
     void RefreshGrids();
     // The project closed: nothing of it stays shown or kept.
@@ -82,6 +88,7 @@ private:
     void SelectFloor(const TCaBuildingFloor* Storey);
     void AddFloor(bool Insert);
     void DeleteFloor();
+    void AddDrawings();
     void CopyDrawing();
     void DeleteDrawing();
     void MoveDrawing(int Step);
@@ -100,4 +107,5 @@ private:
     TTFrmAntiEearthquakeGradeFrame* FSeismicFrame;
     TFrmAnchoringFrame* FAnchorageFrame;
     TfmProtectiveThickSetting* FCoverFrame;
+    bool FReloadPosted = false;
 };

@@ -11,6 +11,7 @@
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaInterFloor.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/Project/kvldAddPage.h"
 #include "Forms/Project/kvldDrawingFiles.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -275,8 +276,21 @@ TCaBluePrint* TBluePrintFilesPage::ProjectDrawing(const TCaBluePrint& Working) c
 
 void TBluePrintFilesPage::CreateProjectDrawing(TCaTempBluePrint& Working)
 {
-    if (!Working.NeedCreateNewImage)
+    if (!Working.NeedCreateNewImage) {
+        bool replaced = false;
+        TCaBluePrint* created = CreateSheetFromFile(*FProject, Working, replaced);
+        if (!created)
+            return;
+        created->SetFloorName(Working.GetFloorName());
+        created->ScaleEdited = Working.ScaleEdited;
+        if (Working.NeedImportCadScale && created->GetImageKind() == 1)
+            created->SetHorzScale(Working.GetHorzScale());
+        AddFloorsInSheetRange(*FProject, *created);
+        Working.NeedAdd = false;
+        Working.SetID(created->GetID());
+        CopyDrawingState(*created, Working);
         return;
+    }
     std::filesystem::path file;
     if (TCaBluePrintMediator::CreateBlankImage(FProject, Working.NewImageDPI, Working.GetName(), Working.NewImageWidth,
                                                Working.NewImageHeight, file, true) ||

@@ -56,6 +56,8 @@ public:
     int MoveDrawing(int Index, int Step);
     bool GetDrawingDeleted() const { return FDrawingDeleted; }
     bool GetDrawingsAdded() const { return FDrawingsAdded; }
+    // "增加图纸" ran its wizard over the working list.
+    void NoteDrawingsAdded() { FDrawingsAdded = true; }
 
     // A drawing's scale set outside the frame reaches its working copy unless
     // the scale was set there.

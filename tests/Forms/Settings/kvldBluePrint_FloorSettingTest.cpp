@@ -10,6 +10,7 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaInterFloor.h"
+#include "Forms/Project/kvldAddPage.h"
 #include "Forms/Sheets/SheetPanelScene.h"
 #include "Platform/Graphics/unCaGdipImage.h"
 
@@ -320,6 +321,38 @@ TEST_F(BluePrintFloorSetting, FilesOfDeletedDrawingsGoOnlyAfterTheSave)
     FFrame.ProjectSaved();
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(ProjectDrawingNames(), TTexts{"1"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BluePrintFloorSetting, DrawingsAddedByTheWizardAreMadeWhenApplied)
+{
+    const fs::path source = FFolder.Path() / "来源";
+    fs::create_directories(source);
+    std::ofstream(source / "plan.jpg") << "picture";
+    kvld::TAddPagesWizard wizard(&FProject, FFolder.Path() / "program", FFolder.Path() / "user");
+    ASSERT_TRUE(wizard.SetTargetList(&FFrame.WorkingDrawings()));
+    EXPECT_FALSE(wizard.FinishBlank({"x", 72, 48, 50, true}));
+    EXPECT_EQ(Messages(), TTexts{"图纸名称与现有图纸名称重复,请修改！"}) << "the working drawings' names";
+    ASSERT_TRUE(wizard.FinishBlank({"新图纸", 72, 48, 50, true}));
+    ASSERT_TRUE(wizard.AcceptFiles(source.string(), {"plan.jpg"}, false));
+    ASSERT_TRUE(wizard.FinishFiles());
+    EXPECT_EQ(ProjectDrawingNames(), (TTexts{"1", "2", "X"})) << "nothing made before the apply";
+    ASSERT_TRUE(Drawing("新图纸") && Drawing("plan"));
+    EXPECT_TRUE(Drawing("新图纸")->NeedCreateNewImage);
+    kvld::TBluePrintFilesPage::Store(*Drawing("plan"), "BluePrintFloorName", "2");
+    FFrame.DrawingPage().NoteDrawingsAdded();
+    ASSERT_TRUE(FFrame.ApplyToProject());
+    EXPECT_EQ(ProjectDrawingNames(), (TTexts{"1", "2", "X", "新图纸", "plan"}));
+    TCaBluePrint* blank = FProject.GetBluePrintList()->FindByName("新图纸");
+    EXPECT_EQ(blank->GetImageKind(), 2);
+    EXPECT_NEAR(blank->GetHorzScale(), 35.28, 0.005);
+    TCaBluePrint* plan = FProject.GetBluePrintList()->FindByName("plan");
+    EXPECT_EQ(plan->GetImageKind(), 1);
+    EXPECT_EQ(plan->GetFloorName(), "2");
+    EXPECT_TRUE(fs::exists(FFolder.Path() / "图纸" / "plan.jpg")) << "copied into the drawing folder";
 }
 
 } // namespace
