@@ -677,6 +677,9 @@ public:
     class TfrmBluePrint_FloorSetting* GetFloorSettingFrame() const;
     // "楼层设置": set up with the open project and shown without blocking.
     void actBluePrintSettingExecute();
+    // Runs the filled "批量删除图纸" in place of its modal run (tests); true
+    // when it deleted.
+    std::function<bool(class TfrmDeleteBatchOfBluePrints&)> RunDeleteBatch;
 
 private:
     void CreateFloorSettingForm();

@@ -7,6 +7,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Settings/fmBluePrint_FloorSetting.h"
+#include "Forms/Settings/fmDeleteBatchOfBluePrints.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/Sheets/fmPages.h"
 
@@ -37,6 +38,20 @@ void TfrmMain::CreateFloorSettingForm()
             image->Board().ResetView(false, true, true);
     };
     FProjectObservers.push_back(&form->Logic());
+    // "批量删除图纸" of the sheet panel deletes drawings the same way, files last.
+    if (TfrmPages* sheets = GetPagesForm())
+        sheets->DeleteBatchDialog = [this](bool& ShowCurrent) {
+            TfrmDeleteBatchOfBluePrints dialog(this);
+            dialog.Logic().OnResetView = [this] {
+                if (TfrmImage* image = GetImageForm())
+                    image->Board().ResetView(false, true, true);
+            };
+            if (!dialog.LoadProject(GetProject()))
+                return false;
+            const bool deleted = RunDeleteBatch ? RunDeleteBatch(dialog) : dialog.exec() == QDialog::Accepted;
+            ShowCurrent = dialog.Logic().GetRedisplayCurrent();
+            return deleted;
+        };
 }
 
 void TfrmMain::FreeFloorSettingForm()

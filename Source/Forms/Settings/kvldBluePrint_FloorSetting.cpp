@@ -1,22 +1,19 @@
 #include "Forms/Settings/kvldBluePrint_FloorSetting.h"
 
-#include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
-#include "BusiModel/BluePrint/unCaBluePrintFile.h"
-#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaTempBluePrint.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
-#include "BusiModel/Project/unCaBluePrintMediator.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaBusiMediator.h"
 #include "BusiModel/Project/unCaCalcSettingList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Project/unCaWallSettingList.h"
+#include "Forms/Settings/kvldDrawingRemoval.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -158,7 +155,7 @@ void TBluePrintFloorSetting::Unbind()
     FSeismicFrame.Bind(nullptr, {});
     FAnchorageFrame.Bind(nullptr, {});
     FCoverFrame.Bind(nullptr);
-    FFilesToDelete.clear();
+    FRemoval.reset();
     ClearHaveModify();
 }
 
@@ -256,9 +253,6 @@ void TBluePrintFloorSetting::RemoveDeletedDrawings()
     if (!FDrawingPage.GetDrawingDeleted() && !FDrawingPage.GetDrawingsAdded())
         return;
     TCaBluePrintList& drawings = *FProject->GetBluePrintList();
-    TcaBluePrintFileList* files = FProject->GetBluePrintFileList();
-    fs::path folder;
-    TCaBluePrintMediator::GetBluePrintFolder(*FProject, folder);
     for (int i = drawings.GetCount() - 1; i >= 0; --i) {
         TCaBluePrint* drawing = drawings.EntryAt(i);
         const std::string id = drawing->GetID();
@@ -269,20 +263,7 @@ void TBluePrintFloorSetting::RemoveDeletedDrawings()
             continue;
         if (drawing == drawings.GetCurrentBluePrint() && OnResetView)
             OnResetView();
-        if (TCaAxisNetList* nets = FProject->GetAxisNetList(); nets && nets->GetViewSheetObject() == drawing)
-            nets->SetViewSheet(nullptr);
-        const std::string fileIDPath = drawing->GetFileIDPath();
-        drawings.Remove(drawing);
-        // The entry leaves the list now, so that the saved project no longer
-        // names it; its file goes only once that save succeeded.
-        if (TCaBluePrintFile* entry = files ? files->FindByIDPath(fileIDPath) : nullptr;
-            entry && !drawings.IsFileUsed(fileIDPath)) {
-            const fs::path file = folder / entry->GetBluePrintFileName();
-            FProject->BluePrintFileDeleted(file);
-            entry->BeforeRemove(files);
-            files->Remove(entry);
-            FFilesToDelete.push_back(file);
-        }
+        FRemoval->Remove(drawing);
     }
 }
 
@@ -296,7 +277,7 @@ bool TBluePrintFloorSetting::ApplyToProject()
             storey->SetName(DefaultStoreyName(storey->GetFloorNo()));
             return false;
         }
-    FFilesToDelete.clear();
+    FRemoval = std::make_unique<TDrawingRemoval>(*FProject);
     RemoveDeletedDrawings();
     StoreEdits();
     {
@@ -352,12 +333,9 @@ void TBluePrintFloorSetting::SaveGenerationSwitches()
 
 void TBluePrintFloorSetting::ProjectSaved()
 {
-    for (const fs::path& file : FFilesToDelete) {
-        std::error_code error;
-        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, error);
-        fs::remove(file, error);
-    }
-    FFilesToDelete.clear();
+    if (FRemoval)
+        FRemoval->ProjectSaved();
+    FRemoval.reset();
 }
 
 void TBluePrintFloorSetting::DiscardChanges()

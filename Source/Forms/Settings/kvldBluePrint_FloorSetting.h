@@ -20,6 +20,8 @@ class TCaProject;
 
 namespace kvld {
 
+class TDrawingRemoval;
+
 // The six edits of the project values, in the order they are checked.
 enum class TFloorSettingEdit { BaseTop, DesignGround, NaturalGround, EavesHeight, GZZLength, GZZDistance };
 
@@ -100,8 +102,8 @@ private:
     bool FGenerateGZZ = true;
     bool FHaveModify = false;
     bool FLoadingImages = false;
-    // Files of removed drawings, deleted once the project is saved.
-    std::vector<std::filesystem::path> FFilesToDelete;
+    // The drawings the last apply removed, whose files go once the project is saved.
+    std::unique_ptr<TDrawingRemoval> FRemoval;
 };
 
 // Why an edit's text is refused (empty when it passes).

@@ -12,7 +12,12 @@
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/Settings/fmSteelBaseFrames.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
+#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
+#include "Forms/Settings/fmDeleteBatchOfBluePrints.h"
+#include "Forms/Sheets/fmPages.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+
+#include <fstream>
 
 #include <QAction>
 #include <QPushButton>
@@ -131,6 +136,44 @@ TEST_F(TFloorSettingWindow, ACoverEditedOnItsPageIsAppliedAndSaved)
     auto saved = kvld::MakeObject<TCaProtectiveThickList>();
     ASSERT_EQ(saved->LoadFromFile(std::filesystem::path(FFolder) / "钢筋计算规则" / "混凝土保护层.xml"), 0);
     EXPECT_EQ(saved->EntryAt(0)->GetBoardThick(), "25");
+}
+
+TEST_F(TFloorSettingWindow, BatchDeleteKeepsASharedFileUntilItsLastDrawingGoes)
+{
+    FFolder = SavedProject("批量工程", {"A", "B", "C"});
+    FForm.show();
+    FForm.OpenProjectFolder(FFolder, "批量工程");
+    TCaProject& project = *FForm.GetProject();
+    const std::filesystem::path file = project.GetProjectDir() / "图纸" / "plan.jpg";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "picture";
+    const std::string entry = project.GetBluePrintFileList()->AddFile(file);
+    for (const char* name : {"A", "B"})
+        project.GetBluePrintList()->FindByName(name)->SetFileIDPath(entry);
+    FNotifier.FMessages.clear();
+    TTexts ticks;
+    FForm.RunDeleteBatch = [&](TfrmDeleteBatchOfBluePrints& Dialog) {
+        for (const std::string& tick : ticks)
+            Dialog.Tick(QString::fromStdString(tick));
+        Dialog.btnOK->click();
+        return Dialog.result() == QDialog::Accepted;
+    };
+    ticks = {"A"};
+    FForm.GetPagesForm()->actDeleteBatchOfBluePrint->trigger();
+    // Between them the board shows B again, whose fixture file is no picture.
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().front(), "确定要删除选定图纸？\r\n图纸下所有图形元件都将被删除且不可恢复！");
+    EXPECT_EQ(Messages().back(), "已成功删除 1 张图纸！");
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(project.GetBluePrintFileList()->FindByIDPath(entry));
+    FNotifier.FMessages.clear();
+    ticks = {"B", "C"};
+    FForm.GetPagesForm()->actDeleteBatchOfBluePrint->trigger();
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "已成功删除 2 张图纸！");
+    EXPECT_FALSE(std::filesystem::exists(file)) << "gone with its last drawing, after the save";
+    EXPECT_FALSE(project.GetBluePrintFileList()->FindByIDPath(entry));
+    EXPECT_EQ(project.GetBluePrintList()->GetCount(), 0);
 }
 
 TEST_F(TFloorSettingWindow, ATooLongStoreyNameStopsTheApply)
