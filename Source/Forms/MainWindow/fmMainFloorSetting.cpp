@@ -10,6 +10,7 @@
 #include "Forms/Settings/fmDeleteBatchOfBluePrints.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/Sheets/fmPages.h"
+#include "Forms/Sheets/fmPrjPages.h"
 
 TfrmPrjBluePrintSetting* TfrmMain::GetFloorSettingForm() const
 {
@@ -38,20 +39,21 @@ void TfrmMain::CreateFloorSettingForm()
             image->Board().ResetView(false, true, true);
     };
     FProjectObservers.push_back(&form->Logic());
-    // "批量删除图纸" of the sheet panel deletes drawings the same way, files last.
-    if (TfrmPages* sheets = GetPagesForm())
-        sheets->DeleteBatchDialog = [this](bool& ShowCurrent) {
-            TfrmDeleteBatchOfBluePrints dialog(this);
-            dialog.Logic().OnResetView = [this] {
-                if (TfrmImage* image = GetImageForm())
-                    image->Board().ResetView(false, true, true);
+    // "批量删除图纸" of the sheet panels deletes drawings the same way, files last.
+    for (TfrmPages* sheets : {GetPagesForm(), static_cast<TfrmPages*>(GetPrjPagesForm())})
+        if (sheets)
+            sheets->DeleteBatchDialog = [this](bool& ShowCurrent) {
+                TfrmDeleteBatchOfBluePrints dialog(this);
+                dialog.Logic().OnResetView = [this] {
+                    if (TfrmImage* image = GetImageForm())
+                        image->Board().ResetView(false, true, true);
+                };
+                if (!dialog.LoadProject(GetProject()))
+                    return false;
+                const bool deleted = RunDeleteBatch ? RunDeleteBatch(dialog) : dialog.exec() == QDialog::Accepted;
+                ShowCurrent = dialog.Logic().GetRedisplayCurrent();
+                return deleted;
             };
-            if (!dialog.LoadProject(GetProject()))
-                return false;
-            const bool deleted = RunDeleteBatch ? RunDeleteBatch(dialog) : dialog.exec() == QDialog::Accepted;
-            ShowCurrent = dialog.Logic().GetRedisplayCurrent();
-            return deleted;
-        };
 }
 
 void TfrmMain::FreeFloorSettingForm()
