@@ -9,6 +9,7 @@
 #include "BusiModel/Project/unCaHoopSettingList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
+#include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Library/Files/kvldFileFunc.h"
 
@@ -56,11 +57,12 @@ void OpenProjectSettingFiles(TCaProjectSettingsMngrs& Manager, const fs::path& P
 {
     const fs::path folder = PathWithSeparators(ProjectFolder) / "钢筋计算规则";
     const fs::path templates = PathWithSeparators(Templates.FSteel);
-    // The grade and anchorage tables are the project's own once copied in.
+    // The grade, anchorage and cover tables are the project's own once copied in.
     using K = TSettingsListKind;
     const TSteelFile files[] = {
         TableFile(GlobalAntiEarthquakeGradeList()),
         TableFile(GlobalBaseAnchoringList()),
+        TableFile(GlobalProtectiveThickList()),
         ManagerFile(Manager.GetSteelProportionList(), K::SteelProportion),
         ManagerFile(Manager.GetConnectSettingList(), K::ConnectSetting),
         ManagerFile(Manager.GetBendHookSettingList(), K::BendHookSetting),

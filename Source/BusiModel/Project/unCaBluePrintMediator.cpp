@@ -11,11 +11,14 @@
 #include "Platform/Graphics/unCaGdipImage.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +26,23 @@ namespace {
 
 // Pixels of a page side from which making the page is refused as too large.
 constexpr double kMaxPageSide = 100000;
+
+// A new file of a fresh name in the shared temporary folder that only this
+// user may read or write: a page made there can neither meet another
+// program's file of the same name nor be replaced by one before it is copied.
+fs::path PrivateTempFile()
+{
+    std::error_code error;
+    fs::path folder = fs::temp_directory_path(error);
+    if (error || folder.empty())
+        folder = fs::current_path(error);
+    std::string name = (folder / "kvld-page-XXXXXX.jpg").string();
+    const int handle = ::mkstemps(name.data(), 4);
+    if (handle < 0)
+        throw std::runtime_error("no temporary file");
+    ::close(handle);
+    return name;
+}
 
 } // namespace
 
@@ -79,8 +99,7 @@ bool TCaBluePrintMediator::CreateBlankImage(TCaProject* Project, int DPI, std::s
     }
     const std::string fileName = std::string(Name) + ".jpg";
     std::error_code error;
-    fs::path temp = fs::temp_directory_path(error);
-    temp = (error || temp.empty() ? fs::current_path(error) : temp) / fileName;
+    fs::path temp;
     try {
         // A page too large for memory or the encoder is refused like one
         // that cannot be saved.
@@ -93,13 +112,15 @@ bool TCaBluePrintMediator::CreateBlankImage(TCaProject* Project, int DPI, std::s
         const std::string bytes = TCaGdipImage::SaveGraphicToJpegBytes(page);
         if (bytes.empty())
             throw std::runtime_error("not encoded");
+        temp = PrivateTempFile();
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << bytes;
         out.close();
         if (!out)
             throw std::runtime_error("write failed");
     } catch (const std::exception&) {
-        fs::remove(temp, error);
+        if (!temp.empty())
+            fs::remove(temp, error);
         kvld::ShowInformation("图纸的高度、宽度或DPI值太大，保存图纸失败， 请重新调整数值！");
         return true;
     }

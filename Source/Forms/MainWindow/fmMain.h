@@ -734,6 +734,26 @@ private:
     // ---- The axis-net definition the ribbon's axis-net actions mirror (fmMainNavigator.cpp) ----
 public:
     class TfrmCreateAxisNet* GetAxisNetDefinition() const;
+
+    // ---- The floor settings window "楼层设置" (fmMainFloorSetting.cpp) ----
+public:
+    class TfrmPrjBluePrintSetting* GetFloorSettingForm() const;
+    class TfrmBluePrint_FloorSetting* GetFloorSettingFrame() const;
+    // "楼层设置": set up with the open project and shown without blocking.
+    void actBluePrintSettingExecute();
+    // Runs the filled "批量删除图纸" in place of its modal run (tests); true
+    // when it deleted.
+    std::function<bool(class TfrmDeleteBatchOfBluePrints&)> RunDeleteBatch;
+
+private:
+    void CreateFloorSettingForm();
+    void FreeFloorSettingForm();
+    // After a new project was made, a project opened or merged: set up again
+    // and shown.
+    void ShowFloorSettingForProject();
+    void CloseFloorSettingProject();
+    QPointer<QWidget> FFloorSetting;
+    QPointer<QWidget> FFloorSettingFrame;
 };
 
 // The program's main window while it exists; nullptr otherwise.

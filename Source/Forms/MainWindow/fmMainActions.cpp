@@ -360,6 +360,7 @@ void TfrmMain::actMergeProjectExecute()
         project->NotifyObservers(nullptr);
         project->SetDirty(true);
         NavigatorSettingsMerged();
+        ShowFloorSettingForProject();
     }
 }
 

@@ -62,6 +62,7 @@ void TfrmMain::AfterProjectLoaded()
     kvld::SyncOldVersionParams(project, version, kvld::SystemComponentStore());
     GetUpdateManager().Run(&project);
     NavigatorProjectLoaded();
+    ShowFloorSettingForProject();
     // The ribbon follows the open project at once, not at the next idle tick.
     ActionManager1Update();
 }

@@ -159,6 +159,7 @@ void TfrmMain::CreateChildForms()
     CreateCompInputParamForm();
     CreateFastAddForm();
     CreateSteelSummaryForms();
+    CreateFloorSettingForm();
 }
 
 void TfrmMain::DockHostedForms()
@@ -219,6 +220,7 @@ void TfrmMain::FreeChildForms()
     FreeCompInputParamForm();
     FreeFastAddForm();
     FreeSteelSummaryForms();
+    FreeFloorSettingForm();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -294,6 +296,7 @@ void TfrmMain::ClearHostedViews()
     CloseCompInputParamProject();
     ResetFastAddForm();
     CloseSteelSummaryForms();
+    CloseFloorSettingProject();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

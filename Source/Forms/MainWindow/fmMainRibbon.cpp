@@ -226,6 +226,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actSummaryReport", &TfrmMain::actSummaryReportExecute},
         {"actSteelSubTotal", &TfrmMain::actSteelSubTotalExecute},
         {"actFrmSumSteelList", &TfrmMain::actFrmSumSteelListExecute},
+        {"actBluePrintSetting", &TfrmMain::actBluePrintSettingExecute},
     };
     return kHandlers;
 }

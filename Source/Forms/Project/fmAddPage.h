@@ -38,6 +38,8 @@ public:
     // The opening list's floor text.
     void SetFloorText(const std::string& Text) { FLogic.SetFloorText(Text); }
     bool PagesAdded() const { return FLogic.PagesAdded(); }
+    // The floors-and-drawings frame's drawings receive what the wizard adds.
+    bool SetTargetList(TCaBluePrintList* Target) { return FLogic.SetTargetList(Target); }
     bool FileReplaced() const { return FLogic.FileReplaced(); }
     TPage ActivePage() const;
     kvld::TAddPagesWizard& Logic() { return FLogic; }

@@ -5,6 +5,8 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaTempBluePrint.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/BluePrint/unCaBluePrintType.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaBluePrintMediator.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -71,9 +73,10 @@ TAddPagesWizard::TAddPagesWizard(TCaProject* Project, fs::path ProgramFolder, fs
 
 bool TAddPagesWizard::HasSheetNamed(std::string_view Name) const
 {
-    const TCaBluePrintList* sheets = FProject ? FProject->GetBluePrintList() : nullptr;
+    // In target-list mode the names to keep clear of are the frame's.
+    const TCaBluePrintList* sheets = FTarget ? FTarget : FProject ? FProject->GetBluePrintList() : nullptr;
     for (int i = 0; sheets && i < sheets->GetCount(); ++i)
-        if (SameText(sheets->EntryAt(i)->GetName(), Name))
+        if (const TCaBluePrint* sheet = sheets->EntryAt(i); !sheet->NeedDelete && SameText(sheet->GetName(), Name))
             return true;
     return false;
 }
@@ -92,47 +95,97 @@ bool TAddPagesWizard::AcceptFiles(std::string_view Folder, const std::vector<std
     return true;
 }
 
+TCaBluePrint* CreateSheetFromFile(TCaProject& Project, const TCaTempBluePrint& Drawing, bool& Replaced)
+{
+    fs::path folder;
+    TCaBluePrintMediator::GetBluePrintFolder(Project, folder);
+    const fs::path source(Drawing.SrcFileName.str());
+    std::string name = RemoveFileExt(Drawing.NewFileName.str());
+    fs::path target(Drawing.DstFileName.str());
+    std::error_code error;
+    if (fs::exists(target, error)) {
+        const bool same = SameContents(source, target);
+        if (!same && Notifier().ShowMessage(TMessageKind::Confirmation,
+                                            "图纸已经存在\r\n" + target.string() + "\r\n是否覆盖？", "提示")) {
+            fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, error);
+            if (!CopyOver(source, target)) {
+                NoRoom();
+                return nullptr;
+            }
+            Replaced = true;
+        }
+    } else {
+        const TCaBluePrintList& sheets = *Project.GetBluePrintList();
+        const auto taken = [&sheets](std::string_view Name) {
+            for (int i = 0; i < sheets.GetCount(); ++i)
+                if (SameText(sheets.EntryAt(i)->GetName(), Name))
+                    return true;
+            return false;
+        };
+        while (taken(name))
+            name += "[1]";
+        target = folder / (name + source.extension().string());
+        fs::path stored;
+        TcaBluePrintFileList* files = Project.GetBluePrintFileList();
+        if (files && files->FindStoredFile(source, stored))
+            target = stored;
+        else if (!CopyOver(source, target)) {
+            NoRoom();
+            return nullptr;
+        }
+    }
+    TCaBluePrint* sheet = TCaBluePrintMediator::CreateBluePrint(Project, target, name, Drawing.GetBluePrintScale(),
+                                                                Drawing.GetBaseScale());
+    sheet->SetImageKind(GetSupportFormatsList().IsCadFile(target) ? 3 : 1);
+    return sheet;
+}
+
+bool TAddPagesWizard::SetTargetList(TCaBluePrintList* Target)
+{
+    FTarget = Target;
+    return Target != nullptr;
+}
+
 bool TAddPagesWizard::FinishFiles()
 {
     if (!FProject)
         return false;
-    fs::path folder;
-    TCaBluePrintMediator::GetBluePrintFolder(*FProject, folder);
-    for (const std::unique_ptr<TCaTempBluePrint>& drawing : FDrawings.TempDrawings()) {
-        const fs::path source(drawing->SrcFileName.str());
-        std::string name = RemoveFileExt(drawing->NewFileName.str());
-        fs::path target(drawing->DstFileName.str());
-        std::error_code error;
-        if (fs::exists(target, error)) {
-            const bool same = SameContents(source, target);
-            if (!same && Notifier().ShowMessage(TMessageKind::Confirmation,
-                                                "图纸已经存在\r\n" + target.string() + "\r\n是否覆盖？", "提示")) {
-                fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, error);
-                if (!CopyOver(source, target)) {
-                    NoRoom();
-                    return false;
-                }
-                FFileReplaced = true;
-            }
-        } else {
-            while (HasSheetNamed(name))
-                name += "[1]";
-            target = folder / (name + source.extension().string());
-            fs::path stored;
-            TcaBluePrintFileList* files = FProject->GetBluePrintFileList();
-            if (files && files->FindStoredFile(source, stored))
-                target = stored;
-            else if (!CopyOver(source, target)) {
-                NoRoom();
-                return false;
-            }
+    if (FTarget) {
+        // The floors-and-drawings frame makes the drawings when it applies.
+        const TUndoSuspendScope suspended;
+        for (const std::unique_ptr<TCaTempBluePrint>& drawing : FDrawings.TempDrawings()) {
+            TCaTempBluePrint& added = AppendTarget(drawing->GetName());
+            added.SrcFileName = drawing->SrcFileName.view();
+            added.DstFileName = drawing->DstFileName.view();
+            added.NewFileName = drawing->NewFileName.view();
+            added.NeedImportCadScale = drawing->NeedImportCadScale;
+            added.SetImageFileName(drawing->GetImageFileName());
+            added.SetBluePrintScale(drawing->GetBluePrintScale());
+            added.SetBaseScale(drawing->GetBaseScale());
+            const bool cad = GetSupportFormatsList().IsCadFile(drawing->SrcFileName.str());
+            added.SetImageKind(cad ? 3 : 1);
+            if (!cad && added.NeedImportCadScale)
+                added.SetHorzScale(31.0);
         }
-        TCaBluePrint* sheet = TCaBluePrintMediator::CreateBluePrint(*FProject, target, name,
-                                                                    drawing->GetBluePrintScale(), drawing->GetBaseScale());
-        sheet->SetImageKind(GetSupportFormatsList().IsCadFile(target) ? 3 : 1);
+        Finished();
+        return true;
     }
+    for (const std::unique_ptr<TCaTempBluePrint>& drawing : FDrawings.TempDrawings())
+        if (!CreateSheetFromFile(*FProject, *drawing, FFileReplaced))
+            return false;
     Finished();
     return true;
+}
+
+TCaTempBluePrint& TAddPagesWizard::AppendTarget(const std::string& Name)
+{
+    auto drawing = MakeObject<TCaTempBluePrint>();
+    drawing->SetOwner(FTarget);
+    drawing->NeedAdd = true;
+    drawing->SetName(Name);
+    drawing->SetBluePrintType(TCaBluePrintType::GetTypeFromName(Name));
+    FTarget->Add(drawing.get());
+    return *drawing.release();
 }
 
 bool TAddPagesWizard::FinishBlank(const TBlankPage& Page)
@@ -153,6 +206,22 @@ bool TAddPagesWizard::FinishBlank(const TBlankPage& Page)
     if (!FProject)
         return false;
     const int dpi = static_cast<int>(std::trunc(std::clamp(Page.FDPI, -1e6, 1e6)));
+    if (FTarget) {
+        const TUndoSuspendScope suspended;
+        TCaTempBluePrint& added = AppendTarget(name);
+        added.NeedCreateNewImage = true;
+        added.NewImageWidth = static_cast<float>(Page.FWidth);
+        added.NewImageHeight = static_cast<float>(Page.FHeight);
+        added.NewImageDPI = dpi;
+        added.NewImageFileName = name;
+        added.SetImageKind(2);
+        added.SetBluePrintScale("1:1");
+        added.SetBaseScale(1.0);
+        if (Page.FAutoScale)
+            added.SetHorzScale(BlankPageAutoScale(Page.FWidth, Page.FHeight, dpi));
+        Finished();
+        return true;
+    }
     fs::path file;
     if (TCaBluePrintMediator::CreateBlankImage(FProject, dpi, name, static_cast<float>(Page.FWidth),
                                                static_cast<float>(Page.FHeight), file, true))

@@ -10,7 +10,10 @@
 #include <string_view>
 #include <vector>
 
+class TCaBluePrint;
+class TCaBluePrintList;
 class TCaProject;
+class TCaTempBluePrint;
 
 namespace kvld {
 
@@ -18,6 +21,13 @@ namespace kvld {
 // a blank page of Width x Height centimetres then spans at least 50000 model
 // units across or 20000 down.
 double BlankPageAutoScale(double Width, double Height, int DPI);
+
+// The drawing file of a temporary drawing copied into the project's drawing
+// folder (asked before one of other contents there is overwritten; a file of
+// equal contents already stored is taken instead) and its sheet made, named
+// after the file and unique among the project's sheets. nullptr after a
+// failed copy ("磁盘空间不足！" told); Replaced tells an overwrite.
+TCaBluePrint* CreateSheetFromFile(TCaProject& Project, const TCaTempBluePrint& Drawing, bool& Replaced);
 
 class TAddPagesWizard {
 public:
@@ -53,9 +63,14 @@ public:
 
     bool PagesAdded() const { return FPagesAdded; }
     bool FileReplaced() const { return FFileReplaced; }
+    // Target-list mode: the finish appends drawings still to be made to the
+    // list (of the floors-and-drawings frame) instead of making sheets; false
+    // and nothing kept for nullptr.
+    bool SetTargetList(TCaBluePrintList* Target);
 
 private:
     bool HasSheetNamed(std::string_view Name) const;
+    TCaTempBluePrint& AppendTarget(const std::string& Name);
     void Finished();
 
     TCaProject* FProject;
@@ -63,6 +78,7 @@ private:
     std::string FFloorText;
     bool FPagesAdded = false;
     bool FFileReplaced = false;
+    TCaBluePrintList* FTarget = nullptr;
 };
 
 } // namespace kvld

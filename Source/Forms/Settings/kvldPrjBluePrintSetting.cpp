@@ -59,40 +59,45 @@ void TPrjBluePrintSetting::ApplyChanges(TCaProject& Project)
         FHost->EnableForms(false);
     Progress().ShowProgressMessage("正在设置楼层，请稍候....", 0, 5);
     TCaNonUndoableScope scope;
-    // Whatever the frame's apply did, the project is recalculated and saved;
-    // whatever that did, the forms and the progress are restored.
-    const auto recalculate = [&] {
-        Progress().StepProgress(1);
-        if (FHost)
-            FHost->FillFloorBox();
-        const int count = Project.GetBluePrintComponentList()->GetCount() + Project.GetComponentList()->GetCount();
-        Progress().ShowProgressMessage("正在计算工程，请稍候....", 0, count / 10);
-        Progress().StepProgress(1);
-        Project.RecalculateAll();
-        Project.NotifyObservers(nullptr);
-        Project.SaveDocument();
-        FModalResult = mrOk;
-    };
-    const auto restore = [&] {
-        Progress().HideProgressMessage(true);
-        RefreshAxisNetPages();
-        ShowInformation("相应信息已作用到工程！");
-        if (FHost)
-            FHost->EnableForms(true);
-    };
-    try {
-        try {
-            FFrame.ApplyToProject(Project);
-        } catch (...) {
-            recalculate();
-            throw;
+    // However the apply ends, the progress goes and the forms take input.
+    struct TRestore {
+        TPrjBluePrintSetting& FOwner;
+        ~TRestore()
+        {
+            Progress().HideProgressMessage(true);
+            FOwner.RefreshAxisNetPages();
+            if (FOwner.FHost)
+                FOwner.FHost->EnableForms(true);
         }
-        recalculate();
+    } const restore{*this};
+    bool applied = false;
+    try {
+        applied = FFrame.ApplyToProject(Project);
     } catch (...) {
-        restore();
+        // What the frame wrote before it failed is calculated and kept.
+        Recalculate(Project);
         throw;
     }
-    restore();
+    // A refused apply wrote nothing: there is nothing to calculate or save.
+    if (!applied || !Recalculate(Project))
+        return;
+    FFrame.ProjectSaved();
+    ShowInformation("相应信息已作用到工程！");
+}
+
+bool TPrjBluePrintSetting::Recalculate(TCaProject& Project)
+{
+    Progress().StepProgress(1);
+    if (FHost)
+        FHost->FillFloorBox();
+    const int count = Project.GetBluePrintComponentList()->GetCount() + Project.GetComponentList()->GetCount();
+    Progress().ShowProgressMessage("正在计算工程，请稍候....", 0, count / 10);
+    Progress().StepProgress(1);
+    Project.RecalculateAll();
+    Project.NotifyObservers(nullptr);
+    const bool saved = Project.SaveDocument();
+    FModalResult = mrOk;
+    return saved;
 }
 
 void TPrjBluePrintSetting::Apply()

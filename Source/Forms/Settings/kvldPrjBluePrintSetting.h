@@ -1,8 +1,8 @@
 #pragma once
 // What the floor settings window does around its embedded floor settings
 // frame, without widgets: preparing it for a project, applying the frame's
-// changes (recalculating and saving the project whatever the frame's apply
-// did), the close question, and the refresh that waits while it is hidden.
+// changes (recalculating and saving the project once the frame applied them),
+// the close question, and the refresh that waits while it is hidden.
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Forms/Sheets/kvldSheetPanelHost.h"
 #include "Platform/Core/TObject.h"
@@ -30,7 +30,10 @@ public:
     virtual void SortFloorList() = 0;
     // Refuses without floors and asks about floors missing from the project.
     virtual bool CheckBeforeApply() = 0;
-    virtual void ApplyToProject(TCaProject& Project) = 0;
+    // False when the frame refused (it tells why): nothing reached the project.
+    virtual bool ApplyToProject(TCaProject& Project) = 0;
+    // The applied project was saved.
+    virtual void ProjectSaved() = 0;
     virtual void Refresh() = 0;
     virtual void SelectSheet(TCaBluePrint* Sheet) = 0;
     virtual void EndGridEditing() = 0;
@@ -56,7 +59,13 @@ public:
     bool ApplyEnabled() const { return FFrame.HaveModify(); }
 
     void SetVisible(bool Value) { FVisible = Value; }
-    void ProjectChanged(TCaProject*) override { RefreshView(); }
+    // Only the project the frame was prepared with refreshes it: a document
+    // closed behind the window's back leaves nothing for the frame to read.
+    void ProjectChanged(TCaProject* Project) override
+    {
+        if (Project == FProject)
+            RefreshView();
+    }
     void RefreshView();
     bool GetRefreshPending() const { return FRefreshPending; }
 
@@ -76,6 +85,8 @@ public:
 
 private:
     void ApplyChanges(TCaProject& Project);
+    // Recalculates, tells the observers and saves; false when saving failed.
+    bool Recalculate(TCaProject& Project);
     void RefreshAxisNetPages();
 
     IFloorSettingFrame& FFrame;

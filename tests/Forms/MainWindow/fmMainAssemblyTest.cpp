@@ -53,7 +53,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actAxisExtend", "轴网定义窗口"},
     {"actAxisLineClip", "轴网定义窗口"},
     {"actAxisnetDistinguish", "轴网定义窗口"},
-    {"actBluePrintSetting", "楼层设置"},
     {"actCADDistinguishSetting", "CAD识别"},
     {"actCADTextTrans", "CAD识别"},
     {"actCalcExpr", "工程量计算书"},

@@ -20,12 +20,14 @@ struct TFakeFloorSettingFrame : IFloorSettingFrame {
     bool IsLoadingSheet() const override { return Loading; }
     void SortFloorList() override { Calls.push_back("sort"); }
     bool CheckBeforeApply() override { return Checked; }
-    void ApplyToProject(TCaProject&) override
+    bool ApplyToProject(TCaProject&) override
     {
         Calls.push_back("apply");
         if (Fails)
             throw std::runtime_error("frame");
+        return Applies;
     }
+    void ProjectSaved() override { Calls.push_back("saved"); }
     void Refresh() override { Calls.push_back("refresh"); }
     void SelectSheet(TCaBluePrint* Sheet) override { Selected = Sheet; }
     void EndGridEditing() override { Calls.push_back("end editing"); }
@@ -40,6 +42,7 @@ struct TFakeFloorSettingFrame : IFloorSettingFrame {
     bool Loading = false;
     bool Checked = true;
     bool Fails = false;
+    bool Applies = true;
 };
 
 } // namespace kvld::test

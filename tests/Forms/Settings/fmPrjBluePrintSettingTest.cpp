@@ -25,7 +25,7 @@ TEST_F(PrjBluePrintSettingForm, ApplyFollowsTheFramesChanges)
     EXPECT_TRUE(form.btnOK1->isEnabled());
     form.btnOKAndQuit->click();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(frame.Calls, (std::vector<std::string>{"sort", "apply"}));
+    EXPECT_EQ(frame.Calls, (std::vector<std::string>{"sort", "apply", "saved"}));
     EXPECT_EQ(Messages(), (std::vector<std::string>{"相应信息已作用到工程！"}));
 }
 

@@ -1,5 +1,5 @@
 // The floor settings window around its frame: applying recalculates and saves
-// whatever the frame did, the close question, the refresh while hidden.
+// what the frame applied, the close question, the refresh while hidden.
 #include "Forms/Settings/kvldPrjBluePrintSetting.h"
 
 #include "Forms/Settings/FakeFloorSettingFrame.h"
@@ -49,7 +49,7 @@ TEST_F(PrjBluePrintSetting, ApplyingRecalculatesSavesAndShowsTheSheetAgain)
     FFrame.Modified = true;
     EXPECT_TRUE(FWindow.ApplyEnabled());
     FWindow.Apply();
-    EXPECT_EQ(FFrame.Calls, (TTexts{"sort", "apply"}));
+    EXPECT_EQ(FFrame.Calls, (TTexts{"sort", "apply", "saved"}));
     EXPECT_EQ(Messages(), (TTexts{"相应信息已作用到工程！"}));
     EXPECT_EQ(FWindow.GetModalResult(), kvld::mrOk);
     EXPECT_FALSE(FProject.SaveFailed());
@@ -63,10 +63,22 @@ TEST_F(PrjBluePrintSetting, AFailingApplyStillRecalculatesAndRestoresTheForms)
     FFrame.Modified = true;
     FFrame.Fails = true;
     EXPECT_THROW(FWindow.Apply(), std::runtime_error);
-    EXPECT_EQ(Messages(), (TTexts{"相应信息已作用到工程！"}));
+    EXPECT_EQ(Messages(), TTexts{}) << "no success is claimed";
     EXPECT_EQ(FWindow.GetModalResult(), kvld::mrOk) << "the project was saved";
+    EXPECT_EQ(FFrame.Calls, (TTexts{"sort", "apply"})) << "the files of deleted drawings stay";
     EXPECT_EQ(FHost.FormsEnabled, (std::vector<bool>{false, true}));
     EXPECT_FALSE(FFrame.Modified);
+}
+
+TEST_F(PrjBluePrintSetting, ARefusedApplyStopsBeforeCalculatingAndSaving)
+{
+    FFrame.Modified = true;
+    FFrame.Applies = false;
+    FWindow.Apply();
+    EXPECT_EQ(FFrame.Calls, (TTexts{"sort", "apply"}));
+    EXPECT_EQ(Messages(), TTexts{});
+    EXPECT_EQ(FWindow.GetModalResult(), kvld::mrNone) << "nothing was saved";
+    EXPECT_EQ(FHost.FormsEnabled, (std::vector<bool>{false, true}));
 }
 
 TEST_F(PrjBluePrintSetting, ClosingWithChangesAsks)
@@ -97,6 +109,9 @@ TEST_F(PrjBluePrintSetting, ARefreshWhileHiddenOnlyWaits)
     FWindow.RefreshView();
     EXPECT_FALSE(FWindow.GetRefreshPending());
     EXPECT_EQ(FFrame.Calls, (TTexts{"refresh"}));
+    TCaProject other;
+    FWindow.ProjectChanged(&other);
+    EXPECT_EQ(FFrame.Calls, (TTexts{"refresh"})) << "another project's change is not the frame's";
 
     FWindow.SetCurrentSheet(FSheet2);
     EXPECT_EQ(FFrame.Selected, FSheet2);

@@ -1,0 +1,61 @@
+#include "Forms/Settings/kvldSettingsGrid.h"
+
+#include "Library/DataView/unBaseDataView.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+
+namespace kvld {
+
+namespace {
+
+constexpr int kRowHeight = 18;
+
+} // namespace
+
+void AddSettingsColumns(TThunderGrid& Grid, TThunderDataProvider& Provider,
+                        std::span<const TSettingsGridColumn> Columns, bool ByProperty)
+{
+    for (const TSettingsGridColumn& c : Columns) {
+        TThunderColumn* column = Grid.Columns().Add();
+        column->SetFieldName(c.FField);
+        column->Title().SetCaption(c.FTitle);
+        column->SetWidth(c.FWidth);
+        column->SetButtonStyle(c.FButton);
+        column->SetAlignment(c.FAlignment);
+        TThunderProvField* field = Provider.AddField();
+        field->SetFieldName(c.FField);
+        field->SetPropName(ByProperty && std::string_view(c.FField) != "Index" ? c.FField : "");
+    }
+    Grid.OnGetRowHeights = [](TThunderGrid*, int, int& Height) { Height = kRowHeight; };
+}
+
+void BindSettingsGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View)
+{
+    Provider.SetDataView(&View);
+    View.SetDataProvider(&Provider);
+    Grid.SetDataProvider(&Provider);
+    Provider.SetComponentView(&Grid);
+}
+
+void AnswerSettingsTexts(TThunderDataProvider& Provider, std::function<std::string(int, const std::string&)> Text)
+{
+    const auto answer = [Text](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
+                               int& HRValue) {
+        Value = FieldName == "Index" ? std::to_string(ARow + 1) : Text(ARow, FieldName);
+        HRValue = 0;
+    };
+    Provider.OnGetProviderText = answer;
+    Provider.OnGetProviderEditText = answer;
+}
+
+void TakeSettingsEdits(TThunderDataProvider& Provider,
+                       std::function<void(int, const std::string&, const std::string&)> Edit)
+{
+    Provider.OnBeforeSetProviderEidtText = [Edit](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                  TVariant& Value, int& HRValue) {
+        HRValue = 1;
+        Edit(ARow, FieldName, Value.AsString());
+    };
+}
+
+} // namespace kvld

@@ -1,0 +1,38 @@
+#pragma once
+// What the grids of the floors-and-drawings frame and its steel frames share:
+// columns laid out from a table, rows 18 pixels high, the provider bound to
+// the grid and the view, and cells whose texts the page answers.
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+
+#include <functional>
+#include <span>
+#include <string>
+
+class TBaseDataView;
+class TThunderDataProvider;
+class TThunderGrid;
+
+namespace kvld {
+
+struct TSettingsGridColumn {
+    const char* FField;
+    const char* FTitle;
+    int FWidth;
+    TThunderButtonStyle FButton = tgbsNone;
+    TAlignment FAlignment = taLeftJustify;
+};
+
+// ByProperty: each field but "Index" reads the row object's property of its
+// name; else the page answers the texts.
+void AddSettingsColumns(TThunderGrid& Grid, TThunderDataProvider& Provider,
+                        std::span<const TSettingsGridColumn> Columns, bool ByProperty);
+void BindSettingsGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View);
+// The provider shows "Index" as the row number from 1 and every other field
+// as Text answers for the data row.
+void AnswerSettingsTexts(TThunderDataProvider& Provider, std::function<std::string(int, const std::string&)> Text);
+// An edited text goes to Edit (data row, field, text) and never through the
+// provider's own property writing.
+void TakeSettingsEdits(TThunderDataProvider& Provider,
+                       std::function<void(int, const std::string&, const std::string&)> Edit);
+
+} // namespace kvld

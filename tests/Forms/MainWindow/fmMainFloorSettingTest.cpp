@@ -1,0 +1,192 @@
+// The floor settings window through the real main window: it shows after a
+// project was opened and from "楼层设置"; a second storey added there and
+// given to the sheet reaches the project, its saved files and the board's
+// floor list when applied.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/Settings/fmBluePrint_FloorSetting.h"
+#include "Forms/Settings/fmPrjBluePrintSetting.h"
+#include "Forms/Settings/fmSteelBaseFrames.h"
+#include "BusiModel/Steel/unCaProtectiveThickList.h"
+#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
+#include "Forms/Settings/fmDeleteBatchOfBluePrints.h"
+#include "Forms/Sheets/fmPages.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+
+#include <fstream>
+
+#include <QAction>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using TTexts = std::vector<std::string>;
+
+struct TFloorSettingWindow : kvld::test::TMainWindowScene {
+    TCaProject& OpenProject()
+    {
+        FFolder = SavedProject("楼层工程", {"一层"});
+        // The project's own cover table, as a new project gets it.
+        const std::filesystem::path steel = std::filesystem::path(FFolder) / "钢筋计算规则";
+        std::filesystem::create_directories(steel);
+        std::filesystem::copy_file(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "钢筋数据" / "混凝土保护层.xml",
+                                   steel / "混凝土保护层.xml", std::filesystem::copy_options::overwrite_existing);
+        FForm.show();
+        FForm.OpenProjectFolder(FFolder, "楼层工程");
+        FNotifier.FMessages.clear();
+        return *FForm.GetProject();
+    }
+    TfrmPrjBluePrintSetting& Window() { return *FForm.GetFloorSettingForm(); }
+    TfrmBluePrint_FloorSetting& Frame() { return *FForm.GetFloorSettingFrame(); }
+    TTexts Messages() const
+    {
+        TTexts texts;
+        for (const auto& entry : FNotifier.FMessages)
+            texts.push_back(entry.FText);
+        return texts;
+    }
+    static TTexts FloorNos(const TCaBuildingFloorList& Storeys)
+    {
+        TTexts floors;
+        for (TCaBaseFloor* floor : Storeys.Floors())
+            floors.push_back(floor->GetFloorNo());
+        return floors;
+    }
+    // The column of a field in a grid.
+    static int Column(TThunderGrid& Grid, std::string_view Field)
+    {
+        for (int i = 0; i < Grid.Columns().Count(); ++i)
+            if (Grid.Columns().GetColumn(i)->FieldName() == Field)
+                return i;
+        return -1;
+    }
+
+    std::string FFolder;
+};
+
+TEST_F(TFloorSettingWindow, ASecondStoreyReachesTheProjectItsFilesAndTheBoard)
+{
+    TCaProject& project = OpenProject();
+    ASSERT_TRUE(FForm.GetFloorSettingForm());
+    EXPECT_TRUE(Window().isVisible()) << "shown after the project was opened";
+    Window().hide();
+    FForm.FindAction("actBluePrintSetting")->trigger();
+    ASSERT_TRUE(Window().isVisible());
+    EXPECT_FALSE(Window().btnOK1->isEnabled());
+    Window().btnOK1->click();
+    EXPECT_EQ(Messages(), TTexts{}) << "the apply button is disabled without changes";
+    Window().Logic().Apply();
+    EXPECT_EQ(Messages(), TTexts{"您此次未做任何修改！"});
+    FNotifier.FMessages.clear();
+
+    Frame().actAddBuildingFloor->trigger();
+    TThunderGrid& storeys = Frame().thgFloorHeight();
+    EXPECT_EQ(storeys.GetCellText(Column(storeys, "FloorNo"), 1), "2") << "the highest storey on top";
+    EXPECT_EQ(storeys.GetCellText(Column(storeys, "Name"), 1), "2层");
+    TThunderGrid& drawings = Frame().thgBluePrintFiles();
+    ASSERT_EQ(drawings.GetCellText(Column(drawings, "Name"), 1), "一层");
+    drawings.SetEditText(Column(drawings, "BluePrintFloorName"), 1, "1-2");
+    ASSERT_TRUE(Window().btnOK1->isEnabled());
+    Window().btnOK1->click();
+
+    // The board then shows the sheet again, whose fixture has no picture.
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().front(), "相应信息已作用到工程！");
+    EXPECT_FALSE(Window().btnOK1->isEnabled());
+    EXPECT_EQ(FloorNos(*project.GetBuildingFloorList()), (TTexts{"0", "1", "2"}));
+    EXPECT_FALSE(project.Modified()) << "saved";
+    EXPECT_FALSE(Frame().HaveModify());
+    TTexts floorBox;
+    for (const auto& item : FForm.GetImageForm()->Board().GetFloorBox().Items)
+        floorBox.push_back(item.Text);
+    EXPECT_EQ(floorBox, (TTexts{"1层", "2层", "修改"}));
+    const std::filesystem::path folder(FFolder);
+    EXPECT_TRUE(std::filesystem::exists(folder / "计算设置" / "计算设置.xml"));
+    for (const char* file : {"抗震等级设置.xml", "基础锚固.xml", "混凝土保护层.xml"})
+        EXPECT_TRUE(std::filesystem::exists(folder / "钢筋计算规则" / file)) << file;
+
+    // What was saved reads back.
+    FForm.FindAction("actProjectClose")->trigger();
+    EXPECT_FALSE(Window().isVisible());
+    FForm.OpenProjectFolder(FFolder, "楼层工程");
+    EXPECT_EQ(FloorNos(*FForm.GetProject()->GetBuildingFloorList()), (TTexts{"0", "1", "2"}));
+}
+
+TEST_F(TFloorSettingWindow, ACoverEditedOnItsPageIsAppliedAndSaved)
+{
+    OpenProject();
+    TThunderGrid& covers = Frame().fmProtectiveThickSetting1().Grid();
+    ASSERT_EQ(covers.GetCellText(Column(covers, "BoardThick"), 1), "15");
+    covers.SetEditText(Column(covers, "BoardThick"), 1, "0");
+    EXPECT_EQ(Messages(), TTexts{"请输入[1,1000]之间的正整数！"});
+    covers.SetEditText(Column(covers, "BoardThick"), 1, "025");
+    EXPECT_EQ(covers.GetCellText(Column(covers, "BoardThick"), 1), "25");
+    EXPECT_EQ(GlobalProtectiveThickList()->EntryAt(0)->GetBoardThick(), "15") << "not before the apply";
+    ASSERT_TRUE(Window().btnOK1->isEnabled());
+    Window().btnOK1->click();
+    EXPECT_EQ(GlobalProtectiveThickList()->EntryAt(0)->GetBoardThick(), "25");
+    auto saved = kvld::MakeObject<TCaProtectiveThickList>();
+    ASSERT_EQ(saved->LoadFromFile(std::filesystem::path(FFolder) / "钢筋计算规则" / "混凝土保护层.xml"), 0);
+    EXPECT_EQ(saved->EntryAt(0)->GetBoardThick(), "25");
+}
+
+TEST_F(TFloorSettingWindow, BatchDeleteKeepsASharedFileUntilItsLastDrawingGoes)
+{
+    FFolder = SavedProject("批量工程", {"A", "B", "C"});
+    FForm.show();
+    FForm.OpenProjectFolder(FFolder, "批量工程");
+    TCaProject& project = *FForm.GetProject();
+    const std::filesystem::path file = project.GetProjectDir() / "图纸" / "plan.jpg";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "picture";
+    const std::string entry = project.GetBluePrintFileList()->AddFile(file);
+    for (const char* name : {"A", "B"})
+        project.GetBluePrintList()->FindByName(name)->SetFileIDPath(entry);
+    FNotifier.FMessages.clear();
+    TTexts ticks;
+    FForm.RunDeleteBatch = [&](TfrmDeleteBatchOfBluePrints& Dialog) {
+        for (const std::string& tick : ticks)
+            Dialog.Tick(QString::fromStdString(tick));
+        Dialog.btnOK->click();
+        return Dialog.result() == QDialog::Accepted;
+    };
+    ticks = {"A"};
+    FForm.GetPagesForm()->actDeleteBatchOfBluePrint->trigger();
+    // Between them the board shows B again, whose fixture file is no picture.
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().front(), "确定要删除选定图纸？\r\n图纸下所有图形元件都将被删除且不可恢复！");
+    EXPECT_EQ(Messages().back(), "已成功删除 1 张图纸！");
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(project.GetBluePrintFileList()->FindByIDPath(entry));
+    FNotifier.FMessages.clear();
+    ticks = {"B", "C"};
+    FForm.GetPagesForm()->actDeleteBatchOfBluePrint->trigger();
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "已成功删除 2 张图纸！");
+    EXPECT_FALSE(std::filesystem::exists(file)) << "gone with its last drawing, after the save";
+    EXPECT_FALSE(project.GetBluePrintFileList()->FindByIDPath(entry));
+    EXPECT_EQ(project.GetBluePrintList()->GetCount(), 0);
+}
+
+TEST_F(TFloorSettingWindow, ATooLongStoreyNameStopsTheApply)
+{
+    TCaProject& project = OpenProject();
+    TThunderGrid& storeys = Frame().thgFloorHeight();
+    storeys.SetEditText(Column(storeys, "Name"), 1, "一二三四五六七八九十一二三四五六七八九十一");
+    Window().btnOK1->click();
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().front(), "楼层名超过20个字符，请重输！");
+    EXPECT_EQ(storeys.GetCellText(Column(storeys, "Name"), 1), "1层") << "the name reset";
+    EXPECT_EQ(project.GetBuildingFloorList()->FindByFloorNumber("1")->GetName(), "1层");
+    EXPECT_TRUE(Frame().HaveModify()) << "the changes stay pending";
+}
+
+} // namespace
