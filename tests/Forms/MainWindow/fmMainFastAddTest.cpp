@@ -41,6 +41,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -204,6 +205,10 @@ TEST_F(FastAddWindow, APillarSetMadeInTheWindowIsCurrentAfterClosingAndDrawnOnTh
     EXPECT_EQ(list.item(0)->text().toStdString(), "砼柱");
     EXPECT_EQ(list.currentRow(), 1);
     EXPECT_EQ(form.ParamEditor().frmPropEditor().Logic().GetBoundDefinition(), pillar);
+    // The shipped kind's attributes are the rows the user edits.
+    const std::vector<std::string> values = GridRows(form.ParamEditor().frmPropEditor().thgParamList(), {"ParamExpr"});
+    EXPECT_NE(std::find(values.begin(), values.end(), "C30"), values.end());
+    EXPECT_GE(std::count(values.begin(), values.end(), "500"), 2);
 
     // "关闭" makes it the project's current set, and the board draws it.
     QTest::mouseClick(&form.btnOk(), Qt::LeftButton);
