@@ -39,7 +39,7 @@ if(NOT KVLD_WITH_UI)
   find_package(Qt6 REQUIRED COMPONENTS Widgets OpenGL OpenGLWidgets PrintSupport Svg)
   find_package(spdlog REQUIRED)
   find_package(CURL REQUIRED)
-  kvld_check_sources(kvld_check_PlatformUi DIRS ${src}/Platform/Ui LINK PlatformGraphics Qt6::Widgets MOC
+  kvld_check_sources(kvld_check_PlatformUi DIRS ${src}/Platform/Ui LINK PlatformGraphics Qt6::Widgets Qt6::PrintSupport MOC
                      PCH ${kvld_std_headers} ${kvld_qt_widget_headers})
   kvld_check_sources(kvld_check_Forms DIRS ${src}/Forms
                      LINK BusiModel kvld_check_PlatformUi Qt6::OpenGLWidgets Qt6::PrintSupport Qt6::Svg
