@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFont>
+#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <QToolBar>
@@ -315,6 +316,9 @@ void TfrmMain::BindAction(QAction* Action)
     const auto found = std::find_if(handlers.begin(), handlers.end(), [&](const auto& H) { return H.first == name; });
     const TActionHandler handler = found == handlers.end() ? nullptr : found->second;
     connect(Action, &QAction::triggered, this, [this, Action, handler] {
+        // A notice that an action waits for a feature belongs to that action alone.
+        if (ToolStatus && ToolStatus->text().endsWith(kvld::ToQString("尚未提供")))
+            ToolStatus->clear();
         ActionManager1Execute(Action);
         if (handler)
             (this->*handler)();

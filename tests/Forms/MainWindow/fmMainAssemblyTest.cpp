@@ -244,6 +244,9 @@ TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
     ASSERT_NE(layers, nullptr);
     layers->trigger();
     EXPECT_EQ(Status(), "CAD图层显示尚未提供");
+    // The next ribbon action that runs takes the notice away.
+    Trigger("actPicScale");
+    EXPECT_EQ(Status(), "");
 }
 
 TEST_F(AssembledWindow, TheShapeToolsTurnAndMirrorTheSelectionAsOneUndoStepEach)
