@@ -87,6 +87,27 @@ void TReportPreviewWidget::SetZoom(double Zoom)
     FPreview->setZoomFactor(Zoom);
 }
 
+void TReportPreviewWidget::FitWidth()
+{
+    FPreview->fitToWidth();
+    FZoom = FPreview->zoomFactor();
+}
+
+void TReportPreviewWidget::FitPage()
+{
+    FPreview->fitInView();
+    FZoom = FPreview->zoomFactor();
+}
+
+void TReportPreviewWidget::SetThumbnails(bool Shown)
+{
+    FPreview->setViewMode(Shown ? QPrintPreviewWidget::AllPagesView : QPrintPreviewWidget::SinglePageView);
+    if (!Shown)
+        SetZoom(FZoom);
+}
+
+bool TReportPreviewWidget::Thumbnails() const { return FPreview->viewMode() == QPrintPreviewWidget::AllPagesView; }
+
 void TReportPreviewWidget::PageSetup()
 {
     QPageSetupDialog dialog(FPrinter.get(), this);

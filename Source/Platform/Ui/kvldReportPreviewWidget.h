@@ -34,10 +34,18 @@ public:
     void Prior() { GoTo(FCurrent - 1); }
     void Next() { GoTo(FCurrent + 1); }
     void Last() { GoTo(PageCount()); }
+    // Page from 1, brought into 1 … PageCount.
+    void GoTo(int Page);
 
     // 1.0 is 100 %.
     double Zoom() const { return FZoom; }
     void SetZoom(double Zoom);
+    // The zoom that fits the page's width, or the whole page, into the view.
+    void FitWidth();
+    void FitPage();
+    // Thumbnails: every page side by side, shrunk to fit; off shows one column.
+    void SetThumbnails(bool Shown);
+    bool Thumbnails() const;
     // The page set-up dialog of the preview's paper; the pages are drawn anew.
     void PageSetup();
     // Prints the pages shown with the printer; see IReportPrinter::Print.
@@ -49,7 +57,6 @@ signals:
     void PageChanged();
 
 private:
-    void GoTo(int Page);
     void Paint(QPrinter* Printer);
 
     std::unique_ptr<QPrinter> FPrinter;
