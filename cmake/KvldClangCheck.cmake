@@ -48,6 +48,7 @@ if(NOT KVLD_WITH_UI)
   kvld_check_sources(kvld_check_App DIRS ${src}/App LINK kvld_check_Forms)
   target_compile_definitions(kvld_check_App PRIVATE KVLD_BUILD_DATA_FOLDER="${CMAKE_SOURCE_DIR}/Resources"
                                                     KVLD_BUILD_LIBRARY_ROOT="${CMAKE_BINARY_DIR}/Resources")
+  kvld_check_sources(kvld_check_Reader DIRS ${src}/Reader LINK kvld_check_PlatformUi MOC)
 endif()
 
 if(NOT KVLD_WITH_BENCH)

@@ -1,5 +1,6 @@
 #include "Reader/fmAbout.h"
 
+#include "Platform/Graphics/kvldQtText.h"
 #include "Reader/unVrCommonInfo.h"
 
 #include <QDesktopServices>
@@ -10,28 +11,22 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-
-QString Text(std::string_view Value) { return QString::fromUtf8(Value.data(), static_cast<qsizetype>(Value.size())); }
-
-} // namespace
-
 TfrmAbout::TfrmAbout(QWidget* Parent) : QDialog(Parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
     setObjectName("frmAbout");
     setWindowTitle("关于...");
     setStyleSheet("TfrmAbout { background-color: #dfe8f4; border: 1px solid #7a8ca6; }");
     setAttribute(Qt::WA_StyledBackground);
-    auto* title = new QLabel(Text(vr::Title), this);
+    auto* title = new QLabel(kvld::ToQString(vr::Title), this);
     title->setStyleSheet("font-size: 16pt; font-weight: bold;");
-    lblVersion = new QLabel(Text(vr::Version), this);
+    lblVersion = new QLabel(kvld::ToQString(vr::Version), this);
     lblVersion->setObjectName("lblVersion");
-    lblWeb = new QLabel(Text(vr::WebAddress), this);
+    lblWeb = new QLabel(kvld::ToQString(vr::WebAddress), this);
     lblWeb->setObjectName("lblWeb");
     lblWeb->setCursor(Qt::PointingHandCursor);
-    lblTelephone = new QLabel(Text(vr::Telephone), this);
+    lblTelephone = new QLabel(kvld::ToQString(vr::Telephone), this);
     lblTelephone->setObjectName("lblTelephone");
-    lblNotice = new QLabel(Text(vr::NoticeLine) + "  " + Text(vr::CompanyLine), this);
+    lblNotice = new QLabel(kvld::ToQString(vr::NoticeLine) + "  " + kvld::ToQString(vr::CompanyLine), this);
     lblNotice->setObjectName("lblNotice");
     lblNotice->setAlignment(Qt::AlignRight);
     for (QLabel* label : {lblVersion, lblWeb})

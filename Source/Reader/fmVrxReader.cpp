@@ -1,6 +1,7 @@
 #include "Reader/fmVrxReader.h"
 
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Graphics/kvldQtText.h"
 #include "Platform/Graphics/kvldReportFile.h"
 #include "Platform/Ui/kvldReportPreviewWidget.h"
 #include "Platform/Ui/kvldReportPrinter.h"
@@ -27,8 +28,6 @@ using kvld::TMessageKind;
 namespace reader = kvld::reader;
 
 namespace {
-
-QString Text(std::string_view Value) { return QString::fromUtf8(Value.data(), static_cast<qsizetype>(Value.size())); }
 
 void Inform(std::string_view Text) { kvld::ShowInformation(Text); }
 
@@ -132,7 +131,7 @@ TfrmVrxReader::TfrmVrxReader(std::vector<std::string> Arguments, QWidget* Parent
     connect(Preview, &kvld::TReportPreviewWidget::PageChanged, this, &TfrmVrxReader::PreviewPageChanged);
 
     // FormCreate.
-    setWindowTitle(Text(vr::Title) + " " + Text(vr::Version));
+    setWindowTitle(kvld::ToQString(vr::Title) + " " + kvld::ToQString(vr::Version));
     Preview->SetThumbnails(false);
     actSave->setVisible(false);
     ShowZoom();

@@ -70,9 +70,8 @@ TfrmReportPreview::TfrmReportPreview(QWidget* Parent) : QDialog(Parent)
     actDelTpl = NewAction("actDelTpl", "删除(&D)", "删除当前打印列表中的模板");
     actShowTplList->setCheckable(true);
     actShowTplList->setChecked(true);
-    // No template designer and no export here.
+    // No template designer here.
     actDesign->setVisible(false);
-    actExport->setVisible(false);
 
     tbCommon = new QToolBar(this);
     tbCommon->setObjectName("tbCommon");
@@ -136,6 +135,7 @@ TfrmReportPreview::TfrmReportPreview(QWidget* Parent) : QDialog(Parent)
     connect(actLast, &QAction::triggered, Preview, &kvld::TReportPreviewWidget::Last);
     connect(actPrint, &QAction::triggered, this, &TfrmReportPreview::actPrintExecute);
     connect(actPage, &QAction::triggered, this, &TfrmReportPreview::actPageExecute);
+    connect(actExport, &QAction::triggered, this, &TfrmReportPreview::actExportExecute);
     connect(actExit, &QAction::triggered, this, &QDialog::accept);
     connect(actShowTplList, &QAction::triggered, this, &TfrmReportPreview::actShowTplListExecute);
     connect(actDelTpl, &QAction::triggered, this, &TfrmReportPreview::actDelTplExecute);

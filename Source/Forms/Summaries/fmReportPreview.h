@@ -59,6 +59,13 @@ public:
     void btnZoomClick();
     void N1Click(QAction* Item);
 
+    // The export (fmReportPreviewExport.cpp): the export dialog asks for the
+    // format, scope, folder and name, and that export runs; the report files
+    // are saved here, the spreadsheets through kvld::SpreadsheetExports().
+    void actExportExecute();
+    void SaveReportFile(int Scope, const std::string& Folder, bool AutoName, bool Overwrite,
+                        const std::string& Extension, const std::string& Name);
+
     // The entries of the print list in order.
     std::vector<std::string> Entries() const;
     const std::string& LoadedEntry() const { return FLoadedEntry; }

@@ -1,0 +1,7 @@
+#include "Forms/Summaries/kvldSpreadsheetExports.h"
+
+kvld::TSpreadsheetExports& kvld::SpreadsheetExports()
+{
+    static TSpreadsheetExports exports;
+    return exports;
+}

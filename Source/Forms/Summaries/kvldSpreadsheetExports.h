@@ -1,0 +1,36 @@
+#pragma once
+// How the print preview reaches its two spreadsheet exports (the fast one into
+// the spreadsheet layouts and the report-style one of the shown pages): the
+// export dialog's choice goes to the functions registered here, so the preview
+// does not depend on the spreadsheet code, and tests can stand in for it.
+#include <functional>
+#include <string>
+
+class TfrmReportPreview;
+
+namespace kvld {
+
+// The export dialog's answer. Folder is an existing folder; AutoName is
+// always off; SameWorkbookFlag is 1 for one workbook, 2 for one per report
+// (the fast export's first builder options).
+struct TSpreadsheetExportRequest {
+    int Scope = 0;
+    std::string Folder;
+    bool AutoName = false;
+    bool Overwrite = false;
+    int SameWorkbookFlag = 2;
+    std::string Name;
+};
+
+using TSpreadsheetExport = std::function<void(TfrmReportPreview& Preview, const TSpreadsheetExportRequest& Request)>;
+
+struct TSpreadsheetExports {
+    TSpreadsheetExport FFast;        // "快速精细导出Excel(*.xls)"
+    TSpreadsheetExport FReportStyle; // "报表样式导出模式(*.xls)"
+};
+
+// The exports of the program, registered at start-up; an empty one makes its
+// format report "导出失败！".
+TSpreadsheetExports& SpreadsheetExports();
+
+} // namespace kvld
