@@ -3,6 +3,8 @@
 // the page actions and the status line, and printing.
 #include "Reader/fmVrxReader.h"
 
+#include "Reader/fmAbout.h"
+
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldReportFile.h"
 #include "Platform/Ui/kvldReportPreviewWidget.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,26 @@ TEST_F(TVrxReaderWindow, PrintingNeedsAFileAndSearchingGoesToTheFoundPage)
     EXPECT_EQ(window.Preview->CurrentPage(), 3);
     window.actFindNext->trigger();
     EXPECT_EQ(Messages().back(), "没有找到\"第3页\"。");
+}
+
+TEST_F(TVrxReaderWindow, TheAboutBoxShowsTheVersionAndAClickOnItCloses)
+{
+    TfrmVrxReader window;
+    window.show();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        shown = true;
+        EXPECT_EQ(about->windowTitle().toStdString(), "关于...");
+        EXPECT_EQ(about->lblVersion->text().toStdString(), "V1.0");
+        QTest::mouseClick(about->lblVersion, Qt::LeftButton);
+        EXPECT_FALSE(about->isVisible()) << "closed by the click";
+        if (about->isVisible())
+            about->reject();
+    });
+    window.actAbout->trigger();
+    EXPECT_TRUE(shown);
 }
 
 } // namespace

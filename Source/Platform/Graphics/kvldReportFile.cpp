@@ -16,7 +16,6 @@ namespace kvld {
 namespace {
 
 constexpr std::string_view kMark = "KVRX";
-constexpr std::size_t kHeaderSize = 4 + 2 + 4 + 4;
 // Page data beyond this is no report the preview made; refusing it keeps a
 // damaged size from asking for gigabytes.
 constexpr std::uint32_t kMaxPageData = 1U << 30;
@@ -235,6 +234,11 @@ void WriteReportFile(const std::filesystem::path& Path, const TPreparedReport& R
 
 TPreparedReport ReadReportFile(const std::filesystem::path& Path)
 {
+    // No file this size holds pages within the limit: refused before reading.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(Path, error);
+    if (!error && size > kMark.size() + 10 + compressBound(kMaxPageData))
+        Damaged();
     TFileStream file(Path, TFileMode::OpenRead);
     std::string bytes;
     char buffer[64 * 1024];
