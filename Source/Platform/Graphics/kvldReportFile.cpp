@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kMark = "KVRX";
 // Page data beyond this is no report the preview made; refusing it keeps a
 // damaged size from asking for gigabytes.
-constexpr std::uint32_t kMaxPageData = 1U << 30;
+constexpr std::uint32_t kMaxPageData = 256U << 20;
 // The least bytes a page and an item take, to bound the counts a file announces.
 constexpr std::size_t kPageSize = 8 + 8 + 4;
 constexpr std::size_t kItemSize = 1 + 4 * 8 + 4 + 8 + 1 + 1 + 1;
@@ -150,13 +150,14 @@ std::string EncodePages(const TPreparedReport& Report)
 TPreparedReport DecodePages(std::string_view Bytes)
 {
     TReader in(Bytes);
+    // Entries are made as they are read, so memory follows the bytes present.
     TPreparedReport report;
-    report.FPages.resize(in.Count(kPageSize));
-    for (TReportPage& page : report.FPages) {
+    for (std::uint32_t pages = in.Count(kPageSize); pages > 0; --pages) {
+        TReportPage& page = report.FPages.emplace_back();
         page.FWidth = in.F64();
         page.FHeight = in.F64();
-        page.FItems.resize(in.Count(kItemSize));
-        for (TReportPrimitive& item : page.FItems) {
+        for (std::uint32_t items = in.Count(kItemSize); items > 0; --items) {
+            TReportPrimitive& item = page.FItems.emplace_back();
             const std::uint8_t kind = in.U8();
             if (kind > static_cast<std::uint8_t>(TReportPrimitive::TKind::Picture))
                 Damaged();

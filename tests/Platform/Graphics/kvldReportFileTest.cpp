@@ -153,7 +153,7 @@ TEST(ReportFile, DamagedOrForeignFilesAreRefusedWithTheirMessage)
     std::string badKind = FileAround(std::string("\x01\0\0\0", 4) + std::string(16, '\0') + std::string("\x01\0\0\0\x07", 5) +
                                      std::string(60, '\0'));
     std::string sizeTooLarge = file;
-    sizeTooLarge[9] = '\x7F'; // page data announced beyond 1 GB
+    sizeTooLarge[9] = '\x7F'; // page data announced beyond the limit
 
     const struct {
         const char* FName;
