@@ -13,6 +13,8 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
+#include <system_error>
 
 int main(int argc, char** argv)
 {
@@ -21,21 +23,21 @@ int main(int argc, char** argv)
         std::cerr << "usage: MakeSectionShapes <program data folder> <output folder>\n";
         return 2;
     }
+    const fs::path output = fs::path(argv[2]);
+    const fs::path fresh = output.parent_path() / (output.filename().string() + ".new");
     try {
-        const fs::path output = fs::path(argv[2]);
-        const fs::path fresh = output.parent_path() / (output.filename().string() + ".new");
         fs::remove_all(fresh);
         {
             kvld::TAppContext context(argv[1]);
-            if (kvld::WriteSystemShapeFolder(fresh) != 0) {
-                std::cerr << "MakeSectionShapes: cannot write " << fresh << '\n';
-                return 1;
-            }
+            if (kvld::WriteSystemShapeFolder(fresh) != 0)
+                throw std::runtime_error("cannot write " + fresh.string());
         }
         fs::remove_all(output);
         fs::rename(fresh, output);
     } catch (const std::exception& error) {
         std::cerr << "MakeSectionShapes: " << error.what() << '\n';
+        std::error_code ignored;
+        fs::remove_all(fresh, ignored);
         return 1;
     }
     return 0;
