@@ -168,4 +168,8 @@ void TCaBaseParameterizeShapeList::CreateChild(std::string_view Name, const TCaS
     shape->SetOwner(this);
     Add(shape);
     shape->LoadFromFile(file);
+    // The list names each shape's file by the shape's own storage name; an
+    // entry under any other name is not the shape it claims to be.
+    if (shape->GetStorageFileName() != fileName)
+        Remove(shape);
 }

@@ -58,7 +58,8 @@ public:
 
     int SaveToStream(kvld::TStream* Stream) override;
     // PMSP: a shape of class PSTP read from the folder's file FN; a missing file,
-    // an empty or unknown class, or a file name that leaves the folder skips it.
+    // an empty or unknown class, a file name that leaves the folder, or one that
+    // is not exactly the shape's storage file name skips it.
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
 private:

@@ -16,10 +16,11 @@
 
 namespace {
 
-// A rectangle of the given name that walls of every kind may use, as its file.
-std::string WallShapeFile(const std::string& Name)
+// A rectangle of the class and the given name that walls of every kind may
+// use, as its file.
+std::string WallShapeFile(const char* ClassName, const std::string& Name)
 {
-    auto shape = kvld::test::NewShape("TCaRectangleParameterizeShape");
+    auto shape = kvld::test::NewShape(ClassName);
     shape->SetCategoryValue("墙", "填充墙");
     TCaParameterizeCategory* wall = shape->GetCategoryList()->FindOrAddCategory("墙");
     wall->FindOrAddSubClass("砖墙");
@@ -35,13 +36,14 @@ protected:
     void SetUp() override
     {
         const std::string system = "参数化图形/系统/";
-        FData.Write(system + "墙.xml", WallShapeFile("墙"));
-        FData.Write(system + "矩形柱.xml", WallShapeFile("矩形"));
+        // Each file under its class's storage name, the wall one a window rectangle renamed.
+        FData.Write(system + "窗矩形.xml", WallShapeFile("TCaRectangleWindowParameterizeShape", "墙"));
+        FData.Write(system + "矩形柱.xml", WallShapeFile("TCaRectangleParameterizeShape", "矩形"));
         FData.Write(system + "参数化图形.xml",
                     R"(<PSPLIST><PMSP FN="矩形柱.xml" PSTP="TCaRectangleParameterizeShape"/>)"
-                    R"(<PMSP FN="墙.xml" PSTP="TCaNoSuchShape"/><PMSP FN="缺少.xml" PSTP="TCaRectangleParameterizeShape"/>)"
-                    R"(<PMSP FN="../墙.xml" PSTP="TCaRectangleParameterizeShape"/>)"
-                    R"(<PMSP FN="墙.xml" PSTP="TCaRectangleParameterizeShape"/></PSPLIST>)");
+                    R"(<PMSP FN="窗矩形.xml" PSTP="TCaNoSuchShape"/><PMSP FN="缺少.xml" PSTP="TCaRectangleParameterizeShape"/>)"
+                    R"(<PMSP FN="../窗矩形.xml" PSTP="TCaRectangleWindowParameterizeShape"/>)"
+                    R"(<PMSP FN="窗矩形.xml" PSTP="TCaRectangleWindowParameterizeShape"/></PSPLIST>)");
     }
 
     kvld::test::TProgramSeparator FSeparator;

@@ -1,7 +1,7 @@
 #pragma once
-// A store of stored section shapes over an empty folder, given the system
-// shapes "矩形" and "圆形" of the concrete pillars (the shipped data holds
-// none), and a chooser double that answers for the picture list.
+// A store of stored section shapes over an empty folder, given only the
+// system shapes "矩形" and "圆形" of the concrete pillars, and a chooser
+// double that answers for the picture list.
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"

@@ -1,0 +1,217 @@
+// With the shipped system data only, "添加工程构件类" of the real main window
+// offers the shipped section shapes of a concrete pillar; the pillar made with
+// "新建矩形砼柱" carries the 400 x 400 rectangle, is drawn on the board beside a
+// brick wall, and "重新计算" gives "土建汇总" the pillar kind's figures.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+#include "support/SheetFiles.h"
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
+#include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/ComponentSet/fmFastAddCompSet.h"
+#include "Forms/ComponentSet/fmSelCompSetView.h"
+#include "Forms/ComponentSet/fmSelectSysComp.h"
+#include "Forms/ComponentSet/kvldComponentSet.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/Navigator/fmNavigator.h"
+#include "Forms/Project/kvldNewProjectCreate.h"
+#include "Forms/Summaries/fmFarCompSummaryList.h"
+#include "Platform/Core/kvldContextCore.h"
+#include "Platform/Ui/kvldGroupBar.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct ShippedSectionShapes : kvld::test::TMainWindowScene {
+    // The program's store, read again from the shipped "系统数据" on first use.
+    ShippedSectionShapes() { StoreSlot().reset(); }
+    ~ShippedSectionShapes() override { StoreSlot().reset(); }
+    static std::unique_ptr<TCaParameterizeShapeStore>& StoreSlot()
+    {
+        return kvld::ContextCore().Part<kvld::TParameterizeShapeStoreState>().FStore;
+    }
+
+    // "新建工程" with the wizard's choices made (a 2013 bill project, the
+    // shipped rules, one sheet), then what the program does with them.
+    void NewProject()
+    {
+        FForm.RunNewProjectWizard = [this](TCaDocument& Document) -> std::optional<bool> {
+            Document.SetFolder((FDir.Path() / "工程" / "").string());
+            TCaProject& project = *Document.GetProject();
+            project.SetName("工程");
+            project.GetPrjSurvey()->SetQDYear("2013");
+            kvld::TNewProjectContent content;
+            content.FProgramDataFolder = KVLD_RESOURCES;
+            content.FBillRuleFile = fs::path(KVLD_RESOURCES) / "系统数据" / "清单规则" / "13清单" / "清单规则.rul";
+            if (!kvld::CreateNewProjectContent(Document, content))
+                return std::nullopt;
+            auto* sheet = kvld::NewObject<TCaBluePrint>();
+            sheet->SetOwner(project.GetBluePrintList());
+            project.GetBluePrintList()->Add(sheet);
+            sheet->SetName("一层平面");
+            project.GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
+            return false;
+        };
+        FForm.FindAction("actProjectNew")->trigger();
+    }
+    // The sheet on the board: floor 1, a picture of 8 x 4 m, an axis net.
+    TCaBluePrint& ShowSheet()
+    {
+        TCaProject& project = *FForm.GetProject();
+        TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+        sheet.GetMapToFloor()->AddFloor(*project.GetFloorList()->FloorAt(1));
+        kvld::test::LinkToAnAxisNet(project, sheet);
+        sheet.SetImageFileName(kvld::test::WritePicture(FDir.Path(), "一层.png", 800, 400).string());
+        sheet.SetHorzScale(10);
+        sheet.SetVertScale(10);
+        FForm.GetImageForm()->resize(1000, 600);
+        EXPECT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
+        return sheet;
+    }
+
+    TfrmFastAddCompSet& QuickAdd() { return *FForm.GetFastAddForm(); }
+    // The kind clicked in the picker: the entries of its "新建" menu.
+    Texts PickKind(std::string_view Kind)
+    {
+        TfrmSelCompSetView& view = QuickAdd().Picker().frmSelCompSetView();
+        QTreeWidgetItem* node = view.FindSetNode(Kind);
+        EXPECT_NE(node, nullptr) << Kind;
+        Texts entries;
+        if (!node)
+            return entries;
+        QTreeWidget& tree = view.tvStoreView();
+        tree.scrollToItem(node);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+        for (QAction* action : QuickAdd().pmNewCompSet().actions())
+            entries.push_back(action->text().toStdString());
+        return entries;
+    }
+    // The menu's entry chosen: the set it made.
+    TCaComponentSet* NewSet(const QString& Entry)
+    {
+        for (QAction* action : QuickAdd().pmNewCompSet().actions())
+            if (action->text() == Entry) {
+                action->trigger();
+                return QuickAdd().Logic().GetCurrentSet();
+            }
+        ADD_FAILURE() << Entry.toStdString();
+        return nullptr;
+    }
+
+    kvld::TImageBoard& Board() const { return FForm.GetImageForm()->Board(); }
+    QWidget* View() const { return FForm.GetImageForm()->Image; }
+    QPoint ScreenOf(double X, double Y) const
+    {
+        double x = 0;
+        double y = 0;
+        EXPECT_TRUE(Board().ModelToImage(X, Y, x, y));
+        return {Board().ImageToScreenX(x), Board().ImageToScreenY(y)};
+    }
+    // The definition clicked in "工程构件".
+    void MakeCurrent(TCaComponentSet* Set)
+    {
+        TfrmComponentSet& form = *FForm.GetComponentSetForm();
+        kvld::TComponentSetPanel& panel = form.Logic();
+        for (int i = 0; i < panel.GetRowCount(); ++i)
+            if (panel.GetRow(i)->GetDataObject() == Set) {
+                const int height = panel.Metrics.RowHeight;
+                QTest::mouseClick(&form.List(), Qt::LeftButton, {}, QPoint(40, i * height + height / 2));
+            }
+        ASSERT_EQ(FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet(), Set);
+    }
+    // "土建汇总" chosen in the navigator's "工程结果": its rows.
+    Texts CivilSummary()
+    {
+        TfrmNavigator& navigator = *FForm.GetNavigator();
+        const int results = TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::Results);
+        QTest::mouseClick(navigator.RzGroupBar1->GroupHeader(results), Qt::LeftButton);
+        QListWidget* items = navigator.RzGroupBar1->ItemList(results);
+        QListWidgetItem* civil = items->item(1);
+        EXPECT_EQ(civil->text().toStdString(), "土建汇总");
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(civil).center());
+        return GridRows(FForm.GetFarCompSummaryList()->thgCompSummaryList(), {"DisplayName", "FilterQty"});
+    }
+};
+
+// Hand working, the first storey 3000 high ([层高] = 3 m): the shipped pillar
+// kind 砼柱 (构件库13.xml) sums 体积 = [截面宽度]*[截面高度]*[层高] =
+// 0.5 x 0.5 x 3 = 0.75 m3 and 模板面积 = 2*([截面宽度]+[截面高度])*[层高] =
+// 2 x 1 x 3 = 6 m2 a pillar, for two pillars 1.5 m3 and 12 m2; the
+// definition's row names its section, the shipped rectangle b = h = 400
+// (0.4 x 0.4 = 0.16 m2).
+TEST_F(ShippedSectionShapes, APillarMadeFromTheRectangleCarriesItsSectionOntoTheBoard)
+{
+    ASSERT_EQ(GetParameterizeShapeStore().GetSystemFolder(), fs::path(KVLD_RESOURCES) / "系统数据" / "参数化图形" / "系统");
+    FForm.show();
+    NewProject();
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    TCaBluePrint& sheet = ShowSheet();
+    ASSERT_FALSE(HasFatalFailure());
+
+    FForm.FindAction("actFrmComponentSet")->trigger();
+    FForm.GetComponentSetForm()->actAdd().trigger();
+    ASSERT_TRUE(QuickAdd().isVisible());
+    EXPECT_EQ(PickKind("砖墙"), Texts{"新建砖墙"}) << "no shipped shape is a brick wall's";
+    TCaComponentSet* wall = NewSet("新建砖墙");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(PickKind("砼柱"), (Texts{"新建矩形砼柱", "新建圆形砼柱", "新建异形砼柱", "新建柱表砼柱"}));
+    TCaComponentSet* pillar = NewSet("新建矩形砼柱");
+    ASSERT_NE(pillar, nullptr);
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(pillar->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    EXPECT_STREQ(section->ClassInfo().FName, "TCaRectangleParameterizeShape");
+    EXPECT_EQ(section->GetName(), "矩形");
+    EXPECT_DOUBLE_EQ(kvld::test::PolygonArea(kvld::test::OutlineOf(*section)), 160000);
+    QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
+    EXPECT_FALSE(QuickAdd().isVisible());
+
+    // The wall from 0 to 6 m, then a pillar on each of its ends (the board
+    // snaps a pillar's click to them).
+    MakeCurrent(wall);
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(0, 0));
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(6000, 0));
+    QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(6000, 0));
+    QTest::keyClick(View(), Qt::Key_Escape);
+    MakeCurrent(pillar);
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(0, 0));
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(6000, 0));
+    QTest::keyClick(View(), Qt::Key_Escape);
+    EXPECT_EQ(wall->GetInstanceCount(), 1);
+    EXPECT_EQ(pillar->GetInstanceCount(), 2);
+    EXPECT_EQ(sheet.GetShapeList()->GetCount(), 3);
+
+    FForm.ActionManager1Update();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    const Texts rows = CivilSummary();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱 模板面积:12m2 / 体积:1.5m3"), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱(C30 , 400mm X 400mm) 模板面积:12m2 / 体积:1.5m3"), rows.end())
+        << ::testing::PrintToString(rows);
+}
+
+} // namespace
