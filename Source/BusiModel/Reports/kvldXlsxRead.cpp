@@ -10,6 +10,7 @@
 
 #include <zip.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -155,6 +156,17 @@ std::vector<TXlsxStyle> ReadStyles(const TXmlNode& Root)
     return styles;
 }
 
+// A stored column width (it includes the cell padding of 5 pixels on a
+// 7-pixel digit) as the character count the spreadsheet shows and the
+// writer takes.
+double ShownWidth(double Stored)
+{
+    constexpr double kDigit = 7, kPadding = 5;
+    const double shown = Stored > (kDigit + kPadding) / kDigit ? Stored - kPadding / kDigit
+                                                                : Stored * kDigit / (kDigit + kPadding);
+    return std::round(shown * 100) / 100;
+}
+
 bool ParseRange(std::string_view Text, TXlsxRange& Range)
 {
     const std::size_t colon = Text.find(':');
@@ -173,7 +185,7 @@ void ReadSheet(const TXmlNode& Root, const std::vector<std::string>& Shared, int
             const int first = StrToIntDef(Attr(col, "min"), 0), last = StrToIntDef(Attr(col, "max"), 0);
             for (int c = first; c >= 1 && c <= last && c <= 16384; ++c) {
                 if (col.HasAttribute("width"))
-                    Sheet.ColumnWidths[c] = NumberAttr(col, "width", TXlsxSheet::kDefaultColumnWidth);
+                    Sheet.ColumnWidths[c] = ShownWidth(NumberAttr(col, "width", TXlsxSheet::kDefaultColumnWidth));
                 if (FlagAttr(col, "hidden"))
                     Sheet.HideColumn(c);
             }
