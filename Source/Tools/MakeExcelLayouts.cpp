@@ -110,26 +110,25 @@ TXlsxBook SteelSummary()
     return book;
 }
 
-// The steel list: every bar of every component, by floor.
+// The steel list: every bar of every component, floor by floor.
 TXlsxBook SteelList()
 {
     TXlsxBook book;
     const TStyles styles(book);
     TXlsxSheet& sheet = book.AddSheet("Sheet1");
-    TitleRows(sheet, styles, "钢筋明细表", 12);
+    TitleRows(sheet, styles, "钢筋明细表", 13);
     BandRow(sheet, 3, "Title",
-            {"序号", "构件名称", "筋号", "级别", "直径", "图号", "计算公式", "根数", "单长(m)", "总长(m)", "总重(kg)"},
+            {"序号", "楼层", "构件名称", "筋号", "级别", "直径", "图号", "计算公式", "根数", "单长(m)", "总长(m)",
+             "总重(kg)"},
             styles.Header, 24);
-    BandRow(sheet, 4, "GroupHead", {"楼层：", "[!FloorName_CGroup1"}, styles.Caption, 20);
-    sheet.Merge({4, 3, 4, 12});
-    BandRow(sheet, 5, "Data",
-            {"[!LINE", "[!CompDispName", "[!SteelNo", "[!Level", "[!Diameter", "[!SteelPic", "[!CalFormula",
-             "[!TotalNum", "[!SingleLength", "[!TotalLength", "[!TotalWeight"},
+    BandRow(sheet, 4, "Data",
+            {"[!LINE", "[!FloorName", "[!CompDispName", "[!SteelNo", "[!Level", "[!Diameter", "[!SteelPic",
+             "[!CalFormula", "[!TotalNum", "[!SingleLength", "[!TotalLength", "[!TotalWeight"},
             styles.Number);
-    for (int col : {3, 4, 8})
-        sheet.At(5, col).Style = styles.Cell;
-    BandRow(sheet, 6, "Summary", {"制表日期： [!SysDate"}, styles.Plain);
-    Widths(sheet, {6, 14, 8, 5, 5, 6, 26, 6, 8, 9, 10});
+    for (int col : {3, 4, 5, 9})
+        sheet.At(4, col).Style = styles.Cell;
+    BandRow(sheet, 5, "Summary", {"制表日期： [!SysDate"}, styles.Plain);
+    Widths(sheet, {6, 10, 14, 8, 5, 5, 6, 26, 6, 8, 9, 10});
     return book;
 }
 

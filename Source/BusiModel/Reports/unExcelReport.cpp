@@ -169,6 +169,8 @@ void TExcelReport::FindMergedDataColumn()
 
 std::vector<int> TExcelReport::BandRows(const std::string& Name, bool ContainsMode) const
 {
+    if (FTemplate.Sheets.empty())
+        return {};
     const TXlsxSheet& layout = TemplateSheet();
     const int last = std::min(FNextRow + kMaxBandLines - 1, layout.LastRow());
     const auto matches = [&](int Row) {
@@ -188,6 +190,8 @@ std::vector<int> TExcelReport::BandRows(const std::string& Name, bool ContainsMo
 
 std::vector<int> TExcelReport::GroupFootRows(int Level) const
 {
+    if (FTemplate.Sheets.empty())
+        return {};
     const TXlsxSheet& layout = TemplateSheet();
     const int last = std::min(FNextRow + kMaxBandLines - 1, layout.LastRow());
     std::vector<int> rows;
@@ -216,6 +220,8 @@ bool TExcelReport::FindBandRows(const std::string& Name, int& First, int& Last) 
 
 int TExcelReport::MaxGroupFootLevel() const
 {
+    if (FTemplate.Sheets.empty())
+        return 0;
     const TXlsxSheet& layout = TemplateSheet();
     int level = 0;
     for (int row = 1; row <= layout.LastRow(); ++row)

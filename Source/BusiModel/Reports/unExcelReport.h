@@ -73,7 +73,8 @@ public:
     // Raises EWriteError when the workbook cannot be saved.
     void Save(const std::filesystem::path& TargetPath);
     void ClearOutputWorkbook();
-    // The layout rows whose column A is the name; false when none.
+    // The layout rows whose column A is the name; false when none (also
+    // before a layout is open).
     bool FindBandRows(const std::string& Name, int& First, int& Last) const;
     int MaxGroupFootLevel() const;
     void CloseProgress();
@@ -83,6 +84,7 @@ public:
     bool HasDynamicColumns() const { return FHasDynamicColumns; }
     int NextRow() const { return FNextRow; }
     const std::string& CurrentBand() const { return FCurrentBand; }
+    // The layout's first sheet; only after Open.
     const kvld::TXlsxSheet& TemplateSheet() const { return FTemplate.Sheets.front(); }
     // The sheet being written; nullptr before Open.
     const kvld::TXlsxSheet* OutputSheet() const;
