@@ -99,6 +99,7 @@ void TExcelReport::Open(const std::filesystem::path& TemplatePath, bool Silent)
     if (FHasDynamicColumns && DynamicColumns && !DynamicColumns->empty())
         ExpandDynamicColumns();
     FindMergedDataColumn();
+    FLastColumn = Template().LastColumn();
     if ((FFlags & kOutputBook) && !FOutputReady) {
         // Made from the layout: its styles, none of its sheets.
         FOutput = TXlsxBook();
@@ -261,7 +262,7 @@ void TExcelReport::CopyBand(const std::string& Band, int Level)
     FCurrentBand = Band;
     TXlsxSheet& out = Output();
     const TXlsxSheet& layout = TemplateSheet();
-    const int lastColumn = layout.LastColumn();
+    const int lastColumn = FLastColumn;
     std::map<int, int> outRow;
     for (std::size_t i = 0; i < rows.size(); ++i)
         outRow[rows[i]] = FNextRow + static_cast<int>(i);
@@ -325,24 +326,27 @@ void TExcelReport::FillField(const std::string& FieldText, const TVariant& Value
     if (FOutLast < FOutFirst)
         return;
     TXlsxSheet& out = Output();
-    const int lastColumn = TemplateSheet().LastColumn();
+    const int lastColumn = FLastColumn;
     const bool merging = Contains(FieldText, "_CAM") || Contains(FieldText, "_CGM");
     const bool head = FCurrentBand == "GroupHead";
     const bool titleOrFoot = FCurrentBand == "Title" || FCurrentBand.starts_with("GroupFoot");
     for (int row = FOutFirst; row <= FOutLast; ++row)
-        for (int col = kFirstPrintedColumn; col <= lastColumn; ++col) {
-            TXlsxCell* cell = out.Cells.contains({row, col}) ? &out.At(row, col) : nullptr;
-            if (!cell)
+        for (auto at = out.Cells.lower_bound({row, kFirstPrintedColumn});
+             at != out.Cells.end() && at->first.first == row && at->first.second <= lastColumn; ++at) {
+            TXlsxCell& cell = at->second;
+            // Only a text that holds the field can be one.
+            if (!cell.Value.IsText() || cell.Value.StringRef().find(FieldText) == std::string::npos)
                 continue;
-            const std::string text = cell->Text();
+            const int col = at->first.second;
+            const std::string text = cell.Value.StringRef();
             if (text == FieldText) {
-                cell->Value = CellValue(Value);
+                cell.Value = CellValue(Value);
             } else {
                 const std::vector<std::string> tokens = BlankTokens(text);
                 if (std::none_of(tokens.begin(), tokens.end(),
                                  [&](const std::string& Token) { return Trimmed(Token) == FieldText; }))
                     continue;
-                cell->Value = TVariant(ReplaceText(text, FieldText, Value.AsString()));
+                cell.Value = TVariant(ReplaceText(text, FieldText, Value.AsString()));
             }
             if (merging)
                 MergeDown(FieldText, row, col);
@@ -396,7 +400,7 @@ void TExcelReport::PlacePicture(const std::string& FieldText, const TXlsxPicture
     if (FOutLast < FOutFirst)
         return;
     TXlsxSheet& out = Output();
-    const int lastColumn = TemplateSheet().LastColumn();
+    const int lastColumn = FLastColumn;
     for (int row = FOutFirst; row <= FOutLast; ++row)
         for (int col = kFirstPrintedColumn; col <= lastColumn; ++col) {
             if (out.Text(row, col) != FieldText)
@@ -418,7 +422,7 @@ int TExcelReport::FieldColumn(const std::string& FieldText) const
     const TXlsxSheet* out = OutputSheet();
     if (!out)
         return -1;
-    const int lastColumn = TemplateSheet().LastColumn();
+    const int lastColumn = FLastColumn;
     for (int row = FOutFirst; row <= FOutLast; ++row)
         for (int col = 1; col <= lastColumn; ++col)
             if (out->Text(row, col) == FieldText)

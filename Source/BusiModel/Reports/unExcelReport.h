@@ -119,6 +119,7 @@ private:
     std::vector<std::string> FBandNames;
     std::uint8_t FFlags = 0;
     int FMergedDataColumn = -1;
+    int FLastColumn = 0; // the layout's last used column
     bool FHasDynamicColumns = false;
     std::string FCurrentBand;
 };
