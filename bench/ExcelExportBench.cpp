@@ -7,8 +7,10 @@
 // The steel list has one row per bar, so the cost grows with the number of
 // components: bands copied and filled per row, then the cells written.
 //
-// Measured (dev preset, debug build, one run, shared machine): see the
-// closing note of the change that added it.
+// Measured (dev preset, debug build, one run each, shared machine, the
+// project's generation not counted): 2,000 components (20,004 rows, a
+// workbook of 0.95 MB) 4.3 s; 20,000 components (200,004 rows, 9.4 MB)
+// 57.4 s wall, 49.3 s CPU: linear in the rows.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
