@@ -20,11 +20,11 @@ struct TBuildScene {
     TExcelReportBuilder Builder;
     TFakeView View;
 
-    TXlsxSheet Build(const TXlsxBook& Layout)
+    TXlsxSheet Build(const TXlsxBook& Layout, std::uint8_t Flags = TExcelReport::kOutputBook)
     {
         const fs::path layout = WriteLayout(Layout, Folder.Path() / "layout.xlsx");
         const fs::path target = Folder.Path() / "out.xlsx";
-        Builder.Build(View, layout, false, TExcelReport::kOutputBook, target);
+        Builder.Build(View, layout, false, Flags, target);
         return ReadXlsxBook(target).Sheets.at(0);
     }
 };
@@ -66,6 +66,19 @@ TEST(ExcelReportBuilder, AFloorKeyOfLevelOnePrintsHeadsBeforeRowsOneAndThreeAndI
     const TXlsxSheet out = scene.Build(LayoutBook(
         {{"Title", "T"}, {"GroupHead", "[!FloorName_CGroup1"}, {"Data", "[!Name"}, {"GroupFoot1", "[!Foot"}}));
     EXPECT_EQ(ColumnB(out), (std::vector<std::string>{"T", "1", "r1", "r2", "小计", "2", "r3", "小计"}));
+}
+
+TEST(ExcelReportBuilder, AGroupFootWithoutFieldsBreaksThePageBeforeEachNewGroup)
+{
+    TBuildScene scene;
+    for (const auto& [floor, name] : {std::pair{"1", "r1"}, std::pair{"1", "r2"}, std::pair{"2", "r3"}})
+        scene.View.Row({{"FloorName", TVariant(floor)}, {"Name", TVariant(name)}});
+    const TXlsxSheet out =
+        scene.Build(LayoutBook({{"Title", "T"}, {"GroupHead", "[!FloorName"}, {"Data", "[!Name"}, {"GroupFoot", "——"}}),
+                    TExcelReport::kOutputBook | TExcelReport::kFootBreak);
+    EXPECT_EQ(ColumnB(out), (std::vector<std::string>{"T", "1", "r1", "r2", "2", "r3"}));
+    // The last group's foot breaks after the last row, outside the print area.
+    EXPECT_EQ(out.RowBreaks, (std::vector<int>{5, 7}));
 }
 
 TEST(ExcelReportBuilder, TheSystemDateIsFilledWithoutAnyRow)
