@@ -1,0 +1,225 @@
+// Build step: writes the shipped spreadsheet report layouts (".xlsx") and the
+// SQL script that loads them, each whole, as blobs into the layout store's
+// table "ReportFormsInf" (MakeSystemDatabase then runs it).
+//
+//   MakeExcelLayouts <script.sql> <layout folder>
+//
+// A layout names its bands in column A ("Title", "GroupHead", "Data",
+// "GroupFoot<n>", "Summary") and its fields as "[!" tokens.
+#include "BusiModel/Reports/kvldXlsxFile.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kvld::TXlsxBook;
+using kvld::TXlsxSheet;
+using kvld::TXlsxStyle;
+
+// Blob bytes per statement: each statement stays far below the engine's
+// limits on literals and statement length.
+constexpr std::size_t kChunk = 12000;
+
+struct TStyles {
+    int Title, Caption, Header, Cell, Number, Plain;
+
+    explicit TStyles(TXlsxBook& Book)
+    {
+        TXlsxStyle title;
+        title.FontSize = 16;
+        title.Bold = true;
+        title.HAlign = TXlsxStyle::Centre;
+        title.VAlign = TXlsxStyle::Middle;
+        Title = Book.StyleIndex(title);
+        TXlsxStyle caption;
+        caption.FontSize = 9;
+        caption.VAlign = TXlsxStyle::Middle;
+        Plain = Book.StyleIndex(caption);
+        caption.HAlign = TXlsxStyle::Left;
+        Caption = Book.StyleIndex(caption);
+        TXlsxStyle header = caption;
+        header.Bold = true;
+        header.Border = true;
+        header.Wrap = true;
+        header.HAlign = TXlsxStyle::Centre;
+        Header = Book.StyleIndex(header);
+        TXlsxStyle cell = caption;
+        cell.Border = true;
+        cell.Wrap = true;
+        Cell = Book.StyleIndex(cell);
+        cell.HAlign = TXlsxStyle::Right;
+        Number = Book.StyleIndex(cell);
+    }
+};
+
+void Put(TXlsxSheet& Sheet, int Row, int Col, const std::string& Text, int Style)
+{
+    auto& cell = Sheet.At(Row, Col);
+    if (!Text.empty())
+        cell.Value = kvld::TVariant(Text);
+    cell.Style = Style;
+}
+
+// A band row: its name in column A, then the cells from column B on.
+void BandRow(TXlsxSheet& Sheet, int Row, const std::string& Band, const std::vector<std::string>& Cells, int Style,
+             double Height = 0)
+{
+    Put(Sheet, Row, 1, Band, 0);
+    for (std::size_t i = 0; i < Cells.size(); ++i)
+        Put(Sheet, Row, static_cast<int>(i) + 2, Cells[i], Style);
+    if (Height > 0)
+        Sheet.RowHeights[Row] = Height;
+}
+
+void TitleRows(TXlsxSheet& Sheet, const TStyles& Styles, const std::string& Title, int LastColumn)
+{
+    BandRow(Sheet, 1, "Title", {Title}, Styles.Title, 30);
+    Sheet.Merge({1, 2, 1, LastColumn});
+    BandRow(Sheet, 2, "Title", {"工程名称：", "[!ProjectName"}, Styles.Caption);
+    Sheet.Merge({2, 3, 2, LastColumn});
+}
+
+void Widths(TXlsxSheet& Sheet, const std::vector<double>& Widths)
+{
+    Sheet.ColumnWidths[1] = 6;
+    for (std::size_t i = 0; i < Widths.size(); ++i)
+        Sheet.ColumnWidths[static_cast<int>(i) + 2] = Widths[i];
+}
+
+// The steel summary by grade and diameter: one weight column per diameter.
+TXlsxBook SteelSummary()
+{
+    TXlsxBook book;
+    const TStyles styles(book);
+    TXlsxSheet& sheet = book.AddSheet("Sheet1");
+    TitleRows(sheet, styles, "钢筋统计汇总表", 5);
+    BandRow(sheet, 3, "Title", {"构件类型", "级别", "合计(t)", "[!Diameter_Dyn"}, styles.Header, 24);
+    BandRow(sheet, 4, "Data", {"[!CompDispName", "[!SteelLevel", "[!SumWeight", "[!SteelWeight_Dyn"}, styles.Number);
+    sheet.At(4, 2).Style = styles.Cell;
+    sheet.At(4, 3).Style = styles.Cell;
+    BandRow(sheet, 5, "Summary", {"制表日期： [!SysDate"}, styles.Plain);
+    Widths(sheet, {22, 8, 12, 10});
+    return book;
+}
+
+// The steel list: every bar of every component, floor by floor.
+TXlsxBook SteelList()
+{
+    TXlsxBook book;
+    const TStyles styles(book);
+    TXlsxSheet& sheet = book.AddSheet("Sheet1");
+    TitleRows(sheet, styles, "钢筋明细表", 13);
+    BandRow(sheet, 3, "Title",
+            {"序号", "楼层", "构件名称", "筋号", "级别", "直径", "图号", "计算公式", "根数", "单长(m)", "总长(m)",
+             "总重(kg)"},
+            styles.Header, 24);
+    BandRow(sheet, 4, "Data",
+            {"[!LINE", "[!FloorName", "[!CompDispName", "[!SteelNo", "[!Level", "[!Diameter", "[!SteelPic",
+             "[!CalFormula", "[!TotalNum", "[!SingleLength", "[!TotalLength", "[!TotalWeight"},
+            styles.Number);
+    for (int col : {3, 4, 5, 9})
+        sheet.At(4, col).Style = styles.Cell;
+    BandRow(sheet, 5, "Summary", {"制表日期： [!SysDate"}, styles.Plain);
+    Widths(sheet, {6, 10, 14, 8, 5, 5, 6, 26, 6, 8, 9, 10});
+    return book;
+}
+
+// The steel shape statistics: bars of equal grade, diameter, figure and length.
+TXlsxBook SteelShapeStatList()
+{
+    TXlsxBook book;
+    const TStyles styles(book);
+    TXlsxSheet& sheet = book.AddSheet("Sheet1");
+    TitleRows(sheet, styles, "钢筋形状统计明细表", 9);
+    BandRow(sheet, 3, "Title", {"序号", "级别", "直径", "图号", "单长(m)", "根数", "总长(m)", "总重(kg)"},
+            styles.Header, 24);
+    BandRow(sheet, 4, "Data",
+            {"[!LINE", "[!Level", "[!Diameter", "[!SteelPic", "[!SingleLength", "[!TotalNum", "[!TotalLength",
+             "[!TotalWeight"},
+            styles.Number);
+    BandRow(sheet, 5, "Summary", {"合计(t)：", "", "", "", "", "", "", "[!PRJTOTALWEIGHT"}, styles.Number);
+    sheet.At(5, 2).Style = styles.Cell;
+    Widths(sheet, {6, 6, 6, 6, 9, 8, 10, 11});
+    return book;
+}
+
+struct TLayout {
+    const char* Name;
+    TXlsxBook (*Make)();
+};
+
+const TLayout kLayouts[] = {
+    {"01.钢筋统计汇总表", SteelSummary},
+    {"钢筋明细表", SteelList},
+    {"钢筋形状统计明细表", SteelShapeStatList},
+};
+
+std::string Key(std::string Name)
+{
+    for (char& c : Name)
+        if (c == '.')
+            c = '\\';
+    return Name + "\\xls";
+}
+
+std::string Hex(std::string_view Bytes)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(Bytes.size() * 2);
+    for (unsigned char c : Bytes) {
+        text += kDigits[c >> 4];
+        text += kDigits[c & 15];
+    }
+    return text;
+}
+
+std::string ReadFile(const fs::path& Path)
+{
+    std::ifstream in(Path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: MakeExcelLayouts <script.sql> <layout folder>\n";
+        return 2;
+    }
+    try {
+        const fs::path folder = argv[2];
+        fs::create_directories(folder);
+        std::string sql = "CREATE TABLE \"ReportFormsInf\" (\"FileName\" VARCHAR(255) NOT NULL, "
+                          "\"File\" BLOB SUB_TYPE BINARY);\n";
+        for (const TLayout& layout : kLayouts) {
+            const fs::path file = folder / (std::string(layout.Name) + ".xlsx");
+            kvld::WriteXlsxBook(layout.Make(), file);
+            const std::string bytes = ReadFile(file), key = Key(layout.Name);
+            for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
+                const std::string chunk = "x'" + Hex(std::string_view(bytes).substr(at, kChunk)) + "'";
+                sql += at == 0 ? "INSERT INTO \"ReportFormsInf\" (\"FileName\", \"File\") VALUES ('" + key + "', "
+                        + chunk + ");\n"
+                               : "UPDATE \"ReportFormsInf\" SET \"File\" = \"File\" || " + chunk
+                        + " WHERE \"FileName\" = '" + key + "';\n";
+            }
+        }
+        const fs::path script = argv[1];
+        const fs::path temporary = script.string() + ".tmp";
+        std::ofstream(temporary, std::ios::binary) << sql;
+        fs::rename(temporary, script);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "MakeExcelLayouts: " << e.what() << "\n";
+        return 1;
+    }
+}
