@@ -2,6 +2,6 @@
 
 kvld::TSpreadsheetExports& kvld::SpreadsheetExports()
 {
-    static TSpreadsheetExports exports;
+    static TSpreadsheetExports exports = ProgramSpreadsheetExports();
     return exports;
 }

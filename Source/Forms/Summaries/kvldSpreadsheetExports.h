@@ -29,8 +29,12 @@ struct TSpreadsheetExports {
     TSpreadsheetExport FReportStyle; // "报表样式导出模式(*.xls)"
 };
 
-// The exports of the program, registered at start-up; an empty one makes its
-// format report "导出失败！".
+// The exports the preview runs, the program's own unless replaced; an empty
+// one makes its format report "导出失败！".
 TSpreadsheetExports& SpreadsheetExports();
+// The program's exports into the spreadsheet layouts and of the shown pages;
+// the report-style export opens its workbook with Open, the desktop's
+// program when empty.
+TSpreadsheetExports ProgramSpreadsheetExports(std::function<bool(const std::string& File)> Open = {});
 
 } // namespace kvld

@@ -11,6 +11,7 @@
 #include "Forms/Summaries/fmReportPreview.h"
 #include "Forms/Summaries/kvldSpreadsheetExports.h"
 #include "Platform/Core/kvldAppFolders.h"
+#include "BusiModel/Reports/kvldXlsxFile.h"
 #include "Platform/Graphics/kvldReportFile.h"
 #include "Platform/Ui/kvldReportPreviewWidget.h"
 #include "support/ReportFakes.h"
@@ -162,3 +163,37 @@ TEST_F(TExportInMainWindow, WithoutASelectedEntryTheExportAsksForOne)
 }
 
 } // namespace
+
+TEST_F(TExportInMainWindow, TheProgramsSpreadsheetExportsWriteTheShownReportAndAskTheLayoutStore)
+{
+    std::vector<std::string> opened;
+    kvld::SpreadsheetExports() = kvld::ProgramSpreadsheetExports([&](const std::string& File) {
+        opened.push_back(File);
+        return true;
+    });
+    const std::string folder = FDir.Path().string() + "/";
+    InPreview([&](TfrmReportPreview& Preview) {
+        WhenModal<TfrmExportRpt>([&](TfrmExportRpt& Dialog) { Export(Dialog, 1, folder); });
+        Preview.actExport->trigger();
+    });
+    const fs::path book = FDir.Path() / "工程量.xlsx";
+    ASSERT_TRUE(fs::exists(book)) << "the report-style export writes the shown pages";
+    EXPECT_FALSE(kvld::ReadXlsxBook(book).Sheets.empty());
+    EXPECT_EQ(opened, std::vector<std::string>{book.string()});
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "报表已成功导出！");
+
+    // The quantity report has no spreadsheet layout: the fast export reaches
+    // the shipped layout store and says which layout it lacks.
+    FNotifier.FMessages.clear();
+    const fs::path fastFolder = FDir.Path() / "fast";
+    fs::create_directory(fastFolder);
+    InPreview([&](TfrmReportPreview& Preview) {
+        WhenModal<TfrmExportRpt>([&](TfrmExportRpt& Dialog) { Export(Dialog, 0, fastFolder.string() + "/"); });
+        Preview.actExport->trigger();
+    });
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_NE(FNotifier.FMessages.front().FText.find("数据库中还未录入文件:"), std::string::npos)
+        << FNotifier.FMessages.front().FText;
+    EXPECT_TRUE(fs::is_empty(fastFolder));
+}
