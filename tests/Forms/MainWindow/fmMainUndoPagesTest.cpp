@@ -6,6 +6,7 @@
 
 #include "MainWindowScene.h"
 
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
@@ -14,11 +15,15 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "support/SheetFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,7 +55,7 @@ struct TRecordedWindow : kvld::test::TMainWindowScene {
     }
 
     // One undo step that makes a pillar definition of the current sheet.
-    TCaComponentSet* Define(TCaProject& Project, std::string_view Name)
+    TCaComponentSet* Define(TCaProject& Project, std::string_view Name, std::string_view Kind = "面")
     {
         const kvld::TTransactionScope step(std::string("新建") + std::string(Name));
         TCaComponentSetList* sets = Project.GetComponentSetList();
@@ -61,8 +66,8 @@ struct TRecordedWindow : kvld::test::TMainWindowScene {
         definition->SetCompCategory("柱");
         definition->SetCompSubClass("矩形柱");
         TCaTemplateComponent* made = kvld::test::NewTemplate(Name);
-        made->SetDigitizerType(kvld::DigitizerTypeFromText("面"));
-        kvld::test::AddParam(*made, "数字化类型", "面");
+        made->SetDigitizerType(kvld::DigitizerTypeFromText(Kind));
+        kvld::test::AddParam(*made, "数字化类型", std::string(Kind));
         definition->AddTemplate(made);
         definition->SetFloorIDPath(Project.GetCurBluePrint()->GetMapToFloor()->GetIDPath());
         sets->Add(definition);
@@ -136,6 +141,61 @@ TEST_F(TRecordedWindow, ARecordedProjectClosesWithoutATransactionAndLeavesNoHist
     EXPECT_EQ(FForm.GetProject(), nullptr);
     EXPECT_TRUE(UndoCaptions().empty());
     EXPECT_FALSE(Undo().NonUndoable());
+}
+
+// The board stays in draw mode after a placement; "撤消" stops it, which
+// calculates the project after the placement's step was committed.
+TEST_F(TRecordedWindow, APillarPlacedByAClickIsUndoneWhileTheBoardStillDrawsAndRedone)
+{
+    TCaProject& project = Open();
+    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    {
+        // The board draws on a sheet of floor 1 with a picture, a scale and an
+        // axis net; pillars snap to a corner of a drawn outline.
+        const TCaNonUndoableScope setUp;
+        sheet.GetMapToFloor()->AddFloor(*project.GetFloorList()->FloorAt(1));
+        kvld::test::LinkToAnAxisNet(project, sheet);
+        sheet.SetImageFileName(kvld::test::WritePicture(FDir.Path(), "一层.png", 600, 400).string());
+        sheet.SetHorzScale(1);
+        sheet.SetVertScale(1);
+        kvld::test::AddRectShape(sheet, "轮廓", 100, 100, 300, 200);
+        // Showing a sheet rebuilds its shapes' snap points in the pages.
+        FForm.GetImageForm()->resize(800, 600);
+        ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
+    }
+    TCaComponentSet* pillar = Define(project, "KZ1", "点");
+    project.NotifyObservers(nullptr);
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    const int rowHeight = panel.Logic().Metrics.RowHeight;
+    QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, rowHeight + rowHeight / 2));
+    ASSERT_EQ(project.GetComponentSetList()->GetCurrentComponentSet(), pillar);
+
+    TfrmImage& image = *FForm.GetImageForm();
+    kvld::TImageBoard& board = image.Board();
+    TCaShapeList& shapes = *sheet.GetShapeList();
+    const int before = shapes.GetCount();
+    double x = 0, y = 0;
+    ASSERT_TRUE(board.ModelToImage(100, 100, x, y));
+    QTest::mouseClick(image.Image, Qt::LeftButton, {}, QPoint(board.ImageToScreenX(x), board.ImageToScreenY(y)));
+    QApplication::processEvents();
+    ASSERT_EQ(shapes.GetCount(), before + 1) << "one click places a pillar";
+    ASSERT_EQ(pillar->GetInstanceCount(), 1);
+    const std::vector<std::string> steps = UndoCaptions();
+    ASSERT_EQ(steps.size(), 2u);
+
+    ASSERT_EQ(board.GetMediator().GetDrawMode(), kvld::kLibraryDrawingMode);
+
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.actUndoExecute();
+    EXPECT_EQ(board.GetMediator().GetDrawMode(), 0);
+    EXPECT_EQ(shapes.GetCount(), before);
+    EXPECT_EQ(pillar->GetInstanceCount(), 0);
+    EXPECT_EQ(UndoCaptions(), std::vector<std::string>(steps.begin() + 1, steps.end()));
+    FForm.actRedoExecute();
+    EXPECT_EQ(shapes.GetCount(), before + 1);
+    EXPECT_EQ(pillar->GetInstanceCount(), 1);
+    EXPECT_EQ(UndoCaptions(), steps);
+    EXPECT_EQ(FNotifier.FMessages.size(), told) << "the store refused a step: " << FNotifier.FMessages.back().FText;
 }
 
 } // namespace
