@@ -9,6 +9,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintSameFloor.h"
 #include "BusiModel/Foundation/kvldGuidFileStorage.h"
+#include "BusiModel/Foundation/kvldViewMark.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaSheetSnapNodesIntf.h"
@@ -637,9 +638,10 @@ private:
     TCaRegionShapeList FRegionShapes;
     TCaAssistantShapeList FAssistantShapes;
     // Compared with the lists' items only, never followed unchecked: the
-    // shape may have been freed since it was made current.
-    TCaBaseShape* FCurrentShape = nullptr;
-    TCaNote* FCurrentNote = nullptr;
+    // shape may have been freed since it was made current. View state, set
+    // between transactions, outside the pages.
+    kvld::TViewPointer<TCaBaseShape> FCurrentShape;
+    kvld::TViewPointer<TCaNote> FCurrentNote;
     // Read from a file of the earlier form: the own map holds the floors and
     // BPFIP named the chosen floor; the floor name came as BPFN.
     bool FStoredMapInline = false;

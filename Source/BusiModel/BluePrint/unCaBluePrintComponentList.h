@@ -10,6 +10,7 @@
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaCompCalcPool.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "BusiModel/Foundation/kvldViewMark.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <bitset>
@@ -147,7 +148,9 @@ private:
     bool FKindOrdered = false;
     bool FPlacingInKindOrder = false;
 
-    TCaBaseItem* FCurrent = nullptr;
+    // The placed component the view works on, chosen between transactions:
+    // view state outside the pages.
+    kvld::TViewPointer<TCaBaseItem> FCurrent;
     std::bitset<kChangeKinds> FReceived;
     TCaCompCalcPool FCalcPool;
     TCaCompCalcPool FCalculatedPool;

@@ -8,6 +8,7 @@
 #include "BusiModel/Components/unCaComponentSortOrder.h"
 #include "BusiModel/Foundation/kvldGuidFileList.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
+#include "BusiModel/Foundation/kvldViewMark.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -148,7 +149,10 @@ private:
 
     TObjectList FItems{true};
     TCaCompTypeExpandList FTypeExpandList;
-    kvld::PageString FCurrentID;
+    // The current definition is chosen between transactions (a click in the
+    // panel, after undo and redo): view state outside the pages. Its ID
+    // outlives undo and rollback, as it is only compared with the IDs.
+    kvld::TViewText FCurrentID;
     kvld::TReadCache<TCaComponentSet> FCurrent;
     TCaComponentSet* FPage = nullptr;
     ICaCurrentSetListener* FListener = nullptr;

@@ -10,6 +10,8 @@
 // destructors), and a member made at an address drops what an object that
 // vanished there left.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace kvld {
 
@@ -21,6 +23,12 @@ bool FindViewValue(const void* Key, std::int32_t& Value) noexcept;
 // Storing may allocate an entry (outside the pages); erasing never throws.
 void StoreViewValue(const void* Key, std::int32_t Value);
 void EraseViewValue(const void* Key) noexcept;
+void* FindViewPointer(const void* Key) noexcept;
+void StoreViewPointer(const void* Key, void* Value);
+void EraseViewPointer(const void* Key) noexcept;
+const std::string* FindViewText(const void* Key) noexcept;
+void StoreViewText(const void* Key, std::string_view Value);
+void EraseViewText(const void* Key) noexcept;
 } // namespace detail
 
 // A view-only number of a model object that reads Unset until it is set.
@@ -65,5 +73,72 @@ private:
 using TViewMark = TViewValue<bool, 0>;
 // An index into the object's parts, -1 for none.
 using TViewIndex = TViewValue<std::int32_t, -1>;
+
+// The object the view works on (the current shape, the current placed
+// component): view state like a mark, set between the commands' transactions,
+// and forgotten like the marks whenever pages are written back, since the
+// object may have vanished there without its destructor. A copy points at
+// nothing: the copy's own objects are others.
+template <class T> class TViewPointer {
+public:
+    TViewPointer() noexcept { detail::EraseViewPointer(this); }
+    TViewPointer(const TViewPointer&) noexcept : TViewPointer() {}
+    TViewPointer& operator=(const TViewPointer&) noexcept
+    {
+        detail::EraseViewPointer(this);
+        return *this;
+    }
+    ~TViewPointer() { detail::EraseViewPointer(this); }
+
+    T* Get() const noexcept { return static_cast<T*>(detail::FindViewPointer(this)); }
+    operator T*() const noexcept { return Get(); }
+    T* operator->() const noexcept { return Get(); }
+    TViewPointer& operator=(T* Value)
+    {
+        if (Value)
+            detail::StoreViewPointer(this, const_cast<void*>(static_cast<const void*>(Value)));
+        else
+            detail::EraseViewPointer(this);
+        return *this;
+    }
+
+private:
+    char FKey = 0;
+};
+
+// A view-only text that names an object (the ID of the current definition).
+// Unlike the marks it outlives undo, redo and rollback: it is only compared
+// with the objects' own IDs, so a name whose object vanished finds nothing.
+// A copy names nothing.
+class TViewText {
+public:
+    TViewText() noexcept { detail::EraseViewText(this); }
+    TViewText(const TViewText&) noexcept : TViewText() {}
+    TViewText& operator=(const TViewText&) noexcept
+    {
+        detail::EraseViewText(this);
+        return *this;
+    }
+    ~TViewText() { detail::EraseViewText(this); }
+
+    std::string_view view() const noexcept
+    {
+        const std::string* text = detail::FindViewText(this);
+        return text ? std::string_view(*text) : std::string_view();
+    }
+    std::string str() const { return std::string(view()); }
+    bool empty() const noexcept { return view().empty(); }
+    TViewText& operator=(std::string_view Value)
+    {
+        if (Value.empty())
+            detail::EraseViewText(this);
+        else
+            detail::StoreViewText(this, Value);
+        return *this;
+    }
+
+private:
+    char FKey = 0;
+};
 
 } // namespace kvld

@@ -7,6 +7,7 @@
 #include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Expression/kvldExpressionState.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Foundation/kvldUnrecordedClose.h"
 #include "BusiModel/Foundation/unCaOptionList.h"
 #include "BusiModel/FoundationShapes/unCaPictureSet.h"
 #include "BusiModel/Geometry/kvldGeometryState.h"
@@ -97,7 +98,13 @@ TCaDocument& TAppContext::NewDocument()
     return *FDocument;
 }
 
-void TAppContext::CloseDocument() { FDocument.reset(); }
+void TAppContext::CloseDocument()
+{
+    if (!FDocument)
+        return;
+    const TUnrecordedClose unrecorded;
+    FDocument.reset();
+}
 
 const std::string& TAppContext::GetStandardVersionFile(std::uint8_t Kind) const
 {

@@ -34,6 +34,7 @@
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/MainWindow/kvldMainActions.h"
 #include "Forms/MainWindow/kvldRedoUndoList.h"
+#include "Forms/MainWindow/kvldStopDrawingBeforeUndo.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgressDisplay.h"
@@ -118,7 +119,7 @@ void TfrmMain::actUndoExecute()
     if (TfrmImage* board = GetBoardForm()) {
         const TCaImageMediator& mediator = board->Board().GetMediator();
         if (mediator.GetDrawMode() != 0 || mediator.GetCurrentCommand()) {
-            board->Board().StopDrawing();
+            kvld::StopDrawingBeforeUndo(board->Board());
             QApplication::processEvents();
         }
     }

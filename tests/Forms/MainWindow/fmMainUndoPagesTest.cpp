@@ -1,0 +1,201 @@
+// The main window over a project kept in the undo pages from its opening on,
+// with strict pages in debug builds: choosing a definition in "工程构件",
+// drawing it, "撤消" and "重做" and closing write no page between the
+// transactions, and the history stays whole for the next step.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "support/SheetFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+struct TRecordedWindow : kvld::test::TMainWindowScene {
+    TRecordedWindow()
+    {
+        Undo().ClearAll();
+        Undo().SetSuspended(false);
+    }
+    ~TRecordedWindow() override
+    {
+        // Closed as the window closes it: without a transaction.
+        kvld::AppContext()->CloseDocument();
+        Undo().ClearAll();
+        Undo().SetSuspended(true);
+    }
+    static TCaUndoRedoManager& Undo() { return TCaUndoRedoManager::GetInstance(); }
+
+    TCaProject& Open()
+    {
+        FForm.OpenProjectFolder(SavedProject("工程", {"一层平面"}), "工程");
+        FForm.show();
+        FForm.FindAction("actFrmComponentSet")->trigger();
+        return *FForm.GetProject();
+    }
+
+    // One undo step that makes a pillar definition of the current sheet.
+    TCaComponentSet* Define(TCaProject& Project, std::string_view Name, std::string_view Kind = "面")
+    {
+        const kvld::TTransactionScope step(std::string("新建") + std::string(Name));
+        TCaComponentSetList* sets = Project.GetComponentSetList();
+        auto* definition = kvld::NewObject<TCaComponentSet>();
+        definition->SetOwner(sets);
+        definition->SetName(Name);
+        definition->SetCompSpec("土建");
+        definition->SetCompCategory("柱");
+        definition->SetCompSubClass("矩形柱");
+        TCaTemplateComponent* made = kvld::test::NewTemplate(Name);
+        made->SetDigitizerType(kvld::DigitizerTypeFromText(Kind));
+        kvld::test::AddParam(*made, "数字化类型", std::string(Kind));
+        definition->AddTemplate(made);
+        definition->SetFloorIDPath(Project.GetCurBluePrint()->GetMapToFloor()->GetIDPath());
+        sets->Add(definition);
+        return definition;
+    }
+
+    std::vector<std::string> UndoCaptions()
+    {
+        const std::vector<std::string>* captions = Undo().GetUndoCaptions(1);
+        return captions ? *captions : std::vector<std::string>{};
+    }
+};
+
+TEST_F(TRecordedWindow, ChoosingAndDrawingADefinitionThenUndoAndRedoKeepTheHistoryWhole)
+{
+#ifndef NDEBUG
+    ASSERT_TRUE(Undo().StrictPages()) << "a write between transactions faults where it happens";
+#endif
+    TCaProject& project = Open();
+    TCaComponentSetList& sets = *project.GetComponentSetList();
+    TCaComponentSet* first = Define(project, "KZ1");
+    Define(project, "KZ2");
+    ASSERT_EQ(UndoCaptions(), (std::vector<std::string>{"新建KZ2", "新建KZ1"}));
+    project.NotifyObservers(nullptr);
+
+    // A click on KZ1 in "工程构件" makes it current and starts drawing it;
+    // so does the quick-add window's message.
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    ASSERT_EQ(panel.Logic().GetRowCount(), 3);
+    const int rowHeight = panel.Logic().Metrics.RowHeight;
+    QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, rowHeight + rowHeight / 2));
+    ASSERT_EQ(sets.GetCurrentComponentSet(), first);
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    EXPECT_EQ(board.GetMediator().GetDrawMode(), kvld::kLibraryDrawingMode);
+    board.StopDrawing();
+    QApplication::postEvent(&panel, new QEvent(TfrmComponentSet::kQuickAddDrawEvent));
+    QCoreApplication::sendPostedEvents(&panel);
+    EXPECT_EQ(board.GetMediator().GetDrawMode(), kvld::kLibraryDrawingMode);
+    EXPECT_EQ(board.GetMediator().GetCurrentComponentSet(), first);
+
+    // "撤消" twice, then "重做" twice: each takes one step, and forgetting
+    // the current definition between them leaves the next step possible.
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.actUndoExecute();
+    EXPECT_EQ(sets.GetCount(), 1);
+    EXPECT_EQ(sets.GetCurrentComponentSet(), nullptr);
+    EXPECT_EQ(project.GetBluePrintComponentList()->GetCurrentComponent(), nullptr);
+    FForm.actUndoExecute();
+    EXPECT_EQ(sets.GetCount(), 0);
+    EXPECT_TRUE(UndoCaptions().empty());
+    FForm.actRedoExecute();
+    FForm.actRedoExecute();
+    ASSERT_EQ(sets.GetCount(), 2);
+    EXPECT_EQ(sets.GetComponentSet(0)->GetName(), "KZ1");
+    EXPECT_EQ(UndoCaptions(), (std::vector<std::string>{"新建KZ2", "新建KZ1"}));
+    EXPECT_EQ(FNotifier.FMessages.size(), told) << "the store refused a step: " << FNotifier.FMessages.back().FText;
+
+    // The definition chosen again after the redo is drawn again.
+    panel.Logic().Refresh();
+    QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, rowHeight + rowHeight / 2));
+    EXPECT_EQ(sets.GetCurrentComponentSet(), sets.GetComponentSet(0));
+    EXPECT_EQ(board.GetMediator().GetDrawMode(), kvld::kLibraryDrawingMode);
+}
+
+TEST_F(TRecordedWindow, ARecordedProjectClosesWithoutATransactionAndLeavesNoHistory)
+{
+    TCaProject& project = Open();
+    Define(project, "KZ1");
+    ASSERT_FALSE(UndoCaptions().empty());
+    kvld::AppContext()->CloseDocument();
+    EXPECT_EQ(FForm.GetProject(), nullptr);
+    EXPECT_TRUE(UndoCaptions().empty());
+    EXPECT_FALSE(Undo().NonUndoable());
+}
+
+// The board stays in draw mode after a placement; "撤消" stops it, which
+// calculates the project after the placement's step was committed.
+TEST_F(TRecordedWindow, APillarPlacedByAClickIsUndoneWhileTheBoardStillDrawsAndRedone)
+{
+    TCaProject& project = Open();
+    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    {
+        // The board draws on a sheet of floor 1 with a picture, a scale and an
+        // axis net; pillars snap to a corner of a drawn outline.
+        const TCaNonUndoableScope setUp;
+        sheet.GetMapToFloor()->AddFloor(*project.GetFloorList()->FloorAt(1));
+        kvld::test::LinkToAnAxisNet(project, sheet);
+        sheet.SetImageFileName(kvld::test::WritePicture(FDir.Path(), "一层.png", 600, 400).string());
+        sheet.SetHorzScale(1);
+        sheet.SetVertScale(1);
+        kvld::test::AddRectShape(sheet, "轮廓", 100, 100, 300, 200);
+        // Showing a sheet rebuilds its shapes' snap points in the pages.
+        FForm.GetImageForm()->resize(800, 600);
+        ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
+    }
+    TCaComponentSet* pillar = Define(project, "KZ1", "点");
+    project.NotifyObservers(nullptr);
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    const int rowHeight = panel.Logic().Metrics.RowHeight;
+    QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, rowHeight + rowHeight / 2));
+    ASSERT_EQ(project.GetComponentSetList()->GetCurrentComponentSet(), pillar);
+
+    TfrmImage& image = *FForm.GetImageForm();
+    kvld::TImageBoard& board = image.Board();
+    TCaShapeList& shapes = *sheet.GetShapeList();
+    const int before = shapes.GetCount();
+    double x = 0, y = 0;
+    ASSERT_TRUE(board.ModelToImage(100, 100, x, y));
+    QTest::mouseClick(image.Image, Qt::LeftButton, {}, QPoint(board.ImageToScreenX(x), board.ImageToScreenY(y)));
+    QApplication::processEvents();
+    ASSERT_EQ(shapes.GetCount(), before + 1) << "one click places a pillar";
+    ASSERT_EQ(pillar->GetInstanceCount(), 1);
+    const std::vector<std::string> steps = UndoCaptions();
+    ASSERT_EQ(steps.size(), 2u);
+
+    ASSERT_EQ(board.GetMediator().GetDrawMode(), kvld::kLibraryDrawingMode);
+
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.actUndoExecute();
+    EXPECT_EQ(board.GetMediator().GetDrawMode(), 0);
+    EXPECT_EQ(shapes.GetCount(), before);
+    EXPECT_EQ(pillar->GetInstanceCount(), 0);
+    EXPECT_EQ(UndoCaptions(), std::vector<std::string>(steps.begin() + 1, steps.end()));
+    FForm.actRedoExecute();
+    EXPECT_EQ(shapes.GetCount(), before + 1);
+    EXPECT_EQ(pillar->GetInstanceCount(), 1);
+    EXPECT_EQ(UndoCaptions(), steps);
+    EXPECT_EQ(FNotifier.FMessages.size(), told) << "the store refused a step: " << FNotifier.FMessages.back().FText;
+}
+
+} // namespace
