@@ -6,6 +6,7 @@
 // the row filter accepts, in depth-first order.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Params/kvldOwnedItems.h"
+#include "BusiModel/Reports/unCaSubTotalBaseViewItem.h"
 #include "Library/DataView/unCaSubTotalBaseView.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -42,8 +43,8 @@ struct TCaSteelAnchorTexts {
     std::string SteelDiameter;
 };
 
-class TCaSteelAnchorReportViewItem : public TCaDefaultBaseItemList {
-    KVLD_CLASS(TCaSteelAnchorReportViewItem, TCaDefaultBaseItemList)
+class TCaSteelAnchorReportViewItem : public TCaSubTotalBaseViewItem {
+    KVLD_CLASS(TCaSteelAnchorReportViewItem, TCaSubTotalBaseViewItem)
 
 public:
     // The anchorage kind.
@@ -107,7 +108,7 @@ public:
     int DataBind() override;
     // The project's name.
     int GetViewName(std::string& Text) override;
-    std::string GetProjectName();
+    std::string GetProjectName() const;
     // The project survey's compilation date; 0 without a project.
     double GetBzDate() const;
 
@@ -118,7 +119,6 @@ public:
 private:
     void Build(TCaSteelSummaryList& List);
     void AddTotals();
-    void AddRows(TCaSteelAnchorReportViewItem& Parent);
 
     std::unique_ptr<TCaSteelAnchorReportViewItem> FRoot;
     TCaProject* FProject = nullptr;
