@@ -1,32 +1,28 @@
 #pragma once
-// A project with the floors "基础层" and "1层" whose components hold bars
+// The steel subtotal's scene (floors "基础层" and "1层", the shipped unit
+// conversions, a report folder of the test's own) with helpers for bars
 // entered in the project's steel summaries, for the steel report views.
-#include "BusiModel/Floors/unCaBaseFloor.h"
-#include "BusiModel/Project/unCaFloorList.h"
-#include "BusiModel/Statistics/unCaSteelSummaryList.h"
-#include "BusiModel/Steel/BarProjectScene.h"
+#include "SteelSubtotalScene.h"
+
+#include "BusiModel/Project/unCaPrecisionList.h"
 
 #include <cstdint>
 #include <string>
 
 namespace kvld::test {
 
-class TSteelReportScene : public TBarProjectScene {
+class TSteelReportScene : public TSteelSubtotalScene {
 protected:
-    void SetUp() override
+    // Every "ParamValue" of the project rounded at Digit.
+    void RoundValuesAt(int Digit)
     {
-        TBarProjectScene::SetUp();
-        FProject->CreateDefaultFloors();
+        const std::string digit = std::to_string(Digit);
+        const auto file = FTemp.Write("rules.prs", "<?xml version=\"1.0\" encoding=\"GB2312\"?><TLSTRULE><RULE CODE=\"ParamValue\" "
+                                                   "NAME=\"p\" LX=\"F\"><DECIDE CONDNAME=\"\" DEFARATE=\""
+                                                       + digit + "\">" + digit + "</DECIDE></RULE></TLSTRULE>");
+        ASSERT_EQ(FProject->GetPrecisionList()->LoadFromFile(file), 0);
     }
-
     TCaBaseFloor& Floor(int Index) { return *FProject->GetFloorList()->FloorAt(Index); }
-    // A component of the sub-class (its category too) on the floor of that index.
-    TCaComponent& ComponentOn(const char* SubClass, int FloorIndex)
-    {
-        TCaComponent& component = NewComponent(SubClass, SubClass);
-        component.SetCompFloorIDPath(Floor(FloorIndex).GetIDPath());
-        return component;
-    }
     // A bar of the grade and diameter, Count pieces of Kilograms each, entered
     // in the project's steel summaries.
     TCaBaseCompSteel& SummedBar(TCaComponent& Component, const char* Level, const char* Diameter, const char* Count,

@@ -58,7 +58,8 @@ TEST_F(ShippedReports, EveryVariableOfTheShippedTemplatesIsInTheDictionary)
     EXPECT_EQ(dictionary.FindVariable("工程量_序号")->GetFieldName(), "ItemIndex");
     EXPECT_EQ(dictionary.FindVariable("工程量_序号")->GetDataType(), 1);
 
-    for (const char* file : {"工程量报表/工程量/工程量.xml", "钢筋报表/机械锚固汇总表/机械锚固汇总表.xml"}) {
+    for (const char* file : {"工程量报表/工程量/工程量.xml", "钢筋报表/机械锚固汇总表/机械锚固汇总表.xml",
+                             "钢筋报表/钢筋统计汇总表/钢筋统计汇总表.xml", "钢筋报表/钢筋接头汇总表/钢筋接头汇总表.xml"}) {
         kvld::TReport report;
         std::vector<std::string> asked;
         report.OnGetValue = [&asked](std::string_view Name, kvld::TVariant&) { asked.emplace_back(Name); };

@@ -59,7 +59,8 @@ TEST_F(SteelSummaryReportView, GradesInOrderAndTheTotalsLastOverEverySubClass)
     SummedBar(pillar, "C", "20", "1", 1000);
     SummedBar(pillar, "A", "8", "1", 2000);
     SummedBar(ComponentOn("梁", 1), "C", "20", "2", 1000);
-    EXPECT_EQ(Rows(), (Texts{"柱|A|2 8:2", "柱|C|1 20:1", "梁|C|2 20:2", "合计|A|2 8:2", "合计|C|3 20:3"}));
+    // Both sub-classes began with a "C" bar: the newer comes first.
+    EXPECT_EQ(Rows(), (Texts{"梁|C|2 20:2", "柱|A|2 8:2", "柱|C|1 20:1", "合计|A|2 8:2", "合计|C|3 20:3"}));
     ASSERT_EQ(FView->GetRoot().GetCount(), 3);
     EXPECT_EQ(FView->GetRoot().GetChild(2)->GetDisplayName(), "合计");
     EXPECT_EQ(FView->GetLevelList(), (Texts{"C", "A"}));
@@ -88,12 +89,12 @@ TEST_F(SteelSummaryReportView, DiameterColumnsAscendAndFloorCountsMultiply)
 
 TEST_F(SteelSummaryReportView, WeightsReadRoundedWhileTheTotalsAddTheUnroundedValues)
 {
-    ASSERT_EQ(Summaries().GetCount(), 0);
+    RoundValuesAt(-2);
     SummedBar(ComponentOn("柱", 1), "C", "20", "1", 1234.5);
     SummedBar(ComponentOn("梁", 1), "C", "20", "1", 1234.5);
     const Texts rows = Rows();
     EXPECT_EQ(FView->GetWeightDigit(), -2);
-    EXPECT_EQ(rows, (Texts{"柱|C|1.23 20:1.23", "梁|C|1.23 20:1.23", "合计|C|2.47 20:2.47"}));
+    EXPECT_EQ(rows, (Texts{"梁|C|1.23 20:1.23", "柱|C|1.23 20:1.23", "合计|C|2.47 20:2.47"}));
 }
 
 TEST_F(SteelSummaryReportView, ABarWhoseCountOrDiameterIsNoNumberIsLeftOut)

@@ -1,0 +1,106 @@
+#include "BusiModel/Reports/unCaSteelReportDataAdapters.h"
+
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Reports/unCaSteelSUMofJointReportView.h"
+#include "BusiModel/Reports/unCaSteelSummaryReportView.h"
+#include "BusiModel/Statistics/unCaSteelSummaryList.h"
+#include "Library/Grid/unThunderDataViewIntf.h"
+
+KVLD_DEFINE_CLASS(TCaSteelReportAdapter, TCaBaseReportDataAdapter, nullptr, {})
+KVLD_DEFINE_CLASS(TCaSteelSummaryAdapter, TCaSteelReportAdapter, kvld::NewOnHeap<TCaSteelSummaryAdapter>, {})
+KVLD_DEFINE_CLASS(TCaSteelSUMofJointAdapter, TCaSteelReportAdapter, kvld::NewOnHeap<TCaSteelSUMofJointAdapter>, {})
+
+namespace {
+
+TCaSteelSummaryList* SteelSummariesOf(TCaProject* Project)
+{
+    return Project ? Project->GetSteelSummaryList() : nullptr;
+}
+
+} // namespace
+
+void TCaSteelReportAdapter::GetFieldValue(std::string_view FieldName, kvld::TVariant& Value)
+{
+    if (FieldName == "ProjectName") {
+        std::string name;
+        GetView()->GetViewName(name);
+        Value = name;
+    } else if (FieldName == "PrjDate")
+        Value = GetViewBzDate();
+    else
+        TCaBaseReportDataAdapter::GetFieldValue(FieldName, Value);
+}
+
+void TCaSteelReportAdapter::BeforePrint(kvld::TReportComponent* Sender)
+{
+    kvld::TReportCrossView* cross = GetCrossTab();
+    if (!UsesCrossTab() || !cross || Sender != cross)
+        return;
+    if (GetView()->GetRowCount() <= 0) {
+        cross->SetVisible(false);
+        return;
+    }
+    AddCells(*cross);
+}
+
+TCaSteelSummaryAdapter::TCaSteelSummaryAdapter() = default;
+TCaSteelSummaryAdapter::~TCaSteelSummaryAdapter() = default;
+
+IThunderDataView* TCaSteelSummaryAdapter::CreateView()
+{
+    TCaSteelReportAdapter::CreateView();
+    FView = std::make_unique<TCaSteelSummaryReportView>();
+    return FView.get();
+}
+
+void TCaSteelSummaryAdapter::Prepare() { FView->SetOwnerObject(SteelSummariesOf(GetProject())); }
+
+double TCaSteelSummaryAdapter::GetViewBzDate() const { return FView->GetBzDate(); }
+
+void TCaSteelSummaryAdapter::AddCells(kvld::TReportCrossView& Cross)
+{
+    for (int i = 0; i < FView->GetRowCount(); ++i) {
+        const auto* row = dynamic_cast<TCaSteelSummaryReportViewItem*>(FView->GetRowObject(i));
+        if (!row)
+            continue;
+        const TCaColItemList& columns = row->GetColumns();
+        for (int c = 0; c < columns.GetCount(); ++c)
+            Cross.AddValue({row->GetDisplayName(), row->GetSumWeight(), row->GetSteelLevel()},
+                           columns.GetColumn(c)->GetSteelDiameter(), columns.GetColumn(c)->GetSteelWeight());
+    }
+}
+
+TCaSteelSUMofJointAdapter::TCaSteelSUMofJointAdapter() = default;
+TCaSteelSUMofJointAdapter::~TCaSteelSUMofJointAdapter() = default;
+
+IThunderDataView* TCaSteelSUMofJointAdapter::CreateView()
+{
+    TCaSteelReportAdapter::CreateView();
+    FView = std::make_unique<TCaSteelSUMofJointReportView>();
+    return FView.get();
+}
+
+void TCaSteelSUMofJointAdapter::Prepare()
+{
+    FView->OnFilterRow = [](TObject* Object, bool& Accept) {
+        const auto* row = dynamic_cast<TCaSteelSUMofJointReportViewItem*>(Object);
+        Accept = false;
+        for (int i = 0; row && i < row->GetColumnCount() && !Accept; ++i)
+            Accept = row->GetColumn(i)->GetSteelJointCount() > 0;
+    };
+    FView->SetOwnerObject(SteelSummariesOf(GetProject()));
+}
+
+double TCaSteelSUMofJointAdapter::GetViewBzDate() const { return FView->GetBzDate(); }
+
+void TCaSteelSUMofJointAdapter::AddCells(kvld::TReportCrossView& Cross)
+{
+    for (int i = 0; i < FView->GetRowCount(); ++i) {
+        const auto* row = dynamic_cast<TCaSteelSUMofJointReportViewItem*>(FView->GetRowObject(i));
+        if (!row)
+            continue;
+        for (int c = 0; c < row->GetColumnCount(); ++c)
+            Cross.AddValue({row->GetJointType(), row->GetFloorName(), row->GetCompSubClass()},
+                           row->GetColumn(c)->GetSteelDiameter(), row->GetColumn(c)->GetSteelJointCount());
+    }
+}
