@@ -179,6 +179,7 @@ const kvld::TClassInfo* const kAdapterClasses[] = {
     &TCaPositonAdapter::StaticClassInfo(), &TCaWinDoorAdapter::StaticClassInfo(),
     &TCaSummaryAdapter::StaticClassInfo(),
     &TCaSteelSummaryAdapter::StaticClassInfo(), &TCaSteelSUMofJointAdapter::StaticClassInfo(),
+    &TCaEmbeddedPartsAdapter::StaticClassInfo(), &TCaPlantingBarAdapter::StaticClassInfo(),
 };
 
 } // namespace

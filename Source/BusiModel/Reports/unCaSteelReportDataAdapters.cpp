@@ -1,14 +1,19 @@
 #include "BusiModel/Reports/unCaSteelReportDataAdapters.h"
 
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Reports/unCaEmbeddedPartsReportView.h"
+#include "BusiModel/Reports/unCaPlantingBarReportView.h"
 #include "BusiModel/Reports/unCaSteelSUMofJointReportView.h"
 #include "BusiModel/Reports/unCaSteelSummaryReportView.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "Library/Grid/unThunderDataViewIntf.h"
+#include "Platform/Core/kvldNumText.h"
 
 KVLD_DEFINE_CLASS(TCaSteelReportAdapter, TCaBaseReportDataAdapter, nullptr, {})
 KVLD_DEFINE_CLASS(TCaSteelSummaryAdapter, TCaSteelReportAdapter, kvld::NewOnHeap<TCaSteelSummaryAdapter>, {})
 KVLD_DEFINE_CLASS(TCaSteelSUMofJointAdapter, TCaSteelReportAdapter, kvld::NewOnHeap<TCaSteelSUMofJointAdapter>, {})
+KVLD_DEFINE_CLASS(TCaEmbeddedPartsAdapter, TCaSteelReportAdapter, kvld::NewOnHeap<TCaEmbeddedPartsAdapter>, {})
+KVLD_DEFINE_CLASS(TCaPlantingBarAdapter, TCaSteelReportAdapter, kvld::NewOnHeap<TCaPlantingBarAdapter>, {})
 
 namespace {
 
@@ -30,6 +35,8 @@ void TCaSteelReportAdapter::GetFieldValue(std::string_view FieldName, kvld::TVar
     else
         TCaBaseReportDataAdapter::GetFieldValue(FieldName, Value);
 }
+
+void TCaSteelReportAdapter::Prepare() { GetView()->SetOwnerObject(GetProject()); }
 
 void TCaSteelReportAdapter::BeforePrint(kvld::TReportComponent* Sender)
 {
@@ -102,5 +109,50 @@ void TCaSteelSUMofJointAdapter::AddCells(kvld::TReportCrossView& Cross)
         for (int c = 0; c < row->GetColumnCount(); ++c)
             Cross.AddValue({row->GetJointType(), row->GetFloorName(), row->GetCompSubClass()},
                            row->GetColumn(c)->GetSteelDiameter(), row->GetColumn(c)->GetSteelJointCount());
+    }
+}
+
+TCaEmbeddedPartsAdapter::TCaEmbeddedPartsAdapter() = default;
+TCaEmbeddedPartsAdapter::~TCaEmbeddedPartsAdapter() = default;
+
+IThunderDataView* TCaEmbeddedPartsAdapter::CreateView()
+{
+    TCaSteelReportAdapter::CreateView();
+    FView = std::make_unique<TCaEmbeddedPartsReportView>();
+    return FView.get();
+}
+
+double TCaEmbeddedPartsAdapter::GetViewBzDate() const { return FView->GetBzDate(); }
+
+void TCaEmbeddedPartsAdapter::AddCells(kvld::TReportCrossView& Cross)
+{
+    for (int i = 0; i < FView->GetRowCount(); ++i)
+        if (const auto* row = dynamic_cast<TCaEmbeddedPartsReportViewItem*>(FView->GetRowObject(i)))
+            Cross.AddValue({row->GetFloorName(), row->GetCompName()}, "个数", row->GetPartsCount());
+}
+
+TCaPlantingBarAdapter::TCaPlantingBarAdapter() = default;
+TCaPlantingBarAdapter::~TCaPlantingBarAdapter() = default;
+
+IThunderDataView* TCaPlantingBarAdapter::CreateView()
+{
+    TCaSteelReportAdapter::CreateView();
+    FView = std::make_unique<TCaPlantingBarReportView>();
+    return FView.get();
+}
+
+double TCaPlantingBarAdapter::GetViewBzDate() const { return FView->GetBzDate(); }
+
+void TCaPlantingBarAdapter::AddCells(kvld::TReportCrossView& Cross)
+{
+    for (int i = 0; i < FView->GetRowCount(); ++i) {
+        const auto* row = dynamic_cast<TCaPlantingBarViewItem*>(FView->GetRowObject(i));
+        for (int g = 0; row && g < row->GetColumnCount(); ++g) {
+            const TCaPlantingBarColItem& grade = *row->GetColumn(g);
+            for (int d = 0; d < grade.GetCount(); ++d)
+                Cross.AddValue({row->GetFloorName(), row->GetSubClass()},
+                               grade.GetSteelLevel() + " " + kvld::FloatToStr(grade.GetChild(d)->GetSteelDiameter()),
+                               grade.GetChild(d)->GetSteelCount());
+        }
     }
 }

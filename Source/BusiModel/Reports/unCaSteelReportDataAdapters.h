@@ -1,14 +1,17 @@
 #pragma once
 // The report data adapters of the steel reports, each over one steel report
-// view of its own: "钢筋统计汇总表" (grade and diameter) and "钢筋接头汇总表"
-// (joints) fill the template's cross view; every one answers the project's
-// name and compilation date.
+// view of its own: "钢筋统计汇总表" (grade and diameter), "钢筋接头汇总表"
+// (joints), "预埋件" (embedded parts) and "植筋" (planted bars) fill the
+// template's cross view; every one answers the project's name and
+// compilation date.
 #include "BusiModel/Reports/unCaBaseReportDataAdapter.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+class TCaEmbeddedPartsReportView;
+class TCaPlantingBarReportView;
 class TCaSteelSUMofJointReportView;
 class TCaSteelSummaryReportView;
 
@@ -28,6 +31,8 @@ protected:
     virtual double GetViewBzDate() const = 0;
     // The cells of the view's rows; nothing in the base.
     virtual void AddCells(kvld::TReportCrossView& /*Cross*/) {}
+    // Gives the view the project.
+    void Prepare() override;
 };
 
 class TCaSteelSummaryAdapter : public TCaSteelReportAdapter {
@@ -77,4 +82,49 @@ protected:
 
 private:
     std::unique_ptr<TCaSteelSUMofJointReportView> FView;
+};
+
+class TCaEmbeddedPartsAdapter : public TCaSteelReportAdapter {
+    KVLD_CLASS(TCaEmbeddedPartsAdapter, TCaSteelReportAdapter)
+
+public:
+    TCaEmbeddedPartsAdapter();
+    ~TCaEmbeddedPartsAdapter() override;
+
+    std::string GetCaption() const override { return "预埋件"; }
+    bool UsesCrossTab() const override { return true; }
+    TCaEmbeddedPartsReportView* GetEmbeddedView() const { return FView.get(); }
+
+protected:
+    std::string GetDataSetName() const override { return "dstEmbeddedparts"; }
+    IThunderDataView* CreateView() override;
+    double GetViewBzDate() const override;
+    // Per row: its floor and sub-class, "个数", the count.
+    void AddCells(kvld::TReportCrossView& Cross) override;
+
+private:
+    std::unique_ptr<TCaEmbeddedPartsReportView> FView;
+};
+
+class TCaPlantingBarAdapter : public TCaSteelReportAdapter {
+    KVLD_CLASS(TCaPlantingBarAdapter, TCaSteelReportAdapter)
+
+public:
+    TCaPlantingBarAdapter();
+    ~TCaPlantingBarAdapter() override;
+
+    std::string GetCaption() const override { return "植筋"; }
+    bool UsesCrossTab() const override { return true; }
+    TCaPlantingBarReportView* GetPlantingView() const { return FView.get(); }
+
+protected:
+    std::string GetDataSetName() const override { return "dstPlantingBar"; }
+    IThunderDataView* CreateView() override;
+    double GetViewBzDate() const override;
+    // Per row, grade and diameter: the floor and sub-class, the grade and
+    // diameter as one column heading ("HRB400(C) 12"), the count.
+    void AddCells(kvld::TReportCrossView& Cross) override;
+
+private:
+    std::unique_ptr<TCaPlantingBarReportView> FView;
 };

@@ -4,6 +4,7 @@
 // entered in the project's steel summaries, for the steel report views.
 #include "SteelSubtotalScene.h"
 
+#include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 
 #include <cstdint>
@@ -34,6 +35,19 @@ protected:
         bar.SetSteelWeight(Kilograms);
         FProject->GetSteelSummaryList()->AddSteel(&bar);
         return bar;
+    }
+    // A component of the sub-class (its category too) on the floor of that
+    // index, at the end of the project's component list.
+    TCaComponent& ListedOn(const char* SubClass, int FloorIndex)
+    {
+        TCaComponentList* list = FProject->GetComponentList();
+        auto* component = kvld::NewObject<TCaComponent>();
+        component->SetOwner(list);
+        list->Add(component);
+        component->SetCompCategory(SubClass);
+        component->SetCompSubClass(SubClass);
+        component->SetCompFloorIDPath(Floor(FloorIndex).GetIDPath());
+        return *component;
     }
     TCaSteelSummaryList& Summaries() { return *FProject->GetSteelSummaryList(); }
 };

@@ -58,8 +58,8 @@ TEST_F(ShippedReports, EveryVariableOfTheShippedTemplatesIsInTheDictionary)
     EXPECT_EQ(dictionary.FindVariable("工程量_序号")->GetFieldName(), "ItemIndex");
     EXPECT_EQ(dictionary.FindVariable("工程量_序号")->GetDataType(), 1);
 
-    for (const char* file : {"工程量报表/工程量/工程量.xml", "钢筋报表/机械锚固汇总表/机械锚固汇总表.xml",
-                             "钢筋报表/钢筋统计汇总表/钢筋统计汇总表.xml", "钢筋报表/钢筋接头汇总表/钢筋接头汇总表.xml"}) {
+    for (const char* file : {"工程量报表/工程量/工程量.xml", "钢筋工程/机械锚固汇总表/机械锚固汇总表.xml",
+                             "钢筋工程/钢筋统计汇总表/钢筋统计汇总表.xml", "钢筋工程/钢筋接头汇总表/钢筋接头汇总表.xml"}) {
         kvld::TReport report;
         std::vector<std::string> asked;
         report.OnGetValue = [&asked](std::string_view Name, kvld::TVariant&) { asked.emplace_back(Name); };
@@ -95,7 +95,7 @@ TEST_F(ShippedReports, TheAnchorageReportShowsTheProjectAndItsCrossTab)
     TRecorder preview;
     manager.SetPreview(&preview);
     manager.SetProject(FProject.get());
-    ASSERT_TRUE(manager.LoadTemplate(Shipped("钢筋报表/机械锚固汇总表/机械锚固汇总表.xml")));
+    ASSERT_TRUE(manager.LoadTemplate(Shipped("钢筋工程/机械锚固汇总表/机械锚固汇总表.xml")));
     const std::vector<std::string> texts = preview.Texts();
     for (const char* text : {"机械锚固汇总表", "工程名称：教学楼", "首层", "25"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
