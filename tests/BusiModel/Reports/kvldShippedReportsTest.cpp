@@ -59,7 +59,8 @@ TEST_F(ShippedReports, EveryVariableOfTheShippedTemplatesIsInTheDictionary)
     EXPECT_EQ(dictionary.FindVariable("工程量_序号")->GetDataType(), 1);
 
     for (const char* file : {"工程量报表/工程量/工程量.xml", "钢筋工程/机械锚固汇总表/机械锚固汇总表.xml",
-                             "钢筋工程/钢筋统计汇总表/钢筋统计汇总表.xml", "钢筋工程/钢筋接头汇总表/钢筋接头汇总表.xml"}) {
+                             "钢筋工程/钢筋统计汇总表/钢筋统计汇总表.xml", "钢筋工程/钢筋接头汇总表/钢筋接头汇总表.xml",
+                             "钢筋工程/预埋件/预埋件.xml", "钢筋工程/植筋/植筋.xml"}) {
         kvld::TReport report;
         std::vector<std::string> asked;
         report.OnGetValue = [&asked](std::string_view Name, kvld::TVariant&) { asked.emplace_back(Name); };

@@ -1,5 +1,6 @@
 #include "BusiModel/Reports/unCaSteelReportDataAdapters.h"
 
+#include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Reports/unCaReportDataAdapterFactory.h"
 #include "BusiModel/Reports/unCaSteelSUMofJointReportView.h"
 #include "BusiModel/Reports/unCaSteelSummaryReportView.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,6 +61,8 @@ protected:
 
 using SteelSummaryAdapter = SteelAdapter<TCaSteelSummaryAdapter>;
 using SteelJointAdapter = SteelAdapter<TCaSteelSUMofJointAdapter>;
+using PlantingBarAdapter = SteelAdapter<TCaPlantingBarAdapter>;
+using EmbeddedPartsAdapter = SteelAdapter<TCaEmbeddedPartsAdapter>;
 
 TEST_F(SteelSummaryAdapter, CellsPerRowAndDiameterAndTheProjectsFields)
 {
@@ -97,6 +101,29 @@ TEST_F(SteelJointAdapter, RowsWithoutJointsAreLeftOut)
     none.SetSteelJoinCount(0);
     EXPECT_EQ(Cells(), (Texts{"电渣压力焊|第1层|柱|20|2"}));
     EXPECT_EQ(FSteelAdapter->GetView()->GetRowCount(), 1);
+}
+
+TEST_F(PlantingBarAdapter, CellsPerRowGradeAndDiameter)
+{
+    EXPECT_EQ(FSteelAdapter->GetCaption(), "植筋");
+    EXPECT_EQ(FSteelAdapter->GetDataSet().GetName(), "dstPlantingBar");
+    EXPECT_EQ(Cells(), Texts{"hidden"});
+    FSteelAdapter->Reset();
+    SummedBar(ComponentOn("柱", 1), "C", "12", "2").SetCode("植筋");
+    EXPECT_EQ(Cells(), (Texts{"第1层|柱|HRB400(C) 12|2", "全部层汇总|柱|HRB400(C) 12|2"}));
+}
+
+TEST_F(EmbeddedPartsAdapter, OneCountCellPerRow)
+{
+    EXPECT_EQ(FSteelAdapter->GetCaption(), "预埋件");
+    EXPECT_EQ(FSteelAdapter->GetDataSet().GetName(), "dstEmbeddedparts");
+    const auto old = std::exchange(kvld::ComponentsState().FCalcSteel, [] { return true; });
+    EXPECT_EQ(Cells(), Texts{"hidden"});
+    FSteelAdapter->Reset();
+    AddSetting("填充墙构造柱做法", "上下部均预留埋件", {});
+    ListedOn("构造柱", 1);
+    EXPECT_EQ(Cells(), (Texts{"第1层|构造柱|个数|2", "全部层汇总|构造柱|个数|2"}));
+    kvld::ComponentsState().FCalcSteel = old;
 }
 
 } // namespace
