@@ -178,6 +178,7 @@ const kvld::TClassInfo* const kAdapterClasses[] = {
     &TCaQuotaAdapter::StaticClassInfo(), &TCaFloorAdapter::StaticClassInfo(),
     &TCaPositonAdapter::StaticClassInfo(), &TCaWinDoorAdapter::StaticClassInfo(),
     &TCaSummaryAdapter::StaticClassInfo(),
+    &TCaSteelListAdapter::StaticClassInfo(), &TCaSteelShapeStatListAdapter::StaticClassInfo(),
     &TCaSteelSummaryAdapter::StaticClassInfo(), &TCaSteelSUMofJointAdapter::StaticClassInfo(),
     &TCaEmbeddedPartsAdapter::StaticClassInfo(), &TCaPlantingBarAdapter::StaticClassInfo(),
 };

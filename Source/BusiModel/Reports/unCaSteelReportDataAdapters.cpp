@@ -2,14 +2,22 @@
 
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Reports/unCaEmbeddedPartsReportView.h"
+#include "BusiModel/Reports/kvldReport.h"
 #include "BusiModel/Reports/unCaPlantingBarReportView.h"
+#include "BusiModel/Reports/unCaReportDataAdapters.h"
+#include "BusiModel/Reports/unCaSteelReportViewSteelList.h"
 #include "BusiModel/Reports/unCaSteelSUMofJointReportView.h"
 #include "BusiModel/Reports/unCaSteelSummaryReportView.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "Library/Grid/unThunderDataViewIntf.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Graphics/unCaSteelLevelIcon.h"
 
 KVLD_DEFINE_CLASS(TCaSteelReportAdapter, TCaBaseReportDataAdapter, nullptr, {})
+KVLD_DEFINE_CLASS(TCaSteelListAdapterBase, TCaSteelReportAdapter, nullptr, {})
+KVLD_DEFINE_CLASS(TCaSteelListAdapter, TCaSteelListAdapterBase, kvld::NewOnHeap<TCaSteelListAdapter>, {})
+KVLD_DEFINE_CLASS(TCaSteelShapeStatListAdapter, TCaSteelListAdapterBase, kvld::NewOnHeap<TCaSteelShapeStatListAdapter>,
+                  {})
 KVLD_DEFINE_CLASS(TCaSteelSummaryAdapter, TCaSteelReportAdapter, kvld::NewOnHeap<TCaSteelSummaryAdapter>, {})
 KVLD_DEFINE_CLASS(TCaSteelSUMofJointAdapter, TCaSteelReportAdapter, kvld::NewOnHeap<TCaSteelSUMofJointAdapter>, {})
 KVLD_DEFINE_CLASS(TCaEmbeddedPartsAdapter, TCaSteelReportAdapter, kvld::NewOnHeap<TCaEmbeddedPartsAdapter>, {})
@@ -48,6 +56,92 @@ void TCaSteelReportAdapter::BeforePrint(kvld::TReportComponent* Sender)
         return;
     }
     AddCells(*cross);
+}
+
+void TCaSteelListAdapterBase::Prepare()
+{
+    const kvld::TReportGroupLists* lists = kvld::ReportGroupLists();
+    SetLevels(lists ? &lists->FLevels.at(static_cast<std::size_t>(FGroupNumber - 1)) : nullptr);
+    if (auto* view = dynamic_cast<TBaseDataView*>(GetView()))
+        view->OnFilterRow = [this](TObject* Object, bool& Accept) {
+            const std::optional<double> length = SingleLengthOf(Object);
+            Accept = length && *length > 0.001;
+        };
+    GetView()->SetOwnerObject(GetProject());
+}
+
+void TCaSteelListAdapterBase::BeforePrint(kvld::TReportComponent* Sender)
+{
+    kvld::TReport* report = GetReport();
+    const auto* band = dynamic_cast<kvld::TReportMasterData*>(Sender);
+    if (!report || !band)
+        return;
+    // The figure picture "Pic_SteelPic" needs the stored bar figures, which
+    // this program does not keep yet; it is left as the template has it.
+    auto* picture = dynamic_cast<kvld::TReportPictureView*>(report->FindObject("Pic_SteelLevel"));
+    if (!picture)
+        return;
+    if (FCentrePicture)
+        picture->Bounds().FTop = (band->Bounds().FHeight - picture->Bounds().FHeight) / 2;
+    kvld::TVariant level;
+    GetFieldValue("Level", level);
+    if (std::shared_ptr<const kvld::TBitmap32> icon = SteelLevelIcons().FindBitmap(level.AsString()))
+        picture->SetPicture(std::move(icon));
+}
+
+TCaSteelListAdapter::TCaSteelListAdapter() : TCaSteelListAdapterBase(7, false) {}
+TCaSteelListAdapter::~TCaSteelListAdapter() = default;
+
+IThunderDataView* TCaSteelListAdapter::CreateView()
+{
+    TCaSteelListAdapterBase::CreateView();
+    FView = std::make_unique<TCaSteelReportViewSteelList>();
+    return FView.get();
+}
+
+double TCaSteelListAdapter::GetViewBzDate() const { return FView->GetBzDate(); }
+void TCaSteelListAdapter::SetLevels(const std::vector<std::string>* Levels) { FView->SetGroupLevels(Levels); }
+
+std::optional<double> TCaSteelListAdapter::SingleLengthOf(TObject* Row) const
+{
+    const auto* row = dynamic_cast<TCaSteelReportViewSteelListItem*>(Row);
+    return row ? std::optional<double>(row->GetSingleLength()) : std::nullopt;
+}
+
+void TCaSteelListAdapter::DataSetGetValue(std::string_view VarName, kvld::TVariant& Value)
+{
+    kvld::TVariant value;
+    GetFieldValue(DictFieldOf(VarName), value);
+    Value = value;
+}
+
+TCaSteelShapeStatListAdapter::TCaSteelShapeStatListAdapter() : TCaSteelListAdapterBase(8, true) {}
+TCaSteelShapeStatListAdapter::~TCaSteelShapeStatListAdapter() = default;
+
+IThunderDataView* TCaSteelShapeStatListAdapter::CreateView()
+{
+    TCaSteelListAdapterBase::CreateView();
+    FView = std::make_unique<TCaSteelReportViewSteelShapeStatList>();
+    return FView.get();
+}
+
+void TCaSteelShapeStatListAdapter::GetFieldValue(std::string_view FieldName, kvld::TVariant& Value)
+{
+    if (FieldName == "PrjName")
+        Value = FView->GetProjectName();
+    else if (FieldName == "ProjectName")
+        TCaBaseReportDataAdapter::GetFieldValue(FieldName, Value);
+    else
+        TCaSteelListAdapterBase::GetFieldValue(FieldName, Value);
+}
+
+double TCaSteelShapeStatListAdapter::GetViewBzDate() const { return FView->GetBzDate(); }
+void TCaSteelShapeStatListAdapter::SetLevels(const std::vector<std::string>* Levels) { FView->SetGroupLevels(Levels); }
+
+std::optional<double> TCaSteelShapeStatListAdapter::SingleLengthOf(TObject* Row) const
+{
+    const auto* row = dynamic_cast<TCaSteelReportViewSteelShapeStatListItem*>(Row);
+    return row ? std::optional<double>(row->GetSingleLength()) : std::nullopt;
 }
 
 TCaSteelSummaryAdapter::TCaSteelSummaryAdapter() = default;

@@ -1,16 +1,21 @@
 #pragma once
 // The report data adapters of the steel reports, each over one steel report
-// view of its own: "钢筋统计汇总表" (grade and diameter), "钢筋接头汇总表"
-// (joints), "预埋件" (embedded parts) and "植筋" (planted bars) fill the
-// template's cross view; every one answers the project's name and
-// compilation date.
+// view of its own: "钢筋明细表" (the bars of every component) and
+// "钢筋形状统计明细表" (bars of equal shape) print each row's grade icon;
+// "钢筋统计汇总表" (grade and diameter), "钢筋接头汇总表" (joints), "预埋件"
+// (embedded parts) and "植筋" (planted bars) fill the template's cross view;
+// every one answers the project's name and compilation date.
 #include "BusiModel/Reports/unCaBaseReportDataAdapter.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaEmbeddedPartsReportView;
+class TCaSteelReportViewSteelList;
+class TCaSteelReportViewSteelShapeStatList;
 class TCaPlantingBarReportView;
 class TCaSteelSUMofJointReportView;
 class TCaSteelSummaryReportView;
@@ -33,6 +38,78 @@ protected:
     virtual void AddCells(kvld::TReportCrossView& /*Cross*/) {}
     // Gives the view the project.
     void Prepare() override;
+};
+
+// The bar lists: their levels, rows with a single length above 0.001 m, and
+// the grade icon of the row put into the picture "Pic_SteelLevel" before each
+// row's band prints.
+class TCaSteelListAdapterBase : public TCaSteelReportAdapter {
+    KVLD_CLASS(TCaSteelListAdapterBase, TCaSteelReportAdapter)
+
+public:
+    bool UsesPictures() const override { return true; }
+    void BeforePrint(kvld::TReportComponent* Sender) override;
+
+protected:
+    // The number of the report grouping list of the levels (7 or 8).
+    explicit TCaSteelListAdapterBase(int GroupNumber, bool CentrePicture) :
+        FGroupNumber(GroupNumber), FCentrePicture(CentrePicture)
+    {
+    }
+    void Prepare() override;
+    virtual void SetLevels(const std::vector<std::string>* Levels) = 0;
+    // The row's single length in m.
+    virtual std::optional<double> SingleLengthOf(TObject* Row) const = 0;
+
+private:
+    int FGroupNumber;
+    bool FCentrePicture;
+};
+
+class TCaSteelListAdapter : public TCaSteelListAdapterBase {
+    KVLD_CLASS(TCaSteelListAdapter, TCaSteelListAdapterBase)
+
+public:
+    TCaSteelListAdapter();
+    ~TCaSteelListAdapter() override;
+
+    std::string GetCaption() const override { return "钢筋明细表"; }
+    TCaSteelReportViewSteelList* GetListView() const { return FView.get(); }
+
+protected:
+    std::string GetDataSetName() const override { return "dstSteelList"; }
+    IThunderDataView* CreateView() override;
+    double GetViewBzDate() const override;
+    void SetLevels(const std::vector<std::string>* Levels) override;
+    std::optional<double> SingleLengthOf(TObject* Row) const override;
+    // The dictionary's field of the variable, read from the current row.
+    void DataSetGetValue(std::string_view VarName, kvld::TVariant& Value) override;
+
+private:
+    std::unique_ptr<TCaSteelReportViewSteelList> FView;
+};
+
+// Answers "PrjName" (the project's name) besides "PrjDate".
+class TCaSteelShapeStatListAdapter : public TCaSteelListAdapterBase {
+    KVLD_CLASS(TCaSteelShapeStatListAdapter, TCaSteelListAdapterBase)
+
+public:
+    TCaSteelShapeStatListAdapter();
+    ~TCaSteelShapeStatListAdapter() override;
+
+    std::string GetCaption() const override { return "钢筋形状统计明细表"; }
+    void GetFieldValue(std::string_view FieldName, kvld::TVariant& Value) override;
+    TCaSteelReportViewSteelShapeStatList* GetShapeView() const { return FView.get(); }
+
+protected:
+    std::string GetDataSetName() const override { return "dstSteelShapeStatList"; }
+    IThunderDataView* CreateView() override;
+    double GetViewBzDate() const override;
+    void SetLevels(const std::vector<std::string>* Levels) override;
+    std::optional<double> SingleLengthOf(TObject* Row) const override;
+
+private:
+    std::unique_ptr<TCaSteelReportViewSteelShapeStatList> FView;
 };
 
 class TCaSteelSummaryAdapter : public TCaSteelReportAdapter {

@@ -42,11 +42,11 @@ protected:
     {
         TCaComponentList* list = FProject->GetComponentList();
         auto* component = kvld::NewObject<TCaComponent>();
-        component->SetOwner(list);
-        list->Add(component);
         component->SetCompCategory(SubClass);
         component->SetCompSubClass(SubClass);
         component->SetCompFloorIDPath(Floor(FloorIndex).GetIDPath());
+        component->SetOwner(list);
+        list->Add(component);
         return *component;
     }
     TCaSteelSummaryList& Summaries() { return *FProject->GetSteelSummaryList(); }

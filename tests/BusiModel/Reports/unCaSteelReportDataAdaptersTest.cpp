@@ -1,16 +1,23 @@
 #include "BusiModel/Reports/unCaSteelReportDataAdapters.h"
 
 #include "BusiModel/Components/kvldComponentsState.h"
+#include "BusiModel/Reports/kvldReport.h"
 #include "BusiModel/Reports/unCaReportDataAdapterFactory.h"
+#include "BusiModel/Reports/unCaReportDataAdapters.h"
 #include "BusiModel/Reports/unCaSteelSUMofJointReportView.h"
 #include "BusiModel/Reports/unCaSteelSummaryReportView.h"
 #include "Library/Grid/unThunderDataViewIntf.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/unCaSteelLevelIcon.h"
 
 #include "SteelReportScene.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -56,12 +63,62 @@ protected:
         }
         return cells;
     }
+    // The bars of a pillar on the first storey: grade, count, single length in mm.
+    void PillarBars(std::initializer_list<std::tuple<const char*, const char*, double>> Bars)
+    {
+        TCaComponent& pillar = ListedOn("柱", 1);
+        pillar.SetName("KZ1");
+        for (const auto& [level, count, length] : Bars) {
+            TCaBaseCompSteel& bar = AddBar(pillar, "12");
+            bar.SetCode(std::string("纵筋") + level + count);
+            bar.SetSteelLevel(level);
+            bar.SetSteelRadical(count);
+            bar.SetSteelLength(length);
+        }
+    }
+    // A report whose row band holds the grade picture, bound to the adapter
+    // and prepared; answers the picture.
+    kvld::TReportPictureView& PreparedPicture(kvld::TReport& Report)
+    {
+        const auto file = FTemp.Write("pictures.xml", "<Report><Page Width=\"210\" Height=\"297\"><MasterData Name=\"MasterData1\" "
+                                                      "DataSet=\"x\" Height=\"8\"><Picture Name=\"Pic_SteelLevel\" Left=\"0\" "
+                                                      "Top=\"0\" Width=\"6\" Height=\"4\"/></MasterData></Page></Report>");
+        EXPECT_TRUE(Report.LoadFromFile(file));
+        FSteelAdapter->SetReport(&Report);
+        auto* band = dynamic_cast<kvld::TReportMasterData*>(Report.FindObject("MasterData1"));
+        auto* picture = dynamic_cast<kvld::TReportPictureView*>(Report.FindObject("Pic_SteelLevel"));
+        EXPECT_NE(band, nullptr);
+        EXPECT_NE(picture, nullptr);
+        FSteelAdapter->BeforePrint(band);
+        return *picture;
+    }
     TAdapter* FSteelAdapter = nullptr;
+};
+
+// The report grouping lists and the shipped grade icons for the bar lists.
+struct TShippedIcons {
+    TShippedIcons()
+    {
+        if (!kvld::ReportGroupLists()) {
+            CreateReportGroupLists();
+            FMadeLists = true;
+        }
+        SteelLevelIcons().Fill(std::filesystem::path(KVLD_RESOURCES) / "报表" / "打印模板库" / "钢筋工程");
+    }
+    ~TShippedIcons()
+    {
+        SteelLevelIcons().Clear();
+        if (FMadeLists)
+            FreeReportGroupLists();
+    }
+    bool FMadeLists = false;
 };
 
 using SteelSummaryAdapter = SteelAdapter<TCaSteelSummaryAdapter>;
 using SteelJointAdapter = SteelAdapter<TCaSteelSUMofJointAdapter>;
 using PlantingBarAdapter = SteelAdapter<TCaPlantingBarAdapter>;
+using SteelListAdapter = SteelAdapter<TCaSteelListAdapter>;
+using SteelShapeStatListAdapter = SteelAdapter<TCaSteelShapeStatListAdapter>;
 using EmbeddedPartsAdapter = SteelAdapter<TCaEmbeddedPartsAdapter>;
 
 TEST_F(SteelSummaryAdapter, CellsPerRowAndDiameterAndTheProjectsFields)
@@ -101,6 +158,43 @@ TEST_F(SteelJointAdapter, RowsWithoutJointsAreLeftOut)
     none.SetSteelJoinCount(0);
     EXPECT_EQ(Cells(), (Texts{"电渣压力焊|第1层|柱|20|2"}));
     EXPECT_EQ(FSteelAdapter->GetView()->GetRowCount(), 1);
+}
+
+TEST_F(SteelListAdapter, RowsLongerThanAMillimetrePrintWithTheirGradeIcon)
+{
+    EXPECT_EQ(FSteelAdapter->GetCaption(), "钢筋明细表");
+    EXPECT_EQ(FSteelAdapter->GetDataSet().GetName(), "dstSteelList");
+    EXPECT_TRUE(FSteelAdapter->UsesPictures());
+    TShippedIcons icons;
+    PillarBars({{"C", "2", 2}, {"A", "4", 1}});
+    FSteelAdapter->Bind(FProject.get());
+    ASSERT_EQ(FSteelAdapter->GetView()->GetRowCount(), 1) << "the 1 mm bar is left out";
+    kvld::TVariant number;
+    FSteelAdapter->GetFieldValue("TotalNum", number);
+    EXPECT_EQ(number.AsString(), "2");
+    kvld::TReport report;
+    EXPECT_EQ(PreparedPicture(report).GetPicture(), SteelLevelIcons().FindBitmap("C"));
+    EXPECT_EQ(PreparedPicture(report).Bounds().FTop, 0) << "not centred";
+}
+
+TEST_F(SteelShapeStatListAdapter, CentresTheGradeIconAndAnswersTheProjectsName)
+{
+    EXPECT_EQ(FSteelAdapter->GetCaption(), "钢筋形状统计明细表");
+    EXPECT_EQ(FSteelAdapter->GetDataSet().GetName(), "dstSteelShapeStatList");
+    TShippedIcons icons;
+    FProject->SetName("教学楼");
+    PillarBars({{"A", "4", 3000}});
+    FSteelAdapter->Bind(FProject.get());
+    ASSERT_EQ(FSteelAdapter->GetView()->GetRowCount(), 1);
+    kvld::TVariant name;
+    FSteelAdapter->GetFieldValue("PrjName", name);
+    EXPECT_EQ(name.AsString(), "教学楼");
+    kvld::TReport report;
+    kvld::TReportPictureView& picture = PreparedPicture(report);
+    EXPECT_EQ(picture.GetPicture(), SteelLevelIcons().FindBitmap("A"));
+    EXPECT_EQ(picture.Bounds().FTop, 2);
+    ASSERT_NE(picture.GetPicture(), nullptr);
+    EXPECT_GT(picture.GetPicture()->Width(), 0) << "the shipped icon";
 }
 
 TEST_F(PlantingBarAdapter, CellsPerRowGradeAndDiameter)

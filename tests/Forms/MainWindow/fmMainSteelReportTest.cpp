@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -122,15 +121,18 @@ TEST_F(TSteelReportInMainWindow, TheSteelSummaryReportShowsThePillarsSteelByGrad
         const auto steel = std::find(entries.begin(), entries.end(), "【钢筋统计汇总表】钢筋统计汇总表");
         ASSERT_NE(steel, entries.end());
         QListWidgetItem* item = preview->clbPrnList->item(static_cast<int>(steel - entries.begin()));
-        QTest::mouseDClick(preview->clbPrnList->viewport(), Qt::LeftButton, {},
-                           preview->clbPrnList->visualItemRect(item).center());
+        preview->clbPrnList->setCurrentItem(item);
+        emit preview->clbPrnList->itemDoubleClicked(item);
         EXPECT_EQ(preview->LoadedEntry(), "【钢筋统计汇总表】钢筋统计汇总表");
         const Texts texts = PageTexts(*preview);
+        std::string all;
+        for (const std::string& text : texts)
+            all += text + "|";
         // The pillar's grades as rows, its diameters as columns, the totals;
         // the bar whose count is no number is left out.
         for (const char* text : {"钢筋统计汇总表", "工程名称：钢筋报表", "砼柱", "合计", "A", "C", "8", "25", "0.024", "0.01"})
-            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
-        EXPECT_EQ(std::find(texts.begin(), texts.end(), "20"), texts.end());
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text << " in " << all;
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), "20"), texts.end()) << all;
         preview->accept();
     });
     FForm.actProjectPrintExecute();
