@@ -91,10 +91,6 @@ TCaPlantingBarViewItem& TCaPlantingBarViewItem::Row(std::string_view SubClass)
     });
 }
 
-TCaPlantingBarReportView::TCaPlantingBarReportView() : FRoot(kvld::MakeObject<TItem>()) {}
-
-TCaPlantingBarReportView::~TCaPlantingBarReportView() { ClearRows(); }
-
 void TCaPlantingBarReportView::SetOwnerObject(TObject* Object)
 {
     ClearRows();
@@ -147,19 +143,6 @@ void TCaPlantingBarReportView::AddSteel(TCaBaseCompSteel& Steel)
     const std::int32_t count = kvld::SteelFloorNum(Steel) * read->Count;
     floor->Row(subClass).AddBars(level, read->Diameter, count);
     FGrandTotal->Row(subClass).AddBars(level, read->Diameter, count);
-}
-
-int TCaPlantingBarReportView::DataBind()
-{
-    ClearRows();
-    kvld::FlattenLeaves(*FRoot, FDescendGroups, OnFilterRow, FRows);
-    return 0;
-}
-
-int TCaPlantingBarReportView::GetViewName(std::string& Text)
-{
-    Text = kvld::ProjectNameOf(FProject);
-    return 0;
 }
 
 double TCaPlantingBarReportView::GetBzDate() const { return FProject ? kvld::ProjectBzDate(FProject) : 42025; }

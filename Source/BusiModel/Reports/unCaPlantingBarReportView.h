@@ -5,6 +5,7 @@
 // diameter, with a grand total "全部层汇总" by sub-class last.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Params/kvldOwnedItems.h"
+#include "BusiModel/Reports/kvldSteelTreeView.h"
 #include "BusiModel/Reports/unCaSubTotalBaseViewItem.h"
 #include "Library/DataView/unCaSubTotalBaseView.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -67,30 +68,19 @@ private:
     kvld::TOwnedItems FColumns;
 };
 
-class TCaPlantingBarReportView : public TCaSubTotalBaseView {
+class TCaPlantingBarReportView : public kvld::TSteelTreeView<TCaPlantingBarViewItem, TCaSubTotalBaseView> {
     KVLD_CLASS(TCaPlantingBarReportView, TCaSubTotalBaseView)
 
 public:
-    TCaPlantingBarReportView();
-    ~TCaPlantingBarReportView() override;
 
     // Clears the rows; a project is kept and the tree built from its steel
     // summaries, any other object (none included) is refused.
     void SetOwnerObject(TObject* Object) override;
-    int DataBind() override;
-    // The project's name; nothing without a project.
-    int GetViewName(std::string& Text) override;
     // The survey's compilation date; 42025 (21 January 2015) without a project.
     double GetBzDate() const;
-
-    TCaPlantingBarViewItem& GetRoot() const { return *FRoot; }
-    TCaProject* GetProject() const { return FProject; }
-    bool FDescendGroups = true;
 
 private:
     void AddSteel(TCaBaseCompSteel& Steel);
 
-    std::unique_ptr<TCaPlantingBarViewItem> FRoot;
     TCaPlantingBarViewItem* FGrandTotal = nullptr;
-    TCaProject* FProject = nullptr;
 };

@@ -186,13 +186,6 @@ void TCaSteelAnchorReportViewItem::Assign(TObject* Source)
     }
 }
 
-TCaSteelAnchorReportView::TCaSteelAnchorReportView() : FRoot(kvld::MakeObject<TCaSteelAnchorReportViewItem>()) {}
-
-TCaSteelAnchorReportView::~TCaSteelAnchorReportView()
-{
-    ClearRows();
-}
-
 void TCaSteelAnchorReportView::SetOwnerObject(TObject* Object)
 {
     ClearRows();
@@ -266,20 +259,3 @@ void TCaSteelAnchorReportView::AddTotals()
         kind.Adopt(std::move(total));
     }
 }
-
-int TCaSteelAnchorReportView::DataBind()
-{
-    ClearRows();
-    kvld::FlattenLeaves(*FRoot, FDescendGroups, OnFilterRow, FRows);
-    return 0;
-}
-
-int TCaSteelAnchorReportView::GetViewName(std::string& Text)
-{
-    Text = GetProjectName();
-    return 0;
-}
-
-std::string TCaSteelAnchorReportView::GetProjectName() const { return kvld::ProjectNameOf(FProject); }
-
-double TCaSteelAnchorReportView::GetBzDate() const { return kvld::ProjectBzDate(FProject); }

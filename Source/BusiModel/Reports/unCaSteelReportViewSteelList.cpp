@@ -216,31 +216,24 @@ double TListItem::GetFloorTotalWeight() const
 
 // ---- the shared binding -----------------------------------------------------------
 
-template <class TItem> std::string TCaSteelReportListView<TItem>::GetProjectName() const
-{
-    return kvld::ProjectNameOf(FProject);
-}
-
-template <class TItem> double TCaSteelReportListView<TItem>::GetBzDate() const { return kvld::ProjectBzDate(FProject); }
-
 template <class TItem>
 int TCaSteelReportListView<TItem>::Bind(const std::function<void(TCaBaseComponent& Component)>& Collect,
                                         const std::function<void()>& Sort)
 {
-    FRoot->Clear();
-    ClearRows();
-    FProject = dynamic_cast<TCaProject*>(GetOwnerObject());
-    if (!FProject)
+    this->FRoot->Clear();
+    this->ClearRows();
+    this->FProject = dynamic_cast<TCaProject*>(this->GetOwnerObject());
+    TCaProject* project = this->FProject;
+    if (!project)
         return 0;
     for (TCaComponentList* list :
-         {FProject->GetComponentList(), static_cast<TCaComponentList*>(FProject->GetManualInputCompList())})
+         {project->GetComponentList(), static_cast<TCaComponentList*>(project->GetManualInputCompList())})
         for (int i = 0; list && i < list->GetCount(); ++i)
             if (auto* component = dynamic_cast<TCaBaseComponent*>(list->GetItem(i)); component && SteelsOf(*component))
                 Collect(*component);
-    FRoot->Expand(true);
+    this->FRoot->Expand(true);
     Sort();
-    kvld::FlattenLeaves(*FRoot, FDescendGroups, OnFilterRow, FRows);
-    return 0;
+    return kvld::TSteelTreeView<TItem, TBaseDataView>::DataBind();
 }
 
 template class TCaSteelReportListView<TShape>;
@@ -316,12 +309,6 @@ TCaSteelReportViewSteelList::~TCaSteelReportViewSteelList() = default;
 int TCaSteelReportViewSteelList::DataBind()
 {
     return Bind([this](TCaBaseComponent& Component) { Collect(Component); }, [this] { Sort(); });
-}
-
-int TCaSteelReportViewSteelList::GetViewName(std::string& Text)
-{
-    Text = GetProjectName();
-    return 0;
 }
 
 namespace {

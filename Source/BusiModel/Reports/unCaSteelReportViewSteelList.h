@@ -7,6 +7,7 @@
 // figure ("图号") and single length ("单长"). Lengths read in m, weights in kg,
 // both to 3 decimals.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Reports/kvldSteelTreeView.h"
 #include "BusiModel/Steel/unCaBaseSteel.h"
 #include "Library/DataView/unBaseDataView.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -133,11 +134,8 @@ private:
 };
 
 // What both views share: the levels given, the project, the tree's leaves as rows.
-template <class TItem> class TCaSteelReportListView : public TBaseDataView {
+template <class TItem> class TCaSteelReportListView : public kvld::TSteelTreeView<TItem, TBaseDataView> {
 public:
-    TCaSteelReportListView() : FRoot(kvld::MakeObject<TItem>()) {}
-    ~TCaSteelReportListView() override { ClearRows(); }
-
     // A copy of the level names.
     void SetGroupLevels(const std::vector<std::string>* Levels)
     {
@@ -145,11 +143,6 @@ public:
             FLevelNames = *Levels;
     }
     const std::vector<std::string>& GetLevelNames() const { return FLevelNames; }
-    TItem& GetRoot() const { return *FRoot; }
-    TCaProject* GetProject() const { return FProject; }
-    std::string GetProjectName() const;
-    double GetBzDate() const;
-    bool FDescendGroups = true;
 
 protected:
     // Clears the tree and the rows; with a project as owner object collects,
@@ -157,8 +150,6 @@ protected:
     int Bind(const std::function<void(TCaBaseComponent& Component)>& Collect, const std::function<void()>& Sort);
 
     std::vector<std::string> FLevelNames;
-    std::unique_ptr<TItem> FRoot;
-    TCaProject* FProject = nullptr;
 };
 
 class TCaSteelReportViewSteelShapeStatList
@@ -182,8 +173,6 @@ public:
     ~TCaSteelReportViewSteelList() override;
 
     int DataBind() override;
-    // The project's name.
-    int GetViewName(std::string& Text) override;
 
 private:
     void Collect(TCaBaseComponent& Component);

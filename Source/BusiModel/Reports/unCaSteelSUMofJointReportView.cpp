@@ -86,10 +86,6 @@ void TCaSteelSUMofJointReportViewItem::AddJoints(double Diameter, std::int32_t C
     FColumns.Append(column.release());
 }
 
-TCaSteelSUMofJointReportView::TCaSteelSUMofJointReportView() : FRoot(kvld::MakeObject<TItem>()) {}
-
-TCaSteelSUMofJointReportView::~TCaSteelSUMofJointReportView() { ClearRows(); }
-
 void TCaSteelSUMofJointReportView::SetOwnerObject(TObject* Object)
 {
     ClearRows();
@@ -134,20 +130,3 @@ void TCaSteelSUMofJointReportView::AddSteel(TCaBaseCompSteel& Steel)
         bySubClass);
     row.AddJoints(read->Diameter, kvld::SteelFloorNum(Steel) * Steel.GetSteelJoinCount() * read->Count);
 }
-
-int TCaSteelSUMofJointReportView::DataBind()
-{
-    ClearRows();
-    kvld::FlattenLeaves(*FRoot, FDescendGroups, OnFilterRow, FRows);
-    return 0;
-}
-
-int TCaSteelSUMofJointReportView::GetViewName(std::string& Text)
-{
-    Text = GetProjectName();
-    return 0;
-}
-
-std::string TCaSteelSUMofJointReportView::GetProjectName() const { return kvld::ProjectNameOf(FProject); }
-
-double TCaSteelSUMofJointReportView::GetBzDate() const { return kvld::ProjectBzDate(FProject); }

@@ -4,6 +4,7 @@
 // and component sub-class ("构件类型"), one joint count per diameter in order
 // of appearance. Lap-tied bars ("绑扎") have no joints to count.
 #include "BusiModel/Params/kvldOwnedItems.h"
+#include "BusiModel/Reports/kvldSteelTreeView.h"
 #include "BusiModel/Reports/unCaSubTotalBaseViewItem.h"
 #include "Library/DataView/unCaSubTotalBaseView.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -73,28 +74,16 @@ private:
     kvld::TOwnedItems FColumns;
 };
 
-class TCaSteelSUMofJointReportView : public TCaSubTotalBaseView {
+class TCaSteelSUMofJointReportView
+    : public kvld::TSteelTreeView<TCaSteelSUMofJointReportViewItem, TCaSubTotalBaseView> {
     KVLD_CLASS(TCaSteelSUMofJointReportView, TCaSubTotalBaseView)
 
 public:
-    TCaSteelSUMofJointReportView();
-    ~TCaSteelSUMofJointReportView() override;
 
     // Clears the rows and the tree; a steel summary list is kept and the tree
     // built from its summaries, any other object (none included) is refused.
     void SetOwnerObject(TObject* Object) override;
-    int DataBind() override;
-    int GetViewName(std::string& Text) override;
-    std::string GetProjectName() const;
-    double GetBzDate() const;
-
-    TCaSteelSUMofJointReportViewItem& GetRoot() const { return *FRoot; }
-    TCaProject* GetProject() const { return FProject; }
-    bool FDescendGroups = true;
 
 private:
     void AddSteel(TCaBaseCompSteel& Steel);
-
-    std::unique_ptr<TCaSteelSUMofJointReportViewItem> FRoot;
-    TCaProject* FProject = nullptr;
 };

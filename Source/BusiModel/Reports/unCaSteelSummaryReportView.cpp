@@ -130,10 +130,6 @@ TCaSteelSummaryReportViewItem* TCaSteelSummaryReportViewItem::FindLevel(std::str
     return nullptr;
 }
 
-TCaSteelSummaryReportView::TCaSteelSummaryReportView() : FRoot(kvld::MakeObject<TItem>()) {}
-
-TCaSteelSummaryReportView::~TCaSteelSummaryReportView() { ClearRows(); }
-
 std::unique_ptr<TItem> TCaSteelSummaryReportView::NewItem(std::string_view Code, std::string_view DisplayName,
                                                           std::string_view Level) const
 {
@@ -211,20 +207,3 @@ void TCaSteelSummaryReportView::AddTotals()
         FRoot->Move(FRoot->IndexOf(totals), FRoot->GetCount() - 1);
     }
 }
-
-int TCaSteelSummaryReportView::DataBind()
-{
-    ClearRows();
-    kvld::FlattenLeaves(*FRoot, FDescendGroups, OnFilterRow, FRows);
-    return 0;
-}
-
-int TCaSteelSummaryReportView::GetViewName(std::string& Text)
-{
-    Text = GetProjectName();
-    return 0;
-}
-
-std::string TCaSteelSummaryReportView::GetProjectName() const { return kvld::ProjectNameOf(FProject); }
-
-double TCaSteelSummaryReportView::GetBzDate() const { return kvld::ProjectBzDate(FProject); }

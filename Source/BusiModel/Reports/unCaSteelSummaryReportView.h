@@ -4,6 +4,7 @@
 // each grade row holding its weight in t per diameter, and a totals group
 // "合计" last with one row per grade over every sub-class.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Reports/kvldSteelTreeView.h"
 #include "BusiModel/Reports/unCaSubTotalBaseViewItem.h"
 #include "Library/DataView/unCaSubTotalBaseView.h"
 #include "Platform/Core/kvldPageMemory.h"
@@ -96,32 +97,20 @@ private:
     std::int8_t FWeightDigit = -2;
 };
 
-class TCaSteelSummaryReportView : public TCaSubTotalBaseView {
+class TCaSteelSummaryReportView
+    : public kvld::TSteelTreeView<TCaSteelSummaryReportViewItem, TCaSubTotalBaseView> {
     KVLD_CLASS(TCaSteelSummaryReportView, TCaSubTotalBaseView)
 
 public:
-    TCaSteelSummaryReportView();
-    ~TCaSteelSummaryReportView() override;
 
     // Clears the rows and the tree; a steel summary list is kept and the tree
     // built from its summaries, any other object (none included) is refused.
     void SetOwnerObject(TObject* Object) override;
-    // The accepted leaves of the tree, depth first.
-    int DataBind() override;
-    // The project's name.
-    int GetViewName(std::string& Text) override;
-    std::string GetProjectName() const;
-    // The project survey's compilation date; 0 without a project.
-    double GetBzDate() const;
-
-    TCaSteelSummaryReportViewItem& GetRoot() const { return *FRoot; }
-    TCaProject* GetProject() const { return FProject; }
     // The grades met while building, in order of first appearance.
     const std::vector<std::string>& GetLevelList() const { return FLevelList; }
     // The rounding digit of the weights read, from the precision rules of the
     // first steel summary for "ParamValue" in "t".
     std::int8_t GetWeightDigit() const { return FWeightDigit; }
-    bool FDescendGroups = true;
 
 private:
     void AddSteel(TCaBaseCompSteel& Steel);
@@ -129,8 +118,6 @@ private:
     std::unique_ptr<TCaSteelSummaryReportViewItem> NewItem(std::string_view Code, std::string_view DisplayName,
                                                            std::string_view Level) const;
 
-    std::unique_ptr<TCaSteelSummaryReportViewItem> FRoot;
     std::vector<std::string> FLevelList;
-    TCaProject* FProject = nullptr;
     std::int8_t FWeightDigit = -2;
 };
