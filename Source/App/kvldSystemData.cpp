@@ -2,8 +2,10 @@
 
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Reports/unCaBaseReportDataAdapter.h"
 #include "BusiModel/Reports/unCaReportDataAdapters.h"
 #include "BusiModel/Reports/unCaSteelAnchorDataAdapter.h"
+#include "Platform/Graphics/unCaSteelLevelIcon.h"
 
 namespace kvld {
 
@@ -16,6 +18,7 @@ std::unique_ptr<TAppContext> StartSystemData(const std::filesystem::path& Progra
     RegisterCommandClasses();
     RegisterSteelAnchorReportClasses();
     RegisterReportDataAdapterClasses();
+    SteelLevelIcons().Fill(ReportTemplateFolder() / "钢筋工程");
     if (OnStep)
         OnStep("classes registered");
     return context;
@@ -75,6 +78,7 @@ void StopSystemData(std::unique_ptr<TAppContext>& Context)
 {
     UnregisterSteelAnchorReportClasses();
     UnregisterReportDataAdapterClasses();
+    SteelLevelIcons().Clear();
     UnregisterCommandClasses();
     Context.reset();
 }

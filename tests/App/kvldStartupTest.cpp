@@ -6,6 +6,7 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Reports/unCaReportDataAdapterFactory.h"
 #include "BusiModel/Reports/unCaSteelAnchorDataAdapter.h"
+#include "Platform/Graphics/unCaSteelLevelIcon.h"
 #include "Forms/MainWindow/fmMain.h"
 #include "Forms/MainWindow/fmExceptionDialog.h"
 #include "Forms/MainWindow/fmSplash.h"
@@ -82,6 +83,9 @@ TEST(Startup, StoresThenRegistrationsThenTheWindowThenTheLoop)
         EXPECT_NE(AppContext(), nullptr);
         EXPECT_GE(GetCommandFactory().IndexOf("TCaGirderHangSteelDisposeCommand"), 0);
         EXPECT_NE(GetReportDataAdapterFactory().FindAdapter(TCaSteelAnchorDataAdapter::StaticClassInfo()), nullptr);
+        EXPECT_EQ(SteelLevelIcons().Count(), 8);
+        const auto icon = SteelLevelIcons().FindBitmap("BF");
+        EXPECT_TRUE(icon && icon->Width() > 0) << "the shipped grade icons";
         EXPECT_EQ(startup.FReader.GetWorkDirs(), std::vector<std::string>{"/w/甲"});
         EXPECT_TRUE(TInstanceLock::IsHeldBySomeone(kRunningLockName, startup.FOptions.FLockFolder));
         EXPECT_STREQ(MsgDlgButtonInfo(TMsgDlgBtn::mbOK).FCaption, "确定(&Y)");
@@ -91,6 +95,7 @@ TEST(Startup, StoresThenRegistrationsThenTheWindowThenTheLoop)
     };
     EXPECT_EQ(RunWorkbench(*qApp, startup.FOptions), 7);
     EXPECT_TRUE(ran);
+    EXPECT_EQ(SteelLevelIcons().Count(), 0);
     EXPECT_EQ(startup.FSteps, (std::vector<std::string>{"lock", "splash", "stores read", "classes registered",
                                                         "system data", "main form", "set-up", "update -1", "shown",
                                                         "loop ended", "lock released"}));

@@ -4,6 +4,7 @@
 #include "BusiModel/Reports/unCaPrintPartsView.h"
 #include "BusiModel/Reports/unCaPrintTreeView.h"
 #include "BusiModel/Reports/unCaReportDataAdapterFactory.h"
+#include "BusiModel/Reports/unCaSteelReportDataAdapters.h"
 #include "BusiModel/Reports/unCaSummaryPlainView.h"
 #include "BusiModel/Reports/unCaSummaryTreeViewLQ.h"
 #include "BusiModel/Reports/unCaSummaryTreeViewWinDoor.h"
@@ -177,6 +178,9 @@ const kvld::TClassInfo* const kAdapterClasses[] = {
     &TCaQuotaAdapter::StaticClassInfo(), &TCaFloorAdapter::StaticClassInfo(),
     &TCaPositonAdapter::StaticClassInfo(), &TCaWinDoorAdapter::StaticClassInfo(),
     &TCaSummaryAdapter::StaticClassInfo(),
+    &TCaSteelListAdapter::StaticClassInfo(), &TCaSteelShapeStatListAdapter::StaticClassInfo(),
+    &TCaSteelSummaryAdapter::StaticClassInfo(), &TCaSteelSUMofJointAdapter::StaticClassInfo(),
+    &TCaEmbeddedPartsAdapter::StaticClassInfo(), &TCaPlantingBarAdapter::StaticClassInfo(),
 };
 
 } // namespace

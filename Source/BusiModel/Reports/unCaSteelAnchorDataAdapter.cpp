@@ -7,7 +7,7 @@
 
 #include <vector>
 
-KVLD_DEFINE_CLASS(TCaSteelAnchorDataAdapter, TCaBaseReportDataAdapter, kvld::NewOnHeap<TCaSteelAnchorDataAdapter>, {})
+KVLD_DEFINE_CLASS(TCaSteelAnchorDataAdapter, TCaSteelReportAdapter, kvld::NewOnHeap<TCaSteelAnchorDataAdapter>, {})
 
 namespace kvld {
 
@@ -29,7 +29,7 @@ TCaSteelAnchorDataAdapter::~TCaSteelAnchorDataAdapter() = default;
 
 IThunderDataView* TCaSteelAnchorDataAdapter::CreateView()
 {
-    TCaBaseReportDataAdapter::CreateView();
+    TCaSteelReportAdapter::CreateView();
     FView = std::make_unique<TCaSteelAnchorReportView>();
     return FView.get();
 }
@@ -45,32 +45,17 @@ void TCaSteelAnchorDataAdapter::Prepare()
     FView->SetOwnerObject(GetProject() ? GetProject()->GetSteelSummaryList() : nullptr);
 }
 
-void TCaSteelAnchorDataAdapter::GetFieldValue(std::string_view FieldName, kvld::TVariant& Value)
-{
-    if (FieldName == "ProjectName")
-        Value = FView->GetProjectName();
-    else if (FieldName == "PrjDate")
-        Value = FView->GetBzDate();
-    else
-        TCaBaseReportDataAdapter::GetFieldValue(FieldName, Value);
-}
+double TCaSteelAnchorDataAdapter::GetViewBzDate() const { return FView->GetBzDate(); }
 
-void TCaSteelAnchorDataAdapter::BeforePrint(kvld::TReportComponent* Sender)
+void TCaSteelAnchorDataAdapter::AddCells(kvld::TReportCrossView& Cross)
 {
-    kvld::TReportCrossView* cross = GetCrossTab();
-    if (!cross || Sender != cross)
-        return;
-    if (FView->GetRowCount() <= 0) {
-        cross->SetVisible(false);
-        return;
-    }
     for (int i = 0; i < FView->GetRowCount(); ++i) {
         const auto* row = dynamic_cast<TCaSteelAnchorReportViewItem*>(FView->GetRowObject(i));
         if (!row)
             continue;
         for (int c = 0; c < row->GetColumnCount(); ++c) {
             const TCaSteelAnchorColItem* column = row->GetColumn(c);
-            cross->AddValue({row->GetJointType(), kvld::AnchorFloorText(row->GetFloorName()), row->GetCompCategory(),
+            Cross.AddValue({row->GetJointType(), kvld::AnchorFloorText(row->GetFloorName()), row->GetCompCategory(),
                              row->GetSteelLevel(), row->GetSteelDiameter()},
                             column->GetColumnName(), column->GetJointValue());
         }

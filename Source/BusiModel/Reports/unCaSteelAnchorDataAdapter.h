@@ -3,7 +3,7 @@
 // walks the mechanical anchorage view of the project's steel summaries, and
 // its cross view gets one cell per row and named value, headed by the row's
 // kind, floor, category, grade and diameter.
-#include "BusiModel/Reports/unCaBaseReportDataAdapter.h"
+#include "BusiModel/Reports/unCaSteelReportDataAdapters.h"
 
 #include <memory>
 #include <string>
@@ -11,20 +11,15 @@
 
 class TCaSteelAnchorReportView;
 
-class TCaSteelAnchorDataAdapter : public TCaBaseReportDataAdapter {
-    KVLD_CLASS(TCaSteelAnchorDataAdapter, TCaBaseReportDataAdapter)
+class TCaSteelAnchorDataAdapter : public TCaSteelReportAdapter {
+    KVLD_CLASS(TCaSteelAnchorDataAdapter, TCaSteelReportAdapter)
 
 public:
     TCaSteelAnchorDataAdapter();
     ~TCaSteelAnchorDataAdapter() override;
 
     std::string GetCaption() const override { return "机械锚固汇总表"; }
-    // "ProjectName" and "PrjDate" (a date number) from the view; other names
-    // as in the base.
-    void GetFieldValue(std::string_view FieldName, kvld::TVariant& Value) override;
     bool UsesCrossTab() const override { return true; }
-    // Fills the cross view given when Sender is it: hidden without rows.
-    void BeforePrint(kvld::TReportComponent* Sender) override;
 
     TCaSteelAnchorReportView* GetAnchorView() const { return FView.get(); }
 
@@ -34,6 +29,10 @@ protected:
     void Prepare() override;
     std::string GetDataSetName() const override { return "dstAnchoringList"; }
     IThunderDataView* CreateView() override;
+    double GetViewBzDate() const override;
+    // Per row and named value: the row's kind, printed floor, category, grade
+    // and diameter, the value's name, the value.
+    void AddCells(kvld::TReportCrossView& Cross) override;
 
 private:
     std::unique_ptr<TCaSteelAnchorReportView> FView;

@@ -1,14 +1,13 @@
 #include "BusiModel/Reports/unCaSteelAnchorReportView.h"
 
-#include "BusiModel/Components/unCaBasePrjComp.h"
+#include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
-#include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Reports/kvldSteelReportKit.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaSteelParamConst.h"
-#include "Library/BaseItem/unBaseItemIntf.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
@@ -88,7 +87,7 @@ TItem& ChildAt(const TItem& Item, int Index) { return *static_cast<TItem*>(Item.
 } // namespace
 
 KVLD_DEFINE_CLASS(TCaSteelAnchorColItem, TCaBaseItem, kvld::NewModelObject<TCaSteelAnchorColItem>, kColItemProps)
-KVLD_DEFINE_CLASS(TCaSteelAnchorReportViewItem, TCaDefaultBaseItemList, kvld::NewModelObject<TCaSteelAnchorReportViewItem>,
+KVLD_DEFINE_CLASS(TCaSteelAnchorReportViewItem, TCaSubTotalBaseViewItem, kvld::NewModelObject<TCaSteelAnchorReportViewItem>,
                   kViewItemProps)
 KVLD_DEFINE_CLASS(TCaSteelAnchorReportView, TCaSubTotalBaseView, kvld::NewOnHeap<TCaSteelAnchorReportView>, {})
 
@@ -175,7 +174,7 @@ void TCaSteelAnchorReportViewItem::SortTree()
 
 void TCaSteelAnchorReportViewItem::Assign(TObject* Source)
 {
-    TCaDefaultBaseItemList::Assign(Source);
+    TCaSubTotalBaseViewItem::Assign(Source);
     auto* other = dynamic_cast<TCaSteelAnchorReportViewItem*>(Source);
     if (!other || other == this)
         return;
@@ -185,13 +184,6 @@ void TCaSteelAnchorReportViewItem::Assign(TObject* Source)
         TCaSteelAnchorColItem& column = Column(other->GetColumn(i)->GetColumnName());
         column.Assign(other->GetColumn(i));
     }
-}
-
-TCaSteelAnchorReportView::TCaSteelAnchorReportView() : FRoot(kvld::MakeObject<TCaSteelAnchorReportViewItem>()) {}
-
-TCaSteelAnchorReportView::~TCaSteelAnchorReportView()
-{
-    ClearRows();
 }
 
 void TCaSteelAnchorReportView::SetOwnerObject(TObject* Object)
@@ -211,32 +203,26 @@ void TCaSteelAnchorReportView::SetOwnerObject(TObject* Object)
 
 void TCaSteelAnchorReportView::Build(TCaSteelSummaryList& List)
 {
-    std::vector<ICaSteelSummaryItem*> bars;
-    for (int i = 0; i < List.GetCount(); ++i) {
-        List.GetSummary(i)->GetSteelItems(bars);
-        for (ICaSteelSummaryItem* bar : bars) {
-            auto* steel = dynamic_cast<TCaBaseCompSteel*>(bar);
-            // Counts below 1 add nothing a row would show.
-            if (!steel || steel->GetSteelAnchorCount() <= 0)
-                continue;
-            TCaBaseComponent* component = steel->GetComponent();
-            auto* placed = dynamic_cast<TCaBasePrjComp*>(component);
-            const TCaSteelAnchorTexts texts{steel->GetSteelAnchorType(), placed ? placed->GetFloorNo() : std::string(),
-                                            component ? component->GetCompCategory() : steel->GetCompCategory(),
-                                            GradeLetterToGradeCode(steel->GetSteelLevel()), steel->GetSteelDiameter()};
-            TItem& kind = FRoot->Child(&TCaSteelAnchorTexts::JointType, texts, "搭接形式");
-            kind.SetName(texts.JointType);
-            TItem& row = kind.Child(&TCaSteelAnchorTexts::FloorName, texts, "楼层名称")
-                             .Child(&TCaSteelAnchorTexts::CompCategory, texts, "构件类型")
-                             .Child(&TCaSteelAnchorTexts::SteelLevel, texts, "钢筋级别")
-                             .Child(&TCaSteelAnchorTexts::SteelDiameter, texts, "直径");
-            TCaSteelAnchorColItem& count = row.Column(kCountColumn);
-            const std::int32_t floors = component ? component->GetFloorNum() : 1;
-            count.SetJointValue(count.GetJointValue() + static_cast<double>(floors) * steel->GetSteelAnchorCount());
-            row.Column(kLengthColumn).SetJointValue(0);
-            row.Column(kWeightColumn).SetJointValue(0);
-        }
-    }
+    kvld::ForEachSummarySteel(List, [this](TCaSteelSummary&, TCaBaseCompSteel& Steel) {
+        // Counts below 1 add nothing a row would show.
+        if (Steel.GetSteelAnchorCount() <= 0)
+            return;
+        TCaBaseComponent* component = Steel.GetComponent();
+        const TCaSteelAnchorTexts texts{Steel.GetSteelAnchorType(), kvld::ComponentFloorNo(component),
+                                        component ? component->GetCompCategory() : Steel.GetCompCategory(),
+                                        GradeLetterToGradeCode(Steel.GetSteelLevel()), Steel.GetSteelDiameter()};
+        TItem& kind = FRoot->Child(&TCaSteelAnchorTexts::JointType, texts, "搭接形式");
+        kind.SetName(texts.JointType);
+        TItem& row = kind.Child(&TCaSteelAnchorTexts::FloorName, texts, "楼层名称")
+                         .Child(&TCaSteelAnchorTexts::CompCategory, texts, "构件类型")
+                         .Child(&TCaSteelAnchorTexts::SteelLevel, texts, "钢筋级别")
+                         .Child(&TCaSteelAnchorTexts::SteelDiameter, texts, "直径");
+        TCaSteelAnchorColItem& count = row.Column(kCountColumn);
+        count.SetJointValue(count.GetJointValue()
+                            + static_cast<double>(kvld::SteelFloorNum(Steel)) * Steel.GetSteelAnchorCount());
+        row.Column(kLengthColumn).SetJointValue(0);
+        row.Column(kWeightColumn).SetJointValue(0);
+    });
 }
 
 void TCaSteelAnchorReportView::AddTotals()
@@ -272,43 +258,4 @@ void TCaSteelAnchorReportView::AddTotals()
             }
         kind.Adopt(std::move(total));
     }
-}
-
-int TCaSteelAnchorReportView::DataBind()
-{
-    ClearRows();
-    AddRows(*FRoot);
-    return 0;
-}
-
-void TCaSteelAnchorReportView::AddRows(TCaSteelAnchorReportViewItem& Parent)
-{
-    // Depth first; groups are never rows, and a group the filter refuses still
-    // shows its members.
-    for (int i = 0; i < Parent.GetCount(); ++i) {
-        TObject* object = Parent.GetItem(i);
-        auto* item = dynamic_cast<IBaseItem*>(object);
-        if (!item)
-            continue;
-        const bool accept = Accepts(object) && !item->HasChildren();
-        if (accept)
-            FRows.push_back(object);
-        else if (FDescendGroups)
-            if (auto* group = dynamic_cast<TItem*>(object))
-                AddRows(*group);
-    }
-}
-
-int TCaSteelAnchorReportView::GetViewName(std::string& Text)
-{
-    Text = GetProjectName();
-    return 0;
-}
-
-std::string TCaSteelAnchorReportView::GetProjectName() { return FProject ? FProject->GetName() : std::string(); }
-
-double TCaSteelAnchorReportView::GetBzDate() const
-{
-    const TCaPrjSurvey* survey = FProject ? FProject->GetPrjSurvey() : nullptr;
-    return survey ? survey->GetBzDate() : 0;
 }

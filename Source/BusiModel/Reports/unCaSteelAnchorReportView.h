@@ -6,6 +6,8 @@
 // the row filter accepts, in depth-first order.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Params/kvldOwnedItems.h"
+#include "BusiModel/Reports/kvldSteelTreeView.h"
+#include "BusiModel/Reports/unCaSubTotalBaseViewItem.h"
 #include "Library/DataView/unCaSubTotalBaseView.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -42,8 +44,8 @@ struct TCaSteelAnchorTexts {
     std::string SteelDiameter;
 };
 
-class TCaSteelAnchorReportViewItem : public TCaDefaultBaseItemList {
-    KVLD_CLASS(TCaSteelAnchorReportViewItem, TCaDefaultBaseItemList)
+class TCaSteelAnchorReportViewItem : public TCaSubTotalBaseViewItem {
+    KVLD_CLASS(TCaSteelAnchorReportViewItem, TCaSubTotalBaseViewItem)
 
 public:
     // The anchorage kind.
@@ -93,33 +95,16 @@ private:
     kvld::TOwnedItems FColumns;
 };
 
-class TCaSteelAnchorReportView : public TCaSubTotalBaseView {
+class TCaSteelAnchorReportView : public kvld::TSteelTreeView<TCaSteelAnchorReportViewItem, TCaSubTotalBaseView> {
     KVLD_CLASS(TCaSteelAnchorReportView, TCaSubTotalBaseView)
 
 public:
-    TCaSteelAnchorReportView();
-    ~TCaSteelAnchorReportView() override;
 
     // Clears the rows and the tree; a steel summary list is kept and the tree
     // built from its summaries, any other object (none included) is refused.
     void SetOwnerObject(TObject* Object) override;
-    // The accepted leaves of the tree, depth first.
-    int DataBind() override;
-    // The project's name.
-    int GetViewName(std::string& Text) override;
-    std::string GetProjectName();
-    // The project survey's compilation date; 0 without a project.
-    double GetBzDate() const;
-
-    TCaSteelAnchorReportViewItem& GetRoot() const { return *FRoot; }
-    TCaProject* GetProject() const { return FProject; }
-    bool FDescendGroups = true;
 
 private:
     void Build(TCaSteelSummaryList& List);
     void AddTotals();
-    void AddRows(TCaSteelAnchorReportViewItem& Parent);
-
-    std::unique_ptr<TCaSteelAnchorReportViewItem> FRoot;
-    TCaProject* FProject = nullptr;
 };

@@ -1,9 +1,15 @@
 // The templates and the dictionary the build ships, read by the engine with
 // the adapters they name.
+#include "BusiModel/Foundation/unCaStbRecord.h"
+#include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Reports/kvldReport.h"
 #include "BusiModel/Reports/unCaReportManager.h"
+#include "BusiModel/Reports/unCaReportDataAdapters.h"
+#include "BusiModel/Reports/unCaSteelReportDataAdapters.h"
 #include "BusiModel/Reports/unVariable.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Graphics/unCaSteelLevelIcon.h"
 
 #include "ReportManagerScene.h"
 
@@ -58,7 +64,10 @@ TEST_F(ShippedReports, EveryVariableOfTheShippedTemplatesIsInTheDictionary)
     EXPECT_EQ(dictionary.FindVariable("工程量_序号")->GetFieldName(), "ItemIndex");
     EXPECT_EQ(dictionary.FindVariable("工程量_序号")->GetDataType(), 1);
 
-    for (const char* file : {"工程量报表/工程量/工程量.xml", "钢筋报表/机械锚固汇总表/机械锚固汇总表.xml"}) {
+    for (const char* file : {"工程量报表/工程量/工程量.xml", "钢筋工程/机械锚固汇总表/机械锚固汇总表.xml",
+                             "钢筋工程/钢筋统计汇总表/钢筋统计汇总表.xml", "钢筋工程/钢筋接头汇总表/钢筋接头汇总表.xml",
+                             "钢筋工程/预埋件/预埋件.xml", "钢筋工程/植筋/植筋.xml", "钢筋工程/钢筋明细表/钢筋明细表.xml",
+                             "钢筋工程/钢筋形状统计明细表/钢筋形状统计明细表.xml"}) {
         kvld::TReport report;
         std::vector<std::string> asked;
         report.OnGetValue = [&asked](std::string_view Name, kvld::TVariant&) { asked.emplace_back(Name); };
@@ -94,10 +103,42 @@ TEST_F(ShippedReports, TheAnchorageReportShowsTheProjectAndItsCrossTab)
     TRecorder preview;
     manager.SetPreview(&preview);
     manager.SetProject(FProject.get());
-    ASSERT_TRUE(manager.LoadTemplate(Shipped("钢筋报表/机械锚固汇总表/机械锚固汇总表.xml")));
+    ASSERT_TRUE(manager.LoadTemplate(Shipped("钢筋工程/机械锚固汇总表/机械锚固汇总表.xml")));
     const std::vector<std::string> texts = preview.Texts();
     for (const char* text : {"机械锚固汇总表", "工程名称：教学楼", "首层", "25"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+}
+
+TEST_F(ShippedReports, TheSteelListPrintsEachBarWithItsGradeIcon)
+{
+    GetReportDataAdapterFactory().RegisterClass(TCaSteelListAdapter::StaticClassInfo());
+    const bool madeLists = !kvld::ReportGroupLists();
+    if (madeLists)
+        CreateReportGroupLists();
+    SteelLevelIcons().Fill(Shipped("钢筋工程"));
+    TCaStbFile tables;
+    ASSERT_EQ(tables.LoadFromFile(std::string(KVLD_RESOURCES) + "/系统数据/SysData.stb"), 0);
+    kvld::GetUnitExchanger().LoadFromStbFile(&tables);
+    TCaBaseCompSteel& bar = AddBar(ListedComponent("KZ1"), "12");
+    bar.SetCode("全部纵筋");
+    bar.SetSteelRadical("4");
+    bar.SetSteelLength(3000);
+    TCaReportManager manager;
+    TRecorder preview;
+    manager.SetPreview(&preview);
+    manager.SetProject(FProject.get());
+    ASSERT_TRUE(manager.LoadTemplate(Shipped("钢筋工程/钢筋明细表/钢筋明细表.xml")));
+    const std::vector<std::string> texts = preview.Texts();
+    for (const char* text : {"钢筋明细表", "其它楼层", "KZ1[1]", "全部纵筋1", "4", "3"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    const auto& items = preview.FPages.FPages.at(0).FItems;
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const kvld::TReportPrimitive& Item) {
+        return Item.FKind == kvld::TReportPrimitive::TKind::Picture && Item.FPicture == SteelLevelIcons().FindBitmap("C");
+    }));
+    SteelLevelIcons().Clear();
+    if (madeLists)
+        FreeReportGroupLists();
+    GetReportDataAdapterFactory().UnregisterClass(TCaSteelListAdapter::StaticClassInfo());
 }
 
 } // namespace

@@ -120,7 +120,10 @@ TEST_F(ReportDataAdapters, AdaptersAreOfferedInOrderWithTheirDataSetsAndSummaryL
         {"清单定额项目汇总表", "dstListingQuotaSummary"}, {"清单项目汇总表", "dstListingSummary"},
         {"定额项目汇总表", "dstQuotaSummary"}, {"楼层汇总表", "dstFloorSummary"},
         {"位置汇总表", "dstLocationSummary"}, {"门窗汇总表", "dstWinDoorSummary"},
-        {"汇总表", "dstSummaryPlain"}};
+        {"汇总表", "dstSummaryPlain"},
+        {"钢筋明细表", "dstSteelList"}, {"钢筋形状统计明细表", "dstSteelShapeStatList"},
+        {"钢筋统计汇总表", "dstSteelSummary"}, {"钢筋接头汇总表", "dstSumofJoint"},
+        {"预埋件", "dstEmbeddedparts"}, {"植筋", "dstPlantingBar"}};
     for (const auto& [caption, dataSet] : expected) {
         TCaBaseReportDataAdapter* adapter = GetReportDataAdapterFactory().SelectByCaption(caption);
         ASSERT_NE(adapter, nullptr) << caption;

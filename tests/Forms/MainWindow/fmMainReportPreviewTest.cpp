@@ -98,7 +98,7 @@ TEST_F(TPreviewInMainWindow, PrintShowsTheShippedQuantityReportAndPrintsItToPdf)
         EXPECT_EQ(top->text(0).toStdString(), "工程数据");
         ASSERT_EQ(top->childCount(), 2);
         EXPECT_EQ(top->child(0)->text(0).toStdString(), "工程量报表");
-        EXPECT_EQ(top->child(1)->text(0).toStdString(), "钢筋报表");
+        EXPECT_EQ(top->child(1)->text(0).toStdString(), "钢筋工程");
         const std::vector<std::string> entries = Preview.Entries();
         const auto quantity = std::find(entries.begin(), entries.end(), "【工程量】工程量");
         ASSERT_NE(quantity, entries.end());
