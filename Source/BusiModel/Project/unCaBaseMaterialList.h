@@ -5,18 +5,22 @@
 // tables when no row applies. Tables keep the IDs read from the file.
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Project/unCaBaseMaterial.h"
+#include "Library/BaseItem/unCreatorSupportIntf.h"
 
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 
+class TCaBaseAnchoringList;
 class TStrings;
 
 // Four anchorage cells, one per steel grade group.
 using TAnchorCells = std::array<std::string, kvld::kSteelGradeGroupCount>;
 
-class TCaBaseMaterialList : public TCaPersistentBaseItem, public kvld::TEntryList<TCaBaseMaterial> {
+class TCaBaseMaterialList : public TCaPersistentBaseItem,
+                            public kvld::TEntryList<TCaBaseMaterial>,
+                            public ICreatorSupport {
     KVLD_CLASS(TCaBaseMaterialList, TCaPersistentBaseItem)
 
 public:
@@ -25,7 +29,7 @@ public:
 
     // The creator data views add rows with; made on first use, since it names
     // the table's own class.
-    TCaBaseMaterialCreator* GetCreator();
+    TCaBaseMaterialCreator* GetCreator() override;
     // Always raises "不支持设置Creator".
     void SetCreator(TCaBaseMaterialCreator* Creator);
     // A new creator owned by the table whose ListClass is the table's class.
@@ -71,6 +75,9 @@ public:
     // exact decimal products. Groups 2 to 4 add "/" and the value for bars over
     // 25 mm (times 1.1). A group stays empty without a table or an integer value.
     static TAnchorCells ComputeDefaultAnchorFactors(std::string_view SeismicGrade, std::string_view ConcreteLevel);
+    // The same from the given anchorage table (a settings dialog's working copy).
+    static TAnchorCells ComputeAnchorValues(const TCaBaseAnchoringList* Table, std::string_view SeismicGrade,
+                                            std::string_view ConcreteLevel);
     // Fills the row's four cells with the defaults for its sub-class as the
     // component set and the concrete grade ("C30" when empty).
     void FillDefaultAnchorFactors(TCaBaseMaterial& Row, std::string_view SeismicGrade,

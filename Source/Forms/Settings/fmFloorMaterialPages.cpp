@@ -1,0 +1,151 @@
+#include "Forms/Settings/fmFloorMaterialPages.h"
+
+#include "Forms/Common/kvldGridCellColors.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+using P = kvld::TMaterialPage;
+
+constexpr int kRowHeight = 18;
+// The background of the row that adds a material.
+const QColor kCreatorColour(0xDF, 0xEC, 0xF5);
+
+bool IsGradeField(std::string_view Field)
+{
+    return Field == "ConcreteLevel" || Field == "BrickLevel" || Field == "MortarLevel";
+}
+
+} // namespace
+
+TFloorMaterialPages::TFloorMaterialPages(kvld::TMaterialPages& Logic, QWidget* Parent) : QWidget(Parent), FLogic(Logic)
+{
+    setObjectName("tsFloor_Material");
+    auto* layout = new QVBoxLayout(this);
+    FPages = new QTabWidget(this);
+    FPages->setObjectName("pgcFloor_Material");
+    layout->addWidget(FPages);
+    for (int i = 0; i < kvld::kMaterialPageCount; ++i) {
+        const auto page = static_cast<P>(i);
+        FPages->addTab(BuildPage(page), kvld::MaterialPageInfo(page).FCaption);
+        FPages->setTabVisible(i, !kvld::MaterialPageInfo(page).FHidden);
+    }
+}
+
+TFloorMaterialPages::~TFloorMaterialPages()
+{
+    for (int i = 0; i < kvld::kMaterialPageCount; ++i) {
+        FGrids[static_cast<std::size_t>(i)]->SetDataProvider(nullptr);
+        FLogic.Provider(static_cast<P>(i)).SetComponentView(nullptr);
+    }
+}
+
+QWidget* TFloorMaterialPages::BuildPage(P Page)
+{
+    const kvld::TMaterialPageInfo& info = kvld::MaterialPageInfo(Page);
+    auto* sheet = new QWidget(FPages);
+    sheet->setObjectName(info.FSheet);
+    auto* layout = new QVBoxLayout(sheet);
+    QAction*& remove = FDeletes[static_cast<std::size_t>(Page)];
+    if (info.FDeleteAction) {
+        auto* toolBar = new QToolBar(sheet);
+        remove = toolBar->addAction("删除");
+        remove->setObjectName(info.FDeleteAction);
+        remove->setEnabled(false);
+        layout->addWidget(toolBar);
+        connect(remove, &QAction::triggered, this, [this, Page] { DeleteSelected(Page); });
+    }
+    auto* grid = new TThunderGrid(sheet);
+    FGrids[static_cast<std::size_t>(Page)] = grid;
+    grid->setObjectName(info.FGrid);
+    layout->addWidget(grid);
+    for (const kvld::TMaterialColumn& c : info.FColumns) {
+        TThunderColumn* column = grid->Columns().Add();
+        column->SetFieldName(c.FField);
+        column->Title().SetCaption(QString::fromUtf8(c.FTitle).replace('\r', '\n').toStdString());
+        column->SetWidth(c.FWidth);
+        const std::string_view field = c.FField;
+        if (IsGradeField(field) || field.find("SteelGrade") != std::string_view::npos)
+            column->SetButtonStyle(tgbsDropDown);
+    }
+    grid->OnGetRowHeights = [](TThunderGrid*, int, int& Height) { Height = kRowHeight; };
+    TThunderDataProvider& provider = FLogic.Provider(Page);
+    grid->SetDataProvider(&provider);
+    provider.SetComponentView(grid);
+    grid->OnGetCellCanEdit = [this, Page](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
+        const int row = Grid->GridRowToDataRow(ARow);
+        Value = kvld::TMaterialPages::CanEdit(Page, FLogic.View(Page).GetRowObject(row), FieldName)
+                && (FLogic.MaterialAtRow(Page, row) || FieldName == "Floor");
+    };
+    grid->OnPickListGetOption = [](TThunderGrid*, int, int, const std::string& FieldName, QStringList& List,
+                                   unsigned&) {
+        const std::vector<std::string> choices = kvld::TMaterialPages::PickList(FieldName);
+        if (choices.empty() && !IsGradeField(FieldName))
+            return;
+        List.clear();
+        for (const std::string& choice : choices)
+            List << QString::fromStdString(choice);
+    };
+    grid->OnGetCellParams = [this, Page](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                         TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+        const int row = Grid->GridRowToDataRow(ARow);
+        if (row >= 0 && !FLogic.MaterialAtRow(Page, row) && FieldName != "Index")
+            Background = kCreatorColour;
+    };
+    grid->OnAfterSelectCell = [this, Page](TThunderGrid*, int, int, int, int) { UpdateDeleteAction(Page); };
+    if (Page == P::Base) {
+        auto* edits = new QWidget(sheet);
+        auto* row = new QHBoxLayout(edits);
+        row->addWidget(new QLabel("默认基础顶标高：", edits));
+        edtJCDBG = new QLineEdit(edits);
+        edtJCDBG->setObjectName("edtJCDBG");
+        row->addWidget(edtJCDBG);
+        row->addWidget(new QLabel("m", edits));
+        row->addStretch();
+        layout->addWidget(edits);
+    }
+    return sheet;
+}
+
+void TFloorMaterialPages::RefreshGrids()
+{
+    for (int i = 0; i < kvld::kMaterialPageCount; ++i) {
+        const auto page = static_cast<P>(i);
+        FLogic.Refresh(page);
+        TThunderGrid& grid = Grid(page);
+        if (grid.RowCount() > grid.DataRowToGridRow(0))
+            grid.MoveCurrentCell(1, grid.DataRowToGridRow(0), true, false);
+        if (QAction* remove = DeleteAction(page))
+            remove->setEnabled(FLogic.List(page).GetCount() > 0);
+    }
+}
+
+void TFloorMaterialPages::UpdateDeleteAction(P Page)
+{
+    if (QAction* remove = DeleteAction(Page))
+        remove->setEnabled(FLogic.MaterialAtRow(Page, Grid(Page).GridRowToDataRow(Grid(Page).Row())) != nullptr);
+}
+
+void TFloorMaterialPages::DeleteSelected(P Page)
+{
+    TThunderGrid& grid = Grid(Page);
+    if (grid.EditorMode())
+        grid.SetEditorMode(false);
+    const int row = grid.GridRowToDataRow(grid.Row());
+    if (!FLogic.DeleteRow(Page, row))
+        return;
+    // The same position stays selected, the one above after the last row.
+    const int count = FLogic.View(Page).GetRowCount();
+    grid.MoveCurrentCell(grid.Col(), grid.DataRowToGridRow(std::min(row, count - 1)), true, false);
+    UpdateDeleteAction(Page);
+}
