@@ -39,10 +39,12 @@ TFloorMaterialPages::TFloorMaterialPages(kvld::TMaterialPages& Logic, QWidget* P
         FPages->addTab(BuildPage(page), kvld::MaterialPageInfo(page).FCaption);
         FPages->setTabVisible(i, !kvld::MaterialPageInfo(page).FHidden);
     }
+    FLogic.OnRefreshed = [this](P Page) { UpdateDeleteAction(Page); };
 }
 
 TFloorMaterialPages::~TFloorMaterialPages()
 {
+    FLogic.OnRefreshed = nullptr;
     for (int i = 0; i < kvld::kMaterialPageCount; ++i) {
         FGrids[static_cast<std::size_t>(i)]->SetDataProvider(nullptr);
         FLogic.Provider(static_cast<P>(i)).SetComponentView(nullptr);

@@ -483,6 +483,8 @@ void TMaterialPages::Refresh(TMaterialPage Page) const
     TThunderDataProvider& provider = Provider(Page);
     provider.DataBind();
     provider.RefreshView();
+    if (OnRefreshed)
+        OnRefreshed(Page);
 }
 
 void TMaterialPages::Modified() const

@@ -104,6 +104,8 @@ public:
 
     // An edit changed a working table.
     std::function<void()> OnModified;
+    // A page's rows were listed again.
+    std::function<void(TMaterialPage)> OnRefreshed;
 
 private:
     struct TPage;
