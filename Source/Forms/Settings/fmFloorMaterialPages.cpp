@@ -1,8 +1,9 @@
 #include "Forms/Settings/fmFloorMaterialPages.h"
 
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Settings/kvldSettingsGrid.h"
 #include "Library/Grid/unThunderDataProvider.h"
-#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/EnhancedThunderGrid.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -23,6 +24,26 @@ const QColor kCreatorColour(0xDF, 0xEC, 0xF5);
 bool IsGradeField(std::string_view Field)
 {
     return Field == "ConcreteLevel" || Field == "BrickLevel" || Field == "MortarLevel";
+}
+
+// The anchorage columns under their group captions: four steel columns per
+// group, the beam-slab page with one group per beam kind.
+void AddAnchorageGroups(TEnhancedThunderGrid& Grid, const kvld::TMaterialPageInfo& Info)
+{
+    static constexpr std::pair<std::string_view, const char*> kCaptions[] = {
+        {"SteelGrade1", "锚固值"},
+        {"FrameWorkSteelGrade1", "框架梁锚固值"},
+        {"NotFrameWorkSteelGrade1", "非框架梁锚固值"},
+        {"BoardSteelGrade1", "板锚固值"},
+    };
+    for (std::size_t i = 0; i < Info.FColumns.size(); ++i)
+        for (const auto& [field, caption] : kCaptions)
+            if (Info.FColumns[i].FField == field) {
+                TThunderColumnGroup* group = Grid.Groups().Add();
+                group->SetStartColIndex(static_cast<int>(i));
+                group->SetEndColIndex(static_cast<int>(i) + 3);
+                group->SetDisplayName(caption);
+            }
 }
 
 } // namespace
@@ -66,7 +87,7 @@ QWidget* TFloorMaterialPages::BuildPage(P Page)
         layout->addWidget(toolBar);
         connect(remove, &QAction::triggered, this, [this, Page] { DeleteSelected(Page); });
     }
-    auto* grid = new TThunderGrid(sheet);
+    auto* grid = new TEnhancedThunderGrid(sheet);
     FGrids[static_cast<std::size_t>(Page)] = grid;
     grid->setObjectName(info.FGrid);
     layout->addWidget(grid);
@@ -79,7 +100,12 @@ QWidget* TFloorMaterialPages::BuildPage(P Page)
         if (IsGradeField(field) || field.find("SteelGrade") != std::string_view::npos)
             column->SetButtonStyle(tgbsDropDown);
     }
+    AddAnchorageGroups(*grid, info);
+    kvld::EnableGridEditing(*grid);
     grid->OnGetRowHeights = [](TThunderGrid*, int, int& Height) { Height = kRowHeight; };
+    grid->OnGetCellIsReadOnly = [Page](TThunderGrid*, int, int, const std::string& FieldName, bool& Value) {
+        Value = kvld::TMaterialPages::IsPickOnly(Page, FieldName);
+    };
     TThunderDataProvider& provider = FLogic.Provider(Page);
     grid->SetDataProvider(&provider);
     provider.SetComponentView(grid);

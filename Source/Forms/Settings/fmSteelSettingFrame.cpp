@@ -1,6 +1,7 @@
 #include "Forms/Settings/fmSteelSettingFrame.h"
 
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Settings/kvldSettingsGrid.h"
 #include "Forms/Settings/kvldSteelSettingPages.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -33,6 +34,7 @@ TSteelSettingFrame::TSteelSettingFrame(QWidget* Parent, kvld::TSteelSettingPage&
         column->SetWidth(c.FWidth);
     }
     FGrid->OnGetRowHeights = [](TThunderGrid*, int, int& Height) { Height = kRowHeight; };
+    kvld::EnableGridEditing(*FGrid);
     FGrid->SetDataProvider(&FProvider);
     FProvider.SetComponentView(FGrid);
 }

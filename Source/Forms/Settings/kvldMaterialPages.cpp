@@ -463,6 +463,20 @@ bool TMaterialPages::CanEdit(TMaterialPage Page, const TObject* Row, std::string
     return SteelFieldGroup(Field) < 0 || !IsUnanchoredBase(row->GetCompType());
 }
 
+bool TMaterialPages::IsPickOnly(TMaterialPage Page, std::string_view Field)
+{
+    switch (Page) {
+    case P::Pillar:
+    case P::Girder:
+    case P::GZZ:
+    case P::GL: return Field == "ConcreteLevel";
+    case P::Wall:
+    case P::Board:
+    case P::Default: return Field == "ConcreteLevel" || Field == "BrickLevel" || Field == "MortarLevel";
+    default: return false;
+    }
+}
+
 std::vector<std::string> TMaterialPages::PickList(std::string_view Field)
 {
     if (SteelFieldGroup(Field) >= 0)
@@ -548,7 +562,12 @@ bool TMaterialPages::BeforeSet(TMaterialPage Page, int Row, const std::string& F
 void TMaterialPages::AddFromCreator(TMaterialPage Page, const std::string& Floor)
 {
     TCaBaseMaterialList& list = List(Page);
-    std::unique_ptr<TCaBaseMaterial> row(NewMaterial(Page));
+    std::unique_ptr<TCaBaseMaterial> row;
+    {
+        // Like the rest of the working copy, the row stays out of the undo pages.
+        const TUndoSuspendScope suspended;
+        row.reset(NewMaterial(Page));
+    }
     if (!row)
         return;
     row->SetOwner(&list);

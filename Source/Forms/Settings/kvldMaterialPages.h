@@ -96,6 +96,8 @@ public:
     void RecalcAllAnchorage();
 
     static bool CanEdit(TMaterialPage Page, const TObject* Row, std::string_view Field);
+    // A grade chosen from its list only; the foundation and ring-beam grades may be typed.
+    static bool IsPickOnly(TMaterialPage Page, std::string_view Field);
     // The choices of a grade or anchorage cell.
     static std::vector<std::string> PickList(std::string_view Field);
     // "删除": asked; true when the row went (the creator row never goes).

@@ -23,12 +23,15 @@
 #include "Forms/Settings/fmFloorMaterialPages.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
+#include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Platform/Ui/kvldKindTabWidget.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +166,20 @@ TEST_F(TMaterialSettingWindow, ValuesTypedOnTheOtherSteelTabsAreSavedToTheirFile
     // Grid row 1 is the group row of "HPB235,HPB300", its first lap row follows.
     lapGrid.SetEditText(Column(lapGrid, "QZCZJDC"), 2, "8000");
     EXPECT_TRUE(FNotifier.FMessages.empty());
+    // Typed keys: letters are dropped and "-" is written as "~".
+    FForm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&FForm));
+    lapGrid.setFocus();
+    lapGrid.MoveCurrentCell(Column(lapGrid, "Diameter"), 2, true, true);
+    lapGrid.ShowEditor();
+    ASSERT_TRUE(lapGrid.GetInplaceEditor() && lapGrid.GetInplaceEditor()->isVisible());
+    lapGrid.GetInplaceEditor()->selectAll();
+    QTest::keyClicks(lapGrid.GetInplaceEditor(), "6-1a0");
+    EXPECT_EQ(lapGrid.GetInplaceEditor()->text().toStdString(), "6~10");
+    QTest::keyClick(lapGrid.GetInplaceEditor(), Qt::Key_Return);
+    // The diameters the row gave up stay covered by a new row in front of it.
+    EXPECT_EQ(lapGrid.GetCellText(Column(lapGrid, "Diameter"), 2), "3~5");
+    EXPECT_EQ(lapGrid.GetCellText(Column(lapGrid, "Diameter"), 3), "6~10");
     FForm.FindAction("actProjectSave")->trigger();
 
     const std::filesystem::path steel = std::filesystem::path(FFolder) / "钢筋计算规则";
@@ -174,7 +191,8 @@ TEST_F(TMaterialSettingWindow, ValuesTypedOnTheOtherSteelTabsAreSavedToTheirFile
     EXPECT_EQ(savedHoops->GetRow(0)->GetLimb(), "9*9");
     auto savedLaps = kvld::MakeObject<TCaConnectSettingList>();
     ASSERT_EQ(savedLaps->LoadFromFile(steel / "搭接设置.xml"), 0);
-    EXPECT_EQ(savedLaps->GetRow(0)->GetField(TConnectField::QZCZJDC), "8000");
+    EXPECT_EQ(savedLaps->GetRow(1)->GetField(TConnectField::QZCZJDC), "8000");
+    EXPECT_EQ(savedLaps->GetRow(1)->GetField(TConnectField::Diameter), "6~10");
 }
 
 } // namespace
