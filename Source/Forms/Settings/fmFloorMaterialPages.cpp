@@ -18,6 +18,7 @@ namespace {
 using P = kvld::TMaterialPage;
 
 constexpr int kRowHeight = 18;
+constexpr int kSteelTitleHeight = 54;
 // The background of the row that adds a material.
 const QColor kCreatorColour(0xDF, 0xEC, 0xF5);
 
@@ -102,7 +103,11 @@ QWidget* TFloorMaterialPages::BuildPage(P Page)
     }
     AddAnchorageGroups(*grid, info);
     kvld::EnableGridEditing(*grid);
-    grid->OnGetRowHeights = [](TThunderGrid*, int, int& Height) { Height = kRowHeight; };
+    // The anchorage titles take up to three lines of the CJK font below their group band.
+    const int titleHeight = info.FSteel ? kSteelTitleHeight : kRowHeight;
+    grid->OnGetRowHeights = [titleHeight](TThunderGrid* Grid, int Index, int& Height) {
+        Height = Index < Grid->TitleRows() ? titleHeight : kRowHeight;
+    };
     grid->OnGetCellIsReadOnly = [Page](TThunderGrid*, int, int, const std::string& FieldName, bool& Value) {
         Value = kvld::TMaterialPages::IsPickOnly(Page, FieldName);
     };
