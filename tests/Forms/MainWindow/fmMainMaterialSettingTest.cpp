@@ -30,6 +30,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -160,6 +161,13 @@ TEST_F(TMaterialSettingWindow, ValuesTypedOnTheOtherSteelTabsAreSavedToTheirFile
     ASSERT_TRUE(hoops && hoops->isVisible());
     TThunderGrid& hoopGrid = hoops->fmHoopSettingFrame().Grid();
     hoopGrid.SetEditText(Column(hoopGrid, "Limb"), 1, "9*9");
+    TfrmHoopSettingFrame& hoopFrame = hoops->fmHoopSettingFrame();
+    hoopFrame.rbGirderHoop->click();
+    EXPECT_FALSE(hoopFrame.actAdd->isVisible());
+    EXPECT_FALSE(hoopFrame.actDel->isVisible());
+    EXPECT_EQ(hoopGrid.Columns().GetColumn(1)->Title().Caption(), "肢数组合");
+    hoopFrame.rbPillarHoop->click();
+    EXPECT_TRUE(hoopFrame.actAdd->isVisible());
     auto* laps = ShowSteelTab<TFrmConnectSetting>(FForm, "搭接设置");
     ASSERT_TRUE(laps && laps->isVisible());
     TThunderGrid& lapGrid = laps->fmConnectSettingFrame().Grid();

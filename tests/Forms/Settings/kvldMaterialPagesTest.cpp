@@ -4,6 +4,8 @@
 // default foundation and lintel rows, and deletion.
 #include "Forms/Settings/kvldMaterialPages.h"
 
+#include "Forms/Settings/kvldBluePrint_FloorSetting.h"
+
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
@@ -226,6 +228,58 @@ TEST_F(MaterialPages, DeletingAsksAndTheCreatorRowStays)
     EXPECT_TRUE(Floors(P::GL).empty());
     EXPECT_EQ(FPages.View(P::GL).GetRowCount(), 1);
     EXPECT_FALSE(FPages.DeleteRow(P::Base, 0)) << "the foundation page deletes nothing";
+}
+
+// The program's seismic grade and anchorage tables hold the given rows for
+// the time of a test and their own rows again afterwards.
+template <class TList, TList* (*Global)(), void (*Install)(std::unique_ptr<TList>)> class TGlobalRows {
+public:
+    explicit TGlobalRows(TList& Rows)
+    {
+        const kvld::TUndoSuspendScope suspended;
+        if (!Global()) {
+            Install(kvld::MakeObject<TList>());
+            FInstalled = true;
+        }
+        FSaved->Assign(Global());
+        Global()->Assign(&Rows);
+    }
+    ~TGlobalRows()
+    {
+        const kvld::TUndoSuspendScope suspended;
+        if (FInstalled)
+            Install(nullptr);
+        else
+            Global()->Assign(FSaved.get());
+        FSaved.reset();
+    }
+    TGlobalRows(const TGlobalRows&) = delete;
+    TGlobalRows& operator=(const TGlobalRows&) = delete;
+
+private:
+    std::unique_ptr<TList> FSaved = kvld::MakeObject<TList>();
+    bool FInstalled = false;
+};
+
+TEST_F(MaterialPages, AGradeStoredInTheFloorSettingsSeismicFrameDerivesTheMaterialsAgain)
+{
+    const TGlobalRows<TCaAntiEarthquakeGradeList, GlobalAntiEarthquakeGradeList, SetGlobalAntiEarthquakeGradeList>
+        grades(*FGrades);
+    const TGlobalRows<TCaBaseAnchoringList, GlobalBaseAnchoringList, SetGlobalBaseAnchoringList> anchors(*FAnchors);
+    kvld::TBluePrintFloorSetting frame;
+    ASSERT_TRUE(frame.LoadProject(&FProject));
+    kvld::TMaterialPages& pages = frame.MaterialPages();
+    pages.Provider(P::Pillar).SetEditText(0, "Floor", "1");
+    ASSERT_EQ(pages.List(P::Pillar).GetCount(), 1);
+    EXPECT_EQ(pages.List(P::Pillar).EntryAt(0)->GetSteelGrade(0), "35");
+    EXPECT_TRUE(frame.GetHaveModify());
+    kvld::TAntiEarthquakeGradeFrame& seismic = frame.SeismicFrame();
+    for (int i = 0; seismic.Row(i); ++i)
+        if (seismic.Row(i)->GetCompSet() == "砼柱")
+            seismic.Store(i, "Grade", "四级抗震");
+    EXPECT_EQ(pages.List(P::Pillar).EntryAt(0)->GetSteelGrade(0), "30");
+    EXPECT_EQ(FProject.GetCompTypeList().GetPillarMaterialList().GetCount(), 0) << "not before the apply";
+    frame.Unbind();
 }
 
 } // namespace
