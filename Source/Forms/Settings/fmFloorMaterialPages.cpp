@@ -97,8 +97,7 @@ QWidget* TFloorMaterialPages::BuildPage(P Page)
         column->SetFieldName(c.FField);
         column->Title().SetCaption(QString::fromUtf8(c.FTitle).replace('\r', '\n').toStdString());
         column->SetWidth(c.FWidth);
-        const std::string_view field = c.FField;
-        if (IsGradeField(field) || field.find("SteelGrade") != std::string_view::npos)
+        if (IsGradeField(c.FField) || c.FField.find("SteelGrade") != std::string::npos)
             column->SetButtonStyle(tgbsDropDown);
     }
     AddAnchorageGroups(*grid, info);

@@ -15,7 +15,6 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
-#include <deque>
 
 namespace kvld {
 
@@ -34,14 +33,8 @@ std::vector<TMaterialColumn> SteelColumns(std::vector<TMaterialColumn> Front, co
 {
     static const char* const kTitles[] = {"HPB235(A)\rHPB300(A)", "HRB335(B)\rHRBF335(BF)",
                                           "HRB400(C)\rHRBF400(CF)\rRRB400(D)", "HRB500(E)\rHRBF500(EF)"};
-    static std::deque<std::string> names; // the field names live as long as the tables
-    for (int i = 0; i < 4; ++i) {
-        names.push_back(std::string(Prefix) + "SteelGrade" + std::to_string(i + 1));
-        Front.push_back({nullptr, kTitles[i], Widths[static_cast<std::size_t>(i)]});
-    }
-    // Point the new columns at their stored names.
     for (std::size_t i = 0; i < 4; ++i)
-        Front[Front.size() - 4 + i].FField = names[names.size() - 4 + i].c_str();
+        Front.push_back({std::string(Prefix) + "SteelGrade" + std::to_string(i + 1), kTitles[i], Widths[i]});
     return Front;
 }
 
@@ -227,6 +220,8 @@ TMaterialPages::TMaterialPages()
         FPages[static_cast<std::size_t>(i)] = std::make_unique<TPage>();
         TPage& p = *FPages[static_cast<std::size_t>(i)];
         p.FList = make(page);
+        // Made here, while nothing is recorded, like the table that owns it.
+        p.FList->GetCreator();
         p.FView.ListCreator = page != P::Base;
         p.FView.SetOwnerObject(p.FList.get());
         p.FProvider.SetDataView(&p.FView);
@@ -234,7 +229,7 @@ TMaterialPages::TMaterialPages()
         for (const TMaterialColumn& column : MaterialPageInfo(page).FColumns) {
             TThunderProvField* field = p.FProvider.AddField();
             field->SetFieldName(column.FField);
-            field->SetPropName(std::string_view(column.FField) == "Index" ? "" : column.FField);
+            field->SetPropName(column.FField == "Index" ? "" : column.FField);
         }
         WireProvider(page);
     }

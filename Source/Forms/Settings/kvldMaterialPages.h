@@ -29,7 +29,7 @@ enum class TMaterialPage { Base, Pillar, Girder, Board, Wall, GZZ, QL, GL, Defau
 inline constexpr int kMaterialPageCount = 9;
 
 struct TMaterialColumn {
-    const char* FField;
+    std::string FField;
     const char* FTitle;
     int FWidth;
 };
