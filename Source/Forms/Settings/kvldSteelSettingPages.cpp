@@ -45,7 +45,7 @@ void ShowWarning(std::string_view Text) { Notifier().ShowMessage(TMessageKind::W
 
 // The rows of a settings list replaced by those of File, read into a list of
 // its own first: a file missing or not read whole changes nothing.
-template <class TList> bool ReplaceRowsFromFile(TList& Target, const fs::path& File)
+template <class TList> bool ReplaceRowsFromFile(TList& Target, TBaseDataView& View, const fs::path& File)
 {
     auto read = MakeObject<TList>();
     try {
@@ -54,6 +54,8 @@ template <class TList> bool ReplaceRowsFromFile(TList& Target, const fs::path& F
     } catch (const std::exception&) {
         return false;
     }
+    // The view lets go of the rows before they are freed.
+    View.ClearRows();
     Target.Clear();
     while (read->GetCount() > 0) {
         auto* row = read->GetRow(0);
@@ -223,7 +225,7 @@ bool TBendHookSettingPage::RestoreDefaults(const fs::path& DefaultFile)
     if (!Confirm("确定恢复默认吗？"))
         return false;
     if (TCaBendHookSettingList* list = List()) {
-        ReplaceRowsFromFile(*list, DefaultFile);
+        ReplaceRowsFromFile(*list, View(), DefaultFile);
         ReportSettingChanged(list, skBaseCalcSetting);
     }
     RefreshGrid();
@@ -342,6 +344,7 @@ bool THoopSettingPage::RestoreDefaults(const fs::path& DefaultFile)
         return true;
     }
     const std::string type = CurrentHoopType();
+    View().ClearRows();
     for (int i = list->GetCount() - 1; i >= 0; --i)
         if (const TCaHoopSettingParam* row = list->GetRow(i); row && row->GetHoopType() == type)
             list->Delete(i);
@@ -575,7 +578,7 @@ bool TConnectSettingPage::RestoreDefaults(const fs::path& DefaultFile)
     if (!Confirm("确定恢复默认吗？"))
         return false;
     if (TCaConnectSettingList* list = List()) {
-        ReplaceRowsFromFile(*list, DefaultFile);
+        ReplaceRowsFromFile(*list, View(), DefaultFile);
         ReportSettingChanged(list, skConnectSetting);
     }
     RefreshGrid();

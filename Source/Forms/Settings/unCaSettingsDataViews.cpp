@@ -57,7 +57,7 @@ TCaConnectSettingView::TCaConnectSettingView() = default;
 
 TCaConnectSettingView::~TCaConnectSettingView()
 {
-    ClearRows();
+    TCaConnectSettingView::ClearRows();
     const kvld::TUndoSuspendScope suspended;
     FGroups.clear();
 }
@@ -96,13 +96,20 @@ TCaDefaultBaseItemList* TCaConnectSettingView::GroupItem(const TObject* Row) con
     return found == FGroups.end() ? nullptr : found->get();
 }
 
-int TCaConnectSettingView::DataBind()
+int TCaConnectSettingView::ClearRows()
 {
-    ClearRows();
+    const int answer = TBaseDataView::ClearRows();
     const kvld::TUndoSuspendScope suspended;
     for (const auto& group : FGroups)
         while (group->GetCount() > 0)
             group->Extract(group->GetItem(group->GetCount() - 1));
+    return answer;
+}
+
+int TCaConnectSettingView::DataBind()
+{
+    ClearRows();
+    const kvld::TUndoSuspendScope suspended;
     auto* list = Supports<IList>(GetOwnerObject());
     if (!GetOwnerObject())
         return -1;

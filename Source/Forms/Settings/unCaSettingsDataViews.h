@@ -51,6 +51,8 @@ public:
     int GetViewName(std::string& Text) override;
     int GetViewText(std::string& Text) override;
     int GetViewState() override { return 1; }
+    // The rows and the group items' rows; the group items stay with their state.
+    int ClearRows() override;
     int DataBind() override;
 
     // A group row of the view (kept with its expanded state), nullptr otherwise.
