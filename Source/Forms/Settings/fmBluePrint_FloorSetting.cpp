@@ -197,7 +197,7 @@ void TfrmBluePrint_FloorSetting::WireFloorGrid()
 {
     kvld::AddSettingsColumns(*FFloorGrid, *FFloorProvider, kFloorColumns, true);
     FFloorProvider->FindField("Reinforce")->SetDataType(tdpBoolean);
-    FFloorGrid->SetMouseDownEnterEditorMode(true);
+    kvld::EnableGridEditing(*FFloorGrid);
     kvld::BindSettingsGrid(*FFloorGrid, *FFloorProvider, FFloorView);
     FFloorProvider->OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
                                            std::string& Value, int& HRValue) {
@@ -266,6 +266,7 @@ void TfrmBluePrint_FloorSetting::WireFloorGrid()
 void TfrmBluePrint_FloorSetting::WireDrawingGrid()
 {
     kvld::AddSettingsColumns(*FDrawingGrid, *FDrawingProvider, kDrawingColumns, false);
+    kvld::EnableGridEditing(*FDrawingGrid);
     kvld::BindSettingsGrid(*FDrawingGrid, *FDrawingProvider, FDrawingView);
     kvld::AnswerSettingsTexts(*FDrawingProvider, [this](int Row, const std::string& Field) {
         const TCaTempBluePrint* drawing = DrawingAtGridRow(FDrawingGrid->DataRowToGridRow(Row));

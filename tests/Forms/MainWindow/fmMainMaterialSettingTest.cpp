@@ -74,6 +74,18 @@ TEST_F(TMaterialSettingWindow, APillarMaterialTypedIntoTheFloorSettingsIsApplied
     ASSERT_TRUE(window.isVisible());
     TfrmBluePrint_FloorSetting& frame = *FForm.GetFloorSettingFrame();
     QTabWidget& pages = frame.pgcBluePrint_FloorSetting();
+    // The frame's grids open their editors for typing.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (TThunderGrid* grid : {&frame.thgFloorHeight(), &frame.thgBluePrintFiles()}) {
+        pages.setCurrentWidget(grid->parentWidget());
+        grid->setFocus();
+        grid->MoveCurrentCell(Column(*grid, grid == &frame.thgFloorHeight() ? "Name" : "BluePrintFloorName"), 1, true,
+                              true);
+        grid->ShowEditor();
+        ASSERT_TRUE(grid->GetInplaceEditor() && grid->GetInplaceEditor()->isVisible()) << grid->objectName().toStdString();
+        grid->SetEditorMode(false);
+    }
     ASSERT_EQ(pages.tabText(2).toStdString(), "材质设置");
     pages.setCurrentIndex(2);
     TFloorMaterialPages& materials = frame.tsFloor_Material();
