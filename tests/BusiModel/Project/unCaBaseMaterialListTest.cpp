@@ -78,6 +78,17 @@ TEST_F(DefaultAnchorage, NoTableOrNoIntegerLeavesTheGroupEmpty)
     FAnchoring = GlobalBaseAnchoringList();
 }
 
+TEST_F(DefaultAnchorage, AGivenTableDerivesInPlaceOfTheProgramsOne)
+{
+    AddNonSeismicAnchoring();
+    auto working = kvld::MakeObject<TCaBaseAnchoringList>();
+    working->Assign(FAnchoring);
+    working->EntryAt(0)->SetColumnValue(2, "40");
+    EXPECT_EQ(TCaBaseMaterialList::ComputeAnchorValues(working.get(), "一级抗震", "C30")[0], "46");
+    EXPECT_EQ(TCaBaseMaterialList::ComputeDefaultAnchorFactors("一级抗震", "C30")[0], "35");
+    EXPECT_EQ(TCaBaseMaterialList::ComputeAnchorValues(nullptr, "一级抗震", "C30"), TAnchorCells{});
+}
+
 TEST_F(DefaultAnchorage, SeismicGradeOfTheRowsSubClass)
 {
     AddNonSeismicAnchoring();
@@ -219,6 +230,8 @@ TEST(MaterialTableList, ListOperationsAssignEqualsAndCreator)
     EXPECT_TRUE(creator->Equals(copy->GetCreator()));
     EXPECT_FALSE(creator->Equals(walls->GetCreator()));
     EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { table->SetCreator(nullptr); }), "不支持设置Creator");
+    // Views reach the creator through the creator interface.
+    EXPECT_EQ(Supports<ICreatorSupport>(static_cast<TObject*>(table.get()))->GetCreator(), creator);
 }
 
 TEST(MaterialTableXml, RoundTripWithRowsOfTheTablesKind)
