@@ -5,7 +5,6 @@
 // tables when no row applies. Tables keep the IDs read from the file.
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Project/unCaBaseMaterial.h"
-#include "Library/BaseItem/unCreatorSupportIntf.h"
 
 #include <array>
 #include <memory>
@@ -18,9 +17,7 @@ class TStrings;
 // Four anchorage cells, one per steel grade group.
 using TAnchorCells = std::array<std::string, kvld::kSteelGradeGroupCount>;
 
-class TCaBaseMaterialList : public TCaPersistentBaseItem,
-                            public kvld::TEntryList<TCaBaseMaterial>,
-                            public ICreatorSupport {
+class TCaBaseMaterialList : public TCaPersistentBaseItem, public kvld::TEntryList<TCaBaseMaterial> {
     KVLD_CLASS(TCaBaseMaterialList, TCaPersistentBaseItem)
 
 public:
@@ -29,7 +26,7 @@ public:
 
     // The creator data views add rows with; made on first use, since it names
     // the table's own class.
-    TCaBaseMaterialCreator* GetCreator() override;
+    TCaBaseMaterialCreator* GetCreator();
     // Always raises "不支持设置Creator".
     void SetCreator(TCaBaseMaterialCreator* Creator);
     // A new creator owned by the table whose ListClass is the table's class.

@@ -16,6 +16,17 @@
 
 #include <algorithm>
 
+KVLD_DEFINE_CLASS(TCaMaterialDataView, TPlainDataView, kvld::NewOnHeap<TCaMaterialDataView>, {})
+
+int TCaMaterialDataView::DataBind()
+{
+    ListCreator = false;
+    const int answer = TPlainDataView::DataBind();
+    if (auto* list = dynamic_cast<TCaBaseMaterialList*>(GetOwnerObject()); answer == 0 && list && FWithCreator)
+        FRows.push_back(list->GetCreator());
+    return answer;
+}
+
 namespace kvld {
 
 namespace {
@@ -194,7 +205,7 @@ std::string CheckAnchorageText(std::string& Value)
 
 struct TMaterialPages::TPage {
     std::unique_ptr<TCaBaseMaterialList> FList;
-    TPlainDataView FView;
+    TCaMaterialDataView FView;
     TThunderDataProvider FProvider;
 };
 
@@ -222,7 +233,7 @@ TMaterialPages::TMaterialPages()
         p.FList = make(page);
         // Made here, while nothing is recorded, like the table that owns it.
         p.FList->GetCreator();
-        p.FView.ListCreator = page != P::Base;
+        p.FView.FWithCreator = page != P::Base;
         p.FView.SetOwnerObject(p.FList.get());
         p.FProvider.SetDataView(&p.FView);
         p.FView.SetDataProvider(&p.FProvider);

@@ -22,6 +22,16 @@ class TCaProject;
 class TLintelHeightCalcSettingList;
 class TThunderDataProvider;
 
+// The rows of a material table followed by the table's creator, the row a
+// floor is typed into to add a material.
+class TCaMaterialDataView : public TPlainDataView {
+    KVLD_CLASS(TCaMaterialDataView, TPlainDataView)
+
+public:
+    bool FWithCreator = true;
+    int DataBind() override;
+};
+
 namespace kvld {
 
 // The material pages in tab order.

@@ -230,8 +230,6 @@ TEST(MaterialTableList, ListOperationsAssignEqualsAndCreator)
     EXPECT_TRUE(creator->Equals(copy->GetCreator()));
     EXPECT_FALSE(creator->Equals(walls->GetCreator()));
     EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { table->SetCreator(nullptr); }), "不支持设置Creator");
-    // Views reach the creator through the creator interface.
-    EXPECT_EQ(Supports<ICreatorSupport>(static_cast<TObject*>(table.get()))->GetCreator(), creator);
 }
 
 TEST(MaterialTableXml, RoundTripWithRowsOfTheTablesKind)
