@@ -135,14 +135,19 @@ std::string TCaBaseMaterialList::GetSeismicGrade(std::string_view DefaultGrade, 
 TAnchorCells TCaBaseMaterialList::ComputeDefaultAnchorFactors(std::string_view SeismicGrade,
                                                               std::string_view ConcreteLevel)
 {
+    return ComputeAnchorValues(GlobalBaseAnchoringList(), SeismicGrade, ConcreteLevel);
+}
+
+TAnchorCells TCaBaseMaterialList::ComputeAnchorValues(const TCaBaseAnchoringList* Table,
+                                                      std::string_view SeismicGrade, std::string_view ConcreteLevel)
+{
     TAnchorCells cells;
-    const TCaBaseAnchoringList* anchoring = GlobalBaseAnchoringList();
-    if (!anchoring)
+    if (!Table)
         return cells;
     const double factor = SeismicFactor(SeismicGrade);
     for (std::size_t group = 0; group < cells.size(); ++group) {
         std::int32_t value = 0;
-        if (!kvld::TryStrToInt(anchoring->GetAnchorValue(kvld::kSteelGradeGroups[group], "非抗震", ConcreteLevel),
+        if (!kvld::TryStrToInt(Table->GetAnchorValue(kvld::kSteelGradeGroups[group], "非抗震", ConcreteLevel),
                                value))
             continue;
         cells[group] = WholeText(kvld::RoundUpProduct({static_cast<double>(value), factor}));

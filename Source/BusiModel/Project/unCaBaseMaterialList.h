@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+class TCaBaseAnchoringList;
 class TStrings;
 
 // Four anchorage cells, one per steel grade group.
@@ -71,6 +72,9 @@ public:
     // exact decimal products. Groups 2 to 4 add "/" and the value for bars over
     // 25 mm (times 1.1). A group stays empty without a table or an integer value.
     static TAnchorCells ComputeDefaultAnchorFactors(std::string_view SeismicGrade, std::string_view ConcreteLevel);
+    // The same from the given anchorage table (a settings dialog's working copy).
+    static TAnchorCells ComputeAnchorValues(const TCaBaseAnchoringList* Table, std::string_view SeismicGrade,
+                                            std::string_view ConcreteLevel);
     // Fills the row's four cells with the defaults for its sub-class as the
     // component set and the concrete grade ("C30" when empty).
     void FillDefaultAnchorFactors(TCaBaseMaterial& Row, std::string_view SeismicGrade,

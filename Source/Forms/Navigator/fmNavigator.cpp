@@ -6,6 +6,10 @@
 #include "Forms/Navigator/fmEarthWorkData.h"
 #include "Forms/Navigator/fmPlaceholderPage.h"
 #include "Forms/Project/fmPrjSurvey.h"
+#include "Forms/Settings/fmBendHookSetting.h"
+#include "Forms/Settings/fmConnectSetting.h"
+#include "Forms/Settings/fmHoopSetting.h"
+#include "Forms/Settings/fmSteelProportion.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Ui/kvldGroupBar.h"
 
@@ -102,7 +106,17 @@ void TfrmNavigator::CreateSettingPages()
 
 QWidget* TfrmNavigator::CreateSettingPage(std::string_view Caption, int Kind)
 {
-    auto* page = new TfrmPlaceholderPage(this, std::string(Caption), Kind);
+    QWidget* page = nullptr;
+    if (Caption == "比重设置")
+        page = new TFrmSteelProportion(this);
+    else if (Caption == "弯钩设置")
+        page = new TFrmBendHookSetting(this);
+    else if (Caption == "箍筋设置")
+        page = new TFrmHoopSetting(this);
+    else if (Caption == "搭接设置")
+        page = new TFrmConnectSetting(this);
+    else
+        page = new TfrmPlaceholderPage(this, std::string(Caption), Kind);
     page->setObjectName(QString::fromUtf8(Caption.data(), static_cast<int>(Caption.size())));
     page->hide();
     return page;

@@ -7,6 +7,7 @@
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Project/fmAddPage.h"
+#include "Forms/Settings/fmFloorMaterialPages.h"
 #include "Forms/Settings/fmSteelBaseFrames.h"
 #include "Forms/Settings/kvldSettingsGrid.h"
 #include "Library/Grid/unThunderDataProvider.h"
@@ -82,6 +83,10 @@ TfrmBluePrint_FloorSetting::TfrmBluePrint_FloorSetting(QWidget* Parent)
     layout->addWidget(FPages);
     FPages->addTab(BuildFloorPage(), "层高设置");
     FPages->addTab(BuildDrawingPage(), "图纸楼层设置");
+    FMaterialPages = new TFloorMaterialPages(FLogic.MaterialPages(), FPages);
+    FPages->addTab(FMaterialPages, "材质设置");
+    connect(FMaterialPages->edtJCDBG, &QLineEdit::textEdited, this,
+            [this](const QString& Text) { FLogic.SetEditText(E::BaseTop, Text.toStdString()); });
     FPages->addTab(BuildSteelBasePage(), "钢筋基础数据");
     FFloorView.SetOwnerObject(&FLogic.BuildingFloorList());
     FDrawingView.SetOwnerObject(&FLogic.WorkingDrawings());
@@ -97,6 +102,8 @@ TfrmBluePrint_FloorSetting::TfrmBluePrint_FloorSetting(QWidget* Parent)
 TfrmBluePrint_FloorSetting::~TfrmBluePrint_FloorSetting()
 {
     FLogic.OnShowEdit = nullptr;
+    // Its grids show the logic's providers: it goes before the logic does.
+    delete FMaterialPages;
     for (TThunderGrid* grid : {FFloorGrid, FDrawingGrid})
         grid->SetDataProvider(nullptr);
     FFloorView.SetDataProvider(nullptr);
@@ -190,7 +197,7 @@ void TfrmBluePrint_FloorSetting::WireFloorGrid()
 {
     kvld::AddSettingsColumns(*FFloorGrid, *FFloorProvider, kFloorColumns, true);
     FFloorProvider->FindField("Reinforce")->SetDataType(tdpBoolean);
-    FFloorGrid->SetMouseDownEnterEditorMode(true);
+    kvld::EnableGridEditing(*FFloorGrid);
     kvld::BindSettingsGrid(*FFloorGrid, *FFloorProvider, FFloorView);
     FFloorProvider->OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
                                            std::string& Value, int& HRValue) {
@@ -259,6 +266,7 @@ void TfrmBluePrint_FloorSetting::WireFloorGrid()
 void TfrmBluePrint_FloorSetting::WireDrawingGrid()
 {
     kvld::AddSettingsColumns(*FDrawingGrid, *FDrawingProvider, kDrawingColumns, false);
+    kvld::EnableGridEditing(*FDrawingGrid);
     kvld::BindSettingsGrid(*FDrawingGrid, *FDrawingProvider, FDrawingView);
     kvld::AnswerSettingsTexts(*FDrawingProvider, [this](int Row, const std::string& Field) {
         const TCaTempBluePrint* drawing = DrawingAtGridRow(FDrawingGrid->DataRowToGridRow(Row));
@@ -331,6 +339,8 @@ void TfrmBluePrint_FloorSetting::RefreshGrids()
     FSeismicFrame->ShowRows();
     FAnchorageFrame->ShowRows();
     FCoverFrame->ShowRows();
+    FMaterialPages->RefreshGrids();
+    FMaterialPages->edtJCDBG->setText(QString::fromStdString(FLogic.EditText(E::BaseTop)));
     UpdateFloorActions();
     UpdateDrawingActions();
 }
@@ -386,14 +396,21 @@ void TfrmBluePrint_FloorSetting::EndGridEditing()
     FSeismicFrame->CloseEditor();
     FAnchorageFrame->CloseEditor();
     FCoverFrame->CloseEditor();
+    for (int i = 0; i < kvld::kMaterialPageCount; ++i)
+        if (TThunderGrid& grid = FMaterialPages->Grid(static_cast<kvld::TMaterialPage>(i)); grid.EditorMode())
+            grid.SetEditorMode(false);
 }
 
 void TfrmBluePrint_FloorSetting::ShowEdit(E Edit)
 {
-    // The other three edits stay hidden: their values pass unchanged.
+    // The two construct-pillar edits stay hidden: their values pass unchanged.
     if (Edit == E::DesignGround || Edit == E::NaturalGround || Edit == E::EavesHeight) {
         FPages->setCurrentIndex(0);
         this->Edit(Edit).setFocus();
+    } else if (Edit == E::BaseTop) {
+        FPages->setCurrentWidget(FMaterialPages);
+        FMaterialPages->pgcFloor_Material().setCurrentIndex(0);
+        FMaterialPages->edtJCDBG->setFocus();
     }
 }
 

@@ -24,6 +24,7 @@ class TThunderGrid;
 class TFrmAnchoringFrame;
 class TTFrmAntiEearthquakeGradeFrame;
 class TfmProtectiveThickSetting;
+class TFloorMaterialPages;
 
 class TfrmBluePrint_FloorSetting : public QWidget, public kvld::IFloorSettingFrame {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
     TTFrmAntiEearthquakeGradeFrame& fmAntiEearthquakeGradeFrame1() const { return *FSeismicFrame; }
     TFrmAnchoringFrame& fmAnchoringFrame1() const { return *FAnchorageFrame; }
     TfmProtectiveThickSetting& fmProtectiveThickSetting1() const { return *FCoverFrame; }
+    TFloorMaterialPages& tsFloor_Material() const { return *FMaterialPages; }
     QLineEdit& Edit(kvld::TFloorSettingEdit Edit) const;
     QAction* actAddBuildingFloor;
     QAction* actInsertBuildingFloor;
@@ -107,5 +109,6 @@ private:
     TTFrmAntiEearthquakeGradeFrame* FSeismicFrame;
     TFrmAnchoringFrame* FAnchorageFrame;
     TfmProtectiveThickSetting* FCoverFrame;
+    TFloorMaterialPages* FMaterialPages;
     bool FReloadPosted = false;
 };

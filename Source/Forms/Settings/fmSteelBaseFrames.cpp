@@ -75,7 +75,7 @@ TSteelTableFrame::TSteelTableFrame(QWidget* Parent) : QWidget(Parent), FProvider
 {
     auto* layout = new QVBoxLayout(this);
     FGrid = new TThunderGrid(this);
-    FGrid->SetMouseDownEnterEditorMode(true);
+    kvld::EnableGridEditing(*FGrid);
     layout->addWidget(FGrid);
     FRestore = new QPushButton("恢复默认", this);
     auto* buttons = new QHBoxLayout;

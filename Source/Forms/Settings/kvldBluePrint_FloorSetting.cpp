@@ -110,9 +110,15 @@ TBluePrintFloorSetting::TBluePrintFloorSetting()
 {
     // Any edit inside the three steel frames is a change of the frame.
     const auto modified = [this] { SetHaveModify(true); };
-    FSeismicFrame.OnModified = modified;
-    FAnchorageFrame.OnModified = modified;
+    // A changed grade or anchorage table derives every material's anchorage again.
+    const auto rulesChanged = [this] {
+        SetHaveModify(true);
+        FMaterials.RecalcAllAnchorage();
+    };
+    FSeismicFrame.OnModified = rulesChanged;
+    FAnchorageFrame.OnModified = rulesChanged;
     FCoverFrame.OnModified = modified;
+    FMaterials.OnModified = modified;
     FSeismicFrame.SetBuildingFloors(FStoreys.get());
 }
 
@@ -133,6 +139,7 @@ bool TBluePrintFloorSetting::LoadProject(TCaProject* Project)
     FSeismicFrame.Bind(Project, steel / "抗震等级设置.xml");
     FAnchorageFrame.Bind(Project, steel / "基础锚固.xml");
     FCoverFrame.Bind(Project);
+    FMaterials.Bind(Project, &FSeismicFrame.Grades(), &FAnchorageFrame.Anchors());
     LoadWorkingCopies();
     const TCaTabWallSettingList* switches = TabWallList(*Project);
     FGenerateGZZ = !switches || switches->IsSwitchOn(kGenerateGZZ);
@@ -155,6 +162,8 @@ void TBluePrintFloorSetting::Unbind()
     FSeismicFrame.Bind(nullptr, {});
     FAnchorageFrame.Bind(nullptr, {});
     FCoverFrame.Bind(nullptr);
+    FMaterials.Clear();
+    FMaterials.Bind(nullptr, nullptr, nullptr);
     FRemoval.reset();
     ClearHaveModify();
 }
@@ -171,6 +180,7 @@ void TBluePrintFloorSetting::LoadWorkingCopies()
     FSeismicFrame.LoadFromProject();
     FAnchorageFrame.LoadFromProject();
     FCoverFrame.LoadFromProject();
+    FMaterials.LoadFromProject();
     if (FFloorPage.EnsureDefaultStoreys())
         SetHaveModify(true);
     FProject->GetBuildingFloorList()->SortByFloorNo();
@@ -289,6 +299,7 @@ bool TBluePrintFloorSetting::ApplyToProject()
         FDrawingPage.CommitDrawings();
     }
     FProject->GetBuildingFloorList()->Assign(FStoreys.get());
+    FMaterials.ApplyToProject();
     CommitSteelTables();
     LoadWorkingCopies();
     if (TCaComponentSetList* sets = FProject->GetComponentSetList())

@@ -5,6 +5,7 @@
 // and writes everything back in one apply step that its host triggers.
 #include "Forms/Settings/kvldBluePrintFilesPage.h"
 #include "Forms/Settings/kvldFloorHeightPage.h"
+#include "Forms/Settings/kvldMaterialPages.h"
 #include "Forms/Settings/kvldSteelBaseFrames.h"
 
 #include <array>
@@ -48,6 +49,7 @@ public:
     TAntiEarthquakeGradeFrame& SeismicFrame() { return FSeismicFrame; }
     TAnchoringFrame& AnchorageFrame() { return FAnchorageFrame; }
     TProtectiveThickSetting& CoverFrame() { return FCoverFrame; }
+    TMaterialPages& MaterialPages() { return FMaterials; }
 
     // The edit texts, shown with the shortest text of each number.
     const std::string& EditText(TFloorSettingEdit Edit) const { return FEdits[static_cast<std::size_t>(Edit)]; }
@@ -98,6 +100,7 @@ private:
     TAntiEarthquakeGradeFrame FSeismicFrame;
     TAnchoringFrame FAnchorageFrame;
     TProtectiveThickSetting FCoverFrame;
+    TMaterialPages FMaterials;
     std::array<std::string, 6> FEdits;
     bool FGenerateGZZ = true;
     bool FHaveModify = false;

@@ -29,6 +29,14 @@ void AddSettingsColumns(TThunderGrid& Grid, TThunderDataProvider& Provider,
     Grid.OnGetRowHeights = [](TThunderGrid*, int, int& Height) { Height = kRowHeight; };
 }
 
+void EnableGridEditing(TThunderGrid& Grid)
+{
+    TGridOptions options = Grid.Options();
+    options.Include(goEditing);
+    Grid.SetOptions(options);
+    Grid.SetMouseDownEnterEditorMode(true);
+}
+
 void BindSettingsGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View)
 {
     Provider.SetDataView(&View);

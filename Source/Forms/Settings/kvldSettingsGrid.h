@@ -26,6 +26,8 @@ struct TSettingsGridColumn {
 // name; else the page answers the texts.
 void AddSettingsColumns(TThunderGrid& Grid, TThunderDataProvider& Provider,
                         std::span<const TSettingsGridColumn> Columns, bool ByProperty);
+// Cells open an editor when typed into or clicked.
+void EnableGridEditing(TThunderGrid& Grid);
 void BindSettingsGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View);
 // The provider shows "Index" as the row number from 1 and every other field
 // as Text answers for the data row.

@@ -78,6 +78,17 @@ TEST_F(DefaultAnchorage, NoTableOrNoIntegerLeavesTheGroupEmpty)
     FAnchoring = GlobalBaseAnchoringList();
 }
 
+TEST_F(DefaultAnchorage, AGivenTableDerivesInPlaceOfTheProgramsOne)
+{
+    AddNonSeismicAnchoring();
+    auto working = kvld::MakeObject<TCaBaseAnchoringList>();
+    working->Assign(FAnchoring);
+    working->EntryAt(0)->SetColumnValue(2, "40");
+    EXPECT_EQ(TCaBaseMaterialList::ComputeAnchorValues(working.get(), "一级抗震", "C30")[0], "46");
+    EXPECT_EQ(TCaBaseMaterialList::ComputeDefaultAnchorFactors("一级抗震", "C30")[0], "35");
+    EXPECT_EQ(TCaBaseMaterialList::ComputeAnchorValues(nullptr, "一级抗震", "C30"), TAnchorCells{});
+}
+
 TEST_F(DefaultAnchorage, SeismicGradeOfTheRowsSubClass)
 {
     AddNonSeismicAnchoring();

@@ -14,6 +14,9 @@
 #include "Forms/Navigator/fmCalSetting.h"
 #include "Forms/Navigator/fmPlaceholderPage.h"
 #include "Forms/Project/fmPrjSurvey.h"
+#include "BusiModel/Project/unCaBendHookSettingList.h"
+#include "Forms/Settings/fmBendHookSetting.h"
+#include "Library/DataView/unBaseDataView.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Platform/Ui/kvldKindTabWidget.h"
@@ -135,13 +138,13 @@ TEST_F(TNavigatorScene, TheSettingsItemsShowTheContainerWithTheTabsOfTheirKind)
 TEST_F(TNavigatorScene, BindingHandsEachPageItsListAndFile)
 {
     OpenProject();
-    const auto* bendHooks = dynamic_cast<TfrmPlaceholderPage*>(Navigator().SettingPage("弯钩设置"));
-    ASSERT_NE(bendHooks, nullptr);
-    EXPECT_EQ(bendHooks->Kind(), 2);
+    auto* bendHookPage = dynamic_cast<TFrmBendHookSetting*>(Navigator().SettingPage("弯钩设置"));
+    ASSERT_NE(bendHookPage, nullptr);
+    const kvld::TBendHookSettingPage* bendHooks = &bendHookPage->fmBendHookSettingFrame().Logic();
     TCaProjectSettingsMngrs& settings = *FForm.GetProject()->GetProjectSettingsMngrs();
-    EXPECT_EQ(bendHooks->BoundList(), settings.GetSettingsList(TSettingsListKind::BendHookSetting));
-    EXPECT_EQ(bendHooks->BoundFile().filename(), "弯钩设置.xml");
-    EXPECT_EQ(bendHooks->BoundFile().parent_path().filename(), "钢筋计算规则");
+    EXPECT_EQ(static_cast<TObject*>(bendHooks->List()), settings.GetSettingsList(TSettingsListKind::BendHookSetting));
+    EXPECT_EQ(bendHooks->File().filename(), "弯钩设置.xml");
+    EXPECT_EQ(bendHooks->File().parent_path().filename(), "钢筋计算规则");
     const auto* calc = dynamic_cast<TfrmPlaceholderPage*>(Navigator().SettingPage("图形计算设置"));
     ASSERT_NE(calc, nullptr);
     EXPECT_EQ(calc->BoundSecondList(), settings.GetSettingsList(TSettingsListKind::CalcSettingParam));
@@ -149,8 +152,9 @@ TEST_F(TNavigatorScene, BindingHandsEachPageItsListAndFile)
 
     FForm.actProjectCloseExecute();
     ASSERT_EQ(FForm.GetProject(), nullptr);
-    EXPECT_EQ(bendHooks->BoundList(), nullptr);
-    EXPECT_TRUE(bendHooks->BoundFile().empty());
+    EXPECT_EQ(bendHooks->List(), nullptr);
+    EXPECT_EQ(bendHooks->View().GetRowCount(), 0);
+    EXPECT_TRUE(calc->BoundFile().empty());
 }
 
 TEST_F(TNavigatorScene, EachGroupSetsItsPageKindAndOnlyTheAxisNetModeReachesTheDefinition)

@@ -116,9 +116,6 @@ private:
 
     std::unique_ptr<TThunderGridColGroups> FGroups;
     int FGroupHeight = 18;
-    // While the title band is painted: cells go through DrawTitleCell, and a
-    // group's later columns in the row already drawn are skipped.
+    // While the title band is painted: cells go through DrawTitleCell.
     bool FPaintingTitles = false;
-    int FSkipRow = -1;
-    int FSkipToCol = -1;
 };

@@ -40,7 +40,6 @@ void TEnhancedThunderGrid::PaintContent(QPainter& Painter, const kvld::TGridAxis
     const int scrollX = Horz.FixedEnd - PixelOffset();
     if (FGroups->Count() > 0) {
         FPaintingTitles = true;
-        FSkipRow = -1;
         PaintCells(ScrollOrigin().X, 0, scrollX, 0, Horz.CellsEnd, Vert.FixedEnd, FixedColor(), {gdFixed}, Clip);
         FPaintingTitles = false;
     }
@@ -63,7 +62,7 @@ void TEnhancedThunderGrid::DrawCell(int ACol, int ARow, const QRect& ARect, TGri
 void TEnhancedThunderGrid::DrawTitleCell(int ACol, int ARow, const QRect& ARect)
 {
     TThunderColumnEx* column = ColumnEx(ACol);
-    if (!column || !column->Visible() || (ARow == FSkipRow && ACol <= FSkipToCol))
+    if (!column || !column->Visible())
         return;
     QPainter& canvas = Canvas();
     QColor background;
@@ -81,31 +80,27 @@ void TEnhancedThunderGrid::DrawTitleCell(int ACol, int ARow, const QRect& ARect)
         canvas.drawLine(ARect.bottomRight(), ARect.topRight());
         return;
     }
+    // Each member paints its own title and its slice of the band: the cells
+    // after it are filled when they are painted, so no cell can paint for the
+    // whole group.
     const int lineWidth = GridLineWidth();
-    const int first = std::max(ACol, group->StartColIndex());
     const int last = std::min(group->EndColIndex(), Columns().Count() - 1);
-    QRect band(QPoint(ARect.left(), ARect.top()), QPoint(ARect.right(), ARect.top() + FGroupHeight - 1));
-    QRect cell = ARect;
-    QRect title(QPoint(ARect.left(), band.bottom() + 1 + margin), QPoint(ARect.right(), ARect.bottom() - margin));
-    for (int col = first; col <= last; ++col) {
-        if (col != first) {
-            const int width = std::max(0, GetColWidths(col));
-            title.moveLeft(title.right() + 1 + lineWidth);
-            title.setWidth(width);
-            band.setRight(band.right() + width + lineWidth);
-            cell.setRight(cell.right() + width + lineWidth);
-        }
-        const TThunderColumn* member = Columns().GetColumn(col);
-        const QRect area(QPoint(title.left(), band.bottom() + 1), QPoint(title.right(), cell.bottom()));
-        canvas.fillRect(area, background);
-        canvas.setPen(font.Color);
-        WriteText(canvas, title, 2, 0, member->Title().Alignment(), member->Title().Caption());
-        canvas.setPen(Qt::black);
-        canvas.drawLine(area.topRight(), area.bottomRight());
-        canvas.drawLine(area.bottomLeft(), area.bottomRight());
-    }
-    for (int col = group->StartColIndex(); col < first; ++col)
+    const QRect slice(QPoint(ARect.left(), ARect.top()), QPoint(ARect.right(), ARect.top() + FGroupHeight - 1));
+    const QRect title(QPoint(ARect.left(), slice.bottom() + 1 + margin), QPoint(ARect.right(), ARect.bottom() - margin));
+    const QRect area(QPoint(ARect.left(), slice.bottom() + 1), ARect.bottomRight());
+    canvas.fillRect(area, background);
+    canvas.setPen(font.Color);
+    WriteText(canvas, title, 2, 0, column->Title().Alignment(), column->Title().Caption());
+    canvas.setPen(Qt::black);
+    canvas.drawLine(area.topRight(), area.bottomRight());
+    canvas.drawLine(area.bottomLeft(), area.bottomRight());
+    QRect band = slice;
+    for (int col = group->StartColIndex(); col < ACol; ++col)
         band.setLeft(band.left() - std::max(0, GetColWidths(col)) - lineWidth);
+    for (int col = ACol + 1; col <= last; ++col)
+        band.setRight(band.right() + std::max(0, GetColWidths(col)) + lineWidth);
+    canvas.save();
+    canvas.setClipRect(slice.adjusted(0, 0, lineWidth, 0), Qt::IntersectClip);
     canvas.fillRect(band, background);
     canvas.setPen(Qt::black);
     canvas.drawLine(band.topLeft(), band.bottomLeft());
@@ -113,6 +108,5 @@ void TEnhancedThunderGrid::DrawTitleCell(int ACol, int ARow, const QRect& ARect)
     canvas.drawLine(band.bottomRight(), band.topRight());
     canvas.setPen(font.Color);
     WriteText(canvas, band.adjusted(1, 0, -1, 0), 2, 0, group->Alignment(), group->DisplayName());
-    FSkipRow = ARow;
-    FSkipToCol = group->EndColIndex();
+    canvas.restore();
 }

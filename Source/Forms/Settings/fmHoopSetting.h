@@ -1,0 +1,41 @@
+#pragma once
+// "箍筋设置": the limb combinations the project offers for pillar hoops
+// (typed, added and deleted here) and beam hoops (shown only); the ellipsis
+// shows the hoop figures of a combination.
+#include "Forms/Navigator/kvldSettingPage.h"
+#include "Forms/Settings/fmSteelSettingFrame.h"
+#include "Forms/Settings/kvldSteelSettingPages.h"
+
+#include <QWidget>
+
+class QAction;
+class QRadioButton;
+
+class TfrmHoopSettingFrame : private TSteelPageHolder<kvld::THoopSettingPage>, public TSteelSettingFrame {
+public:
+    explicit TfrmHoopSettingFrame(QWidget* Parent);
+    kvld::THoopSettingPage& Logic() { return FLogic; }
+    // The hoop type chosen: the column title and the add and delete actions follow.
+    void ShowHoopType(const char* Type);
+
+    QAction* actAdd;
+    QAction* actDel;
+    QAction* actRestore;
+    QRadioButton* rbPillarHoop;
+    QRadioButton* rbGirderHoop;
+};
+
+class TFrmHoopSetting : public QWidget, public kvld::ISettingPage {
+public:
+    explicit TFrmHoopSetting(QWidget* Parent = nullptr);
+
+    TfrmHoopSettingFrame& fmHoopSettingFrame() const { return *FFrame; }
+    void InitData(const std::filesystem::path& File, TCaHoopSettingList* List) { FFrame->Logic().BindList(File, List); }
+
+    // kvld::ISettingPage
+    void BindList(TObject* List, TObject* SecondList, const std::filesystem::path& File) override;
+    void UnbindList() override { FFrame->Logic().ClearView(); }
+
+private:
+    TfrmHoopSettingFrame* FFrame;
+};
