@@ -173,7 +173,8 @@ std::vector<std::size_t> TCaMinCloseArea::TraceOuter(TGroup& Group)
 
 bool TCaMinCloseArea::WalkFace(const TGroup& Group, TCaCloseArea& Face)
 {
-    for (std::size_t step = 0; step < Group.size(); ++step) {
+    // A face passes each segment at most once in each direction.
+    for (std::size_t step = 0; step < 2 * Group.size(); ++step) {
         const GLineSeg last = Face.back();
         GLineSeg next;
         bool found = false;

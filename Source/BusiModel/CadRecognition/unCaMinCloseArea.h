@@ -32,9 +32,10 @@ private:
     // The outer loop as positions in the group, whose segments it turns to run along it.
     static std::vector<std::size_t> TraceOuter(TGroup& Group);
     void TraceFacesFromOuter(const TGroup& Group, const std::vector<std::size_t>& Outer);
-    // The face that starts with First, or nothing when the walk does not close
-    // within as many steps as the group has segments (near-coincident points
-    // can make it circle for ever).
+    // Walks the face that starts with its first segment; false when the walk
+    // does not close within twice as many steps as the group has segments (a
+    // face passes each segment at most once each way), as near-coincident
+    // points can make it circle for ever without coming back.
     static bool WalkFace(const TGroup& Group, TCaCloseArea& Face);
     bool IsKnownArea(const TCaCloseArea& Face) const;
     int CountAreasWith(const GLineSeg& Segment) const;
