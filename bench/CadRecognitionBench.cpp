@@ -90,8 +90,8 @@ BENCHMARK(BM_FindMinCloseAreas)->Unit(benchmark::kMillisecond);
 class TBenchEngine : public TCaCADDistinguishBase {
 public:
     TBenchEngine() : TCaCADDistinguishBase(nullptr) {}
-    std::optional<TCadEntityHandle> PickSample(double, double) override { return std::nullopt; }
-    void GetTextInRect(const TCaCadRect&, std::string& Text) override { Text.clear(); }
+    std::optional<kvld::cad::TCadEntityHandle> PickSample(double, double) override { return std::nullopt; }
+    void GetTextInRect(const kvld::TCadRect&, std::string& Text) override { Text.clear(); }
 };
 
 void BM_CollectLikeEntities(benchmark::State& State)
@@ -129,8 +129,8 @@ void BM_CollectLikeEntities(benchmark::State& State)
     engine.SetCadImage(&image);
     std::size_t taken = 0;
     for (auto _ : State) {
-        kvld::TCaCadEntityList list;
-        engine.CollectLikeEntities(image.GetCadGraphic().HandleOf(-1, 0), cdsModelSpace, true, &list);
+        kvld::TCadEntityList list;
+        engine.CollectLikeEntities(image.GetCadGraphic().HandleOf(-1, 0), kvld::kCadModelSpace, true, &list);
         taken = list.Count();
     }
     State.counters["entities"] = count;

@@ -315,7 +315,7 @@ void TCaCadGraphic::RestoreMemento(const TCaCadGraphicMemenTo& State)
     FBlackWhiteMode = State.BlackWhiteMode;
 }
 
-const TCadEntity* TCaCadGraphic::Resolve(const TCadEntityHandle& Handle) const
+const TCadEntity* TCaCadGraphic::Resolve(const kvld::cad::TCadEntityHandle& Handle) const
 {
     if (Handle.Generation != FGeneration || FGeneration == 0)
         return nullptr;
@@ -327,7 +327,7 @@ const TCadEntity* TCaCadGraphic::Resolve(const TCadEntityHandle& Handle) const
     return Handle.Index < entities.size() ? &entities[Handle.Index] : nullptr;
 }
 
-std::optional<TCadEntityHandle> TCaCadGraphic::EntityAt(double X, double Y) const
+std::optional<kvld::cad::TCadEntityHandle> TCaCadGraphic::EntityAt(double X, double Y) const
 {
     if (!FLoaded)
         return std::nullopt;

@@ -21,6 +21,8 @@ struct TCaCadGraphicMemenTo {
     bool BlackWhiteMode = false;
 };
 
+namespace kvld::cad {
+
 // An entity of a loaded drawing: in model space (Block -1) or in a block, by
 // its stored position, and the loading it belongs to. A handle of an earlier
 // loading resolves to nothing, so that holders of handles never reach an
@@ -31,6 +33,8 @@ struct TCadEntityHandle {
     std::uint64_t Generation = 0;
     bool operator==(const TCadEntityHandle&) const = default;
 };
+
+} // namespace kvld::cad
 
 class TCaCadGraphic {
 public:
@@ -48,14 +52,14 @@ public:
     // Each loading of a drawing has a number of its own, never 0 and never
     // given twice in a run; 0 before the first.
     std::uint64_t GetGeneration() const { return FGeneration; }
-    TCadEntityHandle HandleOf(int Block, std::size_t Index) const { return {Block, Index, FGeneration}; }
+    kvld::cad::TCadEntityHandle HandleOf(int Block, std::size_t Index) const { return {Block, Index, FGeneration}; }
     // The entity of the handle; nullptr for a handle of another loading or a
     // position that holds none.
-    const kvld::cad::TCadEntity* Resolve(const TCadEntityHandle& Handle) const;
+    const kvld::cad::TCadEntity* Resolve(const kvld::cad::TCadEntityHandle& Handle) const;
     // The last drawn visible entity of model space whose drawing comes within
     // kPickSize image pixels of the drawing point (X, Y); none when nothing is
     // drawn there. Inserts are hit through what their blocks draw.
-    std::optional<TCadEntityHandle> EntityAt(double X, double Y) const;
+    std::optional<kvld::cad::TCadEntityHandle> EntityAt(double X, double Y) const;
     // The picking state of the recognition commands, built when they start
     // picking and reset when they finish.
     void BuildSelectionMatrix() { FSelectionMatrix = true; }

@@ -12,25 +12,25 @@
 
 namespace kvld {
 
-class TCaCadEntityList {
+class TCadEntityList {
 public:
     // Empties the list when its handles belong to another loading.
     void Sync(std::uint64_t Generation);
     // Appends the handle unless it is held; a handle of another loading than the
     // held ones empties the list first.
-    void Add(const TCadEntityHandle& Handle);
-    bool Contains(const TCadEntityHandle& Handle) const;
+    void Add(const kvld::cad::TCadEntityHandle& Handle);
+    bool Contains(const kvld::cad::TCadEntityHandle& Handle) const;
     void Clear();
     std::size_t Count() const { return FItems.size(); }
     bool IsEmpty() const { return FItems.empty(); }
-    const TCadEntityHandle& operator[](std::size_t Index) const { return FItems[Index]; }
-    std::vector<TCadEntityHandle>::const_iterator begin() const { return FItems.begin(); }
-    std::vector<TCadEntityHandle>::const_iterator end() const { return FItems.end(); }
+    const kvld::cad::TCadEntityHandle& operator[](std::size_t Index) const { return FItems[Index]; }
+    std::vector<kvld::cad::TCadEntityHandle>::const_iterator begin() const { return FItems.begin(); }
+    std::vector<kvld::cad::TCadEntityHandle>::const_iterator end() const { return FItems.end(); }
 
 private:
-    static std::uint64_t KeyOf(const TCadEntityHandle& Handle);
+    static std::uint64_t KeyOf(const kvld::cad::TCadEntityHandle& Handle);
 
-    std::vector<TCadEntityHandle> FItems;
+    std::vector<kvld::cad::TCadEntityHandle> FItems;
     // The held positions, so that collecting from a large drawing stays linear.
     std::unordered_set<std::uint64_t> FKeys;
 };

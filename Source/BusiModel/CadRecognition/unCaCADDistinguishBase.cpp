@@ -124,7 +124,7 @@ const TCadDocument* TCaCADDistinguishBase::GetCADDrawing() const
     return &graphic->GetDocument();
 }
 
-const TCadEntity* TCaCADDistinguishBase::Entity(const TCadEntityHandle& Handle) const
+const TCadEntity* TCaCADDistinguishBase::Entity(const kvld::cad::TCadEntityHandle& Handle) const
 {
     const TCaCadGraphic* graphic = Graphic();
     return graphic ? graphic->Resolve(Handle) : nullptr;
@@ -136,21 +136,21 @@ bool TCaCADDistinguishBase::IsPointInWorkArea(double X, double Y) const
     return graphic && graphic->IsPointInWorkArea(X, Y);
 }
 
-bool TCaCADDistinguishBase::IsEntityInWorkArea(const TCadEntityHandle& Handle) const
+bool TCaCADDistinguishBase::IsEntityInWorkArea(const kvld::cad::TCadEntityHandle& Handle) const
 {
     const TCadEntity* entity = Entity(Handle);
     return entity && Graphic()->IsBoxInWorkArea(entity->Extents);
 }
 
-std::optional<TCadEntityHandle> TCaCADDistinguishBase::EntityAt(double X, double Y) const
+std::optional<kvld::cad::TCadEntityHandle> TCaCADDistinguishBase::EntityAt(double X, double Y) const
 {
     const TCaCadGraphic* graphic = Graphic();
     return graphic ? graphic->EntityAt(X, Y) : std::nullopt;
 }
 
 template <class Take>
-void TCaCADDistinguishBase::Collect(const TCadEntityHandle& Reference, int Source, bool OnlyInWorkArea,
-                                    kvld::TCaCadEntityList* List, Take&& Taken)
+void TCaCADDistinguishBase::Collect(const kvld::cad::TCadEntityHandle& Reference, int Source, bool OnlyInWorkArea,
+                                    kvld::TCadEntityList* List, Take&& Taken)
 {
     if (!List)
         return;
@@ -160,42 +160,42 @@ void TCaCADDistinguishBase::Collect(const TCadEntityHandle& Reference, int Sourc
         return;
     const TCaCadGraphic& graphic = *Graphic();
     List->Sync(graphic.GetGeneration());
-    const auto offer = [&](const TCadEntityHandle& Handle, const TCadEntity& Candidate) {
+    const auto offer = [&](const kvld::cad::TCadEntityHandle& Handle, const TCadEntity& Candidate) {
         if (Handle == Reference || List->Contains(Handle) ||
             (OnlyInWorkArea && !graphic.IsBoxInWorkArea(Candidate.Extents)))
             return;
         if (SameLayer(*document, *reference, Candidate) && Taken(Candidate))
             List->Add(Handle);
     };
-    if (Source == cdsBlocks) {
+    if (Source == kvld::kCadBlocks) {
         for (std::size_t b = 0; b < document->Blocks.size(); ++b) {
             const std::vector<TCadEntity>& entities = document->Blocks[b].Entities;
             for (std::size_t i = 0; i < entities.size(); ++i)
                 offer(graphic.HandleOf(static_cast<int>(b), i), entities[i]);
         }
-    } else if (Source == cdsModelSpace) {
+    } else if (Source == kvld::kCadModelSpace) {
         for (std::size_t i = 0; i < document->Entities.size(); ++i)
             if (graphic.IsEntityVisible(i))
                 offer(graphic.HandleOf(-1, i), document->Entities[i]);
     }
 }
 
-void TCaCADDistinguishBase::CollectLikeEntities(const TCadEntityHandle& Sample, int Source, bool OnlyInWorkArea,
-                                                kvld::TCaCadEntityList* List)
+void TCaCADDistinguishBase::CollectLikeEntities(const kvld::cad::TCadEntityHandle& Sample, int Source, bool OnlyInWorkArea,
+                                                kvld::TCadEntityList* List)
 {
     const TCadEntity* sample = Entity(Sample);
     const std::string_view name = sample ? kvld::cad::CadClassOf(*sample).Name : std::string_view();
     Collect(Sample, Source, OnlyInWorkArea, List, [&](const TCadEntity& E) { return IsClass(E, name); });
 }
 
-void TCaCADDistinguishBase::CollectTextsOnLayer(const TCadEntityHandle& Reference, int Source, bool OnlyInWorkArea,
-                                                kvld::TCaCadEntityList* List)
+void TCaCADDistinguishBase::CollectTextsOnLayer(const kvld::cad::TCadEntityHandle& Reference, int Source, bool OnlyInWorkArea,
+                                                kvld::TCadEntityList* List)
 {
     Collect(Reference, Source, OnlyInWorkArea, List, [](const TCadEntity& E) { return IsClass(E, kTextClass); });
 }
 
-void TCaCADDistinguishBase::CollectLinesOnTextLayer(const TCadEntityHandle& Text, int Source, bool OnlyInWorkArea,
-                                                    kvld::TCaCadEntityList* List)
+void TCaCADDistinguishBase::CollectLinesOnTextLayer(const kvld::cad::TCadEntityHandle& Text, int Source, bool OnlyInWorkArea,
+                                                    kvld::TCadEntityList* List)
 {
     const TCadEntity* text = Entity(Text);
     if (!text || !IsClass(*text, kTextClass)) {
@@ -206,7 +206,7 @@ void TCaCADDistinguishBase::CollectLinesOnTextLayer(const TCadEntityHandle& Text
     Collect(Text, Source, OnlyInWorkArea, List, [](const TCadEntity& E) { return IsClass(E, kLineClass); });
 }
 
-bool TCaCADDistinguishBase::HasTextOnLayer(const TCadEntityHandle& Reference, int Source)
+bool TCaCADDistinguishBase::HasTextOnLayer(const kvld::cad::TCadEntityHandle& Reference, int Source)
 {
     const TCadDocument* document = GetCADDrawing();
     const TCadEntity* reference = Entity(Reference);
@@ -214,12 +214,12 @@ bool TCaCADDistinguishBase::HasTextOnLayer(const TCadEntityHandle& Reference, in
         return false;
     const TCaCadGraphic& graphic = *Graphic();
     const auto isText = [&](const TCadEntity& E) { return IsClass(E, kTextClass) && SameLayer(*document, *reference, E); };
-    if (Source == cdsBlocks)
+    if (Source == kvld::kCadBlocks)
         return std::any_of(document->Blocks.begin(), document->Blocks.end(), [&](const kvld::cad::TCadBlock& Block) {
             return graphic.IsBoxInWorkArea(Block.Extents) &&
                    std::any_of(Block.Entities.begin(), Block.Entities.end(), isText);
         });
-    if (Source != cdsModelSpace)
+    if (Source != kvld::kCadModelSpace)
         return false;
     for (std::size_t i = 0; i < document->Entities.size(); ++i) {
         const TCadEntity& e = document->Entities[i];
@@ -240,8 +240,8 @@ bool TCaCADDistinguishBase::IsFourVertexPolyline(const TCadEntity* Entity)
            Entity->Points.size() == 4;
 }
 
-bool TCaCADDistinguishBase::FindRectangleOfLine(const TCadEntityHandle& Line, const kvld::TCaCadEntityList& Candidates,
-                                                TCadPoint& Min, TCadPoint& Max, kvld::TCaCadEntityList* Walked) const
+bool TCaCADDistinguishBase::FindRectangleOfLine(const kvld::cad::TCadEntityHandle& Line, const kvld::TCadEntityList& Candidates,
+                                                TCadPoint& Min, TCadPoint& Max, kvld::TCadEntityList* Walked) const
 {
     const TCadEntity* line = Entity(Line);
     if (!line || line->Kind != TCadEntityKind::Line || line->Points.size() < 2)
@@ -304,8 +304,8 @@ bool TCaCADDistinguishBase::FindRectangleOfLine(const TCadEntityHandle& Line, co
     return found;
 }
 
-void TCaCADDistinguishBase::CollectCornerLine(TCadPoint A, TCadPoint B, kvld::TCaCadEntityList* List,
-                                              const TCadEntityHandle* Line) const
+void TCaCADDistinguishBase::CollectCornerLine(TCadPoint A, TCadPoint B, kvld::TCadEntityList* List,
+                                              const kvld::cad::TCadEntityHandle* Line) const
 {
     const TCadEntity* line = Line ? Entity(*Line) : nullptr;
     if (!List || !line || line->Kind != TCadEntityKind::Line || line->Points.size() < 2)
@@ -329,13 +329,13 @@ bool TCaCADDistinguishBase::IsCornerOrOppositeLine(TCadPoint A, TCadPoint B, TCa
     return opposite(A, B, Q1, Q2) || opposite(A, B, Q2, Q1);
 }
 
-bool TCaCADDistinguishBase::IsPointInRect(const TCaCadRect& Rect, double X, double Y)
+bool TCaCADDistinguishBase::IsPointInRect(const kvld::TCadRect& Rect, double X, double Y)
 {
     return std::min(Rect.X1, Rect.X2) <= X && X <= std::max(Rect.X1, Rect.X2) && std::min(Rect.Y1, Rect.Y2) <= Y &&
            Y <= std::max(Rect.Y1, Rect.Y2);
 }
 
-bool TCaCADDistinguishBase::IsEntityInRect(const TCadEntityHandle& Handle, const TCaCadRect& Rect) const
+bool TCaCADDistinguishBase::IsEntityInRect(const kvld::cad::TCadEntityHandle& Handle, const kvld::TCadRect& Rect) const
 {
     const TCadEntity* entity = Entity(Handle);
     if (!entity || entity->Extents.IsEmpty())
@@ -344,14 +344,14 @@ bool TCaCADDistinguishBase::IsEntityInRect(const TCadEntityHandle& Handle, const
     return IsPointInRect(Rect, box.Left, box.Bottom) && IsPointInRect(Rect, box.Right, box.Top);
 }
 
-void TCaCADDistinguishBase::GetLastText(const TCadEntityHandle& Handle, std::string& Text) const
+void TCaCADDistinguishBase::GetLastText(const kvld::cad::TCadEntityHandle& Handle, std::string& Text) const
 {
     const TCadEntity* entity = Entity(Handle);
     if (entity)
         VisitTexts(*GetCADDrawing(), *entity, [&](const TCadEntity& E) { Text = E.Text; });
 }
 
-void TCaCADDistinguishBase::FindBestTitleText(const TCadEntityHandle& Handle, int& Best, std::string& Text) const
+void TCaCADDistinguishBase::FindBestTitleText(const kvld::cad::TCadEntityHandle& Handle, int& Best, std::string& Text) const
 {
     const TCadEntity* entity = Entity(Handle);
     if (!entity)
@@ -383,7 +383,7 @@ void TCaCADDistinguishBase::ScoreTitleText(std::string_view Text, int& Counter)
         Counter += Contains(Text, word) ? 1 : 0;
 }
 
-void TCaCADDistinguishBase::TextAndCharIndexAt(const TCadEntityHandle& Handle, int& Index, std::string& Text,
+void TCaCADDistinguishBase::TextAndCharIndexAt(const kvld::cad::TCadEntityHandle& Handle, int& Index, std::string& Text,
                                                TCadPoint At) const
 {
     const TCadEntity* entity = Entity(Handle);
@@ -426,7 +426,7 @@ bool TCaCADDistinguishBase::IsBoxWithinModelSize(double Size, TCadPoint P, TCadP
     return ModelDelta(P, Q, dx, dy) && std::abs(dx) <= Size && std::abs(dy) <= Size;
 }
 
-bool TCaCADDistinguishBase::IsLineNotLongerThan(const TCadEntityHandle& Line, double Length)
+bool TCaCADDistinguishBase::IsLineNotLongerThan(const kvld::cad::TCadEntityHandle& Line, double Length)
 {
     const TCadEntity* line = Entity(Line);
     double dx = 0, dy = 0;
@@ -440,7 +440,7 @@ bool TCaCADDistinguishBase::IsFrameBox(TCadPoint P, TCadPoint Q)
     return ModelDelta(P, Q, dx, dy) && std::abs(dx) >= FMinFrameLength && std::abs(dy) >= FMinFrameLength;
 }
 
-bool TCaCADDistinguishBase::IsFrameLine(const TCadEntityHandle& Line)
+bool TCaCADDistinguishBase::IsFrameLine(const kvld::cad::TCadEntityHandle& Line)
 {
     const TCadEntity* line = Entity(Line);
     double dx = 0, dy = 0;
@@ -448,14 +448,14 @@ bool TCaCADDistinguishBase::IsFrameLine(const TCadEntityHandle& Line)
            ModelDelta(line->Points[0], line->Points[1], dx, dy) && std::hypot(dx, dy) >= FMinFrameLength;
 }
 
-kvld::TCaCadEntityList& TCaCADDistinguishBase::GetSampleLines()
+kvld::TCadEntityList& TCaCADDistinguishBase::GetSampleLines()
 {
     if (const TCaCadGraphic* graphic = Graphic())
         FSampleLines.Sync(graphic->GetGeneration());
     return FSampleLines;
 }
 
-kvld::TCaCadEntityList& TCaCADDistinguishBase::GetSamplePolylines()
+kvld::TCadEntityList& TCaCADDistinguishBase::GetSamplePolylines()
 {
     if (const TCaCadGraphic* graphic = Graphic())
         FSamplePolylines.Sync(graphic->GetGeneration());

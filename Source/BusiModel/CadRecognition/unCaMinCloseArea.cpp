@@ -50,7 +50,7 @@ bool SameSegment(const GLineSeg& A, const GLineSeg& B)
 
 } // namespace kvld
 
-const std::vector<TCaCloseArea>& TCaMinCloseArea::FindMinCloseAreas(std::vector<GLineSeg> Segments)
+const std::vector<kvld::TCloseArea>& TCaMinCloseArea::FindMinCloseAreas(std::vector<GLineSeg> Segments)
 {
     FAreas.clear();
     RemoveContainedSegments(Segments);
@@ -171,7 +171,7 @@ std::vector<std::size_t> TCaMinCloseArea::TraceOuter(TGroup& Group)
     }
 }
 
-bool TCaMinCloseArea::WalkFace(const TGroup& Group, TCaCloseArea& Face)
+bool TCaMinCloseArea::WalkFace(const TGroup& Group, kvld::TCloseArea& Face)
 {
     // A face passes each segment at most once in each direction.
     for (std::size_t step = 0; step < 2 * Group.size(); ++step) {
@@ -214,15 +214,15 @@ void TCaMinCloseArea::TraceFacesFromOuter(const TGroup& Group, const std::vector
         });
         if (continuations <= 1)
             continue;
-        TCaCloseArea face{first};
+        kvld::TCloseArea face{first};
         if (WalkFace(Group, face) && !IsKnownArea(face))
             FAreas.push_back(std::move(face));
     }
 }
 
-bool TCaMinCloseArea::IsKnownArea(const TCaCloseArea& Face) const
+bool TCaMinCloseArea::IsKnownArea(const kvld::TCloseArea& Face) const
 {
-    return std::any_of(FAreas.begin(), FAreas.end(), [&](const TCaCloseArea& Area) {
+    return std::any_of(FAreas.begin(), FAreas.end(), [&](const kvld::TCloseArea& Area) {
         return std::all_of(Face.begin(), Face.end(), [&](const GLineSeg& S) {
             return std::any_of(Area.begin(), Area.end(), [&](const GLineSeg& A) { return SameSegment(S, A); });
         });
@@ -231,7 +231,7 @@ bool TCaMinCloseArea::IsKnownArea(const TCaCloseArea& Face) const
 
 int TCaMinCloseArea::CountAreasWith(const GLineSeg& Segment) const
 {
-    return static_cast<int>(std::count_if(FAreas.begin(), FAreas.end(), [&](const TCaCloseArea& Area) {
+    return static_cast<int>(std::count_if(FAreas.begin(), FAreas.end(), [&](const kvld::TCloseArea& Area) {
         return std::any_of(Area.begin(), Area.end(), [&](const GLineSeg& A) { return SameSegment(Segment, A); });
     }));
 }
@@ -243,7 +243,7 @@ void TCaMinCloseArea::TraceGroups(std::vector<TGroup> Groups)
         // A group whose outline cannot be traced is given up rather than peeled for ever.
         if (outer.empty())
             continue;
-        TCaCloseArea loop;
+        kvld::TCloseArea loop;
         for (const std::size_t k : outer)
             loop.push_back(group[k]);
         if (outer.size() == group.size())

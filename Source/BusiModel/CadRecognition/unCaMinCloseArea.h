@@ -13,14 +13,16 @@
 
 // An area: its segments in walking order, each ending where the next starts,
 // the last ending at the first one's start.
-using TCaCloseArea = std::vector<GLineSeg>;
+namespace kvld {
+using TCloseArea = std::vector<GLineSeg>;
+} // namespace kvld
 
 class TCaMinCloseArea {
 public:
     // Every area found in the segments, in the order found; kept by the finder
     // until its next run.
-    const std::vector<TCaCloseArea>& FindMinCloseAreas(std::vector<GLineSeg> Segments);
-    const std::vector<TCaCloseArea>& GetAreas() const { return FAreas; }
+    const std::vector<kvld::TCloseArea>& FindMinCloseAreas(std::vector<GLineSeg> Segments);
+    const std::vector<kvld::TCloseArea>& GetAreas() const { return FAreas; }
 
 private:
     using TGroup = std::vector<GLineSeg>;
@@ -36,11 +38,11 @@ private:
     // does not close within twice as many steps as the group has segments (a
     // face passes each segment at most once each way), as near-coincident
     // points can make it circle for ever without coming back.
-    static bool WalkFace(const TGroup& Group, TCaCloseArea& Face);
-    bool IsKnownArea(const TCaCloseArea& Face) const;
+    static bool WalkFace(const TGroup& Group, kvld::TCloseArea& Face);
+    bool IsKnownArea(const kvld::TCloseArea& Face) const;
     int CountAreasWith(const GLineSeg& Segment) const;
 
-    std::vector<TCaCloseArea> FAreas;
+    std::vector<kvld::TCloseArea> FAreas;
 };
 
 namespace kvld {

@@ -178,7 +178,7 @@ TEST(CadGraphic, EntityAtAnswersTheLastDrawnVisibleEntityWithinThePickSize)
 TEST(CadGraphic, HandlesOfAnEarlierLoadingResolveToNothing)
 {
     TCaCadGraphic g = PickGraphic();
-    const TCadEntityHandle handle = *g.EntityAt(50, 0);
+    const kvld::cad::TCadEntityHandle handle = *g.EntityAt(50, 0);
     ASSERT_NE(g.Resolve(handle), nullptr);
     EXPECT_EQ(g.Resolve(handle)->Points[1], (TCadPoint{100, 0}));
     EXPECT_EQ(g.Resolve(g.HandleOf(0, 0))->Points[1], (TCadPoint{10, 0}));

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using kvld::TCaCadEntityList;
+using kvld::TCadEntityList;
 using kvld::cad::TCadPoint;
 
 namespace {
@@ -44,14 +44,14 @@ public:
 class TTestEngine : public TCaCADDistinguishBase {
 public:
     using TCaCADDistinguishBase::TCaCADDistinguishBase;
-    std::optional<TCadEntityHandle> PickSample(double X, double Y) override
+    std::optional<kvld::cad::TCadEntityHandle> PickSample(double X, double Y) override
     {
         const auto hit = EntityAt(X, Y);
         if (hit)
-            CollectLikeEntities(*hit, cdsModelSpace, true, &GetSampleLines());
+            CollectLikeEntities(*hit, kvld::kCadModelSpace, true, &GetSampleLines());
         return hit;
     }
-    void GetTextInRect(const TCaCadRect&, std::string& Text) override { Text.clear(); }
+    void GetTextInRect(const kvld::TCadRect&, std::string& Text) override { Text.clear(); }
 };
 
 } // namespace
@@ -96,15 +96,15 @@ protected:
         FImage.GetCadGraphic().SetDocument(kvld::cad::ReadDxf(Dxf));
         FEngine.SetCadImage(&FImage);
     }
-    TCadEntityHandle Model(std::size_t Index) const { return FImage.GetCadGraphic().HandleOf(-1, Index); }
-    TCadEntityHandle InBlock(int Block, std::size_t Index) const
+    kvld::cad::TCadEntityHandle Model(std::size_t Index) const { return FImage.GetCadGraphic().HandleOf(-1, Index); }
+    kvld::cad::TCadEntityHandle InBlock(int Block, std::size_t Index) const
     {
         return FImage.GetCadGraphic().HandleOf(Block, Index);
     }
-    static std::vector<std::size_t> Indexes(const TCaCadEntityList& List)
+    static std::vector<std::size_t> Indexes(const TCadEntityList& List)
     {
         std::vector<std::size_t> out;
-        for (const TCadEntityHandle& h : List)
+        for (const kvld::cad::TCadEntityHandle& h : List)
             out.push_back(h.Index);
         return out;
     }
@@ -121,16 +121,16 @@ TEST_F(CadDistinguishBase, LikeEntitiesAreLinesOfTheSampleLayerInAnyCaseNeverPol
     Polyline(e, "wall", {{0, 30}, {100, 30}});
     e.Line("wall", 0, 40, 100, 40);
     Load(Drawing({}, e));
-    TCaCadEntityList list;
-    FEngine.CollectLikeEntities(Model(0), cdsModelSpace, false, &list);
+    TCadEntityList list;
+    FEngine.CollectLikeEntities(Model(0), kvld::kCadModelSpace, false, &list);
     EXPECT_EQ(Indexes(list), (std::vector<std::size_t>{1, 4}));
     // Entities held already are not taken twice; a missing list is no fault.
-    FEngine.CollectLikeEntities(Model(0), cdsModelSpace, false, &list);
+    FEngine.CollectLikeEntities(Model(0), kvld::kCadModelSpace, false, &list);
     EXPECT_EQ(list.Count(), 2u);
-    FEngine.CollectLikeEntities(Model(0), cdsModelSpace, false, nullptr);
+    FEngine.CollectLikeEntities(Model(0), kvld::kCadModelSpace, false, nullptr);
     // A polyline sample takes its own class.
-    TCaCadEntityList polylines;
-    FEngine.CollectLikeEntities(Model(3), cdsModelSpace, false, &polylines);
+    TCadEntityList polylines;
+    FEngine.CollectLikeEntities(Model(3), kvld::kCadModelSpace, false, &polylines);
     EXPECT_TRUE(polylines.IsEmpty());
 }
 
@@ -142,11 +142,11 @@ TEST_F(CadDistinguishBase, CollectorsSkipHiddenEntitiesAndWithTheFlagThoseOutsid
     FImage.GetCadGraphic().SetEntityVisible(3, false);
     FImage.SetWorkArea({0, 0, 100, 100});
     FImage.SetWorkAreaEnabled(true);
-    TCaCadEntityList all;
-    FEngine.CollectLikeEntities(Model(0), cdsModelSpace, false, &all);
+    TCadEntityList all;
+    FEngine.CollectLikeEntities(Model(0), kvld::kCadModelSpace, false, &all);
     EXPECT_EQ(Indexes(all), (std::vector<std::size_t>{1, 2}));
-    TCaCadEntityList inside;
-    FEngine.CollectLikeEntities(Model(0), cdsModelSpace, true, &inside);
+    TCadEntityList inside;
+    FEngine.CollectLikeEntities(Model(0), kvld::kCadModelSpace, true, &inside);
     EXPECT_EQ(Indexes(inside), (std::vector<std::size_t>{1}));
     EXPECT_TRUE(FEngine.IsEntityInWorkArea(Model(1)));
     EXPECT_FALSE(FEngine.IsEntityInWorkArea(Model(2)));
@@ -168,40 +168,40 @@ TEST_F(CadDistinguishBase, TextCollectorsTakeThePlainTextClassOnlyWhileIsTextTak
     Load(Drawing(b, e));
     const int block = FImage.GetCadGraphic().GetDocument().FindBlock("TAGS");
 
-    TCaCadEntityList inBlocks;
-    FEngine.CollectTextsOnLayer(Model(0), cdsBlocks, false, &inBlocks);
+    TCadEntityList inBlocks;
+    FEngine.CollectTextsOnLayer(Model(0), kvld::kCadBlocks, false, &inBlocks);
     ASSERT_EQ(inBlocks.Count(), 1u);
     EXPECT_EQ(inBlocks[0], InBlock(block, 1));
     EXPECT_TRUE(TCaCADDistinguishBase::IsText(FEngine.Entity(InBlock(block, 0))));
     EXPECT_TRUE(TCaCADDistinguishBase::IsText(FEngine.Entity(Model(1))));
     EXPECT_FALSE(TCaCADDistinguishBase::IsText(FEngine.Entity(Model(3))));
 
-    TCaCadEntityList texts;
-    FEngine.CollectTextsOnLayer(Model(0), cdsModelSpace, false, &texts);
+    TCadEntityList texts;
+    FEngine.CollectTextsOnLayer(Model(0), kvld::kCadModelSpace, false, &texts);
     EXPECT_EQ(Indexes(texts), (std::vector<std::size_t>{2}));
-    TCaCadEntityList lines;
-    FEngine.CollectLinesOnTextLayer(Model(0), cdsModelSpace, false, &lines);
+    TCadEntityList lines;
+    FEngine.CollectLinesOnTextLayer(Model(0), kvld::kCadModelSpace, false, &lines);
     EXPECT_EQ(Indexes(lines), (std::vector<std::size_t>{3}));
-    TCaCadEntityList none;
-    FEngine.CollectLinesOnTextLayer(Model(1), cdsModelSpace, false, &none);  // an MTEXT is no plain text
+    TCadEntityList none;
+    FEngine.CollectLinesOnTextLayer(Model(1), kvld::kCadModelSpace, false, &none);  // an MTEXT is no plain text
     EXPECT_TRUE(none.IsEmpty());
-    EXPECT_TRUE(FEngine.HasTextOnLayer(Model(3), cdsModelSpace));
-    EXPECT_TRUE(FEngine.HasTextOnLayer(Model(3), cdsBlocks));
+    EXPECT_TRUE(FEngine.HasTextOnLayer(Model(3), kvld::kCadModelSpace));
+    EXPECT_TRUE(FEngine.HasTextOnLayer(Model(3), kvld::kCadBlocks));
 }
 
 TEST_F(CadDistinguishBase, AGraphicThatIsNotLoadedRaisesAndNoImageDoesNothing)
 {
-    TCaCadEntityList list;
-    FEngine.CollectLikeEntities({}, cdsModelSpace, false, &list);
+    TCadEntityList list;
+    FEngine.CollectLikeEntities({}, kvld::kCadModelSpace, false, &list);
     EXPECT_EQ(FEngine.GetCADDrawing(), nullptr);
     FEngine.SetCadImage(&FImage);
     try {
-        FEngine.CollectTextsOnLayer({}, cdsModelSpace, false, &list);
+        FEngine.CollectTextsOnLayer({}, kvld::kCadModelSpace, false, &list);
         FAIL() << "no exception";
     } catch (const kvld::Exception& e) {
         EXPECT_STREQ(e.what(), "CAD Image Not Loading!");
     }
-    EXPECT_THROW(FEngine.HasTextOnLayer({}, cdsModelSpace), kvld::Exception);
+    EXPECT_THROW(FEngine.HasTextOnLayer({}, kvld::kCadModelSpace), kvld::Exception);
     EXPECT_FALSE(FEngine.SetCadImage(nullptr));
     EXPECT_EQ(FEngine.GetCadImage(), &FImage);
 }
@@ -230,12 +230,12 @@ TEST_F(CadDistinguishBase, OnlyFourLinesClosingALoopMakeARectangle)
         for (const std::vector<double>& l : c.Lines)
             e.Line("0", l[0], l[1], l[2], l[3]);
         Load(Drawing({}, e));
-        TCaCadEntityList candidates;
+        TCadEntityList candidates;
         for (std::size_t i = 0; i < c.Lines.size(); ++i)
             candidates.Add(Model(i));
         TCadPoint min{-1, -1};
         TCadPoint max{-1, -1};
-        TCaCadEntityList walked;
+        TCadEntityList walked;
         EXPECT_EQ(FEngine.FindRectangleOfLine(Model(0), candidates, min, max, &walked), c.Closed) << c.Name;
         if (c.Closed) {
             EXPECT_EQ(min, c.Min) << c.Name;

@@ -28,7 +28,7 @@ std::vector<GLineSeg> Joined(std::vector<GLineSeg> A, const std::vector<GLineSeg
     return A;
 }
 
-void ExpectWalkingOrder(const TCaCloseArea& Area)
+void ExpectWalkingOrder(const kvld::TCloseArea& Area)
 {
     for (std::size_t k = 0; k < Area.size(); ++k)
         EXPECT_TRUE(kvld::SameCadPoint(Area[k].P1, Area[(k + 1) % Area.size()].P0)) << k;
@@ -63,9 +63,9 @@ TEST(MinCloseArea, FacesOfSegmentSets)
     };
     for (const TCase& c : cases) {
         TCaMinCloseArea finder;
-        const std::vector<TCaCloseArea>& areas = finder.FindMinCloseAreas(c.Segments);
+        const std::vector<kvld::TCloseArea>& areas = finder.FindMinCloseAreas(c.Segments);
         std::vector<std::size_t> counts;
-        for (const TCaCloseArea& area : areas) {
+        for (const kvld::TCloseArea& area : areas) {
             counts.push_back(area.size());
             ExpectWalkingOrder(area);
         }
@@ -84,7 +84,7 @@ TEST(MinCloseArea, AFaceWalkThatNeverClosesIsDroppedAndLongFacesAreKept)
         {{10, 20}, {20, 20}},        {{0, 0}, {0, 10}},             {{10, 0}, {10, 10}},
         {{9.9913, 9.9998}, {10, 20}}, {{20, 10}, {20, 20}}};
     TCaMinCloseArea finder;
-    const std::vector<TCaCloseArea>& areas = finder.FindMinCloseAreas(nearCoincident);
+    const std::vector<kvld::TCloseArea>& areas = finder.FindMinCloseAreas(nearCoincident);
     ASSERT_EQ(areas.size(), 1u);
     EXPECT_EQ(areas[0].size(), 4u);
 
@@ -93,7 +93,7 @@ TEST(MinCloseArea, AFaceWalkThatNeverClosesIsDroppedAndLongFacesAreKept)
     const std::vector<GLineSeg> frame = {{{0, 0}, {30, 0}}, {{30, 0}, {30, 30}}, {{30, 30}, {0, 30}}, {{0, 30}, {0, 0}}};
     const std::vector<GLineSeg> bridge = {{{20, 20}, {25, 25}}, {{25, 25}, {30, 30}}};
     std::vector<std::size_t> counts;
-    for (const TCaCloseArea& area : finder.FindMinCloseAreas(Joined(Joined(frame, Grid(1, 1, 10, 10)), bridge)))
+    for (const kvld::TCloseArea& area : finder.FindMinCloseAreas(Joined(Joined(frame, Grid(1, 1, 10, 10)), bridge)))
         counts.push_back(area.size());
     std::sort(counts.begin(), counts.end());
     EXPECT_EQ(counts, (std::vector<std::size_t>{4, 12}));

@@ -162,13 +162,13 @@ void TCaDistinguishBaseCommand::ReadSetting(int Kind, std::string_view Category,
     const TCaCADSettingList* settings = kvld::CADSettingList();
     if (!settings)
         return;
-    if (Kind == rskIntValue)
+    if (Kind == kvld::kReadIntSetting)
         Text = std::to_string(settings->GetIntValue(Category, Key));
-    else if (Kind == rskSubClass)
+    else if (Kind == kvld::kReadSubClassSetting)
         settings->GetSubClassForText(Category, Key, Text);
 }
 
-void TCaDistinguishBaseCommand::HideEntityLayer(const TCadEntityHandle& Handle)
+void TCaDistinguishBaseCommand::HideEntityLayer(const kvld::cad::TCadEntityHandle& Handle)
 {
     TCaCadGraphic* graphic = Graphic();
     const kvld::cad::TCadEntity* entity = graphic ? graphic->Resolve(Handle) : nullptr;

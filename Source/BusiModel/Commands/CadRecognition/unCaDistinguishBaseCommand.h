@@ -20,11 +20,11 @@ class TCaBluePrint;
 class TCaCadImage;
 class TCaProject;
 
+namespace kvld {
 // What ReadSetting reads: a whole-number option, or a label's sub-class.
-enum : int {
-    rskIntValue = 0,
-    rskSubClass = 1,
-};
+constexpr int kReadIntSetting = 0;
+constexpr int kReadSubClassSetting = 1;
+} // namespace kvld
 
 class TCaDistinguishBaseCommand : public TCaBaseCommand, public ICaImageCommand, public ICaCoordTranslation {
     KVLD_CLASS(TCaDistinguishBaseCommand, TCaBaseCommand)
@@ -77,7 +77,7 @@ public:
 
     // Hides the entity's layer and lists it (a layer hidden twice is listed
     // twice); nothing without a sheet or a layer.
-    void HideEntityLayer(const TCadEntityHandle& Entity);
+    void HideEntityLayer(const kvld::cad::TCadEntityHandle& Entity);
     // Shows every listed layer again, records its state in the sheet's layer
     // list, and empties the list.
     void ShowHiddenLayers();

@@ -104,13 +104,13 @@ TEST_F(DistinguishBaseCommand, WithoutASheetLengthsRoundHalvesToEvenAndConversio
 TEST_F(DistinguishBaseCommand, SettingsReadAsTextWithZeroForWhatIsMissing)
 {
     std::string text;
-    FCommand.ReadSetting(rskIntValue, "柱", "CADPillarMaxLength", text);
+    FCommand.ReadSetting(kvld::kReadIntSetting, "柱", "CADPillarMaxLength", text);
     EXPECT_EQ(text, "2000");
-    FCommand.ReadSetting(rskIntValue, "柱", "NoSuchKey", text);
+    FCommand.ReadSetting(kvld::kReadIntSetting, "柱", "NoSuchKey", text);
     EXPECT_EQ(text, "0");
-    FCommand.ReadSetting(rskSubClass, "柱", "KZ1", text);
+    FCommand.ReadSetting(kvld::kReadSubClassSetting, "柱", "KZ1", text);
     EXPECT_EQ(text, "砼柱");
-    FCommand.ReadSetting(rskSubClass, "柱", "QQ1", text);
+    FCommand.ReadSetting(kvld::kReadSubClassSetting, "柱", "QQ1", text);
     EXPECT_EQ(text, "");
     FCommand.ReadSetting(7, "柱", "CADPillarMaxLength", text);
     EXPECT_EQ(text, "0");
