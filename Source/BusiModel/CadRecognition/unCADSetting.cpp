@@ -100,7 +100,7 @@ int TCaCADSetting::SaveToStream(kvld::TStream* Stream)
 {
     std::string text = "<CADSetting";
     AppendAttr(text, "DisplayName", FDisplayName.view());
-    AppendAttr(text, "Code", FCode.view());
+    AppendAttr(text, "Code", GetCode());
     AppendAttr(text, "CompCategory", FCompCategory.view());
     AppendAttr(text, "Group", FGroup.view());
     text += ">";
@@ -115,7 +115,7 @@ int TCaCADSetting::SaveToStream(kvld::TStream* Stream)
 void TCaCADSetting::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     FDisplayName = kvld::CadSettingAttr(Attributes, "DisplayName");
-    FCode = kvld::CadSettingAttr(Attributes, "Code");
+    SetCode(kvld::CadSettingAttr(Attributes, "Code"));
     FCompCategory = kvld::CadSettingAttr(Attributes, "CompCategory");
     FGroup = kvld::CadSettingAttr(Attributes, "Group");
 }

@@ -19,8 +19,6 @@ public:
     void SetCompCategory(std::string_view Value) { FCompCategory = Value; }
     std::string GetDisplayName() const { return FDisplayName.str(); }
     void SetDisplayName(std::string_view Value) { FDisplayName = Value; }
-    std::string GetCode() const { return FCode.str(); }
-    void SetCode(std::string_view Value) { FCode = Value; }
     std::string GetGroup() const { return FGroup.str(); }
     void SetGroup(std::string_view Value) { FGroup = Value; }
 
@@ -53,6 +51,5 @@ public:
 private:
     kvld::PageString FCompCategory;
     kvld::PageString FDisplayName;
-    kvld::PageString FCode;
     kvld::PageString FGroup;
 };

@@ -14,7 +14,7 @@ int TCaCADSettingItem::SaveToStream(kvld::TStream* Stream)
 {
     std::string text = "<SettingItem";
     AppendAttr(text, "DisplayName", FDisplayName.view());
-    AppendAttr(text, "Code", FCode.view());
+    AppendAttr(text, "Code", GetCode());
     AppendAttr(text, "DefValue", FDefValue.view());
     AppendAttr(text, "Value", FValue.view());
     AppendAttr(text, "ValueType", FValueType.view());
@@ -28,7 +28,7 @@ int TCaCADSettingItem::SaveToStream(kvld::TStream* Stream)
 void TCaCADSettingItem::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     FDisplayName = kvld::CadSettingAttr(Attributes, "DisplayName");
-    FCode = kvld::CadSettingAttr(Attributes, "Code");
+    SetCode(kvld::CadSettingAttr(Attributes, "Code"));
     FDefValue = kvld::CadSettingAttr(Attributes, "DefValue");
     FValue = kvld::CadSettingAttr(Attributes, "Value");
     FValueType = kvld::CadSettingAttr(Attributes, "ValueType");

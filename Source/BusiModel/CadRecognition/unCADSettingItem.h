@@ -14,8 +14,6 @@ class TCaCADSettingItem : public TCaPersistentBaseItem {
 public:
     TCaCADSettingItem() = default;
 
-    std::string GetCode() const { return FCode.str(); }
-    void SetCode(std::string_view Value) { FCode = Value; }
     std::string GetValue() const { return FValue.str(); }
     // The options dialog sets values after its own range checks.
     void SetValue(std::string_view Value) { FValue = Value; }
@@ -44,7 +42,6 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
-    kvld::PageString FCode;
     kvld::PageString FValue;
     kvld::PageString FDisplayName;
     kvld::PageString FDefValue;
