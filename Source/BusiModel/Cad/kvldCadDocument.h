@@ -30,12 +30,20 @@ struct TCadBox {
 
 enum class TCadEntityKind : std::uint8_t { Point, Line, Polyline, Circle, Arc, Text, Insert };
 
+// The record a drawing stored an entity as, where a kind has several: the light
+// polyline beside the full one; the paragraph text and the attribute definition
+// beside the plain text. Attribute definitions are templates of the values an
+// insert is given: they are kept for those who ask for them, never drawn,
+// snapped to or written.
+enum class TCadRecord : std::uint8_t { Plain, LwPolyline, MText, Attdef };
+
 // Colour numbers of the drawing's palette: 0 by block, 256 by layer.
 constexpr int kColorByBlock = 0;
 constexpr int kColorByLayer = 256;
 
 struct TCadEntity {
     TCadEntityKind Kind = TCadEntityKind::Point;
+    TCadRecord Record = TCadRecord::Plain;
     int Layer = 0;
     int Color = kColorByLayer;
     // Point: 1; line: 2; polyline: its vertices; circle and arc: the centre;

@@ -97,7 +97,7 @@ struct TRenderer {
 
     void Draw(const TCadEntity& E, const TCadMatrix& M, int InheritedColor, int Depth)
     {
-        if (!E.Visible || !LayerVisible(E))
+        if (!E.Visible || !LayerVisible(E) || E.Record == TCadRecord::Attdef)
             return;
         const TColor32 color = ColorOf(E, InheritedColor);
         Painter.SetColor(color);

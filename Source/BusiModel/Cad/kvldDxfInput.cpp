@@ -127,4 +127,35 @@ std::string BoundedDxfText(std::string_view Content)
     return out;
 }
 
+std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds)
+{
+    Kinds = {};
+    std::string out;
+    out.reserve(Content.size());
+    TLineCursor cursor(Content);
+    while (!cursor.AtEnd()) {
+        bool hadBreak = false;
+        const std::string_view codeLine = cursor.Next(hadBreak);
+        out += codeLine;
+        if (hadBreak)
+            out += '\n';
+        if (cursor.AtEnd())
+            break;
+        std::string_view value = cursor.Next(hadBreak);
+        if (DxfInt(codeLine) == 0) {
+            const std::string_view type = Trimmed(value.substr(0, value.find('\0')));
+            if (type == "POLYLINE" || type == "LWPOLYLINE")
+                Kinds.LwPolylines.push_back(type == "LWPOLYLINE");
+            if (type == "TEXT" || type == "ATTDEF")
+                Kinds.Attdefs.push_back(type == "ATTDEF");
+            if (type == "ATTDEF")
+                value = "TEXT";
+        }
+        out += value;
+        if (hadBreak)
+            out += '\n';
+    }
+    return out;
+}
+
 } // namespace kvld::cad

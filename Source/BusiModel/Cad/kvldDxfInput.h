@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvld::cad {
 
@@ -21,5 +22,18 @@ inline constexpr std::size_t kMaxDxfLine = 1023;
 // (the next group 0 or 9, either of which starts an entity for dxflib) replaced
 // by that number of groups. Every other byte is kept.
 std::string BoundedDxfText(std::string_view Content);
+
+// What dxflib does not tell of the records it reports: for each polyline, in
+// order, whether it was a light one (LWPOLYLINE); for each text, whether it was
+// an attribute definition (ATTDEF), which dxflib does not read at all and
+// which TextsForAttdefs therefore renames TEXT, so that its default value
+// comes in as the text.
+struct TDxfRecordKinds {
+    std::vector<bool> LwPolylines;
+    std::vector<bool> Attdefs;
+};
+
+// Content with every ATTDEF record named TEXT, and Kinds filled in.
+std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds);
 
 } // namespace kvld::cad

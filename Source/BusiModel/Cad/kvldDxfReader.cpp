@@ -51,7 +51,7 @@ int HexDigit(char C)
 // Collects what dxflib reports into the document.
 class TDxfBuilder : public DL_CreationAdapter {
 public:
-    explicit TDxfBuilder(TCadDocument& Document) : FDocument(Document) {}
+    TDxfBuilder(TCadDocument& Document, const TDxfRecordKinds& Kinds) : FDocument(Document), FKinds(Kinds) {}
 
     void setVariableString(const std::string& Key, const std::string& Value, int) override
     {
@@ -106,6 +106,8 @@ public:
     {
         FlushPolyline();
         FPolyline = Entity(TCadEntityKind::Polyline, {});
+        if (Next(FKinds.LwPolylines, FPolylines))
+            FPolyline.Record = TCadRecord::LwPolyline;
         FPolyline.Closed = (Data.flags & 1) != 0;
         FInPolyline = true;
     }
@@ -120,14 +122,16 @@ public:
     void addText(const DL_TextData& Data) override
     {
         // dxflib hands text angles in radians.
-        AddText(Data.ipx, Data.ipy, Data.height, Data.angle, Data.text);
+        const bool attdef = Next(FKinds.Attdefs, FTexts);
+        AddText(Data.ipx, Data.ipy, Data.height, Data.angle, Data.text,
+                attdef ? TCadRecord::Attdef : TCadRecord::Plain);
     }
     void addMTextChunk(const std::string& Text) override { FChunks += Text; }
     void addMText(const DL_MTextData& Data) override
     {
         std::string text = FChunks + Data.text;
         FChunks.clear();
-        AddText(Data.ipx, Data.ipy, Data.height, Data.angle, text);
+        AddText(Data.ipx, Data.ipy, Data.height, Data.angle, text, TCadRecord::MText);
     }
 
     void addInsert(const DL_InsertData& Data) override
@@ -160,9 +164,19 @@ private:
         return e;
     }
 
-    void AddText(double X, double Y, double Height, double Radians, const std::string& Raw)
+    // The next of the flags dxflib's reports are matched with, in order; false
+    // once they run out.
+    static bool Next(const std::vector<bool>& Flags, std::size_t& At)
+    {
+        const bool flag = At < Flags.size() && Flags[At];
+        ++At;
+        return flag;
+    }
+
+    void AddText(double X, double Y, double Height, double Radians, const std::string& Raw, TCadRecord Record)
     {
         TCadEntity e = Entity(TCadEntityKind::Text, {{X, Y}});
+        e.Record = Record;
         e.Height = Height;
         e.Rotation = ReducedDegrees(Radians * 180.0 / std::numbers::pi);
         e.Text = DecodeDxfText(Raw, FUtf8);
@@ -207,6 +221,9 @@ private:
     }
 
     TCadDocument& FDocument;
+    const TDxfRecordKinds& FKinds;
+    std::size_t FPolylines = 0;
+    std::size_t FTexts = 0;
     bool FUtf8 = false;
     int FBlock = -1;
     bool FInPolyline = false;
@@ -267,8 +284,9 @@ std::string DecodeDxfText(std::string_view Raw, bool Utf8)
 TCadDocument ReadDxf(std::string_view Content)
 {
     TCadDocument document;
-    TDxfBuilder builder(document);
-    std::istringstream stream{BoundedDxfText(Content)};
+    TDxfRecordKinds kinds;
+    std::istringstream stream{TextsForAttdefs(BoundedDxfText(Content), kinds)};
+    TDxfBuilder builder(document, kinds);
     DL_Dxf dxf;
     bool read = false;
     try {

@@ -168,7 +168,7 @@ public:
 private:
     void Entity(const TCadEntity& E)
     {
-        if (E.Points.empty())
+        if (E.Points.empty() || E.Record == TCadRecord::Attdef)
             return;
         const DL_Attributes a(LayerName(E.Layer), E.Color, 0, "BYLAYER", 1.0);
         const TCadPoint p = E.Points.front();

@@ -5,6 +5,9 @@
 #include "BusiModel/Cad/kvldCadRender.h"
 #include "BusiModel/Cad/kvldDxfReader.h"
 
+#include "BusiModel/Cad/kvldCadHitTest.h"
+
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -32,6 +35,8 @@ TCadMatrix RotationOf(int Degrees)
 
 void AddKeyPoints(const TCadEntity& E, const TCadMatrix& M, std::vector<TCadPoint>& Out)
 {
+    if (E.Record == kvld::cad::TCadRecord::Attdef)
+        return;
     switch (E.Kind) {
     case TCadEntityKind::Line:
         Out.push_back(M.Apply(E.Points[0]));
@@ -103,7 +108,11 @@ void TCaCadGraphic::LoadFromFile(const std::filesystem::path& FileName)
 
 void TCaCadGraphic::SetDocument(kvld::cad::TCadDocument Document)
 {
+    // Numbers run over every graphic of the run, so that no two loadings share one.
+    static std::atomic<std::uint64_t> generations{0};
     FDocument = std::move(Document);
+    FGeneration = ++generations;
+    FSelectionMatrix = false;
     FRotation = 0;
     BuildIndexes();
     FLoaded = true;
@@ -304,4 +313,46 @@ void TCaCadGraphic::RestoreMemento(const TCaCadGraphicMemenTo& State)
     FRotation = State.Rotation == 90 || State.Rotation == 180 || State.Rotation == 270 ? State.Rotation : 0;
     SetWhiteBackground(State.WhiteBackground);
     FBlackWhiteMode = State.BlackWhiteMode;
+}
+
+const TCadEntity* TCaCadGraphic::Resolve(const kvld::cad::TCadEntityHandle& Handle) const
+{
+    if (Handle.Generation != FGeneration || FGeneration == 0)
+        return nullptr;
+    if (Handle.Block < 0)
+        return Handle.Index < FDocument.Entities.size() ? &FDocument.Entities[Handle.Index] : nullptr;
+    if (Handle.Block >= static_cast<int>(FDocument.Blocks.size()))
+        return nullptr;
+    const std::vector<TCadEntity>& entities = FDocument.Blocks[Handle.Block].Entities;
+    return Handle.Index < entities.size() ? &entities[Handle.Index] : nullptr;
+}
+
+std::optional<kvld::cad::TCadEntityHandle> TCaCadGraphic::EntityAt(double X, double Y) const
+{
+    if (!FLoaded)
+        return std::nullopt;
+    const double tolerance = kPickSize / GetPixelsPerUnit();
+    const TCadPoint at{X, Y};
+    const std::vector<int> near =
+        FEntityIndex.Query({X - tolerance, Y - tolerance, X + tolerance, Y + tolerance});
+    // The index answers in stored order, which is drawing order: the last hit is on top.
+    for (auto it = near.rbegin(); it != near.rend(); ++it) {
+        const auto index = static_cast<std::size_t>(*it);
+        if (IsEntityVisible(index) && kvld::cad::EntityDrawsNear(FDocument, FDocument.Entities[index], at, tolerance))
+            return HandleOf(-1, index);
+    }
+    return std::nullopt;
+}
+
+bool TCaCadGraphic::IsPointInWorkArea(double X, double Y) const
+{
+    return IsBoxInWorkArea({X, Y, X, Y});
+}
+
+bool TCaCadGraphic::IsBoxInWorkArea(const TCadBox& Box) const
+{
+    if (!FWorkAreaEnabled || FWorkArea.IsEmpty())
+        return true;
+    return !Box.IsEmpty() && FWorkArea.Left <= Box.Left && Box.Right <= FWorkArea.Right &&
+           FWorkArea.Bottom <= Box.Bottom && Box.Top <= FWorkArea.Top;
 }

@@ -8,6 +8,7 @@
 #include "Platform/Core/kvldNotifyEvent.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -20,8 +21,26 @@ struct TCaCadGraphicMemenTo {
     bool BlackWhiteMode = false;
 };
 
+namespace kvld::cad {
+
+// An entity of a loaded drawing: in model space (Block -1) or in a block, by
+// its stored position, and the loading it belongs to. A handle of an earlier
+// loading resolves to nothing, so that holders of handles never reach an
+// entity of another drawing.
+struct TCadEntityHandle {
+    int Block = -1;
+    std::size_t Index = 0;
+    std::uint64_t Generation = 0;
+    bool operator==(const TCadEntityHandle&) const = default;
+};
+
+} // namespace kvld::cad
+
 class TCaCadGraphic {
 public:
+    // How near a pick must come to what an entity draws, in image pixels.
+    static constexpr double kPickSize = 10;
+
     TCaCadGraphic();
 
     // Reads the drawing (ReadCadFile); the loading flag is set meanwhile, the
@@ -30,6 +49,26 @@ public:
     // Takes a drawing read elsewhere.
     void SetDocument(kvld::cad::TCadDocument Document);
     const kvld::cad::TCadDocument& GetDocument() const { return FDocument; }
+    // Each loading of a drawing has a number of its own, never 0 and never
+    // given twice in a run; 0 before the first.
+    std::uint64_t GetGeneration() const { return FGeneration; }
+    kvld::cad::TCadEntityHandle HandleOf(int Block, std::size_t Index) const { return {Block, Index, FGeneration}; }
+    // The entity of the handle; nullptr for a handle of another loading or a
+    // position that holds none.
+    const kvld::cad::TCadEntity* Resolve(const kvld::cad::TCadEntityHandle& Handle) const;
+    // The last drawn visible entity of model space whose drawing comes within
+    // kPickSize image pixels of the drawing point (X, Y); none when nothing is
+    // drawn there. Inserts are hit through what their blocks draw.
+    std::optional<kvld::cad::TCadEntityHandle> EntityAt(double X, double Y) const;
+    // The picking state of the recognition commands, built when they start
+    // picking and reset when they finish.
+    void BuildSelectionMatrix() { FSelectionMatrix = true; }
+    void ResetSelectionMatrix() { FSelectionMatrix = false; }
+    bool HasSelectionMatrix() const { return FSelectionMatrix; }
+    // Whether a drawing point, or a whole box, lies in the work area (ends
+    // included); everything does while no work area is on.
+    bool IsPointInWorkArea(double X, double Y) const;
+    bool IsBoxInWorkArea(const kvld::cad::TCadBox& Box) const;
     // The state of the layer of exactly that name; false when there is none.
     bool SetLayerState(std::string_view Name, int Color, bool Frozen, bool Plotting, bool Visible);
     // Only the visibility of the layer of exactly that name; false when there is none.
@@ -112,4 +151,6 @@ private:
     bool FLoading = false;
     bool FLoaded = false;
     bool FDrawPending = false;
+    bool FSelectionMatrix = false;
+    std::uint64_t FGeneration = 0;
 };

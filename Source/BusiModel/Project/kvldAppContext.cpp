@@ -3,6 +3,7 @@
 #include "BusiModel/AxisNet/unCaAxisNetDrawSetting.h"
 #include "BusiModel/AxisNet/unCaShapePosition.h"
 #include "BusiModel/BluePrint/kvldComponentIconCache.h"
+#include "BusiModel/CadRecognition/unCADSettingList.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Expression/kvldExpressionState.h"
@@ -73,6 +74,8 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TPictureSetState>();
     // The parameterized section shapes, read on first use.
     Context.AddPart<TParameterizeShapeStoreState>();
+    // The recognition options, read once for the run.
+    Context.AddPart<TCADSettingState>();
 }
 
 TAppContext::TAppContext(const std::filesystem::path& ProgramDataFolder)

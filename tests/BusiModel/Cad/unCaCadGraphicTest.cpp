@@ -134,3 +134,70 @@ TEST(CadGraphic, SnapsToKeyPointsAndBlockPoints)
     g.SetWorkAreaEnabled(true);
     EXPECT_FALSE(g.NearestSnapPoint(199, 1, 3));
 }
+
+namespace {
+// Lines on layer 0 in model space: (0,0)-(100,0), then (0,0)-(0,100) drawn over it,
+// and block COL inserted at (200, 100) turned by 90 and doubled.
+TCaCadGraphic PickGraphic()
+{
+    test::TDxfWriter w;
+    w(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(8, "0")(2, "COL")(70, "0")(10, 0.0)(20, 0.0)(30, 0.0)(3, "COL");
+    w.Line("0", 0, 0, 10, 0);
+    w(0, "ENDBLK")(8, "0")(0, "ENDSEC");
+    w(0, "SECTION")(2, "ENTITIES");
+    w.Line("0", 0, 0, 100, 0).Line("0", 0, 0, 0, 100);
+    w(0, "INSERT")(8, "0")(2, "COL")(10, 200.0)(20, 100.0)(30, 0.0)(41, 2.0)(42, 2.0)(50, 90.0);
+    w(0, "ENDSEC")(0, "EOF");
+    TCaCadGraphic graphic;
+    graphic.SetDocument(ReadDxf(w.Text()));
+    return graphic;
+}
+
+std::optional<std::size_t> PickedIndex(const TCaCadGraphic& Graphic, double X, double Y)
+{
+    const auto hit = Graphic.EntityAt(X, Y);
+    return hit ? std::optional<std::size_t>(hit->Index) : std::nullopt;
+}
+} // namespace
+
+TEST(CadGraphic, EntityAtAnswersTheLastDrawnVisibleEntityWithinThePickSize)
+{
+    TCaCadGraphic g = PickGraphic();
+    EXPECT_EQ(PickedIndex(g, 0, 0), 1u);  // both lines meet there; the later is on top
+    EXPECT_EQ(PickedIndex(g, 50, 9.9), 0u);
+    EXPECT_EQ(PickedIndex(g, 50, 10.5), std::nullopt);
+    // The insert draws its line from (200, 100) up to (200, 120).
+    EXPECT_EQ(PickedIndex(g, 203, 110), 2u);
+    EXPECT_EQ(PickedIndex(g, 215, 110), std::nullopt);
+    g.SetEntityVisible(1, false);
+    EXPECT_EQ(PickedIndex(g, 0, 0), 0u);
+    g.SetLayerVisible("0", false);
+    EXPECT_EQ(PickedIndex(g, 0, 0), std::nullopt);
+}
+
+TEST(CadGraphic, HandlesOfAnEarlierLoadingResolveToNothing)
+{
+    TCaCadGraphic g = PickGraphic();
+    const kvld::cad::TCadEntityHandle handle = *g.EntityAt(50, 0);
+    ASSERT_NE(g.Resolve(handle), nullptr);
+    EXPECT_EQ(g.Resolve(handle)->Points[1], (TCadPoint{100, 0}));
+    EXPECT_EQ(g.Resolve(g.HandleOf(0, 0))->Points[1], (TCadPoint{10, 0}));
+    EXPECT_EQ(g.Resolve(g.HandleOf(0, 1)), nullptr);
+    EXPECT_EQ(g.Resolve(g.HandleOf(7, 0)), nullptr);
+    g.SetDocument(g.GetDocument());
+    EXPECT_NE(g.GetGeneration(), handle.Generation);
+    EXPECT_EQ(g.Resolve(handle), nullptr);
+}
+
+TEST(CadGraphic, WorkAreaHoldsWholeBoxesOnly)
+{
+    TCaCadGraphic g = PickGraphic();
+    EXPECT_TRUE(g.IsPointInWorkArea(-1e9, 1e9));
+    g.SetWorkArea({0, 0, 100, 100});
+    EXPECT_TRUE(g.IsPointInWorkArea(-1e9, 1e9));  // not on yet
+    g.SetWorkAreaEnabled(true);
+    EXPECT_TRUE(g.IsPointInWorkArea(100, 0));
+    EXPECT_FALSE(g.IsPointInWorkArea(100.5, 0));
+    EXPECT_TRUE(g.IsBoxInWorkArea({0, 0, 100, 100}));
+    EXPECT_FALSE(g.IsBoxInWorkArea({50, 50, 150, 60}));  // crosses the border
+}

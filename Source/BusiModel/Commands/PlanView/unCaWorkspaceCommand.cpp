@@ -5,6 +5,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Cad/kvldCadDocument.h"
+#include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
@@ -39,7 +40,6 @@ namespace {
 ICaWorkspaceParamDialog* gWorkspaceParamDialog = nullptr;
 
 constexpr double kCornerTolerance = 1e-6;
-constexpr int kMaxNameLength = 20;
 
 // Equal within the relative tolerance 1e-12 of the smaller magnitude, at least 1e-12.
 bool SameValue(double A, double B)
@@ -47,8 +47,6 @@ bool SameValue(double A, double B)
     const double tolerance = std::max(std::min(std::abs(A), std::abs(B)) * 1e-12, 1e-12);
     return std::abs(A - B) <= tolerance;
 }
-
-bool Contains(std::string_view Text, std::string_view Part) { return Text.find(Part) != std::string_view::npos; }
 
 // The CAD kit's visibility: the entity's layer is switched on and not frozen.
 bool IsVisible(const TCadDocument& Drawing, const TCadEntity& Entity)
@@ -89,16 +87,8 @@ void SetWorkspaceParamDialog(ICaWorkspaceParamDialog* Dialog) { gWorkspaceParamD
 
 int ScoreName(std::string_view Text)
 {
-    if (Utf8Length(Text) > kMaxNameLength || Contains(Text, "说明") || Contains(Text, "注"))
-        return 0;
-    static constexpr std::array<std::string_view, 10> kNumerals{"一", "二", "三", "四", "五",
-                                                                "六", "七", "八", "九", "十"};
-    static constexpr std::array<std::string_view, 7> kWords{"屋", "梁", "板", "基", "层", "图", "平面"};
-    int score = std::any_of(kNumerals.begin(), kNumerals.end(), [&](std::string_view N) { return Contains(Text, N); })
-                    ? 1
-                    : 0;
-    for (std::string_view word : kWords)
-        score += Contains(Text, word) ? 1 : 0;
+    int score = 0;
+    TCaCADDistinguishBase::ScoreTitleText(Text, score);
     return score;
 }
 

@@ -1,0 +1,52 @@
+#include "BusiModel/Cad/kvldCadEntityClass.h"
+
+#include "Platform/Core/kvldAsciiCase.h"
+
+namespace kvld::cad {
+namespace {
+
+constexpr TCadClass kEntity{"TsgDXFEntity"};
+constexpr TCadClass kPenLine{"TsgDXFPenLine", &kEntity};
+constexpr TCadClass kLine{"TsgDXFLine", &kPenLine};
+constexpr TCadClass kBasePolyline{"TsgCADBasePolyline", &kPenLine};
+constexpr TCadClass kPolyline{"TsgDXFPolyline", &kBasePolyline};
+constexpr TCadClass kLwPolyline{"TsgDXFLWPolyline", &kPolyline};
+constexpr TCadClass kPoint{"TsgDXFPoint", &kEntity};
+constexpr TCadClass kCircle{"TsgDXFCircle", &kEntity};
+constexpr TCadClass kArc{"TsgDXFArc", &kCircle};
+constexpr TCadClass kText{"TsgDXFText", &kEntity};
+constexpr TCadClass kMText{"TsgDXFMText", &kText};
+constexpr TCadClass kAttdef{"TsgDXFAttdef", &kText};
+constexpr TCadClass kInsert{"TsgDXFInsert", &kEntity};
+constexpr TCadClass kBlock{"TsgDXFBlock", &kEntity};
+
+} // namespace
+
+const TCadClass& CadClassOf(const TCadEntity& Entity)
+{
+    switch (Entity.Kind) {
+    case TCadEntityKind::Point: return kPoint;
+    case TCadEntityKind::Line: return kLine;
+    case TCadEntityKind::Polyline: return Entity.Record == TCadRecord::LwPolyline ? kLwPolyline : kPolyline;
+    case TCadEntityKind::Circle: return kCircle;
+    case TCadEntityKind::Arc: return kArc;
+    case TCadEntityKind::Text:
+        if (Entity.Record == TCadRecord::MText)
+            return kMText;
+        return Entity.Record == TCadRecord::Attdef ? kAttdef : kText;
+    case TCadEntityKind::Insert: return kInsert;
+    }
+    return kEntity;
+}
+
+const TCadClass& CadBlockClass() { return kBlock; }
+
+bool InheritsFrom(const TCadClass& Class, std::string_view Name)
+{
+    for (const TCadClass* c = &Class; c; c = c->Parent)
+        if (SameText(c->Name, Name))
+            return true;
+    return false;
+}
+
+} // namespace kvld::cad

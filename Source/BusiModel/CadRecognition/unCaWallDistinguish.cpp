@@ -1,0 +1,238 @@
+#include "BusiModel/CadRecognition/unCaWallDistinguish.h"
+
+#include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "Platform/Core/kvldStableSort.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+using kvld::cad::TCadEntity;
+using kvld::cad::TCadEntityKind;
+
+namespace {
+
+constexpr double kPointOrderTolerance = 0.1;
+constexpr double kPieceTolerance = 0.01;
+constexpr double kNearMiss = 1;
+constexpr double kSnapReach = 100;
+constexpr double kOverlapTolerance = 1e-6;
+
+GPointF PointOf(const kvld::cad::TCadPoint& P) { return {P.X, P.Y}; }
+
+// The pair of ends an entity is oriented by: a line's points, a polyline's first and last vertex.
+bool EndsOf(const TCadEntity& Entity, GPointF& First, GPointF& Last)
+{
+    const bool pair = (Entity.Kind == TCadEntityKind::Line || Entity.Kind == TCadEntityKind::Polyline) &&
+                      Entity.Points.size() >= 2;
+    if (!pair)
+        return false;
+    First = PointOf(Entity.Points.front());
+    Last = PointOf(Entity.Kind == TCadEntityKind::Line ? Entity.Points[1] : Entity.Points.back());
+    return true;
+}
+
+// The split points of a segment and its ends, sorted along it, make the pieces.
+void BuildPieces(std::vector<GPointF> Points, const GLineSeg& Segment, std::vector<GLineSeg>& Result)
+{
+    Points.push_back(Segment.P0);
+    Points.push_back(Segment.P1);
+    bool byX = false;
+    for (std::size_t k = 1; k < Points.size() && !byX; ++k)
+        byX = std::abs(Points[k].X - Points[k - 1].X) >= kPieceTolerance;
+    kvld::StableSort(Points.begin(), Points.end(),
+                     [byX](const GPointF& A, const GPointF& B) { return byX ? A.X < B.X : A.Y < B.Y; });
+    for (std::size_t k = 1; k < Points.size(); ++k)
+        if (std::abs(Points[k].X - Points[k - 1].X) >= kPieceTolerance ||
+            std::abs(Points[k].Y - Points[k - 1].Y) >= kPieceTolerance)
+            kvld::AddPiece(Result, {Points[k - 1], Points[k]});
+}
+
+} // namespace
+
+int CompareWithTolerance(double A, double B, double Tolerance)
+{
+    if (std::abs(A - B) <= Tolerance)
+        return 0;
+    return A > B ? 1 : -1;
+}
+
+int ComparePointsXY(const GPointF& P, const GPointF& Q)
+{
+    const int byX = CompareWithTolerance(P.X, Q.X, kPointOrderTolerance);
+    return byX != 0 ? byX : CompareWithTolerance(P.Y, Q.Y, kPointOrderTolerance);
+}
+
+int ComparePointsYX(const GPointF& P, const GPointF& Q)
+{
+    const int byY = CompareWithTolerance(P.Y, Q.Y, kPointOrderTolerance);
+    return byY != 0 ? byY : CompareWithTolerance(P.X, Q.X, kPointOrderTolerance);
+}
+
+bool EntityStartPoint(const TCadEntity& Entity, GPointF& Point)
+{
+    GPointF first, last;
+    if (!EndsOf(Entity, first, last))
+        return false;
+    Point = ComparePointsXY(first, last) <= 0 ? first : last;
+    return true;
+}
+
+bool EntityEndPoint(const TCadEntity& Entity, GPointF& Point)
+{
+    GPointF first, last;
+    if (!EndsOf(Entity, first, last))
+        return false;
+    Point = ComparePointsXY(first, last) <= 0 ? last : first;
+    return true;
+}
+
+void SegmentStartPoint(const GLineSeg& Segment, GPointF& Point)
+{
+    Point = ComparePointsXY(Segment.P0, Segment.P1) <= 0 ? Segment.P0 : Segment.P1;
+}
+
+void SegmentEndPoint(const GLineSeg& Segment, GPointF& Point)
+{
+    Point = ComparePointsXY(Segment.P0, Segment.P1) <= 0 ? Segment.P1 : Segment.P0;
+}
+
+double WallLineAngle(const GPointF& Start, const GPointF& End)
+{
+    double dx = End.X - Start.X;
+    double dy = End.Y - Start.Y;
+    if (std::abs(dx) <= kPointOrderTolerance)
+        dx = 0;
+    if (std::abs(dy) <= kPointOrderTolerance)
+        dy = 0;
+    const double theta = GetVectorsAngle(1, 0, dx, dy);
+    constexpr double pi = std::numbers::pi;
+    if (theta < pi)
+        return theta;
+    if (theta < 1.5 * pi)
+        return RoundToDigit(theta - pi, -2);
+    return RoundToDigit(theta - 2 * pi, -2);
+}
+
+double DistanceToSegment(const GLineSeg* Segment, const GPointF& Point)
+{
+    if (!Segment)
+        return 0;
+    GPointF nearest;
+    return GetPointSegmentDistance(Point, *Segment, nearest);
+}
+
+int CompareEntityStarts(const TCadEntity& A, const TCadEntity& B)
+{
+    GPointF a, b;
+    EntityStartPoint(A, a);
+    EntityStartPoint(B, b);
+    return ComparePointsXY(a, b);
+}
+
+int CompareEntityBoxes(const TCadEntity& A, const TCadEntity& B)
+{
+    return ComparePointsXY({A.Extents.Left, A.Extents.Top}, {B.Extents.Left, B.Extents.Top});
+}
+
+int ComparePointsYXOrder(const GPointF& A, const GPointF& B) { return ComparePointsYX(A, B); }
+
+bool SplitSegmentsAtIntersections(const std::vector<GLineSeg>& Segments, std::vector<GLineSeg>& Result, int Maximum)
+{
+    if (static_cast<long long>(Segments.size()) > Maximum)
+        return true;
+    std::vector<GLineSeg> work = Segments;
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        std::vector<GPointF> splits;
+        const GLineSeg a = work[i];
+        for (std::size_t j = 0; j < work.size(); ++j) {
+            if (j == i)
+                continue;
+            const GLineSeg b = work[j];
+            GPointF at;
+            if (GetSegmentsCrossPoint(a, b, at, 0)) {
+                splits.push_back(at);
+                continue;
+            }
+            GPointF nearest;
+            const bool near = GetPointSegmentDistance(a.P0, b, nearest) < kNearMiss ||
+                              GetPointSegmentDistance(a.P1, b, nearest) < kNearMiss ||
+                              GetPointSegmentDistance(b.P0, a, nearest) < kNearMiss ||
+                              GetPointSegmentDistance(b.P1, a, nearest) < kNearMiss;
+            if (!near || !GetLinesIntersection(GetLineEquation(a.P0, a.P1), GetLineEquation(b.P0, b.P1), at))
+                continue;
+            const GPointF ends[4] = {a.P0, a.P1, b.P0, b.P1};
+            switch (kvld::NearestEndpointIndex(ends, at)) {
+            case 0: work[i].P0 = at; break;
+            case 1: work[i].P1 = at; break;
+            case 2: work[j].P0 = at; break;
+            case 3: work[j].P1 = at; break;
+            default: break;
+            }
+            splits.push_back(at);
+        }
+        BuildPieces(std::move(splits), work[i], Result);
+    }
+    return true;
+}
+
+namespace kvld {
+
+bool SameCadPoint(const GPointF& P, const GPointF& Q)
+{
+    return std::abs(P.X - Q.X) <= kPieceTolerance && std::abs(P.Y - Q.Y) <= kPieceTolerance;
+}
+
+int NearestEndpointIndex(const GPointF (&Points)[4], const GPointF& At)
+{
+    int best = -1;
+    double bestDistance = kSnapReach;
+    for (int k = 0; k < 4; ++k)
+        if (const double d = GetPointDistance(Points[k], At); d < bestDistance) {
+            best = k;
+            bestDistance = d;
+        }
+    return best;
+}
+
+void AddPiece(std::vector<GLineSeg>& Result, GLineSeg Piece)
+{
+    if (ComparePointsXY(Piece.P0, Piece.P1) > 0)
+        std::swap(Piece.P0, Piece.P1);
+    for (std::size_t k = 0; k < Result.size(); ++k) {
+        const GLineSeg q = Result[k];
+        if ((SameCadPoint(Piece.P0, q.P0) && SameCadPoint(Piece.P1, q.P1)) ||
+            (SameCadPoint(Piece.P1, q.P0) && SameCadPoint(Piece.P0, q.P1)))
+            return;
+        // The shared end and the two far ends; the pieces overlap only when the
+        // far ends lie on the same side of the shared one.
+        GPointF shared, far1, far2;
+        bool shares = true;
+        if (SameCadPoint(Piece.P0, q.P0)) {
+            shared = Piece.P0, far1 = Piece.P1, far2 = q.P1;
+        } else if (SameCadPoint(Piece.P0, q.P1)) {
+            shared = Piece.P0, far1 = Piece.P1, far2 = q.P0;
+        } else if (SameCadPoint(Piece.P1, q.P0)) {
+            shared = Piece.P1, far1 = Piece.P0, far2 = q.P1;
+        } else if (SameCadPoint(Piece.P1, q.P1)) {
+            shared = Piece.P1, far1 = Piece.P0, far2 = q.P0;
+        } else {
+            shares = false;
+        }
+        const bool sameSide =
+            shares && (far1.X - shared.X) * (far2.X - shared.X) + (far1.Y - shared.Y) * (far2.Y - shared.Y) > 0;
+        if (!sameSide || !IsSegmentsOverlap(Piece, q, kOverlapTolerance))
+            continue;
+        const bool firstNearer = GetPointDistance(shared, far1) < GetPointDistance(shared, far2);
+        const GPointF nearer = firstNearer ? far1 : far2;
+        const GPointF farther = firstNearer ? far2 : far1;
+        Result.erase(Result.begin() + static_cast<std::ptrdiff_t>(k));
+        AddPiece(Result, {shared, nearer});
+        AddPiece(Result, {nearer, farther});
+        return;
+    }
+    Result.push_back(Piece);
+}
+
+} // namespace kvld

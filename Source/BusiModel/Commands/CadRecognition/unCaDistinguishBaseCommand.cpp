@@ -1,0 +1,229 @@
+#include "BusiModel/Commands/CadRecognition/unCaDistinguishBaseCommand.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/BluePrint/unCaLayersItem.h"
+#include "BusiModel/CadRecognition/unCADSettingList.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Render/unCaImageProxy.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+
+KVLD_DEFINE_CLASS(TCaDistinguishBaseCommand, TCaBaseCommand, nullptr, {})
+
+namespace {
+
+// A layer of the drawing as the sheet's layer list takes its state.
+class TDrawingLayer final : public kvld::ICadLayer {
+public:
+    explicit TDrawingLayer(const kvld::cad::TCadLayer& Layer) : FLayer(Layer) {}
+    std::string GetName() const override { return FLayer.Name; }
+    std::int32_t GetColor() const override { return FLayer.Color; }
+    bool GetFrozen() const override { return FLayer.Frozen; }
+    bool GetIsPlotting() const override { return FLayer.Plotting; }
+    bool GetVisible() const override { return FLayer.Visible; }
+
+private:
+    const kvld::cad::TCadLayer& FLayer;
+};
+
+} // namespace
+
+bool TCaDistinguishBaseCommand::Start()
+{
+    const bool started = TCaBaseCommand::Start();
+    FProject = GetCurrentProject();
+    SetState(2);
+    return started;
+}
+
+bool TCaDistinguishBaseCommand::CanStart()
+{
+    IImageForm* view = GetImageForm();
+    return view && view->CheckCadSheetFloorAxisNet();
+}
+
+void TCaDistinguishBaseCommand::MouseDown(TCaMouseButton Button, int, int, int, TCaImagePoint)
+{
+    if (Button != TCaMouseButton::Left)
+        return;
+    IImageForm* view = GetImageForm();
+    if (!view)
+        return;
+    if (!CurrentSheet())
+        view->ShowInfo(kLoadSheetFirst);
+    else if (!FImageProxy || !dynamic_cast<TCaCadImage*>(FImageProxy->GetImage()))
+        view->ShowInfo(kOnlyCadSheets);
+}
+
+void TCaDistinguishBaseCommand::SetMediator(TCaImageMediator* Mediator)
+{
+    FMediator = Mediator;
+    UpdateHorzScale();
+    UpdateVertScale();
+}
+
+void TCaDistinguishBaseCommand::SetProxy(TCaImageProxy* Proxy)
+{
+    FImageProxy = Proxy;
+    FCadImage = Proxy ? dynamic_cast<TCaCadImage*>(Proxy->GetImage()) : nullptr;
+}
+
+TCaProject* TCaDistinguishBaseCommand::GetCurrentProject() { return TCaBaseImageMediator::GetProject(); }
+
+TCaBluePrint* TCaDistinguishBaseCommand::CurrentSheet() const { return FMediator ? FMediator->GetBluePrint() : nullptr; }
+
+TCaCadGraphic* TCaDistinguishBaseCommand::Graphic() const { return FCadImage ? &FCadImage->GetCadGraphic() : nullptr; }
+
+bool TCaDistinguishBaseCommand::ImagePointToCad(double ImageX, double ImageY, double& X, double& Y) const
+{
+    if (!FCadImage)
+        return false;
+    const kvld::cad::TCadPoint p = FCadImage->ImageToCad(ImageX, ImageY);
+    X = p.X;
+    Y = p.Y;
+    return true;
+}
+
+bool TCaDistinguishBaseCommand::CadPointToImage(double X, double Y, double& ImageX, double& ImageY) const
+{
+    if (!FCadImage)
+        return false;
+    const kvld::cad::TCadPoint p = FCadImage->CadToImage(X, Y);
+    ImageX = p.X;
+    ImageY = p.Y;
+    return true;
+}
+
+void TCaDistinguishBaseCommand::CadToImage(double X, double Y, double& ImageX, double& ImageY)
+{
+    CadPointToImage(X, Y, ImageX, ImageY);
+}
+
+void TCaDistinguishBaseCommand::CadToModel(double X, double Y, double& ModelX, double& ModelY)
+{
+    double imageX = 0;
+    double imageY = 0;
+    if (!CadPointToImage(X, Y, imageX, imageY))
+        return;
+    TCaBluePrint* sheet = CurrentSheet();
+    if (sheet && FMediator->GetAxisNetListLink() && sheet->HasAxisNet()) {
+        FMediator->ImageToModel(ModelX, ModelY, imageX, imageY);
+        return;
+    }
+    ModelX = imageX * FHorzScale;
+    ModelY = imageY * FVertScale;
+}
+
+void TCaDistinguishBaseCommand::ModelToCad(double ModelX, double ModelY, double& X, double& Y)
+{
+    double imageX = 0;
+    double imageY = 0;
+    TCaBluePrint* sheet = CurrentSheet();
+    if (sheet && FMediator->GetAxisNetListLink() && sheet->HasAxisNet()) {
+        FMediator->ModelToImage(imageX, imageY, ModelX, ModelY);
+    } else {
+        imageX = ModelX / FHorzScale;
+        imageY = ModelY / FVertScale;
+    }
+    ImagePointToCad(imageX, imageY, X, Y);
+}
+
+int TCaDistinguishBaseCommand::ModelLengthToCad(double Length) const
+{
+    double length = Length;
+    if (TCaBluePrint* sheet = CurrentSheet()) {
+        length /= sheet->GetHorzScale();
+        if (FCadImage)
+            length /= FCadImage->GetCadGraphic().GetPixelsPerUnit();
+    }
+    return static_cast<int>(kvld::Round(length));
+}
+
+double TCaDistinguishBaseCommand::UpdateHorzScale()
+{
+    TCaBluePrint* sheet = CurrentSheet();
+    FHorzScale = sheet ? sheet->GetHorzScale() : 1.0;
+    return FHorzScale;
+}
+
+double TCaDistinguishBaseCommand::UpdateVertScale()
+{
+    TCaBluePrint* sheet = CurrentSheet();
+    FVertScale = sheet ? sheet->GetVertScale() : 1.0;
+    return FVertScale;
+}
+
+void TCaDistinguishBaseCommand::ReadSetting(int Kind, std::string_view Category, std::string_view Key,
+                                            std::string& Text) const
+{
+    Text = "0";
+    const TCaCADSettingList* settings = kvld::CADSettingList();
+    if (!settings)
+        return;
+    if (Kind == kvld::kReadIntSetting)
+        Text = std::to_string(settings->GetIntValue(Category, Key));
+    else if (Kind == kvld::kReadSubClassSetting)
+        settings->GetSubClassForText(Category, Key, Text);
+}
+
+void TCaDistinguishBaseCommand::HideEntityLayer(const kvld::cad::TCadEntityHandle& Handle)
+{
+    TCaCadGraphic* graphic = Graphic();
+    const kvld::cad::TCadEntity* entity = graphic ? graphic->Resolve(Handle) : nullptr;
+    if (!entity || !CurrentSheet())
+        return;
+    const std::vector<kvld::cad::TCadLayer>& layers = graphic->GetDocument().Layers;
+    if (entity->Layer < 0 || entity->Layer >= static_cast<int>(layers.size()))
+        return;
+    if (FHiddenGeneration != graphic->GetGeneration()) {
+        FHiddenLayers.clear();
+        FHiddenGeneration = graphic->GetGeneration();
+    }
+    const std::string name = layers[entity->Layer].Name;
+    graphic->SetLayerVisible(name, false);
+    FHiddenLayers.push_back(name);
+    Redraw();
+}
+
+void TCaDistinguishBaseCommand::ShowHiddenLayers()
+{
+    TCaBluePrint* sheet = CurrentSheet();
+    if (!sheet)
+        return;
+    TCaCadGraphic* graphic = Graphic();
+    if (graphic && FHiddenGeneration == graphic->GetGeneration())
+        for (const std::string& name : FHiddenLayers) {
+            graphic->SetLayerVisible(name, true);
+            const auto& layers = graphic->GetDocument().Layers;
+            const auto layer = std::find_if(layers.begin(), layers.end(),
+                                            [&](const kvld::cad::TCadLayer& L) { return L.Name == name; });
+            if (layer != layers.end()) {
+                const TDrawingLayer state(*layer);
+                sheet->GetLayerList().UpdateFromCadLayer(&state);
+            }
+        }
+    FHiddenLayers.clear();
+    Redraw();
+}
+
+void TCaDistinguishBaseCommand::Redraw()
+{
+    if (FImageProxy)
+        FImageProxy->FreeCache();
+    if (IImageForm* view = GetImageForm())
+        view->RefreshAll();
+}
+
+void TCaDistinguishBaseCommand::BuildSelectionMatrix()
+{
+    if (TCaCadGraphic* graphic = Graphic())
+        graphic->BuildSelectionMatrix();
+}
+
+void TCaDistinguishBaseCommand::FreeSelectionMatrix()
+{
+    if (TCaCadGraphic* graphic = Graphic())
+        graphic->ResetSelectionMatrix();
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The base of the commands that recognise model objects on an imported CAD
+// drawing. It knows the view's mediator and image proxy and the sheet's CAD
+// image, offers its engines the coordinate translation between drawing
+// points, image points and model points, reads the recognition options, hides
+// the layers of recognised entities and shows them again, and builds the
+// picking state through which engines find the entity under a click.
+// Concrete commands make their engine with themselves as its owner.
+#include "BusiModel/Cad/unCaCadGraphic.h"
+#include "BusiModel/CadRecognition/unCaCoordTranslationIntf.h"
+#include "BusiModel/Commands/Framework/unCaBaseCommand.h"
+#include "BusiModel/Commands/Framework/unCaImageCommandIntf.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaBluePrint;
+class TCaCadImage;
+class TCaProject;
+
+namespace kvld {
+// What ReadSetting reads: a whole-number option, or a label's sub-class.
+constexpr int kReadIntSetting = 0;
+constexpr int kReadSubClassSetting = 1;
+} // namespace kvld
+
+class TCaDistinguishBaseCommand : public TCaBaseCommand, public ICaImageCommand, public ICaCoordTranslation {
+    KVLD_CLASS(TCaDistinguishBaseCommand, TCaBaseCommand)
+
+public:
+    static constexpr const char* kLoadSheetFirst = "请加载图纸。";
+    static constexpr const char* kOnlyCadSheets = "您好，此操作只针对CAD图纸！";
+
+    TCaDistinguishBaseCommand() = default;
+
+    // The inherited start, the project of the open document, then state 2.
+    bool Start() override;
+    // The view's readiness for CAD work: a CAD sheet mapped to a floor with an axis net.
+    bool CanStart() override;
+    // A left click on no sheet or on a sheet that is no CAD drawing is refused
+    // with a message; subclasses add their picking.
+    void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
+
+    // ICaImageCommand: the mediator (the sheet's scales are read anew) and the
+    // proxy (its picture as the CAD image, none when it is no CAD drawing).
+    void SetMediator(TCaImageMediator* Mediator) override;
+    void SetProxy(TCaImageProxy* Proxy) override;
+    TCaImageMediator* GetMediator() const { return FMediator; }
+    TCaImageProxy* GetImageProxy() const { return FImageProxy; }
+    TCaCadImage* GetCadImage() const { return FCadImage; }
+    TCaProject* GetProject() const { return FProject; }
+    static TCaProject* GetCurrentProject();
+
+    // ICaCoordTranslation; without a CAD image nothing is written.
+    void CadToImage(double X, double Y, double& ImageX, double& ImageY) override;
+    double ScaleX(double Value) override { return Value * FHorzScale; }
+    double ScaleY(double Value) override { return Value * FVertScale; }
+    void CadToModel(double X, double Y, double& ModelX, double& ModelY) override;
+    void ModelToCad(double ModelX, double ModelY, double& X, double& Y) override;
+
+    bool ImagePointToCad(double ImageX, double ImageY, double& X, double& Y) const;
+    bool CadPointToImage(double X, double Y, double& ImageX, double& ImageY) const;
+    // A model length in whole drawing units (halves to the even neighbour):
+    // through the sheet's horizontal scale and the image's drawing scale, or
+    // the length itself without a sheet.
+    int ModelLengthToCad(double Length) const;
+    double UpdateHorzScale();
+    double UpdateVertScale();
+    double GetHorzScale() const { return FHorzScale; }
+    double GetVertScale() const { return FVertScale; }
+
+    // "0" unless the options list answers: a whole-number option as decimal
+    // text, or the sub-class of a label (possibly empty).
+    void ReadSetting(int Kind, std::string_view Category, std::string_view Key, std::string& Text) const;
+
+    // Hides the entity's layer and lists it (a layer hidden twice is listed
+    // twice); nothing without a sheet or a layer.
+    void HideEntityLayer(const kvld::cad::TCadEntityHandle& Entity);
+    // Shows every listed layer again, records its state in the sheet's layer
+    // list, and empties the list.
+    void ShowHiddenLayers();
+    const std::vector<std::string>& GetHiddenLayers() const { return FHiddenLayers; }
+
+    void BuildSelectionMatrix();
+    void FreeSelectionMatrix();
+
+private:
+    TCaBluePrint* CurrentSheet() const;
+    TCaCadGraphic* Graphic() const;
+    void Redraw();
+
+    TCaImageMediator* FMediator = nullptr;
+    TCaImageProxy* FImageProxy = nullptr;
+    TCaCadImage* FCadImage = nullptr;
+    TCaProject* FProject = nullptr;
+    double FHorzScale = 1.0;
+    double FVertScale = 1.0;
+    // The names of the hidden layers, of the loading they were hidden in.
+    std::vector<std::string> FHiddenLayers;
+    std::uint64_t FHiddenGeneration = 0;
+};
