@@ -140,7 +140,12 @@ TEST_F(TTwoGenerations, RecoveryLeavesForeignAndIncompleteJournalsAlone)
         FTemp.Write(kvld::kFileJournalName, std::string("KVLD FILE TRANSACTION 1\n") + entry + "END\n");
         kvld::RecoverFolder(FFolder);
         EXPECT_EQ(Files(FFolder), expected) << entry;
-        EXPECT_FALSE(fs::exists(FFolder.parent_path() / "a.xml"));
+        // The folder's parent is the shared temporary folder, where another
+        // program may keep an a.xml of its own: only ours must not be there.
+        const fs::path outside = FFolder.parent_path() / "a.xml";
+        std::ifstream moved(outside, std::ios::binary);
+        const std::string content{std::istreambuf_iterator<char>(moved), std::istreambuf_iterator<char>()};
+        EXPECT_NE(content, "foreign");
     }
 }
 
