@@ -20,12 +20,11 @@
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
-#include "BusiModel/ComponentSets/LibraryDefinition.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
-#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -36,6 +35,9 @@
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/ComponentSet/fmFastAddCompSet.h"
+#include "Forms/ComponentSet/fmSelCompSetView.h"
+#include "Forms/ComponentSet/fmSelectSysComp.h"
 #include "Forms/ComponentSet/kvldComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
@@ -43,13 +45,16 @@
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Forms/Project/fmNewProject.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
-#include "Forms/Sheets/fmModPageFloor.h"
+#include "Forms/Properties/fmPropEditor.h"
+#include "Forms/Settings/fmBluePrint_FloorSetting.h"
+#include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/Summaries/fmDeductionListFrame.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
 #include "Forms/Summaries/fmPrjQuantity.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/EnvVar.h"
 
@@ -65,6 +70,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -301,32 +309,122 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     {
         QTest::mouseClick(Navigator().GroupHeader(TfrmNavigator::GroupIndex(Group)), Qt::LeftButton);
     }
-    // A wizard's sheet belongs to no floor, and the board's floor box offers
-    // its entry "修改" only once the sheet lists a floor: "修改图纸楼层" is
-    // opened as that entry opens it, and "1" typed and confirmed there.
+    // A click on a grid's cell and the text typed: a grid that opens no
+    // editor on the click opens it with the first key; what the editor holds
+    // is selected and typed over; Return stores it.
+    static void TypeIntoCell(TThunderGrid& Grid, int Col, int Row, const std::string& Text)
+    {
+        ASSERT_FALSE(Text.empty());
+        // The user's window is the active one.
+        Grid.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Grid.window()));
+        QCoreApplication::processEvents();
+        QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, Grid.CellRect(Col, Row).center());
+        ASSERT_EQ(Grid.Col(), Col);
+        ASSERT_EQ(Grid.Row(), Row);
+        const auto editing = [&Grid] { return Grid.GetInplaceEditor() && Grid.GetInplaceEditor()->hasFocus(); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Grid.hasFocus() || editing(); }, 2000));
+        if (!Grid.GetInplaceEditor() || !Grid.GetInplaceEditor()->isVisible()) {
+            QTest::keyClicks(&Grid, QString::fromStdString(Text.substr(0, 1)));
+            QCoreApplication::processEvents();
+        }
+        QWidget* editor = Grid.GetInplaceEditor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->isVisible());
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QString::fromStdString(Text));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    static int ColumnOf(TThunderGrid& Grid, std::string_view Field)
+    {
+        for (int i = 0; i < Grid.Columns().Count(); ++i)
+            if (Grid.Columns().GetColumn(i)->FieldName() == Field)
+                return i;
+        return -1;
+    }
+    // A wizard's sheet belongs to no floor: "楼层设置" (shown after the
+    // project opened, else from the ribbon) gives the drawing floor 1, "确定".
     void LinkSheetToTheFirstStorey()
     {
-        Board().CadFloorHooks.ShowSheetFloorDialog(*FForm.GetCurrentBluePrint());
-        auto* dialog = FForm.GetImageForm()->findChild<TfrmModPageFloor*>();
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(dialog->isVisible());
-        dialog->edtFloor->setText("1");
-        Click(dialog->btnOK);
+        TfrmPrjBluePrintSetting& window = *FForm.GetFloorSettingForm();
+        if (!window.isVisible())
+            Trigger("actBluePrintSetting");
+        ASSERT_TRUE(window.isVisible());
+        TfrmBluePrint_FloorSetting& frame = *FForm.GetFloorSettingFrame();
+        auto* pages = frame.findChild<QTabWidget*>("pgcBluePrint_FloorSetting");
+        ASSERT_NE(pages, nullptr);
+        ASSERT_EQ(pages->tabText(1).toStdString(), "图纸楼层设置");
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+        TThunderGrid& drawings = frame.thgBluePrintFiles();
+        ASSERT_TRUE(drawings.isVisible());
+        const int nameColumn = ColumnOf(drawings, "Name");
+        ASSERT_EQ(drawings.GetCellText(nameColumn, 1), "一层平面");
+        TypeIntoCell(drawings, ColumnOf(drawings, "BluePrintFloorName"), 1, "1");
+        ASSERT_FALSE(HasFatalFailure());
+        Click(window.btnOKAndQuit);
+        EXPECT_FALSE(window.isVisible());
     }
-    // The one step the workbench cannot take yet ("添加工程构件类" is being
-    // built): a definition made from the shipped library's set of the kind,
-    // for the floor of the sheet on the board, named as the user names it.
+    // "增加" in "工程构件" opens "添加工程构件类": the kind clicked in its
+    // library, "新建" dropped and its entry for the kind chosen, "关闭". The
+    // new definition is current and shows in "构件参数" while nothing is
+    // selected on the board: the name typed into its "构件名称".
     TCaComponentSet* AddDefinition(std::string_view Kind, std::string_view Name)
     {
-        TCaProject& project = *FForm.GetProject();
-        TCaComponentSet* added = kvld::test::AddLibraryDefinition(project, *FForm.GetCurrentBluePrint(), Kind);
-        if (!added)
+        BackToTheBoard();
+        TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+        auto* tools = panel.findChild<QToolBar*>();
+        if (!tools)
             return nullptr;
-        added->SetName(Name);
-        SendChangeNotify(added, 1, 0);
-        added->CalcIfNeeded();
-        project.NotifyObservers(nullptr);
-        return added;
+        QWidget* add = tools->widgetForAction(&panel.actAdd());
+        EXPECT_NE(add, nullptr);
+        if (!add)
+            return nullptr;
+        QTest::mouseClick(add, Qt::LeftButton);
+        TfrmFastAddCompSet& quickAdd = *FForm.GetFastAddForm();
+        EXPECT_TRUE(quickAdd.isVisible());
+        TfrmSelCompSetView& picker = quickAdd.Picker().frmSelCompSetView();
+        QTreeWidgetItem* node = picker.FindSetNode(Kind);
+        EXPECT_NE(node, nullptr) << Kind;
+        if (!node)
+            return nullptr;
+        QTreeWidget& tree = picker.tvStoreView();
+        tree.scrollToItem(node);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+        QTest::mouseClick(&quickAdd.btnNewCompSet(), Qt::LeftButton);
+        QMenu& menu = quickAdd.pmNewCompSet();
+        EXPECT_TRUE(menu.isVisible());
+        QAction* entry = nullptr;
+        for (QAction* action : menu.actions())
+            if (!entry && action->isEnabled() && action->text().startsWith("新建"))
+                entry = action;
+        EXPECT_NE(entry, nullptr) << Kind;
+        if (!entry)
+            return nullptr;
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(entry).center());
+        TCaComponentSet* made = quickAdd.Logic().GetCurrentSet();
+        EXPECT_NE(made, nullptr) << Kind;
+        Click(&quickAdd.btnOk());
+        EXPECT_FALSE(quickAdd.isVisible());
+        if (!made)
+            return nullptr;
+        EXPECT_EQ(FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet(), made);
+
+        TfrmCompSetPropShow& properties = *FForm.GetCompSetPropForm();
+        if (!properties.isVisible())
+            Trigger("actFrmCompSetProp");
+        EXPECT_TRUE(properties.isVisible());
+        EXPECT_EQ(properties.Logic().Editor().GetBoundDefinition(), made);
+        kvld::TPropEditorFrame& editor = properties.Logic().Editor();
+        int nameRow = -1;
+        for (int r = 0; r < editor.Provider().GetRowCount(); ++r)
+            if (auto* param = dynamic_cast<TCaCompParam*>(editor.GetRowObject(r)); param && param->GetCode() == "构件名称")
+                nameRow = r;
+        EXPECT_GE(nameRow, 0) << "构件名称";
+        if (nameRow < 0)
+            return made;
+        TypeIntoCell(properties.frmPropEditor().thgParamList(), 1, nameRow + 1, std::string(Name));
+        EXPECT_EQ(made->GetName(), Name);
+        return made;
     }
     // The definition clicked in "工程构件", each shape clicked on the board
     // through its points (a line or an outline ended with a right click),
@@ -499,8 +597,7 @@ TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndR
     EXPECT_EQ(PlacedCounts().at("KZ1"), 4) << "the click selected, it placed nothing";
 
     // "构件参数" follows the board: the pillar clicked, then what lies on axis B.
-    // (The board is in the work area again: the pillar's quantities took it.)
-    Trigger("actFrmCompSetProp");
+    // (The pane shows since the definitions were named in it.)
     TfrmCompSetPropShow& properties = *FForm.GetCompSetPropForm();
     ASSERT_TRUE(properties.isVisible());
     TCaComponent* bound = properties.Logic().Editor().GetBoundComponent();
