@@ -30,6 +30,7 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
@@ -661,6 +662,53 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRo
     ASSERT_TRUE(summary.isVisible());
     EXPECT_EQ(GridRows(summary.thgCompSummaryList(), {"DisplayName", "FilterQty"}), rows);
     EXPECT_EQ(summary.Logic().GetSelectedRow(), 3) << "the row chosen before";
+}
+
+// A pillar clicked on the board and Delete pressed: its shape goes in one
+// step that holds everything the deletion writes (the views' refresh too),
+// and "撤消" brings it back.
+TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
+{
+    // The undo store records from the start, as in the program, and lets a
+    // write between steps pass as the release build does (other steps on
+    // the road still write so).
+    TCaUndoRedoManager& store = kvld::test::TRecordingStore::Store();
+    const bool strict = store.StrictPages();
+    store.SetStrictPages(false);
+    struct TRestore {
+        TCaUndoRedoManager& FStore;
+        bool FStrict;
+        ~TRestore() { FStore.SetStrictPages(FStrict); }
+    } restore{store, strict};
+    kvld::test::TRecordingStore recording;
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawAxisNet();
+    ASSERT_EQ(Crossings().size(), 4u);
+    LinkSheetToTheFirstStorey();
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+    ASSERT_EQ(PlacedCounts().at("KZ1"), 2);
+    TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
+    const int drawn = shapes.GetCount();
+    FNotifier.FMessages.clear();
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
+    ASSERT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
+    // The deletion writes nothing outside its step.
+    store.SetStrictPages(true);
+    QTest::keyClick(View(), Qt::Key_Delete);
+    store.SetStrictPages(false);
+    EXPECT_EQ(Messages(), Texts{"是否删除选中的构件？"});
+    EXPECT_EQ(shapes.GetCount(), drawn - 1);
+    ASSERT_FALSE(recording.Captions().empty());
+    EXPECT_EQ(recording.Captions().front(), "删除选择对象");
+
+    Trigger("actUndo");
+    EXPECT_EQ(shapes.GetCount(), drawn);
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 模板面积:12m2 / 体积:1.5m3", "KZ1(C30) 模板面积:12m2 / 体积:1.5m3"}));
 }
 
 } // namespace
