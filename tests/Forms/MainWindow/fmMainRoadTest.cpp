@@ -49,8 +49,10 @@
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Settings/fmBluePrint_FloorSetting.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
+#include "Forms/Summaries/fmCompSubtotal.h"
 #include "Forms/Summaries/fmDeductionListFrame.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
+#include "Forms/Summaries/fmPrjQDDE.h"
 #include "Forms/Summaries/fmPrjQuantity.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldEncoding.h"
@@ -662,6 +664,60 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRo
     ASSERT_TRUE(summary.isVisible());
     EXPECT_EQ(GridRows(summary.thgCompSummaryList(), {"DisplayName", "FilterQty"}), rows);
     EXPECT_EQ(summary.Logic().GetSelectedRow(), 3) << "the row chosen before";
+}
+
+// "土建小计" shown in the board's pane lets go of its rows before
+// "重新计算" frees the summaries they show, and lists them again after, the
+// project and the chosen row kept, also when recalculated twice. (No bill
+// item ships, so "工程清单/定额" has no rows here: its window is only shown
+// through the recalculations, its rows' release is tested with its logic.)
+TEST_F(TUserRoad, ARecalculationEmptiesTheShownSubtotalBeforeItReplacesItsRows)
+{
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawAxisNet();
+    ASSERT_EQ(Crossings().size(), 4u);
+    LinkSheetToTheFirstStorey();
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}});
+    Place(AddDefinition("现浇板", "B1"), {{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}}});
+    Trigger("actPrjReCalc");
+    const auto rowCount = [](TThunderGrid& Grid) {
+        return Grid.DataProvider() ? Grid.DataProvider()->GetRowCount() : 0;
+    };
+
+    Trigger("actSubTotal");
+    TfrmCompSubtotal& subtotal = *FForm.GetCompSubtotalForm();
+    ASSERT_TRUE(subtotal.isVisible());
+    const int rows = rowCount(subtotal.thgSubTotalReport());
+    ASSERT_GT(rows, 1);
+    // The second row clicked: its components listed below.
+    TThunderGrid& tree = subtotal.thgSubTotalReport();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.CellRect(1, tree.DataRowToGridRow(1)).center());
+    ASSERT_EQ(subtotal.Logic().SelectedRow(), 1);
+    const int components = rowCount(subtotal.thgComp());
+    ASSERT_GT(components, 0);
+    FForm.ClearQuantityPanels();
+    EXPECT_EQ(rowCount(subtotal.thgSubTotalReport()), 0);
+    EXPECT_EQ(rowCount(subtotal.thgComp()), 0);
+    EXPECT_EQ(subtotal.Logic().SelectedNode(), nullptr);
+    EXPECT_EQ(subtotal.Logic().GetProject(), FForm.GetProject()) << "the project stays bound";
+    for (int pass = 0; pass < 2; ++pass) {
+        Trigger("actPrjReCalc");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rowCount(subtotal.thgSubTotalReport()), rows);
+        EXPECT_EQ(subtotal.Logic().SelectedRow(), 1) << "the row chosen before";
+        EXPECT_EQ(rowCount(subtotal.thgComp()), components);
+    }
+
+    Trigger("actFrmPrjQDDE");
+    TfrmPrjQDDE& items = *FForm.GetPrjQDDEForm();
+    ASSERT_TRUE(items.isVisible());
+    for (int pass = 0; pass < 2; ++pass)
+        Trigger("actPrjReCalc");
+    EXPECT_EQ(items.Logic().GetProject(), FForm.GetProject());
 }
 
 // A pillar clicked on the board and Delete pressed: its shape goes in one
