@@ -202,6 +202,20 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         return mainFile;
     }
 
+    // The wizard's project reopened, its axis net drawn, its drawing on the
+    // first storey, the board in the work area with the whole sheet in view.
+    void ReadyToDraw()
+    {
+        NewProjectReopened();
+        ASSERT_FALSE(HasFatalFailure());
+        DrawAxisNet();
+        ASSERT_EQ(Crossings().size(), 4u);
+        LinkSheetToTheFirstStorey();
+        ASSERT_FALSE(HasFatalFailure());
+        BackToTheBoard();
+        Trigger("actPicZoomtoFit");
+    }
+
     Texts SheetNames() const
     {
         Texts names;
@@ -638,13 +652,8 @@ TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndR
 TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRows)
 {
     FForm.show();
-    NewProjectReopened();
+    ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
-    DrawAxisNet();
-    ASSERT_EQ(Crossings().size(), 4u);
-    LinkSheetToTheFirstStorey();
-    BackToTheBoard();
-    Trigger("actPicZoomtoFit");
     Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}});
     Place(AddDefinition("门", "M1"), {{{3000, -3000}}});
     Trigger("actPrjReCalc");
@@ -674,13 +683,8 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRo
 TEST_F(TUserRoad, ARecalculationEmptiesTheShownSubtotalBeforeItReplacesItsRows)
 {
     FForm.show();
-    NewProjectReopened();
+    ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
-    DrawAxisNet();
-    ASSERT_EQ(Crossings().size(), 4u);
-    LinkSheetToTheFirstStorey();
-    BackToTheBoard();
-    Trigger("actPicZoomtoFit");
     Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}});
     Place(AddDefinition("现浇板", "B1"), {{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}}});
     Trigger("actPrjReCalc");
@@ -738,13 +742,8 @@ TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
     } restore{store, strict};
     kvld::test::TRecordingStore recording;
     FForm.show();
-    NewProjectReopened();
+    ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
-    DrawAxisNet();
-    ASSERT_EQ(Crossings().size(), 4u);
-    LinkSheetToTheFirstStorey();
-    BackToTheBoard();
-    Trigger("actPicZoomtoFit");
     Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
     ASSERT_EQ(PlacedCounts().at("KZ1"), 2);
     TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
