@@ -66,6 +66,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -312,6 +313,17 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         double y = 0;
         Board().ModelToImage(base.X + Point.X, base.Y + Point.Y, x, y);
         return {Board().ImageToScreenX(x), Board().ImageToScreenY(y)};
+    }
+    // Whether the board shows a dark pixel at the point or next to it.
+    bool DarkAt(GPointF Point) const
+    {
+        const QImage shown = View()->grab().toImage();
+        const QPoint at = ScreenOf(Point);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (shown.valid(at.x() + dx, at.y() + dy) && shown.pixelColor(at.x() + dx, at.y() + dy).lightness() < 80)
+                    return true;
+        return false;
     }
     // "工程构件" in the navigator: the board back in the work area, the
     // definitions beside it.
@@ -601,9 +613,12 @@ TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndR
     ASSERT_EQ(Crossings().size(), 4u);
     LinkSheetToTheFirstStorey();
     EXPECT_EQ(FForm.GetCurrentBluePrint()->GetFloor()->GetName(), "1层");
-    // Back to the drawing, the whole sheet in view.
+    // Back to the drawing, the whole sheet in view: the net shows on it.
     BackToTheBoard();
     Trigger("actPicZoomtoFit");
+    EXPECT_TRUE(DarkAt({3000, 0})) << "axis A";
+    EXPECT_TRUE(DarkAt({0, -3000})) << "axis 1";
+    EXPECT_FALSE(DarkAt({3000, -3000})) << "inside the room";
     DrawBuilding();
     EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 1}, {"KL1", 4}, {"KZ1", 4}, {"M1", 1}, {"Q1", 2}}));
     EXPECT_EQ(Board().GetMediator().GetDrawMode(), 0) << "Esc leaves the drawing";
