@@ -470,15 +470,13 @@ public:
                                       std::string_view FloorNo, std::string_view SubClass = {});
 
     // ---- Painting the sheet's contents on a view (unCaBluePrintDraw.cpp) ----
-    // With recording suspended: the linked axis nets, region, assistant, placed and (while shown)
+    // With recording suspended: region, assistant, placed and (while shown)
     // steel shapes, then the notes, each list in order and the selected items
     // kept back; the selected shapes and then the selected notes are drawn
     // last, on top. View maps image coordinates to the view's pixels; Clip is
     // the image's outline on the view (the shapes' draws clip to the bitmap).
     void Draw(kvld::TBitmap32& Bitmap, const std::vector<kvld::TGPointF>& Clip, bool Plain,
               const kvld::TViewTransform& View);
-    // The linked axis nets, under everything else (Draw starts with them).
-    void DrawAxisNets(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View);
     // Only the assistant shapes, without their selected look.
     void DrawAssistantShapes(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View);
     // Whether this sheet's floor is among the floors the other sheet's map

@@ -1,8 +1,6 @@
-// The sheet's contents painted on a view: its axis nets, then the lists in
-// their fixed order, the selected items held back and drawn on top.
+// The sheet's contents painted on a view: the lists in their fixed order, the
+// selected items held back and drawn on top.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
-#include "BusiModel/AxisNet/kvldBitmapAxisNetCanvas.h"
-#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaSheetSteelShapesIntf.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -20,7 +18,6 @@ void TCaBluePrint::Draw(kvld::TBitmap32& Bitmap, const std::vector<kvld::TGPoint
 {
     // Shapes cache values while they draw; none of that is an edit.
     const kvld::TUndoSuspendScope suspended;
-    DrawAxisNets(Bitmap, View);
     std::vector<TCaDrawingShape*> selected;
     FRegionShapes.DrawAll(Bitmap, &selected, Plain, View);
     FAssistantShapes.DrawAll(Bitmap, &selected, Plain, View);
@@ -42,25 +39,6 @@ void TCaBluePrint::Draw(kvld::TBitmap32& Bitmap, const std::vector<kvld::TGPoint
         steel->DrawShapes(Bitmap, true, Plain, View);
     for (TCaNote* note : selectedNotes)
         note->Draw(canvas, false, View);
-}
-
-void TCaBluePrint::DrawAxisNets(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View)
-{
-    auto* link = dynamic_cast<TCaAxisNetListLink*>(FAxisNetListLink.get());
-    if (!link || !HasAxisNet() || View.Scale == 0)
-        return;
-    // The view's corners in image units: the nets keep their numbers inside it.
-    const auto imageX = [&View](double X) {
-        return ((X + View.OffsetX) / View.Scale - View.OriginX) * View.DirectionX;
-    };
-    const auto imageY = [&View](double Y) {
-        return ((Y + View.OffsetY) / View.Scale - View.OriginY) * View.DirectionY;
-    };
-    const double w = Bitmap.Width(), h = Bitmap.Height();
-    const TArrayGPointF corners{{imageX(0), imageY(0)}, {imageX(w), imageY(0)}, {imageX(w), imageY(h)},
-                                {imageX(0), imageY(h)}};
-    kvld::TBitmapAxisNetCanvas canvas(Bitmap);
-    link->DrawOnBitmap(canvas, false, corners, false, false, true, View);
 }
 
 void TCaBluePrint::DrawAssistantShapes(kvld::TBitmap32& Bitmap, const kvld::TViewTransform& View)
