@@ -1,6 +1,6 @@
 #pragma once
-// The axis-net canvas over a bitmap of the drawing layer: what the sheet
-// hands its axis nets when the board paints it.
+// The axis-net canvas over a bitmap of the drawing layer: what the drawing
+// board's painter hands a sheet's axis nets.
 #include "BusiModel/AxisNet/unCaAxisNetCanvas.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 
