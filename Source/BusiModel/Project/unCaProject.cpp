@@ -44,6 +44,7 @@
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "BusiModel/Statistics/unCaIndicatorList.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Library/Cipher/kvldPasswordDigest.h"
@@ -101,6 +102,7 @@ TCaProject::TCaProject()
     FManualInputCompList = OwnList<TCaManualInputCompList>();
     FBookmarkList = OwnList<TCaBookmarkList>();
     FTabCompType = OwnList<TCaTabCompOperatorType>();
+    FIndicatorList = OwnList<TCaIndicatorList>();
     FPrecisionList = kvld::MakeObject<TCaPrecisionList>();
     FPrecisionList->SetOwner(this);
     FProjectSettingsMngrs->SetOwner(this);
@@ -160,6 +162,7 @@ TCaProject::~TCaProject()
     Guarded([&] { FreeStoredList(FBookmarkList); });
     Guarded([&] { FPrecisionList.reset(); });
     Guarded([&] { FreeStoredList(FTabCompType); });
+    Guarded([&] { FreeStoredList(FIndicatorList); });
     Guarded([&] { FreeStoredList(FCompSummaryList); });
     Guarded([&] { FreeStoredList(FSteelSummaryList); });
     Guarded([&] { FOptions.DefStatNotes.clear(); });
