@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -77,10 +78,14 @@ TEST_F(TIndicatorWindow, FormulaAndAreaEditedInPlaceAreKeptOnOk)
         Window.RunEditor = [](TfrmModiIndicator& Editor) {
             EXPECT_EQ(Editor.windowTitle().toStdString(), "编辑工程量指标");
             EXPECT_EQ(Editor.memExpr().toPlainText().toStdString(), "350");
-            Editor.memExpr().setPlainText("[钢筋含量]");
+            Editor.findChild<QPushButton*>("AcClearMemo")->click();
+            Editor.thgProjectParam().cellDoubleClicked(0, 1);
             Editor.InsertText("*");
             Editor.InsertText("2");
+            EXPECT_EQ(Editor.memExpr().toPlainText().toStdString(), "[钢筋含量]*2");
             EXPECT_EQ(Editor.memExprCh().toPlainText().toStdString(), "钢筋含量×2");
+            Editor.findChild<QPushButton*>("AcUndoBaseExpr")->click();
+            EXPECT_EQ(Editor.memExpr().toPlainText().toStdString(), "350");
             Editor.memExpr().setPlainText(" 700 ");
             Editor.findChild<QPushButton*>("AcSaveAndExit")->click();
             return Editor.result();

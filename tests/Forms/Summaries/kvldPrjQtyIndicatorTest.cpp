@@ -84,8 +84,9 @@ TEST_F(PrjQtyIndicatorLogic, TheBuildingAreaIsCheckedAndRounded)
         EXPECT_EQ(FLogic.ApplyArea(c.Text), c.Stored) << c.Text;
         EXPECT_EQ(List().GetBuildingArea(), c.Area) << c.Text;
         ASSERT_EQ(FNotifier.FMessages.size(), c.Stored ? 0U : 1U) << c.Text;
-        if (!c.Stored)
+        if (!c.Stored) {
             EXPECT_EQ(FNotifier.FMessages[0].FText, kvld::kBuildingAreaMessage);
+        }
     }
     ASSERT_TRUE(FLogic.ApplyArea("100"));
     FLogic.SetPrjQty(0, "350");
