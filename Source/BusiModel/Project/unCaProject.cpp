@@ -61,6 +61,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -102,7 +104,9 @@ TCaProject::TCaProject()
     FManualInputCompList = OwnList<TCaManualInputCompList>();
     FBookmarkList = OwnList<TCaBookmarkList>();
     FTabCompType = OwnList<TCaTabCompOperatorType>();
-    FIndicatorList = OwnList<TCaIndicatorList>();
+    // Kept without an owner: its indicators draw no IDs from the project, so
+    // showing them never changes what the project file stores.
+    FIndicatorList = kvld::NewObject<TCaIndicatorList>();
     FPrecisionList = kvld::MakeObject<TCaPrecisionList>();
     FPrecisionList->SetOwner(this);
     FProjectSettingsMngrs->SetOwner(this);
@@ -162,7 +166,7 @@ TCaProject::~TCaProject()
     Guarded([&] { FreeStoredList(FBookmarkList); });
     Guarded([&] { FPrecisionList.reset(); });
     Guarded([&] { FreeStoredList(FTabCompType); });
-    Guarded([&] { FreeStoredList(FIndicatorList); });
+    Guarded([&] { std::unique_ptr<TCaIndicatorList>(std::exchange(FIndicatorList, nullptr)).reset(); });
     Guarded([&] { FreeStoredList(FCompSummaryList); });
     Guarded([&] { FreeStoredList(FSteelSummaryList); });
     Guarded([&] { FOptions.DefStatNotes.clear(); });
