@@ -18,7 +18,7 @@ public:
     // Not owned.
     TCaIndicatorItem* DataObject = nullptr;
 
-    std::string GetDispCode() const;
+    std::string GetDispCode() const override;
     // The formula; writing it marks a changed text as changed.
     std::string GetPrjQty() const;
     void SetPrjQty(std::string_view Value);
