@@ -72,7 +72,10 @@
 #include "BusiModel/Shapes/unCaNotifyMsgManager.h"
 #include "BusiModel/Shapes/unCaShapeFactory.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
+#include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "BusiModel/Statistics/unCaIndicatorList.h"
+#include "BusiModel/Statistics/unCaIndicatorParamList.h"
 #include "BusiModel/Statistics/unCaAnalyzeOperateTypeFactory.h"
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
@@ -298,6 +301,11 @@ void StartProgramTables()
                  [](const fs::path& File) { return GetOldParameterizeShapeParamList().LoadFromFile(File); });
     // The standard detail atlases of hand-entered components.
     ReadOptional(data / "图集" / "图集.xml", [](const fs::path& File) { return GetAtlasStore().LoadFromFile(File); });
+    // The default quantity indicators and the parameters their formulas read.
+    ReadShipped(data / "工程量指标.xml",
+                [](const fs::path& File) { TCaStorageOper(&DefaultIndicatorList()).LoadFromFile(File); });
+    ReadShipped(data / "指标参数.xml",
+                [](const fs::path& File) { TCaStorageOper(&DefaultIndicatorParamList()).LoadFromFile(File); });
 
     StartComponentStores();
     // The system store's file is the one of the standard year (no project: 2008).

@@ -44,6 +44,7 @@
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
+#include "BusiModel/Statistics/unCaIndicatorList.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Library/Cipher/kvldPasswordDigest.h"
@@ -60,6 +61,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -101,6 +104,9 @@ TCaProject::TCaProject()
     FManualInputCompList = OwnList<TCaManualInputCompList>();
     FBookmarkList = OwnList<TCaBookmarkList>();
     FTabCompType = OwnList<TCaTabCompOperatorType>();
+    // Kept without an owner: its indicators draw no IDs from the project, so
+    // showing them never changes what the project file stores.
+    FIndicatorList = kvld::NewObject<TCaIndicatorList>();
     FPrecisionList = kvld::MakeObject<TCaPrecisionList>();
     FPrecisionList->SetOwner(this);
     FProjectSettingsMngrs->SetOwner(this);
@@ -160,6 +166,7 @@ TCaProject::~TCaProject()
     Guarded([&] { FreeStoredList(FBookmarkList); });
     Guarded([&] { FPrecisionList.reset(); });
     Guarded([&] { FreeStoredList(FTabCompType); });
+    Guarded([&] { std::unique_ptr<TCaIndicatorList>(std::exchange(FIndicatorList, nullptr)).reset(); });
     Guarded([&] { FreeStoredList(FCompSummaryList); });
     Guarded([&] { FreeStoredList(FSteelSummaryList); });
     Guarded([&] { FOptions.DefStatNotes.clear(); });

@@ -81,6 +81,7 @@ class TCaPrjSurvey;
 class TCaProjectSettingsMngrs;
 class TCaQDDEItemList;
 class TCaSteelSummaryList;
+class TCaIndicatorList;
 class TCaTabCompOperatorType;
 class TcaBluePrintFileList;
 
@@ -390,6 +391,8 @@ public:
     TCaCompSummaryList* GetCompSummaryList() const { return FCompSummaryList; }
     TCaFartherCompSummaryList* GetFarCompSummaryList() const { return FFarCompSummaryList; }
     TCaSteelSummaryList* GetSteelSummaryList() const override { return FSteelSummaryList; }
+    // The quantity indicators and building area; not stored with the project.
+    TCaIndicatorList* GetIndicatorList() const { return FIndicatorList; }
     TCaQDDEItemList* GetQDDEItemList() const { return FQDDEItemList; }
     TCaBookmarkList* GetBookmarkList() const { return FBookmarkList; }
 
@@ -697,6 +700,7 @@ private:
     TCaSteelSummaryList* FSteelSummaryList = nullptr;
     TCaFartherCompSummaryList* FFarCompSummaryList = nullptr;
     TCaTabCompOperatorType* FTabCompType = nullptr;
+    TCaIndicatorList* FIndicatorList = nullptr; // not stored by the project
     kvld::TProjectOptions FOptions;
     std::string FGUID;
     std::chrono::steady_clock::time_point FTimeStamp = std::chrono::steady_clock::now();

@@ -7,6 +7,8 @@
 #include "BusiModel/Foundation/unCaStbRecord.h"
 #include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
+#include "BusiModel/Statistics/unCaIndicatorList.h"
+#include "BusiModel/Statistics/unCaIndicatorParamList.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldContextCore.h"
@@ -20,7 +22,9 @@ namespace kvld {
 TStatisticsState::TStatisticsState()
     : FFarSummaryRuleList(std::make_unique<TCaFartherSummaryRuleList>()),
       FFarSummaryParamList(MakeObject<TCaComponentFartherSummaryParamList>()),
-      FUnitExchanger(MakeObject<TCaUnitExchanger>())
+      FUnitExchanger(MakeObject<TCaUnitExchanger>()),
+      FDefaultIndicatorList(MakeObject<TCaIndicatorList>()),
+      FDefaultIndicatorParamList(MakeObject<TCaIndicatorParamList>())
 {
 }
 
@@ -33,6 +37,10 @@ TCaFartherSummaryRuleList& FarSummaryRuleList() { return *StatisticsState().FFar
 TCaComponentFartherSummaryParamList& FarSummaryParamList() { return *StatisticsState().FFarSummaryParamList; }
 
 TCaUnitExchanger& GetUnitExchanger() { return *StatisticsState().FUnitExchanger; }
+
+TCaIndicatorList& DefaultIndicatorList() { return *StatisticsState().FDefaultIndicatorList; }
+
+TCaIndicatorParamList& DefaultIndicatorParamList() { return *StatisticsState().FDefaultIndicatorParamList; }
 
 void LoadProgramOptionsFile(const std::filesystem::path& File)
 {

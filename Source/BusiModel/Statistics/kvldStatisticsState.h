@@ -16,6 +16,8 @@ class TCaSysCompSummary;
 class TCaComponentFartherSummaryParamList;
 class TCaFartherSummaryRuleList;
 class TCaUnitExchanger;
+class TCaIndicatorList;
+class TCaIndicatorParamList;
 
 namespace kvld {
 
@@ -39,6 +41,10 @@ struct TStatisticsState {
     // The system summaries of the custom (CustomStore) or the system component
     // store; nullptr when that store is unknown. Set with FFindSysSummary.
     std::function<IList*(bool CustomStore)> FSysSummaries;
+    // The default quantity indicators (with the default building area) and the
+    // indicator parameters, read at start-up from "系统数据"; empty without files.
+    std::unique_ptr<TCaIndicatorList> FDefaultIndicatorList;
+    std::unique_ptr<TCaIndicatorParamList> FDefaultIndicatorParamList;
 };
 
 // The part of the current context (added by StartModel).
@@ -48,6 +54,9 @@ TCaFartherSummaryRuleList& FarSummaryRuleList();
 TCaComponentFartherSummaryParamList& FarSummaryParamList();
 // The program's unit conversions.
 TCaUnitExchanger& GetUnitExchanger();
+// The program's default indicator list and its shared indicator parameters.
+TCaIndicatorList& DefaultIndicatorList();
+TCaIndicatorParamList& DefaultIndicatorParamList();
 // The value of the option Name in the options table's record set "SYSDEF";
 // false, with Value untouched, when there is no table, record set or option.
 bool ProgramOptionValue(std::string_view Name, std::string& Value);

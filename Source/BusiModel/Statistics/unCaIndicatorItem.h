@@ -69,6 +69,7 @@ public:
     void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 
 private:
+    friend class TCaIndicatorItemMemento;
     ICaScript* OwnerScript() const;
 
     TCaExpr FExpr;

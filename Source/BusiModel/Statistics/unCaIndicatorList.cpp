@@ -160,6 +160,9 @@ void TCaIndicatorList::ReadAttributes(const TCaSAXAttributes& Attributes)
 void TCaIndicatorList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code,
                                    TObject*& Child)
 {
-    if (kvld::SameText(Name, "II"))
+    // Read from its own file the list meets its element as the document's root.
+    if (kvld::SameText(Name, GetElementName()))
+        ReadAttributes(Attributes);
+    else if (kvld::SameText(Name, "II"))
         Child = kvld::ReadNewEntry(*this, this, Attributes, [] { return kvld::NewObject<TCaIndicatorItem>(); }, &Code);
 }

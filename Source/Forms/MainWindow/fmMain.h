@@ -759,6 +759,13 @@ private:
     void CloseFloorSettingProject();
     QPointer<QWidget> FFloorSetting;
     QPointer<QWidget> FFloorSettingFrame;
+    // ---- The quantity indicators window "工程量指标" (fmMainIndicator.cpp) ----
+public:
+    // "工程量指标": made for the open project, shown modally and freed.
+    void actIndicatorListExecute();
+    // Runs the set-up window in place of its modal run (tests); answers the
+    // dialog result.
+    std::function<int(class TfrmPrjQtyIndicator&)> RunIndicatorWindow;
 };
 
 // The program's main window while it exists; nullptr otherwise.

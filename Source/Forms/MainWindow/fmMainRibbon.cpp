@@ -228,6 +228,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actSteelSubTotal", &TfrmMain::actSteelSubTotalExecute},
         {"actFrmSumSteelList", &TfrmMain::actFrmSumSteelListExecute},
         {"actBluePrintSetting", &TfrmMain::actBluePrintSettingExecute},
+        {"actIndicatorList", &TfrmMain::actIndicatorListExecute},
     };
     return kHandlers;
 }

@@ -1,5 +1,6 @@
 #include "Forms/Sheets/fmPages.h"
 
+#include "Forms/Sheets/fmAdjustPageOrder.h"
 #include "Forms/Sheets/fmExportDigitizer.h"
 #include "Forms/Sheets/fmExportPage.h"
 #include "Forms/DrawingBoard/unCaCustomHint.h"
@@ -95,6 +96,10 @@ TfrmPages::TfrmPages(QWidget* Parent, kvld::TSheetPanel::TKind Kind) : QWidget(P
     actDeleteSection = AddAction("删除图形", [this] { FOperations.DeleteSection(); });
     ExportToCSVAction = AddAction("Export To Exel", [this] {
         TfrmExportDigitizer dialog(this);
+        dialog.exec();
+    });
+    actAdjustPageOrder = AddAction("调整图纸顺序", [this] {
+        TfrmAdjustPageOrder dialog(this);
         dialog.exec();
     });
     ExportDialog = [this] {

@@ -61,6 +61,8 @@ public:
     QAction* actDeleteSection;
     // "Export To Exel": the dialog "Export Digitizer Items", which only closes.
     QAction* ExportToCSVAction;
+    // "调整图纸顺序": the page-order dialog, which only closes.
+    QAction* actAdjustPageOrder;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

@@ -4,6 +4,7 @@
 #include "BusiModel/Statistics/unCaIndicatorParam.h"
 #include "BusiModel/Statistics/unCaIndicatorParamList.h"
 
+#include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
@@ -16,6 +17,7 @@
 #include "../../support/TestModel.h"
 #include "support/ElementHolder.h"
 #include "support/ErrorText.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,19 @@ TEST(IndicatorListXml, IndicatorsRoundTripAndAMissingAreaIsAHundred)
     kvld::test::TElementHolder bareHolder(*bare, "INDICATORLIST");
     ASSERT_TRUE(bareHolder.Read("<INDICATORLIST></INDICATORLIST>", &error)) << error;
     EXPECT_EQ(bare->GetBuildingArea(), 100);
+}
+
+TEST(IndicatorListXml, TheDefaultsFileIsReadThroughTheStorageOperator)
+{
+    kvld::test::TTempFolder dir;
+    const std::filesystem::path file = dir.Write("工程量指标.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<INDICATORLIST BUA="120"><II CD="含钢量" UT="kg" IT="0" IPC="F" IUC="F" ET="0" EP=""><EXPR EX="350" VL="350" CA="T"></EXPR></II></INDICATORLIST>)");
+    auto list = kvld::MakeObject<TCaIndicatorList>();
+    ASSERT_EQ(TCaStorageOper(list.get()).LoadFromFile(file), 0);
+    EXPECT_EQ(list->GetBuildingArea(), 120);
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetIndicator(0)->GetCode(), "含钢量");
+    EXPECT_EQ(TCaStorageOper(list.get()).LoadFromFile(dir.Path() / "无.xml"), -1);
 }
 
 // A project whose secondary summaries sum the quantities of test components.

@@ -66,7 +66,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actDoorWindowSheet", "门窗表"},
     {"actExImportCompSet", "构件类导入导出"},
     {"actExtendCADLine", "CAD识别"},
-    {"actIndicatorList", "工程量指标"},
     {"actModifyEntityLayer", "CAD识别"},
     {"actMoveCADEntity", "CAD识别"},
     {"actOverlapCheck", "重叠检查"},
