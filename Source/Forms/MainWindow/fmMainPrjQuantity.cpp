@@ -63,5 +63,4 @@ void TfrmMain::ClearRecalculatedPanes()
     ClearPrjQuantityForm();
     ClearFarCompSummaryRows();
     ClearSteelSummaryPanes();
-    ClearRecalculatedResultWindows();
 }

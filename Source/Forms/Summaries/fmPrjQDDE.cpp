@@ -326,12 +326,6 @@ void TfrmPrjQDDE::ClearAll()
     ShowTree();
 }
 
-void TfrmPrjQDDE::ClearRows()
-{
-    FLogic.ClearRows();
-    ShowTree();
-}
-
 void TfrmPrjQDDE::RefreshAll()
 {
     if (!FLogic.GetProject()) {
