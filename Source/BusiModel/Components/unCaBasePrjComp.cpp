@@ -256,12 +256,10 @@ ICaScript* TCaBasePrjComp::ResolveObjectPath(std::string_view Path)
 {
     if (!kvld::SameText(Path, "参数图"))
         return TCaBaseComponent::ResolveObjectPath(Path);
-    // The component's shape as it answers it: a per-floor component keeps
-    // none of its own and answers its sheet component's.
-    TCaBaseParameterizeShape* shape = GetParameterizeShape();
+    TCaBaseParameterizeShape* shape = FParameterizeShape.get();
     if (!shape)
         if (auto* top = dynamic_cast<TCaBasePrjComp*>(GetTopComponent()))
-            shape = top->GetParameterizeShape();
+            shape = top->FParameterizeShape.get();
     return dynamic_cast<ICaScript*>(shape);
 }
 
