@@ -64,4 +64,6 @@ if(NOT KVLD_WITH_BENCH)
   endif()
   kvld_check_sources(kvld_check_bench DIRS ${CMAKE_SOURCE_DIR}/bench
                      LINK BusiModel ${bench_forms} benchmark::benchmark PkgConfig::MUPARSER)
+  # The spreadsheet export benchmark reads the layout store the build makes.
+  target_compile_definitions(kvld_check_bench PRIVATE KVLD_BUILD_LIBRARY_ROOT="${KVLD_BUILD_RESOURCES_DIR}")
 endif()

@@ -138,7 +138,8 @@ public:
     }
 
 private:
-    char FKey = 0;
+    // Gives the text its own address, the key of its value outside the pages.
+    [[maybe_unused]] char FKey = 0;
 };
 
 } // namespace kvld

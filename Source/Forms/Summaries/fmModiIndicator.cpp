@@ -73,9 +73,9 @@ TfrmModiIndicator::TfrmModiIndicator(QWidget* Parent)
     for (auto [sign, hint] : {std::pair{"+", "加"}, {"-", "减"}, {"*", "乘"}, {"/", "除"}, {"(", "左括号"},
                               {")", "右括号"}, {"^", "乘方"}}) {
         QPushButton* button = NewButton("", sign, hint, this);
-        connect(button, &QPushButton::clicked, this, [this, sign] {
+        connect(button, &QPushButton::clicked, this, [this, text = sign] {
             FExpr->setFocus();
-            InsertText(ToQString(sign));
+            InsertText(ToQString(text));
         });
         operators->addWidget(button);
     }
