@@ -256,10 +256,12 @@ ICaScript* TCaBasePrjComp::ResolveObjectPath(std::string_view Path)
 {
     if (!kvld::SameText(Path, "参数图"))
         return TCaBaseComponent::ResolveObjectPath(Path);
-    TCaBaseParameterizeShape* shape = FParameterizeShape.get();
+    // The component's shape as it answers it: a per-floor component keeps
+    // none of its own and answers its sheet component's.
+    TCaBaseParameterizeShape* shape = GetParameterizeShape();
     if (!shape)
         if (auto* top = dynamic_cast<TCaBasePrjComp*>(GetTopComponent()))
-            shape = top->FParameterizeShape.get();
+            shape = top->GetParameterizeShape();
     return dynamic_cast<ICaScript*>(shape);
 }
 

@@ -24,6 +24,8 @@
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/ComponentSets/LibraryDefinition.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "support/BillLibrary.h"
 
 #include <gtest/gtest.h>
@@ -94,10 +96,25 @@ protected:
             FProject->GetComponentSetList()->SetCurrentComponentSet(added);
         return added;
     }
+    // A pillar is placed with a section, as the board's pillar kinds offer
+    // only sections: here the rectangle b x h.
+    static void GiveRectangle(TCaComponentSet& Definition, const char* B, const char* H)
+    {
+        auto section = kvld::test::NewShape<TCaListParameterizeShape>("TCaRectangleParameterizeShape");
+        ASSERT_NE(section, nullptr);
+        section->GetShapeParamList()->SetParamExprByCode("b", B);
+        section->GetShapeParamList()->SetParamExprByCode("h", H);
+        section->Calculate();
+        Definition.SetParameterizeShape(std::move(section));
+        Definition.CalcIfNeeded();
+    }
     // One instance of the library's kind drawn through the points.
     TCaDigitizerShape* Draw(std::string_view SubClass, const std::vector<GPointF>& Points)
     {
-        if (!FromLibrary(SubClass) || !FMediator.StartDrawComponent()) {
+        TCaComponentSet* definition = FromLibrary(SubClass);
+        if (definition && SubClass == "砼柱")
+            GiveRectangle(*definition, "500", "500");
+        if (!definition || !FMediator.StartDrawComponent()) {
             ADD_FAILURE() << SubClass;
             return nullptr;
         }
@@ -120,8 +137,9 @@ protected:
 };
 
 // Hand working (storey 1, 3000 high; the library's defaults):
-// - 砼柱, two point pillars 500 x 500, the storey's height: 0.5 x 0.5 x 3 =
-//   0.75 m3 each, 1.5 m3; a rectangular concrete pillar is 010502001 矩形柱.
+// - 砼柱, two pillars of the rectangle 500 x 500, one click each, the
+//   storey's height: [参数图.断面面积] x [层高] = 0.5 x 0.5 x 3 = 0.75 m3
+//   each, 1.5 m3; a rectangular concrete pillar is 010502001 矩形柱.
 // - 框架梁, 300 x 600 drawn 6000 long on its own: 6 x 0.3 x 0.6 = 1.08 m3;
 //   a single rectangular beam is 010503002 矩形梁.
 // - 砖墙, 240 thick drawn 5000 long on its own, the storey's height: 5 x

@@ -1,7 +1,8 @@
 // With the shipped system data only, "添加工程构件类" of the real main window
 // offers the shipped section shapes of a concrete pillar; the pillar made with
-// "新建矩形砼柱" carries the 400 x 400 rectangle, is drawn on the board beside a
-// brick wall, and "重新计算" gives "土建汇总" the pillar kind's figures.
+// "新建矩形砼柱" carries the 400 x 400 rectangle, one click lays that outline
+// out on the board beside a brick wall, and "重新计算" gives "土建汇总" the
+// figures of the section.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -16,6 +17,7 @@
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/ComponentSet/fmFastAddCompSet.h"
 #include "Forms/ComponentSet/fmSelCompSetView.h"
@@ -160,11 +162,10 @@ struct ShippedSectionShapes : kvld::test::TMainWindowScene {
 };
 
 // Hand working, the first storey 3000 high ([层高] = 3 m): the shipped pillar
-// kind 砼柱 (构件库13.xml) sums 体积 = [截面宽度]*[截面高度]*[层高] =
-// 0.5 x 0.5 x 3 = 0.75 m3 and 模板面积 = 2*([截面宽度]+[截面高度])*[层高] =
-// 2 x 1 x 3 = 6 m2 a pillar, for two pillars 1.5 m3 and 12 m2; the
-// definition's row names its section, the shipped rectangle b = h = 400
-// (0.4 x 0.4 = 0.16 m2).
+// kind 砼柱 (构件库13.xml) reads its section, the shipped rectangle b = h =
+// 400: 体积 = [参数图.断面面积]*[层高] = 0.4 x 0.4 x 3 = 0.48 m3 and 模板面积 =
+// [参数图.断面周长]*[层高] = 1.6 x 3 = 4.8 m2 a pillar, for two pillars
+// 0.96 m3 and 9.6 m2; the definition's row names the section.
 TEST_F(ShippedSectionShapes, APillarMadeFromTheRectangleCarriesItsSectionOntoTheBoard)
 {
     ASSERT_EQ(GetParameterizeShapeStore().GetSystemFolder(), fs::path(KVLD_RESOURCES) / "系统数据" / "参数化图形" / "系统");
@@ -180,7 +181,8 @@ TEST_F(ShippedSectionShapes, APillarMadeFromTheRectangleCarriesItsSectionOntoThe
     EXPECT_EQ(PickKind("砖墙"), Texts{"新建砖墙"}) << "no shipped shape is a brick wall's";
     TCaComponentSet* wall = NewSet("新建砖墙");
     ASSERT_NE(wall, nullptr);
-    EXPECT_EQ(PickKind("砼柱"), (Texts{"新建矩形砼柱", "新建圆形砼柱", "新建异形砼柱", "新建柱表砼柱"}));
+    // A concrete pillar is an area kind: it may also be drawn by its outline.
+    EXPECT_EQ(PickKind("砼柱"), (Texts{"新建矩形砼柱", "新建圆形砼柱", "新建异形砼柱", "新建自绘砼柱", "新建柱表砼柱"}));
     TCaComponentSet* pillar = NewSet("新建矩形砼柱");
     ASSERT_NE(pillar, nullptr);
     auto* section = dynamic_cast<TCaListParameterizeShape*>(pillar->GetParameterizeShape());
@@ -204,13 +206,25 @@ TEST_F(ShippedSectionShapes, APillarMadeFromTheRectangleCarriesItsSectionOntoThe
     QTest::keyClick(View(), Qt::Key_Escape);
     EXPECT_EQ(wall->GetInstanceCount(), 1);
     EXPECT_EQ(pillar->GetInstanceCount(), 2);
-    EXPECT_EQ(sheet.GetShapeList()->GetCount(), 3);
+    ASSERT_EQ(sheet.GetShapeList()->GetCount(), 3);
+    // Each click laid the section's outline out around itself.
+    for (const auto& [index, x] : {std::pair{1, 0.0}, std::pair{2, 6000.0}}) {
+        auto* placed = dynamic_cast<TCaDigitizerShape*>(sheet.GetShapeList()->GetItem(index));
+        ASSERT_NE(placed, nullptr);
+        std::vector<kvld::test::TXY> outline;
+        for (const GPointF& p : placed->GetOutlinePoints())
+            outline.emplace_back(p.X, p.Y);
+        ASSERT_EQ(outline.size(), 4U) << x;
+        EXPECT_DOUBLE_EQ(kvld::test::PolygonArea(outline), 160000) << x;
+        EXPECT_DOUBLE_EQ(std::min(outline[0].first, outline[2].first), x - 200);
+        EXPECT_DOUBLE_EQ(std::max(outline[0].first, outline[2].first), x + 200);
+    }
 
     FForm.ActionManager1Update();
     FForm.FindAction("actPrjReCalc")->trigger();
     const Texts rows = CivilSummary();
-    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱 模板面积:12m2 / 体积:1.5m3"), rows.end());
-    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱(C30 , 400mm X 400mm) 模板面积:12m2 / 体积:1.5m3"), rows.end())
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱 模板面积:9.6m2 / 体积:0.96m3"), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"), rows.end())
         << ::testing::PrintToString(rows);
 }
 
