@@ -65,11 +65,16 @@ void TPrjQDDEWindow::SetProject(TCaProject* Project)
 
 void TPrjQDDEWindow::ClearAll()
 {
+    ClearRows();
+    FCurrentRow = 1;
+}
+
+void TPrjQDDEWindow::ClearRows()
+{
     FTreeView->SetOwnerObject(nullptr);
     FTreeView->ClearRows();
     FCompSummaries.clear();
     FSelected = nullptr;
-    FCurrentRow = 1;
     ShowCompSummaries();
 }
 

@@ -60,6 +60,9 @@ public:
     void SetProject(TCaProject* Project);
     // Empties the tree and the component summaries; the current row becomes 1.
     void ClearAll();
+    // The same, keeping the current row: before a recalculation frees what the
+    // rows show, the next rebuild selects the same row again.
+    void ClearRows();
 
     // The specialties the filter offers: "工程数据", then each distinct
     // specialty of the project's components in their order.

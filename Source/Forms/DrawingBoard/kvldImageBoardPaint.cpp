@@ -1,5 +1,7 @@
 #include "Forms/DrawingBoard/kvldImageBoardPaint.h"
 
+#include "BusiModel/AxisNet/kvldBitmapAxisNetCanvas.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
@@ -193,6 +195,32 @@ TImagePoint TImageBoardPainter::PreviewPoint() const
 
 // ---- The sheet ----
 
+namespace {
+
+// The sheet's linked axis nets, under its shapes. Drawing keeps view values in
+// the nets, which is no edit of the user's.
+void DrawLinkedAxisNets(TCaBluePrint& Sheet, TBitmap32& Bitmap, const TViewTransform& View)
+{
+    auto* link = dynamic_cast<TCaAxisNetListLink*>(Sheet.GetAxisNetListLink());
+    if (!link || !Sheet.HasAxisNet() || View.Scale == 0)
+        return;
+    const TUndoSuspendScope suspended;
+    // The view's corners in image units: the nets keep their numbers inside it.
+    const auto imageX = [&View](double X) {
+        return ((X + View.OffsetX) / View.Scale - View.OriginX) * View.DirectionX;
+    };
+    const auto imageY = [&View](double Y) {
+        return ((Y + View.OffsetY) / View.Scale - View.OriginY) * View.DirectionY;
+    };
+    const double w = Bitmap.Width(), h = Bitmap.Height();
+    const ::TArrayGPointF corners{{imageX(0), imageY(0)}, {imageX(w), imageY(0)}, {imageX(w), imageY(h)},
+                                  {imageX(0), imageY(h)}};
+    TBitmapAxisNetCanvas canvas(Bitmap);
+    link->DrawOnBitmap(canvas, false, corners, false, false, true, View);
+}
+
+} // namespace
+
 void TImageBoardPainter::DrawSheetContents(TBitmap32& Buffer)
 {
     TCaBluePrint* sheet = FBoard.GetMediator().GetBluePrint();
@@ -203,6 +231,7 @@ void TImageBoardPainter::DrawSheetContents(TBitmap32& Buffer)
     std::vector<TGPointF> clip;
     for (const auto& [x, y] : {std::pair{0.0, 0.0}, {width, 0.0}, {width, height}, {0.0, height}})
         clip.push_back({static_cast<double>(FBoard.ImageToScreenX(x)), static_cast<double>(FBoard.ImageToScreenY(y))});
+    DrawLinkedAxisNets(*sheet, Buffer, ViewTransform());
     sheet->Draw(Buffer, clip, false, ViewTransform());
 }
 

@@ -93,8 +93,10 @@ void TImageBoard::DeleteSelectedObjects()
             ShowInfo(Error.what());
         }
         FMediator->SetCurrentShape(sheet->GetCurrentShape());
+        // The views refresh (and the project calculates) inside the step:
+        // what that writes is undone with the deletion.
+        FMediator->UpdateProjectViews();
     }
-    FMediator->UpdateProjectViews();
     RefreshView();
 }
 

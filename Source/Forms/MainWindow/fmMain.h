@@ -644,6 +644,11 @@ private:
     // A TfrmPrjQDDE; its header stays out of this one.
     QPointer<QWidget> FPrjQDDE;
 
+    // ---- "土建小计" and "工程清单/定额" before a recalculation (fmMainResultWindows.cpp) ----
+private:
+    // Both let go of their rows; the recalculation's notice fills them again.
+    void ClearRecalculatedResultWindows();
+
     // ---- The component instance quantities panel "构件图元工程量计算" (fmMainPrjQuantity.cpp) ----
 public:
     class TfrmPrjQuantity* GetPrjQuantityForm() const;

@@ -63,4 +63,5 @@ void TfrmMain::ClearRecalculatedPanes()
     ClearPrjQuantityForm();
     ClearFarCompSummaryRows();
     ClearSteelSummaryPanes();
+    ClearRecalculatedResultWindows();
 }

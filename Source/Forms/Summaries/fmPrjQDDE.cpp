@@ -326,6 +326,12 @@ void TfrmPrjQDDE::ClearAll()
     ShowTree();
 }
 
+void TfrmPrjQDDE::ClearRows()
+{
+    FLogic.ClearRows();
+    ShowTree();
+}
+
 void TfrmPrjQDDE::RefreshAll()
 {
     if (!FLogic.GetProject()) {

@@ -36,6 +36,8 @@ public:
 
     void SetProject(TCaProject* Project);
     void ClearAll();
+    // The rows let go of before a recalculation; the current row kept.
+    void ClearRows();
     void RefreshAll();
     void RebuildTree();
     // The enabling of every command, as the action list's update does it.

@@ -320,6 +320,11 @@ void TCompSubtotal::CloseProject()
 {
     FProject = nullptr;
     FStale = false;
+    ClearRows();
+}
+
+void TCompSubtotal::ClearRows()
+{
     FCurrent->SetOwnerObject(nullptr);
     FTreeProvider.DataBind();
     ShowComponents(nullptr);

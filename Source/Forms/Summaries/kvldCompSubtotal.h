@@ -74,6 +74,9 @@ public:
     TCaProject* GetProject() const { return FProject; }
     void OpenProject(TCaProject* Project);
     void CloseProject();
+    // Both grids let go of their rows (a recalculation frees the summaries
+    // they show); the project and the chosen row stay for the next rebuild.
+    void ClearRows();
     // Before the project closes: the layout and the dynamic columns go to the
     // project's display-column file.
     void SaveDisplayColumns();

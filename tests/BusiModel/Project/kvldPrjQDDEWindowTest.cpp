@@ -68,6 +68,26 @@ TEST_F(PrjQDDEWindow, TheTreeShowsBillItemsWithAQuantityUnderTheBillPattern)
     EXPECT_FALSE(actions.FExpandAll || actions.FMoveUp || actions.FExportSJQD || actions.FExportQXQD);
 }
 
+// Before a recalculation: the rows and the selection let go of, the current
+// row kept for the rebuild that follows.
+TEST_F(PrjQDDEWindow, ClearingTheRowsKeepsTheCurrentRowForTheNextRebuild)
+{
+    FillProject();
+    FWindow.SetProject(FProject.get());
+    FWindow.SelectRow(5);
+    ASSERT_EQ(FWindow.GetSelected()->GetCode(), "010102001");
+    FWindow.ClearRows();
+    EXPECT_EQ(FWindow.RowCount(), 0);
+    EXPECT_EQ(FWindow.GetSelected(), nullptr);
+    EXPECT_EQ(FWindow.GetProject(), FProject.get());
+    FWindow.RebuildTree();
+    ASSERT_NE(FWindow.GetSelected(), nullptr);
+    EXPECT_EQ(FWindow.GetSelected()->GetCode(), "010102001");
+    FWindow.ClearAll();
+    FWindow.RebuildTree();
+    EXPECT_EQ(FWindow.GetCurrentRow(), 1);
+}
+
 TEST_F(PrjQDDEWindow, MovingUpPastAnExpandedPredecessorMovesTheCurrentRowByItsQuotasAndOne)
 {
     FillProject();

@@ -4,6 +4,7 @@
 // questions answered with FAnswer and recorded.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -87,6 +88,33 @@ struct TMainWindowScene : ::testing::Test {
         EXPECT_EQ(result, 0);
         kvld::AppContext()->CloseDocument();
         return folder;
+    }
+};
+
+// The undo store records while the test runs; the project is closed while it
+// still does, and the store forgets it all afterwards.
+struct TRecordingStore {
+    TRecordingStore()
+    {
+        Store().ClearAll();
+        Store().SetSuspended(false);
+    }
+    ~TRecordingStore()
+    {
+        {
+            TCaNonUndoableScope closing;
+            kvld::AppContext()->CloseDocument();
+        }
+        if (Store().NonUndoable())
+            Store().EndNonUndoable();
+        Store().ClearAll();
+        Store().SetSuspended(true);
+    }
+    static TCaUndoRedoManager& Store() { return TCaUndoRedoManager::GetInstance(); }
+    std::vector<std::string> Captions() const
+    {
+        const std::vector<std::string>* captions = Store().GetUndoCaptions(1);
+        return captions ? *captions : std::vector<std::string>{};
     }
 };
 

@@ -189,32 +189,7 @@ struct AssembledWindow : kvld::test::TMainWindowScene {
     std::function<void(QWidget*)> FOnModal;
 };
 
-// The undo store records while the test runs; the project is closed while it
-// still does, and the store forgets it all afterwards.
-struct TRecordingStore {
-    TRecordingStore()
-    {
-        Store().ClearAll();
-        Store().SetSuspended(false);
-    }
-    ~TRecordingStore()
-    {
-        {
-            TCaNonUndoableScope closing;
-            kvld::AppContext()->CloseDocument();
-        }
-        if (Store().NonUndoable())
-            Store().EndNonUndoable();
-        Store().ClearAll();
-        Store().SetSuspended(true);
-    }
-    static TCaUndoRedoManager& Store() { return TCaUndoRedoManager::GetInstance(); }
-    std::vector<std::string> Captions() const
-    {
-        const std::vector<std::string>* captions = Store().GetUndoCaptions(1);
-        return captions ? *captions : std::vector<std::string>{};
-    }
-};
+using kvld::test::TRecordingStore;
 
 // Read inside a step taken back at once: after an undo the shape finds its
 // sheet again and keeps what it found in its own fields.

@@ -20,22 +20,25 @@
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
-#include "BusiModel/ComponentSets/LibraryDefinition.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
-#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/ComponentSet/fmFastAddCompSet.h"
+#include "Forms/ComponentSet/fmSelCompSetView.h"
+#include "Forms/ComponentSet/fmSelectSysComp.h"
 #include "Forms/ComponentSet/kvldComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
@@ -43,13 +46,18 @@
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Forms/Project/fmNewProject.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
-#include "Forms/Sheets/fmModPageFloor.h"
+#include "Forms/Properties/fmPropEditor.h"
+#include "Forms/Settings/fmBluePrint_FloorSetting.h"
+#include "Forms/Settings/fmPrjBluePrintSetting.h"
+#include "Forms/Summaries/fmCompSubtotal.h"
 #include "Forms/Summaries/fmDeductionListFrame.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
+#include "Forms/Summaries/fmPrjQDDE.h"
 #include "Forms/Summaries/fmPrjQuantity.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/EnvVar.h"
 
@@ -58,6 +66,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +74,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -191,6 +203,20 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         return mainFile;
     }
 
+    // The wizard's project reopened, its axis net drawn, its drawing on the
+    // first storey, the board in the work area with the whole sheet in view.
+    void ReadyToDraw()
+    {
+        NewProjectReopened();
+        ASSERT_FALSE(HasFatalFailure());
+        DrawAxisNet();
+        ASSERT_EQ(Crossings().size(), 4u);
+        LinkSheetToTheFirstStorey();
+        ASSERT_FALSE(HasFatalFailure());
+        BackToTheBoard();
+        Trigger("actPicZoomtoFit");
+    }
+
     Texts SheetNames() const
     {
         Texts names;
@@ -288,6 +314,17 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         Board().ModelToImage(base.X + Point.X, base.Y + Point.Y, x, y);
         return {Board().ImageToScreenX(x), Board().ImageToScreenY(y)};
     }
+    // Whether the board shows a dark pixel at the point or next to it.
+    bool DarkAt(GPointF Point) const
+    {
+        const QImage shown = View()->grab().toImage();
+        const QPoint at = ScreenOf(Point);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (shown.valid(at.x() + dx, at.y() + dy) && shown.pixelColor(at.x() + dx, at.y() + dy).lightness() < 80)
+                    return true;
+        return false;
+    }
     // "工程构件" in the navigator: the board back in the work area, the
     // definitions beside it.
     void BackToTheBoard()
@@ -301,32 +338,122 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     {
         QTest::mouseClick(Navigator().GroupHeader(TfrmNavigator::GroupIndex(Group)), Qt::LeftButton);
     }
-    // A wizard's sheet belongs to no floor, and the board's floor box offers
-    // its entry "修改" only once the sheet lists a floor: "修改图纸楼层" is
-    // opened as that entry opens it, and "1" typed and confirmed there.
+    // A click on a grid's cell and the text typed: a grid that opens no
+    // editor on the click opens it with the first key; what the editor holds
+    // is selected and typed over; Return stores it.
+    static void TypeIntoCell(TThunderGrid& Grid, int Col, int Row, const std::string& Text)
+    {
+        ASSERT_FALSE(Text.empty());
+        // The user's window is the active one.
+        Grid.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Grid.window()));
+        QCoreApplication::processEvents();
+        QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, Grid.CellRect(Col, Row).center());
+        ASSERT_EQ(Grid.Col(), Col);
+        ASSERT_EQ(Grid.Row(), Row);
+        const auto editing = [&Grid] { return Grid.GetInplaceEditor() && Grid.GetInplaceEditor()->hasFocus(); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Grid.hasFocus() || editing(); }, 2000));
+        if (!Grid.GetInplaceEditor() || !Grid.GetInplaceEditor()->isVisible()) {
+            QTest::keyClicks(&Grid, QString::fromStdString(Text.substr(0, 1)));
+            QCoreApplication::processEvents();
+        }
+        QWidget* editor = Grid.GetInplaceEditor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->isVisible());
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QString::fromStdString(Text));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    static int ColumnOf(TThunderGrid& Grid, std::string_view Field)
+    {
+        for (int i = 0; i < Grid.Columns().Count(); ++i)
+            if (Grid.Columns().GetColumn(i)->FieldName() == Field)
+                return i;
+        return -1;
+    }
+    // A wizard's sheet belongs to no floor: "楼层设置" (shown after the
+    // project opened, else from the ribbon) gives the drawing floor 1, "确定".
     void LinkSheetToTheFirstStorey()
     {
-        Board().CadFloorHooks.ShowSheetFloorDialog(*FForm.GetCurrentBluePrint());
-        auto* dialog = FForm.GetImageForm()->findChild<TfrmModPageFloor*>();
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(dialog->isVisible());
-        dialog->edtFloor->setText("1");
-        Click(dialog->btnOK);
+        TfrmPrjBluePrintSetting& window = *FForm.GetFloorSettingForm();
+        if (!window.isVisible())
+            Trigger("actBluePrintSetting");
+        ASSERT_TRUE(window.isVisible());
+        TfrmBluePrint_FloorSetting& frame = *FForm.GetFloorSettingFrame();
+        auto* pages = frame.findChild<QTabWidget*>("pgcBluePrint_FloorSetting");
+        ASSERT_NE(pages, nullptr);
+        ASSERT_EQ(pages->tabText(1).toStdString(), "图纸楼层设置");
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+        TThunderGrid& drawings = frame.thgBluePrintFiles();
+        ASSERT_TRUE(drawings.isVisible());
+        const int nameColumn = ColumnOf(drawings, "Name");
+        ASSERT_EQ(drawings.GetCellText(nameColumn, 1), "一层平面");
+        TypeIntoCell(drawings, ColumnOf(drawings, "BluePrintFloorName"), 1, "1");
+        ASSERT_FALSE(HasFatalFailure());
+        Click(window.btnOKAndQuit);
+        EXPECT_FALSE(window.isVisible());
     }
-    // The one step the workbench cannot take yet ("添加工程构件类" is being
-    // built): a definition made from the shipped library's set of the kind,
-    // for the floor of the sheet on the board, named as the user names it.
+    // "增加" in "工程构件" opens "添加工程构件类": the kind clicked in its
+    // library, "新建" dropped and its entry for the kind chosen, "关闭". The
+    // new definition is current and shows in "构件参数" while nothing is
+    // selected on the board: the name typed into its "构件名称".
     TCaComponentSet* AddDefinition(std::string_view Kind, std::string_view Name)
     {
-        TCaProject& project = *FForm.GetProject();
-        TCaComponentSet* added = kvld::test::AddLibraryDefinition(project, *FForm.GetCurrentBluePrint(), Kind);
-        if (!added)
+        BackToTheBoard();
+        TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+        auto* tools = panel.findChild<QToolBar*>();
+        if (!tools)
             return nullptr;
-        added->SetName(Name);
-        SendChangeNotify(added, 1, 0);
-        added->CalcIfNeeded();
-        project.NotifyObservers(nullptr);
-        return added;
+        QWidget* add = tools->widgetForAction(&panel.actAdd());
+        EXPECT_NE(add, nullptr);
+        if (!add)
+            return nullptr;
+        QTest::mouseClick(add, Qt::LeftButton);
+        TfrmFastAddCompSet& quickAdd = *FForm.GetFastAddForm();
+        EXPECT_TRUE(quickAdd.isVisible());
+        TfrmSelCompSetView& picker = quickAdd.Picker().frmSelCompSetView();
+        QTreeWidgetItem* node = picker.FindSetNode(Kind);
+        EXPECT_NE(node, nullptr) << Kind;
+        if (!node)
+            return nullptr;
+        QTreeWidget& tree = picker.tvStoreView();
+        tree.scrollToItem(node);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+        QTest::mouseClick(&quickAdd.btnNewCompSet(), Qt::LeftButton);
+        QMenu& menu = quickAdd.pmNewCompSet();
+        EXPECT_TRUE(menu.isVisible());
+        QAction* entry = nullptr;
+        for (QAction* action : menu.actions())
+            if (!entry && action->isEnabled() && action->text().startsWith("新建"))
+                entry = action;
+        EXPECT_NE(entry, nullptr) << Kind;
+        if (!entry)
+            return nullptr;
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(entry).center());
+        TCaComponentSet* made = quickAdd.Logic().GetCurrentSet();
+        EXPECT_NE(made, nullptr) << Kind;
+        Click(&quickAdd.btnOk());
+        EXPECT_FALSE(quickAdd.isVisible());
+        if (!made)
+            return nullptr;
+        EXPECT_EQ(FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet(), made);
+
+        TfrmCompSetPropShow& properties = *FForm.GetCompSetPropForm();
+        if (!properties.isVisible())
+            Trigger("actFrmCompSetProp");
+        EXPECT_TRUE(properties.isVisible());
+        EXPECT_EQ(properties.Logic().Editor().GetBoundDefinition(), made);
+        kvld::TPropEditorFrame& editor = properties.Logic().Editor();
+        int nameRow = -1;
+        for (int r = 0; r < editor.Provider().GetRowCount(); ++r)
+            if (auto* param = dynamic_cast<TCaCompParam*>(editor.GetRowObject(r)); param && param->GetCode() == "构件名称")
+                nameRow = r;
+        EXPECT_GE(nameRow, 0) << "构件名称";
+        if (nameRow < 0)
+            return made;
+        TypeIntoCell(properties.frmPropEditor().thgParamList(), 1, nameRow + 1, std::string(Name));
+        EXPECT_EQ(made->GetName(), Name);
+        return made;
     }
     // The definition clicked in "工程构件", each shape clicked on the board
     // through its points (a line or an outline ended with a right click),
@@ -486,9 +613,12 @@ TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndR
     ASSERT_EQ(Crossings().size(), 4u);
     LinkSheetToTheFirstStorey();
     EXPECT_EQ(FForm.GetCurrentBluePrint()->GetFloor()->GetName(), "1层");
-    // Back to the drawing, the whole sheet in view.
+    // Back to the drawing, the whole sheet in view: the net shows on it.
     BackToTheBoard();
     Trigger("actPicZoomtoFit");
+    EXPECT_TRUE(DarkAt({3000, 0})) << "axis A";
+    EXPECT_TRUE(DarkAt({0, -3000})) << "axis 1";
+    EXPECT_FALSE(DarkAt({3000, -3000})) << "inside the room";
     DrawBuilding();
     EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 1}, {"KL1", 4}, {"KZ1", 4}, {"M1", 1}, {"Q1", 2}}));
     EXPECT_EQ(Board().GetMediator().GetDrawMode(), 0) << "Esc leaves the drawing";
@@ -499,8 +629,7 @@ TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndR
     EXPECT_EQ(PlacedCounts().at("KZ1"), 4) << "the click selected, it placed nothing";
 
     // "构件参数" follows the board: the pillar clicked, then what lies on axis B.
-    // (The board is in the work area again: the pillar's quantities took it.)
-    Trigger("actFrmCompSetProp");
+    // (The pane shows since the definitions were named in it.)
     TfrmCompSetPropShow& properties = *FForm.GetCompSetPropForm();
     ASSERT_TRUE(properties.isVisible());
     TCaComponent* bound = properties.Logic().Editor().GetBoundComponent();
@@ -538,13 +667,8 @@ TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndR
 TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRows)
 {
     FForm.show();
-    NewProjectReopened();
+    ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
-    DrawAxisNet();
-    ASSERT_EQ(Crossings().size(), 4u);
-    LinkSheetToTheFirstStorey();
-    BackToTheBoard();
-    Trigger("actPicZoomtoFit");
     Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}});
     Place(AddDefinition("门", "M1"), {{{3000, -3000}}});
     Trigger("actPrjReCalc");
@@ -564,6 +688,97 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRo
     ASSERT_TRUE(summary.isVisible());
     EXPECT_EQ(GridRows(summary.thgCompSummaryList(), {"DisplayName", "FilterQty"}), rows);
     EXPECT_EQ(summary.Logic().GetSelectedRow(), 3) << "the row chosen before";
+}
+
+// "土建小计" shown in the board's pane lets go of its rows before
+// "重新计算" frees the summaries they show, and lists them again after, the
+// project and the chosen row kept, also when recalculated twice. (No bill
+// item ships, so "工程清单/定额" has no rows here: its window is only shown
+// through the recalculations, its rows' release is tested with its logic.)
+TEST_F(TUserRoad, ARecalculationEmptiesTheShownSubtotalBeforeItReplacesItsRows)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}});
+    Place(AddDefinition("现浇板", "B1"), {{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}}});
+    Trigger("actPrjReCalc");
+    const auto rowCount = [](TThunderGrid& Grid) {
+        return Grid.DataProvider() ? Grid.DataProvider()->GetRowCount() : 0;
+    };
+
+    Trigger("actSubTotal");
+    TfrmCompSubtotal& subtotal = *FForm.GetCompSubtotalForm();
+    ASSERT_TRUE(subtotal.isVisible());
+    const int rows = rowCount(subtotal.thgSubTotalReport());
+    ASSERT_GT(rows, 1);
+    // The second row clicked: its components listed below.
+    TThunderGrid& tree = subtotal.thgSubTotalReport();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.CellRect(1, tree.DataRowToGridRow(1)).center());
+    ASSERT_EQ(subtotal.Logic().SelectedRow(), 1);
+    const int components = rowCount(subtotal.thgComp());
+    ASSERT_GT(components, 0);
+    FForm.ClearQuantityPanels();
+    EXPECT_EQ(rowCount(subtotal.thgSubTotalReport()), 0);
+    EXPECT_EQ(rowCount(subtotal.thgComp()), 0);
+    EXPECT_EQ(subtotal.Logic().SelectedNode(), nullptr);
+    EXPECT_EQ(subtotal.Logic().GetProject(), FForm.GetProject()) << "the project stays bound";
+    for (int pass = 0; pass < 2; ++pass) {
+        Trigger("actPrjReCalc");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rowCount(subtotal.thgSubTotalReport()), rows);
+        EXPECT_EQ(subtotal.Logic().SelectedRow(), 1) << "the row chosen before";
+        EXPECT_EQ(rowCount(subtotal.thgComp()), components);
+    }
+
+    Trigger("actFrmPrjQDDE");
+    TfrmPrjQDDE& items = *FForm.GetPrjQDDEForm();
+    ASSERT_TRUE(items.isVisible());
+    for (int pass = 0; pass < 2; ++pass)
+        Trigger("actPrjReCalc");
+    EXPECT_EQ(items.Logic().GetProject(), FForm.GetProject());
+}
+
+// A pillar clicked on the board and Delete pressed: its shape goes in one
+// step that holds everything the deletion writes (the views' refresh too),
+// and "撤消" brings it back.
+TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
+{
+    // The undo store records from the start, as in the program, and lets a
+    // write between steps pass as the release build does (other steps on
+    // the road still write so).
+    TCaUndoRedoManager& store = kvld::test::TRecordingStore::Store();
+    const bool strict = store.StrictPages();
+    store.SetStrictPages(false);
+    struct TRestore {
+        TCaUndoRedoManager& FStore;
+        bool FStrict;
+        ~TRestore() { FStore.SetStrictPages(FStrict); }
+    } restore{store, strict};
+    kvld::test::TRecordingStore recording;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+    ASSERT_EQ(PlacedCounts().at("KZ1"), 2);
+    TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
+    const int drawn = shapes.GetCount();
+    FNotifier.FMessages.clear();
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
+    ASSERT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
+    // The deletion writes nothing outside its step.
+    store.SetStrictPages(true);
+    QTest::keyClick(View(), Qt::Key_Delete);
+    store.SetStrictPages(false);
+    EXPECT_EQ(Messages(), Texts{"是否删除选中的构件？"});
+    EXPECT_EQ(shapes.GetCount(), drawn - 1);
+    ASSERT_FALSE(recording.Captions().empty());
+    EXPECT_EQ(recording.Captions().front(), "删除选择对象");
+
+    Trigger("actUndo");
+    EXPECT_EQ(shapes.GetCount(), drawn);
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 模板面积:12m2 / 体积:1.5m3", "KZ1(C30) 模板面积:12m2 / 体积:1.5m3"}));
 }
 
 } // namespace
