@@ -95,13 +95,6 @@ TfrmBluePrint_FloorSetting::TfrmBluePrint_FloorSetting(QWidget* Parent)
     };
     WireFloorGrid();
     WireDrawingGrid();
-    // The user types into the cells: a press on an editable data cell opens its editor.
-    for (TThunderGrid* grid : {FFloorGrid, FDrawingGrid}) {
-        TGridOptions options = grid->Options();
-        options.Include(goEditing);
-        grid->SetOptions(options);
-        grid->SetMouseDownEnterEditorMode(true);
-    }
     FLogic.OnShowEdit = [this](E Edit) { ShowEdit(Edit); };
     FLogic.FloorPage().OnFloorsChanged = nullptr;
 }
