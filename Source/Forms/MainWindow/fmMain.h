@@ -766,6 +766,12 @@ public:
     // Runs the set-up window in place of its modal run (tests); answers the
     // dialog result.
     std::function<int(class TfrmPrjQtyIndicator&)> RunIndicatorWindow;
+    // ---- The system precision dialog "系统精度" (fmMainSysPrecisions.cpp) ----
+public:
+    // "系统精度": made with the system precision file, shown modally and freed.
+    void actSysPrecisionExecute();
+    // Runs the loaded dialog in place of its modal run (tests).
+    std::function<void(class TfrmSysPrecisions&)> RunSysPrecisions;
 };
 
 // The program's main window while it exists; nullptr otherwise.

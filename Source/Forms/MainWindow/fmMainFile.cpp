@@ -15,6 +15,7 @@
 #include "Forms/Project/fmSaveAs.h"
 #include "Forms/Project/kvldProjectFiles.h"
 #include "Forms/Project/unCaWorkDirReader.h"
+#include "Forms/Settings/kvldPrecisionPages.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "BusiModel/Foundation/unCaFileFolder.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -471,7 +472,7 @@ void TfrmMain::InitNewProject(TCaProject& Project)
     try {
         Project.CreateDefaultFloors();
         std::error_code ec;
-        const fs::path precision = kvld::ProgramDataFolder() / "系统数据" / "Precision.prs";
+        const fs::path precision = kvld::SystemPrecisionFile();
         if (fs::is_regular_file(precision, ec))
             Project.GetPrecisionList()->LoadFromFile(precision);
     } catch (...) {

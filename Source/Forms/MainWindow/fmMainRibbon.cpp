@@ -229,6 +229,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actFrmSumSteelList", &TfrmMain::actFrmSumSteelListExecute},
         {"actBluePrintSetting", &TfrmMain::actBluePrintSettingExecute},
         {"actIndicatorList", &TfrmMain::actIndicatorListExecute},
+        {"actSysPrecision", &TfrmMain::actSysPrecisionExecute},
     };
     return kHandlers;
 }

@@ -10,6 +10,8 @@
 #include "Forms/Settings/fmConnectSetting.h"
 #include "Forms/Settings/fmHoopSetting.h"
 #include "Forms/Settings/fmSteelProportion.h"
+#include "Forms/Settings/fmCalcSetting.h"
+#include "Forms/Settings/fmPrjPrecisions.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Ui/kvldGroupBar.h"
 
@@ -115,6 +117,10 @@ QWidget* TfrmNavigator::CreateSettingPage(std::string_view Caption, int Kind)
         page = new TFrmHoopSetting(this);
     else if (Caption == "搭接设置")
         page = new TFrmConnectSetting(this);
+    else if (Caption == "图形计算设置")
+        page = new TFrmCalcSetting(this);
+    else if (Caption == "工程精度")
+        page = new TfrmPrjPrecisions(this);
     else
         page = new TfrmPlaceholderPage(this, std::string(Caption), Kind);
     page->setObjectName(QString::fromUtf8(Caption.data(), static_cast<int>(Caption.size())));

@@ -56,6 +56,21 @@ void AnswerSettingsTexts(TThunderDataProvider& Provider, std::function<std::stri
     Provider.OnGetProviderEditText = answer;
 }
 
+void CheckSettingsEdits(TThunderDataProvider& Provider,
+                        std::function<bool(int, const std::string&, std::string&)> Check)
+{
+    Provider.OnBeforeSetProviderEidtText = [Check](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                   TVariant& Value, int& HRValue) {
+        std::string text = Value.AsString();
+        if (!Check(ARow, FieldName, text)) {
+            HRValue = 1;
+            return;
+        }
+        Value = text;
+        HRValue = 0;
+    };
+}
+
 void TakeSettingsEdits(TThunderDataProvider& Provider,
                        std::function<void(int, const std::string&, const std::string&)> Edit)
 {

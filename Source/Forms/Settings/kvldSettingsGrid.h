@@ -32,6 +32,10 @@ void BindSettingsGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseD
 // The provider shows "Index" as the row number from 1 and every other field
 // as Text answers for the data row.
 void AnswerSettingsTexts(TThunderDataProvider& Provider, std::function<std::string(int, const std::string&)> Text);
+// Before a value is written the provider asks Check (data row, field, text
+// to store, which it may rewrite); false refuses the value.
+void CheckSettingsEdits(TThunderDataProvider& Provider,
+                        std::function<bool(int, const std::string&, std::string&)> Check);
 // An edited text goes to Edit (data row, field, text) and never through the
 // provider's own property writing.
 void TakeSettingsEdits(TThunderDataProvider& Provider,

@@ -6,6 +6,7 @@
 #include "BusiModel/Project/unCaConnectSettingList.h"
 #include "BusiModel/Project/unCaHoopSettingList.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
+#include "Forms/Settings/kvldSettingsGrid.h"
 #include "Forms/Settings/unCaSettingsDataViews.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -23,23 +24,6 @@ namespace kvld {
 namespace {
 
 namespace fs = std::filesystem;
-
-using TBeforeSet = std::function<bool(int Row, const std::string& Field, std::string& Value)>;
-
-// The provider asks Check before a value is written; a false answer refuses it.
-void CheckEdits(TThunderDataProvider& Provider, TBeforeSet Check)
-{
-    Provider.OnBeforeSetProviderEidtText = [Check](TThunderDataProvider*, int ARow, const std::string& FieldName,
-                                                   TVariant& Value, int& HRValue) {
-        std::string text = Value.AsString();
-        if (!Check(ARow, FieldName, text)) {
-            HRValue = 1;
-            return;
-        }
-        Value = text;
-        HRValue = 0;
-    };
-}
 
 void ShowWarning(std::string_view Text) { Notifier().ShowMessage(TMessageKind::Warning, Text, "警告"); }
 
@@ -138,7 +122,7 @@ TSteelProportionPage::TSteelProportionPage()
         const auto* row = dynamic_cast<const TCaSteelProportion*>(Object);
         Accept = row && row->GetSteelType() == FKind;
     };
-    CheckEdits(Provider(), [](int, const std::string& Field, std::string& Value) {
+    CheckSettingsEdits(Provider(), [](int, const std::string& Field, std::string& Value) {
         if (Field != "Proportion" || Value.empty())
             return true;
         double weight = 0;
@@ -202,7 +186,7 @@ TBendHookSettingPage::TBendHookSettingPage()
             HRValue = 0;
         }
     };
-    CheckEdits(Provider(), [](int, const std::string&, std::string& Value) {
+    CheckSettingsEdits(Provider(), [](int, const std::string&, std::string& Value) {
         double length = 0;
         if (!TryStrToFloat(Value, length) || !(length > 0)) {
             Notifier().ShowMessage(TMessageKind::Error, "输入非法！请输入大于0的数！", "错误");
@@ -257,7 +241,7 @@ THoopSettingPage::THoopSettingPage() : TSteelSettingPage(std::make_unique<TCaHoo
         Accept = row && row->GetHoopType() == CurrentHoopType()
                  && (row->GetHoopType() == "Pillar" || row->GetHoopType() == "Girder");
     };
-    CheckEdits(Provider(), [this](int Row, const std::string& Field, std::string& Value) {
+    CheckSettingsEdits(Provider(), [this](int Row, const std::string& Field, std::string& Value) {
         if (Field != "Limb" || IsReadOnly(Row))
             return false;
         if (Value.empty()) {
@@ -377,7 +361,7 @@ TConnectSettingPage::TConnectSettingPage()
                         {"Diameter", "JC", "KJL", "FKJL", "ZHU", "BAN", "QSPJ", "QCZJ", "QT", "QZCZJDC", "QYGJDC"})
 {
     Provider().OnGetProviderText = nullptr;
-    CheckEdits(Provider(), [this](int Row, const std::string& Field, std::string& Value) {
+    CheckSettingsEdits(Provider(), [this](int Row, const std::string& Field, std::string& Value) {
         const auto* row = dynamic_cast<const TCaConnectSettingParam*>(RowObject(Row));
         if (!row || !IsSettingRow(row))
             return false;

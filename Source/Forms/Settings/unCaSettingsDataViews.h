@@ -35,22 +35,17 @@ KVLD_SETTINGS_VIEW(TCaBendHookSettingView, TCaBendHookSettingParam)
 KVLD_SETTINGS_VIEW(TCaHoopSettingView, TCaHoopSettingParam)
 #undef KVLD_SETTINGS_VIEW
 
-// The lap rows under a group row per steel grade group, in the fixed group
-// order; a collapsed group shows its group row only, a group without rows
-// nothing, and rows of any other group never show.
-class TCaConnectSettingView : public TBaseDataView {
-    KVLD_CLASS(TCaConnectSettingView, TBaseDataView)
+// Rows under a row per group, in a fixed group order; a collapsed group shows
+// its group row only, a group without rows nothing, and rows of any other
+// group never show. The group rows are plain lists kept with their expanded
+// state between binds.
+class TCaGroupedSettingsView : public TBaseDataView {
+    KVLD_CLASS(TCaGroupedSettingsView, TBaseDataView)
 
 public:
-    TCaConnectSettingView();
-    ~TCaConnectSettingView() override;
+    TCaGroupedSettingsView();
+    ~TCaGroupedSettingsView() override;
 
-    // The five groups in the order they show.
-    static const std::vector<std::string>& GroupTexts();
-
-    int GetViewName(std::string& Text) override;
-    int GetViewText(std::string& Text) override;
-    int GetViewState() override { return 1; }
     // The rows and the group items' rows; the group items stay with their state.
     int ClearRows() override;
     int DataBind() override;
@@ -58,8 +53,30 @@ public:
     // A group row of the view (kept with its expanded state), nullptr otherwise.
     TCaDefaultBaseItemList* GroupItem(const TObject* Row) const;
 
+protected:
+    // The group of an item the view lists; false for items it never lists.
+    virtual bool RowGroup(TObject* Item, std::string& Group) const = 0;
+    virtual const std::vector<std::string>& GroupOrder() const = 0;
+
 private:
     TCaDefaultBaseItemList* FindGroup(const std::string& Group) const;
 
     std::vector<std::unique_ptr<TCaDefaultBaseItemList>> FGroups;
+};
+
+// The lap rows under a group row per steel grade group.
+class TCaConnectSettingView : public TCaGroupedSettingsView {
+    KVLD_CLASS(TCaConnectSettingView, TCaGroupedSettingsView)
+
+public:
+    // The five groups in the order they show.
+    static const std::vector<std::string>& GroupTexts();
+
+    int GetViewName(std::string& Text) override;
+    int GetViewText(std::string& Text) override;
+    int GetViewState() override { return 1; }
+
+protected:
+    bool RowGroup(TObject* Item, std::string& Group) const override;
+    const std::vector<std::string>& GroupOrder() const override { return GroupTexts(); }
 };

@@ -9,17 +9,24 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/MainWindow/fmMain.h"
+#include "Forms/Navigator/fmCalSetting.h"
+#include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Project/unCaHistoryPrj.h"
 #include "Forms/Project/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/kvldGroupBar.h"
+#include "Platform/Ui/kvldKindTabWidget.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvld::test {
@@ -88,6 +95,30 @@ struct TMainWindowScene : ::testing::Test {
         EXPECT_EQ(result, 0);
         kvld::AppContext()->CloseDocument();
         return folder;
+    }
+
+    // The index of the grid's column of Field; -1 when none.
+    static int ColumnOf(TThunderGrid& Grid, std::string_view Field)
+    {
+        for (int i = 0; i < Grid.Columns().Count(); ++i)
+            if (Grid.Columns().GetColumn(i)->FieldName() == Field)
+                return i;
+        return -1;
+    }
+
+    // The navigator's settings item opened with the tab of Caption active;
+    // answers that tab's page.
+    QWidget* ShowSettingTab(kvld::TSettingItem Item, std::string_view Caption)
+    {
+        TfrmNavigator& navigator = *FForm.GetNavigator();
+        kvld::TGroupBar& bar = *navigator.RzGroupBar1;
+        bar.GroupHeader(TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::Settings))->click();
+        bar.ClickItem(TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::Settings), static_cast<int>(Item));
+        kvld::TKindTabWidget& tabs = *navigator.frmCalSetting()->PgCCalSet;
+        for (int i = 0; i < tabs.count(); ++i)
+            if (tabs.tabText(i).toStdString() == Caption)
+                tabs.setCurrentIndex(i);
+        return navigator.SettingPage(Caption);
     }
 };
 

@@ -76,7 +76,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actSetComputeRule", "系统定额规则"},
     {"actShow3DModel", "三维模型"},
     {"actSteelLib", "钢筋库"},
-    {"actSysPrecision", "系统精度"},
     {"actUserPartsLibrary", "自定义构件库"},
     {"actWallDistinguish", "CAD识别"},
     {"board.actAddCadLine", "CAD识别"},

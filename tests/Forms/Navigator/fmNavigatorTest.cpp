@@ -12,7 +12,8 @@
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Navigator/fmCalSetting.h"
-#include "Forms/Navigator/fmPlaceholderPage.h"
+#include "Forms/Settings/fmCalcSetting.h"
+#include "BusiModel/Project/unCaCalcSettingParamList.h"
 #include "Forms/Project/fmPrjSurvey.h"
 #include "BusiModel/Project/unCaBendHookSettingList.h"
 #include "Forms/Settings/fmBendHookSetting.h"
@@ -145,16 +146,17 @@ TEST_F(TNavigatorScene, BindingHandsEachPageItsListAndFile)
     EXPECT_EQ(static_cast<TObject*>(bendHooks->List()), settings.GetSettingsList(TSettingsListKind::BendHookSetting));
     EXPECT_EQ(bendHooks->File().filename(), "弯钩设置.xml");
     EXPECT_EQ(bendHooks->File().parent_path().filename(), "钢筋计算规则");
-    const auto* calc = dynamic_cast<TfrmPlaceholderPage*>(Navigator().SettingPage("图形计算设置"));
-    ASSERT_NE(calc, nullptr);
-    EXPECT_EQ(calc->BoundSecondList(), settings.GetSettingsList(TSettingsListKind::CalcSettingParam));
-    EXPECT_EQ(calc->BoundFile().parent_path().filename(), "计算设置");
+    auto* calcPage = dynamic_cast<TFrmCalcSetting*>(Navigator().SettingPage("图形计算设置"));
+    ASSERT_NE(calcPage, nullptr);
+    const kvld::TCalcSettingFrame* calc = &calcPage->Frame().Logic();
+    EXPECT_EQ(static_cast<TObject*>(calc->Params()), settings.GetSettingsList(TSettingsListKind::CalcSettingParam));
+    EXPECT_EQ(calc->File().parent_path().filename(), "计算设置");
 
     FForm.actProjectCloseExecute();
     ASSERT_EQ(FForm.GetProject(), nullptr);
     EXPECT_EQ(bendHooks->List(), nullptr);
     EXPECT_EQ(bendHooks->View().GetRowCount(), 0);
-    EXPECT_TRUE(calc->BoundFile().empty());
+    EXPECT_EQ(calc->Settings(), nullptr);
 }
 
 TEST_F(TNavigatorScene, EachGroupSetsItsPageKindAndOnlyTheAxisNetModeReachesTheDefinition)
