@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using TPage = kvld::TCalcSettingFrame::TPage;
@@ -93,6 +94,10 @@ TTFrmCalcSettingFrame::TTFrmCalcSettingFrame(QWidget* Parent) : QWidget(Parent)
                           {{"Index", "序号", 40}, {"ItemName", "项目名称", 200}, {"ItemValue", "项目值", 120}});
     thgCalcSetting = MakeGrid(PcCalcSetting, "thgCalcSetting",
                               {{"Index", "序号", 40}, {"Code", "设置描述", 260}, {"Value", "设置选项", 160}});
+    // The names are shown in the info-tip colour.
+    const QColor infoTip = QToolTip::palette().color(QPalette::ToolTipBase);
+    thgBaseParamSetting->Columns().GetColumn(1)->SetColor(infoTip);
+    thgTabWall->Columns().GetColumn(1)->SetColor(infoTip);
     thgCalcSetting->SetGridViewState(gvTreeGrid);
     thgCalcSetting->SetDrawExpandCellCol(1);
     PcCalcSetting->addWidget(thgBaseParamSetting);
