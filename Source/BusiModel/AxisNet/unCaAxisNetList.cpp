@@ -166,6 +166,8 @@ TCaBaseAxisNet* TCaAxisNetList::SyncBaseNet(TCaBaseAxisNet* Item)
 
 void TCaAxisNetList::SetBasePoint(double X, double Y)
 {
+    if (FLastInsertPoint.GetX() == X && FLastInsertPoint.GetY() == Y)
+        return;
     if (FLastInsertPoint.GetX() != X)
         FLastInsertPoint.SetX(X);
     if (FLastInsertPoint.GetY() != Y)
@@ -185,6 +187,9 @@ void TCaAxisNetList::SetCurrentAxisNet(TCaBaseAxisNet* Net)
 
 void TCaAxisNetList::SetLocked(bool Value)
 {
+    // Opening the definition window unlocks an unlocked list again: no write.
+    if (FLK == Value)
+        return;
     FLK = Value;
     MarkModified();
 }

@@ -461,21 +461,28 @@ void TCaBluePrintComponentList::SortByKindAndIndex()
     for (const auto& entry : keyed)
         order.push_back(entry.second);
     Reorder(order);
-    FKindRuns.clear();
+    std::vector<TKindRun> runs;
+    bool ordered = true;
     auto it = keyed.begin();
     for (TLinkedListItem* node = FEntries.Head(); node && it != keyed.end(); node = node->Next, ++it) {
         if (node->Object != it->second) {
             // Undo or redo ran, which leaves the entries as they are.
-            FKindRuns.clear();
-            FKindOrdered = false;
-            return;
+            runs.clear();
+            ordered = false;
+            break;
         }
-        if (FKindRuns.empty() || FKindRuns.back().Order != it->first)
-            FKindRuns.push_back(TKindRun{it->first, node});
+        if (runs.empty() || runs.back().Order != it->first)
+            runs.push_back(TKindRun{it->first, node});
         else
-            FKindRuns.back().Last = node;
+            runs.back().Last = node;
     }
-    FKindOrdered = true;
+    // A calculation between the steps sorts a list already in kind order:
+    // runs that did not change are not written again (no page is touched).
+    const auto same = [](const TKindRun& A, const TKindRun& B) { return A.Order == B.Order && A.Last == B.Last; };
+    if (ordered == FKindOrdered && std::equal(runs.begin(), runs.end(), FKindRuns.begin(), FKindRuns.end(), same))
+        return;
+    FKindRuns.assign(runs.begin(), runs.end());
+    FKindOrdered = ordered;
 }
 
 void TCaBluePrintComponentList::Reorder(const std::vector<TObject*>& Order)

@@ -6,6 +6,7 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 
 #include <cstdint>
+#include <vector>
 
 class TCaPointList;
 
@@ -39,6 +40,24 @@ private:
 };
 
 namespace kvld {
+
+// One mid point as a rebuild computes it.
+struct TMidPointSpec {
+    double X = 0;
+    double Y = 0;
+    std::int32_t PrevI = 0;
+    std::int32_t NextI = 0;
+    std::uint8_t APT = 0;
+};
+
+// Makes MidPoints hold Specs, in order. Mid points are rebuilt whenever a
+// sheet is shown, between the commands' undo steps, and the list lives in
+// the undo pages: a list that holds them already is not written.
+void AssignMidPoints(TCaPointList& MidPoints, const std::vector<TMidPointSpec>& Specs);
+
+// A polyline's mid points: for 2 points or more the centre of its bounding
+// box first (APT 1), then the middle of each segment i -> i+1 (APT 0).
+std::vector<TMidPointSpec> PolylineMidPoints(const TCaPointList* Points);
 
 // Refills MidPoints from Outline: nothing for fewer than 2 points; for more than
 // 2 the centre of the bounding box first (APT 1); then the middle of each edge

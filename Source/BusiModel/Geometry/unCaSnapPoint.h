@@ -4,10 +4,8 @@
 // Never saved.
 #include "Platform/Core/TObject.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class TCaSnapLinesList;
 
@@ -26,14 +24,23 @@ public:
     double Y = 0;
 };
 
-// Owns its points.
+// Owns its points. They are a cache the view fills while it only reads the
+// model, so the list keeps them outside the undo pages (in a table keyed by
+// the list's address): filling it between the commands' steps writes no page.
+// They are forgotten whenever the undo store writes pages back (the shapes
+// they came from may have changed or vanished) and rebuilt by the next fill.
 class TCaSnapPointList : public TObject {
     KVLD_CLASS(TCaSnapPointList, TObject)
 
 public:
+    TCaSnapPointList() noexcept;
+    TCaSnapPointList(const TCaSnapPointList&) = delete;
+    TCaSnapPointList& operator=(const TCaSnapPointList&) = delete;
+    ~TCaSnapPointList() override;
+
     void AddSnapPoint(std::string_view Text, double X, double Y);
-    void Clear() { FPoints.clear(); }
-    int Count() const { return static_cast<int>(FPoints.size()); }
+    void Clear();
+    int Count() const;
     // Index must lie in 0..Count-1 (a list error otherwise).
     TCaSnapPoint* GetPoint(int Index) const;
     // Appends a snap point at every crossing or contact of a line of Lines1 with
@@ -42,5 +49,6 @@ public:
     void AddIntersections(const TCaSnapLinesList* Lines1, const TCaSnapLinesList* Lines2, std::string_view Text);
 
 private:
-    std::vector<std::unique_ptr<TCaSnapPoint>> FPoints;
+    // Keeps the list's address its own (the key of its points).
+    [[maybe_unused]] char FKey = 0;
 };

@@ -5,6 +5,7 @@
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Geometry/unCaPointMid.h"
 #include "BusiModel/LineArea/unCaAreaRoundData.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
@@ -74,7 +75,7 @@ double TCaShapeAreaRound::GetDrawingArea() { return IsDrawing() ? 0 : GetArea();
 void TCaShapeAreaRound::RebuildMidPoints()
 {
     if (TCaPointList* mids = GetMidPoints())
-        mids->Clear();
+        kvld::AssignMidPoints(*mids, {});
 }
 
 double TCaShapeAreaRound::GetPolygonPerimeter(const TArrayGPointF& Points, int High, int Digits)

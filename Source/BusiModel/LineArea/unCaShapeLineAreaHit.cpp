@@ -226,25 +226,23 @@ bool TCaShapeLineArea::IntersectsSegment(const GLineSeg& Segment)
 
 void TCaShapeLineArea::RebuildMidPoints()
 {
-    TCaShapeLine::RebuildMidPoints();
+    TCaPointList* mids = GetMidPoints();
+    if (!mids)
+        return;
+    std::vector<kvld::TMidPointSpec> specs = kvld::PolylineMidPoints(GetPointList());
     ICaBluePrint* sheet = GetBluePrint();
     TCaMultiPolygonList* current = sheet && VertexCount() >= 2 ? GetCurrentPolygonList() : nullptr;
-    TCaPointList* mids = GetMidPoints();
-    for (int i = 0; current && mids && i < current->GetCount(); ++i) {
+    for (int i = 0; current && i < current->GetCount(); ++i) {
         const TArrayGPointF loop = kvld::LoopPoints(current->GetPolygon(i)->GetOuterLoop());
         const std::size_t n = loop.size();
         for (std::size_t k = 0; n > 1 && k < n; ++k) {
             // The closing edge first.
             const GPointF a = sheet->ModelToImage(loop[(k + n - 1) % n]);
             const GPointF b = sheet->ModelToImage(loop[k]);
-            const int index = mids->AddXY(&TCaPointMid::StaticClassInfo(), (a.X + b.X) / 2, (a.Y + b.Y) / 2);
-            if (auto* mid = dynamic_cast<TCaPointMid*>(mids->GetPoint(index))) {
-                mid->SetPrevI(-1);
-                mid->SetNextI(-1);
-                mid->SetAPT(0);
-            }
+            specs.push_back({(a.X + b.X) / 2, (a.Y + b.Y) / 2, -1, -1, 0});
         }
     }
+    kvld::AssignMidPoints(*mids, specs);
 }
 
 // ---- Insertion and segments ----------------------------------------------------------

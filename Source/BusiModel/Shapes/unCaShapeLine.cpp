@@ -35,26 +35,8 @@ bool TCaShapeLine::IsOnLine(double X, double Y, double Scale) { return kvld::IsN
 
 void TCaShapeLine::RebuildMidPoints()
 {
-    TCaPointList* mids = GetMidPoints();
-    TCaPointList* points = GetPointList();
-    if (!mids)
-        return;
-    mids->Clear();
-    if (!points || points->GetCount() < 2)
-        return;
-    const auto add = [&](double X, double Y, int Prev, int Next, std::uint8_t Kind) {
-        auto* mid = static_cast<TCaPointMid*>(mids->GetPoint(mids->AddXY(&TCaPointMid::StaticClassInfo(), X, Y)));
-        mid->SetPrevI(Prev);
-        mid->SetNextI(Next);
-        mid->SetAPT(Kind);
-    };
-    const GPointF centre = points->GetCenter();
-    add(centre.X, centre.Y, 0, 0, 1);
-    for (int i = 0; i + 1 < points->GetCount(); ++i) {
-        const TCaPoint* a = points->GetPoint(i);
-        const TCaPoint* b = points->GetPoint(i + 1);
-        add((a->GetX() + b->GetX()) / 2, (a->GetY() + b->GetY()) / 2, i, i + 1, 0);
-    }
+    if (TCaPointList* mids = GetMidPoints())
+        kvld::AssignMidPoints(*mids, kvld::PolylineMidPoints(GetPointList()));
 }
 
 bool TCaShapeLine::DeletedAfterEndDraw() { return GetPointCount() < 2; }

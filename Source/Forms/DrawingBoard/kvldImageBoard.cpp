@@ -204,7 +204,7 @@ void TImageBoard::FinishDrawing(bool Notify)
         if (store.NonUndoable())
             store.EndNonUndoable();
     } else if (open) {
-        store.CommitTransaction(kDrawingSpace);
+        CommitDrawingStep();
     }
 }
 

@@ -151,13 +151,19 @@ void TImageBoard::ApplyFloorSelection()
     if (!sheet)
         return;
     if (FFloorBox.ItemIndex < 0 || FFloorBox.ItemIndex >= static_cast<int>(FFloorBox.Items.size())) {
-        sheet->SetFloorIDPath("");
+        if (!sheet->GetFloorIDPath().empty())
+            sheet->SetFloorIDPath("");
         return;
     }
     const TFloorBoxItem& item = FFloorBox.Items[FFloorBox.ItemIndex];
     if (item.Floor) {
-        sheet->SetFloorIDPath(item.Floor->GetIDPath());
-        if (TCaProject* project = CurrentProject())
+        // Showing a sheet chooses the floor it has: nothing changed, so its
+        // definitions are neither told nor calculated (no page is written
+        // between the steps).
+        const bool changed = sheet->GetFloor() != item.Floor;
+        if (changed)
+            sheet->SetFloorIDPath(item.Floor->GetIDPath());
+        if (TCaProject* project = CurrentProject(); project && changed)
             for (TCaComponentSet* set : SheetComponentSets(*project, *sheet)) {
                 SendChangeNotify(set, 1, 0);
                 set->CalcIfNeeded();

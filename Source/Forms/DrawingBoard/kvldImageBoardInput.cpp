@@ -12,6 +12,7 @@
 #include "BusiModel/Commands/Framework/unCaRedoUndoHandleMessage.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 
 #include <algorithm>
@@ -111,8 +112,14 @@ void TImageBoard::OpenDrawingStep(const std::string& Caption)
 void TImageBoard::CommitDrawingStep()
 {
     TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
-    if (store.GetOpenTransactionSerial(kDrawingSpace) != 0)
-        store.CommitTransaction(kDrawingSpace);
+    if (store.GetOpenTransactionSerial(kDrawingSpace) == 0)
+        return;
+    // The project is calculated inside the step: what "停止" or Esc
+    // calculates afterwards, outside any step, then finds nothing to write,
+    // and undo gives back what this calculation wrote.
+    if (TCaProject* project = CurrentProject())
+        project->DoCalculate();
+    store.CommitTransaction(kDrawingSpace);
 }
 
 bool TImageBoard::SnapModelPoint(double& MX, double& MY)

@@ -4,9 +4,11 @@
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "support/SettingsXml.h"
 #include "support/PagedClassScript.h"
+#include "support/UndoStoreFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -37,5 +39,31 @@ TEST_P(AxisNetListUndo, RandomEditsUndoAndRedoThroughEveryState)
 }
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(AxisNetListUndo);
+
+struct AxisNetListPages : kvld::test::PagesTest {};
+
+// Opening the definition window unlocks the project's list, and the first
+// net of a sheet fixes the base point, between the steps: what the list
+// already holds is not written again (strict pages fault where a write
+// happens), and the next undo takes its step.
+TEST_F(AxisNetListPages, SettingWhatTheListHoldsWritesNoPage)
+{
+    std::unique_ptr<TCaAxisNetList> list;
+    {
+        const TCaNonUndoableScope setUp;
+        list = kvld::MakeObject<TCaAxisNetList>();
+        list->SetBasePoint(100, 200);
+    }
+    ASSERT_EQ(Store().BeginTransaction("锁定轴网", 1), kvld::kUndoDone);
+    list->SetLocked(true);
+    ASSERT_EQ(Store().CommitTransaction(1), kvld::kUndoDone);
+
+    list->SetLocked(true);
+    list->SetBasePoint(100, 200);
+    EXPECT_EQ(Store().Undo(1), kvld::kUndoDone);
+    EXPECT_FALSE(list->GetLocked());
+    const TCaNonUndoableScope closing;
+    list.reset();
+}
 
 } // namespace

@@ -5,11 +5,13 @@
 #include "BusiModel/Components/ProjectRootStub.h"
 #include "support/BluePrintCompCalcStub.h"
 #include "support/ElementHolder.h"
+#include "support/UndoStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -386,4 +388,34 @@ TEST(BluePrintComponentList, SortByPropsOrdersByNumbersAndLeavesUnicodeTextsAlon
     EXPECT_EQ(order(), "bacd");
     scene.FList->SortByProps({"NoSuchProperty", "Tag"}, {false, false});
     EXPECT_EQ(order(), "dcba");
+}
+
+namespace {
+
+struct BluePrintComponentListPages : kvld::test::PagesTest {};
+
+} // namespace
+
+// A calculation between the steps sorts a list already in kind order: with
+// strict pages, a write faults where it happens, and the next undo takes its
+// step.
+TEST_F(BluePrintComponentListPages, SortingAListInKindOrderWritesNoPage)
+{
+    std::optional<TScene> scene;
+    {
+        const TCaNonUndoableScope setUp;
+        scene.emplace();
+        scene->Add("wall", false, false, 400);
+        scene->Add("pillar", false, false, 100);
+    }
+    ASSERT_EQ(Store().BeginTransaction("布置", 1), kvld::kUndoDone);
+    scene->Add("beam", false, false, 300);
+    ASSERT_EQ(Store().CommitTransaction(1), kvld::kUndoDone);
+
+    scene->FList->SortByKindAndIndex();
+    EXPECT_EQ(scene->FList->EntryAt(1)->GetName(), "beam");
+    EXPECT_EQ(Store().Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(scene->FList->GetCount(), 2);
+    const TCaNonUndoableScope closing;
+    scene.reset();
 }

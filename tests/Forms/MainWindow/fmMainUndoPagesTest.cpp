@@ -6,6 +6,7 @@
 
 #include "MainWindowScene.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
@@ -143,43 +144,78 @@ TEST_F(TRecordedWindow, ARecordedProjectClosesWithoutATransactionAndLeavesNoHist
     EXPECT_FALSE(Undo().NonUndoable());
 }
 
+// A sheet of floor 1 with a picture, a scale, an axis net and a drawn
+// outline, on which the board draws; the set-up itself is no step.
+struct TDrawingWindow : TRecordedWindow {
+    TCaProject* FProject = nullptr;
+    TCaBluePrint* FSheet = nullptr;
+    TCaComponentSet* FPillar = nullptr;
+
+    TCaBluePrint& DrawableSheet()
+    {
+        FProject = &Open();
+        FSheet = FForm.GetCurrentBluePrint();
+        const TCaNonUndoableScope setUp;
+        FSheet->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(1));
+        kvld::test::LinkToAnAxisNet(*FProject, *FSheet);
+        // Linked but not shown: what the board's drawing of the nets writes
+        // is no part of these steps.
+        FProject->GetAxisNetList()->SetVisible(false);
+        FSheet->SetImageFileName(kvld::test::WritePicture(FDir.Path(), "一层.png", 600, 400).string());
+        FSheet->SetHorzScale(1);
+        FSheet->SetVertScale(1);
+        kvld::test::AddRectShape(*FSheet, "轮廓", 100, 100, 300, 200);
+        FForm.GetImageForm()->resize(800, 600);
+        return *FSheet;
+    }
+    // The pillar definition made in one step and chosen in "工程构件", so
+    // that a click on the board places it.
+    void ChoosePillar()
+    {
+        FPillar = Define(*FProject, "KZ1", "点");
+        FProject->NotifyObservers(nullptr);
+        TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+        const int rowHeight = panel.Logic().Metrics.RowHeight;
+        QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, rowHeight + rowHeight / 2));
+        ASSERT_EQ(FProject->GetComponentSetList()->GetCurrentComponentSet(), FPillar);
+    }
+    void ClickAt(double X, double Y)
+    {
+        TfrmImage& image = *FForm.GetImageForm();
+        double x = 0, y = 0;
+        ASSERT_TRUE(image.Board().ModelToImage(X, Y, x, y));
+        QTest::mouseClick(image.Image, Qt::LeftButton, {}, QPoint(image.Board().ImageToScreenX(x), image.Board().ImageToScreenY(y)));
+        QApplication::processEvents();
+    }
+    // What the window said since Told: a refused step names itself here.
+    std::vector<std::string> MessagesSince(std::size_t Told) const
+    {
+        std::vector<std::string> texts;
+        for (std::size_t i = Told; i < FNotifier.FMessages.size(); ++i)
+            texts.push_back(FNotifier.FMessages[i].FText);
+        return texts;
+    }
+};
+
 // The board stays in draw mode after a placement; "撤消" stops it, which
 // calculates the project after the placement's step was committed.
-TEST_F(TRecordedWindow, APillarPlacedByAClickIsUndoneWhileTheBoardStillDrawsAndRedone)
+TEST_F(TDrawingWindow, APillarPlacedByAClickIsUndoneWhileTheBoardStillDrawsAndRedone)
 {
-    TCaProject& project = Open();
-    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    TCaBluePrint& sheet = DrawableSheet();
     {
-        // The board draws on a sheet of floor 1 with a picture, a scale and an
-        // axis net; pillars snap to a corner of a drawn outline.
+        // Showing a sheet rebuilt its shapes' snap points in the pages.
         const TCaNonUndoableScope setUp;
-        sheet.GetMapToFloor()->AddFloor(*project.GetFloorList()->FloorAt(1));
-        kvld::test::LinkToAnAxisNet(project, sheet);
-        sheet.SetImageFileName(kvld::test::WritePicture(FDir.Path(), "一层.png", 600, 400).string());
-        sheet.SetHorzScale(1);
-        sheet.SetVertScale(1);
-        kvld::test::AddRectShape(sheet, "轮廓", 100, 100, 300, 200);
-        // Showing a sheet rebuilds its shapes' snap points in the pages.
-        FForm.GetImageForm()->resize(800, 600);
         ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
     }
-    TCaComponentSet* pillar = Define(project, "KZ1", "点");
-    project.NotifyObservers(nullptr);
-    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
-    const int rowHeight = panel.Logic().Metrics.RowHeight;
-    QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, rowHeight + rowHeight / 2));
-    ASSERT_EQ(project.GetComponentSetList()->GetCurrentComponentSet(), pillar);
+    ChoosePillar();
+    ASSERT_FALSE(HasFatalFailure());
 
-    TfrmImage& image = *FForm.GetImageForm();
-    kvld::TImageBoard& board = image.Board();
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
     TCaShapeList& shapes = *sheet.GetShapeList();
     const int before = shapes.GetCount();
-    double x = 0, y = 0;
-    ASSERT_TRUE(board.ModelToImage(100, 100, x, y));
-    QTest::mouseClick(image.Image, Qt::LeftButton, {}, QPoint(board.ImageToScreenX(x), board.ImageToScreenY(y)));
-    QApplication::processEvents();
+    ClickAt(100, 100);
     ASSERT_EQ(shapes.GetCount(), before + 1) << "one click places a pillar";
-    ASSERT_EQ(pillar->GetInstanceCount(), 1);
+    ASSERT_EQ(FPillar->GetInstanceCount(), 1);
     const std::vector<std::string> steps = UndoCaptions();
     ASSERT_EQ(steps.size(), 2u);
 
@@ -189,13 +225,60 @@ TEST_F(TRecordedWindow, APillarPlacedByAClickIsUndoneWhileTheBoardStillDrawsAndR
     FForm.actUndoExecute();
     EXPECT_EQ(board.GetMediator().GetDrawMode(), 0);
     EXPECT_EQ(shapes.GetCount(), before);
-    EXPECT_EQ(pillar->GetInstanceCount(), 0);
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0);
     EXPECT_EQ(UndoCaptions(), std::vector<std::string>(steps.begin() + 1, steps.end()));
     FForm.actRedoExecute();
     EXPECT_EQ(shapes.GetCount(), before + 1);
-    EXPECT_EQ(pillar->GetInstanceCount(), 1);
+    EXPECT_EQ(FPillar->GetInstanceCount(), 1);
     EXPECT_EQ(UndoCaptions(), steps);
-    EXPECT_EQ(FNotifier.FMessages.size(), told) << "the store refused a step: " << FNotifier.FMessages.back().FText;
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// Showing a sheet fills its shapes' snap points, mid points and snap lines:
+// caches of a read, kept outside the pages, so nothing is written between
+// the steps and undo after it takes its step.
+TEST_F(TDrawingWindow, ShowingASheetBetweenStepsKeepsTheHistoryWhole)
+{
+#ifndef NDEBUG
+    ASSERT_TRUE(Undo().StrictPages()) << "a write between transactions faults where it happens";
+#endif
+    TCaBluePrint& sheet = DrawableSheet();
+    Define(*FProject, "KZ1");
+    ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
+    ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet)) << "shown again";
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.actUndoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0);
+    FForm.actRedoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 1);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// Esc after a placement ends the drawing and calculates: that calculation
+// belongs to the placement's step, so undo gives back the model before it.
+TEST_F(TDrawingWindow, EscAfterAPlacementLeavesNothingOutsideTheSteps)
+{
+    TCaBluePrint& sheet = DrawableSheet();
+    ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
+    ChoosePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaShapeList& shapes = *sheet.GetShapeList();
+    const int before = shapes.GetCount();
+    ClickAt(100, 100);
+    ASSERT_EQ(shapes.GetCount(), before + 1);
+    TfrmImage& image = *FForm.GetImageForm();
+    QTest::keyClick(image.Image, Qt::Key_Escape);
+    ASSERT_EQ(image.Board().GetMediator().GetDrawMode(), 0) << "Esc leaves the drawing";
+    EXPECT_EQ(FPillar->GetInstanceCount(), 1);
+
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.actUndoExecute();
+    EXPECT_EQ(shapes.GetCount(), before);
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0);
+    FForm.actRedoExecute();
+    EXPECT_EQ(shapes.GetCount(), before + 1);
+    EXPECT_EQ(FPillar->GetInstanceCount(), 1);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
 } // namespace
