@@ -766,6 +766,23 @@ public:
     // Runs the set-up window in place of its modal run (tests); answers the
     // dialog result.
     std::function<int(class TfrmPrjQtyIndicator&)> RunIndicatorWindow;
+    // ---- The project component list "构件表" and "层次设置" (fmMainEstimating.cpp) ----
+public:
+    class TfrmEstimating* GetEstimatingForm() const;
+    // "构件表": the list in the board's pane, rebuilt when a refresh waits.
+    void actEstimatingFormExecute();
+    // "层次设置": the project's levels chosen anew, the shown list reloaded.
+    void actProjectStruAlloExecute();
+    // Runs the filled "层次设置" in place of its modal run (tests); answers the
+    // dialog result.
+    std::function<int(class TfrmSetHiberarchy&)> RunSetHiberarchy;
+
+private:
+    void CreateEstimatingForm();
+    void FreeEstimatingForm();
+    void OpenEstimatingProject(TCaProject& Project);
+    void CloseEstimatingProject();
+    QPointer<QWidget> FEstimating;
 };
 
 // The program's main window while it exists; nullptr otherwise.

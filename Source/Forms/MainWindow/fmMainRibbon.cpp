@@ -229,6 +229,8 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actFrmSumSteelList", &TfrmMain::actFrmSumSteelListExecute},
         {"actBluePrintSetting", &TfrmMain::actBluePrintSettingExecute},
         {"actIndicatorList", &TfrmMain::actIndicatorListExecute},
+        {"actEstimatingForm", &TfrmMain::actEstimatingFormExecute},
+        {"actProjectStruAllo", &TfrmMain::actProjectStruAlloExecute},
     };
     return kHandlers;
 }
