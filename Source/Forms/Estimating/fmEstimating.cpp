@@ -144,6 +144,16 @@ TfrmEstimating::TfrmEstimating(QWidget* Parent, const std::filesystem::path& Pre
     addAction(findNext);
     FActions["actFindNext"] = findNext;
 
+    // The hierarchy popup sits on no control; its entries act as the combo box does.
+    FHiberarchyPopup = new QMenu(this);
+    FHiberarchyPopup->setObjectName("pmHiberachy");
+    const char* const presets[] = {"默认展示", "楼层-专业", "专业-大类", "专业-大类-小类"};
+    for (int i = 0; i < 4; ++i)
+        connect(FHiberarchyPopup->addAction(presets[i]), &QAction::triggered, this,
+                [this, i] { FLogic->ApplyPreset(i); });
+    connect(FHiberarchyPopup->addAction("自定义层次结构展示"), &QAction::triggered, this,
+            [this] { FLogic->ChooseCustomLevels(); });
+
     kvld::TEstimating& logic = *FLogic;
     logic.IsShowing = [this] { return IsShowing(); };
     logic.OnRowsChanged = [this] { ShowRows(); };

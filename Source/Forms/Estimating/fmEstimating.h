@@ -31,6 +31,7 @@ public:
     TThunderGrid& tdgEstimating() { return *FGrid; }
     QComboBox& cbb1() { return *FHiberarchy; }
     QMenu& pmEstimating() { return *FPopup; }
+    QMenu& pmHiberachy() { return *FHiberarchyPopup; }
     QAction* Action(const std::string& Name) const;
 
     void SetProject(TCaProject* Project);
@@ -64,6 +65,7 @@ private:
     QComboBox* FHiberarchy;
     TThunderGrid* FGrid;
     QMenu* FPopup;
+    QMenu* FHiberarchyPopup;
     std::map<std::string, QAction*> FActions;
     std::weak_ptr<IImageForm> FImageForm;
     // While the grid follows the logic's current row, its selection is no click.

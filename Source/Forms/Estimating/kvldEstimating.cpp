@@ -234,24 +234,33 @@ void TEstimating::SetLevels(const std::vector<std::string>& Levels)
         levels->Add(level);
 }
 
+std::vector<std::string> TEstimating::CurrentLevels() const
+{
+    std::vector<std::string> levels;
+    if (TStrings* current = HiberarchyOf(FProject))
+        for (int i = 0; i < current->Count(); ++i)
+            levels.push_back(current->Get(i));
+    return levels;
+}
+
+void TEstimating::SetLevelsText(const std::string& Text)
+{
+    TStringList levels;
+    levels.SetCommaText(Text);
+    std::vector<std::string> chosen;
+    for (int i = 0; i < levels.Count(); ++i)
+        chosen.push_back(levels.Get(i));
+    SetLevels(chosen);
+}
+
 void TEstimating::ChooseHiberarchy(int Index)
 {
     if (!FProject || Index < 0 || Index >= static_cast<int>(FItems.size()))
         return;
-    const int previous = FItemIndex;
-    if (Index + 1 < static_cast<int>(FItems.size())) {
-        TStringList levels;
-        levels.SetCommaText(FItems[static_cast<std::size_t>(Index)]);
-        std::vector<std::string> chosen;
-        for (int i = 0; i < levels.Count(); ++i)
-            chosen.push_back(levels.Get(i));
-        SetLevels(chosen);
-    } else if (ChooseLevels) {
-        std::vector<std::string> current;
-        if (TStrings* levels = HiberarchyOf(FProject))
-            for (int i = 0; i < levels->Count(); ++i)
-                current.push_back(levels->Get(i));
-        if (const std::optional<std::vector<std::string>> chosen = ChooseLevels(current)) {
+    if (Index + 1 < static_cast<int>(FItems.size()))
+        SetLevelsText(FItems[static_cast<std::size_t>(Index)]);
+    else if (ChooseLevels) {
+        if (const std::optional<std::vector<std::string>> chosen = ChooseLevels(CurrentLevels())) {
             SetLevels(*chosen);
             const std::string text = HiberarchyOf(FProject)->GetCommaText();
             if (std::find(FItems.begin(), FItems.end() - 1, text) == FItems.end() - 1) {
@@ -260,9 +269,9 @@ void TEstimating::ChooseHiberarchy(int Index)
                 presets.HiberarchyList().push_back(text);
                 presets.SaveToFile(FPresetsFile);
             }
-        } else
-            FItemIndex = previous;
+        }
     }
+    // A cancelled choice selects the project's setting again.
     RebuildList();
     for (int r = 0; r < RowCount(); ++r)
         if (Row(r)->IsComponentRow()) {
@@ -270,6 +279,25 @@ void TEstimating::ChooseHiberarchy(int Index)
             break;
         }
     NotifyRows();
+}
+
+void TEstimating::ApplyPreset(int Index)
+{
+    if (!FProject)
+        return;
+    THiberarchyShow presets;
+    presets.LoadFromFile(FPresetsFile);
+    SetLevelsText(presets.GetItem(Index));
+    RebuildList();
+}
+
+void TEstimating::ChooseCustomLevels()
+{
+    if (!FProject || !ChooseLevels)
+        return;
+    if (const std::optional<std::vector<std::string>> chosen = ChooseLevels(CurrentLevels()))
+        SetLevels(*chosen);
+    RebuildList();
 }
 
 void TEstimating::SelectRow(int DataRow)

@@ -73,6 +73,11 @@ public:
     // A preset sets the project's hierarchy; the last item asks for levels and
     // keeps a new choice as a preset. The first component row is selected.
     void ChooseHiberarchy(int Index);
+    // The entries of the unattached hierarchy popup: preset Index of the file
+    // (an empty setting past its end), or levels asked for without keeping
+    // them as a preset; the combo box's choice is left alone.
+    void ApplyPreset(int Index);
+    void ChooseCustomLevels();
     // The row's texts as the grid shows them.
     std::string RowText(int DataRow, const std::string& Field) const;
 
@@ -114,6 +119,8 @@ private:
     void FillHiberarchyItems();
     void BindView();
     void SetLevels(const std::vector<std::string>& Levels);
+    std::vector<std::string> CurrentLevels() const;
+    void SetLevelsText(const std::string& Text);
     bool FilterComponent(TCaBaseComponent& Component) const;
     void SelectComponentRow(const TCaBaseComponent& Component);
     void ExpandPathTo(TCaBaseComponent& Component);

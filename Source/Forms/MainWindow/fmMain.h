@@ -782,6 +782,8 @@ private:
     void FreeEstimatingForm();
     void OpenEstimatingProject(TCaProject& Project);
     void CloseEstimatingProject();
+    // The list rebuilt when it shows, else when it shows next.
+    void RefreshEstimatingForm();
     QPointer<QWidget> FEstimating;
 };
 

@@ -106,6 +106,12 @@ void TfrmMain::CloseEstimatingProject()
         form->ClearList();
 }
 
+void TfrmMain::RefreshEstimatingForm()
+{
+    if (TfrmEstimating* form = GetEstimatingForm(); form && form->Logic().GetProject())
+        form->Logic().Refresh();
+}
+
 void TfrmMain::actEstimatingFormExecute()
 {
     TfrmEstimating* form = GetEstimatingForm();

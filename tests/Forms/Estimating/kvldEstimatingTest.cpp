@@ -140,6 +140,12 @@ TEST_F(TEstimatingList, AMissingPresetsFileIsWrittenWithTheFourLevelsAndTheProje
     EXPECT_EQ(FList->HiberarchyIndex(), 1);
     FList->ChooseHiberarchy(0);
     EXPECT_EQ(FProject.GetCompTypeList().GetHiberarchyList().GetCommaText(), "楼层,专业,构件大类,构件小类");
+
+    // The popup's presets by position; one past the file's end empties the setting.
+    FList->ApplyPreset(1);
+    EXPECT_EQ(FProject.GetCompTypeList().GetHiberarchyList().GetCommaText(), "专业,构件大类");
+    FList->ApplyPreset(3);
+    EXPECT_EQ(FProject.GetCompTypeList().GetHiberarchyList().GetCount(), 0);
 }
 
 TEST_F(TEstimatingList, ARefreshWhileHiddenOnlyWaitsAndTheListsOwnSelectionDoesNotRefreshIt)
