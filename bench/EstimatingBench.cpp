@@ -3,6 +3,9 @@
 // under the four levels "楼层,专业,构件大类,构件小类", every row listed.
 // A rebuild makes every row anew: the cost grows with the components and the
 // level rows they share.
+//
+// Measured (dev preset, debug build, shared machine): 20,000 components
+// (20,168 rows) 1.16 s per rebuild.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"

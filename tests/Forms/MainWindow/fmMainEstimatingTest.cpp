@@ -19,7 +19,10 @@
 #include "Forms/Common/fmSearch.h"
 #include "Forms/Estimating/fmEstimating.h"
 #include "Forms/Summaries/fmSetHiberarchy.h"
+#include "Library/Text/kvldBase64.h"
+#include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldEncoding.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
@@ -171,6 +174,31 @@ TEST_F(TEstimatingInMainWindow, TheGridLayoutIsWrittenWhenTheProgramClosesAndApp
     EXPECT_EQ(later.tdgEstimating().Columns().GetColumn(1)->Width(), 178);
     later.LoadLayout();
     EXPECT_EQ(later.tdgEstimating().Columns().GetColumn(1)->Width(), 250);
+    std::filesystem::remove(file);
+}
+
+TEST_F(TEstimatingInMainWindow, ALayoutThatIsNoBase64OrNamesAnotherGridIsIgnored)
+{
+    const std::filesystem::path file = kvld::TEstimating::LayoutFile();
+    std::string otherGrid;
+    {
+        TfrmEstimating list;
+        list.tdgEstimating().Columns().GetColumn(1)->SetWidth(250);
+        list.tdgEstimating().setObjectName("thgPrjQDDE");
+        otherGrid = kvld::Base64Encode(kvld::Utf8ToGbk(list.tdgEstimating().GetLayoutText()));
+        list.tdgEstimating().setObjectName("tdgEstimating");
+    }
+    for (const std::string& text : {std::string("@@not base64@@"), otherGrid}) {
+        {
+            kvld::TXmlDocument document;
+            document.CreateRoot("root").AddChild("构件").AddChild("tdgEstimating").SetText(text);
+            document.SaveToFile(file);
+        }
+        TfrmEstimating list;
+        list.LoadLayout();
+        EXPECT_EQ(list.tdgEstimating().Columns().GetColumn(1)->Width(), 178) << text;
+        EXPECT_EQ(list.tdgEstimating().Columns().Count(), 12) << text;
+    }
     std::filesystem::remove(file);
 }
 
