@@ -772,6 +772,25 @@ public:
     void actSysPrecisionExecute();
     // Runs the loaded dialog in place of its modal run (tests).
     std::function<void(class TfrmSysPrecisions&)> RunSysPrecisions;
+    // ---- The project component list "构件表" and "层次设置" (fmMainEstimating.cpp) ----
+public:
+    class TfrmEstimating* GetEstimatingForm() const;
+    // "构件表": the list in the board's pane, rebuilt when a refresh waits.
+    void actEstimatingFormExecute();
+    // "层次设置": the project's levels chosen anew, the shown list reloaded.
+    void actProjectStruAlloExecute();
+    // Runs the filled "层次设置" in place of its modal run (tests); answers the
+    // dialog result.
+    std::function<int(class TfrmSetHiberarchy&)> RunSetHiberarchy;
+
+private:
+    void CreateEstimatingForm();
+    void FreeEstimatingForm();
+    void OpenEstimatingProject(TCaProject& Project);
+    void CloseEstimatingProject();
+    // The list rebuilt when it shows, else when it shows next.
+    void RefreshEstimatingForm();
+    QPointer<QWidget> FEstimating;
 };
 
 // The program's main window while it exists; nullptr otherwise.

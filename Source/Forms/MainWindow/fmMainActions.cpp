@@ -329,6 +329,8 @@ void TfrmMain::ProjectMajorActnExecute()
     TfrmTypeSetting form(this);
     if (form.SetProject(GetProject()))
         form.exec();
+    if (form.Changed())
+        RefreshEstimatingForm();
 }
 
 void TfrmMain::actMergeProjectExecute()

@@ -160,6 +160,7 @@ void TfrmMain::CreateChildForms()
     CreateFastAddForm();
     CreateSteelSummaryForms();
     CreateFloorSettingForm();
+    CreateEstimatingForm();
 }
 
 void TfrmMain::DockHostedForms()
@@ -221,6 +222,7 @@ void TfrmMain::FreeChildForms()
     FreeFastAddForm();
     FreeSteelSummaryForms();
     FreeFloorSettingForm();
+    FreeEstimatingForm();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -297,6 +299,7 @@ void TfrmMain::ClearHostedViews()
     ResetFastAddForm();
     CloseSteelSummaryForms();
     CloseFloorSettingProject();
+    CloseEstimatingProject();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

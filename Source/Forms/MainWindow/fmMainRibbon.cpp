@@ -230,6 +230,8 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actBluePrintSetting", &TfrmMain::actBluePrintSettingExecute},
         {"actIndicatorList", &TfrmMain::actIndicatorListExecute},
         {"actSysPrecision", &TfrmMain::actSysPrecisionExecute},
+        {"actEstimatingForm", &TfrmMain::actEstimatingFormExecute},
+        {"actProjectStruAllo", &TfrmMain::actProjectStruAlloExecute},
     };
     return kHandlers;
 }

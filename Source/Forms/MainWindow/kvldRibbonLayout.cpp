@@ -213,6 +213,9 @@ constexpr A kActions[] = {
     {"actCopyCADEntity", "复制", ""},
     {"actDeleteCADEntity", "删除", ""},
     {"actModifyEntityLayer", "更改图层", ""},
+    // The project component list and its levels.
+    {"actEstimatingForm", "构件表", ""},
+    {"actProjectStruAllo", "层次设置", ""},
 };
 
 constexpr TRibbonTabDef kTabs[] = {

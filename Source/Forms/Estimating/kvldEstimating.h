@@ -1,0 +1,145 @@
+#pragma once
+// What the project component list decides without its widgets: the tree of
+// the open project's components grouped by the project's hierarchy setting,
+// the hierarchy presets of "系统数据\HiberarchyShow.xml", the filter (brick
+// walls are never listed), the selection in step with the project and the
+// board, the refresh of a hidden list deferred until it shows, and the
+// commands that delete, move and find components.
+#include "BusiModel/Project/unCaProjectObserverIntf.h"
+#include "Forms/Estimating/kvldEstimatingTreeView.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Core/TObject.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TCaBaseComponent;
+class TCaComponentList;
+class TCaProject;
+class TFilterCondList;
+
+namespace kvld {
+
+class TEstimating : public TObject, public ICaProjectObserver {
+    KVLD_CLASS(TEstimating, TObject)
+
+public:
+    static constexpr const char* kCustomHiberarchy = "自定义层次展示";
+
+    // The presets file; empty takes "系统数据\HiberarchyShow.xml" of the
+    // user's program folder, which the user may write.
+    explicit TEstimating(std::filesystem::path PresetsFile = {});
+    ~TEstimating() override;
+
+    // Whether the panel shows; without the hook it counts as shown.
+    std::function<bool()> IsShowing;
+    // The rows were rebuilt or moved: the grid reloads.
+    std::function<void()> OnRowsChanged;
+    // "反查图元": the board opens the sheet of the component's shape and shows it.
+    std::function<void(TCaBaseComponent&)> LocateShape;
+    // A selected row: the component's shapes on the current sheet selected,
+    // the list staying in front.
+    std::function<void(TCaBaseComponent&)> SelectShapes;
+    // Asks for levels in "层次设置"; none when cancelled.
+    std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>&)> ChooseLevels;
+
+    void SetProject(TCaProject* Project);
+    void ClearList();
+    void RebuildList();
+    // The form observer protocol: rebuild when shown, else only remember.
+    void Refresh();
+    bool IsRefreshPending() const { return FRefreshPending; }
+    void ProjectChanged(TCaProject*) override { Refresh(); }
+    bool IsStale() const override { return FRefreshPending; }
+
+    TCaEstimatingTreeView& View() { return *FView; }
+    TThunderDataProvider& Provider() { return FProvider; }
+    TCaProject* GetProject() const { return FProject; }
+    TCaComponentList* GetBoundList() const { return FBoundList; }
+    TCaBaseComponent* GetCurrentComponent() const { return FCurrentComponent; }
+    // Data row of the last selection; -1 when none.
+    int GetCurrentRow() const { return FCurrentRow; }
+    TCaEstimatingViewItem* Row(int DataRow) const { return FView->Row(DataRow); }
+    int RowCount() const { return FView->GetRowCount(); }
+
+    // The presets then "自定义层次展示", and the index of the project's
+    // setting (-1 for none).
+    const std::vector<std::string>& HiberarchyItems() const { return FItems; }
+    int HiberarchyIndex() const { return FItemIndex; }
+    // A preset sets the project's hierarchy; the last item asks for levels and
+    // keeps a new choice as a preset. The first component row is selected.
+    void ChooseHiberarchy(int Index);
+    // The entries of the unattached hierarchy popup: preset Index of the file
+    // (an empty setting past its end), or levels asked for without keeping
+    // them as a preset; the combo box's choice is left alone.
+    void ApplyPreset(int Index);
+    void ChooseCustomLevels();
+    // The row's texts as the grid shows them.
+    std::string RowText(int DataRow, const std::string& Field) const;
+
+    // Selecting a data row: a drawn component becomes the project's current
+    // one and its shapes are shown; the others clear the project's current.
+    void SelectRow(int DataRow);
+    void ExpandAll();
+    void CollapseAll();
+    void ApplyFilter(const TFilterCondList* Conditions);
+    const TFilterCondList& Filter() const { return *FFilter; }
+    bool IsFilterActive() const { return FFilterActive; }
+
+    // "删除": after "是否要删除构件？" the flagged component rows, or every
+    // component under the current level row.
+    void DeleteItems();
+    // "上移" and "下移" within the component's tree group.
+    void MoveUp();
+    void MoveDown();
+    void LocateCurrent();
+
+    // The search of "查找": the stored text and options, then FindNext.
+    struct TSearch {
+        std::string Text;
+        bool Upward = false;
+        bool FromEnd = false;
+        bool IncludeCollapsed = false;
+        int LastFound = -1;
+    };
+    TSearch& Search() { return FSearch; }
+    void StartSearch(const std::string& Text, bool Upward, bool FromEnd, bool IncludeCollapsed);
+    void CancelSearch();
+    void FindNext();
+
+    // The stored layout: "系统数据\窗体控件数据\frmEstimating.xml" of the
+    // user's program folder.
+    static std::filesystem::path LayoutFile();
+
+private:
+    void FillHiberarchyItems();
+    void BindView();
+    void SetLevels(const std::vector<std::string>& Levels);
+    std::vector<std::string> CurrentLevels() const;
+    void SetLevelsText(const std::string& Text);
+    bool FilterComponent(TCaBaseComponent& Component) const;
+    void SelectComponentRow(const TCaBaseComponent& Component);
+    void ExpandPathTo(TCaBaseComponent& Component);
+    void Move(int Direction);
+    void NotifyRows();
+
+    std::filesystem::path FPresetsFile;
+    std::unique_ptr<TCaEstimatingTreeView> FView;
+    TThunderDataProvider FProvider;
+    std::unique_ptr<TFilterCondList> FFilter;
+    TCaProject* FProject = nullptr;
+    TCaComponentList* FBoundList = nullptr;
+    TCaBaseComponent* FCurrentComponent = nullptr;
+    int FCurrentRow = -1;
+    bool FRefreshPending = false;
+    bool FFilterActive = false;
+    std::vector<std::string> FItems;
+    int FItemIndex = -1;
+    TSearch FSearch;
+};
+
+} // namespace kvld

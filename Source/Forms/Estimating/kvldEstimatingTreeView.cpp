@@ -1,0 +1,341 @@
+#include "Forms/Estimating/kvldEstimatingTreeView.h"
+
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Floors/unCaFloorText.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/ParamShapes/unCaDigitizerType.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "Platform/Core/kvldProps.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+const kvld::TPropInfo kRowProps[] = {
+    kvld::Prop<&TCaEstimatingViewItem::GetDigitizerType>("DigitizerType"),
+    kvld::Prop<&TCaEstimatingViewItem::GetNotes>("Notes"),
+    kvld::Prop<&TCaEstimatingViewItem::GetDigitalResult>("DigitalResult"),
+    kvld::Prop<&TCaEstimatingViewItem::GetLocation>("Location"),
+    kvld::Prop<&TCaEstimatingViewItem::GetDisPlayTotalQty>("DisPlayTotalQty"),
+    kvld::Prop<&TCaEstimatingViewItem::GetDisPlayQty>("DisPlayQty"),
+    kvld::Prop<&TCaEstimatingViewItem::GetFloorNum>("FloorNum"),
+    kvld::Prop<&TCaEstimatingViewItem::GetUnits>("Units"),
+    kvld::Prop<&TCaEstimatingViewItem::GetTotalQty>("TotalQty"),
+    kvld::Prop<&TCaEstimatingViewItem::GetQty>("Qty"),
+};
+
+constexpr std::string_view kFloor = "楼层";
+constexpr std::string_view kSpec = "专业";
+constexpr std::string_view kCategory = "构件大类";
+constexpr std::string_view kSubClass = "构件小类";
+
+std::vector<std::string> Lines(const TStrings& Strings)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < Strings.Count(); ++i)
+        lines.push_back(Strings.Get(i));
+    return lines;
+}
+
+bool Contains(const std::vector<std::string>& Values, const std::string& Value)
+{
+    return std::find(Values.begin(), Values.end(), Value) != Values.end();
+}
+
+// The project's known values of each level, looked up once per bind.
+class TLevelValues {
+public:
+    explicit TLevelValues(TCaProject& Project) : FCatalog(&Project.GetCompTypeList())
+    {
+        if (TCaFloorList* floors = Project.GetFloorList())
+            for (int i = 0; i < floors->GetCount(); ++i)
+                if (auto* floor = dynamic_cast<TCaBaseItem*>(floors->GetItem(i)))
+                    FFloors.push_back(floor->GetName());
+        if (FCatalog) {
+            TStringList specs;
+            FCatalog->GetCompSpecNames(specs);
+            FSpecs = Lines(specs);
+        }
+    }
+
+    // The row name of the component at that level.
+    std::string Value(std::string_view Key, TCaBaseComponent& Component)
+    {
+        std::string value;
+        bool known = false;
+        if (Key == kFloor) {
+            value = Component.GetFloorName();
+            known = !value.empty() && Contains(FFloors, value);
+        } else if (Key == kSpec) {
+            value = Component.GetCompSpec();
+            known = Contains(FSpecs, value);
+        } else if (Key == kCategory) {
+            value = Component.GetCompCategory();
+            known = Contains(Categories(Component.GetCompSpec()), value);
+        } else if (Key == kSubClass) {
+            value = Component.GetCompSubClass();
+            known = Contains(SubClasses(Component.GetCompCategory()), value);
+        }
+        return known ? value : std::string(kvld::kEstimatingOther);
+    }
+
+private:
+    const std::vector<std::string>& Categories(const std::string& Spec)
+    {
+        auto [found, added] = FCategories.try_emplace(Spec);
+        if (added && FCatalog) {
+            TStringList names;
+            FCatalog->GetCompCategoryNames(Spec, names);
+            found->second = Lines(names);
+        }
+        return found->second;
+    }
+    const std::vector<std::string>& SubClasses(const std::string& Category)
+    {
+        auto [found, added] = FSubClasses.try_emplace(Category);
+        if (added && FCatalog) {
+            TStringList names;
+            FCatalog->GetCompSubClassNames(Category, names);
+            found->second = Lines(names);
+        }
+        return found->second;
+    }
+
+    TCaSimpleCompBusiType* FCatalog;
+    std::vector<std::string> FFloors;
+    std::vector<std::string> FSpecs;
+    std::map<std::string, std::vector<std::string>> FCategories;
+    std::map<std::string, std::vector<std::string>> FSubClasses;
+};
+
+TCaEstimatingViewItem* FindLevelChild(const TCaEstimatingViewItem& Parent, std::string_view Key, const std::string& Name)
+{
+    for (int i = 0; i < Parent.GetCount(); ++i)
+        if (TCaEstimatingViewItem* child = Parent.GetChild(i);
+            child && !child->IsComponentRow() && child->GetCode() == Key && child->GetName() == Name)
+            return child;
+    return nullptr;
+}
+
+void AddComponentRow(TCaEstimatingViewItem& Parent, TCaBaseComponent& Component)
+{
+    auto* row = kvld::NewObject<TCaEstimatingViewItem>();
+    row->MakeComponent(Component);
+    row->SetOwner(&Parent);
+    Parent.Add(row);
+    for (int i = 0; i < Component.GetChildCount(); ++i)
+        if (TCaBaseComponent* child = Component.GetChild(i))
+            AddComponentRow(*row, *child);
+}
+
+// Floor rows by the number of their last floor, other level rows by name,
+// component rows as listed; then "基础层" first and "其它" last.
+void SortChildren(TCaEstimatingViewItem& Row)
+{
+    std::vector<TCaEstimatingViewItem*> children;
+    for (int i = 0; i < Row.GetCount(); ++i)
+        children.push_back(Row.GetChild(i));
+    for (TCaEstimatingViewItem* child : children)
+        Row.Extract(child);
+    const auto rank = [](const TCaEstimatingViewItem* Item) {
+        const std::string name = Item->GetName();
+        return name == "基础层" ? 0 : name == kvld::kEstimatingOther ? 2 : 1;
+    };
+    std::stable_sort(children.begin(), children.end(), [&](const TCaEstimatingViewItem* A, const TCaEstimatingViewItem* B) {
+        if (rank(A) != rank(B))
+            return rank(A) < rank(B);
+        if (A->IsComponentRow() || B->IsComponentRow())
+            return false;
+        if (A->GetCode() == kFloor && B->GetCode() == kFloor)
+            return GetLastFloorNumber(FloorNameToFloorNo(A->GetName())) <
+                   GetLastFloorNumber(FloorNameToFloorNo(B->GetName()));
+        return A->GetName() < B->GetName();
+    });
+    for (TCaEstimatingViewItem* child : children) {
+        Row.Add(child);
+        SortChildren(*child);
+    }
+}
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TCaEstimatingViewItem, TCaDefaultBaseItemList, nullptr, kRowProps)
+KVLD_DEFINE_CLASS(TCaEstimatingTreeView, TBaseDataView, kvld::NewOnHeap<TCaEstimatingTreeView>, {})
+
+// ---- TCaEstimatingViewItem -------------------------------------------------
+
+TCaEstimatingViewItem* TCaEstimatingViewItem::GetChild(int Index) const
+{
+    return Index >= 0 && Index < GetCount() ? static_cast<TCaEstimatingViewItem*>(TCaDefaultBaseItemList::GetItem(Index)) : nullptr;
+}
+
+TCaEstimatingViewItem* TCaEstimatingViewItem::GetOwnerRow() const
+{
+    return dynamic_cast<TCaEstimatingViewItem*>(GetOwner());
+}
+
+void TCaEstimatingViewItem::CollectComponents(std::vector<TCaBaseComponent*>& Components) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (const TCaEstimatingViewItem* child = GetChild(i)) {
+            if (child->IsComponentRow())
+                Components.push_back(child->GetItem());
+            else
+                child->CollectComponents(Components);
+        }
+}
+
+bool TCaEstimatingViewItem::GetExpanded() const
+{
+    if (FComponent)
+        return FComponent->GetExpanded();
+    if (!FList)
+        return TCaDefaultBaseItemList::GetExpanded();
+    TCaBaseComponent* first = FirstComponent();
+    return !first || FList->GetTypeExpandList().FindOrAddByCompID(first->GetID())->GetLevelExpanded(GetCode());
+}
+
+TCaBaseComponent* TCaEstimatingViewItem::FirstComponent() const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (const TCaEstimatingViewItem* child = GetChild(i))
+            if (TCaBaseComponent* found = child->IsComponentRow() ? child->GetItem() : child->FirstComponent())
+                return found;
+    return nullptr;
+}
+
+void TCaEstimatingViewItem::SetExpandedFlag(bool Value, bool Recursive)
+{
+    // Unfolding a tree is no change the user would undo.
+    const kvld::TUndoSuspendScope suspended;
+    if (FComponent)
+        Value ? FComponent->Expand(false) : FComponent->Collapse(false);
+    else if (FList) {
+        // The group's first component carries the row's state.
+        if (TCaBaseComponent* first = FirstComponent())
+            FList->GetTypeExpandList().FindOrAddByCompID(first->GetID())->SetLevelExpanded(GetCode(), Value);
+    } else
+        Value ? TCaDefaultBaseItemList::Expand(false) : TCaDefaultBaseItemList::Collapse(false);
+    if (Recursive)
+        for (int i = 0; i < GetCount(); ++i)
+            GetChild(i)->SetExpandedFlag(Value, true);
+}
+
+void TCaEstimatingViewItem::Expand(bool Recursive) { SetExpandedFlag(true, Recursive); }
+void TCaEstimatingViewItem::Collapse(bool Recursive) { SetExpandedFlag(false, Recursive); }
+
+void TCaEstimatingViewItem::MakeLevel(std::string_view Key, std::string_view Value, TCaComponentList* List)
+{
+    SetCode(Key);
+    SetName(Value);
+    FList = List;
+}
+
+void TCaEstimatingViewItem::MakeComponent(TCaBaseComponent& Component)
+{
+    SetCode(kvld::kEstimatingComponentCode);
+    FComponent = &Component;
+    FDigitizerType = kvld::DigitizerTypeText(static_cast<TDigitizerType>(Component.GetDigitizerType() & 0x7F));
+    if (FDigitizerType == "无")
+        FDigitizerType.clear();
+    FNotes = Component.GetNotes();
+    FDigitalResult = Component.GetDigitalResult();
+    FLocation = Component.GetLocation();
+    FDisPlayTotalQty = Component.GetDisPlayTotalQty();
+    FTotalQty = Component.GetTotalQty();
+    FFloorNum = Component.GetFloorNum();
+    FUnits = Component.GetParamUnits("工程量");
+    std::string name = Component.GetName();
+    if (auto* component = dynamic_cast<TCaComponent*>(&Component)) {
+        FDisPlayQty = component->GetDisPlayQty();
+        FQty = component->GetQty();
+        name += component->GetSpecText();
+    }
+    SetName(name);
+    if (TCaCompParamList* params = Component.GetParamList())
+        FHasQuantityGroups = params->CountGroup(kvld::kGroupBillQty) > 0 || params->CountGroup(kvld::kGroupQuotaQty) > 0;
+}
+
+// ---- TCaEstimatingTreeView -------------------------------------------------
+
+TCaEstimatingTreeView::TCaEstimatingTreeView() : FRoot(kvld::MakeObject<TCaEstimatingViewItem>()) {}
+
+TCaEstimatingTreeView::~TCaEstimatingTreeView()
+{
+    ClearRows();
+    FRoot->Clear();
+}
+
+int TCaEstimatingTreeView::GetViewName(std::string& Text)
+{
+    Text = ClassName();
+    return 0;
+}
+
+TCaEstimatingViewItem* TCaEstimatingTreeView::Row(int Index) const
+{
+    return static_cast<TCaEstimatingViewItem*>(const_cast<TCaEstimatingTreeView*>(this)->GetRowObject(Index));
+}
+
+int TCaEstimatingTreeView::DataBind()
+{
+    ClearRows();
+    FRoot->Clear();
+    FLevels.clear();
+    auto* list = dynamic_cast<TCaComponentList*>(GetOwnerObject());
+    auto* project = list ? dynamic_cast<TCaProject*>(list->GetOwner()) : nullptr;
+    if (!list || !project)
+        return 0;
+    for (const std::string& level : Lines(project->GetCompTypeList().GetHiberarchyList()))
+        if (FLevels.size() < 4)
+            FLevels.push_back(level);
+    TLevelValues values(*project);
+    for (int i = 0; i < list->GetCount(); ++i) {
+        auto* component = dynamic_cast<TCaBaseComponent*>(list->GetItem(i));
+        if (!component)
+            continue;
+        bool include = true;
+        if (OnFilterComponent)
+            OnFilterComponent(*component, include);
+        if (!include)
+            continue;
+        TCaEstimatingViewItem* parent = FRoot.get();
+        for (const std::string& key : FLevels) {
+            const std::string name = values.Value(key, *component);
+            TCaEstimatingViewItem* row = FindLevelChild(*parent, key, name);
+            if (!row) {
+                row = kvld::NewObject<TCaEstimatingViewItem>();
+                row->MakeLevel(key, name, list);
+                row->SetOwner(parent);
+                parent->Add(row);
+            }
+            parent = row;
+        }
+        AddComponentRow(*parent, *component);
+    }
+    SortChildren(*FRoot);
+    ListRows(*FRoot);
+    return 0;
+}
+
+void TCaEstimatingTreeView::ListRows(TCaEstimatingViewItem& Row)
+{
+    for (int i = 0; i < Row.GetCount(); ++i) {
+        TCaEstimatingViewItem* child = Row.GetChild(i);
+        FRows.push_back(child);
+        if (child->GetExpanded())
+            ListRows(*child);
+    }
+}
+
+void TCaEstimatingTreeView::ExpandAll() { FRoot->Expand(true); }
+void TCaEstimatingTreeView::CollapseAll() { FRoot->Collapse(true); }

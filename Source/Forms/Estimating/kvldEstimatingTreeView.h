@@ -1,0 +1,115 @@
+#pragma once
+// The tree behind the project component list: every component of the list
+// under the chain of its level rows ("楼层", "专业", "构件大类", "构件小类" in
+// the order of the project's hierarchy setting), its sub-components below it.
+// A value the project does not know is shown as "其它". The rows are made anew
+// at every bind; only their expansion is kept, in the model.
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "Library/DataView/unBaseDataView.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaBaseComponent;
+class TCaComponentList;
+
+namespace kvld {
+inline constexpr std::string_view kEstimatingComponentCode = "构件";
+inline constexpr std::string_view kEstimatingOther = "其它";
+} // namespace kvld
+
+// A row: Code the level key or "构件", Name the value or the component's name
+// with its size text. Children owned.
+class TCaEstimatingViewItem : public TCaDefaultBaseItemList {
+    KVLD_CLASS(TCaEstimatingViewItem, TCaDefaultBaseItemList)
+    KVLD_NEED_UNDO_REDO(false)
+
+public:
+    TCaEstimatingViewItem() : TCaDefaultBaseItemList(true) {}
+
+    bool IsComponentRow() const { return GetCode() == kvld::kEstimatingComponentCode; }
+    // The component of a component row; none on a level row.
+    TCaBaseComponent* GetItem() const { return FComponent; }
+    TCaEstimatingViewItem* GetChild(int Index) const;
+    TCaEstimatingViewItem* GetOwnerRow() const;
+    // The components of the component rows below, level rows passed through,
+    // a component's sub-components not separately.
+    void CollectComponents(std::vector<TCaBaseComponent*>& Components) const;
+
+    // Level rows keep their state in the list's expansion entry of their
+    // first component, so the tree opens again as it was left; component rows
+    // use the component's own flag.
+    bool GetExpanded() const override;
+    void Expand(bool Recursive) override;
+    void Collapse(bool Recursive) override;
+
+    void MakeLevel(std::string_view Key, std::string_view Value, TCaComponentList* List);
+    void MakeComponent(TCaBaseComponent& Component);
+
+    std::string GetDigitizerType() const { return FDigitizerType; }
+    std::string GetNotes() const { return FNotes; }
+    std::string GetDigitalResult() const { return FDigitalResult; }
+    std::string GetLocation() const { return FLocation; }
+    std::string GetDisPlayTotalQty() const { return FDisPlayTotalQty; }
+    std::string GetDisPlayQty() const { return FDisPlayQty; }
+    std::int32_t GetFloorNum() const { return FFloorNum; }
+    std::string GetUnits() const { return FUnits; }
+    std::string GetTotalQty() const { return FTotalQty; }
+    std::string GetQty() const { return FQty; }
+    // The component keeps parameters of "清单工程量" or "定额工程量".
+    bool HasQuantityGroups() const { return FHasQuantityGroups; }
+
+private:
+    void SetExpandedFlag(bool Value, bool Recursive);
+    TCaBaseComponent* FirstComponent() const;
+
+    TCaBaseComponent* FComponent = nullptr;
+    TCaComponentList* FList = nullptr;
+    std::string FDigitizerType;
+    std::string FNotes;
+    std::string FDigitalResult;
+    std::string FLocation;
+    std::string FDisPlayTotalQty;
+    std::string FDisPlayQty;
+    std::int32_t FFloorNum = 0;
+    std::string FUnits;
+    std::string FTotalQty;
+    std::string FQty;
+    bool FHasQuantityGroups = false;
+};
+
+class TCaEstimatingTreeView : public TBaseDataView {
+    KVLD_CLASS(TCaEstimatingTreeView, TBaseDataView)
+
+public:
+    // Asked for each component of the list with Include proposed true.
+    using TFilterComponentEvent = std::function<void(TCaBaseComponent& Component, bool& Include)>;
+
+    TCaEstimatingTreeView();
+    ~TCaEstimatingTreeView() override;
+
+    TFilterComponentEvent OnFilterComponent;
+
+    // From the component list given as owner object and the hierarchy setting
+    // of its project; without either the view stays empty. Answers 0.
+    int DataBind() override;
+    int GetViewName(std::string& Text) override;
+
+    TCaEstimatingViewItem& GetRoot() const { return *FRoot; }
+    TCaEstimatingViewItem* Row(int Index) const;
+    // Every row below the root, shown or not.
+    void ExpandAll();
+    void CollapseAll();
+    // The levels of the last bind, outermost first.
+    const std::vector<std::string>& GetLevels() const { return FLevels; }
+
+private:
+    void ListRows(TCaEstimatingViewItem& Row);
+
+    std::unique_ptr<TCaEstimatingViewItem> FRoot;
+    std::vector<std::string> FLevels;
+};

@@ -1,0 +1,205 @@
+// The project component list "构件表" through the real main window: drawn
+// components listed by floor in the board's pane, a row click showing the
+// component's shape, the search dialog finding a name, "层次设置" regrouping
+// the list, and the grid layout kept across a restart.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/DrawnKinds.h"
+#include "Forms/Common/fmSearch.h"
+#include "Forms/Estimating/fmEstimating.h"
+#include "Forms/Summaries/fmSetHiberarchy.h"
+#include "Library/Text/kvldBase64.h"
+#include "Library/Xml/kvldXmlNode.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldEncoding.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct TEstimatingInMainWindow : kvld::test::TMainWindowScene {
+    TCaBluePrintComponent* FPillar = nullptr;
+    TCaBluePrintComponent* FSlab = nullptr;
+
+    // KZ1 and B1 drawn on the first storey's sheet.
+    TCaProject& OpenDrawnProject()
+    {
+        const std::string folder = SavedProject("构件表工程", {"一层"});
+        FForm.show();
+        FForm.OpenProjectFolder(folder, "构件表工程");
+        TCaProject& project = *FForm.GetProject();
+        const kvld::test::TDrawnKind pillar{"KZ1", "柱", "砼柱", "C30", "面", "面积", "Area", {{"体积", "m3", "[面积]/1000000*3"}}, {}};
+        const kvld::test::TDrawnKind slab{"B1", "板", "现浇板", "C30", "面", "面积", "Area", {{"体积", "m3", "[面积]/1000000*0.12"}}, {}};
+        FPillar = kvld::test::AddDrawnKind(project, pillar);
+        FSlab = kvld::test::AddDrawnKind(project, slab);
+        TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+        TCaBaseFloor* storey = project.GetFloorList()->FloorAt(1);
+        sheet.GetMapToFloor()->AddFloor(*storey);
+        sheet.SetFloorIDPath(storey->GetIDPath());
+        const auto* area = kvld::GraphicClassOf<TCaShapeArea>();
+        for (TCaBluePrintComponent* placed : {FPillar, FSlab})
+            placed->GetFloorComponent(0)->SetCompFloorIDPath(storey->GetIDPath());
+        kvld::test::DrawOnSheet(sheet, *FPillar, area, {{2750, -3250}, {3250, -3250}, {3250, -2750}, {2750, -2750}});
+        kvld::test::DrawOnSheet(sheet, *FSlab, area, {{0, -6000}, {6000, -6000}, {6000, 0}, {0, 0}});
+        project.NotifyObservers(nullptr);
+        return project;
+    }
+    TfrmEstimating& List() { return *FForm.GetEstimatingForm(); }
+    // Each shown row: the level value, or "  " and the component's name.
+    Texts Rows()
+    {
+        Texts rows;
+        kvld::TEstimating& logic = List().Logic();
+        for (int r = 0; r < logic.RowCount(); ++r) {
+            const TCaEstimatingViewItem* row = logic.Row(r);
+            rows.push_back(row->IsComponentRow() ? "  " + row->GetItem()->GetName() : row->GetName());
+        }
+        return rows;
+    }
+    int RowOf(const std::string& Name)
+    {
+        const Texts rows = Rows();
+        return static_cast<int>(std::find(rows.begin(), rows.end(), Name) - rows.begin());
+    }
+    // "层次设置" answered with the levels in that order.
+    void ChooseLevels(const Texts& Levels)
+    {
+        FForm.RunSetHiberarchy = [Levels](TfrmSetHiberarchy& Dialog) {
+            kvld::TSetHiberarchy& logic = Dialog.Logic();
+            logic.Clear();
+            for (const std::string& level : Levels)
+                logic.AddLevel(level);
+            EXPECT_EQ(logic.GetChosen(), Levels);
+            return static_cast<int>(QDialog::Accepted);
+        };
+        FForm.FindAction("actProjectStruAllo")->trigger();
+    }
+};
+
+TEST_F(TEstimatingInMainWindow, TheListShowsTheDrawnComponentsByFloorAndARowClickShowsItsShape)
+{
+    TCaProject& project = OpenDrawnProject();
+    EXPECT_EQ(project.GetCompTypeList().GetHiberarchyList().GetCommaText(), "楼层,专业,构件大类,构件小类");
+    ChooseLevels({"楼层"});
+    QAction* action = FForm.FindAction("actEstimatingForm");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text().toStdString(), "构件表");
+    action->trigger();
+    ASSERT_TRUE(List().isVisible());
+    EXPECT_TRUE(List().IsShowing());
+    EXPECT_EQ(List().parentWidget()->parentWidget(), FForm.GetPane("ImageDock"));
+    const std::string storey = project.GetFloorList()->FloorAt(1)->GetName();
+    EXPECT_EQ(Rows(), (Texts{storey, "  KZ1", "  B1"}));
+
+    // A click on KZ1's row makes it current and selects its shape on the board.
+    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    sheet.UnselectAllShapes();
+    TThunderGrid& grid = List().tdgEstimating();
+    bool select = true;
+    grid.OnSelectCell(&grid, 1, grid.DataRowToGridRow(RowOf("  KZ1")), select);
+    TCaComponent* pillar = FPillar->GetFloorComponent(0);
+    EXPECT_EQ(project.GetComponentList()->GetCurrentComponent(), pillar);
+    EXPECT_EQ(sheet.GetSelectedShapes().size(), 1U);
+    EXPECT_TRUE(List().IsShowing());
+
+    // "反查图元" brings the board forward with the shape selected.
+    sheet.UnselectAllShapes();
+    ASSERT_TRUE(List().Action("actLocateShape")->isEnabled());
+    List().Action("actLocateShape")->trigger();
+    EXPECT_EQ(sheet.GetSelectedShapes().size(), 1U);
+    EXPECT_FALSE(List().IsShowing());
+}
+
+TEST_F(TEstimatingInMainWindow, TheSearchDialogFindsANameAndTheLevelDialogRegroups)
+{
+    OpenDrawnProject();
+    ChooseLevels({"楼层", "构件大类"});
+    FForm.FindAction("actEstimatingForm")->trigger();
+    EXPECT_EQ(List().Logic().Row(0)->GetCode(), "楼层");
+    EXPECT_EQ(List().Logic().Row(1)->GetCode(), "构件大类");
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TfrmSearch*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "查找构件");
+        dialog->edtText->setText("b1");
+        dialog->accept();
+    });
+    List().Action("actSearch")->trigger();
+    EXPECT_EQ(List().Logic().GetCurrentRow(), RowOf("  B1"));
+    EXPECT_EQ(List().tdgEstimating().Row(), List().tdgEstimating().DataRowToGridRow(RowOf("  B1")));
+
+    // The levels reordered: the categories now hold the floors.
+    ChooseLevels({"构件大类", "楼层"});
+    EXPECT_TRUE(List().IsShowing());
+    EXPECT_EQ(FForm.GetProject()->GetCompTypeList().GetHiberarchyList().GetCommaText(), "构件大类,楼层");
+    EXPECT_EQ(List().Logic().Row(0)->GetCode(), "构件大类");
+    EXPECT_EQ(List().Logic().Row(1)->GetCode(), "楼层");
+}
+
+TEST_F(TEstimatingInMainWindow, TheGridLayoutIsWrittenWhenTheProgramClosesAndAppliedAtStart)
+{
+    const std::filesystem::path file = kvld::TEstimating::LayoutFile();
+    std::filesystem::remove(file);
+    {
+        TfrmEstimating list;
+        list.tdgEstimating().Columns().GetColumn(1)->SetWidth(250);
+    }
+    ASSERT_TRUE(std::filesystem::exists(file));
+    TfrmEstimating later;
+    EXPECT_EQ(later.tdgEstimating().Columns().GetColumn(1)->Width(), 178);
+    later.LoadLayout();
+    EXPECT_EQ(later.tdgEstimating().Columns().GetColumn(1)->Width(), 250);
+    std::filesystem::remove(file);
+}
+
+TEST_F(TEstimatingInMainWindow, ALayoutThatIsNoBase64OrNamesAnotherGridIsIgnored)
+{
+    const std::filesystem::path file = kvld::TEstimating::LayoutFile();
+    std::string otherGrid;
+    {
+        TfrmEstimating list;
+        list.tdgEstimating().Columns().GetColumn(1)->SetWidth(250);
+        list.tdgEstimating().setObjectName("thgPrjQDDE");
+        otherGrid = kvld::Base64Encode(kvld::Utf8ToGbk(list.tdgEstimating().GetLayoutText()));
+        list.tdgEstimating().setObjectName("tdgEstimating");
+    }
+    for (const std::string& text : {std::string("@@not base64@@"), otherGrid}) {
+        {
+            kvld::TXmlDocument document;
+            document.CreateRoot("root").AddChild("构件").AddChild("tdgEstimating").SetText(text);
+            document.SaveToFile(file);
+        }
+        TfrmEstimating list;
+        list.LoadLayout();
+        EXPECT_EQ(list.tdgEstimating().Columns().GetColumn(1)->Width(), 178) << text;
+        EXPECT_EQ(list.tdgEstimating().Columns().Count(), 12) << text;
+    }
+    std::filesystem::remove(file);
+}
+
+} // namespace
