@@ -766,6 +766,12 @@ public:
     // Runs the set-up window in place of its modal run (tests); answers the
     // dialog result.
     std::function<int(class TfrmPrjQtyIndicator&)> RunIndicatorWindow;
+    // ---- The slab steel name table "TmpData\BSIS.txt" of the open project (fmMainBoardSteelInfo.cpp) ----
+private:
+    // Read when a project opens, written after it was saved, emptied when it closes.
+    void OpenBoardSteelInfo();
+    void SaveBoardSteelInfo();
+    void CloseBoardSteelInfo();
 };
 
 // The program's main window while it exists; nullptr otherwise.

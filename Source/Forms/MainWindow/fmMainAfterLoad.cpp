@@ -106,6 +106,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     OpenSteelSummaryForms(Project);
     ShowOpenProjectCaption(GetDocument());
     ResetFastAddForm();
+    OpenBoardSteelInfo();
 }
 
 void TfrmMain::LoadStandardLibraries()

@@ -297,6 +297,7 @@ void TfrmMain::ClearHostedViews()
     ResetFastAddForm();
     CloseSteelSummaryForms();
     CloseFloorSettingProject();
+    CloseBoardSteelInfo();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

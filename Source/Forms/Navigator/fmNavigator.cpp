@@ -9,6 +9,8 @@
 #include "Forms/Settings/fmBendHookSetting.h"
 #include "Forms/Settings/fmConnectSetting.h"
 #include "Forms/Settings/fmHoopSetting.h"
+#include "Forms/Settings/fmNodeSetting.h"
+#include "Forms/Settings/fmSteelHoopFormula.h"
 #include "Forms/Settings/fmSteelProportion.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Ui/kvldGroupBar.h"
@@ -115,6 +117,10 @@ QWidget* TfrmNavigator::CreateSettingPage(std::string_view Caption, int Kind)
         page = new TFrmHoopSetting(this);
     else if (Caption == "搭接设置")
         page = new TFrmConnectSetting(this);
+    else if (Caption == "节点设置")
+        page = new TFrmNodeSetting(this);
+    else if (Caption == "箍筋公式")
+        page = new TFrmSteelHoopFormula(this);
     else
         page = new TfrmPlaceholderPage(this, std::string(Caption), Kind);
     page->setObjectName(QString::fromUtf8(Caption.data(), static_cast<int>(Caption.size())));
