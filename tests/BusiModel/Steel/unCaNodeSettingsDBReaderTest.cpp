@@ -1,15 +1,18 @@
 // The node settings database reader: one search and the walk through the
-// variants of a node kind, the fill of each variant, and a reader without its
-// database.
+// variants of a node kind, the fill of each variant, a reader without its
+// database; and the shipped database against the shipped node settings.
 #include "BusiModel/Steel/unCaNodeSettingsDBReader.h"
 
 #include "BusiModel/Steel/unCaNodeDataItem.h"
+#include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "support/NodeSettingsDatabase.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/unCaGdipImage.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -97,4 +100,42 @@ TEST_F(NodeSettingsDatabase, WithoutItsDatabaseTheReaderFindsNothing)
     ASSERT_TRUE(FReader.OpenDatabase(FFile));
     EXPECT_FALSE(FReader.FindFirst("没有的节点", *item));
     EXPECT_FALSE(FReader.FindNext(*item));
+}
+
+TEST(ShippedNodeSettings, TheDefaultsNameTheFirstVariantOfTheShippedDatabase)
+{
+    const std::filesystem::path resources(KVLD_RESOURCES);
+    std::ifstream in(resources / "nodesettings" / "NodeSettings.sql", std::ios::binary);
+    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(script.empty());
+    kvld::test::TFbTestFolder folder;
+    kvld::test::CreateDatabase(folder.Path() / "NodeSettings.FDB", script);
+    ASSERT_FALSE(HasFatalFailure());
+    TCaNodeSettingsDBReader reader;
+    ASSERT_TRUE(reader.OpenDatabase(folder.Path() / "NodeSettings.FDB"));
+    auto defaults = kvld::MakeObject<TCaNodeSettingList>();
+    ASSERT_EQ(defaults->LoadFromFile(resources / "系统数据" / "钢筋数据" / "节点设置.xml"), 0);
+    ASSERT_GT(defaults->GetCount(), 0);
+    int withVariants = 0;
+    for (int i = 0; i < defaults->GetCount(); ++i) {
+        const TCaNodeSettingParam& node = *defaults->GetRow(i);
+        const std::string name = node.GetField(TNodeField::Node);
+        auto variant = kvld::MakeObject<TCaNodeDataItem>();
+        if (!reader.FindFirst(name, *variant)) {
+            EXPECT_EQ(node.GetField(TNodeField::NodePicture), "") << name;
+            continue;
+        }
+        ++withVariants;
+        while (variant->GetNodeIndex() != "1" && reader.FindNext(*variant)) {
+        }
+        EXPECT_EQ(node.GetField(TNodeField::NodePicture), "1") << name;
+        EXPECT_EQ(node.GetField(TNodeField::DispName), variant->GetNodeName()) << name;
+        EXPECT_EQ(node.GetField(TNodeField::DefValue), variant->GetNodeName()) << name;
+        std::string formula = variant->GetNodeFormula();
+        std::erase(formula, '\r');
+        EXPECT_EQ(node.GetField(TNodeField::NodeFormula), formula) << name;
+        EXPECT_EQ(node.GetField(TNodeField::PicNo), variant->GetPicNo()) << name;
+        EXPECT_GT(variant->GetNodePicture().Width(), 0) << name;
+    }
+    EXPECT_GE(withVariants, 9) << "every kind has a node with drawings";
 }
