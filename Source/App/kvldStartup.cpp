@@ -4,6 +4,7 @@
 #include "App/kvldQtTranslations.h"
 #include "App/kvldSystemData.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Steel/unCaNodeSettingsDBReader.h"
 #include "Forms/Placement/fmAutoGenConstructPillar.h"
 #include "Forms/Placement/fmLintelDispositionSettings.h"
 #include "Forms/MainWindow/fmMain.h"
@@ -64,6 +65,8 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     } stop{context};
     if (!Options.FLibraryRootFolder.empty())
         SetLibraryRootFolder(Options.FLibraryRootFolder);
+    // The node variants are read from the library root's system data when it has them.
+    GetNodeSettingsDBReader().OpenDatabase();
     // What the stores said while they were read waited for the user's notifier.
     auto* early = dynamic_cast<TRecordingNotifier*>(&context->Notifier());
     INotifier& notifier = Options.FNotifier ? *Options.FNotifier : boxes;

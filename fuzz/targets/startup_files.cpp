@@ -8,8 +8,8 @@
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaNoteComponentStore.h"
 #include "BusiModel/Foundation/unCaStbRecord.h"
-#include "BusiModel/Params/kvldDeductionCalcParamFile.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
+#include "BusiModel/Params/unCaDeductionCalcParamList.h"
 #include "BusiModel/Params/unCaAtlasStore.h"
 #include "BusiModel/ParamShapes/unCaOldParameterizeShapeParamList.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
@@ -79,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (kind == "stb") {
         Read([&] { TableFile(file); });
     } else if (kind == "deduction") {
-        TKindParamCodeTable table;
-        Read([&] { LoadDeductionCalcParamFile(table, file); });
+        auto table = MakeObject<TCaComponentDeductionCalcParamList>();
+        Read([&] { table->LoadFromFile(file); });
     } else if (kind == "atlas") {
         auto atlas = MakeObject<TCaAtlasStore>();
         Read([&] { atlas->LoadFromFile(file); });

@@ -8,10 +8,12 @@
 #include "BusiModel/FoundationShapes/unCaPictureSet.h"
 #include "BusiModel/ParamShapes/unCaOldParameterizeShapeParamList.h"
 #include "BusiModel/Params/unCaAtlasStore.h"
+#include "BusiModel/Params/unCaDeductionCalcParamList.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
+#include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaSteelFormulaRule.h"
 #include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
 #include "BusiModel/Steel/unCaSteelNodeFormulaRuleList.h"
@@ -74,6 +76,8 @@ TEST(ShippedSystemData, EachFileIsReadByItsReader)
         {"钢筋数据/钢筋节点公式规则.rul", ReadWith<TCaSteelNodeFormulaRuleList>},
         {"参数图相关参数.xml", ReadWith<TCaOldParameterizeShapeParamList>},
         {"钢筋数据/箍筋公式.xml", ReadWith<TCaSteelHoopFormulaList>},
+        {"钢筋数据/节点设置.xml", ReadWith<TCaNodeSettingList>},
+        {"扣减计算相关参数.xml", ReadWith<TCaComponentDeductionCalcParamList>},
     };
     for (const TShippedFile& file : files) {
         int answer = -1;

@@ -10,7 +10,7 @@ namespace kvld {
 
 TParamsState::TParamsState()
     : FOldParameterizeShapeParams(MakeObject<TCaOldParameterizeShapeParamList>()),
-      FComponentDeductionCalcParams(std::make_unique<TCaComponentDeductionCalcParamList>()),
+      FComponentDeductionCalcParams(MakeObject<TCaComponentDeductionCalcParamList>()),
       FAtlasStore(MakeObject<TCaAtlasStore>()),
       FColorList(std::make_unique<TCaColorList>())
 {

@@ -1195,9 +1195,9 @@ void TCaCompParamList::RecalcDeductionParams()
         const std::vector<TCaCompParam*> order = DependencyOrder();
         TCaBaseComponent* component = GetOwnerComponent();
         const std::string subClass = component ? component->GetCompSubClass() : std::string();
-        const auto* codes = component ? GetComponentDeductionCalcParamList().FindParamCodeList(
-                                            CategoryOf(component), subClass)
-                                      : nullptr;
+        const TCaParamCodeList* codes =
+            component ? &GetComponentDeductionCalcParamList().GetParamCodes(CategoryOf(component), subClass)
+                      : nullptr;
         static constexpr std::string_view kBeams[] = {"框架梁", "非框架梁", "屋面框架梁", "基础梁"};
         TCaCompParam* height = FindParamByCode("梁高");
         if (component && component->Is<TCaComponent>() && height && std::ranges::find(kBeams, subClass) != std::end(kBeams)) {
@@ -1218,7 +1218,7 @@ void TCaCompParamList::RecalcDeductionParams()
         if (!codes)
             return;
         for (TCaCompParam* param : order)
-            if (std::ranges::any_of(*codes, [&](const std::string& C) { return kvld::SameText(C, param->GetCode()); }))
+            if (codes->IndexOf(param->GetCode()) >= 0)
                 CalculateGuarded(param);
     } catch (const std::exception&) {
         // As in the full pass, a failure ends the pass quietly.

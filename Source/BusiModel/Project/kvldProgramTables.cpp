@@ -23,7 +23,6 @@
 #include "BusiModel/Geometry/unCaPointFactory.h"
 #include "BusiModel/LineArea/kvldLineAreaClasses.h"
 #include "BusiModel/LineArea/unCaDigitizerShapeList.h"
-#include "BusiModel/Params/kvldDeductionCalcParamFile.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaGirderBreakDeductionCalc.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
@@ -293,9 +292,8 @@ void StartProgramTables()
     // The unit conversions; a missing file or table leaves none.
     if (TCaStbFile tables; tables.LoadFromFile(data / "SysData.stb") == 0)
         GetUnitExchanger().LoadFromStbFile(&tables);
-    ReadShipped(data / kDeductionCalcParamFileName, [](const fs::path& File) {
-        LoadDeductionCalcParamFile(GetComponentDeductionCalcParamList(), File);
-    });
+    ReadShipped(data / GetComponentDeductionCalcParamList().GetFileName(),
+                [](const fs::path& File) { GetComponentDeductionCalcParamList().LoadFromFile(File); });
     // Without the parameter-picture code table no code is answered by the shapes.
     ReadOptional(data / GetOldParameterizeShapeParamList().GetFileName(),
                  [](const fs::path& File) { return GetOldParameterizeShapeParamList().LoadFromFile(File); });

@@ -1,8 +1,9 @@
 #pragma once
 // The steel rules' part of the application context: the rule mediator, the
 // program's formula, picture-number and node formula rule lists, the
-// condition builders, the program's hoop formula table and the project's
-// answer to the mediator's settings questions.
+// condition builders, the program's hoop formula table, the project's
+// answer to the mediator's settings questions, the node settings database
+// reader and the open project's slab steel name table.
 #include <memory>
 
 class ICaSteelRuleSettings;
@@ -12,6 +13,8 @@ class TCaSteelFormulaRuleList;
 class TCaSteelHoopFormulaList;
 class TCaSteelNodeFormulaRuleList;
 class TCaSteelPicNoRuleList;
+class TCaNodeSettingsDBReader;
+class TCaBoardSteelInfoList;
 
 namespace kvld {
 
@@ -28,6 +31,8 @@ struct TSteelRulesState {
     std::unique_ptr<TCaSteelNodeFormulaRuleList> FNodeFormulaRules;
     std::unique_ptr<TCaCondFactory> FCondFactory;
     std::unique_ptr<TCaSteelHoopFormulaList> FSystemHoopFormulas;
+    std::unique_ptr<TCaNodeSettingsDBReader> FNodeSettingsReader;
+    std::unique_ptr<TCaBoardSteelInfoList> FBoardSteelInfo;
 };
 
 // The part of the current context (added by StartModel).

@@ -15,9 +15,11 @@ std::string TCaRuleHashed::KeyOf(const TCondSet& Conditions)
 
 void TCaRuleHashed::Add(const TCondSet& Conditions, const std::string& Value) { FTable.Add(KeyOf(Conditions), Value); }
 
-int TCaRuleHashed::Find(const TCondSet& Conditions, std::string& Value)
+int TCaRuleHashed::Find(const TCondSet& Conditions, std::string& Value) { return FindKey(KeyOf(Conditions), Value); }
+
+int TCaRuleHashed::FindKey(const std::string& Key, std::string& Value)
 {
-    const auto* link = FTable.FindEntry(KeyOf(Conditions));
+    const auto* link = FTable.FindEntry(Key);
     if (!link || !*link)
         return -1;
     Value = (*link)->FValue;

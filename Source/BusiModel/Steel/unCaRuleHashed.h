@@ -26,6 +26,11 @@ public:
     // -1 when the set's values were never added; else 0 and the text.
     int Find(const TCondSet& Conditions, std::string& Value);
 
+    // The same under a key of the caller's.
+    void AddKey(const std::string& Key, const std::string& Value) { FTable.Add(Key, Value); }
+    int FindKey(const std::string& Key, std::string& Value);
+    void Clear() { FTable.Clear(); }
+
     // The values of the set run together.
     static std::string KeyOf(const TCondSet& Conditions);
 

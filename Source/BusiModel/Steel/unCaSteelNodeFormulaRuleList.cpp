@@ -29,6 +29,16 @@ std::string BeamKindOf(TCaBaseComponent& Component)
     return kind ? kind->GetParamExpr() : std::string("基础主梁");
 }
 
+// The steel type, then the values; the separator keeps neighbours apart
+// ("AB" + "C" is not "A" + "BC").
+std::string CacheKey(const std::string& Code, const TCondSet& Conditions)
+{
+    std::string key = Code;
+    for (int i = 0; i < Conditions.Count(); ++i)
+        key += '\x1f' + Conditions.GetCondValueAt(i);
+    return key;
+}
+
 } // namespace
 
 std::unique_ptr<TRule> TCaSteelNodeFormulaRuleList::CreateRule(std::string_view Code, std::string_view Name)
@@ -41,17 +51,19 @@ void TCaSteelNodeFormulaRuleList::Decide(TCaBaseCompSteel& Steel, const TCondSet
 {
     Value.clear();
     Picture.clear();
+    const std::string code = Steel.GetSteelTypeChs();
+    const std::string key = CacheKey(code, Conditions);
     std::string cached;
-    if (GetCache().Find(Conditions, cached) >= 0) {
+    if (GetCache().FindKey(key, cached) >= 0) {
         const std::size_t at = cached.find('@');
         Value = cached.substr(0, at);
         if (at != std::string::npos)
             Picture = cached.substr(at + 1);
         return;
     }
-    if (const auto* rule = dynamic_cast<const TCaSteelFormulaRule*>(FindRuleByCode(Steel.GetSteelTypeChs())))
+    if (const auto* rule = dynamic_cast<const TCaSteelFormulaRule*>(FindRuleByCode(code)))
         rule->Decide(Conditions, Value, Picture);
-    GetCache().Add(Conditions, Picture.empty() ? Value : Value + "@" + Picture);
+    GetCache().AddKey(key, Picture.empty() ? Value : Value + "@" + Picture);
 }
 
 bool TCaSteelNodeFormulaRuleList::Lookup(TCaBaseCompSteel& Steel, const TCondSet& Conditions, std::string& Formula)
@@ -74,6 +86,28 @@ std::string TCaSteelNodeFormulaRuleList::FindNode(TCaBaseCompSteel& Steel, std::
     std::string picture;
     Decide(Steel, conditions, value, picture);
     return value;
+}
+
+int TCaSteelNodeFormulaRuleList::LoadFromFile(const std::filesystem::path& FileName)
+{
+    GetCache().Clear();
+    return TSteelRuleList::LoadFromFile(FileName);
+}
+
+bool TCaSteelNodeFormulaRuleList::GetRaftNodeFormula(TCaBaseCompSteel& Steel, std::string_view NodeType,
+                                                     std::string& Formula)
+{
+    TCondSet conditions;
+    AddKindAndNodeType(conditions, "基础工程", "筏板", NodeType);
+    return Lookup(Steel, conditions, Formula);
+}
+
+bool TCaSteelNodeFormulaRuleList::GetWallNodeFormula(TCaBaseCompSteel& Steel, std::string_view NodeType,
+                                                     std::string& Formula)
+{
+    TCondSet conditions;
+    AddKindAndNodeType(conditions, "墙", "砼墙", NodeType);
+    return Lookup(Steel, conditions, Formula);
 }
 
 bool TCaSteelNodeFormulaRuleList::GetBeamNodeFormula(TCaBaseCompSteel& Steel, std::string_view NodeType,

@@ -31,17 +31,26 @@ public:
     // without a component.
     bool GetPillarNodeFormula(TCaBaseCompSteel& Steel, std::string_view NodeType, std::string& Formula);
 
+    // "基础工程" = "筏板".
+    bool GetRaftNodeFormula(TCaBaseCompSteel& Steel, std::string_view NodeType, std::string& Formula);
+    // "墙" = "砼墙".
+    bool GetWallNodeFormula(TCaBaseCompSteel& Steel, std::string_view NodeType, std::string& Formula);
+
     // The node text the rule of the bar's steel type gives for "节点类型" =
     // NodeKey (a raft bar's end); empty when no rule matches. The bar's
     // picture number is left alone.
     std::string FindNode(TCaBaseCompSteel& Steel, std::string_view NodeKey);
+
+    // Empties the answers remembered from the former rules, then reads File.
+    int LoadFromFile(const std::filesystem::path& FileName) override;
 
 protected:
     std::unique_ptr<TRule> CreateRule(std::string_view Code, std::string_view Name) override;
 
 private:
     // The node text and picture number of the rule of the bar's steel type for
-    // the set, through the cache of answers by the set's values.
+    // the set, through the cache of answers by the steel type and the set's
+    // values (two steel types asked with the same values differ).
     void Decide(TCaBaseCompSteel& Steel, const TCondSet& Conditions, std::string& Value, std::string& Picture);
     // The answer of the rule of the bar's steel type for the set, through the
     // cache of answers by the set's values.

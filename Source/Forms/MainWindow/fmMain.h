@@ -791,6 +791,12 @@ private:
     // The list rebuilt when it shows, else when it shows next.
     void RefreshEstimatingForm();
     QPointer<QWidget> FEstimating;
+    // ---- The slab steel name table "TmpData\BSIS.txt" of the open project (fmMainBoardSteelInfo.cpp) ----
+private:
+    // Read when a project opens, written after it was saved, emptied when it closes.
+    void OpenBoardSteelInfo();
+    void SaveBoardSteelInfo();
+    void CloseBoardSteelInfo();
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -107,6 +107,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     ShowOpenProjectCaption(GetDocument());
     ResetFastAddForm();
     OpenEstimatingProject(Project);
+    OpenBoardSteelInfo();
 }
 
 void TfrmMain::LoadStandardLibraries()

@@ -381,6 +381,7 @@ int TfrmMain::SaveProject(bool ShowMessage)
         document->Save(result);
         if (result != 0)
             throw kvld::EWriteError("保存出错");
+        SaveBoardSteelInfo();
         if (ShowMessage) {
             HideProgress(false);
             Inform("工程保存完毕!");

@@ -300,6 +300,7 @@ void TfrmMain::ClearHostedViews()
     CloseSteelSummaryForms();
     CloseFloorSettingProject();
     CloseEstimatingProject();
+    CloseBoardSteelInfo();
 }
 
 void TfrmMain::ProjectProgressStep(std::string_view Text, int Step)

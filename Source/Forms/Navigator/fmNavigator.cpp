@@ -9,6 +9,8 @@
 #include "Forms/Settings/fmBendHookSetting.h"
 #include "Forms/Settings/fmConnectSetting.h"
 #include "Forms/Settings/fmHoopSetting.h"
+#include "Forms/Settings/fmNodeSetting.h"
+#include "Forms/Settings/fmSteelHoopFormula.h"
 #include "Forms/Settings/fmSteelProportion.h"
 #include "Forms/Settings/fmCalcSetting.h"
 #include "Forms/Settings/fmPrjPrecisions.h"
@@ -121,6 +123,10 @@ QWidget* TfrmNavigator::CreateSettingPage(std::string_view Caption, int Kind)
         page = new TFrmCalcSetting(this);
     else if (Caption == "工程精度")
         page = new TfrmPrjPrecisions(this);
+    else if (Caption == "节点设置")
+        page = new TFrmNodeSetting(this);
+    else if (Caption == "箍筋公式")
+        page = new TFrmSteelHoopFormula(this);
     else
         page = new TfrmPlaceholderPage(this, std::string(Caption), Kind);
     page->setObjectName(QString::fromUtf8(Caption.data(), static_cast<int>(Caption.size())));

@@ -132,7 +132,8 @@ TEST(AppContext, StartUpMakesTheProgramWideTablesFromTheShippedFiles)
     EXPECT_EQ(GJDefaultColorList().GetCount(), 0);
     EXPECT_EQ(GlobalColorList().Count(), 0);
     EXPECT_EQ(GetGlobalOptionList()->FindOption("单位列表"), nullptr);
-    EXPECT_EQ(GetComponentDeductionCalcParamList().FindParamCodeList("板", "现浇板"), nullptr);
+    EXPECT_EQ(GetComponentDeductionCalcParamList().Count(), 0);
+    EXPECT_FALSE(GetComponentDeductionCalcParamList().Lists("板", "现浇板", "板厚"));
     const auto& messages = dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier()).FMessages;
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].FText, kvld::UnreadableSettingsFileText(broken));

@@ -1,0 +1,161 @@
+// The navigator's "节点设置" and "箍筋公式" tabs in the real main window,
+// offscreen: a node picture chosen in "选择节点构造图" and saved with the
+// project reaches the project's 节点设置.xml; the hoop formulas show the rows
+// of the limb combination chosen.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/Steel/unCaNodeSettingList.h"
+#include "BusiModel/Steel/unCaNodeSettingsDBReader.h"
+#include "Forms/Navigator/fmCalSetting.h"
+#include "Forms/Navigator/fmNavigator.h"
+#include "Forms/Navigator/kvldNavigator.h"
+#include "Forms/Settings/fmNodeSetting.h"
+#include "Forms/Settings/fmSelNodePicture.h"
+#include "Forms/Settings/fmSteelHoopFormula.h"
+#include "support/NodeSettingsDatabase.h"
+#include "Library/Rules/unOption.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/VectorIconViewerGrid.h"
+#include "Platform/Ui/kvldGroupBar.h"
+#include "Platform/Ui/kvldKindTabWidget.h"
+
+#include <QApplication>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TNodeSettingWindow : kvld::test::TMainWindowScene {
+    TNodeSettingWindow()
+    {
+        const fs::path file = FDatabase.Path() / "NodeSettings.FDB";
+        kvld::test::CreateNodeSettingsDatabase(file, R"(
+            INSERT INTO "Master" VALUES (1, '柱顶纵筋节点');
+            INSERT INTO "Detail" VALUES (1, 1, '中柱柱顶弯折节点', '弯折12d', '纵筋=Hn+12*d{1021}', 0, 0, '1021', NULL);
+            INSERT INTO "Detail" VALUES (2, 1, '中柱柱顶直锚节点', '直锚', '纵筋=Hn{1011}', -1, 0, '1011', NULL);
+        )");
+        GetNodeSettingsDBReader().OpenDatabase(file);
+    }
+    ~TNodeSettingWindow() override { GetNodeSettingsDBReader().OpenDatabase(fs::path()); }
+
+    void OpenProject(const std::string& HoopFormulas)
+    {
+        FFolder = SavedProject("节点工程", {"一层"});
+        const fs::path steel = fs::path(FFolder) / "钢筋计算规则";
+        fs::create_directories(steel);
+        fs::copy_file(fs::path(KVLD_RESOURCES) / "系统数据" / "钢筋数据" / "节点设置.xml", steel / "节点设置.xml",
+                      fs::copy_options::overwrite_existing);
+        FDir.Write(steel.lexically_relative(FDir.Path()) / "箍筋公式.xml", HoopFormulas);
+        FForm.show();
+        FForm.OpenProjectFolder(FFolder, "节点工程");
+        FNotifier.FMessages.clear();
+    }
+    // The navigator's steel settings with the tab of Caption active.
+    template <class TPage> TPage* ShowTab(const char* Caption)
+    {
+        TfrmNavigator& navigator = *FForm.GetNavigator();
+        kvld::TGroupBar& bar = *navigator.RzGroupBar1;
+        const int group = TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::Settings);
+        bar.GroupHeader(group)->click();
+        bar.ClickItem(group, static_cast<int>(kvld::TSettingItem::SteelSettings));
+        kvld::TKindTabWidget& tabs = *navigator.frmCalSetting()->PgCCalSet;
+        for (int i = 0; i < tabs.count(); ++i)
+            if (tabs.tabText(i) == Caption)
+                tabs.setCurrentIndex(i);
+        return dynamic_cast<TPage*>(navigator.SettingPage(Caption));
+    }
+
+    kvld::test::TFbTestFolder FDatabase;
+    std::string FFolder;
+};
+
+} // namespace
+
+TEST_F(TNodeSettingWindow, ANodePictureChosenAndSavedReachesTheProjectsNodeSettings)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    OpenProject("<SHFList SSL=\"\" DSL=\"\"></SHFList>");
+    auto* page = ShowTab<TFrmNodeSetting>("节点设置");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    TThunderGrid& grid = page->FrmNodeSettingFrame().Grid();
+    const std::vector<std::string> rows = GridRows(grid, {"Index", "Node", "DispName"});
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), "1 柱顶纵筋节点 中柱柱顶弯折节点");
+
+    // The dialog shows both variants; the second is clicked and taken.
+    int shown = -1;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TFrmSelNodePicture*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "选择节点构造图");
+        shown = dialog->NodePictureList->GetItemCount();
+        dialog->NodePictureList->OnItemClick(1);
+        dialog->NodePictureList->OnItemDblClick(1);
+    });
+    std::string value;
+    bool changed = false;
+    grid.OnEditButtonClick(&grid, 2, 1, "DispName", value, changed);
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(value, "中柱柱顶直锚节点");
+    EXPECT_EQ(GridRows(grid, {"Index", "Node", "DispName"}).front(), "1 柱顶纵筋节点 中柱柱顶直锚节点");
+
+    FForm.FindAction("actProjectSave")->trigger();
+    auto saved = kvld::MakeObject<TCaNodeSettingList>();
+    ASSERT_EQ(saved->LoadFromFile(fs::path(FFolder) / "钢筋计算规则" / "节点设置.xml"), 0);
+    const TCaNodeSettingParam* node = saved->FindByNode("柱顶纵筋节点");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetField(TNodeField::DispName), "中柱柱顶直锚节点");
+    EXPECT_EQ(node->GetField(TNodeField::NodePicture), "2");
+    EXPECT_EQ(node->GetField(TNodeField::NodeFormula), "纵筋=Hn{1011}");
+    EXPECT_EQ(node->GetField(TNodeField::IsAnchor), "是");
+    EXPECT_EQ(node->GetField(TNodeField::PicNo), "1011");
+}
+
+TEST_F(TNodeSettingWindow, TheHoopFormulasShowTheChosenLimbCombinationsRows)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TOptionList& options = *GetGlobalOptionList();
+    const bool added = options.FindOption("箍筋肢数列表") == nullptr;
+    if (added) {
+        TOption* limbs = options.AddOption("箍筋肢数列表");
+        for (const char* count : {"2", "3", "4", "5", "6"})
+            limbs->AddItem(count, count);
+    }
+    const auto row = [](const char* Group, const char* Code, const char* Count) {
+        return std::string("<SteelHoopFormula FG=\"") + Group + "\" CD=\"" + Code + "\" LS=\"" + Group
+            + "\" TN=\"1\" LSN=\"" + Count + "\" BF=\"B-2*bhc\" HF=\"H-2*bhc\" CF=\"2*(b+h)+2*Lw\"/>";
+    };
+    OpenProject("<?xml version=\"1.0\" encoding=\"UTF-8\"?><SHFList SSL=\"8*[gd]\" DSL=\"100\">" + row("5", "1#", "5")
+                + row("5", "2#", "2") + row("2", "1#", "2") + "</SHFList>");
+    auto* page = ShowTab<TFrmSteelHoopFormula>("箍筋公式");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(page->cbbLimbs->currentText().toStdString(), "5");
+    EXPECT_EQ(page->edtDoubleSteel->text().toStdString(), "100");
+    EXPECT_EQ(page->edtSingleSteel->text().toStdString(), "8*[gd]");
+    const std::vector<std::string> fields{"Code", "LineSteelNum"};
+    EXPECT_EQ(GridRows(page->Grid(), fields), (std::vector<std::string>{"1# 5", "2# 2"}));
+    page->cbbLimbs->setCurrentText("2");
+    EXPECT_EQ(GridRows(page->Grid(), fields), (std::vector<std::string>{"1# 2"}));
+
+    page->edtDoubleSteel->setText("0500");
+    EXPECT_TRUE(page->LeaveLengthField(*page->edtDoubleSteel));
+    EXPECT_EQ(page->edtDoubleSteel->text().toStdString(), "500");
+    page->edtDoubleSteel->setText("501");
+    EXPECT_FALSE(page->LeaveLengthField(*page->edtDoubleSteel));
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "请输入[0,500]之间的实数！");
+    if (added)
+        options.DeleteOption("箍筋肢数列表");
+}
