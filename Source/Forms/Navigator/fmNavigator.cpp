@@ -9,6 +9,7 @@
 #include "Forms/Settings/fmBendHookSetting.h"
 #include "Forms/Settings/fmConnectSetting.h"
 #include "Forms/Settings/fmHoopSetting.h"
+#include "Forms/Settings/fmSteelCalculateSetting.h"
 #include "Forms/Settings/fmSteelProportion.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Ui/kvldGroupBar.h"
@@ -115,6 +116,8 @@ QWidget* TfrmNavigator::CreateSettingPage(std::string_view Caption, int Kind)
         page = new TFrmHoopSetting(this);
     else if (Caption == "搭接设置")
         page = new TFrmConnectSetting(this);
+    else if (Caption == "钢筋计算设置")
+        page = new TFrmSteelCalculateSetting(this);
     else
         page = new TfrmPlaceholderPage(this, std::string(Caption), Kind);
     page->setObjectName(QString::fromUtf8(Caption.data(), static_cast<int>(Caption.size())));
