@@ -1,15 +1,17 @@
 #include "Forms/Settings/fmDistributeSteelConfig.h"
 
+#include "Forms/Settings/fmDialogButtons.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 TFrmDisSteelConfFrame::TFrmDisSteelConfFrame(QWidget* Parent, kvld::TDisSteelConfFrame& Logic)
     : TSteelSettingFrame(Parent, Logic, {{"Code", "板厚(mm)", 150}, {"Value", "分布钢筋配置", 150}}), FLogic(Logic)
@@ -57,15 +59,7 @@ TFrmDistributeSteelConfig::TFrmDistributeSteelConfig(QWidget* Parent) : QDialog(
     FFrame = new TFrmDisSteelConfFrame(box, FLogic.Frame());
     boxLayout->addWidget(FFrame);
     layout->addWidget(box);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Ok = new QPushButton("确定", this);
-    Ok->setObjectName("Ok");
-    Cancel = new QPushButton("取消", this);
-    Cancel->setObjectName("Cancel");
-    buttons->addWidget(Ok);
-    buttons->addWidget(Cancel);
-    layout->addLayout(buttons);
+    std::tie(Ok, Cancel) = kvld::AddOkCancelRow(this, *layout, "Ok", "Cancel");
     connect(rbAll, &QRadioButton::clicked, this, [this] { FFrame->hide(); });
     connect(rbSame, &QRadioButton::clicked, this, [this] { FFrame->show(); });
     connect(Ok, &QPushButton::clicked, this, [this] { OkClick(); });

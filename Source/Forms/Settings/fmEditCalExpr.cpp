@@ -1,14 +1,16 @@
 #include "Forms/Settings/fmEditCalExpr.h"
 
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Settings/fmDialogButtons.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderInplaceEdit.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -61,15 +63,7 @@ TFrmEditCalExpr::TFrmEditCalExpr(QWidget* Parent) : QDialog(Parent)
     FFrame = new TFrmEditCalExprFrame(this);
     layout->addWidget(FFrame);
     layout->addWidget(Info);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Ok = new QPushButton("确定", this);
-    Ok->setObjectName("Ok");
-    Cancel = new QPushButton("取消", this);
-    Cancel->setObjectName("Cancel");
-    buttons->addWidget(Ok);
-    buttons->addWidget(Cancel);
-    layout->addLayout(buttons);
+    std::tie(Ok, Cancel) = kvld::AddOkCancelRow(this, *layout, "Ok", "Cancel");
     connect(Ok, &QPushButton::clicked, this, [this] {
         FFrame->CloseEditor();
         accept();

@@ -1,19 +1,22 @@
 #include "Forms/Settings/fmHoopSteelNumConfig.h"
 
+#include "Forms/Settings/fmDialogButtons.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <tuple>
 
 TfrmHoopSteelNumConfig::TfrmHoopSteelNumConfig(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName("frmHoopSteelNumConfig");
     setWindowTitle("箍筋根数");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    auto* layout = new QGridLayout(this);
+    auto* layout = new QVBoxLayout(this);
     rbCount = new QRadioButton("按指定根数排布", this);
     rbCount->setObjectName("rbCount");
     rbDistance = new QRadioButton("按指定间距排布", this);
@@ -22,20 +25,13 @@ TfrmHoopSteelNumConfig::TfrmHoopSteelNumConfig(QWidget* Parent) : QDialog(Parent
     edtCount->setObjectName("edtCount");
     edtDistance = new QLineEdit(this);
     edtDistance->setObjectName("edtDistance");
-    btnOk = new QPushButton("确定", this);
-    btnOk->setObjectName("btnOk");
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton("取消", this);
-    btnCancel->setObjectName("btnCancel");
-    layout->addWidget(rbCount, 0, 0);
-    layout->addWidget(edtCount, 0, 1);
-    layout->addWidget(rbDistance, 1, 0);
-    layout->addWidget(edtDistance, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    auto* fields = new QGridLayout;
+    fields->addWidget(rbCount, 0, 0);
+    fields->addWidget(edtCount, 0, 1);
+    fields->addWidget(rbDistance, 1, 0);
+    fields->addWidget(edtDistance, 1, 1);
+    layout->addLayout(fields);
+    std::tie(btnOk, btnCancel) = kvld::AddOkCancelRow(this, *layout, "btnOk", "btnCancel");
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     ToWidgets();

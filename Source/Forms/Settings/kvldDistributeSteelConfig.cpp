@@ -1,7 +1,6 @@
 #include "Forms/Settings/kvldDistributeSteelConfig.h"
 
 #include "BusiModel/Expression/unCaEditCalExprList.h"
-#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "BusiModel/Project/unCaParamValidCheck.h"
 #include "BusiModel/Statistics/unCaIndicatorConst.h"
@@ -48,8 +47,7 @@ std::unique_ptr<TCaEditCalExprParam> NewRow(std::string_view Value, std::string_
 } // namespace
 
 TDisSteelConfFrame::TDisSteelConfFrame()
-    : TSteelSettingPage(std::make_unique<TPlainDataView>(), {"Code", "Value"}),
-      FBackup(MakeUnrecorded<TCaEditCalExprList>())
+    : TCalExprListPage(std::make_unique<TPlainDataView>(), {"Code", "Value"})
 {
     View().OnFilterRow = [](TObject* Object, bool& Accept) {
         const auto* row = dynamic_cast<const TCaEditCalExprParam*>(Object);
@@ -84,47 +82,22 @@ TDisSteelConfFrame::TDisSteelConfFrame()
     };
 }
 
-TDisSteelConfFrame::~TDisSteelConfFrame()
-{
-    View().ClearRows();
-    const TUndoSuspendScope suspended;
-    FBackup.reset();
-}
-
 void TDisSteelConfFrame::BindList(TCaEditCalExprList* List)
 {
-    FList = List;
     if (!List || List->GetCount() == 0)
-        return;
-    View().SetOwnerObject(List);
-    {
-        const TUndoSuspendScope suspended;
-        FBackup->Assign(List);
-    }
-    RefreshGrid();
-}
-
-void TDisSteelConfFrame::RestoreList()
-{
-    if (!FList)
-        return;
-    View().ClearRows();
-    FList->Assign(FBackup.get());
-    RefreshGrid();
-}
-
-TCaEditCalExprParam* TDisSteelConfFrame::GetRowItem(int Row) const
-{
-    return dynamic_cast<TCaEditCalExprParam*>(RowObject(Row));
+        KeepOnly(List);
+    else
+        Keep(List);
 }
 
 void TDisSteelConfFrame::AddRow()
 {
-    if (!FList)
+    TCaEditCalExprList* list = List();
+    if (!list)
         return;
-    FList->Add(NewRow("", "").release());
+    list->Add(NewRow("", "").release());
     if (!View().GetOwnerObject())
-        View().SetOwnerObject(FList);
+        View().SetOwnerObject(list);
     RefreshGrid();
 }
 
@@ -139,10 +112,11 @@ void TDisSteelConfFrame::EnsureRow(int Row)
 bool TDisSteelConfFrame::DeleteRow(int Row)
 {
     TCaEditCalExprParam* row = GetRowItem(Row);
-    if (!row || !FList || !Confirm("是否刪除该配置信息?"))
+    TCaEditCalExprList* list = List();
+    if (!row || !list || !Confirm("是否刪除该配置信息?"))
         return false;
     View().ClearRows();
-    FList->Remove(row);
+    list->Remove(row);
     RefreshGrid();
     return true;
 }
@@ -160,12 +134,13 @@ bool TDisSteelConfFrame::CheckThicknessOverlap(std::string_view Text) const
 {
     std::int32_t low = 0;
     std::int32_t high = 0;
-    if (!FList || !Ends(Text, low, high))
+    const TCaEditCalExprList* list = List();
+    if (!list || !Ends(Text, low, high))
         return true;
     const TObject* edited = RowObject(FEditedRow);
     // Every thickness row is compared: a blank row in between hides none below it.
-    for (int i = 1; i < FList->GetCount(); ++i) {
-        const TCaEditCalExprParam* row = FList->GetItem(i);
+    for (int i = 1; i < list->GetCount(); ++i) {
+        const TCaEditCalExprParam* row = list->GetItem(i);
         if (!row || row == edited || row->GetCode().empty())
             continue;
         std::int32_t a = 0;

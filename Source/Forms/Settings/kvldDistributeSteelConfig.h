@@ -5,9 +5,8 @@
 // the table below it, with the thickness and notation checks, adding and
 // deleting rows, and the copy taken when the table is bound that Cancel
 // brings back.
-#include "Forms/Settings/kvldSteelSettingPages.h"
+#include "Forms/Settings/kvldCalExprListPage.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,16 +17,13 @@ class TCaSteelCalcSettingParam;
 namespace kvld {
 
 // The thickness table ("板厚(mm)", "分布钢筋配置").
-class TDisSteelConfFrame : public TSteelSettingPage {
+class TDisSteelConfFrame : public TCalExprListPage {
 public:
     TDisSteelConfFrame();
-    ~TDisSteelConfFrame() override;
 
     // Keeps List; an empty list is neither shown nor copied.
     void BindList(TCaEditCalExprList* List);
-    TCaEditCalExprList* List() const { return FList; }
-    void RestoreList();
-    TCaEditCalExprParam* GetRowItem(int Row) const;
+    void RestoreList() { Restore(); }
 
     // "添加": an empty row at the end.
     void AddRow();
@@ -46,8 +42,6 @@ public:
     bool IsModified() const { return FModified; }
 
 private:
-    TCaEditCalExprList* FList = nullptr;
-    std::unique_ptr<TCaEditCalExprList> FBackup;
     int FEditedRow = -1;
     bool FModified = false;
 };

@@ -1,7 +1,6 @@
 #include "Forms/Settings/kvldEditCalExpr.h"
 
 #include "BusiModel/Expression/unCaEditCalExprList.h"
-#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "Forms/Settings/kvldSteelCalcSettingChecks.h"
 #include "Forms/Settings/unCaSteelCalcSettingView.h"
@@ -29,8 +28,7 @@ std::string& Current()
 } // namespace
 
 TEditCalExprPage::TEditCalExprPage()
-    : TSteelSettingPage(std::make_unique<TCaEditCalExprView>(), {"Index", "Code", "Value"}),
-      FBackup(MakeUnrecorded<TCaEditCalExprList>())
+    : TCalExprListPage(std::make_unique<TCaEditCalExprView>(), {"Index", "Code", "Value"})
 {
     View().OnFilterRow = [](TObject* Object, bool& Accept) {
         const auto* row = dynamic_cast<const TCaEditCalExprParam*>(Object);
@@ -57,13 +55,6 @@ TEditCalExprPage::TEditCalExprPage()
     };
 }
 
-TEditCalExprPage::~TEditCalExprPage()
-{
-    View().ClearRows();
-    const TUndoSuspendScope suspended;
-    FBackup.reset();
-}
-
 const std::string& TEditCalExprPage::CurrentKind() { return Current(); }
 
 bool TEditCalExprPage::IsExprType(std::string_view Kind)
@@ -80,24 +71,13 @@ void TEditCalExprPage::SelectExprType(std::string_view Kind)
 void TEditCalExprPage::Configure(std::string_view ConditionTitle, std::string_view ValueTitle,
                                  TCaSteelCalcSettingParamList* Settings, TCaEditCalExprList* List, std::string_view Hint)
 {
-    FList = List;
     FSettings = Settings;
     const auto* owner = List ? dynamic_cast<const TCaSteelCalcSettingParam*>(List->GetOwner()) : nullptr;
     FOwnerCode = owner ? owner->GetCode() : std::string();
     FInfo = "提示信息:" + LowerCase(Hint);
     FConditionTitle = ConditionTitle;
     FValueTitle = ValueTitle;
-    View().SetOwnerObject(List);
-    if (List) {
-        const TUndoSuspendScope suspended;
-        FBackup->Assign(List);
-    }
-    RefreshGrid();
-}
-
-TCaEditCalExprParam* TEditCalExprPage::GetRowItem(int Row) const
-{
-    return dynamic_cast<TCaEditCalExprParam*>(RowObject(Row));
+    Keep(List);
 }
 
 bool TEditCalExprPage::IsChanged(int Row) const
@@ -108,20 +88,11 @@ bool TEditCalExprPage::IsChanged(int Row) const
 
 bool TEditCalExprPage::AnyModified() const
 {
-    for (int i = 0; FList && i < FList->GetCount(); ++i)
-        if (const TCaEditCalExprParam* row = FList->GetItem(i); row && row->GetIsModified())
+    const TCaEditCalExprList* list = List();
+    for (int i = 0; list && i < list->GetCount(); ++i)
+        if (const TCaEditCalExprParam* row = list->GetItem(i); row && row->GetIsModified())
             return true;
     return false;
-}
-
-void TEditCalExprPage::Restore()
-{
-    if (!FList)
-        return;
-    // The view lets go of the rows before the list frees them.
-    View().ClearRows();
-    FList->Assign(FBackup.get());
-    RefreshGrid();
 }
 
 } // namespace kvld

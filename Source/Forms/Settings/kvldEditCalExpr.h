@@ -3,9 +3,8 @@
 // of one setting's conditional-value table of the current table kind, the
 // value checks chosen by the value column's title, the modified marks, and
 // the copy taken when the table is configured that Cancel brings back.
-#include "Forms/Settings/kvldSteelSettingPages.h"
+#include "Forms/Settings/kvldCalExprListPage.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,10 +14,9 @@ class TCaSteelCalcSettingParamList;
 
 namespace kvld {
 
-class TEditCalExprPage : public TSteelSettingPage {
+class TEditCalExprPage : public TCalExprListPage {
 public:
     TEditCalExprPage();
-    ~TEditCalExprPage() override;
 
     // The table kind every dialog shows; only the eight kinds are taken.
     static const std::string& CurrentKind();
@@ -28,24 +26,18 @@ public:
     // Keeps List (not owned) and a copy of its rows, then shows them.
     void Configure(std::string_view ConditionTitle, std::string_view ValueTitle, TCaSteelCalcSettingParamList* Settings,
                    TCaEditCalExprList* List, std::string_view Hint);
-    TCaEditCalExprList* List() const { return FList; }
     const std::string& Info() const { return FInfo; }
     const std::string& ConditionTitle() const { return FConditionTitle; }
     const std::string& ValueTitle() const { return FValueTitle; }
     const std::string& OwnerCode() const { return FOwnerCode; }
 
-    TCaEditCalExprParam* GetRowItem(int Row) const;
     // Only values are typed; the condition column never opens an editor.
     static bool CanEdit(std::string_view Field) { return Field == "Value"; }
     bool IsChanged(int Row) const;
     bool AnyModified() const;
-    // Every row as it was when the table was configured.
-    void Restore();
 
 private:
-    TCaEditCalExprList* FList = nullptr;
     TCaSteelCalcSettingParamList* FSettings = nullptr;
-    std::unique_ptr<TCaEditCalExprList> FBackup;
     std::string FConditionTitle;
     std::string FValueTitle;
     std::string FInfo = "提示信息：";
