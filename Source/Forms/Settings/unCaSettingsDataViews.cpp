@@ -13,7 +13,7 @@ KVLD_DEFINE_CLASS(TCaSettingsDataView, TBaseDataView, nullptr, {})
 KVLD_DEFINE_CLASS(TCaSteelProportionView, TCaSettingsDataView, kvld::NewOnHeap<TCaSteelProportionView>, {})
 KVLD_DEFINE_CLASS(TCaBendHookSettingView, TCaSettingsDataView, kvld::NewOnHeap<TCaBendHookSettingView>, {})
 KVLD_DEFINE_CLASS(TCaHoopSettingView, TCaSettingsDataView, kvld::NewOnHeap<TCaHoopSettingView>, {})
-KVLD_DEFINE_CLASS(TCaConnectSettingView, TBaseDataView, kvld::NewOnHeap<TCaConnectSettingView>, {})
+KVLD_DEFINE_CLASS(TCaConnectSettingView, TCaGroupedSettingsView, kvld::NewOnHeap<TCaConnectSettingView>, {})
 
 int TCaSettingsDataView::GetViewName(std::string& Text)
 {
@@ -53,15 +53,6 @@ const kvld::TClassInfo& TCaHoopSettingView::RowClass() const { return TCaHoopSet
 
 // ---- TCaConnectSettingView --------------------------------------------------
 
-TCaConnectSettingView::TCaConnectSettingView() = default;
-
-TCaConnectSettingView::~TCaConnectSettingView()
-{
-    TCaConnectSettingView::ClearRows();
-    const kvld::TUndoSuspendScope suspended;
-    FGroups.clear();
-}
-
 const std::vector<std::string>& TCaConnectSettingView::GroupTexts()
 {
     static const std::vector<std::string> groups = {"HPB235,HPB300", "HRB335,HRBF335",
@@ -82,63 +73,8 @@ int TCaConnectSettingView::GetViewText(std::string& Text)
     return 0;
 }
 
-TCaDefaultBaseItemList* TCaConnectSettingView::FindGroup(const std::string& Group) const
+std::optional<std::string> TCaConnectSettingView::GroupOf(TObject* Row) const
 {
-    const auto found = std::find_if(FGroups.begin(), FGroups.end(),
-                                    [&](const auto& Item) { return Item->GetCode() == Group; });
-    return found == FGroups.end() ? nullptr : found->get();
-}
-
-TCaDefaultBaseItemList* TCaConnectSettingView::GroupItem(const TObject* Row) const
-{
-    const auto found = std::find_if(FGroups.begin(), FGroups.end(),
-                                    [&](const auto& Item) { return Item.get() == Row; });
-    return found == FGroups.end() ? nullptr : found->get();
-}
-
-int TCaConnectSettingView::ClearRows()
-{
-    const int answer = TBaseDataView::ClearRows();
-    const kvld::TUndoSuspendScope suspended;
-    for (const auto& group : FGroups)
-        while (group->GetCount() > 0)
-            group->Extract(group->GetItem(group->GetCount() - 1));
-    return answer;
-}
-
-int TCaConnectSettingView::DataBind()
-{
-    ClearRows();
-    const kvld::TUndoSuspendScope suspended;
-    auto* list = Supports<IList>(GetOwnerObject());
-    if (!GetOwnerObject())
-        return -1;
-    for (int i = 0; list && i < list->GetCount(); ++i) {
-        TObject* item = list->GetItem(i);
-        bool accept = true;
-        if (OnFilterRow)
-            OnFilterRow(item, accept);
-        auto* row = dynamic_cast<TCaConnectSettingParam*>(item);
-        if (!accept || !row)
-            continue;
-        const std::string groupText = row->GetField(TConnectField::Group);
-        TCaDefaultBaseItemList* group = FindGroup(groupText);
-        if (!group) {
-            auto made = kvld::MakeObject<TCaDefaultBaseItemList>(false);
-            made->SetCode(groupText);
-            made->SetName(groupText);
-            made->Expand(false);
-            group = made.get();
-            FGroups.push_back(std::move(made));
-        }
-        group->Add(row);
-    }
-    for (const std::string& text : GroupTexts())
-        if (TCaDefaultBaseItemList* group = FindGroup(text); group && group->GetCount() > 0) {
-            FRows.push_back(group);
-            if (group->GetExpanded())
-                for (int i = 0; i < group->GetCount(); ++i)
-                    FRows.push_back(group->GetItem(i));
-        }
-    return 0;
+    const auto* row = dynamic_cast<const TCaConnectSettingParam*>(Row);
+    return row ? std::optional<std::string>(row->GetField(TConnectField::Group)) : std::nullopt;
 }

@@ -3,6 +3,7 @@
 // from the owner list, in list order, that its filter event accepts; the lap
 // settings view groups its rows by steel grade group. Rows are not owned.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "Forms/Settings/unCaGroupedSettingsView.h"
 #include "Library/DataView/unBaseDataView.h"
 
 #include <memory>
@@ -36,30 +37,19 @@ KVLD_SETTINGS_VIEW(TCaHoopSettingView, TCaHoopSettingParam)
 #undef KVLD_SETTINGS_VIEW
 
 // The lap rows under a group row per steel grade group, in the fixed group
-// order; a collapsed group shows its group row only, a group without rows
-// nothing, and rows of any other group never show.
-class TCaConnectSettingView : public TBaseDataView {
-    KVLD_CLASS(TCaConnectSettingView, TBaseDataView)
+// order of the five groups.
+class TCaConnectSettingView : public TCaGroupedSettingsView {
+    KVLD_CLASS(TCaConnectSettingView, TCaGroupedSettingsView)
 
 public:
-    TCaConnectSettingView();
-    ~TCaConnectSettingView() override;
-
     // The five groups in the order they show.
     static const std::vector<std::string>& GroupTexts();
 
     int GetViewName(std::string& Text) override;
     int GetViewText(std::string& Text) override;
     int GetViewState() override { return 1; }
-    // The rows and the group items' rows; the group items stay with their state.
-    int ClearRows() override;
-    int DataBind() override;
 
-    // A group row of the view (kept with its expanded state), nullptr otherwise.
-    TCaDefaultBaseItemList* GroupItem(const TObject* Row) const;
-
-private:
-    TCaDefaultBaseItemList* FindGroup(const std::string& Group) const;
-
-    std::vector<std::unique_ptr<TCaDefaultBaseItemList>> FGroups;
+protected:
+    std::optional<std::string> GroupOf(TObject* Row) const override;
+    const std::vector<std::string>& Order() const override { return GroupTexts(); }
 };
