@@ -60,12 +60,12 @@ TFrmSteelCalculateSettingFrame::TFrmSteelCalculateSettingFrame(QWidget* Parent)
                                     TThunderFont& AFont, QColor& Background) {
         GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
         const int row = Grid->GridRowToDataRow(ARow);
-        if (ARow <= 0 || !FLogic.Setting(row))
+        if (ARow <= 0)
             return;
         if (FieldName == "Code") {
             Background = kKeyColour;
             AFont.Color = Qt::black;
-        } else if (FieldName == "Value") {
+        } else if (FieldName == "Value" && FLogic.Setting(row)) {
             if (FLogic.IsDisabled(row)) {
                 Background = kBtnFace;
                 AFont.Color = Qt::black;

@@ -18,6 +18,7 @@
 #include "Forms/Settings/fmHoopSteelNumConfig.h"
 #include "Forms/Settings/fmSteelCalculateSetting.h"
 #include "Forms/Settings/kvldSteelCalcSettingChecks.h"
+#include "Library/DataView/unBaseDataView.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "Platform/Ui/kvldGroupBar.h"
@@ -151,6 +152,10 @@ TEST_F(TSteelCalcSettingWindow, AValueTypedOnTheTabIsSavedAndMarksTheSteelSettin
     ASSERT_EQ(saved->LoadFromFile(fs::path(FFolder) / "钢筋计算规则" / "计算设置.xml"), 0);
     ASSERT_NE(saved->FindByCodeAndCalcType("起始箍筋距支座边的距离", "KJL"), nullptr);
     EXPECT_EQ(saved->FindByCodeAndCalcType("起始箍筋距支座边的距离", "KJL")->GetValue(), "60");
+
+    FForm.FindAction("actProjectClose")->trigger();
+    EXPECT_EQ(page->Frame().Logic().View().GetRowCount(), 0) << "emptied when the project closes";
+    EXPECT_EQ(page->GetSteelPropertyParamList(), nullptr);
 }
 
 TEST_F(TSteelCalcSettingWindow, TheConditionalValueEditorOpensFromTheEllipsis)
