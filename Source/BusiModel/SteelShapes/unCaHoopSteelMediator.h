@@ -51,4 +51,10 @@ public:
     static bool IsBarGroup(std::string_view Text);
     // "A10@100": a spacing and an ordinary diameter.
     static bool IsHoopNotation(std::string_view Text);
+
+    // The names the settings page and the hoop count dialog know these tests by.
+    static bool IsCount1To50(std::string_view Text) { return IsLimbCount(Text); }
+    static bool IsCount0To50(std::string_view Text) { return IsLimbCountOrZero(Text); }
+    static bool IsCountGradeDiameter(std::string_view Text) { return IsBarGroup(Text); }
+    static bool IsGradeDiameterAtSpacing(std::string_view Text) { return IsHoopNotation(Text); }
 };

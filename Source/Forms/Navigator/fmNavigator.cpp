@@ -11,6 +11,7 @@
 #include "Forms/Settings/fmHoopSetting.h"
 #include "Forms/Settings/fmNodeSetting.h"
 #include "Forms/Settings/fmSteelHoopFormula.h"
+#include "Forms/Settings/fmSteelCalculateSetting.h"
 #include "Forms/Settings/fmSteelProportion.h"
 #include "Forms/Settings/fmCalcSetting.h"
 #include "Forms/Settings/fmPrjPrecisions.h"
@@ -127,6 +128,8 @@ QWidget* TfrmNavigator::CreateSettingPage(std::string_view Caption, int Kind)
         page = new TFrmNodeSetting(this);
     else if (Caption == "箍筋公式")
         page = new TFrmSteelHoopFormula(this);
+    else if (Caption == "钢筋计算设置")
+        page = new TFrmSteelCalculateSetting(this);
     else
         page = new TfrmPlaceholderPage(this, std::string(Caption), Kind);
     page->setObjectName(QString::fromUtf8(Caption.data(), static_cast<int>(Caption.size())));

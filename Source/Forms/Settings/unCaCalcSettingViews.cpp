@@ -39,11 +39,10 @@ int TCaCalcSettingView::GetViewText(std::string& Text)
     return 0;
 }
 
-bool TCaCalcSettingView::RowGroup(TObject* Item, std::string& Group) const
+std::optional<std::string> TCaCalcSettingView::GroupOf(TObject* Row) const
 {
-    const auto* param = dynamic_cast<const TCaCalcSettingParam*>(Item);
+    const auto* param = dynamic_cast<const TCaCalcSettingParam*>(Row);
     if (!param)
-        return false;
-    Group = param->GetGroup();
-    return true;
+        return std::nullopt;
+    return param->GetGroup();
 }

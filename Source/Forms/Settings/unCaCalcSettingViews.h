@@ -3,8 +3,10 @@
 // parameters and the wall-foundation switches list the rows of their class in
 // list order; the earthwork view groups the calculation parameters under a row
 // per group, in the fixed group order. Rows are not owned.
+#include "Forms/Settings/unCaGroupedSettingsView.h"
 #include "Forms/Settings/unCaSettingsDataViews.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,6 @@ public:
     int GetViewState() override { return 0; }
 
 protected:
-    bool RowGroup(TObject* Item, std::string& Group) const override;
-    const std::vector<std::string>& GroupOrder() const override { return GroupNames(); }
+    std::optional<std::string> GroupOf(TObject* Row) const override;
+    const std::vector<std::string>& Order() const override { return GroupNames(); }
 };

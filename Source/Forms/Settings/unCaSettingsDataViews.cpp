@@ -13,7 +13,6 @@ KVLD_DEFINE_CLASS(TCaSettingsDataView, TBaseDataView, nullptr, {})
 KVLD_DEFINE_CLASS(TCaSteelProportionView, TCaSettingsDataView, kvld::NewOnHeap<TCaSteelProportionView>, {})
 KVLD_DEFINE_CLASS(TCaBendHookSettingView, TCaSettingsDataView, kvld::NewOnHeap<TCaBendHookSettingView>, {})
 KVLD_DEFINE_CLASS(TCaHoopSettingView, TCaSettingsDataView, kvld::NewOnHeap<TCaHoopSettingView>, {})
-KVLD_DEFINE_CLASS(TCaGroupedSettingsView, TBaseDataView, nullptr, {})
 KVLD_DEFINE_CLASS(TCaConnectSettingView, TCaGroupedSettingsView, kvld::NewOnHeap<TCaConnectSettingView>, {})
 
 int TCaSettingsDataView::GetViewName(std::string& Text)
@@ -52,77 +51,6 @@ const kvld::TClassInfo& TCaBendHookSettingView::RowClass() const
 }
 const kvld::TClassInfo& TCaHoopSettingView::RowClass() const { return TCaHoopSettingParam::StaticClassInfo(); }
 
-// ---- TCaGroupedSettingsView -------------------------------------------------
-
-TCaGroupedSettingsView::TCaGroupedSettingsView() = default;
-
-TCaGroupedSettingsView::~TCaGroupedSettingsView()
-{
-    TCaGroupedSettingsView::ClearRows();
-    const kvld::TUndoSuspendScope suspended;
-    FGroups.clear();
-}
-
-TCaDefaultBaseItemList* TCaGroupedSettingsView::FindGroup(const std::string& Group) const
-{
-    const auto found = std::find_if(FGroups.begin(), FGroups.end(),
-                                    [&](const auto& Item) { return Item->GetCode() == Group; });
-    return found == FGroups.end() ? nullptr : found->get();
-}
-
-TCaDefaultBaseItemList* TCaGroupedSettingsView::GroupItem(const TObject* Row) const
-{
-    const auto found = std::find_if(FGroups.begin(), FGroups.end(),
-                                    [&](const auto& Item) { return Item.get() == Row; });
-    return found == FGroups.end() ? nullptr : found->get();
-}
-
-int TCaGroupedSettingsView::ClearRows()
-{
-    const int answer = TBaseDataView::ClearRows();
-    const kvld::TUndoSuspendScope suspended;
-    for (const auto& group : FGroups)
-        while (group->GetCount() > 0)
-            group->Extract(group->GetItem(group->GetCount() - 1));
-    return answer;
-}
-
-int TCaGroupedSettingsView::DataBind()
-{
-    ClearRows();
-    const kvld::TUndoSuspendScope suspended;
-    auto* list = Supports<IList>(GetOwnerObject());
-    if (!GetOwnerObject())
-        return -1;
-    for (int i = 0; list && i < list->GetCount(); ++i) {
-        TObject* item = list->GetItem(i);
-        bool accept = true;
-        if (OnFilterRow)
-            OnFilterRow(item, accept);
-        std::string groupText;
-        if (!accept || !RowGroup(item, groupText))
-            continue;
-        TCaDefaultBaseItemList* group = FindGroup(groupText);
-        if (!group) {
-            auto made = kvld::MakeObject<TCaDefaultBaseItemList>(false);
-            made->SetCode(groupText);
-            made->SetName(groupText);
-            made->Expand(false);
-            group = made.get();
-            FGroups.push_back(std::move(made));
-        }
-        group->Add(item);
-    }
-    for (const std::string& text : GroupOrder())
-        if (TCaDefaultBaseItemList* group = FindGroup(text); group && group->GetCount() > 0) {
-            FRows.push_back(group);
-            if (group->GetExpanded())
-                for (int i = 0; i < group->GetCount(); ++i)
-                    FRows.push_back(group->GetItem(i));
-        }
-    return 0;
-}
-
 // ---- TCaConnectSettingView --------------------------------------------------
 
 const std::vector<std::string>& TCaConnectSettingView::GroupTexts()
@@ -145,11 +73,8 @@ int TCaConnectSettingView::GetViewText(std::string& Text)
     return 0;
 }
 
-bool TCaConnectSettingView::RowGroup(TObject* Item, std::string& Group) const
+std::optional<std::string> TCaConnectSettingView::GroupOf(TObject* Row) const
 {
-    const auto* row = dynamic_cast<const TCaConnectSettingParam*>(Item);
-    if (!row)
-        return false;
-    Group = row->GetField(TConnectField::Group);
-    return true;
+    const auto* row = dynamic_cast<const TCaConnectSettingParam*>(Row);
+    return row ? std::optional<std::string>(row->GetField(TConnectField::Group)) : std::nullopt;
 }
