@@ -52,7 +52,7 @@ double NumberOf(TCaBaseComponent& Component, const char* Code)
 } // namespace
 
 // A beam's height for the deductions is its section's height: a 框架梁 drawn
-// with the shipped rectangle 300 x 650 and both ends supported reads 梁高 =
+// with the shipped rectangle 300 x 650, its span counted as supported, reads 梁高 =
 // [参数图!高] = 650 mm, whatever its own row held before (500).
 TEST(SectionReferences, ABeamsHeightForTheDeductionsIsItsSectionsHeight)
 {
