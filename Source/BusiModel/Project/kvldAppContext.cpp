@@ -7,6 +7,7 @@
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Expression/kvldExpressionState.h"
+#include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldUnrecordedClose.h"
 #include "BusiModel/Foundation/unCaOptionList.h"
@@ -54,7 +55,9 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TShapePositionService>();
     Context.AddPart<TRulesState>();
     Context.AddPart<TComponentsState>();
-    Context.AddPart<TExpressionState>();
+    // References the program builds and ships separate their scopes with
+    // kCalcScopeSeparator; the name-value evaluator keeps its ".".
+    Context.AddPart<TExpressionState>().FSharedCalcObj->SetScopeSeparator(kCalcScopeSeparator);
     Context.AddPart<TStatisticsState>();
     Context.AddPart<TSteelState>();
     Context.AddPart<TSteelRulesState>();

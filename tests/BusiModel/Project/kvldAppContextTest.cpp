@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaComponentFactory.h"
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
+#include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaOptionList.h"
@@ -86,6 +87,16 @@ TEST(AppContext, TheModelsProcessWideStateStartsFreshWithEachContext)
     EXPECT_EQ(GlobalAntiEarthquakeGradeList()->GetCount(), 0);
     EXPECT_NE(GlobalProtectiveThickList(), nullptr);
     EXPECT_EQ(TCaRuleBranch::ReadStack().Count(), 0u);
+}
+
+// Start-up gives the shared evaluator the separator the program builds its
+// references with (a new evaluator separates with "."); the evaluator of
+// name-value lists keeps its own.
+TEST(AppContext, StartUpSeparatesTheSharedEvaluatorsScopesAsTheProgramWritesThem)
+{
+    kvld::test::TFreshAppContext fresh;
+    EXPECT_EQ(kvld::SharedCalcObj().ScopeSeparator(), kvld::kCalcScopeSeparator);
+    EXPECT_EQ(kvld::NameValueCalcObj().ScopeSeparator(), ".");
 }
 
 TEST(AppContext, StartUpMakesTheProgramWideTablesFromTheShippedFiles)

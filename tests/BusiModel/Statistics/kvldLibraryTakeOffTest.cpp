@@ -138,7 +138,7 @@ protected:
 
 // Hand working (storey 1, 3000 high; the library's defaults):
 // - 砼柱, two pillars of the rectangle 500 x 500, one click each, the
-//   storey's height: [参数图.断面面积] x [层高] = 0.5 x 0.5 x 3 = 0.75 m3
+//   storey's height: [参数图!断面面积] x [层高] = 0.5 x 0.5 x 3 = 0.75 m3
 //   each, 1.5 m3; a rectangular concrete pillar is 010502001 矩形柱.
 // - 框架梁, 300 x 600 drawn 6000 long on its own: 6 x 0.3 x 0.6 = 1.08 m3;
 //   a single rectangular beam is 010503002 矩形梁.
