@@ -149,14 +149,16 @@ void TCaBeeLineAxis::DrawNumber(ICaAxisNetCanvas& Canvas, bool Compact, const kv
     if (list)
         list->GetViewPolygon(view);
     if (!Compact && view.size() >= 4 && list) {
-        FLastZoom = View.Scale;
+        // The zoom of this drawing stays on the stack: drawing runs between
+        // transactions and writes nothing into the axis.
+        const double zoom = View.Scale;
         double rx = 0;
         double ry = 0;
         list->GetRefPoint(rx, ry);
         TArrayGPointF polygon;
         for (std::size_t i = 0; i < 4; ++i)
             polygon.push_back({list->GetScaleX() * (view[i].X - rx), list->GetScaleY() * (view[i].Y - ry)});
-        const GPointF q{centre.X + w.X * r / FLastZoom, centre.Y + w.Y * r / FLastZoom};
+        const GPointF q{centre.X + w.X * r / zoom, centre.Y + w.Y * r / zoom};
         TCaAxisPoint& other = side == atDown || side == atLeft ? FEndPoint : FBeginPoint;
         GPointF border;
         if (PointInPolygon(polygon.data(), 4, q) == 2 && GetBorderCrossing({other.GetGPointF(), q}, polygon, border)) {
@@ -195,7 +197,6 @@ void TCaRadialLineAxis::DrawNumber(ICaAxisNetCanvas& Canvas, bool Compact, const
     if (list)
         list->GetViewPolygon(view);
     if (!Compact && view.size() >= 4) {
-        FRadialLastZoom = View.Scale;
         view.resize(4);
         const GPointF q{centre.X + r * u.X, centre.Y + r * u.Y};
         GPointF border;

@@ -8,6 +8,7 @@
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
+#include "BusiModel/Foundation/kvldViewMark.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 
 #include <functional>
@@ -166,6 +167,8 @@ private:
     TCaBaseAxisNet* FCurrentAxisNet = nullptr;
     bool FLK = false;
     bool FVisible = true;
-    bool FUseGlobalDrawSetting = false;
+    // Set by every drawing, which runs between transactions: view state
+    // outside the undo pages.
+    kvld::TViewMark FUseGlobalDrawSetting;
     kvld::PageString FBPIDPath;
 };

@@ -28,8 +28,7 @@ void TCaAxisNetList::Draw(ICaAxisNetCanvas& Canvas, bool Compact, const TArrayGP
 {
     if (!FVisible)
         return;
-    if (FUseGlobalDrawSetting != UseGlobalDrawSetting)
-        FUseGlobalDrawSetting = UseGlobalDrawSetting;
+    FUseGlobalDrawSetting = UseGlobalDrawSetting;
     TArrayGPointF& polygon = SharedViewPolygon();
     polygon = ViewPolygon;
     if (polygon.size() >= 4 && View.Scale != 0) {

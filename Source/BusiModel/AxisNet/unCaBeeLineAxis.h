@@ -32,10 +32,8 @@ public:
                     double AxisAngle) override;
     // Leader, a tick at P1 (and at P2 for the outer axes), the number.
     void DrawNumberMarks(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View) override;
-    double GetLastZoom() const { return FLastZoom; }
 
 protected:
-    double FLastZoom = 0;
     bool FHighlighted = false;
 };
 
@@ -55,7 +53,4 @@ public:
     void PlaceNumberPoints(double AxisAngle, double RotateAngle) override;
     void DrawNumber(ICaAxisNetCanvas& Canvas, bool Compact, const kvld::TViewTransform& View, double RotateAngle,
                     double AxisAngle) override;
-
-private:
-    double FRadialLastZoom = 0;
 };

@@ -197,14 +197,14 @@ TImagePoint TImageBoardPainter::PreviewPoint() const
 
 namespace {
 
-// The sheet's linked axis nets, under its shapes. Drawing keeps view values in
-// the nets, which is no edit of the user's.
+// The sheet's linked axis nets, under its shapes. Painting runs between the
+// commands' transactions: the nets keep what a drawing sets outside the undo
+// pages, and nothing here writes the model.
 void DrawLinkedAxisNets(TCaBluePrint& Sheet, TBitmap32& Bitmap, const TViewTransform& View)
 {
     auto* link = dynamic_cast<TCaAxisNetListLink*>(Sheet.GetAxisNetListLink());
     if (!link || !Sheet.HasAxisNet() || View.Scale == 0)
         return;
-    const TUndoSuspendScope suspended;
     // The view's corners in image units: the nets keep their numbers inside it.
     const auto imageX = [&View](double X) {
         return ((X + View.OffsetX) / View.Scale - View.OriginX) * View.DirectionX;

@@ -5,6 +5,7 @@
 #include "BusiModel/AxisNet/unCaFrmObserverIntf.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/AxisNet/unCaBeeLineAxis.h"
+#include "support/UndoBackendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,49 @@ TEST(AxisNetListDraw, NetsAndTheBasePointCross)
     list->Draw(canvas, false, viewPolygon, false, true, nullptr, false, view);
     EXPECT_TRUE(canvas.FCalls.empty());
 }
+
+// The board draws the nets between the commands' transactions, numbers and
+// dimensions inside its view: on strict pages a write into the list, a net or
+// an axis faults where it writes, also after an undo and a redo.
+class AxisNetListDrawPages : public kvld::test::UndoBackendTest {};
+
+TEST_P(AxisNetListDrawPages, DrawingWritesNoPage)
+{
+    TCaAxisNetList* list = nullptr;
+    {
+        TCaNonUndoableScope scope;
+        list = kvld::NewObject<TCaAxisNetList>();
+    }
+    Commit([&] {
+        auto* net = DownNet().release();
+        net->SetOwner(list);
+        list->Add(net);
+    });
+    const bool wasStrict = FM.StrictPages();
+    FM.SetStrictPages(true);
+    TRecordingCanvas canvas;
+    const kvld::TViewTransform view{0, 0, 0, 0, 2, 1, 1};
+    // The view cuts the net: its numbers are moved onto the view's border.
+    const TArrayGPointF viewPolygon = {{-100, -100}, {-100, 2000}, {2000, 2000}, {2000, -100}};
+    const auto draw = [&](bool Global) {
+        canvas.FCalls.clear();
+        list->Draw(canvas, false, viewPolygon, true, true, nullptr, Global, view);
+        EXPECT_EQ(list->GetUseGlobalDrawSetting(), Global);
+    };
+    draw(true);
+    draw(false);
+    EXPECT_EQ(canvas.Count("number"), 3) << "the net's numbers drawn";
+    ASSERT_EQ(FM.Undo(1), 0);
+    draw(true);
+    ASSERT_EQ(FM.Redo(1), 0);
+    draw(false);
+    EXPECT_EQ(canvas.Count("number"), 3);
+    FM.SetStrictPages(wasStrict);
+    TCaNonUndoableScope scope;
+    delete list;
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(AxisNetListDrawPages);
 
 class TCountingForm : public TObject, public ICaFrmObserver {
 public:

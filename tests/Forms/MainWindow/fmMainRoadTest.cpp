@@ -344,10 +344,12 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     static void TypeIntoCell(TThunderGrid& Grid, int Col, int Row, const std::string& Text)
     {
         ASSERT_FALSE(Text.empty());
-        // The user's window is the active one.
+        // The user's click activates the window it lands in, also when a
+        // tool panel of the board came up meanwhile (drawing a pillar shows
+        // "偏心距设置"): what is pending is done first.
+        QCoreApplication::processEvents();
         Grid.window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Grid.window()));
-        QCoreApplication::processEvents();
         QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, Grid.CellRect(Col, Row).center());
         ASSERT_EQ(Grid.Col(), Col);
         ASSERT_EQ(Grid.Row(), Row);
@@ -569,28 +571,31 @@ TEST_F(TUserRoad, ANewProjectFromTheWizardIsClosedAndOpenedAgainFromTheRecentPro
 }
 
 // Hand working, from the shipped library's sets (构件库13.xml) as drawn, on
-// the first storey, 3000 high ([层高] = 3 m); axes 1-2 and A-B 6000 apart:
-// - KZ1, 砼柱 500 x 500, one click at each of the four crossings: 体积
-//   [截面宽度]*[截面高度]*[层高] = 0.5 x 0.5 x 3 = 0.75 m3 each, 3 m3 in all;
-//   模板面积 2*([截面宽度]+[截面高度])*[层高] = 2 x 1 x 3 = 6 m2 each, 24 in all.
+// the first storey, 3000 high ([层高] = 3000 mm); axes 1-2 and A-B 6000 apart:
+// - KZ1, 砼柱 made from "新建矩形砼柱", the shipped rectangle 400 x 400, one
+//   click at each of the four crossings: 体积 [参数图.断面面积]*[层高]/1000 =
+//   160000 mm2 read as 0.16 m2 x 3 m = 0.48 m3 each, 1.92 m3 in all; 模板面积
+//   [参数图.断面周长]*[层高]/1000 = 1.6 m x 3 m = 4.8 m2 each, 19.2 in all.
+//   The row names the section: "400mm X 400mm".
 // - KL1, 框架梁 300 x 600 drawn axis to axis on the four axes: [梁长] =
 //   [总线长] = 6 m; 体积 6 x 0.3 x 0.6 = 1.08 m3 each, 4.32 in all; 模板面积
-//   [梁长]*([截面宽度]+2*[截面高度]) = 6 x 1.5 = 9 m2 each, 36 in all.
+//   [梁长]*([截面宽度]+2*[截面高度]) = 6 x 1.5 = 9 m2 each, 36 in all. Its
+//   row names the section it was made with, the shipped beam rectangle of
+//   400 x 400, which the shipped beam's rules do not read.
 // - Q1, 砖墙 240 on axes A and 1: [墙净长] = 6 m; 砖墙清单实体
 //   [墙净长]*[墙体厚度]*([层高]-[墙高扣减值]) = 6 x 0.24 x 3 = 4.32 m3 each,
 //   8.64 in all.
 // - M1, 门 900 x 2100 clicked on the wall on axis A: 清单门面积 = 1.89 m2.
 // - B1, 现浇板 120 over the room through the four crossings: 面积 36 m2;
 //   体积 36 x 0.12 = 4.32 m3; 模板面积 36 m2.
-// The library's pillars are point shapes, its beams and walls plain lines:
-// drawn so, they carry no plan outline for the shipped break and dig-hole
-// rules to cut (the pillar's faces off the beams and walls, the door's
-// opening off its wall), so each kind keeps its gross figures here.
+// The pillars have their outline, but the library's beams and walls are
+// plain lines and its rules cut nothing off a pillar's faces or a wall's
+// door: each kind keeps its gross figures here.
 const Texts kCivilSummary = {
-    "砼柱 模板面积:24m2 / 体积:3m3",
-    "KZ1(C30) 模板面积:24m2 / 体积:3m3",
+    "砼柱 模板面积:19.2m2 / 体积:1.92m3",
+    "KZ1(C30 , 400mm X 400mm) 模板面积:19.2m2 / 体积:1.92m3",
     "框架梁 模板面积:36m2 / 体积:4.32m3",
-    "KL1(C30) 模板面积:36m2 / 体积:4.32m3",
+    "KL1(C30 , 400mm X 400mm) 模板面积:36m2 / 体积:4.32m3",
     "砖墙 砖墙清单实体:8.64m3",
     "Q1(MU10 , 240mm) 砖墙清单实体:8.64m3",
     "门 清单门面积:1.89m2",
@@ -600,7 +605,7 @@ const Texts kCivilSummary = {
 };
 // The pillar at 2/A, its bill quantities (the library's pillar has no bill
 // quantity of its own beside them).
-const Texts kPillarQuantities = {"清单工程量 0", "体积 0.75", "模板面积 6"};
+const Texts kPillarQuantities = {"清单工程量 0", "体积 0.48", "模板面积 4.8"};
 
 TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndReopening)
 {
@@ -672,8 +677,9 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRo
     Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}});
     Place(AddDefinition("门", "M1"), {{{3000, -3000}}});
     Trigger("actPrjReCalc");
-    const Texts rows{"砼柱 模板面积:6m2 / 体积:0.75m3", "KZ1(C30) 模板面积:6m2 / 体积:0.75m3", "门 清单门面积:1.89m2",
-                     "M1 清单门面积:1.89m2"};
+    // One pillar of 400 x 400: 0.16 x 3 = 0.48 m3 and 1.6 x 3 = 4.8 m2.
+    const Texts rows{"砼柱 模板面积:4.8m2 / 体积:0.48m3", "KZ1(C30 , 400mm X 400mm) 模板面积:4.8m2 / 体积:0.48m3",
+                     "门 清单门面积:1.89m2", "M1 清单门面积:1.89m2"};
     EXPECT_EQ(CivilSummary(), rows);
     TfrmFarCompSummaryList& summary = *FForm.GetFarCompSummaryList();
     summary.Logic().SelectRow(3);
@@ -778,7 +784,9 @@ TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
     Trigger("actUndo");
     EXPECT_EQ(shapes.GetCount(), drawn);
     Trigger("actPrjReCalc");
-    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 模板面积:12m2 / 体积:1.5m3", "KZ1(C30) 模板面积:12m2 / 体积:1.5m3"}));
+    // Both pillars again, 2 x 0.48 m3 and 2 x 4.8 m2.
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 模板面积:9.6m2 / 体积:0.96m3",
+                                     "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"}));
 }
 
 } // namespace
