@@ -766,6 +766,15 @@ public:
     // Runs the set-up window in place of its modal run (tests); answers the
     // dialog result.
     std::function<int(class TfrmPrjQtyIndicator&)> RunIndicatorWindow;
+    // ---- The component rule dialogs of the board's selected shape (fmMainCompRule.cpp) ----
+public:
+    // "构件清单计算规则维护" (Quota false) or "构件定额计算规则维护".
+    void ShowCompRuleDialog(bool Quota);
+    // Runs the loaded dialog in place of its modal run (tests).
+    std::function<void(class TfrmCompRule&)> RunCompRuleDialog;
+
+private:
+    void CreateCompRuleActions();
 };
 
 // The program's main window while it exists; nullptr otherwise.

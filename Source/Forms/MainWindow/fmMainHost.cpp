@@ -160,6 +160,7 @@ void TfrmMain::CreateChildForms()
     CreateFastAddForm();
     CreateSteelSummaryForms();
     CreateFloorSettingForm();
+    CreateCompRuleActions();
 }
 
 void TfrmMain::DockHostedForms()
