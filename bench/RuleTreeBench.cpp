@@ -4,8 +4,8 @@
 // number of branches in the list (the entity and template rules filtered to
 // the wall's category); the component count plays no part.
 //
-// Measured (dev preset, debug build, shared machine): about 0.1 ms a build and
-// write-back.
+// Measured (dev preset, debug build, shared machine): 90 us wall, 84 us CPU a
+// build and write-back.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaResvRuleRoot.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
