@@ -53,7 +53,7 @@ TCaPrjParamChangedItem* TCaPrjParamChangedList::SetValue(std::string_view Code, 
     item->SetOwner(this);
     item->SetCode(Code);
     item->SetValue(Value);
-    item->SetIDPath(IDPath);
+    item->SetItemIDPath(IDPath);
     item->SetPolygonID(PolygonID);
     item->SetIsTop(IsTop);
     Add(item);

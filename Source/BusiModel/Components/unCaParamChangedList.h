@@ -41,8 +41,9 @@ public:
     TCaPrjParamChangedItem() = default;
     int GetPolygonID() const { return FPolygonID; }
     void SetPolygonID(int Value) { FPolygonID = Value; }
-    std::string GetIDPath() const { return FIDPath.str(); }
-    void SetIDPath(std::string_view Value) { FIDPath = Value; }
+    // The ID path of the placed item recorded (not the entry's own path).
+    std::string GetItemIDPath() const { return FIDPath.str(); }
+    void SetItemIDPath(std::string_view Value) { FIDPath = Value; }
     bool GetIsTop() const { return FIsTop; }
     void SetIsTop(bool Value) { FIsTop = Value; }
 

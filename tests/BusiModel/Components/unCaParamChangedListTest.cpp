@@ -41,7 +41,7 @@ TEST(PrjParamChangedList, TheFirstRecordStaysAndTopEntriesComeFirst)
     log->SetValue("a", "9", "0\\9", 9, true);
     TCaPrjParamChangedItem* a = log->FindByCode("a");
     EXPECT_EQ(a->GetValue(), "9");
-    EXPECT_EQ(a->GetIDPath(), "0\\1");
+    EXPECT_EQ(a->GetItemIDPath(), "0\\1");
     EXPECT_EQ(a->GetPolygonID(), 3);
     EXPECT_FALSE(a->GetIsTop());
 
