@@ -797,6 +797,15 @@ private:
     void OpenBoardSteelInfo();
     void SaveBoardSteelInfo();
     void CloseBoardSteelInfo();
+    // ---- The component rule dialogs of the board's selected shape (fmMainCompRule.cpp) ----
+public:
+    // "构件清单计算规则维护" (Quota false) or "构件定额计算规则维护".
+    void ShowCompRuleDialog(bool Quota);
+    // Runs the loaded dialog in place of its modal run (tests).
+    std::function<void(class TfrmCompRule&)> RunCompRuleDialog;
+
+private:
+    void CreateCompRuleActions();
 };
 
 // The program's main window while it exists; nullptr otherwise.

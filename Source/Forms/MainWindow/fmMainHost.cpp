@@ -161,6 +161,7 @@ void TfrmMain::CreateChildForms()
     CreateSteelSummaryForms();
     CreateFloorSettingForm();
     CreateEstimatingForm();
+    CreateCompRuleActions();
 }
 
 void TfrmMain::DockHostedForms()

@@ -199,6 +199,10 @@ void TDeductionListFrame::DeleteRuleItem()
 bool TDeductionListFrame::PrepareEdit(int DataRow, std::string_view FieldName)
 {
     if (!LineAt(DataRow) && !FQuantityName.empty() && FAppend) {
+        // The new line's row is the current one before the grids show it, so
+        // that showing it starts no new edit.
+        FAppend = false;
+        FCurrentLine = FLineView.GetRowCount();
         AddRuleItem();
         DataRow = FLineView.GetRowCount() - 1;
         FCurrentLine = DataRow;

@@ -68,14 +68,21 @@ public:
 
     // The current line row (data row; -1: none).
     int GetCurrentLine() const { return FCurrentLine; }
-    void SetCurrentLine(int DataRow) { FCurrentLine = DataRow; }
+    // Choosing another row starts a new edit: it may get one new own line.
+    void SetCurrentLine(int DataRow)
+    {
+        if (DataRow != FCurrentLine)
+            FAppend = true;
+        FCurrentLine = DataRow;
+    }
     TCaRuleItem* LineAt(int DataRow);
     // "添加": an own line of the chosen quantity; nothing without one.
     void AddRuleItem();
     // "删除": the current own line, after the question; system lines stay.
     void DeleteRuleItem();
     // Before the editor opens on a line cell: a row without a line first gets
-    // a new own line while appending is on. Then whether the cell may be edited.
+    // a new own line, at most one per started edit however often the grid
+    // asks. Then whether the cell may be edited.
     bool PrepareEdit(int DataRow, std::string_view FieldName);
     // Whether an edited text may be stored; a refused result tells the user why.
     static bool AcceptDeductionResult(std::string_view Text);

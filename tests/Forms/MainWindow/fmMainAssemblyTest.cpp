@@ -92,8 +92,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"board.actBatchModifyBoard", "批量修改板厚"},
     {"board.actCADTextTrans", "CAD识别"},
     {"board.actChangeLeftRightLable", "板钢筋布置"},
-    {"board.actCompDERule", "构件定额计算规则维护"},
-    {"board.actCompQDRule", "构件清单计算规则维护"},
     {"board.actCopy", "复制"},
     {"board.actCopyCADEntity", "CAD识别"},
     {"board.actCopyToOtherFloor", "复制到其他图纸"},

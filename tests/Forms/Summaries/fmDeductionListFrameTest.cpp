@@ -3,6 +3,7 @@
 // chosen quantity, adding and deleting lines, what may be edited and the
 // result check.
 #include "Forms/Summaries/fmDeductionListFrame.h"
+#include "Forms/Summaries/fmDeductionListFrame1.h"
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -191,6 +192,38 @@ TEST_F(TDeductionFrame, ATypedResultMustBeADecimalNumberWithinTenThousandMillion
         EXPECT_EQ(kvld::TDeductionListFrame::AcceptDeductionResult(c.FText), c.FMessage == nullptr) << c.FText;
         EXPECT_EQ(Messages(), c.FMessage ? Texts{c.FMessage} : Texts{}) << c.FText;
     }
+}
+
+TEST_F(TDeductionFrame, TheFirstClickIntoABlankRowOfAnEmptyListMakesOneOwnLineHoweverOftenTheGridAsks)
+{
+    TfrmDeductionListFrame1 page;
+    EXPECT_TRUE(page.LoadComponent(FComponent));
+    page.Logic().SelectQuantity(1); // 模板面积, with one system line
+    FComponent->GetCaQDRuleResult()->Remove(FComponent->GetCaQDRuleResult()->GetItem(1));
+    page.Refresh();
+    page.Logic().SelectQuantity(1);
+    TThunderGrid& lines = page.thgDeductionList();
+    ASSERT_EQ(page.Logic().LineView().GetRowCount(), 0);
+    ASSERT_EQ(Column(lines, "CompName"), (Texts{"", ""})) << "two blank rows";
+
+    // The second blank row is clicked; its editor is asked for several times.
+    lines.SetRow(lines.DataRowToGridRow(1));
+    lines.SetCol(1);
+    bool editable = false;
+    lines.OnGetCellCanEdit(&lines, lines.Col(), lines.Row(), "CompName", editable);
+    EXPECT_TRUE(editable);
+    for (int ask = 0; ask < 2; ++ask)
+        page.Logic().PrepareEdit(1, "CompName");
+    const TCaBaseRuleResultList& bill = *FComponent->GetCaQDRuleResult();
+    ASSERT_EQ(bill.Count(), 2) << "one own line besides the other quantity's";
+    const TCaRuleItem* own = bill.GetItem(1);
+    EXPECT_TRUE(own->GetIsCustom());
+    EXPECT_EQ(own->GetResultType(), "模板面积");
+    EXPECT_EQ(own->GetUnits(), "m2");
+
+    // Refresh shows the first quantity again.
+    page.Refresh();
+    EXPECT_EQ(page.Logic().GetQuantityName(), "体积");
 }
 
 } // namespace

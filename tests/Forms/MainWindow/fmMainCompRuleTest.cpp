@@ -1,0 +1,148 @@
+// The board's component rule dialogs through the real main window: a wall
+// drawn on the sheet and selected, "构件清单计算规则维护" run from the board,
+// an option edited and applied, and the dialog's undo step kept only when
+// something was applied.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Rules/unCaResvLenQDRuleList.h"
+#include "BusiModel/Rules/unCaResvLenRuleList.h"
+#include "BusiModel/Statistics/DrawnKinds.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/Properties/fmCompRule.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/kvldActionList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct TCompRuleInMainWindow : kvld::test::TMainWindowScene {
+    kvld::test::TRecordingStore FRecording;
+    TCaBluePrintComponent* FWall = nullptr;
+
+    // Q1, a brick wall drawn on the sheet of the first storey, under the
+    // shipped 2013 bill rules and the quota rules.
+    void OpenDrawnWall()
+    {
+        const std::string folder = SavedProject("规则", {"一层"});
+        FForm.show();
+        FForm.OpenProjectFolder(folder, "规则");
+        TCaProject& project = *FForm.GetProject();
+        TCaNonUndoableScope building;
+        const std::filesystem::path rules = std::filesystem::path(KVLD_RESOURCES) / "系统数据";
+        project.GetCalcRuleList(false)->LoadFromFile(rules / "清单规则" / "13清单" / "清单规则.rul");
+        project.GetCalcRuleList(true)->LoadFromFile(rules / "定额规则" / "默认计算规则.rul");
+        const kvld::test::TDrawnKind wall{"Q1", "墙", "砖墙", nullptr, "面", "面积", "Area", {{"体积", "m3", "[面积]/1000000*3"}}};
+        FWall = kvld::test::AddDrawnKind(project, wall);
+        TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+        TCaBaseFloor* storey = project.GetFloorList()->FloorAt(1);
+        ASSERT_NE(storey, nullptr);
+        sheet.GetMapToFloor()->AddFloor(*storey);
+        sheet.SetFloorIDPath(storey->GetIDPath());
+        FWall->GetFloorComponent(0)->SetCompFloorIDPath(storey->GetIDPath());
+        kvld::test::DrawOnSheet(sheet, *FWall, kvld::GraphicClassOf<TCaShapeArea>(),
+                                {{0, 0}, {6000, 0}, {6000, 240}, {0, 240}});
+        kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+        sheet.UnselectAllShapes();
+        ASSERT_NE(board.SelectShapesOfBluePrintComponent(FWall), nullptr);
+        FNotifier.FMessages.clear(); // the sheet's missing backdrop
+    }
+    void RunBoardAction(const char* Name)
+    {
+        QAction* action = FForm.GetImageForm()->Actions().Find(Name);
+        ASSERT_NE(action, nullptr) << Name;
+        action->setEnabled(true);
+        action->trigger();
+        QApplication::processEvents();
+    }
+    static int RowOf(TThunderGrid& Grid, const std::string& Name)
+    {
+        const Texts names = GridRows(Grid, {"COL"});
+        for (std::size_t r = 0; r < names.size(); ++r)
+            if (names[r] == Name)
+                return static_cast<int>(r);
+        return -1;
+    }
+    // The wall's own rules, counted inside a step taken back at once: the list
+    // is made on first use.
+    int OwnRules(bool Quota) const
+    {
+        TCaUndoRedoManager& store = FRecording.Store();
+        store.BeginTransaction("读", 1);
+        const int count = Quota ? FWall->GetCaCompDERule()->Count() : FWall->GetCaCompQDRule()->Count();
+        store.RollbackTransaction(1);
+        return count;
+    }
+    Texts Messages() const
+    {
+        Texts texts;
+        for (const auto& entry : FNotifier.FMessages)
+            texts.push_back(entry.FText);
+        return texts;
+    }
+};
+
+TEST_F(TCompRuleInMainWindow, TheSelectedWallsBillRulesAreEditedAppliedAndTakenBackAsOneStep)
+{
+    OpenDrawnWall();
+    std::string title;
+    FForm.RunCompRuleDialog = [&](TfrmCompRule& Dialog) {
+        title = Dialog.windowTitle().toStdString();
+        TThunderGrid& grid = Dialog.tgRule();
+        // The wall-thickness rule and its leaf, with the leaf offering its two choices.
+        const int rule = RowOf(grid, "墙厚规则");
+        ASSERT_GE(rule, 0);
+        EXPECT_EQ(GridRows(grid, {"COL", "Value"})[rule + 1], "墙厚规则 墙厚");
+        ASSERT_EQ(grid.DataProvider()->SetEditText(rule + 1, "Value", "折算厚度"), 0);
+        Dialog.btnApply->click();
+        Dialog.btnOK->click();
+    };
+    RunBoardAction("actCompQDRule");
+    EXPECT_EQ(title, "构件清单计算规则维护");
+    EXPECT_EQ(Messages(), (Texts{"当前构件清单计算规则保存成功！"}));
+    EXPECT_EQ(FWall->GetCaCompQDRule()->GetWallThickRule(), "折算厚度");
+    EXPECT_EQ(dynamic_cast<TCaResvLenQDRuleList*>(FForm.GetProject()->GetCalcRuleList(false))->GetWallThickRule(),
+              "墙厚")
+        << "the project's rules stay";
+    const Texts captions = FRecording.Captions();
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions.front(), "构件清单计算规则维护");
+
+    EXPECT_EQ(FRecording.Store().Undo(1), 0);
+    EXPECT_EQ(OwnRules(false), 0) << "the copy made when the dialog loaded goes too";
+}
+
+TEST_F(TCompRuleInMainWindow, ADialogClosedWithoutApplyingLeavesNoStepAndNothingChanged)
+{
+    OpenDrawnWall();
+    const Texts before = FRecording.Captions();
+    FForm.RunCompRuleDialog = [](TfrmCompRule& Dialog) {
+        EXPECT_EQ(Dialog.windowTitle().toStdString(), "构件定额计算规则维护");
+        EXPECT_GE(RowOf(Dialog.tgRule(), "墙厚规则"), 0);
+        Dialog.btnApply->click();
+        Dialog.btnCancel->click();
+    };
+    RunBoardAction("actCompDERule");
+    EXPECT_TRUE(Messages().empty()) << "nothing to apply";
+    EXPECT_EQ(FRecording.Captions(), before);
+    EXPECT_EQ(OwnRules(true), 0) << "the copy of the project's rules is rolled back";
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+// The steel item list frame over one component, driven through its grid's
+// provider offscreen: a bar named in the new-bar row, its formula, grade and
+// deletion, the total weight, and copying and pasting.
+#include "Forms/Summaries/fmSteelDeductionListFrame.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Expression/unCaCalcObj.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Steel/unCaBaseCompSteel.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaSteel.h"
+#include "Forms/MessageRecorder.h"
+#include "Forms/Summaries/kvldSteelDeductionListFrame.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "support/TestModel.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct TSteelListFrame : ::testing::Test {
+    kvld::test::TPlainList FList;
+    TCaComponent* FComponent = FList.AddNew<TCaComponent>();
+    kvld::test::TMessageRecorder FMessages;
+    TfrmSteelDeductionListFrame FFrame;
+
+    TCaCompSingleSteelList& Bars()
+    {
+        auto& steel = dynamic_cast<TCaSteel&>(*FComponent->GetCaSteel()->GetSteelItem());
+        return *steel.GetCompSteelList();
+    }
+    TCaBaseCompSteel* AddBar(const char* Code, TSteelOwner Owner, const char* Count = "2", double Weight = 1.5)
+    {
+        kvld::TUndoSuspendScope suspended;
+        auto* bar = kvld::NewObject<TCaBaseCompSteel>();
+        bar->SetOwner(&Bars());
+        bar->SetCode(Code);
+        bar->SetSteelOwner(Owner);
+        bar->SetSteelDiameter("20");
+        bar->SetSteelLevel("B");
+        bar->SetSteelMathFormula("3000");
+        bar->SetSteelLength(3000);
+        bar->SetSteelRadical(Count);
+        bar->SetSteelWeight(Weight);
+        Bars().Add(bar);
+        return bar;
+    }
+    IThunderDataProvider& Provider() { return *FFrame.thgSteel().DataProvider(); }
+    Texts Rows(std::initializer_list<const char*> Fields)
+    {
+        Texts rows;
+        for (int r = 0; r < Provider().GetRowCount(); ++r) {
+            std::string row;
+            for (const char* const& field : Fields) {
+                std::string text;
+                Provider().GetText(r, field, text);
+                row += (&field == Fields.begin() ? "" : " ") + text;
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    int Store(int Row, const char* Field, const char* Text) { return Provider().SetEditText(Row, Field, Text); }
+};
+
+TEST(SteelFormulaForms, TheDiameterAndTheOperatorsTurnBetweenShownAndEvaluatedForms)
+{
+    const std::string d = "[单筋" + kvld::SharedCalcObj().ScopeSeparator() + "d]";
+    EXPECT_EQ(kvld::SteelFormulaToInternal("3*d+100"), "3*" + d + "+100");
+    EXPECT_EQ(kvld::SteelFormulaToInternal("3×D－100÷2＋1"), "3*" + d + "-100/2+1");
+    EXPECT_EQ(kvld::SteelFormulaToInternal("3000"), "3000");
+    EXPECT_EQ(kvld::SteelFormulaToDisplay("3*" + d + "+100"), "3×d＋100");
+    EXPECT_EQ(kvld::SteelFormulaToDisplay("3*[单筋!d]+100"), "3×d＋100");
+}
+
+TEST_F(TSteelListFrame, ABarNamedInTheNewBarRowIsListedWithItsDefaultsAndANewRowStaysAtTheEnd)
+{
+    FFrame.LoadComponent(FComponent);
+    EXPECT_EQ(FFrame.lbTotalWeight().text().toStdString(), "0 kg") << "an empty list";
+    ASSERT_EQ(Provider().GetRowCount(), 1) << "the new-bar row";
+    Store(0, "DispCode", "L1");
+    EXPECT_EQ(Rows({"DispCode", "SteelDiameter", "SteelLevel", "SteelPicNum", "SteelRadical"}),
+              (Texts{"L1 20 B 0001 1", "    "}));
+    ASSERT_EQ(Bars().GetCount(), 1);
+    EXPECT_EQ(Bars().Items(0)->GetSteelOwner(), soUser);
+    Store(1, "DispCode", "");
+    EXPECT_EQ(Bars().GetCount(), 1) << "an empty name makes nothing";
+}
+
+TEST_F(TSteelListFrame, AFormulaIsStoredInItsShownFormAndAFractionalLengthIsRefused)
+{
+    FFrame.LoadComponent(FComponent);
+    Store(0, "DispCode", "L1");
+    TCaBaseCompSteel& bar = *Bars().Items(0);
+    EXPECT_EQ(Store(0, "SteelMathFormula", "3*d+100"), 0);
+    EXPECT_EQ(bar.GetSteelMathFormula(), "3×d＋100");
+    EXPECT_DOUBLE_EQ(bar.GetSteelLength(), 3 * 20 + 100);
+    EXPECT_TRUE(FMessages.Take().empty());
+
+    for (const char* refused : {"10/3", "3*x", "1/0"}) {
+        EXPECT_NE(Store(0, "SteelMathFormula", refused), 0) << refused;
+        EXPECT_EQ(FMessages.Take(), (Texts{"长度有误，请输入不带参数或者带钢筋直径D的合法计算式!"})) << refused;
+    }
+    EXPECT_EQ(bar.GetSteelMathFormula(), "3×d＋100");
+    EXPECT_DOUBLE_EQ(bar.GetSteelLength(), 160);
+}
+
+TEST_F(TSteelListFrame, AGradeIsStoredAsItsCodeAndASpecialMaterialNeedsItsDiameters)
+{
+    AddBar("L1", soUser);
+    FFrame.LoadComponent(FComponent);
+    TCaBaseCompSteel& bar = *Bars().Items(0);
+    EXPECT_EQ(Store(0, "SteelLevel", "HRB400(C)"), 0);
+    EXPECT_EQ(bar.GetSteelLevel(), "C");
+    EXPECT_EQ(bar.GetSteelMaterialType(), "普通钢筋");
+
+    bar.SetSteelDiameter("10");
+    EXPECT_NE(Store(0, "SteelLevel", "冷轧扭钢筋"), 0);
+    EXPECT_EQ(FMessages.Take(), (Texts{"当前所选的钢筋类型与钢筋直径不符，请重新选择钢筋类型或输入钢筋直径!"}));
+    EXPECT_EQ(bar.GetSteelLevel(), "C");
+    bar.SetSteelDiameter("12");
+    EXPECT_EQ(Store(0, "SteelLevel", "冷轧扭钢筋"), 0);
+    EXPECT_EQ(bar.GetSteelMaterialType(), "冷轧扭钢筋");
+
+    // Counts: a whole number in 1..30000 or a formula with such a value.
+    for (const char* refused : {"0", "30001", "x"})
+        EXPECT_NE(Store(0, "SteelRadical", refused), 0) << refused;
+    EXPECT_EQ(Store(0, "SteelRadical", "1+1"), 0);
+    EXPECT_EQ(bar.GetSteelRadical(), "2");
+}
+
+TEST_F(TSteelListFrame, DeletingUserAndSystemBarsDeletesTheUsersAndTellsOnce)
+{
+    AddBar("Z1", soSystem);
+    AddBar("Z2", soSystem);
+    AddBar("U1", soUser);
+    AddBar("U2", soUser);
+    FFrame.LoadComponent(FComponent);
+    ASSERT_EQ(Rows({"DispCode"}), (Texts{"Z1.1", "Z2.1", "U1", "U2", ""}));
+    EXPECT_EQ(FFrame.lbTotalWeight().text().toStdString(), "12 kg") << "4 bars of 2 × 1.5 kg";
+    // Every row but the new-bar row is chosen by its "序号".
+    TThunderGrid& grid = FFrame.thgSteel();
+    for (int r = 0; r < 4; ++r) {
+        bool select = true;
+        grid.OnSelectCell(&grid, 0, grid.DataRowToGridRow(r), select);
+    }
+    grid.SetRow(grid.DataRowToGridRow(0));
+    FFrame.DeleteSteel();
+    EXPECT_EQ(FMessages.Take(), (Texts{"是否刪除该钢筋信息?", "不能删除系统钢筋信息!"}));
+    EXPECT_EQ(Rows({"DispCode"}), (Texts{"Z1.1", "Z2.1", ""}));
+    EXPECT_EQ(Bars().GetCount(), 2);
+    EXPECT_EQ(FFrame.lbTotalWeight().text().toStdString(), "6 kg");
+}
+
+TEST_F(TSteelListFrame, PastedBarsGetCodesOfTheirOwnAndEndReversedAtOnePlace)
+{
+    AddBar("UA", soUser);
+    AddBar("UB", soUser);
+    FFrame.LoadComponent(FComponent);
+    kvld::TSteelDeductionList& logic = FFrame.Logic();
+    logic.CopyRows({0, 1});
+    ASSERT_TRUE(logic.HasCopiedBars());
+    logic.Paste(1); // before the first row
+    EXPECT_EQ(Rows({"DispCode"}), (Texts{"UB[1]", "UA[1]", "UA", "UB", ""}));
+    EXPECT_EQ(Bars().GetCount(), 4);
+    EXPECT_EQ(Bars().Items(0)->GetCode(), "UB[1]");
+}
+
+} // namespace
