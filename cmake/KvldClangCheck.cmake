@@ -66,4 +66,6 @@ if(NOT KVLD_WITH_BENCH)
                      LINK BusiModel ${bench_forms} benchmark::benchmark PkgConfig::MUPARSER)
   # The spreadsheet export benchmark reads the layout store the build makes.
   target_compile_definitions(kvld_check_bench PRIVATE KVLD_BUILD_LIBRARY_ROOT="${KVLD_BUILD_RESOURCES_DIR}")
+  # The rule tree benchmark reads the shipped bill rules from the source tree.
+  target_compile_definitions(kvld_check_bench PRIVATE KVLD_RESOURCES="${CMAKE_SOURCE_DIR}/Resources")
 endif()
