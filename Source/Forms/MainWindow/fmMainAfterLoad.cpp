@@ -106,6 +106,9 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     OpenSteelSummaryForms(Project);
     ShowOpenProjectCaption(GetDocument());
     ResetFastAddForm();
+    // The definitions were bound before the first sheet became current: they
+    // are listed again for that sheet's floor.
+    BindComponentSetPanel();
 }
 
 void TfrmMain::LoadStandardLibraries()
