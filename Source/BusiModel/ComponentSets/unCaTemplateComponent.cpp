@@ -630,8 +630,12 @@ void TCaTemplateComponent::CreateChild(std::string_view Name, const TCaSAXAttrib
 
 int TCaTemplateComponent::EndElement(std::string_view Name, int& Action)
 {
-    if (kvld::SameText(Name, "COMP") || kvld::SameText(Name, "SUBCOMP") || kvld::SameText(Name, "CombinTempComp"))
+    if (kvld::SameText(Name, "COMP") || kvld::SameText(Name, "SUBCOMP") || kvld::SameText(Name, "CombinTempComp")) {
+        // The file keeps no kind of digitizing: a template read back draws
+        // as its parameter "数字化类型" says.
+        FDigitizerType = TCaBaseComponent::GetDigitizerType();
         Action = saxActionPop;
+    }
     return saxContinue;
 }
 

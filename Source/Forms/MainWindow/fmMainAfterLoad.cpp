@@ -108,6 +108,9 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     ResetFastAddForm();
     OpenEstimatingProject(Project);
     OpenBoardSteelInfo();
+    // The definitions were bound before the first sheet became current: they
+    // are listed again for that sheet's floor.
+    BindComponentSetPanel();
 }
 
 void TfrmMain::LoadStandardLibraries()

@@ -392,3 +392,22 @@ TEST(TemplateComponent, AskedAsAComponentItAnswersItsOwnStateAndType)
     asComponent.SetIsCalculated(false);
     EXPECT_FALSE(tpl.GetIsCalculated());
 }
+
+// The file keeps no kind of digitizing: a template read back draws as its
+// parameter "数字化类型" says, as the one that was written did.
+TEST(TemplateComponent, ATemplateReadBackDrawsAsItsDigitizerParameterSays)
+{
+    auto written = kvld::MakeObject<TCaTemplateComponentList>();
+    TCaTemplateComponent* made = NewTemplate("KZ1");
+    written->Add(made);
+    made->GetParamList()->AddDefaultParams();
+    made->GetParamList()->SetParamExprByCode("数字化类型", "面");
+    made->SetDigitizerType(DtArea);
+
+    auto list = kvld::MakeObject<TCaTemplateComponentList>();
+    kvld::test::TElementHolder holder(*list, "TempCompList");
+    std::string error;
+    ASSERT_TRUE(holder.Read(kvld::test::Written(*written), &error)) << error;
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetTemplate(0)->GetDigitizerType(), DtArea);
+}

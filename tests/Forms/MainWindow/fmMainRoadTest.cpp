@@ -789,4 +789,39 @@ TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
                                      "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"}));
 }
 
+// A definition drawn with, saved, and the project closed and opened again:
+// "工程构件" lists the definition on the reopened sheet (the first sheet
+// became current after the panel was bound), and a pillar placed with it is
+// counted beside the one drawn before (its kind of digitizing read back).
+TEST_F(TUserRoad, TheReopenedProjectListsItsDefinitionsAndDrawsWithThem)
+{
+    FForm.show();
+    const std::string mainFile = (FDir.Path() / "work" / "教学楼" / kMainFileName).string();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}});
+    ASSERT_EQ(PlacedCounts().at("KZ1"), 1);
+    Trigger("actProjectSave");
+    Trigger("actProjectClose");
+    ReopenFromRecentProjects(mainFile);
+    ASSERT_FALSE(HasFatalFailure());
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+
+    TCaComponentSetList& sets = *FForm.GetProject()->GetComponentSetList();
+    ASSERT_EQ(sets.GetCount(), 1);
+    TCaComponentSet* pillar = sets.GetComponentSet(0);
+    ASSERT_EQ(pillar->GetName(), "KZ1");
+    const kvld::TComponentSetPanel& panel = FForm.GetComponentSetForm()->Logic();
+    Texts listed;
+    for (int i = 0; i < panel.GetRowCount(); ++i)
+        listed.push_back(panel.GetRow(i)->Name);
+    EXPECT_EQ(listed, (Texts{"砼柱", "KZ1"}));
+    Place(pillar, {{{6000, 0}}});
+    EXPECT_EQ(PlacedCounts().at("KZ1"), 2);
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 模板面积:9.6m2 / 体积:0.96m3",
+                                     "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"}));
+}
+
 } // namespace
