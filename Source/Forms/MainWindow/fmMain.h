@@ -806,6 +806,13 @@ public:
 
 private:
     void CreateCompRuleActions();
+    // ---- The system rule editors "系统定额规则" and "系统清单规则" (fmMainSysRules.cpp) ----
+public:
+    // Each made for its system rule folder, shown modally and freed.
+    void actSetComputeRuleExecute();
+    void actSetComputeQDRuleExecute();
+    // Runs the filled editor in place of its modal run (tests).
+    std::function<void(class TfrmSysComputeRuleBase&)> RunSysComputeRule;
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -232,6 +232,8 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actSysPrecision", &TfrmMain::actSysPrecisionExecute},
         {"actEstimatingForm", &TfrmMain::actEstimatingFormExecute},
         {"actProjectStruAllo", &TfrmMain::actProjectStruAlloExecute},
+        {"actSetComputeRule", &TfrmMain::actSetComputeRuleExecute},
+        {"actSetComputeQDRule", &TfrmMain::actSetComputeQDRuleExecute},
     };
     return kHandlers;
 }

@@ -15,6 +15,7 @@
 #include "Forms/Settings/fmSteelProportion.h"
 #include "Forms/Settings/fmCalcSetting.h"
 #include "Forms/Settings/fmPrjPrecisions.h"
+#include "Forms/Settings/fmPrjComputeRule.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Ui/kvldGroupBar.h"
 
@@ -130,6 +131,10 @@ QWidget* TfrmNavigator::CreateSettingPage(std::string_view Caption, int Kind)
         page = new TFrmSteelHoopFormula(this);
     else if (Caption == "钢筋计算设置")
         page = new TFrmSteelCalculateSetting(this);
+    else if (Caption == "工程清单规则")
+        page = new TfrmPrjComputeQDRule(this);
+    else if (Caption == "工程定额规则")
+        page = new TfrmPrjComputeRule(this);
     else
         page = new TfrmPlaceholderPage(this, std::string(Caption), Kind);
     page->setObjectName(QString::fromUtf8(Caption.data(), static_cast<int>(Caption.size())));

@@ -72,8 +72,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actPartsLibrary", "系统构件库"},
     {"actPillarSheet", "柱表"},
     {"actPruneCADLine", "CAD识别"},
-    {"actSetComputeQDRule", "系统清单规则"},
-    {"actSetComputeRule", "系统定额规则"},
     {"actShow3DModel", "三维模型"},
     {"actSteelLib", "钢筋库"},
     {"actUserPartsLibrary", "自定义构件库"},
