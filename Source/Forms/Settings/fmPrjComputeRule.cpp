@@ -1,7 +1,5 @@
 #include "Forms/Settings/fmPrjComputeRule.h"
 
-#include "BusiModel/Project/kvldAppContext.h"
-#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Settings/kvldSettingsGrid.h"
@@ -198,20 +196,6 @@ TfrmPrjComputeRuleBase::TfrmPrjComputeRuleBase(QWidget* Parent, const kvld::TPrj
 TfrmPrjComputeRuleBase::~TfrmPrjComputeRuleBase()
 {
     kvld::ReleaseRuleGrid(*tgPrjResvlen, *FProvider, FLogic.Tree());
-}
-
-void TfrmPrjComputeRuleBase::BindProject()
-{
-    const kvld::TAppContext* context = kvld::AppContext();
-    const TCaDocument* document = context ? context->GetDocument() : nullptr;
-    FLogic.BindProject(document ? document->GetProject() : nullptr);
-    Rebind();
-}
-
-void TfrmPrjComputeRuleBase::RebuildTree()
-{
-    FLogic.RebuildTree();
-    Rebind();
 }
 
 void TfrmPrjComputeRuleBase::BindList(TObject* List, TObject*, const fs::path&)

@@ -52,11 +52,8 @@ public:
     ~TfrmPrjComputeRuleBase() override;
 
     kvld::TPrjComputeRulePage& Logic() { return FLogic; }
-    // The project of the current document (nothing without one).
-    void BindProject();
-    void RebuildTree();
 
-    // kvld::ISettingPage: List is the project.
+    // kvld::ISettingPage: List is the project whose rules the page shows.
     void BindList(TObject* List, TObject* SecondList, const std::filesystem::path& File) override;
     void UnbindList() override;
 
