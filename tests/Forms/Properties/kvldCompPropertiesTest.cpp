@@ -221,3 +221,58 @@ TEST_F(TCompPropertiesFrameTest, CellsOfferTheButtonAndListOfTheirCode)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TCompPropertiesFrameTest, ARememberedPageNotShownStartsOnPropertiesAndIsForgotten)
+{
+    TCaComponent* pillar = AddComponent("KZ1", "柱", "砼柱");
+    kvld::CompPropertiesMemory().FPage = kvld::cpMap;
+    TCaComponentCopy& copy = *FFrame.WorkingCopy();
+    copy.Assign(pillar);
+    FFrame.LoadItem(&copy, true, true);
+    EXPECT_FALSE(FFrame.IsPageVisible(kvld::cpMap)) << "a section without a sketch";
+    EXPECT_EQ(FFrame.ActivePage(), kvld::cpProperty);
+    EXPECT_EQ(kvld::CompPropertiesMemory().FPage, 0);
+    FFrame.PageChanged(kvld::cpQDRule);
+    FFrame.LoadItem(&copy, false, true);
+    EXPECT_EQ(FFrame.ActivePage(), kvld::cpQDRule) << "a shown page is remembered";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TCompPropertiesFrameTest, NewAppendsAUserParameterAndInsertPutsItBeforeTheCurrentRowOfItsGroup)
+{
+    TCaComponent* slab = AddComponent("B1", "板", "现浇板");
+    Param(*slab, "板厚", "120")->SetGroup("常用属性");
+    Param(*slab, "标高", "0")->SetGroup("常用属性");
+    Load(*slab);
+    int dialogs = 0;
+    FFrame.OnPropertyDialog = [&](TCaCompParam& Param, int Mode) {
+        EXPECT_EQ(Mode, 0);
+        ++dialogs;
+        Param.SetCode("新" + std::to_string(dialogs));
+        Param.SetName("新" + std::to_string(dialogs));
+        Param.SetGroup("常用属性");
+        return dialogs != 3; // the third is cancelled
+    };
+    TCaCompParamList& list = *FFrame.CurrentCopy()->GetParamList();
+    const int before = list.Count();
+    FFrame.NewParam(false);
+    ASSERT_EQ(list.Count(), before + 1);
+    EXPECT_EQ(list.Items(before)->GetCode(), "新1");
+    EXPECT_EQ(list.Items(before)->GetSource(), sCustom);
+    int row = 0;
+    while (FFrame.RowObject(row) && FFrame.RowObject(row) != CopyParam("标高"))
+        ++row;
+    FFrame.SetCurrentRow(row);
+    FFrame.NewParam(true);
+    EXPECT_EQ(list.IndexOf(CopyParam("新2")) + 1, list.IndexOf(CopyParam("标高")));
+    FFrame.NewParam(false);
+    EXPECT_EQ(list.Count(), before + 2) << "a cancelled dialog adds nothing";
+    EXPECT_TRUE(FFrame.GetChanged());
+}
+
+} // namespace

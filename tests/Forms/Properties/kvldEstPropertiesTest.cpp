@@ -10,12 +10,14 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
 #include "Platform/Core/kvldStream.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,22 @@ TEST_F(TEstPropertiesTest, CancelLeavesTheComponentsXmlAsItWasAndNoticesOn)
     EXPECT_EQ(Xml(pillar), before);
     EXPECT_FALSE(TCaBaseItemNotify::NotificationsSuppressed());
     EXPECT_EQ(FDialog.Frame().WorkingCopy(), nullptr);
+}
+
+// An observer whose refresh fails, as a broken panel would.
+struct TFailingObserver : TObject, ICaProjectObserver {
+    void ProjectChanged(TCaProject*) override { throw std::runtime_error("刷新失败"); }
+};
+
+TEST_F(TEstPropertiesTest, AFailingCancelStillClosesWithNoticesOn)
+{
+    TCaComponent& pillar = *DrawnPillar(1)->GetFloorComponent(0);
+    FDialog.LoadComponent(pillar, "0");
+    TFailingObserver failing;
+    FProject.AddObserver(&failing);
+    EXPECT_NO_THROW(FDialog.Closed(false));
+    FProject.RemoveObserver(&failing);
+    EXPECT_FALSE(TCaBaseItemNotify::NotificationsSuppressed());
 }
 
 } // namespace
