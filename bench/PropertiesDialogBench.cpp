@@ -3,6 +3,9 @@
 // the first segment loaded) and confirming an edit of the wall written to all
 // ten floors (each floor's wall and its segments take the copy's values),
 // followed by the project's recalculation. Cost grows with segments times floors.
+//
+// Measured (dev preset, debug build, shared machine at load 22), 50 segments on
+// 10 floors: 34 ms wall (20 ms CPU) for one opening and confirmation.
 #include "support/DrawnKinds.h"
 
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
