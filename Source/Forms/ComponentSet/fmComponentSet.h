@@ -64,10 +64,7 @@ public:
 
     // kvld::IComponentSetDialogs
     bool ChooseColour(std::uint32_t& Colour) override;
-    kvld::TLoadedDialogAnswer ShowComponentProperties(TCaComponent&) override
-    {
-        return kvld::TLoadedDialogAnswer::NotLoaded;
-    }
+    kvld::TLoadedDialogAnswer ShowComponentProperties(TCaComponent& Component) override;
     kvld::TLoadedDialogAnswer ShowNoteComponentProperties(TCaComponent&, TCaProject&, TCaBaseShape*) override
     {
         return kvld::TLoadedDialogAnswer::NotLoaded;

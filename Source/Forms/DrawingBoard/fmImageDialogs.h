@@ -1,6 +1,6 @@
 #pragma once
 // The drawing board's dialogs as the form opens them, modally over the board;
-// the forms of the component property, note component and
+// the forms of the note component and
 // eccentricity panels are not part of this program yet and answer as
 // cancelled (not loaded).
 #include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
@@ -26,10 +26,8 @@ public:
     bool ShowRegionProperty(TObject* Region, TCaProject* Project) override;
     bool AskRadius(std::string&) override { return false; }
     bool AskRectangle(std::string&, std::string&) override { return false; }
-    kvld::TLoadedDialogAnswer ShowComponentProperties(TCaComponent&, std::string_view, IImageForm&) override
-    {
-        return kvld::TLoadedDialogAnswer::NotLoaded;
-    }
+    kvld::TLoadedDialogAnswer ShowComponentProperties(TCaComponent& Component, std::string_view SpanText,
+                                                      IImageForm& Board) override;
     kvld::TLoadedDialogAnswer ShowNoteComponentProperties(TCaComponent&, TCaProject&, TCaBaseShape*) override
     {
         return kvld::TLoadedDialogAnswer::NotLoaded;

@@ -81,6 +81,7 @@ TfrmEstimating::TfrmEstimating(QWidget* Parent, const std::filesystem::path& Pre
     AddAction("actCollapseAll", "折叠");
     AddAction("actMoveUp", "上移");
     AddAction("actMoveDown", "下移");
+    AddAction("actEditItem", "编辑");
     AddAction("actSearch", "查找");
     AddAction("actLocateShape", "反查图元");
     AddAction("actClearFilter", "取消过滤");
@@ -123,6 +124,7 @@ TfrmEstimating::TfrmEstimating(QWidget* Parent, const std::filesystem::path& Pre
     // The popup: the search, and the delete entry that only the Delete key reaches.
     FPopup = new QMenu(this);
     FPopup->setObjectName("pmEstimating");
+    FPopup->addAction(Action("actEditItem"));
     FPopup->addAction(Action("actSearch"));
     QAction* remove = AddAction("actDeleteItem", "删除", false);
     remove->setShortcut(QKeySequence(Qt::Key_Delete));
@@ -181,6 +183,7 @@ TfrmEstimating::TfrmEstimating(QWidget* Parent, const std::filesystem::path& Pre
     connect(search, &QAction::triggered, this, [this] { SearchDialog(); });
     connect(findNext, &QAction::triggered, this, [this] { FLogic->FindNext(); });
     connect(remove, &QAction::triggered, this, [this] { DeleteItems(); });
+    connect(Action("actEditItem"), &QAction::triggered, this, [this] { EditItem(); });
 
     FGrid->OnSelectCell = [this](TThunderGrid*, int, int ARow, bool&) {
         if (!FSyncing)
@@ -280,6 +283,7 @@ void TfrmEstimating::UpdateActions()
     for (const char* name : {"actExportExcel", "actExpandAll", "actCollapseAll", "actSearch"})
         Action(name)->setEnabled(rows);
     Action("actLocateShape")->setEnabled(rows && current);
+    Action("actEditItem")->setEnabled(rows && FLogic->GetCurrentRow() >= 0 && FLogic->Row(FLogic->GetCurrentRow()));
     Action("actMoveUp")->setEnabled(rows && owner && index > 0);
     Action("actMoveDown")->setEnabled(rows && owner && index >= 0 && index < owner->GetCount() - 1);
     const bool listed = project && FLogic->GetBoundList() && FLogic->GetBoundList()->GetCount() > 0;

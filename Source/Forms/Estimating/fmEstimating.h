@@ -52,6 +52,8 @@ public:
     void Export();
     void SearchDialog();
     void DeleteItems() { FLogic->DeleteItems(); }
+    // "编辑": the current component row in "构件属性".
+    void EditItem();
 
 private:
     QAction* AddAction(const char* Name, const char* Caption, bool OnToolBar = true);

@@ -53,27 +53,6 @@ void KeepTexts(TTexts& Texts, std::initializer_list<std::string_view> Kept)
     std::erase_if(Texts, [Kept](const std::string& Text) { return !IsOneOf(Text, Kept); });
 }
 
-TTexts CategoryTexts(std::string_view SubClass)
-{
-    if (SubClass == "基础梁")
-        return {"基础主梁", "基础次梁", "承台梁"};
-    if (IsOneOf(SubClass, {"框架梁", "非框架梁", "屋面框架梁"}))
-        return {"框架梁", "非框架梁", "屋面框架梁"};
-    if (IsOneOf(SubClass, {"暗柱", "端柱"}))
-        return {"端柱", "暗柱"};
-    if (SubClass == "构造柱")
-        return {"构造柱", "抱框"};
-    if (SubClass == "暗梁")
-        return {"暗梁"};
-    if (SubClass == "砼条基")
-        return {"主条基", "次条基"};
-    if (SubClass == "板受力筋")
-        return {"面筋", "底筋", "中间层筋", "温度筋"};
-    if (SubClass == "筏板主筋")
-        return {"面筋", "底筋", "中间层筋"};
-    return {};
-}
-
 bool IsRectangularDig(std::string_view SpecialCode)
 {
     return IsOneOf(SpecialCode, {"大开挖土方(长方形台体)", "挖基础土方(长方形台体)"});
@@ -138,6 +117,27 @@ TCaCompParam* AtlasNameSibling(TCaCompParam* Param)
 }
 
 } // namespace
+
+std::vector<std::string> CategoryTexts(std::string_view SubClass)
+{
+    if (SubClass == "基础梁")
+        return {"基础主梁", "基础次梁", "承台梁"};
+    if (IsOneOf(SubClass, {"框架梁", "非框架梁", "屋面框架梁"}))
+        return {"框架梁", "非框架梁", "屋面框架梁"};
+    if (IsOneOf(SubClass, {"暗柱", "端柱"}))
+        return {"端柱", "暗柱"};
+    if (SubClass == "构造柱")
+        return {"构造柱", "抱框"};
+    if (SubClass == "暗梁")
+        return {"暗梁"};
+    if (SubClass == "砼条基")
+        return {"主条基", "次条基"};
+    if (SubClass == "板受力筋")
+        return {"面筋", "底筋", "中间层筋", "温度筋"};
+    if (SubClass == "筏板主筋")
+        return {"面筋", "底筋", "中间层筋"};
+    return {};
+}
 
 void TPropEditorFrame::thgParamListGetCellButtonStyle(int Row, const std::string& FieldName, TThunderButtonStyle& Style)
 {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaBaseParameterizeShape;
 class TCaCompSteelParamList;
@@ -21,5 +22,7 @@ TCaListParameterizeShape* ListShapeOf(TCaBaseParameterizeShape* Shape);
 // Result and expression of a steel parameter by code; empty without list or parameter.
 std::string SteelResult(TCaCompSteelParamList* List, std::string_view Code);
 std::string SteelExpr(TCaCompSteelParamList* List, std::string_view Code);
+// The entries "类别" offers for a sub-class; none for other sub-classes.
+std::vector<std::string> CategoryTexts(std::string_view SubClass);
 
 } // namespace kvld

@@ -1,0 +1,330 @@
+#include "Forms/Properties/fmCompProperties.h"
+
+#include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Properties/fmCompRule.h"
+#include "Forms/Properties/kvldCompProperties.h"
+#include "Forms/Properties/kvldCompRule.h"
+#include "Forms/Properties/kvldPropEditorLists.h"
+#include "Forms/Properties/kvldQuotaRuleHelp.h"
+#include "Forms/Summaries/fmDeductionListFrame1.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "Library/DataView/unPlainDataView.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TColumnSpec {
+    const char* Field;
+    const char* Title;
+    int Width;
+    bool Visible;
+};
+
+void AddColumns(TThunderGrid& Grid, std::initializer_list<TColumnSpec> Columns)
+{
+    for (const TColumnSpec& spec : Columns) {
+        TThunderColumn* column = Grid.Columns().Add();
+        column->SetFieldName(spec.Field);
+        column->Title().SetCaption(spec.Title);
+        column->SetWidth(spec.Width);
+        column->SetVisible(spec.Visible);
+    }
+    Grid.SetTitleRows(1);
+    Grid.SetDefaultRowHeight(18);
+}
+
+void BindFlat(std::unique_ptr<TThunderDataProvider>& Provider, std::unique_ptr<TPlainDataView>& View,
+              std::initializer_list<const char*> Fields)
+{
+    Provider = std::make_unique<TThunderDataProvider>();
+    for (const char* name : Fields) {
+        TThunderProvField* field = Provider->AddField();
+        field->SetFieldName(name);
+        field->SetPropName(name);
+    }
+    View = std::make_unique<TPlainDataView>();
+    View->SetDataProvider(Provider.get());
+    Provider->SetDataView(View.get());
+}
+
+} // namespace
+
+TfrmCompProperties::TfrmCompProperties(QWidget* Parent, kvld::TCompPropertiesFrame& Logic)
+    : QWidget(Parent), FLogic(Logic)
+{
+    setObjectName("frmCompProperties");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FPages = new QTabWidget(this);
+    FPages->setObjectName("pgcProperties");
+    layout->addWidget(FPages);
+    const std::pair<const char*, const char*> pages[] = {{"tsProperty", "属性"}, {"tsDeduction", "工程量"},
+                                                         {"tsPicture", "图片"},  {"tsMap", "参数图"},
+                                                         {"tsSteel", "钢筋"},    {"tsQDRule", "清单规则"},
+                                                         {"tsDERule", "定额规则"}};
+    for (const auto& [name, caption] : pages) {
+        auto* page = new QWidget(FPages);
+        page->setObjectName(name);
+        FPages->addTab(page, QString::fromUtf8(caption));
+    }
+    BuildPropertyPage(FPages->widget(kvld::cpProperty));
+    BuildMapPage(FPages->widget(kvld::cpMap));
+    auto* deductionLayout = new QVBoxLayout(FPages->widget(kvld::cpDeduction));
+    FDeduction = new TfrmDeductionListFrame1(FPages->widget(kvld::cpDeduction));
+    deductionLayout->addWidget(FDeduction);
+    FQDRule = new TfrmCompQDRule(this);
+    FDERule = new TfrmCompDERule(this);
+    EmbedRuleForm(*FQDRule, FPages->widget(kvld::cpQDRule));
+    EmbedRuleForm(*FDERule, FPages->widget(kvld::cpDERule));
+    FLogic.OnApplyPages = [this] {
+        FQDRule->Logic().Ok();
+        FDERule->Logic().Ok();
+    };
+    FLogic.RulesChanged = [this] { return FQDRule->Changed() || FDERule->Changed(); };
+    FLogic.OnRefreshGrid = [this] { FGrid->RefreshView(); };
+    connect(FPages, &QTabWidget::currentChanged, this, [this](int Page) {
+        if (FLoading)
+            return;
+        FLogic.PageChanged(Page);
+        if (Page == kvld::cpDeduction)
+            FDeduction->Refresh();
+    });
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, [this] { UpdateActions(); });
+    idle->start(200);
+}
+
+TfrmCompProperties::~TfrmCompProperties()
+{
+    FLogic.OnApplyPages = nullptr;
+    FLogic.RulesChanged = nullptr;
+    FLogic.OnRefreshGrid = nullptr;
+    FGrid->SetDataProvider(nullptr);
+    FParamGrid->SetDataProvider(nullptr);
+    FResultGrid->SetDataProvider(nullptr);
+    FParamView->SetOwnerObject(nullptr);
+    FResultView->SetOwnerObject(nullptr);
+}
+
+void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
+{
+    auto* layout = new QVBoxLayout(Page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new QToolBar(Page);
+    tools->setObjectName("tbProperties");
+    const auto action = [&](const char* Name, const char* Caption) {
+        auto* a = tools->addAction(QString::fromUtf8(Caption));
+        a->setObjectName(Name);
+        return a;
+    };
+    actNewProperties = action("actNewProperties", "新增");
+    actEditProperties = action("actEditProperties", "编辑");
+    actInsertProperties = action("actInsertProperties", "插入");
+    actDelProperties = action("actDelProperties", "删除");
+    actExprProperties = action("actExprProperties", "表达式");
+    tools->addSeparator();
+    actQuoteHelp = action("actQuoteHelp", "规则帮助");
+    layout->addWidget(tools);
+    FGrid = new TThunderGrid(Page);
+    FGrid->setObjectName("thgProperties");
+    layout->addWidget(FGrid);
+    // The dialog's copy of the frame puts "锁定" before "表达式".
+    AddColumns(*FGrid, {{"Index", "序号", 30, true},
+                        {"Code", "属性名", 120, true},
+                        {"ParamResult", "结果", 67, true},
+                        {"ISLock", "锁定", 30, true},
+                        {"ParamExpr", "表达式", 193, true},
+                        {"Units", "单位", 60, false},
+                        {"AdjTag", "调整值", 60, false},
+                        {"Notes", "备注", 60, false}});
+    FGrid->SetOptions(FGrid->Options().Include(goEditing).Include(goColSizing));
+    FGrid->SetGridViewState(gvTreeGrid);
+    FGrid->SetDataProvider(&FLogic.Provider());
+    FLogic.Provider().SetComponentView(FGrid);
+    FGrid->OnGetCellCanEdit = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
+        Value = FLogic.CanEditCell(Grid->GridRowToDataRow(ARow), FieldName);
+    };
+    FGrid->OnGetCellIsReadOnly = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
+        Value = FLogic.IsCellReadOnly(Grid->GridRowToDataRow(ARow), FieldName);
+    };
+    FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
+        if (FieldName == "Code" && FLogic.RowParam(Grid->GridRowToDataRow(ARow))) {
+            if (Text == "环式纵向受力筋")
+                Text = "纵向受力筋";
+            else if (Text == "环式横向受力筋")
+                Text = "横向受力筋";
+        }
+    };
+    FGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+    };
+    FGrid->OnGetCellButtonStyle = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                         TThunderButtonStyle& Style) {
+        Style = FLogic.ButtonStyle(Grid->GridRowToDataRow(ARow), FieldName, Style);
+    };
+    FGrid->OnPickListGetOption = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                        QStringList& PickList, unsigned&) {
+        std::vector<std::string> items;
+        if (!FLogic.PickList(Grid->GridRowToDataRow(ARow), FieldName, items))
+            return;
+        PickList.clear();
+        for (const std::string& item : items)
+            PickList.append(QString::fromStdString(item));
+    };
+    FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
+        const int row = Grid->GridRowToDataRow(ARow);
+        FLogic.SetCurrentRow(row);
+        if (TThunderColumn* column = Grid->Columns().GetColumn(ACol); column && column->FieldName() == "ISLock") {
+            FLogic.ToggleLock(row);
+            Grid->RefreshView();
+        }
+        UpdateActions();
+    };
+    FGrid->OnGetCanEditAcceptKey = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, QChar Key,
+                                          bool& CanAccept) {
+        // "*" is no character of the long bars "全部纵筋".
+        TCaCompParam* p = FLogic.RowParam(Grid->GridRowToDataRow(ARow));
+        if (p && FieldName == "ParamExpr" && Key == QChar('*') && p->GetCode() == "全部纵筋")
+            CanAccept = false;
+    };
+    connect(actNewProperties, &QAction::triggered, this, [this] {
+        FGrid->SetEditorMode(false);
+        FLogic.NewParam(false);
+    });
+    connect(actInsertProperties, &QAction::triggered, this, [this] {
+        FGrid->SetEditorMode(false);
+        FLogic.NewParam(true);
+    });
+    connect(actEditProperties, &QAction::triggered, this, [this] {
+        FGrid->SetEditorMode(false);
+        FLogic.EditParam();
+    });
+    connect(actDelProperties, &QAction::triggered, this, [this] {
+        FGrid->SetEditorMode(false);
+        FLogic.DeleteParam();
+    });
+    connect(actExprProperties, &QAction::triggered, this, [this] { FLogic.EditExpression(); });
+    connect(actQuoteHelp, &QAction::triggered, this, [this] { ShowRuleHelp(); });
+}
+
+void TfrmCompProperties::BuildMapPage(QWidget* Page)
+{
+    auto* layout = new QVBoxLayout(Page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* split = new QSplitter(Qt::Vertical, Page);
+    split->setObjectName("spl2");
+    layout->addWidget(split);
+    auto* title = new QLabel(QString::fromUtf8("  示意图参数列表"), split);
+    Q_UNUSED(title);
+    FParamGrid = new TThunderGrid(split);
+    FParamGrid->setObjectName("thgParamList");
+    AddColumns(*FParamGrid, {{"Index", "序号", 30, true}, {"Code", "名称", 80, true}, {"ParamExpr", "属性值", 100, true}});
+    FResultGrid = new TThunderGrid(split);
+    FResultGrid->setObjectName("thgParamResultList");
+    AddColumns(*FResultGrid, {{"Index", "序号", 30, true},
+                              {"Code", "名称", 80, true},
+                              {"Formulary", "公式", 100, true},
+                              {"ParamMathExpr", "表达式", 100, true},
+                              {"ParamResult", "结果", 80, true}});
+    BindFlat(FParamProvider, FParamView, {"Index", "Code", "ParamExpr"});
+    BindFlat(FResultProvider, FResultView, {"Index", "Code", "Formulary", "ParamMathExpr", "ParamResult"});
+    const auto shapeText = [](TPlainDataView& View) {
+        return [&View](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
+                       int& HRValue) {
+            if (FieldName == "Index") {
+                Value = std::to_string(ARow + 1);
+                HRValue = 0;
+                return;
+            }
+            auto* param = dynamic_cast<TCaParameterizeShapeParam*>(View.GetRowObject(ARow));
+            if (FieldName != "ParamExpr" || !param)
+                return;
+            // A section value reads as its result with its unit.
+            Value = param->GetParamResult();
+            if (Value != "错误")
+                Value += param->GetCode().rfind("Deg", 0) == 0 ? "°" : " mm";
+            HRValue = 0;
+        };
+    };
+    FParamProvider->OnGetProviderText = shapeText(*FParamView);
+    FParamGrid->SetDataProvider(FParamProvider.get());
+    FResultGrid->SetDataProvider(FResultProvider.get());
+}
+
+void TfrmCompProperties::EmbedRuleForm(QWidget& Form, QWidget* Page)
+{
+    auto& rules = static_cast<TfrmCompRule&>(Form);
+    rules.setWindowFlags(Qt::Widget);
+    rules.btnApply->hide();
+    rules.btnOK->hide();
+    rules.btnCancel->hide();
+    auto* layout = new QVBoxLayout(Page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    rules.setParent(Page);
+    layout->addWidget(&rules);
+}
+
+void TfrmCompProperties::PagesLoaded()
+{
+    FLoading = true;
+    for (int page = 0; page < kvld::cpPageCount; ++page)
+        FPages->setTabVisible(page, FLogic.IsPageVisible(page));
+    FPages->setCurrentIndex(FLogic.ActivePage());
+    FLoading = false;
+    TCaComponent* copy = FLogic.EditMode() == 0 ? FLogic.CurrentCopy() : nullptr;
+    TCaListParameterizeShape* shape = copy ? kvld::ListShapeOf(copy->GetParameterizeShape()) : nullptr;
+    FParamView->SetOwnerObject(shape ? shape->GetShapeParamList() : nullptr);
+    FResultView->SetOwnerObject(shape ? shape->GetShapeResultList() : nullptr);
+    FParamProvider->DataBind();
+    FResultProvider->DataBind();
+    FDeduction->LoadComponent(copy);
+    if (copy) {
+        FQDRule->SetComponent(copy);
+        FQDRule->LoadRules();
+        FDERule->SetComponent(copy);
+        FDERule->LoadRules();
+    }
+    FGrid->RefreshView();
+    UpdateActions();
+}
+
+void TfrmCompProperties::SetLocator(IImageForm*) {}
+
+void TfrmCompProperties::UpdateActions()
+{
+    const kvld::TCompPropertiesActions states = FLogic.Actions();
+    actNewProperties->setEnabled(states.New);
+    actEditProperties->setEnabled(states.Edit);
+    actInsertProperties->setEnabled(states.Insert);
+    actDelProperties->setEnabled(states.Delete);
+    actExprProperties->setEnabled(states.Expr);
+}
+
+void TfrmCompProperties::ShowRuleHelp()
+{
+    const std::vector<std::string> codes = FLogic.RuleHelpCodes();
+    TCaQuotaRuleHelp& help = kvld::GetQuotaRuleHelp();
+    const auto open = OnOpenHelp ? OnOpenHelp : [](const std::string& Target) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Target)));
+    };
+    help.ShowHelp(codes[0], codes[1], codes[2], open);
+}

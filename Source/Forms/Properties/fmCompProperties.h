@@ -1,0 +1,75 @@
+#pragma once
+// The embeddable component property frame: the pages "属性" (the parameter
+// grid and its commands), "参数图" (the section's parameter and result grids)
+// and the embedded bill and quota rule pages, with the quantity page bound
+// but not shown. What it decides lives in kvld::TCompPropertiesFrame.
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QTabWidget;
+class QToolBar;
+class TCaComponent;
+class TfrmCompDERule;
+class TfrmCompQDRule;
+class TfrmDeductionListFrame1;
+class TPlainDataView;
+class TThunderDataProvider;
+class TThunderGrid;
+class IImageForm;
+
+namespace kvld {
+class TCompPropertiesFrame;
+}
+
+class TfrmCompProperties : public QWidget {
+public:
+    TfrmCompProperties(QWidget* Parent, kvld::TCompPropertiesFrame& Logic);
+    ~TfrmCompProperties() override;
+
+    kvld::TCompPropertiesFrame& Logic() const { return FLogic; }
+    QTabWidget& pgcProperties() const { return *FPages; }
+    TThunderGrid& thgProperties() const { return *FGrid; }
+    TThunderGrid& thgParamList() const { return *FParamGrid; }
+    TfrmCompQDRule& QDRuleForm() const { return *FQDRule; }
+    TfrmCompDERule& DERuleForm() const { return *FDERule; }
+    QAction* actNewProperties = nullptr;
+    QAction* actEditProperties = nullptr;
+    QAction* actInsertProperties = nullptr;
+    QAction* actDelProperties = nullptr;
+    QAction* actExprProperties = nullptr;
+    QAction* actQuoteHelp = nullptr;
+
+    // After every load: the tabs shown, the start page chosen, the pages bound.
+    void PagesLoaded();
+    void SetLocator(IImageForm* Locator);
+    // The commands' enabled states; also run when the application is idle.
+    void UpdateActions();
+
+    // "规则帮助": the topic's launcher; the desktop's unless a test sets one.
+    std::function<bool(const std::string& Target)> OnOpenHelp;
+
+private:
+    void BuildPropertyPage(QWidget* Page);
+    void BuildMapPage(QWidget* Page);
+    void EmbedRuleForm(QWidget& Form, QWidget* Page);
+    void ShowRuleHelp();
+
+    kvld::TCompPropertiesFrame& FLogic;
+    QTabWidget* FPages = nullptr;
+    TThunderGrid* FGrid = nullptr;
+    TThunderGrid* FParamGrid = nullptr;
+    TThunderGrid* FResultGrid = nullptr;
+    // The providers outlive their views.
+    std::unique_ptr<TThunderDataProvider> FParamProvider;
+    std::unique_ptr<TThunderDataProvider> FResultProvider;
+    std::unique_ptr<TPlainDataView> FParamView;
+    std::unique_ptr<TPlainDataView> FResultView;
+    TfrmDeductionListFrame1* FDeduction = nullptr;
+    TfrmCompQDRule* FQDRule = nullptr;
+    TfrmCompDERule* FDERule = nullptr;
+    bool FLoading = false;
+};

@@ -1,0 +1,643 @@
+#include "Forms/Properties/kvldCompProperties.h"
+
+#include "Forms/Properties/kvldPropEditorLists.h"
+
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentCopy.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/Params/unCaCombinParamCollectItem.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaCompParamTreeView.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+
+namespace kvld {
+
+TCompPropertiesMemory& CompPropertiesMemory()
+{
+    // One memory per application context: a new context (a test, a new run)
+    // starts from the defaults.
+    static TCompPropertiesMemory memory;
+    static const void* owner = nullptr;
+    if (const void* context = AppContext(); context != owner) {
+        owner = context;
+        memory = {};
+    }
+    return memory;
+}
+
+namespace {
+
+bool IsSteel(TObject* Item) { return dynamic_cast<TCaCompSteelParam*>(Item) != nullptr; }
+bool IsDrawing(TObject* Item) { return dynamic_cast<TCaDigitizerParam*>(Item) != nullptr; }
+
+std::string ResultOf(TCaComponent* Component, std::string_view Code)
+{
+    TCaCompParamList* list = Component ? Component->GetParamList() : nullptr;
+    TCaCompParam* param = list ? list->FindParamByCode(Code) : nullptr;
+    return param ? param->GetParamResult() : std::string();
+}
+
+TCaListParameterizeShape* ListShapeOf(TCaComponent* Component)
+{
+    return Component ? kvld::ListShapeOf(Component->GetParameterizeShape()) : nullptr;
+}
+
+TCaCompSteelParamList* ShapeSteelList(TCaComponent* Component)
+{
+    TCaListParameterizeShape* shape = ListShapeOf(Component);
+    return shape ? shape->GetSteelParamList() : nullptr;
+}
+
+// The corner and side bars that "全部纵筋" sums up are all empty.
+bool SideBarsEmpty(TCaCompSteelParamList* List)
+{
+    return SteelResult(List, "角筋").empty() && SteelResult(List, "B边一侧中部筋").empty() &&
+           SteelResult(List, "H边一侧中部筋").empty();
+}
+
+} // namespace
+
+TCompPropertiesFrame::TCompPropertiesFrame() : FView(std::make_unique<TCaCompParamTreeView>())
+{
+    for (const char* name : {"Index", "Code", "ParamResult", "ISLock", "ParamExpr", "Units", "AdjTag", "Notes"}) {
+        TThunderProvField* field = FProvider.AddField();
+        field->SetFieldName(name);
+        field->SetPropName(name);
+    }
+    FView->CollapseOnNextBind = true;
+    FView->OnFilterRow = [this](TObject* Item, bool& Accept) { Accept = FilterParam(Item); };
+    FView->SetDataProvider(&FProvider);
+    FProvider.SetDataView(FView.get());
+    FProvider.OnGetProviderText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                         std::string& Value, int& HRValue) {
+        if (ProviderText(ARow, FieldName, Value))
+            HRValue = 0;
+    };
+    FProvider.OnBeforeSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                   TVariant& Value, int& HRValue) {
+        BeforeStore(ARow, FieldName, Value, HRValue);
+    };
+    FProvider.OnAfterSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                  const TVariant& Value, int&) { AfterStore(ARow, FieldName, Value); };
+    FWorkingCopy = MakeObject<TCaComponentCopy>();
+}
+
+TCompPropertiesFrame::~TCompPropertiesFrame()
+{
+    FView->SetOwnerObject(nullptr);
+    FProvider.SetDataView(nullptr);
+}
+
+TCaComponent* TCompPropertiesFrame::SourceComponent() const
+{
+    auto* copy = dynamic_cast<TCaComponentCopy*>(FCurrentCopy);
+    return copy ? copy->GetSource() : nullptr;
+}
+
+std::string TCompPropertiesFrame::SubClass() const { return FCurrentCopy ? FCurrentCopy->GetCompSubClass() : ""; }
+std::string TCompPropertiesFrame::Category() const
+{
+    return FCurrentCopy ? std::as_const(*FCurrentCopy).GetCompCategory() : "";
+}
+bool TCompPropertiesFrame::IsTop() const { return FCurrentCopy && FCurrentCopy->IsTopComponent(); }
+
+// ---- Loading, OK and cancel --------------------------------------------------------
+
+bool TCompPropertiesFrame::LoadItem(TObject* Item, bool BindProject, bool RememberPage)
+{
+    if (!Item)
+        return true;
+    FCurrentParam = nullptr;
+    if (auto* copy = dynamic_cast<TCaComponentCopy*>(Item)) {
+        FCurrentCopy = copy;
+        FGroup = nullptr;
+        FMode = 0;
+    } else {
+        FGroup = Item;
+        auto* group = dynamic_cast<TCaCombinParamCollectItem*>(Item);
+        FCurrentCopy = group ? dynamic_cast<TCaComponentCopy*>(group->GetComponent()) : nullptr;
+        FMode = 1;
+    }
+    if (FCurrentCopy)
+        FCurrentCopy->Calculate();
+    FActivePage = StartPage(RememberPage);
+    if (FActivePage == cpProperty)
+        CompPropertiesMemory().FPage = 0;
+    if (BindProject) {
+        TObject* root = nullptr;
+        if (FMode == 0 && SourceComponent())
+            root = SourceComponent()->GetRoot();
+        else if (FMode == 1 && FCurrentCopy)
+            root = FCurrentCopy->GetRoot();
+        FProject = dynamic_cast<TCaProject*>(root);
+        TakeDefinitionIDs();
+    }
+    FView->SetOwnerObject(FMode == 0 ? static_cast<TObject*>(FCurrentCopy) : FGroup);
+    FProvider.DataBind();
+    return true;
+}
+
+bool TCompPropertiesFrame::IsPageVisible(int Page) const
+{
+    switch (Page) {
+    case cpProperty:
+        return true;
+    case cpMap: {
+        // Only a section with something to draw has a sketch worth showing.
+        TCaListParameterizeShape* shape = FMode == 0 ? ListShapeOf(FCurrentCopy) : nullptr;
+        return shape && shape->GetDrawingList() && shape->GetDrawingList()->GetCount() > 0;
+    }
+    case cpQDRule:
+    case cpDERule:
+        return FMode == 0 && FCurrentCopy;
+    default:
+        return false;
+    }
+}
+
+int TCompPropertiesFrame::StartPage(bool RememberPage) const
+{
+    const int remembered = CompPropertiesMemory().FPage;
+    if (RememberPage && remembered >= 0 && remembered < cpPageCount && IsPageVisible(remembered))
+        return remembered;
+    return cpProperty;
+}
+
+void TCompPropertiesFrame::PageChanged(int Page)
+{
+    FActivePage = Page;
+    CompPropertiesMemory().FPage = Page;
+}
+
+void TCompPropertiesFrame::TakeDefinitionIDs()
+{
+    FDefinitionIDs.clear();
+    TCaComponentSetList* definitions = FProject ? FProject->GetComponentSetList() : nullptr;
+    if (!definitions)
+        return;
+    for (int i = 0; i < definitions->GetCount(); ++i)
+        if (auto* definition = dynamic_cast<TCaBaseItem*>(definitions->GetItem(i)))
+            FDefinitionIDs.push_back(definition->GetID());
+}
+
+void TCompPropertiesFrame::RemoveUnusedNewDefinitions()
+{
+    TCaComponentSetList* definitions = FProject ? FProject->GetComponentSetList() : nullptr;
+    if (!definitions)
+        return;
+    for (int i = definitions->GetCount() - 1; i >= 0; --i) {
+        auto* definition = dynamic_cast<TCaComponentSet*>(definitions->GetItem(i));
+        if (definition &&
+            std::find(FDefinitionIDs.begin(), FDefinitionIDs.end(), definition->GetID()) == FDefinitionIDs.end() &&
+            definition->GetInstanceCount() == 0)
+            definitions->Delete(i);
+    }
+    FDefinitionIDs.clear();
+    FProject->NotifyObservers(nullptr);
+}
+
+void TCompPropertiesFrame::ApplyChanges()
+{
+    if (OnApplyPages)
+        OnApplyPages();
+    RemoveUnusedNewDefinitions();
+}
+
+void TCompPropertiesFrame::PushSummaryToDefinition(TCaComponent* Component, TObject* Definition)
+{
+    auto* definition = dynamic_cast<TCaComponentSet*>(Definition);
+    TCaCompParamList* params = Component ? Component->GetParamList() : nullptr;
+    TCaTemplateComponent* current = definition ? definition->GetCurrentTemplate() : nullptr;
+    TCaCompParamList* target = current ? current->GetParamList() : nullptr;
+    if (!params || !target)
+        return;
+    for (int i = 0; i < params->Count(); ++i) {
+        TCaCompParam* p = params->Items(i);
+        if (!p->GetIsSumCharacter() && p->GetCode() != "墙体厚度")
+            continue;
+        if (TCaCompParam* same = target->FindParamByCode(p->GetCode())) {
+            same->Assign(p);
+            if (p->GetIsSumCharacter() && same->GetGroup() == "砖基础信息")
+                same->SetIsDisplay(false);
+        }
+    }
+    SendChangeNotify(definition, 1, 0);
+    definition->CalcIfNeeded();
+}
+
+void TCompPropertiesFrame::CancelChanges()
+{
+    TNotifySuspendScope suspended;
+    if (FCurrentCopy) {
+        FView->SetOwnerObject(nullptr);
+        FProvider.DataBind();
+        FCurrentCopy = nullptr;
+        FCurrentParam = nullptr;
+        FWorkingCopy.reset();
+    }
+    RemoveUnusedNewDefinitions();
+}
+
+void TCompPropertiesFrame::ReleaseData()
+{
+    FView->SetOwnerObject(nullptr);
+    FProvider.DataBind();
+    FCurrentCopy = nullptr;
+    FCurrentParam = nullptr;
+}
+
+void TCompPropertiesFrame::RecalcComponent()
+{
+    if (FCurrentCopy)
+        FCurrentCopy->Calculate();
+    if (OnChanged)
+        OnChanged();
+}
+
+void TCompPropertiesFrame::RefreshAfterEdit()
+{
+    RecalcComponent();
+    FProvider.DataBind();
+    FProvider.RefreshView();
+    if (OnRefreshGrid)
+        OnRefreshGrid();
+}
+
+void TCompPropertiesFrame::MarkChanged(bool Flag)
+{
+    FChanged = Flag;
+    FChangedForTop = Flag && FTopComponent && FTopComponent == SourceComponent();
+}
+
+// ---- Rows ----------------------------------------------------------------------------
+
+TObject* TCompPropertiesFrame::RowObject(int Row) { return Row >= 0 ? FView->GetRowObject(Row) : nullptr; }
+TCaCompParam* TCompPropertiesFrame::RowParam(int Row) { return dynamic_cast<TCaCompParam*>(RowObject(Row)); }
+
+bool TCompPropertiesFrame::FilterParam(TObject* Item)
+{
+    auto* p = dynamic_cast<TCaCompParam*>(Item);
+    TCaComponent* c = FCurrentCopy;
+    if (!p || !c)
+        return p != nullptr;
+    const std::string code = p->GetCode();
+    const std::string group = p->GetGroup();
+    const std::string s = SubClass();
+    const std::string k = Category();
+    bool shown = p->GetIsDisplay();
+    if ((code == "B" || code == "H") && p->GetParamBelong() == stCivilWork)
+        shown = false;
+    if (code == "柱类型" && group == "施工属性")
+        shown = false;
+    if (IsOneOf(s, {"石柱", "砖柱", "砖墙", "砖石条基"}) && (p->GetParamBelong() == stSteelWork || group == "钢筋属性"))
+        shown = false;
+    if (s == "砼墙") {
+        const std::string place = ResultOf(c, "墙位置");
+        if (IsOneOf(code, {"定额外脚手架", "定额里脚手架"}) && place == "内墙")
+            shown = false;
+        if (code == "定额脚手架" && place == "外墙")
+            shown = false;
+    }
+    if (IsOneOf(s, {"砼柱", "暗柱", "端柱", "构造柱"}) && code == "箍筋") {
+        TCaCompParamList* list = c->GetParamList();
+        if (TCaCompParam* form = list ? list->FindParamByCode("截面形式") : nullptr; form && form->GetParamResult() != "矩形")
+            shown = false;
+    }
+    if (s == "窗" && IsOneOf(code, {"加强暗梁纵筋", "加强暗梁箍筋", "加强暗梁高度(mm)"}))
+        shown = false;
+    if (code == "其它箍筋")
+        shown = false;
+    if (shown && !IsTop()) {
+        shown = !IsDrawing(p) && !IsSteel(p) && !IsOneOf(code, {"构件名称", "计算脚手架", "类别"});
+        if (s == "砖墙" && code == "是否生成构造柱")
+            shown = false;
+        if ((k == "梁" || s == "基础梁") && code == "跨数量")
+            shown = false;
+    }
+    if (shown && IsOneOf(code, {"墙高扣减值", "墙净高"}) && IsTop() && c->GetChildCount() > 0)
+        shown = false;
+    TCaCompSteelParamList* sl = c->GetSteelParamList();
+    const bool sideZero = SteelExpr(sl, "右标注") == "0" || SteelExpr(sl, "左标注") == "0";
+    if (code == "单边标注位置")
+        shown = sideZero;
+    if (code == "非单边标注含支座")
+        shown = !sideZero;
+    if (code == "线宽")
+        shown = false;
+    if (s == "桩承台") {
+        // A layout not calculated yet reads as its expression.
+        std::string form = SteelResult(ShapeSteelList(c), "配筋形式");
+        if (form.empty())
+            form = SteelExpr(ShapeSteelList(c), "配筋形式");
+        if (form == "梁式配筋") {
+            if (IsOneOf(code, {"纵向受力筋", "横向受力筋", "环式横向受力筋", "环式纵向受力筋"}))
+                shown = false;
+            if (code == "箍筋")
+                shown = true;
+        } else {
+            if (IsOneOf(code, {"上部受力筋", "下部受力筋", "箍筋", "拉筋", "肢数"}))
+                shown = false;
+            if (form == "环式配筋" && IsOneOf(code, {"纵向受力筋", "横向受力筋"}))
+                shown = false;
+            if (form == "板式配筋" && IsOneOf(code, {"环式横向受力筋", "环式纵向受力筋"}))
+                shown = false;
+        }
+    }
+    if (IsOneOf(code, {"钢筋锚固2", "钢筋搭接2"}) && IsOneOf(s, {"筏板负筋", "跨筏板主筋", "筏板主筋"}))
+        if (auto* owner = dynamic_cast<TCaCompSteelParamList*>(p->GetOwner()))
+            shown = SteelExpr(owner, "钢筋信息").find('/') != std::string::npos;
+    if (s == "构造柱" && IsOneOf(code, {"柱类型", "核芯区箍筋"}))
+        shown = false;
+    return shown;
+}
+
+bool TCompPropertiesFrame::IsFixedParam(TObject* Item)
+{
+    auto* p = dynamic_cast<TCaCompParam*>(Item);
+    if (!p)
+        return true;
+    bool fixed = p->GetIsReadOnly();
+    const std::string code = p->GetCode();
+    const std::string group = p->GetGroup();
+    if (code == "砼强度等级" && !IsTop())
+        fixed = true;
+    if (group == "计算参数") {
+        if (IsOneOf(code, {"起点顶标高", "起点底标高", "终点顶标高", "终点底标高", "砖胎膜厚度", "计算脚手架", "板厚度"}))
+            fixed = false;
+        else if (IsOneOf(code, {"顶标高", "底标高"}))
+            fixed = IsOneOf(SubClass(), {"框架梁", "屋面框架梁", "非框架梁", "连梁", "暗梁"});
+        else
+            fixed = p->GetPRI() != "1";
+    }
+    if (FCurrentCopy && FCurrentCopy->GetChildCount() > 0 && IsOneOf(group, {"清单工程量", "定额工程量"}))
+        fixed = true;
+    return fixed;
+}
+
+// ---- Cells ---------------------------------------------------------------------------
+
+bool TCompPropertiesFrame::ProviderText(int Row, const std::string& FieldName, std::string& Value)
+{
+    if (FieldName == "Index") {
+        Value = std::to_string(Row + 1);
+        return true;
+    }
+    TCaCompParam* p = RowParam(Row);
+    if (!p)
+        return false;
+    if (FieldName == "ParamExpr") {
+        Value = p->GetTotalExpr();
+        return true;
+    }
+    if (FieldName == "ParamResult" && p->IsTotalledParam()) {
+        try {
+            Value = FloatToStr(p->GetTotalValue().AsDouble());
+            return true;
+        } catch (const std::exception&) {
+            return false; // the default text stays
+        }
+    }
+    if (FieldName == "Code" && !p->GetUnits().empty()) {
+        Value = p->GetCode() + "(" + p->GetUnits() + ")";
+        return true;
+    }
+    return false;
+}
+
+bool TCompPropertiesFrame::CanEditCell(int Row, const std::string& FieldName)
+{
+    TObject* item = RowObject(Row);
+    auto* p = dynamic_cast<TCaCompParam*>(item);
+    if (!p)
+        return false;
+    const auto adjustable = [&] {
+        if (FieldName != "AdjTag" || p->GetGroup() != "计算参数")
+            return false;
+        return p->GetIfAdjTagValueCanEdit() || (IsDrawing(p) && !p->GetISLock());
+    };
+    if (IsFixedParam(p))
+        return adjustable();
+    const std::string code = p->GetCode();
+    if (FieldName == "ParamExpr" && code == "构件名称" && !(FCurrentCopy && FCurrentCopy->IsMainComponent()))
+        return false;
+    if (IsOneOf(FieldName, {"ISLock", "ParamResult", "Code", "Index"}))
+        return false;
+    if (FieldName == "AdjTag")
+        return adjustable();
+    if (FieldName != "ParamExpr" || p->GetISLock())
+        return !p->GetISLock();
+    TCaCompSteelParamList* sl = FCurrentCopy ? FCurrentCopy->GetSteelParamList() : nullptr;
+    TCaCompSteelParamList* sp = ShapeSteelList(FCurrentCopy);
+    auto* owner = dynamic_cast<TCaCompSteelParamList*>(p->GetOwner());
+    const std::string e = owner ? SteelResult(owner, "截面编辑") : std::string();
+    const std::string k = Category();
+    const std::string s = SubClass();
+    const bool notPillar = k != "柱" && !IsOneOf(s, {"暗柱", "端柱"});
+    if (code == "全部纵筋")
+        return !sl || SideBarsEmpty(sl);
+    if (code == "肢数") {
+        const bool notation = sp && sp->HasHoopSteel();
+        if (k == "梁" || IsOneOf(s, {"基础梁", "桩承台"}))
+            return notation;
+        return (notation && e == "否") || notPillar;
+    }
+    if (code == "箍筋")
+        return e == "否" || notPillar;
+    if (IsOneOf(code, {"角筋", "B边一侧中部筋", "H边一侧中部筋"}))
+        return SteelResult(sl, "全部纵筋").empty() && e == "否";
+    if (IsOneOf(code, {"上部通长筋", "下部通长筋"}))
+        return SteelResult(sl, "全部纵筋").empty();
+    if (code == "砼强度等级")
+        return IsTop();
+    return true;
+}
+
+bool TCompPropertiesFrame::IsCellReadOnly(int Row, const std::string& FieldName)
+{
+    TCaCompParam* p = RowParam(Row);
+    if (!p)
+        return true;
+    const std::string code = p->GetCode();
+    auto* owner = dynamic_cast<TCaCompSteelParamList*>(p->GetOwner());
+    const std::string e = owner ? SteelResult(owner, "截面编辑") : std::string();
+    bool readOnly = false;
+    if (FieldName == "ParamExpr" && code == "构件名称")
+        readOnly = !IsTop();
+    else if (IsOneOf(code, {"砼强度等级", "垫层砼强度等级", "砖强度等级", "砂浆强度等级", "图集名称", "图集编号", "土壤类别",
+                            "放坡方式", "垫层砼等级", "配筋形式", "截面编辑"}) ||
+             (code == "全部纵筋" && e == "否"))
+        readOnly = true;
+    else if (FieldName == "ParamExpr")
+        readOnly = p->GetParamEditType() == etReadOnlyItem ||
+                   IsOneOf(code, {"放坡起点", "支设挡土板", "施工方式", "条基位置", "数字化类型", "计算脚手架", "顶层连梁",
+                                  "起点为顶层暗梁", "终点为顶层暗梁"});
+    else if (FieldName == "AdjTag")
+        readOnly = p->GetParamType() != ptNumber;
+    if (code == "其它箍筋" && !(FCurrentCopy && FCurrentCopy->GetName() == "圈梁"))
+        readOnly = true;
+    if (FieldName == "ParamExpr" &&
+        (IsOneOf(code, {"墙位置", "是否生成构造柱", "是否靠墙", "是否生成过梁", "柱类型", "非单边标注含支座", "类别",
+                        "单边标注位置", "标注长度位置", "砖基础材质", "砖基础截面类型", "砖基础强度等级",
+                        "砖基础砂浆强度等级"}) ||
+         (code == "材质" && IsOneOf(SubClass(), {"砖墙", "栏板", "散水", "扶手、栏杆", "地沟"}))))
+        readOnly = true;
+    return readOnly;
+}
+
+void TCompPropertiesFrame::ToggleLock(int Row)
+{
+    TCaCompParam* p = RowParam(Row);
+    if (!p || IsFixedParam(p))
+        return;
+    p->SetISLock(!p->GetISLock());
+    MarkChanged(true);
+}
+
+// ---- Commands ------------------------------------------------------------------------
+
+void TCompPropertiesFrame::SetCurrentRow(int Row) { FCurrentParam = RowParam(Row); }
+
+TCompPropertiesActions TCompPropertiesFrame::Actions()
+{
+    TCompPropertiesActions actions;
+    if (!FCurrentParam) {
+        return actions;
+    }
+    actions.New = actions.Insert = actions.Edit = true;
+    TCaCompParam* p = FCurrentParam;
+    if (!IsDrawing(p) && !p->GetISLock() && !IsFixedParam(p)) {
+        actions.Expr = true;
+        actions.Delete = p->GetSource() == sCustom;
+        actions.Edit = !IsSteel(p);
+    } else {
+        actions.Expr = actions.Delete = actions.Edit = false;
+    }
+    if (p->GetCode() == "构件名称")
+        actions.Delete = false;
+    return actions;
+}
+
+void TCompPropertiesFrame::NewParam(bool Insert)
+{
+    TCaCompParamList* list = FCurrentCopy ? FCurrentCopy->GetParamList() : nullptr;
+    if (!list || !OnPropertyDialog)
+        return;
+    auto param = MakeObject<TCaCompParam>();
+    // Owned by the list for the dialog's name check, not yet one of its entries.
+    param->SetOwner(list);
+    if (Insert)
+        param->SetSource(sCustom);
+    if (!OnPropertyDialog(*param, 0))
+        return;
+    param->SetSource(sCustom);
+    if (FMode == 1) {
+        param->SetIsCombinParam(true);
+        if (auto* group = dynamic_cast<TCaBaseItem*>(FGroup))
+            param->SetCollectInfo(group->GetName());
+    }
+    TCaCompParam* current = FCurrentParam;
+    TCaCompParam* added = param.release();
+    if (Insert && current && current->GetOwner() == list && current->GetGroup() == added->GetGroup())
+        list->Insert(list->IndexOf(current), added);
+    else if (Insert)
+        list->InsertInGroup(added);
+    else
+        list->Add(added);
+    if (FMode == 1 && OnParamListChanged)
+        OnParamListChanged();
+    MarkChanged(true);
+    RefreshAfterEdit();
+}
+
+void TCompPropertiesFrame::EditParam()
+{
+    TCaCompParam* p = FCurrentParam;
+    if (!p || !OnPropertyDialog)
+        return;
+    const std::string oldCode = p->GetCode();
+    const TCaParamType oldType = p->GetParamType();
+    if (!OnPropertyDialog(*p, 1))
+        return;
+    if (p->GetCode() != oldCode) {
+        if (auto* list = dynamic_cast<TCaCompParamList*>(p->GetOwner()))
+            for (int i = 0; i < list->Count(); ++i)
+                if (TCaCompParam* other = list->Items(i); other != p) {
+                    std::string expr = other->GetParamExpr();
+                    const std::string from = "[" + oldCode + "]";
+                    const std::string to = "[" + p->GetCode() + "]";
+                    bool replaced = false;
+                    for (std::size_t at = expr.find(from); at != std::string::npos; at = expr.find(from, at + to.size())) {
+                        expr.replace(at, from.size(), to);
+                        replaced = true;
+                    }
+                    if (replaced)
+                        other->SetParamExpr(expr);
+                }
+        SendChangeNotify(p, 0, 34);
+    } else if (p->GetParamType() != oldType) {
+        SendChangeNotify(p, 0, 30);
+    }
+    MarkChanged(true);
+    RefreshAfterEdit();
+}
+
+void TCompPropertiesFrame::DeleteParam()
+{
+    TCaCompParam* p = FCurrentParam;
+    TCaCompParamList* list = FCurrentCopy ? FCurrentCopy->GetParamList() : nullptr;
+    if (!p || !list || !Actions().Delete || !OnConfirm || !OnConfirm("确定要删除该参数？"))
+        return;
+    FCurrentParam = nullptr;
+    list->Remove(p);
+    if (FMode == 1 && OnParamListChanged)
+        OnParamListChanged();
+    MarkChanged(true);
+    RefreshAfterEdit();
+}
+
+void TCompPropertiesFrame::EditExpression()
+{
+    TCaCompParam* p = FCurrentParam;
+    if (!p || !FCurrentCopy || !OnEditExpression)
+        return;
+    std::string expr = p->GetParamExpr();
+    if (!OnEditExpression(*FCurrentCopy, expr))
+        return;
+    if (p->GetCode() == "构件名称") {
+        if (OnNameChanged)
+            OnNameChanged(FCurrentCopy);
+    } else {
+        p->SetParamExpr(expr);
+    }
+    SendChangeNotify(FCurrentCopy, 0, 0);
+    MarkChanged(true);
+    RefreshAfterEdit();
+}
+
+std::vector<std::string> TCompPropertiesFrame::RuleHelpCodes() const
+{
+    return {Category(), SubClass(), FCurrentParam ? FCurrentParam->GetCode() : std::string()};
+}
+
+void TCompPropertiesFrame::SetFirstParamExpr(std::string_view Code, std::string_view Expr)
+{
+    TCaCompParamList* list = FCurrentCopy ? FCurrentCopy->GetParamList() : nullptr;
+    if (TCaCompParam* param = list ? list->FindParamByCode(Code) : nullptr)
+        param->SetParamExpr(Expr);
+}
+
+} // namespace kvld

@@ -1,0 +1,187 @@
+// "构件属性" through the real main window: a beam drawn on the sheet and
+// clicked, the board's "属性" opens the dialog on it; a value confirmed is in
+// the placed beam, a cancelled one leaves it as it was.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/Components/unCaComponentCopy.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Statistics/DrawnKinds.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/Estimating/fmEstimating.h"
+#include "Forms/Estimating/kvldEstimatingTreeView.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/Properties/fmCompProperties.h"
+#include "Forms/Properties/fmEstProperties.h"
+#include "Platform/Core/kvldStream.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/kvldActionList.h"
+#include "Platform/Ui/UiTestSupport.h"
+#include "support/SheetFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct TPropertiesInMainWindow : kvld::test::TMainWindowScene {
+    TCaBluePrintComponent* FBeam = nullptr;
+
+    // KL1, a beam of the first storey drawn on its sheet and clicked.
+    void OpenClickedBeam()
+    {
+        const std::string folder = SavedProject("属性", {"一层"});
+        FForm.show();
+        FForm.OpenProjectFolder(folder, "属性");
+        TCaProject& project = *FForm.GetProject();
+        TCaNonUndoableScope building;
+        const kvld::test::TDrawnKind beam{"KL1", "梁", "框架梁", nullptr, "面", "面积", "Area", {},
+                                          {{"截面宽度", "300", "mm"}}};
+        FBeam = kvld::test::AddDrawnKind(project, beam);
+        TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+        // The board opens properties only over a loaded backdrop.
+        sheet.SetImageFileName(kvld::test::WritePicture(FDir.Path(), "plan.png", 400, 300).string());
+        ASSERT_TRUE(FForm.GetImageForm()->Board().ShowBluePrint(&sheet));
+        TCaBaseFloor* storey = project.GetFloorList()->FloorAt(1);
+        ASSERT_NE(storey, nullptr);
+        sheet.GetMapToFloor()->AddFloor(*storey);
+        sheet.SetFloorIDPath(storey->GetIDPath());
+        FBeam->GetFloorComponent(0)->SetCompFloorIDPath(storey->GetIDPath());
+        TCaCompParam* width = FBeam->GetFloorComponent(0)->GetParamList()->FindParamByCode("截面宽度");
+        width->SetIsDisplay(true);
+        width->SetPRI("1"); // listed under "常用属性"
+        kvld::test::DrawOnSheet(sheet, *FBeam, kvld::GraphicClassOf<TCaShapeArea>(),
+                                {{0, 0}, {6000, 0}, {6000, 300}, {0, 300}});
+        TfrmImage& form = *FForm.GetImageForm();
+        QComboBox& floors = *form.rzcbbCompfloorlist;
+        if (floors.findText(QString::fromStdString(storey->GetName())) < 0)
+            floors.addItem(QString::fromStdString(storey->GetName()));
+        floors.setCurrentIndex(floors.findText(QString::fromStdString(storey->GetName())));
+        sheet.UnselectAllShapes();
+        ASSERT_NE(form.Board().SelectShapesOfBluePrintComponent(FBeam), nullptr);
+        FNotifier.FMessages.clear(); // the sheet's missing backdrop
+    }
+    void RunProperty()
+    {
+        QAction* action = FForm.GetImageForm()->Actions().Find("actProperty");
+        ASSERT_NE(action, nullptr);
+        action->setEnabled(true);
+        action->trigger();
+        QApplication::processEvents();
+    }
+    std::string Width() const
+    {
+        return FBeam->GetFloorComponent(0)->GetParamList()->FindParamByCode("截面宽度")->GetParamExpr();
+    }
+    std::string Xml() const
+    {
+        kvld::TMemoryStream stream;
+        FBeam->GetFloorComponent(0)->SaveToStream(&stream);
+        return stream.Text();
+    }
+    static TCaCompParam* CopyWidth(TfrmEstProperties& Dialog)
+    {
+        return Dialog.Logic().Frame().WorkingCopy()->GetParamList()->FindParamByCode("截面宽度");
+    }
+};
+
+TEST_F(TPropertiesInMainWindow, TheClickedBeamsPropertiesOpenNarrowAndAConfirmedValueIsStored)
+{
+    OpenClickedBeam();
+    bool shown = false;
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "构件属性");
+        EXPECT_EQ(dialog->width(), 545);
+        EXPECT_FALSE(dialog->tdgEstimating().isVisible());
+        EXPECT_FALSE(dialog->rzchckbxSynParam->isVisible()) << "the beam is on one floor";
+        // The grid lists the width; its value is typed and stored.
+        TThunderGrid& grid = dialog->frmCompProperties().thgProperties();
+        ASSERT_NE(grid.DataProvider(), nullptr);
+        int row = 0;
+        while (row < grid.DataProvider()->GetRowCount() &&
+               dialog->Logic().Frame().RowObject(row) != CopyWidth(*dialog))
+            ++row;
+        ASSERT_LT(row, grid.DataProvider()->GetRowCount());
+        ASSERT_EQ(grid.DataProvider()->SetEditText(row, "ParamExpr", "350"), 0);
+        EXPECT_EQ(CopyWidth(*dialog)->GetParamExpr(), "350");
+        EXPECT_EQ(Width(), "300") << "nothing reaches the beam before OK";
+        dialog->btnOk->click();
+    });
+    RunProperty();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Width(), "350");
+    EXPECT_FALSE(TCaBaseItemNotify::NotificationsSuppressed());
+}
+
+TEST_F(TPropertiesInMainWindow, ACancelledEditLeavesTheBeamAsItWas)
+{
+    OpenClickedBeam();
+    // The board calculates the beam around the dialog: the reference is the
+    // beam after a dialog closed without an edit.
+    const auto cancel = [&](bool Edit, bool CloseBox) {
+        OnNextModal([&](QWidget* Modal) {
+            auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
+            ASSERT_NE(dialog, nullptr);
+            if (Edit)
+                CopyWidth(*dialog)->SetParamExpr("999");
+            if (CloseBox)
+                dialog->close();
+            else
+                dialog->btnCancel->click();
+        });
+        RunProperty();
+    };
+    cancel(false, false);
+    const std::string reference = Xml();
+    for (const bool closeBox : {false, true}) {
+        cancel(true, closeBox);
+        EXPECT_EQ(Xml(), reference) << closeBox;
+        EXPECT_EQ(Width(), "300");
+        EXPECT_FALSE(TCaBaseItemNotify::NotificationsSuppressed());
+    }
+}
+
+TEST_F(TPropertiesInMainWindow, TheComponentListsEditOpensTheDialogOnItsRow)
+{
+    OpenClickedBeam();
+    FForm.GetProject()->NotifyObservers(nullptr);
+    QAction* show = FForm.FindAction("actEstimatingForm");
+    ASSERT_NE(show, nullptr);
+    show->trigger();
+    TfrmEstimating& list = *FForm.GetEstimatingForm();
+    kvld::TEstimating& logic = list.Logic();
+    int row = 0;
+    while (row < logic.RowCount() && !(logic.Row(row)->IsComponentRow() && logic.Row(row)->GetItem()->GetName() == "KL1"))
+        ++row;
+    ASSERT_LT(row, logic.RowCount());
+    TThunderGrid& grid = list.tdgEstimating();
+    bool select = true;
+    grid.OnSelectCell(&grid, 1, grid.DataRowToGridRow(row), select);
+    list.UpdateActions();
+    ASSERT_TRUE(list.Action("actEditItem")->isEnabled());
+    std::string title;
+    OnNextModal([&](QWidget* Modal) {
+        title = Modal->windowTitle().toStdString();
+        if (auto* dialog = dynamic_cast<QDialog*>(Modal))
+            dialog->reject();
+    });
+    list.Action("actEditItem")->trigger();
+    EXPECT_EQ(title, "构件属性");
+}
+
+} // namespace

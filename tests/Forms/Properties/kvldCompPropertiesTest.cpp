@@ -1,0 +1,278 @@
+// The component property frame without widgets: which rows a copy lists,
+// which commands a row allows, the checks of typed values, the couplings of a
+// trench's slope and shoring, and a cancel that always gives change notices back.
+#include "Forms/Properties/kvldCompProperties.h"
+
+#include "PropEditorScene.h"
+
+#include "BusiModel/Components/unCaComponentCopy.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/unCaProjectObserverIntf.h"
+#include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct TCompPropertiesFrameTest : kvld::test::TPropEditorScene {
+    TCaNonUndoableScope FEditing;
+    kvld::TCompPropertiesFrame FFrame;
+
+    TCaComponentCopy& Load(TCaComponent& Component)
+    {
+        TCaComponentCopy& copy = *FFrame.WorkingCopy();
+        copy.Assign(&Component);
+        FFrame.LoadItem(&copy, true, false);
+        return copy;
+    }
+    TCaCompParam* CopyParam(std::string_view Code) const
+    {
+        return FFrame.CurrentCopy()->GetParamList()->FindParamByCode(Code);
+    }
+    bool Shown(std::string_view Code) { return FFrame.FilterParam(CopyParam(Code)); }
+};
+
+TEST_F(TCompPropertiesFrameTest, ABrickWallSegmentListsNeitherItsNameNorItsWallOnlyRows)
+{
+    TCaComponent* wall = AddComponent("Q1", "墙", "砖墙");
+    TCaComponent* segment = kvld::test::AddChildComponent(*wall, "Q1");
+    segment->SetCompCategory("墙");
+    segment->SetCompSubClass("砖墙");
+    for (const char* code : {"构件名称", "计算脚手架", "类别", "是否生成构造柱", "墙体厚度"})
+        Param(*segment, code, "1");
+    Load(*segment);
+    ASSERT_FALSE(FFrame.CurrentCopy()->IsTopComponent());
+    for (const char* code : {"构件名称", "计算脚手架", "类别", "是否生成构造柱"})
+        EXPECT_FALSE(Shown(code)) << code;
+    EXPECT_TRUE(Shown("墙体厚度"));
+}
+
+TEST_F(TCompPropertiesFrameTest, APileCapWithBeamBarsListsItsHoopEvenWhenNotMarkedForDisplay)
+{
+    TCaComponent* cap = AddComponent("CT1", "基础工程", "桩承台");
+    // A shape class the working copy can make again.
+    cap->SetParameterizeShape(kvld::MakeObject<TCaRectangleParameterizeShape>());
+    Steel(*cap, "配筋形式", "梁式配筋");
+    TCaCompParam* hoop = Param(*cap, "箍筋", "A8@200");
+    hoop->SetIsDisplay(false);
+    Param(*cap, "纵向受力筋", "C12@150");
+    Load(*cap);
+    EXPECT_TRUE(Shown("箍筋"));
+    EXPECT_FALSE(Shown("纵向受力筋"));
+}
+
+TEST_F(TCompPropertiesFrameTest, DeleteStaysOffOnASystemParameterAndOnTheName)
+{
+    TCaComponent* slab = AddComponent("B1", "板", "现浇板");
+    Param(*slab, "构件名称", "B1")->SetSource(sCustom);
+    Param(*slab, "板厚", "120");
+    Param(*slab, "自定义", "1")->SetSource(sCustom);
+    Load(*slab);
+    struct {
+        const char* Code;
+        bool Delete;
+    } const cases[] = {{"构件名称", false}, {"板厚", false}, {"自定义", true}};
+    for (const auto& c : cases) {
+        FFrame.SetCurrentRow(-1);
+        EXPECT_EQ(FFrame.Actions(), kvld::TCompPropertiesActions{}) << "no row, no command";
+        // The row of the parameter.
+        int row = 0;
+        while (FFrame.RowObject(row) && FFrame.RowObject(row) != CopyParam(c.Code))
+            ++row;
+        FFrame.SetCurrentRow(row);
+        ASSERT_EQ(FFrame.CurrentParam(), CopyParam(c.Code)) << c.Code;
+        EXPECT_EQ(FFrame.Actions().Delete, c.Delete) << c.Code;
+        EXPECT_TRUE(FFrame.Actions().New) << c.Code;
+    }
+}
+
+TEST_F(TCompPropertiesFrameTest, TypedValuesAreCheckedWithTheirMessages)
+{
+    TCaComponent* beam = AddComponent("KL1", "梁", "框架梁");
+    for (const char* code : {"跨数量", "马凳筋排数", "墙体厚度", "阶数"})
+        Param(*beam, code, "");
+    Load(*beam);
+    const std::string rows =
+        "请输入左标注排数/右标注排数，如1/1，输入一个数字时，表示左右相同，数字范围[0,1000]!";
+    const std::string spans = "请输入[1,500]的整数，例如 5A，6B!";
+    struct {
+        const char* Code;
+        const char* Typed;
+        bool Accepted;
+        const char* Stored;
+        Texts Messages;
+    } const cases[] = {
+        {"跨数量", "5a", true, "5A", {}},
+        {"跨数量", "", true, "", {}},
+        {"跨数量", "A5", false, "", {spans}},
+        {"跨数量", "0", false, "", {spans}},
+        {"跨数量", "501", false, "", {spans}},
+        {"马凳筋排数", "2/3", true, "2/3", {}},
+        {"马凳筋排数", "1/x", false, "", {rows}},
+        {"马凳筋排数", "x/y", false, "", {rows, rows}},
+        {"马凳筋排数", "1001", false, "", {rows}},
+        {"墙体厚度", "240", true, "240", {}},
+        {"墙体厚度", "0", false, "", {"墙体厚度输入有误，请输入(0,10000]的数字!"}},
+        {"阶数", "21", false, "", {"阶数输入有误，请输入[0,20]间的整数!"}},
+    };
+    for (const auto& c : cases) {
+        std::string value = c.Typed;
+        Texts messages;
+        EXPECT_EQ(FFrame.CheckValue(*CopyParam(c.Code), value, messages), c.Accepted) << c.Code << " " << c.Typed;
+        EXPECT_EQ(messages, c.Messages) << c.Code << " " << c.Typed;
+        if (c.Accepted) {
+            EXPECT_EQ(value, c.Stored) << c.Code << " " << c.Typed;
+        }
+    }
+}
+
+TEST_F(TCompPropertiesFrameTest, DefaultInTheConcreteGradeStoresTheInheritedExpression)
+{
+    TCaComponent* pillar = AddComponent("KZ1", "柱", "砼柱");
+    Param(*pillar, "砼强度等级", "C30");
+    Load(*pillar);
+    std::string value = "默认";
+    Texts messages;
+    FFrame.CheckValue(*CopyParam("砼强度等级"), value, messages);
+    EXPECT_NE(value, "默认");
+    EXPECT_EQ(value, FFrame.CurrentCopy()->GetInheritedParamExpr("砼强度等级", "C30"));
+}
+
+TEST_F(TCompPropertiesFrameTest, ATrenchsSlopeAndShoringFollowEachOther)
+{
+    TCaComponent* trench = AddComponent("GC1", "土方工程", "挖沟槽土方");
+    trench->SetSpecialCode("挖沟槽土方");
+    Param(*trench, "放坡方式", "不放坡");
+    Param(*trench, "支设挡土板", "不支设");
+    Load(*trench);
+    FFrame.AfterParamStored(*CopyParam("放坡方式"), "由垫层下表面单面放坡");
+    EXPECT_EQ(CopyParam("支设挡土板")->GetParamExpr(), "单面");
+    FFrame.AfterParamStored(*CopyParam("支设挡土板"), "不支设");
+    EXPECT_EQ(CopyParam("放坡方式")->GetParamExpr(), "由垫层上表面双面放坡");
+    EXPECT_EQ(trench->GetParamList()->FindParamByCode("支设挡土板")->GetParamExpr(), "不支设")
+        << "the placed component waits for OK";
+}
+
+// An observer whose refresh fails, as a broken panel would.
+struct TFailingObserver : TObject, ICaProjectObserver {
+    void ProjectChanged(TCaProject*) override { throw std::runtime_error("刷新失败"); }
+};
+
+TEST_F(TCompPropertiesFrameTest, ACancelGivesChangeNoticesBackAlsoWhenItFails)
+{
+    TCaComponent* pillar = AddComponent("KZ1", "柱", "砼柱");
+    Load(*pillar);
+    TFailingObserver failing;
+    FProject.AddObserver(&failing);
+    EXPECT_THROW(FFrame.CancelChanges(), std::runtime_error);
+    FProject.RemoveObserver(&failing);
+    EXPECT_FALSE(TCaBaseItemNotify::NotificationsSuppressed());
+    EXPECT_EQ(FFrame.WorkingCopy(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TCompPropertiesFrameTest, CellsOfferTheButtonAndListOfTheirCode)
+{
+    TCaComponent* pillar = AddComponent("AZ1", "墙", "暗柱");
+    Param(*pillar, "类别", "暗柱");
+    Param(*pillar, "截面编辑", "否");
+    Param(*pillar, "保护层厚度", "20")->SetParamType(ptNumber);
+    Param(*pillar, "工作面宽", "300")->SetParamType(ptNumber);
+    Param(*pillar, "图集编号", "");
+    Load(*pillar);
+    const auto rowOf = [&](std::string_view Code) {
+        int row = 0;
+        while (FFrame.RowObject(row) && FFrame.RowObject(row) != CopyParam(Code))
+            ++row;
+        return row;
+    };
+    struct {
+        const char* Code;
+        TThunderButtonStyle Style;
+        Texts Items;
+    } const cases[] = {
+        {"类别", tgbsDropDown, {"端柱", "暗柱"}},
+        {"截面编辑", tgbsDropDown, {"是", "否"}},
+        {"保护层厚度", tgbsDropDown, {"默认"}},
+        {"工作面宽", tgbsNone, {}},
+        {"图集编号", tgbsEllipsis, {}},
+    };
+    for (const auto& c : cases) {
+        const int row = rowOf(c.Code);
+        ASSERT_NE(FFrame.RowObject(row), nullptr) << c.Code;
+        EXPECT_EQ(FFrame.ButtonStyle(row, "ParamExpr", tgbsAuto), c.Style) << c.Code;
+        Texts items;
+        if (c.Style == tgbsDropDown) {
+            EXPECT_TRUE(FFrame.PickList(row, "ParamExpr", items)) << c.Code;
+            EXPECT_EQ(items, c.Items) << c.Code;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TCompPropertiesFrameTest, ARememberedPageNotShownStartsOnPropertiesAndIsForgotten)
+{
+    TCaComponent* pillar = AddComponent("KZ1", "柱", "砼柱");
+    kvld::CompPropertiesMemory().FPage = kvld::cpMap;
+    TCaComponentCopy& copy = *FFrame.WorkingCopy();
+    copy.Assign(pillar);
+    FFrame.LoadItem(&copy, true, true);
+    EXPECT_FALSE(FFrame.IsPageVisible(kvld::cpMap)) << "a section without a sketch";
+    EXPECT_EQ(FFrame.ActivePage(), kvld::cpProperty);
+    EXPECT_EQ(kvld::CompPropertiesMemory().FPage, 0);
+    FFrame.PageChanged(kvld::cpQDRule);
+    FFrame.LoadItem(&copy, false, true);
+    EXPECT_EQ(FFrame.ActivePage(), kvld::cpQDRule) << "a shown page is remembered";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TCompPropertiesFrameTest, NewAppendsAUserParameterAndInsertPutsItBeforeTheCurrentRowOfItsGroup)
+{
+    TCaComponent* slab = AddComponent("B1", "板", "现浇板");
+    Param(*slab, "板厚", "120")->SetGroup("常用属性");
+    Param(*slab, "标高", "0")->SetGroup("常用属性");
+    Load(*slab);
+    int dialogs = 0;
+    FFrame.OnPropertyDialog = [&](TCaCompParam& Param, int Mode) {
+        EXPECT_EQ(Mode, 0);
+        ++dialogs;
+        Param.SetCode("新" + std::to_string(dialogs));
+        Param.SetName("新" + std::to_string(dialogs));
+        Param.SetGroup("常用属性");
+        return dialogs != 3; // the third is cancelled
+    };
+    TCaCompParamList& list = *FFrame.CurrentCopy()->GetParamList();
+    const int before = list.Count();
+    FFrame.NewParam(false);
+    ASSERT_EQ(list.Count(), before + 1);
+    EXPECT_EQ(list.Items(before)->GetCode(), "新1");
+    EXPECT_EQ(list.Items(before)->GetSource(), sCustom);
+    int row = 0;
+    while (FFrame.RowObject(row) && FFrame.RowObject(row) != CopyParam("标高"))
+        ++row;
+    FFrame.SetCurrentRow(row);
+    FFrame.NewParam(true);
+    EXPECT_EQ(list.IndexOf(CopyParam("新2")) + 1, list.IndexOf(CopyParam("标高")));
+    FFrame.NewParam(false);
+    EXPECT_EQ(list.Count(), before + 2) << "a cancelled dialog adds nothing";
+    EXPECT_TRUE(FFrame.GetChanged());
+}
+
+} // namespace
