@@ -71,8 +71,8 @@ protected:
     void SetUp() override
     {
         RegisterSheetSteelShapeClasses();
-        GetSteelShapeGraphicFactory().RegisterClass("X", "Z", {}, kvld::GraphicClassOf<TStrokeSymbol>());
-        GetSteelShapeGraphicFactory().RegisterClass({}, "Z", "Y", kvld::GraphicClassOf<TBentSymbol>());
+        GetSteelShapeGraphicFactory().Register(kvld::GraphicClassOf<TStrokeSymbol>(), "X", {}, "Z");
+        GetSteelShapeGraphicFactory().Register(kvld::GraphicClassOf<TBentSymbol>(), {}, "Y", "Z");
         FSheet = kvld::MakeObject<TCaBluePrint>();
         FSheet->SetID("7");
         ASSERT_NE(Steel(), nullptr);
