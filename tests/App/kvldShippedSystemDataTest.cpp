@@ -81,6 +81,8 @@ TEST(ShippedSystemData, EachFileIsReadByItsReader)
         {"扣减计算相关参数.xml", ReadWith<TCaComponentDeductionCalcParamList>},
         {"钢筋库/系统钢筋库/文件/钢筋库.xml", ReadWith<TCaSteelStore>},
     };
+    // The start-up read the standard figures that the hoop settings name.
+    EXPECT_NE(GetSteelStore().FindByCode("8002"), nullptr);
     for (const TShippedFile& file : files) {
         int answer = -1;
         EXPECT_NO_THROW(answer = file.FRead(kData / file.FFile)) << file.FFile;

@@ -107,6 +107,10 @@ protected:
 
 private:
     void AddLayoutPoint(double X, double Y);
+    // Hoops across a level (or, Vertical, an upright) girder: the first side
+    // before the crossing, the second after it, two points a hoop Gap beyond
+    // the half width H on either side.
+    void LayoutLevelHoops(double Along0, double Across0, int Count, double D, double H, double Gap, bool Vertical);
     // The scales of the sheet the shape lies on; 1 off a sheet.
     double SheetHorzScale();
     double SheetVertScale();

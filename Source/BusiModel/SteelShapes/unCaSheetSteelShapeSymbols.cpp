@@ -71,48 +71,37 @@ void TCaSteelDigitizerShape::LayoutAdditionalHoops(double X0, double Y0, int Cou
 
 void TCaSteelDigitizerShape::LayoutAdditionalHoopsHorizontal(double X0, double Y0, int Count, double Width)
 {
-    const int first = (Count + 1) / 2;
-    const int second = Count / 2;
-    if (first < 1)
-        return;
     const double vs = SheetVertScale();
-    const double d = 5 * SheetHorzScale();
-    const double h = std::trunc(Width / 2 - 3 * vs);
-    const double step = d / first;
-    const double e = h + 3 * vs;
-    for (int t = 0; t < first; ++t) {
-        const double x = X0 - 2 * d - h + t * step;
-        AddPoint(x, Y0 + e);
-        AddPoint(x, Y0 - e);
-    }
-    for (int t = 0; t < second; ++t) {
-        const double x = X0 + 2 * d + h - t * step;
-        AddPoint(x, Y0 + e);
-        AddPoint(x, Y0 - e);
-    }
+    LayoutLevelHoops(X0, Y0, Count, 5 * SheetHorzScale(), std::trunc(Width / 2 - 3 * vs), 3 * vs, false);
 }
 
 void TCaSteelDigitizerShape::LayoutAdditionalHoopsVertical(double X0, double Y0, int Count, double Width)
+{
+    const double hs = SheetHorzScale();
+    LayoutLevelHoops(Y0, X0, Count, 5 * SheetVertScale(), std::trunc(Width / 2 - 3 * hs), 3 * hs, true);
+}
+
+void TCaSteelDigitizerShape::LayoutLevelHoops(double Along0, double Across0, int Count, double D, double H,
+                                              double Gap, bool Vertical)
 {
     const int first = (Count + 1) / 2;
     const int second = Count / 2;
     if (first < 1)
         return;
-    const double hs = SheetHorzScale();
-    const double d = 5 * SheetVertScale();
-    const double h = std::trunc(Width / 2 - 3 * hs);
-    const double step = d / first;
-    const double e = h + 3 * hs;
-    for (int t = 0; t < first; ++t) {
-        const double y = Y0 - 2 * d - h + t * step;
-        AddPoint(X0 + e, y);
-        AddPoint(X0 - e, y);
-    }
-    for (int t = 0; t < second; ++t) {
-        const double y = Y0 + 2 * d + h - t * step;
-        AddPoint(X0 + e, y);
-        AddPoint(X0 - e, y);
-    }
+    const double step = D / first;
+    const double e = H + Gap;
+    const auto hoop = [&](double Along) {
+        for (double across : {Across0 + e, Across0 - e}) {
+            if (Vertical)
+                AddPoint(across, Along);
+            else
+                AddPoint(Along, across);
+        }
+    };
+    for (int t = 0; t < first; ++t)
+        hoop(Along0 - 2 * D - H + t * step);
+    for (int t = 0; t < second; ++t)
+        hoop(Along0 + 2 * D + H - t * step);
 }
 
 void TCaSteelDigitizerShape::LayoutHangingBar(double X0, double Y0, double Slope, double Width)

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 KVLD_DEFINE_CLASS(TCaSteelDigitShapeGraphic, TCaDigitizerShapeGraphic, nullptr, {})
+KVLD_DEFINE_CLASS(TCaSteelShapeNone, TCaSteelDigitShapeGraphic, nullptr, {})
 
 namespace {
 
@@ -82,6 +83,11 @@ void TCaSteelDigitShapeGraphic::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, c
         if (selected)
             Canvas.DrawDashedLine(kvld::kOpaqueWhite, own, sa.X, sa.Y, sb.X, sb.Y);
     }
+}
+
+const kvld::TShapeGraphicClass* TCaSteelShapeNone::GetGraphicClass() const
+{
+    return kvld::GraphicClassOf<TCaSteelShapeNone>();
 }
 
 TCaSteelDigitShapeGraphic::TSegments kvld::PolylineSegments(int Count)

@@ -67,6 +67,18 @@ private:
     bool FVisible = true;
 };
 
+// The graphic of a sheet steel shape whose kind is not known yet: it draws
+// and hits nothing.
+class TCaSteelShapeNone : public TCaSteelDigitShapeGraphic {
+    KVLD_CLASS(TCaSteelShapeNone, TCaSteelDigitShapeGraphic)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    explicit TCaSteelShapeNone(TCaShapeData* Data) : TCaSteelDigitShapeGraphic(Data) {}
+    const kvld::TShapeGraphicClass* GetGraphicClass() const override;
+    TSegments GetSegments() override { return {}; }
+};
+
 namespace kvld {
 // Point pairs 0-1, 1-2, ... of Count points.
 TCaSteelDigitShapeGraphic::TSegments PolylineSegments(int Count);
