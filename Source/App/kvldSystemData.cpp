@@ -49,6 +49,7 @@ const std::vector<std::filesystem::path>& SystemDataFiles()
             steel / "箍筋公式.xml",
             steel / "计算设置.xml",
             data / "构件默认颜色系.xml",
+            data / "钢筋库" / "系统钢筋库" / "文件" / "钢筋库.xml",
         };
     }();
     return kFiles;

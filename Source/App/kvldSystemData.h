@@ -22,9 +22,8 @@ void StopSystemData(std::unique_ptr<TAppContext>& Context);
 // The shipped files and folders the system data is read from, relative to the
 // program folder, in the order of the start-up. Left out are the files that
 // nothing on this platform reads: the Access settings "清单定额数据库.ini" (no
-// Access engine here), the CAD recognition options, the word database, the
-// system steel store and the default quantity indicators, whose readers do not
-// exist yet.
+// Access engine here), the CAD recognition options, the word database and the
+// default quantity indicators, whose readers do not exist yet.
 const std::vector<std::filesystem::path>& SystemDataFiles();
 // Those of them that are not below ProgramFolder.
 std::vector<std::filesystem::path> MissingSystemFiles(const std::filesystem::path& ProgramFolder);

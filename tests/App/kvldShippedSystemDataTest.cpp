@@ -18,6 +18,7 @@
 #include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
 #include "BusiModel/Steel/unCaSteelNodeFormulaRuleList.h"
 #include "BusiModel/Steel/unCaSteelPicNoRule.h"
+#include "BusiModel/SteelShapes/unCaSteelStore.h"
 #include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/SuiteContext.h"
@@ -78,7 +79,10 @@ TEST(ShippedSystemData, EachFileIsReadByItsReader)
         {"钢筋数据/箍筋公式.xml", ReadWith<TCaSteelHoopFormulaList>},
         {"钢筋数据/节点设置.xml", ReadWith<TCaNodeSettingList>},
         {"扣减计算相关参数.xml", ReadWith<TCaComponentDeductionCalcParamList>},
+        {"钢筋库/系统钢筋库/文件/钢筋库.xml", ReadWith<TCaSteelStore>},
     };
+    // The start-up read the standard figures that the hoop settings name.
+    EXPECT_NE(GetSteelStore().FindByCode("8002"), nullptr);
     for (const TShippedFile& file : files) {
         int answer = -1;
         EXPECT_NO_THROW(answer = file.FRead(kData / file.FFile)) << file.FFile;

@@ -28,6 +28,7 @@
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
 #include "BusiModel/SteelShapes/unCaSteelDigitShapeGraphic.h"
+#include "BusiModel/SteelShapes/unCaSteelStore.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "Library/Database/unDBFactory.h"
 #include "Platform/Core/PageMemory/kvldWriteFault.h"
@@ -79,6 +80,8 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TParameterizeShapeStoreState>();
     // The recognition options, read once for the run.
     Context.AddPart<TCADSettingState>();
+    // The standard steel store, read once its figure classes are registered.
+    StartSteelStore(Context);
 }
 
 TAppContext::TAppContext(const std::filesystem::path& ProgramDataFolder)

@@ -62,15 +62,15 @@ TCaSteelDigitShapeGraphic::TSegments TCaAdditionalSteelShape::GetSegments()
 void RegisterHangSteelShapeClasses()
 {
     TCaSteelShapeGraphicFactory& factory = GetSteelShapeGraphicFactory();
-    factory.RegisterClass(kBeam, kHanging, kFrameBeam, kvld::GraphicClassOf<TCaHangingSteelShape>());
-    factory.RegisterClass(kBeam, kAdditionalHoop, kFrameBeam, kvld::GraphicClassOf<TCaAdditionalSteelShape>());
+    factory.Register(kvld::GraphicClassOf<TCaHangingSteelShape>(), kBeam, kFrameBeam, kHanging);
+    factory.Register(kvld::GraphicClassOf<TCaAdditionalSteelShape>(), kBeam, kFrameBeam, kAdditionalHoop);
     GetExtendShapeDataFactory().RegisterClass(TCaAdditionalSteelData::StaticClassInfo());
 }
 
 void UnregisterHangSteelShapeClasses()
 {
     TCaSteelShapeGraphicFactory& factory = GetSteelShapeGraphicFactory();
-    factory.UnregisterClass(kBeam, kHanging, kFrameBeam);
-    factory.UnregisterClass(kBeam, kAdditionalHoop, kFrameBeam);
+    factory.Unregister(kBeam, kFrameBeam, kHanging);
+    factory.Unregister(kBeam, kFrameBeam, kAdditionalHoop);
     GetExtendShapeDataFactory().UnregisterClass(TCaAdditionalSteelData::StaticClassInfo());
 }

@@ -37,7 +37,12 @@ TCaSteelDigitizerShape::~TCaSteelDigitizerShape() { kvld::FreeGraphicAndData(FGr
 
 TCaPointList* TCaSteelDigitizerShape::GetPointList() { return FShapeData->GetPoints(); }
 
-TCaShapeGraphic* TCaSteelDigitizerShape::GetGraphic() { return kvld::EnsureShapeGraphic(FGraphic, FShapeData, this); }
+TCaShapeGraphic* TCaSteelDigitizerShape::GetGraphic()
+{
+    if (!FGraphic)
+        kvld::ReplaceShapeGraphic(FGraphic, FShapeData, this, kvld::GraphicClassOf<TCaSteelShapeNone>());
+    return FGraphic;
+}
 
 void TCaSteelDigitizerShape::SetGraphicClass(const kvld::TShapeGraphicClass* GraphicClass)
 {

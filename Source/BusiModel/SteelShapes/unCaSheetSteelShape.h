@@ -71,15 +71,18 @@ public:
     bool GetVisible() { return GetGraphic()->GetVisible(); }
     void SetVisible(bool Value) { GetGraphic()->SetVisible(Value); }
     int AddPoint(double X, double Y);
-    // ---- Symbols of a crossing (unCaSheetSteelShapeSymbols.cpp) ----
-    // The points of a symbol across a beam of that slope (0 horizontal,
-    // 1.7e308 vertical) and width at the crossing (X, Y), after the points
-    // the shape has. A hanging bar: six points of a bent bar from one side of
-    // the beam to the other, its bend on the crossing. Additional hoops: Count
-    // strokes across the beam 50 apart, Ceil(Count / 2) ahead of the crossing
-    // along the beam and Trunc(Count / 2) behind it, two points each.
-    void BuildHangingSymbol(double X, double Y, double Slope, double BeamWidth);
-    void BuildAdditionalHoopSymbol(double X, double Y, int Count, double Slope, double BeamWidth);
+    // ---- Layouts at a girder crossing (unCaSheetSteelShapeSymbols.cpp) ----
+    // Points appended around the crossing (X0, Y0) of a girder of that slope
+    // (0 horizontal, 1.7e308 vertical, else dy/dx) and width, scaled by the
+    // sheet the shape lies on. A hanging bar: six points of the bent bar.
+    // Additional hoops: two points a hoop, Ceil(Count / 2) on the first side
+    // and Trunc(Count / 2) on the second; a count below one lays none.
+    void LayoutAdditionalHoops(double X0, double Y0, int Count, double Slope, double Width);
+    void LayoutAdditionalHoopsHorizontal(double X0, double Y0, int Count, double Width);
+    void LayoutAdditionalHoopsVertical(double X0, double Y0, int Count, double Width);
+    void LayoutHangingBar(double X0, double Y0, double Slope, double Width);
+    void LayoutHangingBarHorizontal(double X0, double Y0, double Width);
+    void LayoutHangingBarVertical(double X0, double Y0, double Width);
     // Every point, and what the graphic moves with them.
     bool MoveBy(double DX, double DY) { return GetGraphic()->MoveBy(DX, DY); }
     void Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View)
@@ -103,6 +106,15 @@ protected:
     bool DispatchMessage(TMessage& Message) override;
 
 private:
+    void AddLayoutPoint(double X, double Y);
+    // Hoops across a level (or, Vertical, an upright) girder: the first side
+    // before the crossing, the second after it, two points a hoop Gap beyond
+    // the half width H on either side.
+    void LayoutLevelHoops(double Along0, double Across0, int Count, double D, double H, double Gap, bool Vertical);
+    // The scales of the sheet the shape lies on; 1 off a sheet.
+    double SheetHorzScale();
+    double SheetVertScale();
+
     TCaSteelDigitShapeData* FShapeData;
     TCaShapeGraphic* FGraphic = nullptr;
     kvld::PageString FSectionShapeIdPath;

@@ -6,12 +6,14 @@
 #include "BusiModel/Shapes/kvldGraphicVertices.h"
 #include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldContextCore.h"
 #include "Platform/Graphics/kvldShapeCanvas.h"
 
 #include <algorithm>
 
 KVLD_DEFINE_CLASS(TCaSteelDigitShapeGraphic, TCaDigitizerShapeGraphic, nullptr, {})
+KVLD_DEFINE_CLASS(TCaSteelShapeNone, TCaSteelDigitShapeGraphic, nullptr, {})
 
 namespace {
 
@@ -83,6 +85,11 @@ void TCaSteelDigitShapeGraphic::DrawOn(kvld::IShapeCanvas& Canvas, bool Plain, c
     }
 }
 
+const kvld::TShapeGraphicClass* TCaSteelShapeNone::GetGraphicClass() const
+{
+    return kvld::GraphicClassOf<TCaSteelShapeNone>();
+}
+
 TCaSteelDigitShapeGraphic::TSegments kvld::PolylineSegments(int Count)
 {
     TCaSteelDigitShapeGraphic::TSegments segments;
@@ -99,56 +106,62 @@ TCaSteelDigitShapeGraphic::TSegments kvld::StrokeSegments(int Count)
     return segments;
 }
 
-std::vector<TCaSteelShapeGraphicFactory::TEntry>::const_iterator
-TCaSteelShapeGraphicFactory::Find(std::string_view Category, std::string_view SteelKind,
-                                  std::string_view SubClass) const
+void TCaSteelShapeGraphicFactory::Register(const kvld::TShapeGraphicClass* Class, std::string_view Category,
+                                           std::string_view SubClass, std::string_view SteelType)
 {
-    return std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& e) {
-        return e.Category == Category && e.SteelKind == SteelKind && e.SubClass == SubClass;
-    });
+    if (SteelType.empty())
+        return;
+    if (!Category.empty())
+        FClasses[std::string(Category) + std::string(SteelType)] = Class;
+    if (!SubClass.empty())
+        FClasses[std::string(SubClass) + std::string(SteelType)] = Class;
 }
 
-void TCaSteelShapeGraphicFactory::RegisterClass(std::string_view Category, std::string_view SteelKind,
-                                                std::string_view SubClass, const kvld::TShapeGraphicClass* Class)
+void TCaSteelShapeGraphicFactory::Unregister(std::string_view Category, std::string_view SubClass,
+                                             std::string_view SteelType)
 {
-    UnregisterClass(Category, SteelKind, SubClass);
-    FEntries.push_back({std::string(Category), std::string(SteelKind), std::string(SubClass), Class});
+    if (SteelType.empty())
+        return;
+    if (!Category.empty())
+        FClasses.erase(std::string(Category) + std::string(SteelType));
+    if (!SubClass.empty())
+        FClasses.erase(std::string(SubClass) + std::string(SteelType));
 }
 
-void TCaSteelShapeGraphicFactory::UnregisterClass(std::string_view Category, std::string_view SteelKind,
-                                                  std::string_view SubClass)
+const kvld::TShapeGraphicClass* TCaSteelShapeGraphicFactory::FindClass(std::string_view Key) const
 {
-    if (auto it = Find(Category, SteelKind, SubClass); it != FEntries.end())
-        FEntries.erase(it);
-}
-
-const kvld::TShapeGraphicClass* TCaSteelShapeGraphicFactory::FindClass(std::string_view Category,
-                                                                       std::string_view SteelKind,
-                                                                       std::string_view SubClass) const
-{
-    const auto it = Find(Category, SteelKind, SubClass);
-    return it == FEntries.end() ? nullptr : it->Class;
+    const auto it = FClasses.find(std::string(Key));
+    return it == FClasses.end() ? nullptr : it->second;
 }
 
 const kvld::TShapeGraphicClass* TCaSteelShapeGraphicFactory::FindForSymbol(std::string_view Category,
                                                                            std::string_view SubClass,
-                                                                           std::string_view SteelKind) const
+                                                                           std::string_view SteelType) const
 {
-    if (SteelKind.empty())
+    if (SteelType.empty())
         return nullptr;
     const kvld::TShapeGraphicClass* found = nullptr;
-    const auto take = [&](std::string_view Cat, std::string_view Sub) {
-        if (const kvld::TShapeGraphicClass* c = FindClass(Cat, SteelKind, Sub))
-            found = c;
-    };
     if (!Category.empty())
-        take(Category, {});
+        found = FindClass(std::string(Category) + std::string(SteelType));
     if (!SubClass.empty())
-        take({}, SubClass);
-    if (!Category.empty() && !SubClass.empty())
-        take(Category, SubClass);
+        if (const kvld::TShapeGraphicClass* bySubClass = FindClass(std::string(SubClass) + std::string(SteelType)))
+            found = bySubClass;
     return found;
 }
+
+TCaShapeGraphic* TCaSteelShapeGraphicFactory::CreateGraphic(TCaShapeData* Data, std::string_view Category,
+                                                            std::string_view SubClass,
+                                                            std::string_view SteelType) const
+{
+    if (SteelType.empty())
+        return nullptr;
+    const kvld::TShapeGraphicClass* found = FindClass(std::string(Category) + std::string(SteelType));
+    if (!found)
+        found = FindClass(std::string(SubClass) + std::string(SteelType));
+    return found && found->Create ? found->Create(Data) : nullptr;
+}
+
+std::string TCaSteelShapeGraphicFactory::NormalizeName(std::string_view Text) { return kvld::UpperCase(Text); }
 
 TCaSteelShapeGraphicFactory& GetSteelShapeGraphicFactory()
 {

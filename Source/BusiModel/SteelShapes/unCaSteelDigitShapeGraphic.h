@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,18 @@ private:
     bool FVisible = true;
 };
 
+// The graphic of a sheet steel shape whose kind is not known yet: it draws
+// and hits nothing.
+class TCaSteelShapeNone : public TCaSteelDigitShapeGraphic {
+    KVLD_CLASS(TCaSteelShapeNone, TCaSteelDigitShapeGraphic)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    explicit TCaSteelShapeNone(TCaShapeData* Data) : TCaSteelDigitShapeGraphic(Data) {}
+    const kvld::TShapeGraphicClass* GetGraphicClass() const override;
+    TSegments GetSegments() override { return {}; }
+};
+
 namespace kvld {
 // Point pairs 0-1, 1-2, ... of Count points.
 TCaSteelDigitShapeGraphic::TSegments PolylineSegments(int Count);
@@ -73,32 +86,30 @@ TCaSteelDigitShapeGraphic::TSegments PolylineSegments(int Count);
 TCaSteelDigitShapeGraphic::TSegments StrokeSegments(int Count);
 } // namespace kvld
 
-// The steel symbol graphics by category, steel kind and sub-class.
+// The steel symbol graphics keyed by the host component's kind and the steel
+// type: a class is kept under category + steel type and under sub-class +
+// steel type (plain concatenation), so either finds it.
 class TCaSteelShapeGraphicFactory {
 public:
-    // Replaces an entry of the same key.
-    void RegisterClass(std::string_view Category, std::string_view SteelKind, std::string_view SubClass,
-                       const kvld::TShapeGraphicClass* Class);
-    void UnregisterClass(std::string_view Category, std::string_view SteelKind, std::string_view SubClass);
+    // Nothing without a steel type; replaces what the keys held.
+    void Register(const kvld::TShapeGraphicClass* Class, std::string_view Category, std::string_view SubClass,
+                  std::string_view SteelType);
+    void Unregister(std::string_view Category, std::string_view SubClass, std::string_view SteelType);
     // nullptr when nothing is registered under the key.
-    const kvld::TShapeGraphicClass* FindClass(std::string_view Category, std::string_view SteelKind,
-                                              std::string_view SubClass) const;
-    // The class a stored symbol names: none without a steel kind; else the one
-    // under the category alone, replaced by one under the sub-class alone,
-    // replaced by one under both; nullptr when none is registered.
+    const kvld::TShapeGraphicClass* FindClass(std::string_view Key) const;
+    // The class a stored symbol names: none without a steel type; else the
+    // one under category + steel type, replaced by one under sub-class +
+    // steel type; nullptr when neither key is registered.
     const kvld::TShapeGraphicClass* FindForSymbol(std::string_view Category, std::string_view SubClass,
-                                                  std::string_view SteelKind) const;
+                                                  std::string_view SteelType) const;
+    // A new graphic of the class under category + steel type, else under
+    // sub-class + steel type, over Data; nullptr when neither is registered.
+    TCaShapeGraphic* CreateGraphic(TCaShapeData* Data, std::string_view Category, std::string_view SubClass,
+                                   std::string_view SteelType) const;
+    static std::string NormalizeName(std::string_view Text);
 
 private:
-    struct TEntry {
-        std::string Category;
-        std::string SteelKind;
-        std::string SubClass;
-        const kvld::TShapeGraphicClass* Class = nullptr;
-    };
-    std::vector<TEntry>::const_iterator Find(std::string_view Category, std::string_view SteelKind,
-                                             std::string_view SubClass) const;
-    std::vector<TEntry> FEntries;
+    std::unordered_map<std::string, const kvld::TShapeGraphicClass*> FClasses;
 };
 
 // The registry of the current application context.

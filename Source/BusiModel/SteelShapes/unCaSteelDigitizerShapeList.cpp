@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/SteelShapes/unCaSheetSteelShape.h"
 #include "BusiModel/SteelShapes/unCaSteelDigitPoint.h"
+#include "BusiModel/SteelShapes/unCaSteelShapePoint.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -95,4 +96,5 @@ void RegisterSheetSteelShapeClasses()
 {
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaSteelDigitizerShapeList::StaticClassInfo());
     kvld::RegisterSteelDigitPointClasses();
+    RegisterSheetSteelGraphicClasses();
 }

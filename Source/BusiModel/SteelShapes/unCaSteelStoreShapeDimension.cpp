@@ -8,6 +8,7 @@
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldSegmentTexts.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -28,23 +29,17 @@ void DrawStroke(TCaBufferDraw& Draw, kvld::TBitmap32& Bitmap, kvld::TGPointF A, 
     Draw.DrawPolygon(Bitmap, quad, 4, Outline, Fill);
 }
 
-// The 40-pixel tick across the line and the 20-pixel slash at end S.
-void DrawEndTicks(TCaBufferDraw& Draw, kvld::TBitmap32& Bitmap, kvld::TGPointF S, kvld::TGPointF O,
-                  kvld::TColor32 Outline, kvld::TColor32 Fill, bool Slash)
+} // namespace
+
+std::array<kvld::TDimensionStroke, 2> kvld::DimensionEndStrokes(TGPointF S, TGPointF O)
 {
     const double length = std::hypot(S.X - O.X, S.Y - O.Y);
     const double u = (S.Y - O.Y) / length;
     const double v = (S.X - O.X) / length;
-    if (!Slash) {
-        DrawStroke(Draw, Bitmap, {S.X + 20 * u, S.Y - 20 * v}, {S.X - 20 * u, S.Y + 20 * v}, Outline, Fill);
-        return;
-    }
     const double k = 10 / std::numbers::sqrt2;
-    DrawStroke(Draw, Bitmap, {S.X + k * (u + v), S.Y - k * (v - u)}, {S.X - k * (u + v), S.Y + k * (v - u)}, Outline,
-               Fill);
+    return {TDimensionStroke{{S.X + 20 * u, S.Y - 20 * v}, {S.X - 20 * u, S.Y + 20 * v}},
+            TDimensionStroke{{S.X + k * (u + v), S.Y - k * (v - u)}, {S.X - k * (u + v), S.Y + k * (v - u)}}};
 }
-
-} // namespace
 
 TCaSteelStoreShapeDimension::TCaSteelStoreShapeDimension()
     : FOwnedNote(kvld::MakeObject<TCaSteelStoreShapeNote>()), FContentNote(FOwnedNote.get())
@@ -111,6 +106,20 @@ int TCaSteelStoreShapeDimension::AddPoint(const kvld::TClassInfo* Class, double 
     return index;
 }
 
+bool TCaSteelStoreShapeDimension::GetLengthText(std::string& Text, kvld::TGPointF& From, kvld::TGPointF& To) const
+{
+    const TCaSteelStorePointList& points = *GetPointList();
+    if (points.GetCount() != 2 || !GetDimensionContent().empty())
+        return false;
+    const kvld::TGPointF p0{points.Points(0)->GetX(), points.Points(0)->GetY()};
+    const kvld::TGPointF p1{points.Points(1)->GetX(), points.Points(1)->GetY()};
+    const bool firstLeft = p0.X <= p1.X;
+    From = firstLeft ? p0 : p1;
+    To = firstLeft ? p1 : p0;
+    Text = kvld::FloatToStr(std::hypot(p1.X - p0.X, p1.Y - p0.Y));
+    return true;
+}
+
 TCaPointHitState TCaSteelStoreShapeDimension::HitTest(double X, double Y, double Scale)
 {
     TCaPointHitState state = phNone;
@@ -159,18 +168,19 @@ void TCaSteelStoreShapeDimension::Draw(kvld::TBitmap32& Bitmap, bool, const kvld
     draw.DrawLine(Bitmap, color, s1.X, s1.Y, s2.X, s2.Y, fill, 2);
     if (s1 == s2)
         return;
-    for (bool slash : {false, true}) {
-        DrawEndTicks(draw, Bitmap, s1, s2, color, fill, slash);
-        DrawEndTicks(draw, Bitmap, s2, s1, color, fill, slash);
+    // The ticks at both ends, then the slashes.
+    const std::array<kvld::TDimensionStroke, 2> first = kvld::DimensionEndStrokes(s1, s2);
+    const std::array<kvld::TDimensionStroke, 2> second = kvld::DimensionEndStrokes(s2, s1);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        DrawStroke(draw, Bitmap, first[i].A, first[i].B, color, fill);
+        DrawStroke(draw, Bitmap, second[i].A, second[i].B, color, fill);
     }
-    if (GetDimensionContent().empty()) {
-        const bool firstLeft = p0.GetX() <= p1.GetX();
-        const TCaSteelStorePoint& from = firstLeft ? p0 : p1;
-        const TCaSteelStorePoint& to = firstLeft ? p1 : p0;
-        const std::string text = kvld::FloatToStr(std::hypot(p1.GetX() - p0.GetX(), p1.GetY() - p0.GetY()));
+    kvld::TGPointF from, to;
+    std::string text;
+    if (GetLengthText(text, from, to)) {
         const kvld::TTextFont font{FFontName.str(), FTextHeight, 255};
-        kvld::DrawTextAlongSegment(Bitmap, {from.GetX(), from.GetY()}, {to.GetX(), to.GetY()}, View.OriginX,
-                                   View.OriginY, View.OffsetX, View.OffsetY, View.Scale, text, font, 2, 0, 5);
+        kvld::DrawTextAlongSegment(Bitmap, from, to, View.OriginX, View.OriginY, View.OffsetX, View.OffsetY,
+                                   View.Scale, text, font, 2, 0, 5);
     }
     if (GetSelected())
         DrawPointMarks(Bitmap, View);

@@ -6,6 +6,7 @@
 #include "BusiModel/SteelShapes/unCaSteelStoreShapeGraphic.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,10 @@ public:
     // The note of the dimension text; nullptr once the note list that took it
     // no longer holds it.
     TCaSteelStoreShapeNote* GetContentNote() const;
+    // The measured length and the segment it is written along (from the point
+    // with the smaller X); false unless the element has two points and no
+    // dimension text.
+    bool GetLengthText(std::string& Text, kvld::TGPointF& From, kvld::TGPointF& To) const;
 
     void SetNoteList(TCaSteelStoreShapeNoteList* List) override { FNoteList = List; }
     // The note takes the "文本" group when the list has a dimension text; the
@@ -49,3 +54,15 @@ private:
     kvld::PageString FFontName{"宋体"};
     int FTextHeight = 12;
 };
+
+namespace kvld {
+
+struct TDimensionStroke {
+    TGPointF A, B;
+};
+// The strokes at end S of a dimension line from O, in bitmap pixels: the
+// 40-pixel tick across the line, then the 20-pixel slash at 45 degrees, each
+// centred on S.
+std::array<TDimensionStroke, 2> DimensionEndStrokes(TGPointF S, TGPointF O);
+
+} // namespace kvld

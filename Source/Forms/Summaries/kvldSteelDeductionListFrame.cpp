@@ -16,6 +16,7 @@
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalc.h"
+#include "BusiModel/SteelShapes/unCaSteelStore.h"
 #include "Library/Rules/unOption.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -312,12 +313,9 @@ bool TSteelDeductionList::BeforeStore(int DataRow, std::string_view Field, std::
         ShowInformation(kJoinRefused);
         return false;
     }
-    if (Field == "SteelPicNum") {
-        bool hoop = false;
-        if (!FindFigure || !FindFigure(Value, hoop)) {
-            ShowInformation("输入的图号有误，请输入钢筋库中存在的图号！");
-            return false;
-        }
+    if (Field == "SteelPicNum" && !GetSteelStore().FindByCode(Value)) {
+        ShowInformation("输入的图号有误，请输入钢筋库中存在的图号！");
+        return false;
     }
     return true;
 }
@@ -352,8 +350,9 @@ void TSteelDeductionList::AfterStore(int DataRow, std::string_view Field, const 
         if (Field == "SteelLevel") {
             const std::string grade = bar->GetSteelLevel();
             bar->SetSteelMaterialType(IsSpecialMaterial(grade) ? grade : std::string("普通钢筋"));
-        } else if (bool hoop = false; Field == "SteelPicNum" && FindFigure && FindFigure(Value, hoop)) {
-            bar->SetSteelBelong(hoop ? "箍筋" : "直筋");
+        } else if (Field == "SteelPicNum") {
+            if (const TCaSysStoreSteel* figure = GetSteelStore().FindByCode(Value))
+                bar->SetSteelBelong(figure->GetSteelType() == TCaSysStoreSteel::kHoopBar ? "箍筋" : "直筋");
         }
     }
     EnterInSummary(bar);

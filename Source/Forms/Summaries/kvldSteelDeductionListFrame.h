@@ -6,7 +6,6 @@
 // the total weight. Only bars of the user change; calculated bars are shown.
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,11 +65,6 @@ public:
     // "<total> kg" over the rows with a count and a unit weight; "0 kg" when
     // there is nothing to add or a text does not convert.
     std::string TotalWeightText() const;
-
-    // Whether the standard figure store has the code, and whether its figure
-    // is a hoop; the store is not part of this program yet, so a host installs
-    // it (none: no code is known).
-    std::function<bool(std::string_view Code, bool& Hoop)> FindFigure;
 
 private:
     void Reload();

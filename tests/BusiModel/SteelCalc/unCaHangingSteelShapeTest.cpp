@@ -62,11 +62,14 @@ TEST(TCaSteelShapeGraphicFactory, FindsBothSymbolsUnderTheirKindsAndForgetsThemO
 {
     RegisterHangSteelShapeClasses();
     TCaSteelShapeGraphicFactory& factory = GetSteelShapeGraphicFactory();
-    EXPECT_EQ(factory.FindClass("梁", "吊筋", "框架梁"), kvld::GraphicClassOf<TCaHangingSteelShape>());
-    EXPECT_EQ(factory.FindClass("梁", "附加箍筋", "框架梁"), kvld::GraphicClassOf<TCaAdditionalSteelShape>());
-    EXPECT_EQ(factory.FindClass("梁", "框架梁", "吊筋"), nullptr);
+    // A beam of any sub-class finds the symbol under its category alone.
+    EXPECT_EQ(factory.FindClass("梁吊筋"), kvld::GraphicClassOf<TCaHangingSteelShape>());
+    EXPECT_EQ(factory.FindClass("框架梁吊筋"), kvld::GraphicClassOf<TCaHangingSteelShape>());
+    EXPECT_EQ(factory.FindClass("梁附加箍筋"), kvld::GraphicClassOf<TCaAdditionalSteelShape>());
+    EXPECT_EQ(factory.FindClass("吊筋"), nullptr);
     UnregisterHangSteelShapeClasses();
-    EXPECT_EQ(factory.FindClass("梁", "吊筋", "框架梁"), nullptr);
+    EXPECT_EQ(factory.FindClass("梁吊筋"), nullptr);
+    EXPECT_EQ(factory.FindClass("框架梁吊筋"), nullptr);
     EXPECT_EQ(GetExtendShapeDataFactory().FindClass("TCaAdditionalSteelData"), nullptr);
     RegisterHangSteelShapeClasses();
     EXPECT_NE(GetExtendShapeDataFactory().FindClass("TCaAdditionalSteelData"), nullptr);

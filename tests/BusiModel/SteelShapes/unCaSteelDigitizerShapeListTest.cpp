@@ -71,8 +71,8 @@ protected:
     void SetUp() override
     {
         RegisterSheetSteelShapeClasses();
-        GetSteelShapeGraphicFactory().RegisterClass("X", "Z", {}, kvld::GraphicClassOf<TStrokeSymbol>());
-        GetSteelShapeGraphicFactory().RegisterClass({}, "Z", "Y", kvld::GraphicClassOf<TBentSymbol>());
+        GetSteelShapeGraphicFactory().Register(kvld::GraphicClassOf<TStrokeSymbol>(), "X", {}, "Z");
+        GetSteelShapeGraphicFactory().Register(kvld::GraphicClassOf<TBentSymbol>(), {}, "Y", "Z");
         FSheet = kvld::MakeObject<TCaBluePrint>();
         FSheet->SetID("7");
         ASSERT_NE(Steel(), nullptr);
@@ -151,7 +151,7 @@ TEST_F(SheetSteelShapeList, ElementsAreWrittenAsTheFileHasThem)
     const std::string written = kvld::test::Written(*Steel());
     const std::string head = "<SDShapeList ID=\"1\" NM=\"a&amp;b\">"
                              "<Shape ID=\"2\" SteelShapeType=\"TCaSteelDigitizerShape\" SSIP=\"\" BPCIP=\"\">"
-                             "<SteelShapeGraphic SteelGraphicType=\"TCaShapeNone\" Category=\"\" SubClass=\"\" DGC=\"" +
+                             "<SteelShapeGraphic SteelGraphicType=\"TCaSteelShapeNone\" Category=\"\" SubClass=\"\" DGC=\"" +
                              std::to_string(ShapeAt(0)->GetGraphic()->GetColor()) +
                              "\" SteelType=\"\" CustD=\"\"><SteelPropertyParamList></SteelPropertyParamList>"
                              "</SteelShapeGraphic><SteelShapeData ID=\"0\"><SteelPointList ID=\"0\">"
@@ -172,7 +172,7 @@ TEST_F(SheetSteelShapeList, TheGraphicIsChosenBySubClassOverCategory)
         const char* Expected;
     };
     for (const TCase& c : {TCase{"X", "Y", "Z", "TBentSymbol"}, TCase{"X", "", "Z", "TStrokeSymbol"},
-                           TCase{"X", "Y", "", "TCaShapeNone"}, TCase{"Q", "R", "Z", "TCaShapeNone"}}) {
+                           TCase{"X", "Y", "", "TCaSteelShapeNone"}, TCase{"Q", "R", "Z", "TCaSteelShapeNone"}}) {
         std::string xml = "<SDShapeList ID=\"1\"><Shape ID=\"4\"><SteelShapeGraphic SteelGraphicType=\"any\" Category=\"";
         xml += std::string(c.Category) + "\" SubClass=\"" + c.SubClass + "\" SteelType=\"" + c.SteelType +
                "\"/></Shape></SDShapeList>";

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -91,4 +93,60 @@ TEST_F(Dimensions, GraphicClassesAreKeptByUpperCasedName)
     EXPECT_STREQ(factory.GetClass(2)->FName, "TCaSteelStoreShapePoint");
     EXPECT_NE(factory.FindClass("tcasteelstoreshapeline"), nullptr);
     EXPECT_EQ(GetStoreShapeGraphicFactory().RegisterClass(TCaSteelStoreShapeDimension::StaticClassInfo()), -1);
+}
+
+TEST_F(Dimensions, TheMeasuredLengthIsWrittenFromThePointWithTheSmallerX)
+{
+    struct TCase {
+        double X0, Y0, X1, Y1;
+        const char* Text;
+        double FromX;
+    };
+    for (const TCase& c : {TCase{0, 0, 1000, 0, "1000", 0}, TCase{1000, 0, 0, 0, "1000", 0},
+                           TCase{0, 0, 30, 40, "50", 0}, TCase{5, 0, 5, 7, "7", 5}}) {
+        auto dimension = kvld::MakeObject<TCaSteelStoreShapeDimension>();
+        auto data = kvld::MakeObject<TCaSteelStoreDigitShapeData>();
+        dimension->SetShapeData(data.get());
+        dimension->AddPoint(&TCaSteelStoreDigitPoint::StaticClassInfo(), c.X0, c.Y0);
+        dimension->AddPoint(&TCaSteelStoreDigitPoint::StaticClassInfo(), c.X1, c.Y1);
+        std::string text;
+        kvld::TGPointF from, to;
+        ASSERT_TRUE(dimension->GetLengthText(text, from, to)) << c.Text;
+        EXPECT_EQ(text, c.Text);
+        EXPECT_EQ(from.X, c.FromX);
+        EXPECT_EQ(from.Y, c.FromX == c.X0 ? c.Y0 : c.Y1);
+    }
+    // With a dimension text the note shows it: no length is written.
+    SetContent("L1");
+    Add(0, 0);
+    Add(1000, 0);
+    std::string text;
+    kvld::TGPointF from, to;
+    EXPECT_FALSE(FDimension->GetLengthText(text, from, to));
+    EXPECT_EQ(FNotes->Notes(0)->GetAngle(), 0);
+    EXPECT_EQ(FNotes->Notes(0)->GetSteelPointList()->Points(0)->GetX(), 500);
+    EXPECT_EQ(Add(2000, 0), -1) << "a third point";
+    EXPECT_EQ(FDimension->GetPointList()->GetCount(), 2);
+}
+
+TEST(DimensionEndStrokes, FortyPixelTicksAcrossAndTwentyPixelSlashesAtFortyFiveDegrees)
+{
+    const auto length = [](const kvld::TDimensionStroke& S) { return std::hypot(S.B.X - S.A.X, S.B.Y - S.A.Y); };
+    // A 100-pixel line, level and upright.
+    for (const auto& [s, o] : {std::pair<kvld::TGPointF, kvld::TGPointF>{{0, 0}, {100, 0}},
+                               {{100, 0}, {0, 0}}, {{0, 0}, {0, 100}}}) {
+        const auto strokes = kvld::DimensionEndStrokes(s, o);
+        const kvld::TDimensionStroke& tick = strokes[0];
+        const kvld::TDimensionStroke& slash = strokes[1];
+        EXPECT_NEAR(length(tick), 40, 1e-9);
+        EXPECT_NEAR(length(slash), 20, 1e-9);
+        // Both centred on the end.
+        EXPECT_NEAR((tick.A.X + tick.B.X) / 2, s.X, 1e-9);
+        EXPECT_NEAR((slash.A.Y + slash.B.Y) / 2, s.Y, 1e-9);
+        const double lineX = o.X - s.X, lineY = o.Y - s.Y;
+        // The tick at right angles to the line, the slash at 45 degrees.
+        EXPECT_NEAR((tick.B.X - tick.A.X) * lineX + (tick.B.Y - tick.A.Y) * lineY, 0, 1e-9);
+        EXPECT_NEAR(std::abs((slash.B.X - slash.A.X) * lineX + (slash.B.Y - slash.A.Y) * lineY) / (20 * 100),
+                    std::sqrt(0.5), 1e-9);
+    }
 }

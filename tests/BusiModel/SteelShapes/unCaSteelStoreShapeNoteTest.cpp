@@ -92,3 +92,19 @@ TEST(SteelStoreShapeNote, MovingACornerTurnsTheNote)
     note->Rotate(std::numbers::pi / 2);
     EXPECT_NEAR(note->GetAngle(), std::numbers::pi / 2, 1e-12);
 }
+
+TEST(SteelStoreShapeNoteList, TheLaterOfTwoOverlappingNotesIsFoundAndTextsMatchInAnyCase)
+{
+    auto notes = kvld::MakeObject<TCaSteelStoreShapeNoteList>();
+    TCaSteelStoreShapeNote* earlier = FramedNote("La").release();
+    TCaSteelStoreShapeNote* later = FramedNote("Lb").release();
+    for (TCaSteelStoreShapeNote* note : {earlier, later}) {
+        note->SetOwner(notes.get());
+        notes->Add(note);
+    }
+    EXPECT_EQ(notes->FindShapeAt(5, 2, 1), later);
+    EXPECT_EQ(notes->FindShapeAt(50, 2, 1), nullptr);
+    EXPECT_TRUE(notes->ContainsText("lA"));
+    EXPECT_TRUE(notes->ContainsText("LB"));
+    EXPECT_FALSE(notes->ContainsText("L"));
+}

@@ -9,6 +9,7 @@
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaSteel.h"
+#include "BusiModel/SteelShapes/unCaSteelStore.h"
 #include "Forms/MessageRecorder.h"
 #include "Forms/Summaries/kvldSteelDeductionListFrame.h"
 #include "Library/Grid/unThunderDataProvider.h"
@@ -136,6 +137,32 @@ TEST_F(TSteelListFrame, AGradeIsStoredAsItsCodeAndASpecialMaterialNeedsItsDiamet
         EXPECT_NE(Store(0, "SteelRadical", refused), 0) << refused;
     EXPECT_EQ(Store(0, "SteelRadical", "1+1"), 0);
     EXPECT_EQ(bar.GetSteelRadical(), "2");
+}
+
+TEST_F(TSteelListFrame, AFigureNumberMustBeOneOfTheStandardStore)
+{
+    TCaSteelStore& store = kvld::GetSteelStore();
+    const int before = store.GetCount();
+    auto hoop = kvld::MakeObject<TCaSysStoreSteel>();
+    hoop->SetCode("K8002");
+    hoop->SetSteelType(TCaSysStoreSteel::kHoopBar);
+    TCaSysStoreSteel* figure = hoop.get();
+    store.Add(hoop.release());
+
+    AddBar("L1", soUser);
+    FFrame.LoadComponent(FComponent);
+    TCaBaseCompSteel& bar = *Bars().Items(0);
+    bar.SetSteelPicNum("0001");
+    EXPECT_NE(Store(0, "SteelPicNum", "K8003"), 0);
+    EXPECT_EQ(FMessages.Take(), (Texts{"输入的图号有误，请输入钢筋库中存在的图号！"}));
+    EXPECT_EQ(bar.GetSteelPicNum(), "0001");
+    // The store's codes in any letter case; the bar takes the figure's kind.
+    EXPECT_EQ(Store(0, "SteelPicNum", "k8002"), 0);
+    EXPECT_TRUE(FMessages.Take().empty());
+    EXPECT_EQ(bar.GetSteelPicNum(), "k8002");
+    EXPECT_EQ(bar.GetSteelBelong(), "箍筋");
+    store.Remove(figure);
+    EXPECT_EQ(store.GetCount(), before);
 }
 
 TEST_F(TSteelListFrame, DeletingUserAndSystemBarsDeletesTheUsersAndTellsOnce)

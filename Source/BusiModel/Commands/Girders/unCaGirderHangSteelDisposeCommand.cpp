@@ -177,7 +177,7 @@ void TCaGirderHangSteelDisposeCommand::PlaceAtCrossing(TCaBluePrint& Sheet, TCaD
     if (!notations.HangSteelInfo.empty()) {
         TCaSteelDigitizerShape* shape = CreateSteelShape<TCaHangingSteelShape>(Sheet);
         if (shape)
-            shape->BuildHangingSymbol(X, Y, Main.GetSlope(), Main.GetLineWidth());
+            shape->LayoutHangingBar(X, Y, Main.GetSlope(), Main.GetLineWidth());
         hanging = symbol(shape);
     }
     AddLabelEntry(Main, Span, THangEntryKind::Hanging, width, notations, hanging);
@@ -186,7 +186,7 @@ void TCaGirderHangSteelDisposeCommand::PlaceAtCrossing(TCaBluePrint& Sheet, TCaD
     if (!notations.AdditionalHoopSteelCount.empty()) {
         TCaSteelDigitizerShape* shape = CreateSteelShape<TCaAdditionalSteelShape>(Sheet);
         if (shape)
-            shape->BuildAdditionalHoopSymbol(X, Y, kvld::AdditionalHoopSymbolCount(notations.AdditionalHoopSteelCount),
+            shape->LayoutAdditionalHoops(X, Y, kvld::AdditionalHoopSymbolCount(notations.AdditionalHoopSteelCount),
                                              Main.GetSlope(), Main.GetLineWidth());
         hoops = symbol(shape);
     }

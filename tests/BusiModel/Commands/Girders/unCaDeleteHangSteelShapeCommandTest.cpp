@@ -69,7 +69,8 @@ TEST_F(HangSteelDeletion, TheHintIsTheCommandsOwn)
 
 TEST_F(HangSteelDeletion, ClickingAPickedSymbolAgainDropsIt)
 {
-    const auto [x, y] = PointOf(0, 0);
+    // On the bar's bend, away from the hoop strokes beside the crossing.
+    const auto [x, y] = PointOf(0, 2);
     Click(x, y);
     ASSERT_EQ(FCommand.GetPicked(), std::vector<TCaSteelDigitizerShape*>{&Symbol(0)});
     EXPECT_TRUE(Symbol(0).GetSelected());
@@ -80,8 +81,9 @@ TEST_F(HangSteelDeletion, ClickingAPickedSymbolAgainDropsIt)
 
 TEST_F(HangSteelDeletion, AWindowHoldingOnePointOfASymbolPicksIt)
 {
-    // The first point of the bar at 6000 alone: a corner of the window on it.
-    const auto [x, y] = PointOf(0, 0);
+    // The bar's bend at 6000 alone (its ends lie on the first hoop strokes): a
+    // corner of the window on it.
+    const auto [x, y] = PointOf(0, 2);
     Drag(x - 10, y - 10, x, y);
     EXPECT_EQ(FCommand.GetPicked(), std::vector<TCaSteelDigitizerShape*>{&Symbol(0)});
     // The same window again toggles it off.
@@ -92,7 +94,7 @@ TEST_F(HangSteelDeletion, AWindowHoldingOnePointOfASymbolPicksIt)
 TEST_F(HangSteelDeletion, ConfirmedTheSymbolGoesWithTheFirstEntryOfItsKind)
 {
     const TCaSteelDigitizerShape* kept = &Symbol(2);
-    const auto [x, y] = PointOf(0, 0);
+    const auto [x, y] = PointOf(0, 2);
     Click(x, y);
     RightClick(5, 5, 6, 5); // released elsewhere: no confirmation
     EXPECT_TRUE(FMessages.FMessages.empty());
@@ -126,7 +128,7 @@ TEST_F(HangSteelDeletion, AnAdditionalHoopSymbolTakesItsOwnEntry)
 TEST_F(HangSteelDeletion, RefusedNothingIsDeletedAndThePickIsDropped)
 {
     FMessages.FAnswer = false;
-    const auto [x, y] = PointOf(0, 0);
+    const auto [x, y] = PointOf(0, 2);
     Click(x, y);
     RightClick(5, 5, 5, 5);
     EXPECT_EQ(Symbols().size(), 4U);

@@ -64,14 +64,16 @@ TEST_F(HangSteelPlacement, EachCrossingWritesItsEntriesAndDrawsItsSymbols)
         EXPECT_EQ(symbol->GetBPCompIDPath(), beamPath);
         EXPECT_EQ(dynamic_cast<TCaSteelDigitShapeGraphic&>(*symbol->GetGraphic()).GetSpanText(), "4");
     }
-    // The bent bar across the beam at the crossing (the later secondary beam
-    // first), six hoop strokes beside it.
+    // The bent bar laid around the crossing of the level 300 beam on a sheet
+    // of scale 1 (the later secondary beam first): m 5, h 147, so it starts
+    // at (X0 - 157, -147) and ends at (X0 + 157, -147); six hoops beside it.
     TCaPointList& bar = *symbols[0]->GetPointList();
     ASSERT_EQ(bar.GetCount(), 6);
-    EXPECT_DOUBLE_EQ(bar.GetPoint(0)->GetX(), 6000);
-    EXPECT_DOUBLE_EQ(symbols[2]->GetPointList()->GetPoint(0)->GetX(), 3000);
-    EXPECT_DOUBLE_EQ(bar.GetPoint(0)->GetY(), -300);
-    EXPECT_DOUBLE_EQ(bar.GetPoint(5)->GetY(), 300);
+    EXPECT_DOUBLE_EQ(bar.GetPoint(0)->GetX(), 6000 - 157);
+    EXPECT_DOUBLE_EQ(symbols[2]->GetPointList()->GetPoint(0)->GetX(), 3000 - 157);
+    EXPECT_DOUBLE_EQ(bar.GetPoint(0)->GetY(), -147);
+    EXPECT_DOUBLE_EQ(bar.GetPoint(2)->GetY(), 147);
+    EXPECT_DOUBLE_EQ(bar.GetPoint(5)->GetX(), 6000 + 157);
     EXPECT_EQ(symbols[1]->GetPointList()->GetCount(), 12);
 }
 
