@@ -11,6 +11,9 @@
 #include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCommFloorMediator.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
@@ -155,8 +158,9 @@ protected:
 // - 砼柱, two pillars of the rectangle 500 x 500, one click each, the
 //   storey's height: [参数图!断面面积] x [层高] = 0.5 x 0.5 x 3 = 0.75 m3
 //   each, 1.5 m3; a rectangular concrete pillar is 010502001 矩形柱.
-// - 框架梁, 300 x 600 drawn 6000 long on its own: 6 x 0.3 x 0.6 = 1.08 m3;
-//   a single rectangular beam is 010503002 矩形梁.
+// - 框架梁 of the rectangle 300 x 600, its sizes read from its section,
+//   drawn 6000 long on its own: 6 x 0.3 x 0.6 = 1.08 m3; a single
+//   rectangular beam is 010503002 矩形梁.
 // - 砖墙, 240 thick drawn 5000 long on its own, the storey's height: 5 x
 //   0.24 x 3 = 3.6 m3, 010401003 实心砖墙.
 // - 现浇板, 120 thick over 4000 x 5000 on its own: 20 x 0.12 = 2.4 m3; the
@@ -242,6 +246,25 @@ TEST_F(LibraryTakeOff, ALibraryWallIsCutByThePillarAtItsEndAndLoweredByTheBeamOv
     TCaListing* walls = Bill("010401003");
     ASSERT_NE(walls, nullptr);
     EXPECT_NEAR(walls->GetQty(), 1.87 + 1.5, 1e-6);
+}
+
+// The library's walls and pillars stand on their storey: with the first
+// storey's floor raised to +1.5 m (its height 3000) they reach from 1500 to
+// 4500 mm, and the pillar still breaks the wall, 3 - 0.4 = 2.6 m.
+TEST_F(LibraryTakeOff, ALibraryKindsElevationsAreItsStoreys)
+{
+    FProject->GetBuildingFloorList()->GetFirstStorey()->SetBotElevation(1.5);
+    TCaCommFloorMediator::SyncFloors(FProject);
+    ASSERT_DOUBLE_EQ(FProject->GetFloorList()->FloorAt(1)->GetBotElevation(), 1500);
+    TCaDigitizerShape* pillar = Draw("砼柱", {{200, 0}}, "400", "400");
+    TCaDigitizerShape* wall = Draw("砖墙", {{0, 0}, {3000, 0}});
+    ASSERT_TRUE(pillar && wall);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    for (TCaDigitizerShape* shape : {pillar, wall}) {
+        EXPECT_NEAR(Instance(*shape).GetParamValue("底标高"), 1500, 1e-9);
+        EXPECT_NEAR(Instance(*shape).GetParamValue("顶标高"), 4500, 1e-9);
+    }
+    EXPECT_NEAR(Instance(*wall).GetParamValue("墙净长"), 2.6, 1e-9);
 }
 
 // The bill codes the library gives its kinds are items of the shipped bill
