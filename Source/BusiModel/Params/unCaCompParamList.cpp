@@ -1162,10 +1162,50 @@ void TCaCompParamList::CalculateGuarded(TCaCompParam* Param)
     }
 }
 
+namespace {
+
+// A framed beam's "梁高" as the deductions read it: the mean depth of its
+// span's ends when an end is unsupported, else its section's height. A beam
+// without a section has no height to read there and keeps the one it was
+// given. Set and calculated at once, as a derived value: no edit, no change
+// message.
+void DeriveBeamHeight(TCaCompParamList& List)
+{
+    static constexpr std::string_view kBeams[] = {"框架梁", "非框架梁", "屋面框架梁", "基础梁"};
+    auto* component = dynamic_cast<TCaComponent*>(List.GetOwnerComponent());
+    TCaCompParam* height = component ? List.FindParamByCode("梁高") : nullptr;
+    if (!height || std::ranges::find(kBeams, component->GetCompSubClass()) == std::end(kBeams))
+        return;
+    // A top component asks for its first span; a sub-component its top
+    // component for the span after its polygon number.
+    auto* intf = dynamic_cast<ICaComponent*>(static_cast<TCaBaseComponent*>(component));
+    auto* top = dynamic_cast<ICaComponent*>(TopComponent(component));
+    std::string span = "1";
+    if (top != intf && intf)
+        span = std::to_string(intf->GetPolygonID() + 1);
+    const bool unsupported = top && top->GetSpanSupportKind(span) != 0;
+    if (!unsupported && !component->GetParameterizeShape())
+        return;
+    height->SetExprText(unsupported ? "(_ABS([起点顶标高]-[起点底标高])+_ABS([终点顶标高]-[终点底标高]))/2000"
+                                    : "[参数图!高]");
+    height->SetIsCalculated(false);
+    height->Calculate();
+}
+
+} // namespace
+
 int TCaCompParamList::CalculateAll()
 {
     if (GetCalculated())
         return 0;
+    // A component's parameter recalculation reaches its list here: the
+    // values the deductions read that follow from elsewhere come first (the
+    // rest of the derived set is calculated by the pass itself).
+    try {
+        DeriveBeamHeight(*this);
+    } catch (const std::exception&) {
+        // As in the derived pass, a failure there leaves the value as it was.
+    }
     // Only what is not calculated, or failed last time, needs a visit; the
     // whole list when that is not known (after loading, copying or restoring).
     std::vector<TCaCompParam*> pending;
@@ -1198,23 +1238,7 @@ void TCaCompParamList::RecalcDeductionParams()
         const TCaParamCodeList* codes =
             component ? &GetComponentDeductionCalcParamList().GetParamCodes(CategoryOf(component), subClass)
                       : nullptr;
-        static constexpr std::string_view kBeams[] = {"框架梁", "非框架梁", "屋面框架梁", "基础梁"};
-        TCaCompParam* height = FindParamByCode("梁高");
-        if (component && component->Is<TCaComponent>() && height && std::ranges::find(kBeams, subClass) != std::end(kBeams)) {
-            // A top component asks for its first span; a sub-component its
-            // top component for the span after its polygon number.
-            auto* intf = dynamic_cast<ICaComponent*>(component);
-            auto* top = dynamic_cast<ICaComponent*>(TopComponent(component));
-            std::string span = "1";
-            if (top != intf && intf)
-                span = std::to_string(intf->GetPolygonID() + 1);
-            const bool unsupported = top && top->GetSpanSupportKind(span) != 0;
-            // Set and calculated at once, as a derived value: no edit, no change message.
-            height->SetExprText(unsupported ? "(_ABS([起点顶标高]-[起点底标高])+_ABS([终点顶标高]-[终点底标高]))/2000"
-                                            : "[参数图!高]");
-            height->SetIsCalculated(false);
-            height->Calculate();
-        }
+        DeriveBeamHeight(*this);
         if (!codes)
             return;
         for (TCaCompParam* param : order)

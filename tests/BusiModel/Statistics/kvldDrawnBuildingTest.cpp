@@ -42,6 +42,7 @@
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "DrawnKinds.h"
+#include "ShippedRules.h"
 #include "support/OrthoAxisNet.h"
 #include "support/TempFolder.h"
 
@@ -285,21 +286,6 @@ void ExpectHandFigures(TCaProject& Project)
         kvld::test::ExpectBillItem(groups, *Project.GetQDDEItemList(), row);
 }
 
-// The shipped rule tables as the program reads them for a project without
-// rules of its own, emptied again when the test ends. The option "AutoCalc"
-// stays off, as it ships: the full recalculation runs the rules by itself.
-struct TShippedRules {
-    TShippedRules() { GetDeductionRule().Load(std::filesystem::temp_directory_path() / "kvld-no-such-project"); }
-    ~TShippedRules()
-    {
-        GetDeductionRule().GetBreakRuleList().Clear();
-        GetDeductionRule().GetDigHoleRuleList().Clear();
-        GetDeductionRule().GetFillUpRuleList().Clear();
-    }
-    TShippedRules(const TShippedRules&) = delete;
-    TShippedRules& operator=(const TShippedRules&) = delete;
-};
-
 // A sheet for the storey, shown on it as the board shows a sheet.
 TCaBluePrint& AddStoreySheet(TCaProject& Project, const TStorey& Storey)
 {
@@ -361,7 +347,7 @@ protected:
     }
 
     kvld::test::TGroupBySubClass FGrouping;
-    const TShippedRules FRules;
+    const kvld::test::TShippedRules FRules;
     kvld::test::TTempFolder FFolder;
     TCaDocument& FDocument = kvld::AppContext()->NewDocument();
     TCaProject& FProject = *FDocument.GetProject();

@@ -11,6 +11,9 @@
 #include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCommFloorMediator.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
@@ -27,6 +30,11 @@
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "support/BillLibrary.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "ShippedRules.h"
 
 #include <gtest/gtest.h>
 
@@ -96,11 +104,11 @@ protected:
             FProject->GetComponentSetList()->SetCurrentComponentSet(added);
         return added;
     }
-    // A pillar is placed with a section, as the board's pillar kinds offer
-    // only sections: here the rectangle b x h.
-    static void GiveRectangle(TCaComponentSet& Definition, const char* B, const char* H)
+    // Pillars and beams are placed with a section, as the board offers them
+    // only with one: here the rectangle b x h of the kind.
+    static void GiveRectangle(TCaComponentSet& Definition, const char* ShapeClass, const char* B, const char* H)
     {
-        auto section = kvld::test::NewShape<TCaListParameterizeShape>("TCaRectangleParameterizeShape");
+        auto section = kvld::test::NewShape<TCaListParameterizeShape>(ShapeClass);
         ASSERT_NE(section, nullptr);
         section->GetShapeParamList()->SetParamExprByCode("b", B);
         section->GetShapeParamList()->SetParamExprByCode("h", H);
@@ -108,12 +116,16 @@ protected:
         Definition.SetParameterizeShape(std::move(section));
         Definition.CalcIfNeeded();
     }
-    // One instance of the library's kind drawn through the points.
-    TCaDigitizerShape* Draw(std::string_view SubClass, const std::vector<GPointF>& Points)
+    // One instance of the library's kind drawn through the points; a pillar
+    // gets the rectangle 500 x 500, a beam 300 x 600 unless B and H say.
+    TCaDigitizerShape* Draw(std::string_view SubClass, const std::vector<GPointF>& Points, const char* B = nullptr,
+                            const char* H = nullptr)
     {
         TCaComponentSet* definition = FromLibrary(SubClass);
         if (definition && SubClass == "砼柱")
-            GiveRectangle(*definition, "500", "500");
+            GiveRectangle(*definition, "TCaRectangleParameterizeShape", B ? B : "500", H ? H : "500");
+        if (definition && SubClass == "框架梁")
+            GiveRectangle(*definition, "TCaRectangleGirderParameterizeShape", B ? B : "300", H ? H : "600");
         if (!definition || !FMediator.StartDrawComponent()) {
             ADD_FAILURE() << SubClass;
             return nullptr;
@@ -123,6 +135,11 @@ protected:
             shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
         FMediator.EndDrawMode(false);
         return shape;
+    }
+    // The floor instance of the drawn shape's component.
+    static TCaComponent& Instance(TCaDigitizerShape& Shape)
+    {
+        return *kvld::ComponentOf(&Shape)->GetFloorComponent(0);
     }
 
     // The project's bill item of the code, nullptr when none.
@@ -134,14 +151,16 @@ protected:
     }
 
     kvld::test::TBillLibrary FBills{ShippedBillScripts()};
+    const kvld::test::TShippedRules FRules{fs::path(KVLD_RESOURCES) / "系统数据"};
 };
 
 // Hand working (storey 1, 3000 high; the library's defaults):
 // - 砼柱, two pillars of the rectangle 500 x 500, one click each, the
 //   storey's height: [参数图!断面面积] x [层高] = 0.5 x 0.5 x 3 = 0.75 m3
 //   each, 1.5 m3; a rectangular concrete pillar is 010502001 矩形柱.
-// - 框架梁, 300 x 600 drawn 6000 long on its own: 6 x 0.3 x 0.6 = 1.08 m3;
-//   a single rectangular beam is 010503002 矩形梁.
+// - 框架梁 of the rectangle 300 x 600, its sizes read from its section,
+//   drawn 6000 long on its own: 6 x 0.3 x 0.6 = 1.08 m3; a single
+//   rectangular beam is 010503002 矩形梁.
 // - 砖墙, 240 thick drawn 5000 long on its own, the storey's height: 5 x
 //   0.24 x 3 = 3.6 m3, 010401003 实心砖墙.
 // - 现浇板, 120 thick over 4000 x 5000 on its own: 20 x 0.12 = 2.4 m3; the
@@ -187,6 +206,65 @@ TEST_F(LibraryTakeOff, OneRecalculationFillsEveryKindsBillFromTheLibrary)
         EXPECT_EQ(bill->GetUnits(), c.FUnits);
         EXPECT_NEAR(bill->GetQty(), c.FHand, 1e-6);
     }
+}
+
+// Hand working (storey 1, 0..3000, the library's sets under the shipped
+// break rules):
+// - 砖墙 drawn 3000 long, 240 thick, 3 m high: 3 x 0.24 x 3 = 2.16 m3; a
+//   400 x 400 pillar centred 200 from its start covers its first 400 and
+//   breaks it, taking 0.4 x 0.24 x 3 = 0.288 m3: 墙净长 2.6 m and 2.6 x 0.24
+//   x 3 = 1.872 m3 are left, 1.87 to two decimals; its plan keeps 2.6 x 0.24
+//   = 0.624 m2.
+// - The same wall between two such pillars centred on its ends, with a
+//   框架梁 300 x 600 over it (its top at the storey's top, its bottom 600
+//   lower): each pillar takes 200 off the wall and the beam, 墙净长 and 梁长
+//   3 - 0.4 = 2.6 m; the beam keeps 2.6 x 0.3 x 0.6 = 0.468 m3, 0.47, and
+//   takes its 600 off the wall's height (墙高扣减值), 2.6 x 0.24 x (3 - 0.6)
+//   = 1.4976 m3, 1.5.
+// The bill of brick walls sums both, 1.87 + 1.5 = 3.37 m3.
+TEST_F(LibraryTakeOff, ALibraryWallIsCutByThePillarAtItsEndAndLoweredByTheBeamOverIt)
+{
+    Draw("砼柱", {{200, 0}}, "400", "400");
+    TCaDigitizerShape* wall = Draw("砖墙", {{0, 0}, {3000, 0}});
+    Draw("砼柱", {{0, -10000}}, "400", "400");
+    Draw("砼柱", {{3000, -10000}}, "400", "400");
+    TCaDigitizerShape* lowered = Draw("砖墙", {{0, -10000}, {3000, -10000}});
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, -10000}, {3000, -10000}});
+    ASSERT_TRUE(wall && lowered && beam);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    EXPECT_NEAR(wall->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, 0.624, 1e-6);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("墙净长"), 2.6, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("墙高扣减值"), 0, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 1.87, 1e-9);
+    EXPECT_NEAR(Instance(*lowered).GetParamValue("墙净长"), 2.6, 1e-9);
+    EXPECT_NEAR(Instance(*lowered).GetParamValue("墙高扣减值"), 600, 1e-9);
+    EXPECT_NEAR(Instance(*lowered).GetParamValue("砖墙清单实体"), 1.5, 1e-9);
+    EXPECT_NEAR(Instance(*beam).GetParamValue("梁高"), 600, 1e-9);
+    EXPECT_NEAR(Instance(*beam).GetParamValue("梁长"), 2.6, 1e-9);
+    EXPECT_NEAR(Instance(*beam).GetParamValue("体积"), 0.47, 1e-9);
+    TCaListing* walls = Bill("010401003");
+    ASSERT_NE(walls, nullptr);
+    EXPECT_NEAR(walls->GetQty(), 1.87 + 1.5, 1e-6);
+}
+
+// The library's walls and pillars stand on their storey: with the first
+// storey's floor raised to +1.5 m (its height 3000) they reach from 1500 to
+// 4500 mm, and the pillar still breaks the wall, 3 - 0.4 = 2.6 m.
+TEST_F(LibraryTakeOff, ALibraryKindsElevationsAreItsStoreys)
+{
+    FProject->GetBuildingFloorList()->GetFirstStorey()->SetBotElevation(1.5);
+    TCaCommFloorMediator::SyncFloors(FProject);
+    ASSERT_DOUBLE_EQ(FProject->GetFloorList()->FloorAt(1)->GetBotElevation(), 1500);
+    TCaDigitizerShape* pillar = Draw("砼柱", {{200, 0}}, "400", "400");
+    TCaDigitizerShape* wall = Draw("砖墙", {{0, 0}, {3000, 0}});
+    ASSERT_TRUE(pillar && wall);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    for (TCaDigitizerShape* shape : {pillar, wall}) {
+        EXPECT_NEAR(Instance(*shape).GetParamValue("底标高"), 1500, 1e-9);
+        EXPECT_NEAR(Instance(*shape).GetParamValue("顶标高"), 4500, 1e-9);
+    }
+    EXPECT_NEAR(Instance(*wall).GetParamValue("墙净长"), 2.6, 1e-9);
 }
 
 // The bill codes the library gives its kinds are items of the shipped bill

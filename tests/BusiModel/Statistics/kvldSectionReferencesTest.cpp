@@ -53,29 +53,41 @@ double NumberOf(TCaBaseComponent& Component, const char* Code)
 
 // A beam's height for the deductions is its section's height: a 框架梁 drawn
 // with the shipped rectangle 300 x 650, its span counted as supported, reads 梁高 =
-// [参数图!高] = 650 mm, whatever its own row held before (500).
+// [参数图!高] = 650 mm after the project's recalculation, whatever its own row
+// held before (500). A beam without a section has no height to read there and
+// keeps its own row.
 TEST(SectionReferences, ABeamsHeightForTheDeductionsIsItsSectionsHeight)
 {
-    kvld::test::TProjectScene scene;
-    TCaProject& project = scene.FProject;
-    const kvld::test::TDrawnKind beam{"KL1", "梁", "框架梁", "C30", "线", "总线长", "LinearTotal",
-                                      {}, {{"梁高", "500", "mm"}}};
-    TCaBluePrintComponent* beams = kvld::test::AddDrawnKind(project, beam);
-    std::unique_ptr<TCaBaseParameterizeShape> section = ShippedSection("梁", "框架梁", "矩形", "h", "650");
-    ASSERT_NE(section, nullptr);
-    beams->SetParameterizeShape(std::move(section));
-    TCaBluePrint* sheet = scene.AddSheet({1});
-    scene.PlaceOnFloors(*beams, {1});
-    kvld::test::DrawOnSheet(*sheet, *beams, kvld::GraphicClassOf<TCaShapeLine>(), {{0, 0}, {6000, 0}});
+    struct TCase {
+        bool FSection;
+        const char* FExpr;
+        double FHeight;
+    };
+    for (const TCase& c : {TCase{true, "[参数图!高]", 650}, TCase{false, "500", 500}}) {
+        SCOPED_TRACE(c.FSection);
+        kvld::test::TProjectScene scene;
+        TCaProject& project = scene.FProject;
+        const kvld::test::TDrawnKind beam{"KL1", "梁", "框架梁", "C30", "线", "总线长", "LinearTotal",
+                                          {}, {{"梁高", "500", "mm"}}};
+        TCaBluePrintComponent* beams = kvld::test::AddDrawnKind(project, beam);
+        if (c.FSection) {
+            std::unique_ptr<TCaBaseParameterizeShape> section = ShippedSection("梁", "框架梁", "矩形", "h", "650");
+            ASSERT_NE(section, nullptr);
+            beams->SetParameterizeShape(std::move(section));
+        }
+        TCaBluePrint* sheet = scene.AddSheet({1});
+        scene.PlaceOnFloors(*beams, {1});
+        kvld::test::DrawOnSheet(*sheet, *beams, kvld::GraphicClassOf<TCaShapeLine>(), {{0, 0}, {6000, 0}});
 
-    TCaComponent* placed = beams->GetFloorComponent(0);
-    ASSERT_EQ(placed->GetSpanSupportKind("1"), 0);
-    placed->GetParamList()->RecalcDeductionParams();
-    EXPECT_EQ(placed->GetParamList()->GetParamExprByCode("梁高"), "[参数图!高]");
-    EXPECT_DOUBLE_EQ(NumberOf(*placed, "梁高"), 650);
-    // The recalculation keeps it.
-    EXPECT_EQ(project.RecalculateAll(), 0);
-    EXPECT_DOUBLE_EQ(NumberOf(*placed, "梁高"), 650);
+        TCaComponent* placed = beams->GetFloorComponent(0);
+        ASSERT_EQ(placed->GetSpanSupportKind("1"), 0);
+        EXPECT_EQ(project.RecalculateAll(), 0);
+        EXPECT_EQ(placed->GetParamList()->GetParamExprByCode("梁高"), c.FExpr);
+        EXPECT_DOUBLE_EQ(NumberOf(*placed, "梁高"), c.FHeight);
+        // Another recalculation keeps it.
+        EXPECT_EQ(project.RecalculateAll(), 0);
+        EXPECT_DOUBLE_EQ(NumberOf(*placed, "梁高"), c.FHeight);
+    }
 }
 
 // A round hole reaches from its bottom up by its section's width: 顶标高 :=

@@ -577,27 +577,35 @@ TEST_F(TUserRoad, ANewProjectFromTheWizardIsClosedAndOpenedAgainFromTheRecentPro
 //   160000 mm2 read as 0.16 m2 x 3 m = 0.48 m3 each, 1.92 m3 in all; 模板面积
 //   [参数图.断面周长]*[层高]/1000 = 1.6 m x 3 m = 4.8 m2 each, 19.2 in all.
 //   The row names the section: "400mm X 400mm".
-// - KL1, 框架梁 300 x 600 drawn axis to axis on the four axes: [梁长] =
-//   [总线长] = 6 m; 体积 6 x 0.3 x 0.6 = 1.08 m3 each, 4.32 in all; 模板面积
-//   [梁长]*([截面宽度]+2*[截面高度]) = 6 x 1.5 = 9 m2 each, 36 in all. Its
-//   row names the section it was made with, the shipped beam rectangle of
-//   400 x 400, which the shipped beam's rules do not read.
-// - Q1, 砖墙 240 on axes A and 1: [墙净长] = 6 m; 砖墙清单实体
-//   [墙净长]*[墙体厚度]*([层高]-[墙高扣减值]) = 6 x 0.24 x 3 = 4.32 m3 each,
-//   8.64 in all.
+// - KL1, 框架梁 made from the first "新建" entry, the shipped beam rectangle
+//   400 x 400, whose rules read its section (截面宽度 [参数图!宽] = 400,
+//   截面高度 and 梁高 [参数图!高] = 400; 顶标高 the storey's top, 3000, and
+//   底标高 [顶标高]-[梁高] = 2600): line areas drawn axis to axis on the four
+//   axes, the kind's 线宽 300 wide. The shipped break rule has frame beams
+//   broken by the pillars: each pillar takes 200 off each end, 梁长 = 6 - 0.4
+//   = 5.6 m; 体积 5.6 x 0.4 x 0.4 = 0.896, 0.9 m3 each to two decimals, 3.6
+//   in all; 模板面积 [梁长]*([截面宽度]+2*[截面高度]) = 5.6 x 1.2 = 6.72 m2
+//   each, 26.88 in all. Its row names the section it reads.
+// - Q1, 砖墙 240 on axes A and 1, line areas from crossing to crossing (the
+//   first point of a line area must snap, and a crossing does): broken by
+//   the pillars, [墙净长] = 6 - 0.4 = 5.6 m; the beam on top takes its 400
+//   off the height (墙高扣减值); 砖墙清单实体
+//   [墙净长]*[墙体厚度]*([层高]-[墙高扣减值]) = 5.6 x 0.24 x 2.6 = 3.4944,
+//   3.49 m3 each, 6.98 in all.
 // - M1, 门 900 x 2100 clicked on the wall on axis A: 清单门面积 = 1.89 m2.
+//   The library's door is a point kind without a plan outline: it takes
+//   nothing out of the wall.
 // - B1, 现浇板 120 over the room through the four crossings: 面积 36 m2;
-//   体积 36 x 0.12 = 4.32 m3; 模板面积 36 m2.
-// The pillars have their outline, but the library's beams and walls are
-// plain lines and its rules cut nothing off a pillar's faces or a wall's
-// door: each kind keeps its gross figures here.
+//   体积 36 x 0.12 = 4.32 m3; 模板面积 36 m2 (its rules read the drawn
+//   area).
+// The pillars keep their gross figures: nothing cuts a pillar here.
 const Texts kCivilSummary = {
     "砼柱 模板面积:19.2m2 / 体积:1.92m3",
     "KZ1(C30 , 400mm X 400mm) 模板面积:19.2m2 / 体积:1.92m3",
-    "框架梁 模板面积:36m2 / 体积:4.32m3",
-    "KL1(C30 , 400mm X 400mm) 模板面积:36m2 / 体积:4.32m3",
-    "砖墙 砖墙清单实体:8.64m3",
-    "Q1(MU10 , 240mm) 砖墙清单实体:8.64m3",
+    "框架梁 模板面积:26.88m2 / 体积:3.6m3",
+    "KL1(C30 , 400mm X 400mm) 模板面积:26.88m2 / 体积:3.6m3",
+    "砖墙 砖墙清单实体:6.98m3",
+    "Q1(MU10 , 240mm) 砖墙清单实体:6.98m3",
     "门 清单门面积:1.89m2",
     "M1 清单门面积:1.89m2",
     "现浇板 模板面积:36m2 / 体积:4.32m3",
@@ -664,6 +672,26 @@ TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndR
     Trigger("actPrjReCalc");
     EXPECT_EQ(CivilSummary(), kCivilSummary) << "recalculated";
     EXPECT_EQ(PillarQuantities(), kPillarQuantities);
+}
+
+// A wall is a line area: its first point must lie on a point the board
+// snaps to. A start inside the room is refused with the board's word and
+// places nothing; the same wall started on an axis crossing is placed.
+TEST_F(TUserRoad, AWallStartsOnlyOnAPointTheBoardSnapsTo)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaComponentSet* walls = AddDefinition("砖墙", "Q1");
+    FNotifier.FMessages.clear();
+    Place(walls, {{{3000, -3000}, {5000, -3000}}});
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().front(), "请在可捕捉吸附的点上布置起点");
+    EXPECT_EQ(PlacedCounts().count("Q1"), 0u);
+    FNotifier.FMessages.clear();
+    Place(walls, {{{0, 0}, {6000, 0}}});
+    EXPECT_EQ(Messages(), Texts{});
+    EXPECT_EQ(PlacedCounts().at("Q1"), 1);
 }
 
 // "重新计算" frees the summaries that became empty while the progress form

@@ -6,6 +6,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
+#include "support/OrthoAxisNet.h"
 #include "support/SheetFiles.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
@@ -82,12 +83,14 @@ struct ShippedSectionShapes : kvld::test::TMainWindowScene {
         };
         FForm.FindAction("actProjectNew")->trigger();
     }
-    // The sheet on the board: floor 1, a picture of 8 x 4 m, an axis net.
+    // The sheet on the board: floor 1, a picture of 8 x 4 m, an axis net
+    // with crossings at 0 and 6 m on axis A.
     TCaBluePrint& ShowSheet()
     {
         TCaProject& project = *FForm.GetProject();
         TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
         sheet.GetMapToFloor()->AddFloor(*project.GetFloorList()->FloorAt(1));
+        kvld::test::AddOrthoAxisNet(project, "6000", "6000");
         kvld::test::LinkToAnAxisNet(project, sheet);
         sheet.SetImageFileName(kvld::test::WritePicture(FDir.Path(), "一层.png", 800, 400).string());
         sheet.SetHorzScale(10);
@@ -193,8 +196,9 @@ TEST_F(ShippedSectionShapes, APillarMadeFromTheRectangleCarriesItsSectionOntoThe
     QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
     EXPECT_FALSE(QuickAdd().isVisible());
 
-    // The wall from 0 to 6 m, then a pillar on each of its ends (the board
-    // snaps a pillar's click to them).
+    // The wall from 0 to 6 m, started on a crossing (a line area's first
+    // point must snap), then a pillar on each of its ends (the board snaps a
+    // pillar's click to them).
     MakeCurrent(wall);
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(0, 0));
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(6000, 0));
