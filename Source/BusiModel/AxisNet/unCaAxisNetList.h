@@ -164,7 +164,10 @@ private:
     double FDipX = 0;
     double FDipY = 0;
     TCaBaseAxisNet* FBaseAxisNet = nullptr;
-    TCaBaseAxisNet* FCurrentAxisNet = nullptr;
+    // The net the definition window works on, set while it opens between
+    // transactions: view state outside the undo pages, forgotten like the
+    // selection whenever pages are written back.
+    kvld::TViewPointer<TCaBaseAxisNet> FCurrentAxisNet;
     bool FLK = false;
     bool FVisible = true;
     // Set by every drawing, which runs between transactions: view state

@@ -252,6 +252,10 @@ public:
     // ---- Floor instances ----
     // Every lookup resolves the pending floor paths first.
     std::vector<TCaComponent*> GetFloorComponents();
+    // Appends the instances as the pages hold them, pending floor paths
+    // looked up but left pending: a read that writes nothing, for use
+    // between transactions.
+    void CollectFloorComponents(std::vector<TCaComponent*>& Into);
     TCaComponent* GetFirstFloorComponent() override;
     // First instance whose floor number equals the text without regard to case.
     TCaComponent* FindFloorComponentByNo(std::string_view FloorNo) override;

@@ -3,6 +3,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/ComponentSets/kvldStoreyComponents.h"
 #include "BusiModel/ComponentSets/unCaComponentSetListOwnerIntf.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -88,6 +89,20 @@ std::vector<TCaComponent*> TCaBluePrintComponent::GetFloorComponents()
         if (TObject* entry = FFloorComponents.Get(i); entry && entry->Is<TCaComponent>())
             components.push_back(static_cast<TCaComponent*>(entry));
     return components;
+}
+
+void TCaBluePrintComponent::CollectFloorComponents(std::vector<TCaComponent*>& Into)
+{
+    for (int i = 0; i < FFloorComponents.Count(); ++i)
+        if (TObject* entry = FFloorComponents.Get(i); entry && entry->Is<TCaComponent>())
+            Into.push_back(static_cast<TCaComponent*>(entry));
+    auto* root = FPendingFloorPaths.empty() ? nullptr : dynamic_cast<ICaIDItem*>(GetRoot());
+    if (!root || GetRoot() == this)
+        return;
+    for (const auto& path : FPendingFloorPaths)
+        if (TObject* found = root->FindByIDPath(path.view()); found && found->Is<TCaComponent>() &&
+                                                              FFloorComponents.IndexOf(found) < 0)
+            Into.push_back(static_cast<TCaComponent*>(found));
 }
 
 TCaComponent* TCaBluePrintComponent::GetFirstFloorComponent()
@@ -224,7 +239,7 @@ bool TCaBluePrintComponent::SetFloorCount(int Count)
             RemoveFloorComponent(made.get());
             continue;
         }
-        made.release();
+        kvld::NoteStoreyComponentAdded(*this, *made.release());
     }
     return true;
 }

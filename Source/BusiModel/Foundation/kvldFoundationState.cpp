@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/kvldFoundationState.h"
 
+#include "BusiModel/Foundation/kvldViewData.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"

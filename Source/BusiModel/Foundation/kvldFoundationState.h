@@ -5,12 +5,15 @@
 #include "BusiModel/Foundation/kvldCalcWarnings.h"
 
 #include <memory>
+#include <unordered_map>
 
 class TCaBaseItemFactory;
 class TCaNotifyMsgManager;
 class TCaUndoRedoManager;
 
 namespace kvld {
+
+class TViewData;
 
 struct TFoundationState {
     TFoundationState();
@@ -28,6 +31,9 @@ struct TFoundationState {
     bool FFullRecalculation = false;
     // The warnings of the last calculation.
     TCalcWarnings FCalcWarnings;
+    // View-only data of model objects, by owner (kvld::TViewData); declared
+    // after the undo store, so freed before it.
+    std::unordered_map<const void*, std::unique_ptr<TViewData>> FViewData;
 };
 
 // The part of the current context (added by StartModel).

@@ -43,6 +43,12 @@ public:
     // it released belongs to its holders again.
     void DropUndone(int Serial) noexcept;
 
+    // Whether the transaction Serial adopted or released a child.
+    bool Holds(int Serial) const noexcept
+    {
+        const auto found = FTransactions.find(Serial);
+        return found != FTransactions.end() && (!found->second.FAdopted.empty() || !found->second.FReleased.empty());
+    }
     // Children the ledger would free, for tests.
     std::size_t Count() const noexcept { return FListed.size(); }
 

@@ -6,8 +6,8 @@
 
 namespace kvld {
 
-TTransactionScope::TTransactionScope(std::string_view Caption)
-    : FManager(TCaUndoRedoManager::GetInstance()), FExceptions(std::uncaught_exceptions())
+TTransactionScope::TTransactionScope(std::string_view Caption, TUnchanged Unchanged)
+    : FManager(TCaUndoRedoManager::GetInstance()), FExceptions(std::uncaught_exceptions()), FUnchanged(Unchanged)
 {
     if (FManager.ScopeDepth() == 0 && !FManager.Suspended() && !FManager.NonUndoable() &&
         FManager.GetOpenTransactionSerial(1) == 0)
@@ -24,6 +24,8 @@ TTransactionScope::~TTransactionScope()
     try {
         if (failed)
             FManager.RollbackTransaction(1);
+        else if (FUnchanged == TUnchanged::Dropped)
+            FManager.CommitTransactionIfChanged(1);
         else
             FManager.CommitTransaction(1);
     } catch (...) {

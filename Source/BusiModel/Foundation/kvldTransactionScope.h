@@ -2,7 +2,8 @@
 // One edit as one transaction of space 1, ended however the scope ends: committed
 // when the scope is left normally, rolled back when an exception passes it.
 // Scopes nest by count: an inner scope joins the transaction of the outermost one,
-// which alone ends it. Nothing is opened in non-undoable mode, while the store is
+// which alone ends it. A scope may drop a transaction that changed nothing
+// (CommitTransactionIfChanged). Nothing is opened in non-undoable mode, while the store is
 // suspended, or when a transaction is open already without a scope. Lives on the
 // stack only.
 #include <cstddef>
@@ -14,7 +15,10 @@ namespace kvld {
 
 class TTransactionScope {
 public:
-    explicit TTransactionScope(std::string_view Caption);
+    // Whether a transaction that changed nothing is kept as a step.
+    enum class TUnchanged { Kept, Dropped };
+
+    explicit TTransactionScope(std::string_view Caption, TUnchanged Unchanged = TUnchanged::Kept);
     ~TTransactionScope();
 
     TTransactionScope(const TTransactionScope&) = delete;
@@ -28,6 +32,7 @@ public:
 private:
     TCaUndoRedoManager& FManager;
     int FExceptions;
+    TUnchanged FUnchanged;
     bool FOwns = false;
 };
 

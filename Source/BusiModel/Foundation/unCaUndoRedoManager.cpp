@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/kvldUndoSpaceHeap.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
+#include "BusiModel/Foundation/kvldViewData.h"
 #include "BusiModel/Foundation/kvldViewMark.h"
 #include "Platform/Core/PageMemory/kvldPageArena.h"
 #include "Platform/Core/PageMemory/kvldPageDelta.h"
@@ -259,6 +260,7 @@ void TCaUndoRedoManager::Restored()
     ++FRestoreSerial;
     FReadCaches->Clear();
     kvld::ForgetViewMarks();
+    kvld::ForgetViewData();
 }
 
 void TCaUndoRedoManager::ClearAll()
@@ -359,6 +361,17 @@ void TCaUndoRedoManager::FreePending(TTransaction& Into)
     }
 }
 
+namespace {
+// One step over the limit leaves the undo stack, the oldest, with what it kept.
+template <class TStack, class TDrop> void TrimOneStep(TStack& Stack, int Limit, TDrop Drop)
+{
+    if (static_cast<int>(Stack.size()) > Limit && Stack.size() > 1) {
+        Drop(*Stack.front());
+        Stack.pop_front();
+    }
+}
+} // namespace
+
 TUndoCode TCaUndoRedoManager::CommitTransaction(std::uint32_t Number)
 {
     TUndoCode code;
@@ -371,10 +384,7 @@ TUndoCode TCaUndoRedoManager::CommitTransaction(std::uint32_t Number)
     try {
         // TrimUndoStack (one per commit), before the deltas are stored: what the
         // trimmed transaction kept goes back inside this recording.
-        if (static_cast<int>(stack.size()) > FUndoLimit && stack.size() > 1) {
-            DropApplied(*stack.front());
-            stack.pop_front();
-        }
+        TrimOneStep(stack, FUndoLimit, [this](TTransaction& Oldest) { DropApplied(Oldest); });
         if (!lost)
             FreePending(transaction);
     } catch (...) {
@@ -388,26 +398,64 @@ TUndoCode TCaUndoRedoManager::CommitTransaction(std::uint32_t Number)
     } catch (...) {
         lost = true; // the recorder is clean again; the deltas are incomplete
     }
-    if (lost) {
-        transaction.FPages.clear();
-        transaction.FData.clear();
-        transaction.FLost = true;
+    EndCommit(*space, transaction, lost, Number);
+    return kvld::kUndoDone;
+}
+
+void TCaUndoRedoManager::EndCommit(TSpace& Space, TTransaction& Transaction, bool Lost, std::uint32_t Number)
+{
+    auto& stack = Space.FUndoStack;
+    if (Lost) {
+        Transaction.FPages.clear();
+        Transaction.FData.clear();
+        Transaction.FLost = true;
     }
-    transaction.FCreated.clear();
-    transaction.FCreatedIndex.clear();
-    CloseSpace(*space);
+    Transaction.FCreated.clear();
+    Transaction.FCreatedIndex.clear();
+    CloseSpace(Space);
     DiscardRedo(Number);
     // An undo limit of 0 keeps not even this one.
     if (FUndoLimit <= 0 && !stack.empty()) {
         DropApplied(*stack.front());
         stack.pop_front();
     }
-    if (lost) {
+    if (Lost) {
         // Older deltas lead to states the model no longer passes through.
         DiscardUndo(Number);
         FHooks->ShowMessage(kLostMessage);
     }
     FreePendingWithoutHistory();
+}
+
+TUndoCode TCaUndoRedoManager::CommitTransactionIfChanged(std::uint32_t Number)
+{
+    TUndoCode code;
+    auto* space = SpaceToEnd(Number, code);
+    if (!space)
+        return code;
+    auto& stack = space->FUndoStack;
+    auto& transaction = *stack.back();
+    // What was made, freed or handed over is a change whatever the pages say.
+    if (transaction.FLost || FRecorder->Lost() || !transaction.FCreated.empty() || !transaction.FFreed.empty() ||
+        !transaction.FRegions.FCommitted.empty() || !transaction.FRegions.FReleased.empty() ||
+        FHeapChildren.Holds(transaction.FSerial))
+        return CommitTransaction(Number);
+    bool lost = false;
+    try {
+        FRecorder->Finish([&](char* Page, const char* Before) { StoreDelta(transaction, Page, Before); });
+    } catch (...) {
+        lost = true;
+    }
+    if (!lost && transaction.FPages.empty()) {
+        stack.pop_back();
+        CloseSpace(*space);
+        FreePendingWithoutHistory();
+        return kvld::kUndoDone;
+    }
+    // A change: a step like any other. Its recording is over: what the
+    // trimmed step kept waits for the next recording.
+    TrimOneStep(stack, FUndoLimit, [this](TTransaction& Oldest) { DropApplied(Oldest); });
+    EndCommit(*space, transaction, lost, Number);
     return kvld::kUndoDone;
 }
 
@@ -450,6 +498,9 @@ TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t Number)
     };
     if (transaction.FLost || FRecorder->Lost())
         abandon();
+    // Pages written back like an undo's: what lives outside them follows.
+    const std::string scope = transaction.FScope;
+    FHooks->PrepareUndoRedo(scope);
     DestroyCreated(transaction);
     if (FRecorder->Lost())
         abandon();
@@ -463,6 +514,7 @@ TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t Number)
     CloseSpace(*space);
     for (void* region : committed)
         FArena->ReleaseRegion(region);
+    FHooks->RefreshAfterUndoRedo(scope);
     return kvld::kUndoDone;
 }
 

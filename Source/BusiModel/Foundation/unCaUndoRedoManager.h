@@ -59,7 +59,8 @@ public:
     // Scope of a new transaction: the ID path of the current drawing sheet; empty
     // while the axis-net definition group is open or there is no sheet.
     virtual std::string TransactionScope() { return {}; }
-    // Before Undo or Redo applies a transaction: collect the components affected in
+    // Before Undo or Redo applies a transaction (and before a rollback writes
+    // its pages back): collect the components affected in
     // the scope ("%ALL%" for the whole project), clear their calculated steel and
     // detach them from the quantity summaries.
     // Both run outside any transaction: they write only what lives outside the
@@ -91,6 +92,12 @@ public:
     // still ends the transaction (0): the edit stands, the history is cleared and
     // the user is told.
     kvld::TUndoCode CommitTransaction(std::uint32_t Space);
+    // As CommitTransaction, except that a transaction which changed nothing
+    // (no page holds other bytes, nothing was made, freed or handed over)
+    // leaves no step: the undo and redo stacks stay as they were. For work
+    // that writes what the pages hold already, such as a recalculation of a
+    // calculated model.
+    kvld::TUndoCode CommitTransactionIfChanged(std::uint32_t Space);
     kvld::TUndoCode RollbackTransaction(std::uint32_t Space);
     // A page that does not hold the state the transaction's delta was made against,
     // or a delta that cannot be read: nothing changes, the history is cleared and
@@ -222,6 +229,8 @@ private:
     TSpace* FindSpace(std::uint32_t Space) const;
     TTransaction* OpenTransaction() const;
     TSpace* SpaceToEnd(std::uint32_t Space, kvld::TUndoCode& Code) const;
+    // The end of a commit once the deltas are stored (or lost).
+    void EndCommit(TSpace& Space, TTransaction& Transaction, bool Lost, std::uint32_t Number);
     void CloseSpace(TSpace& Space);
     void StoreDelta(TTransaction& Transaction, char* Page, const char* Before);
     bool CheckDeltas(const TTransaction& Transaction, bool IsUndo) const;

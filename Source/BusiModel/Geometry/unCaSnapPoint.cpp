@@ -2,11 +2,10 @@
 
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaSnapLine.h"
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Foundation/kvldViewData.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 KVLD_DEFINE_CLASS(TCaSnapPoint, TObject, kvld::NewOnHeap<TCaSnapPoint>, {})
@@ -14,67 +13,44 @@ KVLD_DEFINE_CLASS(TCaSnapPointList, TObject, kvld::NewOnHeap<TCaSnapPointList>, 
 
 namespace {
 
-using TPoints = std::vector<std::unique_ptr<TCaSnapPoint>>;
-
-// The points of every list, as of the undo store's last write-back.
-struct TPointTable {
-    const TCaUndoRedoManager* FStore = nullptr;
-    std::uint64_t FRestoreSerial = 0;
-    std::unordered_map<const TCaSnapPointList*, TPoints> FLists;
+// A list's points, kept as view data outside the pages.
+struct TPoints final : kvld::TViewData {
+    std::vector<std::unique_ptr<TCaSnapPoint>> FPoints;
 };
 
-TPointTable& Table() noexcept
+TPoints* PointsOf(const TCaSnapPointList* List) noexcept
 {
-    static TPointTable table;
-    return table;
-}
-
-// The table after forgetting what a write-back (or another store) left:
-// lists may have vanished there without their destructors.
-std::unordered_map<const TCaSnapPointList*, TPoints>& CurrentLists()
-{
-    TPointTable& table = Table();
-    const TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
-    if (table.FStore != &store || table.FRestoreSerial != store.RestoreSerial()) {
-        table.FLists.clear();
-        table.FStore = &store;
-        table.FRestoreSerial = store.RestoreSerial();
-    }
-    return table.FLists;
-}
-
-const TPoints* PointsOf(const TCaSnapPointList* List)
-{
-    auto& lists = CurrentLists();
-    const auto found = lists.find(List);
-    return found == lists.end() ? nullptr : &found->second;
+    return static_cast<TPoints*>(kvld::detail::FindViewData(List));
 }
 
 } // namespace
 
-TCaSnapPointList::TCaSnapPointList() noexcept { Table().FLists.erase(this); }
+TCaSnapPointList::TCaSnapPointList() noexcept { kvld::detail::EraseViewData(this); }
 
-TCaSnapPointList::~TCaSnapPointList() { Table().FLists.erase(this); }
+TCaSnapPointList::~TCaSnapPointList() { kvld::detail::EraseViewData(this); }
 
 void TCaSnapPointList::AddSnapPoint(std::string_view Text, double X, double Y)
 {
-    CurrentLists()[this].push_back(std::make_unique<TCaSnapPoint>(Text, X, Y));
+    TPoints* points = PointsOf(this);
+    if (!points)
+        points = &static_cast<TPoints&>(kvld::detail::StoreViewData(this, std::make_unique<TPoints>()));
+    points->FPoints.push_back(std::make_unique<TCaSnapPoint>(Text, X, Y));
 }
 
-void TCaSnapPointList::Clear() { CurrentLists().erase(this); }
+void TCaSnapPointList::Clear() { kvld::detail::EraseViewData(this); }
 
 int TCaSnapPointList::Count() const
 {
     const TPoints* points = PointsOf(this);
-    return points ? static_cast<int>(points->size()) : 0;
+    return points ? static_cast<int>(points->FPoints.size()) : 0;
 }
 
 TCaSnapPoint* TCaSnapPointList::GetPoint(int Index) const
 {
     const TPoints* points = PointsOf(this);
-    if (!points || Index < 0 || Index >= static_cast<int>(points->size()))
+    if (!points || Index < 0 || Index >= static_cast<int>(points->FPoints.size()))
         throw kvld::EListError(kvld::FormatInt("List index out of bounds (%d)", Index));
-    return (*points)[static_cast<std::size_t>(Index)].get();
+    return points->FPoints[static_cast<std::size_t>(Index)].get();
 }
 
 void TCaSnapPointList::AddIntersections(const TCaSnapLinesList* Lines1, const TCaSnapLinesList* Lines2,

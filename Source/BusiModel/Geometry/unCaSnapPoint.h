@@ -25,10 +25,11 @@ public:
 };
 
 // Owns its points. They are a cache the view fills while it only reads the
-// model, so the list keeps them outside the undo pages (in a table keyed by
-// the list's address): filling it between the commands' steps writes no page.
-// They are forgotten whenever the undo store writes pages back (the shapes
-// they came from may have changed or vanished) and rebuilt by the next fill.
+// model, so the list keeps them outside the undo pages as view data of the
+// application context (kvld::TViewData, keyed by the list's address):
+// filling it between the commands' steps writes no page. They are forgotten
+// whenever the undo store writes pages back (the shapes they came from may
+// have changed or vanished) and rebuilt by the next fill.
 class TCaSnapPointList : public TObject {
     KVLD_CLASS(TCaSnapPointList, TObject)
 

@@ -10,12 +10,14 @@
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldUnrecordedClose.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaOptionList.h"
 #include "BusiModel/FoundationShapes/unCaPictureSet.h"
 #include "BusiModel/Geometry/kvldGeometryState.h"
 #include "BusiModel/Params/kvldParamsState.h"
 #include "BusiModel/Project/kvldProgramTables.h"
 #include "BusiModel/Project/kvldProjectState.h"
+#include "BusiModel/Project/kvldStoreyComponentFollow.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
@@ -64,7 +66,8 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TSteelRulesState>();
     Context.AddPart<TCaSteelShapeGraphicFactory>();
     Context.AddPart<TParamsState>();
-    Context.AddPart<TProjectState>();
+    Context.Part<TFoundationState>().FUndoStore->SetHooks(
+        Context.AddPart<TProjectState>().FStoreyComponentFollow.get());
     Context.AddPart<TComponentStoresState>();
     Context.AddPart<TAxisNetState>();
     Context.AddPart<TCaPositionFactory>();

@@ -1,5 +1,7 @@
 #include "BusiModel/Project/kvldProjectState.h"
 
+#include "BusiModel/Project/kvldStoreyComponentFollow.h"
+
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
@@ -10,7 +12,7 @@
 
 namespace kvld {
 
-TProjectState::TProjectState() = default;
+TProjectState::TProjectState() : FStoreyComponentFollow(std::make_unique<TStoreyComponentFollow>()) {}
 
 TProjectState::~TProjectState() = default;
 

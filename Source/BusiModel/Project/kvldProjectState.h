@@ -18,6 +18,8 @@ class TCaUpdateProjectDataFactory;
 
 namespace kvld {
 
+class TStoreyComponentFollow;
+
 struct TProjectState {
     TProjectState();
     ~TProjectState();
@@ -35,6 +37,9 @@ struct TProjectState {
     std::unique_ptr<TCaUpdateProjectDataFactory> FUpdateProjectDataFactory;
     // Read by one precision list at a time.
     std::string FPendingCondName;
+    // The undo store's hooks: the open project's component list follows
+    // every undo and redo. Installed by start-up.
+    std::unique_ptr<TStoreyComponentFollow> FStoreyComponentFollow;
 };
 
 // The part of the current context (added by StartModel).

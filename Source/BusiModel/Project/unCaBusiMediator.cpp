@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/ComponentSets/kvldStoreyComponents.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Floors/unCaFloorText.h"
@@ -110,9 +111,10 @@ void TCaBusiMediator::CreateFloorComponents(TCaProject* Project, TCaBluePrint* B
     TCaComponentList* components = Project->GetComponentList();
     while (host->GetFloorComponentCount() > 0) {
         TCaComponent* component = host->GetFloorComponent(host->GetFloorComponentCount() - 1);
-        host->ReleaseFloorComponent(component);
-        if (component && components->IndexOf(component) >= 0)
-            components->Remove(component);
+        if (component)
+            kvld::TakeOutStoreyComponent(*components, *host, *component);
+        else
+            host->ReleaseFloorComponent(component);
     }
     TCaBluePrintMapToFloor& map = *BluePrint->GetMapToFloor();
     std::vector<std::string> paths;
@@ -129,6 +131,7 @@ void TCaBusiMediator::CreateFloorComponents(TCaProject* Project, TCaBluePrint* B
         TCaComponent* added = component.release();
         added->SetCompFloorIDPath(path);
         host->AddFloorComponent(added);
+        kvld::NoteStoreyComponentAdded(*host, *added);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/ComponentSets/kvldStoreyComponents.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -112,9 +113,10 @@ void TCaProject::RemoveBluePrintComponent(TObject* BluePrintComponent)
         TCaComponent* component = host->GetFloorComponent(i);
         if (!component)
             continue;
-        host->ReleaseFloorComponent(component);
         if (component->GetOwner() == FComponentList)
-            FComponentList->Remove(component);
+            kvld::TakeOutStoreyComponent(*FComponentList, *host, *component);
+        else
+            host->ReleaseFloorComponent(component);
     }
     FBluePrintComponentList->Remove(BluePrintComponent);
 }

@@ -991,8 +991,14 @@ bool TCaDigitizerShape::IsAreaGraphic() { return GetShapeGraphic()->ClassInfo().
 void TCaDigitizerShape::PlaceSection(ICaShapeParamSection& Section)
 {
     Section.PlaceSectionAt(FBPX, FBPY);
-    FBasePX = FBPX - Section.GetSectionOffX();
-    FBasePY = FBPY - Section.GetSectionOffY();
+    // Drawing reads the outline through here between the steps: a section
+    // where it was writes nothing into the shape.
+    const double baseX = FBPX - Section.GetSectionOffX();
+    const double baseY = FBPY - Section.GetSectionOffY();
+    if (FBasePX != baseX)
+        FBasePX = baseX;
+    if (FBasePY != baseY)
+        FBasePY = baseY;
 }
 
 void TCaDigitizerShape::DeleteAllPoints()

@@ -4,6 +4,8 @@
 // data, update check, about box and feedback of the help tab.
 #include "Forms/MainWindow/fmMain.h"
 
+#include "BusiModel/Foundation/kvldTransactionScope.h"
+
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -166,17 +168,23 @@ void TfrmMain::actPrjReCalcExecute()
     if (TCaProject* project = GetProject(); project && Confirm(kRecalcQuestion)) {
         QApplication::processEvents();
         {
-            const TRecalcProgress progress("正在计算工程，请稍候....", true);
-            ClearQuantityPanels();
-            const int placed =
-                project->GetBluePrintComponentList() ? project->GetBluePrintComponentList()->GetCount() : 0;
-            const int components = project->GetComponentList() ? project->GetComponentList()->GetCount() : 0;
-            ::SetProgressMax((placed + components) / 10);
-            ::StepProgress(1);
-            MarkNotCalculated(project->GetBluePrintComponentList());
-            project->RecalculateAll();
+            // What the calculation writes into the pages is a step; over a
+            // calculated model it writes what they hold and leaves none, so
+            // "撤消" and "重做" still take the user's own steps.
+            const kvld::TTransactionScope step("重新计算", kvld::TTransactionScope::TUnchanged::Dropped);
+            {
+                const TRecalcProgress progress("正在计算工程，请稍候....", true);
+                ClearQuantityPanels();
+                const int placed =
+                    project->GetBluePrintComponentList() ? project->GetBluePrintComponentList()->GetCount() : 0;
+                const int components = project->GetComponentList() ? project->GetComponentList()->GetCount() : 0;
+                ::SetProgressMax((placed + components) / 10);
+                ::StepProgress(1);
+                MarkNotCalculated(project->GetBluePrintComponentList());
+                project->RecalculateAll();
+            }
+            project->NotifyObservers(nullptr);
         }
-        project->NotifyObservers(nullptr);
         kvld::ShowInformation(kRecalculated);
     }
     // The input-component editor is told to refresh (window message 1230)

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory_resource>
 #include <stdexcept>
 #include <string>
@@ -213,6 +214,45 @@ TEST_P(UndoRedoTest, UndoLimitBoundsTheHistory)
     SetNumber(10);
     EXPECT_EQ(FM.Undo(1), 6);
     EXPECT_EQ(FModel->FItems[0]->FNumber, 10);
+}
+
+// A recalculation writes what the pages hold already: no step of its own, and
+// the steps before and after it stay where they were; a real change, or an
+// object made, is a step like any other.
+TEST_P(UndoRedoTest, ACommitIfChangedLeavesNoStepForWhatThePagesHeld)
+{
+    SetNumber(1);
+    SetNumber(2);
+    ASSERT_EQ(FM.Undo(1), 0);
+    const auto commitIfChanged = [&](auto Edit) {
+        ASSERT_EQ(FM.BeginTransaction("calc", 1), 0);
+        Edit();
+        ASSERT_EQ(FM.CommitTransactionIfChanged(1), 0);
+    };
+    commitIfChanged([&] {
+        FModel->FItems[0]->FNumber = 5;
+        FModel->FItems[0]->FNumber = 1;
+    });
+    EXPECT_EQ(*FM.GetUndoCaptions(1), std::vector<std::string>{"number 1"});
+    ASSERT_NE(FM.GetRedoCaptions(1), nullptr) << "the redo stays";
+    EXPECT_EQ(FM.Redo(1), 0);
+    EXPECT_EQ(FModel->FItems[0]->FNumber, 2);
+    EXPECT_EQ(FM.Undo(1), 0);
+
+    struct TCase {
+        const char* FWhat;
+        std::function<void()> FEdit;
+    };
+    TTestItem* made = nullptr;
+    for (const TCase& c : {TCase{"a changed value", [&] { FModel->FItems[1]->FNumber = 7; }},
+                           TCase{"an object made", [&] { made = kvld::NewObject<TTestItem>("made"); }}}) {
+        commitIfChanged(c.FEdit);
+        EXPECT_EQ(FM.GetUndoCaptions(1)->front(), "calc") << c.FWhat;
+        EXPECT_EQ(FM.GetRedoCaptions(1), nullptr) << c.FWhat;
+    }
+    EXPECT_EQ(FM.Undo(1), 0);
+    EXPECT_EQ(FM.Undo(1), 0);
+    EXPECT_EQ(FModel->FItems[1]->FNumber, 0) << "both undone";
 }
 
 TEST_P(UndoRedoTest, CaptionsAreTheTwentyNewestNewestFirst)

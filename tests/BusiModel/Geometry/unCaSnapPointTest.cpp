@@ -1,8 +1,11 @@
 #include "BusiModel/Geometry/unCaSnapPoint.h"
 
+#include "BusiModel/Foundation/kvldViewData.h"
 #include "BusiModel/Geometry/unCaSnapLine.h"
 #include "GeometerTestSupport.h"
 #include "Platform/Core/kvldErrors.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "support/SuiteContext.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,23 @@ TEST(SnapLists, HoldWhatIsAddedUntilCleared)
     EXPECT_EQ(lines.GetLine(0)->P1, (GPointF{3, 4}));
     EXPECT_THROW(lines.GetLine(-1), kvld::EListError);
     EXPECT_EQ(TCaSnapLine().P1, (GPointF{0, 0}));
+}
+
+// The points are view data of the application context, not of the process:
+// they go with their context.
+TEST(SnapLists, KeepTheirPointsInTheApplicationContext)
+{
+    TCaSnapPointList points;
+    points.AddSnapPoint("TCaCrossSnap", 1, 2);
+    EXPECT_NE(kvld::detail::FindViewData(&points), nullptr);
+    {
+        const kvld::test::TFreshAppContext other;
+        EXPECT_EQ(kvld::detail::FindViewData(&points), nullptr);
+        EXPECT_EQ(points.Count(), 0);
+        points.AddSnapPoint("TCaCrossSnap", 3, 4);
+        EXPECT_EQ(Positions(points), (std::vector<GPointF>{{3, 4}}));
+    }
+    EXPECT_EQ(points.Count(), 0) << "gone with the context that held them";
 }
 
 TEST(SnapLists, IntersectionsOfTwoLineListsOncePerPair)

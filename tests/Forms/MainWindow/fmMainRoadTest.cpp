@@ -24,6 +24,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -506,6 +507,28 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         return counts;
     }
 
+    // Pages that let a write between steps pass, as the release build does,
+    // until the test turns strict pages on; as they were afterwards.
+    struct TLaxPages {
+        TCaUndoRedoManager& FStore = kvld::test::TRecordingStore::Store();
+        bool FStrict = FStore.StrictPages();
+        TLaxPages() { FStore.SetStrictPages(false); }
+        ~TLaxPages() { FStore.SetStrictPages(FStrict); }
+        TLaxPages(const TLaxPages&) = delete;
+        TLaxPages& operator=(const TLaxPages&) = delete;
+    };
+    // The project's storey components of a definition's name: what the
+    // summaries count.
+    int StoreyComponents(std::string_view Name) const
+    {
+        TCaComponentList& components = *FForm.GetProject()->GetComponentList();
+        int count = 0;
+        for (int i = 0; i < components.GetCount(); ++i)
+            if (auto* component = dynamic_cast<TCaComponent*>(components.GetItem(i)); component && component->GetName() == Name)
+                ++count;
+        return count;
+    }
+
     // "土建汇总" chosen in the navigator's "工程结果": its secondary summaries
     // and their definitions with what each sums.
     Texts CivilSummary()
@@ -782,13 +805,7 @@ TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
     // write between steps pass as the release build does (other steps on
     // the road still write so).
     TCaUndoRedoManager& store = kvld::test::TRecordingStore::Store();
-    const bool strict = store.StrictPages();
-    store.SetStrictPages(false);
-    struct TRestore {
-        TCaUndoRedoManager& FStore;
-        bool FStrict;
-        ~TRestore() { FStore.SetStrictPages(FStrict); }
-    } restore{store, strict};
+    const TLaxPages lax;
     kvld::test::TRecordingStore recording;
     FForm.show();
     ReadyToDraw();
@@ -815,6 +832,91 @@ TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
     // Both pillars again, 2 x 0.48 m3 and 2 x 4.8 m2.
     EXPECT_EQ(CivilSummary(), (Texts{"砼柱 模板面积:9.6m2 / 体积:0.96m3",
                                      "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"}));
+}
+
+// Two pillars placed, one deleted: "重新计算" counts what the sheet holds
+// after Delete, "撤消" and "重做", and nothing once the placements are undone
+// too; the board paints every state, and a pillar brought back finds its
+// component. Strict pages from the deletion on: none of these steps, nor the
+// recalculations, writes the undo pages outside a step. A recalculation that
+// rewrites the model is a step of its own, which "撤消" takes back first.
+TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
+{
+    TCaUndoRedoManager& store = kvld::test::TRecordingStore::Store();
+    const TLaxPages lax;
+    kvld::test::TRecordingStore recording;
+    struct TLimit {
+        TCaUndoRedoManager& FStore;
+        int FLimit = FStore.UndoLimit();
+        ~TLimit() { FStore.SetUndoLimit(FLimit); }
+    } limit{store};
+    store.SetUndoLimit(20);
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+    ASSERT_EQ(PlacedCounts().at("KZ1"), 2);
+    ASSERT_EQ(StoreyComponents("KZ1"), 2);
+    TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
+    const int drawn = shapes.GetCount();
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
+    ASSERT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
+    FNotifier.FMessages.clear();
+    store.SetStrictPages(true);
+
+    const Texts one{"砼柱 模板面积:4.8m2 / 体积:0.48m3", "KZ1(C30 , 400mm X 400mm) 模板面积:4.8m2 / 体积:0.48m3"};
+    const Texts two{"砼柱 模板面积:9.6m2 / 体积:0.96m3", "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"};
+    const auto recalculated = [this] {
+        Trigger("actPrjReCalc");
+        return CivilSummary();
+    };
+    // "撤消" and "重做" as the user reaches them, from the board.
+    const auto step = [this](const char* Action, int Times) {
+        BackToTheBoard();
+        for (int i = 0; i < Times; ++i)
+            Trigger(Action);
+    };
+    const auto painted = [this] {
+        QCoreApplication::processEvents();
+        return !View()->grab().toImage().isNull();
+    };
+    QTest::keyClick(View(), Qt::Key_Delete);
+    ASSERT_EQ(shapes.GetCount(), drawn - 1);
+    EXPECT_EQ(StoreyComponents("KZ1"), 1) << "the deletion takes the storey component out in its step";
+    EXPECT_EQ(recalculated(), one);
+    EXPECT_TRUE(painted());
+
+    // The recalculation, then the deletion.
+    step("actUndo", 2);
+    ASSERT_EQ(shapes.GetCount(), drawn);
+    EXPECT_EQ(StoreyComponents("KZ1"), 2);
+    EXPECT_TRUE(painted());
+    for (int i = 0; i < shapes.GetCount(); ++i) {
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(i))) {
+            EXPECT_NE(shape->GetPrjComponent(), nullptr) << "shape " << i;
+        }
+    }
+    step("actRedo", 1);
+    EXPECT_EQ(shapes.GetCount(), drawn - 1);
+    EXPECT_EQ(StoreyComponents("KZ1"), 1);
+    EXPECT_TRUE(painted());
+    step("actRedo", 1);
+    EXPECT_EQ(CivilSummary(), one) << "the recalculation redone";
+    step("actUndo", 2);
+    EXPECT_EQ(recalculated(), two);
+
+    // That recalculation, and both placements: nothing is left to count.
+    step("actUndo", 3);
+    EXPECT_EQ(PlacedCounts().count("KZ1"), 0u);
+    EXPECT_EQ(StoreyComponents("KZ1"), 0);
+    EXPECT_TRUE(painted());
+    EXPECT_EQ(recalculated(), Texts{});
+    Texts refused;
+    for (const std::string& text : Messages())
+        if (text != "是否删除选中的构件？" && text != "该操作将全部重新计算工程，确定吗？" && text != "工程已全部重新计算！")
+            refused.push_back(text);
+    EXPECT_EQ(refused, Texts{}) << "the store refused a step";
+    store.SetStrictPages(false);
 }
 
 // A definition drawn with, saved, and the project closed and opened again:

@@ -254,6 +254,30 @@ TEST_F(TDrawingWindow, ShowingASheetBetweenStepsKeepsTheHistoryWhole)
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
+// "轴网定义" opened between the steps makes the sheet's first net the one the
+// definition works on: view state, so nothing is written into the pages and
+// undo after it takes its step.
+TEST_F(TDrawingWindow, OpeningTheAxisNetDefinitionBetweenStepsKeepsTheHistoryWhole)
+{
+#ifndef NDEBUG
+    ASSERT_TRUE(Undo().StrictPages()) << "a write between transactions faults where it happens";
+#endif
+    DrawableSheet();
+    TCaAxisNetList& nets = *FProject->GetAxisNetList();
+    ASSERT_GT(nets.GetCount(), 0);
+    Define(*FProject, "KZ1");
+    FForm.ActionManager1Update();
+    FForm.FindAction("actAxisNetDefine")->trigger();
+    EXPECT_EQ(nets.GetCurrentAxisNet(), nets.GetItem(0)) << "the first net is current";
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.actUndoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0);
+    EXPECT_EQ(nets.GetCurrentAxisNet(), nullptr) << "forgotten with the pages written back";
+    FForm.actRedoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 1);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
 // Esc after a placement ends the drawing and calculates: that calculation
 // belongs to the placement's step, so undo gives back the model before it.
 TEST_F(TDrawingWindow, EscAfterAPlacementLeavesNothingOutsideTheSteps)

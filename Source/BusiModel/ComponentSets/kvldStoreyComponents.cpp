@@ -1,0 +1,100 @@
+#include "BusiModel/ComponentSets/kvldStoreyComponents.h"
+
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+
+#include <string>
+#include <unordered_set>
+
+namespace kvld {
+
+namespace {
+
+// The history lets a storey component go: one that a rolled-back step left in
+// the list leaves it first; one set aside has no owner any more.
+void FreeStoreyComponent(TCaUndoRedoObject* Child) noexcept
+{
+    auto* component = dynamic_cast<TCaComponent*>(Child);
+    if (!component) {
+        delete Child;
+        return;
+    }
+    try {
+        if (auto* list = dynamic_cast<TCaComponentList*>(component->GetOwner()); list && list->IndexOf(component) >= 0)
+            list->Extract(component);
+    } catch (...) {
+        // Leaving the list tells the summaries; the component goes anyway.
+    }
+    component->DropOwnerLink();
+    delete component;
+}
+
+// The placed component in the pages that holds the storey components: the
+// history's record of them is kept with it.
+const void* HolderOf(ICaBluePrintComponent& Host) { return dynamic_cast<const void*>(&Host); }
+
+void SetAside(TCaComponentList& List, TCaComponent& Component)
+{
+    // Leaving the list unlinks it from its placed component; the state an
+    // undo brings back holds it there again, so it keeps naming it.
+    const std::string placed = Component.GetBluePrintComponentIDPath();
+    List.Extract(&Component);
+    Component.SetBluePrintComponentIDPath(placed);
+    // Its list may be gone before the history lets it go.
+    Component.DropOwnerLink();
+}
+
+} // namespace
+
+void NoteStoreyComponentAdded(ICaBluePrintComponent& Host, TCaComponent& Component)
+{
+    TCaUndoRedoManager::GetInstance().AdoptHeapChild(HolderOf(Host), &Component, &FreeStoreyComponent);
+}
+
+void TakeOutStoreyComponent(TCaComponentList& List, ICaBluePrintComponent& Host, TCaComponent& Component)
+{
+    Host.ReleaseFloorComponent(&Component);
+    const bool kept = TCaUndoRedoManager::GetInstance().ReleaseHeapChild(HolderOf(Host), &Component, &FreeStoreyComponent);
+    if (List.IndexOf(&Component) < 0)
+        return;
+    if (kept)
+        SetAside(List, Component);
+    else
+        List.Remove(&Component);
+}
+
+TStoreyComponents PlacedStoreyComponents(TCaBluePrintComponentList& Placed)
+{
+    TStoreyComponents components;
+    for (int i = 0; i < Placed.GetCount(); ++i)
+        if (auto* host = dynamic_cast<TCaBluePrintComponent*>(Placed.EntryAt(i)))
+            host->CollectFloorComponents(components);
+    return components;
+}
+
+void FollowPlacedStoreyComponents(TCaComponentList& List, const TStoreyComponents& Before, const TStoreyComponents& After)
+{
+    std::unordered_set<const TObject*> listed;
+    listed.reserve(static_cast<std::size_t>(List.GetCount()));
+    for (int i = 0; i < List.GetCount(); ++i)
+        listed.insert(List.GetItem(i));
+    const std::unordered_set<const TCaComponent*> before(Before.begin(), Before.end());
+    const std::unordered_set<const TCaComponent*> after(After.begin(), After.end());
+    for (TCaComponent* component : Before)
+        if (!after.count(component) && listed.count(component))
+            SetAside(List, *component);
+    for (TCaComponent* component : After)
+        if (!before.count(component) && !listed.count(component)) {
+            component->SetOwner(&List);
+            List.Add(component);
+            // Leaving the list took it out of the summaries: the next
+            // calculation files its quantities again.
+            component->InvalidateQty(nullptr, nullptr);
+        }
+}
+
+} // namespace kvld
