@@ -8,9 +8,11 @@
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Steel/kvldSteelSettingCase.h"
+#include "BusiModel/Steel/unCaBoardCompSteel.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldDecimal.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -66,6 +68,33 @@ ICaProject* ProjectOf(TCaBaseCompSteel& Bar) { return dynamic_cast<ICaProject*>(
 constexpr double kAnchorFloor = 200;
 constexpr double kLapFloor = 300;
 
+// The slab or raft bar's own anchorage (Lap false) or lap parameter: raft bars
+// of the second layer read "钢筋锚固2" and "钢筋搭接2". True with Value when
+// the bar is a slab or raft bar and its component gives the parameter as a
+// number above 0; a missing, empty or 0 parameter leaves it to the project's
+// tables, as the shipped slab parameters start at "0".
+bool BoardParamValue(TCaBaseCompSteel& Bar, bool Lap, double& Value)
+{
+    if (!dynamic_cast<TCaBaseBoardCompSteel*>(&Bar))
+        return false;
+    auto* component = dynamic_cast<TCaComponent*>(Bar.GetComponent());
+    if (!component)
+        return false;
+    const bool raft = std::string_view(Bar.ClassInfo().FName).find("Raft") != std::string_view::npos;
+    const auto* layered = dynamic_cast<const TCaBoardCompTopSteel*>(&Bar);
+    const bool second = raft && layered && !layered->GetIFT();
+    const char* code = Lap ? (second ? "钢筋搭接2" : "钢筋搭接") : (second ? "钢筋锚固2" : "钢筋锚固");
+    TCaCompParam* param = component->FindParam(code);
+    double value = 0;
+    if (!param || !kvld::TryStrToFloat(param->GetParamExpr(), value) || !(value > 0))
+        return false;
+    Value = value;
+    return true;
+}
+
+// A parameter of 200 or less is a multiple of the diameter.
+double ParamLength(double Value, double Diameter) { return Value > 200 ? Value : Value * Diameter; }
+
 } // namespace
 
 bool TCaBaseCompSteel::ComponentIsSeismic() const
@@ -81,6 +110,8 @@ double TCaBaseCompSteel::KindAnchorLength(std::string_view FloorNo, bool Seismic
     ICaProject* project = ProjectOf(*this);
     if (!project)
         return 0;
+    if (double value = 0; BoardParamValue(*this, false, value))
+        return ParamLength(value, DiameterValue({}));
     std::string category;
     std::string subClass;
     std::string concrete;
@@ -110,6 +141,8 @@ double TCaBaseCompSteel::GetBasicAnchorLengthE(std::string_view FloorNo)
     ICaProject* project = ProjectOf(*this);
     if (!project)
         return 0;
+    if (double value = 0; BoardParamValue(*this, false, value))
+        return ParamLength(value, DiameterValue({}));
     std::string category = GetCompCategory();
     std::string subClass = GetCompSubClass();
     if (TCaBaseComponent* component = GetComponent(); component && IsWallBound(component->GetCompSubClass())) {
@@ -163,6 +196,8 @@ double TCaBaseCompSteel::GetLapLength(std::string_view Diameter)
     const double d = DiameterValue({});
     const std::string method = GetLapMethodSetting();
     double factor = 0;
+    if (double value = 0; method == "按搭接错开百分率计算" && BoardParamValue(*this, true, value))
+        return std::max(ParamLength(value, diameter), kLapFloor);
     if (method == "按搭接错开百分率计算")
         factor = GetStaggerFactor(false);
     else if (method == "按平法图集计算")
@@ -191,6 +226,8 @@ double TCaBaseCompSteel::GetJointLapLength(std::string_view Diameter)
     const bool percentage = method == "按搭接错开百分率计算";
     if (!percentage && method != "按平法图集计算")
         return kLapFloor;
+    if (double value = 0; percentage && BoardParamValue(*this, true, value))
+        return std::max(ParamLength(value, diameter), kLapFloor);
     const double anchor =
         ComponentIsSeismic() ? GetAnchorLengthE(GetFloorNumStr(), true) : GetAnchorLength(GetFloorNumStr(), true);
     const double d = DiameterValue({});

@@ -131,8 +131,9 @@ double TCaBaseGirderCompSteel::SpanDivisorOf(std::string_view SettingValue)
 {
     const std::size_t slash = SettingValue.find('/');
     double divisor = 0;
+    // A divisor of 0 or below would turn the reach infinite or negative: it counts as 1.
     if (slash == std::string_view::npos || !kvld::TryStrToFloat(TrimText(SettingValue.substr(slash + 1)), divisor)
-        || divisor == 0)
+        || divisor <= 0)
         return 1;
     return divisor;
 }

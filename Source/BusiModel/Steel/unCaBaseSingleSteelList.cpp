@@ -19,6 +19,13 @@ constexpr std::string_view kCornerBarClass = "TCaPillarCompCornerLongSteel";
 
 } // namespace
 
+void TCaBaseSingleSteelList::Clear()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        EntryAt(i)->RemoveFromSummary();
+    TEntryList::Clear();
+}
+
 TCaBaseCompSteel* TCaBaseSingleSteelList::CheckedBar(TObject* Item)
 {
     if (!Item || !Item->Is<TCaBaseCompSteel>())

@@ -23,6 +23,8 @@ class TCaBaseSingleSteelList : public TCaBaseItemNotify,
 
 public:
     TCaBaseSingleSteelList() = default;
+    // Frees the bars as they are: whoever frees a list within a project that
+    // stays calls Clear first (a project freeing itself frees its summaries).
     ~TCaBaseSingleSteelList() override { ClearEntries(); }
 
     TObject* GetSelfObject() override { return this; }
@@ -37,6 +39,9 @@ public:
     // Delete for that bar; Extract keeps it alive. Both raise for a non-bar.
     int Remove(TObject* Item) override;
     TObject* Extract(TObject* Item) override;
+    // Frees every bar, each taken out of its steel summary line first, so that
+    // no line goes on counting a bar that is gone.
+    void Clear() override;
     // The first bar of exactly that code; nullptr when none.
     TCaBaseCompSteel* FindByCode(std::string_view Code) const;
     // Deletes the bar of that code; raises when there is none.
@@ -50,6 +55,12 @@ public:
     std::string MakeUniqueCode(std::string_view Code) const;
     // Puts the bars in the order the steel lists show them; nothing in the base.
     virtual void SortSteels() {}
+    // Calculated bars before user bars, beam bars by their start span; nothing
+    // in the base.
+    virtual void SortBySpan() {}
+    // Calculated bars before user bars, slab bars of one class across their
+    // run, distribution bars after the others; nothing in the base.
+    virtual void SortBoardSteels() {}
 
     // ---- Aggregate queries ----
     // The longitudinal bar of the largest diameter (the first of a tie); bars
@@ -57,6 +68,17 @@ public:
     TCaBaseCompSteel* GetMaxDiameterLongSteel() const;
     // The bar counts of the "侧面纵筋" bars (a count that is no integer adds 0).
     int GetSideBarCount() const;
+    // The largest lle of the longitudinal bars (of those tied, "绑扎" in any
+    // ASCII case, for the second); 0 when none.
+    double GetMaxLapLength() const;
+    double GetMaxTiedLapLength() const;
+    // The largest main bar diameter of the span (a span number text): top,
+    // bottom-through and support bars of beams whose span range holds it, top,
+    // bottom and support bars of foundation beams the same, upper and lower
+    // bars of pile caps and top and bottom bars of ring beams whatever the
+    // span. A span, start or end that is no integer, or a span above 255,
+    // counts nothing; 0 when nothing counts.
+    double GetMaxMainBarDiameterInSpan(std::string_view Span) const;
     // The bars of exactly that steel type that the notations made.
     int CountNotatedSteel(std::string_view SteelType) const;
 

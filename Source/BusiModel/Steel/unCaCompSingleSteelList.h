@@ -23,6 +23,8 @@ public:
     // bars of one class in their order across their run (distribution bars
     // reversed, and after the other slab bars); the order of the rest stays.
     void SortSteels() override;
+    void SortBySpan() override;
+    void SortBoardSteels() override;
 
     // ID, then CA.
     std::string GetXmlAttributes() override;

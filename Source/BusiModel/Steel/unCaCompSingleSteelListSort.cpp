@@ -122,14 +122,37 @@ TRunAxes AxesOf(const std::vector<TCaBaseCompSteel*>& Steels)
 int CompareWithin(double A, double B) { return std::abs(A - B) <= kPlaceTolerance ? 0 : (A < B ? -1 : 1); }
 
 
-void SortOtherBars(TCaCompSingleSteelList& List, std::vector<TCaBaseCompSteel*> steels)
+// Puts the list in the order of the comparison (negative: A before B).
+template <class TCompare> void SortList(TCaCompSingleSteelList& List, TCompare Compare)
 {
+    std::vector<TCaBaseCompSteel*> steels;
+    for (int i = 0; i < List.GetCount(); ++i)
+        steels.push_back(List.Items(i));
+    kvld::StableSortCompare(steels.begin(), steels.end(), Compare);
+    for (int i = 0; i < static_cast<int>(steels.size()); ++i) {
+        const int at = List.IndexOf(steels[static_cast<std::size_t>(i)]);
+        if (at != i)
+            List.Move(at, i);
+    }
+}
+
+// A user bar after a calculated one: negative, 0 or positive as for a sort.
+int UserBarsLast(const TCaBaseCompSteel& A, const TCaBaseCompSteel& B)
+{
+    const bool userA = A.GetSteelOwner() == soUser;
+    const bool userB = B.GetSteelOwner() == soUser;
+    return userA == userB ? 0 : (userA ? 1 : -1);
+}
+
+void SortOtherBars(TCaCompSingleSteelList& List)
+{
+    std::vector<TCaBaseCompSteel*> steels;
+    for (int i = 0; i < List.GetCount(); ++i)
+        steels.push_back(List.Items(i));
     const TRunAxes axes = AxesOf(steels);
     const auto compare = [&axes](TCaBaseCompSteel* A, TCaBaseCompSteel* B) {
-        const bool userA = A->GetSteelOwner() == soUser;
-        const bool userB = B->GetSteelOwner() == soUser;
-        if (userA != userB)
-            return userA ? 1 : -1;
+        if (const int owners = UserBarsLast(*A, *B); owners != 0)
+            return owners;
         auto* boardA = dynamic_cast<TCaBaseBoardCompSteel*>(A);
         auto* boardB = dynamic_cast<TCaBaseBoardCompSteel*>(B);
         if (!boardA || !boardB)
@@ -145,23 +168,38 @@ void SortOtherBars(TCaCompSingleSteelList& List, std::vector<TCaBaseCompSteel*> 
             order = CompareWithin(placeA.second, placeB.second);
         return spreadA ? -order : order;
     };
-    kvld::StableSortCompare(steels.begin(), steels.end(), compare);
-    for (int i = 0; i < static_cast<int>(steels.size()); ++i) {
-        const int at = List.IndexOf(steels[static_cast<std::size_t>(i)]);
-        if (at != i)
-            List.Move(at, i);
-    }
+    SortList(List, compare);
+}
+
+int StartSpanOf(const TCaBaseGirderCompSteel& Bar)
+{
+    std::int32_t span = 0;
+    return kvld::TryStrToInt(Bar.GetStartSpanID(), span) ? span : 0;
 }
 
 } // namespace
 
+void TCaCompSingleSteelList::SortBySpan()
+{
+    SortList(*this, [](TCaBaseCompSteel* A, TCaBaseCompSteel* B) {
+        if (const int owners = UserBarsLast(*A, *B); owners != 0)
+            return owners;
+        const auto* girderA = dynamic_cast<const TCaBaseGirderCompSteel*>(A);
+        const auto* girderB = dynamic_cast<const TCaBaseGirderCompSteel*>(B);
+        if (!girderA || !girderB)
+            return 0;
+        const int spanA = StartSpanOf(*girderA);
+        const int spanB = StartSpanOf(*girderB);
+        return spanA == spanB ? 0 : (spanA < spanB ? -1 : 1);
+    });
+}
+
+void TCaCompSingleSteelList::SortBoardSteels() { SortOtherBars(*this); }
+
 void TCaCompSingleSteelList::SortSteels()
 {
     if (!SortsItsBars(GetOwner())) {
-        std::vector<TCaBaseCompSteel*> steels;
-        for (int i = 0; i < GetCount(); ++i)
-            steels.push_back(EntryAt(i));
-        SortOtherBars(*this, std::move(steels));
+        SortBoardSteels();
         return;
     }
     // User bars lead every other owner kind, so that the order stays one

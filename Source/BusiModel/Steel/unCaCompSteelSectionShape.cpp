@@ -3,10 +3,14 @@
 #include "BusiModel/Components/unCaBasePrjComp.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Shapes/kvldShapeCopy.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
+
+#include <exception>
 
 namespace {
 
@@ -21,7 +25,21 @@ const kvld::TPropInfo kSectionShapeProps[] = {
 KVLD_DEFINE_CLASS(TCaCompSteelSectionShape, TCaBaseItemNotify, kvld::NewModelObject<TCaCompSteelSectionShape>,
                   kSectionShapeProps)
 
-TObject* TCaCompSteelSectionShape::GetDigitizerShape() const { throw kvld::Exception("钢筋图元获取方式暂未实现!"); }
+TObject* TCaCompSteelSectionShape::GetDigitizerShape() const
+{
+    // Resolved through the project on every call, so a shape freed since is
+    // never touched: its path simply no longer resolves.
+    if (FDrawShapeIdPath.view().empty())
+        return nullptr;
+    auto* root = kvld::FastCast<ICaIDItem>(const_cast<TCaCompSteelSectionShape*>(this)->GetRoot());
+    if (!root || root == static_cast<const ICaIDItem*>(this))
+        return nullptr;
+    try {
+        return dynamic_cast<TCaDigitizerShape*>(root->FindByIDPath(FDrawShapeIdPath.view()));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
 
 TCaBasePrjComp* TCaCompSteelSectionShape::GetOwnerComponent() const
 {

@@ -24,8 +24,8 @@ public:
     // The record's own selection flag (ISD), apart from the item's.
     bool GetIsSelected() const { return FIsSelected; }
     void SetIsSelected(bool Value) { FIsSelected = Value; }
-    // The drawn shape itself: finding it from its path is not available yet,
-    // so reading it raises "钢筋图元获取方式暂未实现!".
+    // The drawn shape its path names in the record's project; nullptr without
+    // a path, outside a project or when the path names no drawn shape.
     TObject* GetDigitizerShape() const;
     // The component of the section: the owner of the owning list when that is
     // a project component; nullptr otherwise.

@@ -9,6 +9,7 @@
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/kvldBeamBars.h"
 #include "BusiModel/Steel/kvldGirderText.h"
+#include "BusiModel/Steel/unCaBaseGirderCompSteel.h"
 #include "BusiModel/Steel/kvldSteelSettingCase.h"
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "BusiModel/Steel/unCaJCLCompLongSteel.h"
@@ -95,8 +96,7 @@ TJCLExtensionRule JCLExtensionRule(ICaSteel* Intf)
     const std::string value = JCLCalcSetting(Intf, code);
     if (const std::size_t slash = value.find('/'); slash != std::string::npos) {
         rule.FHasDivisor = true;
-        double divisor = 0;
-        rule.FDivisor = TryStrToFloat(TrimText(value.substr(slash + 1)), divisor) && divisor != 0 ? divisor : 1;
+        rule.FDivisor = TCaBaseGirderCompSteel::SpanDivisorOf(value);
     } else {
         rule.FFixed = StrToFloat(TrimText(value));
     }

@@ -43,12 +43,23 @@ std::int32_t IntegerOr(const TCaSAXAttributes& A, std::string_view Name, std::in
     return value;
 }
 
-// The seven attributes after the steel item's own; the range is written only.
+// The seven attributes after the steel item's own. The range is read back as
+// written, so a saved and reopened hoop keeps its spacings.
 std::span<const TRow> HoopAttributes()
 {
     static const TRow kTable[] = {
-        {"SteelMin", [](H& Hoop) { return XmlFloatToStr(Hoop.GetSteelMin()); }, nullptr, kvld::TMissing::Kept()},
-        {"SteelMax", [](H& Hoop) { return XmlFloatToStr(Hoop.GetSteelMax()); }, nullptr, kvld::TMissing::Kept()},
+        {"SteelMin", [](H& Hoop) { return XmlFloatToStr(Hoop.GetSteelMin()); },
+         [](H& Hoop, const TCaSAXAttributes& A, const TRow& Row) {
+             if (double value = 0; kvld::ReadFloatAttribute(A, Row.FName, value))
+                 Hoop.SetSteelMin(value);
+         },
+         kvld::TMissing::Kept()},
+        {"SteelMax", [](H& Hoop) { return XmlFloatToStr(Hoop.GetSteelMax()); },
+         [](H& Hoop, const TCaSAXAttributes& A, const TRow& Row) {
+             if (double value = 0; kvld::ReadFloatAttribute(A, Row.FName, value))
+                 Hoop.SetSteelMax(value);
+         },
+         kvld::TMissing::Kept()},
         {"OLS", [](H& Hoop) { return Hoop.GetOwnerLimbs(); },
          [](H& Hoop, const TCaSAXAttributes& A, const TRow& Row) {
              if (std::string text; A.TryGetValue(Row.FName, text))
@@ -101,12 +112,8 @@ bool TCaPillarCompHoopSteel::GetCornerBarDiameter(std::string_view Name, double&
 
 double TCaPillarCompHoopSteel::GetLongBarLap()
 {
-    double lap = 0;
-    if (TCaBaseSingleSteelList* list = GetOwnerList())
-        for (int i = 0; i < list->GetCount(); ++i)
-            if (TCaBaseCompSteel* bar = list->Items(i); bar && bar->GetSteelType() == sstLong)
-                lap = std::max(lap, bar->GetLapLength({}));
-    return lap;
+    const TCaBaseSingleSteelList* list = GetOwnerList();
+    return list ? list->GetMaxLapLength() : 0;
 }
 
 bool TCaPillarCompHoopSteel::AnswerHoopVariable(std::string_view Name, double& Value, std::string& Unit)

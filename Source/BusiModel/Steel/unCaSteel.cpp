@@ -34,6 +34,9 @@ void TCaSteel::RecreateSteelData()
 {
     std::unique_ptr<TCaBaseCompSteelData> data = GetCompSteelDataFactory().CreateData(FCategory.view(), FSubClass.view());
     data->SetOwner(this);
+    // The old bars leave the steel summary before they go with their data.
+    if (TCaCompSingleSteelList* old = GetCompSteelList())
+        old->Clear();
     FData.reset(std::move(data));
 }
 
@@ -107,6 +110,8 @@ int TCaSteel::Calculate()
         if (std::unique_ptr<TCaBaseCompSteelOper> oper = CreateSteelOper())
             oper->Execute();
     } catch (...) {
+        // A run that failed half-way has no valid bars: the next Calculate runs again.
+        FCalculated = false;
         FBusy = false;
         throw;
     }

@@ -4,6 +4,7 @@
 #include "BusiModel/Steel/unCaSteelRuleSettingsIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,9 @@ std::unique_ptr<TCaSteelHoopFormula> ReadRow(const kvld::TXmlNode& Node)
     }
     return row;
 }
+
+// The form in which two spellings of one file compare equal.
+std::string KeptPathText(const std::filesystem::path& File) { return File.lexically_normal().string(); }
 
 } // namespace
 
@@ -149,25 +154,45 @@ void TCaSteelHoopFormulaList::GetLineSteelNumRange(std::string_view Limbs, std::
 
 int TCaSteelHoopFormulaList::LoadFromFile(const std::filesystem::path& FileName)
 {
-    Clear();
+    // Rows are read aside first: a damaged file must not cost the table its rows.
+    std::vector<std::unique_ptr<TCaSteelHoopFormula>> rows;
+    std::string single;
+    std::string twin;
     try {
         kvld::TXmlDocument document;
-        if (!kvld::LoadSettingsDocument(FileName, document) || !kvld::SameText(document.Root().Name(), GetStorageTag()))
+        if (!kvld::LoadSettingsDocument(FileName, document)) {
+            Clear();
+            FUnreadFile.clear();
             return -1;
+        }
         const kvld::TXmlNode root = document.Root();
-        FSingleSteelLength = kvld::SettingAttr(root, "SSL");
-        FDoubleSteelLength = kvld::SettingAttr(root, "DSL");
+        if (!kvld::SameText(root.Name(), GetStorageTag()))
+            throw kvld::EReadError("箍筋公式文件的根元素不是SHFList");
+        single = kvld::SettingAttr(root, "SSL");
+        twin = kvld::SettingAttr(root, "DSL");
         for (const kvld::TXmlNode& node : root.Children())
             if (node.Name() == kRowElement)
-                AppendRow(ReadRow(node));
+                rows.push_back(ReadRow(node));
     } catch (const kvld::Exception&) {
+        FUnreadFile = KeptPathText(FileName);
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning,
+                                     "箍筋公式文件“" + FileName.string() + "”已损坏，无法读取，原文件保持不变。", "提示");
         return -1;
     }
+    Clear();
+    FUnreadFile.clear();
+    FSingleSteelLength = std::move(single);
+    FDoubleSteelLength = std::move(twin);
+    for (auto& row : rows)
+        AppendRow(std::move(row));
     return 0;
 }
 
 int TCaSteelHoopFormulaList::SaveToFile(const std::filesystem::path& FileName)
 {
+    // An empty table is no reason to overwrite the damaged file it failed to read.
+    if (GetCount() == 0 && !FUnreadFile.empty() && FUnreadFile == KeptPathText(FileName))
+        return 0;
     kvld::TXmlDocument document("UTF-8");
     kvld::TXmlNode root = document.CreateRoot(GetStorageTag());
     root.SetAttribute("SSL", FSingleSteelLength);

@@ -40,15 +40,19 @@ public:
 
     static constexpr const char* GetStorageFileName() { return "箍筋公式.xml"; }
     static constexpr const char* GetStorageTag() { return "SHFList"; }
-    // Clears the rows and reads the file: 0 when read, -1 when the file is
-    // missing or broken or a row lacks a required text.
+    // Replaces the rows with the file's: 0 when read, -1 when the file is
+    // missing (no rows then) or damaged: broken, of another root or with a row
+    // lacking a required text; a damaged file is reported and the rows stay.
     int LoadFromFile(const std::filesystem::path& FileName) override;
-    // Root "SHFList" (SSL, DSL), one "SteelHoopFormula" per row.
+    // Root "SHFList" (SSL, DSL), one "SteelHoopFormula" per row; an empty table
+    // leaves the damaged file it last failed to read as it is.
     int SaveToFile(const std::filesystem::path& FileName) override;
 
 private:
     std::string FSingleSteelLength;
     std::string FDoubleSteelLength;
+    // The damaged file of the last failed read; empty after a successful one.
+    std::string FUnreadFile;
 };
 
 // The hoop formula table of the open project; nullptr without one.

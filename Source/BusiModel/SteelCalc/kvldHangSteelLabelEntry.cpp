@@ -92,13 +92,27 @@ bool RemoveLabelEntry(TCaGirderLableList& List, std::string_view SpanNo, THangEn
         return false;
     if (Kind == THangEntryKind::Hanging) {
         label->SetHangingSteel(WithoutFirstEntry(label->GetHangingSteel()));
-        std::vector<std::string> paths = label->GetHangingSteelShapePaths();
-        std::erase(paths, std::string(SymbolIDPath));
-        label->SetHangingSteelShapePaths(paths);
+        RemoveLabelSymbolPath(List, SpanNo, Kind, SymbolIDPath);
         label->ApplyToBluePrintComponent();
     } else {
         label->SetAdditionalHoopSteel(WithoutFirstEntry(label->GetAdditionalHoopSteel()));
         label->ApplyToBluePrintComponent();
+        RemoveLabelSymbolPath(List, SpanNo, Kind, SymbolIDPath);
+    }
+    return true;
+}
+
+bool RemoveLabelSymbolPath(TCaGirderLableList& List, std::string_view SpanNo, THangEntryKind Kind,
+                           std::string_view SymbolIDPath)
+{
+    TCaGirderLable* label = List.FindBySpanNo(SpanNo);
+    if (!label)
+        return false;
+    if (Kind == THangEntryKind::Hanging) {
+        std::vector<std::string> paths = label->GetHangingSteelShapePaths();
+        std::erase(paths, std::string(SymbolIDPath));
+        label->SetHangingSteelShapePaths(paths);
+    } else {
         std::vector<std::string> paths = label->GetAdditionalSteelShapePaths();
         if (auto it = std::find(paths.begin(), paths.end(), SymbolIDPath); it != paths.end())
             paths.erase(it);

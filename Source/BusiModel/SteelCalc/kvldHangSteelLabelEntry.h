@@ -41,5 +41,10 @@ bool AddLabelEntry(TCaGirderLableList& List, std::string_view SpanNo, THangEntry
 // labels again. The beam width stays. False when no label has that span number.
 bool RemoveLabelEntry(TCaGirderLableList& List, std::string_view SpanNo, THangEntryKind Kind,
                       std::string_view SymbolIDPath);
+// Drops the symbol's ID path from the kind's symbol list of the label of span
+// SpanNo (every copy for a hanging bar, the first for an additional hoop); the
+// texts stay. False when no label has that span number.
+bool RemoveLabelSymbolPath(TCaGirderLableList& List, std::string_view SpanNo, THangEntryKind Kind,
+                           std::string_view SymbolIDPath);
 
 } // namespace kvld

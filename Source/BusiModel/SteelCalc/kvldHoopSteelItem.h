@@ -56,7 +56,7 @@ inline void ReadIntegerAttribute(const TCaSAXAttributes& Attributes, std::string
 // attributes and read back with the defaults of hoops written before a field.
 template <class TBase> class THoopSteelOf : public TBase, public ICaHoopSteelItem {
 public:
-    // Spacings in and outside the densified zones; written, never read back.
+    // Spacings in and outside the densified zones, read back as written.
     double GetSteelMin() const { return FSteelMin; }
     void SetSteelMin(double Value) { FSteelMin = Value; }
     double GetSteelMax() const { return FSteelMax; }
@@ -99,6 +99,8 @@ public:
         FHoopSteelNo = Attributes.GetValueOr("HoopSteelNo", "2#");
         FHoopShapeNo = Attributes.TryGetValue("HoopShapeNo", text) && TryStrToInt(text, value) ? value : 1;
         FOwnerLimbs = Attributes.GetValueOr("OLS", "2");
+        ReadFloatAttribute(Attributes, "SteelMin", FSteelMin);
+        ReadFloatAttribute(Attributes, "SteelMax", FSteelMax);
     }
 
 protected:

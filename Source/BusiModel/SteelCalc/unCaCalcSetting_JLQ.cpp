@@ -31,6 +31,9 @@ std::string kvld::ReadCalcSetting(std::string_view Code)
 
 std::int64_t RoundCountByMode(std::string_view Mode, double X)
 {
+    // A count over no length or spacing is no count; converting it would be undefined.
+    if (!std::isfinite(X))
+        return 0;
     if (Mode == "向上取整")
         return Ceil(X);
     if (Mode == "向下取整")
@@ -83,7 +86,7 @@ double TCaCalcSetting_JLQ::GetDistanceSetting(TCaBaseComponent* Component, std::
     const std::string setting = ReadUpperSetting(Code);
     if (const std::size_t slash = setting.find('/'); slash != std::string::npos) {
         std::int32_t divisor = 0;
-        if (!kvld::TryStrToInt(std::string_view(setting).substr(slash + 1), divisor) || divisor == 0)
+        if (!kvld::TryStrToInt(std::string_view(setting).substr(slash + 1), divisor) || divisor <= 0)
             divisor = 1;
         return X / divisor;
     }

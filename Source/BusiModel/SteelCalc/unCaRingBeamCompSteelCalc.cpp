@@ -77,6 +77,18 @@ void TCaRingBeamCompSteelCalc::CalcTopSteel()
     LocateBarEnds();
     if (TCaBaseCompSteel* bar = GetCurSteel(); bar && IsLongBarKind(bar->GetCompSteelType()))
         BuildLongBarFormula();
+    TCaBaseRingBeamCompSteel* bar = CurRingBar();
+    if (!bar)
+        return;
+    if (bar->IsStartAnchoring())
+        AddEndConnectionBar();
+    if (bar->IsEndAnchoring())
+        AddEndConnectionBar();
+    if (!FCornerDiagonalsMade) {
+        AddCornerDiagonalBars(true);
+        AddCornerDiagonalBars(false);
+        FCornerDiagonalsMade = true;
+    }
 }
 
 // ---- Long-bar formulas ------------------------------------------------------------------------------
@@ -156,6 +168,10 @@ void TCaRingBeamCompSteelCalc::CalcSideBars()
     bar->SetSteelFormula("[单筋!净长]" + start + end);
     SetLongBarPicture(start, end);
     CalcLengthAndWeight(bar);
+    if (bar->IsStartAnchoring())
+        AddEndConnectionBar();
+    if (bar->IsEndAnchoring())
+        AddEndConnectionBar();
 }
 
 bool TCaRingBeamCompSteelCalc::IsAnchoredPiece(std::string_view Piece)

@@ -67,6 +67,15 @@ public:
     // Picture number of a long bar from its two end pieces, and the 180°
     // hooks of a plain bar.
     void SetLongBarPicture(std::string_view StartPiece, std::string_view EndPiece);
+    // One connection bar of the current bar's count at an end that abuts a
+    // concrete member: a reserved bar ("预留钢筋") or a planted bar ("采用植筋")
+    // by the infill-wall setting, added to the list and evaluated; nothing
+    // with embedded parts ("预留埋件") or another setting value.
+    void AddEndConnectionBar();
+    // The diagonal bars ("L形斜加筋", one item per group of the component's
+    // steel parameter of that name) across the corner at the start or end of
+    // the current bar; once per run, only at a corner end.
+    void AddCornerDiagonalBars(bool AtStart);
 
     // A shape a ring beam never takes as a support: foundation works other
     // than foundation beams, brick walls and infill walls.
@@ -195,6 +204,8 @@ protected:
     static std::string AnchorPiece(TCaBaseCompSteel* Bar);
 
 private:
+    // Set once the corner diagonal bars of the run are made.
+    bool FCornerDiagonalsMade = false;
     // Read once per long-bar formula.
     std::string FAnchor;
     std::string FCornerNode;

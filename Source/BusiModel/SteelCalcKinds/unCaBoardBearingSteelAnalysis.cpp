@@ -168,7 +168,8 @@ void TCaBoardBearingSteelAnalysis::DistributionFromNotation(TCaComponent& Compon
                                                             std::string_view Notation)
 {
     double spacing = 100;
-    ParseNotation(Notation, spacing);
+    if (!ParseNotation(Notation, spacing))
+        return;
     ClearStrips();
     TCaMultiPolygonList* own = Component.GetFloorPolygons();
     if (own && PrepareDistributionRegion(Component, *own, true))
@@ -179,7 +180,8 @@ void TCaBoardBearingSteelAnalysis::DistributionForRegion(TCaComponent& Component
                                                          std::string_view Notation, const TCaMultiPolygonList& Region)
 {
     double spacing = 100;
-    ParseNotation(Notation, spacing);
+    if (!ParseNotation(Notation, spacing))
+        return;
     ClearStrips();
     if (PrepareDistributionRegion(Component, Region, false))
         LayDistributionBars(Component, Steels, spacing);
@@ -209,7 +211,7 @@ bool TCaBoardBearingSteelAnalysis::PrepareDistributionRegion(TCaComponent& Compo
 void TCaBoardBearingSteelAnalysis::LayDistributionBars(TCaComponent& Component, TObject* Steels, double Spacing)
 {
     auto* list = dynamic_cast<IList*>(Steels);
-    if (!list)
+    if (!list || !(Spacing > 0))
         return;
     auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
     std::span<const TBoardRelaCompRecord> records;

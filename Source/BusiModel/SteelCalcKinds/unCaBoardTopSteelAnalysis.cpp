@@ -262,11 +262,11 @@ void TCaBoardTopSteelAnalysis::AssignSupports(const GPointF& Start, const GPoint
             Bar.SetRightSupportNo(record->FNumber.view());
 }
 
-void TCaBoardTopSteelAnalysis::ParseNotation(std::string_view Notation, double& Spacing)
+bool TCaBoardTopSteelAnalysis::ParseNotation(std::string_view Notation, double& Spacing)
 {
     Spacing = 100;
     if (!IsMatch(Notation))
-        return;
+        return false;
     const std::size_t at = Notation.find('@');
     Spacing = kvld::StrToFloat(Notation.substr(at + 1));
     const std::string_view grades = Notation.substr(0, at);
@@ -276,6 +276,7 @@ void TCaBoardTopSteelAnalysis::ParseNotation(std::string_view Notation, double& 
     FDiameter2.clear();
     if (slash != std::string_view::npos)
         ParseGradeDiameter(grades.substr(slash + 1), FDiameter2, FGrade2);
+    return true;
 }
 
 void TCaBoardTopSteelAnalysis::AddStripExtent(double Low, double High)
@@ -416,7 +417,8 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
                                        double Spacing)
 {
     auto* list = dynamic_cast<IList*>(Steels);
-    if (!list || !BarClass.FFactory)
+    // No spacing, no bars: a count over a spacing of 0 or below has no meaning.
+    if (!list || !BarClass.FFactory || !(Spacing > 0))
         return;
     auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
     if (board && (board->GetSubClass() == "跨板受力筋" || board->GetSubClass() == "筏板主筋" ||
@@ -475,7 +477,9 @@ bool TCaBoardTopSteelAnalysis::CreateCompSteels(TObject* Component, std::string_
         return false;
     const TRunScope run(*this);
     double spacing = 100;
-    ParseNotation(Notation, spacing);
+    // A notation of no known form lays nothing rather than bars of the last one read.
+    if (!ParseNotation(Notation, spacing))
+        return false;
     ClearStrips();
     if (!PrepareStrips(*component, spacing))
         return false;
@@ -491,7 +495,8 @@ TCaComponent* TCaBoardTopSteelAnalysis::LayNotationBars(TObject* Component, cons
     if (!component || &BarClass != &Accepted)
         return nullptr;
     double spacing = 100;
-    ParseNotation(Notation, spacing);
+    if (!ParseNotation(Notation, spacing))
+        return nullptr;
     ClearStrips();
     PrepareStrips(*component, spacing);
     LayBars(*component, Steels, BarClass, spacing);

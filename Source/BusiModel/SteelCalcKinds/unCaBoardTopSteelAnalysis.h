@@ -95,14 +95,14 @@ protected:
     // With the top-bar notation pattern.
     TCaBoardTopSteelAnalysis(std::string_view Category, std::string_view SubClass, std::string_view SteelKind);
 
-    // The component when it is one and BarClass is Accepted, after the
-    // notation's bars of that class were laid into Steels; nullptr (nothing
-    // laid) otherwise.
+    // The component when it is one, BarClass is Accepted and the notation
+    // matches, after the notation's bars of that class were laid into Steels;
+    // nullptr (nothing laid) otherwise.
     TCaComponent* LayNotationBars(TObject* Component, const kvld::TClassInfo& BarClass,
                                   const kvld::TClassInfo& Accepted, TObject* Steels, std::string_view Notation);
-    // Spacing 100 unless the notation matches; a matching notation replaces
-    // the grades and diameters, a refused one keeps the last ones.
-    void ParseNotation(std::string_view Notation, double& Spacing);
+    // Whether the notation matches: then its spacing, grades and diameters
+    // are read; otherwise Spacing is 100 and the last grades stay.
+    bool ParseNotation(std::string_view Notation, double& Spacing);
     // Frees the layout region when a run ends: analysers live in the
     // program's list beyond the project whose polygons they hold.
     class TRunScope {

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Components/unCaSteelIntf.h"
+#include "BusiModel/Steel/unCaBaseGirderCompSteel.h"
 #include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldNumText.h"
@@ -36,9 +37,7 @@ std::pair<bool, double> TCaJCLBearingSteelAnalysis::GetExtensionRule() const
     const std::size_t slash = value.find('/');
     if (slash == std::string::npos)
         return {false, kvld::TryStrToFloat(TrimText(value), number) ? number : 1};
-    if (!kvld::TryStrToFloat(TrimText(std::string_view(value).substr(slash + 1)), number) || number == 0)
-        number = 1;
-    return {true, number};
+    return {true, TCaBaseGirderCompSteel::SpanDivisorOf(value)};
 }
 
 double TCaJCLBearingSteelAnalysis::ReachThreshold(const TCaJCLCompBearingSteel&, double X, double Y) const

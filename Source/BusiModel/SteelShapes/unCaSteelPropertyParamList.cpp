@@ -6,6 +6,7 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <memory>
+#include <vector>
 
 KVLD_DEFINE_CLASS(TCaSteelPropertyParam, TCaPersistentBaseItem, kvld::NewModelObject<TCaSteelPropertyParam>, {})
 KVLD_DEFINE_CLASS(TCaSteelPropertyParamList, TCaDefaultBaseItemList, kvld::NewModelObject<TCaSteelPropertyParamList>,
@@ -77,16 +78,21 @@ std::string TCaSteelPropertyParamList::GetValue(std::string_view Code) const
     return param ? param->GetValue() : std::string();
 }
 
-void TCaSteelPropertyParamList::InitDefaults()
+namespace {
+
+struct TDefault {
+    std::string_view FCode;
+    std::string FValue;
+    std::string_view FGroup;
+};
+
+// The eighteen properties with their defaults, in the order a new list holds them.
+std::vector<TDefault> DefaultProperties()
 {
     const kvld::TShapeDrawSettings& settings = kvld::ShapeDrawSettings();
     const std::string pointSize = kvld::IntToStr(settings.PointSize);
     const std::string lineWidth = kvld::IntToStr(settings.LineWidth);
-    struct TDefault {
-        std::string_view FCode;
-        std::string_view FValue;
-        std::string_view FGroup;
-    } const defaults[] = {
+    return {
         {"点尺寸", pointSize, "点"},          {"点颜色", "0", "点"},
         {"线宽度", lineWidth, "线、弧"},      {"线颜色", "0", "线、弧"},
         {"起点类型", "0", "线、弧"},          {"终点类型", "0", "线、弧"},
@@ -97,9 +103,23 @@ void TCaSteelPropertyParamList::InitDefaults()
         {"文本颜色", "0", "文本"},            {"文本背景色", "16777215", "文本"},
         {"标注内容", "", "尺寸标注"},         {"标注颜色", "32768", "尺寸标注"},
     };
+}
+
+} // namespace
+
+void TCaSteelPropertyParamList::InitDefaults()
+{
     Clear();
-    for (const TDefault& row : defaults)
+    for (const TDefault& row : DefaultProperties())
         AddParam(row.FCode, row.FValue, row.FGroup);
+}
+
+std::string TCaSteelPropertyParamList::DefaultValue(std::string_view Code)
+{
+    for (const TDefault& row : DefaultProperties())
+        if (row.FCode == Code)
+            return row.FValue;
+    return {};
 }
 
 void TCaSteelPropertyParamList::CopyFrom(const TCaSteelPropertyParamList& Source, std::string_view Group)

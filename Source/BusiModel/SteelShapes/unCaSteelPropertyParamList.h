@@ -49,6 +49,8 @@ public:
     // The eighteen default properties, the point size and line widths from the
     // drawing settings.
     void InitDefaults();
+    // The default text of a property code of that list; "" for another code.
+    static std::string DefaultValue(std::string_view Code);
     // A copy of every property of another list.
     void Assign(TObject* Source) override;
     // "全部" copies all; another group only the source's properties of that

@@ -7,6 +7,11 @@
 #include "Platform/Graphics/kvldBitmap32.h"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <set>
+#include <string>
 #include <vector>
 
 KVLD_DEFINE_CLASS(TCaSteelStoreShapePoint, TCaSteelStoreDigitShapeGraphic, kvld::NewModelObject<TCaSteelStoreShapePoint>,
@@ -14,7 +19,19 @@ KVLD_DEFINE_CLASS(TCaSteelStoreShapePoint, TCaSteelStoreDigitShapeGraphic, kvld:
 
 namespace kvld {
 
-int IntProperty(const TCaSteelPropertyParamList& List, std::string_view Code) { return StrToInt(List.GetValue(Code)); }
+int IntProperty(const TCaSteelPropertyParamList& List, std::string_view Code)
+{
+    const std::string text = List.GetValue(Code);
+    std::int32_t value = 0;
+    if (TryStrToInt(text, value))
+        return value;
+    // A damaged figure still draws: the property takes its default, and the
+    // fault is logged once for each code and text, not at every repaint.
+    static std::set<std::string, std::less<>> logged;
+    if (logged.insert(std::string(Code) + '\x1F' + text).second)
+        std::clog << "钢筋图形的绘图属性“" << Code << "”的值“" << text << "”不是整数，按默认值绘制。\n";
+    return StrToIntDef(TCaSteelPropertyParamList::DefaultValue(Code), 0);
+}
 
 TColor32 ColorProperty(const TCaSteelPropertyParamList& List, std::string_view Code)
 {

@@ -27,7 +27,8 @@ namespace kvld {
 // The red frame around a selected point at its bitmap position (truncated),
 // half-size the drawing settings' point size.
 void DrawPointSelectionFrame(TBitmap32& Bitmap, double X, double Y);
-// An integer drawing property; the conversion error for any other text.
+// An integer drawing property; any other text gives the code's default
+// (0 for a code without one) and is logged once.
 int IntProperty(const TCaSteelPropertyParamList& List, std::string_view Code);
 // A colour property (a Windows colour number) as a 32-bit colour.
 TColor32 ColorProperty(const TCaSteelPropertyParamList& List, std::string_view Code);

@@ -3,6 +3,9 @@
 #include "BarProjectScene.h"
 #include "BusiModel/Expression/unCaEditCalExprList.h"
 #include "BusiModel/Steel/kvldSteelSettingCase.h"
+#include "BusiModel/Steel/unCaBaseSingleSteelList.h"
+#include "BusiModel/Steel/unCaBoardCompSteel.h"
+#include "BusiModel/Steel/unCaRaftBoardCompSteel.h"
 
 #include <gtest/gtest.h>
 
@@ -191,4 +194,66 @@ TEST_F(BarAnchorage, SectionDifferencesWithoutNeighboursOrShapes)
     EXPECT_EQ(Variable(placed, "上△"), 0) << "no drawn shapes";
     ASSERT_TRUE(placed.GetVariableValueText("下△", text));
     EXPECT_EQ(text, "0");
+}
+
+TEST_F(BarAnchorage, SlabAndRaftBarsAnchorAndLapByTheirOwnParametersBeforeTheTables)
+{
+    SetSetting("墙身钢筋搭接长度", nullptr, "按搭接错开百分率计算");
+    FProject->FLa = 500;
+    FProject->FCoefficient = 35;
+    TCaComponent& slab = NewComponent("板", "板受力筋");
+    auto add = [&](TCaComponent& Component, const char* Code, const char* Expr) {
+        Component.GetParamList()->AddParam(Code, Code, etEditBox, pitInput, ptText, "钢筋", false, Expr);
+    };
+    add(slab, "钢筋锚固", "30");
+    add(slab, "钢筋搭接", "40");
+    auto& bar = AddBar<TCaBoardCompBottomSteel>(slab, "12");
+    // The worked bar: d 12 and "钢筋锚固" 30 give la 30 x 12 = 360.
+    EXPECT_EQ(Variable(bar, "la"), 360);
+    EXPECT_EQ(Variable(bar, "laE"), 360);
+    EXPECT_EQ(Variable(bar, "labE"), 360);
+    EXPECT_EQ(Variable(bar, "lle"), 480) << "40 x 12 from \"钢筋搭接\"";
+    bar.SetSteelJoinType("绑扎");
+    EXPECT_EQ(Variable(bar, "搭接长度"), 480);
+    slab.FindParam("钢筋锚固")->SetParamExpr("450");
+    slab.FindParam("钢筋搭接")->SetParamExpr("20");
+    EXPECT_EQ(Variable(bar, "la"), 450) << "above 200 the value is the length";
+    EXPECT_EQ(Variable(bar, "lle"), 300) << "240 is raised to the lap floor";
+
+    // Without the parameters, or with the shipped "0", the project's tables answer.
+    slab.FindParam("钢筋锚固")->SetParamExpr("0");
+    EXPECT_EQ(Variable(bar, "la"), 500);
+    TCaComponent& plain = NewComponent("板", "板负筋");
+    auto& other = AddBar<TCaBoardCompTopSteel>(plain, "12");
+    EXPECT_EQ(Variable(other, "la"), 500);
+
+    // A raft bar of the second layer reads the second pair.
+    TCaComponent& raft = NewComponent("基础工程", "筏板主筋");
+    add(raft, "钢筋锚固", "30");
+    add(raft, "钢筋锚固2", "35");
+    add(raft, "钢筋搭接", "40");
+    add(raft, "钢筋搭接2", "45");
+    auto& upper = AddBar<TCaRaftBoardCompTopSteel>(raft, "10");
+    EXPECT_EQ(Variable(upper, "la"), 300);
+    EXPECT_EQ(Variable(upper, "lle"), 400);
+    upper.SetIFT(false);
+    EXPECT_EQ(Variable(upper, "la"), 350);
+    EXPECT_EQ(Variable(upper, "lle"), 450);
+}
+
+TEST_F(BarAnchorage, TheListsLargestLapsOfItsLongitudinalBars)
+{
+    SetSetting("墙身钢筋搭接长度", nullptr, "按平法图集计算");
+    FProject->FCoefficient = 35;
+    TCaComponent& beam = NewComponent("梁", "非框架梁");
+    TCaBaseCompSteel& tied = AddBar(beam, "20");
+    tied.SetSteelJoinType("绑扎");
+    AddBar(beam, "25").SetSteelJoinType("直螺纹");
+    TCaBaseCompSteel& hoop = AddBar(beam, "32");
+    hoop.SetSteelType(sstHoop);
+    const TCaBaseSingleSteelList& list = *tied.GetOwnerList();
+    EXPECT_EQ(list.GetMaxLapLength(), 42 * 25) << "hoops do not count";
+    EXPECT_EQ(list.GetMaxTiedLapLength(), 42 * 20);
+    tied.SetSteelJoinType("机械连接");
+    EXPECT_EQ(list.GetMaxTiedLapLength(), 0);
 }

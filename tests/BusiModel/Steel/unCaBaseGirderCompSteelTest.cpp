@@ -250,3 +250,13 @@ TEST(BaseGirderCompSteel, WithoutABeamEveryQuestionAnswersNothing)
     EXPECT_EQ(bar->GetCalcSetting("悬挑跨下部钢筋锚入支座的长度"), "");
     EXPECT_EQ(SpanText(*bar), "");
 }
+
+TEST(BaseGirderCompSteel, TheSpanDivisorIsTheNumberAfterTheSlashAndOneWhenItIsNoPositiveNumber)
+{
+    const struct {
+        const char* Value;
+        double Divisor;
+    } cases[] = {{"ln/3", 3}, {"Ln/ 4.5", 4.5}, {"ln/-3", 1}, {"ln/0", 1}, {"ln/x", 1}, {"1500", 1}, {"", 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TCaBaseGirderCompSteel::SpanDivisorOf(c.Value), c.Divisor) << c.Value;
+}

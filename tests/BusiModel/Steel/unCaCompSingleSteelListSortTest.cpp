@@ -108,3 +108,30 @@ TEST_F(CompSingleSteelListSort, GirderBarsTakeTheirSpanIntoTheirCodes)
 }
 
 } // namespace
+
+TEST_F(CompSingleSteelListSort, BySpanCalculatedBarsFirstThenBeamBarsByTheirStartSpan)
+{
+    Kind("2", "面筋");
+    Kind("1", "箍筋").SetSteelOwner(soUser);
+    Kind("1", "底筋");
+    Kind("2", "底筋");
+    List().SortBySpan();
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"1底筋", "2面筋", "2底筋", "1箍筋"}));
+}
+
+TEST_F(CompSingleSteelListSort, TheLargestMainBarOfASpan)
+{
+    Kind("1", "面筋").SetSteelDiameter("22");
+    Kind("2", "面筋").SetSteelDiameter("28");
+    Kind("1", "箍筋").SetSteelDiameter("32");
+    auto& through = AddBar<TKindSteel>("1", "2", "25");
+    through.SetKind("下部通长筋");
+    auto& odd = AddBar<TKindSteel>("x", "2", "36");
+    odd.SetKind("负筋");
+    const struct {
+        const char* Span;
+        double Diameter;
+    } cases[] = {{"1", 25}, {"2", 28}, {"3", 0}, {"256", 0}, {"a", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(List().GetMaxMainBarDiameterInSpan(c.Span), c.Diameter) << c.Span;
+}

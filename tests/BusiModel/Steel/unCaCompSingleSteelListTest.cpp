@@ -134,6 +134,9 @@ TEST(CompSingleSteelList, AggregatesOverTheBars)
         bar->SetSteelType(b.Type);
     }
     EXPECT_EQ(list->GetMaxDiameterLongSteel(), list->Items(3)) << "the first of a tie, hoops and non-numbers skipped";
+    EXPECT_EQ(list->GetMaxLapLength(), 0) << "bars outside a project lap nothing";
+    EXPECT_EQ(list->GetMaxTiedLapLength(), 0);
+    EXPECT_EQ(list->GetMaxMainBarDiameterInSpan("1"), 0) << "plain bars are no main bars";
 
     double value = 1;
     std::string unit;

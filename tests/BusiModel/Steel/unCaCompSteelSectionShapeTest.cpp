@@ -1,9 +1,9 @@
 #include "BusiModel/Steel/unCaCompSteelSectionShape.h"
 
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/ElementHolder.h"
-#include "support/ErrorText.h"
 #include "support/TestModel.h"
 
 #include <gtest/gtest.h>
@@ -131,13 +131,37 @@ TEST(CompSteelSectionShape, AssignTakesOnlyAnotherRecordAndEqualsComparesPathAnd
     EXPECT_FALSE(copy->Equals(source.get()));
 }
 
-TEST(CompSteelSectionShape, TheDrawnShapeCannotBeReadYetAndThePathIsPublished)
+TEST(CompSteelSectionShape, TheDrawnShapeIsFoundByItsPathAndThePathIsPublished)
 {
     auto shape = kvld::MakeObject<TCaCompSteelSectionShape>();
-    EXPECT_EQ(kvld::test::ErrorText<kvld::Exception>([&] { shape->GetDigitizerShape(); }), "钢筋图元获取方式暂未实现!");
+    EXPECT_EQ(shape->GetDigitizerShape(), nullptr) << "no path, no project";
     EXPECT_EQ(shape->SetProp("DrawShapeIdPath", kvld::TVariant(std::string("7\\1"))), 0);
     EXPECT_EQ(shape->GetDrawShapeIdPath(), "7\\1");
-    EXPECT_TRUE(shape->HasProp("DigitizerShape"));
+    EXPECT_EQ(shape->GetDigitizerShape(), nullptr) << "the record is the root itself";
+
+    // In a tree whose root 7 holds the drawn shape and a list 2 with the record.
+    kvld::test::TPlainList root;
+    root.SetID("7");
+    auto* drawn = kvld::NewObject<TCaDigitizerShape>();
+    drawn->SetOwner(&root);
+    root.Add(drawn);
+    auto* other = kvld::NewObject<kvld::test::TPlainList>();
+    other->SetID("2");
+    other->SetOwner(&root);
+    root.Add(other);
+    auto* record = kvld::NewObject<TCaCompSteelSectionShape>();
+    record->SetOwner(other);
+    other->Add(record);
+    record->SetDrawShapeIdPath(drawn->GetIDPath());
+    EXPECT_EQ(record->GetDigitizerShape(), drawn);
+    kvld::TVariant value;
+    ASSERT_EQ(record->GetProp("DigitizerShape", value), 0);
+    EXPECT_EQ(value.AsObject(), drawn);
+    record->SetDrawShapeIdPath("7\\2");
+    EXPECT_EQ(record->GetDigitizerShape(), nullptr) << "the path names no drawn shape";
+    record->SetDrawShapeIdPath("7\\9");
+    EXPECT_EQ(record->GetDigitizerShape(), nullptr);
+
     // Nothing of the record hangs on the drawn shape: it finds itself and no
     // other by ID, and neither removing nor copying it asks for the shape.
     shape->SetID("8");

@@ -38,7 +38,8 @@ TEST(PillarHoopElement, LayoutFieldsWrittenAndReadWithTheirDefaults)
 
     ASSERT_TRUE(ReadInto(*hoop, std::string(kRequired) + R"( SteelMin="12.5" SteelMax="3" OLS="0201" )"
                                                          R"(HoopSteelType="x" HoopSteelNo="1#" HoopShapeNo="y" HSNRT="z")"));
-    EXPECT_EQ(hoop->GetSteelMin(), 0) << "the range is not read back";
+    EXPECT_EQ(hoop->GetSteelMin(), 12.5) << "the range is read back as written";
+    EXPECT_EQ(hoop->GetSteelMax(), 3);
     EXPECT_EQ(hoop->GetOwnerLimbs(), "0201");
     EXPECT_EQ(hoop->GetHoopSteelType(), hstOuter) << "no number reads as 0";
     EXPECT_EQ(hoop->GetHoopShapeNo(), 1);
@@ -50,7 +51,7 @@ TEST(PillarHoopElement, LayoutFieldsWrittenAndReadWithTheirDefaults)
     hoop->SetHoopSteelNumReceiveType(hsnrtUnKnow);
     const std::string attributes = hoop->GetXmlAttributes();
     EXPECT_TRUE(attributes.ends_with(
-        R"( SteelMin="12.5" SteelMax="0" OLS="0201" HoopSteelType="2" HoopSteelNo="1#" HoopShapeNo="3" HSNRT="4")"))
+        R"( SteelMin="12.5" SteelMax="3" OLS="0201" HoopSteelType="2" HoopSteelNo="1#" HoopShapeNo="3" HSNRT="4")"))
         << attributes;
     kvld::TVariant value;
     ASSERT_EQ(hoop->GetProp("HoopSteelNo", value), 0);

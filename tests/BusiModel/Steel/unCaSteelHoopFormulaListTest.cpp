@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "support/ProgramDataScope.h"
 #include "support/SettingsChangeOwner.h"
 #include "support/SettingsXml.h"
@@ -95,14 +96,33 @@ TEST(SteelHoopFormulaList, FileDefaultsRoundTripCopiesAndChangeReports)
     EXPECT_EQ(read->GetRow(1)->GetCode(), "2#");
     EXPECT_EQ(read->GetDoubleSteelLength(), "d");
 
-    // A row without a required text, a broken file, another root and a missing
-    // file all answer -1 with no rows.
+    // A row without a required text, a broken file and another root are
+    // reported and keep the rows; a missing file answers -1 with no rows.
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    const auto bad = folder.Path() / "bad.xml";
     for (const std::string& text : {std::string("<SHFList><SteelHoopFormula CD=\"1#\" LS=\"4\"/></SHFList>"),
                                     std::string("<SHFList><SteelHoopFormula"), std::string("<Other/>")}) {
         EXPECT_EQ(read->LoadFromFile(folder.Write("bad.xml", text)), -1) << text;
-        EXPECT_EQ(read->GetCount(), 0);
+        EXPECT_EQ(read->GetCount(), 2) << text;
     }
+    kvld::SetNotifier(previous);
+    ASSERT_EQ(notifier.FMessages.size(), 3u);
+    EXPECT_EQ(notifier.FMessages[0].FKind, kvld::TMessageKind::Warning);
+    EXPECT_NE(notifier.FMessages[0].FText.find("箍筋公式文件"), std::string::npos);
+    // The next save of an empty table leaves the damaged file alone; a table
+    // with rows, or one that read its file, writes it.
+    auto empty = kvld::MakeObject<TCaSteelHoopFormulaList>();
+    kvld::SetNotifier(&notifier);
+    EXPECT_EQ(empty->LoadFromFile(bad), -1);
+    kvld::SetNotifier(previous);
+    EXPECT_EQ(empty->SaveToFile(bad), 0);
+    EXPECT_EQ(kvld::test::FileText(bad), "<Other/>");
+    EXPECT_EQ(read->SaveToFile(bad), 0);
+    EXPECT_EQ(empty->LoadFromFile(bad), 0);
+    EXPECT_EQ(empty->GetCount(), 2);
     EXPECT_EQ(read->LoadFromFile(folder.Path() / "missing.xml"), -1);
+    EXPECT_EQ(read->GetCount(), 0);
 
     // Only rows join; a copy owns new rows with the same texts.
     auto other = kvld::MakeObject<TCaBaseItem>();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace steeltest {
@@ -22,6 +23,21 @@ public:
     void Execute() override { ++Runs; }
 };
 
+// Fails while Fails is set.
+class TFailingOper : public TCaBaseCompSteelOper {
+    KVLD_CLASS(TFailingOper, TCaBaseCompSteelOper)
+
+public:
+    static inline int Runs = 0;
+    static inline bool Fails = true;
+    void Execute() override
+    {
+        ++Runs;
+        if (Fails)
+            throw std::runtime_error("失败");
+    }
+};
+
 // Steel data of a kind of its own.
 class TKindData : public TCaBaseCompSteelData {
     KVLD_CLASS(TKindData, TCaBaseCompSteelData)
@@ -30,11 +46,13 @@ class TKindData : public TCaBaseCompSteelData {
 } // namespace steeltest
 
 KVLD_DEFINE_CLASS_INLINE(steeltest::TCountingOper, TCaBaseCompSteelOper, &kvld::NewOnHeap<steeltest::TCountingOper>, {})
+KVLD_DEFINE_CLASS_INLINE(steeltest::TFailingOper, TCaBaseCompSteelOper, &kvld::NewOnHeap<steeltest::TFailingOper>, {})
 KVLD_DEFINE_CLASS_INLINE(steeltest::TKindData, TCaBaseCompSteelData, kvld::NewUnrecorded<steeltest::TKindData>, {})
 
 namespace {
 
 using steeltest::TCountingOper;
+using steeltest::TFailingOper;
 using steeltest::TKindData;
 
 TCaBaseCompSteel* AddBar(TCaBaseCompSteelData& Data, const char* Code, TSteelOwner Owner)
@@ -114,6 +132,23 @@ TEST(Steel, CalculatesOnceUntilAChange)
     steel->Calculate();
     EXPECT_EQ(TCountingOper::Runs, 2) << "without an operation only the flag is set";
     EXPECT_TRUE(steel->GetIsCalculated());
+}
+
+TEST(Steel, AFailedRunLeavesTheContainerUncalculated)
+{
+    GetCompSteelOperFactory().RegisterClass(TFailingOper::StaticClassInfo(), "测试柱");
+    auto steel = kvld::MakeObject<TCaSteel>();
+    steel->SetCategory("测试柱");
+    steel->RecreateSteelData();
+    TFailingOper::Runs = 0;
+    TFailingOper::Fails = true;
+    EXPECT_THROW(steel->Calculate(), std::runtime_error);
+    EXPECT_FALSE(steel->GetIsCalculated());
+    TFailingOper::Fails = false;
+    steel->Calculate();
+    EXPECT_EQ(TFailingOper::Runs, 2) << "the next calculation runs again";
+    EXPECT_TRUE(steel->GetIsCalculated());
+    GetCompSteelOperFactory().UnregisterClass("测试柱");
 }
 
 TEST(Steel, PathsResolveThroughDataAndList)

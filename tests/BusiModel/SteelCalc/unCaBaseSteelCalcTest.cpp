@@ -77,6 +77,31 @@ TEST_F(BaseSteelCalc, WalksTheListThenSummarisesAndDropsNegativeLengths)
     EXPECT_EQ(summarised, 2);
 }
 
+TEST_F(BaseSteelCalc, ClearingOrFreeingAListTakesItsBarsOutOfTheSummary)
+{
+    const auto summarised = [&] {
+        int count = 0;
+        for (int i = 0; i < FProject->GetSteelSummaryList()->GetCount(); ++i)
+            count += FProject->GetSteelSummaryList()->GetSummary(i)->GetSteelCount();
+        return count;
+    };
+    TCaComponent& cleared = NewComponent("梁", "框架梁");
+    AddBar(cleared, "20");
+    AddBar(cleared, "22");
+    TCaComponent& freed = NewComponent("梁", "框架梁");
+    AddBar(freed, "25");
+    for (TCaComponent* beam : {&cleared, &freed}) {
+        FCalc.SetCompSteelList(&ListOf(*beam));
+        FCalc.FLengths = {{"20", 5000}, {"22", 4000}, {"25", 3000}};
+        FCalc.Execute();
+    }
+    ASSERT_EQ(summarised(), 3);
+    ListOf(cleared).Clear();
+    EXPECT_EQ(summarised(), 1);
+    dynamic_cast<TCaSteel&>(*freed.GetCaSteel()->GetSteelItem()).RecreateSteelData();
+    EXPECT_EQ(summarised(), 0) << "the old data's list went with its bars";
+}
+
 TEST_F(BaseSteelCalc, AnEmptyListRunsOnlyTheFrameAndNoListNothing)
 {
     TRecordingCalc calc;

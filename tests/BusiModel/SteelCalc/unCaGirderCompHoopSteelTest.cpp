@@ -59,8 +59,8 @@ TEST(GirderHoopElement, LayoutFieldsReadWithTheDefaultsOfOlderElements)
     EXPECT_EQ(hoop->GetHoopSteelNo(), "外侧箍筋(1#)");
     EXPECT_EQ(hoop->GetOwnerLimbs(), "4");
     EXPECT_EQ(hoop->GetHoopShapeNo(), 1);
-    EXPECT_EQ(hoop->GetSteelMin(), 0) << "the spacings are not read back";
-    EXPECT_EQ(hoop->GetSteelMax(), 0);
+    EXPECT_EQ(hoop->GetSteelMin(), 100) << "the spacings are read back as written";
+    EXPECT_EQ(hoop->GetSteelMax(), 200);
 
     // The layouts set the hoop through its face.
     ICaHoopSteelItem& face = *hoop;

@@ -6,10 +6,12 @@
 #include "BusiModel/SteelCalc/kvldSteelCalcClasses.h"
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
 
+#include "BusiModel/Steel/SectionSteelParams.h"
 #include "RingBeamCalcScene.h"
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 
 namespace {
@@ -334,4 +336,85 @@ TEST_F(RingBeamCompSteelCalc, TiesOfARingBeamWithoutPlanShapeCountNone)
     E& top = TopBar(beam, "C", 1, E::kFreeEnd, E::kFreeEnd);
     FCalc.SetCurSteel(&top);
     EXPECT_EQ(FCalc.GetRingBeamTieCount(4, 2, 200), 0);
+}
+
+TEST_F(RingBeamCompSteelCalc, EndConnectionBarsReservedOrPlantedByTheInfillWallSetting)
+{
+    TCaComponent& beam = RingBeam();
+    E& top = TopBar(beam, "C", 1, E::kSupportEnd, E::kSupportEnd);
+    top.SetCode("上部通长筋");
+    top.SetSteelRadical("2");
+    top.SetSteelPicNum("0001");
+    FCalc.SetCurSteel(&top);
+    TCaCompSingleSteelList& list = *SteelOf(beam).GetCompSteelList();
+
+    // The shipped lap method "1.2*lae" laps 300 (its floor); the depths are
+    // 10 d for planted and 30 d for reserved bars: with d 20, 200 + 300 and
+    // 600 + 300 mm.
+    const struct {
+        const char* Setting;
+        const char* Code;
+        const char* Formula;
+        const char* Picture;
+        const char* Kind;
+        double Length;
+    } cases[] = {
+        {"采用植筋", "圈梁上部纵筋植筋", "[单筋!植筋锚固长度]+[单筋!露出长度]", "0001", "植筋", 500},
+        {"预留钢筋", "圈梁上部纵筋预留钢筋", "[单筋!预留钢筋锚固长度]+[单筋!露出长度]", "1001", "预留筋", 900},
+    };
+    for (const auto& c : cases) {
+        RingSetting("填充墙圈梁端部连接构造", c.Setting);
+        FCalc.AddEndConnectionBar();
+        ASSERT_EQ(list.GetCount(), 2) << c.Setting;
+        auto* bar = dynamic_cast<E*>(list.Items(1));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->GetCode(), c.Code);
+        EXPECT_EQ(bar->GetSteelFormula(), c.Formula);
+        EXPECT_EQ(bar->GetSteelPicNum(), c.Picture);
+        EXPECT_EQ(bar->GetCompSteelType(), c.Kind);
+        EXPECT_EQ(bar->GetSteelRadical(), "2");
+        EXPECT_EQ(bar->GetBarPosition(), 0);
+        EXPECT_EQ(bar->GetCompSubClass(), "圈梁");
+        EXPECT_DOUBLE_EQ(bar->GetSteelLength(), c.Length) << c.Setting;
+        EXPECT_EQ(FCalc.GetCurSteel(), &top) << "the current bar is restored";
+        list.Delete(1);
+    }
+    for (const char* setting : {"预留埋件", "别的"}) {
+        RingSetting("填充墙圈梁端部连接构造", setting);
+        FCalc.AddEndConnectionBar();
+        EXPECT_EQ(list.GetCount(), 1) << setting;
+    }
+}
+
+TEST_F(RingBeamCompSteelCalc, CornerDiagonalBarsFromTheParameterAtACornerEnd)
+{
+    TCaComponent& beam = RingBeam();
+    kvld::test::SetSectionSteelParams(beam, {{"L形斜加筋", "4A22+2C20"}});
+    E& top = TopBar(beam, "C", 1, E::kFreeEnd, E::kLCornerEnd);
+    top.SetEndAngle(std::numbers::pi / 2);
+    FCalc.SetCurSteel(&top);
+    TCaCompSingleSteelList& list = *SteelOf(beam).GetCompSteelList();
+    FCalc.AddCornerDiagonalBars(true);
+    EXPECT_EQ(list.GetCount(), 1) << "the start is no corner";
+    FCalc.AddCornerDiagonalBars(false);
+    ASSERT_EQ(list.GetCount(), 3);
+    auto& plain = dynamic_cast<E&>(*list.Items(1));
+    EXPECT_EQ(plain.GetCode(), "斜加筋");
+    EXPECT_EQ(plain.GetCompSteelType(), "L形斜加筋");
+    EXPECT_EQ(plain.GetSteelRadical(), "4");
+    EXPECT_EQ(plain.GetSteelLevel() + plain.GetSteelDiameter(), "A22");
+    EXPECT_EQ(plain.GetSteelFormula(), "[单筋!斜长]+[单筋!设定弯折]+[单筋!设定弯折]+12.5*[单筋!d]");
+    EXPECT_EQ(plain.GetSteelPicNum(), "2230");
+    EXPECT_DOUBLE_EQ(plain.GetSlantAngle(), std::numbers::pi / 2);
+    // Without the other ring beam on the plan the diagonal has no length:
+    // 2 x 10 d + 12.5 d with d 22.
+    EXPECT_DOUBLE_EQ(plain.GetSteelLength(), 440 + 275);
+    auto& ribbed = dynamic_cast<E&>(*list.Items(2));
+    EXPECT_EQ(ribbed.GetSteelFormula(), "[单筋!斜长]+[单筋!设定弯折]+[单筋!设定弯折]");
+    EXPECT_EQ(ribbed.GetSteelPicNum(), "2030");
+    EXPECT_DOUBLE_EQ(ribbed.GetSteelLength(), 400);
+
+    kvld::test::SetSectionSteelParams(beam, {{"L形斜加筋", "4A22+"}});
+    FCalc.AddCornerDiagonalBars(false);
+    EXPECT_EQ(list.GetCount(), 3) << "a notation that does not parse adds none";
 }

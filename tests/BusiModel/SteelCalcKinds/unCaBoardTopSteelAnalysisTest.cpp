@@ -154,6 +154,33 @@ TEST_F(BoardTopSteelAnalysis, LaysOneBarPerPositionWithAlternateGrades)
     EXPECT_NEAR(std::max(first->GetSX(), second->GetSX()), 1950, 1e-6);
 }
 
+TEST_F(BoardTopSteelAnalysis, NoBarsFromAnUnknownNotationOrWithoutSpacing)
+{
+    auto component = kvld::MakeObject<TCaComponent>();
+    auto list = kvld::MakeObject<TCaCompSingleSteelList>();
+    TCaBoardBottomSteelAnalysis bottom;
+    ASSERT_TRUE(bottom.CreateCompSteels(component.get(), "钢筋信息", TCaBoardCompBottomSteel::StaticClassInfo(),
+                                        list.get(), "A8@100"));
+    TCaBoardTopSteelAnalysis top;
+    for (const char* notation : {"8A@100", "", "A8@", "A8/A10"}) {
+        EXPECT_FALSE(bottom.CreateCompSteels(component.get(), "钢筋信息", TCaBoardCompBottomSteel::StaticClassInfo(),
+                                             list.get(), notation))
+            << notation;
+        EXPECT_FALSE(top.CreateCompSteels(component.get(), "钢筋信息", TCaBoardCompTopSteel::StaticClassInfo(),
+                                          list.get(), notation))
+            << notation;
+    }
+    EXPECT_EQ(list->GetCount(), 0);
+
+    // "A8@0" is of the known form: a spacing of 0 or below lays no bar.
+    TCaMultiPolygonList own;
+    AddRectangle(own, 0, 0, 2000, 1000);
+    ASSERT_TRUE(bottom.PrepareRegion(own, TCaMultiPolygonList(), std::numbers::pi / 2, 160000));
+    for (double spacing : {0.0, -100.0, std::nan("")})
+        bottom.LayBars(*component, list.get(), TCaBoardCompBottomSteel::StaticClassInfo(), spacing);
+    EXPECT_EQ(list->GetCount(), 0);
+}
+
 TEST_F(BoardTopSteelAnalysis, EachAnalysisTakesOnlyItsOwnBarClass)
 {
     auto component = kvld::MakeObject<TCaComponent>();

@@ -69,6 +69,9 @@ TEST(FoundationBeamHoopElement, HoopTieAndAdditionalHoopFieldsWithTheirDefaults)
     EXPECT_TRUE(hoop->GetXmlAttributes().ends_with(
         R"x(EDT="" SteelMin="0" SteelMax="0" OLS="4" HoopSteelType="0" HoopSteelNo="单肢箍(1#)" HoopShapeNo="1")x"))
         << hoop->GetXmlAttributes();
+    ASSERT_TRUE(ReadInto(*hoop, kRequired + R"( SteelMin="150" SteelMax="250.5")"));
+    EXPECT_EQ(hoop->GetSteelMin(), 150) << "the spacings are read back as written";
+    EXPECT_EQ(hoop->GetSteelMax(), 250.5);
 
     auto tie = kvld::MakeObject<TCaJCLCompStretchSteel>();
     EXPECT_EQ(tie->GetCompSteelType(), "拉筋");

@@ -67,3 +67,23 @@ TEST_F(FigureElements, ACircleMarksItsQuarterPoints)
     EXPECT_EQ(GetStoreShapeGraphicFactory().CreateGraphic(nullptr, "TCaSteelStoreShapeRound"), nullptr);
     EXPECT_EQ(GetStoreShapeGraphicFactory().CreateGraphic(FData.get(), "TCaSteelStoreShapeNone"), nullptr);
 }
+
+TEST(FigureProperties, AValueThatIsNoIntegerDrawsWithTheDefaultAndIsLoggedOnce)
+{
+    auto list = kvld::MakeObject<TCaSteelPropertyParamList>();
+    list->InitDefaults();
+    list->FindParam("起点大小")->SetValue("大约60");
+    list->FindParam("线颜色")->SetValue("");
+    list->FindParam("终点大小")->SetValue("80");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(kvld::IntProperty(*list, "起点大小"), 60);
+    EXPECT_EQ(kvld::IntProperty(*list, "起点大小"), 60);
+    EXPECT_EQ(kvld::IntProperty(*list, "线颜色"), 0);
+    EXPECT_EQ(kvld::IntProperty(*list, "终点大小"), 80);
+    EXPECT_EQ(kvld::IntProperty(*list, "未知属性"), 0) << "a code without a default";
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string line = "“起点大小”的值“大约60”";
+    ASSERT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "logged once";
+    EXPECT_NE(log.find("“线颜色”的值“”"), std::string::npos) << log;
+}

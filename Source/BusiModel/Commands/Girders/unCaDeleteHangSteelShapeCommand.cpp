@@ -270,10 +270,15 @@ void TCaDeleteHangSteelShapeCommand::DeleteSymbol(TCaSteelDigitizerShape& Symbol
                               ? kvld::THangEntryKind::Hanging
                               : kvld::THangEntryKind::AdditionalHoop;
         const std::string path = Symbol.GetIDPath();
+        // The first instance's texts reach every instance; the symbol paths
+        // each keeps of its own are dropped from every one, so no floor still
+        // names the deleted symbol.
         bool first = true;
         kvld::ForEachFloorLableList(beam, [&](TCaComponent& Floor, TCaGirderLableList& Lables) {
             if (std::exchange(first, false))
                 kvld::RemoveLabelEntry(Lables, span, kind, path);
+            else
+                kvld::RemoveLabelSymbolPath(Lables, span, kind, path);
             SendChangeNotify(&Floor, cdUpward, 0);
         });
     } catch (const std::exception&) {

@@ -5,6 +5,7 @@
 
 #include "BusiModel/Commands/Girders/unCaGirderHangSteelDisposeCommand.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "HangSteelScene.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,10 +23,13 @@ using Button = TCaMouseButton;
 
 class HangSteelDeletion : public kvld::test::HangSteelScene {
 protected:
-    HangSteelDeletion()
+    // With Floors 2 the beam has a second floor instance with labels of its own.
+    explicit HangSteelDeletion(int Floors = 1)
     {
         AddSecondary(3000);
         AddSecondary(6000);
+        if (Floors == 2)
+            AddSecondFloorInstance();
         TCaGirderHangSteelDisposeCommand placement;
         placement.SetProject(&FProject());
         placement.GetSheets() = {&Sheet()};
@@ -56,8 +61,32 @@ protected:
         return {p->GetX(), p->GetY()};
     }
 
+    void AddSecondFloorInstance()
+    {
+        auto* beam = dynamic_cast<TCaBluePrintComponent*>(FMainFloor->GetBluePrintComponentObj());
+        ASSERT_NE(beam, nullptr);
+        beam->SetFloorCount(2);
+        FSecondFloor = beam->GetFloorComponent(1);
+        ASSERT_NE(FSecondFloor, nullptr);
+        TCaGirderLableList& lables = *FSecondFloor->GetGirderLableList();
+        for (int i = 0; i <= 4; ++i) {
+            auto* lable = kvld::NewObject<TCaGirderLable>();
+            lable->SetOwner(&lables);
+            lable->SetIsIn_SituLabel(i > 0);
+            lable->SetSpanNo(i > 0 ? std::to_string(i) : std::string());
+            lables.Add(lable);
+        }
+    }
+
     TCaImageMediator FMediator;
     TCaDeleteHangSteelShapeCommand FCommand;
+    TCaComponent* FSecondFloor = nullptr;
+};
+
+class HangSteelDeletionOnTwoFloors : public HangSteelDeletion {
+protected:
+    HangSteelDeletionOnTwoFloors() : HangSteelDeletion(2) {}
+    TCaGirderLable& SecondSpan(const char* SpanNo) { return *FSecondFloor->GetGirderLableList()->FindBySpanNo(SpanNo); }
 };
 
 TEST_F(HangSteelDeletion, TheHintIsTheCommandsOwn)
@@ -152,3 +181,27 @@ TEST_F(HangSteelDeletion, TheDraggedWindowIsShadedAndFramed)
 }
 
 } // namespace
+
+TEST_F(HangSteelDeletionOnTwoFloors, EveryFloorInstanceLosesTheEntryAndTheSymbol)
+{
+    ASSERT_EQ(SecondSpan("4").GetHangingSteel(), "1C16/1C16");
+    ASSERT_EQ(SecondSpan("4").GetHangingSteelShapePaths().size(), 2U);
+    const std::string hanging = Symbol(0).GetIDPath();
+    const std::string hoop = Symbol(1).GetIDPath();
+    for (int index : {0, 1}) {
+        const auto [x, y] = PointOf(index, 0);
+        Click(x, y);
+    }
+    RightClick(5, 5, 5, 5);
+    ASSERT_EQ(Symbols().size(), 2U);
+    for (TCaGirderLable* span : {&Span("4"), &SecondSpan("4")}) {
+        EXPECT_EQ(span->GetHangingSteel(), "1C16");
+        EXPECT_EQ(span->GetAdditionalHoopSteel(), "6");
+        const std::vector<std::string> paths = span->GetHangingSteelShapePaths();
+        const std::vector<std::string> hoops = span->GetAdditionalSteelShapePaths();
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), hanging), 0);
+        EXPECT_EQ(std::count(hoops.begin(), hoops.end(), hoop), 0);
+        EXPECT_EQ(paths.size(), 1U);
+        EXPECT_EQ(hoops.size(), 1U);
+    }
+}

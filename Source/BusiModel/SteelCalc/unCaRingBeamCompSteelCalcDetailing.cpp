@@ -1,0 +1,113 @@
+// The detailing bars a ring beam adds to its own: connection bars where a bar
+// ends at a concrete member (reserved or planted, by the project's choice for
+// ring beams in infill walls) and diagonal bars across an L-shaped corner.
+#include "BusiModel/SteelCalc/unCaRingBeamCompSteelCalc.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
+#include "BusiModel/Steel/unCaBaseSingleSteelList.h"
+#include "BusiModel/Steel/unCaCompSteelInfo.h"
+#include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The part of a connection bar's code that names the bar it continues.
+std::string_view ContinuedBarWord(std::string_view Code)
+{
+    if (Code == "上部通长筋")
+        return "上部纵筋";
+    if (Code == "下部通长筋")
+        return "下部纵筋";
+    if (Code == "侧面纵筋")
+        return "侧面纵筋";
+    return {};
+}
+
+// A new bar of the run: no place across the section, the component's
+// sub-class and the connection kind of its grade and diameter; added to the
+// list, which owns it.
+TCaBaseRingBeamCompSteel& AddRunBar(TCaBaseSingleSteelList& List, const std::string& SubClass,
+                                    std::string_view Count, std::string_view Grade, std::string_view Diameter)
+{
+    auto made = kvld::MakeObject<TCaBaseRingBeamCompSteel>();
+    made->SetOwner(&List);
+    made->SetBarPosition(0);
+    made->SetSteelRadical(Count);
+    made->SetSteelLevel(Grade);
+    made->SetSteelDiameter(Diameter);
+    made->SetCompSubClass(SubClass);
+    TCaBaseRingBeamCompSteel& bar = *made;
+    List.Add(made.release());
+    bar.SetSteelJoinType(kvld::ConnectSetting(Grade, Diameter, SubClass));
+    return bar;
+}
+
+} // namespace
+
+void TCaRingBeamCompSteelCalc::AddEndConnectionBar()
+{
+    TCaBaseRingBeamCompSteel* current = CurRingBar();
+    TCaBaseSingleSteelList* list = current ? current->GetOwnerList() : nullptr;
+    TCaBaseComponent* component = current ? current->GetComponent() : nullptr;
+    if (!list || !component)
+        return;
+    const std::string connection = GetCalcSetting("填充墙圈梁端部连接构造");
+    const bool reserved = connection == "预留钢筋";
+    // Embedded parts need no bar; a value of no known kind would make a bar
+    // without code, kind or length, so it makes none either.
+    if (!reserved && connection != "采用植筋")
+        return;
+    const std::string subClass = component->GetCompSubClass();
+    TCaBaseRingBeamCompSteel& bar = AddRunBar(*list, subClass, current->GetSteelRadical(), current->GetSteelLevel(),
+                                              current->GetSteelDiameter());
+    const std::string code = subClass + std::string(ContinuedBarWord(current->GetCode()));
+    if (reserved) {
+        bar.SetCode(code + "预留钢筋");
+        bar.SetSteelFormula("[单筋!预留钢筋锚固长度]+[单筋!露出长度]");
+        bar.SetSteelPicNum(kvld::SameText(current->GetSteelLevel(), "A") ? "1201" : "1001");
+        bar.SetCompSteelType("预留筋");
+    } else {
+        bar.SetCode(code + "植筋");
+        bar.SetSteelFormula("[单筋!植筋锚固长度]+[单筋!露出长度]");
+        bar.SetSteelPicNum(current->GetSteelPicNum());
+        bar.SetCompSteelType("植筋");
+    }
+    const TCurSteelScope evaluated(*this, &bar);
+    CalcLengthAndWeight(&bar);
+}
+
+void TCaRingBeamCompSteelCalc::AddCornerDiagonalBars(bool AtStart)
+{
+    TCaBaseRingBeamCompSteel* current = CurRingBar();
+    TCaBaseSingleSteelList* list = current ? current->GetOwnerList() : nullptr;
+    auto* component = dynamic_cast<TCaComponent*>(current ? current->GetComponent() : nullptr);
+    if (FCornerDiagonalsMade || !list || !component
+        || (AtStart ? current->GetStartEndType() : current->GetEndEndType()) != TCaBaseRingBeamCompSteel::kLCornerEnd)
+        return;
+    const std::string notation = component->GetSteelParamText("L形斜加筋");
+    TCaCompSteelInfoList groups;
+    if (notation.empty() || !groups.Parse(notation, false, '+', true))
+        return;
+    TObject* corner = AtStart ? current->GetStartNeighbour() : current->GetEndNeighbour();
+    const double angle = AtStart ? current->GetStartAngle() : current->GetEndAngle();
+    const std::string subClass = component->GetCompSubClass();
+    for (int i = 0; i < groups.Count(); ++i) {
+        const TCaCompSteelInfo& group = *groups.Items(i);
+        const bool plain = kvld::SameText(group.Grade, "A");
+        TCaBaseRingBeamCompSteel& bar = AddRunBar(*list, subClass, kvld::IntToStr(group.Count), group.Grade,
+                                                  kvld::FloatToStr(group.Diameter));
+        bar.SetSteelFormula(std::string("[单筋!斜长]+[单筋!设定弯折]+[单筋!设定弯折]") + (plain ? "+12.5*[单筋!d]" : ""));
+        bar.SetSteelPicNum(plain ? "2230" : "2030");
+        bar.SetSlantNeighbour(corner);
+        bar.SetSlantAngle(angle);
+        bar.SetCode("斜加筋");
+        bar.SetCompSteelType("L形斜加筋");
+        const TCurSteelScope evaluated(*this, &bar);
+        CalcLengthAndWeight(&bar);
+    }
+}
