@@ -188,8 +188,9 @@ TEST_F(HangSteelDeletionOnTwoFloors, EveryFloorInstanceLosesTheEntryAndTheSymbol
     ASSERT_EQ(SecondSpan("4").GetHangingSteelShapePaths().size(), 2U);
     const std::string hanging = Symbol(0).GetIDPath();
     const std::string hoop = Symbol(1).GetIDPath();
-    for (int index : {0, 1}) {
-        const auto [x, y] = PointOf(index, 0);
+    // The bar on its bend (its ends lie on the first hoop strokes), the hoop on its first point.
+    for (const auto& [index, point] : {std::pair{0, 2}, std::pair{1, 0}}) {
+        const auto [x, y] = PointOf(index, point);
         Click(x, y);
     }
     RightClick(5, 5, 5, 5);
