@@ -17,6 +17,10 @@ TfrmPrjBluePrintSetting::TfrmPrjBluePrintSetting(kvld::IFloorSettingFrame& Frame
     btnOK1 = new QPushButton("应用", this);
     btnOKAndQuit = new QPushButton("确定", this);
     btnCancel = new QPushButton("取消", this);
+    // No default button: Return ends a cell's editing and must never apply
+    // (which recalculates and saves) or close the window on its own.
+    for (QPushButton* button : {btnOK1, btnOKAndQuit, btnCancel})
+        button->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK1);

@@ -21,6 +21,8 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +189,24 @@ TEST_F(TFloorSettingWindow, ATooLongStoreyNameStopsTheApply)
     EXPECT_EQ(storeys.GetCellText(Column(storeys, "Name"), 1), "1层") << "the name reset";
     EXPECT_EQ(project.GetBuildingFloorList()->FindByFloorNumber("1")->GetName(), "1层");
     EXPECT_TRUE(Frame().HaveModify()) << "the changes stay pending";
+}
+
+// The window has no default button: Return outside a cell's editor neither
+// applies (which recalculates and saves) nor closes the window.
+TEST_F(TFloorSettingWindow, ReturnPressesNoButton)
+{
+    OpenProject();
+    TThunderGrid& covers = Frame().fmProtectiveThickSetting1().Grid();
+    covers.SetEditText(Column(covers, "BoardThick"), 1, "25");
+    ASSERT_TRUE(Window().btnOK1->isEnabled());
+    for (QPushButton* button : {Window().btnOK1, Window().btnOKAndQuit, Window().btnCancel})
+        EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
+    auto* tabs = Window().findChild<QTabBar*>();
+    ASSERT_TRUE(tabs);
+    QTest::keyClick(tabs, Qt::Key_Return);
+    EXPECT_EQ(Messages(), TTexts{});
+    EXPECT_TRUE(Frame().HaveModify()) << "nothing applied";
+    EXPECT_TRUE(Window().isVisible());
 }
 
 } // namespace

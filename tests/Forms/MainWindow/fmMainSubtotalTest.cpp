@@ -108,6 +108,13 @@ TEST_F(TSubtotalWindow, TheRibbonShowsTheCalculatedQuantitiesInTheBoardsPane)
     bool select = true;
     tree.OnSelectCell(&tree, 1, tree.TitleRows() + 1, select);
     EXPECT_EQ(window.thgComp().RowCount() - window.thgComp().TitleRows(), 2);
+    // A floor row carries no summary: it lists no component, and the empty
+    // grid shows its two blank rows under the titled columns.
+    tree.OnSelectCell(&tree, 1, tree.TitleRows(), select);
+    EXPECT_EQ(window.thgComp().DataProvider()->GetRowCount(), 0);
+    EXPECT_EQ(window.thgComp().RowCount() - window.thgComp().TitleRows(), 2);
+    EXPECT_EQ(Captions(window.thgComp()),
+              (Texts{"序号", "楼层", "位置", "图纸", "清单实体", "单层清单实体", "反查图元"}));
 }
 
 TEST_F(TSubtotalWindow, AChangeWhileHiddenOnlyMarksItStaleAndShowingRebuildsOnce)
