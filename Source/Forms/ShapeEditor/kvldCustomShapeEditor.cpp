@@ -29,6 +29,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -486,8 +487,15 @@ bool TCustomShapeEditor::btnOkClick()
     }
     if (FBoundComponent && !FBoundComponent->GetCustomShapeName().empty()) {
         // A save that failed must not close the window: the edits would be lost.
-        if (!FProxy->SaveTemplateFor(FBoundComponent->GetCustomShapeName(), FBoundComponent->GetCompCategory(),
-                                     FBoundComponent->GetCompSubClass(), true)) {
+        bool saved = false;
+        try {
+            saved = FProxy->SaveTemplateFor(FBoundComponent->GetCustomShapeName(), FBoundComponent->GetCompCategory(),
+                                            FBoundComponent->GetCompSubClass(), true);
+        } catch (const std::runtime_error& Error) {
+            ShowInformation(std::string(kSaveFailed) + "\n" + Error.what());
+            return false;
+        }
+        if (!saved) {
             ShowInformation(kSaveFailed);
             return false;
         }

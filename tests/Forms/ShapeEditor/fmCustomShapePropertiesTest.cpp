@@ -4,6 +4,7 @@
 
 #include "BusiModel/Params/unCaColorList.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Rules/unCaRule.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
 #include "support/ProgramDataScope.h"
 #include "support/SuiteContext.h"

@@ -201,7 +201,7 @@ TEST_F(CustomShapeEditor, OkOnANamedShapeWhoseSaveFailsKeepsTheWindowAndTheEdits
     DrawTriangle();
     Names = {"另存"};
     EXPECT_FALSE(Editor->btnOkClick());
-    EXPECT_EQ(LastMessage(), "参数图保存失败，请检查后重试！");
+    EXPECT_TRUE(LastMessage().starts_with("参数图保存失败，请检查后重试！")) << LastMessage();
     EXPECT_EQ(Shape().GetVertexCount(), 3) << "the edits stay";
     EXPECT_EQ(component->GetCustomShapeName(), "方柱");
     EXPECT_EQ(Names.size(), 1u) << "no other name is asked for";
