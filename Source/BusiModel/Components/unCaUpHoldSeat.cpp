@@ -45,7 +45,8 @@ double OptionalFloat(const TCaSAXAttributes& Attributes, std::string_view Name)
 
 } // namespace
 
-TCaUpHoldSeat::TCaUpHoldSeat() : FPoint(kvld::MakeUnrecorded<TCaDigitizerPoint>()) { FPoint->SetOwner(this); }
+// The point is made where the support is, so that undo gives back a moved support's point with it.
+TCaUpHoldSeat::TCaUpHoldSeat() : FPoint(kvld::MakeObject<TCaDigitizerPoint>()) { FPoint->SetOwner(this); }
 
 TCaUpHoldSeat::~TCaUpHoldSeat() = default;
 

@@ -6,12 +6,17 @@
 #include "BusiModel/ParamShapes/kvldOwnerSearch.h"
 #include "BusiModel/ParamShapes/unCaShapeScaleIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldColorConvert.h"
 #include "Platform/Graphics/kvldSegmentTexts.h"
 #include "Platform/Graphics/unCaBufferDraw.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
 
 KVLD_DEFINE_CLASS(TCaParamDrawingDimension, TCaBaseParamDrawing, kvld::NewModelObject<TCaParamDrawingDimension>, {})
 KVLD_DEFINE_CLASS(TCaParamDrawingDimensionMemenTo, TCaBaseParamDrawingMemenTo,
@@ -138,14 +143,33 @@ void TCaParamDrawingDimension::AppendAttributes(std::string& Text)
     AppendAttr(Text, "LL", XmlFloatToStr(FDimension.RealLength));
 }
 
+namespace {
+
+// The number of the attribute rounded to an integer; a value that is not a
+// finite number inside the field's range (which a conversion would turn into
+// anything) makes the file unreadable.
+std::int64_t RoundedInRange(std::string_view Name, const std::string& Text, double Low, double High)
+{
+    const double value = XmlStrToFloat(Text);
+    if (!std::isfinite(value) || value < Low - 0.5 || value >= High + 0.5)
+        throw kvld::EReadError("尺寸标注的" + std::string(Name) + "值无效：" + Text);
+    return kvld::Round(value);
+}
+
+} // namespace
+
 void TCaParamDrawingDimension::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
     TCaBaseParamDrawing::ReadAttributes(Attributes);
     FDimension.LineColor = static_cast<kvld::TColor32>(
-        static_cast<std::uint32_t>(kvld::Round(XmlStrToFloat(Attributes.GetValueFromName("LC")))));
+        RoundedInRange("LC", Attributes.GetValueFromName("LC"), 0, std::numeric_limits<std::uint32_t>::max()));
     std::string text;
     // Files without a width are older than the constructor's 1; they were drawn 2 wide.
-    FDimension.LineWidth = Attributes.TryGetValue("LW", text) ? static_cast<int>(kvld::Round(XmlStrToFloat(text))) : 2;
+    FDimension.LineWidth =
+        Attributes.TryGetValue("LW", text)
+            ? static_cast<int>(RoundedInRange("LW", text, std::numeric_limits<std::int32_t>::min(),
+                                              std::numeric_limits<std::int32_t>::max()))
+            : 2;
     FDimension.RealLength = Attributes.TryGetValue("LL", text) ? XmlStrToFloat(text) : 0;
 }
 

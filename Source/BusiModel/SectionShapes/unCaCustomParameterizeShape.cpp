@@ -43,7 +43,12 @@ std::vector<GPointF> Vertices(const TCaParamDrawingLine* Line)
 // A part of a file name that stays inside its folder.
 bool SafeNamePart(std::string_view Text)
 {
-    return Text.find_first_of("/\\") == std::string_view::npos && Text.find("..") == std::string_view::npos;
+    const bool control = std::ranges::any_of(Text, [](char C) {
+        const auto byte = static_cast<unsigned char>(C);
+        return byte < 0x20 || byte == 0x7F;
+    });
+    return !control && Text.find_first_of("/\\:") == std::string_view::npos &&
+           Text.find("..") == std::string_view::npos;
 }
 
 } // namespace

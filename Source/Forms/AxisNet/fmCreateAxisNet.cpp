@@ -420,4 +420,12 @@ void TfrmCreateAxisNet::actChangeInSertPointExecute() { frmAxisNetImageFrame->Lo
 
 void TfrmCreateAxisNet::actAxisNetDisposeExecute() { frmAxisNetImageFrame->Logic().StartPlaceAxisNets(); }
 
-void TfrmCreateAxisNet::actDelAxisNetExecute() { frmAxisNetImageFrame->Logic().DeleteSelectedNets(); }
+void TfrmCreateAxisNet::actDelAxisNetExecute()
+{
+    if (!FList || FList->SelectedCount() <= 0) {
+        kvld::ShowInformation("请先选择要删除的轴网！");
+        return;
+    }
+    frmAxisNetImageFrame->Logic().DeleteSelectedNets();
+    RefreshAxisNetList();
+}

@@ -87,7 +87,7 @@ TfrmAutoGenConstructPillar::TfrmAutoGenConstructPillar(QWidget* Parent) : QDialo
     panel->addWidget(note);
     panel->addLayout(buttons);
 
-    connect(btnOK, &QPushButton::clicked, this, [this] { accept(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancle, &QPushButton::clicked, this, [this] { btnCancleClick(); });
     connect(edtWinDoorWidth, &QLineEdit::editingFinished, this, [this] { edtWinDoorWidthRangeError(); });
     connect(edtLongSteel, &QLineEdit::editingFinished, this, [this] { edtLongSteelExit(); });
@@ -127,6 +127,19 @@ void TfrmAutoGenConstructPillar::Read(kvld::TAutoGenConstructPillarSettings& Set
 }
 
 void TfrmAutoGenConstructPillar::btnCancleClick() { reject(); }
+
+void TfrmAutoGenConstructPillar::btnOKClick()
+{
+    std::string message;
+    if (cbDistance->isChecked() &&
+        !kvld::TAutoGenConstructPillarSettings::CheckDistance(edtDistance->text().toStdString(), message)) {
+        kvld::ShowInformation(message);
+        edtDistance->setFocus();
+        edtDistance->selectAll();
+        return;
+    }
+    accept();
+}
 
 bool TfrmAutoGenConstructPillar::edtWinDoorWidthRangeError()
 {

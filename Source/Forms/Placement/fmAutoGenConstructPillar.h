@@ -22,6 +22,8 @@ public:
     void Read(kvld::TAutoGenConstructPillarSettings& Settings) const;
 
     void btnCancleClick();
+    // OK: a largest spacing of 0 or below is refused and the form stays.
+    void btnOKClick();
     // A width outside [0, 100000] is refused: the field keeps its old value
     // and the focus. Answers whether the text was accepted.
     bool edtWinDoorWidthRangeError();

@@ -1,6 +1,11 @@
 #include "Forms/ShapeEditor/fmCustomShapeProperties.h"
 
+#include "BusiModel/Params/unCaColorList.h"
+#include "Platform/Graphics/kvldQtColor.h"
+
+#include <QFont>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSplitter>
@@ -43,6 +48,42 @@ QTableWidget* MakeGrid(QWidget* Parent, const std::vector<TGridColumn>& Columns)
     grid->verticalHeader()->hide();
     grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     return grid;
+}
+
+const char* FieldNameOf(TColumn Column)
+{
+    switch (Column) {
+    case TColumn::Index:
+        return "Index";
+    case TColumn::Code:
+        return "Code";
+    case TColumn::ParamExpr:
+        return "ParamExpr";
+    case TColumn::ParamResult:
+        return "ParamResult";
+    }
+    return "";
+}
+
+// The cell takes the colour rules every grid of the program follows.
+void ColourCell(QTableWidgetItem& Item, const QTableWidget& Grid, int Row, int Col, TColumn Column, TObject* RowObject)
+{
+    TCaColorCell cell;
+    cell.FDataRow = Row;
+    cell.FFieldName = FieldNameOf(Column);
+    cell.FIsCurrent = Grid.currentRow() == Row && Grid.currentColumn() == Col;
+    cell.FRowObject = RowObject;
+    const QPalette palette = Grid.palette();
+    TCaCellColors colors;
+    colors.FBackground = kvld::QColorToWinColor(palette.color(QPalette::Base));
+    colors.FFontColor = kvld::QColorToWinColor(palette.color(QPalette::Text));
+    GlobalColorList().GetCellColors(cell, colors);
+    Item.setBackground(kvld::WinColorToQColor(colors.FBackground));
+    Item.setForeground(kvld::WinColorToQColor(colors.FFontColor));
+    QFont font = Item.font();
+    font.setBold(colors.FBold);
+    font.setItalic(colors.FItalic);
+    Item.setFont(font);
 }
 
 } // namespace
@@ -117,6 +158,7 @@ void TfrmCustomShapeProperties::Reload(TGrid Grid)
             auto* item = new QTableWidgetItem(QString::fromStdString(FLogic.GetCell(Grid, row, columns[i].Column)));
             if (!kvld::TCustomShapeProperties::CanEdit(Grid, columns[i].Column))
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            ColourCell(*item, *grid, row, i, columns[i].Column, FLogic.GetRowObject(Grid, row));
             grid->setItem(row, i, item);
         }
     if (current < grid->rowCount())

@@ -29,6 +29,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -97,6 +98,7 @@ constexpr int kGridSpacing = 100;
 constexpr double kWheelStep = 1.1;
 constexpr double kNearZero = 1e-6;
 constexpr double kBetweenLimit = 1e-8;
+constexpr const char* kSaveFailed = "参数图保存失败，请检查后重试！";
 
 double NearZero(double Value) { return std::fabs(Value) < kNearZero ? 0 : Value; }
 
@@ -476,16 +478,28 @@ bool TCustomShapeEditor::btnOkClick()
         return false;
     }
     if (FBoundComponent && !FBoundComponent->GetCustomShapeName().empty()) {
-        const fs::path file = TCaCustomParameterizeShape::GetCustomShapeFolder()
+        // The folder the shape is saved into, so that a store of its own is asked too.
+        const fs::path file = FProxy->GetTemplateFolder()
                               / (FBoundComponent->GetCustomShapeName() + FBoundComponent->GetCompCategory() + ".xml");
         std::error_code error;
         if (!fs::exists(file, error))
             FBoundComponent->SetCustomShapeName("");
     }
     if (FBoundComponent && !FBoundComponent->GetCustomShapeName().empty()) {
+        // A save that failed must not close the window: the edits would be lost.
+        bool saved = false;
+        try {
+            saved = FProxy->SaveTemplateFor(FBoundComponent->GetCustomShapeName(), FBoundComponent->GetCompCategory(),
+                                            FBoundComponent->GetCompSubClass(), true);
+        } catch (const std::runtime_error& Error) {
+            ShowInformation(std::string(kSaveFailed) + "\n" + Error.what());
+            return false;
+        }
+        if (!saved) {
+            ShowInformation(kSaveFailed);
+            return false;
+        }
         FSavedName = FBoundComponent->GetCustomShapeName();
-        FProxy->SaveTemplateFor(FSavedName, FBoundComponent->GetCompCategory(), FBoundComponent->GetCompSubClass(),
-                                true);
         return true;
     }
     return SaveNamed();

@@ -52,6 +52,8 @@ int TCustomShapeProperties::GetRowCount(TGrid Grid) const
     return list ? list->Count() : 0;
 }
 
+TObject* TCustomShapeProperties::GetRowObject(TGrid Grid, int Row) const { return Param(Grid, Row); }
+
 TCaParameterizeShapeParam* TCustomShapeProperties::Param(TGrid Grid, int Row) const
 {
     return Row >= 0 && Row < GetRowCount(Grid) ? GetList(Grid)->Items(Row) : nullptr;

@@ -9,6 +9,7 @@
 class TCaListParameterizeShape;
 class TCaParameterizeShapeParam;
 class TCaParameterizeShapeParamList;
+class TObject;
 
 namespace kvld {
 
@@ -30,6 +31,8 @@ public:
     // "Index" is the row number from 1; the other fields the parameter's.
     std::string GetCell(TGrid Grid, int Row, TColumn Column) const;
     static bool CanEdit(TGrid Grid, TColumn Column);
+    // The parameter of a row, which the grid's colour rules look at.
+    TObject* GetRowObject(TGrid Grid, int Row) const;
     // The edited text checked and stored: false after the refusal's message,
     // the cell then shows the parameter's value again. A stored expression
     // recalculates a user-defined shape; a stored parameter row writes the

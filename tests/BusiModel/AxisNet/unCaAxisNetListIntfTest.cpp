@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 TEST(AxisNumbering, TheNumberAfterAGivenOne)
@@ -57,6 +59,20 @@ TEST(AxisNetDrawSetting, MissingKeysKeepTheirValues)
     EXPECT_EQ(ReadChildNodeText(&writtenSection, "ShowNoSet"), "0,2");
     EXPECT_EQ(ReadChildNodeText(&writtenSection, "AxisMarkDistance"), "500");
     EXPECT_EQ(writtenSection.Children().size(), 8u);
+}
+
+// A net drawn with the shipped settings shows its numbers and dimensions on
+// every side, the dimension lines 2 and 3 m beyond the axes.
+TEST(AxisNetDrawSetting, TheShippedSettingsNumberEverySide)
+{
+    kvld::TXmlDocument document;
+    ASSERT_TRUE(document.LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "DrawSetting.xml"));
+    kvld::TXmlNode root = document.Root();
+    TCaAxisNetDrawSetting setting;
+    setting.LoadFromXml(&root);
+    EXPECT_EQ(setting.ShowNoSet, kAllAxisTypes);
+    EXPECT_EQ(setting.AxisMarkDistance, 1000);
+    EXPECT_GT(setting.DiagonalLen, 0);
 }
 
 } // namespace

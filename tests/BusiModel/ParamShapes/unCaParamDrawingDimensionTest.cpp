@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -153,6 +156,20 @@ TEST(ParamDrawingDimension, WritesAndReadsItsFieldsWithTheOlderWidth)
     for (const char* bad : {R"(<PDP PDTP="TCaParamDrawingDimension" LC="1"></PDP>)",
                             R"(<PDP TT="" PDTP="TCaParamDrawingDimension" LW="1"></PDP>)"})
         EXPECT_FALSE(holder.Read(bad)) << bad;
+    // A colour or width that is no finite number of its field's range is a
+    // read error, never converted.
+    for (const char* bad : {R"(LC="NAN")", R"(LC="INF")", R"(LC="-1")", R"(LC="4294967296")", R"(LC="1e300")",
+                            R"(LC="1" LW="NAN")", R"(LC="1" LW="-INF")", R"(LC="1" LW="2147483648")",
+                            R"(LC="1" LW="-2147483649")"}) {
+        std::string error;
+        EXPECT_FALSE(holder.Read(std::string(R"(<PDP TT="" PDTP="TCaParamDrawingDimension" )") + bad + "></PDP>",
+                                 &error))
+            << bad;
+        EXPECT_NE(error.find("尺寸标注的"), std::string::npos) << bad << ": " << error;
+    }
+    ASSERT_TRUE(holder.Read(R"(<PDP TT="" PDTP="TCaParamDrawingDimension" LC="4294967295" LW="-2147483648"></PDP>)"));
+    EXPECT_EQ(read.GetLineColor(), 0xFFFFFFFFu);
+    EXPECT_EQ(read.GetLineWidth(), std::numeric_limits<std::int32_t>::min());
 }
 
 TEST(ParamDrawingDimension, IsMadeByNameCopiedOnlyFromItsKindAndRestored)

@@ -123,6 +123,14 @@ TEST(CustomParameterizeShape, FileNamesStayInsideTheShapeFolder)
         shape->SetCategoryValue("柱", "");
         EXPECT_EQ(shape->GetStorageFileName(), expected) << name;
     }
+    // Names typed in the editor: a drive or stream separator and control
+    // characters make no file name either.
+    for (const char* name : {"C:异形柱", "a:b", "a\tb", "a\nb", "a\x7f", "..", "a/../b"}) {
+        auto shape = NewShape<TCaCustomParameterizeShape>("TCaCustomParameterizeShape", false);
+        shape->SetCategoryValue("柱", "");
+        shape->SetShapeName(name);
+        EXPECT_EQ(shape->GetStorageFileName(), "") << name;
+    }
 }
 
 TEST(CustomParameterizeShape, LabelsEdgesWithTwoDecimalsOnlyWhenNeeded)

@@ -104,6 +104,23 @@ TEST(RaftBoardSteelNotation, EachLayerTakesItsOwnClassAndSpacingsFromFifty)
     EXPECT_EQ(message, "间距范围有误，正确的应为[50,5000]");
 }
 
+// A spacing of 0 is refused when typed; read from a file it lays as an
+// unreadable notation does, at 100, and no count is made from 0.
+TEST(RaftBoardSteelNotation, ASpacingOfZeroIsRefusedAndNeverCounted)
+{
+    struct TOpened : TCaRaftBoardTopSteelAnalysis {
+        using TCaBoardTopSteelAnalysis::ParseNotation;
+    } top;
+    std::string message;
+    EXPECT_FALSE(top.Validate("B12@0", message));
+    EXPECT_EQ(message, "间距范围有误，正确的应为[50,5000]");
+    double spacing = -1;
+    top.ParseNotation("B12@0", spacing);
+    EXPECT_EQ(spacing, 100);
+    top.ParseNotation("B12@200", spacing);
+    EXPECT_EQ(spacing, 200);
+}
+
 TEST_F(RaftBoardSteelAnalysis, NegativeBarsCountByTheirOwnSettingAndLayNoDistributionBars)
 {
     TCaRaftBoardBearingSteelAnalysis bearing;

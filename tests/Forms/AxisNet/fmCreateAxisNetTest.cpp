@@ -86,6 +86,20 @@ TEST_F(CreateAxisNetForm, ALoadedProjectListsItsNetsAndAnAddedAxisShowsInTheGrid
     EXPECT_EQ(FForm->AxisNetListBox->count(), 0);
 }
 
+TEST_F(CreateAxisNetForm, DeletingWithNoNetChosenSaysSoAndKeepsTheNets)
+{
+    TCaBluePrint* sheet = kvld::test::AddFloorSheet(*FProject, "1");
+    sheet->SetHorzScale(1.0);
+    FProject->GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
+    kvld::test::AddOrthoAxisNet(*FProject, {"3000"}, {"6000"}, "轴网-1");
+    ASSERT_TRUE(FForm->LoadProject(FProject));
+    FProject->GetAxisNetList()->UnselectAll();
+    FForm->actDelAxisNetExecute();
+    ASSERT_FALSE(FMessages.FMessages.empty());
+    EXPECT_EQ(FMessages.FMessages.back().FText, "请先选择要删除的轴网！");
+    EXPECT_EQ(FProject->GetAxisNetList()->GetCount(), 1);
+}
+
 TEST_F(CreateAxisNetForm, TheSheetListLoadsTheProjectAndGivesTheChosenSheetToTheDefinition)
 {
     TCaBluePrint* first = kvld::test::AddFloorSheet(*FProject, "1");

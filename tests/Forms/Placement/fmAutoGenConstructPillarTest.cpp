@@ -5,6 +5,8 @@
 #include "Platform/Core/kvldNotifier.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,28 @@ TEST_F(AutoGenConstructPillarForm, AWidthOutOfRangeIsRefusedAndTheOldValueKept)
     ASSERT_FALSE(FMessages.FMessages.empty());
     EXPECT_EQ(FMessages.FMessages.back().FText, "宽度范围必须是[0~100000]内的整数！");
     EXPECT_EQ(FForm.edtWinDoorWidth->text().toStdString(), "900");
+}
+
+TEST_F(AutoGenConstructPillarForm, OkRefusesASpacingOfZeroOrBelowWhileItsRuleIsTicked)
+{
+    const struct {
+        const char* Text;
+        bool Ticked;
+        bool Accepted;
+    } cases[] = {{"0", true, false}, {"-100", true, false}, {"0.0", true, false},
+                 {"3000", true, true}, {"abc", true, true}, {"0", false, true}};
+    for (const auto& c : cases) {
+        TfrmAutoGenConstructPillar form;
+        FMessages.FMessages.clear();
+        form.cbDistance->setChecked(c.Ticked);
+        form.edtDistance->setText(c.Text);
+        form.btnOK->click();
+        EXPECT_EQ(form.result() == QDialog::Accepted, c.Accepted) << c.Text << " " << c.Ticked;
+        EXPECT_EQ(FMessages.FMessages.empty(), c.Accepted) << c.Text;
+        if (!c.Accepted) {
+            EXPECT_EQ(FMessages.FMessages.back().FText, "间距必须大于0！");
+        }
+    }
 }
 
 // Without a project no diameter is known, so every steel text is refused.

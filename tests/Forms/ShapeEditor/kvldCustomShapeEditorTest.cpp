@@ -14,6 +14,8 @@
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
 #include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/ComponentSets/unCaSysComponent.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
@@ -182,6 +184,27 @@ TEST_F(CustomShapeEditor, OkAsksForTheNameUntilOneIsFreeAndANewShapeJoinsTheStor
 
     Names.clear();
     EXPECT_FALSE(Editor->btnOkClick()) << "a cancelled box leaves the window open";
+}
+
+// Saving under the component's own name can fail (here a folder stands where
+// the file goes): the window stays with the outline drawn and says so.
+TEST_F(CustomShapeEditor, OkOnANamedShapeWhoseSaveFailsKeepsTheWindowAndTheEdits)
+{
+    auto set = kvld::MakeObject<TCaSysComponentSet>();
+    set->SetCompCategory("柱");
+    set->SetCompSubClass("砼柱");
+    auto* component = kvld::NewObject<TCaSysComponent>();
+    set->Add(component);
+    component->SetCustomShapeName("方柱");
+    std::filesystem::create_directories(Store.GetCustomFolder() / "方柱柱.xml");
+    Editor->OpenForComponent(nullptr, component);
+    DrawTriangle();
+    Names = {"另存"};
+    EXPECT_FALSE(Editor->btnOkClick());
+    EXPECT_TRUE(LastMessage().starts_with("参数图保存失败，请检查后重试！")) << LastMessage();
+    EXPECT_EQ(Shape().GetVertexCount(), 3) << "the edits stay";
+    EXPECT_EQ(component->GetCustomShapeName(), "方柱");
+    EXPECT_EQ(Names.size(), 1u) << "no other name is asked for";
 }
 
 TEST_F(CustomShapeEditor, ANewShapeTakesTheSteelAndCushionParametersOfItsSubClass)

@@ -358,8 +358,7 @@ void TCaDisposeCommandManager::SetCurCommandName(std::string_view Name)
 
 bool TCaDisposeCommandManager::IsNonUndoableCommand(TCaBaseCommand& Command)
 {
-    if (IsAnyOf(Command, {"TCaAddGridUpHoldSeatCommand", "TCaDelGirderUpHoldSeatCommand",
-                          "TCaMoveGirderUpHoldSeatCommand", "TCaGirderLabelInputCommand",
+    if (IsAnyOf(Command, {"TCaAddGridUpHoldSeatCommand", "TCaDelGirderUpHoldSeatCommand", "TCaGirderLabelInputCommand",
                           "TCaDeleteHangSteelShapeCommand", "TCaChangeLeftRightLableCommand",
                           "TCaGirderHangSteelDisposeCommand", "TCaCADEntityPruneCommand", "TCaCADEntityExtendCommand",
                           "TCaModifyCADEntityLayerCommand", "TCaAddCADLineCommand", "TCaMoveCADEntityCommand",
@@ -421,9 +420,10 @@ void TCaDisposeCommandManager::EndCommandTransaction(TCaBaseCommand* Command)
             Store().ClearHistory();
         if (IsRecognition(*Command))
             SortDefinitions();
-        if (nonUndoable)
+        // The label input keeps the mode for its whole run, not per execution.
+        if (nonUndoable && !IsA(*Command, "TCaGirderLabelInputCommand"))
             EndPendingNonUndoable();
-        else
+        else if (!nonUndoable)
             CommitOpenTransaction();
     }
     FireCommandDone(Command);
@@ -549,7 +549,12 @@ bool TManager::StartDeleteHangSteel()
     return Start(Viewless(Row("TCaDeleteHangSteelShapeCommand", S | V, false, TKeepFinish)));
 }
 bool TManager::StartBreakGirder() { return Start(Row("TCaBreakGirderCommand", S | V, false, T)); }
-bool TManager::StartGirderLabelInput() { return Start(Row("TCaGirderLabelInputCommand", S | V, false, T)); }
+bool TManager::StartGirderLabelInput()
+{
+    if (FMediator && FMediator->GetCurrentCommand() && IsA(*FMediator->GetCurrentCommand(), "TCaGirderLabelInputCommand"))
+        return true;
+    return Start(Row("TCaGirderLabelInputCommand", S | V, false, T));
+}
 bool TManager::StartLintelDisposition()
 {
     return Start(Viewless(Row("TCaLintelDispositionCommand", S | V, false, TProfile::DisposeKeepFinish)));

@@ -99,6 +99,15 @@ bool TAutoGenConstructPillarSettings::CheckWinDoorWidth(std::string_view Text, s
     return false;
 }
 
+bool TAutoGenConstructPillarSettings::CheckDistance(std::string_view Text, std::string& Message)
+{
+    double value = 0;
+    if (!TryStrToFloat(Text, value) || value > 0)
+        return true;
+    Message = "间距必须大于0！";
+    return false;
+}
+
 bool TAutoGenConstructPillarSettings::CheckSteel(std::string_view ParamName, std::string& Text, std::string& Message)
 {
     return GetParamValidCheck().CheckSteelParam("柱", "砼柱", ParamName, Text, Message);

@@ -31,6 +31,9 @@ struct TAutoGenConstructPillarSettings {
 
     // The opening width field accepts whole numbers in [0, 100000].
     static bool CheckWinDoorWidth(std::string_view Text, std::string& Message);
+    // The largest spacing must be above 0; a text that is no number passes
+    // (the rule then takes 3500).
+    static bool CheckDistance(std::string_view Text, std::string& Message);
     // A steel text of "全部纵筋" or "箍筋", checked as a concrete pillar's and
     // rewritten in its normal form when accepted.
     static bool CheckSteel(std::string_view ParamName, std::string& Text, std::string& Message);

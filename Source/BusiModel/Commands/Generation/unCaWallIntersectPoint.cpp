@@ -146,9 +146,11 @@ void AddSpacingCandidates(TCaWallIntersectPointList& List, const TWallFacts& Wal
             return A.X < B.X;
         return std::fabs(A.Y - B.Y) > 0.1 && A.Y > B.Y;
     });
+    // Without a spacing to step by (0 or below) a count from it would mean nothing.
+    const bool steps = Spacing > 0 && std::isfinite(Spacing);
     // Points added below are appended and are not paired.
     const std::vector<TCaWallIntersectPoint> sorted = points;
-    for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
+    for (std::size_t i = 0; steps && i + 1 < sorted.size(); ++i) {
         const GPointF next{sorted[i + 1].X, sorted[i + 1].Y};
         GPointF start{sorted[i].X, sorted[i].Y};
         const double d = Distance(start, next);

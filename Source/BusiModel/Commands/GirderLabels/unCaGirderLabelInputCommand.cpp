@@ -114,9 +114,22 @@ bool TCommand::DoStart()
     if (!undo.NonUndoable())
         undo.BeginNonUndoable();
     undo.ClearHistory();
-    if (FView)
-        FView->Refresh();
+    try {
+        if (FView)
+            FView->Refresh();
+    } catch (...) {
+        // A start that fails leaves no run behind to end the mode.
+        EndRun();
+        throw;
+    }
     return true;
+}
+
+void TCommand::EndRun()
+{
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    if (undo.NonUndoable())
+        undo.EndNonUndoable();
 }
 
 void TCommand::ForgetSpan()
@@ -140,10 +153,11 @@ bool TCommand::DoReset()
 
 bool TCommand::DoFinish()
 {
+    // The mode ends however the rest of the ending goes.
+    const struct TEndRun {
+        ~TEndRun() { EndRun(); }
+    } endRun;
     ForgetSpan();
-    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
-    if (undo.NonUndoable())
-        undo.EndNonUndoable();
     return TCaBaseDisposeCommand::DoFinish();
 }
 

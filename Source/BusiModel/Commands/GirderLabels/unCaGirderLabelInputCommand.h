@@ -114,6 +114,8 @@ private:
     std::string SpanTitle();
     std::string SpanNumber() const;
     void ForgetSpan();
+    // Ends the undo manager's non-undoable mode of the run.
+    static void EndRun();
     void NotifyViews();
     void SelectGirderAt(int X, int Y, TCaImagePoint ImagePoint);
 

@@ -194,28 +194,91 @@ bool TCaBreakGirderCommand::BreakPoints(std::vector<GPointF>& Points, double& To
 }
 
 std::vector<TCaBluePrintComponent*> TCaBreakGirderCommand::DrawPieces(const std::vector<GPointF>& Points,
-                                                                      double Tolerance)
+                                                                      double Tolerance, bool& Refused)
 {
+    Refused = false;
     std::vector<TCaBluePrintComponent*> pieces;
+    std::vector<TCaDigitizerShape*> drawn;
     std::vector<GPointF> points = Points;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         if (Near(points[i], points[i + 1], Tolerance)) {
             points[i + 1] = points[i];
             continue;
         }
-        // A refused start draws nothing: the part's points go nowhere.
-        if (!GetMediator()->StartDrawComponent())
-            continue;
-        auto* shape = dynamic_cast<TCaDigitizerShape*>(GetMediator()->GetCurrentShape());
-        if (!shape)
-            continue;
+        auto* shape = GetMediator()->StartDrawComponent()
+                          ? dynamic_cast<TCaDigitizerShape*>(GetMediator()->GetCurrentShape())
+                          : nullptr;
+        TCaBluePrintComponent* component = shape ? kvld::ComponentOf(shape) : nullptr;
+        if (!component) {
+            Refused = true;
+            break;
+        }
         shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), points[i].X, points[i].Y);
         shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), points[i + 1].X, points[i + 1].Y);
         GetMediator()->EndDrawMode(false);
-        if (TCaBluePrintComponent* component = kvld::ComponentOf(shape))
-            pieces.push_back(component);
+        drawn.push_back(shape);
+        pieces.push_back(component);
+    }
+    // A piece that could not be drawn would leave a hole in the girder: the
+    // source stays whole and the pieces drawn before go again.
+    if (Refused) {
+        if (TCaBluePrint* sheet = GetMediator()->GetBluePrint())
+            for (TCaDigitizerShape* shape : drawn)
+                sheet->RemoveShape(shape);
+        GetMediator()->SetCurrentShape(FGirder);
+        pieces.clear();
     }
     return pieces;
+}
+
+void TCaBreakGirderCommand::MatchSupports(TCaDigitizerShape& Source, const std::vector<TCaBluePrintComponent*>& Pieces)
+{
+    struct TGathered {
+        TCaDigitizerShape* Piece;
+        TCaUpHoldSeat* Seat;
+    };
+    // A supporting shape met by two neighbouring pieces is their break point:
+    // both entries drop out.
+    std::vector<TGathered> gathered;
+    for (TCaBluePrintComponent* part : Pieces) {
+        auto* shape = dynamic_cast<TCaDigitizerShape*>(part->GetAddedDigitizerShape());
+        TCaFloorMultiPolygonItem* item = shape ? CurrentItemOf(*shape) : nullptr;
+        for (int i = 0; item && i < item->GetUpHoldList()->GetCount(); ++i) {
+            TCaUpHoldSeat* seat = item->GetUpHoldList()->GetSeat(i);
+            const auto same = std::find_if(gathered.begin(), gathered.end(), [&](const TGathered& Entry) {
+                return Entry.Seat->GetShapeIDPath() == seat->GetShapeIDPath();
+            });
+            if (same != gathered.end())
+                gathered.erase(same);
+            else
+                gathered.push_back({shape, seat});
+        }
+    }
+    TCaFloorMultiPolygonItem* sourceItem = CurrentItemOf(Source);
+    const auto sourceSeat = [&](const std::string& Path) -> TCaUpHoldSeat* {
+        for (int i = 0; sourceItem && i < sourceItem->GetUpHoldList()->GetCount(); ++i)
+            if (TCaUpHoldSeat* seat = sourceItem->GetUpHoldList()->GetSeat(i); seat->GetShapeIDPath() == Path)
+                return seat;
+        return nullptr;
+    };
+    for (const TGathered& entry : gathered) {
+        entry.Piece->Deselect();
+        if (TCaUpHoldSeat* from = sourceSeat(entry.Seat->GetShapeIDPath())) {
+            const GPointF at = PointOf(*from);
+            const GPointF own = PointOf(*entry.Seat);
+            if (at.X != own.X || at.Y != own.Y) {
+                if (TCaBluePrintComponent* part = kvld::ComponentOf(entry.Piece))
+                    part->SetIURE(true);
+                entry.Seat->SetPoint(at.X, at.Y);
+            }
+            continue;
+        }
+        // The source had no support there (the user had taken it away).
+        entry.Seat->SetSelected(true);
+        TCaSpanCalcMediator spans;
+        spans.SetGirder(entry.Piece);
+        spans.DeleteSelectedSupport(false, TCaSpanCalcMediator::kDeletedSupport);
+    }
 }
 
 void TCaBreakGirderCommand::HandOut(TCaBluePrintComponent& Source, const std::vector<TCaBluePrintComponent*>& Pieces)
@@ -317,14 +380,21 @@ bool TCaBreakGirderCommand::DoExecute()
     source->CopySectionsForEdit();
     std::vector<GPointF> points;
     double tolerance = 0;
+    bool refused = false;
     const bool split = BreakPoints(points, tolerance);
     const std::vector<TCaBluePrintComponent*> pieces =
-        split ? DrawPieces(points, tolerance) : std::vector<TCaBluePrintComponent*>();
-    if (!split || pieces.empty()) {
+        split ? DrawPieces(points, tolerance, refused) : std::vector<TCaBluePrintComponent*>();
+    if (refused)
+        return false;
+    if (pieces.empty()) {
+        // The girder stays: it is linked again with whatever it touches.
         FGirder->SetTakesPartInIntersections(true);
+        sheet->RebuildIntersections();
         return false;
     }
     FGirder->SetTakesPartInIntersections(false);
+    sheet->RebuildIntersections();
+    MatchSupports(*FGirder, pieces);
     HandOut(*source, pieces);
     for (TCaBluePrintComponent* part : pieces)
         SendManagerChangeNotify(part, cdUpward, kGeometryChanged);

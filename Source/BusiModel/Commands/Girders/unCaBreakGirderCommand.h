@@ -43,9 +43,16 @@ public:
     // neither end, sorted by X ascending and Y descending; false (after the
     // message) when no support lies between the ends.
     bool BreakPoints(std::vector<GPointF>& Points, double& Tolerance);
+    // The pieces' supports against the source's: a support the pieces share
+    // is left alone, one the source has elsewhere is moved to it, one the
+    // source lacks is deleted.
+    void MatchSupports(TCaDigitizerShape& Source, const std::vector<TCaBluePrintComponent*>& Pieces);
 
 private:
-    std::vector<TCaBluePrintComponent*> DrawPieces(const std::vector<GPointF>& Points, double Tolerance);
+    // The pieces between consecutive break points, in order; none, and
+    // Refused set, when the board refused to start one of them.
+    std::vector<TCaBluePrintComponent*> DrawPieces(const std::vector<GPointF>& Points, double Tolerance,
+                                                   bool& Refused);
     void HandOut(TCaBluePrintComponent& Source, const std::vector<TCaBluePrintComponent*>& Pieces);
     void SelectSupports(bool Selected);
 

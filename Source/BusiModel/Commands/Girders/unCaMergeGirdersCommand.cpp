@@ -462,6 +462,40 @@ void TCaMergeGirdersCommand::MergeLabels(TCaFloorMultiPolygonItem& Target, TCaFl
         }
 }
 
+void TCaMergeGirdersCommand::MergeSpanComponents(TCaFloorMultiPolygonItem& Target, TCaFloorMultiPolygonItem& Source,
+                                                  TCaBluePrintComponent& First, const std::vector<std::string>& Sources)
+{
+    TCaPrjCompSpanList& spans = *Target.GetSpanList();
+    if (static_cast<int>(Sources.size()) != spans.GetCount())
+        return;
+    TCaComponent* floor = First.FindFloorComponentOverlapping(Target.GetFloorNo());
+    if (!floor)
+        return;
+    TCaPrjCompSpanList& carried = *Source.GetSpanList();
+    for (int i = 0; i < spans.GetCount(); ++i) {
+        const std::string& from = Sources[static_cast<std::size_t>(i)];
+        // A span of the first girder keeps the sub-component it has.
+        if (from == "-1" && floor->GetChild(i))
+            continue;
+        std::unique_ptr<TCaComponent> sub = kvld::MakeObject<TCaComponent>();
+        sub->SetOwner(floor);
+        sub->AssignWithoutChildren(floor);
+        sub->ClearChildren();
+        sub->SetIsMultiPolygonSub(true);
+        sub->SetIsMultiPolygonMaster(false);
+        if (from != "-1") {
+            const int index = std::stoi(from);
+            auto* source = index < carried.GetCount()
+                               ? dynamic_cast<TCaBaseComponent*>(carried.GetSpan(index)->GetSpanComponent())
+                               : nullptr;
+            if (source && source->GetParamList())
+                sub->GetParamList()->Assign(source->GetParamList());
+        }
+        spans.GetSpan(i)->SetCompID(sub->GetID());
+        floor->InsertChild(std::min(i, floor->GetChildCount()), sub.release());
+    }
+}
+
 void TCaMergeGirdersCommand::MergeSpanSections(TCaBluePrintComponent& First, TCaBluePrintComponent& Second,
                                                const std::vector<std::string>& Sources)
 {
@@ -559,6 +593,7 @@ bool TCaMergeGirdersCommand::DoExecute()
     if (ownCurrent && carriedCurrent) {
         MergeSpans(*ownCurrent, *carriedCurrent, sources);
         MergeLabels(*ownCurrent, *carriedCurrent, *first, *second);
+        MergeSpanComponents(*ownCurrent, *carriedCurrent, *first, sources);
     }
     MergeSpanSections(*first, *second, sources);
     if (first->GetIfChangeChildParamShape())
@@ -572,6 +607,7 @@ bool TCaMergeGirdersCommand::DoExecute()
         std::vector<std::string> floorSources;
         MergeSpans(*item, *other, floorSources);
         MergeLabels(*item, *other, *first, *second);
+        MergeSpanComponents(*item, *other, *first, floorSources);
     }
     bool edited = false;
     if (TCaPrjCompSpanList* spans = FFirst->GetCurrentFloorSpanList(); spans && spans->GetCount() > 1) {

@@ -52,6 +52,11 @@ private:
                     std::vector<std::string>& Sources);
     void MergeLabels(TCaFloorMultiPolygonItem& Target, TCaFloorMultiPolygonItem& Source, TCaBluePrintComponent& First,
                      TCaBluePrintComponent& Second);
+    // Each span carried over gets a sub-component of the first girder's floor
+    // instance with the parameters of its source span's sub-component, as
+    // does each span of the first girder that has none.
+    void MergeSpanComponents(TCaFloorMultiPolygonItem& Target, TCaFloorMultiPolygonItem& Source,
+                             TCaBluePrintComponent& First, const std::vector<std::string>& Sources);
     void MergeSpanSections(TCaBluePrintComponent& First, TCaBluePrintComponent& Second,
                            const std::vector<std::string>& Sources);
 

@@ -1,5 +1,10 @@
 #include "BusiModel/Commands/Girders/unCaMoveGirderUpHoldSeatCommand.h"
 
+#include "BusiModel/AxisNet/unCaAxisList.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/AxisNet/unCaAxisType.h"
+#include "BusiModel/AxisNet/unCaBaseAxis.h"
+#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/Girders/kvldGirderEditing.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
@@ -75,18 +80,50 @@ void TCaMoveGirderUpHoldSeatCommand::ComputeCandidates(TCaDigitizerShape& Shape)
     FCandidates.clear();
     const GLineEquation axis = GetLineEquation(FAxis.P0, FAxis.P1);
     TCaMultiPolygonList* polygons = Shape.GetMultiPolygonList();
+    TArrayGPointF outline;
     for (int p = 0; polygons && p < polygons->GetCount(); ++p) {
         const TCaMultiPolygon::TBoLoop& loop = polygons->GetPolygon(p)->GetOuterLoop();
         for (int i = 0; i < loop.Count(); ++i) {
             const GPointF a = loop[i].ToGPointF();
             const GPointF b = loop[(i + 1) % loop.Count()].ToGPointF();
+            outline.push_back(a);
             GPointF crossing;
             if (GetLinesIntersection(axis, GetLineEquation(a, b), crossing, 0))
                 FCandidates.push_back(crossing);
         }
     }
-    if (FCandidates.size() == 2)
+    if (FCandidates.size() != 2)
+        return;
+    GPointF onAxis;
+    if (AxisNetCrossing(outline, onAxis))
+        FCandidates.push_back(onAxis);
+    else
         FCandidates.push_back({(FCandidates[0].X + FCandidates[1].X) / 2, (FCandidates[0].Y + FCandidates[1].Y) / 2});
+}
+
+bool TCaMoveGirderUpHoldSeatCommand::AxisNetCrossing(const TArrayGPointF& Outline, GPointF& Crossing) const
+{
+    TCaBluePrint* sheet = GetMediator() ? GetMediator()->GetBluePrint() : nullptr;
+    auto* link = sheet ? dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()) : nullptr;
+    auto* net = link ? dynamic_cast<TCaOrthoAxisNet*>(link->FindAxisNetOfLineArea(FGirder)) : nullptr;
+    if (!net)
+        return false;
+    // The outline is taken whole, whatever its number of corners.
+    const GLineEquation across = GetLineEquation(FCandidates[0], FCandidates[1]);
+    for (const int side : {atLeft, atRight, atUp, atDown}) {
+        TCaAxisList* axes = net->GetAxisList(side);
+        for (int i = 0; axes && i < axes->GetCount(); ++i) {
+            TCaBaseAxis* line = axes->AxisAt(i);
+            if (!line)
+                continue;
+            const GLineSeg segment{{line->GetBeginPoint()->GetX(), line->GetBeginPoint()->GetY()},
+                                   {line->GetEndPoint()->GetX(), line->GetEndPoint()->GetY()}};
+            if (IsSegmentEnterPolygon(segment, Outline, 0.01, 0.01) &&
+                GetLinesIntersection(GetLineEquation(segment.P0, segment.P1), across, Crossing, 0))
+                return true;
+        }
+    }
+    return false;
 }
 
 void TCaMoveGirderUpHoldSeatCommand::HoverAt(const GPointF& Point)
@@ -173,6 +210,10 @@ bool TCaMoveGirderUpHoldSeatCommand::DoExecute()
         }
     if (!reference)
         return false;
+    // The recalculated spans write into the girder's section children, which
+    // live outside the undo pages: the history keeps the originals.
+    if (auto* component = kvld::ComponentOf(FGirder))
+        component->CopySectionsForEdit();
     const GPointF old = PointOf(*reference);
     bool areasSet = false;
     double left = 0;

@@ -44,6 +44,9 @@ private:
     // Where the axis crosses the lines of the shape's outer edges; with two,
     // their midpoint as the third.
     void ComputeCandidates(TCaDigitizerShape& Shape);
+    // Where the first axis of the girder's orthogonal net that reaches into
+    // the supporting outline crosses the line of the two face candidates.
+    bool AxisNetCrossing(const TArrayGPointF& Outline, GPointF& Crossing) const;
 
     TCaDigitizerShape* FGirder = nullptr;
     TCaSpanCalcMediator FSpans;

@@ -167,6 +167,9 @@ public:
     bool LoadTemplate(std::string_view Name, TCaComponent* Component);
     bool LoadTemplateFor(std::string_view Name, std::string_view Category, std::string_view SubClass);
 
+    // The folder user shapes are saved into: the store's, else the program's.
+    std::filesystem::path GetTemplateFolder() const;
+
     bool IsCanvasLoaded() const { return FCanvasLoaded; }
     TImageLoadedEvent OnImageLoaded;
 
@@ -181,7 +184,6 @@ private:
     static std::optional<TShapeKind> KindOf(TCaComponent* Component);
     std::filesystem::path PrepareTemplate(std::string_view Name, const std::optional<TShapeKind>& Kind,
                                           bool CopyOrigin);
-    std::filesystem::path GetTemplateFolder() const;
     bool SaveTemplateOf(std::string_view Name, const std::optional<TShapeKind>& Kind, bool Named);
     bool LoadTemplateOf(std::string_view Name, const std::optional<TShapeKind>& Kind);
     // The shape written and a copy read from its file joins the store's list,

@@ -72,7 +72,8 @@ public:
 using TPlaceCommand = TStandIn<"TCaTestPlaceCommand">;
 using TOtherCommand = TStandIn<"TCaTestOtherCommand">;
 using TDisposeCommand = TStandIn<"TCaTestDisposeCommand", TCaBaseDisposeCommand>;
-using TMergeCommand = TStandIn<"TCaGirderLabelInputCommand">;
+// A command whose executions cannot be undone (adding a girder support).
+using TMergeCommand = TStandIn<"TCaAddGridUpHoldSeatCommand">;
 using TMoveCommand = TStandIn<"TCaMoveShapesCommand">;
 
 const kvld::TClassInfo* const kStandIns[] = {&TPlaceCommand::StaticClassInfo(), &TOtherCommand::StaticClassInfo(),
@@ -265,7 +266,9 @@ TEST_F(DisposeManager, ExecutionsThatCannotBeUndoneLeaveNoUndoOrRedoHistory)
     ASSERT_EQ(Store().Undo(1), 0);
     ASSERT_NE(Store().GetRedoCaptions(1), nullptr);
 
-    ASSERT_TRUE(FManager.StartGirderLabelInput());
+    using M = TCaDisposeCommandManager;
+    ASSERT_TRUE(FManager.Start(
+        {"TCaAddGridUpHoldSeatCommand", M::kNeedSheet | M::kNeedDrawing, false, M::TProfile::Transaction}));
     auto& merge = Cached<TMergeCommand>();
     merge.Work = [this] { FItem->SetName("D"); };
     merge.Execute();
@@ -275,12 +278,14 @@ TEST_F(DisposeManager, ExecutionsThatCannotBeUndoneLeaveNoUndoOrRedoHistory)
     EXPECT_EQ(FItem->GetName(), "D");
     EXPECT_EQ(FDone, std::vector<TObject*>{&merge});
 
-    // The girder-support commands and the girder break are of that kind as
-    // well; the girder merge, span offset, same-name and alignment commands
-    // are one undo step each, and so is any other command.
+    // The girder-support adding command and the girder break are of that
+    // kind as well; the girder merge, span offset, support move, same-name
+    // and alignment commands are one undo step each, and so is any other
+    // command.
     using TSupport = TStandIn<"TCaAddGridUpHoldSeatCommand">;
     using TSpan = TStandIn<"TCaSpanOffSetCommand">;
     using TBreak = TStandIn<"TCaBreakGirderCommand">;
+    using TMoveSupport = TStandIn<"TCaMoveGirderUpHoldSeatCommand">;
     using TJoin = TStandIn<"TCaMergeGirdersCommand">;
     using TSameName = TStandIn<"TCaApplyInfoBySameNameGirderCommand">;
     using TAlign = TStandIn<"TCaAlignBySingleSideCommand">;
@@ -288,13 +293,14 @@ TEST_F(DisposeManager, ExecutionsThatCannotBeUndoneLeaveNoUndoOrRedoHistory)
     TSupport support;
     TSpan span;
     TBreak breakGirder;
+    TMoveSupport moveSupport;
     TJoin join;
     TSameName sameName;
     TAlign align;
     TDragPoint dragPoint;
     EXPECT_TRUE(TCaDisposeCommandManager::IsNonUndoableCommand(support));
     EXPECT_TRUE(TCaDisposeCommandManager::IsNonUndoableCommand(breakGirder));
-    const std::initializer_list<TCaBaseCommand*> girderEdits{&span, &join, &sameName, &align};
+    const std::initializer_list<TCaBaseCommand*> girderEdits{&span, &moveSupport, &join, &sameName, &align};
     for (TCaBaseCommand* girderEdit : girderEdits)
         EXPECT_FALSE(TCaDisposeCommandManager::IsNonUndoableCommand(*girderEdit)) << girderEdit->ClassName();
     EXPECT_FALSE(TCaDisposeCommandManager::IsNonUndoableCommand(dragPoint))

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <numbers>
 #include <vector>
 
@@ -75,6 +77,16 @@ TEST(WallIntersectPoint, SpacingFillsTheGapsBetweenTheWallEnds)
             EXPECT_EQ(point.Kind, 4);
             EXPECT_EQ(point.HostThickness, 240);
         }
+    }
+}
+
+TEST(WallIntersectPoint, ASpacingOfZeroOrBelowAddsNoSpacingPoints)
+{
+    for (const double spacing : {0.0, -3500.0, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(spacing);
+        TCaWallIntersectPointList list;
+        kvld::AddSpacingCandidates(list, StraightWall({0, 0}, {8000, 0}), spacing, 200, AlwaysFree);
+        EXPECT_EQ(Xs(list), std::vector<double>{});
     }
 }
 

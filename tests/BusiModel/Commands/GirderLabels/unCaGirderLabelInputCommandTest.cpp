@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
 namespace {
 
 using TCommand = TCaGirderLabelInputCommand;
@@ -65,6 +69,87 @@ TEST_F(GirderLabelInputCommand, ARightClickReleasedWhereItWasPressedEndsTheComma
     command.MouseDown(TCaMouseButton::Right, 0, 10, 10, ImageOf(0, 0));
     command.MouseUp(TCaMouseButton::Right, 0, 10, 10, ImageOf(0, 0));
     EXPECT_TRUE(command.CanFinish());
+}
+
+// A window widget that fails when it is shown again after that many more
+// showings (never while negative).
+struct TFailingLabelView : ICaGirderLabelInputView {
+    static inline int ShowingsLeft = -1;
+    void AttachTo(IImageForm*) override {}
+    void Refresh() override
+    {
+        if (ShowingsLeft == 0)
+            throw std::runtime_error("view failed");
+        if (ShowingsLeft > 0)
+            --ShowingsLeft;
+    }
+    void CloseGridEditor() override {}
+    void OpenGridEditor() override {}
+    bool FocusCombo() override { return false; }
+    void SetPosition(int, int) override {}
+};
+
+class GirderLabelInputWaysOut : public GirderLabelInputCommand {
+protected:
+    GirderLabelInputWaysOut()
+    {
+        TCommand::SetViewFactory(
+            [](kvld::TGirderLabelInput&) { return std::make_unique<TFailingLabelView>(); });
+    }
+    ~GirderLabelInputWaysOut() override
+    {
+        TFailingLabelView::ShowingsLeft = -1;
+        FMediator.SetCurrentCommand(nullptr);
+        GetCommandList().Clear();
+        TCommand::SetViewFactory(nullptr);
+    }
+    TCommand& StartIt()
+    {
+        EXPECT_TRUE(FManager.StartGirderLabelInput());
+        auto* command = dynamic_cast<TCommand*>(FMediator.GetCurrentCommand());
+        EXPECT_NE(command, nullptr);
+        return *command;
+    }
+};
+
+// Every way the command ends gives the store its recording back: the label
+// edits of the run stay out of the history, the edits after it do not.
+TEST_F(GirderLabelInputWaysOut, EveryWayOutEndsTheNonUndoableRun)
+{
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    const struct {
+        const char* Name;
+        std::function<void(TCommand&)> End;
+    } kWaysOut[] = {
+        {"Escape", [](TCommand& Command) { Command.KeyDown(27); }},
+        {"cancel", [this](TCommand&) { FManager.StopDispose(nullptr); }},
+        {"another command",
+         [this](TCommand&) { EXPECT_TRUE(FManager.StartMergeGirders()); }},
+        {"a failure while ending",
+         [](TCommand& Command) {
+             TFailingLabelView::ShowingsLeft = 0;
+             EXPECT_THROW(Command.KeyDown(27), std::runtime_error);
+             TFailingLabelView::ShowingsLeft = -1;
+         }},
+        {"a failure while starting",
+         [this](TCommand&) {
+             FMediator.SetCurrentCommand(nullptr);
+             // The start's reset shows the window once, the start itself again.
+             TFailingLabelView::ShowingsLeft = 1;
+             EXPECT_THROW(FManager.StartGirderLabelInput(), std::runtime_error);
+             TFailingLabelView::ShowingsLeft = -1;
+         }},
+    };
+    for (const auto& way : kWaysOut) {
+        TCommand& command = StartIt();
+        ASSERT_TRUE(undo.NonUndoable()) << way.Name;
+        // An execution (Enter) commits a field: the run stays non-undoable.
+        command.Execute();
+        EXPECT_TRUE(undo.NonUndoable()) << way.Name << ": after an execution";
+        way.End(command);
+        EXPECT_FALSE(undo.NonUndoable()) << way.Name;
+        FMediator.SetCurrentCommand(nullptr);
+    }
 }
 
 } // namespace

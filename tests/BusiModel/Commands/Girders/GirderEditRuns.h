@@ -1,6 +1,6 @@
 #pragma once
 // The girder editing commands that change a drawn girder (merge, break, span
-// offset, same-name labels, alignment to a pillar edge), each with the girders
+// offset, same-name labels, alignment to a pillar edge, support move), each with the girders
 // it needs and a run of the command as the board starts and drives it.
 #include "BusiModel/Commands/Girders/unCaSpanOffSetDialogIntf.h"
 #include "BusiModel/Components/unCaGirderLable.h"
@@ -50,6 +50,23 @@ public:
         TCaBaseCommand& command = Current(FManager.StartBreakGirder());
         Click(command, TCaMouseButton::Left, 6000, 60);
         Click(command, TCaMouseButton::Right, 3000, 0);
+    }
+    void AGirderOnAPillar()
+    {
+        TCaDigitizerShape* girder = Girder(0, 12000);
+        TCaDigitizerShape* pillar = SupportAt(6000, {girder});
+        // The pillar has no floor entry here: the support is given its host by hand.
+        girder->GetFloorMultiPolygonList()->GetCurrentItem()->GetUpHoldList()->GetSeat(0)->SetShapeIDPath(
+            pillar->GetIDPath());
+        FMediator.SetCurrentShape(girder);
+    }
+    void MoveTheSupportToThePillarsFace()
+    {
+        using M = TCaDisposeCommandManager;
+        TCaBaseCommand& command = Current(FManager.Start(
+            {"TCaMoveGirderUpHoldSeatCommand", M::kNeedSheet | M::kNeedDrawing, false, M::TProfile::Transaction}));
+        command.MouseMove(0, 0, 0, ImageOf(5850, 0));
+        command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(5850, 0));
     }
     void OffsetTheSecondSpan() { ClickTheSecondSpan(true); }
     void PickTheSecondSpanAndCancel()
@@ -142,6 +159,7 @@ inline constexpr GirderEditRuns::TEdit kGirderEdits[] = {
      &GirderEditRuns::PickTheSecondSpanAndCancel},
     {"SameName", &GirderEditRuns::TwoLabelledGirdersOfOneName, &GirderEditRuns::ApplyTheFirstsLabels},
     {"Align", &GirderEditRuns::AGirderBesideAPillar, &GirderEditRuns::AlignItToThePillar},
+    {"SupportMove", &GirderEditRuns::AGirderOnAPillar, &GirderEditRuns::MoveTheSupportToThePillarsFace},
 };
 
 } // namespace kvld::test

@@ -155,9 +155,10 @@ TEST_P(GirderSectionCopies, AreWholeAndUndoGivesBackTheOriginals)
 INSTANTIATE_TEST_SUITE_P(Commands, GirderEditUndo,
                          ::testing::Combine(::testing::Values(TPageRecorderKind::WriteFaults,
                                                               TPageRecorderKind::Snapshots),
-                                            // The break stays outside the history: undo would
-                                            // leave its pieces' floor instances behind.
-                                            ::testing::Values(0, 2, 3, 4)),
+                                            // The break stays outside the history: undo gives back
+                                            // the sheet and its components, but would leave its
+                                            // pieces' floor instances in the project's list.
+                                            ::testing::Values(0, 2, 3, 4, 5)),
                          [](const ::testing::TestParamInfo<TParam>& Info) {
                              return std::string(kGirderEdits[std::get<1>(Info.param)].Name) +
                                     (std::get<0>(Info.param) == TPageRecorderKind::WriteFaults ? "_WriteFaults"

@@ -155,6 +155,13 @@ TEST_F(GirderFloorData, MergedGirdersKeepTheirSpansApartAtTheJoint)
     TCaDigitizerShape* first = Girder(0, 6000);
     TCaDigitizerShape* second = Girder(6000, 12000);
     SupportAt(6000, {first, second});
+    // A parameter only the second girder's floor instance has goes with its span.
+    TCaCompParamList& carried =
+        *dynamic_cast<TCaBluePrintComponent&>(*second->GetPrjComponent()).GetFloorComponent(0)->GetParamList();
+    {
+        kvld::TUndoSuspendScope suspended;
+        carried.AddParam("跨标记", "跨标记", etEditBox, pitInput, ptText, "", false, "B2");
+    }
     TCaMergeGirdersCommand& command = StartOnMediator<TCaMergeGirdersCommand>();
     for (double x : {3000.0, 9000.0}) {
         command.MouseDown(TCaMouseButton::Left, 0, 1, 1, ImageOf(x, 0));
@@ -166,7 +173,21 @@ TEST_F(GirderFloorData, MergedGirdersKeepTheirSpansApartAtTheJoint)
     const TFloorData merged = FloorDataOf(*first);
     ASSERT_EQ(merged.Ends, (std::vector<std::pair<double, double>>{{0, 6000}, {6000, 12000}}));
     ASSERT_EQ(merged.Labels, (std::vector<std::string>{"1", "2"}));
+    // One span sub-component per span, the carried one with its parameters.
+    TCaComponent& floor = *dynamic_cast<TCaBluePrintComponent&>(*first->GetPrjComponent()).GetFloorComponent(0);
+    const auto expectSubs = [&](const char* When) {
+        ASSERT_EQ(floor.GetChildCount(), 2) << When;
+        EXPECT_EQ(floor.GetChild(0)->GetParamList()->FindParamByCode("跨标记"), nullptr) << When;
+        TCaCompParam* mark = floor.GetChild(1)->GetParamList()->FindParamByCode("跨标记");
+        ASSERT_NE(mark, nullptr) << When;
+        EXPECT_EQ(mark->GetParamExpr(), "B2") << When;
+        TCaPrjCompSpanList& spans = *first->GetFloorMultiPolygonList()->FindByFloor("1")->GetSpanList();
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(spans.GetSpan(i)->GetCompID(), floor.GetChild(i)->GetID()) << When << " " << i;
+    };
+    expectSubs("merged");
     ExpectKeptThrough(*first, merged);
+    expectSubs("recalculated");
 }
 
 TEST_F(GirderFloorData, AMovedSupportStaysWhereItWasMoved)

@@ -3,6 +3,7 @@
 #include "BusiModel/Commands/Girders/unCaMoveGirderUpHoldSeatCommand.h"
 
 #include "GirderEditingScene.h"
+#include "support/OrthoAxisNet.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,24 @@ TEST_F(MoveGirderUpHoldSeatCommand, APillarCrossedSquarelyOffersItsFacesAndItsCe
     command.MouseDown(TCaMouseButton::Left, 0, 0, 0, {});
     EXPECT_TRUE(dynamic_cast<TCaBluePrintComponent&>(*girder->GetPrjComponent()).GetSpansEdited());
     EXPECT_EQ(command.GetState(), 3) << "one move ends the command";
+}
+
+TEST_F(MoveGirderUpHoldSeatCommand, TheAxisOfTheGirdersOrthogonalNetThroughThePillarIsTheThirdCandidate)
+{
+    // Axes at x = 0 and 6000 across the girder, y = 0 and 3000 along it; the
+    // pillar stands off the axis at x = 6000, so its centre (6200) is not it.
+    kvld::test::AddOrthoAxisNet(*FProject, "6000", "3000");
+    TCaDigitizerShape* girder = Girder(0, 12000);
+    TCaDigitizerShape* pillar = DrawArea("柱", "矩形柱", {{5900, -200}, {6500, -200}, {6500, 200}, {5900, 200}});
+    ASSERT_TRUE(Spans(*girder).AddSupport(pillar, TCaSpanCalcMediator::kAddedSupport, 1, 1));
+    Support(*girder).SetShapeIDPath(pillar->GetIDPath());
+    TCaMoveGirderUpHoldSeatCommand& command = Start(girder);
+    command.HoverAt({6020, 0});
+    ASSERT_EQ(command.GetCandidates().size(), 3u);
+    EXPECT_DOUBLE_EQ(command.GetCandidates()[2].X, 6000);
+    EXPECT_DOUBLE_EQ(command.GetCandidates()[2].Y, 0);
+    ASSERT_TRUE(command.GetChosenCandidate());
+    EXPECT_DOUBLE_EQ(command.GetChosenCandidate()->X, 6000);
 }
 
 TEST_F(MoveGirderUpHoldSeatCommand, AClickWithoutACandidateIsRefused)
