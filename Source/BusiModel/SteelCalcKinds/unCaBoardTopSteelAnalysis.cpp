@@ -269,10 +269,6 @@ bool TCaBoardTopSteelAnalysis::ParseNotation(std::string_view Notation, double& 
         return false;
     const std::size_t at = Notation.find('@');
     Spacing = kvld::StrToFloat(Notation.substr(at + 1));
-    // "@0" read from a file: no count can be made from it, so it lays as an
-    // unreadable notation does (the notation check refuses it when typed).
-    if (!(Spacing > 0))
-        Spacing = 100;
     const std::string_view grades = Notation.substr(0, at);
     const std::size_t slash = grades.find('/');
     ParseGradeDiameter(grades.substr(0, slash), FDiameter1, FGrade1);

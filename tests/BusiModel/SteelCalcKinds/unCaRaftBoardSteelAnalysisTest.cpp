@@ -104,8 +104,8 @@ TEST(RaftBoardSteelNotation, EachLayerTakesItsOwnClassAndSpacingsFromFifty)
     EXPECT_EQ(message, "间距范围有误，正确的应为[50,5000]");
 }
 
-// A spacing of 0 is refused when typed; read from a file it lays as an
-// unreadable notation does, at 100, and no count is made from 0.
+// A spacing of 0 is refused when typed; read from a file it is passed on as 0,
+// which lays no bars (no count is ever made from it).
 TEST(RaftBoardSteelNotation, ASpacingOfZeroIsRefusedAndNeverCounted)
 {
     struct TOpened : TCaRaftBoardTopSteelAnalysis {
@@ -116,7 +116,7 @@ TEST(RaftBoardSteelNotation, ASpacingOfZeroIsRefusedAndNeverCounted)
     EXPECT_EQ(message, "间距范围有误，正确的应为[50,5000]");
     double spacing = -1;
     top.ParseNotation("B12@0", spacing);
-    EXPECT_EQ(spacing, 100);
+    EXPECT_EQ(spacing, 0);
     top.ParseNotation("B12@200", spacing);
     EXPECT_EQ(spacing, 200);
 }
