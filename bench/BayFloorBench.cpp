@@ -47,6 +47,7 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
@@ -149,6 +150,24 @@ public:
 
     TCaBluePrint& Sheet() { return *FSheet; }
     const std::vector<double>& AddSeconds() const { return FAddSeconds; }
+
+    // One more pillar (400 x 400) in the middle of bay (I, J) of the floor
+    // drawn last, under its slab.
+    void DrawPillarInBay(int I, int J)
+    {
+        const double x = (J + 0.5) * kBay;
+        const double y = (I + 0.5) * kBay;
+        Draw(kPillarAt, kvld::GraphicClassOf<TCaShapeArea>(),
+             {{x - 200, y - 200}, {x + 200, y - 200}, {x + 200, y + 200}, {x - 200, y + 200}});
+    }
+
+    // One more wall across bay (I, J), a quarter up, between the centre lines
+    // of the walls on its left and right edges (a T joint at each end).
+    void DrawWallAcrossBay(int I, int J)
+    {
+        const double y = (I + 0.25) * kBay;
+        Draw(kWallAt, kvld::GraphicClassOf<TCaShapeLineArea>(), {{J * kBay, y}, {(J + 1) * kBay, y}}, 240);
+    }
 
 private:
     static constexpr std::size_t kPillarAt = 0;
@@ -342,6 +361,56 @@ void RunRecalculation(benchmark::State& State, int K, int Storeys, bool Named)
     kvld::SetAutoCalcEnabled(false);
 }
 
+// Drawing on a calculated floor, one step at a time as the drawing board
+// commits it: the step's edit and the project's calculation in one undo
+// transaction. Steps alternate a pillar in a bay and a wall across a bay,
+// spread over the floor; the time is that of one step (mean of kSteps), so the
+// fit says how a step grows with the floor. State.range(1) = 1 with automatic
+// calculation on (the whole pass), 0 off (the program's default: the pass over
+// what the step made stale). The quantities after the steps must be those a
+// whole recalculation of the same drawing gives.
+void BM_DrawingStep(benchmark::State& State)
+{
+    constexpr int kSteps = 20;
+    SetUpRules();
+    const int k = static_cast<int>(State.range(0));
+    const bool autoCalc = State.range(1) != 0;
+    TBuilding building(k, 1, true);
+    TCaProject& project = *building.FProject;
+    project.RecalculateAll();
+    kvld::SetAutoCalcEnabled(autoCalc);
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    std::vector<double> steps;
+    for (auto _ : State) {
+        for (int step = 0; step < kSteps; ++step) {
+            const int bay = step / 2;
+            const int i = bay % k;
+            const int j = (bay * 7 + 3) % k;
+            const TClock::time_point start = TClock::now();
+            store.BeginTransaction("布置", 1);
+            if (step % 2 == 0)
+                building.FFloors->DrawPillarInBay(i, j);
+            else
+                building.FFloors->DrawWallAcrossBay(i, j);
+            project.DoCalculate();
+            store.CommitTransaction(1);
+            steps.push_back(std::chrono::duration<double>(TClock::now() - start).count());
+        }
+        State.SetIterationTime(std::accumulate(steps.begin(), steps.end(), 0.0) / kSteps);
+    }
+    store.ClearHistory();
+    State.counters["components"] = ComponentsOfFloor(k);
+    State.counters["ms_step_first"] = steps.front() * 1e3;
+    State.counters["ms_step_last"] = steps.back() * 1e3;
+    State.SetComplexityN(ComponentsOfFloor(k));
+    const std::string key = "K=" + std::to_string(k) + (autoCalc ? " auto" : " manual") + " steps";
+    const TTotals drawn = TotalsOf(project);
+    project.RecalculateAll();
+    CheckTotals(State, key, TotalsOf(project));
+    CheckTotals(State, key, drawn);
+    kvld::SetAutoCalcEnabled(false);
+}
+
 void BM_RecalculateAll(benchmark::State& State) { RunRecalculation(State, static_cast<int>(State.range(0)), 1, true); }
 
 void BM_RecalculateAllUnnamed(benchmark::State& State)
@@ -360,6 +429,12 @@ BENCHMARK(BM_BuildFloor)
     ->UseManualTime()
     ->Complexity();
 BENCHMARK(BM_Intersections)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
+BENCHMARK(BM_DrawingStep)
+    ->ArgsProduct({kSizes, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Complexity();
 BENCHMARK(BM_RecalculateAll)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
 BENCHMARK(BM_RecalculateAllUnnamed)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
 BENCHMARK(BM_Storeys)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
