@@ -49,11 +49,9 @@ TPlanShapeIndex::TPlanShapeIndex(TCaBluePrint& Sheet) : FGrid(std::make_unique<T
     Sheet.CollectPlanShapes(FShapes);
     std::vector<cad::TCadBox> boxes(FShapes.size());
     cad::TCadBox extents;
-    FBoxes.reserve(FShapes.size());
     for (std::size_t i = 0; i < FShapes.size(); ++i) {
-        FBoxes.push_back(VertexBox(*FShapes[i]));
-        if (FBoxes.back()) {
-            boxes[i] = CadBoxOf(*FBoxes.back());
+        if (const std::optional<std::array<double, 4>> box = VertexBox(*FShapes[i])) {
+            boxes[i] = CadBoxOf(*box);
             extents.Include(boxes[i]);
         } else {
             FUnboxed.push_back(i);

@@ -6,8 +6,9 @@
 //
 // The index of a sheet is built on its first question while a
 // TPlanShapeIndexScope stands and kept until the scope ends; the caller
-// promises that no plan shape is added, removed or moved meanwhile. Without a
-// scope nothing is kept.
+// promises that no plan shape is added, removed or moved meanwhile (the
+// callers read the boxes of the shapes found near again). Without a scope
+// nothing is kept.
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -32,8 +33,6 @@ public:
 
     // The sheet's plan shapes, in the sheet's order.
     const std::vector<TCaDigitizerShape*>& Shapes() const { return FShapes; }
-    // The vertex box of Shapes()[I].
-    const std::optional<std::array<double, 4>>& BoxAt(std::size_t I) const { return FBoxes[I]; }
     // Ascending indices into Shapes(): every shape whose vertex box lies within
     // Margin of Box on both axes, and every shape without a box.
     std::vector<std::size_t> Near(const std::array<double, 4>& Box, double Margin) const;
@@ -41,7 +40,6 @@ public:
 private:
     struct TGrid;
     std::vector<TCaDigitizerShape*> FShapes;
-    std::vector<std::optional<std::array<double, 4>>> FBoxes;
     std::vector<std::size_t> FUnboxed;
     std::unique_ptr<TGrid> FGrid;
 };

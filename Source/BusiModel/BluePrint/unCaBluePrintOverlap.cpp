@@ -91,7 +91,8 @@ bool TCaBluePrint::CollectOverlappingOnFloor(TObject* Component, std::string_vie
         // looked up near the shape; else each shape of the sheet is asked.
         if (const kvld::TPlanShapeIndex* index = box ? kvld::PlanShapeIndexOf(*sheet) : nullptr) {
             for (const std::size_t i : index->Near(*box, kWidestMargins))
-                consider(index->Shapes()[i], index->BoxAt(i));
+                if (TCaDigitizerShape* other = index->Shapes()[i]; other != shape)
+                    consider(other, kvld::VertexBox(*other));
             continue;
         }
         std::vector<TCaDigitizerShape*> shapes;
