@@ -15,6 +15,9 @@
 //   recalculation ("重新计算") of a named project and of one not yet saved
 //   under a name.
 // - BM_Storeys: the whole recalculation of 30 storeys of the K = 8 floor.
+// - BM_DrawingStep: one drawing step on the calculated floor (a pillar or a
+//   wall placed and the project calculated in one undo step, as the drawing
+//   board commits it), with automatic calculation off and on.
 // Each calculation prints the sum of the instances' volumes and of the shapes'
 // floor areas and fails when they differ from the first run of the same size
 // (the project without a name against the named one): a faster path must give
@@ -32,6 +35,20 @@
 // K = 8 11,118 -> 2,848 ms. BM_Storeys (30 storeys of K = 8, 14,910
 // components, one thread): 108.7 s -> 27.3 s.
 // with the same volumes and areas.
+//
+// BM_DrawingStep before and after the pillar heights looked the sheet's shapes
+// up through a grid, the component-list walk stopped searching the list for
+// each entry and stale walls were fitted only to walls within reach (ci
+// preset, one run each; before: wall clock under a load of about 8 to 20;
+// after: processor time under a load of about 25, where the wall clock at the
+// lower load gave K = 8 14.5 ms, K = 16 62 to 70 ms):
+//   automatic calculation off: K = 12 106 -> 49 ms, K = 16 256 -> 86 ms
+//     (after: K = 4 6.2 ms, K = 8 28 ms; growth N^2 -> N)
+//   automatic calculation on:  K = 4 13.7 -> 11.5 ms, K = 8 43 -> 38 ms,
+//     K = 12 127 -> 99 ms, K = 16 348 -> 181 ms (growth N^2 -> N)
+// BM_RecalculateAll (processor time) K = 4 34 -> 34 ms, K = 8 254 -> 144 ms,
+// K = 12 438 -> 435 ms, K = 16 1,156 -> 835 ms (per component K = 16 against
+// K = 4: 2.5x -> 1.75x); BM_Storeys 27.3 s -> 24.3 s.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
@@ -47,6 +64,7 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
@@ -72,6 +90,7 @@
 
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -149,6 +168,24 @@ public:
 
     TCaBluePrint& Sheet() { return *FSheet; }
     const std::vector<double>& AddSeconds() const { return FAddSeconds; }
+
+    // One more pillar (400 x 400) in the middle of bay (I, J) of the floor
+    // drawn last, under its slab.
+    void DrawPillarInBay(int I, int J)
+    {
+        const double x = (J + 0.5) * kBay;
+        const double y = (I + 0.5) * kBay;
+        Draw(kPillarAt, kvld::GraphicClassOf<TCaShapeArea>(),
+             {{x - 200, y - 200}, {x + 200, y - 200}, {x + 200, y + 200}, {x - 200, y + 200}});
+    }
+
+    // One more wall across bay (I, J), a quarter up, between the centre lines
+    // of the walls on its left and right edges (a T joint at each end).
+    void DrawWallAcrossBay(int I, int J)
+    {
+        const double y = (I + 0.25) * kBay;
+        Draw(kWallAt, kvld::GraphicClassOf<TCaShapeLineArea>(), {{J * kBay, y}, {(J + 1) * kBay, y}}, 240);
+    }
 
 private:
     static constexpr std::size_t kPillarAt = 0;
@@ -342,6 +379,65 @@ void RunRecalculation(benchmark::State& State, int K, int Storeys, bool Named)
     kvld::SetAutoCalcEnabled(false);
 }
 
+// Processor time of this thread: a step's figure does not depend on what the
+// other programs of a shared machine do meanwhile.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Drawing on a calculated floor, one step at a time as the drawing board
+// commits it: the step's edit and the project's calculation in one undo
+// transaction. Steps alternate a pillar in a bay and a wall across a bay,
+// spread over the floor; the time is the processor time of one step (mean of
+// kSteps), so the fit says how a step grows with the floor. State.range(1) =
+// 1 with automatic calculation on (the whole pass), 0 off (the program's
+// default: the pass over what the step made stale). The quantities after the
+// steps must be those a whole recalculation of the same drawing gives.
+void BM_DrawingStep(benchmark::State& State)
+{
+    constexpr int kSteps = 20;
+    SetUpRules();
+    const int k = static_cast<int>(State.range(0));
+    const bool autoCalc = State.range(1) != 0;
+    TBuilding building(k, 1, true);
+    TCaProject& project = *building.FProject;
+    project.RecalculateAll();
+    kvld::SetAutoCalcEnabled(autoCalc);
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    std::vector<double> steps;
+    for (auto _ : State) {
+        for (int step = 0; step < kSteps; ++step) {
+            const int bay = step / 2;
+            const int i = bay % k;
+            const int j = (bay * 7 + 3) % k;
+            const double start = ThreadSeconds();
+            store.BeginTransaction("布置", 1);
+            if (step % 2 == 0)
+                building.FFloors->DrawPillarInBay(i, j);
+            else
+                building.FFloors->DrawWallAcrossBay(i, j);
+            project.DoCalculate();
+            store.CommitTransaction(1);
+            steps.push_back(ThreadSeconds() - start);
+        }
+        State.SetIterationTime(std::accumulate(steps.begin(), steps.end(), 0.0) / kSteps);
+    }
+    store.ClearHistory();
+    State.counters["components"] = ComponentsOfFloor(k);
+    State.counters["ms_step_first"] = steps.front() * 1e3;
+    State.counters["ms_step_last"] = steps.back() * 1e3;
+    State.SetComplexityN(ComponentsOfFloor(k));
+    const std::string key = "K=" + std::to_string(k) + (autoCalc ? " auto" : " manual") + " steps";
+    const TTotals drawn = TotalsOf(project);
+    project.RecalculateAll();
+    CheckTotals(State, key, TotalsOf(project));
+    CheckTotals(State, key, drawn);
+    kvld::SetAutoCalcEnabled(false);
+}
+
 void BM_RecalculateAll(benchmark::State& State) { RunRecalculation(State, static_cast<int>(State.range(0)), 1, true); }
 
 void BM_RecalculateAllUnnamed(benchmark::State& State)
@@ -360,6 +456,12 @@ BENCHMARK(BM_BuildFloor)
     ->UseManualTime()
     ->Complexity();
 BENCHMARK(BM_Intersections)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
+BENCHMARK(BM_DrawingStep)
+    ->ArgsProduct({kSizes, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Complexity();
 BENCHMARK(BM_RecalculateAll)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
 BENCHMARK(BM_RecalculateAllUnnamed)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
 BENCHMARK(BM_Storeys)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -3,6 +3,8 @@
 // calculation passes and when it orders or clears them: the recalculation
 // flags, the kind questions and the pass steps. The sheet component answers
 // it; the list, which lies below the components, reaches it only this way.
+#include <array>
+
 class TObject;
 
 class ICaBluePrintCompCalc {
@@ -50,6 +52,10 @@ public:
     // Fits the end points of this wall or coupling beam and Other where they
     // may join; Changed tells whether Other changed.
     virtual void JoinWith(TObject* Other, bool& Changed) = 0;
+    // The box (left, bottom, right, top) that holds every point where this
+    // wall or coupling beam can join another: a pair whose boxes do not meet
+    // is never fitted. False when that is not known: it may join any other.
+    virtual bool GetJoinReach(std::array<double, 4>& /*Box*/) { return false; }
     // The span shapes are refreshed and the parameterized shape calculated.
     virtual void RefreshSpanShapes() = 0;
 

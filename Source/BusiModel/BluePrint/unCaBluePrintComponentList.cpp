@@ -1,5 +1,6 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 
+#include "BusiModel/BluePrint/kvldJoinReachIndex.h"
 #include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
 #include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Foundation/kvldCurrentProjectStateIntf.h"
@@ -344,14 +345,15 @@ void TCaBluePrintComponentList::JoinWallsAndCouplingBeams()
             joinable.push_back(calc);
         }
     }
-    // Every stale wall meets every joinable one: each one's object is found
-    // once, not once a pair.
+    // Each stale wall is fitted to the joinable ones whose reach meets its
+    // own, in list order; each one's object is found once, not once a pair.
     std::vector<TObject*> joinableObjects;
     joinableObjects.reserve(joinable.size());
     for (ICaBluePrintCompCalc* b : joinable)
         joinableObjects.push_back(dynamic_cast<TObject*>(b));
+    const kvld::TJoinReachIndex reach(joinable);
     for (ICaBluePrintCompCalc* a : stale)
-        for (std::size_t j = 0; j < joinable.size(); ++j) {
+        for (const std::size_t j : reach.Near(*a)) {
             ICaBluePrintCompCalc* b = joinable[j];
             if (a == b)
                 continue;

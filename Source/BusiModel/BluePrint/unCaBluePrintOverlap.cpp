@@ -3,20 +3,17 @@
 // are filled from this query.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
+#include "BusiModel/BluePrint/kvldPlanShapeIndex.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/unCaShapeBluePrintComponent.h"
 #include "BusiModel/Floors/unCaFloorText.h"
-#include "BusiModel/Geometry/unCaPoint.h"
-#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <exception>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -49,31 +46,13 @@ std::vector<TCaBluePrint*> SheetsOfFloorNoThenOwn(TCaBluePrint& Sheet, std::stri
     return sheets;
 }
 
-// The box of the shape's vertices, from which the overlap test takes its
-// bounds; none without vertices or with a coordinate that is no number.
-std::optional<std::array<double, 4>> VertexBox(TCaDigitizerShape& Shape)
-{
-    const TCaPointList* points = Shape.GetPointList();
-    if (!points || points->GetCount() == 0)
-        return std::nullopt;
-    std::array<double, 4> box{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                              std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-    for (int i = 0; i < points->GetCount(); ++i) {
-        const double x = points->GetPoint(i)->GetX();
-        const double y = points->GetPoint(i)->GetY();
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return std::nullopt;
-        box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
-    }
-    return box;
-}
-
 // Whether the boxes lie further apart than the widest margin the overlap test
 // allows between two shapes (800 between slabs, on either box): such shapes
 // cannot overlap, and the costlier questions about them are skipped.
+constexpr double kWidestMargins = 2 * 800 + 1;
+
 bool FarApart(const std::array<double, 4>& A, const std::array<double, 4>& B)
 {
-    constexpr double kWidestMargins = 2 * 800 + 1;
     return std::min(A[2], B[2]) + kWidestMargins < std::max(A[0], B[0])
         || std::min(A[3], B[3]) + kWidestMargins < std::max(A[1], B[1]);
 }
@@ -93,26 +72,33 @@ bool TCaBluePrint::CollectOverlappingOnFloor(TObject* Component, std::string_vie
     auto* shape = own ? dynamic_cast<TCaDigitizerShape*>(own->GetAddedDigitizerShape()) : nullptr;
     if (!shape)
         return !List.empty();
-    const std::optional<std::array<double, 4>> box = VertexBox(*shape);
+    const std::optional<std::array<double, 4>> box = kvld::VertexBox(*shape);
     for (TCaBluePrint* sheet : SheetsOfFloorNoThenOwn(*this, FloorNo)) {
-        std::vector<TCaDigitizerShape*> shapes;
-        sheet->CollectPlanShapes(shapes);
-        for (TCaDigitizerShape* other : shapes) {
-            if (other == shape)
-                continue;
-            if (const std::optional<std::array<double, 4>> otherBox = box ? VertexBox(*other) : std::nullopt;
-                otherBox && FarApart(*box, *otherBox))
-                continue;
-            auto* candidate = other == shape ? nullptr : GetBluePrintCompIntf(other);
+        const auto consider = [&](TCaDigitizerShape* Other, const std::optional<std::array<double, 4>>& OtherBox) {
+            if (Other == shape || (OtherBox && FarApart(*box, *OtherBox)))
+                return;
+            auto* candidate = GetBluePrintCompIntf(Other);
             if (!candidate || candidate == own || !IsOfKind(*candidate, Category, SubClass))
-                continue;
+                return;
             // The overlap test reads the second outline as an area: a line
             // shape (a wall, a beam) overlaps an area only when asked second.
-            if (!other->OverlapsShape(shape) && !shape->OverlapsShape(other))
-                continue;
+            if (!Other->OverlapsShape(shape) && !shape->OverlapsShape(Other))
+                return;
             if (TObject* floorComponent = candidate->GetFloorComponent(FloorNo))
                 List.push_back(floorComponent);
+        };
+        // While the pillars of a floor ask in turn, the sheet's shapes are
+        // looked up near the shape; else each shape of the sheet is asked.
+        if (const kvld::TPlanShapeIndex* index = box ? kvld::PlanShapeIndexOf(*sheet) : nullptr) {
+            for (const std::size_t i : index->Near(*box, kWidestMargins))
+                if (TCaDigitizerShape* other = index->Shapes()[i]; other != shape)
+                    consider(other, kvld::VertexBox(*other));
+            continue;
         }
+        std::vector<TCaDigitizerShape*> shapes;
+        sheet->CollectPlanShapes(shapes);
+        for (TCaDigitizerShape* other : shapes)
+            consider(other, box && other != shape ? kvld::VertexBox(*other) : std::nullopt);
     }
     return !List.empty();
 }

@@ -526,6 +526,7 @@ public:
     // sheet component on a floor of the same name whose fill-up rule allows
     // it, overlapping in height on some floor) with the larger half width.
     void JoinWith(TObject* Other, bool& Changed) override;
+    bool GetJoinReach(std::array<double, 4>& Box) override;
     // The first section's clear span between its farthest supports; 0.
     double GetSectionValue();
     // The girder span of the first section's plan shape under the point

@@ -4,6 +4,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
 #include "BusiModel/Rules/unCaRule.h"
@@ -100,4 +101,20 @@ void TCaBluePrintComponent::JoinWith(TObject* Other, bool& Changed)
         return;
     FSectionShapes->JoinFirstPolygonsEx(other->FSectionShapes.get(), Changed, halfWidth);
     FSectionShapes->JoinFirstPolygons(other->FSectionShapes.get(), halfWidth);
+}
+
+bool TCaBluePrintComponent::GetJoinReach(std::array<double, 4>& Box)
+{
+    TCaSectionShape* first = FSectionShapes ? FSectionShapes->Items(0) : nullptr;
+    if (!first || !first->GetMidLineBox(Box))
+        return false;
+    // Both joints reach half the wider line's width from a centre line: each
+    // box reaches its own half width (and a millimetre more, for the
+    // tolerance of the distance tests), so the two boxes of a pair that joins
+    // always meet.
+    const double reach = std::abs(GetLineWidth()) / 2 + 1;
+    if (!std::isfinite(reach))
+        return false;
+    Box = {Box[0] - reach, Box[1] - reach, Box[2] + reach, Box[3] + reach};
+    return true;
 }

@@ -5,6 +5,8 @@
 #include "BusiModel/Components/unCaComponentList.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 namespace kvld {
@@ -15,9 +17,22 @@ template <class F> void ForEachStillListed(TCaComponentList& List, F Each)
     entries.reserve(static_cast<std::size_t>(List.GetCount()));
     for (int i = 0; i < List.GetCount(); ++i)
         entries.push_back(List.GetItem(i));
-    for (TObject* entry : entries)
-        if (List.IndexOf(entry) >= 0)
+    // While no entry joined or left, every entry is still listed; after a
+    // change the entries are looked up among those listed then (never through
+    // the pointer, whose object a handler may have freed).
+    const std::uint32_t taken = List.GetEntryChanges();
+    std::uint32_t seen = taken;
+    std::unordered_set<TObject*> listed;
+    for (TObject* entry : entries) {
+        if (const std::uint32_t now = List.GetEntryChanges(); now != seen) {
+            listed.clear();
+            for (int i = 0; i < List.GetCount(); ++i)
+                listed.insert(List.GetItem(i));
+            seen = now;
+        }
+        if (seen == taken || listed.contains(entry))
             Each(entry);
+    }
 }
 
 } // namespace kvld

@@ -79,6 +79,7 @@ int TCaBaseComponentList::Add(TObject* Item)
     kvld::CheckNewEntry(*this, component);
     const int index = GetCount();
     component->BeforeInsert(this, index);
+    ++FEntryChanges;
     FItems.Add(component);
     component->AfterInsert(this, index);
     return index;
@@ -93,6 +94,7 @@ void TCaBaseComponentList::Insert(int Index, TObject* Item)
     const int count = GetCount();
     const int at = Index < 0 || Index > count ? count : Index;
     component->BeforeInsert(this, at);
+    ++FEntryChanges;
     FItems.Insert(at, component);
     component->AfterInsert(this, at);
 }
@@ -103,8 +105,10 @@ void TCaBaseComponentList::Delete(int Index)
     // made for it), so the entry is freed by identity, not by its old index.
     if (auto* item = dynamic_cast<TCaBaseItem*>(GetItem(Index))) {
         item->BeforeRemove(this);
+        ++FEntryChanges;
         FItems.Remove(item);
     } else {
+        ++FEntryChanges;
         FItems.Delete(Index);
     }
     Changed(this);
@@ -114,6 +118,7 @@ int TCaBaseComponentList::Remove(TObject* Item)
 {
     kvld::CheckListItemClass<TCaBaseComponentList, TCaBaseItem>(Item);
     static_cast<TCaBaseItem*>(Item)->BeforeRemove(this);
+    ++FEntryChanges;
     const int index = FItems.Remove(Item);
     Changed(this);
     return index;
@@ -126,6 +131,7 @@ TObject* TCaBaseComponentList::Extract(TObject* Item)
     if (!Item || !Item->Is<TCaBaseItem>())
         kvld::RaiseListItemClassError("TCaComponentList", "TCaBaseItem");
     static_cast<TCaBaseItem*>(Item)->BeforeRemove(this);
+    ++FEntryChanges;
     return FItems.Extract(Item);
 }
 
@@ -137,6 +143,7 @@ void TCaBaseComponentList::ClearChildren()
         TObject* item = GetItem(last);
         if (auto* entry = dynamic_cast<TCaBaseItem*>(item))
             entry->BeforeRemove(this);
+        ++FEntryChanges;
         FItems.Remove(item);
     }
 }

@@ -11,6 +11,7 @@
 #include "BusiModel/Foundation/kvldGuidFileList.h"
 #include "Library/BaseItem/unListIntf.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ public:
     // emptied this way before it reads its file again.
     void Clear() override;
     int GetCount() const override { return FItems.Count(); }
+    // Grows whenever an entry joins or leaves the list: a walk that finds it
+    // unchanged knows its entries are all still listed without a search.
+    std::uint32_t GetEntryChanges() const { return FEntryChanges; }
     int IndexOf(TObject* Item) const override { return FItems.IndexOf(Item); }
     // nullptr outside 0..Count-1.
     TObject* GetItem(int Index) const override { return FItems.Get(Index); }
@@ -108,4 +112,5 @@ private:
     TObjectList FItems{true};
     TCaCompCalcPool FCalcPool;
     kvld::PageString FStorageFolder;
+    std::uint32_t FEntryChanges = 0;
 };

@@ -11,6 +11,7 @@
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -155,6 +156,10 @@ public:
     // with ends Distance apart counting as meeting. False when either is missing.
     bool JoinPolygonWith(TCaSectionShape* Other, double Distance);
     bool TrimPolygonWith(TCaSectionShape* Other, bool& Moved, double Distance);
+    // The box (left, bottom, right, top) of the centre line of that polygon,
+    // from which both joints measure; false without one of two points or
+    // with a coordinate that is no number.
+    bool GetMidLineBox(std::array<double, 4>& Box);
     // The drawn shape's base point when its component has a parameterized
     // section, else the centre of its graphic's bounds; both 0 without one.
     void GetBasePoint(double& X, double& Y);

@@ -12,6 +12,9 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 
+#include <algorithm>
+#include <cmath>
+
 ICaShapeLineArea* TCaSectionShape::GetDrawnLineArea()
 {
     TCaDigitizerShape* shape = GetDrawnShape();
@@ -128,4 +131,21 @@ bool TCaSectionShape::TrimPolygonWith(TCaSectionShape* Other, bool& Moved, doubl
     TCaMultiPolygon* own = GetFirstCurrentPolygon();
     TCaMultiPolygon* other = Other ? Other->GetFirstCurrentPolygon() : nullptr;
     return own && other && own->FillUpLJoint(other, Moved, Distance);
+}
+
+bool TCaSectionShape::GetMidLineBox(std::array<double, 4>& Box)
+{
+    TCaMultiPolygon* polygon = GetFirstCurrentPolygon();
+    const TCaMultiPolygon::TBoLoop* mid = polygon ? &polygon->GetMidLoop() : nullptr;
+    if (!mid || mid->Count() < 2)
+        return false;
+    Box = {(*mid)[0].X, (*mid)[0].Y, (*mid)[0].X, (*mid)[0].Y};
+    for (int i = 0; i < mid->Count(); ++i) {
+        const double x = (*mid)[i].X;
+        const double y = (*mid)[i].Y;
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return false;
+        Box = {std::min(Box[0], x), std::min(Box[1], y), std::max(Box[2], x), std::max(Box[3], y)};
+    }
+    return true;
 }

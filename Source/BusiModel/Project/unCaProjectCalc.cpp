@@ -2,6 +2,7 @@
 // as a whole and its overlap check.
 #include "BusiModel/Project/unCaProject.h"
 
+#include "BusiModel/BluePrint/kvldPlanShapeIndex.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -179,6 +180,9 @@ private:
         if (std::exchange(FPillarHeightsUpdated, true) || !components)
             return;
         bool changed = false;
+        // The drawings stand still meanwhile: each sheet's shapes are indexed
+        // once for all its pillars.
+        const kvld::TPlanShapeIndexScope shapesIndexed;
         kvld::ForEachStillListed(*components, [&](TObject* Entry) {
             if (auto* pillar = dynamic_cast<TCaComponent*>(Entry); pillar && pillar->IsPillarLike())
                 changed = pillar->UpdatePillarHeights() || changed;

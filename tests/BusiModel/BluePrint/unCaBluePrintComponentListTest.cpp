@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ public:
     TPassStub* FWaitsOn = nullptr;
     // Handed to the list's pool while the parameters are recalculated.
     TObject* FDeferredParam = nullptr;
+    // A wall drawn as a line area, with its join reach when known.
+    bool FWall = false;
+    std::optional<std::array<double, 4>> FReach;
 
     void SetCalculated(bool Value) override { FDeductCalculated = Value; }
     bool GetDeductCalculated() override { return FDeductCalculated; }
@@ -52,6 +56,19 @@ public:
     bool IsHost() override { return FHost; }
     bool IsHostOrWallWithRelated() override { return FHost || FWallWithRelated; }
     int GetSortOrder() override { return FSortOrder; }
+    bool IsLineArea() override { return FWall; }
+    bool IsWallOrCouplingBeam() override { return FWall; }
+    bool GetJoinReach(std::array<double, 4>& Box) override
+    {
+        if (FReach)
+            Box = *FReach;
+        return FReach.has_value();
+    }
+    void JoinWith(TObject* Other, bool& Changed) override
+    {
+        FLog->push_back(GetName() + ">" + dynamic_cast<TPassStub*>(Other)->GetName());
+        Changed = false;
+    }
 
     TObject* GetSelfObject() override { return this; }
     bool GetVarValue(std::string_view, double&, std::string&) override { return false; }
@@ -186,6 +203,29 @@ TEST(BluePrintComponentList, DeductionPassesWorkOffWhatTheParametersHandIn)
     EXPECT_TRUE(param.FCalculated);
     EXPECT_EQ(scene.FList->CalculatePool(), 0) << "the pool ends empty";
     scene.FList->SetOwner(nullptr);
+}
+
+TEST(BluePrintComponentList, StaleWallsAreFittedToTheWallsTheyMayReachInListOrder)
+{
+    TScene scene;
+    const auto wall = [&](std::string_view Name, bool Stale, std::optional<std::array<double, 4>> Reach) {
+        TPassStub* stub = scene.Add(Name);
+        stub->FWall = true;
+        stub->FDeductCalculated = !Stale;
+        stub->FReach = Reach;
+    };
+    wall("a", true, std::array<double, 4>{0, 0, 10, 10});
+    wall("b", false, std::array<double, 4>{10, 5, 20, 20}); // meets a's edge
+    wall("c", false, std::array<double, 4>{100, 100, 110, 110});
+    wall("d", true, std::nullopt);
+    wall("e", false, std::nullopt);
+    wall("f", true, std::array<double, 4>{90, 90, 100, 100}); // meets c's corner
+    wall("g", false, std::array<double, 4>{10.5, 10.5, 11, 11}); // meets neither a nor f
+    scene.Add("slab")->FDeductCalculated = false;
+    scene.FList->JoinWallsAndCouplingBeams();
+    const std::vector<std::string> expected{"a>b", "a>d", "a>e", "d>a", "d>b", "d>c", "d>e", "d>f", "d>g",
+                                            "f>c", "f>d", "f>e"};
+    EXPECT_EQ(scene.FLog, expected) << "a wall of unknown reach is tried with every wall";
 }
 
 TEST(BluePrintComponentList, ComponentsKeepTheOrderOfTheirKinds)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ struct TOtherWall {
     const char* FTop = "3000";
     const char* FPosition = "外墙";
     const char* FFloorName = "首层"; // of its sheet's floor
+    GPointF FFrom{1000, 10};
+    GPointF FTo{1000, 1000};
 };
 
 // Two walls on the first floor, each on a sheet of its own and drawn once with one wall polygon: the
@@ -46,7 +49,7 @@ struct TJoinScene {
         PlaceOnSheet(*FScene.FComponent, "首层");
         PlaceOnSheet(*FOther, Other.FFloorName);
         FOwn = DrawWall(*FScene.FComponent, {0, 0}, {1000, 0});
-        FTheirs = DrawWall(*FOther, {1000, 10}, {1000, 1000});
+        FTheirs = DrawWall(*FOther, Other.FFrom, Other.FTo);
     }
     ~TJoinScene() { FRules.Clear(); }
     TJoinScene(const TJoinScene&) = delete;
@@ -131,6 +134,43 @@ TEST(BluePrintComponentJoin, WallsThatMayNotMeetKeepTheirOutlines)
     scene.FScene.FComponent->JoinWith(scene.FOther, changed);
     EXPECT_FALSE(changed) << "no fill-up rule";
     EXPECT_EQ(scene.Corner(2), 1000);
+}
+
+TEST(BluePrintComponentJoin, WallsThatJoinLieWithinEachOthersReach)
+{
+    // The list fits only walls whose reaches meet: every pair that joins
+    // must, whichever of the two is wider.
+    const auto meet = [](const std::array<double, 4>& A, const std::array<double, 4>& B) {
+        return A[0] <= B[2] && B[0] <= A[2] && A[1] <= B[3] && B[1] <= A[3];
+    };
+    struct TCase {
+        const char* FWhat;
+        TOtherWall FOther;
+        bool FJoins;
+    };
+    const TCase cases[] = {
+        {"at the corner", {}, true},
+        {"ends 95 apart, half widths 100", {.FFrom = {1000, 95}}, true},
+        {"ends 190 apart, the other's half width 200", {.FWidth = "400", .FFrom = {1000, 190}}, true},
+        {"far off", {.FFrom = {5000, 0}, .FTo = {5000, 1000}}, false},
+    };
+    for (const TCase& c : cases) {
+        TJoinScene scene(c.FOther);
+        std::array<double, 4> own{};
+        std::array<double, 4> theirs{};
+        ASSERT_TRUE(scene.FScene.FComponent->GetJoinReach(own)) << c.FWhat;
+        ASSERT_TRUE(scene.FOther->GetJoinReach(theirs)) << c.FWhat;
+        bool changed = false;
+        scene.FScene.FComponent->JoinWith(scene.FOther, changed);
+        const bool joined = changed || scene.FOwn->GetMidLoop()[1].IsFillUp;
+        EXPECT_EQ(joined, c.FJoins) << c.FWhat;
+        EXPECT_EQ(meet(own, theirs), c.FJoins) << c.FWhat;
+    }
+    // A wall without a polygon has no known reach: it is tried with all.
+    TJoinScene scene;
+    scene.FScene.FComponent->RebuildSectionPolygons();
+    std::array<double, 4> none{};
+    EXPECT_FALSE(scene.FScene.FComponent->GetJoinReach(none));
 }
 
 TEST(BluePrintComponentJoin, PolygonsAreRebuiltFromTheDrawnVertices)

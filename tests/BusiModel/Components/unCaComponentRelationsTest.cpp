@@ -3,6 +3,8 @@
 // and the cast-in-place slabs over a pillar, on real sheets of a project.
 #include "BusiModel/Components/DrawnProjectScene.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/BluePrint/kvldPlanShapeIndex.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
@@ -153,6 +155,35 @@ TEST_F(ComponentRelations, OnlyOverlappingSlabsOfItsFloorRaiseTheSlabThickness)
     thickness = 200;
     pillar->GetMaxSlabThickness(thickness);
     EXPECT_DOUBLE_EQ(thickness, 200) << "the value given is never lowered";
+}
+
+TEST_F(ComponentRelations, TheSheetsIndexFindsWhatEveryShapeOfTheSheetFinds)
+{
+    // Slabs beside a slab, touching it and at gaps up to and beyond the widest
+    // margin the overlap test allows between slabs (800 on either box), one
+    // under a corner, one on another floor's sheet; a pillar under it and one
+    // far off. The answers come in the sheet's order either way.
+    Draw("板", "现浇板", "2", 0, 0, 1000, 1000);
+    TCaBluePrintComponent* own = LastComponent;
+    Draw("柱", "砼柱", "2", 400, 400, 600, 600);
+    Draw("柱", "砼柱", "2", 20000, 0, 20400, 400);
+    for (const double gap : {0.0, 700.0, 799.0, 800.0, 801.0, 1600.0, 1602.0, 5000.0})
+        Draw("板", "现浇板", "2", 1000 + gap, 0, 2000 + gap, 1000);
+    Draw("板", "现浇板", "2", -800, -800, -100, -100);
+    Draw("板", "现浇板", "1", 0, 0, 1000, 1000);
+    TCaBluePrint* sheet = SheetOf("2");
+    const auto overlapping = [&](std::string_view Category) {
+        std::vector<TObject*> found;
+        sheet->CollectOverlappingOnFloor(own, Category, "", found, "2");
+        return found;
+    };
+    for (const std::string_view category : {"板", "柱"}) {
+        const std::vector<TObject*> everyShape = overlapping(category);
+        const kvld::TPlanShapeIndexScope indexed;
+        EXPECT_EQ(overlapping(category), everyShape) << category;
+        EXPECT_EQ(overlapping(category), everyShape) << category << ", asked again of the kept index";
+        EXPECT_FALSE(everyShape.empty()) << category;
+    }
 }
 
 TEST_F(ComponentRelations, APillarsClearHeightLeavesOutTheDeepestCrossingBeamButRingBeams)
