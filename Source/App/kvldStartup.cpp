@@ -4,6 +4,7 @@
 #include "App/kvldQtTranslations.h"
 #include "App/kvldSystemData.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Steel/unCaHoopSteelLimbsDBReader.h"
 #include "BusiModel/Steel/unCaNodeSettingsDBReader.h"
 #include "Forms/Placement/fmAutoGenConstructPillar.h"
 #include "Forms/Placement/fmLintelDispositionSettings.h"
@@ -67,6 +68,7 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
         SetLibraryRootFolder(Options.FLibraryRootFolder);
     // The node variants are read from the library root's system data when it has them.
     GetNodeSettingsDBReader().OpenDatabase();
+    TCaHoopSteelLimbsDBReader::GetInstance().Open();
     // What the stores said while they were read waited for the user's notifier.
     auto* early = dynamic_cast<TRecordingNotifier*>(&context->Notifier());
     INotifier& notifier = Options.FNotifier ? *Options.FNotifier : boxes;

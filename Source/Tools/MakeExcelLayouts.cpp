@@ -7,6 +7,7 @@
 // A layout names its bands in column A ("Title", "GroupHead", "Data",
 // "GroupFoot<n>", "Summary") and its fields as "[!" tokens.
 #include "BusiModel/Reports/kvldXlsxFile.h"
+#include "kvldSqlHex.h"
 
 #include <cstdio>
 #include <exception>
@@ -170,18 +171,6 @@ std::string Key(std::string Name)
     return Name + "\\xls";
 }
 
-std::string Hex(std::string_view Bytes)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(Bytes.size() * 2);
-    for (unsigned char c : Bytes) {
-        text += kDigits[c >> 4];
-        text += kDigits[c & 15];
-    }
-    return text;
-}
-
 std::string ReadFile(const fs::path& Path)
 {
     std::ifstream in(Path, std::ios::binary);
@@ -206,7 +195,7 @@ int main(int argc, char** argv)
             kvld::WriteXlsxBook(layout.Make(), file);
             const std::string bytes = ReadFile(file), key = Key(layout.Name);
             for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
-                const std::string chunk = "x'" + Hex(std::string_view(bytes).substr(at, kChunk)) + "'";
+                const std::string chunk = "x'" + kvld::SqlHex(std::string_view(bytes).substr(at, kChunk)) + "'";
                 sql += at == 0 ? "INSERT INTO \"ReportFormsInf\" (\"FileName\", \"File\") VALUES ('" + key + "', "
                         + chunk + ");\n"
                                : "UPDATE \"ReportFormsInf\" SET \"File\" = \"File\" || " + chunk

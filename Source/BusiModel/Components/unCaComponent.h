@@ -1327,6 +1327,9 @@ public:
     // with the model, RebuildSteel, without it the bars made again from the
     // notations only.
     void UpdateSteel();
+    // The bars drawn again when the drawing settings show steel; nothing while
+    // the steel is being built.
+    void RefreshSteelDrawing();
     // 0 while the steel is calculated or not calculated with the model; else
     // the label positions are reset and the steel calculates: its result.
     int RecalcSteel();

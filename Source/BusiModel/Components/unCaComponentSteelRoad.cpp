@@ -23,6 +23,13 @@ void TCaComponent::UpdateSteel()
         RefreshSteelAnalysis();
 }
 
+void TCaComponent::RefreshSteelDrawing()
+{
+    // The steel's own calculation stays out while it runs.
+    if (kvld::CalcSteelWithModel())
+        RecalcSteel();
+}
+
 int TCaComponent::RecalcSteel()
 {
     ICaCalculate* steel = SteelCalculation();

@@ -1,6 +1,7 @@
 #include "BusiModel/Steel/kvldSteelRulesState.h"
 
 #include "BusiModel/Steel/unCaBoardSteelInfoSetting.h"
+#include "BusiModel/Steel/unCaHoopSteelLimbsDBReader.h"
 #include "BusiModel/Steel/unCaNodeSettingsDBReader.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/Steel/unCaSteelCond.h"

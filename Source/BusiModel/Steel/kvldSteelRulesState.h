@@ -2,8 +2,8 @@
 // The steel rules' part of the application context: the rule mediator, the
 // program's formula, picture-number and node formula rule lists, the
 // condition builders, the program's hoop formula table, the project's
-// answer to the mediator's settings questions, the node settings database
-// reader and the open project's slab steel name table.
+// answer to the mediator's settings questions, the node settings and hoop
+// limb picture database readers and the open project's slab steel name table.
 #include <memory>
 
 class ICaSteelRuleSettings;
@@ -13,6 +13,7 @@ class TCaSteelFormulaRuleList;
 class TCaSteelHoopFormulaList;
 class TCaSteelNodeFormulaRuleList;
 class TCaSteelPicNoRuleList;
+class TCaHoopSteelLimbsDBReader;
 class TCaNodeSettingsDBReader;
 class TCaBoardSteelInfoList;
 
@@ -32,6 +33,7 @@ struct TSteelRulesState {
     std::unique_ptr<TCaCondFactory> FCondFactory;
     std::unique_ptr<TCaSteelHoopFormulaList> FSystemHoopFormulas;
     std::unique_ptr<TCaNodeSettingsDBReader> FNodeSettingsReader;
+    std::unique_ptr<TCaHoopSteelLimbsDBReader> FHoopLimbsReader;
     std::unique_ptr<TCaBoardSteelInfoList> FBoardSteelInfo;
 };
 

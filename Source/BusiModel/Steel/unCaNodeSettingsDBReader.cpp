@@ -1,11 +1,10 @@
 #include "BusiModel/Steel/unCaNodeSettingsDBReader.h"
 
+#include "BusiModel/Steel/kvldSteelDatabases.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
 #include "BusiModel/Steel/unCaNodeDataItem.h"
 #include "Library/Database/kvldDataSet.h"
 #include "Library/Database/unBaseDBFactory.h"
-#include "Platform/Core/kvldAppFolders.h"
-#include "Platform/Graphics/unCaGdipImage.h"
 
 #include <exception>
 
@@ -22,11 +21,6 @@ constexpr const char* kVariantsQuery =
     " D.\"Anchor\" AS \"Anchor\", D.\"Blended\" AS \"Blended\", D.\"PicNo\" AS \"PicNo\", D.\"Image\" AS \"Image\""
     " FROM \"Detail\" D JOIN \"Master\" M ON D.\"MID\" = M.\"ID\" WHERE M.\"Name\" = ?";
 
-fs::path DatabaseBelow(const fs::path& Root)
-{
-    return Root / "系统数据" / "钢筋数据" / TCaNodeSettingsDBReader::kDatabaseFile;
-}
-
 bool IsYes(const kvld::TVariant& Value) { return !Value.IsNull() && !Value.IsEmpty() && Value.AsInteger() == -1; }
 
 } // namespace
@@ -34,23 +28,13 @@ bool IsYes(const kvld::TVariant& Value) { return !Value.IsNull() && !Value.IsEmp
 TCaNodeSettingsDBReader::TCaNodeSettingsDBReader() = default;
 TCaNodeSettingsDBReader::~TCaNodeSettingsDBReader() = default;
 
-void TCaNodeSettingsDBReader::OpenDatabase()
-{
-    std::error_code error;
-    if (const fs::path root = kvld::LibraryRootFolder(); !root.empty() && fs::exists(DatabaseBelow(root), error)) {
-        OpenDatabase(DatabaseBelow(root));
-        return;
-    }
-    OpenDatabase(DatabaseBelow(kvld::ProgramDataFolder()));
-}
+void TCaNodeSettingsDBReader::OpenDatabase() { OpenDatabase(kvld::ShippedSteelDatabase(kDatabaseFile)); }
 
 bool TCaNodeSettingsDBReader::OpenDatabase(const fs::path& File)
 {
     FQuery.reset();
     FFile.clear();
-    std::error_code error;
-    // The engine would create an empty database under a missing name.
-    if (!fs::exists(File, error) || !TUniDACFactory::GetInstance().GetDB(File.string()))
+    if (!kvld::OpensAsDatabase(File))
         return false;
     FFile = File;
     return true;
@@ -102,17 +86,7 @@ void TCaNodeSettingsDBReader::Fill(TCaNodeDataItem& Item) const
     Item.SetPicNo(text("PicNo"));
     Item.SetIsAnchor(IsYes(FQuery->FieldByName("Anchor")));
     Item.SetIsBlended(IsYes(FQuery->FieldByName("Blended")));
-    const kvld::TVariant& image = FQuery->FieldByName("Image");
-    if (image.IsNull() || image.IsEmpty())
-        return;
-    TCaGdipImage picture;
-    const std::string bytes = image.AsString();
-    if (!picture.LoadFromBytes(bytes))
-        return;
-    kvld::TBitmap32& bitmap = Item.NodePicture();
-    bitmap.SetSize(picture.GetWidth(), picture.GetHeight());
-    bitmap.Clear(0xFFFFFFFF);
-    picture.DrawToBitmap(bitmap);
+    kvld::ReadPictureField(FQuery->FieldByName("Image"), Item.NodePicture());
 }
 
 TCaNodeSettingsDBReader& GetNodeSettingsDBReader()

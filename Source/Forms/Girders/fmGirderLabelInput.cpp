@@ -3,11 +3,13 @@
 #include "BusiModel/Commands/GirderLabels/kvldGirderLabelInput.h"
 #include "BusiModel/Commands/GirderLabels/unCaGirderLabelInputCommand.h"
 #include "BusiModel/Commands/GirderLabels/unCaGirderLabelInputItem.h"
+#include "Forms/Common/fmSelectLimbs.h"
 #include "Forms/DrawingBoard/fmImage.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -181,6 +183,33 @@ void TfrmGirderLabelInput::FillGrid()
             item->setFlags(flags);
             thgLabel->setItem(row, column, item);
         }
+    for (int row = 0; row < rows; ++row)
+        if (FLogic.HasEditButton(row))
+            AddEditButton(row);
+}
+
+void TfrmGirderLabelInput::AddEditButton(int Row)
+{
+    // The button sits at the cell's right end over a clear background, so
+    // the cell's text still shows.
+    auto* cell = new QWidget;
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    auto* button = new QToolButton(cell);
+    button->setObjectName("btnEditLimbs");
+    button->setText("…");
+    button->setFixedWidth(18);
+    layout->addWidget(button);
+    connect(button, &QToolButton::clicked, this, [this, Row] { thgLabelEditButtonClick(Row); });
+    thgLabel->setCellWidget(Row, kvld::TGirderLabelInput::colExpr, cell);
+}
+
+void TfrmGirderLabelInput::thgLabelEditButtonClick(int Row)
+{
+    thgLabel->setCurrentItem(nullptr);
+    FLogic.thgLabelEditButtonClick(Row, &kvld::ChooseLimbLayout);
+    Refresh();
 }
 
 void TfrmGirderLabelInput::Refresh()

@@ -44,6 +44,9 @@ private:
     void LayoutMode();
     void FillGrid();
     void thgLabelCellChanged(int Row, int Column);
+    // The limbs row's "…": the layout dialog "选择箍筋" for the row's limbs.
+    void AddEditButton(int Row);
+    void thgLabelEditButtonClick(int Row);
     // Enter moves the cursor as the window's rules say; past the last row
     // the editor closes.
     void thgLabelKeyDown();

@@ -1,5 +1,6 @@
 #include "Forms/Placement/fmAdaptiveLayoutRingBeam.h"
 
+#include "Forms/Common/fmSelectLimbs.h"
 #include "Forms/Common/kvldModalSettings.h"
 #include "Platform/Core/kvldNotifier.h"
 
@@ -235,6 +236,14 @@ namespace kvld {
 void InstallAdaptiveRingBeamDialog()
 {
     SetAdaptiveRingBeamDialog(&RunModalSettings<TfrmAdaptiveLayoutRingBeam, TAdaptiveRingBeamSettings>);
+    // The limb button offers the layouts of the count, the first chosen.
+    TfrmAdaptiveLayoutRingBeam::SetLimbLayoutDialog([](int Limbs, std::string& Layout) {
+        int number = 1;
+        if (!ChooseLimbLayout(std::to_string(Limbs), number))
+            return false;
+        Layout = std::to_string(number);
+        return true;
+    });
 }
 
 } // namespace kvld

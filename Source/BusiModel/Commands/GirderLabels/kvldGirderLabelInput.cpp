@@ -5,6 +5,7 @@
 #include "BusiModel/Commands/GirderLabels/unCaGirderLabelReadWrite.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include <array>
 
@@ -189,6 +190,20 @@ int TGirderLabelInput::NextRowOnEnter(int Row) const
     if (Row == kHoopRow)
         return CanEditCell(kLimbsRow, colExpr) ? kLimbsRow : kSideRow;
     return Row + 1;
+}
+
+void TGirderLabelInput::thgLabelEditButtonClick(int Row,
+                                                const std::function<bool(std::string_view Limbs, int& Number)>& Choose)
+{
+    if (!HasEditButton(Row) || !FReadWrite || !Choose)
+        return;
+    const std::string limbs = FRows[static_cast<std::size_t>(Row)]->GetExpr();
+    std::string layout;
+    int number = FReadWrite->ReadValue(FSpanNo, "HoopShapeNo", layout) ? kvld::StrToIntDef(layout, 1) : 1;
+    if (!Choose(limbs, number))
+        return;
+    FReadWrite->WriteValue(FSpanNo, "HoopShapeNo", std::to_string(number));
+    FReadWrite->WriteValue(FSpanNo, "SteelLimbs", limbs);
 }
 
 void TGirderLabelInput::thgLabelAfterChanged(int Row, int Column, std::string_view Value)

@@ -69,6 +69,10 @@ public:
     // The row Enter moves to from Row; -1 closes the editor (on or past
     // the last row).
     int NextRowOnEnter(int Row) const;
+    // The limbs row's button: the layouts of the row's limbs offered by
+    // Choose with the label's layout number (1 when it is no number); on a
+    // choice the label takes the number and the limbs are written.
+    void thgLabelEditButtonClick(int Row, const std::function<bool(std::string_view Limbs, int& Number)>& Choose);
     // After a cell changed: a bottom or top bar value that is accepted as
     // bottom bars becomes the combo text, upper-cased.
     void thgLabelAfterChanged(int Row, int Column, std::string_view Value);

@@ -110,5 +110,6 @@ void TCaGirderLabelReadWrite::Recalculate()
         SendChangeNotify(floor, cdDownward, kSteelChanged);
         floor->Calculate();
         floor->UpdateSteel();
+        floor->RefreshSteelDrawing();
     }
 }

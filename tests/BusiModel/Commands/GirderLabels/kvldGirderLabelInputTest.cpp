@@ -140,3 +140,35 @@ TEST_F(GirderLabelInput, TheLimbsRowWaitsForTheHoopsAndEnterSkipsItMeanwhile)
 }
 
 } // namespace
+
+TEST_F(GirderLabelInput, TheLimbsButtonOffersTheLabelsLayoutAndWritesTheOneChosen)
+{
+    FWindow.ShowFor("2", "2", true, "", "DownSteel");
+    FOwned[2]->SetExpr("4");
+    Span("2").SetHoopSteel("A10@100/200(2)");
+    Span("2").SetHoopShapeNo("x");
+    std::string offeredLimbs;
+    int offeredNumber = 0;
+    const auto choose = [&](std::string_view Limbs, int& Number) {
+        offeredLimbs = Limbs;
+        offeredNumber = Number;
+        Number = 3;
+        return true;
+    };
+    FWindow.thgLabelEditButtonClick(0, choose);
+    EXPECT_TRUE(offeredLimbs.empty()) << "only the limbs row has the button";
+    FWindow.thgLabelEditButtonClick(2, choose);
+    EXPECT_EQ(offeredLimbs, "4");
+    EXPECT_EQ(offeredNumber, 1) << "a layout number that is no number offers the first";
+    EXPECT_EQ(Span("2").GetHoopShapeNo(), "3");
+    EXPECT_EQ(Span("2").GetSteelLimbs(), "4");
+    EXPECT_EQ(Span("2").GetHoopSteel(), "A10@100/200(4)");
+
+    FWindow.thgLabelEditButtonClick(2, [&](std::string_view, int& Number) {
+        offeredNumber = Number;
+        Number = 1;
+        return false;
+    });
+    EXPECT_EQ(offeredNumber, 3);
+    EXPECT_EQ(Span("2").GetHoopShapeNo(), "3") << "a cancelled choice changes nothing";
+}
