@@ -3,11 +3,12 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
+#include "BusiModel/SteelShapes/unCaSteelPointFactory.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
-KVLD_DEFINE_CLASS(TCaSteelDigitPoint, TCaDigitizerPoint, kvld::NewModelObject<TCaSteelDigitPoint>, {})
+KVLD_DEFINE_CLASS(TCaSteelDigitPoint, TCaSteelPoint, kvld::NewModelObject<TCaSteelDigitPoint>, {})
 KVLD_DEFINE_CLASS(TCaSteelDigitPointList, TCaSteelPointList, kvld::NewModelObject<TCaSteelDigitPointList>, {})
 
 namespace {
@@ -32,7 +33,7 @@ int TCaSteelDigitPoint::SaveToStream(kvld::TStream* Stream)
 int TCaSteelDigitPoint::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
     if (!Name.empty())
-        return TCaDigitizerPoint::StartElement(Name, Attributes, Child);
+        return TCaSteelPoint::StartElement(Name, Attributes, Child);
     static_cast<void>(kvld::StrToFloat(Attributes.GetValueFromName("X")));
     static_cast<void>(kvld::StrToFloat(Attributes.GetValueFromName("Y")));
     ReadStoredAttributes(Attributes, false);
@@ -44,6 +45,16 @@ int TCaSteelDigitPoint::EndElement(std::string_view Name, int& Action)
     if (kvld::SameText(Name, kPointTag) || kvld::SameText(Name, kListTag))
         Action = saxActionPop;
     return saxContinue;
+}
+
+TCaPoint* TCaSteelDigitPointList::CreatePoint(const kvld::TClassInfo* Class)
+{
+    if (Class)
+        if (std::unique_ptr<TCaSteelPoint> point = GetSteelPointFactory().CreateByName(Class->FName)) {
+            point->SetOwner(this);
+            return point.release();
+        }
+    return TCaDigitizerPointList::CreatePoint(&TCaSteelDigitPoint::StaticClassInfo());
 }
 
 int TCaSteelDigitPointList::SaveToStream(kvld::TStream* Stream)
@@ -63,7 +74,8 @@ int TCaSteelDigitPointList::StartElement(std::string_view Name, const TCaSAXAttr
         StartPointChild(Attributes, TCaSteelDigitPoint::StaticClassInfo(), Child);
         return saxContinue;
     }
-    return Name.empty() ? TCaSteelPointList::StartElement(Name, Attributes, Child) : saxContinue;
+    // The own element reads the ID as a vertex list does.
+    return Name.empty() ? TCaDigitizerPointList::StartElement(Name, Attributes, Child) : saxContinue;
 }
 
 int TCaSteelDigitPointList::EndElement(std::string_view Name, int& Action)
@@ -75,6 +87,8 @@ int TCaSteelDigitPointList::EndElement(std::string_view Name, int& Action)
 
 void kvld::RegisterSteelDigitPointClasses()
 {
-    GetPointFactory().RegisterPointClass(TCaSteelDigitPoint::StaticClassInfo(),
-                                         &TCaDigitizerPointMemenTo::StaticClassInfo());
+    for (const kvld::TClassInfo* point : {&TCaSteelPoint::StaticClassInfo(), &TCaSteelDigitPoint::StaticClassInfo()}) {
+        GetSteelPointFactory().RegisterClass(*point);
+        GetPointFactory().RegisterPointClass(*point, &TCaDigitizerPointMemenTo::StaticClassInfo());
+    }
 }
