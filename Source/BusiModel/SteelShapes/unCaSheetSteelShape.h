@@ -8,6 +8,7 @@
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
+#include "BusiModel/SteelShapes/unCaSteelStoreShapeGraphic.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <string>
@@ -57,6 +58,8 @@ public:
 
     // The flag shows as the shape's selection.
     void SetFlag(bool Value) override { SetSelected(Value); }
+    // A sheet steel shape is never being drawn: csNone.
+    virtual TCaSteelStoreShapeState GetSteelShapeState() const { return csNone; }
 
     // ---- Data and graphic ----
     TCaSteelDigitShapeData* GetShapeData() const { return FShapeData; }
@@ -104,6 +107,11 @@ public:
 protected:
     // A change towards the owners goes on to the owner; others stop here.
     bool DispatchMessage(TMessage& Message) override;
+    // The graphic's "SteelShapeGraphic" and the data's "SteelShapeData".
+    void WriteGraphic(kvld::TStream* Stream);
+    void WriteShapeData(kvld::TStream* Stream);
+    // The element closes the element of the shape's own name.
+    void WriteClosed(kvld::TStream* Stream, const std::string& Head, bool GraphicFirst);
 
 private:
     void AddLayoutPoint(double X, double Y);

@@ -25,8 +25,29 @@ int TCaSteelDigitizerShape::SaveToStream(kvld::TStream* Stream)
     AppendAttr(head, "SteelShapeType", ClassName());
     AppendAttr(head, "SSIP", FSectionShapeIdPath.view());
     AppendAttr(head, "BPCIP", FBPCompIDPath.view());
-    WriteText(Stream, head + ">");
+    WriteClosed(Stream, head + ">", true);
+    return 0;
+}
 
+void TCaSteelDigitizerShape::WriteClosed(kvld::TStream* Stream, const std::string& Head, bool GraphicFirst)
+{
+    WriteText(Stream, Head);
+    const std::string tail = "</" + GetElementName() + ">";
+    try {
+        if (GraphicFirst)
+            WriteGraphic(Stream);
+        WriteShapeData(Stream);
+        if (!GraphicFirst)
+            WriteGraphic(Stream);
+    } catch (...) {
+        WriteText(Stream, tail);
+        throw;
+    }
+    WriteText(Stream, tail);
+}
+
+void TCaSteelDigitizerShape::WriteGraphic(kvld::TStream* Stream)
+{
     TCaShapeGraphic* graphic = GetGraphic();
     auto* steel = dynamic_cast<TCaSteelDigitShapeGraphic*>(graphic);
     std::string text = "<SteelShapeGraphic";
@@ -38,15 +59,9 @@ int TCaSteelDigitizerShape::SaveToStream(kvld::TStream* Stream)
     AppendAttr(text, "CustD", steel ? steel->GetSpanText() : std::string());
     // The sheet symbols keep no drawing properties of their own.
     WriteText(Stream, text + "><SteelPropertyParamList></SteelPropertyParamList></SteelShapeGraphic>");
-    try {
-        WriteChild(Stream, FShapeData, {});
-    } catch (...) {
-        WriteText(Stream, "</Shape>");
-        throw;
-    }
-    WriteText(Stream, "</Shape>");
-    return 0;
 }
+
+void TCaSteelDigitizerShape::WriteShapeData(kvld::TStream* Stream) { WriteChild(Stream, FShapeData, {}); }
 
 void TCaSteelDigitizerShape::ReadAttributes(const TCaSAXAttributes& Attributes)
 {
@@ -84,7 +99,7 @@ void TCaSteelDigitizerShape::CreateChild(std::string_view Name, const TCaSAXAttr
 
 int TCaSteelDigitizerShape::EndElement(std::string_view Name, int& Action)
 {
-    if (!kvld::SameText(Name, "Shape"))
+    if (!kvld::SameText(Name, GetElementName()))
         return saxContinue;
     Action = saxActionPop;
     if (auto* list = dynamic_cast<TCaSteelDigitizerShapeList*>(GetOwner()))

@@ -4,7 +4,9 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/SteelShapes/unCaSheetSteelShape.h"
+#include "BusiModel/SteelShapes/unCaSteelAssistantShape.h"
 #include "BusiModel/SteelShapes/unCaSteelDigitPoint.h"
+#include "BusiModel/SteelShapes/unCaSteelShapeFactory.h"
 #include "BusiModel/SteelShapes/unCaSteelShapePoint.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -96,5 +98,8 @@ void RegisterSheetSteelShapeClasses()
 {
     TCaBaseItemFactory::GetInstance().RegisterClass(TCaSteelDigitizerShapeList::StaticClassInfo());
     kvld::RegisterSteelDigitPointClasses();
+    for (const kvld::TClassInfo* shape :
+         {&TCaSteelDigitizerShape::StaticClassInfo(), &TCaSteelAssistantShape::StaticClassInfo()})
+        GetSteelShapeFactory().RegisterClass(*shape);
     RegisterSheetSteelGraphicClasses();
 }

@@ -9,6 +9,8 @@
 #include "BusiModel/Shapes/unCaExtendShapeData.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/SteelShapes/unCaSheetSteelShape.h"
+#include "BusiModel/SteelShapes/unCaSteelAssistantShape.h"
+#include "BusiModel/SteelShapes/unCaSteelShapeFactory.h"
 #include "BusiModel/SteelShapes/unCaSteelDigitShapeData.h"
 #include "BusiModel/SteelShapes/unCaSteelDigitShapeGraphic.h"
 #include "support/ElementHolder.h"
@@ -273,3 +275,50 @@ TEST_F(SheetSteelShapeList, AChangeGoesUpToTheOwnerOnly)
 
 KVLD_DEFINE_CLASS_INLINE(TBentSymbol, TCaSteelDigitShapeGraphic, nullptr, {})
 KVLD_DEFINE_CLASS_INLINE(TStrokeSymbol, TCaSteelDigitShapeGraphic, nullptr, {})
+
+TEST_F(SheetSteelShapeList, AnAssistantShapeIsStoredAsASteelShapeDataFirstAndHasNoState)
+{
+    TCaSteelAssistantShape shape;
+    shape.SetIDValue(4);
+    shape.SetSectionShapeIdPath("1\\2");
+    shape.AddPoint(1, 2);
+    shape.AddPoint(3, 4);
+    const std::string written = kvld::test::Written(shape);
+    const std::string head = "<SteelShape ID=\"4\" SteelShapeType=\"TCaSteelAssistantShape\"><SteelShapeData ID=\"0\">";
+    EXPECT_EQ(written.substr(0, head.size()), head) << "no section or component path";
+    const std::size_t graphic = written.find("<SteelShapeGraphic");
+    ASSERT_NE(graphic, std::string::npos);
+    EXPECT_GT(graphic, written.find("</SteelShapeData>")) << "the data before the graphic";
+    EXPECT_EQ(written.substr(written.size() - 13), "</SteelShape>");
+
+    TCaSteelAssistantShape read;
+    kvld::test::TElementHolder holder(read, "SteelShape");
+    ASSERT_TRUE(holder.Read(written));
+    EXPECT_EQ(read.GetIDValue(), 4u);
+    EXPECT_EQ(PointsOf(read), (TPoints{{1, 2}, {3, 4}}));
+    TCaSteelAssistantShape noID;
+    kvld::test::TElementHolder noIDHolder(noID, "SteelShape");
+    EXPECT_FALSE(noIDHolder.Read(R"(<SteelShape SteelShapeType="TCaSteelAssistantShape"></SteelShape>)"));
+
+    EXPECT_THROW(static_cast<void>(shape.GetSteelShapeState()), std::exception);
+    TCaSteelDigitizerShape plain;
+    EXPECT_EQ(plain.GetSteelShapeState(), csNone);
+    try {
+        static_cast<void>(shape.GetSteelShapeState());
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Not Implement");
+    }
+}
+
+TEST_F(SheetSteelShapeList, TheShapeFactoryMakesBothShapeClassesByName)
+{
+    TCaSteelShapeFactory& factory = GetSteelShapeFactory();
+    EXPECT_EQ(factory.RegisterClass(TCaSteelAssistantShape::StaticClassInfo()), -1) << "registered once";
+    const std::unique_ptr<TCaBaseSteelShape> assistant = factory.CreateByName("tcasteelassistantshape");
+    ASSERT_NE(assistant, nullptr);
+    EXPECT_EQ(&assistant->ClassInfo(), &TCaSteelAssistantShape::StaticClassInfo());
+    const std::unique_ptr<TCaBaseSteelShape> digitizer = factory.CreateByName("TCaSteelDigitizerShape");
+    ASSERT_NE(digitizer, nullptr);
+    EXPECT_EQ(&digitizer->ClassInfo(), &TCaSteelDigitizerShape::StaticClassInfo());
+    EXPECT_EQ(factory.CreateByName("TCaSteelDigitPoint"), nullptr);
+}
