@@ -17,8 +17,11 @@
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Properties/fmCompProperties.h"
 #include "Forms/Properties/fmEstProperties.h"
+#include "Forms/Properties/kvldCompProperties.h"
+#include "Forms/Settings/fmModiExpr.h"
 #include "Platform/Core/kvldStream.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "Platform/Ui/kvldActionList.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/SheetFiles.h"
@@ -28,6 +31,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -126,6 +131,60 @@ TEST_F(TPropertiesInMainWindow, TheClickedBeamsPropertiesOpenNarrowAndAConfirmed
     EXPECT_TRUE(shown);
     EXPECT_EQ(Width(), "350");
     EXPECT_FALSE(TCaBaseItemNotify::NotificationsSuppressed());
+}
+
+TEST_F(TPropertiesInMainWindow, TheExpressionEditorWritesTheExpressionOfTheCurrentParameter)
+{
+    OpenClickedBeam();
+    std::vector<std::string> opened;
+    // The editor takes a new text and closes with OK.
+    const auto writeInEditor = [&](const char* Text) {
+        OnNextModal([&opened, Text](QWidget* Inner) {
+            auto* editor = dynamic_cast<TfrmModiExpr*>(Inner);
+            ASSERT_NE(editor, nullptr);
+            opened.push_back(editor->windowTitle().toStdString() + " " + editor->memExpr().text().toStdString());
+            editor->memExpr().setText(QString::fromUtf8(Text));
+            editor->findChild<QPushButton*>("btnOk")->click();
+        });
+    };
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        TfrmCompProperties& frame = dialog->frmCompProperties();
+        TThunderGrid& grid = frame.thgProperties();
+        int row = 0;
+        while (row < grid.DataProvider()->GetRowCount() && frame.Logic().RowObject(row) != CopyWidth(*dialog))
+            ++row;
+        ASSERT_LT(row, grid.DataProvider()->GetRowCount());
+
+        // "表达式" on the current row.
+        frame.Logic().SetCurrentRow(row);
+        frame.UpdateActions();
+        ASSERT_TRUE(frame.actExprProperties->isEnabled());
+        writeInEditor("200+150");
+        frame.actExprProperties->trigger();
+        EXPECT_EQ(CopyWidth(*dialog)->GetParamExpr(), "200+150");
+
+        // "..." of the width's cell opens the editor on the cell's text.
+        dialog->activateWindow();
+        const int gridRow = grid.DataRowToGridRow(row);
+        int column = 0;
+        while (column < grid.Columns().Count() && grid.Columns().GetColumn(column)->FieldName() != "ParamExpr")
+            ++column;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(column, gridRow).center());
+        grid.ShowEditor();
+        TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
+        ASSERT_TRUE(editor && editor->isVisible());
+        ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esEllipsis);
+        editor->setText("380");
+        writeInEditor(" 400 ");
+        QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
+        EXPECT_EQ(CopyWidth(*dialog)->GetParamExpr(), "400");
+        dialog->btnOk->click();
+    });
+    RunProperty();
+    EXPECT_EQ(opened, (std::vector<std::string>{"编辑表达式 300", "编辑表达式 380"}));
+    EXPECT_EQ(Width(), "400");
 }
 
 TEST_F(TPropertiesInMainWindow, ACancelledEditLeavesTheBeamAsItWas)
