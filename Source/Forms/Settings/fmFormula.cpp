@@ -38,6 +38,8 @@ TfrmFormula::TfrmFormula(QWidget* Parent)
     setObjectName("frmFormula");
     setWindowTitle(ToQString("公式输入"));
     FParams->setSelectionBehavior(QAbstractItemView::SelectItems);
+    FParams->setColumnWidth(0, 40);
+    resize(480, 380);
     FParams->setEditTriggers(QAbstractItemView::AllEditTriggers);
     auto* info = new QFormLayout;
     info->addRow(ToQString("公式代号"), FCode);

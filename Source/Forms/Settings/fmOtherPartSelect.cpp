@@ -115,7 +115,8 @@ TfrmOtherPartSelect::TfrmOtherPartSelect(QWidget* Parent)
             continue;
         auto* component = dynamic_cast<TCaComponent*>(row->IsComponentRow() ? row->GetItem() : nullptr);
         rows.push_back({component,
-                        {row->GetName(), row->GetCode(), component ? component->GetFloorName() : std::string(),
+                        {row->GetName(), component ? component->GetID() : std::string(),
+                         component ? component->GetFloorName() : std::string(),
                          row->GetLocation(), row->GetDigitalResult(), row->GetDigitizerType()}});
     }
     ShowComponents(rows);

@@ -4,6 +4,8 @@
 
 #include "Forms/Settings/fmCompStoreOtherPartSelect.h"
 #include "Forms/Settings/fmFormula.h"
+#include "Forms/Settings/fmOtherPartSelect.h"
+#include "Forms/Settings/kvldOtherPartReference.h"
 #include "Forms/Settings/unCaCompParamListView.h"
 #include "Forms/Settings/unFormula.h"
 
@@ -11,6 +13,9 @@
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/ProgramSeparator.h"
 #include "support/TempFolder.h"
@@ -293,6 +298,33 @@ TEST_F(TExprEditor, TheStorePickerRefersUpwardFromTheEditedComponent)
     EXPECT_EQ(picker.GetReference(), "");
     picker.ChooseParam(0);
     EXPECT_EQ(picker.GetReference(), "") << "B has no parameters";
+}
+
+TEST_F(TExprEditor, TheProjectPickerGivesAnAbsoluteReference)
+{
+    TCaDocument& document = kvld::AppContext()->NewDocument();
+    TCaProject& project = *document.GetProject();
+    project.CreateDefaultFloors();
+    TCaComponent* beam = kvld::test::AddToList(*project.GetComponentList(), "KL1", "梁", "框架梁");
+    kvld::test::AddParam(*beam, "截面宽度", "300", ptNumber, "项目");
+    {
+        TfrmOtherPartSelect picker;
+        EXPECT_FALSE(picker.SetComponent(nullptr));
+        auto store = kvld::MakeObject<TCaSysComponent>();
+        EXPECT_FALSE(picker.SetComponent(store.get())) << "only a project component";
+        EXPECT_TRUE(picker.SetComponent(FComponent.get()));
+        int row = 0;
+        while (row < picker.tdgEstimating().rowCount() && picker.thgParamExpr().rowCount() == 0)
+            picker.ChooseComponent(row++);
+        ASSERT_EQ(picker.thgParamExpr().rowCount(), 1) << "KL1 is listed";
+        picker.AcceptParam(-1);
+        EXPECT_EQ(picker.result(), QDialog::Rejected) << "no parameter: the form stays open";
+        EXPECT_EQ(picker.GetReference(), "");
+        picker.AcceptParam(0);
+        EXPECT_EQ(picker.result(), QDialog::Accepted);
+        EXPECT_EQ(picker.GetReference(), kvld::ProjectParamReference(beam->GetComponentNamePath(), "截面宽度", "!"));
+    }
+    kvld::AppContext()->CloseDocument();
 }
 
 TEST(CompParamListView, ListsProjectThenResultThenDigitizerThenEveryOtherGroup)
