@@ -487,18 +487,18 @@ std::string TCaCompParam::GetParamExpr()
 
 bool TCaCompParam::AcceptNumberText(std::string_view Value, std::string& Stored)
 {
-    TCaFloatValidator validator;
+    TCaFloatValidator& validator = GetFloatValidator();
     Stored.assign(Value);
     const auto warn = [](std::string_view Lead, int Limit) {
         kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning,
                                      std::string(Lead) + std::to_string(Limit) + "位！小数部分取3位有效数字。", "提示");
     };
     switch (validator.Validate(Value)) {
-    case TCaFloatValidator::vrTooManyDigits: {
+    case TCaFloatValidator::vrTooLong: {
         double number = 0;
-        // A long text that is no plain number cannot be rounded: refused like a short one.
-        if (validator.GetDecimalCount() < 6 || !kvld::TryStrToFloat(TrimText(Value), number)) {
-            warn("数值长度不可超过", validator.GetMaxDigits());
+        // A too long answer leaves the lengths of the text before: the decimals are counted here.
+        if (DecimalCount(Value) < 6 || !kvld::TryStrToFloat(TrimText(Value), number)) {
+            warn("数值长度不可超过", validator.GetMaxLength());
             return false;
         }
         Stored = kvld::FloatToStr(RoundToDigit(number, -3));

@@ -1,26 +1,35 @@
 #pragma once
-// The numeric input validator of the property grids: a number may have at most
-// 15 digits in all and 12 before the decimal point. Parameter editing puts the
-// two limits into its warnings.
+// Judges whether a typed decimal number is too long to be stored as a
+// parameter value: at most 15 characters in all and 12 digits before the
+// point. Texts that are no plain unsigned decimal number (a sign, an exponent,
+// a second point) are not judged. Parameter editing words its warnings from
+// the two limits and the lengths left by the last validation.
 #include <string_view>
 
 class TCaFloatValidator {
 public:
-    enum : int { vrAcceptable = 0, vrTooManyDigits = 1, vrIntegerTooLong = 2 };
+    enum : int { vrNotANumber = -1, vrAcceptable = 0, vrTooLong = 1, vrIntegerTooLong = 2 };
 
-    // vrTooManyDigits when the text holds more digits than GetMaxDigits, else
-    // vrIntegerTooLong when more of them stand before the decimal point (or in
-    // a text without one) than GetMaxIntDigits, else vrAcceptable. Signs and
-    // other characters are not counted. Remembers the text's decimals.
+    // vrAcceptable also for a text with a character other than number
+    // characters and one point; vrTooLong for more than GetMaxLength
+    // characters; vrNotANumber for an empty text or digits that do not form a
+    // 64-bit number (number characters of other scripts); vrIntegerTooLong
+    // for more than GetMaxIntDigits digits before the point. The lengths are
+    // set once the text got past the first three checks.
     int Validate(std::string_view Text);
-    // The digits after the decimal point of the text validated last.
-    int GetDecimalCount() const { return FDecimalCount; }
 
-    int GetMaxDigits() const { return kMaxDigits; }
+    int GetMaxLength() const { return kMaxLength; }
     int GetMaxIntDigits() const { return kMaxIntDigits; }
+    // Characters before the point (all without one) and after it.
+    int GetIntLength() const { return FIntLength; }
+    int GetFracLength() const { return FFracLength; }
 
 private:
-    static constexpr int kMaxDigits = 15;
+    static constexpr int kMaxLength = 15;
     static constexpr int kMaxIntDigits = 12;
-    int FDecimalCount = 0;
+    int FIntLength = 0;
+    int FFracLength = 0;
 };
+
+// The program's one validator.
+TCaFloatValidator& GetFloatValidator();

@@ -6,6 +6,7 @@
 #include "Forms/Properties/kvldCompRule.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldQuotaRuleHelp.h"
+#include "Forms/Settings/fmModiExpr.h"
 #include "Forms/Summaries/fmDeductionListFrame1.h"
 
 #include "BusiModel/Components/unCaComponent.h"
@@ -17,6 +18,7 @@
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -223,7 +225,33 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
         FLogic.DeleteParam();
     });
     connect(actExprProperties, &QAction::triggered, this, [this] { FLogic.EditExpression(); });
+    FLogic.OnEditExpression = [this](TCaComponent& Component, std::string& Expr) {
+        return EditExpression(Component, Expr);
+    };
+    // "..." of a row without a dialog of its own edits its expression.
+    FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                      std::string& Value, bool&) {
+        TCaCompParam* p = FLogic.RowParam(Grid->GridRowToDataRow(ARow));
+        if (FieldName != "ParamExpr" || !p ||
+            kvld::IsOneOf(p->GetCode(), {"图形颜色", "其它箍筋", "图集编号", "肢数", "全部纵筋"}))
+            return;
+        FLogic.SetCurrentRow(Grid->GridRowToDataRow(ARow));
+        if (FLogic.EditExpression() && FLogic.CurrentParam())
+            Value = FLogic.CurrentParam()->GetParamExpr();
+    };
     connect(actQuoteHelp, &QAction::triggered, this, [this] { ShowRuleHelp(); });
+}
+
+bool TfrmCompProperties::EditExpression(TCaComponent& Component, std::string& Expr)
+{
+    const TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
+    const std::string shown = editor && editor->isVisible() ? editor->text().toStdString() : Expr;
+    TfrmModiExpr dialog(window());
+    dialog.Setup(&Component, shown, Expr, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Expr = dialog.Expression();
+    return true;
 }
 
 void TfrmCompProperties::BuildMapPage(QWidget* Page)

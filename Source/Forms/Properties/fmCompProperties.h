@@ -57,6 +57,8 @@ private:
     void BuildMapPage(QWidget* Page);
     void EmbedRuleForm(QWidget& Form, QWidget* Page);
     void ShowRuleHelp();
+    // "编辑表达式" on the component with the cell's text; Expr in and out.
+    bool EditExpression(TCaComponent& Component, std::string& Expr);
 
     kvld::TCompPropertiesFrame& FLogic;
     QTabWidget* FPages = nullptr;

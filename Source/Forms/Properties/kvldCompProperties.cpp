@@ -609,14 +609,14 @@ void TCompPropertiesFrame::DeleteParam()
     RefreshAfterEdit();
 }
 
-void TCompPropertiesFrame::EditExpression()
+bool TCompPropertiesFrame::EditExpression()
 {
     TCaCompParam* p = FCurrentParam;
     if (!p || !FCurrentCopy || !OnEditExpression)
-        return;
+        return false;
     std::string expr = p->GetParamExpr();
     if (!OnEditExpression(*FCurrentCopy, expr))
-        return;
+        return false;
     if (p->GetCode() == "构件名称") {
         if (OnNameChanged)
             OnNameChanged(FCurrentCopy);
@@ -626,6 +626,7 @@ void TCompPropertiesFrame::EditExpression()
     SendChangeNotify(FCurrentCopy, 0, 0);
     MarkChanged(true);
     RefreshAfterEdit();
+    return true;
 }
 
 std::vector<std::string> TCompPropertiesFrame::RuleHelpCodes() const

@@ -141,7 +141,8 @@ public:
     void NewParam(bool Insert);
     void EditParam();
     void DeleteParam();
-    void EditExpression();
+    // True when the editor applied a new expression.
+    bool EditExpression();
     // The category, the sub-class and the current parameter's code for "规则帮助".
     std::vector<std::string> RuleHelpCodes() const;
 

@@ -3,6 +3,7 @@
 #include "BusiModel/Statistics/unCaIndicatorItem.h"
 #include "BusiModel/Statistics/unCaIndicatorList.h"
 #include "Platform/Core/kvldAppFolders.h"
+#include "Forms/Common/kvldPlainTables.h"
 #include "Platform/Graphics/kvldQtText.h"
 
 #include <QAction>
@@ -19,44 +20,16 @@
 
 namespace {
 
+using kvld::NewHintButton;
 using kvld::ToQString;
-
-QTableWidget* NewTable(const char* Name, std::initializer_list<const char*> Titles, QWidget* Parent)
-{
-    auto* table = new QTableWidget(0, static_cast<int>(Titles.size()), Parent);
-    table->setObjectName(Name);
-    QStringList captions;
-    for (const char* title : Titles)
-        captions << ToQString(title);
-    table->setHorizontalHeaderLabels(captions);
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return table;
-}
-
-void SetRow(QTableWidget& Table, int Row, std::initializer_list<std::string> Texts)
-{
-    int column = 0;
-    for (const std::string& text : Texts)
-        Table.setItem(Row, column++, new QTableWidgetItem(ToQString(text)));
-}
-
-QPushButton* NewButton(const char* Name, const char* Caption, const char* Hint, QWidget* Parent)
-{
-    auto* button = new QPushButton(ToQString(Caption), Parent);
-    button->setObjectName(Name);
-    button->setToolTip(ToQString(Hint));
-    return button;
-}
 
 } // namespace
 
 TfrmModiIndicator::TfrmModiIndicator(QWidget* Parent)
     : QDialog(Parent),
       FPages(new QTabWidget(this)),
-      FIndicators(NewTable("thgProjectParam", {"序号", "分布分项名称", "工程量"}, this)),
-      FFigures(NewTable("thgEconomicalParam", {"序号", "分布分项名称", "表达式"}, this)),
+      FIndicators(kvld::NewPlainTable("thgProjectParam", {"序号", "分布分项名称", "工程量"}, this)),
+      FFigures(kvld::NewPlainTable("thgEconomicalParam", {"序号", "分布分项名称", "表达式"}, this)),
       FExpr(new QPlainTextEdit(this)),
       FExprCh(new QPlainTextEdit(this))
 {
@@ -72,16 +45,16 @@ TfrmModiIndicator::TfrmModiIndicator(QWidget* Parent)
     auto* operators = new QHBoxLayout;
     for (auto [sign, hint] : {std::pair{"+", "加"}, {"-", "减"}, {"*", "乘"}, {"/", "除"}, {"(", "左括号"},
                               {")", "右括号"}, {"^", "乘方"}}) {
-        QPushButton* button = NewButton("", sign, hint, this);
+        QPushButton* button = NewHintButton("", sign, hint, this);
         connect(button, &QPushButton::clicked, this, [this, text = sign] {
             FExpr->setFocus();
             InsertText(ToQString(text));
         });
         operators->addWidget(button);
     }
-    QPushButton* clear = NewButton("AcClearMemo", "清除", "清除基数表达式", this);
+    QPushButton* clear = NewHintButton("AcClearMemo", "清除", "清除基数表达式", this);
     connect(clear, &QPushButton::clicked, this, [this] { FExpr->clear(); });
-    QPushButton* undo = NewButton("AcUndoBaseExpr", "恢复", "恢复原基数表达式", this);
+    QPushButton* undo = NewHintButton("AcUndoBaseExpr", "恢复", "恢复原基数表达式", this);
     connect(undo, &QPushButton::clicked, this, [this] {
         FExpr->setPlainText(ToQString(FLogic.BaseExpression()));
         FExpr->moveCursor(QTextCursor::End);
@@ -89,18 +62,15 @@ TfrmModiIndicator::TfrmModiIndicator(QWidget* Parent)
     operators->addWidget(clear);
     operators->addWidget(undo);
 
-    QPushButton* ok = NewButton("AcSaveAndExit", "确定", "保存后退出", this);
-    QPushButton* cancel = NewButton("AcExitWithoutSave", "取消", "不保存退出", this);
+    QPushButton* ok = NewHintButton("AcSaveAndExit", "确定", "保存后退出", this);
+    QPushButton* cancel = NewHintButton("AcExitWithoutSave", "取消", "不保存退出", this);
     connect(ok, &QPushButton::clicked, this, [this] {
         FResult = kvld::FromQString(FExpr->toPlainText().trimmed());
         accept();
     });
     // Esc closes with Cancel through the dialog's own reject.
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = kvld::NewButtonRow({ok, cancel});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FPages);
@@ -148,7 +118,7 @@ void TfrmModiIndicator::ShowIndicators()
     FIndicators->setRowCount(list ? list->GetCount() : 0);
     for (int i = 0; list && i < list->GetCount(); ++i)
         if (TCaIndicatorItem* item = list->GetIndicator(i))
-            SetRow(*FIndicators, i, {std::to_string(i + 1), item->GetCode(), item->GetParamResult()});
+            kvld::SetPlainTableRow(*FIndicators, i, {std::to_string(i + 1), item->GetCode(), item->GetParamResult()});
 }
 
 void TfrmModiIndicator::ShowFigures()
@@ -156,5 +126,5 @@ void TfrmModiIndicator::ShowFigures()
     const auto& figures = FLogic.Figures();
     FFigures->setRowCount(static_cast<int>(figures.size()));
     for (std::size_t i = 0; i < figures.size(); ++i)
-        SetRow(*FFigures, static_cast<int>(i), {std::to_string(i + 1), figures[i].FName, figures[i].FExpr});
+        kvld::SetPlainTableRow(*FFigures, static_cast<int>(i), {std::to_string(i + 1), figures[i].FName, figures[i].FExpr});
 }

@@ -134,13 +134,14 @@ TEST(CompParamEdit, NumbersTooLongAreRefusedWithTheValidatorsLimits)
         const char* FWarning;
     };
     const TCase cases[] = {
-        {"1234567890123", "5", "整数长度不可超过12位！小数部分取3位有效数字。"},
-        {"12345678901.23456", "5", "数值长度不可超过15位！小数部分取3位有效数字。"},
+        // A sign or a formula is not judged by its length.
+        {"-123456789.1235678", "-123456789.1235678", nullptr},
+        {"[宽]*1.1234567+2.1234567", "[宽]*1.1234567+2.1234567", nullptr},
+        // A refused number keeps the text before.
+        {"1234567890123", "[宽]*1.1234567+2.1234567", "整数长度不可超过12位！小数部分取3位有效数字。"},
         {"1234567890.1234567", "1234567890.123", nullptr},
-        {"-123456789.1235678", "-123456789.124", nullptr},
         {"123456789012", "123456789012", nullptr},
-        // A long text that is no plain number cannot be rounded: it is refused.
-        {"[宽]*1.1234567+2.1234567", "123456789012", "数值长度不可超过15位！小数部分取3位有效数字。"},
+        {"12345678901.23456", "123456789012", "数值长度不可超过15位！小数部分取3位有效数字。"},
     };
     for (const TCase& c : cases) {
         messages.FRecorder.FMessages.clear();

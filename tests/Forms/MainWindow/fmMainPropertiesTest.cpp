@@ -8,6 +8,7 @@
 #include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
@@ -16,9 +17,15 @@
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Properties/fmCompProperties.h"
+#include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Properties/fmEstProperties.h"
+#include "Forms/Properties/fmPropEditor.h"
+#include "Forms/Properties/kvldCompSetPropShow.h"
+#include "Forms/Properties/kvldCompProperties.h"
+#include "Forms/Settings/fmModiExpr.h"
 #include "Platform/Core/kvldStream.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "Platform/Ui/kvldActionList.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/SheetFiles.h"
@@ -28,27 +35,32 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
 struct TPropertiesInMainWindow : kvld::test::TMainWindowScene {
     TCaBluePrintComponent* FBeam = nullptr;
 
-    // KL1, a beam of the first storey drawn on its sheet and clicked.
-    void OpenClickedBeam()
+    // KL1, a beam of the first storey drawn on its sheet and clicked, with
+    // the bill quantities given.
+    void OpenClickedBeam(std::vector<kvld::test::TDrawnQty> Qty = {},
+                         std::vector<std::array<const char*, 3>> Props = {{"截面宽度", "300", "mm"}})
     {
         const std::string folder = SavedProject("属性", {"一层"});
         FForm.show();
         FForm.OpenProjectFolder(folder, "属性");
         TCaProject& project = *FForm.GetProject();
         TCaNonUndoableScope building;
-        const kvld::test::TDrawnKind beam{"KL1", "梁", "框架梁", nullptr, "面", "面积", "Area", {},
-                                          {{"截面宽度", "300", "mm"}}};
+        const kvld::test::TDrawnKind beam{"KL1", "梁", "框架梁", nullptr, "面", "面积", "Area", Qty, Props};
         FBeam = kvld::test::AddDrawnKind(project, beam);
         TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
         // The board opens properties only over a loaded backdrop.
@@ -126,6 +138,115 @@ TEST_F(TPropertiesInMainWindow, TheClickedBeamsPropertiesOpenNarrowAndAConfirmed
     EXPECT_TRUE(shown);
     EXPECT_EQ(Width(), "350");
     EXPECT_FALSE(TCaBaseItemNotify::NotificationsSuppressed());
+}
+
+TEST_F(TPropertiesInMainWindow, TheExpressionEditorWritesTheExpressionOfTheCurrentParameter)
+{
+    OpenClickedBeam();
+    std::vector<std::string> opened;
+    // The editor takes a new text and closes with OK.
+    const auto writeInEditor = [&](const char* Text) {
+        OnNextModal([&opened, Text](QWidget* Inner) {
+            auto* editor = dynamic_cast<TfrmModiExpr*>(Inner);
+            ASSERT_NE(editor, nullptr);
+            opened.push_back(editor->windowTitle().toStdString() + " " + editor->memExpr().text().toStdString());
+            editor->memExpr().setText(QString::fromUtf8(Text));
+            editor->findChild<QPushButton*>("btnOk")->click();
+        });
+    };
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        TfrmCompProperties& frame = dialog->frmCompProperties();
+        TThunderGrid& grid = frame.thgProperties();
+        int row = 0;
+        while (row < grid.DataProvider()->GetRowCount() && frame.Logic().RowObject(row) != CopyWidth(*dialog))
+            ++row;
+        ASSERT_LT(row, grid.DataProvider()->GetRowCount());
+
+        // "表达式" on the current row.
+        frame.Logic().SetCurrentRow(row);
+        frame.UpdateActions();
+        ASSERT_TRUE(frame.actExprProperties->isEnabled());
+        writeInEditor("200+150");
+        frame.actExprProperties->trigger();
+        EXPECT_EQ(CopyWidth(*dialog)->GetParamExpr(), "200+150");
+
+        // "..." of the width's cell opens the editor on the cell's text.
+        dialog->activateWindow();
+        const int gridRow = grid.DataRowToGridRow(row);
+        int column = 0;
+        while (column < grid.Columns().Count() && grid.Columns().GetColumn(column)->FieldName() != "ParamExpr")
+            ++column;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(column, gridRow).center());
+        grid.ShowEditor();
+        TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
+        ASSERT_TRUE(editor && editor->isVisible());
+        ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esEllipsis);
+        editor->setText("380");
+        writeInEditor(" 400 ");
+        QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
+        EXPECT_EQ(CopyWidth(*dialog)->GetParamExpr(), "400");
+        dialog->btnOk->click();
+    });
+    RunProperty();
+    EXPECT_EQ(opened, (std::vector<std::string>{"编辑表达式 300", "编辑表达式 380"}));
+    EXPECT_EQ(Width(), "400");
+}
+
+TEST_F(TPropertiesInMainWindow, AValuePickedInTheParameterPanelIsInTheBeamAndItsQuantityFollows)
+{
+    OpenClickedBeam({{"体积", "m3", "_IF([计算脚手架]=是,250,100)"}});
+    TCaComponent* beam = FBeam->GetFloorComponent(0);
+    TCaCompParamList* params = beam->GetParamList();
+    TCaCompParam* volume = params->FindParamByCode("体积");
+    TCaCompParam* scaffold = nullptr;
+    {
+        TCaNonUndoableScope shown;
+        scaffold = params->Items(params->AddParam("计算脚手架", "计算脚手架", etEditBox, pitCommon, ptText, "属性",
+                                                  false, "否"));
+        scaffold->SetIsChecked(true);
+        scaffold->SetIsDisplay(true);
+        scaffold->SetPRI("1");
+    }
+    ASSERT_EQ(FForm.GetProject()->RecalculateAll(), 0);
+    ASSERT_EQ(volume->GetParamResult(), "100");
+    FForm.GetImageForm()->Board().RefreshAndNotify();
+    FForm.FindAction("actFrmCompSetProp")->trigger();
+    TfrmCompSetPropShow& panel = *FForm.GetCompSetPropForm();
+    ASSERT_EQ(panel.Logic().Editor().GetBoundComponent(), beam);
+    FForm.resize(1280, 800);
+    FForm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&FForm));
+    TThunderDataProvider& provider = panel.Logic().Editor().Provider();
+    int row = -1;
+    for (int i = 0; i < provider.GetRowCount(); ++i) {
+        std::string code;
+        provider.GetText(i, "Code", code);
+        if (code == "计算脚手架")
+            row = i;
+    }
+    ASSERT_GE(row, 0);
+
+    // The value is picked from the cell's list and confirmed.
+    TThunderGrid& grid = panel.frmPropEditor().thgParamList();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, grid.DataRowToGridRow(row)).center());
+    grid.ShowEditor();
+    TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
+    ASSERT_TRUE(editor && editor->isVisible());
+    ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esDropDownList);
+    QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(editor->PopupVisible());
+    std::vector<std::string> offered;
+    for (int i = 0; i < editor->ListPopup()->count(); ++i)
+        offered.push_back(editor->ListPopup()->item(i)->text().toStdString());
+    EXPECT_EQ(offered, (std::vector<std::string>{"是", "否"}));
+    editor->ListPopup()->setCurrentRow(0);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(scaffold->GetParamExpr(), "是");
+    EXPECT_EQ(volume->GetParamResult(), "250") << "the project was calculated again";
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
 }
 
 TEST_F(TPropertiesInMainWindow, ACancelledEditLeavesTheBeamAsItWas)

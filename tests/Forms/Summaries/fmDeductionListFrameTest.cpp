@@ -10,7 +10,10 @@
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Commands/Framework/RecordingImageForm.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -192,6 +196,57 @@ TEST_F(TDeductionFrame, ATypedResultMustBeADecimalNumberWithinTenThousandMillion
         EXPECT_EQ(kvld::TDeductionListFrame::AcceptDeductionResult(c.FText), c.FMessage == nullptr) << c.FText;
         EXPECT_EQ(Messages(), c.FMessage ? Texts{c.FMessage} : Texts{}) << c.FText;
     }
+}
+
+TEST_F(TDeductionFrame, MouldRowsOfAParapetNotOfConcreteAndHiddenBrickFootingRowsAreLeftOut)
+{
+    TCaCompParam* material = nullptr;
+    TCaCompParam* footing = nullptr;
+    {
+        kvld::TUndoSuspendScope suspended;
+        FComponent->SetCompSubClass("栏板");
+        TCaCompParamList* params = FComponent->GetParamList();
+        material = params->Items(params->AddParam("材质", "材质", etEditBox, pitCommon, ptText, "属性", false, "砖"));
+        AddQuantity("清单模板", kvld::kGroupBillQty, "m2", "2");
+        AddQuantity("砖基础清单实体", kvld::kGroupBillQty, "m3", "1");
+        footing = params->FindParamByCode("砖基础清单实体");
+        footing->SetIsDisplay(false);
+        params->FindParamByCode("模板面积")->SetIsChecked(false);
+    }
+    FFrame.BindComponent(FComponent);
+    EXPECT_EQ(Column(FFrame.thgPrjQuantity(), "Code"), (Texts{"体积"}));
+    {
+        kvld::TUndoSuspendScope suspended;
+        material->SetParamExpr("砼");
+        footing->SetIsDisplay(true);
+    }
+    FFrame.BindComponent(FComponent);
+    EXPECT_EQ(Column(FFrame.thgPrjQuantity(), "Code"), (Texts{"体积", "清单模板", "砖基础清单实体"}));
+}
+
+TEST_F(TDeductionFrame, ALineOfAComponentTheBoardCannotShowSaysSo)
+{
+    // The neighbour KL1 is a component of the open project the board does not find.
+    TCaDocument& document = kvld::AppContext()->NewDocument();
+    auto* neighbours =
+        static_cast<kvld::test::TPlainList*>(document.GetProject()->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+    TCaComponent* neighbour = neighbours->AddNew<TCaComponent>();
+    TCaRuleItem* line = nullptr;
+    {
+        kvld::TUndoSuspendScope suspended;
+        line = AddLine(*FComponent->GetCaQDRuleResult(), "体积", "KL1", "-0.1", false);
+        line->SetIDPathText(neighbour->GetIDPath());
+    }
+    auto board = std::make_shared<TRecordingImageForm>();
+    FFrame.SetLocator(board);
+    FFrame.BindComponent(FComponent);
+    ASSERT_EQ(FFrame.Logic().LineView().GetRowCount(), 2);
+    FFrame.Logic().LocateLine(0);
+    EXPECT_TRUE(Messages().empty()) << "a line without an ID path locates nothing";
+    FFrame.Logic().LocateLine(1);
+    EXPECT_EQ(Messages(), (Texts{"该构件找不到对应的图形！"}));
+    FFrame.Clear();
+    kvld::AppContext()->CloseDocument();
 }
 
 TEST_F(TDeductionFrame, TheFirstClickIntoABlankRowOfAnEmptyListMakesOneOwnLineHoweverOftenTheGridAsks)
