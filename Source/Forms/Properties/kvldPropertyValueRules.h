@@ -1,0 +1,62 @@
+#pragma once
+// The value rules that the property frames of placed components and of
+// templates share: the checks of the typed texts both know alike, the
+// bracketed rename of a parameter code, and the pick lists as a table per
+// frame (the template frame offers "工程默认" first, the placed one "默认").
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaCompParam;
+class TCaCompSteelParamList;
+
+namespace kvld {
+
+class TVariant;
+
+// The row rules both property frames apply last, from "单边标注位置" on, to
+// Shown; Steel is the section's steel list of the edited component.
+bool ApplySteelRowRules(TCaCompParam& Param, std::string_view SubClass, TCaCompSteelParamList* Steel, bool Shown);
+// The texts both property grids give alike: "序号", "表达式", a totalled
+// "结果" and "属性名" with its unit. False leaves the default text.
+bool ParamGridText(TCaCompParam* Param, int Row, const std::string& FieldName, std::string& Value);
+// The store check both frames run: the text trimmed; for "表达式" of a
+// parameter row, while Checked, Check decides, its messages shown in turn,
+// and a refusal sets HRValue to -1.
+using TValueCheck = std::function<bool(TCaCompParam& Param, std::string& Value, std::vector<std::string>& Messages)>;
+void CheckedStore(TCaCompParam* Param, bool Checked, const std::string& FieldName, TVariant& Value, int& HRValue,
+                  const TValueCheck& Check);
+
+// Digits only, within Low..High.
+bool IsIntegerText(std::string_view Text, long Low, long High);
+// A real number within the interval (Low excluded when LowOpen), rewritten as its plain text.
+bool RealIn(std::string& Text, double Low, double High, bool LowOpen);
+
+// Every "[" + OldCode + "]" (ASCII case ignored) becomes "[" + NewCode + "]".
+std::string ReplaceBracketedCode(std::string_view Expr, std::string_view OldCode, std::string_view NewCode);
+
+// The checks of "墙体厚度", "跨数量", "马凳筋排数", "左标注"/"右标注" (OtherSide:
+// the other side's expression) and the ranged codes. Nothing for other codes;
+// else whether Value (then in the form to store) passes, with the messages.
+std::optional<bool> CheckSharedValue(std::string_view Code, std::string_view SubClass, std::string_view OtherSide,
+                                     std::string& Value, std::vector<std::string>& Messages);
+
+// One entry of a pick-list table: for the codes (and the sub-class, when
+// given), the fixed texts first, then the named option list. Codes and texts
+// are separated by "|".
+struct TPickRule {
+    std::string_view Codes;
+    std::string_view SubClass;
+    std::string_view Texts;
+    std::string_view Option;
+};
+// The first matching rule fills Items: true; false when none matches.
+bool FillPickList(std::span<const TPickRule> Table, std::string_view Code, std::string_view SubClass,
+                  std::vector<std::string>& Items);
+// The codes of a named option list appended; nothing without the list.
+void AppendOptionCodes(std::string_view Name, std::vector<std::string>& Items);
+
+} // namespace kvld
