@@ -48,6 +48,7 @@ TfrmTemplateCompProperties::TfrmTemplateCompProperties(QWidget* Parent) : QWidge
         FPages->setTabVisible(page, page == kvld::tpProperty);
     FLogic.OnRefreshGrid = [this] { FGrid->RefreshView(); };
     FLogic.OnRefreshMap = [this] { BindMap(); };
+    FLogic.OnLoaded = [this] { Loaded(); };
     connect(FPages, &QTabWidget::currentChanged, this, [this](int Page) {
         if (FLoading)
             return;
@@ -64,6 +65,7 @@ TfrmTemplateCompProperties::~TfrmTemplateCompProperties()
 {
     FLogic.OnRefreshGrid = nullptr;
     FLogic.OnRefreshMap = nullptr;
+    FLogic.OnLoaded = nullptr;
     FGrid->SetDataProvider(nullptr);
     FParamGrid->SetDataProvider(nullptr);
     FResultGrid->SetDataProvider(nullptr);
@@ -137,6 +139,11 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
     FGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
                                 TThunderFont& AFont, QColor& Background) {
         GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+    };
+    // "锁定" is painted as a symbol, not written.
+    FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
+        if (FieldName == "ISLock")
+            Text = FLogic.LockSymbol(Grid->GridRowToDataRow(ARow));
     };
     FGrid->OnPickListGetOption = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
                                         QStringList& PickList, unsigned&) {
@@ -304,8 +311,11 @@ void TfrmTemplateCompProperties::FillTypeBoxes()
 bool TfrmTemplateCompProperties::LoadTemplate(TObject* Item, TCaCompViewItem* ViewItem, bool RememberPage, bool SaveState)
 {
     FGrid->SetEditorMode(false);
-    if (!FLogic.LoadTemplate(Item, ViewItem, RememberPage, SaveState))
-        return false;
+    return FLogic.LoadTemplate(Item, ViewItem, RememberPage, SaveState);
+}
+
+void TfrmTemplateCompProperties::Loaded()
+{
     FLoading = true;
     for (int page = 0; page < kvld::tpPageCount; ++page)
         FPages->setTabVisible(page, FLogic.IsPageVisible(page));
@@ -317,7 +327,6 @@ bool TfrmTemplateCompProperties::LoadTemplate(TObject* Item, TCaCompViewItem* Vi
     }
     FGrid->RefreshView();
     UpdateActions();
-    return true;
 }
 
 QString TfrmTemplateCompProperties::ActivePageName() const

@@ -45,7 +45,7 @@ public:
     QAction* actQDRule = nullptr;
     QAction* actDERule = nullptr;
 
-    // The logic's load, then the pages, boxes and lists shown for it.
+    // The logic's load; the pages, boxes and lists then show it.
     bool LoadTemplate(TObject* Item, TCaCompViewItem* ViewItem, bool RememberPage, bool SaveState);
     // The object name of the active page ("tsMap" or another).
     QString ActivePageName() const;
@@ -57,6 +57,7 @@ private:
     void BuildPropertyPage(QWidget* Page);
     void BuildMapPage(QWidget* Page);
     void BindMap();
+    void Loaded();
     void FillTypeBoxes();
 
     kvld::TTemplateCompPropertiesFrame FLogic;

@@ -141,6 +141,8 @@ bool TTemplateCompPropertiesFrame::LoadTemplate(TObject* Item, TCaCompViewItem* 
         FActivePage = tpProperty;
         TemplatePageMemory() = tpProperty;
     }
+    if (OnLoaded)
+        OnLoaded();
     return true;
 }
 
@@ -406,6 +408,16 @@ bool TTemplateCompPropertiesFrame::IsCellReadOnly(int Row, const std::string& Fi
                                "是否生成过梁", "是否靠墙", "柱类型"}))
         readOnly = true;
     return readOnly;
+}
+
+std::string TTemplateCompPropertiesFrame::LockSymbol(int Row)
+{
+    TCaCompParam* p = RowParam(Row);
+    if (!p)
+        return {};
+    if (IsFixedParam(p))
+        return "■";
+    return p->GetISLock() ? "●" : "○";
 }
 
 void TTemplateCompPropertiesFrame::ToggleLock(int Row)

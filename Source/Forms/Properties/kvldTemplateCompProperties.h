@@ -90,6 +90,8 @@ public:
     bool ProviderText(int Row, const std::string& FieldName, std::string& Value);
     bool CanEditCell(int Row, const std::string& FieldName);
     bool IsCellReadOnly(int Row, const std::string& FieldName);
+    // What "锁定" paints: "■" for a fixed row, "●" locked, "○" open; empty on a group row.
+    std::string LockSymbol(int Row);
     // A click into "锁定": nothing on a fixed row.
     void ToggleLock(int Row);
 
@@ -135,6 +137,8 @@ public:
     // The grid repaints; the "参数图" lists are bound again.
     std::function<void()> OnRefreshGrid;
     std::function<void()> OnRefreshMap;
+    // After every load: the widget shows its pages, boxes and lists for it.
+    std::function<void()> OnLoaded;
 
 private:
     std::string Category() const;

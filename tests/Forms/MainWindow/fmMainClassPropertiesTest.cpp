@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -107,6 +108,11 @@ TEST_F(TClassPropertiesInMainWindow, EditClassOpensTheDialogAndOkKeepsTheTypedVa
         EXPECT_EQ(dialog->windowTitle().toStdString(), "构件类属性");
         EXPECT_EQ(dialog->width(), 520);
         EXPECT_FALSE(dialog->thgTemplateComp().isVisible());
+        // The frame shows the loaded template's kind, display only.
+        TfrmTemplateCompProperties& frame = dialog->frmTemplateCompProperties();
+        EXPECT_EQ(frame.cbbCategory->currentText().toStdString(), "梁");
+        EXPECT_EQ(frame.cbbSubClass->currentText().toStdString(), "框架梁");
+        EXPECT_FALSE(frame.cbbSubClass->isEnabled());
         TThunderGrid& grid = dialog->frmTemplateCompProperties().thgProperties();
         const int width = RowOf(*dialog, Param("截面宽度"));
         ASSERT_GE(width, 0);
