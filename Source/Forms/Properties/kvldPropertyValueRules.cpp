@@ -74,11 +74,11 @@ constexpr TRangeRule kRanges[] = {
     {"挡板厚度", 0, 200000, false}, {"放坡系数", 0, 1, false},      {"单边搁置长度", 0, 3000, true},
 };
 
-std::vector<std::string_view> Split(std::string_view Texts)
+std::vector<std::string_view> Split(std::string_view Texts, char Separator = '|')
 {
     std::vector<std::string_view> parts;
     while (!Texts.empty()) {
-        const std::size_t bar = Texts.find('|');
+        const std::size_t bar = Texts.find(Separator);
         parts.push_back(Texts.substr(0, bar));
         if (bar == std::string_view::npos)
             break;
@@ -93,6 +93,54 @@ bool Has(const std::vector<std::string_view>& Texts, std::string_view Text)
 }
 
 } // namespace
+
+namespace {
+
+struct TBar {
+    std::string Grade;
+    std::string Diameter;
+};
+
+// "4C25+2C22": each group a count (1 when none), grade letters and a diameter,
+// expanded into single bars Times over.
+void AppendBars(std::string_view Notation, int Times, std::vector<TBar>& Bars)
+{
+    for (std::string_view group : Split(Notation, '+')) {
+        std::size_t at = 0;
+        while (at < group.size() && std::isdigit(static_cast<unsigned char>(group[at])))
+            ++at;
+        const int count = at > 0 && at <= 4 ? std::stoi(std::string(group.substr(0, at))) : 1;
+        std::size_t letters = at;
+        while (letters < group.size() && std::isalpha(static_cast<unsigned char>(group[letters])))
+            ++letters;
+        TBar bar{std::string(group.substr(at, letters - at)), std::string(group.substr(letters))};
+        if (bar.Grade.empty() || bar.Diameter.empty())
+            continue;
+        for (int i = 0; i < count * Times; ++i)
+            Bars.push_back(bar);
+    }
+}
+
+} // namespace
+
+std::string MergeSectionBars(std::string_view Corner, std::string_view BSide, std::string_view HSide)
+{
+    std::vector<TBar> bars;
+    AppendBars(Corner, 1, bars);
+    AppendBars(BSide, 2, bars);
+    AppendBars(HSide, 2, bars);
+    std::string text;
+    for (std::size_t i = 0; i < bars.size();) {
+        std::size_t run = i;
+        while (run < bars.size() && bars[run].Grade == bars[i].Grade && bars[run].Diameter == bars[i].Diameter)
+            ++run;
+        if (!text.empty())
+            text += '+';
+        text += std::to_string(run - i) + bars[i].Grade + bars[i].Diameter;
+        i = run;
+    }
+    return text;
+}
 
 std::string ReplaceBracketedCode(std::string_view Expr, std::string_view OldCode, std::string_view NewCode)
 {

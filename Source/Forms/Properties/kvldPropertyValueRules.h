@@ -35,6 +35,11 @@ bool IsIntegerText(std::string_view Text, long Low, long High);
 // A real number within the interval (Low excluded when LowOpen), rewritten as its plain text.
 bool RealIn(std::string& Text, double Low, double High, bool LowOpen);
 
+// The section's bars as one "全部纵筋" text: every corner bar once, every bar
+// of a side twice (both sides), in that order; consecutive bars of equal grade
+// and diameter counted into one run ("4C25+4C22+2C20"). Empty without bars.
+std::string MergeSectionBars(std::string_view Corner, std::string_view BSide, std::string_view HSide);
+
 // Every "[" + OldCode + "]" (ASCII case ignored) becomes "[" + NewCode + "]".
 std::string ReplaceBracketedCode(std::string_view Expr, std::string_view OldCode, std::string_view NewCode);
 

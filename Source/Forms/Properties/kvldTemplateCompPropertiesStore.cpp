@@ -262,6 +262,16 @@ void TTemplateCompPropertiesFrame::AfterParamStored(TCaCompParam& Param, const s
             const std::string limbs = Value.substr(open + 1, close - open - 1);
             SetParamExpr("肢数", limbs);
         }
+    } else if (code == "截面编辑" && SameText(Value, "是")) {
+        TCaListParameterizeShape* shape = MapShape();
+        if (TCaCompSteelParamList* steel = shape ? shape->GetSteelParamList() : nullptr) {
+            const std::string merged = MergeSectionBars(SteelResult(steel, "角筋"), SteelResult(steel, "B边一侧中部筋"),
+                                                        SteelResult(steel, "H边一侧中部筋"));
+            if (!merged.empty())
+                steel->SetParamExprByCode("全部纵筋", merged);
+            for (const char* side : {"角筋", "B边一侧中部筋", "H边一侧中部筋"})
+                steel->SetParamExprByCode(side, "");
+        }
     } else if (code == "肢数" && hoopKind) {
         if (TCaCompParam* hoop = FindTemplateParam("箍筋")) {
             const std::string expr = hoop->GetParamExpr();

@@ -124,6 +124,14 @@ TEST_F(TTemplateFrameTest, ARenamedCodeRewritesTheBracketedReferencesANameOrUnit
     EXPECT_EQ(kvld::ReplaceBracketedCode("[ab]+[AB]+[abc]", "Ab", "x"), "[x]+[x]+[abc]");
 }
 
+TEST(TemplateSectionBars, SideBarsMergeIntoAllLongBarsInRuns)
+{
+    EXPECT_EQ(kvld::MergeSectionBars("4C25", "2C22", "1C20"), "4C25+4C22+2C20");
+    EXPECT_EQ(kvld::MergeSectionBars("1C25", "", ""), "1C25");
+    EXPECT_EQ(kvld::MergeSectionBars("2C25+2C22", "1C22", ""), "2C25+4C22");
+    EXPECT_EQ(kvld::MergeSectionBars("", "", ""), "") << "no bars: 全部纵筋 keeps its value";
+}
+
 TEST_F(TTemplateFrameTest, TheLockOfAFixedRowStaysAndAFreeOneToggles)
 {
     TCaCompParam* form = Shown(FTemplate, "截面形式", "矩形");
@@ -238,6 +246,30 @@ TEST_F(TTemplateFrameTest, ARectanglesThicknessOnTheSketchPageIsLockedAndTinted)
     EXPECT_TRUE(FFrame.MapCanEdit(width, "ParamExpr"));
     EXPECT_FALSE(FFrame.MapCanEdit(width, "Code"));
     EXPECT_FALSE(FFrame.MapCellTinted(width, "ParamExpr", false));
+}
+
+TEST_F(TTemplateFrameTest, UpStopsAtTheGroupRowSimpleModeHidesTheRestAndAPageWithoutSketchIsNotRemembered)
+{
+    TCaCompParam* first = Shown(FTemplate, "板厚", "120");
+    TCaCompParam* second = Shown(FTemplate, "标高", "0");
+    first->SetIsSimpleItem(false);
+    second->SetIsSimpleItem(true);
+    Load();
+    TCaCompParamList& list = *FTemplate.GetParamList();
+    ASSERT_EQ(RowOf(first), 1) << "below the group row";
+    EXPECT_EQ(FFrame.MoveParam(RowOf(first), -1), -1);
+    EXPECT_EQ(list.IndexOf(first), 0);
+    EXPECT_EQ(FFrame.MoveParam(RowOf(first), 1), 2);
+    EXPECT_EQ(list.IndexOf(first), 1);
+    FFrame.SetShowAll(false);
+    EXPECT_EQ(RowOf(first), -1) << "not a simple item";
+    EXPECT_EQ(RowOf(second), 0) << "no group rows either";
+    FFrame.SetShowAll(true);
+    // "参数图" was the last page, but this template has no sketch.
+    FFrame.PageChanged(kvld::tpMap);
+    FFrame.LoadTemplate(&FTemplate, FItem.get(), true, false);
+    EXPECT_EQ(FFrame.ActivePage(), kvld::tpProperty);
+    EXPECT_EQ(kvld::TemplatePageMemory(), kvld::tpProperty);
 }
 
 // ---- The definition's edit view and the dialog ---------------------------------------
