@@ -93,6 +93,19 @@ TfrmCompSetProperties::TfrmCompSetProperties(QWidget* Parent) : QWidget(Parent)
                                             bool& Value) {
         Value = FLogic.ExprReadOnly(Grid->GridRowToDataRow(ARow), FieldName);
     };
+    FExprGrid->OnGetCellButtonStyle = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                             TThunderButtonStyle& Style) {
+        Style = FLogic.ExprButtonStyle(Grid->GridRowToDataRow(ARow), FieldName, Style);
+    };
+    FExprGrid->OnPickListGetOption = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                            QStringList& PickList, unsigned&) {
+        std::vector<std::string> items;
+        if (!FLogic.ExprPickList(Grid->GridRowToDataRow(ARow), FieldName, items))
+            return;
+        PickList.clear();
+        for (const std::string& item : items)
+            PickList.append(QString::fromStdString(item));
+    };
     FParamGrid->OnGetCellCanEdit = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
         Value = FLogic.ParamCanEdit(Grid->GridRowToDataRow(ARow), FieldName);
     };

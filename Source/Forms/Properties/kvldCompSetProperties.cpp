@@ -2,6 +2,7 @@
 
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
+#include "Forms/Properties/kvldPropertyValueRules.h"
 #include "Forms/Properties/unCaCompSysInputView.h"
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -199,6 +200,51 @@ bool TCompSetPropertiesFrame::ExprReadOnly(int Row, const std::string& FieldName
     auto* entry = dynamic_cast<TCaCompSysInputParam*>(row->GetDataObject());
     return !entry ||
            IsOneOf(entry->GetParamCode(), {"土壤类别", "施工方式", "截面尺寸", "截面形式", "放坡方式", "支设挡土板"});
+}
+
+TThunderButtonStyle TCompSetPropertiesFrame::ExprButtonStyle(int Row, const std::string& FieldName,
+                                                             TThunderButtonStyle Style) const
+{
+    auto* row = dynamic_cast<TCaBasePageViewItem*>(FInputView->GetRowObject(Row));
+    if (!row || FieldName != "ParamExpr")
+        return Style;
+    auto* entry = dynamic_cast<TCaCompSysInputParam*>(row->GetDataObject());
+    if (!entry)
+        return tgbsNone;
+    const std::string code = entry->GetParamCode();
+    if (IsOneOf(code, {"土壤类别", "施工方式", "放坡方式", "支设挡土板"}))
+        return tgbsDropDown;
+    if (IsOneOf(code, {"其它箍筋", "肢数"}))
+        return tgbsEllipsis;
+    return Style;
+}
+
+bool TCompSetPropertiesFrame::ExprPickList(int Row, const std::string& FieldName, std::vector<std::string>& Items) const
+{
+    auto* row = dynamic_cast<TCaBasePageViewItem*>(FInputView->GetRowObject(Row));
+    auto* entry = row ? dynamic_cast<TCaCompSysInputParam*>(row->GetDataObject()) : nullptr;
+    if (!entry || FieldName != "ParamExpr")
+        return false;
+    const std::string code = entry->GetParamCode();
+    const std::string special = FDefinition ? FDefinition->GetSpecialCode() : "";
+    const bool pit = IsOneOf(special, {"大开挖土方(长方形台体)", "挖基础土方(长方形台体)"});
+    Items.clear();
+    if (code == "土壤类别" || code == "施工方式") {
+        AppendOptionCodes(code + "列表", Items);
+    } else if (code == "放坡方式") {
+        AppendOptionCodes("放坡方式列表", Items);
+        if (special == "挖沟槽土方")
+            DropTexts(Items, {"由垫层下表面放坡", "由垫层上表面放坡"});
+        else if (pit)
+            DropTexts(Items, {"由垫层上表面双面放坡", "由垫层下表面双面放坡", "由垫层下表面单面放坡"});
+    } else if (code == "支设挡土板") {
+        AppendOptionCodes("支设挡土板列表", Items);
+        TCaTemplateComponent* first = FDefinition && FDefinition->GetTemplateCount() > 0 ? FDefinition->GetTemplate(0) : nullptr;
+        FilterShoring(Items, special, first ? first->GetParamList() : nullptr);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void TCompSetPropertiesFrame::ExprBeforeStore(int Row, const std::string& FieldName, TVariant& Value, int& HRValue)

@@ -5,6 +5,7 @@
 // section shape's parameter and result lists, which act on the shape at once.
 // The widget (TfrmCompSetProperties) shows it.
 #include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
 
 #include <functional>
 #include <memory>
@@ -52,6 +53,11 @@ public:
     bool ExprText(int Row, const std::string& FieldName, std::string& Value);
     bool ExprCanEdit(int Row, const std::string& FieldName) const;
     bool ExprReadOnly(int Row, const std::string& FieldName) const;
+    // The button of a "参数值" cell, called with the column's style.
+    TThunderButtonStyle ExprButtonStyle(int Row, const std::string& FieldName, TThunderButtonStyle Style) const;
+    // The drop-down of "土壤类别", "施工方式", "放坡方式" and "支设挡土板",
+    // filtered by the definition's kind; false for other cells.
+    bool ExprPickList(int Row, const std::string& FieldName, std::vector<std::string>& Items) const;
     void ExprBeforeStore(int Row, const std::string& FieldName, TVariant& Value, int& HRValue);
     void ExprAfterStore(int Row, const std::string& FieldName, const TVariant& Value);
 

@@ -3,6 +3,7 @@
 #include "Forms/Properties/kvldPropEditorLists.h"
 
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaParamValidCheck.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -199,6 +200,43 @@ std::optional<bool> CheckSharedValue(std::string_view Code, std::string_view Sub
                    refuse(message);
         }
     return std::nullopt;
+}
+
+void DropTexts(std::vector<std::string>& Items, std::initializer_list<std::string_view> Texts, bool KeepFirst)
+{
+    for (std::size_t i = KeepFirst ? 1 : 0; i < Items.size();)
+        if (IsOneOf(Items[i], Texts))
+            Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+}
+
+void FilterShoring(std::vector<std::string>& Items, std::string_view SpecialCode, TCaCompParamList* Params)
+{
+    std::string slope;
+    for (int i = 0; Params && i < Params->Count(); ++i)
+        if (Params->Items(i)->GetName() == "是否放坡") {
+            slope = Params->Items(i)->GetParamResult();
+            break;
+        }
+    const auto keepOnly = [&](std::initializer_list<std::string_view> Texts) {
+        std::erase_if(Items, [&](const std::string& Item) { return !IsOneOf(Item, Texts); });
+    };
+    if (SpecialCode == "挖沟槽土方") {
+        if (slope == "不放坡")
+            keepOnly({"不支设", "双面"});
+        else if (slope == "放坡")
+            keepOnly({"不支设", "单面"});
+        DropTexts(Items, {"支设"});
+    } else if (SpecialCode == "大开挖土方(长方形台体)" || SpecialCode == "挖基础土方(长方形台体)") {
+        if (slope == "放坡") {
+            const bool had = std::find(Items.begin(), Items.end(), "不支设") != Items.end();
+            Items.clear();
+            if (had)
+                Items.emplace_back("不支设");
+        }
+        DropTexts(Items, {"单面", "双面"});
+    }
 }
 
 void AppendOptionCodes(std::string_view Name, std::vector<std::string>& Items)

@@ -4,6 +4,7 @@
 // bracketed rename of a parameter code, and the pick lists as a table per
 // frame (the template frame offers "工程默认" first, the placed one "默认").
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class TCaCompParam;
+class TCaCompParamList;
 class TCaCompSteelParamList;
 
 namespace kvld {
@@ -61,6 +63,13 @@ struct TPickRule {
 // The first matching rule fills Items: true; false when none matches.
 bool FillPickList(std::span<const TPickRule> Table, std::string_view Code, std::string_view SubClass,
                   std::vector<std::string>& Items);
+// Items equal to one of Texts removed (the first item kept when KeepFirst).
+void DropTexts(std::vector<std::string>& Items, std::initializer_list<std::string_view> Texts, bool KeepFirst = false);
+// "支设挡土板" filtered by the kind (SpecialCode) and the first parameter
+// named "是否放坡" of Params: a trench keeps "不支设" and "双面" without slope,
+// "不支设" and "单面" with one, never "支设"; a pit with slope keeps "不支设"
+// alone, never "单面" or "双面".
+void FilterShoring(std::vector<std::string>& Items, std::string_view SpecialCode, TCaCompParamList* Params);
 // The codes of a named option list appended; nothing without the list.
 void AppendOptionCodes(std::string_view Name, std::vector<std::string>& Items);
 

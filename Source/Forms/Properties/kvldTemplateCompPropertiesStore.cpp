@@ -59,28 +59,6 @@ constexpr TPickRule kTemplatePickRules[] = {
     {"放坡系数", "", "0.10|0.25|0.33|0.50|0.67|0.75", ""},
 };
 
-void Drop(std::vector<std::string>& Items, std::initializer_list<std::string_view> Texts, bool KeepFirst = false)
-{
-    for (std::size_t i = KeepFirst ? 1 : 0; i < Items.size();)
-        if (IsOneOf(Items[i], Texts))
-            Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
-}
-
-void KeepOnly(std::vector<std::string>& Items, std::initializer_list<std::string_view> Texts)
-{
-    std::erase_if(Items, [&](const std::string& Item) { return !IsOneOf(Item, Texts); });
-}
-
-std::string FirstSlopeResult(TCaCompParamList* List)
-{
-    for (int i = 0; List && i < List->Count(); ++i)
-        if (List->Items(i)->GetName() == "是否放坡")
-            return List->Items(i)->GetParamResult();
-    return {};
-}
-
 } // namespace
 
 bool TTemplateCompPropertiesFrame::PickList(int Row, const std::string& FieldName, std::vector<std::string>& Items)
@@ -106,35 +84,20 @@ bool TTemplateCompPropertiesFrame::PickList(int Row, const std::string& FieldNam
     } else if (code == "放坡方式") {
         AppendOptionCodes("放坡方式列表", Items);
         if (special == "挖沟槽土方")
-            Drop(Items, {"由垫层下表面放坡", "由垫层上表面放坡"});
+            DropTexts(Items, {"由垫层下表面放坡", "由垫层上表面放坡"});
         else if (IsOneOf(special, {"大开挖土方(长方形台体)", "挖基础土方(长方形台体)"}))
-            Drop(Items, {"由垫层上表面双面放坡", "由垫层下表面双面放坡", "由垫层下表面单面放坡"});
+            DropTexts(Items, {"由垫层上表面双面放坡", "由垫层下表面双面放坡", "由垫层下表面单面放坡"});
     } else if (code == "支设挡土板") {
         AppendOptionCodes("支设挡土板列表", Items);
-        const std::string slope = FirstSlopeResult(FTemplate ? FTemplate->GetParamList() : nullptr);
-        if (special == "挖沟槽土方") {
-            if (slope == "不放坡")
-                KeepOnly(Items, {"不支设", "双面"});
-            else if (slope == "放坡")
-                KeepOnly(Items, {"不支设", "单面"});
-            Drop(Items, {"支设"});
-        } else if (IsOneOf(special, {"大开挖土方(长方形台体)", "挖基础土方(长方形台体)"})) {
-            if (slope == "放坡") {
-                const bool had = std::find(Items.begin(), Items.end(), "不支设") != Items.end();
-                Items.clear();
-                if (had)
-                    Items.emplace_back("不支设");
-            }
-            Drop(Items, {"单面", "双面"});
-        }
+        FilterShoring(Items, special, FTemplate ? FTemplate->GetParamList() : nullptr);
     } else if (code == "底标高") {
         AppendOptionCodes("底标高列表", Items);
         if ((k == "柱" && s == "构造柱") || (k == "墙" && s == "砖墙"))
-            Drop(Items, {"[基础顶标高]"}, true);
+            DropTexts(Items, {"[基础顶标高]"}, true);
         else if (k == "柱" && IsOneOf(s, {"砼柱", "砖柱", "石柱"}))
-            Drop(Items, {"[基础梁顶标高]"}, true);
+            DropTexts(Items, {"[基础梁顶标高]"}, true);
         else
-            Drop(Items, {"[基础顶标高]", "[基础梁顶标高]"}, true);
+            DropTexts(Items, {"[基础顶标高]", "[基础梁顶标高]"}, true);
     } else if (p->GetParamEditType() == etCanEditItem || p->GetParamEditType() == etReadOnlyItem) {
         AppendOptionCodes(p->GetDropDownItem(), Items);
     }

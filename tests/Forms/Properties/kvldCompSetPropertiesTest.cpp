@@ -10,6 +10,7 @@
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Forms/Properties/kvldCompSetAddPropEdit.h"
+#include "Forms/Properties/kvldPropertyValueRules.h"
 #include "Forms/Properties/unCaCompSysInputView.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,31 @@ TEST_F(TInputViewTest, NoSlopeNoSlopeMethodRow)
     for (int i = 0; i < FView.GetRowCount(); ++i)
         EXPECT_NE(Row(i)->GetCode(), "放坡方式");
     EXPECT_EQ(FView.GetRowCount(), 2);
+}
+
+TEST_F(TInputViewTest, ShoringChoicesFollowTheSlopeOfTheKind)
+{
+    TCaCompParam* slope = AddParam(static_cast<TCaBaseComponent&>(FTemplate), "是否放坡", "放坡");
+    using Texts = std::vector<std::string>;
+    const Texts all{"不支设", "单面", "双面", "支设"};
+    struct {
+        const char* Special;
+        const char* Slope;
+        Texts Expected;
+    } const cases[] = {
+        {"挖沟槽土方", "放坡", {"不支设", "单面"}},
+        {"挖沟槽土方", "不放坡", {"不支设", "双面"}},
+        {"大开挖土方(长方形台体)", "放坡", {"不支设"}},
+        {"大开挖土方(长方形台体)", "不放坡", {"不支设", "支设"}},
+        {"挖基础土方", "放坡", all},
+    };
+    for (const auto& c : cases) {
+        slope->SetParamExpr(c.Slope);
+        FTemplate.Calculate();
+        Texts items = all;
+        kvld::FilterShoring(items, c.Special, FTemplate.GetParamList());
+        EXPECT_EQ(items, c.Expected) << c.Special << " " << c.Slope;
+    }
 }
 
 // ---- The section-shape frame --------------------------------------------------------
