@@ -18,6 +18,10 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kListWidth = 25 + 178 + 4;
+} // namespace
+
 TfrmEdtCompSetProp::TfrmEdtCompSetProp(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName("frmEdtCompSetProp");
@@ -38,6 +42,7 @@ TfrmEdtCompSetProp::TfrmEdtCompSetProp(QWidget* Parent) : QDialog(Parent)
     FList->SetTitleRows(1);
     FList->SetDefaultRowHeight(18);
     FFrame = new TfrmTemplateCompProperties(FSplit);
+    FSplit->setStretchFactor(0, 0);
     FSplit->setStretchFactor(1, 1);
     FLogic = std::make_unique<kvld::TEdtCompSetProp>(FFrame->Logic());
     FProvider = std::make_unique<TThunderDataProvider>();
@@ -117,7 +122,11 @@ bool TfrmEdtCompSetProp::Setup(TCaComponentSet& Definition)
 void TfrmEdtCompSetProp::ApplyWidth()
 {
     const bool map = FFrame->ActivePageName() == "tsMap";
-    resize(FLogic->ClientWidth(map), std::max(height(), 520));
+    const int width = FLogic->ClientWidth(map);
+    resize(width, std::max(height(), 520));
+    // The list keeps the width of its two columns; the frame takes the rest.
+    if (FList->isVisibleTo(this))
+        FSplit->setSizes({kListWidth, width - kListWidth});
 }
 
 void TfrmEdtCompSetProp::btnOkClick()
