@@ -8,6 +8,10 @@
 #include "BusiModel/ComponentSets/unCaTemplateParamList.h"
 #include "Forms/ComponentSet/fmCompSetAddPropEdit.h"
 #include "Forms/Properties/fmPropEditor.h"
+#include "Forms/Properties/fmTemplateCompProperties.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
@@ -80,6 +84,46 @@ TEST_F(TNewDefinitionFrames, TheQuickAddEditorTellsItsHostOncePerAcceptedStoreAn
     EXPECT_EQ(provider.SetEditText(row, "ParamExpr", "370"), 0);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(thickness->GetParamExpr(), "370");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TNewDefinitionFrames, ARectanglesThicknessOnTheSketchPageIsPaintedAsLocked)
+{
+    TCaParameterizeShapeParam* thickness = nullptr;
+    {
+        kvld::TUndoSuspendScope suspended;
+        FSet->SetParameterizeShape(kvld::MakeObject<TCaRectangleParameterizeShape>());
+        auto* shape = dynamic_cast<TCaListParameterizeShape*>(FSet->GetParameterizeShape());
+        ASSERT_NE(shape, nullptr);
+        TCaParameterizeShapeParamList* list = shape->GetShapeParamList();
+        auto param = kvld::MakeObject<TCaParameterizeShapeParam>();
+        param->SetCode("板厚");
+        param->SetOwner(list);
+        list->Add(param.release());
+        thickness = list->FindParamByCode("板厚");
+    }
+    auto item = kvld::MakeObject<TCaCompViewItem>();
+    item->Load(&FTemplate);
+    auto* frame = new TfrmTemplateCompProperties(&FHost);
+    ASSERT_TRUE(frame->LoadTemplate(&FTemplate, item.get(), false, true));
+    TThunderGrid& grid = frame->thgParamList();
+    int row = 0;
+    while (row < grid.DataProvider()->GetRowCount() && grid.DataProvider()->GetRowDataObj(row) != thickness)
+        ++row;
+    ASSERT_LT(row, grid.DataProvider()->GetRowCount());
+    bool editable = true;
+    grid.OnGetCellCanEdit(&grid, 2, grid.DataRowToGridRow(row), "ParamExpr", editable);
+    EXPECT_FALSE(editable);
+    TThunderFont font;
+    font.Color = Qt::red;
+    QColor background = Qt::white;
+    grid.OnGetCellParams(&grid, 2, grid.DataRowToGridRow(row), "ParamExpr", font, background);
+    EXPECT_EQ(background, QColor(0xFA, 0xFA, 0xD2)) << "$D2FAFA";
+    EXPECT_EQ(font.Color, QColor(Qt::black));
+    frame->Logic().ReleaseData();
 }
 
 } // namespace
