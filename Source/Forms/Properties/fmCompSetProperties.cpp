@@ -109,6 +109,8 @@ TfrmCompSetProperties::TfrmCompSetProperties(QWidget* Parent) : QWidget(Parent)
     FParamGrid->OnGetCellCanEdit = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
         Value = FLogic.ParamCanEdit(Grid->GridRowToDataRow(ARow), FieldName);
     };
+    FResultGrid->OnGetCellCanEdit = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                           bool& Value) { Value = FLogic.ResultCanEdit(Grid->GridRowToDataRow(ARow), FieldName); };
     FParamGrid->OnGetCellParams = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
                                          TThunderFont& AFont, QColor& Background) {
         GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);

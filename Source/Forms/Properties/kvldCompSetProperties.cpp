@@ -377,6 +377,17 @@ void TCompSetPropertiesFrame::ParamAfterStore(int Row)
     BindShapeLists();
 }
 
+bool TCompSetPropertiesFrame::ResultCanEdit(int Row, const std::string& FieldName)
+{
+    if (FieldName != "Code" || FReadOnly)
+        return false;
+    if (!dynamic_cast<TCaParameterizeShapeParam*>(FResultView->GetRowObject(FResultRow)) && GetShape() && FAddResult) {
+        AddParam(true);
+        FAddResult = false;
+    }
+    return dynamic_cast<TCaParameterizeShapeParam*>(FResultView->GetRowObject(Row)) != nullptr;
+}
+
 void TCompSetPropertiesFrame::ResultBeforeStore(int Row, const std::string& FieldName, TVariant& Value)
 {
     auto* result = dynamic_cast<TCaParameterizeShapeParam*>(FResultView->GetRowObject(Row));

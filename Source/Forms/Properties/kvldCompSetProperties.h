@@ -67,6 +67,9 @@ public:
     bool ParamTinted(int Row, const std::string& FieldName, bool Current);
     void ParamBeforeStore(int Row, TVariant& Value, int& HRValue);
     void ParamAfterStore(int Row);
+    // Only "名称" outside read-only mode; asked while the selected row holds no
+    // result, it first appends one of the user's own (once until a deletion).
+    bool ResultCanEdit(int Row, const std::string& FieldName);
     void ResultBeforeStore(int Row, const std::string& FieldName, TVariant& Value);
     void SelectParamRow(int Row) { FParamRow = Row; }
     void SelectResultRow(int Row) { FResultRow = Row; }

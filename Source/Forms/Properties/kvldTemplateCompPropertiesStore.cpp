@@ -218,6 +218,11 @@ void TTemplateCompPropertiesFrame::AfterParamStored(TCaCompParam& Param, const s
         if (TCaListParameterizeShape* shape = MapShape())
             if (TCaParameterizeShapeParam* thickness = shape->GetShapeParamList()->FindParamByCode("板厚"))
                 thickness->SetParamExpr(Value);
+    } else if (code == "是否靠墙" && Value == "是" && MapShape() &&
+               MapShape()->ClassInfo().InheritsFrom("TCaTrenchAParameterizerShape")) {
+        // A trench along a wall has no working face on that side.
+        if (TCaParameterizeShapeParam* face = MapShape()->GetShapeParamList()->FindParamByCode("b3"))
+            face->SetParamExpr("0");
     } else if (code == "箍筋" && hoopKind) {
         const std::size_t open = Value.find('(');
         const std::size_t close = Value.find(')');

@@ -188,6 +188,16 @@ TEST_F(TCompSetPropertiesTest, ALibraryShapeParameterIsNotDeletedACustomOneIs)
     FFrame.DeleteParam(false);
     EXPECT_EQ(shape->GetShapeParamList()->GetCount(), 1) << "the custom one after Yes";
     EXPECT_EQ(FNotifier.FMessages.back().FText, "确定要删除该参数？");
+    // A result started on the empty result grid is the user's own: it goes again.
+    TCaParameterizeShapeParamList& results = *shape->GetShapeResultList();
+    const int before = results.GetCount();
+    EXPECT_TRUE(FFrame.ResultCanEdit(before, "Code"));
+    ASSERT_EQ(results.GetCount(), before + 1);
+    FFrame.ResultCanEdit(before, "Code");
+    EXPECT_EQ(results.GetCount(), before + 1) << "appended once";
+    FFrame.SelectResultRow(before);
+    FFrame.DeleteParam(true);
+    EXPECT_EQ(results.GetCount(), before);
 }
 
 TEST_F(TCompSetPropertiesTest, TheSectionSizeAskedForWhilePaintingIsWrittenAfterThePaint)
