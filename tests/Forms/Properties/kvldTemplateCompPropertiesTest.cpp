@@ -343,12 +343,26 @@ TEST_F(TClassDialogTest, CancelAfterEditingASubTemplateRestoresItsNameAndState)
 
 TEST_F(TClassDialogTest, AnErroneousSketchParameterRefusesOkWithThePagesMessage)
 {
+    {
+        TUndoSuspendScope suspended;
+        FSet->SetParameterizeShape(kvld::MakeObject<TCaRectangleParameterizeShape>());
+        auto* shape = dynamic_cast<TCaListParameterizeShape*>(FSet->GetParameterizeShape());
+        TCaParameterizeShapeParamList* list = shape->GetShapeParamList();
+        auto param = kvld::MakeObject<TCaParameterizeShapeParam>();
+        param->SetCode("b");
+        param->SetOwner(list);
+        param->SetParamExpr("[没有]*2");
+        list->Add(param.release());
+        shape->Calculate();
+        ASSERT_FALSE(list->AllParamsValid());
+    }
     FDialog.Setup(*FSet);
     std::vector<std::string> warnings;
     FDialog.OnWarning = [&](const std::string& Text) { warnings.push_back(Text); };
     bool force = false;
-    EXPECT_TRUE(FDialog.Confirm(false, force)) << "no shape, nothing to refuse";
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_FALSE(FDialog.Confirm(false, force));
+    EXPECT_FALSE(FDialog.Confirm(true, force));
+    EXPECT_EQ(warnings, (std::vector<std::string>{"参数图页签中存在错误的参数公式,请修正！", "存在错误的参数公式,请修正！"}));
 }
 
 } // namespace
