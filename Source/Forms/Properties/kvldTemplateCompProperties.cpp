@@ -15,11 +15,13 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -181,7 +183,16 @@ void TTemplateCompPropertiesFrame::RemoveNewEmptyDefinitions()
     }
 }
 
-void TTemplateCompPropertiesFrame::ApplyChanges() { RemoveNewEmptyDefinitions(); }
+void TTemplateCompPropertiesFrame::ApplyChanges()
+{
+    // The kind boxes are display only: the template's own kind is what they
+    // hold, and the project's business types learn it.
+    if (FTemplate && FProject && !FCollection)
+        FProject->GetCompTypeList().AddCompSubClass(TrimText(FTemplate->GetCompSpec()),
+                                                    TrimText(FTemplate->GetCompCategory()),
+                                                    TrimText(FTemplate->GetCompSubClass()));
+    RemoveNewEmptyDefinitions();
+}
 
 void TTemplateCompPropertiesFrame::CancelChanges()
 {
