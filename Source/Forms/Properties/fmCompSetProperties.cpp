@@ -18,7 +18,7 @@
 
 namespace {
 
-TThunderGrid* NewGrid(QWidget* Parent, const char* Name, std::initializer_list<kvld::TGridColumnSpec> Columns)
+TThunderGrid* NewGrid(QWidget* Parent, const char* Name, std::initializer_list<kvld::TGridColumnDef> Columns)
 {
     auto* grid = new TThunderGrid(Parent);
     grid->setObjectName(Name);

@@ -10,14 +10,14 @@
 
 namespace kvld {
 
-void AddGridColumns(TThunderGrid& Grid, std::initializer_list<TGridColumnSpec> Columns)
+void AddGridColumns(TThunderGrid& Grid, std::initializer_list<TGridColumnDef> Columns)
 {
-    for (const TGridColumnSpec& spec : Columns) {
+    for (const TGridColumnDef& def : Columns) {
         TThunderColumn* column = Grid.Columns().Add();
-        column->SetFieldName(spec.Field);
-        column->Title().SetCaption(spec.Title);
-        column->SetWidth(spec.Width);
-        column->SetVisible(spec.Visible);
+        column->SetFieldName(def.Field);
+        column->Title().SetCaption(def.Title);
+        column->SetWidth(def.Width);
+        column->SetVisible(def.Visible);
     }
     Grid.SetTitleRows(1);
     Grid.SetDefaultRowHeight(18);

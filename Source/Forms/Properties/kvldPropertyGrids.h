@@ -16,14 +16,14 @@ class TThunderGrid;
 
 namespace kvld {
 
-struct TGridColumnSpec {
+struct TGridColumnDef {
     const char* Field;
     const char* Title;
     int Width;
     bool Visible = true;
 };
 // The columns appended, one title row, rows 18 pixels high.
-void AddGridColumns(TThunderGrid& Grid, std::initializer_list<TGridColumnSpec> Columns);
+void AddGridColumns(TThunderGrid& Grid, std::initializer_list<TGridColumnDef> Columns);
 // Provider fields of those names, each bound to the property of its name.
 void AddProviderFields(TThunderDataProvider& Provider, std::initializer_list<const char*> Fields);
 // A new provider with the fields and a flat view bound to it.
