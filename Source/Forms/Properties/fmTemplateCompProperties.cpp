@@ -229,6 +229,10 @@ void TfrmTemplateCompProperties::BuildMapPage(QWidget* Page)
                               {"ParamResult", "结果", 80, true}});
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
+    // Neither side may shrink to 10 pixels or less.
+    left->setMinimumWidth(11);
+    right->setMinimumWidth(11);
+    split->setChildrenCollapsible(false);
     kvld::BindFlat(FParamProvider, FParamView, {"Index", "Code", "ParamExpr"});
     kvld::BindFlat(FResultProvider, FResultView, {"Index", "Code", "Formulary", "ParamMathExpr", "ParamResult"});
     const auto shapeText = [](TPlainDataView& View, bool Values) {

@@ -562,6 +562,8 @@ void TTemplateCompPropertiesFrame::EditParam()
         SendChangeNotify(p, 0, 30);
         RecalcComponentSet();
     }
+    if (FTemplate)
+        FTemplate->InvalidateQty(p, nullptr);
     FModified = true;
     MarkEdited(p);
     if (TCaParamViewItem* entry = FindEntry(p))
