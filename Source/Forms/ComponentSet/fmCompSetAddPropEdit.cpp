@@ -2,6 +2,8 @@
 
 #include "Forms/Properties/fmPropEditor.h"
 
+#include "Library/Grid/unThunderDataProvider.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,7 +23,19 @@ TfrmCompSetAddPropEdit::TfrmCompSetAddPropEdit(QWidget* Parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FEditor, 1);
     layout->addLayout(buttons);
-    connect(FOK, &QPushButton::clicked, this, [this] { ApplyChanges(false); });
+    connect(FOK, &QPushButton::clicked, this, [this] { EndEditing(); });
+    FEditor->SetReadOnly(false);
+    // The frame's own handler runs first; a refused value never gets here.
+    TThunderDataProvider& provider = FEditor->Logic().Provider();
+    auto stored = provider.OnAfterSetProviderEidtText;
+    provider.OnAfterSetProviderEidtText = [this, stored](TThunderDataProvider* Sender, int ARow,
+                                                         const std::string& FieldName, kvld::TVariant& Value,
+                                                         int& HRValue) {
+        if (stored)
+            stored(Sender, ARow, FieldName, Value, HRValue);
+        if (OnParamChanged)
+            OnParamChanged(this);
+    };
 }
 
 TfrmCompSetAddPropEdit::~TfrmCompSetAddPropEdit() = default;
@@ -29,6 +43,7 @@ TfrmCompSetAddPropEdit::~TfrmCompSetAddPropEdit() = default;
 void TfrmCompSetAddPropEdit::SetCompSet(TCaComponentSet* Set, bool TemplateEditing)
 {
     FSet = Set;
+    FLogic.SetDefinition(Set);
     kvld::TPropEditorFrame& frame = FEditor->Logic();
     if (Set)
         frame.BindComponentSet(Set, TemplateEditing);
@@ -36,8 +51,23 @@ void TfrmCompSetAddPropEdit::SetCompSet(TCaComponentSet* Set, bool TemplateEditi
         frame.Clear();
 }
 
-void TfrmCompSetAddPropEdit::ApplyChanges(bool /*ForceOverwrite*/)
+bool TfrmCompSetAddPropEdit::LoadSet(TCaComponentSet* Set)
+{
+    const bool loaded = FLogic.LoadSet(Set);
+    SetCompSet(Set, false);
+    if (Set)
+        FEditor->Logic().Refresh();
+    return loaded;
+}
+
+void TfrmCompSetAddPropEdit::EndEditing()
 {
     if (FEditor->Logic().OnCloseEditor)
         FEditor->Logic().OnCloseEditor();
+}
+
+void TfrmCompSetAddPropEdit::ApplyChanges(bool ForceOverwrite)
+{
+    EndEditing();
+    FLogic.ApplyChanges(ForceOverwrite);
 }

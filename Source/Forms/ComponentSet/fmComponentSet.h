@@ -69,10 +69,7 @@ public:
     {
         return kvld::TLoadedDialogAnswer::NotLoaded;
     }
-    kvld::TLoadedDialogAnswer ShowClassProperties(TCaComponentSet&) override
-    {
-        return kvld::TLoadedDialogAnswer::NotLoaded;
-    }
+    kvld::TLoadedDialogAnswer ShowClassProperties(TCaComponentSet& Definition) override;
     bool HasQuickAdd() const override { return static_cast<bool>(OnShowQuickAdd); }
     void ShowQuickAdd(TCaProject& Project, TObject* SelectedRow, const std::string& FloorText) override
     {

@@ -1,8 +1,10 @@
-// The panel's "构件属性" for its current component: the dialog's writes are
-// no undo step, and the history before them no longer fits the model.
+// The panel's "构件属性" for its current component and "构件类属性" for its
+// definition: the dialogs' writes are no undo step, and the history before
+// them no longer fits the model.
 #include "Forms/ComponentSet/fmComponentSet.h"
 
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Forms/Properties/fmEdtCompSetProp.h"
 #include "Forms/Properties/fmEstProperties.h"
 
 kvld::TLoadedDialogAnswer TfrmComponentSet::ShowComponentProperties(TCaComponent& Component)
@@ -14,5 +16,13 @@ kvld::TLoadedDialogAnswer TfrmComponentSet::ShowComponentProperties(TCaComponent
         return kvld::TLoadedDialogAnswer::NotLoaded;
     const bool accepted = dialog.exec() == QDialog::Accepted;
     store.ClearHistory();
+    return accepted ? kvld::TLoadedDialogAnswer::Ok : kvld::TLoadedDialogAnswer::Cancel;
+}
+
+kvld::TLoadedDialogAnswer TfrmComponentSet::ShowClassProperties(TCaComponentSet& Definition)
+{
+    TCaNonUndoableScope editing;
+    const bool accepted = kvld::ShowEdtCompSetProp(this, Definition);
+    TCaUndoRedoManager::GetInstance().ClearHistory();
     return accepted ? kvld::TLoadedDialogAnswer::Ok : kvld::TLoadedDialogAnswer::Cancel;
 }

@@ -147,11 +147,11 @@ TfrmFastAddCompSet::TfrmFastAddCompSet(QWidget* Parent)
         FLogic.ClickRow(FList->row(Item));
     });
     connect(FCopy, &QAction::triggered, this, [this] {
-        FParams->ApplyChanges(false);
+        FParams->EndEditing();
         FLogic.CopySelected();
     });
     connect(FDelete, &QAction::triggered, this, [this] {
-        FParams->ApplyChanges(false);
+        FParams->EndEditing();
         FLogic.DeleteSelected();
     });
     connect(FBulkDelete, &QAction::triggered, this, [this] { BulkDelete(); });
@@ -272,7 +272,7 @@ void TfrmFastAddCompSet::UpdateActions()
 
 void TfrmFastAddCompSet::closeEvent(QCloseEvent* Event)
 {
-    FParams->ApplyChanges(false);
+    FParams->EndEditing();
     FPicker->actSearchWords().clear();
     QWidget::closeEvent(Event);
 }

@@ -4,6 +4,7 @@
 #include "Forms/Properties/fmCompRule.h"
 #include "Forms/Properties/kvldCompProperties.h"
 #include "Forms/Properties/kvldCompRule.h"
+#include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldQuotaRuleHelp.h"
 #include "Forms/Settings/fmModiExpr.h"
@@ -31,43 +32,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-
-struct TColumnSpec {
-    const char* Field;
-    const char* Title;
-    int Width;
-    bool Visible;
-};
-
-void AddColumns(TThunderGrid& Grid, std::initializer_list<TColumnSpec> Columns)
-{
-    for (const TColumnSpec& spec : Columns) {
-        TThunderColumn* column = Grid.Columns().Add();
-        column->SetFieldName(spec.Field);
-        column->Title().SetCaption(spec.Title);
-        column->SetWidth(spec.Width);
-        column->SetVisible(spec.Visible);
-    }
-    Grid.SetTitleRows(1);
-    Grid.SetDefaultRowHeight(18);
-}
-
-void BindFlat(std::unique_ptr<TThunderDataProvider>& Provider, std::unique_ptr<TPlainDataView>& View,
-              std::initializer_list<const char*> Fields)
-{
-    Provider = std::make_unique<TThunderDataProvider>();
-    for (const char* name : Fields) {
-        TThunderProvField* field = Provider->AddField();
-        field->SetFieldName(name);
-        field->SetPropName(name);
-    }
-    View = std::make_unique<TPlainDataView>();
-    View->SetDataProvider(Provider.get());
-    Provider->SetDataView(View.get());
-}
-
-} // namespace
 
 TfrmCompProperties::TfrmCompProperties(QWidget* Parent, kvld::TCompPropertiesFrame& Logic)
     : QWidget(Parent), FLogic(Logic)
@@ -132,11 +96,7 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* tools = new QToolBar(Page);
     tools->setObjectName("tbProperties");
-    const auto action = [&](const char* Name, const char* Caption) {
-        auto* a = tools->addAction(QString::fromUtf8(Caption));
-        a->setObjectName(Name);
-        return a;
-    };
+    const auto action = [&](const char* Name, const char* Caption) { return kvld::AddToolAction(*tools, Name, Caption); };
     actNewProperties = action("actNewProperties", "新增");
     actEditProperties = action("actEditProperties", "编辑");
     actInsertProperties = action("actInsertProperties", "插入");
@@ -149,7 +109,7 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
     FGrid->setObjectName("thgProperties");
     layout->addWidget(FGrid);
     // The dialog's copy of the frame puts "锁定" before "表达式".
-    AddColumns(*FGrid, {{"Index", "序号", 30, true},
+    kvld::AddGridColumns(*FGrid, {{"Index", "序号", 30, true},
                         {"Code", "属性名", 120, true},
                         {"ParamResult", "结果", 67, true},
                         {"ISLock", "锁定", 30, true},
@@ -265,16 +225,16 @@ void TfrmCompProperties::BuildMapPage(QWidget* Page)
     Q_UNUSED(title);
     FParamGrid = new TThunderGrid(split);
     FParamGrid->setObjectName("thgParamList");
-    AddColumns(*FParamGrid, {{"Index", "序号", 30, true}, {"Code", "名称", 80, true}, {"ParamExpr", "属性值", 100, true}});
+    kvld::AddGridColumns(*FParamGrid, {{"Index", "序号", 30, true}, {"Code", "名称", 80, true}, {"ParamExpr", "属性值", 100, true}});
     FResultGrid = new TThunderGrid(split);
     FResultGrid->setObjectName("thgParamResultList");
-    AddColumns(*FResultGrid, {{"Index", "序号", 30, true},
+    kvld::AddGridColumns(*FResultGrid, {{"Index", "序号", 30, true},
                               {"Code", "名称", 80, true},
                               {"Formulary", "公式", 100, true},
                               {"ParamMathExpr", "表达式", 100, true},
                               {"ParamResult", "结果", 80, true}});
-    BindFlat(FParamProvider, FParamView, {"Index", "Code", "ParamExpr"});
-    BindFlat(FResultProvider, FResultView, {"Index", "Code", "Formulary", "ParamMathExpr", "ParamResult"});
+    kvld::BindFlat(FParamProvider, FParamView, {"Index", "Code", "ParamExpr"});
+    kvld::BindFlat(FResultProvider, FResultView, {"Index", "Code", "Formulary", "ParamMathExpr", "ParamResult"});
     const auto shapeText = [](TPlainDataView& View) {
         return [&View](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
                        int& HRValue) {
@@ -286,10 +246,7 @@ void TfrmCompProperties::BuildMapPage(QWidget* Page)
             auto* param = dynamic_cast<TCaParameterizeShapeParam*>(View.GetRowObject(ARow));
             if (FieldName != "ParamExpr" || !param)
                 return;
-            // A section value reads as its result with its unit.
-            Value = param->GetParamResult();
-            if (Value != "错误")
-                Value += param->GetCode().rfind("Deg", 0) == 0 ? "°" : " mm";
+            Value = kvld::ShapeValueText(*param);
             HRValue = 0;
         };
     };

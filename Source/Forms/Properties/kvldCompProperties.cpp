@@ -1,6 +1,8 @@
 #include "Forms/Properties/kvldCompProperties.h"
 
 #include "Forms/Properties/kvldPropEditorLists.h"
+#include "Forms/Properties/kvldPropertyGrids.h"
+#include "Forms/Properties/kvldPropertyValueRules.h"
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -73,26 +75,12 @@ bool SideBarsEmpty(TCaCompSteelParamList* List)
 
 TCompPropertiesFrame::TCompPropertiesFrame() : FView(std::make_unique<TCaCompParamTreeView>())
 {
-    for (const char* name : {"Index", "Code", "ParamResult", "ISLock", "ParamExpr", "Units", "AdjTag", "Notes"}) {
-        TThunderProvField* field = FProvider.AddField();
-        field->SetFieldName(name);
-        field->SetPropName(name);
-    }
+    AddProviderFields(FProvider, {"Index", "Code", "ParamResult", "ISLock", "ParamExpr", "Units", "AdjTag", "Notes"});
     FView->CollapseOnNextBind = true;
     FView->OnFilterRow = [this](TObject* Item, bool& Accept) { Accept = FilterParam(Item); };
     FView->SetDataProvider(&FProvider);
     FProvider.SetDataView(FView.get());
-    FProvider.OnGetProviderText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
-                                         std::string& Value, int& HRValue) {
-        if (ProviderText(ARow, FieldName, Value))
-            HRValue = 0;
-    };
-    FProvider.OnBeforeSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
-                                                   TVariant& Value, int& HRValue) {
-        BeforeStore(ARow, FieldName, Value, HRValue);
-    };
-    FProvider.OnAfterSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
-                                                  const TVariant& Value, int&) { AfterStore(ARow, FieldName, Value); };
+    HookProviderEvents(FProvider, *this);
     FWorkingCopy = MakeObject<TCaComponentCopy>();
 }
 
@@ -330,39 +318,7 @@ bool TCompPropertiesFrame::FilterParam(TObject* Item)
     }
     if (shown && IsOneOf(code, {"墙高扣减值", "墙净高"}) && IsTop() && c->GetChildCount() > 0)
         shown = false;
-    TCaCompSteelParamList* sl = c->GetSteelParamList();
-    const bool sideZero = SteelExpr(sl, "右标注") == "0" || SteelExpr(sl, "左标注") == "0";
-    if (code == "单边标注位置")
-        shown = sideZero;
-    if (code == "非单边标注含支座")
-        shown = !sideZero;
-    if (code == "线宽")
-        shown = false;
-    if (s == "桩承台") {
-        // A layout not calculated yet reads as its expression.
-        std::string form = SteelResult(ShapeSteelList(c), "配筋形式");
-        if (form.empty())
-            form = SteelExpr(ShapeSteelList(c), "配筋形式");
-        if (form == "梁式配筋") {
-            if (IsOneOf(code, {"纵向受力筋", "横向受力筋", "环式横向受力筋", "环式纵向受力筋"}))
-                shown = false;
-            if (code == "箍筋")
-                shown = true;
-        } else {
-            if (IsOneOf(code, {"上部受力筋", "下部受力筋", "箍筋", "拉筋", "肢数"}))
-                shown = false;
-            if (form == "环式配筋" && IsOneOf(code, {"纵向受力筋", "横向受力筋"}))
-                shown = false;
-            if (form == "板式配筋" && IsOneOf(code, {"环式横向受力筋", "环式纵向受力筋"}))
-                shown = false;
-        }
-    }
-    if (IsOneOf(code, {"钢筋锚固2", "钢筋搭接2"}) && IsOneOf(s, {"筏板负筋", "跨筏板主筋", "筏板主筋"}))
-        if (auto* owner = dynamic_cast<TCaCompSteelParamList*>(p->GetOwner()))
-            shown = SteelExpr(owner, "钢筋信息").find('/') != std::string::npos;
-    if (s == "构造柱" && IsOneOf(code, {"柱类型", "核芯区箍筋"}))
-        shown = false;
-    return shown;
+    return ApplySteelRowRules(*p, s, c->GetSteelParamList(), shown);
 }
 
 bool TCompPropertiesFrame::IsFixedParam(TObject* Item)
@@ -392,30 +348,7 @@ bool TCompPropertiesFrame::IsFixedParam(TObject* Item)
 
 bool TCompPropertiesFrame::ProviderText(int Row, const std::string& FieldName, std::string& Value)
 {
-    if (FieldName == "Index") {
-        Value = std::to_string(Row + 1);
-        return true;
-    }
-    TCaCompParam* p = RowParam(Row);
-    if (!p)
-        return false;
-    if (FieldName == "ParamExpr") {
-        Value = p->GetTotalExpr();
-        return true;
-    }
-    if (FieldName == "ParamResult" && p->IsTotalledParam()) {
-        try {
-            Value = FloatToStr(p->GetTotalValue().AsDouble());
-            return true;
-        } catch (const std::exception&) {
-            return false; // the default text stays
-        }
-    }
-    if (FieldName == "Code" && !p->GetUnits().empty()) {
-        Value = p->GetCode() + "(" + p->GetUnits() + ")";
-        return true;
-    }
-    return false;
+    return ParamGridText(RowParam(Row), Row, FieldName, Value);
 }
 
 bool TCompPropertiesFrame::CanEditCell(int Row, const std::string& FieldName)
@@ -576,16 +509,10 @@ void TCompPropertiesFrame::EditParam()
         if (auto* list = dynamic_cast<TCaCompParamList*>(p->GetOwner()))
             for (int i = 0; i < list->Count(); ++i)
                 if (TCaCompParam* other = list->Items(i); other != p) {
-                    std::string expr = other->GetParamExpr();
-                    const std::string from = "[" + oldCode + "]";
-                    const std::string to = "[" + p->GetCode() + "]";
-                    bool replaced = false;
-                    for (std::size_t at = expr.find(from); at != std::string::npos; at = expr.find(from, at + to.size())) {
-                        expr.replace(at, from.size(), to);
-                        replaced = true;
-                    }
-                    if (replaced)
-                        other->SetParamExpr(expr);
+                    const std::string expr = other->GetParamExpr();
+                    const std::string renamed = ReplaceBracketedCode(expr, oldCode, p->GetCode());
+                    if (renamed != expr)
+                        other->SetParamExpr(renamed);
                 }
         SendChangeNotify(p, 0, 34);
     } else if (p->GetParamType() != oldType) {

@@ -2,26 +2,18 @@
 #include "Forms/Properties/kvldCompProperties.h"
 
 #include "Forms/Properties/kvldPropEditorLists.h"
+#include "Forms/Properties/kvldPropertyValueRules.h"
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
-#include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 namespace kvld {
 
 namespace {
 
-void AppendOption(std::string_view Name, std::vector<std::string>& Items)
-{
-    TOptionList* options = GetGlobalOptionList();
-    if (const TOption* option = options ? options->FindOption(Name) : nullptr) {
-        std::vector<std::string> codes;
-        option->GetCodes(codes);
-        Items.insert(Items.end(), codes.begin(), codes.end());
-    }
-}
+void AppendOption(std::string_view Name, std::vector<std::string>& Items) { AppendOptionCodes(Name, Items); }
 
 } // namespace
 

@@ -1,0 +1,350 @@
+#include "Forms/Properties/fmTemplateCompProperties.h"
+
+#include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Properties/kvldPropertyGrids.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
+
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "Library/DataView/unPlainDataView.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+
+TfrmTemplateCompProperties::TfrmTemplateCompProperties(QWidget* Parent) : QWidget(Parent)
+{
+    setObjectName("frmTemplateCompProperties");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FPages = new QTabWidget(this);
+    FPages->setObjectName("pgcProperties");
+    layout->addWidget(FPages);
+    const std::pair<const char*, const char*> pages[] = {
+        {"tsProperty", "属性"}, {"tsDeduction", "工程量"}, {"tsPicture", "图片"}, {"tsMap", "参数图"}, {"tsSteel", "钢筋"}};
+    for (const auto& [name, caption] : pages) {
+        auto* page = new QWidget(FPages);
+        page->setObjectName(name);
+        FPages->addTab(page, QString::fromUtf8(caption));
+    }
+    BuildPropertyPage(FPages->widget(kvld::tpProperty));
+    BuildMapPage(FPages->widget(kvld::tpMap));
+    for (int page = 0; page < kvld::tpPageCount; ++page)
+        FPages->setTabVisible(page, page == kvld::tpProperty);
+    FLogic.OnRefreshGrid = [this] { FGrid->RefreshView(); };
+    FLogic.OnRefreshMap = [this] { BindMap(); };
+    FLogic.OnLoaded = [this] { Loaded(); };
+    connect(FPages, &QTabWidget::currentChanged, this, [this](int Page) {
+        if (FLoading)
+            return;
+        FLogic.PageChanged(Page);
+        if (OnPageChanged)
+            OnPageChanged();
+    });
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, [this] { UpdateActions(); });
+    idle->start(200);
+}
+
+TfrmTemplateCompProperties::~TfrmTemplateCompProperties()
+{
+    FLogic.OnRefreshGrid = nullptr;
+    FLogic.OnRefreshMap = nullptr;
+    FLogic.OnLoaded = nullptr;
+    FGrid->SetDataProvider(nullptr);
+    FParamGrid->SetDataProvider(nullptr);
+    FResultGrid->SetDataProvider(nullptr);
+    FParamView->SetOwnerObject(nullptr);
+    FResultView->SetOwnerObject(nullptr);
+}
+
+void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
+{
+    auto* layout = new QVBoxLayout(Page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new QToolBar(Page);
+    tools->setObjectName("tbProperties");
+    const auto action = [&](const char* Name, const char* Caption) { return kvld::AddToolAction(*tools, Name, Caption); };
+    actNewProperties = action("actNewProperties", "新增");
+    actEditProperties = action("actEditProperties", "编辑");
+    actInsertProperties = action("actInsertProperties", "插入");
+    actDelProperties = action("actDelProperties", "删除");
+    actExprProperties = action("actExprProperties", "表达式");
+    actUp = action("actUp", "向上");
+    actDown = action("actDown", "向下");
+    actQDRule = action("actQDRule", "清单规则");
+    actDERule = action("actDERule", "定额规则");
+    // A template has no rules of its own here.
+    actQDRule->setVisible(false);
+    actDERule->setVisible(false);
+    btnShowControl = new QPushButton(QString::fromUtf8("显示全部"), tools);
+    btnShowControl->setObjectName("btnShowControl");
+    tools->addWidget(btnShowControl);
+    layout->addWidget(tools);
+
+    auto* kinds = new QGroupBox(Page);
+    auto* grid = new QGridLayout(kinds);
+    const std::pair<const char*, QComboBox**> boxes[] = {
+        {"楼层", &cbbFloor}, {"专业类别", &cbbSpec}, {"构件大类", &cbbCategory}, {"构件小类", &cbbSubClass}};
+    int at = 0;
+    for (const auto& [caption, box] : boxes) {
+        grid->addWidget(new QLabel(QString::fromUtf8(caption), kinds), at / 2, (at % 2) * 2);
+        *box = new QComboBox(kinds);
+        (*box)->setEnabled(false);
+        grid->addWidget(*box, at / 2, (at % 2) * 2 + 1);
+        ++at;
+    }
+    cbbFloor->setObjectName("cbbFloor");
+    cbbSpec->setObjectName("cbbSpec");
+    cbbCategory->setObjectName("cbbCategory");
+    cbbSubClass->setObjectName("cbbSubClass");
+    layout->addWidget(kinds);
+
+    FGrid = new TThunderGrid(Page);
+    FGrid->setObjectName("thgProperties");
+    layout->addWidget(FGrid, 1);
+    kvld::AddGridColumns(*FGrid, {{"Index", "序号", 30, true},
+                        {"Code", "属性名", 106, true},
+                        {"ParamResult", "结果", 80, true},
+                        {"ISLock", "锁定", 30, true},
+                        {"ParamExpr", "表达式", 230, true},
+                        {"AdjTag", "调整值", 60, false},
+                        {"Units", "单位", 60, false},
+                        {"Notes", "备注", 60, false}});
+    FGrid->SetOptions(FGrid->Options().Include(goEditing).Include(goColSizing));
+    FGrid->SetGridViewState(gvTreeGrid);
+    FGrid->SetDataProvider(&FLogic.Provider());
+    FLogic.Provider().SetComponentView(FGrid);
+    FGrid->OnGetCellCanEdit = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
+        Value = FLogic.CanEditCell(Grid->GridRowToDataRow(ARow), FieldName);
+    };
+    FGrid->OnGetCellIsReadOnly = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
+        Value = FLogic.IsCellReadOnly(Grid->GridRowToDataRow(ARow), FieldName);
+    };
+    FGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+    };
+    // "锁定" is painted as a symbol, not written.
+    FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
+        if (FieldName == "ISLock")
+            Text = FLogic.LockSymbol(Grid->GridRowToDataRow(ARow));
+    };
+    FGrid->OnPickListGetOption = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                        QStringList& PickList, unsigned&) {
+        std::vector<std::string> items;
+        if (!FLogic.PickList(Grid->GridRowToDataRow(ARow), FieldName, items))
+            return;
+        PickList.clear();
+        for (const std::string& item : items)
+            PickList.append(QString::fromStdString(item));
+    };
+    FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
+        const int row = Grid->GridRowToDataRow(ARow);
+        FLogic.SetCurrentRow(row);
+        if (TThunderColumn* column = Grid->Columns().GetColumn(ACol); column && column->FieldName() == "ISLock") {
+            Grid->SetEditorMode(false);
+            FLogic.ToggleLock(row);
+        }
+        Grid->RefreshView();
+        UpdateActions();
+    };
+    FGrid->OnGetCanEditAcceptKey = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, QChar Key,
+                                          bool& CanAccept) {
+        TCaCompParam* p = FLogic.RowParam(Grid->GridRowToDataRow(ARow));
+        if (p && FieldName == "ParamExpr" && Key == QChar('*') && p->GetCode() == "全部纵筋")
+            CanAccept = false;
+    };
+    const auto run = [this](QAction* Action, auto Command) {
+        connect(Action, &QAction::triggered, this, [this, Command] {
+            FGrid->SetEditorMode(false);
+            Command();
+            UpdateActions();
+        });
+    };
+    run(actNewProperties, [this] { FLogic.NewParam(false); });
+    run(actInsertProperties, [this] { FLogic.NewParam(true); });
+    run(actEditProperties, [this] { FLogic.EditParam(); });
+    run(actDelProperties, [this] { FLogic.DeleteParam(); });
+    run(actExprProperties, [this] { FLogic.EditExpression(); });
+    const auto move = [this](int Delta) {
+        const int row = FLogic.MoveParam(FGrid->GridRowToDataRow(FGrid->Row()), Delta);
+        if (row >= 0)
+            FGrid->MoveCurrentCell(FGrid->Col(), FGrid->DataRowToGridRow(row), true, true);
+    };
+    run(actUp, [move] { move(-1); });
+    run(actDown, [move] { move(1); });
+    connect(btnShowControl, &QPushButton::clicked, this, [this] {
+        FGrid->SetEditorMode(false);
+        const bool showAll = btnShowControl->text() == QString::fromUtf8("显示全部");
+        FLogic.SetShowAll(showAll);
+        FGrid->SetGridViewState(showAll ? gvTreeGrid : gvNormal);
+        btnShowControl->setText(QString::fromUtf8(showAll ? "显示精简" : "显示全部"));
+        const int rows = FLogic.Provider().GetRowCount();
+        if (rows > 0 && FGrid->GridRowToDataRow(FGrid->Row()) >= rows)
+            FGrid->MoveCurrentCell(FGrid->Col(), FGrid->DataRowToGridRow(rows - 1), true, true);
+    });
+}
+
+void TfrmTemplateCompProperties::BuildMapPage(QWidget* Page)
+{
+    auto* layout = new QVBoxLayout(Page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* split = new QSplitter(Qt::Horizontal, Page);
+    split->setObjectName("spl1");
+    layout->addWidget(split);
+    auto* left = new QWidget(split);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(new QLabel(QString::fromUtf8("  示意图"), left));
+    FSketch = new TframSketchMap(left);
+    leftLayout->addWidget(FSketch, 1);
+    auto* right = new QSplitter(Qt::Vertical, split);
+    new QLabel(QString::fromUtf8("  示意图参数列表"), right);
+    FParamGrid = new TThunderGrid(right);
+    FParamGrid->setObjectName("thgParamList");
+    kvld::AddGridColumns(*FParamGrid, {{"Index", "序号", 30, true}, {"Code", "名称", 80, true}, {"ParamExpr", "属性值", 100, true}});
+    FParamGrid->SetOptions(FParamGrid->Options().Include(goEditing));
+    FResultGrid = new TThunderGrid(right);
+    FResultGrid->setObjectName("thgParamResultList");
+    kvld::AddGridColumns(*FResultGrid, {{"Index", "序号", 30, true},
+                              {"Code", "名称", 80, true},
+                              {"Formulary", "公式", 100, true},
+                              {"ParamMathExpr", "表达式", 100, true},
+                              {"ParamResult", "结果", 80, true}});
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    // Neither side may shrink to 10 pixels or less.
+    left->setMinimumWidth(11);
+    right->setMinimumWidth(11);
+    split->setChildrenCollapsible(false);
+    kvld::BindFlat(FParamProvider, FParamView, {"Index", "Code", "ParamExpr"});
+    kvld::BindFlat(FResultProvider, FResultView, {"Index", "Code", "Formulary", "ParamMathExpr", "ParamResult"});
+    const auto shapeText = [](TPlainDataView& View, bool Values) {
+        return [&View, Values](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
+                               int& HRValue) {
+            if (FieldName == "Index") {
+                Value = std::to_string(ARow + 1);
+                HRValue = 0;
+                return;
+            }
+            auto* param = dynamic_cast<TCaParameterizeShapeParam*>(View.GetRowObject(ARow));
+            if (!Values || FieldName != "ParamExpr" || !param)
+                return;
+            Value = kvld::ShapeValueText(*param);
+            HRValue = 0;
+        };
+    };
+    FParamProvider->OnGetProviderText = shapeText(*FParamView, true);
+    FResultProvider->OnGetProviderText = shapeText(*FResultView, false);
+    FParamGrid->SetDataProvider(FParamProvider.get());
+    FResultGrid->SetDataProvider(FResultProvider.get());
+    FParamGrid->OnGetCellCanEdit = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
+        Value = FLogic.MapCanEdit(
+            dynamic_cast<TCaParameterizeShapeParam*>(FParamView->GetRowObject(Grid->GridRowToDataRow(ARow))), FieldName);
+    };
+    FParamGrid->OnGetCellParams = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                         TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+        auto* param = dynamic_cast<TCaParameterizeShapeParam*>(FParamView->GetRowObject(Grid->GridRowToDataRow(ARow)));
+        if (FLogic.MapCellTinted(param, FieldName, ARow == Grid->Row() && ACol == Grid->Col())) {
+            Background = kvld::LockedCellColour();
+            AFont.Color = Qt::black;
+        }
+    };
+    FParamProvider->OnBeforeSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string&,
+                                                         kvld::TVariant& Value, int& HRValue) {
+        if (auto* param = dynamic_cast<TCaParameterizeShapeParam*>(FParamView->GetRowObject(ARow)))
+            FLogic.MapBeforeStore(*param, Value, HRValue);
+    };
+    // A dimension changed on the sketch: the lists and the section size follow.
+    FSketch->Logic().OnApplyDone = [this](kvld::TSketchMap&) {
+        FLogic.RefreshSectionSize();
+        BindMap();
+    };
+    FParamProvider->OnAfterSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string&,
+                                                        kvld::TVariant& Value, int&) {
+        if (auto* param = dynamic_cast<TCaParameterizeShapeParam*>(FParamView->GetRowObject(ARow)))
+            FLogic.MapValueStored(*param, Value.AsString());
+    };
+}
+
+void TfrmTemplateCompProperties::BindMap()
+{
+    TCaListParameterizeShape* shape = FLogic.IsCollection() ? nullptr : FLogic.MapShape();
+    FSketch->SetShape(shape, false);
+    FParamView->SetOwnerObject(shape ? shape->GetShapeParamList() : nullptr);
+    FResultView->SetOwnerObject(shape ? shape->GetShapeResultList() : nullptr);
+    FParamProvider->DataBind();
+    FResultProvider->DataBind();
+    FParamGrid->RefreshView();
+    FResultGrid->RefreshView();
+}
+
+void TfrmTemplateCompProperties::FillTypeBoxes()
+{
+    TCaTemplateComponent* t = FLogic.GetTemplate();
+    const std::pair<QComboBox*, std::string> boxes[] = {
+        {cbbFloor, t ? t->GetFloorNameText() : ""},
+        {cbbSpec, t ? t->GetCompSpec() : ""},
+        {cbbCategory, t ? t->GetCompCategory() : ""},
+        {cbbSubClass, t ? t->GetCompSubClass() : ""}};
+    for (const auto& [box, text] : boxes) {
+        box->clear();
+        if (!text.empty())
+            box->addItem(QString::fromStdString(text));
+        box->setEnabled(false);
+    }
+}
+
+bool TfrmTemplateCompProperties::LoadTemplate(TObject* Item, TCaCompViewItem* ViewItem, bool RememberPage, bool SaveState)
+{
+    FGrid->SetEditorMode(false);
+    return FLogic.LoadTemplate(Item, ViewItem, RememberPage, SaveState);
+}
+
+void TfrmTemplateCompProperties::Loaded()
+{
+    FLoading = true;
+    for (int page = 0; page < kvld::tpPageCount; ++page)
+        FPages->setTabVisible(page, FLogic.IsPageVisible(page));
+    FPages->setCurrentIndex(FLogic.ActivePage());
+    FLoading = false;
+    if (!FLogic.IsCollection()) {
+        FillTypeBoxes();
+        BindMap();
+    }
+    FGrid->RefreshView();
+    UpdateActions();
+}
+
+QString TfrmTemplateCompProperties::ActivePageName() const
+{
+    QWidget* page = FPages->currentWidget();
+    return page ? page->objectName() : QString();
+}
+
+void TfrmTemplateCompProperties::UpdateActions()
+{
+    const kvld::TTemplateActions states = FLogic.Actions();
+    actNewProperties->setEnabled(states.New);
+    actEditProperties->setEnabled(states.Edit);
+    actInsertProperties->setEnabled(states.Insert);
+    actDelProperties->setEnabled(states.Delete);
+    actExprProperties->setEnabled(states.Expr);
+}

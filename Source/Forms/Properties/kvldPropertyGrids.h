@@ -1,0 +1,56 @@
+#pragma once
+// The grid set-up the property frames share: columns from a table, a flat
+// view bound to its own provider, and the texts of section-shape values.
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+class QAction;
+class QToolBar;
+class TCaParameterizeShapeParam;
+class TPlainDataView;
+class TThunderGrid;
+
+namespace kvld {
+
+struct TGridColumnDef {
+    const char* Field;
+    const char* Title;
+    int Width;
+    bool Visible = true;
+};
+// The columns appended, one title row, rows 18 pixels high.
+void AddGridColumns(TThunderGrid& Grid, std::initializer_list<TGridColumnDef> Columns);
+// Provider fields of those names, each bound to the property of its name.
+void AddProviderFields(TThunderDataProvider& Provider, std::initializer_list<const char*> Fields);
+// A new provider with the fields and a flat view bound to it.
+void BindFlat(std::unique_ptr<TThunderDataProvider>& Provider, std::unique_ptr<TPlainDataView>& View,
+              std::initializer_list<const char*> Fields);
+// The provider's text and store events handed to the frame's ProviderText,
+// BeforeStore and AfterStore.
+template <class TFrame> void HookProviderEvents(TThunderDataProvider& Provider, TFrame& Frame)
+{
+    Provider.OnGetProviderText = [&Frame](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                          std::string& Value, int& HRValue) {
+        if (Frame.ProviderText(ARow, FieldName, Value))
+            HRValue = 0;
+    };
+    Provider.OnBeforeSetProviderEidtText = [&Frame](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                    TVariant& Value, int& HRValue) {
+        Frame.BeforeStore(ARow, FieldName, Value, HRValue);
+    };
+    Provider.OnAfterSetProviderEidtText = [&Frame](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                   TVariant& Value, int&) { Frame.AfterStore(ARow, FieldName, Value); };
+}
+// A tool button of that object name and caption.
+QAction* AddToolAction(QToolBar& Bar, const char* Name, const char* Caption);
+// A section value reads as its result with " mm" ("°" for codes beginning
+// with "Deg"), "错误" alone.
+std::string ShapeValueText(TCaParameterizeShapeParam& Param);
+// The background of a cell that looks editable but may not be changed ($D2FAFA).
+QColor LockedCellColour();
+
+} // namespace kvld

@@ -1,0 +1,162 @@
+// "构件类属性" through the real main window: the project component panel's
+// "编辑构件类" opens the dialog modally on the selected definition; a value
+// confirmed with 确定 is in the template, a cancelled one is put back.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/Properties/fmEdtCompSetProp.h"
+#include "Forms/Properties/fmTemplateCompProperties.h"
+#include "Forms/Properties/kvldEdtCompSetProp.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/UiTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TClassPropertiesInMainWindow : kvld::test::TMainWindowScene {
+    TCaComponentSet* FBeam = nullptr;
+
+    TCaComponentSet* AddDefinition(TCaProject& Project, std::string_view Name)
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaBluePrint* sheet = Project.GetCurBluePrint();
+        TCaComponentSetList* sets = Project.GetComponentSetList();
+        auto* definition = kvld::NewObject<TCaComponentSet>();
+        definition->SetOwner(sets);
+        definition->SetName(Name);
+        definition->SetCompSpec("土建");
+        definition->SetCompCategory("梁");
+        definition->SetCompSubClass("框架梁");
+        TCaTemplateComponent* made = kvld::test::NewTemplate(Name);
+        definition->AddTemplate(made);
+        for (const auto& [code, expr] : {std::pair{"构件名称", std::string(Name)}, {"截面宽度", std::string("300")}}) {
+            TCaCompParamList* list = made->GetParamList();
+            TCaCompParam* param = list->Items(list->AddParam(code, code, etEditBox, pitInput, ptText, "", false, expr));
+            param->SetIsDisplay(true);
+            param->SetPRI("1");
+        }
+        if (sheet)
+            definition->SetFloorIDPath(sheet->GetMapToFloor()->GetIDPath());
+        sets->Add(definition);
+        return definition;
+    }
+    void OpenWithBeams()
+    {
+        const std::string folder = SavedProject("构件类", {"一层平面"});
+        FForm.OpenProjectFolder(folder, "构件类");
+        FForm.show();
+        FForm.FindAction("actFrmComponentSet")->trigger();
+        TCaProject& project = *FForm.GetProject();
+        FBeam = AddDefinition(project, "KL1");
+        AddDefinition(project, "KL2");
+        project.NotifyObservers(nullptr);
+        TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+        const int rowHeight = panel.Logic().Metrics.RowHeight;
+        QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, rowHeight + rowHeight / 2));
+        ASSERT_EQ(project.GetComponentSetList()->GetCurrentComponentSet(), FBeam);
+        FNotifier.FMessages.clear();
+    }
+    TCaCompParam* Param(std::string_view Code) const
+    {
+        return FBeam->GetCurrentTemplate()->GetParamList()->FindParamByCode(Code);
+    }
+    static int RowOf(TfrmEdtCompSetProp& Dialog, TCaCompParam* Param)
+    {
+        kvld::TTemplateCompPropertiesFrame& frame = Dialog.frmTemplateCompProperties().Logic();
+        for (int row = 0; frame.RowObject(row); ++row)
+            if (frame.RowObject(row) == Param)
+                return row;
+        return -1;
+    }
+    void EditClass()
+    {
+        QAction& edit = FForm.GetComponentSetForm()->actEditClass();
+        edit.setEnabled(true);
+        edit.trigger();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(TClassPropertiesInMainWindow, EditClassOpensTheDialogAndOkKeepsTheTypedValue)
+{
+    OpenWithBeams();
+    bool shown = false;
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEdtCompSetProp*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "构件类属性");
+        EXPECT_EQ(dialog->width(), 520);
+        EXPECT_FALSE(dialog->thgTemplateComp().isVisible());
+        // The frame shows the loaded template's kind, display only.
+        TfrmTemplateCompProperties& frame = dialog->frmTemplateCompProperties();
+        EXPECT_EQ(frame.cbbCategory->currentText().toStdString(), "梁");
+        EXPECT_EQ(frame.cbbSubClass->currentText().toStdString(), "框架梁");
+        EXPECT_FALSE(frame.cbbSubClass->isEnabled());
+        TThunderGrid& grid = dialog->frmTemplateCompProperties().thgProperties();
+        const int width = RowOf(*dialog, Param("截面宽度"));
+        ASSERT_GE(width, 0);
+        EXPECT_EQ(grid.DataProvider()->SetEditText(width, "ParamExpr", "350"), 0);
+        EXPECT_EQ(Param("截面宽度")->GetParamExpr(), "350") << "written into the template at once";
+        // A name the sheet's floor already has is refused and not stored.
+        const int name = RowOf(*dialog, Param("构件名称"));
+        ASSERT_GE(name, 0);
+        EXPECT_NE(grid.DataProvider()->SetEditText(name, "ParamExpr", "KL2"), 0);
+        EXPECT_EQ(Param("构件名称")->GetParamExpr(), "KL1");
+        dialog->btnOk->click();
+    });
+    EditClass();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Param("截面宽度")->GetParamExpr(), "350");
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.front().FText, "该图纸已存在“KL2”，请重输！");
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().NonUndoable()) << "recording back on after the dialog";
+}
+
+TEST_F(TClassPropertiesInMainWindow, CancelPutsTheTemplateBackAndTheRememberedTabStaysCleared)
+{
+    OpenWithBeams();
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEdtCompSetProp*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->RememberTag->isChecked());
+        dialog->RememberTag->setChecked(false);
+        TThunderGrid& grid = dialog->frmTemplateCompProperties().thgProperties();
+        grid.DataProvider()->SetEditText(RowOf(*dialog, Param("截面宽度")), "ParamExpr", "999");
+        dialog->btnCancel->click();
+    });
+    EditClass();
+    EXPECT_EQ(Param("截面宽度")->GetParamExpr(), "300");
+    bool cleared = true;
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEdtCompSetProp*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        cleared = !dialog->RememberTag->isChecked();
+        dialog->close();
+    });
+    EditClass();
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(Param("截面宽度")->GetParamExpr(), "300") << "the close box cancels too";
+}
+
+} // namespace
