@@ -25,6 +25,12 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -81,6 +87,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -517,6 +525,29 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         TLaxPages(const TLaxPages&) = delete;
         TLaxPages& operator=(const TLaxPages&) = delete;
     };
+    // The undo store recording from the start, with room for a road's steps,
+    // and pages lax until the test turns strict pages on; all as they were
+    // afterwards.
+    struct TRecordedSteps {
+        TLaxPages FLax;
+        kvld::test::TRecordingStore FRecording;
+        TCaUndoRedoManager& FStore = kvld::test::TRecordingStore::Store();
+        int FLimit = FStore.UndoLimit();
+        TRecordedSteps() { FStore.SetUndoLimit(20); }
+        ~TRecordedSteps() { FStore.SetUndoLimit(FLimit); }
+        TRecordedSteps(const TRecordedSteps&) = delete;
+        TRecordedSteps& operator=(const TRecordedSteps&) = delete;
+    };
+    // The messages shown besides the command's question and the
+    // recalculation's: a step the store refused says so.
+    Texts MessagesBesides(std::string_view Question) const
+    {
+        Texts others;
+        for (const std::string& text : Messages())
+            if (text != Question && text != "该操作将全部重新计算工程，确定吗？" && text != "工程已全部重新计算！")
+                others.push_back(text);
+        return others;
+    }
     // The project's storey components of a definition's name: what the
     // summaries count.
     int StoreyComponents(std::string_view Name) const
@@ -842,15 +873,8 @@ TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
 // rewrites the model is a step of its own, which "撤消" takes back first.
 TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
 {
-    TCaUndoRedoManager& store = kvld::test::TRecordingStore::Store();
-    const TLaxPages lax;
-    kvld::test::TRecordingStore recording;
-    struct TLimit {
-        TCaUndoRedoManager& FStore;
-        int FLimit = FStore.UndoLimit();
-        ~TLimit() { FStore.SetUndoLimit(FLimit); }
-    } limit{store};
-    store.SetUndoLimit(20);
+    const TRecordedSteps recorded;
+    TCaUndoRedoManager& store = recorded.FStore;
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
@@ -911,11 +935,7 @@ TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
     EXPECT_EQ(StoreyComponents("KZ1"), 0);
     EXPECT_TRUE(painted());
     EXPECT_EQ(recalculated(), Texts{});
-    Texts refused;
-    for (const std::string& text : Messages())
-        if (text != "是否删除选中的构件？" && text != "该操作将全部重新计算工程，确定吗？" && text != "工程已全部重新计算！")
-            refused.push_back(text);
-    EXPECT_EQ(refused, Texts{}) << "the store refused a step";
+    EXPECT_EQ(MessagesBesides("是否删除选中的构件？"), Texts{}) << "the store refused a step";
     store.SetStrictPages(false);
 }
 
@@ -952,6 +972,132 @@ TEST_F(TUserRoad, TheReopenedProjectListsItsDefinitionsAndDrawsWithThem)
     Trigger("actPrjReCalc");
     EXPECT_EQ(CivilSummary(), (Texts{"砼柱 模板面积:9.6m2 / 体积:0.96m3",
                                      "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"}));
+}
+
+// A beam on three pillars broken at the middle one with "梁打断" from the
+// ribbon: the break is one step that keeps the history; "撤消" gives back the
+// one beam with its two spans and three supports, "重做" the two beams of one
+// span each between two supports; the project's storey components and
+// "土建汇总" follow each state, after a recalculation too, and the broken
+// beams are kept through saving and reopening. Strict pages from the first
+// break on: nothing writes the undo pages outside a step.
+TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAgain)
+{
+    const TRecordedSteps recorded;
+    TCaUndoRedoManager& store = recorded.FStore;
+    const kvld::test::TRecordingStore& recording = recorded.FRecording;
+    FForm.show();
+    const std::string mainFile = (FDir.Path() / "work" / "教学楼" / kMainFileName).string();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    // The beam first: the middle pillar snaps to its midpoint.
+    Place(AddDefinition("框架梁", "KL1"), {{{0, 0}, {6000, 0}}});
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{3000, 0}}, {{6000, 0}}});
+    ASSERT_EQ(PlacedCounts().at("KZ1"), 3);
+    ASSERT_EQ(PlacedCounts().at("KL1"), 1);
+    // Each beam's ends (mm from 1/A), its spans on the sheet's floor and
+    // where its supports lie, from the left.
+    const auto beams = [this] {
+        std::vector<std::string> found;
+        TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
+        const GPointF base = Crossings().front();
+        const auto at = [&base](double X) { return std::to_string(std::lround(X - base.X)); };
+        for (int i = 0; i < shapes.GetCount(); ++i) {
+            auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(i));
+            if (!shape || shape->GetCompSubClass() != "框架梁")
+                continue;
+            TCaPointList& points = *shape->GetPointList();
+            std::string text = at(points.GetPoint(0)->GetX()) + "-" + at(points.GetPoint(1)->GetX());
+            TCaFloorMultiPolygonItem* item = shape->GetFloorMultiPolygonList()->GetCurrentItem();
+            text += " spans " + std::to_string(item ? item->GetSpanList()->GetCount() : -1) + " supports";
+            std::vector<double> supports;
+            for (int k = 0; item && k < item->GetUpHoldList()->GetCount(); ++k)
+                supports.push_back(item->GetUpHoldList()->GetSeat(k)->GetPoint()->GetX());
+            std::sort(supports.begin(), supports.end());
+            for (double x : supports)
+                text += " " + at(x);
+            found.push_back(text);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const auto recalculated = [this] {
+        Trigger("actPrjReCalc");
+        return CivilSummary();
+    };
+    // The beam clicked between the pillars, "梁打断", the middle support
+    // clicked and the break confirmed with a right click.
+    const auto breakAtTheMiddlePillar = [this] {
+        BackToTheBoard();
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({1500, 0}));
+        Trigger("actBreakGirder");
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, 0}));
+        QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf({3000, 0}));
+    };
+    const auto steps = [&recording] { return recording.Captions().size(); };
+    const auto step = [this](const char* Action, int Times) {
+        BackToTheBoard();
+        for (int i = 0; i < Times; ++i)
+            Trigger(Action);
+    };
+    const Texts whole{"0-6000 spans 2 supports 0 3000 6000"};
+    const Texts broken{"0-3000 spans 1 supports 0 3000", "3000-6000 spans 1 supports 3000 6000"};
+    // The beam, 400 x 400, loses 200 to each end pillar and 400 to the
+    // middle one: 5.2 m long, 5.2 x 1.2 = 6.24 m2, whole or in two pieces of
+    // 2.6 m; three pillars of 0.48 m3 and 4.8 m2.
+    const Texts counted{"框架梁 模板面积:6.24m2 / 体积:0.84m3",
+                        "KL1(C30 , 400mm X 400mm) 模板面积:6.24m2 / 体积:0.84m3",
+                        "砼柱 模板面积:14.4m2 / 体积:1.44m3",
+                        "KZ1(C30 , 400mm X 400mm) 模板面积:14.4m2 / 体积:1.44m3"};
+    EXPECT_EQ(recalculated(), counted);
+    EXPECT_EQ(beams(), whole);
+    FNotifier.FMessages.clear();
+    store.SetStrictPages(true);
+
+    const std::size_t stepsBefore = steps();
+    breakAtTheMiddlePillar();
+    EXPECT_EQ(Messages(), Texts{"是否在指定位置打断？"});
+    EXPECT_EQ(steps(), stepsBefore + 1) << "one step, the history kept";
+    EXPECT_EQ(PlacedCounts().at("KL1"), 2);
+    EXPECT_EQ(StoreyComponents("KL1"), 2) << "the source's storey component left with it";
+    EXPECT_EQ(beams(), broken);
+    EXPECT_EQ(recalculated(), counted);
+    EXPECT_EQ(beams(), broken) << "recalculated";
+
+    // The recalculation, then the break.
+    step("actUndo", 2);
+    EXPECT_EQ(steps(), stepsBefore);
+    EXPECT_EQ(PlacedCounts().at("KL1"), 1);
+    EXPECT_EQ(StoreyComponents("KL1"), 1);
+    EXPECT_EQ(beams(), whole);
+    step("actRedo", 2);
+    EXPECT_EQ(PlacedCounts().at("KL1"), 2);
+    EXPECT_EQ(StoreyComponents("KL1"), 2);
+    EXPECT_EQ(beams(), broken);
+    EXPECT_EQ(recalculated(), counted);
+    EXPECT_EQ(beams(), broken) << "redone and recalculated";
+    // Undone past that recalculation, the recalculation and the break: the
+    // whole beam recalculates as before.
+    step("actUndo", 3);
+    EXPECT_EQ(StoreyComponents("KL1"), 1);
+    EXPECT_EQ(recalculated(), counted);
+    EXPECT_EQ(beams(), whole) << "undone and recalculated";
+
+    breakAtTheMiddlePillar();
+    EXPECT_EQ(beams(), broken) << "broken again";
+    EXPECT_EQ(MessagesBesides("是否在指定位置打断？"), Texts{}) << "the store refused a step";
+    store.SetStrictPages(false);
+
+    Trigger("actProjectSave");
+    Trigger("actProjectClose");
+    ReopenFromRecentProjects(mainFile);
+    ASSERT_FALSE(HasFatalFailure());
+    BackToTheBoard();
+    EXPECT_EQ(PlacedCounts().at("KL1"), 2);
+    EXPECT_EQ(StoreyComponents("KL1"), 2);
+    EXPECT_EQ(beams(), broken) << "reopened";
+    EXPECT_EQ(recalculated(), counted);
+    EXPECT_EQ(beams(), broken) << "reopened and recalculated";
 }
 
 } // namespace
