@@ -10,6 +10,7 @@
 #include "MainWindowScene.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -31,6 +32,7 @@
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -63,12 +65,14 @@
 #include "Forms/Summaries/fmPrjQuantity.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldEncoding.h"
+#include "Platform/Core/kvldProgress.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/EnvVar.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -1098,6 +1102,103 @@ TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAga
     EXPECT_EQ(beams(), broken) << "reopened";
     EXPECT_EQ(recalculated(), counted);
     EXPECT_EQ(beams(), broken) << "reopened and recalculated";
+}
+
+// "轴网定义" is closed when another page takes the work area. The new net
+// drawn in it recalculates the project once, under "正在计算工程，请稍候....";
+// opened and closed again without a change nothing is recalculated; a move
+// of the first net made in it ends, on closing, as a move of the sheet's axis
+// origin, the net back at its insertion offset and where it was moved to on
+// the drawing, and one recalculation.
+TEST_F(TUserRoad, ClosingTheAxisNetDefinitionKeepsTheFirstNetInPlaceAndRecalculatesOnlyAfterAChange)
+{
+    kvld::TRecordingProgress progress;
+    const struct TProgressShown {
+        kvld::IProgress* FPrevious;
+        ~TProgressShown() { kvld::SetProgress(FPrevious); }
+    } shown{kvld::SetProgress(&progress)};
+    // The closing's recalculations: its progress form counts to 5.
+    const auto recalculations = [&progress] {
+        return std::count_if(progress.FCalls.begin(), progress.FCalls.end(), [](const auto& Entry) {
+            return Entry.FCall == kvld::TRecordingProgress::TCall::ShowProgressMessage &&
+                   Entry.FText == "正在计算工程，请稍候...." && Entry.FMaximum == 5;
+        });
+    };
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(recalculations(), 1) << "the new net";
+    progress.FCalls.clear();
+
+    Trigger("actAxisNetDefine");
+    BackToTheBoard();
+    EXPECT_EQ(recalculations(), 0) << "nothing changed";
+
+    Trigger("actAxisNetDefine");
+    TCaAxisNetList& nets = *FForm.GetProject()->GetAxisNetList();
+    TCaBaseAxisNet& first = *nets.EntryAt(0);
+    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    auto& link = dynamic_cast<TCaAxisNetListLink&>(*sheet.GetAxisNetListLink());
+    const GPointF offset{first.GetDX(), first.GetDY()};
+    const GPointF origin{link.GetRefX(), link.GetRefY()};
+    const std::vector<GPointF> crossings = Crossings();
+    {
+        // As the frame's drag of the selected nets moves it.
+        const kvld::TTransactionScope step("移动轴网");
+        nets.UnselectAll();
+        first.SetSelected(true);
+        nets.MoveSelectedBy(500, 0);
+    }
+    const double moved = first.GetDX() - offset.X;
+    ASSERT_NE(moved, 0);
+    BackToTheBoard();
+    EXPECT_EQ(first.GetDX(), offset.X);
+    EXPECT_EQ(first.GetDY(), offset.Y);
+    // The net stays where it was moved to on the drawing.
+    EXPECT_DOUBLE_EQ(link.GetRefX(), origin.X + moved / sheet.GetHorzScale());
+    EXPECT_EQ(link.GetRefY(), origin.Y);
+    EXPECT_EQ(Crossings(), crossings);
+    EXPECT_EQ(recalculations(), 1) << "the net had moved";
+}
+
+// The new-net handlers of "轴网定义", from the ribbon: "斜交轴网" asks
+// "新建轴网" with the axis angle and the next free name, and its net is
+// drawn with a click; "圆弧轴网" asks without the angle, and cancelling it
+// draws nothing. The sheet is a drawing, not a blank page: the box
+// "轴网起点设置在左下角" is not offered.
+TEST_F(TUserRoad, TheNewNetHandlersAskForTheNetBeforeItIsDrawn)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actAxisNetDefine");
+    TfrmCreateAxisNet& definition = *AxisNetDefinition();
+    TCaAxisNetList& nets = *FForm.GetProject()->GetAxisNetList();
+    std::vector<std::string> asked;
+    OnNextModal([&asked](QWidget* Modal) {
+        auto* prompt = qobject_cast<TfrmAxisNetInfoWithAxisAngle*>(Modal);
+        ASSERT_NE(prompt, nullptr) << "with the axis angle";
+        asked.push_back(prompt->windowTitle().toStdString() + " " + prompt->edtName->text().toStdString());
+        EXPECT_FALSE(prompt->chkAuotDispose->isEnabled());
+        Click(prompt->btnOk);
+    });
+    Trigger("actNewHeteroAxisNet");
+    EXPECT_EQ(asked, Texts{"新建轴网 轴网2"});
+    QWidget* image = definition.frmAxisNetImageFrame->Image;
+    QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
+    EXPECT_EQ(nets.GetCount(), 2);
+
+    OnNextModal([&asked](QWidget* Modal) {
+        auto* prompt = qobject_cast<TfrmAxisNetInfo*>(Modal);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(qobject_cast<TfrmAxisNetInfoWithAxisAngle*>(Modal), nullptr) << "no axis angle";
+        asked.push_back(prompt->windowTitle().toStdString() + " " + prompt->edtName->text().toStdString());
+        Click(prompt->btnCancel);
+    });
+    Trigger("actNewArcAxisNet");
+    EXPECT_EQ(asked, (Texts{"新建轴网 轴网2", "新建轴网 轴网3"}));
+    QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
+    EXPECT_EQ(nets.GetCount(), 2) << "cancelled";
 }
 
 } // namespace
