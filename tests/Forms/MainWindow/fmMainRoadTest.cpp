@@ -38,6 +38,7 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
@@ -1199,6 +1200,60 @@ TEST_F(TUserRoad, TheNewNetHandlersAskForTheNetBeforeItIsDrawn)
     EXPECT_EQ(asked, (Texts{"新建轴网 轴网2", "新建轴网 轴网3"}));
     QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
     EXPECT_EQ(nets.GetCount(), 2) << "cancelled";
+}
+
+// "精确移动" in the frame of "轴网定义": after the base point is pressed on
+// a crossing, the frame paints the net where the pointer would move it.
+TEST_F(TUserRoad, TheExactMoveInTheAxisNetDefinitionPaintsTheNetWhereItWouldGo)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actAxisNetDefine");
+    TfrmCreateAxisNet& definition = *AxisNetDefinition();
+    kvld::TAxisNetImageFrame& frame = definition.frmAxisNetImageFrame->Logic();
+    QWidget* image = definition.frmAxisNetImageFrame->Image;
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    // The whole net in view, with room around it.
+    frame.FitView();
+    frame.StepZoom(false);
+    QCoreApplication::processEvents();
+    auto& link = dynamic_cast<TCaAxisNetListLink&>(*FForm.GetCurrentBluePrint()->GetAxisNetListLink());
+    // The frame's pixel of a crossing.
+    const auto pixelOf = [&](const GPointF& Crossing) {
+        const TCaAxisImageProxy& proxy = frame.GetProxy();
+        return QPoint(static_cast<int>(std::lround(proxy.ImageToScreenXF(link.ModelToImageX(Crossing.X)))),
+                      static_cast<int>(std::lround(proxy.ImageToScreenYF(link.ModelToImageY(Crossing.Y)))));
+    };
+    const std::vector<GPointF> crossings = Crossings();
+    ASSERT_EQ(crossings.size(), 4u);
+    const QPoint travel(-40, -30);
+    for (const GPointF& crossing : crossings)
+        ASSERT_TRUE(image->rect().contains(pixelOf(crossing) + travel));
+    // The crossings other than the base whose pixels, shifted by the
+    // travel, differ between the two pictures.
+    const auto changedShifted = [&](const QImage& Before, const QImage& After) {
+        int count = 0;
+        for (std::size_t i = 1; i < crossings.size(); ++i) {
+            const QPoint at = pixelOf(crossings[i]) + travel;
+            bool changed = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    changed = changed || Before.pixel(at.x() + dx, at.y() + dy) != After.pixel(at.x() + dx, at.y() + dy);
+            count += changed ? 1 : 0;
+        }
+        return count;
+    };
+
+    ASSERT_TRUE(frame.StartExactMove());
+    const QPoint base = pixelOf(crossings.front());
+    QTest::mouseClick(image, Qt::LeftButton, {}, base);
+    QCoreApplication::processEvents();
+    const QImage before = image->grab().toImage();
+    QTest::mouseMove(image, base + travel);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changedShifted(before, image->grab().toImage()), 3) << "the net follows the pointer";
+    frame.StopCommand();
 }
 
 } // namespace
