@@ -7,6 +7,7 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 
@@ -89,7 +90,12 @@ void FollowPlacedStoreyComponents(TCaComponentList& List, const TStoreyComponent
             SetAside(List, *component);
     for (TCaComponent* component : After)
         if (!before.count(component) && !listed.count(component)) {
+            // It comes back under the ID the pages name it by (taking an
+            // owner draws a fresh one).
+            const std::uint32_t id = component->GetIDValue();
             component->SetOwner(&List);
+            if (id != 0)
+                component->SetID(std::to_string(id));
             List.Add(component);
             // Leaving the list took it out of the summaries: the next
             // calculation files its quantities again.

@@ -153,6 +153,8 @@ bool TfrmCreateAxisNet::LoadProject(TCaProject* Project)
     if (!sheet)
         return false;
     FSheet = sheet;
+    if (FList)
+        FSnapshot.Take(*FList);
     if (FList && FList->GetCount() > 0) {
         FList->UnselectAll();
         auto* first = dynamic_cast<TCaBaseAxisNet*>(FList->GetItem(0));
@@ -170,10 +172,21 @@ void TfrmCreateAxisNet::SetBluePrint(TCaBluePrint* Sheet)
     FSheet = Sheet;
     if (FProject)
         FProject->SetDirty(true);
+    if (FList)
+        FSnapshot.Take(*FList);
+}
+
+void TfrmCreateAxisNet::FormCloseQuery()
+{
+    if (!FProject || !FList || !FSnapshot.Taken())
+        return;
+    frmAxisNetImageFrame->Logic().StopAll();
+    FSnapshot.Close(*FProject, *FList, FSheet);
 }
 
 void TfrmCreateAxisNet::UnloadProject()
 {
+    FSnapshot.Forget();
     FProject = nullptr;
     FList = nullptr;
     FSheet = nullptr;

@@ -3,6 +3,7 @@
 // nets with a net's name, rotation and axis angle, the four sides' spacing
 // grid with its toolbar, and the common values with the entry box. What it
 // decides lives in kvld::TCreateAxisNet and the frame's logic.
+#include "Forms/AxisNet/kvldAxisNetDefinitionClose.h"
 #include "Forms/AxisNet/kvldCreateAxisNet.h"
 
 #include <QWidget>
@@ -32,6 +33,10 @@ public:
     bool LoadProject(TCaProject* Project);
     void SetBluePrint(TCaBluePrint* Sheet);
     void UnloadProject();
+    // Closing: the running command ends, the first net keeps its insertion
+    // offset and, when the nets changed since the sheet was loaded, the
+    // project is recalculated once. Nothing when nothing was loaded since.
+    void FormCloseQuery();
     // The net list reloaded, the selection kept.
     void RefreshAxisNetList();
 
@@ -91,6 +96,7 @@ private:
     bool AskNewNet(TfrmAxisNetInfo& Prompt);
 
     kvld::TCreateAxisNet FLogic;
+    kvld::TAxisNetDefinitionSnapshot FSnapshot;
     TCaProject* FProject = nullptr;
     TCaAxisNetList* FList = nullptr;
     TCaBluePrint* FSheet = nullptr;

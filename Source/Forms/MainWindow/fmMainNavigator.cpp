@@ -152,6 +152,9 @@ QWidget* TMainNavigatorHost::FormOf(TNavigatorForm Form) const
 
 void TMainNavigatorHost::ShowInWorkArea(TNavigatorForm Form)
 {
+    // Another form in the work area closes the axis-net definition.
+    if (Form != TNavigatorForm::AxisNetDefinition && FParts.FCreateAxisNet)
+        FParts.FCreateAxisNet->FormCloseQuery();
     if (Form == TNavigatorForm::Board) {
         FMain.ShowBoardInWorkArea();
         return;

@@ -10,6 +10,7 @@
 #include "MainWindowScene.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -25,11 +26,19 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Components/unCaUpHoldSeat.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
@@ -57,12 +66,14 @@
 #include "Forms/Summaries/fmPrjQuantity.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldEncoding.h"
+#include "Platform/Core/kvldProgress.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/EnvVar.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -81,6 +92,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -517,6 +530,29 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         TLaxPages(const TLaxPages&) = delete;
         TLaxPages& operator=(const TLaxPages&) = delete;
     };
+    // The undo store recording from the start, with room for a road's steps,
+    // and pages lax until the test turns strict pages on; all as they were
+    // afterwards.
+    struct TRecordedSteps {
+        TLaxPages FLax;
+        kvld::test::TRecordingStore FRecording;
+        TCaUndoRedoManager& FStore = kvld::test::TRecordingStore::Store();
+        int FLimit = FStore.UndoLimit();
+        TRecordedSteps() { FStore.SetUndoLimit(20); }
+        ~TRecordedSteps() { FStore.SetUndoLimit(FLimit); }
+        TRecordedSteps(const TRecordedSteps&) = delete;
+        TRecordedSteps& operator=(const TRecordedSteps&) = delete;
+    };
+    // The messages shown besides the command's question and the
+    // recalculation's: a step the store refused says so.
+    Texts MessagesBesides(std::string_view Question) const
+    {
+        Texts others;
+        for (const std::string& text : Messages())
+            if (text != Question && text != "该操作将全部重新计算工程，确定吗？" && text != "工程已全部重新计算！")
+                others.push_back(text);
+        return others;
+    }
     // The project's storey components of a definition's name: what the
     // summaries count.
     int StoreyComponents(std::string_view Name) const
@@ -842,15 +878,8 @@ TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
 // rewrites the model is a step of its own, which "撤消" takes back first.
 TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
 {
-    TCaUndoRedoManager& store = kvld::test::TRecordingStore::Store();
-    const TLaxPages lax;
-    kvld::test::TRecordingStore recording;
-    struct TLimit {
-        TCaUndoRedoManager& FStore;
-        int FLimit = FStore.UndoLimit();
-        ~TLimit() { FStore.SetUndoLimit(FLimit); }
-    } limit{store};
-    store.SetUndoLimit(20);
+    const TRecordedSteps recorded;
+    TCaUndoRedoManager& store = recorded.FStore;
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
@@ -911,11 +940,7 @@ TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
     EXPECT_EQ(StoreyComponents("KZ1"), 0);
     EXPECT_TRUE(painted());
     EXPECT_EQ(recalculated(), Texts{});
-    Texts refused;
-    for (const std::string& text : Messages())
-        if (text != "是否删除选中的构件？" && text != "该操作将全部重新计算工程，确定吗？" && text != "工程已全部重新计算！")
-            refused.push_back(text);
-    EXPECT_EQ(refused, Texts{}) << "the store refused a step";
+    EXPECT_EQ(MessagesBesides("是否删除选中的构件？"), Texts{}) << "the store refused a step";
     store.SetStrictPages(false);
 }
 
@@ -952,6 +977,283 @@ TEST_F(TUserRoad, TheReopenedProjectListsItsDefinitionsAndDrawsWithThem)
     Trigger("actPrjReCalc");
     EXPECT_EQ(CivilSummary(), (Texts{"砼柱 模板面积:9.6m2 / 体积:0.96m3",
                                      "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"}));
+}
+
+// A beam on three pillars broken at the middle one with "梁打断" from the
+// ribbon: the break is one step that keeps the history; "撤消" gives back the
+// one beam with its two spans and three supports, "重做" the two beams of one
+// span each between two supports; the project's storey components and
+// "土建汇总" follow each state, after a recalculation too, and the broken
+// beams are kept through saving and reopening. Strict pages from the first
+// break on: nothing writes the undo pages outside a step.
+TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAgain)
+{
+    const TRecordedSteps recorded;
+    TCaUndoRedoManager& store = recorded.FStore;
+    const kvld::test::TRecordingStore& recording = recorded.FRecording;
+    FForm.show();
+    const std::string mainFile = (FDir.Path() / "work" / "教学楼" / kMainFileName).string();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    // The beam first: the middle pillar snaps to its midpoint.
+    Place(AddDefinition("框架梁", "KL1"), {{{0, 0}, {6000, 0}}});
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{3000, 0}}, {{6000, 0}}});
+    ASSERT_EQ(PlacedCounts().at("KZ1"), 3);
+    ASSERT_EQ(PlacedCounts().at("KL1"), 1);
+    // Each beam's ends (mm from 1/A), its spans on the sheet's floor and
+    // where its supports lie, from the left.
+    const auto beams = [this] {
+        std::vector<std::string> found;
+        TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
+        const GPointF base = Crossings().front();
+        const auto at = [&base](double X) { return std::to_string(std::lround(X - base.X)); };
+        for (int i = 0; i < shapes.GetCount(); ++i) {
+            auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(i));
+            if (!shape || shape->GetCompSubClass() != "框架梁")
+                continue;
+            TCaPointList& points = *shape->GetPointList();
+            std::string text = at(points.GetPoint(0)->GetX()) + "-" + at(points.GetPoint(1)->GetX());
+            TCaFloorMultiPolygonItem* item = shape->GetFloorMultiPolygonList()->GetCurrentItem();
+            text += " spans " + std::to_string(item ? item->GetSpanList()->GetCount() : -1) + " supports";
+            std::vector<double> supports;
+            for (int k = 0; item && k < item->GetUpHoldList()->GetCount(); ++k)
+                supports.push_back(item->GetUpHoldList()->GetSeat(k)->GetPoint()->GetX());
+            std::sort(supports.begin(), supports.end());
+            for (double x : supports)
+                text += " " + at(x);
+            found.push_back(text);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const auto recalculated = [this] {
+        Trigger("actPrjReCalc");
+        return CivilSummary();
+    };
+    // The beam clicked between the pillars, "梁打断", the middle support
+    // clicked and the break confirmed with a right click.
+    const auto breakAtTheMiddlePillar = [this] {
+        BackToTheBoard();
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({1500, 0}));
+        Trigger("actBreakGirder");
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, 0}));
+        QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf({3000, 0}));
+    };
+    const auto steps = [&recording] { return recording.Captions().size(); };
+    const auto step = [this](const char* Action, int Times) {
+        BackToTheBoard();
+        for (int i = 0; i < Times; ++i)
+            Trigger(Action);
+    };
+    const Texts whole{"0-6000 spans 2 supports 0 3000 6000"};
+    const Texts broken{"0-3000 spans 1 supports 0 3000", "3000-6000 spans 1 supports 3000 6000"};
+    // The beam, 400 x 400, loses 200 to each end pillar and 400 to the
+    // middle one: 5.2 m long, 5.2 x 1.2 = 6.24 m2, whole or in two pieces of
+    // 2.6 m; three pillars of 0.48 m3 and 4.8 m2.
+    const Texts counted{"框架梁 模板面积:6.24m2 / 体积:0.84m3",
+                        "KL1(C30 , 400mm X 400mm) 模板面积:6.24m2 / 体积:0.84m3",
+                        "砼柱 模板面积:14.4m2 / 体积:1.44m3",
+                        "KZ1(C30 , 400mm X 400mm) 模板面积:14.4m2 / 体积:1.44m3"};
+    EXPECT_EQ(recalculated(), counted);
+    EXPECT_EQ(beams(), whole);
+    FNotifier.FMessages.clear();
+    store.SetStrictPages(true);
+
+    const std::size_t stepsBefore = steps();
+    breakAtTheMiddlePillar();
+    EXPECT_EQ(Messages(), Texts{"是否在指定位置打断？"});
+    EXPECT_EQ(steps(), stepsBefore + 1) << "one step, the history kept";
+    EXPECT_EQ(PlacedCounts().at("KL1"), 2);
+    EXPECT_EQ(StoreyComponents("KL1"), 2) << "the source's storey component left with it";
+    EXPECT_EQ(beams(), broken);
+    EXPECT_EQ(recalculated(), counted);
+    EXPECT_EQ(beams(), broken) << "recalculated";
+
+    // The recalculation, then the break.
+    step("actUndo", 2);
+    EXPECT_EQ(steps(), stepsBefore);
+    EXPECT_EQ(PlacedCounts().at("KL1"), 1);
+    EXPECT_EQ(StoreyComponents("KL1"), 1);
+    EXPECT_EQ(beams(), whole);
+    step("actRedo", 2);
+    EXPECT_EQ(PlacedCounts().at("KL1"), 2);
+    EXPECT_EQ(StoreyComponents("KL1"), 2);
+    EXPECT_EQ(beams(), broken);
+    EXPECT_EQ(recalculated(), counted);
+    EXPECT_EQ(beams(), broken) << "redone and recalculated";
+    // Undone past that recalculation, the recalculation and the break: the
+    // whole beam recalculates as before.
+    step("actUndo", 3);
+    EXPECT_EQ(StoreyComponents("KL1"), 1);
+    EXPECT_EQ(recalculated(), counted);
+    EXPECT_EQ(beams(), whole) << "undone and recalculated";
+
+    breakAtTheMiddlePillar();
+    EXPECT_EQ(beams(), broken) << "broken again";
+    EXPECT_EQ(MessagesBesides("是否在指定位置打断？"), Texts{}) << "the store refused a step";
+    store.SetStrictPages(false);
+
+    Trigger("actProjectSave");
+    Trigger("actProjectClose");
+    ReopenFromRecentProjects(mainFile);
+    ASSERT_FALSE(HasFatalFailure());
+    BackToTheBoard();
+    EXPECT_EQ(PlacedCounts().at("KL1"), 2);
+    EXPECT_EQ(StoreyComponents("KL1"), 2);
+    EXPECT_EQ(beams(), broken) << "reopened";
+    EXPECT_EQ(recalculated(), counted);
+    EXPECT_EQ(beams(), broken) << "reopened and recalculated";
+}
+
+// "轴网定义" is closed when another page takes the work area. The new net
+// drawn in it recalculates the project once, under "正在计算工程，请稍候....";
+// opened and closed again without a change nothing is recalculated; a move
+// of the first net made in it ends, on closing, as a move of the sheet's axis
+// origin, the net back at its insertion offset and where it was moved to on
+// the drawing, and one recalculation.
+TEST_F(TUserRoad, ClosingTheAxisNetDefinitionKeepsTheFirstNetInPlaceAndRecalculatesOnlyAfterAChange)
+{
+    kvld::TRecordingProgress progress;
+    const struct TProgressShown {
+        kvld::IProgress* FPrevious;
+        ~TProgressShown() { kvld::SetProgress(FPrevious); }
+    } shown{kvld::SetProgress(&progress)};
+    // The closing's recalculations: its progress form counts to 5.
+    const auto recalculations = [&progress] {
+        return std::count_if(progress.FCalls.begin(), progress.FCalls.end(), [](const auto& Entry) {
+            return Entry.FCall == kvld::TRecordingProgress::TCall::ShowProgressMessage &&
+                   Entry.FText == "正在计算工程，请稍候...." && Entry.FMaximum == 5;
+        });
+    };
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(recalculations(), 1) << "the new net";
+    progress.FCalls.clear();
+
+    Trigger("actAxisNetDefine");
+    BackToTheBoard();
+    EXPECT_EQ(recalculations(), 0) << "nothing changed";
+
+    Trigger("actAxisNetDefine");
+    TCaAxisNetList& nets = *FForm.GetProject()->GetAxisNetList();
+    TCaBaseAxisNet& first = *nets.EntryAt(0);
+    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    auto& link = dynamic_cast<TCaAxisNetListLink&>(*sheet.GetAxisNetListLink());
+    const GPointF offset{first.GetDX(), first.GetDY()};
+    const GPointF origin{link.GetRefX(), link.GetRefY()};
+    const std::vector<GPointF> crossings = Crossings();
+    {
+        // As the frame's drag of the selected nets moves it.
+        const kvld::TTransactionScope step("移动轴网");
+        nets.UnselectAll();
+        first.SetSelected(true);
+        nets.MoveSelectedBy(500, 0);
+    }
+    const double moved = first.GetDX() - offset.X;
+    ASSERT_NE(moved, 0);
+    BackToTheBoard();
+    EXPECT_EQ(first.GetDX(), offset.X);
+    EXPECT_EQ(first.GetDY(), offset.Y);
+    // The net stays where it was moved to on the drawing.
+    EXPECT_DOUBLE_EQ(link.GetRefX(), origin.X + moved / sheet.GetHorzScale());
+    EXPECT_EQ(link.GetRefY(), origin.Y);
+    EXPECT_EQ(Crossings(), crossings);
+    EXPECT_EQ(recalculations(), 1) << "the net had moved";
+}
+
+// The new-net handlers of "轴网定义", from the ribbon: "斜交轴网" asks
+// "新建轴网" with the axis angle and the next free name, and its net is
+// drawn with a click; "圆弧轴网" asks without the angle, and cancelling it
+// draws nothing. The sheet is a drawing, not a blank page: the box
+// "轴网起点设置在左下角" is not offered.
+TEST_F(TUserRoad, TheNewNetHandlersAskForTheNetBeforeItIsDrawn)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actAxisNetDefine");
+    TfrmCreateAxisNet& definition = *AxisNetDefinition();
+    TCaAxisNetList& nets = *FForm.GetProject()->GetAxisNetList();
+    std::vector<std::string> asked;
+    OnNextModal([&asked](QWidget* Modal) {
+        auto* prompt = qobject_cast<TfrmAxisNetInfoWithAxisAngle*>(Modal);
+        ASSERT_NE(prompt, nullptr) << "with the axis angle";
+        asked.push_back(prompt->windowTitle().toStdString() + " " + prompt->edtName->text().toStdString());
+        EXPECT_FALSE(prompt->chkAuotDispose->isEnabled());
+        Click(prompt->btnOk);
+    });
+    Trigger("actNewHeteroAxisNet");
+    EXPECT_EQ(asked, Texts{"新建轴网 轴网2"});
+    QWidget* image = definition.frmAxisNetImageFrame->Image;
+    QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
+    EXPECT_EQ(nets.GetCount(), 2);
+
+    OnNextModal([&asked](QWidget* Modal) {
+        auto* prompt = qobject_cast<TfrmAxisNetInfo*>(Modal);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(qobject_cast<TfrmAxisNetInfoWithAxisAngle*>(Modal), nullptr) << "no axis angle";
+        asked.push_back(prompt->windowTitle().toStdString() + " " + prompt->edtName->text().toStdString());
+        Click(prompt->btnCancel);
+    });
+    Trigger("actNewArcAxisNet");
+    EXPECT_EQ(asked, (Texts{"新建轴网 轴网2", "新建轴网 轴网3"}));
+    QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
+    EXPECT_EQ(nets.GetCount(), 2) << "cancelled";
+}
+
+// "精确移动" in the frame of "轴网定义": after the base point is pressed on
+// a crossing, the frame paints the net where the pointer would move it.
+TEST_F(TUserRoad, TheExactMoveInTheAxisNetDefinitionPaintsTheNetWhereItWouldGo)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actAxisNetDefine");
+    TfrmCreateAxisNet& definition = *AxisNetDefinition();
+    kvld::TAxisNetImageFrame& frame = definition.frmAxisNetImageFrame->Logic();
+    QWidget* image = definition.frmAxisNetImageFrame->Image;
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    // The whole net in view, with room around it.
+    frame.FitView();
+    frame.StepZoom(false);
+    QCoreApplication::processEvents();
+    auto& link = dynamic_cast<TCaAxisNetListLink&>(*FForm.GetCurrentBluePrint()->GetAxisNetListLink());
+    // The frame's pixel of a crossing.
+    const auto pixelOf = [&](const GPointF& Crossing) {
+        const TCaAxisImageProxy& proxy = frame.GetProxy();
+        return QPoint(static_cast<int>(std::lround(proxy.ImageToScreenXF(link.ModelToImageX(Crossing.X)))),
+                      static_cast<int>(std::lround(proxy.ImageToScreenYF(link.ModelToImageY(Crossing.Y)))));
+    };
+    const std::vector<GPointF> crossings = Crossings();
+    ASSERT_EQ(crossings.size(), 4u);
+    const QPoint travel(-40, -30);
+    for (const GPointF& crossing : crossings)
+        ASSERT_TRUE(image->rect().contains(pixelOf(crossing) + travel));
+    // The crossings other than the base whose pixels, shifted by the
+    // travel, differ between the two pictures.
+    const auto changedShifted = [&](const QImage& Before, const QImage& After) {
+        int count = 0;
+        for (std::size_t i = 1; i < crossings.size(); ++i) {
+            const QPoint at = pixelOf(crossings[i]) + travel;
+            bool changed = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    changed = changed || Before.pixel(at.x() + dx, at.y() + dy) != After.pixel(at.x() + dx, at.y() + dy);
+            count += changed ? 1 : 0;
+        }
+        return count;
+    };
+
+    ASSERT_TRUE(frame.StartExactMove());
+    const QPoint base = pixelOf(crossings.front());
+    QTest::mouseClick(image, Qt::LeftButton, {}, base);
+    QCoreApplication::processEvents();
+    const QImage before = image->grab().toImage();
+    QTest::mouseMove(image, base + travel);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changedShifted(before, image->grab().toImage()), 3) << "the net follows the pointer";
+    frame.StopCommand();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/AxisNet/unCaAxisNetDisposeCommand.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Commands/AxisNet/kvldAxisNetSnaps.h"
@@ -64,6 +65,23 @@ void TCaAxisNetDisposeCommand::MouseMove(int, int, int, TCaImagePoint ImagePoint
 {
     if (FMediator)
         kvld::SnapAndShow(*FMediator, FProxy, ImagePoint);
+}
+
+void TCaAxisNetDisposeCommand::Paint(kvld::TBitmap32& Buffer, int, int, TCaImagePoint ImagePoint)
+{
+    // The own link, a copy of the sheet's, places the system.
+    TCaAxisNetListLink* own = FMediator ? FMediator->GetOwnAxisNetLink() : nullptr;
+    if (!own || !own->GetOwner() || !FProxy)
+        return;
+    // The system's insertion point at the snapped point, else at the pointer.
+    TCaImagePoint target = ImagePoint;
+    if (double x = 0, y = 0; FMediator->GetSnapPoint(x, y))
+        target = kvld::ToImage(*FMediator, {x, y});
+    double dx = 0;
+    double dy = 0;
+    FMediator->AxisNetPlacementShift(target.X, target.Y, dx, dy);
+    const double zoom = FProxy->GetZoom();
+    FMediator->DrawAxisNetsShifted(Buffer, *FProxy, zoom * dx, zoom * dy);
 }
 
 void TCaAxisNetDisposeCommand::DoPointAdded()

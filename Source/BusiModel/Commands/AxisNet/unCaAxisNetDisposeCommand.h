@@ -16,6 +16,8 @@ public:
     bool DoExecute() override;
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
     void MouseMove(int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
+    // The nets where a click at the pointer (or the snapped point) places them.
+    void Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint ImagePoint) override;
 
 protected:
     // The mediator's own link becomes a copy of the sheet's.

@@ -152,6 +152,10 @@ void TCaMoveAxisNetCommand::Paint(kvld::TBitmap32& Buffer, int, int, TCaImagePoi
         target = kvld::ToImage(*FMediator, {x, y});
     kvld::DrawAlphaLine(Buffer, 2, kLineColour, 200, FProxy->ImageToScreenXF(FBase.X), FProxy->ImageToScreenYF(FBase.Y),
                         FProxy->ImageToScreenXF(target.X), FProxy->ImageToScreenYF(target.Y));
+    // The nets where the move would put them: the sheet's, shifted, as a copy
+    // of its link would show them (painting makes no copy).
+    const double zoom = FProxy->GetZoom();
+    FMediator->DrawAxisNetsShifted(Buffer, *FProxy, zoom * (target.X - FBase.X), zoom * (target.Y - FBase.Y));
 }
 
 bool TCaMoveAxisNetCommand::Finish()

@@ -362,10 +362,7 @@ bool TCaDisposeCommandManager::IsNonUndoableCommand(TCaBaseCommand& Command)
                           "TCaDeleteHangSteelShapeCommand", "TCaChangeLeftRightLableCommand",
                           "TCaGirderHangSteelDisposeCommand", "TCaCADEntityPruneCommand", "TCaCADEntityExtendCommand",
                           "TCaModifyCADEntityLayerCommand", "TCaAddCADLineCommand", "TCaMoveCADEntityCommand",
-                          "TCaCopyCADEntityCommand", "TCaCADEntityDeleteCommand", "TCaCADDLJCSheetDistinguishCommand",
-                          // Undo of a break would leave its pieces' floor instances in the project's
-                          // component list, which lives outside the undo pages.
-                          "TCaBreakGirderCommand"}))
+                          "TCaCopyCADEntityCommand", "TCaCADEntityDeleteCommand", "TCaCADDLJCSheetDistinguishCommand"}))
         return true;
     if (IsAnyOf(Command, {"TCaOffsetDistanceCommand", "TCaDragShapePointCommand"}))
         return ChangesBeamSpans();

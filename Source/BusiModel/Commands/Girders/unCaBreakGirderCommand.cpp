@@ -224,7 +224,7 @@ std::vector<TCaBluePrintComponent*> TCaBreakGirderCommand::DrawPieces(const std:
     if (Refused) {
         if (TCaBluePrint* sheet = GetMediator()->GetBluePrint())
             for (TCaDigitizerShape* shape : drawn)
-                sheet->RemoveShape(shape);
+                GetMediator()->RemovePlacedShape(*sheet, shape);
         GetMediator()->SetCurrentShape(FGirder);
         pieces.clear();
     }
@@ -401,7 +401,9 @@ bool TCaBreakGirderCommand::DoExecute()
     TCaDigitizerShape* removed = FGirder;
     FGirder = nullptr;
     FChosen.clear();
-    sheet->RemoveShape(removed);
+    // The source's sheet component goes with its storey components, in this
+    // step: nothing counts the girder the pieces replace.
+    GetMediator()->RemovePlacedShape(*sheet, removed);
     GetMediator()->UpdateProjectViews();
     return false;
 }

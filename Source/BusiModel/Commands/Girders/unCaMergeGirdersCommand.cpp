@@ -625,7 +625,9 @@ bool TCaMergeGirdersCommand::DoExecute()
 
     TCaDigitizerShape* removed = FSecond;
     SetStageGirder(FSecond, nullptr);
-    sheet->RemoveShape(removed);
+    // The second girder's sheet component goes with its storey components,
+    // in this step: nothing counts it beside the merged girder.
+    GetMediator()->RemovePlacedShape(*sheet, removed);
     if (auto* section = dynamic_cast<TCaSectionShape*>(FFirst->GetSectionShapeObject()))
         section->SyncFillUpPoints();
     FFirst->RebuildPolygons();

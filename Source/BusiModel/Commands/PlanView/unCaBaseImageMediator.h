@@ -25,8 +25,10 @@ class TCaComponentSet;
 class TCaDrawSetting;
 class TCaProject;
 class ICaAxisNetCanvas;
+class TCaBaseImageProxy;
 struct GPointF;
 namespace kvld {
+class TBitmap32;
 struct TClassInfo;
 struct TViewTransform;
 } // namespace kvld
@@ -97,6 +99,14 @@ public:
                          const kvld::TViewTransform& View);
     // The scratch link used while an axis net is placed or moved.
     TCaAxisNetListLink* GetOwnAxisNetLink() const { return FOwnAxisNetLink.get(); }
+    // The preview of a move or a placement: the project's nets as the sheet
+    // shows them, drawn onto Buffer over the proxy's view shifted by (ShiftX,
+    // ShiftY) view pixels, whether or not the sheet carries nets yet. Writes
+    // no more of the model than a painting of the sheet does.
+    void DrawAxisNetsShifted(kvld::TBitmap32& Buffer, const TCaBaseImageProxy& Proxy, double ShiftX, double ShiftY);
+    // How far, in image units, placing the axis system at the image point
+    // (X, Y) (MoveAxisNetOrigin) moves the own link's nets.
+    void AxisNetPlacementShift(double X, double Y, double& DX, double& DY) const;
     // Whether the current sheet has an axis net; false without a sheet.
     bool BluePrintHasAxisNet() const;
     // Conversions through Link, else through GetAxisNetListLink; without

@@ -3,12 +3,16 @@
 // mediator's own scratch link.
 #include "BusiModel/Commands/PlanView/unCaBaseImageMediator.h"
 
+#include "BusiModel/AxisNet/kvldBitmapAxisNetCanvas.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaBaseImageProxy.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/kvldCanvas32.h"
 
 #include <string_view>
 
@@ -148,6 +152,41 @@ void TCaBaseImageMediator::DrawAxisNetLink(ICaAxisNetCanvas& Canvas, bool Compac
 {
     FOwnAxisNetLink->DrawOnBitmap(Canvas, Compact, ViewPolygon, ShowInsertPoint, DrawBasePoint, UseGlobalDrawSetting,
                                   View);
+}
+
+void TCaBaseImageMediator::DrawAxisNetsShifted(kvld::TBitmap32& Buffer, const TCaBaseImageProxy& Proxy, double ShiftX,
+                                               double ShiftY)
+{
+    TCaBluePrint* sheet = GetBluePrint();
+    TCaProject* project = GetProject();
+    TCaAxisNetList* list = sheet && project ? project->GetAxisNetList() : nullptr;
+    if (!list)
+        return;
+    kvld::TViewTransform view;
+    view.OriginX = Proxy.GetMarginX();
+    view.OriginY = Proxy.GetMarginY();
+    view.OffsetX = -Proxy.GetViewOffsetX() - ShiftX;
+    view.OffsetY = -Proxy.GetViewOffsetY() - ShiftY;
+    view.Scale = Proxy.GetZoom();
+    if (view.Scale == 0)
+        return;
+    // The view's corners in the shifted nets' image units: they keep their
+    // numbers inside it.
+    const auto imageX = [&view](double X) { return (X + view.OffsetX) / view.Scale - view.OriginX; };
+    const auto imageY = [&view](double Y) { return (Y + view.OffsetY) / view.Scale - view.OriginY; };
+    const double w = Buffer.Width();
+    const double h = Buffer.Height();
+    const TArrayGPointF corners{{imageX(0), imageY(0)}, {imageX(w), imageY(0)}, {imageX(w), imageY(h)},
+                                {imageX(0), imageY(h)}};
+    kvld::TBitmapAxisNetCanvas canvas(Buffer);
+    list->Draw(canvas, false, corners, false, false, sheet, true, view);
+}
+
+void TCaBaseImageMediator::AxisNetPlacementShift(double X, double Y, double& DX, double& DY) const
+{
+    const GPointF origin = ScaledOrigin(*FOwnAxisNetLink);
+    DX = X - origin.X;
+    DY = Y - origin.Y;
 }
 
 bool TCaBaseImageMediator::BluePrintHasAxisNet() const

@@ -590,6 +590,9 @@ public:
     // Draw mode 9: an opening of the current shape's component, which becomes
     // current (told by a change of kind 24); false when it takes none.
     bool BeginSlabHole();
+    // Takes Shape off the sheet with its section, and with its sheet
+    // component when that is left without sections.
+    void RemovePlacedShape(TCaBluePrint& Sheet, TCaBaseShape* Shape);
 
     // ---- Sloped slabs ----
     // The dialogs and floating elevation box the slope commands ask when
@@ -659,9 +662,6 @@ private:
     // shape's last vertex (AdjustDrawingPoint) and, for a placed shape, offered
     // for confirmation (VerifyInputPoint); X and Y are model points.
     void AdjustFurtherVertex(TCaDrawingShape& Shape, unsigned Shift, double& X, double& Y);
-    // Takes Shape off the sheet with its section, and with its sheet
-    // component when that is left without sections.
-    void RemovePlacedShape(TCaBluePrint& Sheet, TCaBaseShape* Shape);
     // Removes a shape its graphic cannot use, rolling back the open drawing.
     void DiscardIfIncomplete(TCaBluePrint* Sheet, TCaBaseShape* Shape);
 };

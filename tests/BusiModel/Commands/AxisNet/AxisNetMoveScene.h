@@ -6,6 +6,9 @@
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetCommandIntf.h"
 
+#include "Platform/Graphics/kvldBitmap32.h"
+
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,29 @@ protected:
         Link().ModelToImage(x, y, crossing.X, crossing.Y);
         return {x, y};
     }
+    // The command's picture over a white view of 1200 x 1000, zoomed out so
+    // that the net lies in it, with the pointer at the image point.
+    kvld::TBitmap32 Painted(TCaBaseCommand& Command, TCaImagePoint Pointer)
+    {
+        FProxy.SetZoom(0.1);
+        kvld::TBitmap32 view(1200, 1000);
+        view.Clear(kWhite);
+        Command.Paint(view, static_cast<int>(FProxy.ImageToScreenXF(Pointer.X)),
+                      static_cast<int>(FProxy.ImageToScreenYF(Pointer.Y)), Pointer);
+        return view;
+    }
+    // Whether the view shows anything but white at the image point or next to it.
+    bool DrawnAt(const kvld::TBitmap32& View, GPointF Image) const
+    {
+        const int x = static_cast<int>(std::lround(FProxy.ImageToScreenXF(Image.X)));
+        const int y = static_cast<int>(std::lround(FProxy.ImageToScreenYF(Image.Y)));
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (View.Contains(x + dx, y + dy) && View.PixelS(x + dx, y + dy) != kWhite)
+                    return true;
+        return false;
+    }
+    static constexpr kvld::TColor32 kWhite = 0xFFFFFFFF;
     std::vector<std::string> Messages() const
     {
         std::vector<std::string> texts;

@@ -36,6 +36,22 @@ TEST_F(AxisNetDispose, APickStrictlyInsideTheWorkAreaPlacesTheSystemOnABorderIsR
     EXPECT_EQ(Messages().size(), 1u);
 }
 
+// Before the pick the system is painted where a pick at the pointer puts it:
+// a crossing lies, after the pick, where the preview showed it.
+TEST_F(AxisNetDispose, ThePointerShowsWhereThePickPlacesTheNets)
+{
+    Link().SetHasAxisNet(false);
+    auto& command = Start<TCaAxisNetDisposeCommand>();
+    const TCaImagePoint pointer{300, 6400};
+    const kvld::TBitmap32 view = Painted(command, pointer);
+    command.MouseDown(TCaMouseButton::Left, 0, 0, 0, pointer);
+    ASSERT_TRUE(Link().GetHasAxisNet());
+    for (const GPointF model : {GPointF{0, 0}, GPointF{3000, -6000}}) {
+        const GPointF placed = CrossingInImage(model.X, model.Y);
+        EXPECT_TRUE(DrawnAt(view, placed)) << model.X << " " << model.Y;
+    }
+}
+
 TEST_F(AxisNetDispose, EveryAxisNetEditorCommandIsMadeByNameInAnyLetterCase)
 {
     for (const char* name :

@@ -35,6 +35,26 @@ TEST_F(MoveAxisNet, BaseAndTargetOnCrossingsMoveTheOriginByTheirDifference)
     EXPECT_TRUE(Messages().empty());
 }
 
+// Between base and target the nets are painted where the move would put
+// them: shifted by the pointer's travel from the base, nothing where they lie.
+TEST_F(MoveAxisNet, WhileTheTargetIsSoughtTheNetsArePaintedShifted)
+{
+    auto& command = Start<TCaMoveAxisNetCommand>();
+    const GPointF base = CrossingInImage(0, 0);
+    const GPointF near = CrossingInImage(3000, 0);
+    const GPointF far = CrossingInImage(3000, -6000);
+    const GPointF travel{200, 6500};
+    const TCaImagePoint pointer{base.X + travel.X, base.Y + travel.Y};
+    EXPECT_FALSE(DrawnAt(Painted(command, pointer), {near.X + travel.X, near.Y + travel.Y})) << "no base yet";
+    Press(command, base);
+    ASSERT_EQ(command.GetPoints().GetCount(), 1);
+    command.MouseMove(0, 0, 0, pointer);
+    const kvld::TBitmap32 view = Painted(command, pointer);
+    for (const GPointF& crossing : {near, far})
+        EXPECT_TRUE(DrawnAt(view, {crossing.X + travel.X, crossing.Y + travel.Y})) << crossing.X << " " << crossing.Y;
+    EXPECT_FALSE(DrawnAt(view, near)) << "the nets where they lie are the frame's to paint";
+}
+
 TEST_F(MoveAxisNet, ABaseThatSnapsNowhereIsRefusedAndTheMoveStartsAgain)
 {
     auto& command = Start<TCaMoveAxisNetCommand>();

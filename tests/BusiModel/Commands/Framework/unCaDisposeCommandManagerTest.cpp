@@ -278,10 +278,9 @@ TEST_F(DisposeManager, ExecutionsThatCannotBeUndoneLeaveNoUndoOrRedoHistory)
     EXPECT_EQ(FItem->GetName(), "D");
     EXPECT_EQ(FDone, std::vector<TObject*>{&merge});
 
-    // The girder-support adding command and the girder break are of that
-    // kind as well; the girder merge, span offset, support move, same-name
-    // and alignment commands are one undo step each, and so is any other
-    // command.
+    // The girder-support adding command is of that kind as well; the girder
+    // merge, break, span offset, support move, same-name and alignment
+    // commands are one undo step each, and so is any other command.
     using TSupport = TStandIn<"TCaAddGridUpHoldSeatCommand">;
     using TSpan = TStandIn<"TCaSpanOffSetCommand">;
     using TBreak = TStandIn<"TCaBreakGirderCommand">;
@@ -299,8 +298,8 @@ TEST_F(DisposeManager, ExecutionsThatCannotBeUndoneLeaveNoUndoOrRedoHistory)
     TAlign align;
     TDragPoint dragPoint;
     EXPECT_TRUE(TCaDisposeCommandManager::IsNonUndoableCommand(support));
-    EXPECT_TRUE(TCaDisposeCommandManager::IsNonUndoableCommand(breakGirder));
-    const std::initializer_list<TCaBaseCommand*> girderEdits{&span, &moveSupport, &join, &sameName, &align};
+    const std::initializer_list<TCaBaseCommand*> girderEdits{&span, &breakGirder, &moveSupport, &join, &sameName,
+                                                             &align};
     for (TCaBaseCommand* girderEdit : girderEdits)
         EXPECT_FALSE(TCaDisposeCommandManager::IsNonUndoableCommand(*girderEdit)) << girderEdit->ClassName();
     EXPECT_FALSE(TCaDisposeCommandManager::IsNonUndoableCommand(dragPoint))

@@ -1,7 +1,9 @@
 // The girder editing commands started as the board starts them: each execution
 // is one undo step, and undo gives back the sheet and its components as they
 // were before it (redo as they were after), on both page backends: the
-// snapshot backend is the write-fault backend's oracle. The pages are strict,
+// snapshot backend is the write-fault backend's oracle. A girder the edit
+// takes off the sheet leaves with its sheet component and storey components,
+// and undo and redo give the project's storey components back with it. The pages are strict,
 // so a pick or hit test that wrote into them between transactions would fault
 // where it writes.
 #include "GirderEditRuns.h"
@@ -44,6 +46,18 @@ protected:
     std::string Model()
     {
         return kvld::test::Written(*FSheet) + kvld::test::Written(*FProject->GetBluePrintComponentList());
+    }
+    // The sheet components left without a shape on the sheet (their storey
+    // components would still be counted).
+    std::vector<std::string> Shapeless()
+    {
+        std::vector<std::string> names;
+        TCaBluePrintComponentList& placed = *FProject->GetBluePrintComponentList();
+        for (int i = 0; i < placed.GetCount(); ++i)
+            if (auto* component = dynamic_cast<TCaBluePrintComponent*>(placed.GetItem(i));
+                component && component->GetSectionShapeList()->GetCount() == 0)
+                names.push_back(component->GetName());
+        return names;
     }
 };
 
@@ -103,6 +117,8 @@ TEST_P(GirderEditUndo, OneExecutionIsOneUndoStep)
     FMediator.SetCurrentCommand(nullptr);
     const std::string after = Model();
     ASSERT_NE(after, before) << "the edit changed nothing";
+    const int entriesAfter = FProject->GetComponentList()->GetCount();
+    EXPECT_EQ(Shapeless(), std::vector<std::string>{}) << "a girder the edit took off the sheet is still counted";
     EXPECT_FALSE(store.NonUndoable());
     const std::vector<std::string>* captions = store.GetUndoCaptions(1);
     ASSERT_NE(captions, nullptr);
@@ -112,6 +128,7 @@ TEST_P(GirderEditUndo, OneExecutionIsOneUndoStep)
     EXPECT_EQ(FProject->GetComponentList()->GetCount(), entriesBefore) << "the floor instances of the project";
     ASSERT_EQ(store.Redo(1), 0);
     EXPECT_EQ(Departure(Model(), after), "") << "redo";
+    EXPECT_EQ(FProject->GetComponentList()->GetCount(), entriesAfter) << "the floor instances of the project";
     ASSERT_EQ(store.Undo(1), 0);
     EXPECT_EQ(Departure(Model(), before), "") << "undo after redo";
 }
@@ -155,10 +172,7 @@ TEST_P(GirderSectionCopies, AreWholeAndUndoGivesBackTheOriginals)
 INSTANTIATE_TEST_SUITE_P(Commands, GirderEditUndo,
                          ::testing::Combine(::testing::Values(TPageRecorderKind::WriteFaults,
                                                               TPageRecorderKind::Snapshots),
-                                            // The break stays outside the history: undo gives back
-                                            // the sheet and its components, but would leave its
-                                            // pieces' floor instances in the project's list.
-                                            ::testing::Values(0, 2, 3, 4, 5)),
+                                            ::testing::Range(0, static_cast<int>(std::size(kGirderEdits)))),
                          [](const ::testing::TestParamInfo<TParam>& Info) {
                              return std::string(kGirderEdits[std::get<1>(Info.param)].Name) +
                                     (std::get<0>(Info.param) == TPageRecorderKind::WriteFaults ? "_WriteFaults"
