@@ -2,6 +2,7 @@
 
 #include "BusiModel/Shapes/kvldGraphicVertices.h"
 #include "BusiModel/Shapes/kvldShapesState.h"
+#include "BusiModel/Shapes/kvldSlabBars.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -645,35 +646,9 @@ TCaMultiPolygonList* TCaDigitizerShape::GetMultiPolygonList()
 
 void TCaDigitizerShape::RemoveSlabSteelOnRemove()
 {
-    const std::string subClass = GetCompSubClass();
-    const bool slab = subClass == "现浇板";
-    if (!slab && subClass != "筏板")
-        return;
-    const std::string_view onSlab = slab ? "板受力筋" : "筏板主筋";
-    const std::string_view spanning = slab ? "跨板受力筋" : "跨筏板主筋";
-    TCaMultiPolygonList* own = GetMultiPolygonList();
-    for (int i = FIntersectShapes->GetCount() - 1; i >= 0; --i) {
-        TCaDigitizerShape* other = FIntersectShapes->GetShape(i);
-        if (!other || !SharesFloorWith(other))
-            continue;
-        const std::string kind = other->GetCompSubClass();
-        bool overlaps = false;
-        if (kind == onSlab) {
-            overlaps = own && own->IsOverlapping(other->GetMultiPolygonList());
-        } else if (kind == spanning) {
-            // The spanning steel is tested by the polygon of its vertices.
-            TCaMultiPolygonList temporary;
-            TCaMultiPolygon& polygon = temporary.AddNew();
-            const TCaPointList* points = other->GetPointList();
-            for (int p = 0; points && p < points->GetCount(); ++p)
-                polygon.GetOuterLoop().AddPoint(points->GetPoint(p)->GetX(), points->GetPoint(p)->GetY());
-            overlaps = own && own->IsOverlapping(&temporary);
-        }
-        if (!overlaps)
-            continue;
-        if (auto* list = dynamic_cast<IList*>(other->GetOwner()))
-            list->Remove(other);
-    }
+    for (TCaDigitizerShape* bar : kvld::OverlappingSlabBars(*this))
+        if (auto* list = dynamic_cast<IList*>(bar->GetOwner()))
+            list->Remove(bar);
 }
 
 // ---- Calculation and change messages ----------------------------------------------

@@ -8,6 +8,7 @@
 #include "BusiModel/Commands/Framework/kvldNumberBoxAsk.h"
 #include "BusiModel/Commands/Girders/unCaApplySameNameGirderDialogIntf.h"
 #include "BusiModel/Commands/Girders/unCaSpanOffSetDialogIntf.h"
+#include "BusiModel/Commands/SlabSteel/unCaBoardSteelDialogsIntf.h"
 #include "BusiModel/Commands/Framework/unImageFormIntf.h"
 #include "Forms/BoardDialogs/kvldDragDistanceBox.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
@@ -126,7 +127,8 @@ class TImageBoard : public TObject,
                     public ICaProjectObserver,
                     public INumberBox,
                     public ICaApplySameNameGirderDialog,
-                    public ICaSpanOffSetDialog {
+                    public ICaSpanOffSetDialog,
+                    public ICaBoardSteelDialogs {
     KVLD_CLASS(TImageBoard, TObject)
 
 public:
@@ -875,6 +877,8 @@ public:
     bool ConfirmApplySameNameGirder() override;
     // "偏移距离" of the span offset, its drawn distance button hidden.
     bool AskSpanOffSet(double& Value, double Maximum, int Decimals) override;
+    // "询问" of the slab main-bar commands, modal (kvldImageBoardSlabSteelBox.cpp).
+    int AskBoardSteelDist(std::uint8_t& Mode) override;
 
 private:
     std::shared_ptr<TFilterCond> FRememberedComponents;

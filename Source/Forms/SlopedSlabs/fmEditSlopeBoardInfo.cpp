@@ -6,11 +6,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace {
 
 constexpr int kColumns = 4;
+
+// The characters a cell takes as it is typed: a slope as a number or a ratio
+// ("X:Y", "X/Y"), an overhang or an elevation as a signed number. The
+// checks of a whole cell come when it is left.
+const QRegularExpression kSlopeKeys(QStringLiteral("[0-9./:]*"));
+const QRegularExpression kNumberKeys(QStringLiteral("[-0-9.]*"));
+
+class TCellKeys : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(Parent, Option, Index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setValidator(
+                new QRegularExpressionValidator(Index.column() == 1 ? kSlopeKeys : kNumberKeys, line));
+        return editor;
+    }
+};
 
 } // namespace
 
@@ -29,13 +50,15 @@ TfrmEditSlopeBoardInfo::TfrmEditSlopeBoardInfo(QWidget* Anchor) : QDialog(nullpt
     StrGrid1->setGeometry(8, 36, 404, 190);
     StrGrid1->horizontalHeader()->hide();
     StrGrid1->verticalHeader()->hide();
+    StrGrid1->setItemDelegate(new TCellKeys(StrGrid1));
     (new QLabel("平屋顶标高(m)：", this))->setGeometry(8, 236, 110, 22);
     edt1 = new QLineEdit(this);
     edt1->setObjectName("edt1");
     edt1->setGeometry(118, 234, 120, 22);
-    btnOk = new QPushButton("确定", this);
+    edt1->setValidator(new QRegularExpressionValidator(kNumberKeys, edt1));
+    btnOk = new QPushButton("确  定", this);
     btnOk->setGeometry(248, 266, 75, 26);
-    btnCancel = new QPushButton("取消", this);
+    btnCancel = new QPushButton("取  消", this);
     btnCancel->setGeometry(336, 266, 75, 26);
     ShowCells();
 
@@ -72,6 +95,8 @@ TfrmEditSlopeBoardInfo::TfrmEditSlopeBoardInfo(QWidget* Anchor) : QDialog(nullpt
     });
     connect(edt1, &QLineEdit::textChanged, this,
             [this](const QString& Text) { FLogic.SetFlatRoofElevation(Text.toStdString()); });
+    // Enter in the flat-roof edit goes on to "确  定".
+    connect(edt1, &QLineEdit::returnPressed, this, [this] { btnOk->setFocus(); });
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
 }

@@ -262,6 +262,7 @@ TEST_F(ImageBoardCad, AWorkRegionStartsTheWorkspaceCommandOnACadSheet)
     EXPECT_TRUE(static_cast<bool>(command->OnAfterExecute));
     EXPECT_TRUE(Messages.FMessages.empty());
     Board->GetMediator().SetCurrentCommand(nullptr);
+    UnregisterCommandClasses();
 }
 
 TEST_F(ImageBoardCad, RelinkingTheFloorsShowsItsProgressAndGivesTheInputBackAtTheEnd)
@@ -279,6 +280,7 @@ TEST_F(ImageBoardCad, RelinkingTheFloorsShowsItsProgressAndGivesTheInputBackAtTh
     EXPECT_EQ(progress.FCalls.back().FCall, kvld::TRecordingProgress::TCall::HideProgressMessage);
     EXPECT_EQ(Host.Inputs, (std::vector<bool>{false, true}));
     EXPECT_EQ(Board->GetMediator().GetCurrentCommand(), nullptr);
+    UnregisterCommandClasses();
 }
 
 } // namespace

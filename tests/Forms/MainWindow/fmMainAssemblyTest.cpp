@@ -201,7 +201,7 @@ std::vector<float> BoundsOf(TCaDrawingShape& Shape)
 TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
 {
     QAction* walls = FForm.FindAction("actWallDistinguish");
-    QAction* slabSteel = FForm.FindAction("actAutoGenBoardSupportSteelBySingleBoard");
+    QAction* slabSteel = FForm.FindAction("actAutoGenBoardSupportSteelByUser");
     ASSERT_NE(walls, nullptr);
     ASSERT_NE(slabSteel, nullptr);
     walls->trigger();

@@ -20,7 +20,9 @@
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -41,7 +43,9 @@
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
+#include "Forms/BoardDialogs/fmBoardSteelDistConfirmForm.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
@@ -85,6 +89,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -476,6 +481,19 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     // then Esc.
     void Place(TCaComponentSet* Definition, const std::vector<TShape>& Shapes)
     {
+        ChooseDefinition(Definition);
+        ASSERT_FALSE(HasFatalFailure());
+        for (const TShape& shape : Shapes) {
+            for (const GPointF& point : shape)
+                QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(point));
+            if (shape.size() > 1)
+                QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(shape.back()));
+        }
+        QTest::keyClick(View(), Qt::Key_Escape);
+    }
+    // The definition clicked in "工程构件": its drawing starts.
+    void ChooseDefinition(TCaComponentSet* Definition)
+    {
         ASSERT_NE(Definition, nullptr);
         TfrmComponentSet& form = *FForm.GetComponentSetForm();
         kvld::TComponentSetPanel& panel = form.Logic();
@@ -487,13 +505,6 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         const int height = panel.Metrics.RowHeight;
         QTest::mouseClick(&form.List(), Qt::LeftButton, {}, QPoint(40, row * height + height / 2));
         ASSERT_EQ(FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet(), Definition);
-        for (const TShape& shape : Shapes) {
-            for (const GPointF& point : shape)
-                QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(point));
-            if (shape.size() > 1)
-                QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(shape.back()));
-        }
-        QTest::keyClick(View(), Qt::Key_Escape);
     }
     // The building: pillars at the four crossings, beams on the four axes,
     // walls on axes A and 1, the door in the wall on axis A, the slab over
@@ -1254,6 +1265,73 @@ TEST_F(TUserRoad, TheExactMoveInTheAxisNetDefinitionPaintsTheNetWhereItWouldGo)
     QCoreApplication::processEvents();
     EXPECT_EQ(changedShifted(before, image->grab().toImage()), 3) << "the net follows the pointer";
     frame.StopCommand();
+}
+
+// Slab main bars over the drawn slab: a "板受力筋" definition chosen in
+// "工程构件" starts its command on the board; a click inside the slab asks
+// "询问", and "垂直" with "是(&Y)" lays one bar of the definition whose
+// outline is the slab's and whose range line crosses the slab through the
+// click; "重新计算" sums it in "土建汇总" beside the slab.
+TEST_F(TUserRoad, ASlabMainBarDefinitionLaysItsBarAcrossTheSlabClicked)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("现浇板", "B1"), {{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}}});
+    ASSERT_EQ(PlacedCounts().at("B1"), 1);
+    TCaComponentSet* bars = AddDefinition("板受力筋", "SLJ1");
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->GetCurCommandName(), "TCaDisposeSupportSteelBySingleBoardCommand");
+    ChooseDefinition(bars);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* command =
+        dynamic_cast<TCaDisposeSupportSteelBySingleBoardCommand*>(Board().GetMediator().GetCurrentCommand());
+    ASSERT_NE(command, nullptr) << "the definition's drawing starts its command";
+    std::string hint;
+    command->GetHint(hint);
+    EXPECT_EQ(hint, "按鼠标左键选择需要布筋的板，按右键或ESC退出");
+
+    bool asked = false;
+    OnNextModal([&asked](QWidget* Modal) {
+        auto* ask = qobject_cast<TfrmBoardSteelDistConfirmForm*>(Modal);
+        ASSERT_NE(ask, nullptr);
+        asked = true;
+        EXPECT_EQ(ask->windowTitle().toStdString(), "询问");
+        EXPECT_EQ(ask->Label1->text().toStdString(), "是否自动生成板受力筋构件？");
+        EXPECT_TRUE(ask->rbHori->isChecked());
+        ask->rbVert->click();
+        Click(ask->btnYes);
+    });
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({2000, -3000}));
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(PlacedCounts().count("SLJ1"), 1u);
+    EXPECT_EQ(PlacedCounts().at("SLJ1"), 1);
+    EXPECT_EQ(command->GetMode(), 1);
+    TCaDigitizerShape* bar = nullptr;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()))
+        if (shape->GetCompSubClass() == "板受力筋")
+            bar = shape;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetPointList()->GetCount(), 4);
+    EXPECT_FALSE(TCaDisposeSupportSteelBySingleBoardCommand::IsHorizontalBar(*bar));
+    auto* line = dynamic_cast<TCaShapeSteelLine*>(bar->GetShapeGraphic());
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->GetBarPoints()->GetCount(), 2);
+    // Through the clicked pixel (a pixel is some 12 mm here), from edge to edge.
+    const GPointF base = Crossings().front();
+    const TCaPoint* from = line->GetBarPoints()->GetPoint(0);
+    const TCaPoint* to = line->GetBarPoints()->GetLast();
+    EXPECT_NEAR(from->GetX(), base.X + 2000, 25);
+    EXPECT_NEAR(to->GetX(), from->GetX(), 1e-6);
+    EXPECT_NEAR(from->GetY(), base.Y, 1e-6);
+    EXPECT_NEAR(to->GetY(), base.Y - 6000, 1e-6);
+    QTest::keyClick(View(), Qt::Key_Escape);
+
+    Trigger("actPrjReCalc");
+    const Texts summary = CivilSummary();
+    // The kind's rules sum nothing of a bar: its rows carry no quantities.
+    EXPECT_EQ(summary, (Texts{"现浇板 模板面积:36m2 / 体积:4.32m3", "B1(C30) 模板面积:36m2 / 体积:4.32m3", "板受力筋 ",
+                              "SLJ1 "}));
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -203,6 +206,37 @@ TEST(EditSlopeBoardInfoForm, TheGridShowsTheCellsAndTypedCellsReachTheLogic)
     form.btnOkClick();
     EXPECT_EQ(confirmed, 1);
     EXPECT_EQ(form.GetFlatRoofElevation(), "5");
+}
+
+// Typed as the user types: a slope cell takes digits, ".", ":" and "/", the
+// other cells and the flat roof a signed number; the buttons read "确  定"
+// and "取  消".
+TEST(EditSlopeBoardInfoForm, TheCellsTakeOnlyTheKeysOfTheirColumn)
+{
+    TfrmEditSlopeBoardInfo form;
+    Fill(form);
+    form.show();
+    EXPECT_EQ(form.btnOk->text().toStdString(), "确  定");
+    EXPECT_EQ(form.btnCancel->text().toStdString(), "取  消");
+    const auto typed = [&form](int Row, int Column, const char* Keys) {
+        form.StrGrid1->setCurrentCell(Row, Column);
+        form.StrGrid1->editItem(form.StrGrid1->item(Row, Column));
+        // The editor opened last.
+        const QList<QLineEdit*> editors = form.StrGrid1->findChildren<QLineEdit*>();
+        QLineEdit* editor = editors.isEmpty() ? nullptr : editors.last();
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return std::string();
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromUtf8(Keys));
+        const std::string text = editor->text().toStdString();
+        QTest::keyClick(editor, Qt::Key_Return);
+        return text;
+    };
+    EXPECT_EQ(typed(1, 1, "1:2a-"), "1:2");
+    EXPECT_EQ(typed(1, 2, "-1.5x/"), "-1.5");
+    QTest::keyClicks(form.edt1, "-2a");
+    EXPECT_EQ(form.edt1->text().toStdString(), "-2");
 }
 
 } // namespace

@@ -81,6 +81,9 @@
 #include "BusiModel/Commands/GirderLabels/unCaGirderLabelInputCommand.h"
 // Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
 #include "BusiModel/Commands/SlopedSlabs/unCaByThreePointsCommand.h"
+// Slab main bars on one slab, over a stressed-steel region and over several slabs.
+#include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelByMultiBoardCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardSteelCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeBaseCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeByAutoAdapterCommand.h"
 #include "BusiModel/Commands/ShapeEditor/unCaCropCustomBackgroundImageCommand.h"
@@ -184,6 +187,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeGirderByWinDoorCommand::StaticClassInfo(),
     &TCaDisposeGirderInRectangleCommand::StaticClassInfo(),
     &TCaGirderLabelInputCommand::StaticClassInfo(),
+    &TCaDisposeSupportSteelBySingleBoardCommand::StaticClassInfo(),
+    &TCaDisposeSupportSteelBySingleBoardSteelCommand::StaticClassInfo(),
+    &TCaDisposeSupportSteelByMultiBoardCommand::StaticClassInfo(),
     // Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
     &TCaCovertPillarDisposeBaseCommand::StaticClassInfo(),
     &TCaCovertPillarDisposeByAutoAdapterCommand::StaticClassInfo(),
@@ -201,16 +207,29 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDragAxisNetDisposePointCommand::StaticClassInfo(),
     &TCaAxisNetDisposeCommand::StaticClassInfo()};
 
+// Starts of the commands module not yet ended: the first start enters the
+// classes, the last end takes them out, so a nested start and its end leave
+// them registered.
+int& ModuleStarts()
+{
+    static int starts = 0;
+    return starts;
+}
+
 } // namespace
 
 void RegisterCommandClasses()
 {
+    if (ModuleStarts()++ > 0)
+        return;
     for (const kvld::TClassInfo* info : kCommandClasses)
         GetCommandFactory().RegisterClass(*info);
 }
 
 void UnregisterCommandClasses()
 {
+    if (ModuleStarts() == 0 || --ModuleStarts() > 0)
+        return;
     for (const kvld::TClassInfo* info : kCommandClasses)
         GetCommandFactory().UnregisterClass(*info);
 }

@@ -153,8 +153,11 @@ void TCaByThreePointsCommand::AcceptElevation(double Value)
     FKeepText = false;
     if (FCurrentVertex && FCurrentIndex >= 0 && FCurrentIndex < static_cast<int>(FHeights.size())) {
         FHeights[static_cast<std::size_t>(FCurrentIndex)] = Value * 1000;
-        ++FCount;
-        FEntered.push_back(FCurrentVertex);
+        // A vertex typed again takes the new elevation and keeps its place.
+        if (std::find(FEntered.begin(), FEntered.end(), FCurrentIndex) == FEntered.end()) {
+            FEntered.push_back(FCurrentIndex);
+            ++FCount;
+        }
     }
     if (FCount == 3) {
         Execute();
@@ -197,11 +200,16 @@ bool TCaByThreePointsCommand::DoExecute()
     TCaDigitizerShape* slab = GetCurrentSlab();
     const int count = VertexCount();
     std::optional<TCaNonUndoableScope> levelling;
-    if (slab && FEntered.size() >= 3 && FLastClicked >= 0 && count > 0 &&
-        static_cast<int>(FHeights.size()) == count) {
+    if (slab && FEntered.size() >= 3 && count > 0 && static_cast<int>(FHeights.size()) == count) {
         const double flat = kvld::StrToFloatDef(GetTopElevationText(), 0);
-        const auto at = [&](int Offset) { return FHeights[static_cast<std::size_t>((FLastClicked + Offset) % count)]; };
-        const double z1 = at(0), z2 = at(1), z3 = at(2);
+        // Each entered vertex carries the elevation typed at it.
+        int index[3];
+        double z[3];
+        for (int i = 0; i < 3; ++i) {
+            index[i] = FEntered[static_cast<std::size_t>(i)];
+            z[i] = FHeights[static_cast<std::size_t>(index[i])];
+        }
+        const double z1 = z[0], z2 = z[1], z3 = z[2];
         TCaSlopeBoardData& slope = *slab->GetSlopeBoardData();
         if (std::fabs(z2 - z1) <= 0.01 && std::fabs(z3 - z1) <= 0.01) {
             kvld::ShowInformation("定义的三点标高相同，已恢复到原始标高下的平板状态！");
@@ -213,12 +221,11 @@ bool TCaByThreePointsCommand::DoExecute()
                 levelling.emplace();
             }
         } else {
-            const double z[3] = {z1, z2, z3};
             TSlopePoint3D p[3];
             for (int i = 0; i < 3; ++i) {
-                FEntered[static_cast<std::size_t>(i)]->SetZ(z[i]);
-                p[i] = {FEntered[static_cast<std::size_t>(i)]->GetX(), FEntered[static_cast<std::size_t>(i)]->GetY(),
-                        z[i]};
+                TCaPoint* vertex = slab->GetPointList()->GetPoint(index[i]);
+                vertex->SetZ(z[i]);
+                p[i] = {vertex->GetX(), vertex->GetY(), z[i]};
             }
             if (SetPlaneThroughPoints(&p[0], &p[1], &p[2])) {
                 TCaPointList* points = slab->GetPointList();

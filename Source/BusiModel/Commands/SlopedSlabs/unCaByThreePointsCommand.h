@@ -57,7 +57,8 @@ private:
     int FLastClicked = -1;
     TCaPoint* FCurrentVertex = nullptr;
     int FCount = 0;
-    std::vector<TCaPoint*> FEntered;
+    // The indexes of the vertices typed at, each once, in the order entered.
+    std::vector<int> FEntered;
     std::vector<double> FHeights;
     int FRightX = 0;
     int FRightY = 0;

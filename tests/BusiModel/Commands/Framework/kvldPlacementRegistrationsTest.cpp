@@ -37,7 +37,9 @@ const char* const kCommands[] = {
     "TCaMergeGirdersCommand", "TCaBreakGirderCommand", "TCaSpanOffSetCommand", "TCaMoveGirderUpHoldSeatCommand",
     "TCaAlignBySingleSideCommand", "TCaApplyInfoBySameNameGirderCommand", "TCaByThreePointsCommand",
     "TCaCovertPillarDisposeBaseCommand", "TCaCushionEntireOutStepCommand", "TCaCushionSideOutStepCommand",
-    "TCaCropCustomBackgroundImageCommand", "TCaDisposeGirderByWallCommand",
+    "TCaCropCustomBackgroundImageCommand", "TCaDisposeSupportSteelBySingleBoardCommand",
+    "TCaDisposeSupportSteelBySingleBoardSteelCommand", "TCaDisposeSupportSteelByMultiBoardCommand",
+    "TCaDisposeGirderByWallCommand",
     "TCaDisposeGirderInRectangleCommand", "TCaDisposeGirderByWinDoorCommand",
     "TCaCovertPillarDisposeByAutoAdapterCommand", "TCaAdaptiveLayoutRingBeamCommand",
     "TCaCopingDispositionCommand",
@@ -60,21 +62,10 @@ std::string Cased(std::string Name, int (*Change)(int))
 
 namespace {
 
-// Registers the command classes for the test and takes them back unless they
-// were registered before.
+// Registers the command classes for the test and ends that start again.
 struct TCommandClassesScope {
-    bool FAdded = false;
-    TCommandClassesScope()
-    {
-        const int before = GetCommandFactory().GetCount();
-        RegisterCommandClasses();
-        FAdded = GetCommandFactory().GetCount() > before;
-    }
-    ~TCommandClassesScope()
-    {
-        if (FAdded)
-            UnregisterCommandClasses();
-    }
+    TCommandClassesScope() { RegisterCommandClasses(); }
+    ~TCommandClassesScope() { UnregisterCommandClasses(); }
     TCommandClassesScope(const TCommandClassesScope&) = delete;
     TCommandClassesScope& operator=(const TCommandClassesScope&) = delete;
 };
@@ -104,4 +95,21 @@ TEST(PlacementRegistrations, EverySnapMarkerIsMadeByItsExactName)
         EXPECT_NE(factory.CreateByName(name), nullptr);
         EXPECT_EQ(factory.CreateByName(Cased(name, ::toupper)), nullptr);
     }
+}
+
+TEST(PlacementRegistrations, ANestedStartAndItsEndLeaveTheClassesRegistered)
+{
+    const TCaCommandFactory& factory = GetCommandFactory();
+    const bool before = factory.FindClass("TCaByThreePointsCommand") != nullptr;
+    RegisterCommandClasses();
+    RegisterCommandClasses();
+    UnregisterCommandClasses();
+    EXPECT_NE(factory.FindClass("TCaByThreePointsCommand"), nullptr);
+    const int count = factory.GetCount();
+    // A second start enters nothing twice.
+    RegisterCommandClasses();
+    EXPECT_EQ(factory.GetCount(), count);
+    UnregisterCommandClasses();
+    UnregisterCommandClasses();
+    EXPECT_EQ(factory.FindClass("TCaByThreePointsCommand") != nullptr, before);
 }

@@ -102,6 +102,9 @@ TEST(CommandFactory, TheHangingSteelCommandsRegisterOnceAndLeave)
     EXPECT_NE(dynamic_cast<TCaDeleteHangSteelShapeCommand*>(
                   factory.CreateCommand("TCaDeleteHangSteelShapeCommand").get()),
               nullptr);
+    // Two starts need two ends.
+    UnregisterCommandClasses();
+    EXPECT_EQ(factory.GetCount(), once);
     UnregisterCommandClasses();
     EXPECT_EQ(factory.GetCount(), before);
     EXPECT_EQ(factory.FindClass("TCaGirderHangSteelDisposeCommand"), nullptr);

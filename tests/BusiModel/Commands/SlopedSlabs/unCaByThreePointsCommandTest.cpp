@@ -16,11 +16,12 @@ namespace {
 
 class ByThreePoints : public SlopeBoardScene {
 protected:
-    TCaByThreePointsCommand& Begin()
+    // The slab 6000 x 4000 from (Left, 0), picked.
+    TCaByThreePointsCommand& Begin(double Left = 0)
     {
         auto& command = Start<TCaByThreePointsCommand>();
-        FSlab = Rectangle(0, 0, 6000, 4000);
-        Click(command, 3000, 2000);
+        FSlab = Rectangle(Left, 0, Left + 6000, 4000);
+        Click(command, Left + 3000, 2000);
         kvld::TBitmap32 bitmap(400, 300);
         command.Paint(bitmap, 0, 0, {});
         return command;
@@ -59,6 +60,42 @@ TEST_F(ByThreePoints, TheLastVertexAndTheTwoAfterItCarryThePlane)
     EXPECT_FALSE(command.GetSlabInitialised());
     EXPECT_EQ(command.GetEnteredCount(), 0);
     EXPECT_NE(command.GetState(), 3);
+}
+
+// The elevations typed reach the vertices they were typed at, whichever label
+// was clicked first and also when a label is clicked again.
+TEST_F(ByThreePoints, EachTypedElevationStaysWithTheVertexItWasTypedAt)
+{
+    struct TStep {
+        int Clicked; // the vertex whose label is clicked first, -1: none
+        double Elevation;
+    };
+    struct TCase {
+        const char* Name;
+        std::vector<TStep> Steps;
+        double Expected[4];
+    };
+    const GPointF vertex[4] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+    const TCase cases[] = {
+        // 0, then 2 clicked and 3 after it: the plane through v0, v2, v3.
+        {"clicked apart", {{0, 3}, {2, 5}, {-1, 7}}, {3000, 1000, 5000, 7000}},
+        // v1 typed twice: the second value counts, v1 once.
+        {"clicked again", {{1, 4}, {1, 2}, {-1, 6}, {-1, 8}}, {4000, 2000, 6000, 8000}},
+    };
+    double left = 0;
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        auto& command = Begin(left);
+        for (const TStep& step : test.Steps) {
+            if (step.Clicked >= 0)
+                Click(command, left + vertex[step.Clicked].X, vertex[step.Clicked].Y);
+            command.AcceptElevation(step.Elevation);
+        }
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(Z(FSlab, i), test.Expected[i], 1e-6) << "vertex " << i;
+        EXPECT_EQ(command.GetEnteredCount(), 0);
+        left += 10000;
+    }
 }
 
 TEST_F(ByThreePoints, ThreeEqualElevationsLeaveANeverSlopedSlabFlatWithTheirMessage)

@@ -1,0 +1,22 @@
+#pragma once
+// The question the slab main-bar commands ask before they lay bars on a slab,
+// as the commands see it. The view hosting the command answers it when it
+// offers this interface (reached by dynamic_cast); without it the question
+// counts as answered "否".
+#include <cstdint>
+
+class ICaBoardSteelDialogs {
+public:
+    // The modal results of the question "询问".
+    static constexpr int mrCancel = 2;
+    static constexpr int mrYes = 6;
+    static constexpr int mrNo = 7;
+
+    // "是否自动生成板受力筋构件？" shown modally; Mode is the direction chosen
+    // (0 "水平", 1 "垂直", 2 "XY方向"), kept between askings. The answer is
+    // mrYes, mrNo or mrCancel.
+    virtual int AskBoardSteelDist(std::uint8_t& Mode) = 0;
+
+protected:
+    ~ICaBoardSteelDialogs() = default;
+};

@@ -1,0 +1,108 @@
+#pragma once
+// Cast-in-place slabs on the slab scene's sheet, a "板受力筋" definition made
+// from the shipped system library, and a view that answers "询问" as told.
+#include "BusiModel/Commands/SlabSteel/unCaBoardSteelDialogsIntf.h"
+#include "BusiModel/Commands/SlabCommandScene.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/SystemLibrary.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "BusiModel/LineArea/unCaShapeSteelLine.h"
+#include "BusiModel/Shapes/kvldSlabBars.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+
+#include <cmath>
+
+namespace kvld::test {
+
+class TBoardSteelView : public TRecordingImageForm, public ICaBoardSteelDialogs {
+public:
+    int Answer = mrYes;
+    std::uint8_t Chosen = 0;
+    int Asked = 0;
+    int AskBoardSteelDist(std::uint8_t& Mode) override
+    {
+        ++Asked;
+        if (Answer == mrYes)
+            Mode = Chosen;
+        return Answer;
+    }
+};
+
+class SlabSteelScene : public SlabCommandScene {
+protected:
+    SlabSteelScene()
+    {
+        LoadShippedSystemLibrary();
+        FMediator.SetImageForm(FSteelView);
+    }
+
+    TCaDigitizerShape* SlabAt(double X0, double Y0, double X1, double Y1)
+    {
+        return DrawArea("板", "现浇板", {{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}});
+    }
+    // A definition of the bar kind from the system library, current.
+    TCaComponentSet* BarDefinition(std::string_view SubClass = "板受力筋")
+    {
+        TCaComponentStore& store = kvld::SystemComponentStore();
+        TCaSysComponentSet* library = nullptr;
+        for (int i = 0; i < store.GetCount() && !library; ++i)
+            if (store.GetSet(i)->GetCompSubClass() == SubClass)
+                library = store.GetSet(i);
+        EXPECT_NE(library, nullptr) << SubClass;
+        TCaComponentSetList* list = FProject->GetComponentSetList();
+        auto* made = kvld::NewObject<TCaComponentSet>();
+        made->SetOwner(list);
+        if (library)
+            made->AssignSysCompSet(library);
+        for (int i = 0; i < made->GetTemplateCount(); ++i)
+            if (TCaTemplateComponent* madeTemplate = made->GetTemplate(i))
+                madeTemplate->SetDigitizerType(kvld::DigitizerTypeOfSubClass(madeTemplate->GetCompSubClass(), DtArea));
+        made->SetFloorIDPath(FSheet->GetMapToFloor()->GetIDPath());
+        made->SetName(std::string(SubClass) + std::to_string(list->GetCount()));
+        list->Add(made);
+        list->SetCurrentComponentSet(made);
+        return made;
+    }
+    // Started on the mediator, asking this view.
+    template <class T> T& Run()
+    {
+        T& command = Cached<T>();
+        command.SetProxy(&FProxy);
+        StartOnMediator<T>();
+        command.SetImageForm(FSteelView);
+        return command;
+    }
+    template <class T> void Click(T& Command, double X, double Y, TCaMouseButton Button = TCaMouseButton::Left)
+    {
+        Command.MouseDown(Button, 0, 0, 0, ImageOf(X, Y));
+        Command.MouseUp(Button, 0, 0, 0, ImageOf(X, Y));
+    }
+    // The placed bars of a kind, in drawing order.
+    std::vector<TCaDigitizerShape*> Bars(std::string_view SubClass = "板受力筋") const
+    {
+        std::vector<TCaDigitizerShape*> bars;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
+            if (shape->GetCompSubClass() == SubClass)
+                bars.push_back(shape);
+        return bars;
+    }
+    // A bar's range line, first point then last.
+    static std::vector<GPointF> RangeOf(TCaDigitizerShape& Bar)
+    {
+        std::vector<GPointF> ends;
+        auto* line = dynamic_cast<TCaShapeSteelLine*>(Bar.GetShapeGraphic());
+        TCaDigitizerPointList* range = line ? line->GetBarPoints() : nullptr;
+        for (int i = 0; range && i < range->GetCount(); ++i)
+            ends.push_back({range->GetPoint(i)->GetX(), range->GetPoint(i)->GetY()});
+        return ends;
+    }
+    bool Told(const std::string& Text) const
+    {
+        const std::vector<std::string> texts = MessageTexts();
+        return std::find(texts.begin(), texts.end(), Text) != texts.end();
+    }
+
+    std::shared_ptr<TBoardSteelView> FSteelView = std::make_shared<TBoardSteelView>();
+};
+
+} // namespace kvld::test
