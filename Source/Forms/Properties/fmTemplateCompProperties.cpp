@@ -2,6 +2,7 @@
 
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
+#include "Forms/Settings/fmModiExpr.h"
 #include "Forms/ShapeEditor/fmSketchMap.h"
 
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -182,6 +183,14 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
     run(actEditProperties, [this] { FLogic.EditParam(); });
     run(actDelProperties, [this] { FLogic.DeleteParam(); });
     run(actExprProperties, [this] { FLogic.EditExpression(); });
+    FLogic.OnEditExpression = [this](TCaTemplateComponent& Template, std::string& Expr) {
+        TfrmModiExpr dialog(window());
+        dialog.Setup(&Template, Expr, Expr, false);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        Expr = dialog.Expression();
+        return true;
+    };
     const auto move = [this](int Delta) {
         const int row = FLogic.MoveParam(FGrid->GridRowToDataRow(FGrid->Row()), Delta);
         if (row >= 0)

@@ -18,6 +18,7 @@
 #include "Forms/Properties/fmEdtCompSetProp.h"
 #include "Forms/Properties/fmTemplateCompProperties.h"
 #include "Forms/Properties/kvldEdtCompSetProp.h"
+#include "Forms/Settings/fmModiExpr.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/UiTestSupport.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -118,6 +120,21 @@ TEST_F(TClassPropertiesInMainWindow, EditClassOpensTheDialogAndOkKeepsTheTypedVa
         ASSERT_GE(width, 0);
         EXPECT_EQ(grid.DataProvider()->SetEditText(width, "ParamExpr", "350"), 0);
         EXPECT_EQ(Param("截面宽度")->GetParamExpr(), "350") << "written into the template at once";
+        // "表达式" edits the current row's expression in the expression editor.
+        frame.Logic().SetCurrentRow(width);
+        frame.UpdateActions();
+        ASSERT_TRUE(frame.actExprProperties->isEnabled());
+        std::string opened;
+        OnNextModal([&opened](QWidget* Inner) {
+            auto* editor = dynamic_cast<TfrmModiExpr*>(Inner);
+            ASSERT_NE(editor, nullptr);
+            opened = editor->memExpr().text().toStdString();
+            editor->memExpr().setText("300+80");
+            editor->findChild<QPushButton*>("btnOk")->click();
+        });
+        frame.actExprProperties->trigger();
+        EXPECT_EQ(opened, "350");
+        EXPECT_EQ(Param("截面宽度")->GetParamExpr(), "300+80");
         // A name the sheet's floor already has is refused and not stored.
         const int name = RowOf(*dialog, Param("构件名称"));
         ASSERT_GE(name, 0);
@@ -127,7 +144,7 @@ TEST_F(TClassPropertiesInMainWindow, EditClassOpensTheDialogAndOkKeepsTheTypedVa
     });
     EditClass();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Param("截面宽度")->GetParamExpr(), "350");
+    EXPECT_EQ(Param("截面宽度")->GetParamExpr(), "300+80");
     ASSERT_FALSE(FNotifier.FMessages.empty());
     EXPECT_EQ(FNotifier.FMessages.front().FText, "该图纸已存在“KL2”，请重输！");
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().NonUndoable()) << "recording back on after the dialog";
