@@ -128,6 +128,7 @@ public:
             FStale = false;
         }
     }
+    void RecalculateAllParams() override { CalculateAllParams(); }
     TObject* GetParamItem(std::string_view) override { return nullptr; }
     TCaDigitizerShape* GetOwnDrawShape() override { return nullptr; }
     TCaMultiPolygonList* GetDrawnFloorPolygons() override { return &FDrawn; }

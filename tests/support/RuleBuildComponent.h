@@ -22,6 +22,7 @@ public:
     using TResultComponent::TResultComponent;
 
     void CalculateAllParams() override { ++FCalculations; }
+    void RecalculateAllParams() override { ++FCalculations; }
     TObject* GetParamItem(std::string_view) override { return nullptr; }
     TCaDigitizerShape* GetOwnDrawShape() override { return FShape; }
     TCaMultiPolygonList* GetDrawnFloorPolygons() override { return FPolygons.get(); }

@@ -113,6 +113,8 @@ void TCaBluePrintComponent::InitFromTemplate(TCaTemplateComponent* Template)
     SetCode(Template->GetCode());
     FName = Template->GetName();
     SetCompDirect(Template->GetCompDirect());
+    SetIsParasitic(Template->GetIsParasitic());
+    SetHostSubClassTexts(Template->GetHostSubClassTexts());
     SetTemplateGUID(Template->GetGUID());
     FTemplateIDPath = Template->GetIDPath();
     FTemplate = Template;

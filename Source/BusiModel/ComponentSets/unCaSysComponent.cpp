@@ -18,6 +18,7 @@
 #include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldGuid.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -203,8 +204,6 @@ void TCaSysComponent::Assign(TObject* Source)
     FCompCode = other->FCompCode.view();
     FNotes = other->FNotes.view();
     FLocation = other->FLocation.view();
-    FHostSubClasses = other->FHostSubClasses.view();
-    FParasitic = other->FParasitic;
     FParams->Assign(other->FParams.get());
     FSteelList->Assign(other->FSteelList.get());
     FImage.AssignFiles(other->FImage, other->GetStoreFolder(), other->GetGUID());
@@ -241,7 +240,8 @@ void TCaSysComponent::AssignDefinitionFrom(TCaBaseComponent& Source, TCaCompPara
     FSteelLimbs = Source.GetSteelLimbs();
     FSpecialCode = Source.GetSpecialCode();
     FDirection = Source.GetCompDirect();
-    FParasitic = Source.GetIsParasitic();
+    SetIsParasitic(Source.GetIsParasitic());
+    SetHostSubClassTexts(Source.GetHostSubClassTexts());
     FParams->Assign(Params);
     if (Image)
         FImage.AssignFiles(*Image, Image->GetFolder(), Image->GetFileName());
@@ -375,8 +375,8 @@ int TCaSysComponent::SaveToStream(kvld::TStream* Stream)
     AppendAttr(head, "SL", FSteelLimbs.view());
     AppendAttr(head, "NT", FNotes.view());
     AppendAttr(head, "CDir", kvld::IntToStr(FDirection));
-    AppendAttr(head, "PRST", XmlBoolToStr(FParasitic));
-    AppendAttr(head, "HSC", FHostSubClasses.view());
+    AppendAttr(head, "PRST", XmlBoolToStr(GetIsParasitic()));
+    AppendAttr(head, "HSC", kvld::JoinCommaText(GetHostSubClassTexts()));
     AppendAttr(head, "CSN", FCustomShapeName.view());
     WriteText(Stream, head + ">");
     WriteChild(Stream, FParams.get(), {});
@@ -404,9 +404,9 @@ void TCaSysComponent::ReadAttributes(const TCaSAXAttributes& Attributes)
     FNotes = Attributes.GetValueFromName("NT");
     FDirection = kvld::StrToInt(Attributes.GetValueFromName("CDir")) == cdVertical ? cdVertical : cdHorizontal;
     const std::string parasitic = Attributes.GetValueOr("PRST", "F");
-    FParasitic = kvld::SameText(parasitic, "T") || kvld::SameText(parasitic, "TRUE");
+    SetIsParasitic(kvld::SameText(parasitic, "T") || kvld::SameText(parasitic, "TRUE"));
     if (std::string hosts; Attributes.TryGetValue("HSC", hosts))
-        FHostSubClasses = hosts;
+        SetHostSubClassTexts(kvld::SplitCommaText(hosts));
     FCustomShapeName = Attributes.GetValueOr("CSN", "");
 }
 

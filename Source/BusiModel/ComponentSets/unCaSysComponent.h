@@ -199,10 +199,8 @@ private:
     kvld::PageString FCompModel;
     kvld::PageString FSteelLimbs;
     kvld::PageString FNotes;
-    kvld::PageString FHostSubClasses;
     kvld::PageString FCustomShapeName;
     TCaCompDirection FDirection = cdHorizontal;
-    bool FParasitic = false;
     bool FQtyValid = true;
 
     int LoadFromXmlNode(kvld::TXmlNode* Node, std::vector<std::string>& Reading);

@@ -145,6 +145,13 @@ TCaBaseParameterizeShape* TCaTemplateComponent::GetParameterizeShape() const
     return definition ? definition->GetParameterizeShape() : nullptr;
 }
 
+ICaScript* TCaTemplateComponent::ResolveObjectPath(std::string_view Path)
+{
+    if (kvld::SameText(Path, "参数图"))
+        return dynamic_cast<ICaScript*>(GetParameterizeShape());
+    return TCaBaseComponent::ResolveObjectPath(Path);
+}
+
 void TCaTemplateComponent::SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape)
 {
     if (TCaComponentSet* definition = GetOwnerComponentSet())

@@ -116,6 +116,10 @@ public:
     TCaComponentImage& GetComponentImage() override;
     // The definition's section shape; setting it sets the definition's.
     TCaBaseParameterizeShape* GetParameterizeShape() const;
+    // "参数图" names the definition's section shape, so that the template's
+    // own figures (its line width, which places each drawn line area) read
+    // the section as its instances do.
+    ICaScript* ResolveObjectPath(std::string_view Path) override;
     void SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape);
 
     // Every instance gets a fresh copy of Shape and drops its own state.

@@ -20,6 +20,10 @@ void TCaTemplateComponent::AssignFromSysComponent(TObject* Component)
     SetCompDirect(source->GetCompDirect());
     SetCompCode(source->GetCompCode());
     SetNotes(source->GetNotes());
+    // A hosted kind (a door, a window) hangs in the host kinds its library
+    // entry names.
+    SetIsParasitic(source->GetIsParasitic());
+    SetHostSubClassTexts(source->GetHostSubClassTexts());
     FFromSystem = true;
     FTemplateGUID = source->GetGUID();
     source->GetParamList()->ClearChangedFlags();

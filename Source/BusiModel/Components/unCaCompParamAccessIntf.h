@@ -68,6 +68,8 @@ public:
     virtual void SetParamUnitsOfCode(std::string_view Code, std::string_view Units) = 0;
     // Evaluates the list: 0 or its error code.
     virtual int CalculateParamList() = 0;
+    // Calculates every parameter again, also those calculated already.
+    virtual int RecalculateParamList() { return CalculateParamList(); }
     // Whether some parameter of the group (exact case) is displayed.
     virtual bool HasDisplayedParamInGroup(std::string_view Group) = 0;
     virtual bool HasCombinParams() = 0;

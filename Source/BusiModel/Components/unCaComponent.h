@@ -1084,6 +1084,7 @@ public:
     // kvld::IRuleBuildComponent (unCaComponentRuleBuild.cpp): its drawn shape
     // is its sheet component's (the top component's for a sub-component).
     void CalculateAllParams() override;
+    void RecalculateAllParams() override;
     TObject* GetParamItem(std::string_view Name) override;
     TCaDigitizerShape* GetOwnDrawShape() override;
     TCaMultiPolygonList* GetDrawnFloorPolygons() override;

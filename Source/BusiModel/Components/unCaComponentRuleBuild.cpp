@@ -18,6 +18,12 @@ void TCaComponent::CalculateAllParams()
         FParamAccess->CalculateParamList();
 }
 
+void TCaComponent::RecalculateAllParams()
+{
+    if (FParamAccess)
+        FParamAccess->RecalculateParamList();
+}
+
 TObject* TCaComponent::GetParamItem(std::string_view Name)
 {
     if (!FParamAccess)

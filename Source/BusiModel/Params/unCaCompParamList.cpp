@@ -1492,3 +1492,11 @@ void TCaCompParamList::ReplaceReferenceText(TCaCompParam* Changed, std::string_v
             params.push_back(param.get());
     ForEachStillListed(params, [&](TCaCompParam* Param) { Param->ReplaceCodeReference(Changed, OldText, 1, NewText); });
 }
+
+int TCaCompParamList::RecalculateParamList()
+{
+    for (const auto& param : FParams)
+        param->SetIsCalculated(false);
+    FCalculated = false;
+    return CalculateAll();
+}

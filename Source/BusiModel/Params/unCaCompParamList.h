@@ -228,6 +228,7 @@ public:
     void SetParamExprOfCode(std::string_view Code, std::string_view Expr) override { SetParamExprByCode(Code, Expr); }
     void SetParamUnitsOfCode(std::string_view Code, std::string_view Units) override;
     int CalculateParamList() override { return CalculateAll(); }
+    int RecalculateParamList() override;
     bool HasDisplayedParamInGroup(std::string_view Group) override;
     bool HasCombinParams() override { return HasCombinParam(); }
     void CollectCombinGroups(TCaBaseComponent* Component, TObjectList& Groups) override;

@@ -20,6 +20,9 @@ class IRuleBuildComponent {
 public:
     // Calculates every parameter of its list.
     virtual void CalculateAllParams() = 0;
+    // Calculates every parameter of its list again, also those calculated
+    // already: what its cut plan changes.
+    virtual void RecalculateAllParams() = 0;
     // The parameter object of that name, the first of its list for an empty
     // name; nullptr when none. Precision look-ups go through it.
     virtual TObject* GetParamItem(std::string_view Name) = 0;

@@ -7,6 +7,7 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
+#include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/kvldSlabThickness.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
@@ -165,6 +166,12 @@ void TCaDigDeductionCalc::FinishFloorItem()
 {
     TCaBaseDeductionCalc::FinishFloorItem();
     RunHeightDeduction();
+    // The component's figures may have been calculated before its plan was
+    // dug (its elevations are brought up to date first): they read the dug
+    // plan now, so that one recalculation gives what a second would.
+    if (FDeducted)
+        if (auto* build = AsIntf<kvld::IRuleBuildComponent>(FFloorComponent))
+            build->RecalculateAllParams();
 }
 
 void kvld::RegisterDigDeductionCalcs(TCaDeductionCalcFactory& Factory)

@@ -73,7 +73,8 @@ using TProps = std::vector<std::array<const char*, 3>>;
 //   shipped dig-hole rules let pillars and beams dig into it; each pillar
 //   takes its quarter inside the bay (250 x 250), each beam the half of its
 //   width inside (5500 x 150): 36 - 4 x 0.0625 - 4 x 0.825 = 32.45 m2 of
-//   plan. Its volume formula reads the drawn area: 6 x 6 x 0.12 = 4.32 m3.
+//   plan. Its volume formula reads that plan, dug once the recalculation
+//   has cut it: 32.45 x 0.12 = 3.894 m3, 3.89 to two decimals.
 // - Q1, four brick walls 240 thick drawn axis to axis, 0..3000, under the
 //   beams: broken by the pillars (the shipped rule) their net length is
 //   6 - 0.5 = 5.5 m each; the beam on top takes its 600 off their height
@@ -89,7 +90,7 @@ const kvld::test::TBillRow kBills[] = {
     {"砼柱", "011702002", "模板面积", "m2", 24, "体积:3m3 / 模板面积:24m2 "},
     {"框架梁", "010503002", "体积", "m3", 3.96, "体积:3.96m3 / 模板面积:33m2 "},
     {"框架梁", "011702006", "模板面积", "m2", 33, "体积:3.96m3 / 模板面积:33m2 "},
-    {"现浇板", "010505003", "体积", "m3", 4.32, "体积:4.32m3 "},
+    {"现浇板", "010505003", "体积", "m3", 3.89, "体积:3.89m3 "},
     {"砖墙", "010401003", "砖墙清单实体", "m3", 4 * 3.17 - 0.45, "砖墙清单实体:12.23m3 "},
     {"门", "010801001", "清单门面积", "m2", 1.89, "清单门面积:1.89m2 "},
 };
@@ -361,7 +362,7 @@ protected:
 // - KL1 (6000..6600): as on the first storey, 3.96 m3 and 33 m2.
 // - B1 (6480..6600) has a 1000 x 1000 opening about the bay's centre, clear
 //   of the pillars and beams: its plan keeps 32.45 - 1 = 31.45 m2, and its
-//   volume formula reads the drawn area less the opening: 35 x 0.12 = 4.2 m3.
+//   volume formula reads that plan: 31.45 x 0.12 = 3.774 m3, 3.77.
 // - Q1, 3000..6600 under the beams: 5.5 x 0.24 x (3.6 - 0.6) = 3.96 m3 each;
 //   the door (3000..5100) takes 0.45 out of the wall on axis A: 4 x 3.96 -
 //   0.45 = 15.39 m3.
@@ -372,7 +373,7 @@ const kvld::test::TBillRow kTwoStoreyBills[] = {
     {"砼柱", "011702002", "模板面积", "m2", 24 + 28.8, nullptr},
     {"框架梁", "010503002", "体积", "m3", 2 * 3.96, nullptr},
     {"框架梁", "011702006", "模板面积", "m2", 2 * 33, nullptr},
-    {"现浇板", "010505003", "体积", "m3", 4.32 + 4.2, nullptr},
+    {"现浇板", "010505003", "体积", "m3", 3.89 + 3.77, nullptr},
     {"砖墙", "010401003", "砖墙清单实体", "m3", 4 * 3.17 - 0.45 + 4 * 3.96 - 0.45, nullptr},
     {"门", "010801001", "清单门面积", "m2", 2 * 1.89, nullptr},
 };
@@ -420,7 +421,7 @@ TEST_F(DrawnBuilding, TwoStoreysGiveEachTheirOwnQuantitiesAndTheBillsTheirSum)
             double FSecond;
         };
         for (const TStoreyQty& row : {TStoreyQty{"KZ1", "体积", 3, 3.6}, TStoreyQty{"KZ1", "模板面积", 24, 28.8},
-                                      TStoreyQty{"KL1", "体积", 3.96, 3.96}, TStoreyQty{"B1", "体积", 4.32, 4.2},
+                                      TStoreyQty{"KL1", "体积", 3.96, 3.96}, TStoreyQty{"B1", "体积", 3.89, 3.77},
                                       TStoreyQty{"Q1", "砖墙清单实体", 4 * 3.17 - 0.45, 4 * 3.96 - 0.45},
                                       TStoreyQty{"M1", "清单门面积", 1.89, 1.89}}) {
             SCOPED_TRACE(std::string(row.FName) + " " + row.FCode);

@@ -35,6 +35,9 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "ShippedRules.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Foundation/kvldSettingsFile.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,10 @@ protected:
         const fs::path data = fs::path(KVLD_RESOURCES) / "系统数据";
         kvld::LoadProgramOptionsFile(data / "RUMBOX2009.stb");
         FProject->GetPrecisionList()->LoadFromFile(data / "Precision.prs");
+        // The year's bill rules, which the new-project wizard copies in.
+        auto* billRules = dynamic_cast<kvld::ISettingsFile*>(FProject->GetResvLenQDRuleList());
+        ASSERT_NE(billRules, nullptr);
+        billRules->LoadSettings(data / "清单规则" / "13清单" / "清单规则.rul");
         ASSERT_TRUE(kvld::AutoFillQDOption());
         TCaComponentStore& library = kvld::SystemComponentStore();
         library.SetStoreFolder(data / "构件库" / "系统构件库");
@@ -117,24 +124,41 @@ protected:
         Definition.CalcIfNeeded();
     }
     // One instance of the library's kind drawn through the points; a pillar
-    // gets the rectangle 500 x 500, a beam 300 x 600 unless B and H say.
+    // gets the rectangle 500 x 500, a beam 300 x 600, a door 900 x 2100 and a
+    // window 1500 x 1500 unless B and H say. Doors and windows hang in what
+    // the click finds, as the board hangs them: nullptr when nothing holds
+    // them.
     TCaDigitizerShape* Draw(std::string_view SubClass, const std::vector<GPointF>& Points, const char* B = nullptr,
                             const char* H = nullptr)
     {
+        struct TSection {
+            std::string_view FSubClass;
+            const char* FShapeClass;
+            const char* FB;
+            const char* FH;
+        };
+        static constexpr TSection kSections[] = {{"砼柱", "TCaRectangleParameterizeShape", "500", "500"},
+                                                 {"框架梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
+                                                 {"门", "TCaRectangleDoorParameterizeShape", "900", "2100"},
+                                                 {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"}};
         TCaComponentSet* definition = FromLibrary(SubClass);
-        if (definition && SubClass == "砼柱")
-            GiveRectangle(*definition, "TCaRectangleParameterizeShape", B ? B : "500", H ? H : "500");
-        if (definition && SubClass == "框架梁")
-            GiveRectangle(*definition, "TCaRectangleGirderParameterizeShape", B ? B : "300", H ? H : "600");
+        for (const TSection& s : kSections)
+            if (definition && SubClass == s.FSubClass)
+                GiveRectangle(*definition, s.FShapeClass, B ? B : s.FB, H ? H : s.FH);
         if (!definition || !FMediator.StartDrawComponent()) {
             ADD_FAILURE() << SubClass;
             return nullptr;
         }
         auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
+        const bool hung = SubClass == "门" || SubClass == "窗";
+        bool placed = true;
         for (const GPointF& p : Points)
-            shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
+            if (hung)
+                placed = FMediator.AddPointToShape(0, 1, p.X, p.Y, shape, 0) && placed;
+            else
+                shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
         FMediator.EndDrawMode(false);
-        return shape;
+        return placed ? shape : nullptr;
     }
     // The floor instance of the drawn shape's component.
     static TCaComponent& Instance(TCaDigitizerShape& Shape)
@@ -161,18 +185,23 @@ protected:
 // - 框架梁 of the rectangle 300 x 600, its sizes read from its section,
 //   drawn 6000 long on its own: 6 x 0.3 x 0.6 = 1.08 m3; a single
 //   rectangular beam is 010503002 矩形梁.
-// - 砖墙, 240 thick drawn 5000 long on its own, the storey's height: 5 x
-//   0.24 x 3 = 3.6 m3, 010401003 实心砖墙.
+// - 砖墙, 240 thick drawn 5000 long, the storey's height: 5 x 0.24 x 3 =
+//   3.6 m3, less the door and the window hung in it (below), each taken out
+//   as its opening times the wall's thickness and kept to two decimals: the
+//   door 1.89 x 0.24 = 0.4536 -> 0.45, the window 2.25 x 0.24 = 0.54; 3.6 -
+//   0.45 - 0.54 = 2.61 m3, 010401003 实心砖墙.
 // - 现浇板, 120 thick over 4000 x 5000 on its own: 20 x 0.12 = 2.4 m3; the
 //   library's slab goes with beams, 010505001 有梁板.
 // - 砼墙, 200 thick drawn 4000 long, the storey's height: 4 x 0.2 x 3 =
 //   2.4 m3, 010504001 直形墙.
-// - 门, 900 x 2100: 1.89 m2, 010801001 木质门; 窗, 1500 x 1500: 2.25 m2,
+// - 门 of the door rectangle 900 x 2100, clicked on the brick wall: its
+//   opening follows its section, 0.9 x 2.1 = 1.89 m2, 010801001 木质门; 窗
+//   of the window rectangle 1500 x 1500, also in the brick wall: 2.25 m2,
 //   010807001 金属（塑钢、断桥）窗.
 // - 砼条基, 800 wide and 300 thick drawn 5000 long: 5 x 0.8 x 0.3 = 1.2 m3,
 //   010501002 带形基础; 独立基础, 1500 x 1500 x 500: 1.125 m3, kept to two
 //   decimals 1.13, 010501003 独立基础.
-// Each kind stands apart from the others, so nothing cuts it.
+// Each other kind stands apart from the others, so nothing cuts it.
 TEST_F(LibraryTakeOff, OneRecalculationFillsEveryKindsBillFromTheLibrary)
 {
     Draw("砼柱", {{0, 0}});
@@ -181,8 +210,8 @@ TEST_F(LibraryTakeOff, OneRecalculationFillsEveryKindsBillFromTheLibrary)
     Draw("砖墙", {{0, -20000}, {5000, -20000}});
     Draw("现浇板", {{20000, 0}, {24000, 0}, {24000, -5000}, {20000, -5000}});
     Draw("砼墙", {{0, -30000}, {4000, -30000}});
-    Draw("门", {{10000, -30000}});
-    Draw("窗", {{15000, -30000}});
+    EXPECT_NE(Draw("门", {{1000, -20000}}), nullptr);
+    EXPECT_NE(Draw("窗", {{3500, -20000}}), nullptr);
     Draw("砼条基", {{0, -40000}, {5000, -40000}});
     Draw("独立基础", {{10000, -40000}});
     EXPECT_EQ(FProject->RecalculateAll(), 0);
@@ -194,7 +223,7 @@ TEST_F(LibraryTakeOff, OneRecalculationFillsEveryKindsBillFromTheLibrary)
         double FHand;
     };
     for (const TBillCase& c : {TBillCase{"010502001", "矩形柱", "m3", 1.5}, TBillCase{"010503002", "矩形梁", "m3", 1.08},
-                               TBillCase{"010401003", "实心砖墙", "m3", 3.6}, TBillCase{"010505001", "有梁板", "m3", 2.4},
+                               TBillCase{"010401003", "实心砖墙", "m3", 2.61}, TBillCase{"010505001", "有梁板", "m3", 2.4},
                                TBillCase{"010504001", "直形墙", "m3", 2.4}, TBillCase{"010801001", "木质门", "m2", 1.89},
                                TBillCase{"010807001", "金属（塑钢、断桥）窗", "m2", 2.25},
                                TBillCase{"010501002", "带形基础", "m3", 1.2},
@@ -289,6 +318,109 @@ TEST_F(LibraryTakeOff, EveryBillCodeOfTheLibraryIsInTheShippedBillDatabase)
         }
     }
     EXPECT_GE(codes, 20);
+}
+
+// Hand working (storey 1, 0..3000): a 砖墙 240 thick drawn 6000 long holds
+// a 门 900 x 2100 centred 1500 from its start and a 窗 1500 x 1500 centred
+// 4000 from it. The door stands on the floor, 0..2100 mm; the window 900
+// (离地高度) above it, 900..2400. The wall, 6 x 0.24 x 3 = 4.32 m3, loses
+// each opening times its thickness (the shipped 2013 bill rule takes an
+// opening over 0.3 m2 out of a brick wall's entity), each line kept to two
+// decimals: the door 1.89 x 0.24 = 0.4536 -> 0.45, the window 2.25 x 0.24 =
+// 0.54; 4.32 - 0.45 - 0.54 = 3.33 m3. A door clicked where no wall is
+// finds nothing to hang in and is not placed.
+TEST_F(LibraryTakeOff, ADoorAndAWindowInALibraryWallTakeTheirOpeningsOutOfIt)
+{
+    TCaDigitizerShape* wall = Draw("砖墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* door = Draw("门", {{1500, 0}});
+    TCaDigitizerShape* window = Draw("窗", {{4000, 0}});
+    ASSERT_TRUE(wall && door && window);
+    EXPECT_EQ(door->GetHostShape(), wall);
+    EXPECT_EQ(window->GetHostShape(), wall);
+    EXPECT_EQ(Draw("门", {{1500, -5000}}), nullptr) << "no wall there";
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    struct TOpening {
+        TCaDigitizerShape* FShape;
+        const char* FArea;
+        double FOpening;
+        double FBottom;
+        double FTop;
+    };
+    for (const TOpening& o : {TOpening{door, "清单门面积", 1.89, 0, 2100}, TOpening{window, "清单窗面积", 2.25, 900, 2400}}) {
+        SCOPED_TRACE(o.FArea);
+        EXPECT_NEAR(Instance(*o.FShape).GetParamValue("洞口面积"), o.FOpening, 1e-9);
+        EXPECT_NEAR(Instance(*o.FShape).GetParamValue(o.FArea), o.FOpening, 1e-9);
+        EXPECT_NEAR(Instance(*o.FShape).GetParamValue("底标高"), o.FBottom, 1e-9);
+        EXPECT_NEAR(Instance(*o.FShape).GetParamValue("顶标高"), o.FTop, 1e-9);
+    }
+    EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 3.33, 1e-9);
+    TCaListing* walls = Bill("010401003");
+    ASSERT_NE(walls, nullptr);
+    EXPECT_NEAR(walls->GetQty(), 3.33, 1e-6);
+}
+
+// Hand working (storey 1, 0..3000; axes 0 and 6000 each way): four 砼柱
+// 400 x 400 centred on the crossings, four 框架梁 300 x 600 drawn axis to
+// axis (2400..3000), a 现浇板 over the bay through the crossings (120
+// thick, so 2880..3000: its top is the storey's top) and a 砖墙 240 thick
+// drawn from 1000 to 5000 across the middle of the bay, clear of the beams.
+// - The shipped dig-hole rules let pillars and beams dig into the slab: each
+//   pillar takes its quarter inside the bay, 0.2 x 0.2 = 0.04 m2; each beam,
+//   broken by the pillars to 6 - 0.4 = 5.6 m, the half of its width inside,
+//   5.6 x 0.15 = 0.84 m2: 36 - 4 x 0.04 - 4 x 0.84 = 32.48 m2 of plan. The
+//   slab's 体积 reads its plan, 32.48 x 0.12 = 3.8976 -> 3.9 m3, and its
+//   模板面积 the same plan, 32.48 m2.
+// - The slab over the wall takes its thickness off the wall's height
+//   (墙高扣减值 120): 4 x 0.24 x (3 - 0.12) = 2.7648 -> 2.76 m3.
+TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallUnderIt)
+{
+    const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
+    for (const GPointF& c : corners)
+        Draw("砼柱", {c}, "400", "400");
+    for (int i = 0; i < 4; ++i)
+        Draw("框架梁", {corners[i], corners[(i + 1) % 4]});
+    TCaDigitizerShape* slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
+    TCaDigitizerShape* wall = Draw("砖墙", {{1000, -3000}, {5000, -3000}});
+    ASSERT_TRUE(slab && wall);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    TCaComponent& slabs = Instance(*slab);
+    EXPECT_NEAR(slabs.GetParamValue("顶标高"), 3000, 1e-9);
+    EXPECT_NEAR(slabs.GetParamValue("底标高"), 2880, 1e-9);
+    EXPECT_NEAR(slab->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, 32.48, 1e-6);
+    EXPECT_NEAR(slabs.GetParamValue("体积"), 3.9, 1e-9);
+    EXPECT_NEAR(slabs.GetParamValue("模板面积"), 32.48, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("墙高扣减值"), 120, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 2.76, 1e-9);
+}
+
+// A beam's plan outline is as wide as its section, centred on the drawn
+// line: a 400 x 400 beam drawn 3000 long between two 400 x 400 pillars
+// centred on its ends keeps 3000 - 2 x 200 = 2600 between them and its whole
+// 400 width there, 2.6 x 0.4 = 1.04 m2 reaching 200 to each side of the
+// line, 梁长 [面积]/[线宽] = 2.6 m.
+TEST_F(LibraryTakeOff, ALibraryBeamsOutlineIsAsWideAsItsSection)
+{
+    Draw("砼柱", {{0, 0}}, "400", "400");
+    Draw("砼柱", {{3000, 0}}, "400", "400");
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {3000, 0}}, "400", "400");
+    ASSERT_NE(beam, nullptr);
+    EXPECT_DOUBLE_EQ(FProject->GetComponentSetList()->GetCurrentComponentSet()->GetPX(), 200);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    EXPECT_NEAR(beam->GetLineWidth(), 400, 1e-9);
+    EXPECT_NEAR(beam->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, 1.04, 1e-6);
+    TCaMultiPolygonList* polygons = beam->GetFloorMultiPolygonList()->GetFloorPolygonsOf("1");
+    ASSERT_NE(polygons, nullptr);
+    ASSERT_EQ(polygons->GetCount(), 1);
+    TArrayGPointF outline;
+    ASSERT_TRUE(polygons->GetPolygonPointsByID(polygons->GetPolygon(0)->GetID(), outline));
+    const auto [low, high] = std::ranges::minmax(outline, {}, &GPointF::Y);
+    EXPECT_NEAR(low.Y, -200, 1e-6);
+    EXPECT_NEAR(high.Y, 200, 1e-6);
+    EXPECT_NEAR(Instance(*beam).GetParamValue("梁长"), 2.6, 1e-9);
+    EXPECT_NEAR(Instance(*beam).GetParamValue("体积"), 2.6 * 0.4 * 0.4, 0.005);
 }
 
 } // namespace

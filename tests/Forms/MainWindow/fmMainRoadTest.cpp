@@ -651,7 +651,7 @@ TEST_F(TUserRoad, ANewProjectFromTheWizardIsClosedAndOpenedAgainFromTheRecentPro
 //   400 x 400, whose rules read its section (截面宽度 [参数图!宽] = 400,
 //   截面高度 and 梁高 [参数图!高] = 400; 顶标高 the storey's top, 3000, and
 //   底标高 [顶标高]-[梁高] = 2600): line areas drawn axis to axis on the four
-//   axes, the kind's 线宽 300 wide. The shipped break rule has frame beams
+//   axes, as wide as the section (线宽 [参数图!宽] = 400). The shipped break rule has frame beams
 //   broken by the pillars: each pillar takes 200 off each end, 梁长 = 6 - 0.4
 //   = 5.6 m; 体积 5.6 x 0.4 x 0.4 = 0.896, 0.9 m3 each to two decimals, 3.6
 //   in all; 模板面积 [梁长]*([截面宽度]+2*[截面高度]) = 5.6 x 1.2 = 6.72 m2
@@ -661,25 +661,32 @@ TEST_F(TUserRoad, ANewProjectFromTheWizardIsClosedAndOpenedAgainFromTheRecentPro
 //   the pillars, [墙净长] = 6 - 0.4 = 5.6 m; the beam on top takes its 400
 //   off the height (墙高扣减值); 砖墙清单实体
 //   [墙净长]*[墙体厚度]*([层高]-[墙高扣减值]) = 5.6 x 0.24 x 2.6 = 3.4944,
-//   3.49 m3 each, 6.98 in all.
-// - M1, 门 900 x 2100 clicked on the wall on axis A: 清单门面积 = 1.89 m2.
-//   The library's door is a point kind without a plan outline: it takes
-//   nothing out of the wall.
-// - B1, 现浇板 120 over the room through the four crossings: 面积 36 m2;
-//   体积 36 x 0.12 = 4.32 m3; 模板面积 36 m2 (its rules read the drawn
-//   area).
+//   3.49 m3 each. The door hung in the wall on axis A takes its opening
+//   times the wall's thickness out of it (the shipped 2013 bill rule takes
+//   an opening over 0.3 m2 out of a brick wall), 1.89 x 0.24 = 0.4536, 0.45
+//   to two decimals: 3.49 - 0.45 = 3.04 there, 3.49 + 3.04 = 6.53 in all.
+// - M1, 门 made from "新建矩形门", the shipped door rectangle 900 x 2100,
+//   clicked on the wall on axis A, in which it hangs: 洞口面积 follows the
+//   section, 清单门面积 = 0.9 x 2.1 = 1.89 m2.
+// - B1, 现浇板 120 over the room through the four crossings, at the
+//   storey's top (2880..3000): the shipped dig-hole rules let the pillars
+//   and beams dig into it, each pillar its quarter inside the room (0.2 x
+//   0.2 = 0.04 m2), each beam the half of its width inside between the
+//   pillars (5.6 x 0.2 = 1.12 m2): 36 - 4 x 0.04 - 4 x 1.12 = 31.36 m2,
+//   which its rules read: 体积 31.36 x 0.12 = 3.7632, 3.76 m3; 模板面积
+//   31.36 m2.
 // The pillars keep their gross figures: nothing cuts a pillar here.
 const Texts kCivilSummary = {
     "砼柱 模板面积:19.2m2 / 体积:1.92m3",
     "KZ1(C30 , 400mm X 400mm) 模板面积:19.2m2 / 体积:1.92m3",
     "框架梁 模板面积:26.88m2 / 体积:3.6m3",
     "KL1(C30 , 400mm X 400mm) 模板面积:26.88m2 / 体积:3.6m3",
-    "砖墙 砖墙清单实体:6.98m3",
-    "Q1(MU10 , 240mm) 砖墙清单实体:6.98m3",
+    "砖墙 砖墙清单实体:6.53m3",
+    "Q1(MU10 , 240mm) 砖墙清单实体:6.53m3",
     "门 清单门面积:1.89m2",
     "M1 清单门面积:1.89m2",
-    "现浇板 模板面积:36m2 / 体积:4.32m3",
-    "B1(C30) 模板面积:36m2 / 体积:4.32m3",
+    "现浇板 模板面积:31.36m2 / 体积:3.76m3",
+    "B1(C30) 模板面积:31.36m2 / 体积:3.76m3",
 };
 // The pillar at 2/A, its bill quantities (the library's pillar has no bill
 // quantity of its own beside them).
@@ -773,11 +780,12 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRo
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
     Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}});
-    Place(AddDefinition("门", "M1"), {{{3000, -3000}}});
+    Place(AddDefinition("砖墙", "Q1"), {{{0, -6000}, {6000, -6000}}});
     Trigger("actPrjReCalc");
-    // One pillar of 400 x 400: 0.16 x 3 = 0.48 m3 and 1.6 x 3 = 4.8 m2.
+    // One pillar of 400 x 400: 0.16 x 3 = 0.48 m3 and 1.6 x 3 = 4.8 m2; a
+    // wall 240 thick on axis B, clear of it: 6 x 0.24 x 3 = 4.32 m3.
     const Texts rows{"砼柱 模板面积:4.8m2 / 体积:0.48m3", "KZ1(C30 , 400mm X 400mm) 模板面积:4.8m2 / 体积:0.48m3",
-                     "门 清单门面积:1.89m2", "M1 清单门面积:1.89m2"};
+                     "砖墙 砖墙清单实体:4.32m3", "Q1(MU10 , 240mm) 砖墙清单实体:4.32m3"};
     EXPECT_EQ(CivilSummary(), rows);
     TfrmFarCompSummaryList& summary = *FForm.GetFarCompSummaryList();
     summary.Logic().SelectRow(3);
