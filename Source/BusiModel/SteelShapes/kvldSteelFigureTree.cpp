@@ -4,6 +4,8 @@
 #include "BusiModel/SteelShapes/unCaSysSteelBusiType.h"
 #include "Platform/Core/kvldNotifier.h"
 
+namespace fmSelSteelView {
+
 TTreeViewItem* TTreeViewItem::FindChild(std::string_view ChildName) const
 {
     for (const auto& child : FChildren)
@@ -27,9 +29,13 @@ void TTreeViewItem::Assign(const TTreeViewItem& Source)
     Kind = Source.Kind;
 }
 
+} // namespace fmSelSteelView
+
 namespace kvld {
 
 namespace {
+
+using fmSelSteelView::TTreeViewItem;
 
 bool Contains(std::string_view Text, std::string_view Part) { return Text.find(Part) != std::string_view::npos; }
 
@@ -92,7 +98,7 @@ bool Ask(std::string_view Question) { return Notifier().ShowMessage(TMessageKind
 
 } // namespace
 
-void BuildSteelFigureTree(const TCaSteelStore& Store, std::string_view SearchText, TTreeViewItem& Root)
+void BuildSteelFigureTree(const TCaSteelStore& Store, std::string_view SearchText, fmSelSteelView::TTreeViewItem& Root)
 {
     Root.Clear();
     TCaSteelBendedList& bends = *Store.GetBendedList();
@@ -127,7 +133,7 @@ void BuildSteelFigureTree(const TCaSteelStore& Store, std::string_view SearchTex
     }
 }
 
-bool DeleteSteelFigureNode(TCaSteelStore& Store, const TTreeViewItem& Node)
+bool DeleteSteelFigureNode(TCaSteelStore& Store, const fmSelSteelView::TTreeViewItem& Node)
 {
     // The shown nodes are checked and, as a search may hide figures, the store.
     switch (Node.Kind) {

@@ -11,6 +11,10 @@
 class TCaSteelStore;
 class TObject;
 
+// The figure tree's node class, in the namespace of its unit, as the
+// statistics trees have a node class of the same name.
+namespace fmSelSteelView {
+
 // One node: a bend case, a hook case or a figure; owns its children.
 class TTreeViewItem {
 public:
@@ -36,15 +40,17 @@ private:
     std::vector<std::unique_ptr<TTreeViewItem>> FChildren;
 };
 
+} // namespace fmSelSteelView
+
 namespace kvld {
 
 // Root's children become the store's bend cases in order; a search text (a
 // case-sensitive part of a name) keeps the bend cases containing it whole, and
 // otherwise the hook cases containing it and the figures named with it.
-void BuildSteelFigureTree(const TCaSteelStore& Store, std::string_view SearchText, TTreeViewItem& Root);
+void BuildSteelFigureTree(const TCaSteelStore& Store, std::string_view SearchText, fmSelSteelView::TTreeViewItem& Root);
 
 // Asks and deletes the case or figure of Node; a case that still files a
 // figure of the store, shown or not, is refused. True when something went.
-bool DeleteSteelFigureNode(TCaSteelStore& Store, const TTreeViewItem& Node);
+bool DeleteSteelFigureNode(TCaSteelStore& Store, const fmSelSteelView::TTreeViewItem& Node);
 
 } // namespace kvld

@@ -39,17 +39,17 @@ protected:
         FStore.Add(figure.release());
     }
     // The tree as "bend(kink:figure,figure;kink:...)" per bend case.
-    static std::string Shape(const TTreeViewItem& Node)
+    static std::string Shape(const fmSelSteelView::TTreeViewItem& Node)
     {
         std::string text;
         for (int i = 0; i < Node.GetCount(); ++i) {
-            const TTreeViewItem& child = Node.Child(i);
+            const fmSelSteelView::TTreeViewItem& child = Node.Child(i);
             if (i > 0)
-                text += Node.Kind == TTreeViewItem::tkBended ? ";" : ",";
+                text += Node.Kind == fmSelSteelView::TTreeViewItem::tkBended ? ";" : ",";
             text += child.Name;
             if (child.GetCount() > 0)
-                text += (child.Kind == TTreeViewItem::tkBended ? "(" : ":") + Shape(child) +
-                        (child.Kind == TTreeViewItem::tkBended ? ")" : "");
+                text += (child.Kind == fmSelSteelView::TTreeViewItem::tkBended ? "(" : ":") + Shape(child) +
+                        (child.Kind == fmSelSteelView::TTreeViewItem::tkBended ? ")" : "");
         }
         return text;
     }
@@ -61,7 +61,7 @@ protected:
 
     std::unique_ptr<TCaSteelStore> FOwned = kvld::MakeObject<TCaSteelStore>();
     TCaSteelStore& FStore = *FOwned;
-    TTreeViewItem FRoot;
+    fmSelSteelView::TTreeViewItem FRoot;
     kvld::TRecordingNotifier FNotifier;
     kvld::INotifier* FPrevious = nullptr;
 };
@@ -86,12 +86,12 @@ TEST_F(SteelFigureTree, ASearchKeepsWholeBendCasesOrTheMatchingHookCasesAndFigur
         EXPECT_EQ(Tree(c.Search), c.Tree) << c.Search;
 
     kvld::BuildSteelFigureTree(FStore, "B1", FRoot);
-    const TTreeViewItem& figure = FRoot.Child(0).Child(0).Child(0);
-    EXPECT_EQ(figure.Kind, TTreeViewItem::tkFigure);
+    const fmSelSteelView::TTreeViewItem& figure = FRoot.Child(0).Child(0).Child(0);
+    EXPECT_EQ(figure.Kind, fmSelSteelView::TTreeViewItem::tkFigure);
     EXPECT_EQ(figure.Data, FStore.FindByCode("B1"));
     EXPECT_EQ(figure.BendCode, "两端弯折");
     EXPECT_EQ(figure.KinkCode, "有弯钩");
-    EXPECT_EQ(FRoot.Child(0).Child(0).Kind, TTreeViewItem::tkKink);
+    EXPECT_EQ(FRoot.Child(0).Child(0).Kind, fmSelSteelView::TTreeViewItem::tkKink);
 }
 
 TEST_F(SteelFigureTree, FiguresWhoseCasesTheTypeListLacksAreNotShown)
