@@ -282,6 +282,9 @@ void TCaSteelCanvas::Assign(TObject* Source)
     TCaPersistentBaseItem::Assign(Source);
     FWidth = source->FWidth;
     FHeight = source->FHeight;
+    // The elements they named are freed with the lists' old entries.
+    FCurrentShape = nullptr;
+    FCurrentNote = nullptr;
     FDigitShapes->Assign(source->FDigitShapes.get());
     FNotes->Assign(source->FNotes.get());
     FAssistantShapes->Assign(source->FAssistantShapes.get());
