@@ -65,6 +65,19 @@ void TCaBaseAddSteelShapeCommand::MouseDown(TCaMouseButton Button, int Shift, in
 {
     if (Button == TCaMouseButton::Left)
         AddPoint(Shift, X, Y, Point);
+    else if (Button == TCaMouseButton::Right)
+        EndByRightClick(RightClickRemoveAt());
+}
+
+void TCaBaseAddSteelShapeCommand::MouseMove(int, int, int, TCaImagePoint Point) { SetMousePoint(Shape, Point); }
+
+bool TCaBaseAddSteelShapeCommand::EnsureShape(const kvld::TClassInfo& Graphic, bool Assistant)
+{
+    TCaSteelCanvas* canvas = Canvas();
+    if (!Shape && canvas)
+        Shape = Assistant ? static_cast<TCaSteelStoreDrawingShape*>(canvas->AddAssistantShape(Graphic))
+                          : canvas->AddDigitizerShape(Graphic);
+    return Shape != nullptr;
 }
 
 void TCaBaseAddSteelShapeCommand::DoPointAdded()
@@ -191,24 +204,18 @@ void TCaAddSteelLineCommand::MouseDown(TCaMouseButton Button, int Shift, int X, 
 {
     if (Button == TCaMouseButton::Left) {
         LastPoint = Adjusted(Point);
-        AddPoint(Shift, X, Y, LastPoint);
-        return;
+        Point = LastPoint;
     }
-    if (Button == TCaMouseButton::Right)
-        EndByRightClick(1);
+    TCaBaseAddSteelShapeCommand::MouseDown(Button, Shift, X, Y, Point);
 }
 
 void TCaAddSteelLineCommand::MouseMove(int, int, int, TCaImagePoint Point) { SetMousePoint(Shape, Adjusted(Point)); }
 
 bool TCaAddSteelLineCommand::DoExecute()
 {
-    TCaSteelCanvas* canvas = Canvas();
-    if (!canvas)
-        return false;
     const TCaImagePoint p = LastPick();
     if (!Shape) {
-        Shape = canvas->AddDigitizerShape(TCaSteelStoreShapeLine::StaticClassInfo());
-        if (!Shape)
+        if (!EnsureShape(TCaSteelStoreShapeLine::StaticClassInfo(), false))
             return false;
         Shape->BeginDrawing();
         SetMousePoint(Shape, p);
@@ -220,29 +227,11 @@ bool TCaAddSteelLineCommand::DoExecute()
 
 // ---- Three-point arc -------------------------------------------------------------------------
 
-void TCaAddSteelArcCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point)
-{
-    if (Button == TCaMouseButton::Left) {
-        AddPoint(Shift, X, Y, Point);
-        return;
-    }
-    if (Button == TCaMouseButton::Right)
-        EndByRightClick(2);
-}
-
-void TCaAddSteelArcCommand::MouseMove(int, int, int, TCaImagePoint Point) { SetMousePoint(Shape, Point); }
-
 bool TCaAddSteelArcCommand::DoExecute()
 {
-    TCaSteelCanvas* canvas = Canvas();
-    if (!canvas)
-        return false;
     const TCaImagePoint p = LastPick();
-    if (!Shape) {
-        Shape = canvas->AddDigitizerShape(TCaSteelStoreShapeLine::StaticClassInfo());
-        if (!Shape)
-            return false;
-    }
+    if (!EnsureShape(TCaSteelStoreShapeLine::StaticClassInfo(), false))
+        return false;
     Shape->BeginDrawing();
     TakeParams(*Shape);
     const int index = Shape->AddPoint(&DigitPoint(), p.X, p.Y);
@@ -295,14 +284,8 @@ void TCaAddSteelRoundCommand::MouseMove(int, int, int, TCaImagePoint Point)
 
 bool TCaAddSteelRoundCommand::DoExecute()
 {
-    TCaSteelCanvas* canvas = Canvas();
-    if (!canvas)
+    if (!EnsureShape(TCaSteelStoreShapeRound::StaticClassInfo(), false))
         return false;
-    if (!Shape) {
-        Shape = canvas->AddDigitizerShape(TCaSteelStoreShapeRound::StaticClassInfo());
-        if (!Shape)
-            return false;
-    }
     TakeParams(*Shape);
     Shape->ClearGuidePoints();
     const TCaCommandPoint* centre = GetPoints().GetPoint(0);
@@ -336,34 +319,16 @@ void TCaAddSteelRoundCommand::FinishCircle()
 
 // ---- Dimension -----------------------------------------------------------------------------
 
-void TCaAddSteelArrowCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point)
-{
-    if (Button == TCaMouseButton::Left) {
-        AddPoint(Shift, X, Y, Point);
-        return;
-    }
-    if (Button == TCaMouseButton::Right)
-        EndByRightClick(0);
-}
-
-void TCaAddSteelArrowCommand::MouseMove(int, int, int, TCaImagePoint Point) { SetMousePoint(Shape, Point); }
-
 bool TCaAddSteelArrowCommand::DoExecute()
 {
-    TCaSteelCanvas* canvas = Canvas();
-    if (!canvas)
-        return false;
     const TCaImagePoint p = LastPick();
-    if (!Shape) {
-        Shape = canvas->AddAssistantShape(TCaSteelStoreShapeDimension::StaticClassInfo());
-        if (!Shape)
-            return false;
-    }
+    if (!EnsureShape(TCaSteelStoreShapeDimension::StaticClassInfo(), true))
+        return false;
     Shape->BeginDrawing();
     SetMousePoint(Shape, p);
     if (Shape->GetSteelPropertyParamList() && Shape->GetSteelPropertyParamList()->GetCount() == 0) {
         TakeParams(*Shape);
-        Shape->SetNoteList(canvas->GetSteelNoteShapeList());
+        Shape->SetNoteList(Canvas()->GetSteelNoteShapeList());
     } else if (IFrmSteelDrawingProperty) {
         IFrmSteelDrawingProperty->ShowParamList(Shape->GetSteelPropertyParamList());
     }

@@ -29,11 +29,19 @@ public:
     void GetHint(std::string& Hint) override { Hint = "单开始画构件"; }
     // The element is forgotten and the panel shows its defaults again.
     bool DoReset() override;
+    // Left: a point; right: the element being drawn ends (RightClickRemoveAt).
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
+    // The element being drawn follows the mouse.
+    void MouseMove(int Shift, int X, int Y, TCaImagePoint Point) override;
     // The work step runs on every point.
     void DoPointAdded() override;
 
 protected:
+    // The element being drawn, made on the canvas with Graphic when missing
+    // (an assistant element for Assistant); false without one.
+    bool EnsureShape(const kvld::TClassInfo& Graphic, bool Assistant);
+    // The point count at which a right click frees the element (0: never).
+    virtual int RightClickRemoveAt() const { return 0; }
     TCaSteelCanvas* Canvas() const;
     // The drawing point of the last click.
     TCaImagePoint LastPick();
@@ -87,6 +95,9 @@ public:
     bool DoExecute() override;
     // Within 100 units of the last point an axis snaps to it.
     TCaImagePoint Adjusted(TCaImagePoint Point) const;
+
+protected:
+    int RightClickRemoveAt() const override { return 1; }
 };
 
 class TCaAddSteelArcCommand : public TCaBaseAddSteelShapeCommand {
@@ -94,9 +105,10 @@ class TCaAddSteelArcCommand : public TCaBaseAddSteelShapeCommand {
 
 public:
     void GetHint(std::string& Hint) override { Hint = "开始画构件"; }
-    void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
-    void MouseMove(int Shift, int X, int Y, TCaImagePoint Point) override;
     bool DoExecute() override;
+
+protected:
+    int RightClickRemoveAt() const override { return 2; }
 };
 
 class TCaAddSteelRoundCommand : public TCaBaseAddSteelShapeCommand {
@@ -121,8 +133,6 @@ class TCaAddSteelArrowCommand : public TCaBaseAddSteelShapeCommand {
 
 public:
     void GetHint(std::string& Hint) override { Hint = "单开始画尺寸标注"; }
-    void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
-    void MouseMove(int Shift, int X, int Y, TCaImagePoint Point) override;
     bool DoExecute() override;
 };
 
