@@ -178,6 +178,22 @@ TCaSteelStoreDigitizerShape* TCaSteelCanvas::AddDigitizerShape(const kvld::TClas
     return shape.release();
 }
 
+bool TCaSteelCanvas::RemoveElement(TCaBaseSteelStoreShape* Shape)
+{
+    for (TCaSteelStoreShapeList* list :
+         {static_cast<TCaSteelStoreShapeList*>(FDigitShapes.get()), static_cast<TCaSteelStoreShapeList*>(FNotes.get()),
+          static_cast<TCaSteelStoreShapeList*>(FAssistantShapes.get())})
+        if (Shape && list->IndexOf(Shape) >= 0) {
+            if (FCurrentShape == Shape)
+                FCurrentShape = nullptr;
+            if (FCurrentNote == Shape)
+                FCurrentNote = nullptr;
+            list->Remove(Shape);
+            return true;
+        }
+    return false;
+}
+
 TCaSteelStoreAssistantShape* TCaSteelCanvas::AddAssistantShape(const kvld::TClassInfo& GraphicClass)
 {
     auto shape = kvld::MakeObject<TCaSteelStoreAssistantShape>();
@@ -266,6 +282,9 @@ void TCaSteelCanvas::Assign(TObject* Source)
     TCaPersistentBaseItem::Assign(Source);
     FWidth = source->FWidth;
     FHeight = source->FHeight;
+    // The elements they named are freed with the lists' old entries.
+    FCurrentShape = nullptr;
+    FCurrentNote = nullptr;
     FDigitShapes->Assign(source->FDigitShapes.get());
     FNotes->Assign(source->FNotes.get());
     FAssistantShapes->Assign(source->FAssistantShapes.get());

@@ -72,6 +72,10 @@ public:
     TCaSteelStoreDigitizerShape* AddDigitizerShape(const kvld::TClassInfo& GraphicClass);
     TCaSteelStoreAssistantShape* AddAssistantShape(const kvld::TClassInfo& GraphicClass);
 
+    // Takes the element out of its list and frees it; the current element or
+    // note is forgotten first when it is that one. False when no list holds it.
+    bool RemoveElement(TCaBaseSteelStoreShape* Shape);
+
     // ---- Extent and drawing ----
     // False when no list has an element.
     bool GetExtent(double& MaxX, double& MinX, double& MinY, double& MaxY) const;

@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaStorageData.h"
 #include "BusiModel/SteelShapes/unCaSteelCanvas.h"
 #include "BusiModel/SteelShapes/unCaSysSteelBusiType.h"
+#include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldContextCore.h"
 #include "Platform/Core/kvldErrors.h"
@@ -286,8 +287,15 @@ TCaSteelStore& GetSteelStore() { return *ContextCore().Part<TSteelStoreState>().
 void StartSteelStore(TContextCore& Context)
 {
     TCaSteelStore& store = *Context.AddPart<TSteelStoreState>().FStore;
-    store.SetFolder(Context.ProgramDataFolder() / "系统数据" / "钢筋库" / "系统钢筋库");
-    store.LoadFromFile(store.GetFileFolder() / store.GetFileName());
+    // The figure dialogs write the store at once: into the user's overlay of
+    // the program folder, which is read once it holds the file.
+    const std::filesystem::path relative = std::filesystem::path("系统数据") / "钢筋库" / "系统钢筋库";
+    store.SetFolder(UserProgramFolder() / relative);
+    const std::filesystem::path user = store.GetFileFolder() / store.GetFileName();
+    std::error_code error;
+    store.LoadFromFile(std::filesystem::is_regular_file(user, error)
+                           ? user
+                           : Context.ProgramDataFolder() / relative / "文件" / store.GetFileName());
 }
 
 } // namespace kvld

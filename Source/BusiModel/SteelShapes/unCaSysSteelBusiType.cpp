@@ -64,6 +64,8 @@ TCaBaseItem* TCaSteelCaseList::FindOrAddCase(std::string_view Code)
     } else {
         std::unique_ptr<TCaBaseItem> made = NewCase();
         NameCase(*made, code);
+        // A new case opens in the store's tree; one found keeps its state.
+        made->Expand(false);
         made->SetOwner(this);
         if (Add(made.get()) >= 0)
             found = made.release();
@@ -192,6 +194,7 @@ std::unique_ptr<TCaBaseItem> TCaSteelBendedList::NewCase() { return kvld::MakeOb
 TCaSysSteelBusiType::TCaSysSteelBusiType() : FBendeds(kvld::MakeObject<TCaSteelBendedList>())
 {
     FBendeds->SetOwner(this);
+    FBendeds->Expand(false);
 }
 
 TCaSysSteelBusiType::~TCaSysSteelBusiType() = default;

@@ -35,6 +35,10 @@ bool TInputBox::KeyPress(char32_t Key) const
 std::string TInputBox::Check(std::string_view Text, double& Value) const
 {
     const std::string text = Trimmed(Text);
+    if (FKind == ikText) {
+        Value = 0;
+        return {};
+    }
     if (text.empty())
         return "输入不能为空！";
     if (FMaxLength > 0 && CharacterCount(Text) > FMaxLength)

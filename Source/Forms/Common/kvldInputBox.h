@@ -10,8 +10,9 @@ namespace kvld {
 
 class TInputBox {
 public:
-    // Type 1: a file name (the names of user-defined section shapes).
-    enum TKind : int { ikFileName = 1, ikBounded = 3, ikPositive = 4 };
+    // Type 0: any text, empty too (a bar figure's formula); type 1: a file
+    // name (the names of user-defined section shapes).
+    enum TKind : int { ikText = 0, ikFileName = 1, ikBounded = 3, ikPositive = 4 };
     static constexpr std::string_view kFileNameForbidden = "\\/:*?<>|\"";
 
     void SetKind(int Kind) { FKind = Kind; }

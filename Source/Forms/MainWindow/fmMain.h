@@ -766,6 +766,12 @@ public:
     // Runs the set-up window in place of its modal run (tests); answers the
     // dialog result.
     std::function<int(class TfrmPrjQtyIndicator&)> RunIndicatorWindow;
+    // ---- The standard steel store "钢筋库" (fmMainSteelLib.cpp) ----
+public:
+    // "钢筋库": the figure management window, shown modally and freed.
+    void actSteelLibExecute();
+    // Runs the window in place of its modal run (tests).
+    std::function<void(class TFrmSteelDiagram&)> RunSteelDiagram;
     // ---- The system precision dialog "系统精度" (fmMainSysPrecisions.cpp) ----
 public:
     // "系统精度": made with the system precision file, shown modally and freed.

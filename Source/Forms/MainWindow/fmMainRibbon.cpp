@@ -229,6 +229,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actFrmSumSteelList", &TfrmMain::actFrmSumSteelListExecute},
         {"actBluePrintSetting", &TfrmMain::actBluePrintSettingExecute},
         {"actIndicatorList", &TfrmMain::actIndicatorListExecute},
+        {"actSteelLib", &TfrmMain::actSteelLibExecute},
         {"actSysPrecision", &TfrmMain::actSysPrecisionExecute},
         {"actEstimatingForm", &TfrmMain::actEstimatingFormExecute},
         {"actProjectStruAllo", &TfrmMain::actProjectStruAlloExecute},

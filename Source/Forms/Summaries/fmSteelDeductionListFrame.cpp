@@ -4,6 +4,7 @@
 #include "BusiModel/Steel/unCaBaseSteel.h"
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Settings/kvldSettingsGrid.h"
+#include "Forms/SteelFigures/fmSelHoopSteel.h"
 #include "Forms/Summaries/kvldSteelDeductionListFrame.h"
 #include "Forms/Summaries/kvldSummaryGrid.h"
 #include "Library/Grid/unThunderDataProvider.h"
@@ -111,6 +112,16 @@ void TfrmSteelDeductionListFrame::WireGrid()
     FGrid->OnGetCellButtonStyle = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
                                          TThunderButtonStyle& Style) {
         Style = kvld::TSteelDeductionList::ButtonStyle(FLogic->RowAt(Grid->GridRowToDataRow(ARow)), FieldName);
+    };
+    FGrid->OnEditButtonClick = [this](TThunderGrid*, int, int, const std::string& FieldName, std::string& Value,
+                                      bool& SetDataChanged) {
+        if (FieldName != "SteelPicNum")
+            return;
+        TFrmSelHoopSteel chooser(this);
+        if ((RunFigureChooser ? RunFigureChooser(chooser) : chooser.exec()) != QDialog::Accepted)
+            return;
+        chooser.GetSelectedName(Value);
+        SetDataChanged = true;
     };
     FGrid->OnPickListGetOption = [](TThunderGrid*, int, int, const std::string& FieldName, QStringList& List,
                                     unsigned&) {

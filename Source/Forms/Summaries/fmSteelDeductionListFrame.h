@@ -6,6 +6,7 @@
 // decides lives in kvld::TSteelDeductionList.
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ class QLabel;
 class QToolBar;
 class TCaBaseComponent;
 class TCaSteelPrjQuantityView;
+class TFrmSelHoopSteel;
 class TThunderDataProvider;
 class TThunderGrid;
 
@@ -52,6 +54,10 @@ public:
     void DeleteSteel();
     void CopySteel();
     void PasteSteel();
+
+    // The "..." of "图号": the figure chooser "选择钢筋图形", whose run can be
+    // replaced (tests); on OK the cell takes the picked figure's name.
+    std::function<int(TFrmSelHoopSteel&)> RunFigureChooser;
 
 private:
     void WireGrid();

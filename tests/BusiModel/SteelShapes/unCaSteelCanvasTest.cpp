@@ -161,3 +161,16 @@ TEST_F(SteelCanvas, AFigureIsFittedIntoItsCell)
     EXPECT_EQ(rendered.PixelS(5, 5), 0xFFFFFFFFu);
     EXPECT_TRUE(FCanvas.RenderFitted(rendered, kvld::TRect{0, 0, 203, 103}));
 }
+
+TEST_F(SteelCanvas, TakingAnotherFiguresStateForgetsTheCurrentElementAndNote)
+{
+    Line(FCanvas, {{0, 0}, {100, 0}});
+    ASSERT_NE(FCanvas.GetCurrentShape(), nullptr);
+    Note(FCanvas, 10, 20);
+    auto other = kvld::MakeObject<TCaSteelCanvas>();
+    Line(*other, {{0, 0}, {50, 0}});
+    FCanvas.Assign(other.get());
+    EXPECT_EQ(FCanvas.GetCurrentShape(), nullptr);
+    EXPECT_EQ(FCanvas.GetCurrentNote(), nullptr);
+    EXPECT_EQ(FCanvas.GetSteelDigitShapeList()->GetCount(), 1);
+}

@@ -77,6 +77,19 @@ TEST_F(SteelStore, TheOtherCaseStaysLastAndCasesStayUnique)
     EXPECT_EQ(bends.CodeAt(bends.GetCount() - 1), "其它");
 }
 
+TEST_F(SteelStore, NewCasesOpenExpandedAndAFoundCaseKeepsItsState)
+{
+    TCaSteelBendedList& bends = *FStore.GetBendedList();
+    EXPECT_TRUE(bends.GetExpanded());
+    TCaSteelBended* bend = bends.FindOrAdd("两端弯折");
+    EXPECT_TRUE(bend->GetExpanded());
+    EXPECT_TRUE(bend->GetKinkList()->FindOrAdd("无弯钩")->GetExpanded());
+
+    bend->Collapse(false);
+    EXPECT_EQ(bends.FindOrAdd("两端弯折"), bend);
+    EXPECT_FALSE(bend->GetExpanded());
+}
+
 TEST_F(SteelStore, FiguresAreFoundByCodeAndNamedUniquely)
 {
     TCaSysStoreSteel* first = Figure("a8002");

@@ -81,3 +81,14 @@ TEST(InputBox, AFileNameRefusesAnEmptyTextAndTheCharactersNoFileNameTakes)
     box.SetKind(kvld::TInputBox::ikBounded);
     EXPECT_TRUE(box.KeyPress(U'/')) << "only a file name blocks them";
 }
+
+TEST(InputBox, AFreeTextTakesAnyTextEmptyToo)
+{
+    kvld::TInputBox box;
+    box.SetKind(kvld::TInputBox::ikText);
+    double value = 1;
+    for (const char* text : {"", "L*2+6.25*d/2", "a:b"})
+        EXPECT_EQ(box.Check(text, value), "") << text;
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(box.KeyPress(U'*'));
+}

@@ -73,7 +73,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actPillarSheet", "柱表"},
     {"actPruneCADLine", "CAD识别"},
     {"actShow3DModel", "三维模型"},
-    {"actSteelLib", "钢筋库"},
     {"actUserPartsLibrary", "自定义构件库"},
     {"actWallDistinguish", "CAD识别"},
     {"board.actAddCadLine", "CAD识别"},

@@ -11,7 +11,10 @@
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/SteelShapes/unCaSteelStore.h"
 #include "Forms/MessageRecorder.h"
+#include "Forms/SteelFigures/fmSelHoopSteel.h"
+#include "Forms/SteelFigures/fmSelSteelView.h"
 #include "Forms/Summaries/kvldSteelDeductionListFrame.h"
+#include "../SteelFigures/SteelStoreScope.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "support/TestModel.h"
@@ -163,6 +166,31 @@ TEST_F(TSteelListFrame, AFigureNumberMustBeOneOfTheStandardStore)
     EXPECT_EQ(bar.GetSteelBelong(), "箍筋");
     store.Remove(figure);
     EXPECT_EQ(store.GetCount(), before);
+}
+
+TEST_F(TSteelListFrame, TheFigureNumbersButtonOpensTheFigureChooser)
+{
+    kvld::test::TSteelStoreScope scope;
+    TCaSysStoreSteel* hoop = kvld::test::TSteelStoreScope::Figure("K8002", "两端弯折", "135度弯钩");
+    int runs = 0;
+    FFrame.RunFigureChooser = [&](TFrmSelHoopSteel& Chooser) {
+        ++runs;
+        EXPECT_EQ(Chooser.windowTitle().toStdString(), "选择钢筋图形");
+        Chooser.frmSelSteelView->SelectData(hoop);
+        return runs == 1 ? QDialog::Accepted : QDialog::Rejected;
+    };
+    TThunderGrid& grid = FFrame.thgSteel();
+    std::string value = "0001";
+    bool changed = false;
+    grid.OnEditButtonClick(&grid, 0, 1, "SteelPicNum", value, changed);
+    EXPECT_EQ(value, "K8002");
+    EXPECT_TRUE(changed);
+    value = "0001";
+    changed = false;
+    grid.OnEditButtonClick(&grid, 0, 1, "SteelPicNum", value, changed);
+    EXPECT_EQ(value, "0001") << "cancelled";
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(TSteelListFrame, DeletingUserAndSystemBarsDeletesTheUsersAndTellsOnce)

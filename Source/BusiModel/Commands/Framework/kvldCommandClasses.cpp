@@ -11,6 +11,7 @@
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardByWallOutLineCommand.h"
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandFactory.h"
+#include "BusiModel/Commands/SteelFigures/unCaEditSteelShapeCommand.h"
 #include "BusiModel/Commands/ShapeEdit/unCaCopyContinuouslyCommand.h"
 #include "BusiModel/Commands/Girders/unCaDeleteHangSteelShapeCommand.h"
 #include "BusiModel/Commands/Placement/unCaDisposeArcLineAreaCommand.h"
@@ -224,6 +225,7 @@ void RegisterCommandClasses()
         return;
     for (const kvld::TClassInfo* info : kCommandClasses)
         GetCommandFactory().RegisterClass(*info);
+    kvld::RegisterSteelFigureCommandClasses();
 }
 
 void UnregisterCommandClasses()
@@ -232,4 +234,5 @@ void UnregisterCommandClasses()
         return;
     for (const kvld::TClassInfo* info : kCommandClasses)
         GetCommandFactory().UnregisterClass(*info);
+    kvld::UnregisterSteelFigureCommandClasses();
 }
