@@ -7,6 +7,7 @@
 #include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 
 #include "BusiModel/Foundation/kvldListMembership.h"
+#include "BusiModel/Foundation/kvldRegisteredEntry.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
@@ -241,6 +242,9 @@ void TCaProject::InitID()
 
 TObject* TCaProject::FindByIDPath(std::string_view Path)
 {
+    // Each list the walk passes asks only the entry that the registry names
+    // for the path, not every entry before it.
+    const kvld::TRegisteredEntryScope walking(IDPathHash(), GetID());
     if (GetName().empty())
         return WalkByIDPath(Path);
     TCaItemIDPathHash& cache = IDPathHash();
