@@ -244,9 +244,12 @@ TObject* TCaProject::FindByIDPath(std::string_view Path)
 {
     // Each list the walk passes asks only the entry that the registry names
     // for the path, not every entry before it.
-    const kvld::TRegisteredEntryScope walking(IDPathHash(), GetID());
-    if (GetName().empty())
+    const auto walk = [&] {
+        const kvld::TRegisteredEntryScope walking(IDPathHash(), GetID());
         return WalkByIDPath(Path);
+    };
+    if (GetName().empty())
+        return walk();
     TCaItemIDPathHash& cache = IDPathHash();
     if (TObject* hit = cache.FindItem(Path)) {
         if (IsLiveAt(hit, Path))
@@ -254,7 +257,7 @@ TObject* TCaProject::FindByIDPath(std::string_view Path)
         // Never looked at again: the object may be freed later.
         cache.SetItem(Path, nullptr);
     }
-    TObject* found = WalkByIDPath(Path);
+    TObject* found = walk();
     // The cache forgets everything when undo writes pages back; what the walk
     // finds where its own path says is entered again (freed objects leave it
     // through their destructors).
