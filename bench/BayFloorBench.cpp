@@ -49,6 +49,11 @@
 // BM_RecalculateAll (processor time) K = 4 34 -> 34 ms, K = 8 254 -> 144 ms,
 // K = 12 438 -> 435 ms, K = 16 1,156 -> 835 ms (per component K = 16 against
 // K = 4: 2.5x -> 1.75x); BM_Storeys 27.3 s -> 24.3 s.
+// BM_RecalculateAllUnnamed before and after each list of the project's walk
+// asked only the entry the registry names (ci preset, one run, load about 25):
+// K = 4 93 -> 27 ms, K = 8 1,164 -> 201 ms, K = 12 9,636 -> 488 ms, K = 16
+// 41,740 -> 1,089 ms (growth N^3 -> N log N), the named project's volumes and
+// areas; BM_RecalculateAll unchanged (K = 16 about 490 ms).
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -23,6 +23,15 @@
 //   BM_SubtotalTree 2,000 dynamic           6,399 ms ->   657 ms
 //   BM_SubtotalTree 20,000 dynamic         87,171 ms -> 6,909 ms
 // with the same digests of the texts read before and after.
+// Before and after each list of a project's walk asked only the entry its
+// registry names (kvldRegisteredEntry; ci preset, one run, load about 25 to
+// 38 on 15 cores, the same summary counts):
+//   BM_CalculateAndSummarise 2,000 unnamed        285 ms ->    48 ms
+//   BM_CalculateAndSummarise 20,000 unnamed   401,220 ms -> 1,059 ms (368 s of CPU before)
+//   named: 2,000 46 -> 52 ms, 20,000 920 -> 1,097 ms (unchanged, within the load's spread)
+// Filing is still quadratic in lookups (every add collects the template GUIDs
+// of the summary's components while no system summary is found); each lookup
+// now costs the depth of the path instead of the length of the lists.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -166,7 +175,8 @@ void BM_CalculateAndSummarise(benchmark::State& State)
 }
 
 // A project saved under a name finds components through its ID-path cache; one
-// not yet saved walks its lists.
+// not yet saved walks its lists, but reaches an entry its registry names
+// without asking the entries before it.
 BENCHMARK(BM_CalculateAndSummarise)
     ->ArgsProduct({{2000, 20000}, {1}})
     ->Unit(benchmark::kMillisecond)

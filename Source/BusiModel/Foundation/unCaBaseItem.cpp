@@ -1,6 +1,7 @@
 #include "BusiModel/Foundation/unCaBaseItem.h"
 
 #include "BusiModel/Foundation/kvldModelOwnerCheck.h"
+#include "BusiModel/Foundation/kvldRegisteredEntry.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -202,6 +203,9 @@ TObject* TCaBaseItem::FindByIDPath(std::string_view Path)
     auto* list = kvld::FastCast<IList>(this);
     if (!list || !kvld::StripIDPathHead(Path, GetID(), rest))
         return nullptr;
+    if (TCaBaseItem* registered = kvld::RegisteredEntry(*this, *list, rest))
+        if (TObject* found = registered->FindByIDPath(rest))
+            return found;
     TObject* found = nullptr;
     kvld::FindEntry(*list, [&](TObject* E) {
         auto* entry = kvld::FastCast<TCaBaseItem>(E);

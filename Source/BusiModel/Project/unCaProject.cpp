@@ -7,6 +7,7 @@
 #include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 
 #include "BusiModel/Foundation/kvldListMembership.h"
+#include "BusiModel/Foundation/kvldRegisteredEntry.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
@@ -241,8 +242,14 @@ void TCaProject::InitID()
 
 TObject* TCaProject::FindByIDPath(std::string_view Path)
 {
-    if (GetName().empty())
+    // Each list the walk passes asks only the entry that the registry names
+    // for the path, not every entry before it.
+    const auto walk = [&] {
+        const kvld::TRegisteredEntryScope walking(IDPathHash(), GetID());
         return WalkByIDPath(Path);
+    };
+    if (GetName().empty())
+        return walk();
     TCaItemIDPathHash& cache = IDPathHash();
     if (TObject* hit = cache.FindItem(Path)) {
         if (IsLiveAt(hit, Path))
@@ -250,7 +257,7 @@ TObject* TCaProject::FindByIDPath(std::string_view Path)
         // Never looked at again: the object may be freed later.
         cache.SetItem(Path, nullptr);
     }
-    TObject* found = WalkByIDPath(Path);
+    TObject* found = walk();
     // The cache forgets everything when undo writes pages back; what the walk
     // finds where its own path says is entered again (freed objects leave it
     // through their destructors).

@@ -165,66 +165,157 @@ TEST(ProjectIDPaths, EntryListsMarkTheirEntriesUntilTheyLeave)
     EXPECT_EQ(project->FindByIDPath(keptPath), nullptr);
 }
 
+// An item that counts the lookups it is asked, to show which entries a walk
+// asks.
+class TCountingItem : public TCaBaseItem {
+    KVLD_CLASS(TCountingItem, TCaBaseItem)
+
+public:
+    TObject* FindByIDPath(std::string_view Path) override
+    {
+        ++FAsked;
+        return TCaBaseItem::FindByIDPath(Path);
+    }
+    int FAsked = 0;
+};
+KVLD_DEFINE_CLASS_INLINE(TCountingItem, TCaBaseItem, nullptr, {})
+
+// A project answers what the walk through its lists answers, but each list
+// asks only the entry the registry names, not the entries before it.
+TEST(ProjectIDPaths, AnUnnamedProjectAnswersWhatItsWalkFinds)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    auto* plain = static_cast<TPlainList*>(project->AdoptList(kvld::NewObject<TPlainList>()));
+    auto* list = static_cast<TCaDefaultBaseItemList*>(project->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
+    const auto add = [](auto* List, auto* Item) {
+        Item->SetOwner(List);
+        List->Add(Item);
+        return Item;
+    };
+    std::vector<TCountingItem*> before;
+    for (int i = 0; i < 3; ++i)
+        before.push_back(add(list, kvld::NewObject<TCountingItem>()));
+    auto* target = add(list, kvld::NewObject<TCaBaseItem>());
+    auto* inner = add(list, kvld::NewObject<TCaBaseItemList>());
+    // The lists below the project's are cut short as well.
+    before.push_back(add(inner, kvld::NewObject<TCountingItem>()));
+    auto* nested = add(inner, kvld::NewObject<TCaBaseItem>());
+    auto* holder = add(list, kvld::NewObject<TCaBaseItem>());
+    auto part = kvld::MakeObject<TCaBaseItem>();
+    part->SetOwner(holder);
+    auto* extracted = add(list, kvld::NewObject<TCaBaseItem>());
+    const std::string extractedPath = extracted->GetIDPath();
+    std::unique_ptr<TObject> owned(list->Extract(extracted));
+    auto* renamed = add(list, kvld::NewObject<TCaBaseItem>());
+    const std::string oldPath = renamed->GetIDPath();
+    renamed->SetID("4294967000");
+    auto* freed = add(list, kvld::NewObject<TCaBaseItem>());
+    const std::string freedPath = freed->GetIDPath();
+    list->Delete(list->IndexOf(freed));
+    // An entry of the project's own ID is also a blueprint component's full path.
+    auto* projectID = add(list, kvld::NewObject<TCaBaseItem>());
+    projectID->SetID(project->GetID());
+    auto* elsewhere = add(plain, kvld::NewObject<TCaBaseItem>());
+
+    const struct {
+        std::string FPath;
+        TObject* FFound;
+        bool FShort;
+    } cases[] = {
+        {target->GetIDPath(), target, true},
+        {nested->GetIDPath(), nested, true},
+        {inner->GetIDPath(), inner, true},
+        {part->GetIDPath(), nullptr, false},
+        {extractedPath, nullptr, false},
+        {oldPath, nullptr, false},
+        {renamed->GetIDPath(), renamed, true},
+        {freedPath, nullptr, false},
+        {projectID->GetIDPath(), projectID, false},
+        {elsewhere->GetIDPath(), elsewhere, false},
+        {list->GetIDPath(), list, false},
+        {project->GetIDPath(), project.get(), false},
+        {"9\\" + target->GetIDPath(), nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.FPath);
+        for (TCountingItem* item : before)
+            item->FAsked = 0;
+        EXPECT_EQ(project->FindByIDPath(c.FPath), c.FFound);
+        if (c.FShort) {
+            for (TCountingItem* item : before)
+                EXPECT_EQ(item->FAsked, 0);
+        }
+        EXPECT_EQ(project->WalkByIDPath(c.FPath), c.FFound);
+    }
+}
+
 using ProjectIDPathsWithUndo = PagesTest;
 
 TEST_F(ProjectIDPathsWithUndo, UndoRedoAndRecordedDeletionNeverAnswerAnObjectOutOfTheModel)
 {
-    auto project = kvld::MakeObject<TCaProject>();
-    project->SetName("工程");
-    Store().BeginNonUndoable();
-    auto* list = static_cast<TCaBaseItemList*>(project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
-    Store().EndNonUndoable();
-    ASSERT_TRUE(list->InPages());
+    // With a name and without (when the registry only shortens the walk).
+    for (const std::string name : {"工程", ""}) {
+        SCOPED_TRACE(name);
+        auto project = kvld::MakeObject<TCaProject>();
+        project->SetName(name);
+        Store().BeginNonUndoable();
+        auto* list = static_cast<TCaBaseItemList*>(project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+        Store().EndNonUndoable();
+        ASSERT_TRUE(list->InPages());
 
-    ASSERT_EQ(Store().BeginTransaction("新建", 1), 0);
-    auto* item = kvld::NewObject<TPagedItem>();
-    ASSERT_TRUE(item->InPages());
-    item->SetOwner(list);
-    list->Add(item);
-    ASSERT_EQ(Store().CommitTransaction(1), 0);
-    const std::string path = item->GetIDPath();
-    EXPECT_EQ(project->FindByIDPath(path), item);
+        ASSERT_EQ(Store().BeginTransaction("新建", 1), 0);
+        auto* item = kvld::NewObject<TPagedItem>();
+        ASSERT_TRUE(item->InPages());
+        item->SetOwner(list);
+        list->Add(item);
+        ASSERT_EQ(Store().CommitTransaction(1), 0);
+        const std::string path = item->GetIDPath();
+        EXPECT_EQ(project->FindByIDPath(path), item);
 
-    // Undo takes the object out of existence: its bytes are those from before
-    // it was made, so the cache must not even look at it.
-    ASSERT_EQ(Store().Undo(1), 0);
-    EXPECT_EQ(list->GetCount(), 0);
-    EXPECT_EQ(project->FindByIDPath(path), nullptr);
-    ASSERT_EQ(Store().Redo(1), 0);
-    EXPECT_EQ(project->FindByIDPath(path), item);
+        // Undo takes the object out of existence: its bytes are those from before
+        // it was made, so the cache must not even look at it.
+        ASSERT_EQ(Store().Undo(1), 0);
+        EXPECT_EQ(list->GetCount(), 0);
+        EXPECT_EQ(project->FindByIDPath(path), nullptr);
+        ASSERT_EQ(Store().Redo(1), 0);
+        EXPECT_EQ(project->FindByIDPath(path), item);
 
-    // A deletion that may be undone unlinks the object and keeps it.
-    project->RegisterIDPath(path, item);
-    ASSERT_EQ(Store().BeginTransaction("删除", 1), 0);
-    list->Delete(0);
-    EXPECT_EQ(project->FindByIDPath(path), nullptr);
-    EXPECT_EQ(item->GetListedBy(), nullptr);
-    ASSERT_EQ(Store().CommitTransaction(1), 0);
-    ASSERT_EQ(Store().Undo(1), 0);
-    // The mark comes back with the list's pages, and the cache, emptied by
-    // the undo, takes the object again from the walk that found it.
-    EXPECT_EQ(item->GetListedBy(), list);
-    EXPECT_EQ(project->IDPathHash().FindItem(path), nullptr);
-    EXPECT_EQ(project->FindByIDPath(path), item);
-    EXPECT_EQ(project->IDPathHash().FindItem(path), item);
-    ASSERT_EQ(Store().Redo(1), 0);
-    EXPECT_EQ(item->GetListedBy(), nullptr);
-    EXPECT_EQ(project->FindByIDPath(path), nullptr);
-    ASSERT_EQ(Store().Undo(1), 0);
-    EXPECT_EQ(project->FindByIDPath(path), item);
+        // A deletion that may be undone unlinks the object and keeps it.
+        project->RegisterIDPath(path, item);
+        ASSERT_EQ(Store().BeginTransaction("删除", 1), 0);
+        list->Delete(0);
+        EXPECT_EQ(project->FindByIDPath(path), nullptr);
+        EXPECT_EQ(item->GetListedBy(), nullptr);
+        ASSERT_EQ(Store().CommitTransaction(1), 0);
+        ASSERT_EQ(Store().Undo(1), 0);
+        // The mark comes back with the list's pages, and the cache, emptied by
+        // the undo, takes the object again from the walk that found it when
+        // the project has a name.
+        EXPECT_EQ(item->GetListedBy(), list);
+        EXPECT_EQ(project->IDPathHash().FindItem(path), nullptr);
+        EXPECT_EQ(project->FindByIDPath(path), item);
+        if (!name.empty()) {
+            EXPECT_EQ(project->IDPathHash().FindItem(path), item);
+        }
+        ASSERT_EQ(Store().Redo(1), 0);
+        EXPECT_EQ(item->GetListedBy(), nullptr);
+        EXPECT_EQ(project->FindByIDPath(path), nullptr);
+        ASSERT_EQ(Store().Undo(1), 0);
+        EXPECT_EQ(project->FindByIDPath(path), item);
 
-    // Rolled back, a new object vanishes as well.
-    ASSERT_EQ(Store().BeginTransaction("新建", 1), 0);
-    auto* second = kvld::NewObject<TPagedItem>();
-    second->SetOwner(list);
-    list->Add(second);
-    const std::string secondPath = second->GetIDPath();
-    EXPECT_EQ(project->FindByIDPath(secondPath), second);
-    ASSERT_EQ(Store().RollbackTransaction(1), 0);
-    EXPECT_EQ(project->FindByIDPath(secondPath), nullptr);
-    // Freeing the model is a change outside any transaction.
-    TCaNonUndoableScope scope;
-    project.reset();
+        // Rolled back, a new object vanishes as well.
+        ASSERT_EQ(Store().BeginTransaction("新建", 1), 0);
+        auto* second = kvld::NewObject<TPagedItem>();
+        second->SetOwner(list);
+        list->Add(second);
+        const std::string secondPath = second->GetIDPath();
+        EXPECT_EQ(project->FindByIDPath(secondPath), second);
+        ASSERT_EQ(Store().RollbackTransaction(1), 0);
+        EXPECT_EQ(project->FindByIDPath(secondPath), nullptr);
+        // Freeing the model is a change outside any transaction.
+        TCaNonUndoableScope scope;
+        project.reset();
+    }
 }
 
 // Reading the model writes nothing into the undo pages: a read-only walk inside a

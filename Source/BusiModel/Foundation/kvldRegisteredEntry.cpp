@@ -1,0 +1,50 @@
+#include "BusiModel/Foundation/kvldRegisteredEntry.h"
+
+#include "BusiModel/Foundation/kvldListMembership.h"
+#include "BusiModel/Foundation/unCaBaseItem.h"
+#include "BusiModel/Foundation/unCaHashTable.h"
+#include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldFastCast.h"
+
+#include <utility>
+
+namespace kvld {
+
+namespace {
+
+// The innermost open scope of this thread.
+const TRegisteredEntryScope*& Walking()
+{
+    thread_local const TRegisteredEntryScope* walking = nullptr;
+    return walking;
+}
+
+} // namespace
+
+TRegisteredEntryScope::TRegisteredEntryScope(TCaItemIDPathHash& Registry, std::string ProjectID)
+    : FRegistry(Registry), FProjectID(std::move(ProjectID)), FOuter(Walking())
+{
+    Walking() = this;
+}
+
+TRegisteredEntryScope::~TRegisteredEntryScope() { Walking() = FOuter; }
+
+TCaBaseItem* RegisteredEntry(const TCaBaseItem& List, const IList& Entries, std::string_view Rest)
+{
+    const TRegisteredEntryScope* scope = Walking();
+    if (!scope)
+        return nullptr;
+    const std::string_view entryID = Rest.substr(0, Rest.find('\\'));
+    if (entryID.empty() || entryID == scope->FProjectID)
+        return nullptr;
+    std::string path = List.GetIDPath();
+    path += '\\';
+    path += entryID;
+    TObject* registered = scope->FRegistry.FindItem(path);
+    if (!registered || !ListHolds(Entries, registered))
+        return nullptr;
+    auto* entry = FastCast<TCaBaseItem>(registered);
+    return entry && entry->GetID() == entryID ? entry : nullptr;
+}
+
+} // namespace kvld
