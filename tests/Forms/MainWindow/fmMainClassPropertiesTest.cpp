@@ -135,6 +135,7 @@ TEST_F(TClassPropertiesInMainWindow, EditClassOpensTheDialogAndOkKeepsTheTypedVa
         frame.actExprProperties->trigger();
         EXPECT_EQ(opened, "350");
         EXPECT_EQ(Param("截面宽度")->GetParamExpr(), "300+80");
+        FNotifier.FMessages.clear(); // the test's program folder holds no formula library
         // A name the sheet's floor already has is refused and not stored.
         const int name = RowOf(*dialog, Param("构件名称"));
         ASSERT_GE(name, 0);
