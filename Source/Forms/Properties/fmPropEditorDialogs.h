@@ -6,7 +6,6 @@
 
 class QWidget;
 
-// Dialogs owned by Owner's window. Those the program does not offer yet
-// (the hoop choosers, the hoop type dialog, the section editor) answer as
-// cancelled, so that nothing changes.
+// Dialogs owned by Owner's window. The section editor, which the program
+// does not offer yet, is never made.
 std::unique_ptr<kvld::IPropEditorDialogs> MakePropEditorDialogs(QWidget* Owner);

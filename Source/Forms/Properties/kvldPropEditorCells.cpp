@@ -311,7 +311,7 @@ void TPropEditorFrame::SteelEllipsis(TCaCompSteelParam* Param, TCaCompSteelParam
         const auto choice = FDialogs->HoopSteelSetting(FCategory, FSubClass);
         if (!choice)
             return;
-        Value = IntToStr(choice->FIndex);
+        Value = choice->FHoopType;
         if (FTemplate)
             SendChangeNotify(FTemplate, 0, 0);
         if (IsDefinitionMode() || FTemplateEditing)

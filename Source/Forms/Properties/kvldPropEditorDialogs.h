@@ -12,9 +12,8 @@ class TCaPictureSet;
 
 namespace kvld {
 
-// "其他箍筋类型设置": the row chosen and the hoop type it names.
+// "其他箍筋类型设置": the figure numbers of the other hoops, joined by ",".
 struct THoopTypeChoice {
-    int FIndex = 0;
     std::string FHoopType;
 };
 

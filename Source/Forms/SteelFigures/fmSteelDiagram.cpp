@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <exception>
+
 TFrmSteelDiagram::TFrmSteelDiagram(QWidget* Parent) : QDialog(Parent), FStore(&kvld::GetSteelStore())
 {
     setWindowTitle("钢筋图形");
@@ -40,8 +42,17 @@ TFrmSteelDiagram::TFrmSteelDiagram(QWidget* Parent) : QDialog(Parent), FStore(&k
 
 void TFrmSteelDiagram::Refresh()
 {
-    FStore->Save();
+    SaveStore();
     frmSelSteelView->Refresh();
+}
+
+void TFrmSteelDiagram::SaveStore()
+{
+    try {
+        FStore->Save();
+    } catch (const std::exception&) {
+        kvld::ShowError("钢筋库无法保存，所做的修改只保留在内存中！");
+    }
 }
 
 void TFrmSteelDiagram::RefreshAt(const TCaSysStoreSteel* Figure)
@@ -119,12 +130,12 @@ void TFrmSteelDiagram::actCopyExecute()
 
 void TFrmSteelDiagram::actCloseExecute()
 {
-    FStore->Save();
+    SaveStore();
     done(QDialog::Accepted);
 }
 
 void TFrmSteelDiagram::closeEvent(QCloseEvent* Event)
 {
-    FStore->Save();
+    SaveStore();
     QDialog::closeEvent(Event);
 }

@@ -53,6 +53,8 @@ private:
     int Run(TFrmSteelProperty& Dialog);
     // The tree rebuilt with Figure picked.
     void RefreshAt(const TCaSysStoreSteel* Figure);
+    // A store that cannot be written is told to the user; the edits stay.
+    void SaveStore();
 
     TCaSteelStore* FStore = nullptr;
 };

@@ -1,6 +1,7 @@
 // "构件属性" through the real main window: a beam drawn on the sheet and
 // clicked, the board's "属性" opens the dialog on it; a value confirmed is in
-// the placed beam, a cancelled one leaves it as it was.
+// the placed beam, a cancelled one leaves it as it was. The limbs button of the
+// parameter panel opens the hoop choice.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -10,8 +11,10 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
+#include "Forms/Common/fmChooseHoopSteel.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Estimating/fmEstimating.h"
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
@@ -247,6 +250,58 @@ TEST_F(TPropertiesInMainWindow, AValuePickedInTheParameterPanelIsInTheBeamAndIts
     EXPECT_EQ(scaffold->GetParamExpr(), "是");
     EXPECT_EQ(volume->GetParamResult(), "250") << "the project was calculated again";
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+}
+
+TEST_F(TPropertiesInMainWindow, TheLimbsButtonOfTheParameterPanelOpensTheHoopChoice)
+{
+    OpenClickedBeam();
+    TCaCompParamList* params = FBeam->GetFloorComponent(0)->GetParamList();
+    TCaCompParam* limbs = nullptr;
+    {
+        TCaNonUndoableScope shown;
+        // The button answers for a component with a steel list.
+        FBeam->SetParameterizeShape(kvld::MakeObject<TCaListParameterizeShape>());
+        limbs = params->Items(params->AddParam("肢数", "肢数", etEditBox, pitCommon, ptText, "属性", false, "3*4"));
+        limbs->SetIsChecked(true);
+        limbs->SetIsDisplay(true);
+        limbs->SetPRI("1");
+    }
+    FForm.GetImageForm()->Board().RefreshAndNotify();
+    FForm.FindAction("actFrmCompSetProp")->trigger();
+    TfrmCompSetPropShow& panel = *FForm.GetCompSetPropForm();
+    FForm.resize(1280, 800);
+    FForm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&FForm));
+    TThunderDataProvider& provider = panel.Logic().Editor().Provider();
+    TThunderGrid& grid = panel.frmPropEditor().thgParamList();
+    const auto clickButtonOf = [&](std::string_view Code) {
+        int row = -1;
+        for (int i = 0; i < provider.GetRowCount(); ++i) {
+            std::string code;
+            provider.GetText(i, "Code", code);
+            if (code == Code)
+                row = i;
+        }
+        ASSERT_GE(row, 0) << Code;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, grid.DataRowToGridRow(row)).center());
+        grid.ShowEditor();
+        TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
+        ASSERT_TRUE(editor && editor->isVisible()) << Code;
+        ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esEllipsis) << Code;
+        QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
+    };
+
+    std::string caption;
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TFrmChooseHoopSteel*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle().toStdString();
+        dialog->cbbLimbs->activated(dialog->cbbLimbs->findText("10"));
+        dialog->btnOk->click();
+    });
+    clickButtonOf("肢数");
+    EXPECT_EQ(caption, "选择箍筋-[3 x 4]");
+    EXPECT_EQ(limbs->GetParamExpr(), "10*4");
 }
 
 TEST_F(TPropertiesInMainWindow, ACancelledEditLeavesTheBeamAsItWas)

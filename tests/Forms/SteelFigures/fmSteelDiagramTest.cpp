@@ -1,6 +1,7 @@
 // The figure management window "钢筋图形" over the run's store, offscreen:
 // the tree and its search, new, copy, property and delete, each written to
-// the store's file at once, and the editor opened for the picked figure.
+// the store's file at once (a store that cannot be written is told), and the
+// editor opened for the picked figure.
 #include "Forms/SteelFigures/fmSteelDiagram.h"
 
 #include "Forms/Common/fmInputBox.h"
@@ -107,6 +108,21 @@ TEST_F(TSteelDiagram, CopyingTwiceGivesUniqueNamesCodedAsNamedAndWritesTheFile)
     for (QAction* action : {FDiagram->actCopy, FDiagram->actModifySteel, FDiagram->actSteelProperty})
         action->trigger();
     EXPECT_EQ(FMessages.Take(), (Texts(3, "请选择钢筋图！")));
+}
+
+TEST_F(TSteelDiagram, AStoreThatCannotBeWrittenIsToldAndTheCopyStaysInMemory)
+{
+    // A file where the store's folder should be: nothing can be written under it.
+    const std::filesystem::path blocked = FScope.File().parent_path().parent_path() / "blocked";
+    std::ofstream(blocked) << "x";
+    Store().SetFolder(blocked);
+    Pick("N");
+    FDiagram->actCopy->trigger();
+    EXPECT_EQ(FMessages.Take(), Texts{"钢筋库无法保存，所做的修改只保留在内存中！"});
+    EXPECT_NE(Store().FindByCode("N[1]"), nullptr);
+    EXPECT_EQ(View().SelectedData(), Store().FindByCode("N[1]"));
+    FDiagram->actClose->trigger();
+    EXPECT_EQ(FMessages.Take(), Texts{"钢筋库无法保存，所做的修改只保留在内存中！"});
 }
 
 TEST_F(TSteelDiagram, ANewFigureIsPresetFromThePickedOneAndNeedsAName)
