@@ -48,6 +48,22 @@ const kvld::TPropInfo kBaseItemProps[] = {
 
 double RoundTo10Decimals(double Value) { return RoundToDigit(Value, -10); }
 
+// Calls Visit for every entry that Item lists and owns, and for theirs, whose
+// paths therefore run through Item's ID.
+template <class F> void ForEachOwnedEntry(TCaBaseItem& Item, const F& Visit)
+{
+    auto* list = kvld::FastCast<IList>(&Item);
+    if (!list)
+        return;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        TCaBaseItem* entry = kvld::BaseItemOf(list->GetItem(i));
+        if (!entry || entry->GetOwner() != &Item)
+            continue;
+        Visit(*entry);
+        ForEachOwnedEntry(*entry, Visit);
+    }
+}
+
 } // namespace
 
 KVLD_DEFINE_CLASS(TCaBaseItem, TCaUndoRedoObject, kvld::NewModelObject<TCaBaseItem>, kBaseItemProps)
@@ -127,13 +143,26 @@ void TCaBaseItem::SetID(std::string_view Text)
     if (!kvld::TryStrToUInt32(Text, value) || value == FID)
         return;
     // Readers restore stored IDs after SetOwner registered a fresh one: the
-    // registry follows, or it would keep answering the fresh path.
+    // registry follows, or it would keep answering the fresh path. The paths
+    // of the entries below change too; left under the old ones, their records
+    // would outlive them, as a freed entry takes away only its new path.
     const bool registered = FID != 0 && FOwner;
-    if (registered)
+    const auto forEntries = [this](void (TCaBaseItem::*Step)()) {
+        ForEachOwnedEntry(*this, [Step](TCaBaseItem& Entry) {
+            if (Entry.FID != 0)
+                (Entry.*Step)();
+        });
+    };
+    if (registered) {
         UnregisterIDPath();
+        forEntries(&TCaBaseItem::UnregisterIDPath);
+    }
     FID = value;
-    if (registered && FID != 0)
-        RegisterIDPath();
+    if (registered) {
+        if (FID != 0)
+            RegisterIDPath();
+        forEntries(&TCaBaseItem::RegisterIDPath);
+    }
 }
 
 std::string TCaBaseItem::GetID() const { return std::to_string(FID); }

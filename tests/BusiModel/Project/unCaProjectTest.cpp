@@ -69,15 +69,21 @@ TEST(ProjectIDPaths, HitsThatNoLongerHoldAreRefused)
 {
     ProjectWithList p;
     // A list's stored ID is restored after its entries were registered: the
-    // entries' paths change under them.
+    // entries' paths change under them, and the registry follows them, but not
+    // a part the list holds outside its entries, whose old path stays entered.
     auto* inner = p.FList->AddNew<TPlainList>();
     auto* moved = inner->AddNew<TCaBaseItem>();
+    auto part = kvld::MakeObject<TCaBaseItem>();
+    part->SetOwner(inner);
     const std::string oldPath = moved->GetIDPath();
+    const std::string partPath = part->GetIDPath();
     inner->SetID("4294967000");
-    EXPECT_EQ(p.FProject->IDPathHash().FindItem(oldPath), moved);
+    EXPECT_EQ(p.FProject->IDPathHash().FindItem(oldPath), nullptr);
     EXPECT_EQ(p.FProject->FindByIDPath(oldPath), nullptr);
     EXPECT_EQ(p.FProject->FindByIDPath(moved->GetIDPath()), moved);
     EXPECT_EQ(p.FProject->FindByIDPath(inner->GetIDPath()), inner);
+    EXPECT_EQ(p.FProject->IDPathHash().FindItem(partPath), part.get());
+    EXPECT_EQ(p.FProject->FindByIDPath(partPath), nullptr);
 
     auto* gone = p.FList->AddNew<TCaBaseItem>();
     const std::string gonePath = gone->GetIDPath();
@@ -91,6 +97,31 @@ TEST(ProjectIDPaths, HitsThatNoLongerHoldAreRefused)
     const std::string extractedPath = extracted->GetIDPath();
     std::unique_ptr<TCaBaseItem> owned(static_cast<TCaBaseItem*>(p.FList->Extract(extracted)));
     EXPECT_EQ(p.FProject->FindByIDPath(extractedPath), nullptr);
+}
+
+// A list's stored ID is restored after its entries were registered: the
+// entries at every depth follow it, so that once freed they leave nothing
+// behind that a lookup of their old paths would read.
+TEST(ProjectIDPaths, EntriesOfARekeyedListFollowItsPath)
+{
+    ProjectWithList p;
+    auto* inner = p.FList->AddNew<TPlainList>();
+    auto* child = inner->AddNew<TCaBaseItem>();
+    auto* deep = inner->AddNew<TPlainList>()->AddNew<TCaBaseItem>();
+    const std::vector<TCaBaseItem*> entries = {child, deep};
+    std::vector<std::string> oldPaths;
+    for (TCaBaseItem* entry : entries)
+        oldPaths.push_back(entry->GetIDPath());
+    inner->SetID("4294967000");
+    for (TCaBaseItem* entry : entries)
+        EXPECT_EQ(p.FProject->IDPathHash().FindItem(entry->GetIDPath()), entry);
+
+    p.FList->Remove(inner);
+    for (const std::string& path : oldPaths) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(p.FProject->IDPathHash().FindItem(path), nullptr);
+        EXPECT_EQ(p.FProject->FindByIDPath(path), nullptr);
+    }
 }
 
 // The model's owning lists mark what they hold, so a cached hit is checked
