@@ -48,9 +48,11 @@ const kvld::TPropInfo kBaseItemProps[] = {
 
 double RoundTo10Decimals(double Value) { return RoundToDigit(Value, -10); }
 
-// Calls Visit for every entry that Item lists and owns, and for theirs, whose
-// paths therefore run through Item's ID.
-template <class F> void ForEachOwnedEntry(TCaBaseItem& Item, const F& Visit)
+// Calls Step (leaving the registry or entering it) for every entry that Item
+// lists and owns, and for theirs: the items whose paths run through Item's ID.
+// Left under their old paths when Item's path changes, their records would
+// outlive them, as a freed entry takes away only its path of the time.
+void ForOwnedEntries(TCaBaseItem& Item, void (TCaBaseItem::*Step)())
 {
     auto* list = kvld::FastCast<IList>(&Item);
     if (!list)
@@ -59,8 +61,9 @@ template <class F> void ForEachOwnedEntry(TCaBaseItem& Item, const F& Visit)
         TCaBaseItem* entry = kvld::BaseItemOf(list->GetItem(i));
         if (!entry || entry->GetOwner() != &Item)
             continue;
-        Visit(*entry);
-        ForEachOwnedEntry(*entry, Visit);
+        if (entry->GetIDValue() != 0)
+            (entry->*Step)();
+        ForOwnedEntries(*entry, Step);
     }
 }
 
@@ -143,25 +146,18 @@ void TCaBaseItem::SetID(std::string_view Text)
     if (!kvld::TryStrToUInt32(Text, value) || value == FID)
         return;
     // Readers restore stored IDs after SetOwner registered a fresh one: the
-    // registry follows, or it would keep answering the fresh path. The paths
-    // of the entries below change too; left under the old ones, their records
-    // would outlive them, as a freed entry takes away only its new path.
+    // registry follows, with the entries below, or it would keep answering the
+    // fresh paths.
     const bool registered = FID != 0 && FOwner;
-    const auto forEntries = [this](void (TCaBaseItem::*Step)()) {
-        ForEachOwnedEntry(*this, [Step](TCaBaseItem& Entry) {
-            if (Entry.FID != 0)
-                (Entry.*Step)();
-        });
-    };
     if (registered) {
         UnregisterIDPath();
-        forEntries(&TCaBaseItem::UnregisterIDPath);
+        ForOwnedEntries(*this, &TCaBaseItem::UnregisterIDPath);
     }
     FID = value;
     if (registered) {
         if (FID != 0)
             RegisterIDPath();
-        forEntries(&TCaBaseItem::RegisterIDPath);
+        ForOwnedEntries(*this, &TCaBaseItem::RegisterIDPath);
     }
 }
 
@@ -352,14 +348,21 @@ void TCaBaseItem::SetOwner(TObject* Owner)
     const bool isItem = kvld::BaseItemOf(Owner) != nullptr;
     CheckOwner(Owner, isItem);
     // The old path leaves the project's registry before the item takes a new one;
-    // otherwise the cache would keep answering the old path with this item.
+    // otherwise the cache would keep answering the old path with this item. An
+    // item that leaves a project's tree takes its entries' paths along; one
+    // attached for the first time has none registered.
+    const bool moving = FOwner && ProjectAbove(this);
     if (FID != 0)
         UnregisterIDPath();
+    if (moving)
+        ForOwnedEntries(*this, &TCaBaseItem::UnregisterIDPath);
     FOwner = Owner;
     FOwnerIsItem = isItem;
     NewID();
     if (FID != 0)
         RegisterIDPath();
+    if (moving)
+        ForOwnedEntries(*this, &TCaBaseItem::RegisterIDPath);
 }
 
 void TCaBaseItem::RecordOwner(TObject* Owner)

@@ -99,28 +99,41 @@ TEST(ProjectIDPaths, HitsThatNoLongerHoldAreRefused)
     EXPECT_EQ(p.FProject->FindByIDPath(extractedPath), nullptr);
 }
 
-// A list's stored ID is restored after its entries were registered: the
-// entries at every depth follow it, so that once freed they leave nothing
-// behind that a lookup of their old paths would read.
-TEST(ProjectIDPaths, EntriesOfARekeyedListFollowItsPath)
+// When a list's path changes, because its stored ID is restored or it moves
+// to another list, the entries at every depth follow it in the registry, so
+// that once freed they leave nothing behind that a lookup of their old paths
+// would read.
+TEST(ProjectIDPaths, EntriesFollowTheirListsPath)
 {
-    ProjectWithList p;
-    auto* inner = p.FList->AddNew<TPlainList>();
-    auto* child = inner->AddNew<TCaBaseItem>();
-    auto* deep = inner->AddNew<TPlainList>()->AddNew<TCaBaseItem>();
-    const std::vector<TCaBaseItem*> entries = {child, deep};
-    std::vector<std::string> oldPaths;
-    for (TCaBaseItem* entry : entries)
-        oldPaths.push_back(entry->GetIDPath());
-    inner->SetID("4294967000");
-    for (TCaBaseItem* entry : entries)
-        EXPECT_EQ(p.FProject->IDPathHash().FindItem(entry->GetIDPath()), entry);
+    const std::vector<std::pair<const char*, void (*)(TPlainList& From, TPlainList& To, TPlainList& List)>> changes = {
+        {"restored ID", [](TPlainList&, TPlainList&, TPlainList& List) { List.SetID("4294967000"); }},
+        {"moved", [](TPlainList& From, TPlainList& To, TPlainList& List) {
+             From.Extract(&List);
+             List.SetOwner(&To);
+             To.Add(&List);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ProjectWithList p;
+        auto* to = p.FList->AddNew<TPlainList>();
+        auto* inner = p.FList->AddNew<TPlainList>();
+        const std::vector<TCaBaseItem*> entries = {inner->AddNew<TCaBaseItem>(),
+                                                   inner->AddNew<TPlainList>()->AddNew<TCaBaseItem>()};
+        std::vector<std::string> oldPaths;
+        for (TCaBaseItem* entry : entries)
+            oldPaths.push_back(entry->GetIDPath());
+        change(*p.FList, *to, *inner);
+        for (TCaBaseItem* entry : entries)
+            EXPECT_EQ(p.FProject->IDPathHash().FindItem(entry->GetIDPath()), entry);
 
-    p.FList->Remove(inner);
-    for (const std::string& path : oldPaths) {
-        SCOPED_TRACE(path);
-        EXPECT_EQ(p.FProject->IDPathHash().FindItem(path), nullptr);
-        EXPECT_EQ(p.FProject->FindByIDPath(path), nullptr);
+        auto* owner = static_cast<TPlainList*>(inner->GetOwner());
+        owner->Remove(inner);
+        for (const std::string& path : oldPaths) {
+            SCOPED_TRACE(path);
+            EXPECT_EQ(p.FProject->IDPathHash().FindItem(path), nullptr);
+            EXPECT_EQ(p.FProject->FindByIDPath(path), nullptr);
+        }
     }
 }
 
