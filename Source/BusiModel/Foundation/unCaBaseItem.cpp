@@ -48,6 +48,25 @@ const kvld::TPropInfo kBaseItemProps[] = {
 
 double RoundTo10Decimals(double Value) { return RoundToDigit(Value, -10); }
 
+// Calls Step (leaving the registry or entering it) for every entry that Item
+// lists and owns, and for theirs: the items whose paths run through Item's ID.
+// Left under their old paths when Item's path changes, their records would
+// outlive them, as a freed entry takes away only its path of the time.
+void ForOwnedEntries(TCaBaseItem& Item, void (TCaBaseItem::*Step)())
+{
+    auto* list = kvld::FastCast<IList>(&Item);
+    if (!list)
+        return;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        TCaBaseItem* entry = kvld::BaseItemOf(list->GetItem(i));
+        if (!entry || entry->GetOwner() != &Item)
+            continue;
+        if (entry->GetIDValue() != 0)
+            (entry->*Step)();
+        ForOwnedEntries(*entry, Step);
+    }
+}
+
 } // namespace
 
 KVLD_DEFINE_CLASS(TCaBaseItem, TCaUndoRedoObject, kvld::NewModelObject<TCaBaseItem>, kBaseItemProps)
@@ -127,13 +146,19 @@ void TCaBaseItem::SetID(std::string_view Text)
     if (!kvld::TryStrToUInt32(Text, value) || value == FID)
         return;
     // Readers restore stored IDs after SetOwner registered a fresh one: the
-    // registry follows, or it would keep answering the fresh path.
+    // registry follows, with the entries below, or it would keep answering the
+    // fresh paths.
     const bool registered = FID != 0 && FOwner;
-    if (registered)
+    if (registered) {
         UnregisterIDPath();
+        ForOwnedEntries(*this, &TCaBaseItem::UnregisterIDPath);
+    }
     FID = value;
-    if (registered && FID != 0)
-        RegisterIDPath();
+    if (registered) {
+        if (FID != 0)
+            RegisterIDPath();
+        ForOwnedEntries(*this, &TCaBaseItem::RegisterIDPath);
+    }
 }
 
 std::string TCaBaseItem::GetID() const { return std::to_string(FID); }
@@ -323,14 +348,21 @@ void TCaBaseItem::SetOwner(TObject* Owner)
     const bool isItem = kvld::BaseItemOf(Owner) != nullptr;
     CheckOwner(Owner, isItem);
     // The old path leaves the project's registry before the item takes a new one;
-    // otherwise the cache would keep answering the old path with this item.
+    // otherwise the cache would keep answering the old path with this item. An
+    // item that leaves a project's tree takes its entries' paths along; one
+    // attached for the first time has none registered.
+    const bool moving = FOwner && ProjectAbove(this);
     if (FID != 0)
         UnregisterIDPath();
+    if (moving)
+        ForOwnedEntries(*this, &TCaBaseItem::UnregisterIDPath);
     FOwner = Owner;
     FOwnerIsItem = isItem;
     NewID();
     if (FID != 0)
         RegisterIDPath();
+    if (moving)
+        ForOwnedEntries(*this, &TCaBaseItem::RegisterIDPath);
 }
 
 void TCaBaseItem::RecordOwner(TObject* Owner)

@@ -69,15 +69,21 @@ TEST(ProjectIDPaths, HitsThatNoLongerHoldAreRefused)
 {
     ProjectWithList p;
     // A list's stored ID is restored after its entries were registered: the
-    // entries' paths change under them.
+    // entries' paths change under them, and the registry follows them, but not
+    // a part the list holds outside its entries, whose old path stays entered.
     auto* inner = p.FList->AddNew<TPlainList>();
     auto* moved = inner->AddNew<TCaBaseItem>();
+    auto part = kvld::MakeObject<TCaBaseItem>();
+    part->SetOwner(inner);
     const std::string oldPath = moved->GetIDPath();
+    const std::string partPath = part->GetIDPath();
     inner->SetID("4294967000");
-    EXPECT_EQ(p.FProject->IDPathHash().FindItem(oldPath), moved);
+    EXPECT_EQ(p.FProject->IDPathHash().FindItem(oldPath), nullptr);
     EXPECT_EQ(p.FProject->FindByIDPath(oldPath), nullptr);
     EXPECT_EQ(p.FProject->FindByIDPath(moved->GetIDPath()), moved);
     EXPECT_EQ(p.FProject->FindByIDPath(inner->GetIDPath()), inner);
+    EXPECT_EQ(p.FProject->IDPathHash().FindItem(partPath), part.get());
+    EXPECT_EQ(p.FProject->FindByIDPath(partPath), nullptr);
 
     auto* gone = p.FList->AddNew<TCaBaseItem>();
     const std::string gonePath = gone->GetIDPath();
@@ -91,6 +97,44 @@ TEST(ProjectIDPaths, HitsThatNoLongerHoldAreRefused)
     const std::string extractedPath = extracted->GetIDPath();
     std::unique_ptr<TCaBaseItem> owned(static_cast<TCaBaseItem*>(p.FList->Extract(extracted)));
     EXPECT_EQ(p.FProject->FindByIDPath(extractedPath), nullptr);
+}
+
+// When a list's path changes, because its stored ID is restored or it moves
+// to another list, the entries at every depth follow it in the registry, so
+// that once freed they leave nothing behind that a lookup of their old paths
+// would read.
+TEST(ProjectIDPaths, EntriesFollowTheirListsPath)
+{
+    const std::vector<std::pair<const char*, void (*)(TPlainList& From, TPlainList& To, TPlainList& List)>> changes = {
+        {"restored ID", [](TPlainList&, TPlainList&, TPlainList& List) { List.SetID("4294967000"); }},
+        {"moved", [](TPlainList& From, TPlainList& To, TPlainList& List) {
+             From.Extract(&List);
+             List.SetOwner(&To);
+             To.Add(&List);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ProjectWithList p;
+        auto* to = p.FList->AddNew<TPlainList>();
+        auto* inner = p.FList->AddNew<TPlainList>();
+        const std::vector<TCaBaseItem*> entries = {inner->AddNew<TCaBaseItem>(),
+                                                   inner->AddNew<TPlainList>()->AddNew<TCaBaseItem>()};
+        std::vector<std::string> oldPaths;
+        for (TCaBaseItem* entry : entries)
+            oldPaths.push_back(entry->GetIDPath());
+        change(*p.FList, *to, *inner);
+        for (TCaBaseItem* entry : entries)
+            EXPECT_EQ(p.FProject->IDPathHash().FindItem(entry->GetIDPath()), entry);
+
+        auto* owner = static_cast<TPlainList*>(inner->GetOwner());
+        owner->Remove(inner);
+        for (const std::string& path : oldPaths) {
+            SCOPED_TRACE(path);
+            EXPECT_EQ(p.FProject->IDPathHash().FindItem(path), nullptr);
+            EXPECT_EQ(p.FProject->FindByIDPath(path), nullptr);
+        }
+    }
 }
 
 // The model's owning lists mark what they hold, so a cached hit is checked
