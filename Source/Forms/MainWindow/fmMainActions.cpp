@@ -35,6 +35,7 @@
 #include "Forms/MainWindow/fmUpgradeInf.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/MainWindow/kvldMainActions.h"
+#include "Forms/MainWindow/kvldProjectSteelRefresh.h"
 #include "Forms/MainWindow/kvldRedoUndoList.h"
 #include "Forms/MainWindow/kvldStopDrawingBeforeUndo.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -182,6 +183,7 @@ void TfrmMain::actPrjReCalcExecute()
                 ::StepProgress(1);
                 MarkNotCalculated(project->GetBluePrintComponentList());
                 project->RecalculateAll();
+                kvld::RefreshProjectSteel(*project);
             }
             project->NotifyObservers(nullptr);
         }

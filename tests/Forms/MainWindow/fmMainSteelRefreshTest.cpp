@@ -1,0 +1,177 @@
+// "重新计算" of the real main window calculates the steel of the drawn
+// components as the drawing setting "CalcSteel" asks: a concrete pillar of
+// the shipped library "砼柱", given its bars, placed by a click on the first
+// storey's sheet, has its bars after the recalculation, and "钢筋汇总" lists
+// their summary line.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+#include "support/SheetFiles.h"
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Statistics/unCaSteelSummaryList.h"
+#include "BusiModel/Steel/unCaBaseCompSteel.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/unCaSteel.h"
+#include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/ComponentSet/fmFastAddCompSet.h"
+#include "Forms/ComponentSet/fmSelCompSetView.h"
+#include "Forms/ComponentSet/fmSelectSysComp.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/Summaries/fmSteelSummaryList.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct TSteelRefreshInMainWindow : kvld::test::TMainWindowScene {
+    TSteelRefreshInMainWindow() : FCalcSteel(std::exchange(GetDrawSetting().CalcSteel, true)) {}
+    ~TSteelRefreshInMainWindow() override { GetDrawSetting().CalcSteel = FCalcSteel; }
+
+    // The project open, its sheet on the first storey shown on the board.
+    TCaBluePrint& OpenSheet()
+    {
+        FForm.OpenProjectFolder(SavedProject("钢筋", {"一层平面"}), "钢筋");
+        FForm.show();
+        TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+        sheet.GetMapToFloor()->AddFloor(*FForm.GetProject()->GetFloorList()->FloorAt(1));
+        kvld::test::LinkToAnAxisNet(*FForm.GetProject(), sheet);
+        sheet.SetImageFileName(kvld::test::WritePicture(FDir.Path(), "一层.png", 600, 400).string());
+        sheet.SetHorzScale(1);
+        sheet.SetVertScale(1);
+        FForm.GetImageForm()->resize(800, 600);
+        EXPECT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
+        return sheet;
+    }
+    // "新建矩形砼柱" of the quick-add window on the shipped kind "砼柱",
+    // made current by "关闭".
+    TCaComponentSet* MakeRectanglePillarSet()
+    {
+        FForm.FindAction("actFrmComponentSet")->trigger();
+        FForm.GetComponentSetForm()->actAdd().trigger();
+        TfrmFastAddCompSet& form = *FForm.GetFastAddForm();
+        TfrmSelCompSetView& view = form.Picker().frmSelCompSetView();
+        QTreeWidgetItem* node = view.FindSetNode("砼柱");
+        if (!node)
+            return nullptr;
+        QTreeWidget& tree = view.tvStoreView();
+        tree.scrollToItem(node);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+        for (QAction* action : form.pmNewCompSet().actions())
+            if (action->text() == "新建矩形砼柱")
+                action->trigger();
+        QTest::mouseClick(&form.btnOk(), Qt::LeftButton);
+        QApplication::processEvents();
+        TCaComponentSetList& sets = *FForm.GetProject()->GetComponentSetList();
+        return sets.GetCount() == 1 ? sets.GetComponentSet(0) : nullptr;
+    }
+    // One click on the board at the model point (X, Y).
+    void ClickAt(double X, double Y)
+    {
+        TfrmImage& image = *FForm.GetImageForm();
+        kvld::TImageBoard& board = image.Board();
+        double x = 0, y = 0;
+        ASSERT_TRUE(board.ModelToImage(X, Y, x, y));
+        QTest::mouseClick(image.Image, Qt::LeftButton, {}, QPoint(board.ImageToScreenX(x), board.ImageToScreenY(y)));
+        QApplication::processEvents();
+    }
+    // The bars of the floor instance of the project's first placed component.
+    static std::vector<TCaBaseCompSteel*> Bars(TCaProject& Project)
+    {
+        std::vector<TCaBaseCompSteel*> bars;
+        TCaBluePrintComponentList& placed = *Project.GetBluePrintComponentList();
+        auto* first = placed.GetCount() > 0 ? dynamic_cast<TCaBluePrintComponent*>(placed.GetItem(0)) : nullptr;
+        TCaComponent* component = first ? first->GetFloorComponent(0) : nullptr;
+        auto* steel = component ? dynamic_cast<TCaSteel*>(component->GetCaSteel()->GetSteelItem()) : nullptr;
+        if (!steel)
+            return bars;
+        TCaCompSingleSteelList& list = *steel->GetCompSteelList();
+        for (int i = 0; i < list.GetCount(); ++i)
+            bars.push_back(list.Items(i));
+        return bars;
+    }
+
+    // The shipped rectangle pillar with the long bars 12C25, placed once.
+    void DrawPillar()
+    {
+        TCaBluePrint& sheet = OpenSheet();
+        TCaComponentSet* pillar = MakeRectanglePillarSet();
+        ASSERT_NE(pillar, nullptr);
+        auto* section = dynamic_cast<TCaListParameterizeShape*>(pillar->GetParameterizeShape());
+        ASSERT_NE(section, nullptr);
+        // The shipped section leaves the notations to the user.
+        section->GetSteelParamList()->SetParamExprByCode("全部纵筋", "12C25");
+        kvld::test::AddRectShape(sheet, "轮廓", 100, 100, 300, 200);
+        ClickAt(100, 100);
+        ASSERT_EQ(pillar->GetInstanceCount(), 1);
+    }
+    // The codes of the bars, counted.
+    static std::map<std::string, int> Codes(const std::vector<TCaBaseCompSteel*>& Bars)
+    {
+        std::map<std::string, int> codes;
+        for (const TCaBaseCompSteel* bar : Bars)
+            ++codes[bar->GetCode()];
+        return codes;
+    }
+    std::vector<std::string> SummaryRows()
+    {
+        FForm.FindAction("actFrmSumSteelList")->trigger();
+        TfrmSteelSummaryList& list = *FForm.GetSteelSummaryListForm();
+        EXPECT_TRUE(list.isVisible());
+        return GridRows(list.thgSteelSummaryList(), {"DisplayName"});
+    }
+
+    bool FCalcSteel;
+};
+
+} // namespace
+
+TEST_F(TSteelRefreshInMainWindow, ARecalculationCalculatesTheBarsOfADrawnPillarIntoTheSteelSummary)
+{
+    DrawPillar();
+    TCaProject& project = *FForm.GetProject();
+    EXPECT_TRUE(Bars(project).empty());
+    EXPECT_EQ(project.GetSteelSummaryList()->GetCount(), 0);
+
+    FForm.FindAction("actPrjReCalc")->trigger();
+    // 12C25: four corners and four middle bars on each pair of sides, each
+    // with its dowel on the lowest storey.
+    EXPECT_EQ(Codes(Bars(project)), (std::map<std::string, int>{{"角筋", 4},
+                                                               {"角部插筋", 4},
+                                                               {"B边纵筋", 4},
+                                                               {"B边插筋", 4},
+                                                               {"H边纵筋", 4},
+                                                               {"H边插筋", 4}}));
+    EXPECT_EQ(SummaryRows(), std::vector<std::string>{"HRB400(C)(20以外)"});
+}
+
+TEST_F(TSteelRefreshInMainWindow, WithoutCalcSteelTheRecalculationLeavesTheSteelUncalculated)
+{
+    GetDrawSetting().CalcSteel = false;
+    DrawPillar();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    EXPECT_TRUE(Bars(*FForm.GetProject()).empty());
+    EXPECT_TRUE(SummaryRows().empty());
+}
