@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolBar>
@@ -108,6 +109,8 @@ TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
     layout->addWidget(right);
 
     connect(AxisNetListBox, &QListWidget::itemClicked, this, [this] { AxisNetListBoxClick(); });
+    auto* deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), AxisNetListBox, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this] { AxisNetListBoxKeyDown(); });
     connect(pgAxisType, &QTabBar::currentChanged, this, [this] {
         if (!FFilling)
             ShowSide();
@@ -339,6 +342,20 @@ void TfrmCreateAxisNet::AxisNetListBoxClick()
     net->SetSelected(true);
     frmAxisNetImageFrame->Logic().GetMediator().SetCurrentAxisNet(net);
     ShowNet(net);
+}
+
+// The list's own deletion takes the entry's net through the same confirmed,
+// undoable removal as "删除轴网": removing it outside a step would leave the
+// history unable to restore it.
+void TfrmCreateAxisNet::AxisNetListBoxKeyDown()
+{
+    const int row = AxisNetListBox->currentRow();
+    if (!FList || row < 0 || row >= static_cast<int>(FEntries.size())) {
+        kvld::ShowInformation("请先选择要删除的轴网！");
+        return;
+    }
+    AxisNetListBoxClick();
+    actDelAxisNetExecute();
 }
 
 void TfrmCreateAxisNet::PutEntry(bool AfterSuccessor)

@@ -54,6 +54,8 @@ public:
     void actAxisLineClipExecute();
     void actChangeInSertPointExecute();
     void actAxisNetDisposeExecute();
+    // Delete in the net list: deletes the entry's net as "删除轴网" does.
+    void AxisNetListBoxKeyDown();
     void actDelAxisNetExecute();
     // The toolbar's and the entry box's edits.
     void actAddAxisExecute();

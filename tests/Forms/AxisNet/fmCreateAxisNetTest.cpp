@@ -100,6 +100,38 @@ TEST_F(CreateAxisNetForm, DeletingWithNoNetChosenSaysSoAndKeepsTheNets)
     EXPECT_EQ(FProject->GetAxisNetList()->GetCount(), 1);
 }
 
+// Delete in the net list: without an entry it says so; with one it asks and
+// removes that entry's net, whatever net was chosen before.
+TEST_F(CreateAxisNetForm, TheDeleteKeyOfTheNetListRemovesTheEntrysNetAfterAsking)
+{
+    TCaBluePrint* sheet = kvld::test::AddFloorSheet(*FProject, "1");
+    sheet->SetHorzScale(1.0);
+    FProject->GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
+    TCaOrthoAxisNet* first = kvld::test::AddOrthoAxisNet(*FProject, {"3000"}, {"6000"}, "轴网-1");
+    kvld::test::AddOrthoAxisNet(*FProject, {"4000"}, {"5000"}, "轴网-2");
+    ASSERT_TRUE(FForm->LoadProject(FProject));
+    ASSERT_EQ(FForm->AxisNetListBox->count(), 2);
+    FForm->AxisNetListBox->setCurrentRow(-1);
+    FForm->AxisNetListBoxKeyDown();
+    ASSERT_FALSE(FMessages.FMessages.empty());
+    EXPECT_EQ(FMessages.FMessages.back().FText, "请先选择要删除的轴网！");
+    EXPECT_EQ(FProject->GetAxisNetList()->GetCount(), 2);
+
+    FMessages.FAnswer = false;
+    FForm->AxisNetListBox->setCurrentRow(1);
+    FForm->AxisNetListBoxKeyDown();
+    EXPECT_EQ(FMessages.FMessages.back().FText, "确认要删除选中的轴网吗？");
+    EXPECT_EQ(FProject->GetAxisNetList()->GetCount(), 2) << "answered no";
+
+    FMessages.FAnswer = true;
+    first->SetSelected(true);
+    FForm->AxisNetListBox->setCurrentRow(1);
+    FForm->AxisNetListBoxKeyDown();
+    ASSERT_EQ(FProject->GetAxisNetList()->GetCount(), 1);
+    EXPECT_EQ(FProject->GetAxisNetList()->GetItem(0), first);
+    EXPECT_EQ(FForm->AxisNetListBox->count(), 1);
+}
+
 TEST_F(CreateAxisNetForm, TheSheetListLoadsTheProjectAndGivesTheChosenSheetToTheDefinition)
 {
     TCaBluePrint* first = kvld::test::AddFloorSheet(*FProject, "1");
