@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "Library/Database/FbTestDatabase.h"
+#include "Library/Database/unBaseDBFactory.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -166,6 +167,37 @@ TEST(BuiltBillDatabase, HoldsTheBillItemsOfTheStandard)
     EXPECT_EQ(rebar->GetUnits(), "t");
     EXPECT_EQ(column->GetName(), "矩形柱");
     EXPECT_EQ(column->GetUnits(), "m3");
+}
+
+// The bill searches list the catalogue as a tree and filter by an item's
+// catalogue code and name initials; the bill exchange files each item under its
+// chapter, which must be in the catalogue or the item is left out.
+TEST(BuiltBillDatabase, FilesEveryItemUnderACatalogueEntryWithItsInitials)
+{
+    const auto file = std::filesystem::path(KVLD_BUILD_RESOURCES) / "清单定额库" / "清单库" /
+                      KVLD_BILL_LIBRARY_FOLDER / "清单数据库.FDB";
+    TBaseDB* db = TUniDACFactory::GetInstance().GetDB(file.string());
+    ASSERT_TRUE(db);
+    const auto items = db->Query(R"(select "No", "Name", "Spell", "LTCode" from "Listing")");
+    ASSERT_TRUE(items);
+    ASSERT_GT(items->RecordCount(), 50);
+    const auto catalogueName = [&](const std::string& Code) {
+        const auto rows = db->Query(R"(select "Name" from "ListType" where "Code" = ?)", {kvld::TVariant(Code)});
+        return rows && rows->RecordCount() == 1 ? rows->FieldByName("Name").AsString() : std::string();
+    };
+    for (; !items->Eof(); items->Next()) {
+        const std::string no = items->FieldByName("No").AsString();
+        SCOPED_TRACE(no);
+        EXPECT_EQ(items->FieldByName("LTCode").AsString(), no.substr(0, 6));
+        EXPECT_FALSE(catalogueName(no.substr(0, 6)).empty());
+        EXPECT_FALSE(catalogueName(no.substr(0, 4)).empty());
+        EXPECT_FALSE(items->FieldByName("Spell").AsString().empty());
+    }
+    EXPECT_EQ(catalogueName("01"), "房屋建筑与装饰工程");
+    EXPECT_EQ(catalogueName("0105"), "混凝土及钢筋混凝土工程");
+    const auto spell = db->Query(R"(select "Spell" from "Listing" where "No" = ?)", {kvld::TVariant(std::string("010101003"))});
+    ASSERT_TRUE(spell && spell->RecordCount() == 1);
+    EXPECT_EQ(spell->FieldByName("Spell").AsString(), "WGCTF");   // 挖沟槽土方
 }
 
 TEST(GuideItemXml, WritesNestedItemsAndReadsThemBack)
