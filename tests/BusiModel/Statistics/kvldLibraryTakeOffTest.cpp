@@ -360,6 +360,42 @@ TEST_F(LibraryTakeOff, ADoorAndAWindowInALibraryWallTakeTheirOpeningsOutOfIt)
     EXPECT_NEAR(walls->GetQty(), 3.33, 1e-6);
 }
 
+// Hand working (storey 1, 0..3000): a 砼墙 200 thick drawn 6000 long holds
+// the same 门 900 x 2100 and 窗 1500 x 1500 as the brick wall above. Each
+// opening is over 1.0 m2, so the shipped 2013 bill rules take it out of the
+// wall's 清单实体 and 清单模板.
+// - 清单实体, 6 x 0.2 x 3 = 3.6 m3, loses each opening times the wall's
+//   清单墙厚 (its 墙体厚度, 200): the door 1.89 x 0.2 = 0.378, the window
+//   2.25 x 0.2 = 0.45; 3.6 - 0.828 = 2.772 -> 2.77 m3, 010504001 直形墙.
+// - 清单模板, both faces 2 x 6 x 3 = 36 m2, loses the opening on both faces
+//   and gains its side formwork (洞侧壁模板, the opening's sides times the
+//   thickness of the wall it hangs in: a door's two jambs and head, a
+//   window's four sides): the door -1.89 x 2 + (0.9 + 2 x 2.1) x 0.2 =
+//   -3.78 + 1.02 = -2.76, the window -2.25 x 2 + 2 x (1.5 + 1.5) x 0.2 =
+//   -4.5 + 1.2 = -3.3; 36 - 6.06 = 29.94 m2.
+TEST_F(LibraryTakeOff, ADoorAndAWindowInALibraryConcreteWallTakeTheirOpeningsOutOfItsVolumeAndFormwork)
+{
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* door = Draw("门", {{1500, 0}});
+    TCaDigitizerShape* window = Draw("窗", {{4000, 0}});
+    ASSERT_TRUE(wall && door && window);
+    EXPECT_EQ(door->GetHostShape(), wall);
+    EXPECT_EQ(window->GetHostShape(), wall);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    EXPECT_NEAR(Instance(*door).GetParamValue("洞侧壁模板"), 1.02, 1e-9);
+    EXPECT_NEAR(Instance(*window).GetParamValue("洞侧壁模板"), 1.2, 1e-9);
+    TCaComponent& walls = Instance(*wall);
+    EXPECT_NEAR(walls.GetParamValue("墙净长"), 6, 1e-9);
+    EXPECT_NEAR(walls.GetRuleDeductTotal(false, "清单实体"), -0.378 - 0.45, 1e-9);
+    EXPECT_NEAR(walls.GetRuleDeductTotal(false, "清单模板"), -2.76 - 3.3, 1e-9);
+    EXPECT_NEAR(walls.GetParamValue("清单实体"), 2.77, 1e-9);
+    EXPECT_NEAR(walls.GetParamValue("清单模板"), 29.94, 1e-9);
+    TCaListing* walled = Bill("010504001");
+    ASSERT_NE(walled, nullptr);
+    EXPECT_NEAR(walled->GetQty(), 2.77, 1e-6);
+}
+
 // Hand working (storey 1, 0..3000; axes 0 and 6000 each way): four 砼柱
 // 400 x 400 centred on the crossings, four 框架梁 300 x 600 drawn axis to
 // axis (2400..3000), a 现浇板 over the bay through the crossings (120

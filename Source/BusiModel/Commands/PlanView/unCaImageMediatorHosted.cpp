@@ -84,6 +84,17 @@ void StandOnFloor(TCaBluePrintComponent& Component)
         SetParamExpr(floor, kBottom, kOnFloor);
 }
 
+// A hosted component's parameters that read its host ("[宿主!墙体厚度]") are
+// worked out again once it hangs in the host, from the host's own figures.
+void FollowHost(TCaBluePrintComponent& Component, TCaDigitizerShape& Host)
+{
+    if (TCaBluePrintComponent* host = kvld::ComponentOf(&Host))
+        for (TCaComponent* floor : host->GetFloorComponents())
+            floor->CalculateAllParams();
+    for (TCaComponent* floor : Component.GetFloorComponents())
+        floor->RecalculateAllParams();
+}
+
 bool AskYesNo(std::string_view Text)
 {
     return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "提示");
@@ -269,6 +280,7 @@ int TCaImageMediator::AddHostedPoint(TCaDigitizerShape* Shape, const kvld::TClas
     host->AddParasiticPoint(hosted);
     if (!kvld::AnchorHostedPoint(*hosted, anchors))
         return -1;
+    FollowHost(*component, *host);
     if (FitsWallThickness(component->GetCompSubClass()))
         FitToHostWall(Shape, host);
     if (IsPillar(component))
