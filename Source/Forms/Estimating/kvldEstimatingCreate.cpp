@@ -9,6 +9,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaClipBoard.h"
@@ -158,6 +159,17 @@ void TEstimating::CopyItems()
     if (std::find(copied.begin(), copied.end(), current->GetItem()) == copied.end())
         copied.push_back(current->GetItem());
     const std::vector<TObject*> sources(copied.begin(), copied.end());
+    // A drawn component takes its kind from its drawing, which the copy has
+    // not: the copy keeps the kind as its own.
+    FClipBoard->OnAfterCopyItem = [](TCaClipBoard*, TObject* Source, TObject* Copy) {
+        auto* source = dynamic_cast<TCaComponent*>(Source);
+        auto* copy = dynamic_cast<TCaComponent*>(Copy);
+        if (!source || !copy)
+            return;
+        const TUndoSuspendScope unrecorded;
+        copy->SetCompCategory(source->GetCompCategory());
+        copy->SetCompSubClass(source->GetCompSubClass());
+    };
     FClipBoard->Copy(&sources);
     for (int r = 0; r < RowCount(); ++r)
         Row(r)->SetSelected(false);
@@ -180,6 +192,8 @@ void TEstimating::PasteItems()
         for (TCaComponent* copy : copies) {
             auto made = MakeObject<TCaComponent>();
             made->Assign(copy);
+            made->SetCompCategory(copy->GetCompCategory());
+            made->SetCompSubClass(copy->GetCompSubClass());
             // A pasted component stands alone: no drawn shape counts it.
             made->SetBluePrintComponentIDPath("");
             TCaComponent& pasted = *made.release();

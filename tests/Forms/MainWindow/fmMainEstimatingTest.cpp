@@ -187,6 +187,29 @@ TEST_F(TEstimatingInMainWindow, TheDrawnKindCellShowsTheColourSwatchAndTitlesAre
     EXPECT_FALSE(font.Font.bold());
 }
 
+TEST_F(TEstimatingInMainWindow, ADrawnComponentPastesAsAComponentOfItsKindThatNoShapeCounts)
+{
+    TCaProject& project = OpenDrawnProject();
+    ChooseLevels({"楼层"});
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TThunderGrid& grid = List().tdgEstimating();
+    bool select = true;
+    grid.OnSelectCell(&grid, 1, grid.DataRowToGridRow(RowOf("  KZ1")), select);
+    List().Action("actCopy")->trigger();
+    List().Action("actPaste")->trigger();
+    const std::string storey = project.GetFloorList()->FloorAt(1)->GetName();
+    EXPECT_EQ(Rows(), (Texts{storey, "  KZ1", "  KZ1", "  B1"}));
+    TCaComponentList& list = *project.GetComponentList();
+    ASSERT_EQ(list.GetCount(), 3);
+    auto* pasted = dynamic_cast<TCaComponent*>(list.GetItem(list.IndexOf(FPillar->GetFloorComponent(0)) + 1));
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_NE(pasted, FPillar->GetFloorComponent(0));
+    EXPECT_EQ(pasted->GetBluePrintComponentObj(), nullptr);
+    EXPECT_EQ(pasted->GetCompCategory(), "柱");
+    EXPECT_EQ(pasted->GetFloorName(), storey);
+    EXPECT_EQ(FPillar->GetFloorComponentCount(), 1) << "the drawn pillar counts no second storey component";
+}
+
 TEST_F(TEstimatingInMainWindow, TheGridLayoutIsWrittenWhenTheProgramClosesAndAppliedAtStart)
 {
     const std::filesystem::path file = kvld::TEstimating::LayoutFile();
