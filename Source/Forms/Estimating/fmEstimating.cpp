@@ -9,6 +9,9 @@
 #include "Forms/Common/fmSearch.h"
 #include "Forms/Common/kvldExportGridToExcel.h"
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Estimating/fmEstimatingGrid.h"
+#include "Forms/Estimating/fmTypeEdit.h"
+#include "Forms/Properties/fmEstProperties.h"
 #include "Forms/Summaries/fmFilterCond.h"
 #include "Forms/Summaries/fmSetHiberarchy.h"
 #include "Forms/Summaries/kvldSummaryGrid.h"
@@ -25,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <utility>
 #include <system_error>
 
 namespace {
@@ -96,7 +100,7 @@ TfrmEstimating::TfrmEstimating(QWidget* Parent, const std::filesystem::path& Pre
     FHiberarchy->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     FToolBar->addWidget(FHiberarchy);
 
-    FGrid = new TThunderGrid(this);
+    FGrid = new TEstimatingGrid(this);
     FGrid->setObjectName(kGridName);
     layout->addWidget(FGrid);
     FGrid->SetGridViewState(gvTreeGrid);
@@ -121,17 +125,24 @@ TfrmEstimating::TfrmEstimating(QWidget* Parent, const std::filesystem::path& Pre
     FGrid->SetDataProvider(&FLogic->Provider());
     FLogic->Provider().SetComponentView(FGrid);
 
-    // The popup: the search, and the delete entry that only the Delete key reaches.
+    // The popup: edit, the kind and the search; the entries that add, delete,
+    // copy and paste are there hidden, reached by their keys.
     FPopup = new QMenu(this);
     FPopup->setObjectName("pmEstimating");
     FPopup->addAction(Action("actEditItem"));
+    FPopup->addAction(AddAction("actTypeEdit", "层次结构属性", false));
     FPopup->addAction(Action("actSearch"));
-    QAction* remove = AddAction("actDeleteItem", "删除", false);
-    remove->setShortcut(QKeySequence(Qt::Key_Delete));
-    remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(remove);
-    FPopup->addAction(remove);
-    remove->setVisible(false);
+    for (const auto& [name, caption] : {std::pair{"AcNewItem", "新增构件"}, std::pair{"AcNewSubItem", "新增子构件"},
+                                         std::pair{"actDeleteItem", "删除"}, std::pair{"actCopy", "复制构件"},
+                                         std::pair{"actPaste", "粘贴构件"}}) {
+        QAction* hidden = AddAction(name, caption, false);
+        FPopup->addAction(hidden);
+        hidden->setVisible(false);
+    }
+    QAction* remove = Action("actDeleteItem");
+    AddKey(QKeySequence(Qt::Key_Delete), remove);
+    AddKey(QKeySequence(Qt::CTRL | Qt::Key_C), Action("actCopy"));
+    AddKey(QKeySequence(Qt::CTRL | Qt::Key_V), Action("actPaste"));
     FPopup->addSeparator();
     FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGrid, &QWidget::customContextMenuRequested, this,
@@ -139,11 +150,7 @@ TfrmEstimating::TfrmEstimating(QWidget* Parent, const std::filesystem::path& Pre
     QAction* search = Action("actSearch");
     search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     search->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    auto* findNext = new QAction(this);
-    findNext->setObjectName("actFindNext");
-    findNext->setShortcut(QKeySequence(Qt::Key_F3));
-    findNext->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(findNext);
+    QAction* findNext = AddKey(QKeySequence(Qt::Key_F3), nullptr);
     FActions["actFindNext"] = findNext;
 
     // The hierarchy popup sits on no control; its entries act as the combo box does.
@@ -184,10 +191,29 @@ TfrmEstimating::TfrmEstimating(QWidget* Parent, const std::filesystem::path& Pre
     connect(findNext, &QAction::triggered, this, [this] { FLogic->FindNext(); });
     connect(remove, &QAction::triggered, this, [this] { DeleteItems(); });
     connect(Action("actEditItem"), &QAction::triggered, this, [this] { EditItem(); });
+    connect(Action("actTypeEdit"), &QAction::triggered, this, [this] { TypeEdit(); });
+    connect(Action("AcNewItem"), &QAction::triggered, this, [this] { FLogic->NewItem(); });
+    connect(Action("AcNewSubItem"), &QAction::triggered, this, [this] { FLogic->NewSubItem(); });
+    connect(Action("actCopy"), &QAction::triggered, this, [this] { FLogic->CopyItems(); });
+    connect(Action("actPaste"), &QAction::triggered, this, [this] { FLogic->PasteItems(); });
+    logic.EditNewComponent = [this](TCaComponent& Component) { return kvld::ShowEstProperties(this, Component, "0", nullptr); };
+    logic.ShowTypeEdit = [this](TCaBaseComponent& Component) {
+        TfrmTypeEdit dialog(this);
+        if (dialog.Setup(&Component, FLogic->GetProject()))
+            dialog.exec();
+    };
+    FGrid->OnDblClick = [this](TThunderBaseGrid*) {
+        const TThunderColumn* column = FGrid->Columns().GetColumn(FGrid->Col());
+        if (column && (column->FieldName() == "Name" || column->FieldName() == "Code"))
+            EditItem();
+    };
 
     FGrid->OnSelectCell = [this](TThunderGrid*, int, int ARow, bool&) {
         if (!FSyncing)
             SelectGridRow(ARow);
+    };
+    FGrid->OnPaintCell = [this](QPainter& Canvas, int ACol, int ARow, const QRect& Rect) {
+        PaintCell(Canvas, ACol, ARow, Rect);
     };
     FGrid->OnGetCellParams = [this](TThunderGrid*, int ACol, int ARow, const std::string& FieldName,
                                     TThunderFont& AFont, QColor& Background) {
@@ -213,11 +239,25 @@ QAction* TfrmEstimating::AddAction(const char* Name, const char* Caption, bool O
     return action;
 }
 
+// A key of the whole form for Target, which may sit hidden in the popup.
+QAction* TfrmEstimating::AddKey(const QKeySequence& Key, QAction* Target)
+{
+    auto* key = new QAction(this);
+    key->setShortcut(Key);
+    key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(key);
+    if (Target)
+        connect(key, &QAction::triggered, Target, &QAction::trigger);
+    return key;
+}
+
 QAction* TfrmEstimating::Action(const std::string& Name) const
 {
     const auto found = FActions.find(Name);
     return found == FActions.end() ? nullptr : found->second;
 }
+
+TThunderGrid& TfrmEstimating::tdgEstimating() { return *FGrid; }
 
 bool TfrmEstimating::IsShowing() const { return kvld::IsShownWithPane(*this); }
 
@@ -257,8 +297,10 @@ void TfrmEstimating::DrawCellParams(int ACol, int ARow, const std::string& Field
                                     QColor& Background)
 {
     GetGridCellColors(FGrid, ACol, Background, AFont, FieldName, ARow);
-    if (ARow < FGrid->TitleRows())
+    if (ARow < FGrid->TitleRows()) {
+        AFont.Font.setBold(true);
         return;
+    }
     const int dataRow = FGrid->GridRowToDataRow(ARow);
     const TCaEstimatingViewItem* row = FLogic->Row(dataRow);
     const bool current = ARow == FGrid->Row() && ACol == FGrid->Col();

@@ -1,7 +1,7 @@
 #pragma once
 // The docked project component list "构件表": the open project's components
 // as a tree grid grouped by the project's hierarchy, with the commands that
-// expand, filter, export, delete, move, locate and find them. What it decides
+// expand, filter, export, add, copy, paste, delete, move, locate and find them. What it decides
 // lives in kvld::TEstimating.
 #include "Forms/Estimating/kvldEstimating.h"
 
@@ -15,8 +15,12 @@ class IImageForm;
 struct TThunderFont;
 class QAction;
 class QComboBox;
+class QKeySequence;
 class QMenu;
+class QPainter;
+class QRect;
 class QToolBar;
+class TEstimatingGrid;
 class TThunderGrid;
 
 class TfrmEstimating : public QWidget {
@@ -28,7 +32,7 @@ public:
     ~TfrmEstimating() override;
 
     kvld::TEstimating& Logic() { return *FLogic; }
-    TThunderGrid& tdgEstimating() { return *FGrid; }
+    TThunderGrid& tdgEstimating();
     QComboBox& cbb1() { return *FHiberarchy; }
     QMenu& pmEstimating() { return *FPopup; }
     QMenu& pmHiberachy() { return *FHiberarchyPopup; }
@@ -54,18 +58,22 @@ public:
     void DeleteItems() { FLogic->DeleteItems(); }
     // "编辑": the current component row in "构件属性".
     void EditItem();
+    // "层次结构属性": the current component row's kind in "构件类型属性".
+    void TypeEdit() { FLogic->TypeEdit(); }
 
 private:
     QAction* AddAction(const char* Name, const char* Caption, bool OnToolBar = true);
     void ShowChoices();
     void ShowRows();
     void SelectGridRow(int GridRow);
+    QAction* AddKey(const QKeySequence& Key, QAction* Target);
     void DrawCellParams(int ACol, int ARow, const std::string& FieldName, TThunderFont& AFont, QColor& Background);
+    void PaintCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
 
     std::unique_ptr<kvld::TEstimating> FLogic;
     QToolBar* FToolBar;
     QComboBox* FHiberarchy;
-    TThunderGrid* FGrid;
+    TEstimatingGrid* FGrid;
     QMenu* FPopup;
     QMenu* FHiberarchyPopup;
     std::map<std::string, QAction*> FActions;

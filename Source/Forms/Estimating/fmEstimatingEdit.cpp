@@ -31,3 +31,4 @@ void TfrmEstimating::EditItem()
     }
     RebuildList();
 }
+

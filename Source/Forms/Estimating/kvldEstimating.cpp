@@ -9,6 +9,7 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Statistics/unCaFilterCond.h"
@@ -31,7 +32,6 @@ constexpr std::string_view kFloor = "楼层";
 const char* const kFields[] = {"Index",    "Name",   "DigitizerType", "Notes", "DigitalResult", "Location",
                                "DisPlayTotalQty", "DisPlayQty", "FloorNum", "Units", "TotalQty", "Qty"};
 
-void Inform(const std::string& Text) { Notifier().ShowMessage(TMessageKind::Information, Text, "提示"); }
 
 std::string Lower(std::string Text)
 {
@@ -59,10 +59,30 @@ TStrings* HiberarchyOf(TCaProject* Project)
 
 } // namespace
 
+int DrawnKindImage(int DigitizerType)
+{
+    switch (DigitizerType) {
+    case DtPoint:
+        return 0;
+    case DtLines:
+        return 1;
+    case DtSegment:
+        return 2;
+    case DtArea:
+    case DtLineArea:
+        return 3;
+    case DtNote:
+        return 47;
+    default:
+        return -1;
+    }
+}
+
 TEstimating::TEstimating(std::filesystem::path PresetsFile)
     : FPresetsFile(PresetsFile.empty() ? UserProgramFolder() / "系统数据" / "HiberarchyShow.xml"
                                        : std::move(PresetsFile)),
-      FView(std::make_unique<TCaEstimatingTreeView>()), FFilter(MakeObject<TFilterCondList>())
+      FView(std::make_unique<TCaEstimatingTreeView>()), FFilter(MakeObject<TFilterCondList>()),
+      FClipBoard(std::make_unique<TCaClipBoard>())
 {
     FView->OnFilterComponent = [this](TCaBaseComponent& Component, bool& Include) {
         Include = FilterComponent(Component);
@@ -361,35 +381,24 @@ void TEstimating::DeleteItems()
     if (!Notifier().ShowMessage(TMessageKind::Confirmation, "是否要删除构件？", "确认"))
         return;
     std::vector<TCaBaseComponent*> doomed;
-    // A component whose enclosing component row is already taken goes with it.
-    const auto enclosed = [&](const TCaEstimatingViewItem& Item) {
-        for (TCaEstimatingViewItem* up = Item.GetOwnerRow(); up && up->IsComponentRow(); up = up->GetOwnerRow())
-            if (std::find(doomed.begin(), doomed.end(), up->GetItem()) != doomed.end())
-                return true;
-        return false;
-    };
-    const auto add = [&](const TCaEstimatingViewItem& Item) {
-        if (!enclosed(Item) && std::find(doomed.begin(), doomed.end(), Item.GetItem()) == doomed.end())
-            doomed.push_back(Item.GetItem());
-    };
     for (int r = 0; r < RowCount(); ++r) {
         TCaEstimatingViewItem* row = Row(r);
         if (!row->GetSelected())
             continue;
         if (!row->IsComponentRow()) {
-            Inform("多选时请选择构件类型的对象！");
+            ShowInformation("多选时请选择构件类型的对象！");
             return;
         }
-        add(*row);
+        AddTopMost(doomed, *row);
     }
     if (!current->IsComponentRow()) {
         if (!doomed.empty()) {
-            Inform("多选时请选择构件类型的对象！");
+            ShowInformation("多选时请选择构件类型的对象！");
             return;
         }
         current->CollectComponents(doomed);
     } else
-        add(*current);
+        AddTopMost(doomed, *current);
     TCaComponentList* list = FProject->GetComponentList();
     std::set<TCaBaseComponent*> done;
     for (TCaBaseComponent* component : doomed) {
@@ -476,7 +485,7 @@ void TEstimating::FindNext()
                 return;
             }
         }
-        Inform(missing);
+        ShowInformation(missing);
         return;
     }
     const int count = RowCount();
@@ -496,7 +505,7 @@ void TEstimating::FindNext()
             return;
         }
     }
-    Inform(missing);
+    ShowInformation(missing);
 }
 
 void TEstimating::ExpandPathTo(TCaBaseComponent& Component)

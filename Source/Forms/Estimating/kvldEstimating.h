@@ -4,7 +4,7 @@
 // the hierarchy presets of "系统数据\HiberarchyShow.xml", the filter (brick
 // walls are never listed), the selection in step with the project and the
 // board, the refresh of a hidden list deferred until it shows, and the
-// commands that delete, move and find components.
+// commands that add, copy, paste, delete, move and find components.
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 #include "Library/Grid/unThunderDataProvider.h"
@@ -18,11 +18,18 @@
 #include <vector>
 
 class TCaBaseComponent;
+class TCaClipBoard;
+class TCaComponent;
 class TCaComponentList;
 class TCaProject;
 class TFilterCondList;
 
 namespace kvld {
+
+// The image of "图形信息" for a drawn kind (the low seven bits of the
+// digitizer type): point 0, line 1, line segment 2, area and line-area 3,
+// note 47; -1 for the others.
+int DrawnKindImage(int DigitizerType);
 
 class TEstimating : public TObject, public ICaProjectObserver {
     KVLD_CLASS(TEstimating, TObject)
@@ -46,6 +53,10 @@ public:
     std::function<void(TCaBaseComponent&)> SelectShapes;
     // Asks for levels in "层次设置"; none when cancelled.
     std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>&)> ChooseLevels;
+    // "构件属性" on a component just added: true after 确定.
+    std::function<bool(TCaComponent&)> EditNewComponent;
+    // "构件类型属性" on the current component row's component.
+    std::function<void(TCaBaseComponent&)> ShowTypeEdit;
 
     void SetProject(TCaProject* Project);
     void ClearList();
@@ -97,6 +108,24 @@ public:
     void MoveUp();
     void MoveDown();
     void LocateCurrent();
+    // "层次结构属性": the kind of the current component row shown, then rebuilt.
+    void TypeEdit();
+
+    // "新增构件": "新构件" after the current component row (in its owner), else
+    // at the end of the project's list; "新增子构件": "新子构件" as the last
+    // child of the current component row's component. A dialog closed
+    // without 确定 takes the component out again. No undo step: the list's
+    // own components live outside the undo pages, so the history is cleared.
+    void NewItem();
+    void NewSubItem();
+    // "复制构件": the top-most components of the flagged rows and the current
+    // row's into the list's own clipboard; the flags are cleared.
+    void CopyItems();
+    // "粘贴构件": copies of the clipboard's components, standing alone (no
+    // drawn shape counts them), placed where "新增构件" places its component;
+    // no undo step either.
+    void PasteItems();
+    const TCaClipBoard& ClipBoard() const { return *FClipBoard; }
 
     // The search of "查找": the stored text and options, then FindNext.
     struct TSearch {
@@ -125,12 +154,22 @@ private:
     void SelectComponentRow(const TCaBaseComponent& Component);
     void ExpandPathTo(TCaBaseComponent& Component);
     void Move(int Direction);
+    // The components of the rows, a component left out when an enclosing
+    // component row's component is among them already.
+    static void AddTopMost(std::vector<TCaBaseComponent*>& Components, const TCaEstimatingViewItem& Row);
+    // The component of the current row when it is a component row.
+    TCaBaseComponent* CurrentComponentRow() const;
+    // Where a new component goes: after After in its owner, else (no After)
+    // at the end of the project's list.
+    void PlaceNew(TCaComponent& Component, TCaBaseComponent* After);
+    void TakeOut(TCaComponent& Component);
     void NotifyRows();
 
     std::filesystem::path FPresetsFile;
     std::unique_ptr<TCaEstimatingTreeView> FView;
     TThunderDataProvider FProvider;
     std::unique_ptr<TFilterCondList> FFilter;
+    std::unique_ptr<TCaClipBoard> FClipBoard;
     TCaProject* FProject = nullptr;
     TCaComponentList* FBoundList = nullptr;
     TCaBaseComponent* FCurrentComponent = nullptr;

@@ -1,14 +1,18 @@
 // The project component list's rows and commands on the view, without
 // widgets: grouping and order of the level rows, brick walls left out, the
-// hierarchy presets file, the deferred refresh, delete, move and search.
+// hierarchy presets file, the deferred refresh, delete, move and search,
+// adding, copying and pasting components, and the kind dialog's boxes.
 #include "Forms/Estimating/kvldEstimating.h"
+#include "Forms/Estimating/kvldTypeEdit.h"
 
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaFloor.h"
@@ -20,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -291,6 +296,180 @@ TEST_F(TEstimatingList, SearchOfTheListOpensTheFloorOfACollapsedMatch)
     EXPECT_EQ(FList->GetCurrentRow(), RowOf("KZ2"));
     FList->FindNext();
     EXPECT_EQ(Messages(), (Texts{"构件名称“kz2”没有找到！"}));
+}
+
+// The names of the project's list, sub-components after their component as "/name".
+Texts ListNames(TCaComponentList& List)
+{
+    Texts names;
+    for (int i = 0; i < List.GetCount(); ++i) {
+        auto* component = dynamic_cast<TCaComponent*>(List.GetItem(i));
+        names.push_back(component->GetName());
+        for (int c = 0; c < component->GetChildCount(); ++c)
+            names.push_back("/" + component->GetChild(c)->GetName());
+    }
+    return names;
+}
+
+TEST_F(TEstimatingList, ANewComponentGoesAfterTheCurrentComponentOrIntoTheListAndLeavesWithoutOk)
+{
+    Add("KZ1", "1层");
+    Add("KZ2", "1层");
+    FList->SetProject(&FProject);
+    struct TCase {
+        const char* FCurrent;  // the row selected first; "" none
+        bool FOk;
+        const char* FAfter;  // the component it follows; "" where the list's own adding puts it
+    };
+    const TCase cases[] = {{"", true, ""}, {"KZ1", true, "KZ1"}, {"KZ2", true, "KZ2"}, {"1层", true, ""}, {"KZ1", false, "KZ1"}};
+    TCaComponentList& list = *FProject.GetComponentList();
+    const auto indexOf = [&](const std::string& Name) {
+        for (int i = 0; i < list.GetCount(); ++i)
+            if (dynamic_cast<TCaComponent*>(list.GetItem(i))->GetName() == Name)
+                return i;
+        return -1;
+    };
+    for (const TCase& c : cases) {
+        FList->RebuildList();
+        FList->SelectRow(*c.FCurrent ? RowOf(c.FCurrent) : -1);
+        TCaComponent* edited = nullptr;
+        FList->EditNewComponent = [&](TCaComponent& Component) {
+            edited = &Component;
+            EXPECT_EQ(Component.GetOwner(), &list);
+            EXPECT_EQ(Component.GetName(), "新构件");
+            EXPECT_NE(Component.GetParamList()->FindParamByCode("构件名称"), nullptr);
+            if (*c.FAfter)
+                EXPECT_EQ(list.IndexOf(&Component), indexOf(c.FAfter) + 1) << "placed before the dialog opens";
+            else
+                EXPECT_GE(list.IndexOf(&Component), 0);
+            return c.FOk;
+        };
+        FList->NewItem();
+        ASSERT_NE(edited, nullptr) << c.FCurrent;
+        EXPECT_EQ(list.GetCount(), c.FOk ? 3 : 2) << c.FCurrent << " " << c.FOk;
+        EXPECT_EQ(RowOf("新构件") != -1, c.FOk) << "the list was built again";
+        if (c.FOk) {
+            kvld::TUndoSuspendScope suspended;
+            list.Remove(edited);
+        }
+    }
+}
+
+TEST_F(TEstimatingList, ANewSubComponentNeedsAComponentRowAndGoesLastUnderIt)
+{
+    TCaComponent* parent = Add("KZ1", "1层");
+    {
+        kvld::TUndoSuspendScope suspended;
+        kvld::test::AddChildComponent(*parent, "子构件");
+    }
+    FList->SetProject(&FProject);
+    bool ok = false;
+    FList->EditNewComponent = [&](TCaComponent& Component) {
+        EXPECT_EQ(Component.GetOwnerComponent(), parent);
+        return ok;
+    };
+    FList->SelectRow(RowOf("1层"));
+    FList->NewSubItem();
+    EXPECT_EQ(Messages(), (Texts{"请选择一构件！"}));
+    FList->SelectRow(RowOf("KZ1"));
+    FList->NewSubItem();
+    EXPECT_EQ(ListNames(*FProject.GetComponentList()), (Texts{"KZ1", "/子构件"}));
+    ok = true;
+    FList->SelectRow(RowOf("KZ1"));
+    FList->NewSubItem();
+    EXPECT_EQ(ListNames(*FProject.GetComponentList()), (Texts{"KZ1", "/子构件", "/新子构件"}));
+    EXPECT_EQ(Rows(), (Texts{"1层", "  KZ1", "  子构件", "  新子构件"}));
+}
+
+TEST_F(TEstimatingList, CopyRefusesLevelRowsAndMixedDepthsAndPasteInsertsTheCopiesAfterTheCurrentRow)
+{
+    Add("KZ1", "1层");
+    TCaComponent* second = Add("KZ2", "1层");
+    {
+        kvld::TUndoSuspendScope suspended;
+        kvld::test::AddChildComponent(*second, "子构件");
+    }
+    FList->SetProject(&FProject);
+    struct TCase {
+        const char* FCurrent;
+        const char* FFlagged;  // "" none
+        const char* FMessage;  // "" copied
+    };
+    const TCase refused[] = {
+        {"1层", "", "请选择构件后进行操作！"},
+        {"KZ1", "1层", "多选时请选择构件后进行操作！"},
+        {"KZ1", "子构件", "多选时请选择同一层次的构件进行操作！"},
+    };
+    for (const TCase& c : refused) {
+        FNotifier.FMessages.clear();
+        FList->SelectRow(RowOf(c.FCurrent));
+        if (*c.FFlagged)
+            FList->Row(RowOf(c.FFlagged))->SetSelected(true);
+        FList->CopyItems();
+        EXPECT_EQ(Messages(), (Texts{c.FMessage})) << c.FCurrent << " " << c.FFlagged;
+        EXPECT_TRUE(FList->ClipBoard().GetCopies().empty());
+    }
+
+    // KZ2 flagged and KZ1 current: both copied, the sub-component with KZ2.
+    FNotifier.FMessages.clear();
+    FList->SelectRow(RowOf("KZ1"));
+    FList->Row(RowOf("KZ2"))->SetSelected(true);
+    FList->CopyItems();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(FList->ClipBoard().GetCopies().size(), 2U);
+    for (int r = 0; r < FList->RowCount(); ++r)
+        EXPECT_FALSE(FList->Row(r)->GetSelected()) << r;
+
+    // Pasted after the current component, in the order copied, KZ2 with its
+    // sub-component; on a level row into the list.
+    TCaComponentList& list = *FProject.GetComponentList();
+    const Texts before = ListNames(list);
+    FList->SelectRow(RowOf("KZ1"));
+    FList->PasteItems();
+    Texts expected = before;
+    const auto kz1 = std::find(expected.begin(), expected.end(), "KZ1");
+    expected.insert(kz1 + 1, {"KZ2", "/子构件", "KZ1"});
+    EXPECT_EQ(ListNames(list), expected);
+    EXPECT_EQ(list.GetCount(), 4);
+    FList->SelectRow(RowOf("1层"));
+    FList->PasteItems();
+    EXPECT_EQ(list.GetCount(), 6);
+    const Texts rows = Rows();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "  KZ2"), 3);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "  子构件"), 3);
+    EXPECT_EQ(second->GetChildCount(), 1);
+}
+
+TEST_F(TEstimatingList, TheKindDialogShowsTheComponentsKindAndOtherForNoFloor)
+{
+    FProject.GetCompTypeList().AddCompSubClass("土建", "柱", "砼柱");
+    FProject.GetCompTypeList().AddCompSubClass("土建", "梁", "框架梁");
+    TCaComponent* component = Add("KZ1", "");
+    kvld::TTypeEdit dialog;
+    EXPECT_EQ(dialog.Setup(component, nullptr), 0);
+    EXPECT_EQ(dialog.Setup(nullptr, &FProject), 0);
+    ASSERT_EQ(dialog.Setup(component, &FProject), 1);
+    EXPECT_EQ(dialog.Floor(), "其它");
+    EXPECT_EQ(dialog.Floors().back(), "其它");
+    EXPECT_EQ(dialog.Category(), "柱");
+    EXPECT_EQ(dialog.SubClass(), "砼柱");
+    EXPECT_EQ(dialog.SubClasses().front(), "砼柱");
+    EXPECT_NE(std::find(dialog.Specs().begin(), dialog.Specs().end(), "土建"), dialog.Specs().end());
+    // A chosen specialty refills the categories, a chosen category the sub-classes.
+    dialog.SpecChanged(" 土建 ");
+    EXPECT_EQ(dialog.Spec(), "土建");
+    EXPECT_NE(std::find(dialog.Categories().begin(), dialog.Categories().end(), "梁"), dialog.Categories().end());
+    dialog.CategoryChanged("梁");
+    EXPECT_EQ(dialog.SubClasses().front(), "框架梁");
+    EXPECT_EQ(std::find(dialog.SubClasses().begin(), dialog.SubClasses().end(), "砼柱"), dialog.SubClasses().end());
+    EXPECT_EQ(component->GetCompCategory(), "柱") << "the dialog writes nothing";
+}
+
+TEST(EstimatingDrawnKind, EachDrawnKindHasItsImageAndTheOthersNone)
+{
+    const std::pair<int, int> cases[] = {{0, -1}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 3}, {6, -1}, {8, 47}, {9, -1}};
+    for (const auto& [type, image] : cases)
+        EXPECT_EQ(kvld::DrawnKindImage(type), image) << type;
 }
 
 } // namespace

@@ -23,11 +23,13 @@
 #include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldEncoding.h"
+#include "Platform/Graphics/kvldQtColor.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QImage>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -159,6 +161,53 @@ TEST_F(TEstimatingInMainWindow, TheSearchDialogFindsANameAndTheLevelDialogRegrou
     EXPECT_EQ(FForm.GetProject()->GetCompTypeList().GetHiberarchyList().GetCommaText(), "构件大类,楼层");
     EXPECT_EQ(List().Logic().Row(0)->GetCode(), "构件大类");
     EXPECT_EQ(List().Logic().Row(1)->GetCode(), "楼层");
+}
+
+TEST_F(TEstimatingInMainWindow, TheDrawnKindCellShowsTheColourSwatchAndTitlesAreBold)
+{
+    OpenDrawnProject();
+    FPillar->GetFloorComponent(0)->SetDigitizerColor(0x0000FF);
+    ChooseLevels({"楼层"});
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TThunderGrid& grid = List().tdgEstimating();
+    const int col = ColumnOf(grid, "DigitizerType");
+    const QImage image = grid.viewport()->grab().toImage();
+    const QRect pillar = grid.CellRect(col, grid.DataRowToGridRow(RowOf("  KZ1")));
+    ASSERT_FALSE(pillar.isEmpty());
+    const QPoint inside(pillar.right() + 1 - 11, pillar.center().y());
+    EXPECT_EQ(image.pixelColor(inside), QColor(255, 0, 0)) << "the definition's colour, stored as BGR";
+    const QRect storey = grid.CellRect(col, grid.DataRowToGridRow(0));
+    EXPECT_NE(image.pixelColor(storey.right() + 1 - 11, storey.center().y()), QColor(255, 0, 0));
+
+    TThunderFont font;
+    QColor background;
+    grid.OnGetCellParams(&grid, 1, 0, "Name", font, background);
+    EXPECT_TRUE(font.Font.bold());
+    grid.OnGetCellParams(&grid, 1, grid.DataRowToGridRow(0), "Name", font, background);
+    EXPECT_FALSE(font.Font.bold());
+}
+
+TEST_F(TEstimatingInMainWindow, ADrawnComponentPastesAsAComponentOfItsKindThatNoShapeCounts)
+{
+    TCaProject& project = OpenDrawnProject();
+    ChooseLevels({"楼层"});
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TThunderGrid& grid = List().tdgEstimating();
+    bool select = true;
+    grid.OnSelectCell(&grid, 1, grid.DataRowToGridRow(RowOf("  KZ1")), select);
+    List().Action("actCopy")->trigger();
+    List().Action("actPaste")->trigger();
+    const std::string storey = project.GetFloorList()->FloorAt(1)->GetName();
+    EXPECT_EQ(Rows(), (Texts{storey, "  KZ1", "  KZ1", "  B1"}));
+    TCaComponentList& list = *project.GetComponentList();
+    ASSERT_EQ(list.GetCount(), 3);
+    auto* pasted = dynamic_cast<TCaComponent*>(list.GetItem(list.IndexOf(FPillar->GetFloorComponent(0)) + 1));
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_NE(pasted, FPillar->GetFloorComponent(0));
+    EXPECT_EQ(pasted->GetBluePrintComponentObj(), nullptr);
+    EXPECT_EQ(pasted->GetCompCategory(), "柱");
+    EXPECT_EQ(pasted->GetFloorName(), storey);
+    EXPECT_EQ(FPillar->GetFloorComponentCount(), 1) << "the drawn pillar counts no second storey component";
 }
 
 TEST_F(TEstimatingInMainWindow, TheGridLayoutIsWrittenWhenTheProgramClosesAndAppliedAtStart)

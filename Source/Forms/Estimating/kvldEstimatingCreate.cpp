@@ -1,0 +1,208 @@
+// The commands of the project component list that make components: a new
+// component or sub-component edited in "构件属性", and the copy and paste of
+// components through the list's own clipboard. The project's component list
+// lives outside the undo pages (only drawn storey components follow an undo,
+// through their placed components), so these changes are no undo step: they
+// run unrecorded, as "构件属性" does, and the history before them, which no
+// longer fits the model, is cleared.
+#include "Forms/Estimating/kvldEstimating.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/unCaClipBoard.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Platform/Core/kvldNotifier.h"
+
+#include <algorithm>
+
+namespace kvld {
+
+namespace {
+
+// Component rows counted upward from the row, the row included.
+int Depth(const TCaEstimatingViewItem& Row)
+{
+    int depth = 0;
+    for (const TCaEstimatingViewItem* up = &Row; up && up->IsComponentRow(); up = up->GetOwnerRow())
+        ++depth;
+    return depth;
+}
+
+std::unique_ptr<TCaComponent> NewComponent(std::string_view Name)
+{
+    auto made = MakeObject<TCaComponent>();
+    if (TCaCompParamList* params = made->GetParamList())
+        params->AddDefaultParams();
+    made->SetName(Name);
+    return made;
+}
+
+// Change run unrecorded; the history is cleared after it.
+template <class TChange> void Unrecorded(TChange&& Change)
+{
+    const TCaNonUndoableScope unrecorded;
+    Change();
+    TCaUndoRedoManager::GetInstance().ClearHistory();
+}
+
+} // namespace
+
+void TEstimating::AddTopMost(std::vector<TCaBaseComponent*>& Components, const TCaEstimatingViewItem& Row)
+{
+    for (TCaEstimatingViewItem* up = Row.GetOwnerRow(); up && up->IsComponentRow(); up = up->GetOwnerRow())
+        if (std::find(Components.begin(), Components.end(), up->GetItem()) != Components.end())
+            return;
+    if (std::find(Components.begin(), Components.end(), Row.GetItem()) == Components.end())
+        Components.push_back(Row.GetItem());
+}
+
+TCaBaseComponent* TEstimating::CurrentComponentRow() const
+{
+    TCaEstimatingViewItem* current = Row(FCurrentRow);
+    return current && current->IsComponentRow() ? current->GetItem() : nullptr;
+}
+
+void TEstimating::PlaceNew(TCaComponent& Component, TCaBaseComponent* After)
+{
+    if (TCaBaseComponent* owner = After ? After->GetOwnerComponent() : nullptr) {
+        Component.SetOwner(owner);
+        owner->InsertChild(owner->IndexOfChild(After) + 1, &Component);
+        return;
+    }
+    auto* list = After ? dynamic_cast<TCaComponentList*>(After->GetOwner()) : nullptr;
+    if (list) {
+        Component.SetOwner(list);
+        list->Insert(list->IndexOf(After) + 1, &Component);
+        return;
+    }
+    list = FProject->GetComponentList();
+    Component.SetOwner(list);
+    list->Add(&Component);
+}
+
+void TEstimating::TakeOut(TCaComponent& Component)
+{
+    if (TCaBaseComponent* owner = Component.GetOwnerComponent())
+        owner->RemoveChild(&Component);
+    else if (auto* list = dynamic_cast<TCaComponentList*>(Component.GetOwner()))
+        list->Remove(&Component);
+}
+
+void TEstimating::NewItem()
+{
+    if (!FProject || !FProject->GetComponentList())
+        return;
+    Unrecorded([&] {
+        TCaComponent& made = *NewComponent("新构件").release();
+        PlaceNew(made, CurrentComponentRow());
+        if (EditNewComponent && !EditNewComponent(made))
+            TakeOut(made);
+    });
+    RebuildList();
+}
+
+void TEstimating::NewSubItem()
+{
+    auto* parent = dynamic_cast<TCaComponent*>(CurrentComponentRow());
+    if (!FProject || !parent) {
+        ShowInformation("请选择一构件！");
+        return;
+    }
+    Unrecorded([&] {
+        TCaComponent& made = *NewComponent("新子构件").release();
+        made.SetOwner(parent);
+        parent->AddChild(&made);
+        if (EditNewComponent && !EditNewComponent(made))
+            parent->RemoveChild(&made);
+    });
+    RebuildList();
+}
+
+void TEstimating::TypeEdit()
+{
+    TCaEstimatingViewItem* current = Row(FCurrentRow);
+    if (!FProject || !current)
+        return;
+    if (current->IsComponentRow() && current->GetItem() && ShowTypeEdit)
+        ShowTypeEdit(*current->GetItem());
+    RebuildList();
+}
+
+void TEstimating::CopyItems()
+{
+    TCaEstimatingViewItem* current = Row(FCurrentRow);
+    if (!current || !current->IsComponentRow() || !current->GetItem()) {
+        ShowInformation("请选择构件后进行操作！");
+        return;
+    }
+    std::vector<TCaBaseComponent*> copied;
+    const int depth = Depth(*current);
+    bool otherDepth = false;
+    for (int r = 0; r < RowCount(); ++r) {
+        TCaEstimatingViewItem* row = Row(r);
+        if (!row->GetSelected())
+            continue;
+        if (!row->IsComponentRow()) {
+            ShowInformation("多选时请选择构件后进行操作！");
+            return;
+        }
+        otherDepth = otherDepth || Depth(*row) != depth;
+        AddTopMost(copied, *row);
+    }
+    if (otherDepth) {
+        ShowInformation("多选时请选择同一层次的构件进行操作！");
+        return;
+    }
+    if (std::find(copied.begin(), copied.end(), current->GetItem()) == copied.end())
+        copied.push_back(current->GetItem());
+    const std::vector<TObject*> sources(copied.begin(), copied.end());
+    // A drawn component takes its kind from its drawing, which the copy has
+    // not: the copy keeps the kind as its own.
+    FClipBoard->OnAfterCopyItem = [](TCaClipBoard*, TObject* Source, TObject* Copy) {
+        auto* source = dynamic_cast<TCaComponent*>(Source);
+        auto* copy = dynamic_cast<TCaComponent*>(Copy);
+        if (!source || !copy)
+            return;
+        const TUndoSuspendScope unrecorded;
+        copy->SetCompCategory(source->GetCompCategory());
+        copy->SetCompSubClass(source->GetCompSubClass());
+    };
+    FClipBoard->Copy(&sources);
+    for (int r = 0; r < RowCount(); ++r)
+        Row(r)->SetSelected(false);
+    NotifyRows();
+}
+
+void TEstimating::PasteItems()
+{
+    if (!FProject || !FProject->GetComponentList())
+        return;
+    std::vector<TCaComponent*> copies;
+    for (TObject* copy : FClipBoard->GetCopies())
+        if (auto* component = dynamic_cast<TCaComponent*>(copy))
+            copies.push_back(component);
+    if (copies.empty())
+        return;
+    Unrecorded([&] {
+        // Each copy goes after the one pasted before it, in the clipboard's order.
+        TCaBaseComponent* after = CurrentComponentRow();
+        for (TCaComponent* copy : copies) {
+            auto made = MakeObject<TCaComponent>();
+            made->Assign(copy);
+            made->SetCompCategory(copy->GetCompCategory());
+            made->SetCompSubClass(copy->GetCompSubClass());
+            // A pasted component stands alone: no drawn shape counts it.
+            made->SetBluePrintComponentIDPath("");
+            TCaComponent& pasted = *made.release();
+            PlaceNew(pasted, after);
+            after = &pasted;
+        }
+    });
+    RebuildList();
+    FProject->NotifyObservers(this);
+}
+
+} // namespace kvld
