@@ -191,7 +191,10 @@ void TfrmFarCompSummaryList::WireEvents()
     FSummaryGrid->OnColTitleClick = [this](TThunderBaseGrid*, int ACol, bool&) { SortByColumn(ACol, 0); };
     FSummaryGrid->OnGetCellParams = kvld::MarkErrorCells;
     FCompGrid->OnGetCellParams = kvld::MarkErrorCells;
-    FSummaryGrid->OnDblClick = [this](TThunderBaseGrid*) { Action("actSelQDDE")->trigger(); };
+    FSummaryGrid->OnDblClick = [this](TThunderBaseGrid*) {
+        if (FAssignOnDblClick)
+            Action("actSelQDDE")->trigger();
+    };
     FCompGrid->OnClick = [this](TThunderBaseGrid*) {
         const int column = FCompGrid->Col();
         if (TThunderColumn* c = FCompGrid->Columns().GetColumn(column); c && c->FieldName() == kLocateField)
@@ -304,6 +307,7 @@ void TfrmFarCompSummaryList::UpdateActions()
 
 void TfrmFarCompSummaryList::SortByColumn(int Column, int Kind)
 {
+    FAssignOnDblClick = false;
     TThunderColumn* column = FSummaryGrid->Columns().GetColumn(Column);
     if (Column < 1 || !column) {
         NotifyLinkedWindows();
@@ -469,8 +473,20 @@ void TfrmFarCompSummaryList::NotifyLinkedWindows()
         FSubtotalObserver->ProjectChanged(FLogic.GetProject());
 }
 
+void TfrmFarCompSummaryList::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    if (FSummaryGrid->isEnabled() && FSummaryGrid->focusPolicy() != Qt::NoFocus)
+        FSummaryGrid->setFocus();
+}
+
 bool TfrmFarCompSummaryList::eventFilter(QObject* Watched, QEvent* Event)
 {
+    if (Watched == FSummaryGrid->viewport() && Event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(Event)->position().toPoint();
+        if (FSummaryGrid->CellAtPoint(at.x(), at.y()).Y >= FSummaryGrid->TitleRows())
+            FAssignOnDblClick = true;
+    }
     if (Watched == FSummaryGrid->viewport() && Event->type() == QEvent::MouseMove) {
         const QPoint at = static_cast<QMouseEvent*>(Event)->position().toPoint();
         const TGridCoord cell = FSummaryGrid->CellAtPoint(at.x(), at.y());

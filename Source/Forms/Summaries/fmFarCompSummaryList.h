@@ -121,10 +121,14 @@ private:
     QComboBox* FDisplayModes;
     QComboBox* FNodes;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
 
     std::map<std::string, QAction*> FActions;
     int FModeIndex = 0;
     QPointer<TfrmImage> FDrawingBoard;
     QPointer<TfrmPrjQDDE> FProjectItems;
     ICaProjectObserver* FSubtotalObserver = nullptr;
+    // A sort lets the title's double click pass; a press on a data row makes
+    // the double click assign again.
+    bool FAssignOnDblClick = true;
 };

@@ -20,6 +20,7 @@
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "Forms/Summaries/fmCompSubtotal.h"
+#include "Forms/Summaries/fmFarCompSelQDDE.h"
 #include "Forms/Summaries/fmFilterCond.h"
 #include "Forms/Summaries/kvldCompSubtotal.h"
 #include "Forms/Summaries/kvldLayoutFile.h"
@@ -501,6 +502,20 @@ TEST_F(TFarCompSummaryListWindow, SortingAndMovingTellTheSubtotalWindowAndTitles
     };
     EXPECT_EQ(hintAt(55 + 20), "点击列名排序");
     EXPECT_EQ(hintAt(10), "");
+
+    // The double click that ends a title click does not assign; after a press
+    // on a data row it does again.
+    QWidget& assignment = *FForm.GetFarCompSelQDDE();
+    ASSERT_FALSE(assignment.isVisible());
+    TThunderGrid& upper = list.thgCompSummaryList();
+    upper.OnDblClick(&upper);
+    EXPECT_FALSE(assignment.isVisible());
+    const QPointF dataRow(75, upper.RowHeights(0) + upper.DefaultRowHeight() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, dataRow, viewport->mapToGlobal(dataRow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    upper.OnDblClick(&upper);
+    EXPECT_TRUE(assignment.isVisible());
 }
 
 } // namespace
