@@ -559,6 +559,8 @@ public:
 
 private:
     void CreateFarCompSummaryList();
+    // The project items window and the subtotal window, made after the list.
+    void LinkFarCompSummaryList();
     void OpenFarCompSummaryList(TCaProject& Project);
     void CloseFarCompSummaryList();
     void FreeFarCompSummaryList();

@@ -152,6 +152,7 @@ void TfrmMain::CreateChildForms()
     ConnectWaitingNotices();
     CreateCompSubtotalForm();
     CreatePrjQDDEForm();
+    LinkFarCompSummaryList();
     CreatePrjQuantityForm();
     CreateBoardDialogForms();
     BindFloorStatus();

@@ -1,6 +1,7 @@
 // The main window's civil subtotal window: made with the other hosted forms,
 // shown in the board's pane by "土建小计", opened and closed with the project,
-// and told of the project's changes it missed while it was hidden.
+// and told of the project's changes it missed while it was hidden; its
+// embedded copy shows the selected shapes' quantities in "查看工程量".
 #include "Forms/MainWindow/fmMain.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
@@ -8,7 +9,9 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/MainWindow/unCaDockController.h"
 #include "Forms/MainWindow/unCaLayoutManager.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "Forms/Summaries/fmCompSubtotal.h"
+#include "Forms/Summaries/fmCustomShowSubtotal.h"
 
 #include <QDockWidget>
 
@@ -27,6 +30,16 @@ void TfrmMain::CreateCompSubtotalForm()
         return image && image->Board().LocateComponent(Component) == 1;
     };
     FProjectObservers.push_back(&logic);
+    // "模型工程量分析": the quantities of the sheet's selected shapes.
+    if (TfrmImage* board = GetBoardForm())
+        board->Board().SetActionHandler("actSummaryQty", [this] {
+            TCaBluePrint* sheet = GetCurrentBluePrint();
+            if (!GetProject() || !sheet)
+                return;
+            TfrmCustomShowSubtotal dialog(this);
+            dialog.ShowShapes(GetProject(), sheet->GetSelectedShapes());
+            dialog.exec();
+        });
     // A change heard while the board's pane was hidden is caught up when it shows.
     if (QDockWidget* pane = GetPane("ImageDock"))
         connect(pane, &QDockWidget::visibilityChanged, this, [this](bool Visible) {

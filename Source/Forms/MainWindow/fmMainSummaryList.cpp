@@ -4,12 +4,13 @@
 // closes; they follow the project's changes as observers.
 #include "Forms/MainWindow/fmMain.h"
 
-#include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/MainWindow/unCaDockController.h"
 #include "Forms/Summaries/fmFarCompSelQDDE.h"
+#include "Forms/Summaries/fmCompSubtotal.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
+#include "Forms/Summaries/fmPrjQDDE.h"
 
 void TfrmMain::CreateFarCompSummaryList()
 {
@@ -19,10 +20,9 @@ void TfrmMain::CreateFarCompSummaryList()
     frmFarCompSummaryList->hide();
     kvld::TFarCompSummaryList& logic = frmFarCompSummaryList->Logic();
     logic.CurrentProject = [this] { return GetProject(); };
-    frmFarCompSummaryList->LocateComponent = [this](TCaBaseComponent* Component) {
-        TfrmImage* image = GetImageForm();
-        return image && image->Board().LocateComponent(Component) == 1;
-    };
+    frmFarCompSummaryList->SetDrawingBoard(GetImageForm());
+    frmFarCompSummaryList->OnShowRequest = [this] { actFrmSumCompListExecute(); };
+    frmFarCompSummaryList->LoadProgramLayout();
     FProjectObservers.push_back(&logic);
 
     frmFarCompSelQDDE = new TfrmFarCompSelQDDE(this);
@@ -40,6 +40,18 @@ void TfrmMain::CreateFarCompSummaryList()
     };
 }
 
+void TfrmMain::LinkFarCompSummaryList()
+{
+    if (!frmFarCompSummaryList)
+        return;
+    TfrmPrjQDDE* items = GetPrjQDDEForm();
+    frmFarCompSummaryList->SetProjectItemsWindow(items);
+    if (items)
+        items->SetFarSummaryForm(frmFarCompSummaryList);
+    TfrmCompSubtotal* subtotal = GetCompSubtotalForm();
+    frmFarCompSummaryList->SetSubtotalObserver(subtotal ? &subtotal->Logic() : nullptr);
+}
+
 void TfrmMain::OpenFarCompSummaryList(TCaProject& Project)
 {
     if (frmFarCompSummaryList)
@@ -52,6 +64,7 @@ void TfrmMain::CloseFarCompSummaryList()
 {
     if (!frmFarCompSummaryList)
         return;
+    frmFarCompSummaryList->SaveProjectLayout();
     frmFarCompSummaryList->SaveDisplayChoice();
     frmFarCompSummaryList->ClearProject();
     if (frmFarCompSelQDDE)
@@ -60,6 +73,10 @@ void TfrmMain::CloseFarCompSummaryList()
 
 void TfrmMain::FreeFarCompSummaryList()
 {
+    if (TfrmPrjQDDE* items = GetPrjQDDEForm())
+        items->SetFarSummaryForm(nullptr);
+    if (frmFarCompSummaryList)
+        frmFarCompSummaryList->SetSubtotalObserver(nullptr);
     delete frmFarCompSelQDDE;
     frmFarCompSelQDDE = nullptr;
     delete frmFarCompSummaryList;

@@ -287,6 +287,29 @@ void TfrmCompSubtotal::OpenProject(TCaProject* Project)
     ShowRows();
 }
 
+TfrmCompSubtotal* TfrmCompSubtotal::CreateEmbedded(QWidget* Parent)
+{
+    auto* form = new TfrmCompSubtotal(Parent);
+    form->setWindowFlag(Qt::FramelessWindowHint);
+    if (Parent) {
+        QLayout* layout = Parent->layout() ? Parent->layout() : new QVBoxLayout(Parent);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(form);
+    }
+    form->FCompGrid->hide();
+    for (const char* name : {"actFilter", "actClearFilter"})
+        form->Action(name)->setVisible(false);
+    form->FLogic->SetEmbedded(true);
+    return form;
+}
+
+void TfrmCompSubtotal::SetSummaryList(TCaCompSummaryList* Summaries, TCaProject* Project)
+{
+    FLogic->SetSummaryList(Summaries, Project);
+    ShowChoices();
+    ShowRows();
+}
+
 void TfrmCompSubtotal::CloseProject()
 {
     FLogic->CloseProject();

@@ -36,6 +36,11 @@ public:
 
     void OpenProject(TCaProject* Project);
     void CloseProject();
+    // The copy embedded in "查看工程量": filling the parent's client area,
+    // without the component grid, the filter commands or dynamic columns.
+    static TfrmCompSubtotal* CreateEmbedded(QWidget* Parent);
+    // The embedded copy shows these summaries of the project.
+    void SetSummaryList(TCaCompSummaryList* Summaries, TCaProject* Project);
     // The grids' layouts in the project's "窗体控件数据\frmCompSubtotal.xml",
     // kept with the program's form layout version; a file of an older version
     // is not applied. Errors are ignored.

@@ -7,8 +7,13 @@
 #include "BusiModel/Statistics/unCaFarCompSummaryDetailView.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryView.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Forms/Common/kvldExportGridToExcel.h"
+#include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Summaries/fmCompSumSmartLayoutSet.h"
+#include "Forms/Summaries/fmFilterCond.h"
+#include "Forms/Summaries/fmPrjQDDE.h"
+#include "Forms/Summaries/kvldLayoutFile.h"
 #include "Forms/Summaries/kvldSummaryGrid.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -16,7 +21,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -51,6 +58,8 @@ const TColumn kCompColumns[] = {
 };
 
 constexpr std::string_view kLocateField = "ConvLocate";
+constexpr const char* kSummaryGridLayout = "thgCompSummaryList";
+constexpr const char* kCompGridLayout = "thgCompSummarySubList";
 
 int FindColumn(TThunderGrid& Grid, std::string_view Field)
 {
@@ -146,6 +155,7 @@ TfrmFarCompSummaryList::TfrmFarCompSummaryList(QWidget* Parent) : QWidget(Parent
 
 TfrmFarCompSummaryList::~TfrmFarCompSummaryList()
 {
+    SaveProgramLayout();
     FLogic.OnRowsChanged = nullptr;
     FSummaryGrid->SetDataProvider(nullptr);
     FCompGrid->SetDataProvider(nullptr);
@@ -181,7 +191,10 @@ void TfrmFarCompSummaryList::WireEvents()
     FSummaryGrid->OnColTitleClick = [this](TThunderBaseGrid*, int ACol, bool&) { SortByColumn(ACol, 0); };
     FSummaryGrid->OnGetCellParams = kvld::MarkErrorCells;
     FCompGrid->OnGetCellParams = kvld::MarkErrorCells;
-    FSummaryGrid->OnDblClick = [this](TThunderBaseGrid*) { Action("actSelQDDE")->trigger(); };
+    FSummaryGrid->OnDblClick = [this](TThunderBaseGrid*) {
+        if (FAssignOnDblClick)
+            Action("actSelQDDE")->trigger();
+    };
     FCompGrid->OnClick = [this](TThunderBaseGrid*) {
         const int column = FCompGrid->Col();
         if (TThunderColumn* c = FCompGrid->Columns().GetColumn(column); c && c->FieldName() == kLocateField)
@@ -190,12 +203,19 @@ void TfrmFarCompSummaryList::WireEvents()
     connect(Action("actSelQDDE"), &QAction::triggered, this, [this] { AssignBillsAndQuotas(); });
     connect(Action("actExpand"), &QAction::triggered, this, [this] { FLogic.ExpandAll(true); });
     connect(Action("actCollapse"), &QAction::triggered, this, [this] { FLogic.ExpandAll(false); });
-    connect(Action("actMoveUp"), &QAction::triggered, this, [this] { FLogic.MoveSummary(-1); });
-    connect(Action("actMoveDown"), &QAction::triggered, this, [this] { FLogic.MoveSummary(1); });
+    connect(Action("actMoveUp"), &QAction::triggered, this, [this] { MoveSummary(-1); });
+    connect(Action("actMoveDown"), &QAction::triggered, this, [this] { MoveSummary(1); });
     connect(Action("actSortAsc"), &QAction::triggered, this, [this] { SortByColumn(FSummaryGrid->Col(), 1); });
     connect(Action("actSortDesc"), &QAction::triggered, this, [this] { SortByColumn(FSummaryGrid->Col(), 2); });
     connect(Action("actExportExcel"), &QAction::triggered, this, [this] { ExportExcel(); });
+    connect(Action("actFilter"), &QAction::triggered, this, [this] { Filter(); });
     connect(Action("actClearFilter"), &QAction::triggered, this, [this] { FLogic.ClearFilter(); });
+    LocateComponent = [this](TCaBaseComponent* Component) {
+        return FDrawingBoard && FDrawingBoard->Board().LocateComponent(Component) == 1;
+    };
+    // Over a title that sorts, the grid tells how.
+    FSummaryGrid->viewport()->setMouseTracking(true);
+    FSummaryGrid->viewport()->installEventFilter(this);
     connect(FDisplayModes, &QComboBox::activated, this, &TfrmFarCompSummaryList::DisplayModeChanged);
     ChooseColumns = [this](const std::vector<std::string>& Available, const std::vector<std::string>& Chosen) {
         TfrmCompSumSmartLayoutSet dialog(this);
@@ -211,6 +231,7 @@ void TfrmFarCompSummaryList::SetProject(TCaProject* Project)
     if (!Project)
         return;
     FLogic.SetProject(Project);
+    LoadProjectLayout();
     FillDisplayModes();
     ShowRows();
 }
@@ -286,12 +307,16 @@ void TfrmFarCompSummaryList::UpdateActions()
 
 void TfrmFarCompSummaryList::SortByColumn(int Column, int Kind)
 {
+    FAssignOnDblClick = false;
     TThunderColumn* column = FSummaryGrid->Columns().GetColumn(Column);
-    if (Column < 1 || !column)
+    if (Column < 1 || !column) {
+        NotifyLinkedWindows();
         return;
+    }
     std::string title = column->Title().Caption();
     if (!FLogic.SortByColumn(column->FieldName(), title, Kind))
         return;
+    NotifyLinkedWindows();
     // Only the sorted column keeps its mark.
     for (int i = 1; i < FSummaryGrid->Columns().Count(); ++i) {
         TThunderColumn* other = FSummaryGrid->Columns().GetColumn(i);
@@ -356,10 +381,121 @@ void TfrmFarCompSummaryList::AssignBillsAndQuotas()
 
 void TfrmFarCompSummaryList::LocateSummary(TCaCompSummary* Summary)
 {
-    FLogic.SummaryView().ExpandAll(true);
+    if (!kvld::IsShownWithPane(*this) && OnShowRequest)
+        OnShowRequest();
+    FLogic.LocateSummary(Summary, [] {
+        return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, "反查的汇总构件已被过滤，是否清除过滤条件？",
+                                            "提示");
+    });
+}
+
+void TfrmFarCompSummaryList::MoveSummary(int Direction)
+{
+    FLogic.MoveSummary(Direction);
+    NotifyLinkedWindows();
+}
+
+void TfrmFarCompSummaryList::Filter()
+{
+    TCaProject* project = FLogic.GetProject();
+    if (!project)
+        return;
+    TFrmFilterCond dialog(this);
+    dialog.Init(project, &FLogic.FilterConds());
+    if (dialog.exec() == QDialog::Accepted) {
+        FLogic.ApplyFilter(dialog.Result());
+        return;
+    }
+    FLogic.CollectConditionNames();
+    FLogic.RefreshList();
     FLogic.Rebuild();
-    if (const int row = FLogic.RowOfSummary(Summary); row > 0)
-        FLogic.SelectRow(row);
+}
+
+bool TfrmFarCompSummaryList::CreateLayoutFile(const std::filesystem::path& File)
+{
+    return kvld::WriteLayoutFile(File, kvld::TFarCompSummaryList::kLayoutElement, "",
+                                 {{kSummaryGridLayout, {}}, {kCompGridLayout, {}}});
+}
+
+void TfrmFarCompSummaryList::SaveProgramLayout()
+{
+    // The lower grid follows the project alone.
+    kvld::WriteLayoutFile(kvld::TFarCompSummaryList::ProgramLayoutFile(), kvld::TFarCompSummaryList::kLayoutElement,
+                          kvld::TFarCompSummaryList::kLayoutVersion,
+                          {{kSummaryGridLayout, FSummaryGrid->GetLayoutText()}, {kCompGridLayout, {}}});
+}
+
+void TfrmFarCompSummaryList::LoadProgramLayout()
+{
+    for (const kvld::TLayoutText& text : kvld::ReadLayoutFile(kvld::TFarCompSummaryList::ProgramLayoutFileToRead(),
+                                                              kvld::TFarCompSummaryList::kLayoutElement, {}))
+        if (text.FName == kSummaryGridLayout)
+            FSummaryGrid->LoadLayoutFromText(text.FText);
+}
+
+void TfrmFarCompSummaryList::SaveProjectLayout()
+{
+    kvld::WriteLayoutFile(FLogic.ProjectLayoutFile(), kvld::TFarCompSummaryList::kLayoutElement,
+                          kvld::TFarCompSummaryList::kLayoutVersion,
+                          {{kSummaryGridLayout, FSummaryGrid->GetLayoutText()},
+                           {kCompGridLayout, FCompGrid->GetLayoutText()}});
+}
+
+void TfrmFarCompSummaryList::LoadProjectLayout()
+{
+    for (const kvld::TLayoutText& text : kvld::ReadLayoutFile(FLogic.ProjectLayoutFile(),
+                                                              kvld::TFarCompSummaryList::kLayoutElement,
+                                                              kvld::TFarCompSummaryList::kLayoutVersion)) {
+        if (text.FName == kSummaryGridLayout)
+            FSummaryGrid->LoadLayoutFromText(text.FText);
+        else if (text.FName == kCompGridLayout)
+            FCompGrid->LoadLayoutFromText(text.FText);
+    }
+}
+
+bool TfrmFarCompSummaryList::SetDrawingBoard(TfrmImage* Board)
+{
+    FDrawingBoard = Board;
+    return true;
+}
+
+bool TfrmFarCompSummaryList::SetProjectItemsWindow(TfrmPrjQDDE* Window)
+{
+    FProjectItems = Window;
+    return true;
+}
+
+void TfrmFarCompSummaryList::NotifyLinkedWindows()
+{
+    if (FProjectItems)
+        FProjectItems->RefreshAll();
+    if (FSubtotalObserver)
+        FSubtotalObserver->ProjectChanged(FLogic.GetProject());
+}
+
+void TfrmFarCompSummaryList::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    if (FSummaryGrid->isEnabled() && FSummaryGrid->focusPolicy() != Qt::NoFocus)
+        FSummaryGrid->setFocus();
+}
+
+bool TfrmFarCompSummaryList::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FSummaryGrid->viewport() && Event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(Event)->position().toPoint();
+        if (FSummaryGrid->CellAtPoint(at.x(), at.y()).Y >= FSummaryGrid->TitleRows())
+            FAssignOnDblClick = true;
+    }
+    if (Watched == FSummaryGrid->viewport() && Event->type() == QEvent::MouseMove) {
+        const QPoint at = static_cast<QMouseEvent*>(Event)->position().toPoint();
+        const TGridCoord cell = FSummaryGrid->CellAtPoint(at.x(), at.y());
+        TThunderColumn* column = FSummaryGrid->Columns().GetColumn(cell.X);
+        const bool sorts = cell.Y >= 0 && cell.Y < FSummaryGrid->TitleRows() && column &&
+                           kvld::TFarCompSummaryList::IsSortableField(column->FieldName());
+        FSummaryGrid->viewport()->setToolTip(sorts ? QString("点击列名排序") : QString());
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TfrmFarCompSummaryList::LocateRowComponent(int Row)

@@ -7,19 +7,24 @@
 #include "Forms/Summaries/unCompSumListFormIntf.h"
 #include "Library/Grid/unThunderDataProvider.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+class ICaProjectObserver;
 class QAction;
 class QComboBox;
 class QToolBar;
 class TCaBaseComponent;
 class TCaFartherCompSummary;
+class TfrmImage;
+class TfrmPrjQDDE;
 class TThunderGrid;
 
 class TfrmFarCompSummaryList : public QWidget, public ICompSumListForm {
@@ -47,8 +52,37 @@ public:
     // The upper grid shows the display mode's columns.
     void ApplyDisplayColumns(bool RefreshNames);
 
-    // ICompSumListForm: the summary's row selected, its components below.
+    // ICompSumListForm: the summary's row selected, its components below; a
+    // hidden window asks the main window to show it first, and a summary the
+    // filter hides asks "反查的汇总构件已被过滤，是否清除过滤条件？".
     void LocateSummary(TCaCompSummary* Summary) override;
+    // Shows the window in its pane (the main window's "土建汇总"); installed
+    // by the main window.
+    std::function<void()> OnShowRequest;
+
+    // "过滤": the dialog "过滤条件" over the project and the filter; on OK its
+    // conditions become the filter. The list is rebuilt either way.
+    void Filter();
+
+    // The grid layouts: the program's file at start-up and destruction (its
+    // version not compared on reading), the project's at open and close (a
+    // file older than "1.00.0007" is not applied). Errors are ignored.
+    void LoadProgramLayout();
+    void SaveProgramLayout();
+    void LoadProjectLayout();
+    void SaveProjectLayout();
+    // A new file holding "构件汇总" with "VER" and both grids' elements empty;
+    // true when it was written.
+    static bool CreateLayoutFile(const std::filesystem::path& File);
+
+    // The windows told when the order of the summaries changes.
+    bool SetDrawingBoard(TfrmImage* Board);
+    bool SetProjectItemsWindow(TfrmPrjQDDE* Window);
+    void SetSubtotalObserver(ICaProjectObserver* Observer) { FSubtotalObserver = Observer; }
+    // The project items window refreshed and the subtotal window told that
+    // the project changed.
+    void NotifyLinkedWindows();
+    void MoveSummary(int Direction);
     // The display modes from the project's display-column file.
     void FillDisplayModes();
     // "单个展示", "动态列展示" or "定制动态列" chosen in cbCustomDisplay.
@@ -68,6 +102,7 @@ public:
     // false only shows it); installed by the main window.
     std::function<void(TCaFartherCompSummary* FarSummary, TCaCompSummary* Summary, bool Bind)> OnAssign;
     // Locates a component on the drawing board; false when it has no shape.
+    // The drawing board's own locate unless replaced.
     std::function<bool(TCaBaseComponent*)> LocateComponent;
 
 private:
@@ -85,6 +120,15 @@ private:
     QToolBar* FToolBar;
     QComboBox* FDisplayModes;
     QComboBox* FNodes;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+
     std::map<std::string, QAction*> FActions;
     int FModeIndex = 0;
+    QPointer<TfrmImage> FDrawingBoard;
+    QPointer<TfrmPrjQDDE> FProjectItems;
+    ICaProjectObserver* FSubtotalObserver = nullptr;
+    // A sort lets the title's double click pass; a press on a data row makes
+    // the double click assign again.
+    bool FAssignOnDblClick = true;
 };

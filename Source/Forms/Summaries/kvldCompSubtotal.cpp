@@ -147,10 +147,23 @@ void TCompSubtotal::LoadGroupingChoices()
     FGroupings.Selected = 0;
 }
 
+TCaCompSummaryList* TCompSubtotal::Summaries() const
+{
+    return FSummaryList ? FSummaryList : FProject ? FProject->GetCompSummaryList() : nullptr;
+}
+
+void TCompSubtotal::SetSummaryList(TCaCompSummaryList* Summaries, TCaProject* Project)
+{
+    FSummaryList = Summaries;
+    OpenProject(Project);
+}
+
 void TCompSubtotal::LoadLayoutChoices()
 {
     FLayouts.Items = {kSingleLayout};
-    if (FProject) {
+    if (FEmbedded) {
+        FLayouts.Selected = 0;
+    } else if (FProject) {
         TCaSmartLayoutSubTotalShow file;
         if (const std::filesystem::path path = DisplayColumnFile(); !path.empty())
             file.LoadFromFile(path);
@@ -176,7 +189,7 @@ void TCompSubtotal::FillQuantityNames()
     if (remembered.empty())
         remembered = "清单实体";
     std::vector<std::string> names;
-    TCaCompSummaryList* summaries = FProject->GetCompSummaryList();
+    TCaCompSummaryList* summaries = Summaries();
     const TFilterCondList* filter = FFilterActive ? FFilter.get() : nullptr;
     for (int i = 0; summaries && i < summaries->GetCount(); ++i) {
         auto* summary = dynamic_cast<TCaCompSummary*>(summaries->GetItem(i));
@@ -247,7 +260,7 @@ void TCompSubtotal::Rebuild()
     FCompProvider.SetDataView(FSubList.get());
     FSubList->SetDataProvider(&FCompProvider);
     FCurrent->SetLevels(FLevels);
-    FCurrent->SetOwnerObject(FProject->GetCompSummaryList());
+    FCurrent->SetOwnerObject(Summaries());
     FTreeProvider.DataBind();
     ShowComponents(NodeAt(FSelectedRow));
     if (OnRowsChanged)
@@ -321,6 +334,7 @@ void TCompSubtotal::CloseProject()
     FProject = nullptr;
     FStale = false;
     ClearRows();
+    FSummaryList = nullptr;
 }
 
 void TCompSubtotal::ClearRows()
@@ -334,6 +348,8 @@ void TCompSubtotal::ClearRows()
 
 void TCompSubtotal::SaveDisplayColumns()
 {
+    if (FEmbedded)
+        return;
     if (const std::filesystem::path path = DisplayColumnFile(); !path.empty())
         TCaSmartLayoutSubTotalShow().SaveLayout(path, FLayouts.Text(), FDynamicColumns);
 }

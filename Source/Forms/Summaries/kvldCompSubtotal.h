@@ -73,6 +73,13 @@ public:
 
     TCaProject* GetProject() const { return FProject; }
     void OpenProject(TCaProject* Project);
+    // The embedded copy of "查看工程量": one layout, "单个展示", and no
+    // display-column file read or written.
+    void SetEmbedded(bool Embedded) { FEmbedded = Embedded; }
+    bool IsEmbedded() const { return FEmbedded; }
+    // The summaries the tree shows instead of the project's, then the project
+    // opens; nullptr goes back to the project's list.
+    void SetSummaryList(TCaCompSummaryList* Summaries, TCaProject* Project);
     void CloseProject();
     // Both grids let go of their rows (a recalculation frees the summaries
     // they show); the project and the chosen row stay for the next rebuild.
@@ -130,6 +137,7 @@ private:
     std::filesystem::path DisplayColumnFile() const;
     void LoadGroupingChoices();
     void LoadLayoutChoices();
+    TCaCompSummaryList* Summaries() const;
     void FillQuantityNames();
     void SetLevelsFrom(const std::string& Grouping);
     void SelectView();
@@ -143,6 +151,8 @@ private:
     TChoiceBox FGroupings;
     TChoiceBox FQuantityNames;
     TChoiceBox FLayouts;
+    TCaCompSummaryList* FSummaryList = nullptr;
+    bool FEmbedded = false;
     std::string FCurrentGrouping;
     std::string FCurrentLayout;
     std::vector<std::string> FLevels;

@@ -11,6 +11,7 @@
 #include "BusiModel/Statistics/unCaFilterCond.h"
 #include "Forms/Summaries/kvldSortTitle.h"
 #include "Library/DataView/unCaSmartLayoutSummaryShow.h"
+#include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
@@ -116,6 +117,63 @@ void TFarCompSummaryList::RowsChanged() const
 int TFarCompSummaryList::RowOfSummary(const TObject* Summary) const
 {
     return Summary ? FSummaryView->IndexOfSummary(Summary) + 1 : 0;
+}
+
+void TFarCompSummaryList::LocateSummary(TObject* Summary, const std::function<bool()>& AskClearFilter)
+{
+    LocateSummaryOnce(Summary, AskClearFilter, true);
+}
+
+void TFarCompSummaryList::LocateSummaryOnce(TObject* Summary, const std::function<bool()>& AskClearFilter, bool MayAsk)
+{
+    if (!Summary)
+        return;
+    auto* member = dynamic_cast<TCaCompSummary*>(Summary);
+    if (member) {
+        FSummaryView->ExpandAll(true);
+        FSummaryView->BuildTree();
+        FSummaryView->DataBind();
+    }
+    const int row = RowOfSummary(Summary);
+    FCurSummary = Summary;
+    if (member) {
+        member->ApplyFilter(FFilterConds.get());
+        // Only a filter that is on can be what hides the summary; asked once,
+        // so a summary that no clearing brings back ends the search.
+        if (member->CountFilterComps() == 0 && FFilterActive) {
+            if (MayAsk && AskClearFilter && AskClearFilter()) {
+                ClearFilter();
+                LocateSummaryOnce(Summary, AskClearFilter, false);
+                return;
+            }
+            ShowComponents();
+            return;
+        }
+    }
+    if (row > 0)
+        FSelectedRow = row;
+    ShowComponents();
+}
+
+std::filesystem::path TFarCompSummaryList::ProjectLayoutFile() const
+{
+    if (!FProject || FProject->GetProjectDir().empty())
+        return {};
+    return FProject->GetProjectDir() / "窗体控件数据" / "frmFarCompSummaryList.xml";
+}
+
+std::filesystem::path TFarCompSummaryList::ProgramLayoutFile()
+{
+    return UserProgramFolder() / "系统数据" / "窗体控件数据" / "frmFarCompSummaryList.xml";
+}
+
+std::filesystem::path TFarCompSummaryList::ProgramLayoutFileToRead()
+{
+    std::error_code error;
+    const std::filesystem::path user = ProgramLayoutFile();
+    return std::filesystem::exists(user, error)
+               ? user
+               : ProgramDataFolder() / "系统数据" / "窗体控件数据" / "frmFarCompSummaryList.xml";
 }
 
 void TFarCompSummaryList::SetNodeMode(int Mode)

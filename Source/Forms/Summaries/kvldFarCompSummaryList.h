@@ -7,6 +7,7 @@
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Platform/Core/TObject.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,6 +72,22 @@ public:
     // The summary list row of that summary, from 1; 0 when it is not listed.
     int RowOfSummary(const TObject* Summary) const;
 
+    // The summary's row made current and selected, the groups expanded first;
+    // its components show below. A component summary that the active filter
+    // hides asks AskClearFilter; on yes the filter is cleared and the summary
+    // located once more.
+    void LocateSummary(TObject* Summary, const std::function<bool()>& AskClearFilter);
+
+    // The grid layout files "frmFarCompSummaryList.xml": the project's in its
+    // "窗体控件数据" (empty without a project folder), and the program's in
+    // "系统数据\窗体控件数据", written to the user's copy and read from it
+    // before the shipped one.
+    static constexpr std::string_view kLayoutVersion = "1.00.0007";
+    static constexpr std::string_view kLayoutElement = "构件汇总";
+    std::filesystem::path ProjectLayoutFile() const;
+    static std::filesystem::path ProgramLayoutFile();
+    static std::filesystem::path ProgramLayoutFileToRead();
+
     // "全部", "父节点", "子节点": node mode 0, 1, 2; the tree is rebuilt.
     void SetNodeMode(int Mode);
     int GetNodeMode() const;
@@ -134,6 +151,7 @@ public:
 private:
     void ShowComponents();
     void RowsChanged() const;
+    void LocateSummaryOnce(TObject* Summary, const std::function<bool()>& AskClearFilter, bool MayAsk);
 
     std::unique_ptr<TCaFarCompSummaryView> FSummaryView;
     std::unique_ptr<TCaFarCompSummaryDetailView> FDetailView;

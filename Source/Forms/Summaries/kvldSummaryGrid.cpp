@@ -3,14 +3,12 @@
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Library/DataView/unBaseDataView.h"
 #include "Library/Grid/unThunderDataProvider.h"
-#include "Library/Text/kvldBase64.h"
-#include "Library/Xml/kvldXmlNode.h"
-#include "Platform/Core/kvldEncoding.h"
+#include "Forms/Summaries/kvldLayoutFile.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QDockWidget>
 
-#include <exception>
+#include <vector>
 
 namespace kvld {
 
@@ -64,48 +62,19 @@ void MarkErrorCells(TThunderGrid* Grid, int ACol, int ARow, const std::string& F
 void SaveGridLayouts(const std::filesystem::path& File, const char* Element, const std::string& Version,
                      std::initializer_list<TGridLayoutEntry> Grids)
 {
-    if (File.empty())
-        return;
-    try {
-        std::filesystem::create_directories(File.parent_path());
-        TXmlDocument document;
-        TXmlNode form = document.CreateRoot("root").AddChild(Element);
-        TXmlNode version = form.AddChild("VER");
-        for (const auto& [name, grid] : Grids)
-            form.AddChild(name).SetText(Base64Encode(Utf8ToGbk(grid->GetLayoutText())));
-        version.SetText(Version);
-        document.SaveToFile(File);
-    } catch (const std::exception&) {
-        // A layout that cannot be kept costs only the arrangement.
-    }
+    std::vector<TLayoutText> texts;
+    for (const auto& [name, grid] : Grids)
+        texts.push_back({name, grid->GetLayoutText()});
+    WriteLayoutFile(File, Element, Version, texts);
 }
 
 void LoadGridLayouts(const std::filesystem::path& File, const char* Element, const std::string& Version,
                      std::initializer_list<TGridLayoutEntry> Grids)
 {
-    std::error_code error;
-    if (File.empty() || !std::filesystem::exists(File, error))
-        return;
-    try {
-        TXmlDocument document;
-        if (!document.LoadFromFile(File))
-            return;
-        const auto child = [](const TXmlNode& Parent, std::string_view Name) {
-            for (const TXmlNode& node : Parent.Children())
-                if (node.Name() == Name)
-                    return node;
-            return TXmlNode();
-        };
-        const TXmlNode form = child(document.Root(), Element);
-        const TXmlNode version = child(form, "VER");
-        if (!version || version.Text() < Version)
-            return;
+    for (const TLayoutText& text : ReadLayoutFile(File, Element, Version))
         for (const auto& [name, grid] : Grids)
-            if (const std::optional<std::string> text = Base64Decode(child(form, name).Text()))
-                grid->LoadLayoutFromText(GbkToUtf8(*text));
-    } catch (const std::exception&) {
-        // A layout that does not read leaves the designed one.
-    }
+            if (text.FName == name)
+                grid->LoadLayoutFromText(text.FText);
 }
 
 bool IsShownWithPane(const QWidget& Window)

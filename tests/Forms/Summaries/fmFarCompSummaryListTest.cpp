@@ -2,17 +2,29 @@
 // the drawing board's pane over the open project's calculated summaries.
 #include "Forms/Summaries/fmFarCompSummaryList.h"
 
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryDetailView.h"
+#include "BusiModel/Statistics/unCaFilterCond.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryView.h"
 #include "Library/DataView/unCaSmartLayoutSummaryShow.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
+#include "Forms/Summaries/fmCompSubtotal.h"
+#include "Forms/Summaries/fmFarCompSelQDDE.h"
+#include "Forms/Summaries/fmFilterCond.h"
+#include "Forms/Summaries/kvldCompSubtotal.h"
+#include "Forms/Summaries/kvldLayoutFile.h"
+#include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Forms/MainWindow/MainWindowScene.h"
 #include "support/FarSummaryGrouping.h"
@@ -22,8 +34,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <filesystem>
 #include <optional>
@@ -87,6 +103,37 @@ struct TFarCompSummaryListWindow : kvld::test::TMainWindowScene {
     }
 
     TfrmFarCompSummaryList& List() { return *FForm.GetFarCompSummaryList(); }
+
+    // The component summary of the components of that name.
+    static TCaCompSummary* SummaryOf(TCaProject& Project, std::string_view Name)
+    {
+        TCaCompSummaryList& summaries = *Project.GetCompSummaryList();
+        for (int i = 0; i < summaries.GetCount(); ++i)
+            if (TCaCompSummary* summary = summaries.EntryAt(i);
+                summary->CountRelatedComps() > 0 && summary->GetRelatedComp(0)->GetName() == Name)
+                return summary;
+        return nullptr;
+    }
+    // A filter that keeps the components of that definition name.
+    static std::unique_ptr<TFilterCondList> DefinitionFilter(const char* Name)
+    {
+        auto conds = kvld::MakeObject<TFilterCondList>();
+        auto cond = kvld::MakeObject<TFilterCond>();
+        cond->SetOwner(conds.get());
+        cond->SetCondType(ctCompSet);
+        auto entry = kvld::MakeObject<TTreeViewItem>();
+        entry->SetOwner(cond.get());
+        entry->SetLevel(4);
+        entry->SetName(Name);
+        cond->Add(entry.release());
+        conds->Add(cond.release());
+        return conds;
+    }
+    static TObject* RowSummary(TfrmFarCompSummaryList& List, int Row)
+    {
+        TCaFarCompSummaryItem* item = List.Logic().SummaryView().RowItem(Row - 1);
+        return item ? item->GetItem() : nullptr;
+    }
 
     // The texts of the shown columns of a grid row.
     static std::vector<std::string> RowTexts(TThunderGrid& Grid, int Row)
@@ -260,6 +307,215 @@ TEST_F(TFarCompSummaryListWindow, TitleClicksSortDescendingThenAscendingAndMoves
     EXPECT_EQ(list.Logic().GetSelectedRow(), 1) << "the moved group stays selected";
     list.Logic().SetNodeMode(2);
     EXPECT_FALSE(canMoveUp(2));
+}
+
+TEST_F(TFarCompSummaryListWindow, TheFilterDialogKeepsTheTickedDefinitionsSummariesAndCancelKeepsThemAll)
+{
+    TCaProject& project = OpenCalculatedProject();
+    // A placed definition "KZ1" for the dialog to offer.
+    auto placed = kvld::MakeObject<TCaBluePrintComponent>();
+    auto owned = kvld::MakeObject<TCaComponentSet>();
+    TCaComponentSet& definition = *owned;
+    definition.SetOwner(project.GetComponentSetList());
+    definition.SetCompSpec("土建");
+    definition.SetCompCategory("柱");
+    definition.SetCompSubClass("框架柱");
+    definition.SetName("KZ1");
+    definition.AddInstance(placed.get());
+    project.GetComponentSetList()->Add(owned.release());
+    struct TUnplace {
+        TCaComponentSet& FSet;
+        ~TUnplace() { FSet.ClearInstances(); }
+    } unplace{definition};
+
+    FForm.show();
+    FForm.FindAction("actFrmSumCompList")->trigger();
+    TfrmFarCompSummaryList& list = List();
+    QAction* filter = list.Action("actFilter");
+    EXPECT_FALSE(filter->isVisible()) << "present but not on the tool bar";
+    EXPECT_TRUE(list.Logic().UpdateActions().FFilter);
+    // The dialog: "KZ1" ticked, then OK or cancel.
+    const auto filterWith = [&](bool Ok) {
+        std::string caption;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TFrmFilterCond*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            caption = dialog->windowTitle().toStdString();
+            const QList<QTreeWidgetItem*> found =
+                dialog->frmCompSetFilter1->CTV1->findItems("KZ1", Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(found.size(), 1);
+            found[0]->setCheckState(0, Qt::Checked);
+            if (Ok)
+                dialog->actOKExecute();
+            else
+                dialog->reject();
+        });
+        filter->trigger();
+        return caption;
+    };
+    EXPECT_EQ(filterWith(false), "过滤条件");
+    EXPECT_FALSE(list.Logic().GetFilterActive());
+    EXPECT_EQ(list.Logic().SummaryView().GetRowCount(), 4);
+
+    EXPECT_EQ(filterWith(true), "过滤条件");
+    EXPECT_TRUE(list.Logic().GetFilterActive());
+    ASSERT_EQ(list.Logic().SummaryView().GetRowCount(), 2) << "the beams' group has no member left";
+    EXPECT_EQ(Cell(list.thgCompSummaryList(), 1, "DisplayName"), "框架柱");
+    EXPECT_EQ(list.Logic().DetailView().GetRowCount(), 2);
+    // Filtering again starts from the conditions in force.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TFrmFilterCond*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const QList<QTreeWidgetItem*> found =
+            dialog->frmCompSetFilter1->CTV1->findItems("KZ1", Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found[0]->checkState(0), Qt::Checked);
+        dialog->reject();
+    });
+    filter->trigger();
+    EXPECT_TRUE(list.Logic().GetFilterActive()) << "cancel keeps the filter";
+    EXPECT_EQ(list.Logic().SummaryView().GetRowCount(), 2);
+
+    list.Action("actClearFilter")->trigger();
+    EXPECT_FALSE(list.Logic().GetFilterActive());
+    EXPECT_EQ(list.Logic().SummaryView().GetRowCount(), 4);
+}
+
+TEST_F(TFarCompSummaryListWindow, LocatingASummaryShowsTheWindowAndAsksBeforeClearingAFilterThatHidesIt)
+{
+    TCaProject& project = OpenCalculatedProject();
+    FForm.show();
+    TfrmFarCompSummaryList& list = List();
+    TCaCompSummary* pillars = SummaryOf(project, "KZ1");
+    TCaCompSummary* beam = SummaryOf(project, "KL1");
+    ASSERT_TRUE(pillars && beam);
+    const std::unique_ptr<TFilterCondList> onlyPillars = DefinitionFilter("KZ1");
+    ASSERT_FALSE(list.isVisible());
+    struct TCase {
+        const char* FWhat;
+        bool FFiltered;
+        TCaCompSummary* FSummary;
+        bool FAnswer;
+        bool FAsked;
+        bool FFilterAfter;
+        bool FSelected;
+    };
+    const TCase cases[] = {
+        {"shown under the filter", true, pillars, false, false, true, true},
+        {"hidden, the filter kept", true, beam, false, true, true, false},
+        {"hidden, the filter cleared", true, beam, true, true, false, true},
+        {"no filter", false, beam, false, false, false, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FWhat);
+        list.Logic().ClearFilter();
+        if (c.FFiltered)
+            list.Logic().ApplyFilter(*onlyPillars);
+        list.Logic().SelectRow(1);
+        FNotifier.FMessages.clear();
+        FNotifier.FAnswer = c.FAnswer;
+        list.LocateSummary(c.FSummary);
+        EXPECT_TRUE(list.isVisible()) << "the main window shows the list first";
+        const bool asked = !FNotifier.FMessages.empty() &&
+                           FNotifier.FMessages.back().FText == "反查的汇总构件已被过滤，是否清除过滤条件？" &&
+                           FNotifier.FMessages.back().FKind == kvld::TMessageKind::Confirmation;
+        EXPECT_EQ(asked, c.FAsked);
+        EXPECT_EQ(list.Logic().GetFilterActive(), c.FFilterAfter);
+        EXPECT_EQ(list.Logic().GetCurSummary(), c.FSummary);
+        EXPECT_EQ(RowSummary(list, list.Logic().GetSelectedRow()) == c.FSummary, c.FSelected);
+        if (c.FSelected) {
+            EXPECT_EQ(list.thgCompSummaryList().Row(), list.Logic().GetSelectedRow());
+            EXPECT_EQ(list.Logic().DetailView().GetRowCount(), c.FSummary == pillars ? 2 : 1);
+        }
+    }
+}
+
+TEST_F(TFarCompSummaryListWindow, GridLayoutsOfTheProgramApplyWhateverTheirVersionThoseOfTheProjectOnlyWhenCurrent)
+{
+    TCaProject& project = OpenCalculatedProject();
+    FForm.show();
+    FForm.FindAction("actFrmSumCompList")->trigger();
+    TfrmFarCompSummaryList& list = List();
+    // Applying a layout may make the columns anew: looked up each time.
+    const auto name = [&]() -> TThunderColumn& { return *list.thgCompSummaryList().Columns().GetColumn(1); };
+    const auto location = [&]() -> TThunderColumn& { return *list.thgComp().Columns().GetColumn(2); };
+
+    // Closing the project keeps both grids' layouts with the version.
+    name().SetWidth(300);
+    location().SetWidth(280);
+    const std::filesystem::path projectFile = project.GetProjectDir() / "窗体控件数据" / "frmFarCompSummaryList.xml";
+    FForm.ClearHostedViews();
+    ASSERT_EQ(kvld::ReadLayoutFile(projectFile, "构件汇总", "1.00.0007").size(), 2u);
+    name().SetWidth(155);
+    location().SetWidth(216);
+    list.SetProject(&project);
+    EXPECT_EQ(name().Width(), 300);
+    EXPECT_EQ(location().Width(), 280);
+
+    // An older project file is not applied.
+    const std::vector<kvld::TLayoutText> saved = kvld::ReadLayoutFile(projectFile, "构件汇总", "");
+    ASSERT_TRUE(kvld::WriteLayoutFile(projectFile, "构件汇总", "1.00.0006", saved));
+    name().SetWidth(155);
+    list.SetProject(&project);
+    EXPECT_EQ(name().Width(), 155);
+
+    // The program's file: applied though older; written with the upper grid only.
+    const std::filesystem::path programFile = kvld::TFarCompSummaryList::ProgramLayoutFile();
+    ASSERT_TRUE(kvld::WriteLayoutFile(programFile, "构件汇总", "1.00.0001", {saved[0]}));
+    list.LoadProgramLayout();
+    EXPECT_EQ(name().Width(), 300);
+    name().SetWidth(120);
+    list.SaveProgramLayout();
+    const std::vector<kvld::TLayoutText> program = kvld::ReadLayoutFile(programFile, "构件汇总", "1.00.0007");
+    ASSERT_EQ(program.size(), 1u);
+    EXPECT_EQ(program[0].FName, "thgCompSummaryList");
+    EXPECT_NE(program[0].FText.find("120"), std::string::npos);
+
+    // A new layout file: "VER" and both grids' elements, all empty.
+    ASSERT_TRUE(TfrmFarCompSummaryList::CreateLayoutFile(programFile));
+    kvld::TXmlDocument document;
+    ASSERT_TRUE(document.LoadFromFile(programFile));
+    std::vector<std::string> children;
+    for (const kvld::TXmlNode& node : document.Root().Children().at(0).Children())
+        children.push_back(node.Name() + "=" + node.Text());
+    EXPECT_EQ(children, (std::vector<std::string>{"VER=", "thgCompSummaryList=", "thgCompSummarySubList="}));
+}
+
+TEST_F(TFarCompSummaryListWindow, SortingAndMovingTellTheSubtotalWindowAndTitlesHintHowToSort)
+{
+    OpenCalculatedProject();
+    FForm.show();
+    FForm.FindAction("actFrmSumCompList")->trigger();
+    TfrmFarCompSummaryList& list = List();
+    const kvld::TCompSubtotal& subtotal = FForm.GetCompSubtotalForm()->Logic();
+    ASSERT_FALSE(subtotal.IsStale());
+    list.SortByColumn(1, 0);
+    EXPECT_TRUE(subtotal.IsStale()) << "the hidden subtotal window is told of the new order";
+
+    // Over a title that sorts the grid says so; not over "序号".
+    QWidget* viewport = list.thgCompSummaryList().viewport();
+    const auto hintAt = [&](int X) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(X, 5), viewport->mapToGlobal(QPointF(X, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        return viewport->toolTip().toStdString();
+    };
+    EXPECT_EQ(hintAt(55 + 20), "点击列名排序");
+    EXPECT_EQ(hintAt(10), "");
+
+    // The double click that ends a title click does not assign; after a press
+    // on a data row it does again.
+    QWidget& assignment = *FForm.GetFarCompSelQDDE();
+    ASSERT_FALSE(assignment.isVisible());
+    TThunderGrid& upper = list.thgCompSummaryList();
+    upper.OnDblClick(&upper);
+    EXPECT_FALSE(assignment.isVisible());
+    const QPointF dataRow(75, upper.RowHeights(0) + upper.DefaultRowHeight() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, dataRow, viewport->mapToGlobal(dataRow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    upper.OnDblClick(&upper);
+    EXPECT_TRUE(assignment.isVisible());
 }
 
 } // namespace
