@@ -16,13 +16,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+#include <algorithm>
 
-bool GAutoShowPicture = false;
-
-} // namespace
-
-bool TfrmCompSetPropShow::AutoShowPicture() { return GAutoShowPicture; }
+bool TfrmCompSetPropShow::AutoShowPicture() { return kvld::TPropEditorFrame::GetAutoShowPicture(); }
 
 TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
     : QWidget(Parent), FEditor(new TfrmPropEditor(this)), FLogic(FEditor->Logic())
@@ -66,7 +62,11 @@ TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
     grid.Columns().GetColumn(0)->SetWidth(78);
     grid.Columns().GetColumn(1)->SetWidth(80);
 
-    connect(FShowPic, &QAction::triggered, this, [](bool Checked) { GAutoShowPicture = Checked; });
+    connect(FShowPic, &QAction::triggered, this, [this](bool Checked) {
+        kvld::TPropEditorFrame::SetAutoShowPicture(Checked);
+        if (!Checked)
+            FEditor->HidePicture();
+    });
     FShowPic->setEnabled(false);
 
     FLogic.IsShown = [this] { return IsPanelShown(); };
@@ -136,5 +136,15 @@ bool TfrmCompSetPropShow::IsPanelShown() const
 void TfrmCompSetPropShow::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
+    RecordPicturePosition();
     FLogic.Resized();
+}
+
+void TfrmCompSetPropShow::RecordPicturePosition()
+{
+    // The picture opens level with the panel's top, just left of it.
+    if (FEditor->IsPictureShown())
+        return;
+    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    TfrmPropEditor::SetPicturePosition(QPoint(std::max(0, corner.x() - TfrmPropEditor::kPictureWidth), corner.y()));
 }

@@ -33,6 +33,7 @@
 #include "Forms/Settings/fmModiExpr.h"
 #include "Forms/ShapeEditor/fmSectionEdit.h"
 #include "Forms/ShapeEditor/fmSectionSteelConfig.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
 #include "Platform/Core/kvldStream.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
@@ -98,6 +99,29 @@ struct TPropertiesInMainWindow : kvld::test::TMainWindowScene {
         sheet.UnselectAllShapes();
         ASSERT_NE(form.Board().SelectShapesOfBluePrintComponent(FBeam), nullptr);
         FNotifier.FMessages.clear(); // the sheet's missing backdrop
+    }
+    // The switch "自动显示参数图" is one for the whole run.
+    ~TPropertiesInMainWindow() override { kvld::TPropEditorFrame::SetAutoShowPicture(false); }
+
+    // The clicked component's section: a 400 × 600 rectangle whose long bars
+    // "全部纵筋" (shown in the pane) are LongBars and whose "截面编辑" is "是".
+    TCaListParameterizeShape* GiveRectangleSection(std::string_view LongBars)
+    {
+        TCaNonUndoableScope shown;
+        auto made = kvld::test::NewShape("TCaRectangleParameterizeShape");
+        made->SetA(400);
+        made->SetB(600);
+        TCaCompSteelParamList& steel = *made->GetSteelParamList();
+        steel.SetParamExprByCode("全部纵筋", LongBars);
+        steel.SetParamExprByCode("截面编辑", "是");
+        if (TCaCompSteelParam* longBars = steel.FindParamByCode("全部纵筋")) {
+            longBars->SetIsChecked(true);
+            longBars->SetIsDisplay(true);
+            longBars->SetPRI("1");
+        }
+        TCaListParameterizeShape* shape = made.get();
+        FBeam->SetParameterizeShape(std::move(made));
+        return shape;
     }
     // "构件输入参数" shows the parameter pane over the clicked component.
     TfrmCompSetPropShow& ShowParameterPane()
@@ -373,23 +397,7 @@ TEST_F(TPropertiesInMainWindow, TheLongBarsButtonOpensTheSectionEditorWhereADele
     FKind = {"KZ1", "柱", "框架柱"};
     OpenClickedBeam();
     TCaBluePrintComponent& pillar = *FBeam;
-    TCaListParameterizeShape* shape = nullptr;
-    {
-        TCaNonUndoableScope shown;
-        auto made = kvld::test::NewShape("TCaRectangleParameterizeShape");
-        made->SetA(400);
-        made->SetB(600);
-        TCaCompSteelParamList& steel = *made->GetSteelParamList();
-        steel.SetParamExprByCode("全部纵筋", "4C20");
-        steel.SetParamExprByCode("截面编辑", "是");
-        TCaCompSteelParam* longBars = steel.FindParamByCode("全部纵筋");
-        ASSERT_NE(longBars, nullptr);
-        longBars->SetIsChecked(true);
-        longBars->SetIsDisplay(true);
-        longBars->SetPRI("1");
-        shape = made.get();
-        pillar.SetParameterizeShape(std::move(made));
-    }
+    TCaListParameterizeShape* shape = GiveRectangleSection("4C20");
     TfrmCompSetPropShow& panel = ShowParameterPane();
     TThunderGridInplaceEdit* editor = OpenValueEditor(panel, "全部纵筋");
     ASSERT_NE(editor, nullptr);
@@ -428,6 +436,33 @@ TEST_F(TPropertiesInMainWindow, TheLongBarsButtonOpensTheSectionEditorWhereADele
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(longBars(), "3C20");
+}
+
+TEST_F(TPropertiesInMainWindow, WithAutoShowOnASelectedCellFloatsTheSectionsParameterPicture)
+{
+    FKind = {"KZ1", "柱", "框架柱"};
+    OpenClickedBeam();
+    TCaListParameterizeShape* shape = GiveRectangleSection("4C20");
+    TfrmCompSetPropShow& panel = ShowParameterPane();
+    TfrmPropEditor& frame = panel.frmPropEditor();
+    ASSERT_NE(OpenValueEditor(panel, "全部纵筋"), nullptr);
+    EXPECT_FALSE(frame.IsPictureShown()) << "the switch is off at start";
+
+    ASSERT_TRUE(panel.actShowPic().isEnabled());
+    panel.actShowPic().trigger();
+    EXPECT_TRUE(TfrmCompSetPropShow::AutoShowPicture());
+    ASSERT_NE(OpenValueEditor(panel, "截面宽度"), nullptr);
+    ASSERT_TRUE(frame.IsPictureShown());
+    QWidget& picture = *frame.PictureWindow();
+    EXPECT_EQ(picture.windowTitle().toStdString(), "参数图");
+    EXPECT_EQ(picture.size(), QSize(TfrmPropEditor::kPictureWidth, TfrmPropEditor::kPictureHeight));
+    EXPECT_EQ(frame.framSketchMap().Logic().GetShape(), shape);
+    EXPECT_FALSE(frame.framSketchMap().Logic().GetReadOnly()) << "values can be typed into the picture";
+
+    // Turning the switch off hides the picture at once.
+    panel.actShowPic().trigger();
+    EXPECT_FALSE(TfrmCompSetPropShow::AutoShowPicture());
+    EXPECT_FALSE(frame.IsPictureShown());
 }
 
 } // namespace
