@@ -2,6 +2,7 @@
 
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/Properties/fmPropEditor.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
@@ -109,6 +110,18 @@ TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
         for (const std::string& name : FLogic.GetNameList())
             PickList.append(QString::fromStdString(name));
     };
+    // A press on the picture ends the grid's edit; a value typed into the
+    // picture is followed like one stored in the grid.
+    kvld::TSketchMap& sketch = FEditor->framSketchMap().Logic();
+    sketch.OnBeforeEdit = [this](kvld::TSketchMap&) {
+        TThunderGrid& paramGrid = FEditor->thgParamList();
+        if (paramGrid.EditorMode())
+            paramGrid.SetEditorMode(false);
+    };
+    sketch.OnApplyDone = [this](kvld::TSketchMap&) {
+        FLogic.Editor().SketchParamChanged();
+        FLogic.AfterEdit();
+    };
     grid.OnSelectNextCell = [](TThunderGrid* Grid, int ACurCol, int ACurRow, int& ANextCol, int& ANextRow) {
         if (ACurRow < Grid->RowCount() - 1) {
             ANextCol = ACurCol;
@@ -119,6 +132,8 @@ TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
 
 TfrmCompSetPropShow::~TfrmCompSetPropShow()
 {
+    FEditor->framSketchMap().Logic().OnBeforeEdit = nullptr;
+    FEditor->framSketchMap().Logic().OnApplyDone = nullptr;
     FLogic.IsShown = nullptr;
     FLogic.ShowCaption = nullptr;
 }

@@ -161,7 +161,8 @@ void TPropEditorFrame::BindCurrentSelection()
         FCategory = FDefinition->GetCompCategory();
         FSubClass = FDefinition->GetCompSubClass();
     }
-    if (!PictureShape() || IsOneOf(FSubClass, {"板负筋", "板受力筋", "跨板受力筋"}))
+    // Several components share no picture.
+    if (!PictureShape() || IsMultiEdit() || IsOneOf(FSubClass, {"板负筋", "板受力筋", "跨板受力筋"}))
         HidePicture();
     Refresh();
 }

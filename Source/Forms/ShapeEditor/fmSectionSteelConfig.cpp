@@ -27,6 +27,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         kvld::TBitmap32 bitmap(width(), height());
+        FEditor.Logic().CheckComponent();
         FEditor.Logic().Paint(bitmap, FEditor.View());
         QPainter painter(this);
         painter.drawImage(0, 0, bitmap.Image());
@@ -99,7 +100,7 @@ void TfrmSectionSteelConfig::Refresh()
 
 void TfrmSectionSteelConfig::ImageMouseDown(Qt::MouseButton Button, double X, double Y)
 {
-    if (Button != Qt::LeftButton)
+    if (Button != Qt::LeftButton || !FLogic.CheckComponent())
         return;
     double x = 0;
     double y = 0;
@@ -110,6 +111,7 @@ void TfrmSectionSteelConfig::ImageMouseDown(Qt::MouseButton Button, double X, do
 
 void TfrmSectionSteelConfig::ImageMouseMove(double X, double Y)
 {
+    FLogic.CheckComponent();
     double x = 0;
     double y = 0;
     FLogic.ScreenToModel(View(), X, Y, x, y);

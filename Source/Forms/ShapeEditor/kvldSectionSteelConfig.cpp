@@ -2,7 +2,9 @@
 
 #include "BusiModel/ComponentSets/kvldSectionSteel.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -95,6 +97,29 @@ bool TSectionSteelConfig::LoadComponent(TCaBaseComponent* Component, bool IsCust
     }
 }
 
+bool TSectionSteelConfig::CheckComponent()
+{
+    if (!FComponent)
+        return false;
+    bool found = false;
+    if (TCaProject* project = Project()) {
+        if (FIsTemplate) {
+            TCaComponentSetList* sets = project->GetComponentSetList();
+            for (int i = 0; sets && !found && i < sets->GetCount(); ++i)
+                if (TCaComponentSet* set = sets->GetComponentSet(i))
+                    for (int k = 0; !found && k < set->GetTemplateCount(); ++k)
+                        found = set->GetTemplate(k) == FComponent;
+        } else if (TCaBluePrintComponentList* placed = project->GetBluePrintComponentList()) {
+            found = placed->IndexOf(FComponent) >= 0;
+        }
+    }
+    if (!found) {
+        FComponent = nullptr;
+        FManager = nullptr;
+    }
+    return found;
+}
+
 std::string TSectionSteelConfig::LongBarNotation()
 {
     if (!FManager)
@@ -117,7 +142,7 @@ bool TSectionSteelConfig::WriteLongBars(const std::string& Text)
 
 void TSectionSteelConfig::ApplySteel()
 {
-    if (!FManager)
+    if (!CheckComponent())
         return;
     TCaNonUndoableScope writing;
     const bool hoopsChanged = FManager->GetHoopsChanged();
@@ -141,7 +166,7 @@ void TSectionSteelConfig::ApplySteel()
 
 void TSectionSteelConfig::Close()
 {
-    if (!FManager)
+    if (!CheckComponent())
         return;
     TCaNonUndoableScope closing;
     WriteLongBars(LongBarNotation());
@@ -184,7 +209,7 @@ void TSectionSteelConfig::ScreenToModel(const TViewTransform& View, double X, do
 
 bool TSectionSteelConfig::ClickAt(double ModelX, double ModelY)
 {
-    if (!FManager)
+    if (!CheckComponent())
         return false;
     bool hit = FManager->LongBarAt(true, ModelX, ModelY) != nullptr;
     if (!hit)
@@ -193,10 +218,10 @@ bool TSectionSteelConfig::ClickAt(double ModelX, double ModelY)
     return hit;
 }
 
-bool TSectionSteelConfig::CanDelete() const
+bool TSectionSteelConfig::CanDelete()
 {
     try {
-        return FManager && FManager->HasSelectedValidShape();
+        return CheckComponent() && FManager->HasSelectedValidShape();
     } catch (const std::exception&) {
         return false;
     }
@@ -204,7 +229,7 @@ bool TSectionSteelConfig::CanDelete() const
 
 void TSectionSteelConfig::DeleteSelected()
 {
-    if (!FManager)
+    if (!CheckComponent())
         return;
     {
         TCaNonUndoableScope deleting;
@@ -217,6 +242,8 @@ void TSectionSteelConfig::DeleteSelected()
 void TSectionSteelConfig::Paint(TBitmap32& Bitmap, const TViewTransform& View)
 {
     Bitmap.Clear(0xFF000000);
+    if (!CheckComponent())
+        return;
     const std::vector<GPointF> points = OutlinePoints(FManager);
     if (points.size() >= 2) {
         std::vector<TFixedPoint> screen;

@@ -40,6 +40,10 @@ public:
     bool GetIsCustomSection() const { return FIsCustomSection; }
     bool GetSteelParamsChanged() const { return FSteelParamsChanged; }
 
+    // The loaded component is still in the project (compared by address,
+    // never touched); one that left it is forgotten, and the editor then
+    // shows and changes nothing.
+    bool CheckComponent();
     // The notation of the valid long bars ("4C25+4C22"), selection cleared.
     std::string LongBarNotation();
     // Writes the long bars back, tells the component and the project.
@@ -58,7 +62,7 @@ public:
     // under the point changed its selection.
     bool ClickAt(double ModelX, double ModelY);
     // "删除" is enabled: a laid-out shape is selected.
-    bool CanDelete() const;
+    bool CanDelete();
     // "删除": the selected shapes go, then the write-back.
     void DeleteSelected();
     // Black background, the section outline, then the steel.

@@ -4,6 +4,7 @@
 #include "Forms/ShapeEditor/kvldSectionSteelConfig.h"
 
 #include "BusiModel/ComponentSets/BluePrintComponentScene.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -109,6 +111,25 @@ TEST_F(SectionSteelConfig, NothingLoadsWithoutAComponentThatHasSectionSteel)
     FConfig.Close();
     EXPECT_FALSE(FConfig.ClickAt(0, 0));
     EXPECT_EQ(FConfig.LongBarNotation(), "");
+}
+
+TEST_F(SectionSteelConfig, AComponentThatLeftTheProjectIsForgottenUntouched)
+{
+    TCaListParameterizeShape& shape = PlacedPillar("4C20");
+    ASSERT_FALSE(FConfig.LoadComponent(FScene.FComponent, false, true));
+    EXPECT_TRUE(FConfig.CheckComponent());
+    std::unique_ptr<TObject> taken;
+    {
+        TCaNonUndoableScope removing;
+        taken.reset(FScene.FProject.GetBluePrintComponentList()->Extract(FScene.FComponent));
+    }
+    ASSERT_NE(taken, nullptr);
+    EXPECT_FALSE(FConfig.CheckComponent());
+    EXPECT_EQ(FConfig.GetComponent(), nullptr);
+    EXPECT_EQ(FConfig.GetManager(), nullptr);
+    EXPECT_FALSE(FConfig.ClickAt(0, 0));
+    FConfig.Close();
+    EXPECT_EQ(LongBars(shape), "4C20") << "nothing is written into it";
 }
 
 TEST_F(SectionSteelConfig, TheViewCentresTheSectionWithItsYAxisUp)
