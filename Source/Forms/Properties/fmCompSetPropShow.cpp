@@ -2,6 +2,7 @@
 
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/Properties/fmPropEditor.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
@@ -16,13 +17,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+#include <algorithm>
 
-bool GAutoShowPicture = false;
-
-} // namespace
-
-bool TfrmCompSetPropShow::AutoShowPicture() { return GAutoShowPicture; }
+bool TfrmCompSetPropShow::AutoShowPicture() { return kvld::TPropEditorFrame::GetAutoShowPicture(); }
 
 TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
     : QWidget(Parent), FEditor(new TfrmPropEditor(this)), FLogic(FEditor->Logic())
@@ -66,7 +63,11 @@ TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
     grid.Columns().GetColumn(0)->SetWidth(78);
     grid.Columns().GetColumn(1)->SetWidth(80);
 
-    connect(FShowPic, &QAction::triggered, this, [](bool Checked) { GAutoShowPicture = Checked; });
+    connect(FShowPic, &QAction::triggered, this, [this](bool Checked) {
+        kvld::TPropEditorFrame::SetAutoShowPicture(Checked);
+        if (!Checked)
+            FEditor->HidePicture();
+    });
     FShowPic->setEnabled(false);
 
     FLogic.IsShown = [this] { return IsPanelShown(); };
@@ -109,6 +110,18 @@ TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
         for (const std::string& name : FLogic.GetNameList())
             PickList.append(QString::fromStdString(name));
     };
+    // A press on the picture ends the grid's edit; a value typed into the
+    // picture is followed like one stored in the grid.
+    kvld::TSketchMap& sketch = FEditor->framSketchMap().Logic();
+    sketch.OnBeforeEdit = [this](kvld::TSketchMap&) {
+        TThunderGrid& paramGrid = FEditor->thgParamList();
+        if (paramGrid.EditorMode())
+            paramGrid.SetEditorMode(false);
+    };
+    sketch.OnApplyDone = [this](kvld::TSketchMap&) {
+        FLogic.Editor().SketchParamChanged();
+        FLogic.AfterEdit();
+    };
     grid.OnSelectNextCell = [](TThunderGrid* Grid, int ACurCol, int ACurRow, int& ANextCol, int& ANextRow) {
         if (ACurRow < Grid->RowCount() - 1) {
             ANextCol = ACurCol;
@@ -119,6 +132,8 @@ TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
 
 TfrmCompSetPropShow::~TfrmCompSetPropShow()
 {
+    FEditor->framSketchMap().Logic().OnBeforeEdit = nullptr;
+    FEditor->framSketchMap().Logic().OnApplyDone = nullptr;
     FLogic.IsShown = nullptr;
     FLogic.ShowCaption = nullptr;
 }
@@ -136,5 +151,15 @@ bool TfrmCompSetPropShow::IsPanelShown() const
 void TfrmCompSetPropShow::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
+    RecordPicturePosition();
     FLogic.Resized();
+}
+
+void TfrmCompSetPropShow::RecordPicturePosition()
+{
+    // The picture opens level with the panel's top, just left of it.
+    if (FEditor->IsPictureShown())
+        return;
+    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    TfrmPropEditor::SetPicturePosition(QPoint(std::max(0, corner.x() - TfrmPropEditor::kPictureWidth), corner.y()));
 }

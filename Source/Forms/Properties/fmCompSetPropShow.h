@@ -32,6 +32,8 @@ protected:
 
 private:
     bool IsPanelShown() const;
+    // While the picture is not floating, it will open beside the panel.
+    void RecordPicturePosition();
 
     // The frame first: the panel's logic keeps it bound.
     TfrmPropEditor* FEditor;

@@ -2,12 +2,24 @@
 
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Properties/fmPropEditorDialogs.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
 #include <QColor>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QVBoxLayout>
+
+namespace {
+
+QPoint GPicturePosition;
+
+} // namespace
+
+QPoint TfrmPropEditor::PicturePosition() { return GPicturePosition; }
+
+void TfrmPropEditor::SetPicturePosition(QPoint Position) { GPicturePosition = Position; }
 
 TfrmPropEditor::TfrmPropEditor(QWidget* Parent) : QWidget(Parent)
 {
@@ -17,6 +29,11 @@ TfrmPropEditor::TfrmPropEditor(QWidget* Parent) : QWidget(Parent)
     FGrid = new TThunderGrid(this);
     FGrid->setObjectName("thgParamList");
     layout->addWidget(FGrid);
+    // The picture stays hidden here until it floats in its own window.
+    FSketch = new TframSketchMap(this);
+    FSketch->setObjectName("framSketchMap");
+    FSketch->hide();
+    FSketch->Logic().OnApplyDone = [this](kvld::TSketchMap&) { FLogic.SketchParamChanged(); };
     for (const auto& [field, title] : {std::pair{"Code", "属性"}, std::pair{"ParamExpr", "属性值"}}) {
         TThunderColumn* column = FGrid->Columns().Add();
         column->SetFieldName(field);
@@ -55,6 +72,7 @@ TfrmPropEditor::TfrmPropEditor(QWidget* Parent) : QWidget(Parent)
         if (FLogic.IgnoresKey(Grid->GridRowToDataRow(ARow), Key.unicode()))
             CanAccept = false;
     };
+    FGrid->OnSelectCell = [this](TThunderGrid*, int, int, bool&) { ShowPictureOnSelect(); };
     FGrid->OnGetCellButtonStyle = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
                                          TThunderButtonStyle& Style) {
         thgParamListGetCellButtonStyle(Grid, ACol, ARow, FieldName, Style);
@@ -76,6 +94,8 @@ TfrmPropEditor::TfrmPropEditor(QWidget* Parent) : QWidget(Parent)
             FGrid->SetEditorMode(false);
     };
     FLogic.OnRefreshGrid = [this] { FGrid->RefreshView(); };
+    FLogic.OnBindPicture = [this](TCaListParameterizeShape* Shape) { FSketch->SetShape(Shape, false); };
+    FLogic.OnHidePicture = [this] { HidePicture(); };
     FLogic.PostAfterPaint = [this](std::function<void()> Step) {
         QMetaObject::invokeMethod(this, std::move(Step), Qt::QueuedConnection);
     };
@@ -92,7 +112,49 @@ TfrmPropEditor::~TfrmPropEditor()
     FLogic.OnRefreshGrid = nullptr;
     FLogic.SetDialogs(nullptr);
     FLogic.PostAfterPaint = nullptr;
+    FLogic.OnBindPicture = nullptr;
+    FLogic.OnHidePicture = nullptr;
+    FSketch->Logic().OnApplyDone = nullptr;
     FGrid->SetDataProvider(nullptr);
+}
+
+bool TfrmPropEditor::IsPictureShown() const { return FPictureWindow && FPictureWindow->isVisible(); }
+
+void TfrmPropEditor::HidePicture()
+{
+    if (FPictureWindow)
+        FPictureWindow->hide();
+}
+
+void TfrmPropEditor::HideSketchEdit() { FSketch->edtParam->hide(); }
+
+void TfrmPropEditor::ShowPictureOnSelect()
+{
+    switch (FLogic.PictureStepOnSelect()) {
+    case kvld::TPropEditorFrame::TPictureStep::Leave:
+        return;
+    case kvld::TPropEditorFrame::TPictureStep::Hide:
+        HidePicture();
+        return;
+    case kvld::TPropEditorFrame::TPictureStep::Show:
+        break;
+    }
+    if (IsPictureShown())
+        return;
+    if (!FPictureWindow) {
+        FPictureWindow = new TCaSketchMapDockForm(this);
+        FPictureWindow->setModal(false);
+        auto* layout = new QVBoxLayout(FPictureWindow);
+        layout->setContentsMargins(0, 0, 0, 0);
+        FSketch->setParent(FPictureWindow);
+        layout->addWidget(FSketch);
+        FSketch->show();
+        connect(FPictureWindow, &QDialog::finished, this, [this] { HideSketchEdit(); });
+    }
+    FPictureWindow->resize(kPictureWidth, kPictureHeight);
+    if (!GPicturePosition.isNull())
+        FPictureWindow->move(GPicturePosition);
+    FPictureWindow->show();
 }
 
 void TfrmPropEditor::ApplyEditing(bool ReadOnly)

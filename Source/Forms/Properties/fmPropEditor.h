@@ -5,13 +5,16 @@
 // shows it and passes the grid's questions on.
 #include "Forms/Properties/kvldPropEditor.h"
 
+#include <QPoint>
 #include <QStringList>
 #include <QWidget>
 
 #include <memory>
 #include <string>
 
+class TCaSketchMapDockForm;
 class TThunderGrid;
+class TframSketchMap;
 
 class TfrmPropEditor : public QWidget {
     Q_OBJECT
@@ -35,10 +38,29 @@ public:
     void thgParamListEditButtonClick(TThunderGrid* Sender, int ACol, int ARow, const std::string& FieldName,
                                      std::string& Value, bool& SetDataChanged);
 
+    // ---- Parameter picture ----
+    // The floating picture's size in pixels.
+    static constexpr int kPictureWidth = 415;
+    static constexpr int kPictureHeight = 404;
+    TframSketchMap& framSketchMap() { return *FSketch; }
+    // The floating window "参数图"; nullptr until the picture first floats.
+    TCaSketchMapDockForm* PictureWindow() const { return FPictureWindow; }
+    bool IsPictureShown() const;
+    void HidePicture();
+    // Where the floating picture opens next, for every frame of the run.
+    static QPoint PicturePosition();
+    static void SetPicturePosition(QPoint Position);
+
 private:
     void ApplyEditing(bool ReadOnly);
+    // A cell selection floats or hides the picture.
+    void ShowPictureOnSelect();
+    // Closing the floating window drops an edit begun in the picture.
+    void HideSketchEdit();
 
     kvld::TPropEditorFrame FLogic;
     TThunderGrid* FGrid;
+    TframSketchMap* FSketch;
+    TCaSketchMapDockForm* FPictureWindow = nullptr;
     std::unique_ptr<kvld::IPropEditorDialogs> FOwnDialogs;
 };

@@ -3,12 +3,36 @@
 #include "Forms/Common/fmChooseHoopSteel.h"
 #include "Forms/Common/fmHoopSteelSetting.h"
 #include "Forms/Common/fmSelectLimbs.h"
+#include "Forms/ShapeEditor/fmSectionEdit.h"
 #include "Forms/ShapeEditor/fmSelectPictureSetNo.h"
 
 #include <QPointer>
 #include <QWidget>
 
 namespace {
+
+// "截面编辑", kept by the grid frame and shown without blocking. The window
+// belongs to the owner's window; whichever goes first frees it.
+class TSectionEditor final : public kvld::ISectionEditor {
+public:
+    explicit TSectionEditor(QWidget* Owner) : FForm(new TfrmSectionEdit(Owner)) { FForm->setModal(false); }
+    ~TSectionEditor() override { delete FForm.data(); }
+    TSectionEditor(const TSectionEditor&) = delete;
+    TSectionEditor& operator=(const TSectionEditor&) = delete;
+
+    bool Setup(TCaBaseComponent* Target, bool Edit) override { return FForm && FForm->LoadComponent(Target, Edit); }
+    void Show() override
+    {
+        if (!FForm)
+            return;
+        FForm->show();
+        FForm->raise();
+        FForm->activateWindow();
+    }
+
+private:
+    QPointer<TfrmSectionEdit> FForm;
+};
 
 class TPropEditorDialogs final : public kvld::IPropEditorDialogs {
 public:
@@ -41,7 +65,10 @@ public:
             return {};
         return dialog.GetSelectedLayoutNo();
     }
-    std::unique_ptr<kvld::ISectionEditor> CreateSectionEditor() override { return nullptr; }
+    std::unique_ptr<kvld::ISectionEditor> CreateSectionEditor() override
+    {
+        return std::make_unique<TSectionEditor>(Window());
+    }
 
     std::optional<TCaPictureSet*> SelectPictureSetNo(std::string_view Category, std::string_view SubClass,
                                                      std::string_view AtlasName, std::string_view ShapeName) override

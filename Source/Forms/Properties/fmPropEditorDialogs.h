@@ -6,6 +6,5 @@
 
 class QWidget;
 
-// Dialogs owned by Owner's window. The section editor, which the program
-// does not offer yet, is never made.
+// Dialogs owned by Owner's window.
 std::unique_ptr<kvld::IPropEditorDialogs> MakePropEditorDialogs(QWidget* Owner);

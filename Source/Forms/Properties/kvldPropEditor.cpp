@@ -125,6 +125,7 @@ bool TPropEditorFrame::BindComponentSet(TCaComponentSet* Definition, bool Templa
         FCategory = Definition->GetCompCategory();
         FSubClass = Definition->GetCompSubClass();
         FTemplate = Definition->GetCurrentTemplate();
+        BindSketch();
     }
     Rebind();
     Refresh();
@@ -160,6 +161,9 @@ void TPropEditorFrame::BindCurrentSelection()
         FCategory = FDefinition->GetCompCategory();
         FSubClass = FDefinition->GetCompSubClass();
     }
+    // Several components share no picture.
+    if (!PictureShape() || IsMultiEdit() || IsOneOf(FSubClass, {"板负筋", "板受力筋", "跨板受力筋"}))
+        HidePicture();
     Refresh();
 }
 
@@ -170,6 +174,7 @@ void TPropEditorFrame::Clear()
     FComponent = nullptr;
     FTemplate = nullptr;
     FSelection.clear();
+    HidePicture();
     Refresh();
 }
 
@@ -177,6 +182,7 @@ void TPropEditorFrame::Refresh()
 {
     if (OnApplyEditing)
         OnApplyEditing(FReadOnly);
+    BindSketch();
     Rebind();
 }
 

@@ -22,6 +22,7 @@ class TCaComponent;
 class TCaComponentSet;
 class TCaCompSteelParam;
 class TCaCompSteelParamList;
+class TCaListParameterizeShape;
 class TCaPictureSet;
 class TCaProject;
 class TCaTemplateComponent;
@@ -76,6 +77,8 @@ public:
     bool IsDefinitionMode() const { return !FComponent; }
     void SetShowTickedRows(bool Value) { FShowTickedRows = Value; }
     void SetTemplateEditing(bool Value) { FTemplateEditing = Value; }
+    bool GetTemplateEditing() const { return FTemplateEditing; }
+    const std::string& GetSubClass() const { return FSubClass; }
 
     // ---- Rows ----
     bool FilterRow(TObject* Item);
@@ -119,6 +122,25 @@ public:
     const std::string& GetLastSteelLimbs() const { return FLastSteelLimbs; }
     bool HasSectionEditor() const { return FSectionEditor != nullptr; }
 
+    // ---- Parameter picture (kvldPropEditorPicture.cpp) ----
+    // What a cell selection does to the floating picture "参数图".
+    enum class TPictureStep { Leave, Hide, Show };
+    // Whether a cell selection floats the picture; one switch for every
+    // frame of the run, off at start, turned by the parameter panel.
+    static bool GetAutoShowPicture();
+    static void SetAutoShowPicture(bool Value);
+    TPictureStep PictureStepOnSelect() const;
+    // The section the picture shows: the bound component's, else the
+    // definition's; none for other shapes.
+    TCaListParameterizeShape* PictureShape() const;
+    // After a value was typed into the picture: the rows again, and
+    // "截面尺寸" of a rectangle follows.
+    void SketchParamChanged();
+    // Set by the widget: the picture shows a section (none: empty); the
+    // floating picture hides.
+    std::function<void(TCaListParameterizeShape* Shape)> OnBindPicture;
+    std::function<void()> OnHidePicture;
+
     // ---- Stores (kvldPropEditorStore.cpp) ----
     // HRValue -1 refuses the value: the grid keeps the old text.
     void BeforeStore(int Row, const std::string& FieldName, TVariant& Value, int& HRValue);
@@ -137,6 +159,9 @@ public:
     bool UpdateSectionSize(std::string_view ShapeName);
 
 private:
+    // The picture takes the section of what is bound.
+    void BindSketch();
+    void HidePicture();
     TCaBaseComponent* RowOwner() const;
     TCaCompSteelParamList* CurrentSteelList() const;
     TCaCompSteelParamList* OwnerSteelList() const;

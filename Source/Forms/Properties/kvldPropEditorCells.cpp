@@ -4,6 +4,7 @@
 
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/unCaParamCodeToGridStyle.h"
+#include "Forms/ShapeEditor/kvldSectionSteelConfig.h"
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -21,6 +22,7 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 #include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -386,6 +388,9 @@ void TPropEditorFrame::OpenSectionEditor()
         target = dynamic_cast<TCaBaseComponent*>(FComponent->GetBluePrintComponentObj());
     if (!target)
         return;
+    // Cross bars may again be made from the notation while the bars are edited.
+    if (TCaSteelShapeManager* manager = SectionSteelManagerOf(target))
+        manager->SetCrossBarsFromNotation(true);
     if (FSectionEditor->Setup(target, true))
         Notifier().ShowMessage(TMessageKind::Warning, "纵筋数量过多，在当前范围无法布置，请重新输入！", "提示");
     else

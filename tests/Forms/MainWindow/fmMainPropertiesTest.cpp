@@ -1,7 +1,8 @@
 // "构件属性" through the real main window: a beam drawn on the sheet and
 // clicked, the board's "属性" opens the dialog on it; a value confirmed is in
 // the placed beam, a cancelled one leaves it as it was. The limbs button of the
-// parameter panel opens the hoop choice.
+// parameter panel opens the hoop choice, the long-bars button of a pillar the
+// section editor.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -11,7 +12,11 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
 #include "Forms/Common/fmChooseHoopSteel.h"
@@ -26,6 +31,9 @@
 #include "Forms/Properties/kvldCompSetPropShow.h"
 #include "Forms/Properties/kvldCompProperties.h"
 #include "Forms/Settings/fmModiExpr.h"
+#include "Forms/ShapeEditor/fmSectionEdit.h"
+#include "Forms/ShapeEditor/fmSectionSteelConfig.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
 #include "Platform/Core/kvldStream.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
@@ -41,6 +49,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +62,8 @@ namespace {
 
 struct TPropertiesInMainWindow : kvld::test::TMainWindowScene {
     TCaBluePrintComponent* FBeam = nullptr;
+    // The name, category and sub-class of the kind drawn.
+    std::array<const char*, 3> FKind{"KL1", "梁", "框架梁"};
 
     // KL1, a beam of the first storey drawn on its sheet and clicked, with
     // the bill quantities given.
@@ -63,7 +75,7 @@ struct TPropertiesInMainWindow : kvld::test::TMainWindowScene {
         FForm.OpenProjectFolder(folder, "属性");
         TCaProject& project = *FForm.GetProject();
         TCaNonUndoableScope building;
-        const kvld::test::TDrawnKind beam{"KL1", "梁", "框架梁", nullptr, "面", "面积", "Area", Qty, Props};
+        const kvld::test::TDrawnKind beam{FKind[0], FKind[1], FKind[2], nullptr, "面", "面积", "Area", Qty, Props};
         FBeam = kvld::test::AddDrawnKind(project, beam);
         TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
         // The board opens properties only over a loaded backdrop.
@@ -87,6 +99,59 @@ struct TPropertiesInMainWindow : kvld::test::TMainWindowScene {
         sheet.UnselectAllShapes();
         ASSERT_NE(form.Board().SelectShapesOfBluePrintComponent(FBeam), nullptr);
         FNotifier.FMessages.clear(); // the sheet's missing backdrop
+    }
+    // The switch "自动显示参数图" is one for the whole run.
+    ~TPropertiesInMainWindow() override { kvld::TPropEditorFrame::SetAutoShowPicture(false); }
+
+    // The clicked component's section: a 400 × 600 rectangle whose long bars
+    // "全部纵筋" (shown in the pane) are LongBars and whose "截面编辑" is "是".
+    TCaListParameterizeShape* GiveRectangleSection(std::string_view LongBars)
+    {
+        TCaNonUndoableScope shown;
+        auto made = kvld::test::NewShape("TCaRectangleParameterizeShape");
+        made->SetA(400);
+        made->SetB(600);
+        TCaCompSteelParamList& steel = *made->GetSteelParamList();
+        steel.SetParamExprByCode("全部纵筋", LongBars);
+        steel.SetParamExprByCode("截面编辑", "是");
+        if (TCaCompSteelParam* longBars = steel.FindParamByCode("全部纵筋")) {
+            longBars->SetIsChecked(true);
+            longBars->SetIsDisplay(true);
+            longBars->SetPRI("1");
+        }
+        TCaListParameterizeShape* shape = made.get();
+        FBeam->SetParameterizeShape(std::move(made));
+        return shape;
+    }
+    // "构件输入参数" shows the parameter pane over the clicked component.
+    TfrmCompSetPropShow& ShowParameterPane()
+    {
+        FForm.GetImageForm()->Board().RefreshAndNotify();
+        FForm.FindAction("actFrmCompSetProp")->trigger();
+        FForm.resize(1280, 800);
+        FForm.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&FForm));
+        return *FForm.GetCompSetPropForm();
+    }
+    // The pane's value cell of Code clicked and its editor open; nullptr
+    // without such a row.
+    static TThunderGridInplaceEdit* OpenValueEditor(TfrmCompSetPropShow& Panel, std::string_view Code)
+    {
+        TThunderDataProvider& provider = Panel.Logic().Editor().Provider();
+        int row = -1;
+        for (int i = 0; i < provider.GetRowCount(); ++i) {
+            std::string code;
+            provider.GetText(i, "Code", code);
+            if (code == Code)
+                row = i;
+        }
+        if (row < 0)
+            return nullptr;
+        TThunderGrid& grid = Panel.frmPropEditor().thgParamList();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, grid.DataRowToGridRow(row)).center());
+        grid.ShowEditor();
+        TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
+        return editor && editor->isVisible() ? editor : nullptr;
     }
     void RunProperty()
     {
@@ -214,29 +279,12 @@ TEST_F(TPropertiesInMainWindow, AValuePickedInTheParameterPanelIsInTheBeamAndIts
     }
     ASSERT_EQ(FForm.GetProject()->RecalculateAll(), 0);
     ASSERT_EQ(volume->GetParamResult(), "100");
-    FForm.GetImageForm()->Board().RefreshAndNotify();
-    FForm.FindAction("actFrmCompSetProp")->trigger();
-    TfrmCompSetPropShow& panel = *FForm.GetCompSetPropForm();
+    TfrmCompSetPropShow& panel = ShowParameterPane();
     ASSERT_EQ(panel.Logic().Editor().GetBoundComponent(), beam);
-    FForm.resize(1280, 800);
-    FForm.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&FForm));
-    TThunderDataProvider& provider = panel.Logic().Editor().Provider();
-    int row = -1;
-    for (int i = 0; i < provider.GetRowCount(); ++i) {
-        std::string code;
-        provider.GetText(i, "Code", code);
-        if (code == "计算脚手架")
-            row = i;
-    }
-    ASSERT_GE(row, 0);
 
     // The value is picked from the cell's list and confirmed.
-    TThunderGrid& grid = panel.frmPropEditor().thgParamList();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, grid.DataRowToGridRow(row)).center());
-    grid.ShowEditor();
-    TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
-    ASSERT_TRUE(editor && editor->isVisible());
+    TThunderGridInplaceEdit* editor = OpenValueEditor(panel, "计算脚手架");
+    ASSERT_NE(editor, nullptr);
     ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esDropDownList);
     QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(editor->PopupVisible());
@@ -266,27 +314,10 @@ TEST_F(TPropertiesInMainWindow, TheLimbsButtonOfTheParameterPanelOpensTheHoopCho
         limbs->SetIsDisplay(true);
         limbs->SetPRI("1");
     }
-    FForm.GetImageForm()->Board().RefreshAndNotify();
-    FForm.FindAction("actFrmCompSetProp")->trigger();
-    TfrmCompSetPropShow& panel = *FForm.GetCompSetPropForm();
-    FForm.resize(1280, 800);
-    FForm.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&FForm));
-    TThunderDataProvider& provider = panel.Logic().Editor().Provider();
-    TThunderGrid& grid = panel.frmPropEditor().thgParamList();
+    TfrmCompSetPropShow& panel = ShowParameterPane();
     const auto clickButtonOf = [&](std::string_view Code) {
-        int row = -1;
-        for (int i = 0; i < provider.GetRowCount(); ++i) {
-            std::string code;
-            provider.GetText(i, "Code", code);
-            if (code == Code)
-                row = i;
-        }
-        ASSERT_GE(row, 0) << Code;
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, grid.DataRowToGridRow(row)).center());
-        grid.ShowEditor();
-        TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
-        ASSERT_TRUE(editor && editor->isVisible()) << Code;
+        TThunderGridInplaceEdit* editor = OpenValueEditor(panel, Code);
+        ASSERT_NE(editor, nullptr) << Code;
         ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esEllipsis) << Code;
         QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
     };
@@ -358,6 +389,80 @@ TEST_F(TPropertiesInMainWindow, TheComponentListsEditOpensTheDialogOnItsRow)
     });
     list.Action("actEditItem")->trigger();
     EXPECT_EQ(title, "构件属性");
+}
+
+
+TEST_F(TPropertiesInMainWindow, TheLongBarsButtonOpensTheSectionEditorWhereADeletedBarLeavesTheLongBars)
+{
+    FKind = {"KZ1", "柱", "框架柱"};
+    OpenClickedBeam();
+    TCaBluePrintComponent& pillar = *FBeam;
+    TCaListParameterizeShape* shape = GiveRectangleSection("4C20");
+    TfrmCompSetPropShow& panel = ShowParameterPane();
+    TThunderGridInplaceEdit* editor = OpenValueEditor(panel, "全部纵筋");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esEllipsis);
+    QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
+
+    // "截面编辑" shows beside the main window, on its page "配筋".
+    TfrmSectionEdit* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<TfrmSectionEdit*>(top); found && found->isVisible())
+            window = found;
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->windowTitle().toStdString(), "截面编辑");
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->RzPageControl1->currentWidget(), window->tbsSectionSteelConfig);
+    EXPECT_EQ(window->GetCurrentComponent(), &pillar);
+    TfrmSectionSteelConfig& steelEditor = *window->SteelEditor;
+    TCaSteelShapeManager& manager = pillar.GetSteelShapeManager();
+    ASSERT_EQ(manager.GetLongBars().GetCount(), 4);
+    EXPECT_TRUE(manager.GetCrossBarsFromNotation());
+
+    // A click on a bar picks it; "删除" takes it out of the long bars.
+    EXPECT_FALSE(steelEditor.actDeleteSteel->isEnabled());
+    double x = 0;
+    double y = 0;
+    ASSERT_TRUE(manager.GetLongBarCentre(manager.GetLongBars().GetSteelShape(0)->GetSIX(), x, y));
+    const kvld::TViewTransform view = steelEditor.View();
+    const QPoint at(static_cast<int>(kvld::WorldToScreenX(x, view)), static_cast<int>(kvld::WorldToScreenY(y, view)));
+    QTest::mouseClick(steelEditor.Image, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(steelEditor.actDeleteSteel->isEnabled());
+    QTest::mouseClick(steelEditor.btnDeleteSteel, Qt::LeftButton);
+    const auto longBars = [shape] { return shape->GetSteelParamList()->FindParamByCode("全部纵筋")->GetParamExpr(); };
+    EXPECT_EQ(longBars(), "3C20");
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(longBars(), "3C20");
+}
+
+TEST_F(TPropertiesInMainWindow, WithAutoShowOnASelectedCellFloatsTheSectionsParameterPicture)
+{
+    FKind = {"KZ1", "柱", "框架柱"};
+    OpenClickedBeam();
+    TCaListParameterizeShape* shape = GiveRectangleSection("4C20");
+    TfrmCompSetPropShow& panel = ShowParameterPane();
+    TfrmPropEditor& frame = panel.frmPropEditor();
+    ASSERT_NE(OpenValueEditor(panel, "全部纵筋"), nullptr);
+    EXPECT_FALSE(frame.IsPictureShown()) << "the switch is off at start";
+
+    ASSERT_TRUE(panel.actShowPic().isEnabled());
+    panel.actShowPic().trigger();
+    EXPECT_TRUE(TfrmCompSetPropShow::AutoShowPicture());
+    ASSERT_NE(OpenValueEditor(panel, "截面宽度"), nullptr);
+    ASSERT_TRUE(frame.IsPictureShown());
+    QWidget& picture = *frame.PictureWindow();
+    EXPECT_EQ(picture.windowTitle().toStdString(), "参数图");
+    EXPECT_EQ(picture.size(), QSize(TfrmPropEditor::kPictureWidth, TfrmPropEditor::kPictureHeight));
+    EXPECT_EQ(frame.framSketchMap().Logic().GetShape(), shape);
+    EXPECT_FALSE(frame.framSketchMap().Logic().GetReadOnly()) << "values can be typed into the picture";
+
+    // Turning the switch off hides the picture at once.
+    panel.actShowPic().trigger();
+    EXPECT_FALSE(TfrmCompSetPropShow::AutoShowPicture());
+    EXPECT_FALSE(frame.IsPictureShown());
 }
 
 } // namespace

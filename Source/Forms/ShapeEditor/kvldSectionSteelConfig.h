@@ -1,0 +1,84 @@
+#pragma once
+// What the section rebar editor "截面钢筋配置" decides for one component's
+// cross-section (a placed sheet component or a template): loading it with its
+// steel shape manager refreshed, the view that fits the section into the
+// canvas, picking and deleting laid-out bars, and writing the long bars back
+// into "全部纵筋". Editing section steel is never undoable: every write here
+// empties the undo history. The widget (TfrmSectionSteelConfig) shows it.
+#include "Platform/Graphics/kvldCanvas32.h"
+
+#include <functional>
+#include <string>
+
+class TCaBaseComponent;
+class TCaBaseParameterizeShape;
+class TCaProject;
+class TCaSteelShapeManager;
+
+namespace kvld {
+
+class TBitmap32;
+
+// The steel shape manager of a placed sheet component or a template; nullptr
+// for any other component.
+TCaSteelShapeManager* SectionSteelManagerOf(TCaBaseComponent* Component);
+// The section shape of a placed sheet component or a template; nullptr
+// otherwise.
+TCaBaseParameterizeShape* SectionShapeOf(TCaBaseComponent* Component);
+
+class TSectionSteelConfig {
+public:
+    // The project told after every write-back; the open one unless set.
+    std::function<TCaProject*()> ProjectSource;
+
+    // True when the section cannot hold the component's long bars. False for
+    // nil and for a component without a steel shape manager.
+    bool LoadComponent(TCaBaseComponent* Component, bool IsCustomSection, bool FitView);
+    TCaBaseComponent* GetComponent() const { return FComponent; }
+    TCaSteelShapeManager* GetManager() const { return FManager; }
+    bool GetIsTemplate() const { return FIsTemplate; }
+    bool GetIsCustomSection() const { return FIsCustomSection; }
+    bool GetSteelParamsChanged() const { return FSteelParamsChanged; }
+
+    // The loaded component is still in the project (compared by address,
+    // never touched); one that left it is forgotten, and the editor then
+    // shows and changes nothing.
+    bool CheckComponent();
+    // The notation of the valid long bars ("4C25+4C22"), selection cleared.
+    std::string LongBarNotation();
+    // Writes the long bars back, tells the component and the project.
+    void ApplySteel();
+    // Closing: the long bars written back without telling anyone.
+    void Close();
+    void ResetTools() { FSteelParamsChanged = false; }
+
+    // ---- Canvas ----
+    // The view that centres the section in a canvas of Width × Height pixels,
+    // the section's y axis pointing up.
+    TViewTransform FitView(int Width, int Height) const;
+    void ScreenToModel(const TViewTransform& View, double X, double Y, double& ModelX, double& ModelY) const;
+    // A left click without a command: toggles the bar under the point, else
+    // the steel line under it, then the hoop under it. True when anything
+    // under the point changed its selection.
+    bool ClickAt(double ModelX, double ModelY);
+    // "删除" is enabled: a laid-out shape is selected.
+    bool CanDelete();
+    // "删除": the selected shapes go, then the write-back.
+    void DeleteSelected();
+    // Black background, the section outline, then the steel.
+    void Paint(TBitmap32& Bitmap, const TViewTransform& View);
+
+private:
+    TCaBaseParameterizeShape* Section() const { return SectionShapeOf(FComponent); }
+    // "全部纵筋" of the section takes Text; false without the parameter.
+    bool WriteLongBars(const std::string& Text);
+    TCaProject* Project() const;
+
+    TCaBaseComponent* FComponent = nullptr;
+    TCaSteelShapeManager* FManager = nullptr;
+    bool FIsTemplate = false;
+    bool FIsCustomSection = false;
+    bool FSteelParamsChanged = false;
+};
+
+} // namespace kvld
