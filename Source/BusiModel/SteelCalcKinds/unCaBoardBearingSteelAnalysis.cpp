@@ -83,12 +83,12 @@ bool TCaBoardBearingSteelAnalysis::CreateCompSteels(TObject* Component, std::str
 std::int64_t TCaBoardBearingSteelAnalysis::GetBarCount(TCaComponent* Component, double Spacing,
                                                        const TBoardStrip& Strip)
 {
-    const double start = GetStartOffset(Component, Spacing);
+    const double start = GetStartDistance(Component, Spacing);
     const double starts = FNegativeMode ? 2 * start : start;
-    return RoundCount(GetCountMode(), RoundToDigit((Strip.High - Strip.Low - starts) / Spacing, -9));
+    return RoundCount(GetCountMethod(), RoundToDigit((Strip.High - Strip.Low - starts) / Spacing, -9));
 }
 
-std::string TCaBoardBearingSteelAnalysis::GetCountMode()
+std::string TCaBoardBearingSteelAnalysis::GetCountMethod()
 {
     return kvld::ReadCalcSetting(FNegativeMode ? "负筋根数计算方式" : "分布钢筋根数计算方式");
 }
@@ -223,7 +223,7 @@ void TCaBoardBearingSteelAnalysis::LayDistributionBars(TCaComponent& Component, 
     const ICaSteelRuleSettings* rules = kvld::SteelRulesState().FSettings;
     int index = 0;
     for (const TBoardStrip& strip : FStrips) {
-        const double start = GetStartOffset(&Component, Spacing);
+        const double start = GetStartDistance(&Component, Spacing);
         FNegativeMode = false;
         const std::int64_t count = GetBarCount(&Component, Spacing, strip);
         for (int i = 0; i < count; ++i) {
@@ -236,7 +236,7 @@ void TCaBoardBearingSteelAnalysis::LayDistributionBars(TCaComponent& Component, 
                 const GPointF from = ToPlan({xs[k], y});
                 const GPointF to = ToPlan({xs[k + 1], y});
                 bar->SetSteelLine(from.X, from.Y, to.X, to.Y);
-                AssignSupports(from, to, records, *bar);
+                AssignSupportNames(from, to, records, *bar);
                 bar->SetCode("分布筋");
                 std::string grade;
                 std::string diameter;

@@ -24,7 +24,7 @@ public:
     std::int64_t GetBarCount(TCaComponent* Component, double Spacing, const TBoardStrip& Strip) override;
     // "负筋根数计算方式" for the main bars, "分布钢筋根数计算方式" for the
     // distribution bars.
-    std::string GetCountMode() override;
+    std::string GetCountMethod() override;
 
     bool IsNegativeMode() const { return FNegativeMode; }
     void SetNegativeMode(bool Value) { FNegativeMode = Value; }

@@ -126,7 +126,15 @@ std::string TCaBoardTopSteelAnalysis::GetErrorMessage() const { return std::stri
 
 bool TCaBoardTopSteelAnalysis::ApplyToSteelList(std::string_view, std::string_view Text, TObject* Items)
 {
-    return IsMatch(Text) && kvld::FillModelHoopItems(Items, kvld::CutModelHoopNotation(Text));
+    // A two-type notation has no single grade and diameter to give the items.
+    if (!IsMatch(Text) || Text.find('/') != std::string_view::npos)
+        return false;
+    const std::size_t at = Text.find('@');
+    kvld::TModelHoopNotation hoop = kvld::CutModelHoopNotation(Text);
+    // Grades of two letters ("BF10") stay whole.
+    if (!ParseBarSpec(Text.substr(0, at), hoop.Diameter, hoop.Grade))
+        return false;
+    return kvld::FillModelHoopItems(Items, hoop);
 }
 
 bool TCaBoardTopSteelAnalysis::Validate(std::string_view Text, std::string& Message) const
@@ -141,7 +149,7 @@ bool TCaBoardTopSteelAnalysis::Validate(std::string_view Text, std::string& Mess
         const std::size_t slash = std::min(grades.find('/', from), grades.size());
         std::string diameter;
         std::string grade;
-        if (!ParseGradeDiameter(grades.substr(from, slash - from), diameter, grade)) {
+        if (!ParseBarSpec(grades.substr(from, slash - from), diameter, grade)) {
             Message = GetErrorMessage();
             return false;
         }
@@ -166,7 +174,7 @@ bool TCaBoardTopSteelAnalysis::Validate(std::string_view Text, std::string& Mess
     return true;
 }
 
-bool TCaBoardTopSteelAnalysis::ParseGradeDiameter(std::string_view Text, std::string& Diameter, std::string& Grade)
+bool TCaBoardTopSteelAnalysis::ParseBarSpec(std::string_view Text, std::string& Diameter, std::string& Grade)
 {
     bool haveDiameter = false;
     bool haveGrade = false;
@@ -204,11 +212,11 @@ std::int64_t TCaBoardTopSteelAnalysis::RoundCount(std::string_view Mode, double 
 
 std::int64_t TCaBoardTopSteelAnalysis::GetBarCount(TCaComponent* Component, double Spacing, const TBoardStrip& Strip)
 {
-    const double start = GetStartOffset(Component, Spacing);
-    return RoundCount(GetCountMode(), RoundToDigit((Strip.High - Strip.Low - 2 * start) / Spacing, -9));
+    const double start = GetStartDistance(Component, Spacing);
+    return RoundCount(GetCountMethod(), RoundToDigit((Strip.High - Strip.Low - 2 * start) / Spacing, -9));
 }
 
-double TCaBoardTopSteelAnalysis::GetStartOffset(TCaComponent* Component, double Spacing)
+double TCaBoardTopSteelAnalysis::GetStartDistance(TCaComponent* Component, double Spacing)
 {
     const std::string setting = kvld::LowerCase(kvld::ReadCalcSetting("起始受力钢筋、负筋距支座边距离"));
     if (setting == "50")
@@ -222,9 +230,9 @@ double TCaBoardTopSteelAnalysis::GetStartOffset(TCaComponent* Component, double 
     return cover;
 }
 
-std::string TCaBoardTopSteelAnalysis::GetCountMode() { return kvld::ReadCalcSetting("受力筋根数计算方式"); }
+std::string TCaBoardTopSteelAnalysis::GetCountMethod() { return kvld::ReadCalcSetting("受力筋根数计算方式"); }
 
-void TCaBoardTopSteelAnalysis::AssignSupports(const GPointF& Start, const GPointF& End,
+void TCaBoardTopSteelAnalysis::AssignSupportNames(const GPointF& Start, const GPointF& End,
                                               std::span<const TBoardRelaCompRecord> Records,
                                               TCaBaseBoardCompSteel& Bar)
 {
@@ -271,11 +279,11 @@ bool TCaBoardTopSteelAnalysis::ParseNotation(std::string_view Notation, double& 
     Spacing = kvld::StrToFloat(Notation.substr(at + 1));
     const std::string_view grades = Notation.substr(0, at);
     const std::size_t slash = grades.find('/');
-    ParseGradeDiameter(grades.substr(0, slash), FDiameter1, FGrade1);
+    ParseBarSpec(grades.substr(0, slash), FDiameter1, FGrade1);
     FGrade2.clear();
     FDiameter2.clear();
     if (slash != std::string_view::npos)
-        ParseGradeDiameter(grades.substr(slash + 1), FDiameter2, FGrade2);
+        ParseBarSpec(grades.substr(slash + 1), FDiameter2, FGrade2);
     return true;
 }
 
@@ -375,7 +383,7 @@ void TCaBoardTopSteelAnalysis::CollectSupportPolygons(TCaComponent& Component, d
     }
 }
 
-bool TCaBoardTopSteelAnalysis::PrepareStrips(TCaComponent& Component, double /*Spacing*/)
+bool TCaBoardTopSteelAnalysis::BuildZones(TCaComponent& Component, double /*Spacing*/)
 {
     GetRegion().Clear();
     double angle = 0;
@@ -427,46 +435,58 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
     std::span<const TBoardRelaCompRecord> records;
     if (board)
         records = board->GetRelaCompInfoList();
-    const std::string leftBend = board ? board->GetSteelParamExpr("左弯折") : std::string();
-    const std::string rightBend = board ? board->GetSteelParamExpr("右弯折") : std::string();
-    const ICaSteelRuleSettings* rules = kvld::SteelRulesState().FSettings;
+    GetBendLengths(Component);
     for (const TBoardStrip& strip : FStrips) {
-        const double start = GetStartOffset(&Component, Spacing);
+        const double start = GetStartDistance(&Component, Spacing);
         const std::int64_t count = GetBarCount(&Component, Spacing, strip);
         for (int i = 0; i < count; ++i) {
             const double y = BarLineY(i, strip, GetEdgeLineOffset(Spacing, start), start, Spacing);
             const std::vector<double> xs = CutRegionAt(y);
             if (xs.size() < 2)
                 continue;
-            std::unique_ptr<TObject> made(BarClass.FFactory());
-            auto* bar = dynamic_cast<TCaBoardCompTopSteel*>(made.get());
-            if (!bar)
+            if (!MakeBar(i, ToPlan({xs.front(), y}), ToPlan({xs.back(), y}), records, BarClass, *list, Steels))
                 return;
-            const GPointF from = ToPlan({xs.front(), y});
-            const GPointF to = ToPlan({xs.back(), y});
-            bar->SetSteelLine(from.X, from.Y, to.X, to.Y);
-            std::string grade;
-            std::string diameter;
-            // Raft bars anchor and lap by the parameters of their notation part.
-            bar->SetIFT(!GradeOfLine(i, grade, diameter));
-            bar->SetSteelLevel(grade);
-            bar->SetSteelDiameter(diameter);
-            bar->SetSteelRadical("1");
-            if (rules)
-                bar->SetSteelJoinType(rules->GetConnectSetting(grade, diameter, GetConnectColumn()));
-            bar->SetSteelIndex(list->GetCount());
-            bar->SetOwner(Steels);
-            // A notation that never matched leaves no diameter: bends count 0 d.
-            double d = 0;
-            if (!kvld::TryStrToFloat(diameter, d))
-                d = 0;
-            bar->SetLeftBendLength(BendLength(leftBend, d, *bar));
-            bar->SetRightBendLength(BendLength(rightBend, d, *bar));
-            // The bends first: a spanning bar reaches supports by them.
-            AssignSupports(from, to, records, *bar);
-            list->Add(made.release());
         }
     }
+}
+
+void TCaBoardTopSteelAnalysis::GetBendLengths(TCaComponent& Component)
+{
+    auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
+    FLeftBend = board ? kvld::LowerCase(board->GetSteelParamExpr("左弯折")) : std::string();
+    FRightBend = board ? kvld::LowerCase(board->GetSteelParamExpr("右弯折")) : std::string();
+}
+
+bool TCaBoardTopSteelAnalysis::MakeBar(int I, const GPointF& From, const GPointF& To,
+                                       std::span<const TBoardRelaCompRecord> Records,
+                                       const kvld::TClassInfo& BarClass, IList& List, TObject* Steels)
+{
+    std::unique_ptr<TObject> made(BarClass.FFactory());
+    auto* bar = dynamic_cast<TCaBoardCompTopSteel*>(made.get());
+    if (!bar)
+        return false;
+    bar->SetSteelLine(From.X, From.Y, To.X, To.Y);
+    std::string grade;
+    std::string diameter;
+    // Raft bars anchor and lap by the parameters of their notation part.
+    bar->SetIFT(!GradeOfLine(I, grade, diameter));
+    bar->SetSteelLevel(grade);
+    bar->SetSteelDiameter(diameter);
+    bar->SetSteelRadical("1");
+    if (const ICaSteelRuleSettings* rules = kvld::SteelRulesState().FSettings)
+        bar->SetSteelJoinType(rules->GetConnectSetting(grade, diameter, GetConnectColumn()));
+    bar->SetSteelIndex(List.GetCount());
+    bar->SetOwner(Steels);
+    // A notation that never matched leaves no diameter: bends count 0 d.
+    double d = 0;
+    if (!kvld::TryStrToFloat(diameter, d))
+        d = 0;
+    bar->SetLeftBendLength(BendLength(FLeftBend, d, *bar));
+    bar->SetRightBendLength(BendLength(FRightBend, d, *bar));
+    // The bends first: a spanning bar reaches supports by them.
+    AssignSupportNames(From, To, Records, *bar);
+    List.Add(made.release());
+    return true;
 }
 
 bool TCaBoardTopSteelAnalysis::CreateCompSteels(TObject* Component, std::string_view, const kvld::TClassInfo& BarClass,
@@ -481,7 +501,7 @@ bool TCaBoardTopSteelAnalysis::CreateCompSteels(TObject* Component, std::string_
     if (!ParseNotation(Notation, spacing))
         return false;
     ClearStrips();
-    if (!PrepareStrips(*component, spacing))
+    if (!BuildZones(*component, spacing))
         return false;
     LayBars(*component, Steels, BarClass, spacing);
     return true;
@@ -498,7 +518,7 @@ TCaComponent* TCaBoardTopSteelAnalysis::LayNotationBars(TObject* Component, cons
     if (!ParseNotation(Notation, spacing))
         return nullptr;
     ClearStrips();
-    PrepareStrips(*component, spacing);
+    BuildZones(*component, spacing);
     LayBars(*component, Steels, BarClass, spacing);
     return component;
 }

@@ -17,6 +17,7 @@
 class TCaBaseBoardCompSteel;
 class TCaComponent;
 class TCaMultiPolygonList;
+class IList;
 struct TBoardRelaCompRecord;
 
 // The low and high end of a strip across the bar direction.
@@ -32,8 +33,9 @@ public:
 
     std::string GetErrorMessage() const override;
     bool Validate(std::string_view Text, std::string& Message) const override;
-    // The hoop items of a definition's steel list take the notation as a
-    // pillar hoop notation would fill them (grade the first letter).
+    // The hoop items of a definition's steel list take the grade, diameter
+    // and spacing of a one-type notation; false (nothing set) for a
+    // notation of two types or of no known form.
     bool ApplyToSteelList(std::string_view Code, std::string_view Text, TObject* Items) override;
     // Bars of BarClass into Steels from the notation of a placed slab bar
     // component; false unless strips were found.
@@ -42,25 +44,31 @@ public:
 
     // Diameter (a number written back as text) and grade letters of "C12.5";
     // false when either is missing or a number does not convert.
-    static bool ParseGradeDiameter(std::string_view Text, std::string& Diameter, std::string& Grade);
+    static bool ParseBarSpec(std::string_view Text, std::string& Diameter, std::string& Grade);
     static bool IntervalsTouch(double A1, double A2, double B1, double B2);
     static std::int64_t RoundCount(std::string_view Mode, double X);
 
     virtual std::int64_t GetBarCount(TCaComponent* Component, double Spacing, const TBoardStrip& Strip);
     // "起始受力钢筋、负筋距支座边距离": "50", "s/2", else the host cover.
-    virtual double GetStartOffset(TCaComponent* Component, double Spacing);
-    virtual std::string GetCountMode();
+    virtual double GetStartDistance(TCaComponent* Component, double Spacing);
+    virtual std::string GetCountMethod();
     // How far beyond a support's half width an end still names it: nothing
     // here (a spanning raft bar reaches by its bends).
     virtual double GetSupportReach(TCaBaseBoardCompSteel&, bool) { return 0; }
     // The support IDs of the bar's ends from the related-component records.
-    virtual void AssignSupports(const GPointF& Start, const GPointF& End,
+    virtual void AssignSupportNames(const GPointF& Start, const GPointF& End,
                                 std::span<const TBoardRelaCompRecord> Records, TCaBaseBoardCompSteel& Bar);
 
     // The region of the component's own polygons less its supports, turned
     // along the drawn direction, and its strips; false without strips.
-    bool PrepareStrips(TCaComponent& Component, double Spacing);
+    bool BuildZones(TCaComponent& Component, double Spacing);
     void LayBars(TCaComponent& Component, TObject* Steels, const kvld::TClassInfo& BarClass, double Spacing);
+    // "左弯折" and "右弯折" of the component, read for the bars to come.
+    void GetBendLengths(TCaComponent& Component);
+    // Bar line I of BarClass from From to To into List: its type by I, its
+    // bends, connection and support names; false when the class makes none.
+    bool MakeBar(int I, const GPointF& From, const GPointF& To, std::span<const TBoardRelaCompRecord> Records,
+                 const kvld::TClassInfo& BarClass, IList& List, TObject* Steels);
 
     // The layout region made from Own less Cutters for bars along Direction:
     // turned about its bounds' centre so that the bars run along X, with the
@@ -134,6 +142,8 @@ protected:
     std::string FDiameter1;
     std::string FGrade2;
     std::string FDiameter2;
+    std::string FLeftBend;
+    std::string FRightBend;
     std::vector<TBoardStrip> FStrips;
     std::unique_ptr<TCaMultiPolygonList> FRegion;
     GPointF FCentre{0, 0};

@@ -65,7 +65,7 @@ double TCaRaftBoardTopSteelAnalysis::GetFirstBarDistance(TCaComponent* Component
 
 std::string TCaRaftBoardTopSteelAnalysis::GetRoundingSetting() { return kvld::ReadCalcSetting("筏基受力筋根数计算方式"); }
 
-double TCaRaftBoardTopSteelAnalysis::GetStartOffset(TCaComponent* Component, double Spacing)
+double TCaRaftBoardTopSteelAnalysis::GetStartDistance(TCaComponent* Component, double Spacing)
 {
     return GetFirstBarDistance(Component, Spacing);
 }
@@ -141,7 +141,7 @@ void TCaSpanRaftBoardCompSteelAnalysis::CutIntoPieces(TObject* Steels, TCaSpanRa
         Piece.SetSteelLine(Points[First].X, Points[First].Y, Points[First + 1].X, Points[First + 1].Y);
         Piece.SetLeftSupportNo("0");
         Piece.SetRightSupportNo("0");
-        AssignSupports(Piece.GetStartPoint(), Piece.GetEndPoint(), Records, Piece);
+        AssignSupportNames(Piece.GetStartPoint(), Piece.GetEndPoint(), Records, Piece);
     };
     place(Bar, 0);
     for (std::size_t first = 2; first + 1 < Points.size(); first += 2) {
@@ -174,12 +174,12 @@ bool TCaRaftBoardBearingSteelAnalysis::CreateCompSteels(TObject* Component, std:
     return LayNotationBars(Component, BarClass, GetBarClass(), Steels, Notation) != nullptr;
 }
 
-double TCaRaftBoardBearingSteelAnalysis::GetStartOffset(TCaComponent* Component, double Spacing)
+double TCaRaftBoardBearingSteelAnalysis::GetStartDistance(TCaComponent* Component, double Spacing)
 {
     return kvld::RaftFirstBarDistance(Component, Spacing, true);
 }
 
-std::string TCaRaftBoardBearingSteelAnalysis::GetCountMode() { return kvld::ReadCalcSetting("筏基负筋根数计算方式"); }
+std::string TCaRaftBoardBearingSteelAnalysis::GetCountMethod() { return kvld::ReadCalcSetting("筏基负筋根数计算方式"); }
 
 namespace kvld {
 

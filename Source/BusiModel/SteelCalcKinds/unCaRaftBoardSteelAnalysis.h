@@ -28,8 +28,8 @@ public:
     double GetFirstBarDistance(TCaComponent* Component, double Spacing);
     virtual std::string GetRoundingSetting();
 
-    double GetStartOffset(TCaComponent* Component, double Spacing) override;
-    std::string GetCountMode() override { return GetRoundingSetting(); }
+    double GetStartDistance(TCaComponent* Component, double Spacing) override;
+    std::string GetCountMethod() override { return GetRoundingSetting(); }
     double GetEdgeLineOffset(double Spacing, double Start) const override;
     std::string GetConnectColumn() const override { return "基础"; }
 
@@ -83,9 +83,9 @@ public:
 
     bool CreateCompSteels(TObject* Component, std::string_view Kind, const kvld::TClassInfo& BarClass,
                           TObject* Steels, std::string_view Notation) override;
-    double GetStartOffset(TCaComponent* Component, double Spacing) override;
+    double GetStartDistance(TCaComponent* Component, double Spacing) override;
     // "筏基负筋根数计算方式".
-    std::string GetCountMode() override;
+    std::string GetCountMethod() override;
 };
 
 namespace kvld {

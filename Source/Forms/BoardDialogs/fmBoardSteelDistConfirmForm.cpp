@@ -1,5 +1,8 @@
 #include "Forms/BoardDialogs/fmBoardSteelDistConfirmForm.h"
 
+#include "BusiModel/Commands/PlanView/unCaBaseImageMediator.h"
+#include "Forms/BoardDialogs/fmBoardSteelXYDispose.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,8 +26,6 @@ TfrmBoardSteelDistConfirmForm::TfrmBoardSteelDistConfirmForm(QWidget* Parent) : 
     rbVert->setObjectName("rbVert");
     RbNet = new QRadioButton("XY方向", rdgrpWallType);
     RbNet->setObjectName("RbNet");
-    // The XY placement dialog is not there yet.
-    RbNet->setEnabled(false);
     columns->addWidget(rbHori, 0, 0);
     columns->addWidget(rbVert, 0, 1);
     columns->addWidget(RbNet, 1, 0);
@@ -36,18 +37,26 @@ TfrmBoardSteelDistConfirmForm::TfrmBoardSteelDistConfirmForm(QWidget* Parent) : 
     btnNO->setGeometry(160, 128, 80, 27);
     connect(btnYes, &QPushButton::clicked, this, [this] { btnYesClick(); });
     connect(btnNO, &QPushButton::clicked, this, [this] { reject(); });
+    XYDialog = new TfrmBoardSteelXYDispose(this);
 }
+
+TCaProject* TfrmBoardSteelDistConfirmForm::GetProject() { return TCaBaseImageMediator::GetProject(); }
 
 void TfrmBoardSteelDistConfirmForm::SetMode(std::uint8_t Mode)
 {
     FLogic.Mode = Mode;
-    (Mode == 1 ? rbVert : Mode == 2 && RbNet->isEnabled() ? RbNet : rbHori)->setChecked(true);
+    (Mode == 1 ? rbVert : Mode == 2 ? RbNet : rbHori)->setChecked(true);
 }
 
 void TfrmBoardSteelDistConfirmForm::btnYesClick()
 {
     const std::uint8_t choice = rbHori->isChecked() ? 0 : rbVert->isChecked() ? 1 : 2;
-    done(FLogic.btnYesClick(choice));
+    done(FLogic.btnYesClick(choice, [this] {
+        // The XY dialog stands in for this one.
+        hide();
+        XYDialog->LoadFromProject(GetProject());
+        return XYDialog->exec() == QDialog::Accepted;
+    }));
 }
 
 // "否(&N)" and Esc answer No.

@@ -10,6 +10,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class TCaProject;
+class TfrmBoardSteelXYDispose;
 
 class TfrmBoardSteelDistConfirmForm : public QDialog {
     Q_OBJECT
@@ -21,6 +23,8 @@ public:
     // The radio button of the direction selected.
     void SetMode(std::uint8_t Mode);
     void reject() override;
+    // The global document's project; nullptr.
+    static TCaProject* GetProject();
 
     QLabel* Label1;
     QGroupBox* rdgrpWallType;
@@ -29,6 +33,8 @@ public:
     QRadioButton* RbNet;
     QPushButton* btnYes;
     QPushButton* btnNO;
+    // "智能布置", owned: asked for the XY direction.
+    TfrmBoardSteelXYDispose* XYDialog;
 
 private:
     void btnYesClick();

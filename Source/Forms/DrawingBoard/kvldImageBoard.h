@@ -878,7 +878,8 @@ public:
     // "偏移距离" of the span offset, its drawn distance button hidden.
     bool AskSpanOffSet(double& Value, double Maximum, int Decimals) override;
     // "询问" of the slab main-bar commands, modal (kvldImageBoardSlabSteelBox.cpp).
-    int AskBoardSteelDist(std::uint8_t& Mode) override;
+    int AskBoardSteelDist(std::uint8_t& Mode, TBoardSteelXYChoice& XY) override;
+    int AskYesNoCancel(const std::string& Text) override;
 
 private:
     std::shared_ptr<TFilterCond> FRememberedComponents;

@@ -1,16 +1,31 @@
 // "询问" of the slab main-bar commands, as the board answers it.
 #include "Forms/BoardDialogs/fmBoardSteelDistConfirmForm.h"
+#include "Forms/BoardDialogs/fmBoardSteelXYDispose.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+
+#include <QMessageBox>
 
 namespace kvld {
 
-int TImageBoard::AskBoardSteelDist(std::uint8_t& Mode)
+int TImageBoard::AskBoardSteelDist(std::uint8_t& Mode, TBoardSteelXYChoice& XY)
 {
     TfrmBoardSteelDistConfirmForm dialog;
     dialog.SetMode(Mode);
     const int answer = dialog.exec();
     Mode = dialog.Logic().Mode;
+    if (answer == TBoardSteelDistConfirm::mrYes && Mode == 2)
+        XY = dialog.XYDialog->Results();
     return answer;
+}
+
+int TImageBoard::AskYesNoCancel(const std::string& Text)
+{
+    QMessageBox box(QMessageBox::Question, "确认", QString::fromStdString(Text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const int answer = box.exec();
+    return answer == QMessageBox::Yes  ? TBoardSteelDistConfirm::mrYes
+           : answer == QMessageBox::No ? TBoardSteelDistConfirm::mrNo
+                                       : TBoardSteelDistConfirm::mrCancel;
 }
 
 } // namespace kvld

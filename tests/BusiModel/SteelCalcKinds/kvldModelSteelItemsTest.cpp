@@ -73,6 +73,8 @@ TEST(ModelSteelItems, AHoopNotationFillsTheHoopItemsButHandMadeOnesWithoutSpacin
         {&pillar, "A10@100/200", "A10 100/200 [构件!柱高]*1000/100+[构件!柱高]*1000*2/200"},
         {&pillar, "C8@150", "C8 150/150 [构件!柱高]*1000/150+[构件!柱高]*1000*2/150"},
         {&slab, "A12@200", "A12 200/200 [构件!柱高]*1000/200+[构件!柱高]*1000*2/200"},
+        // A two-letter grade stays whole.
+        {&slab, "BF10@100", "BF10 100/100 [构件!柱高]*1000/100+[构件!柱高]*1000*2/100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -83,6 +85,10 @@ TEST(ModelSteelItems, AHoopNotationFillsTheHoopItemsButHandMadeOnesWithoutSpacin
         EXPECT_EQ(list->FindSteelByCode("单肢箍")->GetSteelDiameter(), "");
         EXPECT_EQ(list->FindSteelByCode("纵筋")->GetSteelDiameter(), "");
     }
+    // A slab notation of two types gives no single bar: the items stay.
+    auto twoTypes = DefinitionItems();
+    EXPECT_FALSE(slab.ApplyToSteelList("箍筋", "A8/A10@100", twoTypes.get()));
+    EXPECT_EQ(HoopState(*twoTypes->FindSteelByCode("外侧箍筋")), HoopState(*DefinitionItems()->FindSteelByCode("外侧箍筋")));
     auto list = DefinitionItems();
     EXPECT_FALSE(pillar.ApplyToSteelList("箍筋", "4C25", list.get()));
     list->RemoveByCode("外侧箍筋");

@@ -52,7 +52,7 @@ TEST(BoardTopSteelNotation, GradeAndDiameterOfAGroup)
         SCOPED_TRACE(text);
         std::string d;
         std::string g;
-        EXPECT_EQ(TCaBoardTopSteelAnalysis::ParseGradeDiameter(text, d, g), ok);
+        EXPECT_EQ(TCaBoardTopSteelAnalysis::ParseBarSpec(text, d, g), ok);
         EXPECT_EQ(d, diameter);
         EXPECT_EQ(g, grade);
     }
@@ -90,6 +90,11 @@ TEST(BoardTopSteelLayout, BarLinesStartAtBothEndsAndAlternate)
     const double expected[] = {950, 50, 850, 150, 750, 250};
     for (int i = 0; i < 6; ++i)
         EXPECT_DOUBLE_EQ(TCaBoardTopSteelAnalysis::BarLineY(i, strip, 50, 50, 100), expected[i]) << i;
+    // With "50" and a spacing of 200 the two outer lines stay at s/2, the
+    // others start at 50 + s.
+    const double spaced[] = {900, 100, 750, 250, 550, 450};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(TCaBoardTopSteelAnalysis::BarLineY(i, strip, 100, 50, 200), spaced[i]) << i;
     EXPECT_TRUE(TCaBoardTopSteelAnalysis::IntervalsTouch(0, 10, 10, 20));
     EXPECT_FALSE(TCaBoardTopSteelAnalysis::IntervalsTouch(0, 10, 10.5, 20));
 }
@@ -118,6 +123,10 @@ TEST_F(BoardTopSteelAnalysis, TheRegionLessItsSupportsIsTurnedIntoStripsAcrossTh
 
     TCaBoardTopSteelAnalysis small;
     EXPECT_FALSE(small.PrepareRegion(own, supports, 0, 500000)) << "pieces below the smallest area hold no bars";
+    // A piece of 300 by 500 (150000 mm²) holds none.
+    TCaMultiPolygonList piece;
+    AddRectangle(piece, 0, 0, 300, 500);
+    EXPECT_FALSE(small.PrepareRegion(piece, TCaMultiPolygonList(), 0, 160000));
 }
 
 TEST_F(BoardTopSteelAnalysis, LaysOneBarPerPositionWithAlternateGrades)
@@ -210,12 +219,12 @@ TEST_F(BoardTopSteelAnalysis, EndsTakeTheSupportsTheyLieOn)
     records[2].FLine = {{-100, 2000}, {1100, 2000}};
     TCaBoardTopSteelAnalysis top;
     auto bar = kvld::MakeObject<TCaBoardCompTopSteel>();
-    top.AssignSupports({50, 500}, {1000.5, 500}, records, *bar);
+    top.AssignSupportNames({50, 500}, {1000.5, 500}, records, *bar);
     EXPECT_EQ(bar->GetLeftSupportNo(), "1");
     EXPECT_EQ(bar->GetRightSupportNo(), "2");
 
     auto loose = kvld::MakeObject<TCaBoardCompTopSteel>();
-    top.AssignSupports({500, 500}, {500, 1900}, records, *loose);
+    top.AssignSupportNames({500, 500}, {500, 1900}, records, *loose);
     EXPECT_EQ(loose->GetLeftSupportNo(), "0");
     EXPECT_EQ(loose->GetRightSupportNo(), "3");
 }
@@ -224,12 +233,16 @@ TEST_F(BoardTopSteelAnalysis, CountAndStartFollowTheSettings)
 {
     TCaBoardTopSteelAnalysis top;
     EXPECT_EQ(top.GetBarCount(nullptr, 100, {0, 1000}), 9);
+    FSettings.Values["受力筋根数计算方式"] = "向上取整+1";
+    EXPECT_EQ(top.GetBarCount(nullptr, 100, {0, 1000}), 10);
+    FSettings.Values["受力筋根数计算方式"] = "四舍五入";
+    EXPECT_EQ(top.GetBarCount(nullptr, 200, {0, 1000}), 5) << "4.5 rounds away from zero";
     FSettings.Values["起始受力钢筋、负筋距支座边距离"] = "S/2";
     FSettings.Values["受力筋根数计算方式"] = "向下取整+1";
-    EXPECT_DOUBLE_EQ(top.GetStartOffset(nullptr, 150), 75);
+    EXPECT_DOUBLE_EQ(top.GetStartDistance(nullptr, 150), 75);
     EXPECT_EQ(top.GetBarCount(nullptr, 150, {0, 1000}), 6);
     FSettings.Values["起始受力钢筋、负筋距支座边距离"] = "保护层";
-    EXPECT_DOUBLE_EQ(top.GetStartOffset(nullptr, 150), 0);
+    EXPECT_DOUBLE_EQ(top.GetStartDistance(nullptr, 150), 0);
 }
 
 } // namespace

@@ -130,7 +130,7 @@ TEST_F(RaftBoardSteelAnalysis, NegativeBarsCountByTheirOwnSettingAndLayNoDistrib
     EXPECT_EQ(bearing.GetBarCount(nullptr, 200, {0, 3000}), 14);
     FSettings.Values["筏形基础边缘第一根钢筋距基础边/梁边的距离"] = "BHC";
     auto component = kvld::MakeObject<TCaComponent>();
-    EXPECT_DOUBLE_EQ(bearing.GetStartOffset(component.get(), 200), 0) << "no host slab, no cover";
+    EXPECT_DOUBLE_EQ(bearing.GetStartDistance(component.get(), 200), 0) << "no host slab, no cover";
 
     auto list = kvld::MakeObject<TCaCompSingleSteelList>();
     EXPECT_FALSE(bearing.CreateCompSteels(component.get(), "", TCaRaftBoardCompTopSteel::StaticClassInfo(),

@@ -199,7 +199,7 @@ std::vector<float> BoundsOf(TCaDrawingShape& Shape)
 TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
 {
     QAction* walls = FForm.FindAction("actWallDistinguish");
-    QAction* slabSteel = FForm.FindAction("actAutoGenBoardSupportSteelByUser");
+    QAction* slabSteel = FForm.FindAction("actDisposeBoardBearingSteelByAuto");
     ASSERT_NE(walls, nullptr);
     ASSERT_NE(slabSteel, nullptr);
     walls->trigger();

@@ -46,6 +46,7 @@
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/BoardDialogs/fmBoardSteelDistConfirmForm.h"
+#include "Forms/BoardDialogs/fmBoardSteelXYDispose.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
@@ -1273,6 +1274,53 @@ TEST_F(TUserRoad, TheExactMoveInTheAxisNetDefinitionPaintsTheNetWhereItWouldGo)
     QCoreApplication::processEvents();
     EXPECT_EQ(changedShifted(before, image->grab().toImage()), 3) << "the net follows the pointer";
     frame.StopCommand();
+}
+
+// The XY direction of "询问" asks "智能布置" from inside the board's click:
+// a typed top notation, the Y box following it, and the project's net as
+// reference lay one bar each way through the click, in a definition made for
+// the notation.
+TEST_F(TUserRoad, TheXYDirectionLaysTheTopBarsBothWaysThroughTheClick)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("现浇板", "B1"), {{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}}});
+    TCaComponentSet* bars = AddDefinition("板受力筋", "SLJ1");
+    ASSERT_NE(bars, nullptr);
+    ChooseDefinition(bars);
+    ASSERT_FALSE(HasFatalFailure());
+    bool shown = false;
+    OnNextModal([&shown](QWidget* Modal) {
+        auto* ask = qobject_cast<TfrmBoardSteelDistConfirmForm*>(Modal);
+        ASSERT_NE(ask, nullptr);
+        ask->RbNet->click();
+        OnNextModal([&shown](QWidget* Inner) {
+            auto* xy = qobject_cast<TfrmBoardSteelXYDispose*>(Inner);
+            ASSERT_NE(xy, nullptr);
+            shown = true;
+            EXPECT_EQ(xy->windowTitle().toStdString(), "智能布置");
+            xy->cbbTopX->setEditText("A8-150");
+            EXPECT_EQ(xy->cbbTopY->currentText().toStdString(), "A8-150");
+            ASSERT_GT(xy->cbbAxis->count(), 0);
+            xy->chkSelectAxisNet->setChecked(true);
+            Click(xy->btnOk);
+        });
+        Click(ask->btnYes);
+    });
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({2000, -3000}));
+    EXPECT_TRUE(shown);
+    std::vector<TCaDigitizerShape*> placed;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()))
+        if (shape->GetCompSubClass() == "板受力筋")
+            placed.push_back(shape);
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_NE(TCaDisposeSupportSteelBySingleBoardCommand::IsHorizontalBar(*placed[0]),
+              TCaDisposeSupportSteelBySingleBoardCommand::IsHorizontalBar(*placed[1]));
+    TCaComponentSet* made = FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(kvld::SetSteelText(*made, "钢筋信息"), "A8@150");
+    EXPECT_EQ(kvld::SetSteelText(*made, "类别"), "面筋");
 }
 
 // Slab main bars over the drawn slab: a "板受力筋" definition chosen in

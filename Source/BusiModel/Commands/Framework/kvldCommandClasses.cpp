@@ -84,7 +84,9 @@
 #include "BusiModel/Commands/SlopedSlabs/unCaByThreePointsCommand.h"
 // Slab main bars on one slab, over a stressed-steel region and over several slabs.
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelByMultiBoardCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySameNameBoardCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardSteelCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelByUserCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeBaseCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeByAutoAdapterCommand.h"
 #include "BusiModel/Commands/ShapeEditor/unCaCropCustomBackgroundImageCommand.h"
@@ -191,6 +193,8 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeSupportSteelBySingleBoardCommand::StaticClassInfo(),
     &TCaDisposeSupportSteelBySingleBoardSteelCommand::StaticClassInfo(),
     &TCaDisposeSupportSteelByMultiBoardCommand::StaticClassInfo(),
+    &TCaDisposeSupportSteelByUserCommand::StaticClassInfo(),
+    &TCaDisposeSupportSteelBySameNameBoardCommand::StaticClassInfo(),
     // Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
     &TCaCovertPillarDisposeBaseCommand::StaticClassInfo(),
     &TCaCovertPillarDisposeByAutoAdapterCommand::StaticClassInfo(),

@@ -56,8 +56,6 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaDisposeByBoardCommand", kSlabSteel},
     {"TCaDisposeByGirderCommand", kSlabSteel},
     {"TCaDisposeByLineCommand", kSlabSteel},
-    {"TCaDisposeSupportSteelBySameNameBoardCommand", kSlabSteel},
-    {"TCaDisposeSupportSteelByUserCommand", kSlabSteel},
     {"TCaChangeLeftRightLableCommand", kSlabSteel},
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
     {"TCaBoardCompBearingDistinguishCommand", kSlabSteelRecognition},

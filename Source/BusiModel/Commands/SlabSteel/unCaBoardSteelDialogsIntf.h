@@ -4,6 +4,11 @@
 // offers this interface (reached by dynamic_cast); without it the question
 // counts as answered "否".
 #include <cstdint>
+#include <string>
+
+namespace kvld {
+class TBoardSteelXYChoice;
+}
 
 class ICaBoardSteelDialogs {
 public:
@@ -14,8 +19,11 @@ public:
 
     // "是否自动生成板受力筋构件？" shown modally; Mode is the direction chosen
     // (0 "水平", 1 "垂直", 2 "XY方向"), kept between askings. The answer is
-    // mrYes, mrNo or mrCancel.
-    virtual int AskBoardSteelDist(std::uint8_t& Mode) = 0;
+    // mrYes, mrNo or mrCancel. For "XY方向" the answer of "智能布置" is
+    // in XY (mrCancel when it was not confirmed).
+    virtual int AskBoardSteelDist(std::uint8_t& Mode, kvld::TBoardSteelXYChoice& XY) = 0;
+    // A question with the buttons Yes, No and Cancel: mrYes, mrNo or mrCancel.
+    virtual int AskYesNoCancel(const std::string& Text) = 0;
 
 protected:
     ~ICaBoardSteelDialogs() = default;

@@ -49,15 +49,6 @@ TCaComponentSet* CurrentSet()
                                                       : nullptr;
 }
 
-// The bar layer ("面筋", "底筋", ...) a definition lays: its section's "类别".
-std::string BarLayerOf(const TCaComponentSet& Set)
-{
-    auto* section = dynamic_cast<TCaListParameterizeShape*>(Set.GetParameterizeShape());
-    TCaCompSteelParam* layer = section && section->GetSteelParamList() ? section->GetSteelParamList()->FindParamByCode("类别")
-                                                                  : nullptr;
-    return layer ? layer->GetParamExpr() : std::string();
-}
-
 } // namespace
 
 TCommand::TCaDisposeSupportSteelBySingleBoardCommand() = default;
@@ -169,12 +160,12 @@ bool TCommand::AskDirection()
     FAsking = true;
     std::uint8_t mode = FMode;
     ICaBoardSteelDialogs* dialogs = Dialogs();
-    const int answer = dialogs ? dialogs->AskBoardSteelDist(mode) : ICaBoardSteelDialogs::mrNo;
+    const int answer = dialogs ? dialogs->AskBoardSteelDist(mode, FXY) : ICaBoardSteelDialogs::mrNo;
     FAsking = false;
     if (answer == ICaBoardSteelDialogs::mrYes) {
         FMode = mode;
         // The XY direction without a reference net waits for an axis.
-        return FMode != 2;
+        return FMode != 2 || FXY.GetAxisNet(TCaBaseImageMediator::GetProject());
     }
     GetPoints().Clear();
     DropSlab();
@@ -212,7 +203,22 @@ bool TCommand::Finish()
     return finished;
 }
 
-bool TCommand::IsHorizontalBar(TCaDigitizerShape& Bar)
+void TCommand::ShowLimitMessage() { kvld::ShowInformation(kTooManyBars); }
+
+double TCommand::ReferenceAngle()
+{
+    TCaImageMediator* mediator = GetMediator();
+    TCaBluePrint* sheet = mediator ? mediator->GetBluePrint() : nullptr;
+    auto* link = sheet ? dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()) : nullptr;
+    const GPointF at = FirstPickedPoint();
+    TCaBaseAxis* axis = link && sheet->HasAxisNet() ? link->FindLeftRightAxisOfNearestNet({at, at}) : nullptr;
+    if (!axis)
+        return 0;
+    return GetLineAngle({{axis->GetBeginPoint()->GetX(), axis->GetBeginPoint()->GetY()},
+                         {axis->GetEndPoint()->GetX(), axis->GetEndPoint()->GetY()}});
+}
+
+bool TCommand::IsHorizontalBar(TCaDigitizerShape& Bar, double Reference)
 {
     auto* line = dynamic_cast<TCaShapeSteelLine*>(Bar.GetShapeGraphic());
     TCaDigitizerPointList* range = line ? line->GetBarPoints() : nullptr;
@@ -220,8 +226,16 @@ bool TCommand::IsHorizontalBar(TCaDigitizerShape& Bar)
         return true;
     const TCaPoint* a = range->GetPoint(0);
     const TCaPoint* b = range->GetLast();
-    const double angle = GetLineAngle({{a->GetX(), a->GetY()}, {b->GetX(), b->GetY()}});
-    return std::fabs(angle - 90) > 1e-12 * 90;
+    return IsHorizontalAngle(GetLineAngle({{a->GetX(), a->GetY()}, {b->GetX(), b->GetY()}}), Reference);
+}
+
+bool TCommand::IsHorizontalAngle(double Angle, double Reference)
+{
+    // Folded into [0, 90]: how far the bar turns from the reference.
+    double off = std::fmod(std::fabs(Angle - Reference), 180.0);
+    if (off > 90)
+        off = 180 - off;
+    return off < 45;
 }
 
 void TCommand::CountExistingBars()
@@ -233,12 +247,13 @@ void TCommand::CountExistingBars()
         return;
     std::string kind = set->GetCompSubClass();
     if (kind == "板受力筋" || kind == "筏板主筋")
-        kind = BarLayerOf(*set);
+        kind = kvld::SetSteelText(*set, "类别");
+    const double reference = ReferenceAngle();
     for (TCaDigitizerShape* bar : kvld::OverlappingSlabBars(*FSlab)) {
         auto* line = dynamic_cast<TCaShapeSteelLine*>(bar->GetShapeGraphic());
         if (bar->GetCompSubClass() != kind && (!line || line->GetSteelParamText("类别") != kind))
             continue;
-        ++(IsHorizontalBar(*bar) ? FHorzCount : FVertCount);
+        ++(IsHorizontalBar(*bar, reference) ? FHorzCount : FVertCount);
     }
 }
 
@@ -258,22 +273,35 @@ bool TCommand::PlaceByDirection()
 {
     TCaImageMediator* mediator = GetMediator();
     TCaBluePrint* sheet = mediator ? mediator->GetBluePrint() : nullptr;
-    if (!sheet || FMode > 1)
+    if (!sheet || FMode > 2)
         return false;
+    if (FMode == 2) {
+        const bool placed = PlaceXY();
+        mediator->UpdateProjectViews();
+        return placed;
+    }
     const bool horizontal = FMode == 0;
     if ((horizontal ? FHorzCount : FVertCount) > 2) {
-        kvld::ShowInformation(kTooManyBars);
+        ShowLimitMessage();
         return false;
     }
-    auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink());
+    if (!PlaceOneDirection(FirstPickedPoint(), horizontal))
+        return false;
+    mediator->UpdateProjectViews();
+    return true;
+}
+
+bool TCommand::PlaceOneDirection(const GPointF& At, bool Horizontal)
+{
+    TCaImageMediator* mediator = GetMediator();
+    TCaBluePrint* sheet = mediator ? mediator->GetBluePrint() : nullptr;
+    auto* link = sheet ? dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()) : nullptr;
     if (!link || !sheet->HasAxisNet())
         return false;
-    const GPointF at = FirstPickedPoint();
-    const GLineSeg where{at, at};
+    const GLineSeg where{At, At};
     TCaBaseAxis* axis =
-        horizontal ? link->FindLeftRightAxisOfNearestNet(where) : link->FindDownUpAxisOfNearestNet(where);
-    PlaceAlongLine(horizontal ? LineThrough(at, axis, 1000, 0) : LineThrough(at, axis, 0, 1000));
-    mediator->UpdateProjectViews();
+        Horizontal ? link->FindLeftRightAxisOfNearestNet(where) : link->FindDownUpAxisOfNearestNet(where);
+    PlaceAlongLine(Horizontal ? LineThrough(At, axis, 1000, 0) : LineThrough(At, axis, 0, 1000));
     return true;
 }
 

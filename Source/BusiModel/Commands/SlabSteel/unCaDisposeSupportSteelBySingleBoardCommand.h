@@ -6,6 +6,7 @@
 // net's depth (horizontal) or bay (vertical) axes through the picked point.
 // Its subclasses pick a stressed-steel region or several slabs instead.
 #include "BusiModel/Commands/Framework/unCaBaseDrawShapeCommand.h"
+#include "BusiModel/Commands/SlabSteel/kvldBoardSteelXYChoice.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <cstdint>
@@ -14,7 +15,9 @@
 class ICaBoardSteelDialogs;
 class TCaBaseAxis;
 class TCaDigitizerShape;
+class TCaComponentSet;
 class TCaMultiPolygonList;
+class TCaSysComponentSet;
 
 class TCaDisposeSupportSteelBySingleBoardCommand : public TCaBaseDrawShapeCommand {
     KVLD_CLASS(TCaDisposeSupportSteelBySingleBoardCommand, TCaBaseDrawShapeCommand)
@@ -54,10 +57,35 @@ public:
     // The bars of the current kind already in the picked slab, by direction.
     void CountExistingBars();
     // Mode 0 or 1: the limit refused with its message (false), else the bar
-    // laid along the net's axis through the first picked point.
+    // laid along the net's axis through the first picked point; mode 2 the
+    // two groups of "智能布置".
     bool PlaceByDirection();
-    // A bar whose range line does not run at 90 degrees.
-    static bool IsHorizontalBar(TCaDigitizerShape& Bar);
+    // A bar whose range line runs nearer the reference direction (degrees:
+    // the depth axes of the slab's net) than across it.
+    static bool IsHorizontalBar(TCaDigitizerShape& Bar, double ReferenceAngle = 0);
+    static bool IsHorizontalAngle(double Angle, double ReferenceAngle);
+    // The horizontal reference of bars in the picked slab: the direction of
+    // the depth axis of the net nearest to the first picked point; 0.
+    double ReferenceAngle();
+
+    // ---- "XY方向" ----
+    // The X and Y lines through the first picked point (the reference net's
+    // axes, else the picked axis and its perpendicular), each group placed
+    // while its direction is below the limit. False without either.
+    bool PlaceXY();
+    // The four layers of one direction, each on its own parallel line.
+    void PlaceGroup(const GLineEquation& Line, bool X);
+    // Entry of "智能布置" placed along the line in its definition, found or
+    // made when none was chosen; nothing for an empty notation.
+    void PlaceKind(int Entry, const GLineEquation& Line);
+    TCaComponentSet* FindSetForKind(int Entry);
+    // The floor's definition of the kind with the notation (and the layer
+    // for non-span kinds), else one made from the library.
+    TCaComponentSet* FindOrCreateBarSet(const std::string& Notation, const std::string& Layer, std::string SubClass);
+    TCaComponentSet* CreateSetFromSystem(TCaSysComponentSet& System, const std::string& Notation,
+                                         const std::string& Layer);
+    static GLineEquation PerpendicularLine(const GLineEquation& Line);
+    kvld::TBoardSteelXYChoice& GetXYChoice() { return FXY; }
 
     TCaDigitizerShape* GetSlab() const { return FSlab; }
     std::uint8_t GetMode() const { return FMode; }
@@ -75,6 +103,11 @@ protected:
     void DropSlab();
     // The model point of the first picked point.
     GPointF FirstPickedPoint();
+    static void ShowLimitMessage();
+    // The bar along the depth (Horizontal) or bay axis of the net nearest to
+    // At, moved through At (along X or Y without one); false without an
+    // axis-net link.
+    bool PlaceOneDirection(const GPointF& At, bool Horizontal);
 
     std::string FCategory = "板";
     std::string FSubClass = "现浇板";
@@ -84,10 +117,11 @@ protected:
     bool FAsking = false;
     int FVertCount = 0;
     int FHorzCount = 0;
+    // The answer of "智能布置" for the XY direction.
+    kvld::TBoardSteelXYChoice FXY;
     // Kept for the subclasses: the stressed steel picked instead of a slab.
     TCaDigitizerShape* FSpareShape = nullptr;
 
-private:
     // The line through (X, Y) parallel to the axis, else through (X, Y) and
     // (X + DX, Y + DY).
     static GLineEquation LineThrough(const GPointF& At, TCaBaseAxis* Axis, double DX, double DY);

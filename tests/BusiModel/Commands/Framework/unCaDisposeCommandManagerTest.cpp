@@ -509,7 +509,7 @@ TEST_F(DisposeManager, AStartOfAWaitingClassNamesTheMissingFeatureBeforeAnyCheck
     FMediator.SetBluePrint(nullptr);
     EXPECT_FALSE(FManager.StartWallRecognition());
     EXPECT_FALSE(FManager.StartDisposeByLine());
-    EXPECT_FALSE(FManager.StartDisposeCommand("TCaDisposeSupportSteelByUserCommand", true));
+    EXPECT_FALSE(FManager.StartDisposeCommand("TCaDisposeByBoardCommand", true));
     EXPECT_EQ(told, (std::vector<std::string>{"CAD识别尚未提供", "板钢筋布置尚未提供", "板钢筋布置尚未提供"}));
     EXPECT_EQ(FMediator.GetCurrentCommand(), nullptr);
 

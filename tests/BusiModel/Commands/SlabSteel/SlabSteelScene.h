@@ -1,12 +1,16 @@
 #pragma once
 // Cast-in-place slabs on the slab scene's sheet, a "板受力筋" definition made
 // from the shipped system library, and a view that answers "询问" as told.
+#include "BusiModel/Commands/SlabSteel/kvldBoardSteelXYChoice.h"
 #include "BusiModel/Commands/SlabSteel/unCaBoardSteelDialogsIntf.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/SystemLibrary.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Shapes/kvldSlabBars.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 
@@ -19,11 +23,21 @@ public:
     int Answer = mrYes;
     std::uint8_t Chosen = 0;
     int Asked = 0;
-    int AskBoardSteelDist(std::uint8_t& Mode) override
+    kvld::TBoardSteelXYChoice XY;
+    int ThreeWayAnswer = mrNo;
+    std::vector<std::string> ThreeWayAsked;
+    int AskYesNoCancel(const std::string& Text) override
+    {
+        ThreeWayAsked.push_back(Text);
+        return ThreeWayAnswer;
+    }
+    int AskBoardSteelDist(std::uint8_t& Mode, kvld::TBoardSteelXYChoice& Choice) override
     {
         ++Asked;
         if (Answer == mrYes)
             Mode = Chosen;
+        if (Answer == mrYes && Chosen == 2)
+            Choice = XY;
         return Answer;
     }
 };
@@ -58,10 +72,25 @@ protected:
             if (TCaTemplateComponent* madeTemplate = made->GetTemplate(i))
                 madeTemplate->SetDigitizerType(kvld::DigitizerTypeOfSubClass(madeTemplate->GetCompSubClass(), DtArea));
         made->SetFloorIDPath(FSheet->GetMapToFloor()->GetIDPath());
+        // The section of the kind from the shape store, else a fresh one.
+        kvld::AttachBarSection(*made);
+        if (!made->GetParameterizeShape())
+            if (auto section = GetParameterizeShapeFactory().CreateShape(std::string(SectionClass(SubClass)))) {
+                if (auto* list = dynamic_cast<TCaListParameterizeShape*>(section.get()))
+                    list->InitNewShape();
+                made->SetParameterizeShape(std::move(section));
+            }
         made->SetName(std::string(SubClass) + std::to_string(list->GetCount()));
         list->Add(made);
         list->SetCurrentComponentSet(made);
         return made;
+    }
+    static const char* SectionClass(std::string_view SubClass)
+    {
+        return SubClass == "跨筏板主筋" ? "TCaSpanRaftBoardCompSteelParameterizeShape"
+               : SubClass == "跨板受力筋" ? "TCaSpanBoardCompSteelParameterizeShape"
+               : SubClass == "筏板主筋"   ? "TCaRaftBoardCompSteelParameterizeShape"
+                                          : "TCaBoardCompSteelParameterizeShape";
     }
     // Started on the mediator, asking this view.
     template <class T> T& Run()
