@@ -24,6 +24,7 @@
 #include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/fmPrjPages.h"
+#include "Forms/Summaries/fmCustomShowSubtotal.h"
 #include "Forms/MainWindow/kvldMainWindowRules.h"
 #include "Forms/Sheets/kvldSheetPanelHost.h"
 #include "Forms/Sheets/unCaBluePrintPageView.h"
@@ -278,6 +279,8 @@ void TfrmMain::ClearHostedViews()
         board.GetProxy().Close();
         board.GetProxy().MakeCurrentSheet(nullptr);
         parts.FImage->RefreshView();
+        if (TfrmCustomShowSubtotal* quantities = parts.FImage->QuantityWindow())
+            quantities->ResetView();
     }
     for (TfrmPages* pages : {static_cast<TfrmPages*>(parts.FPages.data()), static_cast<TfrmPages*>(parts.FPrjPages.data())})
         if (pages) {

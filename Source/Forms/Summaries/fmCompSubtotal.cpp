@@ -287,6 +287,13 @@ void TfrmCompSubtotal::OpenProject(TCaProject* Project)
     ShowRows();
 }
 
+void TfrmCompSubtotal::OpenSummaries(TCaProject* Project, TCaCompSummaryList* Summaries)
+{
+    FLogic->OpenSummaries(Project, Summaries);
+    ShowChoices();
+    ShowRows();
+}
+
 void TfrmCompSubtotal::CloseProject()
 {
     FLogic->CloseProject();

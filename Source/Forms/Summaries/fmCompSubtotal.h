@@ -35,6 +35,8 @@ public:
     QAction* Action(const std::string& Name) const;
 
     void OpenProject(TCaProject* Project);
+    // The project's quantities over a summary list of the caller's.
+    void OpenSummaries(TCaProject* Project, TCaCompSummaryList* Summaries);
     void CloseProject();
     // The grids' layouts in the project's "窗体控件数据\frmCompSubtotal.xml",
     // kept with the program's form layout version; a file of an older version

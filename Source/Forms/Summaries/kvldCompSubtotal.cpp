@@ -176,7 +176,7 @@ void TCompSubtotal::FillQuantityNames()
     if (remembered.empty())
         remembered = "清单实体";
     std::vector<std::string> names;
-    TCaCompSummaryList* summaries = FProject->GetCompSummaryList();
+    TCaCompSummaryList* summaries = ShownSummaries();
     const TFilterCondList* filter = FFilterActive ? FFilter.get() : nullptr;
     for (int i = 0; summaries && i < summaries->GetCount(); ++i) {
         auto* summary = dynamic_cast<TCaCompSummary*>(summaries->GetItem(i));
@@ -247,7 +247,7 @@ void TCompSubtotal::Rebuild()
     FCompProvider.SetDataView(FSubList.get());
     FSubList->SetDataProvider(&FCompProvider);
     FCurrent->SetLevels(FLevels);
-    FCurrent->SetOwnerObject(FProject->GetCompSummaryList());
+    FCurrent->SetOwnerObject(ShownSummaries());
     FTreeProvider.DataBind();
     ShowComponents(NodeAt(FSelectedRow));
     if (OnRowsChanged)
@@ -316,9 +316,21 @@ void TCompSubtotal::OpenProject(TCaProject* Project)
     Rebuild();
 }
 
+TCaCompSummaryList* TCompSubtotal::ShownSummaries() const
+{
+    return FOwnSummaries ? FOwnSummaries : FProject->GetCompSummaryList();
+}
+
+void TCompSubtotal::OpenSummaries(TCaProject* Project, TCaCompSummaryList* Summaries)
+{
+    FOwnSummaries = Summaries;
+    OpenProject(Project);
+}
+
 void TCompSubtotal::CloseProject()
 {
     FProject = nullptr;
+    FOwnSummaries = nullptr;
     FStale = false;
     ClearRows();
 }

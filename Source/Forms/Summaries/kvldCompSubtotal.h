@@ -73,6 +73,10 @@ public:
 
     TCaProject* GetProject() const { return FProject; }
     void OpenProject(TCaProject* Project);
+    // The project opened over a summary list of the caller's in place of the
+    // project's own (the quantities of a choice of shapes); the list stays
+    // the caller's and is shown until the project closes.
+    void OpenSummaries(TCaProject* Project, TCaCompSummaryList* Summaries);
     void CloseProject();
     // Both grids let go of their rows (a recalculation frees the summaries
     // they show); the project and the chosen row stay for the next rebuild.
@@ -132,6 +136,8 @@ private:
     void LoadLayoutChoices();
     void FillQuantityNames();
     void SetLevelsFrom(const std::string& Grouping);
+    // The summaries shown: the caller's list, else the project's.
+    TCaCompSummaryList* ShownSummaries() const;
     void SelectView();
     void Rebuild();
     void KeepKnownColumns();
@@ -140,6 +146,7 @@ private:
 
     std::filesystem::path FGroupingFile;
     TCaProject* FProject = nullptr;
+    TCaCompSummaryList* FOwnSummaries = nullptr;
     TChoiceBox FGroupings;
     TChoiceBox FQuantityNames;
     TChoiceBox FLayouts;
