@@ -115,6 +115,9 @@ void TfrmMain::CreateChildForms()
     };
     parts.FPages->AddPagesDialog = addPages;
     parts.FPrjPages->AddPagesDialog = addPages;
+    const auto runBoardAction = [&board](std::string_view Action) { return board.ExecuteAction(Action); };
+    parts.FPages->RunBoardAction = runBoardAction;
+    parts.FPrjPages->RunBoardAction = runBoardAction;
 
     // The board's CAD switches are refused while the window is busy, and set
     // the flag while they rebuild.

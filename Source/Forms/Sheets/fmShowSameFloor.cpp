@@ -57,10 +57,16 @@ TfrmShowSameFloor::TfrmShowSameFloor(QWidget* Parent) : QDialog(Parent)
     });
     // A click on a check box toggles its row.
     connect(tgpShowSameFloor, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Item) {
-        if (FShowing || Item->column() != kCheckColumn)
+        if (FShowing || Item->column() != kCheckColumn || Item->row() >= static_cast<int>(FLogic.GetRows().size()))
+            return;
+        const bool checked = Item->checkState() == Qt::Checked;
+        if (checked == (FLogic.GetRows()[static_cast<std::size_t>(Item->row())].IsCheck == "是"))
             return;
         FLogic.Toggle(Item->row());
-        ShowRows();
+        // The item stays (it is the one being changed); only its text follows.
+        FShowing = true;
+        Item->setText(QString::fromStdString(FLogic.GetRows()[static_cast<std::size_t>(Item->row())].IsCheck));
+        FShowing = false;
     });
     connect(BitBtnSave, &QPushButton::clicked, this, [this] { BitBtnSaveClick(); });
     connect(BitBtnExit, &QPushButton::clicked, this, &QDialog::reject);
