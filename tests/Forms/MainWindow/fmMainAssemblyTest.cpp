@@ -120,9 +120,7 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"board.actShadowManualDispose", "手动布置"},
     {"board.actShadowNumberDispose", "数量布置"},
     {"board.actShowLegend", "显示图例"},
-    {"board.actShowSameFloor", "显示本层其它图纸图元"},
     {"board.actStopPaste", "停止粘贴"},
-    {"board.actSummaryQty", "模型工程量分析"},
     {"board.actTestShadow", "阴影布置"},
     {"board.actWallDistinguish", "CAD识别"},
 };
