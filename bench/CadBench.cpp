@@ -4,6 +4,10 @@
 // reading the DXF text into the document with its indexes, rendering the full
 // view into 1600 x 1000 pixels, and rendering a view zoomed 20 times into the
 // middle. The resident memory the loaded drawing adds is reported as "rss_mb".
+// Opening a backdrop is also measured as the user meets it (read, then the
+// first full view painted), and so is the snap search under the cursor: the
+// first search, which builds the snap points, and then searches at 1,000
+// random points of the view.
 #include "BusiModel/Cad/kvldDxfReader.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "Platform/Core/kvldEncoding.h"
@@ -14,6 +18,8 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -107,6 +113,49 @@ BENCHMARK(BM_RenderView)
     ->Args({200000, 0})
     ->Args({200000, 1})
     ->Unit(benchmark::kMillisecond);
+
+void BM_OpenAndFirstPaint(benchmark::State& State)
+{
+    const std::string& dxf = CachedDrawing(static_cast<int>(State.range(0)));
+    kvld::TBitmap32 bitmap(1600, 1000);
+    for (auto _ : State) {
+        TCaCadGraphic graphic;
+        graphic.SetDocument(kvld::cad::ReadDxf(dxf));
+        graphic.Render(bitmap, 1600.0 / graphic.GetWidth(), 0, 0);
+    }
+}
+BENCHMARK(BM_OpenAndFirstPaint)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_FirstSnapSearch(benchmark::State& State)
+{
+    const std::string& dxf = CachedDrawing(static_cast<int>(State.range(0)));
+    for (auto _ : State) {
+        State.PauseTiming();
+        TCaCadGraphic graphic;
+        graphic.SetDocument(kvld::cad::ReadDxf(dxf));
+        State.ResumeTiming();
+        benchmark::DoNotOptimize(graphic.NearestSnapPoint(graphic.GetWidth() / 2, graphic.GetHeight() / 2, 10));
+    }
+}
+BENCHMARK(BM_FirstSnapSearch)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_SnapSearch(benchmark::State& State)
+{
+    TCaCadGraphic graphic;
+    graphic.SetDocument(kvld::cad::ReadDxf(CachedDrawing(static_cast<int>(State.range(0)))));
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> x(0, graphic.GetWidth());
+    std::uniform_real_distribution<double> y(0, graphic.GetHeight());
+    std::vector<std::pair<double, double>> points(1000);
+    for (auto& point : points)
+        point = {x(random), y(random)};
+    benchmark::DoNotOptimize(graphic.NearestSnapPoint(0, 0, 10));
+    for (auto _ : State)
+        for (const auto& [px, py] : points)
+            benchmark::DoNotOptimize(graphic.NearestSnapPoint(px, py, 10));
+    State.SetItemsProcessed(State.iterations() * static_cast<std::int64_t>(points.size()));
+}
+BENCHMARK(BM_SnapSearch)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -39,6 +39,7 @@ class TBoardSheetPanelHost;
 // Board dialogs and drawing feedback.
 class TfrmImageDialogs;
 class TfrmOverview;
+class TfrmCustomShowSubtotal;
 
 class TfrmImage : public QWidget, private kvld::IImageBoardHost {
     Q_OBJECT
@@ -160,6 +161,18 @@ private:
     // dialogs and action states of the shape operations (fmImageShapeOps.cpp).
     void ActivateBoardPanel() override { ActivateBoard(this); }
     void WireShapeOperations();
+    // "模型工程量分析": the board's quantity window over the selected shapes,
+    // modal.
+    void ShowSelectedQuantities();
+    // "显示本层其它图纸图元": which sheets of the floor show on the current one.
+    void ShowSameFloorDialog();
+    QPointer<TfrmCustomShowSubtotal> FQuantityWindow;
+
+public:
+    // The board's quantity window "查看工程量"; nullptr until first shown.
+    TfrmCustomShowSubtotal* QuantityWindow() const;
+
+private:
     // The floating box of the slab-steel drag (fmImageEditCommands.cpp).
     void WireEditCommands();
 

@@ -14,4 +14,8 @@ void TfrmImage::WireEditCommands()
     };
     board.OnDragDistanceBoxText = [this](const std::string& Text) { edtBG->setText(QString::fromStdString(Text)); };
     board.OnHideDragDistanceBox = [this] { edtBG->hide(); };
+    board.OnRefocusDragDistanceBox = [this] {
+        edtBG->setFocus();
+        edtBG->selectAll();
+    };
 }

@@ -2,6 +2,12 @@
 // the checked states of their actions.
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/BoardDialogs/fmContinueWith.h"
+#include "Forms/Merge/fmMergePipe.h"
+#include "Forms/Sheets/fmShowSameFloor.h"
+#include "Forms/Summaries/fmCustomShowSubtotal.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 
 #include "BusiModel/Project/unCaProject.h"
 
@@ -16,9 +22,51 @@ void TfrmImage::WireShapeOperations()
             return nullptr;
         return dialog.GetComponent();
     };
+    board.OnChooseMergeOption = [this](const std::vector<TCaDigitizerShape*>& Starts,
+                                       const std::vector<TCaDigitizerShape*>& Ends) -> std::optional<int> {
+        TfrmMergePipe dialog(this);
+        if (!dialog.Setup(Starts, Ends) || dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.GetSelectedIndex();
+    };
+    board.SetActionHandler("actSummaryQty", [this] { ShowSelectedQuantities(); });
+    board.SetActionHandler("actShowSameFloor", [this] { ShowSameFloorDialog(); });
     board.IsActionChecked = [this](std::string_view Name) {
         const QAction* action = FActions->Find(Name);
         return action && action->isChecked();
     };
     board.SetActionChecked = [this](std::string_view Name, bool Checked) { FActions->SetChecked(Name, Checked); };
+}
+
+TfrmCustomShowSubtotal* TfrmImage::QuantityWindow() const { return FQuantityWindow.data(); }
+
+void TfrmImage::ShowSelectedQuantities()
+{
+    TCaBluePrint* sheet = FBoard->GetMediator().GetBluePrint();
+    TCaProject* project = kvld::TImageBoard::CurrentProject();
+    if (!sheet || !project)
+        return;
+    if (!FQuantityWindow)
+        FQuantityWindow = new TfrmCustomShowSubtotal(this);
+    FQuantityWindow->ShowShapes(project, sheet->GetSelectedShapes());
+    FBoard->BeginModalDialog();
+    FQuantityWindow->exec();
+    FBoard->EndModalDialog();
+}
+
+void TfrmImage::ShowSameFloorDialog()
+{
+    TCaBluePrint* sheet = FBoard->GetMediator().GetBluePrint();
+    TfrmShowSameFloor dialog(this);
+    if (!dialog.Setup(sheet))
+        return;
+    FBoard->BeginModalDialog();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    FBoard->EndModalDialog();
+    if (!accepted)
+        return;
+    // The list is saved with the sheet; the background shows the new choice.
+    if (TCaProject* project = kvld::TImageBoard::CurrentProject())
+        project->SetDirty(true);
+    FBoard->RefreshView();
 }

@@ -851,6 +851,8 @@ public:
     std::function<void(int ScreenX, int ScreenY, const std::string& Text)> OnShowDragDistanceBox;
     std::function<void(const std::string& Text)> OnDragDistanceBoxText;
     std::function<void()> OnHideDragDistanceBox;
+    // A refused distance: the box takes the focus back with its text selected.
+    std::function<void()> OnRefocusDragDistanceBox;
     void WireDragShapeLine(TCaDragShapeLineCommand& Command);
     const TDragDistanceBox& GetDragDistanceBox() const { return FDragDistanceBox; }
 

@@ -75,7 +75,10 @@ void TImageBoard::DragDistanceBoxKey(TCaDragShapeLineCommand& Command, char32_t 
     case TDragDistanceBox::TAnswer::Apply: {
         double distance = 0;
         if (!FDragDistanceBox.GetDistance(distance)) {
-            ShowInformation("请输入-999999到999999之间的数值！");
+            ShowInformation("请输入[-999999,999999]之间的值！");
+            // The user corrects the typed text where it stands.
+            if (OnRefocusDragDistanceBox)
+                OnRefocusDragDistanceBox();
             return;
         }
         Command.ApplyTypedDistance(distance);

@@ -24,6 +24,7 @@
 #include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/fmPrjPages.h"
+#include "Forms/Summaries/fmCustomShowSubtotal.h"
 #include "Forms/MainWindow/kvldMainWindowRules.h"
 #include "Forms/Sheets/kvldSheetPanelHost.h"
 #include "Forms/Sheets/unCaBluePrintPageView.h"
@@ -114,6 +115,9 @@ void TfrmMain::CreateChildForms()
     };
     parts.FPages->AddPagesDialog = addPages;
     parts.FPrjPages->AddPagesDialog = addPages;
+    const auto runBoardAction = [&board](std::string_view Action) { return board.ExecuteAction(Action); };
+    parts.FPages->RunBoardAction = runBoardAction;
+    parts.FPrjPages->RunBoardAction = runBoardAction;
 
     // The board's CAD switches are refused while the window is busy, and set
     // the flag while they rebuild.
@@ -279,6 +283,8 @@ void TfrmMain::ClearHostedViews()
         board.GetProxy().Close();
         board.GetProxy().MakeCurrentSheet(nullptr);
         parts.FImage->RefreshView();
+        if (TfrmCustomShowSubtotal* quantities = parts.FImage->QuantityWindow())
+            quantities->ResetView();
     }
     for (TfrmPages* pages : {static_cast<TfrmPages*>(parts.FPages.data()), static_cast<TfrmPages*>(parts.FPrjPages.data())})
         if (pages) {

@@ -11,7 +11,6 @@
 #include "Forms/MainWindow/unCaLayoutManager.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "Forms/Summaries/fmCompSubtotal.h"
-#include "Forms/Summaries/fmCustomShowSubtotal.h"
 
 #include <QDockWidget>
 
@@ -30,16 +29,6 @@ void TfrmMain::CreateCompSubtotalForm()
         return image && image->Board().LocateComponent(Component) == 1;
     };
     FProjectObservers.push_back(&logic);
-    // "模型工程量分析": the quantities of the sheet's selected shapes.
-    if (TfrmImage* board = GetBoardForm())
-        board->Board().SetActionHandler("actSummaryQty", [this] {
-            TCaBluePrint* sheet = GetCurrentBluePrint();
-            if (!GetProject() || !sheet)
-                return;
-            TfrmCustomShowSubtotal dialog(this);
-            dialog.ShowShapes(GetProject(), sheet->GetSelectedShapes());
-            dialog.exec();
-        });
     // A change heard while the board's pane was hidden is caught up when it shows.
     if (QDockWidget* pane = GetPane("ImageDock"))
         connect(pane, &QDockWidget::visibilityChanged, this, [this](bool Visible) {

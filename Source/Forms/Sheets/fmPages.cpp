@@ -102,6 +102,15 @@ TfrmPages::TfrmPages(QWidget* Parent, kvld::TSheetPanel::TKind Kind) : QWidget(P
         TfrmAdjustPageOrder dialog(this);
         dialog.exec();
     });
+    actAreaNew = AddBoardAction("增加面积", "NewDigitizerShape4");
+    actLinearNew = AddBoardAction("增加线", "NewDigitizerShape2");
+    actSegmentNew = AddBoardAction("增加线段", "NewDigitizerShape3");
+    actCountNew = AddBoardAction("增加点", "NewDigitizerShape1");
+    actGotoItem = AddBoardAction("构件工程量", "actGotoItem");
+    actFloor = new QAction("楼层关系", this);
+    actSortByName = new QAction("按名称排序", this);
+    actApplyScaleToAllPage = new QAction("应用当前图纸的比例尺到所有图纸", this);
+    actShowLegend = new QAction("显示图示", this);
     ExportDialog = [this] {
         TfrmExportPage dialog(kvld::TSheetPanel::Project(), WorkSettingsFile, this);
         dialog.exec();
@@ -113,8 +122,19 @@ TfrmPages::TfrmPages(QWidget* Parent, kvld::TSheetPanel::TKind Kind) : QWidget(P
         Name = text.toStdString();
         return ok;
     };
-    for (QAction* action : {actPageAdd, actPageDelete, actPageProperty, actPageExport, actCopyPaste, actDeleteSection})
+    for (QAction* action : {actPageAdd, actPageDelete, actPageProperty, actFloor, actPageExport, actCopyPaste,
+                            actDeleteSection})
         PageListPopup->addAction(action);
+    NewDigitizerMenu = PageListPopup->addMenu("增加数字化项");
+    for (QAction* action : {actAreaNew, actLinearNew, actSegmentNew, actCountNew}) {
+        NewDigitizerMenu->addAction(action);
+        RzToolbar1->addAction(action);
+    }
+    // Listed, never shown.
+    for (QAction* action : {actGotoItem, actSortByName, actApplyScaleToAllPage, actShowLegend}) {
+        PageListPopup->addAction(action);
+        action->setVisible(false);
+    }
     connect(lbList, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
         PageListPopupPopup(lbList->row(lbList->itemAt(At)));
         PageListPopup->popup(lbList->viewport()->mapToGlobal(At));
@@ -128,6 +148,17 @@ QAction* TfrmPages::AddAction(const char* Caption, std::function<void()> Run)
     auto* action = new QAction(Caption, this);
     connect(action, &QAction::triggered, this, [this, Run = std::move(Run)] { Then(Run); });
     RzToolbar1->addAction(action);
+    return action;
+}
+
+QAction* TfrmPages::AddBoardAction(const char* Caption, std::string Action)
+{
+    auto* action = new QAction(Caption, this);
+    connect(action, &QAction::triggered, this, [this, Action = std::move(Action)] {
+        if (RunBoardAction)
+            RunBoardAction(Action);
+        ShowRows();
+    });
     return action;
 }
 
@@ -158,10 +189,11 @@ void TfrmPages::ShowRows()
 void TfrmPages::PageListPopupPopup(int Row)
 {
     const kvld::TSheetPanel::TPopupState state = FLogic.PopupFor(Row);
-    for (QAction* action : {actPageAdd, actPageDelete, actPageProperty, actPageExport, actCopyPaste})
+    for (QAction* action : {actPageAdd, actPageDelete, actPageProperty, actFloor, actPageExport, actCopyPaste})
         action->setVisible(state.SheetEntries);
     actPageDelete->setEnabled(state.DeleteEnabled);
     actDeleteSection->setVisible(state.DeleteShapes);
+    NewDigitizerMenu->menuAction()->setVisible(state.SheetEntries || state.DeleteShapes);
 }
 
 void TfrmPages::UpdateActions()
@@ -169,8 +201,11 @@ void TfrmPages::UpdateActions()
     const kvld::TSheetPanel::TActionState state = FLogic.UpdateActions();
     actPageAdd->setEnabled(state.PageAdd);
     ComboBox1->setEnabled(state.FloorCombo);
-    for (QAction* action : {actPageDelete, actDeleteBatchOfBluePrint, actPageExport, actCopyPaste, actPageProperty})
+    for (QAction* action :
+         {actPageDelete, actDeleteBatchOfBluePrint, actFloor, actPageExport, actCopyPaste, actPageProperty})
         action->setEnabled(state.SheetActions);
+    for (QAction* action : {actAreaNew, actLinearNew, actSegmentNew, actCountNew})
+        action->setEnabled(state.NewDigitizer);
     actDeleteSection->setEnabled(state.DeleteSection);
     actMoveUp->setEnabled(state.Move);
     actMoveDown->setEnabled(state.Move);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QAction;
 class TCaCustomHint;
@@ -63,6 +64,23 @@ public:
     QAction* ExportToCSVAction;
     // "调整图纸顺序": the page-order dialog, which only closes.
     QAction* actAdjustPageOrder;
+    // "增加面积", "增加线", "增加线段", "增加点": the board's new-shape wizard
+    // for the digitizer kind 4, 2, 3 or 1 (the submenu "增加数字化项").
+    QAction* actAreaNew;
+    QAction* actLinearNew;
+    QAction* actSegmentNew;
+    QAction* actCountNew;
+    QMenu* NewDigitizerMenu;
+    // "构件工程量": the board's action of that name.
+    QAction* actGotoItem;
+    // "楼层关系", "按名称排序", "应用当前图纸的比例尺到所有图纸", "显示图示":
+    // entries without effect.
+    QAction* actFloor;
+    QAction* actSortByName;
+    QAction* actApplyScaleToAllPage;
+    QAction* actShowLegend;
+    // Runs an action of the drawing board by name; false when it has none.
+    std::function<bool(std::string_view Action)> RunBoardAction;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -71,6 +89,8 @@ protected:
 
 private:
     QAction* AddAction(const char* Caption, std::function<void()> Run);
+    // An action of the board run through RunBoardAction, off the toolbar.
+    QAction* AddBoardAction(const char* Caption, std::string Action);
     // Runs an operation or a logic step, then shows the rows again.
     void Then(const std::function<void()>& Run);
 

@@ -156,6 +156,8 @@ TEST_F(BoardEditCommands, TheSlabSteelDragsBoxShowsTheDistanceAndTakesTheKeys)
     Board->OnShowDragDistanceBox = [&](int, int, const std::string& Text) { shown.push_back("show " + Text); };
     Board->OnDragDistanceBoxText = [&](const std::string& Text) { shown.push_back("text " + Text); };
     Board->OnHideDragDistanceBox = [&] { shown.emplace_back("hide"); };
+    int refocused = 0;
+    Board->OnRefocusDragDistanceBox = [&] { ++refocused; };
 
     command.OnShowBox(10, 10, "120.000");
     command.SetRefreshBox(true);
@@ -163,7 +165,8 @@ TEST_F(BoardEditCommands, TheSlabSteelDragsBoxShowsTheDistanceAndTakesTheKeys)
     EXPECT_FALSE(command.GetRefreshBox());
     command.KeyPress(U'x');
     command.KeyPress(U'\r');
-    EXPECT_EQ(messages.FMessages.back().FText, "请输入-999999到999999之间的数值！");
+    EXPECT_EQ(messages.FMessages.back().FText, "请输入[-999999,999999]之间的值！");
+    EXPECT_EQ(refocused, 1);
     // A number in range goes to the drag, which here has nothing to move and
     // resets (hiding the box).
     command.KeyPress(U'\b');

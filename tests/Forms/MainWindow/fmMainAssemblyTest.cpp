@@ -120,7 +120,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"board.actShadowManualDispose", "手动布置"},
     {"board.actShadowNumberDispose", "数量布置"},
     {"board.actShowLegend", "显示图例"},
-    {"board.actShowSameFloor", "显示本层其它图纸图元"},
     {"board.actStopPaste", "停止粘贴"},
     {"board.actTestShadow", "阴影布置"},
     {"board.actWallDistinguish", "CAD识别"},

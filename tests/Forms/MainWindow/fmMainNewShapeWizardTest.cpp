@@ -1,6 +1,7 @@
 // The board's new-shape wizard through the real main window: the handler of
 // "增加线段" opens "新线段", the name is typed, "下一步>" and "完成", and the
-// project holds the new definition, current, on the sheet's floor.
+// project holds the new definition, current, on the sheet's floor; the sheet
+// panel's four new-shape entries open the wizard of their kind.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -16,6 +17,10 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Properties/fmUserCompProperties.h"
+#include "Forms/Sheets/fmPages.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -99,6 +104,39 @@ TEST_F(TNewShapeWizardWindow, TheSegmentActionMakesTheCurrentDefinitionOnTheShee
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FForm.findChild<TfrmNewDigitizerWizard*>(), nullptr);
     FForm.actProjectCloseExecute();
+}
+
+TEST_F(TNewShapeWizardWindow, TheSheetPanelsNewShapeEntriesOpenTheWizardOfTheirKind)
+{
+    FForm.show();
+    FForm.OpenProjectFolder(SavedProject("向导工程", {"一层平面"}), "向导工程");
+    TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
+    ASSERT_NE(sheet, nullptr);
+    sheet->SetFloorName("1");
+    sheet->SetHorzScale(1);
+    sheet->SetVertScale(1);
+    TfrmPages& pages = *FForm.GetPagesForm();
+    pages.ShowRows();
+    const std::vector<QAction*> entries{pages.actAreaNew, pages.actLinearNew, pages.actSegmentNew, pages.actCountNew};
+    std::vector<std::string> captions;
+    for (QAction* entry : entries) {
+        EXPECT_TRUE(entry->isEnabled()) << "a project with a current sheet";
+        EXPECT_TRUE(pages.NewDigitizerMenu->actions().contains(entry));
+        QTimer::singleShot(0, [&] {
+            auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
+            ASSERT_NE(wizard, nullptr);
+            captions.push_back(wizard->windowTitle().toStdString());
+            wizard->button(QWizard::CancelButton)->click();
+        });
+        entry->trigger();
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"新面积", "新线", "新线段", "新点"}));
+    EXPECT_EQ(pages.actGotoItem->text().toStdString(), "构件工程量");
+    EXPECT_FALSE(pages.actGotoItem->isVisible());
+
+    FForm.actProjectCloseExecute();
+    pages.ShowRows();
+    EXPECT_FALSE(pages.actAreaNew->isEnabled()) << "no project";
 }
 
 } // namespace
