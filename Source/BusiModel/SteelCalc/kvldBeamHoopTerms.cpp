@@ -86,6 +86,10 @@ std::string DensifiedLength(const TSpanLables& Lables, bool OneEnd)
 {
     std::string dens =
         UpperCase(Lables.SpanOrCollective([](TCaGirderLable& L) { return L.GetHoopEncryptionLength(); }));
+    // The settings write the larger of two lengths as "max(...)", which the
+    // evaluator knows as "_MAX(...)"; left as written no hoop count evaluates.
+    for (const std::string_view call : {"MAX(", "MIN("})
+        dens = ReplaceAllText(ReplaceAllText(dens, "_" + std::string(call), call), call, "_" + std::string(call));
     dens = ReplaceAllText(dens, "L", "[单筋!净长]");
     return ReplaceAllText(dens, "H", OneEnd ? "[起点高]" : "[H]");
 }

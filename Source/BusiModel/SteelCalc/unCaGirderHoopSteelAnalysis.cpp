@@ -5,6 +5,7 @@
 #include "BusiModel/Steel/unCaBaseSteel.h"
 #include "BusiModel/Steel/unCaCompSteelList.h"
 #include "BusiModel/Steel/unCaHoopSteelItemIntf.h"
+#include "BusiModel/Steel/unCaSteelParamConst.h"
 #include "BusiModel/SteelCalc/kvldDefinitionHoops.h"
 #include "BusiModel/SteelCalc/kvldGirderNotation.h"
 #include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
@@ -117,7 +118,9 @@ bool TCaGirderHoopSteelAnalysis::CreateSpanHoops(TCaGirderLable& Collective, TCa
     const TCaGirderLable& layout = ownLegs ? Span : Collective;
     const std::int32_t shape = kvld::StrToIntDef(layout.GetHoopShapeNo(), 1);
     FHoops.clear();
-    TCaHoopSteelMediator::CreateHoopItemsForLimbs(&Steels, &FHoops, true, shape, 0, layout.GetSteelLimbs(),
+    // A beam's hoops close around its width and height, as a pillar's B-side
+    // hoops do: the hoop calculation gives an outer-typed hoop no length.
+    TCaHoopSteelMediator::CreateHoopItemsForLimbs(&Steels, &FHoops, true, shape, hstBSide, layout.GetSteelLimbs(),
                                                   &BarClass);
     return FillSpanHoops(FHoops, {grade, diameter, dense, normal, Span.GetSpanNo(), JoinColumn()});
 }

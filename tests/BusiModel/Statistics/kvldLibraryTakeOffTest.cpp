@@ -30,6 +30,7 @@
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "support/BillLibrary.h"
+#include "support/ProgramSeparator.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
@@ -38,6 +39,17 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Components/unCaGirderLable.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Statistics/unCaSteelSummary.h"
+#include "BusiModel/Statistics/unCaSteelSummaryList.h"
+#include "BusiModel/Steel/unCaBaseCompSteel.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/unCaSteel.h"
+#include "BusiModel/Steel/unCaSteelFormulaRule.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +57,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -145,6 +160,9 @@ protected:
         for (const TSection& s : kSections)
             if (definition && SubClass == s.FSubClass)
                 GiveRectangle(*definition, s.FShapeClass, B ? B : s.FB, H ? H : s.FH);
+        if (auto* section = definition ? dynamic_cast<TCaListParameterizeShape*>(definition->GetParameterizeShape()) : nullptr)
+            for (const auto& [code, notation] : FNotations[std::string(SubClass)])
+                section->GetSteelParamList()->SetParamExprByCode(code, notation);
         if (!definition || !FMediator.StartDrawComponent()) {
             ADD_FAILURE() << SubClass;
             return nullptr;
@@ -174,6 +192,8 @@ protected:
         return index < 0 ? nullptr : dynamic_cast<TCaListing*>(items->GetItem(index));
     }
 
+    // The bar notations a kind's section is drawn with, by sub-class.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> FNotations;
     kvld::test::TBillLibrary FBills{ShippedBillScripts()};
     const kvld::test::TShippedRules FRules{fs::path(KVLD_RESOURCES) / "系统数据"};
 };
@@ -457,6 +477,118 @@ TEST_F(LibraryTakeOff, ALibraryBeamsOutlineIsAsWideAsItsSection)
     EXPECT_NEAR(high.Y, 200, 1e-6);
     EXPECT_NEAR(Instance(*beam).GetParamValue("梁长"), 2.6, 1e-9);
     EXPECT_NEAR(Instance(*beam).GetParamValue("体积"), 2.6 * 0.4 * 0.4, 0.005);
+}
+
+// "code kind length count weight" of each bar of a drawn component after its
+// steel was calculated, sorted.
+std::vector<std::string> BarRows(TCaComponent& Component)
+{
+    std::vector<std::string> rows;
+    auto* steel = dynamic_cast<TCaSteel*>(Component.GetCaSteel()->GetSteelItem());
+    TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        TCaBaseCompSteel& bar = *list->Items(i);
+        rows.push_back(bar.GetCode() + " " + bar.GetCompSteelType() + " " + kvld::FloatToStr(bar.GetSteelLength()) + " " +
+                       bar.GetSteelRadical() + " " + kvld::FloatToStr(bar.GetSteelWeight()));
+    }
+    std::ranges::sort(rows);
+    return rows;
+}
+
+// Hand working (storey 1, 0..3000; the shipped steel data: unit weights
+// 钢筋比重.xml, covers of the library kinds 20 mm as 混凝土保护层.xml gives
+// for environment 一, hooks 弯钩设置.xml, the shipped formula rules and hoop
+// formulas). Two 砼柱 500 x 500 at 0 and 6000 with 全部纵筋 12C25 and
+// 箍筋 A8@100/200 over 肢数 2*2; a 框架梁 300 x 600 between them whose
+// collective label reads 2C20 on top, 3C22 below and A8@100/200(2).
+// - Pillar main bars (4 corners, 2 x 2 on each pair of sides): a top storey
+//   bar runs from the floor up to the top less the cover and bends 12d into
+//   the beam: 3000 - 0 - 20 + 12 x 25 = 3280 mm (the shipped calculation
+//   settings name no pillar non-connection zone, so the exposed length is 0),
+//   3.28 m x 3.85 kg/m = 12.628 -> 12.63 kg each.
+// - Their dowels: nothing stands below the pillar to anchor in, so the
+//   calculator lays no dowel length: 0 mm, 0 kg.
+// - Pillar hoop, the closed outer hoop of 2*2: the B and H legs inside the
+//   cover, 2 x ((500 - 2 x 20) + (500 - 2 x 20)) = 1840, and two 135° hooks of
+//   10d each (弯钩设置 箍筋135°, seismic: 10): 1840 + 2 x 10 x 8 = 2000 mm,
+//   2 m x 0.395 = 0.79 kg. Its count over the clear height 3000 - 600 = 2400
+//   (no densified zone without a non-connection zone), rounded up as the
+//   setting 柱/墙柱箍筋根数计算方式 says: ceil(2400 / 200) - 1 = 11. The
+//   core-zone hoop of the same layout has the same length and no count.
+// - Beam through bars: the net span 6000 - 2 x 250 = 5500 plus, at each end
+//   pillar, the bar taken to the pillar's far face less the cover and bent
+//   down 15d (hc - c + 15d, the bend an estimator takes where hc - c falls
+//   short of laE): top 2C20, 500 - 20 + 300 = 780 each end, 5500 + 2 x 780
+//   = 7060 mm, 7.06 x 2.47 = 17.438 -> 17.44 kg; bottom 3C22, 500 - 20 + 330
+//   = 810 each end, 7120 mm, 7.12 x 2.98 = 21.218 -> 21.22 kg.
+// - Beam stirrup: 2 x ((300 - 40) + (600 - 40)) + 2 x 10 x 8 = 1800 mm,
+//   1.8 x 0.395 = 0.711 -> 0.71 kg. Densified at both ends over max(1.5h,
+//   500) = 900 (箍筋加密长度 of a grade 2 to 4 beam), the first 50 from the
+//   support, counted as 框架梁箍筋、拉筋根数计算方式 says (rounded up, +1):
+//   2 x (ceil(850 / 100) + 1) + (ceil((5500 - 1800) / 200) + 1) - 1 = 2 x 10
+//   + 20 - 1 = 39.
+// The summary lines: HRB400 above 20, 24 x 12.63 + 3 x 21.22 = 366.78 kg;
+// HRB400 up to 20, 2 x 17.44 = 34.88 kg; HPB300, 2 x 11 x 0.79 + 39 x 0.71
+// = 45.07 kg.
+TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBeamTheirLengthsAndWeights)
+{
+    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    const kvld::test::TProgramSeparator separator;
+    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    TCaDigitizerShape* left = Draw("砼柱", {{0, 0}});
+    TCaDigitizerShape* right = Draw("砼柱", {{6000, 0}});
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(left && right && beam);
+    // The collective label and the label of its one span, as the beam's
+    // label command leaves them.
+    TCaGirderLableList& lables = *Instance(*beam).GetGirderLableList();
+    for (int span = 0; span <= 1; ++span) {
+        auto lable = kvld::MakeObject<TCaGirderLable>();
+        lable->SetIsIn_SituLabel(span > 0);
+        lable->SetSpanNo(span > 0 ? std::to_string(span) : std::string());
+        lable->SetOwner(&lables);
+        lables.Add(lable.release());
+    }
+    TCaGirderLable& collective = *lables.GetLable(0);
+    collective.SetTopSteel("2C20");
+    collective.SetDownSteel("3C22");
+    collective.SetHoopSteel("A8@100/200(2)");
+    collective.SetSteelLimbs("2");
+
+    // "重新计算": the whole project, then the steel of every component.
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    // Each bar kind of 12C25, its main bars and its dowels, four of each.
+    std::vector<std::string> pillar;
+    for (const auto& [main, dowel, kind] : {std::tuple{"角筋", "角部插筋", "角筋"},
+                                            std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋"},
+                                            std::tuple{"H边纵筋", "H边插筋", "H边一侧中部筋"}})
+        for (int i = 0; i < 4; ++i) {
+            pillar.push_back(std::string(main) + " " + kind + " 3280 1 12.63");
+            pillar.push_back(std::string(dowel) + " " + kind + " 0 1 0");
+        }
+    pillar.push_back("箍筋 箍筋 2000 11 0.79");
+    pillar.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+    std::ranges::sort(pillar);
+    EXPECT_EQ(BarRows(Instance(*left)), pillar);
+    EXPECT_EQ(BarRows(Instance(*right)), pillar);
+    std::vector<std::string> beamBars{"第1跨.底筋 底筋 7120 1 21.22", "第1跨.底筋 底筋 7120 1 21.22",
+                                      "第1跨.底筋 底筋 7120 1 21.22", "第1跨.箍筋 箍筋 1800 39 0.71",
+                                      "第1跨.面筋 面筋 7060 1 17.44", "第1跨.面筋 面筋 7060 1 17.44"};
+    std::ranges::sort(beamBars);
+    EXPECT_EQ(BarRows(Instance(*beam)), beamBars);
+
+    std::map<std::string, std::string> weights;
+    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
+    for (int i = 0; i < summary.GetCount(); ++i)
+        weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
+    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "45.07"},
+                                                           {"HRB400(C)(20以内)", "34.88"},
+                                                           {"HRB400(C)(20以外)", "366.78"}}));
+    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 } // namespace

@@ -72,6 +72,10 @@ TEST_F(GirderHoopCalc, HoopCountsDensifyBothEndsUnlessTheZonesFillTheSpan)
         {200, 200, "1500", 0, 30},
         // A cantilever end: one zone and the rest to the cover.
         {100, 200, "1500", 1, 15 + 23},
+        // The larger of two lengths as the settings write it, or as the
+        // evaluator spells it: 1500, as above.
+        {100, 200, "max(1500,1000)", 0, 44},
+        {100, 200, "_MAX(1000,1500)", 0, 44},
         // A densified length that does not evaluate.
         {100, 200, "X", 0, 1},
     };

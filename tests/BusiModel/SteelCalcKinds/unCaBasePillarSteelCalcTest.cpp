@@ -132,8 +132,9 @@ TEST_F(PillarSteelCalc, TheOperationPicksTheCalculatorOfTheFloorPosition)
         return corner;
     };
     EXPECT_EQ(run("构造柱").GetSteelFormula(), "x") << "the construction pillar calculators are not registered";
-    // The centre calculator runs and, with no rules, leaves the main bar no formula.
-    EXPECT_EQ(run("砼柱").GetSteelFormula(), "");
+    // The centre calculator runs and takes the main bar's formula from the
+    // shipped rules: with no pillar above, the one of a top storey.
+    EXPECT_EQ(run("砼柱").GetSteelFormula(), "[构件!柱高]-[本层单筋!本层露出长度]-[构件!保护层]+12*[单筋!d]");
 }
 
 TEST_F(PillarSteelCalc, MainBarsJoinTheirPartsAndDropZonesBothName)
