@@ -302,37 +302,60 @@ double TCaPillarDistinguish::DistanceToPolygon(const TArrayGPointF& Polygon, con
     return best;
 }
 
+bool TCaPillarDistinguish::LeaderSegment(const TCadEntity& Candidate, GLineSeg& Segment)
+{
+    if (IsLine(Candidate) && Candidate.Points.size() >= 2)
+        Segment = {PointOf(Candidate.Points[0]), PointOf(Candidate.Points[1])};
+    else if (IsPolyline(Candidate) && Candidate.Points.size() == 3)
+        Segment = {PointOf(Candidate.Points[0]), PointOf(Candidate.Points[2])};
+    else
+        return false;
+    return true;
+}
+
+bool TCaPillarDistinguish::LeaderEnd(const GLineSeg& Leader, const TCaPillarRect& Rect, std::vector<GPointF>& Points) const
+{
+    if (GetPointDistance(Leader.P0, Leader.P1) > FTextToCenterDistance)
+        return false;
+    // The distance to the box never exceeds the distance to the rectangle's
+    // outline, so ends far from the box are turned away without measuring.
+    const auto boxDistance = [&](const GPointF& P) {
+        return std::hypot(std::max({Rect.MinX - P.X, 0.0, P.X - Rect.MaxX}), std::max({Rect.MinY - P.Y, 0.0, P.Y - Rect.MaxY}));
+    };
+    if (std::min(boxDistance(Leader.P0), boxDistance(Leader.P1)) > kLeaderReach + kLeaderTolerance)
+        return false;
+    const TArrayGPointF polygon{{Rect.MinX, Rect.MinY}, {Rect.MaxX, Rect.MinY}, {Rect.MaxX, Rect.MaxY}, {Rect.MinX, Rect.MaxY}};
+    const double d0 = DistanceToPolygon(polygon, Leader.P0);
+    const double d1 = DistanceToPolygon(polygon, Leader.P1);
+    if (std::min(d0, d1) > kLeaderReach + kLeaderTolerance)
+        return false;
+    Points.push_back(d1 < d0 - kLeaderTolerance ? Leader.P1 : Leader.P0);
+    return true;
+}
+
 bool TCaPillarDistinguish::IsLeaderOfRect(const TCadEntity& Candidate, const TCaPillarRect& Rect,
                                           std::vector<GPointF>& Points) const
 {
     GLineSeg leader;
-    if (IsLine(Candidate) && Candidate.Points.size() >= 2)
-        leader = {PointOf(Candidate.Points[0]), PointOf(Candidate.Points[1])};
-    else if (IsPolyline(Candidate) && Candidate.Points.size() == 3)
-        leader = {PointOf(Candidate.Points[0]), PointOf(Candidate.Points[2])};
-    else
-        return false;
-    if (GetPointDistance(leader.P0, leader.P1) > FTextToCenterDistance)
-        return false;
-    const TArrayGPointF polygon{{Rect.MinX, Rect.MinY}, {Rect.MaxX, Rect.MinY}, {Rect.MaxX, Rect.MaxY}, {Rect.MinX, Rect.MaxY}};
-    const double d0 = DistanceToPolygon(polygon, leader.P0);
-    const double d1 = DistanceToPolygon(polygon, leader.P1);
-    if (std::min(d0, d1) > kLeaderReach + kLeaderTolerance)
-        return false;
-    Points.push_back(d1 < d0 - kLeaderTolerance ? leader.P1 : leader.P0);
-    return true;
+    return LeaderSegment(Candidate, leader) && LeaderEnd(leader, Rect, Points);
 }
 
-void TCaPillarDistinguish::CollectLeaderPoints(const TCaPillarRect& Rect, std::vector<GPointF>& Points) const
+std::vector<GLineSeg> TCaPillarDistinguish::LeaderCandidates() const
 {
+    std::vector<GLineSeg> candidates;
     const kvld::cad::TCadDocument* document = GetCADDrawing();
     if (!document)
-        return;
+        return candidates;
     const TCaCadGraphic& graphic = *Graphic();
+    const auto offer = [&](const TCadEntity& E) {
+        GLineSeg leader;
+        if (LeaderSegment(E, leader) && GetPointDistance(leader.P0, leader.P1) <= FTextToCenterDistance)
+            candidates.push_back(leader);
+    };
     for (std::size_t i = 0; i < document->Entities.size(); ++i) {
         const TCadEntity& e = document->Entities[i];
         if (graphic.IsEntityVisible(i) && graphic.IsBoxInWorkArea(e.Extents) && !FUsedEntities.Contains(graphic.HandleOf(-1, i)))
-            IsLeaderOfRect(e, Rect, Points);
+            offer(e);
     }
     for (std::size_t b = 0; b < document->Blocks.size(); ++b) {
         const std::vector<TCadEntity>& children = document->Blocks[b].Entities;
@@ -341,21 +364,39 @@ void TCaPillarDistinguish::CollectLeaderPoints(const TCaPillarRect& Rect, std::v
             if (!e.Visible || !graphic.IsBoxInWorkArea(e.Extents) ||
                 FUsedEntities.Contains(graphic.HandleOf(static_cast<int>(b), i)))
                 break;
-            IsLeaderOfRect(e, Rect, Points);
+            offer(e);
         }
     }
+    return candidates;
 }
 
-bool TCaPillarDistinguish::IsCandidateText(const TCadEntityHandle& Text, const std::vector<TCadEntityHandle>& Paired,
-                                           bool AllowEmpty, GPointF& Centre) const
+void TCaPillarDistinguish::LeaderPoints(const TCaPillarRect& Rect, const std::vector<GLineSeg>& Candidates,
+                                        std::vector<GPointF>& Points) const
 {
-    const TCadEntity* text = Entity(Text);
-    double number = 0;
-    if (!text || std::find(Paired.begin(), Paired.end(), Text) != Paired.end() ||
-        (!AllowEmpty && text->Text.empty()) || kvld::TryStrToFloat(text->Text, number))
-        return false;
-    Centre = {(text->Extents.Left + text->Extents.Right) / 2, (text->Extents.Bottom + text->Extents.Top) / 2};
-    return true;
+    for (const GLineSeg& leader : Candidates)
+        LeaderEnd(leader, Rect, Points);
+}
+
+void TCaPillarDistinguish::CollectLeaderPoints(const TCaPillarRect& Rect, std::vector<GPointF>& Points) const
+{
+    LeaderPoints(Rect, LeaderCandidates(), Points);
+}
+
+std::vector<TCaPillarDistinguish::TNameText> TCaPillarDistinguish::NameTextsForMatching() const
+{
+    std::vector<TNameText> texts;
+    for (const TCadEntityHandle& handle : FNameTexts) {
+        const TCadEntity* text = Entity(handle);
+        if (!text)
+            continue;
+        double number = 0;
+        texts.push_back({handle,
+                         {(text->Extents.Left + text->Extents.Right) / 2, (text->Extents.Bottom + text->Extents.Top) / 2},
+                         text->Text.empty(),
+                         kvld::TryStrToFloat(text->Text, number),
+                         false});
+    }
+    return texts;
 }
 
 bool TCaPillarDistinguish::MatchPolylinePillars()
@@ -364,6 +405,10 @@ bool TCaPillarDistinguish::MatchPolylinePillars()
         return false;
     FPolylinePillars.clear();
     FPolylineTexts.clear();
+    std::vector<TNameText> texts = NameTextsForMatching();
+    // Outlines paired during the run are pillars, never leaders, so the
+    // candidates stay the same.
+    const std::vector<GLineSeg> leaders = LeaderCandidates();
     bool any = false;
     for (const TCadEntityHandle& polyline : FOutlinePolylines) {
         const TCadEntity* e = Entity(polyline);
@@ -373,31 +418,31 @@ bool TCaPillarDistinguish::MatchPolylinePillars()
         if (!IsBoxWithinModelSize(FMaxPillarLength, {box.Left, box.Bottom}, {box.Right, box.Top}))
             continue;
         const TCaPillarRect boxRect{box.Left, box.Bottom, box.Right, box.Top, 0};
-        std::vector<GPointF> leaders;
-        CollectLeaderPoints(boxRect, leaders);
+        std::vector<GPointF> points;
+        LeaderPoints(boxRect, leaders, points);
         double best = FTextToCenterDistance;
-        std::optional<TCadEntityHandle> chosen;
-        for (const TCadEntityHandle& text : FNameTexts) {
-            GPointF at;
-            if (!IsCandidateText(text, FPolylineTexts, false, at))
+        TNameText* chosen = nullptr;
+        for (TNameText& text : texts) {
+            if (text.Paired || text.Empty || text.Number)
                 continue;
             const auto offer = [&](const GPointF& From) {
-                const double d = GetPointDistance(From, at);
+                const double d = GetPointDistance(From, text.Centre);
                 if (d < best) {
                     best = d;
-                    chosen = text;
+                    chosen = &text;
                 }
             };
-            if (leaders.empty())
+            if (points.empty())
                 offer(CentreOf(boxRect));
-            for (const GPointF& p : leaders)
+            for (const GPointF& p : points)
                 offer(p);
         }
         if (!chosen)
             continue;
         any = true;
+        chosen->Paired = true;
         FMatchedPolylines.Add(polyline);
-        FPolylineTexts.push_back(*chosen);
+        FPolylineTexts.push_back(chosen->Handle);
         auto rect = std::make_unique<TCaPillarRect>();
         MakeRectFromPolyline(polyline, *rect);
         FPolylinePillars.push_back(std::move(rect));
@@ -412,33 +457,35 @@ bool TCaPillarDistinguish::MatchLineRectPillars()
         return false;
     FMatchedLineRects.clear();
     FLineRectTexts.clear();
+    std::vector<TNameText> texts = NameTextsForMatching();
+    const std::vector<GLineSeg> leaders = LeaderCandidates();
     for (const auto& rect : FLineRects) {
         if (ListHasRect(FMatchedLineRects, *rect) ||
             !IsBoxWithinModelSize(FMaxPillarLength, {rect->MinX, rect->MinY}, {rect->MaxX, rect->MaxY}))
             continue;
-        std::vector<GPointF> leaders;
-        CollectLeaderPoints(*rect, leaders);
+        std::vector<GPointF> points;
+        LeaderPoints(*rect, leaders, points);
         double best = FTextToCenterDistance;
-        std::optional<TCadEntityHandle> chosen;
-        for (const TCadEntityHandle& text : FNameTexts) {
-            GPointF at;
-            if (!IsCandidateText(text, FLineRectTexts, true, at))
+        TNameText* chosen = nullptr;
+        for (TNameText& text : texts) {
+            if (text.Paired || text.Number)
                 continue;
             const auto offer = [&](const GPointF& From) {
-                const double d = GetPointDistance(From, at);
+                const double d = GetPointDistance(From, text.Centre);
                 if (d < best) {
                     best = d;
-                    chosen = text;
+                    chosen = &text;
                 }
             };
-            for (const GPointF& p : leaders)
+            for (const GPointF& p : points)
                 offer(p);
             if (!chosen)
                 offer(CentreOf(*rect));
         }
         if (chosen) {
+            chosen->Paired = true;
             FMatchedLineRects.push_back(rect.get());
-            FLineRectTexts.push_back(*chosen);
+            FLineRectTexts.push_back(chosen->Handle);
         }
     }
     return !FMatchedLineRects.empty();

@@ -75,10 +75,24 @@ public:
     const kvld::TCadEntityList& GetUsedEntities() const { return FUsedEntities; }
 
 private:
+    // A name text as the matching sees it: its box centre, whether it is empty
+    // and whether it reads as a number; taken once per matching run.
+    struct TNameText {
+        kvld::cad::TCadEntityHandle Handle;
+        GPointF Centre;
+        bool Empty = true;
+        bool Number = false;
+        bool Paired = false;
+    };
+    std::vector<TNameText> NameTextsForMatching() const;
+    // The segments of the entities that may lead from a rectangle to a text
+    // (short enough, visible, in the work area, not part of a pillar), in the
+    // order CollectLeaderPoints visits them.
+    std::vector<GLineSeg> LeaderCandidates() const;
+    static bool LeaderSegment(const kvld::cad::TCadEntity& Candidate, GLineSeg& Segment);
+    void LeaderPoints(const TCaPillarRect& Rect, const std::vector<GLineSeg>& Candidates, std::vector<GPointF>& Points) const;
+    bool LeaderEnd(const GLineSeg& Leader, const TCaPillarRect& Rect, std::vector<GPointF>& Points) const;
     GLineSeg LineOf(const kvld::cad::TCadEntityHandle& Line) const;
-    // A text that may still be paired: not paired yet and not a number.
-    bool IsCandidateText(const kvld::cad::TCadEntityHandle& Text, const std::vector<kvld::cad::TCadEntityHandle>& Paired,
-                         bool AllowEmpty, GPointF& Centre) const;
 
     kvld::TCadEntityList FOutlinePolylines;
     kvld::TCadEntityList FNameTexts;

@@ -3,7 +3,7 @@
 // the pillars along the outer grid lines.
 #include "BusiModel/CadRecognition/unCaAxisNetDistinguish.h"
 #include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
-#include "BusiModel/CadRecognition/unCaWallEngine.h"
+#include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 
 #include "FloorDrawing.h"
 

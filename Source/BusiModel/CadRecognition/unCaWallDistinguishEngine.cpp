@@ -1,4 +1,4 @@
-#include "BusiModel/CadRecognition/unCaWallEngine.h"
+#include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Cad/kvldCadEntityClass.h"

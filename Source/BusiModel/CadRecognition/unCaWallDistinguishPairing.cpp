@@ -1,7 +1,7 @@
 // The steps that turn candidate wall lines into walls: grouping by angle,
 // merging collinear pieces, pairing parallel lines, extending walls to their
 // junctions, centre lines and the inner/outer flag.
-#include "BusiModel/CadRecognition/unCaWallEngine.h"
+#include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/CadRecognition/kvldWallClassifierSegments.h"

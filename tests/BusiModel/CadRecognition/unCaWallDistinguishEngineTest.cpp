@@ -1,4 +1,4 @@
-#include "BusiModel/CadRecognition/unCaWallEngine.h"
+#include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 
 #include "RecognitionDrawing.h"
 
