@@ -1,6 +1,6 @@
 #include "BusiModel/CadRecognition/unCaAxisNetDistinguish.h"
 
-#include "BusiModel/Cad/kvldCadEntityClass.h"
+#include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -18,87 +18,25 @@ KVLD_DEFINE_CLASS(TCaAxisNetDistinguish, TCaCADDistinguishBase, nullptr, {})
 
 namespace {
 
-constexpr double kAngleTolerance = 1e-6;
 constexpr double kCollinear = 0.01;
-constexpr double kNoOffset = 0.1;
 constexpr double kFirstPassBest = 0.1;
 constexpr double kSecondPassBest = 1.7e308;
 
-GPointF PointOf(const kvld::cad::TCadPoint& P) { return {P.X, P.Y}; }
+using kvld::PlanPoint;
 
 bool IsAxisEntity(const TCadEntity& E)
 {
-    const kvld::cad::TCadClass& cls = kvld::cad::CadClassOf(E);
-    return (kvld::cad::InheritsFrom(cls, "TsgDXFLine") || kvld::cad::InheritsFrom(cls, "TsgCADBasePolyline")) &&
-           E.Points.size() >= 2;
-}
-
-const std::vector<TCadEntity>* BlockOf(const kvld::cad::TCadDocument& Document, const TCadEntity& Insert)
-{
-    if (Insert.Kind != TCadEntityKind::Insert || Insert.Block < 0 || Insert.Block >= static_cast<int>(Document.Blocks.size()))
-        return nullptr;
-    return &Document.Blocks[static_cast<std::size_t>(Insert.Block)].Entities;
-}
-
-const TCadEntity* FirstText(const kvld::cad::TCadDocument& Document, const TCadEntity& Insert)
-{
-    const std::vector<TCadEntity>* block = BlockOf(Document, Insert);
-    if (!block)
-        return nullptr;
-    const auto text = std::find_if(block->begin(), block->end(), [](const TCadEntity& E) { return TCaCADDistinguishBase::IsText(&E); });
-    return text == block->end() ? nullptr : &*text;
+    return (kvld::IsCadEntityOf(E, "TsgDXFLine") || kvld::IsCadEntityOf(E, "TsgCADBasePolyline")) && E.Points.size() >= 2;
 }
 
 // The angle of an axis line in degrees: horizontal 0, vertical -90, rising
 // lines between -90 and 0, falling lines between 0 and 90.
 double AxisLineAngle(const GPointF& Start, const GPointF& End)
 {
-    double dx = End.X - Start.X;
-    double dy = End.Y - Start.Y;
-    if (std::abs(dx) <= kNoOffset)
-        dx = 0;
-    if (std::abs(dy) <= kNoOffset)
-        dy = 0;
-    const double pi = std::numbers::pi;
-    double theta = dx == 0 && dy == 0 ? 0 : std::atan2(-dy, dx);
-    if (theta < 0)
-        theta += 2 * pi;
-    if (theta >= pi && theta < 1.5 * pi)
-        theta -= pi;
-    else if (theta >= 1.5 * pi)
-        theta -= 2 * pi;
-    return theta * 180 / pi;
+    return kvld::FoldedLineAngle(Start, End, false) * 180 / std::numbers::pi;
 }
 
 } // namespace
-
-// ---- Angle groups ------------------------------------------------------------
-
-kvld::axis::TAngleGroup* kvld::axis::TAngleGroupList::FindByAngle(double Angle) const
-{
-    for (const auto& group : FGroups)
-        if (std::abs(group->Angle - Angle) <= kAngleTolerance)
-            return group.get();
-    return nullptr;
-}
-
-kvld::axis::TAngleGroup* kvld::axis::TAngleGroupList::FindPerpendicular(double Angle) const
-{
-    return FindByAngle(Angle + 90);
-}
-
-void kvld::axis::TAngleGroupList::SortByAngle()
-{
-    kvld::StableSort(FGroups.begin(), FGroups.end(),
-                     [](const auto& A, const auto& B) { return CompareAngleGroups(*A, *B) < 0; });
-}
-
-kvld::axis::TAngleGroup& kvld::axis::TAngleGroupList::Add(double Angle)
-{
-    FGroups.push_back(std::make_unique<TAngleGroup>());
-    FGroups.back()->Angle = Angle;
-    return *FGroups.back();
-}
 
 int CompareAngleGroups(const kvld::axis::TAngleGroup& A, const kvld::axis::TAngleGroup& B)
 {
@@ -129,7 +67,7 @@ std::optional<TCadEntityHandle> TCaAxisNetDistinguish::PickLabel(double X, doubl
     const TCadEntity* e = hit ? Entity(*hit) : nullptr;
     if (!e || !Graphic()->IsEntityVisible(hit->Index) || !IsEntityInWorkArea(*hit))
         return std::nullopt;
-    const std::vector<TCadEntity>* children = BlockOf(*document, *e);
+    const std::vector<TCadEntity>* children = kvld::InsertedEntities(*document, *e);
     if (IsText(e) || (children && !children->empty()))
         return hit;
     return std::nullopt;
@@ -237,7 +175,7 @@ std::string TCaAxisNetLineList::GetLabelText(const TCadEntityHandle& Label) cons
     if (e->Kind == TCadEntityKind::Text && TCaCADDistinguishBase::IsText(e))
         return e->Text;
     const kvld::cad::TCadDocument* document = FEngine->GetCADDrawing();
-    const TCadEntity* text = document ? FirstText(*document, *e) : nullptr;
+    const TCadEntity* text = document ? kvld::InsertedText(*document, *e) : nullptr;
     return text ? text->Text : std::string();
 }
 
@@ -247,8 +185,8 @@ std::optional<std::size_t> TCaAxisNetLineList::FindLabelForLine(const TCadEntity
 {
     if (Entity.Points.size() < 2)
         return std::nullopt;
-    const GPointF p = PointOf(Entity.Points.front());
-    const GPointF q = PointOf(Entity.Kind == TCadEntityKind::Line ? Entity.Points[1] : Entity.Points.back());
+    const GPointF p = PlanPoint(Entity.Points.front());
+    const GPointF q = PlanPoint(Entity.Kind == TCadEntityKind::Line ? Entity.Points[1] : Entity.Points.back());
     const GLineEquation axis = GetLineEquationXY(p.X, p.Y, q.X, q.Y);
     std::optional<std::size_t> answer;
     for (std::size_t k = 0; k < Labels.size(); ++k) {
@@ -335,10 +273,7 @@ void TCaAxisNetLineList::GroupByAngle()
             FUnlabelled.Lines.push_back(line.get());
             continue;
         }
-        kvld::axis::TAngleGroup* group = FAngleGroups.FindByAngle(line->GetAngle());
-        if (!group)
-            group = &FAngleGroups.Add(line->GetAngle());
-        group->Lines.push_back(line.get());
+        FAngleGroups.AddLine(line.get(), line->GetAngle());
     }
 }
 

@@ -4,6 +4,7 @@
 // prolongation), grouped by direction in degrees, collinear pieces of one
 // label merged; the crossings of a line with a group give the spacings of an
 // orthogonal axis net.
+#include "BusiModel/CadRecognition/kvldAngleGroups.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
@@ -23,28 +24,10 @@ struct TSegment {
 };
 
 // The axis lines of one angle in degrees; the lines belong to their list.
-struct TAngleGroup {
-    static constexpr const char* kClassName = "TAngleGroup";
-    double Angle = 0;
-    std::vector<TCaAxisNetLine*> Lines;
-};
-
-class TAngleGroupList {
-public:
-    static constexpr const char* kClassName = "TAngleGroupList";
-    // The first group of that angle within 1e-6; nullptr for none.
-    TAngleGroup* FindByAngle(double Angle) const;
-    // The first group whose angle is Angle + 90 within 1e-6.
-    TAngleGroup* FindPerpendicular(double Angle) const;
-    void SortByAngle();
-    TAngleGroup& Add(double Angle);
-    void Clear() { FGroups.clear(); }
-    std::size_t Count() const { return FGroups.size(); }
-    TAngleGroup& operator[](std::size_t Index) const { return *FGroups[Index]; }
-
-private:
-    std::vector<std::unique_ptr<TAngleGroup>> FGroups;
-};
+using TAngleGroup = kvld::TAngleGroupOf<TCaAxisNetLine>;
+using TAngleGroupList = kvld::TAngleGroupListOf<TCaAxisNetLine>;
+inline constexpr const char* kAngleGroupClassName = "TAngleGroup";
+inline constexpr const char* kAngleGroupListClassName = "TAngleGroupList";
 
 } // namespace kvld::axis
 

@@ -1,6 +1,6 @@
 #include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
 
-#include "BusiModel/Cad/kvldCadEntityClass.h"
+#include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -22,10 +22,10 @@ constexpr double kRectTolerance = 1e-6;
 constexpr double kInsideTolerance = 1e-4;
 constexpr double kLeaderTolerance = 0.01;
 
-GPointF PointOf(const kvld::cad::TCadPoint& P) { return {P.X, P.Y}; }
+using kvld::PlanPoint;
 
-bool IsLine(const TCadEntity& E) { return kvld::cad::InheritsFrom(kvld::cad::CadClassOf(E), "TsgDXFLine"); }
-bool IsPolyline(const TCadEntity& E) { return kvld::cad::InheritsFrom(kvld::cad::CadClassOf(E), "TsgDXFPolyline"); }
+bool IsLine(const TCadEntity& E) { return kvld::IsCadEntityOf(E, "TsgDXFLine"); }
+bool IsPolyline(const TCadEntity& E) { return kvld::IsCadEntityOf(E, "TsgDXFPolyline"); }
 
 bool Near(const GPointF& P, const GPointF& Q, double Tolerance)
 {
@@ -59,7 +59,7 @@ GLineSeg TCaPillarDistinguish::LineOf(const TCadEntityHandle& Line) const
     const TCadEntity* e = Entity(Line);
     if (!e || e->Points.size() < 2)
         return {};
-    return {PointOf(e->Points[0]), PointOf(e->Points[1])};
+    return {PlanPoint(e->Points[0]), PlanPoint(e->Points[1])};
 }
 
 std::optional<TCadEntityHandle> TCaPillarDistinguish::PickSample(double X, double Y)
@@ -275,7 +275,7 @@ void TCaPillarDistinguish::MakeRectFromPolyline(const TCadEntityHandle& Polyline
     std::vector<GPointF> points;
     if (const TCadEntity* e = Entity(Polyline))
         for (const kvld::cad::TCadPoint& p : e->Points)
-            points.push_back(PointOf(p));
+            points.push_back(PlanPoint(p));
     MakeRectFromPoints(points, Rect);
 }
 
@@ -305,9 +305,9 @@ double TCaPillarDistinguish::DistanceToPolygon(const TArrayGPointF& Polygon, con
 bool TCaPillarDistinguish::LeaderSegment(const TCadEntity& Candidate, GLineSeg& Segment)
 {
     if (IsLine(Candidate) && Candidate.Points.size() >= 2)
-        Segment = {PointOf(Candidate.Points[0]), PointOf(Candidate.Points[1])};
+        Segment = {PlanPoint(Candidate.Points[0]), PlanPoint(Candidate.Points[1])};
     else if (IsPolyline(Candidate) && Candidate.Points.size() == 3)
-        Segment = {PointOf(Candidate.Points[0]), PointOf(Candidate.Points[2])};
+        Segment = {PlanPoint(Candidate.Points[0]), PlanPoint(Candidate.Points[2])};
     else
         return false;
     return true;
@@ -399,6 +399,30 @@ std::vector<TCaPillarDistinguish::TNameText> TCaPillarDistinguish::NameTextsForM
     return texts;
 }
 
+TCaPillarDistinguish::TNameText* TCaPillarDistinguish::NearestText(std::vector<TNameText>& Texts,
+                                                                 const std::vector<GPointF>& Leaders, const GPointF& Centre,
+                                                                 bool LineRect) const
+{
+    double best = FTextToCenterDistance;
+    TNameText* chosen = nullptr;
+    for (TNameText& text : Texts) {
+        if (text.Paired || text.Number || (text.Empty && !LineRect))
+            continue;
+        const auto offer = [&](const GPointF& From) {
+            const double d = GetPointDistance(From, text.Centre);
+            if (d < best) {
+                best = d;
+                chosen = &text;
+            }
+        };
+        for (const GPointF& p : Leaders)
+            offer(p);
+        if (LineRect ? !chosen : Leaders.empty())
+            offer(Centre);
+    }
+    return chosen;
+}
+
 bool TCaPillarDistinguish::MatchPolylinePillars()
 {
     if (FNameTexts.IsEmpty() || FOutlinePolylines.IsEmpty())
@@ -420,23 +444,7 @@ bool TCaPillarDistinguish::MatchPolylinePillars()
         const TCaPillarRect boxRect{box.Left, box.Bottom, box.Right, box.Top, 0};
         std::vector<GPointF> points;
         LeaderPoints(boxRect, leaders, points);
-        double best = FTextToCenterDistance;
-        TNameText* chosen = nullptr;
-        for (TNameText& text : texts) {
-            if (text.Paired || text.Empty || text.Number)
-                continue;
-            const auto offer = [&](const GPointF& From) {
-                const double d = GetPointDistance(From, text.Centre);
-                if (d < best) {
-                    best = d;
-                    chosen = &text;
-                }
-            };
-            if (points.empty())
-                offer(CentreOf(boxRect));
-            for (const GPointF& p : points)
-                offer(p);
-        }
+        TNameText* chosen = NearestText(texts, points, CentreOf(boxRect), false);
         if (!chosen)
             continue;
         any = true;
@@ -465,23 +473,7 @@ bool TCaPillarDistinguish::MatchLineRectPillars()
             continue;
         std::vector<GPointF> points;
         LeaderPoints(*rect, leaders, points);
-        double best = FTextToCenterDistance;
-        TNameText* chosen = nullptr;
-        for (TNameText& text : texts) {
-            if (text.Paired || text.Number)
-                continue;
-            const auto offer = [&](const GPointF& From) {
-                const double d = GetPointDistance(From, text.Centre);
-                if (d < best) {
-                    best = d;
-                    chosen = &text;
-                }
-            };
-            for (const GPointF& p : points)
-                offer(p);
-            if (!chosen)
-                offer(CentreOf(*rect));
-        }
+        TNameText* chosen = NearestText(texts, points, CentreOf(*rect), true);
         if (chosen) {
             chosen->Paired = true;
             FMatchedLineRects.push_back(rect.get());

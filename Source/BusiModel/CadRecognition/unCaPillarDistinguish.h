@@ -85,6 +85,11 @@ private:
         bool Paired = false;
     };
     std::vector<TNameText> NameTextsForMatching() const;
+    // The nearest text still to pair, from the leader points, and from the
+    // centre: for an outline polyline without leaders, for a line rectangle
+    // while no text is chosen (empty texts only for line rectangles).
+    TNameText* NearestText(std::vector<TNameText>& Texts, const std::vector<GPointF>& Leaders, const GPointF& Centre,
+                           bool LineRect) const;
     // The segments of the entities that may lead from a rectangle to a text
     // (short enough, visible, in the work area, not part of a pillar), in the
     // order CollectLeaderPoints visits them.

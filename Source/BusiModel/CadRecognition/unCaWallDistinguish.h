@@ -6,6 +6,7 @@
 // smaller end to its larger one by ComparePointsXY. No routine keeps state.
 // Below them, the wall recognition engine of the same unit.
 #include "BusiModel/Cad/kvldCadDocument.h"
+#include "BusiModel/CadRecognition/kvldAngleGroups.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
@@ -48,6 +49,10 @@ int ComparePointsYXOrder(const GPointF& A, const GPointF& B);
 bool SplitSegmentsAtIntersections(const std::vector<GLineSeg>& Segments, std::vector<GLineSeg>& Result, int Maximum);
 
 namespace kvld {
+// The angle of the line from Start to End in radians folded into (-pi/2,
+// pi/2) as WallLineAngle folds it, the folded values rounded to 2 decimals
+// only when Round is set.
+double FoldedLineAngle(const GPointF& Start, const GPointF& End, bool Round);
 // Points equal within 0.01 on both axes, as the segment routines compare them.
 bool SameCadPoint(const GPointF& P, const GPointF& Q);
 // The index of the point nearest to At among those closer than 100; the first
@@ -80,25 +85,10 @@ struct TSegment {
 };
 
 // The wall lines of one angle (radians); the lines belong to the working set.
-struct TAngleGroup {
-    static constexpr const char* kClassName = "TAngleGroup";
-    double Angle = 0;
-    std::vector<TCaWallLine*> Lines;
-};
-
-class TAngleGroupList {
-public:
-    static constexpr const char* kClassName = "TAngleGroupList";
-    // The first group whose angle equals Angle within 1e-6; nullptr for none.
-    TAngleGroup* FindByAngle(double Angle) const;
-    TAngleGroup& Add(double Angle);
-    void Clear() { FGroups.clear(); }
-    std::size_t Count() const { return FGroups.size(); }
-    TAngleGroup& operator[](std::size_t Index) const { return *FGroups[Index]; }
-
-private:
-    std::vector<std::unique_ptr<TAngleGroup>> FGroups;
-};
+using TAngleGroup = kvld::TAngleGroupOf<TCaWallLine>;
+using TAngleGroupList = kvld::TAngleGroupListOf<TCaWallLine>;
+inline constexpr const char* kAngleGroupClassName = "TAngleGroup";
+inline constexpr const char* kAngleGroupListClassName = "TAngleGroupList";
 
 } // namespace kvld::wall
 

@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Cad/kvldCadEntityClass.h"
+#include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "BusiModel/CadRecognition/unCaMinCloseArea.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
@@ -19,18 +20,14 @@ KVLD_DEFINE_CLASS(TCaWallDistinguish, TCaCADDistinguishBase, nullptr, {})
 
 namespace {
 
-constexpr double kAngleTolerance = 1e-6;
 constexpr double kShortestPick = 10;
 constexpr int kMaxOutlineSegments = 200;
 
-GPointF PointOf(const kvld::cad::TCadPoint& P) { return {P.X, P.Y}; }
+using kvld::PlanPoint;
 
-bool IsPenLine(const TCadEntity& Entity) { return kvld::cad::InheritsFrom(kvld::cad::CadClassOf(Entity), "TsgDXFPenLine"); }
-bool IsLine(const TCadEntity& Entity) { return kvld::cad::InheritsFrom(kvld::cad::CadClassOf(Entity), "TsgDXFLine"); }
-bool IsPolyline(const TCadEntity& Entity)
-{
-    return kvld::cad::InheritsFrom(kvld::cad::CadClassOf(Entity), "TsgCADBasePolyline");
-}
+bool IsPenLine(const TCadEntity& Entity) { return kvld::IsCadEntityOf(Entity, "TsgDXFPenLine"); }
+bool IsLine(const TCadEntity& Entity) { return kvld::IsCadEntityOf(Entity, "TsgDXFLine"); }
+bool IsPolyline(const TCadEntity& Entity) { return kvld::IsCadEntityOf(Entity, "TsgCADBasePolyline"); }
 
 bool BoxHolds(const kvld::cad::TCadBox& Box, double X, double Y)
 {
@@ -39,33 +36,9 @@ bool BoxHolds(const kvld::cad::TCadBox& Box, double X, double Y)
 
 double BoxArea(const kvld::cad::TCadBox& Box) { return (Box.Right - Box.Left) * (Box.Top - Box.Bottom); }
 
-bool InsertHasText(const kvld::cad::TCadDocument& Document, const TCadEntity& Insert)
-{
-    if (Insert.Kind != TCadEntityKind::Insert || Insert.Block < 0 ||
-        Insert.Block >= static_cast<int>(Document.Blocks.size()))
-        return false;
-    const auto& entities = Document.Blocks[static_cast<std::size_t>(Insert.Block)].Entities;
-    return std::any_of(entities.begin(), entities.end(), [](const TCadEntity& E) { return E.Kind == TCadEntityKind::Text; });
-}
-
 } // namespace
 
 // ---- Angle groups and wall lines --------------------------------------------
-
-kvld::wall::TAngleGroup* kvld::wall::TAngleGroupList::FindByAngle(double Angle) const
-{
-    for (const auto& group : FGroups)
-        if (std::abs(group->Angle - Angle) <= kAngleTolerance)
-            return group.get();
-    return nullptr;
-}
-
-kvld::wall::TAngleGroup& kvld::wall::TAngleGroupList::Add(double Angle)
-{
-    FGroups.push_back(std::make_unique<TAngleGroup>());
-    FGroups.back()->Angle = Angle;
-    return *FGroups.back();
-}
 
 void TCaWallLine::SetEnds(const GPointF& Start, const GPointF& End)
 {
@@ -202,10 +175,10 @@ void TCaDistinguishList::BuildClosedAreas()
         if (!entity || entity->Points.size() < 2)
             continue;
         if (IsLine(*entity))
-            segments.push_back({PointOf(entity->Points[0]), PointOf(entity->Points[1])});
+            segments.push_back({PlanPoint(entity->Points[0]), PlanPoint(entity->Points[1])});
         else if (IsPolyline(*entity))
             for (std::size_t k = 1; k < entity->Points.size(); ++k)
-                segments.push_back({PointOf(entity->Points[k - 1]), PointOf(entity->Points[k])});
+                segments.push_back({PlanPoint(entity->Points[k - 1]), PlanPoint(entity->Points[k])});
     }
     std::vector<GLineSeg> pieces;
     SplitSegmentsAtIntersections(segments, pieces, kMaxOutlineSegments);
@@ -342,7 +315,7 @@ std::optional<TCadEntityHandle> TCaWallDistinguish::FindNearestEdgeAt(double X, 
             continue;
         const auto offer = [&](const kvld::cad::TCadPoint& A, const kvld::cad::TCadPoint& B) {
             GPointF nearest;
-            const double d = GetPointSegmentDistance(p, {PointOf(A), PointOf(B)}, nearest);
+            const double d = GetPointSegmentDistance(p, {PlanPoint(A), PlanPoint(B)}, nearest);
             if (d < best) {
                 best = d;
                 found = graphic.HandleOf(-1, i);
@@ -369,7 +342,7 @@ std::optional<TCadEntityHandle> TCaWallDistinguish::FindSmallestTextAt(double X,
         const TCadEntity& e = document->Entities[i];
         if (!graphic.IsEntityVisible(i) || !graphic.IsBoxInWorkArea(e.Extents))
             continue;
-        if ((IsText(&e) || InsertHasText(*document, e)) && BoxHolds(e.Extents, X, Y) && BoxArea(e.Extents) < best) {
+        if ((IsText(&e) || kvld::InsertedText(*document, e)) && BoxHolds(e.Extents, X, Y) && BoxArea(e.Extents) < best) {
             best = BoxArea(e.Extents);
             found = graphic.HandleOf(-1, i);
         }

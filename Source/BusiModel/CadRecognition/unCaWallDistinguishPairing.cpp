@@ -36,12 +36,8 @@ void TCaDistinguishList::ClearAngleGroups() { FAngleGroups.Clear(); }
 
 void TCaDistinguishList::GroupByAngle()
 {
-    for (const auto& line : FItems) {
-        kvld::wall::TAngleGroup* group = FAngleGroups.FindByAngle(line->GetAngle());
-        if (!group)
-            group = &FAngleGroups.Add(line->GetAngle());
-        group->Lines.push_back(line.get());
-    }
+    for (const auto& line : FItems)
+        FAngleGroups.AddLine(line.get(), line->GetAngle());
 }
 
 void TCaDistinguishList::MergeCollinearLines()
