@@ -119,8 +119,9 @@ void TCaDistinguishList::ExtendToJunctions()
     for (std::size_t i = 0; i < FWalls.size(); ++i) {
         TCaWallLine& a = *FWalls[i]->LineA;
         TCaWallLine& b = *FWalls[i]->LineB;
+        // The longer line measures both ends, as long as it was before the start moved.
+        const TCaWallLine& r = a.Length() > b.Length() ? a : b;
         for (const bool start : {true, false}) {
-            const TCaWallLine& r = a.Length() > b.Length() ? a : b;
             double best = FExtendDistance;
             const TCaWallObject* junction = nullptr;
             for (std::size_t v = 0; v < FWalls.size(); ++v) {
