@@ -180,6 +180,13 @@ void TCaCADDistinguishBase::Collect(const kvld::cad::TCadEntityHandle& Reference
     }
 }
 
+void TCaCADDistinguishBase::CollectWhere(const kvld::cad::TCadEntityHandle& Reference, int Source, bool OnlyInWorkArea,
+                                         kvld::TCadEntityList* List,
+                                         const std::function<bool(const kvld::cad::TCadEntity&)>& Taken)
+{
+    Collect(Reference, Source, OnlyInWorkArea, List, Taken);
+}
+
 void TCaCADDistinguishBase::CollectLikeEntities(const kvld::cad::TCadEntityHandle& Sample, int Source, bool OnlyInWorkArea,
                                                 kvld::TCadEntityList* List)
 {

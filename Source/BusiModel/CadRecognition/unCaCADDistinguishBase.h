@@ -13,6 +13,7 @@
 #include "Platform/Core/TObject.h"
 #include "Platform/Core/kvldClassInfo.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -141,8 +142,14 @@ public:
     kvld::TCadEntityList& GetSampleLines();
     kvld::TCadEntityList& GetSamplePolylines();
 
-private:
+protected:
+    // The collectors' walk with an engine's own class test; Taken sees each
+    // candidate of the sample's layer that no other rule skipped.
+    void CollectWhere(const kvld::cad::TCadEntityHandle& Reference, int Source, bool OnlyInWorkArea,
+                      kvld::TCadEntityList* List, const std::function<bool(const kvld::cad::TCadEntity&)>& Taken);
     const TCaCadGraphic* Graphic() const;
+
+private:
     template <class Take> void Collect(const kvld::cad::TCadEntityHandle& Reference, int Source, bool OnlyInWorkArea,
                                        kvld::TCadEntityList* List, Take&& Taken);
     bool ModelDelta(kvld::cad::TCadPoint P, kvld::cad::TCadPoint Q, double& DX, double& DY);

@@ -98,7 +98,7 @@ void SegmentEndPoint(const GLineSeg& Segment, GPointF& Point)
     Point = ComparePointsXY(Segment.P0, Segment.P1) <= 0 ? Segment.P1 : Segment.P0;
 }
 
-double WallLineAngle(const GPointF& Start, const GPointF& End)
+double kvld::FoldedLineAngle(const GPointF& Start, const GPointF& End, bool Round)
 {
     double dx = End.X - Start.X;
     double dy = End.Y - Start.Y;
@@ -110,10 +110,11 @@ double WallLineAngle(const GPointF& Start, const GPointF& End)
     constexpr double pi = std::numbers::pi;
     if (theta < pi)
         return theta;
-    if (theta < 1.5 * pi)
-        return RoundToDigit(theta - pi, -2);
-    return RoundToDigit(theta - 2 * pi, -2);
+    const double folded = theta < 1.5 * pi ? theta - pi : theta - 2 * pi;
+    return Round ? RoundToDigit(folded, -2) : folded;
 }
+
+double WallLineAngle(const GPointF& Start, const GPointF& End) { return kvld::FoldedLineAngle(Start, End, true); }
 
 double DistanceToSegment(const GLineSeg* Segment, const GPointF& Point)
 {

@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Cad/kvldDxfReader.h"
 #include "BusiModel/Cad/CadTestSupport.h"
+#include "RecognitionDrawing.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <gtest/gtest.h>
@@ -16,29 +17,7 @@ using kvld::cad::TCadPoint;
 namespace {
 
 // The command as an engine sees it: model points are drawing points times Scale.
-class TFakeCommand : public TObject, public ICaCoordTranslation {
-    KVLD_CLASS(TFakeCommand, TObject)
-
-public:
-    double Scale = 1;
-    void CadToImage(double X, double Y, double& ImageX, double& ImageY) override
-    {
-        ImageX = X;
-        ImageY = Y;
-    }
-    double ScaleX(double Value) override { return Value * Scale; }
-    double ScaleY(double Value) override { return Value * Scale; }
-    void CadToModel(double X, double Y, double& ModelX, double& ModelY) override
-    {
-        ModelX = X * Scale;
-        ModelY = Y * Scale;
-    }
-    void ModelToCad(double ModelX, double ModelY, double& X, double& Y) override
-    {
-        X = ModelX / Scale;
-        Y = ModelY / Scale;
-    }
-};
+using TFakeCommand = kvld::cad::test::TRecognitionCommand;
 
 // Picks take the entity under the point and its like entities of model space.
 class TTestEngine : public TCaCADDistinguishBase {
@@ -56,7 +35,6 @@ public:
 
 } // namespace
 
-KVLD_DEFINE_CLASS_INLINE(TFakeCommand, TObject, nullptr, {})
 
 namespace {
 

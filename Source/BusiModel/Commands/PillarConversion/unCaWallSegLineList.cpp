@@ -1,95 +1,158 @@
 #include "BusiModel/Commands/PillarConversion/unCaWallSegLineList.h"
 
+#include "BusiModel/Geometry/kvldJoinLineAreaEnds.h"
 #include "BusiModel/Geometry/unCa2DBoolOperManage.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 constexpr double kSameStart = 10;
 constexpr double kSameDirection = 5;
 
-double DirectionOf(const TCaWallSegLine& Line)
+bool SameValue(double A, double B, double Tolerance) { return std::abs(A - B) <= Tolerance; }
+
+void Fill(unCaMultiPolygon::TBoLoop& Loop, const TArrayGPointF& Points)
 {
-    return std::atan2(Line.End.Y - Line.Start.Y, Line.End.X - Line.Start.X) * 180 / std::numbers::pi;
+    Loop.SetPoints(Points.data(), static_cast<int>(Points.size()));
 }
 
-bool SameArm(const TCaWallSegLine& A, const TCaWallSegLine& B)
-{
-    if (std::hypot(A.Start.X - B.Start.X, A.Start.Y - B.Start.Y) > kSameStart)
-        return false;
-    double turn = std::fabs(DirectionOf(A) - DirectionOf(B));
-    turn = std::min(turn, 360 - turn);
-    return turn <= kSameDirection;
-}
-
-// The arm's band, reaching Back beyond its start.
-TArrayGPointF Band(const TCaWallSegLine& Line, double Back)
-{
-    const double dx = Line.End.X - Line.Start.X, dy = Line.End.Y - Line.Start.Y;
-    const double length = std::hypot(dx, dy);
-    const double ux = dx / length, uy = dy / length;
-    const double nx = -uy * Line.Width / 2, ny = ux * Line.Width / 2;
-    const GPointF from{Line.Start.X - ux * Back, Line.Start.Y - uy * Back};
-    return {{from.X + nx, from.Y + ny}, {Line.End.X + nx, Line.End.Y + ny}, {Line.End.X - nx, Line.End.Y - ny},
-            {from.X - nx, from.Y - ny}};
-}
+GPointF Plus(const GPointF& P, const GPointF& D) { return {P.X + D.X, P.Y + D.Y}; }
+GPointF Minus(const GPointF& P, const GPointF& D) { return {P.X - D.X, P.Y - D.Y}; }
 
 } // namespace
 
-void TCaWallSegLineList::AddSegLine(const GPointF& Start, const GPointF& End, double Width, double Length)
+TCaWallSegLine::TCaWallSegLine() = default;
+
+TCaWallSegLine::TCaWallSegLine(const GPointF& Start, const GPointF& End, double Thickness, double Length)
+    : Start(Start), End(End), Thickness(Thickness), Length(Length)
 {
-    const double dx = End.X - Start.X, dy = End.Y - Start.Y;
-    const double distance = std::hypot(dx, dy);
-    if (distance <= 0 || Length <= 0 || Width <= 0)
-        return;
-    const TCaWallSegLine line{Start, {Start.X + dx / distance * Length, Start.Y + dy / distance * Length}, Width,
-                              Length};
-    const auto same = std::find_if(FLines.begin(), FLines.end(), [&](const TCaWallSegLine& L) { return SameArm(L, line); });
-    if (same != FLines.end())
-        *same = line;
-    else
-        FLines.push_back(line);
-    BuildOutline();
+}
+
+TCaWallSegLine::~TCaWallSegLine() = default;
+
+void TCaWallSegLine::Frame(GPointF& Unit, GPointF& Half) const
+{
+    const double length = GetPointDistance(Start, End);
+    Unit = length == 0 ? GPointF{-1, 0} : GPointF{(End.X - Start.X) / length, (End.Y - Start.Y) / length};
+    Half = {-Unit.Y * Thickness / 2, Unit.X * Thickness / 2};
+}
+
+void TCaWallSegLine::ApplyLength()
+{
+    GPointF unit, half;
+    Frame(unit, half);
+    End = {Start.X + Length * unit.X, Start.Y + Length * unit.Y};
+}
+
+TArrayGPointF TCaWallSegLine::GetOutline() const
+{
+    GPointF unit, half;
+    Frame(unit, half);
+    return {Plus(Start, half), Minus(Start, half), Minus(End, half), Plus(End, half)};
+}
+
+TArrayGPointF TCaWallSegLine::GetCentreLine() const { return {Start, End}; }
+
+TArrayGPointF TCaWallSegLine::GetSideA() const
+{
+    GPointF unit, half;
+    Frame(unit, half);
+    return {Plus(Start, half), Plus(End, half)};
+}
+
+TArrayGPointF TCaWallSegLine::GetSideB() const
+{
+    GPointF unit, half;
+    Frame(unit, half);
+    return {Minus(Start, half), Minus(End, half)};
+}
+
+void TCaWallSegLine::BuildPolygon()
+{
+    Fill(FPolygon.GetOuterLoop(), GetOutline());
+    Fill(FPolygon.GetMidLoop(), GetCentreLine());
+    Fill(FPolygon.GetSideLoop1(), GetSideB());
+    Fill(FPolygon.GetSideLoop2(), GetSideA());
+}
+
+TCaWallSegLineList::TCaWallSegLineList() = default;
+
+TCaWallSegLineList::~TCaWallSegLineList() = default;
+
+bool TCaWallSegLineList::AddSegLine(const GPointF& Start, const GPointF& End, double Thickness, double Length)
+{
+    return AddSegLine(std::make_unique<TCaWallSegLine>(Start, End, Thickness, Length));
+}
+
+bool TCaWallSegLineList::AddSegLine(std::unique_ptr<TCaWallSegLine> Stub)
+{
+    const double direction = GetSegmentAngle({Stub->Start, Stub->End});
+    bool replaced = false;
+    for (std::size_t k = 0; k < FLines.size() && !replaced; ++k) {
+        const TCaWallSegLine& a = *FLines[k];
+        if (SameValue(a.Start.X, Stub->Start.X, kSameStart) && SameValue(a.Start.Y, Stub->Start.Y, kSameStart) &&
+            SameValue(GetSegmentAngle({a.Start, a.End}), direction, kSameDirection)) {
+            FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(k));
+            FLines.push_back(std::move(Stub));
+            UnionOutlines();
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        FLines.push_back(std::move(Stub));
+    UnionOutlines();
+    return true;
+}
+
+bool TCaWallSegLineList::UnionOutlines()
+{
+    for (const auto& line : FLines)
+        line->ApplyLength();
+    for (const auto& line : FLines)
+        line->BuildPolygon();
+    for (std::size_t i = 0; i < FLines.size(); ++i)
+        for (std::size_t j = i + 1; j < FLines.size(); ++j) {
+            bool joined = false;
+            const double distance = FLines[i]->Thickness > FLines[j]->Thickness ? FLines[i]->Thickness : FLines[j]->Thickness;
+            kvld::JoinLineAreaEnds(FLines[i]->GetPolygon(), FLines[j]->GetPolygon(), joined, distance);
+        }
+    // UniteAll: the first polygon takes in, from the last down, each one whose
+    // union with it is a single polygon, until a pass takes none.
+    TCaMultiPolygonList polygons;
+    for (const auto& line : FLines)
+        polygons.AddCopy(&line->GetPolygon());
+    TCa2DBoolOperManage& boolean = Get2DBoolOperManage();
+    bool united = true;
+    while (polygons.GetCount() >= 2 && united) {
+        united = false;
+        for (int k = polygons.GetCount() - 1; k >= 1 && !united; --k) {
+            boolean.Execute(TCa2DBoolOperManage::opUnion, polygons.GetPolygon(0), polygons.GetPolygon(k));
+            TCaMultiPolygonList* result = boolean.GetResult();
+            if (!result || result->GetCount() != 1)
+                continue;
+            TCaMultiPolygonList next;
+            next.AddCopy(result->GetPolygon(0));
+            for (int m = 1; m < polygons.GetCount(); ++m)
+                if (m != k)
+                    next.AddCopy(polygons.GetPolygon(m));
+            polygons.ClearAndMoveFrom(next);
+            united = true;
+        }
+    }
+    FOutline.clear();
+    if (polygons.GetCount() != 1)
+        return false;
+    const auto& loop = polygons.GetPolygon(0)->GetOuterLoop();
+    for (int k = 0; k < loop.Count(); ++k)
+        FOutline.push_back({loop[k].X, loop[k].Y});
+    return true;
 }
 
 void TCaWallSegLineList::Clear()
 {
     FLines.clear();
     FOutline.clear();
-}
-
-void TCaWallSegLineList::BuildOutline()
-{
-    FOutline.clear();
-    if (FLines.empty())
-        return;
-    TCaMultiPolygonList arms;
-    for (std::size_t i = 0; i < FLines.size(); ++i) {
-        double back = 0;
-        for (std::size_t j = 0; j < FLines.size(); ++j)
-            if (j != i)
-                back = std::max(back, FLines[j].Width / 2);
-        const TArrayGPointF band = Band(FLines[i], back);
-        arms.AddNew().GetOuterLoop().SetPoints(band.data(), static_cast<int>(band.size()));
-    }
-    TCaMultiPolygonList merged;
-    merged.AddCopy(arms.GetPolygon(0));
-    TCa2DBoolOperManage& boolean = Get2DBoolOperManage();
-    for (int i = 1; i < arms.GetCount(); ++i) {
-        boolean.Execute(TCa2DBoolOperManage::opUnion, &merged, arms.GetPolygon(i));
-        TCaMultiPolygonList* result = boolean.GetResult();
-        TCaMultiPolygonList next;
-        for (int k = 0; result && k < result->GetCount(); ++k)
-            next.AddCopy(result->GetPolygon(k));
-        merged.ClearAndMoveFrom(next);
-    }
-    if (merged.GetCount() != 1)
-        return;
-    const auto& loop = merged.GetPolygon(0)->GetOuterLoop();
-    for (int k = 0; k < loop.Count(); ++k)
-        FOutline.push_back({loop[k].X, loop[k].Y});
 }

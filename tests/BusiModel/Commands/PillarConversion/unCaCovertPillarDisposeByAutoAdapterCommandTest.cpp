@@ -120,7 +120,7 @@ TEST_F(AutoAdapter, AThroughWallGivesTwoShortArmsAndTheStemOneLong)
     EXPECT_EQ(arms.GetLine(1).End.X, 3500);
     EXPECT_EQ(arms.GetLine(2).Length, 1000);
     EXPECT_EQ(arms.GetLine(2).End.Y, 1000);
-    EXPECT_EQ(arms.GetLine(2).Width, 200);
+    EXPECT_EQ(arms.GetLine(2).Thickness, 200);
     EXPECT_EQ(arms.GetOutline().size(), 8u);
 }
 

@@ -25,9 +25,13 @@ TBox BoxOf(const TArrayGPointF& Points)
 
 TEST(WallSegLineList, ArmsMeetingAtANodeUniteIntoOneClosedOutline)
 {
+    struct TArm {
+        GPointF Start, End;
+        double Thickness, Length;
+    };
     struct Case {
         const char* Name;
-        std::vector<TCaWallSegLine> Arms;
+        std::vector<TArm> Arms;
         std::size_t Points;
         TBox Box;
     };
@@ -35,7 +39,7 @@ TEST(WallSegLineList, ArmsMeetingAtANodeUniteIntoOneClosedOutline)
         // A free wall end: the arm alone, not past the end.
         {"end", {{{0, 0}, {5000, 0}, 200, 1000}}, 4, {0, -100, 1000, 100}},
         // An L corner closes round the outer corner.
-        {"L", {{{0, 0}, {5000, 0}, 200, 1000}, {{0, 0}, {0, 5000}, 200, 1000}}, 6, {-100, -100, 1000, 1000}},
+        {"L", {{{0, 0}, {5000, 0}, 200, 500}, {{0, 0}, {0, 5000}, 200, 500}}, 6, {-100, -100, 500, 500}},
         // A through wall's two arms of 500 and the stem's one of 1000.
         {"T",
          {{{0, 0}, {-5000, 0}, 200, 500}, {{0, 0}, {5000, 0}, 200, 500}, {{0, 0}, {0, 5000}, 200, 1000}},
@@ -44,8 +48,8 @@ TEST(WallSegLineList, ArmsMeetingAtANodeUniteIntoOneClosedOutline)
     };
     for (const Case& c : cases) {
         TCaWallSegLineList list;
-        for (const TCaWallSegLine& arm : c.Arms)
-            list.AddSegLine(arm.Start, arm.End, arm.Width, arm.Length);
+        for (const TArm& arm : c.Arms)
+            list.AddSegLine(arm.Start, arm.End, arm.Thickness, arm.Length);
         const TArrayGPointF& outline = list.GetOutline();
         EXPECT_EQ(outline.size(), c.Points) << c.Name;
         const TBox box = BoxOf(outline);
@@ -60,16 +64,46 @@ TEST(WallSegLineList, AnArmFromNearlyTheSameStartAndDirectionReplacesTheEarlierO
 {
     TCaWallSegLineList list;
     list.AddSegLine({0, 0}, {5000, 0}, 200, 1000);
-    list.AddSegLine({5, 5}, {5000, 300}, 300, 800);
+    // 9 from the start on each axis, 4 degrees off (directions turn clockwise
+    // in the sheet's own orientation): the same stub.
+    list.AddSegLine({9, 9}, {9 + 5000, 9 - 349.6}, 300, 800);
     ASSERT_EQ(list.GetCount(), 1);
-    EXPECT_EQ(list.GetLine(0).Width, 300);
+    EXPECT_EQ(list.GetLine(0).Thickness, 300);
     EXPECT_EQ(list.GetLine(0).Length, 800);
+    // 11 away on X is another stub.
+    list.AddSegLine({20, 9}, {5000, 9}, 200, 1000);
+    EXPECT_EQ(list.GetCount(), 2);
+    // 359 degrees and 1 degree do not wrap round into one direction.
+    TCaWallSegLineList wrap;
+    wrap.AddSegLine({0, 0}, {5000, -87.3}, 200, 1000);
+    wrap.AddSegLine({0, 0}, {5000, 87.3}, 200, 1000);
+    EXPECT_EQ(wrap.GetCount(), 2);
     // 10 degrees off is another arm.
     list.AddSegLine({0, 0}, {5000, 881.6}, 200, 1000);
-    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetCount(), 3);
     list.Clear();
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_TRUE(list.GetOutline().empty());
+}
+
+TEST(WallSegLineList, TheStubOutlineAndItsLoops)
+{
+    TCaWallSegLine stub({0, 0}, {10, 0}, 200, 500);
+    stub.ApplyLength();
+    EXPECT_EQ(stub.End, (GPointF{500, 0}));
+    EXPECT_EQ(stub.GetOutline(), (TArrayGPointF{{0, 100}, {0, -100}, {500, -100}, {500, 100}}));
+    EXPECT_EQ(stub.GetSideA(), (TArrayGPointF{{0, 100}, {500, 100}}));
+    EXPECT_EQ(stub.GetSideB(), (TArrayGPointF{{0, -100}, {500, -100}}));
+    stub.BuildPolygon();
+    EXPECT_EQ(stub.GetPolygon().GetMidLoop().Count(), 2);
+    EXPECT_EQ(stub.GetPolygon().GetSideLoop1()[0].Y, -100);
+    // A stub of length 0 collapses onto a segment across its start.
+    TCaWallSegLine point({3, 4}, {3, 4}, 200, 0);
+    point.ApplyLength();
+    EXPECT_EQ(point.GetOutline(), (TArrayGPointF{{3, -96}, {3, 104}, {3, 104}, {3, -96}}));
+    TCaWallSegLineList empty;
+    EXPECT_FALSE(empty.UnionOutlines());
+    EXPECT_TRUE(empty.GetOutline().empty());
 }
 
 TEST(WallSegLineList, ArmsThatDoNotMeetGiveNoOutline)

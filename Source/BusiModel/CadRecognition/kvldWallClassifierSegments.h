@@ -1,0 +1,11 @@
+#pragma once
+// The segment list the inner/outer test of walls hands to the lines
+// classifier: no two segments overlap and no segment is crossed inside.
+#include "BusiModel/Shapes/unCaLinesClassifier.h"
+
+namespace kvld {
+// Offers S to List: a degenerate segment (ends within 1 on both axes) is
+// refused, an overlap is cut into the pieces between the distinct ends, a
+// crossing splits both segments. True when S itself was appended.
+bool AddClassifierSegment(TGCompLineSegList& List, const TGCompLineSeg& S);
+} // namespace kvld

@@ -1,0 +1,111 @@
+// Cost of recognising a generated floor drawing of 5,000 and 50,000 entities:
+// a square grid of labelled axes (28 x 28, 91 x 91), a polyline pillar with
+// its name text at every crossing, 240-thick walls between the pillars along
+// the outer grid lines, and noise lines and texts on other layers filling up
+// the count. Each run picks the samples and recognises: walls (modes 0 and 1
+// run the same steps), pillars (every outline against every name text) and
+// axis nets with the crossings of the first group. A last case puts walls
+// between all neighbouring pillars of the 5,000-entity grid (1,512 walls):
+// pairing, merging and extension are quadratic in the lines of a direction,
+// and the inner/outer test hands the lines classifier a whole wall grid.
+#include "BusiModel/CadRecognition/unCaAxisNetDistinguish.h"
+#include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
+#include "BusiModel/CadRecognition/unCaWallDistinguish.h"
+
+#include "BusiModel/CadRecognition/FloorDrawing.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace kvld::cad::test;
+
+// The grid side for a drawing of about Entities entities.
+int GridFor(int Entities) { return Entities >= 50000 ? 91 : 28; }
+
+struct TFloor {
+    TRecognitionCommand Command;
+    TCaCadImage Image;
+    int Grid = 0;
+    explicit TFloor(int Entities, bool OuterWallsOnly = true) : Grid(GridFor(Entities))
+    {
+        TFloorDrawingSize size{Grid, Grid, 6000, OuterWallsOnly, 0};
+        int base = 0;
+        FloorDrawing(size, &base);
+        size.Noise = Entities > base ? Entities - base : 0;
+        FloorDrawing(size).LoadInto(Image);
+    }
+};
+
+void BM_RecogniseWalls(benchmark::State& State)
+{
+    TFloor floor(static_cast<int>(State.range(0)), State.range(1) != 0);
+    std::size_t walls = 0;
+    for (auto _ : State) {
+        TCaWallDistinguish engine(&floor.Command);
+        engine.SetCadImage(&floor.Image);
+        engine.CreateWorkingSet();
+        engine.SetMergeDistance(100);
+        engine.SetExtendDistance(200);
+        engine.SetTextDistance(1000);
+        engine.PickSample(3000, -120);
+        engine.Recognise(0);
+        walls = engine.GetWalls().size();
+    }
+    State.counters["entities"] = static_cast<double>(floor.Image.GetCadGraphic().GetDocument().Entities.size());
+    State.counters["walls"] = static_cast<double>(walls);
+}
+BENCHMARK(BM_RecogniseWalls)
+    ->Args({5000, 1})
+    ->Args({50000, 1})
+    ->Args({5000, 0})
+    ->ArgNames({"entities", "outer"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_RecognisePillars(benchmark::State& State)
+{
+    TFloor floor(static_cast<int>(State.range(0)));
+    std::size_t pillars = 0;
+    for (auto _ : State) {
+        TCaPillarDistinguish engine(&floor.Command);
+        engine.SetCadImage(&floor.Image);
+        engine.SetMaxPillarLength(1500);
+        engine.SetTextToCenterDistance(1000);
+        engine.PickSample(6400, 6050);
+        engine.PickSample(6000 - 250, 6000);
+        engine.MatchPolylinePillars();
+        pillars = engine.GetPolylinePillars().size();
+    }
+    State.counters["pillars"] = static_cast<double>(pillars);
+}
+BENCHMARK(BM_RecognisePillars)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_RecogniseAxisNets(benchmark::State& State)
+{
+    TFloor floor(static_cast<int>(State.range(0)));
+    std::size_t crossings = 0;
+    for (auto _ : State) {
+        TCaAxisNetDistinguish engine(&floor.Command);
+        engine.SetCadImage(&floor.Image);
+        TCaAxisNetLineList lines(&engine);
+        const auto axis = engine.PickAxisLine(0, -1000);
+        const auto label = engine.PickLabel(0, -1900);
+        if (!axis || !label)
+            State.SkipWithError("no axis or label under the picks");
+        engine.CollectLikeEntities(*axis, kvld::kCadModelSpace, &lines.GetAxisEntities());
+        engine.CollectLikeEntities(*label, kvld::kCadModelSpace, &lines.GetLabelEntities());
+        lines.Recognise();
+        TSegmentIntersectPointList points;
+        const kvld::axis::TAngleGroupList& groups = lines.GetAngleGroups();
+        if (groups.Count() >= 2)
+            for (const TCaAxisNetLine* line : groups[0].Lines)
+                line->CollectIntersections(groups[1], points);
+        points.SortPoints();
+        crossings = points.Count();
+    }
+    State.counters["crossings"] = static_cast<double>(crossings);
+}
+BENCHMARK(BM_RecogniseAxisNets)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
