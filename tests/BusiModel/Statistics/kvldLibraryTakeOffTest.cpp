@@ -445,6 +445,11 @@ TEST_F(LibraryTakeOff, ADoorAndAWindowInALibraryConcreteWallTakeTheirOpeningsOut
 //   模板面积 the same plan, 32.48 m2.
 // - The slab over the wall takes its thickness off the wall's height
 //   (墙高扣减值 120): 4 x 0.24 x (3 - 0.12) = 2.7648 -> 2.76 m3.
+// - The formwork bills: the slab's 32.48 m2, 011702014 有梁板; each beam
+//   梁长 x (b + 2h), 5.6 x (0.3 + 2 x 0.6) = 8.4 m2, 33.6 m2, 011702006
+//   矩形梁; each pillar its section perimeter x the storey height, which no
+//   shipped rule deducts from, 2 x (0.4 + 0.4) x 3 = 4.8 m2, 19.2 m2,
+//   011702002 矩形柱.
 TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallUnderIt)
 {
     const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
@@ -465,6 +470,11 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
     EXPECT_NEAR(slabs.GetParamValue("模板面积"), 32.48, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("墙高扣减值"), 120, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 2.76, 1e-9);
+    for (auto [code, hand] : {std::pair{"011702014", 32.48}, {"011702006", 33.6}, {"011702002", 19.2}}) {
+        TCaListing* formwork = Bill(code);
+        ASSERT_NE(formwork, nullptr) << code;
+        EXPECT_NEAR(formwork->GetQty(), hand, 1e-6) << code;
+    }
 }
 
 // A beam's plan outline is as wide as its section, centred on the drawn

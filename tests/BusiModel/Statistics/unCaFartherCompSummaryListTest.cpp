@@ -88,6 +88,15 @@ struct TRegroupScene {
     kvld::test::TPlainList* FComponents;
 };
 
+// A bill database of the given rows of bills and no characters.
+std::string BillRows(const std::string& Inserts)
+{
+    return R"(CREATE TABLE "Listing" ("No" VARCHAR(20), "Name" VARCHAR(100), "Unit" VARCHAR(20));)" + Inserts
+           + R"(CREATE TABLE "Character" ("Code" VARCHAR(10), "Name" VARCHAR(50));
+        CREATE TABLE "CharacterContent" ("Code" VARCHAR(10), "CharContent" VARCHAR(50));
+        CREATE TABLE "ListCharacter" ("No" VARCHAR(20), "Code" VARCHAR(10));)";
+}
+
 } // namespace
 
 TEST(FartherCompSummaryList, ComponentSummariesOfOneGroupShareOneStatisticList)
@@ -232,13 +241,10 @@ TEST(FartherCompSummaryList, ANewGroupTakesTheBillItemOfItsGuidItems)
 
 TEST(FartherCompSummaryList, ABrickWallGetsItsBrickFoundationAsASecondBillItem)
 {
-    const kvld::test::TBillLibrary library(R"(
-        CREATE TABLE "Listing" ("No" VARCHAR(20), "Name" VARCHAR(100), "Unit" VARCHAR(20));
+    const kvld::test::TBillLibrary library(BillRows(R"(
         INSERT INTO "Listing" VALUES ('010302001', '实心砖墙', 'm3');
         INSERT INTO "Listing" VALUES ('010301001', '砖基础', 'm3');
-        CREATE TABLE "Character" ("Code" VARCHAR(10), "Name" VARCHAR(50));
-        CREATE TABLE "CharacterContent" ("Code" VARCHAR(10), "CharContent" VARCHAR(50));
-        CREATE TABLE "ListCharacter" ("No" VARCHAR(20), "Code" VARCHAR(10));)");
+    )"));
     ASSERT_FALSE(HasFatalFailure());
 
     TRegroupScene scene;
@@ -307,15 +313,12 @@ TEST(FartherCompSummaryList, ABrickWallGetsItsBrickFoundationAsASecondBillItem)
 // group, where the formwork follows from the previous group.
 TEST(FartherCompSummaryList, ANewGroupBillsEachQuantityOfItsGuidItemsOnce)
 {
-    const kvld::test::TBillLibrary library(R"(
-        CREATE TABLE "Listing" ("No" VARCHAR(20), "Name" VARCHAR(100), "Unit" VARCHAR(20));
+    const kvld::test::TBillLibrary library(BillRows(R"(
         INSERT INTO "Listing" VALUES ('010503002', '矩形梁', 'm3');
         INSERT INTO "Listing" VALUES ('010503003', '异形梁', 'm3');
         INSERT INTO "Listing" VALUES ('011702006', '矩形梁', 'm2');
         INSERT INTO "Listing" VALUES ('011702007', '异形梁', 'm2');
-        CREATE TABLE "Character" ("Code" VARCHAR(10), "Name" VARCHAR(50));
-        CREATE TABLE "CharacterContent" ("Code" VARCHAR(10), "CharContent" VARCHAR(50));
-        CREATE TABLE "ListCharacter" ("No" VARCHAR(20), "Code" VARCHAR(10));)");
+    )"));
     ASSERT_FALSE(HasFatalFailure());
 
     TRegroupScene scene;
