@@ -16,10 +16,12 @@
 #include "BusiModel/Statistics/unCaSysCompSummary.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,22 @@ std::string ParamResult(TCaBaseComponent& Component, std::string_view Code)
     TCaCompParamList* params = Component.GetParamList();
     TCaCompParam* param = params ? params->FindParamByCode(Code) : nullptr;
     return param ? param->GetParamResult() : std::string();
+}
+
+// The project's bill item of the code for the new summary's conditions, else
+// a new one from the bill database (Made), described by the new summary;
+// nullptr when the database has none.
+TCaListing* ListingForConds(TCaQDDEItemList& Items, TCaFartherCompSummary& New, std::string_view Code, bool& Made)
+{
+    auto* listing = dynamic_cast<TCaListing*>(
+        Items.FindItemForConditions(Code, &New.GetFarInputParamConds(), &New.GetSumCharacterConds()));
+    Made = !listing;
+    if (Made) {
+        listing = Items.AddListingFromSystemDB(Code);
+        if (listing)
+            DescribeListing(*listing, New);
+    }
+    return listing;
 }
 
 TCaGuidItem* GuidOfCode(TCaGuidItemList& Guids, std::string_view Code)
@@ -112,24 +130,46 @@ void TCaFartherCompSummaryList::FillFromGuidItems(TCaFartherCompSummary* Prev, T
     TCaGuidItem* guid = New && items ? ChooseGuidItem(New, CompSummary, Component) : nullptr;
     if (!guid)
         return;
-    const std::string code = guid->GetListCode();
-    auto* listing = dynamic_cast<TCaListing*>(
-        items->FindItemForConditions(code, &New->GetFarInputParamConds(), &New->GetSumCharacterConds()));
-    const bool made = !listing;
-    if (made) {
-        listing = items->AddListingFromSystemDB(code);
-        if (!listing)
-            return;
-        DescribeListing(*listing, *New);
-    }
-    TCaCompQtyStat* stat = AddQtyStat(New, listing, guid->GetSumCode());
-    if (!made)
+    bool made = false;
+    TCaListing* listing = ListingForConds(*items, *New, guid->GetListCode(), made);
+    if (!listing)
         return;
-    CopyQuotasOf(Prev, New, stat);
-    if (dynamic_cast<TCaComponent*>(Component) && Component->HasCombinParam())
-        AddCombinParamStats(New, CompSummary, Component);
-    if (Component->HasBrickFoundationInfo())
-        AddBrickFoundationStat(New, CompSummary, "砖基础", "砖基础", Component);
+    TCaCompQtyStat* stat = AddQtyStat(New, listing, guid->GetSumCode());
+    if (made) {
+        CopyQuotasOf(Prev, New, stat);
+        if (dynamic_cast<TCaComponent*>(Component) && Component->HasCombinParam())
+            AddCombinParamStats(New, CompSummary, Component);
+        if (Component->HasBrickFoundationInfo())
+            AddBrickFoundationStat(New, CompSummary, "砖基础", "砖基础", Component);
+    }
+    AddOtherQuantityStats(New, CompSummary);
+}
+
+void TCaFartherCompSummaryList::AddOtherQuantityStats(TCaFartherCompSummary* New, TCaCompSummary* CompSummary)
+{
+    TCaQDDEItemList* items = GetItemList();
+    if (!New || !CompSummary || !items)
+        return;
+    // The GUID items of one quantity are alternatives (a rectangular or an
+    // odd-shaped pillar), of which the choice above took one; a quantity no
+    // statistic measures yet (the formwork beside the volume) is billed by
+    // its first GUID item.
+    std::vector<std::string> measured;
+    TCaCompQtyStatList& stats = New->GetQtyStatList();
+    for (int i = 0; i < stats.GetCount(); ++i)
+        if (const TCaCompQtyStat* stat = stats.EntryAt(i))
+            measured.push_back(stat->GetSumCode());
+    TCaGuidItemList& guids = CompSummary->GetGuidItemList();
+    for (int i = 0; i < guids.GetCount(); ++i) {
+        TCaGuidItem* guid = guids.GetGuidItem(i);
+        const std::string sumCode = guid ? guid->GetSumCode() : std::string();
+        if (sumCode.empty() || std::ranges::find(measured, sumCode) != measured.end())
+            continue;
+        measured.push_back(sumCode);
+        bool made = false;
+        if (TCaListing* listing = ListingForConds(*items, *New, guid->GetListCode(), made))
+            AddQtyStat(New, listing, sumCode);
+    }
 }
 
 void TCaFartherCompSummaryList::CopyQuotasOf(TCaFartherCompSummary* Prev, TCaFartherCompSummary* New,

@@ -61,9 +61,14 @@ public:
     bool CarryOver(TCaFartherCompSummary* Prev, TCaFartherCompSummary* New, TCaBaseComponent* Component,
                    TCaCompSummary* CompSummary);
     // The bill item of the GUID item ChooseGuidItem picks: one of the project
-    // for the new summary's conditions, else a new one from the bill database.
+    // for the new summary's conditions, else a new one from the bill database;
+    // then the bill items of the summary's other quantities.
     void FillFromGuidItems(TCaFartherCompSummary* Prev, TCaFartherCompSummary* New, TCaBaseComponent* Component,
                            TCaCompSummary* CompSummary);
+    // For each quantity of the component summary's GUID items that no
+    // statistic of the new summary measures yet, the bill item of its first
+    // GUID item (the formwork measure beside the concrete's volume).
+    void AddOtherQuantityStats(TCaFartherCompSummary* New, TCaCompSummary* CompSummary);
     // Below Stat, copies of the quota statistics of the previous summary's
     // statistic of the same bill code; then the other bill items follow.
     void CopyQuotasOf(TCaFartherCompSummary* Prev, TCaFartherCompSummary* New, TCaCompQtyStat* Stat);

@@ -222,6 +222,16 @@ protected:
 //   010501002 带形基础; 独立基础, 1500 x 1500 x 500: 1.125 m3, kept to two
 //   decimals 1.13, 010501003 独立基础.
 // Each other kind stands apart from the others, so nothing cuts it.
+// Beside its volume each concrete kind bills its formwork, measured by the
+// library's formula for the quantity its GUID item names:
+// - 砼柱 模板面积, section perimeter x storey height: 2 x (0.5 + 0.5) x 3 =
+//   6 m2 each, 12 m2, 011702002 矩形柱.
+// - 框架梁 模板面积, 梁长 x (b + 2h): 6 x (0.3 + 2 x 0.6) = 9 m2, 011702006
+//   矩形梁.
+// - 现浇板 模板面积, its plan: 4 x 5 = 20 m2, 011702014 有梁板.
+// - 砼墙 清单模板, both faces: 2 x 4 x (3 - 0) = 24 m2, 011702011 直形墙.
+// - 砼条基 2 x 5 x 0.3 = 3 m2 and 独立基础 2 x (1.5 + 1.5) x 0.5 = 3 m2,
+//   each its own bill item 011702001 基础 (their conditions differ).
 TEST_F(LibraryTakeOff, OneRecalculationFillsEveryKindsBillFromTheLibrary)
 {
     Draw("砼柱", {{0, 0}});
@@ -247,7 +257,10 @@ TEST_F(LibraryTakeOff, OneRecalculationFillsEveryKindsBillFromTheLibrary)
                                TBillCase{"010504001", "直形墙", "m3", 2.4}, TBillCase{"010801001", "木质门", "m2", 1.89},
                                TBillCase{"010807001", "金属（塑钢、断桥）窗", "m2", 2.25},
                                TBillCase{"010501002", "带形基础", "m3", 1.2},
-                               TBillCase{"010501003", "独立基础", "m3", 1.13}}) {
+                               TBillCase{"010501003", "独立基础", "m3", 1.13},
+                               TBillCase{"011702002", "矩形柱", "m2", 12}, TBillCase{"011702006", "矩形梁", "m2", 9},
+                               TBillCase{"011702014", "有梁板", "m2", 20}, TBillCase{"011702011", "直形墙", "m2", 24},
+                               TBillCase{"011702001", "基础", "m2", 3}}) {
         SCOPED_TRACE(c.FCode);
         TCaListing* bill = Bill(c.FCode);
         ASSERT_NE(bill, nullptr);
@@ -414,6 +427,9 @@ TEST_F(LibraryTakeOff, ADoorAndAWindowInALibraryConcreteWallTakeTheirOpeningsOut
     TCaListing* walled = Bill("010504001");
     ASSERT_NE(walled, nullptr);
     EXPECT_NEAR(walled->GetQty(), 2.77, 1e-6);
+    TCaListing* formwork = Bill("011702011");
+    ASSERT_NE(formwork, nullptr);
+    EXPECT_NEAR(formwork->GetQty(), 29.94, 1e-6);
 }
 
 // Hand working (storey 1, 0..3000; axes 0 and 6000 each way): four 砼柱
@@ -429,6 +445,11 @@ TEST_F(LibraryTakeOff, ADoorAndAWindowInALibraryConcreteWallTakeTheirOpeningsOut
 //   模板面积 the same plan, 32.48 m2.
 // - The slab over the wall takes its thickness off the wall's height
 //   (墙高扣减值 120): 4 x 0.24 x (3 - 0.12) = 2.7648 -> 2.76 m3.
+// - The formwork bills: the slab's 32.48 m2, 011702014 有梁板; each beam
+//   梁长 x (b + 2h), 5.6 x (0.3 + 2 x 0.6) = 8.4 m2, 33.6 m2, 011702006
+//   矩形梁; each pillar its section perimeter x the storey height, which no
+//   shipped rule deducts from, 2 x (0.4 + 0.4) x 3 = 4.8 m2, 19.2 m2,
+//   011702002 矩形柱.
 TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallUnderIt)
 {
     const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
@@ -449,6 +470,11 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
     EXPECT_NEAR(slabs.GetParamValue("模板面积"), 32.48, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("墙高扣减值"), 120, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 2.76, 1e-9);
+    for (auto [code, hand] : {std::pair{"011702014", 32.48}, {"011702006", 33.6}, {"011702002", 19.2}}) {
+        TCaListing* formwork = Bill(code);
+        ASSERT_NE(formwork, nullptr) << code;
+        EXPECT_NEAR(formwork->GetQty(), hand, 1e-6) << code;
+    }
 }
 
 // A beam's plan outline is as wide as its section, centred on the drawn

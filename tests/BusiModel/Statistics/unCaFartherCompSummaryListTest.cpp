@@ -9,6 +9,7 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
@@ -22,6 +23,7 @@
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Statistics/unCaRuleParamList.h"
 #include "BusiModel/Statistics/unCaSysCompSummary.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include "../../support/TestModel.h"
 #include "support/BillLibrary.h"
@@ -85,6 +87,15 @@ struct TRegroupScene {
     std::unique_ptr<TCaProject> FProject = kvld::MakeObject<TCaProject>();
     kvld::test::TPlainList* FComponents;
 };
+
+// A bill database of the given rows of bills and no characters.
+std::string BillRows(const std::string& Inserts)
+{
+    return R"(CREATE TABLE "Listing" ("No" VARCHAR(20), "Name" VARCHAR(100), "Unit" VARCHAR(20));)" + Inserts
+           + R"(CREATE TABLE "Character" ("Code" VARCHAR(10), "Name" VARCHAR(50));
+        CREATE TABLE "CharacterContent" ("Code" VARCHAR(10), "CharContent" VARCHAR(50));
+        CREATE TABLE "ListCharacter" ("No" VARCHAR(20), "Code" VARCHAR(10));)";
+}
 
 } // namespace
 
@@ -230,13 +241,10 @@ TEST(FartherCompSummaryList, ANewGroupTakesTheBillItemOfItsGuidItems)
 
 TEST(FartherCompSummaryList, ABrickWallGetsItsBrickFoundationAsASecondBillItem)
 {
-    const kvld::test::TBillLibrary library(R"(
-        CREATE TABLE "Listing" ("No" VARCHAR(20), "Name" VARCHAR(100), "Unit" VARCHAR(20));
+    const kvld::test::TBillLibrary library(BillRows(R"(
         INSERT INTO "Listing" VALUES ('010302001', '实心砖墙', 'm3');
         INSERT INTO "Listing" VALUES ('010301001', '砖基础', 'm3');
-        CREATE TABLE "Character" ("Code" VARCHAR(10), "Name" VARCHAR(50));
-        CREATE TABLE "CharacterContent" ("Code" VARCHAR(10), "CharContent" VARCHAR(50));
-        CREATE TABLE "ListCharacter" ("No" VARCHAR(20), "Code" VARCHAR(10));)");
+    )"));
     ASSERT_FALSE(HasFatalFailure());
 
     TRegroupScene scene;
@@ -298,4 +306,69 @@ TEST(FartherCompSummaryList, ABrickWallGetsItsBrickFoundationAsASecondBillItem)
     EXPECT_EQ(second->GetSumCode(), "体积");
 
     kvld::StatisticsState().FFindSysSummary = nullptr;
+}
+
+// Beside the volume, chosen among its alternatives, a beam bills its formwork
+// by the first GUID item of that quantity, once, also when it moves to a new
+// group, where the formwork follows from the previous group.
+TEST(FartherCompSummaryList, ANewGroupBillsEachQuantityOfItsGuidItemsOnce)
+{
+    const kvld::test::TBillLibrary library(BillRows(R"(
+        INSERT INTO "Listing" VALUES ('010503002', '矩形梁', 'm3');
+        INSERT INTO "Listing" VALUES ('010503003', '异形梁', 'm3');
+        INSERT INTO "Listing" VALUES ('011702006', '矩形梁', 'm2');
+        INSERT INTO "Listing" VALUES ('011702007', '异形梁', 'm2');
+    )"));
+    ASSERT_FALSE(HasFatalFailure());
+
+    TRegroupScene scene;
+    scene.FProject->SetQDLibName("LIB");
+    scene.FProject->GetPrjSurvey()->SetQDYear("2013");
+    TRegroupScene::SetAutoFill("是");
+    TCaComponent* beam = scene.Beam("KL1", "C30", "2");
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParamList* params = beam->GetParamList();
+        params->Items(params->AddParam("截面形式", "截面形式", etEditBox, pitCommon, ptText, "属性", false, "矩形"));
+        TCaCompParam* formwork = params->Items(
+            params->AddParam("模板面积", "模板面积", etEditBox, pitCommon, ptNumber, kvld::kGroupBillQty, true, "9"));
+        formwork->SetIsChecked(true);
+        formwork->SetIsDisplay(true);
+        params->CalculateParamList();
+    }
+    auto* summary = kvld::NewObject<TCaCompSummary>();
+    summary->SetOwner(scene.FProject->GetCompSummaryList());
+    scene.FProject->GetCompSummaryList()->Add(summary);
+    summary->AddRelatedComp(beam);
+    for (auto [code, sumCode] : {std::pair{"010503003", "体积"}, {"010503002", "体积"}, {"011702006", "模板面积"},
+                                 {"011702007", "模板面积"}}) {
+        auto* guid = kvld::NewObject<TCaGuidItem>();
+        guid->SetOwner(&summary->GetGuidItemList());
+        guid->SetListCode(code);
+        guid->SetSumCode(sumCode);
+        summary->GetGuidItemList().Add(guid);
+    }
+
+    // The bill of each group, as code:sum code:quantity.
+    const auto bills = [](TCaFartherCompSummary& Far) {
+        std::string text;
+        for (int i = 0; i < Far.GetQtyStatList().GetCount(); ++i) {
+            TCaCompQtyStat* stat = Far.GetQtyStatList().EntryAt(i);
+            text += stat->GetCode() + ":" + stat->GetSumCode() + ":" + kvld::FloatToStr(stat->GetQty()) + " ";
+        }
+        return text;
+    };
+    scene.FarList()->RegroupCompSummary(summary, beam);
+    TCaFartherCompSummary* before = summary->GetFarCompSummary();
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(bills(*before), "010503002:体积:2 011702006:模板面积:9 ")
+        << "the rectangular volume; of the formwork, the first";
+    EXPECT_EQ(scene.Items()->GetCount(), 2);
+
+    beam->GetParamList()->SetParamExprByCode("砼强度等级", "C35");
+    beam->GetParamList()->CalculateParamList();
+    scene.FarList()->RegroupCompSummary(summary, beam);
+    TCaFartherCompSummary* after = summary->GetFarCompSummary();
+    ASSERT_NE(after, before);
+    EXPECT_EQ(bills(*after), "010503002:体积:2 011702006:模板面积:9 ") << "the formwork once";
 }
