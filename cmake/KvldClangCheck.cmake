@@ -68,4 +68,6 @@ if(NOT KVLD_WITH_BENCH)
   target_compile_definitions(kvld_check_bench PRIVATE KVLD_BUILD_LIBRARY_ROOT="${KVLD_BUILD_RESOURCES_DIR}")
   # The rule tree benchmark reads the shipped bill rules from the source tree.
   target_compile_definitions(kvld_check_bench PRIVATE KVLD_RESOURCES="${CMAKE_SOURCE_DIR}/Resources")
+  # The recognition benchmark draws its floors with the tests' floor generator.
+  target_include_directories(kvld_check_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 endif()
