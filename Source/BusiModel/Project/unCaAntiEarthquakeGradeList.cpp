@@ -75,7 +75,10 @@ std::string TCaAntiEarthquakeGradeList::GetGrade(std::string_view DefaultGrade, 
         if (!row || !kvld::SameText(row->GetCompSet(), ComponentSet))
             continue;
         if (kvld::SameText(row->GetFloor(), kAllFloors)) {
-            if (row->GetIsChanged() || !row->GetIsAntiComp())
+            // A row that follows the project keeps its own grade while the
+            // project names none: an empty grade would anchor its bars by no
+            // table at all.
+            if (row->GetIsChanged() || !row->GetIsAntiComp() || DefaultGrade.empty())
                 return row->GetGrade();
             return std::string(DefaultGrade);
         }

@@ -19,6 +19,8 @@
 #include "BusiModel/Project/unCaSlotConstructWorkingFaceList.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Project/unCaWallSettingList.h"
+#include "BusiModel/Steel/kvldSteelSettingCase.h"
+#include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/TempFolder.h"
@@ -29,6 +31,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -155,6 +158,20 @@ TEST(ShippedSettingTemplates, TheSteelTemplatesAnswerWhatTheSteelCalculationAsks
     EXPECT_EQ(calc->GetHoopDenseLength("JCCL", "二级抗震"), "max(1.5*h,500)");
     EXPECT_EQ(calc->GetHangingBarBendAngle("KJL", 801), 60);
     EXPECT_EQ(calc->GetDistributionBars("120"), "A8@250");
+    // The exposed lengths of pillar bars by their cases: at the embedded storey
+    // Hn/3, elsewhere Hn/6, never below the longer side or 500; without seismic
+    // grade a lapped bar from the floor, a welded or coupled one 500 above it.
+    const std::tuple<const char*, const char*, const char*> exposed[] = {
+        {"抗震柱纵筋露出长度", "嵌固部位", "_Max(Hn/3,HC(D),500)"},
+        {"抗震柱纵筋露出长度", "非嵌固部位", "_Max(Hn/6,HC(D),500)"},
+        {"非抗震柱纵筋露出长度", "绑扎", "0"},
+        {"非抗震柱纵筋露出长度", "焊接或机械连接", "500"}};
+    for (const auto& [code, key, value] : exposed) {
+        const TCaSteelCalcSettingParam* setting = calc->FindByCode(code);
+        ASSERT_NE(setting, nullptr) << code;
+        EXPECT_EQ(setting->GetValue(), "按规范计算") << code;
+        EXPECT_EQ(kvld::SettingCaseValue(*setting, key), value) << code << " " << key;
+    }
 
     auto grades = kvld::MakeObject<TCaAntiEarthquakeGradeList>();
     ASSERT_EQ(grades->LoadFromFile(steel / "抗震等级设置.xml"), 0);

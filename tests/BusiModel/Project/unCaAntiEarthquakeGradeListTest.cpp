@@ -36,6 +36,15 @@ TEST_F(GradeTable, AChangedSeismicRowKeepsItsOwnGrade)
     EXPECT_EQ(FGrades->GetGrade("一级抗震", "框架梁", ""), "三级抗震");
 }
 
+// A project that names no grade leaves a following row its own grade, the one
+// its components report, rather than none.
+TEST_F(GradeTable, AFollowingRowKeepsItsGradeWhileTheProjectNamesNone)
+{
+    AddGrade("框架梁", "三级抗震", true);
+    EXPECT_EQ(FGrades->GetGrade("", "框架梁", ""), "三级抗震");
+    EXPECT_EQ(FGrades->GetGrade("一级抗震", "框架梁", ""), "一级抗震");
+}
+
 // Rows that follow the project (IsAntiComp), the user's changed row among them,
 // and one with a grade of its own.
 class GradeDefaults : public GradeTable {

@@ -329,6 +329,19 @@ TEST_F(LibraryTakeOff, ALibraryKindsElevationsAreItsStoreys)
     EXPECT_NEAR(Instance(*wall).GetParamValue("墙净长"), 2.6, 1e-9);
 }
 
+// A library pillar's section sizes follow the section it is drawn with, as
+// the frame beam's do: a 400 x 600 rectangle gives 截面宽度 400 and 截面高度
+// 600, and its volume over the storey's 3 m is 0.4 x 0.6 x 3 = 0.72 m3.
+TEST_F(LibraryTakeOff, ALibraryPillarsSectionSizesAreItsSections)
+{
+    TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}}, "400", "600");
+    ASSERT_NE(pillar, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    EXPECT_NEAR(Instance(*pillar).GetParamValue("截面宽度"), 400, 1e-9);
+    EXPECT_NEAR(Instance(*pillar).GetParamValue("截面高度"), 600, 1e-9);
+    EXPECT_NEAR(Instance(*pillar).GetParamValue("体积"), 0.72, 1e-9);
+}
+
 // The bill codes the library gives its kinds are items of the shipped bill
 // database, under the name and unit the library records for them: none of
 // them becomes a supplementary item.
@@ -528,18 +541,25 @@ std::vector<std::string> BarRows(TCaComponent& Component)
 // 箍筋 A8@100/200 over 肢数 2*2; a 框架梁 300 x 600 between them whose
 // collective label reads 2C20 on top, 3C22 below and A8@100/200(2).
 // - Pillar main bars (4 corners, 2 x 2 on each pair of sides): a top storey
-//   bar runs from the floor up to the top less the cover and bends 12d into
-//   the beam: 3000 - 0 - 20 + 12 x 25 = 3280 mm (the shipped calculation
-//   settings name no pillar non-connection zone, so the exposed length is 0),
-//   3.28 m x 3.85 kg/m = 12.628 -> 12.63 kg each.
+//   bar starts above the exposed length, the bottom non-connection zone of
+//   抗震柱纵筋露出长度 (the storey is the embedded one, 嵌固部位:
+//   _Max(Hn/3,HC(D),500) over the clear height 3000 - 600 = 2400:
+//   max(800, 500, 500) = 800), runs up to the top less the cover and bends
+//   12d into the beam: 3000 - 800 - 20 + 12 x 25 = 2480 mm,
+//   2.48 m x 3.85 kg/m = 9.548 -> 9.55 kg each.
+// - Their anchorage: the pillar kind's grade 二级抗震 (抗震等级设置.xml; the
+//   project names none) on the shipped table's multiple for HRB400 in C30,
+//   32, ceil(32 x 1.15) = 37, times d = 25: laE = la = 925 mm.
 // - Their dowels: nothing stands below the pillar to anchor in, so the
 //   calculator lays no dowel length: 0 mm, 0 kg.
 // - Pillar hoop, the closed outer hoop of 2*2: the B and H legs inside the
 //   cover, 2 x ((500 - 2 x 20) + (500 - 2 x 20)) = 1840, and two 135° hooks of
 //   10d each (弯钩设置 箍筋135°, seismic: 10): 1840 + 2 x 10 x 8 = 2000 mm,
-//   2 m x 0.395 = 0.79 kg. Its count over the clear height 3000 - 600 = 2400
-//   (no densified zone without a non-connection zone), rounded up as the
-//   setting 柱/墙柱箍筋根数计算方式 says: ceil(2400 / 200) - 1 = 11. The
+//   2 m x 0.395 = 0.79 kg. Its count over the clear height 2400, densified
+//   at 100 over the bottom zone 800 (from 50 above the floor) and the top
+//   zone _Max(Hn/6,HC(D),500) = max(400, 500, 500) = 500, at 200 between:
+//   ceil(750 / 100) + ceil(500 / 100) + ceil(1100 / 200) - 1 = 8 + 5 + 6 - 1
+//   = 18. The
 //   core-zone hoop of the same layout has the same length and no count.
 // - Beam through bars: the net span 6000 - 2 x 250 = 5500 plus, at each end
 //   pillar, the bar taken to the pillar's far face less the cover and bent
@@ -553,9 +573,9 @@ std::vector<std::string> BarRows(TCaComponent& Component)
 //   support, counted as 框架梁箍筋、拉筋根数计算方式 says (rounded up, +1):
 //   2 x (ceil(850 / 100) + 1) + (ceil((5500 - 1800) / 200) + 1) - 1 = 2 x 10
 //   + 20 - 1 = 39.
-// The summary lines: HRB400 above 20, 24 x 12.63 + 3 x 21.22 = 366.78 kg;
-// HRB400 up to 20, 2 x 17.44 = 34.88 kg; HPB300, 2 x 11 x 0.79 + 39 x 0.71
-// = 45.07 kg.
+// The summary lines: HRB400 above 20, 24 x 9.55 + 3 x 21.22 = 292.86 kg;
+// HRB400 up to 20, 2 x 17.44 = 34.88 kg; HPB300, 2 x 18 x 0.79 + 39 x 0.71
+// = 56.13 kg.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBeamTheirLengthsAndWeights)
 {
     const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
@@ -593,12 +613,18 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
                                             std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋"},
                                             std::tuple{"H边纵筋", "H边插筋", "H边一侧中部筋"}})
         for (int i = 0; i < 4; ++i) {
-            pillar.push_back(std::string(main) + " " + kind + " 3280 1 12.63");
+            pillar.push_back(std::string(main) + " " + kind + " 2480 1 9.55");
             pillar.push_back(std::string(dowel) + " " + kind + " 0 1 0");
         }
-    pillar.push_back("箍筋 箍筋 2000 11 0.79");
+    pillar.push_back("箍筋 箍筋 2000 18 0.79");
     pillar.push_back("箍筋 核芯区箍筋 2000 0 0.79");
     std::ranges::sort(pillar);
+    // The corner bar anchors by the shipped table for the pillar's own grade.
+    auto* steel = dynamic_cast<TCaSteel*>(Instance(*left).GetCaSteel()->GetSteelItem());
+    ASSERT_TRUE(steel && steel->GetCompSteelList()->GetCount() > 0);
+    TCaBaseCompSteel& bar = *steel->GetCompSteelList()->Items(0);
+    EXPECT_DOUBLE_EQ(bar.GetAnchorLengthE(bar.GetFloorNumStr(), false), 925);
+    EXPECT_DOUBLE_EQ(bar.GetAnchorLength(bar.GetFloorNumStr(), false), 925);
     EXPECT_EQ(BarRows(Instance(*left)), pillar);
     EXPECT_EQ(BarRows(Instance(*right)), pillar);
     std::vector<std::string> beamBars{"第1跨.底筋 底筋 7120 1 21.22", "第1跨.底筋 底筋 7120 1 21.22",
@@ -611,9 +637,9 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
     for (int i = 0; i < summary.GetCount(); ++i)
         weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
-    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "45.07"},
+    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "56.13"},
                                                            {"HRB400(C)(20以内)", "34.88"},
-                                                           {"HRB400(C)(20以外)", "366.78"}}));
+                                                           {"HRB400(C)(20以外)", "292.86"}}));
     GetDrawSetting().CalcSteel = calcSteel;
 }
 

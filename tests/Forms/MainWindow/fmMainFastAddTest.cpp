@@ -208,7 +208,9 @@ TEST_F(FastAddWindow, APillarSetMadeInTheWindowIsCurrentAfterClosingAndDrawnOnTh
     // The shipped kind's attributes are the rows the user edits.
     const std::vector<std::string> values = GridRows(form.ParamEditor().frmPropEditor().thgParamList(), {"ParamExpr"});
     EXPECT_NE(std::find(values.begin(), values.end(), "C30"), values.end());
-    EXPECT_GE(std::count(values.begin(), values.end(), "500"), 2);
+    // Its section sizes follow the section it is made with.
+    EXPECT_NE(std::find(values.begin(), values.end(), "[参数图!宽]"), values.end());
+    EXPECT_NE(std::find(values.begin(), values.end(), "[参数图!高]"), values.end());
 
     // "关闭" makes it the project's current set, and the board draws it.
     QTest::mouseClick(&form.btnOk(), Qt::LeftButton);
