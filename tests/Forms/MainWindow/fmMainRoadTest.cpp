@@ -22,6 +22,7 @@
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeByLineCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -1388,6 +1389,66 @@ TEST_F(TUserRoad, ASlabMainBarDefinitionLaysItsBarAcrossTheSlabClicked)
     // The kind's rules sum nothing of a bar: its rows carry no quantities.
     EXPECT_EQ(summary, (Texts{"现浇板 模板面积:36m2 / 体积:4.32m3", "B1(C30) 模板面积:36m2 / 体积:4.32m3", "板受力筋 ",
                               "SLJ1 "}));
+}
+
+// Negative slab bars along a drawn support: a "板负筋" definition chosen in
+// "工程构件" starts its line command; two clicks on the axis crossings 1/A and
+// 2/A and a click below the axis lay one bar whose left leg ("左标注" 900)
+// reaches down to the click and whose right leg (1200) reaches up; "撤消"
+// takes the whole bar back in one step.
+TEST_F(TUserRoad, ANegativeBarDefinitionLaysItsBarAcrossTheDrawnSupport)
+{
+    const TRecordedSteps recorded;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaComponentSet* bars = AddDefinition("板负筋", "FJ1");
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->GetCurCommandName(), "TCaDisposeByLineCommand");
+    ChooseDefinition(bars);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* command = dynamic_cast<TCaDisposeByLineCommand*>(Board().GetMediator().GetCurrentCommand());
+    ASSERT_NE(command, nullptr) << "the definition's drawing starts its command";
+    std::string hint;
+    command->GetHint(hint);
+    EXPECT_EQ(hint, "请选择基点");
+    const auto negativeBars = [this] {
+        std::vector<TCaDigitizerShape*> found;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()))
+            if (shape->GetCompSubClass() == "板负筋")
+                found.push_back(shape);
+        return found;
+    };
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({0, 0}));
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
+    command->GetHint(hint);
+    EXPECT_EQ(hint, "鼠标左键确定左方向");
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, -1000}));
+    const std::vector<TCaDigitizerShape*> placed = negativeBars();
+    ASSERT_EQ(placed.size(), 1u);
+    const GPointF base = Crossings().front();
+    TCaDigitizerShape& bar = *placed.front();
+    ASSERT_EQ(bar.GetPointList()->GetCount(), 2);
+    EXPECT_NEAR(bar.GetPointList()->GetPoint(0)->GetX(), base.X, 1e-6);
+    EXPECT_NEAR(bar.GetPointList()->GetLast()->GetX(), base.X + 6000, 1e-6);
+    auto* line = dynamic_cast<TCaShapeSteelLine*>(bar.GetShapeGraphic());
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->GetBarPoints()->GetCount(), 2);
+    const TCaPoint* left = line->GetBarPoints()->GetPoint(0);
+    const TCaPoint* right = line->GetBarPoints()->GetLast();
+    // Through the foot of the clicked pixel (a pixel is some 12 mm here).
+    EXPECT_NEAR(left->GetX(), base.X + 3000, 25);
+    EXPECT_NEAR(right->GetX(), left->GetX(), 1e-6);
+    EXPECT_NEAR(left->GetY(), base.Y - 900, 1e-6);
+    EXPECT_NEAR(right->GetY(), base.Y + 1200, 1e-6);
+    // Ready for the next bar until a right click.
+    EXPECT_EQ(command->GetPoints().GetCount(), 0);
+    QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf({3000, -1000}));
+    EXPECT_EQ(command->GetState(), 3);
+
+    BackToTheBoard();
+    Trigger("actUndo");
+    EXPECT_TRUE(negativeBars().empty()) << "the bar is one step";
 }
 
 } // namespace

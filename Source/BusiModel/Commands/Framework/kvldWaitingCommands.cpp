@@ -53,9 +53,7 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaPickCADWordCommand", kCadTexts},
     // Slab steel.
     {"TCaDisposeBoardBearingSteelByAutoCommand", kSlabSteel},
-    {"TCaDisposeByBoardCommand", kSlabSteel},
     {"TCaDisposeByGirderCommand", kSlabSteel},
-    {"TCaDisposeByLineCommand", kSlabSteel},
     {"TCaChangeLeftRightLableCommand", kSlabSteel},
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
     {"TCaBoardCompBearingDistinguishCommand", kSlabSteelRecognition},

@@ -87,7 +87,9 @@ protected:
     }
     static const char* SectionClass(std::string_view SubClass)
     {
-        return SubClass == "跨筏板主筋" ? "TCaSpanRaftBoardCompSteelParameterizeShape"
+        return SubClass == "板负筋"     ? "TCaBoardCompBearingSteelParameterizeShape"
+               : SubClass == "筏板负筋" ? "TCaRaftBoardCompBearingSteelParameterizeShape"
+               : SubClass == "跨筏板主筋" ? "TCaSpanRaftBoardCompSteelParameterizeShape"
                : SubClass == "跨板受力筋" ? "TCaSpanBoardCompSteelParameterizeShape"
                : SubClass == "筏板主筋"   ? "TCaRaftBoardCompSteelParameterizeShape"
                                           : "TCaBoardCompSteelParameterizeShape";

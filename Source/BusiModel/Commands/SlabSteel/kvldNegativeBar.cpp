@@ -1,0 +1,126 @@
+#include "BusiModel/Commands/SlabSteel/kvldNegativeBar.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/SlabSteel/kvldBoardSteelXYChoice.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <cmath>
+
+namespace kvld {
+
+namespace {
+
+constexpr std::uint8_t kBarChanged = 6;
+constexpr double kCrossTolerance = 0.0001;
+
+double LabelNumber(const std::string& Text)
+{
+    double value = 0;
+    return TryStrToFloat(Text, value) ? value : 0;
+}
+
+} // namespace
+
+double SideOfSupport(const GLineSeg& Support, const GPointF& At)
+{
+    const double dx = Support.P1.X - Support.P0.X;
+    const double dy = Support.P1.Y - Support.P0.Y;
+    const double length = std::hypot(dx, dy);
+    return length > 0 ? (dx * (At.Y - Support.P0.Y) - dy * (At.X - Support.P0.X)) / length : 0;
+}
+
+void NegativeBarEnds(const GLineSeg& Support, const GPointF& Foot, double Left, double Right, bool Flipped,
+                     GPointF& LeftEnd, GPointF& RightEnd)
+{
+    const double dx = Support.P1.X - Support.P0.X;
+    const double dy = Support.P1.Y - Support.P0.Y;
+    const double length = std::hypot(dx, dy);
+    const double ux = length > 0 ? dx / length : 0;
+    const double uy = length > 0 ? dy / length : 0;
+    const double side = Flipped ? -1 : 1;
+    LeftEnd = {Foot.X + side * Left * uy, Foot.Y - side * Left * ux};
+    RightEnd = {Foot.X - side * Right * uy, Foot.Y + side * Right * ux};
+}
+
+GPointF FootOnSupport(const GLineSeg& Support, const GPointF& Direction)
+{
+    const GPointF foot = GetPerpendicularFoot(Direction, Support);
+    if (IsPointOnSegment(Support, foot, kCrossTolerance))
+        return foot;
+    const double toStart = std::hypot(foot.X - Support.P0.X, foot.Y - Support.P0.Y);
+    const double toEnd = std::hypot(foot.X - Support.P1.X, foot.Y - Support.P1.Y);
+    return toStart <= toEnd ? Support.P0 : Support.P1;
+}
+
+TCaDigitizerShape* PlaceNegativeBar(TCaImageMediator& Mediator, TCaComponentSet* Remembered, const GLineSeg& Support,
+                                    const GPointF& Foot, const GPointF& Direction)
+{
+    TCaProject* project = TCaBaseImageMediator::GetProject();
+    TCaComponentSetList* sets = project ? project->GetComponentSetList() : nullptr;
+    if (!sets)
+        return nullptr;
+    TCaComponentSet* set = sets->GetCurrentComponentSet();
+    if (!set && Remembered) {
+        sets->SetCurrentComponentSet(Remembered);
+        set = Remembered;
+    }
+    if (!set)
+        return nullptr;
+    const std::string leftText = SetSteelText(*set, "左标注");
+    const std::string rightText = SetSteelText(*set, "右标注");
+    if (!Mediator.StartDrawComponent())
+        return nullptr;
+    auto* bar = dynamic_cast<TCaDigitizerShape*>(Mediator.GetCurrentShape());
+    if (!bar)
+        return nullptr;
+    bar->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), Support.P0.X, Support.P0.Y);
+    bar->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), Support.P1.X, Support.P1.Y);
+    const double left = LabelNumber(leftText);
+    const double right = LabelNumber(rightText);
+    GPointF leftEnd, rightEnd;
+    NegativeBarEnds(Support, Foot, left, right, false, leftEnd, rightEnd);
+    // The left leg lies on the side of the direction click; a bar without a
+    // left leg keeps its right leg away from that side. The side is taken of
+    // the support's line, so that a click beyond the segment's ends (whose
+    // path to a leg passes the segment by) still tells it.
+    const double side = SideOfSupport(Support, Direction);
+    const bool wrongSide = leftText != "0" ? side > kCrossTolerance : side >= -kCrossTolerance;
+    if (wrongSide)
+        NegativeBarEnds(Support, Foot, left, right, true, leftEnd, rightEnd);
+    bar->AddExtendPoint(nullptr, leftEnd.X, leftEnd.Y);
+    bar->AddExtendPoint(nullptr, rightEnd.X, rightEnd.Y);
+    Mediator.EndDrawMode(false);
+    bar->RebuildPolygons();
+    SendManagerChangeNotify(bar, cdUpward, kBarChanged);
+    Mediator.UpdateProjectViews();
+    return bar;
+}
+
+bool IsNegativeBarPlaced(TCaBluePrint& Sheet, const std::string& SubClass, const GLineSeg& Support)
+{
+    constexpr double kSame = 1e-6;
+    for (TCaDigitizerShape* shape : PlacedShapesOf(Sheet)) {
+        TCaPointList* points = shape->GetPointList();
+        if (shape->GetCompSubClass() != SubClass || !points || points->GetCount() < 2)
+            continue;
+        const GPointF first{points->GetPoint(0)->GetX(), points->GetPoint(0)->GetY()};
+        const GPointF last{points->GetLast()->GetX(), points->GetLast()->GetY()};
+        if ((IsSamePoint(first, Support.P0, kSame) && IsSamePoint(last, Support.P1, kSame))
+            || (IsSamePoint(first, Support.P1, kSame) && IsSamePoint(last, Support.P0, kSame)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace kvld

@@ -1,0 +1,44 @@
+#pragma once
+// The negative (support) bar of a slab: a plan shape of the current
+// definition whose two vertices are the support segment and whose range line
+// crosses the support at a foot point, "左标注" to the side of the direction
+// click and "右标注" to the other. Shared by the placements along a drawn
+// line, a slab edge and the automatic placement.
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
+
+#include <string>
+
+class TCaBluePrint;
+class TCaComponentSet;
+class TCaDigitizerShape;
+class TCaImageMediator;
+
+namespace kvld {
+
+// The two ends of a range line through Foot across the support From → To:
+// Left = Foot + L (uy, −ux), Right = Foot + R (−uy, ux), u the support's unit
+// vector; Flipped puts both on the other sides.
+void NegativeBarEnds(const GLineSeg& Support, const GPointF& Foot, double Left, double Right, bool Flipped,
+                     GPointF& LeftEnd, GPointF& RightEnd);
+
+// The signed distance of the point from the support's line: positive to its
+// left seen from P0 towards P1 (the side of the unflipped right end).
+double SideOfSupport(const GLineSeg& Support, const GPointF& At);
+
+// The bar of the project's current definition (else Remembered, made
+// current) on the support with its range line through Foot, the left leg on
+// the side of Direction (with a left label "0" the right leg on the other
+// side); announced and the views refreshed. nullptr without a definition or
+// when the mediator makes no digitizer shape.
+TCaDigitizerShape* PlaceNegativeBar(TCaImageMediator& Mediator, TCaComponentSet* Remembered, const GLineSeg& Support,
+                                    const GPointF& Foot, const GPointF& Direction);
+
+// A shape of the sheet of the sub-class whose first and last vertex are the
+// support's two ends, in either order.
+bool IsNegativeBarPlaced(TCaBluePrint& Sheet, const std::string& SubClass, const GLineSeg& Support);
+
+// The foot of the perpendicular from Direction on the support, the nearer
+// end when it falls beyond the segment.
+GPointF FootOnSupport(const GLineSeg& Support, const GPointF& Direction);
+
+} // namespace kvld
