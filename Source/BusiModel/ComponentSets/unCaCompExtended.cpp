@@ -39,7 +39,7 @@ bool IsOneOf(std::string_view Text, std::initializer_list<std::string_view> Text
 std::string ShortSizeText(const TCaBaseParameterizeShape* Shape)
 {
     const auto* list = dynamic_cast<const TCaListParameterizeShape*>(Shape);
-    return list ? list->GetShortSizeText() : std::string();
+    return list ? list->GetSectionKeyText() : std::string();
 }
 
 void SetParam(TCaComponent& Component, std::string_view Code, std::string_view Value, bool Propagate = false)

@@ -13,7 +13,7 @@ namespace {
 std::string ShortSize(const TCaComponent& Component)
 {
     const auto* list = dynamic_cast<const TCaListParameterizeShape*>(Component.GetParameterizeShape());
-    return list ? list->GetShortSizeText() : std::string();
+    return list ? list->GetSectionKeyText() : std::string();
 }
 
 } // namespace

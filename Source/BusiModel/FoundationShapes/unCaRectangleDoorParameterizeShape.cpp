@@ -58,7 +58,7 @@ void TCaRectangleDoorParameterizeShape::InitCategories()
 
 std::string TCaRectangleDoorParameterizeShape::GetSizeText() const { return RectangleSizeText("b", "h"); }
 
-std::string TCaRectangleDoorParameterizeShape::GetShortSizeText() const { return RectangleShortSizeText("b", "h"); }
+std::string TCaRectangleDoorParameterizeShape::GetSectionKeyText() const { return RectangleSectionKeyText("b", "h"); }
 
 std::string TCaRectangleDoorParameterizeShape::GetStorageFileName() const
 {

@@ -14,7 +14,7 @@ public:
     void InitCategories() override;
     // "900mm X 2100mm", and "900*2100", the size the component takes as its 规格.
     std::string GetSizeText() const override;
-    std::string GetShortSizeText() const override;
+    std::string GetSectionKeyText() const override;
     std::string GetStorageFileName() const override;
     double GetA() override { return InputNumber("h"); }
     double GetB() override { return InputNumber("b"); }

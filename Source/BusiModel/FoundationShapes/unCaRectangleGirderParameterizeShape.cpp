@@ -94,7 +94,7 @@ void TCaRectangleGirderParameterizeShape::InitCategories()
 
 std::string TCaRectangleGirderParameterizeShape::GetSizeText() const { return RectangleSizeText("b", "h"); }
 
-std::string TCaRectangleGirderParameterizeShape::GetSectionSpec() const { return RectangleShortSizeText("b", "h"); }
+std::string TCaRectangleGirderParameterizeShape::GetSectionSpec() const { return RectangleSectionKeyText("b", "h"); }
 
 std::string TCaRectangleGirderParameterizeShape::GetStorageFileName() const
 {

@@ -18,7 +18,7 @@ public:
     std::string GetSizeText() const override;
     // b's text + "*" + h's text: the specification the spans compare.
     std::string GetSectionSpec() const;
-    std::string GetShortSizeText() const override { return GetSectionSpec(); }
+    std::string GetSectionKeyText() const override { return GetSectionSpec(); }
     std::string GetStorageFileName() const override;
     double GetB() override { return InputNumber("b"); }
     void SetB(double Value) override { SetInputNumber("b", Value); }

@@ -144,9 +144,9 @@ void TCaHelixStairwayParameterizeShape::ApplyOffset(double DX, double DY)
     TCaListParameterizeShape::ApplyOffset(DX, DY);
 }
 
-bool TCaHelixStairwayParameterizeShape::DrawOutline(kvld::TBitmap32& Bitmap, ICaBluePrint* ScaleSource,
-                                                    const kvld::TViewTransform& View, double X, double Y,
-                                                    kvld::TColor Color)
+std::vector<kvld::TGPointF> TCaHelixStairwayParameterizeShape::SampleOutline(ICaBluePrint* ScaleSource,
+                                                                            const kvld::TViewTransform& View,
+                                                                            double X, double Y)
 {
     constexpr double kStep = 0.04363323129985824; // 2.5 degrees
     const double degrees = InputNumber("Deg");
@@ -170,6 +170,14 @@ bool TCaHelixStairwayParameterizeShape::DrawOutline(kvld::TBitmap32& Bitmap, ICa
         add(i, radius + width);
     for (int i = steps; i >= 0; --i)
         add(i, radius);
+    return screen;
+}
+
+bool TCaHelixStairwayParameterizeShape::DrawOutline(kvld::TBitmap32& Bitmap, ICaBluePrint* ScaleSource,
+                                                    const kvld::TViewTransform& View, double X, double Y,
+                                                    kvld::TColor Color)
+{
+    const std::vector<kvld::TGPointF> screen = SampleOutline(ScaleSource, View, X, Y);
     TCaBufferDraw buffer;
     buffer.SetCheckVisible(true);
     buffer.SetCheckOverflow(true);
@@ -177,8 +185,8 @@ bool TCaHelixStairwayParameterizeShape::DrawOutline(kvld::TBitmap32& Bitmap, ICa
     return true;
 }
 
-void TCaHelixStairwayParameterizeShape::CheckParamValue(std::string_view Code, std::string_view Text,
-                                                        std::string& Message)
+void TCaHelixStairwayParameterizeShape::ValidateParamValue(std::string_view Code, std::string_view Text,
+                                                           std::string& Message)
 {
     Message.clear();
     if (!kvld::SameText(Code, "Deg"))

@@ -4,6 +4,8 @@
 // of the inner arc, the arcs' centre R to its -X side.
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 
+#include <vector>
+
 class TCaHelixStairwayParameterizeShape : public TCaListParameterizeShape {
     KVLD_CLASS(TCaHelixStairwayParameterizeShape, TCaListParameterizeShape)
 
@@ -21,6 +23,10 @@ public:
     // Both arcs sampled every 2.5 degrees, outlined in the colour made opaque.
     bool DrawOutline(kvld::TBitmap32& Bitmap, ICaBluePrint* ScaleSource, const kvld::TViewTransform& View, double X,
                      double Y, kvld::TColor Color) override;
+    // The screen points DrawOutline outlines: the outer arc from angle 0 up to
+    // the last whole step of Deg, then the inner arc back to angle 0.
+    std::vector<kvld::TGPointF> SampleOutline(ICaBluePrint* ScaleSource, const kvld::TViewTransform& View, double X,
+                                              double Y);
     // Deg must be a number from 1 to 360; the other parameters pass.
-    void CheckParamValue(std::string_view Code, std::string_view Text, std::string& Message) override;
+    void ValidateParamValue(std::string_view Code, std::string_view Text, std::string& Message) override;
 };

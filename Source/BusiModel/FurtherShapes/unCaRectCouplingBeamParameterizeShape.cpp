@@ -45,4 +45,7 @@ std::string TCaRectCouplingBeamParameterizeShape::GetStorageFileName() const
 
 std::string TCaRectCouplingBeamParameterizeShape::GetSizeText() const { return RectangleSizeText("b", "h"); }
 
-std::string TCaRectCouplingBeamParameterizeShape::GetShortSizeText() const { return RectangleShortSizeText("b", "h"); }
+std::string TCaRectCouplingBeamParameterizeShape::GetSectionKeyText() const
+{
+    return RectangleSectionKeyText("b", "h");
+}

@@ -16,5 +16,5 @@ public:
     // The first size + "mm X " + the second + "mm".
     std::string GetSizeText() const override;
     // The first size + "*" + the second.
-    std::string GetShortSizeText() const override;
+    std::string GetSectionKeyText() const override;
 };

@@ -45,4 +45,4 @@ std::string TCaRectHiddenBeamParameterizeShape::GetStorageFileName() const
 
 std::string TCaRectHiddenBeamParameterizeShape::GetSizeText() const { return RectangleSizeText("b", "h"); }
 
-std::string TCaRectHiddenBeamParameterizeShape::GetShortSizeText() const { return RectangleShortSizeText("b", "h"); }
+std::string TCaRectHiddenBeamParameterizeShape::GetSectionKeyText() const { return RectangleSectionKeyText("b", "h"); }

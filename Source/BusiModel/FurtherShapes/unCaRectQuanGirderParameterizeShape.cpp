@@ -55,7 +55,7 @@ std::string TCaRectQuanGirderParameterizeShape::GetStorageFileName() const
 
 std::string TCaRectQuanGirderParameterizeShape::GetSizeText() const { return RectangleSizeText("b", "h"); }
 
-std::string TCaRectQuanGirderParameterizeShape::GetShortSizeText() const
+std::string TCaRectQuanGirderParameterizeShape::GetSectionKeyText() const
 {
     std::string width = InputText("b");
     auto* sheet = dynamic_cast<TCaBasePrjComp*>(GetOwner());

@@ -18,5 +18,5 @@ public:
     std::string GetSizeText() const override;
     // b + "*" + h, compared between spans. A span of a placed girder whose b
     // reads "0" takes b from the section of the girder it belongs to.
-    std::string GetShortSizeText() const override;
+    std::string GetSectionKeyText() const override;
 };

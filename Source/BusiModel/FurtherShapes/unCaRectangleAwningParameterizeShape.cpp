@@ -80,7 +80,7 @@ std::string TCaRectangleAwningParameterizeShape::GetStorageFileName() const
 
 std::string TCaRectangleAwningParameterizeShape::GetSizeText() const { return RectangleSizeText("a", "b"); }
 
-std::string TCaRectangleAwningParameterizeShape::GetShortSizeText() const { return RectangleShortSizeText("a", "b"); }
+std::string TCaRectangleAwningParameterizeShape::GetSectionKeyText() const { return RectangleSectionKeyText("a", "b"); }
 
 void TCaRectangleAwningParameterizeShape::ApplyOffset(double DX, double DY)
 {

@@ -15,7 +15,7 @@ public:
     // The first size + "mm X " + the second + "mm".
     std::string GetSizeText() const override;
     // The first size + "*" + the second.
-    std::string GetShortSizeText() const override;
+    std::string GetSectionKeyText() const override;
     // The corners rebuilt with the accumulated offsets subtracted.
     void ApplyOffset(double DX, double DY) override;
 };

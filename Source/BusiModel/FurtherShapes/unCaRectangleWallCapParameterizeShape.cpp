@@ -47,4 +47,7 @@ std::string TCaRectangleWallCapParameterizeShape::GetStorageFileName() const
 
 std::string TCaRectangleWallCapParameterizeShape::GetSizeText() const { return RectangleSizeText("b", "h"); }
 
-std::string TCaRectangleWallCapParameterizeShape::GetShortSizeText() const { return RectangleShortSizeText("b", "h"); }
+std::string TCaRectangleWallCapParameterizeShape::GetSectionKeyText() const
+{
+    return RectangleSectionKeyText("b", "h");
+}

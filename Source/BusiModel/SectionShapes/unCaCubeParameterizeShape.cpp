@@ -67,7 +67,7 @@ std::string TCaCubeParameterizeShape::GetStorageFileName() const { return "é•¿æ–
 
 std::string TCaCubeParameterizeShape::GetSizeText() const { return RectangleSizeText("a", "b"); }
 
-std::string TCaCubeParameterizeShape::GetShortSizeText() const { return RectangleShortSizeText("a", "b"); }
+std::string TCaCubeParameterizeShape::GetSectionKeyText() const { return RectangleSectionKeyText("a", "b"); }
 
 void TCaCubeParameterizeShape::ApplyOffset(double DX, double DY)
 {

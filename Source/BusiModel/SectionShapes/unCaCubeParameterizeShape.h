@@ -18,7 +18,7 @@ public:
     void InitCategories() override;
     std::string GetStorageFileName() const override;
     std::string GetSizeText() const override;
-    std::string GetShortSizeText() const override;
+    std::string GetSectionKeyText() const override;
     // Accumulates the offset and rebuilds the four corners as
     // "[JD!X]-0.5*[pm!a]-(OffX)"; a zero offset only sends the change notice.
     void ApplyOffset(double DX, double DY) override;

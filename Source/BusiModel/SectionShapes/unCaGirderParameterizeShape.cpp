@@ -35,8 +35,8 @@ void RemoveByCode(TCaParameterizeShapeParamList& List, std::string_view Code)
 
 } // namespace
 
-void TCaGirderParameterizeShape::AdaptToComponentKind(std::string_view Category, std::string_view SubClass,
-                                                      std::string_view)
+void TCaGirderParameterizeShape::AdaptToCategory(std::string_view Category, std::string_view SubClass,
+                                                 std::string_view)
 {
     static constexpr std::array<std::string_view, 4> kSlabBeams = {"框架梁", "非框架梁", "屋面框架梁", "连梁"};
     TCaParameterizeShapeParamList& results = *GetShapeResultList();

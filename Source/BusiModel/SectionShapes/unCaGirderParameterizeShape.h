@@ -8,7 +8,7 @@ class TCaGirderParameterizeShape : public TCaListParameterizeShape {
 public:
     double GetA() override { return InputNumber("h"); }
     void SetA(double Value) override { SetInputNumber("h", Value); }
-    void AdaptToComponentKind(std::string_view Category, std::string_view SubClass, std::string_view Code) override;
+    void AdaptToCategory(std::string_view Category, std::string_view SubClass, std::string_view Code) override;
     // "板厚" no longer shows in displayed expressions; the parameter or nullptr.
     TCaParameterizeShapeParam* HideBoardThicknessInExpr();
 };

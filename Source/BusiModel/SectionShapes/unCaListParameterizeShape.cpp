@@ -599,7 +599,7 @@ std::string TCaListParameterizeShape::RectangleSizeText(std::string_view W, std:
     return InputText(W) + "mm X " + InputText(D) + "mm";
 }
 
-std::string TCaListParameterizeShape::RectangleShortSizeText(std::string_view W, std::string_view D) const
+std::string TCaListParameterizeShape::RectangleSectionKeyText(std::string_view W, std::string_view D) const
 {
     return InputText(W) + "*" + InputText(D);
 }

@@ -88,17 +88,21 @@ public:
     virtual bool DrawExample(kvld::TBitmap32& /*Picture*/) { return true; }
     virtual void SetStepCount(int /*Count*/) {}
     std::string GetSizeText() const override { return {}; }
-    virtual std::string GetShortSizeText() const { return {}; }
+    // The compact section text ("300*500") by which two spans are found to
+    // have the same section; empty in the base.
+    virtual std::string GetSectionKeyText() const { return {}; }
     // The file name in a shape folder: the GUID of the storage data followed by
     // the shape-file extension in the base.
     virtual std::string GetStorageFileName() const;
-    virtual void AdaptToComponentKind(std::string_view /*Category*/, std::string_view /*SubClass*/,
-                                      std::string_view /*Code*/)
+    // A component definition that takes the shape hands it its category,
+    // sub-class and special code; nothing in the base.
+    virtual void AdaptToCategory(std::string_view /*Category*/, std::string_view /*SubClass*/,
+                                 std::string_view /*Code*/)
     {
     }
     void SetCategory(std::string_view Category, std::string_view SubClass, std::string_view Code) override
     {
-        AdaptToComponentKind(Category, SubClass, Code);
+        AdaptToCategory(Category, SubClass, Code);
     }
     virtual void AfterLoad() {}
     // The bar pairs of a section's line hoops from its long-bar layout, asked by
@@ -232,7 +236,7 @@ public:
     virtual void SetB(double Value);
     virtual void SetD(double Value);
     // A non-empty message rejects a typed value; empty in the base.
-    virtual void CheckParamValue(std::string_view, std::string_view, std::string& Message) { Message.clear(); }
+    virtual void ValidateParamValue(std::string_view, std::string_view, std::string& Message) { Message.clear(); }
     virtual void GetOutlineBounds(TCaShapeBounds& Bounds);
     // The evaluated outline with its centre, rounded to whole millimetres, at
     // the origin; the base point and the outline's values are left as found.
@@ -356,7 +360,7 @@ protected:
     void DeclareRectangle(std::string_view W, std::string_view D, std::string_view Default);
     // W's text + "mm X " + D's text + "mm", and W's text + "*" + D's text.
     std::string RectangleSizeText(std::string_view W, std::string_view D) const;
-    std::string RectangleShortSizeText(std::string_view W, std::string_view D) const;
+    std::string RectangleSectionKeyText(std::string_view W, std::string_view D) const;
     // "加强暗梁高度(mm)", "加强暗梁纵筋", "加强暗梁箍筋": edit kind 0, no default.
     void AddOpeningBeamSteel();
     // The result text of an input parameter.

@@ -36,7 +36,7 @@ std::string TCaRectangleAntiWaterParameterizeShape::GetSizeText() const
     return RectangleSizeText("b", "h");
 }
 
-std::string TCaRectangleAntiWaterParameterizeShape::GetShortSizeText() const
+std::string TCaRectangleAntiWaterParameterizeShape::GetSectionKeyText() const
 {
-    return RectangleShortSizeText("b", "h");
+    return RectangleSectionKeyText("b", "h");
 }

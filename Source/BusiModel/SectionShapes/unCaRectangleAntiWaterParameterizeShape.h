@@ -12,7 +12,7 @@ public:
     void InitCategories() override;
     std::string GetStorageFileName() const override;
     std::string GetSizeText() const override;
-    std::string GetShortSizeText() const override;
+    std::string GetSectionKeyText() const override;
 };
 
 class TCaRectangleBaseGirderParameterizeShape : public TCaRectangleAntiWaterParameterizeShape {

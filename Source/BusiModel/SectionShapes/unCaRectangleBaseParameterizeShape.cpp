@@ -52,7 +52,7 @@ std::string TCaRectangleBaseParameterizeShape::GetSizeText() const
     return RectangleSizeText("a", "b");
 }
 
-std::string TCaRectangleBaseParameterizeShape::GetShortSizeText() const
+std::string TCaRectangleBaseParameterizeShape::GetSectionKeyText() const
 {
-    return RectangleShortSizeText("a", "b");
+    return RectangleSectionKeyText("a", "b");
 }

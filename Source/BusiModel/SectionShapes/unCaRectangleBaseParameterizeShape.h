@@ -13,5 +13,5 @@ public:
     void InitCategories() override;
     std::string GetStorageFileName() const override;
     std::string GetSizeText() const override;
-    std::string GetShortSizeText() const override;
+    std::string GetSectionKeyText() const override;
 };

@@ -54,9 +54,9 @@ std::string TCaRectangleParameterizeShape::GetSizeText() const
     return RectangleSizeText("b", "h");
 }
 
-std::string TCaRectangleParameterizeShape::GetShortSizeText() const
+std::string TCaRectangleParameterizeShape::GetSectionKeyText() const
 {
-    return RectangleShortSizeText("b", "h");
+    return RectangleSectionKeyText("b", "h");
 }
 
 void TCaRectangleParameterizeShape::ApplyOffset(double DX, double DY)

@@ -14,7 +14,7 @@ public:
     void InitCategories() override;
     std::string GetStorageFileName() const override;
     std::string GetSizeText() const override;
-    std::string GetShortSizeText() const override;
+    std::string GetSectionKeyText() const override;
     double GetA() override { return InputNumber("b"); }
     double GetB() override { return InputNumber("h"); }
     void SetA(double Value) override { SetInputNumber("b", Value); }

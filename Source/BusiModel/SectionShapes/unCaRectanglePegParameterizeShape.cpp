@@ -78,7 +78,7 @@ std::string TCaRectanglePegParameterizeShape::GetStorageFileName() const
 
 std::string TCaRectanglePegParameterizeShape::GetSizeText() const { return RectangleSizeText("a", "b"); }
 
-std::string TCaRectanglePegParameterizeShape::GetShortSizeText() const { return RectangleShortSizeText("a", "b"); }
+std::string TCaRectanglePegParameterizeShape::GetSectionKeyText() const { return RectangleSectionKeyText("a", "b"); }
 
 void TCaRectanglePegParameterizeShape::ApplyOffset(double DX, double DY)
 {

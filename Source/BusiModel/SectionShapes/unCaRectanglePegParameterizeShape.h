@@ -15,7 +15,7 @@ public:
     std::string GetStorageFileName() const override;
     // "400mm X 400mm" and "400*400" with the defaults.
     std::string GetSizeText() const override;
-    std::string GetShortSizeText() const override;
+    std::string GetSectionKeyText() const override;
     // Accumulates the offset and rebuilds the four corners carrying it.
     void ApplyOffset(double DX, double DY) override;
 };

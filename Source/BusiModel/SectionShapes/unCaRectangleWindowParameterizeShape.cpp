@@ -44,7 +44,7 @@ std::string TCaRectangleWindowParameterizeShape::GetSizeText() const
     return RectangleSizeText("b", "h");
 }
 
-std::string TCaRectangleWindowParameterizeShape::GetShortSizeText() const
+std::string TCaRectangleWindowParameterizeShape::GetSectionKeyText() const
 {
-    return RectangleShortSizeText("b", "h");
+    return RectangleSectionKeyText("b", "h");
 }

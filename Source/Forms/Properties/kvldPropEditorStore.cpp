@@ -130,7 +130,7 @@ void TPropEditorFrame::BeforeStore(int Row, const std::string& FieldName, TVaria
         if (!shape || HRValue != 0)
             return;
         std::string own;
-        shape->CheckParamValue(Name, Value.AsString(), own);
+        shape->ValidateParamValue(Name, Value.AsString(), own);
         if (!own.empty()) {
             ShowInformation(own);
             Value = TVariant(Current);

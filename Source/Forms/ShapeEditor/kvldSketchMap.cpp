@@ -122,7 +122,7 @@ void TSketchMap::CommitEdit()
         return;
     }
     message.clear();
-    FShape->CheckParamValue(FEditParam->GetName(), text, message);
+    FShape->ValidateParamValue(FEditParam->GetName(), text, message);
     if (!message.empty()) {
         Refuse(message);
         return;

@@ -34,7 +34,7 @@ TEST(DoorOpenings, RectangularDoor)
     EXPECT_DOUBLE_EQ(door->GetA(), 2100);
     EXPECT_DOUBLE_EQ(door->GetB(), 900);
     EXPECT_EQ(door->GetSizeText(), "900mm X 2100mm");
-    EXPECT_EQ(door->GetShortSizeText(), "900*2100");
+    EXPECT_EQ(door->GetSectionKeyText(), "900*2100");
     EXPECT_EQ(door->GetSteelParamList()->Count(), 0);
     EXPECT_TRUE(door->MatchesCategory("门窗洞口", "门"));
     EXPECT_FALSE(door->MatchesCategory("门窗洞口", "窗"));
@@ -86,7 +86,7 @@ TEST(DoorOpenings, DoorsWithWindow)
         EXPECT_TRUE(door->GetDoorWidth(width));
         EXPECT_DOUBLE_EQ(width, 900);
         EXPECT_EQ(door->GetSizeText(), "");
-        EXPECT_EQ(door->GetShortSizeText(), "");
+        EXPECT_EQ(door->GetSectionKeyText(), "");
         EXPECT_TRUE(door->MatchesCategory("门窗洞口", "连窗门"));
         EXPECT_FALSE(door->MatchesCategory("门窗洞口", "门"));
         EXPECT_EQ(kvld::test::SketchKinds(*door->GetDrawingList()), "RRLLLLLLLAAAAAAAAPNNNNNNN");

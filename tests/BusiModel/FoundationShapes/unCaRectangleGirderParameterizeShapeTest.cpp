@@ -104,13 +104,13 @@ TEST(RectangleGirderParameterizeShape, KeepsTheRowsOfEachBeamKind)
         SCOPED_TRACE(c.SubClass);
         auto shape = NewGirder();
         ASSERT_TRUE(shape);
-        shape->AdaptToComponentKind(c.Category, c.SubClass, "");
+        shape->AdaptToCategory(c.Category, c.SubClass, "");
         EXPECT_EQ(shape->GetShapeParamList()->FindParamByCode("板厚") != nullptr, c.Board);
         EXPECT_EQ(shape->GetShapeResultList()->FindParamByCode("断面面积(扣板)") != nullptr, c.Board);
         EXPECT_EQ(ResultExpr(*shape, "侧边"), c.Side);
         EXPECT_EQ(shape->GetDigShapeParamList()->FindParamByCode("垫层外扩值") != nullptr, c.Cushion);
         // A second adaptation finds the rows already gone.
-        shape->AdaptToComponentKind(c.Category, c.SubClass, "");
+        shape->AdaptToCategory(c.Category, c.SubClass, "");
         EXPECT_EQ(ResultExpr(*shape, "侧边"), c.Side);
     }
 }

@@ -34,7 +34,7 @@ TEST(RectangleSections, AwningFollowsItsInsertionPoint)
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "长"), 900);
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "宽"), 2100);
     EXPECT_EQ(shape->GetSizeText(), "900mm X 2100mm");
-    EXPECT_EQ(shape->GetShortSizeText(), "900*2100");
+    EXPECT_EQ(shape->GetSectionKeyText(), "900*2100");
     EXPECT_DOUBLE_EQ(shape->GetA(), 900);
     EXPECT_DOUBLE_EQ(shape->GetB(), 2100);
     EXPECT_EQ(OutlineOf(*shape), (std::vector<TXY>{{-450, -1050}, {-450, 1050}, {450, 1050}, {450, -1050}}));
@@ -50,7 +50,7 @@ TEST(RectangleSections, AwningFollowsItsInsertionPoint)
     shape->GetShapeParamList()->SetParamExprByCode("a", "1200");
     shape->GetShapeParamList()->SetParamExprByCode("b", "600");
     shape->Calculate();
-    EXPECT_EQ(shape->GetShortSizeText(), "1200*600") << "the length along X first";
+    EXPECT_EQ(shape->GetSectionKeyText(), "1200*600") << "the length along X first";
 }
 
 TEST(RectangleSections, WallCapIgnoresOffsets)
@@ -65,7 +65,7 @@ TEST(RectangleSections, WallCapIgnoresOffsets)
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "断面面积"), 60000);
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "断面周长"), 1000);
     EXPECT_EQ(shape->GetSizeText(), "300mm X 200mm");
-    EXPECT_EQ(shape->GetShortSizeText(), "300*200");
+    EXPECT_EQ(shape->GetSectionKeyText(), "300*200");
     EXPECT_DOUBLE_EQ(shape->GetA(), 0) << "it has no a";
     EXPECT_EQ(OutlineOf(*shape), (std::vector<TXY>{{-150, -100}, {-150, 100}, {150, 100}, {150, -100}}));
     EXPECT_EQ(kvld::test::SketchKinds(*shape->GetDrawingList()), "RLLLLAAAADDPNNN");
@@ -107,7 +107,7 @@ TEST(RectangleSections, HiddenAndCouplingBeams)
     EXPECT_DOUBLE_EQ(ResultOf(*coupling, "断面面积"), 160000);
     EXPECT_DOUBLE_EQ(ResultOf(*coupling, "断面面积(扣板)"), 112000);
     EXPECT_DOUBLE_EQ(ResultOf(*coupling, "侧边"), 280);
-    EXPECT_EQ(coupling->GetShortSizeText(), "400*400");
+    EXPECT_EQ(coupling->GetSectionKeyText(), "400*400");
     coupling->GetShapeParamList()->SetParamExprByCode("h", "500");
     coupling->Calculate();
     EXPECT_DOUBLE_EQ(coupling->GetA(), 500) << "a girder section's A is its height";

@@ -1,9 +1,11 @@
 #include "BusiModel/FurtherShapes/unCaHelixStairwayParameterizeShape.h"
 
+#include "BusiModel/FurtherShapes/FurtherShapeTestSupport.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/unCaBufferDraw.h"
 #include "support/ProgramSeparator.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +90,7 @@ TEST(HelixStairwayShape, OnlyTheAngleIsChecked)
     };
     for (const TCase& c : cases) {
         std::string message = "stale";
-        shape->CheckParamValue(c.Code, c.Text, message);
+        shape->ValidateParamValue(c.Code, c.Text, message);
         EXPECT_EQ(message, c.Message) << c.Code << " " << c.Text;
     }
 }
@@ -111,4 +113,34 @@ TEST(HelixStairwayShape, OutlineSamplesBothArcs)
     EXPECT_NE(bitmap.PixelS(static_cast<int>(std::lround(outerX)), static_cast<int>(std::lround(outerY))), kWhite)
         << "the outer arc at its middle";
     EXPECT_EQ(bitmap.PixelS(215, 280), kWhite) << "only the outline is drawn";
+}
+
+TEST(HelixStairwayShape, OutlineSamplesEveryWholeStepOfTheAngle)
+{
+    struct TCase {
+        const char* Deg;
+        std::size_t PointsPerArc;
+        double LastAngle; // degrees
+    };
+    static constexpr TCase kCases[] = {
+        {"60", 25, 60},
+        {"1", 1, 0},      // 0.4 of a step rounds down
+        {"359", 145, 360}, // 143.6 steps round up
+    };
+    kvld::test::TProgramSeparator separator;
+    for (const TCase& c : kCases) {
+        auto shape = NewStair();
+        ASSERT_TRUE(shape);
+        kvld::test::SetInput(*shape, "Deg", c.Deg);
+        // One millimetre a pixel, the base point at (4000, 0): the centre at (2000, 0).
+        const std::vector<kvld::TGPointF> points = shape->SampleOutline(nullptr, {}, 4000, 0);
+        ASSERT_EQ(points.size(), 2 * c.PointsPerArc) << c.Deg;
+        const double last = c.LastAngle * std::numbers::pi / 180;
+        EXPECT_NEAR(points.front().X, 2000 + 3200, 1e-6) << c.Deg;
+        EXPECT_NEAR(points[c.PointsPerArc - 1].X, 2000 + 3200 * std::cos(last), 1e-6) << c.Deg;
+        EXPECT_NEAR(points[c.PointsPerArc - 1].Y, -3200 * std::sin(last), 1e-6) << c.Deg;
+        EXPECT_NEAR(points[c.PointsPerArc].X, 2000 + 2000 * std::cos(last), 1e-6) << "the inner arc runs back";
+        EXPECT_NEAR(points.back().X, 4000, 1e-6) << c.Deg;
+        EXPECT_NEAR(points.back().Y, 0, 1e-6) << c.Deg;
+    }
 }

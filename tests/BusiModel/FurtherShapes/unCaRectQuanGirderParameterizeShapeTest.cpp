@@ -53,7 +53,7 @@ TEST(RectQuanGirderShape, SectionWithAndWithoutTheSlab)
     inputs.SetParamExprByCode("h", "500");
     shape->Calculate();
     EXPECT_EQ(shape->GetSizeText(), "300mm X 500mm");
-    EXPECT_EQ(shape->GetShortSizeText(), "300*500") << "a shape no sheet component owns keeps its own b";
+    EXPECT_EQ(shape->GetSectionKeyText(), "300*500") << "a shape no sheet component owns keeps its own b";
 }
 
 namespace {
@@ -81,18 +81,18 @@ TEST(RectQuanGirderShape, ASpanWithoutWidthTakesTheGirdersWidth)
     span->SetParameterizeShape(Section("0", "500"));
     auto* spanShape = dynamic_cast<TCaListParameterizeShape*>(span->GetParameterizeShape());
     ASSERT_TRUE(spanShape);
-    EXPECT_EQ(spanShape->GetShortSizeText(), "0*500") << "the girder has no section";
+    EXPECT_EQ(spanShape->GetSectionKeyText(), "0*500") << "the girder has no section";
 
     girder->SetParameterizeShape(Section("250", "600"));
-    EXPECT_EQ(spanShape->GetShortSizeText(), "250*500");
+    EXPECT_EQ(spanShape->GetSectionKeyText(), "250*500");
     spanShape->GetShapeParamList()->SetParamExprByCode("b", "300");
     spanShape->Calculate();
-    EXPECT_EQ(spanShape->GetShortSizeText(), "300*500") << "a span's own width stays";
+    EXPECT_EQ(spanShape->GetSectionKeyText(), "300*500") << "a span's own width stays";
 
     auto* girderShape = dynamic_cast<TCaListParameterizeShape*>(girder->GetParameterizeShape());
     girderShape->GetShapeParamList()->SetParamExprByCode("b", "0");
     girderShape->Calculate();
-    EXPECT_EQ(girderShape->GetShortSizeText(), "0*600") << "the girder itself is a top component";
+    EXPECT_EQ(girderShape->GetSectionKeyText(), "0*600") << "the girder itself is a top component";
     span->SetOwner(nullptr);
     girder->SetOwner(nullptr);
 }

@@ -51,7 +51,7 @@ TEST(RectangleParameterizeShape, EvaluatesItsOutlineAroundTheBasePoint)
     EXPECT_FALSE(shape->GetDoorWidth(doorWidth));
     EXPECT_EQ(doorWidth, 1.0);
     EXPECT_EQ(shape->GetSizeText(), "400mm X 400mm");
-    EXPECT_EQ(shape->GetShortSizeText(), "400*400");
+    EXPECT_EQ(shape->GetSectionKeyText(), "400*400");
     EXPECT_EQ(shape->GetStorageFileName(), "矩形柱.xml");
     EXPECT_TRUE(shape->MatchesCategory("墙", "暗柱"));
     EXPECT_FALSE(shape->MatchesCategory("墙", "砖墙"));

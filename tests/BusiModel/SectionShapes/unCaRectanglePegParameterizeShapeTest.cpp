@@ -28,7 +28,7 @@ TEST(PileSections, RectangularPile)
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "断面周长"), 1600);
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "高"), 800);
     EXPECT_EQ(shape->GetSizeText(), "400mm X 400mm");
-    EXPECT_EQ(shape->GetShortSizeText(), "400*400");
+    EXPECT_EQ(shape->GetSectionKeyText(), "400*400");
     EXPECT_EQ(shape->GetSteelParamList()->Count(), 0);
     EXPECT_EQ(shape->GetDigShapeParamList()->Count(), 0);
     EXPECT_TRUE(shape->MatchesCategory("桩与地基工程", "灌注桩"));
