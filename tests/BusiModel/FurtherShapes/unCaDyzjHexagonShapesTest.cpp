@@ -65,6 +65,7 @@ TEST(DyzjHexagonShapes, PileCapSharesThePillarsOutline)
     EXPECT_FALSE(shape->MatchesCategory("柱", "框架柱"));
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "体积"), 276000000);
     EXPECT_NEAR(ResultOf(*shape, "侧面积"), (1200 + 2 * (std::sqrt(200.0 * 200 + 460 * 460) + 230)) * 600, kTwoDecimals);
+    EXPECT_NEAR(ResultOf(*shape, "侧面积"), 1597916.9, 0.05);
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "高"), 600);
     EXPECT_EQ(OutlineOf(*shape),
               (std::vector<TXY>{{-200, -460}, {-400, 0}, {-400, 230}, {400, 230}, {400, 0}, {200, -460}}));
@@ -94,6 +95,7 @@ TEST(DyzjHexagonShapes, ThreePileCapIsDimensionedFromItsPiles)
     EXPECT_FALSE(shape->MatchesCategory("基础工程", "设备基础"));
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "体积"), 1201500000);
     EXPECT_NEAR(ResultOf(*shape, "侧面积"), 2 * (1725 + std::sqrt(900.0 * 900 + 525 * 525)) * 600, kTwoDecimals);
+    EXPECT_NEAR(ResultOf(*shape, "侧面积"), 3320320.0, 0.05);
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "高"), 600);
     EXPECT_EQ(OutlineOf(*shape),
               (std::vector<TXY>{{-300, -900}, {-825, 0}, {-825, 600}, {825, 600}, {825, 0}, {300, -900}}));

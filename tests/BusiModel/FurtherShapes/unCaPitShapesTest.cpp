@@ -43,8 +43,10 @@ TEST(PitShapes, WellPitAddsItsVolumeAndBottomArea)
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "井坑深度"), 1000);
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "总深度"), 1800);
     EXPECT_NEAR(ResultOf(*shape, "基底增加体积"), 1000.0 / 6 * (4e6 + 36e6 + 16e6) - 360e6, 0.01);
+    EXPECT_NEAR(ResultOf(*shape, "基底增加体积"), 8.9733e9, 1e5);
     EXPECT_NEAR(ResultOf(*shape, "底面积增加"), 24000.0 / 2 * 1000 / std::sin(std::numbers::pi / 4) + 4e6 - 16e6,
                 0.01);
+    EXPECT_NEAR(ResultOf(*shape, "底面积增加"), 4.9706e6, 1e2);
     EXPECT_EQ(OutlineOf(*shape), (std::vector<TXY>{{-300, -300}, {-300, 300}, {300, 300}, {300, -300}}));
 
     SetInput(*shape, "a1", "3000");
@@ -78,7 +80,7 @@ TEST(PitShapes, SumpPitHolesAndConcreteBody)
               "a1]*[pm!a2]*([pm!h3]-[pm!h1]))");
 
     const double run = 1500 / std::tan(std::numbers::pi / 3);
-    EXPECT_NEAR(ResultOf(*shape, "A截面底宽"), run, kTwoDecimals);
+    EXPECT_NEAR(ResultOf(*shape, "A截面底宽"), 866.03, kTwoDecimals);
     EXPECT_NEAR(ResultOf(*shape, "B截面底宽"), run, kTwoDecimals);
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "井坑深度"), 1500);
     EXPECT_DOUBLE_EQ(ResultOf(*shape, "总深度"), 2500);
