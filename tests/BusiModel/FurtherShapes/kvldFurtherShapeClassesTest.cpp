@@ -3,9 +3,9 @@
 // and is stored under its own file in a shape folder.
 #include "BusiModel/FurtherShapes/kvldFurtherShapeClasses.h"
 
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandFactory.h"
-#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/FurtherShapes/unCaObstructParameterizeShape.h"
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
