@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::string_view kCadRecognition = "CAD识别";
 constexpr std::string_view kCadTables = "CAD表格识别";
-constexpr std::string_view kCadLayers = "CAD图层显示";
 constexpr std::string_view kCadEdit = "CAD图元编辑";
 constexpr std::string_view kCadTexts = "CAD文字转换";
 constexpr std::string_view kSlabSteel = "板钢筋布置";
@@ -36,12 +35,7 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaCADPillarSheetDistinguishCommand", kCadTables},
     {"TCaCADWallSheetDistinguishCommand", kCadTables},
     {"TCaWinDoorSheetDistinguishCommand", kCadTables},
-    // CAD layers and entities.
-    {"TCaDisplayAllLayeCommand", kCadLayers},
-    {"TCaDisplaySelectedLayeCommand", kCadLayers},
-    {"TCaHideAllLayeCommand", kCadLayers},
-    {"TCaHideSelectedEntityCommand", kCadLayers},
-    {"TCaHideSelectedLayeCommand", kCadLayers},
+    // CAD entity edits.
     {"TCaAddCADLineCommand", kCadEdit},
     {"TCaCADEntityDeleteCommand", kCadEdit},
     {"TCaCADEntityExtendCommand", kCadEdit},
