@@ -3,6 +3,7 @@
 #include "BusiModel/Commands/CadRecognition/unCaDisplaySelectedLayeCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaHideAllLayeCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaHideSelectedLayeCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaPickCADWordCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandFactory.h"
 
 namespace kvld {
@@ -12,7 +13,7 @@ namespace {
 const TClassInfo* const kCadLayerCommands[] = {
     &TCaDisplaySelectedLayeCommand::StaticClassInfo(), &TCaHideSelectedLayeCommand::StaticClassInfo(),
     &TCaHideSelectedEntityCommand::StaticClassInfo(),  &TCaHideAllLayeCommand::StaticClassInfo(),
-    &TCaDisplayAllLayeCommand::StaticClassInfo()};
+    &TCaDisplayAllLayeCommand::StaticClassInfo(),      &TCaPickCADWordCommand::StaticClassInfo()};
 
 } // namespace
 

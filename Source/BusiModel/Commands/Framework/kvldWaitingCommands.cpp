@@ -44,7 +44,6 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaModifyCADEntityLayerCommand", kCadEdit},
     {"TCaMoveCADEntityCommand", kCadEdit},
     {"TCaCADTextTransCommand", kCadTexts},
-    {"TCaPickCADWordCommand", kCadTexts},
     // Slab steel.
     {"TCaDisposeBoardBearingSteelByAutoCommand", kSlabSteel},
     {"TCaDisposeByGirderCommand", kSlabSteel},

@@ -1,7 +1,9 @@
-// The CAD layer and entity visibility commands through the real main window:
-// started from the board's menu, entities picked by clicks on the plan, the
-// right click confirming; the drawing's layers and the sheet's layer list
-// stay in step, and the board's restore actions take back what was hidden.
+// The CAD tools of the drawing board through the real main window. The layer
+// and entity visibility commands: started from the board's menu, entities
+// picked by clicks on the plan, the right click confirming; the drawing's
+// layers and the sheet's layer list stay in step, and the board's restore
+// actions take back what was hidden. The copy of a clicked CAD text to the
+// clipboard, from the menu and with Ctrl+C held.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -12,6 +14,7 @@
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoardInput.h"
@@ -20,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -51,6 +55,10 @@ struct TCadLayersWindow : kvld::test::TMainWindowScene {
         w.Line(wall, 0, 1000, 1000, 1000);                    // 1
         w.Line(kvld::Utf8ToGbk("柱"), 0, 2000, 1000, 2000);   // 2
         w.Line(kvld::Utf8ToGbk("轴线"), 0, 3000, 1000, 3000); // 3
+        // Texts on layer 0: a label, a multi-line text of two pieces, blanks.
+        w(0, "TEXT")(8, "0")(10, 2000.0)(20, 0.0)(30, 0.0)(40, 100.0)(1, " KZ1 ");
+        w(0, "MTEXT")(8, "0")(10, 2000.0)(20, 1000.0)(30, 0.0)(40, 100.0)(3, "KL1(2) ")(1, "300x600");
+        w(0, "TEXT")(8, "0")(10, 2000.0)(20, 2000.0)(30, 0.0)(40, 100.0)(1, "   ");
         w(0, "ENDSEC")(0, "EOF");
         const std::filesystem::path path = FDir.Path() / "layers.dxf";
         std::ofstream(path, std::ios::binary) << w.Text();
@@ -65,7 +73,7 @@ struct TCadLayersWindow : kvld::test::TMainWindowScene {
         ASSERT_NE(FSheet, nullptr);
         FSheet->SetImageFileName(WriteLayeredDrawing().string());
         ASSERT_TRUE(Board().ShowBluePrint(FSheet));
-        ASSERT_EQ(FSheet->GetLayerList().GetCount(), 3) << "the listed layers come from the drawing";
+        ASSERT_EQ(FSheet->GetLayerList().GetCount(), 4) << "the listed layers come from the drawing";
     }
     void Run(const char* Action)
     {
@@ -77,14 +85,26 @@ struct TCadLayersWindow : kvld::test::TMainWindowScene {
         QApplication::processEvents();
         EXPECT_EQ(FForm.ToolStatus->text().toStdString(), "") << Action;
     }
-    // A left click on the middle of the line at drawing height Y.
-    void ClickLineAt(double Y)
+    // The view pixel of a drawing point.
+    std::pair<int, int> Pixel(double X, double Y) const
     {
-        const kvld::TImagePoint at = Board().CadToImagePoint(500, Y);
-        const int x = Board().ImageToScreenX(at.X);
-        const int y = Board().ImageToScreenY(at.Y);
+        const kvld::TImagePoint at = Board().CadToImagePoint(X, Y);
+        return {Board().ImageToScreenX(at.X), Board().ImageToScreenY(at.Y)};
+    }
+    void ClickAt(double X, double Y)
+    {
+        const auto [x, y] = Pixel(X, Y);
         Board().ImageMouseDown(kvld::kLeftButton, kvld::kLeftButtonDown, x, y);
         Board().ImageMouseUp(kvld::kLeftButton, 0, x, y);
+    }
+    // A left click on the middle of the line at drawing height Y.
+    void ClickLineAt(double Y) { ClickAt(500, Y); }
+    std::string Hint() const
+    {
+        std::string hint;
+        if (TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand())
+            command->GetHint(hint);
+        return hint;
     }
     void RightClick()
     {
@@ -92,6 +112,7 @@ struct TCadLayersWindow : kvld::test::TMainWindowScene {
         Board().ImageMouseUp(kvld::kRightButton, 0, 5, 5);
         QApplication::processEvents();
     }
+    // The layers but the texts' layer 0.
     TVisibility DrawingLayers() const
     {
         TVisibility shown;
@@ -105,7 +126,8 @@ struct TCadLayersWindow : kvld::test::TMainWindowScene {
         TVisibility shown;
         const TCaLayersItemList& list = FSheet->GetLayerList();
         for (int i = 0; i < list.GetCount(); ++i)
-            shown[list.GetLayer(i)->GetName()] = list.GetLayer(i)->GetVisible();
+            if (list.GetLayer(i)->GetName() != "0")
+                shown[list.GetLayer(i)->GetName()] = list.GetLayer(i)->GetVisible();
         return shown;
     }
 
@@ -181,6 +203,65 @@ TEST_F(TCadLayersWindow, AllLayersOnAfterAllOffShowsTheListedLayersButNotTheHidd
 
     Run("actDisplayAllCADEntity");
     EXPECT_TRUE(Drawing().IsEntityVisible(1));
+}
+
+TEST_F(TCadLayersWindow, AClickedTextGoesToTheClipboardAndAMoveAwayEndsTheMenuPick)
+{
+    OpenCadSheet();
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    clipboard.setText("旧");
+    Run("actPickCADWord");
+    ASSERT_NE(Board().GetMediator().GetCurrentCommand(), nullptr);
+    EXPECT_EQ(Hint(), "请左键点击要提取的cad文字");
+
+    // Empty space and a text of blanks leave the clipboard alone.
+    ClickAt(5000, 5000);
+    EXPECT_EQ(Hint(), "没有可提取的cad文字");
+    ClickAt(2050, 2050);
+    EXPECT_EQ(Hint(), "没有可提取的cad文字");
+    EXPECT_EQ(clipboard.text().toStdString(), "旧");
+
+    ClickAt(2050, 50);
+    EXPECT_EQ(Hint(), "提取cad文字成功！");
+    EXPECT_EQ(clipboard.text().toStdString(), "KZ1") << "trimmed";
+    ClickAt(2050, 1050);
+    EXPECT_EQ(clipboard.text().toStdString(), "KL1(2) 300x600") << "the pieces joined";
+
+    // A move straight sideways keeps the command; one away on both axes ends it.
+    const auto [x, y] = Pixel(2050, 1050);
+    Board().ImageMouseMove(0, x + 20, y);
+    EXPECT_NE(Board().GetMediator().GetCurrentCommand(), nullptr);
+    Board().ImageMouseMove(0, x + 20, y + 20);
+    EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr);
+}
+
+TEST_F(TCadLayersWindow, CtrlCPicksWhileHeldAndDoesNothingWhileAnotherCommandRuns)
+{
+    OpenCadSheet();
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    int key = 'C';
+    Board().ImageKeyDown(key, kvld::kCtrlKey);
+    TCaBaseCommand* pick = Board().GetMediator().GetCurrentCommand();
+    ASSERT_NE(pick, nullptr);
+    ClickAt(2050, 50);
+    ClickAt(2050, 1050);
+    EXPECT_EQ(clipboard.text().toStdString(), "KL1(2) 300x600");
+    // Still held: moving does not end it; letting go of C does, at the next move away.
+    const auto [x, y] = Pixel(2050, 1050);
+    Board().ImageMouseMove(0, x + 20, y + 20);
+    EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), pick);
+    key = 'C';
+    Board().ImageKeyUp(key, kvld::kCtrlKey);
+    Board().ImageMouseMove(0, x + 40, y + 40);
+    EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr);
+
+    Run("actHideSelectedLayer");
+    TCaBaseCommand* running = Board().GetMediator().GetCurrentCommand();
+    ASSERT_NE(running, nullptr);
+    key = 'C';
+    Board().ImageKeyDown(key, kvld::kCtrlKey);
+    EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), running);
+    EXPECT_TRUE(Board().GetMediator().EndCurrentCommand());
 }
 
 TEST_F(TCadLayersWindow, APickOnAPictureSheetIsRefused)
