@@ -16,6 +16,9 @@
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "BusiModel/Cad/unCaCADTransList.h"
+#include "BusiModel/Project/kvldProjectCadTrans.h"
+#include "Forms/BoardDialogs/fmCADTextTrans.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoardInput.h"
 #include "Platform/Core/kvldEncoding.h"
@@ -24,7 +27,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +65,9 @@ struct TCadLayersWindow : kvld::test::TMainWindowScene {
         w(0, "TEXT")(8, "0")(10, 2000.0)(20, 0.0)(30, 0.0)(40, 100.0)(1, " KZ1 ");
         w(0, "MTEXT")(8, "0")(10, 2000.0)(20, 1000.0)(30, 0.0)(40, 100.0)(3, "KL1(2) ")(1, "300x600");
         w(0, "TEXT")(8, "0")(10, 2000.0)(20, 2000.0)(30, 0.0)(40, 100.0)(1, "   ");
+        // Rebar labels with the grade code of their font.
+        w(0, "TEXT")(8, "0")(10, 2000.0)(20, 3000.0)(30, 0.0)(40, 100.0)(1, "4%%13225");
+        w(0, "TEXT")(8, "0")(10, 2000.0)(20, 4000.0)(30, 0.0)(40, 100.0)(1, "2%%13220");
         w(0, "ENDSEC")(0, "EOF");
         const std::filesystem::path path = FDir.Path() / "layers.dxf";
         std::ofstream(path, std::ios::binary) << w.Text();
@@ -262,6 +271,46 @@ TEST_F(TCadLayersWindow, CtrlCPicksWhileHeldAndDoesNothingWhileAnotherCommandRun
     Board().ImageKeyDown(key, kvld::kCtrlKey);
     EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), running);
     EXPECT_TRUE(Board().GetMediator().EndCurrentCommand());
+}
+
+TEST_F(TCadLayersWindow, AGradeCodeOfAClickedLabelIsTranslatedInEveryTextOfTheDrawing)
+{
+    kvld::InstallCADTextTransView();
+    OpenCadSheet();
+    Run("actCADTextTrans");
+    ASSERT_NE(Board().GetMediator().GetCurrentCommand(), nullptr);
+    auto* window = QApplication::activeWindow() ? FForm.findChild<TfrmCADTextTrans*>() : nullptr;
+    if (!window)
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if ((window = qobject_cast<TfrmCADTextTrans*>(widget)))
+                break;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle().toStdString(), "转换钢筋级别符号");
+    EXPECT_FALSE(window->btnChange->isEnabled());
+
+    ClickAt(2050, 3050);
+    EXPECT_EQ(window->edtSteel->text().toStdString(), "4%%13225");
+    EXPECT_EQ(window->edtSteelOld->text().toStdString(), "%%132");
+    EXPECT_EQ(window->cbbSteelNew->currentText().toStdString(), "C HRB400");
+    ASSERT_TRUE(window->btnChange->isEnabled());
+    window->btnChange->click();
+    std::vector<std::string> labels;
+    for (const kvld::cad::TCadEntity& entity : Drawing().GetDocument().Entities)
+        if (entity.Kind == kvld::cad::TCadEntityKind::Text && entity.Text.find('2') != std::string::npos)
+            labels.push_back(entity.Text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"KL1(2) 300x600", "4C25", "2C20"}));
+    const TCaCADTransList* pairs = kvld::GetProjectTransList();
+    ASSERT_NE(pairs, nullptr);
+    ASSERT_EQ(pairs->GetCount(), 1);
+    EXPECT_EQ(pairs->GetRow(0)->GetSrcStr(), "%%132");
+    EXPECT_EQ(pairs->GetRow(0)->GetDstStr(), "C");
+
+    // "结束" closes the window and ends the command.
+    window->btnCancel->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr);
 }
 
 TEST_F(TCadLayersWindow, APickOnAPictureSheetIsRefused)

@@ -1,6 +1,6 @@
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 
-#include "BusiModel/Commands/CadRecognition/kvldCadLayerCommandClasses.h"
+#include "BusiModel/Commands/CadRecognition/kvldCadToolCommandClasses.h"
 
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardByAllWallCenterLineCommand.h"
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardByGirdersCommand.h"
@@ -235,7 +235,7 @@ void RegisterCommandClasses()
     for (const kvld::TClassInfo* info : kCommandClasses)
         GetCommandFactory().RegisterClass(*info);
     kvld::RegisterSteelFigureCommandClasses();
-    kvld::RegisterCadLayerCommandClasses();
+    kvld::RegisterCadToolCommandClasses();
 }
 
 void UnregisterCommandClasses()
@@ -245,5 +245,5 @@ void UnregisterCommandClasses()
     for (const kvld::TClassInfo* info : kCommandClasses)
         GetCommandFactory().UnregisterClass(*info);
     kvld::UnregisterSteelFigureCommandClasses();
-    kvld::UnregisterCadLayerCommandClasses();
+    kvld::UnregisterCadToolCommandClasses();
 }

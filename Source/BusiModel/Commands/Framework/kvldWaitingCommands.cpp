@@ -9,7 +9,6 @@ namespace {
 constexpr std::string_view kCadRecognition = "CAD识别";
 constexpr std::string_view kCadTables = "CAD表格识别";
 constexpr std::string_view kCadEdit = "CAD图元编辑";
-constexpr std::string_view kCadTexts = "CAD文字转换";
 constexpr std::string_view kSlabSteel = "板钢筋布置";
 constexpr std::string_view kSlabSteelRecognition = "板钢筋识别";
 constexpr std::string_view kPillarsAtWallEnds = "按墙端布置柱";
@@ -43,7 +42,6 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaCopyCADEntityCommand", kCadEdit},
     {"TCaModifyCADEntityLayerCommand", kCadEdit},
     {"TCaMoveCADEntityCommand", kCadEdit},
-    {"TCaCADTextTransCommand", kCadTexts},
     // Slab steel.
     {"TCaDisposeBoardBearingSteelByAutoCommand", kSlabSteel},
     {"TCaDisposeByGirderCommand", kSlabSteel},

@@ -1,5 +1,6 @@
-#include "BusiModel/Commands/CadRecognition/kvldCadLayerCommandClasses.h"
+#include "BusiModel/Commands/CadRecognition/kvldCadToolCommandClasses.h"
 
+#include "BusiModel/Commands/CadRecognition/unCaCADTextTransCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaDisplaySelectedLayeCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaHideAllLayeCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaHideSelectedLayeCommand.h"
@@ -10,22 +11,23 @@ namespace kvld {
 
 namespace {
 
-const TClassInfo* const kCadLayerCommands[] = {
+const TClassInfo* const kCadToolCommands[] = {
     &TCaDisplaySelectedLayeCommand::StaticClassInfo(), &TCaHideSelectedLayeCommand::StaticClassInfo(),
     &TCaHideSelectedEntityCommand::StaticClassInfo(),  &TCaHideAllLayeCommand::StaticClassInfo(),
-    &TCaDisplayAllLayeCommand::StaticClassInfo(),      &TCaPickCADWordCommand::StaticClassInfo()};
+    &TCaDisplayAllLayeCommand::StaticClassInfo(),      &TCaPickCADWordCommand::StaticClassInfo(),
+    &TCaCADTextTransCommand::StaticClassInfo()};
 
 } // namespace
 
-void RegisterCadLayerCommandClasses()
+void RegisterCadToolCommandClasses()
 {
-    for (const TClassInfo* info : kCadLayerCommands)
+    for (const TClassInfo* info : kCadToolCommands)
         GetCommandFactory().RegisterClass(*info);
 }
 
-void UnregisterCadLayerCommandClasses()
+void UnregisterCadToolCommandClasses()
 {
-    for (const TClassInfo* info : kCadLayerCommands)
+    for (const TClassInfo* info : kCadToolCommands)
         GetCommandFactory().UnregisterClass(*info);
 }
 
