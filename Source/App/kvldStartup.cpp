@@ -27,6 +27,7 @@
 #include "Forms/Placement/fmCopingDispositionSetting.h"
 // Girder labels: the in-place label input window.
 #include "Forms/Girders/fmGirderLabelInput.h"
+#include "Forms/BoardDialogs/fmCADTextTrans.h"
 // Pillar conversion
 #include "Forms/Placement/fmAutoAdap.h"
 #include "Forms/Placement/fmWallPillarDistConfirmForm.h"
@@ -98,6 +99,8 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     kvld::InstallCopingDispositionDialog();
     // Girder labels typed in place
     kvld::InstallGirderLabelInputView();
+    // The grade-code translation of CAD texts
+    kvld::InstallCADTextTransView();
     // Pillar conversion
     kvld::InstallWallPillarDistConfirmDialog();
     kvld::InstallAutoAdapDialog();

@@ -1,5 +1,7 @@
 #include "BusiModel/Cad/unCaCADTransList.h"
 
+#include "BusiModel/Cad/kvldDxfReader.h"
+
 #include "Platform/Core/kvldClassInfo.h"
 
 #include <memory>
@@ -42,6 +44,16 @@ int TCaCADTransList::SaveToFile(const std::filesystem::path& FileName)
 
 namespace kvld {
 
+namespace {
+
+void ReplaceAll(std::string& Text, const std::string& Source, const std::string& Target)
+{
+    for (std::size_t at = Text.find(Source); at != std::string::npos; at = Text.find(Source, at + Target.size()))
+        Text.replace(at, Source.size(), Target);
+}
+
+} // namespace
+
 std::string TranslateText(const TCaCADTransList* List, std::string_view Text)
 {
     std::string text(Text);
@@ -51,8 +63,11 @@ std::string TranslateText(const TCaCADTransList* List, std::string_view Text)
         if (source.empty())
             continue; // an empty source would match everywhere and never end
         const std::string target = pair->GetDstStr();
-        for (std::size_t at = text.find(source); at != std::string::npos; at = text.find(source, at + target.size()))
-            text.replace(at, source.size(), target);
+        ReplaceAll(text, source, target);
+        // The reader turns "\U+" escapes into their characters: a source
+        // written as an escape also matches the characters it stands for.
+        if (const std::string decoded = cad::DecodeDxfText(source, true); !decoded.empty() && decoded != source)
+            ReplaceAll(text, decoded, target);
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "BusiModel/Cad/unCaCadGraphic.h"
 
+#include "BusiModel/Cad/unCaCADTransList.h"
+
 #include <algorithm>
 
 #include "BusiModel/Cad/kvldCadRender.h"
@@ -118,6 +120,18 @@ void TCaCadGraphic::SetDocument(kvld::cad::TCadDocument Document)
     FLoaded = true;
     FDrawPending = false;
     Changed();
+}
+
+int TCaCadGraphic::TranslateTexts(const TCaCADTransList* List)
+{
+    const int changed = kvld::TranslateEntityTexts(FDocument, List);
+    if (changed == 0)
+        return 0;
+    FDocument.Finish();
+    FSnapBuilt = false;
+    BuildIndexes();
+    Changed();
+    return changed;
 }
 
 void TCaCadGraphic::BuildIndexes()

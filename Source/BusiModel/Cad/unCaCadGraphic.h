@@ -36,6 +36,8 @@ struct TCadEntityHandle {
 
 } // namespace kvld::cad
 
+class TCaCADTransList;
+
 class TCaCadGraphic {
 public:
     // How near a pick must come to what an entity draws, in image pixels.
@@ -126,6 +128,10 @@ public:
 
     TCaCadGraphicMemenTo CreateMemento() const { return {FRotation, FWhiteBackground, FBlackWhiteMode}; }
     void RestoreMemento(const TCaCadGraphicMemenTo& State);
+
+    // Every text of the drawing through the translation pairs, its boxes,
+    // extents and indexes anew; answers how many texts changed.
+    int TranslateTexts(const TCaCADTransList* List);
 
     kvld::TNotifyEvent OnChange;
 

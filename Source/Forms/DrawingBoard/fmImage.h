@@ -157,6 +157,7 @@ private:
     void SetToolbarVisible(bool Visible, bool CadControls) override;
     void ShowLinkError(const std::string& Text) override;
     void FlashCrosses(const std::vector<TFlashCross>& Crosses) override;
+    void CopyTextToClipboard(const std::string& Text) override;
     // Board services and shape operations: the panel holding the board, the
     // dialogs and action states of the shape operations (fmImageShapeOps.cpp).
     void ActivateBoardPanel() override { ActivateBoard(this); }

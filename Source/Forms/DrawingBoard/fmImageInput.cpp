@@ -41,6 +41,7 @@ public:
 
     std::string FloorBoxText() override { return FForm.rzcbbCompfloorlist->currentText().toStdString(); }
     void ShowLookupText() override { FForm.FBoard->ShowLookupText(); }
+    void StartPickCADWord() override { FForm.FBoard->PickCADWord(true); }
     void EndCadPick() override { FForm.FBoard->EndCadPick(); }
     bool EndParameterCellEdit() override { return FForm.FBoard->GetRelatedForms().EndEditing(); }
     bool ShowHintChecked() override { return FForm.chkShowHint->isChecked(); }

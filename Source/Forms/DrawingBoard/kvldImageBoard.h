@@ -110,6 +110,7 @@ public:
         int Y, Left, Right;
     };
     virtual void FlashCrosses(const std::vector<TFlashCross>& /*Crosses*/) {}
+    virtual void CopyTextToClipboard(const std::string& /*Text*/) {}
     // Board services and shape operations: the docking panel holding the
     // board is shown and raised; a message goes to the main window.
     virtual void ActivateBoardPanel() {}
@@ -300,7 +301,7 @@ private:
     bool RecognizePillarSamples();
     bool RecognizeWorkRegions();
     bool ToggleShowPxHint();
-    bool PickCADWord();
+    void CopyTextToClipboard(const std::string& Text) override { FHost.CopyTextToClipboard(Text); }
     std::map<std::string, std::function<void()>, std::less<>> FActionHandlers;
 
 public:
@@ -804,6 +805,8 @@ public:
     void ShowListedLayers();
     bool SetListedCadLayersVisible(bool Visible);
     void ShowLookupText();
+    // Menu mode from the board's menu, key mode from Ctrl+C on the view.
+    bool PickCADWord(bool KeyMode = false);
     // Centres the view on the entity and flashes its box; Box the box in
     // image coordinates. False for no such entity on a CAD drawing.
     bool ZoomToEntity(std::size_t Entity, kvld::cad::TCadBox& Box);

@@ -1,7 +1,9 @@
 #include "Forms/DrawingBoard/kvldImageBoardActions.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 
+#include "BusiModel/Commands/CadRecognition/unCaPickCADWordCommand.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/Framework/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
@@ -269,12 +271,14 @@ bool TImageBoard::RecognizeWorkRegions()
     return FManager->Start(Row(kRecognition, 0, TProfile::None, true));
 }
 
-bool TImageBoard::PickCADWord()
+bool TImageBoard::PickCADWord(bool KeyMode)
 {
     const std::uint8_t mode = FMediator->GetDrawMode();
     if (FMediator->GetCurrentCommand() || !IsCadImage() ||
         std::find(kDigitizingModes.begin(), kDigitizingModes.end(), mode) != kDigitizingModes.end())
         return false;
+    if (auto* pick = dynamic_cast<TCaPickCADWordCommand*>(GetCommandList().GetCommand("TCaPickCADWordCommand")))
+        pick->SetMode(KeyMode ? TCaPickCADWordCommand::kKeyMode : TCaPickCADWordCommand::kMenuMode);
     return FManager->Start(Row("TCaPickCADWordCommand", 0, TProfile::None));
 }
 

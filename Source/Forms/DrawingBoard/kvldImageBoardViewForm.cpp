@@ -6,6 +6,7 @@
 #include "Forms/DrawingBoard/unCaMouseMoveController.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -118,6 +119,11 @@ void TfrmImage::ShowLinkError(const std::string& Text)
 {
     FrmLinkImageError->ShowError(Text);
     FrmLinkImageError->exec();
+}
+
+void TfrmImage::CopyTextToClipboard(const std::string& Text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(Text));
 }
 
 void TfrmImage::FlashCrosses(const std::vector<TFlashCross>& Crosses)

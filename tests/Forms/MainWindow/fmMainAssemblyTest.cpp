@@ -54,7 +54,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actAxisLineClip", "轴网定义窗口"},
     {"actAxisnetDistinguish", "轴网定义窗口"},
     {"actCADDistinguishSetting", "CAD识别"},
-    {"actCADTextTrans", "CAD识别"},
     {"actCalcExpr", "工程量计算书"},
     {"actChangeInSertPoint", "轴网定义窗口"},
     {"actColorList", "构件类色系设置"},
@@ -87,14 +86,11 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"board.actAutoCADWinDoorSheet", "CAD识别"},
     {"board.actAutoDistingguishWinDoor", "CAD识别"},
     {"board.actBatchModifyBoard", "批量修改板厚"},
-    {"board.actCADTextTrans", "CAD识别"},
     {"board.actChangeLeftRightLable", "板钢筋布置"},
     {"board.actCopy", "复制"},
     {"board.actCopyCADEntity", "CAD识别"},
     {"board.actCopyToOtherFloor", "复制到其他图纸"},
     {"board.actDeleteCADEntity", "CAD识别"},
-    {"board.actDisplayAllLayer", "CAD识别"},
-    {"board.actDisplaySelectedLaye", "CAD识别"},
     {"board.actDisposeBroadInGirder", "按梁中线生成板"},
     {"board.actDisposeBroadInWall", "按墙中线生成板"},
     {"board.actDisposeByGirder", "板钢筋布置"},
@@ -105,9 +101,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"board.actDistinguishBoardSupSteel", "CAD识别"},
     {"board.actExtendCADLine", "CAD识别"},
     {"board.actGotoItem", "构件表"},
-    {"board.actHideAllLayer", "CAD识别"},
-    {"board.actHideCADEntity", "CAD识别"},
-    {"board.actHideSelectedLayer", "CAD识别"},
     {"board.actModifyEntityLayer", "CAD识别"},
     {"board.actMove", "移动"},
     {"board.actMoveCADEntity", "CAD识别"},
@@ -204,10 +197,10 @@ TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
     slabSteel->trigger();
     EXPECT_EQ(Status(), "板钢筋布置尚未提供");
     // The board's own menu action of a waiting command says the same.
-    QAction* layers = FForm.GetImageForm()->Actions().Find("actHideAllLayer");
-    ASSERT_NE(layers, nullptr);
-    layers->trigger();
-    EXPECT_EQ(Status(), "CAD图层显示尚未提供");
+    QAction* moves = FForm.GetImageForm()->Actions().Find("actMoveCADEntity");
+    ASSERT_NE(moves, nullptr);
+    moves->trigger();
+    EXPECT_EQ(Status(), "CAD图元编辑尚未提供");
     // The next ribbon action that runs takes the notice away.
     Trigger("actPicScale");
     EXPECT_EQ(Status(), "");

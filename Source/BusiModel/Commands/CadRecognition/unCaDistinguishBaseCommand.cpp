@@ -4,6 +4,7 @@
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/CadRecognition/unCADSettingList.h"
+#include "BusiModel/Commands/CadRecognition/kvldDrawingLayer.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldNumText.h"
@@ -12,23 +13,7 @@
 
 KVLD_DEFINE_CLASS(TCaDistinguishBaseCommand, TCaBaseCommand, nullptr, {})
 
-namespace {
-
-// A layer of the drawing as the sheet's layer list takes its state.
-class TDrawingLayer final : public kvld::ICadLayer {
-public:
-    explicit TDrawingLayer(const kvld::cad::TCadLayer& Layer) : FLayer(Layer) {}
-    std::string GetName() const override { return FLayer.Name; }
-    std::int32_t GetColor() const override { return FLayer.Color; }
-    bool GetFrozen() const override { return FLayer.Frozen; }
-    bool GetIsPlotting() const override { return FLayer.Plotting; }
-    bool GetVisible() const override { return FLayer.Visible; }
-
-private:
-    const kvld::cad::TCadLayer& FLayer;
-};
-
-} // namespace
+using kvld::TDrawingLayer;
 
 bool TCaDistinguishBaseCommand::Start()
 {

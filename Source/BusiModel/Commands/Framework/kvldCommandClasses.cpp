@@ -1,5 +1,7 @@
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 
+#include "BusiModel/Commands/CadRecognition/kvldCadToolCommandClasses.h"
+
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardByAllWallCenterLineCommand.h"
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardByGirdersCommand.h"
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardByGridAxisLineCommand.h"
@@ -233,6 +235,7 @@ void RegisterCommandClasses()
     for (const kvld::TClassInfo* info : kCommandClasses)
         GetCommandFactory().RegisterClass(*info);
     kvld::RegisterSteelFigureCommandClasses();
+    kvld::RegisterCadToolCommandClasses();
 }
 
 void UnregisterCommandClasses()
@@ -242,4 +245,5 @@ void UnregisterCommandClasses()
     for (const kvld::TClassInfo* info : kCommandClasses)
         GetCommandFactory().UnregisterClass(*info);
     kvld::UnregisterSteelFigureCommandClasses();
+    kvld::UnregisterCadToolCommandClasses();
 }

@@ -8,9 +8,7 @@ namespace {
 
 constexpr std::string_view kCadRecognition = "CAD识别";
 constexpr std::string_view kCadTables = "CAD表格识别";
-constexpr std::string_view kCadLayers = "CAD图层显示";
 constexpr std::string_view kCadEdit = "CAD图元编辑";
-constexpr std::string_view kCadTexts = "CAD文字转换";
 constexpr std::string_view kSlabSteel = "板钢筋布置";
 constexpr std::string_view kSlabSteelRecognition = "板钢筋识别";
 constexpr std::string_view kPillarsAtWallEnds = "按墙端布置柱";
@@ -36,12 +34,7 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaCADPillarSheetDistinguishCommand", kCadTables},
     {"TCaCADWallSheetDistinguishCommand", kCadTables},
     {"TCaWinDoorSheetDistinguishCommand", kCadTables},
-    // CAD layers and entities.
-    {"TCaDisplayAllLayeCommand", kCadLayers},
-    {"TCaDisplaySelectedLayeCommand", kCadLayers},
-    {"TCaHideAllLayeCommand", kCadLayers},
-    {"TCaHideSelectedEntityCommand", kCadLayers},
-    {"TCaHideSelectedLayeCommand", kCadLayers},
+    // CAD entity edits.
     {"TCaAddCADLineCommand", kCadEdit},
     {"TCaCADEntityDeleteCommand", kCadEdit},
     {"TCaCADEntityExtendCommand", kCadEdit},
@@ -49,8 +42,6 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaCopyCADEntityCommand", kCadEdit},
     {"TCaModifyCADEntityLayerCommand", kCadEdit},
     {"TCaMoveCADEntityCommand", kCadEdit},
-    {"TCaCADTextTransCommand", kCadTexts},
-    {"TCaPickCADWordCommand", kCadTexts},
     // Slab steel.
     {"TCaDisposeBoardBearingSteelByAutoCommand", kSlabSteel},
     {"TCaDisposeByGirderCommand", kSlabSteel},

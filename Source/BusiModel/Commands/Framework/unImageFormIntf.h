@@ -34,4 +34,6 @@ public:
     virtual TObject* GetForm() = 0;
     virtual void GetScreenOffset(int& Left, int& Top) = 0;
     virtual void StartDragShapePoint() = 0;
+    // The text replaces the clipboard's content; hosts without one ignore it.
+    virtual void CopyTextToClipboard(const std::string& /*Text*/) {}
 };

@@ -1,0 +1,21 @@
+#pragma once
+// A layer of the drawing as the sheet's layer list takes its state.
+#include "BusiModel/BluePrint/unCaLayersItem.h"
+#include "BusiModel/Cad/kvldCadDocument.h"
+
+namespace kvld {
+
+class TDrawingLayer final : public ICadLayer {
+public:
+    explicit TDrawingLayer(const cad::TCadLayer& Layer) : FLayer(Layer) {}
+    std::string GetName() const override { return FLayer.Name; }
+    std::int32_t GetColor() const override { return FLayer.Color; }
+    bool GetFrozen() const override { return FLayer.Frozen; }
+    bool GetIsPlotting() const override { return FLayer.Plotting; }
+    bool GetVisible() const override { return FLayer.Visible; }
+
+private:
+    const cad::TCadLayer& FLayer;
+};
+
+} // namespace kvld
