@@ -559,8 +559,11 @@ std::vector<std::string> BarRows(TCaComponent& Component)
 //   at 100 over the bottom zone 800 (from 50 above the floor) and the top
 //   zone _Max(Hn/6,HC(D),500) = max(400, 500, 500) = 500, at 200 between:
 //   ceil(750 / 100) + ceil(500 / 100) + ceil(1100 / 200) - 1 = 8 + 5 + 6 - 1
-//   = 18. The
-//   core-zone hoop of the same layout has the same length and no count.
+//   = 18.
+// - The core-zone hoop of the same layout has the same length; it runs
+//   through the depth of the beam met at the pillar's top (600, as the
+//   neighbour search keeps it) at the densified spacing, rounded up without
+//   the "+1": ceil(600 / 100) = 6.
 // - Beam through bars: the net span 6000 - 2 x 250 = 5500 plus, at each end
 //   pillar, the bar taken to the pillar's far face less the cover and bent
 //   down 15d (hc - c + 15d, the bend an estimator takes where hc - c falls
@@ -574,8 +577,8 @@ std::vector<std::string> BarRows(TCaComponent& Component)
 //   2 x (ceil(850 / 100) + 1) + (ceil((5500 - 1800) / 200) + 1) - 1 = 2 x 10
 //   + 20 - 1 = 39.
 // The summary lines: HRB400 above 20, 24 x 9.55 + 3 x 21.22 = 292.86 kg;
-// HRB400 up to 20, 2 x 17.44 = 34.88 kg; HPB300, 2 x 18 x 0.79 + 39 x 0.71
-// = 56.13 kg.
+// HRB400 up to 20, 2 x 17.44 = 34.88 kg; HPB300, 2 x (18 + 6) x 0.79 + 39 x
+// 0.71 = 37.92 + 27.69 = 65.61 kg.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBeamTheirLengthsAndWeights)
 {
     const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
@@ -617,7 +620,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
             pillar.push_back(std::string(dowel) + " " + kind + " 0 1 0");
         }
     pillar.push_back("箍筋 箍筋 2000 18 0.79");
-    pillar.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+    pillar.push_back("箍筋 核芯区箍筋 2000 6 0.79");
     std::ranges::sort(pillar);
     // The corner bar anchors by the shipped table for the pillar's own grade.
     auto* steel = dynamic_cast<TCaSteel*>(Instance(*left).GetCaSteel()->GetSteelItem());
@@ -637,7 +640,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
     for (int i = 0; i < summary.GetCount(); ++i)
         weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
-    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "56.13"},
+    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "65.61"},
                                                            {"HRB400(C)(20以内)", "34.88"},
                                                            {"HRB400(C)(20以外)", "292.86"}}));
     GetDrawSetting().CalcSteel = calcSteel;
