@@ -646,4 +646,58 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     GetDrawSetting().CalcSteel = calcSteel;
 }
 
+// Hand working (the shipped steel data as above). A 独立基础 1500 x 1500 x
+// 500 drawn on the foundation storey, and over it on storey 1 (0..3000) a
+// 砼柱 500 x 500 with 12C25, A8@100/200 over 2*2 and no beam at its top.
+// - The footing gives the thickness its kind reads, 基础高度 = [基础厚] /
+//   1000 = 0.5 m, read as 500 mm, and the cover of a foundation, 40
+//   (混凝土保护层.xml, BaseCompThick).
+// - Exposed length at the embedded storey, with no beam or slab at the top:
+//   Hn = 3000, max(3000 / 3, 500, 500) = 1000.
+// - Dowel on the lowest storey: the exposed length, down through the
+//   footing less its cover and bent on its floor: 1000 + 500 - 40 +
+//   max(6 x 25, 150) = 1610 mm, 1.61 x 3.85 = 6.1985 -> 6.2 kg each.
+// - Main bar: 3000 - 1000 - 20 + 12 x 25 = 2280 mm, 2.28 x 3.85 = 8.778 ->
+//   8.78 kg.
+// - Hoops over Hn 3000: ceil(950 / 100) + ceil(500 / 100) + ceil(1500 /
+//   200) - 1 = 10 + 5 + 8 - 1 = 22; no beam meets the pillar's top, so the
+//   core-zone hoop has no depth to run through: 0.
+TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
+{
+    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    const kvld::test::TProgramSeparator separator;
+    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    // The footing is drawn on a sheet of the foundation storey.
+    TCaBluePrint* storey = FSheet;
+    TCaBluePrint* foundations = kvld::test::AddFloorSheet(*FProject, "0");
+    foundations->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(0));
+    kvld::test::LinkToAnAxisNet(*FProject, *foundations);
+    foundations->SetHorzScale(1.0);
+    FSheet = foundations;
+    FMediator.SetBluePrint(foundations);
+    TCaDigitizerShape* footing = Draw("独立基础", {{0, 0}});
+    FSheet = storey;
+    FMediator.SetBluePrint(storey);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
+    ASSERT_TRUE(footing && pillar);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> bars;
+    for (const auto& [main, dowel, kind] : {std::tuple{"角筋", "角部插筋", "角筋"},
+                                            std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋"},
+                                            std::tuple{"H边纵筋", "H边插筋", "H边一侧中部筋"}})
+        for (int i = 0; i < 4; ++i) {
+            bars.push_back(std::string(main) + " " + kind + " 2280 1 8.78");
+            bars.push_back(std::string(dowel) + " " + kind + " 1610 1 6.2");
+        }
+    bars.push_back("箍筋 箍筋 2000 22 0.79");
+    bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+    std::ranges::sort(bars);
+    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    GetDrawSetting().CalcSteel = calcSteel;
+}
+
 } // namespace
