@@ -161,11 +161,19 @@ TEST(ShippedSettingTemplates, TheSteelTemplatesAnswerWhatTheSteelCalculationAsks
     // The exposed lengths of pillar bars by their cases: at the embedded storey
     // Hn/3, elsewhere Hn/6, never below the longer side or 500; without seismic
     // grade a lapped bar from the floor, a welded or coupled one 500 above it.
+    // End and hidden pillars follow the frame pillar's rule, Hn/3 on the
+    // bottom storey; construction pillars always go by their joint.
     const std::tuple<const char*, const char*, const char*> exposed[] = {
         {"抗震柱纵筋露出长度", "嵌固部位", "_Max(Hn/3,HC(D),500)"},
         {"抗震柱纵筋露出长度", "非嵌固部位", "_Max(Hn/6,HC(D),500)"},
         {"非抗震柱纵筋露出长度", "绑扎", "0"},
-        {"非抗震柱纵筋露出长度", "焊接或机械连接", "500"}};
+        {"非抗震柱纵筋露出长度", "焊接或机械连接", "500"},
+        {"抗震暗柱/端柱纵筋露出长度", "底层柱", "_Max(Hn/3,HC(D),500)"},
+        {"抗震暗柱/端柱纵筋露出长度", "非底层柱", "_Max(Hn/6,HC(D),500)"},
+        {"非抗震暗柱/端柱纵筋露出长度", "绑扎", "0"},
+        {"非抗震暗柱/端柱纵筋露出长度", "焊接或机械连接", "500"},
+        {"构造柱纵筋露出长度", "绑扎", "0"},
+        {"构造柱纵筋露出长度", "焊接或机械连接", "500"}};
     for (const auto& [code, key, value] : exposed) {
         const TCaSteelCalcSettingParam* setting = calc->FindByCode(code);
         ASSERT_NE(setting, nullptr) << code;
