@@ -534,6 +534,22 @@ std::vector<std::string> BarRows(TCaComponent& Component)
     return rows;
 }
 
+// The rows of BarRows for the long bars of a 12C25 pillar, four corner,
+// four B-side and four H-side bars, each main bar ending in Main ("length
+// count weight") and each of its dowels in Dowel; not sorted.
+std::vector<std::string> LongBarRows(const std::string& Main, const std::string& Dowel)
+{
+    std::vector<std::string> rows;
+    for (const auto& [main, dowel, kind] : {std::tuple{"角筋", "角部插筋", "角筋"},
+                                            std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋"},
+                                            std::tuple{"H边纵筋", "H边插筋", "H边一侧中部筋"}})
+        for (int i = 0; i < 4; ++i) {
+            rows.push_back(std::string(main) + " " + kind + " " + Main);
+            rows.push_back(std::string(dowel) + " " + kind + " " + Dowel);
+        }
+    return rows;
+}
+
 // Hand working (storey 1, 0..3000; the shipped steel data: unit weights
 // 钢筋比重.xml, covers of the library kinds 20 mm as 混凝土保护层.xml gives
 // for environment 一, hooks 弯钩设置.xml, the shipped formula rules and hoop
@@ -611,14 +627,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     FProject->GetComponentList()->RefreshSteel();
 
     // Each bar kind of 12C25, its main bars and its dowels, four of each.
-    std::vector<std::string> pillar;
-    for (const auto& [main, dowel, kind] : {std::tuple{"角筋", "角部插筋", "角筋"},
-                                            std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋"},
-                                            std::tuple{"H边纵筋", "H边插筋", "H边一侧中部筋"}})
-        for (int i = 0; i < 4; ++i) {
-            pillar.push_back(std::string(main) + " " + kind + " 2480 1 9.55");
-            pillar.push_back(std::string(dowel) + " " + kind + " 0 1 0");
-        }
+    std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0");
     pillar.push_back("箍筋 箍筋 2000 18 0.79");
     pillar.push_back("箍筋 核芯区箍筋 2000 6 0.79");
     std::ranges::sort(pillar);
@@ -662,6 +671,10 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 // - Hoops over Hn 3000: ceil(950 / 100) + ceil(500 / 100) + ceil(1500 /
 //   200) - 1 = 10 + 5 + 8 - 1 = 22; no beam meets the pillar's top, so the
 //   core-zone hoop has no depth to run through: 0.
+// - Hoops in the footing around the dowels (柱/墙柱在基础插筋锚固区内的箍筋数量
+//   间距500, 矩形柱基础锚固区箍筋形式 非复合): the one outer hoop, 2000 mm,
+//   spaced at 500 through the footing less its cover and 100, at least two:
+//   max(ceil((500 - 40 - 100) / 500), 2) = 2.
 TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 {
     const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
@@ -685,16 +698,10 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    std::vector<std::string> bars;
-    for (const auto& [main, dowel, kind] : {std::tuple{"角筋", "角部插筋", "角筋"},
-                                            std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋"},
-                                            std::tuple{"H边纵筋", "H边插筋", "H边一侧中部筋"}})
-        for (int i = 0; i < 4; ++i) {
-            bars.push_back(std::string(main) + " " + kind + " 2280 1 8.78");
-            bars.push_back(std::string(dowel) + " " + kind + " 1610 1 6.2");
-        }
+    std::vector<std::string> bars = LongBarRows("2280 1 8.78", "1610 1 6.2");
     bars.push_back("箍筋 箍筋 2000 22 0.79");
     bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+    bars.push_back("箍筋 基础插筋锚固区箍筋 2000 2 0.79");
     std::ranges::sort(bars);
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
     GetDrawSetting().CalcSteel = calcSteel;
