@@ -11,6 +11,7 @@
 #include "BusiModel/Steel/unCaCompSteelFactory.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNumText.h"
 
 KVLD_DEFINE_CLASS(TCaSteel, TCaBaseItemNotify, kvld::NewModelObject<TCaSteel>, {})
 
@@ -121,15 +122,45 @@ int TCaSteel::Calculate()
 
 bool TCaSteel::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    TCaCompSingleSteelList* list = GetCompSteelList();
-    return Name == "角筋直径" && list && list->GetVariableValue(Name, Value, Unit);
+    if (Name == "角筋直径") {
+        TCaCompSingleSteelList* list = GetCompSteelList();
+        return list && list->GetVariableValue(Name, Value, Unit);
+    }
+    auto* component = dynamic_cast<TCaComponent*>(GetOwner());
+    if (!component)
+        return false;
+    const auto answer = [&](double V) {
+        Value = V;
+        Unit = "mm";
+        return true;
+    };
+    if (Name == "底部非连接区")
+        return answer(component->GetBottomNonJoinZone());
+    if (Name == "顶部非连接区")
+        return answer(component->GetNonJoinZone());
+    // The height of the beams met at the top, as the neighbour search kept
+    // it: the depth of a pillar's beam-column core. A component that meets
+    // no beam has none to give.
+    if (Name == "梁高" && component->GetTopBeamHeight() > 0)
+        return answer(component->GetTopBeamHeight());
+    return false;
 }
 
 std::string TCaSteel::GetVariableText(std::string_view Name, std::uint8_t Kind)
 {
-    TCaCompSingleSteelList* list = GetCompSteelList();
-    if (Kind == 3 && Name == "角筋直径" && list)
-        return list->GetVariableText(Name, Kind);
+    if (Kind != 3)
+        return std::string(Name);
+    if (Name == "角筋直径") {
+        TCaCompSingleSteelList* list = GetCompSteelList();
+        return list ? list->GetVariableText(Name, Kind) : std::string(Name);
+    }
+    auto* component = dynamic_cast<TCaComponent*>(GetOwner());
+    if (component && Name == "底部非连接区")
+        return component->GetBottomNonJoinZoneText();
+    if (component && Name == "顶部非连接区")
+        return component->GetNonJoinZoneText();
+    if (component && Name == "梁高" && component->GetTopBeamHeight() > 0)
+        return kvld::FloatToStr(component->GetTopBeamHeight());
     return std::string(Name);
 }
 

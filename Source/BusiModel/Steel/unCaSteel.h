@@ -76,7 +76,9 @@ public:
     int Calculate() override;
 
     // ---- Formulas ----
-    // "角筋直径" from the bar list; other names are not the container's.
+    // "角筋直径" from the bar list; the component's non-connecting zones
+    // ("底部非连接区", "顶部非连接区") and the height of the beams at its top
+    // ("梁高", when it meets one), in mm; other names are not the container's.
     bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit);
     std::string GetVariableText(std::string_view Name, std::uint8_t Kind);
     bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override

@@ -142,7 +142,8 @@ TEST(ShippedSettingTemplates, TheSteelTemplatesAnswerWhatTheSteelCalculationAsks
           "条形基础宽度≥设定值时，受力筋的长度为", "L形相交时条基分布钢筋是否均不贯通", "筏基受力筋根数计算方式",
           "筏基与基础梁平行重叠部位是否布置筏基负筋", "筏基负筋根数计算方式", "圈梁箍筋弯勾角度", "圈梁箍筋距构造柱边缘的距离",
           "过梁箍筋/拉筋弯勾角度", "过梁箍筋根数计算方式", "过梁箍筋距构造柱边缘的距离", "箍筋加密长度",
-          "层间变截面钢筋自动判断", "剪力墙纵筋露出长度", "植筋锚固深度", "使用预埋件时构造柱端部纵筋弯折长度"})
+          "层间变截面钢筋自动判断", "剪力墙纵筋露出长度", "植筋锚固深度", "使用预埋件时构造柱端部纵筋弯折长度",
+          "柱/墙柱在基础插筋锚固区内的箍筋数量", "梁(板)上柱/墙柱在插筋锚固区内的箍筋数量", "矩形柱基础锚固区箍筋形式"})
         EXPECT_NE(calc->GetValueByCode(code), "") << code;
     const std::pair<const char*, const char*> typed[] = {
         {"箍筋加密长度", "KJL"}, {"纵筋搭接接头错开百分率", "BAN"}, {"纵筋搭接接头错开百分率", "JC"},
@@ -161,11 +162,19 @@ TEST(ShippedSettingTemplates, TheSteelTemplatesAnswerWhatTheSteelCalculationAsks
     // The exposed lengths of pillar bars by their cases: at the embedded storey
     // Hn/3, elsewhere Hn/6, never below the longer side or 500; without seismic
     // grade a lapped bar from the floor, a welded or coupled one 500 above it.
+    // End and hidden pillars follow the frame pillar's rule, Hn/3 on the
+    // bottom storey; construction pillars always go by their joint.
     const std::tuple<const char*, const char*, const char*> exposed[] = {
         {"抗震柱纵筋露出长度", "嵌固部位", "_Max(Hn/3,HC(D),500)"},
         {"抗震柱纵筋露出长度", "非嵌固部位", "_Max(Hn/6,HC(D),500)"},
         {"非抗震柱纵筋露出长度", "绑扎", "0"},
-        {"非抗震柱纵筋露出长度", "焊接或机械连接", "500"}};
+        {"非抗震柱纵筋露出长度", "焊接或机械连接", "500"},
+        {"抗震暗柱/端柱纵筋露出长度", "底层柱", "_Max(Hn/3,HC(D),500)"},
+        {"抗震暗柱/端柱纵筋露出长度", "非底层柱", "_Max(Hn/6,HC(D),500)"},
+        {"非抗震暗柱/端柱纵筋露出长度", "绑扎", "0"},
+        {"非抗震暗柱/端柱纵筋露出长度", "焊接或机械连接", "500"},
+        {"构造柱纵筋露出长度", "绑扎", "0"},
+        {"构造柱纵筋露出长度", "焊接或机械连接", "500"}};
     for (const auto& [code, key, value] : exposed) {
         const TCaSteelCalcSettingParam* setting = calc->FindByCode(code);
         ASSERT_NE(setting, nullptr) << code;

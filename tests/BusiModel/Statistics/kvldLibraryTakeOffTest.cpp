@@ -534,6 +534,22 @@ std::vector<std::string> BarRows(TCaComponent& Component)
     return rows;
 }
 
+// The rows of BarRows for the long bars of a 12C25 pillar, four corner,
+// four B-side and four H-side bars, each main bar ending in Main ("length
+// count weight") and each of its dowels in Dowel; not sorted.
+std::vector<std::string> LongBarRows(const std::string& Main, const std::string& Dowel)
+{
+    std::vector<std::string> rows;
+    for (const auto& [main, dowel, kind] : {std::tuple{"角筋", "角部插筋", "角筋"},
+                                            std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋"},
+                                            std::tuple{"H边纵筋", "H边插筋", "H边一侧中部筋"}})
+        for (int i = 0; i < 4; ++i) {
+            rows.push_back(std::string(main) + " " + kind + " " + Main);
+            rows.push_back(std::string(dowel) + " " + kind + " " + Dowel);
+        }
+    return rows;
+}
+
 // Hand working (storey 1, 0..3000; the shipped steel data: unit weights
 // 钢筋比重.xml, covers of the library kinds 20 mm as 混凝土保护层.xml gives
 // for environment 一, hooks 弯钩设置.xml, the shipped formula rules and hoop
@@ -559,8 +575,11 @@ std::vector<std::string> BarRows(TCaComponent& Component)
 //   at 100 over the bottom zone 800 (from 50 above the floor) and the top
 //   zone _Max(Hn/6,HC(D),500) = max(400, 500, 500) = 500, at 200 between:
 //   ceil(750 / 100) + ceil(500 / 100) + ceil(1100 / 200) - 1 = 8 + 5 + 6 - 1
-//   = 18. The
-//   core-zone hoop of the same layout has the same length and no count.
+//   = 18.
+// - The core-zone hoop of the same layout has the same length; it runs
+//   through the depth of the beam met at the pillar's top (600, as the
+//   neighbour search keeps it) at the densified spacing, rounded up without
+//   the "+1": ceil(600 / 100) = 6.
 // - Beam through bars: the net span 6000 - 2 x 250 = 5500 plus, at each end
 //   pillar, the bar taken to the pillar's far face less the cover and bent
 //   down 15d (hc - c + 15d, the bend an estimator takes where hc - c falls
@@ -574,8 +593,8 @@ std::vector<std::string> BarRows(TCaComponent& Component)
 //   2 x (ceil(850 / 100) + 1) + (ceil((5500 - 1800) / 200) + 1) - 1 = 2 x 10
 //   + 20 - 1 = 39.
 // The summary lines: HRB400 above 20, 24 x 9.55 + 3 x 21.22 = 292.86 kg;
-// HRB400 up to 20, 2 x 17.44 = 34.88 kg; HPB300, 2 x 18 x 0.79 + 39 x 0.71
-// = 56.13 kg.
+// HRB400 up to 20, 2 x 17.44 = 34.88 kg; HPB300, 2 x (18 + 6) x 0.79 + 39 x
+// 0.71 = 37.92 + 27.69 = 65.61 kg.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBeamTheirLengthsAndWeights)
 {
     const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
@@ -608,16 +627,9 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     FProject->GetComponentList()->RefreshSteel();
 
     // Each bar kind of 12C25, its main bars and its dowels, four of each.
-    std::vector<std::string> pillar;
-    for (const auto& [main, dowel, kind] : {std::tuple{"角筋", "角部插筋", "角筋"},
-                                            std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋"},
-                                            std::tuple{"H边纵筋", "H边插筋", "H边一侧中部筋"}})
-        for (int i = 0; i < 4; ++i) {
-            pillar.push_back(std::string(main) + " " + kind + " 2480 1 9.55");
-            pillar.push_back(std::string(dowel) + " " + kind + " 0 1 0");
-        }
+    std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0");
     pillar.push_back("箍筋 箍筋 2000 18 0.79");
-    pillar.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+    pillar.push_back("箍筋 核芯区箍筋 2000 6 0.79");
     std::ranges::sort(pillar);
     // The corner bar anchors by the shipped table for the pillar's own grade.
     auto* steel = dynamic_cast<TCaSteel*>(Instance(*left).GetCaSteel()->GetSteelItem());
@@ -637,9 +649,61 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
     for (int i = 0; i < summary.GetCount(); ++i)
         weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
-    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "56.13"},
+    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "65.61"},
                                                            {"HRB400(C)(20以内)", "34.88"},
                                                            {"HRB400(C)(20以外)", "292.86"}}));
+    GetDrawSetting().CalcSteel = calcSteel;
+}
+
+// Hand working (the shipped steel data as above). A 独立基础 1500 x 1500 x
+// 500 drawn on the foundation storey, and over it on storey 1 (0..3000) a
+// 砼柱 500 x 500 with 12C25, A8@100/200 over 2*2 and no beam at its top.
+// - The footing gives the thickness its kind reads, 基础高度 = [基础厚] /
+//   1000 = 0.5 m, read as 500 mm, and the cover of a foundation, 40
+//   (混凝土保护层.xml, BaseCompThick).
+// - Exposed length at the embedded storey, with no beam or slab at the top:
+//   Hn = 3000, max(3000 / 3, 500, 500) = 1000.
+// - Dowel on the lowest storey: the exposed length, down through the
+//   footing less its cover and bent on its floor: 1000 + 500 - 40 +
+//   max(6 x 25, 150) = 1610 mm, 1.61 x 3.85 = 6.1985 -> 6.2 kg each.
+// - Main bar: 3000 - 1000 - 20 + 12 x 25 = 2280 mm, 2.28 x 3.85 = 8.778 ->
+//   8.78 kg.
+// - Hoops over Hn 3000: ceil(950 / 100) + ceil(500 / 100) + ceil(1500 /
+//   200) - 1 = 10 + 5 + 8 - 1 = 22; no beam meets the pillar's top, so the
+//   core-zone hoop has no depth to run through: 0.
+// - Hoops in the footing around the dowels (柱/墙柱在基础插筋锚固区内的箍筋数量
+//   间距500, 矩形柱基础锚固区箍筋形式 非复合): the one outer hoop, 2000 mm,
+//   spaced at 500 through the footing less its cover and 100, at least two:
+//   max(ceil((500 - 40 - 100) / 500), 2) = 2.
+TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
+{
+    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    const kvld::test::TProgramSeparator separator;
+    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    // The footing is drawn on a sheet of the foundation storey.
+    TCaBluePrint* storey = FSheet;
+    TCaBluePrint* foundations = kvld::test::AddFloorSheet(*FProject, "0");
+    foundations->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(0));
+    kvld::test::LinkToAnAxisNet(*FProject, *foundations);
+    foundations->SetHorzScale(1.0);
+    FSheet = foundations;
+    FMediator.SetBluePrint(foundations);
+    TCaDigitizerShape* footing = Draw("独立基础", {{0, 0}});
+    FSheet = storey;
+    FMediator.SetBluePrint(storey);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
+    ASSERT_TRUE(footing && pillar);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> bars = LongBarRows("2280 1 8.78", "1610 1 6.2");
+    bars.push_back("箍筋 箍筋 2000 22 0.79");
+    bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+    bars.push_back("箍筋 基础插筋锚固区箍筋 2000 2 0.79");
+    std::ranges::sort(bars);
+    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
     GetDrawSetting().CalcSteel = calcSteel;
 }
 

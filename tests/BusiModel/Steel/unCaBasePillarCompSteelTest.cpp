@@ -63,6 +63,31 @@ TEST_F(PillarBar, ExposureSettingAndCaseByKindJoinAndFloor)
     EXPECT_EQ(pillar.GetVariableText("节点高", 1), "节点高");
 }
 
+// With the shipped settings: a seismic end pillar off the bottom storey
+// reads _Max(Hn/6,HC(D),500), Hn = 3600 and no section: max(600, 0, 500) =
+// 600; without a clear height 500. Without seismic grade, and for a
+// construction pillar whatever its grade, a welded or coupled bar starts 500
+// above the floor and a lapped one at it.
+TEST_F(PillarBar, TheShippedSettingsExposeEdgeAndConstructionPillarBars)
+{
+    FProject->FGrade = "二级抗震";
+    auto& edge = BarOf<TCaBasePillarCompSteel>("墙", "端柱", "20");
+    EXPECT_EQ(Variable(edge, "本层底部非连接区"), 500);
+    dynamic_cast<TCaComponent&>(*edge.GetComponent()).SetPillarClearHeight(3600);
+    EXPECT_EQ(Variable(edge, "本层底部非连接区"), 600);
+    auto& construct = BarOf<TCaBasePillarCompSteel>("柱", "构造柱", "14");
+    construct.SetSteelJoinType("直螺纹连接");
+    EXPECT_EQ(Variable(construct, "本层露出长度"), 500);
+    construct.SetSteelJoinType("绑扎");
+    EXPECT_EQ(Variable(construct, "本层露出长度"), 0);
+    FProject->FGrade = "非抗震";
+    auto& hidden = BarOf<TCaBasePillarCompSteel>("墙", "暗柱", "20");
+    hidden.SetSteelJoinType("直螺纹连接");
+    EXPECT_EQ(Variable(hidden, "本层底部非连接区"), 500);
+    hidden.SetSteelJoinType("绑扎");
+    EXPECT_EQ(Variable(hidden, "本层底部非连接区"), 0);
+}
+
 TEST_F(PillarBar, ZonesEvaluateWithTheBarsOfTheFloorsAround)
 {
     AddSetting("非抗震柱纵筋露出长度", "按规范计算", {{"焊接或机械连接", "35d+0.4"}});

@@ -206,15 +206,10 @@ TEST_F(TSteelCalcSettingWindow, TheHoopCountDialogLoadsTheValueAndHandsItsResult
     OpenProject();
     TFrmSteelCalculateSetting* page = ShowPage();
     ASSERT_NE(page, nullptr);
-    // The hoop zone count of the pillars, as a project may carry it.
-    auto added = kvld::MakeObject<TCaSteelCalcSettingParam>();
-    added->SetCode("柱/墙柱在基础插筋锚固区内的箍筋数量");
-    added->SetCalType("QZ");
-    added->SetGroup("柱");
-    added->SetDefValue("2");
-    added->SetIsEnable("T");
-    TCaSteelCalcSettingParam* setting = added.get();
-    FManagers->GetSteelCalcSettingParamList()->Add(added.release());
+    // The hoop zone count of the pillars, as the shipped settings carry it.
+    TCaSteelCalcSettingParam* setting =
+        FManagers->GetSteelCalcSettingParamList()->FindByCode("柱/墙柱在基础插筋锚固区内的箍筋数量");
+    ASSERT_NE(setting, nullptr);
     setting->SetValue("a8-400");
     page->Refresh();
     TThunderGrid& grid = page->thgCalculateSetting();
