@@ -184,6 +184,15 @@ TEST_F(TWallRecognitionWindow, PickedWallLinesBecomeWallsOfOneUndoStep)
     EXPECT_EQ(FNotifier.FMessages.back().FText, "当前未拾取墙边线，是否继续拾取？");
     EXPECT_EQ(Running(), nullptr);
 
+    // A click far from every line and text picks nothing.
+    start->trigger();
+    Click(kvld::kLeftButton, 3000, 1500);
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "请选择墙边线、墙标注！");
+    ASSERT_NE(Running(), nullptr);
+    Running()->GetHint(hint);
+    EXPECT_EQ(hint, "请选择CAD图纸上的一根墙边线");
+    Board().GetMediator().EndCurrentCommand();
+
     PickWallsAndLabel();
     ASSERT_NE(Running(), nullptr);
     Running()->GetHint(hint);
