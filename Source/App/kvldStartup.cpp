@@ -31,6 +31,8 @@
 // Pillar conversion
 #include "Forms/Placement/fmAutoAdap.h"
 #include "Forms/Placement/fmWallPillarDistConfirmForm.h"
+// Wall recognition
+#include "Forms/BoardDialogs/fmWallDistConfirmForm.h"
 
 #include <QApplication>
 
@@ -104,6 +106,8 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     // Pillar conversion
     kvld::InstallWallPillarDistConfirmDialog();
     kvld::InstallAutoAdapDialog();
+    // Wall recognition
+    kvld::InstallWallDistConfirmForm();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");

@@ -1,5 +1,8 @@
 #include "Forms/BoardDialogs/fmWallDistConfirmForm.h"
 
+#include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
+
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,3 +61,18 @@ void TfrmWallDistConfirmForm::btnYesClick()
 
 // "否(&N)" and Esc answer No.
 void TfrmWallDistConfirmForm::reject() { done(mrNo); }
+
+namespace kvld {
+
+void InstallWallDistConfirmForm()
+{
+    wall::SetWallKindQuestion([](std::uint8_t& Kind) {
+        TfrmWallDistConfirmForm form(QApplication::activeWindow());
+        if (form.exec() != TfrmWallDistConfirmForm::mrYes)
+            return false;
+        Kind = form.GetWallKind();
+        return true;
+    });
+}
+
+} // namespace kvld

@@ -39,3 +39,8 @@ private:
 
     std::uint8_t FWallKind = 0;
 };
+
+namespace kvld {
+// Wall recognition asks its question in this form, over the active window.
+void InstallWallDistConfirmForm();
+} // namespace kvld

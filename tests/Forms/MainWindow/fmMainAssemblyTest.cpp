@@ -73,7 +73,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actPruneCADLine", "CAD识别"},
     {"actShow3DModel", "三维模型"},
     {"actUserPartsLibrary", "自定义构件库"},
-    {"actWallDistinguish", "CAD识别"},
     {"board.actAddCadLine", "CAD识别"},
     {"board.actArcProperties", "弧形点属性"},
     {"board.actAutoAxisNetDistinguish", "CAD识别"},
@@ -113,7 +112,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"board.actShowLegend", "显示图例"},
     {"board.actStopPaste", "停止粘贴"},
     {"board.actTestShadow", "阴影布置"},
-    {"board.actWallDistinguish", "CAD识别"},
 };
 
 struct AssembledWindow : kvld::test::TMainWindowScene {
@@ -188,11 +186,11 @@ std::vector<float> BoundsOf(TCaDrawingShape& Shape)
 
 TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
 {
-    QAction* walls = FForm.FindAction("actWallDistinguish");
+    QAction* beams = FForm.FindAction("actAutoCADGirder");
     QAction* slabSteel = FForm.FindAction("actDisposeBoardBearingSteelByAuto");
-    ASSERT_NE(walls, nullptr);
+    ASSERT_NE(beams, nullptr);
     ASSERT_NE(slabSteel, nullptr);
-    walls->trigger();
+    beams->trigger();
     EXPECT_EQ(Status(), "CAD识别尚未提供");
     slabSteel->trigger();
     EXPECT_EQ(Status(), "板钢筋布置尚未提供");

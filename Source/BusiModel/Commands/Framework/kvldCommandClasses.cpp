@@ -101,6 +101,8 @@
 #include "BusiModel/Commands/AxisNet/unCaDragAxisNetsCommand.h"
 #include "BusiModel/Commands/AxisNet/unCaMoveAxisNetCommand.h"
 #include "BusiModel/Commands/AxisNet/unCaMutiSelectAxisNetCommand.h"
+// Recognition of walls on the CAD drawing.
+#include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
 
 namespace {
 
@@ -215,7 +217,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaMoveAxisNetCommand::StaticClassInfo(),
     &TCaChangeAxisNetDisposePointCommand::StaticClassInfo(),
     &TCaDragAxisNetDisposePointCommand::StaticClassInfo(),
-    &TCaAxisNetDisposeCommand::StaticClassInfo()};
+    &TCaAxisNetDisposeCommand::StaticClassInfo(),
+    // Recognition of walls on the CAD drawing.
+    &TCaWallDistinguishCommand::StaticClassInfo()};
 
 // Starts of the commands module not yet ended: the first start enters the
 // classes, the last end takes them out, so a nested start and its end leave

@@ -23,7 +23,6 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaGirderDistinguishCommand", kCadRecognition},
     {"TCaPillarDistinguishCommand", kCadRecognition},
     {"TCaPillarSampleDistinguishCommand", kCadRecognition},
-    {"TCaWallDistinguishCommand", kCadRecognition},
     {"TCaWinDoorDistinguishCommand", kCadRecognition},
     {"TCaWorkspaceDistinguishCommand", kCadRecognition},
     {"TCaCovertPillarDisposeByWallCommand", kPillarsAtWallEnds},

@@ -1,0 +1,237 @@
+// Wall recognition through the real main window: the ribbon's "识别墙" starts
+// the command on a CAD sheet, clicks on the board pick a wall line and a wall
+// label, the right click shows the confirm form, and Yes makes the walls as
+// one undo step.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Cad/CadTestSupport.h"
+#include "BusiModel/Cad/unCaCadGraphic.h"
+#include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/SystemLibrary.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "Forms/BoardDialogs/fmWallDistConfirmForm.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoardInput.h"
+#include "support/OrthoAxisNet.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvld::cad::test::TDxfWriter;
+
+struct TWallRecognitionWindow : kvld::test::TMainWindowScene {
+    TWallRecognitionWindow()
+    {
+        RegisterCommandClasses();
+        kvld::InstallWallDistConfirmForm();
+        kvld::test::LoadShippedSystemLibrary();
+    }
+    ~TWallRecognitionWindow() override
+    {
+        Board().GetMediator().SetCurrentCommand(nullptr);
+        GetCommandList().Clear();
+        UnregisterCommandClasses();
+        kvld::wall::SetWallKindQuestion(nullptr);
+    }
+    kvld::TImageBoard& Board() const { return FForm.GetImageForm()->Board(); }
+
+    // Two walls of 240 and 200 between x 0 and 6000, their edges on layer
+    // "WALL", a label Q1 above the thicker one on layer "WTEXT"; a shear wall
+    // outline on layer "JLQ".
+    std::filesystem::path WriteWalls() const
+    {
+        TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        w.Line("WALL", 0, 0, 6000, 0).Line("WALL", 0, 240, 6000, 240);
+        w.Line("WALL", 0, 3000, 6000, 3000).Line("WALL", 0, 3200, 6000, 3200);
+        w(0, "TEXT")(8, "WTEXT")(10, 2000.0)(20, 300.0)(30, 0.0)(40, 150.0)(1, "Q1");
+        // A shear wall drawn as a closed outline 200 wide, labelled Q2.
+        w(0, "LWPOLYLINE")(8, "JLQ")(90, "5")(70, "0");
+        w(10, 0.0)(20, 6000.0)(10, 3000.0)(20, 6000.0)(10, 3000.0)(20, 6200.0)(10, 0.0)(20, 6200.0);
+        w(10, 0.0)(20, 6000.0);
+        w(0, "TEXT")(8, "WTEXT")(10, 1000.0)(20, 6250.0)(30, 0.0)(40, 150.0)(1, "Q2");
+        w(0, "ENDSEC")(0, "EOF");
+        const std::filesystem::path path = FDir.Path() / "walls.dxf";
+        std::ofstream(path, std::ios::binary) << w.Text();
+        return path;
+    }
+
+    // A project whose one sheet shows the walls, mapped to the first storey
+    // and carrying an orthogonal axis net.
+    TCaBluePrint& OpenWallSheet()
+    {
+        FForm.show();
+        FForm.OpenProjectFolder(SavedProject("识别工程", {"一层平面"}), "识别工程");
+        TCaProject& project = *FForm.GetProject();
+        TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
+        EXPECT_NE(sheet, nullptr);
+        sheet->SetImageFileName(WriteWalls().string());
+        EXPECT_TRUE(Board().ShowBluePrint(sheet));
+        kvld::test::AddOrthoAxisNet(project, {"6000"}, {"3000"});
+        if (auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()))
+            link->SetHasAxisNet(true);
+        TCaFloor* storey = project.GetCompTypeList().GetFloorList().GetFirstStorey();
+        EXPECT_NE(storey, nullptr);
+        sheet->GetMapToFloor()->AddFloor(*storey);
+        Board().FillFloorBox();
+        return *sheet;
+    }
+
+    void Click(int Button, double X, double Y)
+    {
+        const kvld::TImagePoint at = Board().CadToImagePoint(X, Y);
+        const int x = Board().ImageToScreenX(at.X);
+        const int y = Board().ImageToScreenY(at.Y);
+        const int down = Button == kvld::kLeftButton ? kvld::kLeftButtonDown : kvld::kRightButtonDown;
+        Board().ImageMouseDown(Button, down, x, y);
+        Board().ImageMouseUp(Button, 0, x, y);
+    }
+
+    TCaWallDistinguishCommand* Running() const
+    {
+        return dynamic_cast<TCaWallDistinguishCommand*>(Board().GetMediator().GetCurrentCommand());
+    }
+
+    // Answers the confirm form, once it shows, with the kind's button and Yes or No.
+    void AnswerConfirm(QRadioButton* TfrmWallDistConfirmForm::*Kind, bool Yes)
+    {
+        QTimer::singleShot(0, [this, Kind, Yes] {
+            auto* form = qobject_cast<TfrmWallDistConfirmForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            FConfirmShown = true;
+            (form->*Kind)->setChecked(true);
+            (Yes ? form->btnYes : form->btnNO)->click();
+        });
+    }
+
+    // The walls of the sheet: definition name → (thickness text, count).
+    std::map<std::string, std::pair<std::string, int>> PlacedWalls(TCaBluePrint& Sheet) const
+    {
+        std::map<std::string, std::pair<std::string, int>> walls;
+        TCaShapeList* shapes = Sheet.GetShapeList();
+        for (int i = 0; i < shapes->GetCount(); ++i) {
+            auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i));
+            auto* set = shape ? dynamic_cast<TCaComponentSet*>(shape->GetComponentSetObj()) : nullptr;
+            if (!set)
+                continue;
+            auto& entry = walls[set->GetName()];
+            entry.first = set->GetCurrentTemplate()->GetParamList()->GetParamResultByCode("墙体厚度");
+            ++entry.second;
+        }
+        return walls;
+    }
+
+    // Starts the command and picks a wall line and the label. The ribbon
+    // offers the action on the components page, which the window need not show.
+    void PickWallsAndLabel()
+    {
+        QAction* start = FForm.FindAction("actWallDistinguish");
+        start->setEnabled(true);
+        start->trigger();
+        Click(kvld::kLeftButton, 3000, 0);
+        Click(kvld::kLeftButton, 2050, 360);
+    }
+
+    bool FConfirmShown = false;
+};
+
+TEST_F(TWallRecognitionWindow, PickedWallLinesBecomeWallsOfOneUndoStep)
+{
+    kvld::test::TRecordingStore recording;
+    TCaBluePrint& sheet = OpenWallSheet();
+    QAction* start = FForm.FindAction("actWallDistinguish");
+    ASSERT_NE(start, nullptr);
+    start->setEnabled(true);
+    start->trigger();
+    TCaWallDistinguishCommand* command = Running();
+    ASSERT_NE(command, nullptr);
+    std::string hint;
+    command->GetHint(hint);
+    EXPECT_EQ(hint, "请选择CAD图纸上的一根墙边线");
+
+    // A right click before any wall line asks; No ends the command.
+    FNotifier.FAnswer = false;
+    Click(kvld::kRightButton, 3000, 1500);
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "当前未拾取墙边线，是否继续拾取？");
+    EXPECT_EQ(Running(), nullptr);
+
+    // A click far from every line and text picks nothing.
+    start->trigger();
+    Click(kvld::kLeftButton, 3000, 1500);
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "请选择墙边线、墙标注！");
+    ASSERT_NE(Running(), nullptr);
+    Running()->GetHint(hint);
+    EXPECT_EQ(hint, "请选择CAD图纸上的一根墙边线");
+    Board().GetMediator().EndCurrentCommand();
+
+    PickWallsAndLabel();
+    ASSERT_NE(Running(), nullptr);
+    Running()->GetHint(hint);
+    EXPECT_EQ(hint, "左键继续选择CAD图纸上墙边线、墙标注，右键生成墙构件，Esc键退出");
+    EXPECT_EQ(Running()->GetHiddenLayers(), (std::vector<std::string>{"WALL", "WTEXT"}));
+
+    // No on the confirm form ends the run with nothing made.
+    AnswerConfirm(&TfrmWallDistConfirmForm::rbBrick, false);
+    Click(kvld::kRightButton, 3000, 1500);
+    EXPECT_TRUE(FConfirmShown);
+    EXPECT_EQ(Running(), nullptr);
+    EXPECT_TRUE(PlacedWalls(sheet).empty());
+    EXPECT_EQ(FForm.GetProject()->GetComponentSetList()->GetCount(), 0);
+
+    // Yes with brick walls: one wall of each thickness, each of its own definition.
+    PickWallsAndLabel();
+    FConfirmShown = false;
+    AnswerConfirm(&TfrmWallDistConfirmForm::rbBrick, true);
+    Click(kvld::kRightButton, 3000, 1500);
+    EXPECT_TRUE(FConfirmShown);
+    EXPECT_EQ(Running(), nullptr) << "the command ends after generating";
+    using TWalls = std::map<std::string, std::pair<std::string, int>>;
+    EXPECT_EQ(PlacedWalls(sheet), (TWalls{{"砖外墙(240)", {"240", 1}}, {"砖外墙(200)", {"200", 1}}}));
+    EXPECT_EQ(FForm.GetProject()->GetComponentSetList()->GetCount(), 2);
+    EXPECT_TRUE(Board().GetCadGraphic()->IsEntityVisible(0)) << "the taken layers show again";
+
+    // One undo takes the walls and their definitions away.
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
+    EXPECT_TRUE(PlacedWalls(sheet).empty());
+    EXPECT_EQ(FForm.GetProject()->GetComponentSetList()->GetCount(), 0);
+
+    // Concrete walls named by their labels come from closed outlines.
+    FForm.FindAction("actWallDistinguish")->setEnabled(true);
+    FForm.FindAction("actWallDistinguish")->trigger();
+    Click(kvld::kLeftButton, 1500, 6000);
+    Click(kvld::kLeftButton, 1050, 6300);
+    AnswerConfirm(&TfrmWallDistConfirmForm::rbJLQ, true);
+    Click(kvld::kRightButton, 3000, 1500);
+    EXPECT_EQ(PlacedWalls(sheet), (TWalls{{"Q2", {"200", 1}}}));
+}
+
+} // namespace
