@@ -145,11 +145,13 @@ void TCopyToOtherFloor::PasteToSheet(TCaBluePrint& Target)
     };
     FClipboard->PasteTo(FProject, &Target);
     FClipboard->OnAfterPasteItemAssign = nullptr;
+    // One block per failure kind with entries: the empty kinds leave only
+    // line breaks at either end.
     const std::string messages = FClipboard->GetMessagesText();
-    if (messages.find_first_not_of("\r\n") != std::string::npos) {
+    if (const std::size_t first = messages.find_first_not_of("\r\n"); first != std::string::npos) {
         if (FMessageSink)
             FMessageSink->RepaintView();
-        Inform(messages);
+        Inform(messages.substr(first, messages.find_last_not_of("\r\n") + 1 - first));
     }
     Target.UnselectAllShapes();
     FClipboard->ClearMessages();

@@ -5,6 +5,7 @@
 
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/LineArea/unCaShapeSteelLine.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,34 @@ TEST_F(CopyToOtherFloorScene, WithoutACheckedSheetNothingIsCopied)
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"请选择要复制到的图纸！"});
     EXPECT_EQ(ShapeCount(*target), 0);
     EXPECT_FALSE(FCopy.GetAnyPlaced());
+}
+
+TEST_F(CopyToOtherFloorScene, SlabBarsNeedASlabOnTheTargetSheet)
+{
+    TCaDigitizerShape* slab = DrawArea("板", "现浇板", {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}});
+    TCaDigitizerShape* bar = DrawArea("板", "板受力筋", {{500, 500}, {2000, 500}, {2000, 2000}, {500, 2000}});
+    bar->SetGraphicClass(kvld::GraphicClassOf<TCaShapeSteelLine>());
+    TCaBluePrint* target = Sheet("基础平面", "0");
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+
+    // The slab under the bar on the sheet shown does not count for the target.
+    FSheet->UnselectAllShapes();
+    bar->SetSelected(true);
+    ASSERT_TRUE(FCopy.Run({target}));
+    EXPECT_EQ(ShapeCount(*target), 0);
+    EXPECT_FALSE(FCopy.GetAnyPlaced());
+    const std::vector<std::string> refused = MessageTexts();
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_EQ(refused[0].rfind("下列构件在粘贴位置没有找到板构件, 粘贴失败\r\n", 0), 0U) << refused[0];
+    EXPECT_NE(refused[0].find(FMediator.GetComponentOfShape(bar)->GetName()), std::string::npos);
+
+    // Copied with its slab, the bar stays.
+    FMessages.FMessages.clear();
+    slab->SetSelected(true);
+    bar->SetSelected(true);
+    ASSERT_TRUE(FCopy.Run({target}));
+    EXPECT_EQ(ShapeCount(*target), 2);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"选定图元已成功复制到所选图纸！"});
 }
 
 } // namespace
