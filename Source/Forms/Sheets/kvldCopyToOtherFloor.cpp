@@ -101,9 +101,9 @@ bool TCopyToOtherFloor::Run(const std::vector<TCaBluePrint*>& Targets)
     TCaBluePrint* source = FMediator ? FMediator->GetBluePrint() : nullptr;
     if (!FProject || !source)
         return true;
-    CopySelection(*source);
     {
         TNonUndoableCopy nonUndoable;
+        CopySelection(*source);
         for (TCaBluePrint* target : Targets) {
             FTargetSheet = target;
             PasteToSheet(*target);
