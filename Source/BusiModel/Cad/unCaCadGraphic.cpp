@@ -116,6 +116,8 @@ void TCaCadGraphic::SetDocument(kvld::cad::TCadDocument Document)
     FGeneration = ++generations;
     FSelectionMatrix = false;
     FRotation = 0;
+    UpdatePrecision();
+    UpdateSize();
     BuildIndexes();
     FLoaded = true;
     FDrawPending = false;
@@ -151,6 +153,20 @@ void TCaCadGraphic::BuildIndexes()
 }
 
 void TCaCadGraphic::Changed() { OnChange(nullptr); }
+
+void TCaCadGraphic::UpdateSize()
+{
+    // An empty side (width or height 0) sets no bound.
+    const TCadBox& e = FDocument.Extents;
+    const double side = std::max(e.Width(), e.Height());
+    FReductionFactor = side > kMaxImageSize ? kMaxImageSize / side : 1.0;
+}
+
+void TCaCadGraphic::UpdatePrecision()
+{
+    const TCadBox& e = FDocument.Extents;
+    FPrecision = std::max(1.0, std::max(e.Width(), e.Height()) / kMaxImageSize);
+}
 
 bool TCaCadGraphic::SetLayerState(std::string_view Name, int Color, bool Frozen, bool Plotting, bool Visible)
 {

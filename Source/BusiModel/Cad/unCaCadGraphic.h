@@ -1,6 +1,7 @@
 #pragma once
 // A loaded CAD drawing as a backdrop: its size in image pixels (Y downwards,
-// one pixel per drawing unit), quarter turns, rendering at a zoom and offsets,
+// one pixel per drawing unit, fewer for a drawing beyond kMaxImageSize
+// units), quarter turns, rendering at a zoom and offsets,
 // conversions between drawing and image coordinates, and snapping to its key
 // points through grid indexes.
 #include "BusiModel/Cad/kvldCadDocument.h"
@@ -42,6 +43,9 @@ class TCaCadGraphic {
 public:
     // How near a pick must come to what an entity draws, in image pixels.
     static constexpr double kPickSize = 10;
+    // The largest side of a drawing in image units; a larger drawing is
+    // reduced to it, keeping its proportions.
+    static constexpr double kMaxImageSize = 32768;
 
     TCaCadGraphic();
 
@@ -90,7 +94,16 @@ public:
 
     double GetWidth() const;
     double GetHeight() const;
-    double GetPixelsPerUnit() const { return 1.0; }
+    // The image units per drawing unit: the reduction factor, 1 unless the
+    // drawing exceeds kMaxImageSize units (UpdateSize).
+    double GetPixelsPerUnit() const { return FReductionFactor; }
+    double GetReductionFactor() const { return FReductionFactor; }
+    double ImageDistanceToCad(double Distance) const { return Distance / FReductionFactor; }
+    // The drawing's larger side over kMaxImageSize, at least 1 (UpdatePrecision).
+    double GetPrecision() const { return FPrecision; }
+    // Both follow the drawing's extents; a load runs them.
+    void UpdateSize();
+    void UpdatePrecision();
     double GetDefaultScale() const { return 1.0 / GetPixelsPerUnit(); }
 
     kvld::TColor32 GetBackgroundColor() const { return FBackground; }
@@ -158,5 +171,7 @@ private:
     bool FLoaded = false;
     bool FDrawPending = false;
     bool FSelectionMatrix = false;
+    double FReductionFactor = 1.0;
+    double FPrecision = 1.0;
     std::uint64_t FGeneration = 0;
 };

@@ -40,6 +40,7 @@ class TBoardSheetPanelHost;
 class TfrmImageDialogs;
 class TfrmOverview;
 class TfrmCustomShowSubtotal;
+class TfrmCopyToOtherFloor;
 
 class TfrmImage : public QWidget, private kvld::IImageBoardHost {
     Q_OBJECT
@@ -168,10 +169,16 @@ private:
     // "显示本层其它图纸图元": which sheets of the floor show on the current one.
     void ShowSameFloorDialog();
     QPointer<TfrmCustomShowSubtotal> FQuantityWindow;
+    // "复制到其他图纸": the selection onto sheets of other floors, or the
+    // refusal when no sheet qualifies.
+    void actCopyToOtherFloorExecute();
+    QPointer<TfrmCopyToOtherFloor> FCopyToOtherFloor;
 
 public:
     // The board's quantity window "查看工程量"; nullptr until first shown.
     TfrmCustomShowSubtotal* QuantityWindow() const;
+    // The copy dialog "复制选定图元到其他图纸"; nullptr until first used.
+    TfrmCopyToOtherFloor* CopyToOtherFloorDialog() const;
 
 private:
     // The floating box of the slab-steel drag (fmImageEditCommands.cpp).

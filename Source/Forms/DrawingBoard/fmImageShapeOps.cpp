@@ -3,6 +3,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/BoardDialogs/fmContinueWith.h"
 #include "Forms/Merge/fmMergePipe.h"
+#include "Forms/Sheets/fmCopyToOtherFloor.h"
 #include "Forms/Sheets/fmShowSameFloor.h"
 #include "Forms/Summaries/fmCustomShowSubtotal.h"
 
@@ -31,6 +32,7 @@ void TfrmImage::WireShapeOperations()
     };
     board.SetActionHandler("actSummaryQty", [this] { ShowSelectedQuantities(); });
     board.SetActionHandler("actShowSameFloor", [this] { ShowSameFloorDialog(); });
+    board.SetActionHandler("actCopyToOtherFloor", [this] { actCopyToOtherFloorExecute(); });
     board.IsActionChecked = [this](std::string_view Name) {
         const QAction* action = FActions->Find(Name);
         return action && action->isChecked();
@@ -68,5 +70,22 @@ void TfrmImage::ShowSameFloorDialog()
     // The list is saved with the sheet; the background shows the new choice.
     if (TCaProject* project = kvld::TImageBoard::CurrentProject())
         project->SetDirty(true);
+    FBoard->RefreshView();
+}
+
+TfrmCopyToOtherFloor* TfrmImage::CopyToOtherFloorDialog() const { return FCopyToOtherFloor.data(); }
+
+void TfrmImage::actCopyToOtherFloorExecute()
+{
+    if (!FCopyToOtherFloor)
+        FCopyToOtherFloor = new TfrmCopyToOtherFloor(this);
+    if (!FCopyToOtherFloor->PrepareTargets(&FBoard->GetMediator())) {
+        FBoard->ShowInfo("请先对要复制到的图纸关联楼层、设置比例尺并布置轴网！");
+        return;
+    }
+    FCopyToOtherFloor->SetMessageSink(FBoard.get());
+    FBoard->BeginModalDialog();
+    FCopyToOtherFloor->exec();
+    FBoard->EndModalDialog();
     FBoard->RefreshView();
 }

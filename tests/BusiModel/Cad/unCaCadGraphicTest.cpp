@@ -201,3 +201,51 @@ TEST(CadGraphic, WorkAreaHoldsWholeBoxesOnly)
     EXPECT_TRUE(g.IsBoxInWorkArea({0, 0, 100, 100}));
     EXPECT_FALSE(g.IsBoxInWorkArea({50, 50, 150, 60}));  // crosses the border
 }
+
+namespace {
+// A drawing whose extents run from (Left, Bottom) to (Left + Width, Bottom + Height).
+TCaCadGraphic Spanning(double Left, double Bottom, double Width, double Height)
+{
+    test::TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    w.Line("0", Left, Bottom, Left + Width, Bottom + Height);
+    w(0, "ENDSEC")(0, "EOF");
+    TCaCadGraphic graphic;
+    graphic.SetDocument(ReadDxf(w.Text()));
+    return graphic;
+}
+} // namespace
+
+TEST(CadGraphic, ADrawingBeyond32768UnitsIsReducedToFitKeepingItsProportions)
+{
+    struct TCase {
+        double Width, Height;
+        double Factor, ImageWidth, ImageHeight, Precision;
+    };
+    const TCase cases[] = {
+        {65536, 16384, 0.5, 32768, 8192, 2},
+        {16384, 131072, 0.25, 4096, 32768, 4},
+        {32768, 100, 1, 32768, 100, 1},
+        {1000, 500, 1, 1000, 500, 1},
+    };
+    for (const TCase& c : cases) {
+        TCaCadGraphic g = Spanning(-500, 200, c.Width, c.Height);
+        SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
+        EXPECT_DOUBLE_EQ(g.GetReductionFactor(), c.Factor);
+        EXPECT_DOUBLE_EQ(g.GetWidth(), c.ImageWidth);
+        EXPECT_DOUBLE_EQ(g.GetHeight(), c.ImageHeight);
+        EXPECT_DOUBLE_EQ(g.GetPrecision(), c.Precision);
+        // The top-left extent corner is the image origin, the bottom-right
+        // its far corner; a drawing length shrinks by the same factor.
+        const TCadPoint origin = g.CadToImage(-500, 200 + c.Height);
+        EXPECT_NEAR(origin.X, 0, 1e-9);
+        EXPECT_NEAR(origin.Y, 0, 1e-9);
+        const TCadPoint corner = g.CadToImage(-500 + c.Width, 200);
+        EXPECT_NEAR(corner.X, c.ImageWidth, 1e-6);
+        EXPECT_NEAR(corner.Y, c.ImageHeight, 1e-6);
+        const TCadPoint back = g.ImageToCad(c.ImageWidth, c.ImageHeight);
+        EXPECT_NEAR(back.X, -500 + c.Width, 1e-6);
+        EXPECT_NEAR(back.Y, 200, 1e-6);
+        EXPECT_DOUBLE_EQ(g.ImageDistanceToCad(100), 100 / c.Factor);
+    }
+}

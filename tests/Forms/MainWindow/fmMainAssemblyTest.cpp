@@ -88,7 +88,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"board.actChangeLeftRightLable", "板钢筋布置"},
     {"board.actCopy", "复制"},
     {"board.actCopyCADEntity", "CAD识别"},
-    {"board.actCopyToOtherFloor", "复制到其他图纸"},
     {"board.actDeleteCADEntity", "CAD识别"},
     {"board.actDisposeBroadInGirder", "按梁中线生成板"},
     {"board.actDisposeBroadInWall", "按墙中线生成板"},

@@ -124,7 +124,11 @@ int TCaImageMediator::CheckPastedShape(TCaDigitizerShape* Shape, TCaClipBoard* C
 bool TCaImageMediator::OverlapsSlab(TCaDigitizerShape* Shape)
 {
     TCaBluePrintComponent* component = GetSheetComponent(Shape);
-    TCaBluePrint* sheet = GetBluePrint();
+    // The slabs of the sheet the shape was pasted on, which need not be the
+    // one shown.
+    TCaBluePrint* sheet = GetShapeBluePrint(Shape);
+    if (!sheet)
+        sheet = GetBluePrint();
     if (!component || !sheet)
         return false;
     Shape->RebuildPolygons();

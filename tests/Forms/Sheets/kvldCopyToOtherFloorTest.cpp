@@ -1,0 +1,140 @@
+// The copy of the board's selection onto sheets of other floors: which sheets
+// qualify and how they group, the copy bound to each target's floor, and the
+// refusal without a checked sheet.
+#include "Forms/Sheets/kvldCopyToOtherFloor.h"
+
+#include "BusiModel/Commands/SlabCommandScene.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/LineArea/unCaShapeSteelLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kvld::test {
+namespace {
+
+class CopyToOtherFloorScene : public SlabCommandScene {
+protected:
+    // A sheet of the storey range Floors; with Ready it is mapped to the
+    // basement storey, has a scale and an axis net.
+    TCaBluePrint* Sheet(const char* Name, const char* Floors, bool Ready = true, const char* Type = "")
+    {
+        TCaBluePrint* sheet = AddFloorSheet(*FProject, Floors);
+        sheet->SetName(Name);
+        sheet->SetBluePrintType(Type);
+        if (Ready) {
+            sheet->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(0));
+            LinkToAnAxisNet(*FProject, *sheet);
+            sheet->SetHorzScale(1.0);
+        }
+        return sheet;
+    }
+    std::vector<std::string> Groups()
+    {
+        std::vector<std::string> texts;
+        for (const TCopyTargetGroup& group : FCopy.GetGroups()) {
+            texts.push_back(group.Text);
+            for (TCaBluePrint* sheet : group.Sheets)
+                texts.push_back("  " + sheet->GetName());
+        }
+        return texts;
+    }
+    static int ShapeCount(TCaBluePrint& Sheet) { return Sheet.GetShapeList()->GetCount(); }
+
+    TCopyToOtherFloor FCopy;
+};
+
+TEST_F(CopyToOtherFloorScene, OnlyReadySheetsOfOtherFloorsAreOfferedByDrawingType)
+{
+    EXPECT_FALSE(FCopy.PrepareTargets(&FMediator)) << "the current floor's own sheet is no target";
+    EXPECT_TRUE(FCopy.GetGroups().empty());
+
+    Sheet("柱图", "0", true, "结构-柱图");
+    Sheet("同层", "1");
+    Sheet("无比例", "0", false);
+    TCaBluePrint* unmapped = Sheet("无楼层", "0");
+    unmapped->GetMapToFloor()->ClearFloors();
+    Sheet("基础平面", "0");
+    Sheet("梁图", "0", true, "结构-柱图");
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+    EXPECT_EQ(Groups(), (std::vector<std::string>{"结构-柱图", "  柱图", "  梁图", "其它图纸", "  基础平面"}));
+}
+
+TEST_F(CopyToOtherFloorScene, EveryCheckedSheetGetsTheSelectionOnItsOwnFloor)
+{
+    TCaDigitizerShape* beam = Beam({{0, 0}, {6000, 0}});
+    TCaBluePrintComponent* source = FMediator.GetComponentOfShape(beam);
+    auto* definition = dynamic_cast<TCaComponentSet*>(source->GetComponentSetObj());
+    ASSERT_NE(definition, nullptr);
+    definition->AddInstance(source);
+    beam->SetSelected(true);
+    TCaBluePrint* first = Sheet("基础平面", "0");
+    TCaBluePrint* second = Sheet("基础结构", "0-1");
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+
+    ASSERT_TRUE(FCopy.Run({first, second}));
+    EXPECT_TRUE(FCopy.GetAnyPlaced());
+    EXPECT_EQ(ShapeCount(*FSheet), 1);
+    EXPECT_FALSE(beam->GetSelected()) << "the source selection is cleared";
+    EXPECT_EQ(source->GetComponentSetObj(), definition);
+    for (TCaBluePrint* target : {first, second}) {
+        ASSERT_EQ(ShapeCount(*target), 1) << target->GetName();
+        auto* copy = dynamic_cast<TCaDigitizerShape*>(target->GetShapeList()->GetItem(0));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_FALSE(copy->GetSelected());
+        EXPECT_EQ(Corners(*copy), Corners(*beam)) << "the copy keeps its coordinates";
+        TCaBluePrintComponent* component = FMediator.GetComponentOfShape(copy);
+        ASSERT_NE(component, nullptr);
+        EXPECT_NE(component, source);
+        auto* placed = dynamic_cast<TCaComponentSet*>(component->GetComponentSetObj());
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->GetFloorIDPath(), target->GetMapToFloor()->GetIDPath()) << target->GetName();
+        EXPECT_EQ(placed->GetName(), definition->GetName());
+    }
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"选定图元已成功复制到所选图纸！"});
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+}
+
+TEST_F(CopyToOtherFloorScene, WithoutACheckedSheetNothingIsCopied)
+{
+    Beam({{0, 0}, {6000, 0}})->SetSelected(true);
+    TCaBluePrint* target = Sheet("基础平面", "0");
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+    EXPECT_FALSE(FCopy.Run({}));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"请选择要复制到的图纸！"});
+    EXPECT_EQ(ShapeCount(*target), 0);
+    EXPECT_FALSE(FCopy.GetAnyPlaced());
+}
+
+TEST_F(CopyToOtherFloorScene, SlabBarsNeedASlabOnTheTargetSheet)
+{
+    TCaDigitizerShape* slab = DrawArea("板", "现浇板", {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}});
+    TCaDigitizerShape* bar = DrawArea("板", "板受力筋", {{500, 500}, {2000, 500}, {2000, 2000}, {500, 2000}});
+    bar->SetGraphicClass(kvld::GraphicClassOf<TCaShapeSteelLine>());
+    TCaBluePrint* target = Sheet("基础平面", "0");
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+
+    // The slab under the bar on the sheet shown does not count for the target.
+    FSheet->UnselectAllShapes();
+    bar->SetSelected(true);
+    ASSERT_TRUE(FCopy.Run({target}));
+    EXPECT_EQ(ShapeCount(*target), 0);
+    EXPECT_FALSE(FCopy.GetAnyPlaced());
+    const std::vector<std::string> refused = MessageTexts();
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_EQ(refused[0].rfind("下列构件在粘贴位置没有找到板构件, 粘贴失败\r\n", 0), 0U) << refused[0];
+    EXPECT_NE(refused[0].find(FMediator.GetComponentOfShape(bar)->GetName()), std::string::npos);
+
+    // Copied with its slab, the bar stays.
+    FMessages.FMessages.clear();
+    slab->SetSelected(true);
+    bar->SetSelected(true);
+    ASSERT_TRUE(FCopy.Run({target}));
+    EXPECT_EQ(ShapeCount(*target), 2);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"选定图元已成功复制到所选图纸！"});
+}
+
+} // namespace
+} // namespace kvld::test
