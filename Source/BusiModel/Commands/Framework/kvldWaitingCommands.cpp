@@ -53,8 +53,6 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaPickCADWordCommand", kCadTexts},
     // Slab steel.
     {"TCaDisposeBoardBearingSteelByAutoCommand", kSlabSteel},
-    {"TCaDisposeByGirderCommand", kSlabSteel},
-    {"TCaChangeLeftRightLableCommand", kSlabSteel},
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
     {"TCaBoardCompBearingDistinguishCommand", kSlabSteelRecognition},
     {"TCaBoardSupporSteelDistinguishCommand", kSlabSteelRecognition},

@@ -123,4 +123,18 @@ bool IsNegativeBarPlaced(TCaBluePrint& Sheet, const std::string& SubClass, const
     return false;
 }
 
+GLineSeg NearestSegment(const std::vector<GLineSeg>& Segments, const GPointF& At)
+{
+    GLineSeg nearest;
+    double best = 1.7e308;
+    for (const GLineSeg& segment : Segments) {
+        GPointF foot;
+        if (const double distance = GetPointSegmentDistance(At, segment, foot); distance < best) {
+            best = distance;
+            nearest = segment;
+        }
+    }
+    return nearest;
+}
+
 } // namespace kvld

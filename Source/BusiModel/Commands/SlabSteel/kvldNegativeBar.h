@@ -7,6 +7,7 @@
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <string>
+#include <vector>
 
 class TCaBluePrint;
 class TCaComponentSet;
@@ -40,5 +41,9 @@ bool IsNegativeBarPlaced(TCaBluePrint& Sheet, const std::string& SubClass, const
 // The foot of the perpendicular from Direction on the support, the nearer
 // end when it falls beyond the segment.
 GPointF FootOnSupport(const GLineSeg& Support, const GPointF& Direction);
+
+// The segment nearest to the point, the first of equal distances; an empty
+// segment for none.
+GLineSeg NearestSegment(const std::vector<GLineSeg>& Segments, const GPointF& At);
 
 } // namespace kvld

@@ -3,7 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/Framework/kvldTwoPointPick.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
-#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Commands/SlabSteel/kvldNegativeBar.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -91,19 +91,10 @@ GLineSeg TCommand::NearestEdge(TCaDigitizerShape& Slab, const GPointF& At)
     const int count = points ? points->GetCount() : 0;
     if (count < 2)
         return {};
-    GLineSeg nearest;
-    double best = 1.7e308;
-    const auto consider = [&](const GLineSeg& Edge) {
-        GPointF foot;
-        if (const double distance = GetPointSegmentDistance(At, Edge, foot); distance < best) {
-            best = distance;
-            nearest = Edge;
-        }
-    };
-    consider({VertexAt(*points, 0), VertexAt(*points, count - 1)});
+    std::vector<GLineSeg> edges{{VertexAt(*points, 0), VertexAt(*points, count - 1)}};
     for (int i = 1; i < count; ++i)
-        consider({VertexAt(*points, i - 1), VertexAt(*points, i)});
-    return nearest;
+        edges.push_back({VertexAt(*points, i - 1), VertexAt(*points, i)});
+    return kvld::NearestSegment(edges, At);
 }
 
 void TCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)

@@ -1,0 +1,127 @@
+#include "BusiModel/Commands/SlabSteel/unCaDisposeByGirderCommand.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/SlabSteel/kvldNegativeBar.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/ParamShapes/unCaSpanPoint.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldNotifier.h"
+
+#include <algorithm>
+
+KVLD_DEFINE_CLASS(TCaDisposeByGirderCommand, TCaDisposeByBoardCommand,
+                  &kvld::NewCommandObject<TCaDisposeByGirderCommand>, {})
+
+namespace {
+
+using TCommand = TCaDisposeByGirderCommand;
+
+constexpr double kPickTolerance = 1.0;
+
+bool IsBeam(TCaDigitizerShape& Shape)
+{
+    const std::string category = Shape.GetCompCategory();
+    return category == "梁" || (category == "基础工程" && Shape.GetCompSubClass() == "基础梁");
+}
+
+GPointF PointOf(const TCaPoint& Point) { return {Point.GetX(), Point.GetY()}; }
+
+} // namespace
+
+void TCommand::GetHint(std::string& Hint)
+{
+    Hint = GetPoints().GetCount() > 0 ? "鼠标左键确定左方向" : "请选择梁";
+}
+
+TCaDigitizerShape* TCommand::PickBeam(const GPointF& At)
+{
+    TCaImageMediator* mediator = GetMediator();
+    std::vector<TCaBaseShape*> shapes;
+    if (!mediator || !mediator->CollectShapesAt(At, shapes, true, false, kPickTolerance))
+        return nullptr;
+    auto* beam = dynamic_cast<TCaDigitizerShape*>(shapes.front());
+    if (!beam || !IsBeam(*beam)) {
+        mediator->SelectShape(shapes.front(), false);
+        return nullptr;
+    }
+    if (std::find(FPicked.begin(), FPicked.end(), beam) != FPicked.end()) {
+        kvld::ShowInformation("请不要重复选择构件！");
+        return nullptr;
+    }
+    mediator->SelectShape(beam, true);
+    FPicked.push_back(beam);
+    return beam;
+}
+
+GLineSeg TCommand::NearestSpan(TCaDigitizerShape& Beam, const GPointF& At)
+{
+    std::vector<GLineSeg> spans;
+    if (TCaPrjCompSpanList* list = Beam.GetCurrentFloorSpanList())
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (const TCaPrjCompSpan* span = list->GetSpan(i); span && span->GetStartPoint() && span->GetEndPoint())
+                spans.push_back({PointOf(*span->GetStartPoint()), PointOf(*span->GetEndPoint())});
+    if (spans.empty()) {
+        TCaPointList* points = Beam.GetPointList();
+        if (!points || points->GetCount() < 2)
+            return {};
+        return {PointOf(*points->GetPoint(0)), PointOf(*points->GetLast())};
+    }
+    return kvld::NearestSegment(spans, At);
+}
+
+void TCommand::DropBeam()
+{
+    DropSlab();
+    TellViews();
+}
+
+void TCommand::TellViews()
+{
+    if (TCaProject* project = TCaBaseImageMediator::GetProject())
+        project->NotifyObservers(nullptr);
+}
+
+void TCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)
+{
+    if (Button == TCaMouseButton::Right) {
+        FRightX = X;
+        FRightY = Y;
+        return;
+    }
+    TCaImageMediator* mediator = GetMediator();
+    TCaBluePrint* sheet = mediator ? mediator->GetBluePrint() : nullptr;
+    if (Button != TCaMouseButton::Left || !sheet)
+        return;
+    GPointF model;
+    sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, model.X, model.Y);
+    if (GetPoints().GetCount() == 0) {
+        TCaDigitizerShape* beam = PickBeam(model);
+        if (!beam)
+            return;
+        FSlab = beam;
+        TCaBaseDisposeCommand::AddPoint(Shift, X, Y, ImagePoint);
+        const GLineSeg span = NearestSpan(*beam, model);
+        if (IsAlreadyPlaced(span) && !ConfirmRepeat()) {
+            GetPoints().Clear();
+            FPicked.clear();
+            DropBeam();
+            return;
+        }
+        FSupport = span;
+        return;
+    }
+    if (GetPoints().GetCount() == 1)
+        TCaBaseDisposeCommand::AddPoint(Shift, X, Y, ImagePoint);
+}
+
+void TCommand::DoPointAdded()
+{
+    const bool placing = GetPoints().GetCount() >= PointsToPlace();
+    TCaDisposeByBoardCommand::DoPointAdded();
+    if (placing)
+        TellViews();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Negative slab bars laid along the span of a picked beam nearest to the
+// click; the second click tells on which side the left label lies. Picks,
+// placement, right click and finish are the slab-edge command's.
+#include "BusiModel/Commands/SlabSteel/unCaDisposeByBoardCommand.h"
+
+class TCaDisposeByGirderCommand : public TCaDisposeByBoardCommand {
+    KVLD_CLASS(TCaDisposeByGirderCommand, TCaDisposeByBoardCommand)
+
+public:
+    void GetHint(std::string& Hint) override;
+    void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
+    void Paint(kvld::TBitmap32&, int, int, TCaImagePoint) override {}
+    void DoPointAdded() override;
+
+    // The first shape at the model point when it is a beam ("梁", or
+    // "基础梁" of "基础工程"), selected and kept; nullptr, with
+    // "请不要重复选择构件！" for one picked already.
+    TCaDigitizerShape* PickBeam(const GPointF& At);
+    // The beam's span on the current floor nearest to the point, start to
+    // end (the first of equal distances); without spans the segment from
+    // the first vertex to the last.
+    static GLineSeg NearestSpan(TCaDigitizerShape& Beam, const GPointF& At);
+
+    TCaDigitizerShape* GetBeam() const { return FSlab; }
+
+private:
+    // The beam unselected and the views told.
+    void DropBeam();
+    // The steel quantities follow the selection.
+    static void TellViews();
+};
