@@ -194,13 +194,9 @@ std::vector<float> BoundsOf(TCaDrawingShape& Shape)
 TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
 {
     QAction* walls = FForm.FindAction("actWallDistinguish");
-    QAction* slabSteel = FForm.FindAction("actDisposeBoardBearingSteelByAuto");
     ASSERT_NE(walls, nullptr);
-    ASSERT_NE(slabSteel, nullptr);
     walls->trigger();
     EXPECT_EQ(Status(), "CAD识别尚未提供");
-    slabSteel->trigger();
-    EXPECT_EQ(Status(), "板钢筋布置尚未提供");
     // The board's own menu action of a waiting command says the same.
     QAction* layers = FForm.GetImageForm()->Actions().Find("actHideAllLayer");
     ASSERT_NE(layers, nullptr);

@@ -52,7 +52,6 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaCADTextTransCommand", kCadTexts},
     {"TCaPickCADWordCommand", kCadTexts},
     // Slab steel.
-    {"TCaDisposeBoardBearingSteelByAutoCommand", kSlabSteel},
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
     {"TCaBoardCompBearingDistinguishCommand", kSlabSteelRecognition},
     {"TCaBoardSupporSteelDistinguishCommand", kSlabSteelRecognition},

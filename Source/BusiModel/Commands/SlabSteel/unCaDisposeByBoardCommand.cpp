@@ -85,7 +85,7 @@ TCaDigitizerShape* TCommand::PickSlab(const GPointF& At)
     return nullptr;
 }
 
-GLineSeg TCommand::NearestEdge(TCaDigitizerShape& Slab, const GPointF& At)
+std::vector<GLineSeg> TCommand::Edges(TCaDigitizerShape& Slab)
 {
     TCaPointList* points = Slab.GetPointList();
     const int count = points ? points->GetCount() : 0;
@@ -94,7 +94,12 @@ GLineSeg TCommand::NearestEdge(TCaDigitizerShape& Slab, const GPointF& At)
     std::vector<GLineSeg> edges{{VertexAt(*points, 0), VertexAt(*points, count - 1)}};
     for (int i = 1; i < count; ++i)
         edges.push_back({VertexAt(*points, i - 1), VertexAt(*points, i)});
-    return kvld::NearestSegment(edges, At);
+    return edges;
+}
+
+GLineSeg TCommand::NearestEdge(TCaDigitizerShape& Slab, const GPointF& At)
+{
+    return kvld::NearestSegment(Edges(Slab), At);
 }
 
 void TCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)

@@ -29,6 +29,8 @@ public:
     // The edge nearest to the point: (P0, Pk) first, then (Pi-1, Pi); the
     // first of equal distances.
     static GLineSeg NearestEdge(TCaDigitizerShape& Slab, const GPointF& At);
+    // The slab's edges in that order.
+    static std::vector<GLineSeg> Edges(TCaDigitizerShape& Slab);
 
     TCaDigitizerShape* GetSlab() const { return FSlab; }
 

@@ -57,20 +57,22 @@ TCaDigitizerShape* TCommand::PickBeam(const GPointF& At)
     return beam;
 }
 
-GLineSeg TCommand::NearestSpan(TCaDigitizerShape& Beam, const GPointF& At)
+std::vector<GLineSeg> TCommand::Spans(TCaDigitizerShape& Beam)
 {
     std::vector<GLineSeg> spans;
     if (TCaPrjCompSpanList* list = Beam.GetCurrentFloorSpanList())
         for (int i = 0; i < list->GetCount(); ++i)
             if (const TCaPrjCompSpan* span = list->GetSpan(i); span && span->GetStartPoint() && span->GetEndPoint())
                 spans.push_back({PointOf(*span->GetStartPoint()), PointOf(*span->GetEndPoint())});
-    if (spans.empty()) {
-        TCaPointList* points = Beam.GetPointList();
-        if (!points || points->GetCount() < 2)
-            return {};
-        return {PointOf(*points->GetPoint(0)), PointOf(*points->GetLast())};
-    }
-    return kvld::NearestSegment(spans, At);
+    TCaPointList* points = Beam.GetPointList();
+    if (spans.empty() && points && points->GetCount() >= 2)
+        spans.push_back({PointOf(*points->GetPoint(0)), PointOf(*points->GetLast())});
+    return spans;
+}
+
+GLineSeg TCommand::NearestSpan(TCaDigitizerShape& Beam, const GPointF& At)
+{
+    return kvld::NearestSegment(Spans(Beam), At);
 }
 
 void TCommand::DropBeam()

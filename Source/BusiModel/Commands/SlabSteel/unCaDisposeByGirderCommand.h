@@ -21,6 +21,9 @@ public:
     // end (the first of equal distances); without spans the segment from
     // the first vertex to the last.
     static GLineSeg NearestSpan(TCaDigitizerShape& Beam, const GPointF& At);
+    // The beam's spans on the current floor, start to end; without spans
+    // the segment from the first vertex to the last.
+    static std::vector<GLineSeg> Spans(TCaDigitizerShape& Beam);
 
     TCaDigitizerShape* GetBeam() const { return FSlab; }
 
