@@ -511,6 +511,23 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         QTest::mouseClick(&form.List(), Qt::LeftButton, {}, QPoint(40, row * height + height / 2));
         ASSERT_EQ(FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet(), Definition);
     }
+    // The shapes of the sub-class placed on the current sheet.
+    std::vector<TCaDigitizerShape*> PlacedOfKind(std::string_view SubClass) const
+    {
+        std::vector<TCaDigitizerShape*> found;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()))
+            if (shape->GetCompSubClass() == SubClass)
+                found.push_back(shape);
+        return found;
+    }
+    // The bar's support runs along axis A from 1/A to 2/A.
+    void ExpectAlongAxisA(TCaDigitizerShape& Bar) const
+    {
+        const GPointF base = Crossings().front();
+        ASSERT_EQ(Bar.GetPointList()->GetCount(), 2);
+        EXPECT_NEAR(Bar.GetPointList()->GetPoint(0)->GetX(), base.X, 1e-6);
+        EXPECT_NEAR(Bar.GetPointList()->GetLast()->GetX(), base.X + 6000, 1e-6);
+    }
     // The building: pillars at the four crossings, beams on the four axes,
     // walls on axes A and 1, the door in the wall on axis A, the slab over
     // the room.
@@ -1415,25 +1432,16 @@ TEST_F(TUserRoad, ANegativeBarDefinitionLaysItsBarAcrossTheDrawnSupport)
     std::string hint;
     command->GetHint(hint);
     EXPECT_EQ(hint, "请选择基点");
-    const auto negativeBars = [this] {
-        std::vector<TCaDigitizerShape*> found;
-        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()))
-            if (shape->GetCompSubClass() == "板负筋")
-                found.push_back(shape);
-        return found;
-    };
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({0, 0}));
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
     command->GetHint(hint);
     EXPECT_EQ(hint, "鼠标左键确定左方向");
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, -1000}));
-    const std::vector<TCaDigitizerShape*> placed = negativeBars();
+    const std::vector<TCaDigitizerShape*> placed = PlacedOfKind("板负筋");
     ASSERT_EQ(placed.size(), 1u);
     const GPointF base = Crossings().front();
     TCaDigitizerShape& bar = *placed.front();
-    ASSERT_EQ(bar.GetPointList()->GetCount(), 2);
-    EXPECT_NEAR(bar.GetPointList()->GetPoint(0)->GetX(), base.X, 1e-6);
-    EXPECT_NEAR(bar.GetPointList()->GetLast()->GetX(), base.X + 6000, 1e-6);
+    ExpectAlongAxisA(bar);
     auto* line = dynamic_cast<TCaShapeSteelLine*>(bar.GetShapeGraphic());
     ASSERT_NE(line, nullptr);
     ASSERT_EQ(line->GetBarPoints()->GetCount(), 2);
@@ -1451,7 +1459,7 @@ TEST_F(TUserRoad, ANegativeBarDefinitionLaysItsBarAcrossTheDrawnSupport)
 
     BackToTheBoard();
     Trigger("actUndo");
-    EXPECT_TRUE(negativeBars().empty()) << "the bar is one step";
+    EXPECT_TRUE(PlacedOfKind("板负筋").empty()) << "the bar is one step";
 }
 
 
@@ -1479,16 +1487,11 @@ TEST_F(TUserRoad, ANegativeBarLaidOnABeamSwapsItsLabelsOnAClick)
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, 0}));
     ASSERT_NE(girder->GetBeam(), nullptr) << "the beam is picked";
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, -1000}));
-    std::vector<TCaDigitizerShape*> placed;
-    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()))
-        if (shape->GetCompSubClass() == "板负筋")
-            placed.push_back(shape);
+    const std::vector<TCaDigitizerShape*> placed = PlacedOfKind("板负筋");
     ASSERT_EQ(placed.size(), 1u);
     const GPointF base = Crossings().front();
     TCaDigitizerShape& bar = *placed.front();
-    ASSERT_EQ(bar.GetPointList()->GetCount(), 2);
-    EXPECT_NEAR(bar.GetPointList()->GetPoint(0)->GetX(), base.X, 1e-6);
-    EXPECT_NEAR(bar.GetPointList()->GetLast()->GetX(), base.X + 6000, 1e-6);
+    ExpectAlongAxisA(bar);
     auto* line = dynamic_cast<TCaShapeSteelLine*>(bar.GetShapeGraphic());
     ASSERT_NE(line, nullptr);
     const auto legs = [line, base] {
@@ -1543,14 +1546,7 @@ TEST_F(TUserRoad, AutomaticNegativeBarsTakeTheMiddlesOfTheSlabEdges)
     Trigger("actDisposeBoardBearingSteelByAuto");
     kvld::SetAutoBoardBearingSteelDialog({});
     EXPECT_EQ(caption, "自动布置板负筋");
-    const auto negativeBars = [this] {
-        std::vector<TCaDigitizerShape*> found;
-        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()))
-            if (shape->GetCompSubClass() == "板负筋")
-                found.push_back(shape);
-        return found;
-    };
-    const std::vector<TCaDigitizerShape*> placed = negativeBars();
+    const std::vector<TCaDigitizerShape*> placed = PlacedOfKind("板负筋");
     ASSERT_EQ(placed.size(), 4u);
     for (TCaDigitizerShape* bar : placed) {
         TCaPointList& support = *bar->GetPointList();
@@ -1569,7 +1565,7 @@ TEST_F(TUserRoad, AutomaticNegativeBarsTakeTheMiddlesOfTheSlabEdges)
 
     BackToTheBoard();
     Trigger("actUndo");
-    EXPECT_TRUE(negativeBars().empty()) << "the run is one step";
+    EXPECT_TRUE(PlacedOfKind("板负筋").empty()) << "the run is one step";
 }
 
 } // namespace

@@ -136,21 +136,6 @@ bool TCommand::DoStart()
     return TCaBaseAutoDispositionCommand::DoStart();
 }
 
-void TCommand::ShowSettings()
-{
-    if (!FSettingsForm->ShowModal()) {
-        kvld::FinishSlabCommand(*this, GetMediator());
-        return;
-    }
-    if (ReadOptions()) {
-        FWaitingForSelection = false;
-        Execute();
-        kvld::FinishSlabCommand(*this, GetMediator());
-        return;
-    }
-    FWaitingForSelection = true;
-}
-
 bool TCommand::ReadOptions()
 {
     FAcceptedSubClasses.clear();

@@ -52,9 +52,9 @@ public:
     // A placed shape with a graphic whose sub-class is in the kind list.
     bool AcceptsShape(TObject* Object) override;
     bool RunsWithoutSelection() override;
-    // The dialog; Cancel ends the command, a run over the current sheet or
-    // all sheets runs at once and ends it, else the user selects shapes.
-    void ShowSettings() override;
+    // After OK in the dialog: a run over the current sheet or all sheets
+    // runs at once and ends the command, else the user selects shapes.
+    void SettingsAccepted() override { ReadOptions(); }
     // The kind list and the options from the dialog's values; true when the
     // run needs no selection.
     bool ReadOptions();

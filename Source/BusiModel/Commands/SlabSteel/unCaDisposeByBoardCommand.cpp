@@ -102,6 +102,24 @@ GLineSeg TCommand::NearestEdge(TCaDigitizerShape& Slab, const GPointF& At)
     return kvld::NearestSegment(Edges(Slab), At);
 }
 
+GPointF TCommand::ClickedModel(TCaImagePoint& ImagePoint)
+{
+    GPointF model;
+    SnapToModel(ImagePoint, model);
+    return model;
+}
+
+TCaDigitizerShape* TCommand::PickHost(const GPointF& At) { return PickSlab(At); }
+
+GLineSeg TCommand::HostSegment(TCaDigitizerShape& Host, const GPointF& At) { return NearestEdge(Host, At); }
+
+void TCommand::DropPick()
+{
+    GetPoints().Clear();
+    DropSlab();
+    FPicked.clear();
+}
+
 void TCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)
 {
     if (Button == TCaMouseButton::Right) {
@@ -112,22 +130,19 @@ void TCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImag
     TCaImageMediator* mediator = GetMediator();
     if (Button != TCaMouseButton::Left || !mediator || !mediator->GetBluePrint())
         return;
-    GPointF model;
-    SnapToModel(ImagePoint, model);
+    const GPointF model = ClickedModel(ImagePoint);
     if (GetPoints().GetCount() == 0) {
-        TCaDigitizerShape* slab = PickSlab(model);
-        if (!slab)
+        TCaDigitizerShape* host = PickHost(model);
+        if (!host)
             return;
-        FSlab = slab;
+        FSlab = host;
         TCaBaseDisposeCommand::AddPoint(Shift, X, Y, ImagePoint);
-        const GLineSeg edge = NearestEdge(*slab, model);
-        if (IsAlreadyPlaced(edge) && !ConfirmRepeat()) {
-            GetPoints().Clear();
-            DropSlab();
-            FPicked.clear();
+        const GLineSeg support = HostSegment(*host, model);
+        if (IsAlreadyPlaced(support) && !ConfirmRepeat()) {
+            DropPick();
             return;
         }
-        FSupport = edge;
+        FSupport = support;
         return;
     }
     if (GetPoints().GetCount() == 1)

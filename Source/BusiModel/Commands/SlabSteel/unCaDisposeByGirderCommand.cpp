@@ -75,49 +75,24 @@ GLineSeg TCommand::NearestSpan(TCaDigitizerShape& Beam, const GPointF& At)
     return kvld::NearestSegment(Spans(Beam), At);
 }
 
-void TCommand::DropBeam()
-{
-    DropSlab();
-    TellViews();
-}
-
 void TCommand::TellViews()
 {
     if (TCaProject* project = TCaBaseImageMediator::GetProject())
         project->NotifyObservers(nullptr);
 }
 
-void TCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)
+GPointF TCommand::ClickedModel(TCaImagePoint& ImagePoint)
 {
-    if (Button == TCaMouseButton::Right) {
-        FRightX = X;
-        FRightY = Y;
-        return;
-    }
-    TCaImageMediator* mediator = GetMediator();
-    TCaBluePrint* sheet = mediator ? mediator->GetBluePrint() : nullptr;
-    if (Button != TCaMouseButton::Left || !sheet)
-        return;
     GPointF model;
-    sheet->ImageToModel(ImagePoint.X, ImagePoint.Y, model.X, model.Y);
-    if (GetPoints().GetCount() == 0) {
-        TCaDigitizerShape* beam = PickBeam(model);
-        if (!beam)
-            return;
-        FSlab = beam;
-        TCaBaseDisposeCommand::AddPoint(Shift, X, Y, ImagePoint);
-        const GLineSeg span = NearestSpan(*beam, model);
-        if (IsAlreadyPlaced(span) && !ConfirmRepeat()) {
-            GetPoints().Clear();
-            FPicked.clear();
-            DropBeam();
-            return;
-        }
-        FSupport = span;
-        return;
-    }
-    if (GetPoints().GetCount() == 1)
-        TCaBaseDisposeCommand::AddPoint(Shift, X, Y, ImagePoint);
+    if (TCaImageMediator* mediator = GetMediator(); mediator && mediator->GetBluePrint())
+        mediator->GetBluePrint()->ImageToModel(ImagePoint.X, ImagePoint.Y, model.X, model.Y);
+    return model;
+}
+
+void TCommand::DropPick()
+{
+    TCaDisposeByBoardCommand::DropPick();
+    TellViews();
 }
 
 void TCommand::DoPointAdded()

@@ -9,7 +9,6 @@ class TCaDisposeByGirderCommand : public TCaDisposeByBoardCommand {
 
 public:
     void GetHint(std::string& Hint) override;
-    void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
     void Paint(kvld::TBitmap32&, int, int, TCaImagePoint) override {}
     void DoPointAdded() override;
 
@@ -27,9 +26,14 @@ public:
 
     TCaDigitizerShape* GetBeam() const { return FSlab; }
 
+protected:
+    // The click as it is, without snapping.
+    GPointF ClickedModel(TCaImagePoint& ImagePoint) override;
+    TCaDigitizerShape* PickHost(const GPointF& At) override { return PickBeam(At); }
+    GLineSeg HostSegment(TCaDigitizerShape& Host, const GPointF& At) override { return NearestSpan(Host, At); }
+    // The views told as well: the steel quantities follow the selection.
+    void DropPick() override;
+
 private:
-    // The beam unselected and the views told.
-    void DropBeam();
-    // The steel quantities follow the selection.
     static void TellViews();
 };
