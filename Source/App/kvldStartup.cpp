@@ -6,6 +6,7 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Steel/unCaHoopSteelLimbsDBReader.h"
 #include "BusiModel/Steel/unCaNodeSettingsDBReader.h"
+#include "Forms/Placement/fmAutoGenBoardBearingSteel.h"
 #include "Forms/Placement/fmAutoGenConstructPillar.h"
 #include "Forms/Placement/fmLintelDispositionSettings.h"
 #include "Forms/MainWindow/fmMain.h"
@@ -90,6 +91,7 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     main->InstallProjectRoads();
     // Automatic generation on walls
     kvld::InstallAutoGenConstructPillarDialog();
+    kvld::InstallAutoGenBoardBearingSteelDialog();
     kvld::InstallLintelDispositionDialog();
     // Walls on a circle, ring girders and copings on walls
     kvld::InstallWallRadiusDialog();

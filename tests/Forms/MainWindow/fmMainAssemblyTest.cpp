@@ -85,13 +85,11 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"board.actAutoCADWinDoorSheet", "CAD识别"},
     {"board.actAutoDistingguishWinDoor", "CAD识别"},
     {"board.actBatchModifyBoard", "批量修改板厚"},
-    {"board.actChangeLeftRightLable", "板钢筋布置"},
     {"board.actCopy", "复制"},
     {"board.actCopyCADEntity", "CAD识别"},
     {"board.actDeleteCADEntity", "CAD识别"},
     {"board.actDisposeBroadInGirder", "按梁中线生成板"},
     {"board.actDisposeBroadInWall", "按墙中线生成板"},
-    {"board.actDisposeByGirder", "板钢筋布置"},
     {"board.actDisposeCushionByBase", "按基础生成"},
     {"board.actDisposeIndependInPole", "按柱布置"},
     {"board.actDisposeRingGirderByWall", "按墙生成圈梁"},
@@ -186,13 +184,9 @@ std::vector<float> BoundsOf(TCaDrawingShape& Shape)
 TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
 {
     QAction* beams = FForm.FindAction("actAutoCADGirder");
-    QAction* slabSteel = FForm.FindAction("actDisposeBoardBearingSteelByAuto");
     ASSERT_NE(beams, nullptr);
-    ASSERT_NE(slabSteel, nullptr);
     beams->trigger();
     EXPECT_EQ(Status(), "CAD识别尚未提供");
-    slabSteel->trigger();
-    EXPECT_EQ(Status(), "板钢筋布置尚未提供");
     // The board's own menu action of a waiting command says the same.
     QAction* moves = FForm.GetImageForm()->Actions().Find("actMoveCADEntity");
     ASSERT_NE(moves, nullptr);

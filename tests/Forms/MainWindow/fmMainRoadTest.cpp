@@ -22,6 +22,8 @@
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/SlabSteel/unCaChangeLeftRightLableCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeByGirderCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByLineCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
@@ -60,6 +62,7 @@
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Navigator/fmNavigator.h"
 #include "Platform/Ui/kvldGroupBar.h"
+#include "Forms/Placement/fmAutoGenBoardBearingSteel.h"
 #include "Forms/Project/fmNewProject.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Properties/fmPropEditor.h"
@@ -507,6 +510,23 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         const int height = panel.Metrics.RowHeight;
         QTest::mouseClick(&form.List(), Qt::LeftButton, {}, QPoint(40, row * height + height / 2));
         ASSERT_EQ(FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet(), Definition);
+    }
+    // The shapes of the sub-class placed on the current sheet.
+    std::vector<TCaDigitizerShape*> PlacedOfKind(std::string_view SubClass) const
+    {
+        std::vector<TCaDigitizerShape*> found;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()))
+            if (shape->GetCompSubClass() == SubClass)
+                found.push_back(shape);
+        return found;
+    }
+    // The bar's support runs along axis A from 1/A to 2/A.
+    void ExpectAlongAxisA(TCaDigitizerShape& Bar) const
+    {
+        const GPointF base = Crossings().front();
+        ASSERT_EQ(Bar.GetPointList()->GetCount(), 2);
+        EXPECT_NEAR(Bar.GetPointList()->GetPoint(0)->GetX(), base.X, 1e-6);
+        EXPECT_NEAR(Bar.GetPointList()->GetLast()->GetX(), base.X + 6000, 1e-6);
     }
     // The building: pillars at the four crossings, beams on the four axes,
     // walls on axes A and 1, the door in the wall on axis A, the slab over
@@ -1412,25 +1432,16 @@ TEST_F(TUserRoad, ANegativeBarDefinitionLaysItsBarAcrossTheDrawnSupport)
     std::string hint;
     command->GetHint(hint);
     EXPECT_EQ(hint, "请选择基点");
-    const auto negativeBars = [this] {
-        std::vector<TCaDigitizerShape*> found;
-        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()))
-            if (shape->GetCompSubClass() == "板负筋")
-                found.push_back(shape);
-        return found;
-    };
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({0, 0}));
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
     command->GetHint(hint);
     EXPECT_EQ(hint, "鼠标左键确定左方向");
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, -1000}));
-    const std::vector<TCaDigitizerShape*> placed = negativeBars();
+    const std::vector<TCaDigitizerShape*> placed = PlacedOfKind("板负筋");
     ASSERT_EQ(placed.size(), 1u);
     const GPointF base = Crossings().front();
     TCaDigitizerShape& bar = *placed.front();
-    ASSERT_EQ(bar.GetPointList()->GetCount(), 2);
-    EXPECT_NEAR(bar.GetPointList()->GetPoint(0)->GetX(), base.X, 1e-6);
-    EXPECT_NEAR(bar.GetPointList()->GetLast()->GetX(), base.X + 6000, 1e-6);
+    ExpectAlongAxisA(bar);
     auto* line = dynamic_cast<TCaShapeSteelLine*>(bar.GetShapeGraphic());
     ASSERT_NE(line, nullptr);
     ASSERT_EQ(line->GetBarPoints()->GetCount(), 2);
@@ -1448,7 +1459,113 @@ TEST_F(TUserRoad, ANegativeBarDefinitionLaysItsBarAcrossTheDrawnSupport)
 
     BackToTheBoard();
     Trigger("actUndo");
-    EXPECT_TRUE(negativeBars().empty()) << "the bar is one step";
+    EXPECT_TRUE(PlacedOfKind("板负筋").empty()) << "the bar is one step";
+}
+
+
+// Negative slab bars on a beam and their labels swapped: with a "板负筋"
+// definition chosen, "按梁布置" (the board's beam placement) takes the beam
+// on axis A clicked and a click below it; the bar runs along the beam, its
+// left leg (900) down to the click. "交换左右标注" then swaps the labels of
+// the bar clicked: 1200 down, 900 up; a swap clears the undo history.
+TEST_F(TUserRoad, ANegativeBarLaidOnABeamSwapsItsLabelsOnAClick)
+{
+    const TRecordedSteps recorded;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("框架梁", "KL1"), {{{0, 0}, {6000, 0}}});
+    TCaComponentSet* bars = AddDefinition("板负筋", "FJ1");
+    ChooseDefinition(bars);
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actDisposeByGirder");
+    auto* girder = dynamic_cast<TCaDisposeByGirderCommand*>(Board().GetMediator().GetCurrentCommand());
+    ASSERT_NE(girder, nullptr);
+    std::string hint;
+    girder->GetHint(hint);
+    EXPECT_EQ(hint, "请选择梁");
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, 0}));
+    ASSERT_NE(girder->GetBeam(), nullptr) << "the beam is picked";
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, -1000}));
+    const std::vector<TCaDigitizerShape*> placed = PlacedOfKind("板负筋");
+    ASSERT_EQ(placed.size(), 1u);
+    const GPointF base = Crossings().front();
+    TCaDigitizerShape& bar = *placed.front();
+    ExpectAlongAxisA(bar);
+    auto* line = dynamic_cast<TCaShapeSteelLine*>(bar.GetShapeGraphic());
+    ASSERT_NE(line, nullptr);
+    const auto legs = [line, base] {
+        TCaDigitizerPointList* range = line->GetBarPoints();
+        return range->GetCount() == 2 ? std::pair{range->GetPoint(0)->GetY() - base.Y, range->GetLast()->GetY() - base.Y}
+                                      : std::pair{0.0, 0.0};
+    };
+    EXPECT_EQ(legs(), (std::pair{-900.0, 1200.0}));
+    QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf({3000, -1000}));
+
+    Trigger("actChangeLeftRightLable");
+    auto* swap = dynamic_cast<TCaChangeLeftRightLableCommand*>(Board().GetMediator().GetCurrentCommand());
+    ASSERT_NE(swap, nullptr);
+    swap->GetHint(hint);
+    EXPECT_EQ(hint, "请点击要交换标注的板负筋");
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({1500, 0}));
+    EXPECT_EQ(swap->GetBar(), &bar);
+    EXPECT_EQ(line->GetSteelParamText("左标注"), "1200");
+    EXPECT_EQ(line->GetSteelParamText("右标注"), "900");
+    EXPECT_EQ(legs(), (std::pair{-1200.0, 900.0}));
+    QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf({1500, -2000}));
+
+    // The swap is no step to take back: the history is gone with it.
+    BackToTheBoard();
+    FForm.ActionManager1Update();
+    EXPECT_FALSE(FForm.FindAction("actUndo")->isEnabled());
+}
+
+// Negative slab bars laid automatically: with a slab over the room and a
+// "板负筋" definition chosen, "自动布置" shows its dialog "自动布置板负筋";
+// "当前图纸" and "确定" lay one bar at the middle of each of the slab's four
+// edges, and "撤消" takes all four back in one step.
+TEST_F(TUserRoad, AutomaticNegativeBarsTakeTheMiddlesOfTheSlabEdges)
+{
+    const TRecordedSteps recorded;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("现浇板", "B1"), {{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}}});
+    TCaComponentSet* bars = AddDefinition("板负筋", "FJ1");
+    ChooseDefinition(bars);
+    ASSERT_FALSE(HasFatalFailure());
+    kvld::InstallAutoGenBoardBearingSteelDialog();
+    std::string caption;
+    OnNextModal([&caption](QWidget* Modal) {
+        auto* dialog = qobject_cast<TfrmAutoGenBoardBearingSteel*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle().toStdString();
+        QTest::mouseClick(dialog->chkCurBluePrint, Qt::LeftButton);
+        Click(dialog->btnOK);
+    });
+    Trigger("actDisposeBoardBearingSteelByAuto");
+    kvld::SetAutoBoardBearingSteelDialog({});
+    EXPECT_EQ(caption, "自动布置板负筋");
+    const std::vector<TCaDigitizerShape*> placed = PlacedOfKind("板负筋");
+    ASSERT_EQ(placed.size(), 4u);
+    for (TCaDigitizerShape* bar : placed) {
+        TCaPointList& support = *bar->GetPointList();
+        ASSERT_EQ(support.GetCount(), 2);
+        EXPECT_NEAR(std::hypot(support.GetLast()->GetX() - support.GetPoint(0)->GetX(),
+                               support.GetLast()->GetY() - support.GetPoint(0)->GetY()),
+                    6000, 1e-6);
+        TCaDigitizerPointList& range = *dynamic_cast<TCaShapeSteelLine&>(*bar->GetShapeGraphic()).GetBarPoints();
+        ASSERT_EQ(range.GetCount(), 2);
+        // The range line crosses the support at its middle.
+        const double midX = (support.GetPoint(0)->GetX() + support.GetLast()->GetX()) / 2;
+        const double midY = (support.GetPoint(0)->GetY() + support.GetLast()->GetY()) / 2;
+        const bool alongX = std::fabs(support.GetPoint(0)->GetY() - support.GetLast()->GetY()) < 1e-6;
+        EXPECT_NEAR(alongX ? range.GetPoint(0)->GetX() : range.GetPoint(0)->GetY(), alongX ? midX : midY, 1e-6);
+    }
+
+    BackToTheBoard();
+    Trigger("actUndo");
+    EXPECT_TRUE(PlacedOfKind("板负筋").empty()) << "the run is one step";
 }
 
 } // namespace

@@ -85,7 +85,10 @@
 // Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
 #include "BusiModel/Commands/SlopedSlabs/unCaByThreePointsCommand.h"
 // Slab main bars on one slab, over a stressed-steel region and over several slabs.
+#include "BusiModel/Commands/SlabSteel/unCaChangeLeftRightLableCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeBoardBearingSteelByAutoCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByBoardCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeByGirderCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelByMultiBoardCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySameNameBoardCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardSteelCommand.h"
@@ -202,6 +205,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeSupportSteelBySameNameBoardCommand::StaticClassInfo(),
     &TCaDisposeByLineCommand::StaticClassInfo(),
     &TCaDisposeByBoardCommand::StaticClassInfo(),
+    &TCaDisposeByGirderCommand::StaticClassInfo(),
+    &TCaChangeLeftRightLableCommand::StaticClassInfo(),
+    &TCaDisposeBoardBearingSteelByAutoCommand::StaticClassInfo(),
     // Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
     &TCaCovertPillarDisposeBaseCommand::StaticClassInfo(),
     &TCaCovertPillarDisposeByAutoAdapterCommand::StaticClassInfo(),

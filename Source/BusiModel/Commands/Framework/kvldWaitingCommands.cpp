@@ -42,9 +42,6 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaModifyCADEntityLayerCommand", kCadEdit},
     {"TCaMoveCADEntityCommand", kCadEdit},
     // Slab steel.
-    {"TCaDisposeBoardBearingSteelByAutoCommand", kSlabSteel},
-    {"TCaDisposeByGirderCommand", kSlabSteel},
-    {"TCaChangeLeftRightLableCommand", kSlabSteel},
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
     {"TCaBoardCompBearingDistinguishCommand", kSlabSteelRecognition},
     {"TCaBoardSupporSteelDistinguishCommand", kSlabSteelRecognition},

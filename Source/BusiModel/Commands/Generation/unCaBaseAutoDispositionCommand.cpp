@@ -139,6 +139,7 @@ void TCaBaseAutoDispositionCommand::ShowSettings()
         kvld::FinishSlabCommand(*this, GetMediator());
         return;
     }
+    SettingsAccepted();
     if (RunsWithoutSelection()) {
         FWaitingForSelection = false;
         Execute();

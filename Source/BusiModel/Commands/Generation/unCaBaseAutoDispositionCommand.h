@@ -69,6 +69,8 @@ public:
     // waits for the selection of walls.
     virtual void ShowSettings();
     virtual void BeforeShowSettings() {}
+    // After OK, before the choice between running at once and selecting.
+    virtual void SettingsAccepted() {}
     virtual void AfterShapePlaced(TCaDigitizerShape* Shape) = 0;
     // The vertex class of the created shapes.
     virtual const kvld::TClassInfo* GetPointClass() = 0;

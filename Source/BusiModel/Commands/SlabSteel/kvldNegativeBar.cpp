@@ -84,8 +84,6 @@ TCaDigitizerShape* PlaceNegativeBar(TCaImageMediator& Mediator, TCaComponentSet*
     auto* bar = dynamic_cast<TCaDigitizerShape*>(Mediator.GetCurrentShape());
     if (!bar)
         return nullptr;
-    bar->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), Support.P0.X, Support.P0.Y);
-    bar->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), Support.P1.X, Support.P1.Y);
     const double left = LabelNumber(leftText);
     const double right = LabelNumber(rightText);
     GPointF leftEnd, rightEnd;
@@ -98,18 +96,28 @@ TCaDigitizerShape* PlaceNegativeBar(TCaImageMediator& Mediator, TCaComponentSet*
     const bool wrongSide = leftText != "0" ? side > kCrossTolerance : side >= -kCrossTolerance;
     if (wrongSide)
         NegativeBarEnds(Support, Foot, left, right, true, leftEnd, rightEnd);
-    bar->AddExtendPoint(nullptr, leftEnd.X, leftEnd.Y);
-    bar->AddExtendPoint(nullptr, rightEnd.X, rightEnd.Y);
-    Mediator.EndDrawMode(false);
-    bar->RebuildPolygons();
-    SendManagerChangeNotify(bar, cdUpward, kBarChanged);
+    LayNegativeBar(Mediator, *bar, Support, leftEnd, rightEnd);
     Mediator.UpdateProjectViews();
     return bar;
 }
 
-bool IsNegativeBarPlaced(TCaBluePrint& Sheet, const std::string& SubClass, const GLineSeg& Support)
+void LayNegativeBar(TCaImageMediator& Mediator, TCaDigitizerShape& Bar, const GLineSeg& Support,
+                    const GPointF& LeftEnd, const GPointF& RightEnd)
+{
+    Bar.AddPoint(&TCaDigitizerPoint::StaticClassInfo(), Support.P0.X, Support.P0.Y);
+    Bar.AddPoint(&TCaDigitizerPoint::StaticClassInfo(), Support.P1.X, Support.P1.Y);
+    Bar.AddExtendPoint(nullptr, LeftEnd.X, LeftEnd.Y);
+    Bar.AddExtendPoint(nullptr, RightEnd.X, RightEnd.Y);
+    Mediator.EndDrawMode(false);
+    Bar.RebuildPolygons();
+    SendManagerChangeNotify(&Bar, cdUpward, kBarChanged);
+}
+
+std::vector<TCaDigitizerShape*> PlacedNegativeBars(TCaBluePrint& Sheet, const std::string& SubClass,
+                                                   const GLineSeg& Support)
 {
     constexpr double kSame = 1e-6;
+    std::vector<TCaDigitizerShape*> found;
     for (TCaDigitizerShape* shape : PlacedShapesOf(Sheet)) {
         TCaPointList* points = shape->GetPointList();
         if (shape->GetCompSubClass() != SubClass || !points || points->GetCount() < 2)
@@ -118,9 +126,23 @@ bool IsNegativeBarPlaced(TCaBluePrint& Sheet, const std::string& SubClass, const
         const GPointF last{points->GetLast()->GetX(), points->GetLast()->GetY()};
         if ((IsSamePoint(first, Support.P0, kSame) && IsSamePoint(last, Support.P1, kSame))
             || (IsSamePoint(first, Support.P1, kSame) && IsSamePoint(last, Support.P0, kSame)))
-            return true;
+            found.push_back(shape);
     }
-    return false;
+    return found;
+}
+
+GLineSeg NearestSegment(const std::vector<GLineSeg>& Segments, const GPointF& At)
+{
+    GLineSeg nearest;
+    double best = 1.7e308;
+    for (const GLineSeg& segment : Segments) {
+        GPointF foot;
+        if (const double distance = GetPointSegmentDistance(At, segment, foot); distance < best) {
+            best = distance;
+            nearest = segment;
+        }
+    }
+    return nearest;
 }
 
 } // namespace kvld

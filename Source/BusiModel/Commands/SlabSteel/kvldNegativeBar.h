@@ -7,6 +7,7 @@
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <string>
+#include <vector>
 
 class TCaBluePrint;
 class TCaComponentSet;
@@ -33,12 +34,26 @@ double SideOfSupport(const GLineSeg& Support, const GPointF& At);
 TCaDigitizerShape* PlaceNegativeBar(TCaImageMediator& Mediator, TCaComponentSet* Remembered, const GLineSeg& Support,
                                     const GPointF& Foot, const GPointF& Direction);
 
-// A shape of the sheet of the sub-class whose first and last vertex are the
-// support's two ends, in either order.
-bool IsNegativeBarPlaced(TCaBluePrint& Sheet, const std::string& SubClass, const GLineSeg& Support);
+// The shapes of the sheet of the sub-class whose first and last vertex are
+// the support's two ends, in either order, in drawing order.
+std::vector<TCaDigitizerShape*> PlacedNegativeBars(TCaBluePrint& Sheet, const std::string& SubClass,
+                                                   const GLineSeg& Support);
+inline bool IsNegativeBarPlaced(TCaBluePrint& Sheet, const std::string& SubClass, const GLineSeg& Support)
+{
+    return !PlacedNegativeBars(Sheet, SubClass, Support).empty();
+}
+
+// The started bar receives the support as its vertices and the range line
+// from LeftEnd to RightEnd; the drawing ends and the bar is announced.
+void LayNegativeBar(TCaImageMediator& Mediator, TCaDigitizerShape& Bar, const GLineSeg& Support,
+                    const GPointF& LeftEnd, const GPointF& RightEnd);
 
 // The foot of the perpendicular from Direction on the support, the nearer
 // end when it falls beyond the segment.
 GPointF FootOnSupport(const GLineSeg& Support, const GPointF& Direction);
+
+// The segment nearest to the point, the first of equal distances; an empty
+// segment for none.
+GLineSeg NearestSegment(const std::vector<GLineSeg>& Segments, const GPointF& At);
 
 } // namespace kvld

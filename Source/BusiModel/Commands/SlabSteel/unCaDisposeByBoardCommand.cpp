@@ -3,7 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/Framework/kvldTwoPointPick.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
-#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Commands/SlabSteel/kvldNegativeBar.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -85,25 +85,39 @@ TCaDigitizerShape* TCommand::PickSlab(const GPointF& At)
     return nullptr;
 }
 
-GLineSeg TCommand::NearestEdge(TCaDigitizerShape& Slab, const GPointF& At)
+std::vector<GLineSeg> TCommand::Edges(TCaDigitizerShape& Slab)
 {
     TCaPointList* points = Slab.GetPointList();
     const int count = points ? points->GetCount() : 0;
     if (count < 2)
         return {};
-    GLineSeg nearest;
-    double best = 1.7e308;
-    const auto consider = [&](const GLineSeg& Edge) {
-        GPointF foot;
-        if (const double distance = GetPointSegmentDistance(At, Edge, foot); distance < best) {
-            best = distance;
-            nearest = Edge;
-        }
-    };
-    consider({VertexAt(*points, 0), VertexAt(*points, count - 1)});
+    std::vector<GLineSeg> edges{{VertexAt(*points, 0), VertexAt(*points, count - 1)}};
     for (int i = 1; i < count; ++i)
-        consider({VertexAt(*points, i - 1), VertexAt(*points, i)});
-    return nearest;
+        edges.push_back({VertexAt(*points, i - 1), VertexAt(*points, i)});
+    return edges;
+}
+
+GLineSeg TCommand::NearestEdge(TCaDigitizerShape& Slab, const GPointF& At)
+{
+    return kvld::NearestSegment(Edges(Slab), At);
+}
+
+GPointF TCommand::ClickedModel(TCaImagePoint& ImagePoint)
+{
+    GPointF model;
+    SnapToModel(ImagePoint, model);
+    return model;
+}
+
+TCaDigitizerShape* TCommand::PickHost(const GPointF& At) { return PickSlab(At); }
+
+GLineSeg TCommand::HostSegment(TCaDigitizerShape& Host, const GPointF& At) { return NearestEdge(Host, At); }
+
+void TCommand::DropPick()
+{
+    GetPoints().Clear();
+    DropSlab();
+    FPicked.clear();
 }
 
 void TCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)
@@ -116,22 +130,19 @@ void TCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImag
     TCaImageMediator* mediator = GetMediator();
     if (Button != TCaMouseButton::Left || !mediator || !mediator->GetBluePrint())
         return;
-    GPointF model;
-    SnapToModel(ImagePoint, model);
+    const GPointF model = ClickedModel(ImagePoint);
     if (GetPoints().GetCount() == 0) {
-        TCaDigitizerShape* slab = PickSlab(model);
-        if (!slab)
+        TCaDigitizerShape* host = PickHost(model);
+        if (!host)
             return;
-        FSlab = slab;
+        FSlab = host;
         TCaBaseDisposeCommand::AddPoint(Shift, X, Y, ImagePoint);
-        const GLineSeg edge = NearestEdge(*slab, model);
-        if (IsAlreadyPlaced(edge) && !ConfirmRepeat()) {
-            GetPoints().Clear();
-            DropSlab();
-            FPicked.clear();
+        const GLineSeg support = HostSegment(*host, model);
+        if (IsAlreadyPlaced(support) && !ConfirmRepeat()) {
+            DropPick();
             return;
         }
-        FSupport = edge;
+        FSupport = support;
         return;
     }
     if (GetPoints().GetCount() == 1)

@@ -29,12 +29,21 @@ public:
     // The edge nearest to the point: (P0, Pk) first, then (Pi-1, Pi); the
     // first of equal distances.
     static GLineSeg NearestEdge(TCaDigitizerShape& Slab, const GPointF& At);
+    // The slab's edges in that order.
+    static std::vector<GLineSeg> Edges(TCaDigitizerShape& Slab);
 
     TCaDigitizerShape* GetSlab() const { return FSlab; }
 
 protected:
     int PointsToPlace() const override { return 2; }
     void DropSlab();
+    // The model point of a click: moved to a snap point within reach.
+    virtual GPointF ClickedModel(TCaImagePoint& ImagePoint);
+    // The slab picked at the point and its edge nearest to it.
+    virtual TCaDigitizerShape* PickHost(const GPointF& At);
+    virtual GLineSeg HostSegment(TCaDigitizerShape& Host, const GPointF& At);
+    // A declined pick: the points and the picked slab are dropped.
+    virtual void DropPick();
 
     std::vector<TCaDigitizerShape*> FPicked;
     TCaDigitizerShape* FSlab = nullptr;

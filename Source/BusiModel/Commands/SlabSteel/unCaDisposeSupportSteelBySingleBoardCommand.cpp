@@ -6,6 +6,7 @@
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/SlabSteel/kvldPickShapeOfKind.h"
 #include "BusiModel/Commands/SlabSteel/unCaBoardSteelDialogsIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -89,16 +90,7 @@ TCaDigitizerShape* TCommand::PickShapeOfKind(const GPointF& At, const std::strin
                                              const std::string& Category, double Tolerance)
 {
     TCaImageMediator* mediator = GetMediator();
-    std::vector<TCaBaseShape*> shapes;
-    if (!mediator || !mediator->CollectShapesAt(At, shapes, true, false, Tolerance))
-        return nullptr;
-    for (TCaBaseShape* shape : shapes)
-        if (auto* found = dynamic_cast<TCaDigitizerShape*>(shape);
-            found && found->GetCompCategory() == Category && found->GetCompSubClass() == SubClass) {
-            mediator->SelectShape(found, true);
-            return found;
-        }
-    return nullptr;
+    return mediator ? kvld::PickShapeOfKind(*mediator, At, SubClass, Category, Tolerance) : nullptr;
 }
 
 TCaBaseAxis* TCommand::PickAxisAt(TCaImagePoint ImagePoint)

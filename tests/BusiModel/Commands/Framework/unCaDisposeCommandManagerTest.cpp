@@ -508,8 +508,8 @@ TEST_F(DisposeManager, AStartOfAWaitingClassNamesTheMissingFeatureBeforeAnyCheck
     // No sheet shown: the checks would refuse, yet the missing feature is named first.
     FMediator.SetBluePrint(nullptr);
     EXPECT_FALSE(FManager.StartGirderRecognition());
-    EXPECT_FALSE(FManager.StartDisposeByGirder());
-    EXPECT_FALSE(FManager.StartDisposeCommand("TCaDisposeByGirderCommand", true));
+    EXPECT_FALSE(FManager.StartChangeSpanBoardSteelLeftRightLabel());
+    EXPECT_FALSE(FManager.StartDisposeCommand("TCaChangeSpanBoardSteelLeftRightLableCommand", true));
     EXPECT_EQ(told, (std::vector<std::string>{"CAD识别尚未提供", "板钢筋布置尚未提供", "板钢筋布置尚未提供"}));
     EXPECT_EQ(FMediator.GetCurrentCommand(), nullptr);
 

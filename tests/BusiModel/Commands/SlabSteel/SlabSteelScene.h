@@ -1,9 +1,10 @@
 #pragma once
-// Cast-in-place slabs on the slab scene's sheet, a "板受力筋" definition made
-// from the shipped system library, and a view that answers "询问" as told.
+// Cast-in-place slabs and girders with their spans on the slab scene's sheet,
+// a "板受力筋" definition made from the shipped system library, and a view
+// that answers "询问" as told.
 #include "BusiModel/Commands/SlabSteel/kvldBoardSteelXYChoice.h"
 #include "BusiModel/Commands/SlabSteel/unCaBoardSteelDialogsIntf.h"
-#include "BusiModel/Commands/SlabCommandScene.h"
+#include "BusiModel/Commands/Girders/GirderEditingScene.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/SystemLibrary.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
@@ -42,7 +43,7 @@ public:
     }
 };
 
-class SlabSteelScene : public SlabCommandScene {
+class SlabSteelScene : public GirderEditingScene {
 protected:
     SlabSteelScene()
     {

@@ -1,7 +1,10 @@
 // Negative slab bars across a support drawn with two snapped clicks or taken
-// from the nearest edge of a picked slab: the left leg reaches to the side of
-// the direction click, a segment carrying a bar already asks before a second.
+// from the nearest edge of a picked slab or span of a picked beam: the left
+// leg reaches to the side of the direction click, a segment carrying a bar
+// already asks before a second.
+#include "BusiModel/Commands/SlabSteel/unCaChangeLeftRightLableCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByBoardCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeByGirderCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByLineCommand.h"
 
 #include "BusiModel/Commands/SlabSteel/kvldBoardSteelXYChoice.h"
@@ -197,6 +200,136 @@ TEST_F(NegativeBars, ASlabEdgeTakesTheBarAndAskedAgainItsPickIsDropped)
     Click(command, 3000, 100, TCaMouseButton::Right);
     EXPECT_EQ(command.GetState(), 3);
     EXPECT_EQ(Bars("板负筋").size(), 1u);
+}
+
+TEST_F(NegativeBars, TheSpanNearestTheClickIsTheSupportElseTheWholeBeam)
+{
+    // A girder along y = 0 broken by a pillar at 6000 into two spans; a
+    // beam without spans runs from its first vertex to its last.
+    TCaDigitizerShape* girder = Girder(0, 12000);
+    SupportAt(6000, {girder});
+    const std::vector<std::pair<double, double>> spans = SpanEnds(*girder);
+    ASSERT_EQ(spans.size(), 2u);
+    for (const auto& [at, span] : {std::pair{3000.0, spans.front()}, std::pair{9000.0, spans.back()}})
+        EXPECT_EQ(TCaDisposeByGirderCommand::NearestSpan(*girder, {at, 50}),
+                  (GLineSeg{{span.first, 0}, {span.second, 0}}))
+            << at;
+    TCaDigitizerShape* plain = Beam({{0, 8000}, {3000, 8000}, {5000, 9000}});
+    EXPECT_EQ(TCaDisposeByGirderCommand::NearestSpan(*plain, {4000, 8500}), (GLineSeg{{0, 8000}, {5000, 9000}}));
+}
+
+TEST_F(NegativeBars, APickedBeamTakesTheBarAndAskedAgainItsPickIsDropped)
+{
+    TCaDigitizerShape* beam = Beam({{0, 0}, {6000, 0}});
+    TCaDigitizerShape* footing = Beam({{0, 8000}, {6000, 8000}}, "基础梁", "基础工程");
+    SlabAt(20000, 0, 26000, 4000);
+    Negative("1000", "800");
+    auto& command = Run<TCaDisposeByGirderCommand>();
+    EXPECT_EQ(Hint(command), "请选择梁");
+    // A slab is no beam: nothing is picked and it stays unselected.
+    Click(command, 21000, 2000);
+    EXPECT_EQ(command.GetPoints().GetCount(), 0);
+    Click(command, 4000, 50);
+    EXPECT_EQ(command.GetBeam(), beam);
+    EXPECT_TRUE(beam->GetSelected());
+    EXPECT_EQ(Hint(command), "鼠标左键确定左方向");
+    Click(command, 4000, -600);
+    std::vector<GPointF> range = OnlyRange();
+    ASSERT_EQ(range.size(), 2u);
+    ExpectPoint(range[0], {4000, -1000});
+    ExpectPoint(range[1], {4000, 800});
+    EXPECT_EQ(Corners(*Bars("板负筋").back()), (std::vector<std::pair<double, double>>{{0, 0}, {6000, 0}}));
+    EXPECT_FALSE(beam->GetSelected());
+    EXPECT_EQ(command.GetBeam(), nullptr);
+
+    // The same beam again: No drops the pick and the beam.
+    FMessages.FAnswer = false;
+    Click(command, 1000, -50);
+    EXPECT_EQ(Asked(kRepeat), 1u);
+    EXPECT_EQ(command.GetPoints().GetCount(), 0);
+    EXPECT_FALSE(beam->GetSelected());
+    FMessages.FAnswer = true;
+    // A foundation beam is a beam too.
+    Click(command, 1000, 8000);
+    EXPECT_EQ(command.GetBeam(), footing);
+    Click(command, 1000, 9000);
+    ASSERT_EQ(Bars("板负筋").size(), 2u);
+    EXPECT_EQ(Corners(*Bars("板负筋").back()), (std::vector<std::pair<double, double>>{{0, 8000}, {6000, 8000}}));
+    Click(command, 0, 0, TCaMouseButton::Right);
+    EXPECT_EQ(command.GetState(), 3);
+}
+
+TEST_F(NegativeBars, SwappedLabelsTradeTheLegsAroundTheFootOfTheOldLeftEnd)
+{
+    struct TCase {
+        const char* Name;
+        GPointF OldLeft, OldRight;
+        double Left, Right;
+        GPointF NewLeft, NewRight;
+    };
+    // The support runs from (0, 0) to (4000, 0).
+    const TCase cases[] = {
+        // Both legs: the new left leg (800) on the old left side.
+        {"1000/800 below", {2000, -1000}, {2000, 800}, 800, 1000, {2000, -800}, {2000, 1000}},
+        {"1000/800 above", {2000, 1000}, {2000, -800}, 800, 1000, {2000, 800}, {2000, -1000}},
+        // One leg: it moves to the other side of the support.
+        {"1000/0 above", {2000, 1000}, {2000, 0}, 0, 1000, {2000, 0}, {2000, -1000}},
+        {"1000/0 below", {2000, -1000}, {2000, 0}, 0, 1000, {2000, 0}, {2000, 1000}},
+        {"0/800", {2000, 0}, {2000, -800}, 800, 0, {2000, 800}, {2000, 0}},
+        // At the very end of the support as in its middle.
+        {"1000/0 at the end", {4000, 1000}, {4000, 0}, 0, 1000, {4000, 0}, {4000, -1000}},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        GPointF left, right;
+        TCaChangeLeftRightLableCommand::SwappedNegativeEnds({{0, 0}, {4000, 0}}, test.OldLeft, test.OldRight,
+                                                            test.Left, test.Right, left, right);
+        ExpectPoint(left, test.NewLeft);
+        ExpectPoint(right, test.NewRight);
+    }
+}
+
+TEST_F(NegativeBars, AClickedBarSwapsItsLabelsAndTwiceRestoresThem)
+{
+    Negative("1000", "800");
+    auto& line = StartLine();
+    Click(line, 0, 0);
+    Click(line, 4000, 0);
+    FMediator.Snaps = false;
+    Click(line, 2000, -500);
+    TCaDigitizerShape& bar = *Bars("板负筋").back();
+    const std::vector<GPointF> placed = RangeOf(bar);
+    ASSERT_EQ(placed.size(), 2u);
+    ExpectPoint(placed[0], {2000, -1000});
+    const auto labels = [&bar] {
+        auto* line = dynamic_cast<TCaShapeSteelLine*>(bar.GetShapeGraphic());
+        return line ? line->GetSteelParamText("左标注") + "/" + line->GetSteelParamText("右标注") : std::string();
+    };
+    ASSERT_EQ(labels(), "1000/800");
+
+    auto& swap = Run<TCaChangeLeftRightLableCommand>();
+    EXPECT_EQ(Hint(swap), "请点击要交换标注的板负筋");
+    Click(swap, 3000, 0);
+    EXPECT_EQ(swap.GetBar(), &bar);
+    EXPECT_EQ(labels(), "800/1000");
+    std::vector<GPointF> range = RangeOf(bar);
+    ASSERT_EQ(range.size(), 2u);
+    ExpectPoint(range[0], {2000, -800});
+    ExpectPoint(range[1], {2000, 1000});
+    Click(swap, 1000, 0);
+    EXPECT_EQ(labels(), "1000/800");
+    range = RangeOf(bar);
+    ExpectPoint(range[0], placed[0]);
+    ExpectPoint(range[1], placed[1]);
+    Click(swap, 0, 0, TCaMouseButton::Right);
+    EXPECT_EQ(swap.GetState(), 3);
+
+    // With a current definition of another kind the bar is never found.
+    BarDefinition("板受力筋");
+    auto& other = Run<TCaChangeLeftRightLableCommand>();
+    Click(other, 3000, 0);
+    EXPECT_EQ(other.GetBar(), nullptr);
+    EXPECT_EQ(labels(), "1000/800");
 }
 
 } // namespace
