@@ -14,6 +14,7 @@ namespace {
 
 constexpr kvld::TColor32 kOpaqueBlue = 0xFF0000FF;
 constexpr kvld::TColor32 kOpaqueYellow = 0xFFFFFF00;
+constexpr kvld::TColor32 kClear = 0x00000000;
 
 } // namespace
 
@@ -144,6 +145,19 @@ void TCaDistinguishPillarByRectCommand::Paint(kvld::TBitmap32& Buffer, int, int,
     const int bx = proxy->ImageToScreenX(other.X);
     const int by = proxy->ImageToScreenY(other.Y);
     kvld::TBitmapShapeCanvas canvas(Buffer);
-    canvas.FrameRect({std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)},
-                     points.GetCount() > 1 ? kOpaqueYellow : kOpaqueBlue);
+    const kvld::TRect box{std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
+    if (points.GetCount() > 1) {
+        canvas.FrameRect(box, kOpaqueYellow);
+        return;
+    }
+    // The box being dragged is dashed.
+    const double corners[][2] = {{1.0 * box.Left, 1.0 * box.Top},
+                                 {1.0 * box.Right, 1.0 * box.Top},
+                                 {1.0 * box.Right, 1.0 * box.Bottom},
+                                 {1.0 * box.Left, 1.0 * box.Bottom}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double* a = corners[i];
+        const double* b = corners[(i + 1) % 4];
+        canvas.DrawDashedLine(kOpaqueBlue, kClear, a[0], a[1], b[0], b[1]);
+    }
 }
