@@ -821,6 +821,9 @@ public:
     void actSetComputeQDRuleExecute();
     // Runs the filled editor in place of its modal run (tests).
     std::function<void(class TfrmSysComputeRuleBase&)> RunSysComputeRule;
+    // ---- The pillar recognition form "识别柱" (fmMainPillarRecognition.cpp) ----
+private:
+    void CreatePillarRecognitionForms();
 };
 
 // The program's main window while it exists; nullptr otherwise.

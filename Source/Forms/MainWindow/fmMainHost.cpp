@@ -167,6 +167,7 @@ void TfrmMain::CreateChildForms()
     CreateFloorSettingForm();
     CreateEstimatingForm();
     CreateCompRuleActions();
+    CreatePillarRecognitionForms();
 }
 
 void TfrmMain::DockHostedForms()

@@ -1,4 +1,9 @@
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+// Irregular pillars recognised from a drawing's matched outlines.
+#include "BusiModel/Commands/PillarConversion/unCaAbnormityPillarDistinguishByPointCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByAutoCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByNameCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByRectCommand.h"
 
 #include "BusiModel/Commands/CadRecognition/kvldCadToolCommandClasses.h"
 
@@ -225,7 +230,12 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDragAxisNetDisposePointCommand::StaticClassInfo(),
     &TCaAxisNetDisposeCommand::StaticClassInfo(),
     // Recognition of walls on the CAD drawing.
-    &TCaWallDistinguishCommand::StaticClassInfo()};
+    &TCaWallDistinguishCommand::StaticClassInfo(),
+    // Irregular pillars recognised from a drawing's matched outlines.
+    &TCaDistinguishPillarByNameCommand::StaticClassInfo(),
+    &TCaAbnormityPillarDistinguishByPointCommand::StaticClassInfo(),
+    &TCaDistinguishPillarByRectCommand::StaticClassInfo(),
+    &TCaDistinguishPillarByAutoCommand::StaticClassInfo()};
 
 // Starts of the commands module not yet ended: the first start enters the
 // classes, the last end takes them out, so a nested start and its end leave

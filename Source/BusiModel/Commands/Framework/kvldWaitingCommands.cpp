@@ -15,11 +15,8 @@ constexpr std::string_view kPillarsAtWallEnds = "按墙端布置柱";
 
 constexpr TWaitingCommand kWaiting[] = {
     // Recognition of members from the CAD drawing.
-    {"TCaAbnormityPillarDistinguishByPointCommand", kCadRecognition},
     {"TCaAbnormityPillarSampleDistinguishCommand", kCadRecognition},
     {"TCaAxisNetDistinguishCommand", kCadRecognition},
-    {"TCaDistinguishPillarByNameCommand", kCadRecognition},
-    {"TCaDistinguishPillarByRectCommand", kCadRecognition},
     {"TCaGirderDistinguishCommand", kCadRecognition},
     {"TCaPillarDistinguishCommand", kCadRecognition},
     {"TCaPillarSampleDistinguishCommand", kCadRecognition},

@@ -13,6 +13,7 @@
 // the stored placement method forgotten when they finish.
 #include "BusiModel/Commands/Generation/unCaDisposeRingGirderByWallCommand.h"
 #include "BusiModel/Commands/Placement/unCaDisposeWallInRoundCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaAbnormityPillarDistinguishByPointCommand.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -68,7 +69,11 @@ std::string CurrentDefinitionSubClass()
 constexpr std::string_view kCaptionedBare[] = {"TCaAutoGenConstructPillarCommand", "TCaAdaptiveLayoutRingBeamCommand",
                                                "TCaLintelDispositionCommand", "TCaCopingDispositionCommand"};
 
-bool IsRecognition(const TCaBaseCommand& Command) { return IsA(Command, "TCaDistinguishBaseCommand"); }
+bool IsRecognition(const TCaBaseCommand& Command)
+{
+    return IsAnyOf(Command, {"TCaDistinguishBaseCommand", "TCaDistinguishPillarByNameCommand",
+                             "TCaAbnormityPillarDistinguishByPointCommand", "TCaDistinguishPillarByRectCommand"});
+}
 
 // A recognition adds definitions: they are put back into the library order.
 void SortDefinitions()
@@ -577,12 +582,46 @@ bool TManager::StartAbnormityPillarSample()
 bool TManager::StartCADPillarSheet() { return Start(Row("TCaCADPillarSheetDistinguishCommand", V, true, T)); }
 bool TManager::StartGirderRecognition() { return Start(Row("TCaGirderDistinguishCommand", V, true, T)); }
 bool TManager::StartCADLGirderSheet() { return Start(Row("TCaCADLGirderSheetDistinguishCommand", V, true, T)); }
-bool TManager::StartPillarByName() { return Start(Row("TCaDistinguishPillarByNameCommand", V, true, T)); }
-bool TManager::StartAbnormityPillarByPoint()
+namespace {
+
+// The command of the class when the program has it (a class still waiting is
+// reported by the start).
+TCaBaseCommand* FindRegisteredCommand(std::string_view ClassName)
 {
-    return Start(Row("TCaAbnormityPillarDistinguishByPointCommand", V, true, T));
+    return GetCommandFactory().IndexOf(ClassName) >= 0 ? GetCommandList().GetCommand(ClassName) : nullptr;
 }
-bool TManager::StartPillarByRect() { return Start(Row("TCaDistinguishPillarByRectCommand", V, true, T)); }
+
+bool StartWithMatched(TManager& Manager, std::string_view ClassName, const std::vector<TCaMatchedEntity>* Entities)
+{
+    if (auto* command = dynamic_cast<TCaDistinguishAbnormityPillarBaseCommand*>(FindRegisteredCommand(ClassName)))
+        command->SetMatchedEntities(Entities);
+    return Manager.Start(Row(ClassName, V, true, T));
+}
+
+} // namespace
+
+bool TManager::StartPillarByName(const std::vector<TCaMatchedEntity>* Entities)
+{
+    return StartWithMatched(*this, "TCaDistinguishPillarByNameCommand", Entities);
+}
+bool TManager::StartAbnormityPillarByPoint(const std::vector<kvld::cad::TCadEntity>* Labels,
+                                           const std::vector<TArrayGPointF>* Areas)
+{
+    constexpr std::string_view name = "TCaAbnormityPillarDistinguishByPointCommand";
+    if (auto* command = dynamic_cast<TCaAbnormityPillarDistinguishByPointCommand*>(FindRegisteredCommand(name))) {
+        command->SetLabels(Labels);
+        command->SetClosedAreas(Areas);
+    }
+    return Start(Row(name, V, true, T));
+}
+bool TManager::StartPillarByRect(const std::vector<TCaMatchedEntity>* Entities)
+{
+    return StartWithMatched(*this, "TCaDistinguishPillarByRectCommand", Entities);
+}
+bool TManager::StartPillarByAuto(const std::vector<TCaMatchedEntity>* Entities)
+{
+    return StartWithMatched(*this, "TCaDistinguishPillarByAutoCommand", Entities);
+}
 bool TManager::StartCADDLJCSheet() { return Start(Row("TCaCADDLJCSheetDistinguishCommand", V, true, T)); }
 bool TManager::StartChangeLeftRightLabel() { return Start(Row("TCaChangeLeftRightLableCommand", S | A | V, false, T)); }
 bool TManager::StartChangeSpanBoardSteelLeftRightLabel()

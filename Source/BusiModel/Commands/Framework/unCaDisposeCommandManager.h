@@ -10,14 +10,20 @@
 // starts.
 #include "Platform/Core/TObject.h"
 #include "Platform/Core/kvldClassInfo.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class IImageForm;
+struct TCaMatchedEntity;
+namespace kvld::cad {
+struct TCadEntity;
+}
 class TCaBaseCommand;
 class TCaImageMediator;
 class TCaImageProxy;
@@ -94,9 +100,13 @@ public:
     bool StartCADPillarSheet();
     bool StartGirderRecognition();
     bool StartCADLGirderSheet();
-    bool StartPillarByName();
-    bool StartAbnormityPillarByPoint();
-    bool StartPillarByRect();
+    // The irregular-pillar recognitions, on the divider's matched outlines
+    // (by point: the picked labels and the closed areas); the lists stay the caller's.
+    bool StartPillarByName(const std::vector<TCaMatchedEntity>* Entities);
+    bool StartAbnormityPillarByPoint(const std::vector<kvld::cad::TCadEntity>* Labels,
+                                     const std::vector<TArrayGPointF>* Areas);
+    bool StartPillarByRect(const std::vector<TCaMatchedEntity>* Entities);
+    bool StartPillarByAuto(const std::vector<TCaMatchedEntity>* Entities);
     bool StartCADDLJCSheet();
     bool StartChangeLeftRightLabel();
     bool StartChangeSpanBoardSteelLeftRightLabel();

@@ -35,6 +35,7 @@ constexpr std::string_view kStartedNames[] = {
     "TCaCADDLJCSheetDistinguishCommand", "TCaChangeLeftRightLableCommand",
     "TCaChangeSpanBoardSteelLeftRightLableCommand", "TCaWinDoorDistinguishCommand", "TCaWallDistinguishCommand",
     "TCaCADWallSheetDistinguishCommand", "TCaCADEntityPruneCommand", "TCaDragAxisNetListCommand",
+    "TCaDistinguishPillarByAutoCommand",
     // The board's own rows and starts.
     "TCaSpanOffSetCommand", "TCaAddGridUpHoldSeatCommand", "TCaDelGirderUpHoldSeatCommand",
     "TCaMoveGirderUpHoldSeatCommand", "TCaCopyContinuouslyCommand", "TCaDisposeSubBoardInRectangleCommand",
