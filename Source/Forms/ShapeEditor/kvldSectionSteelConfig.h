@@ -12,6 +12,7 @@
 
 class TCaBaseComponent;
 class TCaBaseParameterizeShape;
+class TCaCustomShapeCoordinate;
 class TCaProject;
 class TCaSteelShapeManager;
 
@@ -39,6 +40,7 @@ public:
     bool GetIsTemplate() const { return FIsTemplate; }
     bool GetIsCustomSection() const { return FIsCustomSection; }
     bool GetSteelParamsChanged() const { return FSteelParamsChanged; }
+    void SetSteelParamsChanged(bool Value) { FSteelParamsChanged = Value; }
 
     // The loaded component is still in the project (compared by address,
     // never touched); one that left it is forgotten, and the editor then
@@ -65,8 +67,15 @@ public:
     bool CanDelete();
     // "删除": the selected shapes go, then the write-back.
     void DeleteSelected();
-    // Black background, the section outline, then the steel.
-    void Paint(TBitmap32& Bitmap, const TViewTransform& View);
+    // Black background, the grid when given (its Y pointing down, so drawn
+    // through the view with Y turned), the section outline, then the steel.
+    void Paint(TBitmap32& Bitmap, const TViewTransform& View, const TCaCustomShapeCoordinate* Grid = nullptr);
+    // Without a command: every laid-out long bar whose centre lies in the
+    // rectangle (bounds included) and every hoop inside it changes its
+    // selection. False when nothing did.
+    bool ToggleInRectangle(double Left, double Top, double Right, double Bottom);
+    // The component's sub-class is "端柱": its extend areas can be edited.
+    bool IsEndPillar();
 
 private:
     TCaBaseParameterizeShape* Section() const { return SectionShapeOf(FComponent); }
