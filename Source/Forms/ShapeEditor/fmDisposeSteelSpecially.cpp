@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolBar>
@@ -63,6 +64,10 @@ TfrmDisposeSteelSpecially::TfrmDisposeSteelSpecially(QWidget* Parent)
     tlbDisposeBar = new QToolBar(pnl1);
     tlbDisposeBar->setObjectName("tlbDisposeBar");
     tlbDisposeBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tlbDisposeBar->setMovable(false);
+    tlbDisposeBar->setContentsMargins(0, 0, 0, 0);
+    tlbDisposeBar->layout()->setSpacing(0);
+    tlbDisposeBar->layout()->setContentsMargins(0, 0, 0, 0);
     body->addWidget(tlbDisposeBar);
     layout->addWidget(pnl1, 1);
     FGroup = new QActionGroup(this);
