@@ -450,6 +450,9 @@ void TfrmSectionSteelConfig::ReloadHistory(int Tag)
 void TfrmSectionSteelConfig::StopCommand()
 {
     Image->update();
+    // A command whose component left the project ends without its manager.
+    if (TCaBaseDisposeSteelCommand* steel = CurrentSteelCommand(); steel && !FLogic.CheckComponent())
+        steel->SetManager(nullptr);
     if (CurrentCommand())
         FProxy->EndCommand();
 }
@@ -580,28 +583,29 @@ void TfrmSectionSteelConfig::SteelInfoExit()
 void TfrmSectionSteelConfig::ParseLong()
 {
     kvld::TSteelInfoValues values;
-    if (!kvld::ParseLongSteelInfo(GetSteelInfo(), values))
-        return;
-    FCurrentGrade = values.Grade;
-    FCurrentDiameter = values.Diameter;
-    if (TCaBaseDisposeSteelCommand* steel = CurrentSteelCommand()) {
-        steel->Diameter = values.Diameter;
-        steel->Grade = values.Grade;
-    }
+    if (kvld::ParseLongSteelInfo(GetSteelInfo(), values))
+        TakeParsed(values, false);
 }
 
 void TfrmSectionSteelConfig::ParseHoop()
 {
     kvld::TSteelInfoValues values;
-    if (!kvld::ParseHoopSteelInfo(GetSteelInfo(), values))
+    if (kvld::ParseHoopSteelInfo(GetSteelInfo(), values))
+        TakeParsed(values, true);
+}
+
+void TfrmSectionSteelConfig::TakeParsed(const kvld::TSteelInfoValues& Values, bool Spacings)
+{
+    FCurrentGrade = Values.Grade;
+    FCurrentDiameter = Values.Diameter;
+    TCaBaseDisposeSteelCommand* steel = CurrentSteelCommand();
+    if (!steel)
         return;
-    FCurrentGrade = values.Grade;
-    FCurrentDiameter = values.Diameter;
-    if (TCaBaseDisposeSteelCommand* steel = CurrentSteelCommand()) {
-        steel->Diameter = values.Diameter;
-        steel->Grade = values.Grade;
-        steel->DenseSpacing = values.DenseSpacing;
-        steel->NormalSpacing = values.NormalSpacing;
+    steel->Diameter = Values.Diameter;
+    steel->Grade = Values.Grade;
+    if (Spacings) {
+        steel->DenseSpacing = Values.DenseSpacing;
+        steel->NormalSpacing = Values.NormalSpacing;
     }
 }
 

@@ -23,6 +23,9 @@ class TCaBaseCommand;
 class TCaBaseDisposeSteelCommand;
 class TCaSectionSteelImageProxy;
 class TfrmDisposeSteelSpecially;
+namespace kvld {
+struct TSteelInfoValues;
+}
 
 class TfrmSectionSteelConfig : public QWidget, public ICaSectionSteelConfig {
     Q_OBJECT
@@ -111,6 +114,9 @@ private:
     void SteelInfoRefused(const std::string& Message);
     void ParseLong();
     void ParseHoop();
+    // Grade and diameter for the editor and the current command, with
+    // Spacings also the hoop spacings.
+    void TakeParsed(const kvld::TSteelInfoValues& Values, bool Spacings);
     bool CurrentIsHoopCommand() const;
     TCaBaseDisposeSteelCommand* CurrentSteelCommand() const;
     // The canvas.

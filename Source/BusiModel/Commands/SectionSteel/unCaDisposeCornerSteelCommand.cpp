@@ -12,7 +12,6 @@
 #include "BusiModel/SteelShapes/unCaSteelShapeBuilder.h"
 
 #include <algorithm>
-#include <cmath>
 
 KVLD_DEFINE_CLASS(TCaDisposeCornerSteelCommand, TCaBaseDisposeSteelCommand,
                   kvld::NewCommandObject<TCaDisposeCornerSteelCommand>, {})
@@ -30,8 +29,6 @@ GLineSeg SegmentOf(const TCaSteelLineShape& Line)
     Line.GetEndPoints(s.P0.X, s.P0.Y, s.P1.X, s.P1.Y);
     return s;
 }
-
-double Distance(const GPointF& A, const GPointF& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
 
 } // namespace
 
@@ -126,7 +123,7 @@ bool TCaDisposeCornerSteelCommand::TryExtendedCorner(TCaCustomSteelDigitizerShap
     GPointF p;
     if (!GetSegmentLineIntersection(s1, s2, p))
         return false;
-    const bool startNearer = Distance(p, s2.P0) < Distance(p, s2.P1);
+    const bool startNearer = GetDistanceXY(p.X, p.Y, s2.P0.X, s2.P0.Y) < GetDistanceXY(p.X, p.Y, s2.P1.X, s2.P1.Y);
     if (manager.CrossesOutline({p, startNearer ? s2.P0 : s2.P1}))
         return false;
     std::string grade;

@@ -32,8 +32,6 @@ int DrawGridLine(const TCaCoordinateAxis& Axis, kvld::IShapeCanvas& Canvas, cons
     return Canvas.MeasureText(Axis.GetLabel(), LabelFont()).Width;
 }
 
-bool Labelled(int Index) { return Index % 5 == 0; }
-
 } // namespace
 
 void TCaSectionSteelHorzAxis::DrawOn(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View, int) const
@@ -41,7 +39,7 @@ void TCaSectionSteelHorzAxis::DrawOn(kvld::IShapeCanvas& Canvas, const kvld::TVi
     int x = 0;
     int y = 0;
     const int w = DrawGridLine(*this, Canvas, View, x, y);
-    if (!Labelled(FIndex))
+    if (!IsLabelled())
         return;
     if (x < w)
         x = w + 10;
@@ -54,7 +52,7 @@ void TCaSectionSteelVertAxis::DrawOn(kvld::IShapeCanvas& Canvas, const kvld::TVi
     int x = 0;
     int y = 0;
     const int w = DrawGridLine(*this, Canvas, View, x, y);
-    if (!Labelled(FIndex))
+    if (!IsLabelled())
         return;
     if (y > ClipBottom - 13)
         y = ClipBottom - 13;

@@ -4,32 +4,38 @@
 // distance from the centre; the displayed coordinates have Y pointing up.
 #include "BusiModel/ParamShapes/unCaCustomShapeCoordinate.h"
 
-class TCaSectionSteelHorzAxis : public TCaHorzAxis {
-    KVLD_CLASS(TCaSectionSteelHorzAxis, TCaHorzAxis)
+namespace kvld {
 
+// A grid line's position counted from the centre line (negative on one
+// side, 0 for the centre line); every fifth line is labelled.
+class TSectionAxisIndex {
 public:
     void SetIndex(int Index) { FIndex = Index; }
     int GetIndex() const { return FIndex; }
-    // The line in the grid colour; on every fifth line its label right-aligned
-    // at the line's midpoint.
-    void DrawOn(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View, int ClipBottom) const override;
+    bool IsLabelled() const { return FIndex % 5 == 0; }
 
 private:
     int FIndex = 0;
 };
 
-class TCaSectionSteelVertAxis : public TCaVertAxis {
+} // namespace kvld
+
+// The line in the grid colour; on every fifth line its label right-aligned at
+// the line's midpoint.
+class TCaSectionSteelHorzAxis : public TCaHorzAxis, public kvld::TSectionAxisIndex {
+    KVLD_CLASS(TCaSectionSteelHorzAxis, TCaHorzAxis)
+
+public:
+    void DrawOn(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View, int ClipBottom) const override;
+};
+
+// As the horizontal line, the label centred and kept 13 pixels above
+// ClipBottom.
+class TCaSectionSteelVertAxis : public TCaVertAxis, public kvld::TSectionAxisIndex {
     KVLD_CLASS(TCaSectionSteelVertAxis, TCaVertAxis)
 
 public:
-    void SetIndex(int Index) { FIndex = Index; }
-    int GetIndex() const { return FIndex; }
-    // As the horizontal line, the label centred and kept 13 pixels above
-    // ClipBottom.
     void DrawOn(kvld::IShapeCanvas& Canvas, const kvld::TViewTransform& View, int ClipBottom) const override;
-
-private:
-    int FIndex = 0;
 };
 
 class TCaSectionSteelCoordinate : public TCaCustomShapeCoordinate {
