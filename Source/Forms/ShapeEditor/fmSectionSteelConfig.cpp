@@ -616,19 +616,31 @@ void TfrmSectionSteelConfig::ScreenToSection(QPoint At, double& X, double& Y)
     FLogic.ScreenToModel(View(), At.x(), At.y(), X, Y);
 }
 
+TCaImagePoint TfrmSectionSteelConfig::SectionPoint(QPoint At)
+{
+    TCaImagePoint point;
+    ScreenToSection(At, point.X, point.Y);
+    return point;
+}
+
+void TfrmSectionSteelConfig::DropIfFinished(TCaBaseCommand& Command)
+{
+    if (Command.GetState() == 3)
+        FProxy->DropCommand();
+}
+
 void TfrmSectionSteelConfig::ImageMouseDown(Qt::MouseButton Button, QPoint At)
 {
     FDown = At;
     FCursor = At;
     if (!FLogic.CheckComponent())
         return;
-    double x = 0;
-    double y = 0;
-    ScreenToSection(At, x, y);
+    const TCaImagePoint point = SectionPoint(At);
+    const double x = point.X;
+    const double y = point.Y;
     if (TCaBaseCommand* command = CurrentCommand()) {
-        command->MouseDown(ButtonOf(Button), 0, At.x(), At.y(), {x, y});
-        if (command->GetState() == 3)
-            FProxy->DropCommand();
+        command->MouseDown(ButtonOf(Button), 0, At.x(), At.y(), point);
+        DropIfFinished(*command);
         Refresh();
         return;
     }
@@ -653,8 +665,7 @@ void TfrmSectionSteelConfig::ImageMouseMove(Qt::MouseButtons Buttons, QPoint At)
     FCursor = At;
     if (TCaBaseCommand* command = CurrentCommand()) {
         command->MouseMove(0, At.x(), At.y(), {x, y});
-        if (command->GetState() == 3)
-            FProxy->DropCommand();
+        DropIfFinished(*command);
         Image->update();
         if (Buttons & Qt::LeftButton)
             return;
@@ -676,13 +687,10 @@ void TfrmSectionSteelConfig::ImageMouseUp(Qt::MouseButton Button, QPoint At)
 {
     if (!FLogic.CheckComponent())
         return;
-    double x = 0;
-    double y = 0;
-    ScreenToSection(At, x, y);
+    const TCaImagePoint point = SectionPoint(At);
     if (TCaBaseCommand* command = CurrentCommand()) {
-        command->MouseUp(ButtonOf(Button), 0, At.x(), At.y(), {x, y});
-        if (command->GetState() == 3)
-            FProxy->DropCommand();
+        command->MouseUp(ButtonOf(Button), 0, At.x(), At.y(), point);
+        DropIfFinished(*command);
         if (Button == Qt::RightButton && !CurrentCommand())
             ResetTools();
         if (!IsModifyCommandName(command->ClassName()))
@@ -696,7 +704,7 @@ void TfrmSectionSteelConfig::ImageMouseUp(Qt::MouseButton Button, QPoint At)
             double x0 = 0;
             double y0 = 0;
             ScreenToSection(FDown, x0, y0);
-            FLogic.ToggleInRectangle(x0, y0, x, y);
+            FLogic.ToggleInRectangle(x0, y0, point.X, point.Y);
         }
     }
     Refresh();

@@ -20,6 +20,7 @@ class QLabel;
 class QToolBar;
 class QToolButton;
 class TCaBaseCommand;
+struct TCaImagePoint;
 class TCaBaseDisposeSteelCommand;
 class TCaSectionSteelImageProxy;
 class TfrmDisposeSteelSpecially;
@@ -126,6 +127,9 @@ private:
     void ImageWheel(int Delta, QPoint At);
     void ImagePaint(QWidget& Target);
     void ScreenToSection(QPoint At, double& X, double& Y);
+    TCaImagePoint SectionPoint(QPoint At);
+    // A command that finished on an event is the proxy's no longer.
+    void DropIfFinished(TCaBaseCommand& Command);
     void FitTheView();
 
     kvld::TSectionSteelConfig FLogic;
