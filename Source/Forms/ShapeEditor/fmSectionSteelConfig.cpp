@@ -380,10 +380,14 @@ bool TfrmSectionSteelConfig::LoadComponent(TCaBaseComponent* Component, bool IsC
 
 void TfrmSectionSteelConfig::FitTheView()
 {
-    FView = FLogic.FitView(Image->width(), Image->height());
     FProxy->SetViewWidth(Image->width());
     FProxy->SetViewHeight(Image->height());
     FProxy->UpdateZoomLimits();
+    // The zoom that shows the whole grid, then the one that fills the view
+    // with the section and a margin round it.
+    FProxy->SetZoom(FProxy->GetFitScale());
+    const double zoom = FProxy->FitToSection() ? FProxy->GetZoom() : 0;
+    FView = FLogic.FitView(Image->width(), Image->height(), zoom);
     FProxy->SetZoom(FView.Scale);
     FViewFitted = FLogic.GetManager() != nullptr;
 }

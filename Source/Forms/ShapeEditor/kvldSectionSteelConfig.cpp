@@ -177,7 +177,7 @@ void TSectionSteelConfig::Close()
     ResetTools();
 }
 
-TViewTransform TSectionSteelConfig::FitView(int Width, int Height) const
+TViewTransform TSectionSteelConfig::FitView(int Width, int Height, double Scale) const
 {
     TViewTransform view;
     view.DirectionY = -1;
@@ -196,7 +196,9 @@ TViewTransform TSectionSteelConfig::FitView(int Width, int Height) const
     }
     const double width = std::max(right - left, 1.0);
     const double height = std::max(top - bottom, 1.0);
-    const double scale = std::max(std::min((Width - 2 * kViewMargin) / width, (Height - 2 * kViewMargin) / height), 1e-6);
+    const double scale =
+        Scale > 0 ? Scale
+                  : std::max(std::min((Width - 2 * kViewMargin) / width, (Height - 2 * kViewMargin) / height), 1e-6);
     view.Scale = scale;
     // The section's centre lands on the canvas's centre.
     view.OriginX = Width / 2.0 / scale - (left + right) / 2;

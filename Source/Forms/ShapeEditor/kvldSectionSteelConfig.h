@@ -56,8 +56,9 @@ public:
 
     // ---- Canvas ----
     // The view that centres the section in a canvas of Width × Height pixels,
-    // the section's y axis pointing up.
-    TViewTransform FitView(int Width, int Height) const;
+    // the section's y axis pointing up; at Scale when given, else at the
+    // scale that leaves 40 pixels round it.
+    TViewTransform FitView(int Width, int Height, double Scale = 0) const;
     void ScreenToModel(const TViewTransform& View, double X, double Y, double& ModelX, double& ModelY) const;
     // A left click without a command: toggles the bar under the point, else
     // the steel line under it, then the hoop under it. True when anything

@@ -334,6 +334,9 @@ TEST_F(TSectionSteelInMainWindow, PagesRememberAndClosingWritesBack)
     EXPECT_EQ(window.GetCurrentComponent(), FPillar);
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1)) << "nothing to undo after a load";
     const double fitted = Editor().View().Scale;
+    // 400 × 600 widened by 100 along X and 60 along Y on each side fills the canvas.
+    const QWidget& canvas = *Editor().Image;
+    EXPECT_NEAR(fitted, std::min(canvas.width() / 600.0, canvas.height() / 720.0), 1e-9);
     const QPoint centre = Editor().Image->rect().center();
     QWheelEvent event(centre, Editor().Image->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
