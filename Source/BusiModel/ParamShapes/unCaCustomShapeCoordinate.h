@@ -172,6 +172,12 @@ public:
     bool GetSelected() const override { return FGridSelected; }
     void SetSelected(bool Value) override { FGridSelected = Value; }
 
+protected:
+    // For grids laid out otherwise: the lists a Rebuild of their own refills.
+    TCaHorzAxisList& HorzAxes() { return FHorzAxes; }
+    TCaVertAxisList& VertAxes() { return FVertAxes; }
+    std::vector<std::unique_ptr<TCaCoordinatePoint>>& GridPoints() { return FGridPoints; }
+
 private:
     double FOriginX = 0;
     double FOriginY = 0;

@@ -1,10 +1,13 @@
 #include "Forms/ShapeEditor/fmSectionEdit.h"
 
+#include "Forms/ShapeEditor/fmCustomParameterizeShape.h"
 #include "Forms/ShapeEditor/fmSectionSteelConfig.h"
 
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
 
+#include <QPushButton>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 TfrmSectionEdit::TfrmSectionEdit(QWidget* Parent) : QDialog(Parent)
@@ -21,13 +24,21 @@ TfrmSectionEdit::TfrmSectionEdit(QWidget* Parent) : QDialog(Parent)
     tbsSectionSteelConfig->setObjectName("tbsSectionSteelConfig");
     RzPageControl1->addTab(tbsCustomParamShape, "截面");
     RzPageControl1->addTab(tbsSectionSteelConfig, "配筋");
+    // The polygon editor of user-drawn sections, embedded without its own
+    // tools and buttons.
+    auto* shapeLayout = new QVBoxLayout(tbsCustomParamShape);
+    shapeLayout->setContentsMargins(0, 0, 0, 0);
+    ShapeEditor = new TfrmCustomParameterizeShape(tbsCustomParamShape);
+    ShapeEditor->setWindowFlags(Qt::Widget);
+    ShapeEditor->ToolBar->setEnabled(false);
+    ShapeEditor->ToolBar->hide();
+    for (QPushButton* button : {ShapeEditor->btnOk, ShapeEditor->btnCancel})
+        button->hide();
+    shapeLayout->addWidget(ShapeEditor);
     auto* steelLayout = new QVBoxLayout(tbsSectionSteelConfig);
     steelLayout->setContentsMargins(0, 0, 0, 0);
     SteelEditor = new TfrmSectionSteelConfig(tbsSectionSteelConfig);
     steelLayout->addWidget(SteelEditor);
-    // The polygon of a user-drawn section cannot be edited here yet, so page
-    // "截面" stays hidden for every section.
-    RzPageControl1->setTabVisible(0, false);
     RzPageControl1->setCurrentWidget(tbsSectionSteelConfig);
     layout->addWidget(RzPageControl1);
 }
@@ -38,13 +49,20 @@ bool TfrmSectionEdit::LoadComponent(TCaBaseComponent* Component, bool Remember)
 {
     if (Remember)
         FCurrentComponent = Component;
-    const bool custom = dynamic_cast<TCaCustomParameterizeShape*>(kvld::SectionShapeOf(Component)) != nullptr;
+    TCaBaseParameterizeShape* section = kvld::SectionShapeOf(Component);
+    const bool custom = dynamic_cast<TCaCustomParameterizeShape*>(section) != nullptr;
+    // Page "截面" only for a section the user draws.
+    RzPageControl1->setTabVisible(RzPageControl1->indexOf(tbsCustomParamShape), !section || custom);
+    if (!SteelEditor->isVisible())
+        SteelEditor->show();
     RzPageControl1->setCurrentWidget(tbsSectionSteelConfig);
-    return SteelEditor->LoadComponent(Component, custom, Remember);
+    const bool crowded = SteelEditor->LoadComponent(Component, custom, Remember);
+    SteelEditor->Image->update();
+    return crowded;
 }
 
 void TfrmSectionEdit::done(int Result)
 {
-    SteelEditor->Logic().Close();
+    SteelEditor->CloseEditor();
     QDialog::done(Result);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The section edit window "截面编辑": page "截面" for the polygon of a
-// user-drawn section, page "配筋" with the section rebar editor. The
+// user-drawn section (hidden for the system's sections), page "配筋" with
+// the section rebar editor. The
 // parameter grids open it from the "..." of "全部纵筋" and keep it, modeless.
 #include <QDialog>
 
 class QTabWidget;
 class QWidget;
 class TCaBaseComponent;
+class TfrmCustomParameterizeShape;
 class TfrmSectionSteelConfig;
 
 class TfrmSectionEdit : public QDialog {
@@ -24,6 +26,7 @@ public:
     QTabWidget* RzPageControl1;
     QWidget* tbsCustomParamShape;
     QWidget* tbsSectionSteelConfig;
+    TfrmCustomParameterizeShape* ShapeEditor;
     TfrmSectionSteelConfig* SteelEditor;
 
     // Closing (the close box, Esc or a program's close) writes the long bars back.

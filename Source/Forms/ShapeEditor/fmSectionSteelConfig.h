@@ -1,41 +1,149 @@
 #pragma once
-// The section rebar editor "截面钢筋配置": the section outline and its laid-out
-// bars and hoops on a black canvas, a click toggling the selection of what
-// lies under it, "删除" removing the selection and writing the long bars back.
-// The section edit window embeds it borderless.
+// The section rebar editor "截面钢筋配置": the section outline on its grid
+// with the laid-out bars and hoops, a toolbar of section steel tools (at most
+// one down), the steel information box whose text the tools place, the
+// placement-mode panel for the tools with sub-modes, and without a tool:
+// picking by click or rectangle, "删除", panning and wheel zoom. The section
+// edit window embeds it borderless.
+#include "BusiModel/Commands/SectionSteel/unCaSectionSteelConfigIntf.h"
 #include "Forms/ShapeEditor/kvldSectionSteelConfig.h"
 
 #include <QWidget>
 
+#include <memory>
+#include <string>
+
 class QAction;
+class QActionGroup;
+class QComboBox;
 class QLabel;
 class QToolBar;
 class QToolButton;
+class TCaBaseCommand;
+struct TCaImagePoint;
+class TCaBaseDisposeSteelCommand;
+class TCaSectionSteelImageProxy;
+class TfrmDisposeSteelSpecially;
+namespace kvld {
+struct TSteelInfoValues;
+}
 
-class TfrmSectionSteelConfig : public QWidget {
+class TfrmSectionSteelConfig : public QWidget, public ICaSectionSteelConfig {
     Q_OBJECT
 
 public:
     explicit TfrmSectionSteelConfig(QWidget* Parent = nullptr);
+    ~TfrmSectionSteelConfig() override;
 
     kvld::TSectionSteelConfig& Logic() { return FLogic; }
+    TCaSectionSteelImageProxy& Proxy() const { return *FProxy; }
+    TfrmDisposeSteelSpecially* SpecialPanel() const { return FSpecialPanel; }
+    // FitView fits the view to the section again.
     bool LoadComponent(TCaBaseComponent* Component, bool IsCustomSection, bool FitView);
     // The current view of the canvas.
-    kvld::TViewTransform View() const;
-    // Repaints the canvas and the state of "删除".
+    kvld::TViewTransform View();
+    // Repaints the canvas and updates the actions.
     void Refresh();
+    void ApplySteel();
+    // Ends the current command.
+    void StopCommand();
+    // No tool down, the panel hidden.
+    void ResetTools();
+    // The long bars written back without telling anyone, the tools reset.
+    void CloseEditor();
+    TCaBaseCommand* CurrentCommand() const;
+
+    // ICaSectionSteelConfig
+    std::string GetSteelInfo() const override;
+    std::string GetGrade() const override { return FCurrentGrade; }
+    double GetDiameter() const override { return FCurrentDiameter; }
+    bool SnapPoint(double& OutX, double& OutY, double X, double Y) override;
+    void SetSteelParamsChanged(bool Value) override { FLogic.SetSteelParamsChanged(Value); }
+    void FocusCanvas() override;
+    void HideSpecialPanel() override;
 
     QToolBar* tlbTop;
+    QActionGroup* FToolGroup;
+    QAction* actDisposeCornerSteel;
+    QAction* actDisposeSideSteel;
+    QAction* actDisposeSteelSpecially;
+    QAction* actAlignSteel;
+    QAction* actDisposeHoopSteel;
+    QAction* actModifyLongSteel;
+    QAction* actModifyHoopSteel;
+    QAction* actEditBendedHook;
+    QAction* actFlexHoopEnd;
     QAction* actDeleteSteel;
+    QAction* btnSeparator3;
+    QAction* actDisposeExtendArea;
+    QAction* actModifyExtendArea;
+    QAction* actStop;
     QToolButton* btnDeleteSteel;
+    QToolBar* tlbSteelInfo;
+    QLabel* lbl1;
+    QComboBox* cbbSteelInfo;
     QWidget* Image;
     QLabel* StatusPanel0;
     QLabel* StatusPanel1;
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+
 private:
     friend class TSectionSteelImage;
-    void ImageMouseDown(Qt::MouseButton Button, double X, double Y);
-    void ImageMouseMove(double X, double Y);
+    enum class TParse { None, Long, Hoop };
+    struct TTool {
+        QAction* Action;
+        const char* CommandClass;
+        bool Show;
+        TParse Parse;
+        bool ParseFirst;
+    };
+    QAction* AddTool(const char* Name, const char* Caption, int Tag);
+    void AddToolHandlers();
+    // Before any tool's own handler: the panel, the history, the command.
+    void BeforeTool(QAction* Action);
+    void StartTool(const TTool& Tool, QAction* Owner);
+    void UpdateActions();
+    void ReloadHistory(int Tag);
+    // The box's text refused with its message ("" when accepted); an
+    // accepted text reaches the command.
+    bool CheckSteelInfoText(bool& Silent, std::string& Message);
+    void SteelInfoEnter();
+    void SteelInfoExit();
+    void SteelInfoRefused(const std::string& Message);
+    void ParseLong();
+    void ParseHoop();
+    // Grade and diameter for the editor and the current command, with
+    // Spacings also the hoop spacings.
+    void TakeParsed(const kvld::TSteelInfoValues& Values, bool Spacings);
+    bool CurrentIsHoopCommand() const;
+    TCaBaseDisposeSteelCommand* CurrentSteelCommand() const;
+    // The canvas.
+    void ImageMouseDown(Qt::MouseButton Button, QPoint At);
+    void ImageMouseMove(Qt::MouseButtons Buttons, QPoint At);
+    void ImageMouseUp(Qt::MouseButton Button, QPoint At);
+    void ImageWheel(int Delta, QPoint At);
+    void ImagePaint(QWidget& Target);
+    void ScreenToSection(QPoint At, double& X, double& Y);
+    TCaImagePoint SectionPoint(QPoint At);
+    // A command that finished on an event is the proxy's no longer.
+    void DropIfFinished(TCaBaseCommand& Command);
+    void FitTheView();
 
     kvld::TSectionSteelConfig FLogic;
+    std::unique_ptr<TCaSectionSteelImageProxy> FProxy;
+    TfrmDisposeSteelSpecially* FSpecialPanel = nullptr;
+    std::vector<TTool> FTools;
+    kvld::TViewTransform FView;
+    bool FViewFitted = false;
+    std::string FCurrentGrade;
+    double FCurrentDiameter = 0;
+    std::string FSavedSteelInfo;
+    int FHistoryTag = 0;
+    bool FRubberBand = false;
+    bool FPopupAllowed = true;
+    QPoint FDown;
+    QPoint FCursor;
 };

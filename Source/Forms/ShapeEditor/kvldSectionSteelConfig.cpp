@@ -9,6 +9,7 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/ParamShapes/unCaCustomShapeCoordinate.h"
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -16,6 +17,9 @@
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
+#include "BusiModel/SteelShapes/unCaHoopSteelShape.h"
+#include "BusiModel/SteelShapes/unCaLongSteelShape.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 
@@ -173,7 +177,7 @@ void TSectionSteelConfig::Close()
     ResetTools();
 }
 
-TViewTransform TSectionSteelConfig::FitView(int Width, int Height) const
+TViewTransform TSectionSteelConfig::FitView(int Width, int Height, double Scale) const
 {
     TViewTransform view;
     view.DirectionY = -1;
@@ -192,7 +196,9 @@ TViewTransform TSectionSteelConfig::FitView(int Width, int Height) const
     }
     const double width = std::max(right - left, 1.0);
     const double height = std::max(top - bottom, 1.0);
-    const double scale = std::max(std::min((Width - 2 * kViewMargin) / width, (Height - 2 * kViewMargin) / height), 1e-6);
+    const double scale =
+        Scale > 0 ? Scale
+                  : std::max(std::min((Width - 2 * kViewMargin) / width, (Height - 2 * kViewMargin) / height), 1e-6);
     view.Scale = scale;
     // The section's centre lands on the canvas's centre.
     view.OriginX = Width / 2.0 / scale - (left + right) / 2;
@@ -239,11 +245,16 @@ void TSectionSteelConfig::DeleteSelected()
     ApplySteel();
 }
 
-void TSectionSteelConfig::Paint(TBitmap32& Bitmap, const TViewTransform& View)
+void TSectionSteelConfig::Paint(TBitmap32& Bitmap, const TViewTransform& View, const TCaCustomShapeCoordinate* Grid)
 {
     Bitmap.Clear(0xFF000000);
     if (!CheckComponent())
         return;
+    if (Grid) {
+        TViewTransform turned = View;
+        turned.DirectionY = -View.DirectionY;
+        Grid->DrawAxes(Bitmap, turned);
+    }
     const std::vector<GPointF> points = OutlinePoints(FManager);
     if (points.size() >= 2) {
         std::vector<TFixedPoint> screen;
@@ -254,5 +265,41 @@ void TSectionSteelConfig::Paint(TBitmap32& Bitmap, const TViewTransform& View)
     if (FManager)
         FManager->Draw(Bitmap, false, View);
 }
+
+bool TSectionSteelConfig::ToggleInRectangle(double Left, double Top, double Right, double Bottom)
+{
+    if (!CheckComponent())
+        return false;
+    const double left = std::min(Left, Right);
+    const double right = std::max(Left, Right);
+    const double low = std::min(Top, Bottom);
+    const double high = std::max(Top, Bottom);
+    bool changed = false;
+    TCaLongSteelList& bars = FManager->GetLongBars();
+    for (int i = 0; i < bars.GetCount(); ++i) {
+        TCaCustomSteelDigitizerShape* bar = bars.GetSteelShape(i);
+        auto* graphic = bar ? dynamic_cast<TCaLongSteelShape*>(bar->GetShapeGraphic()) : nullptr;
+        double x = 0;
+        double y = 0;
+        if (!graphic || !bar->GetValid() || !graphic->TryGetCenter(x, y))
+            continue;
+        if (x >= left && x <= right && y >= low && y <= high) {
+            bar->SetSelected(!bar->GetSelected());
+            changed = true;
+        }
+    }
+    TCaHoopSteelList& hoops = FManager->GetHoops();
+    for (int i = 0; i < hoops.GetCount(); ++i) {
+        TCaCustomSteelDigitizerShape* hoop = hoops.GetSteelShape(i);
+        auto* graphic = hoop ? dynamic_cast<TCaHoopSteelShape*>(hoop->GetShapeGraphic()) : nullptr;
+        if (graphic && hoop->GetValid() && graphic->IsInsideWindow(left, low, right, high)) {
+            hoop->SetSelected(!hoop->GetSelected());
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool TSectionSteelConfig::IsEndPillar() { return CheckComponent() && FComponent->GetCompSubClass() == "端柱"; }
 
 } // namespace kvld

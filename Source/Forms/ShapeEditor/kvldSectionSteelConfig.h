@@ -12,6 +12,7 @@
 
 class TCaBaseComponent;
 class TCaBaseParameterizeShape;
+class TCaCustomShapeCoordinate;
 class TCaProject;
 class TCaSteelShapeManager;
 
@@ -39,6 +40,7 @@ public:
     bool GetIsTemplate() const { return FIsTemplate; }
     bool GetIsCustomSection() const { return FIsCustomSection; }
     bool GetSteelParamsChanged() const { return FSteelParamsChanged; }
+    void SetSteelParamsChanged(bool Value) { FSteelParamsChanged = Value; }
 
     // The loaded component is still in the project (compared by address,
     // never touched); one that left it is forgotten, and the editor then
@@ -54,8 +56,9 @@ public:
 
     // ---- Canvas ----
     // The view that centres the section in a canvas of Width × Height pixels,
-    // the section's y axis pointing up.
-    TViewTransform FitView(int Width, int Height) const;
+    // the section's y axis pointing up; at Scale when given, else at the
+    // scale that leaves 40 pixels round it.
+    TViewTransform FitView(int Width, int Height, double Scale = 0) const;
     void ScreenToModel(const TViewTransform& View, double X, double Y, double& ModelX, double& ModelY) const;
     // A left click without a command: toggles the bar under the point, else
     // the steel line under it, then the hoop under it. True when anything
@@ -65,8 +68,15 @@ public:
     bool CanDelete();
     // "删除": the selected shapes go, then the write-back.
     void DeleteSelected();
-    // Black background, the section outline, then the steel.
-    void Paint(TBitmap32& Bitmap, const TViewTransform& View);
+    // Black background, the grid when given (its Y pointing down, so drawn
+    // through the view with Y turned), the section outline, then the steel.
+    void Paint(TBitmap32& Bitmap, const TViewTransform& View, const TCaCustomShapeCoordinate* Grid = nullptr);
+    // Without a command: every laid-out long bar whose centre lies in the
+    // rectangle (bounds included) and every hoop inside it changes its
+    // selection. False when nothing did.
+    bool ToggleInRectangle(double Left, double Top, double Right, double Bottom);
+    // The component's sub-class is "端柱": its extend areas can be edited.
+    bool IsEndPillar();
 
 private:
     TCaBaseParameterizeShape* Section() const { return SectionShapeOf(FComponent); }

@@ -18,6 +18,7 @@
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardByWallOutLineCommand.h"
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandFactory.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeCornerSteelCommand.h"
 #include "BusiModel/Commands/SteelFigures/unCaEditSteelShapeCommand.h"
 #include "BusiModel/Commands/ShapeEdit/unCaCopyContinuouslyCommand.h"
 #include "BusiModel/Commands/Girders/unCaDeleteHangSteelShapeCommand.h"
@@ -235,7 +236,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDistinguishPillarByNameCommand::StaticClassInfo(),
     &TCaAbnormityPillarDistinguishByPointCommand::StaticClassInfo(),
     &TCaDistinguishPillarByRectCommand::StaticClassInfo(),
-    &TCaDistinguishPillarByAutoCommand::StaticClassInfo()};
+    &TCaDistinguishPillarByAutoCommand::StaticClassInfo(),
+    // Section steel.
+    &TCaDisposeCornerSteelCommand::StaticClassInfo()};
 
 // Starts of the commands module not yet ended: the first start enters the
 // classes, the last end takes them out, so a nested start and its end leave

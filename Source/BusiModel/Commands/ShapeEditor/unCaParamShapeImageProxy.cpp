@@ -57,6 +57,12 @@ TCaParamShapeImageProxy::TCaParamShapeImageProxy()
 
 TCaParamShapeImageProxy::~TCaParamShapeImageProxy() = default;
 
+void TCaParamShapeImageProxy::SetCoordinate(std::unique_ptr<TCaCustomShapeCoordinate> Coordinate)
+{
+    if (Coordinate)
+        FCoordinate = std::move(Coordinate);
+}
+
 void TCaParamShapeImageProxy::SetBounds(int Width, int StepX, int StepY, int Height)
 {
     FCoordinate->SetGrid(Width, StepX, Height, StepY);

@@ -173,6 +173,18 @@ public:
     bool IsCanvasLoaded() const { return FCanvasLoaded; }
     TImageLoadedEvent OnImageLoaded;
 
+protected:
+    // A proxy with a grid of its own kind swaps it in at construction.
+    void SetCoordinate(std::unique_ptr<TCaCustomShapeCoordinate> Coordinate);
+    // The snap record that the paint's green sign shows.
+    void ShowSnap(double X, double Y)
+    {
+        FSnapX = X;
+        FSnapY = Y;
+        FSnapValid = true;
+    }
+    void HideSnap() { FSnapValid = false; }
+
 private:
     // Category and sub-class recorded, the name set, the origin copied when
     // asked; the shape's file in the user-shape folder, empty when the name

@@ -1,0 +1,43 @@
+#pragma once
+// The base of the section steel commands: the bar about to be placed, as the
+// editor parses it from its steel information box, and the last accepted
+// text, which the cached command keeps from one start to the next. The
+// editor binds manager and itself before every start.
+#include "BusiModel/Commands/Framework/unCaBaseDisposeCommand.h"
+
+#include <string>
+
+class ICaSectionSteelConfig;
+class TCaSteelShapeManager;
+
+class TCaBaseDisposeSteelCommand : public TCaBaseDisposeCommand {
+    KVLD_CLASS(TCaBaseDisposeSteelCommand, TCaBaseDisposeCommand)
+
+public:
+    double Diameter = 0;
+    std::string Grade;
+    double DenseSpacing = 0;
+    double NormalSpacing = 0;
+    std::string SteelInfo;
+
+    void SetManager(TCaSteelShapeManager* Manager) { FManager = Manager; }
+    TCaSteelShapeManager* GetManager() const { return FManager; }
+    void SetEditor(ICaSectionSteelConfig* Editor) { FEditor = Editor; }
+    ICaSectionSteelConfig* GetEditor() const { return FEditor; }
+    // Hoop commands read "-" as "@" and check the hoop form of the text.
+    virtual bool IsHoopCommand() const { return false; }
+
+    // The picked points cleared, the selection cleared, the canvas focused.
+    bool DoFinish() override;
+
+protected:
+    // After bars were added or changed: the section no longer follows the
+    // component's notation, the layout is made again, the selection cleared
+    // and the canvas focused; hoop commands also flag the hoops and the steel
+    // parameters as changed.
+    void Commit(bool Hoops);
+
+private:
+    TCaSteelShapeManager* FManager = nullptr;
+    ICaSectionSteelConfig* FEditor = nullptr;
+};

@@ -1,0 +1,362 @@
+// The section edit window and its rebar editor over a pillar of an open
+// project, driven offscreen with keys, clicks and the wheel: the steel
+// information box, "布角筋", the placement-mode panel, picking by rectangle,
+// zoom, and the window's page and write-back rules.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaCommandFactory.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/GirderLabels/unCaComboBoxItems.h"
+#include "BusiModel/Commands/SectionSteel/unCaBaseDisposeSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaSectionSteelImageProxy.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Statistics/DrawnKinds.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/unCaSteelProportionList.h"
+#include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
+#include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
+#include "Forms/ShapeEditor/fmDisposeSteelSpecially.h"
+#include "Forms/ShapeEditor/fmSectionEdit.h"
+#include "Forms/ShapeEditor/fmSectionSteelConfig.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QWheelEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// A hoop tool stand-in: what the box does while a hoop command runs.
+class TCaDisposeHSByRectCommand : public TCaBaseDisposeSteelCommand {
+    KVLD_CLASS(TCaDisposeHSByRectCommand, TCaBaseDisposeSteelCommand)
+
+public:
+    TCaDisposeHSByRectCommand() { SteelInfo = "A10@100/200"; }
+};
+KVLD_DEFINE_CLASS_INLINE(TCaDisposeHSByRectCommand, TCaBaseDisposeSteelCommand,
+                         kvld::NewCommandObject<TCaDisposeHSByRectCommand>, {})
+
+namespace {
+
+struct TSectionSteelInMainWindow : kvld::test::TMainWindowScene {
+    TCaBluePrintComponent* FPillar = nullptr;
+    TCaListParameterizeShape* FShape = nullptr;
+    std::unique_ptr<TfrmSectionEdit> FWindow;
+
+    void SetUp() override
+    {
+        const std::string folder = SavedProject("截面", {"一层"});
+        FForm.show();
+        FForm.OpenProjectFolder(folder, "截面");
+        TCaProject& project = *FForm.GetProject();
+        TCaNonUndoableScope building;
+        const kvld::test::TDrawnKind pillar{"KZ1", "柱", "框架柱", nullptr, "面", "面积", "Area", {}};
+        FPillar = kvld::test::AddDrawnKind(project, pillar);
+        auto made = kvld::test::NewShape("TCaRectangleParameterizeShape");
+        made->SetA(400);
+        made->SetB(600);
+        made->GetSteelParamList()->SetParamExprByCode("全部纵筋", "4C20");
+        FShape = made.get();
+        FPillar->SetParameterizeShape(std::move(made));
+        RegisterCommandClasses();
+        // The unit-weight table the diameters are checked against.
+        if (TCaSteelProportionList* weights = GetProjectSteelProportionList())
+            for (const char* diameter : {"8", "10", "20", "22", "25"})
+                weights->AddProportion(diameter, "1", "1", kOrdinarySteel);
+        GetCommandFactory().RegisterClass(TCaDisposeHSByRectCommand::StaticClassInfo());
+    }
+    void TearDown() override
+    {
+        FWindow.reset();
+        GetCommandFactory().UnregisterClass(TCaDisposeHSByRectCommand::StaticClassInfo());
+        UnregisterCommandClasses();
+    }
+    TfrmSectionEdit& Open(bool Remember = true)
+    {
+        FWindow = std::make_unique<TfrmSectionEdit>(&FForm);
+        FWindow->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(FWindow.get()));
+        EXPECT_FALSE(FWindow->LoadComponent(FPillar, Remember));
+        return *FWindow;
+    }
+    TfrmSectionSteelConfig& Editor() { return *FWindow->SteelEditor; }
+    QLineEdit& Box() { return *Editor().cbbSteelInfo->lineEdit(); }
+    std::string BoxText() { return Editor().cbbSteelInfo->currentText().toStdString(); }
+    QToolButton* Button(QToolBar* Bar, QAction* Action)
+    {
+        return qobject_cast<QToolButton*>(Bar->widgetForAction(Action));
+    }
+    void Press(QAction* Action) { QTest::mouseClick(Button(Editor().tlbTop, Action), Qt::LeftButton); }
+    // Types Text over the box's text, then leaves the box for the canvas.
+    void Type(const char* Text)
+    {
+        FWindow->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(FWindow.get()));
+        QTest::mouseClick(&Box(), Qt::LeftButton);
+        Box().selectAll();
+        QTest::keyClicks(&Box(), Text);
+        Editor().Image->setFocus();
+
+        QApplication::processEvents();
+    }
+    TCaBaseDisposeSteelCommand* Command()
+    {
+        return dynamic_cast<TCaBaseDisposeSteelCommand*>(Editor().CurrentCommand());
+    }
+    std::string LongBars() const
+    {
+        return FShape->GetSteelParamList()->FindParamByCode("全部纵筋")->GetParamExpr();
+    }
+    QPoint BarPixel(int Index)
+    {
+        TCaSteelShapeManager& manager = FPillar->GetSteelShapeManager();
+        double x = 0;
+        double y = 0;
+        manager.GetLongBarCentre(manager.GetLongBars().GetSteelShape(Index)->GetSIX(), x, y);
+        const kvld::TViewTransform view = Editor().View();
+        return {static_cast<int>(kvld::WorldToScreenX(x, view)), static_cast<int>(kvld::WorldToScreenY(y, view))};
+    }
+    std::vector<std::string> Messages()
+    {
+        std::vector<std::string> texts;
+        for (const auto& entry : FNotifier.FMessages)
+            texts.push_back(entry.FText);
+        FNotifier.FMessages.clear();
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(TSectionSteelInMainWindow, TheBoxDuringAHoopCommandAndItsChecks)
+{
+    Open();
+    FNotifier.FMessages.clear();
+    Press(Editor().actDisposeHoopSteel);
+    TfrmDisposeSteelSpecially& panel = *Editor().SpecialPanel();
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.width(), 210);
+    EXPECT_TRUE(panel.actDisposeHoopSteelByRect->isChecked());
+    EXPECT_EQ(panel.lblTitle->text().toStdString(), "绘制箍筋");
+    ASSERT_NE(Command(), nullptr);
+    EXPECT_STREQ(Command()->ClassName(), "TCaDisposeHSByRectCommand");
+    EXPECT_EQ(BoxText(), "A10@100/200") << "the command's last text";
+
+    Type("a10-100/200*");
+    EXPECT_EQ(BoxText(), "A10@100/200");
+    EXPECT_EQ(Command()->DenseSpacing, 100);
+    EXPECT_EQ(Command()->NormalSpacing, 200);
+    EXPECT_EQ(Command()->SteelInfo, "A10@100/200");
+    struct TCase {
+        const char* Text;
+        const char* Message;
+        const char* Grade;
+        double Diameter, Dense, Normal;
+    };
+    const TCase cases[] = {
+        {"A10@100", "", "A", 10, 100, 100},
+        {"A10@200/100", "箍筋加密间距应小于非加密间距，正确格式如A10@100/200", "A", 10, 100, 100},
+        {"A10@100/100", "", "A", 10, 100, 100},
+        {"BF25@100/200", "", "BF", 25, 100, 200},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const std::string before = BoxText();
+        Type(c.Text);
+        const std::vector<std::string> messages = Messages();
+        if (*c.Message) {
+            ASSERT_EQ(messages, std::vector<std::string>{c.Message});
+            EXPECT_EQ(BoxText(), before) << "the previous text is back";
+        } else {
+            EXPECT_EQ(messages, std::vector<std::string>{});
+            EXPECT_EQ(BoxText(), c.Text);
+        }
+        EXPECT_EQ(Command()->Grade, c.Grade);
+        EXPECT_EQ(Command()->Diameter, c.Diameter);
+        EXPECT_EQ(Command()->DenseSpacing, c.Dense);
+        EXPECT_EQ(Command()->NormalSpacing, c.Normal);
+    }
+    // Accepted texts went into the hoop group of the history.
+    std::vector<std::string> hoops;
+    GetComboBoxItems().FillItems(hoops, 0);
+    EXPECT_NE(std::find(hoops.begin(), hoops.end(), "BF25@100/200"), hoops.end());
+}
+
+TEST_F(TSectionSteelInMainWindow, CornerBarsFromTheBoxAndTheRightButton)
+{
+    Open();
+    FNotifier.FMessages.clear();
+    Press(Editor().actDisposeCornerSteel);
+    ASSERT_NE(Command(), nullptr);
+    EXPECT_FALSE(Editor().SpecialPanel()->isVisible()) << "no sub-modes";
+    EXPECT_EQ(BoxText(), Command()->SteelInfo);
+    EXPECT_EQ(Editor().StatusPanel1->text().toStdString(), "请输入钢筋信息后，右键点击画板布置角筋。");
+    Type("4B25+");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"钢筋信息格式输入有误，正确格式如4C20、2C20+2C22"});
+    Type("4B28");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"钢筋直径输入有误，正确的钢筋直径请查看钢筋比重设置表！"})
+        << "not in the unit-weight table";
+    EXPECT_EQ(BoxText(), Command()->SteelInfo) << "the previous text is back";
+    Type("4b22");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Command()->Diameter, 22);
+
+    // A press executes; a release elsewhere keeps the command.
+    QTest::mousePress(Editor().Image, Qt::RightButton, {}, QPoint(30, 30));
+    EXPECT_EQ(FPillar->GetSteelShapeManager().GetLongBars().GetSteelShape(0)->GetDiameter(), 22);
+    QTest::mouseRelease(Editor().Image, Qt::RightButton, {}, QPoint(34, 30));
+    ASSERT_NE(Editor().CurrentCommand(), nullptr);
+    EXPECT_TRUE(Editor().actDisposeCornerSteel->isChecked());
+    QTest::mouseClick(Editor().Image, Qt::RightButton, {}, QPoint(30, 30));
+    EXPECT_EQ(Editor().CurrentCommand(), nullptr);
+    EXPECT_FALSE(Editor().actDisposeCornerSteel->isChecked()) << "the tools are released";
+    EXPECT_EQ(LongBars(), "4B22");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+
+    // Started again, the command shows the text it was last given.
+    Press(Editor().actDisposeCornerSteel);
+    EXPECT_EQ(BoxText(), "4B22");
+    EXPECT_EQ(dynamic_cast<TCaBaseDisposeSteelCommand*>(GetCommandList().GetCommand("TCaDisposeCornerSteelCommand")),
+              Command());
+    QTest::keyClick(Editor().Image, Qt::Key_Escape);
+    EXPECT_EQ(Editor().CurrentCommand(), nullptr);
+}
+
+TEST_F(TSectionSteelInMainWindow, PanelWidthsCollapseAndHistoryGroups)
+{
+    Open();
+    TfrmDisposeSteelSpecially& panel = *Editor().SpecialPanel();
+    Press(Editor().actDisposeSteelSpecially);
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.width(), 250);
+    EXPECT_EQ(panel.lblTitle->text().toStdString(), "特殊布筋");
+    EXPECT_TRUE(panel.actDisposeSteelByLineCorner->isChecked());
+    EXPECT_FALSE(panel.actDisposeHoopSteelByRect->isVisible());
+    const int full = panel.height();
+    QTest::mouseClick(panel.btnHide, Qt::LeftButton);
+    EXPECT_TRUE(panel.GetCollapsed());
+    EXPECT_LT(panel.height(), full);
+    EXPECT_EQ(panel.btnHide->toolTip().toStdString(), "展开窗体");
+    QTest::keyClick(Editor().Image, Qt::Key_Escape);
+    EXPECT_FALSE(panel.isVisible());
+    Press(Editor().actDisposeHoopSteel);
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_FALSE(panel.GetCollapsed()) << "shown again, expanded";
+    EXPECT_EQ(panel.height(), full);
+    QTest::keyClick(Editor().Image, Qt::Key_Escape);
+
+    GetComboBoxItems().AddText("7C18", 888);
+    GetComboBoxItems().AddText("7C18", 0);
+    Press(Editor().actDisposeHoopSteel);
+    EXPECT_EQ(Editor().cbbSteelInfo->findText("7C18"), -1) << "group 0 lists it not";
+    QTest::keyClick(Editor().Image, Qt::Key_Escape);
+    Press(Editor().actDisposeCornerSteel);
+    EXPECT_GE(Editor().cbbSteelInfo->findText("7C18"), 0);
+}
+
+TEST_F(TSectionSteelInMainWindow, RectanglePickWheelZoomAndEndPillarTools)
+{
+    FShape->GetSteelParamList()->SetParamExprByCode("全部纵筋", "5C20");
+    Open();
+    TCaSteelShapeManager& manager = FPillar->GetSteelShapeManager();
+    ASSERT_EQ(manager.GetLongBars().GetCount(), 5);
+    // The three lowest bars on the screen: the two lower corners, picked,
+    // and the side bar, not picked; a rectangle round the three.
+    std::vector<int> order{0, 1, 2, 3, 4};
+    std::sort(order.begin(), order.end(), [this](int A, int B) { return BarPixel(A).y() > BarPixel(B).y(); });
+    QRect band(BarPixel(order[0]), QSize(1, 1));
+    for (int k = 1; k < 3; ++k)
+        band = band.united(QRect(BarPixel(order[k]), QSize(1, 1)));
+    band.adjust(-10, -10, 10, 10);
+    ASSERT_FALSE(band.contains(BarPixel(order[3])));
+    for (int k : {0, 1})
+        QTest::mouseClick(Editor().Image, Qt::LeftButton, {}, BarPixel(order[k]));
+    const QPoint from(band.left(), band.top());
+    QTest::mousePress(Editor().Image, Qt::LeftButton, {}, from);
+    QTest::mouseMove(Editor().Image, band.bottomRight());
+    QTest::mouseRelease(Editor().Image, Qt::LeftButton, {}, band.bottomRight());
+    std::vector<bool> selected;
+    for (int k = 0; k < 5; ++k)
+        selected.push_back(manager.GetLongBars().GetSteelShape(order[k])->GetSelected());
+    EXPECT_EQ(selected, (std::vector<bool>{false, false, true, false, false}));
+
+    const QPoint centre = Editor().Image->rect().center();
+    const auto wheel = [&](int Delta) {
+        QWheelEvent event(centre, Editor().Image->mapToGlobal(centre), {}, {0, Delta}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Editor().Image, &event);
+        return Editor().View().Scale;
+    };
+    double x0 = 0;
+    double y0 = 0;
+    Editor().Logic().ScreenToModel(Editor().View(), centre.x(), centre.y(), x0, y0);
+    const double zoomIn = std::round(Editor().View().Scale * 1.1 * 1000) / 1000;
+    EXPECT_DOUBLE_EQ(wheel(120), zoomIn);
+    EXPECT_DOUBLE_EQ(Editor().Proxy().GetZoom(), zoomIn);
+    double x1 = 0;
+    double y1 = 0;
+    Editor().Logic().ScreenToModel(Editor().View(), centre.x(), centre.y(), x1, y1);
+    EXPECT_NEAR(x1, x0, 1e-6) << "the point under the cursor stays";
+    EXPECT_NEAR(y1, y0, 1e-6);
+    for (int i = 0; i < 60; ++i)
+        wheel(120);
+    EXPECT_EQ(Editor().View().Scale, 16) << "at most the largest zoom";
+
+    EXPECT_FALSE(Editor().actDisposeExtendArea->isVisible());
+    FPillar->GetTemplate()->GetOwnerComponentSet()->SetCompSubClass("端柱");
+    Editor().Refresh();
+    EXPECT_TRUE(Editor().actDisposeExtendArea->isVisible());
+    EXPECT_TRUE(Editor().actModifyExtendArea->isVisible());
+}
+
+TEST_F(TSectionSteelInMainWindow, PagesRememberAndClosingWritesBack)
+{
+    TfrmSectionEdit& window = Open(true);
+    EXPECT_FALSE(window.RzPageControl1->isTabVisible(window.RzPageControl1->indexOf(window.tbsCustomParamShape)))
+        << "a system section";
+    EXPECT_EQ(window.RzPageControl1->currentWidget(), window.tbsSectionSteelConfig);
+    EXPECT_EQ(window.GetCurrentComponent(), FPillar);
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1)) << "nothing to undo after a load";
+    const double fitted = Editor().View().Scale;
+    // 400 × 600 widened by 100 along X and 60 along Y on each side fills the canvas.
+    const QWidget& canvas = *Editor().Image;
+    EXPECT_NEAR(fitted, std::min(canvas.width() / 600.0, canvas.height() / 720.0), 1e-9);
+    const QPoint centre = Editor().Image->rect().center();
+    QWheelEvent event(centre, Editor().Image->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Editor().Image, &event);
+    const double zoomed = Editor().View().Scale;
+    ASSERT_NE(zoomed, fitted);
+
+    // Without Remember the window keeps its component and the view.
+    ASSERT_FALSE(window.LoadComponent(FPillar, false));
+    EXPECT_EQ(Editor().View().Scale, zoomed);
+    EXPECT_EQ(window.GetCurrentComponent(), FPillar);
+    ASSERT_FALSE(window.LoadComponent(FPillar, true));
+    EXPECT_DOUBLE_EQ(Editor().View().Scale, fitted) << "Remember fits the view again";
+
+    // Closing writes the long bars of the layout back.
+    QTest::mouseClick(Editor().Image, Qt::LeftButton, {}, BarPixel(0));
+    QTest::mouseClick(Editor().btnDeleteSteel, Qt::LeftButton);
+    EXPECT_EQ(LongBars(), "3C20");
+    FShape->GetSteelParamList()->SetParamExprByCode("全部纵筋", "typed");
+    window.close();
+    EXPECT_EQ(LongBars(), "3C20");
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+}
