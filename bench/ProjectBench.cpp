@@ -27,6 +27,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -127,10 +128,36 @@ void TimeReference(benchmark::State& State, TPassTimes& Reference)
     State.ResumeTiming();
 }
 
+// The bare writer: the main file's bytes written to a new file beside it in
+// one call, flushed to the medium, renamed over their own earlier copy and the
+// folder flushed: the least a save that never loses the old file does.
+bool BareWrite(const std::string& Bytes)
+{
+    const fs::path folder = Bench().FFolder;
+    const fs::path temp = folder / ".bare-writer.tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, Bytes.data(), Bytes.size()) == static_cast<ssize_t>(Bytes.size())
+        && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(temp.c_str(), (folder / "bare-writer.xml").c_str()) != 0)
+        return false;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0)
+        ::close(dir);
+    return synced;
+}
+
+// A save alternates with the bare writer over the main file's bytes, and with
+// the bare SAX pass: x_bare_writer (fastest passes on the clock) and
+// x_bare_writer_mean are the save's rate over the writer's.
 void BM_SaveProject(benchmark::State& State)
 {
     TCaDocument& document = *Bench().FDocument;
-    TPassTimes times, reference;
+    const std::string bytes = ReadFile(Bench().MainFile());
+    TPassTimes times, reference, writer;
     for (auto _ : State) {
         const TPassStart start;
         int result = -1;
@@ -139,10 +166,18 @@ void BM_SaveProject(benchmark::State& State)
         if (result != 0)
             State.SkipWithError("save failed");
         TimeReference(State, reference);
+        State.PauseTiming();
+        const TPassStart bare;
+        if (!BareWrite(bytes))
+            State.SkipWithError("bare write failed");
+        writer.Add(bare);
+        State.ResumeTiming();
     }
     State.SetItemsProcessed(State.iterations() * kItems);
     State.SetBytesProcessed(State.iterations() * MainFileSize());
     kvld::bench::ReportRatioTo(State, reference, times);
+    State.counters["x_bare_writer"] = writer.FBest / times.FBest;
+    State.counters["x_bare_writer_mean"] = writer.FTotal / times.FTotal;
 }
 
 // Opening alone: freeing the document is not timed.
