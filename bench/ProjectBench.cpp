@@ -8,6 +8,15 @@
 // each of their own (1 = as fast; fastest passes compared, x_bare_sax_mean
 // the mean passes, x_bare_sax_cpu processor time). A save's
 // time includes flushing every file it writes to the medium.
+// A save after an edit of the project's element, ci preset, shared machine:
+// 177-217 ms (x_bare_sax 0.08-0.14, x_bare_writer 0.03-0.06) when the ".bak"
+// copies had a journal of their own and every file was replaced; 53-60 ms
+// (x_bare_sax 0.36-0.61, mean 0.43-0.52; x_bare_writer 0.18-0.38, mean
+// 0.27-0.31) with one journal a save and files whose bytes did not change
+// left in place. On this machine's file system (ext4 without a journal,
+// mounted with discard) each rename over a file frees its blocks with a
+// synchronous discard of about 4 ms: the main file's ".bak" and the status
+// file's two writes are most of what is left besides the flushes.
 #include "BareSAX.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -158,7 +167,13 @@ void BM_SaveProject(benchmark::State& State)
     TCaDocument& document = *Bench().FDocument;
     const std::string bytes = ReadFile(Bench().MainFile());
     TPassTimes times, reference, writer;
+    int edit = 0;
     for (auto _ : State) {
+        // Each save follows an edit of the project's own element, as a user's
+        // does: the main file changes, the list files stay as they were.
+        State.PauseTiming();
+        document.GetProject()->SetName("基准工程" + std::to_string(++edit % 2));
+        State.ResumeTiming();
         const TPassStart start;
         int result = -1;
         document.Save(result);
