@@ -72,6 +72,7 @@ std::string ReadFile(const fs::path& Path)
 struct TBenchProject {
     fs::path FFolder = fs::temp_directory_path() / ("kvld-projectbench-" + std::to_string(::getpid()));
     std::unique_ptr<TCaDocument> FDocument;
+    kvld::bench::TPassTimes FFirstOpen, FFirstSax;
 
     TBenchProject()
     {
@@ -85,7 +86,17 @@ struct TBenchProject {
                                  "<TCaPrecisionList>"
             + rules + "</TCaPrecisionList></TCAPROJECT></HEADER></CALCEXPRDOC>";
         std::ofstream(FFolder / kMainFileName, std::ios::binary) << main;
+        // The first open of the process, between a bare SAX pass before it
+        // (which pays the parser's own start) and one after.
+        const kvld::bench::TPassStart saxBefore;
+        kvld::bench::BareSAX(main);
+        FFirstSax.Add(saxBefore);
+        const kvld::bench::TPassStart open;
         FDocument = Open();
+        FFirstOpen.Add(open);
+        const kvld::bench::TPassStart saxAfter;
+        kvld::bench::BareSAX(main);
+        FFirstSax.Add(saxAfter);
         AddFloors(*FDocument->GetProject());
         int result = -1;
         FDocument->Save(result);
@@ -212,6 +223,9 @@ void BM_LoadProject(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * kItems);
     State.SetBytesProcessed(State.iterations() * MainFileSize());
     kvld::bench::ReportRatioTo(State, reference, times);
+    // The process's first open (of the main file before the floors were
+    // added) against the mean of the bare passes around it.
+    State.counters["x_bare_sax_first_open"] = Bench().FFirstSax.FTotal / 2 / Bench().FFirstOpen.FTotal;
 }
 
 void BM_BareSAXOfMainFile(benchmark::State& State)

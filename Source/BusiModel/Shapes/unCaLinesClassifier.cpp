@@ -87,16 +87,19 @@ public:
     {
         for (std::size_t i : FAnywhere)
             Visit(i);
-        std::int64_t x = 0, y = 0;
-        if (!CellOf(P, x, y)) {
+        // The cells a point within the tolerance may lie in (the margin
+        // doubled against rounding): mostly one.
+        constexpr double kMargin = 2 * kEndTol;
+        std::int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!CellOf({P.X - kMargin, P.Y - kMargin}, x0, y0) || !CellOf({P.X + kMargin, P.Y + kMargin}, x1, y1)) {
             for (const auto& cell : FCells)
                 for (std::size_t i : cell.second)
                     Visit(i);
             return;
         }
-        for (std::int64_t dx = -1; dx <= 1; ++dx)
-            for (std::int64_t dy = -1; dy <= 1; ++dy)
-                if (const auto cell = FCells.find(Key(x + dx, y + dy)); cell != FCells.end())
+        for (std::int64_t x = x0; x <= x1; ++x)
+            for (std::int64_t y = y0; y <= y1; ++y)
+                if (const auto cell = FCells.find(Key(x, y)); cell != FCells.end())
                     for (std::size_t i : cell->second)
                         Visit(i);
     }
