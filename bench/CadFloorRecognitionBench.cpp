@@ -8,6 +8,10 @@
 // between all neighbouring pillars of the 5,000-entity grid (1,512 walls):
 // pairing, merging and extension are quadratic in the lines of a direction,
 // and the inner/outer test hands the lines classifier a whole wall grid.
+// That case took 4.3 s (ci preset) while the classifier grouped segments and
+// pruned dangling ones by asking every pair of segments (the pruning starting
+// over after each removal); through a grid of end points it takes 0.4 s, most
+// of the rest the covered-segment test, which still asks every pair.
 #include "BusiModel/CadRecognition/unCaAxisNetDistinguish.h"
 #include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"

@@ -8,6 +8,15 @@
 // each of their own (1 = as fast; fastest passes compared, x_bare_sax_mean
 // the mean passes, x_bare_sax_cpu processor time). A save's
 // time includes flushing every file it writes to the medium.
+// A save after an edit of the project's element, ci preset, shared machine:
+// 177-217 ms (x_bare_sax 0.08-0.14, x_bare_writer 0.03-0.06) when the ".bak"
+// copies had a journal of their own and every file was replaced; 53-60 ms
+// (x_bare_sax 0.36-0.61, mean 0.43-0.52; x_bare_writer 0.18-0.38, mean
+// 0.27-0.31) with one journal a save and files whose bytes did not change
+// left in place. On this machine's file system (ext4 without a journal,
+// mounted with discard) each rename over a file frees its blocks with a
+// synchronous discard of about 4 ms: the main file's ".bak" and the status
+// file's two writes are most of what is left besides the flushes.
 #include "BareSAX.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -27,6 +36,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -62,6 +72,7 @@ std::string ReadFile(const fs::path& Path)
 struct TBenchProject {
     fs::path FFolder = fs::temp_directory_path() / ("kvld-projectbench-" + std::to_string(::getpid()));
     std::unique_ptr<TCaDocument> FDocument;
+    kvld::bench::TPassTimes FFirstOpen, FFirstSax;
 
     TBenchProject()
     {
@@ -75,7 +86,17 @@ struct TBenchProject {
                                  "<TCaPrecisionList>"
             + rules + "</TCaPrecisionList></TCAPROJECT></HEADER></CALCEXPRDOC>";
         std::ofstream(FFolder / kMainFileName, std::ios::binary) << main;
+        // The first open of the process, between a bare SAX pass before it
+        // (which pays the parser's own start) and one after.
+        const kvld::bench::TPassStart saxBefore;
+        kvld::bench::BareSAX(main);
+        FFirstSax.Add(saxBefore);
+        const kvld::bench::TPassStart open;
         FDocument = Open();
+        FFirstOpen.Add(open);
+        const kvld::bench::TPassStart saxAfter;
+        kvld::bench::BareSAX(main);
+        FFirstSax.Add(saxAfter);
         AddFloors(*FDocument->GetProject());
         int result = -1;
         FDocument->Save(result);
@@ -127,11 +148,43 @@ void TimeReference(benchmark::State& State, TPassTimes& Reference)
     State.ResumeTiming();
 }
 
+// The bare writer: the main file's bytes written to a new file beside it in
+// one call, flushed to the medium, renamed over their own earlier copy and the
+// folder flushed: the least a save that never loses the old file does.
+bool BareWrite(const std::string& Bytes)
+{
+    const fs::path folder = Bench().FFolder;
+    const fs::path temp = folder / ".bare-writer.tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, Bytes.data(), Bytes.size()) == static_cast<ssize_t>(Bytes.size())
+        && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(temp.c_str(), (folder / "bare-writer.xml").c_str()) != 0)
+        return false;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0)
+        ::close(dir);
+    return synced;
+}
+
+// A save alternates with the bare writer over the main file's bytes, and with
+// the bare SAX pass: x_bare_writer (fastest passes on the clock) and
+// x_bare_writer_mean are the save's rate over the writer's.
 void BM_SaveProject(benchmark::State& State)
 {
     TCaDocument& document = *Bench().FDocument;
-    TPassTimes times, reference;
+    const std::string bytes = ReadFile(Bench().MainFile());
+    TPassTimes times, reference, writer;
+    int edit = 0;
     for (auto _ : State) {
+        // Each save follows an edit of the project's own element, as a user's
+        // does: the main file changes, the list files stay as they were.
+        State.PauseTiming();
+        document.GetProject()->SetName("基准工程" + std::to_string(++edit % 2));
+        State.ResumeTiming();
         const TPassStart start;
         int result = -1;
         document.Save(result);
@@ -139,10 +192,18 @@ void BM_SaveProject(benchmark::State& State)
         if (result != 0)
             State.SkipWithError("save failed");
         TimeReference(State, reference);
+        State.PauseTiming();
+        const TPassStart bare;
+        if (!BareWrite(bytes))
+            State.SkipWithError("bare write failed");
+        writer.Add(bare);
+        State.ResumeTiming();
     }
     State.SetItemsProcessed(State.iterations() * kItems);
     State.SetBytesProcessed(State.iterations() * MainFileSize());
     kvld::bench::ReportRatioTo(State, reference, times);
+    State.counters["x_bare_writer"] = writer.FBest / times.FBest;
+    State.counters["x_bare_writer_mean"] = writer.FTotal / times.FTotal;
 }
 
 // Opening alone: freeing the document is not timed.
@@ -162,6 +223,9 @@ void BM_LoadProject(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * kItems);
     State.SetBytesProcessed(State.iterations() * MainFileSize());
     kvld::bench::ReportRatioTo(State, reference, times);
+    // The process's first open (of the main file before the floors were
+    // added) against the mean of the bare passes around it.
+    State.counters["x_bare_sax_first_open"] = Bench().FFirstSax.FTotal / 2 / Bench().FFirstOpen.FTotal;
 }
 
 void BM_BareSAXOfMainFile(benchmark::State& State)

@@ -90,19 +90,44 @@ TIfSearch FindIfCall(std::string_view Text, TIfCall& Call)
     return Call.FPieces.size() == 3 ? TIfSearch::Found : TIfSearch::Failed;
 }
 
-bool IsTextCondition(std::string_view Condition, const std::function<std::string(const std::string&)>& Evaluate)
+TIfConditionForm ReadIfCondition(std::string_view Condition)
 {
+    TIfConditionForm form;
+    SplitComparison(Condition, form.FDifference, form.FOp);
     const auto eq = Condition.find('=');
     if (eq == std::string_view::npos)
-        return false;
+        return form;
     const char before = eq > 0 ? Condition[eq - 1] : '\0';
     const char after = eq + 1 < Condition.size() ? Condition[eq + 1] : '\0';
     if (before == '<' || before == '>' || after == '<' || after == '>')
-        return false;
+        return form;
     std::string judged(Condition.substr(eq + 1));
-    if (judged.find(']') != std::string::npos)
-        judged = Evaluate(judged);
-    return !CountsAsNonZeroNumber(judged);
+    if (judged.find(']') != std::string::npos) {
+        form.FJudge = TIfConditionForm::TJudge::ByValue;
+        form.FRight = std::move(judged);
+    } else if (JudgedAsText(judged)) {
+        form.FJudge = TIfConditionForm::TJudge::Text;
+    }
+    return form;
+}
+
+bool JudgedAsText(std::string_view RightValue) { return !CountsAsNonZeroNumber(RightValue); }
+
+void PlanIfCall(std::string_view Text, TIfPlan& Plan)
+{
+    const std::string upper = UpperCaseUnicode(Text);
+    TIfCall call;
+    Plan.FSearch = FindIfCall(upper, call);
+    if (Plan.FSearch != TIfSearch::Found)
+        return;
+    Plan.FCall = "_IF(" + call.FArguments + ")";
+    // Upper-casing keeps byte offsets, so the call is found in the text itself;
+    // no "_IF" stands before the one found.
+    Plan.FAt = upper.find(Plan.FCall, call.FPosition);
+    Plan.FCondition = std::move(call.FPieces[0]);
+    Plan.FThen = std::move(call.FPieces[1]);
+    Plan.FElse = std::move(call.FPieces[2]);
+    Plan.FConditionForm = ReadIfCondition(Plan.FCondition);
 }
 
 void SplitComparison(std::string_view Condition, std::string& Difference, std::string_view& Op)

@@ -3,7 +3,6 @@
 // display translation read alike: finding the call and its three pieces, telling
 // a text comparison from a numeric one, and the numeric comparison.
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +27,32 @@ enum class TIfSearch { None, Found, Failed };
 // it has not exactly three pieces.
 TIfSearch FindIfCall(std::string_view Text, TIfCall& Call);
 
-// Whether a condition compares texts: it holds "=" with neither "<" nor ">" on
-// either side of its first "=", and the text behind that "=" is no non-zero
-// number. A right side that holds "]" is judged by the text Evaluate gives for it.
-bool IsTextCondition(std::string_view Condition, const std::function<std::string(const std::string&)>& Evaluate);
+// How the condition of a call decides, read from its text once. It compares
+// texts when it holds "=" with neither "<" nor ">" on either side of its first
+// "=", and the text behind that "=" is no non-zero number; a right side that
+// holds "]" is judged at each evaluation by the text it evaluates to.
+struct TIfConditionForm {
+    enum class TJudge : unsigned char { Numeric, Text, ByValue };
+    TJudge FJudge = TJudge::Numeric;
+    std::string FRight;      // ByValue: the text behind the "="
+    std::string FDifference; // the numeric form (SplitComparison)
+    std::string_view FOp;
+};
+TIfConditionForm ReadIfCondition(std::string_view Condition);
+// Whether a condition judged ByValue compares texts, its right side having
+// evaluated to RightValue.
+bool JudgedAsText(std::string_view RightValue);
+
+// Everything of the first _IF call of a text that depends on the text alone,
+// so that a formula evaluated again only evaluates its pieces.
+struct TIfPlan {
+    TIfSearch FSearch = TIfSearch::None;
+    std::string FCall;                       // "_IF(" arguments ")", upper-cased
+    std::size_t FAt = std::string::npos;     // where FCall stands in the text (npos: nowhere)
+    std::string FCondition, FThen, FElse;
+    TIfConditionForm FConditionForm;
+};
+void PlanIfCall(std::string_view Text, TIfPlan& Plan);
 
 // A numeric condition as the difference compared with 0: the first of ">=", "<=",
 // "=", ">", "<" that occurs becomes "-" (a>=b gives a-b). Op is the operator

@@ -144,7 +144,7 @@ const TFormView* TParsedForms::Keep(std::string_view Key, const TParsedForm& For
                             {texts, program.FTexts.size()},
                             program.FNumbersOnly,
                             {numbers, program.FNumbers.size()}};
-    const auto* const form = ::new (base) TKept{{Form.FKind, {text, Form.FText.size()}, view}, {key, Key.size()}};
+    const auto* const form = ::new (base) TKept{{Form.FKind, {text, Form.FText.size()}, view, nullptr}, {key, Key.size()}};
 
     const std::uint64_t hash = Hash(Key);
     FSlots[SlotOf(Key, hash)] = {hash, form};
@@ -173,6 +173,7 @@ void TParsedForms::Clear()
     FSlots.assign(FSlots.empty() ? 0 : kFirstSlots, TSlot{});
     FBlocks.clear();
     FBytes = 0;
+    ++FGeneration;
 }
 
 } // namespace kvld

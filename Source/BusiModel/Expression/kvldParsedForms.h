@@ -29,6 +29,9 @@ struct TFormView {
     TFormKind FKind = TFormKind::Rejected;
     std::string_view FText;
     TPostfixView FProgram;
+    // What the evaluator notes for a kept form (the plan of its _IF call); it
+    // goes with the form when the store is emptied.
+    mutable void* FNote = nullptr;
 };
 
 // A parsed form being made.
@@ -39,7 +42,7 @@ struct TParsedForm {
     TPostfixProgram FProgram;
     TFormView FView; // the form as made, once Seal is called
 
-    void Seal() { FView = {FKind, FText, FProgram.View()}; }
+    void Seal() { FView = {FKind, FText, FProgram.View(), nullptr}; }
 };
 
 class TParsedForms {
@@ -61,6 +64,8 @@ public:
     const TFormView* Keep(std::string_view Key, const TParsedForm& Form, bool MayEmpty);
     void Clear();
     std::size_t Count() const { return FBlocks.size(); }
+    // Counts the emptyings: a kept form stays where it is while this holds.
+    std::uint64_t Generation() const { return FGeneration; }
 
 private:
     // One kept form in one block: its view and key, the key's characters, its
@@ -81,6 +86,7 @@ private:
     std::vector<TSlot> FSlots;
     std::vector<std::unique_ptr<std::byte[]>> FBlocks;
     std::size_t FBytes = 0;
+    std::uint64_t FGeneration = 0;
 };
 
 } // namespace kvld

@@ -9,9 +9,11 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
@@ -89,7 +91,9 @@ private:
 // instance and the calls nested in it). An outcome holds for the same call text
 // with the same resolver, unit and lookups in progress (on which the refusal of
 // cyclic references depends). The call texts evaluated are counted: past a
-// budget the evaluation fails instead of running on.
+// budget the evaluation fails instead of running on. Entries and their texts
+// are kept from one evaluation to the next, so steady evaluation allocates
+// nothing.
 class TCaCalcObj::TIfMemo {
 public:
     struct TOutcome {
@@ -97,15 +101,44 @@ public:
         std::string FValue;
         bool FUnknownField = false;
     };
+    // What an outcome holds for; CallHash is the call text's std::hash.
+    struct TKey {
+        const ICaScript* FContext;
+        std::string_view FUnit;
+        std::string_view FCall;
+        std::size_t FCallHash;
+    };
 
-    const TOutcome* Find(const ICaScript* Context, std::string_view Unit, std::string_view Call) const
+    const TOutcome* Find(const TKey& Key) const
     {
-        const auto found = FOutcomes.find(Key(Context, Unit, Call));
-        return found == FOutcomes.end() ? nullptr : &found->second;
+        if (FCount == 0)
+            return nullptr;
+        const std::uint32_t slot = FSlots[SlotOf(Key, CurrentLookups(), Hash(Key))];
+        return slot ? &FEntries[slot - 1].FOutcome : nullptr;
     }
-    void Add(const ICaScript* Context, std::string_view Unit, std::string_view Call, TOutcome Outcome)
+    // Keeps the outcome of a call and answers it.
+    const TOutcome* Add(const TKey& Key, bool Done, std::string_view Value, bool UnknownField)
     {
-        FOutcomes.insert_or_assign(Key(Context, Unit, Call), std::move(Outcome));
+        if (2 * (FCount + 1) > FSlots.size())
+            Grow();
+        const std::uint64_t lookups = CurrentLookups();
+        const std::size_t hash = Hash(Key);
+        std::uint32_t& slot = FSlots[SlotOf(Key, lookups, hash)];
+        if (!slot) {
+            if (FCount == FEntries.size())
+                FEntries.emplace_back();
+            slot = static_cast<std::uint32_t>(++FCount);
+        }
+        TEntry& entry = FEntries[slot - 1];
+        entry.FContext = Key.FContext;
+        entry.FLookups = lookups;
+        entry.FUnit = Key.FUnit;
+        entry.FCall = Key.FCall;
+        entry.FHash = hash;
+        entry.FOutcome.FDone = Done;
+        entry.FOutcome.FValue = Value;
+        entry.FOutcome.FUnknownField = UnknownField;
+        return &entry.FOutcome;
     }
     // Counts a call text about to be evaluated; false once the budget is spent.
     bool Spend(std::size_t Bytes)
@@ -115,8 +148,14 @@ public:
     }
     void Clear()
     {
-        if (!FOutcomes.empty()) // clearing an empty map still wipes its buckets
-            FOutcomes.clear();
+        if (FCount != 0) {
+            // A table grown by a deep evaluation starts small again.
+            if (FSlots.size() > kFirstSlots)
+                FSlots.assign(kFirstSlots, 0);
+            else
+                std::fill(FSlots.begin(), FSlots.end(), 0);
+            FCount = 0;
+        }
         FSpent = 0;
     }
 
@@ -124,25 +163,107 @@ private:
     // Call texts evaluated by one evaluation, at most: far beyond any formula
     // written by hand, reached only by hostile nesting.
     static constexpr std::size_t kBudget = std::size_t{256} << 10;
+    static constexpr std::size_t kFirstSlots = 16;
 
-    static std::string Key(const ICaScript* Context, std::string_view Unit, std::string_view Call)
+    struct TEntry {
+        const ICaScript* FContext = nullptr;
+        std::uint64_t FLookups = 0;
+        std::string FUnit;
+        std::string FCall;
+        std::size_t FHash = 0;
+        TOutcome FOutcome;
+    };
+
+    // The lookups in progress are part of every key and change no hash.
+    static std::size_t Hash(const TKey& Key)
     {
-        // Resolver, lookups in progress and the length of the unit, then the
-        // unit and the call: a key names one of each.
-        std::string key;
-        const std::uintptr_t context = reinterpret_cast<std::uintptr_t>(Context);
-        const std::uint64_t lookups = CurrentLookups();
-        const std::size_t unit = Unit.size();
-        key.append(reinterpret_cast<const char*>(&context), sizeof context);
-        key.append(reinterpret_cast<const char*>(&lookups), sizeof lookups);
-        key.append(reinterpret_cast<const char*>(&unit), sizeof unit);
-        key.append(Unit);
-        key.append(Call);
-        return key;
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+        std::uint64_t h = Key.FCallHash;
+        h = (h ^ reinterpret_cast<std::uintptr_t>(Key.FContext)) * kMultiplier;
+        if (!Key.FUnit.empty())
+            h = (h ^ std::hash<std::string_view>{}(Key.FUnit)) * kMultiplier;
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+    // The slot of the key, or the free slot where it would go (open
+    // addressing, linear probing, at most half full).
+    std::size_t SlotOf(const TKey& Key, std::uint64_t Lookups, std::size_t Hash) const
+    {
+        const std::size_t mask = FSlots.size() - 1;
+        for (std::size_t i = Hash & mask;; i = (i + 1) & mask) {
+            const std::uint32_t slot = FSlots[i];
+            if (!slot)
+                return i;
+            const TEntry& e = FEntries[slot - 1];
+            if (e.FHash == Hash && e.FContext == Key.FContext && e.FLookups == Lookups && e.FUnit == Key.FUnit
+                && e.FCall == Key.FCall)
+                return i;
+        }
+    }
+    void Grow()
+    {
+        std::vector<std::uint32_t> slots(std::max(kFirstSlots, 2 * FSlots.size()), 0);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t k = 0; k < FCount; ++k) {
+            std::size_t i = FEntries[k].FHash & mask;
+            while (slots[i])
+                i = (i + 1) & mask;
+            slots[i] = static_cast<std::uint32_t>(k + 1);
+        }
+        FSlots.swap(slots);
     }
 
-    std::unordered_map<std::string, TOutcome> FOutcomes;
+    std::vector<TEntry> FEntries; // the first FCount hold this evaluation's outcomes
+    std::size_t FCount = 0;
+    std::vector<std::uint32_t> FSlots; // entry number + 1, 0 free
     std::size_t FSpent = 0;
+};
+
+// A call's plan with the kept forms of its pieces and of the text it last
+// gave, each once met: evaluated again, the call looks none of them up. A
+// kept form stays where it is until the store is emptied, and then the plans
+// go too.
+struct TCaCalcObj::TPlannedIf {
+    kvld::TIfPlan FPlan;
+    std::size_t FCallHash = 0;
+    const kvld::TFormView* FRight = nullptr;
+    const kvld::TFormView* FCondition = nullptr;
+    const kvld::TFormView* FDifference = nullptr;
+    const kvld::TFormView* FThen = nullptr;
+    const kvld::TFormView* FElse = nullptr;
+    // The kept form of the text the call gave last time, and the outcome it
+    // was replaced by.
+    const kvld::TFormView* FSubstitutedForm = nullptr;
+    std::string FSubstitutedValue;
+
+    void Make(std::string_view Text)
+    {
+        kvld::PlanIfCall(Text, FPlan);
+        FCallHash = std::hash<std::string_view>{}(FPlan.FCall);
+    }
+};
+
+// The plans of the _IF calls of kept forms, each noted in its form, while the
+// store keeps those forms where they are.
+class TCaCalcObj::TIfPlans {
+public:
+    // The plan of Form (kept in Forms), made now if not yet known.
+    TPlannedIf& Of(const kvld::TFormView& Form, const kvld::TParsedForms& Forms)
+    {
+        if (FGeneration != Forms.Generation()) {
+            FPlans.clear(); // their forms went with the store's emptying
+            FGeneration = Forms.Generation();
+        }
+        if (Form.FNote)
+            return *static_cast<TPlannedIf*>(Form.FNote);
+        FPlans.push_back(std::make_unique<TPlannedIf>());
+        FPlans.back()->Make(Form.FText);
+        Form.FNote = FPlans.back().get();
+        return *FPlans.back();
+    }
+
+private:
+    std::vector<std::unique_ptr<TPlannedIf>> FPlans;
+    std::uint64_t FGeneration = 0;
 };
 
 namespace {
@@ -164,13 +285,19 @@ constexpr std::size_t kMaxIfNesting = kvld::kCalcStackSize;
 
 TCaCalcObj::TCaCalcObj()
     : TCalcCore(TDialect{true, true, '{', '}'}), FIfMemo(std::make_unique<TIfMemo>()),
-      FForms(std::make_unique<kvld::TParsedForms>())
+      FIfPlans(std::make_unique<TIfPlans>()), FForms(std::make_unique<kvld::TParsedForms>())
 {
 }
 
 TCaCalcObj::~TCaCalcObj() = default;
 
 int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant& Value, std::string_view Unit)
+{
+    return Calculate(Context, Formula, nullptr, Value, Unit);
+}
+
+int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, const kvld::TFormView** Known,
+                          TVariant& Value, std::string_view Unit)
 {
     // The memo of _IF outcomes lives as long as the outermost call.
     struct TForget {
@@ -185,32 +312,69 @@ int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant
     const bool textMode = std::exchange(FTextMode, false);
     FUnknownField = false;
     Value = 0;
-    const std::string_view text = kvld::TrimControl(Formula);
-    if (text.empty())
-        return 0;
-    if (!kvld::HasFormulaChar(text)) {
-        Value = text;
-        return 0;
+    // A known form is what the store answers for the text while the formula
+    // language stays as it was; the text then passed the checks below before.
+    const bool knownHolds = Known && *Known && CallDepth() > 0 && FFormsGeneration == ArityGeneration();
+    std::string_view text;
+    if (!knownHolds) {
+        text = kvld::TrimControl(Formula);
+        if (text.empty())
+            return 0;
+        if (!kvld::HasFormulaChar(text)) {
+            Value = text;
+            return 0;
+        }
     }
     TCallLevel level(*this);
     TScratch& s = level.Scratch();
-    const kvld::TFormView* form = &ParsedForm(text, false, s);
+    bool kept = knownHolds;
+    const kvld::TFormView* form = knownHolds ? *Known : &ParsedForm(text, false, s, kept);
+    if (Known && kept)
+        *Known = form;
     switch (form->FKind) {
     case kvld::TParsedForm::TKind::Rejected: return -1;
     case kvld::TParsedForm::TKind::Text: Value = form->FText; return 0;
     case kvld::TParsedForm::TKind::Program: break;
-    case kvld::TParsedForm::TKind::WithIf:
-        s.FText = form->FText;
-        if (!SubstituteIf(Context, s.FText, Unit))
-            return -1;
-        if (!kvld::HasFormulaChar(s.FText)) {
-            Value = s.FText;
-            return 0;
+    case kvld::TParsedForm::TKind::WithIf: {
+        // A form not kept has its plan made for this call alone.
+        TPlannedIf* plan = nullptr;
+        if (kept) {
+            plan = &FIfPlans->Of(*form, *FForms);
+        } else {
+            if (FScratchPlans.size() < CallDepth())
+                FScratchPlans.resize(CallDepth());
+            auto& scratch = FScratchPlans[CallDepth() - 1];
+            scratch = std::make_unique<TPlannedIf>();
+            scratch->Make(form->FText);
+            plan = scratch.get();
         }
-        form = &ParsedForm(s.FText, true, s);
+        const std::string* outcome = nullptr;
+        if (!SubstituteIf(Context, *plan, Unit, outcome))
+            return -1;
+        // The call's place is fixed by the text: the outcome alone decides
+        // what the text becomes.
+        const bool replaced = outcome && plan->FPlan.FAt != std::string::npos;
+        const std::string_view replacement = replaced ? std::string_view(*outcome) : std::string_view();
+        if (plan->FSubstitutedForm && plan->FSubstitutedValue == replacement
+            && FFormsGeneration == ArityGeneration()) {
+            form = plan->FSubstitutedForm;
+        } else {
+            s.FText = form->FText;
+            if (replaced)
+                s.FText.replace(plan->FPlan.FAt, plan->FPlan.FCall.size(), replacement);
+            if (!kvld::HasFormulaChar(s.FText)) {
+                Value = s.FText;
+                return 0;
+            }
+            form = &ParsedForm(s.FText, true, s, kept);
+            plan->FSubstitutedForm = kept ? form : nullptr;
+            if (kept)
+                plan->FSubstitutedValue = replacement;
+        }
         if (form->FKind == kvld::TParsedForm::TKind::Rejected)
             return -1;
         break;
+    }
     }
     TContextScope scope(*this, Context);
     if (!textMode && !form->FProgram.FNumbers.empty())
@@ -218,8 +382,9 @@ int TCaCalcObj::Calculate(ICaScript* Context, std::string_view Formula, TVariant
     return EvaluateProgram(form->FProgram, Unit, textMode, Value, s);
 }
 
-const kvld::TFormView& TCaCalcObj::ParsedForm(std::string_view Text, bool Substituted, TScratch& S)
+const kvld::TFormView& TCaCalcObj::ParsedForm(std::string_view Text, bool Substituted, TScratch& S, bool& Kept)
 {
+    Kept = false;
     // Setting the arity hook changes what texts parse into; the forms are
     // dropped when no call is using one.
     const bool outermost = CallDepth() == 1;
@@ -237,13 +402,15 @@ const kvld::TFormView& TCaCalcObj::ParsedForm(std::string_view Text, bool Substi
         key = S.FKey;
     }
     if (keep)
-        if (const kvld::TFormView* found = FForms->Find(key))
+        if (const kvld::TFormView* found = FForms->Find(key)) {
+            Kept = true;
             return *found;
-    return NewForm(Text, key, Substituted, keep, S);
+        }
+    return NewForm(Text, key, Substituted, keep, S, Kept);
 }
 
 const kvld::TFormView& TCaCalcObj::NewForm(std::string_view Text, std::string_view Key, bool Substituted, bool Keep,
-                                           TScratch& S)
+                                           TScratch& S, bool& Kept)
 {
     if (FScratchForms.size() < CallDepth())
         FScratchForms.resize(CallDepth());
@@ -279,8 +446,10 @@ const kvld::TFormView& TCaCalcObj::NewForm(std::string_view Text, std::string_vi
         }
     }
     if (Keep)
-        if (const kvld::TFormView* kept = FForms->Keep(Key, form, CallDepth() == 1))
+        if (const kvld::TFormView* kept = FForms->Keep(Key, form, CallDepth() == 1)) {
+            Kept = true;
             return *kept;
+        }
     form.Seal();
     return form.FView;
 }
@@ -609,22 +778,23 @@ int TCaCalcObj::GetFieldText(std::string_view Name, std::string& Text)
     return code;
 }
 
-// Replaces the first _IF(condition,then,else) of the text by the value of the
-// branch its condition selects. Branches hold their own _IF, substituted when
-// they are evaluated.
-bool TCaCalcObj::SubstituteIf(ICaScript* Context, std::string& Text, std::string_view Unit)
+// Evaluates the first _IF(condition,then,else) of the text: Outcome is the
+// value of the branch its condition selects, which replaces the call (nullptr:
+// the text holds no call). Branches hold their own _IF, substituted when they
+// are evaluated.
+bool TCaCalcObj::SubstituteIf(ICaScript* Context, TPlannedIf& Planned, std::string_view Unit,
+                              const std::string*& Outcome)
 {
-    const std::string upper = kvld::UpperCaseUnicode(Text);
-    kvld::TIfCall call;
-    switch (kvld::FindIfCall(upper, call)) {
+    const kvld::TIfPlan& Plan = Planned.FPlan;
+    switch (Plan.FSearch) {
     case kvld::TIfSearch::None: return true;
     case kvld::TIfSearch::Failed: return false;
     case kvld::TIfSearch::Found: break;
     }
-    const std::string found = "_IF(" + call.FArguments + ")";
-    const TIfMemo::TOutcome* outcome = FIfMemo->Find(Context, Unit, found);
+    const TIfMemo::TKey key{Context, Unit, Plan.FCall, Planned.FCallHash};
+    const TIfMemo::TOutcome* outcome = FIfMemo->Find(key);
     if (!outcome) {
-        if (FIfDepth >= kMaxIfNesting || !FIfMemo->Spend(found.size()))
+        if (FIfDepth >= kMaxIfNesting || !FIfMemo->Spend(Plan.FCall.size()))
             return false;
         ++FIfDepth;
         struct TLeave {
@@ -632,70 +802,75 @@ bool TCaCalcObj::SubstituteIf(ICaScript* Context, std::string& Text, std::string
             ~TLeave() { --FDepth; }
         } leave{FIfDepth};
         TVariant value;
-        TIfMemo::TOutcome evaluated;
-        evaluated.FDone = EvaluateIf(Context, call.FPieces[0], call.FPieces[1], call.FPieces[2], Unit, value);
-        if (evaluated.FDone)
-            evaluated.FValue = value.AsString();
-        evaluated.FUnknownField = FUnknownField;
-        FIfMemo->Add(Context, Unit, found, std::move(evaluated));
-        outcome = FIfMemo->Find(Context, Unit, found);
+        const bool done = EvaluateIf(Context, Planned, Unit, value);
+        outcome = FIfMemo->Add(key, done, done ? value.AsString() : std::string(), FUnknownField);
     }
     FUnknownField = outcome->FUnknownField;
     if (!outcome->FDone)
         return false;
-    // Upper-casing keeps byte offsets, so the call is found in the text itself;
-    // no "_IF" stands before the one found.
-    if (const auto p = upper.find(found, call.FPosition); p != std::string::npos)
-        Text.replace(p, found.size(), outcome->FValue);
+    Outcome = &outcome->FValue;
     return true;
 }
 
-bool TCaCalcObj::EvaluateIf(ICaScript* Context, const std::string& Condition, const std::string& Then,
-                            const std::string& Else, std::string_view Unit, TVariant& Value)
+bool TCaCalcObj::EvaluateIf(ICaScript* Context, TPlannedIf& Planned, std::string_view Unit, TVariant& Value)
 {
-    const TIfCondition condition = EvaluateIfCondition(Context, Condition, Unit);
+    const TIfCondition condition = EvaluateIfCondition(Context, Planned, Unit);
+    const kvld::TIfPlan& plan = Planned.FPlan;
+    const auto branch = [&] {
+        return condition.FHolds ? Calculate(Context, plan.FThen, &Planned.FThen, Value, Unit)
+                                : Calculate(Context, plan.FElse, &Planned.FElse, Value, Unit);
+    };
     if (condition.FTextMode) {
         if (condition.FCode != 0)
             return false;
-        const int code = Calculate(Context, condition.FHolds ? Then : Else, Value, Unit);
+        const int code = branch();
         if (code == -1 && !FUnknownField)
             return true;
         return !FUnknownField && !kvld::HasChineseChar(Value.AsString());
     }
     if (condition.FCode != 0 || condition.FUnknownField)
         return false;
-    return Calculate(Context, condition.FHolds ? Then : Else, Value, Unit) == 0 && !FUnknownField;
+    return branch() == 0 && !FUnknownField;
 }
 
 TCaCalcObj::TIfCondition TCaCalcObj::EvaluateIfCondition(ICaScript* Context, const std::string& Condition,
                                                          std::string_view Unit)
 {
+    TPlannedIf planned;
+    planned.FPlan.FCondition = Condition;
+    planned.FPlan.FConditionForm = kvld::ReadIfCondition(Condition);
+    return EvaluateIfCondition(Context, planned, Unit);
+}
+
+TCaCalcObj::TIfCondition TCaCalcObj::EvaluateIfCondition(ICaScript* Context, TPlannedIf& Planned,
+                                                         std::string_view Unit)
+{
+    using TJudge = kvld::TIfConditionForm::TJudge;
+    const kvld::TIfConditionForm& form = Planned.FPlan.FConditionForm;
     TIfCondition result;
     TVariant v;
     // The right side is evaluated for the judging, and again within the
     // condition or its difference: the memo answers the _IF calls of the second
     // time, which nesting would otherwise double at every level.
-    result.FTextMode = kvld::IsTextCondition(Condition, [&](const std::string& Right) {
+    result.FTextMode = form.FJudge == TJudge::Text;
+    if (form.FJudge == TJudge::ByValue) {
         SetTextMode(false);
-        Calculate(Context, Right, v, Unit);
-        return v.AsString();
-    });
+        Calculate(Context, form.FRight, &Planned.FRight, v, Unit);
+        result.FTextMode = kvld::JudgedAsText(v.AsString());
+    }
     if (result.FTextMode) {
         SetTextMode(true);
-        result.FCode = Calculate(Context, Condition, v, Unit);
+        result.FCode = Calculate(Context, Planned.FPlan.FCondition, &Planned.FCondition, v, Unit);
         result.FUnknownField = FUnknownField;
         result.FHolds = v.AsString() == "T";
         return result;
     }
     // Numeric: a>=b is evaluated as a-b and its value compared with 0.
-    std::string difference;
-    std::string_view op;
-    kvld::SplitComparison(Condition, difference, op);
     SetTextMode(false);
-    result.FCode = Calculate(Context, difference, v, Unit);
+    result.FCode = Calculate(Context, form.FDifference, &Planned.FDifference, v, Unit);
     result.FUnknownField = FUnknownField;
     if (result.FCode == 0 && !result.FUnknownField)
-        result.FHolds = !op.empty() && kvld::ComparisonHolds(op, v.AsDouble());
+        result.FHolds = !form.FOp.empty() && kvld::ComparisonHolds(form.FOp, v.AsDouble());
     return result;
 }
 

@@ -68,15 +68,23 @@ public:
 private:
     class TContextScope;
     class TIfMemo;
+    class TIfPlans;
+    struct TPlannedIf;
+
+    // Calculate, with the kept form of Formula remembered in Known (nullptr:
+    // none yet) by a nested call, which then need not look it up again.
+    int Calculate(ICaScript* Context, std::string_view Formula, const kvld::TFormView** Known,
+                  kvld::TVariant& Value, std::string_view Unit);
 
 
     // The parsed form of a trimmed formula (or, Substituted, of a text whose _IF
     // was substituted): kept from an earlier call, else parsed now and kept.
-    const kvld::TFormView& ParsedForm(std::string_view Text, bool Substituted, TScratch& S);
+    // Kept tells whether the form answered is one the store keeps.
+    const kvld::TFormView& ParsedForm(std::string_view Text, bool Substituted, TScratch& S, bool& Kept);
     // Parses Text into the form of this nesting level, and keeps it under Key
     // when Keep.
     const kvld::TFormView& NewForm(std::string_view Text, std::string_view Key, bool Substituted, bool Keep,
-                                   TScratch& S);
+                                   TScratch& S, bool& Kept);
     int EvaluateProgram(const kvld::TPostfixView& Program, std::string_view Unit, bool TextMode,
                         kvld::TVariant& Value, TScratch& S);
     // The same for a program whose values are all numbers, on a stack of doubles.
@@ -93,9 +101,9 @@ private:
     template <class NumberAt>
     int CallStep(const kvld::TPostfixView& Program, const kvld::TPostfixStep& Step, int Builtin, std::size_t& Top,
                  NumberAt Number, double& Result);
-    bool SubstituteIf(ICaScript* Context, std::string& Text, std::string_view Unit);
-    bool EvaluateIf(ICaScript* Context, const std::string& Condition, const std::string& Then,
-                    const std::string& Else, std::string_view Unit, kvld::TVariant& Value);
+    bool SubstituteIf(ICaScript* Context, TPlannedIf& Planned, std::string_view Unit, const std::string*& Outcome);
+    bool EvaluateIf(ICaScript* Context, TPlannedIf& Planned, std::string_view Unit, kvld::TVariant& Value);
+    TIfCondition EvaluateIfCondition(ICaScript* Context, TPlannedIf& Planned, std::string_view Unit);
     // Walks the scopes of Name from the current context; answers the last part,
     // or false for an unknown scope. The caller restores the context.
     bool WalkScopes(std::string_view& Name);
@@ -109,6 +117,8 @@ private:
     // met again (a condition's right side, then the condition) is evaluated once.
     std::unique_ptr<TIfMemo> FIfMemo;
     std::size_t FIfDepth = 0; // _IF substitutions in progress
+    std::unique_ptr<TIfPlans> FIfPlans;
+    std::vector<std::unique_ptr<TPlannedIf>> FScratchPlans; // of forms not kept, one per nesting level
     // The parsed forms of the texts met, and the forms of the calls in progress
     // that are not kept (one per nesting level).
     std::unique_ptr<kvld::TParsedForms> FForms;

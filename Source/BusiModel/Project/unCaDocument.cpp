@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <unistd.h>
 
@@ -328,13 +329,23 @@ void TCaDocument::WriteMainFile(const std::string& Folder, int& Result)
         failed();
         throw kvld::EWriteError(std::string(kUnfinishedSave) + path.parent_path().string());
     }
-    if (project.GetLastSaveSucceeded())
-        BackUpPreviousSave();
+    const bool backUp = project.GetLastSaveSucceeded();
+    // A save that fails still leaves the copies of the previous save, made
+    // alone once the save's own files are gone.
+    const auto backUpAlone = [&] {
+        if (backUp)
+            BackUpPreviousSave(true);
+        SeparateMainBackup();
+    };
 
     try {
         // The main file, the list files and the steel tables change together:
         // a save that fails or is cut short leaves the previous save whole.
+        // The ".bak" copies of the previous save go in place with them, so
+        // that one journal and one round of flushes carry the whole save.
         kvld::TFileTransaction files(path.parent_path());
+        if (backUp)
+            BackUpPreviousSave(false);
         kvld::TSafeFileStream stream(path);
         const auto piece = [&](std::string_view Text) {
             try {
@@ -359,13 +370,13 @@ void TCaDocument::WriteMainFile(const std::string& Folder, int& Result)
             files.Commit();
     } catch (const std::exception&) {
         failed();
-        SeparateMainBackup();
+        backUpAlone();
         throw;
     }
 
     // What failed is still unsaved: the modified flag stays.
     if (project.GetOperState() == posSaveFailed) {
-        SeparateMainBackup();
+        backUpAlone();
         Result = 1;
     } else {
         project.SetDirty(false);
@@ -377,18 +388,21 @@ void TCaDocument::WriteMainFile(const std::string& Folder, int& Result)
         project.RemoveStaleListFiles();
 }
 
-void TCaDocument::BackUpPreviousSave()
+void TCaDocument::BackUpPreviousSave(bool Alone)
 {
     // The ".bak" copies of the main file and the list files are one set too;
     // a copy that fails is only a copy less. The main file, about to be
     // replaced, keeps its old content under its ".bak" name without a copy.
     try {
-        kvld::TFileTransaction copies(FMainFilePath.parent_path());
+        std::optional<kvld::TFileTransaction> copies;
+        if (Alone)
+            copies.emplace(FMainFilePath.parent_path());
         std::error_code ec;
         if (fs::is_regular_file(FMainFilePath, ec))
             kvld::BackUpFile(FMainFilePath, fs::path(FMainFilePath.native() + ".bak"));
         FProject->BackupListFiles();
-        copies.Commit();
+        if (copies)
+            copies->Commit();
     } catch (const std::exception&) {
     }
 }

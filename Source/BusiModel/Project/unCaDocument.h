@@ -72,7 +72,8 @@ public:
 private:
     void RemovePendingCopy();
     // The ".bak" copies of the main file and the list files, made as one set.
-    void BackUpPreviousSave();
+    // Alone: in a transaction of its own; else the copies join the open one.
+    void BackUpPreviousSave(bool Alone);
     // After a save that did not replace the main file.
     void SeparateMainBackup();
 

@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <queue>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -49,6 +53,76 @@ int CountAtEnd(const TGCompLineSegList& Group, const TGCompLineSeg& Segment)
         return !kvld::IsSameSegment(other, Segment) && Touches(other, Segment.End());
     }));
 }
+
+// The end points of a list's segments in the cells of a grid coarser than the
+// end tolerance, so that the segments with an end near a point are found
+// among a few. Points whose cell cannot be told (not finite, or too far out)
+// are asked always.
+class TEndIndex {
+public:
+    TEndIndex() = default;
+    explicit TEndIndex(const TGCompLineSegList& Segments)
+    {
+        for (std::size_t i = 0; i < Segments.size(); ++i)
+            Add(i, Segments[i]);
+    }
+    // Enters the ends of Segment under the number I.
+    void Add(std::size_t I, const TGCompLineSeg& Segment)
+    {
+        for (const GPointF& p : {Segment.Start(), Segment.End()}) {
+            if (std::int64_t x = 0, y = 0; CellOf(p, x, y))
+                FCells[Key(x, y)].push_back(I);
+            else
+                FAnywhere.push_back(I);
+        }
+    }
+    void Clear()
+    {
+        FCells.clear();
+        FAnywhere.clear();
+    }
+    // Calls Visit with every segment that may have an end within the
+    // tolerance of P (some more than once, some farther off).
+    template <class TVisit> void ForEachNear(const GPointF& P, TVisit Visit) const
+    {
+        for (std::size_t i : FAnywhere)
+            Visit(i);
+        // The cells a point within the tolerance may lie in (the margin
+        // doubled against rounding): mostly one.
+        constexpr double kMargin = 2 * kEndTol;
+        std::int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!CellOf({P.X - kMargin, P.Y - kMargin}, x0, y0) || !CellOf({P.X + kMargin, P.Y + kMargin}, x1, y1)) {
+            for (const auto& cell : FCells)
+                for (std::size_t i : cell.second)
+                    Visit(i);
+            return;
+        }
+        for (std::int64_t x = x0; x <= x1; ++x)
+            for (std::int64_t y = y0; y <= y1; ++y)
+                if (const auto cell = FCells.find(Key(x, y)); cell != FCells.end())
+                    for (std::size_t i : cell->second)
+                        Visit(i);
+    }
+
+private:
+    static constexpr double kCell = 64 * kEndTol;
+    static bool CellOf(const GPointF& P, std::int64_t& X, std::int64_t& Y)
+    {
+        constexpr double kFar = 1e15;
+        if (!(std::fabs(P.X) < kFar && std::fabs(P.Y) < kFar))
+            return false;
+        X = static_cast<std::int64_t>(std::floor(P.X / kCell));
+        Y = static_cast<std::int64_t>(std::floor(P.Y / kCell));
+        return true;
+    }
+    static std::uint64_t Key(std::int64_t X, std::int64_t Y)
+    {
+        return static_cast<std::uint64_t>(X) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(Y);
+    }
+
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> FCells;
+    std::vector<std::size_t> FAnywhere;
+};
 
 void RemoveSegmentsOf(TGCompLineSegList& Group, const TGCompLineSegList& Trace)
 {
@@ -92,18 +166,48 @@ void TCaLinesClassifier::RemoveCovered(TGCompLineSegList& Segments)
 
 bool TCaLinesClassifier::PruneDangling(TGCompLineSegList& Group, TGCompLineSegList* Discarded)
 {
+    // Each step removes the last segment with an end no other remaining
+    // segment shares. A segment only ever loses neighbours, so once it has
+    // such an end it keeps it: the segments found so are kept in a heap, and
+    // removing one asks again only about the segments at its ends.
+    const TEndIndex ends(Group);
+    std::vector<char> removed(Group.size(), 0);
     const auto shared = [&](std::size_t Index, const GPointF& P) {
-        for (std::size_t i = 0; i < Group.size(); ++i)
-            if (i != Index && Touches(Group[i], P))
-                return true;
-        return false;
+        bool found = false;
+        ends.ForEachNear(P, [&](std::size_t i) {
+            found = found || (i != Index && !removed[i] && Touches(Group[i], P));
+        });
+        return found;
     };
-    for (std::size_t i = Group.size(); i-- > 0;) {
-        if (shared(i, Group[i].Start()) && shared(i, Group[i].End()))
+    const auto dangling = [&](std::size_t i) { return !shared(i, Group[i].Start()) || !shared(i, Group[i].End()); };
+    std::priority_queue<std::size_t> loose;
+    for (std::size_t i = 0; i < Group.size(); ++i)
+        if (dangling(i))
+            loose.push(i);
+    std::size_t left = Group.size();
+    while (!loose.empty()) {
+        const std::size_t i = loose.top();
+        loose.pop();
+        if (removed[i])
             continue;
+        removed[i] = 1;
+        --left;
         Discard(Discarded, Group[i]);
-        Group.erase(Group.begin() + static_cast<std::ptrdiff_t>(i));
-        i = Group.size(); // start over
+        for (const GPointF& p : {Group[i].Start(), Group[i].End()})
+            ends.ForEachNear(p, [&](std::size_t k) {
+                if (!removed[k] && Touches(Group[k], p) && dangling(k))
+                    loose.push(k);
+            });
+    }
+    if (left != Group.size()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < Group.size(); ++i)
+            if (!removed[i]) {
+                if (kept != i)
+                    Group[kept] = std::move(Group[i]);
+                ++kept;
+            }
+        Group.resize(kept);
     }
     return !Group.empty();
 }
@@ -112,22 +216,37 @@ int TCaLinesClassifier::GroupConnected(TGCompLineSegList Segments, TGCompLoopLis
                                        TGCompLineSegList* Discarded)
 {
     Groups.clear();
-    while (!Segments.empty()) {
-        TGCompLineSegList group{Segments.front()};
-        Segments.erase(Segments.begin());
+    // A group starts with the first segment left and takes, pass after pass
+    // over the rest from its end, each segment with an end that one of its
+    // members touches, until a pass takes none. The members' ends are kept in
+    // a grid, so that a segment asks only the members near its ends.
+    std::vector<std::size_t> rest(Segments.size()); // the segments left, in their order
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        rest[i] = i;
+    std::vector<char> taken(Segments.size(), 0);
+    TEndIndex members;
+    while (!rest.empty()) {
+        TGCompLineSegList group{Segments[rest.front()]};
+        members.Clear();
+        members.Add(rest.front(), Segments[rest.front()]);
+        taken[rest.front()] = 1;
+        const auto touched = [&](const GPointF& P) {
+            bool found = false;
+            members.ForEachNear(P, [&](std::size_t m) { found = found || Touches(Segments[m], P); });
+            return found;
+        };
         for (bool added = true; added;) {
             added = false;
-            for (std::size_t k = Segments.size(); k-- > 0;) {
-                const TGCompLineSeg& candidate = Segments[k];
-                const bool joins = std::any_of(group.begin(), group.end(), [&](const TGCompLineSeg& member) {
-                    return Touches(member, candidate.Start()) || Touches(member, candidate.End());
-                });
-                if (joins) {
-                    group.push_back(candidate);
-                    Segments.erase(Segments.begin() + static_cast<std::ptrdiff_t>(k));
-                    added = true;
-                }
+            for (std::size_t k = rest.size(); k-- > 0;) {
+                const std::size_t i = rest[k];
+                if (taken[i] || !(touched(Segments[i].Start()) || touched(Segments[i].End())))
+                    continue;
+                group.push_back(Segments[i]);
+                members.Add(i, Segments[i]);
+                taken[i] = 1;
+                added = true;
             }
+            std::erase_if(rest, [&](std::size_t i) { return taken[i] != 0; });
         }
         Groups.push_back(std::move(group));
     }

@@ -23,6 +23,12 @@ std::string FloatToStrG(double Value, int Precision)
 
     Precision = std::clamp(Precision, 1, 20);
     char buf[64];
+    // A whole number of at most 15 digits is written as its digits, which is
+    // what the general form below gives for it.
+    if (Precision >= 15 && std::fabs(Value) < 1e15 && std::trunc(Value) == Value) {
+        const auto whole = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(Value));
+        return std::string(buf, whole.ptr);
+    }
     auto res = std::to_chars(buf, buf + sizeof buf, Value, std::chars_format::scientific, Precision - 1);
     std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
 

@@ -62,6 +62,32 @@ void SyncFolder(const std::filesystem::path& Folder)
 
 namespace {
 
+// Whether the open file Handle holds, byte for byte, what Target holds, and
+// Target is a plain file with the same permission bits: replacing it would
+// change nothing.
+bool HoldsWhatTargetHolds(int Handle, const std::filesystem::path& Target)
+{
+    struct stat target {};
+    struct stat own {};
+    if (::lstat(Target.c_str(), &target) != 0 || !S_ISREG(target.st_mode) || ::fstat(Handle, &own) != 0
+        || own.st_size != target.st_size || (own.st_mode & 07777) != (target.st_mode & 07777))
+        return false;
+    const int fd = ::open(Target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::vector<char> mine(TSafeFileStream::kBlockSize);
+    std::vector<char> theirs(TSafeFileStream::kBlockSize);
+    bool same = true;
+    for (off_t at = 0; same && at < own.st_size;) {
+        const ssize_t n = ::pread(Handle, mine.data(), mine.size(), at);
+        same = n > 0 && ::pread(fd, theirs.data(), static_cast<std::size_t>(n), at) == n
+            && std::memcmp(mine.data(), theirs.data(), static_cast<std::size_t>(n)) == 0;
+        at += n > 0 ? n : 0;
+    }
+    ::close(fd);
+    return same;
+}
+
 // Hidden, so that folder listings never pick up a file being written.
 std::pair<int, std::filesystem::path> MakeTemp(const std::filesystem::path& Target)
 {
@@ -195,7 +221,15 @@ void TSafeFileStream::Commit(TCommitPerms Mode)
         return;
     // A file of a transaction reaches the medium with the others, at its commit.
     if (TFileTransaction* transaction = FJoin == TFileJoin::Transaction ? TFileTransaction::Current() : nullptr) {
-        transaction->Add(Complete(Mode), FTarget);
+        std::filesystem::path temp = Complete(Mode);
+        // A file whose target already holds its bytes needs neither the
+        // journal nor a flush: the target stays, and so does its old copy
+        // on the medium. Its temporary file never reached the medium.
+        if (HoldsWhatTargetHolds(Handle(), FTarget)) {
+            ::unlink(temp.c_str());
+            return;
+        }
+        transaction->Add(std::move(temp), FTarget);
         return;
     }
     const std::filesystem::path temp = Complete(Mode);
@@ -244,6 +278,13 @@ bool CopyFileOver(const std::filesystem::path& Source, const std::filesystem::pa
 
 bool BackUpFile(const std::filesystem::path& Source, const std::filesystem::path& Target)
 {
+    // A target that holds the source's bytes already is its copy.
+    if (const int fd = ::open(Source.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        const bool same = HoldsWhatTargetHolds(fd, Target);
+        ::close(fd);
+        if (same)
+            return true;
+    }
     // A name of the temporary kind beside the target, free for the link.
     std::filesystem::path temp;
     try {

@@ -718,3 +718,42 @@ TEST_F(CalcObj, KeptFormsAnswerAsParsingAnew)
             }
     }
 }
+
+// An _IF call evaluated again from its kept plan takes the branch and the
+// outcome the values of this evaluation give, as a fresh evaluator does: the
+// values behind the references change between rounds, rule texts included.
+TEST_F(CalcObj, KeptIfCallsFollowTheValuesOfEachEvaluation)
+{
+    FRoot.FFormulas = {{"F", "[a]*2+1"}, {"G", "[pm!a]=7"}, {"Q", "_IF([a]>0,[l],2)"}};
+    TCaCalcObj fresh;
+    fresh.SetScopeSeparator(kvld::kCalcScopeSeparator);
+    TCaCalcObj* current = &FCalc;
+    FRoot.FEvaluate = [&](TTestScope&, const std::string& f, TVariant& v) { return current->Calculate(&FShape, f, v); };
+    TFormulaMaker maker(20270101);
+    std::vector<std::string> formulas;
+    for (int i = 0; i < 2000; ++i)
+        if (std::string f = maker.Next(); f.find("_IF") != std::string::npos)
+            formulas.push_back(std::move(f));
+    formulas.insert(formulas.end(), {"_IF([a]>=[b],[a]*2,[b]+1)+1", "_IF([s]=C30,[a],[b])*3",
+                                     "_IF([a]=[b],_IF([b]>1,1,2),3)+_IF([a]=[b],_IF([b]>1,1,2),3)",
+                                     "_if([a]<0,-1,2)+1", "_IF([a]>0,1/3,2/3)*3"});
+    const std::vector<TTestScope*> scopes = {&FRoot, &FShape, &FComponent, &FProject};
+    const struct {
+        double FA, FB, FShapeA;
+        const char* FS;
+    } rounds[] = {{1, 1, 7, "C30"}, {-2, 3, 0, "C40"}, {2.5, 2.5, 7, "C30"}, {0, -1, 1e20, "是"}, {1, 1, 7, "C30"}};
+    for (const bool textMode : {false, true})
+        for (const auto& r : rounds) {
+            FRoot.FVars["A"].FValue = r.FA;
+            FRoot.FVars["B"].FValue = r.FB;
+            FShape.FVars["A"].FValue = r.FShapeA;
+            FRoot.FRules["S"] = r.FS;
+            for (const auto& f : formulas) {
+                current = &fresh;
+                fresh.SetOnFunctionArity(nullptr); // drops its forms
+                const std::string expected = Outcome(fresh, &FRoot, f, textMode, "mm", scopes);
+                current = &FCalc;
+                ASSERT_EQ(Outcome(FCalc, &FRoot, f, textMode, "mm", scopes), expected) << f << " a " << r.FA;
+            }
+        }
+}

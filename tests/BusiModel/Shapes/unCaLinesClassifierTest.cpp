@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -121,3 +124,100 @@ TEST(LinesClassifier, LoopPointsBecomeVerticesOfAShape)
 }
 
 } // namespace
+
+namespace {
+
+// The grouping and the pruning as every pair of segments decides them: what
+// the classifier's grid of end points must give, order included.
+bool Near(const GPointF& A, const GPointF& B) { return std::fabs(A.X - B.X) < 0.01 && std::fabs(A.Y - B.Y) < 0.01; }
+bool TouchesEnd(const TGCompLineSeg& S, const GPointF& P) { return Near(S.Start(), P) || Near(S.End(), P); }
+
+void PruneEveryPair(TGCompLineSegList& Group, TGCompLineSegList& Discarded)
+{
+    const auto shared = [&](std::size_t Index, const GPointF& P) {
+        for (std::size_t i = 0; i < Group.size(); ++i)
+            if (i != Index && TouchesEnd(Group[i], P))
+                return true;
+        return false;
+    };
+    for (std::size_t i = Group.size(); i-- > 0;) {
+        if (shared(i, Group[i].Start()) && shared(i, Group[i].End()))
+            continue;
+        Discarded.push_back(Group[i]);
+        Group.erase(Group.begin() + static_cast<std::ptrdiff_t>(i));
+        i = Group.size();
+    }
+}
+
+TGCompLoopList GroupEveryPair(TGCompLineSegList Segments)
+{
+    TGCompLoopList groups;
+    while (!Segments.empty()) {
+        TGCompLineSegList group{Segments.front()};
+        Segments.erase(Segments.begin());
+        for (bool added = true; added;) {
+            added = false;
+            for (std::size_t k = Segments.size(); k-- > 0;)
+                if (std::any_of(group.begin(), group.end(), [&](const TGCompLineSeg& m) {
+                        return TouchesEnd(m, Segments[k].Start()) || TouchesEnd(m, Segments[k].End());
+                    })) {
+                    group.push_back(Segments[k]);
+                    Segments.erase(Segments.begin() + static_cast<std::ptrdiff_t>(k));
+                    added = true;
+                }
+        }
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+std::string Text(const TGCompLineSegList& Segments)
+{
+    std::string text;
+    for (const TGCompLineSeg& s : Segments)
+        text += s.IDPath + " ";
+    return text;
+}
+
+} // namespace
+
+TEST(LinesClassifier, GroupingAndPruningGiveWhatEveryPairGives)
+{
+    std::mt19937 random(20270101);
+    // Ends on a lattice of 1000, moved by less or more than the tolerance,
+    // some far out or not finite: touching, nearly touching and dangling.
+    const double offsets[] = {0, 0, 0, 0.004, -0.009, 0.011, 0.3, 639.995};
+    const auto coordinate = [&](int Cells) {
+        std::uniform_int_distribution<int> cell(0, Cells), offset(0, 7);
+        return cell(random) * 1000.0 + offsets[offset(random)];
+    };
+    for (int round = 0; round < 300; ++round) {
+        const int cells = 2 + round % 6;
+        TGCompLineSegList segments;
+        const int count = 3 + round % 40;
+        for (int i = 0; i < count; ++i)
+            segments.push_back({coordinate(cells), coordinate(cells), coordinate(cells), coordinate(cells),
+                                std::to_string(i)});
+        if (round % 25 == 0)
+            segments.push_back({1e300, 0, std::nan(""), 1000, "far"});
+        TGCompLoopList groups;
+        TGCompLineSegList discarded;
+        TCaLinesClassifier::GroupConnected(segments, groups, &discarded);
+        TGCompLoopList expected = GroupEveryPair(segments);
+        TGCompLineSegList expectedDiscarded;
+        for (std::size_t g = expected.size(); g-- > 0;) {
+            if (expected[g].size() > 2) {
+                PruneEveryPair(expected[g], expectedDiscarded);
+                if (!expected[g].empty())
+                    continue;
+            } else {
+                expectedDiscarded.insert(expectedDiscarded.end(), expected[g].begin(), expected[g].end());
+            }
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(g));
+        }
+        ASSERT_EQ(groups.size(), expected.size()) << "round " << round;
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            EXPECT_EQ(Text(groups[g]), Text(expected[g])) << "round " << round << " group " << g;
+        EXPECT_EQ(Text(discarded), Text(expectedDiscarded)) << "round " << round;
+    }
+}

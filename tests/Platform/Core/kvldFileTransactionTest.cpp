@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <vector>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using kvld::test::TTempFolder;
@@ -186,8 +187,10 @@ TEST_F(TTwoGenerations, EachFileOfATransactionIsFlushedOnceBeforeTheRenames)
             return 0;
         });
         kvld::TFileTransaction files(FFolder);
+        // New bytes in every round: a file whose target holds its bytes stays out.
         for (int i = 0; i < count; ++i)
-            kvld::ReplaceFileContent(FFolder / "lists" / ("f" + std::to_string(i) + ".xml"), "new");
+            kvld::ReplaceFileContent(FFolder / "lists" / ("f" + std::to_string(i) + ".xml"),
+                                     "new " + std::to_string(count));
         files.Commit();
         const auto syncs = std::count(calls.begin(), calls.end(), kvld::TFileCall::Sync);
         const auto renames = std::count(calls.begin(), calls.end(), kvld::TFileCall::Rename);
@@ -196,8 +199,63 @@ TEST_F(TTwoGenerations, EachFileOfATransactionIsFlushedOnceBeforeTheRenames)
         // Every file's and the journal's flush comes before the first rename.
         const auto firstRename = std::find(calls.begin(), calls.end(), kvld::TFileCall::Rename);
         EXPECT_EQ(std::count(calls.begin(), firstRename, kvld::TFileCall::Sync), count + 1) << count << " files";
-        EXPECT_EQ(Files(FFolder)["lists/f0.xml"], "new");
+        EXPECT_EQ(Files(FFolder)["lists/f0.xml"], "new " + std::to_string(count));
     }
+}
+
+// A file whose target already holds its bytes, as a plain file with the
+// permissions the commit gives, is neither journaled, flushed nor renamed: the
+// target stays the very file it was. Any difference replaces it.
+TEST_F(TTwoGenerations, AFileThatItsTargetAlreadyHoldsLeavesTheTargetInPlace)
+{
+    const fs::path same = FFolder / "lists" / "a.xml";
+    const fs::path changed = FFolder / "lists" / "b.xml";
+    const fs::path readOnly = FFolder / "ro.ctf";
+    const fs::path linked = FFolder / "link.xml";
+    kvld::ReplaceFileContent(readOnly, "kept");
+    fs::permissions(readOnly, fs::perms::owner_read);
+    fs::create_symlink(same, linked);
+    const auto inode = [](const fs::path& P) {
+        struct stat s {};
+        ::lstat(P.c_str(), &s);
+        return s.st_ino;
+    };
+    const auto sameInode = inode(same);
+    const auto readOnlyInode = inode(readOnly);
+    std::vector<kvld::TFileCall> calls;
+    {
+        kvld::TFileFaultScope scope([&](kvld::TFileCall Call) {
+            calls.push_back(Call);
+            return 0;
+        });
+        kvld::TFileTransaction files(FFolder);
+        kvld::ReplaceFileContent(same, "old of lists/a.xml");
+        kvld::TSafeFileStream stream(readOnly);
+        stream.Write("kept", 4);
+        stream.Commit(kvld::TCommitPerms::OwnerWritable);
+        kvld::ReplaceFileContent(changed, "old of lists/b.xml!");
+        kvld::ReplaceFileContent(linked, "old of lists/a.xml");
+        files.Commit();
+    }
+    EXPECT_EQ(inode(same), sameInode);
+    EXPECT_NE(inode(readOnly), readOnlyInode);
+    EXPECT_TRUE((fs::status(readOnly).permissions() & fs::perms::owner_write) != fs::perms::none);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(linked)));
+    EXPECT_EQ(Files(FFolder)["lists/b.xml"], "old of lists/b.xml!");
+    // Three files and the journal flushed and renamed; no temporary file stays.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), kvld::TFileCall::Rename), 4);
+    for (const auto& entry : fs::recursive_directory_iterator(FFolder))
+        EXPECT_FALSE(kvld::IsTemporaryFileName(entry.path().filename().string())) << entry.path();
+
+    // A copy whose target holds the source's bytes already is left as it is.
+    const fs::path backup = FFolder / "lists" / "a.xml.bak";
+    kvld::ReplaceFileContent(backup, "old of lists/a.xml");
+    const auto backupInode = inode(backup);
+    EXPECT_EQ(kvld::test::CountFileCalls([&] { EXPECT_TRUE(kvld::BackUpFile(same, backup)); }), 0);
+    EXPECT_EQ(inode(backup), backupInode);
+    kvld::ReplaceFileContent(same, "newer");
+    EXPECT_TRUE(kvld::BackUpFile(same, backup));
+    EXPECT_EQ(Files(FFolder)["lists/a.xml.bak"], "newer");
 }
 
 // Fails the rename of the given ordinal (1 = the first) while it lives.
