@@ -26,6 +26,12 @@ void TCaBaseImageProxy::FreeCache()
     FLoader.reset();
 }
 
+void TCaBaseImageProxy::InvalidateCache()
+{
+    if (FLoader)
+        FLoader->InvalidateAll();
+}
+
 void TCaBaseImageProxy::DrawImage(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY)
 {
     if (FLoader)

@@ -68,7 +68,12 @@ public:
     bool SnapToImage(double X, double Y, double& Tolerance, bool AllowEntitySnap, double& OutX, double& OutY,
                      std::string& Kind) const;
     virtual void FreeImage();
+    // Drops the loader, so that nothing is drawn until the picture is loaded again.
     virtual void FreeCache();
+    // The loader's renderings are dropped and made again from the picture at
+    // the next paint: what a change of the picture's layers, entities or
+    // colours needs.
+    void InvalidateCache();
     // The loader's origin level.
     virtual void DrawImage(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY);
     // The loader's magnifier level.

@@ -120,6 +120,7 @@ public:
             if (auto* form = qobject_cast<TfrmImage*>(widget); form && form->ImageForm().get() == View) {
                 if (FForm->parentWidget() != form->window())
                     FForm->setParent(form->window(), Qt::Tool);
+                FAnchor = form->Image;
                 return;
             }
     }
@@ -130,8 +131,14 @@ public:
     }
     void Show() override
     {
-        if (FForm && !FForm->isVisible())
-            FForm->show();
+        if (!FForm || FForm->isVisible())
+            return;
+        // First shown over the plan's top-left corner, later where the user left it.
+        if (!FPlaced && FAnchor) {
+            FForm->move(FAnchor->mapToGlobal(QPoint(5, 5)));
+            FPlaced = true;
+        }
+        FForm->show();
     }
     void Hide() override
     {
@@ -141,6 +148,8 @@ public:
 
 private:
     QPointer<TfrmCADTextTrans> FForm;
+    QPointer<QWidget> FAnchor;
+    bool FPlaced = false;
 };
 
 } // namespace

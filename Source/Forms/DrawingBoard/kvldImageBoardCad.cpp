@@ -39,7 +39,7 @@ void TImageBoard::AfterCADLayEvent()
 
 void TImageBoard::AfterEntitiesShown()
 {
-    FProxy->FreeCache();
+    FProxy->InvalidateCache();
     RefreshView();
     AfterCADLayEvent();
 }

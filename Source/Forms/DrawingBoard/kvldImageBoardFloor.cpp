@@ -100,7 +100,7 @@ void TImageBoard::BlackOrWhiteClick(bool Checked)
     if (auto* cad = dynamic_cast<TCaCadImage*>(FProxy->GetImage())) {
         cad->SetBlackWhiteMode(graphics.GetBlackWhiteMode());
         cad->SetWhiteBackground(graphics.GetWhiteBackground());
-        FProxy->FreeCache();
+        FProxy->InvalidateCache();
     }
     RefreshView();
     FHost.RefreshOverview(true);

@@ -159,6 +159,7 @@ TEST_F(TCadLayersWindow, ShowingThePickedLayersLeavesExactlyThoseInTheDrawingAnd
     EXPECT_EQ(DrawingLayers(), expected);
     EXPECT_EQ(ListedLayers(), expected);
     EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr) << "the command ended";
+    EXPECT_NE(Board().GetProxy().GetLoader(), nullptr) << "the drawing is drawn again, not dropped";
 }
 
 TEST_F(TCadLayersWindow, EachHidingPickIsAGroupAndTheLastGroupComesBackFirst)
@@ -300,6 +301,7 @@ TEST_F(TCadLayersWindow, AGradeCodeOfAClickedLabelIsTranslatedInEveryTextOfTheDr
         if (entity.Kind == kvld::cad::TCadEntityKind::Text && entity.Text.find('2') != std::string::npos)
             labels.push_back(entity.Text);
     EXPECT_EQ(labels, (std::vector<std::string>{"KL1(2) 300x600", "4C25", "2C20"}));
+    EXPECT_NE(Board().GetProxy().GetLoader(), nullptr) << "the drawing is drawn again, not dropped";
     const TCaCADTransList* pairs = kvld::GetProjectTransList();
     ASSERT_NE(pairs, nullptr);
     ASSERT_EQ(pairs->GetCount(), 1);

@@ -196,7 +196,7 @@ void TCaDistinguishBaseCommand::ShowHiddenLayers()
 void TCaDistinguishBaseCommand::Redraw()
 {
     if (FImageProxy)
-        FImageProxy->FreeCache();
+        FImageProxy->InvalidateCache();
     if (IImageForm* view = GetImageForm())
         view->RefreshAll();
 }

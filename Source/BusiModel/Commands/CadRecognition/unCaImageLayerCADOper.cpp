@@ -140,7 +140,7 @@ void TCaImageLayerCADOper::BeginPicking(IImageForm* View)
     if (!image)
         return;
     image->GetCadGraphic().BuildSelectionMatrix();
-    FProxy->FreeCache();
+    FProxy->InvalidateCache();
     if (View)
         View->RepaintView();
 }
@@ -181,7 +181,7 @@ void TCaImageLayerCADOper::RefreshDrawing(IImageForm* View) const
 {
     if (!GetCadImage())
         return;
-    FProxy->FreeCache();
+    FProxy->InvalidateCache();
     if (View)
         View->RepaintView();
 }
