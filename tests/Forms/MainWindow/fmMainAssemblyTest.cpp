@@ -75,7 +75,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actUserPartsLibrary", "自定义构件库"},
     {"board.actAddCadLine", "CAD识别"},
     {"board.actArcProperties", "弧形点属性"},
-    {"board.actAutoAxisNetDistinguish", "CAD识别"},
     {"board.actAutoCADAGirderSheet", "CAD识别"},
     {"board.actAutoCADDLJCSheet", "CAD识别"},
     {"board.actAutoCADGirder", "CAD识别"},
