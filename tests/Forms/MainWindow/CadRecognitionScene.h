@@ -5,7 +5,6 @@
 #include "MainWindowScene.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
-#include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
@@ -37,22 +36,14 @@ struct TCadRecognitionScene : TMainWindowScene {
     }
 
     // A saved project of one sheet showing the drawing, opened and shown on
-    // the board; with WholeWorkArea the sheet's work area spans the drawing.
-    TCaBluePrint& OpenCadSheet(const std::filesystem::path& Drawing, bool WholeWorkArea = false)
+    // the board.
+    TCaBluePrint& OpenCadSheet(const std::filesystem::path& Drawing)
     {
         FForm.show();
         FForm.OpenProjectFolder(SavedProject("识别工程", {"一层平面"}), "识别工程");
         TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
         EXPECT_NE(sheet, nullptr);
         sheet->SetImageFileName(Drawing.string());
-        if (WholeWorkArea) {
-            TCaWorkspaceData& area = sheet->GetWorkspaceData();
-            area.HasWorkspace = true;
-            area.BeginPoint().X = -1e7;
-            area.BeginPoint().Y = -1e7;
-            area.EndPoint().X = 1e7;
-            area.EndPoint().Y = 1e7;
-        }
         EXPECT_TRUE(Board().ShowBluePrint(sheet));
         return *sheet;
     }

@@ -12,6 +12,7 @@
 #include "BusiModel/AxisNet/unCaBaseAxis.h"
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
+#include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
@@ -95,7 +96,7 @@ struct TAxisNetRecognitionWindow : kvld::test::TCadRecognitionScene {
                 names.push_back(net->GetName());
         return names;
     }
-    // Each axis as its number and spacing text, "1:" for a first axis.
+    // Each axis as its number and spacing text.
     static std::vector<std::string> Axes(TCaAxisList& List)
     {
         std::vector<std::string> axes;
@@ -110,7 +111,9 @@ struct TAxisNetRecognitionWindow : kvld::test::TCadRecognitionScene {
 TEST_F(TAxisNetRecognitionWindow, LabelledLinesBecomeAnOrthogonalNetAndTheRestAssistantAxes)
 {
     kvld::test::TRecordingStore recording;
-    TCaBluePrint& sheet = OpenCadSheet(WriteAxes(), true);
+    TCaBluePrint& sheet = OpenCadSheet(WriteAxes());
+    // The sheet counts as divided into work areas; the board still shows all of it.
+    sheet.GetWorkspaceData().HasWorkspace = true;
     Start();
     EXPECT_EQ(Hint(), "请选择CAD图纸上的轴线或轴标注,按ESC退出");
 
@@ -147,12 +150,12 @@ TEST_F(TAxisNetRecognitionWindow, LabelledLinesBecomeAnOrthogonalNetAndTheRestAs
     auto* net = dynamic_cast<TCaOrthoAxisNet*>(Nets().GetItem(1));
     ASSERT_NE(net, nullptr);
     // Spacings of 615, 605 and 604.9 round to tens, halves to the even ten.
-    EXPECT_EQ(Axes(net->GetDownAxisList()), (std::vector<std::string>{"1:", "2:620", "3:600", "4:600"}));
-    EXPECT_EQ(Axes(net->GetLeftAxisList()), (std::vector<std::string>{"A:", "B:3000", "C:4500"}));
+    EXPECT_EQ(Axes(net->GetDownAxisList()), (std::vector<std::string>{"1:0", "2:620", "3:600", "4:600"}));
+    EXPECT_EQ(Axes(net->GetLeftAxisList()), (std::vector<std::string>{"A:0", "B:3000", "C:4500"}));
     EXPECT_DOUBLE_EQ(net->GetRotateAngle(), 0);
     auto* assistant = dynamic_cast<TCaAssistantAxisNet*>(Nets().GetItem(0));
     ASSERT_NE(assistant, nullptr);
-    EXPECT_EQ(Axes(assistant->GetUpAxisList()), (std::vector<std::string>{":"})) << "the unlabelled line";
+    EXPECT_EQ(Axes(assistant->GetUpAxisList()), (std::vector<std::string>{":0"})) << "the unlabelled line";
 
     // A second run names its net anew; each run is one undo step.
     Recognise();
