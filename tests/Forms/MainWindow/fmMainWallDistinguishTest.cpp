@@ -4,16 +4,13 @@
 // one undo step.
 #include "Forms/MainWindow/fmMain.h"
 
-#include "MainWindowScene.h"
+#include "CadRecognitionScene.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
-#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
-#include "BusiModel/Commands/Framework/unCaCommandList.h"
-#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/SystemLibrary.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -26,8 +23,6 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Forms/BoardDialogs/fmWallDistConfirmForm.h"
-#include "Forms/DrawingBoard/fmImage.h"
-#include "Forms/DrawingBoard/kvldImageBoardInput.h"
 #include "support/OrthoAxisNet.h"
 
 #include <QAction>
@@ -38,7 +33,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,21 +41,13 @@ namespace {
 
 using kvld::cad::test::TDxfWriter;
 
-struct TWallRecognitionWindow : kvld::test::TMainWindowScene {
+struct TWallRecognitionWindow : kvld::test::TCadRecognitionScene {
     TWallRecognitionWindow()
     {
-        RegisterCommandClasses();
         kvld::InstallWallDistConfirmForm();
         kvld::test::LoadShippedSystemLibrary();
     }
-    ~TWallRecognitionWindow() override
-    {
-        Board().GetMediator().SetCurrentCommand(nullptr);
-        GetCommandList().Clear();
-        UnregisterCommandClasses();
-        kvld::wall::SetWallKindQuestion(nullptr);
-    }
-    kvld::TImageBoard& Board() const { return FForm.GetImageForm()->Board(); }
+    ~TWallRecognitionWindow() override { kvld::wall::SetWallKindQuestion(nullptr); }
 
     // Two walls of 240 and 200 between x 0 and 6000, their edges on layer
     // "WALL", a label Q1 above the thicker one on layer "WTEXT"; a shear wall
@@ -79,22 +65,15 @@ struct TWallRecognitionWindow : kvld::test::TMainWindowScene {
         w(10, 0.0)(20, 6000.0);
         w(0, "TEXT")(8, "WTEXT")(10, 1000.0)(20, 6250.0)(30, 0.0)(40, 150.0)(1, "Q2");
         w(0, "ENDSEC")(0, "EOF");
-        const std::filesystem::path path = FDir.Path() / "walls.dxf";
-        std::ofstream(path, std::ios::binary) << w.Text();
-        return path;
+        return WriteDrawing("walls.dxf", w.Text());
     }
 
     // A project whose one sheet shows the walls, mapped to the first storey
     // and carrying an orthogonal axis net.
     TCaBluePrint& OpenWallSheet()
     {
-        FForm.show();
-        FForm.OpenProjectFolder(SavedProject("识别工程", {"一层平面"}), "识别工程");
+        TCaBluePrint* sheet = &OpenCadSheet(WriteWalls());
         TCaProject& project = *FForm.GetProject();
-        TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
-        EXPECT_NE(sheet, nullptr);
-        sheet->SetImageFileName(WriteWalls().string());
-        EXPECT_TRUE(Board().ShowBluePrint(sheet));
         kvld::test::AddOrthoAxisNet(project, {"6000"}, {"3000"});
         if (auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()))
             link->SetHasAxisNet(true);
@@ -103,16 +82,6 @@ struct TWallRecognitionWindow : kvld::test::TMainWindowScene {
         sheet->GetMapToFloor()->AddFloor(*storey);
         Board().FillFloorBox();
         return *sheet;
-    }
-
-    void Click(int Button, double X, double Y)
-    {
-        const kvld::TImagePoint at = Board().CadToImagePoint(X, Y);
-        const int x = Board().ImageToScreenX(at.X);
-        const int y = Board().ImageToScreenY(at.Y);
-        const int down = Button == kvld::kLeftButton ? kvld::kLeftButtonDown : kvld::kRightButtonDown;
-        Board().ImageMouseDown(Button, down, x, y);
-        Board().ImageMouseUp(Button, 0, x, y);
     }
 
     TCaWallDistinguishCommand* Running() const

@@ -212,3 +212,12 @@ void TCaDistinguishBaseCommand::FreeSelectionMatrix()
     if (TCaCadGraphic* graphic = Graphic())
         graphic->ResetSelectionMatrix();
 }
+
+void TCaDistinguishBaseCommand::EndInView()
+{
+    TCaImageMediator* mediator = GetMediator();
+    if (mediator && mediator->GetCurrentCommand() == this)
+        mediator->EndCurrentCommand();
+    else
+        Finish();
+}

@@ -85,6 +85,9 @@ public:
 
     void BuildSelectionMatrix();
     void FreeSelectionMatrix();
+    // Ends the command through the view's mediator when it runs there, else
+    // finishes it directly.
+    void EndInView();
 
 private:
     TCaBluePrint* CurrentSheet() const;

@@ -3,11 +3,11 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
+#include "BusiModel/Commands/CadRecognition/kvldShownProgress.h"
 #include "BusiModel/Commands/CadRecognition/kvldWallTexts.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Project/unCaProject.h"
-#include "Platform/Core/kvldProgress.h"
 
 #include <charconv>
 #include <vector>
@@ -24,16 +24,6 @@ TWallKindQuestion& WallKindQuestion()
     static TWallKindQuestion question;
     return question;
 }
-
-// The progress form of one generation, hidden on every way out.
-class TShownProgress {
-public:
-    explicit TShownProgress(std::string_view Text) { kvld::Progress().ShowProgressMessage(Text, 0, 3); }
-    ~TShownProgress() { kvld::Progress().HideProgressMessage(true); }
-    TShownProgress(const TShownProgress&) = delete;
-    TShownProgress& operator=(const TShownProgress&) = delete;
-    void Step() { kvld::Progress().StepProgress(1); }
-};
 
 } // namespace
 
@@ -123,12 +113,12 @@ void TCaWallDistinguishCommand::MouseUp(TCaMouseButton Button, int Shift, int X,
         if (FEngine->GetPickedEdgeCount() == 0) {
             IImageForm* view = GetImageForm();
             if (!view || view->Confirm(kNoWallLinePicked) != 6)
-                EndCommand();
+                EndInView();
             return;
         }
         if (ConfirmWallKind())
             Execute();
-        EndCommand();
+        EndInView();
         return;
     }
     if (Button != TCaMouseButton::Left || GetPoints().GetCount() != 1)
@@ -136,15 +126,6 @@ void TCaWallDistinguishCommand::MouseUp(TCaMouseButton Button, int Shift, int X,
     const TCaCommandPoint* first = GetPoints().GetPoint(0);
     if (first->ImageX != ImagePoint.X && first->ImageY != ImagePoint.Y)
         AddPoint(Shift, X, Y, ImagePoint);
-}
-
-void TCaWallDistinguishCommand::EndCommand()
-{
-    TCaImageMediator* mediator = GetMediator();
-    if (mediator && mediator->GetCurrentCommand() == this)
-        mediator->EndCurrentCommand();
-    else
-        Finish();
 }
 
 bool TCaWallDistinguishCommand::ConfirmWallKind()
@@ -171,7 +152,7 @@ bool TCaWallDistinguishCommand::DoExecute()
             ++handled;
         }
     }
-    kvld::wall::TShownProgress progress(kGeneratingWalls);
+    kvld::TShownProgress progress(kGeneratingWalls, 3);
     progress.Step();
     if (handled > 0) {
         progress.Step();

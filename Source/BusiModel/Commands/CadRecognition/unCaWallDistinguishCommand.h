@@ -89,7 +89,6 @@ private:
     int ReadDistance(std::string_view Key) const;
     // A left click on the drawing: the entity there and its layer's like ones.
     void Pick(int Shift, int X, int Y, TCaImagePoint ImagePoint);
-    void EndCommand();
     std::string CollectLabel(const TCaWallObject& Wall) const;
 
     std::unique_ptr<TCaWallDistinguish> FEngine;

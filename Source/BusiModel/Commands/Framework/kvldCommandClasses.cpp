@@ -112,6 +112,7 @@
 #include "BusiModel/Commands/AxisNet/unCaMutiSelectAxisNetCommand.h"
 // Recognition of walls on the CAD drawing.
 #include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
 
 namespace {
 
@@ -232,6 +233,8 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaAxisNetDisposeCommand::StaticClassInfo(),
     // Recognition of walls on the CAD drawing.
     &TCaWallDistinguishCommand::StaticClassInfo(),
+    // Recognition of axis nets on the CAD drawing.
+    &TCaAxisNetDistinguishCommand::StaticClassInfo(),
     // Irregular pillars recognised from a drawing's matched outlines.
     &TCaDistinguishPillarByNameCommand::StaticClassInfo(),
     &TCaAbnormityPillarDistinguishByPointCommand::StaticClassInfo(),

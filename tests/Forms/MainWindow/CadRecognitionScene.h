@@ -1,0 +1,62 @@
+#pragma once
+// The main window with the command classes registered, a project whose one
+// sheet shows a DXF drawing the test writes, and clicks on the drawing board
+// at drawing coordinates.
+#include "MainWindowScene.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoardInput.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace kvld::test {
+
+struct TCadRecognitionScene : TMainWindowScene {
+    TCadRecognitionScene() { RegisterCommandClasses(); }
+    ~TCadRecognitionScene() override
+    {
+        Board().GetMediator().SetCurrentCommand(nullptr);
+        GetCommandList().Clear();
+        UnregisterCommandClasses();
+    }
+    kvld::TImageBoard& Board() const { return FForm.GetImageForm()->Board(); }
+
+    std::filesystem::path WriteDrawing(std::string_view FileName, const std::string& Dxf) const
+    {
+        const std::filesystem::path path = FDir.Path() / FileName;
+        std::ofstream(path, std::ios::binary) << Dxf;
+        return path;
+    }
+
+    // A saved project of one sheet showing the drawing, opened and shown on
+    // the board.
+    TCaBluePrint& OpenCadSheet(const std::filesystem::path& Drawing)
+    {
+        FForm.show();
+        FForm.OpenProjectFolder(SavedProject("识别工程", {"一层平面"}), "识别工程");
+        TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
+        EXPECT_NE(sheet, nullptr);
+        sheet->SetImageFileName(Drawing.string());
+        EXPECT_TRUE(Board().ShowBluePrint(sheet));
+        return *sheet;
+    }
+
+    void Click(int Button, double X, double Y)
+    {
+        const kvld::TImagePoint at = Board().CadToImagePoint(X, Y);
+        const int x = Board().ImageToScreenX(at.X);
+        const int y = Board().ImageToScreenY(at.Y);
+        const int down = Button == kvld::kLeftButton ? kvld::kLeftButtonDown : kvld::kRightButtonDown;
+        Board().ImageMouseDown(Button, down, x, y);
+        Board().ImageMouseUp(Button, 0, x, y);
+    }
+};
+
+} // namespace kvld::test

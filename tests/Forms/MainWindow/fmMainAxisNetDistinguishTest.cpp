@@ -1,0 +1,170 @@
+// Axis-net recognition through the real main window: the board's "识别轴网"
+// starts the command on a CAD sheet with a work area, clicks pick an axis line
+// and an axis label, and the right click makes an orthogonal net of the
+// labelled lines and assistant axes of the rest, one undo step per run.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "CadRecognitionScene.h"
+
+#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
+#include "BusiModel/AxisNet/unCaAxisList.h"
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaBaseAxis.h"
+#include "BusiModel/AxisNet/unCaBaseAxisNet.h"
+#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
+#include "BusiModel/BluePrint/unCaWorkspaceData.h"
+#include "BusiModel/Cad/CadTestSupport.h"
+#include "BusiModel/Cad/unCaCadGraphic.h"
+#include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/unCaProject.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvld::cad::test::TDxfWriter;
+
+struct TAxisNetRecognitionWindow : kvld::test::TCadRecognitionScene {
+    // Four vertical axes 615, 605 and 604.9 apart numbered 1 to 4 above their
+    // top ends, three horizontal ones 3000 and 4500 apart lettered A to C left
+    // of them, all on layer "AXIS" with the labels on "AXTEXT"; one more
+    // vertical line on "AXIS" without a label.
+    std::filesystem::path WriteAxes() const
+    {
+        TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        const auto text = [&](double X, double Y, const char* Text) {
+            w(0, "TEXT")(8, "AXTEXT")(10, X)(20, Y)(30, 0.0)(40, 300.0)(1, Text);
+        };
+        const double xs[] = {0, 615, 1220, 1824.9};
+        const char* numbers[] = {"1", "2", "3", "4"};
+        for (int i = 0; i < 4; ++i) {
+            w.Line("AXIS", xs[i], -500, xs[i], 8000);
+            text(xs[i] - 75, 8300, numbers[i]);
+        }
+        const double ys[] = {0, 3000, 7500};
+        const char* letters[] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i) {
+            w.Line("AXIS", -500, ys[i], 2300, ys[i]);
+            text(-1300, ys[i] - 150, letters[i]);
+        }
+        w.Line("AXIS", 3500, 1000, 3500, 2000);
+        w(0, "ENDSEC")(0, "EOF");
+        return WriteDrawing("axes.dxf", w.Text());
+    }
+
+    TCaAxisNetDistinguishCommand* Running() const
+    {
+        return dynamic_cast<TCaAxisNetDistinguishCommand*>(Board().GetMediator().GetCurrentCommand());
+    }
+    std::string Hint() const
+    {
+        std::string hint;
+        if (TCaAxisNetDistinguishCommand* command = Running())
+            command->GetHint(hint);
+        return hint;
+    }
+    void Start()
+    {
+        QAction* start = FForm.FindAction("actAxisnetDistinguish");
+        ASSERT_NE(start, nullptr);
+        start->setEnabled(true);
+        start->trigger();
+        ASSERT_NE(Running(), nullptr);
+    }
+    // Picks axis 1 and its label and builds.
+    void Recognise()
+    {
+        Start();
+        Click(kvld::kLeftButton, 0, 4000);
+        Click(kvld::kLeftButton, 0, 8450);
+        Click(kvld::kRightButton, 1000, 1000);
+    }
+
+    TCaAxisNetList& Nets() const { return *FForm.GetProject()->GetAxisNetList(); }
+    std::vector<std::string> NetNames() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < Nets().GetCount(); ++i)
+            if (auto* net = dynamic_cast<TCaBaseAxisNet*>(Nets().GetItem(i)))
+                names.push_back(net->GetName());
+        return names;
+    }
+    // Each axis as its number and spacing text.
+    static std::vector<std::string> Axes(TCaAxisList& List)
+    {
+        std::vector<std::string> axes;
+        for (int i = 0; i < List.GetCount(); ++i) {
+            auto* axis = dynamic_cast<TCaBaseAxis*>(List.GetItem(i));
+            axes.push_back(axis ? axis->GetAxisNo() + ":" + axis->GetAxisInterExpr() : "?");
+        }
+        return axes;
+    }
+};
+
+TEST_F(TAxisNetRecognitionWindow, LabelledLinesBecomeAnOrthogonalNetAndTheRestAssistantAxes)
+{
+    kvld::test::TRecordingStore recording;
+    TCaBluePrint& sheet = OpenCadSheet(WriteAxes());
+    // The sheet counts as divided into work areas; the board still shows all of it.
+    sheet.GetWorkspaceData().HasWorkspace = true;
+    Start();
+    EXPECT_EQ(Hint(), "请选择CAD图纸上的轴线或轴标注,按ESC退出");
+
+    // Without a work area nothing is picked; nor where there is no entity.
+    sheet.GetWorkspaceData().HasWorkspace = false;
+    Click(kvld::kLeftButton, 0, 4000);
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "请先划分工作区域，并在工作区域内识别轴网！");
+    sheet.GetWorkspaceData().HasWorkspace = true;
+    Click(kvld::kLeftButton, 3000, 5000);
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "请拾取轴线、轴线标注！");
+    EXPECT_EQ(Hint(), "请选择CAD图纸上的轴线或轴标注,按ESC退出");
+
+    // A right click before any pick ends the command with nothing made.
+    Click(kvld::kRightButton, 3000, 5000);
+    EXPECT_EQ(Running(), nullptr);
+    EXPECT_EQ(Nets().GetCount(), 0);
+
+    Start();
+    Click(kvld::kLeftButton, 0, 4000);
+    EXPECT_EQ(Hint(), "左键请继续选择CAD图纸上的轴线跟轴线标注，右键生成轴网,按ESC退出");
+    Click(kvld::kLeftButton, 0, 8450);
+    EXPECT_EQ(Hint(), "右键生成轴网,按ESC退出");
+    EXPECT_EQ(Running()->GetHiddenLayers(), (std::vector<std::string>{"AXIS", "AXTEXT"}));
+    // A third pick takes nothing more.
+    Click(kvld::kLeftButton, 615, 4000);
+    EXPECT_EQ(Hint(), "右键生成轴网,按ESC退出");
+    EXPECT_EQ(Running()->GetPoints().GetCount(), 2);
+
+    Click(kvld::kRightButton, 1000, 1000);
+    EXPECT_EQ(Running(), nullptr) << "the right click builds and ends the command";
+    EXPECT_TRUE(Board().GetCadGraphic()->IsEntityVisible(0)) << "the taken layers show again";
+    ASSERT_EQ(NetNames(), (std::vector<std::string>{"辅轴", "轴网1"}));
+    auto* net = dynamic_cast<TCaOrthoAxisNet*>(Nets().GetItem(1));
+    ASSERT_NE(net, nullptr);
+    // Spacings of 615, 605 and 604.9 round to tens, halves to the even ten.
+    EXPECT_EQ(Axes(net->GetDownAxisList()), (std::vector<std::string>{"1:0", "2:620", "3:600", "4:600"}));
+    EXPECT_EQ(Axes(net->GetLeftAxisList()), (std::vector<std::string>{"A:0", "B:3000", "C:4500"}));
+    EXPECT_DOUBLE_EQ(net->GetRotateAngle(), 0);
+    auto* assistant = dynamic_cast<TCaAssistantAxisNet*>(Nets().GetItem(0));
+    ASSERT_NE(assistant, nullptr);
+    EXPECT_EQ(Axes(assistant->GetUpAxisList()), (std::vector<std::string>{":0"})) << "the unlabelled line";
+
+    // A second run names its net anew; each run is one undo step.
+    Recognise();
+    EXPECT_EQ(NetNames(), (std::vector<std::string>{"辅轴", "轴网1", "轴网1[1]"}));
+    EXPECT_EQ(assistant->GetUpAxisList().GetCount(), 2);
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
+    EXPECT_EQ(NetNames(), (std::vector<std::string>{"辅轴", "轴网1"}));
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
+    EXPECT_EQ(Nets().GetCount(), 0);
+}
+
+} // namespace
