@@ -25,6 +25,7 @@
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/fmPrjPages.h"
 #include "Forms/Summaries/fmCustomShowSubtotal.h"
+#include "Forms/MainWindow/kvldMainLookupText.h"
 #include "Forms/MainWindow/kvldMainWindowRules.h"
 #include "Forms/Sheets/kvldSheetPanelHost.h"
 #include "Forms/Sheets/unCaBluePrintPageView.h"
@@ -159,6 +160,7 @@ void TfrmMain::CreateChildForms()
     LinkFarCompSummaryList();
     CreatePrjQuantityForm();
     CreateBoardDialogForms();
+    kvld::CreateLookupTextForm(*this, image);
     BindFloorStatus();
     CreateNewShapeWizardActions();
     CreateCompInputParamForm();
@@ -303,6 +305,7 @@ void TfrmMain::ClearHostedViews()
     ClosePrjQDDEProject();
     ClearPrjQuantityForm();
     CloseBoardDialogsProject();
+    kvld::CloseLookupTextForm(*this);
     ShowOpenProjectCaption(nullptr);
     CloseCompInputParamProject();
     ResetFastAddForm();

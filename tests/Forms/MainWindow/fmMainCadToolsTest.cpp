@@ -6,7 +6,7 @@
 // clipboard, from the menu and with Ctrl+C held.
 #include "Forms/MainWindow/fmMain.h"
 
-#include "MainWindowScene.h"
+#include "MainWindowCadSheet.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
@@ -41,17 +41,9 @@ namespace {
 
 using TVisibility = std::map<std::string, bool>;
 
-struct TCadLayersWindow : kvld::test::TMainWindowScene {
-    TCadLayersWindow() { RegisterCommandClasses(); }
-    ~TCadLayersWindow() override { UnregisterCommandClasses(); }
-    kvld::TImageBoard& Board() const { return FForm.GetImageForm()->Board(); }
-    TCaCadGraphic& Drawing() const
-    {
-        return dynamic_cast<TCaCadImage&>(*Board().GetProxy().GetImage()).GetCadGraphic();
-    }
-
+struct TCadLayersWindow : kvld::test::TMainWindowCadSheet {
     // Lines on the layers 墙 (two), 柱 and 轴线, each its own place on the plan.
-    std::filesystem::path WriteLayeredDrawing()
+    static std::string LayeredDrawing()
     {
         kvld::cad::test::TDxfWriter w;
         w(0, "SECTION")(2, "ENTITIES");
@@ -69,42 +61,13 @@ struct TCadLayersWindow : kvld::test::TMainWindowScene {
         w(0, "TEXT")(8, "0")(10, 2000.0)(20, 3000.0)(30, 0.0)(40, 100.0)(1, "4%%13225");
         w(0, "TEXT")(8, "0")(10, 2000.0)(20, 4000.0)(30, 0.0)(40, 100.0)(1, "2%%13220");
         w(0, "ENDSEC")(0, "EOF");
-        const std::filesystem::path path = FDir.Path() / "layers.dxf";
-        std::ofstream(path, std::ios::binary) << w.Text();
-        return path;
+        return w.Text();
     }
 
     void OpenCadSheet()
     {
-        FForm.show();
-        FForm.OpenProjectFolder(SavedProject("图层工程", {"一层平面"}), "图层工程");
-        FSheet = FForm.GetCurrentBluePrint();
-        ASSERT_NE(FSheet, nullptr);
-        FSheet->SetImageFileName(WriteLayeredDrawing().string());
-        ASSERT_TRUE(Board().ShowBluePrint(FSheet));
+        TMainWindowCadSheet::OpenCadSheet(LayeredDrawing());
         ASSERT_EQ(FSheet->GetLayerList().GetCount(), 4) << "the listed layers come from the drawing";
-    }
-    void Run(const char* Action)
-    {
-        FForm.ToolStatus->clear();
-        QAction* action = FForm.GetImageForm()->Actions().Find(Action);
-        ASSERT_NE(action, nullptr) << Action;
-        action->setEnabled(true);
-        action->trigger();
-        QApplication::processEvents();
-        EXPECT_EQ(FForm.ToolStatus->text().toStdString(), "") << Action;
-    }
-    // The view pixel of a drawing point.
-    std::pair<int, int> Pixel(double X, double Y) const
-    {
-        const kvld::TImagePoint at = Board().CadToImagePoint(X, Y);
-        return {Board().ImageToScreenX(at.X), Board().ImageToScreenY(at.Y)};
-    }
-    void ClickAt(double X, double Y)
-    {
-        const auto [x, y] = Pixel(X, Y);
-        Board().ImageMouseDown(kvld::kLeftButton, kvld::kLeftButtonDown, x, y);
-        Board().ImageMouseUp(kvld::kLeftButton, 0, x, y);
     }
     // A left click on the middle of the line at drawing height Y.
     void ClickLineAt(double Y) { ClickAt(500, Y); }
@@ -114,12 +77,6 @@ struct TCadLayersWindow : kvld::test::TMainWindowScene {
         if (TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand())
             command->GetHint(hint);
         return hint;
-    }
-    void RightClick()
-    {
-        Board().ImageMouseDown(kvld::kRightButton, kvld::kRightButtonDown, 5, 5);
-        Board().ImageMouseUp(kvld::kRightButton, 0, 5, 5);
-        QApplication::processEvents();
     }
     // The layers but the texts' layer 0.
     TVisibility DrawingLayers() const
@@ -139,8 +96,6 @@ struct TCadLayersWindow : kvld::test::TMainWindowScene {
                 shown[list.GetLayer(i)->GetName()] = list.GetLayer(i)->GetVisible();
         return shown;
     }
-
-    TCaBluePrint* FSheet = nullptr;
 };
 
 const TVisibility kAllShown{{"墙", true}, {"柱", true}, {"轴线", true}};
