@@ -88,7 +88,9 @@ protected:
     void paintEvent(QPaintEvent*) override { FEditor.ImagePaint(*this); }
     void mousePressEvent(QMouseEvent* Event) override
     {
-        setFocus();
+        // An open dimension box keeps the focus until the click has decided.
+        if (!FEditor.edtShapeLabel->isVisible())
+            setFocus();
         FEditor.ImageMouseDown(Event->button(), Event->position().toPoint());
     }
     void mouseMoveEvent(QMouseEvent* Event) override
@@ -200,6 +202,7 @@ TfrmSectionSteelConfig::TfrmSectionSteelConfig(QWidget* Parent)
 
     Image = new TSectionSteelImage(*this);
     layout->addWidget(Image, 1);
+    CreateShapeLabel();
     auto* status = new QWidget(this);
     status->setObjectName("StatusBar");
     auto* statusLayout = new QHBoxLayout(status);
@@ -370,6 +373,7 @@ bool TfrmSectionSteelConfig::CurrentIsHoopCommand() const
 bool TfrmSectionSteelConfig::LoadComponent(TCaBaseComponent* Component, bool IsCustomSection, bool FitView)
 {
     StopCommand();
+    HideShapeLabel();
     const bool crowded = FLogic.LoadComponent(Component, IsCustomSection, FitView);
     FProxy->SetManager(FLogic.GetManager());
     if (FitView)
@@ -507,6 +511,8 @@ void TfrmSectionSteelConfig::HideSpecialPanel()
 
 bool TfrmSectionSteelConfig::eventFilter(QObject* Watched, QEvent* Event)
 {
+    if (Watched == edtShapeLabel)
+        return ShapeLabelEvent(Event) || QWidget::eventFilter(Watched, Event);
     if (Watched != cbbSteelInfo && Watched != cbbSteelInfo->lineEdit())
         return QWidget::eventFilter(Watched, Event);
     switch (Event->type()) {
@@ -643,18 +649,24 @@ void TfrmSectionSteelConfig::ImageMouseDown(Qt::MouseButton Button, QPoint At)
     const double x = point.X;
     const double y = point.Y;
     if (TCaBaseCommand* command = CurrentCommand()) {
+        HideShapeLabel();
+        FocusCanvas();
         command->MouseDown(ButtonOf(Button), 0, At.x(), At.y(), point);
         DropIfFinished(*command);
         Refresh();
         return;
     }
     if (Button == Qt::LeftButton) {
+        if (!ShapeLabelClick(At))
+            return;
         if (FRubberBand)
             return;
         if (!FLogic.ClickAt(x, y))
             FRubberBand = true;
-    } else if (Button == Qt::RightButton) {
-        FPopupAllowed = true;
+    } else {
+        FPopupAllowed = Button == Qt::RightButton || FPopupAllowed;
+        HideShapeLabel();
+        FocusCanvas();
     }
     Refresh();
 }
@@ -718,6 +730,7 @@ void TfrmSectionSteelConfig::ImageWheel(int Delta, QPoint At)
 {
     if (!isVisible() || Delta == 0)
         return;
+    HideShapeLabel();
     FocusCanvas();
     if (!(At.x() > 0 && At.x() <= Image->width() && At.y() > 0 && At.y() <= Image->height()))
         return;

@@ -17,6 +17,7 @@ class QAction;
 class QActionGroup;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QToolBar;
 class QToolButton;
 class TCaBaseCommand;
@@ -83,6 +84,8 @@ public:
     QLabel* lbl1;
     QComboBox* cbbSteelInfo;
     QWidget* Image;
+    // The dimension box over a side of a custom section.
+    QLineEdit* edtShapeLabel;
     QLabel* StatusPanel0;
     QLabel* StatusPanel1;
 
@@ -131,6 +134,15 @@ private:
     // A command that finished on an event is the proxy's no longer.
     void DropIfFinished(TCaBaseCommand& Command);
     void FitTheView();
+    // ---- The dimension box (fmSectionSteelDimension.cpp) ----
+    void CreateShapeLabel();
+    bool ShapeLabelEvent(QEvent* Event);
+    // A left click without a command: a changed value is applied first (false
+    // when refused), then the box moves to the side under the point or hides.
+    bool ShapeLabelClick(QPoint At);
+    // False when the value was refused: the box then shows the old one.
+    bool ApplyShapeLabel();
+    void HideShapeLabel();
 
     kvld::TSectionSteelConfig FLogic;
     std::unique_ptr<TCaSectionSteelImageProxy> FProxy;
@@ -146,4 +158,6 @@ private:
     bool FPopupAllowed = true;
     QPoint FDown;
     QPoint FCursor;
+    // The dimension line the box edits, -1 while hidden.
+    int FLabelIndex = -1;
 };

@@ -10,6 +10,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/ParamShapes/unCaCustomShapeCoordinate.h"
+#include "BusiModel/ParamShapes/unCaCustomLabelLine.h"
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -262,6 +263,8 @@ void TSectionSteelConfig::Paint(TBitmap32& Bitmap, const TViewTransform& View, c
             screen.push_back(FixedPoint(WorldToScreenX(point.X, View), WorldToScreenY(point.Y, View)));
         DrawPolygon(Bitmap, screen, 0x00000000, kOutlineColor);
     }
+    if (TCaCustomParameterizeShape* custom = LaidOutCustomSection())
+        custom->GetLabelLineList()->DrawAll(Bitmap, View);
     if (FManager)
         FManager->Draw(Bitmap, false, View);
 }

@@ -12,6 +12,7 @@
 
 class TCaBaseComponent;
 class TCaBaseParameterizeShape;
+class TCaCustomParameterizeShape;
 class TCaCustomShapeCoordinate;
 class TCaProject;
 class TCaSteelShapeManager;
@@ -78,11 +79,27 @@ public:
     // The component's sub-class is "端柱": its extend areas can be edited.
     bool IsEndPillar();
 
+    // ---- Dimension values of a custom section (kvldSectionSteelDimension.cpp) ----
+    // The dimension line whose length text lies under the model point, laid
+    // out afresh: its index, the text's centre and its length. False for a
+    // catalogue section and away from every text.
+    bool FindDimensionAt(double X, double Y, int& Index, double& TextX, double& TextY, double& Length);
+    // The length of dimension line Index as the box shows it ("0.").
+    std::string DimensionText(int Index);
+    // Text becomes the length of dimension line Index: "" when taken, else the
+    // message of the refusal, the section and its bars then as before.
+    std::string ApplyDimension(int Index, const std::string& Text);
+
 private:
     TCaBaseParameterizeShape* Section() const { return SectionShapeOf(FComponent); }
     // "全部纵筋" of the section takes Text; false without the parameter.
     bool WriteLongBars(const std::string& Text);
     TCaProject* Project() const;
+    // The custom section with its dimension lines laid out; nullptr otherwise.
+    TCaCustomParameterizeShape* LaidOutCustomSection();
+    // The component's drawn section (each instance's for a template) made
+    // again, every floor instance taking the section's size text.
+    void RegenerateDrawnSections();
 
     TCaBaseComponent* FComponent = nullptr;
     TCaSteelShapeManager* FManager = nullptr;

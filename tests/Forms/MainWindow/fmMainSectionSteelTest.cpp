@@ -1,7 +1,8 @@
 // The section edit window and its rebar editor over a pillar of an open
 // project, driven offscreen with keys, clicks and the wheel: the steel
 // information box, "布角筋", the placement-mode panel, picking by rectangle,
-// zoom, and the window's page and write-back rules.
+// zoom, the dimension box of a drawn section, and the window's page and
+// write-back rules.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -14,7 +15,9 @@
 #include "BusiModel/Commands/SectionSteel/unCaSectionSteelImageProxy.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/ParamShapes/unCaCustomLabelLine.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
@@ -358,5 +361,94 @@ TEST_F(TSectionSteelInMainWindow, PagesRememberAndClosingWritesBack)
     FShape->GetSteelParamList()->SetParamExprByCode("全部纵筋", "typed");
     window.close();
     EXPECT_EQ(LongBars(), "3C20");
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+}
+
+TEST_F(TSectionSteelInMainWindow, DimensionBoxOfADrawnSectionRefusesAndKeepsTheOldValue)
+{
+    auto drawn = kvld::test::NewShape<TCaCustomParameterizeShape>("TCaCustomParameterizeShape");
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {400.0, 0.0}, {400.0, 600.0}, {0.0, 600.0}})
+        drawn->AddOutlinePoint(x, y);
+    drawn->FinishOutline();
+    drawn->BuildOutlinePoints();
+    drawn->GetSteelParamList()->SetParamExprByCode("全部纵筋", "4C20+12C20");
+    TCaCustomParameterizeShape& section = *drawn;
+    FPillar->SetParameterizeShape(std::move(drawn));
+    Open();
+    TCaSteelShapeManager& manager = FPillar->GetSteelShapeManager();
+    ASSERT_EQ(manager.GetLongBars().GetCount(), 16);
+    ASSERT_FALSE(manager.HasOverlappingBars());
+    const auto bars = [&manager] {
+        std::vector<std::pair<double, double>> centres;
+        for (int i = 0; i < manager.GetLongBars().GetCount(); ++i) {
+            double x = 0;
+            double y = 0;
+            manager.GetLongBarCentre(manager.GetLongBars().GetSteelShape(i)->GetSIX(), x, y);
+            centres.emplace_back(x, y);
+        }
+        return centres;
+    };
+    const auto before = bars();
+    // The text of a side 400 long, under the cursor.
+    Editor().Image->repaint();
+    TCaCustomLabelLineList& lines = *section.GetLabelLineList();
+    int side = -1;
+    for (int i = 0; i < lines.Count() && side < 0; ++i)
+        if (lines.GetLine(i)->GetLength() == 400)
+            side = i;
+    ASSERT_GE(side, 0);
+    double textX = 0;
+    double textY = 0;
+    ASSERT_TRUE(lines.GetLine(side)->GetTextPosition(textX, textY));
+    const kvld::TViewTransform view = Editor().View();
+    const QPoint text(static_cast<int>(kvld::WorldToScreenX(textX, view)),
+                      static_cast<int>(kvld::WorldToScreenY(textY, view)));
+    QLineEdit& box = *Editor().edtShapeLabel;
+    EXPECT_FALSE(box.isVisible());
+    QTest::mouseClick(Editor().Image, Qt::LeftButton, {}, text);
+    ASSERT_TRUE(box.isVisible());
+    EXPECT_EQ(box.text().toStdString(), "400");
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_TRUE(box.geometry().contains(text));
+
+    struct TCase {
+        const char* Typed;
+        const char* Message;
+    };
+    const TCase refused[] = {
+        {"", "标注值不能为空，请重新输入！"},
+        {"2001", "标注值只能是(0,2000]之间的数值，请重新输入！"},
+        {"0", "标注值只能是(0,2000]之间的数值，请重新输入！"},
+        {"4a", "标注值只能是(0,2000]之间的数值，请重新输入！"},
+        {"60", "多边形边长太短，导致边筋布置不下，请调整！"},
+    };
+    for (const TCase& c : refused) {
+        SCOPED_TRACE(c.Typed);
+        Messages();
+        box.selectAll();
+        box.del();
+        QTest::keyClicks(&box, c.Typed);
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.Message});
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_EQ(box.text().toStdString(), "400") << "the old value is back";
+        EXPECT_DOUBLE_EQ(section.GetWidthX(), 400);
+        EXPECT_DOUBLE_EQ(section.GetHeightY(), 600);
+        EXPECT_EQ(bars(), before) << "the layout is as it was";
+    }
+
+    // Esc drops the box; a fitting value is taken with a leading zero gone.
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+    QTest::mouseClick(Editor().Image, Qt::LeftButton, {}, text);
+    ASSERT_TRUE(box.isVisible());
+    box.selectAll();
+    QTest::keyClicks(&box, "0500");
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(Editor().Image->hasFocus());
+    EXPECT_DOUBLE_EQ(section.GetWidthX() + section.GetHeightY(), 1100) << "one side is 500 long now";
+    EXPECT_NE(bars(), before);
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
 }
