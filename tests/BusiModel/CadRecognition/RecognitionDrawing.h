@@ -63,6 +63,13 @@ public:
         FEntities(0, "TEXT")(8, Layer)(10, X)(20, Y)(30, 0.0)(40, Height)(1, Value);
         return *this;
     }
+    // A text turned by Rotation degrees about its insertion point.
+    TRecognitionDrawing& TurnedText(std::string_view Layer, double X, double Y, std::string_view Value, double Rotation,
+                                    double Height = 100)
+    {
+        FEntities(0, "TEXT")(8, Layer)(10, X)(20, Y)(30, 0.0)(40, Height)(1, Value)(50, Rotation);
+        return *this;
+    }
     TRecognitionDrawing& Circle(std::string_view Layer, double X, double Y, double Radius)
     {
         FEntities(0, "CIRCLE")(8, Layer)(10, X)(20, Y)(30, 0.0)(40, Radius);
