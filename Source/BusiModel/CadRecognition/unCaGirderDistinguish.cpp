@@ -84,7 +84,8 @@ void TCaGirderDistinguish::SetBeamExtend(int Value)
 
 std::optional<TCadEntityHandle> TCaGirderDistinguish::PickEntity(double X, double Y)
 {
-    if (!GetCADDrawing())
+    // The selection matrix knows nothing of the work area: outside it nothing is picked.
+    if (!GetCADDrawing() || !IsPointInWorkArea(X, Y))
         return std::nullopt;
     std::optional<TCadEntityHandle> hit = EntityAt(X, Y);
     if (!hit)
