@@ -77,6 +77,24 @@ GPointF BoxCentre(const kvld::cad::TCadBox& Box) { return {(Box.Left + Box.Right
 
 bool SameRotation(double A, double B) { return std::abs(A - B) <= 1; }
 
+// A lower bound of every distance between the segment and the polygon: the gap
+// between their boxes. Far texts are passed over without measuring.
+double BoundsGap(const GLineSeg& Segment, const GPointF (&Polygon)[4])
+{
+    double left = Polygon[0].X, right = left, bottom = Polygon[0].Y, top = bottom;
+    for (const GPointF& p : Polygon) {
+        left = std::min(left, p.X);
+        right = std::max(right, p.X);
+        bottom = std::min(bottom, p.Y);
+        top = std::max(top, p.Y);
+    }
+    const double dx = std::max({0.0, left - std::max(Segment.P0.X, Segment.P1.X),
+                                std::min(Segment.P0.X, Segment.P1.X) - right});
+    const double dy = std::max({0.0, bottom - std::max(Segment.P0.Y, Segment.P1.Y),
+                                std::min(Segment.P0.Y, Segment.P1.Y) - top});
+    return std::hypot(dx, dy);
+}
+
 } // namespace
 
 // ---- Name labels and leaders ------------------------------------------------
@@ -98,7 +116,7 @@ int TCaDistinguishList::FindNameLabel(const GLineSeg& Segment) const
         if (!text || (!Holds(text->Text, 'L') && !Holds(text->Text, 'l')))
             continue;
         GPointF polygon[4];
-        if (!BoxToPolygon(text->Extents, polygon, 4, FTranslation))
+        if (!BoxToPolygon(text->Extents, polygon, 4, FTranslation) || BoundsGap(Segment, polygon) >= best)
             continue;
         const double x = GetSegmentPolygonDistance(Segment, polygon);
         if (x >= best || !IsPointOnSegment(Segment, GetPerpendicularFoot(GetTextCentre(*text), Segment), 3, 3))
@@ -166,6 +184,8 @@ void TCaDistinguishList::GatherLeaderLabels()
             if (!name || cad::CadClassOf(*name).Name != cad::CadClassOf(*text).Name)
                 continue;
             const GLineSeg segment{leader->ModelStart, leader->ModelEnd};
+            if (BoundsGap(segment, polygon) >= best)
+                continue;
             const double d = GetSegmentPolygonDistance(segment, polygon);
             if (d >= best)
                 continue;
