@@ -364,12 +364,7 @@ double GetSegmentPolygonDistance(const GLineSeg& Segment, const GPointF (&Polygo
     return best;
 }
 
-int CompareValueTol(double A, double B, double Tolerance)
-{
-    if (std::abs(A - B) <= Tolerance)
-        return 0;
-    return A > B ? 1 : -1;
-}
+int CompareValueTol(double A, double B, double Tolerance) { return CompareWithTolerance(A, B, Tolerance); }
 
 int CompareSideFeet(const GPointF& P, const GPointF& Q)
 {

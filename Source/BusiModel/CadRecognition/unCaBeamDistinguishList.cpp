@@ -19,6 +19,11 @@ void TCaDistinguishList::Clear()
     FTexts.clear();
     FLineGroups.Clear();
     FLeaderLines.clear();
+    // Spans and beams point at the span lines: they go before the lines do.
+    FGirders.clear();
+    FSpanGroups.Clear();
+    FUnpairedLines.clear();
+    FSpanLines.clear();
 }
 
 void TCaDistinguishList::Run()

@@ -52,8 +52,8 @@ public:
     // The label texts the run has not placed yet, in list order.
     const std::vector<kvld::cad::TCadEntityHandle>& GetRemainingTexts() const { return FTexts; }
 
-    // Empties the edge entities, the label texts, the span-line groups and the
-    // leader lines.
+    // Empties the edge entities, the label texts, the span-line groups, the
+    // leader lines, and the beams, span objects and span lines of a run.
     void Clear();
     void Run();
 

@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Cad/kvldCadEntityClass.h"
+#include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -467,4 +468,35 @@ kvld::TCadEntityList& TCaCADDistinguishBase::GetSamplePolylines()
     if (const TCaCadGraphic* graphic = Graphic())
         FSamplePolylines.Sync(graphic->GetGeneration());
     return FSamplePolylines;
+}
+
+bool TCaCADDistinguishBase::IsPointInGrownBox(const kvld::cad::TCadBox& Box, double X, double Y)
+{
+    return !Box.IsEmpty() && Box.Left - 1 <= X && X <= Box.Right + 1 && Box.Bottom - 1 <= Y && Y <= Box.Top + 1;
+}
+
+double TCaCADDistinguishBase::BoxArea(const kvld::cad::TCadBox& Box)
+{
+    return (Box.Right - Box.Left) * (Box.Top - Box.Bottom);
+}
+
+std::optional<kvld::cad::TCadEntityHandle> TCaCADDistinguishBase::SmallestTextAt(double X, double Y) const
+{
+    const TCadDocument* document = GetCADDrawing();
+    if (!document || !IsPointInWorkArea(X, Y))
+        return std::nullopt;
+    const TCaCadGraphic& graphic = *Graphic();
+    double best = 1.7e308;
+    std::optional<kvld::cad::TCadEntityHandle> found;
+    for (std::size_t i = 0; i < document->Entities.size(); ++i) {
+        const TCadEntity& e = document->Entities[i];
+        if (!graphic.IsEntityVisible(i) || !graphic.IsBoxInWorkArea(e.Extents))
+            continue;
+        if ((IsText(&e) || kvld::InsertedText(*document, e)) && IsPointInGrownBox(e.Extents, X, Y) &&
+            BoxArea(e.Extents) < best) {
+            best = BoxArea(e.Extents);
+            found = graphic.HandleOf(-1, i);
+        }
+    }
+    return found;
 }

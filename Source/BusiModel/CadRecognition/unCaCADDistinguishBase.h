@@ -110,6 +110,13 @@ public:
     static bool IsCornerOrOppositeLine(kvld::cad::TCadPoint A, kvld::cad::TCadPoint B, kvld::cad::TCadPoint Q1,
                                        kvld::cad::TCadPoint Q2);
     static bool IsPointInRect(const kvld::TCadRect& Rect, double X, double Y);
+    // The point lies in the box grown by 1 on every side.
+    static bool IsPointInGrownBox(const kvld::cad::TCadBox& Box, double X, double Y);
+    static double BoxArea(const kvld::cad::TCadBox& Box);
+    // The visible model-space text (or insert holding one) in the work area
+    // whose box, grown by 1, holds the point and is the smallest; the first of
+    // equal boxes.
+    std::optional<kvld::cad::TCadEntityHandle> SmallestTextAt(double X, double Y) const;
     bool IsEntityInRect(const kvld::cad::TCadEntityHandle& Entity, const kvld::TCadRect& Rect) const;
 
     // Texts of an entity, visited as the drawing holds them: a text itself, the

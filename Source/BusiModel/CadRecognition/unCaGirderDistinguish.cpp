@@ -25,13 +25,6 @@ bool IsEdgeKind(const TCadEntity& Entity)
            (Entity.Kind == TCadEntityKind::Polyline && Entity.Record == TCadRecord::LwPolyline);
 }
 
-bool BoxHolds(const kvld::cad::TCadBox& Box, double X, double Y)
-{
-    return !Box.IsEmpty() && Box.Left - 1 <= X && X <= Box.Right + 1 && Box.Bottom - 1 <= Y && Y <= Box.Top + 1;
-}
-
-double BoxArea(const kvld::cad::TCadBox& Box) { return Box.Width() * Box.Height(); }
-
 bool SameLayer(const kvld::cad::TCadDocument& Document, const TCadEntity& A, const TCadEntity& B)
 {
     const auto name = [&](const TCadEntity& E) -> std::string_view {
@@ -58,29 +51,19 @@ void TCaGirderDistinguish::EnsureList()
 
 void TCaGirderDistinguish::FreeList() { FList.reset(); }
 
-void TCaGirderDistinguish::SetMaxWidth(int Value)
+kvld::girder::TCaDistinguishList& TCaGirderDistinguish::EnsuredList()
 {
     EnsureList();
-    FList->SetMaxWidth(Value);
+    return *FList;
 }
 
-void TCaGirderDistinguish::SetLeaderExtend(int Value)
-{
-    EnsureList();
-    FList->SetLeaderExtend(Value);
-}
+void TCaGirderDistinguish::SetMaxWidth(int Value) { EnsuredList().SetMaxWidth(Value); }
 
-void TCaGirderDistinguish::SetSupportExtend(int Value)
-{
-    EnsureList();
-    FList->SetSupportExtend(Value);
-}
+void TCaGirderDistinguish::SetLeaderExtend(int Value) { EnsuredList().SetLeaderExtend(Value); }
 
-void TCaGirderDistinguish::SetBeamExtend(int Value)
-{
-    EnsureList();
-    FList->SetBeamExtend(Value);
-}
+void TCaGirderDistinguish::SetSupportExtend(int Value) { EnsuredList().SetSupportExtend(Value); }
+
+void TCaGirderDistinguish::SetBeamExtend(int Value) { EnsuredList().SetBeamExtend(Value); }
 
 std::optional<TCadEntityHandle> TCaGirderDistinguish::PickEntity(double X, double Y)
 {
@@ -139,7 +122,7 @@ std::optional<TCadEntityHandle> TCaGirderDistinguish::PickLineAt(double X, doubl
                 bestLine = d;
                 found = graphic.HandleOf(-1, i);
             }
-        } else if (IsPlainText(e) && BoxHolds(e.Extents, X, Y) && BoxArea(e.Extents) < bestArea) {
+        } else if (IsPlainText(e) && IsPointInGrownBox(e.Extents, X, Y) && BoxArea(e.Extents) < bestArea) {
             bestArea = BoxArea(e.Extents);
             found = graphic.HandleOf(-1, i);
         }
@@ -149,23 +132,8 @@ std::optional<TCadEntityHandle> TCaGirderDistinguish::PickLineAt(double X, doubl
 
 std::optional<TCadEntityHandle> TCaGirderDistinguish::PickTextAt(double X, double Y) const
 {
-    const kvld::cad::TCadDocument* document = GetCADDrawing();
-    if (!document || !IsPointInWorkArea(X, Y))
-        return std::nullopt;
-    const TCaCadGraphic& graphic = *Graphic();
-    double best = 1.7e308;
-    std::optional<TCadEntityHandle> found;
-    for (std::size_t i = 0; i < document->Entities.size(); ++i) {
-        const TCadEntity& e = document->Entities[i];
-        if (!graphic.IsEntityVisible(i) || !graphic.IsBoxInWorkArea(e.Extents))
-            continue;
-        const bool text = IsPlainText(e) || kvld::InsertedText(*document, e);
-        if (text && BoxHolds(e.Extents, X, Y) && BoxArea(e.Extents) < best) {
-            best = BoxArea(e.Extents);
-            found = graphic.HandleOf(-1, i);
-        }
-    }
-    return found;
+    // A paragraph text may win here; PickEntity takes plain texts only.
+    return SmallestTextAt(X, Y);
 }
 
 void TCaGirderDistinguish::CollectLayerLines(const TCadEntityHandle& Sample, int Kind)

@@ -65,5 +65,7 @@ public:
                           TCaGirderLable& Lable, int& Height, int& Width, std::string& Notation) const;
 
 private:
+    kvld::girder::TCaDistinguishList& EnsuredList();
+
     std::unique_ptr<kvld::girder::TCaDistinguishList> FList;
 };

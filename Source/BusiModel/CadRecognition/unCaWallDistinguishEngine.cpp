@@ -29,13 +29,6 @@ bool IsPenLine(const TCadEntity& Entity) { return kvld::IsCadEntityOf(Entity, "T
 bool IsLine(const TCadEntity& Entity) { return kvld::IsCadEntityOf(Entity, "TsgDXFLine"); }
 bool IsPolyline(const TCadEntity& Entity) { return kvld::IsCadEntityOf(Entity, "TsgCADBasePolyline"); }
 
-bool BoxHolds(const kvld::cad::TCadBox& Box, double X, double Y)
-{
-    return !Box.IsEmpty() && Box.Left - 1 <= X && X <= Box.Right + 1 && Box.Bottom - 1 <= Y && Y <= Box.Top + 1;
-}
-
-double BoxArea(const kvld::cad::TCadBox& Box) { return (Box.Right - Box.Left) * (Box.Top - Box.Bottom); }
-
 } // namespace
 
 // ---- Angle groups and wall lines --------------------------------------------
@@ -332,22 +325,7 @@ std::optional<TCadEntityHandle> TCaWallDistinguish::FindNearestEdgeAt(double X, 
 
 std::optional<TCadEntityHandle> TCaWallDistinguish::FindSmallestTextAt(double X, double Y) const
 {
-    const kvld::cad::TCadDocument* document = GetCADDrawing();
-    if (!document || !IsPointInWorkArea(X, Y))
-        return std::nullopt;
-    const TCaCadGraphic& graphic = *Graphic();
-    double best = 1.7e308;
-    std::optional<TCadEntityHandle> found;
-    for (std::size_t i = 0; i < document->Entities.size(); ++i) {
-        const TCadEntity& e = document->Entities[i];
-        if (!graphic.IsEntityVisible(i) || !graphic.IsBoxInWorkArea(e.Extents))
-            continue;
-        if ((IsText(&e) || kvld::InsertedText(*document, e)) && BoxHolds(e.Extents, X, Y) && BoxArea(e.Extents) < best) {
-            best = BoxArea(e.Extents);
-            found = graphic.HandleOf(-1, i);
-        }
-    }
-    return found;
+    return SmallestTextAt(X, Y);
 }
 
 int TCaWallDistinguish::GetPickedEdgeCount() const

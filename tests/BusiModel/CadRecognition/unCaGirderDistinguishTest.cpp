@@ -117,3 +117,26 @@ TEST_F(GirderDistinguish, SettingsReachTheListAndADrawingLoadedAnewEmptiesThePic
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GirderDistinguish, ClearingAfterARunLeavesNothingBehind)
+{
+    TRecognitionDrawing d;
+    HorizontalBeam(d, 0, 6000, 0, 300);
+    UpLeader(d, 1500, 150, "KL1(3) 300x600");
+    Load(d);
+    Pick(3000, 0);
+    Pick(1540, 660);
+    FEngine.Recognize();
+    ASSERT_EQ(FEngine.GetGirderCount(), 1);
+    List().Clear();
+    EXPECT_EQ(FEngine.GetGirderCount(), 0);
+    EXPECT_EQ(FEngine.GetEdgeLineCount(), 0);
+    EXPECT_TRUE(List().GetSpanLines().empty());
+    EXPECT_EQ(List().GetSpanObjectGroups().Count(), 0u);
+    FEngine.Recognize();
+    EXPECT_EQ(FEngine.GetGirderCount(), 0);
+}
+
+} // namespace
