@@ -55,6 +55,17 @@ protected:
         FEngine.SetBeamExtend(BeamExtend);
     }
     void Pick(double X, double Y) { ASSERT_TRUE(FEngine.PickEntity(X, Y)) << X << ", " << Y; }
+    // One beam from 0 to 6000 with its label KL1 picked: its edges, then its name.
+    TRecognitionDrawing PickLabelledBeam()
+    {
+        TRecognitionDrawing d;
+        HorizontalBeam(d, 0, 6000, 0, 300);
+        UpLeader(d, 1500, 150, "KL1(3) 300x600");
+        Load(d);
+        Pick(3000, 0);
+        Pick(1540, 660);
+        return d;
+    }
     TCaDistinguishList& List() { return *FEngine.GetList(); }
     // The span objects of the direction, in their group's order.
     const std::vector<std::unique_ptr<TCaGirderSpanObject>>& SpansAt(double Angle)

@@ -104,30 +104,15 @@ TEST_F(GirderDistinguish, SettingsReachTheListAndADrawingLoadedAnewEmptiesThePic
     FEngine.SetBeamExtend(300);
     EXPECT_EQ(List().GetMaxWidth(), 500);
     EXPECT_EQ(List().GetSupportExtend(), 200);
-    TRecognitionDrawing d;
-    HorizontalBeam(d, 0, 6000, 0, 300);
-    UpLeader(d, 1500, 150, "KL1(3) 300x600");
-    Load(d);
-    Pick(3000, 0);
-    Pick(1540, 660);
-    d.LoadInto(FImage);
+    PickLabelledBeam().LoadInto(FImage);
     FEngine.Recognize();
     EXPECT_EQ(FEngine.GetGirderCount(), 0);
     EXPECT_TRUE(List().GetSpanLines().empty());
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(GirderDistinguish, ClearingAfterARunLeavesNothingBehind)
 {
-    TRecognitionDrawing d;
-    HorizontalBeam(d, 0, 6000, 0, 300);
-    UpLeader(d, 1500, 150, "KL1(3) 300x600");
-    Load(d);
-    Pick(3000, 0);
-    Pick(1540, 660);
+    PickLabelledBeam();
     FEngine.Recognize();
     ASSERT_EQ(FEngine.GetGirderCount(), 1);
     List().Clear();
