@@ -6,7 +6,9 @@
 // noise texts on other layers fill up the count. Each run picks one edge and
 // one label, then recognises. Pairing compares the lines of a direction with
 // each other, and every leader looks at every label text, so both grow with
-// the square of the beams.
+// the square of the beams. Measured with the ci preset on a busy machine:
+// 17 ms for 5,000 entities, 1.85 s for 50,000 (2.66 s before label texts
+// whose box lies farther than the best distance were passed over unmeasured).
 #include "BusiModel/CadRecognition/unCaGirderDistinguish.h"
 
 #include "BusiModel/CadRecognition/RecognitionDrawing.h"
