@@ -123,6 +123,21 @@ TEST_F(BeamLabels, ANameLabelMatchesWithinHalfTheWidthLimitOfItsLeader)
     }
 }
 
+TEST_F(BeamLabels, ANameLabelMayCentreALittleBeyondTheEndOfItsLeader)
+{
+    struct TCase {
+        double Beyond;
+        std::size_t Sets;
+    };
+    for (const TCase c : {TCase{50, 1}, TCase{100, 0}}) {
+        // A leader from X 1000 to 2000 at Y 1000; the text 550 wide, centred Beyond its end.
+        TRecognitionDrawing d;
+        d.Line(kLabelLayer, 1000, 1000, 2000, 1000).Text(kLabelLayer, 2000 + c.Beyond - 275, 1030, "KL1 300x600");
+        RunWithBeam(d, 2000 + c.Beyond, 1060);
+        EXPECT_EQ(FEngine.GetGirderSets().size(), c.Sets) << c.Beyond;
+    }
+}
+
 TEST_F(BeamLabels, OnlyTheLinesOnTheNameSideJoinTheLabel)
 {
     TRecognitionDrawing d;
