@@ -70,4 +70,6 @@ public:
 namespace kvld {
 // The length of a UTF-8 text in UTF-16 code units.
 int Utf16Length(std::string_view Text);
+// Ordinal comparison of the UTF-16 forms of two UTF-8 texts: <0, 0, >0.
+int CompareUtf16(std::string_view A, std::string_view B);
 } // namespace kvld
