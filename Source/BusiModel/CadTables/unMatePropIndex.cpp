@@ -48,6 +48,8 @@ void TMatePropIndex::SearchMates(const TMateData& Query, TMatchMateList& Candida
 {
     Candidates.Clear();
     Candidates.PropName = FPropName;
+    if (!FWordsDict)
+        return;
     TWordsDataList words;
     FWordsDict->GenNormalWordsList(Query.GetProp(FPropName), words);
     for (int i = 0; i < words.GetCount(); ++i) {
