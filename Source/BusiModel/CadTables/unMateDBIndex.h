@@ -1,5 +1,5 @@
 #pragma once
-// The records and the indexes of their name, specification and unit, built
+// The records and the indexes of their name, Spec text and unit, built
 // once from a reader and then only searched.
 #include "BusiModel/CadTables/unMateData.h"
 #include "BusiModel/CadTables/unMatePropIndex.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The records that the similarity search matches against: a number (the key),
-// a name, a specification and a unit, kept in UTF-16 ordinal order of their
+// a name, a Spec text and a unit, kept in UTF-16 ordinal order of their
 // numbers, so numbers sort as texts ("10" before "2").
 #include <memory>
 #include <string>

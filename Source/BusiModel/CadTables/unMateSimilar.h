@@ -1,7 +1,7 @@
 #pragma once
 // Finds the records whose names share dictionary words with a query's name,
 // most similar first: the score is the length of the matched words over the
-// longer of the record's name and the query; a differing specification costs
+// longer of the record's name and the query; a differing Spec text costs
 // 0.3, a differing unit 0.6.
 #include "BusiModel/CadTables/unMateDBIndex.h"
 

@@ -143,6 +143,7 @@ bool TfrmReplaceAll::Bind(TThunderDataProvider* Provider, TThunderGrid* Grid)
         return false;
     FProvider = Provider;
     FGrid = Grid;
+    FFound = 0;
     ResetPosition();
     return true;
 }

@@ -79,7 +79,7 @@ TEST_F(MaterialSimilarity, EqualScoresComeInTextOrderOfTheirNumbers)
 
 TEST_F(MaterialSimilarity, ADifferingSpecCostsAndZeroScoresStillComeOut)
 {
-    // Both score 0.5; record 1 loses 0.3 for its specification.
+    // Both score 0.5; record 1 loses 0.3 for its Spec text.
     const std::vector<TMateData> records{{"1", "全部纵筋", "X"}, {"2", "纵筋柱柱", ""}};
     EXPECT_EQ(Similar(records, {"", "纵筋"}), (std::vector<std::string>{"2", "1"}));
     // 2 of 7 is at most 0.3 and becomes 0, after 2 of 10.

@@ -22,14 +22,14 @@ struct CadTableConfirmGrid : kvld::test::TMainWindowCadSheet {
         FSeg.LoadWords({"柱号", "标高", "截面", "箍筋", "纵筋", "全部"});
         TRecognitionDrawing d;
         for (int r = 0; r <= 4; ++r)
-            d.Line("表格", 0, r * 200.0, 3000, r * 200.0);
+            d.Line("TABLE", 0, r * 200.0, 3000, r * 200.0);
         for (int c = 0; c <= 3; ++c)
-            d.Line("表格", c * 1000.0, 0, c * 1000.0, 800);
+            d.Line("TABLE", c * 1000.0, 0, c * 1000.0, 800);
         const char* texts[4][3] = {{"柱号", "标高", "截面"}, {"KZ1", "0~3", "400x600"}, {"KZ1", "3~6", "400x500"},
                                    {"KZ2", "0~3", "C8@100"}};
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
-                d.Text("表格", c * 1000.0 + 100, 800 - (r + 1) * 200.0 + 30, kvld::Utf8ToGbk(texts[r][c]), 50);
+                d.Text("TABLE", c * 1000.0 + 100, 800 - (r + 1) * 200.0 + 30, kvld::Utf8ToGbk(texts[r][c]), 50);
         OpenCadSheet(d.Dxf());
         TCaCADSheetDistinguishBase reader(&FCommand);
         reader.SetCadImage(dynamic_cast<TCaCadImage*>(Board().GetProxy().GetImage()));
@@ -68,9 +68,8 @@ TEST_F(CadTableConfirmGrid, TheDrawnTableShowsWithProposedCaptions)
     Open(false);
     EXPECT_EQ(FConfirm->windowTitle().toStdString(), "CAD柱表");
     EXPECT_EQ(Rows({"Sno", "Selected", "Prop2", "Prop3", "Prop4"}),
-              (std::vector<std::string>{"序号 选中 柱号 标高(m) 空", "1 False 柱号 标高 截面",
-                                        "2 False KZ1 0~3 400*600", "3 False KZ1 3~6 400*500",
-                                        "4 False KZ2 0~3 C8@100"}));
+              (std::vector<std::string>{"序号 选中 柱号 标高(m) 空", "1 否 柱号 标高 截面", "2 否 KZ1 0~3 400*600",
+                                        "3 否 KZ1 3~6 400*500", "4 否 KZ2 0~3 C8@100"}));
     TThunderGrid& grid = *FConfirm->thgSheetDistinguish;
     EXPECT_EQ(grid.Columns().GetColumn(0)->Title().Caption(), "序号");
     EXPECT_EQ(grid.Columns().GetColumn(1)->Title().Caption(), "选中");
@@ -136,6 +135,7 @@ TEST_F(CadTableConfirmGrid, OkAppliesThroughTheCommandAndCancelAppliesNothing)
     EXPECT_EQ(FConfirm->result(), QDialog::Rejected);
     FConfirm->show();
     FConfirm->Logic().Rows().Delete(1);
+    FConfirm->Provider().DataBind();
     FConfirm->btnOK->click();
     EXPECT_TRUE(applied);
     EXPECT_EQ(FConfirm->result(), QDialog::Accepted);
