@@ -1,6 +1,7 @@
 #include "BusiModel/CadTables/unCaWorkSheet.h"
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldProps.h"
 
@@ -23,6 +24,14 @@ const kvld::TPropInfo kRowProps[] = {
     kvld::Prop<&TCaWorkRow::GetCompSetObj, &TCaWorkRow::SetCompSetObj>("CompSetObj"),
     kvld::Prop<&TCaWorkRow::GetNewCompSet>("NewCompSet"),
 };
+
+// The definition a row fills while the table is confirmed: a scratch object,
+// kept out of the undo pages also while a command's transaction is open.
+std::unique_ptr<TCaComponentSet> ScratchDefinition()
+{
+    const kvld::TUndoSuspendScope suspended;
+    return kvld::MakeObject<TCaComponentSet>();
+}
 
 bool Listed(const std::vector<std::string>& Names, std::string_view Name)
 {
@@ -82,7 +91,7 @@ TCaWorkCell* TCaWorkCellList::AddCell(int Index)
 }
 
 TCaWorkRow::TCaWorkRow()
-    : FNewCompSet(kvld::MakeObject<TCaComponentSet>()), FCells(kvld::MakeObject<TCaWorkCellList>())
+    : FNewCompSet(ScratchDefinition()), FCells(kvld::MakeObject<TCaWorkCellList>())
 {
 }
 
