@@ -35,6 +35,8 @@
 // Wall recognition
 #include "Forms/BoardDialogs/fmWallDistConfirmForm.h"
 
+#include "Forms/CadTables/kvldCadTablesStartup.h"
+
 #include <QApplication>
 
 #include <memory>
@@ -110,6 +112,8 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     kvld::InstallAutoAdapDialog();
     // Wall recognition
     kvld::InstallWallDistConfirmForm();
+    // CAD tables: the caption words and the shared replace dialog
+    kvld::StartCadTables();
     step("main form");
     main->SetupMainWindow(Options.FWorkDirReader);
     step("set-up");

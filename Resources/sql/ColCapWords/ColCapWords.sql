@@ -1,0 +1,99 @@
+-- The word database of the caption matching of CAD tables: the dictionary
+-- ("WordsTbl"), the words replaced by their main word before the text is cut
+-- ("RepedWords") and the synonyms of what the dictionary leaves uncut
+-- ("Synonym"). The words are those of the caption lists of the pillar,
+-- shear-wall, coupling-beam, hidden-beam, door/window and foundation tables,
+-- and the wordings drawings commonly use for them.
+CREATE TABLE "WordsTbl" (
+  "Words" VARCHAR(100) NOT NULL
+);
+CREATE TABLE "RepedWords" (
+  "Words"       VARCHAR(100) NOT NULL,
+  "WordsGroup"  INTEGER NOT NULL,
+  "IsMainWords" BOOLEAN NOT NULL
+);
+CREATE TABLE "Synonym" (
+  "Words"       VARCHAR(100) NOT NULL,
+  "WordsGroup"  INTEGER NOT NULL,
+  "IsMainWords" BOOLEAN NOT NULL
+);
+
+INSERT INTO "WordsTbl" VALUES ('柱号');
+INSERT INTO "WordsTbl" VALUES ('标高');
+INSERT INTO "WordsTbl" VALUES ('截面');
+INSERT INTO "WordsTbl" VALUES ('直径');
+INSERT INTO "WordsTbl" VALUES ('全部');
+INSERT INTO "WordsTbl" VALUES ('纵筋');
+INSERT INTO "WordsTbl" VALUES ('角筋');
+INSERT INTO "WordsTbl" VALUES ('一侧');
+INSERT INTO "WordsTbl" VALUES ('中部');
+INSERT INTO "WordsTbl" VALUES ('中部筋');
+INSERT INTO "WordsTbl" VALUES ('肢数');
+INSERT INTO "WordsTbl" VALUES ('箍筋');
+INSERT INTO "WordsTbl" VALUES ('备注');
+INSERT INTO "WordsTbl" VALUES ('编号');
+INSERT INTO "WordsTbl" VALUES ('墙厚');
+INSERT INTO "WordsTbl" VALUES ('水平');
+INSERT INTO "WordsTbl" VALUES ('垂直');
+INSERT INTO "WordsTbl" VALUES ('分布');
+INSERT INTO "WordsTbl" VALUES ('钢筋');
+INSERT INTO "WordsTbl" VALUES ('分布钢筋');
+INSERT INTO "WordsTbl" VALUES ('排数');
+INSERT INTO "WordsTbl" VALUES ('墙身');
+INSERT INTO "WordsTbl" VALUES ('拉筋');
+INSERT INTO "WordsTbl" VALUES ('宽度');
+INSERT INTO "WordsTbl" VALUES ('高度');
+INSERT INTO "WordsTbl" VALUES ('上部');
+INSERT INTO "WordsTbl" VALUES ('下部');
+INSERT INTO "WordsTbl" VALUES ('侧面');
+INSERT INTO "WordsTbl" VALUES ('门窗');
+INSERT INTO "WordsTbl" VALUES ('类型');
+INSERT INTO "WordsTbl" VALUES ('洞口');
+INSERT INTO "WordsTbl" VALUES ('边');
+INSERT INTO "WordsTbl" VALUES ('柱');
+INSERT INTO "WordsTbl" VALUES ('墙');
+INSERT INTO "WordsTbl" VALUES ('梁');
+INSERT INTO "WordsTbl" VALUES ('b');
+INSERT INTO "WordsTbl" VALUES ('h');
+INSERT INTO "WordsTbl" VALUES ('mm');
+INSERT INTO "WordsTbl" VALUES ('m');
+
+INSERT INTO "RepedWords" VALUES ('编号', 1, TRUE);
+INSERT INTO "RepedWords" VALUES ('编码', 1, FALSE);
+INSERT INTO "RepedWords" VALUES ('代号', 1, FALSE);
+INSERT INTO "RepedWords" VALUES ('构件号', 1, FALSE);
+INSERT INTO "RepedWords" VALUES ('标高', 2, TRUE);
+INSERT INTO "RepedWords" VALUES ('高程', 2, FALSE);
+INSERT INTO "RepedWords" VALUES ('标高范围', 2, FALSE);
+INSERT INTO "RepedWords" VALUES ('柱标高', 2, FALSE);
+INSERT INTO "RepedWords" VALUES ('纵筋', 3, TRUE);
+INSERT INTO "RepedWords" VALUES ('纵向钢筋', 3, FALSE);
+INSERT INTO "RepedWords" VALUES ('纵向筋', 3, FALSE);
+INSERT INTO "RepedWords" VALUES ('纵向配筋', 3, FALSE);
+INSERT INTO "RepedWords" VALUES ('截面', 4, TRUE);
+INSERT INTO "RepedWords" VALUES ('断面', 4, FALSE);
+INSERT INTO "RepedWords" VALUES ('截面尺寸', 4, FALSE);
+INSERT INTO "RepedWords" VALUES ('墙厚', 5, TRUE);
+INSERT INTO "RepedWords" VALUES ('墙体厚度', 5, FALSE);
+INSERT INTO "RepedWords" VALUES ('墙身厚度', 5, FALSE);
+INSERT INTO "RepedWords" VALUES ('墙厚度', 5, FALSE);
+INSERT INTO "RepedWords" VALUES ('备注', 6, TRUE);
+INSERT INTO "RepedWords" VALUES ('说明', 6, FALSE);
+INSERT INTO "RepedWords" VALUES ('附注', 6, FALSE);
+INSERT INTO "RepedWords" VALUES ('洞口', 7, TRUE);
+INSERT INTO "RepedWords" VALUES ('门洞', 7, FALSE);
+INSERT INTO "RepedWords" VALUES ('窗洞', 7, FALSE);
+INSERT INTO "RepedWords" VALUES ('类型', 8, TRUE);
+INSERT INTO "RepedWords" VALUES ('类别', 8, FALSE);
+INSERT INTO "RepedWords" VALUES ('种类', 8, FALSE);
+INSERT INTO "RepedWords" VALUES ('排数', 9, TRUE);
+INSERT INTO "RepedWords" VALUES ('层数', 9, FALSE);
+
+INSERT INTO "Synonym" VALUES ('宽度', 1, TRUE);
+INSERT INTO "Synonym" VALUES ('宽', 1, FALSE);
+INSERT INTO "Synonym" VALUES ('高度', 2, TRUE);
+INSERT INTO "Synonym" VALUES ('高', 2, FALSE);
+INSERT INTO "Synonym" VALUES ('钢筋', 3, TRUE);
+INSERT INTO "Synonym" VALUES ('配筋', 3, FALSE);
+INSERT INTO "Synonym" VALUES ('肢数', 4, TRUE);
+INSERT INTO "Synonym" VALUES ('肢', 4, FALSE);
