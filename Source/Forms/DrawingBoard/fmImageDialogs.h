@@ -28,10 +28,8 @@ public:
     bool AskRectangle(std::string&, std::string&) override { return false; }
     kvld::TLoadedDialogAnswer ShowComponentProperties(TCaComponent& Component, std::string_view SpanText,
                                                       IImageForm& Board) override;
-    kvld::TLoadedDialogAnswer ShowNoteComponentProperties(TCaComponent&, TCaProject&, TCaBaseShape*) override
-    {
-        return kvld::TLoadedDialogAnswer::NotLoaded;
-    }
+    kvld::TLoadedDialogAnswer ShowNoteComponentProperties(TCaComponent& Component, TCaProject& Project,
+                                                          TCaBaseShape* CurrentShape) override;
     bool ShowScaleDialog() override;
     bool AskScale(TCaBluePrint& Sheet, TScaleAnswer& Answer) override;
     bool AskRotateAngle(double& AngleRadians) override;
@@ -41,7 +39,7 @@ public:
     {
         return kvld::TLoadedDialogAnswer::NotLoaded;
     }
-    bool ShowSelectNoteComponent(TCaSysNoteComponent*&) override { return false; }
+    bool ShowSelectNoteComponent(TCaSysNoteComponent*& Chosen) override;
     TCaComponentSet* ShowNewShapeWizard(int Kind) override;
     bool ShowNoteEditor(TCaNote& Note, bool IsNote) override;
     bool ShowDimensionProperties(TObject* Dimension) override;
