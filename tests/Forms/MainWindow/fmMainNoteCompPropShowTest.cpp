@@ -20,6 +20,7 @@
 #include "Forms/Properties/fmNoteCompPropShow.h"
 #include "Forms/Properties/fmNoteCompProperties.h"
 #include "Forms/Properties/kvldNoteCompPropShow.h"
+#include "Platform/Core/kvldEncoding.h"
 #include "Platform/Graphics/kvldColorConvert.h"
 
 #include <QApplication>
@@ -47,7 +48,8 @@ struct TNoteInMainWindow : kvld::test::TMainWindowCadSheet {
     {
         kvld::cad::test::TDxfWriter w;
         w(0, "SECTION")(2, "ENTITIES");
-        w.Line("0", 0, 0, 8000, 0);
+        w.Line(kvld::Utf8ToGbk("墙"), 0, 0, 8000, 0);
+        w.Line(kvld::Utf8ToGbk("墙"), 0, 5000, 8000, 5000);
         w(0, "ENDSEC")(0, "EOF");
         return w.Text();
     }
@@ -96,8 +98,14 @@ struct TNoteInMainWindow : kvld::test::TMainWindowCadSheet {
     {
         bool shown = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = dynamic_cast<TfrmNoteCompPropShow*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* dialog = dynamic_cast<TfrmNoteCompPropShow*>(modal);
+            if (!dialog) {
+                ADD_FAILURE() << "no note dialog: " << (modal ? modal->metaObject()->className() : "none");
+                if (modal)
+                    modal->close();
+                return;
+            }
             shown = true;
             Answer(*dialog);
         });
