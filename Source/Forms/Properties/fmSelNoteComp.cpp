@@ -193,20 +193,29 @@ void TfrmSelNoteComp::HandleClick(int Index, int X)
 
 bool TfrmSelNoteComp::eventFilter(QObject* Watched, QEvent* Event)
 {
-    const bool press = Event->type() == QEvent::MouseButtonPress;
-    const bool twice = Event->type() == QEvent::MouseButtonDblClick;
-    if (Watched != lst1->viewport() || (!press && !twice))
+    const QEvent::Type type = Event->type();
+    if (Watched != lst1->viewport() ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease))
         return QDialog::eventFilter(Watched, Event);
     auto* mouse = static_cast<QMouseEvent*>(Event);
     if (mouse->button() != Qt::LeftButton)
         return true;
-    // The second press of a double click arrives as the double click itself.
+    if (type == QEvent::MouseButtonRelease) {
+        FPressed = false;
+        return true;
+    }
+    // The second press of a double click may come as a press followed by the
+    // double click, or as the double click alone: it is handled once.
+    const bool secondPressHandled = type == QEvent::MouseButtonDblClick && FPressed;
+    FPressed = type == QEvent::MouseButtonPress;
     const QPoint at = mouse->position().toPoint();
     const QModelIndex index = lst1->indexAt(at);
-    if (index.isValid())
-        lst1->setCurrentRow(index.row());
-    HandleClick(index.isValid() ? index.row() : -1, at.x());
-    if (twice && FSelected)
+    if (!secondPressHandled) {
+        if (index.isValid())
+            lst1->setCurrentRow(index.row());
+        HandleClick(index.isValid() ? index.row() : -1, at.x());
+    }
+    if (type == QEvent::MouseButtonDblClick && FSelected)
         accept();
     return true;
 }

@@ -49,4 +49,6 @@ private:
     TCaNoteComponentStore* FStore = nullptr;
     std::unique_ptr<TCaNotePartsTreeView> FView;
     TCaSysNoteComponent* FSelected = nullptr;
+    // A press not yet released.
+    bool FPressed = false;
 };

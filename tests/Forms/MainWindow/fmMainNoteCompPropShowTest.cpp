@@ -1,14 +1,22 @@
 // "便签构件属性" through the real main window: a note drawn on the sheet and
 // double-clicked opens the dialog over it; OK writes the note's look in its
 // stored form and copies the parameters to the note's other floors, Cancel
-// gives back the name and parameters and leaves the note's look alone.
+// gives back the name and parameters and leaves the note's look alone; a
+// new note takes the component chosen in "选择便签构件".
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowCadSheet.h"
 
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaNoteComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysNoteComponent.h"
+#include "BusiModel/ParamShapes/unCaDigitizerType.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/LineArea/unCaNoteShapeData.h"
@@ -19,17 +27,20 @@
 #include "Forms/BoardDialogs/kvldColorButton.h"
 #include "Forms/Properties/fmNoteCompPropShow.h"
 #include "Forms/Properties/fmNoteCompProperties.h"
+#include "Forms/Properties/fmSelNoteComp.h"
 #include "Forms/Properties/kvldNoteCompPropShow.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Graphics/kvldColorConvert.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QDoubleSpinBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -155,6 +166,47 @@ TEST_F(TNoteInMainWindow, CancelAfterRenamingGivesBackNameAndParametersAndKeepsT
     EXPECT_EQ(Data().GetNoteText(), "第一行,第二行");
     EXPECT_EQ(Data().GetOpacity(), 55);
     EXPECT_EQ(Depth(Floor(1)), "1.5");
+}
+
+TEST_F(TNoteInMainWindow, TheBoardsNewNoteTakesTheComponentChosenInTheNoteLibrary)
+{
+    OpenCadSheet(OneLine());
+    TCaNoteComponentStore& store = kvld::NoteComponentStore();
+    TCaSysNoteComponent* entry = nullptr;
+    {
+        TCaNonUndoableScope building;
+        dynamic_cast<TCaSimpleCompBusiType&>(*store.GetKindTree()).AddCompSubClass("建筑工程", "土方", "挖沟槽土方");
+        auto made = kvld::MakeObject<TCaSysNoteComponent>();
+        made->SetName("挖沟槽");
+        made->SetCompSpec("建筑工程");
+        made->SetCompCategory("土方");
+        made->SetCompSubClass("挖沟槽土方");
+        entry = made.get();
+        store.Add(made.release());
+    }
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TfrmSelNoteComp*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no chooser";
+            return;
+        }
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "选择便签构件");
+        EXPECT_FALSE(dialog->btnOk->isEnabled());
+        QTest::mouseClick(dialog->lst1->viewport(), Qt::LeftButton, {}, QPoint(12, 9)); // opens "土方"
+        QTest::mouseClick(dialog->lst1->viewport(), Qt::LeftButton, {}, QPoint(12, 45)); // chooses "挖沟槽"
+        dialog->btnOk->click();
+    });
+    Board().SelectNoteComponent(DtNote);
+    EXPECT_TRUE(shown);
+    TCaComponentSet* made = FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetName(), "挖沟槽");
+    EXPECT_TRUE(made->GetIsNoteComp());
+    EXPECT_EQ(made->GetCompCategory(), "土方");
+    TCaNonUndoableScope cleaning;
+    store.Remove(entry);
 }
 
 } // namespace
