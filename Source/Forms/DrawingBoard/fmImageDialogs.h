@@ -35,10 +35,7 @@ public:
     bool AskRotateAngle(double& AngleRadians) override;
     bool AskNewSheet(std::string& Name, int& Width, int& Height) override;
     bool AskSheetName(TCaBluePrint& Sheet, std::string& Name) override;
-    kvld::TLoadedDialogAnswer ShowNoteTemplateProperties(TCaTemplateComponent&, TCaProject&) override
-    {
-        return kvld::TLoadedDialogAnswer::NotLoaded;
-    }
+    kvld::TLoadedDialogAnswer ShowNoteTemplateProperties(TCaTemplateComponent& Template, TCaProject& Project) override;
     bool ShowSelectNoteComponent(TCaSysNoteComponent*& Chosen) override;
     TCaComponentSet* ShowNewShapeWizard(int Kind) override;
     bool ShowNoteEditor(TCaNote& Note, bool IsNote) override;

@@ -22,6 +22,12 @@ kvld::TLoadedDialogAnswer TfrmImageDialogs::ShowNoteComponentProperties(TCaCompo
     return kvld::ShowNoteComponentDialog(&FForm, Component, Project, CurrentShape);
 }
 
+kvld::TLoadedDialogAnswer TfrmImageDialogs::ShowNoteTemplateProperties(TCaTemplateComponent& Template,
+                                                                       TCaProject& Project)
+{
+    return kvld::ShowNoteTemplateDialog(&FForm, Template, Project);
+}
+
 bool TfrmImageDialogs::ShowSelectNoteComponent(TCaSysNoteComponent*& Chosen)
 {
     TfrmSelNoteComp dialog(&FForm);

@@ -48,8 +48,10 @@ void SetLines(QPlainTextEdit& Memo, const std::vector<std::string>& Lines)
 
 } // namespace
 
-TfrmNoteCompPropShow::TfrmNoteCompPropShow(QWidget* Parent)
-    : QDialog(Parent), FFrame(new TfrmNoteCompProperties(this)), FLogic(FFrame->Logic())
+TfrmNoteCompPropShow::TfrmNoteCompPropShow(QWidget* Parent, bool TemplateVariant)
+    : QDialog(Parent),
+      FFrame(TemplateVariant ? new TfrmNoteTempProperties(this) : new TfrmNoteCompProperties(this)),
+      FLogic(FFrame->Logic())
 {
     setObjectName("frmNoteCompPropShow");
     setWindowTitle(QString::fromUtf8("便签构件属性"));
@@ -101,6 +103,8 @@ TfrmNoteCompPropShow::TfrmNoteCompPropShow(QWidget* Parent)
     };
     setFixedSize(694, 575);
     SetFormatExpanded(false);
+    // A template has no note shape to format.
+    btnFormat->setVisible(!TemplateVariant);
 }
 
 TfrmNoteCompPropShow::~TfrmNoteCompPropShow() { FFrame->ReleaseAll(); }
@@ -208,6 +212,14 @@ bool TfrmNoteCompPropShow::LoadComponent(TCaComponent* Component, TCaProject* Pr
     return loaded;
 }
 
+bool TfrmNoteCompPropShow::LoadTemplate(TCaTemplateComponent* Template, TCaProject* Project, std::uint8_t Mode)
+{
+    const bool loaded = FLogic.LoadTemplate(Template, Project, Mode);
+    if (loaded)
+        FFrame->ShowBound();
+    return loaded;
+}
+
 bool TfrmNoteCompPropShow::BindNoteShape(TCaBaseShape* Shape)
 {
     if (!FLogic.BindNoteShape(Shape))
@@ -261,6 +273,17 @@ void TfrmNoteCompPropShow::showEvent(QShowEvent* Event)
 }
 
 namespace kvld {
+
+TLoadedDialogAnswer ShowNoteTemplateDialog(QWidget* Parent, TCaTemplateComponent& Template, TCaProject& Project)
+{
+    TfrmNoteTempPropShow dialog(Parent);
+    if (!dialog.LoadTemplate(&Template, &Project, 1))
+        return TLoadedDialogAnswer::NotLoaded;
+    if (dialog.exec() == QDialog::Accepted)
+        return TLoadedDialogAnswer::Ok;
+    dialog.CancelChanges();
+    return TLoadedDialogAnswer::Cancel;
+}
 
 TLoadedDialogAnswer ShowNoteComponentDialog(QWidget* Parent, TCaComponent& Component, TCaProject& Project,
                                             TCaBaseShape* Shape)

@@ -24,13 +24,15 @@ class TfrmNoteCompPropShow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmNoteCompPropShow(QWidget* Parent = nullptr);
+    explicit TfrmNoteCompPropShow(QWidget* Parent = nullptr, bool TemplateVariant = false);
     ~TfrmNoteCompPropShow() override;
 
     kvld::TNoteCompPropShow& Logic() { return FLogic; }
     TfrmNoteCompProperties& Frame() const { return *FFrame; }
 
     bool LoadComponent(TCaComponent* Component, TCaProject* Project, std::uint8_t Mode);
+    // The template variant's load.
+    bool LoadTemplate(TCaTemplateComponent* Template, TCaProject* Project, std::uint8_t Mode);
     bool BindNoteShape(TCaBaseShape* Shape);
     void CancelChanges() { FLogic.CancelChanges(); }
     // The controls' values as the note stores them.
@@ -67,7 +69,18 @@ private:
     kvld::TNoteCompPropShow FLogic;
 };
 
+// The template variant: the template of a new note definition, without the
+// format panel.
+class TfrmNoteTempPropShow : public TfrmNoteCompPropShow {
+public:
+    explicit TfrmNoteTempPropShow(QWidget* Parent = nullptr) : TfrmNoteCompPropShow(Parent, true) {}
+};
+
 namespace kvld {
+
+// The template dialog over a new note's template, shown modally; every answer
+// but OK gives the template back what it had.
+TLoadedDialogAnswer ShowNoteTemplateDialog(QWidget* Parent, TCaTemplateComponent& Template, TCaProject& Project);
 
 // The dialog over a placed note, shown modally; every answer but OK gives
 // the note back what it had (NotLoaded when it could not load).

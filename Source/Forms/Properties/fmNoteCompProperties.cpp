@@ -6,6 +6,7 @@
 #include "Forms/Settings/fmModiExpr.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -44,7 +45,8 @@ void FillBox(QComboBox* Box, const std::function<void(TStrings&)>& Query, const 
 
 } // namespace
 
-TfrmNoteCompProperties::TfrmNoteCompProperties(QWidget* Parent) : QWidget(Parent)
+TfrmNoteCompProperties::TfrmNoteCompProperties(QWidget* Parent, const kvld::TNoteFrameVariant& Variant)
+    : QWidget(Parent), FLogic(Variant)
 {
     setObjectName("frmNoteCompProperties");
     auto* layout = new QVBoxLayout(this);
@@ -98,7 +100,7 @@ TfrmNoteCompProperties::TfrmNoteCompProperties(QWidget* Parent) : QWidget(Parent
     FLogic.OnConfirm = [](const std::string& Text) {
         return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "确认");
     };
-    FLogic.OnEditExpression = [this](TCaComponent& Component, std::string& Expr) {
+    FLogic.OnEditExpression = [this](TCaBaseComponent& Component, std::string& Expr) {
         TfrmModiExpr dialog(window());
         dialog.Setup(&Component, Expr, Expr, false);
         if (dialog.exec() != QDialog::Accepted)
@@ -294,11 +296,12 @@ void TfrmNoteCompProperties::FillKinds()
     FFilling = true;
     for (QComboBox* box : {cbbFloor, cbbSpec, cbbCategory, cbbSubClass})
         box->clear();
-    TCaComponent* c = FLogic.GetComponent();
+    TCaBaseComponent* c = FLogic.GetItem();
     TCaProject* project = FLogic.GetProject();
     if (c && project) {
         TCaCompBusiType& types = project->GetCompTypeList();
-        const std::string floor = c->GetFloorName();
+        const std::string floor =
+            FLogic.GetTemplate() ? FLogic.GetTemplate()->GetFloorNameText() : FLogic.GetComponent()->GetFloorName();
         FillBox(cbbFloor, [&](TStrings& Names) { types.GetFloorNames(Names); }, floor.empty() ? "其它" : floor);
         FillBox(cbbSpec, [&](TStrings& Names) { types.GetCompSpecNames(Names); }, c->GetCompSpec());
         FillBox(cbbCategory, [&](TStrings& Names) { types.GetCompCategoryNames(c->GetCompSpec(), Names); },
@@ -319,7 +322,17 @@ void TfrmNoteCompProperties::UpdateButtons()
     const std::pair<QPushButton*, bool> buttons[] = {
         {btnNew, states.New},   {btnEdit, states.Edit},   {btnInsert, states.Insert}, {btnDelete, states.Delete},
         {btnExpr, states.Expr}, {btnCopy, states.Copy},   {btnPaste, states.Paste},   {btnUp, states.Up},
-        {btnDown, states.Down}, {btnQDDE, FLogic.GetComponent() != nullptr}};
+        {btnDown, states.Down}, {btnQDDE, FLogic.GetItem() != nullptr}};
     for (const auto& [button, enabled] : buttons)
         button->setEnabled(enabled);
+}
+
+bool TfrmNoteTempProperties::BindComponent(TCaTemplateComponent* Template, bool SaveMemento, std::uint8_t HighlightMode,
+                                           bool ShowKinds)
+{
+    thgProperties().SetEditorMode(false);
+    if (!Logic().BindTemplate(Template, SaveMemento, HighlightMode, ShowKinds))
+        return false;
+    ShowBound();
+    return true;
 }

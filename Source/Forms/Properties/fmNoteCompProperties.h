@@ -13,7 +13,8 @@ class TThunderGrid;
 
 class TfrmNoteCompProperties : public QWidget {
 public:
-    explicit TfrmNoteCompProperties(QWidget* Parent = nullptr);
+    explicit TfrmNoteCompProperties(QWidget* Parent = nullptr,
+                                    const kvld::TNoteFrameVariant& Variant = kvld::kNoteComponentVariant);
     ~TfrmNoteCompProperties() override;
 
     kvld::TNoteCompPropertiesFrame& Logic() { return FLogic; }
@@ -55,4 +56,15 @@ private:
     kvld::TNoteCompPropertiesFrame FLogic;
     TThunderGrid* FGrid = nullptr;
     bool FFilling = false;
+};
+
+// The template variant: the same frame over the template of a note definition.
+class TfrmNoteTempProperties : public TfrmNoteCompProperties {
+public:
+    explicit TfrmNoteTempProperties(QWidget* Parent = nullptr)
+        : TfrmNoteCompProperties(Parent, kvld::kNoteTemplateVariant)
+    {
+        btnSelAtlas->setVisible(false);
+    }
+    bool BindComponent(TCaTemplateComponent* Template, bool SaveMemento, std::uint8_t HighlightMode, bool ShowKinds);
 };

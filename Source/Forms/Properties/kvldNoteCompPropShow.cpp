@@ -81,13 +81,39 @@ bool TNoteCompPropShow::LoadComponent(TCaComponent* Component, TCaProject* Proje
 {
     if (!Component || !Project)
         return false;
-    FMode = Mode;
     FComponent = Component;
+    FTemplate = nullptr;
+    return Load(Component, Project, Mode) && FFrame.BindComponent(Component, true, Mode, true);
+}
+
+bool TNoteCompPropShow::LoadTemplate(TCaTemplateComponent* Template, TCaProject* Project, std::uint8_t Mode)
+{
+    if (!Template || !Project)
+        return false;
+    FComponent = nullptr;
+    FTemplate = Template;
+    return Load(Template, Project, Mode) && FFrame.BindTemplate(Template, true, Mode, true);
+}
+
+bool TNoteCompPropShow::Load(TCaBaseComponent* Item, TCaProject* Project, std::uint8_t Mode)
+{
+    FMode = Mode;
+    FItem = Item;
     FProject = Project;
     FDefinitionIDs.clear();
     if (TCaComponentSetList* sets = Project->GetComponentSetList())
         sets->CollectIDs(FDefinitionIDs);
-    return FFrame.BindComponent(Component, true, Mode, true);
+    return true;
+}
+
+void TNoteCompPropShow::RemoveNewEmptyDefinitions()
+{
+    TCaComponentSetList* sets = FProject->GetComponentSetList();
+    const std::vector<std::string>& known = FFrame.DefinitionIDs();
+    for (int i = sets ? sets->GetCount() - 1 : -1; i >= 0; --i)
+        if (TCaComponentSet* set = sets->GetComponentSet(i);
+            set && std::find(known.begin(), known.end(), set->GetID()) == known.end() && set->GetInstanceCount() == 0)
+            sets->Remove(set);
 }
 
 bool TNoteCompPropShow::BindNoteShape(TCaBaseShape* Shape)
@@ -100,22 +126,35 @@ bool TNoteCompPropShow::BindNoteShape(TCaBaseShape* Shape)
 
 bool TNoteCompPropShow::Apply(const TNoteFormat& Format, TObject* Sender)
 {
-    if (!FComponent || !FProject)
+    if (!FItem || !FProject)
         return false;
-    TCaCompParamList* params = FComponent->GetParamList();
+    TCaCompParamList* params = FItem->GetParamList();
     if (params && !params->AllParamsValid() &&
         !(OnConfirm && OnConfirm("存在错误的参数公式，是否确定要保存错误的公式？")))
         return false;
-    if (TCaNoteShapeData* data = NoteDataOf(FShape))
+    if (FTemplate)
+        RemoveNewEmptyDefinitions();
+    else if (TCaNoteShapeData* data = NoteDataOf(FShape))
         WriteNoteFormat(Format, *data);
     TCaCompBusiType& kinds = FProject->GetCompTypeList();
-    kinds.AddCompSubClass(TrimText(FComponent->GetCompSpec()), TrimText(FComponent->GetCompCategory()),
-                          TrimText(FComponent->GetCompSubClass()));
-    for (int i = 0; i < FComponent->GetChildCount(); ++i)
-        if (TCaBaseComponent* sub = FComponent->GetChild(i))
+    kinds.AddCompSubClass(TrimText(FItem->GetCompSpec()), TrimText(FItem->GetCompCategory()),
+                          TrimText(FItem->GetCompSubClass()));
+    for (int i = 0; i < FItem->GetChildCount(); ++i)
+        if (TCaBaseComponent* sub = FItem->GetChild(i))
             kinds.AddCompSubClass(TrimText(sub->GetCompSpec()), TrimText(sub->GetCompCategory()),
                                   TrimText(sub->GetCompSubClass()));
-    if (auto* sheet = dynamic_cast<TCaBluePrintComponent*>(FComponent->GetBluePrintComponentObj())) {
+    if (FTemplate) {
+        TCaComponentSet* definition = FTemplate->GetOwnerComponentSet();
+        if (FMode == 1 && params && definition) {
+            // The drawn instances take the template's parameters.
+            params->ClearChangedFlags();
+            for (int i = 0; i < definition->GetInstanceCount(); ++i)
+                if (auto* sheet = dynamic_cast<TCaBluePrintComponent*>(definition->GetInstance(i)))
+                    for (TCaComponent* floor : sheet->GetFloorComponents())
+                        if (floor && floor->GetParamList())
+                            floor->GetParamList()->MergeFrom(params);
+        }
+    } else if (auto* sheet = dynamic_cast<TCaBluePrintComponent*>(FComponent->GetBluePrintComponentObj())) {
         for (TCaComponent* other : sheet->GetFloorComponents())
             if (other && other != FComponent && other->GetParamList() && params)
                 other->GetParamList()->MergeFrom(params);
@@ -128,15 +167,15 @@ bool TNoteCompPropShow::Apply(const TNoteFormat& Format, TObject* Sender)
 
 void TNoteCompPropShow::CancelChanges()
 {
-    if (!FComponent || !FProject)
+    if (!FItem || !FProject)
         return;
-    for (int i = 0; i < FComponent->GetChildCount(); ++i)
-        if (TCaBaseComponent* sub = FComponent->GetChild(i))
+    for (int i = 0; i < FItem->GetChildCount(); ++i)
+        if (TCaBaseComponent* sub = FItem->GetChild(i))
             if (TCaComponentSet* set = DefinitionOf(*FProject, *sub))
                 set->RemoveInstance(sub);
     FFrame.RestoreComponent();
-    for (int i = 0; i < FComponent->GetChildCount(); ++i)
-        if (TCaBaseComponent* sub = FComponent->GetChild(i))
+    for (int i = 0; i < FItem->GetChildCount(); ++i)
+        if (TCaBaseComponent* sub = FItem->GetChild(i))
             if (TCaComponentSet* set = DefinitionOf(*FProject, *sub)) {
                 sub->LinkRelative(set);
                 if (TCaTemplateComponent* current = set->GetCurrentTemplate())

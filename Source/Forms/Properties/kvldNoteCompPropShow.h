@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+class TCaBaseComponent;
 class TCaBaseShape;
 class TCaComponent;
+class TCaTemplateComponent;
 class TCaNoteShapeData;
 class TCaProject;
 class TObject;
@@ -44,6 +46,8 @@ public:
 
     // False when either is missing; binds the frame with a memento.
     bool LoadComponent(TCaComponent* Component, TCaProject* Project, std::uint8_t Mode);
+    // The template variant: the template of a note definition, no format.
+    bool LoadTemplate(TCaTemplateComponent* Template, TCaProject* Project, std::uint8_t Mode);
     // False unless the shape carries note data; remembers the shape.
     bool BindNoteShape(TCaBaseShape* Shape);
     TCaComponent* GetComponent() const { return FComponent; }
@@ -64,7 +68,12 @@ public:
 
 private:
     TNoteCompPropertiesFrame& FFrame;
+    bool Load(TCaBaseComponent* Item, TCaProject* Project, std::uint8_t Mode);
+    void RemoveNewEmptyDefinitions();
+
+    TCaBaseComponent* FItem = nullptr;
     TCaComponent* FComponent = nullptr;
+    TCaTemplateComponent* FTemplate = nullptr;
     TCaProject* FProject = nullptr;
     TCaBaseShape* FShape = nullptr;
     std::vector<std::string> FDefinitionIDs;

@@ -8,6 +8,7 @@
 #include "BusiModel/Components/unCaComponentMemenTo.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
@@ -43,7 +44,8 @@ TCaComponent* SheetComponentOf(TCaComponent* Component)
 
 } // namespace
 
-TNoteCompPropertiesFrame::TNoteCompPropertiesFrame() : FView(std::make_unique<TCaCompParamTreeView>())
+TNoteCompPropertiesFrame::TNoteCompPropertiesFrame(const TNoteFrameVariant& Variant)
+    : FVariant(Variant), FView(std::make_unique<TCaCompParamTreeView>())
 {
     AddProviderFields(FProvider, {"Code", "ParamResult", "Units", "AdjTag", "ISLock", "ParamExpr", "Notes"});
     FView->OnFilterRow = [this](TObject* Item, bool& Accept) { Accept = FilterParam(Item); };
@@ -63,32 +65,60 @@ TNoteCompPropertiesFrame::~TNoteCompPropertiesFrame()
 bool TNoteCompPropertiesFrame::BindComponent(TCaComponent* Component, bool SaveMemento, std::uint8_t HighlightMode,
                                              bool ShowKinds)
 {
-    if (!Component)
+    if (!Component || FVariant.Template)
         return false;
-    FHighlightMode = HighlightMode;
     FComponent = Component;
-    FProject = dynamic_cast<TCaProject*>(Component->GetRoot());
+    FTemplate = nullptr;
+    if (SaveMemento)
+        FMemento = std::make_unique<TCaComponentMemenTo>();
+    return Bind(Component, SaveMemento, HighlightMode, ShowKinds);
+}
+
+bool TNoteCompPropertiesFrame::BindTemplate(TCaTemplateComponent* Template, bool SaveMemento,
+                                            std::uint8_t HighlightMode, bool ShowKinds)
+{
+    if (!Template || !FVariant.Template)
+        return false;
+    FComponent = nullptr;
+    FTemplate = Template;
+    if (SaveMemento)
+        FMemento = std::make_unique<TCaTemplateComponentMemenTo>();
+    return Bind(Template, SaveMemento, HighlightMode, ShowKinds);
+}
+
+bool TNoteCompPropertiesFrame::Bind(TCaBaseComponent* Item, bool SaveMemento, std::uint8_t HighlightMode,
+                                    bool ShowKinds)
+{
+    FHighlightMode = HighlightMode;
+    FItem = Item;
+    FProject = dynamic_cast<TCaProject*>(Item->GetRoot());
     FDefinitionIDs.clear();
     if (TCaComponentSetList* sets = FProject ? FProject->GetComponentSetList() : nullptr)
         sets->CollectIDs(FDefinitionIDs);
     if (SaveMemento) {
-        FSavedName = Component->GetName();
-        FMemento = std::make_unique<TCaComponentMemenTo>();
-        FMemento->SaveState(Component);
+        FSavedName = Item->GetName();
+        FMemento->SaveState(Item);
     }
     FShowKinds = ShowKinds;
     FCurrentParam = nullptr;
     FCurrentRow = -1;
-    FView->SetOwnerObject(Component);
-    FColour = Component->GetDigitizerColor();
+    FView->SetOwnerObject(Item);
+    FColour = FComponent ? FComponent->GetDigitizerColor() : 0;
     RebuildOfferedNames();
     Rebuild();
     return true;
 }
 
+bool TNoteCompPropertiesFrame::IsTop() const
+{
+    return FTemplate ? FTemplate->IsTopTemplate() : FItem && FItem->IsTopComponent();
+}
+
 void TNoteCompPropertiesFrame::Clear()
 {
+    FItem = nullptr;
     FComponent = nullptr;
+    FTemplate = nullptr;
     FProject = nullptr;
     FCurrentParam = nullptr;
     FCurrentRow = -1;
@@ -99,11 +129,15 @@ void TNoteCompPropertiesFrame::Clear()
 
 void TNoteCompPropertiesFrame::RestoreComponent()
 {
-    if (!FMemento || !FComponent)
+    if (!FMemento || !FItem)
         return;
-    if (!SameText(FComponent->GetName(), FSavedName))
-        FComponent->ChangeName(FSavedName);
-    FMemento->RestoreState(FComponent);
+    if (!SameText(FItem->GetName(), FSavedName)) {
+        if (FComponent)
+            FComponent->ChangeName(FSavedName);
+        else
+            FTemplate->ChangeName(FSavedName);
+    }
+    FMemento->RestoreState(FItem);
     FMemento.reset();
     FCurrentParam = nullptr;
     Rebuild();
@@ -116,7 +150,9 @@ void TNoteCompPropertiesFrame::ReleaseAll()
     FMemento.reset();
     FOfferedNames.clear();
     FDefinitionIDs.clear();
+    FItem = nullptr;
     FComponent = nullptr;
+    FTemplate = nullptr;
     FProject = nullptr;
     FCurrentParam = nullptr;
 }
@@ -125,15 +161,14 @@ void TNoteCompPropertiesFrame::RebuildOfferedNames()
 {
     FOfferedNames.clear();
     TCaComponentSetList* sets = FProject ? FProject->GetComponentSetList() : nullptr;
-    if (!sets || !FComponent)
+    if (!sets || !FItem)
         return;
     // Definitions of the same kind and floor path may take the note.
-    const std::string floor = FComponent->GetCompFloorIDPath();
+    const std::string floor = FComponent ? FComponent->GetCompFloorIDPath() : std::string();
     for (int i = 0; i < sets->GetCount(); ++i) {
         TCaComponentSet* set = sets->GetComponentSet(i);
-        if (set && set->GetCompSpec() == FComponent->GetCompSpec() &&
-            set->GetCompCategory() == FComponent->GetCompCategory() &&
-            set->GetCompSubClass() == FComponent->GetCompSubClass() &&
+        if (set && set->GetCompSpec() == FItem->GetCompSpec() && set->GetCompCategory() == FItem->GetCompCategory() &&
+            set->GetCompSubClass() == FItem->GetCompSubClass() &&
             (set->GetFloorIDPath().empty() || floor.empty() || set->GetFloorIDPath() == floor))
             FOfferedNames.push_back(set->GetName());
     }
@@ -174,6 +209,8 @@ bool TNoteCompPropertiesFrame::IsFixedParam(TObject* Item)
     if (code != "构件名称")
         return false;
     TCaBaseComponent* owner = p->GetOwnerComponent();
+    if (auto* pattern = dynamic_cast<TCaTemplateComponent*>(owner); pattern && FVariant.Template)
+        return !pattern->IsTopTemplate();
     if (auto* placed = dynamic_cast<TCaComponent*>(owner))
         return !placed->IsTopComponent();
     auto* project = dynamic_cast<TCaBasePrjComp*>(owner);
@@ -223,11 +260,11 @@ bool TNoteCompPropertiesFrame::IsCellReadOnly(int Row, const std::string& FieldN
     const bool expr = FieldName == "ParamExpr";
     bool readOnly = false;
     if (expr && code == "构件名称")
-        readOnly = !(FComponent && FComponent->IsTopComponent());
+        readOnly = !IsTop();
     else if (code == "砼强度等级" || (expr && p->GetParamEditType() == etReadOnlyItem))
         readOnly = true;
     if (IsOneOf(code, {"其它箍筋", "肢数"}))
-        readOnly = !(FComponent && SameText(FComponent->GetName(), "圈梁"));
+        readOnly = !(FItem && SameText(FItem->GetName(), "圈梁"));
     return readOnly;
 }
 
@@ -244,7 +281,7 @@ TThunderButtonStyle TNoteCompPropertiesFrame::ButtonStyle(int, const std::string
         return tgbsEllipsis;
     const std::string code = p->GetCode();
     if (code == "构件名称")
-        return FOfferedNames.empty() ? tgbsNone : tgbsDropDown;
+        return FOfferedNames.empty() || !FVariant.NameList ? tgbsNone : tgbsDropDown;
     if (IsOneOf(code, {"砼强度等级", "砖强度等级", "砂浆强度等级", "土壤类别", "施工方式", "放坡方式", "支设挡土板"}))
         return tgbsDropDown;
     if (IsOneOf(code, {"其它箍筋", "肢数"}))
@@ -273,12 +310,14 @@ bool TNoteCompPropertiesFrame::PickList(int Row, const std::string& FieldName, s
     if (FieldName != "ParamExpr")
         return false;
     const std::string code = p->GetCode();
-    const std::string special = FComponent ? FComponent->GetSpecialCode() : "";
+    const std::string special = FItem ? FItem->GetSpecialCode() : "";
     static const std::pair<const char*, const char*> kOptions[] = {
         {"砼强度等级", "砼等级列表"}, {"砖强度等级", "砖等级列表"},   {"砂浆强度等级", "砂浆等级列表"},
         {"土壤类别", "土壤类别列表"}, {"施工方式", "施工方式列表"}, {"放坡方式", "放坡方式列表"},
         {"支设挡土板", "支设挡土板列表"}};
     if (code == "构件名称") {
+        if (!FVariant.NameList)
+            return false;
         Items = FOfferedNames;
         return true;
     }
@@ -292,7 +331,7 @@ bool TNoteCompPropertiesFrame::PickList(int Row, const std::string& FieldName, s
         else if (code == "放坡方式" && IsPit(special))
             DropTexts(Items, {"由垫层上表面双面放坡", "由垫层下表面双面放坡", "由垫层下表面单面放坡"});
         else if (code == "支设挡土板")
-            FilterShoring(Items, special, FComponent ? FComponent->GetParamList() : nullptr);
+            FilterShoring(Items, special, FItem ? FItem->GetParamList() : nullptr);
         return true;
     }
     if (p->GetParamEditType() != etCanEditItem && p->GetParamEditType() != etReadOnlyItem)
@@ -341,7 +380,9 @@ void TNoteCompPropertiesFrame::BeforeStore(int Row, const std::string& FieldName
     std::string text(TrimText(Value.AsString()));
     Value = TVariant(text);
     TCaCompParam* p = RowParam(Row);
-    if (p && FProject && FComponent && FieldName == "ParamExpr" && p->GetCode() == "构件名称" && !CheckName(text))
+    if (!p || !FProject || !FItem || FieldName != "ParamExpr" || p->GetCode() != "构件名称")
+        return;
+    if (FTemplate ? !CheckTemplateName(text) : !CheckName(text))
         HRValue = -1;
 }
 
@@ -357,8 +398,12 @@ void TNoteCompPropertiesFrame::SetLinkedExpr(const std::string& Code, const std:
 void TNoteCompPropertiesFrame::AfterStore(int Row, const std::string& FieldName, const TVariant& Value)
 {
     TCaCompParam* p = RowParam(Row);
-    if (p && FComponent && FieldName == "ParamExpr") {
-        const std::string special = FComponent->GetSpecialCode();
+    if (p && FItem && FieldName == "ParamExpr") {
+        const std::string special = FItem->GetSpecialCode();
+        // A template's name is its definition's, but for the earthworks.
+        if (FTemplate && p->GetCode() == "构件名称" && special != "挖沟槽土方" && !IsPit(special))
+            if (TCaComponentSet* definition = FTemplate->GetOwnerComponentSet())
+                definition->SetName(Value.AsString());
         const std::string value = Value.AsString();
         const bool slopeKind = p->GetName() == "放坡方式";
         const bool shoring = p->GetCode() == "支设挡土板";
@@ -391,7 +436,10 @@ void TNoteCompPropertiesFrame::AfterValueStored()
 
 void TNoteCompPropertiesFrame::ChangedStep()
 {
-    if (SingleInputMode) {
+    if (FTemplate) {
+        if (TCaComponentSet* definition = FTemplate->GetOwnerComponentSet())
+            definition->CalcIfNeeded();
+    } else if (SingleInputMode) {
         if (FComponent)
             FComponent->Calculate();
     } else if (FProject) {
@@ -410,32 +458,65 @@ void TNoteCompPropertiesFrame::ColourChosen(std::int32_t Colour)
 
 bool TNoteCompPropertiesFrame::KindsEditable() const
 {
+    if (FTemplate)
+        return false; // a template's kind is its definition's
     return FComponent && FProject && !dynamic_cast<TCaBasePrjComp*>(FComponent->GetOwnerComponent()) &&
            !FComponent->GetFromSysComp();
 }
 
 void TNoteCompPropertiesFrame::SpecChanged(const std::string& Text)
 {
-    if (!FComponent || TrimText(Text) == TrimText(FComponent->GetCompSpec()))
+    if (!FItem || TrimText(Text) == TrimText(FItem->GetCompSpec()))
         return;
-    FComponent->SetCompSpec(TrimText(Text));
+    FItem->SetCompSpec(TrimText(Text));
     RebuildOfferedNames();
 }
 
 void TNoteCompPropertiesFrame::CategoryChanged(const std::string& Text)
 {
-    if (!FComponent || TrimText(Text) == TrimText(FComponent->GetCompCategory()))
+    if (!FItem || TrimText(Text) == TrimText(FItem->GetCompCategory()))
         return;
-    FComponent->SetCompCategory(TrimText(Text));
+    FItem->SetCompCategory(TrimText(Text));
     RebuildOfferedNames();
 }
 
 void TNoteCompPropertiesFrame::SubClassChanged(const std::string& Text)
 {
-    if (!FComponent || TrimText(Text) == TrimText(FComponent->GetCompSubClass()))
+    if (!FItem || TrimText(Text) == TrimText(FItem->GetCompSubClass()))
         return;
-    FComponent->SetCompSubClass(TrimText(Text));
+    FItem->SetCompSubClass(TrimText(Text));
     RebuildOfferedNames();
+}
+
+bool TNoteCompPropertiesFrame::CheckTemplateName(const std::string& Name)
+{
+    if (!FProject || !FTemplate)
+        return false;
+    const auto refuse = [this](const std::string& Text) {
+        if (OnInfo)
+            OnInfo(Text);
+        return false;
+    };
+    if (TrimText(Name).empty())
+        return refuse("构件名称不能为空！");
+    TCaComponentSet* own = FTemplate->GetOwnerComponentSet();
+    TCaComponentSetList* sets = FProject->GetComponentSetList();
+    if (!own || !sets)
+        return false;
+    const auto usedByOther = [&](bool SameFloor) {
+        for (int i = 0; i < sets->GetCount(); ++i)
+            if (TCaComponentSet* set = sets->GetComponentSet(i); set && set != own && SameText(set->GetName(), Name) &&
+                                                                 (!SameFloor || set->GetFloorIDPath() == own->GetFloorIDPath()))
+                return true;
+        return false;
+    };
+    if (IsOneOf(own->GetCompSubClass(), {"门", "窗"})) {
+        if (usedByOther(false))
+            return refuse("该工程内已经存在“" + Name + "”，请修改！");
+    } else if (usedByOther(true)) {
+        return refuse("该楼层已存在“" + Name + "”，请重输！");
+    }
+    return true;
 }
 
 } // namespace kvld

@@ -16,12 +16,14 @@
 #include <string>
 #include <vector>
 
+class TCaBaseComponent;
+class TCaBaseItemMemoTo;
 class TCaClipBoard;
 class TCaCompParam;
 class TCaCompParamTreeView;
 class TCaComponent;
-class TCaComponentMemenTo;
 class TCaProject;
+class TCaTemplateComponent;
 class TObject;
 
 namespace kvld {
@@ -40,9 +42,27 @@ struct TNoteActions {
     bool operator==(const TNoteActions&) const = default;
 };
 
+// Where the two variants of the frame differ: the component variant edits a
+// placed note, the template variant the template of a note definition.
+struct TNoteFrameVariant {
+    bool Template;
+    // "构件名称" offers the fitting definitions' names in a list.
+    bool NameList;
+    // New and pasted parameters become the user's own (sCustom).
+    bool MarksCustom;
+    // "删除" only for the user's own parameters.
+    bool DeleteNeedsCustom;
+    // "编辑" invalidates the quantities after OK.
+    bool EditInvalidatesQty;
+    // The change kind "表达式" sends.
+    int ExprChangeKind;
+};
+inline constexpr TNoteFrameVariant kNoteComponentVariant{false, true, true, true, true, 32};
+inline constexpr TNoteFrameVariant kNoteTemplateVariant{true, false, false, false, false, 0};
+
 class TNoteCompPropertiesFrame {
 public:
-    TNoteCompPropertiesFrame();
+    explicit TNoteCompPropertiesFrame(const TNoteFrameVariant& Variant = kNoteComponentVariant);
     ~TNoteCompPropertiesFrame();
     TNoteCompPropertiesFrame(const TNoteCompPropertiesFrame&) = delete;
     TNoteCompPropertiesFrame& operator=(const TNoteCompPropertiesFrame&) = delete;
@@ -54,6 +74,14 @@ public:
     // False for no component. With SaveMemento the name and state are kept for
     // RestoreComponent; HighlightMode 0 reddens every changed expression.
     bool BindComponent(TCaComponent* Component, bool SaveMemento, std::uint8_t HighlightMode, bool ShowKinds);
+    // The template variant's bind.
+    bool BindTemplate(TCaTemplateComponent* Template, bool SaveMemento, std::uint8_t HighlightMode, bool ShowKinds);
+    const TNoteFrameVariant& Variant() const { return FVariant; }
+    // The bound component or template.
+    TCaBaseComponent* GetItem() const { return FItem; }
+    TCaTemplateComponent* GetTemplate() const { return FTemplate; }
+    // The template variant's name check, its message shown.
+    bool CheckTemplateName(const std::string& Name);
     // Forgets the component: the grid empties.
     void Clear();
     TCaComponent* GetComponent() const { return FComponent; }
@@ -120,7 +148,7 @@ public:
 
     // Host callbacks.
     std::function<bool(TCaCompParam& Param, int Mode, bool QuantityGroupsOnly)> OnPropertyDialog;
-    std::function<bool(TCaComponent& Component, std::string& Expr)> OnEditExpression;
+    std::function<bool(TCaBaseComponent& Component, std::string& Expr)> OnEditExpression;
     std::function<bool(const std::string& Text)> OnConfirm;
     std::function<void(const std::string& Text)> OnInfo;
     std::function<void()> OnRefreshGrid;
@@ -138,14 +166,20 @@ private:
     void SetLinkedExpr(const std::string& Code, const std::string& Value);
     bool CheckName(std::string& Value);
 
+    bool Bind(TCaBaseComponent* Item, bool SaveMemento, std::uint8_t HighlightMode, bool ShowKinds);
+    bool IsTop() const;
+
+    const TNoteFrameVariant& FVariant;
     TThunderDataProvider FProvider;
     std::unique_ptr<TCaCompParamTreeView> FView;
+    TCaBaseComponent* FItem = nullptr;
     TCaComponent* FComponent = nullptr;
+    TCaTemplateComponent* FTemplate = nullptr;
     TCaProject* FProject = nullptr;
     TCaCompParam* FCurrentParam = nullptr;
     TCaClipBoard* FClipBoard = nullptr;
     std::unique_ptr<TCaClipBoard> FOwnClipBoard;
-    std::unique_ptr<TCaComponentMemenTo> FMemento;
+    std::unique_ptr<TCaBaseItemMemoTo> FMemento;
     std::string FSavedName;
     std::vector<std::string> FDefinitionIDs;
     std::vector<std::string> FOfferedNames;

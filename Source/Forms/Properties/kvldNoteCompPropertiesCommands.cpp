@@ -4,6 +4,7 @@
 #include "Forms/Properties/kvldPropertyValueRules.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
@@ -57,7 +58,7 @@ TNoteActions TNoteCompPropertiesFrame::Actions()
     actions.Copy = !collected.empty() && MayCopy(collected.front());
     TCaCompParam* p = RowParam(FCurrentRow);
     actions.Paste = p && !ClipBoard().GetCopies().empty();
-    if (!p || !FComponent)
+    if (!p || !FItem)
         return actions;
     const bool fixed = IsFixedParam(p);
     actions.New = actions.Insert = true;
@@ -67,14 +68,14 @@ TNoteActions TNoteCompPropertiesFrame::Actions()
     if (!p->GetISLock()) {
         actions.Expr = !fixed;
         actions.Delete = p->GetName() != "构件名称" && p->GetParamInputType() == pitCommon && !fixed &&
-                         p->GetSource() == sCustom;
+                         (!FVariant.DeleteNeedsCustom || p->GetSource() == sCustom);
     }
     return actions;
 }
 
 void TNoteCompPropertiesFrame::NewParam(bool Insert)
 {
-    TCaCompParamList* list = FComponent ? FComponent->GetParamList() : nullptr;
+    TCaCompParamList* list = FItem ? FItem->GetParamList() : nullptr;
     if (!list || !OnPropertyDialog)
         return;
     TCaCompParam* current = FCurrentParam;
@@ -84,7 +85,8 @@ void TNoteCompPropertiesFrame::NewParam(bool Insert)
         return;
     if (Insert && !current)
         return;
-    param->SetSource(sCustom);
+    if (FVariant.MarksCustom)
+        param->SetSource(sCustom);
     TCaCompParam* added = param.release();
     if (!Insert)
         list->Add(added);
@@ -98,7 +100,7 @@ void TNoteCompPropertiesFrame::NewParam(bool Insert)
 void TNoteCompPropertiesFrame::EditParam()
 {
     TCaCompParam* p = FCurrentParam;
-    if (!p || !FComponent || !OnPropertyDialog)
+    if (!p || !FItem || !OnPropertyDialog)
         return;
     const std::string oldCode = p->GetCode();
     const TCaParamType oldType = p->GetParamType();
@@ -112,7 +114,8 @@ void TNoteCompPropertiesFrame::EditParam()
         SendChangeNotify(p, 0, 30);
         ChangedStep();
     }
-    FComponent->InvalidateQty(p, nullptr);
+    if (FVariant.EditInvalidatesQty)
+        FItem->InvalidateQty(p, nullptr);
     Rebuild();
 }
 
@@ -121,7 +124,7 @@ void TNoteCompPropertiesFrame::DeleteParam()
     if (!OnConfirm || !OnConfirm("确定要删除该参数？"))
         return;
     TCaCompParam* p = FCurrentParam;
-    TCaCompParamList* list = FComponent ? FComponent->GetParamList() : nullptr;
+    TCaCompParamList* list = FItem ? FItem->GetParamList() : nullptr;
     if (p && list && p->GetOwner() == list) {
         FCurrentParam = nullptr;
         list->Remove(p);
@@ -133,13 +136,13 @@ void TNoteCompPropertiesFrame::DeleteParam()
 bool TNoteCompPropertiesFrame::EditExpression()
 {
     TCaCompParam* p = FCurrentParam;
-    if (FCurrentRow < 0 || !p || !FComponent || !OnEditExpression)
+    if (FCurrentRow < 0 || !p || !FItem || !OnEditExpression)
         return false;
     std::string expr = p->GetParamExpr();
-    if (!OnEditExpression(*FComponent, expr))
+    if (!OnEditExpression(*FItem, expr))
         return false;
     p->SetParamExpr(expr);
-    SendChangeNotify(FComponent, 0, 32);
+    SendChangeNotify(FItem, 0, FVariant.ExprChangeKind);
     ChangedStep();
     Rebuild();
     return true;
@@ -147,7 +150,7 @@ bool TNoteCompPropertiesFrame::EditExpression()
 
 int TNoteCompPropertiesFrame::MoveParam(int Delta)
 {
-    TCaCompParamList* list = FComponent ? FComponent->GetParamList() : nullptr;
+    TCaCompParamList* list = FItem ? FItem->GetParamList() : nullptr;
     TCaCompParam* p = RowParam(FCurrentRow);
     TCaCompParam* neighbour = RowParam(FCurrentRow + Delta);
     if (!list || !p || !neighbour || p->GetOwner() != list || neighbour->GetOwner() != list)
@@ -182,7 +185,7 @@ void TNoteCompPropertiesFrame::CopyParams()
 
 int TNoteCompPropertiesFrame::PasteParams()
 {
-    TCaCompParamList* list = FComponent ? FComponent->GetParamList() : nullptr;
+    TCaCompParamList* list = FItem ? FItem->GetParamList() : nullptr;
     TCaCompParam* current = RowParam(FCurrentRow);
     if (!list || !current)
         return 0;
@@ -197,7 +200,8 @@ int TNoteCompPropertiesFrame::PasteParams()
         copy->SetISLock(false);
         copy->SetSelected(false);
         source->SetSelected(false);
-        copy->SetSource(sCustom);
+        if (FVariant.MarksCustom)
+            copy->SetSource(sCustom);
         if (list->FindParamByCode(source->GetCode())) {
             const std::string code = list->MakeUniqueCode(copy->GetCode());
             copy->SetCode(code);
