@@ -188,3 +188,94 @@ TEST_F(TNoteFrameTest, RestoreGivesBackTheNameAndParametersOnce)
 }
 
 } // namespace
+
+// ---- The template variant --------------------------------------------------------------
+
+#include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "Forms/Properties/kvldNoteCompPropShow.h"
+
+namespace {
+
+struct TNoteTemplateTest : kvld::test::TPropEditorScene {
+    TCaNonUndoableScope FEditing;
+    kvld::TNoteCompPropertiesFrame FFrame{kvld::kNoteTemplateVariant};
+    TCaComponentSet* FDefinition = nullptr;
+    TCaTemplateComponent* FTemplate = nullptr;
+    std::vector<std::string> FInfos;
+
+    TNoteTemplateTest()
+    {
+        FDefinition = Define("便签构件");
+        FTemplate = FDefinition->GetTemplate(0);
+        FFrame.OnInfo = [this](const std::string& Text) { FInfos.push_back(Text); };
+    }
+    ~TNoteTemplateTest() override { FFrame.ReleaseAll(); }
+    TCaComponentSet* Define(const char* Name)
+    {
+        TCaComponentSetList* sets = FProject.GetComponentSetList();
+        auto definition = kvld::MakeObject<TCaComponentSet>();
+        definition->SetOwner(sets);
+        definition->NewID();
+        definition->SetName(Name);
+        definition->SetCompCategory("便签构件");
+        definition->SetCompSubClass("便签构件");
+        definition->AddTemplate(kvld::test::NewTemplate(Name));
+        sets->Add(definition.get());
+        return definition.release();
+    }
+    // A common parameter, not an input one.
+    TCaCompParam* Param(std::string_view Code, std::string_view Expr)
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParamList* list = FTemplate->GetParamList();
+        TCaCompParam* param = list->Items(list->AddParam(Code, Code, etEditBox, pitCommon, ptText, "清单工程量", false, Expr));
+        param->SetIsChecked(true);
+        return param;
+    }
+};
+
+TEST_F(TNoteTemplateTest, DeleteIsOpenForALibraryParameterButNotForTheNameAndTheNameHasNoList)
+{
+    TCaCompParam* library = Param("挖土深度", "1.5");
+    library->SetSource(sSystem);
+    TCaCompParam* name = Param("构件名称", "便签构件");
+    ASSERT_TRUE(FFrame.BindTemplate(FTemplate, false, 1, true));
+    FFrame.SetCurrentRow(FFrame.View().IndexOfRowObject(library));
+    EXPECT_TRUE(FFrame.Actions().Delete);
+    library->SetISLock(true);
+    EXPECT_FALSE(FFrame.Actions().Delete);
+    FFrame.SetCurrentRow(FFrame.View().IndexOfRowObject(name));
+    EXPECT_FALSE(FFrame.Actions().Delete);
+    EXPECT_EQ(FFrame.ButtonStyle(FFrame.CurrentRow(), "ParamExpr", tgbsNone), tgbsNone);
+}
+
+TEST_F(TNoteTemplateTest, TheNameIsRefusedWhenEmptyOrTakenOnTheFloor)
+{
+    Define("便签2");
+    ASSERT_TRUE(FFrame.BindTemplate(FTemplate, false, 1, true));
+    EXPECT_FALSE(FFrame.CheckTemplateName("  "));
+    EXPECT_FALSE(FFrame.CheckTemplateName("便签2"));
+    EXPECT_TRUE(FFrame.CheckTemplateName("便签3"));
+    EXPECT_EQ(FInfos, (Texts{"构件名称不能为空！", "该楼层已存在“便签2”，请重输！"}));
+}
+
+TEST_F(TNoteTemplateTest, OkRemovesADefinitionMadeMeanwhileOnlyWithoutInstancesAndCancelRestores)
+{
+    Param("挖土深度", "1.5");
+    kvld::TNoteCompPropShow dialog(FFrame);
+    ASSERT_TRUE(dialog.LoadTemplate(FTemplate, &FProject, 1));
+    Define("新的");
+    FTemplate->ChangeName("改名");
+    FTemplate->GetParamList()->SetParamExprByCode("挖土深度", "3");
+    dialog.CancelChanges();
+    EXPECT_EQ(FTemplate->GetName(), "便签构件");
+    EXPECT_EQ(FTemplate->GetParamList()->GetParamExprByCode("挖土深度"), "1.5");
+    ASSERT_TRUE(dialog.Apply({}, nullptr));
+    EXPECT_EQ(FProject.GetComponentSetList()->FindByNameAndFloorName("新的", ""), nullptr);
+    EXPECT_EQ(FProject.GetComponentSetList()->GetCount(), 1);
+}
+
+} // namespace
