@@ -3,10 +3,13 @@
 #include "Forms/Properties/fmInputComp.h"
 #include "Forms/Properties/fmNoteCompProperties.h"
 #include "Forms/Properties/fmPropEditor.h"
+#include "Forms/Properties/kvldPropEditor.h"
 #include "Forms/ShapeEditor/fmAtlas.h"
 #include "Forms/Summaries/fmSteelDeductionListFrame.h"
 
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Params/unCaManualInputComp.h"
+#include "Library/Grid/unThunderDataProvider.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -57,6 +60,21 @@ TfrmInputCompEditor::TfrmInputCompEditor(QWidget* Parent) : QWidget(Parent)
     connect(FNoteFrame->btnSelAtlas, &QPushButton::clicked, this, [this] { ParametricInput(); });
     FNoteFrame->btnSelAtlas->setEnabled(false);
     btnSelAtlas->setEnabled(false);
+    // After the grid's own store step: the component hears of its changed
+    // values, is calculated, and its node follows its name.
+    TThunderDataProvider& provider = FPropEditor->Logic().Provider();
+    provider.OnAfterSetProviderEidtText = [this, stored = provider.OnAfterSetProviderEidtText](
+                                              TThunderDataProvider* Sender, int ARow, const std::string& FieldName,
+                                              kvld::TVariant& Value, int& HRValue) {
+        if (stored)
+            stored(Sender, ARow, FieldName, Value, HRValue);
+        TCaManualInputComp* component = FPanel ? FPanel->SelectedComponent() : nullptr;
+        if (!component)
+            return;
+        SendChangeNotify(component, 1, 31);
+        component->Calculate();
+        FPanel->ShowComponent(component, false);
+    };
 }
 
 bool TfrmInputCompEditor::event(QEvent* Event)
