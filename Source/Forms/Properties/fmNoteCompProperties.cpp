@@ -140,28 +140,15 @@ void TfrmNoteCompProperties::BuildGrid()
                                   {"ISLock", "锁定", 40, true},
                                   {"ParamExpr", "表达式", 250, true},
                                   {"Notes", "备注", 100, true}});
-    FGrid->SetOptions(FGrid->Options().Include(goEditing).Include(goColSizing));
-    FGrid->SetGridViewState(gvTreeGrid);
-    FGrid->SetDataProvider(&FLogic.Provider());
-    FLogic.Provider().SetComponentView(FGrid);
-    FGrid->OnGetCellCanEdit = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
-        Value = FLogic.CanEditCell(Grid->GridRowToDataRow(ARow), FieldName);
-    };
-    FGrid->OnGetCellIsReadOnly = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
-        Value = FLogic.IsCellReadOnly(Grid->GridRowToDataRow(ARow), FieldName);
-    };
+    kvld::BindPropertyGrid(*FGrid, FLogic.Provider(),
+                           {[this](int Row, const std::string& Field) { return FLogic.CanEditCell(Row, Field); },
+                            [this](int Row, const std::string& Field) { return FLogic.IsCellReadOnly(Row, Field); },
+                            [this](int Row, const std::string& Field, std::vector<std::string>& Items) {
+                                return FLogic.PickList(Row, Field, Items);
+                            }});
     FGrid->OnGetCellButtonStyle = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
                                          TThunderButtonStyle& Style) {
         Style = FLogic.ButtonStyle(Grid->GridRowToDataRow(ARow), FieldName, Style);
-    };
-    FGrid->OnPickListGetOption = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
-                                        QStringList& PickList, unsigned&) {
-        std::vector<std::string> items;
-        if (!FLogic.PickList(Grid->GridRowToDataRow(ARow), FieldName, items))
-            return;
-        PickList.clear();
-        for (const std::string& item : items)
-            PickList.append(Q(item));
     };
     FGrid->OnGetCellParams = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
                                     TThunderFont& AFont, QColor& Background) {

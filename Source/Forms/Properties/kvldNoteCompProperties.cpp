@@ -286,15 +286,7 @@ TThunderButtonStyle TNoteCompPropertiesFrame::ButtonStyle(int, const std::string
         return tgbsDropDown;
     if (IsOneOf(code, {"其它箍筋", "肢数"}))
         return tgbsEllipsis;
-    switch (p->GetParamEditType()) {
-    case etEditBox:
-        return tgbsNone;
-    case etCanEditItem:
-    case etReadOnlyItem:
-        return tgbsDropDown;
-    default:
-        return tgbsEllipsis;
-    }
+    return EditTypeButton(p->GetParamEditType());
 }
 
 bool TNoteCompPropertiesFrame::PickList(int Row, const std::string& FieldName, std::vector<std::string>& Items)
