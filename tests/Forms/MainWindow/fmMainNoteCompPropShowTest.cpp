@@ -29,6 +29,7 @@
 #include "Forms/Properties/fmNoteCompProperties.h"
 #include "Forms/Properties/fmSelNoteComp.h"
 #include "Forms/Properties/kvldNoteCompPropShow.h"
+#include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Graphics/kvldColorConvert.h"
 
@@ -80,8 +81,11 @@ struct TNoteInMainWindow : kvld::test::TMainWindowCadSheet {
         FSheet->GetMapToFloor()->AddFloor(*storey);
         FSheet->SetFloorIDPath(storey->GetIDPath());
         FNote->GetFloorComponent(0)->SetCompFloorIDPath(storey->GetIDPath());
-        for (int i = 0; i < 2; ++i)
-            FNote->GetFloorComponent(i)->GetParamList()->FindParamByCode("挖土深度")->SetIsChecked(true);
+        for (int i = 0; i < 2; ++i) {
+            TCaCompParam* depth = FNote->GetFloorComponent(i)->GetParamList()->FindParamByCode("挖土深度");
+            depth->SetIsChecked(true);
+            depth->SetGroup("清单工程量");
+        }
         FShape = kvld::test::DrawOnSheet(*FSheet, *FNote, kvld::GraphicClassOf<TCaShapeNote>(),
                                          {{100, 100}, {2000, 100}, {2000, 1000}, {100, 1000}});
         TCaNoteShapeData& data = Data();
@@ -138,6 +142,8 @@ TEST_F(TNoteInMainWindow, OkStoresTheLookInItsStoredFormAndCopiesParametersToThe
         EXPECT_EQ(kvld::WinColor(Dialog.edtBorderColor->GetColor()), 0x563412);
         EXPECT_EQ(Dialog.mmNoteText->toPlainText().toStdString(), "第一行\n第二行");
         EXPECT_EQ(Dialog.Frame().Logic().GetComponent(), &Floor(0));
+        EXPECT_GE(Dialog.Frame().Logic().View().IndexOfRowObject(
+                      Floor(0).GetParamList()->FindParamByCode("挖土深度")), 0);
         Dialog.rzTransparency->setValue(0);
         Dialog.edtBorderColor->SetColor(kvld::Color32(0x0000FF));
         Dialog.edtFontSize->setValue(10.7);
