@@ -14,21 +14,15 @@ KVLD_DEFINE_CLASS(TCaManualInputCompList, TCaComponentList, kvld::NewModelObject
 
 std::string TCaManualInputCompList::MakeUniqueName(std::string_view Name) const
 {
+    // Taken is tested ignoring case all the way, so that "KZ1" never stands
+    // beside "kz1".
     std::string name(Name);
-    if (!FindComponentByName(name))
-        return name;
-    const auto takenExactly = [&] {
-        for (int i = 0; i < GetCount(); ++i)
-            if (auto* entry = dynamic_cast<TCaBaseComponent*>(GetItem(i)); entry && entry->GetName() == name)
-                return true;
-        return false;
-    };
-    do {
+    while (FindComponentByName(name)) {
         std::string next = IncrementTrailingNumber(name);
         if (next == name)
             break; // a number that cannot go up
         name = std::move(next);
-    } while (takenExactly());
+    }
     return name;
 }
 

@@ -33,7 +33,7 @@ public:
 
     // Name when no entry (nor a first-level sub-component of one) bears it in
     // any letter case; otherwise its trailing number is increased ("1" appended
-    // when it has none), and again while an entry bears the candidate exactly.
+    // when it has none), and again while one bears the candidate in any case.
     // Used when an entry is added or copied and when projects are merged.
     std::string MakeUniqueName(std::string_view Name) const;
 };

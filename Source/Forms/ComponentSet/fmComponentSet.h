@@ -65,10 +65,8 @@ public:
     // kvld::IComponentSetDialogs
     bool ChooseColour(std::uint32_t& Colour) override;
     kvld::TLoadedDialogAnswer ShowComponentProperties(TCaComponent& Component) override;
-    kvld::TLoadedDialogAnswer ShowNoteComponentProperties(TCaComponent&, TCaProject&, TCaBaseShape*) override
-    {
-        return kvld::TLoadedDialogAnswer::NotLoaded;
-    }
+    kvld::TLoadedDialogAnswer ShowNoteComponentProperties(TCaComponent& Component, TCaProject& Project,
+                                                          TCaBaseShape* CurrentShape) override;
     kvld::TLoadedDialogAnswer ShowClassProperties(TCaComponentSet& Definition) override;
     bool HasQuickAdd() const override { return static_cast<bool>(OnShowQuickAdd); }
     void ShowQuickAdd(TCaProject& Project, TObject* SelectedRow, const std::string& FloorText) override

@@ -28,20 +28,15 @@ public:
     bool AskRectangle(std::string&, std::string&) override { return false; }
     kvld::TLoadedDialogAnswer ShowComponentProperties(TCaComponent& Component, std::string_view SpanText,
                                                       IImageForm& Board) override;
-    kvld::TLoadedDialogAnswer ShowNoteComponentProperties(TCaComponent&, TCaProject&, TCaBaseShape*) override
-    {
-        return kvld::TLoadedDialogAnswer::NotLoaded;
-    }
+    kvld::TLoadedDialogAnswer ShowNoteComponentProperties(TCaComponent& Component, TCaProject& Project,
+                                                          TCaBaseShape* CurrentShape) override;
     bool ShowScaleDialog() override;
     bool AskScale(TCaBluePrint& Sheet, TScaleAnswer& Answer) override;
     bool AskRotateAngle(double& AngleRadians) override;
     bool AskNewSheet(std::string& Name, int& Width, int& Height) override;
     bool AskSheetName(TCaBluePrint& Sheet, std::string& Name) override;
-    kvld::TLoadedDialogAnswer ShowNoteTemplateProperties(TCaTemplateComponent&, TCaProject&) override
-    {
-        return kvld::TLoadedDialogAnswer::NotLoaded;
-    }
-    bool ShowSelectNoteComponent(TCaSysNoteComponent*&) override { return false; }
+    kvld::TLoadedDialogAnswer ShowNoteTemplateProperties(TCaTemplateComponent& Template, TCaProject& Project) override;
+    bool ShowSelectNoteComponent(TCaSysNoteComponent*& Chosen) override;
     TCaComponentSet* ShowNewShapeWizard(int Kind) override;
     bool ShowNoteEditor(TCaNote& Note, bool IsNote) override;
     bool ShowDimensionProperties(TObject* Dimension) override;

@@ -15,8 +15,9 @@
 #include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Navigator/fmCalSetting.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
-#include "Forms/Navigator/fmPlaceholderPage.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
+#include "Forms/Properties/fmInputComp.h"
+#include "Forms/Properties/fmInputCompEditor.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/fmPrjPages.h"
 #include "Platform/Ui/kvldGroupBar.h"
@@ -112,25 +113,23 @@ struct TMainNavigatorParts {
     // The forms of the components and single-component modes.
     QPointer<QWidget> FComponentSet;
     QPointer<QWidget> FInputComp;
+    QPointer<TfrmInputCompEditor> FInputCompEditor;
 
     explicit TMainNavigatorParts(TfrmMain& Main) : FHost(Main, *this) {}
 };
 
 namespace {
 
-// The one place the main window makes a form its navigator hosts; a form not
-// in the program yet is a stand-in with its caption.
+// The one place the main window makes a form its navigator hosts.
 QWidget* CreateHostedForm(TfrmMain& Main, TNavigatorForm Form)
 {
-    const auto standIn = [&Main](const char* Caption, const char* Name) {
-        auto* form = new TfrmPlaceholderPage(&Main, Caption, 0);
-        form->setObjectName(QString::fromUtf8(Name));
-        form->hide();
-        return form;
-    };
     switch (Form) {
     case TNavigatorForm::ComponentSet: return Main.GetComponentSetForm();
-    case TNavigatorForm::InputComp: return standIn("单构件输入", "frmInputComp");
+    case TNavigatorForm::InputComp: {
+        auto* panel = new TfrmInputComp(&Main);
+        panel->hide();
+        return panel;
+    }
     default: return nullptr;
     }
 }
@@ -146,6 +145,7 @@ QWidget* TMainNavigatorHost::FormOf(TNavigatorForm Form) const
     case TNavigatorForm::AxisNetDefinition: return FParts.FCreateAxisNet;
     case TNavigatorForm::ComponentSet: return FParts.FComponentSet;
     case TNavigatorForm::InputComp: return FParts.FInputComp;
+    case TNavigatorForm::InputCompEditor: return FParts.FInputCompEditor;
     default: return FParts.FNavigator ? FParts.FNavigator->Form(Form) : nullptr;
     }
 }
@@ -176,6 +176,8 @@ void TMainNavigatorHost::ShowInGroup(TNavigatorGroup Group, TNavigatorForm Form)
         FParts.FAxisNetPages->RefreshPages();
     if (Form == TNavigatorForm::Pages)
         FMain.GetPagesForm()->ShowRows();
+    if (auto* panel = dynamic_cast<TfrmInputComp*>(form))
+        panel->BindList(FMain.GetProject() ? FMain.GetProject()->GetManualInputCompList() : nullptr);
 }
 
 void TMainNavigatorHost::DockComponentPanels()
@@ -249,6 +251,12 @@ void TfrmMain::CreateNavigator()
     parts.FAxisNetPages->hide();
     parts.FComponentSet = kvld::CreateHostedForm(*this, TNavigatorForm::ComponentSet);
     parts.FInputComp = kvld::CreateHostedForm(*this, TNavigatorForm::InputComp);
+    parts.FInputCompEditor = new TfrmInputCompEditor(this);
+    parts.FInputCompEditor->hide();
+    if (auto* panel = dynamic_cast<TfrmInputComp*>(parts.FInputComp.data())) {
+        panel->SetEditor(parts.FInputCompEditor);
+        parts.FInputCompEditor->SetInputPanel(panel);
+    }
     parts.FNavigator = new TfrmNavigator(this, parts.FHost);
     // The items of "工程结果" carry the captions of the actions they run.
     kvld::TGroupBar& bar = *parts.FNavigator->RzGroupBar1;
@@ -267,7 +275,7 @@ void TfrmMain::FreeNavigator()
     kvld::TMainNavigatorParts& parts = *FNavigatorParts;
     delete parts.FNavigator.data();
     for (QWidget* form : {static_cast<QWidget*>(parts.FAxisNetPages.data()), static_cast<QWidget*>(parts.FCreateAxisNet.data()),
-                          parts.FComponentSet.data(), parts.FInputComp.data()})
+                          parts.FComponentSet.data(), parts.FInputComp.data(), static_cast<QWidget*>(parts.FInputCompEditor.data())})
         delete form;
     FNavigatorParts.reset();
 }
@@ -299,6 +307,10 @@ void TfrmMain::NavigatorProjectClosed()
 {
     if (TfrmNavigator* navigator = GetNavigator())
         navigator->UnbindProject();
+    if (auto* panel = FNavigatorParts ? dynamic_cast<TfrmInputComp*>(FNavigatorParts->FInputComp.data()) : nullptr)
+        panel->Clear();
+    if (TfrmInputCompEditor* editor = FNavigatorParts ? FNavigatorParts->FInputCompEditor.data() : nullptr)
+        editor->Clear();
 }
 
 TfrmCreateAxisNet* TfrmMain::GetAxisNetDefinition() const

@@ -117,16 +117,12 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
                         {"Units", "单位", 60, false},
                         {"AdjTag", "调整值", 60, false},
                         {"Notes", "备注", 60, false}});
-    FGrid->SetOptions(FGrid->Options().Include(goEditing).Include(goColSizing));
-    FGrid->SetGridViewState(gvTreeGrid);
-    FGrid->SetDataProvider(&FLogic.Provider());
-    FLogic.Provider().SetComponentView(FGrid);
-    FGrid->OnGetCellCanEdit = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
-        Value = FLogic.CanEditCell(Grid->GridRowToDataRow(ARow), FieldName);
-    };
-    FGrid->OnGetCellIsReadOnly = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
-        Value = FLogic.IsCellReadOnly(Grid->GridRowToDataRow(ARow), FieldName);
-    };
+    kvld::BindPropertyGrid(*FGrid, FLogic.Provider(),
+                           {[this](int Row, const std::string& Field) { return FLogic.CanEditCell(Row, Field); },
+                            [this](int Row, const std::string& Field) { return FLogic.IsCellReadOnly(Row, Field); },
+                            [this](int Row, const std::string& Field, std::vector<std::string>& Items) {
+                                return FLogic.PickList(Row, Field, Items);
+                            }});
     FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
         if (FieldName == "Code" && FLogic.RowParam(Grid->GridRowToDataRow(ARow))) {
             if (Text == "环式纵向受力筋")
@@ -142,15 +138,6 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
     FGrid->OnGetCellButtonStyle = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
                                          TThunderButtonStyle& Style) {
         Style = FLogic.ButtonStyle(Grid->GridRowToDataRow(ARow), FieldName, Style);
-    };
-    FGrid->OnPickListGetOption = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
-                                        QStringList& PickList, unsigned&) {
-        std::vector<std::string> items;
-        if (!FLogic.PickList(Grid->GridRowToDataRow(ARow), FieldName, items))
-            return;
-        PickList.clear();
-        for (const std::string& item : items)
-            PickList.append(QString::fromStdString(item));
     };
     FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
         const int row = Grid->GridRowToDataRow(ARow);

@@ -127,16 +127,12 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
                         {"AdjTag", "调整值", 60, false},
                         {"Units", "单位", 60, false},
                         {"Notes", "备注", 60, false}});
-    FGrid->SetOptions(FGrid->Options().Include(goEditing).Include(goColSizing));
-    FGrid->SetGridViewState(gvTreeGrid);
-    FGrid->SetDataProvider(&FLogic.Provider());
-    FLogic.Provider().SetComponentView(FGrid);
-    FGrid->OnGetCellCanEdit = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
-        Value = FLogic.CanEditCell(Grid->GridRowToDataRow(ARow), FieldName);
-    };
-    FGrid->OnGetCellIsReadOnly = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, bool& Value) {
-        Value = FLogic.IsCellReadOnly(Grid->GridRowToDataRow(ARow), FieldName);
-    };
+    kvld::BindPropertyGrid(*FGrid, FLogic.Provider(),
+                           {[this](int Row, const std::string& Field) { return FLogic.CanEditCell(Row, Field); },
+                            [this](int Row, const std::string& Field) { return FLogic.IsCellReadOnly(Row, Field); },
+                            [this](int Row, const std::string& Field, std::vector<std::string>& Items) {
+                                return FLogic.PickList(Row, Field, Items);
+                            }});
     FGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
                                 TThunderFont& AFont, QColor& Background) {
         GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
@@ -145,15 +141,6 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
     FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
         if (FieldName == "ISLock")
             Text = FLogic.LockSymbol(Grid->GridRowToDataRow(ARow));
-    };
-    FGrid->OnPickListGetOption = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
-                                        QStringList& PickList, unsigned&) {
-        std::vector<std::string> items;
-        if (!FLogic.PickList(Grid->GridRowToDataRow(ARow), FieldName, items))
-            return;
-        PickList.clear();
-        for (const std::string& item : items)
-            PickList.append(QString::fromStdString(item));
     };
     FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
         const int row = Grid->GridRowToDataRow(ARow);

@@ -2,6 +2,7 @@
 #include "Forms/Properties/kvldCompProperties.h"
 
 #include "Forms/Properties/kvldPropEditorLists.h"
+#include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Properties/kvldPropertyValueRules.h"
 
 #include "BusiModel/Components/unCaComponent.h"
@@ -58,15 +59,7 @@ TThunderButtonStyle TCompPropertiesFrame::ButtonStyle(int Row, const std::string
         return tgbsNone;
     if (code == "肢数")
         return tgbsEllipsis;
-    switch (p->GetParamEditType()) {
-    case etEditBox:
-        return tgbsNone;
-    case etCanEditItem:
-    case etReadOnlyItem:
-        return tgbsDropDown;
-    default:
-        return tgbsEllipsis;
-    }
+    return EditTypeButton(p->GetParamEditType());
 }
 
 bool TCompPropertiesFrame::PickList(int Row, const std::string& FieldName, std::vector<std::string>& Items)

@@ -59,4 +59,40 @@ std::string ShapeValueText(TCaParameterizeShapeParam& Param)
 
 QColor LockedCellColour() { return QColor(0xFA, 0xFA, 0xD2); }
 
+TThunderButtonStyle EditTypeButton(TCaParamEditType EditType)
+{
+    switch (EditType) {
+    case etEditBox:
+        return tgbsNone;
+    case etCanEditItem:
+    case etReadOnlyItem:
+        return tgbsDropDown;
+    default:
+        return tgbsEllipsis;
+    }
+}
+
+void BindPropertyGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TCellRules Rules)
+{
+    Grid.SetOptions(Grid.Options().Include(goEditing).Include(goColSizing));
+    Grid.SetGridViewState(gvTreeGrid);
+    Grid.SetDataProvider(&Provider);
+    Provider.SetComponentView(&Grid);
+    Grid.OnGetCellCanEdit = [canEdit = Rules.CanEdit](TThunderGrid* Sender, int, int ARow, const std::string& FieldName,
+                                                      bool& Value) { Value = canEdit(Sender->GridRowToDataRow(ARow), FieldName); };
+    Grid.OnGetCellIsReadOnly = [readOnly = Rules.ReadOnly](TThunderGrid* Sender, int, int ARow,
+                                                           const std::string& FieldName, bool& Value) {
+        Value = readOnly(Sender->GridRowToDataRow(ARow), FieldName);
+    };
+    Grid.OnPickListGetOption = [pickList = Rules.PickList](TThunderGrid* Sender, int, int ARow,
+                                                           const std::string& FieldName, QStringList& Items, unsigned&) {
+        std::vector<std::string> items;
+        if (!pickList(Sender->GridRowToDataRow(ARow), FieldName, items))
+            return;
+        Items.clear();
+        for (const std::string& item : items)
+            Items.append(QString::fromStdString(item));
+    };
+}
+
 } // namespace kvld

@@ -1,12 +1,15 @@
 #pragma once
 // The grid set-up the property frames share: columns from a table, a flat
 // view bound to its own provider, and the texts of section-shape values.
+#include "BusiModel/Params/unCaParamTypes.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QToolBar;
@@ -45,6 +48,18 @@ template <class TFrame> void HookProviderEvents(TThunderDataProvider& Provider, 
     Provider.OnAfterSetProviderEidtText = [&Frame](TThunderDataProvider*, int ARow, const std::string& FieldName,
                                                    TVariant& Value, int&) { Frame.AfterStore(ARow, FieldName, Value); };
 }
+// The button of an expression cell by the parameter's edit type: none for an
+// edit box, a list for the item kinds, "..." for the rest.
+TThunderButtonStyle EditTypeButton(TCaParamEditType EditType);
+// What a property frame's tree grid asks of it, by data row and field: the
+// grid is made editable with sizable columns, bound to Provider, and asks
+// CanEdit, ReadOnly and PickList (false: the list stays as the grid gave it).
+struct TCellRules {
+    std::function<bool(int Row, const std::string& FieldName)> CanEdit;
+    std::function<bool(int Row, const std::string& FieldName)> ReadOnly;
+    std::function<bool(int Row, const std::string& FieldName, std::vector<std::string>& Items)> PickList;
+};
+void BindPropertyGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TCellRules Rules);
 // A tool button of that object name and caption.
 QAction* AddToolAction(QToolBar& Bar, const char* Name, const char* Caption);
 // A section value reads as its result with " mm" ("°" for codes beginning

@@ -89,7 +89,7 @@ TEST_F(ManualInputCompList, MakesNamesUniqueByTheirTrailingNumber)
     } cases[] = {
         {"阳台", "阳台"},  // nobody bears it
         {"楼梯", "楼梯1"}, // no trailing digits: "1" appended
-        {"lt1", "lt2"},    // taken in other letter case, and lt2 differs from LT2 exactly
+        {"lt1", "lt3"},    // taken in other letter case, and so is lt2 (as LT2)
         {"LT1", "LT3"},    // LT2 is taken exactly as well
         {"TB09", "TB10"},  // the number keeps its width and grows past it
         {"梯梁", "梯梁1"}, // a first-level sub-component counts

@@ -1,0 +1,144 @@
+// "单构件输入" through the real main window: the navigator's group shows the
+// panel over the project's hand-entered components and the editor in the
+// work area; adding, deleting and selecting keep tree and editor in step.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/ComponentSets/unCaNoteComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysNoteComponent.h"
+#include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Params/unCaManualInputComp.h"
+#include "Forms/Navigator/fmNavigator.h"
+#include "Forms/Properties/fmInputComp.h"
+#include "Forms/Properties/fmInputCompEditor.h"
+#include "Forms/Properties/fmNoteCompProperties.h"
+#include "Forms/Summaries/fmSteelDeductionListFrame.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/kvldGroupBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct TInputCompInMainWindow : kvld::test::TMainWindowScene {
+    TCaNoteComponentStore FTypes;
+    TCaSysNoteComponent* FChosen = nullptr;
+    TfrmInputComp* FPanel = nullptr;
+    TfrmInputCompEditor* FEditor = nullptr;
+
+    TInputCompInMainWindow() { RegisterCommandClasses(); }
+    ~TInputCompInMainWindow() override { UnregisterCommandClasses(); }
+
+    TCaSysNoteComponent* Type(const char* Name, const char* Category)
+    {
+        TCaNonUndoableScope building;
+        auto entry = kvld::MakeObject<TCaSysNoteComponent>();
+        entry->SetName(Name);
+        entry->SetCompSpec("建筑工程");
+        entry->SetCompCategory(Category);
+        entry->SetCompSubClass(Category);
+        TCaSysNoteComponent* added = entry.get();
+        FTypes.Add(entry.release());
+        return added;
+    }
+    void OpenGroup()
+    {
+        FForm.show();
+        FForm.OpenProjectFolder(SavedProject("单构件", {"一层"}), "单构件");
+        TfrmNavigator& navigator = *FForm.GetNavigator();
+        navigator.RzGroupBar1->GroupHeader(TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::SingleInput))->click();
+        FPanel = dynamic_cast<TfrmInputComp*>(FForm.findChild<QWidget*>("frmInputComp"));
+        FEditor = dynamic_cast<TfrmInputCompEditor*>(FForm.findChild<QWidget*>("frmInputCompEditor"));
+        ASSERT_NE(FPanel, nullptr);
+        ASSERT_NE(FEditor, nullptr);
+        EXPECT_TRUE(FPanel->isVisible());
+        EXPECT_TRUE(FEditor->isVisible());
+        ASSERT_EQ(FPanel->GetList(), FForm.GetProject()->GetManualInputCompList());
+        FPanel->OnChooseType = [this] { return FChosen; };
+    }
+    void Add(TCaSysNoteComponent* Chosen)
+    {
+        FChosen = Chosen;
+        FPanel->actAddComp->trigger();
+        QApplication::processEvents();
+    }
+    Texts Tree() const
+    {
+        Texts texts;
+        QTreeWidget& tree = FPanel->tvComponent();
+        for (int c = 0; c < tree.topLevelItemCount(); ++c) {
+            texts.push_back(tree.topLevelItem(c)->text(0).toStdString());
+            for (int i = 0; i < tree.topLevelItem(c)->childCount(); ++i)
+                texts.push_back("  " + tree.topLevelItem(c)->child(i)->text(0).toStdString());
+        }
+        return texts;
+    }
+};
+
+TEST_F(TInputCompInMainWindow, AddingATypeThreeTimesNumbersTheNames)
+{
+    OpenGroup();
+    TCaSysNoteComponent* stair = Type("楼梯", "楼梯");
+    for (int i = 0; i < 3; ++i)
+        Add(stair);
+    EXPECT_EQ(Tree(), (Texts{"楼梯", "  楼梯", "  楼梯1", "  楼梯2"}));
+    ASSERT_NE(FPanel->SelectedComponent(), nullptr);
+    EXPECT_EQ(FPanel->SelectedComponent()->GetName(), "楼梯2");
+    // The editor shows the new one.
+    EXPECT_EQ(FEditor->NoteFrame().Logic().GetComponent(), FPanel->SelectedComponent());
+    EXPECT_FALSE(FEditor->NoteFrame().btnQDDE->isVisible());
+}
+
+TEST_F(TInputCompInMainWindow, DeletingACategorysOnlyComponentDropsTheCategoryAndSelectsTheNext)
+{
+    OpenGroup();
+    Add(Type("楼梯", "楼梯"));
+    Add(Type("阳台", "阳台"));
+    QTreeWidget& tree = FPanel->tvComponent();
+    ASSERT_EQ(Tree(), (Texts{"楼梯", "  楼梯", "阳台", "  阳台"}));
+    tree.setCurrentItem(tree.topLevelItem(0)->child(0));
+    FPanel->actDelComp->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Tree(), (Texts{"阳台", "  阳台"}));
+    ASSERT_NE(FPanel->SelectedComponent(), nullptr);
+    EXPECT_EQ(FPanel->SelectedComponent()->GetName(), "阳台");
+    EXPECT_EQ(FForm.GetProject()->GetManualInputCompList()->GetCount(), 1);
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "是否删除构件？");
+}
+
+TEST_F(TInputCompInMainWindow, ACategoryNodeLeavesTheEditorEmpty)
+{
+    OpenGroup();
+    Add(Type("楼梯", "楼梯"));
+    QTreeWidget& tree = FPanel->tvComponent();
+    tree.setCurrentItem(tree.topLevelItem(0));
+    QApplication::processEvents();
+    EXPECT_EQ(FPanel->SelectedComponent(), nullptr);
+    EXPECT_EQ(FEditor->NoteFrame().Logic().GetComponent(), nullptr);
+    EXPECT_EQ(FEditor->NoteFrame().Logic().Provider().GetRowCount(), 0);
+    EXPECT_FALSE(FEditor->SteelFrame().isEnabled());
+    EXPECT_FALSE(FEditor->btnSelAtlas->isEnabled());
+    EXPECT_FALSE(FPanel->actDelComp->isEnabled());
+    // The project closing empties both.
+    tree.setCurrentItem(tree.topLevelItem(0)->child(0));
+    QApplication::processEvents();
+    FForm.NavigatorProjectClosed();
+    EXPECT_EQ(FPanel->GetList(), nullptr);
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
+    EXPECT_EQ(FEditor->NoteFrame().Logic().GetComponent(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+// "便签构件属性" through the real main window: a note drawn on the sheet and
+// double-clicked opens the dialog over it; OK writes the note's look in its
+// stored form and copies the parameters to the note's other floors, Cancel
+// gives back the name and parameters and leaves the note's look alone; a
+// new note takes the component chosen in "选择便签构件".
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowCadSheet.h"
+
+#include "BusiModel/Cad/CadTestSupport.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaNoteComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysNoteComponent.h"
+#include "BusiModel/ParamShapes/unCaDigitizerType.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/LineArea/unCaNoteShapeData.h"
+#include "BusiModel/LineArea/unCaShapeNote.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Statistics/DrawnKinds.h"
+#include "Forms/BoardDialogs/kvldColorButton.h"
+#include "Forms/Properties/fmNoteCompPropShow.h"
+#include "Forms/Properties/fmNoteCompProperties.h"
+#include "Forms/Properties/fmSelNoteComp.h"
+#include "Forms/Properties/kvldNoteCompPropShow.h"
+#include "BusiModel/Project/unCaCompParamTreeView.h"
+#include "Platform/Core/kvldEncoding.h"
+#include "Platform/Graphics/kvldColorConvert.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QDoubleSpinBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+struct TNoteInMainWindow : kvld::test::TMainWindowCadSheet {
+    TCaBluePrintComponent* FNote = nullptr;
+    TCaDigitizerShape* FShape = nullptr;
+
+    static std::string OneLine()
+    {
+        kvld::cad::test::TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        w.Line(kvld::Utf8ToGbk("墙"), 0, 0, 8000, 0);
+        w.Line(kvld::Utf8ToGbk("墙"), 0, 5000, 8000, 5000);
+        w(0, "ENDSEC")(0, "EOF");
+        return w.Text();
+    }
+    // The note "挖沟槽1" drawn on the first storey's sheet with a second floor
+    // instance, its look as stored, current on the board.
+    void OpenDrawnNote()
+    {
+        OpenCadSheet(OneLine());
+        TCaProject& project = *FForm.GetProject();
+        TCaNonUndoableScope building;
+        const kvld::test::TDrawnKind note{"挖沟槽1", "土方", "挖沟槽土方", nullptr, "面", "面积", "Area", {},
+                                          {{"挖土深度", "1.5", "m"}}};
+        FNote = kvld::test::AddDrawnKind(project, note);
+        FNote->SetFloorCount(2);
+        TCaBaseFloor* storey = project.GetFloorList()->FloorAt(1);
+        ASSERT_NE(storey, nullptr);
+        FSheet->GetMapToFloor()->AddFloor(*storey);
+        FSheet->SetFloorIDPath(storey->GetIDPath());
+        FNote->GetFloorComponent(0)->SetCompFloorIDPath(storey->GetIDPath());
+        for (int i = 0; i < 2; ++i) {
+            TCaCompParam* depth = FNote->GetFloorComponent(i)->GetParamList()->FindParamByCode("挖土深度");
+            depth->SetIsChecked(true);
+            depth->SetGroup("清单工程量");
+        }
+        FShape = kvld::test::DrawOnSheet(*FSheet, *FNote, kvld::GraphicClassOf<TCaShapeNote>(),
+                                         {{100, 100}, {2000, 100}, {2000, 1000}, {100, 1000}});
+        TCaNoteShapeData& data = Data();
+        data.SetOpacity(55);
+        data.SetAlignment(5);
+        data.SetTextHeight(12);
+        data.SetBorderColor(0x123456);
+        data.SetNoteText("第一行,第二行");
+        QComboBox& floors = *FForm.GetImageForm()->rzcbbCompfloorlist;
+        const QString name = QString::fromStdString(storey->GetName());
+        if (floors.findText(name) < 0)
+            floors.addItem(name);
+        floors.setCurrentIndex(floors.findText(name));
+        FSheet->UnselectAllShapes();
+        Board().GetMediator().SetCurrentShape(FShape);
+    }
+    TCaNoteShapeData& Data() const { return *kvld::NoteDataOf(FShape); }
+    TCaComponent& Floor(int Index) const { return *FNote->GetFloorComponent(Index); }
+    static std::string Depth(TCaComponent& Component)
+    {
+        return Component.GetParamList()->GetParamExprByCode("挖土深度");
+    }
+    // A double click on the board, the open dialog answered by Answer.
+    void DoubleClick(std::function<void(TfrmNoteCompPropShow&)> Answer)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* dialog = dynamic_cast<TfrmNoteCompPropShow*>(modal);
+            if (!dialog) {
+                ADD_FAILURE() << "no note dialog: " << (modal ? modal->metaObject()->className() : "none");
+                if (modal)
+                    modal->close();
+                return;
+            }
+            shown = true;
+            Answer(*dialog);
+        });
+        QWidget& image = *FForm.GetImageForm()->Image;
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(20, 20), image.mapToGlobal(QPointF(20, 20)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&image, &click);
+        EXPECT_TRUE(shown);
+    }
+};
+
+TEST_F(TNoteInMainWindow, OkStoresTheLookInItsStoredFormAndCopiesParametersToTheOtherFloor)
+{
+    OpenDrawnNote();
+    DoubleClick([&](TfrmNoteCompPropShow& Dialog) {
+        EXPECT_EQ(Dialog.windowTitle().toStdString(), "便签构件属性");
+        EXPECT_EQ(Dialog.rzTransparency->value(), 200);
+        EXPECT_TRUE(Dialog.btnAlignCenter->isChecked());
+        EXPECT_EQ(kvld::WinColor(Dialog.edtBorderColor->GetColor()), 0x563412);
+        EXPECT_EQ(Dialog.mmNoteText->toPlainText().toStdString(), "第一行\n第二行");
+        EXPECT_EQ(Dialog.Frame().Logic().GetComponent(), &Floor(0));
+        EXPECT_GE(Dialog.Frame().Logic().View().IndexOfRowObject(
+                      Floor(0).GetParamList()->FindParamByCode("挖土深度")), 0);
+        Dialog.rzTransparency->setValue(0);
+        Dialog.edtBorderColor->SetColor(kvld::Color32(0x0000FF));
+        Dialog.edtFontSize->setValue(10.7);
+        Floor(0).GetParamList()->SetParamExprByCode("挖土深度", "2.5");
+        Dialog.btnOk->click();
+    });
+    EXPECT_EQ(Data().GetOpacity(), 255);
+    EXPECT_EQ(Data().GetBorderColor(), 0xFF0000);
+    EXPECT_EQ(Data().GetTextHeight(), 10);
+    EXPECT_EQ(Data().GetAlignment(), 2);
+    EXPECT_EQ(Depth(Floor(1)), "2.5");
+}
+
+TEST_F(TNoteInMainWindow, CancelAfterRenamingGivesBackNameAndParametersAndKeepsTheLook)
+{
+    OpenDrawnNote();
+    DoubleClick([&](TfrmNoteCompPropShow& Dialog) {
+        Floor(0).ChangeName("改名");
+        Floor(0).GetParamList()->SetParamExprByCode("挖土深度", "9");
+        Dialog.mmNoteText->setPlainText("别的");
+        Dialog.rzTransparency->setValue(0);
+        Dialog.btnCancel->click();
+    });
+    EXPECT_EQ(Floor(0).GetName(), "挖沟槽1");
+    EXPECT_EQ(Depth(Floor(0)), "1.5");
+    EXPECT_EQ(Data().GetNoteText(), "第一行,第二行");
+    EXPECT_EQ(Data().GetOpacity(), 55);
+    EXPECT_EQ(Depth(Floor(1)), "1.5");
+}
+
+TEST_F(TNoteInMainWindow, TheBoardsNewNoteTakesTheComponentChosenInTheNoteLibrary)
+{
+    OpenCadSheet(OneLine());
+    TCaNoteComponentStore& store = kvld::NoteComponentStore();
+    TCaSysNoteComponent* entry = nullptr;
+    {
+        TCaNonUndoableScope building;
+        dynamic_cast<TCaSimpleCompBusiType&>(*store.GetKindTree()).AddCompSubClass("建筑工程", "土方", "挖沟槽土方");
+        auto made = kvld::MakeObject<TCaSysNoteComponent>();
+        made->SetName("挖沟槽");
+        made->SetCompSpec("建筑工程");
+        made->SetCompCategory("土方");
+        made->SetCompSubClass("挖沟槽土方");
+        entry = made.get();
+        store.Add(made.release());
+    }
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TfrmSelNoteComp*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no chooser";
+            return;
+        }
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "选择便签构件");
+        EXPECT_FALSE(dialog->btnOk->isEnabled());
+        QTest::mouseClick(dialog->lst1->viewport(), Qt::LeftButton, {}, QPoint(12, 9)); // opens "土方"
+        QTest::mouseClick(dialog->lst1->viewport(), Qt::LeftButton, {}, QPoint(12, 45)); // chooses "挖沟槽"
+        dialog->btnOk->click();
+    });
+    Board().SelectNoteComponent(DtNote);
+    EXPECT_TRUE(shown);
+    TCaComponentSet* made = FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetName(), "挖沟槽");
+    EXPECT_TRUE(made->GetIsNoteComp());
+    EXPECT_EQ(made->GetCompCategory(), "土方");
+    TCaNonUndoableScope cleaning;
+    store.Remove(entry);
+}
+
+} // namespace
