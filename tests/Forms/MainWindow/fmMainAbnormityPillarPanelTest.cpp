@@ -24,15 +24,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct TAbnormityPillarPanelWindow : kvld::test::TCadRecognitionScene {
+    // A sheet of the first storey with an axis net showing the entities.
+    TCaBluePrint& Open(const kvld::cad::test::TDxfWriter& Entities)
+    {
+        const std::string dxf = "0\nSECTION\n2\nENTITIES\n" + Entities.Text() + "0\nENDSEC\n0\nEOF\n";
+        TCaBluePrint& sheet = OpenCadSheet(WriteDrawing("pillars.dxf", dxf));
+        TCaProject& project = *FForm.GetProject();
+        kvld::test::LinkToAnAxisNet(project, sheet);
+        sheet.GetMapToFloor()->AddFloor(*project.GetCompTypeList().GetFloorList().GetFirstStorey());
+        Board().FillFloorBox();
+        FNotifier.FMessages.clear();
+        return sheet;
+    }
     // An L-shaped pillar of six lines on "柱边" and a rectangular one as a
     // closed polyline on "柱框", their names and a dimension on "柱名".
     TCaBluePrint& Open()
     {
         kvld::cad::test::TDxfWriter w;
-        w(0, "SECTION")(2, "ENTITIES");
         const double l[][2] = {{1000, 1000}, {1600, 1000}, {1600, 1200}, {1200, 1200}, {1200, 1600}, {1000, 1600}};
         for (int i = 0; i < 6; ++i)
             w.Line("柱边", l[i][0], l[i][1], l[(i + 1) % 6][0], l[(i + 1) % 6][1]);
@@ -41,14 +54,7 @@ struct TAbnormityPillarPanelWindow : kvld::test::TCadRecognitionScene {
         w(0, "TEXT")(8, "柱名")(10, 1030.0)(20, 1050.0)(30, 0.0)(40, 60.0)(1, "KZ1");
         w(0, "TEXT")(8, "柱名")(10, 3050.0)(20, 1200.0)(30, 0.0)(40, 60.0)(1, "KZ2");
         w(0, "TEXT")(8, "柱名")(10, 2000.0)(20, 2000.0)(30, 0.0)(40, 60.0)(1, "600");
-        w(0, "ENDSEC")(0, "EOF");
-        TCaBluePrint& sheet = OpenCadSheet(WriteDrawing("pillars.dxf", w.Text()));
-        TCaProject& project = *FForm.GetProject();
-        kvld::test::LinkToAnAxisNet(project, sheet);
-        sheet.GetMapToFloor()->AddFloor(*project.GetCompTypeList().GetFloorList().GetFirstStorey());
-        Board().FillFloorBox();
-        FNotifier.FMessages.clear();
-        return sheet;
+        return Open(w);
     }
     static TFrmDistinguishAbnormityPillar* Panel()
     {
@@ -167,6 +173,47 @@ TEST_F(TAbnormityPillarPanelWindow, ExtractedEdgesAndLabelsBecomePillarsAutomati
     EXPECT_TRUE(extraction.Edges.IsEmpty());
     EXPECT_TRUE(extraction.Labels.IsEmpty());
     EXPECT_TRUE(panel->rzShowOriginalLayer->isChecked());
+}
+
+TEST_F(TAbnormityPillarPanelWindow, PileCapsKeepTheirPilesApartAndEscDropsThem)
+{
+    kvld::cad::test::TDxfWriter w;
+    // A cap with one polyline edge of 1.5 and a pile of 48 vertices inside it,
+    // and on a layer of their own (a pick hides its layer) a line of 500 and
+    // one of 1.5.
+    w(0, "LWPOLYLINE")(8, "承台")(90, "5")(70, "1");
+    w(10, 5000.0)(20, 1000.0)(10, 7000.0)(20, 1000.0)(10, 7000.0)(20, 2000.0)(10, 5001.5)(20, 2000.0)(10, 5000.0)(20,
+                                                                                                          2000.0);
+    w(0, "LWPOLYLINE")(8, "承台")(90, "48")(70, "1");
+    for (int i = 0; i < 48; ++i)
+        w(10, 6000 + 200 * std::cos(i * M_PI / 24))(20, 1500 + 200 * std::sin(i * M_PI / 24));
+    w.Line("承台线", 8000, 1500, 8500, 1500).Line("承台线", 8000, 1800, 8001.5, 1800);
+    Open(w);
+    ASSERT_TRUE(Board().ExecuteAction("actAutoCADZCTComp"));
+    TFrmDistinguishAbnormityPillar* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    kvld::TPillarExtraction& extraction = panel->Logic().GetExtraction();
+
+    panel->actPickupLine->trigger();
+    TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand();
+    ASSERT_NE(command, nullptr);
+    std::string hint;
+    command->GetHint(hint);
+    EXPECT_EQ(hint, "点击鼠标左键提取桩/承台边线,右键结束/Esc取消！");
+    Click(kvld::kLeftButton, 6000, 1000);
+    Click(kvld::kLeftButton, 8300, 1500);
+    Click(kvld::kRightButton, 6000, 1000);
+    EXPECT_EQ(extraction.Edges.Count(), 3u) << "the cap and the lines";
+    EXPECT_EQ(extraction.Piles.Count(), 1u) << "the 48 vertices";
+    EXPECT_EQ(extraction.EdgeSegments.size(), 6u) << "the polyline's edge of 1.5 goes, the line of 1.5 stays";
+
+    panel->actPickupLine->trigger();
+    int escape = kvld::kKeyEscape;
+    Board().ImageKeyDown(escape, 0);
+    EXPECT_EQ(CurrentCommand(), "");
+    EXPECT_TRUE(extraction.Piles.IsEmpty()) << "Esc drops the piles of earlier runs too";
+    EXPECT_EQ(extraction.Edges.Count(), 3u);
+    EXPECT_TRUE(Messages().empty());
 }
 
 } // namespace

@@ -213,8 +213,18 @@ void TCaPickupPillarLinesCommand::CollectLike(const TCadEntityHandle& Entity)
     const TCadEntity* entity = image ? image->GetCadGraphic().Resolve(Entity) : nullptr;
     if (!entity || !FExtraction)
         return;
-    const bool pile = FMode == kvld::kExtractPileCaps && IsPile(*entity);
-    CollectOnLayer(Entity, pile ? FExtraction->Piles : FRun, pile ? &IsPile : &TakeAny, nullptr);
+    if (FMode != kvld::kExtractPileCaps) {
+        CollectOnLayer(Entity, FRun, &TakeAny, nullptr);
+        return;
+    }
+    // Pile caps: the piles among the collected go to the pile list.
+    kvld::TCadEntityList collected;
+    CollectOnLayer(Entity, collected, &TakeAny, nullptr);
+    const TCaCadGraphic& graphic = image->GetCadGraphic();
+    for (const TCadEntityHandle& h : collected) {
+        const TCadEntity* e = graphic.Resolve(h);
+        (e && IsPile(*e) ? FExtraction->Piles : FRun).Add(h);
+    }
 }
 
 bool TCaPickupPillarLinesCommand::DoExecute()

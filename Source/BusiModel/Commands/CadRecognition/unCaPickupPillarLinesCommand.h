@@ -73,9 +73,9 @@ public:
     void MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
     bool DoExecute() override;
 
-    // The entity and its like entities of the layer: piles (pile-cap mode:
-    // circles, light polylines of more than 40 vertices) to the panel's pile
-    // list, the rest to the run's list.
+    // The entity and its like entities of the layer into the run's list; in
+    // the pile-cap mode the piles among them (circles, light polylines of more
+    // than 40 vertices) into the panel's pile list instead.
     void CollectLike(const kvld::cad::TCadEntityHandle& Entity);
     // The segments of the panel's edges, ordered, cut at their crossings and
     // freed of pieces too long or too short.
