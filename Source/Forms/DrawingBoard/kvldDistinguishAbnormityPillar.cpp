@@ -55,24 +55,24 @@ TCaCadGraphic* TDistinguishAbnormityPillar::Graphic() const
     return board ? board->GetCadGraphic() : nullptr;
 }
 
-bool TDistinguishAbnormityPillar::StartPickupLines(bool ShowExtracted)
+bool TDistinguishAbnormityPillar::StartPickup(TPickupStart Start, bool ShowExtracted)
 {
     const std::shared_ptr<TImageBoard> board = FBoard.lock();
     if (!board)
         return false;
     board->GetMediator().EndCurrentCommand();
     FStale = true;
-    return board->GetDisposeCommandManager().StartPickupPillarLines(&FExtraction, FMode, ShowExtracted);
+    return (board->GetDisposeCommandManager().*Start)(&FExtraction, FMode, ShowExtracted);
+}
+
+bool TDistinguishAbnormityPillar::StartPickupLines(bool ShowExtracted)
+{
+    return StartPickup(&TCaDisposeCommandManager::StartPickupPillarLines, ShowExtracted);
 }
 
 bool TDistinguishAbnormityPillar::StartPickupText(bool ShowExtracted)
 {
-    const std::shared_ptr<TImageBoard> board = FBoard.lock();
-    if (!board)
-        return false;
-    board->GetMediator().EndCurrentCommand();
-    FStale = true;
-    return board->GetDisposeCommandManager().StartPickupPillarText(&FExtraction, FMode, ShowExtracted);
+    return StartPickup(&TCaDisposeCommandManager::StartPickupPillarText, ShowExtracted);
 }
 
 bool TDistinguishAbnormityPillar::IsRunning(const char* ClassName) const

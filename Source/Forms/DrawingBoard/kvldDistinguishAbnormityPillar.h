@@ -12,6 +12,7 @@
 #include <vector>
 
 class TCaCadGraphic;
+class TCaDisposeCommandManager;
 
 namespace kvld {
 
@@ -65,6 +66,8 @@ public:
     bool IsStale() const { return FStale; }
 
 private:
+    using TPickupStart = bool (TCaDisposeCommandManager::*)(TPillarExtraction*, unsigned char, bool);
+    bool StartPickup(TPickupStart Start, bool ShowExtracted);
     TCaCadGraphic* Graphic() const;
     void Divide();
     std::vector<cad::TCadEntity> Copies(const TCadEntityList& List) const;

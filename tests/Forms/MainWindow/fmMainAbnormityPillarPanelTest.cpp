@@ -4,6 +4,8 @@
 // what was extracted into outlines with labels and makes the pillars.
 #include "CadRecognitionScene.h"
 
+#include "Forms/MessageRecorder.h"
+
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
@@ -38,7 +40,7 @@ struct TAbnormityPillarPanelWindow : kvld::test::TCadRecognitionScene {
         kvld::test::LinkToAnAxisNet(project, sheet);
         sheet.GetMapToFloor()->AddFloor(*project.GetCompTypeList().GetFloorList().GetFirstStorey());
         Board().FillFloorBox();
-        FNotifier.FMessages.clear();
+        FRecorder.Take();
         return sheet;
     }
     // An L-shaped pillar of six lines on "柱边" and a rectangular one as a
@@ -63,14 +65,7 @@ struct TAbnormityPillarPanelWindow : kvld::test::TCadRecognitionScene {
                 return panel;
         return nullptr;
     }
-    std::vector<std::string> Messages()
-    {
-        std::vector<std::string> texts;
-        for (const auto& entry : FNotifier.FMessages)
-            texts.push_back(entry.FText);
-        FNotifier.FMessages.clear();
-        return texts;
-    }
+    std::vector<std::string> Messages() { return FRecorder.Take(); }
     std::string CurrentCommand() const
     {
         TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand();
@@ -83,6 +78,8 @@ struct TAbnormityPillarPanelWindow : kvld::test::TCadRecognitionScene {
             captions.push_back(action->text().toStdString());
         return captions;
     }
+
+    kvld::test::TMessageRecorder FRecorder;
 };
 
 TEST_F(TAbnormityPillarPanelWindow, TheBoardOpensThePanelInTheModeOfItsAction)

@@ -3,13 +3,22 @@
 // kind, and only "确定" accepts.
 #include "Forms/Placement/fmWallPillarDistConfirmForm.h"
 
+#include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeBaseCommand.h"
+
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The pillar conversion's question as the conversion asks it.
+struct TAskingConversion : TCaCovertPillarDisposeBaseCommand {
+    using TCaCovertPillarDisposeBaseCommand::AskWallPillarKind;
+};
 
 TEST(WallPillarDistConfirmForm, ConfirmingUntouchedAnswersHiddenPillars)
 {
@@ -50,6 +59,28 @@ TEST(WallPillarDistConfirmForm, ConcreteWallKeepsTheKindChosenBefore)
     closed.show();
     closed.reject();
     EXPECT_EQ(closed.result(), QDialog::Rejected);
+}
+
+TEST(WallPillarDistConfirmForm, TheConversionAsksThroughTheInstalledForm)
+{
+    kvld::InstallWallPillarDistConfirmDialog();
+    TAskingConversion conversion;
+    for (const bool confirm : {true, false}) {
+        QTimer::singleShot(0, [confirm] {
+            auto* form = qobject_cast<TfrmWallPillarDistConfirmForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            form->rbDZ->click();
+            form->rbConcrete->click();
+            if (confirm)
+                form->btnYes->click();
+            else
+                form->reject();
+        });
+        int choice = -1;
+        EXPECT_EQ(conversion.AskWallPillarKind(choice), confirm);
+        EXPECT_EQ(choice, confirm ? 1 : -1);
+    }
+    kvld::SetWallPillarDistConfirmDialog(nullptr);
 }
 
 } // namespace
