@@ -67,6 +67,8 @@ struct TCadEntity {
     TCadBox Extents;
     // Hidden by the user on the board; the drawing's file knows nothing of it.
     bool Visible = true;
+    // Light polylines: their constant width (0 when the drawing gives none).
+    double Width = 0;
 };
 
 struct TCadLayer {

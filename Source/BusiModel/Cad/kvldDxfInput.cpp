@@ -1,6 +1,8 @@
 #include "BusiModel/Cad/kvldDxfInput.h"
 
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace kvld::cad {
@@ -47,6 +49,9 @@ int DxfInt(std::string_view Line)
     const std::string text(Line);
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
+
+// A width group read locale-free; 0 for a text that is no finite number.
+double DxfWidth(std::string_view Line);
 
 std::string_view Trimmed(std::string_view Line)
 {
@@ -127,12 +132,25 @@ std::string BoundedDxfText(std::string_view Content)
     return out;
 }
 
+namespace {
+
+double DxfWidth(std::string_view Line)
+{
+    const std::string_view text = Trimmed(Line);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && std::isfinite(value) ? value : 0;
+}
+
+} // namespace
+
 std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds)
 {
     Kinds = {};
     std::string out;
     out.reserve(Content.size());
     TLineCursor cursor(Content);
+    bool inLwPolyline = false;
     while (!cursor.AtEnd()) {
         bool hadBreak = false;
         const std::string_view codeLine = cursor.Next(hadBreak);
@@ -142,10 +160,16 @@ std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds)
         if (cursor.AtEnd())
             break;
         std::string_view value = cursor.Next(hadBreak);
-        if (DxfInt(codeLine) == 0) {
+        const int code = DxfInt(codeLine);
+        if (code == 43 && inLwPolyline && !Kinds.PolylineWidths.empty())
+            Kinds.PolylineWidths.back() = DxfWidth(value);
+        if (code == 0) {
             const std::string_view type = Trimmed(value.substr(0, value.find('\0')));
-            if (type == "POLYLINE" || type == "LWPOLYLINE")
+            inLwPolyline = type == "LWPOLYLINE";
+            if (type == "POLYLINE" || type == "LWPOLYLINE") {
                 Kinds.LwPolylines.push_back(type == "LWPOLYLINE");
+                Kinds.PolylineWidths.push_back(0);
+            }
             if (type == "TEXT" || type == "ATTDEF")
                 Kinds.Attdefs.push_back(type == "ATTDEF");
             if (type == "ATTDEF")

@@ -31,6 +31,8 @@ std::string BoundedDxfText(std::string_view Content);
 struct TDxfRecordKinds {
     std::vector<bool> LwPolylines;
     std::vector<bool> Attdefs;
+    // For each polyline, in order, the constant width of a light one (43).
+    std::vector<double> PolylineWidths;
 };
 
 // Content with every ATTDEF record named TEXT, and Kinds filled in.

@@ -106,6 +106,8 @@ public:
     {
         FlushPolyline();
         FPolyline = Entity(TCadEntityKind::Polyline, {});
+        if (FPolylines < FKinds.PolylineWidths.size())
+            FPolyline.Width = FKinds.PolylineWidths[FPolylines];
         if (Next(FKinds.LwPolylines, FPolylines))
             FPolyline.Record = TCadRecord::LwPolyline;
         FPolyline.Closed = (Data.flags & 1) != 0;

@@ -3,6 +3,7 @@
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "Forms/DrawingBoard/fmDistinguishAbnormityPillar.h"
 #include "Forms/DrawingBoard/fmImageDialogs.h"
 #include "Forms/DrawingBoard/fmOverview.h"
 #include "Forms/Sheets/kvldSheetPanelHost.h"
@@ -119,6 +120,8 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     kvld::InstallSlopeBoardDialogs(this, edtBG, FBoard);
     // Slabs and slab openings: their size boxes.
     kvld::InstallSlabSizeDialogs(this, FBoard);
+    // Irregular pillars, pile caps and footings: the recognition panel.
+    kvld::InstallAbnormityPillarPanel(this, FBoard);
 }
 
 TfrmImage::~TfrmImage()

@@ -173,8 +173,7 @@ void TImageBoard::RightMouseUp(int Shift, int X, int Y)
     if (!RightClickPopupAllowed)
         return;
     if (TCaBaseCommand* command = FMediator->GetCurrentCommand()) {
-        if (!command->ClassInfo().InheritsFrom("TCaPickupPillarLinesCommand"))
-            command->MouseUp(TCaMouseButton::Right, Shift, X, Y, CommandPoint(ScreenToImage(X, Y)));
+        command->MouseUp(TCaMouseButton::Right, Shift, X, Y, CommandPoint(ScreenToImage(X, Y)));
         TCaBaseCommand* running = FMediator->GetCurrentCommand();
         if (!running)
             return;

@@ -15,28 +15,44 @@ TfrmWallPillarDistConfirmForm::TfrmWallPillarDistConfirmForm(QWidget* Parent) : 
     setFixedSize(260, 170);
     Label1 = new QLabel("请选择自动生成的柱类型：", this);
     Label1->move(20, 14);
-    rgDistType = new QGroupBox("识别为", this);
-    rgDistType->setGeometry(20, 38, 220, 74);
-    rbHidden = new QRadioButton("暗柱", rgDistType);
-    rbHidden->setGeometry(20, 24, 80, 22);
-    rbHidden->setChecked(true);
-    rbWall = new QRadioButton("砼墙", rgDistType);
-    rbWall->setGeometry(20, 46, 80, 22);
-    rbWall->setVisible(false);
-    rbEnd = new QRadioButton("端柱", rgDistType);
-    rbEnd->setGeometry(120, 24, 80, 22);
-    btnOK = new QPushButton("确定", this);
-    btnOK->setGeometry(90, 126, 80, 27);
-    btnOK->setDefault(true);
-    connect(rbHidden, &QRadioButton::toggled, this, [this](bool On) {
-        if (On)
-            FLogic.SelectItem(kvld::TWallPillarDistConfirm::kHidden);
-    });
-    connect(rbEnd, &QRadioButton::toggled, this, [this](bool On) {
-        if (On)
-            FLogic.SelectItem(kvld::TWallPillarDistConfirm::kEnd);
-    });
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    rdgrpWallType = new QGroupBox("识别为", this);
+    rdgrpWallType->setObjectName("rdgrpWallType");
+    rdgrpWallType->setGeometry(20, 38, 220, 74);
+    rbAZ = new QRadioButton("暗柱", rdgrpWallType);
+    rbAZ->setObjectName("rbAZ");
+    rbAZ->setGeometry(20, 24, 80, 22);
+    rbConcrete = new QRadioButton("砼墙", rdgrpWallType);
+    rbConcrete->setObjectName("rbConcrete");
+    rbConcrete->setGeometry(20, 46, 80, 22);
+    rbDZ = new QRadioButton("端柱", rdgrpWallType);
+    rbDZ->setObjectName("rbDZ");
+    rbDZ->setGeometry(120, 24, 80, 22);
+    btnYes = new QPushButton("确定", this);
+    btnYes->setObjectName("btnYes");
+    btnYes->setGeometry(90, 126, 80, 27);
+    btnYes->setDefault(true);
+    connect(rbAZ, &QRadioButton::clicked, this, [this] { rbAZClick(); });
+    connect(rbDZ, &QRadioButton::clicked, this, [this] { rbDZClick(); });
+    connect(btnYes, &QPushButton::clicked, this, [this] { btnYesClick(); });
+    FormCreate();
+}
+
+void TfrmWallPillarDistConfirmForm::FormCreate()
+{
+    rbAZ->setChecked(true);
+    FLogic.Reset();
+}
+
+void TfrmWallPillarDistConfirmForm::ApplyChoice() { FLogic.Apply(rbAZ->isChecked(), rbDZ->isChecked()); }
+
+void TfrmWallPillarDistConfirmForm::rbAZClick() { ApplyChoice(); }
+
+void TfrmWallPillarDistConfirmForm::rbDZClick() { ApplyChoice(); }
+
+void TfrmWallPillarDistConfirmForm::btnYesClick()
+{
+    ApplyChoice();
+    accept();
 }
 
 namespace kvld {
@@ -47,7 +63,7 @@ void InstallWallPillarDistConfirmDialog()
         TfrmWallPillarDistConfirmForm form(QApplication::activeWindow());
         if (form.exec() != QDialog::Accepted)
             return false;
-        Choice = form.Logic().GetChoice();
+        Choice = form.Kind();
         return true;
     });
 }

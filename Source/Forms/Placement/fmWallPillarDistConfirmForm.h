@@ -16,16 +16,23 @@ class TfrmWallPillarDistConfirmForm : public QDialog {
 public:
     explicit TfrmWallPillarDistConfirmForm(QWidget* Parent = nullptr);
 
-    kvld::TWallPillarDistConfirm& Logic() { return FLogic; }
+    // 0 for "暗柱", 1 for "端柱"; read it only after "确定".
+    unsigned char Kind() const { return FLogic.GetKind(); }
 
     QLabel* Label1;
-    QGroupBox* rgDistType;
-    QRadioButton* rbHidden;
-    QRadioButton* rbWall;
-    QRadioButton* rbEnd;
-    QPushButton* btnOK;
+    QGroupBox* rdgrpWallType;
+    QRadioButton* rbAZ;
+    QRadioButton* rbConcrete;
+    QRadioButton* rbDZ;
+    QPushButton* btnYes;
 
 private:
+    void FormCreate();
+    void rbAZClick();
+    void rbDZClick();
+    void btnYesClick();
+    void ApplyChoice();
+
     kvld::TWallPillarDistConfirm FLogic;
 };
 

@@ -1,23 +1,26 @@
 #pragma once
 // The question "询问" of the pillar conversion without its widgets: which
-// pillars the walls get, "暗柱" (0, chosen at start) or "端柱" (1); the third
-// choice "砼墙" is kept but never shown. Only "确定" answers.
+// pillars the walls get, "暗柱" (Kind 0, chosen at start) or "端柱" (Kind 1).
+// The third choice "砼墙" answers nothing of its own: while it is chosen the
+// kind stays as it was.
 namespace kvld {
 
 class TWallPillarDistConfirm {
 public:
-    // The radio group's items in order; "砼墙" is hidden.
-    static constexpr int kHidden = 0;
-    static constexpr int kConcreteWall = 1;
-    static constexpr int kEnd = 2;
-
-    void SelectItem(int Item) { FItem = Item == kConcreteWall ? FItem : Item; }
-    int GetItem() const { return FItem; }
-    // 0 for "暗柱", 1 for "端柱".
-    int GetChoice() const { return FItem == kEnd ? 1 : 0; }
+    // The rule of the buttons' clicks and of "确定": the kind follows the
+    // chosen pillar button, none chosen keeps it.
+    void Apply(bool HiddenChosen, bool EndChosen)
+    {
+        if (HiddenChosen)
+            FKind = 0;
+        else if (EndChosen)
+            FKind = 1;
+    }
+    void Reset() { FKind = 0; }
+    unsigned char GetKind() const { return FKind; }
 
 private:
-    int FItem = kHidden;
+    unsigned char FKind = 0;
 };
 
 } // namespace kvld

@@ -82,6 +82,8 @@ public:
     // list, and empties the list.
     void ShowHiddenLayers();
     const std::vector<std::string>& GetHiddenLayers() const { return FHiddenLayers; }
+    // Empties the list: its layers stay hidden.
+    void ForgetHiddenLayers() { FHiddenLayers.clear(); }
 
     void BuildSelectionMatrix();
     void FreeSelectionMatrix();

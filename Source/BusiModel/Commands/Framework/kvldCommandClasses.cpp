@@ -2,6 +2,7 @@
 // Irregular pillars recognised from a drawing's matched outlines.
 #include "BusiModel/Commands/PillarConversion/unCaAbnormityPillarDistinguishByPointCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByAutoCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaPickupPillarLinesCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByNameCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByRectCommand.h"
 
@@ -240,6 +241,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaAbnormityPillarDistinguishByPointCommand::StaticClassInfo(),
     &TCaDistinguishPillarByRectCommand::StaticClassInfo(),
     &TCaDistinguishPillarByAutoCommand::StaticClassInfo(),
+    // The extraction of irregular pillars' edges and labels.
+    &TCaPickupPillarLinesCommand::StaticClassInfo(),
+    &TCaPickupPillarTextCommand::StaticClassInfo(),
     // Section steel.
     &TCaDisposeCornerSteelCommand::StaticClassInfo()};
 

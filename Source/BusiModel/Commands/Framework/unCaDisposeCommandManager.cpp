@@ -14,6 +14,7 @@
 #include "BusiModel/Commands/Generation/unCaDisposeRingGirderByWallCommand.h"
 #include "BusiModel/Commands/Placement/unCaDisposeWallInRoundCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaAbnormityPillarDistinguishByPointCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaPickupPillarLinesCommand.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <type_traits>
 
 KVLD_DEFINE_CLASS(TCaDisposeCommandManager, TObject, nullptr, {})
 
@@ -621,6 +623,35 @@ bool TManager::StartPillarByRect(const std::vector<TCaMatchedEntity>* Entities)
 bool TManager::StartPillarByAuto(const std::vector<TCaMatchedEntity>* Entities)
 {
     return StartWithMatched(*this, "TCaDistinguishPillarByAutoCommand", Entities);
+}
+bool TManager::StartMatchedRecognition(std::string_view ClassName, const std::vector<TCaMatchedEntity>* Entities)
+{
+    return StartWithMatched(*this, ClassName, Entities);
+}
+namespace {
+
+template <class TPickup>
+bool StartPickup(TManager& Manager, std::string_view ClassName, kvld::TPillarExtraction* Extraction,
+                 unsigned char Mode, bool ShowExtracted)
+{
+    if (auto* command = dynamic_cast<TPickup*>(FindRegisteredCommand(ClassName))) {
+        command->Bind(Extraction, Mode, ShowExtracted);
+        if constexpr (std::is_same_v<TPickup, TCaPickupPillarLinesCommand>)
+            command->SetMode(Mode);
+    }
+    return Manager.Start(Row(ClassName, V, true, T));
+}
+
+} // namespace
+bool TManager::StartPickupPillarLines(kvld::TPillarExtraction* Extraction, unsigned char Mode, bool ShowExtracted)
+{
+    return StartPickup<TCaPickupPillarLinesCommand>(*this, "TCaPickupPillarLinesCommand", Extraction, Mode,
+                                                    ShowExtracted);
+}
+bool TManager::StartPickupPillarText(kvld::TPillarExtraction* Extraction, unsigned char Mode, bool ShowExtracted)
+{
+    return StartPickup<TCaPickupPillarTextCommand>(*this, "TCaPickupPillarTextCommand", Extraction, Mode,
+                                                   ShowExtracted);
 }
 bool TManager::StartCADDLJCSheet() { return Start(Row("TCaCADDLJCSheetDistinguishCommand", V, true, T)); }
 bool TManager::StartChangeLeftRightLabel() { return Start(Row("TCaChangeLeftRightLableCommand", S | A | V, false, T)); }

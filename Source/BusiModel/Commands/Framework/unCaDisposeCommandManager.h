@@ -21,6 +21,9 @@
 
 class IImageForm;
 struct TCaMatchedEntity;
+namespace kvld {
+struct TPillarExtraction;
+}
 namespace kvld::cad {
 struct TCadEntity;
 }
@@ -107,6 +110,12 @@ public:
                                      const std::vector<TArrayGPointF>* Areas);
     bool StartPillarByRect(const std::vector<TCaMatchedEntity>* Entities);
     bool StartPillarByAuto(const std::vector<TCaMatchedEntity>* Entities);
+    // A recognition of the irregular-pillar panel by its class name, on the
+    // divider's matched outlines (pile caps and foundations).
+    bool StartMatchedRecognition(std::string_view ClassName, const std::vector<TCaMatchedEntity>* Entities);
+    // The panel's extraction of edges and of labels into its lists.
+    bool StartPickupPillarLines(kvld::TPillarExtraction* Extraction, unsigned char Mode, bool ShowExtracted);
+    bool StartPickupPillarText(kvld::TPillarExtraction* Extraction, unsigned char Mode, bool ShowExtracted);
     bool StartCADDLJCSheet();
     bool StartChangeLeftRightLabel();
     bool StartChangeSpanBoardSteelLeftRightLabel();

@@ -1,0 +1,177 @@
+// The division of picked texts and round entities among the outlines that the
+// picked segments close: leaders before distance, the distance limit, piles
+// inside an outline, and nested outlines.
+#include "BusiModel/CadRecognition/unCaDividePillarTextAndLine.h"
+
+#include "BusiModel/Cad/CadTestSupport.h"
+#include "BusiModel/Cad/kvldDxfReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvld::cad::TCadEntity;
+using kvld::cad::test::TDxfWriter;
+
+std::vector<GLineSeg> Square(double X1, double Y1, double X2, double Y2)
+{
+    return {{{X1, Y1}, {X2, Y1}}, {{X2, Y1}, {X2, Y2}}, {{X2, Y2}, {X1, Y2}}, {{X1, Y2}, {X1, Y1}}};
+}
+
+std::vector<GLineSeg> Joined(std::vector<GLineSeg> A, const std::vector<GLineSeg>& B)
+{
+    A.insert(A.end(), B.begin(), B.end());
+    return A;
+}
+
+// The model-space entities of a DXF text, boxes filled in as read.
+std::vector<TCadEntity> Entities(const TDxfWriter& Body)
+{
+    TDxfWriter head;
+    head(0, "SECTION")(2, "ENTITIES");
+    return kvld::cad::ReadDxf(head.Text() + Body.Text() + "0\nENDSEC\n0\nEOF\n").Entities;
+}
+
+std::vector<TCadEntity> Texts(const std::vector<std::pair<double, double>>& At)
+{
+    TDxfWriter w;
+    for (const auto& [x, y] : At)
+        w(0, "TEXT")(8, "T")(10, x)(20, y)(30, 0.0)(40, 100.0)(1, "KZ1");
+    return Entities(w);
+}
+
+std::size_t OutlineHolding(const TCaDividePillarTextAndLine& Divider, double X)
+{
+    for (std::size_t i = 0; i < Divider.GetOutlines().size(); ++i)
+        for (const GPointF& p : Divider.GetOutlines()[i].Outline)
+            if (p.X == X)
+                return i;
+    return 99;
+}
+
+TEST(DividePillarTextAndLine, TooFewOrOpenSegmentsGiveNoOutline)
+{
+    TCaDividePillarTextAndLine divider;
+    EXPECT_EQ(divider.MaxTextDistance, 3000);
+    EXPECT_EQ(divider.Mode, 0);
+    divider.Divide({{{0, 0}, {1000, 0}}, {{1000, 0}, {1000, 1000}}}, Texts({{500, 500}}), nullptr, nullptr);
+    EXPECT_TRUE(divider.GetOutlines().empty());
+    divider.Divide({{{0, 0}, {1000, 0}}, {{1000, 0}, {1000, 1000}}, {{1000, 1000}, {0, 1000}}}, Texts({{500, 500}}),
+                   nullptr, nullptr);
+    EXPECT_TRUE(divider.GetOutlines().empty());
+    EXPECT_EQ(divider.GetLooseSegments().size(), 3u);
+}
+
+TEST(DividePillarTextAndLine, TextsGoToTheNearestOutlineWithinTheLimitAndStraightSidesMerge)
+{
+    TCaDividePillarTextAndLine divider;
+    // The left square's bottom is drawn in two pieces: one side of the outline.
+    std::vector<GLineSeg> left{{{0, 0}, {500, 0}},     {{500, 0}, {1000, 0}},   {{1000, 0}, {1000, 1000}},
+                               {{1000, 1000}, {0, 1000}}, {{0, 1000}, {0, 0}}};
+    // Text centres: inside the left square, 1300 right of it, and 3100 above
+    // the right square (box centre 75 right and 50 above the insertion point).
+    divider.Divide(Joined(left, Square(5000, 0, 6000, 1000)),
+                   Texts({{400, 400}, {2225, 450}, {5400, 4050}}), nullptr, nullptr);
+    ASSERT_EQ(divider.GetOutlines().size(), 2u);
+    const TCaMatchedEntity& leftOutline = divider.GetOutlines()[OutlineHolding(divider, 0)];
+    EXPECT_EQ(leftOutline.Outline.size(), 4u);
+    EXPECT_EQ(leftOutline.Texts.size(), 2u);
+    EXPECT_TRUE(divider.GetOutlines()[OutlineHolding(divider, 5000)].Texts.empty()) << "3100 away: no outline";
+}
+
+TEST(DividePillarTextAndLine, LeadersWinOverANearerOutline)
+{
+    // A loose segment from 400 right of the left square to the text, which
+    // lies 600 above the right square.
+    const std::vector<GLineSeg> squares = Joined(Square(0, 0, 1000, 1000), Square(2000, 0, 3000, 1000));
+    TCaDividePillarTextAndLine loose;
+    loose.Divide(Joined(squares, {{{1400, 500}, {2500, 1650}}}), Texts({{2500, 1600}}), nullptr, nullptr);
+    ASSERT_EQ(loose.GetOutlines().size(), 2u);
+    EXPECT_EQ(loose.GetOutlines()[OutlineHolding(loose, 0)].Texts.size(), 1u);
+    EXPECT_TRUE(loose.GetOutlines()[OutlineHolding(loose, 2000)].Texts.empty());
+
+    // Two drawn lines: one from the left square's corner, one crossing it
+    // beside the text.
+    TDxfWriter lines;
+    lines.Line("T", 1000, 1000, 1800, 1800).Line("T", 1700, 1700, 2550, 1700);
+    const std::vector<TCadEntity> leader = Entities(lines);
+    TCaDividePillarTextAndLine drawn;
+    drawn.Divide(squares, Texts({{2500, 1650}}), &leader, nullptr);
+    EXPECT_EQ(drawn.GetOutlines()[OutlineHolding(drawn, 0)].Texts.size(), 1u);
+    TCaDividePillarTextAndLine without;
+    without.Divide(squares, Texts({{2500, 1650}}), nullptr, nullptr);
+    EXPECT_EQ(without.GetOutlines()[OutlineHolding(without, 2000)].Texts.size(), 1u);
+}
+
+TEST(DividePillarTextAndLine, InnerModeTakesOnlyWhollyInsideCirclesAndThinPolylines)
+{
+    TDxfWriter w;
+    w(0, "CIRCLE")(8, "P")(10, 500.0)(20, 500.0)(30, 0.0)(40, 100.0);
+    w(0, "CIRCLE")(8, "P")(10, 1950.0)(20, 1000.0)(30, 0.0)(40, 100.0);
+    for (const double width : {5.0, 6.0}) {
+        w(0, "LWPOLYLINE")(8, "P")(90, "4")(70, "1")(43, width);
+        const double x = width == 5 ? 1000 : 1400;
+        w(10, x)(20, 1400.0)(10, x + 200)(20, 1400.0)(10, x + 200)(20, 1600.0)(10, x)(20, 1600.0);
+    }
+    w.Line("P", 300, 300, 400, 400);
+    const std::vector<TCadEntity> extras = Entities(w);
+    ASSERT_EQ(extras.size(), 5u);
+    EXPECT_EQ(extras[3].Width, 6);
+
+    TCaDividePillarTextAndLine divider;
+    divider.Mode = TCaDividePillarTextAndLine::kModeInner;
+    divider.Divide(Square(0, 0, 2000, 2000), {}, nullptr, &extras);
+    ASSERT_EQ(divider.GetOutlines().size(), 1u);
+    const TCaMatchedEntity& outline = divider.GetOutlines()[0];
+    std::string count;
+    outline.GetInnerCountText(count);
+    EXPECT_EQ(count, "2");
+    TArrayGPointF centres{{9, 9}};
+    ASSERT_TRUE(outline.BuildLoopOfInnerEntities(centres));
+    ASSERT_EQ(centres.size(), 2u);
+    EXPECT_EQ(centres[0].X, 1100) << "visited from the last extra entity";
+    EXPECT_EQ(centres[1].X, 500);
+
+    TCaDividePillarTextAndLine none;
+    none.Divide(Square(0, 0, 2000, 2000), {}, nullptr, &extras);
+    EXPECT_FALSE(none.GetOutlines()[0].BuildLoopOfInnerEntities(centres)) << "mode 0 hands out nothing";
+}
+
+TEST(DividePillarTextAndLine, NestedModeRemovesInnerOutlinesInEitherOrder)
+{
+    for (const bool innerFirst : {false, true}) {
+        const std::vector<GLineSeg> outer = Square(0, 0, 3000, 3000);
+        const std::vector<GLineSeg> inner = Square(1000, 1000, 2000, 2000);
+        TCaDividePillarTextAndLine divider;
+        divider.Mode = TCaDividePillarTextAndLine::kModeNested;
+        divider.Divide(innerFirst ? Joined(inner, outer) : Joined(outer, inner), {}, nullptr, nullptr);
+        ASSERT_EQ(divider.GetOutlines().size(), 1u) << innerFirst;
+        TCaOutlineBox box;
+        divider.GetOutlines()[0].GetOutlineBox(box);
+        EXPECT_EQ(box.Left, 0);
+        EXPECT_EQ(box.Top, 3000);
+    }
+    TCaMatchedEntity empty;
+    TCaOutlineBox box;
+    empty.GetOutlineBox(box);
+    EXPECT_EQ(box.Left, 2147483647);
+    EXPECT_EQ(box.Right, -2147483647);
+    TArrayGPointF corners;
+    TCaMatchedEntity square{{{0, 0}, {400, 0}, {400, 600}, {0, 600}}, {}, {}};
+    square.GetOutlineBoxPolygon(corners);
+    EXPECT_EQ(corners, (TArrayGPointF{{0, 600}, {400, 600}, {400, 0}, {0, 0}}));
+}
+
+TEST(DividePillarTextAndLine, DistanceToPolygonIsZeroInsideAndOnTheBorder)
+{
+    const TArrayGPointF square{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    EXPECT_EQ(TCaDividePillarTextAndLine::DistanceToPolygon(square, {500, 500}), 0);
+    EXPECT_EQ(TCaDividePillarTextAndLine::DistanceToPolygon(square, {1000, 500}), 0);
+    EXPECT_DOUBLE_EQ(TCaDividePillarTextAndLine::DistanceToPolygon(square, {-300, 500}), 300)
+        << "the closing edge counts";
+}
+
+} // namespace
