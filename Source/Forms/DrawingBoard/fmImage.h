@@ -41,6 +41,8 @@ class TfrmImageDialogs;
 class TfrmOverview;
 class TfrmCustomShowSubtotal;
 class TfrmCopyToOtherFloor;
+class TfrmAreaComPxEdit;
+class TfrmComLineAreaPxSet;
 
 class TfrmImage : public QWidget, private kvld::IImageBoardHost {
     Q_OBJECT
@@ -87,6 +89,11 @@ public:
     void SetOverviewForm(TfrmOverview* Form);
     TfrmOverview* OverviewForm() const;
     void btnOverViewClick();
+    // The eccentricity windows of placed shapes the main window lends the
+    // board (not owned); "偏心设置" shows them.
+    void LendEccentricityForms(TfrmAreaComPxEdit* Area, TfrmComLineAreaPxSet* Line);
+    TfrmAreaComPxEdit* AreaEccentricityForm() const;
+    TfrmComLineAreaPxSet* LineEccentricityForm() const;
 
     // The controls, by the names the board's handlers use.
     QWidget* Image;
@@ -192,6 +199,8 @@ private:
     std::shared_ptr<kvld::TImageBoard> FBoard;
     int FImageCursor = 0;
     QPointer<TfrmOverview> FOverview;
+    QPointer<TfrmAreaComPxEdit> FAreaEccentricity;
+    QPointer<TfrmComLineAreaPxSet> FLineEccentricity;
 
     // ---- Actions and popup menu (kvldImageBoardActionsMenu.cpp) ----
 public:
