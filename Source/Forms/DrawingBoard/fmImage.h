@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -173,6 +174,8 @@ private:
     // "模型工程量分析": the board's quantity window over the selected shapes,
     // modal.
     void ShowSelectedQuantities();
+    // "定位分段点" for the break of a line shape at the found vertex and point.
+    std::optional<double> LocateBreakPoint(int& Index, double& X, double& Y);
     // "显示本层其它图纸图元": which sheets of the floor show on the current one.
     void ShowSameFloorDialog();
     QPointer<TfrmCustomShowSubtotal> FQuantityWindow;

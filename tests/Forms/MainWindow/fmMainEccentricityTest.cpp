@@ -1,7 +1,9 @@
 // "偏心设置" through the real main window's board: the window of pillars
 // moves them along the turned net, halves and refuses mixed values, and
 // makes one undo step of a batch; the window of line shapes shows the
-// distances of a beam from the axis beside it and moves it sideways.
+// distances of a beam from the axis beside it and moves it sideways; the
+// panel of the line being drawn splits its width. The board's break of a
+// line asks "定位分段点" for the split point.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -22,11 +24,15 @@
 #include "Forms/Properties/fmAreaComPxEdit.h"
 #include "Forms/Properties/fmComLineAreaPxSet.h"
 #include "Forms/Properties/fmLineAreaPXSet.h"
+#include "Forms/Properties/fmLocateSubsection.h"
 #include "support/OrthoAxisNet.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 
@@ -297,6 +303,60 @@ TEST_F(TEccentricityWindow, TheLinePanelSplitsTheWidthWhileABeamIsDrawn)
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(panel->pnlBody->isVisible());
     kvld::TLineAreaPXSet::SetCollapsed(false);
+    FForm.actProjectCloseExecute();
+}
+
+TEST_F(TEccentricityWindow, TheSplitPointIsTypedOnTheClickedSegmentOrTheWholeLine)
+{
+    Open();
+    TCaBluePrintComponent* beam = Beam();
+    TCaDigitizerShape* straight = Draw(*beam, kvld::GraphicClassOf<TCaShapeLineArea>(), {{0, 0}, {6000, 0}});
+    FSheet->SetCurrentShape(straight);
+    Texts shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TfrmLocateSubsection*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = {dialog->windowTitle().toStdString(), Text(dialog->edtFirstLineXVerify),
+                 Text(dialog->edtSeconeLineXVerify),
+                 dialog->pgcBreakLine->isTabVisible(1) ? "总长" : "单段长 only"};
+        dialog->btn1->click();
+    });
+    int index = 0;
+    double x = 2500;
+    double y = 0;
+    EXPECT_FALSE(Board().OnLocateBreakPoint(index, x, y)) << "cancelled";
+    EXPECT_EQ(shown, (Texts{"定位分段点", "2500.00", "3500.00", "单段长 only"}));
+
+    // Segments of 4000 and 3000, clicked 1000 into the second.
+    TCaDigitizerShape* bent = Draw(*beam, kvld::GraphicClassOf<TCaShapeLineArea>(), {{0, 0}, {4000, 0}, {7000, 0}});
+    FSheet->SetCurrentShape(bent);
+    Texts texts;
+    Texts refusals;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TfrmLocateSubsection*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        texts = {dialog->lblTotalLength->text().toStdString(), Text(dialog->edtFirstLineXVerify),
+                 Text(dialog->edtSeconeLineXVerify), Text(dialog->edtAllFirstLineXVerify),
+                 Text(dialog->edtAllSeconeLineXVerify)};
+        FNotifier.FMessages.clear();
+        Paste(*dialog->edtFirstLineXVerify, "4000");
+        texts.push_back(Text(dialog->edtFirstLineXVerify) + "/" + Text(dialog->edtSeconeLineXVerify));
+        dialog->btnOk->click();
+        refusals = Messages();
+        EXPECT_TRUE(dialog->isVisible()) << "a zero length keeps it open";
+        Paste(*dialog->edtSeconeLineXVerify, "1500");
+        dialog->btnOk->click();
+    });
+    index = 1;
+    x = 5000;
+    const std::optional<double> ratio = Board().OnLocateBreakPoint(index, x, y);
+    EXPECT_EQ(texts, (Texts{"长度：3000.00mm", "1000.00", "2000.00", "5000.00", "2000.00", "3000.00/0"}));
+    EXPECT_EQ(refusals, (Texts{"第一段的长度已超过总长，请重输!", "长度不能为0，请重输!"}));
+    ASSERT_TRUE(ratio);
+    EXPECT_EQ(index, 1);
+    EXPECT_DOUBLE_EQ(*ratio, 0.5);
+    EXPECT_DOUBLE_EQ(x, 5500);
+    FSheet->SetCurrentShape(nullptr);
     FForm.actProjectCloseExecute();
 }
 
