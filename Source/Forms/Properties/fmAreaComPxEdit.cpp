@@ -2,7 +2,6 @@
 
 #include "Forms/Properties/fmEccentricBoxes.h"
 
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -56,19 +55,7 @@ TfrmAreaComPxEdit::TfrmAreaComPxEdit(QWidget* Parent) : QDialog(Parent)
     connect(btn1, &QPushButton::clicked, this, [this] { Run([this] { FLogic.Apply(); }); });
     connect(btnExit, &QPushButton::clicked, this, &QDialog::hide);
 
-    FLogic.Sender = &FLogic;
-    FLogic.IsShown = [this] { return FShowing || isVisible(); };
-    FLogic.SetShown = [this](bool Shown) {
-        if (FShowing)
-            FRefused = !Shown;
-        else
-            setVisible(Shown);
-    };
-    FLogic.OnRefreshed = [this] { RefreshBoxes(); };
-    FLogic.NamesFit = [this](std::string_view Names) {
-        const QString caption = QString::fromStdString("设置 " + std::string(Names) + " 偏心距");
-        return QFontMetrics(font()).horizontalAdvance(caption) <= width() - 100;
-    };
+    FGate.Bind(*this, FLogic, &FLogic, [this] { RefreshBoxes(); });
 }
 
 QLineEdit* TfrmAreaComPxEdit::Box(TLogic::TBox Box) const
@@ -103,8 +90,7 @@ void TfrmAreaComPxEdit::RefreshBoxes()
 void TfrmAreaComPxEdit::showEvent(QShowEvent* Event)
 {
     QDialog::showEvent(Event);
-    if (!FShowing)
-        FLogic.Refresh();
+    FLogic.Refresh();
 }
 
 bool TfrmAreaComPxEdit::ShowForShape(TCaDigitizerShape& Shape, int Left, int Top)
@@ -114,13 +100,8 @@ bool TfrmAreaComPxEdit::ShowForShape(TCaDigitizerShape& Shape, int Left, int Top
         return false;
     }
     SetScreenPosition(Left, Top);
-    // The refresh decides before the window shows whether it shows at all.
-    FShowing = true;
-    FRefused = false;
-    FLogic.Refresh();
-    FShowing = false;
-    setVisible(!FRefused);
-    if (isVisible())
-        raise();
-    return isVisible();
+    return FGate.ShowAfter(*this, [this] {
+        FLogic.Refresh();
+        return true;
+    });
 }

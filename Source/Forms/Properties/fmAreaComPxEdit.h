@@ -3,6 +3,7 @@
 // selected point or area shapes, their pair buttons and "应用". The main
 // window makes it once and lends it to the drawing board; closing only
 // hides it.
+#include "Forms/Properties/fmEccentricBoxes.h"
 #include "Forms/Properties/kvldAreaComPxEdit.h"
 
 #include <QDialog>
@@ -50,6 +51,5 @@ private:
 
     kvld::TAreaComPxEdit FLogic;
     bool FRefreshing = false;
-    bool FShowing = false;
-    bool FRefused = false;
+    kvld::TEccentricShowGate FGate;
 };

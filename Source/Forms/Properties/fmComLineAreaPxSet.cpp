@@ -2,7 +2,6 @@
 
 #include "Forms/Properties/fmEccentricBoxes.h"
 
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -52,19 +51,7 @@ TfrmComLineAreaPxSet::TfrmComLineAreaPxSet(QWidget* Parent) : QDialog(Parent)
     connect(btn1, &QPushButton::clicked, this, [this] { Run([this] { FLogic.Apply(); }); });
     connect(btn2, &QPushButton::clicked, this, &QDialog::hide);
 
-    FLogic.Sender = &FLogic;
-    FLogic.IsShown = [this] { return FShowing || isVisible(); };
-    FLogic.SetShown = [this](bool Shown) {
-        if (FShowing)
-            FRefused = !Shown;
-        else
-            setVisible(Shown);
-    };
-    FLogic.OnRefreshed = [this] { RefreshBoxes(); };
-    FLogic.NamesFit = [this](std::string_view Names) {
-        const QString caption = QString::fromStdString("设置 " + std::string(Names) + " 偏心距");
-        return QFontMetrics(font()).horizontalAdvance(caption) <= width() - 100;
-    };
+    FGate.Bind(*this, FLogic, &FLogic, [this] { RefreshBoxes(); });
 }
 
 void TfrmComLineAreaPxSet::Run(const std::function<void()>& Action)
@@ -89,16 +76,8 @@ void TfrmComLineAreaPxSet::RefreshBoxes()
 
 bool TfrmComLineAreaPxSet::ShowForSelection(int Left, int Top)
 {
-    // The refresh decides before the window shows whether it shows at all.
-    FShowing = true;
-    FRefused = false;
-    const bool filled = FLogic.Refresh();
-    FShowing = false;
     SetScreenPosition(Left, Top);
-    setVisible(filled && !FRefused);
-    if (isVisible())
-        raise();
-    return isVisible();
+    return FGate.ShowAfter(*this, [this] { return FLogic.Refresh(); });
 }
 
 void TfrmComLineAreaPxSet::CloseDialog()

@@ -3,6 +3,7 @@
 // width: their left and right eccentricity, the pair buttons and "应用".
 // The main window makes it once and lends it to the drawing board, which
 // refreshes it on every press and release while it shows; closing hides it.
+#include "Forms/Properties/fmEccentricBoxes.h"
 #include "Forms/Properties/kvldComLineAreaPxSet.h"
 
 #include <QDialog>
@@ -39,6 +40,5 @@ private:
 
     kvld::TComLineAreaPxSet FLogic;
     bool FRefreshing = false;
-    bool FShowing = false;
-    bool FRefused = false;
+    kvld::TEccentricShowGate FGate;
 };

@@ -1,6 +1,9 @@
 #include "Forms/Properties/fmEccentricBoxes.h"
 
+#include "Forms/Properties/kvldEccentricCommon.h"
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 
@@ -43,6 +46,37 @@ QLineEdit* NewEccentricBox(QWidget& Parent, const char* Name, const char* Captio
     (new QLabel("mm", &Parent))->setGeometry(Left + 166, Top + 3, 24, 16);
     new TSelectOnFirstClick(*box);
     return box;
+}
+
+void TEccentricShowGate::Bind(QWidget& Window, TEccentricWindowHooks& Hooks, TObject* Sender,
+                              std::function<void()> Refreshed)
+{
+    QWidget* window = &Window;
+    Hooks.Sender = Sender;
+    Hooks.IsShown = [this, window] { return FShowing || window->isVisible(); };
+    Hooks.SetShown = [this, window](bool Shown) {
+        if (FShowing)
+            FRefused = !Shown;
+        else
+            window->setVisible(Shown);
+    };
+    Hooks.OnRefreshed = std::move(Refreshed);
+    Hooks.NamesFit = [window](std::string_view Names) {
+        const QString caption = QString::fromStdString("设置 " + std::string(Names) + " 偏心距");
+        return QFontMetrics(window->font()).horizontalAdvance(caption) <= window->width() - 100;
+    };
+}
+
+bool TEccentricShowGate::ShowAfter(QWidget& Window, const std::function<bool()>& Refresh)
+{
+    FShowing = true;
+    FRefused = false;
+    const bool filled = Refresh();
+    FShowing = false;
+    Window.setVisible(filled && !FRefused);
+    if (Window.isVisible())
+        Window.raise();
+    return Window.isVisible();
 }
 
 } // namespace kvld

@@ -118,7 +118,7 @@ void TAreaComPxEdit::Refresh()
 
 void TAreaComPxEdit::RefreshSelection()
 {
-    TCaBluePrint* sheet = CurrentSheetOf(ProjectOf ? ProjectOf() : nullptr);
+    TCaBluePrint* sheet = CurrentSheetOf(Project());
     if (!sheet)
         return;
     const std::vector<TCaDigitizerShape*> shapes = sheet->GetSelectedShapes();
@@ -163,12 +163,6 @@ void TAreaComPxEdit::RefreshSelection()
     }
 }
 
-void TAreaComPxEdit::Hide()
-{
-    if (SetShown)
-        SetShown(false);
-}
-
 void TAreaComPxEdit::SetBox(TBox Box, const std::string& Text) { FTexts[Box] = Text; }
 
 void TAreaComPxEdit::BoxChanged(TBox Box, std::string_view Text)
@@ -176,7 +170,7 @@ void TAreaComPxEdit::BoxChanged(TBox Box, std::string_view Text)
     SetBox(Box, std::string(Text));
     if (!IsLinked(Box))
         return;
-    TCaBluePrint* sheet = CurrentSheetOf(ProjectOf ? ProjectOf() : nullptr);
+    TCaBluePrint* sheet = CurrentSheetOf(Project());
     const std::vector<TCaDigitizerShape*> shapes = sheet ? sheet->GetSelectedShapes() : std::vector<TCaDigitizerShape*>{};
     if (shapes.empty())
         return;
@@ -216,7 +210,7 @@ void TAreaComPxEdit::SwapUpDown() { BoxChanged(bxUp, FTexts[bxDown]); }
 
 void TAreaComPxEdit::Apply()
 {
-    TCaProject* project = ProjectOf ? ProjectOf() : nullptr;
+    TCaProject* project = Project();
     if (!project)
         return;
     if (FTexts[bxLeft] == "?" || FTexts[bxUp] == "?") {

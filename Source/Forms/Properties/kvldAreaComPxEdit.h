@@ -5,6 +5,7 @@
 // pair follow each other while linked; Apply moves every selected shape so
 // that its sides lie at the typed distances, in one undo step.
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
+#include "Forms/Properties/kvldEccentricCommon.h"
 #include "Platform/Core/TObject.h"
 
 #include <array>
@@ -18,7 +19,7 @@ class TCaProject;
 
 namespace kvld {
 
-class TAreaComPxEdit : public TObject, public ICaProjectObserver {
+class TAreaComPxEdit : public TObject, public ICaProjectObserver, public TEccentricWindowHooks {
     KVLD_CLASS(TAreaComPxEdit, TObject)
 
 public:
@@ -27,18 +28,6 @@ public:
     // A placed shape of a pillar, an isolated, equipment or pile-cap
     // foundation, an end or hidden wall pillar or a canopy, with a section.
     static bool CanEditShape(TCaDigitizerShape* Shape);
-
-    // The project of the open document (nullptr: none).
-    std::function<TCaProject*()> ProjectOf;
-    // Whether the window shows, and showing or hiding it.
-    std::function<bool()> IsShown;
-    std::function<void(bool)> SetShown;
-    // Whether a caption's names fit the window.
-    std::function<bool(std::string_view)> NamesFit;
-    // Told after every refresh.
-    std::function<void()> OnRefreshed;
-    // The sender the project's observers are told of (the window).
-    TObject* Sender = nullptr;
 
     // ---- ICaProjectObserver ----
     void ProjectChanged(TCaProject*) override { Refresh(); }
@@ -68,7 +57,6 @@ private:
     static bool FrameOf(TCaDigitizerShape* Shape, TFrame& Frame);
     bool CheckSelection(const std::vector<TCaDigitizerShape*>& Shapes, bool& MixedLeftRight, bool& MixedUpDown);
     void SetBox(TBox Box, const std::string& Text);
-    void Hide();
     void RefreshSelection();
 
     std::array<std::string, 4> FTexts{"0", "0", "0", "0"};

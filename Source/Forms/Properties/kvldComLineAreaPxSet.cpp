@@ -88,12 +88,6 @@ bool TComLineAreaPxSet::LeftOf(TCaDigitizerShape* Shape, double& Left)
     return true;
 }
 
-void TComLineAreaPxSet::Hide()
-{
-    if (SetShown)
-        SetShown(false);
-}
-
 bool TComLineAreaPxSet::Refresh()
 {
     const bool shown = RefreshSelection();
@@ -104,7 +98,7 @@ bool TComLineAreaPxSet::Refresh()
 
 bool TComLineAreaPxSet::RefreshSelection()
 {
-    TCaBluePrint* sheet = CurrentSheetOf(ProjectOf ? ProjectOf() : nullptr);
+    TCaBluePrint* sheet = CurrentSheetOf(Project());
     if (!sheet)
         return false;
     const std::vector<TCaDigitizerShape*> shapes = sheet->GetSelectedShapes();
@@ -208,7 +202,7 @@ void TComLineAreaPxSet::Apply()
         return;
     }
     TCaProject* project = dynamic_cast<TCaProject*>(FCurrentComponent->GetRoot());
-    TCaBluePrint* sheet = CurrentSheetOf(ProjectOf ? ProjectOf() : nullptr);
+    TCaBluePrint* sheet = CurrentSheetOf(Project());
     const std::vector<TCaDigitizerShape*> shapes = sheet ? sheet->GetSelectedShapes() : std::vector<TCaDigitizerShape*>{};
     TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
     undo.BeginTransaction((shapes.size() < 2 ? "偏心设置<" : "批量偏心设置<") + FCurrentComponent->GetName() + ">",

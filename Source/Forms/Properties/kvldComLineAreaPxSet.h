@@ -5,6 +5,7 @@
 // the right one (the width less the left); Apply moves every selected shape
 // sideways by the change of the left eccentricity, in one undo step.
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
+#include "Forms/Properties/kvldEccentricCommon.h"
 #include "Platform/Core/TObject.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ class TCaProject;
 
 namespace kvld {
 
-class TComLineAreaPxSet : public TObject, public ICaProjectObserver {
+class TComLineAreaPxSet : public TObject, public ICaProjectObserver, public TEccentricWindowHooks {
     KVLD_CLASS(TComLineAreaPxSet, TObject)
 
 public:
@@ -27,13 +28,6 @@ public:
     // The left eccentricity of a straight line shape parallel to an axis
     // family of the net under it; false for other shapes.
     static bool LeftOf(TCaDigitizerShape* Shape, double& Left);
-
-    std::function<TCaProject*()> ProjectOf;
-    std::function<bool()> IsShown;
-    std::function<void(bool)> SetShown;
-    std::function<bool(std::string_view)> NamesFit;
-    std::function<void()> OnRefreshed;
-    TObject* Sender = nullptr;
 
     // ---- ICaProjectObserver ----
     void ProjectChanged(TCaProject*) override { Refresh(); }
@@ -55,7 +49,6 @@ public:
 private:
     bool RefreshSelection();
     double LineWidth() const;
-    void Hide();
 
     std::string FTexts[2] = {"0", "0"};
     std::string FCaption = "线式面偏心距设置";

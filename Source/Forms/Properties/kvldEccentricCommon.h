@@ -10,8 +10,31 @@
 class TCaBluePrint;
 class TCaDigitizerShape;
 class TCaProject;
+class TObject;
 
 namespace kvld {
+
+// What an eccentricity window lends its logic.
+struct TEccentricWindowHooks {
+    // The project of the open document (nullptr: none).
+    std::function<TCaProject*()> ProjectOf;
+    // Whether the window shows, and showing or hiding it.
+    std::function<bool()> IsShown;
+    std::function<void(bool)> SetShown;
+    // Whether a caption's names fit the window.
+    std::function<bool(std::string_view)> NamesFit;
+    // Told after every refresh.
+    std::function<void()> OnRefreshed;
+    // The sender the project's observers are told of (the window's logic).
+    TObject* Sender = nullptr;
+
+    TCaProject* Project() const { return ProjectOf ? ProjectOf() : nullptr; }
+    void Hide() const
+    {
+        if (SetShown)
+            SetShown(false);
+    }
+};
 
 // "设置 " + the components' names + " 偏心距": the names sorted (ASCII letters
 // folded to one case), joined with "、", cut with "..." until Fits accepts them.
