@@ -3,7 +3,6 @@
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
-#include "BusiModel/AxisNet/unCaAxisPoint.h"
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -38,20 +37,8 @@ TObject* TCaAxisNetListLink::FindAxisNetAt(TCaDigitizerShape& Shape, GPointF& Po
                                            std::string& ClassName)
 {
     TCaBaseAxisNet* net = FindAxisNetOfLineArea(&Shape);
-    if (!net) {
-        // A point or area shape stands on the crossing of all nets nearest to
-        // its base point, at that crossing's angle.
-        if (dynamic_cast<TCaShapeLineArea*>(Shape.GetShapeGraphic()))
-            return nullptr;
-        TCaAxisPoint* crossing =
-            FindNearestIntersectionPoint(Point.X, Point.Y, ClassName, Angle, Shape.GetBasePX(), Shape.GetBasePY());
-        TObject* owner = crossing;
-        while (owner && !dynamic_cast<TCaBaseAxisNet*>(owner)) {
-            auto* item = dynamic_cast<TCaBaseItem*>(owner);
-            owner = item ? item->GetOwner() : nullptr;
-        }
-        return owner ? owner : crossing;
-    }
+    if (!net)
+        return nullptr;
     net->GetInsertPoint(Point.X, Point.Y);
     Angle = net->GetRotateAngle();
     ClassName = net->ClassName();

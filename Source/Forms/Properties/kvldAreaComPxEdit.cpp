@@ -4,7 +4,10 @@
 #include "BusiModel/Components/unCaBasePrjComp.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
-#include "BusiModel/LineArea/unCaAxisNetLocatorIntf.h"
+#include "BusiModel/BluePrint/unCaBluePrintAxisLinkIntf.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -13,7 +16,10 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 KVLD_DEFINE_CLASS(kvld::TAreaComPxEdit, TObject, nullptr, {})
 
@@ -23,6 +29,7 @@ namespace {
 
 constexpr std::uint32_t kUndoSpace = 1;
 constexpr std::uint8_t kShapeChanged = 6;
+constexpr double kMoveTol = 1e-6;
 
 bool IsOneOf(const std::string& Text, std::initializer_list<const char*> Texts)
 {
@@ -64,19 +71,53 @@ bool TAreaComPxEdit::CanEditShape(TCaDigitizerShape* Shape)
 
 bool TAreaComPxEdit::FrameOf(TCaDigitizerShape* Shape, TFrame& Frame)
 {
+    Frame = {};
     TCaShapeArea* area = AreaOf(Shape);
-    // Without a crossing under the shape there is no reference point.
-    GPointF crossing;
-    double angle = 0;
+    ICaBluePrint* sheet = area ? area->GetBluePrint() : nullptr;
+    auto* link = sheet ? dynamic_cast<ICaBluePrintAxisLink*>(sheet->GetAxisNetListLink()) : nullptr;
+    // The reference is the crossing of all nets nearest to the shape's base point.
+    double bx = 0, by = 0, angle = 0;
     std::string kind;
-    double maxX = 0, minX = 0, maxY = 0, minY = 0, refX = 0, refY = 0;
-    if (!area || !FindAxisNetAt(*Shape, crossing, angle, kind) ||
-        !area->GetEccentricBounds(maxX, minX, maxY, minY, refX, refY, angle)) {
-        Frame = {};
+    if (!link || !link->FindNearestAxisPoint(bx, by, kind, angle, Shape->GetBasePX(), Shape->GetBasePY()))
         return false;
+    TArrayGPointF points = area->GetSectionPointList();
+    if (points.empty()) {
+        const TCaPointList* vertices = area->GetPointList();
+        for (int i = 0; vertices && i < vertices->GetCount(); ++i)
+            points.push_back(vertices->GetPoint(i)->GetGPointF());
+    } else {
+        points.push_back({bx, by});
     }
-    Frame = {refX - minX, maxX - refX, refY - minY, maxY - refY, maxX - minX, maxY - minY};
+    if (points.empty())
+        return false;
+    const double t = angle * std::numbers::pi / 180;
+    double minU = 1.7e308, maxU = -1.7e308, minV = 1.7e308, maxV = -1.7e308;
+    for (const GPointF& p : points) {
+        const double u = (p.X - bx) * std::cos(t) - (p.Y - by) * std::sin(t);
+        const double v = (p.X - bx) * std::sin(t) + (p.Y - by) * std::cos(t);
+        minU = std::min(minU, u);
+        maxU = std::max(maxU, u);
+        minV = std::min(minV, v);
+        maxV = std::max(maxV, v);
+    }
+    Frame = {-minU, maxU, -minV, maxV, maxU - minU, maxV - minV, t};
     return true;
+}
+
+void TAreaComPxEdit::MoveTo(TCaDigitizerShape* Shape, double Left, double Up)
+{
+    TFrame frame;
+    if (!FrameOf(Shape, frame))
+        return;
+    const double c = std::cos(frame.Angle);
+    const double s = std::sin(frame.Angle);
+    const double dL = Left - frame.Left;
+    if (std::abs(dL * c) > kMoveTol || std::abs(dL * s) > kMoveTol)
+        Shape->MoveBy(-dL * c, dL * s);
+    // The upper distance as it was before the first move.
+    const double dU = Up - frame.Up;
+    if (std::abs(dU * s) > kMoveTol || std::abs(dU * c) > kMoveTol)
+        Shape->MoveBy(-dU * s, -dU * c);
 }
 
 bool TAreaComPxEdit::CheckSelection(const std::vector<TCaDigitizerShape*>& Shapes, bool& MixedLeftRight,
@@ -231,8 +272,8 @@ void TAreaComPxEdit::Apply()
     TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
     undo.BeginTransaction((shapes.size() > 1 ? "批量偏心设置<" : "偏心设置<") + FName + ">", kUndoSpace);
     for (TCaDigitizerShape* shape : shapes)
-        if (TCaShapeArea* area = AreaOf(shape)) {
-            area->SetEccentricDistances(left, up);
+        if (AreaOf(shape)) {
+            MoveTo(shape, left, up);
             SendManagerChangeNotify(shape, 0, kShapeChanged);
         }
     project->DoCalculate();

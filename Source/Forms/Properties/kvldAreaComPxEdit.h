@@ -30,7 +30,12 @@ public:
     static bool CanEditShape(TCaDigitizerShape* Shape);
 
     // ---- ICaProjectObserver ----
-    void ProjectChanged(TCaProject*) override { Refresh(); }
+    // A hidden window refreshes when it shows again.
+    void ProjectChanged(TCaProject*) override
+    {
+        if (IsShown && IsShown())
+            Refresh();
+    }
 
     // Refills the boxes from the current sheet's selection.
     void Refresh();
@@ -53,8 +58,13 @@ private:
     struct TFrame {
         double Left = 0, Right = 0, Up = 0, Down = 0;
         double Width = 0, Height = 0;
+        double Angle = 0; // radians
     };
+    // The distances along the axes of the crossing nearest to the shape's
+    // base point; false without a crossing.
     static bool FrameOf(TCaDigitizerShape* Shape, TFrame& Frame);
+    // Moves the shape so that its left and upper distances become these.
+    static void MoveTo(TCaDigitizerShape* Shape, double Left, double Up);
     bool CheckSelection(const std::vector<TCaDigitizerShape*>& Shapes, bool& MixedLeftRight, bool& MixedUpDown);
     void SetBox(TBox Box, const std::string& Text);
     void RefreshSelection();

@@ -30,7 +30,12 @@ public:
     static bool LeftOf(TCaDigitizerShape* Shape, double& Left);
 
     // ---- ICaProjectObserver ----
-    void ProjectChanged(TCaProject*) override { Refresh(); }
+    // A hidden window waits for the board to show it again.
+    void ProjectChanged(TCaProject*) override
+    {
+        if (IsShown && IsShown())
+            Refresh();
+    }
 
     // Fills the boxes from the selection; true when they show values.
     bool Refresh();

@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Params/unCaCompParamList.h"
@@ -48,6 +49,8 @@ double TLineAreaPXSet::LineWidth() const
     TCaCompParamList* params = current ? current->GetParamList() : nullptr;
     if (!params)
         return 0;
+    // Reading the width calculates what the panel only shows.
+    TUndoSuspendScope reading;
     if (!params->GetIsCalculated())
         params->Calculate();
     return params->GetParamFloatByCode("线宽");
@@ -71,6 +74,7 @@ double TLineAreaPXSet::CurrentLeft() const
 {
     if (TCaShapeLineArea* line = DrawnLine())
         return Round2(line->GetExtendDataPX());
+    TUndoSuspendScope reading;
     return FDefinition ? Round2(FDefinition->GetPX()) : 0;
 }
 
