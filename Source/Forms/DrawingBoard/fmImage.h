@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +42,8 @@ class TfrmImageDialogs;
 class TfrmOverview;
 class TfrmCustomShowSubtotal;
 class TfrmCopyToOtherFloor;
+class TfrmAreaComPxEdit;
+class TfrmComLineAreaPxSet;
 
 class TfrmImage : public QWidget, private kvld::IImageBoardHost {
     Q_OBJECT
@@ -87,6 +90,11 @@ public:
     void SetOverviewForm(TfrmOverview* Form);
     TfrmOverview* OverviewForm() const;
     void btnOverViewClick();
+    // The eccentricity windows of placed shapes the main window lends the
+    // board (not owned); "偏心设置" shows them.
+    void LendEccentricityForms(TfrmAreaComPxEdit* Area, TfrmComLineAreaPxSet* Line);
+    TfrmAreaComPxEdit* AreaEccentricityForm() const;
+    TfrmComLineAreaPxSet* LineEccentricityForm() const;
 
     // The controls, by the names the board's handlers use.
     QWidget* Image;
@@ -166,6 +174,8 @@ private:
     // "模型工程量分析": the board's quantity window over the selected shapes,
     // modal.
     void ShowSelectedQuantities();
+    // "定位分段点" for the break of a line shape at the found vertex and point.
+    std::optional<double> LocateBreakPoint(int& Index, double& X, double& Y);
     // "显示本层其它图纸图元": which sheets of the floor show on the current one.
     void ShowSameFloorDialog();
     QPointer<TfrmCustomShowSubtotal> FQuantityWindow;
@@ -192,6 +202,8 @@ private:
     std::shared_ptr<kvld::TImageBoard> FBoard;
     int FImageCursor = 0;
     QPointer<TfrmOverview> FOverview;
+    QPointer<TfrmAreaComPxEdit> FAreaEccentricity;
+    QPointer<TfrmComLineAreaPxSet> FLineEccentricity;
 
     // ---- Actions and popup menu (kvldImageBoardActionsMenu.cpp) ----
 public:

@@ -40,8 +40,8 @@ public:
     TCaComponentSet* ShowNewShapeWizard(int Kind) override;
     bool ShowNoteEditor(TCaNote& Note, bool IsNote) override;
     bool ShowDimensionProperties(TObject* Dimension) override;
-    bool ShowAreaEccentricity(TCaDigitizerShape&, int, int) override { return false; }
-    bool ShowLineAreaEccentricity(int, int) override { return false; }
+    bool ShowAreaEccentricity(TCaDigitizerShape& Shape, int Left, int Top) override;
+    bool ShowLineAreaEccentricity(int Left, int Top) override;
     std::string FloorBoxText() override;
     // Editing commands: offset, mirror copy.
     bool ShowDistance(kvld::TDistance& Dialog) override;

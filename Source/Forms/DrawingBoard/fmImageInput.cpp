@@ -10,6 +10,8 @@
 #include "Forms/DrawingBoard/fmOverview.h"
 #include "Forms/DrawingBoard/kvldHintList.h"
 #include "Forms/DrawingBoard/kvldImageBoardInput.h"
+#include "Forms/Properties/fmLineAreaPXSet.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +43,15 @@ public:
 
     std::string FloorBoxText() override { return FForm.rzcbbCompfloorlist->currentText().toStdString(); }
     void ShowLookupText() override { FForm.FBoard->ShowLookupText(); }
+    void EccentricityEdit() override { FForm.FBoard->EccentricityEdit(); }
+    // The base-line switch of the line being drawn, while its panel shows.
+    void ShowLineAreaEccentricity() override
+    {
+        auto* panel = FForm.window()->findChild<TfrmLineAreaPXSet*>();
+        auto* shape = dynamic_cast<TCaDigitizerShape*>(FForm.FBoard->GetMediator().GetCurrentShape());
+        if (panel && panel->isVisible() && shape)
+            panel->SwitchBaseLine(shape);
+    }
     void StartPickCADWord() override { FForm.FBoard->PickCADWord(true); }
     void EndCadPick() override { FForm.FBoard->EndCadPick(); }
     bool EndParameterCellEdit() override { return FForm.FBoard->GetRelatedForms().EndEditing(); }

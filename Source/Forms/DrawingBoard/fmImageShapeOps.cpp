@@ -3,6 +3,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/BoardDialogs/fmContinueWith.h"
 #include "Forms/Merge/fmMergePipe.h"
+#include "Forms/Properties/fmLocateSubsection.h"
 #include "Forms/Sheets/fmCopyToOtherFloor.h"
 #include "Forms/Sheets/fmShowSameFloor.h"
 #include "Forms/Summaries/fmCustomShowSubtotal.h"
@@ -10,7 +11,10 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <QAction>
 
@@ -30,6 +34,9 @@ void TfrmImage::WireShapeOperations()
             return std::nullopt;
         return dialog.GetSelectedIndex();
     };
+    board.OnLocateBreakPoint = [this](int& Index, double& X, double& Y) -> std::optional<double> {
+        return LocateBreakPoint(Index, X, Y);
+    };
     board.SetActionHandler("actSummaryQty", [this] { ShowSelectedQuantities(); });
     board.SetActionHandler("actShowSameFloor", [this] { ShowSameFloorDialog(); });
     board.SetActionHandler("actCopyToOtherFloor", [this] { actCopyToOtherFloorExecute(); });
@@ -38,6 +45,28 @@ void TfrmImage::WireShapeOperations()
         return action && action->isChecked();
     };
     board.SetActionChecked = [this](std::string_view Name, bool Checked) { FActions->SetChecked(Name, Checked); };
+}
+
+std::optional<double> TfrmImage::LocateBreakPoint(int& Index, double& X, double& Y)
+{
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(FBoard->GetMediator().GetCurrentShape());
+    TCaPointList* points = shape ? shape->GetPointList() : nullptr;
+    if (!points)
+        return std::nullopt;
+    std::vector<GPointF> line;
+    for (int i = 0; i < points->GetCount(); ++i)
+        line.push_back(points->GetPoint(i)->GetGPointF());
+    TfrmLocateSubsection dialog(this);
+    dialog.Setup(line, X, Y, shape);
+    FBoard->BeginModalDialog();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    FBoard->EndModalDialog();
+    if (!accepted)
+        return std::nullopt;
+    X = dialog.Logic().GetSplitPoint().X;
+    Y = dialog.Logic().GetSplitPoint().Y;
+    Index = dialog.Logic().GetSplitIndex();
+    return dialog.Logic().GetSplitRatio();
 }
 
 TfrmCustomShowSubtotal* TfrmImage::QuantityWindow() const { return FQuantityWindow.data(); }

@@ -108,6 +108,8 @@ void TAreaComSetPXInput::Close()
 
 bool TAreaComSetPXInput::IsPanelCollapsed() { return PanelCollapsed(); }
 
+void TAreaComSetPXInput::SetPanelCollapsed(bool Value) { PanelCollapsed() = Value; }
+
 void TAreaComSetPXInput::ToggleCollapsed() { PanelCollapsed() = !PanelCollapsed(); }
 
 TCaListParameterizeShape* TAreaComSetPXInput::Section() const

@@ -78,6 +78,7 @@ public:
 
     // The collapse state, one for the whole program.
     static bool IsPanelCollapsed();
+    static void SetPanelCollapsed(bool Value);
     void ToggleCollapsed();
 
 private:

@@ -593,9 +593,10 @@ public:
     std::function<std::optional<int>(const std::vector<TCaDigitizerShape*>& Starts,
                                      const std::vector<TCaDigitizerShape*>& Ends)>
         OnChooseMergeOption;
-    // The dialog "定位分段点" for the found vertex: the two lengths, nullopt
-    // on Cancel.
-    std::function<std::optional<std::pair<double, double>>(int Index, double X, double Y)> OnLocateBreakPoint;
+    // The dialog "定位分段点" for the found vertex and point: the split point
+    // and the vertex it follows in and out, its ratio on that segment
+    // answered (0: the vertex itself); nullopt on Cancel.
+    std::function<std::optional<double>(int& Index, double& X, double& Y)> OnLocateBreakPoint;
     // The property panel follows the current object.
     std::function<void()> OnRefreshPropertyPanel;
     // "整体外扩" / "单边外扩": the selected shapes, or the current shape's

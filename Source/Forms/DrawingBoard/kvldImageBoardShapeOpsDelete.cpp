@@ -261,9 +261,9 @@ void TImageBoard::CutLineAreaShape()
             ShowInfo("目前只支持线式面构件断开！");
             return;
         }
-        const auto lengths = OnLocateBreakPoint ? OnLocateBreakPoint(index, x, y) : std::nullopt;
-        if (lengths)
-            FMediator->BreakShapeAtSegment(index, lengths->first, x, y);
+        const std::optional<double> ratio = OnLocateBreakPoint ? OnLocateBreakPoint(index, x, y) : std::nullopt;
+        if (ratio)
+            FMediator->BreakShapeAtSegment(index, *ratio, x, y);
     } else {
         FMediator->BreakShapeAt(x, y);
     }

@@ -10,6 +10,7 @@
 #include "Forms/DrawingBoard/fmAreaComSetPXInput.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
+#include "Forms/MainWindow/kvldMainEccentricity.h"
 
 #include <QObject>
 
@@ -81,6 +82,7 @@ void TfrmMain::CreateBoardDialogForms()
     panel->hide();
     FAreaPXInput = panel;
     image->Board().GetRelatedForms().Add(new TAreaPXInputToolForm(*panel, *image));
+    kvld::CreateEccentricityForms(*this, *image, FProjectObservers);
 }
 
 void TfrmMain::FreeBoardDialogForms()
@@ -102,6 +104,7 @@ void TfrmMain::OpenBoardDialogsProject(TCaProject& Project)
 
 void TfrmMain::CloseBoardDialogsProject()
 {
+    kvld::CloseEccentricityForms(*this);
     if (TfrmAreaComSetPXInput* panel = GetAreaPXInputForm()) {
         panel->ResetAndHide();
         panel->SetProject(nullptr);

@@ -1,0 +1,123 @@
+#include "Forms/MainWindow/kvldMainEccentricity.h"
+
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/Properties/fmAreaComPxEdit.h"
+#include "Forms/Properties/fmComLineAreaPxSet.h"
+#include "Forms/Properties/fmLineAreaPXSet.h"
+#include "Forms/DrawingBoard/fmAreaComSetPXInput.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// A press or release on the board's view changes the selection: the line
+// window, when it shows, follows once the board has handled the event.
+class TLineWindowFollower : public QObject {
+public:
+    TLineWindowFollower(TfrmComLineAreaPxSet& Window, QWidget& View) : QObject(&Window), FWindow(&Window)
+    {
+        View.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        const bool button = Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonRelease;
+        if (button && FWindow && FWindow->isVisible())
+            QTimer::singleShot(0, FWindow, [window = FWindow] {
+                if (window && window->isVisible())
+                    window->Logic().Refresh();
+            });
+        return false;
+    }
+
+private:
+    QPointer<TfrmComLineAreaPxSet> FWindow;
+};
+
+// The line panel as one of the board's tool forms: refilled for every
+// definition drawn (a panel the user closed comes back for the next one),
+// shown for line definitions with a width, placed after the point panel.
+class TLinePanelToolForm : public QObject, public IDrawRelativeForm {
+public:
+    TLinePanelToolForm(TfrmLineAreaPXSet& Panel, TfrmImage& Board) : QObject(&Panel), FPanel(Panel), FBoard(&Board)
+    {
+        Board.Board().GetRelatedForms().Add(this);
+    }
+    ~TLinePanelToolForm() override
+    {
+        if (FBoard)
+            FBoard->Board().GetRelatedForms().Remove(this);
+    }
+    TLinePanelToolForm(const TLinePanelToolForm&) = delete;
+    TLinePanelToolForm& operator=(const TLinePanelToolForm&) = delete;
+
+    void HideForm() override { FPanel.hide(); }
+    void ShowWanted() override
+    {
+        if (!FPanel.Logic().IsClosed() && FPanel.Logic().IsApplicable())
+            FPanel.show();
+    }
+    void SetComponentSet(TCaComponentSet* Set) override
+    {
+        FPanel.Logic().ClearClosed();
+        FPanel.Logic().SetProject(kvld::TImageBoard::CurrentProject());
+        FPanel.SetComponentSet(Set);
+    }
+    void Arrange() override
+    {
+        if (!FBoard || !FPanel.Logic().IsApplicable())
+            return;
+        QPoint origin;
+        for (const QWidget* parent = FBoard->parentWidget(); parent; parent = parent->parentWidget())
+            origin += parent->pos();
+        int left = origin.x() + 4;
+        if (auto* point = FBoard->window()->findChild<TfrmAreaComSetPXInput*>(); point && point->isVisible())
+            left += point->width();
+        FPanel.SetScreenPosition(left, origin.y() + 4);
+    }
+
+private:
+    TfrmLineAreaPXSet& FPanel;
+    QPointer<TfrmImage> FBoard;
+};
+
+} // namespace
+
+namespace kvld {
+
+void CreateEccentricityForms(QWidget& Owner, TfrmImage& Image, std::vector<TObject*>& Observers)
+{
+    if (Owner.findChild<TfrmAreaComPxEdit*>())
+        return;
+    auto* area = new TfrmAreaComPxEdit(&Owner);
+    area->hide();
+    area->Logic().ProjectOf = &TImageBoard::CurrentProject;
+    auto* line = new TfrmComLineAreaPxSet(&Owner);
+    line->hide();
+    line->Logic().ProjectOf = &TImageBoard::CurrentProject;
+    new TLineWindowFollower(*line, *Image.Image);
+    Image.LendEccentricityForms(area, line);
+    auto* panel = new TfrmLineAreaPXSet(&Owner);
+    panel->hide();
+    new TLinePanelToolForm(*panel, Image);
+    Observers.push_back(&area->Logic());
+    Observers.push_back(&line->Logic());
+}
+
+void CloseEccentricityForms(QWidget& Owner)
+{
+    if (auto* area = Owner.findChild<TfrmAreaComPxEdit*>())
+        area->CloseDialog();
+    if (auto* line = Owner.findChild<TfrmComLineAreaPxSet*>())
+        line->CloseDialog();
+    if (auto* panel = Owner.findChild<TfrmLineAreaPXSet*>())
+        panel->ClosePanel();
+}
+
+} // namespace kvld
