@@ -1,6 +1,7 @@
 #include "BusiModel/Commands/PillarConversion/unCaPatternRecognition.h"
 
 #include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldContextCore.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -360,6 +361,8 @@ std::int32_t TCaPatternRecognition::VoteLabel(const TKNNRecords& Records, int Na
 
 TCaPatternRecognition& GetPatternRecognition()
 {
-    static TCaPatternRecognition recogniser;
-    return recogniser;
+    auto& state = kvld::ContextCore().Part<kvld::TPatternRecognitionState>();
+    if (!state.FRecogniser)
+        state.FRecogniser = std::make_unique<TCaPatternRecognition>();
+    return *state.FRecogniser;
 }

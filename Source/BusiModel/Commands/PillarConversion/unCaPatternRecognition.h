@@ -83,5 +83,15 @@ private:
     TArrayGPointF FOutline;
 };
 
+namespace kvld {
+
+// The classifier of the application context, made on first use from the
+// program data folder then.
+struct TPatternRecognitionState {
+    std::unique_ptr<TCaPatternRecognition> FRecogniser;
+};
+
+} // namespace kvld
+
 // The program's one classifier.
 TCaPatternRecognition& GetPatternRecognition();
