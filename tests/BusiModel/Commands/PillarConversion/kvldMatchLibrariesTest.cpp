@@ -1,3 +1,4 @@
+#include "BusiModel/Commands/PillarConversion/OutlineFigures.h"
 #include "BusiModel/Commands/PillarConversion/kvldMatchSamples.h"
 #include "BusiModel/Commands/PillarConversion/unCaPatternRecognition.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -11,14 +12,7 @@
 
 namespace {
 
-TArrayGPointF Turned(const TArrayGPointF& P, double Degrees)
-{
-    const double a = Degrees * std::numbers::pi / 180;
-    TArrayGPointF out;
-    for (const GPointF& p : P)
-        out.push_back({p.X * std::cos(a) - p.Y * std::sin(a), p.X * std::sin(a) + p.Y * std::cos(a)});
-    return out;
-}
+using kvld::test::Turned;
 
 TArrayGPointF Moved(const TArrayGPointF& P, double Dx, double Dy, double Scale = 1)
 {

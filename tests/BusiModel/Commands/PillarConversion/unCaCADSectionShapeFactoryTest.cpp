@@ -1,3 +1,4 @@
+#include "BusiModel/Commands/PillarConversion/OutlineFigures.h"
 #include "BusiModel/Commands/PillarConversion/unCaCADPolygonParams.h"
 #include "BusiModel/Commands/PillarConversion/unCaCADProfileParams.h"
 #include "BusiModel/Commands/PillarConversion/unCaCADRectangleParams.h"
@@ -12,26 +13,14 @@
 
 namespace {
 
+using kvld::test::Reversed;
+using kvld::test::Turned;
+
 using Lines = TCaSectionParamLines;
 namespace cad = kvld::cad;
 
 const TArrayGPointF kRect{{0, 0}, {400, 0}, {400, 600}, {0, 600}};
 const TArrayGPointF kL{{0, 0}, {600, 0}, {600, 200}, {200, 200}, {200, 600}, {0, 600}};
-
-TArrayGPointF Reversed(TArrayGPointF P)
-{
-    std::reverse(P.begin(), P.end());
-    return P;
-}
-
-TArrayGPointF Turned(const TArrayGPointF& P, double Degrees)
-{
-    const double a = Degrees * std::numbers::pi / 180;
-    TArrayGPointF out;
-    for (const GPointF& p : P)
-        out.push_back({p.X * std::cos(a) - p.Y * std::sin(a), p.X * std::sin(a) + p.Y * std::cos(a)});
-    return out;
-}
 
 Lines Params(std::string_view Name, const TArrayGPointF& Outline, bool IsPileCap = false,
              const TArrayGPointF& Piles = {})

@@ -3,6 +3,7 @@
 // from the current definition, and outlines of wall arms becoming pillar
 // definitions and pillars centred on them.
 #include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeBaseCommand.h"
+#include "BusiModel/Commands/PillarConversion/OutlineFigures.h"
 
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishAbnormityPillarBaseCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaWallSegLineList.h"
@@ -23,10 +24,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -34,6 +34,7 @@
 namespace {
 
 using kvld::test::SlabCommandScene;
+using kvld::test::Turned;
 
 // The base's protected rules, reachable for the tests.
 class TOpenPillarBase : public TCaCovertPillarDisposeBaseCommand {
@@ -48,15 +49,6 @@ struct TPillarKindAnswer {
     int Choice = 0;
     int Asked = 0;
 };
-
-TArrayGPointF Turned(const TArrayGPointF& Points, double Degrees)
-{
-    const double a = Degrees * std::numbers::pi / 180;
-    TArrayGPointF turned;
-    for (const GPointF& p : Points)
-        turned.push_back({p.X * std::cos(a) - p.Y * std::sin(a), p.X * std::sin(a) + p.Y * std::cos(a)});
-    return turned;
-}
 
 TEST(CovertPillarRules, AStoredSectionTurnsByTheReferenceEdgeUnlessItIsAxisParallel)
 {

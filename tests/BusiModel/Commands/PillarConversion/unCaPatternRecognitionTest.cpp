@@ -1,3 +1,4 @@
+#include "BusiModel/Commands/PillarConversion/OutlineFigures.h"
 #include "BusiModel/Commands/PillarConversion/unCaPatternRecognition.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -11,15 +12,11 @@
 
 namespace {
 
+using kvld::test::Reversed;
+
 using TRecognition = TCaPatternRecognition;
 
 TArrayGPointF Rect(double W, double H) { return {{0, 0}, {W, 0}, {W, H}, {0, H}}; }
-
-TArrayGPointF Reversed(TArrayGPointF P)
-{
-    std::reverse(P.begin(), P.end());
-    return P;
-}
 
 std::vector<double> SignatureOf(const TArrayGPointF& Points)
 {
