@@ -4,7 +4,6 @@
 #include "BusiModel/AxisNet/unCaShapePosition.h"
 #include "BusiModel/BluePrint/kvldComponentIconCache.h"
 #include "BusiModel/CadRecognition/unCADSettingList.h"
-#include "BusiModel/Commands/PillarConversion/unCaPatternRecognition.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Expression/kvldExpressionState.h"
@@ -84,8 +83,6 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TParameterizeShapeStoreState>();
     // The recognition options, read once for the run.
     Context.AddPart<TCADSettingState>();
-    // The section pattern recogniser, made on first use.
-    Context.AddPart<TPatternRecognitionState>();
     // The standard steel store, read once its figure classes are registered.
     StartSteelStore(Context);
 }

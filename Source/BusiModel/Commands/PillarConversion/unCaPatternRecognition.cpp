@@ -1,7 +1,6 @@
 #include "BusiModel/Commands/PillarConversion/unCaPatternRecognition.h"
 
 #include "Platform/Core/kvldAppFolders.h"
-#include "Platform/Core/kvldContextCore.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -315,22 +314,30 @@ TKNNRecords TCaPatternRecognition::FindNearest(const kvld::IMatchLibrary& Librar
 void TCaPatternRecognition::SortByDistance(TKNNRecords& Records, int Low, int High)
 {
     constexpr double tol = 1e-4;
-    if (Low >= High)
-        return;
-    const TKNNRecord pivot = Records[static_cast<std::size_t>(Low)];
-    int low = Low, high = High;
     const auto at = [&](int i) -> TKNNRecord& { return Records[static_cast<std::size_t>(i)]; };
-    while (low < high) {
-        while (low < high && !(at(high).Distance < pivot.Distance - tol))
-            --high;
-        at(low) = at(high);
-        while (low < high && !(at(low).Distance > pivot.Distance + tol))
-            ++low;
-        at(high) = at(low);
+    // The smaller side recurses and the larger one loops, which keeps the depth
+    // logarithmic on libraries of many equal distances; the sides are apart, so
+    // the order is the same either way.
+    while (Low < High) {
+        const TKNNRecord pivot = at(Low);
+        int low = Low, high = High;
+        while (low < high) {
+            while (low < high && !(at(high).Distance < pivot.Distance - tol))
+                --high;
+            at(low) = at(high);
+            while (low < high && !(at(low).Distance > pivot.Distance + tol))
+                ++low;
+            at(high) = at(low);
+        }
+        at(low) = pivot;
+        if (low - Low < High - low) {
+            SortByDistance(Records, Low, low - 1);
+            Low = low + 1;
+        } else {
+            SortByDistance(Records, low + 1, High);
+            High = low - 1;
+        }
     }
-    at(low) = pivot;
-    SortByDistance(Records, Low, low - 1);
-    SortByDistance(Records, low + 1, High);
 }
 
 std::int32_t TCaPatternRecognition::VoteLabel(const TKNNRecords& Records, int NameCount)
@@ -361,8 +368,13 @@ std::int32_t TCaPatternRecognition::VoteLabel(const TKNNRecords& Records, int Na
 
 TCaPatternRecognition& GetPatternRecognition()
 {
-    auto& state = kvld::ContextCore().Part<kvld::TPatternRecognitionState>();
-    if (!state.FRecogniser)
-        state.FRecogniser = std::make_unique<TCaPatternRecognition>();
-    return *state.FRecogniser;
+    // One for the run; made again only when the program data folder it read
+    // from is no longer the current one.
+    static std::filesystem::path folder;
+    static std::unique_ptr<TCaPatternRecognition> recogniser;
+    if (!recogniser || folder != kvld::ProgramDataFolder()) {
+        folder = kvld::ProgramDataFolder();
+        recogniser = std::make_unique<TCaPatternRecognition>();
+    }
+    return *recogniser;
 }

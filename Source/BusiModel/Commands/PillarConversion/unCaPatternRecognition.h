@@ -83,15 +83,6 @@ private:
     TArrayGPointF FOutline;
 };
 
-namespace kvld {
-
-// The classifier of the application context, made on first use from the
-// program data folder then.
-struct TPatternRecognitionState {
-    std::unique_ptr<TCaPatternRecognition> FRecogniser;
-};
-
-} // namespace kvld
-
-// The program's one classifier.
+// The program's one classifier, reading the names and libraries of the
+// program data folder.
 TCaPatternRecognition& GetPatternRecognition();

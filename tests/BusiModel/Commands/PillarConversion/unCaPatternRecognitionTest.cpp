@@ -203,6 +203,11 @@ TEST(PatternRecognitionSteps, TheVoteTakesTheBestAverageUnlessTheNearestIsExact)
     EXPECT_TRUE(std::is_sorted(records.begin(), records.end(),
                                [](const TKNNRecord& a, const TKNNRecord& b) { return a.Distance < b.Distance; }));
     EXPECT_EQ(records.front().Label, 2);
+    // A large library of equal distances sorts without deep recursion.
+    TKNNRecords equal(65536, TKNNRecord{1, 0.5});
+    equal.back() = {2, 0.1};
+    TRecognition::SortByDistance(equal, 0, static_cast<int>(equal.size()) - 1);
+    EXPECT_EQ(equal.front().Label, 2);
 }
 
 TEST(PatternRecognitionFiles, NamesAreReadOneALineAndAnUnreadableLibraryFails)
