@@ -28,6 +28,7 @@
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "Platform/Core/kvldErrors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,8 +171,11 @@ void TCaCovertPillarDisposeBaseCommand::RecognizeOutlineShape(const TArrayGPoint
     if (ShapeName == "Z字形")
         ShapeName = kUnknownShape;
     else if (ShapeName == "L形")
-        // No L variant is told apart before the L classifier's library is read.
-        ShapeName.clear();
+        try {
+            TCaLagonShapeKind().Classify(upwards, ShapeName);
+        } catch (const kvld::Exception&) {
+            // No L placing fits: the name stays empty.
+        }
 }
 
 TCaParameterizeShapeStore* TCaCovertPillarDisposeBaseCommand::GetShapeStore() const
@@ -189,8 +193,8 @@ bool TCaCovertPillarDisposeBaseCommand::FindStoredSection(std::string_view Shape
 void TCaCovertPillarDisposeBaseCommand::MeasureSection(std::string_view ShapeName, const TArrayGPointF& Outline,
                                                         std::vector<std::string>& Pairs)
 {
-    if (auto measuring = TCaCADSectionShapeFactory::Create(ShapeName))
-        measuring->Measure(Outline, Pairs);
+    if (auto kind = GetCADSectionShapeFactory().CreateKind(ShapeName))
+        GetSectionParams(*kind, {}, {}, Outline, Pairs, false, false, {});
 }
 
 std::string TCaCovertPillarDisposeBaseCommand::MakeUnrecognisedName(std::string_view ShapeName,

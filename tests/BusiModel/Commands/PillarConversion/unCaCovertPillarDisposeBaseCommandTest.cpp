@@ -3,6 +3,7 @@
 // from the current definition, and outlines of wall arms becoming pillar
 // definitions and pillars centred on them.
 #include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeBaseCommand.h"
+#include "BusiModel/Commands/PillarConversion/OutlineFigures.h"
 
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishAbnormityPillarBaseCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaWallSegLineList.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@
 namespace {
 
 using kvld::test::SlabCommandScene;
+using kvld::test::Turned;
 
 // The base's protected rules, reachable for the tests.
 class TOpenPillarBase : public TCaCovertPillarDisposeBaseCommand {
@@ -46,15 +49,6 @@ struct TPillarKindAnswer {
     int Choice = 0;
     int Asked = 0;
 };
-
-TArrayGPointF Turned(const TArrayGPointF& Points, double Degrees)
-{
-    const double a = Degrees * std::numbers::pi / 180;
-    TArrayGPointF turned;
-    for (const GPointF& p : Points)
-        turned.push_back({p.X * std::cos(a) - p.Y * std::sin(a), p.X * std::sin(a) + p.Y * std::cos(a)});
-    return turned;
-}
 
 TEST(CovertPillarRules, AStoredSectionTurnsByTheReferenceEdgeUnlessItIsAxisParallel)
 {
@@ -262,14 +256,23 @@ TEST_F(CovertPillarBase, TheSameDefinitionIsFoundByNameAndFloorPath)
 
 TEST_F(CovertPillarBase, OutlinesAreRecognisedWithYUpwardsAndUnknownOnesSaySo)
 {
+    // The shipped shape names and match libraries.
+    kvld::test::TProgramDataScope scope{KVLD_RESOURCES};
     TCaCovertPillarDisposeBaseCommand& command = Command();
     std::string name;
     command.RecognizeOutlineShape({}, name);
     EXPECT_EQ(name, "UNKNOWN SHAPE!");
     command.RecognizeOutlineShape(Turned({{0, 0}, {400, 0}, {400, 600}, {0, 600}}, 30), name);
     EXPECT_EQ(name, "矩形");
+    // A triangle that no section takes is named as such; no library serves seven corners.
     command.RecognizeOutlineShape({{0, 0}, {400, 0}, {0, 600}}, name);
+    EXPECT_EQ(name, "三角形");
+    command.RecognizeOutlineShape({{0, 0}, {400, 0}, {500, 200}, {400, 400}, {200, 500}, {0, 400}, {-100, 200}}, name);
     EXPECT_EQ(name, "UNKNOWN SHAPE");
+    // A generic L is placed by its legs, judged with y upwards: a foot below the
+    // plan's y downwards is a foot on top.
+    command.RecognizeOutlineShape({{0, 0}, {600, 0}, {600, 200}, {200, 200}, {200, 600}, {0, 600}}, name);
+    EXPECT_EQ(name, "L-d形");
 }
 
 TEST_F(CovertPillarBase, ACustomSectionIsTracedFromTheOutlinesOwnPoints)
@@ -292,6 +295,8 @@ TEST_F(CovertPillarBase, ARectangularOutlineTakesTheSectionOfTheProgramsShapeSto
     program.Write(system + "矩形柱.xml", kvld::test::Written(*rectangle));
     program.Write(system + "参数化图形.xml",
                   R"(<PSPLIST><PMSP FN="矩形柱.xml" PSTP="TCaRectangleParameterizeShape"/></PSPLIST>)");
+    for (const char* shipped : {"ShapeTexts.txt", "MatchLibrary_4.xls"})
+        std::filesystem::copy_file(std::filesystem::path(KVLD_RESOURCES) / shipped, program.Path() / shipped);
     kvld::test::TProgramDataScope scope{program.Path()};
     auto& state = kvld::ContextCore().Part<kvld::TParameterizeShapeStoreState>();
     state.FStore.reset();
