@@ -117,12 +117,7 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
                         {"Units", "单位", 60, false},
                         {"AdjTag", "调整值", 60, false},
                         {"Notes", "备注", 60, false}});
-    kvld::BindPropertyGrid(*FGrid, FLogic.Provider(),
-                           {[this](int Row, const std::string& Field) { return FLogic.CanEditCell(Row, Field); },
-                            [this](int Row, const std::string& Field) { return FLogic.IsCellReadOnly(Row, Field); },
-                            [this](int Row, const std::string& Field, std::vector<std::string>& Items) {
-                                return FLogic.PickList(Row, Field, Items);
-                            }});
+    kvld::BindPropertyGrid(*FGrid, FLogic);
     FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
         if (FieldName == "Code" && FLogic.RowParam(Grid->GridRowToDataRow(ARow))) {
             if (Text == "环式纵向受力筋")

@@ -140,12 +140,7 @@ void TfrmNoteCompProperties::BuildGrid()
                                   {"ISLock", "锁定", 40, true},
                                   {"ParamExpr", "表达式", 250, true},
                                   {"Notes", "备注", 100, true}});
-    kvld::BindPropertyGrid(*FGrid, FLogic.Provider(),
-                           {[this](int Row, const std::string& Field) { return FLogic.CanEditCell(Row, Field); },
-                            [this](int Row, const std::string& Field) { return FLogic.IsCellReadOnly(Row, Field); },
-                            [this](int Row, const std::string& Field, std::vector<std::string>& Items) {
-                                return FLogic.PickList(Row, Field, Items);
-                            }});
+    kvld::BindPropertyGrid(*FGrid, FLogic);
     FGrid->OnGetCellButtonStyle = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
                                          TThunderButtonStyle& Style) {
         Style = FLogic.ButtonStyle(Grid->GridRowToDataRow(ARow), FieldName, Style);

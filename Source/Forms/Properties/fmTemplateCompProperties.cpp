@@ -127,12 +127,7 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
                         {"AdjTag", "调整值", 60, false},
                         {"Units", "单位", 60, false},
                         {"Notes", "备注", 60, false}});
-    kvld::BindPropertyGrid(*FGrid, FLogic.Provider(),
-                           {[this](int Row, const std::string& Field) { return FLogic.CanEditCell(Row, Field); },
-                            [this](int Row, const std::string& Field) { return FLogic.IsCellReadOnly(Row, Field); },
-                            [this](int Row, const std::string& Field, std::vector<std::string>& Items) {
-                                return FLogic.PickList(Row, Field, Items);
-                            }});
+    kvld::BindPropertyGrid(*FGrid, FLogic);
     FGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
                                 TThunderFont& AFont, QColor& Background) {
         GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);

@@ -60,6 +60,16 @@ struct TCellRules {
     std::function<bool(int Row, const std::string& FieldName, std::vector<std::string>& Items)> PickList;
 };
 void BindPropertyGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TCellRules Rules);
+// The same over a frame's own CanEditCell, IsCellReadOnly and PickList.
+template <class TFrame> void BindPropertyGrid(TThunderGrid& Grid, TFrame& Frame)
+{
+    BindPropertyGrid(Grid, Frame.Provider(),
+                     {[&Frame](int Row, const std::string& Field) { return Frame.CanEditCell(Row, Field); },
+                      [&Frame](int Row, const std::string& Field) { return Frame.IsCellReadOnly(Row, Field); },
+                      [&Frame](int Row, const std::string& Field, std::vector<std::string>& Items) {
+                          return Frame.PickList(Row, Field, Items);
+                      }});
+}
 // A tool button of that object name and caption.
 QAction* AddToolAction(QToolBar& Bar, const char* Name, const char* Caption);
 // A section value reads as its result with " mm" ("°" for codes beginning
