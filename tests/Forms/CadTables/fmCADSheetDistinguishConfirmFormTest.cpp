@@ -156,6 +156,17 @@ TEST_F(CadTableConfirmGrid, TheReplaceDialogReplacesInTheDataRowsOnly)
     EXPECT_FALSE(FConfirm->GetReplaceRunning());
     EXPECT_EQ(LastMessage(), "搜索完毕，共完成3处替换。");
     EXPECT_EQ(Rows({"Prop2"}), (std::vector<std::string>{"柱号", "柱号", "QZ1", "QZ1", "QZ2"}));
+    // A text three times in one cell is one replacement.
+    FConfirm->Logic().Rows().RowAt(4)->Cells().SetCellText(2, "C8C8C8");
+    QTimer::singleShot(0, [&] {
+        dialog.SetFindText("C8");
+        dialog.SetReplaceText("C10");
+        dialog.ReplaceAll();
+        dialog.reject();
+    });
+    FConfirm->ReplaceAll();
+    EXPECT_EQ(LastMessage(), "搜索完毕，共完成1处替换。");
+    EXPECT_EQ(FConfirm->Logic().Rows().RowAt(4)->GetCellText("Prop4"), "C10C10C10");
 }
 
 TEST_F(CadTableConfirmGrid, FindNextWalksTheMatchesAndStartsOver)
