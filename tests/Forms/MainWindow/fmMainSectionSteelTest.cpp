@@ -44,16 +44,6 @@
 #include <string>
 #include <vector>
 
-// A hoop tool stand-in: what the box does while a hoop command runs.
-class TCaDisposeHSByRectCommand : public TCaBaseDisposeSteelCommand {
-    KVLD_CLASS(TCaDisposeHSByRectCommand, TCaBaseDisposeSteelCommand)
-
-public:
-    TCaDisposeHSByRectCommand() { SteelInfo = "A10@100/200"; }
-};
-KVLD_DEFINE_CLASS_INLINE(TCaDisposeHSByRectCommand, TCaBaseDisposeSteelCommand,
-                         kvld::NewCommandObject<TCaDisposeHSByRectCommand>, {})
-
 namespace {
 
 struct TSectionSteelInMainWindow : kvld::test::TMainWindowScene {
@@ -81,12 +71,10 @@ struct TSectionSteelInMainWindow : kvld::test::TMainWindowScene {
         if (TCaSteelProportionList* weights = GetProjectSteelProportionList())
             for (const char* diameter : {"8", "10", "20", "22", "25"})
                 weights->AddProportion(diameter, "1", "1", kOrdinarySteel);
-        GetCommandFactory().RegisterClass(TCaDisposeHSByRectCommand::StaticClassInfo());
     }
     void TearDown() override
     {
         FWindow.reset();
-        GetCommandFactory().UnregisterClass(TCaDisposeHSByRectCommand::StaticClassInfo());
         UnregisterCommandClasses();
     }
     TfrmSectionEdit& Open(bool Remember = true)

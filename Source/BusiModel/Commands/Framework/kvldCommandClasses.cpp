@@ -19,6 +19,10 @@
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandFactory.h"
 #include "BusiModel/Commands/SectionSteel/unCaDisposeCornerSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeHSByLineCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeHSByRectCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposePointSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeSideSteelCommand.h"
 #include "BusiModel/Commands/SteelFigures/unCaEditSteelShapeCommand.h"
 #include "BusiModel/Commands/ShapeEdit/unCaCopyContinuouslyCommand.h"
 #include "BusiModel/Commands/Girders/unCaDeleteHangSteelShapeCommand.h"
@@ -241,7 +245,11 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDistinguishPillarByRectCommand::StaticClassInfo(),
     &TCaDistinguishPillarByAutoCommand::StaticClassInfo(),
     // Section steel.
-    &TCaDisposeCornerSteelCommand::StaticClassInfo()};
+    &TCaDisposeCornerSteelCommand::StaticClassInfo(),
+    &TCaDisposeSideSteelCommand::StaticClassInfo(),
+    &TCaDisposePointSteelCommand::StaticClassInfo(),
+    &TCaDisposeHSByRectCommand::StaticClassInfo(),
+    &TCaDisposeHSByLineCommand::StaticClassInfo()};
 
 // Starts of the commands module not yet ended: the first start enters the
 // classes, the last end takes them out, so a nested start and its end leave

@@ -8,6 +8,7 @@
 #include <string>
 
 class ICaSectionSteelConfig;
+class TCaCustomSteelDigitizerShape;
 class TCaSteelShapeManager;
 
 class TCaBaseDisposeSteelCommand : public TCaBaseDisposeCommand {
@@ -36,6 +37,14 @@ protected:
     // and the canvas focused; hoop commands also flag the hoops and the steel
     // parameters as changed.
     void Commit(bool Hoops);
+    // The first half of the commit: generation off, everything laid out again;
+    // the selection and the focus stay.
+    void Rebuild();
+    // The information box of a refused step.
+    static void Refuse(const char* Message);
+    // The centre of the placed long bar under (X, Y) as a picked point; the
+    // bar's selection is toggled when Toggle is set. The bar, else nullptr.
+    TCaCustomSteelDigitizerShape* PickLongBar(bool Toggle, double X, double Y);
 
 private:
     TCaSteelShapeManager* FManager = nullptr;

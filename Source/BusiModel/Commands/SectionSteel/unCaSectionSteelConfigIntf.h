@@ -18,4 +18,6 @@ public:
     // A right click that ends a command hides the panel and releases its
     // toolbar button.
     virtual void HideSpecialPanel() = 0;
+    // The snap sign goes when a snapping command ends.
+    virtual void ClearSnap() {}
 };
