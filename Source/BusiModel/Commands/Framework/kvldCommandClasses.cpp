@@ -21,6 +21,8 @@
 #include "BusiModel/Commands/SectionSteel/unCaDisposeCornerSteelCommand.h"
 #include "BusiModel/Commands/SectionSteel/unCaDisposeHSByLineCommand.h"
 #include "BusiModel/Commands/SectionSteel/unCaDisposeHSByRectCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeOffsetSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeScaleSteelCommand.h"
 #include "BusiModel/Commands/SectionSteel/unCaDisposePointSteelCommand.h"
 #include "BusiModel/Commands/SectionSteel/unCaDisposeSideSteelCommand.h"
 #include "BusiModel/Commands/SteelFigures/unCaEditSteelShapeCommand.h"
@@ -249,7 +251,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeSideSteelCommand::StaticClassInfo(),
     &TCaDisposePointSteelCommand::StaticClassInfo(),
     &TCaDisposeHSByRectCommand::StaticClassInfo(),
-    &TCaDisposeHSByLineCommand::StaticClassInfo()};
+    &TCaDisposeHSByLineCommand::StaticClassInfo(),
+    &TCaDisposeOffsetSteelCommand::StaticClassInfo(),
+    &TCaDisposeScaleSteelCommand::StaticClassInfo()};
 
 // Starts of the commands module not yet ended: the first start enters the
 // classes, the last end takes them out, so a nested start and its end leave

@@ -1,9 +1,14 @@
 #include "BusiModel/Commands/SectionSteel/unCaBaseDisposeSteelCommand.h"
 
 #include "BusiModel/Commands/SectionSteel/unCaSectionSteelConfigIntf.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <cstdio>
 
 KVLD_DEFINE_CLASS(TCaBaseDisposeSteelCommand, TCaBaseDisposeCommand, nullptr, {})
 
@@ -28,6 +33,25 @@ void TCaBaseDisposeSteelCommand::Rebuild()
 
 void TCaBaseDisposeSteelCommand::Refuse(const char* Message) { kvld::ShowInformation(Message); }
 
+bool TCaBaseDisposeSteelCommand::ReadNumber(const std::string& Text, double& Value)
+{
+    try {
+        Value = kvld::StrToFloat(Text);
+        return true;
+    } catch (const kvld::EConvertError& Error) {
+        kvld::ShowError(Error.what());
+        return false;
+    }
+}
+
+std::string TCaBaseDisposeSteelCommand::TwoDecimals(double Value)
+{
+    char text[64];
+    // Adding 0 turns a negative zero into "0.00".
+    std::snprintf(text, sizeof text, "%.2f", Value + 0.0);
+    return text;
+}
+
 TCaCustomSteelDigitizerShape* TCaBaseDisposeSteelCommand::PickLongBar(bool Toggle, double X, double Y)
 {
     TCaCustomSteelDigitizerShape* bar = FManager ? FManager->LongBarAt(Toggle, X, Y) : nullptr;
@@ -37,6 +61,38 @@ TCaCustomSteelDigitizerShape* TCaBaseDisposeSteelCommand::PickLongBar(bool Toggl
         return nullptr;
     AddPoint(0, 0, 0, {cx, cy});
     return bar;
+}
+
+bool TCaBaseDisposeSteelCommand::RightPress(TCaMouseButton Button, int X, int Y)
+{
+    if (Button != TCaMouseButton::Right)
+        return false;
+    RightDownX = X;
+    RightDownY = Y;
+    return true;
+}
+
+bool TCaBaseDisposeSteelCommand::RightClick(TCaMouseButton Button, int X, int Y) const
+{
+    return Button == TCaMouseButton::Right && X == RightDownX && Y == RightDownY;
+}
+
+void TCaBaseDisposeSteelCommand::FinishFromPanel()
+{
+    if (FEditor)
+        FEditor->HideSpecialPanel();
+    Finish();
+}
+
+void TCaBaseDisposeSteelCommand::AddLongBar(std::unique_ptr<TCaCustomSteelDigitizerShape> Bar)
+{
+    if (!FManager)
+        return;
+    // Section steel is edited outside the undo history.
+    TCaNonUndoableScope steelEdit;
+    if (TCaCustomSteelDigitizerShape* bar = FManager->AddShape(std::move(Bar)))
+        bar->Recalculate();
+    Commit(false);
 }
 
 void TCaBaseDisposeSteelCommand::Commit(bool Hoops)

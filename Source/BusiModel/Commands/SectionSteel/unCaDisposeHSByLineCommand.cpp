@@ -39,9 +39,7 @@ void TCaDisposeHSByLineCommand::MouseUp(TCaMouseButton Button, int, int, int, TC
         return;
     const int picked = GetPoints().GetCount();
     if (picked == 0) {
-        if (GetEditor())
-            GetEditor()->HideSpecialPanel();
-        Finish();
+        FinishFromPanel();
         return;
     }
     if (picked >= 2)

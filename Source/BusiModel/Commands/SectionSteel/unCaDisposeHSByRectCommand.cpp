@@ -22,11 +22,8 @@ void TCaDisposeHSByRectCommand::GetHint(std::string& Hint)
 
 void TCaDisposeHSByRectCommand::MouseDown(TCaMouseButton Button, int, int X, int Y, TCaImagePoint Point)
 {
-    if (Button == TCaMouseButton::Right) {
-        RightDownX = X;
-        RightDownY = Y;
+    if (RightPress(Button, X, Y))
         return;
-    }
     if (Button != TCaMouseButton::Left || !GetManager())
         return;
     const TCaCustomSteelDigitizerShape* bar = GetManager()->LongBarAt(false, Point.X, Point.Y);
@@ -41,7 +38,7 @@ void TCaDisposeHSByRectCommand::MouseDown(TCaMouseButton Button, int, int X, int
 
 void TCaDisposeHSByRectCommand::MouseUp(TCaMouseButton Button, int, int X, int Y, TCaImagePoint)
 {
-    if (Button != TCaMouseButton::Right || X != RightDownX || Y != RightDownY)
+    if (!RightClick(Button, X, Y))
         return;
     if (GetPoints().GetCount() == 1) {
         Reset();
@@ -51,9 +48,7 @@ void TCaDisposeHSByRectCommand::MouseUp(TCaMouseButton Button, int, int X, int Y
         SetState(1);
         return;
     }
-    if (GetEditor())
-        GetEditor()->HideSpecialPanel();
-    Finish();
+    FinishFromPanel();
 }
 
 void TCaDisposeHSByRectCommand::DoPointAdded()

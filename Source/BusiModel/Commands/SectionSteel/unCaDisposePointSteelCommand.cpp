@@ -27,11 +27,8 @@ TCaImagePoint TCaDisposePointSteelCommand::Snapped(TCaImagePoint Point) const
 
 void TCaDisposePointSteelCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point)
 {
-    if (Button == TCaMouseButton::Right) {
-        RightDownX = X;
-        RightDownY = Y;
+    if (RightPress(Button, X, Y))
         return;
-    }
     if (Button != TCaMouseButton::Left || !GetManager())
         return;
     GetPoints().Clear();
@@ -47,11 +44,9 @@ void TCaDisposePointSteelCommand::MouseMove(int, int, int, TCaImagePoint Point) 
 
 void TCaDisposePointSteelCommand::MouseUp(TCaMouseButton Button, int, int X, int Y, TCaImagePoint)
 {
-    if (Button != TCaMouseButton::Right || X != RightDownX || Y != RightDownY)
+    if (!RightClick(Button, X, Y))
         return;
-    if (GetEditor())
-        GetEditor()->HideSpecialPanel();
-    Finish();
+    FinishFromPanel();
 }
 
 void TCaDisposePointSteelCommand::DoPointAdded()
@@ -67,10 +62,8 @@ bool TCaDisposePointSteelCommand::DoExecute()
         return true;
     // Section steel is edited outside the undo history.
     TCaNonUndoableScope steelEdit;
-    TCaCustomSteelDigitizerShape* bar =
-        GetManager()->AddShape(TCaSteelShapeBuilder::CreatePointSteel(Grade, point->ImageX, point->ImageY, Diameter));
-    if (bar)
-        bar->Recalculate();
+    GetManager()->AddShape(TCaSteelShapeBuilder::CreatePointSteel(Grade, point->ImageX, point->ImageY, Diameter));
+    // The selection and the focus stay for the next point.
     Rebuild();
     return true;
 }

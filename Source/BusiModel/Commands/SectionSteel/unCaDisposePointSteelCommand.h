@@ -20,8 +20,6 @@ public:
     void MouseMove(int Shift, int X, int Y, TCaImagePoint Point) override;
     void MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
 
-    int RightDownX = 0;
-    int RightDownY = 0;
 
 private:
     // The snapped point, else the point itself.

@@ -54,11 +54,8 @@ void TCaDisposeSideSteelCommand::GetHint(std::string& Hint)
 
 void TCaDisposeSideSteelCommand::MouseDown(TCaMouseButton Button, int, int X, int Y, TCaImagePoint Point)
 {
-    if (Button == TCaMouseButton::Right) {
-        RightDownX = X;
-        RightDownY = Y;
+    if (RightPress(Button, X, Y))
         return;
-    }
     if (Button != TCaMouseButton::Left || !GetManager())
         return;
     if (GetPoints().GetCount() == 1) {
@@ -87,7 +84,7 @@ void TCaDisposeSideSteelCommand::MouseDown(TCaMouseButton Button, int, int X, in
 
 void TCaDisposeSideSteelCommand::MouseUp(TCaMouseButton Button, int, int X, int Y, TCaImagePoint)
 {
-    if (Button == TCaMouseButton::Right && X == RightDownX && Y == RightDownY)
+    if (RightClick(Button, X, Y))
         Finish();
 }
 

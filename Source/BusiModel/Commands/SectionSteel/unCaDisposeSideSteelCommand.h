@@ -28,8 +28,6 @@ public:
     // places 1/(Count+1) .. Count/(Count+1) from both ends towards the middle.
     static double RatioOf(int Index, int Count);
 
-    int RightDownX = 0;
-    int RightDownY = 0;
     std::int32_t StartNumber = 0;
     std::int32_t EndNumber = 0;
 

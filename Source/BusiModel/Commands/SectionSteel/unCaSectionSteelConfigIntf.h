@@ -20,4 +20,8 @@ public:
     virtual void HideSpecialPanel() = 0;
     // The snap sign goes when a snapping command ends.
     virtual void ClearSnap() {}
+    // The number box beside the cursor pixel (X, Y), showing Text; while shown
+    // it takes the focus with its text selected.
+    virtual void ShowParamBox(int /*X*/, int /*Y*/, const std::string& /*Text*/) {}
+    virtual void HideParamBox() {}
 };
