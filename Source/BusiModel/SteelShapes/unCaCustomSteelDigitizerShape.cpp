@@ -180,6 +180,7 @@ void TCaCustomSteelDigitizerShape::Assign(TObject* Source)
         FSIX = other->FSIX;
         FValid = other->FValid;
         FNeedReCalc = other->FNeedReCalc;
+        FCornerHoop = other->FCornerHoop;
     }
 }
 

@@ -59,6 +59,9 @@ public:
     void SetValid(bool Value) { FValid = Value; }
     bool GetNeedReCalc() const { return FNeedReCalc; }
     void SetNeedReCalc(bool Value) { FNeedReCalc = Value; }
+    // A hoop drawn round the formal corner bars of a rectangular section.
+    bool GetCornerHoop() const { return FCornerHoop; }
+    void SetCornerHoop(bool Value) { FCornerHoop = Value; }
 
     // 20 and "B" when the data is of another class.
     double GetDiameter() const;
@@ -100,6 +103,7 @@ private:
     bool FValid = true;
     bool FNeedReCalc = true;
     bool FReadingGraphic = false;
+    bool FCornerHoop = false;
 };
 
 // The base of the extended data of every bar, line and hoop kind. Stored as

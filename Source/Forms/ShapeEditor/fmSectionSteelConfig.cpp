@@ -203,6 +203,7 @@ TfrmSectionSteelConfig::TfrmSectionSteelConfig(QWidget* Parent)
     Image = new TSectionSteelImage(*this);
     layout->addWidget(Image, 1);
     CreateShapeLabel();
+    CreateParamBox();
     auto* status = new QWidget(this);
     status->setObjectName("StatusBar");
     auto* statusLayout = new QHBoxLayout(status);
@@ -499,6 +500,8 @@ bool TfrmSectionSteelConfig::SnapPoint(double& OutX, double& OutY, double X, dou
 
 void TfrmSectionSteelConfig::FocusCanvas() { Image->setFocus(); }
 
+void TfrmSectionSteelConfig::ClearSnap() { FProxy->ClearSnap(); }
+
 void TfrmSectionSteelConfig::HideSpecialPanel()
 {
     FSpecialPanel->HidePanel();
@@ -513,6 +516,8 @@ bool TfrmSectionSteelConfig::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == edtShapeLabel)
         return ShapeLabelEvent(Event) || QWidget::eventFilter(Watched, Event);
+    if (Watched == edtParam)
+        return ParamBoxEvent(Event) || QWidget::eventFilter(Watched, Event);
     if (Watched != cbbSteelInfo && Watched != cbbSteelInfo->lineEdit())
         return QWidget::eventFilter(Watched, Event);
     switch (Event->type()) {

@@ -62,6 +62,9 @@ public:
     void SetSteelParamsChanged(bool Value) override { FLogic.SetSteelParamsChanged(Value); }
     void FocusCanvas() override;
     void HideSpecialPanel() override;
+    void ClearSnap() override;
+    void ShowParamBox(int X, int Y, const std::string& Text) override;
+    void HideParamBox() override;
 
     QToolBar* tlbTop;
     QActionGroup* FToolGroup;
@@ -86,6 +89,8 @@ public:
     QWidget* Image;
     // The dimension box over a side of a custom section.
     QLineEdit* edtShapeLabel;
+    // The number box beside the cursor: a distance or a ratio taken by Enter.
+    QLineEdit* edtParam;
     QLabel* StatusPanel0;
     QLabel* StatusPanel1;
 
@@ -143,6 +148,11 @@ private:
     // False when the value was refused: the box then shows the old one.
     bool ApplyShapeLabel();
     void HideShapeLabel();
+    // ---- The number box (fmSectionSteelParam.cpp) ----
+    void CreateParamBox();
+    bool ParamBoxEvent(QEvent* Event);
+    // Enter: the text goes to the offset or the scale command.
+    void ParamBoxEnter();
 
     kvld::TSectionSteelConfig FLogic;
     std::unique_ptr<TCaSectionSteelImageProxy> FProxy;

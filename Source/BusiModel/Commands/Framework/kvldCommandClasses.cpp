@@ -20,6 +20,12 @@
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandFactory.h"
 #include "BusiModel/Commands/SectionSteel/unCaDisposeCornerSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeHSByLineCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeHSByRectCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeOffsetSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeScaleSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposePointSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeSideSteelCommand.h"
 #include "BusiModel/Commands/SteelFigures/unCaEditSteelShapeCommand.h"
 #include "BusiModel/Commands/ShapeEdit/unCaCopyContinuouslyCommand.h"
 #include "BusiModel/Commands/Girders/unCaDeleteHangSteelShapeCommand.h"
@@ -245,7 +251,13 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaPickupPillarLinesCommand::StaticClassInfo(),
     &TCaPickupPillarTextCommand::StaticClassInfo(),
     // Section steel.
-    &TCaDisposeCornerSteelCommand::StaticClassInfo()};
+    &TCaDisposeCornerSteelCommand::StaticClassInfo(),
+    &TCaDisposeSideSteelCommand::StaticClassInfo(),
+    &TCaDisposePointSteelCommand::StaticClassInfo(),
+    &TCaDisposeHSByRectCommand::StaticClassInfo(),
+    &TCaDisposeHSByLineCommand::StaticClassInfo(),
+    &TCaDisposeOffsetSteelCommand::StaticClassInfo(),
+    &TCaDisposeScaleSteelCommand::StaticClassInfo()};
 
 // Starts of the commands module not yet ended: the first start enters the
 // classes, the last end takes them out, so a nested start and its end leave

@@ -38,16 +38,13 @@ void TCaDisposeCornerSteelCommand::GetHint(std::string& Hint) { Hint = "请输�
 
 void TCaDisposeCornerSteelCommand::MouseDown(TCaMouseButton Button, int, int X, int Y, TCaImagePoint)
 {
-    if (Button != TCaMouseButton::Right)
-        return;
-    RightDownX = X;
-    RightDownY = Y;
-    Execute();
+    if (RightPress(Button, X, Y))
+        Execute();
 }
 
 void TCaDisposeCornerSteelCommand::MouseUp(TCaMouseButton Button, int, int X, int Y, TCaImagePoint)
 {
-    if (Button == TCaMouseButton::Right && X == RightDownX && Y == RightDownY)
+    if (RightClick(Button, X, Y))
         Finish();
 }
 

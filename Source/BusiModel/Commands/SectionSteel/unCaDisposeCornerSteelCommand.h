@@ -26,8 +26,6 @@ public:
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
     void MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
 
-    int RightDownX = 0;
-    int RightDownY = 0;
 
 private:
     using TBars = std::vector<TCaCustomSteelDigitizerShape*>;

@@ -18,4 +18,10 @@ public:
     // A right click that ends a command hides the panel and releases its
     // toolbar button.
     virtual void HideSpecialPanel() = 0;
+    // The snap sign goes when a snapping command ends.
+    virtual void ClearSnap() {}
+    // The number box beside the cursor pixel (X, Y), showing Text; while shown
+    // it takes the focus with its text selected.
+    virtual void ShowParamBox(int /*X*/, int /*Y*/, const std::string& /*Text*/) {}
+    virtual void HideParamBox() {}
 };

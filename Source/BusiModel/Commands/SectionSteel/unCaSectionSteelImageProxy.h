@@ -30,6 +30,8 @@ public:
     // point in both coordinates, else a key point of the section near it; the
     // snap sign then shows there. False, and the sign hidden, otherwise.
     bool SnapPoint(double& OutX, double& OutY, double X, double Y);
+    // The snap sign hidden when a snapping command ends.
+    void ClearSnap() { HideSnap(); }
 
 private:
     TCaSteelShapeManager* FManager = nullptr;
