@@ -313,7 +313,7 @@ std::optional<TCadPoint> TCaCadGraphic::NearestSnapPoint(double X, double Y, dou
         for (const TCadEntity& e : FDocument.Entities)
             if (e.Kind == TCadEntityKind::Insert)
                 collect(collect, e, {}, 0);
-        if (FWorkAreaEnabled && !FWorkArea.IsEmpty())
+        if (FWorkAreaEnabled && FSnapInWorkAreaOnly && !FWorkArea.IsEmpty())
             std::erase_if(FSnapPoints, [&](TCadPoint p) { return !FWorkArea.Meets({p.X, p.Y, p.X, p.Y}); });
         FSnapIndex.Build(PointBoxes(FSnapPoints), BoxOf(FSnapPoints));
         FSnapBuilt = true;
