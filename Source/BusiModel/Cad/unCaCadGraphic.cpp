@@ -140,9 +140,13 @@ void TCaCadGraphic::BuildIndexes()
 {
     std::vector<TCadBox> boxes;
     boxes.reserve(FDocument.Entities.size());
-    for (const TCadEntity& e : FDocument.Entities)
+    // Edited entities may lie beyond the extents, which keep the image's frame.
+    TCadBox bounds = FDocument.Extents;
+    for (const TCadEntity& e : FDocument.Entities) {
         boxes.push_back(e.Extents);
-    FEntityIndex.Build(boxes, FDocument.Extents);
+        bounds.Include(e.Extents);
+    }
+    FEntityIndex.Build(boxes, bounds);
     FKeyPoints.clear();
     for (const TCadEntity& e : FDocument.Entities)
         if (e.Kind != TCadEntityKind::Insert || !e.Points.empty())
