@@ -127,12 +127,8 @@ void TCaCadGraphic::SetDocument(kvld::cad::TCadDocument Document)
 int TCaCadGraphic::TranslateTexts(const TCaCADTransList* List)
 {
     const int changed = kvld::TranslateEntityTexts(FDocument, List);
-    if (changed == 0)
-        return 0;
-    FDocument.Finish();
-    FSnapBuilt = false;
-    BuildIndexes();
-    Changed();
+    if (changed > 0)
+        Edited();
     return changed;
 }
 

@@ -1,6 +1,7 @@
 #include "BusiModel/Project/kvldProjectCadTrans.h"
 
 #include "BusiModel/Cad/unCaCADTransList.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 
 namespace kvld {
@@ -12,3 +13,5 @@ TCaCADTransList* GetProjectTransList()
 }
 
 } // namespace kvld
+
+const TCaCADTransList* TCaProject::GetCadTransList() const { return kvld::GetProjectTransList(); }

@@ -116,6 +116,7 @@ void TCaBaseImageProxy::ReadImage(TCaBaseImage& Image, const std::filesystem::pa
     // A picture that cannot be read keeps no size, which the loader's check reports.
     try {
         Image.LoadFromFile(FileName);
+        ImageRead(Image);
     } catch (...) {
         if (OnAfterLoad)
             OnAfterLoad(*this);

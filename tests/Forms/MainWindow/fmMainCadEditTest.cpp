@@ -8,8 +8,11 @@
 
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/Cad/CadTestSupport.h"
+#include "BusiModel/Cad/unCaCADTransList.h"
 #include "BusiModel/Commands/CadRecognition/unCaCADEditBaseCommand.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Project/kvldProjectCadTrans.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "Forms/BoardDialogs/fmCADSelectionMode.h"
 #include "Forms/Common/fmRadio.h"
 #include "Platform/Core/kvldEncoding.h"
@@ -299,6 +302,43 @@ TEST_F(TCadEditWindow, NewLinesGoOnTheirOwnLayerAndALayerChangeWithoutTargetOnNe
     EXPECT_EQ(Hint(), "左键更改选择目标图层或直接右键完成，Esc键退出");
     RightClick();
     EXPECT_EQ(LayerOf(4), "墙");
+}
+
+// The project's translation pairs apply to a drawing as it is read, while the
+// drawing setting asks for it.
+struct TCadReadWindow : TCadEditWindow {
+    std::vector<std::string> TextsReadWith(bool On)
+    {
+        kvld::cad::test::TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        w(0, "TEXT")(8, "0")(10, 0.0)(20, 0.0)(30, 0.0)(40, 100.0)(1, "4%%13225");
+        w(0, "MTEXT")(8, "0")(10, 0.0)(20, 500.0)(30, 0.0)(40, 100.0)(1, "2%%13220");
+        w.Line("0", 0, 1000, 1000, 1000);
+        w(0, "ENDSEC")(0, "EOF");
+        GetDrawSetting().GraphicsSetting.AutoTransCADSpecialChar = On;
+        TMainWindowCadSheet::OpenCadSheet(w.Text(), [] {
+            TCaCADTransList* pairs = kvld::GetProjectTransList();
+            ASSERT_NE(pairs, nullptr);
+            pairs->AddPair("%%132", "C");
+        });
+        GetDrawSetting().GraphicsSetting.AutoTransCADSpecialChar = FSaved;
+        std::vector<std::string> texts;
+        for (const TCadEntity& entity : Drawing().GetDocument().Entities)
+            if (entity.Kind == TCadEntityKind::Text)
+                texts.push_back(entity.Text);
+        return texts;
+    }
+    const bool FSaved = GetDrawSetting().GraphicsSetting.AutoTransCADSpecialChar;
+};
+
+TEST_F(TCadReadWindow, ADrawingReadWhileTheSettingIsOnTakesTheProjectsTranslations)
+{
+    EXPECT_EQ(TextsReadWith(true), (std::vector<std::string>{"4C25", "2C20"}));
+}
+
+TEST_F(TCadReadWindow, ADrawingReadWhileTheSettingIsOffKeepsItsCodes)
+{
+    EXPECT_EQ(TextsReadWith(false), (std::vector<std::string>{"4%%13225", "2%%13220"}));
 }
 
 TEST_F(TCadEditWindow, APictureSheetRefusesTheEdits)
