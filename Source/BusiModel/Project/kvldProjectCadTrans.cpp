@@ -1,8 +1,8 @@
 #include "BusiModel/Project/kvldProjectCadTrans.h"
 
 #include "BusiModel/Cad/unCaCADTransList.h"
-#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Render/kvldCadReadTranslations.h"
 
 namespace kvld {
 
@@ -14,4 +14,9 @@ TCaCADTransList* GetProjectTransList()
 
 } // namespace kvld
 
-const TCaCADTransList* TCaProject::GetCadTransList() const { return kvld::GetProjectTransList(); }
+namespace {
+// Drawings read while a project is open take its pairs.
+[[maybe_unused]] const bool kReadTranslationsInstalled = (kvld::SetReadTranslationSource([] {
+    return static_cast<const TCaCADTransList*>(kvld::GetProjectTransList());
+}), true);
+} // namespace

@@ -366,8 +366,6 @@ public:
     // views of drawing files; neither is stored.
     TCaCadPictureList& GetCadPictureList() override { return *FCadPictureList; }
     TCaCadBufferList& GetCadBufferList() override { return *FCadBufferList; }
-    // The CAD translation pairs of the project's settings (kvldProjectCadTrans.cpp).
-    const TCaCADTransList* GetCadTransList() const override;
     // Saves the current document when it holds this project.
     bool SaveDocument() override;
     // The loaded drawing of a deleted drawing file leaves the picture cache.

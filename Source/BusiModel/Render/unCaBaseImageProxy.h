@@ -165,8 +165,6 @@ protected:
     // Reads the file into the image between the two load events; OnAfterLoad
     // comes also when reading fails.
     void ReadImage(TCaBaseImage& Image, const std::filesystem::path& FileName);
-    // What a proxy does to an image just read, before OnAfterLoad.
-    virtual void ImageRead(TCaBaseImage& /*Image*/) {}
     // A new picture of the file's format read within the raster budget, aside
     // from the shown one: a file that cannot be opened changes nothing.
     std::unique_ptr<TCaBaseImage> ReadPictureAside(const std::filesystem::path& FileName);

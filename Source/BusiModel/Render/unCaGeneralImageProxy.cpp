@@ -2,12 +2,10 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
-#include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Foundation/kvldCurrentProject.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Render/unCaCadBufferList.h"
-#include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
 
 KVLD_DEFINE_CLASS(TCaGeneralImageProxy, TCaBaseImageProxy, nullptr, {})
@@ -162,14 +160,4 @@ void TCaGeneralImageProxy::ReloadImage(TCaBluePrint* Sheet)
     if (!Sheet || !GetImage())
         return;
     ReadImage(*GetImage(), GetSheetFile(*Sheet));
-}
-
-void TCaGeneralImageProxy::ImageRead(TCaBaseImage& Image)
-{
-    auto* drawing = dynamic_cast<TCaCadImage*>(&Image);
-    ICaImageProxyProject* project = GetProject();
-    if (!drawing || !project || !GetDrawSetting().GraphicsSetting.AutoTransCADSpecialChar)
-        return;
-    if (const TCaCADTransList* pairs = project->GetCadTransList())
-        drawing->GetCadGraphic().TranslateTexts(pairs);
 }

@@ -42,9 +42,6 @@ public:
     virtual void ReloadImage(TCaBluePrint* Sheet);
 
 protected:
-    // A CAD drawing read while the drawing setting AutoTransCADSpecialChar is
-    // on takes the project's text translations.
-    void ImageRead(TCaBaseImage& Image) override;
     // ---- The project's picture cache, shared by the views that show CAD
     // drawings (unCaGeneralImageProxyCache.cpp). ----
     // The image is freed with the render cache; a CAD drawing the cache holds

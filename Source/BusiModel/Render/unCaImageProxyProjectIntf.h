@@ -6,7 +6,6 @@ class TCaBluePrintList;
 class TcaBluePrintFileList;
 class TCaCadPictureList;
 class TCaCadBufferList;
-class TCaCADTransList;
 
 class ICaImageProxyProject {
 public:
@@ -17,9 +16,6 @@ public:
     // Saves the document of the project; false when the save failed.
     virtual bool SaveDocument() = 0;
     virtual int Calculate() = 0;
-    // The pairs every CAD drawing's texts are translated with as it is read;
-    // none by default.
-    virtual const TCaCADTransList* GetCadTransList() const { return nullptr; }
 
 protected:
     ~ICaImageProxyProject() = default;

@@ -10,24 +10,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <map>
+#include <QVariant>
 
 namespace {
 
-// The windows by command, for the tests and the board that look for them.
-std::map<const TCaCADEditBaseCommand*, QPointer<TfrmRadio>>& Windows()
-{
-    static std::map<const TCaCADEditBaseCommand*, QPointer<TfrmRadio>> windows;
-    return windows;
-}
+// The window names the command it serves, for those who look for it.
+constexpr const char* kCommandProperty = "kvldCommand";
 
 class TCADSelectionModeView : public ICaCADSelectionModeView {
 public:
     explicit TCADSelectionModeView(TCaCADEditBaseCommand& Command) : FCommand(Command) {}
     ~TCADSelectionModeView() override
     {
-        Windows().erase(&FCommand);
         if (QApplication::instance())
             delete FForm.data();
     }
@@ -72,7 +66,7 @@ private:
                 if (Checked && FForm)
                     FCommand.SetSelectionMode(FForm->ItemIndex());
             });
-        Windows()[&FCommand] = FForm;
+        FForm->setProperty(kCommandProperty, QVariant::fromValue(reinterpret_cast<quintptr>(&FCommand)));
     }
 
     TCaCADEditBaseCommand& FCommand;
@@ -90,6 +84,9 @@ void kvld::InstallCADSelectionModeView()
 
 TfrmRadio* kvld::CADSelectionModeWindow(const TCaCADEditBaseCommand& Command)
 {
-    const auto found = Windows().find(&Command);
-    return found == Windows().end() ? nullptr : found->second.data();
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* window = qobject_cast<TfrmRadio*>(widget);
+            window && window->property(kCommandProperty).value<quintptr>() == reinterpret_cast<quintptr>(&Command))
+            return window;
+    return nullptr;
 }

@@ -32,7 +32,9 @@ public:
     void Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint ImagePoint) override;
 
 protected:
-    // After the target point: a move ends, a copy waits for the next target.
+    // The edit from the base to the target point, and what follows: a move
+    // ends, a copy waits for the next target.
+    virtual void Apply(kvld::cad::TCadPoint Base, kvld::cad::TCadPoint Target) { GetOper().MoveSelection(Base, Target); }
     virtual void AfterTarget() { End(); }
     virtual const char* TargetHint() const { return "左键选择移动到的位置，右键或Esc键退出"; }
 
@@ -45,10 +47,8 @@ private:
 class TCaCopyCADEntityCommand : public TCaMoveCADEntityCommand {
     KVLD_CLASS(TCaCopyCADEntityCommand, TCaCADEditBaseCommand)
 
-public:
-    bool DoExecute() override;
-
 protected:
+    void Apply(kvld::cad::TCadPoint Base, kvld::cad::TCadPoint Target) override;
     void AfterTarget() override;
     const char* TargetHint() const override { return "左键选择复制到的位置，右键或Esc键退出"; }
 };

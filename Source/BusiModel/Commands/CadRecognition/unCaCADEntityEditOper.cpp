@@ -5,8 +5,8 @@
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/Cad/kvldCadEntityClass.h"
 #include "BusiModel/Commands/CadRecognition/kvldCadSelectionPaint.h"
+#include "BusiModel/BluePrint/kvldDrawingLayer.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
-#include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -117,16 +117,7 @@ void TCaCADEntityEditOper::AddCustomLine(TCadPoint P1, TCadPoint P2)
         return;
     const kvld::cad::TCadLayer& layer =
         drawing->GetDocument().Layers[static_cast<std::size_t>(drawing->EnsureLayer(kNewLineLayer))];
-    TCaLayersItemList& list = sheet->GetLayerList();
-    auto item = kvld::MakeObject<TCaLayersItem>();
-    item->SetOwner(&list);
-    item->SetName(layer.Name);
-    item->SetColor(layer.Color);
-    item->SetFrozen(layer.Frozen);
-    item->SetIsPlotting(layer.Plotting);
-    item->SetVisible(layer.Visible);
-    list.Add(item.get());
-    item.release();
+    kvld::AddListedLayer(sheet->GetLayerList(), layer);
 }
 
 bool TCaCADEntityEditOper::OffsetEntity(TCadEntity& Entity, double DX, double DY)
@@ -231,46 +222,43 @@ std::optional<TCaCADEntityEditOper::TLinePair> TCaCADEntityEditOper::BoundaryAnd
     return pair;
 }
 
-void TCaCADEntityEditOper::FinishLineEdit(const TLinePair& Pair, bool Changed)
+void TCaCADEntityEditOper::EditLine(const TLineEdit& Edit)
 {
-    if (Changed)
+    std::optional<TLinePair> pair = BoundaryAndLine();
+    if (!pair)
+        return;
+    TCadPoint& a1 = pair->Edited.Points[pair->A1];
+    TCadPoint& a2 = pair->Edited.Points[pair->A2];
+    const bool changed = Edit(G(pair->B1), G(pair->B2), a1, a2);
+    if (changed)
         if (TCaCadGraphic* drawing = GetCadDrawing())
-            drawing->ReplaceEntity(Pair.Line.Index, Pair.Edited);
-    std::erase(FSelection, Pair.Line);
+            drawing->ReplaceEntity(pair->Line.Index, pair->Edited);
+    std::erase(FSelection, pair->Line);
 }
 
 void TCaCADEntityEditOper::ExtendToBoundary()
 {
-    std::optional<TLinePair> pair = BoundaryAndLine();
-    if (!pair)
-        return;
-    TCadPoint& a1 = pair->Edited.Points[pair->A1];
-    TCadPoint& a2 = pair->Edited.Points[pair->A2];
-    GPointF crossing;
-    bool changed = false;
-    if (GetLinesIntersection(GetLineEquation(G(pair->B1), G(pair->B2)), GetLineEquation(G(a1), G(a2)), crossing) &&
-        !IsPointOnSegmentPts(G(a1), G(a2), crossing)) {
-        (GetPointDistance(G(a1), crossing) > GetPointDistance(G(a2), crossing) ? a2 : a1) = C(crossing);
-        changed = true;
-    }
-    FinishLineEdit(*pair, changed);
+    EditLine([](GPointF B1, GPointF B2, TCadPoint& A1, TCadPoint& A2) {
+        GPointF crossing;
+        if (!GetLinesIntersection(GetLineEquation(B1, B2), GetLineEquation(G(A1), G(A2)), crossing) ||
+            IsPointOnSegmentPts(G(A1), G(A2), crossing))
+            return false;
+        (GetPointDistance(G(A1), crossing) > GetPointDistance(G(A2), crossing) ? A2 : A1) = C(crossing);
+        return true;
+    });
 }
 
 void TCaCADEntityEditOper::TrimAtBoundary(TCadPoint Click)
 {
-    std::optional<TLinePair> pair = BoundaryAndLine();
-    if (!pair)
-        return;
-    TCadPoint& a1 = pair->Edited.Points[pair->A1];
-    TCadPoint& a2 = pair->Edited.Points[pair->A2];
-    GPointF crossing;
-    bool changed = false;
-    if (GetSegmentsIntersection({G(pair->B1), G(pair->B2)}, {G(a1), G(a2)}, crossing)) {
-        const double t = GetProjectionRatio(G(ToCad(Click)), {G(a1), crossing});
-        (t > 0 && t < 1 ? a1 : a2) = C(crossing);
-        changed = true;
-    }
-    FinishLineEdit(*pair, changed);
+    const GPointF click = G(ToCad(Click));
+    EditLine([&](GPointF B1, GPointF B2, TCadPoint& A1, TCadPoint& A2) {
+        GPointF crossing;
+        if (!GetSegmentsIntersection({B1, B2}, {G(A1), G(A2)}, crossing))
+            return false;
+        const double t = GetProjectionRatio(click, {G(A1), crossing});
+        (t > 0 && t < 1 ? A1 : A2) = C(crossing);
+        return true;
+    });
 }
 
 void TCaCADEntityEditOper::StageSelection()

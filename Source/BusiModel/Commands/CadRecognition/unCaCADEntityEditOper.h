@@ -7,7 +7,9 @@
 // Points come in image coordinates of the backdrop.
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "BusiModel/Commands/CadRecognition/unCaImageLayerCADOper.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -83,8 +85,11 @@ private:
         std::size_t A1 = 0, A2 = 0;
     };
     std::optional<TLinePair> BoundaryAndLine() const;
-    // The line written back when it changed, and taken out of the selection.
-    void FinishLineEdit(const TLinePair& Pair, bool Changed);
+    // The edit moves the line's ends (A1, A2) against the boundary through
+    // B1 and B2 and answers whether it did; the line is written back then and
+    // leaves the selection either way.
+    using TLineEdit = std::function<bool(GPointF B1, GPointF B2, kvld::cad::TCadPoint& A1, kvld::cad::TCadPoint& A2)>;
+    void EditLine(const TLineEdit& Edit);
 
     TCaImageLayerCADOper FAccess;
     std::vector<THandle> FSelection;

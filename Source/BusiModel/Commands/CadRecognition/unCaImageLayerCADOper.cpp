@@ -4,7 +4,7 @@
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/Commands/CadRecognition/kvldCadSelectionPaint.h"
-#include "BusiModel/Commands/CadRecognition/kvldDrawingLayer.h"
+#include "BusiModel/BluePrint/kvldDrawingLayer.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/Framework/unImageFormIntf.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"

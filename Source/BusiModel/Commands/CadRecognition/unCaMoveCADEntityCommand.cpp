@@ -38,20 +38,16 @@ bool TCaMoveCADEntityCommand::DoExecute()
 {
     if (GetPoints().GetCount() < 3)
         return false;
-    GetOper().MoveSelection({GetPoints().GetPoint(1)->ImageX, GetPoints().GetPoint(1)->ImageY},
-                            {GetPoints().GetPoint(2)->ImageX, GetPoints().GetPoint(2)->ImageY});
+    const TCaCommandPoint& base = *GetPoints().GetPoint(1);
+    const TCaCommandPoint& target = *GetPoints().GetPoint(2);
+    Apply({base.ImageX, base.ImageY}, {target.ImageX, target.ImageY});
     RefreshEdited();
     return true;
 }
 
-bool TCaCopyCADEntityCommand::DoExecute()
+void TCaCopyCADEntityCommand::Apply(kvld::cad::TCadPoint Base, kvld::cad::TCadPoint Target)
 {
-    if (GetPoints().GetCount() < 3)
-        return false;
-    GetOper().CopySelection({GetPoints().GetPoint(1)->ImageX, GetPoints().GetPoint(1)->ImageY},
-                            {GetPoints().GetPoint(2)->ImageX, GetPoints().GetPoint(2)->ImageY});
-    RefreshEdited();
-    return true;
+    GetOper().CopySelection(Base, Target);
 }
 
 void TCaCopyCADEntityCommand::AfterTarget() { GetPoints().Delete(2); }
