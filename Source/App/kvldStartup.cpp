@@ -29,6 +29,7 @@
 // Girder labels: the in-place label input window.
 #include "Forms/Girders/fmGirderLabelInput.h"
 #include "Forms/BoardDialogs/fmCADTextTrans.h"
+#include "Forms/BoardDialogs/fmCADSelectionMode.h"
 // Pillar conversion
 #include "Forms/Placement/fmAutoAdap.h"
 #include "Forms/Placement/fmWallPillarDistConfirmForm.h"
@@ -107,6 +108,8 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     kvld::InstallGirderLabelInputView();
     // The grade-code translation of CAD texts
     kvld::InstallCADTextTransView();
+    // The selection modes of the CAD edits
+    kvld::InstallCADSelectionModeView();
     // Pillar conversion
     kvld::InstallWallPillarDistConfirmDialog();
     kvld::InstallAutoAdapDialog();

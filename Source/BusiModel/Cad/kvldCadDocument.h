@@ -4,6 +4,7 @@
 // carry the box they cover; every entity knows its extents.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct TCadEntity {
     // Texts: the corners of the box the text covers, counter-clockwise from the
     // lower left; empty otherwise.
     std::vector<TCadPoint> TextBox;
+    // Texts aligned by a second point (DXF codes 11 and 21): that point.
+    std::optional<TCadPoint> AlignPoint;
     TCadBox Extents;
     // Hidden by the user on the board; the drawing's file knows nothing of it.
     bool Visible = true;

@@ -125,8 +125,12 @@ public:
     {
         // dxflib hands text angles in radians.
         const bool attdef = Next(FKinds.Attdefs, FTexts);
+        // A text aligned by its second point has one (codes 11 and 21).
+        std::optional<TCadPoint> align;
+        if (AllFinite({Data.apx, Data.apy}))
+            align = TCadPoint{Data.apx, Data.apy};
         AddText(Data.ipx, Data.ipy, Data.height, Data.angle, Data.text,
-                attdef ? TCadRecord::Attdef : TCadRecord::Plain);
+                attdef ? TCadRecord::Attdef : TCadRecord::Plain, align);
     }
     void addMTextChunk(const std::string& Text) override { FChunks += Text; }
     void addMText(const DL_MTextData& Data) override
@@ -175,9 +179,11 @@ private:
         return flag;
     }
 
-    void AddText(double X, double Y, double Height, double Radians, const std::string& Raw, TCadRecord Record)
+    void AddText(double X, double Y, double Height, double Radians, const std::string& Raw, TCadRecord Record,
+                 std::optional<TCadPoint> Align = std::nullopt)
     {
         TCadEntity e = Entity(TCadEntityKind::Text, {{X, Y}});
+        e.AlignPoint = Align;
         e.Record = Record;
         e.Height = Height;
         e.Rotation = ReducedDegrees(Radians * 180.0 / std::numbers::pi);

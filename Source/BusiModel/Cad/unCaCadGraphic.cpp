@@ -127,12 +127,8 @@ void TCaCadGraphic::SetDocument(kvld::cad::TCadDocument Document)
 int TCaCadGraphic::TranslateTexts(const TCaCADTransList* List)
 {
     const int changed = kvld::TranslateEntityTexts(FDocument, List);
-    if (changed == 0)
-        return 0;
-    FDocument.Finish();
-    FSnapBuilt = false;
-    BuildIndexes();
-    Changed();
+    if (changed > 0)
+        Edited();
     return changed;
 }
 
@@ -140,9 +136,13 @@ void TCaCadGraphic::BuildIndexes()
 {
     std::vector<TCadBox> boxes;
     boxes.reserve(FDocument.Entities.size());
-    for (const TCadEntity& e : FDocument.Entities)
+    // Edited entities may lie beyond the extents, which keep the image's frame.
+    TCadBox bounds = FDocument.Extents;
+    for (const TCadEntity& e : FDocument.Entities) {
         boxes.push_back(e.Extents);
-    FEntityIndex.Build(boxes, FDocument.Extents);
+        bounds.Include(e.Extents);
+    }
+    FEntityIndex.Build(boxes, bounds);
     FKeyPoints.clear();
     for (const TCadEntity& e : FDocument.Entities)
         if (e.Kind != TCadEntityKind::Insert || !e.Points.empty())
@@ -313,7 +313,7 @@ std::optional<TCadPoint> TCaCadGraphic::NearestSnapPoint(double X, double Y, dou
         for (const TCadEntity& e : FDocument.Entities)
             if (e.Kind == TCadEntityKind::Insert)
                 collect(collect, e, {}, 0);
-        if (FWorkAreaEnabled && !FWorkArea.IsEmpty())
+        if (FWorkAreaEnabled && FSnapInWorkAreaOnly && !FWorkArea.IsEmpty())
             std::erase_if(FSnapPoints, [&](TCadPoint p) { return !FWorkArea.Meets({p.X, p.Y, p.X, p.Y}); });
         FSnapIndex.Build(PointBoxes(FSnapPoints), BoxOf(FSnapPoints));
         FSnapBuilt = true;

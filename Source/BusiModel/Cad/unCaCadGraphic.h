@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -142,6 +143,27 @@ public:
     TCaCadGraphicMemenTo CreateMemento() const { return {FRotation, FWhiteBackground, FBlackWhiteMode}; }
     void RestoreMemento(const TCaCadGraphicMemenTo& State);
 
+    // The board's edits of model space. The drawing's file is not written and
+    // the image keeps its size and frame (the extents stay as loaded), so that
+    // what lies on the sheet stays where it was over the drawing. Each edit
+    // computes the entities' boxes and the indexes anew and tells OnChange.
+    // An appended entity's index; removal takes the listed positions (others
+    // ignored) and starts a new generation, so that every handle held before
+    // resolves to nothing; answers how many went.
+    std::size_t AddEntity(kvld::cad::TCadEntity Entity);
+    void AddEntities(std::vector<kvld::cad::TCadEntity> Entities);
+    bool ReplaceEntity(std::size_t Index, kvld::cad::TCadEntity Entity);
+    // Positions out of range are skipped.
+    void ReplaceEntities(std::vector<std::pair<std::size_t, kvld::cad::TCadEntity>> Entities);
+    std::size_t RemoveEntities(const std::vector<std::size_t>& Indexes);
+    // The layer of that name, made (visible, colour 7) when missing.
+    int EnsureLayer(const std::string& Name);
+    bool SetEntityLayer(std::size_t Index, int Layer);
+    // The entity's box lies in the work area (always while none is on).
+    bool IsEntityInWorkArea(std::size_t Index) const;
+    // Off: the snap points come from the whole drawing even while a work area is on.
+    void SetSnapInWorkAreaOnly(bool Value);
+
     // Every text of the drawing through the translation pairs, its boxes,
     // extents and indexes anew; answers how many texts changed.
     int TranslateTexts(const TCaCADTransList* List);
@@ -152,6 +174,8 @@ private:
     kvld::cad::TCadMatrix CadToImageMatrix() const;
     void BuildIndexes();
     void Changed();
+    // After an edit: boxes and indexes anew, the drawing's extents kept.
+    void Edited();
 
     kvld::cad::TCadDocument FDocument;
     kvld::cad::TCadGridIndex FEntityIndex;
@@ -162,6 +186,7 @@ private:
     mutable bool FSnapBuilt = false;
     kvld::cad::TCadBox FWorkArea;
     bool FWorkAreaEnabled = false;
+    bool FSnapInWorkAreaOnly = true;
     int FRotation = 0;
     kvld::TColor32 FBackground = 0xFFFFFFFF;
     kvld::TColor32 FForeground = 0xFF000000;

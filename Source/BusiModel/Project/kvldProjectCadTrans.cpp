@@ -2,6 +2,7 @@
 
 #include "BusiModel/Cad/unCaCADTransList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Render/kvldCadReadTranslations.h"
 
 namespace kvld {
 
@@ -12,3 +13,10 @@ TCaCADTransList* GetProjectTransList()
 }
 
 } // namespace kvld
+
+namespace {
+// Drawings read while a project is open take its pairs.
+[[maybe_unused]] const bool kReadTranslationsInstalled = (kvld::SetReadTranslationSource([] {
+    return static_cast<const TCaCADTransList*>(kvld::GetProjectTransList());
+}), true);
+} // namespace

@@ -1,6 +1,7 @@
 #include "BusiModel/Render/unCaBaseImageProxy.h"
 
 #include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Render/kvldCadReadTranslations.h"
 #include "BusiModel/Render/unCaBaseImageLoad.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "Platform/Core/kvldContextCore.h"
@@ -116,6 +117,7 @@ void TCaBaseImageProxy::ReadImage(TCaBaseImage& Image, const std::filesystem::pa
     // A picture that cannot be read keeps no size, which the loader's check reports.
     try {
         Image.LoadFromFile(FileName);
+        kvld::ApplyReadTranslations(Image);
     } catch (...) {
         if (OnAfterLoad)
             OnAfterLoad(*this);

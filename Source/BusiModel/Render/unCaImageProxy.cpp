@@ -2,6 +2,7 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
+#include "BusiModel/BluePrint/kvldDrawingLayer.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -523,15 +524,8 @@ void TCaImageProxy::CollectLayers(TCaBluePrint* Sheet)
     for (const kvld::cad::TCadLayer& layer : drawing->GetCadGraphic().GetDocument().Layers) {
         if (!layer.Visible)
             continue;
-        auto item = kvld::MakeObject<TCaLayersItem>();
-        item->SetOwner(&list);
-        item->SetName(layer.Name);
-        item->SetColor(layer.Color);
-        item->SetFrozen(layer.Frozen);
-        item->SetIsPlotting(layer.Plotting);
-        item->SetVisible(true);
-        list.Add(item.get());
-        item.release();
+        // Only shown layers are listed.
+        kvld::AddListedLayer(list, layer);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Forms/BoardDialogs/fmCADTextTrans.h"
 
 #include "BusiModel/Commands/CadRecognition/unCaCADTextTransCommand.h"
+#include "Forms/BoardDialogs/kvldBoardFormOf.h"
 #include "Forms/DrawingBoard/fmImage.h"
 
 #include <QApplication>
@@ -116,13 +117,11 @@ public:
     {
         if (!FForm)
             return;
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* form = qobject_cast<TfrmImage*>(widget); form && form->ImageForm().get() == View) {
-                if (FForm->parentWidget() != form->window())
-                    FForm->setParent(form->window(), Qt::Tool);
-                FAnchor = form->Image;
-                return;
-            }
+        if (TfrmImage* form = kvld::BoardFormOf(View)) {
+            if (FForm->parentWidget() != form->window())
+                FForm->setParent(form->window(), Qt::Tool);
+            FAnchor = form->Image;
+        }
     }
     void Refresh() override
     {

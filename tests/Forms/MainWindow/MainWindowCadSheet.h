@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -29,8 +30,9 @@ struct TMainWindowCadSheet : TMainWindowScene {
         return dynamic_cast<TCaCadImage&>(*Board().GetProxy().GetImage()).GetCadGraphic();
     }
 
-    // The project "图层工程" of the sheet "一层平面" showing the drawing.
-    void OpenCadSheet(const std::string& DxfText)
+    // The project "图层工程" of the sheet "一层平面" showing the drawing;
+    // BeforeShow runs once the project is open.
+    void OpenCadSheet(const std::string& DxfText, const std::function<void()>& BeforeShow = {})
     {
         const std::filesystem::path path = FDir.Path() / "layers.dxf";
         std::ofstream(path, std::ios::binary) << DxfText;
@@ -39,6 +41,8 @@ struct TMainWindowCadSheet : TMainWindowScene {
         FSheet = FForm.GetCurrentBluePrint();
         ASSERT_NE(FSheet, nullptr);
         FSheet->SetImageFileName(path.string());
+        if (BeforeShow)
+            BeforeShow();
         ASSERT_TRUE(Board().ShowBluePrint(FSheet));
     }
     void Run(const char* Action)

@@ -41,7 +41,6 @@ namespace {
 // board's own actions as "board.<name>"): the CAD recognition and CAD tools,
 // the slab steel, and the windows and board tools not there yet.
 const std::map<std::string_view, std::string_view> kWaitingActions = {
-    {"actAddCADLine", "CAD识别"},
     {"actAutoCADAGirderSheet", "CAD识别"},
     {"actAutoCADDLJCSheet", "CAD识别"},
     {"actAutoCADGirder", "CAD识别"},
@@ -56,23 +55,16 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actCalcExpr", "工程量计算书"},
     {"actChangeInSertPoint", "轴网定义窗口"},
     {"actColorList", "构件类色系设置"},
-    {"actCopyCADEntity", "CAD识别"},
     {"actDelAssAxisNet", "轴网定义窗口"},
-    {"actDeleteCADEntity", "CAD识别"},
     {"actDistinguishBoardBearing", "CAD识别"},
     {"actDistinguishSupSteel", "CAD识别"},
     {"actDoorWindowSheet", "门窗表"},
     {"actExImportCompSet", "构件类导入导出"},
-    {"actExtendCADLine", "CAD识别"},
-    {"actModifyEntityLayer", "CAD识别"},
-    {"actMoveCADEntity", "CAD识别"},
     {"actOverlapCheck", "重叠检查"},
     {"actPartsLibrary", "系统构件库"},
     {"actPillarSheet", "柱表"},
-    {"actPruneCADLine", "CAD识别"},
     {"actShow3DModel", "三维模型"},
     {"actUserPartsLibrary", "自定义构件库"},
-    {"board.actAddCadLine", "CAD识别"},
     {"board.actArcProperties", "弧形点属性"},
     {"board.actAutoCADAGirderSheet", "CAD识别"},
     {"board.actAutoCADDLJCSheet", "CAD识别"},
@@ -84,8 +76,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"board.actAutoDistingguishWinDoor", "CAD识别"},
     {"board.actBatchModifyBoard", "批量修改板厚"},
     {"board.actCopy", "复制"},
-    {"board.actCopyCADEntity", "CAD识别"},
-    {"board.actDeleteCADEntity", "CAD识别"},
     {"board.actDisposeBroadInGirder", "按梁中线生成板"},
     {"board.actDisposeBroadInWall", "按墙中线生成板"},
     {"board.actDisposeCushionByBase", "按基础生成"},
@@ -93,14 +83,10 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"board.actDisposeRingGirderByWall", "按墙生成圈梁"},
     {"board.actDistinguishBoardBearing", "CAD识别"},
     {"board.actDistinguishBoardSupSteel", "CAD识别"},
-    {"board.actExtendCADLine", "CAD识别"},
     {"board.actGotoItem", "构件表"},
-    {"board.actModifyEntityLayer", "CAD识别"},
     {"board.actMove", "移动"},
-    {"board.actMoveCADEntity", "CAD识别"},
     {"board.actPaste", "粘贴"},
     {"board.actPatchCopy", "批量复制"},
-    {"board.actPruneCADLine", "CAD识别"},
     {"board.actShadowAreaDispose", "设置布置规则"},
     {"board.actShadowManualDispose", "手动布置"},
     {"board.actShadowNumberDispose", "数量布置"},
@@ -186,10 +172,10 @@ TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
     beams->trigger();
     EXPECT_EQ(Status(), "CAD识别尚未提供");
     // The board's own menu action of a waiting command says the same.
-    QAction* moves = FForm.GetImageForm()->Actions().Find("actMoveCADEntity");
-    ASSERT_NE(moves, nullptr);
-    moves->trigger();
-    EXPECT_EQ(Status(), "CAD图元编辑尚未提供");
+    QAction* doorTable = FForm.GetImageForm()->Actions().Find("actAutoCADWinDoorSheet");
+    ASSERT_NE(doorTable, nullptr);
+    doorTable->trigger();
+    EXPECT_EQ(Status(), "CAD表格识别尚未提供");
     // The next ribbon action that runs takes the notice away.
     Trigger("actPicScale");
     EXPECT_EQ(Status(), "");

@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/CadRecognition/kvldCadToolCommandClasses.h"
 
+#include "BusiModel/Commands/CadRecognition/unCaCADEntityEditCommands.h"
 #include "BusiModel/Commands/CadRecognition/unCaCADTextTransCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaDisplaySelectedLayeCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaHideAllLayeCommand.h"
@@ -15,7 +16,11 @@ const TClassInfo* const kCadToolCommands[] = {
     &TCaDisplaySelectedLayeCommand::StaticClassInfo(), &TCaHideSelectedLayeCommand::StaticClassInfo(),
     &TCaHideSelectedEntityCommand::StaticClassInfo(),  &TCaHideAllLayeCommand::StaticClassInfo(),
     &TCaDisplayAllLayeCommand::StaticClassInfo(),      &TCaPickCADWordCommand::StaticClassInfo(),
-    &TCaCADTextTransCommand::StaticClassInfo()};
+    &TCaCADTextTransCommand::StaticClassInfo(),
+    &TCaCADEntityDeleteCommand::StaticClassInfo(),     &TCaMoveCADEntityCommand::StaticClassInfo(),
+    &TCaCopyCADEntityCommand::StaticClassInfo(),       &TCaModifyCADEntityLayerCommand::StaticClassInfo(),
+    &TCaAddCADLineCommand::StaticClassInfo(),          &TCaCADEntityExtendCommand::StaticClassInfo(),
+    &TCaCADEntityPruneCommand::StaticClassInfo()};
 
 } // namespace
 

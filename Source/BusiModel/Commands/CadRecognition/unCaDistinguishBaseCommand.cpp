@@ -4,7 +4,7 @@
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/CadRecognition/unCADSettingList.h"
-#include "BusiModel/Commands/CadRecognition/kvldDrawingLayer.h"
+#include "BusiModel/BluePrint/kvldDrawingLayer.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldNumText.h"

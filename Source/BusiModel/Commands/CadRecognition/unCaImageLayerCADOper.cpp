@@ -3,24 +3,20 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
-#include "BusiModel/Commands/CadRecognition/kvldDrawingLayer.h"
+#include "BusiModel/Commands/CadRecognition/kvldCadSelectionPaint.h"
+#include "BusiModel/BluePrint/kvldDrawingLayer.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/Framework/unImageFormIntf.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgress.h"
-#include "Platform/Graphics/kvldCanvas32.h"
 
 namespace {
 
 using kvld::cad::TCadEntity;
-using kvld::cad::TCadEntityKind;
 using kvld::cad::TCadPoint;
 
-constexpr kvld::TColor32 kDashBlue = 0xFF0000FF;
-constexpr kvld::TColor32 kDashWhite = 0xFFFFFFFF;
-constexpr kvld::TColor32 kFrameRed = 0xFFFF0000;
 // The mediator's modes in which picked entities are marked.
 constexpr std::uint8_t kPickingMode = 3;
 constexpr std::uint8_t kPickedMode = 10;
@@ -71,32 +67,7 @@ void TCaImageLayerCADOper::PaintPicked(kvld::TBitmap32& Bitmap) const
     const TCaCadImage* image = GetCadImage();
     if ((mode != kPickingMode && mode != kPickedMode) || !image || !FProxy)
         return;
-    const TCaCadGraphic& drawing = image->GetCadGraphic();
-    const auto screen = [&](const TCadPoint& At) {
-        const TCadPoint p = drawing.CadToImage(At.X, At.Y);
-        return TCadPoint{FProxy->ImageToScreenXF(p.X), FProxy->ImageToScreenYF(p.Y)};
-    };
-    for (const THandle& handle : FPicked) {
-        const TCadEntity* entity = drawing.Resolve(handle);
-        if (!entity)
-            continue;
-        if ((entity->Kind == TCadEntityKind::Line || entity->Kind == TCadEntityKind::Polyline) &&
-            entity->Points.size() >= 2) {
-            for (std::size_t i = 1; i < entity->Points.size(); ++i) {
-                const TCadPoint a = screen(entity->Points[i - 1]);
-                const TCadPoint b = screen(entity->Points[i]);
-                kvld::DrawDashedLine(Bitmap, kDashBlue, kDashWhite, a.X, a.Y, b.X, b.Y);
-            }
-            continue;
-        }
-        if (entity->Extents.IsEmpty())
-            continue;
-        const TCadPoint a = screen({entity->Extents.Left, entity->Extents.Top});
-        const TCadPoint b = screen({entity->Extents.Right, entity->Extents.Bottom});
-        Bitmap.FrameRectS(static_cast<int>(std::min(a.X, b.X)) - 2, static_cast<int>(std::min(a.Y, b.Y)) - 2,
-                          static_cast<int>(std::max(a.X, b.X)) + 2, static_cast<int>(std::max(a.Y, b.Y)) + 2,
-                          kFrameRed);
-    }
+    kvld::PaintCadSelection(Bitmap, image->GetCadGraphic(), *FProxy, FPicked, {});
 }
 
 void TCaImageLayerCADOper::PickAt(TCaBaseCommand& Command, int X, int Y, TCaImagePoint ImagePoint,

@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::string_view kCadRecognition = "CAD识别";
 constexpr std::string_view kCadTables = "CAD表格识别";
-constexpr std::string_view kCadEdit = "CAD图元编辑";
 constexpr std::string_view kSlabSteel = "板钢筋布置";
 constexpr std::string_view kSlabSteelRecognition = "板钢筋识别";
 constexpr std::string_view kPillarsAtWallEnds = "按墙端布置柱";
@@ -29,14 +28,6 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaCADPillarSheetDistinguishCommand", kCadTables},
     {"TCaCADWallSheetDistinguishCommand", kCadTables},
     {"TCaWinDoorSheetDistinguishCommand", kCadTables},
-    // CAD entity edits.
-    {"TCaAddCADLineCommand", kCadEdit},
-    {"TCaCADEntityDeleteCommand", kCadEdit},
-    {"TCaCADEntityExtendCommand", kCadEdit},
-    {"TCaCADEntityPruneCommand", kCadEdit},
-    {"TCaCopyCADEntityCommand", kCadEdit},
-    {"TCaModifyCADEntityLayerCommand", kCadEdit},
-    {"TCaMoveCADEntityCommand", kCadEdit},
     // Slab steel.
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
     {"TCaBoardCompBearingDistinguishCommand", kSlabSteelRecognition},

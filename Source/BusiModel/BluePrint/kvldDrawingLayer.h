@@ -18,4 +18,18 @@ private:
     const cad::TCadLayer& FLayer;
 };
 
+// A new last entry of the sheet's layer list with the layer's name and states.
+inline TCaLayersItem& AddListedLayer(TCaLayersItemList& List, const cad::TCadLayer& Layer)
+{
+    auto item = MakeObject<TCaLayersItem>();
+    item->SetOwner(&List);
+    item->SetName(Layer.Name);
+    item->SetColor(Layer.Color);
+    item->SetFrozen(Layer.Frozen);
+    item->SetIsPlotting(Layer.Plotting);
+    item->SetVisible(Layer.Visible);
+    List.Add(item.get());
+    return *item.release();
+}
+
 } // namespace kvld
