@@ -10,6 +10,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -74,6 +75,63 @@ bool IsThroughBarField(std::string_view Code)
     return false;
 }
 
+// A number in (0, High].
+bool PositiveUpTo(std::string_view Text, double High)
+{
+    double number = 0;
+    return kvld::TryStrToFloat(Text, number) && number > 0 && number <= High;
+}
+
+// An integer in (0, 2000]: a secondary beam's width.
+bool IsBeamWidth(std::string_view Text)
+{
+    std::int32_t width = 0;
+    return kvld::TryStrToInt(Text, width) && width > 0 && width <= 2000;
+}
+
+// Widths joined by "/": 250/300.
+const kvld::TRegexMatch& WidthList()
+{
+    static const kvld::TRegexMatch pattern(R"(^\d+(\/\d+)*$)");
+    return pattern;
+}
+
+// A multiple of the bar diameter, 20*d.
+const kvld::TRegexMatch& DiameterMultiple()
+{
+    static const kvld::TRegexMatch pattern(R"(^\d+(.\d+)?\*d$)");
+    return pattern;
+}
+
+const kvld::TRegexMatch& SpanFactor()
+{
+    static const kvld::TRegexMatch pattern(R"(^(\d+(\.\d+)?)?(\*)?L$)");
+    return pattern;
+}
+
+const kvld::TRegexMatch& HeightFactor()
+{
+    static const kvld::TRegexMatch pattern(R"(^(\d+(\.\d+)?)?(\*)?H$)");
+    return pattern;
+}
+
+// Value matching Pattern, a factor ending in Letter: Letter alone, or a
+// number in (0, High] before "*" (inserted when it was left out).
+bool IsFactor(std::string& Value, const kvld::TRegexMatch& Pattern, char Letter, double High)
+{
+    if (!Pattern.Matches(Value))
+        return false;
+    if (Value.size() == 1 && Value.front() == Letter)
+        return true;
+    std::string factor = Value;
+    if (factor.find('*') == std::string::npos)
+        factor.insert(factor.size() - 1, 1, '*');
+    if (!PositiveUpTo(std::string_view(factor).substr(0, factor.find('*')), High))
+        return false;
+    Value = factor;
+    return true;
+}
+
 void ReplaceAll(std::string& Text, char From, char To)
 {
     for (char& c : Text)
@@ -105,6 +163,12 @@ bool TCaGirderLabelValidCheck::CheckField(std::string_view Field, TObject* Compo
         return CheckBarNotation(Field, Value, Message);
     if (kvld::SameText(Field, "SteelLimbs"))
         return CheckLimbs(Value, Message);
+    if (kvld::SameText(Field, "BeamWidth"))
+        return CheckBeamWidth(Value, Message);
+    if (kvld::SameText(Field, "HangingSteelAnchor"))
+        return CheckHangingAnchor(Value, Message);
+    if (kvld::SameText(Field, "HoopEncryptionLength"))
+        return CheckHoopDenseLength(Value, Message);
     return true;
 }
 
@@ -185,6 +249,96 @@ bool TCaGirderLabelValidCheck::CheckLimbs(std::string& Value, std::string& Messa
     std::int32_t limbs = 0;
     if (kvld::TryStrToInt(Value, limbs) && limbs >= 1 && limbs <= 10)
         return true;
-    TCaParamValidCheck::AppendMessage(1, Message);
+    AppendCheckMessage(1, Message);
     return false;
+}
+
+void TCaGirderLabelValidCheck::AppendCheckMessage(int Index, std::string& Message)
+{
+    TCaParamValidCheck::AppendMessage(Index, Message);
+}
+
+bool TCaGirderLabelValidCheck::CheckBeamWidth(std::string& Value, std::string& Message)
+{
+    Message = "次梁宽度";
+    if (Value.empty() || IsBeamWidth(Value))
+        return true;
+    bool accepted = WidthList().Matches(Value);
+    for (std::size_t begin = 0; accepted && begin <= Value.size();) {
+        const std::size_t slash = std::min(Value.find('/', begin), Value.size());
+        accepted = IsBeamWidth(std::string_view(Value).substr(begin, slash - begin));
+        begin = slash + 1;
+    }
+    if (!accepted)
+        AppendCheckMessage(6, Message);
+    return accepted;
+}
+
+bool TCaGirderLabelValidCheck::CheckHangingAnchor(std::string& Value, std::string& Message)
+{
+    Message = "吊筋锚固";
+    if (Value.empty())
+        return true;
+    double length = 0;
+    bool accepted = false;
+    if (kvld::TryStrToFloat(Value, length)) {
+        accepted = length > 0 && length <= 2000;
+    } else {
+        Value = kvld::LowerCase(Value);
+        // The multiple must be a plain decimal number: 20x5*d fits the
+        // layout but says nothing a calculation could use.
+        const std::string_view multiple = std::string_view(Value).substr(0, Value.find('*'));
+        accepted = DiameterMultiple().Matches(Value) && multiple.find_first_not_of("0123456789.") == std::string_view::npos
+            && PositiveUpTo(multiple, 200);
+    }
+    if (!accepted)
+        AppendCheckMessage(5, Message);
+    return accepted;
+}
+
+bool TCaGirderLabelValidCheck::CheckHoopDenseLength(std::string& Value, std::string& Message)
+{
+    Message = "箍筋加密长度";
+    if (Value.empty() || Value == "0")
+        return true;
+    std::int32_t length = 0;
+    bool accepted = false;
+    if (kvld::TryStrToInt(Value, length)) {
+        accepted = IsLengthValue(Value);
+    } else {
+        Value = kvld::UpperCase(Value);
+        const std::size_t open = Value.find('(');
+        const std::size_t comma = Value.find(',');
+        const std::size_t close = Value.find(')');
+        if (Value.find("MAX") == std::string::npos || open == std::string::npos || comma == std::string::npos
+            || close == std::string::npos) {
+            accepted = IsHeightFactor(Value) || IsSpanFactor(Value);
+        } else if (open < comma && comma < close) {
+            std::string first(TrimText(std::string_view(Value).substr(open + 1, comma - open - 1)));
+            std::string second(TrimText(std::string_view(Value).substr(comma + 1, close - comma - 1)));
+            accepted = (IsHeightFactor(first) || IsSpanFactor(first) || IsLengthValue(first))
+                && (IsLengthValue(second) || IsSpanFactor(second) || IsHeightFactor(second));
+            if (accepted)
+                Value = "_MAX(" + first + "," + second + ")";
+        }
+    }
+    if (!accepted)
+        AppendCheckMessage(13, Message);
+    return accepted;
+}
+
+bool TCaGirderLabelValidCheck::IsLengthValue(std::string_view Value)
+{
+    std::int32_t length = 0;
+    return kvld::TryStrToInt(Value, length) && length >= 0 && length <= 5000;
+}
+
+bool TCaGirderLabelValidCheck::IsSpanFactor(std::string& Value)
+{
+    return IsFactor(Value, SpanFactor(), 'L', 1);
+}
+
+bool TCaGirderLabelValidCheck::IsHeightFactor(std::string& Value)
+{
+    return IsFactor(Value, HeightFactor(), 'H', 10);
 }
