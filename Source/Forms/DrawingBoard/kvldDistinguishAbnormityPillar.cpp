@@ -3,7 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
-#include "BusiModel/Commands/CadRecognition/kvldDrawingLayer.h"
+#include "BusiModel/BluePrint/kvldDrawingLayer.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/Framework/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
