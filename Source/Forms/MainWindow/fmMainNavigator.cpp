@@ -288,13 +288,24 @@ void TfrmMain::NavigatorProjectLoaded()
     if (TfrmNavigator* navigator = GetNavigator()) {
         navigator->BindProject();
         navigator->AskRecalculate();
+        // A group opened without a project showed nothing; the single-component
+        // group fills itself now, as its opening would have.
+        if (navigator->OpenedGroup() == kvld::TNavigatorGroup::SingleInput)
+            navigator->Logic().GroupOpened(kvld::TNavigatorGroup::SingleInput);
     }
 }
 
 void TfrmMain::NavigatorProjectCreated()
 {
-    if (TfrmNavigator* navigator = GetNavigator())
-        navigator->grpPagesOpen();
+    TfrmNavigator* navigator = GetNavigator();
+    if (!navigator)
+        return;
+    // The pages are shown in their own group: with another group open on the bar
+    // they would land in a group nobody sees and leave an empty pane.
+    if (navigator->OpenedGroup() != kvld::TNavigatorGroup::Pages &&
+        navigator->OpenGroup(kvld::TNavigatorGroup::Pages))
+        return;
+    navigator->grpPagesOpen();
 }
 
 void TfrmMain::NavigatorSettingsMerged()

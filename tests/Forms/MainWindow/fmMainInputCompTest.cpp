@@ -142,3 +142,18 @@ TEST_F(TInputCompInMainWindow, ACategoryNodeLeavesTheEditorEmpty)
 }
 
 } // namespace
+
+// The group may be open, and empty, when a project is opened: the panel must then
+// show that project's components, not leave the pane empty until the group is reopened.
+TEST_F(TInputCompInMainWindow, APanelShowingWhenAProjectOpensTakesItsList)
+{
+    FForm.show();
+    TfrmNavigator& navigator = *FForm.GetNavigator();
+    navigator.RzGroupBar1->GroupHeader(TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::SingleInput))->click();
+    auto* panel = dynamic_cast<TfrmInputComp*>(FForm.findChild<QWidget*>("frmInputComp"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    FForm.OpenProjectFolder(SavedProject("单构件", {"一层"}), "单构件");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->GetList(), FForm.GetProject()->GetManualInputCompList());
+}
