@@ -118,6 +118,9 @@ void TfrmImage::SetToolbarVisible(bool Visible, bool CadControls)
 void TfrmImage::ShowLinkError(const std::string& Text)
 {
     FrmLinkImageError->ShowError(Text);
+    // The box may have been disabled with the board during a load; a box that
+    // cannot be closed would hold the whole program.
+    FrmLinkImageError->setEnabled(true);
     FrmLinkImageError->exec();
 }
 

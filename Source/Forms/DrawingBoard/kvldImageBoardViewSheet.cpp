@@ -75,6 +75,10 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
     FProxy->MakeCurrentSheet(Sheet);
     PickPolygon.clear();
     bool result = false;
+    // Messages wait until the board takes input again: a box raised while it is
+    // disabled is disabled with it and can never be closed.
+    std::string openFailure;
+    std::string linkFailure;
     {
         TBusyView busy(FHost);
         FMediator->EndCurrentCommand();
@@ -86,7 +90,7 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
             try {
                 opened = FProxy->OpenBluePrint(Sheet);
             } catch (const std::exception& failure) {
-                ShowInfo(failure.what());
+                openFailure = failure.what();
             }
             TCaBluePrint* current = CurrentSheet();
             if (!opened && current && current->LoadFailed) {
@@ -102,14 +106,18 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
                     project->NotifyObservers(this);
                     ShowBluePrint(previous);
                 }
-                FHost.ShowLinkError("无法加载图纸《" + name + "》！请重启软件再次尝试此操作。如问题仍存在请点击查看");
+                linkFailure = "无法加载图纸《" + name + "》！请重启软件再次尝试此操作。如问题仍存在请点击查看";
             }
             result = true;
             SheetShownOnce = true;
         } else {
-            ShowInfo("图纸文件已经不存在！不能打开！\r\n" + file.string());
+            openFailure = "图纸文件已经不存在！不能打开！\r\n" + file.string();
         }
     }
+    if (!openFailure.empty())
+        ShowInfo(openFailure);
+    if (!linkFailure.empty())
+        FHost.ShowLinkError(linkFailure);
     FillFloorBox();
     RefreshView();
     return result;

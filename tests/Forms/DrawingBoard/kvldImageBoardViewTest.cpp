@@ -49,7 +49,12 @@ public:
     void SetGoogleControlsVisible(bool Visible) override { GoogleControls = Visible; }
     void PostMagnifierClicks() override { ++MagnifierClicks; }
     void EnableInput(bool Enabled) override { InputEnabled = Enabled; }
-    void ShowLinkError(const std::string& Text) override { LinkErrors.push_back(Text); }
+    void ShowLinkError(const std::string& Text) override
+    {
+        LinkErrors.push_back(Text);
+        // A box raised while the board takes no input is disabled with it.
+        LinkErrorsWithInput.push_back(InputEnabled);
+    }
     void FlashCrosses(const std::vector<TFlashCross>& Crosses) override { Flashed = Crosses; }
 
     int ViewCursor = 0;
@@ -59,6 +64,7 @@ public:
     int MagnifierClicks = 0;
     bool InputEnabled = true;
     std::vector<std::string> LinkErrors;
+    std::vector<bool> LinkErrorsWithInput;
     std::vector<TFlashCross> Flashed;
 };
 
@@ -435,6 +441,7 @@ TEST_F(ImageBoardView, AMissingFileIsReportedAndAFailedDrawingFallsBackToTheShee
     EXPECT_FALSE(bad.GetSelected());
     EXPECT_TRUE(Board->IsImageLoaded());
     EXPECT_EQ(Host.LinkErrors, (std::vector<std::string>{linkError, linkError}));
+    EXPECT_EQ(Host.LinkErrorsWithInput, (std::vector<bool>{true, true}));
     EXPECT_TRUE(Host.InputEnabled);
 }
 

@@ -26,6 +26,7 @@
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 #include "Forms/BoardDialogs/fmDimenProperties.h"
 #include "Forms/BoardDialogs/fmEditNote.h"
+#include "Forms/BoardDialogs/fmLinkImageError.h"
 #include "Forms/BoardDialogs/fmRenamePage.h"
 #include "Forms/BoardDialogs/fmWorkspaceParam.h"
 #include "Forms/DrawingBoard/RectangleDefinition.h"
@@ -39,6 +40,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -371,3 +373,26 @@ TEST_F(TBoardDialogWindow, TheSheetPanelsExportToExelShowsTheExportDialog)
 }
 
 } // namespace
+
+// A sheet that fails to load is reported by a modal box on the board; the box
+// must take clicks even when it was disabled along with the board during a load,
+// or the whole program waits on a box nobody can close.
+TEST_F(TBoardDialogWindow, TheLoadErrorBoxOfAFlatDrawingTakesClicks)
+{
+    TCaBluePrint& sheet = OpenProjectWithCadSheet();
+    TFrmLinkImageError& box = *FForm.GetImageForm()->FrmLinkImageError;
+    box.setEnabled(false);
+    std::string shownText;
+    bool enabledWhileShown = false;
+    QTimer::singleShot(0, &box, [&] {
+        enabledWhileShown = QApplication::activeModalWidget() == &box && box.isEnabled();
+        shownText = box.findChild<QLabel*>()->text().toStdString();
+        box.accept();
+    });
+    // A drawing of no height cannot be shown.
+    sheet.SetImageFileName(kvld::test::WriteDrawing(FDir.Path(), "flat.dxf", 8000, 0).string());
+    Board().ShowBluePrint(&sheet);
+    EXPECT_TRUE(enabledWhileShown);
+    EXPECT_EQ(shownText, "无法加载图纸《一层平面》！请重启软件再次尝试此操作。如问题仍存在请点击查看");
+    EXPECT_TRUE(FForm.isEnabled());
+}
