@@ -214,7 +214,12 @@ bool TfrmAxisNetImageFrame::Confirm(const std::string& Text)
 
 void TfrmAxisNetImageFrame::ShowInformation(const std::string& Text) { kvld::ShowInformation(Text); }
 
-void TfrmAxisNetImageFrame::ShowLoadError(const std::string& Text) { ErrorForm->ShowError(Text); }
+void TfrmAxisNetImageFrame::ShowLoadError(const std::string& Text)
+{
+    ErrorForm->ShowError(Text);
+    ErrorForm->setEnabled(true);
+    ErrorForm->exec();
+}
 
 bool TfrmAxisNetImageFrame::ShowVerifyEntry(kvld::TVerifyEntry& Entry, int Left, int Top)
 {

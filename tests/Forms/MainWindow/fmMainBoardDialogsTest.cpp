@@ -396,3 +396,24 @@ TEST_F(TBoardDialogWindow, TheLoadErrorBoxOfAFlatDrawingTakesClicks)
     EXPECT_EQ(shownText, "无法加载图纸《一层平面》！请重启软件再次尝试此操作。如问题仍存在请点击查看");
     EXPECT_TRUE(FForm.isEnabled());
 }
+
+// The axis-net definition's view reports a drawing it cannot load in the same box,
+// shown modally and taking its click.
+TEST_F(TBoardDialogWindow, TheAxisNetViewShowsTheLoadErrorOfAFlatDrawing)
+{
+    TCaBluePrint& sheet = OpenProjectWithCadSheet();
+    FForm.actAxisNetDefineExecute();
+    TfrmCreateAxisNet* definition = AxisNetDefinition();
+    ASSERT_NE(definition, nullptr);
+    std::string shownText;
+    QTimer::singleShot(0, definition, [&] {
+        auto* box = dynamic_cast<TFrmLinkImageError*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isEnabled());
+        shownText = box->findChild<QLabel*>()->text().toStdString();
+        box->accept();
+    });
+    sheet.SetImageFileName(kvld::test::WriteDrawing(FDir.Path(), "flat.dxf", 8000, 0).string());
+    definition->frmAxisNetImageFrame->Logic().LoadSheet(&sheet);
+    EXPECT_EQ(shownText, "无法加载图纸《一层平面》！请重启软件再次尝试此操作。如问题仍存在请点击查看");
+}
