@@ -4,12 +4,18 @@
 // at drawing coordinates.
 #include "MainWindowScene.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoardInput.h"
+#include "support/OrthoAxisNet.h"
 
 #include <filesystem>
 #include <fstream>
@@ -46,6 +52,20 @@ struct TCadRecognitionScene : TMainWindowScene {
         sheet->SetImageFileName(Drawing.string());
         EXPECT_TRUE(Board().ShowBluePrint(sheet));
         return *sheet;
+    }
+
+    // The sheet mapped to the first storey and carrying an orthogonal axis
+    // net of one bay of 6000 and one depth of 3000.
+    void MapToStoreyWithAxisNet(TCaBluePrint& Sheet)
+    {
+        TCaProject& project = *FForm.GetProject();
+        kvld::test::AddOrthoAxisNet(project, {"6000"}, {"3000"});
+        if (auto* link = dynamic_cast<TCaAxisNetListLink*>(Sheet.GetAxisNetListLink()))
+            link->SetHasAxisNet(true);
+        TCaFloor* storey = project.GetCompTypeList().GetFloorList().GetFirstStorey();
+        EXPECT_NE(storey, nullptr);
+        Sheet.GetMapToFloor()->AddFloor(*storey);
+        Board().FillFloorBox();
     }
 
     void Click(int Button, double X, double Y)

@@ -72,16 +72,9 @@ struct TWallRecognitionWindow : kvld::test::TCadRecognitionScene {
     // and carrying an orthogonal axis net.
     TCaBluePrint& OpenWallSheet()
     {
-        TCaBluePrint* sheet = &OpenCadSheet(WriteWalls());
-        TCaProject& project = *FForm.GetProject();
-        kvld::test::AddOrthoAxisNet(project, {"6000"}, {"3000"});
-        if (auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()))
-            link->SetHasAxisNet(true);
-        TCaFloor* storey = project.GetCompTypeList().GetFloorList().GetFirstStorey();
-        EXPECT_NE(storey, nullptr);
-        sheet->GetMapToFloor()->AddFloor(*storey);
-        Board().FillFloorBox();
-        return *sheet;
+        TCaBluePrint& sheet = OpenCadSheet(WriteWalls());
+        MapToStoreyWithAxisNet(sheet);
+        return sheet;
     }
 
     TCaWallDistinguishCommand* Running() const
