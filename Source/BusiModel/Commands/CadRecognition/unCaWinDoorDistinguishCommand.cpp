@@ -12,7 +12,6 @@
 #include "Platform/Core/kvldNotifier.h"
 
 #include <exception>
-#include <stdexcept>
 
 KVLD_DEFINE_CLASS(TCaWinDoorDistinguishCommand, TCaDistinguishBaseCommand,
                   kvld::NewCommandObject<TCaWinDoorDistinguishCommand>, {})
