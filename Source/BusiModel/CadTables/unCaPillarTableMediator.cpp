@@ -21,14 +21,14 @@ bool ReadNumber(const std::string& Text, double& Value) { return kvld::TryStrToF
 
 void ApplySection(TCaComponentSet& Definition, TCaListParameterizeShape& Section, const std::string& Size)
 {
-    const std::vector<std::string> pieces = SplitText(Size, "*");
+    const std::vector<std::string> split = SplitText(Size, "*");
     double first = 0;
     double second = 0;
-    if (pieces.size() == 2 && ReadNumber(pieces[0], first) && ReadNumber(pieces[1], second)) {
+    if (split.size() == 2 && ReadNumber(split[0], first) && ReadNumber(split[1], second)) {
         Section.SetA(first);
         Section.SetB(second);
         Definition.SetTemplatesSectionSize(Size);
-    } else if (pieces.size() == 1 && ReadNumber(pieces[0], first)) {
+    } else if (split.size() == 1 && ReadNumber(split[0], first)) {
         Section.SetD(first);
     }
 }

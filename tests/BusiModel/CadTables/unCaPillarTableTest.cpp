@@ -200,7 +200,7 @@ TEST(PillarTableMediator, ALayersSizeSetsTheSectionOnlyWhenItReadsAsNumbers)
     }
 }
 
-TEST(PillarTableMediator, EveryBarIsWrittenAlsoWhenEmptyAndMissingPiecesChangeNothing)
+TEST(PillarTableMediator, EveryBarIsWrittenAlsoWhenEmptyAndMissingArgumentsChangeNothing)
 {
     TTable t;
     TCaPillarItem& pillar = t.Pillar("KZ1");
