@@ -39,7 +39,7 @@ constexpr TColumnDef kColumns[] = {
     {"Index", "序号", 40},
     {"DisplayFloorHeight", "名称/标高(m)", 110},
     {"Floor", "楼层编号", 80},
-    {"Size", "b*h(mm)/直径(mm)", 110},
+    {"Size", "b*h(mm)/直径(mm)", 130},
     {"AllLongSteel", "全部纵筋", 90},
     {"CornerSteel", "角筋", 80},
     {"BLongSteel", "b边一侧中部筋", 100},
@@ -193,11 +193,13 @@ void TfrmPillarTable::BindGrid()
         const TCaPillarItem* item = RowItem(Grid->GridRowToDataRow(ARow));
         if (!item)
             return;
-        if (item->IsPillar())
+        // The current cell keeps the highlight the shared colours gave it.
+        const bool current = ACol == Grid->Col() && ARow == Grid->Row();
+        if (item->IsPillar() && !current)
             Background = kPillarRow;
         else if (item->IsOverridden(FieldName))
             AFont.Color = kOverridden;
-        if (FieldName == "Floor" || CellIsLocked(ARow, FieldName))
+        if ((FieldName == "Floor" || CellIsLocked(ARow, FieldName)) && !current)
             Background = palette().color(QPalette::Button);
     };
     grid->OnAfterSelectCell = [this](TThunderGrid*, int, int, int, int) { UpdateActions(); };
