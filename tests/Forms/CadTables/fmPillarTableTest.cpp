@@ -113,6 +113,17 @@ struct PillarTableInMainWindow : kvld::test::TMainWindowScene {
     }
 };
 
+TEST_F(PillarTableInMainWindow, WithoutAProjectTheEditorIsNotShown)
+{
+    FForm.show();
+    bool shown = false;
+    EXPECT_EQ(RunEditor([&](TfrmPillarTable&) { shown = true; }), -1);
+    EXPECT_FALSE(shown);
+    TfrmPillarTable editor(&FForm);
+    EXPECT_FALSE(editor.Init(nullptr));
+    EXPECT_EQ(editor.View().GetOwnerObject(), nullptr);
+}
+
 TEST_F(PillarTableInMainWindow, CancelAfterDeletingBringsThePillarsBackWithTheirLayersAndTheFlag)
 {
     OpenTable();
