@@ -824,6 +824,14 @@ public:
     // ---- The pillar recognition form "识别柱" (fmMainPillarRecognition.cpp) ----
 private:
     void CreatePillarRecognitionForms();
+    // ---- The pillar table editor "柱表" (fmMainPillarTable.cpp) ----
+public:
+    // "柱表": the current drawing command ended, the editor shown modally
+    // outside the undo history, which is empty afterwards.
+    void actPillarSheetExecute();
+    // Runs the initialised editor in place of its modal run (tests); answers
+    // the dialog result.
+    std::function<int(class TfrmPillarTable&)> RunPillarTable;
 };
 
 // The program's main window while it exists; nullptr otherwise.

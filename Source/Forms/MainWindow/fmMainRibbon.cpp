@@ -230,6 +230,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actBluePrintSetting", &TfrmMain::actBluePrintSettingExecute},
         {"actIndicatorList", &TfrmMain::actIndicatorListExecute},
         {"actSteelLib", &TfrmMain::actSteelLibExecute},
+        {"actPillarSheet", &TfrmMain::actPillarSheetExecute},
         {"actSysPrecision", &TfrmMain::actSysPrecisionExecute},
         {"actEstimatingForm", &TfrmMain::actEstimatingFormExecute},
         {"actProjectStruAllo", &TfrmMain::actProjectStruAlloExecute},

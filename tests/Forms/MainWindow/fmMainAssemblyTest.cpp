@@ -61,7 +61,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actExImportCompSet", "构件类导入导出"},
     {"actOverlapCheck", "重叠检查"},
     {"actPartsLibrary", "系统构件库"},
-    {"actPillarSheet", "柱表"},
     {"actShow3DModel", "三维模型"},
     {"actUserPartsLibrary", "自定义构件库"},
     {"board.actArcProperties", "弧形点属性"},
