@@ -116,6 +116,9 @@ void TfrmInputCompEditor::ParametricInput()
     TCaManualInputComp* component = FPanel ? FPanel->SelectedComponent() : nullptr;
     if (!component || !component->UsesAtlas())
         return;
+    // The dialog may delete the shown component: the editor lets go of it
+    // until the panel shows the dialog's selection afterwards.
+    Clear();
     TfrmParametricInput dialog(window());
     dialog.Setup(component);
     dialog.setWindowState(Qt::WindowMaximized);

@@ -290,6 +290,11 @@ void TfrmParametricInput::actSelAtlasExecute()
 
 void TfrmParametricInput::actSaveAndExitExecute()
 {
+    // A value still in the popup is kept when it passes; the popup then goes
+    // without writing, so that nothing reaches the drawing after the store.
+    if (FAtlasEdit->CheckValue())
+        FAtlasEdit->hide();
+    HidePopup();
     FLogic.Store(CADViewer->GetCadImage());
     QDialog::accept();
     if (auto* project = dynamic_cast<TCaProject*>(kvld::CurrentProject()))

@@ -4,6 +4,7 @@
 // the dialog stores the typed texts.
 #include "Forms/MainWindow/fmMain.h"
 
+#include "InputCompGroup.h"
 #include "MainWindowScene.h"
 
 #include "BusiModel/Cad/unCaCadGraphic.h"
@@ -11,17 +12,18 @@
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/ComponentSets/unCaNoteComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysNoteComponent.h"
+#include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Params/unCaAtlasStore.h"
 #include "BusiModel/Params/unCaManualInputComp.h"
-#include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Properties/fmInputComp.h"
 #include "Forms/Properties/fmInputCompEditor.h"
 #include "Forms/ShapeEditor/AtlasDrawingScene.h"
+#include "Forms/ShapeEditor/fmAtlas.h"
 #include "Forms/ShapeEditor/fmAtlasEdit.h"
 #include "Forms/ShapeEditor/fmParametricInput.h"
 #include "Forms/Sheets/fmCADImgViewer.h"
 #include "Platform/Core/kvldAppFolders.h"
-#include "Platform/Ui/kvldGroupBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,12 +77,9 @@ struct TParametricInputInMainWindow : kvld::test::TMainWindowScene {
 
     void OpenGroup()
     {
-        FForm.show();
-        FForm.OpenProjectFolder(SavedProject("参数输入", {"一层"}), "参数输入");
-        TfrmNavigator& navigator = *FForm.GetNavigator();
-        navigator.RzGroupBar1->GroupHeader(TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::SingleInput))->click();
-        FPanel = dynamic_cast<TfrmInputComp*>(FForm.findChild<QWidget*>("frmInputComp"));
-        FEditor = dynamic_cast<TfrmInputCompEditor*>(FForm.findChild<QWidget*>("frmInputCompEditor"));
+        const kvld::test::TInputCompGroup group = kvld::test::OpenInputCompGroup(*this, "参数输入");
+        FPanel = group.Panel;
+        FEditor = group.Editor;
         ASSERT_NE(FPanel, nullptr);
         ASSERT_NE(FEditor, nullptr);
         FPanel->OnChooseType = [this] { return FStair; };
@@ -184,9 +183,14 @@ TEST_F(TParametricInputInMainWindow, TypingIntoTheDrawingStoresEditableTextsOnTh
         Type(dialog, 13, 105, "b");
         EXPECT_EQ(TextOf(dialog, kRemark), "B");
         EXPECT_TRUE(dialog.Logic().IsModified());
+        // A value left in the open popup is kept by the close box too.
+        ClickAt(dialog, 13, 15);
+        QTest::keyClick(tree, Qt::Key_Backspace);
+        QTest::keyClick(tree, '6');
+        EXPECT_TRUE(dialog.AtlasEdit().isVisible());
     });
     TCaAtlasParamList& params = stair->GetAtlas()->GetAtlasParamList();
-    EXPECT_EQ(params.FindParamByLabelHandle(kSteps)->GetValueText(), "14");
+    EXPECT_EQ(params.FindParamByLabelHandle(kSteps)->GetValueText(), "16");
     EXPECT_EQ(params.FindParamByLabelHandle(kRemark)->GetValueText(), "A");
     EXPECT_FALSE(stair->GetAtlasChanged()) << "the atlas bars were calculated and the flag cleared";
     EXPECT_EQ(FPanel->SelectedComponent(), stair) << "the panel shows the dialog's selection";
@@ -224,6 +228,65 @@ TEST_F(TParametricInputInMainWindow, AnotherComponentAfterAChangeAsksAndAMissing
     EXPECT_EQ(first->GetAtlas()->GetAtlasParamList().FindParamByLabelHandle(kSteps)->GetValueText(), "12")
         << "No dropped the change";
     EXPECT_EQ(FPanel->SelectedComponent(), second);
+}
+
+// "选择图集" copies the chosen atlas into the component and takes the texts
+// its drawing carries; deleting the current component drops its typed texts
+// without a question.
+TEST_F(TParametricInputInMainWindow, AChosenAtlasTakesItsDrawingsTextsAndADeletedComponentAsksNothing)
+{
+    FDir.Write("data/系统数据/图集/图形文件/BT.dxf", kvld::test::AtlasDrawing({{kSteps, "可编辑", "15", 10, 10}}));
+    TCaAtlasStore& store = kvld::GetAtlasStore();
+    {
+        auto atlas = kvld::MakeObject<TCaBaseAtlas>();
+        atlas->SetName("BT型楼梯");
+        atlas->SetCG("直形楼梯");
+        atlas->SetCADFileName("BT.dxf");
+        kvld::test::AddAtlasParam(*atlas, "踏步数", "0", kSteps);
+        ASSERT_GE(store.Add(atlas.get()), 0);
+        atlas.release();
+    }
+    // The program's store is shared by every test: the entry leaves it again.
+    struct TLeave {
+        TCaAtlasStore& Store;
+        ~TLeave() { Store.Delete(Store.GetCount() - 1); }
+    } leave{store};
+    OpenGroup();
+    TCaManualInputComp* first = AddStair("AT.dxf");
+    TCaManualInputComp* second = AddStair("AT.dxf");
+    ASSERT_TRUE(first && second);
+    FPanel->ShowComponent(first, false);
+    QApplication::processEvents();
+    FNotifier.FMessages.clear();
+    RunDialog([&](TfrmParametricInput& dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            auto* chooser = dialog.findChild<TfrmAtlas*>();
+            if (!chooser)
+                return;
+            QTreeWidgetItem* root = chooser->tvAtlas->topLevelItem(0);
+            ASSERT_NE(root, nullptr);
+            chooser->tvAtlas->setCurrentItem(root->child(0));
+            chooser->tvAtlasClick();
+            chooser->btnOK->click();
+        });
+        dialog.actSelAtlas->trigger();
+        EXPECT_EQ(first->GetAtlas()->GetName(), "BT型楼梯");
+        EXPECT_EQ(first->GetAtlas()->GetAtlasParamList().FindParamByLabelHandle(kSteps)->GetValueText(), "15");
+        EXPECT_TRUE(first->GetAtlasChanged());
+        EXPECT_EQ(TextOf(dialog, kSteps), "15");
+
+        Type(dialog, 13, 15, "20");
+        EXPECT_TRUE(dialog.Logic().IsModified());
+        dialog.actDelComp->trigger();
+        EXPECT_EQ(dialog.Logic().GetCurrent(), second);
+        EXPECT_EQ(dialog.SelectedComponent(), second);
+        EXPECT_EQ(TextOf(dialog, kSteps), "12");
+    });
+    Texts shown;
+    for (const auto& m : FNotifier.FMessages)
+        shown.push_back(m.FText);
+    EXPECT_EQ(shown, Texts{"是否删除构件？"});
+    EXPECT_EQ(FForm.GetProject()->GetManualInputCompList()->GetCount(), 1);
 }
 
 } // namespace
