@@ -72,6 +72,8 @@ struct TCadEntity {
     bool Visible = true;
     // Light polylines: their constant width (0 when the drawing gives none).
     double Width = 0;
+    // The drawing's handle of the entity (group 5, hexadecimal); 0 when it has none.
+    std::uint64_t Handle = 0;
 };
 
 struct TCadLayer {

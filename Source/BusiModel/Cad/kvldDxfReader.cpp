@@ -166,6 +166,7 @@ private:
         e.Layer = FDocument.LayerIndex(LayerName(a.getLayer()));
         const int color = a.getColor();
         e.Color = color >= 0 && color <= 256 ? color : kColorByLayer;
+        e.Handle = a.getHandle() > 0 ? static_cast<std::uint64_t>(a.getHandle()) : 0;
         e.Points = std::move(Points);
         return e;
     }

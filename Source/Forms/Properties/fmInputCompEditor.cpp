@@ -4,7 +4,7 @@
 #include "Forms/Properties/fmNoteCompProperties.h"
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Properties/kvldPropEditor.h"
-#include "Forms/ShapeEditor/fmAtlas.h"
+#include "Forms/ShapeEditor/fmParametricInput.h"
 #include "Forms/Summaries/fmSteelDeductionListFrame.h"
 
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -116,9 +116,12 @@ void TfrmInputCompEditor::ParametricInput()
     TCaManualInputComp* component = FPanel ? FPanel->SelectedComponent() : nullptr;
     if (!component || !component->UsesAtlas())
         return;
-    TfrmAtlas dialog(window());
-    dialog.LoadAtlases(component);
+    // The dialog may delete the shown component: the editor lets go of it
+    // until the panel shows the dialog's selection afterwards.
+    Clear();
+    TfrmParametricInput dialog(window());
+    dialog.Setup(component);
     dialog.setWindowState(Qt::WindowMaximized);
     dialog.exec();
-    FPanel->ShowComponent(component, true);
+    FPanel->ShowComponent(dialog.SelectedComponent(), true);
 }

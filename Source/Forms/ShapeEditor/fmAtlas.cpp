@@ -2,12 +2,15 @@
 
 #include "BusiModel/Params/unCaAtlasStore.h"
 #include "Forms/Sheets/fmCADImgViewer.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldQtText.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <exception>
 
 using kvld::ToQString;
 
@@ -54,7 +57,10 @@ TfrmAtlas::TfrmAtlas(QWidget* Parent) : QDialog(Parent)
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void TfrmAtlas::LoadAtlases(TCaManualInputComp* Component) { LoadAtlases(Component, &kvld::GetAtlasStore()); }
+void TfrmAtlas::LoadForComponent(TCaManualInputComp* Component)
+{
+    LoadAtlases(Component, &kvld::GetAtlasStore());
+}
 
 void TfrmAtlas::LoadAtlases(TCaManualInputComp* Component, const TCaAtlasStore* Store)
 {
@@ -78,6 +84,12 @@ void TfrmAtlas::tvAtlasClick()
 {
     const QTreeWidgetItem* item = tvAtlas->currentItem();
     const std::filesystem::path picture = FLogic.Click(item ? item->data(0, kNodeRole).toInt() : -1);
-    if (!picture.empty())
+    if (picture.empty())
+        return;
+    try {
         CADViewer->LoadDrawing(picture);
+    } catch (const std::exception& Error) {
+        CADViewer->CloseDrawing();
+        kvld::ShowError(Error.what());
+    }
 }

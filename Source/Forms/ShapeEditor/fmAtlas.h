@@ -19,7 +19,7 @@ public:
 
     kvld::TAtlasChooser& Logic() { return FLogic; }
     // Fills the tree for the component from the program's atlas store.
-    void LoadAtlases(TCaManualInputComp* Component);
+    void LoadForComponent(TCaManualInputComp* Component);
     // The same from Store (nullptr: an empty tree).
     void LoadAtlases(TCaManualInputComp* Component, const TCaAtlasStore* Store);
 

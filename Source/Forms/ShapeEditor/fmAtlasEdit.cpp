@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TfrmAtlasEdit::TfrmAtlasEdit(QWidget* Parent) : QWidget(Parent, Qt::Tool | Qt::FramelessWindowHint)
+TfrmAtlasEdit::TfrmAtlasEdit(QWidget* Parent)
+    : QWidget(Parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName("frmAtlasEdit");
+    setFixedSize(177, 22);
     setWindowTitle(kvld::ToQString("图集参数编辑"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,7 @@
 #include "BusiModel/Params/unCaManualInputComp.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <system_error>
@@ -55,7 +56,11 @@ int TAtlasChooser::FindNode(std::string_view Text) const { return FindBelow(-1, 
 
 std::filesystem::path TAtlasChooser::PictureFile(const TCaBaseAtlas& Atlas)
 {
-    return ProgramDataFolder() / "系统数据" / "图集" / "图形文件" / Atlas.GetCADFileName();
+    std::filesystem::path file = ProgramDataFolder() / "系统数据" / "图集" / "图形文件" / Atlas.GetCADFileName();
+    // DWG cannot be read here: the atlas drawings are shipped as DXF beside the name.
+    if (LowerCase(file.extension().string()) == ".dwg")
+        file.replace_extension(".dxf");
+    return file;
 }
 
 std::filesystem::path TAtlasChooser::Click(int Node)

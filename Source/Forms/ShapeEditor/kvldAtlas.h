@@ -37,7 +37,8 @@ public:
     // ("图形文件丢失") and answers an empty path, the atlas staying chosen. Any
     // other node chooses none.
     std::filesystem::path Click(int Node);
-    // The picture file of an atlas: "系统数据\图集\图形文件\" + its file name.
+    // The picture file of an atlas: "系统数据\图集\图形文件\" + its file name,
+    // a DWG name read as the DXF of the same name.
     static std::filesystem::path PictureFile(const TCaBaseAtlas& Atlas);
 
     // "确定": with a component and a chosen atlas, the component's atlas takes

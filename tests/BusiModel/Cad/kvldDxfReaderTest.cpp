@@ -222,3 +222,20 @@ TEST(DxfReader, ALayerWithoutANameIsLayerZero)
     EXPECT_EQ(d.Layers[d.Entities[0].Layer].Name, "0");
     EXPECT_EQ(d.FindLayer(""), -1);
 }
+
+// Atlas drawings key their values by the entities' handles, which a DXF writes
+// in hexadecimal; an entity without one has handle 0.
+TEST(DxfReader, EntityHandlesAreReadAsHexadecimal)
+{
+    test::TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    w(0, "TEXT")(5, "1F")(8, "A")(10, 0.0)(20, 0.0)(30, 0.0)(40, 5.0)(1, "x");
+    w(0, "LINE")(5, "2a0")(8, "A")(10, 0.0)(20, 0.0)(30, 0.0)(11, 9.0)(21, 9.0)(31, 0.0);
+    w.Line("A", 0, 0, 1, 1);
+    w(0, "ENDSEC")(0, "EOF");
+    const TCadDocument d = ReadDxf(w.Text());
+    ASSERT_EQ(d.Entities.size(), 3u);
+    EXPECT_EQ(d.Entities[0].Handle, 0x1Fu);
+    EXPECT_EQ(d.Entities[1].Handle, 0x2A0u);
+    EXPECT_EQ(d.Entities[2].Handle, 0u);
+}

@@ -3,6 +3,7 @@
 // work area; adding, deleting and selecting keep tree and editor in step.
 #include "Forms/MainWindow/fmMain.h"
 
+#include "InputCompGroup.h"
 #include "MainWindowScene.h"
 
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
@@ -56,12 +57,9 @@ struct TInputCompInMainWindow : kvld::test::TMainWindowScene {
     }
     void OpenGroup()
     {
-        FForm.show();
-        FForm.OpenProjectFolder(SavedProject("单构件", {"一层"}), "单构件");
-        TfrmNavigator& navigator = *FForm.GetNavigator();
-        navigator.RzGroupBar1->GroupHeader(TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::SingleInput))->click();
-        FPanel = dynamic_cast<TfrmInputComp*>(FForm.findChild<QWidget*>("frmInputComp"));
-        FEditor = dynamic_cast<TfrmInputCompEditor*>(FForm.findChild<QWidget*>("frmInputCompEditor"));
+        const kvld::test::TInputCompGroup group = kvld::test::OpenInputCompGroup(*this, "单构件");
+        FPanel = group.Panel;
+        FEditor = group.Editor;
         ASSERT_NE(FPanel, nullptr);
         ASSERT_NE(FEditor, nullptr);
         EXPECT_TRUE(FPanel->isVisible());

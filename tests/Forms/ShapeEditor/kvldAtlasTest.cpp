@@ -73,7 +73,8 @@ TEST_F(AtlasChooser, ListsTheSubClassAtlasesInStoreOrder)
 TEST_F(AtlasChooser, AClickShowsThePictureOrReportsItMissing)
 {
     FChooser.LoadAtlases(FComponent.get(), FStore.get());
-    const auto picture = FFolder.Write("系统数据/图集/图形文件/AT.dwg", "0");
+    // A DWG name is read as the DXF shipped beside it.
+    const auto picture = FFolder.Write("系统数据/图集/图形文件/AT.dxf", "0");
     EXPECT_EQ(FChooser.Click(1), picture);
     EXPECT_EQ(FChooser.GetChosenAtlas(), FChooser.Nodes()[1].FAtlas);
     EXPECT_EQ(Messages(), std::vector<std::string>{});
