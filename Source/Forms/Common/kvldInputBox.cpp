@@ -2,6 +2,8 @@
 
 #include "Platform/Core/kvldNumText.h"
 
+#include <cmath>
+
 namespace kvld {
 
 namespace {
@@ -50,9 +52,14 @@ std::string TInputBox::Check(std::string_view Text, double& Value) const
         return {};
     }
     double number = 0;
-    if (!TryStrToFloat(text, number))
+    const bool parsed = TryStrToFloat(text, number);
+    if (FKind == ikWhole || FKind == ikPositiveWhole) {
+        const bool open = FKind == ikPositiveWhole;
+        if (!parsed || number != std::floor(number) || (open ? number <= 0 : number < 0) || number > FMaximum)
+            return std::string(open ? "请输入(0，" : "请输入[0，") + FloatToStr(FMaximum) + "]之间的整数。";
+    } else if (!parsed) {
         return "请输入数字。";
-    if (FKind == ikPositive) {
+    } else if (FKind == ikPositive) {
         if (number <= 0 || number > FMaximum)
             return "请输入(0，" + FloatToStr(FMaximum) + "]之间的数。";
     } else {

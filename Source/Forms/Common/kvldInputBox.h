@@ -1,6 +1,7 @@
 #pragma once
 // The checks of the general input box "通用输入框": a number within bounds
-// (type 3: [minimum, maximum]; type 4: (0, maximum]) and an optional limit on
+// (type 3: [minimum, maximum]; type 4: (0, maximum]; a whole number in
+// type 5: [0, maximum], type 6: (0, maximum]) and an optional limit on
 // the text's length. Widget-free, so that the refusals are tested directly.
 #include <limits>
 #include <string>
@@ -12,7 +13,7 @@ class TInputBox {
 public:
     // Type 0: any text, empty too (a bar figure's formula); type 1: a file
     // name (the names of user-defined section shapes).
-    enum TKind : int { ikText = 0, ikFileName = 1, ikBounded = 3, ikPositive = 4 };
+    enum TKind : int { ikText = 0, ikFileName = 1, ikBounded = 3, ikPositive = 4, ikWhole = 5, ikPositiveWhole = 6 };
     static constexpr std::string_view kFileNameForbidden = "\\/:*?<>|\"";
 
     void SetKind(int Kind) { FKind = Kind; }

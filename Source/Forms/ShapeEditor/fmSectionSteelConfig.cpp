@@ -5,10 +5,15 @@
 #include "BusiModel/Commands/GirderLabels/unCaComboBoxItems.h"
 #include "BusiModel/Commands/SectionSteel/kvldSteelInfoText.h"
 #include "BusiModel/Commands/SectionSteel/unCaBaseDisposeSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaExtendAreaCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaModifySteelCommand.h"
 #include "BusiModel/Commands/SectionSteel/unCaSectionSteelCoordinate.h"
 #include "BusiModel/Commands/SectionSteel/unCaSectionSteelImageProxy.h"
+#include "BusiModel/Params/unCaParamExtendArea.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
+#include "Forms/Common/fmInputBox.h"
 #include "Forms/ShapeEditor/fmDisposeSteelSpecially.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldBitmap32.h"
@@ -186,6 +191,11 @@ TfrmSectionSteelConfig::TfrmSectionSteelConfig(QWidget* Parent)
             cbbSteelInfo->lineEdit()->setCursorPosition(std::min(at, static_cast<int>(normal.size())));
         }
     });
+    // A modifying tool takes every change of the text as the one to apply.
+    connect(cbbSteelInfo, &QComboBox::editTextChanged, this, [this](const QString& Text) {
+        if (auto* modify = dynamic_cast<TCaModifySteelCommand*>(CurrentCommand()); modify && !FSettingSteelInfo)
+            modify->SetPendingText(Text.toStdString());
+    });
     tlbSteelInfo->addWidget(cbbSteelInfo);
     // Entering the box keeps its text for a refusal; leaving it accepts or
     // refuses the text.
@@ -204,6 +214,7 @@ TfrmSectionSteelConfig::TfrmSectionSteelConfig(QWidget* Parent)
     layout->addWidget(Image, 1);
     CreateShapeLabel();
     CreateParamBox();
+    CreateBendPanel();
     auto* status = new QWidget(this);
     status->setObjectName("StatusBar");
     auto* statusLayout = new QHBoxLayout(status);
@@ -338,6 +349,8 @@ void TfrmSectionSteelConfig::StartTool(const TTool& Tool, QAction* Owner)
     if (steel) {
         steel->SetManager(FLogic.GetManager());
         steel->SetEditor(this);
+    } else if (auto* area = dynamic_cast<TCaExtendAreaCommand*>(command)) {
+        area->SetEditor(this);
     }
     const auto parse = [this, &Tool] {
         if (Tool.Parse == TParse::Long)
@@ -353,6 +366,11 @@ void TfrmSectionSteelConfig::StartTool(const TTool& Tool, QAction* Owner)
     }
     if (!Tool.ParseFirst)
         parse();
+    if (IsModifyCommandName(Tool.CommandClass) || Tool.Action == actAlignSteel)
+        command->OnBeforeStart = [this](TCaBaseCommand*) {
+            if (FLogic.CheckComponent())
+                FLogic.GetManager()->DeselectAll();
+        };
     command->Start();
     command->OnAfterFinish = [this](TCaBaseCommand*) { StatusPanel1->clear(); };
     Refresh();
@@ -433,6 +451,8 @@ void TfrmSectionSteelConfig::UpdateActions()
     const bool endPillar = FLogic.IsEndPillar();
     actDisposeExtendArea->setVisible(endPillar);
     actModifyExtendArea->setVisible(endPillar);
+    const TCaListParameterizeShape* extend = endPillar ? FLogic.ExtendSection() : nullptr;
+    actModifyExtendArea->setEnabled(extend && extend->GetExtendAreaList()->GetCount() > 0);
     btnSeparator3->setVisible(endPillar);
     const bool placing = actDisposeCornerSteel->isChecked() || actDisposeSideSteel->isChecked() || special
                          || actAlignSteel->isChecked() || hoop;
@@ -496,6 +516,32 @@ bool TfrmSectionSteelConfig::SnapPoint(double& OutX, double& OutY, double X, dou
     const bool snapped = FProxy->SnapPoint(OutX, OutY, X, -Y);
     OutY = -OutY;
     return snapped;
+}
+
+void TfrmSectionSteelConfig::SetSteelInfoText(const std::string& Text)
+{
+    FSettingSteelInfo = true;
+    cbbSteelInfo->setEditText(QString::fromStdString(Text));
+    FSettingSteelInfo = false;
+}
+
+bool TfrmSectionSteelConfig::AskExtendLength(bool AllowZero, const std::string& Initial, double& Length)
+{
+    TfrmInputBox box(this);
+    box.Logic().SetKind(AllowZero ? kvld::TInputBox::ikWhole : kvld::TInputBox::ikPositiveWhole);
+    box.Logic().SetMaximum(2000);
+    box.Setup("扩展区长度", "请输入长度值", "mm", Initial);
+    Refresh();
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    Length = box.Value();
+    return true;
+}
+
+void TfrmSectionSteelConfig::ApplyExtendAreas()
+{
+    FLogic.ApplyExtendAreas();
+    Refresh();
 }
 
 void TfrmSectionSteelConfig::FocusCanvas() { Image->setFocus(); }
@@ -569,6 +615,8 @@ void TfrmSectionSteelConfig::SteelInfoEnter()
     bool silent = false;
     std::string message;
     if (CheckSteelInfoText(silent, message)) {
+        if (auto* modify = dynamic_cast<TCaModifySteelCommand*>(CurrentCommand()))
+            modify->ApplyText(kvld::NormalizeSteelInfo(cbbSteelInfo->currentText().toStdString()));
         FocusCanvas();
         ApplySteel();
     } else if (!silent) {

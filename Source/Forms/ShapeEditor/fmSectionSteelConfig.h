@@ -65,6 +65,13 @@ public:
     void ClearSnap() override;
     void ShowParamBox(int X, int Y, const std::string& Text) override;
     void HideParamBox() override;
+    void SetSteelInfoText(const std::string& Text) override;
+    void ShowBendPanel(int X, int Y, const std::string& Angle) override;
+    void HideBendPanel() override;
+    void ShowEndBox(int X, int Y, const std::string& Text) override;
+    TCaListParameterizeShape* GetExtendSection() override { return FLogic.ExtendSection(); }
+    bool AskExtendLength(bool AllowZero, const std::string& Initial, double& Length) override;
+    void ApplyExtendAreas() override;
 
     QToolBar* tlbTop;
     QActionGroup* FToolGroup;
@@ -91,6 +98,9 @@ public:
     QLineEdit* edtShapeLabel;
     // The number box beside the cursor: a distance or a ratio taken by Enter.
     QLineEdit* edtParam;
+    // The bend-angle panel "弯钩角度" of the hoop-bend tool.
+    QWidget* pnlBend;
+    QComboBox* cbbBendAngle;
     QLabel* StatusPanel0;
     QLabel* StatusPanel1;
 
@@ -153,6 +163,8 @@ private:
     bool ParamBoxEvent(QEvent* Event);
     // Enter: the text goes to the offset or the scale command.
     void ParamBoxEnter();
+    // ---- The bend-angle panel (fmSectionSteelBend.cpp) ----
+    void CreateBendPanel();
 
     kvld::TSectionSteelConfig FLogic;
     std::unique_ptr<TCaSectionSteelImageProxy> FProxy;
@@ -168,6 +180,8 @@ private:
     bool FPopupAllowed = true;
     QPoint FDown;
     QPoint FCursor;
+    // Set while a command puts its text into the steel information box.
+    bool FSettingSteelInfo = false;
     // The dimension line the box edits, -1 while hidden.
     int FLabelIndex = -1;
 };

@@ -1,11 +1,15 @@
 // The number box of the rebar editor: the offset and the scale commands show
-// it beside the cursor with the distance or the ratio the cursor gives; typed
+// it beside the cursor with the distance or the ratio the cursor gives, the
+// hoop-end command beside a clicked hoop end with its extension; typed
 // digits, ".", "-" and backspace change it and Enter hands the text to the
 // command.
 #include "Forms/ShapeEditor/fmSectionSteelConfig.h"
 
 #include "BusiModel/Commands/SectionSteel/unCaDisposeOffsetSteelCommand.h"
 #include "BusiModel/Commands/SectionSteel/unCaDisposeScaleSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaHoopSteelEndFlexCommand.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -63,7 +67,14 @@ void TfrmSectionSteelConfig::ParamBoxEnter()
         offset->SetDistance(text);
     else if (auto* scale = dynamic_cast<TCaDisposeScaleSteelCommand*>(command))
         scale->SetRatio(text);
-    else
+    else if (auto* end = dynamic_cast<TCaHoopSteelEndFlexCommand*>(command)) {
+        double value = 0;
+        if (!kvld::TryStrToFloat(text, value) || value < -1000 || value > 1000) {
+            kvld::ShowInformation("请输入[-1000,1000]之间的值！");
+            return;
+        }
+        end->SetEndValue(text);
+    } else
         return;
     ApplySteel();
 }
@@ -73,6 +84,17 @@ void TfrmSectionSteelConfig::ShowParamBox(int X, int Y, const std::string& Text)
     edtParam->move(X + edtParam->width() / 3, Y);
     edtParam->setText(QString::fromStdString(Text));
     edtParam->show();
+    edtParam->setFocus();
+    edtParam->selectAll();
+}
+
+void TfrmSectionSteelConfig::ShowEndBox(int X, int Y, const std::string& Text)
+{
+    if (!Text.empty())
+        edtParam->setText(QString::fromStdString(Text));
+    // Shown first: the box has its own height only then.
+    edtParam->show();
+    edtParam->move(X + edtParam->width() / 3, Y + edtParam->height() / 2);
     edtParam->setFocus();
     edtParam->selectAll();
 }

@@ -21,6 +21,8 @@
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
 #include "BusiModel/SteelShapes/unCaHoopSteelShape.h"
 #include "BusiModel/SteelShapes/unCaLongSteelShape.h"
+#include "BusiModel/Params/unCaParamExtendArea.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 
@@ -265,6 +267,9 @@ void TSectionSteelConfig::Paint(TBitmap32& Bitmap, const TViewTransform& View, c
     }
     if (TCaCustomParameterizeShape* custom = LaidOutCustomSection())
         custom->GetLabelLineList()->DrawAll(Bitmap, View);
+    // The extend areas with their length labels, which the user clicks.
+    if (TCaListParameterizeShape* section = ExtendSection())
+        section->GetExtendAreaList()->DrawAll(Bitmap, View);
     if (FManager)
         FManager->Draw(Bitmap, false, View);
 }

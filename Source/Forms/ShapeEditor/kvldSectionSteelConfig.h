@@ -14,6 +14,7 @@ class TCaBaseComponent;
 class TCaBaseParameterizeShape;
 class TCaCustomParameterizeShape;
 class TCaCustomShapeCoordinate;
+class TCaListParameterizeShape;
 class TCaProject;
 class TCaSteelShapeManager;
 
@@ -89,6 +90,12 @@ public:
     // Text becomes the length of dimension line Index: "" when taken, else the
     // message of the refusal, the section and its bars then as before.
     std::string ApplyDimension(int Index, const std::string& Text);
+    // The section when it keeps extend areas; nullptr otherwise.
+    TCaListParameterizeShape* ExtendSection() const;
+    // After its extend areas changed: a placed component's drawn shape made
+    // again (its area list flagged changed) with its floor instances taking
+    // the size text, the steel rebuilt and the project calculated.
+    void ApplyExtendAreas();
 
 private:
     TCaBaseParameterizeShape* Section() const { return SectionShapeOf(FComponent); }

@@ -46,6 +46,41 @@ TEST(InputBox, TheChecksRefuseEmptyLongNonNumericAndOutOfBoundsTexts)
     }
 }
 
+TEST(InputBox, TheWholeNumberKindsTakeOnlyWholeNumbersUpToTheMaximum)
+{
+    kvld::TInputBox withZero;
+    withZero.SetKind(kvld::TInputBox::ikWhole);
+    withZero.SetMaximum(2000);
+    kvld::TInputBox positive;
+    positive.SetKind(kvld::TInputBox::ikPositiveWhole);
+    positive.SetMaximum(2000);
+    struct TCase {
+        const kvld::TInputBox* Box;
+        const char* Text;
+        const char* Refusal;
+        double Value;
+    };
+    const TCase cases[] = {
+        {&withZero, "0", "", 0},
+        {&withZero, "2000", "", 2000},
+        {&withZero, "2001", "请输入[0，2000]之间的整数。", 0},
+        {&withZero, "-1", "请输入[0，2000]之间的整数。", 0},
+        {&withZero, "12.5", "请输入[0，2000]之间的整数。", 0},
+        {&withZero, "", "输入不能为空！", 0},
+        {&positive, "2000", "", 2000},
+        {&positive, "1", "", 1},
+        {&positive, "2001", "请输入(0，2000]之间的整数。", 0},
+        {&positive, "0", "请输入(0，2000]之间的整数。", 0},
+        {&positive, "0.5", "请输入(0，2000]之间的整数。", 0},
+        {&positive, "abc", "请输入(0，2000]之间的整数。", 0},
+    };
+    for (const TCase& c : cases) {
+        double value = 0;
+        EXPECT_EQ(c.Box->Check(c.Text, value), c.Refusal) << c.Text;
+        EXPECT_EQ(value, c.Value) << c.Text;
+    }
+}
+
 TEST(InputBox, ARefusedEntryKeepsTheDialogOpenAndAnAcceptedOneGivesItsNumber)
 {
     TfrmInputBox box;

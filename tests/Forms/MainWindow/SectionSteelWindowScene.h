@@ -68,7 +68,7 @@ struct TSectionSteelInMainWindow : kvld::test::TMainWindowScene {
         RegisterCommandClasses();
         // The unit-weight table the diameters are checked against.
         if (TCaSteelProportionList* weights = GetProjectSteelProportionList())
-            for (const char* diameter : {"8", "10", "20", "22", "25"})
+            for (const char* diameter : {"8", "10", "12", "20", "22", "25"})
                 weights->AddProportion(diameter, "1", "1", kOrdinarySteel);
     }
     void TearDown() override

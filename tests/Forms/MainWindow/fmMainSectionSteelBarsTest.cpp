@@ -2,10 +2,9 @@
 // with clicks: side bars between two corners (replaced by a rerun, refused
 // whole when crowded, at once from a steel line), point bars, and rectangle
 // and line hoops with their duplicate checks and corner-hoop flag.
-#include "SectionSteelWindowScene.h"
+#include "SectionSteelBarsScene.h"
 
 #include "BusiModel/SteelShapes/unCaLineHoopSteelShape.h"
-#include "BusiModel/SteelShapes/unCaLongSteelVariants.h"
 #include "BusiModel/SteelShapes/unCaRectangleHoopSteelShape.h"
 
 #include <QLineEdit>
@@ -13,66 +12,8 @@
 
 #include <cmath>
 
-namespace {
-
-struct TSectionSteelBarsInMainWindow : kvld::test::TSectionSteelInMainWindow {
-    TCaSteelShapeManager& Manager() { return FPillar->GetSteelShapeManager(); }
-    QPoint Pixel(double X, double Y)
-    {
-        const kvld::TViewTransform view = Editor().View();
-        return {static_cast<int>(std::lround(kvld::WorldToScreenX(X, view))),
-                static_cast<int>(std::lround(kvld::WorldToScreenY(Y, view)))};
-    }
-    void Click(QPoint At, Qt::MouseButton Button = Qt::LeftButton)
-    {
-        QTest::mouseClick(Editor().Image, Button, {}, At);
-    }
-    GPointF Centre(const TCaCustomSteelDigitizerShape* Bar)
-    {
-        GPointF c;
-        Manager().GetLongBarCentre(Bar->GetSIX(), c.X, c.Y);
-        return c;
-    }
-    GPointF CornerCentre(int Index) { return Centre(Manager().GetLongBars().GetSteelShape(Index)); }
-    template <class TGraphic> std::vector<TCaCustomSteelDigitizerShape*> Valid(TCaCustomSteelShapeList& List)
-    {
-        std::vector<TCaCustomSteelDigitizerShape*> shapes;
-        for (int i = 0; i < List.GetCount(); ++i)
-            if (TCaCustomSteelDigitizerShape* shape = List.GetSteelShape(i);
-                shape->GetValid() && shape->GetShapeGraphic()->Is<TGraphic>())
-                shapes.push_back(shape);
-        return shapes;
-    }
-    // "B25 0.25" for each valid side bar: grade, diameter and its ratio
-    // between corners 0 and 1.
-    std::vector<std::string> SideBars()
-    {
-        const GPointF a = CornerCentre(0);
-        const GPointF b = CornerCentre(1);
-        std::vector<std::string> bars;
-        for (TCaCustomSteelDigitizerShape* bar : Valid<TCaSideSteelShape>(Manager().GetLongBars())) {
-            const GPointF c = Centre(bar);
-            const double ratio = std::hypot(c.X - a.X, c.Y - a.Y) / std::hypot(b.X - a.X, b.Y - a.Y);
-            bars.push_back(bar->GetSteelLevel() + std::to_string(static_cast<int>(bar->GetDiameter())) + " "
-                           + std::to_string(std::lround(ratio * 100)));
-        }
-        return bars;
-    }
-    void PressPanel(QAction* Action)
-    {
-        QTest::mouseClick(Button(Editor().SpecialPanel()->tlbDisposeBar, Action), Qt::LeftButton);
-    }
-    int SIXOf(int Corner) { return Manager().GetLongBars().GetSteelShape(Corner)->GetSIX(); }
-    void PickCorners(std::initializer_list<int> Corners)
-    {
-        for (int corner : Corners)
-            Click(BarPixel(corner));
-    }
-};
-
-using Strings = std::vector<std::string>;
-
-} // namespace
+using kvld::test::Strings;
+using kvld::test::TSectionSteelBarsInMainWindow;
 
 TEST_F(TSectionSteelBarsInMainWindow, SideBarsBetweenTwoCornersReplacedRefusedAndFromALine)
 {

@@ -26,6 +26,15 @@
 #include "BusiModel/Commands/SectionSteel/unCaDisposeScaleSteelCommand.h"
 #include "BusiModel/Commands/SectionSteel/unCaDisposePointSteelCommand.h"
 #include "BusiModel/Commands/SectionSteel/unCaDisposeSideSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeModifyLongSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaModifyHoopSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeAlignSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaAlignSteelCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeHSByThreeCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaEditHoopSteelBendCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaHoopSteelEndFlexCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaDisposeExtendAreaCommand.h"
+#include "BusiModel/Commands/SectionSteel/unCaModifyExtendAreaCommand.h"
 #include "BusiModel/Commands/SteelFigures/unCaEditSteelShapeCommand.h"
 #include "BusiModel/Commands/ShapeEdit/unCaCopyContinuouslyCommand.h"
 #include "BusiModel/Commands/Girders/unCaDeleteHangSteelShapeCommand.h"
@@ -260,7 +269,16 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeHSByRectCommand::StaticClassInfo(),
     &TCaDisposeHSByLineCommand::StaticClassInfo(),
     &TCaDisposeOffsetSteelCommand::StaticClassInfo(),
-    &TCaDisposeScaleSteelCommand::StaticClassInfo()};
+    &TCaDisposeScaleSteelCommand::StaticClassInfo(),
+    &TCaDisposeModifyLongSteelCommand::StaticClassInfo(),
+    &TCaModifyHoopSteelCommand::StaticClassInfo(),
+    &TCaDisposeAlignSteelCommand::StaticClassInfo(),
+    &TCaAlignSteelCommand::StaticClassInfo(),
+    &TCaDisposeHSByThreeCommand::StaticClassInfo(),
+    &TCaEditHoopSteelBendCommand::StaticClassInfo(),
+    &TCaHoopSteelEndFlexCommand::StaticClassInfo(),
+    &TCaDisposeExtendAreaCommand::StaticClassInfo(),
+    &TCaModifyExtendAreaCommand::StaticClassInfo()};
 
 // Starts of the commands module not yet ended: the first start enters the
 // classes, the last end takes them out, so a nested start and its end leave

@@ -4,12 +4,15 @@
 // text, which the cached command keeps from one start to the next. The
 // editor binds manager and itself before every start.
 #include "BusiModel/Commands/Framework/unCaBaseDisposeCommand.h"
+#include "BusiModel/Geometry/unCaGeometerTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 class ICaSectionSteelConfig;
 class TCaCustomSteelDigitizerShape;
+class TCaHoopSteelExtendShapeData;
 class TCaSteelShapeManager;
 
 class TCaBaseDisposeSteelCommand : public TCaBaseDisposeCommand {
@@ -36,6 +39,10 @@ public:
     int RightDownX = 0;
     int RightDownY = 0;
 
+    // The ratio along the line of single bar Index of Count, filling the
+    // places 1/(Count+1) .. Count/(Count+1) from both ends towards the middle.
+    static double RatioOf(int Index, int Count);
+
 protected:
     // After bars were added or changed: the section no longer follows the
     // component's notation, the layout is made again, the selection cleared
@@ -47,6 +54,8 @@ protected:
     void Rebuild();
     // The information box of a refused step.
     static void Refuse(const char* Message);
+    // The hoop values of a hoop; nullptr for any other shape.
+    static TCaHoopSteelExtendShapeData* HoopDataOf(TCaCustomSteelDigitizerShape* Hoop);
     // A typed number; false, with the number conversion's message, when Text
     // is none.
     static bool ReadNumber(const std::string& Text, double& Value);
@@ -55,6 +64,11 @@ protected:
     // The centre of the placed long bar under (X, Y) as a picked point; the
     // bar's selection is toggled when Toggle is set. The bar, else nullptr.
     TCaCustomSteelDigitizerShape* PickLongBar(bool Toggle, double X, double Y);
+    // The placed long bar under (X, Y) and its centre, no point picked;
+    // nullptr when none.
+    TCaCustomSteelDigitizerShape* LongBarAt(bool Toggle, double X, double Y, GPointF& Centre);
+    // The picks dropped and the selection cleared: picking starts over.
+    void StartOver();
     // A right press is remembered (true); a right release at the pressed
     // pixel is a right click.
     bool RightPress(TCaMouseButton Button, int X, int Y);
@@ -64,6 +78,10 @@ protected:
     // A new long bar, added and laid out outside the undo history, then the
     // commit step.
     void AddLongBar(std::unique_ptr<TCaCustomSteelDigitizerShape> Bar);
+    // The bars of Text spread between the bars Start and End, the largest
+    // next to the ends, in place of the run placed there. A run that does not
+    // fit is refused whole with its message and the old run stays (false).
+    bool PlaceSideRun(std::int32_t Start, std::int32_t End, const std::string& Text);
 
 private:
     TCaSteelShapeManager* FManager = nullptr;

@@ -5,7 +5,6 @@
 // between them; a new run between the same two bars replaces the old one, and
 // a run that does not fit is refused whole.
 #include "BusiModel/Commands/SectionSteel/unCaBaseDisposeSteelCommand.h"
-#include "BusiModel/Steel/unCaCompSteelInfo.h"
 
 #include <cstdint>
 
@@ -24,13 +23,6 @@ public:
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
     void MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
 
-    // The ratio along the line of single bar Index of Count, filling the
-    // places 1/(Count+1) .. Count/(Count+1) from both ends towards the middle.
-    static double RatioOf(int Index, int Count);
-
     std::int32_t StartNumber = 0;
     std::int32_t EndNumber = 0;
-
-private:
-    TCaCompSteelInfoList RunBars;
 };

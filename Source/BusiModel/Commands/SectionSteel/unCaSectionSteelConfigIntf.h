@@ -4,6 +4,8 @@
 // placement-mode panel and the steel-parameters-changed flag.
 #include <string>
 
+class TCaListParameterizeShape;
+
 class ICaSectionSteelConfig {
 public:
     virtual ~ICaSectionSteelConfig() = default;
@@ -24,4 +26,26 @@ public:
     // it takes the focus with its text selected.
     virtual void ShowParamBox(int /*X*/, int /*Y*/, const std::string& /*Text*/) {}
     virtual void HideParamBox() {}
+    // The steel information box shows Text; a text a command puts there is
+    // no text typed for it.
+    virtual void SetSteelInfoText(const std::string& /*Text*/) {}
+    // The bend-angle panel beside the click pixel (X, Y), its box showing
+    // Angle.
+    virtual void ShowBendPanel(int /*X*/, int /*Y*/, const std::string& /*Angle*/) {}
+    virtual void HideBendPanel() {}
+    // The number box below and beside the click pixel (X, Y), for an end
+    // extension; an empty Text keeps the box's text.
+    virtual void ShowEndBox(int /*X*/, int /*Y*/, const std::string& /*Text*/) {}
+    // The section whose extend areas the extend-area tools edit; nullptr
+    // without one.
+    virtual TCaListParameterizeShape* GetExtendSection() { return nullptr; }
+    // A length asked in the input box "扩展区长度": a whole number up to 2000,
+    // 0 too when AllowZero; false when cancelled.
+    virtual bool AskExtendLength(bool /*AllowZero*/, const std::string& /*Initial*/, double& /*Length*/)
+    {
+        return false;
+    }
+    // After the extend areas changed: a placed component's drawn shape and
+    // floor instances, the steel and the project's results follow.
+    virtual void ApplyExtendAreas() {}
 };
