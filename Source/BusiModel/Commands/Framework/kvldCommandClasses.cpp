@@ -120,6 +120,7 @@
 // Recognition of walls on the CAD drawing.
 #include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaWorkspaceDistinguishCommand.h"
 
 namespace {
 
@@ -257,7 +258,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeHSByRectCommand::StaticClassInfo(),
     &TCaDisposeHSByLineCommand::StaticClassInfo(),
     &TCaDisposeOffsetSteelCommand::StaticClassInfo(),
-    &TCaDisposeScaleSteelCommand::StaticClassInfo()};
+    &TCaDisposeScaleSteelCommand::StaticClassInfo(),
+    // Workspaces recognised from the drawing frames of a CAD drawing.
+    &TCaWorkspaceDistinguishCommand::StaticClassInfo()};
 
 // Starts of the commands module not yet ended: the first start enters the
 // classes, the last end takes them out, so a nested start and its end leave

@@ -19,7 +19,6 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaPillarDistinguishCommand", kCadRecognition},
     {"TCaPillarSampleDistinguishCommand", kCadRecognition},
     {"TCaWinDoorDistinguishCommand", kCadRecognition},
-    {"TCaWorkspaceDistinguishCommand", kCadRecognition},
     {"TCaCovertPillarDisposeByWallCommand", kPillarsAtWallEnds},
     // Recognition of the CAD tables.
     {"TCaCADAGirderSheetDistinguishCommand", kCadTables},
