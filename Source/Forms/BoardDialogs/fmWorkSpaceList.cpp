@@ -22,6 +22,13 @@ namespace {
 
 constexpr int kLocatedColumn = 4;
 
+// The grid whose "定位" cells draw their icon on its painter.
+class TLocateGrid final : public TThunderGrid {
+public:
+    using TThunderGrid::TThunderGrid;
+    using TThunderBaseGrid::Canvas;
+};
+
 struct TColumnDef {
     const char* Field;
     const char* Caption;
@@ -87,7 +94,7 @@ void TfrmWorkSpaceList::BuildControls()
     actMoveDown = action("下移", "actMoveDown", [](TfrmWorkSpaceList& F) { F.FLogic.Move(F.FCurrent, 1); });
     layout->addWidget(tools);
 
-    thgWorkSpaceList = new TThunderGrid(this);
+    thgWorkSpaceList = new TLocateGrid(this);
     thgWorkSpaceList->setObjectName("thgWorkSpaceList");
     thgWorkSpaceList->SetMouseDownEnterEditorMode(true);
     layout->addWidget(thgWorkSpaceList, 1);
@@ -162,7 +169,7 @@ void TfrmWorkSpaceList::BindGrid()
     grid->OnDrawCell = [this](TThunderGrid* Grid, int ACol, int ARow, const QRect& Rect, TGridDrawState) {
         if (ACol != kLocatedColumn || ARow < 1)
             return;
-        QPainter& canvas = Grid->Canvas();
+        QPainter& canvas = static_cast<TLocateGrid*>(Grid)->Canvas();
         canvas.fillRect(Rect, Qt::white);
         const QPixmap icon = style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(16, 16);
         canvas.drawPixmap(Rect.center() - QPoint(8, 8), icon);

@@ -6,7 +6,6 @@
 #include "BusiModel/Commands/PlanView/kvldWorkspaceSheets.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldNotifier.h"
 
@@ -311,9 +310,7 @@ void TCaWorkspaceDistinguishCommand::CreateSheets()
         kvld::ShowInformation(kLoadSheetFirst);
         return;
     }
-    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
-    undo.BeginNonUndoable();
-    try {
+    kvld::RunWithoutHistory([&] {
         FSheetsMade = false;
         bool firstMade = false;
         for (int i = 0; i < FWorkspaces->GetCount(); ++i) {
@@ -336,13 +333,7 @@ void TCaWorkspaceDistinguishCommand::CreateSheets()
             OnSheetsCreated(0);
         if (OnSheetListChanged)
             OnSheetListChanged();
-    } catch (...) {
-        undo.ClearHistory();
-        undo.EndNonUndoable();
-        throw;
-    }
-    undo.ClearHistory();
-    undo.EndNonUndoable();
+    });
 }
 
 void TCaWorkspaceDistinguishCommand::Paint(kvld::TBitmap32& Buffer, int, int, TCaImagePoint)

@@ -4,6 +4,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -93,6 +94,21 @@ TCaBluePrint& MakeWorkspaceSheet(TCaProject& Project, const TCaImageProxy* Proxy
     made.SetFloorName(Floor);
     made.AssignScale(Current);
     return made;
+}
+
+void RunWithoutHistory(const std::function<void()>& Body)
+{
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    undo.BeginNonUndoable();
+    try {
+        Body();
+    } catch (...) {
+        undo.ClearHistory();
+        undo.EndNonUndoable();
+        throw;
+    }
+    undo.ClearHistory();
+    undo.EndNonUndoable();
 }
 
 } // namespace kvld

@@ -2,6 +2,7 @@
 // What the two workspace commands share: the checked second corner of a drawn
 // rectangle, the painting of workspaces on the view, and the new sheet that
 // shows the current sheet's drawing restricted to one workspace.
+#include <functional>
 #include <string_view>
 
 class TCaBluePrint;
@@ -31,5 +32,9 @@ void DrawRubberBand(const TCaImageProxy* Proxy, TBitmap32& Bitmap, double X1, do
 // contents are listed; Current's own entry when the file is not at hand).
 TCaBluePrint& MakeWorkspaceSheet(TCaProject& Project, const TCaImageProxy* Proxy, TCaBluePrint& Current,
                                  std::string_view Name, const TCaWorkspaceData& Area, std::string_view Floor);
+
+// Runs Body as a change the undo store does not record; the undo history is
+// emptied afterwards, however Body ends.
+void RunWithoutHistory(const std::function<void()>& Body);
 
 } // namespace kvld

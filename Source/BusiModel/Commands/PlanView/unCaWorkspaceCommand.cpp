@@ -355,9 +355,7 @@ bool TCaWorkspaceCommand::DoExecute()
     if (!project)
         return false;
     if (TCaBluePrint* current = project->GetCurBluePrint()) {
-        TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
-        undo.BeginNonUndoable();
-        try {
+        kvld::RunWithoutHistory([&] {
             FSheetsCreated = false;
             for (const std::unique_ptr<TWorkspaceObject>& region : FRegions) {
                 FSheetsCreated = true;
@@ -368,13 +366,7 @@ bool TCaWorkspaceCommand::DoExecute()
             }
             if (OnSheetsCreated)
                 OnSheetsCreated();
-        } catch (...) {
-            undo.ClearHistory();
-            undo.EndNonUndoable();
-            throw;
-        }
-        undo.ClearHistory();
-        undo.EndNonUndoable();
+        });
     }
     FRegions.clear();
     GetPoints().Clear();
