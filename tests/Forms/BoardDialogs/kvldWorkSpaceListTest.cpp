@@ -196,3 +196,28 @@ TEST_F(WorkSpaceList, SelectionAndMoves)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WorkSpaceList, SheetsComeOnlyFromTickedWorkspacesAndNeverWithoutACurrentSheet)
+{
+    Add("甲", "1", false);
+    const int sheets = FProject.GetBluePrintList()->GetCount();
+    // Without a current sheet nothing is made and the workspaces stay.
+    FProject.GetBluePrintList()->SetCurrentBluePrintID("");
+    FCommand.CreateSheets();
+    EXPECT_EQ(LastMessage(), "请加载图纸。");
+    EXPECT_EQ(FCommand.GetWorkspaces()->GetCount(), 1);
+    EXPECT_FALSE(FCommand.GetSheetsMade());
+    // An unticked workspace makes no sheet, yet the list counts as made.
+    FProject.GetBluePrintList()->SetCurrentBluePrintID(FSheet->GetID());
+    int created = -1;
+    FCommand.OnSheetsCreated = [&](int Value) { created = Value; };
+    FCommand.CreateSheets();
+    EXPECT_EQ(created, 0);
+    EXPECT_TRUE(FCommand.GetSheetsMade());
+    EXPECT_EQ(FCommand.GetWorkspaces()->GetCount(), 0);
+    EXPECT_EQ(FProject.GetBluePrintList()->GetCount(), sheets);
+}
+
+} // namespace

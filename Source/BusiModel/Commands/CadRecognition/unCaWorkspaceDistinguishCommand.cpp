@@ -116,7 +116,7 @@ void TCaWorkspaceDistinguishCommand::MouseDown(TCaMouseButton Button, int Shift,
     if (NameMode)
         PickName(ImagePoint);
     else if (RectangleMode)
-        AddCorner(Shift, X, Y, ImagePoint);
+        kvld::AddRectangleCorner(*this, Shift, X, Y, ImagePoint, FMousePoint);
     else
         PickFrame(Shift, X, Y, ImagePoint);
     Repaint();
@@ -136,19 +136,6 @@ void TCaWorkspaceDistinguishCommand::PickFrame(int Shift, int X, int Y, TCaImage
     FEngine->SetCadImage(GetCadImage());
     AddPoint(Shift, X, Y, ImagePoint);
     FMousePoint = ImagePoint;
-}
-
-void TCaWorkspaceDistinguishCommand::AddCorner(int Shift, int X, int Y, TCaImagePoint ImagePoint)
-{
-    const int count = GetPoints().GetCount();
-    if (count == 0) {
-        AddPoint(Shift, X, Y, ImagePoint);
-        FMousePoint = ImagePoint;
-    } else if (count == 1) {
-        const TCaCommandPoint* first = GetPoints().GetPoint(0);
-        if (kvld::AcceptSecondCorner(first->ImageX, first->ImageY, ImagePoint.X, ImagePoint.Y))
-            AddPoint(Shift, X, Y, ImagePoint);
-    }
 }
 
 void TCaWorkspaceDistinguishCommand::MouseMove(int Shift, int X, int Y, TCaImagePoint ImagePoint)

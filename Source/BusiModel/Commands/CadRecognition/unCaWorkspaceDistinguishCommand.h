@@ -79,7 +79,6 @@ public:
 
 private:
     void PickFrame(int Shift, int X, int Y, TCaImagePoint ImagePoint);
-    void AddCorner(int Shift, int X, int Y, TCaImagePoint ImagePoint);
     void PickName(TCaImagePoint ImagePoint);
     void BuildWorkspaces(TCaWorkspaceDataList& Records);
     std::string NameOf(const TCaWorkspaceData& Record) const;

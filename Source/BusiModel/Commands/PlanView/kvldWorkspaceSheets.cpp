@@ -39,6 +39,19 @@ bool AcceptSecondCorner(double FirstX, double FirstY, double X, double Y)
     return !sameX && !sameY;
 }
 
+void AddRectangleCorner(TCaBaseCommand& Command, int Shift, int X, int Y, TCaImagePoint Point, TCaImagePoint& Last)
+{
+    const int count = Command.GetPoints().GetCount();
+    if (count == 0) {
+        Command.AddPoint(Shift, X, Y, Point);
+        Last = Point;
+    } else if (count == 1) {
+        const TCaCommandPoint* first = Command.GetPoints().GetPoint(0);
+        if (AcceptSecondCorner(first->ImageX, first->ImageY, Point.X, Point.Y))
+            Command.AddPoint(Shift, X, Y, Point);
+    }
+}
+
 int WorkspaceToScreen(const TCaImageProxy* Proxy, double Value, bool Vertical, bool Rounded)
 {
     if (!Proxy)

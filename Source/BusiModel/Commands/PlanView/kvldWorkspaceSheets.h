@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "BusiModel/Commands/Framework/unCaBaseCommand.h"
+
 class TCaBluePrint;
 class TCaImageProxy;
 class TCaProject;
@@ -18,6 +20,10 @@ class TBitmap32;
 // (FirstX, FirstY): it must differ in both coordinates; otherwise the box
 // "不能在同一点", "不能在同一竖直位置" or "不能在同一水平位置" is shown.
 bool AcceptSecondCorner(double FirstX, double FirstY, double X, double Y);
+
+// A click while a rectangle is drawn: its first corner, or its second when it
+// passes AcceptSecondCorner; Last becomes the point of a first corner.
+void AddRectangleCorner(TCaBaseCommand& Command, int Shift, int X, int Y, TCaImagePoint Point, TCaImagePoint& Last);
 
 // An image coordinate as a view pixel: rounded, or truncated.
 int WorkspaceToScreen(const TCaImageProxy* Proxy, double Value, bool Vertical, bool Rounded);

@@ -136,15 +136,7 @@ void TCaWorkspaceCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int
             FPickingRegion = true;
         return;
     }
-    const int count = GetPoints().GetCount();
-    if (count == 0) {
-        AddPoint(Shift, X, Y, ImagePoint);
-        FMousePoint = ImagePoint;
-    } else if (count == 1) {
-        const TCaCommandPoint* first = GetPoints().GetPoint(0);
-        if (kvld::AcceptSecondCorner(first->ImageX, first->ImageY, ImagePoint.X, ImagePoint.Y))
-            AddPoint(Shift, X, Y, ImagePoint);
-    }
+    kvld::AddRectangleCorner(*this, Shift, X, Y, ImagePoint, FMousePoint);
 }
 
 void TCaWorkspaceCommand::MouseMove(int, int, int, TCaImagePoint ImagePoint) { FMousePoint = ImagePoint; }
