@@ -138,9 +138,14 @@ void TCaWorkspaceDataList::Sort()
     TObjectList::Sort([](TObject* A, TObject* B) {
         auto* a = dynamic_cast<TCaWorkspaceData*>(A);
         auto* b = dynamic_cast<TCaWorkspaceData*>(B);
-        if (!a || !b)
-            return 0;
-        const int byY = CompareCoordinate(a->BeginPoint().Y, b->BeginPoint().Y);
-        return byY != 0 ? byY : CompareCoordinate(a->BeginPoint().X, b->BeginPoint().X);
+        return a && b ? CompareBeginPoints(*a, *b, true) : 0;
     });
+}
+
+int TCaWorkspaceDataList::CompareBeginPoints(const TCaWorkspaceData& A, const TCaWorkspaceData& B, bool RowFirst)
+{
+    const TWSPoint& a = A.BeginPoint();
+    const TWSPoint& b = B.BeginPoint();
+    const int first = RowFirst ? CompareCoordinate(a.Y, b.Y) : CompareCoordinate(a.X, b.X);
+    return first != 0 ? first : RowFirst ? CompareCoordinate(a.X, b.X) : CompareCoordinate(a.Y, b.Y);
 }

@@ -30,6 +30,8 @@ class TCaWorkspaceData : public TCaPersistentBaseItem {
 
 public:
     using TScreenRects = std::array<int, 8>;
+    // Two opposite corners in drawing units: X1, Y1, X2, Y2.
+    using TCadCorners = std::array<double, 4>;
 
     bool HasWorkspace = false;
     TWSPoint& BeginPoint() { return FBeginPoint; }
@@ -49,6 +51,9 @@ public:
     // The image proxy's pair of screen rectangles, kept with the data but not stored.
     void SetScreenRects(const TScreenRects& Rects) { FScreenRects = Rects; }
     const TScreenRects& GetScreenRects() const { return FScreenRects; }
+    // The frame's rectangle on the CAD drawing as recognition found it; not stored.
+    void SetCadCorners(const TCadCorners& Corners) { FCadCorners = Corners; }
+    const TCadCorners& GetCadCorners() const { return FCadCorners; }
 
     std::string GetElementName() override { return "WorkspaceData"; }
     int SaveToStream(kvld::TStream* Stream) override;
@@ -60,6 +65,7 @@ private:
     TWSPoint FBeginPoint;
     TWSPoint FEndPoint;
     TScreenRects FScreenRects{};
+    TCadCorners FCadCorners{};
 };
 
 // Workspaces to be sorted; owns them.
@@ -73,4 +79,7 @@ public:
     TCaWorkspaceData* GetWorkspace(int Index) const { return dynamic_cast<TCaWorkspaceData*>(GetItem(Index)); }
     // By the begin point's Y, then its X, ascending.
     void Sort();
+    // -1, 0 or 1 by the begin points: Y then X with RowFirst, else X then Y;
+    // values at most kSortTolerance apart are equal.
+    static int CompareBeginPoints(const TCaWorkspaceData& A, const TCaWorkspaceData& B, bool RowFirst);
 };

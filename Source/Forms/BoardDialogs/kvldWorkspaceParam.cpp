@@ -25,8 +25,8 @@ namespace {
 
 bool Ask(std::string_view Text) { return Notifier().ShowMessage(TMessageKind::Confirmation, Text, "提示"); }
 
-// The last floor number of the storey that sorts last (the foundation first,
-// then by each storey's first floor); false without storeys.
+} // namespace
+
 bool LastStoreyNumber(const TCaBuildingFloorList& Storeys, std::int32_t& Number)
 {
     const auto sortKey = [](const TCaBaseFloor& Storey) {
@@ -42,8 +42,6 @@ bool LastStoreyNumber(const TCaBuildingFloorList& Storeys, std::int32_t& Number)
     Number = GetLastFloorNumber(last->GetFloorNo());
     return true;
 }
-
-} // namespace
 
 void TWorkspaceParam::Changed()
 {

@@ -6,11 +6,18 @@
 // command.
 #include "BusiModel/Commands/PlanView/unCaWorkspaceCommand.h"
 
+class TCaBuildingFloorList;
+
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace kvld {
+
+// The last floor number of the storey that sorts last (the foundation first,
+// then by each storey's first floor); false without storeys.
+bool LastStoreyNumber(const TCaBuildingFloorList& Storeys, std::int32_t& Number);
 
 class TWorkspaceParam : public ICaWorkspaceParamDialog {
 public:

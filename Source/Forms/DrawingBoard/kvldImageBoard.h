@@ -821,8 +821,6 @@ public:
     void StartWorkRegionRecognition();
     void ShowWorkspaceList();
     void ZoomToWorkRegion(const kvld::cad::TCadBox& Box, bool InModel);
-    void WorkRegionFinished(TCaBaseCommand* Command);
-    void WorkRegionRecognitionFinished(TCaBaseCommand* Command);
     // Re-binds the sheet components to floors and recalculates, with progress.
     void ResyncFloorLinks(TCaProject& Project);
     void ShowDoorWindowSheet();
@@ -832,7 +830,9 @@ private:
     void InstallCadActions();
     void CentreViewOn(double X, double Y);
     void AfterEntitiesShown();
-    void WorkRegionDone(TCaBaseCommand* Command, bool Recognition);
+    // After a work-region run: Made (the first new sheet) becomes current,
+    // and when sheets were made the floor links are set up again.
+    void WorkRegionDone(TCaBaseCommand* Command, TCaBluePrint* Made, bool SheetsMade, bool Recognition);
     TFloorBox FFloorBox;
     std::optional<std::size_t> FLastEntity;
     std::string FLastEntitySheetID;

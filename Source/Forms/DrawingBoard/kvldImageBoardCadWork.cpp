@@ -8,6 +8,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Cad/kvldCadDocument.h"
+#include "BusiModel/Commands/CadRecognition/unCaWorkspaceDistinguishCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/PlanView/unCaWorkspaceCommand.h"
@@ -48,7 +49,9 @@ void TImageBoard::StartAddWorkRegion()
     FMediator->SetInteractionMode(0);
     command->SetMediator(FMediator.get());
     command->SetProxy(FProxy.get());
-    command->OnAfterExecute = [this](TObject* Sender) { WorkRegionFinished(dynamic_cast<TCaBaseCommand*>(Sender)); };
+    command->OnAfterExecute = [this, command](TObject*) {
+        WorkRegionDone(command, command->GetFirstNewSheet(), command->GetSheetsCreated(), false);
+    };
     command->OnSheetsCreated = [this] { RefreshFloorSettingsPanel(); };
     command->Reset();
     FMediator->SetCurrentCommand(command);
@@ -59,10 +62,14 @@ void TImageBoard::StartWorkRegionRecognition()
 {
     if (!RecognizeWorkRegions())
         return;
-    if (TCaBaseCommand* command = FMediator->GetCurrentCommand(); IsRecognition(command))
-        command->OnAfterExecute = [this](TObject* Sender) {
-            WorkRegionRecognitionFinished(dynamic_cast<TCaBaseCommand*>(Sender));
-        };
+    auto* command = dynamic_cast<TCaWorkspaceDistinguishCommand*>(FMediator->GetCurrentCommand());
+    if (!command)
+        return;
+    command->OnWorkspacesFound = [this] { ShowWorkspaceList(); };
+    command->OnSheetsCreated = [this, command](int) {
+        WorkRegionDone(command, command->GetFirstNewSheet(), command->GetSheetsMade(), true);
+    };
+    command->OnSheetListChanged = [this] { RefreshFloorSettingsPanel(); };
 }
 
 void TImageBoard::ShowWorkspaceList()
@@ -83,21 +90,15 @@ void TImageBoard::ZoomToWorkRegion(const cad::TCadBox& Box, bool InModel)
     FlashBoxCorners(Box, InModel);
 }
 
-void TImageBoard::WorkRegionFinished(TCaBaseCommand* Command) { WorkRegionDone(Command, false); }
-
-void TImageBoard::WorkRegionRecognitionFinished(TCaBaseCommand* Command) { WorkRegionDone(Command, true); }
-
-void TImageBoard::WorkRegionDone(TCaBaseCommand* Command, bool Recognition)
+void TImageBoard::WorkRegionDone(TCaBaseCommand* Command, TCaBluePrint* Made, bool SheetsMade, bool Recognition)
 {
     TCaProject* project = CurrentProject();
     if (!project)
         return;
-    auto* regions = dynamic_cast<TCaWorkspaceCommand*>(Command);
-    TCaBluePrint* made = regions ? regions->GetFirstNewSheet() : nullptr;
-    const bool sheetChanged = made && made != project->GetCurBluePrint();
+    const bool sheetChanged = Made && Made != project->GetCurBluePrint();
     if (sheetChanged)
-        FProxy->MakeCurrentSheet(made);
-    if (regions && regions->GetSheetsCreated())
+        FProxy->MakeCurrentSheet(Made);
+    if (SheetsMade)
         ResyncFloorLinks(*project);
     else if (Recognition)
         FMediator->EndCurrentCommand();

@@ -321,7 +321,7 @@ public:
     void actApplySameNameGirderExecute(); void actPicRotateLeftExecute(); void actPicRotateRightExecute();
     void actPicRotate180Execute(); void actPicFlipHorzExecute(); void actPicFlipVertExecute();
     void actPicInvertBackgroudExecute(); void actPicCropAsNewExecute(); void actWorkSpaceDistinguishExecute();
-    void actNoteExecute(); void actCADTextTransExecute(); void actPicZoomExecute(); void actPicZoomtoFitExecute();
+    void actNoteExecute(); void actCADTextTransExecute(); void actCADDistinguishSettingExecute(); void actPicZoomExecute(); void actPicZoomtoFitExecute();
     void actPicZoomInExecute(); void actPicZoomOutExecute(); void actPicMoveExecute(); void actPropertyExecute();
     void actCompPXEditExecute(); void actCopyContinuouslyExecute(); void actFlipCopyObjectsExecute();
     void actCopyToOtherFloorExecute(); void actCopyBetweenFloorsExecute(); void actShapeRotateLeftExecute();

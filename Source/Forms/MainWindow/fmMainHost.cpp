@@ -26,6 +26,7 @@
 #include "Forms/Sheets/fmPrjPages.h"
 #include "Forms/Summaries/fmCustomShowSubtotal.h"
 #include "Forms/MainWindow/kvldMainLookupText.h"
+#include "Forms/MainWindow/kvldMainWorkspaceList.h"
 #include "Forms/MainWindow/kvldMainWindowRules.h"
 #include "Forms/Sheets/kvldSheetPanelHost.h"
 #include "Forms/Sheets/unCaBluePrintPageView.h"
@@ -161,6 +162,7 @@ void TfrmMain::CreateChildForms()
     CreatePrjQuantityForm();
     CreateBoardDialogForms();
     kvld::CreateLookupTextForm(*this, image);
+    kvld::CreateWorkspaceListForm(*this, image);
     BindFloorStatus();
     CreateNewShapeWizardActions();
     CreateCompInputParamForm();
@@ -306,6 +308,7 @@ void TfrmMain::ClearHostedViews()
     ClearPrjQuantityForm();
     CloseBoardDialogsProject();
     kvld::CloseLookupTextForm(*this);
+    kvld::CloseWorkspaceListForm(*this);
     ShowOpenProjectCaption(nullptr);
     CloseCompInputParamProject();
     ResetFastAddForm();

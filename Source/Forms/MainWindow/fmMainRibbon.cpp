@@ -100,6 +100,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actBySlopeQuotiety", &TfrmMain::actBySlopeQuotietyExecute},
         {"actByThreePoints", &TfrmMain::actByThreePointsExecute},
         {"actByUpLiftPoint", &TfrmMain::actByUpLiftPointExecute},
+        {"actCADDistinguishSetting", &TfrmMain::actCADDistinguishSettingExecute},
         {"actCADTextTrans", &TfrmMain::actCADTextTransExecute},
         {"actChangeInSertPoint", &TfrmMain::actChangeInSertPointExecute},
         {"actChangeLeftRightLable", &TfrmMain::actChangeLeftRightLableExecute},

@@ -50,7 +50,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actAutoCADWinDoorSheet", "CAD识别"},
     {"actAxisExtend", "轴网定义窗口"},
     {"actAxisLineClip", "轴网定义窗口"},
-    {"actCADDistinguishSetting", "CAD识别"},
     {"actCalcExpr", "工程量计算书"},
     {"actChangeInSertPoint", "轴网定义窗口"},
     {"actColorList", "构件类色系设置"},

@@ -130,6 +130,7 @@
 #include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaWinDoorDistinguishCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaWorkspaceDistinguishCommand.h"
 
 namespace {
 
@@ -278,7 +279,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaEditHoopSteelBendCommand::StaticClassInfo(),
     &TCaHoopSteelEndFlexCommand::StaticClassInfo(),
     &TCaDisposeExtendAreaCommand::StaticClassInfo(),
-    &TCaModifyExtendAreaCommand::StaticClassInfo()};
+    &TCaModifyExtendAreaCommand::StaticClassInfo(),
+    // Workspaces recognised from the drawing frames of a CAD drawing.
+    &TCaWorkspaceDistinguishCommand::StaticClassInfo()};
 
 // Starts of the commands module not yet ended: the first start enters the
 // classes, the last end takes them out, so a nested start and its end leave

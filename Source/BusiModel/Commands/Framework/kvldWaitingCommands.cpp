@@ -18,7 +18,6 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaGirderDistinguishCommand", kCadRecognition},
     {"TCaPillarDistinguishCommand", kCadRecognition},
     {"TCaPillarSampleDistinguishCommand", kCadRecognition},
-    {"TCaWorkspaceDistinguishCommand", kCadRecognition},
     {"TCaCovertPillarDisposeByWallCommand", kPillarsAtWallEnds},
     // Recognition of the CAD tables.
     {"TCaCADAGirderSheetDistinguishCommand", kCadTables},

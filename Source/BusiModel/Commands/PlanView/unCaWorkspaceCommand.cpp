@@ -6,6 +6,7 @@
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Cad/kvldCadDocument.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
+#include "BusiModel/Commands/PlanView/kvldWorkspaceSheets.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
@@ -38,8 +39,6 @@ KVLD_DEFINE_CLASS(TCaWorkspaceCommand, TCaBaseCommand, kvld::NewCommandObject<TC
 namespace {
 
 ICaWorkspaceParamDialog* gWorkspaceParamDialog = nullptr;
-
-constexpr double kCornerTolerance = 1e-6;
 
 // Equal within the relative tolerance 1e-12 of the smaller magnitude, at least 1e-12.
 bool SameValue(double A, double B)
@@ -137,23 +136,7 @@ void TCaWorkspaceCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int
             FPickingRegion = true;
         return;
     }
-    const int count = GetPoints().GetCount();
-    if (count == 0) {
-        AddPoint(Shift, X, Y, ImagePoint);
-        FMousePoint = ImagePoint;
-    } else if (count == 1) {
-        const TCaCommandPoint* first = GetPoints().GetPoint(0);
-        const bool sameX = std::abs(ImagePoint.X - first->ImageX) <= kCornerTolerance;
-        const bool sameY = std::abs(ImagePoint.Y - first->ImageY) <= kCornerTolerance;
-        if (sameX && sameY)
-            kvld::ShowInformation("不能在同一点");
-        else if (sameX)
-            kvld::ShowInformation("不能在同一竖直位置");
-        else if (sameY)
-            kvld::ShowInformation("不能在同一水平位置");
-        else
-            AddPoint(Shift, X, Y, ImagePoint);
-    }
+    kvld::AddRectangleCorner(*this, Shift, X, Y, ImagePoint, FMousePoint);
 }
 
 void TCaWorkspaceCommand::MouseMove(int, int, int, TCaImagePoint ImagePoint) { FMousePoint = ImagePoint; }
@@ -358,56 +341,24 @@ void TCaWorkspaceCommand::RepaintView()
         view->RepaintView();
 }
 
-void TCaWorkspaceCommand::MakeSheet(TCaBluePrint& Current, const TWorkspaceObject& Region)
-{
-    TCaProject& project = *TCaBaseImageMediator::GetProject();
-    TCaBluePrintList& sheets = *project.GetBluePrintList();
-    auto sheet = kvld::MakeObject<TCaBluePrint>();
-    sheet->SetImageFileName(Current.GetImageFileName());
-    sheet->SetImageKind(Current.GetImageKind());
-    sheet->SetName(Region.Name);
-    sheet->GetWorkspaceData().Assign(const_cast<TCaWorkspaceData*>(&Region.Data));
-    sheet->SetOwner(&sheets);
-    sheets.Add(sheet.get());
-    TCaBluePrint* made = sheet.release();
-    // The drawing-file list reads the file to register it; a drawing that is
-    // not at hand keeps the entry the current sheet already refers to.
-    std::string idPath = Current.GetFileIDPath();
-    const std::filesystem::path file = FProxy ? FProxy->GetSheetFile(Current) : std::filesystem::path();
-    std::error_code error;
-    if (TcaBluePrintFileList* files = project.GetBluePrintFileList();
-        files && !file.empty() && std::filesystem::is_regular_file(file, error))
-        idPath = files->AddFile(file);
-    made->SetFileIDPath(idPath);
-    made->SetFloorName(Region.Floor);
-    made->AssignScale(Current);
-    if (!FFirstNewSheet)
-        FFirstNewSheet = made;
-}
-
 bool TCaWorkspaceCommand::DoExecute()
 {
     TCaProject* project = TCaBaseImageMediator::GetProject();
     if (!project)
         return false;
     if (TCaBluePrint* current = project->GetCurBluePrint()) {
-        TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
-        undo.BeginNonUndoable();
-        try {
+        kvld::RunWithoutHistory([&] {
             FSheetsCreated = false;
             for (const std::unique_ptr<TWorkspaceObject>& region : FRegions) {
                 FSheetsCreated = true;
-                MakeSheet(*current, *region);
+                TCaBluePrint& made =
+                    kvld::MakeWorkspaceSheet(*project, FProxy, *current, region->Name, region->Data, region->Floor);
+                if (!FFirstNewSheet)
+                    FFirstNewSheet = &made;
             }
             if (OnSheetsCreated)
                 OnSheetsCreated();
-        } catch (...) {
-            undo.ClearHistory();
-            undo.EndNonUndoable();
-            throw;
-        }
-        undo.ClearHistory();
-        undo.EndNonUndoable();
+        });
     }
     FRegions.clear();
     GetPoints().Clear();
@@ -445,55 +396,26 @@ void TCaWorkspaceCommand::GetHint(std::string& Hint)
         Hint = "请框选工作区域范围";
 }
 
-int TCaWorkspaceCommand::ToScreen(double Value, bool Vertical, bool Rounded) const
-{
-    if (!FProxy)
-        return static_cast<int>(Rounded ? kvld::Round(Value) : kvld::Trunc(Value));
-    const double margin = Vertical ? FProxy->GetMarginY() : FProxy->GetMarginX();
-    const double offset = Vertical ? FProxy->GetOffsetY() : FProxy->GetOffsetX();
-    const double screen = (Value + margin) * FProxy->GetZoom() + offset;
-    return static_cast<int>(Rounded ? kvld::Round(screen) : kvld::Trunc(screen));
-}
-
-void TCaWorkspaceCommand::ScreenCorners(const TCaWorkspaceData& Area, int& X1, int& Y1, int& X2, int& Y2) const
-{
-    X1 = ToScreen(Area.BeginPoint().X, false, false);
-    Y1 = ToScreen(Area.BeginPoint().Y, true, false);
-    X2 = ToScreen(Area.EndPoint().X, false, false);
-    Y2 = ToScreen(Area.EndPoint().Y, true, false);
-}
-
-void TCaWorkspaceCommand::DrawWorkArea(const TCaWorkspaceData& Area, kvld::TBitmap32& Bitmap, int Color) const
-{
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    ScreenCorners(Area, x1, y1, x2, y2);
-    const std::array<std::array<int, 4>, 4> sides{{{x1, y1, x2, y1}, {x2, y1, x2, y2}, {x2, y2, x1, y2}, {x1, y2, x1, y1}}};
-    for (const auto& s : sides)
-        kvld::DrawAlphaLine(Bitmap, 4, Color, 200, s[0], s[1], s[2], s[3]);
-}
-
 void TCaWorkspaceCommand::Paint(kvld::TBitmap32& Buffer, int, int, TCaImagePoint)
 {
     const int count = GetPoints().GetCount();
     if (count == 1 && GetState() == 2) {
         const TCaCommandPoint* first = GetPoints().GetPoint(0);
-        const int ax = ToScreen(first->ImageX, false, true), ay = ToScreen(first->ImageY, true, true);
-        const int bx = ToScreen(FMousePoint.X, false, true), by = ToScreen(FMousePoint.Y, true, true);
-        const kvld::TRect band{std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
-        kvld::TBitmapShapeCanvas canvas(Buffer);
-        canvas.FillRect(band, 0x807F7F7F);
-        canvas.FrameRect(band, 0xFF000000);
+        kvld::DrawRubberBand(FProxy, Buffer, first->ImageX, first->ImageY, FMousePoint.X, FMousePoint.Y);
     }
     if (count == 2 && FCurrentRegion) {
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        ScreenCorners(FCurrentRegion->Data, x1, y1, x2, y2);
+        const TCaWorkspaceData& area = FCurrentRegion->Data;
+        const int x1 = kvld::WorkspaceToScreen(FProxy, area.BeginPoint().X, false, false);
+        const int y1 = kvld::WorkspaceToScreen(FProxy, area.BeginPoint().Y, true, false);
+        const int x2 = kvld::WorkspaceToScreen(FProxy, area.EndPoint().X, false, false);
+        const int y2 = kvld::WorkspaceToScreen(FProxy, area.EndPoint().Y, true, false);
         kvld::DrawStyledLine(Buffer, 0xFFFF0000, "虚线", x1, y1, x2, y1);
         kvld::DrawStyledLine(Buffer, 0xFFFF0000, "虚线", x2, y1, x2, y2);
         kvld::DrawStyledLine(Buffer, 0xFFFF0000, "虚线", x2, y2, x1, y2);
         kvld::DrawStyledLine(Buffer, 0xFFFF0000, "虚线", x1, y2, x1, y1);
     }
     for (const TCaWorkspaceData& area : FOtherWorkAreas)
-        DrawWorkArea(area, Buffer, 0xFF0000);
+        kvld::DrawWorkspaceEdges(FProxy, area, Buffer, 0xFF0000);
     for (const std::unique_ptr<TWorkspaceObject>& region : FRegions)
-        DrawWorkArea(region->Data, Buffer, 0xFF);
+        kvld::DrawWorkspaceEdges(FProxy, region->Data, Buffer, 0xFF);
 }

@@ -135,12 +135,6 @@ private:
     const kvld::cad::TCadEntity* FindEntityAt(kvld::cad::TCadPoint Point) const;
     bool GetRegionCadRect(double& Left, double& Bottom, double& Right, double& Top) const;
     bool IsPointInRegion(kvld::cad::TCadPoint Point) const;
-    void MakeSheet(TCaBluePrint& Current, const TWorkspaceObject& Region);
-    // An image coordinate on the view: rounded for the rubber band, truncated
-    // for the region frames.
-    int ToScreen(double Value, bool Vertical, bool Rounded) const;
-    void ScreenCorners(const TCaWorkspaceData& Area, int& X1, int& Y1, int& X2, int& Y2) const;
-    void DrawWorkArea(const TCaWorkspaceData& Area, kvld::TBitmap32& Bitmap, int Color) const;
 
     bool FPickingRegion = true;
     std::string FPickedText;
