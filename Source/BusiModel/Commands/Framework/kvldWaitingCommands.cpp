@@ -22,11 +22,7 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaWorkspaceDistinguishCommand", kCadRecognition},
     {"TCaCovertPillarDisposeByWallCommand", kPillarsAtWallEnds},
     // Recognition of the CAD tables.
-    {"TCaCADAGirderSheetDistinguishCommand", kCadTables},
     {"TCaCADDLJCSheetDistinguishCommand", kCadTables},
-    {"TCaCADLGirderSheetDistinguishCommand", kCadTables},
-    {"TCaCADPillarSheetDistinguishCommand", kCadTables},
-    {"TCaCADWallSheetDistinguishCommand", kCadTables},
     {"TCaWinDoorSheetDistinguishCommand", kCadTables},
     // Slab steel.
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
