@@ -4,6 +4,7 @@
 #include "Forms/CadTables/fmCADSheetDistinguishConfirmForm.h"
 
 #include <QApplication>
+#include <QLabel>
 
 namespace kvld {
 
@@ -13,6 +14,10 @@ void InstallCADSheetConfirmForm()
         TfrmCADSheetDistinguishConfirmForm form(QApplication::activeWindow());
         if (Request.Bind)
             Request.Bind(form.Logic());
+        if (const std::string& note = form.Logic().Note; !note.empty()) {
+            form.lblNote->setText(QString::fromStdString(note));
+            form.lblNote->setMinimumHeight(2 * form.lblNote->fontMetrics().height() + 4);
+        }
         form.SetProject(Request.Project);
         if (!form.Init(Request.Caption, Request.Kind, Request.Split, Request.Sheet))
             return false;

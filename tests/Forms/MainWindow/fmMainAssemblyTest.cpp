@@ -172,9 +172,9 @@ TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
     beams->trigger();
     EXPECT_EQ(Status(), "CAD识别尚未提供");
     // The board's own menu action of a waiting command says the same.
-    QAction* doorTable = FForm.GetImageForm()->Actions().Find("actAutoCADWinDoorSheet");
-    ASSERT_NE(doorTable, nullptr);
-    doorTable->trigger();
+    QAction* foundationTable = FForm.GetImageForm()->Actions().Find("actAutoCADDLJCSheet");
+    ASSERT_NE(foundationTable, nullptr);
+    foundationTable->trigger();
     EXPECT_EQ(Status(), "CAD表格识别尚未提供");
     // The next ribbon action that runs takes the notice away.
     Trigger("actPicScale");

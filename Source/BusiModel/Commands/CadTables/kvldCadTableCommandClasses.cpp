@@ -3,6 +3,7 @@
 #include "BusiModel/Commands/CadTables/unCaCADGirderSheetDistinguishCommands.h"
 #include "BusiModel/Commands/CadTables/unCaCADPillarSheetDistinguishCommand.h"
 #include "BusiModel/Commands/CadTables/unCaCADWallSheetDistinguishCommand.h"
+#include "BusiModel/Commands/CadTables/unCaWinDoorSheetDistinguishCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandFactory.h"
 
 namespace kvld {
@@ -11,7 +12,8 @@ namespace {
 
 const TClassInfo* const kCadTableCommands[] = {
     &TCaCADPillarSheetDistinguishCommand::StaticClassInfo(), &TCaCADWallSheetDistinguishCommand::StaticClassInfo(),
-    &TCaCADLGirderSheetDistinguishCommand::StaticClassInfo(), &TCaCADAGirderSheetDistinguishCommand::StaticClassInfo()};
+    &TCaCADLGirderSheetDistinguishCommand::StaticClassInfo(), &TCaCADAGirderSheetDistinguishCommand::StaticClassInfo(),
+    &TCaWinDoorSheetDistinguishCommand::StaticClassInfo()};
 
 } // namespace
 

@@ -26,7 +26,7 @@ std::unique_ptr<TCADSheetSimpleObj> TDefinitionTableCommand::ReadRecord(TCaWorkR
     record->SetCategory(GetCategory());
     record->SetSubClass(GetSubClass());
     const bool read = ReadRowCells(Rows, Cols, Row, [&](std::string_view Caption, const std::string& Text) {
-        if (SameCaption(Caption, "编号"))
+        if (SameCaption(Caption, GetNumberCaption()))
             record->SetName(Text);
         else
             SetColumn(*record, Caption, Text);
@@ -38,15 +38,21 @@ std::unique_ptr<TCADSheetSimpleObj> TDefinitionTableCommand::ReadRecord(TCaWorkR
     return record;
 }
 
-void TDefinitionTableCommand::ReadRows(TCaWorkRowList& Rows, TCaWorkColList& Cols, bool& Invalid,
-                                       std::vector<std::string>& Existing, std::vector<std::string>& Duplicates,
-                                       TCaDefaultBaseItemList& Records)
+std::string TDefinitionTableCommand::StartReading(bool& Invalid, std::vector<std::string>& Existing,
+                                                  std::vector<std::string>& Duplicates, TCaDefaultBaseItemList& Records)
 {
     Existing.clear();
     Duplicates.clear();
     Records.Clear();
     Invalid = false;
-    const std::string floorPath = GetFloorIDPath();
+    return GetFloorIDPath();
+}
+
+void TDefinitionTableCommand::ReadRows(TCaWorkRowList& Rows, TCaWorkColList& Cols, bool& Invalid,
+                                       std::vector<std::string>& Existing, std::vector<std::string>& Duplicates,
+                                       TCaDefaultBaseItemList& Records)
+{
+    const std::string floorPath = StartReading(Invalid, Existing, Duplicates, Records);
     for (int r = 1; r < Rows.GetCount(); ++r)
         if (const TCaWorkRow* row = Rows.RowAt(r))
             if (std::unique_ptr<TCADSheetSimpleObj> record = ReadRecord(Rows, Cols, *row, Invalid))

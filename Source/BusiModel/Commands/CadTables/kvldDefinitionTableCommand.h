@@ -25,8 +25,13 @@ public:
 protected:
     virtual const char* GetCategory() const = 0;
     virtual const char* GetSubClass() const = 0;
+    // The caption of the column that names the record.
+    virtual const char* GetNumberCaption() const { return "编号"; }
     // Sets the record's property the caption names; false for others.
     virtual bool SetColumn(TCADSheetSimpleObj& Record, std::string_view Caption, std::string_view Text) = 0;
+    // Empties the outputs of a reading; answers the floor the names are looked for on.
+    std::string StartReading(bool& Invalid, std::vector<std::string>& Existing, std::vector<std::string>& Duplicates,
+                             TCaDefaultBaseItemList& Records);
     // The record of one row; nullptr after marking Invalid.
     std::unique_ptr<TCADSheetSimpleObj> ReadRecord(TCaWorkRowList& Rows, TCaWorkColList& Cols, const TCaWorkRow& Row,
                                                    bool& Invalid);

@@ -61,11 +61,7 @@ void TCaCADWallSheetDistinguishCommand::ReadRows(TCaWorkRowList& Rows, TCaWorkCo
                                                  std::vector<std::string>& Duplicates,
                                                  TCaDefaultBaseItemList& Records)
 {
-    Existing.clear();
-    Duplicates.clear();
-    Records.Clear();
-    Invalid = false;
-    const std::string floorPath = GetFloorIDPath();
+    const std::string floorPath = StartReading(Invalid, Existing, Duplicates, Records);
     const std::string numberColumn = kvld::ColumnOfCaption(Rows, "编号");
     const std::string thicknessColumn = kvld::ColumnOfCaption(Rows, "墙厚(mm)");
     for (int r = 1; r < Rows.GetCount(); ++r) {

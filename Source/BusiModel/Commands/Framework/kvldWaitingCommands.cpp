@@ -23,7 +23,6 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaCovertPillarDisposeByWallCommand", kPillarsAtWallEnds},
     // Recognition of the CAD tables.
     {"TCaCADDLJCSheetDistinguishCommand", kCadTables},
-    {"TCaWinDoorSheetDistinguishCommand", kCadTables},
     // Slab steel.
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
     {"TCaBoardCompBearingDistinguishCommand", kSlabSteelRecognition},
