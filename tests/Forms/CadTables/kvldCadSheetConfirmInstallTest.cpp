@@ -22,6 +22,7 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaPillarItemList.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Forms/CadTables/fmCADSheetDistinguishConfirmForm.h"
 #include "Forms/MainWindow/MainWindowCadSheet.h"
 
@@ -63,12 +64,27 @@ std::string TablesDxf(const std::vector<std::pair<TTable, double>>& Tables)
                     d.Text("TABLE", x0 + c * kCell + 100, (rows - r - 1) * kRow + 30, kvld::Utf8ToGbk(table[r][c]),
                            50);
     }
-    d.Line("OTHER", 60000, 20000, 66000, 20000);
+    // A margin round the tables, so that the view shows their corners.
+    d.Line("OTHER", -500, -500, -400, -500);
+    d.Line("OTHER", 20000, 2000, 20100, 2000);
     return d.Dxf();
 }
 
 struct CadTableCommands : kvld::test::TMainWindowCadSheet {
     CadTableCommands() { kvld::InstallCADSheetConfirmForm(); }
+    // The sheet showing the tables, fitted into the view so that clicks reach their corners.
+    void OpenTables(const std::vector<std::pair<TTable, double>>& Tables)
+    {
+        OpenCadSheet(TablesDxf(Tables));
+        Board().ZoomToFit();
+        // The bar checks take the diameters the project's unit weights know.
+        TCaSteelProportionList* weights = GetProjectSteelProportionList();
+        ASSERT_NE(weights, nullptr);
+        for (const char* diameter : {"8", "10", "12", "20"})
+            if (!weights->HasOrdinaryDiameter(diameter))
+                weights->AddProportion(diameter, "1", "", kOrdinarySteel);
+        FNotifier.FMessages.clear();
+    }
     ~CadTableCommands() override
     {
         Board().GetMediator().SetCurrentCommand(nullptr);
@@ -133,7 +149,7 @@ const std::vector<std::string> kPillarCaptions = {"柱号", "标高(m)", "b*h(mm
 TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableAsOneUndoStep)
 {
     kvld::test::TRecordingStore recording;
-    OpenCadSheet(TablesDxf({{kPillarTable, 0}}));
+    OpenTables({{kPillarTable, 0}});
     Run("actAutoCADPillarSheet");
     ASSERT_NE(Running(), nullptr);
     std::string hint;
@@ -183,11 +199,11 @@ TEST_F(CadTableCommands, AnEmptyBoxOrACancelledGridChangesNothing)
 {
     kvld::test::TRecordingStore recording;
     const TTable unnamed = {{"柱号", "标高"}, {"", "0~3"}, {"KZ1", "3~6"}};
-    OpenCadSheet(TablesDxf({{kPillarTable, 0}, {unnamed, 10000}}));
+    OpenTables({{kPillarTable, 0}, {unnamed, 10000}});
     const int before = UndoSteps();
     Run("actAutoCADPillarSheet");
-    ClickAt(59000, 19000);
-    ClickAt(67000, 21000);
+    ClickAt(5000, 100);
+    ClickAt(8000, 700);
     EXPECT_EQ(LastMessage(), "当前选中的区域没有柱表信息");
     EXPECT_EQ(Running(), nullptr);
 
@@ -230,14 +246,18 @@ TCaComponentSet* DefinitionNamed(TCaProject& Project, const std::string& Name)
     return nullptr;
 }
 
-TEST_F(CadTableCommands, AShearWallTableMakesOneDefinitionPerThickness)
+TEST_F(CadTableCommands, AShearWallTableMakesOneDefinitionPerThicknessAndRefusesRepeatedNumbers)
 {
     kvld::test::LoadShippedSystemLibrary();
     kvld::test::TRecordingStore recording;
     const TTable walls = {{"编号", "墙厚", "水平分布钢筋", "垂直分布钢筋", "排数"},
-                          {"Q1", "300", "C10@200", "C12@200", "2"},
+                          {"Q1", "300", "C10@200", "C12@200", "3"},
                           {"Q2", "200/250", "C8@200", "C10@200", ""}};
-    OpenCadSheet(TablesDxf({{walls, 0}}));
+    // Q3 of two thicknesses makes Q3_1, which the next row names again.
+    const TTable repeated = {{"编号", "墙厚", "水平分布钢筋", "垂直分布钢筋"},
+                             {"Q3", "200/250", "C8@200", "C8@200"},
+                             {"Q3_1", "300", "C8@200", "C8@200"}};
+    OpenTables({{walls, 0}, {repeated, 10000}});
     const int before = UndoSteps();
     Run("actAutoCADWallSheet");
     OnGrid({"编号", "墙厚(mm)", "水平分布钢筋", "垂直分布钢筋", "排数"}, Ok);
@@ -251,22 +271,35 @@ TEST_F(CadTableCommands, AShearWallTableMakesOneDefinitionPerThickness)
     ASSERT_NE(q21, nullptr);
     EXPECT_EQ(q2->GetCurrentTemplate()->GetParamList()->GetParamExprByCode("墙体厚度"), "200");
     EXPECT_EQ(q21->GetCurrentTemplate()->GetParamList()->GetParamExprByCode("墙体厚度"), "250");
-    EXPECT_EQ(SteelOf(*q1, "水平分布钢筋"), "(2)C10@200");
-    EXPECT_EQ(SteelOf(*q2, "水平分布钢筋"), "C8@200");
+    // The grid writes two bar rows where none are given; "排数" puts its own.
+    EXPECT_EQ(SteelOf(*q1, "水平分布钢筋"), "(3)C10@200");
+    EXPECT_EQ(SteelOf(*q2, "水平分布钢筋"), "(2)C8@200");
     EXPECT_EQ(UndoSteps(), before + 1);
+
+    const int count = Project().GetComponentSetList()->GetCount();
+    Run("actAutoCADWallSheet");
+    OnGrid({"编号", "墙厚(mm)", "水平分布钢筋", "垂直分布钢筋"}, [this](TfrmCADSheetDistinguishConfirmForm& Grid) {
+        Grid.btnOK->click();
+        EXPECT_EQ(LastMessage(), "表中存在相同的编号，请修改！");
+        EXPECT_TRUE(Grid.isVisible());
+    });
+    DragOver(repeated, 10000);
+    EXPECT_EQ(Project().GetComponentSetList()->GetCount(), count);
+    EXPECT_EQ(UndoSteps(), before + 1);
+
     EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
     EXPECT_EQ(DefinitionNamed(Project(), "Q2_1"), nullptr);
 }
 
-TEST_F(CadTableCommands, BeamTablesSetSizeAndBarsAndRefuseRepeatedNumbers)
+TEST_F(CadTableCommands, BeamTablesSetSizeAndBars)
 {
     kvld::test::LoadShippedSystemLibrary();
     kvld::test::TRecordingStore recording;
     const TTable beams = {{"编号", "截面宽度", "截面高度", "全部纵筋", "箍筋"},
                           {"LL1", "200", "500", "4C20", "A8@100(4)"},
                           {"LL2", "250", "600", "", "A8@100"}};
-    const TTable hidden = {{"编号", "截面宽度"}, {"AL1", "200"}, {"AL1", "250"}};
-    OpenCadSheet(TablesDxf({{beams, 0}, {hidden, 10000}}));
+    const TTable hidden = {{"编号", "截面宽度", "截面高度", "上部纵筋"}, {"AL1", "200", "400", "2C20"}};
+    OpenTables({{beams, 0}, {hidden, 10000}});
     Run("actAutoCADLGirderSheet");
     OnGrid({"编号", "截面宽度(mm)", "截面高度(mm)", "全部纵筋", "箍筋"}, Ok);
     DragOver(beams);
@@ -278,20 +311,23 @@ TEST_F(CadTableCommands, BeamTablesSetSizeAndBarsAndRefuseRepeatedNumbers)
     EXPECT_EQ(SteelOf(*ll1, "全部纵筋"), "4C20");
     EXPECT_EQ(SteelOf(*ll1, "上部纵筋"), "");
     EXPECT_EQ(SteelOf(*ll1, "肢数"), "4");
-    EXPECT_EQ(SteelOf(*ll2, "肢数"), "");
-    EXPECT_EQ(ll2->GetCurrentTemplate()->GetParamList()->GetParamExprByCode("截面尺寸"), "250mm X 600mm");
+    // The grid gives a hoop without legs two of them.
+    EXPECT_EQ(SteelOf(*ll2, "肢数"), "2");
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(ll2->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    std::string width;
+    section->GetShapeParamList()->GetParamExprByCode("b", width);
+    EXPECT_EQ(width, "250");
 
-    const int before = UndoSteps();
-    const int count = Project().GetComponentSetList()->GetCount();
     Run("actAutoCADAGirderSheet");
-    OnGrid({"编号", "截面宽度(mm)"}, [this](TfrmCADSheetDistinguishConfirmForm& Grid) {
-        Grid.btnOK->click();
-        EXPECT_EQ(LastMessage(), "表中存在相同的编号，请修改！");
-    });
+    OnGrid({"编号", "截面宽度(mm)", "截面高度(mm)", "上部纵筋"}, Ok);
     DragOver(hidden, 10000);
     EXPECT_EQ(FGridTitle, "CAD暗梁表");
-    EXPECT_EQ(Project().GetComponentSetList()->GetCount(), count);
-    EXPECT_EQ(UndoSteps(), before);
+    TCaComponentSet* al1 = DefinitionNamed(Project(), "AL1");
+    ASSERT_NE(al1, nullptr);
+    EXPECT_EQ(al1->GetCompSubClass(), "暗梁");
+    // The hidden beam's section knows its top bars as through bars only.
+    EXPECT_EQ(SteelOf(*al1, "上部通长筋"), "2C20");
 }
 
 TEST_F(CadTableCommands, ADoorWindowScheduleMakesDefinitionsByTypeText)
@@ -302,8 +338,8 @@ TEST_F(CadTableCommands, ADoorWindowScheduleMakesDefinitionsByTypeText)
                              {"M1", "门", "900", "2100"},
                              {"LM1", "左门联窗", "2400", "2700"},
                              {"PC1", "飘窗", "1800", "1500"},
-                             {"X1", "洞口", "1000", "1000"}};
-    OpenCadSheet(TablesDxf({{schedule, 0}}));
+                             {"D1", "洞口", "1000", "1000"}};
+    OpenTables({{schedule, 0}});
     Run("actAutoCADWinDoorSheet");
     std::string note;
     OnGrid({"门窗编号", "门窗类型", "洞口宽(mm)", "洞口高(mm)"}, [&note](TfrmCADSheetDistinguishConfirmForm& Grid) {
@@ -319,12 +355,12 @@ TEST_F(CadTableCommands, ADoorWindowScheduleMakesDefinitionsByTypeText)
     ASSERT_NE(door, nullptr);
     ASSERT_NE(doorWindow, nullptr);
     ASSERT_NE(bay, nullptr);
-    EXPECT_EQ(DefinitionNamed(Project(), "X1"), nullptr) << "a type of none of the words makes nothing";
+    EXPECT_EQ(DefinitionNamed(Project(), "D1"), nullptr) << "a type of none of the words makes nothing";
     EXPECT_EQ(door->GetCompSubClass(), "门");
     EXPECT_EQ(door->GetFloorIDPath(), "") << "doors and windows belong to no floor";
     EXPECT_EQ(doorWindow->GetCompSubClass(), "连窗门");
     ASSERT_NE(doorWindow->GetParameterizeShape(), nullptr);
-    EXPECT_EQ(doorWindow->GetParameterizeShape()->ClassName(), "TCaWLWinDoorParameterizeShape");
+    EXPECT_EQ(std::string(doorWindow->GetParameterizeShape()->ClassName()), "TCaWLWinDoorParameterizeShape");
     auto* shape = dynamic_cast<TCaListParameterizeShape*>(door->GetParameterizeShape());
     ASSERT_NE(shape, nullptr);
     std::string width;

@@ -3,7 +3,7 @@
 // that the board's commit afterwards finds nothing to commit.
 #include "BusiModel/Commands/CadTables/kvldTransactionRollback.h"
 
-#include "BusiModel/Components/unCaCADSheetSimpleObj.h"
+#include "BusiModel/Foundation/unCaBaseItem.h"
 #include "support/UndoBackendFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +14,40 @@ namespace {
 
 using kvld::test::UndoBackendTest;
 
-class TransactionRollback : public UndoBackendTest {};
+// An item of the undo pages.
+class TPagedItem : public TCaBaseItem {
+    KVLD_CLASS(TPagedItem, TCaBaseItem)
+    KVLD_NEED_UNDO_REDO(true)
+
+public:
+    TPagedItem() = default;
+};
+KVLD_DEFINE_CLASS_INLINE(TPagedItem, TCaBaseItem, nullptr, {})
+
+class TransactionRollback : public UndoBackendTest {
+protected:
+    void SetUp() override
+    {
+        UndoBackendTest::SetUp();
+        TCaNonUndoableScope scope;
+        FRow = kvld::MakeObject<TPagedItem>();
+        FRow->SetName("Q1");
+    }
+    void TearDown() override
+    {
+        {
+            TCaNonUndoableScope scope;
+            FRow.reset();
+        }
+        UndoBackendTest::TearDown();
+    }
+    std::unique_ptr<TPagedItem> FRow;
+};
 
 TEST_P(TransactionRollback, RollsTheOpenTransactionBackOnceAndLeavesTheNextAlone)
 {
-    const std::unique_ptr<TCADSheetSimpleObj> row = kvld::MakeObject<TCADSheetSimpleObj>();
-    row->SetName("Q1");
+    TPagedItem* row = FRow.get();
+    ASSERT_TRUE(row->InPages());
     ASSERT_EQ(FM.BeginTransaction("识别墙身表", 1), 0);
     kvld::TTransactionRollback rollback;
     row->SetName("Q2");
@@ -40,13 +68,13 @@ TEST_P(TransactionRollback, RollsTheOpenTransactionBackOnceAndLeavesTheNextAlone
 
 TEST_P(TransactionRollback, WithoutAnOpenTransactionNothingHappens)
 {
-    const std::unique_ptr<TCADSheetSimpleObj> row = kvld::MakeObject<TCADSheetSimpleObj>();
+    TPagedItem* row = FRow.get();
     kvld::TTransactionRollback rollback;
     ASSERT_EQ(FM.BeginTransaction("edit", 1), 0);
-    row->SetName("Q1");
+    row->SetName("Q2");
     rollback.Rollback();
     ASSERT_EQ(FM.CommitTransaction(1), 0);
-    EXPECT_EQ(row->GetName(), "Q1");
+    EXPECT_EQ(row->GetName(), "Q2");
 }
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(TransactionRollback);
