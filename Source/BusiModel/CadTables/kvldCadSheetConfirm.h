@@ -111,6 +111,8 @@ public:
     TApplyRowsEvent OnApplyRows;
     TReadPillarRowsEvent OnReadPillarRows;
     TApplyPillarRowsEvent OnApplyPillarRows;
+    // The warning under the grid the command asks for; the form's own when empty.
+    std::string Note;
     // The Yes/No/Cancel question; answers kAnswerYes, kAnswerNo or kAnswerCancel.
     std::function<int(std::string_view Text)> AskYesNoCancel;
 

@@ -2,6 +2,7 @@
 
 #include "BusiModel/CadTables/unCaChsWordSeg.h"
 #include "Forms/CadTables/fmReplaceAll.h"
+#include "Forms/CadTables/kvldCadSheetConfirmInstall.h"
 #include "Platform/Core/kvldAppFolders.h"
 
 #include <spdlog/spdlog.h>
@@ -12,4 +13,5 @@ void kvld::StartCadTables()
     if (const std::string reason = GetChsWordSeg().LoadWordsDB(file, false); !reason.empty())
         spdlog::warn("CAD表列头词库未能加载: {}", reason);
     ReplaceAllForm();
+    InstallCADSheetConfirmForm();
 }

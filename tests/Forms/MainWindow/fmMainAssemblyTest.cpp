@@ -41,13 +41,8 @@ namespace {
 // board's own actions as "board.<name>"): the CAD recognition and CAD tools,
 // the slab steel, and the windows and board tools not there yet.
 const std::map<std::string_view, std::string_view> kWaitingActions = {
-    {"actAutoCADAGirderSheet", "CAD识别"},
     {"actAutoCADDLJCSheet", "CAD识别"},
     {"actAutoCADGirder", "CAD识别"},
-    {"actAutoCADLGirderSheet", "CAD识别"},
-    {"actAutoCADPillarSheet", "CAD识别"},
-    {"actAutoCADWallSheet", "CAD识别"},
-    {"actAutoCADWinDoorSheet", "CAD识别"},
     {"actAxisExtend", "轴网定义窗口"},
     {"actAxisLineClip", "轴网定义窗口"},
     {"actCalcExpr", "工程量计算书"},
@@ -63,13 +58,8 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actShow3DModel", "三维模型"},
     {"actUserPartsLibrary", "自定义构件库"},
     {"board.actArcProperties", "弧形点属性"},
-    {"board.actAutoCADAGirderSheet", "CAD识别"},
     {"board.actAutoCADDLJCSheet", "CAD识别"},
     {"board.actAutoCADGirder", "CAD识别"},
-    {"board.actAutoCADLGirderSheet", "CAD识别"},
-    {"board.actAutoCADPillarSheet", "CAD识别"},
-    {"board.actAutoCADWallSheet", "CAD识别"},
-    {"board.actAutoCADWinDoorSheet", "CAD识别"},
     {"board.actBatchModifyBoard", "批量修改板厚"},
     {"board.actCopy", "复制"},
     {"board.actDisposeBroadInGirder", "按梁中线生成板"},
@@ -168,9 +158,9 @@ TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
     beams->trigger();
     EXPECT_EQ(Status(), "CAD识别尚未提供");
     // The board's own menu action of a waiting command says the same.
-    QAction* doorTable = FForm.GetImageForm()->Actions().Find("actAutoCADWinDoorSheet");
-    ASSERT_NE(doorTable, nullptr);
-    doorTable->trigger();
+    QAction* foundationTable = FForm.GetImageForm()->Actions().Find("actAutoCADDLJCSheet");
+    ASSERT_NE(foundationTable, nullptr);
+    foundationTable->trigger();
     EXPECT_EQ(Status(), "CAD表格识别尚未提供");
     // The next ribbon action that runs takes the notice away.
     Trigger("actPicScale");

@@ -7,6 +7,7 @@
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByRectCommand.h"
 
 #include "BusiModel/Commands/CadRecognition/kvldCadToolCommandClasses.h"
+#include "BusiModel/Commands/CadTables/kvldCadTableCommandClasses.h"
 
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardByAllWallCenterLineCommand.h"
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardByGirdersCommand.h"
@@ -302,6 +303,7 @@ void RegisterCommandClasses()
         GetCommandFactory().RegisterClass(*info);
     kvld::RegisterSteelFigureCommandClasses();
     kvld::RegisterCadToolCommandClasses();
+    kvld::RegisterCadTableCommandClasses();
 }
 
 void UnregisterCommandClasses()
@@ -312,4 +314,5 @@ void UnregisterCommandClasses()
         GetCommandFactory().UnregisterClass(*info);
     kvld::UnregisterSteelFigureCommandClasses();
     kvld::UnregisterCadToolCommandClasses();
+    kvld::UnregisterCadTableCommandClasses();
 }

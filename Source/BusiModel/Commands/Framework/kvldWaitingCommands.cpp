@@ -20,12 +20,7 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaPillarSampleDistinguishCommand", kCadRecognition},
     {"TCaCovertPillarDisposeByWallCommand", kPillarsAtWallEnds},
     // Recognition of the CAD tables.
-    {"TCaCADAGirderSheetDistinguishCommand", kCadTables},
     {"TCaCADDLJCSheetDistinguishCommand", kCadTables},
-    {"TCaCADLGirderSheetDistinguishCommand", kCadTables},
-    {"TCaCADPillarSheetDistinguishCommand", kCadTables},
-    {"TCaCADWallSheetDistinguishCommand", kCadTables},
-    {"TCaWinDoorSheetDistinguishCommand", kCadTables},
     // Slab steel.
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
     {"TCaBoardCompBearingDistinguishCommand", kSlabSteelRecognition},

@@ -1,0 +1,382 @@
+// The CAD table commands through the real main window: the board's actions
+// start them on a CAD sheet showing a table drawn as DXF, two corners frame
+// the table, the confirm grid opens over the window and its OK or Cancel
+// decides whether the project changes, as one undo step or not at all.
+#include "Forms/CadTables/kvldCadSheetConfirmInstall.h"
+
+#include "BusiModel/CadRecognition/RecognitionDrawing.h"
+#include "BusiModel/Commands/CadTables/kvldCadSheetConfirmDialog.h"
+#include "BusiModel/Commands/CadTables/unCaCADSheetDistinguishBaseCommand.h"
+#include "BusiModel/Commands/CadTables/unCaWinDoorSheetDistinguishCommand.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Commands/SystemLibrary.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/ParamShapes/unCaSectionSteelParamsIntf.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaPillarItemList.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/unCaSteelProportionList.h"
+#include "Forms/CadTables/fmCADSheetDistinguishConfirmForm.h"
+#include "Forms/MainWindow/MainWindowCadSheet.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using kvld::cad::test::TRecognitionDrawing;
+using TTable = std::vector<std::vector<std::string>>;
+
+constexpr double kCell = 1000;
+constexpr double kRow = 200;
+
+// Tables ruled on layer "TABLE", each from its X origin on, first row on
+// top, one text per cell; lines far away frame no table.
+std::string TablesDxf(const std::vector<std::pair<TTable, double>>& Tables)
+{
+    TRecognitionDrawing d;
+    for (const auto& [table, x0] : Tables) {
+        const int rows = static_cast<int>(table.size());
+        const int cols = static_cast<int>(table.front().size());
+        for (int r = 0; r <= rows; ++r)
+            d.Line("TABLE", x0, r * kRow, x0 + cols * kCell, r * kRow);
+        for (int c = 0; c <= cols; ++c)
+            d.Line("TABLE", x0 + c * kCell, 0, x0 + c * kCell, rows * kRow);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                if (!table[r][c].empty())
+                    d.Text("TABLE", x0 + c * kCell + 100, (rows - r - 1) * kRow + 30, kvld::Utf8ToGbk(table[r][c]),
+                           50);
+    }
+    // A margin round the tables, so that the view shows their corners.
+    d.Line("OTHER", -500, -500, -400, -500);
+    d.Line("OTHER", 20000, 2000, 20100, 2000);
+    return d.Dxf();
+}
+
+struct CadTableCommands : kvld::test::TMainWindowCadSheet {
+    CadTableCommands() { kvld::InstallCADSheetConfirmForm(); }
+    // The sheet showing the tables, fitted into the view so that clicks reach their corners.
+    void OpenTables(const std::vector<std::pair<TTable, double>>& Tables)
+    {
+        OpenCadSheet(TablesDxf(Tables));
+        Board().ZoomToFit();
+        // The bar checks take the diameters the project's unit weights know.
+        TCaSteelProportionList* weights = GetProjectSteelProportionList();
+        ASSERT_NE(weights, nullptr);
+        for (const char* diameter : {"8", "10", "12", "20"})
+            if (!weights->HasOrdinaryDiameter(diameter))
+                weights->AddProportion(diameter, "1", "", kOrdinarySteel);
+        FNotifier.FMessages.clear();
+    }
+    ~CadTableCommands() override
+    {
+        Board().GetMediator().SetCurrentCommand(nullptr);
+        kvld::SetCadSheetConfirmDialog(nullptr);
+    }
+
+    TCaCADSheetDistinguishBaseCommand* Running() const
+    {
+        return dynamic_cast<TCaCADSheetDistinguishBaseCommand*>(Board().GetMediator().GetCurrentCommand());
+    }
+    std::string LastMessage() const { return FNotifier.FMessages.empty() ? "" : FNotifier.FMessages.back().FText; }
+    int UndoSteps() const
+    {
+        const std::vector<std::string>* captions = TCaUndoRedoManager::GetInstance().GetUndoCaptions(1);
+        return captions ? static_cast<int>(captions->size()) : 0;
+    }
+    TCaProject& Project() const { return *FForm.GetProject(); }
+    TCaPillarItemList& Pillars() const { return Project().GetCompTypeList().GetPillarItemList(); }
+
+    // Answers the confirm grid once it shows: the header row of the drawing
+    // is deleted, the columns take Captions, then Answer runs on the grid.
+    void OnGrid(std::vector<std::string> Captions, std::function<void(TfrmCADSheetDistinguishConfirmForm&)> Answer)
+    {
+        FGridShown = false;
+        QTimer::singleShot(0, [this, Captions, Answer] {
+            auto* grid = qobject_cast<TfrmCADSheetDistinguishConfirmForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(grid, nullptr);
+            FGridShown = true;
+            FGridTitle = grid->windowTitle().toStdString();
+            grid->Logic().Rows().Delete(1);
+            grid->ClearTitles();
+            for (std::size_t i = 0; i < Captions.size(); ++i)
+                grid->Provider().SetEditText(0, "Prop" + std::to_string(i + 2), Captions[i]);
+            Answer(*grid);
+            if (grid->isVisible())
+                grid->btnCancel->click();
+        });
+    }
+    static void Ok(TfrmCADSheetDistinguishConfirmForm& Grid) { Grid.btnOK->click(); }
+
+    // The table framed by a press on its lower left and a release beyond its upper right.
+    void DragOver(const TTable& Table, double X0 = 0)
+    {
+        const auto [x1, y1] = Pixel(X0 - 50, -50);
+        const auto [x2, y2] = Pixel(X0 + Table.front().size() * kCell + 50, Table.size() * kRow + 50);
+        Board().ImageMouseDown(kvld::kLeftButton, kvld::kLeftButtonDown, x1, y1);
+        Board().ImageMouseMove(kvld::kLeftButtonDown, x2, y2);
+        Board().ImageMouseUp(kvld::kLeftButton, 0, x2, y2);
+        QApplication::processEvents();
+    }
+
+    bool FGridShown = false;
+    std::string FGridTitle;
+};
+
+const TTable kPillarTable = {{"柱号", "标高", "截面", "箍筋"},
+                             {"KZ1", "0~3", "500*500", "A8@100"},
+                             {"", "3~6", "400*400", "A8@200"},
+                             {"KZ2", "0~3", "400*400", "A8@100"}};
+const std::vector<std::string> kPillarCaptions = {"柱号", "标高(m)", "b*h(mm)/直径(mm)", "箍筋"};
+
+TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableAsOneUndoStep)
+{
+    kvld::test::TRecordingStore recording;
+    OpenTables({{kPillarTable, 0}});
+    Run("actAutoCADPillarSheet");
+    ASSERT_NE(Running(), nullptr);
+    std::string hint;
+    Running()->GetHint(hint);
+    EXPECT_EQ(hint, "请框选CAD图纸上的柱表，右键或ESC键结束识别");
+
+    // A click, then a second one straight above it: refused, the first corner stays.
+    ClickAt(-50, -50);
+    ClickAt(-50, 2000);
+    EXPECT_EQ(LastMessage(), "不能在同一竖直位置");
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_EQ(Running()->GetPoints().GetCount(), 1);
+    Board().GetMediator().EndCurrentCommand();
+
+    // A drag reads the table at once; the merged number runs down.
+    const int before = UndoSteps();
+    Run("actAutoCADPillarSheet");
+    OnGrid(kPillarCaptions, Ok);
+    DragOver(kPillarTable);
+    EXPECT_TRUE(FGridShown);
+    EXPECT_EQ(FGridTitle, "CAD柱表");
+    EXPECT_EQ(Running(), nullptr) << "the command ends with the table applied";
+    ASSERT_EQ(Pillars().GetCount(), 2);
+    TCaPillarItem* kz1 = Pillars().FindPillarByName("KZ1");
+    ASSERT_NE(kz1, nullptr);
+    ASSERT_EQ(kz1->GetCount(), 2);
+    EXPECT_EQ(kz1->RowAt(0)->GetDisplayFloorHeight(), "0~3");
+    EXPECT_EQ(kz1->RowAt(1)->GetDisplayFloorHeight(), "3~6");
+    EXPECT_EQ(kz1->RowAt(1)->GetSize(), "400*400");
+    EXPECT_EQ(kz1->RowAt(1)->GetHoopSteel(), "A8@200");
+    EXPECT_EQ(UndoSteps(), before + 1);
+
+    // Existing pillars, "否" appends: KZ1-1 and KZ2-1 beside them.
+    Run("actAutoCADPillarSheet");
+    OnGrid(kPillarCaptions, [](TfrmCADSheetDistinguishConfirmForm& Grid) {
+        Grid.Logic().AskYesNoCancel = [](std::string_view) { return kvld::kAnswerNo; };
+        Grid.btnOK->click();
+    });
+    DragOver(kPillarTable);
+    EXPECT_EQ(Pillars().GetCount(), 4);
+    EXPECT_NE(Pillars().FindPillarByName("KZ1-1"), nullptr);
+    EXPECT_EQ(UndoSteps(), before + 2);
+}
+
+
+TEST_F(CadTableCommands, AnEmptyBoxOrACancelledGridChangesNothing)
+{
+    kvld::test::TRecordingStore recording;
+    const TTable unnamed = {{"柱号", "标高"}, {"", "0~3"}, {"KZ1", "3~6"}};
+    OpenTables({{kPillarTable, 0}, {unnamed, 10000}});
+    const int before = UndoSteps();
+    Run("actAutoCADPillarSheet");
+    ClickAt(5000, 100);
+    ClickAt(8000, 700);
+    EXPECT_EQ(LastMessage(), "当前选中的区域没有柱表信息");
+    EXPECT_EQ(Running(), nullptr);
+
+    Run("actAutoCADPillarSheet");
+    OnGrid(kPillarCaptions, [](TfrmCADSheetDistinguishConfirmForm& Grid) { Grid.btnCancel->click(); });
+    DragOver(kPillarTable);
+    EXPECT_TRUE(FGridShown);
+
+    // A first row without a pillar number keeps the grid open.
+    Run("actAutoCADPillarSheet");
+    OnGrid({"柱号", "标高(m)"}, [this](TfrmCADSheetDistinguishConfirmForm& Grid) {
+        Grid.btnOK->click();
+        EXPECT_EQ(LastMessage(), "柱号不能为空，请修改！");
+        EXPECT_TRUE(Grid.isVisible());
+    });
+    DragOver(unnamed, 10000);
+    EXPECT_TRUE(FGridShown);
+    EXPECT_EQ(Pillars().GetCount(), 0);
+    EXPECT_EQ(UndoSteps(), before);
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().GetOpenTransactionSerial(1) != 0);
+}
+
+// The section steel parameter of a definition; empty without it.
+std::string SteelOf(TCaComponentSet& Set, const char* Code)
+{
+    auto* section = dynamic_cast<ICaSectionSteelParams*>(Set.GetParameterizeShape());
+    TCaCompSteelParamList* params = section ? section->GetSectionSteelParams() : nullptr;
+    std::string text = "<none>";
+    if (params)
+        params->GetParamExprByCode(Code, text);
+    return text;
+}
+
+TCaComponentSet* DefinitionNamed(TCaProject& Project, const std::string& Name)
+{
+    TCaComponentSetList* list = Project.GetComponentSetList();
+    for (int i = 0; list && i < list->GetCount(); ++i)
+        if (list->GetComponentSet(i)->GetName() == Name)
+            return list->GetComponentSet(i);
+    return nullptr;
+}
+
+TEST_F(CadTableCommands, AShearWallTableMakesOneDefinitionPerThicknessAndRefusesRepeatedNumbers)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    kvld::test::TRecordingStore recording;
+    const TTable walls = {{"编号", "墙厚", "水平分布钢筋", "垂直分布钢筋", "排数"},
+                          {"Q1", "300", "C10@200", "C12@200", "3"},
+                          {"Q2", "200/250", "C8@200", "C10@200", ""}};
+    // Q3 of two thicknesses makes Q3_1, which the next row names again.
+    const TTable repeated = {{"编号", "墙厚", "水平分布钢筋", "垂直分布钢筋"},
+                             {"Q3", "200/250", "C8@200", "C8@200"},
+                             {"Q3_1", "300", "C8@200", "C8@200"}};
+    OpenTables({{walls, 0}, {repeated, 10000}});
+    const int before = UndoSteps();
+    Run("actAutoCADWallSheet");
+    OnGrid({"编号", "墙厚(mm)", "水平分布钢筋", "垂直分布钢筋", "排数"}, Ok);
+    DragOver(walls);
+    EXPECT_EQ(FGridTitle, "CAD剪力墙身表");
+    TCaComponentSet* q1 = DefinitionNamed(Project(), "Q1");
+    TCaComponentSet* q2 = DefinitionNamed(Project(), "Q2");
+    TCaComponentSet* q21 = DefinitionNamed(Project(), "Q2_1");
+    ASSERT_NE(q1, nullptr);
+    ASSERT_NE(q2, nullptr);
+    ASSERT_NE(q21, nullptr);
+    EXPECT_EQ(q2->GetCurrentTemplate()->GetParamList()->GetParamExprByCode("墙体厚度"), "200");
+    EXPECT_EQ(q21->GetCurrentTemplate()->GetParamList()->GetParamExprByCode("墙体厚度"), "250");
+    // The grid writes two bar rows where none are given; "排数" puts its own.
+    EXPECT_EQ(SteelOf(*q1, "水平分布钢筋"), "(3)C10@200");
+    EXPECT_EQ(SteelOf(*q2, "水平分布钢筋"), "(2)C8@200");
+    EXPECT_EQ(UndoSteps(), before + 1);
+
+    const int count = Project().GetComponentSetList()->GetCount();
+    Run("actAutoCADWallSheet");
+    OnGrid({"编号", "墙厚(mm)", "水平分布钢筋", "垂直分布钢筋"}, [this](TfrmCADSheetDistinguishConfirmForm& Grid) {
+        Grid.btnOK->click();
+        EXPECT_EQ(LastMessage(), "表中存在相同的编号，请修改！");
+        EXPECT_TRUE(Grid.isVisible());
+    });
+    DragOver(repeated, 10000);
+    EXPECT_EQ(Project().GetComponentSetList()->GetCount(), count);
+    EXPECT_EQ(UndoSteps(), before + 1);
+
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
+    EXPECT_EQ(DefinitionNamed(Project(), "Q2_1"), nullptr);
+}
+
+TEST_F(CadTableCommands, BeamTablesSetSizeAndBars)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    kvld::test::TRecordingStore recording;
+    const TTable beams = {{"编号", "截面宽度", "截面高度", "全部纵筋", "箍筋"},
+                          {"LL1", "200", "500", "4C20", "A8@100(4)"},
+                          {"LL2", "250", "600", "", "A8@100"}};
+    const TTable hidden = {{"编号", "截面宽度", "截面高度", "上部纵筋"}, {"AL1", "200", "400", "2C20"}};
+    OpenTables({{beams, 0}, {hidden, 10000}});
+    Run("actAutoCADLGirderSheet");
+    OnGrid({"编号", "截面宽度(mm)", "截面高度(mm)", "全部纵筋", "箍筋"}, Ok);
+    DragOver(beams);
+    EXPECT_EQ(FGridTitle, "CAD连梁表");
+    TCaComponentSet* ll1 = DefinitionNamed(Project(), "LL1");
+    TCaComponentSet* ll2 = DefinitionNamed(Project(), "LL2");
+    ASSERT_NE(ll1, nullptr);
+    ASSERT_NE(ll2, nullptr);
+    EXPECT_EQ(SteelOf(*ll1, "全部纵筋"), "4C20");
+    EXPECT_EQ(SteelOf(*ll1, "上部纵筋"), "");
+    EXPECT_EQ(SteelOf(*ll1, "肢数"), "4");
+    // The grid gives a hoop without legs two of them.
+    EXPECT_EQ(SteelOf(*ll2, "肢数"), "2");
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(ll2->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    std::string width;
+    section->GetShapeParamList()->GetParamExprByCode("b", width);
+    EXPECT_EQ(width, "250");
+
+    Run("actAutoCADAGirderSheet");
+    OnGrid({"编号", "截面宽度(mm)", "截面高度(mm)", "上部纵筋"}, Ok);
+    DragOver(hidden, 10000);
+    EXPECT_EQ(FGridTitle, "CAD暗梁表");
+    TCaComponentSet* al1 = DefinitionNamed(Project(), "AL1");
+    ASSERT_NE(al1, nullptr);
+    EXPECT_EQ(al1->GetCompSubClass(), "暗梁");
+    // The hidden beam's section knows its top bars as through bars only.
+    EXPECT_EQ(SteelOf(*al1, "上部通长筋"), "2C20");
+}
+
+TEST_F(CadTableCommands, ADoorWindowScheduleMakesDefinitionsByTypeText)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    kvld::test::TRecordingStore recording;
+    const TTable schedule = {{"门窗编号", "门窗类型", "洞口宽", "洞口高"},
+                             {"M1", "门", "900", "2100"},
+                             {"LM1", "左门联窗", "2400", "2700"},
+                             {"PC1", "飘窗", "1800", "1500"},
+                             {"D1", "洞口", "1000", "1000"}};
+    OpenTables({{schedule, 0}});
+    Run("actAutoCADWinDoorSheet");
+    std::string note;
+    OnGrid({"门窗编号", "门窗类型", "洞口宽(mm)", "洞口高(mm)"}, [&note](TfrmCADSheetDistinguishConfirmForm& Grid) {
+        note = Grid.lblNote->text().toStdString();
+        Grid.btnOK->click();
+    });
+    DragOver(schedule);
+    EXPECT_EQ(FGridTitle, "CAD门窗表");
+    EXPECT_EQ(note, TCaWinDoorSheetDistinguishCommand::kNote);
+    TCaComponentSet* door = DefinitionNamed(Project(), "M1");
+    TCaComponentSet* doorWindow = DefinitionNamed(Project(), "LM1");
+    TCaComponentSet* bay = DefinitionNamed(Project(), "PC1");
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(doorWindow, nullptr);
+    ASSERT_NE(bay, nullptr);
+    EXPECT_EQ(DefinitionNamed(Project(), "D1"), nullptr) << "a type of none of the words makes nothing";
+    EXPECT_EQ(door->GetCompSubClass(), "门");
+    EXPECT_EQ(door->GetFloorIDPath(), "") << "doors and windows belong to no floor";
+    EXPECT_EQ(doorWindow->GetCompSubClass(), "连窗门");
+    ASSERT_NE(doorWindow->GetParameterizeShape(), nullptr);
+    EXPECT_EQ(std::string(doorWindow->GetParameterizeShape()->ClassName()), "TCaWLWinDoorParameterizeShape");
+    auto* shape = dynamic_cast<TCaListParameterizeShape*>(door->GetParameterizeShape());
+    ASSERT_NE(shape, nullptr);
+    std::string width;
+    shape->GetShapeParamList()->GetParamExprByCode("b", width);
+    EXPECT_EQ(width, "900");
+    EXPECT_EQ(bay->GetCompSubClass(), "飘窗");
+}
+
+TEST(WinDoorSubClassOfType, FollowsTheWordsOfTheTypeText)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"飘窗", "飘窗"}, {"门联窗", "连窗门"}, {"左门联窗", "连窗门"}, {"防火门", "门"},
+        {"铝合金窗", "窗"}, {"洞口", ""}, {"凸飘窗门", "飘窗"},
+    };
+    for (const auto& [text, subClass] : cases)
+        EXPECT_EQ(kvld::WinDoorSubClassOfType(text), subClass) << text;
+}
+
+} // namespace
