@@ -43,7 +43,6 @@ namespace {
 const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actAutoCADAGirderSheet", "CAD识别"},
     {"actAutoCADDLJCSheet", "CAD识别"},
-    {"actAutoCADGirder", "CAD识别"},
     {"actAutoCADLGirderSheet", "CAD识别"},
     {"actAutoCADPillarSheet", "CAD识别"},
     {"actAutoCADWallSheet", "CAD识别"},
@@ -68,7 +67,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"board.actArcProperties", "弧形点属性"},
     {"board.actAutoCADAGirderSheet", "CAD识别"},
     {"board.actAutoCADDLJCSheet", "CAD识别"},
-    {"board.actAutoCADGirder", "CAD识别"},
     {"board.actAutoCADLGirderSheet", "CAD识别"},
     {"board.actAutoCADPillarSheet", "CAD识别"},
     {"board.actAutoCADWallSheet", "CAD识别"},
@@ -167,10 +165,10 @@ std::vector<float> BoundsOf(TCaDrawingShape& Shape)
 
 TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
 {
-    QAction* beams = FForm.FindAction("actAutoCADGirder");
-    ASSERT_NE(beams, nullptr);
-    beams->trigger();
-    EXPECT_EQ(Status(), "CAD识别尚未提供");
+    QAction* bearingBars = FForm.FindAction("actDistinguishBoardBearing");
+    ASSERT_NE(bearingBars, nullptr);
+    bearingBars->trigger();
+    EXPECT_EQ(Status(), "板钢筋识别尚未提供");
     // The board's own menu action of a waiting command says the same.
     QAction* doorTable = FForm.GetImageForm()->Actions().Find("actAutoCADWinDoorSheet");
     ASSERT_NE(doorTable, nullptr);

@@ -120,6 +120,7 @@
 // Recognition of walls on the CAD drawing.
 #include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaGirderDistinguishCommand.h"
 
 namespace {
 
@@ -242,6 +243,8 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaWallDistinguishCommand::StaticClassInfo(),
     // Recognition of axis nets on the CAD drawing.
     &TCaAxisNetDistinguishCommand::StaticClassInfo(),
+    // Recognition of beams on the CAD drawing.
+    &TCaGirderDistinguishCommand::StaticClassInfo(),
     // Irregular pillars recognised from a drawing's matched outlines.
     &TCaDistinguishPillarByNameCommand::StaticClassInfo(),
     &TCaAbnormityPillarDistinguishByPointCommand::StaticClassInfo(),
