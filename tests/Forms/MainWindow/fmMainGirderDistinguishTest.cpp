@@ -15,6 +15,8 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Components/unCaGirderLable.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
@@ -43,7 +45,8 @@ using kvld::cad::test::TDxfWriter;
 struct TGirderRecognitionWindow : kvld::test::TCadRecognitionScene {
     TGirderRecognitionWindow() { kvld::test::LoadShippedSystemLibrary(); }
 
-    // Two beams 300 wide from x 0 to 6000 centred on y 0 and y 3000, their
+    // Two beams 300 wide centred on y 0 and y 3000, from x 0 to 6000, the
+    // lower one ending 150 short of the axis at 6000; their
     // edges on layer "BEAM"; a collective label KL1 300x600 with its bars on a
     // leader rising from the lower beam, and a leader naming the upper beam
     // KL1 too, on layer "LABEL".
@@ -51,11 +54,13 @@ struct TGirderRecognitionWindow : kvld::test::TCadRecognitionScene {
     {
         TDxfWriter w;
         w(0, "SECTION")(2, "ENTITIES");
-        w.Line("BEAM", 0, -150, 6000, -150).Line("BEAM", 0, 150, 6000, 150);
+        w.Line("BEAM", 0, -150, 5850, -150).Line("BEAM", 0, 150, 5850, 150);
         w.Line("BEAM", 0, 2850, 6000, 2850).Line("BEAM", 0, 3150, 6000, 3150);
         w.Line("LABEL", 1500, 0, 1500, 1000);
         w(0, "TEXT")(8, "LABEL")(10, 1530.0)(20, 500.0)(30, 0.0)(40, 100.0)(1, "KL1(1) 300x600");
         w(0, "TEXT")(8, "LABEL")(10, 1530.0)(20, 750.0)(30, 0.0)(40, 100.0)(1, "A8@100/200(2)");
+        // An in-situ text above the left quarter of the lower beam.
+        w(0, "TEXT")(8, "LABEL")(10, 200.0)(20, 200.0)(30, 0.0)(40, 100.0)(1, "6C25 4/2");
         w.Line("LABEL", 4500, 3000, 4500, 2000);
         w(0, "TEXT")(8, "LABEL")(10, 4530.0)(20, 2500.0)(30, 0.0)(40, 100.0)(1, "KL1");
         w(0, "ENDSEC")(0, "EOF");
@@ -66,7 +71,9 @@ struct TGirderRecognitionWindow : kvld::test::TCadRecognitionScene {
     {
         TCaBluePrint* sheet = &OpenCadSheet(WriteBeams());
         TCaProject& project = *FForm.GetProject();
-        kvld::test::AddOrthoAxisNet(project, {"6000"}, {"3000"});
+        // The drawing's top edge is the sheet's model Y 0: the net's axes lie
+        // on the beams' centre lines.
+        kvld::test::AddOrthoAxisNet(project, {"6000"}, {"3000"})->SetInsertPoint(0, 150);
         if (auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()))
             link->SetHasAxisNet(true);
         TCaFloor* storey = project.GetCompTypeList().GetFloorList().GetFirstStorey();
@@ -164,10 +171,23 @@ TEST_F(TGirderRecognitionWindow, PickedEdgesAndLabelsBecomeBeamsOfOneDefinitionA
         const GPointF p0 = points->GetPoint(0)->GetGPointF();
         const GPointF p1 = points->GetPoint(1)->GetGPointF();
         EXPECT_NEAR(p0.Y, p1.Y, 1e-6) << "straight along its axis";
-        EXPECT_NEAR(std::abs(p1.X - p0.X), 6000, 1) << p0.X << " " << p1.X;
+        // The lower beam's end 150 short of the axis at 6000 reaches it.
+        EXPECT_NEAR(std::abs(p1.X - p0.X), 6000, 1e-6) << p0.X << " " << p1.X;
         lines.push_back(p0.Y);
+        EXPECT_TRUE(std::abs(p0.Y - 150) < 1e-6 || std::abs(p0.Y - 3150) < 1e-6) << "on an axis: " << p0.Y;
     }
     EXPECT_NEAR(std::abs(lines[0] - lines[1]), 3000, 1e-6);
+
+    // The label texts are in the lower beam's girder labels.
+    TCaDigitizerShape* lower = std::abs(lines[0]) < std::abs(lines[1]) ? beams[0] : beams[1];
+    TCaGirderLableList* labels = TCaGirderDistinguishCommand::GetShapeLabelList(*lower);
+    ASSERT_NE(labels, nullptr);
+    ASSERT_EQ(labels->GetCount(), 2) << "the collective label and one per span";
+    EXPECT_EQ(labels->GetCollectiveLable()->GetHoopSteel(), "A8@100/200(2)");
+    TCaGirderLable* first = labels->FindBySpanNo("1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetLeftBearingSteel(), "6C25 4/2");
+    EXPECT_EQ(first->GetErectionSteel(), "");
     EXPECT_TRUE(Board().GetCadGraphic()->IsEntityVisible(0)) << "the taken layers show again";
 
     // One undo takes the beams and their definition away.

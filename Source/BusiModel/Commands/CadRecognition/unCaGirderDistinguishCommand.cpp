@@ -201,6 +201,8 @@ bool TCaGirderDistinguishCommand::DoExecute()
     }
     for (const auto& result : FResults)
         ApplyGirderLabels(*result);
+    for (const auto& girder : FEngine->GetGirders())
+        ApplySpanSections(*girder);
     for (const auto& result : FResults)
         SendManagerChangeNotify(result->Shape, cdUpward, kShapePlaced);
     progress.Step();

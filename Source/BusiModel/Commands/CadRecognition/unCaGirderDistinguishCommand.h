@@ -6,6 +6,7 @@
 // the system library), every beam a two-point line-area instance fitted to
 // the sheet's orthogonal axis net, and the CAD labels are written into the
 // placed beams' girder labels.
+#include "BusiModel/CadRecognition/unCaBeamDistinguishData.h"
 #include "BusiModel/Commands/CadRecognition/unCaDistinguishBaseCommand.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
@@ -22,11 +23,6 @@ class TCaGirderLableList;
 class TCaOrthoAxisNet;
 class TCaSysComponentSet;
 class TCaPrjCompSpan;
-
-namespace kvld::girder {
-class TCaGirderObject;
-class TGirderSuccess;
-} // namespace kvld::girder
 
 class TCaGirderDistinguishCommand : public TCaDistinguishBaseCommand {
     KVLD_CLASS(TCaGirderDistinguishCommand, TCaDistinguishBaseCommand)
@@ -99,6 +95,16 @@ public:
                       TCaGirderLableList& List);
     void ApplyBottomText(const std::string& Text, const kvld::cad::TCadBox& Box, TCaDigitizerShape& Shape,
                          TCaGirderLableList& List);
+    // A size text "b x h": whole non-zero numbers, h possibly an expression
+    // with "/" (counted by its leading digits).
+    struct TSpanSize {
+        int Width = 0;
+        int Height = 0;
+        std::string HeightText;
+    };
+    static bool ParseSpanSizeText(std::string_view Text, TSpanSize& Size);
+    void ApplySpanSections(const kvld::girder::TCaGirderObject& Girder);
+    void ApplySpanSizeTexts(const std::vector<kvld::girder::TGirderLabel>& Labels, TCaDigitizerShape& Shape);
     // The span of the current floor nearest to the box's centre.
     TCaPrjCompSpan* FindNearestSpan(const kvld::cad::TCadBox& Box, TCaDigitizerShape& Shape);
 

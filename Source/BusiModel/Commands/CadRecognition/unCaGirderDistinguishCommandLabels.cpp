@@ -151,10 +151,19 @@ const char* TCaGirderDistinguishCommand::TopTextField(std::string_view Text, dou
     return B - A > kBearingMargin ? kLeftBearingSteel : kErectionSteel;
 }
 
-TCaGirderLableList* TCaGirderDistinguishCommand::GetShapeLabelList(TCaDigitizerShape& Shape)
+namespace {
+
+TCaComponent* FirstFloorComponent(TCaDigitizerShape& Shape)
 {
     auto* placed = dynamic_cast<TCaBluePrintComponent*>(Shape.GetPrjComponent());
-    TCaComponent* floor = placed && placed->GetFloorComponentCount() > 0 ? placed->GetFloorComponent(0) : nullptr;
+    return placed && placed->GetFloorComponentCount() > 0 ? placed->GetFloorComponent(0) : nullptr;
+}
+
+} // namespace
+
+TCaGirderLableList* TCaGirderDistinguishCommand::GetShapeLabelList(TCaDigitizerShape& Shape)
+{
+    TCaComponent* floor = FirstFloorComponent(Shape);
     return floor ? floor->GetGirderLableList() : nullptr;
 }
 
@@ -208,8 +217,13 @@ TCaGirderLable* TCaGirderDistinguishCommand::SpanLableOf(const TCadBox& Box, TCa
     TCaPrjCompSpan* span = spans->GetCount() == 1 ? spans->GetSpan(0) : FindNearestSpan(Box, Shape);
     if (!span || !span->GetStartPoint() || !span->GetEndPoint())
         return nullptr;
-    const int id = kvld::StrToIntDef(span->GetID(), -1);
-    if (id < 0 || id >= spans->GetCount())
+    // The span's number counts from 0 along the span list: the spans of a
+    // recalculated beam carry item IDs of their own.
+    int id = -1;
+    for (int i = 0; i < spans->GetCount(); ++i)
+        if (spans->GetSpan(i) == span)
+            id = i;
+    if (id < 0)
         return nullptr;
     if (Span)
         *Span = span;
@@ -309,6 +323,9 @@ void TCaGirderDistinguishCommand::ApplyGirderLabels(kvld::girder::TGirderSuccess
     TCaGirderLableList* list = Result.Shape ? GetShapeLabelList(*Result.Shape) : nullptr;
     if (!list)
         return;
+    // The labels follow the spans the recalculation found: the collective
+    // label and one label per span.
+    list->UpdateFromComponent(FirstFloorComponent(*Result.Shape));
     for (const kvld::girder::TGirderLabel& label : Result.Labels) {
         if (const auto* leader = std::get_if<kvld::girder::TDirectLine*>(&label)) {
             for (const kvld::cad::TCadEntityHandle& handle : (*leader)->LabelTexts) {

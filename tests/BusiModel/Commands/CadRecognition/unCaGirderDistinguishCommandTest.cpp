@@ -10,6 +10,8 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "support/OrthoAxisNet.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
@@ -185,6 +187,56 @@ TEST_F(GirderDistinguishCommand, CollectiveTextsFillTheCollectiveLabel)
     EXPECT_EQ(foundation->GetDownSteel(), "5C22");
     EXPECT_EQ(foundation->GetTopSteelStr(), "4C25");
     FCommand.ApplyCollectiveText("2C25", nullptr);
+}
+
+TEST_F(GirderDistinguishCommand, AFreeEndReachesACrossingAxisWithinTheSupportExtension)
+{
+    FCommand.ReadSettings();
+    ASSERT_EQ(FCommand.GetSupportExtend(), 300);
+    TCaOrthoAxisNet* net = kvld::test::AddOrthoAxisNet(FProject, {"6000"}, {"3000"});
+    auto* beam = kvld::NewObject<TCaDigitizerShape>();
+    beam->SetOwner(FSheet->GetShapeList());
+    beam->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLineArea>());
+    beam->GetPointList()->AddXY(nullptr, 0, 0);
+    beam->GetPointList()->AddXY(nullptr, 5850, 0);
+    FSheet->GetShapeList()->Add(beam);
+    auto* band = dynamic_cast<TCaShapeLineArea*>(beam->GetShapeGraphic());
+    ASSERT_NE(band, nullptr);
+    const int kind = net->MatchesAxisAngle(band->GetAngle());
+    ASSERT_NE(kind, 0);
+
+    GPointF foot;
+    ASSERT_TRUE(FCommand.SnapEndToAxis(*beam, *net, kind, {5850, 0}, foot)) << "150 short";
+    EXPECT_NEAR(foot.X, 6000, 1e-9);
+    EXPECT_NEAR(foot.Y, 0, 1e-9);
+    EXPECT_FALSE(FCommand.SnapEndToAxis(*beam, *net, kind, {5650, 0}, foot)) << "350 short";
+    EXPECT_FALSE(FCommand.SnapEndToAxis(*beam, *net, kind, {0, 0}, foot)) << "the start stands on its axis";
+    // A pillar at the axis is the beam's support: the end stays.
+    AddShape(AddDefinition("Z1", "柱", "砼柱"), 5800, -200, 6200, 200);
+    EXPECT_FALSE(FCommand.SnapEndToAxis(*beam, *net, kind, {5850, 0}, foot));
+}
+
+TEST_F(GirderDistinguishCommand, SizeTextsGiveWidthAndHeight)
+{
+    struct TCase {
+        const char* Text;
+        bool Read;
+        int Width;
+        int Height;
+        const char* HeightText;
+    };
+    for (const TCase& c : {TCase{"250x500", true, 250, 500, "500"}, TCase{"250 X 500/600", true, 250, 500, "500/600"},
+                           TCase{"250x/600", false, 0, 0, ""}, TCase{"0x500", false, 0, 0, ""},
+                           TCase{"250x0", false, 0, 0, ""}, TCase{"KL1x500", false, 0, 0, ""},
+                           TCase{"2C25", false, 0, 0, ""}}) {
+        TCaGirderDistinguishCommand::TSpanSize size;
+        ASSERT_EQ(TCaGirderDistinguishCommand::ParseSpanSizeText(c.Text, size), c.Read) << c.Text;
+        if (!c.Read)
+            continue;
+        EXPECT_EQ(size.Width, c.Width) << c.Text;
+        EXPECT_EQ(size.Height, c.Height) << c.Text;
+        EXPECT_EQ(size.HeightText, c.HeightText) << c.Text;
+    }
 }
 
 } // namespace
