@@ -9,15 +9,13 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/CadRecognition/unCaBeamDistinguishData.h"
 #include "BusiModel/Commands/CadRecognition/kvldAxisAlignment.h"
+#include "BusiModel/Commands/CadRecognition/kvldRecognisedDefinitions.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
-#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
-#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
-#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 
@@ -30,13 +28,6 @@ constexpr double kSupportReachTolerance = 0.1;
 constexpr double kOnBeamTolerance = 1;
 // Pillars, piles, pile caps and footings.
 constexpr int kPointGeometry = 0;
-
-double LineWidthOf(TCaComponentSet& Set)
-{
-    TCaTemplateComponent* made = Set.GetCurrentTemplate();
-    TCaCompParamList* params = made ? made->GetParamList() : nullptr;
-    return params && params->FindParamByCode("线宽") ? params->GetParamFloatByCode("线宽") : 0;
-}
 
 TCaOrthoAxisNet* OrthoNetOf(TCaBluePrint* Sheet, TCaDigitizerShape& Shape)
 {
@@ -73,16 +64,10 @@ TCaDigitizerShape* TCaGirderDistinguishCommand::PlaceGirderShape(TCaComponentSet
     TCaBluePrint* sheet = mediator ? mediator->GetBluePrint() : nullptr;
     if (!sheet)
         return nullptr;
-    Set.CalcIfNeeded();
-    Set.SetPX(LineWidthOf(Set) / 2);
-    if (!mediator->StartDrawComponentOfSetChecked(&Set))
-        return nullptr;
-    auto* shape = dynamic_cast<TCaDigitizerShape*>(mediator->GetCurrentShape());
+    TCaDigitizerShape* shape = kvld::recognition::PlaceTwoPointShape(*mediator, Set, Girder.AxisStart, Girder.AxisEnd);
     if (!shape)
         return nullptr;
     Girder.ShapeID = shape->GetID();
-    shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), Girder.AxisStart.X, Girder.AxisStart.Y);
-    shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), Girder.AxisEnd.X, Girder.AxisEnd.Y);
     FitToAxisNet(*shape);
     return shape;
 }
@@ -94,7 +79,7 @@ void TCaGirderDistinguishCommand::FitToAxisNet(TCaDigitizerShape& Shape)
     if (!band || !band->GetPointList() || band->GetPointList()->GetCount() != 2)
         return;
     auto* set = dynamic_cast<TCaComponentSet*>(Shape.GetComponentSetObj());
-    const double width = set ? LineWidthOf(*set) : band->GetLineWidth();
+    const double width = set ? kvld::recognition::TemplateLineWidth(*set) : band->GetLineWidth();
     band->SetExtendDataPX(width / 2);
     TCaOrthoAxisNet* net = OrthoNetOf(sheet, Shape);
     if (!net)

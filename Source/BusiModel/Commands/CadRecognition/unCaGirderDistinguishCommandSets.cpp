@@ -5,15 +5,14 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/CadRecognition/unCaGirderDistinguish.h"
+#include "BusiModel/Commands/CadRecognition/kvldRecognisedDefinitions.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
-#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaGirderLable.h"
-#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
@@ -22,7 +21,6 @@
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 
-#include <exception>
 #include <memory>
 
 namespace {
@@ -60,16 +58,6 @@ void SetSectionSize(TCaBaseParameterizeShape* Shape, int Height, int Width)
         return;
     params->SetParamExprByCode("h", std::to_string(Height));
     params->SetParamExprByCode("b", std::to_string(Width));
-}
-
-// The templates of a library definition are drawn as their kind and their
-// "数字化类型" say.
-void TakeDigitizerTypes(TCaComponentSet& Set)
-{
-    for (int i = 0; i < Set.GetTemplateCount(); ++i)
-        if (TCaTemplateComponent* made = Set.GetTemplate(i))
-            made->SetDigitizerType(kvld::DigitizerTypeOfSubClass(
-                made->GetCompSubClass(), kvld::DigitizerTypeFromText(made->GetParamList()->GetParamExprByCode("数字化类型"))));
 }
 
 } // namespace
@@ -129,49 +117,26 @@ TCaComponentSet* TCaGirderDistinguishCommand::CreateGirderSet(TCaSysComponentSet
                                                               std::string_view Notation)
 {
     TCaProject* project = GetProject();
-    TCaComponentSetList* list = project ? project->GetComponentSetList() : nullptr;
-    if (!list)
+    if (!project)
         return nullptr;
-    std::unique_ptr<TCaComponentSet> made;
-    TCaComponentSet* added = nullptr;
-    try {
-        made = kvld::MakeObject<TCaComponentSet>();
-        made->SetOwner(list);
-        made->AssignSysCompSet(&SystemSet);
-        TakeDigitizerTypes(*made);
-        if (TCaBluePrintMapToFloor* mapping = project->GetCurMapToFloor()) {
-            // The floor first: it would store a path of its own.
-            made->SetFloor(mapping);
-            made->SetFloorIDPath(mapping->GetIDPath());
-        }
-        made->SetName(Name);
-        SetSpanCount(*made, Notation);
+    return kvld::recognition::AddDefinitionFromSystem(*project, SystemSet, Name, [&](TCaComponentSet& Made) {
+        SetSpanCount(Made, Notation);
         std::unique_ptr<TCaBaseParameterizeShape> shape = kvld::CreateParameterizeShape(kGirderShapeClass);
         TCaListParameterizeShape* stored = GetParameterizeShapeStore().FindShapeByClassName(kGirderShapeClass);
         if (shape && stored) {
             shape->Assign(stored);
             SetSectionSize(shape.get(), Height, Width);
             shape->Calculate();
-            made->SetParameterizeShape(std::move(shape));
-            ApplyLabelSteel(*made, Lable);
+            Made.SetParameterizeShape(std::move(shape));
+            ApplyLabelSteel(Made, Lable);
         }
-        SetKindParam(*made, FKind);
-        if (TCaCompParamList* params = TemplateParams(*made)) {
+        SetKindParam(Made, FKind);
+        if (TCaCompParamList* params = TemplateParams(Made)) {
             // The results now, so that the next beam of this run finds the definition.
             params->CalculateAll();
             params->ClearChangedFlags();
         }
-        added = made.get();
-        list->Add(made.release());
-        added->CalcIfNeeded();
-        return added;
-    } catch (const std::exception&) {
-        // Nothing half made stays behind: a definition already listed is
-        // taken out again and freed.
-        if (added && !made)
-            made.reset(dynamic_cast<TCaComponentSet*>(list->Extract(added)));
-        return nullptr;
-    }
+    });
 }
 
 void TCaGirderDistinguishCommand::UpdateSetsFromGirderSets()

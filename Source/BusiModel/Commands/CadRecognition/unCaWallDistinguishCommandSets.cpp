@@ -3,6 +3,7 @@
 #include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/CadRecognition/kvldRecognisedDefinitions.h"
 #include "BusiModel/Commands/CadRecognition/kvldWallTexts.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
@@ -21,7 +22,6 @@
 #include "Library/Text/kvldTextRoutines.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
-#include <exception>
 #include <memory>
 
 namespace {
@@ -47,16 +47,6 @@ bool HoldsWall(const TCaComponentSet& Set, const kvld::wall::TWallTexts& Texts)
         return false;
     return !params->FindParamByCode(kPositionCode) ||
            kvld::SameText(params->GetParamResultByCode(kPositionCode), Texts.Position);
-}
-
-// The templates of a library definition are drawn as their kind and their
-// "数字化类型" say.
-void TakeDigitizerTypes(TCaComponentSet& Set)
-{
-    for (int i = 0; i < Set.GetTemplateCount(); ++i)
-        if (TCaTemplateComponent* made = Set.GetTemplate(i))
-            made->SetDigitizerType(kvld::DigitizerTypeOfSubClass(
-                made->GetCompSubClass(), kvld::DigitizerTypeFromText(made->GetParamList()->GetParamExprByCode("数字化类型"))));
 }
 
 } // namespace
@@ -94,44 +84,21 @@ TCaComponentSet* TCaWallDistinguishCommand::CreateWallSet(TCaSysComponentSet& Sy
                                                           const kvld::wall::TWallTexts& Texts, std::string_view Name)
 {
     TCaProject* project = GetProject();
-    TCaComponentSetList* list = project ? project->GetComponentSetList() : nullptr;
-    if (!list)
+    if (!project)
         return nullptr;
-    std::unique_ptr<TCaComponentSet> made;
-    TCaComponentSet* added = nullptr;
-    try {
-        made = kvld::MakeObject<TCaComponentSet>();
-        made->SetOwner(list);
-        made->AssignSysCompSet(&SystemSet);
-        TakeDigitizerTypes(*made);
-        if (TCaBluePrintMapToFloor* mapping = project->GetCurMapToFloor()) {
-            // The floor first: it would store a path of its own.
-            made->SetFloor(mapping);
-            made->SetFloorIDPath(mapping->GetIDPath());
-        }
-        made->SetName(Name);
+    return kvld::recognition::AddDefinitionFromSystem(*project, SystemSet, Name, [&](TCaComponentSet& Made) {
         if (std::unique_ptr<TCaBaseParameterizeShape> shape = kvld::CreateParameterizeShape(kWallShapeClass)) {
             if (TCaListParameterizeShape* stored = GetParameterizeShapeStore().FindShapeByClassName(kWallShapeClass))
                 shape->Assign(stored);
-            made->SetParameterizeShape(std::move(shape));
-            made->GetParameterizeShape()->Calculate();
+            Made.SetParameterizeShape(std::move(shape));
+            Made.GetParameterizeShape()->Calculate();
         }
-        if (TCaCompParamList* params = TemplateParams(*made)) {
+        if (TCaCompParamList* params = TemplateParams(Made)) {
             params->SetParamExprByCode(kThicknessCode, Texts.Thickness);
             params->SetParamExprByCode(kPositionCode, Texts.Position);
             // The results now, so that the next wall of this run finds the definition.
             params->CalculateAll();
             params->ClearChangedFlags();
         }
-        added = made.get();
-        list->Add(made.release());
-        added->CalcIfNeeded();
-        return added;
-    } catch (const std::exception&) {
-        // Nothing half made stays behind: a definition already listed is
-        // taken out again and freed.
-        if (added && !made)
-            made.reset(dynamic_cast<TCaComponentSet*>(list->Extract(added)));
-        return nullptr;
-    }
+    });
 }
