@@ -4,15 +4,22 @@
 // at drawing coordinates.
 #include "MainWindowScene.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoardInput.h"
+#include "support/OrthoAxisNet.h"
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -46,6 +53,23 @@ struct TCadRecognitionScene : TMainWindowScene {
         sheet->SetImageFileName(Drawing.string());
         EXPECT_TRUE(Board().ShowBluePrint(sheet));
         return *sheet;
+    }
+
+    // The sheet mapped to the first storey, the project given an orthogonal
+    // axis net of the bays and depths that the sheet shows.
+    TCaOrthoAxisNet& MapToFirstStoreyWithAxisNet(TCaBluePrint& Sheet, std::initializer_list<std::string_view> Bays,
+                                                 std::initializer_list<std::string_view> Depths)
+    {
+        TCaProject& project = *FForm.GetProject();
+        TCaOrthoAxisNet* net = kvld::test::AddOrthoAxisNet(project, Bays, Depths);
+        if (auto* link = dynamic_cast<TCaAxisNetListLink*>(Sheet.GetAxisNetListLink()))
+            link->SetHasAxisNet(true);
+        TCaFloor* storey = project.GetCompTypeList().GetFloorList().GetFirstStorey();
+        EXPECT_NE(storey, nullptr);
+        if (storey)
+            Sheet.GetMapToFloor()->AddFloor(*storey);
+        Board().FillFloorBox();
+        return *net;
     }
 
     void Click(int Button, double X, double Y)

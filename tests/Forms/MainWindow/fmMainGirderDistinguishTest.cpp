@@ -70,16 +70,9 @@ struct TGirderRecognitionWindow : kvld::test::TCadRecognitionScene {
     TCaBluePrint& OpenBeamSheet()
     {
         TCaBluePrint* sheet = &OpenCadSheet(WriteBeams());
-        TCaProject& project = *FForm.GetProject();
         // The drawing's top edge is the sheet's model Y 0: the net's axes lie
         // on the beams' centre lines.
-        kvld::test::AddOrthoAxisNet(project, {"6000"}, {"3000"})->SetInsertPoint(0, 150);
-        if (auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()))
-            link->SetHasAxisNet(true);
-        TCaFloor* storey = project.GetCompTypeList().GetFloorList().GetFirstStorey();
-        EXPECT_NE(storey, nullptr);
-        sheet->GetMapToFloor()->AddFloor(*storey);
-        Board().FillFloorBox();
+        MapToFirstStoreyWithAxisNet(*sheet, {"6000"}, {"3000"}).SetInsertPoint(0, 150);
         return *sheet;
     }
 

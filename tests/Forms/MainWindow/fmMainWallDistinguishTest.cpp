@@ -73,14 +73,7 @@ struct TWallRecognitionWindow : kvld::test::TCadRecognitionScene {
     TCaBluePrint& OpenWallSheet()
     {
         TCaBluePrint* sheet = &OpenCadSheet(WriteWalls());
-        TCaProject& project = *FForm.GetProject();
-        kvld::test::AddOrthoAxisNet(project, {"6000"}, {"3000"});
-        if (auto* link = dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()))
-            link->SetHasAxisNet(true);
-        TCaFloor* storey = project.GetCompTypeList().GetFloorList().GetFirstStorey();
-        EXPECT_NE(storey, nullptr);
-        sheet->GetMapToFloor()->AddFloor(*storey);
-        Board().FillFloorBox();
+        MapToFirstStoreyWithAxisNet(*sheet, {"6000"}, {"3000"});
         return *sheet;
     }
 

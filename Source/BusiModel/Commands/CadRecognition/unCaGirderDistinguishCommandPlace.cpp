@@ -100,10 +100,7 @@ void TCaGirderDistinguishCommand::FitToAxisNet(TCaDigitizerShape& Shape)
     const int k = kind();
     if (k == 0)
         return;
-    TCaPointList* points = band->GetPointList();
-    const double distance = kvld::align::FirstEdgeAxisDistance(*band, *net, k, width);
-    const GPointF shift = kvld::align::WholeDistanceShift(distance, width, points->GetPoint(0)->GetGPointF(),
-                                                          points->GetPoint(1)->GetGPointF());
+    const GPointF shift = kvld::align::WholeAxisDistanceShift(*band, *net, k, width);
     if (shift.X != 0 || shift.Y != 0)
         Shape.MoveBy(shift.X, shift.Y);
 }
