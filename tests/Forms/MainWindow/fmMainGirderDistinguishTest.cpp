@@ -183,6 +183,18 @@ TEST_F(TGirderRecognitionWindow, PickedEdgesAndLabelsBecomeBeamsOfOneDefinitionA
     EXPECT_EQ(first->GetErectionSteel(), "");
     EXPECT_TRUE(Board().GetCadGraphic()->IsEntityVisible(0)) << "the taken layers show again";
 
+    // A second run finds the definition by its name.
+    StartFromRibbon();
+    Click(kvld::kLeftButton, 3000, -150);
+    Click(kvld::kLeftButton, 1600, 540);
+    Click(kvld::kRightButton, 3000, 1500);
+    EXPECT_EQ(PlacedBeams(sheet).size(), 4u);
+    EXPECT_EQ(DefinitionCount(), 1);
+    section->GetShapeParamList()->GetParamExprByCode("h", h);
+    EXPECT_EQ(h, "600");
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
+    EXPECT_EQ(PlacedBeams(sheet).size(), 2u) << "each run is one undo step";
+
     // One undo takes the beams and their definition away.
     EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
     EXPECT_TRUE(PlacedBeams(sheet).empty());

@@ -39,10 +39,11 @@ void SetKindParam(TCaComponentSet& Set, std::string_view Kind)
         params->SetParamExprByCode("类别", Kind);
 }
 
-// With one template component the notation is its span count.
-void SetSpanCount(TCaComponentSet& Set, std::string_view Notation)
+// The notation is the span count of the first template component: of a new
+// definition only when it has exactly one.
+void SetSpanCount(TCaComponentSet& Set, std::string_view Notation, bool OnlyTemplate)
 {
-    if (Set.GetTemplateCount() != 1)
+    if (Set.GetTemplateCount() == 0 || (OnlyTemplate && Set.GetTemplateCount() != 1))
         return;
     TCaTemplateComponent* made = Set.GetTemplate(0);
     TCaCompParamList* params = made ? made->GetParamList() : nullptr;
@@ -120,7 +121,7 @@ TCaComponentSet* TCaGirderDistinguishCommand::CreateGirderSet(TCaSysComponentSet
     if (!project)
         return nullptr;
     return kvld::recognition::AddDefinitionFromSystem(*project, SystemSet, Name, [&](TCaComponentSet& Made) {
-        SetSpanCount(Made, Notation);
+        SetSpanCount(Made, Notation, true);
         std::unique_ptr<TCaBaseParameterizeShape> shape = kvld::CreateParameterizeShape(kGirderShapeClass);
         TCaListParameterizeShape* stored = GetParameterizeShapeStore().FindShapeByClassName(kGirderShapeClass);
         if (shape && stored) {
@@ -149,7 +150,7 @@ void TCaGirderDistinguishCommand::UpdateSetsFromGirderSets()
         if (set) {
             SetSectionSize(set->GetParameterizeShape(), girderSet->Height, girderSet->Width);
             ApplyLabelSteel(*set, *girderSet->Lable);
-            SetSpanCount(*set, girderSet->SpanNotation);
+            SetSpanCount(*set, girderSet->SpanNotation, false);
         } else {
             TCaComponentStore& store = kvld::SystemComponentStore();
             for (int i = 0; i < store.GetCount() && !set; ++i)
