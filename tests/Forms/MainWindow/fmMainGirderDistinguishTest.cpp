@@ -17,6 +17,8 @@
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
@@ -61,6 +63,9 @@ struct TGirderRecognitionWindow : kvld::test::TCadRecognitionScene {
         w(0, "TEXT")(8, "LABEL")(10, 1530.0)(20, 750.0)(30, 0.0)(40, 100.0)(1, "A8@100/200(2)");
         // An in-situ text above the left quarter of the lower beam.
         w(0, "TEXT")(8, "LABEL")(10, 200.0)(20, 200.0)(30, 0.0)(40, 100.0)(1, "6C25 4/2");
+        // Below it its bottom bars and, further on, its hoops.
+        w(0, "TEXT")(8, "LABEL")(10, 2500.0)(20, -300.0)(30, 0.0)(40, 100.0)(1, "4C25");
+        w(0, "TEXT")(8, "LABEL")(10, 4600.0)(20, -300.0)(30, 0.0)(40, 100.0)(1, "A8@100(2)");
         w.Line("LABEL", 4500, 3000, 4500, 2000);
         w(0, "TEXT")(8, "LABEL")(10, 4530.0)(20, 2500.0)(30, 0.0)(40, 100.0)(1, "KL1");
         w(0, "ENDSEC")(0, "EOF");
@@ -73,6 +78,10 @@ struct TGirderRecognitionWindow : kvld::test::TCadRecognitionScene {
         // The drawing's top edge is the sheet's model Y 0: the net's axes lie
         // on the beams' centre lines.
         MapToFirstStoreyWithAxisNet(*sheet, {"6000"}, {"3000"}).SetInsertPoint(0, 150);
+        // The bar checks know the diameters of the project's steel weights.
+        for (const char* diameter : {"8", "25"})
+            FForm.GetProject()->GetProjectSettingsMngrs()->GetSteelProportionList()->AddProportion(diameter, "1", "1",
+                                                                                                  "普通钢筋");
         return *sheet;
     }
 
@@ -181,6 +190,9 @@ TEST_F(TGirderRecognitionWindow, PickedEdgesAndLabelsBecomeBeamsOfOneDefinitionA
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetLeftBearingSteel(), "6C25 4/2");
     EXPECT_EQ(first->GetErectionSteel(), "");
+    EXPECT_EQ(first->GetDownSteel(), "4C25");
+    EXPECT_EQ(first->GetHoopSteel(), "A8@100(2)");
+    EXPECT_EQ(first->GetSteelLimbs(), "2");
     EXPECT_TRUE(Board().GetCadGraphic()->IsEntityVisible(0)) << "the taken layers show again";
 
     // A second run finds the definition by its name.
