@@ -6,6 +6,10 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
@@ -19,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -54,19 +59,26 @@ struct TCadRecognitionScene : TMainWindowScene {
         return *sheet;
     }
 
-    // The sheet mapped to the first storey and carrying an orthogonal axis
-    // net of one bay of 6000 and one depth of 3000.
-    void MapToStoreyWithAxisNet(TCaBluePrint& Sheet)
+    // The sheet mapped to the first storey, the project given an orthogonal
+    // axis net of the bays and depths that the sheet shows.
+    TCaOrthoAxisNet& MapToFirstStoreyWithAxisNet(TCaBluePrint& Sheet, std::initializer_list<std::string_view> Bays,
+                                                 std::initializer_list<std::string_view> Depths)
     {
         TCaProject& project = *FForm.GetProject();
-        kvld::test::AddOrthoAxisNet(project, {"6000"}, {"3000"});
+        TCaOrthoAxisNet* net = kvld::test::AddOrthoAxisNet(project, Bays, Depths);
         if (auto* link = dynamic_cast<TCaAxisNetListLink*>(Sheet.GetAxisNetListLink()))
             link->SetHasAxisNet(true);
         TCaFloor* storey = project.GetCompTypeList().GetFloorList().GetFirstStorey();
         EXPECT_NE(storey, nullptr);
-        Sheet.GetMapToFloor()->AddFloor(*storey);
+        if (storey)
+            Sheet.GetMapToFloor()->AddFloor(*storey);
         Board().FillFloorBox();
+        return *net;
     }
+
+    // The sheet mapped to the first storey and carrying an orthogonal axis
+    // net of one bay of 6000 and one depth of 3000.
+    void MapToStoreyWithAxisNet(TCaBluePrint& Sheet) { MapToFirstStoreyWithAxisNet(Sheet, {"6000"}, {"3000"}); }
 
     void Click(int Button, double X, double Y)
     {

@@ -42,7 +42,6 @@ namespace {
 // the slab steel, and the windows and board tools not there yet.
 const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actAutoCADDLJCSheet", "CAD识别"},
-    {"actAutoCADGirder", "CAD识别"},
     {"actAxisExtend", "轴网定义窗口"},
     {"actAxisLineClip", "轴网定义窗口"},
     {"actCalcExpr", "工程量计算书"},
@@ -59,7 +58,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actUserPartsLibrary", "自定义构件库"},
     {"board.actArcProperties", "弧形点属性"},
     {"board.actAutoCADDLJCSheet", "CAD识别"},
-    {"board.actAutoCADGirder", "CAD识别"},
     {"board.actBatchModifyBoard", "批量修改板厚"},
     {"board.actCopy", "复制"},
     {"board.actDisposeBroadInGirder", "按梁中线生成板"},
@@ -153,10 +151,10 @@ std::vector<float> BoundsOf(TCaDrawingShape& Shape)
 
 TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
 {
-    QAction* beams = FForm.FindAction("actAutoCADGirder");
-    ASSERT_NE(beams, nullptr);
-    beams->trigger();
-    EXPECT_EQ(Status(), "CAD识别尚未提供");
+    QAction* bearingBars = FForm.FindAction("actDistinguishBoardBearing");
+    ASSERT_NE(bearingBars, nullptr);
+    bearingBars->trigger();
+    EXPECT_EQ(Status(), "板钢筋识别尚未提供");
     // The board's own menu action of a waiting command says the same.
     QAction* foundationTable = FForm.GetImageForm()->Actions().Find("actAutoCADDLJCSheet");
     ASSERT_NE(foundationTable, nullptr);

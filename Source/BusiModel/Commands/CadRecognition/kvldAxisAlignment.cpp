@@ -124,4 +124,13 @@ GPointF WholeDistanceShift(double Distance, double Width, const GPointF& From, c
     return {f * s, -f * c};
 }
 
+GPointF WholeAxisDistanceShift(TCaShapeLineArea& Band, TCaOrthoAxisNet& Net, int Kind, double Width)
+{
+    const TEnds ends = EndsOf(Band);
+    if (!ends.First || Kind == 0)
+        return {0, 0};
+    return WholeDistanceShift(FirstEdgeAxisDistance(Band, Net, Kind, Width), Width, ends.First->GetGPointF(),
+                              ends.Last->GetGPointF());
+}
+
 } // namespace kvld::align

@@ -24,6 +24,9 @@ void SnapEndsToCrossAxes(TCaShapeLineArea& Band, TCaOrthoAxisNet& Net, int Kind,
 // to To; none unless 0 < Distance < Width. Components within 1e-8 of 0 count
 // as 0 and the other as +1 or -1.
 GPointF WholeDistanceShift(double Distance, double Width, const GPointF& From, const GPointF& To);
+// The move that brings the band's first edge to a whole distance from the
+// nearest axis of Kind (WholeDistanceShift of FirstEdgeAxisDistance).
+GPointF WholeAxisDistanceShift(TCaShapeLineArea& Band, TCaOrthoAxisNet& Net, int Kind, double Width);
 // The distance of the band's first edge from the nearest axis of Kind; the
 // net's 1.7e308 when there is none.
 double FirstEdgeAxisDistance(TCaShapeLineArea& Band, TCaOrthoAxisNet& Net, int Kind, double Width);

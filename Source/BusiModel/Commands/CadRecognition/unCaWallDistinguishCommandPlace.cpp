@@ -7,15 +7,13 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 #include "BusiModel/Commands/CadRecognition/kvldAxisAlignment.h"
+#include "BusiModel/Commands/CadRecognition/kvldRecognisedDefinitions.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
-#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/unCaNotification.h"
-#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
-#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <string_view>
@@ -24,13 +22,6 @@ namespace {
 
 // The notice of a placed shape's changed geometry.
 constexpr int kShapePlaced = 6;
-
-double LineWidthOf(TCaComponentSet& Set)
-{
-    TCaTemplateComponent* made = Set.GetCurrentTemplate();
-    TCaCompParamList* params = made ? made->GetParamList() : nullptr;
-    return params && params->FindParamByCode("线宽") ? params->GetParamFloatByCode("线宽") : 0;
-}
 
 } // namespace
 
@@ -47,15 +38,11 @@ bool TCaWallDistinguishCommand::PlaceWall(const TCaWallObject& Wall, TCaComponen
     if (!CadPointToImage(Wall.CentreStartX, Wall.CentreStartY, startX, startY) ||
         !CadPointToImage(Wall.CentreEndX, Wall.CentreEndY, endX, endY))
         return false;
-    Set.CalcIfNeeded();
-    Set.SetPX(LineWidthOf(Set) / 2);
-    if (!mediator->StartDrawComponentOfSetChecked(&Set))
-        return false;
-    auto* shape = dynamic_cast<TCaDigitizerShape*>(mediator->GetCurrentShape());
+    TCaDigitizerShape* shape = kvld::recognition::PlaceTwoPointShape(
+        *mediator, Set, {sheet->ImageToModelX(startX), sheet->ImageToModelY(startY)},
+        {sheet->ImageToModelX(endX), sheet->ImageToModelY(endY)});
     if (!shape)
         return false;
-    shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), sheet->ImageToModelX(startX), sheet->ImageToModelY(startY));
-    shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), sheet->ImageToModelX(endX), sheet->ImageToModelY(endY));
     AlignToAxisNet(*shape, Set);
     SendChangeNotify(shape, cdUpward, kShapePlaced);
     return true;
@@ -72,7 +59,7 @@ void TCaWallDistinguishCommand::AlignToAxisNet(TCaDigitizerShape& Shape, TCaComp
     auto* net = found && std::string_view(found->ClassName()) == "TCaOrthoAxisNet" ? static_cast<TCaOrthoAxisNet*>(found) : nullptr;
     if (!net)
         return;
-    const double width = LineWidthOf(Set);
+    const double width = kvld::recognition::TemplateLineWidth(Set);
     const auto kind = [&] { return net->MatchesAxisAngle(band->GetAngle()); };
     if (const int k = kind(); k != 0)
         kvld::align::StraightenToAxis(*band, *net, k, width);
@@ -82,10 +69,7 @@ void TCaWallDistinguishCommand::AlignToAxisNet(TCaDigitizerShape& Shape, TCaComp
     const int k = kind();
     if (k == 0)
         return;
-    TCaPointList* points = band->GetPointList();
-    const double distance = kvld::align::FirstEdgeAxisDistance(*band, *net, k, width);
-    const GPointF shift = kvld::align::WholeDistanceShift(distance, width, points->GetPoint(0)->GetGPointF(),
-                                                          points->GetPoint(points->GetCount() - 1)->GetGPointF());
+    const GPointF shift = kvld::align::WholeAxisDistanceShift(*band, *net, k, width);
     if (shift.X != 0 || shift.Y != 0)
         Shape.MoveBy(shift.X, shift.Y);
 }

@@ -3,7 +3,7 @@
 #include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
-#include "BusiModel/Commands/CadRecognition/kvldLibraryDefinition.h"
+#include "BusiModel/Commands/CadRecognition/kvldRecognisedDefinitions.h"
 #include "BusiModel/Commands/CadRecognition/kvldWallTexts.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
@@ -84,16 +84,9 @@ TCaComponentSet* TCaWallDistinguishCommand::CreateWallSet(TCaSysComponentSet& Sy
                                                           const kvld::wall::TWallTexts& Texts, std::string_view Name)
 {
     TCaProject* project = GetProject();
-    TCaComponentSetList* list = project ? project->GetComponentSetList() : nullptr;
-    if (!list)
+    if (!project)
         return nullptr;
-    const auto fill = [&](TCaComponentSet& Made) {
-        if (TCaBluePrintMapToFloor* mapping = project->GetCurMapToFloor()) {
-            // The floor first: it would store a path of its own.
-            Made.SetFloor(mapping);
-            Made.SetFloorIDPath(mapping->GetIDPath());
-        }
-        Made.SetName(Name);
+    return kvld::recognition::AddDefinitionFromSystem(*project, SystemSet, Name, [&](TCaComponentSet& Made) {
         if (std::unique_ptr<TCaBaseParameterizeShape> shape = kvld::CreateParameterizeShape(kWallShapeClass)) {
             if (TCaListParameterizeShape* stored = GetParameterizeShapeStore().FindShapeByClassName(kWallShapeClass))
                 shape->Assign(stored);
@@ -107,6 +100,5 @@ TCaComponentSet* TCaWallDistinguishCommand::CreateWallSet(TCaSysComponentSet& Sy
             params->CalculateAll();
             params->ClearChangedFlags();
         }
-    };
-    return kvld::AddLibraryDefinition(*list, SystemSet, fill);
+    });
 }

@@ -132,6 +132,7 @@
 #include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaWinDoorDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaWorkspaceDistinguishCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaGirderDistinguishCommand.h"
 
 namespace {
 
@@ -256,6 +257,8 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaAxisNetDistinguishCommand::StaticClassInfo(),
     // Recognition of doors and windows by their labels on the CAD drawing.
     &TCaWinDoorDistinguishCommand::StaticClassInfo(),
+    // Recognition of beams on the CAD drawing.
+    &TCaGirderDistinguishCommand::StaticClassInfo(),
     // Irregular pillars recognised from a drawing's matched outlines.
     &TCaDistinguishPillarByNameCommand::StaticClassInfo(),
     &TCaAbnormityPillarDistinguishByPointCommand::StaticClassInfo(),

@@ -1,0 +1,216 @@
+// Beam recognition through the real main window: the ribbon's "识别梁" and the
+// board's "识别矩形梁" start the command on a CAD sheet, clicks on the board
+// pick beam edges and a beam label, and the right click makes the beams of
+// one definition on the sheet's axes as one undo step.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "CadRecognitionScene.h"
+
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Cad/CadTestSupport.h"
+#include "BusiModel/Cad/unCaCadGraphic.h"
+#include "BusiModel/Commands/CadRecognition/unCaGirderDistinguishCommand.h"
+#include "BusiModel/Commands/SystemLibrary.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Components/unCaGirderLable.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Steel/unCaSteelProportionList.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "support/OrthoAxisNet.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvld::cad::test::TDxfWriter;
+
+struct TGirderRecognitionWindow : kvld::test::TCadRecognitionScene {
+    TGirderRecognitionWindow() { kvld::test::LoadShippedSystemLibrary(); }
+
+    // Two beams 300 wide centred on y 0 and y 3000, from x 0 to 6000, the
+    // lower one ending 150 short of the axis at 6000; their
+    // edges on layer "BEAM"; a collective label KL1 300x600 with its bars on a
+    // leader rising from the lower beam, and a leader naming the upper beam
+    // KL1 too, on layer "LABEL".
+    std::filesystem::path WriteBeams() const
+    {
+        TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        w.Line("BEAM", 0, -150, 5850, -150).Line("BEAM", 0, 150, 5850, 150);
+        w.Line("BEAM", 0, 2850, 6000, 2850).Line("BEAM", 0, 3150, 6000, 3150);
+        w.Line("LABEL", 1500, 0, 1500, 1000);
+        w(0, "TEXT")(8, "LABEL")(10, 1530.0)(20, 500.0)(30, 0.0)(40, 100.0)(1, "KL1(1) 300x600");
+        w(0, "TEXT")(8, "LABEL")(10, 1530.0)(20, 750.0)(30, 0.0)(40, 100.0)(1, "A8@100/200(2)");
+        // An in-situ text above the left quarter of the lower beam.
+        w(0, "TEXT")(8, "LABEL")(10, 200.0)(20, 200.0)(30, 0.0)(40, 100.0)(1, "6C25 4/2");
+        // Below it its bottom bars and, further on, its hoops.
+        w(0, "TEXT")(8, "LABEL")(10, 2500.0)(20, -300.0)(30, 0.0)(40, 100.0)(1, "4C25");
+        w(0, "TEXT")(8, "LABEL")(10, 4600.0)(20, -300.0)(30, 0.0)(40, 100.0)(1, "A8@100(2)");
+        w.Line("LABEL", 4500, 3000, 4500, 2000);
+        w(0, "TEXT")(8, "LABEL")(10, 4530.0)(20, 2500.0)(30, 0.0)(40, 100.0)(1, "KL1");
+        w(0, "ENDSEC")(0, "EOF");
+        return WriteDrawing("beams.dxf", w.Text());
+    }
+
+    TCaBluePrint& OpenBeamSheet()
+    {
+        TCaBluePrint* sheet = &OpenCadSheet(WriteBeams());
+        // The drawing's top edge is the sheet's model Y 0: the net's axes lie
+        // on the beams' centre lines.
+        MapToFirstStoreyWithAxisNet(*sheet, {"6000"}, {"3000"}).SetInsertPoint(0, 150);
+        // The bar checks know the diameters of the project's steel weights.
+        for (const char* diameter : {"8", "25"})
+            FForm.GetProject()->GetProjectSettingsMngrs()->GetSteelProportionList()->AddProportion(diameter, "1", "1",
+                                                                                                  "普通钢筋");
+        return *sheet;
+    }
+
+    TCaGirderDistinguishCommand* Running() const
+    {
+        return dynamic_cast<TCaGirderDistinguishCommand*>(Board().GetMediator().GetCurrentCommand());
+    }
+
+    // The ribbon offers the action on the components page, which the window
+    // need not show.
+    void StartFromRibbon()
+    {
+        QAction* start = FForm.FindAction("actAutoCADGirder");
+        ASSERT_NE(start, nullptr);
+        start->setEnabled(true);
+        start->trigger();
+    }
+
+    std::vector<TCaDigitizerShape*> PlacedBeams(TCaBluePrint& Sheet) const
+    {
+        std::vector<TCaDigitizerShape*> beams;
+        TCaShapeList* shapes = Sheet.GetShapeList();
+        for (int i = 0; i < shapes->GetCount(); ++i)
+            if (auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i)); shape && shape->GetComponentSetObj())
+                beams.push_back(shape);
+        return beams;
+    }
+    int DefinitionCount() const { return FForm.GetProject()->GetComponentSetList()->GetCount(); }
+};
+
+TEST_F(TGirderRecognitionWindow, PickedEdgesAndLabelsBecomeBeamsOfOneDefinitionAsOneUndoStep)
+{
+    kvld::test::TRecordingStore recording;
+    TCaBluePrint& sheet = OpenBeamSheet();
+    StartFromRibbon();
+    ASSERT_NE(Running(), nullptr);
+    std::string hint;
+    Running()->GetHint(hint);
+    EXPECT_EQ(hint, "请选择CAD图纸上梁边线、梁标注（识别梁之前请先识别支座，否则无法正确识别变截面）");
+
+    // A click on nothing picks nothing.
+    Click(kvld::kLeftButton, 3000, 1500);
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "请选择梁边线、梁标注！");
+
+    // Edges without labels: the right click asks, and No ends with nothing made.
+    Click(kvld::kLeftButton, 3000, -150);
+    Running()->GetHint(hint);
+    EXPECT_EQ(hint, "左键继续选择CAD图纸上梁边线、梁标注，右键生成梁构件，Esc键退出");
+    FNotifier.FAnswer = false;
+    Click(kvld::kRightButton, 3000, 1500);
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "当前未拾取梁标识，是否继续拾取？");
+    EXPECT_EQ(Running(), nullptr);
+    EXPECT_TRUE(PlacedBeams(sheet).empty());
+    EXPECT_EQ(DefinitionCount(), 0);
+    EXPECT_TRUE(Board().GetCadGraphic()->IsEntityVisible(0)) << "the taken layer shows again";
+
+    // From the board's own action: edges and the label, then generate.
+    QAction* boardStart = FForm.GetImageForm()->Actions().Find("actAutoCADGirder");
+    ASSERT_NE(boardStart, nullptr);
+    boardStart->setEnabled(true);
+    boardStart->trigger();
+    ASSERT_NE(Running(), nullptr);
+    Click(kvld::kLeftButton, 3000, -150);
+    Click(kvld::kLeftButton, 1600, 540);
+    EXPECT_EQ(Running()->GetHiddenLayers(), (std::vector<std::string>{"BEAM", "LABEL"}));
+    Click(kvld::kRightButton, 3000, 1500);
+    EXPECT_EQ(Running(), nullptr) << "the command ends after generating";
+
+    const std::vector<TCaDigitizerShape*> beams = PlacedBeams(sheet);
+    ASSERT_EQ(beams.size(), 2u);
+    ASSERT_EQ(DefinitionCount(), 1);
+    TCaComponentSet* kl1 = FForm.GetProject()->GetComponentSetList()->GetComponentSet(0);
+    EXPECT_EQ(kl1->GetName(), "KL1");
+    EXPECT_EQ(kl1->GetCompSubClass(), "框架梁");
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(kl1->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    std::string b;
+    std::string h;
+    section->GetShapeParamList()->GetParamExprByCode("b", b);
+    section->GetShapeParamList()->GetParamExprByCode("h", h);
+    EXPECT_EQ(b, "300");
+    EXPECT_EQ(h, "600");
+    std::vector<double> lines;
+    for (TCaDigitizerShape* beam : beams) {
+        EXPECT_EQ(beam->GetComponentSetObj(), kl1);
+        TCaPointList* points = beam->GetPointList();
+        ASSERT_EQ(points->GetCount(), 2);
+        const GPointF p0 = points->GetPoint(0)->GetGPointF();
+        const GPointF p1 = points->GetPoint(1)->GetGPointF();
+        EXPECT_NEAR(p0.Y, p1.Y, 1e-6) << "straight along its axis";
+        // The lower beam's end 150 short of the axis at 6000 reaches it.
+        EXPECT_NEAR(std::abs(p1.X - p0.X), 6000, 1e-6) << p0.X << " " << p1.X;
+        lines.push_back(p0.Y);
+        EXPECT_TRUE(std::abs(p0.Y - 150) < 1e-6 || std::abs(p0.Y - 3150) < 1e-6) << "on an axis: " << p0.Y;
+    }
+    EXPECT_NEAR(std::abs(lines[0] - lines[1]), 3000, 1e-6);
+
+    // The label texts are in the lower beam's girder labels.
+    TCaDigitizerShape* lower = std::abs(lines[0]) < std::abs(lines[1]) ? beams[0] : beams[1];
+    TCaGirderLableList* labels = TCaGirderDistinguishCommand::GetShapeLabelList(*lower);
+    ASSERT_NE(labels, nullptr);
+    ASSERT_EQ(labels->GetCount(), 2) << "the collective label and one per span";
+    EXPECT_EQ(labels->GetCollectiveLable()->GetHoopSteel(), "A8@100/200(2)");
+    TCaGirderLable* first = labels->FindBySpanNo("1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetLeftBearingSteel(), "6C25 4/2");
+    EXPECT_EQ(first->GetErectionSteel(), "");
+    EXPECT_EQ(first->GetDownSteel(), "4C25");
+    EXPECT_EQ(first->GetHoopSteel(), "A8@100(2)");
+    EXPECT_EQ(first->GetSteelLimbs(), "2");
+    EXPECT_TRUE(Board().GetCadGraphic()->IsEntityVisible(0)) << "the taken layers show again";
+
+    // A second run finds the definition by its name.
+    StartFromRibbon();
+    Click(kvld::kLeftButton, 3000, -150);
+    Click(kvld::kLeftButton, 1600, 540);
+    Click(kvld::kRightButton, 3000, 1500);
+    EXPECT_EQ(PlacedBeams(sheet).size(), 4u);
+    EXPECT_EQ(DefinitionCount(), 1);
+    section->GetShapeParamList()->GetParamExprByCode("h", h);
+    EXPECT_EQ(h, "600");
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
+    EXPECT_EQ(PlacedBeams(sheet).size(), 2u) << "each run is one undo step";
+
+    // One undo takes the beams and their definition away.
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
+    EXPECT_TRUE(PlacedBeams(sheet).empty());
+    EXPECT_EQ(DefinitionCount(), 0);
+}
+
+} // namespace
