@@ -120,6 +120,7 @@
 // Recognition of walls on the CAD drawing.
 #include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaPillarSampleDistinguishCommand.h"
 
 namespace {
 
@@ -257,7 +258,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeHSByRectCommand::StaticClassInfo(),
     &TCaDisposeHSByLineCommand::StaticClassInfo(),
     &TCaDisposeOffsetSteelCommand::StaticClassInfo(),
-    &TCaDisposeScaleSteelCommand::StaticClassInfo()};
+    &TCaDisposeScaleSteelCommand::StaticClassInfo(),
+    // Recognition of rectangular column details on the CAD drawing.
+    &TCaPillarSampleDistinguishCommand::StaticClassInfo()};
 
 // Starts of the commands module not yet ended: the first start enters the
 // classes, the last end takes them out, so a nested start and its end leave

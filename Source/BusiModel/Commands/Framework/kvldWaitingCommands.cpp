@@ -17,7 +17,6 @@ constexpr TWaitingCommand kWaiting[] = {
     {"TCaAbnormityPillarSampleDistinguishCommand", kCadRecognition},
     {"TCaGirderDistinguishCommand", kCadRecognition},
     {"TCaPillarDistinguishCommand", kCadRecognition},
-    {"TCaPillarSampleDistinguishCommand", kCadRecognition},
     {"TCaWinDoorDistinguishCommand", kCadRecognition},
     {"TCaWorkspaceDistinguishCommand", kCadRecognition},
     {"TCaCovertPillarDisposeByWallCommand", kPillarsAtWallEnds},
