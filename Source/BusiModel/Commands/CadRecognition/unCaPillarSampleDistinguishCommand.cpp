@@ -41,7 +41,8 @@ void TCaPillarSampleDistinguishCommand::SetProxy(TCaImageProxy* Proxy)
 bool TCaPillarSampleDistinguishCommand::DoStart()
 {
     const bool started = TCaDistinguishBaseCommand::DoStart();
-    TCaProject* project = GetProject();
+    // The base takes the project only once the start is through.
+    TCaProject* project = GetCurrentProject();
     if (!project)
         return started;
     FSheet = GetMediator() ? GetMediator()->GetBluePrint() : nullptr;
