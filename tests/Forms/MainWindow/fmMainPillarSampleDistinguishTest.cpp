@@ -24,7 +24,10 @@
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Forms/BoardDialogs/fmPillarSampleDistConfirmForm.h"
 #include "Forms/DrawingBoard/fmPillarSampleDistinguishResult.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -311,6 +314,10 @@ TEST_F(TPillarSampleWindow, MissingOptionsOpenAnEmptyFormThatAsksBeforeClosing)
 TEST_F(TPillarSampleWindow, TheResultFormChecksWhatIsTyped)
 {
     OpenDetailSheet();
+    // The project's unit weights know the diameters the notations use.
+    TCaSteelProportionList* weights = FForm.GetProject()->GetProjectSettingsMngrs()->GetSteelProportionList();
+    for (const char* diameter : {"10", "18", "20", "22", "25"})
+        weights->AddProportion(diameter, "1", "1", "普通钢筋");
     Start();
     PickAll();
     TfrmPillarSampleDistinguishResult* form = ResultForm();
@@ -338,7 +345,7 @@ TEST_F(TPillarSampleWindow, TheResultFormChecksWhatIsTyped)
     EXPECT_FALSE(accepted);
     EXPECT_EQ(rows.SetEditText(1, "AllLongSteelInfo", "1*6C25"), 0);
     EXPECT_EQ(cell(1, "AllLongSteelInfo"), "16C25");
-    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(messages(), std::vector<std::string>{});
     // Widths in (0, 10000] only.
     EXPECT_EQ(rows.SetEditText(0, "PillarBLength", "10000"), 0);
     for (const char* width : {"0", "-5", "10000.5", "宽"}) {
