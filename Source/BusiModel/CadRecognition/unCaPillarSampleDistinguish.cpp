@@ -113,7 +113,8 @@ void TCaPillarSampleDistinguish::CollectLikeEntities(const TCadEntityHandle& Sam
     });
 }
 
-void TCaPillarSampleDistinguish::CollectEdgeLayer(const TCadEntityHandle& Handle)
+void TCaPillarSampleDistinguish::CollectOnLayer(const TCadEntityHandle& Handle, kvld::TCadEntityList& List,
+                                                bool (*Taken)(const TCadEntity&))
 {
     const kvld::cad::TCadDocument* document = GetCADDrawing();
     const TCadEntity* reference = Entity(Handle);
@@ -123,25 +124,19 @@ void TCaPillarSampleDistinguish::CollectEdgeLayer(const TCadEntityHandle& Handle
     const std::string& layer = LayerName(*document, *reference);
     for (std::size_t i = 0; i < document->Entities.size(); ++i) {
         const TCadEntity& e = document->Entities[i];
-        if (e.Visible && LayerName(*document, e) == layer && graphic.IsBoxInWorkArea(e.Extents))
-            FEdgeEntities.Add(graphic.HandleOf(-1, i));
+        if (Taken(e) && LayerName(*document, e) == layer && graphic.IsBoxInWorkArea(e.Extents))
+            List.Add(graphic.HandleOf(-1, i));
     }
+}
+
+void TCaPillarSampleDistinguish::CollectEdgeLayer(const TCadEntityHandle& Handle)
+{
+    CollectOnLayer(Handle, FEdgeEntities, [](const TCadEntity& E) { return E.Visible; });
 }
 
 void TCaPillarSampleDistinguish::CollectClosedPolylinesOfLayer(const TCadEntityHandle& Handle)
 {
-    const kvld::cad::TCadDocument* document = GetCADDrawing();
-    const TCadEntity* reference = Entity(Handle);
-    if (!document || !reference)
-        return;
-    const TCaCadGraphic& graphic = *Graphic();
-    const std::string& layer = LayerName(*document, *reference);
-    for (std::size_t i = 0; i < document->Entities.size(); ++i) {
-        const TCadEntity& e = document->Entities[i];
-        if (IsPolyline(e) && e.Points.size() > 3 && LayerName(*document, e) == layer &&
-            graphic.IsBoxInWorkArea(e.Extents))
-            FClosedPolylines.Add(graphic.HandleOf(-1, i));
-    }
+    CollectOnLayer(Handle, FClosedPolylines, [](const TCadEntity& E) { return IsPolyline(E) && E.Points.size() > 3; });
 }
 
 std::optional<TCadEntityHandle> TCaPillarSampleDistinguish::PickAt(double X, double Y)

@@ -114,6 +114,9 @@ private:
     bool ReadSize(const kvld::cad::TCadBox& Box, std::vector<kvld::cad::TCadEntityHandle>& Labels,
                   TCaPrimaryPillarSteelInfo& Pillar) const;
     void ReadBars(TOutlineTexts& Texts, TCaPrimaryPillarSteelInfo& Pillar) const;
+    // The model-space entities in the work area on the entity's layer (exact name) that Taken takes.
+    void CollectOnLayer(const kvld::cad::TCadEntityHandle& Handle, kvld::TCadEntityList& List,
+                        bool (*Taken)(const kvld::cad::TCadEntity&));
     std::string TextOf(const kvld::cad::TCadEntityHandle& Handle) const;
     bool IsPlainText(const kvld::cad::TCadEntityHandle& Handle) const;
 
