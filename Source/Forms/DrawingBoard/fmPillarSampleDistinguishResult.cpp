@@ -33,8 +33,8 @@ constexpr TColumn kColumns[] = {
     {"Num", "序号", 40},
     {"Checked", "转化", 40, tgbsCheckBox},
     {"PillarName", "名称", 70},
-    {"PillarBLength", "B边长(mm)", 70},
-    {"PillarHLength", "H边长(mm)", 70},
+    {"PillarBLength", "B边长(mm)", 80},
+    {"PillarHLength", "H边长(mm)", 80},
     {"AllLongSteelInfo", "全部纵筋", 90},
     {"FilletSteelInfo", "角筋", 80},
     {"BSideSteelInfo", "B边纵筋", 80},
@@ -55,7 +55,7 @@ TfrmPillarSampleDistinguishResult::TfrmPillarSampleDistinguishResult(QWidget* Pa
 {
     setObjectName("TfrmPillarSampleDistinguishResult");
     setWindowTitle("CAD柱大样识别结果设置");
-    resize(860, 420);
+    resize(880, 420);
     auto* layout = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
     layout->addLayout(tools);
@@ -140,16 +140,28 @@ void TfrmPillarSampleDistinguishResult::Refresh() { tdpPillarSample.RefreshView(
 
 void TfrmPillarSampleDistinguishResult::WireGrid()
 {
-    tdpPillarSample.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
-                                           std::string& Value, int& HRValue) {
+    tdpPillarSample.OnGetProviderText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                               std::string& Value, int& HRValue) {
         if (FieldName == "Num") {
             Value = std::to_string(ARow + 1);
+            HRValue = 0;
+        } else if (const TCaPrimaryPillarSteelInfo* result = Result(ARow); result && FieldName == "Checked") {
+            // The grid's check boxes read and write "是" and "否".
+            Value = result->GetChecked() ? "是" : "否";
             HRValue = 0;
         }
     };
     tdpPillarSample.OnBeforeSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
                                                          kvld::TVariant& Value, int& HRValue) {
-        if (HRValue != 0 || FieldName == "Checked")
+        if (FieldName == "Checked") {
+            const std::string text = Value.AsString();
+            if (text == "是" || text == "否") {
+                Value = text == "是";
+                HRValue = 0;
+            }
+            return;
+        }
+        if (HRValue != 0)
             return;
         std::string text = Value.AsString();
         if (!CheckValue(FieldName, text, ARow)) {

@@ -365,7 +365,8 @@ TEST_F(TPillarSampleWindow, TheResultFormChecksWhatIsTyped)
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(rows.GetRowSelected(0));
     EXPECT_TRUE(rows.GetRowSelected(1));
-    EXPECT_EQ(rows.SetEditText(1, "Checked", "False"), 0);
+    EXPECT_EQ(cell(1, "Checked"), "是");
+    EXPECT_EQ(rows.SetEditText(1, "Checked", "否"), 0);
     EXPECT_FALSE(rows.GetRowSelected(0));
     EXPECT_FALSE(rows.GetRowSelected(1));
 
