@@ -11,6 +11,8 @@
 // Sloped slabs.
 #include "Forms/SlopedSlabs/kvldSlopeBoardDialogs.h"
 #include "Forms/Placement/kvldSlabSizeDialogs.h"
+#include "Forms/BoardDialogs/fmPillarSampleDistConfirmForm.h"
+#include "Forms/DrawingBoard/fmPillarSampleDistinguishResult.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,6 +124,9 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     kvld::InstallSlabSizeDialogs(this, FBoard);
     // Irregular pillars, pile caps and footings: the recognition panel.
     kvld::InstallAbnormityPillarPanel(this, FBoard);
+    // Column details: the pillar kind question and the result form.
+    kvld::InstallPillarSampleDistConfirmForm(this, FBoard);
+    kvld::InstallPillarSampleDistinguishResult(this, FBoard);
 }
 
 TfrmImage::~TfrmImage()

@@ -35,6 +35,7 @@ class TFilterCond;
 class TCaBluePrintComponent;
 class TCaComponentSet;
 class TCaDisposeCommandManager;
+class TCaPillarSampleDistinguishCommand;
 class TCaDragShapeLineCommand;
 class TCaImageMediator;
 class TCaImageProxy;
@@ -279,6 +280,8 @@ public:
     // The question form "询问" with Question: nullopt when it closed without
     // Yes, else whether the irregular kind was chosen.
     std::function<std::optional<bool>(const std::string& Question)> OnAskPillarKind;
+    // Shows the pillars a column-detail recognition read.
+    std::function<void(TCaPillarSampleDistinguishCommand& Command)> OnPillarSamplesRecognized;
     // The recognition panel, modeless, in its mode (0 pillars, 1 pile caps,
     // 2 independent foundations).
     std::function<void(int Mode)> OnShowRecognitionPanel;

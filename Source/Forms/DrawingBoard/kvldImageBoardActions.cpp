@@ -2,6 +2,7 @@
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 
 #include "BusiModel/Commands/CadRecognition/unCaPickCADWordCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaPillarSampleDistinguishCommand.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/Framework/unCaDisposeCommandManager.h"
@@ -255,7 +256,14 @@ bool TImageBoard::RecognizePillarSamples()
         return false;
     if (*irregular)
         return FManager->StartAbnormityPillarSample();
-    return FManager->Start(Row("TCaPillarSampleDistinguishCommand", V, TProfile::Transaction, true));
+    if (!FManager->Start(Row("TCaPillarSampleDistinguishCommand", V, TProfile::Transaction, true)))
+        return false;
+    if (auto* command = dynamic_cast<TCaPillarSampleDistinguishCommand*>(FMediator->GetCurrentCommand()))
+        command->OnRecognized = [this, command] {
+            if (OnPillarSamplesRecognized)
+                OnPillarSamplesRecognized(*command);
+        };
+    return true;
 }
 
 bool TImageBoard::RecognizeWorkRegions()

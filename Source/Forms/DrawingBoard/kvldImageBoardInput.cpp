@@ -41,7 +41,9 @@ bool RunsWithoutAxisNet(const TCaBaseCommand& Command)
     return NamedOneOf(Command, {"TCaAxisNetDisposeCommand", "TCaDragAxisNetListCommand",
                                 "TCaDisplaySelectedLayeCommand", "TCaHideSelectedLayeCommand",
                                 "TCaAxisNetDistinguishCommand", "TCaWinDoorSheetDistinguishCommand",
-                                "TCaWorkspaceDistinguishCommand", "TCaCADDLJCSheetDistinguishCommand"});
+                                "TCaWorkspaceDistinguishCommand", "TCaCADDLJCSheetDistinguishCommand",
+                                // Column details are drawn without the plan's axes.
+                                "TCaPillarSampleDistinguishCommand"});
 }
 
 // The commands that run without a floor chosen in the floor box.

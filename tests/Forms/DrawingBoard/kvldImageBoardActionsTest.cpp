@@ -10,6 +10,7 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/CadRecognition/unCaPillarSampleDistinguishCommand.h"
 #include "BusiModel/Commands/Framework/unCaBaseDisposeCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandFactory.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
@@ -62,11 +63,11 @@ using TSpanOffSet = TStandInCommand<kSpanOffSet>;
 using TMergeGirders = TStandInCommand<kMergeGirders>;
 using TAxisNetDispose = TStandInCommand<kAxisNetDispose>;
 using TDragAxisNets = TStandInCommand<kDragAxisNets>;
-using TPillarSample = TStandInCommand<kPillarSample>;
 
+// Column-detail recognition is started as itself.
 const kvld::TClassInfo* const kStandIns[] = {&TSpanOffSet::StaticClassInfo(), &TMergeGirders::StaticClassInfo(),
                                              &TAxisNetDispose::StaticClassInfo(), &TDragAxisNets::StaticClassInfo(),
-                                             &TPillarSample::StaticClassInfo()};
+                                             &TCaPillarSampleDistinguishCommand::StaticClassInfo()};
 
 // The document's project with its current sheet (floor "1") on the board.
 class BoardActions : public kvld::test::PlanMediatorScene {

@@ -133,6 +133,7 @@
 #include "BusiModel/Commands/CadRecognition/unCaWinDoorDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaWorkspaceDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaGirderDistinguishCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaPillarSampleDistinguishCommand.h"
 
 namespace {
 
@@ -285,7 +286,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeExtendAreaCommand::StaticClassInfo(),
     &TCaModifyExtendAreaCommand::StaticClassInfo(),
     // Workspaces recognised from the drawing frames of a CAD drawing.
-    &TCaWorkspaceDistinguishCommand::StaticClassInfo()};
+    &TCaWorkspaceDistinguishCommand::StaticClassInfo(),
+    // Recognition of rectangular column details on the CAD drawing.
+    &TCaPillarSampleDistinguishCommand::StaticClassInfo()};
 
 // Starts of the commands module not yet ended: the first start enters the
 // classes, the last end takes them out, so a nested start and its end leave

@@ -16,7 +16,6 @@ constexpr TWaitingCommand kWaiting[] = {
     // Recognition of members from the CAD drawing.
     {"TCaAbnormityPillarSampleDistinguishCommand", kCadRecognition},
     {"TCaPillarDistinguishCommand", kCadRecognition},
-    {"TCaPillarSampleDistinguishCommand", kCadRecognition},
     {"TCaCovertPillarDisposeByWallCommand", kPillarsAtWallEnds},
     // Recognition of the CAD tables.
     {"TCaCADDLJCSheetDistinguishCommand", kCadTables},
