@@ -192,6 +192,11 @@ TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableAsOneU
     EXPECT_EQ(Pillars().GetCount(), 4);
     EXPECT_NE(Pillars().FindPillarByName("KZ1-1"), nullptr);
     EXPECT_EQ(UndoSteps(), before + 2);
+
+    // Undo takes the appended pillars away again.
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
+    EXPECT_EQ(Pillars().GetCount(), 2);
+    EXPECT_EQ(Pillars().FindPillarByName("KZ1-1"), nullptr);
 }
 
 
