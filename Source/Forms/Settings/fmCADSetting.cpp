@@ -95,7 +95,7 @@ void TfrmCADSetting::BindGrid()
         const char* Field;
         const char* Caption;
         int Width;
-    } columns[] = {{"Index", "序号", 40}, {"DisplayName", "属性名称", 260}, {"Value", "属性值", 180}};
+    } columns[] = {{"Index", "序号", 40}, {"DisplayName", "属性名称", 260}, {"Value", "属性值", 240}};
     for (const auto& def : columns) {
         TThunderColumn* column = grid->Columns().Add();
         column->SetFieldName(def.Field);
