@@ -15,6 +15,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
@@ -211,6 +212,66 @@ TEST_F(TGirderRecognitionWindow, PickedEdgesAndLabelsBecomeBeamsOfOneDefinitionA
     EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
     EXPECT_TRUE(PlacedBeams(sheet).empty());
     EXPECT_EQ(DefinitionCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// One beam drawn 340 wide with its edges centred on y 0, labelled KL1 300x600
+// on a leader rising to y 1000, the drawing's top edge: the drawing is wider
+// than the definition.
+std::filesystem::path WriteWideBeam(const TGirderRecognitionWindow& Scene)
+{
+    TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    w.Line("BEAM", 0, -170, 6000, -170).Line("BEAM", 0, 170, 6000, 170);
+    w.Line("LABEL", 1500, 0, 1500, 1000);
+    w(0, "TEXT")(8, "LABEL")(10, 1530.0)(20, 500.0)(30, 0.0)(40, 100.0)(1, "KL1(1) 300x600");
+    w(0, "ENDSEC")(0, "EOF");
+    return Scene.WriteDrawing("wide.dxf", w.Text());
+}
+
+TEST_F(TGirderRecognitionWindow, ABeamDrawnWiderThanItsDefinitionTakesTheDrawnWidthAndStaysOnItsAxis)
+{
+    TCaBluePrint& sheet = OpenCadSheet(WriteWideBeam(*this));
+    // The drawing's y 0 is the sheet's model Y 1000: an axis runs along the
+    // beam's centre line.
+    MapToFirstStoreyWithAxisNet(sheet, {"6000"}, {"3000"}).SetInsertPoint(0, 1000);
+    StartFromRibbon();
+    ASSERT_NE(Running(), nullptr);
+    Click(kvld::kLeftButton, 3000, -170);
+    Click(kvld::kLeftButton, 1600, 540);
+    Click(kvld::kRightButton, 3000, 1500);
+
+    const std::vector<TCaDigitizerShape*> beams = PlacedBeams(sheet);
+    ASSERT_EQ(beams.size(), 1u);
+    TCaPointList* points = beams[0]->GetPointList();
+    ASSERT_EQ(points->GetCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(points->GetPoint(i)->GetGPointF().Y, 1000, 1e-6) << "point " << i << " on the axis";
+    TCaPrjCompSpanList* spans = beams[0]->GetCurrentFloorSpanList();
+    ASSERT_NE(spans, nullptr);
+    ASSERT_EQ(spans->GetCount(), 1);
+    TCaPrjCompSpan* span = spans->GetSpan(0);
+    EXPECT_NEAR(span->GetLineWidth(), 340, 1e-6);
+    EXPECT_NEAR(span->GetSpanOffSetValue(), 170, 1e-6) << "half the drawn width to each side";
+    GLineSeg line;
+    span->GetOffsetSpanLine(line);
+    EXPECT_NEAR(line.P0.Y, 1000, 1e-6) << "the span's line stays on the axis";
+    EXPECT_NEAR(line.P1.Y, 1000, 1e-6);
+    auto* component = dynamic_cast<TCaComponent*>(span->GetSpanComponent());
+    ASSERT_NE(component, nullptr);
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(component->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    std::string b;
+    section->GetShapeParamList()->GetParamExprByCode("b", b);
+    EXPECT_EQ(b, "340");
+    auto* own = dynamic_cast<TCaListParameterizeShape*>(
+        static_cast<TCaComponentSet*>(beams[0]->GetComponentSetObj())->GetParameterizeShape());
+    ASSERT_NE(own, nullptr);
+    own->GetShapeParamList()->GetParamExprByCode("b", b);
+    EXPECT_EQ(b, "300") << "the definition keeps its section";
 }
 
 } // namespace
