@@ -12,9 +12,11 @@
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "BusiModel/Commands/CadRecognition/unCaGirderDistinguishCommand.h"
 #include "BusiModel/Commands/SystemLibrary.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
@@ -211,6 +213,89 @@ TEST_F(TGirderRecognitionWindow, PickedEdgesAndLabelsBecomeBeamsOfOneDefinitionA
     EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
     EXPECT_TRUE(PlacedBeams(sheet).empty());
     EXPECT_EQ(DefinitionCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// One beam drawn Width wide with its edges centred on y 0, labelled KL1
+// 300x600 on a leader rising to y 1000, the drawing's top edge.
+std::filesystem::path WriteOneBeam(const TGirderRecognitionWindow& Scene, double Width)
+{
+    TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    w.Line("BEAM", 0, -Width / 2, 6000, -Width / 2).Line("BEAM", 0, Width / 2, 6000, Width / 2);
+    w.Line("LABEL", 1500, 0, 1500, 1000);
+    w(0, "TEXT")(8, "LABEL")(10, 1530.0)(20, 500.0)(30, 0.0)(40, 100.0)(1, "KL1(1) 300x600");
+    w(0, "ENDSEC")(0, "EOF");
+    return Scene.WriteDrawing("one.dxf", w.Text());
+}
+
+// The beam of WriteOneBeam recognised on a sheet whose axis runs along its
+// centre line (the drawing's y 0 is the sheet's model Y 1000).
+std::vector<TCaDigitizerShape*> RecogniseOneBeam(TGirderRecognitionWindow& Scene, double Width)
+{
+    TCaBluePrint& sheet = Scene.OpenCadSheet(WriteOneBeam(Scene, Width));
+    Scene.MapToFirstStoreyWithAxisNet(sheet, {"6000"}, {"3000"}).SetInsertPoint(0, 1000);
+    Scene.StartFromRibbon();
+    if (!Scene.Running())
+        return {};
+    Scene.Click(kvld::kLeftButton, 3000, -Width / 2);
+    Scene.Click(kvld::kLeftButton, 1600, 540);
+    Scene.Click(kvld::kRightButton, 3000, 1500);
+    return Scene.PlacedBeams(sheet);
+}
+
+std::string SectionWidth(TCaBaseParameterizeShape* Shape)
+{
+    std::string b = "?";
+    if (auto* section = dynamic_cast<TCaListParameterizeShape*>(Shape))
+        section->GetShapeParamList()->GetParamExprByCode("b", b);
+    return b;
+}
+
+TEST_F(TGirderRecognitionWindow, ABeamDrawnWiderThanItsDefinitionTakesTheDrawnWidthAndStaysOnItsAxis)
+{
+    const std::vector<TCaDigitizerShape*> beams = RecogniseOneBeam(*this, 340);
+    ASSERT_EQ(beams.size(), 1u);
+    TCaPointList* points = beams[0]->GetPointList();
+    ASSERT_EQ(points->GetCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(points->GetPoint(i)->GetGPointF().Y, 1000, 1e-6) << "point " << i << " on the axis";
+    TCaPrjCompSpanList* spans = beams[0]->GetCurrentFloorSpanList();
+    ASSERT_NE(spans, nullptr);
+    ASSERT_EQ(spans->GetCount(), 1);
+    TCaPrjCompSpan* span = spans->GetSpan(0);
+    EXPECT_NEAR(span->GetLineWidth(), 340, 1e-6);
+    EXPECT_NEAR(span->GetSpanOffSetValue(), 170, 1e-6) << "half the drawn width to each side";
+    GLineSeg line;
+    span->GetOffsetSpanLine(line);
+    EXPECT_NEAR(line.P0.Y, 1000, 1e-6) << "the span's line stays on the axis";
+    EXPECT_NEAR(line.P1.Y, 1000, 1e-6);
+    auto* component = dynamic_cast<TCaComponent*>(span->GetSpanComponent());
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(SectionWidth(component->GetParameterizeShape()), "340");
+    auto* kl1 = static_cast<TCaComponentSet*>(beams[0]->GetComponentSetObj());
+    EXPECT_EQ(SectionWidth(kl1->GetParameterizeShape()), "300") << "the definition keeps its section";
+}
+
+TEST_F(TGirderRecognitionWindow, ABeamDrawnWithin5OfItsDefinitionKeepsItsSection)
+{
+    const std::vector<TCaDigitizerShape*> beams = RecogniseOneBeam(*this, 304);
+    ASSERT_EQ(beams.size(), 1u);
+    TCaPrjCompSpanList* spans = beams[0]->GetCurrentFloorSpanList();
+    ASSERT_NE(spans, nullptr);
+    ASSERT_EQ(spans->GetCount(), 1);
+    TCaPrjCompSpan* span = spans->GetSpan(0);
+    EXPECT_NEAR(span->GetLineWidth(), 300, 1e-6);
+    EXPECT_NEAR(span->GetSpanOffSetValue(), 150, 1e-6) << "152 is within 2 of the half width";
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(beams[0]->GetPrjComponent());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_FALSE(placed->GetISOS());
+    GLineSeg line;
+    span->GetOffsetSpanLine(line);
+    EXPECT_NEAR(line.P0.Y, 1000, 1e-6);
 }
 
 } // namespace

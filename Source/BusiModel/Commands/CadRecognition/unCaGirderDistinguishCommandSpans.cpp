@@ -13,6 +13,7 @@
 #include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
@@ -67,6 +68,14 @@ const kvld::girder::TCaGirderSpanObject* MatchingSpan(const kvld::girder::TCaGir
         if (span && (FeetOnSegment(span->Axis(), Line) || FeetOnSegment(Line, span->Axis())))
             return span.get();
     return nullptr;
+}
+
+// The span at Index of the current floor of an instance's plan shape.
+TCaPrjCompSpan* SpanOfInstance(TCaBluePrintComponent& Instance, int Index)
+{
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(Instance.GetAddedDigitizerShape());
+    TCaPrjCompSpanList* spans = shape ? shape->GetCurrentFloorSpanList() : nullptr;
+    return spans && Index < spans->GetCount() ? spans->GetSpan(Index) : nullptr;
 }
 
 } // namespace
@@ -128,6 +137,12 @@ void TCaGirderDistinguishCommand::ApplySpanSections(const kvld::girder::TCaGirde
             SetSize(section, "b", kvld::FloatToStr(matched->Width));
             SendChangeNotify(section, cdUpward, kSizeChanged);
             section->Calculate();
+            // The beam was drawn along its recognised centre line: that line
+            // stays its centre at the new width, not half the old width off
+            // one edge.
+            if (section == placed->GetParameterizeShape())
+                if (auto* band = dynamic_cast<TCaShapeLineArea*>(shape->GetShapeGraphic()))
+                    band->SetExtendDataPX(matched->Width / 2);
             if (TCaCompParamList* params = component->GetParamList(); params && params->FindParamByCode("截面尺寸"))
                 params->SetParamExprByCode("截面尺寸",
                                            SizeParam(section, "b") + "mm X " + SizeParam(section, "h") + "mm");
@@ -180,6 +195,9 @@ void TCaGirderDistinguishCommand::ApplySpanSizeTexts(const std::vector<kvld::gir
                 continue;
             SetSize(shapes->GetShape(index), "h", height);
             SetSize(shapes->GetShape(index), "b", width);
+            if (other->GetISOS())
+                if (TCaPrjCompSpan* same = SpanOfInstance(*other, index))
+                    same->SetLineWidthOnAllFloors(false, size.Width);
         }
     }
 }
