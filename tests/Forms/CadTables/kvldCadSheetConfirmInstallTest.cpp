@@ -146,7 +146,7 @@ const TTable kPillarTable = {{"柱号", "标高", "截面", "箍筋"},
                              {"KZ2", "0~3", "400*400", "A8@100"}};
 const std::vector<std::string> kPillarCaptions = {"柱号", "标高(m)", "b*h(mm)/直径(mm)", "箍筋"};
 
-TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableAsOneUndoStep)
+TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableOutsideTheUndoHistory)
 {
     kvld::test::TRecordingStore recording;
     OpenTables({{kPillarTable, 0}});
@@ -165,7 +165,6 @@ TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableAsOneU
     Board().GetMediator().EndCurrentCommand();
 
     // A drag reads the table at once; the merged number runs down.
-    const int before = UndoSteps();
     Run("actAutoCADPillarSheet");
     OnGrid(kPillarCaptions, Ok);
     DragOver(kPillarTable);
@@ -180,7 +179,9 @@ TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableAsOneU
     EXPECT_EQ(kz1->RowAt(1)->GetDisplayFloorHeight(), "3~6");
     EXPECT_EQ(kz1->RowAt(1)->GetSize(), "400*400");
     EXPECT_EQ(kz1->RowAt(1)->GetHoopSteel(), "A8@200");
-    EXPECT_EQ(UndoSteps(), before + 1);
+    // Like the pillar table's editor, a run is no undo step and empties the history.
+    EXPECT_EQ(UndoSteps(), 0);
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
 
     // Existing pillars, "否" appends: KZ1-1 and KZ2-1 beside them.
     Run("actAutoCADPillarSheet");
@@ -191,12 +192,7 @@ TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableAsOneU
     DragOver(kPillarTable);
     EXPECT_EQ(Pillars().GetCount(), 4);
     EXPECT_NE(Pillars().FindPillarByName("KZ1-1"), nullptr);
-    EXPECT_EQ(UndoSteps(), before + 2);
-
-    // Undo takes the appended pillars away again.
-    EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
-    EXPECT_EQ(Pillars().GetCount(), 2);
-    EXPECT_EQ(Pillars().FindPillarByName("KZ1-1"), nullptr);
+    EXPECT_EQ(UndoSteps(), 0);
 }
 
 
