@@ -832,6 +832,17 @@ public:
     // Runs the initialised editor in place of its modal run (tests); answers
     // the dialog result.
     std::function<int(class TfrmPillarTable&)> RunPillarTable;
+    // ---- The door and window table "门窗表" (fmMainDoorWindowSheet.cpp) ----
+public:
+    // "门窗表": drawing finished on the board, the editor shown modally by the
+    // board outside the undo history, which is empty afterwards.
+    void actDoorWindowSheetExecute();
+    // The board's door and window table: the editor filled with the project
+    // and run; false when it could not be filled.
+    bool ShowDoorWindowSheet(TCaProject& Project);
+    // Runs the initialised editor in place of its modal run (tests); answers
+    // the dialog result.
+    std::function<int(class TfrmDoorWindowSheet&)> RunDoorWindowSheet;
 };
 
 // The program's main window while it exists; nullptr otherwise.

@@ -125,6 +125,7 @@ void TfrmMain::CreateChildForms()
     // the flag while they rebuild.
     board.CadFloorHooks.IsMainBusy = [this] { return GetBusy() != 0; };
     board.CadFloorHooks.SetMainBusy = [this](bool Busy) { SetBusy(Busy ? 1 : 0); };
+    board.CadFloorHooks.ShowDoorWindowSheet = [this](TCaProject& Project) { return ShowDoorWindowSheet(Project); };
     SetBoardForm(&image);
     parts.FOverview = new TfrmOverview(this);
     parts.FOverview->setWindowFlags(Qt::Tool);

@@ -232,6 +232,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actIndicatorList", &TfrmMain::actIndicatorListExecute},
         {"actSteelLib", &TfrmMain::actSteelLibExecute},
         {"actPillarSheet", &TfrmMain::actPillarSheetExecute},
+        {"actDoorWindowSheet", &TfrmMain::actDoorWindowSheetExecute},
         {"actSysPrecision", &TfrmMain::actSysPrecisionExecute},
         {"actEstimatingForm", &TfrmMain::actEstimatingFormExecute},
         {"actProjectStruAllo", &TfrmMain::actProjectStruAlloExecute},

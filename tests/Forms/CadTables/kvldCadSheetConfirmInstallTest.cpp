@@ -339,6 +339,7 @@ TEST_F(CadTableCommands, ADoorWindowScheduleMakesDefinitionsByTypeText)
                              {"M1", "门", "900", "2100"},
                              {"LM1", "左门联窗", "2400", "2700"},
                              {"PC1", "飘窗", "1800", "1500"},
+                             {"RM1", "门联窗", "2400", "2700"},
                              {"D1", "洞口", "1000", "1000"}};
     OpenTables({{schedule, 0}});
     Run("actAutoCADWinDoorSheet");
@@ -368,6 +369,16 @@ TEST_F(CadTableCommands, ADoorWindowScheduleMakesDefinitionsByTypeText)
     shape->GetShapeParamList()->GetParamExprByCode("b", width);
     EXPECT_EQ(width, "900");
     EXPECT_EQ(bay->GetCompSubClass(), "飘窗");
+    // A bay window keeps the library's section and takes neither width nor height.
+    if (auto* bayShape = dynamic_cast<TCaListParameterizeShape*>(bay->GetParameterizeShape())) {
+        std::string bayWidth;
+        bayShape->GetShapeParamList()->GetParamExprByCode("b", bayWidth);
+        EXPECT_NE(bayWidth, "1800");
+    }
+    TCaComponentSet* rightDoorWindow = DefinitionNamed(Project(), "RM1");
+    ASSERT_NE(rightDoorWindow, nullptr);
+    ASSERT_NE(rightDoorWindow->GetParameterizeShape(), nullptr);
+    EXPECT_EQ(std::string(rightDoorWindow->GetParameterizeShape()->ClassName()), "TCaWRWinDoorParameterizeShape");
 }
 
 TEST(WinDoorSubClassOfType, FollowsTheWordsOfTheTypeText)

@@ -50,7 +50,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actDelAssAxisNet", "轴网定义窗口"},
     {"actDistinguishBoardBearing", "CAD识别"},
     {"actDistinguishSupSteel", "CAD识别"},
-    {"actDoorWindowSheet", "门窗表"},
     {"actExImportCompSet", "构件类导入导出"},
     {"actOverlapCheck", "重叠检查"},
     {"actPartsLibrary", "系统构件库"},
