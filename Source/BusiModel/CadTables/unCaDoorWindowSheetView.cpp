@@ -19,10 +19,10 @@ const kvld::TPropInfo kItemProps[] = {
     kvld::Prop<&TItem::GetCompSubClass>("CompSubClass"),
     kvld::Prop<&TItem::GetCompCategory>("CompCategory"),
     kvld::Prop<&TItem::GetNumber>("Number"),
-    kvld::Prop<&TItem::GetNotes>("Notes"),
+    kvld::Prop<&TItem::GetNotes, &TItem::SetNotes>("Notes"),
     kvld::Prop<&TItem::GetParamShapeName>("ParamShapeName"),
-    kvld::Prop<&TItem::GetWidth>("Width"),
-    kvld::Prop<&TItem::GetHeight>("Height"),
+    kvld::Prop<&TItem::GetWidth, &TItem::SetWidth>("Width"),
+    kvld::Prop<&TItem::GetHeight, &TItem::SetHeight>("Height"),
 };
 
 constexpr const char* kSubClasses[] = {"门", "窗", "飘窗", "连窗门"};

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TCaComponentSet;
@@ -29,6 +30,10 @@ public:
     double GetHeight() const { return FHeight; }
     // The tick mark of the editors is the item's selection flag.
     TCaComponentSet* GetDataObject() const { return FDefinition; }
+    // A typed value, kept until the editor takes it into the definition.
+    void SetNotes(std::string_view Value) { FNotes = Value; }
+    void SetWidth(double Value) { FWidth = Value; }
+    void SetHeight(double Value) { FHeight = Value; }
 
 private:
     TCaComponentSet* FDefinition = nullptr;

@@ -56,7 +56,7 @@ void AddColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::initial
     }
 }
 
-void Bind(TThunderGrid& Grid, TThunderDataProvider& Provider, TPlainDataView& View)
+void Bind(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View)
 {
     Provider.SetDataView(&View);
     View.SetDataProvider(&Provider);
@@ -69,7 +69,7 @@ void Bind(TThunderGrid& Grid, TThunderDataProvider& Provider, TPlainDataView& Vi
     };
 }
 
-void Unbind(TThunderGrid& Grid, TThunderDataProvider& Provider, TPlainDataView& View)
+void Unbind(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View)
 {
     Grid.SetDataProvider(nullptr);
     Provider.SetComponentView(nullptr);
@@ -89,6 +89,17 @@ bool IsSectionShape(TCaListParameterizeShape& Shape)
 
 } // namespace
 
+int kvld::TShapeListView::DataBind()
+{
+    ClearRows();
+    if (!List)
+        return -1;
+    for (int i = 0; i < List->Count(); ++i)
+        if (TObject* shape = List->Items(i); Accepts(shape))
+            FRows.push_back(shape);
+    return 0;
+}
+
 TfrmAddDoorWindowSheet::TfrmAddDoorWindowSheet(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName("frmAddDoorWindowSheet");
@@ -101,6 +112,7 @@ TfrmAddDoorWindowSheet::TfrmAddDoorWindowSheet(QWidget* Parent) : QDialog(Parent
 
 TfrmAddDoorWindowSheet::~TfrmAddDoorWindowSheet()
 {
+    framSketchMap->SetShape(nullptr, true);
     Unbind(*thgParamList, tdpParamList, FParamView);
     Unbind(*thgShapeList, tdpShapeList, FShapeView);
 }
@@ -248,9 +260,9 @@ bool TfrmAddDoorWindowSheet::Init(TCaProject* Project)
 
 void TfrmAddDoorWindowSheet::ChooseType(int Index)
 {
-    FShapeView.SetOwnerObject(nullptr);
+    FShapeView.List = nullptr;
     if (Index >= 0 && Index < static_cast<int>(FTypes.size()))
-        FShapeView.SetOwnerObject(GetParameterizeShapeStore().CollectShapes(kCategory, FTypes[Index]));
+        FShapeView.List = GetParameterizeShapeStore().CollectShapes(kCategory, FTypes[Index]);
     tdpShapeList.DataBind();
     tdpShapeList.RefreshView();
     thgShapeList->InvalidateGrid();
@@ -260,10 +272,15 @@ void TfrmAddDoorWindowSheet::ChooseType(int Index)
 
 void TfrmAddDoorWindowSheet::ChooseShape(int DataRow)
 {
-    FShape.reset();
+    std::unique_ptr<TCaBaseParameterizeShape> made;
     if (auto* stored = dynamic_cast<TCaListParameterizeShape*>(FShapeView.GetRowObject(DataRow)))
-        if ((FShape = kvld::CreateParameterizeShape(stored->ClassName())))
-            FShape->Assign(stored);
+        if ((made = kvld::CreateParameterizeShape(stored->ClassName())))
+            made->Assign(stored);
+    // Nothing shows the old copy once it is freed.
+    framSketchMap->SetShape(nullptr, true);
+    FParamView.SetOwnerObject(nullptr);
+    FParamView.ClearRows();
+    FShape = std::move(made);
     ShowShape();
 }
 
@@ -311,7 +328,14 @@ TCaListParameterizeShape* TfrmAddDoorWindowSheet::GetWorkingShape() const
     return dynamic_cast<TCaListParameterizeShape*>(FShape.get());
 }
 
-std::unique_ptr<TCaBaseParameterizeShape> TfrmAddDoorWindowSheet::TakeWorkingShape() { return std::move(FShape); }
+std::unique_ptr<TCaBaseParameterizeShape> TfrmAddDoorWindowSheet::TakeWorkingShape()
+{
+    // The sketch frame forgets the shape before it changes hands.
+    framSketchMap->SetShape(nullptr, true);
+    FParamView.SetOwnerObject(nullptr);
+    RefreshParams();
+    return std::move(FShape);
+}
 
 void TfrmAddDoorWindowSheet::OkClicked()
 {

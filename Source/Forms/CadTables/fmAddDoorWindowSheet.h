@@ -21,6 +21,17 @@ class TCaProject;
 class TCaSysComponentSet;
 class TThunderGrid;
 class TframSketchMap;
+class TCaBaseParameterizeShapeList;
+
+namespace kvld {
+// The shapes of a shape list (not owned) as rows.
+class TShapeListView : public TBaseDataView {
+public:
+    TCaBaseParameterizeShapeList* List = nullptr;
+    // -1 (no rows) without a list.
+    int DataBind() override;
+};
+} // namespace kvld
 
 class TfrmAddDoorWindowSheet : public QDialog {
 public:
@@ -64,7 +75,7 @@ private:
     TCaProject* FProject = nullptr;
     std::vector<std::string> FTypes;
     std::unique_ptr<TCaBaseParameterizeShape> FShape;
-    TPlainDataView FShapeView;
+    kvld::TShapeListView FShapeView;
     TThunderDataProvider tdpShapeList;
     TPlainDataView FParamView;
     TThunderDataProvider tdpParamList;
