@@ -13,6 +13,10 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
@@ -217,6 +221,20 @@ TEST_F(DoorWindowSheetInMainWindow, ListsDoorsAndWindowsAndChecksEveryTypedValue
         EXPECT_EQ(FWindow->GetName(), "C2");
         cells.SetEditText(RowOf(Editor, FDoor), "Notes", "防火");
         EXPECT_EQ(FDoor->GetNotes(), "防火");
+        TCaTemplateComponent* made = FDoor->GetTemplate(0);
+        auto* placed = made && made->GetInstanceCount() ? dynamic_cast<TCaComponent*>(made->GetInstance(0)) : nullptr;
+        if (TCaCompParam* explanation = placed ? placed->GetParamList()->FindParamByCode("说明") : nullptr) {
+            EXPECT_EQ(explanation->GetParamExpr(), "防火") << "the placed door takes the notes";
+        }
+
+        // Cells that cannot be edited are light yellow, right of the first column.
+        TThunderFont font;
+        QColor background;
+        grid.OnGetCellParams(&grid, 1, grid.DataRowToGridRow(RowOf(Editor, FDoor)), "Name", font, background);
+        EXPECT_EQ(background, QColor(250, 250, 210));
+        background = QColor();
+        grid.OnGetCellParams(&grid, 1, grid.DataRowToGridRow(RowOf(Editor, FWindow)), "Name", font, background);
+        EXPECT_NE(background, QColor(250, 250, 210));
 
         // A placed door keeps its name and size; only the notes stay open.
         bool readOnly = false;
