@@ -8,6 +8,7 @@
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaCADSheetSimpleObj.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -64,6 +65,10 @@ void ScheduleToDefinitions(benchmark::State& State)
         benchmark::DoNotOptimize(definitions.GetCount());
     }
     State.counters["definitions"] = definitions.GetCount();
+    int shaped = 0;
+    for (int i = 0; i < definitions.GetCount(); ++i)
+        shaped += definitions.GetComponentSet(i)->GetParameterizeShape() != nullptr;
+    State.counters["shaped"] = shaped;
 }
 BENCHMARK(ScheduleToDefinitions)->Unit(benchmark::kMillisecond);
 
