@@ -2,9 +2,7 @@
 
 #include "BusiModel/Commands/PillarConversion/kvldZCTSteelInfo.h"
 #include "Forms/DrawingBoard/fmDistinguishZCTSteelInfo.h"
-
-#include <QCoreApplication>
-#include <QPointer>
+#include "Forms/DrawingBoard/kvldLazyToolForm.h"
 
 #include <memory>
 #include <utility>
@@ -16,58 +14,29 @@ namespace {
 class TZCTSteelInfoFormLink final : public IZCTSteelInfoForm {
 public:
     TZCTSteelInfoFormLink(IZCTSteelInfoCommand& Command, std::function<QWidget*()> Parent)
-        : FCommand(Command), FParent(std::move(Parent))
+        : FForm(std::move(Parent), [&Command](TfrmDistinguishZCTSteelInfo& Made) { Made.SetCommand(&Command); })
     {
     }
-    ~TZCTSteelInfoFormLink() override
-    {
-        // Commands may outlive the application at the program's end.
-        if (QCoreApplication::instance())
-            delete FForm.data();
-    }
-    TZCTSteelInfoFormLink(const TZCTSteelInfoFormLink&) = delete;
-    TZCTSteelInfoFormLink& operator=(const TZCTSteelInfoFormLink&) = delete;
 
-    void Show() override
-    {
-        TfrmDistinguishZCTSteelInfo& form = Form();
-        form.show();
-        form.raise();
-    }
-    void Hide() override
-    {
-        if (FForm)
-            FForm->hide();
-    }
-    bool IsShown() const override { return FForm && FForm->isVisible(); }
-    bool ValidateInput() override { return Form().ValidateInput(); }
+    void Show() override { FForm.Show(); }
+    void Hide() override { FForm.Hide(); }
+    bool IsShown() const override { return FForm.IsShown(); }
+    bool ValidateInput() override { return FForm.Get().ValidateInput(); }
     TZCTSteelTexts GetTexts() const override
     {
-        TfrmDistinguishZCTSteelInfo& form = Form();
+        TfrmDistinguishZCTSteelInfo& form = FForm.Get();
         form.ReadTexts();
         return form.Logic().Texts;
     }
     void SetTexts(const TZCTSteelTexts& Texts) override
     {
-        TfrmDistinguishZCTSteelInfo& form = Form();
+        TfrmDistinguishZCTSteelInfo& form = FForm.Get();
         form.Logic().Texts = Texts;
         form.ShowTexts();
     }
 
 private:
-    TfrmDistinguishZCTSteelInfo& Form() const
-    {
-        if (!FForm) {
-            auto* made = new TfrmDistinguishZCTSteelInfo(FParent ? FParent() : nullptr);
-            made->SetCommand(&FCommand);
-            FForm = made;
-        }
-        return *FForm;
-    }
-
-    IZCTSteelInfoCommand& FCommand;
-    std::function<QWidget*()> FParent;
-    mutable QPointer<TfrmDistinguishZCTSteelInfo> FForm;
+    TLazyToolForm<TfrmDistinguishZCTSteelInfo> FForm;
 };
 
 } // namespace
