@@ -3,8 +3,7 @@
 #include "BusiModel/Commands/PillarConversion/kvldPillarAttributes.h"
 #include "Forms/DrawingBoard/fmAbnormityPillarSteelInfo.h"
 
-#include <QCoreApplication>
-#include <QPointer>
+#include "Forms/DrawingBoard/kvldLazyToolForm.h"
 
 #include <memory>
 #include <utility>
@@ -19,39 +18,24 @@ static_assert(static_cast<std::size_t>(TAbnormityPillarSteelInfo::fdCount) == pa
 class TPillarAttributeFormLink final : public IPillarAttributeForm, public IPillarSteelInfoCommand {
 public:
     TPillarAttributeFormLink(IPillarAttributeCommand& Command, std::function<QWidget*()> Parent)
-        : FCommand(Command), FParent(std::move(Parent))
+        : FCommand(Command),
+          FForm(std::move(Parent), [this](TfrmAbnormityPillarSteelInfo& Made) { Made.SetCommand(this); })
     {
     }
-    ~TPillarAttributeFormLink() override
-    {
-        // Commands may outlive the application at the program's end.
-        if (QCoreApplication::instance())
-            delete FForm.data();
-    }
-    TPillarAttributeFormLink(const TPillarAttributeFormLink&) = delete;
-    TPillarAttributeFormLink& operator=(const TPillarAttributeFormLink&) = delete;
 
     // IPillarAttributeForm
-    void Show() override
-    {
-        TfrmAbnormityPillarSteelInfo& form = Form();
-        form.show();
-        form.raise();
-    }
-    void Hide() override
-    {
-        if (FForm)
-            FForm->hide();
-    }
-    bool IsShown() const override { return FForm && FForm->isVisible(); }
+    void Show() override { FForm.Show(); }
+    void Hide() override { FForm.Hide(); }
+    bool IsShown() const override { return FForm.IsShown(); }
     TPillarAttributeTexts GetTexts() const override
     {
         TPillarAttributeTexts texts;
-        if (!FForm)
+        TfrmAbnormityPillarSteelInfo* form = FForm.Existing();
+        if (!form)
             return texts;
-        FForm->ReadTexts();
+        form->ReadTexts();
         for (std::size_t i = 0; i < texts.size(); ++i)
-            texts[i] = FForm->Logic().Texts[i];
+            texts[i] = form->Logic().Texts[i];
         return texts;
     }
     void SetTexts(const TPillarAttributeTexts& Texts) override
@@ -76,19 +60,10 @@ public:
     void Finish() override { FCommand.CloseByForm(); }
 
 private:
-    TfrmAbnormityPillarSteelInfo& Form() const
-    {
-        if (!FForm) {
-            auto* made = new TfrmAbnormityPillarSteelInfo(FParent ? FParent() : nullptr);
-            made->SetCommand(const_cast<TPillarAttributeFormLink*>(this));
-            FForm = made;
-        }
-        return *FForm;
-    }
+    TfrmAbnormityPillarSteelInfo& Form() const { return FForm.Get(); }
 
     IPillarAttributeCommand& FCommand;
-    std::function<QWidget*()> FParent;
-    mutable QPointer<TfrmAbnormityPillarSteelInfo> FForm;
+    TLazyToolForm<TfrmAbnormityPillarSteelInfo> FForm;
 };
 
 } // namespace

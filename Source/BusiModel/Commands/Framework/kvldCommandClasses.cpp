@@ -2,6 +2,8 @@
 // Irregular pillars recognised from a drawing's matched outlines.
 #include "BusiModel/Commands/PillarConversion/unCaAbnormityPillarDistinguishByPointCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByAutoCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaDistinguishZCTByAutoCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaDistinguishZCTByPointCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaPickupPillarLinesCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByNameCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByRectCommand.h"
@@ -265,6 +267,8 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaAbnormityPillarDistinguishByPointCommand::StaticClassInfo(),
     &TCaDistinguishPillarByRectCommand::StaticClassInfo(),
     &TCaDistinguishPillarByAutoCommand::StaticClassInfo(),
+    &TCaDistinguishZCTByAutoCommand::StaticClassInfo(),
+    &TCaDistinguishZCTByPointCommand::StaticClassInfo(),
     // The extraction of irregular pillars' edges and labels.
     &TCaPickupPillarLinesCommand::StaticClassInfo(),
     &TCaPickupPillarTextCommand::StaticClassInfo(),

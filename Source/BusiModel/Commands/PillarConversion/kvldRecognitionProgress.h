@@ -1,5 +1,5 @@
 #pragma once
-// The progress form "正在识别异型柱..." for the length of one recognition
+// The progress form ("正在识别异型柱..." unless told) for the length of one recognition
 // run, hidden however the run ends.
 #include "Platform/Core/kvldProgressDisplay.h"
 
@@ -11,9 +11,9 @@ class TRecognitionProgress {
 public:
     static constexpr std::string_view kText = "正在识别异型柱...";
 
-    explicit TRecognitionProgress(int Maximum)
+    explicit TRecognitionProgress(int Maximum, std::string_view Text = kText)
     {
-        ShowProgress(kText, false, true);
+        ShowProgress(Text, false, true);
         SetProgressMax(Maximum);
     }
     ~TRecognitionProgress() { HideProgress(true); }

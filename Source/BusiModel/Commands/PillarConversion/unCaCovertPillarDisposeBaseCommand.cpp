@@ -442,13 +442,21 @@ void TCaCovertPillarDisposeBaseCommand::AddSetToProject(TCaComponentSet* Set)
     if (!owned || !list)
         return;
     owned->SetOwner(list);
-    owned->SetName(list->MakeUniqueNameOnFloor(owned->GetName(), owned->GetFloorIDPath()));
+    owned->SetName(MakeFloorSetName(owned->GetName(), owned->GetFloorIDPath()));
     list->Add(owned.release());
     ForwardChangeNotify(Set, Set, cdDownward, nullptr, kDefinitionAdded);
     Set->CalcIfNeeded();
 }
 
 std::string TCaCovertPillarDisposeBaseCommand::GetShapeCategory() { return "墙"; }
+
+std::string TCaCovertPillarDisposeBaseCommand::MakeFloorSetName(std::string_view Name,
+                                                                std::string_view FloorPath) const
+{
+    TCaProject* project = GetProject();
+    TCaComponentSetList* list = project ? project->GetComponentSetList() : nullptr;
+    return list ? list->MakeUniqueNameOnFloor(Name, FloorPath) : std::string(Name);
+}
 
 std::string TCaCovertPillarDisposeBaseCommand::MakeSetName(std::string_view Name)
 {

@@ -50,6 +50,8 @@ public:
     virtual std::string GetShapeCategory();
     // The name a new definition receives: unique over the project.
     virtual std::string MakeSetName(std::string_view Name);
+    // The name it bears once added to the list: unique on its floor.
+    virtual std::string MakeFloorSetName(std::string_view Name, std::string_view FloorPath) const;
 
     // ---- Operations ----
     // The sub class and pillar name from the project's current definition:
