@@ -171,8 +171,9 @@ TEST_F(TInSituLabelWindow, AFoundationBeamSwapsItsThroughBarColumns)
     EXPECT_EQ(Grid().Groups().Items(0)->DisplayName(), "下部钢筋");
 
     // The span's third column is checked by the in-situ layouts.
+    FNotifier.FMessages.clear();
     Type(1, "TopSteelStr", "7c25 1/1/1/1/1/1/1");
-    ASSERT_EQ(Messages().size(), 1u);
+    ASSERT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
     EXPECT_NE(Messages().front().find('\r'), std::string::npos);
     EXPECT_EQ(Column("TopSteelStr")[1], "");
     Type(1, "TopSteelStr", "6c25 2/4");

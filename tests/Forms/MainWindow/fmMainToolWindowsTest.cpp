@@ -61,16 +61,17 @@ struct TToolWindowsInMainWindow : kvld::test::TCadRecognitionScene {
             origin += parent->pos();
         return origin;
     }
-    // The drawing's line from (0, 0) to (6000, 0), and a selected beam on the
-    // sheet along the model's X axis.
+    // The drawing's lines from (0, 0) to (6000, 0) and to (0, 3000), and a
+    // selected beam on the sheet along the model's X axis.
     TCaDigitizerShape* OpenWithBeam()
     {
         kvld::cad::test::TDxfWriter w;
         w(0, "SECTION")(2, "ENTITIES");
-        w.Line("0", 0, 0, 6000, 0);
+        w.Line("0", 0, 0, 6000, 0).Line("0", 0, 0, 0, 3000);
         w(0, "ENDSEC")(0, "EOF");
         TCaBluePrint& sheet = OpenCadSheet(WriteDrawing("line.dxf", w.Text()));
         TCaNonUndoableScope building;
+        MapToStoreyWithAxisNet(sheet);
         const kvld::test::TDrawnKind kind{"KL1", "梁", "框架梁", nullptr, "线式面", "面积", "Area", {},
                                           {{"线宽", "240", "mm"}}};
         TCaBluePrintComponent* beam = kvld::test::AddDrawnKind(*FForm.GetProject(), kind);
@@ -143,8 +144,16 @@ TEST_F(TToolWindowsInMainWindow, TheRotationWindowTurnsThePreviewByEachChange)
     EXPECT_EQ(window->edtAngle->text().toStdString(), "0");
     EXPECT_EQ(window->pos(), Origin());
 
-    Click(kvld::kLeftButton, 0, 0);
-    ASSERT_EQ(command.GetPoints().GetCount(), 1) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages.front().FText);
+    // The base point on the beam's start, which snaps.
+    double imageX = 0;
+    double imageY = 0;
+    ASSERT_TRUE(Board().ModelToImage(1000, 0, imageX, imageY));
+    const int x = Board().ImageToScreenX(imageX);
+    const int y = Board().ImageToScreenY(imageY);
+    Board().ImageMouseMove(0, x, y);
+    Board().ImageMouseDown(kvld::kLeftButton, kvld::kLeftButtonDown, x, y);
+    Board().ImageMouseUp(kvld::kLeftButton, 0, x, y);
+    ASSERT_EQ(command.GetPoints().GetCount(), 1) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages.back().FText);
     ASSERT_NEAR(PreviewDirection(command), 0, 1e-6);
     struct TCase {
         const char* Typed;
