@@ -122,7 +122,11 @@ TFrmDistinguishAbnormityPillar::TFrmDistinguishAbnormityPillar(QWidget* Parent) 
     connect(actShowPickupLayer, &QAction::triggered, this, [this] { actShowPickupLayerExecute(); });
     connect(actClearLayer, &QAction::triggered, this, [this] { actClearLayerExecute(); });
     connect(btnHide, &QToolButton::clicked, this, [this] { SetCollapsed(!FCollapsed); });
-    connect(btnClose, &QToolButton::clicked, this, [this] { close(); });
+    connect(btnClose, &QToolButton::clicked, this, [this] {
+        // Closed by the user: it stays away through the board's next shows.
+        FWanted = false;
+        close();
+    });
 
     FUpdateTimer = new QTimer(this);
     FUpdateTimer->setInterval(200);
@@ -231,22 +235,17 @@ void TFrmDistinguishAbnormityPillar::ForgetExtracted()
 
 void TFrmDistinguishAbnormityPillar::HidePanel()
 {
+    FWanted = false;
     if (!isVisible())
         return;
     hide();
     FLogic.ShowAllLayers(true);
 }
 
-void TFrmDistinguishAbnormityPillar::HideForm()
+void TFrmDistinguishAbnormityPillar::HideWindow()
 {
     FWanted = isVisible();
     hide();
-}
-
-void TFrmDistinguishAbnormityPillar::ShowWanted()
-{
-    if (FWanted)
-        show();
 }
 
 void TFrmDistinguishAbnormityPillar::SetCollapsed(bool Collapsed)

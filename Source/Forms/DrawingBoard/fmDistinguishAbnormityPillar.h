@@ -41,9 +41,18 @@ public:
 
     kvld::TDistinguishAbnormityPillar& Logic() { return FLogic; }
 
-    // IDrawRelativeForm
-    void HideForm() override;
-    void ShowWanted() override;
+    // IDrawRelativeForm: the panel belongs to the right-hand group and shows
+    // again after a hide when it was showing.
+    void ShowWindow() override { show(); }
+    void HideWindow() override;
+    void HideWhenIdle() override {}
+    void ResetClosedByUser() override {}
+    bool UpdateForComponentSet(TCaComponentSet*) override { return FWanted; }
+    bool IsClosedByUser() override { return false; }
+    bool IsApplicable() override { return FWanted || isVisible(); }
+    void SetWindowPosition(int Left, int Top) override { MoveTo(Left, Top); }
+    int IsRightAligned() override { return 1; }
+    int WindowWidth() override { return width(); }
 
     QWidget* jvHeadPanel;
     QLabel* lblTitle;

@@ -1,5 +1,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 
+#include "BusiModel/Commands/Framework/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
@@ -90,6 +92,8 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     setFont(font);
     FrmLinkImageError = new TFrmLinkImageError(this);
     FBoard = kvld::TImageBoard::Create(*this);
+    FBoard->GetRelatedForms().SetDrawingBoard(this);
+    WireRotateAngleWindow();
     FBoardDialogs = std::make_unique<TfrmImageDialogs>(*this);
 
     CreateViewControls();
@@ -133,6 +137,7 @@ TfrmImage::~TfrmImage()
 {
     // The overview forgets the board's proxy before the board goes.
     SetOverviewForm(nullptr);
+    FBoard->GetDisposeCommandManager().OnRotateAngleCommand = nullptr;
 }
 
 void TfrmImage::CreateViewControls()

@@ -44,6 +44,7 @@ class TfrmCustomShowSubtotal;
 class TfrmCopyToOtherFloor;
 class TfrmAreaComPxEdit;
 class TfrmComLineAreaPxSet;
+class TfrmRotateAngleSet;
 
 class TfrmImage : public QWidget, private kvld::IImageBoardHost {
     Q_OBJECT
@@ -184,7 +185,13 @@ private:
     void actCopyToOtherFloorExecute();
     QPointer<TfrmCopyToOtherFloor> FCopyToOtherFloor;
 
+    // "旋转角度设置" while "连续复制" runs (fmImageRotateAngle.cpp).
+    void WireRotateAngleWindow();
+    QPointer<TfrmRotateAngleSet> FRotateAngle;
+
 public:
+    // The rotation window of the continuous copy; nullptr until first shown.
+    TfrmRotateAngleSet* RotateAngleWindow() const;
     // The board's quantity window "查看工程量"; nullptr until first shown.
     TfrmCustomShowSubtotal* QuantityWindow() const;
     // The copy dialog "复制选定图元到其他图纸"; nullptr until first used.

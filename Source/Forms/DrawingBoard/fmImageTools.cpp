@@ -6,6 +6,8 @@
 
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -185,6 +187,14 @@ void ShowMode(QToolButton* Button, const QAction* Mode)
 
 } // namespace
 
-void TfrmImage::miNormalModeClick() { ShowMode(mbtnMode, pmWinMode->actions().at(0)); }
+void TfrmImage::miNormalModeClick()
+{
+    ShowMode(mbtnMode, pmWinMode->actions().at(0));
+    FBoard->GetRelatedForms().Arrange();
+}
 
-void TfrmImage::miMaxModeClick() { ShowMode(mbtnMode, pmWinMode->actions().at(1)); }
+void TfrmImage::miMaxModeClick()
+{
+    ShowMode(mbtnMode, pmWinMode->actions().at(1));
+    FBoard->GetRelatedForms().Arrange();
+}

@@ -49,6 +49,11 @@ constexpr TRow Row(std::string_view ClassName, std::uint8_t Checks, TProfile Pro
     TRow row{ClassName, Checks, ModeZero, Profile};
     return row;
 }
+constexpr TRow WithExtra(TRow Row, void (*Extra)(TManager&, TCaBaseCommand&))
+{
+    Row.Extra = Extra;
+    return Row;
+}
 constexpr TRow WithDrawModeZero(TRow Row)
 {
     Row.DrawModeZero = true;
@@ -70,7 +75,9 @@ constexpr TCommandAction kCommandActions[] = {
     By("actDisposeByBoard", &TManager::StartDisposeByBoard),
     By("actChangeLeftRightLable", &TManager::StartChangeLeftRightLabel, true),
     By("actMoveShapes", &TManager::StartMoveShapes),
-    ByName("actCopyContinuously", Row("TCaCopyContinuouslyCommand", S | A | V, TProfile::Transaction)),
+    ByName("actCopyContinuously",
+           WithExtra(Row("TCaCopyContinuouslyCommand", S | A | V, TProfile::Transaction),
+                     &TManager::WireRotateAngleWindow)),
     By("actAlignBySingleSide", &TManager::StartAlignBySingleSide),
     By("actLineCutBoard", &TManager::StartLineCutBoard),
     ByName("actDisposeSubBroadInRectangle", Row("TCaDisposeSubBoardInRectangleCommand", V, TProfile::Dispose)),

@@ -103,10 +103,10 @@ void TImageBoard::ReLayRelatedForms(bool Flag)
 {
     if (!Flag)
         return;
-    FRelatedForms->HideForms();
-    FRelatedForms->SetComponentSet(FMediator->GetCurrentComponentSet());
-    FRelatedForms->ShowForms();
-    FRelatedForms->ArrangeForms();
+    FRelatedForms->ResetClosedFlags();
+    FRelatedForms->UpdateAll(FMediator->GetCurrentComponentSet());
+    FRelatedForms->Arrange();
+    FRelatedForms->ShowApplicable();
 }
 
 bool TImageBoard::LocateComponentByObject(TObject* Object)

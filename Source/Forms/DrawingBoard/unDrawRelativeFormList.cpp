@@ -1,5 +1,8 @@
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 
+#include <QPoint>
+#include <QWidget>
+
 #include <algorithm>
 
 void TDrawRelativeFormList::Add(IDrawRelativeForm* Form)
@@ -10,34 +13,57 @@ void TDrawRelativeFormList::Add(IDrawRelativeForm* Form)
 
 void TDrawRelativeFormList::Remove(IDrawRelativeForm* Form) { std::erase(FForms, Form); }
 
-void TDrawRelativeFormList::HideForms()
+void TDrawRelativeFormList::HideAll()
 {
     for (IDrawRelativeForm* form : FForms)
-        form->HideForm();
+        form->HideWindow();
 }
 
-void TDrawRelativeFormList::ShowForms()
+void TDrawRelativeFormList::HideIdle()
 {
     for (IDrawRelativeForm* form : FForms)
-        form->ShowWanted();
+        form->HideWhenIdle();
 }
 
-void TDrawRelativeFormList::DrawingEnded()
+void TDrawRelativeFormList::ResetClosedFlags()
 {
     for (IDrawRelativeForm* form : FForms)
-        form->DrawingEnded();
+        form->ResetClosedByUser();
 }
 
-void TDrawRelativeFormList::SetComponentSet(TCaComponentSet* Set)
+void TDrawRelativeFormList::ShowApplicable()
 {
     for (IDrawRelativeForm* form : FForms)
-        form->SetComponentSet(Set);
+        if (!form->IsClosedByUser() && form->IsApplicable())
+            form->ShowWindow();
 }
 
-void TDrawRelativeFormList::ArrangeForms()
+void TDrawRelativeFormList::UpdateAll(TCaComponentSet* Set)
 {
     for (IDrawRelativeForm* form : FForms)
-        form->Arrange();
+        form->UpdateForComponentSet(Set);
+}
+
+void TDrawRelativeFormList::Arrange()
+{
+    // The board's own position is not added: it is what the windows line up
+    // with, inside its parents.
+    QPoint origin;
+    for (const QWidget* parent = FBoard ? FBoard->parentWidget() : nullptr; parent; parent = parent->parentWidget())
+        origin += parent->pos();
+    int x = origin.x() + kLeftMargin;
+    const int y = origin.y() + kTopMargin;
+    for (IDrawRelativeForm* form : FForms)
+        if (form->IsApplicable() && form->IsRightAligned() == 0) {
+            form->SetWindowPosition(x, y);
+            x += form->WindowWidth();
+        }
+    x = origin.x() + (FBoard ? FBoard->width() : 0) - kRightMargin;
+    for (auto form = FForms.rbegin(); form != FForms.rend(); ++form)
+        if ((*form)->IsApplicable() && (*form)->IsRightAligned() != 0) {
+            x -= (*form)->WindowWidth();
+            (*form)->SetWindowPosition(x, y);
+        }
 }
 
 bool TDrawRelativeFormList::EndEditing()

@@ -132,13 +132,17 @@ bool TGirderInSituLabelFrame::CheckValue(TCaGirderLable& Label, std::string_view
     return false;
 }
 
-bool TGirderInSituLabelFrame::StoreValue(int Row, std::string_view Field, std::string Value)
+bool TGirderInSituLabelFrame::CheckValue(int Row, std::string_view Field, std::string& Value)
 {
     TCaGirderLable* label = LabelAt(Row);
-    if (!label || !FBeam || !CheckValue(*label, Field, Value))
-        return false;
-    // The edits of this panel are not undoable: the scope clears the history.
-    TCaNonUndoableScope nonUndoable;
+    return label && FBeam && CheckValue(*label, Field, Value);
+}
+
+void TGirderInSituLabelFrame::ApplyValue(int Row, std::string_view Field, const std::string& Value)
+{
+    TCaGirderLable* label = LabelAt(Row);
+    if (!label || !FBeam)
+        return;
     if (Field == "StretchSteel")
         label->SetIsStretchSteelChanged(true);
     else if (Field == "HangingSteelAnchor")
@@ -146,6 +150,15 @@ bool TGirderInSituLabelFrame::StoreValue(int Row, std::string_view Field, std::s
     else if (Field == "HoopEncryptionLength" && !label->GetIsIn_SituLabel())
         label->SetIsHoopEncryptionLengthChanged(true);
     FWriter.WriteValue(label->GetSpanNo(), Field, Value);
+}
+
+bool TGirderInSituLabelFrame::StoreValue(int Row, std::string_view Field, std::string Value)
+{
+    if (!CheckValue(Row, Field, Value))
+        return false;
+    // The edits of this panel are not undoable: the scope clears the history.
+    TCaNonUndoableScope nonUndoable;
+    ApplyValue(Row, Field, Value);
     return true;
 }
 

@@ -59,6 +59,13 @@ public:
     // derived texts and flags kept in step, and the label handed to the placed
     // beam, which is recalculated; the undo history is cleared.
     bool StoreValue(int Row, std::string_view Field, std::string Value);
+    // The two halves of StoreValue for a grid whose provider writes the
+    // value in between: the check (false: refused with the message shown,
+    // Value normalised when accepted), then the label's derived texts and
+    // flags and the hand-over to the placed beam. The caller brackets both
+    // outside the undo history.
+    bool CheckValue(int Row, std::string_view Field, std::string& Value);
+    void ApplyValue(int Row, std::string_view Field, const std::string& Value);
 
 private:
     bool IsFoundationBeam() const;

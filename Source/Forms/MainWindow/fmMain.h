@@ -665,6 +665,17 @@ private:
     // Before a recalculation replaces the objects the quantity panes show.
     void ClearRecalculatedPanes();
     QPointer<QWidget> FPrjQuantity;
+    // ---- The in-situ label window "原位标注" (fmMainInSituLabel.cpp) ----
+public:
+    class TfrmGirderInSituLabel* GetInSituLabelForm() const;
+
+private:
+    void CreateInSituLabelForm();
+    void DockInSituLabelForm();
+    void FreeInSituLabelForm();
+    // Emptied and disabled with the project closed, enabled with one open.
+    void EnableInSituLabelForm(bool Enabled);
+    QPointer<QWidget> FInSituLabel;
     // ---- The board's dialogs and tool panels (fmMainBoardDialogs.cpp) ----
 public:
     // "设置工作区域属性", the program's one work-region dialog; the panel

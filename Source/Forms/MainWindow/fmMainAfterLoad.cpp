@@ -103,6 +103,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     OpenCompSubtotalProject(Project);
     OpenPrjQDDEProject(Project);
     OpenBoardDialogsProject(Project);
+    EnableInSituLabelForm(true);
     OpenSteelSummaryForms(Project);
     ShowOpenProjectCaption(GetDocument());
     ResetFastAddForm();

@@ -20,39 +20,30 @@ namespace {
 
 // The panel as one of the board's tool forms: refilled for every definition
 // drawn (a panel the user closed opens again for the next one), shown only
-// for a definition whose section it edits, placed at the board's upper left.
+// for a definition whose section it edits, first of the board's left group.
 class TAreaPXInputToolForm : public QObject, public IDrawRelativeForm {
 public:
-    TAreaPXInputToolForm(TfrmAreaComSetPXInput& Panel, TfrmImage& Board) : QObject(&Panel), FPanel(Panel), FBoard(Board)
-    {
-    }
+    explicit TAreaPXInputToolForm(TfrmAreaComSetPXInput& Panel) : QObject(&Panel), FPanel(Panel) {}
 
-    void HideForm() override { FPanel.HidePanel(); }
-    void ShowWanted() override
+    void ShowWindow() override { FPanel.ShowPanel(); }
+    void HideWindow() override { FPanel.HidePanel(); }
+    void HideWhenIdle() override {}
+    void ResetClosedByUser() override { FPanel.ClearClosed(); }
+    bool UpdateForComponentSet(TCaComponentSet* Set) override
     {
-        if (!FPanel.IsClosed() && FPanel.IsApplicable())
-            FPanel.ShowPanel();
-    }
-    void SetComponentSet(TCaComponentSet* Set) override
-    {
-        FPanel.ClearClosed();
         FPanel.EditDefinition(Set);
-    }
-    void Arrange() override
-    {
         if (!FPanel.IsApplicable())
-            return;
-        // The sum of the positions of the board's parents, as the other
-        // floating forms of the board are placed.
-        QPoint origin;
-        for (const QWidget* parent = FBoard.parentWidget(); parent; parent = parent->parentWidget())
-            origin += parent->pos();
-        FPanel.MoveTo(origin.x() + 4, origin.y() + 4);
+            FPanel.HidePanel();
+        return FPanel.IsApplicable();
     }
+    bool IsClosedByUser() override { return FPanel.IsClosed(); }
+    bool IsApplicable() override { return FPanel.IsApplicable(); }
+    void SetWindowPosition(int Left, int Top) override { FPanel.MoveTo(Left, Top); }
+    int IsRightAligned() override { return 0; }
+    int WindowWidth() override { return FPanel.width(); }
 
 private:
     TfrmAreaComSetPXInput& FPanel;
-    TfrmImage& FBoard;
 };
 
 } // namespace
@@ -81,7 +72,7 @@ void TfrmMain::CreateBoardDialogForms()
     auto* panel = new TfrmAreaComSetPXInput(this);
     panel->hide();
     FAreaPXInput = panel;
-    image->Board().GetRelatedForms().Add(new TAreaPXInputToolForm(*panel, *image));
+    image->Board().GetRelatedForms().Add(new TAreaPXInputToolForm(*panel));
     kvld::CreateEccentricityForms(*this, *image, FProjectObservers);
 }
 

@@ -66,39 +66,36 @@ private:
 
 // The panel as one of the board's tool forms: it shows only for a definition
 // whose template has placement parameters, stays away once the user closed it
-// until another definition is drawn, and sits at the board's upper right.
+// until another definition is drawn, and belongs to the board's right group.
 class TCompInputParamToolForm : public QObject, public IDrawRelativeForm {
 public:
     TCompInputParamToolForm(TfrmCompInputParamEdit& Panel, TfrmImage& Image)
-        : QObject(&Panel), FPanel(Panel), FImage(Image), FBoard(Image)
+        : QObject(&Panel), FPanel(Panel), FBoard(Image)
     {
         FPanel.Logic().SetBoard(&FBoard);
     }
 
-    void HideForm() override { FPanel.HideForm(); }
-    void ShowWanted() override
-    {
-        if (FWanted && !FPanel.IsClosedByUser())
-            FPanel.show();
-    }
-    void SetComponentSet(TCaComponentSet* Set) override
+    void ShowWindow() override { FPanel.show(); }
+    void HideWindow() override { FPanel.HideForm(); }
+    void HideWhenIdle() override {}
+    // Closed by the user, it stays away until another definition is drawn:
+    // the refill clears the flag, a reset alone does not.
+    void ResetClosedByUser() override {}
+    bool UpdateForComponentSet(TCaComponentSet* Set) override
     {
         if (Set != FLastSet)
             FPanel.ResetClosed();
         FLastSet = Set;
         FWanted = FPanel.SetComponentSet(Set);
-    }
-    void Arrange() override
-    {
         if (!FWanted)
-            return;
-        // The sum of the positions of the board's parents, as the other
-        // floating forms of the board are placed.
-        QPoint origin;
-        for (const QWidget* parent = FImage.parentWidget(); parent; parent = parent->parentWidget())
-            origin += parent->pos();
-        FPanel.SetPosition(origin.x() + std::max(4, FImage.width() - FPanel.width() - 4), origin.y() + 4);
+            FPanel.HideForm();
+        return FWanted;
     }
+    bool IsClosedByUser() override { return FPanel.IsClosedByUser(); }
+    bool IsApplicable() override { return FWanted; }
+    void SetWindowPosition(int Left, int Top) override { FPanel.SetPosition(Left, Top); }
+    int IsRightAligned() override { return 1; }
+    int WindowWidth() override { return FPanel.width(); }
     bool EndEditing() override
     {
         if (!FPanel.IsEditing())
@@ -117,7 +114,6 @@ public:
 
 private:
     TfrmCompInputParamEdit& FPanel;
-    TfrmImage& FImage;
     TCompInputParamBoard FBoard;
     TCaComponentSet* FLastSet = nullptr;
     bool FWanted = false;

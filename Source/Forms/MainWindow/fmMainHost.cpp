@@ -18,6 +18,7 @@
 #include "BusiModel/Project/unCaProjectDataUpdate.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/DrawingBoard/fmOverview.h"
 #include "Forms/Placement/fmChooseBluePrint.h"
 #include "Forms/Project/fmAddPage.h"
@@ -161,6 +162,7 @@ void TfrmMain::CreateChildForms()
     CreatePrjQDDEForm();
     LinkFarCompSummaryList();
     CreatePrjQuantityForm();
+    CreateInSituLabelForm();
     CreateBoardDialogForms();
     kvld::CreateLookupTextForm(*this, image);
     kvld::CreateWorkspaceListForm(*this, image);
@@ -184,6 +186,13 @@ void TfrmMain::DockHostedForms()
         if (image->objectName().isEmpty())
             image->setObjectName("frmImage");
         GetDockController().ShowFormInPane(image);
+        // The board's tool windows come and go with its pane.
+        if (QDockWidget* pane = GetPane("ImageDock"))
+            connect(pane, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
+                if (TfrmImage* board = GetImageForm())
+                    Visible ? board->Board().GetRelatedForms().ShowApplicable()
+                            : board->Board().GetRelatedForms().HideAll();
+            });
     }
     DockInto(GetPane("PagesDock"), FHostParts->FPages);
     if (QDockWidget* pane = GetPane("CompSetPropDock"); pane && FHostParts->FCompSetProp) {
@@ -199,6 +208,7 @@ void TfrmMain::DockHostedForms()
     DockInto(GetPane("NavigatorDock"), GetNavigatorForm());
     DockPrjQuantityForm();
     DockSteelPrjQuantityForm();
+    DockInSituLabelForm();
 }
 
 void TfrmMain::FreeChildForms()
@@ -229,6 +239,7 @@ void TfrmMain::FreeChildForms()
     delete parts.FImage.data();
     parts.FSheetHost.reset();
     FreePrjQuantityForm();
+    FreeInSituLabelForm();
     FreeBoardDialogForms();
     FreeCompInputParamForm();
     FreeFastAddForm();
@@ -307,6 +318,7 @@ void TfrmMain::ClearHostedViews()
     CloseCompSubtotalProject();
     ClosePrjQDDEProject();
     ClearPrjQuantityForm();
+    EnableInSituLabelForm(false);
     CloseBoardDialogsProject();
     kvld::CloseLookupTextForm(*this);
     kvld::CloseWorkspaceListForm(*this);

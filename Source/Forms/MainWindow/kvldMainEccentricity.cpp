@@ -42,7 +42,8 @@ private:
 
 // The line panel as one of the board's tool forms: refilled for every
 // definition drawn (a panel the user closed comes back for the next one),
-// shown for line definitions with a width, placed after the point panel.
+// shown for line definitions with a width, in the board's left group after
+// the point panel.
 class TLinePanelToolForm : public QObject, public IDrawRelativeForm {
 public:
     TLinePanelToolForm(TfrmLineAreaPXSet& Panel, TfrmImage& Board) : QObject(&Panel), FPanel(Panel), FBoard(&Board)
@@ -57,30 +58,23 @@ public:
     TLinePanelToolForm(const TLinePanelToolForm&) = delete;
     TLinePanelToolForm& operator=(const TLinePanelToolForm&) = delete;
 
-    void HideForm() override { FPanel.hide(); }
-    void ShowWanted() override
+    void ShowWindow() override { FPanel.show(); }
+    void HideWindow() override { FPanel.hide(); }
+    void HideWhenIdle() override {}
+    void ResetClosedByUser() override { FPanel.Logic().ClearClosed(); }
+    bool UpdateForComponentSet(TCaComponentSet* Set) override
     {
-        if (!FPanel.Logic().IsClosed() && FPanel.Logic().IsApplicable())
-            FPanel.show();
-    }
-    void SetComponentSet(TCaComponentSet* Set) override
-    {
-        FPanel.Logic().ClearClosed();
         FPanel.Logic().SetProject(kvld::TImageBoard::CurrentProject());
         FPanel.SetComponentSet(Set);
+        if (!FPanel.Logic().IsApplicable())
+            FPanel.hide();
+        return FPanel.Logic().IsApplicable();
     }
-    void Arrange() override
-    {
-        if (!FBoard || !FPanel.Logic().IsApplicable())
-            return;
-        QPoint origin;
-        for (const QWidget* parent = FBoard->parentWidget(); parent; parent = parent->parentWidget())
-            origin += parent->pos();
-        int left = origin.x() + 4;
-        if (auto* point = FBoard->window()->findChild<TfrmAreaComSetPXInput*>(); point && point->isVisible())
-            left += point->width();
-        FPanel.SetScreenPosition(left, origin.y() + 4);
-    }
+    bool IsClosedByUser() override { return FPanel.Logic().IsClosed(); }
+    bool IsApplicable() override { return FPanel.Logic().IsApplicable(); }
+    void SetWindowPosition(int Left, int Top) override { FPanel.SetScreenPosition(Left, Top); }
+    int IsRightAligned() override { return 0; }
+    int WindowWidth() override { return FPanel.width(); }
 
 private:
     TfrmLineAreaPXSet& FPanel;

@@ -20,6 +20,7 @@
 #include "support/RectOutline.h"
 #include "support/TestModel.h"
 
+#include <map>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -239,6 +240,14 @@ class TCaFloorMultiPolygonList : public TCaPersistentBaseItem, public ICaFloorMu
 public:
     bool Joins = false;
     TCaMultiPolygonList Polygons;
+    // The support kind of each span by its index (0 when not listed).
+    std::map<int, int> SpanSupportKinds;
+
+    int GetFloorSpanSupportKind(std::string_view, int Index) override
+    {
+        const auto found = SpanSupportKinds.find(Index);
+        return found == SpanSupportKinds.end() ? 0 : found->second;
+    }
 
     unCaMultiPolygon::TPoint2D* GetFirstMidPoint() override { return nullptr; }
     unCaMultiPolygon::TPoint2D* GetLastMidPoint() override { return nullptr; }

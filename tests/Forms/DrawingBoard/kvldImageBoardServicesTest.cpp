@@ -229,10 +229,21 @@ TEST_F(BoardServices, TheDrawStartReLaysTheRelatedFormsInOrder)
 {
     struct TRecordingForm : IDrawRelativeForm {
         std::vector<std::string> Calls;
-        void HideForm() override { Calls.push_back("hide"); }
-        void ShowWanted() override { Calls.push_back("show"); }
-        void SetComponentSet(TCaComponentSet*) override { Calls.push_back("set"); }
-        void Arrange() override { Calls.push_back("arrange"); }
+        bool Applies = true;
+        void ShowWindow() override { Calls.push_back("show"); }
+        void HideWindow() override { Calls.push_back("hide"); }
+        void HideWhenIdle() override {}
+        void ResetClosedByUser() override { Calls.push_back("reset"); }
+        bool UpdateForComponentSet(TCaComponentSet*) override
+        {
+            Calls.push_back("update");
+            return Applies;
+        }
+        bool IsClosedByUser() override { return false; }
+        bool IsApplicable() override { return Applies; }
+        void SetWindowPosition(int, int) override { Calls.push_back("place"); }
+        int IsRightAligned() override { return 0; }
+        int WindowWidth() override { return 100; }
     } form;
     Board->GetRelatedForms().Add(&form);
     Board->GetRelatedForms().Add(&form);
@@ -240,6 +251,10 @@ TEST_F(BoardServices, TheDrawStartReLaysTheRelatedFormsInOrder)
     Board->OnDrawStarted(false);
     EXPECT_TRUE(form.Calls.empty());
     Board->OnDrawStarted(true);
-    EXPECT_EQ(form.Calls, (std::vector<std::string>{"hide", "set", "show", "arrange"}));
+    EXPECT_EQ(form.Calls, (std::vector<std::string>{"reset", "update", "place", "show"}));
+    form.Calls.clear();
+    form.Applies = false;
+    Board->OnDrawStarted(true);
+    EXPECT_EQ(form.Calls, (std::vector<std::string>{"reset", "update"}));
     Board->GetRelatedForms().Remove(&form);
 }

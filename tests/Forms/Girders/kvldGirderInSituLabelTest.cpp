@@ -5,6 +5,7 @@
 
 #include "BusiModel/Commands/GirderLabels/GirderLabelScene.h"
 #include "BusiModel/Components/unCaGirderLable.h"
+#include "BusiModel/Shapes/ShapeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,46 @@ TEST_F(GirderInSituLabel, TypedValuesAreNormalisedAndLimbsFollowTheHoop)
     EXPECT_FALSE(FFrame.StoreValue(span, "SteelLimbs", "12"));
     EXPECT_EQ(Span("1").GetSteelLimbs(), "4") << "a refused value is not stored";
     EXPECT_EQ(MessageTexts().size(), 1u);
+}
+
+TEST_F(GirderInSituLabel, AnUnsupportedSpanEndLocksItsBearingCell)
+{
+    auto& polygons = dynamic_cast<kvld::test::TStandInFloorPolygons&>(*FMain->GetFloorPolygons());
+    const int first = RowOf("1");
+    const int second = RowOf("2");
+    polygons.SpanSupportKinds = {{0, 1}, {1, 2}};
+    EXPECT_FALSE(FFrame.CanEdit(first, "LeftBearingSteel"));
+    EXPECT_TRUE(FFrame.CanEdit(first, "RightBearingSteel"));
+    EXPECT_TRUE(FFrame.CanEdit(second, "LeftBearingSteel"));
+    EXPECT_FALSE(FFrame.CanEdit(second, "RightBearingSteel"));
+}
+
+TEST_F(GirderInSituLabel, AFoundationBeamChecksItsSpanBottomBarsByTheInSituLayouts)
+{
+    TCaComponent* foundation = FScene.Draw("梁", "基础梁", "1", 0, 3000, 9000, 3000, {{"线宽", "500"}});
+    ASSERT_NE(foundation, nullptr);
+    TCaGirderLableList& labels = *foundation->GetGirderLableList();
+    for (int i = 0; i <= 1; ++i) {
+        auto* label = kvld::NewObject<TCaGirderLable>();
+        label->SetOwner(&labels);
+        label->SetIsIn_SituLabel(i > 0);
+        label->SetSpanNo(i > 0 ? "1" : "");
+        labels.Add(label);
+    }
+    FFrame.ShowBeamLabels(foundation);
+    const int collective = RowOf("");
+    const int span = RowOf("1");
+    EXPECT_TRUE(FFrame.CanEdit(collective, "DownSteel"));
+    EXPECT_FALSE(FFrame.CanEdit(span, "DownSteel"));
+    EXPECT_TRUE(FFrame.CanEdit(span, "TopSteelStr"));
+
+    EXPECT_TRUE(FFrame.StoreValue(span, "TopSteelStr", "6C25 2/4"));
+    EXPECT_EQ(FFrame.Text(span, "TopSteelStr"), "6C25 2/4");
+    FMessages.FMessages.clear();
+    EXPECT_FALSE(FFrame.StoreValue(span, "TopSteelStr", "7C25 1/1/1/1/1/1/1"));
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_NE(MessageTexts().front().find('\r'), std::string::npos) << MessageTexts().front();
+    EXPECT_EQ(FFrame.Text(span, "TopSteelStr"), "6C25 2/4");
 }
 
 } // namespace

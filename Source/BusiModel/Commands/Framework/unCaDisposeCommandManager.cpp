@@ -15,6 +15,7 @@
 #include "BusiModel/Commands/Placement/unCaDisposeWallInRoundCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaAbnormityPillarDistinguishByPointCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaPickupPillarLinesCommand.h"
+#include "BusiModel/Commands/ShapeEdit/unCaCopyContinuouslyCommand.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -405,6 +406,21 @@ void TCaDisposeCommandManager::BeginTransaction(TCaBaseCommand& Command, bool Di
         Store().BeginNonUndoable();
     else
         Store().BeginTransaction(TransactionCaption(Command, Dispose), kCommandSpace);
+}
+
+void TCaDisposeCommandManager::WireRotateAngleWindow(TCaDisposeCommandManager& Manager, TCaBaseCommand& Command)
+{
+    Command.OnAfterStart = [&Manager](TCaBaseCommand* Sender) {
+        auto* copy = dynamic_cast<TCaCopyContinuouslyCommand*>(Sender);
+        if (!copy || !Manager.OnRotateAngleCommand)
+            return;
+        copy->SetRotationAngle(0);
+        Manager.OnRotateAngleCommand(copy);
+    };
+    Command.OnAfterFinish = [&Manager](TCaBaseCommand*) {
+        if (Manager.OnRotateAngleCommand)
+            Manager.OnRotateAngleCommand(nullptr);
+    };
 }
 
 void TCaDisposeCommandManager::FireCommandDone(TCaBaseCommand* Command)

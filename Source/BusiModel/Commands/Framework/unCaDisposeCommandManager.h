@@ -28,6 +28,7 @@ namespace kvld::cad {
 struct TCadEntity;
 }
 class TCaBaseCommand;
+class TCaCopyContinuouslyCommand;
 class TCaImageMediator;
 class TCaImageProxy;
 
@@ -59,6 +60,11 @@ public:
     // A start of a command class the program does not have yet: the text
     // that says which feature is missing (the start then answers false).
     std::function<void(std::string_view Text)> OnCommandWaiting;
+    // The continuous copy started with its angle set to 0 (the rotation
+    // window binds it and shows) or ended (nullptr: the window hides).
+    std::function<void(TCaCopyContinuouslyCommand* Command)> OnRotateAngleCommand;
+    // The start hook of the continuous copy's row: wires the two calls above.
+    static void WireRotateAngleWindow(TCaDisposeCommandManager& Manager, TCaBaseCommand& Command);
 
     // The starts of the board's actions; each answers whether its command
     // started (false when a check refused it or the class is unknown).

@@ -152,7 +152,7 @@ bool TCaCopyContinuouslyCommand::Finish()
     return finished;
 }
 
-void TCaCopyContinuouslyCommand::RotateCopies(double AngleDelta)
+void TCaCopyContinuouslyCommand::RotatePreview(double AngleDelta)
 {
     if (GetPoints().GetCount() != 1)
         return;

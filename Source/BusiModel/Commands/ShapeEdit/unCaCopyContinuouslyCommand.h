@@ -48,7 +48,7 @@ public:
 
     // The rotation dialog: the pending copies turn about the base point by the
     // change of the angle (degrees), only while just the base point is held.
-    void RotateCopies(double AngleDelta);
+    void RotatePreview(double AngleDelta);
     double GetRotationAngle() const { return FRotationAngle; }
     void SetRotationAngle(double Value) { FRotationAngle = Value; }
 

@@ -135,12 +135,12 @@ TEST_F(CopyContinuouslyCommand, TheRotationTurnsThePendingCopiesAboutTheBasePoin
     auto& command = StartWith(beam);
     EXPECT_EQ(command.GetRotationAngle(), 0);
     // Without the base point nothing turns.
-    command.RotateCopies(90);
+    command.RotatePreview(90);
     Click(command, 0, 0);
     // The dialog's changes 0 -> 15 -> 0 -> -90 degrees, as differences.
-    command.RotateCopies(15);
-    command.RotateCopies(-15);
-    command.RotateCopies(-90);
+    command.RotatePreview(15);
+    command.RotatePreview(-15);
+    command.RotatePreview(-90);
     Click(command, 0, 3000);
     const TCorners starts = BeamStarts();
     ASSERT_EQ(starts.size(), 2U);

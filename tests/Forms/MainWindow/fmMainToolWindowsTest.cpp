@@ -1,0 +1,173 @@
+// The drawing board's tool windows and the rotation window of "连续复制"
+// through the real main window: the windows line up from the board's parents,
+// follow the board's pane, and one closed by the user stays away until its
+// flag is cleared; the rotation window turns the copies' preview by each
+// change of the typed angle and goes with the command.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "CadRecognitionScene.h"
+
+#include "BusiModel/Cad/CadTestSupport.h"
+#include "BusiModel/Commands/ShapeEdit/unCaCopyContinuouslyCommand.h"
+#include "BusiModel/Project/unCaClipBoard.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Statistics/DrawnKinds.h"
+#include "Forms/DrawingBoard/fmRotateAngleSet.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+struct TToolWindow : IDrawRelativeForm {
+    int Width;
+    int Right;
+    bool Closed = false;
+    bool Shown = false;
+    QPoint At{-1, -1};
+
+    explicit TToolWindow(int AWidth, int ARight = 0) : Width(AWidth), Right(ARight) {}
+    void ShowWindow() override { Shown = true; }
+    void HideWindow() override { Shown = false; }
+    void HideWhenIdle() override {}
+    void ResetClosedByUser() override { Closed = false; }
+    bool UpdateForComponentSet(TCaComponentSet*) override { return true; }
+    bool IsClosedByUser() override { return Closed; }
+    bool IsApplicable() override { return true; }
+    void SetWindowPosition(int Left, int Top) override { At = {Left, Top}; }
+    int IsRightAligned() override { return Right; }
+    int WindowWidth() override { return Width; }
+};
+
+struct TToolWindowsInMainWindow : kvld::test::TCadRecognitionScene {
+    TDrawRelativeFormList& Tools() const { return Board().GetRelatedForms(); }
+    // The sum of the positions of the board's parents.
+    QPoint Origin() const
+    {
+        QPoint origin;
+        for (const QWidget* parent = FForm.GetImageForm()->parentWidget(); parent; parent = parent->parentWidget())
+            origin += parent->pos();
+        return origin;
+    }
+    // The drawing's lines from (0, 0) to (6000, 0) and to (0, 3000), and a
+    // selected beam on the sheet along the model's X axis.
+    TCaDigitizerShape* OpenWithBeam()
+    {
+        kvld::cad::test::TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        w.Line("0", 0, 0, 6000, 0).Line("0", 0, 0, 0, 3000);
+        w(0, "ENDSEC")(0, "EOF");
+        TCaBluePrint& sheet = OpenCadSheet(WriteDrawing("line.dxf", w.Text()));
+        TCaNonUndoableScope building;
+        MapToStoreyWithAxisNet(sheet);
+        const kvld::test::TDrawnKind kind{"KL1", "梁", "框架梁", nullptr, "线式面", "面积", "Area", {},
+                                          {{"线宽", "240", "mm"}}};
+        TCaBluePrintComponent* beam = kvld::test::AddDrawnKind(*FForm.GetProject(), kind);
+        TCaDigitizerShape* shape = kvld::test::DrawOnSheet(sheet, *beam, kvld::GraphicClassOf<TCaShapeLineArea>(),
+                                                           {{1000, 0}, {5000, 0}});
+        shape->SetSelected(true);
+        return shape;
+    }
+    // The direction of the first copy's first two points, degrees.
+    static double PreviewDirection(TCaCopyContinuouslyCommand& Command)
+    {
+        const auto& copies = Command.GetClipboard().GetCopies();
+        auto* copy = copies.empty() ? nullptr : dynamic_cast<TCaDigitizerShape*>(copies.front());
+        if (!copy || copy->GetPointList()->GetCount() < 2)
+            return NAN;
+        const GPointF a = copy->GetPointList()->GetPoint(0)->GetGPointF();
+        const GPointF b = copy->GetPointList()->GetPoint(1)->GetGPointF();
+        return std::atan2(b.Y - a.Y, b.X - a.X) * 180 / std::numbers::pi;
+    }
+};
+
+TEST_F(TToolWindowsInMainWindow, TheWindowsLineUpFromTheBoardsParentsAndFollowItsPane)
+{
+    FForm.show();
+    TToolWindow first(200), second(150), third(100), right(120, 1);
+    for (TToolWindow* w : {&first, &second, &third, &right})
+        Tools().Add(w);
+    Tools().Arrange();
+    const QPoint origin = Origin();
+    const int boardWidth = FForm.GetImageForm()->width();
+    EXPECT_EQ(first.At, origin + QPoint(4, 4));
+    EXPECT_EQ(second.At, origin + QPoint(204, 4));
+    EXPECT_EQ(third.At, origin + QPoint(354, 4));
+    EXPECT_EQ(right.At, origin + QPoint(boardWidth - 18 - 120, 4));
+
+    // Closed by the user: the pane's next show leaves it hidden until the
+    // flags are cleared.
+    second.Closed = true;
+    QDockWidget* pane = FForm.GetPane("ImageDock");
+    pane->hide();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(first.Shown);
+    pane->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(first.Shown);
+    EXPECT_FALSE(second.Shown);
+    Tools().ShowApplicable();
+    EXPECT_FALSE(second.Shown);
+    Tools().ResetClosedFlags();
+    Tools().ShowApplicable();
+    EXPECT_TRUE(second.Shown);
+    for (TToolWindow* w : {&first, &second, &third, &right})
+        Tools().Remove(w);
+}
+
+TEST_F(TToolWindowsInMainWindow, TheRotationWindowTurnsThePreviewByEachChange)
+{
+    OpenWithBeam();
+    TCaDrawSetting& setting = Board().GetMediator().GetDrawSetting();
+    setting.SnapPoint = true;
+    setting.AutoSnap.SnapCADObj = true;
+    auto& command = dynamic_cast<TCaCopyContinuouslyCommand&>(*GetCommandList().GetCommand("TCaCopyContinuouslyCommand"));
+    command.SetRotationAngle(20);
+    FForm.FindAction("actCopyContinuously")->trigger();
+    ASSERT_EQ(Board().GetMediator().GetCurrentCommand(), &command) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages.front().FText);
+    TfrmRotateAngleSet* window = FForm.GetImageForm()->RotateAngleWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle().toStdString(), "旋转角度设置");
+    EXPECT_EQ(window->edtAngle->text().toStdString(), "0");
+    EXPECT_EQ(window->pos(), Origin());
+
+    // The base point on the beam's start, which snaps.
+    double imageX = 0;
+    double imageY = 0;
+    ASSERT_TRUE(Board().ModelToImage(1000, 0, imageX, imageY));
+    const int x = Board().ImageToScreenX(imageX);
+    const int y = Board().ImageToScreenY(imageY);
+    Board().ImageMouseMove(0, x, y);
+    Board().ImageMouseDown(kvld::kLeftButton, kvld::kLeftButtonDown, x, y);
+    Board().ImageMouseUp(kvld::kLeftButton, 0, x, y);
+    ASSERT_EQ(command.GetPoints().GetCount(), 1) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages.back().FText);
+    ASSERT_NEAR(PreviewDirection(command), 0, 1e-6);
+    struct TCase {
+        const char* Typed;
+        double Turned;
+    };
+    for (const TCase& c : {TCase{"30", 30}, TCase{"45", 45}}) {
+        window->edtAngle->selectAll();
+        QTest::keyClicks(window->edtAngle, c.Typed);
+        EXPECT_DOUBLE_EQ(command.GetRotationAngle(), c.Turned);
+        // The screen turns clockwise with Y downward: the model the other way.
+        EXPECT_NEAR(std::fabs(PreviewDirection(command)), c.Turned, 1e-6) << c.Typed;
+    }
+    Board().GetMediator().EndCurrentCommand();
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
