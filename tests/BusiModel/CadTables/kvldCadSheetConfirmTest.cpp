@@ -183,7 +183,7 @@ TEST_F(CadSheetConfirm, CellsUnderPictureParametersMayStayEmptyOrHoldALength)
 {
     FList = {"空", "编号", "a", "b", "横向受力筋"};
     const TCaCADSheetData sheet = Sheet({{"DJ1", "", "C12@150"}, {"DJ2", "0", ""}, {"DJ3", "abc", ""},
-                                         {"DJ4", "1500.50", ""}, {"DJ5", "200000.00001", ""}});
+                                         {"DJ4", "1500.50", ""}, {"DJ5", "200000.0", ""}});
     FConfirm.Init(6, false, &sheet);
     FConfirm.ParamNames = {"a", "b"};
     TCaWorkRow& captions = *FConfirm.CaptionRow();
@@ -197,8 +197,9 @@ TEST_F(CadSheetConfirm, CellsUnderPictureParametersMayStayEmptyOrHoldALength)
         const TCaWorkCell* cell = FConfirm.Rows().RowAt(r)->FindCell("Prop3");
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->GetInvalid(), cases[r - 1].second) << r;
-        if (!cases[r - 1].second)
+        if (!cases[r - 1].second) {
             EXPECT_EQ(cell->GetText(), cases[r - 1].first) << r;
+        }
     }
     // An edit under a parameter: empty passes, zero is refused with the range.
     std::string value = " ";

@@ -514,4 +514,56 @@ TEST_F(FoundationTable, ClosingTheGridByItsTitleBarHidesItAndEndsTheCommand)
     EXPECT_EQ(UndoSteps(), before);
 }
 
+TEST_F(FoundationTable, ASameNamedFootingIsOverwrittenOnlyWhenItsPictureIsTheChosenOne)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    kvld::test::TRecordingStore recording;
+    const TTable first = {{"编号", "a", "b", "h", "h1"}, {"DJ1", "2000", "1800", "500", "300"}};
+    const TTable again = {{"编号", "a", "b", "h", "h1"}, {"DJ1", "3000", "2800", "500", "300"}};
+    OpenTables({{first, 0}, {again, 10000}});
+    auto run = [this](const TTable& Table, double X0, bool Yes) {
+        Run("actAutoCADDLJCSheet");
+        DragOver(Table, X0);
+        TfrmCADSheetWithParamShapeDistinguishConfirmForm* form = Grid();
+        ASSERT_NE(form, nullptr);
+        ChooseFourPyramid(*form);
+        form->Logic().Rows().Delete(1);
+        std::vector<std::string> captions{"编号"};
+        for (const char* code : {"a", "b", "h", "h1"})
+            captions.push_back(code);
+        SetCaptions(*form, captions);
+        FNotifier.FAnswer = Yes;
+        form->btnOK->click();
+        if (form->isVisible())
+            form->btnCancel->click();
+    };
+    run(first, 0, true);
+    const int count = Project().GetComponentSetList()->GetCount();
+
+    // The question declined: the transaction goes back, nothing changes.
+    run(again, 10000, false);
+    EXPECT_EQ(LastMessage(), "构件类DJ1在工程中已经存在，\r是否继续（存在构件或参数图不同时，原有同名构件类将被追加否则覆盖原有构件类）");
+    EXPECT_EQ(ShapeParam(*DefinitionNamed(Project(), "DJ1"), "a"), "2000");
+    // Framing a table empties the history; the declined apply left no step.
+    EXPECT_EQ(UndoSteps(), 0);
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().GetOpenTransactionSerial(1), 0);
+
+    // The same picture and no placed footing: DJ1 takes the new dimensions.
+    run(again, 10000, true);
+    EXPECT_EQ(Project().GetComponentSetList()->GetCount(), count);
+    EXPECT_EQ(ShapeParam(*DefinitionNamed(Project(), "DJ1"), "a"), "3000");
+    EXPECT_EQ(UndoSteps(), 1);
+
+    // DJ1 of another picture: a new definition beside it, DJ1 unchanged.
+    TCaComponentSet* kept = DefinitionNamed(Project(), "DJ1");
+    {
+        TCaNonUndoableScope unrecorded;
+        kept->SetParameterizeShape(kvld::CreateParameterizeShape("TCaIndependenceBaseThreeShape"));
+    }
+    run(first, 0, true);
+    EXPECT_EQ(Project().GetComponentSetList()->GetCount(), count + 1);
+    EXPECT_EQ(DefinitionNamed(Project(), "DJ1"), kept);
+    EXPECT_EQ(std::string(kept->GetParameterizeShape()->ClassName()), "TCaIndependenceBaseThreeShape");
+}
+
 } // namespace
