@@ -4,6 +4,8 @@
 #include "BusiModel/CadTables/unCaChsWordSeg.h"
 #include "BusiModel/Components/unCaCADSheetData.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/unCaParamValidCheck.h"
 #include "BusiModel/Statistics/unCaIndicatorConst.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -195,11 +197,27 @@ void TCadSheetConfirm::Recheck(TCaWorkRow& Row, std::string_view PropName, bool 
         return;
     std::string message;
     std::string value = cell->GetText();
-    const bool valid = TCaCADSheetConfirmFormValidCheck::CheckCell(FRows.get(), &Row, FKind, message, value,
-                                                                   CaptionOf(PropName), PropName);
+    const bool valid = CheckDataCell(Row, PropName, value, message);
     cell->SetInvalid(!valid);
     if (valid && TakeValue)
         cell->SetText(value);
+}
+
+bool TCadSheetConfirm::IsParamCaption(std::string_view Caption) const
+{
+    return std::any_of(ParamNames.begin(), ParamNames.end(),
+                       [Caption](const std::string& Name) { return SameText(Name, Caption); });
+}
+
+bool TCadSheetConfirm::CheckDataCell(TCaWorkRow& Row, std::string_view PropName, std::string& Value,
+                                     std::string& Message)
+{
+    const std::string caption = CaptionOf(PropName);
+    if (!IsParamCaption(caption))
+        return TCaCADSheetConfirmFormValidCheck::CheckCell(FRows.get(), &Row, FKind, Message, Value, caption,
+                                                           PropName);
+    TrimIsNotEmpty(Value);
+    return Value.empty() || GetParamValidCheck().CheckRange(Value, true, 0, 200000, false, false, Message);
 }
 
 void TCadSheetConfirm::ValidateRow(TCaWorkRow& Row)
@@ -230,8 +248,7 @@ bool TCadSheetConfirm::BeforeSetText(int Row, std::string_view FieldName, std::s
         }
         return true;
     }
-    if (!TCaCADSheetConfirmFormValidCheck::CheckCell(FRows.get(), row, FKind, message, Value, CaptionOf(FieldName),
-                                                     FieldName)) {
+    if (!CheckDataCell(*row, FieldName, Value, message)) {
         if (!message.empty())
             ShowInformation(message);
         return false;
@@ -486,6 +503,53 @@ bool TCadSheetConfirm::Confirm()
     if (FKind == 4)
         return OnReadPillarRows && ConfirmPillars(records);
     return OnReadRows && ConfirmOthers(records);
+}
+
+TCadSheetConfirm::TParamShapeConfirm TCadSheetConfirm::ConfirmWithParamShape(bool HasParamShape,
+                                                                             std::string_view UndoCaption)
+{
+    if (!HasParamShape) {
+        ShowInformation("参数图不能为空，请修改！");
+        return TParamShapeConfirm::Stay;
+    }
+    if ((OnCheckColumns && !OnCheckColumns(*FRows, *FCols)) || FRows->GetCount() <= 1)
+        return TParamShapeConfirm::Stay;
+    TCaDefaultBaseItemList records;
+    ValidateAllRows();
+    if (FKind != 6 || !OnReadRows)
+        return TParamShapeConfirm::Hide;
+    bool invalid = false;
+    std::vector<std::string> existing;
+    std::vector<std::string> duplicates;
+    OnReadRows(*FRows, *FCols, invalid, existing, duplicates, records);
+    if (invalid && !Ask("含有红色单元格的构件将不被生成，是否继续？"))
+        return TParamShapeConfirm::Stay;
+    if (!duplicates.empty()) {
+        ShowInformation("表中存在相同的编号，请修改！");
+        return TParamShapeConfirm::Stay;
+    }
+    constexpr std::uint32_t kSpace = 1;
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    undo.BeginTransaction(UndoCaption, kSpace);
+    // Whatever leaves before the commit, a refusal or a failure, takes the
+    // half-applied rows back with it.
+    struct TRollback {
+        TCaUndoRedoManager& FUndo;
+        bool FCommitted = false;
+        ~TRollback()
+        {
+            if (!FCommitted)
+                FUndo.RollbackTransaction(kSpace);
+        }
+    } rollback{undo};
+    if (!existing.empty() && !Ask("构件类" + Joined(existing) + "在工程中已经存在，\r是否继续（" +
+                                  "存在构件或参数图不同时，原有同名构件类将被追加否则覆盖原有构件类）"))
+        return TParamShapeConfirm::Stay;
+    if (OnApplyRows)
+        OnApplyRows(records);
+    undo.CommitTransaction(kSpace);
+    rollback.FCommitted = true;
+    return TParamShapeConfirm::Applied;
 }
 
 } // namespace kvld

@@ -105,6 +105,14 @@ public:
     // The OK button: true when the command applied the rows and the form closes.
     bool Confirm();
 
+    // The grid of a table whose columns are a parameter picture's: its OK
+    // button answers what the form does next. The rows are applied inside one
+    // undo transaction of that caption, rolled back when the user declines.
+    enum class TParamShapeConfirm { Stay, Hide, Applied };
+    TParamShapeConfirm ConfirmWithParamShape(bool HasParamShape, std::string_view UndoCaption);
+    // Whether the caption is one of the chosen picture's parameters.
+    bool IsParamCaption(std::string_view Caption) const;
+
     TGetColumnCaptionsEvent OnGetColumnCaptions;
     TCheckColumnsEvent OnCheckColumns;
     TReadRowsEvent OnReadRows;
@@ -113,12 +121,17 @@ public:
     TApplyPillarRowsEvent OnApplyPillarRows;
     // The warning under the grid the command asks for; the form's own when empty.
     std::string Note;
+    // The captions that are parameters of the chosen picture: a cell under one
+    // may stay empty (the picture's default is kept), else it is a length.
+    std::vector<std::string> ParamNames;
     // The Yes/No/Cancel question; answers kAnswerYes, kAnswerNo or kAnswerCancel.
     std::function<int(std::string_view Text)> AskYesNoCancel;
 
 private:
     TCaWorkRow* NewRow();
     void Recheck(TCaWorkRow& Row, std::string_view PropName, bool TakeValue);
+    // The check of a data cell under its caption; Value may be rewritten.
+    bool CheckDataCell(TCaWorkRow& Row, std::string_view PropName, std::string& Value, std::string& Message);
     bool ConfirmPillars(TCaDefaultBaseItemList& Records);
     bool ConfirmOthers(TCaDefaultBaseItemList& Records);
 

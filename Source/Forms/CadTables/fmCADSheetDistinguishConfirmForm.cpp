@@ -57,7 +57,8 @@ TfrmCADSheetDistinguishConfirmForm::~TfrmCADSheetDistinguishConfirmForm()
 void TfrmCADSheetDistinguishConfirmForm::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
+    tbTools = new QToolBar(this);
+    QToolBar* tools = tbTools;
     auto action = [this, tools](const char* Text, const char* Name, void (TfrmCADSheetDistinguishConfirmForm::*Run)()) {
         auto* a = new QAction(Text, this);
         a->setObjectName(Name);

@@ -19,6 +19,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QToolBar;
 class TCaCADSheetData;
 class TThunderGrid;
 
@@ -56,11 +57,12 @@ public:
     void MatchTitles();
     void ClearTitles();
     void ReplaceAll();
-    void Confirm();
+    virtual void Confirm();
     void UpdateActions();
     // A click on a column title; Add keeps the columns selected before.
     void ColumnTitleClicked(int GridColumn, bool Add);
 
+    QToolBar* tbTools;
     TThunderGrid* thgSheetDistinguish;
     QAction* actReplaceAll;
     QAction* actInsertRow;
@@ -80,6 +82,10 @@ protected:
     // Presses on the grid clear selections; the right button opens the pop-up menu.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
+protected:
+    void EndEditing();
+    void Reload();
+
 private:
     void BuildControls();
     void BindGrid();
@@ -87,8 +93,6 @@ private:
     void AddGridColumn(const TCaWorkCol& Col, int Position);
     // The provider's fields in the order of the grid: "Selected", then the columns.
     void RebuildFields();
-    void Reload();
-    void EndEditing();
     std::set<int> GridSelectedRows() const;
     bool Ask(const char* Question) const;
 

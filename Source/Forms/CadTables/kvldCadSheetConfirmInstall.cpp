@@ -1,6 +1,7 @@
 #include "Forms/CadTables/kvldCadSheetConfirmInstall.h"
 
 #include "BusiModel/Commands/CadTables/kvldCadSheetConfirmDialog.h"
+#include "Forms/CadTables/kvldParamShapeConfirmFormHandle.h"
 #include "Forms/CadTables/fmCADSheetDistinguishConfirmForm.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@ void InstallCADSheetConfirmForm()
         if (!form.Init(Request.Caption, Request.Kind, Request.Split, Request.Sheet))
             return false;
         return form.exec() == QDialog::Accepted;
+    });
+    SetParamShapeConfirmFormMaker([]() -> std::unique_ptr<IParamShapeConfirmForm> {
+        return std::make_unique<TParamShapeConfirmFormHandle>(QApplication::activeWindow());
     });
 }
 

@@ -179,4 +179,37 @@ TEST_F(CadSheetConfirm, TheCommandsVerdictsDecideTheConfirmation)
     EXPECT_FALSE(applied);
 }
 
+TEST_F(CadSheetConfirm, CellsUnderPictureParametersMayStayEmptyOrHoldALength)
+{
+    FList = {"空", "编号", "a", "b", "横向受力筋"};
+    const TCaCADSheetData sheet = Sheet({{"DJ1", "", "C12@150"}, {"DJ2", "0", ""}, {"DJ3", "abc", ""},
+                                         {"DJ4", "1500.50", ""}, {"DJ5", "200000.0", ""}});
+    FConfirm.Init(6, false, &sheet);
+    FConfirm.ParamNames = {"a", "b"};
+    TCaWorkRow& captions = *FConfirm.CaptionRow();
+    captions.Cells().SetCellText(0, "编号");
+    captions.Cells().SetCellText(1, "a");
+    captions.Cells().SetCellText(2, "横向受力筋");
+    FConfirm.ValidateAllRows();
+    const std::pair<const char*, bool> cases[] = {
+        {"", false}, {"0", true}, {"abc", true}, {"1500.5", false}, {"200000", false}};
+    for (int r = 1; r <= 5; ++r) {
+        const TCaWorkCell* cell = FConfirm.Rows().RowAt(r)->FindCell("Prop3");
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->GetInvalid(), cases[r - 1].second) << r;
+        if (!cases[r - 1].second) {
+            EXPECT_EQ(cell->GetText(), cases[r - 1].first) << r;
+        }
+    }
+    // An edit under a parameter: empty passes, zero is refused with the range.
+    std::string value = " ";
+    EXPECT_TRUE(FConfirm.BeforeSetText(1, "Prop3", value));
+    EXPECT_EQ(value, "");
+    value = "0";
+    EXPECT_FALSE(FConfirm.BeforeSetText(1, "Prop3", value));
+    EXPECT_EQ(LastMessage(), "请输入(0,200000]之间的实数");
+    EXPECT_EQ(FConfirm.ConfirmWithParamShape(false, "操作"), kvld::TCadSheetConfirm::TParamShapeConfirm::Stay);
+    EXPECT_EQ(LastMessage(), "参数图不能为空，请修改！");
+}
+
 } // namespace

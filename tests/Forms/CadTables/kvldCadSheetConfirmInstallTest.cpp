@@ -6,6 +6,7 @@
 
 #include "BusiModel/CadRecognition/RecognitionDrawing.h"
 #include "BusiModel/Commands/CadTables/kvldCadSheetConfirmDialog.h"
+#include "BusiModel/Commands/CadTables/unCaCADDLJCSheetDistinguishCommand.h"
 #include "BusiModel/Commands/CadTables/unCaCADSheetDistinguishBaseCommand.h"
 #include "BusiModel/Commands/CadTables/unCaWinDoorSheetDistinguishCommand.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
@@ -24,10 +25,14 @@
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Forms/CadTables/fmCADSheetDistinguishConfirmForm.h"
+#include "Forms/CadTables/kvldParamShapeConfirmFormHandle.h"
+#include "Forms/ComponentSet/fmShowAllSections.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "Forms/MainWindow/MainWindowCadSheet.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -389,6 +394,187 @@ TEST(WinDoorSubClassOfType, FollowsTheWordsOfTheTypeText)
     };
     for (const auto& [text, subClass] : cases)
         EXPECT_EQ(kvld::WinDoorSubClassOfType(text), subClass) << text;
+}
+
+const TTable kFootingTable = {{"编号", "a", "b", "h", "h1", "横向受力筋"},
+                               {"DJ1", "2000", "1800", "500", "300", "C12@150"},
+                               {"DJ2", "2500", "", "600", "300", ""}};
+
+std::string ShapeParam(TCaComponentSet& Set, const char* Code)
+{
+    auto* shape = dynamic_cast<TCaListParameterizeShape*>(Set.GetParameterizeShape());
+    std::string text = "<none>";
+    if (shape)
+        shape->GetShapeParamList()->GetParamExprByCode(Code, text);
+    return text;
+}
+
+struct FoundationTable : CadTableCommands {
+    TfrmCADSheetWithParamShapeDistinguishConfirmForm* Grid() const
+    {
+        auto* command = dynamic_cast<TCaCADDLJCSheetDistinguishCommand*>(Running());
+        auto* handle = command ? dynamic_cast<kvld::TParamShapeConfirmFormHandle*>(command->GetConfirmForm()) : nullptr;
+        return handle ? handle->Form() : nullptr;
+    }
+    // The picture list answers with the four-sided pyramid.
+    void ChooseFourPyramid(TfrmCADSheetWithParamShapeDistinguishConfirmForm& Form)
+    {
+        bool listed = false;
+        QTimer::singleShot(0, [&listed] {
+            auto* list = qobject_cast<TfrmShowAllSections*>(QApplication::activeModalWidget());
+            ASSERT_NE(list, nullptr);
+            listed = list->windowTitle() == "参数图列表" && list->bitBtnNew->isHidden();
+            const std::vector<TCaListParameterizeShape*>& shapes = list->Logic().GetShapes();
+            for (std::size_t i = 0; i < shapes.size(); ++i)
+                if (std::string(shapes[i]->ClassName()) == "TCaFourPyramidParameterizeShape")
+                    list->Logic().SetSelectedIndex(static_cast<int>(i));
+            list->bitBtnOK->click();
+        });
+        Form.btnChooseParamShape->click();
+        EXPECT_TRUE(listed);
+    }
+    void SetCaptions(TfrmCADSheetWithParamShapeDistinguishConfirmForm& Form, const std::vector<std::string>& Captions)
+    {
+        Form.ClearTitles();
+        for (std::size_t i = 0; i < Captions.size(); ++i)
+            Form.Provider().SetEditText(0, "Prop" + std::to_string(i + 2), Captions[i]);
+    }
+};
+
+TEST_F(FoundationTable, APictureTableBecomesFootingsInOneUndoStepThroughAGridThatOnlyHides)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    kvld::test::TRecordingStore recording;
+    OpenTables({{kFootingTable, 0}});
+    const int before = UndoSteps();
+    Run("actAutoCADDLJCSheet");
+    ASSERT_NE(dynamic_cast<TCaCADDLJCSheetDistinguishCommand*>(Running()), nullptr);
+
+    // An empty frame: the message, and the user frames again.
+    ClickAt(8000, 100);
+    ClickAt(9000, 700);
+    EXPECT_EQ(LastMessage(), "当前选中的区域没有独立基础表信息");
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_EQ(Running()->GetPoints().GetCount(), 0);
+
+    DragOver(kFootingTable);
+    TfrmCADSheetWithParamShapeDistinguishConfirmForm* form = Grid();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isModal());
+    EXPECT_EQ(form->windowTitle().toStdString(), "CAD独立基础表");
+    EXPECT_FALSE(form->thgSheetDistinguish->isEnabled()) << "no picture chosen yet";
+    std::string hint;
+    Running()->GetHint(hint);
+    EXPECT_EQ(hint, "请完善独立基础表信息，或Esc结束识别");
+
+    form->btnOK->click();
+    EXPECT_EQ(LastMessage(), "参数图不能为空，请修改！");
+    ChooseFourPyramid(*form);
+    ASSERT_NE(form->GetParamShape(), nullptr);
+    EXPECT_TRUE(form->thgSheetDistinguish->isEnabled());
+    EXPECT_EQ(form->ParamNames(), (std::vector<std::string>{"a", "b", "a1", "b1", "h", "h1"}));
+
+    // The pyramid may leave out its top (a1, b1); every other dimension is needed.
+    form->Logic().Rows().Delete(1);
+    SetCaptions(*form, {"编号", "a", "b", "h"});
+    form->btnOK->click();
+    EXPECT_EQ(LastMessage(), "参数图示意参数列:h1不能为空，请设置");
+    EXPECT_TRUE(form->isVisible());
+
+    SetCaptions(*form, {"编号", "a", "b", "h", "h1", "横向受力筋"});
+    const QPointer<TfrmCADSheetWithParamShapeDistinguishConfirmForm> watched(form);
+    form->btnOK->click();
+    EXPECT_FALSE(watched->isVisible());
+    EXPECT_EQ(Running(), nullptr) << "the command ends when its grid hides";
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull()) << "the finished command frees its grid";
+
+    TCaComponentSet* dj1 = DefinitionNamed(Project(), "DJ1");
+    TCaComponentSet* dj2 = DefinitionNamed(Project(), "DJ2");
+    ASSERT_NE(dj1, nullptr);
+    ASSERT_NE(dj2, nullptr);
+    EXPECT_EQ(dj1->GetCompSubClass(), "独立基础");
+    EXPECT_EQ(std::string(dj1->GetParameterizeShape()->ClassName()), "TCaFourPyramidParameterizeShape");
+    EXPECT_EQ(ShapeParam(*dj1, "a"), "2000");
+    EXPECT_EQ(ShapeParam(*dj1, "b"), "1800");
+    EXPECT_EQ(ShapeParam(*dj2, "b"), "400") << "an empty dimension keeps the picture's default";
+    EXPECT_EQ(SteelOf(*dj1, "横向受力筋"), "C12@150");
+    EXPECT_EQ(SteelOf(*dj2, "横向受力筋"), "") << "an empty bar cell clears the bars";
+    EXPECT_EQ(UndoSteps(), before + 1);
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().GetOpenTransactionSerial(1), 0);
+}
+
+TEST_F(FoundationTable, ClosingTheGridByItsTitleBarHidesItAndEndsTheCommand)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    kvld::test::TRecordingStore recording;
+    OpenTables({{kFootingTable, 0}});
+    const int before = UndoSteps();
+    Run("actAutoCADDLJCSheet");
+    DragOver(kFootingTable);
+    const QPointer<TfrmCADSheetWithParamShapeDistinguishConfirmForm> form(Grid());
+    ASSERT_FALSE(form.isNull());
+    // While the grid shows, clicks on the drawing frame nothing.
+    ClickAt(-50, -50);
+    EXPECT_EQ(Running()->GetPoints().GetCount(), 2);
+    EXPECT_FALSE(form->close()) << "the form refuses to close";
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Running(), nullptr);
+    EXPECT_EQ(DefinitionNamed(Project(), "DJ1"), nullptr);
+    EXPECT_EQ(UndoSteps(), before);
+}
+
+TEST_F(FoundationTable, ASameNamedFootingIsOverwrittenOnlyWhenItsPictureIsTheChosenOne)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    kvld::test::TRecordingStore recording;
+    const TTable first = {{"编号", "a", "b", "h", "h1"}, {"DJ1", "2000", "1800", "500", "300"}};
+    const TTable again = {{"编号", "a", "b", "h", "h1"}, {"DJ1", "3000", "2800", "500", "300"}};
+    OpenTables({{first, 0}, {again, 10000}});
+    auto run = [this](const TTable& Table, double X0, bool Yes) {
+        Run("actAutoCADDLJCSheet");
+        DragOver(Table, X0);
+        TfrmCADSheetWithParamShapeDistinguishConfirmForm* form = Grid();
+        ASSERT_NE(form, nullptr);
+        ChooseFourPyramid(*form);
+        form->Logic().Rows().Delete(1);
+        std::vector<std::string> captions{"编号"};
+        for (const char* code : {"a", "b", "h", "h1"})
+            captions.push_back(code);
+        SetCaptions(*form, captions);
+        FNotifier.FAnswer = Yes;
+        form->btnOK->click();
+        if (form->isVisible())
+            form->btnCancel->click();
+    };
+    run(first, 0, true);
+    const int count = Project().GetComponentSetList()->GetCount();
+
+    // The question declined: the transaction goes back, nothing changes.
+    run(again, 10000, false);
+    EXPECT_EQ(LastMessage(), "构件类DJ1在工程中已经存在，\r是否继续（存在构件或参数图不同时，原有同名构件类将被追加否则覆盖原有构件类）");
+    EXPECT_EQ(ShapeParam(*DefinitionNamed(Project(), "DJ1"), "a"), "2000");
+    // Framing a table empties the history; the declined apply left no step.
+    EXPECT_EQ(UndoSteps(), 0);
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().GetOpenTransactionSerial(1), 0);
+
+    // The same picture and no placed footing: DJ1 takes the new dimensions.
+    run(again, 10000, true);
+    EXPECT_EQ(Project().GetComponentSetList()->GetCount(), count);
+    EXPECT_EQ(ShapeParam(*DefinitionNamed(Project(), "DJ1"), "a"), "3000");
+    EXPECT_EQ(UndoSteps(), 1);
+
+    // DJ1 of another picture: a new definition beside it, DJ1 unchanged.
+    TCaComponentSet* kept = DefinitionNamed(Project(), "DJ1");
+    {
+        TCaNonUndoableScope unrecorded;
+        kept->SetParameterizeShape(kvld::CreateParameterizeShape("TCaIndependenceBaseThreeShape"));
+    }
+    run(first, 0, true);
+    EXPECT_EQ(Project().GetComponentSetList()->GetCount(), count + 1);
+    EXPECT_EQ(DefinitionNamed(Project(), "DJ1"), kept);
+    EXPECT_EQ(std::string(kept->GetParameterizeShape()->ClassName()), "TCaIndependenceBaseThreeShape");
 }
 
 } // namespace

@@ -41,7 +41,6 @@ namespace {
 // board's own actions as "board.<name>"): the CAD recognition and CAD tools,
 // the slab steel, and the windows and board tools not there yet.
 const std::map<std::string_view, std::string_view> kWaitingActions = {
-    {"actAutoCADDLJCSheet", "CAD识别"},
     {"actAxisExtend", "轴网定义窗口"},
     {"actAxisLineClip", "轴网定义窗口"},
     {"actCalcExpr", "工程量计算书"},
@@ -56,7 +55,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actShow3DModel", "三维模型"},
     {"actUserPartsLibrary", "自定义构件库"},
     {"board.actArcProperties", "弧形点属性"},
-    {"board.actAutoCADDLJCSheet", "CAD识别"},
     {"board.actBatchModifyBoard", "批量修改板厚"},
     {"board.actCopy", "复制"},
     {"board.actDisposeBroadInGirder", "按梁中线生成板"},
@@ -155,10 +153,10 @@ TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
     bearingBars->trigger();
     EXPECT_EQ(Status(), "板钢筋识别尚未提供");
     // The board's own menu action of a waiting command says the same.
-    QAction* foundationTable = FForm.GetImageForm()->Actions().Find("actAutoCADDLJCSheet");
-    ASSERT_NE(foundationTable, nullptr);
-    foundationTable->trigger();
-    EXPECT_EQ(Status(), "CAD表格识别尚未提供");
+    QAction* supportBars = FForm.GetImageForm()->Actions().Find("actDistinguishBoardSupSteel");
+    ASSERT_NE(supportBars, nullptr);
+    supportBars->trigger();
+    EXPECT_EQ(Status(), "板钢筋识别尚未提供");
     // The next ribbon action that runs takes the notice away.
     Trigger("actPicScale");
     EXPECT_EQ(Status(), "");

@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/CadTables/kvldCadTableCommandClasses.h"
 
+#include "BusiModel/Commands/CadTables/unCaCADDLJCSheetDistinguishCommand.h"
 #include "BusiModel/Commands/CadTables/unCaCADGirderSheetDistinguishCommands.h"
 #include "BusiModel/Commands/CadTables/unCaCADPillarSheetDistinguishCommand.h"
 #include "BusiModel/Commands/CadTables/unCaCADWallSheetDistinguishCommand.h"
@@ -13,7 +14,7 @@ namespace {
 const TClassInfo* const kCadTableCommands[] = {
     &TCaCADPillarSheetDistinguishCommand::StaticClassInfo(), &TCaCADWallSheetDistinguishCommand::StaticClassInfo(),
     &TCaCADLGirderSheetDistinguishCommand::StaticClassInfo(), &TCaCADAGirderSheetDistinguishCommand::StaticClassInfo(),
-    &TCaWinDoorSheetDistinguishCommand::StaticClassInfo()};
+    &TCaWinDoorSheetDistinguishCommand::StaticClassInfo(), &TCaCADDLJCSheetDistinguishCommand::StaticClassInfo()};
 
 } // namespace
 

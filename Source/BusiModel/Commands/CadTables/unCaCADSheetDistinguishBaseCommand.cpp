@@ -64,8 +64,7 @@ bool TCaCADSheetDistinguishBaseCommand::DoStart()
 {
     const bool started = TCaDistinguishBaseCommand::DoStart();
     FSheetData->Clear();
-    FReader->Reset();
-    FReader->SetCadImage(GetCadImage());
+    ResetReader();
     FApplied = false;
     FCurrentRecord = nullptr;
     return started;
@@ -151,6 +150,13 @@ void TCaCADSheetDistinguishBaseCommand::DoPointAdded()
     TCaDistinguishBaseCommand::DoPointAdded();
     if (GetPoints().GetCount() < 2)
         return;
+    StoreFramedBox();
+    Execute();
+    EndInView();
+}
+
+void TCaCADSheetDistinguishBaseCommand::StoreFramedBox()
+{
     const TCaCommandPoint& a = *GetPoints().GetPoint(0);
     const TCaCommandPoint& b = *GetPoints().GetPoint(1);
     double ax = 0, ay = 0, bx = 0, by = 0;
@@ -158,8 +164,12 @@ void TCaCADSheetDistinguishBaseCommand::DoPointAdded()
     ImagePointToCad(b.ImageX, b.ImageY, bx, by);
     FBoxMin = {std::min(ax, bx), std::min(ay, by)};
     FBoxMax = {std::max(ax, bx), std::max(ay, by)};
-    Execute();
-    EndInView();
+}
+
+void TCaCADSheetDistinguishBaseCommand::ResetReader()
+{
+    FReader->Reset();
+    FReader->SetCadImage(GetCadImage());
 }
 
 bool TCaCADSheetDistinguishBaseCommand::DoExecute()

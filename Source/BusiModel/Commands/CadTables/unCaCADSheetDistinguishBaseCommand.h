@@ -97,6 +97,14 @@ public:
     TCaSimplePoint GetBoxMax() const { return FBoxMax; }
     TCaCADSheetData& GetSheetData() const { return *FSheetData; }
 
+protected:
+    // The framed box from the two collected corners, in drawing units.
+    void StoreFramedBox();
+    // The table reader ready for the next frame.
+    void ResetReader();
+    // The cursor's model point the rubber band is painted to.
+    void SetCursorPoint(const GPointF& Model) { FCurrent = Model; }
+
 private:
     bool SameAsFirstCorner(double ImageX, double ImageY, bool& SameX, bool& SameY);
 
