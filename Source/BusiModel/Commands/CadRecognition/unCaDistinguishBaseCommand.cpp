@@ -7,6 +7,7 @@
 #include "BusiModel/BluePrint/kvldDrawingLayer.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -151,6 +152,15 @@ void TCaDistinguishBaseCommand::ReadSetting(int Kind, std::string_view Category,
         Text = std::to_string(settings->GetIntValue(Category, Key));
     else if (Kind == kvld::kReadSubClassSetting)
         settings->GetSubClassForText(Category, Key, Text);
+}
+
+std::string TCaDistinguishBaseCommand::ReadPillarKind(std::string_view Name) const
+{
+    std::string kind;
+    ReadSetting(kvld::kReadSubClassSetting, "柱", Name, kind);
+    if (!kind.empty() && kind != "0")
+        return kind;
+    return kvld::UpperCase(Name).find("KZ") != std::string::npos ? "砼柱" : "暗柱";
 }
 
 void TCaDistinguishBaseCommand::HideEntityLayer(const kvld::cad::TCadEntityHandle& Handle)
