@@ -8,9 +8,11 @@
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "BusiModel/CadRecognition/unCADSettingList.h"
+#include "BusiModel/CadRecognition/unCaAbnormityPillarSampleDistinguish.h"
 #include "BusiModel/Commands/CadRecognition/unCaAbnormityPillarSampleDistinguishCommand.h"
 #include "BusiModel/Commands/SystemLibrary.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
@@ -168,6 +170,16 @@ struct TAbnormityPillarSampleWindow : kvld::test::TCadRecognitionScene {
         Section(Set).GetSteelParamList()->GetParamExprByCode(Code, text);
         return text;
     }
+    // An instance of the project's placed-instance list.
+    TCaBluePrintComponent* Place(TCaBluePrintComponent* Instance) const
+    {
+        TCaProject& project = *FForm.GetProject();
+        if (Instance) {
+            Instance->SetOwner(project.GetBluePrintComponentList());
+            project.GetBluePrintComponentList()->Add(Instance);
+        }
+        return Instance;
+    }
     std::vector<std::string> Stored() const
     {
         std::vector<std::string> names;
@@ -249,8 +261,8 @@ TEST_F(TAbnormityPillarSampleWindow, ASecondRunUpdatesTheSectionsAndKeepsOwnChan
     const int definitions = FForm.GetProject()->GetComponentSetList()->GetCount();
     // The definition's width changed since, one instance has its own.
     Section(*kz1).SetA(300);
-    TCaBluePrintComponent* plain = kz1->AddNewInstance();
-    TCaBluePrintComponent* own = kz1->AddNewInstance();
+    TCaBluePrintComponent* plain = Place(kz1->AddNewInstance());
+    TCaBluePrintComponent* own = Place(kz1->AddNewInstance());
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(own, nullptr);
     auto& ownSection = dynamic_cast<TCaListParameterizeShape&>(*own->GetParameterizeShape());
@@ -267,7 +279,6 @@ TEST_F(TAbnormityPillarSampleWindow, ASecondRunUpdatesTheSectionsAndKeepsOwnChan
     EXPECT_DOUBLE_EQ(dynamic_cast<TCaListParameterizeShape&>(*own->GetParameterizeShape()).GetA(), 900);
     // The stored shape of the name was replaced, not added to.
     EXPECT_EQ(Stored(), std::vector<std::string>{"GBZ1"});
-    kz1->ClearInstances();
 }
 
 TEST_F(TAbnormityPillarSampleWindow, TheThirdRightClickRunsEvenWithoutPicks)

@@ -5,7 +5,6 @@
 #include "BusiModel/Commands/Framework/unImageFormIntf.h"
 #include "BusiModel/Project/unCaProject.h"
 
-#include <charconv>
 #include <exception>
 
 KVLD_DEFINE_CLASS(TCaAbnormityPillarSampleDistinguishCommand, TCaDistinguishBaseCommand,
@@ -55,15 +54,8 @@ bool TCaAbnormityPillarSampleDistinguishCommand::DoStart()
 
 void TCaAbnormityPillarSampleDistinguishCommand::ReadSettings()
 {
-    const auto read = [this](std::string_view Key) {
-        std::string text;
-        ReadSetting(kvld::kReadIntSetting, "柱", Key, text);
-        int value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
-        return value;
-    };
-    FNameToSteelDistance = read("NameTextToSteelTextDistance");
-    FShapeTextDistance = read("ShapeTextToOtherDistance");
+    FNameToSteelDistance = ReadIntSetting("柱", "NameTextToSteelTextDistance");
+    FShapeTextDistance = ReadIntSetting("柱", "ShapeTextToOtherDistance");
     FEngine->SetNameToSteelDistance(FNameToSteelDistance);
     FEngine->SetShapeTextDistance(FShapeTextDistance);
     FEngine->SetPickMode(PickModeOfStage(0));
@@ -71,12 +63,7 @@ void TCaAbnormityPillarSampleDistinguishCommand::ReadSettings()
 
 void TCaAbnormityPillarSampleDistinguishCommand::GetHint(std::string& Hint)
 {
-    switch (GetPoints().GetCount()) {
-    case 0: Hint = kHintEdges; break;
-    case 1: Hint = kHintLabels; break;
-    case 2: Hint = kHintSteelLines; break;
-    default: Hint.clear();
-    }
+    kvld::PillarSampleHint(GetPoints().GetCount(), Hint);
 }
 
 void TCaAbnormityPillarSampleDistinguishCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y,
@@ -114,7 +101,7 @@ void TCaAbnormityPillarSampleDistinguishCommand::PickAt(TCaImagePoint ImagePoint
     FEngine->SetPickMode(PickModeOfStage(stage));
     const std::optional<kvld::cad::TCadEntityHandle> picked = FEngine->PickSample(x, y);
     if (!picked) {
-        tell(stage == 0 ? kPickEdge : stage == 1 ? kPickLabel : kPickSteelLine);
+        tell(kvld::PillarSampleNothingPicked(stage));
         return;
     }
     HideEntityLayer(*picked);

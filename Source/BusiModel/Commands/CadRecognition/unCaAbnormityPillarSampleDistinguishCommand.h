@@ -6,6 +6,7 @@
 // section is the detail's outline (a stored system section measured from the
 // detail's dimensions, else a custom section stored under the detail's name),
 // its name, all-long-bars and hoop notations are the detail's texts.
+#include "BusiModel/Commands/CadRecognition/kvldPillarSampleStages.h"
 #include "BusiModel/Commands/CadRecognition/unCaDistinguishBaseCommand.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
@@ -26,13 +27,13 @@ class TCaAbnormityPillarSampleDistinguishCommand : public TCaDistinguishBaseComm
     KVLD_CLASS(TCaAbnormityPillarSampleDistinguishCommand, TCaDistinguishBaseCommand)
 
 public:
-    static constexpr const char* kHintEdges = "请提取柱大样边线，按右键进入下一个提取过程；按Esc键退出本次操作。";
-    static constexpr const char* kHintLabels = "请提取柱大样标识，按右键进入下一个提取过程；按Esc键退出本次操作。";
-    static constexpr const char* kHintSteelLines = "请提取柱大样钢筋线，按右键完成识别；按Esc键退出本次操作。";
+    static constexpr const char* kHintEdges = kvld::kPillarSampleHintEdges;
+    static constexpr const char* kHintLabels = kvld::kPillarSampleHintLabels;
+    static constexpr const char* kHintSteelLines = kvld::kPillarSampleHintSteelLines;
     static constexpr const char* kPickInWorkArea = "请在当前工作区域进行拾取！";
-    static constexpr const char* kPickEdge = "请选择柱边线！";
-    static constexpr const char* kPickLabel = "请选择柱标识！";
-    static constexpr const char* kPickSteelLine = "请选择柱钢筋线！";
+    static constexpr const char* kPickEdge = kvld::kPillarSamplePickEdge;
+    static constexpr const char* kPickLabel = kvld::kPillarSamplePickLabel;
+    static constexpr const char* kPickSteelLine = kvld::kPillarSamplePickSteelLine;
     static constexpr const char* kExtracting = "正在提取CAD底图柱大样信息，请稍候....";
     static constexpr const char* kConverting = "正在转化CAD底图柱大样信息，请稍候....";
     static constexpr const char* kUnknownShape = "UNKNOWN SHAPE!";

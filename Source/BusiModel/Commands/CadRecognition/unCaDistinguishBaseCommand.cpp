@@ -10,6 +10,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <charconv>
 #include <algorithm>
 
 KVLD_DEFINE_CLASS(TCaDistinguishBaseCommand, TCaBaseCommand, nullptr, {})
@@ -152,6 +153,15 @@ void TCaDistinguishBaseCommand::ReadSetting(int Kind, std::string_view Category,
         Text = std::to_string(settings->GetIntValue(Category, Key));
     else if (Kind == kvld::kReadSubClassSetting)
         settings->GetSubClassForText(Category, Key, Text);
+}
+
+int TCaDistinguishBaseCommand::ReadIntSetting(std::string_view Category, std::string_view Key) const
+{
+    std::string text;
+    ReadSetting(kvld::kReadIntSetting, Category, Key, text);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 std::string TCaDistinguishBaseCommand::ReadPillarKind(std::string_view Name) const
