@@ -281,7 +281,7 @@ TEST_F(TAbnormityPillarSampleWindow, ASecondRunUpdatesTheSectionsAndKeepsOwnChan
     EXPECT_EQ(Stored(), std::vector<std::string>{"GBZ1"});
 }
 
-TEST_F(TAbnormityPillarSampleWindow, TheThirdRightClickRunsEvenWithoutPicks)
+TEST_F(TAbnormityPillarSampleWindow, TheThirdRightClickRunsEvenWithoutPicksAndEscMakesNothing)
 {
     OpenDetailSheet();
     TCommand* command = Start();
@@ -295,6 +295,20 @@ TEST_F(TAbnormityPillarSampleWindow, TheThirdRightClickRunsEvenWithoutPicks)
     EXPECT_TRUE(command->GetEngine().GetSampleInfos().empty());
     EXPECT_TRUE(Running() == nullptr || Running()->GetState() == 3);
     EXPECT_TRUE(Board().GetCadGraphic()->IsEntityVisible(0));
+
+    // Esc after the labels ends the command: the layers show, nothing is made.
+    if (Running())
+        Board().GetMediator().EndCurrentCommand();
+    ASSERT_NE(Start(), nullptr);
+    Click(kvld::kLeftButton, 300, 0);
+    Click(kvld::kRightButton, 300, 300);
+    Click(kvld::kLeftButton, 20, -380);
+    EXPECT_FALSE(Board().GetCadGraphic()->IsEntityVisible(0));
+    int escape = kvld::kKeyEscape;
+    Board().ImageKeyDown(escape, 0);
+    EXPECT_EQ(Running(), nullptr);
+    EXPECT_TRUE(Board().GetCadGraphic()->IsEntityVisible(0));
+    EXPECT_EQ(Definition("KZ1"), nullptr);
 }
 
 } // namespace
