@@ -11,6 +11,8 @@
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
@@ -79,6 +81,16 @@ struct TCadRecognitionScene : TMainWindowScene {
     // The sheet mapped to the first storey and carrying an orthogonal axis
     // net of one bay of 6000 and one depth of 3000.
     void MapToStoreyWithAxisNet(TCaBluePrint& Sheet) { MapToFirstStoreyWithAxisNet(Sheet, {"6000"}, {"3000"}); }
+
+    // The project's first definition of the name.
+    TCaComponentSet* Definition(const std::string& Name) const
+    {
+        TCaComponentSetList* list = FForm.GetProject()->GetComponentSetList();
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (TCaComponentSet* set = list->GetComponentSet(i); set && set->GetName() == Name)
+                return set;
+        return nullptr;
+    }
 
     void Click(int Button, double X, double Y)
     {

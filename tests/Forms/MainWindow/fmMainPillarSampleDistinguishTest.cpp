@@ -152,14 +152,6 @@ struct TPillarSampleWindow : kvld::test::TCadRecognitionScene {
         Click(kvld::kLeftButton, 300, 25);
         Click(kvld::kRightButton, 300, 300);
     }
-    TCaComponentSet* Definition(const std::string& Name) const
-    {
-        TCaComponentSetList* list = FForm.GetProject()->GetComponentSetList();
-        for (int i = 0; i < list->GetCount(); ++i)
-            if (TCaComponentSet* set = list->GetComponentSet(i); set && set->GetName() == Name)
-                return set;
-        return nullptr;
-    }
     static std::string Bar(TCaComponentSet& Set, const char* Code)
     {
         auto* shape = dynamic_cast<TCaListParameterizeShape*>(Set.GetParameterizeShape());

@@ -7,8 +7,10 @@
 #include "BusiModel/BluePrint/kvldDrawingLayer.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <charconv>
 #include <algorithm>
 
 KVLD_DEFINE_CLASS(TCaDistinguishBaseCommand, TCaBaseCommand, nullptr, {})
@@ -151,6 +153,24 @@ void TCaDistinguishBaseCommand::ReadSetting(int Kind, std::string_view Category,
         Text = std::to_string(settings->GetIntValue(Category, Key));
     else if (Kind == kvld::kReadSubClassSetting)
         settings->GetSubClassForText(Category, Key, Text);
+}
+
+int TCaDistinguishBaseCommand::ReadIntSetting(std::string_view Category, std::string_view Key) const
+{
+    std::string text;
+    ReadSetting(kvld::kReadIntSetting, Category, Key, text);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::string TCaDistinguishBaseCommand::ReadPillarKind(std::string_view Name) const
+{
+    std::string kind;
+    ReadSetting(kvld::kReadSubClassSetting, "柱", Name, kind);
+    if (!kind.empty() && kind != "0")
+        return kind;
+    return kvld::UpperCase(Name).find("KZ") != std::string::npos ? "砼柱" : "暗柱";
 }
 
 void TCaDistinguishBaseCommand::HideEntityLayer(const kvld::cad::TCadEntityHandle& Handle)

@@ -74,6 +74,11 @@ public:
     // "0" unless the options list answers: a whole-number option as decimal
     // text, or the sub-class of a label (possibly empty).
     void ReadSetting(int Kind, std::string_view Category, std::string_view Key, std::string& Text) const;
+    // The pillar kind of a label: what the options of "柱" give it, else
+    // "砼柱" when it holds "KZ" in any case, else "暗柱".
+    std::string ReadPillarKind(std::string_view Name) const;
+    // A whole-number option; 0 when it is missing.
+    int ReadIntSetting(std::string_view Category, std::string_view Key) const;
 
     // Hides the entity's layer and lists it (a layer hidden twice is listed
     // twice); nothing without a sheet or a layer.

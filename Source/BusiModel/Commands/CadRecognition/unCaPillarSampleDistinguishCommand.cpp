@@ -12,7 +12,6 @@
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
-#include <charconv>
 
 KVLD_DEFINE_CLASS(TCaPillarSampleDistinguishCommand, TCaDistinguishBaseCommand,
                   kvld::NewCommandObject<TCaPillarSampleDistinguishCommand>, {})
@@ -58,13 +57,7 @@ bool TCaPillarSampleDistinguishCommand::DoStart()
 
 void TCaPillarSampleDistinguishCommand::ReadSettings()
 {
-    const auto read = [this](std::string_view Key) {
-        std::string text;
-        ReadSetting(kvld::kReadIntSetting, "柱", Key, text);
-        int value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
-        return ModelLengthToCad(value);
-    };
+    const auto read = [this](std::string_view Key) { return ModelLengthToCad(ReadIntSetting("柱", Key)); };
     FCentreDistance = read("CADTextToPillarSampleCenterDistance");
     FLabelDistance = read("CADLineToPillarTextDistance");
     FEngine->SetCentreDistance(FCentreDistance);
@@ -75,12 +68,7 @@ void TCaPillarSampleDistinguishCommand::ReadSettings()
 
 void TCaPillarSampleDistinguishCommand::GetHint(std::string& Hint)
 {
-    switch (GetPoints().GetCount()) {
-    case 0: Hint = kHintEdges; break;
-    case 1: Hint = kHintLabels; break;
-    case 2: Hint = kHintBarLines; break;
-    default: Hint.clear();
-    }
+    kvld::PillarSampleHint(GetPoints().GetCount(), Hint);
 }
 
 void TCaPillarSampleDistinguishCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y,
@@ -153,8 +141,7 @@ void TCaPillarSampleDistinguishCommand::Pick(TCaImagePoint ImagePoint)
         picked = FEngine->PickAt(x, y);
     }
     if (!picked) {
-        const int step = GetPoints().GetCount();
-        tell(step == 0 ? kPickEdge : step == 1 ? kPickLabel : kPickBarLine);
+        tell(kvld::PillarSampleNothingPicked(GetPoints().GetCount()));
         return;
     }
     if (std::find(FPicked.begin(), FPicked.end(), *picked) == FPicked.end() && !LayerAlreadyPicked(*picked)) {

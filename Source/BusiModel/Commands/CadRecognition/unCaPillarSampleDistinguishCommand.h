@@ -5,6 +5,7 @@
 // results for checking. Confirmed results fill the pillar definitions of the
 // sheet's floor: section size, bar notations and hoop legs, the definition
 // that plan recognition made for the same pillar (its twin name) included.
+#include "BusiModel/Commands/CadRecognition/kvldPillarSampleStages.h"
 #include "BusiModel/Commands/CadRecognition/unCaDistinguishBaseCommand.h"
 
 #include <functional>
@@ -25,18 +26,18 @@ class TCaPillarSampleDistinguishCommand : public TCaDistinguishBaseCommand {
     KVLD_CLASS(TCaPillarSampleDistinguishCommand, TCaDistinguishBaseCommand)
 
 public:
-    static constexpr const char* kHintEdges = "请提取柱大样边线，按右键进入下一个提取过程；按Esc键退出本次操作。";
-    static constexpr const char* kHintLabels = "请提取柱大样标识，按右键进入下一个提取过程；按Esc键退出本次操作。";
-    static constexpr const char* kHintBarLines = "请提取柱大样钢筋线，按右键完成识别；按Esc键退出本次操作。";
+    static constexpr const char* kHintEdges = kvld::kPillarSampleHintEdges;
+    static constexpr const char* kHintLabels = kvld::kPillarSampleHintLabels;
+    static constexpr const char* kHintBarLines = kvld::kPillarSampleHintSteelLines;
     static constexpr const char* kLoadSheet = "请先加载图纸!";
     static constexpr const char* kOnlyCad = "请在CAD图纸上识别柱大样!";
     static constexpr const char* kPickInWorkArea = "请在当前工作区域进行拾取！";
     static constexpr const char* kPicking = "正在拾取图形，请稍候....";
     static constexpr const char* kGathering = "正在提取柱大样信息，请稍候....";
     static constexpr const char* kCalculating = "正在计算工程，请稍候....";
-    static constexpr const char* kPickEdge = "请选择柱边线！";
-    static constexpr const char* kPickLabel = "请选择柱标识！";
-    static constexpr const char* kPickBarLine = "请选择柱钢筋线！";
+    static constexpr const char* kPickEdge = kvld::kPillarSamplePickEdge;
+    static constexpr const char* kPickLabel = kvld::kPillarSamplePickLabel;
+    static constexpr const char* kPickBarLine = kvld::kPillarSamplePickSteelLine;
     // The command that makes definitions from pillar plans.
     static constexpr const char* kPlanRecognition = "TCaPillarDistinguishCommand";
 

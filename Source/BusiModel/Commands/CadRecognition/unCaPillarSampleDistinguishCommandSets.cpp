@@ -18,7 +18,6 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
-#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <exception>
@@ -32,11 +31,7 @@ constexpr const char* kRectangleShape = "TCaRectangleParameterizeShape";
 
 std::string TCaPillarSampleDistinguishCommand::GetPillarKind(std::string_view Name) const
 {
-    std::string kind;
-    ReadSetting(kvld::kReadSubClassSetting, "柱", Name, kind);
-    if (!kind.empty() && kind != "0")
-        return kind;
-    return kvld::UpperCase(Name).find("KZ") != std::string::npos ? "砼柱" : "暗柱";
+    return ReadPillarKind(Name);
 }
 
 std::string TCaPillarSampleDistinguishCommand::FloorPath() const
