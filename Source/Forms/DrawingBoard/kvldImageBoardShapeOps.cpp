@@ -65,6 +65,7 @@ void TImageBoard::InstallShapeOperations()
         {"actMerge", &TImageBoard::MergePipes},
         {"actDeleteAxisNetList", &TImageBoard::DeleteAxisNetList},
         {"actCanCelAxisMove", &TImageBoard::CancelAxisMove},
+        {"actArcProperties", &TImageBoard::ArcPointProperties},
     };
     for (const THandler& handler : kHandlers)
         SetActionHandler(handler.Name, [this, run = handler.Run] { (this->*run)(); });
@@ -268,6 +269,24 @@ std::optional<bool> TImageBoard::ToggleArcPoint(bool Checked)
         vertex->SetArc(arc);
     FMediator->UpdateProjectViews();
     return arc;
+}
+
+void TImageBoard::ArcPointProperties()
+{
+    TCaBaseShape* shape = FMediator->GetCurrentShape();
+    if (!FBoardDialogs || !FMediator->IsArcPointSelected(shape))
+        return;
+    TCaPointList* points = shape->GetPointList();
+    const int index = FMediator->GetHitPointIndex();
+    auto* vertex = points && index >= 0 && index < points->GetCount()
+                       ? dynamic_cast<TCaDigitizerPoint*>(points->GetPoint(index))
+                       : nullptr;
+    if (!vertex)
+        return;
+    // The dialog writes the split on OK; a cancelled one leaves no step.
+    TTransactionScope step("弧形点属性", TTransactionScope::TUnchanged::Dropped);
+    if (FBoardDialogs->ShowArcProperties(vertex))
+        FMediator->UpdateProjectViews();
 }
 
 namespace {

@@ -10,13 +10,11 @@ constexpr std::string_view kCadRecognition = "CAD识别";
 constexpr std::string_view kCadTables = "CAD表格识别";
 constexpr std::string_view kSlabSteel = "板钢筋布置";
 constexpr std::string_view kSlabSteelRecognition = "板钢筋识别";
-constexpr std::string_view kPillarsAtWallEnds = "按墙端布置柱";
 
 constexpr TWaitingCommand kWaiting[] = {
     // Recognition of members from the CAD drawing.
     {"TCaAbnormityPillarSampleDistinguishCommand", kCadRecognition},
     {"TCaPillarDistinguishCommand", kCadRecognition},
-    {"TCaCovertPillarDisposeByWallCommand", kPillarsAtWallEnds},
     // Recognition of the CAD tables.
     {"TCaCADDLJCSheetDistinguishCommand", kCadTables},
     // Slab steel.
