@@ -2,6 +2,7 @@
 // digitizing, vertex edits, order, hiding and locking of shapes. The checks
 // that decide whether one applies are the mediator's.
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
@@ -276,11 +277,12 @@ void TImageBoard::ArcPointProperties()
     TCaBaseShape* shape = FMediator->GetCurrentShape();
     if (!FBoardDialogs || !FMediator->IsArcPointSelected(shape))
         return;
+    // The selected vertex, which the action's visibility asked about.
     TCaPointList* points = shape->GetPointList();
-    const int index = FMediator->GetHitPointIndex();
-    auto* vertex = points && index >= 0 && index < points->GetCount()
-                       ? dynamic_cast<TCaDigitizerPoint*>(points->GetPoint(index))
-                       : nullptr;
+    TCaDigitizerPoint* vertex = nullptr;
+    for (int i = 0; points && !vertex && i < points->GetCount(); ++i)
+        if (points->GetPoint(i)->GetSelected())
+            vertex = dynamic_cast<TCaDigitizerPoint*>(points->GetPoint(i));
     if (!vertex)
         return;
     // The dialog writes the split on OK; a cancelled one leaves no step.
