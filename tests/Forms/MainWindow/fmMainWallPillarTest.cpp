@@ -124,10 +124,12 @@ TEST_F(TWallPillarWindow, TwoSegmentsFromAWallCornerBecomeOnePillar)
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), command);
 
-    // Beside every wall: refused.
+    // Beside every wall, on nothing to snap to: refused. (The sheet opened
+    // before its drawing was named.)
+    Messages();
     ClickModel(kvld::kLeftButton, 3000, 1500);
     EXPECT_EQ(command->GetPoints().GetCount(), 0);
-    EXPECT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages(), Texts{"基点必须为可捕捉吸附的点！"});
 
     ClickModel(kvld::kLeftButton, 0, 0);
     ASSERT_EQ(command->GetPoints().GetCount(), 1);
