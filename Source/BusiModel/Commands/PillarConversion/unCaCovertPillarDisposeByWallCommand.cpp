@@ -77,6 +77,30 @@ bool StraightAxis(TCaDigitizerShape& Wall, GLineSeg& Axis)
     return true;
 }
 
+// The sheets of the current sheet's floor (the current one alone when it
+// names no floor).
+std::vector<TCaBluePrint*> FloorSheetsOf(TCaBluePrint& Current)
+{
+    std::vector<TCaBluePrint*> sheets;
+    Current.GetSameFloorBluePrints(sheets);
+    if (sheets.empty())
+        sheets.push_back(&Current);
+    return sheets;
+}
+
+std::vector<TCaDigitizerShape*> ConcreteWallsOf(TCaImageMediator& Mediator, TCaBluePrint& Sheet)
+{
+    std::vector<TCaDigitizerShape*> walls;
+    TCaShapeList* shapes = Sheet.GetShapeList();
+    for (int i = 0; shapes && i < shapes->GetCount(); ++i) {
+        auto* wall = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i));
+        TCaBluePrintComponent* component = wall ? Mediator.GetComponentOfShape(wall) : nullptr;
+        if (component && component->GetCompSubClass() == "砼墙")
+            walls.push_back(wall);
+    }
+    return walls;
+}
+
 } // namespace
 
 void kvld::SetPillarDistanceDialog(TPillarDistanceDialog Dialog) { PillarDistanceDialog() = std::move(Dialog); }
@@ -132,23 +156,12 @@ bool TCaCovertPillarDisposeByWallCommand::CheckStartPoint(TCaImagePoint& Point)
     TCaBluePrint* current = mediator ? mediator->GetBluePrint() : nullptr;
     if (!current)
         return false;
-    std::vector<TCaBluePrint*> sheets;
-    current->GetSameFloorBluePrints(sheets);
-    if (sheets.empty())
-        sheets.push_back(current);
     const GPointF model = ModelOf(Point);
-    for (TCaBluePrint* sheet : sheets) {
+    for (TCaBluePrint* sheet : FloorSheetsOf(*current)) {
         const GPointF image = sheet->ModelToImage(model);
         const double reachX = kVertexReach / sheet->GetHorzScale();
         const double reachY = kVertexReach / sheet->GetVertScale();
-        std::vector<TCaDigitizerShape*> walls;
-        TCaShapeList* shapes = sheet->GetShapeList();
-        for (int i = 0; shapes && i < shapes->GetCount(); ++i) {
-            auto* wall = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i));
-            TCaBluePrintComponent* component = wall ? mediator->GetComponentOfShape(wall) : nullptr;
-            if (component && component->GetCompSubClass() == "砼墙")
-                walls.push_back(wall);
-        }
+        const std::vector<TCaDigitizerShape*> walls = ConcreteWallsOf(*mediator, *sheet);
         for (TCaDigitizerShape* wall : walls)
             for (const GPointF& vertex : VerticesOf(*wall)) {
                 const GPointF at = sheet->ModelToImage(vertex);
@@ -180,20 +193,10 @@ TCaDigitizerShape* TCaCovertPillarDisposeByWallCommand::FindWallThrough(const GP
     TCaBluePrint* current = mediator ? mediator->GetBluePrint() : nullptr;
     if (!current)
         return nullptr;
-    std::vector<TCaBluePrint*> sheets;
-    current->GetSameFloorBluePrints(sheets);
-    if (sheets.empty())
-        sheets.push_back(current);
-    for (TCaBluePrint* sheet : sheets) {
-        TCaShapeList* shapes = sheet->GetShapeList();
-        for (int i = 0; shapes && i < shapes->GetCount(); ++i) {
-            auto* wall = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i));
-            TCaBluePrintComponent* component = wall ? mediator->GetComponentOfShape(wall) : nullptr;
-            if (component && component->GetCompSubClass() == "砼墙" && LiesOnWall(*wall, Start) &&
-                LiesOnWall(*wall, End))
+    for (TCaBluePrint* sheet : FloorSheetsOf(*current))
+        for (TCaDigitizerShape* wall : ConcreteWallsOf(*mediator, *sheet))
+            if (LiesOnWall(*wall, Start) && LiesOnWall(*wall, End))
                 return wall;
-        }
-    }
     return nullptr;
 }
 
