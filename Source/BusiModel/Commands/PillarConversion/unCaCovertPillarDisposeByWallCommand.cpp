@@ -141,6 +141,8 @@ bool TCaCovertPillarDisposeByWallCommand::DoFinish()
         mediator->UpdateProjectViews();
     if (mediator)
         mediator->ClearSnapPoint();
+    // Segments not yet made into a pillar go with the command.
+    FWallSegLines->Clear();
     return finished;
 }
 

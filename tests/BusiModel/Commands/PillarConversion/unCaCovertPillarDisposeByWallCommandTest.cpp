@@ -219,6 +219,10 @@ TEST_F(WallPillars, ASegmentApartFromThePolygonIsDroppedAgain)
     ASSERT_EQ(command.GetWallSegLines().GetCount(), 1);
     EXPECT_EQ(command.GetWallSegLines().GetOutline().size(), 4u);
     EXPECT_EQ(command.GetPoints().GetCount(), 0);
+    // Leaving the command drops the segment not made into a pillar.
+    command.Finish();
+    EXPECT_EQ(command.GetWallSegLines().GetCount(), 0);
+    EXPECT_TRUE(Pillars().empty());
 }
 
 TEST_F(WallPillars, AnAxisCrossingOnAConcreteWallIsAStart)
