@@ -32,6 +32,7 @@
 #include "Forms/BoardDialogs/fmCADSelectionMode.h"
 // Pillar conversion
 #include "Forms/Placement/fmAutoAdap.h"
+#include "Forms/BoardDialogs/fmPillarDistanceInputBox.h"
 #include "Forms/Placement/fmWallPillarDistConfirmForm.h"
 // Wall recognition
 #include "Forms/BoardDialogs/fmWallDistConfirmForm.h"
@@ -113,6 +114,7 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     // Pillar conversion
     kvld::InstallWallPillarDistConfirmDialog();
     kvld::InstallAutoAdapDialog();
+    kvld::InstallPillarDistanceDialog();
     // Wall recognition
     kvld::InstallWallDistConfirmForm();
     // CAD tables: the caption words and the shared replace dialog

@@ -1,10 +1,12 @@
 #include "Forms/BoardDialogs/fmPillarDistanceInputBox.h"
 
+#include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeByWallCommand.h"
 #include "BusiModel/Expression/unCalcObj.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -113,3 +115,19 @@ void TfrmPillarDistanceInputBox::btnOkClick()
     }
     kvld::ShowInformation("请输入1/10墙厚和50000之间的整数!");
 }
+
+namespace kvld {
+
+void InstallPillarDistanceDialog()
+{
+    SetPillarDistanceDialog([](std::string& Text) {
+        TfrmPillarDistanceInputBox box(QApplication::activeWindow());
+        box.SetUp("请输入长度值", "请输入柱段长度", "mm", Text);
+        if (box.exec() != QDialog::Accepted)
+            return false;
+        Text = box.GetValueText();
+        return true;
+    });
+}
+
+} // namespace kvld

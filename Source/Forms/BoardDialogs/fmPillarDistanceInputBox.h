@@ -38,3 +38,8 @@ private:
     void edtTextChange();
     void btnOkClick();
 };
+
+namespace kvld {
+// The length box of "按墙端布置柱", as the program shows it.
+void InstallPillarDistanceDialog();
+} // namespace kvld

@@ -1,5 +1,6 @@
 #include "Forms/DrawingBoard/fmImageDialogs.h"
 
+#include "Forms/BoardDialogs/fmArcProperties.h"
 #include "Forms/BoardDialogs/fmDimenProperties.h"
 #include "Forms/BoardDialogs/fmDistance.h"
 #include "Forms/BoardDialogs/fmEditNote.h"
@@ -201,6 +202,12 @@ bool TfrmImageDialogs::ShowDimensionProperties(TObject* Dimension)
 {
     TfrmDimenProperties dialog(&FForm);
     return dialog.Init(Dimension) && dialog.exec() == QDialog::Accepted;
+}
+
+bool TfrmImageDialogs::ShowArcProperties(TCaDigitizerPoint* Point)
+{
+    TfrmArcProperties dialog(&FForm);
+    return dialog.Init(Point) && dialog.exec() == QDialog::Accepted;
 }
 
 bool TfrmImageDialogs::AskNewSheet(std::string& Name, int& Width, int& Height)

@@ -40,6 +40,7 @@ public:
     TCaComponentSet* ShowNewShapeWizard(int Kind) override;
     bool ShowNoteEditor(TCaNote& Note, bool IsNote) override;
     bool ShowDimensionProperties(TObject* Dimension) override;
+    bool ShowArcProperties(TCaDigitizerPoint* Point) override;
     bool ShowAreaEccentricity(TCaDigitizerShape& Shape, int Left, int Top) override;
     bool ShowLineAreaEccentricity(int Left, int Top) override;
     std::string FloorBoxText() override;

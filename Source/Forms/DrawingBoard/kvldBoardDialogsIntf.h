@@ -9,6 +9,7 @@
 class IImageForm;
 class TCaComponent;
 class TCaComponentSet;
+class TCaDigitizerPoint;
 class TCaDigitizerShape;
 class TCaNote;
 class TCaProject;
@@ -110,6 +111,9 @@ public:
     // "标尺属性" loaded with a dimension graphic: true when it took the
     // graphic and closed with OK (the graphic then holds the edited look).
     virtual bool ShowDimensionProperties(TObject* /*Dimension*/) { return false; }
+    // "弧形点属性" loaded with an arc vertex: true when it closed with OK (the
+    // vertex then holds the split chosen).
+    virtual bool ShowArcProperties(TCaDigitizerPoint* /*Point*/) { return false; }
 
     // Editing commands: offset, mirror copy.
     // "偏移距离" shown with the dialog's distance; after OK it holds the

@@ -567,6 +567,8 @@ public:
     void DeleteSelectedPoint();
     // The arc action's Checked state; nullopt while the action does not apply.
     std::optional<bool> ToggleArcPoint(bool Checked);
+    // "弧形点属性" for the selected arc vertex of the current shape.
+    void ArcPointProperties();
     void BringToFront();
     void SendToBack();
     void HideCurrentShape();

@@ -2,6 +2,7 @@
 // digitizing, vertex edits, order, hiding and locking of shapes. The checks
 // that decide whether one applies are the mediator's.
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
@@ -65,6 +66,7 @@ void TImageBoard::InstallShapeOperations()
         {"actMerge", &TImageBoard::MergePipes},
         {"actDeleteAxisNetList", &TImageBoard::DeleteAxisNetList},
         {"actCanCelAxisMove", &TImageBoard::CancelAxisMove},
+        {"actArcProperties", &TImageBoard::ArcPointProperties},
     };
     for (const THandler& handler : kHandlers)
         SetActionHandler(handler.Name, [this, run = handler.Run] { (this->*run)(); });
@@ -268,6 +270,25 @@ std::optional<bool> TImageBoard::ToggleArcPoint(bool Checked)
         vertex->SetArc(arc);
     FMediator->UpdateProjectViews();
     return arc;
+}
+
+void TImageBoard::ArcPointProperties()
+{
+    TCaBaseShape* shape = FMediator->GetCurrentShape();
+    if (!FBoardDialogs || !FMediator->IsArcPointSelected(shape))
+        return;
+    // The selected vertex, which the action's visibility asked about.
+    TCaPointList* points = shape->GetPointList();
+    TCaDigitizerPoint* vertex = nullptr;
+    for (int i = 0; points && !vertex && i < points->GetCount(); ++i)
+        if (points->GetPoint(i)->GetSelected())
+            vertex = dynamic_cast<TCaDigitizerPoint*>(points->GetPoint(i));
+    if (!vertex)
+        return;
+    // The dialog writes the split on OK; a cancelled one leaves no step.
+    TTransactionScope step("弧形点属性", TTransactionScope::TUnchanged::Dropped);
+    if (FBoardDialogs->ShowArcProperties(vertex))
+        FMediator->UpdateProjectViews();
 }
 
 namespace {

@@ -54,7 +54,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actPartsLibrary", "系统构件库"},
     {"actShow3DModel", "三维模型"},
     {"actUserPartsLibrary", "自定义构件库"},
-    {"board.actArcProperties", "弧形点属性"},
     {"board.actBatchModifyBoard", "批量修改板厚"},
     {"board.actCopy", "复制"},
     {"board.actDisposeBroadInGirder", "按梁中线生成板"},

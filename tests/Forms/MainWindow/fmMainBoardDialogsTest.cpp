@@ -14,7 +14,11 @@
 #include "BusiModel/Commands/PlanView/unCaWorkspaceCommand.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "BusiModel/Statistics/DrawnKinds.h"
 #include "BusiModel/Shapes/unCaNote.h"
 #include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
@@ -24,6 +28,7 @@
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Forms/BoardDialogs/fmArcProperties.h"
 #include "Forms/BoardDialogs/fmDimenProperties.h"
 #include "Forms/BoardDialogs/fmEditNote.h"
 #include "Forms/BoardDialogs/fmLinkImageError.h"
@@ -44,6 +49,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QComboBox>
 #include <QTest>
 #include <QTimer>
@@ -274,6 +281,49 @@ TEST_F(TBoardDialogWindow, TheDimensionAndNoteDialogsOpenFromTheBoardAndApply)
     EXPECT_EQ(title, "编辑便签");
     EXPECT_TRUE(editable);
     EXPECT_EQ(note->GetCommaText(), "新便签,第二行");
+    FForm.actProjectCloseExecute();
+}
+
+TEST_F(TBoardDialogWindow, TheArcPointDialogOpensForTheSelectedArcVertexAndRefusesNoSegments)
+{
+    TCaBluePrint& sheet = OpenProjectWithCadSheet();
+    TCaImageMediator& mediator = Board().GetMediator();
+    const kvld::test::TDrawnKind kind{"B1", "板", "现浇板", nullptr, "面", "面积", "Area", {}};
+    TCaBluePrintComponent* slab = kvld::test::AddDrawnKind(*FForm.GetProject(), kind);
+    TCaDigitizerShape* shape = kvld::test::DrawOnSheet(sheet, *slab, kvld::GraphicClassOf<TCaShapeArea>(),
+                                                       {{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
+    auto* vertex = dynamic_cast<TCaDigitizerPoint*>(shape->GetPointList()->GetPoint(1));
+    ASSERT_NE(vertex, nullptr);
+    vertex->SetArc(true);
+    vertex->SetSelected(true);
+    shape->SetSelected(true);
+    shape->BeginDraw();
+    mediator.SetCurrentShape(shape);
+    ASSERT_TRUE(mediator.IsArcPointSelected(shape));
+
+    std::string title;
+    bool keptOpen = false;
+    WhenModal<TfrmArcProperties>([&](TfrmArcProperties& Dialog) {
+        title = Dialog.windowTitle().toStdString();
+        EXPECT_TRUE(Dialog.rbSegments->isChecked());
+        EXPECT_EQ(Dialog.seSegments->value(), 50);
+        Dialog.seSegments->setValue(0);
+        Dialog.btnOK->click();
+        keptOpen = Dialog.isVisible();
+        Dialog.seSegments->setValue(8);
+        Dialog.btnOK->click();
+    });
+    QAction* action = FForm.GetImageForm()->Actions().Find("actArcProperties");
+    ASSERT_NE(action, nullptr);
+    action->setEnabled(true);
+    action->trigger();
+    EXPECT_EQ(title, "弧形点属性");
+    EXPECT_TRUE(keptOpen);
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "线段个数错误，不能设置该弧行点属性！");
+    EXPECT_EQ(vertex->GetSN(), 8);
+    EXPECT_EQ(vertex->GetPAS(), 0);
+    shape->EndDraw();
     FForm.actProjectCloseExecute();
 }
 

@@ -120,6 +120,7 @@
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelByUserCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeBaseCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeByAutoAdapterCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeByWallCommand.h"
 #include "BusiModel/Commands/ShapeEditor/unCaCropCustomBackgroundImageCommand.h"
 #include "BusiModel/Commands/Placement/unCaCushionOutStepCommand.h"
 // Axis-net editor: line edits, moves, selection and placement of the axis system.
@@ -242,6 +243,7 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     // Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
     &TCaCovertPillarDisposeBaseCommand::StaticClassInfo(),
     &TCaCovertPillarDisposeByAutoAdapterCommand::StaticClassInfo(),
+    &TCaCovertPillarDisposeByWallCommand::StaticClassInfo(),
     &TCaByThreePointsCommand::StaticClassInfo(),
     &TCaCushionEntireOutStepCommand::StaticClassInfo(),
     &TCaCushionSideOutStepCommand::StaticClassInfo(),

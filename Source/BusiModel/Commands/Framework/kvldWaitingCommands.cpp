@@ -9,12 +9,10 @@ namespace {
 constexpr std::string_view kCadRecognition = "CAD识别";
 constexpr std::string_view kSlabSteel = "板钢筋布置";
 constexpr std::string_view kSlabSteelRecognition = "板钢筋识别";
-constexpr std::string_view kPillarsAtWallEnds = "按墙端布置柱";
 
 constexpr TWaitingCommand kWaiting[] = {
     // Recognition of members from the CAD drawing.
     {"TCaPillarDistinguishCommand", kCadRecognition},
-    {"TCaCovertPillarDisposeByWallCommand", kPillarsAtWallEnds},
     // Slab steel.
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
     {"TCaBoardCompBearingDistinguishCommand", kSlabSteelRecognition},

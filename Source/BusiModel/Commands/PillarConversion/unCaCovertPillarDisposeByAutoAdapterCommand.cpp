@@ -8,6 +8,7 @@
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/PillarConversion/kvldPillarConversionProgress.h"
 #include "BusiModel/Commands/PillarConversion/unCaWallSegLineList.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
@@ -17,7 +18,6 @@
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
-#include "Platform/Core/kvldProgressDisplay.h"
 #include "Platform/Graphics/kvldCanvas32.h"
 
 #include <algorithm>
@@ -64,20 +64,6 @@ bool WallSegment(TCaDigitizerShape* Wall, GLineSeg& Segment)
 bool Same(const GPointF& A, const GPointF& B) { return std::fabs(A.X - B.X) <= kSame && std::fabs(A.Y - B.Y) <= kSame; }
 
 double Distance(const GPointF& A, const GPointF& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
-
-// The progress form for a whole run, gone on every way out.
-class TProgressScope {
-public:
-    TProgressScope()
-    {
-        ShowProgress("正在转化柱信息，请稍候....", false, true);
-        SetProgressMax(5);
-        StepProgress(1);
-    }
-    ~TProgressScope() { HideProgress(true); }
-    TProgressScope(const TProgressScope&) = delete;
-    TProgressScope& operator=(const TProgressScope&) = delete;
-};
 
 } // namespace
 
@@ -218,7 +204,7 @@ bool TCaCovertPillarDisposeByAutoAdapterCommand::DoExecute()
         return false;
     const bool suited = TCaCovertPillarDisposeBaseCommand::DoExecute();
     if (suited) {
-        TProgressScope progress;
+        kvld::TPillarConversionProgress progress;
         TCaWallSegLineList arms;
         for (const TCaWallIntersectPoint& node : FNodes.GetPoints()) {
             node.BuildWallSegLines(arms);

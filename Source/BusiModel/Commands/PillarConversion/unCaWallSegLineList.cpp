@@ -151,6 +151,14 @@ bool TCaWallSegLineList::UnionOutlines()
     return true;
 }
 
+void TCaWallSegLineList::RemoveLast()
+{
+    if (FLines.empty())
+        return;
+    FLines.pop_back();
+    UnionOutlines();
+}
+
 void TCaWallSegLineList::Clear()
 {
     FLines.clear();

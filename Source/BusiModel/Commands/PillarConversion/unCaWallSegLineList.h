@@ -57,6 +57,8 @@ public:
     // Joins every pair of stub outlines at their ends and unites them; true
     // when one polygon results, whose outer loop becomes the outline.
     bool UnionOutlines();
+    // The last stub taken out again and the outline united anew.
+    void RemoveLast();
     void Clear();
     int GetCount() const { return static_cast<int>(FLines.size()); }
     const TCaWallSegLine& GetLine(int Index) const { return *FLines[static_cast<std::size_t>(Index)]; }

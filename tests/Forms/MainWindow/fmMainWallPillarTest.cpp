@@ -1,0 +1,156 @@
+// Hidden pillars along concrete walls through the real main window: "按墙端布置柱"
+// starts the command, clicks on the board pick each segment's start and
+// direction, the length box asks the length, and the right click turns the
+// merged polygon into a pillar.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "CadRecognitionScene.h"
+
+#include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeByWallCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaWallSegLineList.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/SystemLibrary.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Statistics/DrawnKinds.h"
+#include "Forms/BoardDialogs/fmPillarDistanceInputBox.h"
+#include "support/SheetFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct TWallPillarWindow : kvld::test::TCadRecognitionScene {
+    TWallPillarWindow()
+    {
+        kvld::InstallPillarDistanceDialog();
+        kvld::test::LoadShippedSystemLibrary();
+        // The length box is answered with FLength as soon as it shows.
+        QObject::connect(&FAnswerer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<TfrmPillarDistanceInputBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            FBoxes.push_back(box->windowTitle().toStdString() + "|" + box->lblPrompt->text().toStdString() + "|" +
+                             box->lblUnits->text().toStdString() + "|" + box->edtText->text().toStdString());
+            box->edtText->setText(QString::fromStdString(FLength));
+            box->btnOk->click();
+        });
+        FAnswerer.start(10);
+    }
+    ~TWallPillarWindow() override
+    {
+        FAnswerer.stop();
+        kvld::SetPillarDistanceDialog(nullptr);
+    }
+
+    TCaDigitizerShape* Wall(TCaBluePrint& Sheet, std::vector<GPointF> Points)
+    {
+        const kvld::test::TDrawnKind kind{"Q1", "墙", "砼墙", nullptr, "线式面", "长度", "Length", {},
+                                          {{"线宽", "200", "mm"}}};
+        TCaBluePrintComponent* component = kvld::test::AddDrawnKind(*FForm.GetProject(), kind);
+        return kvld::test::DrawOnSheet(Sheet, *component, kvld::GraphicClassOf<TCaShapeLineArea>(), Points);
+    }
+    // A click on the board at a model point.
+    void ClickModel(int Button, double X, double Y)
+    {
+        double ix = 0, iy = 0;
+        ASSERT_TRUE(Board().ModelToImage(X, Y, ix, iy));
+        const int x = Board().ImageToScreenX(ix);
+        const int y = Board().ImageToScreenY(iy);
+        Board().ImageMouseDown(Button, Button == kvld::kLeftButton ? kvld::kLeftButtonDown : kvld::kRightButtonDown, x,
+                               y);
+        Board().ImageMouseUp(Button, 0, x, y);
+        QApplication::processEvents();
+    }
+    TCaCovertPillarDisposeByWallCommand* Running() const
+    {
+        return dynamic_cast<TCaCovertPillarDisposeByWallCommand*>(
+            GetCommandList().GetCommand("TCaCovertPillarDisposeByWallCommand"));
+    }
+    std::vector<TCaDigitizerShape*> Pillars(TCaBluePrint& Sheet) const
+    {
+        std::vector<TCaDigitizerShape*> pillars;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(Sheet))
+            if (shape->GetCompSubClass() == "暗柱")
+                pillars.push_back(shape);
+        return pillars;
+    }
+    Texts Messages()
+    {
+        Texts texts;
+        for (const auto& m : FNotifier.FMessages)
+            texts.push_back(m.FText);
+        FNotifier.FMessages.clear();
+        return texts;
+    }
+
+    QTimer FAnswerer;
+    std::string FLength = "1000";
+    Texts FBoxes;
+};
+
+TEST_F(TWallPillarWindow, TwoSegmentsFromAWallCornerBecomeOnePillar)
+{
+    TCaBluePrint& sheet = OpenCadSheet(kvld::test::WriteDrawing(FDir.Path(), "plan.dxf", 8000, 6000));
+    MapToStoreyWithAxisNet(sheet);
+    Wall(sheet, {{0, 0}, {6000, 0}});
+    Wall(sheet, {{0, 0}, {0, 3000}});
+    TCaProject& project = *FForm.GetProject();
+    const kvld::test::TDrawnKind hidden{"AZ", "墙", "暗柱", nullptr, "面", "面积", "Area", {}};
+    TCaComponentSet* definition = kvld::test::DefineDrawnKind(project, hidden);
+    project.GetComponentSetList()->SetCurrentComponentSet(definition);
+    Board().GetMediator().GetDrawSetting().SnapPoint = true;
+
+    QAction* start = FForm.FindAction("actDisposePillarByWallPoint");
+    ASSERT_NE(start, nullptr);
+    start->setEnabled(true);
+    start->trigger();
+    QApplication::processEvents();
+    TCaCovertPillarDisposeByWallCommand* command = Running();
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), command);
+
+    // Beside every wall, on nothing to snap to: refused. (The sheet opened
+    // before its drawing was named.)
+    Messages();
+    ClickModel(kvld::kLeftButton, 3000, 1500);
+    EXPECT_EQ(command->GetPoints().GetCount(), 0);
+    EXPECT_EQ(Messages(), Texts{"基点必须为可捕捉吸附的点！"});
+
+    ClickModel(kvld::kLeftButton, 0, 0);
+    ASSERT_EQ(command->GetPoints().GetCount(), 1);
+    ClickModel(kvld::kLeftButton, 3000, 0);
+    EXPECT_EQ(FBoxes, Texts{"请输入长度值|请输入柱段长度|(mm)|1000"});
+    ASSERT_EQ(command->GetWallSegLines().GetCount(), 1);
+    FLength = "600";
+    ClickModel(kvld::kLeftButton, 0, 0);
+    ClickModel(kvld::kLeftButton, 0, 2000);
+    ASSERT_EQ(command->GetWallSegLines().GetCount(), 2);
+    EXPECT_EQ(command->GetWallSegLines().GetOutline().size(), 6u);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Pillars(sheet).empty());
+
+    ClickModel(kvld::kRightButton, 0, 0);
+    ASSERT_EQ(Pillars(sheet).size(), 1u);
+    EXPECT_TRUE(command->GetPlaced());
+    EXPECT_EQ(command->GetWallSegLines().GetCount(), 0);
+    // A right click with nothing held ends the command.
+    ClickModel(kvld::kRightButton, 0, 0);
+    EXPECT_NE(Board().GetMediator().GetCurrentCommand(), command);
+}
+
+} // namespace
