@@ -35,13 +35,6 @@ bool IsExactly(const TCadEntity& Entity, std::string_view Name)
 bool IsSingleLineText(const TCadEntity& Entity) { return IsExactly(Entity, "TsgDXFText"); }
 bool IsLine(const TCadEntity& Entity) { return IsExactly(Entity, "TsgDXFLine") && Entity.Points.size() >= 2; }
 
-std::string_view LayerName(const TCadDocument& Document, const TCadEntity& Entity)
-{
-    return Entity.Layer >= 0 && Entity.Layer < static_cast<int>(Document.Layers.size())
-               ? std::string_view(Document.Layers[static_cast<std::size_t>(Entity.Layer)].Name)
-               : std::string_view();
-}
-
 GLineSeg SegmentOf(const TCadEntity& Entity, std::size_t First)
 {
     return {kvld::PlanPoint(Entity.Points[First]), kvld::PlanPoint(Entity.Points[First + 1])};
@@ -233,12 +226,12 @@ void TCaDistinguishBoardBearing::CollectSameKind(const TCadEntityHandle& Sample)
     if (!drawing || !sample)
         return;
     const TCaCadGraphic& graphic = *Graphic();
-    const std::string_view layer = LayerName(*drawing, *sample);
+    const std::string_view layer = kvld::LayerNameOf(*drawing, *sample);
     const std::string_view name = kvld::cad::CadClassOf(*sample).Name;
     for (std::size_t i = 0; i < drawing->Entities.size(); ++i) {
         const TCadEntity& e = drawing->Entities[i];
         if (!graphic.IsEntityVisible(i) || !graphic.IsBoxInWorkArea(e.Extents) ||
-            !kvld::SameText(LayerName(*drawing, e), layer) || !IsExactly(e, name))
+            !kvld::SameText(kvld::LayerNameOf(*drawing, e), layer) || !IsExactly(e, name))
             continue;
         const TCadEntityHandle handle = graphic.HandleOf(-1, i);
         if (IsSingleLineText(e)) {
