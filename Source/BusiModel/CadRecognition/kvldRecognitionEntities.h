@@ -19,6 +19,14 @@ inline bool IsCadEntityOf(const cad::TCadEntity& Entity, std::string_view Name)
     return cad::InheritsFrom(cad::CadClassOf(Entity), Name);
 }
 
+// The name of the entity's layer; empty for a layer the drawing does not hold.
+inline std::string_view LayerNameOf(const cad::TCadDocument& Document, const cad::TCadEntity& Entity)
+{
+    return Entity.Layer >= 0 && Entity.Layer < static_cast<int>(Document.Layers.size())
+               ? std::string_view(Document.Layers[static_cast<std::size_t>(Entity.Layer)].Name)
+               : std::string_view();
+}
+
 // The entities of an insert's block; nullptr for other entities and inserts of no block.
 inline const std::vector<cad::TCadEntity>* InsertedEntities(const cad::TCadDocument& Document, const cad::TCadEntity& Insert)
 {

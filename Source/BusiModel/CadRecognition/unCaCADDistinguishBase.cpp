@@ -34,16 +34,9 @@ bool IsClass(const TCadEntity& Entity, std::string_view Name)
     return kvld::SameText(kvld::cad::CadClassOf(Entity).Name, Name);
 }
 
-std::string_view LayerName(const TCadDocument& Document, const TCadEntity& Entity)
-{
-    return Entity.Layer >= 0 && Entity.Layer < static_cast<int>(Document.Layers.size())
-               ? std::string_view(Document.Layers[Entity.Layer].Name)
-               : std::string_view();
-}
-
 bool SameLayer(const TCadDocument& Document, const TCadEntity& A, const TCadEntity& B)
 {
-    return kvld::SameText(LayerName(Document, A), LayerName(Document, B));
+    return kvld::SameText(kvld::LayerNameOf(Document, A), kvld::LayerNameOf(Document, B));
 }
 
 bool Near(double A, double B) { return std::abs(A - B) <= kChainTolerance; }

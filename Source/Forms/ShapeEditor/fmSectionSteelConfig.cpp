@@ -546,6 +546,13 @@ void TfrmSectionSteelConfig::ApplyExtendAreas()
 
 void TfrmSectionSteelConfig::FocusCanvas() { Image->setFocus(); }
 
+void TfrmSectionSteelConfig::ModelToScreen(double X, double Y, double& ScreenX, double& ScreenY)
+{
+    const kvld::TViewTransform view = View();
+    ScreenX = kvld::WorldToScreenX(X, view);
+    ScreenY = kvld::WorldToScreenY(Y, view);
+}
+
 void TfrmSectionSteelConfig::ClearSnap() { FProxy->ClearSnap(); }
 
 void TfrmSectionSteelConfig::HideSpecialPanel()
@@ -806,6 +813,9 @@ void TfrmSectionSteelConfig::ImagePaint(QWidget& Target)
     kvld::TBitmap32 bitmap(Target.width(), Target.height());
     FLogic.CheckComponent();
     FLogic.Paint(bitmap, View(), &FProxy->GetCoordinate());
+    // The rubber band of a picking command lies over the steel.
+    if (TCaBaseCommand* command = CurrentCommand(); command && command->GetState() != 0 && command->GetState() != 3)
+        command->Paint(bitmap, FCursor.x(), FCursor.y(), SectionPoint(FCursor));
     QPainter painter(&Target);
     painter.drawImage(0, 0, bitmap.Image());
     if (FProxy->GetSnapValid()) {

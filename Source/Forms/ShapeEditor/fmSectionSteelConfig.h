@@ -61,6 +61,8 @@ public:
     bool SnapPoint(double& OutX, double& OutY, double X, double Y) override;
     void SetSteelParamsChanged(bool Value) override { FLogic.SetSteelParamsChanged(Value); }
     void FocusCanvas() override;
+    void ModelToScreen(double X, double Y, double& ScreenX, double& ScreenY) override;
+    double GetZoom() override { return View().Scale; }
     void HideSpecialPanel() override;
     void ClearSnap() override;
     void ShowParamBox(int X, int Y, const std::string& Text) override;

@@ -24,6 +24,13 @@ struct TSectionSteelBarsInMainWindow : TSectionSteelInMainWindow {
     {
         QTest::mouseClick(Editor().Image, Button, {}, At);
     }
+    // A plain move of the cursor over the canvas, no button down.
+    void Hover(QPoint At)
+    {
+        QMouseEvent move(QEvent::MouseMove, At, Editor().Image->mapToGlobal(At), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(Editor().Image, &move);
+    }
     GPointF Centre(const TCaCustomSteelDigitizerShape* Bar)
     {
         GPointF c;

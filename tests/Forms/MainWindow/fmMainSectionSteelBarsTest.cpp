@@ -190,14 +190,7 @@ namespace {
 
 struct TSectionSteelNumberBoxInMainWindow : TSectionSteelBarsInMainWindow {
     QLineEdit& ParamBox() { return *Editor().edtParam; }
-    // A plain move of the cursor over the canvas, no button down.
-    void Move(double X, double Y)
-    {
-        const QPoint at = Pixel(X, Y);
-        QMouseEvent move(QEvent::MouseMove, at, Editor().Image->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(Editor().Image, &move);
-    }
+    void Move(double X, double Y) { Hover(Pixel(X, Y)); }
     // Types Text over the number box's text and presses Enter.
     void Enter(const char* Text)
     {

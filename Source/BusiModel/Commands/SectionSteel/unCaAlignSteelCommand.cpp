@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/SectionSteel/unCaAlignSteelCommand.h"
 
+#include "BusiModel/Commands/SectionSteel/kvldSteelRubberBands.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
@@ -135,4 +136,10 @@ bool TCaAlignSteelCommand::DoFinish()
     ShowSteelLines(false);
     TargetShape = nullptr;
     return result;
+}
+
+void TCaAlignSteelCommand::Paint(kvld::TBitmap32& Buffer, int, int, TCaImagePoint)
+{
+    if (const std::vector<GPointF> picked = PickedPixels(); picked.size() == 2)
+        kvld::DrawSteelBand(Buffer, picked[0].X, picked[0].Y, picked[1].X, picked[1].Y);
 }

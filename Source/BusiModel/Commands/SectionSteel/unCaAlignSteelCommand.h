@@ -27,6 +27,7 @@ public:
     void GetHint(std::string& Hint) override;
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
     void MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
+    void Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint Point) override;
 
     std::int32_t FirstNumber = 0;
     std::int32_t TargetNumber = 0;

@@ -17,6 +17,27 @@
 
 KVLD_DEFINE_CLASS(TCaBaseDisposeSteelCommand, TCaBaseDisposeCommand, nullptr, {})
 
+bool TCaBaseDisposeSteelCommand::ToScreen(double X, double Y, double& ScreenX, double& ScreenY) const
+{
+    if (!FEditor)
+        return false;
+    FEditor->ModelToScreen(X, Y, ScreenX, ScreenY);
+    return true;
+}
+
+std::vector<GPointF> TCaBaseDisposeSteelCommand::PickedPixels()
+{
+    std::vector<GPointF> pixels;
+    for (int i = 0; FEditor && i < GetPoints().GetCount(); ++i) {
+        const TCaCommandPoint* point = GetPoints().GetPoint(i);
+        GPointF& pixel = pixels.emplace_back();
+        ToScreen(point->ImageX, point->ImageY, pixel.X, pixel.Y);
+    }
+    return pixels;
+}
+
+double TCaBaseDisposeSteelCommand::BarRadius() const { return FEditor ? Diameter / 2 * FEditor->GetZoom() : 0; }
+
 bool TCaBaseDisposeSteelCommand::DoFinish()
 {
     const bool result = TCaBaseDisposeCommand::DoFinish();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ICaSectionSteelConfig;
 class TCaCustomSteelDigitizerShape;
@@ -52,6 +53,13 @@ protected:
     // The first half of the commit: generation off, everything laid out again;
     // the selection and the focus stay.
     void Rebuild();
+    // The canvas pixel of a model point; false without an editor.
+    bool ToScreen(double X, double Y, double& ScreenX, double& ScreenY) const;
+    // The canvas pixels of the picked points, in picking order; none without
+    // an editor.
+    std::vector<GPointF> PickedPixels();
+    // The radius in pixels of the bar about to be placed.
+    double BarRadius() const;
     // The information box of a refused step.
     static void Refuse(const char* Message);
     // The hoop values of a hoop; nullptr for any other shape.

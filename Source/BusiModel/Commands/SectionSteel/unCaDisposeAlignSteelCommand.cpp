@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/SectionSteel/unCaDisposeAlignSteelCommand.h"
 
+#include "BusiModel/Commands/SectionSteel/kvldSteelRubberBands.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeBuilder.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
@@ -78,4 +79,17 @@ bool TCaDisposeAlignSteelCommand::DoExecute()
     AddLongBar(TCaSteelShapeBuilder::CreateAlignSteel(FirstNumber, SecondNumber, Diameter, Grade));
     Reset();
     return true;
+}
+
+void TCaDisposeAlignSteelCommand::Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint)
+{
+    const std::vector<GPointF> picked = PickedPixels();
+    double fx = 0;
+    double fy = 0;
+    if (picked.size() != 1 || !ToScreen(FootPoint.X, FootPoint.Y, fx, fy))
+        return;
+    kvld::DrawSteelBand(Buffer, picked[0].X, picked[0].Y, fx, fy);
+    kvld::DrawSteelBand(Buffer, fx, fy, X, Y);
+    if (Diameter != 0)
+        kvld::DrawSteelCircle(Buffer, fx, fy, BarRadius(), kvld::kDashWhite);
 }

@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/SectionSteel/unCaDisposeHSByLineCommand.h"
 
+#include "BusiModel/Commands/SectionSteel/kvldSteelRubberBands.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
 #include "BusiModel/SteelShapes/unCaLineHoopSteelShape.h"
@@ -90,4 +91,14 @@ bool TCaDisposeHSByLineCommand::DoExecute()
     }
     PickedNumbers.clear();
     return added;
+}
+
+void TCaDisposeHSByLineCommand::Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint)
+{
+    std::vector<GPointF> picked = PickedPixels();
+    if (picked.empty())
+        return;
+    picked.push_back({static_cast<double>(X), static_cast<double>(Y)});
+    for (std::size_t i = 1; i < picked.size(); ++i)
+        kvld::DrawDashedSteelBand(Buffer, picked[i - 1].X, picked[i - 1].Y, picked[i].X, picked[i].Y);
 }

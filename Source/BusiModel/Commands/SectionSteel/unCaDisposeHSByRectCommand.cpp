@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/SectionSteel/unCaDisposeHSByRectCommand.h"
 
+#include "BusiModel/Commands/SectionSteel/kvldSteelRubberBands.h"
 #include "BusiModel/Commands/SectionSteel/unCaSectionSteelConfigIntf.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
@@ -103,4 +104,19 @@ bool TCaDisposeHSByRectCommand::DoFinish()
 {
     PickedNumbers.clear();
     return TCaBaseDisposeSteelCommand::DoFinish();
+}
+
+void TCaDisposeHSByRectCommand::Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint)
+{
+    const std::vector<GPointF> picked = PickedPixels();
+    if (picked.size() >= 2) {
+        kvld::DrawDashedSteelBand(Buffer, picked[0].X, picked[0].Y, picked[1].X, picked[1].Y, kvld::kDashWhite);
+    } else if (picked.size() == 1) {
+        const double x = picked[0].X;
+        const double y = picked[0].Y;
+        kvld::DrawDashedSteelBand(Buffer, x, y, X, y);
+        kvld::DrawDashedSteelBand(Buffer, X, y, X, Y);
+        kvld::DrawDashedSteelBand(Buffer, X, Y, x, Y);
+        kvld::DrawDashedSteelBand(Buffer, x, Y, x, y);
+    }
 }

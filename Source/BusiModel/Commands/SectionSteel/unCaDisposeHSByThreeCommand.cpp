@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/SectionSteel/unCaDisposeHSByThreeCommand.h"
 
+#include "BusiModel/Commands/SectionSteel/kvldSteelRubberBands.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/SteelShapes/unCaArcHoopSteelShape.h"
@@ -129,4 +130,13 @@ bool TCaDisposeHSByThreeCommand::DoFinish()
     const bool result = TCaBaseDisposeSteelCommand::DoFinish();
     PickedNumbers.clear();
     return result;
+}
+
+void TCaDisposeHSByThreeCommand::Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint)
+{
+    const std::vector<GPointF> picked = PickedPixels();
+    if (picked.size() == 1)
+        kvld::DrawDashedSteelBand(Buffer, picked[0].X, picked[0].Y, X, Y);
+    else if (picked.size() == 2)
+        kvld::DrawDashedArc(Buffer, picked[0].X, picked[0].Y, picked[1].X, picked[1].Y, X, Y);
 }

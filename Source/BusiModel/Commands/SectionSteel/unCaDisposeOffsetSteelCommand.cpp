@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/SectionSteel/unCaDisposeOffsetSteelCommand.h"
 
+#include "BusiModel/Commands/SectionSteel/kvldSteelRubberBands.h"
 #include "BusiModel/Commands/SectionSteel/unCaSectionSteelConfigIntf.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeBuilder.h"
@@ -115,4 +116,14 @@ bool TCaDisposeOffsetSteelCommand::DoFinish()
     if (GetEditor())
         GetEditor()->HideParamBox();
     return TCaBaseDisposeSteelCommand::DoFinish();
+}
+
+void TCaDisposeOffsetSteelCommand::Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint)
+{
+    const std::vector<GPointF> picked = PickedPixels();
+    if (picked.size() != 1)
+        return;
+    if (Diameter != 0)
+        kvld::DrawSteelCircle(Buffer, X, Y, BarRadius(), kvld::kDashWhite);
+    kvld::DrawSteelBand(Buffer, picked[0].X, picked[0].Y, X, Y);
 }

@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/SectionSteel/unCaDisposePointSteelCommand.h"
 
+#include "BusiModel/Commands/SectionSteel/kvldSteelRubberBands.h"
 #include "BusiModel/Commands/SectionSteel/unCaSectionSteelConfigIntf.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
@@ -74,4 +75,13 @@ bool TCaDisposePointSteelCommand::DoFinish()
     if (GetEditor())
         GetEditor()->ClearSnap();
     return result;
+}
+
+void TCaDisposePointSteelCommand::Paint(kvld::TBitmap32& Buffer, int, int, TCaImagePoint Point)
+{
+    const TCaImagePoint at = Snapped(Point);
+    double x = 0;
+    double y = 0;
+    if (Diameter != 0 && ToScreen(at.X, at.Y, x, y))
+        kvld::DrawSteelCircle(Buffer, x, y, BarRadius(), kvld::kDashWhite);
 }

@@ -19,6 +19,7 @@ public:
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
     void MouseMove(int Shift, int X, int Y, TCaImagePoint Point) override;
     void MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
+    void Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint Point) override;
 
 
 private:

@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/SectionSteel/unCaDisposeScaleSteelCommand.h"
 
+#include "BusiModel/Commands/SectionSteel/kvldSteelRubberBands.h"
 #include "BusiModel/Commands/SectionSteel/unCaSectionSteelConfigIntf.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelShapeList.h"
@@ -143,4 +144,20 @@ bool TCaDisposeScaleSteelCommand::DoFinish()
     if (GetManager())
         GetManager()->SetShowSteelLines(false);
     return result;
+}
+
+void TCaDisposeScaleSteelCommand::Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint)
+{
+    const std::vector<GPointF> picked = PickedPixels();
+    if (picked.size() == 1)
+        kvld::DrawSteelBand(Buffer, picked[0].X, picked[0].Y, X, Y);
+    if (picked.size() < 2)
+        return;
+    kvld::DrawSteelBand(Buffer, picked[0].X, picked[0].Y, picked[1].X, picked[1].Y);
+    double cx = 0;
+    double cy = 0;
+    ToScreen(CurrentPoint.X, CurrentPoint.Y, cx, cy);
+    kvld::DrawSteelBand(Buffer, picked[0].X, picked[0].Y, cx, cy, 4);
+    if (Diameter != 0)
+        kvld::DrawSteelCircle(Buffer, cx, cy, BarRadius(), kvld::kDashWhite);
 }

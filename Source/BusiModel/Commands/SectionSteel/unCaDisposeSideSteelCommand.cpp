@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/SectionSteel/unCaDisposeSideSteelCommand.h"
 
+#include "BusiModel/Commands/SectionSteel/kvldSteelRubberBands.h"
 #include "BusiModel/Commands/SectionSteel/unCaSectionSteelConfigIntf.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelShapeList.h"
@@ -86,4 +87,10 @@ bool TCaDisposeSideSteelCommand::DoExecute()
     const bool fits = PlaceSideRun(StartNumber, EndNumber, GetEditor()->GetSteelInfo());
     Commit(false);
     return fits;
+}
+
+void TCaDisposeSideSteelCommand::Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint)
+{
+    if (const std::vector<GPointF> picked = PickedPixels(); picked.size() == 1)
+        kvld::DrawSteelBand(Buffer, picked[0].X, picked[0].Y, X, Y);
 }

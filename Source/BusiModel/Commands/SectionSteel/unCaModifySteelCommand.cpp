@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/SectionSteel/unCaModifySteelCommand.h"
 
+#include "BusiModel/Commands/SectionSteel/kvldSteelRubberBands.h"
 #include "BusiModel/Commands/SectionSteel/unCaSectionSteelConfigIntf.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelShapeList.h"
@@ -8,6 +9,7 @@
 #include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 KVLD_DEFINE_CLASS(TCaModifySteelCommand, TCaBaseDisposeSteelCommand, nullptr, {})
@@ -122,4 +124,12 @@ void TCaModifySteelCommand::MouseUp(TCaMouseButton Button, int, int X, int Y, TC
     }
     ClearTaken();
     Finish();
+}
+
+void TCaModifySteelCommand::Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint)
+{
+    double x = 0;
+    double y = 0;
+    if (Selecting && ToScreen(PressPoint.X, PressPoint.Y, x, y))
+        kvld::DrawSelectionBox(Buffer, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), X, Y);
 }

@@ -24,6 +24,7 @@ public:
     bool HasHint() override { return true; }
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
     void MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint Point) override;
+    void Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint Point) override;
 
     GPointF PressPoint;
     std::string OldText;

@@ -15,6 +15,14 @@ public:
     // The grid point or key point near (X, Y); false when none.
     virtual bool SnapPoint(double& OutX, double& OutY, double X, double Y) = 0;
     virtual void SetSteelParamsChanged(bool Value) = 0;
+    // The canvas pixel of a model point, as the view shows it now.
+    virtual void ModelToScreen(double X, double Y, double& ScreenX, double& ScreenY)
+    {
+        ScreenX = X;
+        ScreenY = Y;
+    }
+    // The view's zoom: pixels per model unit.
+    virtual double GetZoom() { return 1; }
     // The canvas takes the focus back after a step.
     virtual void FocusCanvas() = 0;
     // A right click that ends a command hides the panel and releases its

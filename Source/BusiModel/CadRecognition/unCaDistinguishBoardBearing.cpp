@@ -1,0 +1,327 @@
+#include "BusiModel/CadRecognition/unCaDistinguishBoardBearing.h"
+
+#include "BusiModel/Cad/kvldCadEntityClass.h"
+#include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldAsciiCase.h"
+
+#include <algorithm>
+#include <cmath>
+
+using kvld::cad::TCadDocument;
+using kvld::cad::TCadEntity;
+using kvld::cad::TCadEntityHandle;
+
+KVLD_DEFINE_CLASS(TCaBearingLabel, TObject, nullptr, {})
+KVLD_DEFINE_CLASS(TCaBearingLine, TObject, nullptr, {})
+KVLD_DEFINE_CLASS(TCaBearingObject, TObject, nullptr, {})
+KVLD_DEFINE_CLASS(TCaDistinguishBoardBearing, TCaCADDistinguishBase, nullptr, {})
+
+namespace {
+
+constexpr double kEnclosingReach = 600;
+// Crossings spread over more than this share of the bar make no bar.
+constexpr double kMaxCrossingSpread = 0.5;
+// A crossing this near an end of the bar makes it one-sided.
+constexpr double kTwoSidedEndDistance = 200;
+constexpr double kLabelReach = 400;
+constexpr double kCrossTolerance = 1e-6;
+
+bool IsExactly(const TCadEntity& Entity, std::string_view Name)
+{
+    return kvld::SameText(kvld::cad::CadClassOf(Entity).Name, Name);
+}
+bool IsSingleLineText(const TCadEntity& Entity) { return IsExactly(Entity, "TsgDXFText"); }
+bool IsLine(const TCadEntity& Entity) { return IsExactly(Entity, "TsgDXFLine") && Entity.Points.size() >= 2; }
+
+GLineSeg SegmentOf(const TCadEntity& Entity, std::size_t First)
+{
+    return {kvld::PlanPoint(Entity.Points[First]), kvld::PlanPoint(Entity.Points[First + 1])};
+}
+
+double Length(const GLineSeg& Seg) { return GetPointDistance(Seg.P0, Seg.P1); }
+
+// The first of the longest segments between consecutive vertices.
+std::size_t LongestSegment(const TCadEntity& Polyline)
+{
+    std::size_t longest = 0;
+    double best = -1;
+    for (std::size_t i = 0; i + 1 < Polyline.Points.size(); ++i) {
+        const double length = Length(SegmentOf(Polyline, i));
+        if (length > best) {
+            best = length;
+            longest = i;
+        }
+    }
+    return longest;
+}
+
+bool IsAcross(const GLineSeg& A, const GLineSeg& B)
+{
+    const double ax = A.P1.X - A.P0.X, ay = A.P1.Y - A.P0.Y;
+    const double bx = B.P1.X - B.P0.X, by = B.P1.Y - B.P0.Y;
+    const double lengths = std::hypot(ax, ay) * std::hypot(bx, by);
+    if (lengths <= 0)
+        return false;
+    const double sine = std::abs(ax * by - ay * bx) / lengths;
+    return 1 - sine <= 0.01 + kCrossTolerance;
+}
+
+GPointF Middle(const GPointF& A, const GPointF& B) { return {(A.X + B.X) / 2, (A.Y + B.Y) / 2}; }
+
+// The line midway between two edge lines of one support.
+GLineSeg MidLine(const GLineSeg& First, const GLineSeg& Second)
+{
+    const GPointF& s = First.P0;
+    const bool toEnd = std::abs(s.X - Second.P0.X) >= std::abs(s.X - Second.P1.X) &&
+                       std::abs(s.Y - Second.P0.Y) >= std::abs(s.Y - Second.P1.Y);
+    const GPointF& pair = toEnd ? Second.P1 : Second.P0;
+    const GPointF& other = toEnd ? Second.P0 : Second.P1;
+    return {Middle(s, pair), Middle(First.P1, other)};
+}
+
+double NearestEndDistance(const std::vector<GPointF>& Crossings, const GLineSeg& Bar, GPointF& Nearest)
+{
+    double best = -1;
+    for (const GPointF& p : Crossings) {
+        const double d = std::min(GetPointDistance(p, Bar.P0), GetPointDistance(p, Bar.P1));
+        if (best < 0 || d < best) {
+            best = d;
+            Nearest = p;
+        }
+    }
+    return best;
+}
+
+double LargestSpread(const std::vector<GPointF>& Points)
+{
+    double spread = 0;
+    for (std::size_t i = 0; i < Points.size(); ++i)
+        for (std::size_t j = i + 1; j < Points.size(); ++j)
+            spread = std::max(spread, GetPointDistance(Points[i], Points[j]));
+    return spread;
+}
+
+} // namespace
+
+TCaDistinguishBoardBearing::TCaDistinguishBoardBearing(TObject* Command) : TCaCADDistinguishBase(Command) {}
+
+bool TCaDistinguishBoardBearing::IsDigitText(std::string_view Text)
+{
+    return std::all_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; });
+}
+
+void TCaDistinguishBoardBearing::ClearCollection()
+{
+    FNameLabels.clear();
+    FDimensionLabels.clear();
+    FBearingLines.clear();
+    FBearingObjects.clear();
+}
+
+int TCaDistinguishBoardBearing::GetPickState() const
+{
+    if (FNameLabels.empty())
+        return -1;
+    return FBearingLines.empty() ? -2 : 0;
+}
+
+std::vector<GPointF> TCaDistinguishBoardBearing::FindSupportCrossings(const GLineSeg& Bar, GLineSeg& Support) const
+{
+    std::vector<GPointF> crossings;
+    const TCadDocument* drawing = GetCADDrawing();
+    if (!drawing)
+        return crossings;
+    const TCaCadGraphic& graphic = *Graphic();
+    for (const TCadEntity& e : drawing->Entities) {
+        if (!IsLine(e) || !graphic.IsBoxInWorkArea(e.Extents))
+            continue;
+        const GLineSeg line = SegmentOf(e, 0);
+        GPointF at;
+        if (!IsAcross(line, Bar) || !GetSegmentsIntersection(line, Bar, at, kCrossTolerance))
+            continue;
+        if (crossings.empty())
+            Support = line;
+        else if (crossings.size() == 1)
+            Support = MidLine(Support, line);
+        crossings.push_back(at);
+    }
+    if (crossings.size() > 3)
+        crossings.clear();
+    return crossings;
+}
+
+TCaDistinguishBoardBearing::TClassification
+TCaDistinguishBoardBearing::ClassifyBarPolyline(const TCadEntity& Polyline) const
+{
+    TClassification result;
+    if (!IsFourVertexPolyline(&Polyline))
+        return result;
+    result.Segment = LongestSegment(Polyline);
+    const GLineSeg bar = SegmentOf(Polyline, result.Segment);
+    const std::vector<GPointF> crossings = FindSupportCrossings(bar, result.Support);
+    const double length = Length(bar);
+    if (crossings.empty() || length <= 0 || LargestSpread(crossings) / length > kMaxCrossingSpread)
+        return result;
+    if (crossings.size() == 1) {
+        result.Class = kOneSided;
+        result.Crossing = crossings.front();
+    } else if (crossings.size() == 2) {
+        GPointF nearest;
+        if (NearestEndDistance(crossings, bar, nearest) >= kTwoSidedEndDistance) {
+            result.Class = kTwoSided;
+        } else {
+            result.Class = kOneSided;
+            result.Crossing = nearest;
+        }
+    } else {
+        result.Class = kTwoSided;
+    }
+    return result;
+}
+
+std::optional<TCadEntityHandle> TCaDistinguishBoardBearing::FindEnclosingEntity(double X, double Y) const
+{
+    const TCadDocument* drawing = GetCADDrawing();
+    if (!drawing)
+        return std::nullopt;
+    std::optional<std::size_t> found;
+    double best = 0;
+    for (std::size_t i = 0; i < drawing->Entities.size(); ++i) {
+        const TCadEntity& e = drawing->Entities[i];
+        if (!(IsSingleLineText(e) || IsFourVertexPolyline(&e)) || !IsPointInGrownBox(e.Extents, X, Y))
+            continue;
+        const double area = BoxArea(e.Extents);
+        if (!found || area < best) {
+            best = area;
+            found = i;
+        }
+    }
+    if (!found)
+        return std::nullopt;
+    const kvld::cad::TCadBox& box = drawing->Entities[*found].Extents;
+    const GPointF centre{(box.Left + box.Right) / 2, (box.Bottom + box.Top) / 2};
+    if (GetPointDistance(centre, {X, Y}) >= kEnclosingReach)
+        return std::nullopt;
+    return Graphic()->HandleOf(-1, *found);
+}
+
+std::optional<TCadEntityHandle> TCaDistinguishBoardBearing::PickEntity(double X, double Y)
+{
+    std::optional<TCadEntityHandle> picked = EntityAt(X, Y);
+    if (!picked || !Entity(*picked))
+        picked = FindEnclosingEntity(X, Y);
+    const TCadEntity* sample = picked ? Entity(*picked) : nullptr;
+    if (!sample || !(IsSingleLineText(*sample) || ClassifyBarPolyline(*sample).Class != kNotBar))
+        return std::nullopt;
+    CollectSameKind(*picked);
+    return picked;
+}
+
+void TCaDistinguishBoardBearing::CollectSameKind(const TCadEntityHandle& Sample)
+{
+    const TCadDocument* drawing = GetCADDrawing();
+    const TCadEntity* sample = Entity(Sample);
+    if (!drawing || !sample)
+        return;
+    const TCaCadGraphic& graphic = *Graphic();
+    const std::string_view layer = kvld::LayerNameOf(*drawing, *sample);
+    const std::string_view name = kvld::cad::CadClassOf(*sample).Name;
+    for (std::size_t i = 0; i < drawing->Entities.size(); ++i) {
+        const TCadEntity& e = drawing->Entities[i];
+        if (!graphic.IsEntityVisible(i) || !graphic.IsBoxInWorkArea(e.Extents) ||
+            !kvld::SameText(kvld::LayerNameOf(*drawing, e), layer) || !IsExactly(e, name))
+            continue;
+        const TCadEntityHandle handle = graphic.HandleOf(-1, i);
+        if (IsSingleLineText(e)) {
+            AddLabel(handle, e);
+        } else if (const TClassification c = ClassifyBarPolyline(e); c.Class != kNotBar) {
+            AddBearingLine(handle, e, c);
+        }
+    }
+}
+
+void TCaDistinguishBoardBearing::AddLabel(const TCadEntityHandle& Handle, const TCadEntity& Text)
+{
+    const std::string_view text = TrimText(Text.Text);
+    TCaBearingLabelList& list = IsDigitText(text) ? FDimensionLabels : FNameLabels;
+    if (std::any_of(list.begin(), list.end(), [&](const auto& L) { return L->TextEntity == Handle; }))
+        return;
+    auto label = std::make_unique<TCaBearingLabel>();
+    label->Text = std::string(text);
+    label->X = (Text.Extents.Left + Text.Extents.Right) / 2;
+    label->Y = (Text.Extents.Bottom + Text.Extents.Top) / 2;
+    label->Rotation = Text.Rotation;
+    label->TextEntity = Handle;
+    list.push_back(std::move(label));
+}
+
+void TCaDistinguishBoardBearing::AddBearingLine(const TCadEntityHandle& Handle, const TCadEntity& Polyline,
+                                                const TClassification& Class)
+{
+    if (std::any_of(FBearingLines.begin(), FBearingLines.end(), [&](const auto& L) { return L->Polyline == Handle; }))
+        return;
+    const GLineSeg bar = SegmentOf(Polyline, Class.Segment);
+    const bool forward = bar.P0.X < bar.P1.X || bar.P0.Y > bar.P1.Y;
+    auto line = std::make_unique<TCaBearingLine>();
+    line->Start = forward ? bar.P0 : bar.P1;
+    line->End = forward ? bar.P1 : bar.P0;
+    const GLineSeg& s = Class.Support;
+    const bool reversed = s.P0.X >= s.P1.X && s.P0.Y >= s.P1.Y;
+    line->Support = reversed ? GLineSeg{s.P1, s.P0} : s;
+    line->Polyline = Handle;
+    if (Class.Class == kOneSided)
+        line->Side = GetPointDistance(Class.Crossing, line->Start) < GetPointDistance(Class.Crossing, line->End)
+                         ? TCaBearingLine::kSupportNearStart
+                         : TCaBearingLine::kSupportNearEnd;
+    FBearingLines.push_back(std::move(line));
+}
+
+namespace {
+
+double DistanceToBar(const TCaBearingLabel& Label, const TCaBearingLine& Line, GPointF& Nearest)
+{
+    return GetPointSegmentDistance({Label.X, Label.Y}, {Line.Start, Line.End}, Nearest);
+}
+
+} // namespace
+
+void TCaDistinguishBoardBearing::AssignNameLabel(TCaBearingObject& Object)
+{
+    for (const auto& label : FNameLabels) {
+        GPointF nearest;
+        if (label->Used || DistanceToBar(*label, *Object.Line, nearest) >= kLabelReach)
+            continue;
+        label->Used = 1;
+        Object.NameLabel = label.get();
+    }
+}
+
+void TCaDistinguishBoardBearing::AssignDimensionLabels(TCaBearingObject& Object)
+{
+    const TCaBearingLine& line = *Object.Line;
+    for (const auto& label : FDimensionLabels) {
+        GPointF nearest;
+        if (label->Used || DistanceToBar(*label, line, nearest) >= kLabelReach)
+            continue;
+        label->Used = 1;
+        bool left = line.Side == TCaBearingLine::kSupportNearEnd;
+        if (line.Side == TCaBearingLine::kTwoSided)
+            left = GetPointDistance(nearest, line.Start) < GetPointDistance(nearest, line.End);
+        (left ? Object.LeftLabel : Object.RightLabel) = label.get();
+    }
+}
+
+bool TCaDistinguishBoardBearing::BuildBearings()
+{
+    FBearingObjects.clear();
+    for (const auto& line : FBearingLines) {
+        auto object = std::make_unique<TCaBearingObject>();
+        object->Line = line.get();
+        AssignNameLabel(*object);
+        AssignDimensionLabels(*object);
+        FBearingObjects.push_back(std::move(object));
+    }
+    return !FBearingObjects.empty();
+}
