@@ -5,6 +5,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/CadRecognition/kvldPillarTwinName.h"
 #include "BusiModel/CadRecognition/unCaPillarSampleDistinguishInfo.h"
+#include "BusiModel/Commands/CadRecognition/kvldPillarDefinitions.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -18,7 +19,6 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
-#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <exception>
@@ -32,11 +32,7 @@ constexpr const char* kRectangleShape = "TCaRectangleParameterizeShape";
 
 std::string TCaPillarSampleDistinguishCommand::GetPillarKind(std::string_view Name) const
 {
-    std::string kind;
-    ReadSetting(kvld::kReadSubClassSetting, "柱", Name, kind);
-    if (!kind.empty() && kind != "0")
-        return kind;
-    return kvld::UpperCase(Name).find("KZ") != std::string::npos ? "砼柱" : "暗柱";
+    return kvld::PillarKindOfLabel(*this, Name);
 }
 
 std::string TCaPillarSampleDistinguishCommand::FloorPath() const
@@ -48,16 +44,7 @@ std::string TCaPillarSampleDistinguishCommand::FloorPath() const
 TCaComponentSet* TCaPillarSampleDistinguishCommand::FindDefinition(std::string_view Kind, std::string_view Name,
                                                                    std::string_view Creator) const
 {
-    if (!FDefinitions)
-        return nullptr;
-    const std::string floor = FloorPath();
-    for (int i = 0; i < FDefinitions->GetCount(); ++i) {
-        TCaComponentSet* set = FDefinitions->GetComponentSet(i);
-        if (set && set->GetCompSubClass() == Kind && set->GetName() == Name && set->GetFloorIDPath() == floor &&
-            (Creator.empty() || set->GetCreateCompSetCommand() == Creator))
-            return set;
-    }
-    return nullptr;
+    return FDefinitions ? kvld::FindFloorPillarSet(*FDefinitions, Kind, Name, FloorPath(), Creator) : nullptr;
 }
 
 TCaComponentSet* TCaPillarSampleDistinguishCommand::FindOrCreateDefinition(std::string_view Name, bool& Exact)

@@ -134,6 +134,7 @@
 #include "BusiModel/Commands/CadRecognition/unCaWorkspaceDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaGirderDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaPillarSampleDistinguishCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaPillarDistinguishCommand.h"
 
 namespace {
 
@@ -288,7 +289,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     // Workspaces recognised from the drawing frames of a CAD drawing.
     &TCaWorkspaceDistinguishCommand::StaticClassInfo(),
     // Recognition of rectangular column details on the CAD drawing.
-    &TCaPillarSampleDistinguishCommand::StaticClassInfo()};
+    &TCaPillarSampleDistinguishCommand::StaticClassInfo(),
+    // Recognition of rectangular pillars on the CAD drawing.
+    &TCaPillarDistinguishCommand::StaticClassInfo()};
 
 // Starts of the commands module not yet ended: the first start enters the
 // classes, the last end takes them out, so a nested start and its end leave

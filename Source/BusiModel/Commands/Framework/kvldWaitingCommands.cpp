@@ -15,7 +15,6 @@ constexpr std::string_view kPillarsAtWallEnds = "按墙端布置柱";
 constexpr TWaitingCommand kWaiting[] = {
     // Recognition of members from the CAD drawing.
     {"TCaAbnormityPillarSampleDistinguishCommand", kCadRecognition},
-    {"TCaPillarDistinguishCommand", kCadRecognition},
     {"TCaCovertPillarDisposeByWallCommand", kPillarsAtWallEnds},
     // Recognition of the CAD tables.
     {"TCaCADDLJCSheetDistinguishCommand", kCadTables},
