@@ -54,13 +54,13 @@ struct TPlanPillar {
 
 constexpr double kRow = 10000;
 const TPlanPillar kPolylinePillars[] = {
-    {20000, 400, 600, 0, "KZ1"},  {25000, 400, 600, 30, "KZ2"}, {30000, 200, 400, 0, "GBZ1"},
-    {35000, 400, 600, 0, "KZ5"},  {45000, 400, 400, 0, ""},
+    {20000, 400, 600, 0, "KZ1"},  {22500, 400, 600, 30, "KZ2"}, {25000, 200, 400, 0, "GBZ1"},
+    {27500, 400, 600, 0, "KZ5"},  {32500, 400, 400, 0, ""},
     // Partly outside the work area, its label inside.
-    {60000, 400, 400, 0, "KZ9"},
+    {35000, 400, 400, 0, "KZ9"},
 };
 // kz3, drawn as four lines.
-constexpr double kLinePillarX = 40000;
+constexpr double kLinePillarX = 30000;
 
 struct TPillarPlanWindow : kvld::test::TCadRecognitionScene {
     TPillarPlanWindow() { kvld::test::LoadShippedSystemLibrary(); }
@@ -85,7 +85,7 @@ struct TPillarPlanWindow : kvld::test::TCadRecognitionScene {
         for (const TPlanPillar& p : kPolylinePillars) {
             Outline(w, p);
             if (*p.Label)
-                Text(w, p.X == 60000 ? 59400 : p.X + 450, kRow - 50, p.Label);
+                Text(w, p.X == 35000 ? 34400 : p.X + 450, kRow - 50, p.Label);
         }
         const double x = kLinePillarX;
         w.Line("COLL", x - 250, kRow - 250, x + 250, kRow - 250).Line("COLL", x + 250, kRow - 250, x + 250, kRow + 250);
@@ -97,10 +97,12 @@ struct TPillarPlanWindow : kvld::test::TCadRecognitionScene {
 
     TCaBluePrint& OpenPlan()
     {
+        // Wide enough to show the whole plan.
+        FForm.resize(1600, 1000);
         TCaBluePrint& sheet = OpenCadSheet(WritePlan());
         MapToStoreyWithAxisNet(sheet);
         TCaCadGraphic* graphic = Board().GetCadGraphic();
-        graphic->SetWorkArea({15000, 5000, 60100, 15000});
+        graphic->SetWorkArea({15000, 5000, 35100, 15000});
         graphic->SetWorkAreaEnabled(true);
         TCaCADSettingList* options = kvld::CADSettingList();
         EXPECT_NE(options, nullptr);
@@ -166,7 +168,7 @@ TEST_F(TPillarPlanWindow, PickedOutlinesAndLabelsBecomePillarsOfTheFloor)
 {
     TCaBluePrint& sheet = OpenPlan();
     Start();
-    EXPECT_EQ(FPrompt, "请选择识别柱的类型");
+    EXPECT_EQ(FPrompt, "请选择识别柱的类型:");
     TCommand* command = Running();
     ASSERT_NE(command, nullptr);
     std::string hint;
@@ -182,13 +184,13 @@ TEST_F(TPillarPlanWindow, PickedOutlinesAndLabelsBecomePillarsOfTheFloor)
 
     // A right click before any edge asks; Yes keeps collecting.
     FNotifier.FAnswer = true;
-    Click(kvld::kRightButton, 50000, 13000);
+    Click(kvld::kRightButton, 33000, 13000);
     EXPECT_EQ(LastMessage(), TCommand::kNoEdgePicked);
     ASSERT_EQ(Running(), command);
     // Outside the work area, and where nothing is.
-    Click(kvld::kLeftButton, 70000, kRow);
+    Click(kvld::kLeftButton, 36000, kRow);
     EXPECT_EQ(LastMessage(), TCommand::kPickInWorkArea);
-    Click(kvld::kLeftButton, 50000, 13000);
+    Click(kvld::kLeftButton, 33000, 13000);
     EXPECT_EQ(LastMessage(), TCommand::kPickPillarEntity);
     EXPECT_EQ(command->GetPoints().GetCount(), 0);
 
@@ -198,7 +200,7 @@ TEST_F(TPillarPlanWindow, PickedOutlinesAndLabelsBecomePillarsOfTheFloor)
     EXPECT_EQ(command->GetHiddenLayers(), std::vector<std::string>{"COLU"});
     command->GetHint(hint);
     EXPECT_EQ(hint, TCommand::kHintPicking);
-    Click(kvld::kRightButton, 50000, 13000);
+    Click(kvld::kRightButton, 33000, 13000);
     EXPECT_EQ(LastMessage(), TCommand::kNoLabelPicked);
     ASSERT_EQ(Running(), command);
 
@@ -209,7 +211,7 @@ TEST_F(TPillarPlanWindow, PickedOutlinesAndLabelsBecomePillarsOfTheFloor)
     EXPECT_EQ(command->GetEngine().GetLineRects().size(), 1u);
     EXPECT_EQ(command->GetHiddenLayers(), (std::vector<std::string>{"COLU", "ZTEXT", "COLL"}));
 
-    Click(kvld::kRightButton, 50000, 13000);
+    Click(kvld::kRightButton, 33000, 13000);
     EXPECT_EQ(LastMessage(), "共识别：6个可能是柱的图形，成功匹配 5个柱。");
     EXPECT_EQ(Running(), nullptr) << "the command ends after the run";
     EXPECT_TRUE(Board().GetCadGraphic()->IsEntityVisible(0)) << "the picked layers show again";
@@ -240,7 +242,7 @@ TEST_F(TPillarPlanWindow, NoOnTheQuestionEndsTheCommandAndNothingMatchedMakesNot
     Start();
     ASSERT_NE(Running(), nullptr);
     FNotifier.FAnswer = false;
-    Click(kvld::kRightButton, 50000, 13000);
+    Click(kvld::kRightButton, 33000, 13000);
     EXPECT_EQ(LastMessage(), TCommand::kNoEdgePicked);
     EXPECT_EQ(Running(), nullptr);
 
@@ -253,7 +255,7 @@ TEST_F(TPillarPlanWindow, NoOnTheQuestionEndsTheCommandAndNothingMatchedMakesNot
     EXPECT_EQ(command->GetMaxLength(), 0);
     Click(kvld::kLeftButton, 20000, kRow);
     Click(kvld::kLeftButton, 20500, kRow);
-    Click(kvld::kRightButton, 50000, 13000);
+    Click(kvld::kRightButton, 33000, 13000);
     EXPECT_EQ(LastMessage(), "共识别：5个可能是柱的图形，成功匹配 0个柱。");
     EXPECT_EQ(Running(), nullptr);
     EXPECT_EQ(FForm.GetProject()->GetComponentSetList()->GetCount(), 0);
