@@ -39,11 +39,6 @@ TCaPillarDistinguishCommand::~TCaPillarDistinguishCommand() = default;
 
 int TCaPillarDistinguishCommand::SnapOffset(int Value) { return kvld::pillar::SnapOffset(Value); }
 
-void TCaPillarDistinguishCommand::SetMediator(TCaImageMediator* Mediator)
-{
-    TCaDistinguishBaseCommand::SetMediator(Mediator);
-}
-
 void TCaPillarDistinguishCommand::SetProxy(TCaImageProxy* Proxy)
 {
     TCaDistinguishBaseCommand::SetProxy(Proxy);

@@ -43,7 +43,6 @@ public:
     TCaPillarDistinguishCommand();
     ~TCaPillarDistinguishCommand() override;
 
-    void SetMediator(TCaImageMediator* Mediator) override;
     void SetProxy(TCaImageProxy* Proxy) override;
     bool Start() override;
     bool DoStart() override;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -27,6 +28,11 @@ protected:
     PillarDistinguishSets()
     {
         kvld::test::LoadShippedSystemLibrary();
+        TCaCADSettingList* options = kvld::CADSettingList();
+        EXPECT_NE(options, nullptr);
+        if (options) {
+            EXPECT_EQ(options->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / TCaCADSettingList::kFileName), 0);
+        }
         FMediator.SetBluePrint(FSheet);
         FCommand.SetMediator(&FMediator);
         FCommand.Start();
