@@ -166,6 +166,7 @@ struct TPillarPlanWindow : kvld::test::TCadRecognitionScene {
 
 TEST_F(TPillarPlanWindow, PickedOutlinesAndLabelsBecomePillarsOfTheFloor)
 {
+    kvld::test::TRecordingStore recording;
     TCaBluePrint& sheet = OpenPlan();
     Start();
     EXPECT_EQ(FPrompt, "请选择识别柱的类型:");
@@ -234,6 +235,11 @@ TEST_F(TPillarPlanWindow, PickedOutlinesAndLabelsBecomePillarsOfTheFloor)
     EXPECT_EQ(Definition("GBZ1")->GetCompSubClass(), "暗柱");
     EXPECT_EQ(Definition("kz3")->GetCompSubClass(), "砼柱");
     EXPECT_EQ(Definition("KZ9"), nullptr);
+
+    // One undo takes the run back whole.
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
+    EXPECT_TRUE(Placed(sheet).empty());
+    EXPECT_EQ(FForm.GetProject()->GetComponentSetList()->GetCount(), 2) << "the two made before the run stay";
 }
 
 TEST_F(TPillarPlanWindow, NoOnTheQuestionEndsTheCommandAndNothingMatchedMakesNothing)
