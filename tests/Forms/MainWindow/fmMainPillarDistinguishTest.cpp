@@ -177,11 +177,16 @@ TEST_F(TPillarPlanWindow, PickedOutlinesAndLabelsBecomePillarsOfTheFloor)
     EXPECT_EQ(hint, TCommand::kHintFirstPick);
     EXPECT_EQ(command->GetLabelDistance(), 1500);
     // Column-detail recognition made KZ1*; KZ5 is 600 x 400 on this floor.
-    TCaComponentSet* detail = command->FindOrCreatePillarSet("KZ1*", 500, 500);
-    ASSERT_NE(detail, nullptr);
-    detail->SetCreateCompSetCommand(TCommand::kDetailRecognition);
-    TCaComponentSet* kz5 = command->FindOrCreatePillarSet("KZ5", 600, 400);
-    ASSERT_NE(kz5, nullptr);
+    TCaComponentSet* detail = nullptr;
+    TCaComponentSet* kz5 = nullptr;
+    {
+        TCaNonUndoableScope before;
+        detail = command->FindOrCreatePillarSet("KZ1*", 500, 500);
+        ASSERT_NE(detail, nullptr);
+        detail->SetCreateCompSetCommand(TCommand::kDetailRecognition);
+        kz5 = command->FindOrCreatePillarSet("KZ5", 600, 400);
+        ASSERT_NE(kz5, nullptr);
+    }
 
     // A right click before any edge asks; Yes keeps collecting.
     FNotifier.FAnswer = true;
@@ -240,6 +245,8 @@ TEST_F(TPillarPlanWindow, PickedOutlinesAndLabelsBecomePillarsOfTheFloor)
     EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
     EXPECT_TRUE(Placed(sheet).empty());
     EXPECT_EQ(FForm.GetProject()->GetComponentSetList()->GetCount(), 2) << "the two made before the run stay";
+    EXPECT_EQ(Definition("KZ1*"), detail);
+    EXPECT_EQ(detail->GetCreateCompSetCommand(), TCommand::kDetailRecognition);
 }
 
 TEST_F(TPillarPlanWindow, NoOnTheQuestionEndsTheCommandAndNothingMatchedMakesNothing)
