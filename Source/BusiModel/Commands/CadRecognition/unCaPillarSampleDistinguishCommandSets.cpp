@@ -5,6 +5,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/CadRecognition/kvldPillarTwinName.h"
 #include "BusiModel/CadRecognition/unCaPillarSampleDistinguishInfo.h"
+#include "BusiModel/Commands/CadRecognition/kvldPillarDefinitions.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -43,16 +44,7 @@ std::string TCaPillarSampleDistinguishCommand::FloorPath() const
 TCaComponentSet* TCaPillarSampleDistinguishCommand::FindDefinition(std::string_view Kind, std::string_view Name,
                                                                    std::string_view Creator) const
 {
-    if (!FDefinitions)
-        return nullptr;
-    const std::string floor = FloorPath();
-    for (int i = 0; i < FDefinitions->GetCount(); ++i) {
-        TCaComponentSet* set = FDefinitions->GetComponentSet(i);
-        if (set && set->GetCompSubClass() == Kind && set->GetName() == Name && set->GetFloorIDPath() == floor &&
-            (Creator.empty() || set->GetCreateCompSetCommand() == Creator))
-            return set;
-    }
-    return nullptr;
+    return FDefinitions ? kvld::FindFloorPillarSet(*FDefinitions, Kind, Name, FloorPath(), Creator) : nullptr;
 }
 
 TCaComponentSet* TCaPillarSampleDistinguishCommand::FindOrCreateDefinition(std::string_view Name, bool& Exact)

@@ -138,6 +138,7 @@
 #include "BusiModel/Commands/CadRecognition/unCaGirderDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaAbnormityPillarSampleDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaPillarSampleDistinguishCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaPillarDistinguishCommand.h"
 
 namespace {
 
@@ -297,7 +298,9 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     // Recognition of rectangular column details on the CAD drawing.
     &TCaPillarSampleDistinguishCommand::StaticClassInfo(),
     // Recognition of irregular pillar details on the CAD drawing.
-    &TCaAbnormityPillarSampleDistinguishCommand::StaticClassInfo()};
+    &TCaAbnormityPillarSampleDistinguishCommand::StaticClassInfo(),
+    // Recognition of rectangular pillars on the CAD drawing.
+    &TCaPillarDistinguishCommand::StaticClassInfo()};
 
 // Starts of the commands module not yet ended: the first start enters the
 // classes, the last end takes them out, so a nested start and its end leave

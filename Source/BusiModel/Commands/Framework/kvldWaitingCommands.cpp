@@ -12,7 +12,6 @@ constexpr std::string_view kSlabSteelRecognition = "板钢筋识别";
 
 constexpr TWaitingCommand kWaiting[] = {
     // Recognition of members from the CAD drawing.
-    {"TCaPillarDistinguishCommand", kCadRecognition},
     // Slab steel.
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
     {"TCaBoardCompBearingDistinguishCommand", kSlabSteelRecognition},
