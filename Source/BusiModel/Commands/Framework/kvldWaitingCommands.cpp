@@ -6,12 +6,10 @@ namespace kvld {
 
 namespace {
 
-constexpr std::string_view kCadRecognition = "CAD识别";
 constexpr std::string_view kSlabSteel = "板钢筋布置";
 constexpr std::string_view kSlabSteelRecognition = "板钢筋识别";
 
 constexpr TWaitingCommand kWaiting[] = {
-    // Recognition of members from the CAD drawing.
     // Slab steel.
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
     {"TCaBoardCompBearingDistinguishCommand", kSlabSteelRecognition},
