@@ -85,8 +85,13 @@ public:
         if (TImageBoard* board = Board())
             board->GetMediator().SetDrawMode(static_cast<std::uint8_t>(Mode));
     }
-    // The board keeps no floating tool forms of its own yet.
-    void ShowToolForms(bool) override {}
+    // Only hiding is asked for: the windows come back through the board's
+    // own show of those that apply.
+    void ShowToolForms(bool Visible) override
+    {
+        if (TImageBoard* board = Board(); board && !Visible)
+            board->GetRelatedForms().HideAll();
+    }
     void FinishDrawing() override
     {
         if (TImageBoard* board = Board())
