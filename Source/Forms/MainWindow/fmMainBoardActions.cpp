@@ -21,6 +21,7 @@
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/SheetSplitter/fmSpliter.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/MainWindow/kvldMainBoardActions.h"
 #include "Forms/MainWindow/unCaDockController.h"
 #include "Forms/MainWindow/unCaLayoutManager.h"

@@ -9,7 +9,10 @@
 
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Commands/ShapeEdit/unCaCopyContinuouslyCommand.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Project/unCaClipBoard.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
@@ -22,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QTest>
@@ -244,6 +248,28 @@ TEST_F(TToolWindowsInMainWindow, AutomaticGenerationHidesTheWindows)
         tool.Shown = true;
         FForm.FindAction(action)->trigger();
         EXPECT_FALSE(tool.Shown) << action;
+        Board().StopDrawing();
+    }
+    Tools().Remove(&tool);
+}
+
+TEST_F(TToolWindowsInMainWindow, DrawingADefinitionByHiddenPillarPlacementHidesTheWindows)
+{
+    FForm.show();
+    OpenWithBeam();
+    TToolWindow tool(200);
+    Tools().Add(&tool);
+    TCaComponentSet* beam = Definition("KL1");
+    ASSERT_NE(beam, nullptr);
+    struct TCase {
+        const char* Command;
+        bool Shown;
+    };
+    for (const TCase& c : {TCase{"", true}, TCase{"TCaCovertPillarDisposeByWallCommand", false}}) {
+        beam->SetCurCommandName(c.Command);
+        FForm.GetProject()->GetComponentSetList()->SetCurrentComponentSet(beam);
+        ASSERT_TRUE(Board().StartDrawingCurrentSet(true)) << c.Command;
+        EXPECT_EQ(tool.Shown, c.Shown) << c.Command;
         Board().StopDrawing();
     }
     Tools().Remove(&tool);
