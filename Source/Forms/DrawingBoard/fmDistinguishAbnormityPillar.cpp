@@ -248,6 +248,13 @@ void TFrmDistinguishAbnormityPillar::HideWindow()
     hide();
 }
 
+void TFrmDistinguishAbnormityPillar::HideWhenIdle()
+{
+    if (TDrawRelativeFormList::IsShowingIdle(*this) && !FLogic.IsPickupLinesRunning() &&
+        !FLogic.IsPickupTextRunning())
+        HideWindow();
+}
+
 void TFrmDistinguishAbnormityPillar::SetCollapsed(bool Collapsed)
 {
     FCollapsed = Collapsed;

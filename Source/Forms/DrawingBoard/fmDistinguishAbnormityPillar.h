@@ -45,7 +45,9 @@ public:
     // again after a hide when it was showing.
     void ShowWindow() override { show(); }
     void HideWindow() override;
-    void HideWhenIdle() override {}
+    // Idle unless a pick-up of edge lines or labels is running; hidden so,
+    // it comes back with the board's next show of its tool windows.
+    void HideWhenIdle() override;
     void ResetClosedByUser() override {}
     bool UpdateForComponentSet(TCaComponentSet*) override { return FWanted; }
     bool IsClosedByUser() override { return false; }

@@ -301,6 +301,8 @@ public:
 private:
     bool RecognizePillars();
     bool RecognizeFoundations(int Mode);
+    // The irregular-pillar panel opened in a mode (0 pillars, 1 pile caps, 2 foundations).
+    bool ShowRecognitionPanel(int Mode);
     bool RecognizePillarSamples();
     bool RecognizeWorkRegions();
     bool ToggleShowPxHint();

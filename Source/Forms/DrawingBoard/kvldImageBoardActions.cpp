@@ -1,5 +1,6 @@
 #include "Forms/DrawingBoard/kvldImageBoardActions.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 
 #include "BusiModel/Commands/CadRecognition/unCaPickCADWordCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaPillarSampleDistinguishCommand.h"
@@ -236,10 +237,16 @@ bool TImageBoard::RecognizePillars()
     const std::optional<bool> irregular = AskPillarKind(*this, "请选择识别柱的类型");
     if (!irregular)
         return false;
-    if (!*irregular)
-        return FManager->StartPillarRecognition();
+    const bool started = *irregular ? ShowRecognitionPanel(0) : FManager->StartPillarRecognition();
+    FRelatedForms->ResetClosedFlags();
+    FRelatedForms->Arrange();
+    return started;
+}
+
+bool TImageBoard::ShowRecognitionPanel(int Mode)
+{
     if (OnShowRecognitionPanel)
-        OnShowRecognitionPanel(0);
+        OnShowRecognitionPanel(Mode);
     return true;
 }
 
@@ -248,8 +255,9 @@ bool TImageBoard::RecognizeFoundations(int Mode)
     FinishAndInvalidate();
     if (!CheckCadSheetFloorAxisNet())
         return false;
-    if (OnShowRecognitionPanel)
-        OnShowRecognitionPanel(Mode);
+    ShowRecognitionPanel(Mode);
+    FRelatedForms->ResetClosedFlags();
+    FRelatedForms->Arrange();
     return true;
 }
 

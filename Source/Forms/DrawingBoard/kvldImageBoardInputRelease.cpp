@@ -5,6 +5,7 @@
 // right button dragged.
 #include "Forms/DrawingBoard/kvldImageBoardInput.h"
 #include "Forms/DrawingBoard/kvldImageBoardInputModes.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
@@ -69,11 +70,18 @@ void TImageBoard::LeftMouseUp(int Shift, int X, int Y)
     const TImagePoint image = ScreenToImage(X, Y);
     LeftMouseUpImage = {image.X, image.Y};
     if (TCaBaseCommand* command = FMediator->GetCurrentCommand()) {
+        const bool selecting = FMediator->GetDrawMode() == kNoMode;
         command->MouseUp(TCaMouseButton::Left, Shift, X, Y, CommandPoint(image));
-        if (command->GetState() == kFinished)
+        if (command->GetState() == kFinished) {
             FMediator->SetCurrentCommand(nullptr);
+            if (selecting)
+                FRelatedForms->HideIdle();
+        }
         return;
     }
+    // A click in selection mode puts away the tool windows nobody is using.
+    if (IsOneOf(FMediator->GetDrawMode(), {kNoMode, kSelectionRectangle}))
+        FRelatedForms->HideIdle();
     auto refreshFollowers = [this] {
         FHost.RefreshOverview(false);
         InputHost().RefreshAssociateImage(false);

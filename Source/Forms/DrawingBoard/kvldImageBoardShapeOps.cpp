@@ -3,6 +3,7 @@
 // that decide whether one applies are the mediator's.
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
@@ -104,8 +105,11 @@ bool TImageBoard::StartDrawingCurrentSet(bool Flag)
         if (OnDrawStarted)
             OnDrawStarted(Flag);
         const std::string command = definition ? definition->GetCurCommandName() : std::string();
-        if (!command.empty())
-            FManager->StartDisposeCommand(command, true);
+        // Placing hidden pillars along the walls wants the plan free of tool windows.
+        if (!command.empty() && FManager->StartDisposeCommand(command, true))
+            if (const TCaBaseCommand* running = FMediator->GetCurrentCommand();
+                running && running->ClassInfo().InheritsFrom("TCaCovertPillarDisposeBaseCommand"))
+                FRelatedForms->HideAll();
         FHost.ActivateBoardPanel();
         FHost.FocusView();
     }

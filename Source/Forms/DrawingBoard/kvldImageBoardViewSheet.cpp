@@ -8,6 +8,7 @@
 // sheet, loaded and load-failed flags, stored view) is written outside any
 // undo step.
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -142,6 +143,7 @@ void TImageBoard::ResetView(bool ClearClipboard, bool HideBackdrop, bool CloseIm
     FMediator->GetHiddenEntityStack().clear();
     FHost.SetToolbarVisible(!HideBackdrop, IsCadImage());
     ShowGoogleControls(true);
+    FRelatedForms->HideIdle();
 }
 
 void TImageBoard::SaveViewBeforeSheetChange(TCaBluePrint* Sheet)

@@ -1,5 +1,6 @@
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 
+#include <QApplication>
 #include <QPoint>
 #include <QWidget>
 
@@ -72,4 +73,12 @@ bool TDrawRelativeFormList::EndEditing()
     for (IDrawRelativeForm* form : FForms)
         ended = form->EndEditing() || ended;
     return ended;
+}
+
+bool TDrawRelativeFormList::IsShowingIdle(const QWidget& Window)
+{
+    if (!Window.isVisible() || Window.underMouse())
+        return false;
+    const QWidget* focus = QApplication::focusWidget();
+    return !focus || (focus != &Window && !Window.isAncestorOf(focus));
 }

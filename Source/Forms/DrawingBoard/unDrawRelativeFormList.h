@@ -62,6 +62,10 @@ public:
     // Every window ends its editing; true when one was editing.
     bool EndEditing();
 
+    // A window shows and neither the keyboard focus nor the mouse is in it:
+    // what the windows' HideWhenIdle leaves alone otherwise is being used.
+    static bool IsShowingIdle(const QWidget& Window);
+
 private:
     std::vector<IDrawRelativeForm*> FForms;
     QWidget* FBoard = nullptr;

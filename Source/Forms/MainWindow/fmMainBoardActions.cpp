@@ -21,6 +21,7 @@
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/SheetSplitter/fmSpliter.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/MainWindow/kvldMainBoardActions.h"
 #include "Forms/MainWindow/unCaDockController.h"
 #include "Forms/MainWindow/unCaLayoutManager.h"
@@ -85,8 +86,13 @@ public:
         if (TImageBoard* board = Board())
             board->GetMediator().SetDrawMode(static_cast<std::uint8_t>(Mode));
     }
-    // The board keeps no floating tool forms of its own yet.
-    void ShowToolForms(bool) override {}
+    // Only hiding is asked for: the windows come back through the board's
+    // own show of those that apply.
+    void ShowToolForms(bool Visible) override
+    {
+        if (TImageBoard* board = Board(); board && !Visible)
+            board->GetRelatedForms().HideAll();
+    }
     void FinishDrawing() override
     {
         if (TImageBoard* board = Board())

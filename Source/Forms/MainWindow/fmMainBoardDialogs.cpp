@@ -27,7 +27,11 @@ public:
 
     void ShowWindow() override { FPanel.ShowPanel(); }
     void HideWindow() override { FPanel.HidePanel(); }
-    void HideWhenIdle() override {}
+    void HideWhenIdle() override
+    {
+        if (TDrawRelativeFormList::IsShowingIdle(FPanel))
+            FPanel.HidePanel();
+    }
     void ResetClosedByUser() override { FPanel.ClearClosed(); }
     bool UpdateForComponentSet(TCaComponentSet* Set) override
     {

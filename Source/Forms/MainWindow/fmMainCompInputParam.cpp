@@ -77,7 +77,11 @@ public:
 
     void ShowWindow() override { FPanel.show(); }
     void HideWindow() override { FPanel.HideForm(); }
-    void HideWhenIdle() override {}
+    void HideWhenIdle() override
+    {
+        if (TDrawRelativeFormList::IsShowingIdle(FPanel))
+            FPanel.HideForm();
+    }
     // Closed by the user, it stays away until another definition is drawn:
     // the refill clears the flag, a reset alone does not.
     void ResetClosedByUser() override {}

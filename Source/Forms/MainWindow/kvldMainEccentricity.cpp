@@ -60,7 +60,11 @@ public:
 
     void ShowWindow() override { FPanel.show(); }
     void HideWindow() override { FPanel.hide(); }
-    void HideWhenIdle() override {}
+    void HideWhenIdle() override
+    {
+        if (TDrawRelativeFormList::IsShowingIdle(FPanel))
+            FPanel.hide();
+    }
     void ResetClosedByUser() override { FPanel.Logic().ClearClosed(); }
     bool UpdateForComponentSet(TCaComponentSet* Set) override
     {

@@ -9,17 +9,23 @@
 
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Commands/ShapeEdit/unCaCopyContinuouslyCommand.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Project/unCaClipBoard.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
+#include "Forms/DrawingBoard/fmDistinguishAbnormityPillar.h"
 #include "Forms/DrawingBoard/fmRotateAngleSet.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QTest>
@@ -36,12 +42,13 @@ struct TToolWindow : IDrawRelativeForm {
     int Right;
     bool Closed = false;
     bool Shown = false;
+    int Idled = 0;
     QPoint At{-1, -1};
 
     explicit TToolWindow(int AWidth, int ARight = 0) : Width(AWidth), Right(ARight) {}
     void ShowWindow() override { Shown = true; }
     void HideWindow() override { Shown = false; }
-    void HideWhenIdle() override {}
+    void HideWhenIdle() override { ++Idled; }
     void ResetClosedByUser() override { Closed = false; }
     bool UpdateForComponentSet(TCaComponentSet*) override { return true; }
     bool IsClosedByUser() override { return Closed; }
@@ -79,6 +86,14 @@ struct TToolWindowsInMainWindow : kvld::test::TCadRecognitionScene {
                                                            {{1000, 0}, {5000, 0}});
         shape->SetSelected(true);
         return shape;
+    }
+    // The board's irregular-pillar recognition panel.
+    static TFrmDistinguishAbnormityPillar* RecognitionPanel()
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* found = qobject_cast<TFrmDistinguishAbnormityPillar*>(widget))
+                return found;
+        return nullptr;
     }
     // The direction of the first copy's first two points, degrees.
     static double PreviewDirection(TCaCopyContinuouslyCommand& Command)
@@ -168,6 +183,96 @@ TEST_F(TToolWindowsInMainWindow, TheRotationWindowTurnsThePreviewByEachChange)
     }
     Board().GetMediator().EndCurrentCommand();
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TToolWindowsInMainWindow, RecognitionClearsTheClosedFlagsAndLinesTheWindowsUp)
+{
+    FForm.show();
+    OpenWithBeam();
+    TToolWindow tool(200);
+    Tools().Add(&tool);
+    for (const char* action : {"actAutoCADZCTComp", "actAutoCADDLJCComp"}) {
+        tool.Closed = true;
+        tool.At = {-1, -1};
+        ASSERT_TRUE(Board().ExecuteAction(action)) << action;
+        EXPECT_FALSE(tool.Closed) << action;
+        EXPECT_EQ(tool.At, Origin() + QPoint(4, 4)) << action;
+        TFrmDistinguishAbnormityPillar* panel = RecognitionPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible()) << action;
+        // The panel is the last of the right-hand group.
+        EXPECT_EQ(panel->pos(), Origin() + QPoint(FForm.GetImageForm()->width() - 18 - panel->width(), 4)) << action;
+    }
+    Tools().Remove(&tool);
+}
+
+TEST_F(TToolWindowsInMainWindow, AClickInSelectionModeAndAViewResetPutAwayTheIdleWindows)
+{
+    FForm.show();
+    OpenWithBeam();
+    TToolWindow tool(200);
+    Tools().Add(&tool);
+    ASSERT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr);
+    Click(kvld::kLeftButton, 3000, 2500);
+    EXPECT_EQ(tool.Idled, 1);
+
+    // The recognition panel showing, the focus elsewhere: the click hides
+    // it, the board's next show brings it back; the focus in it keeps it.
+    ASSERT_TRUE(Board().ExecuteAction("actAutoCADZCTComp"));
+    TFrmDistinguishAbnormityPillar* panel = RecognitionPanel();
+    ASSERT_TRUE(panel && panel->isVisible());
+    Click(kvld::kLeftButton, 3000, 2500);
+    EXPECT_FALSE(panel->isVisible());
+    Tools().ShowApplicable();
+    EXPECT_TRUE(panel->isVisible());
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+    panel->rzShowOriginalLayer->setFocus();
+    ASSERT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
+    Click(kvld::kLeftButton, 3000, 2500);
+    EXPECT_TRUE(panel->isVisible());
+
+    const int clicks = tool.Idled;
+    Board().ResetView(false, false, false);
+    EXPECT_EQ(tool.Idled, clicks + 1);
+    Tools().Remove(&tool);
+}
+
+TEST_F(TToolWindowsInMainWindow, AutomaticGenerationHidesTheWindows)
+{
+    FForm.show();
+    OpenWithBeam();
+    TToolWindow tool(200);
+    Tools().Add(&tool);
+    for (const char* action : {"actAutoGenConstructPillar", "actDisposePillarByWallPoint", "actAutoDisposeGL"}) {
+        tool.Shown = true;
+        FForm.FindAction(action)->trigger();
+        EXPECT_FALSE(tool.Shown) << action;
+        Board().StopDrawing();
+    }
+    Tools().Remove(&tool);
+}
+
+TEST_F(TToolWindowsInMainWindow, DrawingADefinitionByHiddenPillarPlacementHidesTheWindows)
+{
+    FForm.show();
+    OpenWithBeam();
+    TToolWindow tool(200);
+    Tools().Add(&tool);
+    TCaComponentSet* beam = Definition("KL1");
+    ASSERT_NE(beam, nullptr);
+    struct TCase {
+        const char* Command;
+        bool Shown;
+    };
+    for (const TCase& c : {TCase{"", true}, TCase{"TCaCovertPillarDisposeByWallCommand", false}}) {
+        beam->SetCurCommandName(c.Command);
+        FForm.GetProject()->GetComponentSetList()->SetCurrentComponentSet(beam);
+        ASSERT_TRUE(Board().StartDrawingCurrentSet(true)) << c.Command;
+        EXPECT_EQ(tool.Shown, c.Shown) << c.Command;
+        Board().StopDrawing();
+    }
+    Tools().Remove(&tool);
 }
 
 } // namespace
