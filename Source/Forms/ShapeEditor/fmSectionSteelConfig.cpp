@@ -243,6 +243,7 @@ TfrmSectionSteelConfig::TfrmSectionSteelConfig(QWidget* Parent)
     FSpecialPanel = new TfrmDisposeSteelSpecially(this);
     FSpecialPanel->OnActionExecuted = [this] { StopCommand(); };
     AddToolHandlers();
+    CreatePopupMenu();
     ReloadHistory(0);
     Refresh();
 }
@@ -783,6 +784,8 @@ void TfrmSectionSteelConfig::ImageMouseUp(Qt::MouseButton Button, QPoint At)
             FLogic.ToggleInRectangle(x0, y0, point.X, point.Y);
         }
     }
+    if (Button == Qt::RightButton && FPopupAllowed)
+        ShowPopupMenu(At);
     Refresh();
 }
 

@@ -18,6 +18,7 @@ class QActionGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QToolBar;
 class QToolButton;
 class TCaBaseCommand;
@@ -91,6 +92,17 @@ public:
     QAction* actDisposeExtendArea;
     QAction* actModifyExtendArea;
     QAction* actStop;
+    // The canvas's popup menu and its own actions; the four twins start the
+    // tools of the same captions.
+    QMenu* pmMenu;
+    QAction* actDefineGrid;
+    QAction* actShowGird;
+    QAction* actShowText;
+    QAction* actCancelSelected;
+    QAction* actModifyLongSteelBySSRight;
+    QAction* actModifyHoopSteelBySSRight;
+    QAction* actFlexHoopEndBySSRight;
+    QAction* actEditBendedHookBySSRight;
     QToolButton* btnDeleteSteel;
     QToolBar* tlbSteelInfo;
     QLabel* lbl1;
@@ -167,6 +179,10 @@ private:
     void ParamBoxEnter();
     // ---- The bend-angle panel (fmSectionSteelBend.cpp) ----
     void CreateBendPanel();
+    // ---- The popup menu (fmSectionSteelMenu.cpp) ----
+    void CreatePopupMenu();
+    // A right click without a command opens the menu at At on the canvas.
+    void ShowPopupMenu(QPoint At);
 
     kvld::TSectionSteelConfig FLogic;
     std::unique_ptr<TCaSectionSteelImageProxy> FProxy;
