@@ -13,6 +13,7 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishZCTByAutoCommand.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -156,6 +157,17 @@ struct TPileCapWindow : kvld::test::TCadRecognitionScene {
         if (TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand())
             command->GetHint(hint);
         return hint;
+    }
+
+    // A box dragged from one corner to the other, then the right click.
+    void Drag(double X1, double Y1, double X2, double Y2)
+    {
+        const kvld::TImagePoint a = Board().CadToImagePoint(X1, Y1);
+        const kvld::TImagePoint b = Board().CadToImagePoint(X2, Y2);
+        Board().ImageMouseDown(kvld::kLeftButton, kvld::kLeftButtonDown, Board().ImageToScreenX(a.X),
+                               Board().ImageToScreenY(a.Y));
+        Board().ImageMouseUp(kvld::kLeftButton, 0, Board().ImageToScreenX(b.X), Board().ImageToScreenY(b.Y));
+        Click(kvld::kRightButton, X2, Y2);
     }
 
     kvld::test::TMessageRecorder FRecorder;
@@ -303,6 +315,51 @@ TEST_F(TPileCapWindow, ByPointTheFormNamesTheCapAndItsHeightAndAnIrregularCapRef
     form->btnCancel->click();
     EXPECT_EQ(CurrentCommand(), "");
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(TPileCapWindow, ABoxTakesOnlyTheCapsWhollyInsideItOneUndoStepPerBox)
+{
+    TCaBluePrint& sheet = Open();
+    ASSERT_TRUE(Board().ExecuteAction("actAutoCADZCTComp"));
+    TFrmDistinguishAbnormityPillar* panel = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* found = qobject_cast<TFrmDistinguishAbnormityPillar*>(widget))
+            panel = found;
+    ASSERT_NE(panel, nullptr);
+    panel->actByRect->trigger();
+    EXPECT_EQ(FRecorder.Take(), std::vector<std::string>{"框选生成桩承台前请先提取桩和承台边线！"});
+    EXPECT_EQ(CurrentCommand(), "");
+
+    Extract();
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    store.ClearAll();
+    store.SetSuspended(false);
+    panel->actByRect->trigger();
+    EXPECT_EQ(CurrentCommand(), "TCaDistinguishZCTByRectCommand");
+    EXPECT_EQ(Hint(), "按鼠标左键框选桩承台边线和名称，按右键确定或ESC取消");
+
+    // The first CT1 lies inside; the cap of 2400 x 1600 crosses the border.
+    Drag(-10, -10, 5000, 2010);
+    EXPECT_EQ(FRecorder.Take(), std::vector<std::string>{});
+    EXPECT_EQ(Placed(sheet), (std::multimap<std::string, double>{{"CT1", 90}}));
+    EXPECT_TRUE(Named("CT-未识别 2400*1600").empty());
+    EXPECT_EQ(CurrentCommand(), "TCaDistinguishZCTByRectCommand") << "ready for the next box";
+    // A box holding nothing opens no undo step.
+    Drag(10000, 10000, 11000, 11000);
+    // ct3 and the heptagon; CT5 is cut.
+    Drag(5900, -10, 8100, 5100);
+    const std::multimap<std::string, double> placed = Placed(sheet);
+    EXPECT_EQ(placed.size(), 3u);
+    EXPECT_EQ(placed.count("ct3"), 1u);
+    EXPECT_EQ(placed.count("ZT7"), 1u);
+    EXPECT_EQ(placed.count("CT5"), 0u);
+    Click(kvld::kRightButton, 2500, 2500);
+    EXPECT_EQ(CurrentCommand(), "") << "a right click without corners ends it";
+    EXPECT_EQ(store.GetOpenTransactionSerial(1), 0) << "no undo step is left open";
+    {
+        TCaNonUndoableScope closing;
+        kvld::AppContext()->CloseDocument();
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByAutoCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishZCTByAutoCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishZCTByPointCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaDistinguishZCTByRectCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaDistinguishDLJCByAutoCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaPickupPillarLinesCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByNameCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByRectCommand.h"
@@ -273,6 +275,8 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDistinguishPillarByAutoCommand::StaticClassInfo(),
     &TCaDistinguishZCTByAutoCommand::StaticClassInfo(),
     &TCaDistinguishZCTByPointCommand::StaticClassInfo(),
+    &TCaDistinguishZCTByRectCommand::StaticClassInfo(),
+    &TCaDistinguishDLJCByAutoCommand::StaticClassInfo(),
     // The extraction of irregular pillars' edges and labels.
     &TCaPickupPillarLinesCommand::StaticClassInfo(),
     &TCaPickupPillarTextCommand::StaticClassInfo(),

@@ -1,22 +1,15 @@
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByRectCommand.h"
 
+#include "BusiModel/Commands/PillarConversion/kvldDragBox.h"
 #include "BusiModel/Commands/PillarConversion/kvldRecognitionProgress.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldNotifier.h"
-#include "Platform/Graphics/kvldShapeCanvas.h"
 
 #include <algorithm>
 
 KVLD_DEFINE_CLASS(TCaDistinguishPillarByRectCommand, TCaDistinguishAbnormityPillarBaseCommand,
                   &kvld::NewCommandObject<TCaDistinguishPillarByRectCommand>, {})
 
-namespace {
-
-constexpr kvld::TColor32 kOpaqueBlue = 0xFF0000FF;
-constexpr kvld::TColor32 kOpaqueYellow = 0xFFFFFF00;
-constexpr kvld::TColor32 kClear = 0x00000000;
-
-} // namespace
 
 void TCaDistinguishPillarByRectCommand::AddCorner(int X, int Y, TCaImagePoint ImagePoint)
 {
@@ -74,8 +67,7 @@ bool TCaDistinguishPillarByRectCommand::IsInBox(const GPointF& Model)
     if (!ImageToModelPoint({points.GetPoint(0)->ImageX, points.GetPoint(0)->ImageY}, a) ||
         !ImageToModelPoint({points.GetPoint(1)->ImageX, points.GetPoint(1)->ImageY}, b))
         return false;
-    return Model.X >= std::min(a.X, b.X) && Model.X <= std::max(a.X, b.X) && Model.Y >= std::min(a.Y, b.Y) &&
-           Model.Y <= std::max(a.Y, b.Y);
+    return kvld::IsInDragBox(a, b, Model);
 }
 
 void TCaDistinguishPillarByRectCommand::CollectInBox()
@@ -140,24 +132,5 @@ void TCaDistinguishPillarByRectCommand::Paint(kvld::TBitmap32& Buffer, int, int,
     const TCaCommandPoint& first = *points.GetPoint(0);
     const GPointF other = points.GetCount() > 1 ? GPointF{points.GetPoint(1)->ImageX, points.GetPoint(1)->ImageY}
                                                 : FCursor;
-    const int ax = proxy->ImageToScreenX(first.ImageX);
-    const int ay = proxy->ImageToScreenY(first.ImageY);
-    const int bx = proxy->ImageToScreenX(other.X);
-    const int by = proxy->ImageToScreenY(other.Y);
-    kvld::TBitmapShapeCanvas canvas(Buffer);
-    const kvld::TRect box{std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
-    if (points.GetCount() > 1) {
-        canvas.FrameRect(box, kOpaqueYellow);
-        return;
-    }
-    // The box being dragged is dashed.
-    const double corners[][2] = {{1.0 * box.Left, 1.0 * box.Top},
-                                 {1.0 * box.Right, 1.0 * box.Top},
-                                 {1.0 * box.Right, 1.0 * box.Bottom},
-                                 {1.0 * box.Left, 1.0 * box.Bottom}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const double* a = corners[i];
-        const double* b = corners[(i + 1) % 4];
-        canvas.DrawDashedLine(kOpaqueBlue, kClear, a[0], a[1], b[0], b[1]);
-    }
+    kvld::PaintDragBox(Buffer, *proxy, {first.ImageX, first.ImageY}, other, points.GetCount() > 1);
 }

@@ -121,6 +121,12 @@ std::string TCaDistinguishZCTBaseCommand::GetPileCapName(const TCaMatchedEntity&
         if (upper.find("CT") != std::string::npos || upper.find("ZT") != std::string::npos)
             return text.Text;
     }
+    const std::string size = OutlineSizeText(Entity);
+    return size.empty() ? size : kUnnamedPrefix + size;
+}
+
+std::string TCaDistinguishZCTBaseCommand::OutlineSizeText(const TCaMatchedEntity& Entity) const
+{
     TArrayGPointF corners;
     Entity.GetOutlineBoxPolygon(corners);
     if (corners.size() < 3 || !CadToModelPoints(corners))
@@ -130,7 +136,7 @@ std::string TCaDistinguishZCTBaseCommand::GetPileCapName(const TCaMatchedEntity&
     const bool level = std::fabs(corners[0].Y - corners[1].Y) <= kTolerance;
     const double width = level ? first : second;
     const double height = level ? second : first;
-    return std::string(kUnnamedPrefix) + SectionValueText(width) + "*" + SectionValueText(height);
+    return SectionValueText(width) + "*" + SectionValueText(height);
 }
 
 std::string TCaDistinguishZCTBaseCommand::GetPileCount(const TCaMatchedEntity& Entity)

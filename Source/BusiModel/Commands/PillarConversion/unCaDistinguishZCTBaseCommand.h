@@ -33,7 +33,7 @@ public:
     std::string MakeSetName(std::string_view Name) override { return std::string(Name); }
     std::string GetShapeCategory() override { return GetCategoryName(); }
     virtual std::string GetCategoryName() const { return "基础工程"; }
-    std::string GetSubClassName() const { return "桩承台"; }
+    virtual std::string GetSubClassName() const { return "桩承台"; }
     // Called with the final section of a definition.
     virtual void AdjustShape(TCaBaseParameterizeShape* /*Shape*/) {}
     // The recognition run of the command.
@@ -42,10 +42,14 @@ public:
     // The first name text holding "CT" or "ZT" in any case, as drawn; else
     // "CT-未识别 " + width + "*" + height of the outline's box in model units.
     std::string GetPileCapName(const TCaMatchedEntity& Entity) const;
+    // Width + "*" + height of the outline's box in model units; empty when
+    // it has none.
+    std::string OutlineSizeText(const TCaMatchedEntity& Entity) const;
     static std::string GetPileCount(const TCaMatchedEntity& Entity);
     // The section class for the vertex count and pile count (empty when none
     // fits) and the kind name; sets the section kind.
-    std::string ChooseShapeClass(const TArrayGPointF& Outline, std::string_view PileCount, std::string& KindName);
+    virtual std::string ChooseShapeClass(const TArrayGPointF& Outline, std::string_view PileCount,
+                                         std::string& KindName);
     static void ComputeShapeParams(std::string_view KindName, const TArrayGPointF& Outline,
                                    const TArrayGPointF& Piles, std::vector<std::string>& Params);
     // The project's definition of exactly that name on the sheet's floor.
