@@ -4,6 +4,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/CadTables/kvldAddFromSheetTables.h"
 #include "Forms/ComponentSet/fmBulkDelCompSet.h"
 #include "Forms/ComponentSet/fmCompSetAddPropEdit.h"
 #include "Forms/ComponentSet/fmSelectSysComp.h"
@@ -225,10 +226,14 @@ void TfrmFastAddCompSet::RebuildNewMenu()
         QAction* action = FNewMenu->addAction(QString::fromStdString(entries[i].Caption));
         action->setData(entries[i].Tag);
         const kvld::TNewSetEntry::TAction kind = entries[i].Action;
-        // The table imports need the CAD table dialog, which this window does
-        // not have yet.
-        action->setEnabled(kind == kvld::TNewSetEntry::TAction::NewSet);
-        connect(action, &QAction::triggered, this, [this, i] { FLogic.NewSetFromMenu(i); });
+        // The pillar table is read by the floors of the current sheet.
+        action->setEnabled(kind != kvld::TNewSetEntry::TAction::FromPillarTable || FLogic.CanAddFromPillarTable());
+        connect(action, &QAction::triggered, this, [this, i, kind, entry = entries[i]] {
+            if (kind == kvld::TNewSetEntry::TAction::NewSet)
+                FLogic.NewSetFromMenu(i);
+            else
+                kvld::AddFromSheetTable(FLogic, entry, this);
+        });
     }
 }
 
