@@ -18,7 +18,7 @@ std::vector<TPillarTableItem> PillarItems(const std::vector<TObject*>& Layers)
     std::vector<TPillarTableItem> items;
     for (TObject* object : Layers) {
         if (auto* layer = dynamic_cast<TCaPillarItem*>(object); layer && layer->GetPillar())
-            items.push_back({layer->GetPillar()->GetName(), layer->GetSize()});
+            items.push_back({layer->GetPillar()->GetName(), layer->GetSize(), layer});
     }
     return items;
 }

@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/CadTables/unCaPillarTableMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
@@ -431,8 +432,10 @@ std::vector<TCaComponentSet*> TFastAddCompSet::AddFromPillarTable(TCaSysComponen
         TCaListParameterizeShape* shape =
             ShapeStore().FindShape(S.GetCompCategory(), S.GetCompSubClass(), round ? "圆形" : "矩形");
         TCaComponentSet* set = CreateSet(S, shape);
-        if (set)
+        if (set) {
             set->SetName(item.SetName);
+            TCaPillarTableMediator::ApplyPillarLayer(set, item.Layer);
+        }
         return set;
     });
 }

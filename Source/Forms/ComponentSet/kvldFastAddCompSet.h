@@ -19,6 +19,7 @@ class TCaBaseParameterizeShapeList;
 class TCaComponentSet;
 class TCaListParameterizeShape;
 class TCaParameterizeShapeStore;
+class TCaPillarItem;
 class TCaProject;
 class TCaSysComponentSet;
 
@@ -44,6 +45,9 @@ std::vector<TNewSetEntry> BuildNewMenuEntries(const TCaSysComponentSet* S, const
 struct TPillarTableItem {
     std::string SetName;
     std::string Section;
+    // The layer whose section and bars the new set takes; nil: only the name
+    // and the section shape.
+    const TCaPillarItem* Layer = nullptr;
 };
 
 // A row chosen in the door and window table.

@@ -1,7 +1,8 @@
 // "新建柱表砼柱" and "新建门窗表门" of the quick-add window "添加工程构件类" of
 // the real main window: "从柱表添加构件类" lists, per pillar, the first layer
 // on the sheet's floors, refuses OK with nothing ticked, and makes the
-// ticked pillars; its door/window form lists only the picked kind.
+// ticked pillars with the listed layer's section and bars in one undo step;
+// its door/window form lists only the picked kind.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -14,7 +15,12 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPillarItemList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Forms/CadTables/fmAddPillarSheetComp.h"
 #include "Forms/ComponentSet/ComponentSetTestShapes.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
@@ -130,6 +136,9 @@ TEST_F(AddFromTablesWindow, PillarTableRowsOnTheSheetsFloorsBecomePillarDefiniti
             layer.SetSize(size);
         }
     }
+    TCaPillarItem& listed = *table.EntryAt(0)->RowAt(1);
+    listed.SetCornerSteel("4C25");
+    listed.SetHoopSteel("A10@100/200");
     Pick(form, "砼柱");
     QAction* entry = MenuEntry(form, "新建柱表砼柱");
     ASSERT_NE(entry, nullptr);
@@ -156,8 +165,22 @@ TEST_F(AddFromTablesWindow, PillarTableRowsOnTheSheetsFloorsBecomePillarDefiniti
     });
     TCaComponentSetList& sets = *FForm.GetProject()->GetComponentSetList();
     ASSERT_EQ(sets.GetCount(), 1);
-    EXPECT_EQ(sets.GetComponentSet(0)->GetName(), "KZ1");
-    EXPECT_EQ(form.Logic().GetCurrentSet(), sets.GetComponentSet(0));
+    TCaComponentSet& made = *sets.GetComponentSet(0);
+    EXPECT_EQ(made.GetName(), "KZ1");
+    EXPECT_EQ(form.Logic().GetCurrentSet(), &made);
+    // The floor-3 layer's section and bars, not the first layer's.
+    auto& section = *dynamic_cast<TCaListParameterizeShape*>(made.GetParameterizeShape());
+    auto code = [](const auto& List, const char* Code) {
+        std::string text;
+        List.GetParamExprByCode(Code, text);
+        return text;
+    };
+    EXPECT_EQ(made.GetCurrentTemplate()->GetParamList()->GetParamExprByCode("截面尺寸"), "500*500");
+    EXPECT_EQ(code(*section.GetSteelParamList(), "角筋"), "4C25");
+    EXPECT_EQ(code(*section.GetSteelParamList(), "箍筋"), "A10@100/200");
+    // One undo takes the definition and its bars away together.
+    FForm.actUndoExecute();
+    EXPECT_EQ(sets.GetCount(), 0);
 }
 
 TEST_F(AddFromTablesWindow, TheDoorWindowFormListsOnlyThePickedKind)
