@@ -15,8 +15,6 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPillarItemList.h"
-#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
-#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
@@ -120,11 +118,12 @@ struct AddFromTablesWindow : kvld::test::TMainWindowScene {
 
 TEST_F(AddFromTablesWindow, PillarTableRowsOnTheSheetsFloorsBecomePillarDefinitions)
 {
+    kvld::test::TRecordingStore recording;
     TfrmFastAddCompSet& form = OpenQuickAdd();
     kvld::test::UseThreeStoreys();
     TCaPillarItemList& table = FForm.GetProject()->GetCompTypeList().GetPillarItemList();
     const std::pair<const char*, std::vector<std::pair<const char*, const char*>>> pillars[] = {
-        {"KZ1", {{"1", "600*600"}, {"3", "500*500"}}}, // floor 3 is the sheet's
+        {"KZ1", {{"1", "600*600"}, {"3", "600*500"}}}, // floor 3 is the sheet's
         {"KZ2", {{"5-6", "400*400"}}},                 // above the sheet
         {"KZ3", {{"2", "450*450"}, {"3", "400*400"}}}, // the first one counts
     };
@@ -147,7 +146,7 @@ TEST_F(AddFromTablesWindow, PillarTableRowsOnTheSheetsFloorsBecomePillarDefiniti
         EXPECT_EQ(dialog.windowTitle().toStdString(), "从柱表添加构件类");
         EXPECT_TRUE(dialog.lblNote1->isVisible());
         EXPECT_EQ(GridRows(*dialog.thgCompList, {"DispName", "SectionSize"}),
-                  (std::vector<std::string>{"KZ1 500*500", "KZ3 450*450"}));
+                  (std::vector<std::string>{"KZ1 600*500", "KZ3 450*450"}));
         EXPECT_EQ(VisibleTitles(*dialog.thgCompList),
                   (std::vector<std::string>{"序号", "选中", "柱号", "截面尺寸(mm)"}));
         EXPECT_EQ(Ticks(dialog), (std::vector<bool>{true, true}));
@@ -175,10 +174,12 @@ TEST_F(AddFromTablesWindow, PillarTableRowsOnTheSheetsFloorsBecomePillarDefiniti
         List.GetParamExprByCode(Code, text);
         return text;
     };
-    EXPECT_EQ(made.GetCurrentTemplate()->GetParamList()->GetParamExprByCode("截面尺寸"), "500*500");
+    EXPECT_EQ(code(*section.GetShapeParamList(), "b"), "600");
+    EXPECT_EQ(code(*section.GetShapeParamList(), "h"), "500");
     EXPECT_EQ(code(*section.GetSteelParamList(), "角筋"), "4C25");
     EXPECT_EQ(code(*section.GetSteelParamList(), "箍筋"), "A10@100/200");
     // One undo takes the definition and its bars away together.
+    EXPECT_EQ(*recording.Store().GetUndoCaptions(1), std::vector<std::string>{"从柱表添加构件类"});
     FForm.actUndoExecute();
     EXPECT_EQ(sets.GetCount(), 0);
 }
