@@ -7,10 +7,12 @@
 #include "CadRecognitionScene.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "BusiModel/Commands/CadRecognition/unCaGirderDistinguishCommand.h"
+#include "BusiModel/Commands/Girders/unCaSpanCalcMediator.h"
 #include "BusiModel/Commands/SystemLibrary.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -19,6 +21,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -296,6 +299,91 @@ TEST_F(TGirderRecognitionWindow, ABeamDrawnWithin5OfItsDefinitionKeepsItsSection
     GLineSeg line;
     span->GetOffsetSpanLine(line);
     EXPECT_NEAR(line.P0.Y, 1000, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+// Two beams KL1 on the axes y 0 and 3000 of the drawing, 18000 long over
+// three bays, and a size text 250x500 above the middle bay of the lower one,
+// the drawing's last entity.
+std::filesystem::path WriteThreeSpanBeams(const TGirderRecognitionWindow& Scene)
+{
+    TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    w.Line("BEAM", 0, -150, 18000, -150).Line("BEAM", 0, 150, 18000, 150);
+    w.Line("BEAM", 0, 2850, 18000, 2850).Line("BEAM", 0, 3150, 18000, 3150);
+    w.Line("LABEL", 7500, 0, 7500, 1000);
+    w(0, "TEXT")(8, "LABEL")(10, 7530.0)(20, 500.0)(30, 0.0)(40, 100.0)(1, "KL1(3) 300x600");
+    w.Line("LABEL", 4500, 3000, 4500, 2000);
+    w(0, "TEXT")(8, "LABEL")(10, 4530.0)(20, 2500.0)(30, 0.0)(40, 100.0)(1, "KL1");
+    w(0, "TEXT")(8, "LABEL")(10, 8800.0)(20, 250.0)(30, 0.0)(40, 100.0)(1, "250x500");
+    w(0, "ENDSEC")(0, "EOF");
+    return Scene.WriteDrawing("three.dxf", w.Text());
+}
+
+std::string SectionSize(TCaBaseParameterizeShape* Shape)
+{
+    std::string b = "?";
+    std::string h = "?";
+    if (auto* section = dynamic_cast<TCaListParameterizeShape*>(Shape)) {
+        section->GetShapeParamList()->GetParamExprByCode("b", b);
+        section->GetShapeParamList()->GetParamExprByCode("h", h);
+    }
+    return b + "x" + h;
+}
+
+std::vector<std::string> SpanSizes(TCaDigitizerShape& Beam)
+{
+    std::vector<std::string> sizes;
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(Beam.GetPrjComponent());
+    TCaSpanParameterizeShapeList* shapes = placed ? placed->GetSpanShapeList() : nullptr;
+    for (int i = 0; shapes && i < shapes->GetCount(); ++i)
+        sizes.push_back(SectionSize(shapes->GetShape(i)));
+    return sizes;
+}
+
+TEST_F(TGirderRecognitionWindow, ASizeTextBesideTheMiddleSpanChangesThatSpanInEveryThreeSpanInstance)
+{
+    TCaBluePrint& sheet = OpenCadSheet(WriteThreeSpanBeams(*this));
+    MapToFirstStoreyWithAxisNet(sheet, {"6000", "6000", "6000"}, {"3000"}).SetInsertPoint(0, 150);
+    StartFromRibbon();
+    ASSERT_NE(Running(), nullptr);
+    // The board shows the drawing's middle.
+    Click(kvld::kLeftButton, 9000, -150);
+    Click(kvld::kLeftButton, 7600, 540);
+    Click(kvld::kRightButton, 9000, 1500);
+    std::vector<TCaDigitizerShape*> beams = PlacedBeams(sheet);
+    ASSERT_EQ(beams.size(), 2u);
+    ASSERT_EQ(DefinitionCount(), 1);
+
+    // Pillars at the inner axes split each beam into three spans.
+    TCaDigitizerShape* lowest = nullptr;
+    for (TCaDigitizerShape* beam : beams) {
+        const GPointF p0 = beam->GetPointList()->GetPoint(0)->GetGPointF();
+        if (std::abs(p0.Y - 150) < 1e-6)
+            lowest = beam;
+        for (double x : {6000.0, 12000.0}) {
+            TCaDigitizerShape* pillar = kvld::test::AddRectShape(sheet, "Z1", x - 200, p0.Y - 200, x + 200, p0.Y + 200);
+            TCaSpanCalcMediator spans;
+            spans.SetGirder(beam);
+            ASSERT_TRUE(spans.AddSupport(pillar, TCaSpanCalcMediator::kAddedSupport, 1, 1));
+        }
+        ASSERT_EQ(beam->GetCurrentFloorSpanList()->GetCount(), 3);
+    }
+    ASSERT_NE(lowest, nullptr);
+    for (TCaDigitizerShape* beam : beams)
+        ASSERT_EQ(SpanSizes(*beam), (std::vector<std::string>(3, "300x600"))) << "the spans take the definition's section";
+
+    // The size text as the lowest beam's label, read by a running command.
+    StartFromRibbon();
+    ASSERT_NE(Running(), nullptr);
+    const std::size_t last = Board().GetCadGraphic()->GetDocument().Entities.size() - 1;
+    Running()->ApplySpanSizeTexts({Board().GetCadGraphic()->HandleOf(-1, last)}, *lowest);
+    for (TCaDigitizerShape* beam : beams)
+        EXPECT_EQ(SpanSizes(*beam), (std::vector<std::string>{"300x600", "250x500", "300x600"}))
+            << (beam == lowest ? "the labelled beam" : "the other three-span beam");
 }
 
 } // namespace
