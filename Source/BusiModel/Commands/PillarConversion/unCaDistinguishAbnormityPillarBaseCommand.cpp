@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/CadRecognition/unCADSettingList.h"
+#include "BusiModel/Commands/PillarConversion/kvldDragBox.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -188,4 +189,68 @@ void TCaDistinguishAbnormityPillarBaseCommand::EndSelf()
         mediator->EndCurrentCommand();
     else
         Finish();
+}
+
+void TCaDistinguishAbnormityPillarBaseCommand::AddBoxCorner(int X, int Y, TCaImagePoint ImagePoint)
+{
+    if (GetPoints().GetCount() >= 2)
+        GetPoints().Clear();
+    AddPoint(0, X, Y, ImagePoint);
+}
+
+void TCaDistinguishAbnormityPillarBaseCommand::BoxMouseDown(TCaMouseButton Button, int X, int Y,
+                                                            TCaImagePoint ImagePoint)
+{
+    if (Button == TCaMouseButton::Left)
+        AddBoxCorner(X, Y, ImagePoint);
+    else if (Button == TCaMouseButton::Right)
+        FBoxRightPress = {static_cast<double>(X), static_cast<double>(Y)};
+}
+
+void TCaDistinguishAbnormityPillarBaseCommand::BoxMouseUp(TCaMouseButton Button, int X, int Y,
+                                                          TCaImagePoint ImagePoint)
+{
+    if (Button == TCaMouseButton::Left) {
+        AddBoxCorner(X, Y, ImagePoint);
+        return;
+    }
+    if (Button != TCaMouseButton::Right || FBoxRightPress.X != X || FBoxRightPress.Y != Y)
+        return;
+    switch (GetPoints().GetCount()) {
+    case 0:
+        EndSelf();
+        break;
+    case 1:
+        // Only the box begun is dropped.
+        GetPoints().Clear();
+        SetState(1);
+        break;
+    default:
+        // The command stays for the next box.
+        SetCanFinish(false);
+        Execute();
+        SetCanFinish(true);
+        Reset();
+        break;
+    }
+}
+
+bool TCaDistinguishAbnormityPillarBaseCommand::GetBoxModelCorners(GPointF& A, GPointF& B)
+{
+    TCaCommandPointList& points = GetPoints();
+    return points.GetCount() == 2 &&
+           ImageToModelPoint({points.GetPoint(0)->ImageX, points.GetPoint(0)->ImageY}, A) &&
+           ImageToModelPoint({points.GetPoint(1)->ImageX, points.GetPoint(1)->ImageY}, B);
+}
+
+void TCaDistinguishAbnormityPillarBaseCommand::PaintBox(kvld::TBitmap32& Buffer)
+{
+    TCaCommandPointList& points = GetPoints();
+    TCaImageProxy* proxy = GetProxy();
+    if (!proxy || points.GetCount() == 0)
+        return;
+    const TCaCommandPoint& first = *points.GetPoint(0);
+    const GPointF other = points.GetCount() > 1 ? GPointF{points.GetPoint(1)->ImageX, points.GetPoint(1)->ImageY}
+                                                : FBoxCursor;
+    kvld::PaintDragBox(Buffer, *proxy, {first.ImageX, first.ImageY}, other, points.GetCount() > 1);
 }

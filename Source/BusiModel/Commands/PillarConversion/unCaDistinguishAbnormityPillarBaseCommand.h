@@ -90,8 +90,24 @@ protected:
     // Ends the command as Esc does when it is the view's current one.
     void EndSelf();
 
+    // The drag box of the box recognitions: a left press and release each
+    // pick a corner (a third starts a new box); a right click where it was
+    // pressed ends the command without corners, drops a box begun, and with
+    // both corners runs one execution and waits for the next box.
+    void BoxMouseDown(TCaMouseButton Button, int X, int Y, TCaImagePoint ImagePoint);
+    void BoxMouseMove(TCaImagePoint ImagePoint) { FBoxCursor = {ImagePoint.X, ImagePoint.Y}; }
+    void BoxMouseUp(TCaMouseButton Button, int X, int Y, TCaImagePoint ImagePoint);
+    // Both corners in model units; false before the second corner.
+    bool GetBoxModelCorners(GPointF& A, GPointF& B);
+    // The box dragged to the cursor, or fixed once both corners are picked.
+    void PaintBox(kvld::TBitmap32& Buffer);
+
 private:
+    void AddBoxCorner(int X, int Y, TCaImagePoint ImagePoint);
+
     bool FCanFinish = true;
+    GPointF FBoxRightPress;
+    GPointF FBoxCursor;
     TCaProject* FProject = nullptr;
     const TCaMatchedEntityList* FMatchedEntities = nullptr;
 };

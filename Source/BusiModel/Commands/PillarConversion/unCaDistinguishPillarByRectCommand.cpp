@@ -2,7 +2,6 @@
 
 #include "BusiModel/Commands/PillarConversion/kvldDragBox.h"
 #include "BusiModel/Commands/PillarConversion/kvldRecognitionProgress.h"
-#include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <algorithm>
@@ -11,63 +10,26 @@ KVLD_DEFINE_CLASS(TCaDistinguishPillarByRectCommand, TCaDistinguishAbnormityPill
                   &kvld::NewCommandObject<TCaDistinguishPillarByRectCommand>, {})
 
 
-void TCaDistinguishPillarByRectCommand::AddCorner(int X, int Y, TCaImagePoint ImagePoint)
-{
-    if (GetPoints().GetCount() >= 2)
-        GetPoints().Clear();
-    AddPoint(0, X, Y, ImagePoint);
-}
-
 void TCaDistinguishPillarByRectCommand::MouseDown(TCaMouseButton Button, int, int X, int Y, TCaImagePoint ImagePoint)
 {
-    if (Button == TCaMouseButton::Left)
-        AddCorner(X, Y, ImagePoint);
-    else if (Button == TCaMouseButton::Right)
-        FRightPress = {static_cast<double>(X), static_cast<double>(Y)};
+    BoxMouseDown(Button, X, Y, ImagePoint);
 }
 
 void TCaDistinguishPillarByRectCommand::MouseMove(int, int, int, TCaImagePoint ImagePoint)
 {
-    FCursor = {ImagePoint.X, ImagePoint.Y};
+    BoxMouseMove(ImagePoint);
 }
 
 void TCaDistinguishPillarByRectCommand::MouseUp(TCaMouseButton Button, int, int X, int Y, TCaImagePoint ImagePoint)
 {
-    if (Button == TCaMouseButton::Left) {
-        AddCorner(X, Y, ImagePoint);
-        return;
-    }
-    if (Button != TCaMouseButton::Right || FRightPress.X != X || FRightPress.Y != Y)
-        return;
-    switch (GetPoints().GetCount()) {
-    case 0:
-        EndSelf();
-        break;
-    case 1:
-        // Only the box begun is dropped.
-        GetPoints().Clear();
-        SetState(1);
-        break;
-    default:
-        SetCanFinish(false);
-        Execute();
-        SetCanFinish(true);
-        Reset();
-        break;
-    }
+    BoxMouseUp(Button, X, Y, ImagePoint);
 }
 
 bool TCaDistinguishPillarByRectCommand::IsInBox(const GPointF& Model)
 {
-    TCaCommandPointList& points = GetPoints();
-    if (points.GetCount() != 2)
-        return false;
     GPointF a;
     GPointF b;
-    if (!ImageToModelPoint({points.GetPoint(0)->ImageX, points.GetPoint(0)->ImageY}, a) ||
-        !ImageToModelPoint({points.GetPoint(1)->ImageX, points.GetPoint(1)->ImageY}, b))
-        return false;
-    return kvld::IsInDragBox(a, b, Model);
+    return GetBoxModelCorners(a, b) && kvld::IsInDragBox(a, b, Model);
 }
 
 void TCaDistinguishPillarByRectCommand::CollectInBox()
@@ -125,12 +87,5 @@ bool TCaDistinguishPillarByRectCommand::DoExecute()
 
 void TCaDistinguishPillarByRectCommand::Paint(kvld::TBitmap32& Buffer, int, int, TCaImagePoint)
 {
-    TCaCommandPointList& points = GetPoints();
-    TCaImageProxy* proxy = GetProxy();
-    if (!proxy || points.GetCount() == 0)
-        return;
-    const TCaCommandPoint& first = *points.GetPoint(0);
-    const GPointF other = points.GetCount() > 1 ? GPointF{points.GetPoint(1)->ImageX, points.GetPoint(1)->ImageY}
-                                                : FCursor;
-    kvld::PaintDragBox(Buffer, *proxy, {first.ImageX, first.ImageY}, other, points.GetCount() > 1);
+    PaintBox(Buffer);
 }

@@ -39,9 +39,5 @@ public:
     const std::vector<TCaInRegionEntity>& GetInRegion() const { return FInRegion; }
 
 private:
-    void AddCorner(int X, int Y, TCaImagePoint ImagePoint);
-
     std::vector<TCaInRegionEntity> FInRegion;
-    GPointF FRightPress;
-    GPointF FCursor;
 };

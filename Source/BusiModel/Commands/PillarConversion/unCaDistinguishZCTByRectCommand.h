@@ -32,10 +32,5 @@ public:
     const std::vector<const TCaMatchedEntity*>& GetSelection() const { return FSelection; }
 
 private:
-    void AddCorner(int X, int Y, TCaImagePoint ImagePoint);
-
-    int FRightX = 0;
-    int FRightY = 0;
     std::vector<const TCaMatchedEntity*> FSelection;
-    GPointF FCursor;
 };
