@@ -1,6 +1,7 @@
 #include "BusiModel/CadRecognition/unCaDistinguishBoardBearing.h"
 
 #include "BusiModel/Cad/kvldCadEntityClass.h"
+#include "BusiModel/CadRecognition/kvldBarPolylines.h"
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -20,7 +21,6 @@ KVLD_DEFINE_CLASS(TCaDistinguishBoardBearing, TCaCADDistinguishBase, nullptr, {}
 
 namespace {
 
-constexpr double kEnclosingReach = 600;
 // Crossings spread over more than this share of the bar make no bar.
 constexpr double kMaxCrossingSpread = 0.5;
 // A crossing this near an end of the bar makes it one-sided.
@@ -28,45 +28,16 @@ constexpr double kTwoSidedEndDistance = 200;
 constexpr double kLabelReach = 400;
 constexpr double kCrossTolerance = 1e-6;
 
-bool IsExactly(const TCadEntity& Entity, std::string_view Name)
-{
-    return kvld::SameText(kvld::cad::CadClassOf(Entity).Name, Name);
-}
-bool IsSingleLineText(const TCadEntity& Entity) { return IsExactly(Entity, "TsgDXFText"); }
-bool IsLine(const TCadEntity& Entity) { return IsExactly(Entity, "TsgDXFLine") && Entity.Points.size() >= 2; }
+using kvld::bars::IsNearlyPerpendicular;
+using kvld::bars::LargestSpread;
+using kvld::bars::LongestSegment;
+using kvld::bars::SegmentOf;
 
-GLineSeg SegmentOf(const TCadEntity& Entity, std::size_t First)
-{
-    return {kvld::PlanPoint(Entity.Points[First]), kvld::PlanPoint(Entity.Points[First + 1])};
-}
+bool IsExactly(const TCadEntity& Entity, std::string_view Name) { return kvld::bars::IsCadClassExactly(Entity, Name); }
+bool IsSingleLineText(const TCadEntity& Entity) { return IsExactly(Entity, "TsgDXFText"); }
+bool IsLine(const TCadEntity& Entity) { return kvld::bars::IsPlainLine(Entity); }
 
 double Length(const GLineSeg& Seg) { return GetPointDistance(Seg.P0, Seg.P1); }
-
-// The first of the longest segments between consecutive vertices.
-std::size_t LongestSegment(const TCadEntity& Polyline)
-{
-    std::size_t longest = 0;
-    double best = -1;
-    for (std::size_t i = 0; i + 1 < Polyline.Points.size(); ++i) {
-        const double length = Length(SegmentOf(Polyline, i));
-        if (length > best) {
-            best = length;
-            longest = i;
-        }
-    }
-    return longest;
-}
-
-bool IsAcross(const GLineSeg& A, const GLineSeg& B)
-{
-    const double ax = A.P1.X - A.P0.X, ay = A.P1.Y - A.P0.Y;
-    const double bx = B.P1.X - B.P0.X, by = B.P1.Y - B.P0.Y;
-    const double lengths = std::hypot(ax, ay) * std::hypot(bx, by);
-    if (lengths <= 0)
-        return false;
-    const double sine = std::abs(ax * by - ay * bx) / lengths;
-    return 1 - sine <= 0.01 + kCrossTolerance;
-}
 
 GPointF Middle(const GPointF& A, const GPointF& B) { return {(A.X + B.X) / 2, (A.Y + B.Y) / 2}; }
 
@@ -92,15 +63,6 @@ double NearestEndDistance(const std::vector<GPointF>& Crossings, const GLineSeg&
         }
     }
     return best;
-}
-
-double LargestSpread(const std::vector<GPointF>& Points)
-{
-    double spread = 0;
-    for (std::size_t i = 0; i < Points.size(); ++i)
-        for (std::size_t j = i + 1; j < Points.size(); ++j)
-            spread = std::max(spread, GetPointDistance(Points[i], Points[j]));
-    return spread;
 }
 
 } // namespace
@@ -139,7 +101,7 @@ std::vector<GPointF> TCaDistinguishBoardBearing::FindSupportCrossings(const GLin
             continue;
         const GLineSeg line = SegmentOf(e, 0);
         GPointF at;
-        if (!IsAcross(line, Bar) || !GetSegmentsIntersection(line, Bar, at, kCrossTolerance))
+        if (!IsNearlyPerpendicular(line, Bar) || !GetSegmentsIntersection(line, Bar, at, kCrossTolerance))
             continue;
         if (crossings.empty())
             Support = line;
@@ -184,27 +146,10 @@ TCaDistinguishBoardBearing::ClassifyBarPolyline(const TCadEntity& Polyline) cons
 std::optional<TCadEntityHandle> TCaDistinguishBoardBearing::FindEnclosingEntity(double X, double Y) const
 {
     const TCadDocument* drawing = GetCADDrawing();
-    if (!drawing)
-        return std::nullopt;
-    std::optional<std::size_t> found;
-    double best = 0;
-    for (std::size_t i = 0; i < drawing->Entities.size(); ++i) {
-        const TCadEntity& e = drawing->Entities[i];
-        if (!(IsSingleLineText(e) || IsFourVertexPolyline(&e)) || !IsPointInGrownBox(e.Extents, X, Y))
-            continue;
-        const double area = BoxArea(e.Extents);
-        if (!found || area < best) {
-            best = area;
-            found = i;
-        }
-    }
-    if (!found)
-        return std::nullopt;
-    const kvld::cad::TCadBox& box = drawing->Entities[*found].Extents;
-    const GPointF centre{(box.Left + box.Right) / 2, (box.Bottom + box.Top) / 2};
-    if (GetPointDistance(centre, {X, Y}) >= kEnclosingReach)
-        return std::nullopt;
-    return Graphic()->HandleOf(-1, *found);
+    const std::optional<std::size_t> found = drawing ? kvld::bars::SmallestBoxNear(*drawing, X, Y, [](const TCadEntity& E) {
+        return IsSingleLineText(E) || IsFourVertexPolyline(&E);
+    }) : std::nullopt;
+    return found ? std::optional<TCadEntityHandle>(Graphic()->HandleOf(-1, *found)) : std::nullopt;
 }
 
 std::optional<TCadEntityHandle> TCaDistinguishBoardBearing::PickEntity(double X, double Y)
@@ -226,13 +171,8 @@ void TCaDistinguishBoardBearing::CollectSameKind(const TCadEntityHandle& Sample)
     if (!drawing || !sample)
         return;
     const TCaCadGraphic& graphic = *Graphic();
-    const std::string_view layer = kvld::LayerNameOf(*drawing, *sample);
-    const std::string_view name = kvld::cad::CadClassOf(*sample).Name;
-    for (std::size_t i = 0; i < drawing->Entities.size(); ++i) {
+    for (std::size_t i : kvld::bars::LikeEntities(*drawing, graphic, *sample)) {
         const TCadEntity& e = drawing->Entities[i];
-        if (!graphic.IsEntityVisible(i) || !graphic.IsBoxInWorkArea(e.Extents) ||
-            !kvld::SameText(kvld::LayerNameOf(*drawing, e), layer) || !IsExactly(e, name))
-            continue;
         const TCadEntityHandle handle = graphic.HandleOf(-1, i);
         if (IsSingleLineText(e)) {
             AddLabel(handle, e);

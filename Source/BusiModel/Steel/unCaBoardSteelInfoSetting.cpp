@@ -1,6 +1,7 @@
 #include "BusiModel/Steel/unCaBoardSteelInfoSetting.h"
 
 #include "BusiModel/Steel/kvldSteelRulesState.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldErrors.h"
@@ -36,16 +37,6 @@ std::vector<std::string> Lines(std::string_view Text)
         Text.remove_prefix(end + (Text.compare(end, 2, "\r\n") == 0 ? 2 : 1));
     }
     return lines;
-}
-
-std::string_view Trimmed(std::string_view Text)
-{
-    const auto blank = [](char C) { return static_cast<unsigned char>(C) <= ' '; };
-    while (!Text.empty() && blank(Text.front()))
-        Text.remove_prefix(1);
-    while (!Text.empty() && blank(Text.back()))
-        Text.remove_suffix(1);
-    return Text;
 }
 
 } // namespace
@@ -109,7 +100,7 @@ void TCaBoardSteelInfoList::SaveToFolder(const fs::path& Folder) const
 std::string TCaBoardSteelInfoList::FindExpr(std::string_view Label) const
 {
     const auto found = std::find_if(FItems.rbegin(), FItems.rend(),
-                                    [&](const auto& Item) { return Trimmed(Item->GetCode()) == Label; });
+                                    [&](const auto& Item) { return TrimText(Item->GetCode()) == Label; });
     return found == FItems.rend() ? std::string(Label) : (*found)->GetExpr();
 }
 

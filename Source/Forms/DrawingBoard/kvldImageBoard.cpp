@@ -1,6 +1,7 @@
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/DrawingBoard/unCaMouseMoveController.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
+#include "Forms/DrawingBoard/fmBoardSteelInfo.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"

@@ -32,6 +32,7 @@ class TCaCadGraphic;
 class TCaClipBoard;
 class TCaBluePrint;
 class TFilterCond;
+class TfrmBoardSteelInfo;
 class TCaBluePrintComponent;
 class TCaComponentSet;
 class TCaDisposeCommandManager;
@@ -893,9 +894,12 @@ public:
     // "询问" of the slab main-bar commands, modal (kvldImageBoardSlabSteelBox.cpp).
     int AskBoardSteelDist(std::uint8_t& Mode, TBoardSteelXYChoice& XY) override;
     int AskYesNoCancel(const std::string& Text) override;
+    // "板筋信息设置", made on first use (kvldImageBoardSlabSteelBox.cpp).
+    ICaBoardSteelInfoForm* GetBoardSteelInfoForm() override;
 
 private:
     std::shared_ptr<TFilterCond> FRememberedComponents;
+    std::unique_ptr<TfrmBoardSteelInfo> FBoardSteelInfo;
 };
 
 } // namespace kvld

@@ -1,6 +1,8 @@
-// "询问" of the slab main-bar commands, as the board answers it.
+// "询问" of the slab main-bar commands, as the board answers it, and the
+// window "板筋信息设置" the slab steel recognition commands keep open.
 #include "Forms/BoardDialogs/fmBoardSteelDistConfirmForm.h"
 #include "Forms/BoardDialogs/fmBoardSteelXYDispose.h"
+#include "Forms/DrawingBoard/fmBoardSteelInfo.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 
 #include <QMessageBox>
@@ -26,6 +28,13 @@ int TImageBoard::AskYesNoCancel(const std::string& Text)
     return answer == QMessageBox::Yes  ? TBoardSteelDistConfirm::mrYes
            : answer == QMessageBox::No ? TBoardSteelDistConfirm::mrNo
                                        : TBoardSteelDistConfirm::mrCancel;
+}
+
+ICaBoardSteelInfoForm* TImageBoard::GetBoardSteelInfoForm()
+{
+    if (!FBoardSteelInfo)
+        FBoardSteelInfo = std::make_unique<TfrmBoardSteelInfo>();
+    return FBoardSteelInfo.get();
 }
 
 } // namespace kvld

@@ -47,7 +47,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actChangeInSertPoint", "轴网定义窗口"},
     {"actColorList", "构件类色系设置"},
     {"actDelAssAxisNet", "轴网定义窗口"},
-    {"actDistinguishBoardBearing", "CAD识别"},
     {"actDistinguishSupSteel", "CAD识别"},
     {"actExImportCompSet", "构件类导入导出"},
     {"actOverlapCheck", "重叠检查"},
@@ -61,7 +60,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"board.actDisposeCushionByBase", "按基础生成"},
     {"board.actDisposeIndependInPole", "按柱布置"},
     {"board.actDisposeRingGirderByWall", "按墙生成圈梁"},
-    {"board.actDistinguishBoardBearing", "CAD识别"},
     {"board.actDistinguishBoardSupSteel", "CAD识别"},
     {"board.actGotoItem", "构件表"},
     {"board.actMove", "移动"},
@@ -147,9 +145,9 @@ std::vector<float> BoundsOf(TCaDrawingShape& Shape)
 
 TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
 {
-    QAction* bearingBars = FForm.FindAction("actDistinguishBoardBearing");
-    ASSERT_NE(bearingBars, nullptr);
-    bearingBars->trigger();
+    QAction* mainBars = FForm.FindAction("actDistinguishSupSteel");
+    ASSERT_NE(mainBars, nullptr);
+    mainBars->trigger();
     EXPECT_EQ(Status(), "板钢筋识别尚未提供");
     // The board's own menu action of a waiting command says the same.
     QAction* supportBars = FForm.GetImageForm()->Actions().Find("actDistinguishBoardSupSteel");

@@ -1,5 +1,7 @@
 #include "BusiModel/Commands/CadRecognition/unCaDistinguishBaseCommand.h"
 
+#include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
+
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
@@ -240,4 +242,29 @@ void TCaDistinguishBaseCommand::EndInView()
         mediator->EndCurrentCommand();
     else
         Finish();
+}
+
+bool TCaDistinguishBaseCommand::PickLayerSample(TCaCADDistinguishBase& Engine, TCaImagePoint ImagePoint,
+                                                const std::string& OutsideText, const std::string& NothingText)
+{
+    IImageForm* view = GetImageForm();
+    double x = 0;
+    double y = 0;
+    ImagePointToCad(ImagePoint.X, ImagePoint.Y, x, y);
+    if (!Engine.IsPointInWorkArea(x, y)) {
+        if (view)
+            view->ShowInfo(OutsideText);
+        return false;
+    }
+    const std::optional<kvld::cad::TCadEntityHandle> picked = Engine.PickSample(x, y);
+    if (!picked) {
+        if (view)
+            view->ShowInfo(NothingText);
+        return false;
+    }
+    HideEntityLayer(*picked);
+    Engine.SetCadImage(GetCadImage());
+    if (view)
+        view->FocusView();
+    return true;
 }

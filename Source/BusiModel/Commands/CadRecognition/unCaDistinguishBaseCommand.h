@@ -17,6 +17,7 @@
 #include <vector>
 
 class TCaBluePrint;
+class TCaCADDistinguishBase;
 class TCaCadImage;
 class TCaProject;
 
@@ -89,6 +90,13 @@ public:
     const std::vector<std::string>& GetHiddenLayers() const { return FHiddenLayers; }
     // Empties the list: its layers stay hidden.
     void ForgetHiddenLayers() { FHiddenLayers.clear(); }
+
+    // The pick of a sample on the drawing by Engine: outside the work area
+    // OutsideText is shown, nothing suitable NothingText; a picked entity's
+    // layer is hidden, the engine bound to the drawing again and the view
+    // focused. True when something was picked.
+    bool PickLayerSample(TCaCADDistinguishBase& Engine, TCaImagePoint ImagePoint, const std::string& OutsideText,
+                         const std::string& NothingText);
 
     void BuildSelectionMatrix();
     void FreeSelectionMatrix();

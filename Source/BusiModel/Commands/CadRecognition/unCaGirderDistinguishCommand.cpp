@@ -123,26 +123,7 @@ void TCaGirderDistinguishCommand::MouseDown(TCaMouseButton Button, int Shift, in
 
 bool TCaGirderDistinguishCommand::PickAt(TCaImagePoint ImagePoint)
 {
-    IImageForm* view = GetImageForm();
-    double x = 0;
-    double y = 0;
-    ImagePointToCad(ImagePoint.X, ImagePoint.Y, x, y);
-    if (!FEngine->IsPointInWorkArea(x, y)) {
-        if (view)
-            view->ShowInfo(kPickInWorkArea);
-        return false;
-    }
-    const std::optional<kvld::cad::TCadEntityHandle> picked = FEngine->PickEntity(x, y);
-    if (!picked) {
-        if (view)
-            view->ShowInfo(kPickGirderEntity);
-        return false;
-    }
-    HideEntityLayer(*picked);
-    FEngine->SetCadImage(GetCadImage());
-    if (view)
-        view->FocusView();
-    return true;
+    return PickLayerSample(*FEngine, ImagePoint, kPickInWorkArea, kPickGirderEntity);
 }
 
 void TCaGirderDistinguishCommand::MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)

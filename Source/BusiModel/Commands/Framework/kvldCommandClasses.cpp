@@ -112,6 +112,7 @@
 // Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
 #include "BusiModel/Commands/SlopedSlabs/unCaByThreePointsCommand.h"
 // Slab main bars on one slab, over a stressed-steel region and over several slabs.
+#include "BusiModel/Commands/SlabSteel/unCaBoardCompBearingDistinguishCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaChangeLeftRightLableCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeBoardBearingSteelByAutoCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByBoardCommand.h"
@@ -243,6 +244,7 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeByGirderCommand::StaticClassInfo(),
     &TCaChangeLeftRightLableCommand::StaticClassInfo(),
     &TCaDisposeBoardBearingSteelByAutoCommand::StaticClassInfo(),
+    &TCaBoardCompBearingDistinguishCommand::StaticClassInfo(),
     // Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
     &TCaCovertPillarDisposeBaseCommand::StaticClassInfo(),
     &TCaCovertPillarDisposeByAutoAdapterCommand::StaticClassInfo(),

@@ -12,7 +12,6 @@ constexpr std::string_view kSlabSteelRecognition = "板钢筋识别";
 constexpr TWaitingCommand kWaiting[] = {
     // Slab steel.
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
-    {"TCaBoardCompBearingDistinguishCommand", kSlabSteelRecognition},
     {"TCaBoardSupporSteelDistinguishCommand", kSlabSteelRecognition},
 };
 

@@ -1,10 +1,13 @@
 #pragma once
-// The question the slab main-bar commands ask before they lay bars on a slab,
-// as the commands see it. The view hosting the command answers it when it
+// The questions the slab main-bar commands ask before they lay bars on a slab,
+// and the window the slab steel recognition commands keep open, as the
+// commands see them. The view hosting the command answers it when it
 // offers this interface (reached by dynamic_cast); without it the question
 // counts as answered "否".
 #include <cstdint>
 #include <string>
+
+class ICaBoardSteelInfoForm;
 
 namespace kvld {
 class TBoardSteelXYChoice;
@@ -24,6 +27,9 @@ public:
     virtual int AskBoardSteelDist(std::uint8_t& Mode, kvld::TBoardSteelXYChoice& XY) = 0;
     // A question with the buttons Yes, No and Cancel: mrYes, mrNo or mrCancel.
     virtual int AskYesNoCancel(const std::string& Text) = 0;
+    // The view's one "板筋信息设置" window, made on first use; shared by the
+    // slab steel recognition commands, of which one runs at a time.
+    virtual ICaBoardSteelInfoForm* GetBoardSteelInfoForm() { return nullptr; }
 
 protected:
     ~ICaBoardSteelDialogs() = default;
