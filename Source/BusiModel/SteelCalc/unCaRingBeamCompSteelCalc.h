@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +142,9 @@ public:
     // notation, its spacing or else the hoops'), once per run, made by the
     // first side bar calculated; none without both notations.
     void CreateTieBars();
+    // The tie's hook angle setting and the bar it is made as.
+    virtual std::string TieHookAngle();
+    virtual std::unique_ptr<TCaBaseRingBeamCompSteel> NewTieBar();
     // The tie settings of the kind and the component's cover.
     virtual TTieCountTexts TieCountTexts(TCaComponent* Component);
     // The sub-class of the first shape that counts at a piece end At (the

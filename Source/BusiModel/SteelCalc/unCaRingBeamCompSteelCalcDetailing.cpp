@@ -34,9 +34,10 @@ std::string_view ContinuedBarWord(std::string_view Code)
 // sub-class and the connection kind of its grade and diameter; added to the
 // list, which owns it.
 TCaBaseRingBeamCompSteel& AddRunBar(TCaBaseSingleSteelList& List, const std::string& SubClass,
-                                    std::string_view Count, std::string_view Grade, std::string_view Diameter)
+                                    std::string_view Count, std::string_view Grade, std::string_view Diameter,
+                                    std::unique_ptr<TCaBaseRingBeamCompSteel> made =
+                                        kvld::MakeObject<TCaBaseRingBeamCompSteel>())
 {
-    auto made = kvld::MakeObject<TCaBaseRingBeamCompSteel>();
     made->SetOwner(&List);
     made->SetBarPosition(0);
     made->SetSteelRadical(Count);
@@ -137,7 +138,7 @@ void TCaRingBeamCompSteelCalc::CreateTieBars()
     }
     const int mode = ties.find('@') != std::string::npos ? 1 : 2;
     const int count = GetRingBeamTieCount(sideBars, mode, tie.Spacing);
-    const std::string angle = GetCalcSetting("圈梁箍筋弯勾角度");
+    const std::string angle = TieHookAngle();
     const bool seismic = component->GetSeismicGrade() != "非抗震";
     // The bend rule's hook as a multiple of d alone ("11.9" of "11.9*[gd]"):
     // the tie's formula multiplies it by its own d.
@@ -145,7 +146,7 @@ void TCaRingBeamCompSteelCalc::CreateTieBars()
     if (constexpr std::string_view times = "*[gd]"; hook.ends_with(times))
         hook.resize(hook.size() - times.size());
     TCaBaseRingBeamCompSteel& bar =
-        AddRunBar(*list, component->GetCompSubClass(), kvld::IntToStr(count), tie.Grade, tie.Diameter);
+        AddRunBar(*list, component->GetCompSubClass(), kvld::IntToStr(count), tie.Grade, tie.Diameter, NewTieBar());
     bar.SetCode("拉筋");
     bar.SetCompSteelType("拉筋");
     bar.SetSteelPicNum(TiePicture(angle));
@@ -153,4 +154,11 @@ void TCaRingBeamCompSteelCalc::CreateTieBars()
     const TCurSteelScope evaluated(*this, &bar);
     CalcLengthAndWeight(&bar);
     FTiesMade = true;
+}
+
+std::string TCaRingBeamCompSteelCalc::TieHookAngle() { return GetCalcSetting("圈梁箍筋弯勾角度"); }
+
+std::unique_ptr<TCaBaseRingBeamCompSteel> TCaRingBeamCompSteelCalc::NewTieBar()
+{
+    return kvld::MakeObject<TCaBaseRingBeamCompSteel>();
 }
