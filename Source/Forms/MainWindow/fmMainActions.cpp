@@ -131,7 +131,7 @@ void TfrmMain::actUndoExecute()
     if (TCaUndoRedoManager::GetInstance().Undo(kEditUndoSpace) != 0)
         return;
     kvld::ForgetCurrentsAfterUndoRedo(*GetProject(), nullptr);
-    NavigatorAfterUndoRedo();
+    RefreshAxisNetPages();
 }
 
 void TfrmMain::actRedoExecute()
@@ -143,7 +143,7 @@ void TfrmMain::actRedoExecute()
     if (TCaUndoRedoManager::GetInstance().Redo(kEditUndoSpace) != 0)
         return;
     kvld::ForgetCurrentsAfterUndoRedo(*GetProject(), nullptr);
-    NavigatorAfterUndoRedo();
+    RefreshAxisNetPages();
 }
 
 void TfrmMain::actBatchUndoExecute() { ShowBatchList("撤消"); }
@@ -163,7 +163,7 @@ void TfrmMain::ShowBatchList(std::string_view Kind)
         list = new TfrmRedoUndoListForm(this);
     // A pop-up window: placed in screen coordinates.
     list->move(at);
-    list->OnAfterBatch = [this] { NavigatorAfterUndoRedo(); };
+    list->OnAfterBatch = [this] { RefreshAxisNetPages(); };
     list->ShowList(GetProject(), Kind);
 }
 

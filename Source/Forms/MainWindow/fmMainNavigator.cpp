@@ -327,10 +327,10 @@ void TfrmMain::NavigatorProjectClosed()
         editor->Clear();
 }
 
-void TfrmMain::NavigatorAfterUndoRedo()
+void TfrmMain::RefreshAxisNetPages()
 {
-    // The sheets listed beside the axis-net definition may have gone or
-    // changed their scale with the step.
+    // After an undo, a redo or the sheet settings, the sheets listed beside
+    // the axis-net definition may have gone or changed their scale.
     if (TfrmAxisNetPages* pages = FNavigatorParts ? FNavigatorParts->FAxisNetPages.data() : nullptr;
         pages && pages->isVisible())
         pages->RefreshPages();

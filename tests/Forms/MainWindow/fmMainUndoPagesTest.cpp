@@ -22,6 +22,7 @@
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Forms/AxisNet/fmAxisNetPages.h"
+#include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
@@ -312,8 +313,8 @@ TEST_F(TDrawingWindow, EscAfterAPlacementLeavesNothingOutsideTheSteps)
 
 // The sheet list beside "轴网定义" over a blank page: a scale chosen there
 // is no step and stays through "撤消" and "重做" of the step before, which
-// refresh the list; closing the project empties the list, so no row names a
-// freed sheet.
+// refresh the list, as the sheet settings do when applied; closing the
+// project empties the list, so no row names a freed sheet.
 TEST_F(TDrawingWindow, TheSheetListBesideTheAxisNetDefinitionFollowsUndoAndTheProjectsClosing)
 {
     TCaBluePrint& sheet = DrawableSheet();
@@ -351,6 +352,14 @@ TEST_F(TDrawingWindow, TheSheetListBesideTheAxisNetDefinitionFollowsUndoAndThePr
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 1);
     EXPECT_EQ(pages->cbbScale->currentText().toStdString(), "50");
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+    {
+        // What the sheet settings apply is shown when they are done.
+        const TCaNonUndoableScope applied;
+        sheet.SetVertScale(30);
+    }
+    ASSERT_TRUE(FForm.GetFloorSettingForm()->Logic().OnRefreshAxisNetPages);
+    FForm.GetFloorSettingForm()->Logic().OnRefreshAxisNetPages();
+    EXPECT_EQ(pages->cbbScale->currentText().toStdString(), "30");
 
     FForm.actProjectCloseExecute();
     ASSERT_EQ(FForm.GetProject(), nullptr);
