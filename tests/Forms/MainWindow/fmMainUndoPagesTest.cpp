@@ -22,6 +22,7 @@
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Forms/AxisNet/fmAxisNetPages.h"
+#include "Forms/MainWindow/fmRedoUndoListForm.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
@@ -313,8 +314,9 @@ TEST_F(TDrawingWindow, EscAfterAPlacementLeavesNothingOutsideTheSteps)
 
 // The sheet list beside "轴网定义" over a blank page: a scale chosen there
 // is no step and stays through "撤消" and "重做" of the step before, which
-// refresh the list, as the sheet settings do when applied; closing the
-// project empties the list, so no row names a freed sheet.
+// refresh the list (from the batch list too), as the sheet settings do when
+// applied; closing the project empties the list, so no row names a freed
+// sheet.
 TEST_F(TDrawingWindow, TheSheetListBesideTheAxisNetDefinitionFollowsUndoAndTheProjectsClosing)
 {
     TCaBluePrint& sheet = DrawableSheet();
@@ -352,6 +354,19 @@ TEST_F(TDrawingWindow, TheSheetListBesideTheAxisNetDefinitionFollowsUndoAndThePr
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 1);
     EXPECT_EQ(pages->cbbScale->currentText().toStdString(), "50");
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+    // The batch list under the quick bar's undo button refreshes it too.
+    pages->cbbScale->setEditText(QString::fromUtf8("7"));
+    FForm.show();
+    FForm.actBatchUndoExecute();
+    auto* batch = FForm.findChild<TfrmRedoUndoListForm*>();
+    ASSERT_NE(batch, nullptr);
+    ASSERT_TRUE(batch->isVisible());
+    const QRect first = batch->RedoUndoListBox->visualItemRect(batch->RedoUndoListBox->item(0));
+    batch->RedoUndoListBoxMouseMove(first.bottom() + 4);
+    batch->RedoUndoListBoxClick();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0);
+    EXPECT_EQ(pages->cbbScale->currentText().toStdString(), "50");
+    FForm.actRedoExecute();
     {
         // What the sheet settings apply is shown when they are done.
         const TCaNonUndoableScope applied;
