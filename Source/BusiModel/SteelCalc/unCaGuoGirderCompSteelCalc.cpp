@@ -75,8 +75,17 @@ void TCaGuoGirderCompSteelCalc::CalcLintelSideBars()
         return;
     LocateBarEnds();
     bar->CopyEndsFrom(FirstLintelBar(bar, "面筋"));
-    if (kvld::SameText(bar->GetCompSteelType(), "侧面纵筋"))
+    if (kvld::SameText(bar->GetCompSteelType(), "侧面纵筋")) {
         BuildLongBarFormula();
+        CreateTieBars();
+    }
+}
+
+std::string TCaGuoGirderCompSteelCalc::TieHookAngle() { return GetCalcSetting("过梁箍筋/拉筋弯勾角度"); }
+
+std::unique_ptr<TCaBaseRingBeamCompSteel> TCaGuoGirderCompSteelCalc::NewTieBar()
+{
+    return kvld::MakeObject<TCaGuoGirderCompSteel>();
 }
 
 // ---- Ends -------------------------------------------------------------------------------------------

@@ -60,6 +60,8 @@ public:
     // Ties: the lintel's settings; pieces end at shapes that can hold a
     // lintel, with no crossing width deducted.
     TTieCountTexts TieCountTexts(TCaComponent* Component) override;
+    std::string TieHookAngle() override;
+    std::unique_ptr<TCaBaseRingBeamCompSteel> NewTieBar() override;
     std::string TieEndSubClass(TCaDigitizerShape* PlanShape, const GPointF& At, const GPointF& Other,
                                double& Deduction) override;
     // Shapes sorted by the lintel end-shape order.

@@ -168,6 +168,7 @@ void TCaRingBeamCompSteelCalc::CalcSideBars()
     bar->SetSteelFormula("[单筋!净长]" + start + end);
     SetLongBarPicture(start, end);
     CalcLengthAndWeight(bar);
+    CreateTieBars();
     if (bar->IsStartAnchoring())
         AddEndConnectionBar();
     if (bar->IsEndAnchoring())

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,7 +137,14 @@ public:
     // The ties of the current side bar's ring beam for Count side bars, one
     // every Mode spacings: the pieces' counts times the rows (Count div 2,
     // at least 1); 0 without a component or plan shape.
-    int GetRingBeamTieCount(int Count, int Mode, double Spacing);
+    virtual int GetRingBeamTieCount(int Count, int Mode, double Spacing);
+    // The tie bar across the side bars ("拉筋", of the component's "拉筋"
+    // notation, its spacing or else the hoops'), once per run, made by the
+    // first side bar calculated; none without both notations.
+    void CreateTieBars();
+    // The tie's hook angle setting and the bar it is made as.
+    virtual std::string TieHookAngle();
+    virtual std::unique_ptr<TCaBaseRingBeamCompSteel> NewTieBar();
     // The tie settings of the kind and the component's cover.
     virtual TTieCountTexts TieCountTexts(TCaComponent* Component);
     // The sub-class of the first shape that counts at a piece end At (the
@@ -206,6 +214,8 @@ protected:
 private:
     // Set once the corner diagonal bars of the run are made.
     bool FCornerDiagonalsMade = false;
+    // Set once the tie bar of the run is made.
+    bool FTiesMade = false;
     // Read once per long-bar formula.
     std::string FAnchor;
     std::string FCornerNode;

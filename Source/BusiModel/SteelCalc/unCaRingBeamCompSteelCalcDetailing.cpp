@@ -1,12 +1,14 @@
 // The detailing bars a ring beam adds to its own: connection bars where a bar
 // ends at a concrete member (reserved or planted, by the project's choice for
-// ring beams in infill walls) and diagonal bars across an L-shaped corner.
+// ring beams in infill walls), diagonal bars across an L-shaped corner and
+// the ties across its side bars.
 #include "BusiModel/SteelCalc/unCaRingBeamCompSteelCalc.h"
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelInfo.h"
+#include "BusiModel/SteelCalc/kvldBeamHoopTerms.h"
 #include "BusiModel/SteelCalc/kvldGirderSpanRules.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -32,9 +34,10 @@ std::string_view ContinuedBarWord(std::string_view Code)
 // sub-class and the connection kind of its grade and diameter; added to the
 // list, which owns it.
 TCaBaseRingBeamCompSteel& AddRunBar(TCaBaseSingleSteelList& List, const std::string& SubClass,
-                                    std::string_view Count, std::string_view Grade, std::string_view Diameter)
+                                    std::string_view Count, std::string_view Grade, std::string_view Diameter,
+                                    std::unique_ptr<TCaBaseRingBeamCompSteel> made =
+                                        kvld::MakeObject<TCaBaseRingBeamCompSteel>())
 {
-    auto made = kvld::MakeObject<TCaBaseRingBeamCompSteel>();
     made->SetOwner(&List);
     made->SetBarPosition(0);
     made->SetSteelRadical(Count);
@@ -110,4 +113,52 @@ void TCaRingBeamCompSteelCalc::AddCornerDiagonalBars(bool AtStart)
         const TCurSteelScope evaluated(*this, &bar);
         CalcLengthAndWeight(&bar);
     }
+}
+
+void TCaRingBeamCompSteelCalc::CreateTieBars()
+{
+    TCaBaseRingBeamCompSteel* current = CurRingBar();
+    TCaBaseSingleSteelList* list = current ? current->GetOwnerList() : nullptr;
+    auto* component = dynamic_cast<TCaComponent*>(current ? current->GetComponent() : nullptr);
+    if (FTiesMade || !list || !component || !kvld::SameText(current->GetCompSteelType(), "侧面纵筋"))
+        return;
+    const std::string hoops = component->GetSteelParamText("箍筋");
+    const std::string ties = component->GetSteelParamText("拉筋");
+    TTieNotation tie;
+    double diameter = 0;
+    if (hoops.empty() || ties.empty() || !ParseTieNotation(ties, hoops, tie) ||
+        !kvld::TryStrToFloat(tie.Diameter, diameter))
+        return;
+    int sideBars = 0;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        TCaBaseCompSteel* bar = list->Items(i);
+        std::int32_t count = 0;
+        if (bar && kvld::SameText(bar->GetCompSteelType(), "侧面纵筋") && kvld::TryStrToInt(bar->GetSteelRadical(), count))
+            sideBars += count;
+    }
+    const int mode = ties.find('@') != std::string::npos ? 1 : 2;
+    const int count = GetRingBeamTieCount(sideBars, mode, tie.Spacing);
+    const std::string angle = TieHookAngle();
+    const bool seismic = component->GetSeismicGrade() != "非抗震";
+    // The bend rule's hook as a multiple of d alone ("11.9" of "11.9*[gd]"):
+    // the tie's formula multiplies it by its own d.
+    std::string hook = kvld::HoopHookLength(angle, seismic, {});
+    if (constexpr std::string_view times = "*[gd]"; hook.ends_with(times))
+        hook.resize(hook.size() - times.size());
+    TCaBaseRingBeamCompSteel& bar =
+        AddRunBar(*list, component->GetCompSubClass(), kvld::IntToStr(count), tie.Grade, tie.Diameter, NewTieBar());
+    bar.SetCode("拉筋");
+    bar.SetCompSteelType("拉筋");
+    bar.SetSteelPicNum(TiePicture(angle));
+    bar.SetSteelFormula(TieFormula(angle, seismic, hook, diameter));
+    const TCurSteelScope evaluated(*this, &bar);
+    CalcLengthAndWeight(&bar);
+    FTiesMade = true;
+}
+
+std::string TCaRingBeamCompSteelCalc::TieHookAngle() { return GetCalcSetting("圈梁箍筋弯勾角度"); }
+
+std::unique_ptr<TCaBaseRingBeamCompSteel> TCaRingBeamCompSteelCalc::NewTieBar()
+{
+    return kvld::MakeObject<TCaBaseRingBeamCompSteel>();
 }

@@ -142,6 +142,9 @@ bool TfrmCreateAxisNet::LoadProject(TCaProject* Project)
 {
     if (!Project)
         return false;
+    // Loaded again while open (after an undo or redo): the nets are still
+    // compared on closing with what they were when the definition opened.
+    const bool reloaded = FSnapshot.Taken() && FProject == Project && FList == Project->GetAxisNetList();
     FSheet = nullptr;
     FProject = Project;
     FList = Project->GetAxisNetList();
@@ -156,7 +159,7 @@ bool TfrmCreateAxisNet::LoadProject(TCaProject* Project)
     if (!sheet)
         return false;
     FSheet = sheet;
-    if (FList)
+    if (FList && !reloaded)
         FSnapshot.Take(*FList);
     if (FList && FList->GetCount() > 0) {
         FList->UnselectAll();

@@ -37,6 +37,9 @@ void TAxisNetPages::FillPages()
     if (!project)
         return;
     FSheets = CollectSheets(*project);
+    // The sheet remembered may be gone with an undo or a deletion.
+    if (std::find(FSheets.begin(), FSheets.end(), FSheet) == FSheets.end())
+        FSheet = nullptr;
     FRows.clear();
     for (TCaBluePrint* sheet : FSheets)
         FRows.push_back(sheet->GetName());
@@ -62,6 +65,11 @@ void TAxisNetPages::RefreshPages()
     if (OnLoadProject)
         OnLoadProject(Project());
     ApplySelection();
+    // The chosen row may be the one remembered, so the selection left the
+    // scale row alone: after an undo it shows the sheet's scale as it is now.
+    FScaleShown = FSheet && FListRow >= 0 && FSheet->IsTempBluePrint;
+    if (FScaleShown)
+        FScaleText = ScaleTextOf(*FSheet);
 }
 
 void TAxisNetPages::ClearPages()

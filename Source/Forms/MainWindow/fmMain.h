@@ -587,6 +587,7 @@ public:
     // The project closes; after a merge the settings pages are bound again.
     void NavigatorProjectClosed();
     void NavigatorSettingsMerged();
+    void RefreshAxisNetPages();
     // The operations of the axis-net definition the navigator's mode hosts;
     // false for another operation.
     bool RunNavigatorOperation(std::string_view Operation);

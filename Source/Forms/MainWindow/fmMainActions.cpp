@@ -131,6 +131,7 @@ void TfrmMain::actUndoExecute()
     if (TCaUndoRedoManager::GetInstance().Undo(kEditUndoSpace) != 0)
         return;
     kvld::ForgetCurrentsAfterUndoRedo(*GetProject(), nullptr);
+    RefreshAxisNetPages();
 }
 
 void TfrmMain::actRedoExecute()
@@ -142,6 +143,7 @@ void TfrmMain::actRedoExecute()
     if (TCaUndoRedoManager::GetInstance().Redo(kEditUndoSpace) != 0)
         return;
     kvld::ForgetCurrentsAfterUndoRedo(*GetProject(), nullptr);
+    RefreshAxisNetPages();
 }
 
 void TfrmMain::actBatchUndoExecute() { ShowBatchList("撤消"); }
@@ -161,6 +163,7 @@ void TfrmMain::ShowBatchList(std::string_view Kind)
         list = new TfrmRedoUndoListForm(this);
     // A pop-up window: placed in screen coordinates.
     list->move(at);
+    list->OnAfterBatch = [this] { RefreshAxisNetPages(); };
     list->ShowList(GetProject(), Kind);
 }
 

@@ -38,6 +38,7 @@ void TfrmMain::CreateFloorSettingForm()
         if (TfrmImage* image = GetImageForm())
             image->Board().ResetView(false, true, true);
     };
+    form->Logic().OnRefreshAxisNetPages = [this] { RefreshAxisNetPages(); };
     FProjectObservers.push_back(&form->Logic());
     // "批量删除图纸" of the sheet panels deletes drawings the same way, files last.
     for (TfrmPages* sheets : {GetPagesForm(), static_cast<TfrmPages*>(GetPrjPagesForm())})

@@ -227,6 +227,8 @@ void TMainNavigatorHost::BindPages(TCaProject* Project)
         FParts.FNavigator->BindPages(Project);
     if (!Project && FParts.FCreateAxisNet)
         FParts.FCreateAxisNet->UnloadProject();
+    if (!Project && FParts.FAxisNetPages)
+        FParts.FAxisNetPages->ClearPages();
 }
 
 void TMainNavigatorHost::OpenPagesGroup()
@@ -247,6 +249,7 @@ void TfrmMain::CreateNavigator()
     parts.FCreateAxisNet->setObjectName(QStringLiteral("frmCreateAxisNet"));
     parts.FCreateAxisNet->hide();
     parts.FAxisNetPages = new TfrmAxisNetPages(this);
+    parts.FAxisNetPages->setObjectName(QStringLiteral("frmAxisNetPages"));
     parts.FAxisNetPages->SetDefinitionDialog(parts.FCreateAxisNet);
     parts.FAxisNetPages->hide();
     parts.FComponentSet = kvld::CreateHostedForm(*this, TNavigatorForm::ComponentSet);
@@ -322,6 +325,15 @@ void TfrmMain::NavigatorProjectClosed()
         panel->Clear();
     if (TfrmInputCompEditor* editor = FNavigatorParts ? FNavigatorParts->FInputCompEditor.data() : nullptr)
         editor->Clear();
+}
+
+void TfrmMain::RefreshAxisNetPages()
+{
+    // After an undo, a redo or the sheet settings, the sheets listed beside
+    // the axis-net definition may have gone or changed their scale.
+    if (TfrmAxisNetPages* pages = FNavigatorParts ? FNavigatorParts->FAxisNetPages.data() : nullptr;
+        pages && pages->isVisible())
+        pages->RefreshPages();
 }
 
 TfrmCreateAxisNet* TfrmMain::GetAxisNetDefinition() const

@@ -100,6 +100,8 @@ void TfrmRedoUndoListForm::RedoUndoListBoxClick()
         QApplication::processEvents();
     FLogic.Click(nullptr);
     hide();
+    if (OnAfterBatch)
+        OnAfterBatch();
 }
 
 void TfrmRedoUndoListForm::CountPanelMouseEnter() { CountPanel->setText("取消"); }

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string_view>
 
 class QLabel;
@@ -20,6 +21,8 @@ public:
     explicit TfrmRedoUndoListForm(QWidget* Parent = nullptr);
 
     kvld::TRedoUndoList& Logic() { return FLogic; }
+    // The window's refresh after the steps were taken.
+    std::function<void()> OnAfterBatch;
     // Fills the list for the kind ("撤消" or "重做"), sizes and shows the
     // form; without steps it stays hidden.
     void ShowList(TCaProject* Project, std::string_view Kind);

@@ -1,9 +1,12 @@
 #include "Forms/Settings/fmHoopSetting.h"
 
 #include "BusiModel/Project/unCaHoopSettingList.h"
+#include "Forms/Common/fmChooseHoopSteel.h"
+#include "Forms/Common/fmSelectLimbs.h"
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Settings/fmSteelBaseFrames.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Graphics/kvldQtText.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
@@ -49,6 +52,7 @@ TfrmHoopSettingFrame::TfrmHoopSettingFrame(QWidget* Parent)
     Grid().OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string&, std::string&, bool&) {
         FLogic.ShowLayouts(Grid->GridRowToDataRow(ARow));
     };
+    FLogic.SetDialogs(this);
     connect(rbPillarHoop, &QRadioButton::clicked, this, [this] { ShowHoopType("Pillar"); });
     connect(rbGirderHoop, &QRadioButton::clicked, this, [this] { ShowHoopType("Girder"); });
     connect(actAdd, &QAction::triggered, this, [this] {
@@ -66,6 +70,23 @@ TfrmHoopSettingFrame::TfrmHoopSettingFrame(QWidget* Parent)
         CloseEditor();
         FLogic.RestoreDefaults(SteelDefaultFile("箍筋设置.xml"));
     });
+}
+
+TfrmHoopSettingFrame::~TfrmHoopSettingFrame() { FLogic.SetDialogs(nullptr); }
+
+void TfrmHoopSettingFrame::ChooseHoopSteel(const std::string& Caption, const std::string& Limbs)
+{
+    TFrmChooseHoopSteel dialog(this);
+    dialog.InitChoice(Limbs, 1, 1);
+    dialog.setWindowTitle(kvld::ToQString(Caption));
+    dialog.exec();
+}
+
+void TfrmHoopSettingFrame::SelectLimbs(const std::string& Limbs)
+{
+    TFrmSelectLimbs dialog(this);
+    dialog.ShowLimbLayouts(Limbs, 1);
+    dialog.exec();
 }
 
 void TfrmHoopSettingFrame::ShowHoopType(const char* Type)

@@ -11,9 +11,12 @@
 class QAction;
 class QRadioButton;
 
-class TfrmHoopSettingFrame : private TSteelPageHolder<kvld::THoopSettingPage>, public TSteelSettingFrame {
+class TfrmHoopSettingFrame : private TSteelPageHolder<kvld::THoopSettingPage>,
+                             public TSteelSettingFrame,
+                             private kvld::IHoopLayoutDialogs {
 public:
     explicit TfrmHoopSettingFrame(QWidget* Parent);
+    ~TfrmHoopSettingFrame() override;
     kvld::THoopSettingPage& Logic() { return FLogic; }
     // The hoop type chosen: the column title and the add and delete actions follow.
     void ShowHoopType(const char* Type);
@@ -23,6 +26,11 @@ public:
     QAction* actRestore;
     QRadioButton* rbPillarHoop;
     QRadioButton* rbGirderHoop;
+
+private:
+    // kvld::IHoopLayoutDialogs: the figures shown modally, nothing read back.
+    void ChooseHoopSteel(const std::string& Caption, const std::string& Limbs) override;
+    void SelectLimbs(const std::string& Limbs) override;
 };
 
 class TFrmHoopSetting : public QWidget, public kvld::ISettingPage {

@@ -7,6 +7,7 @@
 #include "BusiModel/SteelCalc/unCaGuoGirderCompSteel.h"
 #include "BusiModel/SteelCalc/unCaGuoGirderCompSteelOper.h"
 
+#include "BusiModel/Steel/SectionSteelParams.h"
 #include "RingBeamCalcScene.h"
 
 #include <gtest/gtest.h>
@@ -156,4 +157,31 @@ TEST_F(GuoGirderCompSteelCalc, TheOperationRunsTheLintelCalculatorOnlyOnADrawnLi
     EXPECT_EQ(top.GetSteelLength(), 0);
     EXPECT_EQ(L().GetCompSubClass(), "过梁");
     EXPECT_EQ(L().GetCompCategory(), "梁");
+}
+
+// The lintel's side bars make its tie as the ring beam's do: a lintel bar
+// "拉筋" once a run, bent at the lintel's own hook angle.
+TEST_F(GuoGirderCompSteelCalc, TheFirstSideBarMakesTheLintelsTieBar)
+{
+    FRules.FHook = "11.9*[gd]";
+    AddSetting("过梁箍筋/拉筋弯勾角度", "90°", {});
+    TCaComponent& lintel = Lintel();
+    kvld::test::SetSectionSteelParams(lintel, {{"侧面纵筋", "2A12"}, {"箍筋", "A8@150(2)"}, {"拉筋", "A6"}});
+    Bar(lintel, "面筋");
+    L& side = Bar(lintel, "侧面纵筋", "A");
+    side.SetSteelRadical("2");
+    TCaCompSingleSteelList& list = *SteelOf(lintel).GetCompSteelList();
+    FCalc.SetCurSteel(&side);
+    FCalc.CalcLintelSideBars();
+    ASSERT_EQ(list.GetCount(), 3);
+    auto* tie = dynamic_cast<L*>(list.Items(2));
+    ASSERT_NE(tie, nullptr) << "a lintel bar";
+    EXPECT_EQ(tie->GetCode(), "拉筋");
+    EXPECT_EQ(tie->GetCompSteelType(), "拉筋");
+    EXPECT_EQ(tie->GetSteelLevel() + tie->GetSteelDiameter(), "A6");
+    EXPECT_EQ(tie->GetSteelPicNum(), "8102");
+    EXPECT_EQ(tie->GetSteelFormula(), "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])");
+    EXPECT_EQ(FRules.FAskedHook, "90°|抗震");
+    FCalc.CalcLintelSideBars();
+    EXPECT_EQ(list.GetCount(), 3) << "one tie bar a run";
 }

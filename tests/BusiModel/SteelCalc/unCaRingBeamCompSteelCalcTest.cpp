@@ -7,12 +7,14 @@
 #include "BusiModel/SteelCalc/unCaGirderCompHoopSteel.h"
 
 #include "BusiModel/Steel/SectionSteelParams.h"
+#include "Platform/Core/kvldNumText.h"
 #include "RingBeamCalcScene.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -21,6 +23,17 @@ using E = TCaBaseRingBeamCompSteel;
 class TOpenRingBeamCalc : public TCaRingBeamCompSteelCalc {
 public:
     using TCaRingBeamCompSteelCalc::SetCurSteel;
+};
+
+// Counts the ties as the drawn ring beam would, and tells what it was asked.
+class TTieCountingCalc : public TOpenRingBeamCalc {
+public:
+    int GetRingBeamTieCount(int Count, int Mode, double Spacing) override
+    {
+        FAsked = std::to_string(Count) + " " + std::to_string(Mode) + " " + kvld::FloatToStr(Spacing);
+        return 19;
+    }
+    std::string FAsked;
 };
 
 class RingBeamCompSteelCalc : public kvld::test::TRingBeamCalcScene {
@@ -336,6 +349,74 @@ TEST_F(RingBeamCompSteelCalc, TiesOfARingBeamWithoutPlanShapeCountNone)
     E& top = TopBar(beam, "C", 1, E::kFreeEnd, E::kFreeEnd);
     FCalc.SetCurSteel(&top);
     EXPECT_EQ(FCalc.GetRingBeamTieCount(4, 2, 200), 0);
+}
+
+// The side bars' tie: one bar "拉筋" a run, of the tie notation's grade and
+// diameter, counted for all side bars at the tie's own spacing (a tie at
+// every spacing) or the hoops' (one at every second); none without a hoop
+// notation, without a spacing anywhere or with a diameter that is no number.
+TEST_F(RingBeamCompSteelCalc, TheFirstSideBarMakesTheTieBarOfTheRun)
+{
+    RingSetting("圈梁箍筋弯勾角度", "135°");
+    FRules.FHook = "11.9*[gd]";
+    const struct {
+        const char* Hoops;
+        const char* Ties;
+        const char* Seismic;
+        const char* Asked; // side bars, mode, spacing
+        const char* Grade;
+        const char* Diameter;
+        const char* Formula;
+    } cases[] = {
+        {"A10@200(2)", "A6", "一级抗震", "4 2 200", "A", "6", "([单筋!B]-2*[单筋!bhc])+2*(75+1.9*[单筋!d])"},
+        {"A10@200(2)", "C8@300", "一级抗震", "4 1 300", "C", "8", "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])"},
+        {"A10@200(2)", "A6", "非抗震", "4 2 200", "A", "6", "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])"},
+    };
+    for (const auto& c : cases) {
+        TTieCountingCalc calc;
+        TCaComponent& beam = RingBeam(c.Seismic);
+        // A drawn width, so that the section's width is known to the bar.
+        for (const auto& [code, value] : {std::pair{"线宽", "240"}, std::pair{"保护层厚度", "25"}})
+            beam.GetParamList()->AddParam(code, code, etEditBox, pitInput, ptNumber, "其它", false, value);
+        kvld::test::SetSectionSteelParams(beam, {{"侧面纵筋", "4A12"}, {"箍筋", c.Hoops}, {"拉筋", c.Ties}});
+        TopBar(beam, "C", 1, E::kFreeEnd, E::kFreeEnd).GetEndPoint().SetX(3000);
+        auto& side = AddBar<E>(beam, "20");
+        side.SetCompSteelType("侧面纵筋");
+        side.SetSteelRadical("2");
+        auto& other = AddBar<E>(beam, "20");
+        other.SetCompSteelType("侧面纵筋");
+        other.SetSteelRadical("2");
+        TCaCompSingleSteelList& list = *SteelOf(beam).GetCompSteelList();
+        calc.SetCurSteel(&side);
+        calc.CalcSideBars();
+        ASSERT_EQ(list.GetCount(), 4) << c.Ties;
+        EXPECT_EQ(calc.FAsked, c.Asked) << c.Ties;
+        auto& tie = dynamic_cast<E&>(*list.Items(3));
+        EXPECT_EQ(tie.GetCode(), "拉筋");
+        EXPECT_EQ(tie.GetCompSteelType(), "拉筋");
+        EXPECT_EQ(tie.GetSteelRadical(), "19");
+        EXPECT_EQ(tie.GetSteelLevel(), c.Grade);
+        EXPECT_EQ(tie.GetSteelDiameter(), c.Diameter);
+        EXPECT_EQ(tie.GetCompSubClass(), "圈梁");
+        EXPECT_EQ(tie.GetSteelPicNum(), "8103");
+        EXPECT_EQ(tie.GetSteelFormula(), c.Formula) << c.Ties << " " << c.Seismic;
+        EXPECT_GT(tie.GetSteelLength(), 0) << "evaluated: " << c.Ties;
+        EXPECT_EQ(FRules.FAskedHook, std::string("135°|") + (std::string(c.Seismic) == "非抗震" ? "非抗震" : "抗震"));
+        EXPECT_EQ(calc.GetCurSteel(), &side) << "the current bar is restored";
+        calc.SetCurSteel(&other);
+        calc.CalcSideBars();
+        EXPECT_EQ(list.GetCount(), 4) << "one tie bar a run";
+    }
+    for (const auto& [hoops, ties] : {std::pair{"", "A6@200"}, std::pair{"A10", "A6"}, std::pair{"A10@200", "AX@200"}}) {
+        TTieCountingCalc calc;
+        TCaComponent& beam = RingBeam();
+        kvld::test::SetSectionSteelParams(beam, {{"侧面纵筋", "4A12"}, {"箍筋", hoops}, {"拉筋", ties}});
+        auto& side = AddBar<E>(beam, "20");
+        side.SetCompSteelType("侧面纵筋");
+        calc.SetCurSteel(&side);
+        calc.CreateTieBars();
+        EXPECT_EQ(SteelOf(beam).GetCompSteelList()->GetCount(), 1) << hoops << " " << ties;
+    }
 }
 
 TEST_F(RingBeamCompSteelCalc, EndConnectionBarsReservedOrPlantedByTheInfillWallSetting)

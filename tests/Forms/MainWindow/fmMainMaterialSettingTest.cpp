@@ -13,6 +13,8 @@
 #include "BusiModel/Project/unCaHoopSettingList.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/Project/unLintelHeightCalcSettingList.h"
+#include "Forms/Common/fmChooseHoopSteel.h"
+#include "Forms/Common/fmSelectLimbs.h"
 #include "Forms/Navigator/fmCalSetting.h"
 #include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Settings/fmBendHookSetting.h"
@@ -29,10 +31,12 @@
 #include "Platform/Ui/kvldKindTabWidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +164,46 @@ TEST_F(TMaterialSettingWindow, AHookLengthTypedOnTheNavigatorsTabIsSavedToItsFil
     ASSERT_GT(saved->GetCount(), 0);
     EXPECT_EQ(saved->GetRow(0)->GetHookCode(), hook);
     EXPECT_EQ(saved->GetRow(0)->GetAnti(), "12.5");
+}
+
+// The ellipsis of a "箍筋设置" row shows the hoop figures of its combination:
+// a pillar row "选择箍筋-[" + its limbs + "]" on the first figure of both
+// sides, a beam row the layouts of its limb count; the row keeps its limbs.
+TEST_F(TMaterialSettingWindow, TheEllipsisOfAHoopRowShowsTheFiguresOfItsCombination)
+{
+    OpenProject();
+    auto* hoops = ShowSteelTab<TFrmHoopSetting>(FForm, "箍筋设置");
+    ASSERT_TRUE(hoops && hoops->isVisible());
+    TfrmHoopSettingFrame& frame = hoops->fmHoopSettingFrame();
+    TThunderGrid& grid = frame.Grid();
+    const int limbs = Column(grid, "Limb");
+    std::vector<std::string> shown;
+    const auto clickEllipsis = [&] {
+        QTimer::singleShot(0, [&shown] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr) << "a dialog is shown";
+            if (auto* both = dynamic_cast<TFrmChooseHoopSteel*>(modal))
+                shown.push_back("sides " + both->windowTitle().toStdString() + " " +
+                                std::to_string(both->GetBSideIndex()) + std::to_string(both->GetHSideIndex()));
+            else if (auto* layouts = dynamic_cast<TFrmSelectLimbs*>(modal))
+                shown.push_back("layouts " + layouts->windowTitle().toStdString() + " " +
+                                std::to_string(layouts->GetSelectedLayoutNo()));
+            modal->close();
+        });
+        std::string value = grid.GetCellText(limbs, 1);
+        bool changed = false;
+        grid.OnEditButtonClick(&grid, limbs, 1, "Limb", value, changed);
+    };
+    ASSERT_EQ(grid.GetCellText(limbs, 1), "2*2");
+    clickEllipsis();
+    frame.rbGirderHoop->click();
+    ASSERT_EQ(grid.GetCellText(limbs, 1), "2");
+    clickEllipsis();
+    EXPECT_EQ(shown, (std::vector<std::string>{"sides 选择箍筋-[2*2] 11", "layouts 选择箍筋 1"}));
+    EXPECT_EQ(grid.GetCellText(limbs, 1), "2") << "nothing is written back";
+    frame.rbPillarHoop->click();
+    EXPECT_EQ(grid.GetCellText(limbs, 1), "2*2");
+    EXPECT_FALSE(FForm.GetProject()->Modified());
 }
 
 TEST_F(TMaterialSettingWindow, ValuesTypedOnTheOtherSteelTabsAreSavedToTheirFiles)

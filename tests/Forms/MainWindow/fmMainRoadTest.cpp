@@ -351,6 +351,19 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     }
     // "工程构件" in the navigator: the board back in the work area, the
     // definitions beside it.
+    // A recording progress shown while the test runs.
+    struct TProgressShown {
+        kvld::IProgress* FPrevious;
+        ~TProgressShown() { kvld::SetProgress(FPrevious); }
+    };
+    // The recalculations of closing "轴网定义": its progress form counts to 5.
+    static long DefinitionRecalculations(const kvld::TRecordingProgress& Progress)
+    {
+        return std::count_if(Progress.FCalls.begin(), Progress.FCalls.end(), [](const auto& Entry) {
+            return Entry.FCall == kvld::TRecordingProgress::TCall::ShowProgressMessage &&
+                   Entry.FText == "正在计算工程，请稍候...." && Entry.FMaximum == 5;
+        });
+    }
     void BackToTheBoard()
     {
         ClickGroup(kvld::TNavigatorGroup::Components);
@@ -1155,17 +1168,8 @@ TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAga
 TEST_F(TUserRoad, ClosingTheAxisNetDefinitionKeepsTheFirstNetInPlaceAndRecalculatesOnlyAfterAChange)
 {
     kvld::TRecordingProgress progress;
-    const struct TProgressShown {
-        kvld::IProgress* FPrevious;
-        ~TProgressShown() { kvld::SetProgress(FPrevious); }
-    } shown{kvld::SetProgress(&progress)};
-    // The closing's recalculations: its progress form counts to 5.
-    const auto recalculations = [&progress] {
-        return std::count_if(progress.FCalls.begin(), progress.FCalls.end(), [](const auto& Entry) {
-            return Entry.FCall == kvld::TRecordingProgress::TCall::ShowProgressMessage &&
-                   Entry.FText == "正在计算工程，请稍候...." && Entry.FMaximum == 5;
-        });
-    };
+    const TProgressShown shown{kvld::SetProgress(&progress)};
+    const auto recalculations = [&progress] { return DefinitionRecalculations(progress); };
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
@@ -1201,6 +1205,44 @@ TEST_F(TUserRoad, ClosingTheAxisNetDefinitionKeepsTheFirstNetInPlaceAndRecalcula
     EXPECT_EQ(link.GetRefY(), origin.Y);
     EXPECT_EQ(Crossings(), crossings);
     EXPECT_EQ(recalculations(), 1) << "the net had moved";
+}
+
+// A move of the first net in "轴网定义", undone and redone there: the steps
+// reload the definition beside its sheet list, and closing it still compares
+// the nets with what they were when it opened, so the net stays in place and
+// the project is recalculated.
+TEST_F(TUserRoad, AMoveUndoneAndRedoneInTheAxisNetDefinitionIsStillKeptInPlaceOnClosing)
+{
+    const TRecordedSteps recorded;
+    kvld::TRecordingProgress progress;
+    const TProgressShown shown{kvld::SetProgress(&progress)};
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actAxisNetDefine");
+    TCaAxisNetList& nets = *FForm.GetProject()->GetAxisNetList();
+    TCaBaseAxisNet& first = *nets.EntryAt(0);
+    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    auto& link = dynamic_cast<TCaAxisNetListLink&>(*sheet.GetAxisNetListLink());
+    const double offset = first.GetDX();
+    const double origin = link.GetRefX();
+    {
+        const kvld::TTransactionScope step("移动轴网");
+        nets.UnselectAll();
+        first.SetSelected(true);
+        nets.MoveSelectedBy(500, 0);
+    }
+    const double moved = first.GetDX() - offset;
+    ASSERT_NE(moved, 0);
+    FForm.actUndoExecute();
+    EXPECT_EQ(first.GetDX(), offset);
+    FForm.actRedoExecute();
+    ASSERT_EQ(first.GetDX(), offset + moved);
+    progress.FCalls.clear();
+    BackToTheBoard();
+    EXPECT_EQ(first.GetDX(), offset);
+    EXPECT_DOUBLE_EQ(link.GetRefX(), origin + moved / sheet.GetHorzScale());
+    EXPECT_EQ(DefinitionRecalculations(progress), 1) << "the net had moved";
 }
 
 // The new-net handlers of "轴网定义", from the ribbon: "斜交轴网" asks

@@ -21,6 +21,9 @@
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Forms/AxisNet/fmAxisNetPages.h"
+#include "Forms/MainWindow/fmRedoUndoListForm.h"
+#include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
@@ -28,6 +31,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -256,7 +261,7 @@ TEST_F(TDrawingWindow, ShowingASheetBetweenStepsKeepsTheHistoryWhole)
 
 // "轴网定义" opened between the steps makes the sheet's first net the one the
 // definition works on: view state, so nothing is written into the pages and
-// undo after it takes its step.
+// undo after it takes its step (and loads the open definition again).
 TEST_F(TDrawingWindow, OpeningTheAxisNetDefinitionBetweenStepsKeepsTheHistoryWhole)
 {
 #ifndef NDEBUG
@@ -272,7 +277,9 @@ TEST_F(TDrawingWindow, OpeningTheAxisNetDefinitionBetweenStepsKeepsTheHistoryWho
     const std::size_t told = FNotifier.FMessages.size();
     FForm.actUndoExecute();
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0);
-    EXPECT_EQ(nets.GetCurrentAxisNet(), nullptr) << "forgotten with the pages written back";
+    // Forgotten with the pages written back, then the definition, still open
+    // beside its sheet list, is loaded again.
+    EXPECT_EQ(nets.GetCurrentAxisNet(), nets.GetItem(0)) << "the definition was loaded again";
     FForm.actRedoExecute();
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 1);
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
@@ -303,6 +310,77 @@ TEST_F(TDrawingWindow, EscAfterAPlacementLeavesNothingOutsideTheSteps)
     EXPECT_EQ(shapes.GetCount(), before + 1);
     EXPECT_EQ(FPillar->GetInstanceCount(), 1);
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// The sheet list beside "轴网定义" over a blank page: a scale chosen there
+// is no step and stays through "撤消" and "重做" of the step before, which
+// refresh the list (from the batch list too), as the sheet settings do when
+// applied; closing the project empties the list, so no row names a freed
+// sheet.
+TEST_F(TDrawingWindow, TheSheetListBesideTheAxisNetDefinitionFollowsUndoAndTheProjectsClosing)
+{
+    TCaBluePrint& sheet = DrawableSheet();
+    {
+        const TCaNonUndoableScope setUp;
+        sheet.IsTempBluePrint = true;
+        sheet.SetVertScale(99.6);
+        sheet.SetHorzScale(99.6);
+    }
+    Define(*FProject, "KZ1");
+    FForm.ActionManager1Update();
+    FForm.FindAction("actAxisNetDefine")->trigger();
+    auto* pages = dynamic_cast<TfrmAxisNetPages*>(FForm.findChild<QWidget*>("frmAxisNetPages"));
+    ASSERT_NE(pages, nullptr);
+    ASSERT_TRUE(pages->isVisible());
+    ASSERT_EQ(pages->lbList->count(), 1);
+    EXPECT_EQ(pages->lbList->currentRow(), 0);
+    ASSERT_FALSE(pages->pnlScale->isHidden()) << "a blank page shows its scale";
+    EXPECT_EQ(pages->cbbScale->currentText().toStdString(), "100");
+    const std::size_t told = FNotifier.FMessages.size();
+    const std::vector<std::string> before = UndoCaptions();
+
+    emit pages->cbbScale->textActivated(QString::fromUtf8("50"));
+    EXPECT_EQ(sheet.GetVertScale(), 50);
+    EXPECT_EQ(sheet.GetHorzScale(), 50);
+    EXPECT_EQ(UndoCaptions(), before) << "the scale is no step";
+    pages->cbbScale->setEditText(QString::fromUtf8("7"));
+    FForm.actUndoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0);
+    EXPECT_EQ(sheet.GetVertScale(), 50);
+    ASSERT_EQ(pages->lbList->count(), 1) << "refreshed after the undo";
+    EXPECT_EQ(pages->lbList->currentRow(), 0);
+    EXPECT_EQ(pages->cbbScale->currentText().toStdString(), "50") << "the list shows the sheet's scale";
+    FForm.actRedoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 1);
+    EXPECT_EQ(pages->cbbScale->currentText().toStdString(), "50");
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+    // The batch list under the quick bar's undo button refreshes it too.
+    pages->cbbScale->setEditText(QString::fromUtf8("7"));
+    FForm.show();
+    FForm.actBatchUndoExecute();
+    auto* batch = FForm.findChild<TfrmRedoUndoListForm*>();
+    ASSERT_NE(batch, nullptr);
+    ASSERT_TRUE(batch->isVisible());
+    const QRect first = batch->RedoUndoListBox->visualItemRect(batch->RedoUndoListBox->item(0));
+    batch->RedoUndoListBoxMouseMove(first.bottom() + 4);
+    batch->RedoUndoListBoxClick();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0);
+    EXPECT_EQ(pages->cbbScale->currentText().toStdString(), "50");
+    FForm.actRedoExecute();
+    {
+        // What the sheet settings apply is shown when they are done.
+        const TCaNonUndoableScope applied;
+        sheet.SetVertScale(30);
+    }
+    ASSERT_TRUE(FForm.GetFloorSettingForm()->Logic().OnRefreshAxisNetPages);
+    FForm.GetFloorSettingForm()->Logic().OnRefreshAxisNetPages();
+    EXPECT_EQ(pages->cbbScale->currentText().toStdString(), "30");
+
+    FForm.actProjectCloseExecute();
+    ASSERT_EQ(FForm.GetProject(), nullptr);
+    EXPECT_EQ(pages->lbList->count(), 0);
+    EXPECT_TRUE(pages->pnlScale->isHidden());
+    EXPECT_EQ(pages->GetLogic().GetSheet(), nullptr);
 }
 
 } // namespace
