@@ -5,6 +5,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 
 #include <cstdint>
@@ -49,6 +50,25 @@ void SetAside(TCaComponentList& List, TCaComponent& Component)
     Component.DropOwnerLink();
 }
 
+// A wall's storey component takes the components generated on it (its ring
+// girders) out of the list as it leaves (TCaComponent::RemoveRelatedComps).
+// Each goes first through its own placed component, so that none is freed
+// while its placed component still holds it, and undo can bring it back.
+void TakeOutRelatedStoreyComponents(TCaComponentList& List, TCaComponent& Wall)
+{
+    auto* root = dynamic_cast<ICaIDItem*>(List.GetRoot());
+    if (!root || Wall.GetCompCategory() != "墙")
+        return;
+    for (const std::string& path : Wall.GetRelatedCompList()) {
+        auto* related = dynamic_cast<TCaComponent*>(root->FindByIDPath(path));
+        if (!related || related == &Wall || List.IndexOf(related) < 0)
+            continue;
+        const std::string placed = related->GetBluePrintComponentIDPath();
+        if (auto* host = placed.empty() ? nullptr : dynamic_cast<ICaBluePrintComponent*>(root->FindByIDPath(placed)))
+            TakeOutStoreyComponent(List, *host, *related);
+    }
+}
+
 } // namespace
 
 void NoteStoreyComponentAdded(ICaBluePrintComponent& Host, TCaComponent& Component)
@@ -58,6 +78,7 @@ void NoteStoreyComponentAdded(ICaBluePrintComponent& Host, TCaComponent& Compone
 
 void TakeOutStoreyComponent(TCaComponentList& List, ICaBluePrintComponent& Host, TCaComponent& Component)
 {
+    TakeOutRelatedStoreyComponents(List, Component);
     Host.ReleaseFloorComponent(&Component);
     const bool kept = TCaUndoRedoManager::GetInstance().ReleaseHeapChild(HolderOf(Host), &Component, &FreeStoreyComponent);
     if (List.IndexOf(&Component) < 0)

@@ -1,8 +1,13 @@
 // Ring girders generated on walls: the form's rules, the walls of the sheet
-// or of a box, the bottom elevation following the wall and the centre line.
+// or of a box, the bottom elevation following the wall and the centre line,
+// and what removing the wall does to them.
 #include "BusiModel/Commands/Generation/unCaDisposeRingGirderByWallCommand.h"
 
 #include "WallGenerationScene.h"
+
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Project/unCaProject.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +122,31 @@ TEST_F(DisposeRingGirderByWall, StartedFromTheStoredMethodItIsForgottenWhenTheRu
     EXPECT_EQ(ShapesOf(FGirder).size(), 1u);
     EXPECT_EQ(FGirders.GetCurrentCommand(), nullptr);
     EXPECT_EQ(FGirder->GetCurCommandName(), "");
+}
+
+// A wall removed from the sheet takes the storey components of the ring
+// girders generated on it out of the list (their link): each leaves through
+// its own placed component, which holds no freed component afterwards.
+TEST_F(DisposeRingGirderByWall, ARemovedWallTakesItsGirdersStoreyComponentsOutThroughTheirPlacedComponent)
+{
+    TCaDigitizerShape* wall = Wall({{0, 0}, {6000, 0}}, 0, 3000, 5);
+    FAnswers = {TAnswer{}};
+    Started();
+    const std::vector<TCaDigitizerShape*> girders = ShapesOf(FGirder);
+    ASSERT_EQ(girders.size(), 1u);
+    auto* girderComponent = dynamic_cast<TCaBluePrintComponent*>(girders[0]->GetPrjComponent());
+    ASSERT_NE(girderComponent, nullptr);
+    ASSERT_EQ(girderComponent->GetFloorComponentCount(), 1);
+    const TCaComponent* girderFloor = girderComponent->GetFloorComponent(0);
+    auto* project = dynamic_cast<TCaProject*>(FSheet->GetRoot());
+    ASSERT_NE(project, nullptr);
+    const TCaComponentList& components = *project->GetComponentList();
+    ASSERT_GE(components.IndexOf(const_cast<TCaComponent*>(girderFloor)), 0);
+
+    kvld::RemovePlacedShapes(project, *FSheet, {wall});
+    EXPECT_LT(components.IndexOf(const_cast<TCaComponent*>(girderFloor)), 0) << "compared, never followed";
+    EXPECT_EQ(girderComponent->GetFloorComponentCount(), 0);
+    EXPECT_EQ(ShapesOf(FGirder).size(), 1u) << "the girder's shape stays on the sheet";
 }
 
 } // namespace
