@@ -7,7 +7,9 @@
 
 #include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "support/UndoBackendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -148,5 +150,54 @@ TEST_F(DisposeRingGirderByWall, ARemovedWallTakesItsGirdersStoreyComponentsOutTh
     EXPECT_EQ(girderComponent->GetFloorComponentCount(), 0);
     EXPECT_EQ(ShapesOf(FGirder).size(), 1u) << "the girder's shape stays on the sheet";
 }
+
+// Asks the scene to be built in the undo pages before it is made.
+struct TRecordedScene {
+    explicit TRecordedScene(kvld::TPageRecorderKind Kind) { kvld::test::SlabCommandScene::RecordOn = Kind; }
+};
+
+class RecordedWallRemoval : public ::testing::WithParamInterface<kvld::TPageRecorderKind>,
+                            private TRecordedScene,
+                            public kvld::test::WallGenerationScene {
+protected:
+    RecordedWallRemoval() : TRecordedScene(GetParam()) {}
+};
+
+// The wall's removal as one step: undo brings back the wall's and its
+// girder's storey components, each held by its placed component again; redo
+// takes them out again.
+TEST_P(RecordedWallRemoval, UndoGivesTheGirdersPlacedComponentItsStoreyComponentBack)
+{
+    TCaDigitizerShape* wall = Wall({{0, 0}, {6000, 0}}, 0, 3000, 5);
+    FAnswers = {TAnswer{}};
+    Started();
+    FMediator.SetCurrentCommand(nullptr);
+    const std::vector<TCaDigitizerShape*> girders = ShapesOf(FGirder);
+    ASSERT_EQ(girders.size(), 1u);
+    auto* girderComponent = dynamic_cast<TCaBluePrintComponent*>(girders[0]->GetPrjComponent());
+    ASSERT_NE(girderComponent, nullptr);
+    TCaComponent* girderFloor = girderComponent->GetFloorComponent(0);
+    TCaComponentList& components = *FProject->GetComponentList();
+    const int entries = components.GetCount();
+    EndSetUp();
+
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    ASSERT_EQ(store.BeginTransaction("删除选择对象", 1), 0);
+    kvld::RemovePlacedShapes(FProject, *FSheet, {wall});
+    ASSERT_EQ(store.CommitTransaction(1), 0);
+    EXPECT_EQ(girderComponent->GetFloorComponentCount(), 0);
+    EXPECT_EQ(components.GetCount(), entries - 2) << "the wall's and the girder's storey components";
+
+    ASSERT_EQ(store.Undo(1), 0);
+    EXPECT_EQ(components.GetCount(), entries);
+    ASSERT_EQ(girderComponent->GetFloorComponentCount(), 1);
+    EXPECT_EQ(girderComponent->GetFloorComponent(0), girderFloor);
+    EXPECT_GE(components.IndexOf(girderFloor), 0);
+    ASSERT_EQ(store.Redo(1), 0);
+    EXPECT_EQ(girderComponent->GetFloorComponentCount(), 0);
+    EXPECT_EQ(components.GetCount(), entries - 2);
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(RecordedWallRemoval);
 
 } // namespace
