@@ -164,8 +164,8 @@ protected:
 };
 
 // The wall's removal as one step: undo brings back the wall's and its
-// girder's storey components, each held by its placed component again; redo
-// takes them out again.
+// girder's storey components, each held by its placed component again and
+// the wall naming its girder; redo sets them aside again.
 TEST_P(RecordedWallRemoval, UndoGivesTheGirdersPlacedComponentItsStoreyComponentBack)
 {
     TCaDigitizerShape* wall = Wall({{0, 0}, {6000, 0}}, 0, 3000, 5);
@@ -193,9 +193,18 @@ TEST_P(RecordedWallRemoval, UndoGivesTheGirdersPlacedComponentItsStoreyComponent
     ASSERT_EQ(girderComponent->GetFloorComponentCount(), 1);
     EXPECT_EQ(girderComponent->GetFloorComponent(0), girderFloor);
     EXPECT_GE(components.IndexOf(girderFloor), 0);
+    auto* wallComponent = dynamic_cast<TCaBluePrintComponent*>(wall->GetPrjComponent());
+    ASSERT_NE(wallComponent, nullptr);
+    ASSERT_EQ(wallComponent->GetFloorComponentCount(), 1);
+    EXPECT_EQ(wallComponent->GetFloorComponent(0)->GetRelatedCompList(), std::vector<std::string>{girderFloor->GetIDPath()})
+        << "the wall names its girder again";
     ASSERT_EQ(store.Redo(1), 0);
     EXPECT_EQ(girderComponent->GetFloorComponentCount(), 0);
     EXPECT_EQ(components.GetCount(), entries - 2);
+    // Set aside again, not freed: a second undo brings the same components.
+    ASSERT_EQ(store.Undo(1), 0);
+    EXPECT_GE(components.IndexOf(girderFloor), 0);
+    EXPECT_EQ(wallComponent->GetFloorComponent(0)->GetRelatedCompList(), std::vector<std::string>{girderFloor->GetIDPath()});
 }
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(RecordedWallRemoval);
