@@ -175,6 +175,8 @@ bool TSheetOperations::DeletePage()
         }
         if (TCaAxisNetList* nets = project->GetAxisNetList(); nets && nets->GetViewSheetObject() == sheet)
             nets->SetViewSheet(nullptr);
+        if (ISheetPanelHost* host = FPanel.GetHost())
+            host->ForgetBluePrint(sheet);
         sheets.Remove(sheet);
         if (files && !fileIDPath.empty())
             ReleaseDrawingFile(sheets, *files, fileIDPath);

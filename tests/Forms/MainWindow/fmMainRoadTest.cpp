@@ -1042,6 +1042,37 @@ TEST_F(TUserRoad, TheSheetListsDeleteShapesTakesADefinitionsPillarsOutOfTheSumma
     store.SetStrictPages(false);
 }
 
+// "删除图纸" on the sheet's row of "图纸": the sheet goes with its
+// definitions, their placed components and those components' storey
+// components, so "重新计算" counts nothing (it crashed on the storey
+// components of freed placed components before).
+TEST_F(TUserRoad, ADeletedSheetTakesItsPillarsOutOfTheSummary)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+    ASSERT_EQ(StoreyComponents("KZ1"), 2);
+    TfrmPages& pages = *FForm.GetPagesForm();
+    kvld::TSheetPanel& list = pages.Logic();
+    int row = -1;
+    for (int i = 0; i < list.GetRowCount() && row < 0; ++i)
+        if (list.GetRow(i) && !dynamic_cast<TCaComponentSetPageViewItem*>(list.GetRow(i)))
+            row = i;
+    ASSERT_GE(row, 0) << "the sheet's row";
+    ASSERT_EQ(list.GetRowText(row), "一层平面");
+    list.SetSelectedRow(row);
+    pages.UpdateActions();
+    ASSERT_TRUE(pages.actPageDelete->isEnabled());
+    FNotifier.FMessages.clear();
+    pages.actPageDelete->trigger();
+    ASSERT_EQ(Messages().front(), "是否确定删除当前图纸？\r\n一层平面\r\n所有该图纸下面的图形元件都将一起被删除且不可恢复！");
+    EXPECT_EQ(PlacedCounts().count("KZ1"), 0u);
+    EXPECT_EQ(StoreyComponents("KZ1"), 0);
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), Texts{});
+}
+
 // A definition drawn with, saved, and the project closed and opened again:
 // "工程构件" lists the definition on the reopened sheet (the first sheet
 // became current after the panel was bound), and a pillar placed with it is
