@@ -25,9 +25,11 @@ void TCaProject::DropComponentSetReferences(TCaComponentSet& Definition, TCaComp
     for (int i = Definition.GetInstanceCount() - 1; i >= 0; --i) {
         TObject* instance = Definition.ExtractInstance(Definition.GetInstance(i));
         // Looked at only while the list holds it, so never after it was freed.
+        // It goes with its storey components, which would otherwise stay
+        // counted and name a freed instance.
         if (FBluePrintComponentList && FBluePrintComponentList->IndexOf(instance) >= 0
             && instance->Is<TCaBaseComponent>())
-            FBluePrintComponentList->Remove(instance);
+            RemoveBluePrintComponent(instance);
     }
     // Instances made for a template alone (not given to the definition).
     for (int t = 0; t < Definition.GetTemplateCount(); ++t) {
@@ -38,7 +40,9 @@ void TCaProject::DropComponentSetReferences(TCaComponentSet& Definition, TCaComp
             if (!instance)
                 continue;
             source->RemoveInstance(instance);
-            if (auto* owner = dynamic_cast<IList*>(instance->GetOwner()))
+            if (FBluePrintComponentList && instance->GetOwner() == FBluePrintComponentList)
+                RemoveBluePrintComponent(instance);
+            else if (auto* owner = dynamic_cast<IList*>(instance->GetOwner()))
                 owner->Remove(instance);
         }
     }

@@ -182,12 +182,18 @@ void TfrmCreateAxisNet::SetBluePrint(TCaBluePrint* Sheet)
         FSnapshot.Take(*FList);
 }
 
+TCaBluePrint* TfrmCreateAxisNet::LiveSheet() const
+{
+    const TCaBluePrintList* sheets = FProject ? FProject->GetBluePrintList() : nullptr;
+    return sheets && FSheet && sheets->IndexOf(FSheet) >= 0 ? FSheet : nullptr;
+}
+
 void TfrmCreateAxisNet::FormCloseQuery()
 {
     if (!FProject || !FList || !FSnapshot.Taken())
         return;
     frmAxisNetImageFrame->Logic().StopAll();
-    FSnapshot.Close(*FProject, *FList, FSheet);
+    FSnapshot.Close(*FProject, *FList, LiveSheet());
 }
 
 void TfrmCreateAxisNet::UnloadProject()
@@ -223,7 +229,8 @@ std::optional<bool> TfrmCreateAxisNet::ActionEnabled(std::string_view Name) cons
     // Without a project or a drawing in the frame nothing runs.
     if (!FProject || !frmAxisNetImageFrame->Logic().IsImageShown())
         return false;
-    const bool linked = FSheet && FSheet->HasAxisNet();
+    TCaBluePrint* sheet = LiveSheet();
+    const bool linked = sheet && sheet->HasAxisNet();
     const int count = FList ? FList->GetCount() : 0;
     int ordinary = 0;
     for (int i = 0; i < count; ++i)
@@ -392,7 +399,8 @@ void TfrmCreateAxisNet::actDelAxisExecute()
 bool TfrmCreateAxisNet::AskNewNet(TfrmAxisNetInfo& Prompt)
 {
     // Only a blank page has a lower-left corner the first net can start at.
-    const bool blankPage = FSheet && FSheet->GetImageKind() == kBlankPageKind;
+    TCaBluePrint* sheet = LiveSheet();
+    const bool blankPage = sheet && sheet->GetImageKind() == kBlankPageKind;
     Prompt.SetMode(kvld::TAxisNetInfo::TMode::New);
     Prompt.SetNetList(FList);
     Prompt.SetStartAtLowerLeft(blankPage, blankPage && (!FList || FList->GetCount() == 0));

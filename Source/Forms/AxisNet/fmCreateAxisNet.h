@@ -96,6 +96,9 @@ private:
     // The new-net prompt shown for this dialog's list and sheet; on OK the
     // nets are deselected and the lower-left answer kept.
     bool AskNewNet(TfrmAxisNetInfo& Prompt);
+    // The sheet the definition worked on while the project still holds it
+    // (a deleted sheet is compared, never followed); nullptr otherwise.
+    TCaBluePrint* LiveSheet() const;
 
     kvld::TCreateAxisNet FLogic;
     kvld::TAxisNetDefinitionSnapshot FSnapshot;

@@ -12,6 +12,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Floors/unCaFloorText.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr std::string_view kAllFloors = "所有楼层";
 constexpr std::string_view kModifyItem = "修改";
+// The undo step of the calculation another floor chosen in the box causes.
+constexpr std::string_view kChooseFloorStep = "选择楼层";
 
 // The view stays as it is when the sheet is shown again.
 void StoreSheetView(TCaImageProxy& Proxy)
@@ -159,15 +162,18 @@ void TImageBoard::ApplyFloorSelection()
     if (item.Floor) {
         // Showing a sheet chooses the floor it has: nothing changed, so its
         // definitions are neither told nor calculated (no page is written
-        // between the steps).
-        const bool changed = sheet->GetFloor() != item.Floor;
-        if (changed)
+        // between the steps). For another floor the calculation of the
+        // definitions is a step of its own, like a recalculation; the
+        // sheet's chosen floor lies outside the undo pages.
+        if (sheet->GetFloor() != item.Floor) {
+            const TTransactionScope step(kChooseFloorStep, TTransactionScope::TUnchanged::Dropped);
             sheet->SetFloorIDPath(item.Floor->GetIDPath());
-        if (TCaProject* project = CurrentProject(); project && changed)
-            for (TCaComponentSet* set : SheetComponentSets(*project, *sheet)) {
-                SendChangeNotify(set, 1, 0);
-                set->CalcIfNeeded();
-            }
+            if (TCaProject* project = CurrentProject())
+                for (TCaComponentSet* set : SheetComponentSets(*project, *sheet)) {
+                    SendChangeNotify(set, 1, 0);
+                    set->CalcIfNeeded();
+                }
+        }
     } else if (item.Text == kModifyItem) {
         // The box goes back to the sheet's floor while the dialog changes the map.
         const TCaBaseFloor* current = sheet->GetFloor();

@@ -6,15 +6,12 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
-#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/AxisNet/unCaDragAxisNetListCommand.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/Placement/unCaOutStep.h"
-#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
-#include "BusiModel/Params/unCaSectionShapeList.h"
-#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaAssistantShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -26,7 +23,6 @@
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Platform/Core/kvldNumText.h"
 
-#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
@@ -107,37 +103,9 @@ void TImageBoard::DeleteSelectedObjects()
 
 void TImageBoard::DeleteSelectedDigitizerShapes(TCaBluePrint& Sheet)
 {
-    // Hosted shapes go before their hosts, so no host is freed under them.
-    std::vector<TCaDigitizerShape*> selected = Sheet.GetSelectedShapes();
-    // A shape takes its section out of its component's section list, which
-    // lives outside the undo pages: the component edits copies, so the
-    // history keeps the sections that undo gives back.
-    std::vector<TCaBluePrintComponent*> components;
-    for (TCaDigitizerShape* shape : selected)
-        if (TCaBluePrintComponent* component = ComponentOf(shape);
-            component && std::find(components.begin(), components.end(), component) == components.end())
-            components.push_back(component);
-    for (TCaBluePrintComponent* component : components)
-        component->CopySectionsForEdit();
-    std::vector<TCaDigitizerShape*> hosts;
-    for (auto shape = selected.rbegin(); shape != selected.rend(); ++shape) {
-        if (!(*shape)->IsParasitic())
-            hosts.push_back(*shape);
-        else
-            Sheet.RemoveShape(*shape);
-    }
-    // Set aside from the last to the first: removed in that order.
-    for (TCaDigitizerShape* host : hosts)
-        Sheet.RemoveShape(host);
+    RemovePlacedShapes(FMediator->GetProject(), Sheet, Sheet.GetSelectedShapes());
     if (TCaBaseShape* current = Sheet.GetCurrentShape(); current && current->GetSelected())
         Sheet.RemoveShape(current);
-    // A component left without shapes goes with its storey components, so
-    // that nothing counts what the sheet no longer shows.
-    TCaProject* project = FMediator->GetProject();
-    TCaBluePrintComponentList* placed = project ? project->GetBluePrintComponentList() : nullptr;
-    for (TCaBluePrintComponent* component : components)
-        if (placed && placed->IndexOf(component) >= 0 && component->GetSectionShapeList()->GetCount() == 0)
-            project->RemoveBluePrintComponent(component);
 }
 
 void TImageBoard::DeleteSelectedNotes(TCaBluePrint& Sheet)

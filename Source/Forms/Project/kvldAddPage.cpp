@@ -59,6 +59,17 @@ bool CopyOver(const fs::path& Source, const fs::path& Target)
     return fs::copy_file(Source, Target, fs::copy_options::overwrite_existing, error);
 }
 
+// The entry that names a drawing copied over takes its new content: one
+// entry keeps naming the file, and the old content is not taken for it later.
+void NoteReplacedContent(TcaBluePrintFileList& Files, const fs::path& Stored)
+{
+    const std::string name = Stored.filename().string();
+    const std::string md5 = CalcFileMD5(Stored);
+    for (int i = 0; i < Files.GetCount(); ++i)
+        if (TCaBluePrintFile* entry = Files.EntryAt(i); entry && entry->GetBluePrintFileName() == name)
+            entry->SetFielMD5(md5);
+}
+
 } // namespace
 
 double BlankPageAutoScale(double Width, double Height, int DPI)
@@ -113,6 +124,8 @@ TCaBluePrint* CreateSheetFromFile(TCaProject& Project, const TCaTempBluePrint& D
                 return nullptr;
             }
             Replaced = true;
+            if (TcaBluePrintFileList* files = Project.GetBluePrintFileList())
+                NoteReplacedContent(*files, target);
         }
     } else {
         const TCaBluePrintList& sheets = *Project.GetBluePrintList();

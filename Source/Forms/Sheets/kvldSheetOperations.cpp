@@ -5,6 +5,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldSheetFloors.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -174,6 +175,8 @@ bool TSheetOperations::DeletePage()
         }
         if (TCaAxisNetList* nets = project->GetAxisNetList(); nets && nets->GetViewSheetObject() == sheet)
             nets->SetViewSheet(nullptr);
+        if (ISheetPanelHost* host = FPanel.GetHost())
+            host->ForgetBluePrint(sheet);
         sheets.Remove(sheet);
         if (files && !fileIDPath.empty())
             ReleaseDrawingFile(sheets, *files, fileIDPath);
@@ -219,6 +222,9 @@ bool TSheetOperations::DeleteSection()
     TCaProject* project = TSheetPanel::Project();
     if (!row || !project || !Confirm("是否确定删除当前图纸上该构件类别的所有图形？"))
         return false;
+    // One step, the recalculation in it: undo gives back the shapes, their
+    // components and what they counted.
+    TTransactionScope step("删除图形");
     row->RemoveShapesFromBluePrint();
     project->SetDirty(true);
     FPanel.RefreshView();

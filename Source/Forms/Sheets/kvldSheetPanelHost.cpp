@@ -1,5 +1,6 @@
 #include "Forms/Sheets/kvldSheetPanelHost.h"
 
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Platform/Ui/fmMessageWindow.h"
 
@@ -9,6 +10,15 @@ bool TBoardSheetPanelHost::ShowBluePrint(TCaBluePrint* Sheet)
 {
     const std::shared_ptr<TImageBoard> board = FBoard.lock();
     return board && board->ShowBluePrint(Sheet);
+}
+
+void TBoardSheetPanelHost::ForgetBluePrint(TCaBluePrint* Sheet)
+{
+    // Its drawing goes with it: the board closes the image and shows nothing.
+    if (const std::shared_ptr<TImageBoard> board = FBoard.lock(); board && Sheet && board->GetMediator().GetBluePrint() == Sheet) {
+        board->ResetView(false, true, true);
+        board->ShowBluePrint(nullptr);
+    }
 }
 
 void TBoardSheetPanelHost::SetFloorFilter(const std::string& FloorFilter)

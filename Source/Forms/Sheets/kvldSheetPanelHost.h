@@ -19,6 +19,8 @@ public:
     virtual bool ShowBluePrint(TCaBluePrint* Sheet) = 0;
     // The board's background image and tool bar shown again, or hidden.
     virtual void ShowBackground(bool Visible) = 0;
+    // The sheet is about to be freed: a board that shows it shows none.
+    virtual void ForgetBluePrint(TCaBluePrint* /*Sheet*/) {}
     // The board's floor filter text, and its floor box filled from it.
     virtual void SetFloorFilter(const std::string& FloorFilter) = 0;
     virtual void FillFloorBox() = 0;
@@ -53,6 +55,7 @@ public:
 
     bool ShowBluePrint(TCaBluePrint* Sheet) override;
     void ShowBackground(bool Visible) override { BackgroundVisible = Visible; }
+    void ForgetBluePrint(TCaBluePrint* Sheet) override;
     // The filter text is kept and goes to the board's floor box.
     void SetFloorFilter(const std::string& FloorFilter) override;
     void FillFloorBox() override;

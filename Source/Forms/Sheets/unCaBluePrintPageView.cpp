@@ -4,6 +4,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -103,8 +104,11 @@ void TCaComponentSetPageViewItem::SetVisible(bool Value)
 
 void TCaComponentSetPageViewItem::RemoveShapesFromBluePrint()
 {
-    for (TCaDigitizerShape* shape : FShapes)
-        GetBluePrint()->RemoveShape(shape);
+    // The sheet's components left without shapes go too: nothing counts
+    // what the sheet no longer shows.
+    TCaBluePrint& sheet = *GetBluePrint();
+    auto* sheets = dynamic_cast<TCaBluePrintList*>(sheet.GetOwner());
+    kvld::RemovePlacedShapes(sheets ? dynamic_cast<TCaProject*>(sheets->GetOwner()) : nullptr, sheet, FShapes);
     FShapes.clear();
 }
 

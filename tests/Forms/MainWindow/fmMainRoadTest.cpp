@@ -68,6 +68,8 @@
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Settings/fmBluePrint_FloorSetting.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
+#include "Forms/Sheets/fmPages.h"
+#include "Forms/Sheets/unCaBluePrintPageView.h"
 #include "Forms/Summaries/fmCompSubtotal.h"
 #include "Forms/Summaries/fmDeductionListFrame.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
@@ -996,6 +998,92 @@ TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
     EXPECT_EQ(recalculated(), Texts{});
     EXPECT_EQ(MessagesBesides("是否删除选中的构件？"), Texts{}) << "the store refused a step";
     store.SetStrictPages(false);
+}
+
+// "删除图形" on a definition's row of the sheet list "图纸": both pillars
+// leave the sheet with their storey components in one step that holds its
+// recalculation, so "重新计算" counts nothing; "撤消" (the recalculation,
+// then the deletion) brings back both pillars and their figures. Strict
+// pages from the deletion on.
+TEST_F(TUserRoad, TheSheetListsDeleteShapesTakesADefinitionsPillarsOutOfTheSummaryInOneStep)
+{
+    const TRecordedSteps recorded;
+    TCaUndoRedoManager& store = recorded.FStore;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaComponentSet* pillars = AddDefinition("砼柱", "KZ1");
+    Place(pillars, {{{0, 0}}, {{6000, 0}}});
+    ASSERT_EQ(StoreyComponents("KZ1"), 2);
+
+    TfrmPages& pages = *FForm.GetPagesForm();
+    pages.actExpandAll->trigger();
+    kvld::TSheetPanel& list = pages.Logic();
+    int row = -1;
+    for (int i = 0; i < list.GetRowCount(); ++i)
+        if (auto* item = dynamic_cast<TCaComponentSetPageViewItem*>(list.GetRow(i)); item && item->GetComponentSet() == pillars)
+            row = i;
+    ASSERT_GE(row, 0) << "the definition under its sheet";
+    EXPECT_EQ(list.GetRowText(row), "2");
+    // A click on the row's name.
+    const kvld::TSheetPanel::TRowPaint paint = list.DescribeRow(row, 0, pages.lbList->viewport()->width());
+    const QRect rect = pages.lbList->visualItemRect(pages.lbList->item(row));
+    QTest::mouseClick(pages.lbList->viewport(), Qt::LeftButton, {}, QPoint((paint.TextLeft + paint.TextRight) / 2, rect.center().y()));
+    ASSERT_EQ(list.GetSelectedRow(), row);
+    pages.UpdateActions();
+    ASSERT_TRUE(pages.actDeleteSection->isEnabled());
+
+    FNotifier.FMessages.clear();
+    store.SetStrictPages(true);
+    pages.actDeleteSection->trigger();
+    EXPECT_EQ(Messages(), Texts{"是否确定删除当前图纸上该构件类别的所有图形？"});
+    EXPECT_EQ(PlacedCounts().count("KZ1"), 0u);
+    EXPECT_EQ(StoreyComponents("KZ1"), 0);
+    EXPECT_EQ(recorded.FRecording.Captions().front(), "删除图形");
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), Texts{});
+
+    BackToTheBoard();
+    Trigger("actUndo");
+    Trigger("actUndo");
+    EXPECT_EQ(PlacedCounts().at("KZ1"), 2);
+    EXPECT_EQ(StoreyComponents("KZ1"), 2);
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 模板面积:9.6m2 / 体积:0.96m3",
+                                     "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"}));
+    EXPECT_EQ(MessagesBesides("是否确定删除当前图纸上该构件类别的所有图形？"), Texts{}) << "the store refused a step";
+    store.SetStrictPages(false);
+}
+
+// "删除图纸" on the sheet's row of "图纸": the sheet goes with its
+// definitions, their placed components and those components' storey
+// components, so "重新计算" counts nothing (it crashed on the storey
+// components of freed placed components before).
+TEST_F(TUserRoad, ADeletedSheetTakesItsPillarsOutOfTheSummary)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+    ASSERT_EQ(StoreyComponents("KZ1"), 2);
+    TfrmPages& pages = *FForm.GetPagesForm();
+    kvld::TSheetPanel& list = pages.Logic();
+    int row = -1;
+    for (int i = 0; i < list.GetRowCount() && row < 0; ++i)
+        if (list.GetRow(i) && !dynamic_cast<TCaComponentSetPageViewItem*>(list.GetRow(i)))
+            row = i;
+    ASSERT_GE(row, 0) << "the sheet's row";
+    ASSERT_EQ(list.GetRowText(row), "一层平面");
+    list.SetSelectedRow(row);
+    pages.UpdateActions();
+    ASSERT_TRUE(pages.actPageDelete->isEnabled());
+    FNotifier.FMessages.clear();
+    pages.actPageDelete->trigger();
+    ASSERT_EQ(Messages().front(), "是否确定删除当前图纸？\r\n一层平面\r\n所有该图纸下面的图形元件都将一起被删除且不可恢复！");
+    EXPECT_EQ(PlacedCounts().count("KZ1"), 0u);
+    EXPECT_EQ(StoreyComponents("KZ1"), 0);
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), Texts{});
 }
 
 // A definition drawn with, saved, and the project closed and opened again:

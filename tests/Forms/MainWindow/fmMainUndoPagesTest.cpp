@@ -17,6 +17,8 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
@@ -256,6 +258,48 @@ TEST_F(TDrawingWindow, ShowingASheetBetweenStepsKeepsTheHistoryWhole)
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0);
     FForm.actRedoExecute();
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 1);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// Another floor chosen in the board's floor box: its definitions are told and
+// calculated in a step of their own, so the history stays whole and "撤消"
+// takes that step back, then the one before. The sheet's chosen floor is a
+// view choice outside the pages: it stays.
+TEST_F(TDrawingWindow, AnotherFloorChosenInTheFloorBoxKeepsTheHistoryWhole)
+{
+#ifndef NDEBUG
+    ASSERT_TRUE(Undo().StrictPages()) << "a write between transactions faults where it happens";
+#endif
+    TCaBluePrint& sheet = DrawableSheet();
+    TCaFloor* second = nullptr;
+    {
+        const TCaNonUndoableScope setUp;
+        second = FProject->GetCompTypeList().GetFloorList().AddNewFloor();
+        second->SetFloorNo("2");
+        second->SetName("2层");
+        sheet.GetMapToFloor()->AddFloor(*second);
+    }
+    ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
+    ASSERT_NE(sheet.GetFloor(), second);
+    Define(*FProject, "KZ1");
+    QComboBox& box = *FForm.GetImageForm()->rzcbbCompfloorlist;
+    const int index = box.findText("2层");
+    ASSERT_GE(index, 0) << "the box lists the sheet's floors";
+    const std::size_t told = FNotifier.FMessages.size();
+    box.setCurrentIndex(index);
+    emit box.activated(index);
+    EXPECT_EQ(sheet.GetFloor(), second);
+    EXPECT_EQ(UndoCaptions(), (std::vector<std::string>{"选择楼层", "新建KZ1"}));
+
+    FForm.actUndoExecute();
+    EXPECT_EQ(UndoCaptions(), std::vector<std::string>{"新建KZ1"});
+    EXPECT_EQ(sheet.GetFloor(), second);
+    FForm.actUndoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0);
+    FForm.actRedoExecute();
+    FForm.actRedoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 1);
+    EXPECT_EQ(UndoCaptions(), (std::vector<std::string>{"选择楼层", "新建KZ1"}));
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 

@@ -191,3 +191,33 @@ TEST_F(AddPagesWizard, ABlankPageIsMadeAtItsSizeOrRefusedWithItsReason)
     EXPECT_EQ(image.pixel(1, 1) | 0x0F0F0F, 0xFFFFFFFFu) << "white";
     EXPECT_NEAR(kvld::BlankPageAutoScale(72, 48, 50), 35.28, 0.005);
 }
+
+// A drawing copied over the stored file of an earlier sheet (renamed since,
+// as "图纸属性" does): the file's entry takes the new content, so the list
+// names the file once, both sheets share it, and the old content added again
+// under another name is copied in rather than taken for the replaced file.
+TEST_F(AddPagesWizard, ADrawingCopiedOverAStoredOneLeavesOneEntryWithTheNewContent)
+{
+    FDir.Write("pics/五层.dxf", "five, old");
+    ASSERT_TRUE(Take({"五层.dxf"}));
+    ASSERT_TRUE(FWizard.FinishFiles());
+    Sheets().EntryAt(0)->SetName("旧五层");
+    FDir.Write("new/五层.dxf", "five, new");
+    FNotifier.FAnswer = true;
+    ASSERT_TRUE(FWizard.AcceptFiles((FDir.Path() / "new").string(), {"五层.dxf"}, false));
+    ASSERT_TRUE(FWizard.FinishFiles());
+    ASSERT_TRUE(FWizard.FileReplaced());
+    TcaBluePrintFileList& files = *FProject.GetBluePrintFileList();
+    ASSERT_EQ(files.GetCount(), 1);
+    EXPECT_EQ(files.EntryAt(0)->GetFielMD5(), CalcFileMD5(DrawingFolder() / "五层.dxf"));
+    ASSERT_EQ(Sheets().GetCount(), 2);
+    EXPECT_EQ(Sheets().EntryAt(0)->GetFileIDPath(), Sheets().EntryAt(1)->GetFileIDPath());
+
+    FDir.Write("pics/六层.dxf", "five, old");
+    ASSERT_TRUE(Take({"六层.dxf"}));
+    ASSERT_TRUE(FWizard.FinishFiles());
+    ASSERT_EQ(Sheets().GetCount(), 3);
+    EXPECT_EQ(ResolveFileName(*Sheets().EntryAt(2)), "六层.dxf");
+    EXPECT_EQ(kvld::test::TTempFolder::Read(DrawingFolder() / "六层.dxf"), "five, old");
+    EXPECT_EQ(kvld::test::TTempFolder::Read(DrawingFolder() / "五层.dxf"), "five, new");
+}

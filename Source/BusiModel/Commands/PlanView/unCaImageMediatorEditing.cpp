@@ -6,6 +6,7 @@
 
 #include "BusiModel/Commands/PlanView/kvldHostedPoints.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
@@ -382,7 +383,14 @@ void TCaImageMediator::DeleteCurrentShape()
     TCaBluePrint* sheet = GetShapeBluePrint(shape);
     if (!sheet || !CanDeleteSection(shape))
         return;
-    sheet->RemoveShape(shape);
+    // One step with the refresh's recalculation: the shape's component goes
+    // when it has no other shape, and undo brings both back.
+    kvld::TTransactionScope step("删除图形");
+    if (auto* placed = dynamic_cast<TCaDigitizerShape*>(shape))
+        kvld::RemovePlacedShapes(GetProject(), *sheet, {placed});
+    else
+        sheet->RemoveShape(shape);
+    SetCurrentShape(sheet->GetCurrentShape());
     UpdateProjectViews();
 }
 

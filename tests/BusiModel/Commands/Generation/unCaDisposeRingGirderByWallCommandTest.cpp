@@ -1,8 +1,15 @@
 // Ring girders generated on walls: the form's rules, the walls of the sheet
-// or of a box, the bottom elevation following the wall and the centre line.
+// or of a box, the bottom elevation following the wall and the centre line,
+// and what removing the wall does to them.
 #include "BusiModel/Commands/Generation/unCaDisposeRingGirderByWallCommand.h"
 
 #include "WallGenerationScene.h"
+
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "support/UndoBackendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -118,5 +125,88 @@ TEST_F(DisposeRingGirderByWall, StartedFromTheStoredMethodItIsForgottenWhenTheRu
     EXPECT_EQ(FGirders.GetCurrentCommand(), nullptr);
     EXPECT_EQ(FGirder->GetCurCommandName(), "");
 }
+
+// A wall removed from the sheet takes the storey components of the ring
+// girders generated on it out of the list (their link): each leaves through
+// its own placed component, which holds no freed component afterwards.
+TEST_F(DisposeRingGirderByWall, ARemovedWallTakesItsGirdersStoreyComponentsOutThroughTheirPlacedComponent)
+{
+    TCaDigitizerShape* wall = Wall({{0, 0}, {6000, 0}}, 0, 3000, 5);
+    FAnswers = {TAnswer{}};
+    Started();
+    const std::vector<TCaDigitizerShape*> girders = ShapesOf(FGirder);
+    ASSERT_EQ(girders.size(), 1u);
+    auto* girderComponent = dynamic_cast<TCaBluePrintComponent*>(girders[0]->GetPrjComponent());
+    ASSERT_NE(girderComponent, nullptr);
+    ASSERT_EQ(girderComponent->GetFloorComponentCount(), 1);
+    const TCaComponent* girderFloor = girderComponent->GetFloorComponent(0);
+    auto* project = dynamic_cast<TCaProject*>(FSheet->GetRoot());
+    ASSERT_NE(project, nullptr);
+    const TCaComponentList& components = *project->GetComponentList();
+    ASSERT_GE(components.IndexOf(const_cast<TCaComponent*>(girderFloor)), 0);
+
+    kvld::RemovePlacedShapes(project, *FSheet, {wall});
+    EXPECT_LT(components.IndexOf(const_cast<TCaComponent*>(girderFloor)), 0) << "compared, never followed";
+    EXPECT_EQ(girderComponent->GetFloorComponentCount(), 0);
+    EXPECT_EQ(ShapesOf(FGirder).size(), 1u) << "the girder's shape stays on the sheet";
+}
+
+// Asks the scene to be built in the undo pages before it is made.
+struct TRecordedScene {
+    explicit TRecordedScene(kvld::TPageRecorderKind Kind) { kvld::test::SlabCommandScene::RecordOn = Kind; }
+};
+
+class RecordedWallRemoval : public ::testing::WithParamInterface<kvld::TPageRecorderKind>,
+                            private TRecordedScene,
+                            public kvld::test::WallGenerationScene {
+protected:
+    RecordedWallRemoval() : TRecordedScene(GetParam()) {}
+};
+
+// The wall's removal as one step: undo brings back the wall's and its
+// girder's storey components, each held by its placed component again and
+// the wall naming its girder; redo sets them aside again.
+TEST_P(RecordedWallRemoval, UndoGivesTheGirdersPlacedComponentItsStoreyComponentBack)
+{
+    TCaDigitizerShape* wall = Wall({{0, 0}, {6000, 0}}, 0, 3000, 5);
+    FAnswers = {TAnswer{}};
+    Started();
+    FMediator.SetCurrentCommand(nullptr);
+    const std::vector<TCaDigitizerShape*> girders = ShapesOf(FGirder);
+    ASSERT_EQ(girders.size(), 1u);
+    auto* girderComponent = dynamic_cast<TCaBluePrintComponent*>(girders[0]->GetPrjComponent());
+    ASSERT_NE(girderComponent, nullptr);
+    TCaComponent* girderFloor = girderComponent->GetFloorComponent(0);
+    TCaComponentList& components = *FProject->GetComponentList();
+    const int entries = components.GetCount();
+    EndSetUp();
+
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    ASSERT_EQ(store.BeginTransaction("删除选择对象", 1), 0);
+    kvld::RemovePlacedShapes(FProject, *FSheet, {wall});
+    ASSERT_EQ(store.CommitTransaction(1), 0);
+    EXPECT_EQ(girderComponent->GetFloorComponentCount(), 0);
+    EXPECT_EQ(components.GetCount(), entries - 2) << "the wall's and the girder's storey components";
+
+    ASSERT_EQ(store.Undo(1), 0);
+    EXPECT_EQ(components.GetCount(), entries);
+    ASSERT_EQ(girderComponent->GetFloorComponentCount(), 1);
+    EXPECT_EQ(girderComponent->GetFloorComponent(0), girderFloor);
+    EXPECT_GE(components.IndexOf(girderFloor), 0);
+    auto* wallComponent = dynamic_cast<TCaBluePrintComponent*>(wall->GetPrjComponent());
+    ASSERT_NE(wallComponent, nullptr);
+    ASSERT_EQ(wallComponent->GetFloorComponentCount(), 1);
+    EXPECT_EQ(wallComponent->GetFloorComponent(0)->GetRelatedCompList(), std::vector<std::string>{girderFloor->GetIDPath()})
+        << "the wall names its girder again";
+    ASSERT_EQ(store.Redo(1), 0);
+    EXPECT_EQ(girderComponent->GetFloorComponentCount(), 0);
+    EXPECT_EQ(components.GetCount(), entries - 2);
+    // Set aside again, not freed: a second undo brings the same components.
+    ASSERT_EQ(store.Undo(1), 0);
+    EXPECT_GE(components.IndexOf(girderFloor), 0);
+    EXPECT_EQ(wallComponent->GetFloorComponent(0)->GetRelatedCompList(), std::vector<std::string>{girderFloor->GetIDPath()});
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(RecordedWallRemoval);
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "PlanMediatorScene.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
@@ -212,6 +213,8 @@ TEST_F(ImageMediatorEditing, TheHighestSelectedVertexOfTheOnlySelectedShapeIsDel
 TEST_F(ImageMediatorEditing, TheCurrentShapeIsDeletedOnlyWhenAClickHitIt)
 {
     TCaDigitizerShape* wall = AddPolyline(AddDefinition("Q1", "墙", "砖墙", "线"), {{0, 0}, {100, 0}});
+    ASSERT_NE(TCaImageMediator::GetSheetComponent(wall), nullptr);
+    const int components = FProject.GetBluePrintComponentList()->GetCount();
     FMediator.SetCurrentShape(wall);
     FMediator.SetHitKind(0);
     FMediator.DeleteCurrentShape();
@@ -220,6 +223,9 @@ TEST_F(ImageMediatorEditing, TheCurrentShapeIsDeletedOnlyWhenAClickHitIt)
     FMediator.SetHitKind(3);
     FMediator.DeleteCurrentShape();
     EXPECT_TRUE(Placed().empty());
+    EXPECT_EQ(FProject.GetBluePrintComponentList()->GetCount(), components - 1)
+        << "its sheet component goes with its only shape, so nothing counts it";
+    EXPECT_EQ(FMediator.GetCurrentShape(), nullptr);
 }
 
 TEST_F(ImageMediatorEditing, ARectangularHoleTakesItsNewSizesAboutItsCentre)

@@ -1,0 +1,45 @@
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+
+#include <algorithm>
+
+namespace kvld {
+
+void RemovePlacedShapes(TCaProject* Project, TCaBluePrint& Sheet, const std::vector<TCaDigitizerShape*>& Shapes)
+{
+    // A shape takes its section out of its component's section list, which
+    // lives outside the undo pages.
+    std::vector<TCaBluePrintComponent*> components;
+    for (TCaDigitizerShape* shape : Shapes)
+        if (TCaBluePrintComponent* component = ComponentOf(shape);
+            component && std::find(components.begin(), components.end(), component) == components.end())
+            components.push_back(component);
+    for (TCaBluePrintComponent* component : components)
+        component->CopySectionsForEdit();
+    std::vector<TCaDigitizerShape*> hosts;
+    for (auto shape = Shapes.rbegin(); shape != Shapes.rend(); ++shape) {
+        if (!SheetHolds(Sheet, *shape))
+            continue;
+        if (!(*shape)->IsParasitic())
+            hosts.push_back(*shape);
+        else
+            Sheet.RemoveShape(*shape);
+    }
+    // From the last to the first: removed in that order.
+    for (TCaDigitizerShape* host : hosts)
+        if (SheetHolds(Sheet, host))
+            Sheet.RemoveShape(host);
+    TCaBluePrintComponentList* placed = Project ? Project->GetBluePrintComponentList() : nullptr;
+    for (TCaBluePrintComponent* component : components)
+        if (placed && placed->IndexOf(component) >= 0 && component->GetSectionShapeList()->GetCount() == 0)
+            Project->RemoveBluePrintComponent(component);
+}
+
+} // namespace kvld
