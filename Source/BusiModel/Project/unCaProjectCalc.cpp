@@ -124,6 +124,7 @@ public:
     {
         UpdatePillarHeights();
         if (TCaBluePrintComponentList* placed = FProject.GetBluePrintComponentList()) {
+            FollowHosts(*placed);
             placed->RefreshSpanShapes();
             placed->CalculateDeductions();
         }
@@ -190,6 +191,23 @@ private:
         // A pillar whose clear height changed is calculated again in this run.
         if (changed)
             components->SetCalculated(false);
+    }
+
+    // What hangs in a host reads the host's figures ("[宿主!墙体厚度]") as
+    // they were when it was last worked out, and no change of the host tells
+    // it: before the deductions take them, each hung floor instance works its
+    // parameters out again from its host's present ones.
+    static void FollowHosts(TCaBluePrintComponentList& Placed)
+    {
+        ForEachEntry(&Placed, [](TObject* Entry) {
+            if (auto* placed = dynamic_cast<ICaBluePrintComponent*>(Entry))
+                for (int i = 0; i < placed->GetFloorComponentCount(); ++i)
+                    if (TCaComponent* instance = placed->GetFloorComponent(i))
+                        if (auto* host = dynamic_cast<TCaComponent*>(instance->GetHostComponent())) {
+                            host->CalculateAllParams();
+                            instance->RecalculateAllParams();
+                        }
+        });
     }
 
     // The floor instances' quantities reach the summaries: each instance

@@ -445,6 +445,39 @@ TEST_F(LibraryTakeOff, ADoorAndAWindowInALibraryConcreteWallTakeTheirOpeningsOut
     EXPECT_NEAR(formwork->GetQty(), 29.94, 1e-6);
 }
 
+// Hand working: the concrete wall above made 300 thick in its definition
+// after the door and the window were hung in it. The next recalculation
+// works every figure that reads the wall's thickness out again, the hung
+// openings' side formwork included:
+// - 洞侧壁模板: the door (0.9 + 2 x 2.1) x 0.3 = 1.53, the window 2 x (1.5 +
+//   1.5) x 0.3 = 1.8.
+// - 清单实体, 6 x 0.3 x 3 = 5.4 m3, less 1.89 x 0.3 = 0.567 and 2.25 x 0.3 =
+//   0.675: 5.4 - 1.242 = 4.158 -> 4.16 m3.
+// - 清单模板, 36 m2 less the door's 3.78 - 1.53 = 2.25 and the window's 4.5 -
+//   1.8 = 2.7: 36 - 4.95 = 31.05 m2.
+TEST_F(LibraryTakeOff, AWallMadeThickerGivesTheOpeningsInItTheirNewSideFormworkAtTheNextRecalculation)
+{
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    TCaComponentSet* walls = FProject->GetComponentSetList()->GetCurrentComponentSet();
+    TCaDigitizerShape* door = Draw("门", {{1500, 0}});
+    TCaDigitizerShape* window = Draw("窗", {{4000, 0}});
+    ASSERT_TRUE(wall && walls && door && window);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_NEAR(Instance(*door).GetParamValue("洞侧壁模板"), 1.02, 1e-9);
+
+    walls->GetCurrentTemplate()->GetParamList()->SetParamExprByCode("墙体厚度", "300");
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    EXPECT_NEAR(Instance(*wall).GetParamValue("墙体厚度"), 300, 1e-9);
+    EXPECT_NEAR(Instance(*door).GetParamValue("洞侧壁模板"), 1.53, 1e-9);
+    EXPECT_NEAR(Instance(*window).GetParamValue("洞侧壁模板"), 1.8, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("清单实体"), 4.16, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("清单模板"), 31.05, 1e-9);
+    TCaListing* formwork = Bill("011702011");
+    ASSERT_NE(formwork, nullptr);
+    EXPECT_NEAR(formwork->GetQty(), 31.05, 1e-6);
+}
+
 // Hand working (storey 1, 0..3000; axes 0 and 6000 each way): four 砼柱
 // 400 x 400 centred on the crossings, four 框架梁 300 x 600 drawn axis to
 // axis (2400..3000), a 现浇板 over the bay through the crossings (120
