@@ -192,6 +192,21 @@ protected:
         return index < 0 ? nullptr : dynamic_cast<TCaListing*>(items->GetItem(index));
     }
 
+    // The collective label and the labels of the beam's spans, as the beam's
+    // label command leaves them; the collective one first.
+    static TCaGirderLableList& GiveLables(TCaComponent& Beam, int Spans)
+    {
+        TCaGirderLableList& lables = *Beam.GetGirderLableList();
+        for (int span = 0; span <= Spans; ++span) {
+            auto lable = kvld::MakeObject<TCaGirderLable>();
+            lable->SetIsIn_SituLabel(span > 0);
+            lable->SetSpanNo(span > 0 ? std::to_string(span) : std::string());
+            lable->SetOwner(&lables);
+            lables.Add(lable.release());
+        }
+        return lables;
+    }
+
     // The bar notations a kind's section is drawn with, by sub-class.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> FNotations;
     kvld::test::TBillLibrary FBills{ShippedBillScripts()};
@@ -641,15 +656,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     ASSERT_TRUE(left && right && beam);
     // The collective label and the label of its one span, as the beam's
     // label command leaves them.
-    TCaGirderLableList& lables = *Instance(*beam).GetGirderLableList();
-    for (int span = 0; span <= 1; ++span) {
-        auto lable = kvld::MakeObject<TCaGirderLable>();
-        lable->SetIsIn_SituLabel(span > 0);
-        lable->SetSpanNo(span > 0 ? std::to_string(span) : std::string());
-        lable->SetOwner(&lables);
-        lables.Add(lable.release());
-    }
-    TCaGirderLable& collective = *lables.GetLable(0);
+    TCaGirderLable& collective = *GiveLables(Instance(*beam), 1).GetLable(0);
     collective.SetTopSteel("2C20");
     collective.SetDownSteel("3C22");
     collective.SetHoopSteel("A8@100/200(2)");
@@ -737,6 +744,65 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
     bars.push_back("箍筋 基础插筋锚固区箍筋 2000 2 0.79");
     std::ranges::sort(bars);
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    GetDrawSetting().CalcSteel = calcSteel;
+}
+
+// Hand working (the shipped steel data as above): three 砼柱 500 x 500 at 0,
+// 6000 and 12000 and a 框架梁 300 x 600 over them, two spans. Its collective
+// label reads 2C20 on top and A8@100/200(2); span 1 has 3C22 below, span 2
+// 3C25; 4C20 stand over the first pillar (span 1's left support), the middle
+// one (span 1's right) and the last (span 2's right), two of them the
+// through bars, so each support keeps two bars of its own.
+// - Each net span 6000 - 2 x 250 = 5500; the through bars' 净长 12000 - 2 x
+//   250 = 11500, the middle pillar included.
+// - Top through bars: bent into each end pillar, 500 - 20 + 15 x 20 = 780:
+//   780 + 11500 + 780 = 13060 mm, 13.06 x 2.47 = 32.2582 -> 32.26 kg.
+// - The end supports' bars: bent into their pillar as the through bar, 780,
+//   and reaching a third of the span's net length into it, ceil(5500 / 3) =
+//   1834: 2614 mm, 2.614 x 2.47 = 6.45658 -> 6.46 kg.
+// - The middle support's bars: a third of the longer span on each side and
+//   the pillar between, no end bent: ceil(5500 / 3 + 500 + 5500 / 3) = 4167
+//   mm, 4.167 x 2.47 = 10.29249 -> 10.29 kg.
+// - Bottom bars end in the middle pillar straight, max(laE, 0.5 hc + 5d),
+//   laE = ceil(32 x 1.15) x d as for the pillar above. Span 1 (3C22): 500 -
+//   20 + 15 x 22 = 810 into the first pillar, 5500, max(37 x 22, 250 + 110)
+//   = 814: 7124 mm, 7.124 x 2.98 = 21.22952 -> 21.23 kg. Span 2 (3C25):
+//   max(37 x 25, 250 + 125) = 925, 5500, 500 - 20 + 15 x 25 = 855 into the
+//   last pillar: 7280 mm, 7.28 x 3.85 = 28.028 -> 28.03 kg.
+// - The stirrups of each span as the one-span beam's: 1800 mm, 39 of them.
+TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndItsBottomBarsInTheMiddleSupport)
+{
+    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    const kvld::test::TProgramSeparator separator;
+    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    for (const double x : {0, 6000, 12000})
+        Draw("砼柱", {{x, 0}});
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {12000, 0}});
+    ASSERT_NE(beam, nullptr);
+    TCaGirderLableList& lables = GiveLables(Instance(*beam), 2);
+    TCaGirderLable& collective = *lables.GetLable(0);
+    collective.SetTopSteel("2C20");
+    collective.SetHoopSteel("A8@100/200(2)");
+    collective.SetSteelLimbs("2");
+    lables.GetLable(1)->SetDownSteel("3C22");
+    lables.GetLable(2)->SetDownSteel("3C25");
+    lables.GetLable(1)->SetLeftBearingSteel("4C20");
+    lables.GetLable(1)->SetRightBearingSteel("4C20");
+    lables.GetLable(2)->SetRightBearingSteel("4C20");
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    // Each bar by its count: two through bars, two bars a support, three
+    // bottom bars a span.
+    std::vector<std::string> bars{"第1跨.箍筋 箍筋 1800 39 0.71", "第2跨.箍筋 箍筋 1800 39 0.71"};
+    for (const auto& [row, count] : {std::pair{"第1跨.面筋 面筋 13060 1 32.26", 2}, {"第1跨.左支座筋 负筋 2614 1 6.46", 2},
+                                     {"第1跨.右支座筋 负筋 4167 1 10.29", 2}, {"第2跨.右支座筋 负筋 2614 1 6.46", 2},
+                                     {"第1跨.底筋 底筋 7124 1 21.23", 3}, {"第2跨.底筋 底筋 7280 1 28.03", 3}})
+        bars.insert(bars.end(), count, row);
+    std::ranges::sort(bars);
+    EXPECT_EQ(BarRows(Instance(*beam)), bars);
     GetDrawSetting().CalcSteel = calcSteel;
 }
 
