@@ -134,15 +134,17 @@ protected:
         ASSERT_NE(section, nullptr);
         section->GetShapeParamList()->SetParamExprByCode("b", B);
         section->GetShapeParamList()->SetParamExprByCode("h", H);
+        section->GetShapeParamList()->SetParamExprByCode("D", B);
         section->Calculate();
         Definition.SetParameterizeShape(std::move(section));
         Definition.CalcIfNeeded();
     }
     // One instance of the library's kind drawn through the points; a pillar
-    // gets the rectangle 500 x 500, a beam 300 x 600, a door 900 x 2100 and a
-    // window 1500 x 1500 unless B and H say. Doors and windows hang in what
-    // the click finds, as the board hangs them: nullptr when nothing holds
-    // them.
+    // gets the rectangle 500 x 500, a beam 300 x 600, a door 900 x 2100, a
+    // window 1500 x 1500 and a hole the window's rectangle 1000 x 1000
+    // (FHoleSection; a round hole takes B as its diameter) unless B and H
+    // say. Doors, windows and holes hang in what the click finds, as the
+    // board hangs them: nullptr when nothing holds them.
     TCaDigitizerShape* Draw(std::string_view SubClass, const std::vector<GPointF>& Points, const char* B = nullptr,
                             const char* H = nullptr)
     {
@@ -155,11 +157,12 @@ protected:
         static constexpr TSection kSections[] = {{"砼柱", "TCaRectangleParameterizeShape", "500", "500"},
                                                  {"框架梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
                                                  {"门", "TCaRectangleDoorParameterizeShape", "900", "2100"},
-                                                 {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"}};
+                                                 {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"},
+                                                 {"洞", nullptr, "1000", "1000"}};
         TCaComponentSet* definition = FromLibrary(SubClass);
         for (const TSection& s : kSections)
             if (definition && SubClass == s.FSubClass)
-                GiveRectangle(*definition, s.FShapeClass, B ? B : s.FB, H ? H : s.FH);
+                GiveRectangle(*definition, s.FShapeClass ? s.FShapeClass : FHoleSection, B ? B : s.FB, H ? H : s.FH);
         if (auto* section = definition ? dynamic_cast<TCaListParameterizeShape*>(definition->GetParameterizeShape()) : nullptr)
             for (const auto& [code, notation] : FNotations[std::string(SubClass)])
                 section->GetSteelParamList()->SetParamExprByCode(code, notation);
@@ -168,7 +171,7 @@ protected:
             return nullptr;
         }
         auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
-        const bool hung = SubClass == "门" || SubClass == "窗";
+        const bool hung = SubClass == "门" || SubClass == "窗" || SubClass == "洞";
         bool placed = true;
         for (const GPointF& p : Points)
             if (hung)
@@ -207,6 +210,8 @@ protected:
         return lables;
     }
 
+    // The section a hole is drawn with.
+    const char* FHoleSection = "TCaRectangleWindowParameterizeShape";
     // The bar notations a kind's section is drawn with, by sub-class.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> FNotations;
     kvld::test::TBillLibrary FBills{ShippedBillScripts()};
@@ -458,6 +463,72 @@ TEST_F(LibraryTakeOff, ADoorAndAWindowInALibraryConcreteWallTakeTheirOpeningsOut
     TCaListing* formwork = Bill("011702011");
     ASSERT_NE(formwork, nullptr);
     EXPECT_NEAR(formwork->GetQty(), 29.94, 1e-6);
+}
+
+// Hand working (storey 1, 0..3000): a hole of the library hangs in a wall
+// drawn 6000 long, its bottom 900 (离地高度) above the floor; its opening is
+// its section's area and its side formwork the section's perimeter times
+// the thickness of its wall; a brick wall loses its 清单墙洞面积, the
+// opening, times the wall's thickness. The shipped 2013 bill rules take a hole over
+// 0.3 m2 out of a wall's entity and one over 1.0 m2 out of its formwork.
+// - A 1000 x 1000 hole in a 砖墙 240 thick, 6 x 0.24 x 3 = 4.32 m3: 1 m2,
+//   900..1900, side formwork 4 x 0.24 = 0.96; 4.32 - 1 x 0.24 = 4.08 m3.
+// - A round hole of diameter 800 in such a wall: pi x 0.4^2 = 0.50265 ->
+//   0.5 m2 (its figures kept to two decimals), its top a diameter above its
+//   bottom, 1700, side formwork pi x 0.8 x 0.24 = 0.60319 -> 0.6; 0.5 x
+//   0.24 = 0.12 off: 4.2 m3.
+// - A 1200 x 1000 hole in a 砼墙 200 thick, 6 x 0.2 x 3 = 3.6 m3 and 2 x 6
+//   x 3 = 36 m2: 1.2 m2, side formwork 2 x 2.2 x 0.2 = 0.88; 清单实体 3.6 -
+//   1.2 x 0.2 = 3.36 m3; 清单模板 36 - 2 x 1.2 + 0.88 = 34.48 m2.
+// - A 1000 x 800 hole in such a wall, 0.8 m2: its entity loses 0.8 x 0.2 =
+//   0.16, 3.44 m3; its formwork keeps 36 m2; side formwork 2 x 1.8 x 0.2 =
+//   0.72.
+TEST_F(LibraryTakeOff, AHoleInALibraryWallTakesItsSectionOutOfTheWall)
+{
+    struct THoleCase {
+        const char* FWall;
+        const char* FSection;
+        const char* FB;
+        const char* FH;
+        double FOpening;
+        double FSides;
+        double FTop;
+        const char* FEntity;
+        double FEntityLeft;
+        double FFormworkLeft; // < 0: no formwork quantity
+    };
+    const THoleCase cases[] = {
+        {"砖墙", "TCaRectangleWindowParameterizeShape", "1000", "1000", 1, 0.96, 1900, "砖墙清单实体", 4.08, -1},
+        {"砖墙", "TCaRoundHoleParameterizeShape", "800", nullptr, 0.5, 0.6, 1700, "砖墙清单实体", 4.2, -1},
+        {"砼墙", "TCaRectangleWindowParameterizeShape", "1200", "1000", 1.2, 0.88, 1900, "清单实体", 3.36, 34.48},
+        {"砼墙", "TCaRectangleWindowParameterizeShape", "1000", "800", 0.8, 0.72, 1700, "清单实体", 3.44, 36}};
+    std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> drawn;
+    double y = 0;
+    for (const THoleCase& c : cases) {
+        TCaDigitizerShape* wall = Draw(c.FWall, {{0, y}, {6000, y}});
+        FHoleSection = c.FSection;
+        TCaDigitizerShape* hole = Draw("洞", {{3000, y}}, c.FB, c.FH);
+        ASSERT_TRUE(wall && hole) << c.FWall << " " << c.FSection;
+        EXPECT_EQ(hole->GetHostShape(), wall);
+        drawn.emplace_back(wall, hole);
+        y -= 10000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const THoleCase& c = cases[i];
+        SCOPED_TRACE(std::string(c.FWall) + " " + c.FSection + " " + c.FB);
+        TCaComponent& hole = Instance(*drawn[i].second);
+        TCaComponent& wall = Instance(*drawn[i].first);
+        EXPECT_NEAR(hole.GetParamValue("洞口面积"), c.FOpening, 1e-6);
+        EXPECT_NEAR(hole.GetParamValue("洞侧壁模板"), c.FSides, 1e-6);
+        EXPECT_NEAR(hole.GetParamValue("底标高"), 900, 1e-9);
+        EXPECT_NEAR(hole.GetParamValue("顶标高"), c.FTop, 1e-9);
+        EXPECT_NEAR(wall.GetParamValue(c.FEntity), c.FEntityLeft, 1e-9);
+        if (c.FFormworkLeft >= 0) {
+            EXPECT_NEAR(wall.GetParamValue("清单模板"), c.FFormworkLeft, 1e-9);
+        }
+    }
 }
 
 // Hand working: the concrete wall above made 300 thick in its definition
