@@ -323,11 +323,7 @@ void TCaProject::MakePaperSize(std::string_view PaperName, int& Width, int& Heig
         }
 }
 
-double TCaProject::GetTotalPegCount() const
-{
-    // The components keep no pile count of their own yet.
-    return 0;
-}
+double TCaProject::GetTotalPegCount() const { return FComponentList ? FComponentList->GetTotalPileCount() : 0; }
 
 int TCaProject::CountSkewedWorkAreas() const { return FBluePrintList ? kvld::CountSkewedWorkAreas(*FBluePrintList) : 0; }
 
