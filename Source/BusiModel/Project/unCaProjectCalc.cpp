@@ -199,14 +199,11 @@ private:
     // parameters out again from its host's present ones.
     static void FollowHosts(TCaBluePrintComponentList& Placed)
     {
-        ForEachEntry(&Placed, [](TObject* Entry) {
-            if (auto* placed = dynamic_cast<ICaBluePrintComponent*>(Entry))
-                for (int i = 0; i < placed->GetFloorComponentCount(); ++i)
-                    if (TCaComponent* instance = placed->GetFloorComponent(i))
-                        if (auto* host = dynamic_cast<TCaComponent*>(instance->GetHostComponent())) {
-                            host->CalculateAllParams();
-                            instance->RecalculateAllParams();
-                        }
+        ForEachFloorInstance(Placed, [](TCaComponent& Instance) {
+            if (auto* host = dynamic_cast<TCaComponent*>(Instance.GetHostComponent())) {
+                host->CalculateAllParams();
+                Instance.RecalculateAllParams();
+            }
         });
     }
 
@@ -214,11 +211,16 @@ private:
     // whose quantities the calculation made stale is filed again.
     static void FileFloorInstances(TCaBluePrintComponentList& Placed)
     {
-        ForEachEntry(&Placed, [](TObject* Entry) {
+        ForEachFloorInstance(Placed, [](TCaComponent& Instance) { Instance.UpdateQty(); });
+    }
+
+    template <class Visit> static void ForEachFloorInstance(TCaBluePrintComponentList& Placed, Visit&& Run)
+    {
+        ForEachEntry(&Placed, [&](TObject* Entry) {
             if (auto* placed = dynamic_cast<ICaBluePrintComponent*>(Entry))
                 for (int i = 0; i < placed->GetFloorComponentCount(); ++i)
                     if (TCaComponent* instance = placed->GetFloorComponent(i))
-                        instance->UpdateQty();
+                        Run(*instance);
         });
     }
 
