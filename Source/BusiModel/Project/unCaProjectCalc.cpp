@@ -124,6 +124,7 @@ public:
     {
         UpdatePillarHeights();
         if (TCaBluePrintComponentList* placed = FProject.GetBluePrintComponentList()) {
+            FollowHosts(*placed);
             placed->RefreshSpanShapes();
             placed->CalculateDeductions();
         }
@@ -192,15 +193,34 @@ private:
             components->SetCalculated(false);
     }
 
+    // What hangs in a host reads the host's figures ("[宿主!墙体厚度]") as
+    // they were when it was last worked out, and no change of the host tells
+    // it: before the deductions take them, each hung floor instance works its
+    // parameters out again from its host's present ones.
+    static void FollowHosts(TCaBluePrintComponentList& Placed)
+    {
+        ForEachFloorInstance(Placed, [](TCaComponent& Instance) {
+            if (auto* host = dynamic_cast<TCaComponent*>(Instance.GetHostComponent())) {
+                host->CalculateAllParams();
+                Instance.RecalculateAllParams();
+            }
+        });
+    }
+
     // The floor instances' quantities reach the summaries: each instance
     // whose quantities the calculation made stale is filed again.
     static void FileFloorInstances(TCaBluePrintComponentList& Placed)
     {
-        ForEachEntry(&Placed, [](TObject* Entry) {
+        ForEachFloorInstance(Placed, [](TCaComponent& Instance) { Instance.UpdateQty(); });
+    }
+
+    template <class Visit> static void ForEachFloorInstance(TCaBluePrintComponentList& Placed, Visit&& Run)
+    {
+        ForEachEntry(&Placed, [&](TObject* Entry) {
             if (auto* placed = dynamic_cast<ICaBluePrintComponent*>(Entry))
                 for (int i = 0; i < placed->GetFloorComponentCount(); ++i)
                     if (TCaComponent* instance = placed->GetFloorComponent(i))
-                        instance->UpdateQty();
+                        Run(*instance);
         });
     }
 
@@ -305,11 +325,7 @@ void TCaProject::MakePaperSize(std::string_view PaperName, int& Width, int& Heig
         }
 }
 
-double TCaProject::GetTotalPegCount() const
-{
-    // The components keep no pile count of their own yet.
-    return 0;
-}
+double TCaProject::GetTotalPegCount() const { return FComponentList ? FComponentList->GetTotalPileCount() : 0; }
 
 int TCaProject::CountSkewedWorkAreas() const { return FBluePrintList ? kvld::CountSkewedWorkAreas(*FBluePrintList) : 0; }
 

@@ -39,6 +39,14 @@ TEST(ProjectVariables, ElevationsInMillimetresAndBaseParametersOfTheCurrentSetti
     ASSERT_TRUE(project.GetVarValue("承台桩总数", value, unit));
     EXPECT_EQ(value, 0);
     EXPECT_FALSE(project.GetVarValue("无此变量", value, unit));
+    // The piles of the project's pile caps: 4 + 5 (a footing's count is none).
+    for (const auto& [subClass, piles] : {std::pair{"桩承台", "4"}, {"桩承台", "5"}, {"独立基础", "6"}}) {
+        TCaComponent* component = AddToList(*project.GetComponentList(), subClass, "基础工程", subClass);
+        AddParam(*component, "桩个数", piles, ptNumber);
+        ASSERT_EQ(component->Calculate(), 0);
+    }
+    ASSERT_TRUE(project.GetVarValue("承台桩总数", value, unit));
+    EXPECT_EQ(value, 9);
 
     // A base parameter without a row is 0; with one, its value.
     ASSERT_TRUE(project.GetVarValue("脚手架起算高度", value, unit));

@@ -134,15 +134,17 @@ protected:
         ASSERT_NE(section, nullptr);
         section->GetShapeParamList()->SetParamExprByCode("b", B);
         section->GetShapeParamList()->SetParamExprByCode("h", H);
+        section->GetShapeParamList()->SetParamExprByCode("D", B);
         section->Calculate();
         Definition.SetParameterizeShape(std::move(section));
         Definition.CalcIfNeeded();
     }
     // One instance of the library's kind drawn through the points; a pillar
-    // gets the rectangle 500 x 500, a beam 300 x 600, a door 900 x 2100 and a
-    // window 1500 x 1500 unless B and H say. Doors and windows hang in what
-    // the click finds, as the board hangs them: nullptr when nothing holds
-    // them.
+    // gets the rectangle 500 x 500, a beam 300 x 600, a door 900 x 2100, a
+    // window 1500 x 1500 and a hole the window's rectangle 1000 x 1000
+    // (FHoleSection; a round hole takes B as its diameter) unless B and H
+    // say. Doors, windows and holes hang in what the click finds, as the
+    // board hangs them: nullptr when nothing holds them.
     TCaDigitizerShape* Draw(std::string_view SubClass, const std::vector<GPointF>& Points, const char* B = nullptr,
                             const char* H = nullptr)
     {
@@ -155,11 +157,12 @@ protected:
         static constexpr TSection kSections[] = {{"砼柱", "TCaRectangleParameterizeShape", "500", "500"},
                                                  {"框架梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
                                                  {"门", "TCaRectangleDoorParameterizeShape", "900", "2100"},
-                                                 {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"}};
+                                                 {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"},
+                                                 {"洞", nullptr, "1000", "1000"}};
         TCaComponentSet* definition = FromLibrary(SubClass);
         for (const TSection& s : kSections)
             if (definition && SubClass == s.FSubClass)
-                GiveRectangle(*definition, s.FShapeClass, B ? B : s.FB, H ? H : s.FH);
+                GiveRectangle(*definition, s.FShapeClass ? s.FShapeClass : FHoleSection, B ? B : s.FB, H ? H : s.FH);
         if (auto* section = definition ? dynamic_cast<TCaListParameterizeShape*>(definition->GetParameterizeShape()) : nullptr)
             for (const auto& [code, notation] : FNotations[std::string(SubClass)])
                 section->GetSteelParamList()->SetParamExprByCode(code, notation);
@@ -168,7 +171,7 @@ protected:
             return nullptr;
         }
         auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
-        const bool hung = SubClass == "门" || SubClass == "窗";
+        const bool hung = SubClass == "门" || SubClass == "窗" || SubClass == "洞";
         bool placed = true;
         for (const GPointF& p : Points)
             if (hung)
@@ -192,6 +195,23 @@ protected:
         return index < 0 ? nullptr : dynamic_cast<TCaListing*>(items->GetItem(index));
     }
 
+    // The collective label and the labels of the beam's spans, as the beam's
+    // label command leaves them; the collective one first.
+    static TCaGirderLableList& GiveLables(TCaComponent& Beam, int Spans)
+    {
+        TCaGirderLableList& lables = *Beam.GetGirderLableList();
+        for (int span = 0; span <= Spans; ++span) {
+            auto lable = kvld::MakeObject<TCaGirderLable>();
+            lable->SetIsIn_SituLabel(span > 0);
+            lable->SetSpanNo(span > 0 ? std::to_string(span) : std::string());
+            lable->SetOwner(&lables);
+            lables.Add(lable.release());
+        }
+        return lables;
+    }
+
+    // The section a hole is drawn with.
+    const char* FHoleSection = "TCaRectangleWindowParameterizeShape";
     // The bar notations a kind's section is drawn with, by sub-class.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> FNotations;
     kvld::test::TBillLibrary FBills{ShippedBillScripts()};
@@ -445,6 +465,105 @@ TEST_F(LibraryTakeOff, ADoorAndAWindowInALibraryConcreteWallTakeTheirOpeningsOut
     EXPECT_NEAR(formwork->GetQty(), 29.94, 1e-6);
 }
 
+// Hand working (storey 1, 0..3000): a hole of the library hangs in a wall
+// drawn 6000 long, its bottom 900 (离地高度) above the floor; its opening is
+// its section's area and its side formwork the section's perimeter times
+// the thickness of its wall; a brick wall loses its 清单墙洞面积, the
+// opening, times the wall's thickness. The shipped 2013 bill rules take a hole over
+// 0.3 m2 out of a wall's entity and one over 1.0 m2 out of its formwork.
+// - A 1000 x 1000 hole in a 砖墙 240 thick, 6 x 0.24 x 3 = 4.32 m3: 1 m2,
+//   900..1900, side formwork 4 x 0.24 = 0.96; 4.32 - 1 x 0.24 = 4.08 m3.
+// - A round hole of diameter 800 in such a wall: pi x 0.4^2 = 0.50265 ->
+//   0.5 m2 (its figures kept to two decimals), its top a diameter above its
+//   bottom, 1700, side formwork pi x 0.8 x 0.24 = 0.60319 -> 0.6; 0.5 x
+//   0.24 = 0.12 off: 4.2 m3.
+// - A 1200 x 1000 hole in a 砼墙 200 thick, 6 x 0.2 x 3 = 3.6 m3 and 2 x 6
+//   x 3 = 36 m2: 1.2 m2, side formwork 2 x 2.2 x 0.2 = 0.88; 清单实体 3.6 -
+//   1.2 x 0.2 = 3.36 m3; 清单模板 36 - 2 x 1.2 + 0.88 = 34.48 m2.
+// - A 1000 x 800 hole in such a wall, 0.8 m2: its entity loses 0.8 x 0.2 =
+//   0.16, 3.44 m3; its formwork keeps 36 m2; side formwork 2 x 1.8 x 0.2 =
+//   0.72.
+TEST_F(LibraryTakeOff, AHoleInALibraryWallTakesItsSectionOutOfTheWall)
+{
+    struct THoleCase {
+        const char* FWall;
+        const char* FSection;
+        const char* FB;
+        const char* FH;
+        double FOpening;
+        double FSides;
+        double FTop;
+        const char* FEntity;
+        double FEntityLeft;
+        double FFormworkLeft; // < 0: no formwork quantity
+    };
+    const THoleCase cases[] = {
+        {"砖墙", "TCaRectangleWindowParameterizeShape", "1000", "1000", 1, 0.96, 1900, "砖墙清单实体", 4.08, -1},
+        {"砖墙", "TCaRoundHoleParameterizeShape", "800", nullptr, 0.5, 0.6, 1700, "砖墙清单实体", 4.2, -1},
+        {"砼墙", "TCaRectangleWindowParameterizeShape", "1200", "1000", 1.2, 0.88, 1900, "清单实体", 3.36, 34.48},
+        {"砼墙", "TCaRectangleWindowParameterizeShape", "1000", "800", 0.8, 0.72, 1700, "清单实体", 3.44, 36}};
+    std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> drawn;
+    double y = 0;
+    for (const THoleCase& c : cases) {
+        TCaDigitizerShape* wall = Draw(c.FWall, {{0, y}, {6000, y}});
+        FHoleSection = c.FSection;
+        TCaDigitizerShape* hole = Draw("洞", {{3000, y}}, c.FB, c.FH);
+        ASSERT_TRUE(wall && hole) << c.FWall << " " << c.FSection;
+        EXPECT_EQ(hole->GetHostShape(), wall);
+        drawn.emplace_back(wall, hole);
+        y -= 10000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const THoleCase& c = cases[i];
+        SCOPED_TRACE(std::string(c.FWall) + " " + c.FSection + " " + c.FB);
+        TCaComponent& hole = Instance(*drawn[i].second);
+        TCaComponent& wall = Instance(*drawn[i].first);
+        EXPECT_NEAR(hole.GetParamValue("洞口面积"), c.FOpening, 1e-6);
+        EXPECT_NEAR(hole.GetParamValue("洞侧壁模板"), c.FSides, 1e-6);
+        EXPECT_NEAR(hole.GetParamValue("底标高"), 900, 1e-9);
+        EXPECT_NEAR(hole.GetParamValue("顶标高"), c.FTop, 1e-9);
+        EXPECT_NEAR(wall.GetParamValue(c.FEntity), c.FEntityLeft, 1e-9);
+        if (c.FFormworkLeft >= 0) {
+            EXPECT_NEAR(wall.GetParamValue("清单模板"), c.FFormworkLeft, 1e-9);
+        }
+    }
+}
+
+// Hand working: the concrete wall above made 300 thick in its definition
+// after the door and the window were hung in it. The next recalculation
+// works every figure that reads the wall's thickness out again, the hung
+// openings' side formwork included:
+// - 洞侧壁模板: the door (0.9 + 2 x 2.1) x 0.3 = 1.53, the window 2 x (1.5 +
+//   1.5) x 0.3 = 1.8.
+// - 清单实体, 6 x 0.3 x 3 = 5.4 m3, less 1.89 x 0.3 = 0.567 and 2.25 x 0.3 =
+//   0.675: 5.4 - 1.242 = 4.158 -> 4.16 m3.
+// - 清单模板, 36 m2 less the door's 3.78 - 1.53 = 2.25 and the window's 4.5 -
+//   1.8 = 2.7: 36 - 4.95 = 31.05 m2.
+TEST_F(LibraryTakeOff, AWallMadeThickerGivesTheOpeningsInItTheirNewSideFormworkAtTheNextRecalculation)
+{
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    TCaComponentSet* walls = FProject->GetComponentSetList()->GetCurrentComponentSet();
+    TCaDigitizerShape* door = Draw("门", {{1500, 0}});
+    TCaDigitizerShape* window = Draw("窗", {{4000, 0}});
+    ASSERT_TRUE(wall && walls && door && window);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_NEAR(Instance(*door).GetParamValue("洞侧壁模板"), 1.02, 1e-9);
+
+    walls->GetCurrentTemplate()->GetParamList()->SetParamExprByCode("墙体厚度", "300");
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    EXPECT_NEAR(Instance(*wall).GetParamValue("墙体厚度"), 300, 1e-9);
+    EXPECT_NEAR(Instance(*door).GetParamValue("洞侧壁模板"), 1.53, 1e-9);
+    EXPECT_NEAR(Instance(*window).GetParamValue("洞侧壁模板"), 1.8, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("清单实体"), 4.16, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("清单模板"), 31.05, 1e-9);
+    TCaListing* formwork = Bill("011702011");
+    ASSERT_NE(formwork, nullptr);
+    EXPECT_NEAR(formwork->GetQty(), 31.05, 1e-6);
+}
+
 // Hand working (storey 1, 0..3000; axes 0 and 6000 each way): four 砼柱
 // 400 x 400 centred on the crossings, four 框架梁 300 x 600 drawn axis to
 // axis (2400..3000), a 现浇板 over the bay through the crossings (120
@@ -608,15 +727,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     ASSERT_TRUE(left && right && beam);
     // The collective label and the label of its one span, as the beam's
     // label command leaves them.
-    TCaGirderLableList& lables = *Instance(*beam).GetGirderLableList();
-    for (int span = 0; span <= 1; ++span) {
-        auto lable = kvld::MakeObject<TCaGirderLable>();
-        lable->SetIsIn_SituLabel(span > 0);
-        lable->SetSpanNo(span > 0 ? std::to_string(span) : std::string());
-        lable->SetOwner(&lables);
-        lables.Add(lable.release());
-    }
-    TCaGirderLable& collective = *lables.GetLable(0);
+    TCaGirderLable& collective = *GiveLables(Instance(*beam), 1).GetLable(0);
     collective.SetTopSteel("2C20");
     collective.SetDownSteel("3C22");
     collective.SetHoopSteel("A8@100/200(2)");
@@ -704,6 +815,65 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
     bars.push_back("箍筋 基础插筋锚固区箍筋 2000 2 0.79");
     std::ranges::sort(bars);
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    GetDrawSetting().CalcSteel = calcSteel;
+}
+
+// Hand working (the shipped steel data as above): three 砼柱 500 x 500 at 0,
+// 6000 and 12000 and a 框架梁 300 x 600 over them, two spans. Its collective
+// label reads 2C20 on top and A8@100/200(2); span 1 has 3C22 below, span 2
+// 3C25; 4C20 stand over the first pillar (span 1's left support), the middle
+// one (span 1's right) and the last (span 2's right), two of them the
+// through bars, so each support keeps two bars of its own.
+// - Each net span 6000 - 2 x 250 = 5500; the through bars' 净长 12000 - 2 x
+//   250 = 11500, the middle pillar included.
+// - Top through bars: bent into each end pillar, 500 - 20 + 15 x 20 = 780:
+//   780 + 11500 + 780 = 13060 mm, 13.06 x 2.47 = 32.2582 -> 32.26 kg.
+// - The end supports' bars: bent into their pillar as the through bar, 780,
+//   and reaching a third of the span's net length into it, ceil(5500 / 3) =
+//   1834: 2614 mm, 2.614 x 2.47 = 6.45658 -> 6.46 kg.
+// - The middle support's bars: a third of the longer span on each side and
+//   the pillar between, no end bent: ceil(5500 / 3 + 500 + 5500 / 3) = 4167
+//   mm, 4.167 x 2.47 = 10.29249 -> 10.29 kg.
+// - Bottom bars end in the middle pillar straight, max(laE, 0.5 hc + 5d),
+//   laE = ceil(32 x 1.15) x d as for the pillar above. Span 1 (3C22): 500 -
+//   20 + 15 x 22 = 810 into the first pillar, 5500, max(37 x 22, 250 + 110)
+//   = 814: 7124 mm, 7.124 x 2.98 = 21.22952 -> 21.23 kg. Span 2 (3C25):
+//   max(37 x 25, 250 + 125) = 925, 5500, 500 - 20 + 15 x 25 = 855 into the
+//   last pillar: 7280 mm, 7.28 x 3.85 = 28.028 -> 28.03 kg.
+// - The stirrups of each span as the one-span beam's: 1800 mm, 39 of them.
+TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndItsBottomBarsInTheMiddleSupport)
+{
+    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    const kvld::test::TProgramSeparator separator;
+    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    for (const double x : {0, 6000, 12000})
+        Draw("砼柱", {{x, 0}});
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {12000, 0}});
+    ASSERT_NE(beam, nullptr);
+    TCaGirderLableList& lables = GiveLables(Instance(*beam), 2);
+    TCaGirderLable& collective = *lables.GetLable(0);
+    collective.SetTopSteel("2C20");
+    collective.SetHoopSteel("A8@100/200(2)");
+    collective.SetSteelLimbs("2");
+    lables.GetLable(1)->SetDownSteel("3C22");
+    lables.GetLable(2)->SetDownSteel("3C25");
+    lables.GetLable(1)->SetLeftBearingSteel("4C20");
+    lables.GetLable(1)->SetRightBearingSteel("4C20");
+    lables.GetLable(2)->SetRightBearingSteel("4C20");
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    // Each bar by its count: two through bars, two bars a support, three
+    // bottom bars a span.
+    std::vector<std::string> bars{"第1跨.箍筋 箍筋 1800 39 0.71", "第2跨.箍筋 箍筋 1800 39 0.71"};
+    for (const auto& [row, count] : {std::pair{"第1跨.面筋 面筋 13060 1 32.26", 2}, {"第1跨.左支座筋 负筋 2614 1 6.46", 2},
+                                     {"第1跨.右支座筋 负筋 4167 1 10.29", 2}, {"第2跨.右支座筋 负筋 2614 1 6.46", 2},
+                                     {"第1跨.底筋 底筋 7124 1 21.23", 3}, {"第2跨.底筋 底筋 7280 1 28.03", 3}})
+        bars.insert(bars.end(), count, row);
+    std::ranges::sort(bars);
+    EXPECT_EQ(BarRows(Instance(*beam)), bars);
     GetDrawSetting().CalcSteel = calcSteel;
 }
 
