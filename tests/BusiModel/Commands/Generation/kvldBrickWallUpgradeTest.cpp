@@ -7,6 +7,12 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/LineArea/unCaLineAreaParasiticPoint.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
@@ -17,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -77,6 +84,36 @@ TEST_F(BrickWallUpgrade, OldPillarsGiveWayToGeneratedOnesHostedOnTheirWall)
     EXPECT_EQ(wall->GetParasiticPoints().size(), pillars.size()) << "every point the wall hosts is a new pillar's";
     for (TCaBaseParasiticPoint* point : wall->GetParasiticPoints())
         EXPECT_NE(std::find(pillars.begin(), pillars.end(), point->GetShape()), pillars.end());
+}
+
+TEST_F(BrickWallUpgrade, TheOpeningsOfTheWallsGetLintels)
+{
+    kvld::RegisterSectionShapeClasses();
+    FSheet->SetFloorIDPath(FProject->GetFloorList()->FloorAt(1)->GetIDPath());
+    FProject->GetFloorList()->FloorAt(1)->SetHeight(3000);
+    TCaDigitizerShape* wall = Wall({{0, 0}, {12000, 0}});
+    // A door 1000 wide at x 2500, hosted on the wall, its sill on the floor.
+    TCaDigitizerShape* door = Beam({{2000, 0}, {3000, 0}}, "门", "门窗洞口");
+    TCaBluePrintComponent* component = kvld::ComponentOf(door);
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParamList* floor = component->GetFloorComponent(0)->GetParamList();
+        floor->AddParam("离地高度", "离地高度", etEditBox, pitInput, ptNumber, "", false, "0");
+        floor->CalculateParamList();
+        std::unique_ptr<TCaBaseParameterizeShape> section =
+            kvld::CreateParameterizeShape("TCaRectangleWindowParameterizeShape");
+        if (auto* list = dynamic_cast<TCaListParameterizeShape*>(section.get())) {
+            list->InitNewShape();
+            list->GetShapeParamList()->SetParamExprByCode("b", "1000");
+        }
+        component->SetParameterizeShape(std::move(section));
+    }
+    door->AddPoint(&TCaLineAreaParasiticPoint::StaticClassInfo(), 2500, 0);
+    wall->AddParasiticPoint(dynamic_cast<TCaBaseParasiticPoint*>(door->GetPointList()->GetLast()));
+    EXPECT_TRUE(OfSubClass("过梁").empty());
+    kvld::UpgradeBrickWalls(FMediator, &FProxy, kvld::SystemComponentStore());
+    EXPECT_EQ(OfSubClass("过梁").size(), 1u);
+    kvld::UnregisterSectionShapeClasses();
 }
 
 } // namespace
