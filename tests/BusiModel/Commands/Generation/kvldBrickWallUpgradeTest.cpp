@@ -18,6 +18,7 @@
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
+#include "BrickWallThickness.h"
 #include "BusiModel/Commands/SystemLibrary.h"
 
 #include <gtest/gtest.h>
@@ -39,13 +40,7 @@ protected:
     // A brick wall 240 thick along the points.
     TCaDigitizerShape* Wall(std::vector<GPointF> Points)
     {
-        TCaDigitizerShape* wall = Beam(std::move(Points), "砖墙", "墙");
-        TCaBluePrintComponent* component = kvld::ComponentOf(wall);
-        component->GetParamList()->AddParam("墙体厚度", "墙体厚度", etEditBox, pitInput, ptNumber, "", false, "240");
-        for (int i = 0; i < component->GetFloorComponentCount(); ++i)
-            component->GetFloorComponent(i)->GetParamList()->AddParam("墙体厚度", "墙体厚度", etEditBox, pitInput,
-                                                                        ptNumber, "", false, "240");
-        return wall;
+        return kvld::test::WithWallThickness(Beam(std::move(Points), "砖墙", "墙"));
     }
     std::vector<TCaDigitizerShape*> OfSubClass(std::string_view SubClass) const
     {
