@@ -409,6 +409,7 @@ TEST(MainWindowActions, TheOptionsDialogEditsTheDefaultLabelAndNoteStyles)
     EXPECT_FALSE(seen[1].TextReadOnly);
     EXPECT_EQ(GetDrawSetting().LabelSetting.FontSize, 18);
     EXPECT_EQ(GetDrawSetting().NoteSetting.FontSize, 22);
+    EXPECT_EQ(GetDrawSetting().NoteSetting.FontName, "tahoma") << "a font the machine lacks keeps its name";
 }
 
 namespace {
