@@ -8,6 +8,7 @@
 #include "BusiModel/Cad/kvldDxfReader.h"
 
 #include "BusiModel/Cad/kvldCadHitTest.h"
+#include "BusiModel/Cad/kvldCadLineIntersections.h"
 
 #include <atomic>
 #include <cmath>
@@ -313,8 +314,14 @@ std::optional<TCadPoint> TCaCadGraphic::NearestSnapPoint(double X, double Y, dou
         for (const TCadEntity& e : FDocument.Entities)
             if (e.Kind == TCadEntityKind::Insert)
                 collect(collect, e, {}, 0);
-        if (FWorkAreaEnabled && FSnapInWorkAreaOnly && !FWorkArea.IsEmpty())
+        const bool inWorkArea = FWorkAreaEnabled && FSnapInWorkAreaOnly && !FWorkArea.IsEmpty();
+        if (inWorkArea)
             std::erase_if(FSnapPoints, [&](TCadPoint p) { return !FWorkArea.Meets({p.X, p.Y, p.X, p.Y}); });
+        // With the work area on, only lines that touch it are paired.
+        const auto crossings = kvld::cad::LayerLineIntersections(FDocument, [&](std::size_t Index) {
+            return IsEntityVisible(Index) && (!inWorkArea || FWorkArea.Meets(FDocument.Entities[Index].Extents));
+        });
+        FSnapPoints.insert(FSnapPoints.end(), crossings.begin(), crossings.end());
         FSnapIndex.Build(PointBoxes(FSnapPoints), BoxOf(FSnapPoints));
         FSnapBuilt = true;
     }

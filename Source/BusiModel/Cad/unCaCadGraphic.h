@@ -132,8 +132,10 @@ public:
     // of a top-level entity within Tolerance image pixels of (X, Y), in image
     // coordinates.
     std::optional<kvld::cad::TCadPoint> NearestKeyPoint(double X, double Y, double Tolerance) const;
-    // The nearest of the snap points (the key points inside the blocks as they
-    // are inserted, within the work area when it is on), built on first use.
+    // The nearest of the snap points, built on first use: the key points inside
+    // the blocks as they are inserted (within the work area when it is on) and
+    // the crossings of the visible lines of each layer of fewer than
+    // kvld::cad::kMaxLayerLines lines (lines touching the work area when it is on).
     std::optional<kvld::cad::TCadPoint> NearestSnapPoint(double X, double Y, double Tolerance) const;
 
     // The work area in drawing units; setting it drops the snap points.

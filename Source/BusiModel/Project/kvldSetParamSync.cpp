@@ -100,26 +100,42 @@ void SyncPlacedParamsWithSets(TCaProject& Project, std::string_view SubClass)
     });
 }
 
+namespace {
+
+void SyncBoth(TCaProject& Project, std::string_view SubClass, const TCaComponentStore& Store)
+{
+    try {
+        SyncSetParamsWithLibrary(Project, SubClass, Store);
+        SyncPlacedParamsWithSets(Project, SubClass);
+    } catch (const std::exception& Error) {
+        ReportUpgradeFailure(std::string(SubClass) + "参数同步", Error.what());
+    }
+}
+
+} // namespace
+
+void SyncBrickWallParams(TCaProject& Project, const TCaComponentStore& Store)
+{
+    SyncBoth(Project, "砖墙", Store);
+    SyncBoth(Project, "构造柱", Store);
+}
+
+void SyncLintelParams(TCaProject& Project, std::string_view Version, const TCaComponentStore& Store)
+{
+    if (CompareVersion(Version, "1.00.0013") <= 0)
+        SyncBoth(Project, "过梁", Store);
+}
+
 void SyncOldVersionParams(TCaProject& Project, std::string_view Version, const TCaComponentStore& Store)
 {
-    const auto both = [&](std::string_view SubClass) {
-        try {
-            SyncSetParamsWithLibrary(Project, SubClass, Store);
-            SyncPlacedParamsWithSets(Project, SubClass);
-        } catch (const std::exception& Error) {
-            ReportUpgradeFailure(std::string(SubClass) + "参数同步", Error.what());
-        }
-    };
     if (CompareVersion(Version, "1.00.0012") < 0) {
         struct THidden {
             ~THidden() { Progress().HideProgressMessage(true); }
         } hidden;
         Progress().ShowProgressMessage("正在升级砖墙构件，请稍候...", 0, 100);
-        both("砖墙");
-        both("构造柱");
+        SyncBrickWallParams(Project, Store);
     }
-    if (CompareVersion(Version, "1.00.0013") <= 0)
-        both("过梁");
+    SyncLintelParams(Project, Version, Store);
 }
 
 } // namespace kvld

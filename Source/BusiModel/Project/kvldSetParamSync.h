@@ -25,5 +25,10 @@ void SyncPlacedParamsWithSets(TCaProject& Project, std::string_view SubClass);
 // the brick walls and constructional pillars (inside the progress form),
 // up to and including "1.00.0013" the lintels.
 void SyncOldVersionParams(TCaProject& Project, std::string_view Version, const TCaComponentStore& Store);
+// The two steps alone: brick walls then constructional pillars; lintels when
+// the version is "1.00.0013" or lower. A step that raises is named and the
+// next one runs.
+void SyncBrickWallParams(TCaProject& Project, const TCaComponentStore& Store);
+void SyncLintelParams(TCaProject& Project, std::string_view Version, const TCaComponentStore& Store);
 
 } // namespace kvld

@@ -125,6 +125,19 @@ int TCaCustomParameterizeShape::FindVertexAt(double X, double Y, double Toleranc
     return -1;
 }
 
+int TCaCustomParameterizeShape::HitVertex(float Zoom, float X, float Y) const
+{
+    if (!FOutlineLine)
+        return -1;
+    TCaPointList& points = *FOutlineLine->GetPointList();
+    for (int i = 0; i < points.GetCount(); ++i)
+        if (points.GetPoint(i)->IsNear(X, Y, Zoom))
+            return i;
+    return -1;
+}
+
+bool TCaCustomParameterizeShape::IsOutlineClosed() const { return FOutlineLine && FOutlineLine->GetFinished(); }
+
 int TCaCustomParameterizeShape::FindEdgeAt(double X, double Y, double Scale) const
 {
     const std::vector<GPointF> points = Vertices(FOutlineLine);

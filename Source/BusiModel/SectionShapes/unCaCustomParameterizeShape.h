@@ -61,6 +61,11 @@ public:
     void MoveDrawings(double DX, double DY);
     // The first vertex within Tolerance of (X, Y) in both coordinates, else -1.
     int FindVertexAt(double X, double Y, double Tolerance) const;
+    // The first outline vertex a pick at (X, Y) hits at the view's zoom (the
+    // point hit size over the zoom, each way), else -1.
+    int HitVertex(float Zoom, float X, float Y) const;
+    // The outline exists and is closed.
+    bool IsOutlineClosed() const;
     // The edge nearest (X, Y) closer than 16 / Scale (edge i joins vertex i - 1
     // and i, edge n the last and the first; the first on ties), else -1.
     int FindEdgeAt(double X, double Y, double Scale) const;

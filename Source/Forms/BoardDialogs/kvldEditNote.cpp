@@ -1,6 +1,7 @@
 #include "Forms/BoardDialogs/kvldEditNote.h"
 
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Shapes/unCaNote.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldCommaText.h"
@@ -90,6 +91,36 @@ void TEditNote::ApplyTo(TCaNote& Note, bool IsNote) const
     // A label's text comes from what it labels.
     if (IsNote)
         Note.SetCommaText(GetCommaText());
+}
+
+void TEditNote::Load(const TNoteSetting& Setting)
+{
+    FontName = Setting.FontName;
+    FontSize = Setting.FontSize;
+    FontColor = Color32(Setting.FontColor);
+    Color = Color32(Setting.Color);
+    BorderColor = Color32(Setting.BorderColor);
+    Transparency = Setting.Transparency;
+    Alignment = std::clamp<int>(Setting.Alignment, kLeft, kCentre);
+    AutoSize = Setting.AutoSize;
+    AutoCenter = Setting.AutoCenter;
+    // Settings never read from a file keep their template in the older text.
+    SetCommaText(Setting.GetCommaText().empty() ? Setting.Text : Setting.GetCommaText());
+}
+
+void TEditNote::ApplyTo(TNoteSetting& Setting, bool IsNote) const
+{
+    Setting.FontName = FontName;
+    Setting.FontSize = FontSize;
+    Setting.FontColor = WinColor(FontColor);
+    Setting.Color = WinColor(Color);
+    Setting.BorderColor = WinColor(BorderColor);
+    Setting.Transparency = static_cast<std::uint8_t>(std::clamp(Transparency, 0, 255));
+    Setting.Alignment = static_cast<std::uint8_t>(Alignment);
+    Setting.AutoSize = AutoSize;
+    Setting.AutoCenter = AutoCenter;
+    if (IsNote)
+        Setting.SetCommaText(GetCommaText());
 }
 
 } // namespace kvld

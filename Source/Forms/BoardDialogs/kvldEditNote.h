@@ -11,6 +11,7 @@
 #include <vector>
 
 class TCaNote;
+class TNoteSetting;
 
 namespace kvld {
 
@@ -47,6 +48,11 @@ public:
     // the user edits and OK writes back.
     void Load(TCaNote& Note, bool IsNote);
     void ApplyTo(TCaNote& Note, bool IsNote) const;
+    // The default style of new labels or notes in the drawing settings, with
+    // its sample text (the stored template); OK writes the look back, and a
+    // note's text too (a label's sample text is only shown).
+    void Load(const TNoteSetting& Setting);
+    void ApplyTo(TNoteSetting& Setting, bool IsNote) const;
 
 private:
     std::vector<std::string> TrimmedLines() const;

@@ -4,6 +4,7 @@
 // registered data updaters run.
 #include "Forms/MainWindow/fmMain.h"
 
+#include "BusiModel/Commands/Generation/kvldBrickWallUpgrade.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -20,6 +21,8 @@
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/fmPrjPages.h"
 #include "Forms/Project/unCaWorkDirReader.h"
@@ -59,7 +62,15 @@ void TfrmMain::AfterProjectLoaded()
     project.SetDirty(false);
     project.SetOperState(posIdle);
     UpgradeOldParamLists();
-    kvld::SyncOldVersionParams(project, version, kvld::SystemComponentStore());
+    if (kvld::CompareVersion(version, "1.00.0012") < 0) {
+        // The pillars and lintels are made anew through the board.
+        if (TfrmImage* board = GetBoardForm())
+            kvld::UpgradeBrickWalls(board->Board().GetMediator(), &board->Board().GetProxy(),
+                                    kvld::SystemComponentStore());
+        else
+            kvld::SyncBrickWallParams(project, kvld::SystemComponentStore());
+    }
+    kvld::SyncLintelParams(project, version, kvld::SystemComponentStore());
     GetUpdateManager().Run(&project);
     NavigatorProjectLoaded();
     ShowFloorSettingForProject();

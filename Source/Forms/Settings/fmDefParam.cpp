@@ -2,6 +2,7 @@
 
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "Forms/BoardDialogs/fmEditNote.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldQtColor.h"
 #include "Platform/Graphics/kvldQtText.h"
@@ -14,6 +15,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -304,7 +306,29 @@ void TfrmDefParam::AddGraphicPage()
     chkAutoTransCAD = new QCheckBox("自动转换CAD图纸钢筋符号(需重启软件)", page);
     chkAutoTransCAD->setChecked(fixed.FAutoTransCADSpecialChar);
     form->addRow(chkAutoTransCAD);
+    btnLabelStyle = new QPushButton("默认标签设置", page);
+    btnNoteStyle = new QPushButton("默认便签设置", page);
+    connect(btnLabelStyle, &QPushButton::clicked, this, [this] { EditDefaultStyle(false); });
+    connect(btnNoteStyle, &QPushButton::clicked, this, [this] { EditDefaultStyle(true); });
+    auto* styles = new QHBoxLayout;
+    styles->addWidget(btnLabelStyle);
+    styles->addWidget(btnNoteStyle);
+    form->addRow(styles);
     pgcParams->addTab(page, "图形");
+}
+
+void TfrmDefParam::EditDefaultStyle(bool IsNote)
+{
+    TfrmEditNote dialog(this);
+    dialog.setWindowTitle(IsNote ? "默认便签设置" : "默认标签设置");
+    // A label's text is what it labels: only a note's sample text is typed here.
+    dialog.cbAutoSize->setVisible(IsNote);
+    dialog.cbAutoCenter->hide();
+    dialog.mmNoteText->setReadOnly(!IsNote);
+    kvld::TEditNote& style = IsNote ? FLogic.Fixed().FNoteStyle : FLogic.Fixed().FLabelStyle;
+    dialog.ShowValues(style);
+    if (dialog.exec() == QDialog::Accepted)
+        style = dialog.Values();
 }
 
 void TfrmDefParam::AddSnapPage()

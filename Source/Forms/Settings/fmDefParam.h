@@ -47,6 +47,9 @@ public:
     QRadioButton* rbBlackWhite = nullptr;
     QCheckBox* chkAutoTransCAD = nullptr;
     QCheckBox* chkAutoLabelArea = nullptr;
+    // "默认标签设置" and "默认便签设置" open the note editor on the default style.
+    QPushButton* btnLabelStyle = nullptr;
+    QPushButton* btnNoteStyle = nullptr;
     // "轴网颜色：", "标注颜色：" and the hidden "锁定颜色：": each shows its colour
     // and opens the colour dialog.
     QPushButton* btnAxisColor = nullptr;
@@ -67,6 +70,8 @@ private:
     // The controls of the fixed pages into the logic's values.
     void ReadFixedPages();
     void ShowSnaps();
+    // The note editor over the default label or note style; OK keeps what it shows.
+    void EditDefaultStyle(bool IsNote);
 
     kvld::TDefParam FLogic;
     // The sliders of "图形" and the values they show.

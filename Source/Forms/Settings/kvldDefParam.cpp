@@ -129,6 +129,8 @@ void TDefParamFixedPages::LoadFrom(const TCaDrawSetting& Setting)
     FCadZoomFactor = g.CadZoomFactor;
     FWheelZoomPercent = g.ImageZoomSpeedPercent;
     FAutoTransCADSpecialChar = g.AutoTransCADSpecialChar;
+    FLabelStyle.Load(Setting.LabelSetting);
+    FNoteStyle.Load(Setting.NoteSetting);
     FSnaps.clear();
     for (auto field : SnapFields())
         FSnaps.push_back(Setting.AutoSnap.*field);
@@ -167,6 +169,8 @@ void TDefParamFixedPages::StoreTo(TCaDrawSetting& Setting) const
     g.CadZoomFactor = FCadZoomFactor;
     g.ImageZoomSpeedPercent = FWheelZoomPercent;
     g.AutoTransCADSpecialChar = FAutoTransCADSpecialChar;
+    FLabelStyle.ApplyTo(Setting.LabelSetting, false);
+    FNoteStyle.ApplyTo(Setting.NoteSetting, true);
     const auto snaps = SnapFields();
     for (std::size_t i = 0; i < snaps.size() && i < FSnaps.size(); ++i)
         Setting.AutoSnap.*snaps[i] = FSnaps[i];

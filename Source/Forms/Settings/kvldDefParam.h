@@ -3,6 +3,8 @@
 // page per record set of the options file with the rules of its special keys,
 // the values of the fixed pages "快捷键", "图形" and "自动捕捉" taken from and
 // given back to the drawing settings, and saving on OK.
+#include "Forms/BoardDialogs/kvldEditNote.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -52,6 +54,10 @@ struct TDefParamFixedPages {
     std::int32_t FLockedColor = 0;
     double FArrowSize = 0;
     double FAxisMarkDistance = 0;
+    // "默认标签设置" and "默认便签设置": the default styles of new labels and
+    // notes as the note editor shows them.
+    TEditNote FLabelStyle;
+    TEditNote FNoteStyle;
 
     void LoadFrom(const TCaDrawSetting& Setting);
     void StoreTo(TCaDrawSetting& Setting) const;

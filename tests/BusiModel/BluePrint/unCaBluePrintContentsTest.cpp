@@ -145,6 +145,26 @@ TEST_F(SheetContents, OnlyNotesDimensionsAndUnlockedAddedShapesMove)
     EXPECT_EQ(moving, (std::vector<TCaBaseShape*>{free, note}));
 }
 
+TEST_F(SheetContents, EveryPlacedShapeHearsThatItsDataChanged)
+{
+    TCaDigitizerShape* a = AddRectShape(*Sheet, "A", 0, 0, 10, 10);
+    TCaDigitizerShape* b = AddRectShape(*Sheet, "B", 20, 0, 30, 10);
+    for (const auto& rebuild : {false, true}) {
+        for (TCaDigitizerShape* shape : {a, b})
+            shape->SetIsCalculated(true);
+        const int vertices = a->GetPointList()->GetCount();
+        if (rebuild)
+            Sheet->RebuildShapePoints();
+        else
+            Sheet->NotifyShapesChanged();
+        // The change makes each shape forget its calculation.
+        EXPECT_FALSE(a->GetIsCalculated()) << rebuild;
+        EXPECT_FALSE(b->GetIsCalculated()) << rebuild;
+        // A shape without a section has nothing to rebuild its vertices from.
+        EXPECT_EQ(a->GetPointList()->GetCount(), vertices) << rebuild;
+    }
+}
+
 TEST_F(SheetContents, PlacedShapesAndNotesShowAndHideTogether)
 {
     EXPECT_FALSE(Sheet->HasPlanShapes());

@@ -135,6 +135,35 @@ TEST(CadGraphic, SnapsToKeyPointsAndBlockPoints)
     EXPECT_FALSE(g.NearestSnapPoint(199, 1, 3));
 }
 
+TEST(CadGraphic, SnapsToTheCrossingOfTwoLinesOfALayer)
+{
+    test::TDxfWriter w;
+    w(0, "SECTION")(2, "TABLES")(0, "TABLE")(2, "LAYER")(70, "2");
+    w(0, "LAYER")(2, "A")(70, "0")(62, "1")(6, "CONTINUOUS");
+    w(0, "LAYER")(2, "OFF")(70, "0")(62, "-3")(6, "CONTINUOUS");
+    w(0, "ENDTAB")(0, "ENDSEC");
+    w(0, "SECTION")(2, "ENTITIES");
+    w.Line("A", 0, 0, 100, 0);
+    w.Line("A", 30, 20, 30, 100);
+    w.Line("OFF", 70, -10, 70, 100);
+    w(0, "ENDSEC")(0, "EOF");
+    TCaCadGraphic g;
+    g.SetDocument(ReadDxf(w.Text()));
+    // The drawing spans 0..100 upwards from y -10: the crossing (30, 0) is at image (30, 100).
+    const auto snap = g.NearestSnapPoint(32, 98, 5);
+    ASSERT_TRUE(snap);
+    EXPECT_NEAR(snap->X, 30, 1e-9);
+    EXPECT_NEAR(snap->Y, 100, 1e-9);
+    // The line of the layer that is off crosses nothing.
+    EXPECT_FALSE(g.NearestSnapPoint(70, 100, 5));
+    // With the work area on, only lines that touch it are paired.
+    g.SetWorkArea({25, -5, 35, 25});
+    g.SetWorkAreaEnabled(true);
+    EXPECT_TRUE(g.NearestSnapPoint(32, 98, 5));
+    g.SetWorkArea({25, 50, 35, 60});
+    EXPECT_FALSE(g.NearestSnapPoint(32, 98, 5)) << "the first line lies outside";
+}
+
 namespace {
 // Lines on layer 0 in model space: (0,0)-(100,0), then (0,0)-(0,100) drawn over it,
 // and block COL inserted at (200, 100) turned by 90 and doubled.

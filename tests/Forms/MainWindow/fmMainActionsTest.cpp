@@ -5,8 +5,10 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/MainWindow/fmAbout.h"
+#include "Forms/BoardDialogs/fmEditNote.h"
 #include "Forms/Settings/fmDefParam.h"
 #include "Forms/Settings/fmPrjUnits.h"
 #include "Forms/MainWindow/fmRedoUndoListForm.h"
@@ -31,6 +33,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QSpinBox>
+#include <QPlainTextEdit>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -348,6 +353,63 @@ TEST(MainWindowActions, TheOptionsDialogSavesTheUsersCopyAndLeavesTheShippedFile
     std::string count;
     EXPECT_TRUE(kvld::ProgramOptionValue("UndoRedoCount", count));
     EXPECT_EQ(count, "5");
+}
+
+// The options dialog's two style buttons open the note editor over the default
+// label and note styles; what OK leaves there reaches the drawing settings with
+// the options dialog's OK.
+TEST(MainWindowActions, TheOptionsDialogEditsTheDefaultLabelAndNoteStyles)
+{
+    TActionsWindow main;
+    kvld::test::TProgramDataScope data(main.FDir.Path());
+    main.FDir.Write("系统数据/RUMBOX2009.stb",
+                    kvld::Utf8ToGbk("<?xml version=\"1.0\" encoding=\"GB2312\"?><RUMBOX2009><SYSDEF CAPTION=\"系统参数\" "
+                                    "VISIBLE=\"T\" INVERTED=\"T\"><FIELD><字段 NAME=\"PropName\"/><字段 NAME=\"Caption\"/>"
+                                    "<字段 NAME=\"Value\"/></FIELD><DATA><数据 PropName=\"UndoRedoCount\" "
+                                    "Caption=\"撤销步数\" Value=\"5\"/></DATA></SYSDEF></RUMBOX2009>"));
+    struct TSeen {
+        std::string Title;
+        bool AutoSizeShown = false;
+        bool AutoCenterShown = true;
+        bool TextReadOnly = false;
+        std::string Text;
+    };
+    std::vector<TSeen> seen;
+    const auto editStyle = [&seen](int FontSize) {
+        return [&seen, FontSize](QWidget* Modal) {
+            auto* editor = qobject_cast<TfrmEditNote*>(Modal);
+            ASSERT_NE(editor, nullptr);
+            seen.push_back({editor->windowTitle().toStdString(), editor->cbAutoSize->isVisibleTo(editor),
+                            editor->cbAutoCenter->isVisibleTo(editor), editor->mmNoteText->isReadOnly(),
+                            editor->mmNoteText->toPlainText().toStdString()});
+            editor->seFontSize->setValue(FontSize);
+            editor->btnOK->click();
+        };
+    };
+    OnNextModal([&](QWidget* Modal) {
+        auto* form = qobject_cast<TfrmDefParam*>(Modal);
+        ASSERT_NE(form, nullptr);
+        OnNextModal(editStyle(18));
+        form->btnLabelStyle->click();
+        OnNextModal(editStyle(22));
+        form->btnNoteStyle->click();
+        form->btnOK->click();
+    });
+    main.FForm.actSettingExecute();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Title, "默认标签设置");
+    EXPECT_FALSE(seen[0].AutoSizeShown);
+    EXPECT_FALSE(seen[0].AutoCenterShown);
+    EXPECT_TRUE(seen[0].TextReadOnly);
+    EXPECT_EQ(seen[0].Text, "[名称]\n{数字化值}\n{单位}");
+    EXPECT_EQ(seen[1].Title, "默认便签设置");
+    EXPECT_TRUE(seen[1].AutoSizeShown);
+    EXPECT_FALSE(seen[1].AutoCenterShown);
+    EXPECT_FALSE(seen[1].TextReadOnly);
+    EXPECT_EQ(GetDrawSetting().LabelSetting.FontSize, 18);
+    EXPECT_EQ(GetDrawSetting().NoteSetting.FontSize, 22);
+    EXPECT_EQ(GetDrawSetting().NoteSetting.FontName, "tahoma") << "a font the machine lacks keeps its name";
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetDrawSetting.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -229,6 +230,38 @@ TEST_F(DefParam, AxisNetDistancesFallBackToTheDrawingSettings)
     ASSERT_TRUE(Dialog.Confirm(GetDrawSetting(), {}, show));
     EXPECT_EQ(kvld::GetAxisNetDrawSetting().ShowNoSet, 0x05);
     EXPECT_EQ(kvld::GetAxisNetDrawSetting().AxisNetLineStyle, "点划线");
+}
+
+TEST_F(DefParam, TheDefaultLabelAndNoteStylesGoBackOnOK)
+{
+    TCaDrawSetting& setting = GetDrawSetting();
+    setting.NoteSetting.Color = 0x0000FF;  // red as a platform colour
+    setting.NoteSetting.SetCommaText("甲,乙");
+    ASSERT_TRUE(Dialog.Setup(File, setting));
+    kvld::TEditNote& label = Dialog.Fixed().FLabelStyle;
+    kvld::TEditNote& note = Dialog.Fixed().FNoteStyle;
+    // The label's template shows as its lines; the note's colour as the editor's.
+    EXPECT_EQ(label.GetLines(), (std::vector<std::string>{"[名称]", "{数字化值}", "{单位}"}));
+    EXPECT_TRUE(label.AutoCenter);
+    EXPECT_EQ(note.Color, 0xFFFF0000u);
+    EXPECT_EQ(note.GetLines(), (std::vector<std::string>{"甲", "乙"}));
+
+    label.FontSize = 20;
+    label.SetText("不写回");
+    note.FontColor = 0xFF00FF00u;
+    note.Alignment = kvld::TEditNote::kRight;
+    note.SetText("丙\r\n丁");
+    int show = -1;
+    ASSERT_TRUE(Dialog.Confirm(setting, {}, show));
+    EXPECT_EQ(setting.LabelSetting.FontSize, 20);
+    EXPECT_EQ(setting.LabelSetting.Text, "[名称] {数字化值} {单位}") << "a label's sample text is only shown";
+    EXPECT_EQ(setting.LabelSetting.GetCommaText(), "");
+    EXPECT_EQ(setting.NoteSetting.FontColor, 0x00FF00);
+    EXPECT_EQ(setting.NoteSetting.Color, 0x0000FF);
+    EXPECT_EQ(setting.NoteSetting.Alignment, kvld::TEditNote::kRight);
+    EXPECT_EQ(setting.NoteSetting.GetCommaText(), "丙,丁");
+    // New notes take the stored style.
+    EXPECT_EQ(kvld::ShapeDrawSettings().NoteSetting.CommaText, "丙,丁");
 }
 
 TEST(DefParamPages, MemoryLabelDuplicatesAndAxisNumbers)

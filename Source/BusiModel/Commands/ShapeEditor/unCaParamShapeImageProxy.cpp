@@ -6,6 +6,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/ParamShapes/unCaCustomShapeCoordinate.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
@@ -14,6 +15,7 @@
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldCanvas32.h"
+#include "Platform/Graphics/unCaBufferDraw.h"
 #include "Platform/Graphics/unCaGdipImage.h"
 
 #include <algorithm>
@@ -250,6 +252,35 @@ void TCaParamShapeImageProxy::DrawReferenceOutline(kvld::TBitmap32& Bitmap) cons
         reference->DrawEditor(Bitmap, ShapeTransform());
 }
 
+void TCaParamShapeImageProxy::DrawReferenceShape(kvld::TBitmap32& Bitmap) const
+{
+    if (!FReferenceShape)
+        return;
+    kvld::TViewTransform view = ShapeTransform();
+    if (!dynamic_cast<TCaCustomParameterizeShape*>(FReferenceShape)) {
+        view.DirectionX = 1.0;
+        view.DirectionY = 1.0;
+    }
+    TCaPointList outline;
+    {
+        // A shape that was never evaluated would draw every point at its base.
+        kvld::TUndoSuspendScope suspended;
+        FReferenceShape->Calculate();
+        FReferenceShape->GetMergedOutline(outline);
+    }
+    const int count = outline.GetCount();
+    if (count < 2)
+        return;
+    constexpr kvld::TColor32 kWhite = 0xFFFFFFFF;
+    TCaBufferDraw draw;
+    for (int i = 0; i < count; ++i) {
+        const TCaPoint* a = outline.GetPoint(i);
+        const TCaPoint* b = outline.GetPoint((i + 1) % count);
+        draw.DrawLine(Bitmap, kWhite, kvld::WorldToScreenX(a->GetX(), view), kvld::WorldToScreenY(a->GetY(), view),
+                      kvld::WorldToScreenX(b->GetX(), view), kvld::WorldToScreenY(b->GetY(), view), kWhite, 2);
+    }
+}
+
 void TCaParamShapeImageProxy::DrawItem(kvld::TBitmap32& Bitmap, TCaBaseParamDrawing& Item) const
 {
     kvld::TViewTransform view;
@@ -330,6 +361,33 @@ void TCaParamShapeImageProxy::MoveSelectedPoint(double X, double Y)
 void TCaParamShapeImageProxy::DeleteSelectedPoints()
 {
     FShape->DeleteSelectedOutlinePoints();
+}
+
+void TCaParamShapeImageProxy::MoveSelectedDrawings(double DX, double DY)
+{
+    if (FShape->GetSelected())
+        FShape->MoveDrawings(DX, DY);
+}
+
+int TCaParamShapeImageProxy::PickVertex(float X, float Y)
+{
+    FSelectedVertex = FShape->HitVertex(static_cast<float>(GetZoom()), X, Y);
+    return FSelectedVertex;
+}
+
+bool TCaParamShapeImageProxy::CanMoveVertex() const
+{
+    return FShape->GetSelected() && FShape->IsOutlineClosed() && FSelectedVertex != -1;
+}
+
+void TCaParamShapeImageProxy::MoveVertexToTarget()
+{
+    if (!CanMoveVertex())
+        return;
+    const TCaPoint* vertex = FShape->GetOutlineLine()->GetPointList()->GetPoint(FSelectedVertex);
+    if (!vertex)
+        return;
+    FShape->MoveOutlineVertex(FSelectedVertex, FVertexTarget.X - vertex->GetX(), FVertexTarget.Y - vertex->GetY());
 }
 
 TCaPoint* TCaParamShapeImageProxy::GetCurrentPoint() const

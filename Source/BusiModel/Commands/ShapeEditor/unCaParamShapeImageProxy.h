@@ -88,6 +88,10 @@ public:
     void DrawShape(kvld::TBitmap32& Bitmap);
     // A user shape shown for reference is drawn as in the editor.
     void DrawReferenceOutline(kvld::TBitmap32& Bitmap) const;
+    // A shape shown for reference, whatever its kind, outlined in white two
+    // pixels wide at its own place; a user shape through the edited shape's
+    // scales, any other at scale 1.
+    void DrawReferenceShape(kvld::TBitmap32& Bitmap) const;
     // A sketch element in canvas pixels (the editor's dimension items).
     void DrawItem(kvld::TBitmap32& Bitmap, TCaBaseParamDrawing& Item) const;
     // A green square frame at the last snapped point, while it is valid.
@@ -109,6 +113,18 @@ public:
     // The outline's first selected vertex moved to (X, Y) in shape units.
     void MoveSelectedPoint(double X, double Y);
     void DeleteSelectedPoints();
+    // The dimension drawings of the selected shape moved by (DX, DY).
+    void MoveSelectedDrawings(double DX, double DY);
+    // The outline vertex a pick at (X, Y) in shape units hits at the zoom
+    // becomes the one to move; -1 for none.
+    int PickVertex(float X, float Y);
+    int GetSelectedVertex() const { return FSelectedVertex; }
+    // The shape is selected, its outline closed and a vertex picked.
+    bool CanMoveVertex() const;
+    void SetVertexTarget(GPointF Point) { FVertexTarget = Point; }
+    GPointF GetVertexTarget() const { return FVertexTarget; }
+    // The picked vertex goes to the target, when it can move.
+    void MoveVertexToTarget();
     // The outline's first selected vertex; nullptr for none.
     TCaPoint* GetCurrentPoint() const;
     // The model point of the editor's last press, which the insert command and
@@ -211,6 +227,8 @@ private:
     TCaBaseCommand* FCommand = nullptr;
     GPointF FPressPoint;
     int FInsertIndex = -1;
+    int FSelectedVertex = -1;
+    GPointF FVertexTarget;
     double FSnapX = 0;
     double FSnapY = 0;
     bool FSnapValid = false;

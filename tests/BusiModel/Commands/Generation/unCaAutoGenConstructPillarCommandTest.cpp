@@ -6,6 +6,7 @@
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
+#include "BrickWallThickness.h"
 #include "BusiModel/Commands/SystemLibrary.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +38,7 @@ protected:
     // A brick wall 240 thick along the points.
     TCaDigitizerShape* Wall(std::vector<GPointF> Points)
     {
-        TCaDigitizerShape* wall = Beam(std::move(Points), "砖墙", "墙");
-        TCaBluePrintComponent* component = kvld::ComponentOf(wall);
-        component->GetParamList()->AddParam("墙体厚度", "墙体厚度", etEditBox, pitInput, ptNumber, "", false, "240");
-        for (int i = 0; i < component->GetFloorComponentCount(); ++i)
-            component->GetFloorComponent(i)->GetParamList()->AddParam("墙体厚度", "墙体厚度", etEditBox, pitInput,
-                                                                        ptNumber, "", false, "240");
-        return wall;
+        return kvld::test::WithWallThickness(Beam(std::move(Points), "砖墙", "墙"));
     }
     TCaAutoGenConstructPillarCommand& Run()
     {

@@ -275,6 +275,85 @@ TEST_F(ParamShapeProxy, TheSelectedVertexMovesToAPointAndIsDeleted)
     EXPECT_EQ(shape.GetVertexCount(), 3);
 }
 
+TEST_F(ParamShapeProxy, APickedVertexMovesToItsTargetOnlyOnASelectedClosedOutline)
+{
+    TCaCustomParameterizeShape& shape = Proxy.GetShape();
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {100.0, 100.0}})
+        shape.AddOutlinePoint(x, y);
+    // The pick reaches the point size (4) over the zoom each way.
+    struct TPick {
+        double Zoom;
+        float X, Y;
+        int Vertex;
+    };
+    for (const TPick p : {TPick{1, 103.9f, 3.9f, 1}, TPick{1, 104.5f, 0, -1}, TPick{2, 101.9f, -1.9f, 1},
+                          TPick{2, 102.5f, 0, -1}, TPick{1, 2, 98, -1}}) {
+        Proxy.SetZoom(p.Zoom);
+        EXPECT_EQ(Proxy.PickVertex(p.X, p.Y), p.Vertex) << p.Zoom << " " << p.X;
+        EXPECT_EQ(Proxy.GetSelectedVertex(), p.Vertex);
+    }
+    Proxy.SetZoom(1);
+    ASSERT_EQ(Proxy.PickVertex(100, 100), 2);
+    Proxy.SetVertexTarget({150, 120});
+    shape.SetSelected(true);
+    EXPECT_FALSE(Proxy.CanMoveVertex()) << "the outline is still drawn";
+    Proxy.MoveVertexToTarget();
+    EXPECT_EQ(shape.GetOutlineLine()->GetPointList()->GetPoint(2)->GetX(), 100);
+    shape.FinishOutline();
+    shape.SetSelected(false);
+    EXPECT_FALSE(Proxy.CanMoveVertex()) << "the shape is not selected";
+    shape.SetSelected(true);
+    EXPECT_TRUE(Proxy.CanMoveVertex());
+    Proxy.MoveVertexToTarget();
+    const TCaPoint* moved = shape.GetOutlineLine()->GetPointList()->GetPoint(2);
+    EXPECT_EQ(moved->GetX(), 150);
+    EXPECT_EQ(moved->GetY(), 120);
+    EXPECT_EQ(Proxy.PickVertex(0, 50), -1);
+    EXPECT_FALSE(Proxy.CanMoveVertex()) << "no vertex picked";
+}
+
+TEST_F(ParamShapeProxy, TheDimensionDrawingsMoveOnlyWithTheShapeSelected)
+{
+    TCaCustomParameterizeShape& shape = Proxy.GetShape();
+    auto dimension = kvld::MakeUnrecorded<TCaParamDrawingLine>();
+    dimension->GetPointList()->AddXY(nullptr, 0, 500);
+    TCaParamDrawingLine* held = dimension.get();
+    shape.AddBackDrawing(std::move(dimension));
+    Proxy.MoveSelectedDrawings(5, -10);
+    EXPECT_EQ(held->GetPointList()->GetPoint(0)->GetX(), 0);
+    shape.SetSelected(true);
+    Proxy.MoveSelectedDrawings(5, -10);
+    EXPECT_EQ(held->GetPointList()->GetPoint(0)->GetX(), 5);
+    EXPECT_EQ(held->GetPointList()->GetPoint(0)->GetY(), 490);
+}
+
+TEST_F(ParamShapeProxy, AReferenceShapeIsOutlinedInWhiteTwoPixelsWide)
+{
+    auto reference = kvld::MakeUnrecorded<TCaCustomParameterizeShape>();
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {400.0, 0.0}, {400.0, 400.0}, {0.0, 400.0}})
+        reference->AddOutlinePoint(x, y);
+    reference->FinishOutline();
+    kvld::TBitmap32 view(1400, 1400);
+    view.Clear(0xFF000000);
+    Proxy.SetZoom(1);
+    Proxy.DrawReferenceShape(view);
+    EXPECT_EQ(view.PixelS(400, 200), 0xFF000000u) << "no reference, nothing drawn";
+    Proxy.SetReferenceShape(reference.get());
+    Proxy.DrawReferenceShape(view);
+    // The middle of the edge from (0, 0) to (400, 0): screen (1100, 900) with
+    // the grid's origin 200 and the margin 700 on each axis.
+    int sx = 0;
+    int sy = 0;
+    Proxy.ShapeToScreen(sx, sy, 200, 0);
+    EXPECT_EQ(view.PixelS(sx, sy), 0xFFFFFFFFu);
+    int white = 0;
+    for (int y = sy - 3; y <= sy + 3; ++y)
+        white += view.PixelS(sx, y) == 0xFFFFFFFFu;
+    EXPECT_GE(white, 2);
+    EXPECT_LE(white, 3);
+    EXPECT_EQ(view.PixelS(sx, sy + 200), 0xFF000000u) << "the inside is not filled";
+}
+
 TEST_F(ParamShapeProxy, AUserShapeShownForReferenceIsDrawnAsInTheEditor)
 {
     auto reference = kvld::MakeUnrecorded<TCaCustomParameterizeShape>();

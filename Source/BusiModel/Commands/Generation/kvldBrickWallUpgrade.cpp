@@ -1,0 +1,96 @@
+#include "BusiModel/Commands/Generation/kvldBrickWallUpgrade.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/Generation/unCaAutoGenConstructPillarCommand.h"
+#include "BusiModel/Commands/Generation/unCaLintelDispositionCommand.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Project/kvldSetParamSync.h"
+#include "BusiModel/Project/kvldUpgradeReport.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "Platform/Core/kvldProgress.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace kvld {
+
+namespace {
+
+constexpr const char* kConstructPillar = "构造柱";
+
+// The walls let go of the pillar's hosted point before the pillar leaves, so
+// that no host keeps a point of a shape that is gone.
+void RemoveHostedPointsOf(TCaShapeList& Shapes, const TCaDigitizerShape* Pillar)
+{
+    for (int i = 0; i < Shapes.GetCount(); ++i) {
+        auto* host = dynamic_cast<TCaDigitizerShape*>(Shapes.GetItem(i));
+        if (!host || host == Pillar)
+            continue;
+        const std::vector<TCaBaseParasiticPoint*> points = host->GetParasiticPoints();
+        for (auto point = points.rbegin(); point != points.rend(); ++point)
+            if ((*point)->GetShape() == Pillar)
+                host->RemoveMatchingParasiticPoint(*point);
+    }
+}
+
+void RemoveConstructPillars(TCaBluePrint& Sheet)
+{
+    TCaShapeList& shapes = *Sheet.GetShapeList();
+    for (int i = shapes.GetCount() - 1; i >= 0; --i) {
+        TObject* entry = shapes.GetItem(i);
+        if (!entry) {
+            shapes.Delete(i);
+            continue;
+        }
+        auto* shape = dynamic_cast<TCaDigitizerShape*>(entry);
+        if (!shape || shape->GetCompSubClass() != kConstructPillar)
+            continue;
+        RemoveHostedPointsOf(shapes, shape);
+        Sheet.RemoveShape(shape);
+    }
+}
+
+} // namespace
+
+void UpgradeBrickWalls(TCaImageMediator& Mediator, TCaImageProxy* Proxy, const TCaComponentStore& Store)
+{
+    TCaProject* project = Mediator.GetProject();
+    if (!project || !project->GetBluePrintList())
+        return;
+    struct THidden {
+        ~THidden() { Progress().HideProgressMessage(true); }
+    } hidden;
+    Progress().ShowProgressMessage("正在升级砖墙构件，请稍候...", 0, 100);
+    const char* step = "删除构造柱";
+    try {
+        TCaLintelDispositionCommand lintels;
+        TCaAutoGenConstructPillarCommand pillars;
+        for (TCaBaseAutoDispositionCommand* command : {static_cast<TCaBaseAutoDispositionCommand*>(&lintels),
+                                                       static_cast<TCaBaseAutoDispositionCommand*>(&pillars)}) {
+            command->SetMediator(&Mediator);
+            command->SetProxy(Proxy);
+        }
+        TCaBluePrintList& sheets = *project->GetBluePrintList();
+        for (int i = 0; i < sheets.GetCount(); ++i)
+            if (TCaBluePrint* sheet = sheets.EntryAt(i))
+                RemoveConstructPillars(*sheet);
+        step = "计算工程";
+        project->Calculate();
+        SyncBrickWallParams(*project, Store);
+        step = "生成构造柱";
+        Progress().ShowProgressMessage("正在升级砖墙构件（生成构造柱），请稍候...", 0, 100);
+        pillars.GenerateForUpgrade();
+        step = "生成过梁";
+        Progress().ShowProgressMessage("正在升级砖墙构件（生成过梁），请稍候...", 0, 100);
+        lintels.GenerateForUpgrade();
+    } catch (const std::exception& Error) {
+        ReportUpgradeFailure(std::string("砖墙升级：") + step, Error.what());
+    }
+}
+
+} // namespace kvld
