@@ -17,6 +17,7 @@ class TCaFarCompSummaryDetailView;
 class TCaFarCompSummaryView;
 class TCaFartherCompSummary;
 class TCaProject;
+class TPlainDataView;
 
 namespace kvld {
 
@@ -34,6 +35,10 @@ public:
     TCaFarCompSummaryView& TreeView() const { return *FTreeView; }
     TCaFarCompQtyStatView& StatView() const { return *FStatView; }
     TCaFarCompSummaryDetailView& ComponentView() const { return *FComponentView; }
+    // The input-parameter conditions and the summary conditions of the current
+    // summary, else of the current secondary summary.
+    TPlainDataView& ParamCondView() const { return *FParamCondView; }
+    TPlainDataView& SumCondView() const { return *FSumCondView; }
     TQDDEAssign& Assign() const { return *FAssign; }
 
     TCaProject* GetCurProject() const { return FCurProject; }
@@ -55,6 +60,9 @@ public:
     // group the current secondary summary), a group the current secondary
     // summary; the statistics and components follow.
     void SelectTreeRow(int Row);
+    // "展开" / "折叠" of the tree, at every level; the tree row that is current
+    // then binds again.
+    void ExpandTree(bool Expanded);
     // True with a current secondary summary that has summary conditions;
     // otherwise tells "请选择构件！" or "该构件没有计算结果，无法套取清单/定额！".
     bool CheckSummaryReady() const;
@@ -73,6 +81,8 @@ private:
     std::unique_ptr<TCaFarCompSummaryView> FTreeView;
     std::unique_ptr<TCaFarCompQtyStatView> FStatView;
     std::unique_ptr<TCaFarCompSummaryDetailView> FComponentView;
+    std::unique_ptr<TPlainDataView> FParamCondView;
+    std::unique_ptr<TPlainDataView> FSumCondView;
     std::unique_ptr<TQDDEAssign> FAssign;
     TCaProject* FCurProject = nullptr;
     TCaFartherCompSummary* FCurFarSummary = nullptr;
