@@ -50,6 +50,8 @@ void TFarCompSelQDDE::Activate(TCaFartherCompSummary* FarSummary, TCaCompSummary
     FCurFarSummary = FarSummary;
     FCurSummary = Summary;
     FCurProject = Project;
+    FKeptFarSummaryPath.clear();
+    FKeptSummaryPath.clear();
     FAssign->Activate();
     BindTree();
     BindStats();
@@ -119,6 +121,19 @@ void TFarCompSelQDDE::ResetWindow()
     BindStats();
 }
 
+void TFarCompSelQDDE::ClearRows()
+{
+    FKeptFarSummaryPath = FCurFarSummary ? FCurFarSummary->GetIDPath() : std::string();
+    FKeptSummaryPath = FCurSummary ? FCurSummary->GetIDPath() : std::string();
+    FCurSummary = nullptr;
+    FCurFarSummary = nullptr;
+    FTreeRow = 0;
+    FTreeView->SetOwnerObject(nullptr);
+    FTreeView->BuildTree();
+    FTreeView->DataBind();
+    BindStats();
+}
+
 void TFarCompSelQDDE::SelectTreeRow(int Row)
 {
     FTreeRow = Row;
@@ -167,7 +182,17 @@ void TFarCompSelQDDE::ProjectChanged(TCaProject*)
         return;
     }
     FStale = false;
-    Activate(FCurFarSummary, FCurSummary, CurrentProject ? CurrentProject() : FCurProject);
+    TCaProject* project = CurrentProject ? CurrentProject() : FCurProject;
+    TCaFartherCompSummary* farSummary = FCurFarSummary;
+    TCaCompSummary* summary = FCurSummary;
+    // Summaries kept by path across a recalculation, when they still exist.
+    if (project && project == FCurProject && !farSummary && !summary) {
+        if (!FKeptFarSummaryPath.empty())
+            farSummary = dynamic_cast<TCaFartherCompSummary*>(project->FindByIDPath(FKeptFarSummaryPath));
+        if (!FKeptSummaryPath.empty())
+            summary = dynamic_cast<TCaCompSummary*>(project->FindByIDPath(FKeptSummaryPath));
+    }
+    Activate(farSummary, summary, project);
 }
 
 } // namespace kvld

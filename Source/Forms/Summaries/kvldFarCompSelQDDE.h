@@ -56,6 +56,10 @@ public:
     void Activate(TCaFartherCompSummary* FarSummary, TCaCompSummary* Summary, TCaProject* Project);
     // Forgets the project and the summaries; every list empty.
     void ResetWindow();
+    // Before a recalculation, which may free summaries: every list emptied and
+    // the current summaries kept by their ID paths only, so that the next
+    // rebinding finds them again when they still exist.
+    void ClearRows();
     // A tree row picked: a member summary becomes the current summary (its
     // group the current secondary summary), a group the current secondary
     // summary; the statistics and components follow.
@@ -88,6 +92,8 @@ private:
     TCaFartherCompSummary* FCurFarSummary = nullptr;
     TCaCompSummary* FCurSummary = nullptr;
     std::string FQuotaLibName;
+    std::string FKeptFarSummaryPath;
+    std::string FKeptSummaryPath;
     int FTreeRow = 0;
     bool FStale = false;
 };

@@ -28,6 +28,7 @@
 #include "Forms/Summaries/fmPrjListing.h"
 #include "Forms/Summaries/fmSearchFrame.h"
 #include "Forms/Summaries/kvldQDDEAssign.h"
+#include "Library/DataView/unPlainDataView.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "support/FarSummaryGrouping.h"
 #include "support/TestModel.h"
@@ -42,6 +43,7 @@
 #include <QTimer>
 #include <QTableWidget>
 
+#include <initializer_list>
 #include <tuple>
 
 namespace {
@@ -150,6 +152,34 @@ TEST_F(TFarCompSelQDDEWindow, TheSummaryListBindsItToAMemberAndAHiddenWindowOnly
     EXPECT_EQ(logic.GetCurProject(), nullptr);
     EXPECT_EQ(logic.TreeView().GetRowCount(), 0);
     EXPECT_FALSE(Window().isVisible());
+}
+
+TEST_F(TFarCompSelQDDEWindow, ARecalculationEmptiesTheWindowAndTheNextChangeFindsItsSummaryAgain)
+{
+    TCaProject& project = OpenProject();
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(4);
+    kvld::TFarCompSelQDDE& logic = window.Logic();
+    TCaCompSummary* beams = logic.GetCurSummary();
+    ASSERT_NE(beams, nullptr);
+
+    // What "重新计算" does before it may free summaries.
+    FForm.ClearQuantityPanels();
+    EXPECT_EQ(logic.GetCurSummary(), nullptr);
+    EXPECT_EQ(logic.GetCurFarSummary(), nullptr);
+    for (TBaseDataView* view : std::initializer_list<TBaseDataView*>{
+             &logic.TreeView(), &logic.StatView(), &logic.ComponentView(), &logic.SumCondView(), &logic.ParamCondView()})
+        EXPECT_EQ(view->GetRowCount(), 0);
+    project.NotifyObservers(nullptr);
+    EXPECT_EQ(logic.GetCurSummary(), beams);
+
+    // A group the recalculation freed is not looked for: the first row binds.
+    FForm.ClearQuantityPanels();
+    TCaFartherCompSummaryList& groups = *project.GetFarCompSummaryList();
+    dynamic_cast<IList&>(groups).Remove(groups.EntryAt(1));
+    project.NotifyObservers(nullptr);
+    EXPECT_EQ(logic.GetCurFarSummary(), groups.EntryAt(0));
+    EXPECT_EQ(logic.GetCurSummary(), nullptr);
+    EXPECT_EQ(logic.TreeView().GetRowCount(), 2);
 }
 
 TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheGuidePageAddTheGuideBillAndItsQuota)
