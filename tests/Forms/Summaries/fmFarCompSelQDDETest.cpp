@@ -8,6 +8,7 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Statistics/unCaCharactorList.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaCompQtyStatList.h"
@@ -37,6 +38,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +46,7 @@
 #include <QTableWidget>
 
 #include <initializer_list>
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -213,6 +216,21 @@ TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheGuidePageAddTheGuideBillAndItsQuo
     ASSERT_EQ(window.thgRelatedComponent().rowCount(), 1);
     ASSERT_EQ(window.thgProjectCharacter().rowCount(), 1);
     EXPECT_EQ(window.thgProjectCharacter().item(0, 1)->text().toStdString(), "混凝土强度等级");
+    // Its content is typed or picked from the characteristic's contents.
+    {
+        QTableWidget& characters = window.thgProjectCharacter();
+        const QModelIndex content = characters.model()->index(0, 2);
+        QAbstractItemDelegate* delegate = characters.itemDelegateForColumn(2);
+        ASSERT_NE(delegate, nullptr);
+        std::unique_ptr<QWidget> editor(delegate->createEditor(&characters, QStyleOptionViewItem(), content));
+        auto* box = qobject_cast<QComboBox*>(editor.get());
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->count(), 1);
+        EXPECT_EQ(box->itemText(0).toStdString(), "C30");
+        box->setCurrentIndex(0);
+        delegate->setModelData(box, characters.model(), content);
+        EXPECT_EQ(static_cast<TCaListing*>(bill->GetItem())->GetCharactorList().GetCharactor(0)->GetContent(), "C30");
+    }
 
     doubleClick(quotas, 0);
     ASSERT_EQ(bill->GetCount(), 1);
