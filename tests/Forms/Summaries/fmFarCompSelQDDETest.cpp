@@ -4,6 +4,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamTypes.h"
@@ -346,6 +347,31 @@ TEST_F(TFarCompSelQDDEWindow, CodesTypedOnThePlaceholdersAddABillAndItsQuotaAndC
     const int count = window.Logic().StatView().GetRowCount();
     ASSERT_GT(count, 0);
     EXPECT_NE(kind(count - 1), TKind::NewBill);
+}
+
+TEST_F(TFarCompSelQDDEWindow, AnEditEmptiesTheUndoHistoryAndTheStoreRecordsAgainAfterIt)
+{
+    kvld::test::TRecordingStore recording;
+    TCaUndoRedoManager& store = recording.Store();
+    TCaProject* project = nullptr;
+    {
+        TCaNonUndoableScope building;
+        project = &Open("2013");
+    }
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(1);
+    // An undo step of the user's that the window's edit takes away.
+    store.BeginTransaction("操作", 1);
+    project->GetFarCompSummaryList()->EntryAt(1)->SetName("梁改");
+    store.CommitTransaction(1);
+    ASSERT_TRUE(store.CanUndo(1));
+
+    TThunderGrid& grid = window.thgCalcQty();
+    const int placeholder = window.Logic().StatView().GetRowCount() - 1;
+    ASSERT_EQ(window.RowKindOf(placeholder).FKind, kvld::TTypedCodeRow::NewBill);
+    grid.SetEditText(1, grid.DataRowToGridRow(placeholder), "010502001");
+    EXPECT_EQ(project->GetFarCompSummaryList()->EntryAt(0)->GetQtyStatList().GetCount(), 2);
+    EXPECT_FALSE(store.CanUndo(1));
+    EXPECT_FALSE(store.NonUndoable());
 }
 
 TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheSearchResultsAddABillAndAQuota)
