@@ -341,6 +341,15 @@ TEST_F(TFarCompSelQDDEWindow, CodesTypedOnThePlaceholdersAddABillAndItsQuotaAndC
     EXPECT_EQ(bill->GetAdjCoefExprText(), "2");
     EXPECT_NE(bill->GetDisPlayMathExpr(), single);
 
+    // The formula typed as it stands changes nothing; another one becomes the
+    // statistic's script and takes its sum code away.
+    grid.SetEditText(column("QtyExpr"), grid.DataRowToGridRow(1), bill->GetQtyExprWithCoef());
+    EXPECT_EQ(bill->GetCalcScript(), "");
+    EXPECT_EQ(bill->GetSumCode(), "体积");
+    grid.SetEditText(column("QtyExpr"), grid.DataRowToGridRow(1), "5");
+    EXPECT_EQ(bill->GetCalcScript(), "5\r\n") << "one script line";
+    EXPECT_EQ(bill->GetSumCode(), "");
+
     // A project that prices by quotas offers no new-bill placeholder.
     project.Options().CostPattern = "定额";
     window.Activate(nullptr, nullptr, &project);
