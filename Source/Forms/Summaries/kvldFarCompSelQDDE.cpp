@@ -111,20 +111,21 @@ void TFarCompSelQDDE::BindStats()
 
 void TFarCompSelQDDE::ResetWindow()
 {
-    FCurSummary = nullptr;
-    FCurFarSummary = nullptr;
     FCurProject = nullptr;
-    FTreeRow = 0;
-    FTreeView->SetOwnerObject(nullptr);
-    FTreeView->BuildTree();
-    FTreeView->DataBind();
-    BindStats();
+    FKeptFarSummaryPath.clear();
+    FKeptSummaryPath.clear();
+    EmptyLists();
 }
 
 void TFarCompSelQDDE::ClearRows()
 {
     FKeptFarSummaryPath = FCurFarSummary ? FCurFarSummary->GetIDPath() : std::string();
     FKeptSummaryPath = FCurSummary ? FCurSummary->GetIDPath() : std::string();
+    EmptyLists();
+}
+
+void TFarCompSelQDDE::EmptyLists()
+{
     FCurSummary = nullptr;
     FCurFarSummary = nullptr;
     FTreeRow = 0;

@@ -81,6 +81,8 @@ public:
 private:
     void BindTree();
     void BindStats();
+    // No summary and every list empty.
+    void EmptyLists();
 
     std::unique_ptr<TCaFarCompSummaryView> FTreeView;
     std::unique_ptr<TCaFarCompQtyStatView> FStatView;
