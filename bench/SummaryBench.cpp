@@ -47,7 +47,10 @@
 #include "BusiModel/Reports/unCaSubTotalTreeCustomView.h"
 #include "BusiModel/Reports/unCaSubTotalTreeView.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
+#include "BusiModel/Statistics/unCaFarCompSummaryDetailView.h"
+#include "BusiModel/Statistics/unCaFarCompSummaryView.h"
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
 #include "BusiModel/Statistics/unCaComponentRuleParam.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
@@ -186,6 +189,41 @@ BENCHMARK(BM_CalculateAndSummarise)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+// A named project of Count calculated beams, each in its summaries.
+std::unique_ptr<TCaProject> SummarisedProject(int Count, const char* Name)
+{
+    LoadGrouping();
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName(Name);
+    AddStoreys(*project);
+    kvld::TUndoSuspendScope suspended;
+    auto* list = static_cast<TCaDefaultBaseItemList*>(project->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
+    for (int i = 0; i < Count; ++i) {
+        TCaComponent* beam = AddBeam(*list, i);
+        beam->GetParamList()->CalculateParamList();
+        project->AddComponentToSummary(beam);
+    }
+    project->RemoveEmptySummaries();
+    return project;
+}
+
+// Folds texts into a digest (FNV-1a), so that runs of one size can be
+// compared: a faster read must give the same texts.
+class TTextDigest {
+public:
+    std::size_t Fold(const std::string& Text)
+    {
+        for (const char c : Text)
+            FValue = (FValue ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        FValue = (FValue ^ 0xFFu) * 0x100000001b3ull;
+        return Text.size();
+    }
+    std::uint64_t Value() const { return FValue; }
+
+private:
+    std::uint64_t FValue = 0xcbf29ce484222325ull;
+};
+
 // The civil subtotal tree over the summaries of the same project: bound with
 // the levels "楼层,构件名称" (31 floor nodes, each over every summary), its rows
 // listed and TotalQty, Qty and CalcExpr of every row read, in the
@@ -196,21 +234,7 @@ void BM_SubtotalTree(benchmark::State& State)
 {
     const int count = static_cast<int>(State.range(0));
     const bool dynamic = State.range(1) != 0;
-    LoadGrouping();
-    auto project = kvld::MakeObject<TCaProject>();
-    project->SetName("小计");
-    AddStoreys(*project);
-    {
-        kvld::TUndoSuspendScope suspended;
-        auto* list =
-            static_cast<TCaDefaultBaseItemList*>(project->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
-        for (int i = 0; i < count; ++i) {
-            TCaComponent* beam = AddBeam(*list, i);
-            beam->GetParamList()->CalculateParamList();
-            project->AddComponentToSummary(beam);
-        }
-        project->RemoveEmptySummaries();
-    }
+    auto project = SummarisedProject(count, "小计");
     TCaSubTotalTreeView single;
     single.QtyName = "体积";
     TCaSubTotalTreeCustomView custom;
@@ -218,16 +242,11 @@ void BM_SubtotalTree(benchmark::State& State)
     // Every text read is folded into a digest (FNV-1a), printed and compared
     // between the runs of one size and layout: a faster read must give the
     // same texts.
-    std::uint64_t digest = 0xcbf29ce484222325ull;
-    const auto fold = [&](const std::string& Text) {
-        for (const char c : Text)
-            digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-        digest = (digest ^ 0xFFu) * 0x100000001b3ull;
-        return Text.size();
-    };
+    TTextDigest digest;
+    const auto fold = [&](const std::string& Text) { return digest.Fold(Text); };
     std::size_t read = 0;
     for (auto _ : State) {
-        digest = 0xcbf29ce484222325ull;
+        digest = {};
         view.SetLevels({"楼层", "构件名称"});
         view.SetOwnerObject(project->GetCompSummaryList());
         view.DataBind();
@@ -249,10 +268,10 @@ void BM_SubtotalTree(benchmark::State& State)
     }
     benchmark::DoNotOptimize(read);
     static std::map<std::pair<int, bool>, std::uint64_t> reference;
-    const auto [at, first] = reference.emplace(std::pair{count, dynamic}, digest);
+    const auto [at, first] = reference.emplace(std::pair{count, dynamic}, digest.Value());
     std::printf("subtotal %d %s: %zu characters read, digest %016llx\n", count, dynamic ? "dynamic" : "single",
-                read / static_cast<std::size_t>(State.iterations()), static_cast<unsigned long long>(digest));
-    if (!first && at->second != digest)
+                read / static_cast<std::size_t>(State.iterations()), static_cast<unsigned long long>(digest.Value()));
+    if (!first && at->second != digest.Value())
         State.SkipWithError("the texts differ from the first run");
     State.counters["rows"] = view.GetRowCount();
     State.SetItemsProcessed(State.iterations() * count);
@@ -260,5 +279,56 @@ void BM_SubtotalTree(benchmark::State& State)
 }
 
 BENCHMARK(BM_SubtotalTree)->ArgsProduct({{2000, 20000}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The civil summary list over the same project: the secondary summaries' tree
+// built and bound (6 groups over at most 240 member rows whatever the count),
+// FilterQty read on every row, then the detail view of the component summary
+// with the most components bound and each row's DisPlayTotalQty read. The
+// tree's cost follows the number of summaries; the detail view's grows with
+// the components of that summary (Count / 240).
+// Measured (ci preset, one run, shared machine): 2,000 components 19.9 ms
+// (246 tree rows, 9 detail rows), 20,000 components 238 ms (246 tree rows,
+// 84 detail rows): the totals each FilterQty reads walk the members'
+// components, so the tree grows with the count although its rows do not.
+void BM_FarCompSummaryList(benchmark::State& State)
+{
+    const int count = static_cast<int>(State.range(0));
+    auto project = SummarisedProject(count, "汇总");
+    TCaCompSummary* largest = nullptr;
+    TCaCompSummaryList& summaries = *project->GetCompSummaryList();
+    for (int i = 0; i < summaries.GetCount(); ++i)
+        if (TCaCompSummary* summary = summaries.EntryAt(i);
+            summary && (!largest || summary->CountRelatedComps() > largest->CountRelatedComps()))
+            largest = summary;
+    TTextDigest digest;
+    std::size_t read = 0;
+    int treeRows = 0;
+    int detailRows = 0;
+    for (auto _ : State) {
+        digest = {};
+        TCaFarCompSummaryView tree;
+        tree.SetOwnerObject(project->GetFarCompSummaryList());
+        tree.BuildTree();
+        tree.DataBind();
+        treeRows = tree.GetRowCount();
+        for (int i = 0; i < treeRows; ++i)
+            read += digest.Fold(tree.RowItem(i)->GetFilterQty());
+        TCaFarCompSummaryDetailView detail;
+        detail.SetOwnerObject(largest);
+        detail.DataBind();
+        detailRows = detail.GetRowCount();
+        for (int i = 0; i < detailRows; ++i)
+            read += digest.Fold(detail.RowItem(i)->GetDisPlayTotalQty());
+    }
+    benchmark::DoNotOptimize(read);
+    std::printf("summary list %d: %zu characters read, digest %016llx\n", count,
+                read / static_cast<std::size_t>(State.iterations()), static_cast<unsigned long long>(digest.Value()));
+    State.counters["tree_rows"] = treeRows;
+    State.counters["detail_rows"] = detailRows;
+    State.SetItemsProcessed(State.iterations() * count);
+    State.SetComplexityN(count);
+}
+
+BENCHMARK(BM_FarCompSummaryList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "BusiModel/Statistics/unCaCompQtyStatList.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaCreatorSupportIntf.h"
+#include "BusiModel/Statistics/unCaListing.h"
 #include "Platform/Core/kvldProps.h"
 
 #include <exception>
@@ -35,6 +36,17 @@ bool Accepted(const TBaseDataView::TFilterRowEvent& Filter, TObject* Object)
         Filter(Object, accept);
     return accept;
 }
+
+// A placeholder of the view: it names the statistic or list a new item would
+// join without taking an ID in the project, as it is no member of that owner.
+class TStatPlaceholder : public TCaItemCreator {
+public:
+    explicit TStatPlaceholder(TObject* Owner)
+    {
+        RecordOwner(Owner);
+        SetItemClass(&TCaCompQtyStat::StaticClassInfo());
+    }
+};
 
 } // namespace
 
@@ -107,6 +119,7 @@ TCaFarCompQtyStatView::~TCaFarCompQtyStatView()
 {
     FRows.clear();
     FTopItems.clear();
+    FPlaceholders.clear();
 }
 
 TCaFarCompQtyStatViewItem* TCaFarCompQtyStatView::TopItem(int Index) const
@@ -118,6 +131,7 @@ void TCaFarCompQtyStatView::BuildItems()
 {
     FRows.clear();
     FTopItems.clear();
+    FPlaceholders.clear();
     auto* list = dynamic_cast<TCaCompQtyStatList*>(GetOwnerObject());
     if (!list)
         return;
@@ -125,9 +139,27 @@ void TCaFarCompQtyStatView::BuildItems()
         for (int i = 0; i < list->GetCount(); ++i)
             if (TObject* stat = list->GetItem(i); Accepted(OnFilterItem, stat))
                 AddStatItem(dynamic_cast<TCaCompQtyStat*>(stat));
+        if (NewBillRow && !CreatorOf(list))
+            AddPlaceholder(list);
     } catch (const std::exception&) {
         FTopItems.clear();
     }
+}
+
+TCaItemCreator* TCaFarCompQtyStatView::AddPlaceholder(TObject* Owner)
+{
+    FPlaceholders.push_back(kvld::MakeObject<TStatPlaceholder>(Owner));
+    return FPlaceholders.back().get();
+}
+
+TObject* TCaFarCompQtyStatView::CreatorRowOf(TObject* Object) const
+{
+    if (TObject* creator = CreatorOf(Object))
+        return creator;
+    for (const auto& placeholder : FPlaceholders)
+        if (placeholder->GetOwner() == Object)
+            return placeholder.get();
+    return nullptr;
 }
 
 void TCaFarCompQtyStatView::AddStatItem(TCaCompQtyStat* Stat)
@@ -147,6 +179,9 @@ void TCaFarCompQtyStatView::AddStatItem(TCaCompQtyStat* Stat)
         item->Add(child.get());
         child.release();
     }
+    // A new quota goes under a bill, never under a quota.
+    if (NewQuotaRows && dynamic_cast<TCaListing*>(Stat->GetItem()) && !CreatorOf(Stat))
+        AddPlaceholder(Stat);
     FTopItems.push_back(std::move(item));
 }
 
@@ -160,10 +195,10 @@ int TCaFarCompQtyStatView::DataBind()
                 continue;
             for (int i = 0; i < top->GetCount(); ++i)
                 FRows.push_back(top->Child(i));
-            if (TObject* creator = CreatorOf(top->GetStat()))
+            if (TObject* creator = CreatorRowOf(top->GetStat()))
                 FRows.push_back(creator);
         }
-        if (TObject* creator = CreatorOf(GetOwnerObject()))
+        if (TObject* creator = CreatorRowOf(GetOwnerObject()))
             FRows.push_back(creator);
     } catch (const std::exception&) {
         return -1;

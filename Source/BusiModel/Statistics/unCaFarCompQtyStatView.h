@@ -13,6 +13,7 @@
 #include <vector>
 
 class TCaCompQtyStat;
+class TCaItemCreator;
 
 class TCaFarCompQtyStatViewItem : public TCaBaseItem, public kvld::TEntryList<TCaFarCompQtyStatViewItem> {
     KVLD_CLASS(TCaFarCompQtyStatViewItem, TCaBaseItem)
@@ -59,6 +60,12 @@ public:
     // summary); it decides DisPlayMathExpr.
     TObject* GetSummary() const { return FSummary; }
     void SetSummary(TObject* Summary) { FSummary = Summary; }
+    // Where the model's statistics offer no creator, the view lists its own
+    // placeholders for new items: one after the quota rows of each bill
+    // statistic (owner: that statistic) and, with NewBillRow, one after all
+    // rows (owner: the statistic list). They live until the next BuildItems.
+    bool NewQuotaRows = false;
+    bool NewBillRow = false;
     // The top items from the owner's statistics (and their quota statistics),
     // each asked of OnFilterItem; another owner gives none.
     void BuildItems();
@@ -72,7 +79,11 @@ public:
 
 private:
     void AddStatItem(TCaCompQtyStat* Stat);
+    // The model's creator of Object, else the view's placeholder for it.
+    TObject* CreatorRowOf(TObject* Object) const;
+    TCaItemCreator* AddPlaceholder(TObject* Owner);
 
     TObject* FSummary = nullptr;
     std::vector<std::unique_ptr<TCaFarCompQtyStatViewItem>> FTopItems;
+    std::vector<std::unique_ptr<TCaItemCreator>> FPlaceholders;
 };

@@ -724,7 +724,8 @@ private:
     QPointer<QWidget> FCompInputParam;
     // ---- What the user's road mended (fmMainSummaryList.cpp) ----
 private:
-    // "土建汇总" shows no summary while a recalculation may free them.
+    // "土建汇总" and "选择清单/定额" show no summary while a recalculation may
+    // free them.
     void ClearFarCompSummaryRows();
     // ---- The steel subtotal "钢筋小计", steel summary list "钢筋汇总" and steel quantity "钢筋工程量" (fmMainSteelSummary.cpp) ----
 public:

@@ -97,4 +97,6 @@ void TfrmMain::ClearFarCompSummaryRows()
 {
     if (frmFarCompSummaryList)
         frmFarCompSummaryList->Logic().ClearRows();
+    if (frmFarCompSelQDDE)
+        frmFarCompSelQDDE->Logic().ClearRows();
 }

@@ -1,17 +1,23 @@
 #include "Forms/Summaries/fmFarCompSelQDDE.h"
 
+#include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Statistics/unCaFarCompQtyStatView.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryDetailView.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryView.h"
 #include "Forms/Summaries/kvldSummaryGrid.h"
+#include "Library/DataView/unPlainDataView.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <span>
+#include <tuple>
 
 namespace {
 
@@ -34,6 +40,13 @@ const TColumn kStatColumns[] = {
     {"MathExpr", "数值计算式", 60, false},
     {"QtyExpr", "合计计算公式", 60, false},
 };
+const TColumn kParamCondColumns[] = {
+    {"Index", "序号", 35, true}, {"NameUnits", "参数名称", 120, true}, {"Value", "参数值", 100, true}};
+const TColumn kSumCondColumns[] = {{"Index", "序号", 35, true},
+                                   {"Name", "计算结果参数名称", 150, true},
+                                   {"QtyExpr", "表达式", 200, false},
+                                   {"CalResult", "结果", 120, true},
+                                   {"Units", "单位", 50, true}};
 const TColumn kComponentColumns[] = {
     {"Index", "序号", 35, true},           {"Floor", "楼层", 60, true},    {"Location", "位置", 150, true},
     {"BluePrintNameStr", "图纸", 90, true}, {"DisPlayTotalQty", "工程量", 300, true}, {"Loop", "", 40, false},
@@ -53,6 +66,23 @@ TThunderGrid* MakeGrid(QWidget* Parent, const char* Name, TThunderDataProvider& 
     return grid;
 }
 
+// A parameter's name followed by its units in brackets, when it has units.
+void ShowNameWithUnits(TThunderDataProvider& Provider, TPlainDataView& View)
+{
+    Provider.OnGetProviderText = [&View](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                         std::string& Value, int& HRValue) {
+        if (FieldName == "Index") {
+            Value = std::to_string(ARow + 1);
+            HRValue = 0;
+        } else if (FieldName == "NameUnits") {
+            auto* cond = dynamic_cast<TCaInputParamCond*>(View.GetRowObject(ARow));
+            const std::string units = cond ? cond->GetUnits() : std::string();
+            Value = !cond ? std::string() : units.empty() ? cond->GetName() : cond->GetName() + "(" + units + ")";
+            HRValue = 0;
+        }
+    };
+}
+
 } // namespace
 
 TfrmFarCompSelQDDE::TfrmFarCompSelQDDE(QWidget* Parent) : QWidget(Parent, Qt::Window)
@@ -62,10 +92,28 @@ TfrmFarCompSelQDDE::TfrmFarCompSelQDDE(QWidget* Parent) : QWidget(Parent, Qt::Wi
     auto* layout = new QHBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     layout->addWidget(splitter);
-    FTreeGrid = MakeGrid(splitter, "thgFarCompSummary", FTreeProvider, FLogic.TreeView(), kTreeColumns);
+    // The left panel: the tree with its toolbar, its parameter conditions below.
+    auto* left = new QWidget(splitter);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto* treeBar = new QToolBar(left);
+    leftLayout->addWidget(treeBar);
+    auto* leftSplitter = new QSplitter(Qt::Vertical, left);
+    leftLayout->addWidget(leftSplitter);
+    FTreeGrid = MakeGrid(leftSplitter, "thgFarCompSummary", FTreeProvider, FLogic.TreeView(), kTreeColumns);
     // The tree numbers its rows "1", "1.1", … itself.
     FTreeProvider.OnGetProviderText = nullptr;
-    splitter->addWidget(FTreeGrid);
+    leftSplitter->addWidget(FTreeGrid);
+    FParamCondGrid =
+        MakeGrid(leftSplitter, "thgInputParamCondList", FParamCondProvider, FLogic.ParamCondView(), kParamCondColumns);
+    ShowNameWithUnits(FParamCondProvider, FLogic.ParamCondView());
+    leftSplitter->addWidget(FParamCondGrid);
+    splitter->addWidget(left);
+    for (auto [name, caption, expanded] : {std::tuple{"actExpand", "展开", true}, {"actCollapse", "折叠", false}}) {
+        QAction* action = treeBar->addAction(QString::fromUtf8(caption));
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, expanded] { FLogic.ExpandTree(expanded); });
+    }
     FPages = new QTabWidget(splitter);
     FPages->setObjectName("pgcComp");
     splitter->addWidget(FPages);
@@ -79,8 +127,14 @@ TfrmFarCompSelQDDE::TfrmFarCompSelQDDE(QWidget* Parent) : QWidget(Parent, Qt::Wi
         FSelPages->addTab(new QWidget(FSelPages), page);
     statLayout->addWidget(FSelPages);
     FPages->addTab(statPage, "清单/定额 ");
-    FComponentGrid = MakeGrid(FPages, "thgCompSumSearch", FComponentProvider, FLogic.ComponentView(), kComponentColumns);
-    FPages->addTab(FComponentGrid, "汇总构件属性");
+    // "汇总构件属性": the summary's computed quantities above its components.
+    auto* propertyPage = new QSplitter(Qt::Vertical, FPages);
+    FSumCondGrid = MakeGrid(propertyPage, "thgCompSumProperty", FSumCondProvider, FLogic.SumCondView(), kSumCondColumns);
+    propertyPage->addWidget(FSumCondGrid);
+    FComponentGrid =
+        MakeGrid(propertyPage, "thgCompSumSearch", FComponentProvider, FLogic.ComponentView(), kComponentColumns);
+    propertyPage->addWidget(FComponentGrid);
+    FPages->addTab(propertyPage, "汇总构件属性");
     BuildLibraryPages();
 
     FLogic.IsShowing = [this] { return isVisible(); };
@@ -94,12 +148,14 @@ TfrmFarCompSelQDDE::TfrmFarCompSelQDDE(QWidget* Parent) : QWidget(Parent, Qt::Wi
 TfrmFarCompSelQDDE::~TfrmFarCompSelQDDE()
 {
     FLogic.OnRowsChanged = nullptr;
-    for (TThunderGrid* grid : {FTreeGrid, FStatGrid, FComponentGrid})
+    for (TThunderGrid* grid : {FTreeGrid, FParamCondGrid, FStatGrid, FSumCondGrid, FComponentGrid})
         grid->SetDataProvider(nullptr);
-    FLogic.TreeView().SetDataProvider(nullptr);
-    FLogic.StatView().SetDataProvider(nullptr);
-    FLogic.ComponentView().SetDataProvider(nullptr);
-    for (TThunderDataProvider* provider : {&FTreeProvider, &FStatProvider, &FComponentProvider})
+    for (TBaseDataView* view : std::initializer_list<TBaseDataView*>{&FLogic.TreeView(), &FLogic.ParamCondView(),
+                                                                     &FLogic.StatView(), &FLogic.SumCondView(),
+                                                                     &FLogic.ComponentView()})
+        view->SetDataProvider(nullptr);
+    for (TThunderDataProvider* provider :
+         {&FTreeProvider, &FParamCondProvider, &FStatProvider, &FSumCondProvider, &FComponentProvider})
         provider->SetDataView(nullptr);
 }
 
@@ -120,9 +176,9 @@ void TfrmFarCompSelQDDE::ResetWindow()
 
 void TfrmFarCompSelQDDE::ShowRows()
 {
-    FTreeProvider.RefreshView();
-    FStatProvider.RefreshView();
-    FComponentProvider.RefreshView();
+    for (TThunderDataProvider* provider :
+         {&FTreeProvider, &FParamCondProvider, &FStatProvider, &FSumCondProvider, &FComponentProvider})
+        provider->RefreshView();
     ShowLibraries();
     ShowGuideItems();
     if (FLogic.GetTreeRow() >= 1)

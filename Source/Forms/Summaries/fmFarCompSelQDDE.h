@@ -20,6 +20,10 @@ class TCaInputParamCond;
 class TThunderGrid;
 class TframSearch;
 
+namespace kvld {
+struct TTypedCodeRow;
+}
+
 class TfrmFarCompSelQDDE : public QWidget {
     Q_OBJECT
 
@@ -31,6 +35,8 @@ public:
     TThunderGrid& thgFarCompSummary() { return *FTreeGrid; }
     TThunderGrid& thgCalcQty() { return *FStatGrid; }
     TThunderGrid& thgCompSumSearch() { return *FComponentGrid; }
+    TThunderGrid& thgInputParamCondList() { return *FParamCondGrid; }
+    TThunderGrid& thgCompSumProperty() { return *FSumCondGrid; }
     QTabWidget& pgcComp() { return *FPages; }
     QTabWidget& pgcSel() { return *FSelPages; }
 
@@ -49,6 +55,9 @@ public:
     TCaCompQtyStat* CurrentRowStat() const;
     // The statistic of a data row of the statistics view; nullptr for none.
     TCaCompQtyStat* StatOfRow(int DataRow) const;
+    // What a code typed on a data row of the statistics view makes: a new
+    // bill, a new quota under a bill statistic, or a change of a statistic.
+    kvld::TTypedCodeRow RowKindOf(int DataRow) const;
     // A double click on a guide item adds its bill and makes its row current;
     // one on a guide quota adds it under the current row's bill.
     // A plain list of rows selected whole, not edited.
@@ -82,9 +91,13 @@ private:
     TThunderDataProvider FTreeProvider;
     TThunderDataProvider FStatProvider;
     TThunderDataProvider FComponentProvider;
+    TThunderDataProvider FParamCondProvider;
+    TThunderDataProvider FSumCondProvider;
     TThunderGrid* FTreeGrid;
     TThunderGrid* FStatGrid;
     TThunderGrid* FComponentGrid;
+    TThunderGrid* FParamCondGrid;
+    TThunderGrid* FSumCondGrid;
     QTabWidget* FPages;
     QTabWidget* FSelPages;
     QTableWidget* FGuideGrid = nullptr;

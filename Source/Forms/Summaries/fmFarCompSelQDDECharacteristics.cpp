@@ -13,8 +13,10 @@
 #include "Forms/Summaries/kvldQDDECharacteristics.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
+#include <QComboBox>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,6 +32,32 @@ QTableWidgetItem* Cell(const std::string& Text, bool Editable = false)
 
 TCaListing* BillOf(TCaCompQtyStat* Stat) { return Stat ? dynamic_cast<TCaListing*>(Stat->GetItem()) : nullptr; }
 
+// The contents a characteristic offers, kept on its content cell.
+constexpr int kContentListRole = Qt::UserRole + 1;
+
+// A content is typed or taken from the characteristic's content list.
+class TContentDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem&, const QModelIndex& Index) const override
+    {
+        auto* box = new QComboBox(Parent);
+        box->setObjectName("cmbContent");
+        box->setEditable(true);
+        box->addItems(Index.data(kContentListRole).toStringList());
+        return box;
+    }
+    void setEditorData(QWidget* Editor, const QModelIndex& Index) const override
+    {
+        static_cast<QComboBox*>(Editor)->setCurrentText(Index.data(Qt::EditRole).toString());
+    }
+    void setModelData(QWidget* Editor, QAbstractItemModel* Model, const QModelIndex& Index) const override
+    {
+        Model->setData(Index, static_cast<QComboBox*>(Editor)->currentText(), Qt::EditRole);
+    }
+};
+
 } // namespace
 
 void TfrmFarCompSelQDDE::BuildCharacteristicsPage()
@@ -42,6 +70,7 @@ void TfrmFarCompSelQDDE::BuildCharacteristicsPage()
     FParamGrid = MakeList(splitter, "thgComponentParam", {"序号", "参数名称", "参数值"});
     FCharacterGrid = MakeList(splitter, "thgProjectCharacter", {"序号", "特征名称", "特征描述"});
     FCharacterGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    FCharacterGrid->setItemDelegateForColumn(2, new TContentDelegate(FCharacterGrid));
     for (QTableWidget* table : {FRelatedGrid, FParamGrid, FCharacterGrid})
         splitter->addWidget(table);
 
@@ -103,7 +132,12 @@ void TfrmFarCompSelQDDE::ShowCharacteristics()
         TCaCharactorItem* characteristic = characteristics->GetCharactor(i);
         FCharacterGrid->setItem(i, 0, Cell(std::to_string(i + 1)));
         FCharacterGrid->setItem(i, 1, Cell(characteristic->GetName()));
-        FCharacterGrid->setItem(i, 2, Cell(characteristic->GetContent(), true));
+        QTableWidgetItem* content = Cell(characteristic->GetContent(), true);
+        QStringList choices;
+        for (int c = 0; c < characteristic->ContentList().Count(); ++c)
+            choices << QString::fromStdString(characteristic->ContentList().Get(c));
+        content->setData(kContentListRole, choices);
+        FCharacterGrid->setItem(i, 2, content);
     }
 }
 

@@ -178,8 +178,10 @@ void TfrmFarCompSelQDDE::AddGuideQuota(int QuotaRow)
     if (QuotaRow < 0 || QuotaRow >= static_cast<int>(quotas.size()))
         return;
     const std::string number = quotas[QuotaRow].FQNo;
-    SelectStatRow(FLogic.Assign().AddQuotaToBill(number, FLogic.Assign().GetQuotaLibCode(),
-                                                 kvld::TQDDEAssign::CurrentBillStat(CurrentRowStat())));
+    // On a new-quota placeholder the quota goes under its bill statistic.
+    const kvld::TTypedCodeRow row = RowKindOf(FStatGrid->GridRowToDataRow(FStatGrid->Row()));
+    TCaCompQtyStat* bill = row.FKind == kvld::TTypedCodeRow::NewQuota ? row.FStat : kvld::TQDDEAssign::CurrentBillStat(row.FStat);
+    SelectStatRow(FLogic.Assign().AddQuotaToBill(number, FLogic.Assign().GetQuotaLibCode(), bill));
 }
 
 void TfrmFarCompSelQDDE::ShowLibraries()

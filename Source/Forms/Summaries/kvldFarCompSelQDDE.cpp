@@ -7,11 +7,15 @@
 #include "BusiModel/Statistics/unCaFarCompQtyStatView.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryDetailView.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryView.h"
+#include "BusiModel/Statistics/unCaFarSummaryConds.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaQuota.h"
 #include "Forms/Summaries/kvldQDDEAssign.h"
+#include "Library/DataView/unPlainDataView.h"
 #include "Platform/Core/kvldNotifier.h"
+
+#include <algorithm>
 
 namespace kvld {
 
@@ -19,7 +23,8 @@ KVLD_DEFINE_CLASS(TFarCompSelQDDE, TObject, nullptr, {})
 
 TFarCompSelQDDE::TFarCompSelQDDE()
     : FTreeView(std::make_unique<TCaFarCompSummaryView>()), FStatView(std::make_unique<TCaFarCompQtyStatView>()),
-      FComponentView(std::make_unique<TCaFarCompSummaryDetailView>()), FAssign(std::make_unique<TQDDEAssign>(*this))
+      FComponentView(std::make_unique<TCaFarCompSummaryDetailView>()),
+      FParamCondView(std::make_unique<TPlainDataView>()), FSumCondView(std::make_unique<TPlainDataView>()), FAssign(std::make_unique<TQDDEAssign>(*this))
 {
     // Members without components never appear; a group left empty neither.
     FTreeView->OnFilterRow = [](TObject* Object, bool& Accept) {
@@ -45,6 +50,8 @@ void TFarCompSelQDDE::Activate(TCaFartherCompSummary* FarSummary, TCaCompSummary
     FCurFarSummary = FarSummary;
     FCurSummary = Summary;
     FCurProject = Project;
+    FKeptFarSummaryPath.clear();
+    FKeptSummaryPath.clear();
     FAssign->Activate();
     BindTree();
     BindStats();
@@ -75,11 +82,28 @@ void TFarCompSelQDDE::BindStats()
     else if (FCurFarSummary)
         stats = &FCurFarSummary->GetQtyStatList();
     FStatView->SetSummary(FCurSummary ? static_cast<TObject*>(FCurSummary) : FCurFarSummary);
+    // Placeholders for a new quota under each bill and, when the project
+    // prices by bills, for a new bill.
+    FStatView->NewQuotaRows = true;
+    FStatView->NewBillRow = FCurProject && FCurProject->GetCostPattern() == "清单";
     FStatView->SetOwnerObject(stats);
     FStatView->BuildItems();
     FStatView->DataBind();
     FComponentView->SetOwnerObject(FCurSummary ? static_cast<TObject*>(FCurSummary) : FCurFarSummary);
     FComponentView->DataBind();
+    TObject* paramConds = nullptr;
+    TObject* sumConds = nullptr;
+    if (FCurSummary) {
+        paramConds = &FCurSummary->GetInputParamCondList();
+        sumConds = &FCurSummary->GetCompSumCondList();
+    } else if (FCurFarSummary) {
+        paramConds = &FCurFarSummary->GetFarInputParamConds();
+        sumConds = &FCurFarSummary->GetSumConds();
+    }
+    FParamCondView->SetOwnerObject(paramConds);
+    FParamCondView->DataBind();
+    FSumCondView->SetOwnerObject(sumConds);
+    FSumCondView->DataBind();
     FAssign->FillGuideItems();
     if (OnRowsChanged)
         OnRowsChanged();
@@ -87,9 +111,23 @@ void TFarCompSelQDDE::BindStats()
 
 void TFarCompSelQDDE::ResetWindow()
 {
+    FCurProject = nullptr;
+    FKeptFarSummaryPath.clear();
+    FKeptSummaryPath.clear();
+    EmptyLists();
+}
+
+void TFarCompSelQDDE::ClearRows()
+{
+    FKeptFarSummaryPath = FCurFarSummary ? FCurFarSummary->GetIDPath() : std::string();
+    FKeptSummaryPath = FCurSummary ? FCurSummary->GetIDPath() : std::string();
+    EmptyLists();
+}
+
+void TFarCompSelQDDE::EmptyLists()
+{
     FCurSummary = nullptr;
     FCurFarSummary = nullptr;
-    FCurProject = nullptr;
     FTreeRow = 0;
     FTreeView->SetOwnerObject(nullptr);
     FTreeView->BuildTree();
@@ -112,6 +150,19 @@ void TFarCompSelQDDE::SelectTreeRow(int Row)
     BindStats();
 }
 
+void TFarCompSelQDDE::ExpandTree(bool Expanded)
+{
+    if (!FCurProject)
+        return;
+    if (Expanded)
+        FTreeView->ExpandAll(true);
+    else
+        FTreeView->CollapseAll(true);
+    FTreeView->DataBind();
+    // The current row stays where it was and binds whatever stands there now.
+    SelectTreeRow(std::min(FTreeRow, FTreeView->GetRowCount()));
+}
+
 bool TFarCompSelQDDE::CheckSummaryReady() const
 {
     if (!FCurFarSummary) {
@@ -132,7 +183,17 @@ void TFarCompSelQDDE::ProjectChanged(TCaProject*)
         return;
     }
     FStale = false;
-    Activate(FCurFarSummary, FCurSummary, CurrentProject ? CurrentProject() : FCurProject);
+    TCaProject* project = CurrentProject ? CurrentProject() : FCurProject;
+    TCaFartherCompSummary* farSummary = FCurFarSummary;
+    TCaCompSummary* summary = FCurSummary;
+    // Summaries kept by path across a recalculation, when they still exist.
+    if (project && project == FCurProject && !farSummary && !summary) {
+        if (!FKeptFarSummaryPath.empty())
+            farSummary = dynamic_cast<TCaFartherCompSummary*>(project->FindByIDPath(FKeptFarSummaryPath));
+        if (!FKeptSummaryPath.empty())
+            summary = dynamic_cast<TCaCompSummary*>(project->FindByIDPath(FKeptSummaryPath));
+    }
+    Activate(farSummary, summary, project);
 }
 
 } // namespace kvld

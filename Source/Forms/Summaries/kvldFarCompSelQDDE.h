@@ -17,6 +17,7 @@ class TCaFarCompSummaryDetailView;
 class TCaFarCompSummaryView;
 class TCaFartherCompSummary;
 class TCaProject;
+class TPlainDataView;
 
 namespace kvld {
 
@@ -34,6 +35,10 @@ public:
     TCaFarCompSummaryView& TreeView() const { return *FTreeView; }
     TCaFarCompQtyStatView& StatView() const { return *FStatView; }
     TCaFarCompSummaryDetailView& ComponentView() const { return *FComponentView; }
+    // The input-parameter conditions and the summary conditions of the current
+    // summary, else of the current secondary summary.
+    TPlainDataView& ParamCondView() const { return *FParamCondView; }
+    TPlainDataView& SumCondView() const { return *FSumCondView; }
     TQDDEAssign& Assign() const { return *FAssign; }
 
     TCaProject* GetCurProject() const { return FCurProject; }
@@ -51,10 +56,17 @@ public:
     void Activate(TCaFartherCompSummary* FarSummary, TCaCompSummary* Summary, TCaProject* Project);
     // Forgets the project and the summaries; every list empty.
     void ResetWindow();
+    // Before a recalculation, which may free summaries: every list emptied and
+    // the current summaries kept by their ID paths only, so that the next
+    // rebinding finds them again when they still exist.
+    void ClearRows();
     // A tree row picked: a member summary becomes the current summary (its
     // group the current secondary summary), a group the current secondary
     // summary; the statistics and components follow.
     void SelectTreeRow(int Row);
+    // "展开" / "折叠" of the tree, at every level; the tree row that is current
+    // then binds again.
+    void ExpandTree(bool Expanded);
     // True with a current secondary summary that has summary conditions;
     // otherwise tells "请选择构件！" or "该构件没有计算结果，无法套取清单/定额！".
     bool CheckSummaryReady() const;
@@ -69,15 +81,21 @@ public:
 private:
     void BindTree();
     void BindStats();
+    // No summary and every list empty.
+    void EmptyLists();
 
     std::unique_ptr<TCaFarCompSummaryView> FTreeView;
     std::unique_ptr<TCaFarCompQtyStatView> FStatView;
     std::unique_ptr<TCaFarCompSummaryDetailView> FComponentView;
+    std::unique_ptr<TPlainDataView> FParamCondView;
+    std::unique_ptr<TPlainDataView> FSumCondView;
     std::unique_ptr<TQDDEAssign> FAssign;
     TCaProject* FCurProject = nullptr;
     TCaFartherCompSummary* FCurFarSummary = nullptr;
     TCaCompSummary* FCurSummary = nullptr;
     std::string FQuotaLibName;
+    std::string FKeptFarSummaryPath;
+    std::string FKeptSummaryPath;
     int FTreeRow = 0;
     bool FStale = false;
 };

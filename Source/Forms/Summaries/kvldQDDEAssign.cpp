@@ -3,6 +3,7 @@
 #include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/kvldStatItemDB.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
@@ -505,6 +506,50 @@ bool TQDDEAssign::DeleteStatistic(TCaCompQtyStat* Stat)
     owner->Remove(Stat);
     RefreshAfterChange();
     return true;
+}
+
+void TQDDEAssign::AfterCellEdit(TCaCompQtyStat* Stat, std::string_view FieldName, std::string_view Text)
+{
+    TCaFartherCompSummary* far = FWindow.GetCurFarSummary();
+    if (!far)
+        return;
+    TCaNonUndoableScope nonUndoable;
+    if (Stat && FieldName == "QtyExpr" && !SameText(Text, Stat->GetQtyExprWithCoef()))
+        Stat->SetCalcScript(Text);
+    SendChangeNotify(&far->GetQtyStatList(), cdUpward, kStatChangeKind);
+    RefreshAfterChange();
+}
+
+void TQDDEAssign::AfterButtonEdit()
+{
+    if (TCaFartherCompSummary* far = FWindow.GetCurFarSummary()) {
+        TCaNonUndoableScope nonUndoable;
+        SendChangeNotify(&far->GetQtyStatList(), cdDownward, kStatChangeKind);
+        far->GetQtyStatList().SetIsCalculated(false);
+        far->GetQtyStatList().Calculate();
+    }
+    if (OnChanged)
+        OnChanged();
+}
+
+std::vector<std::string> TQDDEAssign::SumCodeChoices(bool BillRow) const
+{
+    const std::string_view group = BillRow ? kGroupBillQty : kGroupQuotaQty;
+    std::vector<std::string> names;
+    const auto gather = [&](TCaCompSummary* Summary) {
+        TCaCompSumCondList& conds = Summary->GetCompSumCondList();
+        for (int i = 0; i < conds.GetCount(); ++i)
+            if (TCaCompSumCond* cond = conds.GetCond(i); cond && cond->GetGroup() == group &&
+                                                         std::find(names.begin(), names.end(), cond->GetName()) == names.end())
+                names.push_back(cond->GetName());
+    };
+    if (TCaCompSummary* summary = FWindow.GetCurSummary())
+        gather(summary);
+    else if (TCaFartherCompSummary* far = FWindow.GetCurFarSummary())
+        for (int i = 0; i < far->CountCompSummaries(); ++i)
+            if (TCaCompSummary* member = far->GetCompSummary(i))
+                gather(member);
+    return names;
 }
 
 void TQDDEAssign::RefreshAfterChange()

@@ -112,6 +112,18 @@ public:
     // library under the library name given.
     int ApplyTypedCode(const TTypedCodeRow& Row, std::string_view Number, std::string_view LibName);
     std::function<void(TPrjListing&)> ShowPrjListing;
+    // After a cell of a statistic was written in the grid: a quantity formula
+    // that differs (ignoring case) from the statistic's becomes its script;
+    // then the statistics tell their owners (message 2026, kind 3), recalculate
+    // and the window refreshes.
+    void AfterCellEdit(TCaCompQtyStat* Stat, std::string_view FieldName, std::string_view Text);
+    // The sum codes a row may take: the distinct names of the conditions of
+    // group "清单工程量" (a bill row) or "定额工程量" (any other row) of the
+    // summary picked in the tree, or of each member of a secondary summary.
+    std::vector<std::string> SumCodeChoices(bool BillRow) const;
+    // After a code button's window: the statistics tell their children
+    // (message 2026, kind 3) and recalculate; the window rebuilds its rows.
+    void AfterButtonEdit();
     std::string SumCodeForBill(std::string_view Number) const;
     std::string SumCodeForQuota(TCaCompQtyStat* BillStat) const;
     // After "确定删除当前统计项吗？": the statistic leaves its list, and its item

@@ -1,5 +1,6 @@
 #include "BusiModel/Statistics/unCaFarCompQtyStatView.h"
 
+#include "BusiModel/Foundation/unCaItemCreator.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
 #include "BusiModel/Statistics/unCaCompQtyStatList.h"
 #include "SummaryListScene.h"
@@ -52,6 +53,35 @@ TEST(FarCompQtyStatView, CollapsedBillRowsHideTheirQuotasAndEditsReachTheStatist
     view.BuildItems();
     view.DataBind();
     EXPECT_EQ(view.GetRowCount(), 0) << "another owner lists nothing";
+}
+
+TEST(FarCompQtyStatView, TheNewBillPlaceholderEndsEvenAnEmptyListAndNamesTheListAsItsOwner)
+{
+    TSummaryListScene scene;
+    TCaCompQtyStatList& stats = scene.Group("柱")->GetQtyStatList();
+    TCaFarCompQtyStatView view;
+    view.SetOwnerObject(&stats);
+    for (bool newBill : {false, true}) {
+        SCOPED_TRACE(newBill);
+        view.NewBillRow = newBill;
+        view.NewQuotaRows = true;
+        view.BuildItems();
+        ASSERT_EQ(view.DataBind(), 0);
+        ASSERT_EQ(view.GetRowCount(), newBill ? 1 : 0);
+        if (!newBill)
+            continue;
+        auto* placeholder = dynamic_cast<TCaItemCreator*>(view.GetRowObject(0));
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_EQ(placeholder->GetOwner(), &stats);
+        EXPECT_EQ(placeholder->GetItemClass(), &TCaCompQtyStat::StaticClassInfo());
+        EXPECT_EQ(view.IndexOfRowObject(placeholder), 0);
+        EXPECT_EQ(stats.GetCount(), 0) << "the placeholder is no member of the list";
+    }
+    // A statistic without a bill item gets no quota placeholder.
+    TSummaryListScene::NewEntry<TCaCompQtyStat>(stats)->SetName("矩形柱");
+    view.BuildItems();
+    view.DataBind();
+    EXPECT_EQ(view.GetRowCount(), 2);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "Forms/Summaries/fmFarCompSelQDDE.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
 #include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
 #include "support/FarSummaryGrouping.h"
 #include "support/TestModel.h"
 
@@ -30,6 +31,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -85,6 +87,18 @@ struct TFarCompSelQDDEWindow : TMainWindowScene {
         return project;
     }
     TfrmFarCompSelQDDE& Window() { return *FForm.GetFarCompSelQDDE(); }
+    // The texts of the shown columns of each data row of a grid.
+    static std::vector<std::vector<std::string>> ShownRows(TThunderGrid& Grid)
+    {
+        std::vector<std::vector<std::string>> rows;
+        for (int r = Grid.TitleRows(); r < Grid.RowCount(); ++r) {
+            std::vector<std::string>& texts = rows.emplace_back();
+            for (int c = 0; c < Grid.Columns().Count(); ++c)
+                if (Grid.Columns().GetColumn(c)->Visible())
+                    texts.push_back(Grid.GetCellText(c, r));
+        }
+        return rows;
+    }
 
     // The scene's project on a bill standard year and two libraries, the
     // window bound to the pillars' group.

@@ -4,10 +4,12 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Statistics/unCaCharactorList.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaCompQtyStatList.h"
@@ -19,11 +21,16 @@
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/Params/unCaInputCompParam.h"
+#include "BusiModel/Statistics/kvldNamedConds.h"
+#include "BusiModel/Statistics/unCaFarSummaryConds.h"
+#include "BusiModel/Statistics/unCaInputParamCondList.h"
 #include "Forms/Summaries/FarCompSelQDDEScene.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
 #include "Forms/Summaries/fmPrjListing.h"
 #include "Forms/Summaries/fmSearchFrame.h"
 #include "Forms/Summaries/kvldQDDEAssign.h"
+#include "Library/DataView/unPlainDataView.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "support/FarSummaryGrouping.h"
 #include "support/TestModel.h"
@@ -32,11 +39,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTableWidget>
+
+#include <initializer_list>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -52,7 +64,7 @@ TEST_F(TFarCompSelQDDEWindow, OpeningAProjectBindsTheFirstGroupWithItsStatistics
     EXPECT_EQ(logic.GetTreeRow(), 1);
     EXPECT_EQ(logic.GetCurFarSummary(), project.GetFarCompSummaryList()->EntryAt(0));
     EXPECT_EQ(logic.GetCurSummary(), nullptr);
-    ASSERT_EQ(logic.StatView().GetRowCount(), 1);
+    ASSERT_EQ(logic.StatView().GetRowCount(), 2) << "the statistic and the new-bill placeholder";
     EXPECT_EQ(static_cast<TCaFarCompQtyStatViewItem*>(logic.StatView().GetRowObject(0))->GetDisplayName(), "矩形柱");
     EXPECT_EQ(logic.ComponentView().GetRowCount(), 2) << "the group's pillars";
     EXPECT_TRUE(logic.CheckSummaryReady());
@@ -62,6 +74,41 @@ TEST_F(TFarCompSelQDDEWindow, OpeningAProjectBindsTheFirstGroupWithItsStatistics
     EXPECT_EQ(logic.GetCurFarSummary(), project.GetFarCompSummaryList()->EntryAt(1));
     EXPECT_NE(logic.GetCurSummary(), nullptr);
     EXPECT_EQ(logic.ComponentView().GetRowCount(), 1);
+}
+
+TEST_F(TFarCompSelQDDEWindow, TheConditionGridsShowTheChosenSummarysParametersAndResults)
+{
+    TCaProject& project = OpenProject();
+    TCaFartherCompSummary& pillars = *project.GetFarCompSummaryList()->EntryAt(0);
+    const auto addCond = [](TCaInputParamCondList& List, const char* Name, const char* Units, const char* Value) {
+        auto* cond = kvld::AppendCond<TCaInputParamCond>(List);
+        cond->SetName(Name);
+        cond->SetUnits(Units);
+        cond->SetValue(Value);
+    };
+    addCond(pillars.GetFarInputParamConds(), "截面宽", "mm", "500");
+    addCond(pillars.GetCompSummary(0)->GetInputParamCondList(), "截面高", "mm", "600");
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(1);
+    using TRows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(ShownRows(window.thgInputParamCondList()),
+              (TRows{{"1", "构件名称", "框架柱"}, {"2", "砼强度等级", ""}, {"3", "截面宽(mm)", "500"}}));
+    EXPECT_EQ(ShownRows(window.thgCompSumProperty()), (TRows{{"1", "体积", "1.5", "m3"}}));
+
+    // A member row shows its own conditions; its expression column stays hidden.
+    window.Logic().SelectTreeRow(2);
+    ASSERT_EQ(window.Logic().GetCurSummary(), pillars.GetCompSummary(0));
+    EXPECT_EQ(ShownRows(window.thgInputParamCondList()), (TRows{{"1", "截面高(mm)", "600"}}));
+    EXPECT_EQ(ShownRows(window.thgCompSumProperty()), (TRows{{"1", "体积", "1.5", "m3"}}));
+
+    // "折叠" leaves the groups only, and the current row binds what now stands there.
+    QAction* collapse = window.findChild<QAction*>("actCollapse");
+    ASSERT_NE(collapse, nullptr);
+    collapse->trigger();
+    EXPECT_EQ(window.Logic().TreeView().GetRowCount(), 2);
+    EXPECT_EQ(window.Logic().GetCurSummary(), nullptr);
+    EXPECT_EQ(window.Logic().GetCurFarSummary(), project.GetFarCompSummaryList()->EntryAt(1));
+    window.findChild<QAction*>("actExpand")->trigger();
+    EXPECT_EQ(window.Logic().TreeView().GetRowCount(), 4);
 }
 
 TEST_F(TFarCompSelQDDEWindow, CheckSummaryReadyNamesWhatIsMissing)
@@ -111,6 +158,34 @@ TEST_F(TFarCompSelQDDEWindow, TheSummaryListBindsItToAMemberAndAHiddenWindowOnly
     EXPECT_FALSE(Window().isVisible());
 }
 
+TEST_F(TFarCompSelQDDEWindow, ARecalculationEmptiesTheWindowAndTheNextChangeFindsItsSummaryAgain)
+{
+    TCaProject& project = OpenProject();
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(4);
+    kvld::TFarCompSelQDDE& logic = window.Logic();
+    TCaCompSummary* beams = logic.GetCurSummary();
+    ASSERT_NE(beams, nullptr);
+
+    // What "重新计算" does before it may free summaries.
+    FForm.ClearQuantityPanels();
+    EXPECT_EQ(logic.GetCurSummary(), nullptr);
+    EXPECT_EQ(logic.GetCurFarSummary(), nullptr);
+    for (TBaseDataView* view : std::initializer_list<TBaseDataView*>{
+             &logic.TreeView(), &logic.StatView(), &logic.ComponentView(), &logic.SumCondView(), &logic.ParamCondView()})
+        EXPECT_EQ(view->GetRowCount(), 0);
+    project.NotifyObservers(nullptr);
+    EXPECT_EQ(logic.GetCurSummary(), beams);
+
+    // A group the recalculation freed is not looked for: the first row binds.
+    FForm.ClearQuantityPanels();
+    TCaFartherCompSummaryList& groups = *project.GetFarCompSummaryList();
+    dynamic_cast<IList&>(groups).Remove(groups.EntryAt(1));
+    project.NotifyObservers(nullptr);
+    EXPECT_EQ(logic.GetCurFarSummary(), groups.EntryAt(0));
+    EXPECT_EQ(logic.GetCurSummary(), nullptr);
+    EXPECT_EQ(logic.TreeView().GetRowCount(), 2);
+}
+
 TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheGuidePageAddTheGuideBillAndItsQuota)
 {
     TCaProject& project = Open("2013");
@@ -142,6 +217,21 @@ TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheGuidePageAddTheGuideBillAndItsQuo
     ASSERT_EQ(window.thgRelatedComponent().rowCount(), 1);
     ASSERT_EQ(window.thgProjectCharacter().rowCount(), 1);
     EXPECT_EQ(window.thgProjectCharacter().item(0, 1)->text().toStdString(), "混凝土强度等级");
+    // Its content is typed or picked from the characteristic's contents.
+    {
+        QTableWidget& characters = window.thgProjectCharacter();
+        const QModelIndex content = characters.model()->index(0, 2);
+        QAbstractItemDelegate* delegate = characters.itemDelegateForColumn(2);
+        ASSERT_NE(delegate, nullptr);
+        std::unique_ptr<QWidget> editor(delegate->createEditor(&characters, QStyleOptionViewItem(), content));
+        auto* box = qobject_cast<QComboBox*>(editor.get());
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->count(), 1);
+        EXPECT_EQ(box->itemText(0).toStdString(), "C30");
+        box->setCurrentIndex(0);
+        delegate->setModelData(box, characters.model(), content);
+        EXPECT_EQ(static_cast<TCaListing*>(bill->GetItem())->GetCharactorList().GetCharactor(0)->GetContent(), "C30");
+    }
 
     doubleClick(quotas, 0);
     ASSERT_EQ(bill->GetCount(), 1);
@@ -196,6 +286,101 @@ TEST_F(TFarCompSelQDDEWindow, ACodeTypedOnABillRowReusesAProjectBillThroughTheRe
     EXPECT_NE(codeColour(), QColor(Qt::red));
     beams->SetIsListingSubCodeChanged(true);
     EXPECT_EQ(codeColour(), QColor(Qt::red));
+}
+
+TEST_F(TFarCompSelQDDEWindow, CodesTypedOnThePlaceholdersAddABillAndItsQuotaAndCellsEditTheStatistic)
+{
+    TCaProject& project = Open("2013");
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(1);
+    TThunderGrid& grid = window.thgCalcQty();
+    const auto column = [&](std::string_view Field) {
+        int c = 0;
+        while (c < grid.Columns().Count() && grid.Columns().GetColumn(c)->FieldName() != Field)
+            ++c;
+        return c;
+    };
+    const auto kind = [&](int DataRow) { return window.RowKindOf(DataRow).FKind; };
+    using TKind = kvld::TTypedCodeRow::TKind;
+    TCaCompQtyStatList& stats = project.GetFarCompSummaryList()->EntryAt(0)->GetQtyStatList();
+    ASSERT_EQ(window.Logic().StatView().GetRowCount(), 2);
+    EXPECT_EQ(kind(1), TKind::NewBill) << "the statistic without item gets no quota placeholder";
+    EXPECT_EQ(grid.GetCellButtonStyle(column("DispCode"), grid.DataRowToGridRow(1)), tgbsEllipsis);
+    EXPECT_TRUE(grid.GetCellIsReadOnly(column("DisplayName"), grid.DataRowToGridRow(1)));
+
+    // A bill number no project bill has is added at once, read from the library.
+    grid.SetEditText(column("DispCode"), grid.DataRowToGridRow(1), "010502001");
+    ASSERT_EQ(stats.GetCount(), 2);
+    TCaCompQtyStat* bill = stats.EntryAt(1);
+    ASSERT_NE(dynamic_cast<TCaListing*>(bill->GetItem()), nullptr);
+    EXPECT_EQ(bill->GetItem()->GetName(), "矩形柱");
+    ASSERT_EQ(window.Logic().StatView().GetRowCount(), 4);
+    EXPECT_EQ(window.StatOfRow(1), bill);
+    EXPECT_EQ(kind(2), TKind::NewQuota);
+    EXPECT_EQ(window.RowKindOf(2).FStat, bill);
+    EXPECT_EQ(kind(3), TKind::NewBill);
+    EXPECT_EQ(grid.GetCellButtonStyle(column("DispCode"), grid.DataRowToGridRow(2)), tgbsNone);
+    EXPECT_FALSE(grid.GetCellIsReadOnly(column("DispCode"), grid.DataRowToGridRow(2)));
+    EXPECT_TRUE(grid.GetCellIsReadOnly(column("AdjCoefExpr"), grid.DataRowToGridRow(2)));
+
+    // A quota number on the bill's placeholder, read from the quota library.
+    grid.SetEditText(column("DispCode"), grid.DataRowToGridRow(2), "A4-16");
+    ASSERT_EQ(bill->GetCount(), 1);
+    EXPECT_EQ(bill->EntryAt(0)->GetItem()->GetCode(), "A4-16");
+    EXPECT_TRUE(FNotifier.FMessages.empty());
+
+    // The sum code is picked from the summary's bill quantities; the
+    // coefficient is written to the statistic and its quantity follows.
+    grid.SetRow(grid.DataRowToGridRow(1));
+    grid.SetCol(column("SumCode"));
+    QStringList choices;
+    unsigned rows = 0;
+    grid.FillDropDownList(choices, rows);
+    EXPECT_EQ(choices, QStringList{QString::fromUtf8("体积")});
+    const std::string single = bill->GetDisPlayMathExpr();
+    grid.SetEditText(column("AdjCoefExpr"), grid.DataRowToGridRow(1), "2");
+    EXPECT_EQ(bill->GetAdjCoefExprText(), "2");
+    EXPECT_NE(bill->GetDisPlayMathExpr(), single);
+
+    // The formula typed as it stands changes nothing; another one becomes the
+    // statistic's script and takes its sum code away.
+    grid.SetEditText(column("QtyExpr"), grid.DataRowToGridRow(1), bill->GetQtyExprWithCoef());
+    EXPECT_EQ(bill->GetCalcScript(), "");
+    EXPECT_EQ(bill->GetSumCode(), "体积");
+    grid.SetEditText(column("QtyExpr"), grid.DataRowToGridRow(1), "5");
+    EXPECT_EQ(bill->GetCalcScript(), "5\r\n") << "one script line";
+    EXPECT_EQ(bill->GetSumCode(), "");
+
+    // A project that prices by quotas offers no new-bill placeholder.
+    project.Options().CostPattern = "定额";
+    window.Activate(nullptr, nullptr, &project);
+    const int count = window.Logic().StatView().GetRowCount();
+    ASSERT_GT(count, 0);
+    EXPECT_NE(kind(count - 1), TKind::NewBill);
+}
+
+TEST_F(TFarCompSelQDDEWindow, AnEditEmptiesTheUndoHistoryAndTheStoreRecordsAgainAfterIt)
+{
+    kvld::test::TRecordingStore recording;
+    TCaUndoRedoManager& store = recording.Store();
+    TCaProject* project = nullptr;
+    {
+        TCaNonUndoableScope building;
+        project = &Open("2013");
+    }
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(1);
+    // An undo step of the user's that the window's edit takes away.
+    store.BeginTransaction("操作", 1);
+    project->GetFarCompSummaryList()->EntryAt(1)->SetName("梁改");
+    store.CommitTransaction(1);
+    ASSERT_TRUE(store.CanUndo(1));
+
+    TThunderGrid& grid = window.thgCalcQty();
+    const int placeholder = window.Logic().StatView().GetRowCount() - 1;
+    ASSERT_EQ(window.RowKindOf(placeholder).FKind, kvld::TTypedCodeRow::NewBill);
+    grid.SetEditText(1, grid.DataRowToGridRow(placeholder), "010502001");
+    EXPECT_EQ(project->GetFarCompSummaryList()->EntryAt(0)->GetQtyStatList().GetCount(), 2);
+    EXPECT_FALSE(store.CanUndo(1));
+    EXPECT_FALSE(store.NonUndoable());
 }
 
 TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheSearchResultsAddABillAndAQuota)
