@@ -129,6 +129,8 @@ public:
     // then its owners ("类别" of a beam, "暗柱" or "端柱" is the template's
     // sub-class too).
     std::vector<TCaCompParam*> FindPlacedParams(TCaCompParam* Param) override;
+    std::vector<TCaParameterizeShapeParam*> FindPlacedShapeParams(TCaParameterizeShapeParam* Param) override;
+    void NotifyInstances(std::uint8_t Kind) override;
     void GlobalParamWritten(TCaCompParam* Param, std::string_view Value) override;
     bool IsCurrentOfList() const override;
     // The instances' drawn shapes are not kept here yet: nothing to select.
