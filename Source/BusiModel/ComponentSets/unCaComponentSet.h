@@ -159,6 +159,9 @@ public:
     void SetResetInstancesOnShapeChange(bool Value) { FResetInstancesOnShapeChange = Value; }
     // Every template hands the section shape's values to its instances.
     void ApplyShapeToTemplates();
+    // Every template hands its steel shapes to its instances; the definition
+    // is marked modified.
+    void PushSteelShapesToInstances();
 
     // ---- Floors and pictures ----
     std::string GetFloorIDPath() const { return FFloorIDPath.str(); }

@@ -35,9 +35,9 @@ public:
     // are unchanged. The caller stores the text itself in either case.
     static bool GetParamExpr(TCaParameterizeShapeParam* Param, std::string& Text);
     static bool SetParamExpr(TCaParameterizeShapeParam* Param, std::string_view Text);
-    // The text an stSetted shape parameter is compared with to tell whether
-    // it was changed: the definition's, for the shape of a placed instance's
-    // top component. UsesOwn answers whether the parameter's own flag counts
+    // The text an stSetted shape parameter written by hand is compared with
+    // to tell whether it is changed: the definition's, for the shape of a
+    // placed instance's top component. UsesOwn answers whether the parameter's own flag counts
     // instead (a definition's shape). False when there is no reference.
     static bool GetSyncShapeParamExpr(const TCaParameterizeShapeParam* Param, std::string& Reference, bool& UsesOwn);
 };

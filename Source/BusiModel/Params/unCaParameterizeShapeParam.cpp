@@ -10,6 +10,7 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaParamSynchronize.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
@@ -251,8 +252,16 @@ void TCaParameterizeShapeParam::SetParamExpr(std::string_view Value)
     TCaParamSynchronize::SetParamExpr(this, Value);
     FParamExpr.SetExpr(Value);
     UpdateStartEndValues(Value);
-    if (FSynType == stLocal)
+    if (FSynType == stLocal) {
         FChanged = true;
+    } else if (FSynType == stSetted && !TCaCompParam::GetParamSyncInProgress()) {
+        // A placed instance's value is its own while it differs from the
+        // definition's: typed back to it, it follows the definition again.
+        std::string reference;
+        bool usesOwn = false;
+        if (TCaParamSynchronize::GetSyncShapeParamExpr(this, reference, usesOwn))
+            FChanged = Value != reference;
+    }
     ApplyStepCount(Value);
 }
 
@@ -330,16 +339,9 @@ int TCaParameterizeShapeParam::GetChangeKind() const
 
 bool TCaParameterizeShapeParam::GetIsChanged() const
 {
-    if (FSynType != stSetted)
-        return FSynType == stLocal && FChanged;
-    // A placed instance's parameter is changed while it differs from the
-    // definition's; where there is nothing to compare with (a definition's
-    // shape, a span, a project that is busy) its own flag answers.
-    std::string reference;
-    bool usesOwn = false;
-    if (TCaParamSynchronize::GetSyncShapeParamExpr(this, reference, usesOwn))
-        return FParamExpr.GetExpr() != reference;
-    return FChanged;
+    // The flag, which a write by hand into a placed instance's shape keeps in
+    // step with the definition's text (see SetParamExpr).
+    return FSynType == stGlobal ? false : FChanged;
 }
 
 // ---- Values -----------------------------------------------------------------------------

@@ -7,11 +7,14 @@
 
 #include "MainWindowScene.h"
 
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
@@ -463,6 +466,48 @@ TEST_F(TPropertiesInMainWindow, WithAutoShowOnASelectedCellFloatsTheSectionsPara
     panel.actShowPic().trigger();
     EXPECT_FALSE(TfrmCompSetPropShow::AutoShowPicture());
     EXPECT_FALSE(frame.IsPictureShown());
+}
+
+TEST_F(TPropertiesInMainWindow, LongBarsTypedForOnePillarAreThoseOfItsDefinitionAndOfItsOtherPillars)
+{
+    FKind = {"KZ1", "柱", "框架柱"};
+    OpenClickedBeam();
+    TCaListParameterizeShape* shape = GiveRectangleSection("4C20");
+    TCaComponentSet* definition = FBeam->GetComponentSetObj();
+    ASSERT_NE(definition, nullptr);
+    TCaBluePrintComponent* other = nullptr;
+    {
+        // The definition's section, of which the clicked pillar holds a copy,
+        // synchronises its long bars; a second pillar is placed from it.
+        TCaNonUndoableScope building;
+        shape->GetSteelParamList()->FindParamByCode("全部纵筋")->SetSynType(stGlobal);
+        shape->GetSteelParamList()->SetParamExprByCode("截面编辑", "否"); // typed, not drawn
+        definition->SetParameterizeShape(kvld::CopyParameterizeShape(shape));
+        other = definition->AddNewInstance();
+        ASSERT_NE(other, nullptr);
+        if (!other->GetOwner()) {
+            other->SetOwner(FForm.GetProject()->GetBluePrintComponentList());
+            FForm.GetProject()->GetBluePrintComponentList()->Add(other);
+        }
+    }
+    const auto longBarsOf = [](TCaBaseParameterizeShape* Of) {
+        auto* listShape = dynamic_cast<TCaListParameterizeShape*>(Of);
+        return listShape ? listShape->GetSteelParamList()->FindParamByCode("全部纵筋")->GetParamExpr() : std::string();
+    };
+    ASSERT_NE(other->GetParameterizeShape(), shape);
+    TfrmCompSetPropShow& panel = ShowParameterPane();
+    TThunderGridInplaceEdit* editor = OpenValueEditor(panel, "全部纵筋");
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "8C25");
+    std::string told = editor->text().toStdString() + (editor->isReadOnly() ? " ro|" : " rw|");
+    QTest::keyClick(editor, Qt::Key_Return);
+    for (const auto& message : FNotifier.FMessages)
+        told += message.FText + "|";
+    EXPECT_EQ(longBarsOf(definition->GetParameterizeShape()), "8C25") << told;
+    EXPECT_EQ(longBarsOf(other->GetParameterizeShape()), "8C25") << "the other pillar of KZ1 follows";
+    EXPECT_EQ(longBarsOf(shape), "8C25");
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
 }
 
 } // namespace
