@@ -468,7 +468,7 @@ TEST_F(TPropertiesInMainWindow, WithAutoShowOnASelectedCellFloatsTheSectionsPara
     EXPECT_FALSE(frame.IsPictureShown());
 }
 
-TEST_F(TPropertiesInMainWindow, LongBarsTypedForOnePillarAreThoseOfItsDefinitionAndOfItsOtherPillars)
+TEST_F(TPropertiesInMainWindow, ASynchronisedValueChosenForOnePillarIsThatOfItsDefinitionAndOfItsOtherPillars)
 {
     FKind = {"KZ1", "柱", "框架柱"};
     OpenClickedBeam();
@@ -478,10 +478,14 @@ TEST_F(TPropertiesInMainWindow, LongBarsTypedForOnePillarAreThoseOfItsDefinition
     TCaBluePrintComponent* other = nullptr;
     {
         // The definition's section, of which the clicked pillar holds a copy,
-        // synchronises its long bars; a second pillar is placed from it.
+        // synchronises "截面编辑"; a second pillar is placed from it.
         TCaNonUndoableScope building;
-        shape->GetSteelParamList()->FindParamByCode("全部纵筋")->SetSynType(stGlobal);
-        shape->GetSteelParamList()->SetParamExprByCode("截面编辑", "否"); // typed, not drawn
+        TCaCompSteelParam* sectionEdit = shape->GetSteelParamList()->FindParamByCode("截面编辑");
+        ASSERT_NE(sectionEdit, nullptr);
+        sectionEdit->SetSynType(stGlobal);
+        sectionEdit->SetIsChecked(true);
+        sectionEdit->SetIsDisplay(true);
+        sectionEdit->SetPRI("1");
         definition->SetParameterizeShape(kvld::CopyParameterizeShape(shape));
         other = definition->AddNewInstance();
         ASSERT_NE(other, nullptr);
@@ -490,23 +494,26 @@ TEST_F(TPropertiesInMainWindow, LongBarsTypedForOnePillarAreThoseOfItsDefinition
             FForm.GetProject()->GetBluePrintComponentList()->Add(other);
         }
     }
-    const auto longBarsOf = [](TCaBaseParameterizeShape* Of) {
+    const auto sectionEditOf = [](TCaBaseParameterizeShape* Of) {
         auto* listShape = dynamic_cast<TCaListParameterizeShape*>(Of);
-        return listShape ? listShape->GetSteelParamList()->FindParamByCode("全部纵筋")->GetParamExpr() : std::string();
+        return listShape ? listShape->GetSteelParamList()->FindParamByCode("截面编辑")->GetParamExpr() : std::string();
     };
     ASSERT_NE(other->GetParameterizeShape(), shape);
+    ASSERT_EQ(sectionEditOf(other->GetParameterizeShape()), "是");
     TfrmCompSetPropShow& panel = ShowParameterPane();
-    TThunderGridInplaceEdit* editor = OpenValueEditor(panel, "全部纵筋");
+    TThunderGridInplaceEdit* editor = OpenValueEditor(panel, "截面编辑");
     ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, "8C25");
-    std::string told = editor->text().toStdString() + (editor->isReadOnly() ? " ro|" : " rw|");
+    ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esDropDownList);
+    QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(editor->PopupVisible());
+    const auto offered = editor->ListPopup()->findItems("否", Qt::MatchExactly);
+    ASSERT_EQ(offered.size(), 1);
+    editor->ListPopup()->setCurrentItem(offered.front());
     QTest::keyClick(editor, Qt::Key_Return);
-    for (const auto& message : FNotifier.FMessages)
-        told += message.FText + "|";
-    EXPECT_EQ(longBarsOf(definition->GetParameterizeShape()), "8C25") << told;
-    EXPECT_EQ(longBarsOf(other->GetParameterizeShape()), "8C25") << "the other pillar of KZ1 follows";
-    EXPECT_EQ(longBarsOf(shape), "8C25");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(sectionEditOf(definition->GetParameterizeShape()), "否");
+    EXPECT_EQ(sectionEditOf(other->GetParameterizeShape()), "否") << "the other pillar of KZ1 follows";
+    EXPECT_EQ(sectionEditOf(shape), "否");
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
 }
 
