@@ -72,7 +72,8 @@ class TCaBluePrintComponent : public TCaBasePrjComp,
                               public kvld::IGirderPrjComponent,
                               public kvld::IEndSupportCandidate,
                               public ICaSteelLineParams,
-                              public ICaShapeDeductionCalc {
+                              public ICaShapeDeductionCalc,
+                              public ICaPlacedComponentSync {
     KVLD_CLASS(TCaBluePrintComponent, TCaBasePrjComp)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -102,6 +103,12 @@ public:
 
     // The definition: cached, else the one the root resolves the path to.
     TCaComponentSet* GetComponentSetObj() override;
+
+    // ICaPlacedComponentSync (unCaBluePrintComponentSync.cpp): the parameters
+    // of its own shape find their counterparts in the definition's shape.
+    TCaCompParam* FindDefinitionParam(TCaCompParam* Param, bool ForWrite) override;
+    TCaParameterizeShapeParam* FindDefinitionShapeParam(TCaParameterizeShapeParam* Param) override;
+    bool IsTopOfInstance() override { return IsTopComponent(); }
     // Stores the definition and its path; nil clears both only while undo
     // recording is suspended, otherwise it is ignored.
     void SetComponentSet(TCaComponentSet* Definition);

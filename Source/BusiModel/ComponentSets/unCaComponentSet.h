@@ -129,6 +129,8 @@ public:
     // then its owners ("类别" of a beam, "暗柱" or "端柱" is the template's
     // sub-class too).
     std::vector<TCaCompParam*> FindPlacedParams(TCaCompParam* Param) override;
+    std::vector<TCaParameterizeShapeParam*> FindPlacedShapeParams(TCaParameterizeShapeParam* Param) override;
+    void NotifyInstances(std::uint8_t Kind) override;
     void GlobalParamWritten(TCaCompParam* Param, std::string_view Value) override;
     bool IsCurrentOfList() const override;
     // The instances' drawn shapes are not kept here yet: nothing to select.
@@ -157,6 +159,9 @@ public:
     void SetResetInstancesOnShapeChange(bool Value) { FResetInstancesOnShapeChange = Value; }
     // Every template hands the section shape's values to its instances.
     void ApplyShapeToTemplates();
+    // Every template hands its steel shapes to its instances; the definition
+    // is marked modified.
+    void PushSteelShapesToInstances();
 
     // ---- Floors and pictures ----
     std::string GetFloorIDPath() const { return FFloorIDPath.str(); }

@@ -6,6 +6,9 @@
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Library/BaseItem/kvldPropSort.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Library/Text/kvldTextRoutines.h"
@@ -481,5 +484,17 @@ void TCaComponentSetOrder::SortComponentSets(TCaComponentSetList& List)
         const int at = List.FItems.IndexOf(keyed[static_cast<std::size_t>(i)].second);
         if (at != i)
             List.FItems.Move(at, i);
+    }
+}
+
+void TCaComponentSetList::RefreshSettingDrivenParams()
+{
+    RefreshInheritedDefaults();
+    for (TObject* item : FItems) {
+        auto* section = dynamic_cast<TCaListParameterizeShape*>(static_cast<TCaComponentSet*>(item)->GetParameterizeShape());
+        TCaCompSteelParamList* steel = section ? section->GetSteelParamList() : nullptr;
+        for (int i = 0; steel && i < steel->GetCount(); ++i)
+            if (TCaCompSteelParam* param = steel->Items(i); param && param->IsInheritedCode())
+                param->RefreshInheritedExpr();
     }
 }

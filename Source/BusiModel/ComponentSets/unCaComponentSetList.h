@@ -114,6 +114,10 @@ public:
     // The current template of every definition refreshes the parameters that
     // follow project defaults; after floor settings change.
     void RefreshInheritedDefaults();
+    // The same, and the steel parameters of each definition's section that
+    // follow the project's steel settings ("左弯折", "钢筋锚固", ...); before the
+    // project is calculated again after its settings changed.
+    void RefreshSettingDrivenParams();
 
     // ---- Expansion states ----
     TCaCompTypeExpandList& GetTypeExpandList() { return FTypeExpandList; }

@@ -7,7 +7,10 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 
 std::vector<TCaCompParam*> TCaComponentSet::FindPlacedParams(TCaCompParam* Param)
@@ -16,16 +19,23 @@ std::vector<TCaCompParam*> TCaComponentSet::FindPlacedParams(TCaCompParam* Param
     if (!Param)
         return found;
     const std::string& code = Param->GetCode();
-    const bool steel = dynamic_cast<TCaCompSteelParamList*>(Param->GetOwner()) != nullptr;
-    const bool component = dynamic_cast<TCaCompParamList*>(Param->GetOwner()) != nullptr;
+    TObject* list = Param->GetOwner();
+    const bool steel = dynamic_cast<TCaCompSteelParamList*>(list) != nullptr;
+    const bool digitizer = dynamic_cast<TCaCompDigShapeParamList*>(list) != nullptr;
+    const bool component = dynamic_cast<TCaCompParamList*>(list) != nullptr;
     for (int i = 0; i < GetInstanceCount(); ++i) {
         auto* instance = dynamic_cast<TCaBluePrintComponent*>(GetInstance(i));
         if (!instance)
             continue;
-        if (steel) {
-            // The definition's shape passes its steel to the instances' shapes.
+        if (steel || digitizer) {
+            // The definition's shape passes its steel and plan-shape values to
+            // the instances' shapes.
             auto* shape = dynamic_cast<TCaListParameterizeShape*>(instance->GetParameterizeShape());
-            if (TCaCompParam* same = shape ? shape->GetSteelParamList()->FindParamByCode(code) : nullptr)
+            TCaCompParam* same = nullptr;
+            if (shape)
+                same = steel ? static_cast<TCaCompParam*>(shape->GetSteelParamList()->FindParamByCode(code))
+                             : static_cast<TCaCompParam*>(shape->GetDigShapeParamList()->FindParamByCode(code));
+            if (same)
                 found.push_back(same);
         } else if (component)
             for (TCaComponent* floor : instance->GetFloorComponents()) {
@@ -45,12 +55,31 @@ void TCaComponentSet::GlobalParamWritten(TCaCompParam* Param, std::string_view V
     if (Param->GetCode() == "类别" && (GetCompCategory() == "梁" || subClass == "暗柱" || subClass == "端柱"))
         if (TCaTemplateComponent* templ = GetCurrentTemplate())
             templ->SetCompSubClass(Value);
-    const std::uint8_t kind = Param->GetChangeKind();
+    NotifyInstances(Param->GetChangeKind());
+}
+
+std::vector<TCaParameterizeShapeParam*> TCaComponentSet::FindPlacedShapeParams(TCaParameterizeShapeParam* Param)
+{
+    std::vector<TCaParameterizeShapeParam*> found;
+    if (!Param)
+        return found;
+    for (int i = 0; i < GetInstanceCount(); ++i) {
+        auto* instance = dynamic_cast<TCaBluePrintComponent*>(GetInstance(i));
+        auto* shape = instance ? dynamic_cast<TCaListParameterizeShape*>(instance->GetParameterizeShape()) : nullptr;
+        if (TCaParameterizeShapeParam* same = shape ? shape->GetShapeParamList()->FindParamByCode(Param->GetCode())
+                                                    : nullptr)
+            found.push_back(same);
+    }
+    return found;
+}
+
+void TCaComponentSet::NotifyInstances(std::uint8_t Kind)
+{
     for (int i = 0; i < GetInstanceCount(); ++i)
         if (auto* instance = dynamic_cast<TCaBluePrintComponent*>(GetInstance(i)))
             for (TCaComponent* floor : instance->GetFloorComponents())
                 if (floor) {
-                    SendChangeNotify(floor, 1, kind);
-                    SendChangeNotify(floor, 0, kind);
+                    SendChangeNotify(floor, 1, Kind);
+                    SendChangeNotify(floor, 0, Kind);
                 }
 }

@@ -127,6 +127,10 @@ public:
     // Every instance takes Shape's values into its own shape (same class only,
     // else a fresh copy).
     void ApplyShapeToInstances(TCaBaseParameterizeShape* Shape);
+    // Every instance whose section shape is not a custom one takes the
+    // template's steel shapes and the section's extend areas, and announces
+    // the change both ways (unCaTemplateComponentSteelPush.cpp).
+    void PushSteelShapesToInstances();
     // The template's parameter of that code takes the expression.
     void SetParamExprEverywhere(std::string_view Expr, std::string_view Code);
 

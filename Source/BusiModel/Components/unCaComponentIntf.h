@@ -12,6 +12,7 @@
 
 class TObject;
 class TCaCompParam;
+class TCaParameterizeShapeParam;
 class ICaComponentParameterizeShape;
 
 // The project component behind a plan shape.
@@ -182,7 +183,12 @@ public:
     // component, of its parameter, steel, shape or digitizer-shape list)
     // follows: the same code in the definition's list of the same kind (a shape
     // parameter only from a list named "ShapeParamList"); nullptr when none.
-    virtual TCaCompParam* FindDefinitionParam(TCaCompParam* Param) = 0;
+    // ForWrite: a digitizer-shape parameter never writes into the definition.
+    virtual TCaCompParam* FindDefinitionParam(TCaCompParam* Param, bool ForWrite) = 0;
+    // The same for a parameter of its own shape's "ShapeParamList".
+    virtual TCaParameterizeShapeParam* FindDefinitionShapeParam(TCaParameterizeShapeParam* Param) = 0;
+    // Whether it is the top component of its placed instance (not a span).
+    virtual bool IsTopOfInstance() = 0;
 
 protected:
     ~ICaPlacedComponentSync() = default;
@@ -194,6 +200,12 @@ public:
     // The parameters of its placed components that have Param's code in the
     // list of Param's kind.
     virtual std::vector<TCaCompParam*> FindPlacedParams(TCaCompParam* Param) = 0;
+    // The parameters of Param's code in the "ShapeParamList" of its placed
+    // instances' shapes.
+    virtual std::vector<TCaParameterizeShapeParam*> FindPlacedShapeParams(TCaParameterizeShapeParam* Param) = 0;
+    // Change message 2026 of Kind to every floor component of every instance,
+    // first towards its children, then towards its owners.
+    virtual void NotifyInstances(std::uint8_t Kind) = 0;
 
 protected:
     ~ICaDefinitionSync() = default;

@@ -9,6 +9,8 @@
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 
 namespace {
 
@@ -42,10 +44,10 @@ TCaComponent* FloorComponentOf(TCaCompParam* Param)
     return list ? dynamic_cast<TCaComponent*>(list->GetOwner()) : nullptr;
 }
 
-TCaCompParam* DefinitionParam(TCaCompParam* Param)
+TCaCompParam* DefinitionParam(TCaCompParam* Param, bool ForWrite = false)
 {
     if (auto* placed = FindUp<ICaPlacedComponentSync>(Param))
-        return placed->FindDefinitionParam(Param);
+        return placed->FindDefinitionParam(Param, ForWrite);
     // A displayed parameter of a floor component follows the same code in its
     // definition's current template.
     TCaComponent* component = FloorComponentOf(Param);
@@ -90,7 +92,7 @@ bool TCaParamSynchronize::SetParamExpr(TCaCompParam* Param, std::string_view Tex
     if (Param->GetSynType() == stGlobal) {
         if (Param->GetCode() == "柱类型")
             return false;
-        TCaCompParam* definition = DefinitionParam(Param);
+        TCaCompParam* definition = DefinitionParam(Param, true);
         if (!definition || definition == Param) {
             if (auto* owner = FindUp<ICaDefinitionGlobalSync>(Param))
                 owner->GlobalParamWritten(Param, Text);
@@ -101,6 +103,10 @@ bool TCaParamSynchronize::SetParamExpr(TCaCompParam* Param, std::string_view Tex
     }
     if (Param->GetSynType() == stSetted) {
         if (auto* definition = FindUp<ICaDefinitionSync>(Param)) {
+            // A write into the definition's own shape is announced to every
+            // placed instance; a template's reaches them through the values.
+            if (!dynamic_cast<TCaCompParamList*>(Param->GetOwner()))
+                definition->NotifyInstances(static_cast<std::uint8_t>(Param->GetChangeKind()));
             const kvld::TParamSyncScope syncing;
             // A placed copy the user changed keeps its own text.
             for (TCaCompParam* placed : definition->FindPlacedParams(Param))
@@ -126,5 +132,90 @@ bool TCaParamSynchronize::GetDefinitionExpr(TCaCompParam* Param, std::string& Te
     if (!definition)
         return false;
     Text = definition->GetParamExpr();
+    return true;
+}
+
+// ---- Section-shape parameters ---------------------------------------------------------
+
+namespace {
+
+// The owner of the shape whose "ShapeParamList" holds Param; nullptr for a
+// parameter of any other list.
+TObject* ShapeOwnerOf(const TCaParameterizeShapeParam& Param)
+{
+    const TCaParameterizeShapeParamList* list = Param.GetOwnerList();
+    if (!list || list->GetName() != "ShapeParamList")
+        return nullptr;
+    auto* shape = dynamic_cast<ICaBaseItem*>(list->GetOwner());
+    return shape ? shape->GetOwner() : nullptr;
+}
+
+TCaParameterizeShapeParam* DefinitionShapeParam(TCaParameterizeShapeParam& Param)
+{
+    auto* placed = dynamic_cast<ICaPlacedComponentSync*>(ShapeOwnerOf(Param));
+    return placed ? placed->FindDefinitionShapeParam(&Param) : nullptr;
+}
+
+} // namespace
+
+bool TCaParamSynchronize::GetParamExpr(TCaParameterizeShapeParam* Param, std::string& Text)
+{
+    if (!Param || Param->GetSynType() != stGlobal || !SyncAllowed())
+        return false;
+    TCaParameterizeShapeParam* definition = DefinitionShapeParam(*Param);
+    if (!definition || definition == Param)
+        return false;
+    Text = definition->GetParamExpr();
+    return true;
+}
+
+bool TCaParamSynchronize::SetParamExpr(TCaParameterizeShapeParam* Param, std::string_view Text)
+{
+    if (!Param || Param->GetSynType() == stLocal || TCaCompParam::GetParamSyncInProgress() || !SyncAllowed())
+        return false;
+    TObject* owner = ShapeOwnerOf(*Param);
+    if (dynamic_cast<ICaPlacedComponentSync*>(owner)) {
+        if (Param->GetSynType() != stGlobal || Param->GetCode() == "柱类型")
+            return false;
+        TCaParameterizeShapeParam* definition = DefinitionShapeParam(*Param);
+        if (!definition || definition == Param)
+            return false;
+        definition->SetParamExpr(Text);
+        return true;
+    }
+    if (auto* definition = dynamic_cast<ICaDefinitionSync*>(owner)) {
+        definition->NotifyInstances(static_cast<std::uint8_t>(Param->GetChangeKind()));
+        if (Param->GetSynType() == stSetted) {
+            // Before the definition stores the text: an instance still equal
+            // to the old one is unchanged and follows.
+            const std::vector<TCaParameterizeShapeParam*> placed = definition->FindPlacedShapeParams(Param);
+            const kvld::TParamSyncScope syncing;
+            for (TCaParameterizeShapeParam* same : placed)
+                if (same && same != Param && !same->GetIsChanged())
+                    same->SetParamExpr(Text);
+        }
+    }
+    return false;
+}
+
+bool TCaParamSynchronize::GetSyncShapeParamExpr(const TCaParameterizeShapeParam* Param, std::string& Reference,
+                                                bool& UsesOwn)
+{
+    UsesOwn = false;
+    if (!Param || !SyncAllowed())
+        return false;
+    auto& param = const_cast<TCaParameterizeShapeParam&>(*Param);
+    TObject* owner = ShapeOwnerOf(param);
+    if (dynamic_cast<ICaDefinitionSync*>(owner)) {
+        UsesOwn = true;
+        return false;
+    }
+    auto* placed = dynamic_cast<ICaPlacedComponentSync*>(owner);
+    if (!placed || !placed->IsTopOfInstance())
+        return false;
+    TCaParameterizeShapeParam* definition = placed->FindDefinitionShapeParam(&param);
+    if (!definition || definition == Param)
+        return false;
+    Reference = definition->GetParamExpr();
     return true;
 }

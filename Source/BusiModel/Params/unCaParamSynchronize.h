@@ -8,6 +8,7 @@
 #include <string_view>
 
 class TCaCompParam;
+class TCaParameterizeShapeParam;
 
 class TCaParamSynchronize {
 public:
@@ -25,4 +26,18 @@ public:
     // component; for a parameter of a definition itself its own expression,
     // with OwnedByDefinition set. False when neither applies.
     static bool GetDefinitionExpr(TCaCompParam* Param, std::string& Text, bool& OwnedByDefinition);
+
+    // The same two routes for a parameter of a section shape's
+    // "ShapeParamList": a synchronised parameter of a placed component's shape
+    // shows and takes the definition's text ("柱类型" is never written there);
+    // a write into the definition's shape is announced to the instances and,
+    // for a parameter set by hand, reaches the instances' parameters that
+    // are unchanged. The caller stores the text itself in either case.
+    static bool GetParamExpr(TCaParameterizeShapeParam* Param, std::string& Text);
+    static bool SetParamExpr(TCaParameterizeShapeParam* Param, std::string_view Text);
+    // The text an stSetted shape parameter written by hand is compared with
+    // to tell whether it is changed: the definition's, for the shape of a
+    // placed instance's top component. UsesOwn answers whether the parameter's own flag counts
+    // instead (a definition's shape). False when there is no reference.
+    static bool GetSyncShapeParamExpr(const TCaParameterizeShapeParam* Param, std::string& Reference, bool& UsesOwn);
 };

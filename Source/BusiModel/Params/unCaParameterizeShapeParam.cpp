@@ -10,6 +10,8 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaParamSynchronize.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -216,7 +218,17 @@ void TCaParameterizeShapeParam::SetUnits(std::string_view Value)
         FUnits = Value;
 }
 
-std::string TCaParameterizeShapeParam::GetParamExpr() { return FParamExpr.GetExpr(); }
+std::string TCaParameterizeShapeParam::GetParamExpr()
+{
+    std::string text;
+    if (TCaParamSynchronize::GetParamExpr(this, text)) {
+        // Written only when it differs: reading never changes the project.
+        if (FParamExpr.GetExpr() != text)
+            FParamExpr.SetExpr(text);
+        return text;
+    }
+    return FParamExpr.GetExpr();
+}
 
 bool TCaParameterizeShapeParam::IsStepCountOfFooting() const
 {
@@ -227,7 +239,7 @@ bool TCaParameterizeShapeParam::IsStepCountOfFooting() const
 
 void TCaParameterizeShapeParam::SetParamExpr(std::string_view Value)
 {
-    if (Value == FParamExpr.GetExpr())
+    if (Value == GetParamExpr())
         return;
     // A step count that cannot rebuild the outline is refused before it is
     // stored or passed to the drawn components.
@@ -235,10 +247,21 @@ void TCaParameterizeShapeParam::SetParamExpr(std::string_view Value)
     if (IsStepCountOfFooting() && (!kvld::TryStrToInt(Value, steps) || steps < 1 || steps > kvld::kMaxStepCount))
         throw kvld::EConvertError("台阶数N必须是1到" + std::to_string(kvld::kMaxStepCount) + "之间的整数!");
     Announce(GetChangeKind());
+    // The definition or the instances take their part first; the parameter
+    // keeps the text itself whatever they did.
+    TCaParamSynchronize::SetParamExpr(this, Value);
     FParamExpr.SetExpr(Value);
     UpdateStartEndValues(Value);
-    if (FSynType == stLocal)
+    if (FSynType == stLocal) {
         FChanged = true;
+    } else if (FSynType == stSetted && !TCaCompParam::GetParamSyncInProgress()) {
+        // A placed instance's value is its own while it differs from the
+        // definition's: typed back to it, it follows the definition again.
+        std::string reference;
+        bool usesOwn = false;
+        if (TCaParamSynchronize::GetSyncShapeParamExpr(this, reference, usesOwn))
+            FChanged = Value != reference;
+    }
     ApplyStepCount(Value);
 }
 
@@ -316,7 +339,8 @@ int TCaParameterizeShapeParam::GetChangeKind() const
 
 bool TCaParameterizeShapeParam::GetIsChanged() const
 {
-    // Without the definition synchroniser a parameter answers its own flag.
+    // The flag, which a write by hand into a placed instance's shape keeps in
+    // step with the definition's text (see SetParamExpr).
     return FSynType == stGlobal ? false : FChanged;
 }
 

@@ -156,7 +156,9 @@ public:
     bool GetHasDoubleValue() const { return FHasDoubleValue; }
     void SetHasDoubleValue(bool Value) { FHasDoubleValue = Value; }
     void SetChangedFlag(bool Value) { FChanged = Value; }
-    // A local parameter: its changed flag; a global one: false; otherwise the flag.
+    // A local parameter: its changed flag; a global one: false; one set by
+    // hand in a placed instance's shape: whether it differs from the
+    // definition's; otherwise the flag.
     bool GetIsChanged() const;
     bool GetInCalc() const { return FInCalc; }
     std::int32_t GetScriptResult() const { return FScriptResult; }

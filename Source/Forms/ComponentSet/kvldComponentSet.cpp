@@ -8,6 +8,7 @@
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
@@ -528,8 +529,11 @@ void TComponentSetPanel::EditClassProperties()
         return;
     {
         const TCaNonUndoableScope unrecorded;
-        if (FDialogs->ShowClassProperties(*definition) == TLoadedDialogAnswer::Ok)
+        if (FDialogs->ShowClassProperties(*definition) == TLoadedDialogAnswer::Ok) {
+            if (TCaTemplateComponent* current = definition->GetCurrentTemplate())
+                current->PushSteelShapesToInstances();
             FProject->DoCalculate();
+        }
     }
     NotifyChanged(true, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "Forms/Navigator/kvldNavigator.h"
 
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
@@ -243,6 +244,9 @@ void TNavigator::AskRecalculate()
         TRecalculation(const TRecalculation&) = delete;
         TRecalculation& operator=(const TRecalculation&) = delete;
     } const recalculation;
+    // Parameters that take their defaults from the settings follow them.
+    if (TCaComponentSetList* sets = FProject->GetComponentSetList())
+        sets->RefreshSettingDrivenParams();
     FHost.RecalculateAll(*FProject);
     // What changed is calculated now; a calculation that raised leaves the
     // record, so that the question comes again.

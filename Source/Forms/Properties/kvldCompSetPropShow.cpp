@@ -189,6 +189,7 @@ void TCompSetPropPanel::AfterEdit()
                 definition->CalcIfNeeded();
             }
             definition->ApplyShapeToTemplates();
+            definition->PushSteelShapesToInstances();
         }
     StopCommandAndRecalc();
 }

@@ -124,6 +124,7 @@ bool TEdtCompSetProp::Confirm(bool MapPage, bool& ForceOverwrite)
     if (FDefinition) {
         FDefinition->CalcIfNeeded();
         FDefinition->ApplyShapeToTemplates();
+        FDefinition->PushSteelShapesToInstances();
         if (auto* project = dynamic_cast<TCaProject*>(FDefinition->GetRoot()))
             project->DoCalculate();
     }

@@ -161,6 +161,7 @@ void TSectionSteelConfig::ApplySteel()
             steel->SetParamExprByCode("肢数", "");
         }
     if (auto* templ = dynamic_cast<TCaTemplateComponent*>(FComponent)) {
+        templ->PushSteelShapesToInstances();
         if (TCaComponentSet* definition = templ->GetOwnerComponentSet())
             definition->ApplyShapeToTemplates();
     } else {

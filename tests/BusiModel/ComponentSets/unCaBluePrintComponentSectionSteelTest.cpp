@@ -183,3 +183,36 @@ TEST(BluePrintComponentSectionSteel, ResettingTheSectionSteelFollowsTheNotations
     EXPECT_TRUE(manager.GetHoopsChanged());
     EXPECT_FALSE(manager.GetLayoutHoopsEnabled());
 }
+
+TEST(BluePrintComponentSectionSteel, TheTemplatesSteelShapesReachItsInstancesButNotACustomSection)
+{
+    TProjectScene scene;
+    scene.FDefinition->SetCompCategory("柱");
+    TCaTemplateComponent& templ = *scene.FDefinition->GetCurrentTemplate();
+    templ.SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
+    FillRectangle(dynamic_cast<TCaListParameterizeShape&>(*templ.GetParameterizeShape()), "4C20", "A10@100/200",
+                  "1,2,3,4");
+
+    TCaBluePrintComponent& pillar = *scene.FComponent;
+    pillar.SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
+    TCaBluePrintComponent& drawn = *scene.AddComponent(*scene.FDefinition);
+    drawn.SetParameterizeShape(kvld::test::NewShape("TCaCustomParameterizeShape"));
+    for (TCaBluePrintComponent* each : {&pillar, &drawn})
+        if (templ.GetInstances().IndexOf(each) < 0)
+            templ.AddInstance(each);
+
+    const int drawnBars = drawn.GetSteelShapeManager().GetLongBars().GetCount();
+
+    // The template's bars are edited: eight instead of four.
+    dynamic_cast<TCaListParameterizeShape&>(*templ.GetParameterizeShape())
+        .GetSteelParamList()
+        ->SetParamExprByCode("全部纵筋", "8C20");
+    templ.GetSteelShapeManager().Update(false, false);
+    ASSERT_EQ(templ.GetSteelShapeManager().GetLongBars().GetCount(), 8);
+    scene.FProject.SetDirty(false);
+    scene.FDefinition->PushSteelShapesToInstances();
+    EXPECT_EQ(pillar.GetSteelShapeManager().GetLongBars().GetCount(), 8);
+    EXPECT_EQ(pillar.GetSteelShapeManager().GetHoops().GetCount(), templ.GetSteelShapeManager().GetHoops().GetCount());
+    EXPECT_EQ(drawn.GetSteelShapeManager().GetLongBars().GetCount(), drawnBars) << "a custom section keeps its own";
+    EXPECT_TRUE(scene.FProject.Modified());
+}

@@ -10,9 +10,13 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "support/SuiteContext.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +121,114 @@ TEST_F(ComponentSetSync, TheKindOfABeamTemplateIsItsSubClass)
     kvld::TUndoSuspendScope suspended;
     TemplateParam("类别")->SetParamExpr("非框架梁");
     EXPECT_EQ(Beam->GetCurrentTemplate()->GetCompSubClass(), "非框架梁");
+}
+
+// A pillar definition with a 400 x 600 rectangle section placed twice: each
+// instance holds a copy of the definition's shape.
+struct PlacedShapeSync : ::testing::Test {
+    kvld::test::TFreshAppContext Context;
+    TCaProject* Project = Context.NewDocument().GetProject();
+    TCaComponentSet* Pillar = nullptr;
+    std::vector<TCaBluePrintComponent*> Placed;
+
+    PlacedShapeSync()
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaComponentSetList& list = *Project->GetComponentSetList();
+        Pillar = kvld::NewObject<TCaComponentSet>();
+        Pillar->SetOwner(&list);
+        list.Add(Pillar);
+        Pillar->SetCompCategory("柱");
+        Pillar->SetCompSubClass("框架柱");
+        Pillar->SetName("KZ1");
+        auto* made = kvld::NewObject<TCaTemplateComponent>();
+        Pillar->AddTemplate(made);
+        Pillar->SetTemplateIndex(0);
+        auto shape = kvld::test::NewShape("TCaRectangleParameterizeShape");
+        shape->SetA(400);
+        shape->SetB(600);
+        shape->GetSteelParamList()->SetParamExprByCode("全部纵筋", "4C20");
+        shape->GetSteelParamList()->FindParamByCode("全部纵筋")->SetSynType(stGlobal);
+        shape->GetShapeParamList()->FindParamByCode("h")->SetSynType(stGlobal);
+        Pillar->SetParameterizeShape(std::move(shape));
+        for (int i = 0; i < 2; ++i) {
+            TCaBluePrintComponent* instance = Pillar->AddNewInstance();
+            if (!instance->GetOwner()) {
+                instance->SetOwner(Project->GetBluePrintComponentList());
+                Project->GetBluePrintComponentList()->Add(instance);
+            }
+            Placed.push_back(instance);
+        }
+    }
+    static TCaListParameterizeShape* ShapeOf(TCaBasePrjComp* Owner)
+    {
+        return dynamic_cast<TCaListParameterizeShape*>(Owner->GetParameterizeShape());
+    }
+    TCaListParameterizeShape* DefinitionShape() const
+    {
+        return dynamic_cast<TCaListParameterizeShape*>(Pillar->GetParameterizeShape());
+    }
+    TCaCompSteelParam* LongBars(int Index) const
+    {
+        return ShapeOf(Placed[Index])->GetSteelParamList()->FindParamByCode("全部纵筋");
+    }
+    TCaParameterizeShapeParam* Section(int Index, const char* Code) const
+    {
+        return ShapeOf(Placed[Index])->GetShapeParamList()->FindParamByCode(Code);
+    }
+};
+
+TEST_F(PlacedShapeSync, ASynchronisedSteelParameterOfAPlacedPillarIsTheDefinitions)
+{
+    ASSERT_NE(ShapeOf(Placed[0]), DefinitionShape()) << "each instance has a shape of its own";
+    {
+        kvld::TUndoSuspendScope suspended;
+        LongBars(0)->ParamExprObject().SetExpr("8C25");
+    }
+    Project->SetOperState(posLoadingOrCalculating);
+    EXPECT_EQ(LongBars(0)->GetParamExpr(), "8C25") << "while loading, its own";
+    Project->SetOperState(posIdle);
+    EXPECT_EQ(LongBars(0)->GetParamExpr(), "4C20");
+
+    // A value typed on one pillar goes into the definition, which the other shows.
+    kvld::TUndoSuspendScope suspended;
+    LongBars(0)->SetParamExpr("12C22");
+    EXPECT_EQ(DefinitionShape()->GetSteelParamList()->FindParamByCode("全部纵筋")->GetParamExpr(), "12C22");
+    EXPECT_EQ(LongBars(1)->GetParamExpr(), "12C22");
+}
+
+TEST_F(PlacedShapeSync, ASectionValueTypedBackToTheDefinitionsIsUnchangedAgain)
+{
+    kvld::TUndoSuspendScope suspended;
+    TCaParameterizeShapeParam* width = Section(0, "b");
+    ASSERT_NE(width, nullptr);
+    EXPECT_FALSE(width->GetIsChanged());
+    width->SetParamExpr("500");
+    EXPECT_TRUE(width->GetIsChanged());
+    width->SetParamExpr(DefinitionShape()->GetShapeParamList()->FindParamByCode("b")->GetParamExpr());
+    EXPECT_FALSE(width->GetIsChanged());
+
+    // The definition's new width reaches the instance that kept its value only.
+    width->SetParamExpr("500");
+    DefinitionShape()->GetShapeParamList()->FindParamByCode("b")->SetParamExpr("450");
+    EXPECT_EQ(Section(0, "b")->GetParamExpr(), "500");
+    EXPECT_EQ(Section(1, "b")->GetParamExpr(), "450");
+    EXPECT_FALSE(Section(1, "b")->GetIsChanged()) << "a pushed value is no change by hand";
+    EXPECT_FALSE(TCaCompParam::GetParamSyncInProgress());
+}
+
+TEST_F(PlacedShapeSync, ASynchronisedSectionParameterIsReadAndWrittenInTheDefinition)
+{
+    kvld::TUndoSuspendScope suspended;
+    TCaParameterizeShapeParam* height = Section(1, "h");
+    ASSERT_NE(height, nullptr);
+    DefinitionShape()->GetShapeParamList()->FindParamByCode("h")->SetParamExpr("700");
+    EXPECT_EQ(height->GetParamExpr(), "700");
+    EXPECT_EQ(height->ParamExprObject().GetExpr(), "700") << "the definition's text is taken over";
+    Section(0, "h")->SetParamExpr("800");
+    EXPECT_EQ(DefinitionShape()->GetShapeParamList()->FindParamByCode("h")->GetParamExpr(), "800");
+    EXPECT_EQ(height->GetParamExpr(), "800");
+    EXPECT_FALSE(Section(0, "h")->GetIsChanged()) << "a synchronised parameter is never changed";
 }
 
 } // namespace

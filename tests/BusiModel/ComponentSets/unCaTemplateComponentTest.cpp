@@ -7,6 +7,9 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponentList.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "ComponentSetsTestSupport.h"
 #include "support/ElementHolder.h"
 
@@ -256,6 +259,29 @@ TEST(TemplateComponent, RefreshFromTemplateUpdatesOnlyUnchangedParameters)
     params->FindParamByCode("砖强度等级")->SetIsCompParamChanged(false);
     kvld::RefreshFromTemplate(*params->FindParamByCode("砖强度等级"));
     EXPECT_EQ(params->GetParamExprByCode("砖强度等级"), "MU10");
+}
+
+TEST(TemplateComponent, SettingDrivenParametersOfTheTemplateAndOfTheSectionSteelAreDerivedAgain)
+{
+    TGradeProject f;
+    TCaComponentSet& definition = *f.FList->GetComponentSet(0);
+    definition.SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
+    TCaCompSteelParamList& steel =
+        *dynamic_cast<TCaListParameterizeShape&>(*definition.GetParameterizeShape()).GetSteelParamList();
+    for (const char* code : {"左弯折", "右弯折", "角筋"}) {
+        if (!steel.FindParamByCode(code))
+            steel.AddParam(code, code, "", "钢筋属性", ptText, etEditBox, "");
+        steel.FindParamByCode(code)->ParamExprObject().SetExpr("10");
+        steel.FindParamByCode(code)->SetIsCompParamChanged(false);
+    }
+    steel.FindParamByCode("右弯折")->SetIsCompParamChanged(true);
+    f.FMade->GetParamList()->FindParamByCode("砼强度等级")->SetIsCompParamChanged(false);
+
+    f.FList->RefreshSettingDrivenParams();
+    EXPECT_EQ(steel.FindParamByCode("左弯折")->ParamExprObject().GetExpr(), "0") << "the bend's project default";
+    EXPECT_EQ(steel.FindParamByCode("右弯折")->ParamExprObject().GetExpr(), "10") << "the user's own value stays";
+    EXPECT_EQ(steel.FindParamByCode("角筋")->ParamExprObject().GetExpr(), "10") << "follows no setting";
+    EXPECT_EQ(f.FMade->GetParamList()->GetParamExprByCode("砼强度等级"), "C35");
 }
 
 TEST(TemplateComponent, AnUnchangedParameterShowsTheTemplatesTextAndKeepsFollowingItAfterARefresh)

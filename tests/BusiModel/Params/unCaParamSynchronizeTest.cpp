@@ -50,6 +50,8 @@ public:
                 found.push_back(param);
         return found;
     }
+    std::vector<TCaParameterizeShapeParam*> FindPlacedShapeParams(TCaParameterizeShapeParam*) override { return {}; }
+    void NotifyInstances(std::uint8_t) override {}
 };
 
 class TPlaced : public TCaComponent, public ICaPlacedComponentSync {
@@ -60,10 +62,12 @@ public:
     TDefinition* FDefinition = nullptr;
 
     TPlaced() { FParams.FList.SetOwner(this); }
-    TCaCompParam* FindDefinitionParam(TCaCompParam* Param) override
+    TCaCompParam* FindDefinitionParam(TCaCompParam* Param, bool) override
     {
         return FDefinition ? FDefinition->FParams.FList.FindParamByCode(Param->GetCode()) : nullptr;
     }
+    TCaParameterizeShapeParam* FindDefinitionShapeParam(TCaParameterizeShapeParam*) override { return nullptr; }
+    bool IsTopOfInstance() override { return true; }
 };
 
 struct TSyncFixture {

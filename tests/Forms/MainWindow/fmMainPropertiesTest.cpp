@@ -7,11 +7,14 @@
 
 #include "MainWindowScene.h"
 
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
@@ -463,6 +466,55 @@ TEST_F(TPropertiesInMainWindow, WithAutoShowOnASelectedCellFloatsTheSectionsPara
     panel.actShowPic().trigger();
     EXPECT_FALSE(TfrmCompSetPropShow::AutoShowPicture());
     EXPECT_FALSE(frame.IsPictureShown());
+}
+
+TEST_F(TPropertiesInMainWindow, ASynchronisedValueChosenForOnePillarIsThatOfItsDefinitionAndOfItsOtherPillars)
+{
+    FKind = {"KZ1", "柱", "框架柱"};
+    OpenClickedBeam();
+    TCaListParameterizeShape* shape = GiveRectangleSection("4C20");
+    TCaComponentSet* definition = FBeam->GetComponentSetObj();
+    ASSERT_NE(definition, nullptr);
+    TCaBluePrintComponent* other = nullptr;
+    {
+        // The definition's section, of which the clicked pillar holds a copy,
+        // synchronises "截面编辑"; a second pillar is placed from it.
+        TCaNonUndoableScope building;
+        TCaCompSteelParam* sectionEdit = shape->GetSteelParamList()->FindParamByCode("截面编辑");
+        ASSERT_NE(sectionEdit, nullptr);
+        sectionEdit->SetSynType(stGlobal);
+        sectionEdit->SetIsChecked(true);
+        sectionEdit->SetIsDisplay(true);
+        sectionEdit->SetPRI("1");
+        definition->SetParameterizeShape(kvld::CopyParameterizeShape(shape));
+        other = definition->AddNewInstance();
+        ASSERT_NE(other, nullptr);
+        if (!other->GetOwner()) {
+            other->SetOwner(FForm.GetProject()->GetBluePrintComponentList());
+            FForm.GetProject()->GetBluePrintComponentList()->Add(other);
+        }
+    }
+    const auto sectionEditOf = [](TCaBaseParameterizeShape* Of) {
+        auto* listShape = dynamic_cast<TCaListParameterizeShape*>(Of);
+        return listShape ? listShape->GetSteelParamList()->FindParamByCode("截面编辑")->GetParamExpr() : std::string();
+    };
+    ASSERT_NE(other->GetParameterizeShape(), shape);
+    ASSERT_EQ(sectionEditOf(other->GetParameterizeShape()), "是");
+    TfrmCompSetPropShow& panel = ShowParameterPane();
+    TThunderGridInplaceEdit* editor = OpenValueEditor(panel, "截面编辑");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esDropDownList);
+    QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(editor->PopupVisible());
+    const auto offered = editor->ListPopup()->findItems("否", Qt::MatchExactly);
+    ASSERT_EQ(offered.size(), 1);
+    editor->ListPopup()->setCurrentItem(offered.front());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(sectionEditOf(definition->GetParameterizeShape()), "否");
+    EXPECT_EQ(sectionEditOf(other->GetParameterizeShape()), "否") << "the other pillar of KZ1 follows";
+    EXPECT_EQ(sectionEditOf(shape), "否");
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
 }
 
 } // namespace

@@ -2,7 +2,13 @@
 
 #include "Forms/MainWindow/MainWindowScene.h"
 
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
@@ -262,4 +268,37 @@ TEST_F(TNavigatorScene, ASettingsChangeIsAskedAboutOnceForEachWorkingModeEntered
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
     Open(TNavigatorGroup::Components);
     EXPECT_EQ(Questions().size(), 1u);
+}
+
+TEST_F(TNavigatorScene, RecalculatingAfterASettingsChangeDerivesTheSettingDrivenParametersAgain)
+{
+    OpenProject();
+    TCaCompSteelParam* bend = nullptr;
+    {
+        // A definition whose section's left bend, never typed by the user,
+        // holds a text the settings no longer give.
+        TCaNonUndoableScope building;
+        TCaComponentSetList& sets = *FForm.GetProject()->GetComponentSetList();
+        auto* definition = kvld::NewObject<TCaComponentSet>();
+        definition->SetOwner(&sets);
+        sets.Add(definition);
+        definition->SetCompCategory("板");
+        definition->SetName("B1");
+        auto* made = kvld::NewObject<TCaTemplateComponent>();
+        definition->AddTemplate(made);
+        definition->SetTemplateIndex(0);
+        definition->SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
+        TCaCompSteelParamList& steel =
+            *dynamic_cast<TCaListParameterizeShape&>(*definition->GetParameterizeShape()).GetSteelParamList();
+        if (!steel.FindParamByCode("左弯折"))
+            steel.AddParam("左弯折", "左弯折", "", "钢筋属性", ptText, etEditBox, "");
+        bend = steel.FindParamByCode("左弯折");
+        bend->ParamExprObject().SetExpr("120");
+        bend->SetIsCompParamChanged(false);
+    }
+    FNotifier.FAnswer = true;
+    RecordSettingChange();
+    Open(TNavigatorGroup::Results);
+    ASSERT_EQ(Questions().size(), 1u);
+    EXPECT_EQ(bend->ParamExprObject().GetExpr(), "0");
 }
