@@ -66,6 +66,8 @@ private:
     bool FIsBinded = false;
 };
 
+class TSubTotalReads;
+
 class TSubTotalTree : public TCaSubTotalBaseView {
     KVLD_CLASS(TSubTotalTree, TCaSubTotalBaseView)
 
@@ -115,6 +117,8 @@ private:
     TCaCompSummaryList* FSummaries = nullptr;
     TCaProject* FProject = nullptr;
     std::unique_ptr<TSubTotalNode> FRoot;
+    // What the rows have read since the last bind (see kvldSubTotalReads).
+    std::unique_ptr<TSubTotalReads> FReads;
 };
 
 } // namespace kvld
