@@ -102,6 +102,7 @@ void TSubTotalTree::ClearTree()
 {
     ClearRows();
     FReads->Forget();
+    FSummaryNames.clear();
     FRoot->Clear();
     FSources.clear();
     FSummaries = nullptr;
@@ -164,13 +165,20 @@ void TSubTotalTree::BuildNodes(TSubTotalNode& Parent, const TSubTotalScope& Scop
         BuildNodes(*node, other, Depth + 1);
         return;
     }
+    if (FSummaryNames.empty()) {
+        FSummaryNames.resize(static_cast<std::size_t>(FSummaries->GetCount()));
+        for (int i = 0; i < FSummaries->GetCount(); ++i)
+            if (auto* summary = dynamic_cast<TCaCompSummary*>(FSummaries->GetItem(i)))
+                FSummaryNames[static_cast<std::size_t>(i)] = summary->GetDisplayName();
+    }
     for (int i = 0; i < FSummaries->GetCount(); ++i) {
         auto* summary = dynamic_cast<TCaCompSummary*>(FSummaries->GetItem(i));
         if (!summary)
             continue;
         const bool carries = SummaryNodeCarries(static_cast<int>(Depth), static_cast<int>(FSources.size()));
         const TSubTotalScope scope{carries ? summary : nullptr, Scope.Floor, Scope.OtherFloor, Scope.Reads};
-        TSubTotalNode* node = AddNode(Parent, kLevelSummary, summary->GetName(), summary->GetDisplayName(), scope);
+        TSubTotalNode* node = AddNode(Parent, kLevelSummary, summary->GetName(),
+                                      FSummaryNames[static_cast<std::size_t>(i)], scope);
         NodeMade(*node, summary);
         // Below a summary node every node sums that summary.
         BuildNodes(*node, {summary, Scope.Floor, Scope.OtherFloor, Scope.Reads}, Depth + 1);

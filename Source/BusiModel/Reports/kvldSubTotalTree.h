@@ -117,6 +117,9 @@ private:
     TCaCompSummaryList* FSummaries = nullptr;
     TCaProject* FProject = nullptr;
     std::unique_ptr<TSubTotalNode> FRoot;
+    // The summaries' display names, read once per bind (every floor node
+    // names every summary).
+    std::vector<std::string> FSummaryNames;
     // What the rows have read since the last bind (see kvldSubTotalReads).
     std::unique_ptr<TSubTotalReads> FReads;
 };
