@@ -261,4 +261,51 @@ void BM_SubtotalTree(benchmark::State& State)
 
 BENCHMARK(BM_SubtotalTree)->ArgsProduct({{2000, 20000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// The model's own reads that every quantity view makes of a component: its
+// quantity text and its expression with the adjustment, once for each
+// component, without any view keeping them. The cost per component stays the
+// same as the count grows: the total grows linearly.
+void BM_QuantityReads(benchmark::State& State)
+{
+    const int count = static_cast<int>(State.range(0));
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName("读数");
+    AddStoreys(*project);
+    std::vector<TCaComponent*> beams;
+    {
+        kvld::TUndoSuspendScope suspended;
+        auto* list =
+            static_cast<TCaDefaultBaseItemList*>(project->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
+        for (int i = 0; i < count; ++i) {
+            beams.push_back(AddBeam(*list, i));
+            beams.back()->GetParamList()->CalculateParamList();
+        }
+    }
+    std::uint64_t digest = 0xcbf29ce484222325ull;
+    const auto fold = [&](const std::string& Text) {
+        for (const char c : Text)
+            digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        digest = (digest ^ 0xFFu) * 0x100000001b3ull;
+    };
+    for (auto _ : State) {
+        digest = 0xcbf29ce484222325ull;
+        for (TCaComponent* beam : beams) {
+            std::int32_t precision = 0;
+            std::string text;
+            beam->GetQtyText("体积", precision, text);
+            fold(text);
+            fold(beam->GetQtyExprWithAdjust("体积"));
+        }
+    }
+    static std::map<int, std::uint64_t> reference;
+    const auto [at, first] = reference.emplace(count, digest);
+    std::printf("quantity reads %d: digest %016llx\n", count, static_cast<unsigned long long>(digest));
+    if (!first && at->second != digest)
+        State.SkipWithError("the texts differ from the first run");
+    State.SetItemsProcessed(State.iterations() * count);
+    State.SetComplexityN(count);
+}
+
+BENCHMARK(BM_QuantityReads)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+
 } // namespace
