@@ -32,6 +32,19 @@
 // Filing is still quadratic in lookups (every add collects the template GUIDs
 // of the summary's components while no system summary is found); each lookup
 // now costs the depth of the path instead of the length of the lists.
+// Before and after the subtotal tree kept what its rows read of the summaries'
+// components and quantities until its next bind (kvldSubTotalReads), found its
+// expanded records through an index and named each summary once per bind
+// (ci preset, wall time, load about 20 on 15 cores, the same digests):
+//   BM_SubtotalTree 2,000 single      518 ms ->  38 ms
+//   BM_SubtotalTree 20,000 single   5,690 ms -> 282 ms
+//   BM_SubtotalTree 2,000 dynamic     675 ms ->  57 ms
+//   BM_SubtotalTree 20,000 dynamic  5,836 ms -> 283 ms
+// Every size has 7,471 rows (31 floors × 240 summaries and the floors), so the
+// rows' own cost stays; the reads grow with the components. The model's reads
+// alone (BM_QuantityReads, a quantity text and expression of each component):
+// 2,000 5.9 -> 4.7 ms, 20,000 68 -> 61 ms (a formula's display text finds its
+// script scope through kvldFastCast), about 2.5 µs a component at both sizes.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
