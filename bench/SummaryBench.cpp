@@ -32,6 +32,19 @@
 // Filing is still quadratic in lookups (every add collects the template GUIDs
 // of the summary's components while no system summary is found); each lookup
 // now costs the depth of the path instead of the length of the lists.
+// Before and after the subtotal tree kept what its rows read of the summaries'
+// components and quantities until its next bind (kvldSubTotalReads), found its
+// expanded records through an index and named each summary once per bind
+// (ci preset, wall time, load about 20 on 15 cores, the same digests):
+//   BM_SubtotalTree 2,000 single      518 ms ->  38 ms
+//   BM_SubtotalTree 20,000 single   5,690 ms -> 282 ms
+//   BM_SubtotalTree 2,000 dynamic     675 ms ->  57 ms
+//   BM_SubtotalTree 20,000 dynamic  5,836 ms -> 283 ms
+// Every size has 7,471 rows (31 floors × 240 summaries and the floors), so the
+// rows' own cost stays; the reads grow with the components. The model's reads
+// alone (BM_QuantityReads, a quantity text and expression of each component):
+// 2,000 5.9 -> 4.7 ms, 20,000 68 -> 61 ms (a formula's display text finds its
+// script scope through kvldFastCast), about 2.5 µs a component at both sizes.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -329,6 +342,49 @@ void BM_FarCompSummaryList(benchmark::State& State)
     State.SetComplexityN(count);
 }
 
+// The model's own reads that every quantity view makes of a component: its
+// quantity text and its expression with the adjustment, once for each
+// component, without any view keeping them. The cost per component stays the
+// same as the count grows: the total grows linearly.
+void BM_QuantityReads(benchmark::State& State)
+{
+    const int count = static_cast<int>(State.range(0));
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName("读数");
+    AddStoreys(*project);
+    std::vector<TCaComponent*> beams;
+    {
+        kvld::TUndoSuspendScope suspended;
+        auto* list =
+            static_cast<TCaDefaultBaseItemList*>(project->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
+        for (int i = 0; i < count; ++i) {
+            beams.push_back(AddBeam(*list, i));
+            beams.back()->GetParamList()->CalculateParamList();
+        }
+    }
+    TTextDigest digest;
+    const auto fold = [&](const std::string& Text) { digest.Fold(Text); };
+    for (auto _ : State) {
+        digest = {};
+        for (TCaComponent* beam : beams) {
+            std::int32_t precision = 0;
+            std::string text;
+            beam->GetQtyText("体积", precision, text);
+            fold(text);
+            fold(beam->GetQtyExprWithAdjust("体积"));
+        }
+    }
+    static std::map<int, std::uint64_t> reference;
+    const auto [at, first] = reference.emplace(count, digest.Value());
+    std::printf("quantity reads %d: digest %016llx\n", count, static_cast<unsigned long long>(digest.Value()));
+    if (!first && at->second != digest.Value())
+        State.SkipWithError("the texts differ from the first run");
+    State.SetItemsProcessed(State.iterations() * count);
+    State.SetComplexityN(count);
+}
+
 BENCHMARK(BM_FarCompSummaryList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_QuantityReads)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

@@ -19,6 +19,10 @@ public:
     // Forgets the components added so far.
     void Reset() { FMaker.Clear(); }
     void AddComponent(TObject* Object, std::string_view QuantityName) { FMaker.AddComponent(Object, QuantityName); }
+    void AddQuantity(std::string_view Expr, std::string_view QtyText, std::int32_t FloorCount)
+    {
+        FMaker.AddQuantity(Expr, QtyText, FloorCount);
+    }
     // The text of the components added since the last Reset; they are kept.
     std::string GetExprText() { return FMaker.BuildText(); }
     bool IsCalcCorrect() const { return true; }

@@ -62,15 +62,19 @@ void TCaExprMaker::AddComponent(TObject* Object, std::string_view QuantityName)
     std::int32_t precision = 0;
     std::string qtyText;
     component->GetQtyText(QuantityName, precision, qtyText);
+    AddQuantity(expr, qtyText, component->GetFloorNum());
+}
+
+void TCaExprMaker::AddQuantity(std::string_view Expr, std::string_view QtyText, std::int32_t FloorCount)
+{
     double quantity = 0;
-    if (!kvld::TryStrToFloat(qtyText, quantity))
+    if (Expr.empty() || !kvld::TryStrToFloat(QtyText, quantity))
         return;
-    const std::int32_t floorCount = component->GetFloorNum();
-    const std::string key = kvld::IntToStr(floorCount) + expr;
+    const std::string key = kvld::IntToStr(FloorCount) + std::string(Expr);
     if (auto found = FIndex.find(kvld::UpperCase(key)); found != FIndex.end())
         ++found->second->Count;
     else
-        AddEntry(key, expr, floorCount);
+        AddEntry(key, Expr, FloorCount);
 }
 
 std::string TCaExprMaker::BuildText()

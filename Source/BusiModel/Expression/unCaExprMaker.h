@@ -30,6 +30,10 @@ public:
     // component without an expression or whose quantity text is no number, adds
     // nothing. Scaffolding bill entities give the one term "1".
     void AddComponent(TObject* Object, std::string_view QuantityName);
+    // Counts a quantity read before: a component's expression with its
+    // adjustment, its quantity text and its floor count, as AddComponent
+    // counts them (scaffolding bill entities excepted).
+    void AddQuantity(std::string_view Expr, std::string_view QtyText, std::int32_t FloorCount);
     // The terms by floor count, smaller first, joined by "＋": "A", "A×2<个数>",
     // "(B+C)×3<楼层数>" or "A×2<个数>×3<楼层数>".
     std::string BuildText();

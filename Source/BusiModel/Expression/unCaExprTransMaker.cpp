@@ -7,6 +7,7 @@
 #include "Library/BaseItem/unBaseItemIntf.h"
 #include "Library/Text/kvldTextRoutines.h"
 #include "Library/Text/kvldUtf8.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <exception>
 
@@ -111,7 +112,7 @@ void TCaExprTransMaker::TranslateExpr(ICaExprTransHandler* Handler, std::string_
     // A display text reports nothing: what the evaluator raises on the way also
     // leaves the formula as stored.
     try {
-        if (!ResolveIf(dynamic_cast<ICaScript*>(Handler), resolved, Unit)
+        if (!ResolveIf(kvld::FastCast<ICaScript>(Handler), resolved, Unit)
             || !Translate(Handler, resolved, out, WithValue, Unit, false))
             return;
     } catch (const std::exception&) {

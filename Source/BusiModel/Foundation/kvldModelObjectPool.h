@@ -11,6 +11,7 @@
 // takes no lock.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,12 @@ public:
     // Gives back memory that Allocate answered for the same Size.
     void Free(void* Memory, std::size_t Size) noexcept;
 
+    // Counts every model object freed, in the pool or in the undo pages:
+    // what keeps pointers to model objects between reads compares it to know
+    // that none of them can have gone.
+    void NoteFreed() noexcept { ++FFreed; }
+    std::uint64_t FreedCount() const noexcept { return FFreed; }
+
     // Bytes held in blocks (in use or free for reuse).
     std::size_t ReservedBytes() const { return FBlocks.size() * kBlockSize; }
 
@@ -47,6 +54,7 @@ private:
     std::vector<std::unique_ptr<std::byte[]>> FBlocks;
     std::byte* FNext = nullptr;
     std::byte* FEnd = nullptr;
+    std::uint64_t FFreed = 0;
 };
 
 } // namespace kvld::detail

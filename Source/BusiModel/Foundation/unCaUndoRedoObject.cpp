@@ -31,6 +31,7 @@ void FreeModelObject(void* Memory, std::size_t Size) noexcept
 {
     if (!Memory)
         return;
+    TModelObjectPool::Instance().NoteFreed();
     auto& manager = TCaUndoRedoManager::GetInstance();
     manager.ForgetCreated(Memory);
     if (IsPageAddress(Memory)) {

@@ -15,10 +15,15 @@ class TFilterCondList;
 
 namespace kvld {
 
+class TSubTotalReads;
+
 struct TSubTotalScope {
     TCaCompSummary* Summary = nullptr;
     TCaBaseFloor* Floor = nullptr;
     bool OtherFloor = false;
+    // What the tree has read since its bind; without, every value is read
+    // from the model.
+    TSubTotalReads* Reads = nullptr;
 
     // Under "其它楼层" the components without floor name; on a floor those of
     // exactly its name; else every component.

@@ -7,6 +7,7 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Reports/kvldSubTotalReads.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -87,7 +88,7 @@ bool TSubTotalNode::ComponentBelongsToRow(TCaBaseComponent* Component) const
 
 // ---- TSubTotalTree ----------------------------------------------------------
 
-TSubTotalTree::TSubTotalTree() : FRoot(MakeObject<TSubTotalNode>()) {}
+TSubTotalTree::TSubTotalTree() : FRoot(MakeObject<TSubTotalNode>()), FReads(std::make_unique<TSubTotalReads>()) {}
 
 TSubTotalTree::~TSubTotalTree() { ClearRows(); }
 
@@ -100,6 +101,8 @@ int TSubTotalTree::GetViewName(std::string& Text)
 void TSubTotalTree::ClearTree()
 {
     ClearRows();
+    FReads->Forget();
+    FSummaryNames.clear();
     FRoot->Clear();
     FSources.clear();
     FSummaries = nullptr;
@@ -124,7 +127,7 @@ int TSubTotalTree::BindSummaries(TObject* Object)
         else if (level == kLevelSummary)
             FSources.push_back(TSource::Summaries);
     }
-    BuildNodes(*FRoot, {}, 0);
+    BuildNodes(*FRoot, {nullptr, nullptr, false, FReads.get()}, 0);
     return 0;
 }
 
@@ -150,34 +153,42 @@ void TSubTotalTree::BuildNodes(TSubTotalNode& Parent, const TSubTotalScope& Scop
     if (FSources[Depth] == TSource::Floors) {
         TCaFloorList* floors = FProject ? FProject->GetFloorList() : nullptr;
         for (TCaBaseFloor* floor : floors ? floors->Floors() : std::vector<TCaBaseFloor*>()) {
-            const TSubTotalScope scope{Scope.Summary, floor, Scope.OtherFloor};
+            const TSubTotalScope scope{Scope.Summary, floor, Scope.OtherFloor, Scope.Reads};
             const std::string name = floor->GetName();
             TSubTotalNode* node = AddNode(Parent, kLevelFloor, name, FloorDisplayName(name), scope);
             NodeMade(*node, floor);
             BuildNodes(*node, scope, Depth + 1);
         }
-        const TSubTotalScope other{Scope.Summary, nullptr, true};
+        const TSubTotalScope other{Scope.Summary, nullptr, true, Scope.Reads};
         TSubTotalNode* node = AddNode(Parent, kLevelFloor, OtherFloorsName(), std::string(kOtherFloors), other);
         NodeMade(*node, nullptr);
         BuildNodes(*node, other, Depth + 1);
         return;
+    }
+    if (FSummaryNames.empty()) {
+        FSummaryNames.resize(static_cast<std::size_t>(FSummaries->GetCount()));
+        for (int i = 0; i < FSummaries->GetCount(); ++i)
+            if (auto* summary = dynamic_cast<TCaCompSummary*>(FSummaries->GetItem(i)))
+                FSummaryNames[static_cast<std::size_t>(i)] = summary->GetDisplayName();
     }
     for (int i = 0; i < FSummaries->GetCount(); ++i) {
         auto* summary = dynamic_cast<TCaCompSummary*>(FSummaries->GetItem(i));
         if (!summary)
             continue;
         const bool carries = SummaryNodeCarries(static_cast<int>(Depth), static_cast<int>(FSources.size()));
-        const TSubTotalScope scope{carries ? summary : nullptr, Scope.Floor, Scope.OtherFloor};
-        TSubTotalNode* node = AddNode(Parent, kLevelSummary, summary->GetName(), summary->GetDisplayName(), scope);
+        const TSubTotalScope scope{carries ? summary : nullptr, Scope.Floor, Scope.OtherFloor, Scope.Reads};
+        TSubTotalNode* node = AddNode(Parent, kLevelSummary, summary->GetName(),
+                                      FSummaryNames[static_cast<std::size_t>(i)], scope);
         NodeMade(*node, summary);
         // Below a summary node every node sums that summary.
-        BuildNodes(*node, {summary, Scope.Floor, Scope.OtherFloor}, Depth + 1);
+        BuildNodes(*node, {summary, Scope.Floor, Scope.OtherFloor, Scope.Reads}, Depth + 1);
     }
 }
 
 int TSubTotalTree::DataBind()
 {
     ClearRows();
+    FReads->Forget();
     if (FLevels.empty() || !HasSettings())
         return 1;
     BeforeRows();

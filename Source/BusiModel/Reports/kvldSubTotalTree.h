@@ -66,6 +66,8 @@ private:
     bool FIsBinded = false;
 };
 
+class TSubTotalReads;
+
 class TSubTotalTree : public TCaSubTotalBaseView {
     KVLD_CLASS(TSubTotalTree, TCaSubTotalBaseView)
 
@@ -115,6 +117,11 @@ private:
     TCaCompSummaryList* FSummaries = nullptr;
     TCaProject* FProject = nullptr;
     std::unique_ptr<TSubTotalNode> FRoot;
+    // The summaries' display names, read once per bind (every floor node
+    // names every summary).
+    std::vector<std::string> FSummaryNames;
+    // What the rows have read since the last bind (see kvldSubTotalReads).
+    std::unique_ptr<TSubTotalReads> FReads;
 };
 
 } // namespace kvld

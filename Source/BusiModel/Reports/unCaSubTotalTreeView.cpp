@@ -1,5 +1,6 @@
 #include "BusiModel/Reports/unCaSubTotalTreeView.h"
 
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaExpandedItemList.h"
@@ -71,12 +72,31 @@ void TCaSubTotalTreeView::NodeMade(kvld::TSubTotalNode& Node, TCaBaseItem* Sourc
     auto& item = static_cast<TItem&>(Node);
     item.QtyName = QtyName;
     const int known = FExpandedItems->GetCount();
-    TCaExpandedItem* stored = Source ? FExpandedItems->FindOrAddByID(Source->GetID())
+    TCaExpandedItem* stored = Source ? ExpandedRecordOf(Source->GetID())
                                      : FExpandedItems->FindOrAddByCaption(kvld::kOtherFloors);
     // A node met for the first time opens.
     if (FExpandedItems->GetCount() > known)
         stored->Expand(false);
     item.SetExpandedItem(stored);
+}
+
+TCaExpandedItem* TCaSubTotalTreeView::ExpandedRecordOf(const std::string& ID)
+{
+    const std::uint64_t restored = TCaUndoRedoManager::GetInstance().RestoreSerial();
+    if (FIndexedCount != FExpandedItems->GetCount() || FIndexedRestore != restored) {
+        FExpandedByID.clear();
+        for (int i = 0; i < FExpandedItems->GetCount(); ++i)
+            if (TCaExpandedItem* record = FExpandedItems->GetRecord(i))
+                FExpandedByID.try_emplace(record->GetObjectKey(), record);
+        FIndexedCount = FExpandedItems->GetCount();
+        FIndexedRestore = restored;
+    }
+    if (const auto found = FExpandedByID.find(ID); found != FExpandedByID.end())
+        return found->second;
+    TCaExpandedItem* record = FExpandedItems->FindOrAddByID(ID);
+    FExpandedByID.emplace(ID, record);
+    FIndexedCount = FExpandedItems->GetCount();
+    return record;
 }
 
 void TCaSubTotalTreeView::ExpandAll(bool Deep)

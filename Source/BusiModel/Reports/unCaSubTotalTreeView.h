@@ -8,8 +8,10 @@
 #include "BusiModel/Expression/unCaCompRemarkExpr.h"
 #include "BusiModel/Reports/kvldSubTotalTree.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class TCaExpandedItem;
 class TCaExpandedItemList;
@@ -63,5 +65,15 @@ protected:
     void NodeMade(kvld::TSubTotalNode& Node, TCaBaseItem* Source) override;
 
 private:
+    // FExpandedItems->FindOrAddByID through an index of its records: every
+    // floor node looks up every summary's record, so a search along the list
+    // for each would cost floors × summaries². The index answers the first
+    // record of a key, as the search does, and is made again whenever the list
+    // holds another number of records or the undo store has written pages back.
+    TCaExpandedItem* ExpandedRecordOf(const std::string& ID);
+
     std::unique_ptr<TCaExpandedItemList> FExpandedItems;
+    std::unordered_map<std::string, TCaExpandedItem*> FExpandedByID;
+    int FIndexedCount = -1;
+    std::uint64_t FIndexedRestore = 0;
 };

@@ -28,17 +28,26 @@ public:
     std::map<std::string, std::string, std::less<>> Texts;
     std::map<std::string, std::string, std::less<>> Units;
     int FloorCount = 1;
+    // The quantity texts read so far.
+    int QtyReads = 0;
 
     void GetQtyText(std::string_view QuantityName, std::int32_t& Precision, std::string& Text) override
     {
+        ++QtyReads;
         Precision = -2;
-        const auto text = Texts.find(QuantityName);
-        const auto value = Quantities.find(QuantityName);
-        Text = text != Texts.end() ? text->second : value != Quantities.end() ? FloatToStr(value->second) : "错误";
+        Text = TextOf(QuantityName);
     }
     std::int32_t GetFloorNum() override { return FloorCount; }
+    // The quantity as its expression, so that the expression of a row shows it.
+    std::string GetQtyExprWithAdjust(std::string_view QuantityName) override { return TextOf(QuantityName); }
 
 protected:
+    std::string TextOf(std::string_view QuantityName) const
+    {
+        const auto text = Texts.find(QuantityName);
+        const auto value = Quantities.find(QuantityName);
+        return text != Texts.end() ? text->second : value != Quantities.end() ? FloatToStr(value->second) : "错误";
+    }
     TParamState ParamStateOf(std::string_view Code) override
     {
         TParamState state;
