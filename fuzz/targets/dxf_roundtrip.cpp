@@ -35,12 +35,13 @@ std::string LayerName(const TCadDocument& D, int Layer)
 }
 
 // The entities a written drawing keeps: inserts that lost their block draw
-// nothing and are not written.
+// nothing and are not written, nor are attribute definitions, which no sheet
+// draws.
 std::vector<const TCadEntity*> Written(const std::vector<TCadEntity>& Entities)
 {
     std::vector<const TCadEntity*> kept;
     for (const TCadEntity& e : Entities)
-        if ((e.Kind != TCadEntityKind::Insert || e.Block >= 0) && !e.Points.empty())
+        if ((e.Kind != TCadEntityKind::Insert || e.Block >= 0) && !e.Points.empty() && e.Record != TCadRecord::Attdef)
             kept.push_back(&e);
     return kept;
 }

@@ -10,6 +10,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldSafeFile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -80,7 +81,12 @@ void TDrawingFilesChoice::SaveFolderHistory() const
         text += folder + "\r\n";
     std::error_code error;
     fs::create_directories(FUserFolder, error);
-    std::ofstream(FUserFolder / kFolderHistoryFile, std::ios::binary) << text;
+    // Written when a dialog closes, where nobody can be asked: a write that
+    // fails keeps the history saved before, never a file cut short.
+    try {
+        ReplaceFileContent(FUserFolder / kFolderHistoryFile, text, TFileJoin::Alone);
+    } catch (const std::exception&) {
+    }
 }
 
 std::vector<std::string> TDrawingFilesChoice::ListDrawingFolder(std::string_view Folder)

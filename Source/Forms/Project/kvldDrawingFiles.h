@@ -34,6 +34,7 @@ public:
     TDrawingFilesChoice& operator=(const TDrawingFilesChoice&) = delete;
 
     void LoadFolderHistory();
+    // Replaces the user's file once the new one is whole; a failure keeps it.
     void SaveFolderHistory() const;
     const std::vector<std::string>& FolderHistory() const { return FFolderHistory; }
     // The supported drawing files of the folder; a folder with one goes to

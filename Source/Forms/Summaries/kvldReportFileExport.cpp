@@ -18,6 +18,11 @@ bool SaveReportFile(const TPreparedReport& Pages, std::string_view Folder, bool 
     // text ends with a separator.
     const std::filesystem::path file = PathWithSeparators(std::filesystem::path(std::string(Folder))) /
                                        (std::string(Name) + std::string(Extension));
+    // A page the reader would refuse is not written, not even over nothing.
+    if (!FitsReportFile(Pages)) {
+        ShowInformation(kReportFileRangeText);
+        return false;
+    }
     std::error_code error;
     if (std::filesystem::exists(file, error) && !Overwrite &&
         !Notifier().ShowMessage(TMessageKind::Confirmation, file.string() + "文件已存在，是否覆盖？", "确认"))

@@ -7,7 +7,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -19,11 +21,33 @@ constexpr std::string_view kMark = "KVRX";
 // Page data beyond this is no report the preview made; refusing it keeps a
 // damaged size from asking for gigabytes.
 constexpr std::uint32_t kMaxPageData = 256U << 20;
+constexpr std::uint64_t kMaxInflation = 1032;
 // The least bytes a page and an item take, to bound the counts a file announces.
 constexpr std::size_t kPageSize = 8 + 8 + 4;
 constexpr std::size_t kItemSize = 1 + 4 * 8 + 4 + 8 + 1 + 1 + 1;
 
 enum : std::uint8_t { kBold = 1, kFrame = 2 };
+
+// Lengths (millimetres) and font sizes (points) beyond these are no report a
+// template lays out; within them the page routine, the preview's page sizes
+// and the printer's units stay far from overflowing.
+constexpr double kMaxLength = 100000;
+constexpr double kMaxFontSize = 1000;
+
+bool Within(double Value, double Limit) { return std::isfinite(Value) && std::fabs(Value) <= Limit; }
+
+bool Writable(const TReportPrimitive& Item)
+{
+    const TReportBounds& b = Item.FBounds;
+    return Within(b.FLeft, kMaxLength) && Within(b.FTop, kMaxLength) && Within(b.FWidth, kMaxLength) &&
+           Within(b.FHeight, kMaxLength) && Within(Item.FFontSize, kMaxFontSize);
+}
+
+bool Writable(const TReportPage& Page)
+{
+    return Within(Page.FWidth, kMaxLength) && Within(Page.FHeight, kMaxLength) &&
+           std::all_of(Page.FItems.begin(), Page.FItems.end(), [](const TReportPrimitive& Item) { return Writable(Item); });
+}
 
 class TWriter {
 public:
@@ -58,6 +82,14 @@ public:
     std::uint16_t U16() { return static_cast<std::uint16_t>(Unsigned(2)); }
     std::uint32_t U32() { return static_cast<std::uint32_t>(Unsigned(4)); }
     double F64() { return std::bit_cast<double>(Unsigned(8)); }
+    // A value the writer would have refused is a damaged file.
+    double F64Within(double Limit)
+    {
+        const double value = F64();
+        if (!Within(value, Limit))
+            Damaged();
+        return value;
+    }
     std::string Text()
     {
         const std::uint32_t size = U32();
@@ -115,7 +147,9 @@ std::shared_ptr<const TBitmap32> ReadPicture(TReader& In)
     const std::uint32_t width = In.U32();
     const std::uint32_t height = In.U32();
     constexpr auto kMaxSide = static_cast<std::uint32_t>(std::numeric_limits<int>::max());
-    if (width > kMaxSide || height > kMaxSide ||
+    // An empty picture is written 0 x 0: one side alone 0 would only make the
+    // rows below loop over nothing, up to 2^31 times.
+    if (width > kMaxSide || height > kMaxSide || (width == 0) != (height == 0) ||
         static_cast<std::uint64_t>(width) * height > In.Left() / sizeof(TColor32))
         Damaged();
     auto picture = std::make_shared<TBitmap32>(static_cast<int>(width), static_cast<int>(height));
@@ -154,17 +188,20 @@ TPreparedReport DecodePages(std::string_view Bytes)
     TPreparedReport report;
     for (std::uint32_t pages = in.Count(kPageSize); pages > 0; --pages) {
         TReportPage& page = report.FPages.emplace_back();
-        page.FWidth = in.F64();
-        page.FHeight = in.F64();
+        page.FWidth = in.F64Within(kMaxLength);
+        page.FHeight = in.F64Within(kMaxLength);
         for (std::uint32_t items = in.Count(kItemSize); items > 0; --items) {
             TReportPrimitive& item = page.FItems.emplace_back();
             const std::uint8_t kind = in.U8();
             if (kind > static_cast<std::uint8_t>(TReportPrimitive::TKind::Picture))
                 Damaged();
             item.FKind = static_cast<TReportPrimitive::TKind>(kind);
-            item.FBounds = {in.F64(), in.F64(), in.F64(), in.F64()};
+            item.FBounds.FLeft = in.F64Within(kMaxLength);
+            item.FBounds.FTop = in.F64Within(kMaxLength);
+            item.FBounds.FWidth = in.F64Within(kMaxLength);
+            item.FBounds.FHeight = in.F64Within(kMaxLength);
             item.FText = in.Text();
-            item.FFontSize = in.F64();
+            item.FFontSize = in.F64Within(kMaxFontSize);
             const std::uint8_t flags = in.U8();
             if (flags & ~(kBold | kFrame))
                 Damaged();
@@ -184,8 +221,15 @@ TPreparedReport DecodePages(std::string_view Bytes)
 
 } // namespace
 
+bool FitsReportFile(const TPreparedReport& Report)
+{
+    return std::all_of(Report.FPages.begin(), Report.FPages.end(), [](const TReportPage& Page) { return Writable(Page); });
+}
+
 std::string EncodeReportFile(const TPreparedReport& Report)
 {
+    if (!FitsReportFile(Report))
+        throw EWriteError(std::string(kReportFileRangeText));
     const std::string pages = EncodePages(Report);
     if (pages.size() > kMaxPageData)
         throw EWriteError("报表太大，无法保存为报表文件！");
@@ -213,7 +257,10 @@ TPreparedReport DecodeReportFile(std::string_view Bytes)
         throw EReadError(std::string(kReportFileVersionText));
     const std::uint32_t size = in.U32();
     const std::uint32_t packedSize = in.U32();
-    if (size > kMaxPageData || packedSize != in.Left())
+    // Deflate packs at most 1,032 bytes into one: a size beyond that is
+    // refused before its buffer is made, so memory follows the bytes present.
+    if (size > kMaxPageData || packedSize != in.Left() ||
+        size > static_cast<std::uint64_t>(packedSize) * kMaxInflation + kMaxInflation)
         Damaged();
     const std::string_view packed = in.Take(packedSize);
     std::string pages(size, '\0');

@@ -34,6 +34,14 @@ Qt::Alignment AlignmentOf(TTextAlign Align)
 
 } // namespace
 
+int ReportFontPixelSize(double FontSize, double Scale)
+{
+    const double pixels = FontSize * kMmPerPoint * Scale + 0.5;
+    if (!(pixels >= 1)) // not a number too
+        return 1;
+    return pixels >= kMaxReportFontPixels ? kMaxReportFontPixels : static_cast<int>(pixels);
+}
+
 void DrawReportPage(QPainter& Painter, const TReportPage& Page, const QRectF& Target)
 {
     if (Page.FWidth <= 0 || Target.width() <= 0)
@@ -58,7 +66,7 @@ void DrawReportPage(QPainter& Painter, const TReportPage& Page, const QRectF& Ta
             continue;
         QFont font(kReportFont);
         // Font sizes are points; the device's units follow the page's millimetres.
-        font.setPixelSize(std::max(1, static_cast<int>(item.FFontSize * kMmPerPoint * scale + 0.5)));
+        font.setPixelSize(ReportFontPixelSize(item.FFontSize, scale));
         font.setBold(item.FBold);
         Painter.setFont(font);
         const double pad = 0.5 * scale;

@@ -12,4 +12,10 @@ namespace kvld {
 // millimetres are mapped to Target's width.
 void DrawReportPage(QPainter& Painter, const TReportPage& Page, const QRectF& Target);
 
+// The largest pixel size a report's text is drawn at.
+inline constexpr int kMaxReportFontPixels = 16384;
+// The pixel size of a font of FontSize points at Scale device units per
+// millimetre, within 1 … kMaxReportFontPixels: templates hold any number.
+int ReportFontPixelSize(double FontSize, double Scale);
+
 } // namespace kvld

@@ -13,6 +13,7 @@
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/EnvVar.h"
+#include "support/FileFaultRun.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,36 @@ TEST_F(NewProjectWizard, FolderHistoryKeepsFiveMostRecentFirst)
     kvld::TNewProjectWizard next(FReader, Folders());
     next.LoadFolderHistory();
     EXPECT_EQ(next.FolderHistory(), expected);
+}
+
+TEST_F(NewProjectWizard, AFolderHistoryThatCannotBeWrittenWholeKeepsTheOneBefore)
+{
+    const auto list = [&](kvld::TNewProjectWizard& Wizard, const std::string& Name) {
+        FDir.Write(fs::path(Name) / "a.bmp", "0");
+        Wizard.ListDrawingFolder((FDir.Path() / Name).string());
+    };
+    list(FWizard, "old");
+    FWizard.SaveFolderHistory();
+    kvld::TNewProjectWizard old(FReader, Folders());
+    old.LoadFolderHistory();
+    const std::vector<std::string> before = old.FolderHistory();
+    ASSERT_EQ(before.size(), 1u);
+    list(FWizard, "new");
+    const std::vector<std::string> after = FWizard.FolderHistory();
+    ASSERT_EQ(after.size(), 2u);
+    const int calls = kvld::test::CountFileCalls([&] { FWizard.SaveFolderHistory(); });
+    ASSERT_GT(calls, 2); // made, written, flushed, renamed
+    int kept = 0;
+    for (int error : {ENOSPC, EIO})
+        for (int i = 0; i < calls; ++i) {
+            old.SaveFolderHistory();
+            kvld::test::RunFailingAt(i, error, [&] { FWizard.SaveFolderHistory(); });
+            kvld::TNewProjectWizard next(FReader, Folders());
+            next.LoadFolderHistory();
+            EXPECT_TRUE(next.FolderHistory() == before || next.FolderHistory() == after) << "call " << i;
+            kept += next.FolderHistory() == before;
+        }
+    EXPECT_GT(kept, 0);
 }
 
 TEST_F(NewProjectWizard, FinishingAgainAfterAFailedCopyMakesEachSheetOnce)

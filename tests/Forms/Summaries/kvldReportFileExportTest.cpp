@@ -98,4 +98,15 @@ TEST_F(TReportFileExport, AFailureAtAnyStepBeforeTheNewFileIsInPlaceKeepsTheOldF
     }
 }
 
+TEST_F(TReportFileExport, PagesTheReaderWouldRefuseAreNotWrittenAndSaySo)
+{
+    FDir.Write("汇总.vrx", "old");
+    kvld::TPreparedReport pages = Pages(2);
+    pages.FPages[1].FItems[0].FFontSize = 5000; // from a template's font size
+    EXPECT_FALSE(kvld::SaveReportFile(pages, Folder(), true, ".vrx", "汇总"));
+    ASSERT_EQ(FNotifier.FMessages.size(), 1u);
+    EXPECT_EQ(FNotifier.FMessages[0].FText, kvld::kReportFileRangeText);
+    EXPECT_EQ(kvld::test::FolderFiles(FDir.Path()), (std::map<std::string, std::string>{{"汇总.vrx", "old"}}));
+}
+
 } // namespace

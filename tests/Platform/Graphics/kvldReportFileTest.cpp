@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 #include <QByteArray>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -95,6 +98,32 @@ void Put32(std::string& Bytes, std::uint32_t Value)
         Bytes.push_back(static_cast<char>((Value >> (8 * i)) & 0xFF));
 }
 
+void Put64(std::string& Bytes, double Value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(Value);
+    for (int i = 0; i < 8; ++i)
+        Bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+}
+
+// The page data of one page holding one item as given, written field by field
+// as the file lays them out, whatever the values.
+std::string OnePageData(const TReportPage& Page, const TReportPrimitive& Item)
+{
+    std::string data;
+    Put32(data, 1);
+    Put64(data, Page.FWidth);
+    Put64(data, Page.FHeight);
+    Put32(data, 1);
+    data += static_cast<char>(Item.FKind);
+    for (double value : {Item.FBounds.FLeft, Item.FBounds.FTop, Item.FBounds.FWidth, Item.FBounds.FHeight})
+        Put64(data, value);
+    Put32(data, static_cast<std::uint32_t>(Item.FText.size()));
+    data += Item.FText;
+    Put64(data, Item.FFontSize);
+    data += std::string("\0\0\0", 3); // flags, alignment, no picture
+    return data;
+}
+
 // A file of the current version around page data given as they are.
 std::string FileAround(const std::string& Pages)
 {
@@ -152,6 +181,21 @@ TEST(ReportFile, DamagedOrForeignFilesAreRefusedWithTheirMessage)
     Put32(hugePicture, 0xFFFF);
     std::string badKind = FileAround(std::string("\x01\0\0\0", 4) + std::string(16, '\0') + std::string("\x01\0\0\0\x07", 5) +
                                      std::string(60, '\0'));
+    // A picture of no width and 2^31 - 1 rows: nothing to read, rows to loop over.
+    std::string emptyRows;
+    Put32(emptyRows, 1);
+    emptyRows.append(16, '\0');
+    Put32(emptyRows, 1);
+    emptyRows += '\x01';
+    emptyRows.append(32, '\0');
+    Put32(emptyRows, 0);
+    emptyRows.append(8, '\0');
+    emptyRows += std::string("\0\0\x01", 3);
+    Put32(emptyRows, 0);
+    Put32(emptyRows, 0x7FFFFFFF);
+    // 200 MB announced for a few packed bytes.
+    std::string beyondInflation = FileAround(std::string(4, '\0'));
+    beyondInflation.replace(6, 4, std::string("\0\0\0\x0C", 4));
     std::string sizeTooLarge = file;
     sizeTooLarge[9] = '\x7F'; // page data announced beyond the limit
 
@@ -166,12 +210,77 @@ TEST(ReportFile, DamagedOrForeignFilesAreRefusedWithTheirMessage)
         {"page count beyond the data", FileAround(hugePages), kReportFileDamagedText},
         {"text beyond the data", FileAround(hugeText), kReportFileDamagedText},
         {"picture beyond the data", FileAround(hugePicture), kReportFileDamagedText},
+        {"picture with rows but no columns", FileAround(emptyRows), kReportFileDamagedText},
         {"unknown item kind", badKind, kReportFileDamagedText},
         {"page data too large", sizeTooLarge, kReportFileDamagedText},
+        {"more page data than the packed bytes can hold", beyondInflation, kReportFileDamagedText},
         {"no report file at all", "PK\x03\x04 a zip", kReportFileDamagedText},
     };
     for (const auto& entry : cases)
         EXPECT_EQ(Message(entry.FBytes), entry.FMessage) << entry.FName;
+}
+
+// Lengths up to 100 m and font sizes up to 1,000 points come back; a value
+// beyond them, or one not finite, is refused by the writer before any byte and
+// by the reader as a damaged file, so a hostile file never reaches the page
+// routine with a size it cannot draw.
+TEST(ReportFile, ValuesWithinTheLimitsComeBackAndOthersAreRefusedOnBothSides)
+{
+    TReportPage page;
+    page.FWidth = 100000;
+    page.FHeight = 0.001;
+    TReportPrimitive item;
+    item.FBounds = {-100000, 100000, 100000, -100000};
+    item.FText = "限值";
+    item.FFontSize = 1000;
+    page.FItems = {item};
+    TPreparedReport report;
+    report.FPages = {page};
+    ASSERT_TRUE(FitsReportFile(report));
+    ExpectSame(DecodeReportFile(EncodeReportFile(report)), report);
+    ExpectSame(DecodeReportFile(FileAround(OnePageData(page, item))), report);
+
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* FName;
+        double TReportPage::*FPageField;
+        double TReportBounds::*FBoundsField;
+        bool FFont;
+        double FValue;
+    } cases[] = {
+        {"page width beyond 100 m", &TReportPage::FWidth, nullptr, false, 100000.5},
+        {"page height not a number", &TReportPage::FHeight, nullptr, false, kNaN},
+        {"page width infinite", &TReportPage::FWidth, nullptr, false, kInf},
+        {"left beyond -100 m", nullptr, &TReportBounds::FLeft, false, -100001},
+        {"top infinite", nullptr, &TReportBounds::FTop, false, -kInf},
+        {"width the largest double", nullptr, &TReportBounds::FWidth, false, std::numeric_limits<double>::max()},
+        {"height not a number", nullptr, &TReportBounds::FHeight, false, kNaN},
+        {"font size beyond 1,000 points", nullptr, nullptr, true, 1000.5},
+        {"font size infinite", nullptr, nullptr, true, kInf},
+        {"font size not a number", nullptr, nullptr, true, kNaN},
+    };
+    for (const auto& entry : cases) {
+        TReportPage badPage = page;
+        TReportPrimitive badItem = item;
+        if (entry.FPageField)
+            badPage.*entry.FPageField = entry.FValue;
+        else if (entry.FBoundsField)
+            badItem.FBounds.*entry.FBoundsField = entry.FValue;
+        else
+            badItem.FFontSize = entry.FValue;
+        badPage.FItems = {badItem};
+        TPreparedReport bad;
+        bad.FPages = {TReportPage{}, badPage};
+        EXPECT_FALSE(FitsReportFile(bad)) << entry.FName;
+        try {
+            EncodeReportFile(bad);
+            ADD_FAILURE() << entry.FName << ": written";
+        } catch (const EWriteError& Error) {
+            EXPECT_EQ(std::string(Error.what()), kReportFileRangeText) << entry.FName;
+        }
+        EXPECT_EQ(Message(FileAround(OnePageData(badPage, badItem))), kReportFileDamagedText) << entry.FName;
+    }
 }
 
 } // namespace
