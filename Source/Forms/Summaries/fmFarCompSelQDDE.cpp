@@ -112,7 +112,7 @@ TfrmFarCompSelQDDE::TfrmFarCompSelQDDE(QWidget* Parent) : QWidget(Parent, Qt::Wi
     for (auto [name, caption, expanded] : {std::tuple{"actExpand", "展开", true}, {"actCollapse", "折叠", false}}) {
         QAction* action = treeBar->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);
-        // A structured binding cannot be captured by name before C++20's clang 16.
+        // Clang before 16 cannot capture a structured binding by name.
         connect(action, &QAction::triggered, this, [this, expand = expanded] { FLogic.ExpandTree(expand); });
     }
     FPages = new QTabWidget(splitter);
