@@ -7,6 +7,7 @@
 #include "BusiModel/Commands/Framework/unImageFormIntf.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/SlabSteel/kvldNegativeBar.h"
+#include "BusiModel/Commands/SlabSteel/kvldRecognisedSlabSteelSets.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -48,15 +49,6 @@ TCaCompSteelParamList* OwnSteelParams(TCaBasePrjComp& Component)
 {
     auto* shape = dynamic_cast<TCaListParameterizeShape*>(Component.GetOwnParameterizeShape());
     return shape ? shape->GetSteelParamList() : nullptr;
-}
-
-std::string DefinitionNotation(const TCaComponentSet& Set)
-{
-    auto* shape = dynamic_cast<TCaListParameterizeShape*>(Set.GetParameterizeShape());
-    std::string text;
-    if (TCaCompSteelParamList* params = shape ? shape->GetSteelParamList() : nullptr)
-        params->GetParamExprByCode("钢筋信息", text);
-    return text;
 }
 
 // The steel parameter on the placed component and on its instance of the
@@ -113,17 +105,7 @@ void TCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImag
         mediator->ClearSnapPoint();
     if (Button != TCaMouseButton::Left || IsPickingValue() || GetState() == 3)
         return;
-    IImageForm* view = GetImageForm();
-    if (!IsInfoComplete()) {
-        if (view)
-            view->ShowInfo(kIncompleteTable);
-        ShowInfoForm(true);
-        return;
-    }
-    if (PickBar(ImagePoint))
-        AddPoint(Shift, X, Y, ImagePoint);
-    if (view)
-        view->FocusView();
+    PickAtPress(Shift, X, Y, ImagePoint, kIncompleteTable);
 }
 
 void TCommand::MouseMove(int Shift, int X, int Y, TCaImagePoint ImagePoint)
@@ -155,10 +137,8 @@ void TCommand::MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImageP
         }
         if (TCaImageMediator* mediator = GetMediator())
             mediator->ClearSnapPoint();
-    } else if (Button == TCaMouseButton::Left && GetPoints().GetCount() == 1) {
-        const TCaCommandPoint* first = GetPoints().GetPoint(0);
-        if (first->ImageX != ImagePoint.X && first->ImageY != ImagePoint.Y)
-            AddPoint(Shift, X, Y, ImagePoint);
+    } else if (Button == TCaMouseButton::Left) {
+        AddReleasePoint(Shift, X, Y, ImagePoint);
     }
     TCaBoardCompSteelBaseCommand::MouseUp(Button, Shift, X, Y, ImagePoint);
 }
@@ -209,54 +189,19 @@ std::string TCommand::DistributionOf(const TCaBearingObject&) const
 
 TCaComponentSet* TCommand::FindSet(const std::string& SubClass, const TCaBearingObject& Bar) const
 {
-    TCaProject* project = GetProject();
-    TCaImageMediator* mediator = GetMediator();
-    TCaBluePrint* sheet = mediator ? mediator->GetBluePrint() : nullptr;
-    TCaComponentSetList* list = project ? project->GetComponentSetList() : nullptr;
-    if (!sheet || !list)
-        return nullptr;
-    TCaBluePrintMapToFloor* mapping = sheet->GetMapToFloor();
-    const std::string floorPath = mapping ? mapping->GetIDPath() : std::string();
-    const std::string notation = NotationOf(Bar);
-    for (int i = list->GetCount() - 1; i >= 0; --i) {
-        TCaComponentSet* set = list->GetComponentSet(i);
-        if (set && set->GetCompSubClass() == SubClass && set->GetFloorIDPath() == floorPath &&
-            kvld::SameText(DefinitionNotation(*set), notation))
-            return set;
-    }
-    return nullptr;
+    return kvld::recognition::FindSlabSteelSet(GetMediator(), SubClass, NotationOf(Bar));
 }
 
 TCaComponentSet* TCommand::CreateSetFromStore(TCaSysComponentSet& SystemSet)
 {
-    TCaProject* project = GetProject();
-    TCaComponentSetList* list = project ? project->GetComponentSetList() : nullptr;
-    if (!list)
-        return nullptr;
-    TCaBluePrintMapToFloor* mapping = project->GetCurMapToFloor();
-    const std::string name =
-        list->MakeUniqueNameOnFloor(SystemSet.GetName(), mapping ? mapping->GetIDPath() : std::string());
-    return kvld::recognition::AddDefinitionFromSystem(*project, SystemSet, name, [](TCaComponentSet& Made) {
-        std::unique_ptr<TCaBaseParameterizeShape> shape = kvld::CreateParameterizeShape(kShapeClass);
-        TCaListParameterizeShape* stored = GetParameterizeShapeStore().FindShapeByClassName(kShapeClass);
-        if (shape && stored) {
-            shape->Assign(stored);
-            shape->Calculate();
-            Made.SetParameterizeShape(std::move(shape));
-        }
-    });
+    return kvld::recognition::CreateSlabSteelSet(SystemSet, kShapeClass);
 }
 
 TCaComponentSet* TCommand::FindOrCreateSet(const TCaBearingObject& Bar)
 {
     if (TCaComponentSet* found = FindSet(kSubClass, Bar))
         return found;
-    TCaComponentStore& store = kvld::SystemComponentStore();
-    for (int i = 0; i < store.GetCount(); ++i)
-        if (TCaSysComponentSet* system = store.GetSet(i); system && system->GetCompSubClass() == kSubClass)
-            if (TCaComponentSet* made = CreateSetFromStore(*system))
-                return made;
-    return nullptr;
+    return kvld::recognition::CreateSlabSteelSetOfKind(kSubClass, kShapeClass);
 }
 
 bool TCommand::CadPointToModel(double X, double Y, GPointF& Model) const

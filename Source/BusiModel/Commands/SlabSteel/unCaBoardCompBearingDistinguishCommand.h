@@ -44,7 +44,7 @@ public:
     TCaCADDistinguishBase* GetEngine() override;
     TCaDistinguishBoardBearing& Engine() const { return *FEngine; }
 
-    bool PickBar(const TCaImagePoint& ImagePoint);
+    bool PickBar(const TCaImagePoint& ImagePoint) override;
     std::string NotationOf(const TCaBearingObject& Bar) const;
     std::string LeftLabelOf(const TCaBearingObject& Bar) const;
     std::string RightLabelOf(const TCaBearingObject& Bar) const;

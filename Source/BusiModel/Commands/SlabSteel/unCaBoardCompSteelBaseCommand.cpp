@@ -157,6 +157,31 @@ void TCaBoardCompSteelBaseCommand::ShowInfoForm(bool Focus)
         FInfoForm->FocusForm();
 }
 
+void TCaBoardCompSteelBaseCommand::PickAtPress(int Shift, int X, int Y, TCaImagePoint ImagePoint,
+                                               const char* Incomplete)
+{
+    IImageForm* view = GetImageForm();
+    if (!IsInfoComplete()) {
+        if (view)
+            view->ShowInfo(Incomplete);
+        ShowInfoForm(true);
+        return;
+    }
+    if (PickBar(ImagePoint))
+        AddPoint(Shift, X, Y, ImagePoint);
+    if (view)
+        view->FocusView();
+}
+
+void TCaBoardCompSteelBaseCommand::AddReleasePoint(int Shift, int X, int Y, TCaImagePoint ImagePoint)
+{
+    if (GetPoints().GetCount() != 1)
+        return;
+    const TCaCommandPoint* first = GetPoints().GetPoint(0);
+    if (first->ImageX != ImagePoint.X && first->ImageY != ImagePoint.Y)
+        AddPoint(Shift, X, Y, ImagePoint);
+}
+
 void TCaBoardCompSteelBaseCommand::StartPick(TCaBoardSteelInfoItem* Row, std::string_view FieldName)
 {
     FTextPickState = -1;

@@ -176,16 +176,7 @@ void TCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImag
         EndInView();
         return;
     }
-    if (!IsInfoComplete()) {
-        if (view)
-            view->ShowInfo(kIncompleteTable);
-        ShowInfoForm(true);
-        return;
-    }
-    if (PickBar(ImagePoint))
-        AddPoint(Shift, X, Y, ImagePoint);
-    if (view)
-        view->FocusView();
+    PickAtPress(Shift, X, Y, ImagePoint, kIncompleteTable);
 }
 
 void TCommand::MouseMove(int Shift, int X, int Y, TCaImagePoint ImagePoint)
@@ -211,10 +202,8 @@ void TCommand::MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImageP
                 Execute();
             EndInView();
         }
-    } else if (Button == TCaMouseButton::Left && GetPoints().GetCount() == 1) {
-        const TCaCommandPoint* first = GetPoints().GetPoint(0);
-        if (first->ImageX != ImagePoint.X && first->ImageY != ImagePoint.Y)
-            AddPoint(Shift, X, Y, ImagePoint);
+    } else if (Button == TCaMouseButton::Left) {
+        AddReleasePoint(Shift, X, Y, ImagePoint);
     }
     TCaBoardCompSteelBaseCommand::MouseUp(Button, Shift, X, Y, ImagePoint);
 }

@@ -52,7 +52,7 @@ public:
     TCaBoardSupportSteelDistinguish& Engine() const { return *FEngine; }
 
     static bool IsTableCode(std::string_view Text);
-    bool PickBar(const TCaImagePoint& ImagePoint);
+    bool PickBar(const TCaImagePoint& ImagePoint) override;
     // Whether a sheet of the current sheet's floor holds a placed slab.
     bool HasSlabs() const;
     // The placed slabs the model segment touches; with Span only those out of
