@@ -2,7 +2,7 @@
 // "识别板受力筋" starts the command with the tool window "板筋信息设置"
 // beside the drawing, a bar and its label are picked on a drawing the test
 // writes over a placed slab, and the confirmed right click lays each bar over
-// the slab's outline.
+// the slab's outline, a span bar reaching out by the lengths beside it.
 #include "CadRecognitionScene.h"
 
 #include "Forms/MessageRecorder.h"
@@ -11,6 +11,7 @@
 #include "BusiModel/CadRecognition/unCaBoardSupportSteelDistinguish.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/SlabSteel/unCaBoardSupporSteelDistinguishCommand.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
@@ -39,17 +40,33 @@ struct TSupportSteelWindow : kvld::test::TCadRecognitionScene {
         d.Polyline("SLJ", {{-50, 2100}, {0, 2100}, {0, 2000}, {4000, 2000}, {4000, 2100}});
         d.Polyline("SLJ", {{1600, 450}, {1600, 500}, {1500, 500}, {1500, 3500}, {1600, 3500}});
         d.Text("BZ", 2500, 2050, "B10@150");
+        // A span bar at 1000 reaching 600 out of the slab on both sides,
+        // 800 past its supports.
+        d.Polyline("SLJ", {{-600, 900}, {-600, 1000}, {4600, 1000}, {4600, 900}});
+        d.Text("BZ", -400, 1050, "600").Text("BZ", 4100, 1050, "600").Text("BZ", 1800, 1050, "C10@150");
         TCaBluePrint& sheet = OpenCadSheet(WriteDrawing("mainbars.dxf", d.Dxf()));
         MapToStoreyWithAxisNet(sheet);
         FRecorder.Take();
         return sheet;
     }
+    // A drawing point on the plan.
+    GPointF ModelOf(TCaBluePrint& Sheet, double X, double Y) const
+    {
+        const kvld::TImagePoint at = Board().CadToImagePoint(X, Y);
+        GPointF model;
+        Sheet.ImageToModel(at.X, at.Y, model.X, model.Y);
+        return model;
+    }
+    // The slab under the drawing's square from (0, 0) to (4000, 4000).
+    std::vector<GPointF> SlabOutline(TCaBluePrint& Sheet) const
+    {
+        return {ModelOf(Sheet, 0, 0), ModelOf(Sheet, 4000, 0), ModelOf(Sheet, 4000, 4000), ModelOf(Sheet, 0, 4000)};
+    }
     TCaDigitizerShape* PlaceSlab(TCaBluePrint& Sheet)
     {
         const kvld::test::TDrawnKind kind{"B1", "板", "现浇板", nullptr, "面", "面积", "Area", {}};
         TCaBluePrintComponent* slab = kvld::test::AddDrawnKind(*FForm.GetProject(), kind);
-        return kvld::test::DrawOnSheet(Sheet, *slab, kvld::GraphicClassOf<TCaShapeArea>(),
-                                       {{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}});
+        return kvld::test::DrawOnSheet(Sheet, *slab, kvld::GraphicClassOf<TCaShapeArea>(), SlabOutline(Sheet));
     }
     static TfrmBoardSteelInfo* InfoForm()
     {
@@ -112,6 +129,8 @@ TEST_F(TSupportSteelWindow, ThePickedBarsAreLaidOverTheSlabTheyLieIn)
     Click(kvld::kLeftButton, 2550, 2080);
     EXPECT_EQ(FRecorder.Take(), std::vector<std::string>{});
     EXPECT_EQ(command->Engine().GetPickState(), 0);
+    EXPECT_EQ(command->Engine().BarPolylines().Count(), 2u);
+    EXPECT_EQ(command->Engine().SpanPolylines().Count(), 1u) << "the bar layer's span bar joins";
     command->GetHint(hint);
     EXPECT_EQ(hint, "左键继续选择CAD图纸上板受力筋线及标注/右键生成板受力筋");
     Click(kvld::kRightButton, 2550, 2080);
@@ -120,7 +139,7 @@ TEST_F(TSupportSteelWindow, ThePickedBarsAreLaidOverTheSlabTheyLieIn)
 
     const std::vector<TCaDigitizerShape*> bars = Bars(sheet);
     ASSERT_EQ(bars.size(), 2u);
-    const std::vector<GPointF> slab{{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}};
+    const std::vector<GPointF> slab = SlabOutline(sheet);
     // The vertical bar has no label beside it: it takes the "受力筋" row's.
     const char* notations[] = {"B10@150", "B12@200"};
     for (std::size_t i = 0; i < bars.size(); ++i) {
@@ -130,6 +149,26 @@ TEST_F(TSupportSteelWindow, ThePickedBarsAreLaidOverTheSlabTheyLieIn)
         EXPECT_EQ(line->GetSteelParamText("钢筋信息"), notations[i]);
         EXPECT_EQ(line->GetSteelParamText("类别"), "底筋") << "both bars have five vertices";
     }
+
+    std::vector<TCaDigitizerShape*> spans;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(sheet))
+        if (shape->GetCompSubClass() == "跨板受力筋")
+            spans.push_back(shape);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(Outline(*spans[0]), slab);
+    auto* span = dynamic_cast<TCaShapeSteelLine*>(spans[0]->GetShapeGraphic());
+    ASSERT_NE(span, nullptr);
+    EXPECT_EQ(span->GetSteelParamText("钢筋信息"), "C10@150");
+    EXPECT_EQ(span->GetSteelParamText("左标注"), "600");
+    TCaDigitizerPointList* ends = span->GetBarPoints();
+    ASSERT_NE(ends, nullptr);
+    ASSERT_EQ(ends->GetCount(), 2);
+    const GPointF left = ModelOf(sheet, -600, 1000);
+    const GPointF right = ModelOf(sheet, 4600, 1000);
+    EXPECT_NEAR(ends->GetPoint(0)->GetX(), left.X, 1e-6) << "600 beyond the slab's left edge";
+    EXPECT_NEAR(ends->GetPoint(0)->GetY(), left.Y, 1e-6);
+    EXPECT_NEAR(ends->GetPoint(1)->GetX(), right.X, 1e-6) << "600 beyond its right edge";
+    EXPECT_NEAR(ends->GetPoint(1)->GetY(), right.Y, 1e-6);
 }
 
 TEST_F(TSupportSteelWindow, APickOnAFloorWithoutSlabsEndsTheCommand)
