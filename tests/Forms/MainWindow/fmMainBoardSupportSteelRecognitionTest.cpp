@@ -3,13 +3,12 @@
 // beside the drawing, a bar and its label are picked on a drawing the test
 // writes over a placed slab, and the confirmed right click lays each bar over
 // the slab's outline, a span bar reaching out by the lengths beside it.
-#include "CadRecognitionScene.h"
+#include "BoardSteelRecognitionScene.h"
 
 #include "Forms/MessageRecorder.h"
 
 #include "BusiModel/CadRecognition/RecognitionDrawing.h"
 #include "BusiModel/CadRecognition/unCaBoardSupportSteelDistinguish.h"
-#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/SlabSteel/unCaBoardSupporSteelDistinguishCommand.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -18,9 +17,6 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
 #include "BusiModel/Steel/unCaBoardSteelInfoSetting.h"
-#include "Forms/DrawingBoard/fmBoardSteelInfo.h"
-
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +24,7 @@ namespace {
 
 using kvld::cad::test::TRecognitionDrawing;
 
-struct TSupportSteelWindow : kvld::test::TCadRecognitionScene {
+struct TSupportSteelWindow : kvld::test::TBoardSteelRecognitionScene {
     // Supports at 200 and 3800 across, 700 and 3300 up; a horizontal bottom
     // bar (five vertices) at 2000 with its label, crossed by one vertical
     // bottom bar at 1500, all on "SLJ" and "BZ".
@@ -68,35 +64,8 @@ struct TSupportSteelWindow : kvld::test::TCadRecognitionScene {
         TCaBluePrintComponent* slab = kvld::test::AddDrawnKind(*FForm.GetProject(), kind);
         return kvld::test::DrawOnSheet(Sheet, *slab, kvld::GraphicClassOf<TCaShapeArea>(), SlabOutline(Sheet));
     }
-    static TfrmBoardSteelInfo* InfoForm()
-    {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* form = qobject_cast<TfrmBoardSteelInfo*>(widget))
-                return form;
-        return nullptr;
-    }
-    TCaBoardSupporSteelDistinguishCommand* Command() const
-    {
-        return dynamic_cast<TCaBoardSupporSteelDistinguishCommand*>(Board().GetMediator().GetCurrentCommand());
-    }
-    static std::vector<std::string> ShownCodes(TfrmBoardSteelInfo& Form)
-    {
-        std::vector<std::string> codes;
-        for (int row = 0; row < Form.Provider().GetRowCount(); ++row) {
-            std::string code;
-            Form.Provider().GetText(row, "Code", code);
-            codes.push_back(code);
-        }
-        return codes;
-    }
-    static std::vector<TCaDigitizerShape*> Bars(TCaBluePrint& Sheet)
-    {
-        std::vector<TCaDigitizerShape*> bars;
-        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(Sheet))
-            if (shape->GetCompSubClass() == "板受力筋")
-                bars.push_back(shape);
-        return bars;
-    }
+    TCaBoardSupporSteelDistinguishCommand* Command() const { return CommandOf<TCaBoardSupporSteelDistinguishCommand>(); }
+    static std::vector<TCaDigitizerShape*> Bars(TCaBluePrint& Sheet) { return BarsOf(Sheet, "板受力筋"); }
     static std::vector<GPointF> Outline(TCaDigitizerShape& Shape)
     {
         std::vector<GPointF> points;
@@ -150,10 +119,7 @@ TEST_F(TSupportSteelWindow, ThePickedBarsAreLaidOverTheSlabTheyLieIn)
         EXPECT_EQ(line->GetSteelParamText("类别"), "底筋") << "both bars have five vertices";
     }
 
-    std::vector<TCaDigitizerShape*> spans;
-    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(sheet))
-        if (shape->GetCompSubClass() == "跨板受力筋")
-            spans.push_back(shape);
+    const std::vector<TCaDigitizerShape*> spans = BarsOf(sheet, "跨板受力筋");
     ASSERT_EQ(spans.size(), 1u);
     EXPECT_EQ(Outline(*spans[0]), slab);
     auto* span = dynamic_cast<TCaShapeSteelLine*>(spans[0]->GetShapeGraphic());

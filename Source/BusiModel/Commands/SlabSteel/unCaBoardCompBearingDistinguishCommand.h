@@ -38,7 +38,6 @@ public:
     bool DoFinish() override;
     std::string GetPickHint() override;
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
-    void MouseMove(int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
     void MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
     void LoadInfoRows() override;
     TCaCADDistinguishBase* GetEngine() override;

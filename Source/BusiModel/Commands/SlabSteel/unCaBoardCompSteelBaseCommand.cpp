@@ -129,6 +129,9 @@ void TCaBoardCompSteelBaseCommand::MouseMove(int Shift, int X, int Y, TCaImagePo
     TCaDistinguishBaseCommand::MouseMove(Shift, X, Y, ImagePoint);
     if (FValueTaken)
         EndPicking();
+    // Bars and labels are picked where the user clicks, never at a snap point.
+    if (TCaImageMediator* mediator = GetMediator())
+        mediator->ClearSnapPoint();
 }
 
 void TCaBoardCompSteelBaseCommand::MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)

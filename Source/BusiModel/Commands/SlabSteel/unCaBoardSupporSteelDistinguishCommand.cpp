@@ -179,13 +179,6 @@ void TCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImag
     PickAtPress(Shift, X, Y, ImagePoint, kIncompleteTable);
 }
 
-void TCommand::MouseMove(int Shift, int X, int Y, TCaImagePoint ImagePoint)
-{
-    TCaBoardCompSteelBaseCommand::MouseMove(Shift, X, Y, ImagePoint);
-    if (TCaImageMediator* mediator = GetMediator())
-        mediator->ClearSnapPoint();
-}
-
 void TCommand::MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)
 {
     if (GetState() == 3)
