@@ -3,7 +3,6 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/CadRecognition/kvldRecognisedDefinitions.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
-#include "BusiModel/Commands/SlabSteel/kvldBoardSteelXYChoice.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -14,9 +13,34 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 namespace kvld::recognition {
+
+namespace {
+
+TCaCompSteelParamList* SectionSteelParams(const TCaComponentSet& Set)
+{
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(Set.GetParameterizeShape());
+    return section ? section->GetSteelParamList() : nullptr;
+}
+
+} // namespace
+
+std::string DefinitionSteelText(const TCaComponentSet& Set, std::string_view Code)
+{
+    std::string text;
+    if (TCaCompSteelParamList* params = SectionSteelParams(Set))
+        params->GetParamExprByCode(Code, text);
+    return text;
+}
+
+void SetDefinitionSteelText(TCaComponentSet& Set, std::string_view Code, std::string_view Value)
+{
+    if (TCaCompSteelParamList* params = SectionSteelParams(Set))
+        params->SetParamExprByCode(Code, Value);
+}
 
 TCaComponentSet* FindSlabSteelSet(TCaImageMediator* Mediator, std::string_view SubClass, std::string_view Notation,
                                   const std::string* Category)
@@ -31,8 +55,8 @@ TCaComponentSet* FindSlabSteelSet(TCaImageMediator* Mediator, std::string_view S
     for (int i = list->GetCount() - 1; i >= 0; --i) {
         TCaComponentSet* set = list->GetComponentSet(i);
         if (set && set->GetCompSubClass() == SubClass && set->GetFloorIDPath() == floorPath &&
-            SameText(SetSteelText(*set, "钢筋信息"), Notation) &&
-            (!Category || SameText(SetSteelText(*set, "类别"), *Category)))
+            SameText(DefinitionSteelText(*set, "钢筋信息"), Notation) &&
+            (!Category || SameText(DefinitionSteelText(*set, "类别"), *Category)))
             return set;
     }
     return nullptr;

@@ -11,6 +11,9 @@ class TCaSysComponentSet;
 
 namespace kvld::recognition {
 
+// A steel parameter of the definition's own section; empty without one.
+std::string DefinitionSteelText(const TCaComponentSet& Set, std::string_view Code);
+void SetDefinitionSteelText(TCaComponentSet& Set, std::string_view Code, std::string_view Value);
 // The last definition of the sub-class on the floor of the mediator's sheet
 // whose section's "钢筋信息" is Notation and, with a category, whose "类别"
 // is it (letter case ignored).

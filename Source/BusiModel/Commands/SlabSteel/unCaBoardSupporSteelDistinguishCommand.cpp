@@ -6,7 +6,6 @@
 #include "BusiModel/Commands/Framework/unImageFormIntf.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
-#include "BusiModel/Commands/SlabSteel/kvldBoardSteelXYChoice.h"
 #include "BusiModel/Commands/SlabSteel/kvldRecognisedSlabSteelSets.h"
 #include "BusiModel/Commands/SlabSteel/unCaBoardSteelInfoFormIntf.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
@@ -329,10 +328,10 @@ bool TCommand::CreateBar(const GLineEquation& Line, const std::string& Notation,
     TCaComponentSet* set = FindOrCreateSet(kBarSubClass, ShapeClass, &Category, Notation);
     if (!set)
         return false;
-    kvld::SetSetSteelText(*set, "类别", Category);
-    kvld::SetSetSteelText(*set, "钢筋信息", Notation);
-    kvld::SetSetSteelText(*set, "左标注", "0");
-    kvld::SetSetSteelText(*set, "右标注", "0");
+    kvld::recognition::SetDefinitionSteelText(*set, "类别", Category);
+    kvld::recognition::SetDefinitionSteelText(*set, "钢筋信息", Notation);
+    kvld::recognition::SetDefinitionSteelText(*set, "左标注", "0");
+    kvld::recognition::SetDefinitionSteelText(*set, "右标注", "0");
     TCaDigitizerShape* shape = StartShapeOver(*set, Region);
     if (!shape)
         return false;
@@ -352,7 +351,7 @@ bool TCommand::CreateSpanBar(const GLineEquation& Line, const std::string& Notat
     TCaComponentSet* set = FindOrCreateSet(kSpanSubClass, ShapeClass, nullptr, Notation);
     if (!set)
         return false;
-    kvld::SetSetSteelText(*set, "钢筋信息", Notation);
+    kvld::recognition::SetDefinitionSteelText(*set, "钢筋信息", Notation);
     const double left = LabelLength(LeftLabel);
     const double right = LabelLength(RightLabel);
     TArrayGPointF crossings = CrossingsOf(Line, Region);

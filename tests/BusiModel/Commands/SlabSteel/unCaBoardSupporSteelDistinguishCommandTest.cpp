@@ -1,8 +1,10 @@
 // The rules of the slab main-bar recognition that need no drawing: how a
 // crossing bar's slabs relate to its main bar's, which placed slabs host a
-// bar, and when touched slabs join into one region.
+// bar, when touched slabs join into one region, and which bars share a
+// definition.
 #include "BusiModel/Commands/SlabSteel/unCaBoardSupporSteelDistinguishCommand.h"
 
+#include "BusiModel/Commands/SlabSteel/kvldRecognisedSlabSteelSets.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "SlabSteelScene.h"
 
@@ -14,6 +16,9 @@ namespace kvld::test {
 namespace {
 
 using TCommand = TCaBoardSupporSteelDistinguishCommand;
+
+const std::string kBottom = "底筋";
+const std::string kTop = "面筋";
 
 std::shared_ptr<TCaMultiPolygonList> Region(std::initializer_list<GPointF> Points)
 {
@@ -82,6 +87,26 @@ TEST_F(BoardSupportSteelSlabs, ASpanBarIsHostedByTheSlabItsEndsReachOutOfBetween
         TCaMultiPolygonList region;
         EXPECT_EQ(FCommand->MergeTouchedSlabs({{-c.Out, 2000}, {1500, 2000}}, region, true), c.Hosted) << c.Out;
     }
+}
+
+TEST_F(BoardSupportSteelSlabs, BarsOfOneNotationAndLayerShareADefinitionWhateverTheLetterCase)
+{
+    TCaComponentSet* made = FCommand->FindOrCreateSet(TCommand::kBarSubClass, TCommand::kBarShapeClass,
+                                                      &kBottom, "B12@200");
+    ASSERT_NE(made, nullptr) << "made from the system library";
+    // This scene's shape store holds no slab bar section: a fresh one.
+    if (!made->GetParameterizeShape())
+        if (auto section = GetParameterizeShapeFactory().CreateShape(TCommand::kBarShapeClass)) {
+            if (auto* list = dynamic_cast<TCaListParameterizeShape*>(section.get()))
+                list->InitNewShape();
+            made->SetParameterizeShape(std::move(section));
+        }
+    kvld::recognition::SetDefinitionSteelText(*made, "钢筋信息", "B12@200");
+    kvld::recognition::SetDefinitionSteelText(*made, "类别", kBottom);
+    EXPECT_EQ(FCommand->FindOrCreateSet(TCommand::kBarSubClass, TCommand::kBarShapeClass, &kBottom, "b12@200"), made);
+    TCaComponentSet* top = FCommand->FindOrCreateSet(TCommand::kBarSubClass, TCommand::kBarShapeClass, &kTop, "B12@200");
+    EXPECT_NE(top, made) << "another bar layer gets its own definition";
+    EXPECT_NE(top, nullptr);
 }
 
 } // namespace
