@@ -47,7 +47,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actChangeInSertPoint", "轴网定义窗口"},
     {"actColorList", "构件类色系设置"},
     {"actDelAssAxisNet", "轴网定义窗口"},
-    {"actDistinguishSupSteel", "CAD识别"},
     {"actExImportCompSet", "构件类导入导出"},
     {"actOverlapCheck", "重叠检查"},
     {"actPartsLibrary", "系统构件库"},
@@ -60,7 +59,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"board.actDisposeCushionByBase", "按基础生成"},
     {"board.actDisposeIndependInPole", "按柱布置"},
     {"board.actDisposeRingGirderByWall", "按墙生成圈梁"},
-    {"board.actDistinguishBoardSupSteel", "CAD识别"},
     {"board.actGotoItem", "构件表"},
     {"board.actMove", "移动"},
     {"board.actPaste", "粘贴"},
@@ -145,15 +143,9 @@ std::vector<float> BoundsOf(TCaDrawingShape& Shape)
 
 TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
 {
-    QAction* mainBars = FForm.FindAction("actDistinguishSupSteel");
-    ASSERT_NE(mainBars, nullptr);
-    mainBars->trigger();
-    EXPECT_EQ(Status(), "板钢筋识别尚未提供");
-    // The board's own menu action of a waiting command says the same.
-    QAction* supportBars = FForm.GetImageForm()->Actions().Find("actDistinguishBoardSupSteel");
-    ASSERT_NE(supportBars, nullptr);
-    supportBars->trigger();
-    EXPECT_EQ(Status(), "板钢筋识别尚未提供");
+    // The board's action of a waiting command names the feature it waits for.
+    ASSERT_TRUE(FForm.GetImageForm()->Board().ExecuteAction("actChangeSpanBoardSteelLeftRightLable"));
+    EXPECT_EQ(Status(), "板钢筋布置尚未提供");
     // The next ribbon action that runs takes the notice away.
     Trigger("actPicScale");
     EXPECT_EQ(Status(), "");

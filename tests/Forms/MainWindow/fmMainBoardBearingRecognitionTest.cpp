@@ -3,21 +3,17 @@
 // drawing, a bar and its texts are picked on a drawing the test writes, a
 // value cell is picked from a legend text, and the confirmed right click
 // lays each bar across its support with its notation and lengths.
-#include "CadRecognitionScene.h"
+#include "BoardSteelRecognitionScene.h"
 
 #include "Forms/MessageRecorder.h"
 
 #include "BusiModel/CadRecognition/RecognitionDrawing.h"
-#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/SlabSteel/unCaBoardCompBearingDistinguishCommand.h"
 #include "BusiModel/CadRecognition/unCaDistinguishBoardBearing.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/unCaBoardSteelInfoSetting.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
-#include "Forms/DrawingBoard/fmBoardSteelInfo.h"
-
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +23,7 @@ namespace {
 
 using kvld::cad::test::TRecognitionDrawing;
 
-struct TBearingWindow : kvld::test::TCadRecognitionScene {
+struct TBearingWindow : kvld::test::TBoardSteelRecognitionScene {
     // A bar from 0 to 3000 with a hook down at each end on "FJ", across a
     // beam whose edges lie at 1500 and 1700 on "BEAM"; its notation and
     // its left length beside it on "BZ"; a legend text far away on "SM".
@@ -47,35 +43,8 @@ struct TBearingWindow : kvld::test::TCadRecognitionScene {
         FRecorder.Take();
         return sheet;
     }
-    static TfrmBoardSteelInfo* InfoForm()
-    {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* form = qobject_cast<TfrmBoardSteelInfo*>(widget))
-                return form;
-        return nullptr;
-    }
-    TCaBoardCompBearingDistinguishCommand* Command() const
-    {
-        return dynamic_cast<TCaBoardCompBearingDistinguishCommand*>(Board().GetMediator().GetCurrentCommand());
-    }
-    static std::vector<std::string> ShownCodes(TfrmBoardSteelInfo& Form)
-    {
-        std::vector<std::string> codes;
-        for (int row = 0; row < Form.Provider().GetRowCount(); ++row) {
-            std::string code;
-            Form.Provider().GetText(row, "Code", code);
-            codes.push_back(code);
-        }
-        return codes;
-    }
-    static std::vector<TCaDigitizerShape*> Bars(TCaBluePrint& Sheet)
-    {
-        std::vector<TCaDigitizerShape*> bars;
-        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(Sheet))
-            if (shape->GetCompSubClass() == "板负筋")
-                bars.push_back(shape);
-        return bars;
-    }
+    TCaBoardCompBearingDistinguishCommand* Command() const { return CommandOf<TCaBoardCompBearingDistinguishCommand>(); }
+    static std::vector<TCaDigitizerShape*> Bars(TCaBluePrint& Sheet) { return BarsOf(Sheet, "板负筋"); }
 
     kvld::test::TMessageRecorder FRecorder;
 };

@@ -113,6 +113,7 @@
 #include "BusiModel/Commands/SlopedSlabs/unCaByThreePointsCommand.h"
 // Slab main bars on one slab, over a stressed-steel region and over several slabs.
 #include "BusiModel/Commands/SlabSteel/unCaBoardCompBearingDistinguishCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaBoardSupporSteelDistinguishCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaChangeLeftRightLableCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeBoardBearingSteelByAutoCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByBoardCommand.h"
@@ -245,6 +246,7 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaChangeLeftRightLableCommand::StaticClassInfo(),
     &TCaDisposeBoardBearingSteelByAutoCommand::StaticClassInfo(),
     &TCaBoardCompBearingDistinguishCommand::StaticClassInfo(),
+    &TCaBoardSupporSteelDistinguishCommand::StaticClassInfo(),
     // Pillar conversion and adaptive pillars, three-point slopes, cushion out-steps, background crop.
     &TCaCovertPillarDisposeBaseCommand::StaticClassInfo(),
     &TCaCovertPillarDisposeByAutoAdapterCommand::StaticClassInfo(),

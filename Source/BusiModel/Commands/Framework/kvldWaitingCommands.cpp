@@ -7,12 +7,10 @@ namespace kvld {
 namespace {
 
 constexpr std::string_view kSlabSteel = "板钢筋布置";
-constexpr std::string_view kSlabSteelRecognition = "板钢筋识别";
 
 constexpr TWaitingCommand kWaiting[] = {
     // Slab steel.
     {"TCaChangeSpanBoardSteelLeftRightLableCommand", kSlabSteel},
-    {"TCaBoardSupporSteelDistinguishCommand", kSlabSteelRecognition},
 };
 
 } // namespace

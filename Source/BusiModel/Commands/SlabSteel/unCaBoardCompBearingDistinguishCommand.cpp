@@ -2,31 +2,23 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/CadRecognition/unCaDistinguishBoardBearing.h"
-#include "BusiModel/Commands/CadRecognition/kvldRecognisedDefinitions.h"
 #include "BusiModel/Commands/CadRecognition/kvldShownProgress.h"
 #include "BusiModel/Commands/Framework/unImageFormIntf.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/SlabSteel/kvldNegativeBar.h"
-#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/Commands/SlabSteel/kvldRecognisedSlabSteelSets.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
-#include "BusiModel/ComponentSets/unCaComponentSetList.h"
-#include "BusiModel/ComponentSets/unCaComponentStore.h"
-#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
-#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
-#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
-#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Library/Text/kvldTextFunc.h"
-#include "Platform/Core/kvldAsciiCase.h"
 
 KVLD_DEFINE_CLASS(TCaBoardCompBearingDistinguishCommand, TCaBoardCompSteelBaseCommand,
                   kvld::NewCommandObject<TCaBoardCompBearingDistinguishCommand>, {})
@@ -48,15 +40,6 @@ TCaCompSteelParamList* OwnSteelParams(TCaBasePrjComp& Component)
 {
     auto* shape = dynamic_cast<TCaListParameterizeShape*>(Component.GetOwnParameterizeShape());
     return shape ? shape->GetSteelParamList() : nullptr;
-}
-
-std::string DefinitionNotation(const TCaComponentSet& Set)
-{
-    auto* shape = dynamic_cast<TCaListParameterizeShape*>(Set.GetParameterizeShape());
-    std::string text;
-    if (TCaCompSteelParamList* params = shape ? shape->GetSteelParamList() : nullptr)
-        params->GetParamExprByCode("钢筋信息", text);
-    return text;
 }
 
 // The steel parameter on the placed component and on its instance of the
@@ -113,24 +96,7 @@ void TCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImag
         mediator->ClearSnapPoint();
     if (Button != TCaMouseButton::Left || IsPickingValue() || GetState() == 3)
         return;
-    IImageForm* view = GetImageForm();
-    if (!IsInfoComplete()) {
-        if (view)
-            view->ShowInfo(kIncompleteTable);
-        ShowInfoForm(true);
-        return;
-    }
-    if (PickBar(ImagePoint))
-        AddPoint(Shift, X, Y, ImagePoint);
-    if (view)
-        view->FocusView();
-}
-
-void TCommand::MouseMove(int Shift, int X, int Y, TCaImagePoint ImagePoint)
-{
-    TCaBoardCompSteelBaseCommand::MouseMove(Shift, X, Y, ImagePoint);
-    if (TCaImageMediator* mediator = GetMediator())
-        mediator->ClearSnapPoint();
+    PickAtPress(Shift, X, Y, ImagePoint, kIncompleteTable);
 }
 
 void TCommand::MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)
@@ -155,10 +121,8 @@ void TCommand::MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImageP
         }
         if (TCaImageMediator* mediator = GetMediator())
             mediator->ClearSnapPoint();
-    } else if (Button == TCaMouseButton::Left && GetPoints().GetCount() == 1) {
-        const TCaCommandPoint* first = GetPoints().GetPoint(0);
-        if (first->ImageX != ImagePoint.X && first->ImageY != ImagePoint.Y)
-            AddPoint(Shift, X, Y, ImagePoint);
+    } else if (Button == TCaMouseButton::Left) {
+        AddReleasePoint(Shift, X, Y, ImagePoint);
     }
     TCaBoardCompSteelBaseCommand::MouseUp(Button, Shift, X, Y, ImagePoint);
 }
@@ -209,54 +173,19 @@ std::string TCommand::DistributionOf(const TCaBearingObject&) const
 
 TCaComponentSet* TCommand::FindSet(const std::string& SubClass, const TCaBearingObject& Bar) const
 {
-    TCaProject* project = GetProject();
-    TCaImageMediator* mediator = GetMediator();
-    TCaBluePrint* sheet = mediator ? mediator->GetBluePrint() : nullptr;
-    TCaComponentSetList* list = project ? project->GetComponentSetList() : nullptr;
-    if (!sheet || !list)
-        return nullptr;
-    TCaBluePrintMapToFloor* mapping = sheet->GetMapToFloor();
-    const std::string floorPath = mapping ? mapping->GetIDPath() : std::string();
-    const std::string notation = NotationOf(Bar);
-    for (int i = list->GetCount() - 1; i >= 0; --i) {
-        TCaComponentSet* set = list->GetComponentSet(i);
-        if (set && set->GetCompSubClass() == SubClass && set->GetFloorIDPath() == floorPath &&
-            kvld::SameText(DefinitionNotation(*set), notation))
-            return set;
-    }
-    return nullptr;
+    return kvld::recognition::FindSlabSteelSet(GetMediator(), SubClass, NotationOf(Bar));
 }
 
 TCaComponentSet* TCommand::CreateSetFromStore(TCaSysComponentSet& SystemSet)
 {
-    TCaProject* project = GetProject();
-    TCaComponentSetList* list = project ? project->GetComponentSetList() : nullptr;
-    if (!list)
-        return nullptr;
-    TCaBluePrintMapToFloor* mapping = project->GetCurMapToFloor();
-    const std::string name =
-        list->MakeUniqueNameOnFloor(SystemSet.GetName(), mapping ? mapping->GetIDPath() : std::string());
-    return kvld::recognition::AddDefinitionFromSystem(*project, SystemSet, name, [](TCaComponentSet& Made) {
-        std::unique_ptr<TCaBaseParameterizeShape> shape = kvld::CreateParameterizeShape(kShapeClass);
-        TCaListParameterizeShape* stored = GetParameterizeShapeStore().FindShapeByClassName(kShapeClass);
-        if (shape && stored) {
-            shape->Assign(stored);
-            shape->Calculate();
-            Made.SetParameterizeShape(std::move(shape));
-        }
-    });
+    return kvld::recognition::CreateSlabSteelSet(SystemSet, kShapeClass);
 }
 
 TCaComponentSet* TCommand::FindOrCreateSet(const TCaBearingObject& Bar)
 {
     if (TCaComponentSet* found = FindSet(kSubClass, Bar))
         return found;
-    TCaComponentStore& store = kvld::SystemComponentStore();
-    for (int i = 0; i < store.GetCount(); ++i)
-        if (TCaSysComponentSet* system = store.GetSet(i); system && system->GetCompSubClass() == kSubClass)
-            if (TCaComponentSet* made = CreateSetFromStore(*system))
-                return made;
-    return nullptr;
+    return kvld::recognition::CreateSlabSteelSetOfKind(kSubClass, kShapeClass);
 }
 
 bool TCommand::CadPointToModel(double X, double Y, GPointF& Model) const

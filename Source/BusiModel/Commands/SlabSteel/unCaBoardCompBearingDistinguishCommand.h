@@ -38,13 +38,12 @@ public:
     bool DoFinish() override;
     std::string GetPickHint() override;
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
-    void MouseMove(int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
     void MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
     void LoadInfoRows() override;
     TCaCADDistinguishBase* GetEngine() override;
     TCaDistinguishBoardBearing& Engine() const { return *FEngine; }
 
-    bool PickBar(const TCaImagePoint& ImagePoint);
+    bool PickBar(const TCaImagePoint& ImagePoint) override;
     std::string NotationOf(const TCaBearingObject& Bar) const;
     std::string LeftLabelOf(const TCaBearingObject& Bar) const;
     std::string RightLabelOf(const TCaBearingObject& Bar) const;

@@ -129,6 +129,9 @@ void TCaBoardCompSteelBaseCommand::MouseMove(int Shift, int X, int Y, TCaImagePo
     TCaDistinguishBaseCommand::MouseMove(Shift, X, Y, ImagePoint);
     if (FValueTaken)
         EndPicking();
+    // Bars and labels are picked where the user clicks, never at a snap point.
+    if (TCaImageMediator* mediator = GetMediator())
+        mediator->ClearSnapPoint();
 }
 
 void TCaBoardCompSteelBaseCommand::MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)
@@ -155,6 +158,31 @@ void TCaBoardCompSteelBaseCommand::ShowInfoForm(bool Focus)
     FInfoForm->ShowForm();
     if (Focus)
         FInfoForm->FocusForm();
+}
+
+void TCaBoardCompSteelBaseCommand::PickAtPress(int Shift, int X, int Y, TCaImagePoint ImagePoint,
+                                               const char* Incomplete)
+{
+    IImageForm* view = GetImageForm();
+    if (!IsInfoComplete()) {
+        if (view)
+            view->ShowInfo(Incomplete);
+        ShowInfoForm(true);
+        return;
+    }
+    if (PickBar(ImagePoint))
+        AddPoint(Shift, X, Y, ImagePoint);
+    if (view)
+        view->FocusView();
+}
+
+void TCaBoardCompSteelBaseCommand::AddReleasePoint(int Shift, int X, int Y, TCaImagePoint ImagePoint)
+{
+    if (GetPoints().GetCount() != 1)
+        return;
+    const TCaCommandPoint* first = GetPoints().GetPoint(0);
+    if (first->ImageX != ImagePoint.X && first->ImageY != ImagePoint.Y)
+        AddPoint(Shift, X, Y, ImagePoint);
 }
 
 void TCaBoardCompSteelBaseCommand::StartPick(TCaBoardSteelInfoItem* Row, std::string_view FieldName)

@@ -71,6 +71,14 @@ protected:
     // The scope of the rows the other command adds, hidden from this one.
     virtual std::string HiddenScope() const = 0;
     void EndPicking();
+    // A left press that picks bars and labels: refused with Incomplete (the
+    // window shown and focused) while a reserved row is empty, else a
+    // successful PickBar adds the press point; the view takes the focus.
+    void PickAtPress(int Shift, int X, int Y, TCaImagePoint ImagePoint, const char* Incomplete);
+    virtual bool PickBar(const TCaImagePoint& /*ImagePoint*/) { return false; }
+    // A left release: the release point is a second picked point when it
+    // differs from the only one in both X and Y.
+    void AddReleasePoint(int Shift, int X, int Y, TCaImagePoint ImagePoint);
 
 private:
     kvld::TBoardSteelInfoRows FInfoRows;

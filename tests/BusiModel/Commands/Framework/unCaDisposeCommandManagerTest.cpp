@@ -507,10 +507,9 @@ TEST_F(DisposeManager, AStartOfAWaitingClassNamesTheMissingFeatureBeforeAnyCheck
     FManager.OnCommandWaiting = [&told](std::string_view Text) { told.emplace_back(Text); };
     // No sheet shown: the checks would refuse, yet the missing feature is named first.
     FMediator.SetBluePrint(nullptr);
-    EXPECT_FALSE(FManager.StartBoardSupportSteelRecognition());
     EXPECT_FALSE(FManager.StartChangeSpanBoardSteelLeftRightLabel());
     EXPECT_FALSE(FManager.StartDisposeCommand("TCaChangeSpanBoardSteelLeftRightLableCommand", true));
-    EXPECT_EQ(told, (std::vector<std::string>{"板钢筋识别尚未提供", "板钢筋布置尚未提供", "板钢筋布置尚未提供"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"板钢筋布置尚未提供", "板钢筋布置尚未提供"}));
     EXPECT_EQ(FMediator.GetCurrentCommand(), nullptr);
 
     // A registered class or an unknown name is not waiting.
