@@ -6,10 +6,27 @@
 // entities of a line sample over drawings of 5,000 and 50,000 entities (half
 // of them lines of the sample's layer in either letter case, the rest
 // polylines of that layer and lines of another).
+//
+// The slab main-bar recognition (BM_BoardSupportSteel) picks one bar and one
+// label and recognises, on a generated slab drawing of cells of 3000 units:
+// each cell holds a top bar across two vertical supports, a bottom bar up two
+// horizontal supports, six supports that cross no bar, a label beside each bar
+// and 36 span-length numbers. 5,000 entities are 100 cells (200 bars, 1,000
+// supports, 3,800 labels); 50,000 are 1,000 cells (2,000 bars, 10,000
+// supports, 38,000 labels). Measured on the ci build: 5,000 entities about
+// 29 ms; 50,000 entities about 2.8 to 3.0 s. Every bar polyline of the layer
+// scans the whole drawing for its crossing supports and every bar reads every
+// label, so the cost grows with bars times entities (ten times the drawing,
+// about a hundred times the time); nearly half of it is the test of each
+// entity's class by name.
 #include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/CadRecognition/unCaBoardSupportSteelDistinguish.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
+#include "BusiModel/CadRecognition/unCaCoordTranslationIntf.h"
 #include "BusiModel/CadRecognition/unCaMinCloseArea.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
+#include "Platform/Core/TObject.h"
+#include "Platform/Core/kvldClassInfo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,5 +154,111 @@ void BM_CollectLikeEntities(benchmark::State& State)
     State.counters["taken"] = static_cast<double>(taken);
 }
 BENCHMARK(BM_CollectLikeEntities)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The command the engine measures through: model points are drawing points.
+class TBenchCommand : public TObject, public ICaCoordTranslation {
+    KVLD_CLASS(TBenchCommand, TObject)
+
+public:
+    void CadToImage(double X, double Y, double& ImageX, double& ImageY) override
+    {
+        ImageX = X;
+        ImageY = Y;
+    }
+    double ScaleX(double Value) override { return Value; }
+    double ScaleY(double Value) override { return Value; }
+    void CadToModel(double X, double Y, double& ModelX, double& ModelY) override
+    {
+        ModelX = X;
+        ModelY = Y;
+    }
+    void ModelToCad(double ModelX, double ModelY, double& X, double& Y) override
+    {
+        X = ModelX;
+        Y = ModelY;
+    }
+};
+KVLD_DEFINE_CLASS_INLINE(TBenchCommand, TObject, nullptr, {})
+
+constexpr double kCell = 3000;
+constexpr int kCellEntities = 50;
+constexpr int kCellColumns = 40;
+
+// One cell of the slab drawing at (X, Y); see the head of the file.
+void AddSlabCell(kvld::cad::TCadDocument& Drawing, double X, double Y)
+{
+    const int bars = Drawing.LayerIndex("FJ");
+    const int supports = Drawing.LayerIndex("BEAM");
+    const int labels = Drawing.LayerIndex("BZ");
+    const auto add = [&](TCadEntityKind Kind, int Layer, std::vector<kvld::cad::TCadPoint> Points) -> TCadEntity& {
+        TCadEntity& e = Drawing.Entities.emplace_back();
+        e.Kind = Kind;
+        e.Layer = Layer;
+        e.Points = std::move(Points);
+        return e;
+    };
+    const auto line = [&](double X1, double Y1, double X2, double Y2) {
+        add(TCadEntityKind::Line, supports, {{X + X1, Y + Y1}, {X + X2, Y + Y2}});
+    };
+    const auto text = [&](double TX, double TY, const char* Value, double Rotation) {
+        TCadEntity& e = add(TCadEntityKind::Text, labels, {{X + TX, Y + TY}});
+        e.Text = Value;
+        e.Height = 100;
+        e.Rotation = Rotation;
+    };
+    // A top bar with two hook legs along y = 1500, a bottom bar up x = 1500.
+    add(TCadEntityKind::Polyline, bars, {{X + 500, Y + 1400}, {X + 500, Y + 1500}, {X + 2500, Y + 1500}, {X + 2500, Y + 1400}});
+    add(TCadEntityKind::Polyline, bars,
+        {{X + 1600, Y + 450}, {X + 1600, Y + 500}, {X + 1500, Y + 500}, {X + 1500, Y + 2500}, {X + 1600, Y + 2500}});
+    line(800, 1000, 800, 2000);
+    line(2200, 1000, 2200, 2000);
+    line(1000, 800, 2000, 800);
+    line(1000, 2200, 2000, 2200);
+    line(100, 100, 2900, 100);
+    line(100, 2900, 2900, 2900);
+    line(100, 100, 100, 2900);
+    line(2900, 100, 2900, 2900);
+    line(300, 300, 300, 2700);
+    line(2700, 300, 2700, 2700);
+    text(1000, 1700, "B12@200", 0);
+    text(1300, 1000, "C10@150", 90);
+    for (int i = 0; i < 12; ++i)
+        for (double row : {130.0, 2300.0, 2760.0})
+            text(150 + 220.0 * i, row, "1800", 0);
+}
+
+void BM_BoardSupportSteel(benchmark::State& State)
+{
+    const int cells = static_cast<int>(State.range(0)) / kCellEntities;
+    kvld::cad::TCadDocument drawing;
+    for (int i = 0; i < cells; ++i)
+        AddSlabCell(drawing, kCell * (i % kCellColumns), kCell * (i / kCellColumns));
+    drawing.Finish();
+    TCaCadImage image;
+    image.GetCadGraphic().SetDocument(std::move(drawing));
+    TBenchCommand command;
+    TCaBoardSupportSteelDistinguish engine(&command);
+    engine.SetCadImage(&image);
+    std::size_t results = 0;
+    std::size_t labelled = 0;
+    for (auto _ : State) {
+        engine.Clear();
+        // On the top bar of the first cell, then inside its label's box.
+        if (!engine.PickSample(650, 1500) || !engine.PickSample(1150, 1750)) {
+            State.SkipWithError("the samples were not picked");
+            break;
+        }
+        engine.Recognize();
+        results = engine.Results().size();
+    }
+    for (const auto& result : engine.Results())
+        labelled += !result->Label.empty() && !result->CrossLabels.empty() && !result->CrossLabels.front().empty();
+    State.counters["entities"] = static_cast<double>(image.GetCadGraphic().GetDocument().Entities.size());
+    State.counters["bars"] = static_cast<double>(engine.BarPolylines().Count());
+    State.counters["labels"] = static_cast<double>(engine.LabelTexts().Count());
+    State.counters["results"] = static_cast<double>(results);
+    State.counters["labelled"] = static_cast<double>(labelled);
+}
+BENCHMARK(BM_BoardSupportSteel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
