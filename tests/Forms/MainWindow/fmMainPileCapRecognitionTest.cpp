@@ -253,6 +253,45 @@ TEST_F(TPileCapWindow, TheSectionKindFollowsTheVerticesAndThePiles)
     }
 }
 
+// A square cap with six piles in two rows turns along the rows: by its first
+// edge, or by its second when exactly two piles are nearest to the first (the
+// edge then runs across the rows). Counter-clockwise outlines are taken reversed.
+TEST_F(TPileCapWindow, ASquareCapWithSixPilesInTwoRowsTurnsAlongTheRows)
+{
+    TCaBluePrint& sheet = Open();
+    auto* command = dynamic_cast<TCaDistinguishZCTByAutoCommand*>(GetCommandList().GetCommand("TCaDistinguishZCTByAutoCommand"));
+    ASSERT_NE(command, nullptr);
+    command->SetMediator(&Board().GetMediator());
+    command->SetSubClass(command->GetSubClassName());
+    const TArrayGPointF rowsAlongX{{500, 500}, {1000, 500}, {1500, 500}, {500, 1500}, {1000, 1500}, {1500, 1500}};
+    const TArrayGPointF rowsAlongY{{500, 500}, {500, 1000}, {500, 1500}, {1500, 500}, {1500, 1000}, {1500, 1500}};
+    const TArrayGPointF upFirst{{0, 0}, {0, 2000}, {2000, 2000}, {2000, 0}};
+    const TArrayGPointF downFirst{{2000, 2000}, {2000, 0}, {0, 0}, {0, 2000}};
+    const TArrayGPointF counterClockwise{{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}};
+    struct TCase {
+        const char* Name;
+        const TArrayGPointF* Outline;
+        const TArrayGPointF* Piles;
+        double Rotation;
+    };
+    for (const TCase& c : {TCase{"CT61", &upFirst, &rowsAlongX, 0}, TCase{"CT62", &upFirst, &rowsAlongY, 90},
+                           TCase{"CT63", &downFirst, &rowsAlongX, 180}, TCase{"CT64", &downFirst, &rowsAlongY, 270},
+                           TCase{"CT65", &counterClockwise, &rowsAlongX, 0},
+                           TCase{"CT66", &counterClockwise, &rowsAlongY, 270}}) {
+        SCOPED_TRACE(c.Name);
+        command->SetRecognisedName(c.Name);
+        TCaComponentSet* set = command->BuildComponentSet(*c.Outline, "6", c.Piles);
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(std::string(set->GetParameterizeShape()->ClassName()), "TCaRectSixPegStageParameterizeShape");
+        ASSERT_TRUE(command->PlaceAtOutline(set, *c.Outline));
+        const std::multimap<std::string, double> placed = Placed(sheet);
+        const auto found = placed.find(c.Name);
+        ASSERT_NE(found, placed.end());
+        EXPECT_NEAR(found->second, c.Rotation, 1e-6);
+        EXPECT_EQ(SectionOf(set)->GetAngle(), 0) << "the definition stays unturned";
+    }
+}
+
 TEST_F(TPileCapWindow, ByPointTheFormNamesTheCapAndItsHeightAndAnIrregularCapRefusesGirderSteel)
 {
     TCaBluePrint& sheet = Open();
