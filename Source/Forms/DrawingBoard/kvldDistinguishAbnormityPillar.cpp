@@ -131,6 +131,11 @@ bool TDistinguishAbnormityPillar::StartRecognition(TAbnormityRecognition Kind)
 {
     TCaDisposeCommandManager& manager = GetBoard()->GetDisposeCommandManager();
     const TCaMatchedEntityList* matched = &FDivider->GetOutlines();
+    if (FMode == kExtractFoundations && Kind == TAbnormityRecognition::Rect) {
+        // The box command matches what lies in each box itself.
+        FEdges = Copies(FExtraction.Edges);
+        return manager.StartDLJCByRect(FExtraction.EdgeSegments, &FLabels, &FEdges);
+    }
     if (FMode != kExtractPillars)
         return manager.StartMatchedRecognition(kOtherCommands[FMode][static_cast<int>(Kind)], matched);
     switch (Kind) {

@@ -82,6 +82,8 @@ private:
     // What the by-point recognition reads: the labels and the closed areas.
     std::vector<cad::TCadEntity> FLabels;
     std::vector<TArrayGPointF> FAreas;
+    // The outline entities the foundation box recognition matches with.
+    std::vector<cad::TCadEntity> FEdges;
 };
 
 } // namespace kvld

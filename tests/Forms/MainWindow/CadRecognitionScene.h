@@ -13,6 +13,7 @@
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
@@ -100,6 +101,29 @@ struct TCadRecognitionScene : TMainWindowScene {
         const int down = Button == kvld::kLeftButton ? kvld::kLeftButtonDown : kvld::kRightButtonDown;
         Board().ImageMouseDown(Button, down, x, y);
         Board().ImageMouseUp(Button, 0, x, y);
+    }
+
+    // A box dragged from one corner to the other, then the right click.
+    void Drag(double X1, double Y1, double X2, double Y2)
+    {
+        const kvld::TImagePoint a = Board().CadToImagePoint(X1, Y1);
+        const kvld::TImagePoint b = Board().CadToImagePoint(X2, Y2);
+        Board().ImageMouseDown(kvld::kLeftButton, kvld::kLeftButtonDown, Board().ImageToScreenX(a.X),
+                               Board().ImageToScreenY(a.Y));
+        Board().ImageMouseUp(kvld::kLeftButton, 0, Board().ImageToScreenX(b.X), Board().ImageToScreenY(b.Y));
+        Click(kvld::kRightButton, X2, Y2);
+    }
+    std::string CurrentCommand() const
+    {
+        TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand();
+        return command ? std::string(command->ClassInfo().FName) : "";
+    }
+    std::string Hint() const
+    {
+        std::string hint;
+        if (TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand())
+            command->GetHint(hint);
+        return hint;
     }
 };
 

@@ -12,6 +12,7 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Forms/DrawingBoard/fmDistinguishAbnormityPillar.h"
@@ -87,11 +88,6 @@ struct TFoundationWindow : kvld::test::TCadRecognitionScene {
             }
         return placed;
     }
-    std::string CurrentCommand() const
-    {
-        TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand();
-        return command ? std::string(command->ClassInfo().FName) : "";
-    }
 
     kvld::test::TMessageRecorder FRecorder;
 };
@@ -114,6 +110,45 @@ TEST_F(TFoundationWindow, AutomaticRecognitionNamesByTheJLabelAndGivesEveryOutli
                                                                  {"J-1", cube},
                                                                  {"DJ01", cube},
                                                                  {"J-未识别 1000*1200", cube}}));
+}
+
+TEST_F(TFoundationWindow, ABoxMatchesWhatLiesInsideItOneUndoStepPerBox)
+{
+    kvld::test::TRecordingStore recording;
+    TCaBluePrint& sheet = Open();
+    ASSERT_TRUE(Board().ExecuteAction("actAutoCADDLJCComp"));
+    TFrmDistinguishAbnormityPillar* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    panel->actByRect->trigger();
+    EXPECT_EQ(FRecorder.Take(), std::vector<std::string>{"框选生成独立基础前请先提取独立基础边线！"});
+    EXPECT_EQ(CurrentCommand(), "");
+
+    Extract(*panel);
+    const std::vector<std::string> before = recording.Captions();
+    panel->actByRect->trigger();
+    EXPECT_EQ(CurrentCommand(), "TCaDistinguishDLJCByRectCommand");
+    EXPECT_EQ(Hint(), "按鼠标左键框选独立基础边线和名称，按右键确定或ESC取消");
+
+    // The two outlines of the first row, one touching the box from inside,
+    // with the label j-1; the pentagon and the KZ1 outline lie outside.
+    Drag(0, -10, 5000, 2010);
+    EXPECT_EQ(FRecorder.Take(), std::vector<std::string>{});
+    const std::string cube = "TCaCubeParameterizeShape/独立基础";
+    EXPECT_EQ(Placed(sheet), (std::map<std::string, std::string>{{"J-未识别 1500*2000", cube}, {"J-1", cube}}));
+    EXPECT_EQ(CurrentCommand(), "TCaDistinguishDLJCByRectCommand") << "ready for the next box";
+    EXPECT_EQ(recording.Captions().size(), before.size() + 1);
+    // A box crossing the pentagon keeps only some of its sides: no outline,
+    // nothing recognised.
+    Drag(5900, -10, 7500, 2300);
+    EXPECT_EQ(Placed(sheet).size(), 2u);
+    Drag(5900, -10, 8100, 2300);
+    EXPECT_EQ(Placed(sheet).count("DJ01"), 1u) << "a pentagon still takes the cube";
+
+    Click(kvld::kRightButton, 2500, 2500);
+    EXPECT_EQ(CurrentCommand(), "") << "a right click without corners ends it";
+    EXPECT_EQ(recording.Store().GetOpenTransactionSerial(1), 0) << "no undo step is left open";
+    EXPECT_EQ(recording.Store().Undo(1), 0);
+    EXPECT_EQ(Placed(sheet).size(), 2u) << "undo takes back the last box";
 }
 
 } // namespace

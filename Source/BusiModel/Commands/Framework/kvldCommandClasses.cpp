@@ -6,6 +6,7 @@
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishZCTByPointCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishZCTByRectCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishDLJCByAutoCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaDistinguishDLJCByRectCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaPickupPillarLinesCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByNameCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishPillarByRectCommand.h"
@@ -281,6 +282,7 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDistinguishZCTByPointCommand::StaticClassInfo(),
     &TCaDistinguishZCTByRectCommand::StaticClassInfo(),
     &TCaDistinguishDLJCByAutoCommand::StaticClassInfo(),
+    &TCaDistinguishDLJCByRectCommand::StaticClassInfo(),
     // The extraction of irregular pillars' edges and labels.
     &TCaPickupPillarLinesCommand::StaticClassInfo(),
     &TCaPickupPillarTextCommand::StaticClassInfo(),

@@ -13,6 +13,7 @@
 // the stored placement method forgotten when they finish.
 #include "BusiModel/Commands/Generation/unCaDisposeRingGirderByWallCommand.h"
 #include "BusiModel/Commands/Placement/unCaDisposeWallInRoundCommand.h"
+#include "BusiModel/Commands/PillarConversion/unCaDistinguishDLJCByRectCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaAbnormityPillarDistinguishByPointCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaPickupPillarLinesCommand.h"
 #include "BusiModel/Commands/ShapeEdit/unCaCopyContinuouslyCommand.h"
@@ -646,6 +647,15 @@ bool TManager::StartPillarByAuto(const std::vector<TCaMatchedEntity>* Entities)
 bool TManager::StartMatchedRecognition(std::string_view ClassName, const std::vector<TCaMatchedEntity>* Entities)
 {
     return StartWithMatched(*this, ClassName, Entities);
+}
+bool TManager::StartDLJCByRect(const std::vector<GLineSeg>& Segments,
+                               const std::vector<kvld::cad::TCadEntity>* Texts,
+                               const std::vector<kvld::cad::TCadEntity>* Entities)
+{
+    constexpr std::string_view name = "TCaDistinguishDLJCByRectCommand";
+    if (auto* command = dynamic_cast<TCaDistinguishDLJCByRectCommand*>(FindRegisteredCommand(name)))
+        command->SetExtraction(Segments, Texts, Entities);
+    return Start(Row(name, V, true, T));
 }
 namespace {
 

@@ -119,6 +119,10 @@ public:
     // A recognition of the irregular-pillar panel by its class name, on the
     // divider's matched outlines (pile caps and foundations).
     bool StartMatchedRecognition(std::string_view ClassName, const std::vector<TCaMatchedEntity>* Entities);
+    // "框选识别独立基础" on the raw extraction: the outline segments (copied),
+    // the name texts and the outline entities (the caller's).
+    bool StartDLJCByRect(const std::vector<GLineSeg>& Segments, const std::vector<kvld::cad::TCadEntity>* Texts,
+                         const std::vector<kvld::cad::TCadEntity>* Entities);
     // The panel's extraction of edges and of labels into its lists.
     bool StartPickupPillarLines(kvld::TPillarExtraction* Extraction, unsigned char Mode, bool ShowExtracted);
     bool StartPickupPillarText(kvld::TPillarExtraction* Extraction, unsigned char Mode, bool ShowExtracted);

@@ -243,6 +243,14 @@ bool TCaDistinguishAbnormityPillarBaseCommand::GetBoxModelCorners(GPointF& A, GP
            ImageToModelPoint({points.GetPoint(1)->ImageX, points.GetPoint(1)->ImageY}, B);
 }
 
+bool TCaDistinguishAbnormityPillarBaseCommand::AllInBox(const TArrayGPointF& Model)
+{
+    GPointF a;
+    GPointF b;
+    return GetBoxModelCorners(a, b) &&
+           std::all_of(Model.begin(), Model.end(), [&](const GPointF& p) { return kvld::IsInDragBox(a, b, p); });
+}
+
 void TCaDistinguishAbnormityPillarBaseCommand::PaintBox(kvld::TBitmap32& Buffer)
 {
     TCaCommandPointList& points = GetPoints();

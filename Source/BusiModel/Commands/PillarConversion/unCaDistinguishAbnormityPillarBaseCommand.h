@@ -99,6 +99,8 @@ protected:
     void BoxMouseUp(TCaMouseButton Button, int X, int Y, TCaImagePoint ImagePoint);
     // Both corners in model units; false before the second corner.
     bool GetBoxModelCorners(GPointF& A, GPointF& B);
+    // With both corners: every model point lies in their box, edges included.
+    bool AllInBox(const TArrayGPointF& Model);
     // The box dragged to the cursor, or fixed once both corners are picked.
     void PaintBox(kvld::TBitmap32& Buffer);
 

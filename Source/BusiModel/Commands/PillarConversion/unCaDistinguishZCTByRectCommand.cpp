@@ -1,10 +1,8 @@
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishZCTByRectCommand.h"
 
-#include "BusiModel/Commands/PillarConversion/kvldDragBox.h"
 #include "BusiModel/Commands/PillarConversion/kvldRecognitionProgress.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 
-#include <algorithm>
 
 KVLD_DEFINE_CLASS(TCaDistinguishZCTByRectCommand, TCaDistinguishZCTBaseCommand,
                   &kvld::NewCommandObject<TCaDistinguishZCTByRectCommand>, {})
@@ -26,10 +24,7 @@ void TCaDistinguishZCTByRectCommand::MouseUp(TCaMouseButton Button, int, int X, 
 
 bool TCaDistinguishZCTByRectCommand::IsInsideRect(const TArrayGPointF& Model)
 {
-    GPointF a;
-    GPointF b;
-    return GetBoxModelCorners(a, b) &&
-           std::all_of(Model.begin(), Model.end(), [&](const GPointF& p) { return kvld::IsInDragBox(a, b, p); });
+    return AllInBox(Model);
 }
 
 void TCaDistinguishZCTByRectCommand::SelectInRect()
