@@ -812,6 +812,19 @@ private:
     // The list rebuilt when it shows, else when it shows next.
     void RefreshEstimatingForm();
     QPointer<QWidget> FEstimating;
+    // ---- The bookmark pane "书签" (fmMainBookmark.cpp) ----
+public:
+    class TfrmBookmark* GetBookmarkForm() const;
+
+private:
+    // Made once with the hosted forms, handed the board and its pane, told of
+    // the project's changes; the board's keys "actBookmarkNew" and
+    // "actBookmarkFind" reach its "增加" and "查找".
+    void CreateBookmarkForm();
+    void FreeBookmarkForm();
+    void OpenBookmarkProject(TCaProject& Project);
+    void CloseBookmarkProject();
+    QPointer<QWidget> FBookmark;
     // ---- The slab steel name table "TmpData\BSIS.txt" of the open project (fmMainBoardSteelInfo.cpp) ----
 private:
     // Read when a project opens, written after it was saved, emptied when it closes.

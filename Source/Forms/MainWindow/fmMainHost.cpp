@@ -17,6 +17,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectDataUpdate.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "Forms/Bookmarks/fmBookmark.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/DrawingBoard/fmOverview.h"
@@ -173,6 +174,7 @@ void TfrmMain::CreateChildForms()
     CreateSteelSummaryForms();
     CreateFloorSettingForm();
     CreateEstimatingForm();
+    CreateBookmarkForm();
     CreateCompRuleActions();
     CreatePillarRecognitionForms();
 }
@@ -209,6 +211,7 @@ void TfrmMain::DockHostedForms()
     DockPrjQuantityForm();
     DockSteelPrjQuantityForm();
     DockInSituLabelForm();
+    DockInto(GetPane("BookmarksDock"), GetBookmarkForm());
 }
 
 void TfrmMain::FreeChildForms()
@@ -246,6 +249,7 @@ void TfrmMain::FreeChildForms()
     FreeSteelSummaryForms();
     FreeFloorSettingForm();
     FreeEstimatingForm();
+    FreeBookmarkForm();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -328,6 +332,7 @@ void TfrmMain::ClearHostedViews()
     CloseSteelSummaryForms();
     CloseFloorSettingProject();
     CloseEstimatingProject();
+    CloseBookmarkProject();
     CloseBoardSteelInfo();
 }
 
