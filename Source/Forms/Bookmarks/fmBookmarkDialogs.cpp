@@ -82,7 +82,7 @@ TfrmBookmarkNew::TfrmBookmarkNew(QWidget* Parent) : QDialog(Parent)
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-std::string TfrmBookmarkNew::Name() const { return std::string(kvld::TrimText(edtName->text().toStdString())); }
+std::string TfrmBookmarkNew::Name() const { return std::string(TrimText(edtName->text().toStdString())); }
 
 bool TfrmBookmarkNew::CreateSnapshot() const { return chkSnapshot->isChecked(); }
 

@@ -17,6 +17,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectDataUpdate.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "Forms/AssociateImage/fmAssociateImage.h"
 #include "Forms/Bookmarks/fmBookmark.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
@@ -175,6 +176,7 @@ void TfrmMain::CreateChildForms()
     CreateFloorSettingForm();
     CreateEstimatingForm();
     CreateBookmarkForm();
+    CreateAssociateImageForm();
     CreateCompRuleActions();
     CreatePillarRecognitionForms();
 }
@@ -212,6 +214,7 @@ void TfrmMain::DockHostedForms()
     DockSteelPrjQuantityForm();
     DockInSituLabelForm();
     DockInto(GetPane("BookmarksDock"), GetBookmarkForm());
+    DockInto(GetPane("AssociateImageDock"), GetAssociateImageForm());
 }
 
 void TfrmMain::FreeChildForms()
@@ -250,6 +253,7 @@ void TfrmMain::FreeChildForms()
     FreeFloorSettingForm();
     FreeEstimatingForm();
     FreeBookmarkForm();
+    FreeAssociateImageForm();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -333,6 +337,7 @@ void TfrmMain::ClearHostedViews()
     CloseFloorSettingProject();
     CloseEstimatingProject();
     CloseBookmarkProject();
+    CloseAssociateImageProject();
     CloseBoardSteelInfo();
 }
 

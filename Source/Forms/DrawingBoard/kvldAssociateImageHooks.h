@@ -1,0 +1,11 @@
+#pragma once
+// The board's handlers through which the associated sheet thumbnail follows
+// it: installed by the main window with the board's action handlers, run by
+// the board when it opened or is about to leave a sheet, repainted, or moved
+// its view.
+namespace kvld {
+inline constexpr const char* kAssociateOpenForView = "AssociateOpenForView";
+inline constexpr const char* kAssociateSaveViewState = "AssociateSaveViewState";
+inline constexpr const char* kAssociateRepaintView = "AssociateRepaintView";
+inline constexpr const char* kAssociateFollowBoard = "AssociateFollowBoard";
+} // namespace kvld
