@@ -11,8 +11,10 @@
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldCanvas32.h"
+#include "Platform/Graphics/unCaBufferDraw.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kvld {
 

@@ -177,8 +177,12 @@ void TBookmarkPane::MoveSelected(int Delta)
 {
     if (!(Delta < 0 ? CanMoveUp() : CanMoveDown()))
         return;
-    // Moving is no change of the project's data: it is not flagged.
+    // Moving is no change of the project's data: the list's change notice
+    // must not leave the project flagged.
+    const bool modified = FProject->Modified();
     GetList()->Move(FSelected, FSelected + Delta);
+    if (!modified)
+        FProject->SetDirty(false);
     FSelected += Delta;
     Refresh();
 }

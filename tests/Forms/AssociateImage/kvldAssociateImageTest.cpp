@@ -11,6 +11,7 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaCadBufferList.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaGeneralImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"

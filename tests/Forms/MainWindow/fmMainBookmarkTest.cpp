@@ -13,11 +13,13 @@
 #include "BusiModel/Project/unCaBookmark.h"
 #include "BusiModel/Project/unCaBookmarkList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "Forms/Bookmarks/fmBookmark.h"
 #include "Forms/Bookmarks/fmBookmarkDialogs.h"
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "support/SheetFiles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,6 +44,8 @@ namespace {
 using Texts = std::vector<std::string>;
 
 struct TBookmarksInMainWindow : kvld::test::TMainWindowScene {
+    TGraphicSetting& FSetting = GetDrawSetting().GraphicsSetting;
+    const bool FLoadBluePrint = FSetting.LoadBluePrint;
     // "新建书签" answers: the names typed one after another, each with 确定.
     Texts FNewNames;
     bool FSnapshot = true;
@@ -54,12 +58,14 @@ struct TBookmarksInMainWindow : kvld::test::TMainWindowScene {
     std::string FPrompt;
     std::string FNewName;
 
+    ~TBookmarksInMainWindow() override { FSetting.LoadBluePrint = FLoadBluePrint; }
     TCaProject& OpenProject()
     {
         const std::string folder = SavedProject("书签工程", {"一层", "二层"});
         FForm.show();
         FForm.OpenProjectFolder(folder, "书签工程");
         Pane().RunDialog = [this](QDialog& Dialog) { return Answer(Dialog); };
+        FNotifier.FMessages.clear();
         return *FForm.GetProject();
     }
     TfrmBookmark& Pane() { return *FForm.GetBookmarkForm(); }
@@ -194,11 +200,16 @@ TEST_F(TBookmarksInMainWindow, ABookmarkTakesTheBoardBackAndOneWhoseDrawingIsGon
     TCaBluePrintList& sheets = *project.GetBluePrintList();
     TCaBluePrint* first = sheets.GetCurrentBluePrint();
     ASSERT_NE(first, nullptr);
+    // Pictures on both sheets, so that the board takes a bookmark's zoom.
+    FSetting.LoadBluePrint = true;
+    for (int i = 0; i < sheets.GetCount(); ++i)
+        if (auto* sheet = dynamic_cast<TCaBluePrint*>(sheets.GetItem(i)))
+            sheet->SetImageFileName(kvld::test::WritePicture(FDir.Path(), sheet->GetName() + ".png", 800, 600).string());
     FSnapshot = false;
     FNewNames = {"一层梁"};
     Run("actAdd");
     TCaBookmark& bookmark = *project.GetBookmarkList()->GetBookmark(0);
-    bookmark.SetZoom(0.25);
+    bookmark.SetZoom(0.5);
     bookmark.SetOffsetHorz(-40);
     bookmark.SetOffsetVert(-30);
     FNewNames = {"柱"};
@@ -209,13 +220,20 @@ TEST_F(TBookmarksInMainWindow, ABookmarkTakesTheBoardBackAndOneWhoseDrawingIsGon
     sheets.SetCurrentBluePrintID(second->GetID());
     FForm.GetImageForm()->Board().ShowCurrentBluePrint();
 
-    // "查找书签" lists the names holding the text and goes to the chosen one.
+    // "查找书签" lists the names holding the text and goes to the chosen one;
+    // the board's key for it opens the same dialog.
+    Select(1);
     FFindText = "梁";
     Run("actFind");
     EXPECT_EQ(FFound, Texts{"一层梁"});
     EXPECT_EQ(sheets.GetCurrentBluePrint(), first);
     EXPECT_TRUE(first->GetSelected());
-    EXPECT_DOUBLE_EQ(FForm.GetImageForm()->Board().GetZoom(), 0.25);
+    EXPECT_DOUBLE_EQ(FForm.GetImageForm()->Board().GetZoom(), 0.5);
+    FFindText = "柱";
+    auto* key = FForm.GetImageForm()->ActionList->findChild<QAction*>("actBookmarkFind");
+    ASSERT_NE(key, nullptr);
+    key->trigger();
+    EXPECT_EQ(FFound, Texts{"柱"});
 
     // The drawing of the bookmark goes: a double click says so and asks.
     sheets.SetCurrentBluePrintID(second->GetID());
