@@ -147,6 +147,7 @@ void TImageBoard::ResetView(bool ClearClipboard, bool HideBackdrop, bool CloseIm
     FHost.SetToolbarVisible(!HideBackdrop, IsCadImage());
     ShowGoogleControls(true);
     FRelatedForms->HideIdle();
+    ExecuteAction(kAssociateClearView);
 }
 
 void TImageBoard::SaveViewBeforeSheetChange(TCaBluePrint* Sheet)

@@ -2,7 +2,7 @@
 // docked into the pane "关联图纸", handed the drawing board, told of the
 // open project's changes, caught up when its pane shows, and emptied when the
 // project closes. The board runs its handlers when it opened or is about to
-// leave a sheet, repainted, or moved its view.
+// leave a sheet, repainted, moved its view, or was reset.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "Forms/AssociateImage/fmAssociateImage.h"
@@ -33,6 +33,7 @@ void TfrmMain::CreateAssociateImageForm()
         board.SetActionHandler(kvld::kAssociateSaveViewState, [&logic] { logic.SaveViewState(); });
         board.SetActionHandler(kvld::kAssociateRepaintView, [&logic] { logic.RepaintView(); });
         board.SetActionHandler(kvld::kAssociateFollowBoard, [&logic] { logic.FollowBoard(); });
+        board.SetActionHandler(kvld::kAssociateClearView, [&logic] { logic.ClearView(); });
     }
     // A refresh heard while the pane was hidden is caught up when it shows.
     if (QDockWidget* pane = GetPane("AssociateImageDock"))
@@ -47,7 +48,7 @@ void TfrmMain::FreeAssociateImageForm()
 {
     if (TfrmImage* image = GetImageForm())
         for (const char* name : {kvld::kAssociateOpenForView, kvld::kAssociateSaveViewState, kvld::kAssociateRepaintView,
-                                 kvld::kAssociateFollowBoard})
+                                 kvld::kAssociateFollowBoard, kvld::kAssociateClearView})
             image->Board().SetActionHandler(name, nullptr);
     delete FAssociateImage.data();
 }

@@ -2,7 +2,8 @@
 // in the pane "关联图纸", it lists the current sheet's associated sheets when
 // the board opens that sheet, shows the chosen one's picture, follows the
 // board's moves only while "同步移动" is ticked, unselects the sheet's shapes
-// on a click on empty space, and is emptied when the project closes.
+// on a click on empty space, and is emptied when the board resets and when the
+// project closes.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -100,6 +101,14 @@ TEST_F(TAssociateImageInMainWindow, TheBoardsSheetBringsItsAssociatedSheetWhichF
     QWidget* view = Thumb().AssociateImage->viewport();
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() - 2, view->height() - 2));
     EXPECT_FALSE(shape->GetSelected());
+
+    // A reset of the board (its sheet deleted) empties the panel; the sheet
+    // shown again brings it back.
+    Board().ResetView(false, true, true);
+    EXPECT_EQ(Thumb().ComboBox->count(), 0);
+    EXPECT_FALSE(logic.HasPicture());
+    ASSERT_TRUE(Board().ShowBluePrint(first));
+    EXPECT_EQ(Thumb().ComboBox->count(), 1);
 
     // Closing the project empties the panel.
     FForm.actProjectCloseExecute();
