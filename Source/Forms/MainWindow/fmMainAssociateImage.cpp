@@ -2,15 +2,18 @@
 // docked into the pane "关联图纸", handed the drawing board, told of the
 // open project's changes, caught up when its pane shows, and emptied when the
 // project closes. The board runs its handlers when it opened or is about to
-// leave a sheet, repainted, moved its view, or was reset.
+// leave a sheet, repainted, moved its view, or was reset; while it loads a
+// sheet's picture, the forms are off and the progress bar shows.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "Forms/AssociateImage/fmAssociateImage.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldAssociateImageHooks.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Platform/Ui/fmMessageWindow.h"
 
 #include <QDockWidget>
+#include <QProgressBar>
 
 TfrmAssociateImage* TfrmMain::GetAssociateImageForm() const
 {
@@ -25,6 +28,14 @@ void TfrmMain::CreateAssociateImageForm()
     form->hide();
     FAssociateImage = form;
     FProjectObservers.push_back(&form->Logic());
+    // A sheet's picture loads with every form switched off and the window's
+    // progress bar showing.
+    form->Logic().EnableForms = [this](bool Enabled) {
+        ::EnableForms(Enabled);
+        ProgressBar1->setVisible(!Enabled);
+        if (!Enabled)
+            ProgressBar1->setValue((ProgressBar1->value() + 1) % (ProgressBar1->maximum() + 1));
+    };
     if (TfrmImage* image = GetImageForm()) {
         form->SetImageForm(image->ImageForm());
         kvld::TImageBoard& board = image->Board();

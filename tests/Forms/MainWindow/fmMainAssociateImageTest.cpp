@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -67,13 +68,23 @@ TEST_F(TAssociateImageInMainWindow, TheBoardsSheetBringsItsAssociatedSheetWhichF
     EXPECT_TRUE(Thumb().CheckBox->isChecked());
     EXPECT_EQ(Thumb().CheckBox->text().toStdString(), "同步移动");
 
-    // The board opens 一层: the thumbnail lists and shows 二层.
+    // The board opens 一层: the thumbnail lists and shows 二层, the forms
+    // switched off while it loads and on again afterwards.
     sheets.SetCurrentBluePrintID(first->GetID());
+    bool loading = false;
+    kvld::TAssociateImage& logic = Thumb().Logic();
+    const auto enable = logic.EnableForms;
+    logic.EnableForms = [&](bool Enabled) {
+        enable(Enabled);
+        loading = loading || (!Enabled && FForm.ProgressBar1->isVisibleTo(&FForm));
+    };
     ASSERT_TRUE(Board().ShowBluePrint(first));
+    EXPECT_TRUE(loading);
+    EXPECT_FALSE(FForm.ProgressBar1->isVisibleTo(&FForm));
+    EXPECT_TRUE(FForm.isEnabled());
     ASSERT_EQ(Thumb().ComboBox->count(), 1);
     EXPECT_EQ(Thumb().ComboBox->currentText().toStdString(), "二层");
     EXPECT_TRUE(Thumb().ComboBox->isEnabled());
-    kvld::TAssociateImage& logic = Thumb().Logic();
     EXPECT_TRUE(logic.HasPicture());
     EXPECT_EQ(logic.ChosenSheet(), second);
 
