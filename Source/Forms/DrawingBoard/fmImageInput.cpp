@@ -11,6 +11,7 @@
 #include "Forms/DrawingBoard/kvldHintList.h"
 #include "Forms/DrawingBoard/kvldImageBoardInput.h"
 #include "Forms/Properties/fmLineAreaPXSet.h"
+#include "Forms/DrawingBoard/kvldAssociateImageHooks.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <QAction>
@@ -44,6 +45,8 @@ public:
     std::string FloorBoxText() override { return FForm.rzcbbCompfloorlist->currentText().toStdString(); }
     void ShowLookupText() override { FForm.FBoard->ShowLookupText(); }
     void EccentricityEdit() override { FForm.FBoard->EccentricityEdit(); }
+    void SyncAssociateImage() override { FForm.FBoard->ExecuteAction(kvld::kAssociateFollowBoard); }
+    void RefreshAssociateImage(bool) override { FForm.FBoard->ExecuteAction(kvld::kAssociateRepaintView); }
     // The base-line switch of the line being drawn, while its panel shows.
     void ShowLineAreaEccentricity() override
     {

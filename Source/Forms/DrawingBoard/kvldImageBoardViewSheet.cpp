@@ -9,6 +9,7 @@
 // undo step.
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
+#include "Forms/DrawingBoard/kvldAssociateImageHooks.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -121,6 +122,8 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
         FHost.ShowLinkError(linkFailure);
     FillFloorBox();
     RefreshView();
+    if (result)
+        ExecuteAction(kAssociateOpenForView);
     return result;
 }
 
@@ -144,6 +147,7 @@ void TImageBoard::ResetView(bool ClearClipboard, bool HideBackdrop, bool CloseIm
     FHost.SetToolbarVisible(!HideBackdrop, IsCadImage());
     ShowGoogleControls(true);
     FRelatedForms->HideIdle();
+    ExecuteAction(kAssociateClearView);
 }
 
 void TImageBoard::SaveViewBeforeSheetChange(TCaBluePrint* Sheet)
@@ -153,6 +157,7 @@ void TImageBoard::SaveViewBeforeSheetChange(TCaBluePrint* Sheet)
     FMediator->EndDrawingOnSheetChange(Sheet);
     FProxy->StoreViewState(Sheet, FProxy->GetZoom(), FProxy->GetViewOffsetX(), FProxy->GetViewOffsetY());
     SaveCadView(Sheet);
+    ExecuteAction(kAssociateSaveViewState);
 }
 
 void TImageBoard::SaveCadView(TCaBluePrint* Sheet)

@@ -812,6 +812,31 @@ private:
     // The list rebuilt when it shows, else when it shows next.
     void RefreshEstimatingForm();
     QPointer<QWidget> FEstimating;
+    // ---- The bookmark pane "书签" (fmMainBookmark.cpp) ----
+public:
+    class TfrmBookmark* GetBookmarkForm() const;
+
+private:
+    // Made once with the hosted forms, handed the board and its pane, told of
+    // the project's changes; the board's keys "actBookmarkNew" and
+    // "actBookmarkFind" reach its "增加" and "查找".
+    void CreateBookmarkForm();
+    void FreeBookmarkForm();
+    void OpenBookmarkProject(TCaProject& Project);
+    void CloseBookmarkProject();
+    QPointer<QWidget> FBookmark;
+    // ---- The associated sheet thumbnail "关联图纸" (fmMainAssociateImage.cpp) ----
+public:
+    class TfrmAssociateImage* GetAssociateImageForm() const;
+
+private:
+    // Made once with the hosted forms, docked into its pane, handed the board
+    // and told of the project's changes; the board tells it when it opened,
+    // left, repainted or moved its sheet.
+    void CreateAssociateImageForm();
+    void FreeAssociateImageForm();
+    void CloseAssociateImageProject();
+    QPointer<QWidget> FAssociateImage;
     // ---- The slab steel name table "TmpData\BSIS.txt" of the open project (fmMainBoardSteelInfo.cpp) ----
 private:
     // Read when a project opens, written after it was saved, emptied when it closes.

@@ -119,6 +119,7 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
     ShowOpenProjectCaption(GetDocument());
     ResetFastAddForm();
     OpenEstimatingProject(Project);
+    OpenBookmarkProject(Project);
     OpenBoardSteelInfo();
     // The definitions were bound before the first sheet became current: they
     // are listed again for that sheet's floor.

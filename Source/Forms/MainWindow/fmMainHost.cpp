@@ -17,6 +17,8 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectDataUpdate.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "Forms/AssociateImage/fmAssociateImage.h"
+#include "Forms/Bookmarks/fmBookmark.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/DrawingBoard/fmOverview.h"
@@ -173,6 +175,8 @@ void TfrmMain::CreateChildForms()
     CreateSteelSummaryForms();
     CreateFloorSettingForm();
     CreateEstimatingForm();
+    CreateBookmarkForm();
+    CreateAssociateImageForm();
     CreateCompRuleActions();
     CreatePillarRecognitionForms();
 }
@@ -209,6 +213,8 @@ void TfrmMain::DockHostedForms()
     DockPrjQuantityForm();
     DockSteelPrjQuantityForm();
     DockInSituLabelForm();
+    DockInto(GetPane("BookmarksDock"), GetBookmarkForm());
+    DockInto(GetPane("AssociateImageDock"), GetAssociateImageForm());
 }
 
 void TfrmMain::FreeChildForms()
@@ -246,6 +252,8 @@ void TfrmMain::FreeChildForms()
     FreeSteelSummaryForms();
     FreeFloorSettingForm();
     FreeEstimatingForm();
+    FreeBookmarkForm();
+    FreeAssociateImageForm();
 }
 
 TCaBluePrint* TfrmMain::GetCurrentBluePrint() const
@@ -328,6 +336,8 @@ void TfrmMain::ClearHostedViews()
     CloseSteelSummaryForms();
     CloseFloorSettingProject();
     CloseEstimatingProject();
+    CloseBookmarkProject();
+    CloseAssociateImageProject();
     CloseBoardSteelInfo();
 }
 
