@@ -27,29 +27,76 @@ std::string Trimmed(std::string_view Text)
     return std::string(Text.substr(first, last - first + 1));
 }
 
+std::string Utf8Of(char32_t Key)
+{
+    std::string text;
+    if (Key < 0x80) {
+        text += static_cast<char>(Key);
+    } else if (Key < 0x800) {
+        text += static_cast<char>(0xC0 | (Key >> 6));
+        text += static_cast<char>(0x80 | (Key & 0x3F));
+    } else if (Key < 0x10000) {
+        text += static_cast<char>(0xE0 | (Key >> 12));
+        text += static_cast<char>(0x80 | ((Key >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (Key & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (Key >> 18));
+        text += static_cast<char>(0x80 | ((Key >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((Key >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (Key & 0x3F));
+    }
+    return text;
+}
+
 } // namespace
 
 bool TInputBox::KeyPress(char32_t Key) const
 {
-    return FKind != ikFileName || Key > 0x7F || kFileNameForbidden.find(static_cast<char>(Key)) == std::string_view::npos;
+    constexpr std::u32string_view kFileNameKeys = U"!\"#$%&*./:<=>?@[\\]^`|";
+    constexpr std::u32string_view kControlKeys = U"\x03\b\r\x18\x1a";
+    switch (FKind) {
+    case ikFileName:
+        if (Key < 256 && kFileNameKeys.find(Key) != std::u32string_view::npos)
+            return false;
+        break;
+    case ikDigits:
+    case ikBounded:
+    case ikPositive:
+    case ikWhole:
+    case ikPositiveWhole: {
+        const bool point = FKind == ikBounded || FKind == ikPositive;
+        if (!((Key >= U'0' && Key <= U'9') || (point && Key == U'.') || kControlKeys.find(Key) != std::u32string_view::npos))
+            return false;
+        break;
+    }
+    default:
+        break;
+    }
+    // UTF-8 is self-synchronising: a character's bytes match only that character.
+    return FExcludedChars.find(Utf8Of(Key)) == std::string::npos;
 }
 
 std::string TInputBox::Check(std::string_view Text, double& Value) const
 {
     const std::string text = Trimmed(Text);
-    if (FKind == ikText) {
-        Value = 0;
-        return {};
-    }
+    Value = 0;
     if (text.empty())
         return "输入不能为空！";
-    if (FMaxLength > 0 && CharacterCount(Text) > FMaxLength)
+    if (CharacterCount(Text) > FMaxLength)
         return "您输入的字符过长，请不要输入超过" + std::to_string(FMaxLength) + "个字符！";
-    if (FKind == ikFileName) {
-        if (text.find_first_of(kFileNameForbidden) != std::string::npos)
-            return "输入不能包含以下字符：\\ / : * ? < > | \"";
-        Value = 0;
+    if (FKind == ikText || FKind == ikDigits)
         return {};
+    if (FKind == ikFileName) {
+        if (text.find_first_of(kFileNameForbidden) == std::string::npos)
+            return {};
+        std::string warning(kFileNameWarning);
+        warning += '\n';
+        for (const char c : kFileNameForbidden) {
+            warning += c;
+            warning += ' ';
+        }
+        warning.pop_back();
+        return warning;
     }
     double number = 0;
     const bool parsed = TryStrToFloat(text, number);
