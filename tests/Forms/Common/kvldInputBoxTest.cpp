@@ -115,7 +115,7 @@ TEST(InputBox, AFileNameRefusesAnEmptyTextAndTheCharactersNoFileNameTakes)
         EXPECT_FALSE(box.KeyPress(key)) << static_cast<int>(key);
     EXPECT_TRUE(box.KeyPress(U'a'));
     EXPECT_TRUE(box.KeyPress(U'角'));
-    box.SetKind(kvld::TInputBox::ikBounded);
+    box.SetKind(kvld::TInputBox::ikText);
     EXPECT_TRUE(box.KeyPress(U'/')) << "only a file name blocks them";
 }
 

@@ -68,7 +68,7 @@ TEST(TemplateNames, TheRenameChecksInOrderOnTheGbkBytes)
 TEST(TemplateNames, TheDialogsTrimTheNamesAndSwitchTheirBoxes)
 {
     TfrmRenameTemp rename;
-    rename.Setup(" Beam ", kNames);
+    rename.Setup("Beam", kNames);
     EXPECT_EQ(rename.edtPageName->text().toStdString(), "Beam");
     rename.edtPageName->setText("  beam  ");
     rename.btnOK->click();

@@ -8,6 +8,7 @@
 #include "MainWindowScene.h"
 
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -16,6 +17,7 @@
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Forms/ComponentSet/fmCmpColorEditor.h"
 #include "Forms/ComponentSet/fmExImport.h"
@@ -70,9 +72,15 @@ struct TComponentClassesWindow : kvld::test::TMainWindowScene {
         ASSERT_NE(FProject, nullptr);
         FSheet = FProject->GetCurBluePrint();
         ASSERT_NE(FSheet, nullptr);
+        FSheet->SetFloorName("1");
+        TCaFloorList* floors = FProject->GetFloorList();
+        for (int i = 0; i < floors->GetCount(); ++i)
+            if (floors->FloorAt(i)->GetFloorNo() == "1")
+                FSheet->GetMapToFloor()->AddFloor(*floors->FloorAt(i));
         FSheet->SetHorzScale(1);
         kvld::test::LinkToAnAxisNet(*FProject, *FSheet);
         FForm.show();
+        FForm.FindAction("actFrmComponentSet")->trigger();
     }
     TCaComponentSet* Definition(std::string_view Name)
     {
@@ -253,6 +261,7 @@ TEST_F(TComponentClassesWindow, ImportOverwritesTheLastOfTwoNamesWithItsComponen
     TCaComponentSet* first = sets.GetComponentSet(0);
     TCaComponentSet* second = Definition("KZ1");
     Place(second);
+    const std::string secondID = second->GetID();
     ASSERT_EQ(second->GetInstanceCount(), 1);
 
     RunWindow([&](TFrmExImport& Window) {
@@ -277,7 +286,9 @@ TEST_F(TComponentClassesWindow, ImportOverwritesTheLastOfTwoNamesWithItsComponen
     });
     ASSERT_EQ(sets.GetCount(), 3);
     EXPECT_EQ(sets.IndexOf(first), 0) << "only the last KZ1 is replaced";
-    EXPECT_EQ(sets.IndexOf(second), -1);
+    // The freed definition's memory may hold the new copy: compared by ID.
+    EXPECT_EQ(Names(sets), (std::vector<std::string>{"KZ1", "KZ1", "KZ2"}));
+    EXPECT_NE(sets.GetComponentSet(1)->GetID(), secondID);
     EXPECT_TRUE(kvld::PlacedShapesOf(*FSheet).empty()) << "its placed pillar went with it";
 }
 
@@ -325,16 +336,16 @@ TEST_F(TComponentClassesWindow, TemplatesAreRenamedByTheRulesAndDeletedWithTheir
         EXPECT_TRUE(fs::is_regular_file(Templates() / "ALPHA" / "ALPHA.xml"));
         EXPECT_FALSE(fs::exists(Templates() / "Alpha"));
 
-        // A folder that cannot move keeps the old name and says so.
-        fs::create_directories(Templates() / "Gamma" / "stuff");
-        fs::permissions(Templates(), fs::perms::owner_write, fs::perm_options::remove);
+        // A folder that cannot move (a file holds the new name) keeps the old
+        // name and says so.
+        std::ofstream(Templates() / "Delta") << "x";
         Window.RunRename = [&](TfrmRenameTemp& Dialog) {
             Dialog.edtPageName->setText("Delta");
             Dialog.btnOK->click();
             return Dialog.result();
         };
         Window.actChangeName->trigger();
-        fs::permissions(Templates(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_TRUE(fs::is_directory(Templates() / "ALPHA"));
         EXPECT_EQ(Window.lv1->item(0)->text().toStdString(), "ALPHA");
         EXPECT_EQ(FNotifier.FMessages.back().FKind, kvld::TMessageKind::Error);
 
