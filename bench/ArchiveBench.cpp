@@ -57,5 +57,3 @@ void BM_UnzipProjectFolder(benchmark::State& State)
 BENCHMARK(BM_UnzipProjectFolder)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
