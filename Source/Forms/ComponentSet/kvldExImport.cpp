@@ -122,8 +122,8 @@ void TExImport::FillTree(TNode& Root, TCaComponentSetList& List)
     ClearTree(Root);
     for (int i = 0; i < List.GetCount(); ++i) {
         TCaComponentSet* definition = List.GetComponentSet(i);
-        TNode& spec = CheckNodeChild(Root, definition->GetCompSpec(), nullptr);
-        TNode& category = CheckNodeChild(spec, definition->GetCompCategory(), nullptr);
+        TNode& discipline = CheckNodeChild(Root, definition->GetCompSpec(), nullptr);
+        TNode& category = CheckNodeChild(discipline, definition->GetCompCategory(), nullptr);
         TNode& subClass = CheckNodeChild(category, definition->GetCompSubClass(), nullptr);
         // Equal names give a node each.
         subClass.Children.push_back({definition->GetName(), 3, nullptr, false, {}});
