@@ -6,6 +6,7 @@
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/ComponentSet/kvldCheckTreeNodes.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "Forms/ComponentSet/kvldComponentSetUndo.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -46,7 +47,7 @@ bool AnyTicked(const TExImport::TNode& Root)
 } // namespace
 
 TExImport::TExImport(fs::path TemplatesFolder)
-    : FFolder(std::move(TemplatesFolder)), FWorking(MakeObject<TCaComponentSetList>())
+    : FFolder(std::move(TemplatesFolder)), FWorking(MakeUnrecorded<TCaComponentSetList>())
 {
     std::error_code ec;
     fs::create_directories(FFolder, ec);
@@ -55,7 +56,11 @@ TExImport::TExImport(fs::path TemplatesFolder)
     ClearTree(FTemplateTree);
 }
 
-TExImport::~TExImport() = default;
+TExImport::~TExImport()
+{
+    const TUndoSuspendScope suspended;
+    FWorking.reset();
+}
 
 fs::path TExImport::TemplateFile(std::string_view Name) const
 {
@@ -75,6 +80,8 @@ void TExImport::Setup(TCaProject* Project)
 
 void TExImport::SelectTemplate(int Index)
 {
+    // The working list is the window's own, outside the undo history.
+    const TUndoSuspendScope suspended;
     FSelected = Index >= 0 && Index < static_cast<int>(FNames.size()) ? Index : -1;
     FWorking->Clear();
     if (FSelected >= 0)
@@ -155,6 +162,7 @@ void TExImport::Export()
     if (!AskExportTarget || !AskExportTarget(FNames, preset, isNew, name))
         return;
     const std::vector<TCaComponentSet*> sets = TickedSets(FProjectTree, *FProjectSets);
+    const TUndoSuspendScope suspended;
     if (isNew)
         ExportToNew(name, sets);
     else
@@ -225,6 +233,7 @@ void TExImport::DeleteTickedDefinitions()
     }
     if (!Confirm("确定删除当前选中的构件类?"))
         return;
+    const TUndoSuspendScope suspended;
     const fs::path folder = FFolder / FNames[static_cast<std::size_t>(FSelected)];
     std::vector<TCaComponentSet*> doomed;
     ForEachCheckNode(FTemplateTree, [&](const TNode& Node) {
@@ -258,6 +267,7 @@ void TExImport::DeleteTemplate()
     if (!Confirm("确定删除模板" + name + "?"))
         return;
     ::DeleteFolder(FFolder / name);
+    const TUndoSuspendScope suspended;
     FWorking->Clear();
     ClearTree(FTemplateTree);
     FNames.erase(FNames.begin() + FSelected);

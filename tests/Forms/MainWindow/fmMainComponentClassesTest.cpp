@@ -16,6 +16,8 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaGJDefaultColorList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -290,6 +292,57 @@ TEST_F(TComponentClassesWindow, ImportOverwritesTheLastOfTwoNamesWithItsComponen
     EXPECT_EQ(Names(sets), (std::vector<std::string>{"KZ1", "KZ1", "KZ2"}));
     EXPECT_NE(sets.GetComponentSet(1)->GetID(), secondID);
     EXPECT_TRUE(kvld::PlacedShapesOf(*FSheet).empty()) << "its placed pillar went with it";
+}
+
+// With the undo store recording as in the program: the window's own list
+// stays out of the history, and the import with "覆盖" is one step that
+// "撤消" takes back whole, the removed definition with its placed pillar.
+TEST_F(TComponentClassesWindow, AnOverwritingImportIsOneUndoStep)
+{
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    // Recording for this test only, however it ends; the project closes
+    // without a transaction, as the window closes it.
+    struct TRecording {
+        TCaUndoRedoManager& Undo;
+        explicit TRecording(TCaUndoRedoManager& Manager) : Undo(Manager)
+        {
+            Undo.ClearAll();
+            Undo.SetSuspended(false);
+        }
+        ~TRecording()
+        {
+            kvld::AppContext()->CloseDocument();
+            Undo.ClearAll();
+            Undo.SetSuspended(true);
+        }
+    } recording(undo);
+    Open();
+    TCaComponentSetList& sets = *FProject->GetComponentSetList();
+    TCaComponentSet* pillar = nullptr;
+    {
+        const kvld::TTransactionScope step("新建KZ1");
+        pillar = Definition("KZ1");
+    }
+    Place(pillar);
+    const std::string pillarID = pillar->GetID();
+    RunWindow([&](TFrmExImport& Window) {
+        Tick(Window.ctPrjCompSet, "KZ1");
+        ExportTo(Window, "T", false);
+        Window.rbOverwrite->setChecked(true);
+        Tick(Window.ctSysTemplate, "KZ1");
+        Window.actImport->trigger();
+    });
+    ASSERT_EQ(sets.GetCount(), 1);
+    EXPECT_NE(sets.GetComponentSet(0)->GetID(), pillarID);
+    EXPECT_TRUE(kvld::PlacedShapesOf(*FSheet).empty());
+    const std::vector<std::string>* captions = undo.GetUndoCaptions(1);
+    ASSERT_NE(captions, nullptr);
+    EXPECT_EQ(captions->front(), "构件类导入");
+
+    FForm.actUndoExecute();
+    ASSERT_EQ(sets.GetCount(), 1);
+    EXPECT_EQ(sets.GetComponentSet(0)->GetID(), pillarID);
+    EXPECT_EQ(kvld::PlacedShapesOf(*FSheet).size(), 1u);
 }
 
 TEST_F(TComponentClassesWindow, TemplatesAreRenamedByTheRulesAndDeletedWithTheirFolders)
