@@ -1,6 +1,7 @@
 #include "Forms/Common/kvldInputBox.h"
 
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldUtf16.h"
 
 #include <cmath>
 
@@ -29,23 +30,15 @@ std::string Trimmed(std::string_view Text)
 
 std::string Utf8Of(char32_t Key)
 {
-    std::string text;
-    if (Key < 0x80) {
-        text += static_cast<char>(Key);
-    } else if (Key < 0x800) {
-        text += static_cast<char>(0xC0 | (Key >> 6));
-        text += static_cast<char>(0x80 | (Key & 0x3F));
-    } else if (Key < 0x10000) {
-        text += static_cast<char>(0xE0 | (Key >> 12));
-        text += static_cast<char>(0x80 | ((Key >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (Key & 0x3F));
+    std::u16string units;
+    if (Key < 0x10000) {
+        units += static_cast<char16_t>(Key);
     } else {
-        text += static_cast<char>(0xF0 | (Key >> 18));
-        text += static_cast<char>(0x80 | ((Key >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((Key >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (Key & 0x3F));
+        const char32_t offset = Key - 0x10000;
+        units += static_cast<char16_t>(0xD800 + (offset >> 10));
+        units += static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
     }
-    return text;
+    return Utf16ToUtf8(units);
 }
 
 } // namespace

@@ -86,20 +86,8 @@ struct TComponentClassesWindow : kvld::test::TMainWindowScene {
     }
     TCaComponentSet* Definition(std::string_view Name)
     {
-        TCaComponentSetList* sets = FProject->GetComponentSetList();
-        auto* set = kvld::NewObject<TCaComponentSet>();
-        set->SetOwner(sets);
-        set->SetName(Name);
-        set->SetCompSpec("土建");
-        set->SetCompCategory("柱");
-        set->SetCompSubClass("矩形柱");
-        TCaTemplateComponent* made = kvld::test::NewTemplate(Name);
-        made->SetDigitizerType(kvld::DigitizerTypeFromText("面"));
-        kvld::test::AddParam(*made, "数字化类型", "面");
-        set->AddTemplate(made);
-        set->SetFloorIDPath(FSheet->GetMapToFloor()->GetIDPath());
-        sets->Add(set);
-        return set;
+        return kvld::test::AddPillarDefinition(*FProject->GetComponentSetList(), Name,
+                                               FSheet->GetMapToFloor()->GetIDPath());
     }
     void Place(TCaComponentSet* Set)
     {
