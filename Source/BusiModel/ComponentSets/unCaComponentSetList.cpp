@@ -404,6 +404,12 @@ int TCaComponentSetList::LoadFromFile(const std::filesystem::path& File)
     return kvld::TGuidFileList::LoadFromFile(File);
 }
 
+int TCaComponentSetList::SaveToFile(const std::filesystem::path& File)
+{
+    FFolder = File.parent_path().string();
+    return FStorageOper.SaveToFile(File);
+}
+
 void TCaComponentSetList::WriteEntries(kvld::TStream* Stream)
 {
     WriteChild(Stream, &FTypeExpandList, {});

@@ -135,6 +135,9 @@ public:
     std::string GetStorageFolder() const { return FFolder.str(); }
     int SaveToFolder(const std::filesystem::path& Folder) override;
     int LoadFromFile(const std::filesystem::path& File) override;
+    // Writes the list to File (a component class template's list file) and
+    // takes its folder as the list's folder; 0 on success.
+    int SaveToFile(const std::filesystem::path& File);
 
     // The element's children after SData: CPTEList, every COMPSET.
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;

@@ -9,6 +9,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <chrono>
+#include <system_error>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -91,7 +92,13 @@ void TCaGJDefaultColorList::Reload(const fs::path& ProgramFolder)
     LoadFromFile(ProgramFolder / "系统数据" / kFileName);
 }
 
-void TCaGJDefaultColorList::Reload() { Reload(kvld::ProgramDataFolder()); }
+void TCaGJDefaultColorList::Reload()
+{
+    // The colour editor writes the user's copy; the shipped file serves until then.
+    const fs::path user = kvld::UserProgramFolder();
+    std::error_code ec;
+    Reload(fs::is_regular_file(user / "系统数据" / kFileName, ec) ? user : kvld::ProgramDataFolder());
+}
 
 TCaGJDefaultColorList& GJDefaultColorList() { return *kvld::ComponentsState().FDefaultColors; }
 

@@ -59,6 +59,7 @@ public:
     void RestoreInFolder(const std::filesystem::path& Folder) { RestoreBackupFiles(Folder); }
     // Clears the table and reads ProgramFolder + "系统数据" + the file.
     void Reload(const std::filesystem::path& ProgramFolder);
+    // Reload(UserProgramFolder()) when the user has the file, else
     // Reload(ProgramDataFolder()).
     void Reload();
 

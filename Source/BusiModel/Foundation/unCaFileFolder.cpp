@@ -199,6 +199,19 @@ void ListSubFolders(std::vector<fs::path>& Result, const fs::path& Folder, bool 
     }
 }
 
+void ListSubFolders(const fs::path& Folder, std::vector<std::string>& List)
+{
+    List.clear();
+    if (Folder.empty())
+        return;
+    for (const auto& entry : kvld::SortedEntries(kvld::PathWithSeparators(Folder))) {
+        std::error_code ec;
+        const fs::path name = entry.path().filename();
+        if (entry.is_directory(ec) && !entry.is_symlink(ec) && !IsHidden(name) && !IsFileReadOnly(entry.path()))
+            List.push_back(name.string());
+    }
+}
+
 std::string ExtractFileNameNoExt(std::string_view Path)
 {
     const std::size_t slash = Path.find_last_of("\\/");

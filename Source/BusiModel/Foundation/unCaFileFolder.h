@@ -42,6 +42,11 @@ void ListFiles(std::vector<std::filesystem::path>& Result, const std::filesystem
 // The sub-folders of Folder that are not hidden; Result is cleared first.
 void ListSubFolders(std::vector<std::filesystem::path>& Result, const std::filesystem::path& Folder, bool WithPath);
 
+// The names of the direct sub-folders of Folder that are plain folders: not
+// hidden, not read-only, no symbolic link (the template folders of the
+// component class exchange); List is cleared first, name order.
+void ListSubFolders(const std::filesystem::path& Folder, std::vector<std::string>& List);
+
 // The file-name part of Path without its extension: "C:\工程\a.b.ctf" gives
 // "a.b", "readme" itself, "C:" the empty text.
 std::string ExtractFileNameNoExt(std::string_view Path);

@@ -52,21 +52,26 @@ void TfrmInputBox::OKClicked()
     double value = 0;
     const std::string refusal = FLogic.Check(edtInput->text().toStdString(), value);
     if (!refusal.empty()) {
-        kvld::ShowInformation(refusal);
+        if (kvld::TInputBox::IsWarning(refusal))
+            kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, refusal, "警告");
+        else
+            kvld::ShowInformation(refusal);
         edtInput->setFocus();
         edtInput->selectAll();
         return;
     }
     FValue = value;
     FText = std::string(TrimText(edtInput->text().toStdString()));
+    if (FLogic.GetKind() == kvld::TInputBox::ikFileName)
+        edtInput->setText(QString::fromStdString(FText));
     accept();
 }
 
 bool TfrmInputBox::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == edtInput && Event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(Event)->text();
-        if (!text.isEmpty() && !FLogic.KeyPress(text.at(0).unicode()))
+        const QList<uint> keys = static_cast<QKeyEvent*>(Event)->text().toUcs4();
+        if (!keys.isEmpty() && !FLogic.KeyPress(keys.front()))
             return true;
     }
     return QDialog::eventFilter(Watched, Event);

@@ -1,6 +1,7 @@
 #include "Forms/Common/kvldInputBox.h"
 
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldUtf16.h"
 
 #include <cmath>
 
@@ -27,29 +28,68 @@ std::string Trimmed(std::string_view Text)
     return std::string(Text.substr(first, last - first + 1));
 }
 
+std::string Utf8Of(char32_t Key)
+{
+    std::u16string units;
+    if (Key < 0x10000) {
+        units += static_cast<char16_t>(Key);
+    } else {
+        const char32_t offset = Key - 0x10000;
+        units += static_cast<char16_t>(0xD800 + (offset >> 10));
+        units += static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
+    }
+    return Utf16ToUtf8(units);
+}
+
 } // namespace
 
 bool TInputBox::KeyPress(char32_t Key) const
 {
-    return FKind != ikFileName || Key > 0x7F || kFileNameForbidden.find(static_cast<char>(Key)) == std::string_view::npos;
+    constexpr std::u32string_view kFileNameKeys = U"!\"#$%&*./:<=>?@[\\]^`|";
+    constexpr std::u32string_view kControlKeys = U"\x03\b\r\x18\x1a";
+    switch (FKind) {
+    case ikFileName:
+        if (Key < 256 && kFileNameKeys.find(Key) != std::u32string_view::npos)
+            return false;
+        break;
+    case ikDigits:
+    case ikBounded:
+    case ikPositive:
+    case ikWhole:
+    case ikPositiveWhole: {
+        const bool point = FKind == ikBounded || FKind == ikPositive;
+        if (!((Key >= U'0' && Key <= U'9') || (point && Key == U'.') || kControlKeys.find(Key) != std::u32string_view::npos))
+            return false;
+        break;
+    }
+    default:
+        break;
+    }
+    // UTF-8 is self-synchronising: a character's bytes match only that character.
+    return FExcludedChars.find(Utf8Of(Key)) == std::string::npos;
 }
 
 std::string TInputBox::Check(std::string_view Text, double& Value) const
 {
     const std::string text = Trimmed(Text);
-    if (FKind == ikText) {
-        Value = 0;
-        return {};
-    }
+    Value = 0;
     if (text.empty())
         return "输入不能为空！";
-    if (FMaxLength > 0 && CharacterCount(Text) > FMaxLength)
+    if (CharacterCount(Text) > FMaxLength)
         return "您输入的字符过长，请不要输入超过" + std::to_string(FMaxLength) + "个字符！";
-    if (FKind == ikFileName) {
-        if (text.find_first_of(kFileNameForbidden) != std::string::npos)
-            return "输入不能包含以下字符：\\ / : * ? < > | \"";
-        Value = 0;
+    if (FKind == ikText || FKind == ikDigits)
         return {};
+    if (FKind == ikFileName) {
+        if (text.find_first_of(kFileNameForbidden) == std::string::npos)
+            return {};
+        std::string warning(kFileNameWarning);
+        warning += '\n';
+        for (const char c : kFileNameForbidden) {
+            warning += c;
+            warning += ' ';
+        }
+        warning.pop_back();
+        return warning;
     }
     double number = 0;
     const bool parsed = TryStrToFloat(text, number);

@@ -793,6 +793,16 @@ public:
     void actSysPrecisionExecute();
     // Runs the loaded dialog in place of its modal run (tests).
     std::function<void(class TfrmSysPrecisions&)> RunSysPrecisions;
+    // ---- "构件类色系设置" and "构件类导入导出" (fmMainComponentClasses.cpp) ----
+public:
+    // "构件默认色系设置", shown modally and freed.
+    void actColorListExecute();
+    // "构件类导入导出" over the open project and the user's templates folder
+    // "构件类模板", shown modally and freed.
+    void actExImportCompSetExecute();
+    // Run the dialogs in place of their modal runs (tests).
+    std::function<void(class TfmCmpColorEditor&)> RunColorEditor;
+    std::function<void(class TFrmExImport&)> RunExImport;
     // ---- The project component list "构件表" and "层次设置" (fmMainEstimating.cpp) ----
 public:
     class TfrmEstimating* GetEstimatingForm() const;

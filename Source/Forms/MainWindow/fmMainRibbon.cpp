@@ -234,6 +234,8 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actPillarSheet", &TfrmMain::actPillarSheetExecute},
         {"actDoorWindowSheet", &TfrmMain::actDoorWindowSheetExecute},
         {"actSysPrecision", &TfrmMain::actSysPrecisionExecute},
+        {"actColorList", &TfrmMain::actColorListExecute},
+        {"actExImportCompSet", &TfrmMain::actExImportCompSetExecute},
         {"actEstimatingForm", &TfrmMain::actEstimatingFormExecute},
         {"actProjectStruAllo", &TfrmMain::actProjectStruAlloExecute},
         {"actSetComputeRule", &TfrmMain::actSetComputeRuleExecute},

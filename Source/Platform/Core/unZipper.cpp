@@ -329,3 +329,35 @@ bool TZipper::ExtractTo(const fs::path& Archive, const fs::path& Target, int Ove
     }
     return failed;
 }
+
+int TZipper::Unzip(const fs::path& Archive, const fs::path& Target, const char* Password)
+{
+    std::error_code ec;
+    if (Archive.empty() || Target.empty() || !fs::is_regular_file(Archive, ec))
+        return 0;
+    fs::create_directories(Target, ec);
+    if (!fs::is_directory(Target, ec))
+        return 0;
+    return ExtractTo(Archive, Target, 1, Password) ? -1 : 0;
+}
+
+int TZipper::Zip(const fs::path& Archive, const fs::path& Root)
+{
+    std::error_code ec;
+    if (!fs::is_directory(Root, ec) || IsBadFileTarget(Archive))
+        return 0;
+    return Compress(Archive, Root) ? 1 : 0;
+}
+
+bool IsBadFileTarget(const fs::path& FileName)
+{
+    const std::string name = FileName.string();
+    const std::size_t slash = name.find_last_of("/\\");
+    if (name.empty() || slash == std::string::npos)
+        return true;
+    std::string folder = name.substr(0, slash + 1);
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return !fs::is_directory(folder, ec) || slash + 1 == name.size();
+}

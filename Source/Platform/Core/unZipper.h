@@ -10,6 +10,18 @@
 
 class TZipper {
 public:
+    // The entry points the workbench calls. Unzip: 0 when every entry was
+    // written below Target (made with its parents when missing) or when
+    // nothing could start (no archive, no usable target); -1 when an entry
+    // was refused or could not be written. Stored folders are always
+    // recreated, existing files always replaced.
+    int Unzip(const std::filesystem::path& Archive, const std::filesystem::path& Target,
+              const char* Password = nullptr);
+    // 1 when the archive of the tree below Root was written; 0 without a Root
+    // folder, with an archive name IsBadFileTarget refuses, or when it could
+    // not be written (an existing archive then stays as it was).
+    int Zip(const std::filesystem::path& Archive, const std::filesystem::path& Root);
+
     // Packs every file below Folder, with its path relative to Folder ("/"
     // between the path's elements, as ZIP has it; "\" is read too), into the
     // archive; no password. The archive itself and this program's temporary
@@ -32,6 +44,11 @@ public:
     static bool ExtractTo(const std::filesystem::path& Archive, const std::filesystem::path& Target,
                           int Overwrite, const char* Password = nullptr);
 };
+
+// True when the name cannot take a new file: it is empty, names no file
+// (ends in a separator), or its folder part is empty or can be neither found
+// nor made. Makes the missing folders of the name as a side effect.
+bool IsBadFileTarget(const std::filesystem::path& FileName);
 
 namespace kvld {
 

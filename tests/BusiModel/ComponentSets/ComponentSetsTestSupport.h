@@ -2,7 +2,10 @@
 // Small helpers of the definition tests: a section shape class of their own,
 // registered with the factory while a test runs, and templates with a few
 // parameters.
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
@@ -66,6 +69,26 @@ inline void AddParam(TCaTemplateComponent& Template, std::string_view Code, std:
 {
     TUndoSuspendScope suspended;
     Template.GetParamList()->AddParam(Code, Code, etEditBox, InputType, ptText, "", false, Expr);
+}
+
+// A rectangular pillar definition of the floor path, drawn as an area, added
+// to the list.
+inline TCaComponentSet* AddPillarDefinition(TCaComponentSetList& Sets, std::string_view Name,
+                                            std::string_view FloorPath)
+{
+    auto* set = NewObject<TCaComponentSet>();
+    set->SetOwner(&Sets);
+    set->SetName(Name);
+    set->SetCompSpec("土建");
+    set->SetCompCategory("柱");
+    set->SetCompSubClass("矩形柱");
+    TCaTemplateComponent* made = NewTemplate(Name);
+    made->SetDigitizerType(DigitizerTypeFromText("面"));
+    AddParam(*made, "数字化类型", "面");
+    set->AddTemplate(made);
+    set->SetFloorIDPath(FloorPath);
+    Sets.Add(set);
+    return set;
 }
 
 } // namespace kvld::test

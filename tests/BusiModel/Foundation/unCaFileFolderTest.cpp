@@ -91,6 +91,16 @@ TEST(ListSubFolders, NamesOrPathsOfTheVisibleFolders)
     EXPECT_EQ(result.front(), tree.Path() / "link");
 }
 
+TEST(ListSubFolders, TheNamesOfThePlainFoldersOnly)
+{
+    TListingTree tree;
+    std::vector<std::string> names{"stale"};
+    ListSubFolders(tree.Path(), names);
+    EXPECT_EQ(names, (std::vector<std::string>{"sub"})) << "no link, no read-only, no hidden folder";
+    ListSubFolders(tree.Path().string() + "\\sub", names);
+    EXPECT_TRUE(names.empty());
+}
+
 TEST(ExtractFileNameNoExt, CutsTheLastExtensionOfTheFileName)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -2,9 +2,11 @@
 // refused entry open.
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/Common/kvldInputBox.h"
+#include "Platform/Core/kvldNotifier.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -106,24 +108,105 @@ TEST(InputBox, AFileNameRefusesAnEmptyTextAndTheCharactersNoFileNameTakes)
     box.SetKind(kvld::TInputBox::ikFileName);
     double value = 1;
     EXPECT_EQ(box.Check("  ", value), "输入不能为空！");
-    EXPECT_EQ(box.Check("a/b", value), "输入不能包含以下字符：\\ / : * ? < > | \"");
+    EXPECT_EQ(box.Check("a/b", value), "文件名中不能包含下列任何字符之一：\n\\ / : * ? < > | \"");
     EXPECT_EQ(box.Check(" 三角 ", value), "");
     EXPECT_EQ(value, 0);
     for (const char32_t key : {U'\\', U'/', U':', U'*', U'?', U'<', U'>', U'|', U'"'})
         EXPECT_FALSE(box.KeyPress(key)) << static_cast<int>(key);
     EXPECT_TRUE(box.KeyPress(U'a'));
     EXPECT_TRUE(box.KeyPress(U'角'));
-    box.SetKind(kvld::TInputBox::ikBounded);
+    box.SetKind(kvld::TInputBox::ikText);
     EXPECT_TRUE(box.KeyPress(U'/')) << "only a file name blocks them";
 }
 
-TEST(InputBox, AFreeTextTakesAnyTextEmptyToo)
+TEST(InputBox, AFreeTextTakesAnyTextButAnEmptyOne)
 {
     kvld::TInputBox box;
     box.SetKind(kvld::TInputBox::ikText);
     double value = 1;
-    for (const char* text : {"", "L*2+6.25*d/2", "a:b"})
+    for (const char* text : {"L*2+6.25*d/2", "a:b"})
         EXPECT_EQ(box.Check(text, value), "") << text;
     EXPECT_EQ(value, 0);
+    EXPECT_EQ(box.Check("", value), "输入不能为空！");
     EXPECT_TRUE(box.KeyPress(U'*'));
+}
+
+TEST(InputBox, EveryKindRefusesBlanksAndChecksItsNumbers)
+{
+    struct TCase {
+        int Kind;
+        const char* Text;
+        const char* Refusal;
+    };
+    const TCase cases[] = {
+        {3, "0", ""},
+        {3, "10", ""},
+        {3, "10.5", "请输入小于10的数。"},
+        {3, "-0.5", "请输入大于0的数。"},
+        {5, "2.5", "请输入[0，10]之间的整数。"},
+        {5, "-1", "请输入[0，10]之间的整数。"},
+        {5, "0", ""},
+        {6, "0", "请输入(0，10]之间的整数。"},
+        {2, "12a", ""},
+    };
+    for (const TCase& c : cases) {
+        kvld::TInputBox box;
+        box.SetKind(c.Kind);
+        box.SetMinimum(0);
+        box.SetMaximum(10);
+        double value = 0;
+        EXPECT_EQ(box.Check(c.Text, value), c.Refusal) << c.Kind << " " << c.Text;
+    }
+    for (int kind = 0; kind <= 6; ++kind) {
+        kvld::TInputBox box;
+        box.SetKind(kind);
+        double value = 0;
+        EXPECT_EQ(box.Check("   ", value), "输入不能为空！") << kind;
+    }
+}
+
+TEST(InputBox, TheKeysEachKindTakes)
+{
+    kvld::TInputBox box;
+    for (int kind = 2; kind <= 6; ++kind) {
+        box.SetKind(kind);
+        EXPECT_FALSE(box.KeyPress(U'-')) << kind;
+        EXPECT_FALSE(box.KeyPress(U'a')) << kind;
+        EXPECT_FALSE(box.KeyPress(U'角')) << kind;
+        EXPECT_TRUE(box.KeyPress(U'7')) << kind;
+        EXPECT_TRUE(box.KeyPress(U'\b')) << kind;
+        EXPECT_EQ(box.KeyPress(U'.'), kind == 3 || kind == 4) << kind;
+    }
+    box.SetKind(kvld::TInputBox::ikFileName);
+    for (const char32_t key : {U'.', U'@', U'`', U'#', U'[', U'!'})
+        EXPECT_FALSE(box.KeyPress(key)) << static_cast<int>(key);
+    EXPECT_TRUE(box.KeyPress(U'-'));
+    box.SetKind(kvld::TInputBox::ikText);
+    box.SetExcludedChars("x角");
+    EXPECT_FALSE(box.KeyPress(U'x'));
+    EXPECT_FALSE(box.KeyPress(U'角'));
+    EXPECT_TRUE(box.KeyPress(U'y'));
+}
+
+TEST(InputBox, AFileNameBoxReturnsTheTrimmedNameAndWarnsOfAPastedSlash)
+{
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    TfrmInputBox box;
+    box.Logic().SetKind(kvld::TInputBox::ikFileName);
+    box.Setup("名称", "请输入名称", nullptr, "");
+    box.show();
+    QTest::keyClicks(box.edtInput, "c.d");
+    EXPECT_EQ(box.edtInput->text().toStdString(), "cd");
+    box.edtInput->setText("a/b");
+    box.btnOK->click();
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_EQ(notifier.FMessages[0].FKind, kvld::TMessageKind::Warning);
+    EXPECT_EQ(notifier.FMessages[0].FText, "文件名中不能包含下列任何字符之一：\n\\ / : * ? < > | \"");
+    EXPECT_TRUE(box.isVisible());
+    box.edtInput->setText(" ab ");
+    box.btnOK->click();
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+    EXPECT_EQ(box.edtInput->text().toStdString(), "ab");
+    kvld::SetNotifier(previous);
 }

@@ -78,6 +78,48 @@ TEST(Zipper, PackedFolderUnpacksEqual)
     EXPECT_EQ(FolderFiles(dir.Path() / "新" / "工程"), FolderFiles(dir.Path() / "工程"));
 }
 
+// The workbench's entry points answer the codes its callers test: Zip 1 or 0,
+// Unzip 0 or -1; the target is made with its parents and its files replaced,
+// an existing archive is replaced, not merged.
+TEST(Zipper, ZipAndUnzipAnswerTheirCodes)
+{
+    TTempFolder dir;
+    MakeProject(dir);
+    TZipper zipper;
+    dir.Write("old/stale.txt", "stale");
+    const fs::path archive = dir.Path() / "新建" / "包" / "工程.KVL";
+    ASSERT_EQ(zipper.Zip(archive, dir.Path() / "old"), 1) << "the archive's folder is made";
+    ASSERT_EQ(zipper.Zip(archive, dir.Path() / "工程"), 1);
+    EXPECT_EQ(RawNames(archive).size(), 4u) << "the old archive's entry is gone";
+    EXPECT_EQ(zipper.Zip(dir.Path() / "a" / "", dir.Path() / "工程"), 0);
+    EXPECT_EQ(zipper.Zip(dir.Path().string() + "\\b\\", dir.Path() / "工程"), 0);
+    EXPECT_EQ(zipper.Zip(dir.Path() / "c.KVL", dir.Path() / "missing"), 0);
+
+    const fs::path target = dir.Path() / "x" / "y" / "工程";
+    dir.Write("x/y/工程/图纸/图纸列表.xml", "changed");
+    EXPECT_EQ(zipper.Unzip(archive, target), 0);
+    EXPECT_EQ(FolderFiles(target), FolderFiles(dir.Path() / "工程"));
+    EXPECT_EQ(zipper.Unzip(dir.Path() / "missing.KVL", target), 0);
+
+    WriteArchive(dir.Path() / "evil.zip", {{"../evil.txt", "x"}, {"ok.txt", "y"}});
+    EXPECT_EQ(zipper.Unzip(dir.Path() / "evil.zip", dir.Path() / "evil"), -1);
+    EXPECT_FALSE(fs::exists(dir.Path() / "evil.txt"));
+    EXPECT_TRUE(fs::exists(dir.Path() / "evil" / "ok.txt"));
+}
+
+TEST(Zipper, IsBadFileTargetMakesTheFolderAndWantsAFileName)
+{
+    TTempFolder dir;
+    EXPECT_TRUE(IsBadFileTarget(""));
+    EXPECT_TRUE(IsBadFileTarget("a.KVL")) << "no folder part";
+    EXPECT_FALSE(IsBadFileTarget(dir.Path() / "p" / "q" / "a.KVL"));
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "p" / "q"));
+    EXPECT_TRUE(IsBadFileTarget(dir.Path().string() + "/r/"));
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "r"));
+    dir.Write("file", "");
+    EXPECT_TRUE(IsBadFileTarget(dir.Path() / "file" / "a.KVL"));
+}
+
 // The archive saved inside the folder it packs does not pack itself again.
 TEST(Zipper, ArchiveInsideTheFolderIsLeftOut)
 {
