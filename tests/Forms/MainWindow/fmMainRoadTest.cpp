@@ -1699,3 +1699,26 @@ TEST_F(TUserRoad, AutomaticNegativeBarsTakeTheMiddlesOfTheSlabEdges)
 }
 
 } // namespace
+
+// The main board has read the wizard's plan into the project's CAD buffer;
+// "轴网定义" takes it from there and shows it (it painted nothing but its
+// background, so the first net went wherever the blind click put it).
+TEST_F(TUserRoad, TheAxisNetDefinitionShowsTheWizardsPlan)
+{
+    FForm.show();
+    std::vector<TfrmNewProject::TPage> seen;
+    RunWizard("教学楼", seen);
+    ASSERT_NE(FForm.GetCurrentBluePrint(), nullptr);
+    Trigger("actAxisNetDefine");
+    TfrmCreateAxisNet* definition = AxisNetDefinition();
+    ASSERT_NE(definition, nullptr);
+    kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    QCoreApplication::processEvents();
+    const QImage shown = definition->frmAxisNetImageFrame->Image->grab().toImage();
+    long page = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            page += shown.pixelColor(x, y) == Qt::white;
+    EXPECT_GT(page, static_cast<long>(shown.width()) * shown.height() / 10) << "the plan's white page is in view";
+}
