@@ -1408,8 +1408,11 @@ TEST_F(TUserRoad, TheExactMoveInTheAxisNetDefinitionPaintsTheNetWhereItWouldGo)
         for (std::size_t i = 1; i < crossings.size(); ++i) {
             const QPoint at = pixelOf(crossings[i]) + travel;
             bool changed = false;
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy)
+            // Four pixels around: the net's far axes are dashed and a gap may
+            // fall on the crossing; where the fixed net lies under the
+            // cross-hair, the inverting hair turns its black back to white.
+            for (int dx = -4; dx <= 4; ++dx)
+                for (int dy = -4; dy <= 4; ++dy)
                     changed = changed || Before.pixel(at.x() + dx, at.y() + dy) != After.pixel(at.x() + dx, at.y() + dy);
             count += changed ? 1 : 0;
         }
@@ -1701,9 +1704,10 @@ TEST_F(TUserRoad, AutomaticNegativeBarsTakeTheMiddlesOfTheSlabEdges)
 } // namespace
 
 // The main board has read the wizard's plan into the project's CAD buffer;
-// "轴网定义" takes it from there and shows it (it painted nothing but its
-// background, so the first net went wherever the blind click put it).
-TEST_F(TUserRoad, TheAxisNetDefinitionShowsTheWizardsPlan)
+// "轴网定义" takes it from there and shows it with the nets (it painted
+// nothing but its background: the first net went wherever a blind click put
+// it, and the axes being added could not be seen).
+TEST_F(TUserRoad, TheAxisNetDefinitionShowsTheWizardsPlanAndTheNetDrawnOnIt)
 {
     FForm.show();
     std::vector<TfrmNewProject::TPage> seen;
@@ -1715,10 +1719,22 @@ TEST_F(TUserRoad, TheAxisNetDefinitionShowsTheWizardsPlan)
     kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
     ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
     QCoreApplication::processEvents();
-    const QImage shown = definition->frmAxisNetImageFrame->Image->grab().toImage();
-    long page = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            page += shown.pixelColor(x, y) == Qt::white;
-    EXPECT_GT(page, static_cast<long>(shown.width()) * shown.height() / 10) << "the plan's white page is in view";
+    // White for the page, dark for the axes and their numbers.
+    const auto count = [definition](auto Counted) {
+        const QImage shown = definition->frmAxisNetImageFrame->Image->grab().toImage();
+        long pixels = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                pixels += Counted(shown.pixelColor(x, y));
+        return pixels;
+    };
+    const QSize size = definition->frmAxisNetImageFrame->Image->size();
+    EXPECT_GT(count([](QColor Pixel) { return Pixel == Qt::white; }), static_cast<long>(size.width()) * size.height() / 10)
+        << "the plan's white page is in view";
+    const auto dark = [](QColor Pixel) { return Pixel.lightness() < 80; };
+    const long before = count(dark);
+    DrawAxisNet();
+    ASSERT_EQ(Crossings().size(), 4u);
+    QCoreApplication::processEvents();
+    EXPECT_GT(count(dark), before + 200) << "the net's axes are drawn";
 }
