@@ -84,6 +84,7 @@
 #include "support/EnvVar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -675,6 +676,33 @@ TEST_F(TUserRoad, ANewProjectFromTheWizardIsClosedAndOpenedAgainFromTheRecentPro
     EXPECT_EQ(StoreyNames(), (Texts{"基础层", "1层"}));
     EXPECT_EQ(Caption(), programName + " - " + mainFile);
     EXPECT_EQ(Messages(), Texts{"工程保存完毕!"}) << "the save's word, and no complaint";
+}
+
+// Return on the wizard's last page, after "下一步>" was clicked there, is "完成":
+// the hidden button's focus went to "取消", so Return threw the project away.
+TEST_F(TUserRoad, ReturnOnTheWizardsLastPageFinishesIt)
+{
+    FForm.show();
+    bool ready = false;
+    OnNextModal([this, &ready](QWidget* Modal) {
+        auto* wizard = qobject_cast<TfrmNewProject*>(Modal);
+        ASSERT_NE(wizard, nullptr);
+        wizard->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard));
+        TypeChinese(wizard->JobName, "教学楼");
+        for (int page = 0; page < 4; ++page)
+            Click(wizard->btnNext);
+        ready = wizard->ActivePage() == TfrmNewProject::wpReady;
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_EQ(focused, wizard->btnFinish);
+        QTest::keyClick(focused ? focused : wizard, Qt::Key_Return);
+        if (wizard->isVisible())
+            wizard->reject();
+    });
+    Trigger("actProjectNew");
+    EXPECT_TRUE(ready);
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_TRUE(fs::is_regular_file(FDir.Path() / "work" / "教学楼" / kMainFileName));
 }
 
 // Hand working, from the shipped library's sets (构件库13.xml) as drawn, on
