@@ -1,4 +1,5 @@
 #include "BusiModel/AxisNet/kvldBitmapAxisNetCanvas.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 
 #include "Platform/Graphics/kvldCanvas32.h"
 #include "Platform/Graphics/kvldColorConvert.h"
@@ -48,6 +49,24 @@ void TBitmapAxisNetCanvas::DrawTextAlongSegment(double X1, double Y1, double X2,
 {
     const TTextFont font{std::string(FontName), Size, WinColor(Color)};
     kvld::DrawTextAlongSegment(FBitmap, {X1, Y1}, {X2, Y2}, 0, 0, 0, 0, 1, Text, font, kCentredOnSegment, 0, 0);
+}
+
+void DrawAxisNetsInView(TCaAxisNetListLink& Link, TBitmap32& Bitmap, const TViewTransform& View)
+{
+    if (View.Scale == 0)
+        return;
+    // The view's corners in image units.
+    const auto imageX = [&View](double X) {
+        return ((X + View.OffsetX) / View.Scale - View.OriginX) * View.DirectionX;
+    };
+    const auto imageY = [&View](double Y) {
+        return ((Y + View.OffsetY) / View.Scale - View.OriginY) * View.DirectionY;
+    };
+    const double w = Bitmap.Width(), h = Bitmap.Height();
+    const ::TArrayGPointF corners{{imageX(0), imageY(0)}, {imageX(w), imageY(0)}, {imageX(w), imageY(h)},
+                                  {imageX(0), imageY(h)}};
+    TBitmapAxisNetCanvas canvas(Bitmap);
+    Link.DrawOnBitmap(canvas, false, corners, false, false, true, View);
 }
 
 } // namespace kvld

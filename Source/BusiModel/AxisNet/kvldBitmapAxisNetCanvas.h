@@ -4,7 +4,11 @@
 #include "BusiModel/AxisNet/unCaAxisNetCanvas.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 
+class TCaAxisNetListLink;
+
 namespace kvld {
+
+struct TViewTransform;
 
 class TBitmapAxisNetCanvas final : public ICaAxisNetCanvas {
 public:
@@ -22,5 +26,10 @@ public:
 private:
     TBitmap32& FBitmap;
 };
+
+// Draws the nets of a link onto a view's bitmap, non-compact, without insert
+// or base point, with the global draw settings, their numbers kept inside
+// the view: what both the drawing board and the axis-net editor show.
+void DrawAxisNetsInView(TCaAxisNetListLink& Link, TBitmap32& Bitmap, const TViewTransform& View);
 
 } // namespace kvld

@@ -187,6 +187,10 @@ bool TAxisNetImageFrame::OpenSheet(TCaBluePrint* Sheet)
     } catch (const std::exception&) {
         opened = false;
     }
+    // A drawing the main board had read comes back from the project's CAD
+    // buffer, which leaves the backdrop hidden; the editor hides none.
+    if (opened)
+        FProxy->SetShown(true);
     if (!opened && Sheet->LoadFailed) {
         FProxy->Close();
         FallBackFrom(Sheet);

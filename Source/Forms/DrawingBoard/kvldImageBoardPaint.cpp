@@ -203,20 +203,9 @@ namespace {
 void DrawLinkedAxisNets(TCaBluePrint& Sheet, TBitmap32& Bitmap, const TViewTransform& View)
 {
     auto* link = dynamic_cast<TCaAxisNetListLink*>(Sheet.GetAxisNetListLink());
-    if (!link || !Sheet.HasAxisNet() || View.Scale == 0)
+    if (!link || !Sheet.HasAxisNet())
         return;
-    // The view's corners in image units: the nets keep their numbers inside it.
-    const auto imageX = [&View](double X) {
-        return ((X + View.OffsetX) / View.Scale - View.OriginX) * View.DirectionX;
-    };
-    const auto imageY = [&View](double Y) {
-        return ((Y + View.OffsetY) / View.Scale - View.OriginY) * View.DirectionY;
-    };
-    const double w = Bitmap.Width(), h = Bitmap.Height();
-    const ::TArrayGPointF corners{{imageX(0), imageY(0)}, {imageX(w), imageY(0)}, {imageX(w), imageY(h)},
-                                  {imageX(0), imageY(h)}};
-    TBitmapAxisNetCanvas canvas(Bitmap);
-    link->DrawOnBitmap(canvas, false, corners, false, false, true, View);
+    DrawAxisNetsInView(*link, Bitmap, View);
 }
 
 } // namespace

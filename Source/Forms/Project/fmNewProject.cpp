@@ -221,6 +221,10 @@ void TfrmNewProject::ShowPage(TPage Page)
     btnNext->setVisible(Page != wpReady);
     btnFinish->setEnabled(Page == wpReady);
     btnHelp->setVisible(Page != wpReady);
+    // "下一步>" hides under the focus on the last page, which would pass the
+    // focus, and with it Return, on to "取消".
+    if (Page == wpReady)
+        btnFinish->setFocus();
 }
 
 // ---- Page 1 ----

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <string>
 
@@ -44,16 +43,27 @@ void PrintPages(QPrinter& Printer, const TPreparedReport& Pages)
 
 } // namespace
 
-bool TSystemReportPrinter::HasPrinter() const { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+TSystemReportPrinter::TSystemReportPrinter() : FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+TSystemReportPrinter::~TSystemReportPrinter() = default;
 
 bool TSystemReportPrinter::Print(const TPreparedReport& Pages, bool ShowDialog, QWidget* Parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter& printer = *FPrinter;
     TakePageSize(printer, Pages);
     if (ShowDialog) {
         QPrintDialog dialog(&printer, Parent);
         if (dialog.exec() != QDialog::Accepted)
             return false;
+        FChosenFile = printer.outputFileName().toStdString();
+        FPrintsToFile = 0;
+    }
+    if (!FChosenFile.empty() && printer.outputFormat() == QPrinter::PdfFormat) {
+        std::filesystem::path file = FChosenFile;
+        if (++FPrintsToFile > 1)
+            file.replace_filename(FChosenFile.stem().string() + "-" + std::to_string(FPrintsToFile) +
+                                  FChosenFile.extension().string());
+        printer.setOutputFileName(QString::fromStdString(file.string()));
     }
     PrintPages(printer, Pages);
     return true;

@@ -4,8 +4,10 @@
 #include "Platform/Graphics/kvldReportPage.h"
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 
 namespace kvld {
@@ -13,18 +15,32 @@ namespace kvld {
 class IReportPrinter {
 public:
     virtual ~IReportPrinter() = default;
-    // Whether any printer is installed.
+    // Whether anything can print.
     virtual bool HasPrinter() const = 0;
     // Prints the pages, after the print dialog when ShowDialog; false when the
     // user cancels the dialog. Raises kvld::Exception when printing fails.
     virtual bool Print(const TPreparedReport& Pages, bool ShowDialog, QWidget* Parent) = 0;
 };
 
-// The system's default printer, or the one chosen in the print dialog.
+// The system's default printer, or the one chosen in the print dialog, kept
+// for the prints that follow without a dialog. The print dialog always offers
+// a PDF file, so there is something to print to without an installed printer;
+// the reports printed to a file after the dialog go to numbered files beside
+// the chosen one ("<name>-2.pdf", ...) instead of over it.
 class TSystemReportPrinter : public IReportPrinter {
 public:
-    bool HasPrinter() const override;
+    TSystemReportPrinter();
+    ~TSystemReportPrinter() override;
+    TSystemReportPrinter(const TSystemReportPrinter&) = delete;
+    TSystemReportPrinter& operator=(const TSystemReportPrinter&) = delete;
+
+    bool HasPrinter() const override { return true; }
     bool Print(const TPreparedReport& Pages, bool ShowDialog, QWidget* Parent) override;
+
+private:
+    std::unique_ptr<QPrinter> FPrinter;
+    std::filesystem::path FChosenFile;
+    int FPrintsToFile = 0;
 };
 
 // Writes each printed report to the next "<n>.pdf" of its folder; answers

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -142,6 +143,47 @@ TEST_F(TPreviewInMainWindow, PrintShowsTheShippedQuantityReportAndPrintsItToPdf)
     });
     FForm.FindAction("actSummaryReport")->trigger();
     EXPECT_TRUE(again);
+}
+
+// No printer is installed here; the print dialog's PDF file takes the
+// reports: the first to the file chosen, the next of the run beside it.
+TEST_F(TPreviewInMainWindow, WithoutAnInstalledPrinterTheReportsPrintToThePdfFileChosenInTheDialog)
+{
+    OpenProject();
+    FForm.ReportPrinter = nullptr;
+    const fs::path chosen = FDir.Path() / "报表.pdf";
+    bool dialog = false;
+    WhenModal<TfrmReportPreview>([&](TfrmReportPreview& Preview) {
+        // Two reports ticked, "打印当前选中的报表".
+        for (int i = 0; i < Preview.clbPrnList->count(); ++i) {
+            const std::string entry = Preview.clbPrnList->item(i)->text().toStdString();
+            const bool ticked = entry == "【工程量】工程量" || entry == "【钢筋明细表】钢筋明细表";
+            Preview.clbPrnList->item(i)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+        }
+        WhenModal<TfrmRadio>([&](TfrmRadio& Options) {
+            Options.SetItemIndex(1);
+            WhenModal<QDialog>([&](QDialog& Print) {
+                dialog = Print.inherits("QPrintDialog");
+                auto* file = Print.findChild<QLineEdit*>("filename");
+                ASSERT_NE(file, nullptr);
+                file->setText(QString::fromStdString(chosen.string()));
+                Print.accept();
+            });
+            QTest::keyClick(&Options, Qt::Key_Return);
+        });
+        Preview.actPrint->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(FDir.Path() / "报表-2.pdf"); }, 5000));
+        Preview.accept();
+    });
+    FForm.actProjectPrintExecute();
+    EXPECT_TRUE(dialog);
+    for (const fs::path& file : {chosen, FDir.Path() / "报表-2.pdf"}) {
+        std::ifstream pdf(file, std::ios::binary);
+        std::string head(4, '\0');
+        pdf.read(head.data(), 4);
+        EXPECT_EQ(head, "%PDF") << file;
+    }
+    EXPECT_TRUE(FNotifier.FMessages.empty()) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages[0].FText);
 }
 
 TEST_F(TPreviewInMainWindow, WithoutAProjectNothingShows)

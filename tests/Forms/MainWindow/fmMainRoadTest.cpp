@@ -84,6 +84,7 @@
 #include "support/EnvVar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -675,6 +676,33 @@ TEST_F(TUserRoad, ANewProjectFromTheWizardIsClosedAndOpenedAgainFromTheRecentPro
     EXPECT_EQ(StoreyNames(), (Texts{"基础层", "1层"}));
     EXPECT_EQ(Caption(), programName + " - " + mainFile);
     EXPECT_EQ(Messages(), Texts{"工程保存完毕!"}) << "the save's word, and no complaint";
+}
+
+// Return on the wizard's last page, after "下一步>" was clicked there, is "完成":
+// the hidden button's focus went to "取消", so Return threw the project away.
+TEST_F(TUserRoad, ReturnOnTheWizardsLastPageFinishesIt)
+{
+    FForm.show();
+    bool ready = false;
+    OnNextModal([this, &ready](QWidget* Modal) {
+        auto* wizard = qobject_cast<TfrmNewProject*>(Modal);
+        ASSERT_NE(wizard, nullptr);
+        wizard->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard));
+        TypeChinese(wizard->JobName, "教学楼");
+        for (int page = 0; page < 4; ++page)
+            Click(wizard->btnNext);
+        ready = wizard->ActivePage() == TfrmNewProject::wpReady;
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_EQ(focused, wizard->btnFinish);
+        QTest::keyClick(focused ? focused : wizard, Qt::Key_Return);
+        if (wizard->isVisible())
+            wizard->reject();
+    });
+    Trigger("actProjectNew");
+    EXPECT_TRUE(ready);
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_TRUE(fs::is_regular_file(FDir.Path() / "work" / "教学楼" / kMainFileName));
 }
 
 // Hand working, from the shipped library's sets (构件库13.xml) as drawn, on
@@ -1408,8 +1436,11 @@ TEST_F(TUserRoad, TheExactMoveInTheAxisNetDefinitionPaintsTheNetWhereItWouldGo)
         for (std::size_t i = 1; i < crossings.size(); ++i) {
             const QPoint at = pixelOf(crossings[i]) + travel;
             bool changed = false;
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy)
+            // Four pixels around: the net's far axes are dashed and a gap may
+            // fall on the crossing; where the fixed net lies under the
+            // cross-hair, the inverting hair turns its black back to white.
+            for (int dx = -4; dx <= 4; ++dx)
+                for (int dy = -4; dy <= 4; ++dy)
                     changed = changed || Before.pixel(at.x() + dx, at.y() + dy) != After.pixel(at.x() + dx, at.y() + dy);
             count += changed ? 1 : 0;
         }
@@ -1699,3 +1730,39 @@ TEST_F(TUserRoad, AutomaticNegativeBarsTakeTheMiddlesOfTheSlabEdges)
 }
 
 } // namespace
+
+// The main board has read the wizard's plan into the project's CAD buffer;
+// "轴网定义" takes it from there and shows it with the nets (it painted
+// nothing but its background: the first net went wherever a blind click put
+// it, and the axes being added could not be seen).
+TEST_F(TUserRoad, TheAxisNetDefinitionShowsTheWizardsPlanAndTheNetDrawnOnIt)
+{
+    FForm.show();
+    std::vector<TfrmNewProject::TPage> seen;
+    RunWizard("教学楼", seen);
+    ASSERT_NE(FForm.GetCurrentBluePrint(), nullptr);
+    Trigger("actAxisNetDefine");
+    TfrmCreateAxisNet* definition = AxisNetDefinition();
+    ASSERT_NE(definition, nullptr);
+    kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    QCoreApplication::processEvents();
+    // White for the page, dark for the axes and their numbers.
+    const auto count = [definition](auto Counted) {
+        const QImage shown = definition->frmAxisNetImageFrame->Image->grab().toImage();
+        long pixels = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                pixels += Counted(shown.pixelColor(x, y));
+        return pixels;
+    };
+    const QSize size = definition->frmAxisNetImageFrame->Image->size();
+    EXPECT_GT(count([](QColor Pixel) { return Pixel == Qt::white; }), static_cast<long>(size.width()) * size.height() / 10)
+        << "the plan's white page is in view";
+    const auto dark = [](QColor Pixel) { return Pixel.lightness() < 80; };
+    const long before = count(dark);
+    DrawAxisNet();
+    ASSERT_EQ(Crossings().size(), 4u);
+    QCoreApplication::processEvents();
+    EXPECT_GT(count(dark), before + 200) << "the net's axes are drawn";
+}
