@@ -16,9 +16,9 @@ TfrmInputBox::TfrmInputBox(QWidget* Parent) : QDialog(Parent)
     setObjectName("frmInputBox");
     setWindowTitle(QString::fromUtf8("通用输入框"));
     lblPrompt = new QLabel(this);
-    edtInput = new QLineEdit(this);
-    edtInput->setObjectName("edtInput");
-    edtInput->installEventFilter(this);
+    edtText = new QLineEdit(this);
+    edtText->setObjectName("edtText");
+    edtText->installEventFilter(this);
     btnOK = new QPushButton(QString::fromUtf8("确定"), this);
     btnOK->setObjectName("btnOK");
     btnOK->setDefault(true);
@@ -30,7 +30,7 @@ TfrmInputBox::TfrmInputBox(QWidget* Parent) : QDialog(Parent)
     buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblPrompt);
-    layout->addWidget(edtInput);
+    layout->addWidget(edtText);
     layout->addLayout(buttons);
     connect(btnOK, &QPushButton::clicked, this, [this] { OKClicked(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -43,33 +43,33 @@ void TfrmInputBox::Setup(std::string_view Caption, std::string_view Prompt, cons
     if (Unit)
         prompt += std::string("(") + Unit + ")";
     lblPrompt->setText(QString::fromStdString(prompt));
-    edtInput->setText(QString::fromUtf8(Text.data(), static_cast<int>(Text.size())));
-    edtInput->selectAll();
+    edtText->setText(QString::fromUtf8(Text.data(), static_cast<int>(Text.size())));
+    edtText->selectAll();
 }
 
 void TfrmInputBox::OKClicked()
 {
     double value = 0;
-    const std::string refusal = FLogic.Check(edtInput->text().toStdString(), value);
+    const std::string refusal = FLogic.Check(edtText->text().toStdString(), value);
     if (!refusal.empty()) {
         if (kvld::TInputBox::IsWarning(refusal))
             kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, refusal, "警告");
         else
             kvld::ShowInformation(refusal);
-        edtInput->setFocus();
-        edtInput->selectAll();
+        edtText->setFocus();
+        edtText->selectAll();
         return;
     }
     FValue = value;
-    FText = std::string(TrimText(edtInput->text().toStdString()));
+    FText = std::string(TrimText(edtText->text().toStdString()));
     if (FLogic.GetKind() == kvld::TInputBox::ikFileName)
-        edtInput->setText(QString::fromStdString(FText));
+        edtText->setText(QString::fromStdString(FText));
     accept();
 }
 
 bool TfrmInputBox::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == edtInput && Event->type() == QEvent::KeyPress) {
+    if (Watched == edtText && Event->type() == QEvent::KeyPress) {
         const QList<uint> keys = static_cast<QKeyEvent*>(Event)->text().toUcs4();
         if (!keys.isEmpty() && !FLogic.KeyPress(keys.front()))
             return true;
@@ -107,7 +107,7 @@ bool AskNumberInInputBox(QWidget* Parent, const TNumberBoxAsk& Ask, std::string&
     }
     if (box.exec() != QDialog::Accepted)
         return false;
-    Text = box.edtInput->text().trimmed().toStdString();
+    Text = box.edtText->text().trimmed().toStdString();
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     const std::string& Text() const { return FText; }
 
     QLabel* lblPrompt;
-    QLineEdit* edtInput;
+    QLineEdit* edtText;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 

@@ -90,11 +90,11 @@ TEST(InputBox, ARefusedEntryKeepsTheDialogOpenAndAnAcceptedOneGivesItsNumber)
     EXPECT_EQ(box.windowTitle().toStdString(), "请输入半径");
     box.Logic().SetMinimum(120);
     box.show();
-    box.edtInput->setText("100");
+    box.edtText->setText("100");
     box.btnOK->click();
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(box.result(), 0);
-    box.edtInput->setText("2500");
+    box.edtText->setText("2500");
     box.btnOK->click();
     EXPECT_EQ(box.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(box.Value(), 2500);
@@ -196,17 +196,17 @@ TEST(InputBox, AFileNameBoxReturnsTheTrimmedNameAndWarnsOfAPastedSlash)
     box.Logic().SetKind(kvld::TInputBox::ikFileName);
     box.Setup("名称", "请输入名称", nullptr, "");
     box.show();
-    QTest::keyClicks(box.edtInput, "c.d");
-    EXPECT_EQ(box.edtInput->text().toStdString(), "cd");
-    box.edtInput->setText("a/b");
+    QTest::keyClicks(box.edtText, "c.d");
+    EXPECT_EQ(box.edtText->text().toStdString(), "cd");
+    box.edtText->setText("a/b");
     box.btnOK->click();
     ASSERT_EQ(notifier.FMessages.size(), 1u);
     EXPECT_EQ(notifier.FMessages[0].FKind, kvld::TMessageKind::Warning);
     EXPECT_EQ(notifier.FMessages[0].FText, "文件名中不能包含下列任何字符之一：\n\\ / : * ? < > | \"");
     EXPECT_TRUE(box.isVisible());
-    box.edtInput->setText(" ab ");
+    box.edtText->setText(" ab ");
     box.btnOK->click();
     EXPECT_EQ(box.result(), QDialog::Accepted);
-    EXPECT_EQ(box.edtInput->text().toStdString(), "ab");
+    EXPECT_EQ(box.edtText->text().toStdString(), "ab");
     kvld::SetNotifier(previous);
 }

@@ -166,8 +166,8 @@ TEST_F(ImageDialogs, TheNumbersCommandsAskAreTypedInTheInputBox)
     std::string shown;
     CloseNextDialog<TfrmInputBox>([&shown](TfrmInputBox& Box) {
         shown = Box.windowTitle().toStdString() + "|" + Box.lblPrompt->text().toStdString() + "|"
-                + Box.edtInput->text().toStdString();
-        Box.edtInput->setText(" 300 ");
+                + Box.edtText->text().toStdString();
+        Box.edtText->setText(" 300 ");
         Box.btnOK->click();
     });
     std::string text = "100";

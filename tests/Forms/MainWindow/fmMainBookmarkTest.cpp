@@ -98,8 +98,8 @@ struct TBookmarksInMainWindow : kvld::test::TMainWindowScene {
         }
         if (auto* input = qobject_cast<TfrmInputBox*>(&Dialog)) {
             FPrompt = input->windowTitle().toStdString() + " " + input->lblPrompt->text().toStdString() + " "
-                      + input->edtInput->text().toStdString();
-            input->edtInput->setText(QString::fromStdString(FNewName));
+                      + input->edtText->text().toStdString();
+            input->edtText->setText(QString::fromStdString(FNewName));
             input->btnOK->click();
             return input->result();
         }

@@ -44,9 +44,9 @@ struct TSectionSteelExtendAreasInMainWindow : kvld::test::TSectionSteelBarsInMai
                 return;
             }
             FBoxes.push_back(box->windowTitle().toStdString() + "|" + box->lblPrompt->text().toStdString() + "|"
-                             + box->edtInput->text().toStdString());
+                             + box->edtText->text().toStdString());
             for (const std::string& text : Texts) {
-                box->edtInput->setText(QString::fromStdString(text));
+                box->edtText->setText(QString::fromStdString(text));
                 box->btnOK->click();
                 if (!box->isVisible())
                     return;

@@ -222,7 +222,7 @@ TEST_F(TSteelDiagram, TheEditorDropsWhatWasNotSavedAndTheFormulaIsSavedAtOnce)
         EXPECT_EQ(Editor.GetFigure(), figure);
         Editor.RunInputBox = [](TfrmInputBox& Box) {
             EXPECT_EQ(Box.windowTitle().toStdString(), "计算公式");
-            Box.edtInput->setText("L*2");
+            Box.edtText->setText("L*2");
             Box.btnOK->click();
             return Box.result();
         };

@@ -195,7 +195,7 @@ TEST_F(TSteelEdit, PressingOnEmptyPaperDrawsTheRubberBandAndARotationAsksItsAngl
 
     FEditor.RunInputBox = [](TfrmInputBox& Box) {
         EXPECT_EQ(Box.windowTitle().toStdString(), "旋转");
-        Box.edtInput->setText("90");
+        Box.edtText->setText("90");
         Box.btnOK->click();
         return Box.result();
     };
