@@ -244,7 +244,7 @@ protected:
 // Each other kind stands apart from the others, so nothing cuts it.
 // Beside its volume each concrete kind bills its formwork, measured by the
 // library's formula for the quantity its GUID item names:
-// - 砼柱 模板面积, section perimeter x storey height: 2 x (0.5 + 0.5) x 3 =
+// - 砼柱 清单模板, section perimeter x storey height: 2 x (0.5 + 0.5) x 3 =
 //   6 m2 each, 12 m2, 011702002 矩形柱.
 // - 框架梁 模板面积, 梁长 x (b + 2h): 6 x (0.3 + 2 x 0.6) = 9 m2, 011702006
 //   矩形梁.
@@ -579,14 +579,24 @@ TEST_F(LibraryTakeOff, AWallMadeThickerGivesTheOpeningsInItTheirNewSideFormworkA
 //   (墙高扣减值 120): 4 x 0.24 x (3 - 0.12) = 2.7648 -> 2.76 m3.
 // - The formwork bills: the slab's 32.48 m2, 011702014 有梁板; each beam
 //   梁长 x (b + 2h), 5.6 x (0.3 + 2 x 0.6) = 8.4 m2, 33.6 m2, 011702006
-//   矩形梁; each pillar its section perimeter x the storey height, which no
-//   shipped rule deducts from, 2 x (0.4 + 0.4) x 3 = 4.8 m2, 19.2 m2,
-//   011702002 矩形柱.
+//   矩形梁.
+// - Each pillar's 清单模板 is its section perimeter x the storey height, 2 x
+//   (0.4 + 0.4) x 3 = 4.8 m2, less what the shipped 2013 formwork rule takes
+//   off a pillar where beams and slabs meet it. Beams and slabs do not dig
+//   pillars, so the pillar keeps its outline and each face it shares is
+//   measured: at the pillar on 0/0 (the others alike), the beam along y = 0
+//   (y -150..150, 2400..3000) ends on the face x = 200 over its width, 0.3 x
+//   0.6 = 0.18; the beam along x = 0 the same on the face y = -200, 0.18;
+//   the slab (2880..3000) lies in the beams' height where the beams are, so
+//   it meets the pillar only beside them, 50 on each of the two faces, 0.1 x
+//   0.12 = 0.012. 4.8 - 0.18 - 0.18 - 0.012 = 4.428 -> 4.43 m2 each, four
+//   pillars 17.72 m2, 011702002 矩形柱.
 TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallUnderIt)
 {
     const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
+    std::vector<TCaDigitizerShape*> pillars;
     for (const GPointF& c : corners)
-        Draw("砼柱", {c}, "400", "400");
+        pillars.push_back(Draw("砼柱", {c}, "400", "400"));
     for (int i = 0; i < 4; ++i)
         Draw("框架梁", {corners[i], corners[(i + 1) % 4]});
     TCaDigitizerShape* slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
@@ -602,7 +612,14 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
     EXPECT_NEAR(slabs.GetParamValue("模板面积"), 32.48, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("墙高扣减值"), 120, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 2.76, 1e-9);
-    for (auto [code, hand] : {std::pair{"011702014", 32.48}, {"011702006", 33.6}, {"011702002", 19.2}}) {
+    for (TCaDigitizerShape* pillar : pillars) {
+        ASSERT_NE(pillar, nullptr);
+        TCaComponent& pillars = Instance(*pillar);
+        EXPECT_NEAR(pillars.GetRuleDeductTotal(false, "清单模板"), -0.372, 1e-9);
+        EXPECT_NEAR(pillars.GetParamValue("清单模板"), 4.43, 1e-9);
+        EXPECT_NEAR(pillars.GetParamValue("体积"), 0.48, 1e-9);
+    }
+    for (auto [code, hand] : {std::pair{"011702014", 32.48}, {"011702006", 33.6}, {"011702002", 17.72}}) {
         TCaListing* formwork = Bill(code);
         ASSERT_NE(formwork, nullptr) << code;
         EXPECT_NEAR(formwork->GetQty(), hand, 1e-6) << code;
