@@ -171,7 +171,7 @@ protected:
             return nullptr;
         }
         auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
-        const bool hung = SubClass == "门" || SubClass == "窗" || SubClass == "洞";
+        const bool hung = SubClass == "门" || SubClass == "窗" || SubClass == "洞" || SubClass == "构造柱";
         bool placed = true;
         for (const GPointF& p : Points)
             if (hung)
@@ -623,6 +623,40 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
         TCaListing* formwork = Bill(code);
         ASSERT_NE(formwork, nullptr) << code;
         EXPECT_NEAR(formwork->GetQty(), hand, 1e-6) << code;
+    }
+}
+
+// Hand working (storey 1, 0..3000): a 砖墙 240 thick drawn 6000 long and a
+// library 构造柱 clicked on it at its middle, in which it hangs.
+// - The pillar is as thick as its wall, 截面宽度 [宿主!墙体厚度] = 240, and
+//   240 along it; 柱净高 the storey less the wall's height deduction, 3000.
+// - 马牙槎清单体积 (and 马牙槎定额体积): two toothed sides, each 60 wide and
+//   so half of that on average, through the wall's thickness and the
+//   pillar's height: 2 x 0.03 x 0.24 x 3 = 0.0432 -> 0.04 m3.
+// - 清单实体, the body and the toothing, (0.24 + 2 x 0.03) x 0.24 x 3 = 0.216
+//   -> 0.22 m3, 010502002 构造柱.
+// - 清单模板, its two faces, each as wide as the side along the wall and the
+//   teeth on it: 2 x (0.24 + 2 x 0.06) x 3 = 2.16 m2, 011702003 构造柱.
+// - The shipped 2013 bill rule takes a construct pillar out of a brick wall:
+//   6 x 0.24 x 3 = 4.32 - 0.22 = 4.1 m3, 010401003 实心砖墙.
+TEST_F(LibraryTakeOff, ALibraryConstructPillarInABrickWallBillsItsBodyAndToothingAndIsTakenOutOfTheWall)
+{
+    TCaDigitizerShape* wall = Draw("砖墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* pillar = Draw("构造柱", {{3000, 0}});
+    ASSERT_TRUE(wall && pillar);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    TCaComponent& pillars = Instance(*pillar);
+    EXPECT_EQ(pillars.GetHostComponent(), &Instance(*wall));
+    for (auto [name, hand] : {std::pair{"截面宽度", 240.0}, {"柱净高", 3000.0}, {"马牙槎清单体积", 0.04},
+                              {"马牙槎定额体积", 0.04}, {"清单实体", 0.22}, {"清单模板", 2.16}})
+        EXPECT_NEAR(pillars.GetParamValue(name), hand, 1e-9) << name;
+    EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 4.1, 1e-9);
+    for (auto [code, hand] : {std::pair{"010502002", 0.22}, {"011702003", 2.16}, {"010401003", 4.1}}) {
+        TCaListing* bill = Bill(code);
+        ASSERT_NE(bill, nullptr) << code;
+        EXPECT_EQ(bill->GetName(), code == std::string_view("010401003") ? "实心砖墙" : "构造柱");
+        EXPECT_NEAR(bill->GetQty(), hand, 1e-6) << code;
     }
 }
 
