@@ -627,32 +627,53 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
 }
 
 // Hand working (storey 1, 0..3000): a 砖墙 240 thick drawn 6000 long and a
-// library 构造柱 clicked on it at its middle, in which it hangs.
+// library 构造柱 clicked on it at its middle, in which it hangs; and the
+// same again, apart, under a 框架梁 300 x 600 along the wall.
 // - The pillar is as thick as its wall, 截面宽度 [宿主!墙体厚度] = 240, and
-//   240 along it; 柱净高 the storey less the wall's height deduction, 3000.
+//   240 along it; 柱净高 is the storey less the wall's height deduction,
+//   3000, or 3000 - 600 = 2400 under the beam (墙高扣减值 600).
 // - 马牙槎清单体积 (and 马牙槎定额体积): two toothed sides, each 60 wide and
 //   so half of that on average, through the wall's thickness and the
-//   pillar's height: 2 x 0.03 x 0.24 x 3 = 0.0432 -> 0.04 m3.
+//   pillar's height: 2 x 0.03 x 0.24 x 3 = 0.0432 -> 0.04 m3; under the
+//   beam x 2.4, 0.03456 -> 0.03.
 // - 清单实体, the body and the toothing, (0.24 + 2 x 0.03) x 0.24 x 3 = 0.216
-//   -> 0.22 m3, 010502002 构造柱.
+//   -> 0.22 m3; under the beam 0.1728 -> 0.17; 010502002 构造柱.
 // - 清单模板, its two faces, each as wide as the side along the wall and the
-//   teeth on it: 2 x (0.24 + 2 x 0.06) x 3 = 2.16 m2, 011702003 构造柱.
+//   teeth on it: 2 x (0.24 + 2 x 0.06) x 3 = 2.16 m2; under the beam 1.728
+//   -> 1.73; 011702003 构造柱.
 // - The shipped 2013 bill rule takes a construct pillar out of a brick wall:
-//   6 x 0.24 x 3 = 4.32 - 0.22 = 4.1 m3, 010401003 实心砖墙.
+//   6 x 0.24 x 3 = 4.32 - 0.22 = 4.1 m3; under the beam 6 x 0.24 x 2.4 -
+//   0.17 = 3.286 -> 3.29; 010401003 实心砖墙.
 TEST_F(LibraryTakeOff, ALibraryConstructPillarInABrickWallBillsItsBodyAndToothingAndIsTakenOutOfTheWall)
 {
-    TCaDigitizerShape* wall = Draw("砖墙", {{0, 0}, {6000, 0}});
-    TCaDigitizerShape* pillar = Draw("构造柱", {{3000, 0}});
-    ASSERT_TRUE(wall && pillar);
+    struct TCase {
+        double FY; // the wall's line; the beam's too when FBeam
+        bool FBeam;
+        double FHeight, FToothing, FEntity, FFormwork, FWall;
+        TCaDigitizerShape* FWallShape = nullptr;
+        TCaDigitizerShape* FPillarShape = nullptr;
+    };
+    TCase cases[] = {{0, false, 3000, 0.04, 0.22, 2.16, 4.1}, {-10000, true, 2400, 0.03, 0.17, 1.73, 3.29}};
+    for (TCase& c : cases) {
+        c.FWallShape = Draw("砖墙", {{0, c.FY}, {6000, c.FY}});
+        if (c.FBeam)
+            Draw("框架梁", {{0, c.FY}, {6000, c.FY}});
+        c.FPillarShape = Draw("构造柱", {{3000, c.FY}});
+        ASSERT_TRUE(c.FWallShape && c.FPillarShape);
+    }
     EXPECT_EQ(FProject->RecalculateAll(), 0);
 
-    TCaComponent& pillars = Instance(*pillar);
-    EXPECT_EQ(pillars.GetHostComponent(), &Instance(*wall));
-    for (auto [name, hand] : {std::pair{"截面宽度", 240.0}, {"柱净高", 3000.0}, {"马牙槎清单体积", 0.04},
-                              {"马牙槎定额体积", 0.04}, {"清单实体", 0.22}, {"清单模板", 2.16}})
-        EXPECT_NEAR(pillars.GetParamValue(name), hand, 1e-9) << name;
-    EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 4.1, 1e-9);
-    for (auto [code, hand] : {std::pair{"010502002", 0.22}, {"011702003", 2.16}, {"010401003", 4.1}}) {
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FBeam);
+        TCaComponent& pillars = Instance(*c.FPillarShape);
+        EXPECT_EQ(pillars.GetHostComponent(), &Instance(*c.FWallShape));
+        for (auto [name, hand] : {std::pair{"截面宽度", 240.0}, {"柱净高", c.FHeight}, {"马牙槎清单体积", c.FToothing},
+                                  {"马牙槎定额体积", c.FToothing}, {"清单实体", c.FEntity}, {"清单模板", c.FFormwork}})
+            EXPECT_NEAR(pillars.GetParamValue(name), hand, 1e-9) << name;
+        EXPECT_NEAR(Instance(*c.FWallShape).GetParamValue("砖墙清单实体"), c.FWall, 1e-9);
+    }
+    // The bills sum both: 0.22 + 0.17, 2.16 + 1.73 and 4.1 + 3.29.
+    for (auto [code, hand] : {std::pair{"010502002", 0.39}, {"011702003", 3.89}, {"010401003", 7.39}}) {
         TCaListing* bill = Bill(code);
         ASSERT_NE(bill, nullptr) << code;
         EXPECT_EQ(bill->GetName(), code == std::string_view("010401003") ? "实心砖墙" : "构造柱");
