@@ -140,7 +140,8 @@ protected:
         Definition.CalcIfNeeded();
     }
     // One instance of the library's kind drawn through the points; a pillar
-    // gets the rectangle 500 x 500, a beam 300 x 600, a door 900 x 2100, a
+    // gets the rectangle 500 x 500, a hidden pillar 400 x 200, an end pillar
+    // 400 x 400, a beam 300 x 600, a door 900 x 2100, a
     // window 1500 x 1500 and a hole the window's rectangle 1000 x 1000
     // (FHoleSection; a round hole takes B as its diameter) unless B and H
     // say. Doors, windows and holes hang in what the click finds, as the
@@ -158,7 +159,9 @@ protected:
                                                  {"框架梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
                                                  {"门", "TCaRectangleDoorParameterizeShape", "900", "2100"},
                                                  {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"},
-                                                 {"洞", nullptr, "1000", "1000"}};
+                                                 {"洞", nullptr, "1000", "1000"},
+                                                 {"暗柱", "TCaRectangleParameterizeShape", "400", "200"},
+                                                 {"端柱", "TCaRectangleParameterizeShape", "400", "400"}};
         TCaComponentSet* definition = FromLibrary(SubClass);
         for (const TSection& s : kSections)
             if (definition && SubClass == s.FSubClass)
@@ -679,6 +682,50 @@ TEST_F(LibraryTakeOff, ALibraryConstructPillarInABrickWallBillsItsBodyAndToothin
         EXPECT_EQ(bill->GetName(), code == std::string_view("010401003") ? "实心砖墙" : "构造柱");
         EXPECT_NEAR(bill->GetQty(), hand, 1e-6) << code;
     }
+}
+
+// Hand working (storey 1, 0..3000): a 砼墙 200 thick drawn 4000 long from a
+// library 暗柱 400 x 200 clicked on its start, under a 框架梁 300 x 600 along
+// the wall; apart, the same wall from a 端柱 400 x 400 under a 现浇板 120
+// thick over both.
+// - Each wall pillar breaks its wall (the shipped break rule), which keeps
+//   4 - 0.2 = 3.8 m.
+// - The hidden pillar runs up to the beam, which it takes off its height
+//   (柱高扣减值 = 梁高 600): 0.4 x 0.2 x (3 - 0.6) = 0.192 -> 0.19 m3; the
+//   beam lowers the wall too: 3.8 x 0.2 x 2.4 = 1.824 -> 1.82 m3.
+// - The end pillar runs up to the slab (柱高扣减值 = 板厚 120): 0.4 x 0.4 x
+//   2.88 = 0.4608 -> 0.46 m3; the wall 3.8 x 0.2 x 2.88 = 2.1888 -> 2.19 m3.
+// - Both are measured with the walls they stand in, 010504001 直形墙:
+//   1.82 + 0.19 + 2.19 + 0.46 = 4.66 m3 over the bill items of the code.
+TEST_F(LibraryTakeOff, LibraryWallPillarsBreakTheirWallsAndRunUpToTheBeamOrSlabOverThem)
+{
+    TCaDigitizerShape* hidden = Draw("暗柱", {{0, 0}});
+    TCaDigitizerShape* hiddenWall = Draw("砼墙", {{0, 0}, {4000, 0}});
+    Draw("框架梁", {{0, 0}, {4000, 0}});
+    TCaDigitizerShape* end = Draw("端柱", {{0, -10000}});
+    TCaDigitizerShape* endWall = Draw("砼墙", {{0, -10000}, {4000, -10000}});
+    Draw("现浇板", {{-1000, -9000}, {5000, -9000}, {5000, -11000}, {-1000, -11000}});
+    ASSERT_TRUE(hidden && hiddenWall && end && endWall);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    struct TCase {
+        TCaDigitizerShape* FPillar;
+        TCaDigitizerShape* FWall;
+        double FDeduction, FPillarVolume, FWallVolume;
+    };
+    for (const TCase& c : {TCase{hidden, hiddenWall, 600, 0.19, 1.82}, TCase{end, endWall, 120, 0.46, 2.19}}) {
+        SCOPED_TRACE(c.FDeduction);
+        EXPECT_NEAR(Instance(*c.FPillar).GetParamValue("柱高扣减值"), c.FDeduction, 1e-9);
+        EXPECT_NEAR(Instance(*c.FPillar).GetParamValue("清单实体"), c.FPillarVolume, 1e-9);
+        EXPECT_NEAR(Instance(*c.FWall).GetParamValue("墙净长"), 3.8, 1e-9);
+        EXPECT_NEAR(Instance(*c.FWall).GetParamValue("清单实体"), c.FWallVolume, 1e-9);
+    }
+    double billed = 0;
+    TCaQDDEItemList* items = FProject->GetQDDEItemList();
+    for (int i = 0; i < items->GetCount(); ++i)
+        if (auto* bill = dynamic_cast<TCaListing*>(items->GetItem(i)); bill && bill->GetCode() == "010504001")
+            billed += bill->GetQty();
+    EXPECT_NEAR(billed, 4.66, 1e-6);
 }
 
 // A beam's plan outline is as wide as its section, centred on the drawn
