@@ -86,7 +86,8 @@ void TCaPillarDigDeductionCalc::HandleUnprocessed()
     double bottom = 0;
     bool stale = false;
     if (kept && GetElevationRange(FNeighbourComponent, top, stale, bottom))
-        FKept.push_back({FOverlap, std::max(bottom, FBottom), std::min(top, FTop), std::move(kept), FNeighbourComponent});
+        FKept.push_back(
+            {FOverlap, std::max(bottom, FBottom), std::min(top, FTop), std::move(kept), FNeighbourComponent});
 }
 
 void TCaPillarDigDeductionCalc::FinishFloorItem()
@@ -129,7 +130,8 @@ void TCaPillarDigDeductionCalc::AddContactRecords()
         const TKept& i = FKept[Inner];
         const bool lower = o.FBottom <= i.FBottom + kLevelTolerance;
         const bool higher = o.FTop >= i.FTop - kLevelTolerance;
-        const bool same = std::abs(o.FBottom - i.FBottom) <= kLevelTolerance && std::abs(o.FTop - i.FTop) <= kLevelTolerance;
+        const bool same =
+            std::abs(o.FBottom - i.FBottom) <= kLevelTolerance && std::abs(o.FTop - i.FTop) <= kLevelTolerance;
         return lower && higher && (!same || Outer < Inner);
     };
     for (std::size_t i = 0; i < FKept.size(); ++i) {
