@@ -4,8 +4,12 @@
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
+#include "BusiModel/Rules/unCaRuleResultList.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
+
+#include <algorithm>
+#include <cmath>
 
 KVLD_DEFINE_CLASS(TCaPillarDigDeductionCalc, TCaDigDeductionCalc, &kvld::NewOnHeap<TCaPillarDigDeductionCalc>, {})
 
@@ -13,12 +17,24 @@ namespace {
 
 constexpr std::string_view kPerimeter = "柱断面周长";
 constexpr std::string_view kConcretePillar = "砼柱";
-constexpr std::string_view kConcreteWall = "砼墙";
+constexpr double kLevelTolerance = 0.01;
 
 std::string SubClassOf(TObject* Component)
 {
     auto* comp = AsIntf<kvld::IMediatorComponent>(Component);
     return comp ? comp->GetCompSubClass() : std::string();
+}
+
+// Every loop of the parts as a polygon of its own: a pillar standing inside
+// a slab meets it along a hole, and only outer loops are compared for contact.
+void AddLoopsApart(const TCaMultiPolygonList& Parts, TCaMultiPolygonList& Loops)
+{
+    for (int i = 0; i < Parts.GetCount(); ++i) {
+        const TCaMultiPolygon& part = *Parts.GetPolygon(i);
+        Loops.AddNew().GetOuterLoop().Assign(&part.GetOuterLoop());
+        for (int h = 0; h < part.GetInnerLoopCount(); ++h)
+            Loops.AddNew().GetOuterLoop().Assign(part.GetInnerLoop(h));
+    }
 }
 
 } // namespace
@@ -59,14 +75,19 @@ int TCaPillarDigDeductionCalc::ProcessNeighbour(TObject* Neighbour, bool& Proces
 
 bool TCaPillarDigDeductionCalc::WantsUnprocessed()
 {
-    return IsBoundToNeighbour(FCurrentNeighbour) && SubClassOf(FFloorComponent) == kConcretePillar
-           && SubClassOf(FNeighbourComponent) == kConcreteWall;
+    // Which neighbours take formwork off the pillar is the formwork rules' say.
+    return IsBoundToNeighbour(FCurrentNeighbour) && SubClassOf(FFloorComponent) == kConcretePillar;
 }
 
 void TCaPillarDigDeductionCalc::HandleUnprocessed()
 {
-    if (auto kept = KeepUncutNeighbour())
-        FKept.push_back({FOverlap, std::move(kept), FNeighbourComponent});
+    auto kept = KeepUncutNeighbour();
+    double top = 0;
+    double bottom = 0;
+    bool stale = false;
+    if (kept && GetElevationRange(FNeighbourComponent, top, stale, bottom))
+        FKept.push_back(
+            {FOverlap, std::max(bottom, FBottom), std::min(top, FTop), std::move(kept), FNeighbourComponent});
 }
 
 void TCaPillarDigDeductionCalc::FinishFloorItem()
@@ -75,23 +96,54 @@ void TCaPillarDigDeductionCalc::FinishFloorItem()
     if (!kvld::SameText(FSubClass, kConcretePillar) || FKept.empty())
         return;
     if (!FDeducted)
-        AddWallContactRecords();
+        AddContactRecords();
     FKept.clear();
 }
 
-void TCaPillarDigDeductionCalc::AddWallContactRecords()
+bool TCaPillarDigDeductionCalc::TakesFormwork(TObject* Owner)
+{
+    return (IsBill2013() && TCaQDRuleResultList::IsNeighbourRuleDeduct(FFloorComponent, Owner, "清单模板"))
+           || TCaDERuleResultList::IsNeighbourRuleDeduct(FFloorComponent, Owner, "定额模板");
+}
+
+void TCaPillarDigDeductionCalc::AddContactRecords()
 {
     if (!FFloorComponent || !FPolygons || !FFloorComp)
         return;
+    // A polygon sub-component stands for its master, which carries the rules.
+    std::vector<TObject*> owners;
+    std::vector<bool> takes;
     for (const TKept& kept : FKept) {
-        auto* subs = AsIntf<ICaComponentDeductionCalc>(kept.FComponent);
-        if (!subs)
+        TObject* owner = nullptr;
+        if (auto* subs = AsIntf<ICaComponentDeductionCalc>(kept.FComponent)) {
+            TObject* master = subs->GetMultiPolygonMaster();
+            owner = master ? master : kept.FComponent;
+        }
+        owners.push_back(owner);
+        takes.push_back(owner && TakesFormwork(owner));
+    }
+    // Where two neighbours meet the same face, as a slab on a beam does, the
+    // face is deducted once: a neighbour loses the parts that lie in another
+    // deducting one whose height holds its own (the earlier of two equal).
+    const auto holds = [this](std::size_t Outer, std::size_t Inner) {
+        const TKept& o = FKept[Outer];
+        const TKept& i = FKept[Inner];
+        const bool lower = o.FBottom <= i.FBottom + kLevelTolerance;
+        const bool higher = o.FTop >= i.FTop - kLevelTolerance;
+        const bool same =
+            std::abs(o.FBottom - i.FBottom) <= kLevelTolerance && std::abs(o.FTop - i.FTop) <= kLevelTolerance;
+        return lower && higher && (!same || Outer < Inner);
+    };
+    for (std::size_t i = 0; i < FKept.size(); ++i) {
+        if (!takes[i])
             continue;
-        // A polygon sub-component stands for its master, which carries the rules.
-        TObject* wall = kept.FComponent;
-        if (TObject* master = subs->GetMultiPolygonMaster())
-            wall = master;
-        if (SubClassOf(wall) == kConcreteWall)
-            AddContactFormworkRecords(wall, *kept.FPolygons, kept.FOverlap, "定额模板");
+        TCaMultiPolygonList parts;
+        parts.AddCopies(FKept[i].FPolygons.get());
+        for (std::size_t j = 0; j < FKept.size(); ++j)
+            if (j != i && takes[j] && holds(j, i))
+                DeductDifference(parts, *FKept[j].FPolygons);
+        TCaMultiPolygonList loops;
+        AddLoopsApart(parts, loops);
+        AddContactFormworkRecords(owners[i], loops, FKept[i].FOverlap, "定额模板");
     }
 }

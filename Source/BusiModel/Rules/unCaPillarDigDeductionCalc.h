@@ -1,9 +1,9 @@
 #pragma once
 // The dig of pillars: a neighbour through part of the pillar's height is cut
 // out and kept with the pillar (split-and-keep), and its dig lines are written;
-// the pillar's section perimeter follows its outline. A concrete wall beside a
-// concrete pillar that does not dig it leaves formwork records for the length
-// along which they touch.
+// the pillar's section perimeter follows its outline. A wall, beam or slab
+// meeting a concrete pillar that it does not dig leaves formwork records for
+// the length along which they touch, when the formwork rules deduct it.
 #include "BusiModel/Rules/unCaDigDeductionCalc.h"
 
 #include <memory>
@@ -27,12 +27,12 @@ protected:
     // outline length in metres.
     void ClearResult() override;
     int ProcessNeighbour(TObject* Neighbour, bool& Processed) override;
-    // A "砼墙" left uncut beside a "砼柱".
+    // Any neighbour left uncut beside a "砼柱".
     bool WantsUnprocessed() override;
-    // Keeps the wall's footprint outside the pillar with the common height.
+    // Keeps the neighbour's footprint outside the pillar with the common height.
     void HandleUnprocessed() override;
     // The height calculator, then, for a "砼柱" that no neighbour cut on the
-    // floor item, the contact records of the walls kept; the kept walls are
+    // floor item, the contact records of the neighbours kept; they are
     // discarded either way.
     void FinishFloorItem() override;
     void CreateWorkLists() override { FKept.clear(); }
@@ -41,10 +41,15 @@ protected:
 private:
     struct TKept {
         double FOverlap = 0;
+        // The common height with the pillar, mm.
+        double FBottom = 0;
+        double FTop = 0;
         std::unique_ptr<TCaMultiPolygonList> FPolygons;
         TObject* FComponent = nullptr;
     };
-    void AddWallContactRecords();
+    void AddContactRecords();
+    // The rules let the neighbour take bill or quota formwork off the pillar.
+    bool TakesFormwork(TObject* Owner);
 
     TObject* FCurrentNeighbour = nullptr;
     std::vector<TKept> FKept;

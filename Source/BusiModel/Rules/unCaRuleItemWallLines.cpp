@@ -210,7 +210,10 @@ int TCaRuleItem::FillBrickWallLine(TObject* Wall, TObject* Other, std::string_vi
     wall.FBuild->CalculateAllParams();
     TRuleLineParam thickness;
     const double t = wall.FLine->GetParam("墙体厚度", thickness) ? thickness.FPlain : 0;
-    other.FBuild->CalculateAllParams();
+    // What hangs in the wall reads the wall (its thickness, its height
+    // deduction), which its own calculation has just changed: it follows the
+    // wall as it now stands before its quantity leaves it.
+    other.FBuild->RecalculateAllParams();
     TakeIdentity(*other.FLine, ResultType);
 
     const std::string sub = other.FLine->GetCompSubClass();

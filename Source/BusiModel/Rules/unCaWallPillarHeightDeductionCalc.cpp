@@ -47,10 +47,13 @@ void TCaWallPillarHeightDeductionCalc::NeighbourAction(TPass Pass)
     TCaMultiPolygonList* polygons = shape ? shape->GetPolygons() : nullptr;
     if (!polygons || !prj)
         return;
+    // A beam not yet broken into spans has polygons that name no span; the
+    // beam's floor instance stands for them, as for construct pillars.
     for (int i = 0; i < polygons->GetCount(); ++i)
-        if (MeetsOwnBounds(*polygons, i))
-            if (TObject* beam = prj->FindComponentByID(polygons->GetPolygon(i)->GetCompID()))
-                Raise(BeamHeightIn(beam, unit));
+        if (MeetsOwnBounds(*polygons, i)) {
+            TObject* beam = prj->FindComponentByID(polygons->GetPolygon(i)->GetCompID());
+            Raise(BeamHeightIn(beam ? beam : FNeighbourComponent, unit));
+        }
 }
 
 void TCaWallPillarHeightDeductionCalc::Raise(double Candidate)

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -198,6 +199,41 @@ TEST_F(PillarDig, AConcreteWallAlongAnUndugPillarLeavesContactFormworkRecords)
             TDeductionScene::Meet(pillar, FScene.AddShape("梁", "框架梁", {-1000, 300, 1000, 350}, 0, 3000));
         ASSERT_EQ(kvld::test::RunDeduction(pillar), 0);
         EXPECT_EQ(kvld::test::RecordsOf(floor), c.FExpected) << c.FYear << c.FBeam;
+    }
+}
+
+// A 400 x 400 pillar (0..3000) that beams and slabs do not dig: a 200 wide
+// beam (2400..3000) ends at its face (100..300), and a slab (2880..3000)
+// passes round it. The beam takes its width, 200, over its 600 off the
+// pillar's formwork; the slab the pillar's perimeter, 1600, over its 120,
+// less the 200 of the face where it lies in the beam's height.
+TEST_F(DigDeduction, BeamsAndSlabsMeetingAPillarTakeTheirFacesOffItsFormworkOnce)
+{
+    kvld::test::AddAnswer(FRules, "砼柱", "构件大类", "梁", "否");
+    struct TCase {
+        std::vector<const char*> FDeducted; // what the bill formwork rule deducts
+        const char* FExpected;
+    };
+    const TCase cases[] = {
+        {{"框架梁", "现浇板"}, "清单模板(600,200,0);清单模板(120,1400,0);"},
+        {{"现浇板"}, "清单模板(120,1600,0);"},
+        {{"砼墙"}, ""},
+    };
+    for (const TCase& c : cases) {
+        auto bill = kvld::MakeObject<TCaResvLenRuleList>();
+        TCaResvLenRule* rule = bill->AddRule("清单模板", "清单模板");
+        for (const char* item : c.FDeducted)
+            rule->AddBranch("扣减项目", item)->SetValue("是");
+        TSceneShape& pillar = FScene.AddShape("柱", "砼柱", {0, 0, 400, 400}, 0, 3000);
+        pillar.FGraphicClassName = "TCaShapeArea";
+        pillar.SetParam("清单模板", 0, "m2");
+        TSceneComponent& floor = pillar.Floor1();
+        floor.FQDYear = "2013";
+        floor.FBillRules = bill.get();
+        TDeductionScene::Meet(pillar, FScene.AddShape("梁", "框架梁", {400, 100, 3400, 300}, 2400, 3000));
+        TDeductionScene::Meet(pillar, FScene.AddShape("板", "现浇板", {-3000, -3000, 3000, 3000}, 2880, 3000));
+        ASSERT_EQ(kvld::test::RunDeduction(pillar), 0);
+        EXPECT_EQ(kvld::test::RecordsOf(floor), c.FExpected) << c.FDeducted.size();
     }
 }
 

@@ -80,6 +80,18 @@ TEST_F(HeightDeduction, EndPillarsLeaveFrameBeamsOutHiddenPillarsDoNot)
     }
 }
 
+// A beam not yet broken into spans: its polygon names no component, and its
+// floor instance gives the height.
+TEST_F(HeightDeduction, AHiddenPillarUnderABeamWhosePolygonNamesNoSpanTakesTheBeamsHeight)
+{
+    TSceneShape& pillar = Pillar("暗柱");
+    TSceneShape& beam = Beam("梁", "框架梁", 500, {-2000, 100, 2000, 300});
+    beam.FPolygons.GetPolygon(0)->SetCompID("{none}");
+    TDeductionScene::Meet(pillar, beam);
+    EXPECT_EQ(Run(pillar), 0);
+    EXPECT_EQ(Value(pillar, "柱高扣减值"), 500);
+}
+
 TEST_F(HeightDeduction, TheThickestSlabOnAnEndPillarWinsInAnyOrder)
 {
     TSceneShape& pillar = Pillar("端柱");

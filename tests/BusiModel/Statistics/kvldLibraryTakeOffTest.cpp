@@ -140,7 +140,8 @@ protected:
         Definition.CalcIfNeeded();
     }
     // One instance of the library's kind drawn through the points; a pillar
-    // gets the rectangle 500 x 500, a beam 300 x 600, a door 900 x 2100, a
+    // gets the rectangle 500 x 500, a hidden pillar 400 x 200, an end pillar
+    // 400 x 400, a beam 300 x 600, a door 900 x 2100, a
     // window 1500 x 1500 and a hole the window's rectangle 1000 x 1000
     // (FHoleSection; a round hole takes B as its diameter) unless B and H
     // say. Doors, windows and holes hang in what the click finds, as the
@@ -158,7 +159,9 @@ protected:
                                                  {"框架梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
                                                  {"门", "TCaRectangleDoorParameterizeShape", "900", "2100"},
                                                  {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"},
-                                                 {"洞", nullptr, "1000", "1000"}};
+                                                 {"洞", nullptr, "1000", "1000"},
+                                                 {"暗柱", "TCaRectangleParameterizeShape", "400", "200"},
+                                                 {"端柱", "TCaRectangleParameterizeShape", "400", "400"}};
         TCaComponentSet* definition = FromLibrary(SubClass);
         for (const TSection& s : kSections)
             if (definition && SubClass == s.FSubClass)
@@ -171,7 +174,7 @@ protected:
             return nullptr;
         }
         auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
-        const bool hung = SubClass == "门" || SubClass == "窗" || SubClass == "洞";
+        const bool hung = SubClass == "门" || SubClass == "窗" || SubClass == "洞" || SubClass == "构造柱";
         bool placed = true;
         for (const GPointF& p : Points)
             if (hung)
@@ -244,7 +247,7 @@ protected:
 // Each other kind stands apart from the others, so nothing cuts it.
 // Beside its volume each concrete kind bills its formwork, measured by the
 // library's formula for the quantity its GUID item names:
-// - 砼柱 模板面积, section perimeter x storey height: 2 x (0.5 + 0.5) x 3 =
+// - 砼柱 清单模板, section perimeter x storey height: 2 x (0.5 + 0.5) x 3 =
 //   6 m2 each, 12 m2, 011702002 矩形柱.
 // - 框架梁 模板面积, 梁长 x (b + 2h): 6 x (0.3 + 2 x 0.6) = 9 m2, 011702006
 //   矩形梁.
@@ -579,14 +582,24 @@ TEST_F(LibraryTakeOff, AWallMadeThickerGivesTheOpeningsInItTheirNewSideFormworkA
 //   (墙高扣减值 120): 4 x 0.24 x (3 - 0.12) = 2.7648 -> 2.76 m3.
 // - The formwork bills: the slab's 32.48 m2, 011702014 有梁板; each beam
 //   梁长 x (b + 2h), 5.6 x (0.3 + 2 x 0.6) = 8.4 m2, 33.6 m2, 011702006
-//   矩形梁; each pillar its section perimeter x the storey height, which no
-//   shipped rule deducts from, 2 x (0.4 + 0.4) x 3 = 4.8 m2, 19.2 m2,
-//   011702002 矩形柱.
+//   矩形梁.
+// - Each pillar's 清单模板 is its section perimeter x the storey height, 2 x
+//   (0.4 + 0.4) x 3 = 4.8 m2, less what the shipped 2013 formwork rule takes
+//   off a pillar where beams and slabs meet it. Beams and slabs do not dig
+//   pillars, so the pillar keeps its outline and each face it shares is
+//   measured: at the pillar on 0/0 (the others alike), the beam along y = 0
+//   (y -150..150, 2400..3000) ends on the face x = 200 over its width, 0.3 x
+//   0.6 = 0.18; the beam along x = 0 the same on the face y = -200, 0.18;
+//   the slab (2880..3000) lies in the beams' height where the beams are, so
+//   it meets the pillar only beside them, 50 on each of the two faces, 0.1 x
+//   0.12 = 0.012. 4.8 - 0.18 - 0.18 - 0.012 = 4.428 -> 4.43 m2 each, four
+//   pillars 17.72 m2, 011702002 矩形柱.
 TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallUnderIt)
 {
     const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
+    std::vector<TCaDigitizerShape*> pillars;
     for (const GPointF& c : corners)
-        Draw("砼柱", {c}, "400", "400");
+        pillars.push_back(Draw("砼柱", {c}, "400", "400"));
     for (int i = 0; i < 4; ++i)
         Draw("框架梁", {corners[i], corners[(i + 1) % 4]});
     TCaDigitizerShape* slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
@@ -602,11 +615,117 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
     EXPECT_NEAR(slabs.GetParamValue("模板面积"), 32.48, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("墙高扣减值"), 120, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 2.76, 1e-9);
-    for (auto [code, hand] : {std::pair{"011702014", 32.48}, {"011702006", 33.6}, {"011702002", 19.2}}) {
+    for (TCaDigitizerShape* pillar : pillars) {
+        ASSERT_NE(pillar, nullptr);
+        TCaComponent& pillars = Instance(*pillar);
+        EXPECT_NEAR(pillars.GetRuleDeductTotal(false, "清单模板"), -0.372, 1e-9);
+        EXPECT_NEAR(pillars.GetParamValue("清单模板"), 4.43, 1e-9);
+        EXPECT_NEAR(pillars.GetParamValue("体积"), 0.48, 1e-9);
+    }
+    for (auto [code, hand] : {std::pair{"011702014", 32.48}, {"011702006", 33.6}, {"011702002", 17.72}}) {
         TCaListing* formwork = Bill(code);
         ASSERT_NE(formwork, nullptr) << code;
         EXPECT_NEAR(formwork->GetQty(), hand, 1e-6) << code;
     }
+}
+
+// Hand working (storey 1, 0..3000): a 砖墙 240 thick drawn 6000 long and a
+// library 构造柱 clicked on it at its middle, in which it hangs; and the
+// same again, apart, under a 框架梁 300 x 600 along the wall.
+// - The pillar is as thick as its wall, 截面宽度 [宿主!墙体厚度] = 240, and
+//   240 along it; 柱净高 is the storey less the wall's height deduction,
+//   3000, or 3000 - 600 = 2400 under the beam (墙高扣减值 600).
+// - 马牙槎清单体积 (and 马牙槎定额体积): two toothed sides, each 60 wide and
+//   so half of that on average, through the wall's thickness and the
+//   pillar's height: 2 x 0.03 x 0.24 x 3 = 0.0432 -> 0.04 m3; under the
+//   beam x 2.4, 0.03456 -> 0.03.
+// - 清单实体, the body and the toothing, (0.24 + 2 x 0.03) x 0.24 x 3 = 0.216
+//   -> 0.22 m3; under the beam 0.1728 -> 0.17; 010502002 构造柱.
+// - 清单模板, its two faces, each as wide as the side along the wall and the
+//   teeth on it: 2 x (0.24 + 2 x 0.06) x 3 = 2.16 m2; under the beam 1.728
+//   -> 1.73; 011702003 构造柱.
+// - The shipped 2013 bill rule takes a construct pillar out of a brick wall:
+//   6 x 0.24 x 3 = 4.32 - 0.22 = 4.1 m3; under the beam 6 x 0.24 x 2.4 -
+//   0.17 = 3.286 -> 3.29; 010401003 实心砖墙.
+TEST_F(LibraryTakeOff, ALibraryConstructPillarInABrickWallBillsItsBodyAndToothingAndIsTakenOutOfTheWall)
+{
+    struct TCase {
+        double FY; // the wall's line; the beam's too when FBeam
+        bool FBeam;
+        double FHeight, FToothing, FEntity, FFormwork, FWall;
+        TCaDigitizerShape* FWallShape = nullptr;
+        TCaDigitizerShape* FPillarShape = nullptr;
+    };
+    TCase cases[] = {{0, false, 3000, 0.04, 0.22, 2.16, 4.1}, {-10000, true, 2400, 0.03, 0.17, 1.73, 3.29}};
+    for (TCase& c : cases) {
+        c.FWallShape = Draw("砖墙", {{0, c.FY}, {6000, c.FY}});
+        if (c.FBeam)
+            Draw("框架梁", {{0, c.FY}, {6000, c.FY}});
+        c.FPillarShape = Draw("构造柱", {{3000, c.FY}});
+        ASSERT_TRUE(c.FWallShape && c.FPillarShape);
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FBeam);
+        TCaComponent& pillars = Instance(*c.FPillarShape);
+        EXPECT_EQ(pillars.GetHostComponent(), &Instance(*c.FWallShape));
+        for (auto [name, hand] : {std::pair{"截面宽度", 240.0}, {"柱净高", c.FHeight}, {"马牙槎清单体积", c.FToothing},
+                                  {"马牙槎定额体积", c.FToothing}, {"清单实体", c.FEntity}, {"清单模板", c.FFormwork}})
+            EXPECT_NEAR(pillars.GetParamValue(name), hand, 1e-9) << name;
+        EXPECT_NEAR(Instance(*c.FWallShape).GetParamValue("砖墙清单实体"), c.FWall, 1e-9);
+    }
+    // The bills sum both: 0.22 + 0.17, 2.16 + 1.73 and 4.1 + 3.29.
+    for (auto [code, hand] : {std::pair{"010502002", 0.39}, {"011702003", 3.89}, {"010401003", 7.39}}) {
+        TCaListing* bill = Bill(code);
+        ASSERT_NE(bill, nullptr) << code;
+        EXPECT_EQ(bill->GetName(), code == std::string_view("010401003") ? "实心砖墙" : "构造柱");
+        EXPECT_NEAR(bill->GetQty(), hand, 1e-6) << code;
+    }
+}
+
+// Hand working (storey 1, 0..3000): a 砼墙 200 thick drawn 4000 long from a
+// library 暗柱 400 x 200 clicked on its start, under a 框架梁 300 x 600 along
+// the wall; apart, the same wall from a 端柱 400 x 400 under a 现浇板 120
+// thick over both.
+// - Each wall pillar breaks its wall (the shipped break rule), which keeps
+//   4 - 0.2 = 3.8 m.
+// - The hidden pillar runs up to the beam, which it takes off its height
+//   (柱高扣减值 = 梁高 600): 0.4 x 0.2 x (3 - 0.6) = 0.192 -> 0.19 m3; the
+//   beam lowers the wall too: 3.8 x 0.2 x 2.4 = 1.824 -> 1.82 m3.
+// - The end pillar runs up to the slab (柱高扣减值 = 板厚 120): 0.4 x 0.4 x
+//   2.88 = 0.4608 -> 0.46 m3; the wall 3.8 x 0.2 x 2.88 = 2.1888 -> 2.19 m3.
+// - Both are measured with the walls they stand in, 010504001 直形墙:
+//   1.82 + 0.19 + 2.19 + 0.46 = 4.66 m3 over the bill items of the code.
+TEST_F(LibraryTakeOff, LibraryWallPillarsBreakTheirWallsAndRunUpToTheBeamOrSlabOverThem)
+{
+    TCaDigitizerShape* hidden = Draw("暗柱", {{0, 0}});
+    TCaDigitizerShape* hiddenWall = Draw("砼墙", {{0, 0}, {4000, 0}});
+    Draw("框架梁", {{0, 0}, {4000, 0}});
+    TCaDigitizerShape* end = Draw("端柱", {{0, -10000}});
+    TCaDigitizerShape* endWall = Draw("砼墙", {{0, -10000}, {4000, -10000}});
+    Draw("现浇板", {{-1000, -9000}, {5000, -9000}, {5000, -11000}, {-1000, -11000}});
+    ASSERT_TRUE(hidden && hiddenWall && end && endWall);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    struct TCase {
+        TCaDigitizerShape* FPillar;
+        TCaDigitizerShape* FWall;
+        double FDeduction, FPillarVolume, FWallVolume;
+    };
+    for (const TCase& c : {TCase{hidden, hiddenWall, 600, 0.19, 1.82}, TCase{end, endWall, 120, 0.46, 2.19}}) {
+        SCOPED_TRACE(c.FDeduction);
+        EXPECT_NEAR(Instance(*c.FPillar).GetParamValue("柱高扣减值"), c.FDeduction, 1e-9);
+        EXPECT_NEAR(Instance(*c.FPillar).GetParamValue("清单实体"), c.FPillarVolume, 1e-9);
+        EXPECT_NEAR(Instance(*c.FWall).GetParamValue("墙净长"), 3.8, 1e-9);
+        EXPECT_NEAR(Instance(*c.FWall).GetParamValue("清单实体"), c.FWallVolume, 1e-9);
+    }
+    double billed = 0;
+    TCaQDDEItemList* items = FProject->GetQDDEItemList();
+    for (int i = 0; i < items->GetCount(); ++i)
+        if (auto* bill = dynamic_cast<TCaListing*>(items->GetItem(i)); bill && bill->GetCode() == "010504001")
+            billed += bill->GetQty();
+    EXPECT_NEAR(billed, 4.66, 1e-6);
 }
 
 // A beam's plan outline is as wide as its section, centred on the drawn

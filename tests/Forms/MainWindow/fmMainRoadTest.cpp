@@ -709,8 +709,12 @@ TEST_F(TUserRoad, ReturnOnTheWizardsLastPageFinishesIt)
 // the first storey, 3000 high ([层高] = 3000 mm); axes 1-2 and A-B 6000 apart:
 // - KZ1, 砼柱 made from "新建矩形砼柱", the shipped rectangle 400 x 400, one
 //   click at each of the four crossings: 体积 [参数图.断面面积]*[层高]/1000 =
-//   160000 mm2 read as 0.16 m2 x 3 m = 0.48 m3 each, 1.92 m3 in all; 模板面积
-//   [参数图.断面周长]*[层高]/1000 = 1.6 m x 3 m = 4.8 m2 each, 19.2 in all.
+//   160000 mm2 read as 0.16 m2 x 3 m = 0.48 m3 each, 1.92 m3 in all; 清单模板
+//   [参数图.断面周长]*[层高]/1000 = 1.6 m x 3 m = 4.8 m2 each, less the faces
+//   where the beams (below) meet it, which the shipped 2013 formwork rule
+//   takes off a pillar: two beams of 400 x 400 at each pillar, 2 x 0.4 x 0.4
+//   = 0.32; the slab lies in the beams' height and, the beams being as wide
+//   as the pillar, meets it only at a corner: 4.48 m2 each, 17.92 in all.
 //   The row names the section: "400mm X 400mm".
 // - KL1, 框架梁 made from the first "新建" entry, the shipped beam rectangle
 //   400 x 400, whose rules read its section (截面宽度 [参数图!宽] = 400,
@@ -740,10 +744,10 @@ TEST_F(TUserRoad, ReturnOnTheWizardsLastPageFinishesIt)
 //   pillars (5.6 x 0.2 = 1.12 m2): 36 - 4 x 0.04 - 4 x 1.12 = 31.36 m2,
 //   which its rules read: 体积 31.36 x 0.12 = 3.7632, 3.76 m3; 模板面积
 //   31.36 m2.
-// The pillars keep their gross figures: nothing cuts a pillar here.
+// The pillars keep their gross volumes: nothing cuts a pillar here.
 const Texts kCivilSummary = {
-    "砼柱 模板面积:19.2m2 / 体积:1.92m3",
-    "KZ1(C30 , 400mm X 400mm) 模板面积:19.2m2 / 体积:1.92m3",
+    "砼柱 清单模板:17.92m2 / 体积:1.92m3",
+    "KZ1(C30 , 400mm X 400mm) 清单模板:17.92m2 / 体积:1.92m3",
     "框架梁 模板面积:26.88m2 / 体积:3.6m3",
     "KL1(C30 , 400mm X 400mm) 模板面积:26.88m2 / 体积:3.6m3",
     "砖墙 砖墙清单实体:6.53m3",
@@ -755,7 +759,7 @@ const Texts kCivilSummary = {
 };
 // The pillar at 2/A, its bill quantities (the library's pillar has no bill
 // quantity of its own beside them).
-const Texts kPillarQuantities = {"清单工程量 0", "体积 0.48", "模板面积 4.8"};
+const Texts kPillarQuantities = {"清单工程量 0", "体积 0.48", "清单模板 4.48"};
 
 TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndReopening)
 {
@@ -849,7 +853,7 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRo
     Trigger("actPrjReCalc");
     // One pillar of 400 x 400: 0.16 x 3 = 0.48 m3 and 1.6 x 3 = 4.8 m2; a
     // wall 240 thick on axis B, clear of it: 6 x 0.24 x 3 = 4.32 m3.
-    const Texts rows{"砼柱 模板面积:4.8m2 / 体积:0.48m3", "KZ1(C30 , 400mm X 400mm) 模板面积:4.8m2 / 体积:0.48m3",
+    const Texts rows{"砼柱 清单模板:4.8m2 / 体积:0.48m3", "KZ1(C30 , 400mm X 400mm) 清单模板:4.8m2 / 体积:0.48m3",
                      "砖墙 砖墙清单实体:4.32m3", "Q1(MU10 , 240mm) 砖墙清单实体:4.32m3"};
     EXPECT_EQ(CivilSummary(), rows);
     TfrmFarCompSummaryList& summary = *FForm.GetFarCompSummaryList();
@@ -950,8 +954,8 @@ TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
     EXPECT_EQ(shapes.GetCount(), drawn);
     Trigger("actPrjReCalc");
     // Both pillars again, 2 x 0.48 m3 and 2 x 4.8 m2.
-    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 模板面积:9.6m2 / 体积:0.96m3",
-                                     "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"}));
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 体积:0.96m3",
+                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"}));
 }
 
 // Two pillars placed, one deleted: "重新计算" counts what the sheet holds
@@ -977,8 +981,8 @@ TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
     FNotifier.FMessages.clear();
     store.SetStrictPages(true);
 
-    const Texts one{"砼柱 模板面积:4.8m2 / 体积:0.48m3", "KZ1(C30 , 400mm X 400mm) 模板面积:4.8m2 / 体积:0.48m3"};
-    const Texts two{"砼柱 模板面积:9.6m2 / 体积:0.96m3", "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"};
+    const Texts one{"砼柱 清单模板:4.8m2 / 体积:0.48m3", "KZ1(C30 , 400mm X 400mm) 清单模板:4.8m2 / 体积:0.48m3"};
+    const Texts two{"砼柱 清单模板:9.6m2 / 体积:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"};
     const auto recalculated = [this] {
         Trigger("actPrjReCalc");
         return CivilSummary();
@@ -1077,8 +1081,8 @@ TEST_F(TUserRoad, TheSheetListsDeleteShapesTakesADefinitionsPillarsOutOfTheSumma
     EXPECT_EQ(PlacedCounts().at("KZ1"), 2);
     EXPECT_EQ(StoreyComponents("KZ1"), 2);
     Trigger("actPrjReCalc");
-    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 模板面积:9.6m2 / 体积:0.96m3",
-                                     "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"}));
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 体积:0.96m3",
+                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"}));
     EXPECT_EQ(MessagesBesides("是否确定删除当前图纸上该构件类别的所有图形？"), Texts{}) << "the store refused a step";
     store.SetStrictPages(false);
 }
@@ -1145,8 +1149,8 @@ TEST_F(TUserRoad, TheReopenedProjectListsItsDefinitionsAndDrawsWithThem)
     Place(pillar, {{{6000, 0}}});
     EXPECT_EQ(PlacedCounts().at("KZ1"), 2);
     Trigger("actPrjReCalc");
-    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 模板面积:9.6m2 / 体积:0.96m3",
-                                     "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"}));
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 体积:0.96m3",
+                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"}));
 }
 
 // A beam on three pillars broken at the middle one with "梁打断" from the
@@ -1219,11 +1223,14 @@ TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAga
     const Texts broken{"0-3000 spans 1 supports 0 3000", "3000-6000 spans 1 supports 3000 6000"};
     // The beam, 400 x 400, loses 200 to each end pillar and 400 to the
     // middle one: 5.2 m long, 5.2 x 1.2 = 6.24 m2, whole or in two pieces of
-    // 2.6 m; three pillars of 0.48 m3 and 4.8 m2.
+    // 2.6 m; three pillars of 0.48 m3 and 4.8 m2 of 清单模板 each, less the
+    // beam's face where it meets them (the shipped 2013 formwork rule), 0.4 x
+    // 0.4 = 0.16 on each end pillar and twice on the middle one: 14.4 - 4 x
+    // 0.16 = 13.76 m2.
     const Texts counted{"框架梁 模板面积:6.24m2 / 体积:0.84m3",
                         "KL1(C30 , 400mm X 400mm) 模板面积:6.24m2 / 体积:0.84m3",
-                        "砼柱 模板面积:14.4m2 / 体积:1.44m3",
-                        "KZ1(C30 , 400mm X 400mm) 模板面积:14.4m2 / 体积:1.44m3"};
+                        "砼柱 清单模板:13.76m2 / 体积:1.44m3",
+                        "KZ1(C30 , 400mm X 400mm) 清单模板:13.76m2 / 体积:1.44m3"};
     EXPECT_EQ(recalculated(), counted);
     EXPECT_EQ(beams(), whole);
     FNotifier.FMessages.clear();

@@ -166,7 +166,7 @@ struct ShippedSectionShapes : kvld::test::TMainWindowScene {
 
 // Hand working, the first storey 3000 high ([层高] = 3 m): the shipped pillar
 // kind 砼柱 (构件库13.xml) reads its section, the shipped rectangle b = h =
-// 400: 体积 = [参数图!断面面积]*[层高] = 0.4 x 0.4 x 3 = 0.48 m3 and 模板面积 =
+// 400: 体积 = [参数图!断面面积]*[层高] = 0.4 x 0.4 x 3 = 0.48 m3 and 清单模板 =
 // [参数图!断面周长]*[层高] = 1.6 x 3 = 4.8 m2 a pillar, for two pillars
 // 0.96 m3 and 9.6 m2; the definition's row names the section.
 TEST_F(ShippedSectionShapes, APillarMadeFromTheRectangleCarriesItsSectionOntoTheBoard)
@@ -227,8 +227,8 @@ TEST_F(ShippedSectionShapes, APillarMadeFromTheRectangleCarriesItsSectionOntoThe
     FForm.ActionManager1Update();
     FForm.FindAction("actPrjReCalc")->trigger();
     const Texts rows = CivilSummary();
-    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱 模板面积:9.6m2 / 体积:0.96m3"), rows.end());
-    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"), rows.end())
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱 清单模板:9.6m2 / 体积:0.96m3"), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"), rows.end())
         << ::testing::PrintToString(rows);
 }
 

@@ -76,7 +76,7 @@ struct CompRuleDialog : kvld::test::TPropEditorScene {
     }
 };
 
-TEST_F(CompRuleDialog, AWallSeesTheWallThicknessChoiceASlabDoesNotAndAPillarGetsNoRows)
+TEST_F(CompRuleDialog, AWallSeesTheWallThicknessChoiceASlabDoesNotAndAPillarOnlyItsFormwork)
 {
     kvld::TCompRuleDialog wall(kvld::kCompQDRuleTwin);
     wall.SetComponent(Wall());
@@ -107,7 +107,13 @@ TEST_F(CompRuleDialog, AWallSeesTheWallThicknessChoiceASlabDoesNotAndAPillarGets
     kvld::TCompRuleDialog pillar(kvld::kCompQDRuleTwin);
     pillar.SetComponent(AddComponent("KZ1", "柱", "砼柱"));
     pillar.LoadRules();
-    EXPECT_TRUE(Rows(pillar).empty()) << "no first-level branch names pillars";
+    // Only the formwork rule names pillars: what meets one comes off its formwork.
+    EXPECT_NE(Row(pillar, "清单模板", false), nullptr);
+    EXPECT_EQ(Row(pillar, "清单实体", false), nullptr);
+    TCaResvRuleNode* beam = Row(pillar, "框架梁");
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(pillar.ButtonStyle(beam), tgbsCheckBox);
+    EXPECT_EQ(Row(pillar, "墙", false), nullptr) << "the formwork rule keeps the pillar's branch only";
 }
 
 TEST_F(CompRuleDialog, AnEmptyListTakesTheProjectsRulesAndApplyRightAfterDoesNothing)
