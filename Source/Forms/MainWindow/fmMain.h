@@ -39,6 +39,7 @@ class TfrmPrjPages;
 class TfrmCompSetPropShow;
 class TfrmComponentSet;
 class TfrmCompSubtotal;
+class TfrmCalcExpr;
 class TfrmPrjQDDE;
 class TCaAutoBackupPrj;
 class TCaBluePrint;
@@ -621,6 +622,21 @@ private:
     void CatchUpCompSubtotal();
     // A TfrmCompSubtotal; its header stays out of this one.
     QPointer<QWidget> FCompSubtotal;
+
+    // ---- The quantity calculation sheet "工程量计算书" (fmMainCalcExpr.cpp) ----
+public:
+    TfrmCalcExpr* GetCalcExprForm() const;
+    // "工程量计算书": the window bound to the open project and shown.
+    void actCalcExprExecute();
+
+private:
+    void CreateCalcExprForm();
+    void FreeCalcExprForm();
+    // Its display choice kept, then emptied and hidden.
+    void CloseCalcExprProject();
+    void ClearCalcExprRows();
+    // A TfrmCalcExpr; its header stays out of this one.
+    QPointer<QWidget> FCalcExpr;
 
     // ---- The quick-add window "添加工程构件类" (fmMainFastAdd.cpp) ----
 public:

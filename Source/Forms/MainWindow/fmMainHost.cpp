@@ -159,6 +159,7 @@ void TfrmMain::CreateChildForms()
     CreateFarCompSummaryList();
     ConnectWaitingNotices();
     CreateCompSubtotalForm();
+    CreateCalcExprForm();
     CreatePrjQDDEForm();
     LinkFarCompSummaryList();
     CreatePrjQuantityForm();
@@ -227,6 +228,7 @@ void TfrmMain::FreeChildForms()
     delete parts.FPages.data();
     SetBoardForm(nullptr);
     FreeCompSubtotalForm();
+    FreeCalcExprForm();
     FreeComponentSetPanel();
     FreeNavigator();
     FreeFarCompSummaryList();
@@ -316,6 +318,7 @@ void TfrmMain::ClearHostedViews()
     ClearComponentSetPanel();
     CloseFarCompSummaryList();
     CloseCompSubtotalProject();
+    CloseCalcExprProject();
     ClosePrjQDDEProject();
     ClearPrjQuantityForm();
     EnableInSituLabelForm(false);

@@ -230,6 +230,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actFrmSumSteelList", &TfrmMain::actFrmSumSteelListExecute},
         {"actBluePrintSetting", &TfrmMain::actBluePrintSettingExecute},
         {"actIndicatorList", &TfrmMain::actIndicatorListExecute},
+        {"actCalcExpr", &TfrmMain::actCalcExprExecute},
         {"actSteelLib", &TfrmMain::actSteelLibExecute},
         {"actPillarSheet", &TfrmMain::actPillarSheetExecute},
         {"actDoorWindowSheet", &TfrmMain::actDoorWindowSheetExecute},

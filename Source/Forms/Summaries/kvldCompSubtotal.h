@@ -118,6 +118,14 @@ public:
     TCaSubTotalSubListBaseView& SubListView() const { return *FSubList; }
     // The node of a data row of the upper grid; nullptr outside.
     TSubTotalNode* NodeAt(int DataRow) const;
+    // The condition names of the summaries, each once (ASCII case ignored), in
+    // order, of every summary without related components or with one that
+    // passes the filter.
+    static std::vector<std::string> ConditionNames(TCaCompSummaryList* Summaries, const TFilterCondList* Filter);
+    // A tree node passes the filter by its name (a floor, a component name or
+    // else) and holds a component that passes; a row that is no node keeps
+    // Otherwise.
+    static bool NodePassesFilter(TObject* Row, const TFilterCondList& Filter, bool Otherwise);
     // The depth of a row below the top (0 for a top-level row).
     static int RowLayer(TObject* Row);
     // The lower list shows the node's components.

@@ -43,7 +43,6 @@ namespace {
 const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actAxisExtend", "轴网定义窗口"},
     {"actAxisLineClip", "轴网定义窗口"},
-    {"actCalcExpr", "工程量计算书"},
     {"actChangeInSertPoint", "轴网定义窗口"},
     {"actColorList", "构件类色系设置"},
     {"actDelAssAxisNet", "轴网定义窗口"},
