@@ -40,6 +40,7 @@ class TfrmCompSetPropShow;
 class TfrmComponentSet;
 class TfrmCompSubtotal;
 class TfrmCalcExpr;
+class TFrmOverlapCheck;
 class TfrmPrjQDDE;
 class TCaAutoBackupPrj;
 class TCaBluePrint;
@@ -637,6 +638,19 @@ private:
     void ClearCalcExprRows();
     // A TfrmCalcExpr; its header stays out of this one.
     QPointer<QWidget> FCalcExpr;
+
+    // ---- The overlap check list "重叠检查" (fmMainOverlapCheck.cpp) ----
+public:
+    TFrmOverlapCheck* GetOverlapCheckForm() const;
+    // "重叠检查": the project's overlap check run and its findings shown.
+    void actOverlapCheckExecute();
+
+private:
+    void CreateOverlapCheckForm();
+    void FreeOverlapCheckForm();
+    void CloseOverlapCheckProject();
+    // A TFrmOverlapCheck; its header stays out of this one.
+    QPointer<QWidget> FOverlapCheck;
 
     // ---- The quick-add window "添加工程构件类" (fmMainFastAdd.cpp) ----
 public:

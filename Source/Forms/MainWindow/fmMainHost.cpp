@@ -160,6 +160,7 @@ void TfrmMain::CreateChildForms()
     ConnectWaitingNotices();
     CreateCompSubtotalForm();
     CreateCalcExprForm();
+    CreateOverlapCheckForm();
     CreatePrjQDDEForm();
     LinkFarCompSummaryList();
     CreatePrjQuantityForm();
@@ -229,6 +230,7 @@ void TfrmMain::FreeChildForms()
     SetBoardForm(nullptr);
     FreeCompSubtotalForm();
     FreeCalcExprForm();
+    FreeOverlapCheckForm();
     FreeComponentSetPanel();
     FreeNavigator();
     FreeFarCompSummaryList();
@@ -319,6 +321,7 @@ void TfrmMain::ClearHostedViews()
     CloseFarCompSummaryList();
     CloseCompSubtotalProject();
     CloseCalcExprProject();
+    CloseOverlapCheckProject();
     ClosePrjQDDEProject();
     ClearPrjQuantityForm();
     EnableInSituLabelForm(false);

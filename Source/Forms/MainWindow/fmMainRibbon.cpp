@@ -231,6 +231,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actBluePrintSetting", &TfrmMain::actBluePrintSettingExecute},
         {"actIndicatorList", &TfrmMain::actIndicatorListExecute},
         {"actCalcExpr", &TfrmMain::actCalcExprExecute},
+        {"actOverlapCheck", &TfrmMain::actOverlapCheckExecute},
         {"actSteelLib", &TfrmMain::actSteelLibExecute},
         {"actPillarSheet", &TfrmMain::actPillarSheetExecute},
         {"actDoorWindowSheet", &TfrmMain::actDoorWindowSheetExecute},

@@ -47,7 +47,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actColorList", "构件类色系设置"},
     {"actDelAssAxisNet", "轴网定义窗口"},
     {"actExImportCompSet", "构件类导入导出"},
-    {"actOverlapCheck", "重叠检查"},
     {"actPartsLibrary", "系统构件库"},
     {"actShow3DModel", "三维模型"},
     {"actUserPartsLibrary", "自定义构件库"},
