@@ -34,7 +34,8 @@ int TSmartLayoutShow::LoadFromFile(const fs::path& Path)
         FLayouts.emplace_back(FKind.DefaultLayout);
         SaveToFile(Path);
         FLayouts.pop_back();
-        return -1;
+        if (!FKind.ReadsWrittenDefault)
+            return -1;
     }
     try {
         TXmlDocument document;
@@ -54,7 +55,7 @@ int TSmartLayoutShow::LoadFromFile(const fs::path& Path)
     } catch (const std::exception&) {
         ShowInformation(FKind.ReadError);
     }
-    return 0;
+    return !FKind.ReadsWrittenDefault || fs::exists(Path, ec) ? 0 : -1;
 }
 
 int TSmartLayoutShow::SaveToFile(const fs::path& Path) const
@@ -63,6 +64,8 @@ int TSmartLayoutShow::SaveToFile(const fs::path& Path) const
         TXmlDocument document("GB2312");
         TXmlNode root = document.CreateRoot(FKind.Root);
         TXmlNode layout;
+        if (FKind.AlwaysWritesLayout)
+            layout = root.AddChild("SmartLayout");
         for (const std::string& entry : FLayouts) {
             if (entry.empty())
                 continue;
@@ -82,13 +85,13 @@ int TSmartLayoutShow::SaveToFile(const fs::path& Path) const
     return 0;
 }
 
-void TSmartLayoutShow::SaveChoice(const fs::path& Path, std::string_view Mode, const std::vector<std::string>& Columns)
+int TSmartLayoutShow::SaveChoice(const fs::path& Path, std::string_view Mode, const std::vector<std::string>& Columns)
 {
     LoadFromFile(Path);
     FColumns = Columns;
     if (!SameText(GetLayout(0), Mode))
         FLayouts.assign(1, std::string(Mode));
-    SaveToFile(Path);
+    return SaveToFile(Path);
 }
 
 } // namespace kvld

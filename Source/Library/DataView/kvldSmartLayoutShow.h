@@ -20,6 +20,10 @@ struct TSmartLayoutFileKind {
     std::string_view WriteError;
     // An empty column is written as DisplayCol with an empty DC, else without DC.
     bool EmptyColumnKeepsDC = false;
+    // The SmartLayout element is written also without a mode.
+    bool AlwaysWritesLayout = false;
+    // A missing file, once written, is read back (its default mode listed).
+    bool ReadsWrittenDefault = false;
 };
 
 class TSmartLayoutShow : public TObject {
@@ -36,16 +40,17 @@ public:
     std::string GetColumn(int Index) const;
 
     // Makes the folder; without the file writes one that holds only the
-    // default mode (the lists stay empty) and answers -1. Otherwise reads it:
-    // every child's SL into the layouts (empty without one), every non-empty
-    // DC into the columns; an unreadable file shows the read error and keeps
-    // what was read. Answers 0 when a file was read.
+    // default mode and answers -1 with the lists empty (unless the kind reads
+    // it back). Otherwise reads it: every child's SL into the layouts (empty
+    // without one), every non-empty DC into the columns; an unreadable file
+    // shows the read error and keeps what was read. Answers 0 when a file was
+    // read.
     int LoadFromFile(const std::filesystem::path& Path);
     // An error shows the write error. Answers 0.
     int SaveToFile(const std::filesystem::path& Path) const;
     // Loads the file, takes Columns, makes Mode the layout when the first one
     // differs from it (ASCII case ignored) and saves.
-    void SaveChoice(const std::filesystem::path& Path, std::string_view Mode, const std::vector<std::string>& Columns);
+    int SaveChoice(const std::filesystem::path& Path, std::string_view Mode, const std::vector<std::string>& Columns);
 
 private:
     const TSmartLayoutFileKind& FKind;

@@ -78,8 +78,9 @@ TEST_F(TEstimatingTree, OnlyTheFirstFourKnownLevelsClassifyAndWithoutOneNothingI
         EXPECT_EQ(FTree.GetLevels().size(), c.Used) << c.Levels;
         // One row per level used, then the component, or nothing at all.
         EXPECT_EQ(rows.size(), c.Used == 0 ? 0u : c.Used + 1) << c.Levels;
-        if (!rows.empty())
+        if (!rows.empty()) {
             EXPECT_EQ(rows.back(), std::string(c.Used, ' ') + "构件:KZ1") << c.Levels;
+        }
     }
 }
 

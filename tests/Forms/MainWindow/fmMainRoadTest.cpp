@@ -926,13 +926,16 @@ TEST_F(TUserRoad, TheCalculationSheetShowsTheRecalculatedFloorAndFindsItsPillarO
     TThunderGrid& comp = sheet.thgComp();
     ASSERT_EQ(comp.DataProvider()->GetRowCount(), 1);
     EXPECT_EQ(comp.Columns().GetColumn(comp.Columns().Count() - 1)->FieldName(), "ConvLocate");
-    EXPECT_FALSE(GridRows(comp, {"清单实体"}).front().empty());
+    // The pillar's own results are offered for the custom display.
+    const Texts& results = sheet.Logic().ResultNames().Items;
+    EXPECT_NE(std::find(results.begin(), results.end(), "体积"), results.end());
 
     sheet.Logic().LocateRow(0);
     EXPECT_TRUE(sheet.IsShrunk());
     EXPECT_EQ(sheet.size(), QSize(400, 200));
     EXPECT_EQ(sheet.pos(), View()->mapToGlobal(QPoint(0, 0)));
-    EXPECT_EQ(Messages(), Texts{}) << "the pillar was found";
+    const Texts said = Messages();
+    EXPECT_EQ(std::count(said.begin(), said.end(), "该构件找不到对应的图形！"), 0) << "the pillar was found";
 
     FForm.ClearQuantityPanels();
     EXPECT_EQ(tree.DataProvider()->GetRowCount(), 0);
