@@ -34,7 +34,7 @@ const kvld::TPropInfo kRowProps[] = {
 };
 
 constexpr std::string_view kFloor = "楼层";
-constexpr std::string_view kSpec = "专业";
+constexpr std::string_view kDiscipline = "专业";
 constexpr std::string_view kCategory = "构件大类";
 constexpr std::string_view kSubClass = "构件小类";
 
@@ -75,7 +75,7 @@ public:
         if (Key == kFloor) {
             value = Component.GetFloorName();
             known = !value.empty() && Contains(FFloors, value);
-        } else if (Key == kSpec) {
+        } else if (Key == kDiscipline) {
             value = Component.GetCompSpec();
             known = Contains(FSpecs, value);
         } else if (Key == kCategory) {
@@ -269,7 +269,7 @@ int TCaEstimatingTreeView::DataBind()
     // Only the four levels the tree knows classify, the first four of them
     // at most; without one nothing is listed.
     for (const std::string& level : Lines(project->GetCompTypeList().GetHiberarchyList()))
-        if (FLevels.size() < 4 && (level == kFloor || level == kSpec || level == kCategory || level == kSubClass))
+        if (FLevels.size() < 4 && (level == kFloor || level == kDiscipline || level == kCategory || level == kSubClass))
             FLevels.push_back(level);
     if (FLevels.empty())
         return 0;

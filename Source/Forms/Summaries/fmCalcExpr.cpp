@@ -31,7 +31,7 @@ const kvld::TSummaryGridColumn kCompColumns[] = {
     {"Index", "序号", 35, true},           {"Floor", "楼层", 50, true},
     {"Location", "位置", 114, true},       {"BluePrintNameStr", "图纸", 98, true},
     {"DisPlayTotalQty", "工程量", 106, true}, {"DisPlayQty", "单层工程量", 121, true},
-    {"ConvLocate", "反查图元", 53, true},  {"TotalQty", "工程量", 64, false},
+    {"ConvLocate", "反查图元", 53, true, tgbsEllipsis},  {"TotalQty", "工程量", 64, false},
     {"Qty", "单层工程量", 64, false},
 };
 
@@ -259,14 +259,8 @@ void TfrmCalcExpr::ToggleSize()
 
 void TfrmCalcExpr::Filter()
 {
-    if (!FLogic->GetProject())
-        return;
-    TFrmFilterCond dialog(this);
-    dialog.Init(FLogic->GetProject(), &FLogic->Filter());
-    if (dialog.exec() == QDialog::Accepted)
-        FLogic->ApplyFilter(&dialog.Result());
-    else
-        FLogic->ApplyFilter(FLogic->FilterActive() ? &FLogic->Filter() : nullptr);
+    RunSummaryFilter(this, FLogic->GetProject(), FLogic->Filter(), FLogic->FilterActive(),
+                     [this](const TFilterCondList* Conditions) { FLogic->ApplyFilter(Conditions); });
     ShowChoices();
 }
 

@@ -304,14 +304,8 @@ void TfrmCompSubtotal::UpdateActions()
 
 void TfrmCompSubtotal::Filter()
 {
-    if (!FLogic->GetProject())
-        return;
-    TFrmFilterCond dialog(this);
-    dialog.Init(FLogic->GetProject(), &FLogic->Filter());
-    if (dialog.exec() == QDialog::Accepted)
-        FLogic->ApplyFilter(&dialog.Result());
-    else
-        FLogic->ApplyFilter(FLogic->FilterActive() ? &FLogic->Filter() : nullptr);
+    RunSummaryFilter(this, FLogic->GetProject(), FLogic->Filter(), FLogic->FilterActive(),
+                     [this](const TFilterCondList* Conditions) { FLogic->ApplyFilter(Conditions); });
     ShowChoices();
 }
 

@@ -255,25 +255,7 @@ void TCalcExpr::ChooseGrouping(int Index)
 {
     if (!FProject || !FGroupings.SelectAt(Index))
         return;
-    if (FGroupings.Text() != kCustomGrouping) {
-        FGrouping = FGroupings.Text();
-        FLevels = SplitLevels(FGrouping);
-        Rebuild();
-        return;
-    }
-    const auto chosen = ChooseLevels ? ChooseLevels({std::string(kLevelSummary), std::string(kLevelFloor)},
-                                                    {std::string(kLevelSummary)})
-                                     : std::nullopt;
-    if (!chosen) {
-        FGroupings.Select(FGrouping);
-        FLevels = SplitLevels(FGrouping);
-        Rebuild();
-        return;
-    }
-    FGrouping = JoinLevels(*chosen);
-    AddGrouping(FGroupings.Items, FGrouping, FGroupingFile);
-    FGroupings.Select(FGrouping);
-    FLevels = *chosen;
+    FLevels = ChooseGroupingLevels(FGroupings, FGrouping, ChooseLevels, FGroupingFile);
     Rebuild();
 }
 

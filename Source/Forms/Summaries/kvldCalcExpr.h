@@ -49,9 +49,7 @@ public:
     std::function<bool()> IsShowing;
     // After every rebuild and refresh of the grids' rows.
     std::function<void()> OnRowsChanged;
-    std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Available,
-                                                          const std::vector<std::string>& Required)>
-        ChooseLevels;
+    TChooseLevels ChooseLevels;
     std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Names,
                                                           const std::vector<std::string>& Current)>
         ChooseColumns;

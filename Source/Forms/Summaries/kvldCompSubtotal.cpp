@@ -380,30 +380,31 @@ void TCompSubtotal::ProjectChanged(TCaProject* Project)
     }
 }
 
+std::vector<std::string> ChooseGroupingLevels(TChoiceBox& Groupings, std::string& Current, const TChooseLevels& Choose,
+                                              const std::filesystem::path& File)
+{
+    if (Groupings.Text() != TCompSubtotal::kCustomGrouping) {
+        Current = Groupings.Text();
+        return SplitLevels(Current);
+    }
+    const auto chosen =
+        Choose ? Choose({std::string(kLevelSummary), std::string(kLevelFloor)}, {std::string(kLevelSummary)})
+               : std::nullopt;
+    if (!chosen) {
+        Groupings.Select(Current);
+        return SplitLevels(Current);
+    }
+    Current = JoinLevels(*chosen);
+    AddGrouping(Groupings.Items, Current, File);
+    Groupings.Select(Current);
+    return *chosen;
+}
+
 void TCompSubtotal::ChooseGrouping(int Index)
 {
     if (!FProject || !FGroupings.SelectAt(Index))
         return;
-    if (FGroupings.Text() != kCustomGrouping) {
-        FCurrentGrouping = FGroupings.Text();
-        SetLevelsFrom(FCurrentGrouping);
-        Rebuild();
-        return;
-    }
-    const auto chosen = ChooseLevels ? ChooseLevels({std::string(kLevelSummary), std::string(kLevelFloor)},
-                                                    {std::string(kLevelSummary)})
-                                     : std::nullopt;
-    if (!chosen) {
-        FGroupings.Select(FCurrentGrouping);
-        SetLevelsFrom(FCurrentGrouping);
-        Rebuild();
-        return;
-    }
-    const std::string grouping = JoinLevels(*chosen);
-    AddGrouping(FGroupings.Items, grouping, FGroupingFile);
-    FGroupings.Select(grouping);
-    FCurrentGrouping = grouping;
-    FLevels = *chosen;
+    FLevels = ChooseGroupingLevels(FGroupings, FCurrentGrouping, ChooseLevels, FGroupingFile);
     Rebuild();
 }
 

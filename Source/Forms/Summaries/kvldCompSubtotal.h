@@ -41,6 +41,18 @@ struct TChoiceBox {
     bool SelectAt(int Index);
 };
 
+// The grouping dialog of the civil windows: available and required levels in,
+// the chosen ones out.
+using TChooseLevels = std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Available,
+                                                                           const std::vector<std::string>& Required)>;
+
+// The levels after the grouping box's choice (already selected): a fixed
+// choice becomes Current; "自定义层次结构" asks Choose for levels of
+// "构件名称" and "楼层", adds a new grouping to the box and the file and
+// selects it, or on cancel selects Current again.
+std::vector<std::string> ChooseGroupingLevels(TChoiceBox& Groupings, std::string& Current, const TChooseLevels& Choose,
+                                              const std::filesystem::path& File);
+
 class TCompSubtotal : public TObject, public ICaProjectObserver {
     KVLD_CLASS(TCompSubtotal, TObject)
 
@@ -59,10 +71,8 @@ public:
     std::function<bool()> IsShowing;
     // After every rebuild and refresh of the grids' rows.
     std::function<void()> OnRowsChanged;
-    // The grouping dialog: available and required levels in, the chosen ones out.
-    std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Available,
-                                                          const std::vector<std::string>& Required)>
-        ChooseLevels;
+    // The grouping dialog.
+    TChooseLevels ChooseLevels;
     // The display-column dialog: quantity names and current columns in.
     std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Names,
                                                           const std::vector<std::string>& Current)>
