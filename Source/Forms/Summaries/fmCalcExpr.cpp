@@ -89,12 +89,7 @@ TfrmCalcExpr::TfrmCalcExpr(QWidget* Parent, const std::filesystem::path& Groupin
     logic.IsShowing = [this] { return isVisible(); };
     logic.OnRowsChanged = [this] { ShowRows(); };
     logic.Shrink = [this] { Shrink(); };
-    logic.ChooseLevels = [this](const std::vector<std::string>& Available, const std::vector<std::string>& Required)
-        -> std::optional<std::vector<std::string>> {
-        TfrmHiberarchySet dialog(this);
-        dialog.SetChoices(Available, Required);
-        return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Result()) : std::nullopt;
-    };
+    logic.ChooseLevels = HiberarchyDialogOf(this);
     logic.ChooseColumns = [this](const std::vector<std::string>& Names, const std::vector<std::string>& Current)
         -> std::optional<std::vector<std::string>> {
         TfrmCalcExprSmartLayoutSet dialog(this);

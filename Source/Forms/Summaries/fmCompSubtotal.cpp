@@ -111,12 +111,7 @@ TfrmCompSubtotal::TfrmCompSubtotal(QWidget* Parent, const std::filesystem::path&
     logic.CompProvider().SetComponentView(FCompGrid);
     logic.IsShowing = [this] { return IsShowing(); };
     logic.OnRowsChanged = [this] { ShowRows(); };
-    logic.ChooseLevels = [this](const std::vector<std::string>& Available, const std::vector<std::string>& Required)
-        -> std::optional<std::vector<std::string>> {
-        TfrmHiberarchySet dialog(this);
-        dialog.SetChoices(Available, Required);
-        return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Result()) : std::nullopt;
-    };
+    logic.ChooseLevels = HiberarchyDialogOf(this);
     logic.ChooseColumns = [this](const std::vector<std::string>& Names, const std::vector<std::string>& Current)
         -> std::optional<std::vector<std::string>> {
         TfrmSmartLayoutSet dialog(this);
