@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 
@@ -344,6 +345,9 @@ TEST(CalcExprSmartLayoutSet, EachResultNameIsOfferedAloneAndWithItsExpression)
         offered.push_back(dialog.lsbSrc->item(i)->text().toStdString());
     EXPECT_EQ(offered, (Texts{"清单实体", "清单实体表达式", "定额实体", "定额实体表达式"}));
     EXPECT_EQ(dialog.Result(), Texts{"定额实体"});
+    auto* name = dialog.findChild<QLineEdit*>("DisplayName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->isHidden());
 }
 
 } // namespace
