@@ -177,7 +177,13 @@ int TCaSubTotalSubListCustomView::DataBind()
             auto row = kvld::MakeObject<TCaSubTotalSubListCustomViewItem>();
             row->QtyName = QtyName;
             row->FillCustom(Component);
-            FRows.push_back(row.release());
+            // The row filter is asked here too, so that a filtered window
+            // lists only the components that pass it.
+            bool accept = true;
+            if (OnFilterRow)
+                OnFilterRow(row.get(), accept);
+            if (accept)
+                FRows.push_back(row.release());
         });
     return 0;
 }

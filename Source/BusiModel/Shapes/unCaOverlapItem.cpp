@@ -1,10 +1,25 @@
 #include "BusiModel/Shapes/unCaOverlapItem.h"
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "Platform/Core/kvldProps.h"
 
 #include <utility>
 
-KVLD_DEFINE_CLASS(TCaOverlapItem, TCaPersistentBaseItem, kvld::NewModelObject<TCaOverlapItem>, {})
+namespace {
+
+// What the overlap check list shows of a finding.
+const kvld::TPropInfo kOverlapProps[] = {
+    kvld::Prop<&TCaOverlapItem::GetProbDesc>("ProbDesc"),
+    kvld::Prop<&TCaOverlapItem::GetBluePrintName>("BluePrintName"),
+    kvld::Prop<&TCaOverlapItem::GetFloorName>("FloorName"),
+    kvld::Prop<&TCaOverlapItem::GetConvLocate>("ConvLocate"),
+    kvld::Prop<&TCaOverlapItem::GetAIDPath>("AIDPath"),
+    kvld::Prop<&TCaOverlapItem::GetBIDPath>("BIDPath"),
+};
+
+} // namespace
+
+KVLD_DEFINE_CLASS(TCaOverlapItem, TCaPersistentBaseItem, kvld::NewModelObject<TCaOverlapItem>, kOverlapProps)
 
 void TCaOverlapItem::Assign(TObject* Source)
 {

@@ -3,7 +3,6 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
-#include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/ParamShapes/unCaDigitizerType.h"
@@ -12,6 +11,7 @@
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Reports/kvldSummaryLevelSort.h"
 #include "Platform/Core/kvldProps.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ const kvld::TPropInfo kRowProps[] = {
 };
 
 constexpr std::string_view kFloor = "楼层";
-constexpr std::string_view kSpec = "专业";
+constexpr std::string_view kDiscipline = "专业";
 constexpr std::string_view kCategory = "构件大类";
 constexpr std::string_view kSubClass = "构件小类";
 
@@ -75,7 +75,7 @@ public:
         if (Key == kFloor) {
             value = Component.GetFloorName();
             known = !value.empty() && Contains(FFloors, value);
-        } else if (Key == kSpec) {
+        } else if (Key == kDiscipline) {
             value = Component.GetCompSpec();
             known = Contains(FSpecs, value);
         } else if (Key == kCategory) {
@@ -135,35 +135,6 @@ void AddComponentRow(TCaEstimatingViewItem& Parent, TCaBaseComponent& Component)
     for (int i = 0; i < Component.GetChildCount(); ++i)
         if (TCaBaseComponent* child = Component.GetChild(i))
             AddComponentRow(*row, *child);
-}
-
-// Floor rows by the number of their last floor, other level rows by name,
-// component rows as listed; then "基础层" first and "其它" last.
-void SortChildren(TCaEstimatingViewItem& Row)
-{
-    std::vector<TCaEstimatingViewItem*> children;
-    for (int i = 0; i < Row.GetCount(); ++i)
-        children.push_back(Row.GetChild(i));
-    for (TCaEstimatingViewItem* child : children)
-        Row.Extract(child);
-    const auto rank = [](const TCaEstimatingViewItem* Item) {
-        const std::string name = Item->GetName();
-        return name == "基础层" ? 0 : name == kvld::kEstimatingOther ? 2 : 1;
-    };
-    std::stable_sort(children.begin(), children.end(), [&](const TCaEstimatingViewItem* A, const TCaEstimatingViewItem* B) {
-        if (rank(A) != rank(B))
-            return rank(A) < rank(B);
-        if (A->IsComponentRow() || B->IsComponentRow())
-            return false;
-        if (A->GetCode() == kFloor && B->GetCode() == kFloor)
-            return GetLastFloorNumber(FloorNameToFloorNo(A->GetName())) <
-                   GetLastFloorNumber(FloorNameToFloorNo(B->GetName()));
-        return A->GetName() < B->GetName();
-    });
-    for (TCaEstimatingViewItem* child : children) {
-        Row.Add(child);
-        SortChildren(*child);
-    }
 }
 
 } // namespace
@@ -295,9 +266,13 @@ int TCaEstimatingTreeView::DataBind()
     auto* project = list ? dynamic_cast<TCaProject*>(list->GetOwner()) : nullptr;
     if (!list || !project)
         return 0;
+    // Only the four levels the tree knows classify, the first four of them
+    // at most; without one nothing is listed.
     for (const std::string& level : Lines(project->GetCompTypeList().GetHiberarchyList()))
-        if (FLevels.size() < 4)
+        if (FLevels.size() < 4 && (level == kFloor || level == kDiscipline || level == kCategory || level == kSubClass))
             FLevels.push_back(level);
+    if (FLevels.empty())
+        return 0;
     TLevelValues values(*project);
     for (int i = 0; i < list->GetCount(); ++i) {
         auto* component = dynamic_cast<TCaBaseComponent*>(list->GetItem(i));
@@ -322,7 +297,7 @@ int TCaEstimatingTreeView::DataBind()
         }
         AddComponentRow(*parent, *component);
     }
-    SortChildren(*FRoot);
+    kvld::SortSummaryLevel(*FRoot);
     ListRows(*FRoot);
     return 0;
 }

@@ -39,6 +39,8 @@ class TfrmPrjPages;
 class TfrmCompSetPropShow;
 class TfrmComponentSet;
 class TfrmCompSubtotal;
+class TfrmCalcExpr;
+class TFrmOverlapCheck;
 class TfrmPrjQDDE;
 class TCaAutoBackupPrj;
 class TCaBluePrint;
@@ -621,6 +623,34 @@ private:
     void CatchUpCompSubtotal();
     // A TfrmCompSubtotal; its header stays out of this one.
     QPointer<QWidget> FCompSubtotal;
+
+    // ---- The quantity calculation sheet "工程量计算书" (fmMainCalcExpr.cpp) ----
+public:
+    TfrmCalcExpr* GetCalcExprForm() const;
+    // "工程量计算书": the window bound to the open project and shown.
+    void actCalcExprExecute();
+
+private:
+    void CreateCalcExprForm();
+    void FreeCalcExprForm();
+    // Its display choice kept, then emptied and hidden.
+    void CloseCalcExprProject();
+    void ClearCalcExprRows();
+    // A TfrmCalcExpr; its header stays out of this one.
+    QPointer<QWidget> FCalcExpr;
+
+    // ---- The overlap check list "重叠检查" (fmMainOverlapCheck.cpp) ----
+public:
+    TFrmOverlapCheck* GetOverlapCheckForm() const;
+    // "重叠检查": the project's overlap check run and its findings shown.
+    void actOverlapCheckExecute();
+
+private:
+    void CreateOverlapCheckForm();
+    void FreeOverlapCheckForm();
+    void CloseOverlapCheckProject();
+    // A TFrmOverlapCheck; its header stays out of this one.
+    QPointer<QWidget> FOverlapCheck;
 
     // ---- The quick-add window "添加工程构件类" (fmMainFastAdd.cpp) ----
 public:

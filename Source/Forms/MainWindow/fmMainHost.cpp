@@ -161,6 +161,8 @@ void TfrmMain::CreateChildForms()
     CreateFarCompSummaryList();
     ConnectWaitingNotices();
     CreateCompSubtotalForm();
+    CreateCalcExprForm();
+    CreateOverlapCheckForm();
     CreatePrjQDDEForm();
     LinkFarCompSummaryList();
     CreatePrjQuantityForm();
@@ -233,6 +235,8 @@ void TfrmMain::FreeChildForms()
     delete parts.FPages.data();
     SetBoardForm(nullptr);
     FreeCompSubtotalForm();
+    FreeCalcExprForm();
+    FreeOverlapCheckForm();
     FreeComponentSetPanel();
     FreeNavigator();
     FreeFarCompSummaryList();
@@ -324,6 +328,8 @@ void TfrmMain::ClearHostedViews()
     ClearComponentSetPanel();
     CloseFarCompSummaryList();
     CloseCompSubtotalProject();
+    CloseCalcExprProject();
+    CloseOverlapCheckProject();
     ClosePrjQDDEProject();
     ClearPrjQuantityForm();
     EnableInSituLabelForm(false);

@@ -20,6 +20,7 @@
 #include "Forms/Properties/fmInputCompEditor.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/fmPrjPages.h"
+#include "Forms/Summaries/fmCalcExpr.h"
 #include "Platform/Ui/kvldGroupBar.h"
 
 #include <QAction>
@@ -196,6 +197,9 @@ void TMainNavigatorHost::DockComponentPanels()
     }
     if (TfrmCompSetPropShow* props = FMain.GetCompSetPropForm())
         props->show();
+    // The calculation sheet makes room for the component page.
+    if (TfrmCalcExpr* sheet = FMain.GetCalcExprForm(); sheet && sheet->isVisible())
+        sheet->Shrink();
 }
 
 void TMainNavigatorHost::SetSettingItemsEnabled(bool Enabled)

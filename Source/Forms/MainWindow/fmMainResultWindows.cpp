@@ -1,5 +1,5 @@
 // Before a recalculation frees the summaries they show, the civil subtotal
-// window and the project's bill and quota items let go of their rows; the
+// window, the calculation sheet and the project's bill and quota items let go of their rows; the
 // notice that follows the recalculation fills them again.
 #include "Forms/MainWindow/fmMain.h"
 
@@ -12,4 +12,5 @@ void TfrmMain::ClearRecalculatedResultWindows()
         subtotal->Logic().ClearRows();
     if (TfrmPrjQDDE* items = GetPrjQDDEForm())
         items->ClearRows();
+    ClearCalcExprRows();
 }

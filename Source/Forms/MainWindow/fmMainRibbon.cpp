@@ -230,6 +230,8 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actFrmSumSteelList", &TfrmMain::actFrmSumSteelListExecute},
         {"actBluePrintSetting", &TfrmMain::actBluePrintSettingExecute},
         {"actIndicatorList", &TfrmMain::actIndicatorListExecute},
+        {"actCalcExpr", &TfrmMain::actCalcExprExecute},
+        {"actOverlapCheck", &TfrmMain::actOverlapCheckExecute},
         {"actSteelLib", &TfrmMain::actSteelLibExecute},
         {"actPillarSheet", &TfrmMain::actPillarSheetExecute},
         {"actDoorWindowSheet", &TfrmMain::actDoorWindowSheetExecute},

@@ -71,30 +71,6 @@ void Fill(QComboBox& Box, const kvld::TChoiceBox& Choices)
     Box.setCurrentIndex(Choices.Selected);
 }
 
-// The dynamic columns from position First on, in the wanted order; a column
-// the grid lacks is added read-only and right-aligned (before the last one
-// when KeepLast).
-void ShowDynamicColumns(TThunderGrid& Grid, int First, bool KeepLast, const std::vector<std::string>& Wanted)
-{
-    TThunderGridColumns& columns = Grid.Columns();
-    const int end = columns.Count() - (KeepLast ? 1 : 0);
-    for (int i = First; i < end; ++i)
-        columns.GetColumn(i)->SetVisible(false);
-    int position = First;
-    for (const std::string& name : Wanted) {
-        TThunderColumn* column = ColumnOf(Grid, name);
-        if (!column) {
-            column = columns.Add();
-            column->SetFieldName(name);
-            column->Title().SetCaption(name);
-            column->SetReadOnly(true);
-            column->SetAlignment(taRightJustify);
-        }
-        column->SetVisible(true);
-        columns.Move(column->Index(), position++);
-    }
-}
-
 } // namespace
 
 TfrmCompSubtotal::TfrmCompSubtotal(QWidget* Parent, const std::filesystem::path& GroupingFile)
@@ -135,12 +111,7 @@ TfrmCompSubtotal::TfrmCompSubtotal(QWidget* Parent, const std::filesystem::path&
     logic.CompProvider().SetComponentView(FCompGrid);
     logic.IsShowing = [this] { return IsShowing(); };
     logic.OnRowsChanged = [this] { ShowRows(); };
-    logic.ChooseLevels = [this](const std::vector<std::string>& Available, const std::vector<std::string>& Required)
-        -> std::optional<std::vector<std::string>> {
-        TfrmHiberarchySet dialog(this);
-        dialog.SetChoices(Available, Required);
-        return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Result()) : std::nullopt;
-    };
+    logic.ChooseLevels = HiberarchyDialogOf(this);
     logic.ChooseColumns = [this](const std::vector<std::string>& Names, const std::vector<std::string>& Current)
         -> std::optional<std::vector<std::string>> {
         TfrmSmartLayoutSet dialog(this);
@@ -228,8 +199,8 @@ void TfrmCompSubtotal::ApplyColumns(bool RebuildColumns)
 {
     const bool dynamic = FLogic->IsDynamic();
     if (RebuildColumns || dynamic) {
-        ShowDynamicColumns(*FTreeGrid, 2, false, FLogic->DynamicColumns());
-        ShowDynamicColumns(*FCompGrid, 4, true, FLogic->DynamicColumns());
+        kvld::ShowDynamicColumns(*FTreeGrid, 2, false, FLogic->DynamicColumns());
+        kvld::ShowDynamicColumns(*FCompGrid, 4, true, FLogic->DynamicColumns());
     }
     if (!dynamic) {
         TThunderGridColumns& tree = FTreeGrid->Columns();
@@ -328,14 +299,8 @@ void TfrmCompSubtotal::UpdateActions()
 
 void TfrmCompSubtotal::Filter()
 {
-    if (!FLogic->GetProject())
-        return;
-    TFrmFilterCond dialog(this);
-    dialog.Init(FLogic->GetProject(), &FLogic->Filter());
-    if (dialog.exec() == QDialog::Accepted)
-        FLogic->ApplyFilter(&dialog.Result());
-    else
-        FLogic->ApplyFilter(FLogic->FilterActive() ? &FLogic->Filter() : nullptr);
+    RunSummaryFilter(this, FLogic->GetProject(), FLogic->Filter(), FLogic->FilterActive(),
+                     [this](const TFilterCondList* Conditions) { FLogic->ApplyFilter(Conditions); });
     ShowChoices();
 }
 

@@ -84,3 +84,16 @@ void TFrmFilterCond::actOKExecute()
     }
     accept();
 }
+
+void RunSummaryFilter(QWidget* Parent, TCaProject* Project, const TFilterCondList& Current, bool Active,
+                      const std::function<void(const TFilterCondList*)>& Apply)
+{
+    if (!Project)
+        return;
+    TFrmFilterCond dialog(Parent);
+    dialog.Init(Project, &Current);
+    if (dialog.exec() == QDialog::Accepted)
+        Apply(&dialog.Result());
+    else
+        Apply(Active ? &Current : nullptr);
+}

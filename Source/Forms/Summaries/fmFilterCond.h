@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,3 +46,9 @@ namespace kvld {
 // window set passes only when a floor of its sheet's floor map is ticked.
 bool SetOnTickedFloors(TCaComponentSet& Set, const std::vector<std::string>& TickedFloors);
 } // namespace kvld
+
+// The summary windows' filter command: the dialog for the project over the
+// window's conditions; Apply gets the dialog's conditions on OK, and on cancel
+// the window's own again (nullptr when no filter is active).
+void RunSummaryFilter(QWidget* Parent, TCaProject* Project, const TFilterCondList& Current, bool Active,
+                      const std::function<void(const TFilterCondList*)>& Apply);

@@ -114,6 +114,18 @@ TfrmSmartLayoutSet::TfrmSmartLayoutSet(QWidget* Parent)
     grid->addWidget(name, 2, 2);
 }
 
+std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Available,
+                                                      const std::vector<std::string>& Required)>
+HiberarchyDialogOf(QWidget* Parent)
+{
+    return [Parent](const std::vector<std::string>& Available, const std::vector<std::string>& Required)
+               -> std::optional<std::vector<std::string>> {
+        TfrmHiberarchySet dialog(Parent);
+        dialog.SetChoices(Available, Required);
+        return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Result()) : std::nullopt;
+    };
+}
+
 void TfrmSmartLayoutSet::SetChoices(const std::vector<std::string>& ResultNames,
                                     const std::vector<std::string>& CurrentColumns)
 {

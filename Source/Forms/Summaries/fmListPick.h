@@ -7,6 +7,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -49,6 +52,12 @@ public:
     explicit TfrmHiberarchySet(QWidget* Parent = nullptr);
     void SetChoices(const std::vector<std::string>& Available, const std::vector<std::string>& Required);
 };
+
+// The grouping dialog as the civil windows ask it: the chosen levels, or
+// nothing on cancel.
+std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Available,
+                                                      const std::vector<std::string>& Required)>
+HiberarchyDialogOf(QWidget* Parent);
 
 // "展示列设置": the dynamic columns, each result name alone or with "表达式".
 class TfrmSmartLayoutSet : public TfrmListPick {

@@ -188,23 +188,29 @@ void TCompSubtotal::FillQuantityNames()
     std::string remembered = FQuantityNames.Text();
     if (remembered.empty())
         remembered = "清单实体";
-    std::vector<std::string> names;
-    TCaCompSummaryList* summaries = Summaries();
-    const TFilterCondList* filter = FFilterActive ? FFilter.get() : nullptr;
-    for (int i = 0; summaries && i < summaries->GetCount(); ++i) {
-        auto* summary = dynamic_cast<TCaCompSummary*>(summaries->GetItem(i));
-        if (!summary || !SummaryPasses(*summary, filter))
-            continue;
-        TCaCompSumCondList& conds = summary->GetCompSumCondList();
-        for (int j = 0; j < conds.GetCount(); ++j)
-            if (const TCaCompSumCond* cond = conds.GetCond(j); cond && !Contains(names, cond->GetName()))
-                names.push_back(cond->GetName());
-    }
-    FQuantityNames.Items = std::move(names);
+    FQuantityNames.Items = ConditionNames(Summaries(), FFilterActive ? FFilter.get() : nullptr);
     FQuantityNames.Selected = FQuantityNames.Items.empty() ? -1 : 0;
     if (!FQuantityNames.Select(remembered))
         FQuantityNames.Select("清单实体");
     SelectView();
+}
+
+std::vector<std::string> TCompSubtotal::ConditionNames(TCaCompSummaryList* Summaries, const TFilterCondList* Filter)
+{
+    std::vector<std::string> names;
+    for (int i = 0; Summaries && i < Summaries->GetCount(); ++i) {
+        auto* summary = dynamic_cast<TCaCompSummary*>(Summaries->GetItem(i));
+        if (!summary || !SummaryPasses(*summary, Filter))
+            continue;
+        TCaCompSumCondList& conds = summary->GetCompSumCondList();
+        for (int j = 0; j < conds.GetCount(); ++j)
+            if (const TCaCompSumCond* cond = conds.GetCond(j);
+                cond && std::none_of(names.begin(), names.end(), [&](const std::string& Name) {
+                    return SameText(Name, cond->GetName());
+                }))
+                names.push_back(cond->GetName());
+    }
+    return names;
 }
 
 void TCompSubtotal::SetLevelsFrom(const std::string& Grouping) { FLevels = SplitLevels(Grouping); }
@@ -300,17 +306,21 @@ void TCompSubtotal::LocateRow(int DataRow)
 
 void TCompSubtotal::RowFilter(TObject* Row, bool& Accept) const
 {
-    if (!FFilterActive)
-        return;
+    if (FFilterActive)
+        Accept = NodePassesFilter(Row, *FFilter, Accept);
+}
+
+bool TCompSubtotal::NodePassesFilter(TObject* Row, const TFilterCondList& Filter, bool Otherwise)
+{
     auto* node = dynamic_cast<TSubTotalNode*>(Row);
     if (!node)
-        return;
+        return Otherwise;
     TCondType kind = ctnone;
     if (dynamic_cast<TCaSubTotalViewItem*>(node)) {
         const std::string code = node->GetCode();
         kind = code == kLevelFloor ? ctFloor : code == kLevelSummary ? ctCompSet : ctnone;
     }
-    Accept = FFilter->MatchesText(node->GetName(), kind) && node->HasFilteredComponent(*FFilter) > 0;
+    return Filter.MatchesText(node->GetName(), kind) && node->HasFilteredComponent(Filter) > 0;
 }
 
 void TCompSubtotal::OpenProject(TCaProject* Project)
@@ -370,30 +380,31 @@ void TCompSubtotal::ProjectChanged(TCaProject* Project)
     }
 }
 
+std::vector<std::string> ChooseGroupingLevels(TChoiceBox& Groupings, std::string& Current, const TChooseLevels& Choose,
+                                              const std::filesystem::path& File)
+{
+    if (Groupings.Text() != TCompSubtotal::kCustomGrouping) {
+        Current = Groupings.Text();
+        return SplitLevels(Current);
+    }
+    const auto chosen =
+        Choose ? Choose({std::string(kLevelSummary), std::string(kLevelFloor)}, {std::string(kLevelSummary)})
+               : std::nullopt;
+    if (!chosen) {
+        Groupings.Select(Current);
+        return SplitLevels(Current);
+    }
+    Current = JoinLevels(*chosen);
+    AddGrouping(Groupings.Items, Current, File);
+    Groupings.Select(Current);
+    return *chosen;
+}
+
 void TCompSubtotal::ChooseGrouping(int Index)
 {
     if (!FProject || !FGroupings.SelectAt(Index))
         return;
-    if (FGroupings.Text() != kCustomGrouping) {
-        FCurrentGrouping = FGroupings.Text();
-        SetLevelsFrom(FCurrentGrouping);
-        Rebuild();
-        return;
-    }
-    const auto chosen = ChooseLevels ? ChooseLevels({std::string(kLevelSummary), std::string(kLevelFloor)},
-                                                    {std::string(kLevelSummary)})
-                                     : std::nullopt;
-    if (!chosen) {
-        FGroupings.Select(FCurrentGrouping);
-        SetLevelsFrom(FCurrentGrouping);
-        Rebuild();
-        return;
-    }
-    const std::string grouping = JoinLevels(*chosen);
-    AddGrouping(FGroupings.Items, grouping, FGroupingFile);
-    FGroupings.Select(grouping);
-    FCurrentGrouping = grouping;
-    FLevels = *chosen;
+    FLevels = ChooseGroupingLevels(FGroupings, FCurrentGrouping, ChooseLevels, FGroupingFile);
     Rebuild();
 }
 

@@ -41,6 +41,18 @@ struct TChoiceBox {
     bool SelectAt(int Index);
 };
 
+// The grouping dialog of the civil windows: available and required levels in,
+// the chosen ones out.
+using TChooseLevels = std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Available,
+                                                                           const std::vector<std::string>& Required)>;
+
+// The levels after the grouping box's choice (already selected): a fixed
+// choice becomes Current; "自定义层次结构" asks Choose for levels of
+// "构件名称" and "楼层", adds a new grouping to the box and the file and
+// selects it, or on cancel selects Current again.
+std::vector<std::string> ChooseGroupingLevels(TChoiceBox& Groupings, std::string& Current, const TChooseLevels& Choose,
+                                              const std::filesystem::path& File);
+
 class TCompSubtotal : public TObject, public ICaProjectObserver {
     KVLD_CLASS(TCompSubtotal, TObject)
 
@@ -59,10 +71,8 @@ public:
     std::function<bool()> IsShowing;
     // After every rebuild and refresh of the grids' rows.
     std::function<void()> OnRowsChanged;
-    // The grouping dialog: available and required levels in, the chosen ones out.
-    std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Available,
-                                                          const std::vector<std::string>& Required)>
-        ChooseLevels;
+    // The grouping dialog.
+    TChooseLevels ChooseLevels;
     // The display-column dialog: quantity names and current columns in.
     std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Names,
                                                           const std::vector<std::string>& Current)>
@@ -118,6 +128,14 @@ public:
     TCaSubTotalSubListBaseView& SubListView() const { return *FSubList; }
     // The node of a data row of the upper grid; nullptr outside.
     TSubTotalNode* NodeAt(int DataRow) const;
+    // The condition names of the summaries, each once (ASCII case ignored), in
+    // order, of every summary without related components or with one that
+    // passes the filter.
+    static std::vector<std::string> ConditionNames(TCaCompSummaryList* Summaries, const TFilterCondList* Filter);
+    // A tree node passes the filter by its name (a floor, a component name or
+    // else) and holds a component that passes; a row that is no node keeps
+    // Otherwise.
+    static bool NodePassesFilter(TObject* Row, const TFilterCondList& Filter, bool Otherwise);
     // The depth of a row below the top (0 for a top-level row).
     static int RowLayer(TObject* Row);
     // The lower list shows the node's components.

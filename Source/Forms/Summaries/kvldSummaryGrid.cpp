@@ -1,5 +1,6 @@
 #include "Forms/Summaries/kvldSummaryGrid.h"
 
+#include "Forms/Common/kvldExportGridToExcel.h"
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Library/DataView/unBaseDataView.h"
 #include "Library/Grid/unThunderDataProvider.h"
@@ -25,6 +26,27 @@ void NumberSummaryRows(TThunderDataProvider& Provider, std::string_view BlankFie
             HRValue = 0;
         }
     };
+}
+
+void ShowDynamicColumns(TThunderGrid& Grid, int First, bool KeepLast, const std::vector<std::string>& Wanted)
+{
+    TThunderGridColumns& columns = Grid.Columns();
+    const int end = columns.Count() - (KeepLast ? 1 : 0);
+    for (int i = First; i < end; ++i)
+        columns.GetColumn(i)->SetVisible(false);
+    int position = First;
+    for (const std::string& name : Wanted) {
+        TThunderColumn* column = columns.GetColumn(FindColumnByFieldName(columns, name));
+        if (!column) {
+            column = columns.Add();
+            column->SetFieldName(name);
+            column->Title().SetCaption(name);
+            column->SetReadOnly(true);
+            column->SetAlignment(taRightJustify);
+        }
+        column->SetVisible(true);
+        columns.Move(column->Index(), position++);
+    }
 }
 
 void BindSummaryGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View)

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class QWidget;
 class TBaseDataView;
@@ -33,6 +34,10 @@ void AddSummaryColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::
 // The provider answers "Index" with the row's number from 1 and, when
 // BlankField is given, that field (a button column's) with an empty text.
 void NumberSummaryRows(TThunderDataProvider& Provider, std::string_view BlankField = {});
+// The dynamic columns from position First on, in the wanted order, the
+// others from there hidden (but for the last one when KeepLast); a column the
+// grid lacks is added read-only and right-aligned.
+void ShowDynamicColumns(TThunderGrid& Grid, int First, bool KeepLast, const std::vector<std::string>& Wanted);
 // The grid shows the view through the provider.
 void BindSummaryGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View);
 // The grid's cell colours; a data cell whose text holds "错误" in red.

@@ -43,10 +43,8 @@ namespace {
 const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actAxisExtend", "轴网定义窗口"},
     {"actAxisLineClip", "轴网定义窗口"},
-    {"actCalcExpr", "工程量计算书"},
     {"actChangeInSertPoint", "轴网定义窗口"},
     {"actDelAssAxisNet", "轴网定义窗口"},
-    {"actOverlapCheck", "重叠检查"},
     {"actPartsLibrary", "系统构件库"},
     {"actShow3DModel", "三维模型"},
     {"actUserPartsLibrary", "自定义构件库"},

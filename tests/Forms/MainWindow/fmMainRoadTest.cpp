@@ -70,6 +70,8 @@
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/unCaBluePrintPageView.h"
+#include "Forms/Summaries/fmCalcExpr.h"
+#include "Forms/Summaries/fmCalcExprFrame.h"
 #include "Forms/Summaries/fmCompSubtotal.h"
 #include "Forms/Summaries/fmDeductionListFrame.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
@@ -918,6 +920,64 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownSubtotalBeforeItReplacesItsRows)
     for (int pass = 0; pass < 2; ++pass)
         Trigger("actPrjReCalc");
     EXPECT_EQ(items.Logic().GetProject(), FForm.GetProject());
+}
+
+// "工程量计算书" over a drawn and recalculated floor: the non-modal window
+// shows the six result columns, lists the chosen row's components, finds a
+// pillar on the board after making itself small at the board's corner, lets
+// go of its rows while a recalculation replaces the summaries, and leaves with
+// the project.
+TEST_F(TUserRoad, TheCalculationSheetShowsTheRecalculatedFloorAndFindsItsPillarOnTheBoard)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}});
+    Trigger("actPrjReCalc");
+
+    Trigger("actCalcExpr");
+    TfrmCalcExpr& sheet = *FForm.GetCalcExprForm();
+    ASSERT_TRUE(sheet.isVisible());
+    EXPECT_TRUE(sheet.isWindow());
+    EXPECT_EQ(sheet.windowTitle().toStdString(), "工程量计算书");
+    TThunderGrid& tree = sheet.thgSubTotalReport();
+    const Texts defaults{"清单实体", "定额实体", "定额模板", "定额超高模板", "定额单排脚手架", "定额双排脚手架"};
+    Texts captions;
+    for (int i = 0; i < tree.Columns().Count(); ++i)
+        if (tree.Columns().GetColumn(i)->Visible())
+            captions.push_back(tree.Columns().GetColumn(i)->Title().Caption());
+    Texts expected{"序号", "构件信息"};
+    expected.insert(expected.end(), defaults.begin(), defaults.end());
+    EXPECT_EQ(captions, expected);
+    const Texts rows = GridRows(tree, {"Index", "Name"});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], "1.1 KZ1");
+
+    bool select = true;
+    tree.OnSelectCell(&tree, 1, tree.DataRowToGridRow(1), select);
+    TThunderGrid& comp = sheet.thgComp();
+    ASSERT_EQ(comp.DataProvider()->GetRowCount(), 1);
+    EXPECT_EQ(comp.Columns().GetColumn(comp.Columns().Count() - 1)->FieldName(), "ConvLocate");
+    // The pillar's own results are offered for the custom display.
+    const Texts& results = sheet.Logic().ResultNames().Items;
+    EXPECT_NE(std::find(results.begin(), results.end(), "体积"), results.end());
+
+    sheet.Logic().LocateRow(0);
+    EXPECT_TRUE(sheet.IsShrunk());
+    EXPECT_EQ(sheet.size(), QSize(400, 200));
+    EXPECT_EQ(sheet.pos(), View()->mapToGlobal(QPoint(0, 0)));
+    const Texts said = Messages();
+    EXPECT_EQ(std::count(said.begin(), said.end(), "该构件找不到对应的图形！"), 0) << "the pillar was found";
+
+    FForm.ClearQuantityPanels();
+    EXPECT_EQ(tree.DataProvider()->GetRowCount(), 0);
+    EXPECT_EQ(comp.DataProvider()->GetRowCount(), 0);
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(GridRows(tree, {"Index", "Name"}), rows);
+
+    Trigger("actProjectClose");
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(sheet.Logic().GetProject(), nullptr);
 }
 
 // A pillar clicked on the board and Delete pressed: its shape goes in one

@@ -15,6 +15,8 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/kvldProjectAdaptation.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/ProgramSeparator.h"
@@ -305,6 +307,8 @@ TEST_F(TExprEditor, TheProjectPickerGivesAnAbsoluteReference)
     TCaDocument& document = kvld::AppContext()->NewDocument();
     TCaProject& project = *document.GetProject();
     project.CreateDefaultFloors();
+    // The grouping levels every loaded project has: the list classifies by them.
+    kvld::FillDefaultGrouping(project.GetCompTypeList().GetHiberarchyList());
     TCaComponent* beam = kvld::test::AddToList(*project.GetComponentList(), "KL1", "梁", "框架梁");
     kvld::test::AddParam(*beam, "截面宽度", "300", ptNumber, "项目");
     {

@@ -1,0 +1,3 @@
+#include "BusiModel/Reports/unCaCalcExprTreeView.h"
+
+KVLD_DEFINE_CLASS(TCaCalcExprTreeView, TCaSubTotalTreeView, kvld::NewOnHeap<TCaCalcExprTreeView>, {})
