@@ -104,9 +104,11 @@ void TSysCompSetView::FillSets()
     SetIndex = -1;
     if (!FStore)
         return;
-    const std::string spec(TrimText(Spec.Text()));
-    const std::string category(TrimText(Category.Text()));
-    const std::string subClass(TrimText(SubClass.Text()));
+    // An empty box stands for "其它" as an empty kind of a set does: the
+    // catalogue keeps no sub-class of a set filed without category.
+    const std::string spec = KindText(Spec.Text());
+    const std::string category = KindText(Category.Text());
+    const std::string subClass = KindText(SubClass.Text());
     for (int i = 0; i < FStore->GetCount(); ++i) {
         TCaSysComponentSet* set = FStore->GetSet(i);
         if (set && SameText(KindText(set->GetCompSpec()), spec) && SameText(KindText(set->GetCompCategory()), category) &&

@@ -48,10 +48,11 @@ TEST_F(TCompSubClassTest, AFilterKeepsMatchingSubClassesAndCategoriesAndOnlyWhol
     FComponent->SetHostSubClassTexts({"建筑工程", "墙", "砖墙", "建筑工程", "梁"});
     kvld::TCompSubClass chooser;
     ASSERT_TRUE(chooser.Setup(FComponent.get(), FKinds.get()));
-    EXPECT_EQ(Outline(chooser.Tree()), (Texts{"建筑工程", " 梁", "  框架梁", "  连梁", " 墙", "  砖墙 √", "  圈梁墙",
-                                              "装饰装修工程", " 墙面", "  墙裙"}));
+    // The catalogue keeps a sub-class "其它" in every category.
+    EXPECT_EQ(Outline(chooser.Tree()), (Texts{"建筑工程", " 梁", "  框架梁", "  连梁", "  其它", " 墙", "  砖墙 √", "  圈梁墙",
+                                              "  其它", "装饰装修工程", " 墙面", "  墙裙", "  其它"}));
     chooser.Build(" 梁 ");
-    EXPECT_EQ(Outline(chooser.Tree()), (Texts{"建筑工程", " 梁", "  框架梁", "  连梁", " 墙", "  圈梁墙"}));
+    EXPECT_EQ(Outline(chooser.Tree()), (Texts{"建筑工程", " 梁", "  框架梁", "  连梁", "  其它", " 墙", "  圈梁墙"}));
 
     chooser.Tree()[0].Children[0].Children[1].Checked = true;
     chooser.Ok();

@@ -55,6 +55,7 @@ TEST_F(TSysCompSetViewTest, TheBoxesNarrowTheSetsAndEmptyKindsCountAsOther)
     const int other = IndexOf(view.Category, "其它");
     ASSERT_GE(other, 0) << "the set without a category made its kind";
     view.CategoryChanged(other);
+    EXPECT_TRUE(view.SubClass.Items.empty()) << "the catalogue has no sub-class there";
     EXPECT_EQ(Names(view), (Texts{"杂项"}));
 
     TSysCompSetView lines;
