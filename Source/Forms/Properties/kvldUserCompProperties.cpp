@@ -112,14 +112,7 @@ void TUserCompProperties::EditParam()
         return;
     const std::string newCode = p->GetCode();
     if (!SameText(newCode, oldCode)) {
-        auto* list = static_cast<TCaCompParamList*>(p->GetOwner());
-        for (int i = 0; i < list->Count(); ++i)
-            if (TCaCompParam* other = list->Items(i); other != p && !IsShapeBound(other)) {
-                const std::string expr = other->GetParamExpr();
-                const std::string renamed = ReplaceBracketedCode(expr, oldCode, newCode);
-                if (renamed != expr)
-                    other->SetParamExpr(renamed);
-            }
+        RenameCodeInList(*p, oldCode, true);
         FComponent->ReplaceParamReference(p, oldCode, 0, newCode);
         SendChangeNotify(p, 0, 3);
         Recalculate();
