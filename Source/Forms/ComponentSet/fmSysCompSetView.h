@@ -1,5 +1,5 @@
 #pragma once
-// The library set list frame: spec, category and sub-class boxes and the
+// The library set list frame: discipline, category and sub-class boxes and the
 // list of the system library's sets of that kind, as a wizard embeds it to
 // choose a library definition. What it decides lives in kvld::TSysCompSetView.
 #include "Forms/ComponentSet/kvldSysCompSetView.h"

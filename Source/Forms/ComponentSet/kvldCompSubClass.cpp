@@ -48,7 +48,7 @@ void TCompSubClass::Build(std::string_view Filter)
                  Listed([&](TStrings& Names) { FKinds->GetCompSubClassNamesIn(spec, category, Names); }))
                 if (filter.empty() || Contains(subClass, filter) || Contains(category, filter))
                     categoryNode.Children.push_back({subClass, false, {}});
-            // A category left without sub-classes goes, and so does a spec left without categories.
+            // A category left without sub-classes goes, and so does a discipline left without categories.
             if (!categoryNode.Children.empty())
                 specNode.Children.push_back(std::move(categoryNode));
         }

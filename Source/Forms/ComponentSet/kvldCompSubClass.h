@@ -1,8 +1,8 @@
 #pragma once
-// What the chooser "选择宿主构件小类" decides: the tick tree of specs,
+// What the chooser "选择宿主构件小类" decides: the tick tree of disciplines,
 // categories and sub-classes of the system library's catalogue, narrowed by a
 // filter, ticked with the hosts a parasitic library component records, and
-// the host list "确定" writes back (spec, category, sub-class per host). The
+// the host list "确定" writes back (discipline, category, sub-class per host). The
 // widget (TfrmCompSubClass) shows it.
 #include <string>
 #include <string_view>

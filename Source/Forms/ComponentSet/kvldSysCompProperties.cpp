@@ -64,7 +64,7 @@ bool TSysCompProperties::LoadComponent(TCaSysComponent* Component, const TCaSimp
     FLocked = Locked;
     FCurrent = nullptr;
     Spec.Items = {"建筑工程", "装饰装修工程"};
-    // The component's own spec where the box lists it: OK writes the box back.
+    // The component's own discipline where the box lists it: OK writes the box back.
     const std::string spec = Component->GetCompSpec();
     Spec.Text = std::find(Spec.Items.begin(), Spec.Items.end(), spec) != Spec.Items.end() ? spec : Spec.Items.front();
     SpecChanged(Spec.Text);

@@ -1,5 +1,5 @@
 #pragma once
-// What the library set list frame decides: the spec, category and sub-class
+// What the library set list frame decides: the discipline, category and sub-class
 // boxes over the system library's catalogue, the sets of the chosen kind
 // (optionally only those with a component of one digitizer type), and the
 // kind remembered for the rest of the program run once a set is taken, so
@@ -31,7 +31,7 @@ public:
     };
     static TMemory& Memory();
 
-    // Store stands for the system library. The project's spec is remembered
+    // Store stands for the system library. The project's discipline is remembered
     // first when none is yet; answers true.
     bool Setup(TCaProject* Project, TCaComponentStore& Store, TDigitizerType Type, bool Filter);
     // A box's choice changed: the boxes below it and the set list follow.
