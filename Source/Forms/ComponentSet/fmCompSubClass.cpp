@@ -5,6 +5,8 @@
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 
 #include <QFormLayout>
+#include "Forms/Common/kvldPlainTables.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,15 +27,9 @@ TfrmCompSubClass::TfrmCompSubClass(QWidget* Parent) : QDialog(Parent)
     edtSearch->setObjectName("edtSearch");
     search->addRow("搜索：", edtSearch);
     layout->addLayout(search);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOk = new QPushButton("确定", this);
-    btnOk->setObjectName("btnOk");
-    btnCancel = new QPushButton("取消", this);
-    btnCancel->setObjectName("btnCancel");
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
+    btnOk = kvld::NewHintButton("btnOk", "确定", "", this);
+    btnCancel = kvld::NewHintButton("btnCancel", "取消", "", this);
+    layout->addLayout(kvld::NewButtonRow({btnOk, btnCancel}));
     connect(edtSearch, &QLineEdit::textChanged, this, [this](const QString& Text) {
         FLogic.Build(Text.toStdString());
         ShowTree();

@@ -6,6 +6,7 @@
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
+#include "Forms/Common/kvldPlainTables.h"
 #include "Forms/ComponentSet/fmCompSubClass.h"
 #include "Forms/Properties/fmSysPropertyDlg.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
@@ -43,11 +44,7 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
     setWindowTitle("构件属性");
     auto* layout = new QVBoxLayout(this);
     auto* tools = new QToolBar(this);
-    const auto action = [&](const char* Name, const char* Caption) {
-        QAction* made = tools->addAction(QString::fromUtf8(Caption));
-        made->setObjectName(Name);
-        return made;
-    };
+    const auto action = [&](const char* Name, const char* Caption) { return kvld::AddToolAction(*tools, Name, Caption); };
     actNew = action("actNew", "新增");
     actEdit = action("actEdit", "编辑");
     actInsert = action("actInsert", "插入");
@@ -97,17 +94,11 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
     cbbCompDir = box("构件走向：", "cbbCompDir", 3);
     cbbParasitic = box("寄生构件：", "cbbParasitic", 4);
     layout->addLayout(bottom);
-    auto* buttons = new QHBoxLayout;
-    btnHost = new QPushButton("宿主小类", this);
-    btnHost->setObjectName("btnHost");
-    buttons->addWidget(btnHost);
-    buttons->addStretch();
-    btnOk = new QPushButton("确定", this);
-    btnOk->setObjectName("btnOk");
-    btnCancel = new QPushButton("取消", this);
-    btnCancel->setObjectName("btnCancel");
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
+    btnHost = kvld::NewHintButton("btnHost", "宿主小类", "", this);
+    btnOk = kvld::NewHintButton("btnOk", "确定", "", this);
+    btnCancel = kvld::NewHintButton("btnCancel", "取消", "", this);
+    QHBoxLayout* buttons = kvld::NewButtonRow({btnOk, btnCancel});
+    buttons->insertWidget(0, btnHost);
     layout->addLayout(buttons);
 
     FLogic.OnPropertyDialog = [this](TCaCompParam& Param, int Mode) {

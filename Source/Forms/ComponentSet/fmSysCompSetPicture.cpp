@@ -3,6 +3,8 @@
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "Forms/ShapeEditor/fmComponentPicture.h"
 
+#include "Forms/Common/kvldPlainTables.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,15 +16,9 @@ TfrmSysCompSetPicture::TfrmSysCompSetPicture(QWidget* Parent) : QDialog(Parent)
     auto* layout = new QVBoxLayout(this);
     frmComponentPicture = new TfrmComponentPicture(this);
     layout->addWidget(frmComponentPicture, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOk = new QPushButton("确定", this);
-    btnOk->setObjectName("btnOk");
-    btnCancel = new QPushButton("取消", this);
-    btnCancel->setObjectName("btnCancel");
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
+    btnOk = kvld::NewHintButton("btnOk", "确定", "", this);
+    btnCancel = kvld::NewHintButton("btnCancel", "取消", "", this);
+    layout->addLayout(kvld::NewButtonRow({btnOk, btnCancel}));
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }

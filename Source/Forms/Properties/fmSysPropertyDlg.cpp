@@ -6,6 +6,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
+#include "Forms/Common/kvldPlainTables.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,15 +110,9 @@ TfrmSysPropertyDlg::TfrmSysPropertyDlg(QWidget* Parent) : QDialog(Parent)
     rgBatch = Radios(this, *form, "设置选项：", {"批量增加", "批量修改", "批量删除"});
     FBatchBox = rgBatch->buttons().front()->parentWidget();
     FBatchBox->setEnabled(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOk = new QPushButton("确定", this);
-    btnOk->setObjectName("btnOk");
-    btnCancel = new QPushButton("取消", this);
-    btnCancel->setObjectName("btnCancel");
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
+    btnOk = kvld::NewHintButton("btnOk", "确定", "", this);
+    btnCancel = kvld::NewHintButton("btnCancel", "取消", "", this);
+    layout->addLayout(kvld::NewButtonRow({btnOk, btnCancel}));
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(edtName, &QLineEdit::textChanged, this, [this](const QString& Text) {

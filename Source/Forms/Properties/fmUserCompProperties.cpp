@@ -3,6 +3,7 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Properties/fmSysPropertyDlg.h"
+#include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Settings/fmModiExpr.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -18,11 +19,7 @@ TfrmUserCompProperties::TfrmUserCompProperties(QWidget* Parent) : QWidget(Parent
     layout->setContentsMargins(0, 0, 0, 0);
     auto* tools = new QToolBar(this);
     tools->setObjectName("tbProperties");
-    const auto action = [&](const char* Name, const char* Caption) {
-        QAction* made = tools->addAction(QString::fromUtf8(Caption));
-        made->setObjectName(Name);
-        return made;
-    };
+    const auto action = [&](const char* Name, const char* Caption) { return kvld::AddToolAction(*tools, Name, Caption); };
     actNew = action("actNew", "新增");
     actEdit = action("actEdit", "编辑");
     actInsert = action("actInsert", "插入");
