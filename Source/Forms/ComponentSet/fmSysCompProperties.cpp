@@ -3,6 +3,7 @@
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
@@ -25,13 +26,21 @@
 
 namespace {
 
-// The catalogue of the library the component comes from; none for another source.
-const TCaSimpleCompBusiType* LibraryKinds(TCaSysComponent& Component)
+// The library of the component: the store holding its set, else the one
+// its source names; none for another source.
+TCaComponentStore* LibraryOf(TCaSysComponent& Component)
 {
-    TCaComponentStore* store = Component.GetCompSetSoure() == ctSysStore      ? &kvld::SystemComponentStore()
-                               : Component.GetCompSetSoure() == ctCustomStore ? &kvld::CustomComponentStore()
-                                                                              : nullptr;
-    return store ? dynamic_cast<const TCaSimpleCompBusiType*>(store->GetKindTree()) : nullptr;
+    TCaSysComponentSet* set = Component.GetOwnerSet();
+    if (auto* store = set ? dynamic_cast<TCaComponentStore*>(set->GetOwner()) : nullptr)
+        return store;
+    switch (Component.GetCompSetSoure()) {
+    case ctSysStore:
+        return &kvld::SystemComponentStore();
+    case ctCustomStore:
+        return &kvld::CustomComponentStore();
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -159,11 +168,14 @@ TfrmSysCompProperties::~TfrmSysCompProperties()
     FProvider->SetDataView(nullptr);
 }
 
-bool TfrmSysCompProperties::LoadComponent(TCaSysComponent* Component, bool Locked, const TCaSimpleCompBusiType* Kinds)
+bool TfrmSysCompProperties::LoadComponent(TCaSysComponent* Component)
 {
     if (!Component)
         return false;
-    FLogic.LoadComponent(Component, Kinds ? Kinds : LibraryKinds(*Component), Locked);
+    TCaComponentStore* library = LibraryOf(*Component);
+    FLogic.LoadComponent(Component,
+                         library ? dynamic_cast<const TCaSimpleCompBusiType*>(library->GetKindTree()) : nullptr,
+                         library && library->GetLocked());
     ShowBoxes();
     Rebind();
     UpdateActions();

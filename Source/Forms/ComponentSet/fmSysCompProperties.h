@@ -24,9 +24,9 @@ public:
     ~TfrmSysCompProperties() override;
 
     kvld::TSysCompProperties& Logic() { return FLogic; }
-    // Over the catalogue of the component's library unless Kinds is given;
-    // Locked copies the library's lock flag. False for nil.
-    bool LoadComponent(TCaSysComponent* Component, bool Locked, const TCaSimpleCompBusiType* Kinds = nullptr);
+    // Over the catalogue and the lock flag of the component's library (the
+    // store that holds its set, else the one its source names). False for nil.
+    bool LoadComponent(TCaSysComponent* Component);
     void SetCopyBuffer(TCaCompParam* Buffer) { FLogic.SetCopyBuffer(Buffer); }
     void EnableClassCombos(bool Value);
     // The grid's current row became the current parameter.

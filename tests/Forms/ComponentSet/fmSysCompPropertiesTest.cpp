@@ -28,10 +28,6 @@ struct TSysCompPropertiesDialog : ::testing::Test {
     TCaNonUndoableScope FEditing;
     std::unique_ptr<TCaComponentStore> FStore = kvld::MakeObject<TCaComponentStore>();
     TCaSysComponent& FWall = *kvld::test::AddStoreSet(*FStore, "砖墙", "建筑工程", "墙", "砖墙")->GetFirstComponent();
-    const TCaSimpleCompBusiType* Kinds() const
-    {
-        return dynamic_cast<const TCaSimpleCompBusiType*>(FStore->GetKindTree());
-    }
 };
 
 TEST_F(TSysCompPropertiesDialog, NewListsTheParameterAndOkWritesTheClassBack)
@@ -40,7 +36,7 @@ TEST_F(TSysCompPropertiesDialog, NewListsTheParameterAndOkWritesTheClassBack)
     height->SetIsDisplay(true);
     TfrmSysCompProperties dialog;
     EXPECT_EQ(dialog.windowTitle().toStdString(), "构件属性");
-    ASSERT_TRUE(dialog.LoadComponent(&FWall, false, Kinds()));
+    ASSERT_TRUE(dialog.LoadComponent(&FWall));
     EXPECT_EQ(dialog.cbbCategory->currentText().toStdString(), "墙");
     EXPECT_EQ(dialog.cbbParasitic->currentText().toStdString(), "否");
     EXPECT_FALSE(dialog.cbbParasitic->isEnabled()) << "no point component";
@@ -80,13 +76,14 @@ TEST_F(TSysCompPropertiesDialog, NewListsTheParameterAndOkWritesTheClassBack)
 
 TEST_F(TSysCompPropertiesDialog, ALockedLibraryOpensReadOnly)
 {
+    FStore->SetLocked(true);
     TfrmSysCompProperties dialog;
-    ASSERT_TRUE(dialog.LoadComponent(&FWall, true, Kinds()));
+    ASSERT_TRUE(dialog.LoadComponent(&FWall));
     EXPECT_FALSE(dialog.cbbCategory->isEnabled());
     EXPECT_FALSE(dialog.btnHost->isEnabled());
     for (QAction* action : {dialog.actNew, dialog.actEdit, dialog.actDelete, dialog.actPaste})
         EXPECT_FALSE(action->isEnabled());
-    EXPECT_FALSE(dialog.LoadComponent(nullptr, false));
+    EXPECT_FALSE(dialog.LoadComponent(nullptr));
 }
 
 } // namespace
