@@ -106,6 +106,39 @@ void TSysStoreQDDEGuid::AddGuidance(const std::string& Number, const std::string
     }
 }
 
+void TSysStoreQDDEGuid::DeleteGuidance(TCaGuidItem* CurrentRow)
+{
+    TCaSysCompSummary* summary = CurSummary();
+    if (!summary)
+        return;
+    TCaGuidItemList& list = summary->GetGuidItemList();
+    std::vector<TCaGuidItem*> doomed;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        TCaGuidItem* bill = list.GetGuidItem(i);
+        auto* last = bill && bill->GetCount() > 0 ? dynamic_cast<TCaGuidItem*>(bill->GetItem(bill->GetCount() - 1))
+                                                  : nullptr;
+        if (bill && (bill->GetSelected() || (last && last->GetSelected())))
+            doomed.push_back(bill);
+    }
+    if (doomed.empty() && CurrentRow) {
+        // A quota row stands for the bill item that owns it.
+        TCaGuidItem* bill = dynamic_cast<TCaGuidItemList*>(CurrentRow->GetOwner())
+                                ? CurrentRow
+                                : dynamic_cast<TCaGuidItem*>(CurrentRow->GetOwner());
+        if (bill && list.IndexOf(bill) >= 0)
+            doomed.push_back(bill);
+    }
+    if (doomed.empty()) {
+        ShowInformation("请选择需要删除的指引项！");
+        return;
+    }
+    if (!Notifier().ShowMessage(TMessageKind::Confirmation, "是否确定要删除选中的指引？", "确认"))
+        return;
+    for (TCaGuidItem* bill : doomed)
+        list.Remove(bill);
+    summary->SetIsModified(true);
+}
+
 void TSysStoreQDDEGuid::ClearGuidance()
 {
     const std::vector<TCaSysCompSummary*> targets = Targets();

@@ -29,6 +29,9 @@ public:
     TCaSysCompSummary* CurSummary() const;
     // The bill item Number of the bill library Library for the targets.
     void AddGuidance(const std::string& Number, const std::string& Library);
+    // "删除指引": the ticked bill items and those whose last quota item is
+    // ticked, else the bill item of CurrentRow, after the question.
+    void DeleteGuidance(TCaGuidItem* CurrentRow);
     // "清除指引" of the targets, after the question.
     void ClearGuidance();
     // "取消选中".

@@ -120,4 +120,41 @@ TEST_F(TGuidanceTest, TickedSummariesAreGuidedOnceAndUnguidedOnesLeaveTheList)
     EXPECT_FALSE(a->GetSelected());
 }
 
+TEST_F(TGuidanceTest, DeletingTakesTickedBillItemsOrTheOneOfTheCurrentRow)
+{
+    TCaSysCompSummary* pillar = Summary("柱");
+    TCaGuidItemList& list = pillar->GetGuidItemList();
+    std::vector<TCaGuidItem*> bills;
+    for (const char* code : {"010502001", "010502002", "010502003"}) {
+        auto bill = kvld::MakeObject<TCaGuidItem>();
+        bill->SetListCode(code);
+        bill->SetOwner(&list);
+        auto quota = kvld::MakeObject<TCaGuidItem>();
+        quota->SetOwner(bill.get());
+        bill->Add(quota.release());
+        bills.push_back(bill.get());
+        list.Add(bill.release());
+    }
+    FDialog.Setup(FSummaries.get());
+    const auto codes = [&] {
+        Texts left;
+        for (int i = 0; i < list.GetCount(); ++i)
+            left.push_back(list.GetGuidItem(i)->GetListCode());
+        return left;
+    };
+    FDialog.DeleteGuidance(nullptr);
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "请选择需要删除的指引项！");
+    bills[0]->SetSelected(true);
+    dynamic_cast<TCaGuidItem*>(bills[2]->GetItem(0))->SetSelected(true);
+    FNotifier.FAnswer = false;
+    FDialog.DeleteGuidance(nullptr);
+    EXPECT_EQ(codes().size(), 3u) << "answered no";
+    FNotifier.FAnswer = true;
+    FDialog.DeleteGuidance(nullptr);
+    EXPECT_EQ(codes(), (Texts{"010502002"}));
+    // Nothing ticked: the quota row current stands for its bill item.
+    FDialog.DeleteGuidance(dynamic_cast<TCaGuidItem*>(bills[1]->GetItem(0)));
+    EXPECT_TRUE(codes().empty());
+}
+
 } // namespace
