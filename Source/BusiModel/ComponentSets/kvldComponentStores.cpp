@@ -58,6 +58,7 @@ fs::path UserStoreFolder(const char* Name)
 void StartComponentStores()
 {
     SystemComponentStore().SetStoreFolder(ShippedStoreFolder("系统构件库"));
+    SystemComponentStore().SetLocked(true);
 
     TCaComponentStore& custom = CustomComponentStore();
     custom.SetStoreFolder(UserStoreFolder("自定义构件库"));

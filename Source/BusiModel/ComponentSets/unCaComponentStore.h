@@ -40,6 +40,10 @@ public:
     bool GetIsLoaded() const override { return TLibraryStore::GetIsLoaded(); }
     bool GetReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool Value) { FReadOnly = Value; }
+    // While locked the library's dialogs only show it; the system library is
+    // locked until its manager unlocks it. Not saved.
+    bool GetLocked() const { return FLocked; }
+    void SetLocked(bool Value) { FLocked = Value; }
     // SaveToFolder with the file folder.
     int Save();
     // Writes Folder + the storage file name: 0, or -1 when nothing was written.
@@ -118,6 +122,7 @@ private:
 
     kvld::PageString FOwnFileName;
     bool FReadOnly = false;
+    bool FLocked = false;
     std::vector<std::string> FUnreadSets;
     // Sets whose attributes failed: they read their children to the end of
     // their element and are freed with the store, never written.

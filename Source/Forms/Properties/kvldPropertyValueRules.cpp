@@ -4,6 +4,7 @@
 
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Project/unCaParamValidCheck.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -158,6 +159,23 @@ std::string ReplaceBracketedCode(std::string_view Expr, std::string_view OldCode
         }
     }
     return result;
+}
+
+void RenameCodeInList(TCaCompParam& Renamed, std::string_view OldCode, bool SkipShapeBound)
+{
+    auto* list = dynamic_cast<TCaCompParamList*>(Renamed.GetOwner());
+    if (!list)
+        return;
+    const std::string newCode = Renamed.GetCode();
+    for (int i = 0; i < list->Count(); ++i) {
+        TCaCompParam* other = list->Items(i);
+        if (other == &Renamed || (SkipShapeBound && dynamic_cast<TCaDigitizerParam*>(other)))
+            continue;
+        const std::string expr = other->GetParamExpr();
+        const std::string renamed = ReplaceBracketedCode(expr, OldCode, newCode);
+        if (renamed != expr)
+            other->SetParamExpr(renamed);
+    }
 }
 
 std::optional<bool> CheckSharedValue(std::string_view Code, std::string_view SubClass, std::string_view OtherSide,

@@ -44,6 +44,9 @@ std::string MergeSectionBars(std::string_view Corner, std::string_view BSide, st
 
 // Every "[" + OldCode + "]" (ASCII case ignored) becomes "[" + NewCode + "]".
 std::string ReplaceBracketedCode(std::string_view Expr, std::string_view OldCode, std::string_view NewCode);
+// The other parameters of Renamed's list refer to its new code instead of
+// OldCode (shape-bound ones left alone when SkipShapeBound).
+void RenameCodeInList(TCaCompParam& Renamed, std::string_view OldCode, bool SkipShapeBound);
 
 // The checks of "墙体厚度", "跨数量", "马凳筋排数", "左标注"/"右标注" (OtherSide:
 // the other side's expression) and the ranged codes. Nothing for other codes;

@@ -548,14 +548,7 @@ void TTemplateCompPropertiesFrame::EditParam()
     if (!OnPropertyDialog(*p, 1))
         return;
     if (!SameText(p->GetCode(), oldCode)) {
-        if (auto* list = dynamic_cast<TCaCompParamList*>(p->GetOwner()))
-            for (int i = 0; i < list->Count(); ++i)
-                if (TCaCompParam* other = list->Items(i); other != p) {
-                    const std::string expr = other->GetParamExpr();
-                    const std::string renamed = ReplaceBracketedCode(expr, oldCode, p->GetCode());
-                    if (renamed != expr)
-                        other->SetParamExpr(renamed);
-                }
+        RenameCodeInList(*p, oldCode, false);
         SendChangeNotify(p, 0, 34);
         RecalcComponentSet();
     } else if (p->GetParamType() != oldType) {

@@ -53,7 +53,9 @@ TEST(ComponentStores, StartUpLoadsThe2008LibraryEveryShippedKindWithItsParameter
     for (const char* subClass : {"砼柱", "框架梁", "砖墙", "现浇板", "门", "窗", "独立基础", "楼梯"})
         EXPECT_GE(store.IndexOfSetName(subClass), 0) << subClass;
 
+    EXPECT_TRUE(store.GetLocked()) << "until its manager unlocks it";
     EXPECT_EQ(kvld::CustomComponentStore().GetCount(), 0);
+    EXPECT_FALSE(kvld::CustomComponentStore().GetLocked());
     EXPECT_EQ(kvld::CustomComponentStore().GetStorageFileName(), "构件库.xml");
     TCaNoteComponentStore& notes = kvld::NoteComponentStore();
     EXPECT_NE(notes.FindByNameAndSpec("自定义构件", "建筑工程"), nullptr);

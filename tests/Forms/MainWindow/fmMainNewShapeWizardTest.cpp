@@ -12,17 +12,23 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/ParamShapes/unCaDigitizerType.h"
 #include "Forms/BoardDialogs/fmNewDigitizerWizard.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Properties/fmPropEditor.h"
+#include "Forms/Properties/fmSysPropertyDlg.h"
 #include "Forms/Properties/fmUserCompProperties.h"
 #include "Forms/Sheets/fmPages.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
 #include <QMenu>
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -140,3 +146,64 @@ TEST_F(TNewShapeWizardWindow, TheSheetPanelsNewShapeEntriesOpenTheWizardOfTheirK
 }
 
 } // namespace
+
+// The wizard's second page edits the template through its tool bar: "新增"
+// opens "新增属性", and "编辑" renaming 宽度 to 宽 rewrites [宽度]*2.
+TEST_F(TNewShapeWizardWindow, TheTemplatePagesToolBarAddsAndRenamesParameters)
+{
+    FForm.show();
+    FForm.OpenProjectFolder(SavedProject("向导工程", {"一层平面"}), "向导工程");
+    TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
+    ASSERT_NE(sheet, nullptr);
+    sheet->SetFloorName("1");
+    sheet->SetHorzScale(1);
+    sheet->SetVertScale(1);
+    std::vector<std::string> seen;
+    std::string twiceExpr;
+    bool renamed = false;
+    const auto answerDialog = [&](const char* Name) {
+        QTimer::singleShot(0, [&seen, Name] {
+            auto* dialog = qobject_cast<TfrmSysPropertyDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            seen.push_back(dialog->windowTitle().toStdString());
+            dialog->edtName->setText(QString::fromUtf8(Name));
+            dialog->cbbGroup->setCurrentText("几何属性");
+            dialog->cbbPRI->setCurrentText("1");
+            dialog->rgFlags[kvld::TSysPropertyDlg::fDisplay]->button(0)->click();
+            dialog->btnOk->click();
+        });
+    };
+    QTimer::singleShot(0, [&] {
+        auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        wizard->txtName->setText("Q2");
+        wizard->button(QWizard::NextButton)->click();
+        TfrmUserCompProperties& frame = *wizard->frmUserCompProperties;
+        TCaTemplateComponent* made = wizard->GetResultTemplate();
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(frame.actNew->isEnabled());
+        EXPECT_FALSE(frame.actEdit->isEnabled()) << "no row chosen yet";
+        answerDialog("宽度");
+        frame.actNew->trigger();
+        TCaCompParam* width = made->GetParamList()->FindParamByCodeExact("宽度");
+        ASSERT_NE(width, nullptr);
+        TCaCompParam* twice = kvld::test::AddParam(*made, "双宽", "[宽度]*2");
+        frame.frmPropEditor->Logic().Refresh();
+        TThunderGrid& grid = frame.frmPropEditor->thgParamList();
+        const int row = frame.frmPropEditor->Logic().View().IndexOfRowObject(width);
+        ASSERT_GE(row, 0) << "the new parameter is listed";
+        grid.MoveCurrentCell(1, grid.DataRowToGridRow(row), true, true);
+        frame.RowSelected();
+        ASSERT_TRUE(frame.actEdit->isEnabled());
+        answerDialog("宽");
+        frame.actEdit->trigger();
+        renamed = width->GetCode() == "宽";
+        twiceExpr = twice->GetParamExpr();
+        wizard->button(QWizard::CancelButton)->click();
+    });
+    FForm.actNewShapeSegmentExecute();
+    EXPECT_EQ(seen, (std::vector<std::string>{"新增属性", "编辑属性"}));
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(twiceExpr, "[宽]*2");
+    FForm.actProjectCloseExecute();
+}

@@ -1,0 +1,258 @@
+#include "Forms/ComponentSet/fmSysCompProperties.h"
+
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysComponent.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Project/unCaCompParamTreeView.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
+#include "Forms/Common/kvldPlainTables.h"
+#include "Forms/ComponentSet/fmCompSubClass.h"
+#include "Forms/Properties/fmSysPropertyDlg.h"
+#include "Forms/Properties/kvldPropertyGrids.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The library of the component: the store holding its set, else the one
+// its source names; none for another source.
+TCaComponentStore* LibraryOf(TCaSysComponent& Component)
+{
+    TCaSysComponentSet* set = Component.GetOwnerSet();
+    if (auto* store = set ? dynamic_cast<TCaComponentStore*>(set->GetOwner()) : nullptr)
+        return store;
+    switch (Component.GetCompSetSoure()) {
+    case ctSysStore:
+        return &kvld::SystemComponentStore();
+    case ctCustomStore:
+        return &kvld::CustomComponentStore();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
+    : QDialog(Parent), FProvider(std::make_unique<TThunderDataProvider>()),
+      FView(std::make_unique<TCaCompParamTreeView>())
+{
+    setObjectName("frmSysCompProperties");
+    setWindowTitle("构件属性");
+    auto* layout = new QVBoxLayout(this);
+    auto* tools = new QToolBar(this);
+    const auto action = [&](const char* Name, const char* Caption) { return kvld::AddToolAction(*tools, Name, Caption); };
+    actNew = action("actNew", "新增");
+    actEdit = action("actEdit", "编辑");
+    actInsert = action("actInsert", "插入");
+    actDelete = action("actDelete", "删除");
+    actExpr = action("actExpr", "表达式");
+    actCopy = action("actCopy", "复制");
+    actPaste = action("actPaste", "粘贴");
+    actUp = action("actUp", "向上");
+    actDown = action("actDown", "向下");
+    layout->addWidget(tools);
+
+    FGrid = new TThunderGrid(this);
+    FGrid->setObjectName("thgProperties");
+    layout->addWidget(FGrid, 1);
+    kvld::AddGridColumns(*FGrid, {{"Code", "属性名", 140},
+                                  {"ParamResult", "结果", 93},
+                                  {"Units", "单位", 40},
+                                  {"AdjTag", "调整值", 71},
+                                  {"ISLock", "锁住", 40},
+                                  {"ParamExpr", "表达式", 193},
+                                  {"Notes", "备注", 100}});
+    kvld::AddProviderFields(*FProvider, {"Code", "ParamResult", "Units", "AdjTag", "ISLock", "ParamExpr", "Notes"});
+    // Parameters are listed when displayed; group rows always.
+    FView->OnFilterRow = [](TObject* Item, bool& Accept) {
+        auto* param = dynamic_cast<TCaCompParam*>(Item);
+        Accept = !param || param->GetIsDisplay();
+    };
+    FView->SetDataProvider(FProvider.get());
+    FProvider->SetDataView(FView.get());
+    kvld::BindPropertyGrid(*FGrid, *FProvider,
+                           {[](int, const std::string&) { return false; }, [](int, const std::string&) { return true; },
+                            [](int, const std::string&, std::vector<std::string>&) { return false; }});
+    FGrid->OnAfterSelectCell = [this](TThunderGrid*, int, int, int, int) { RowSelected(); };
+
+    auto* bottom = new QGridLayout;
+    const auto box = [&](const char* Caption, const char* Name, int Column) {
+        bottom->addWidget(new QLabel(QString::fromUtf8(Caption), this), 0, Column * 2);
+        auto* made = new QComboBox(this);
+        made->setObjectName(Name);
+        made->setEditable(Column < 3);
+        bottom->addWidget(made, 0, Column * 2 + 1);
+        return made;
+    };
+    cbbSpec = box("构件专业：", "cbbSpec", 0);
+    cbbCategory = box("构件大类：", "cbbCategory", 1);
+    cbbSubClass = box("构件小类：", "cbbSubClass", 2);
+    cbbCompDir = box("构件走向：", "cbbCompDir", 3);
+    cbbParasitic = box("寄生构件：", "cbbParasitic", 4);
+    layout->addLayout(bottom);
+    btnHost = kvld::NewHintButton("btnHost", "宿主小类", "", this);
+    btnOk = kvld::NewHintButton("btnOk", "确定", "", this);
+    btnCancel = kvld::NewHintButton("btnCancel", "取消", "", this);
+    QHBoxLayout* buttons = kvld::NewButtonRow({btnOk, btnCancel});
+    buttons->insertWidget(0, btnHost);
+    layout->addLayout(buttons);
+
+    FLogic.OnPropertyDialog = [this](TCaCompParam& Param, int Mode) {
+        TfrmSysPropertyDlg dialog(this);
+        return dialog.Setup(Param, Mode) && dialog.exec() == QDialog::Accepted;
+    };
+    FLogic.OnConfirm = [](const std::string& Text) {
+        return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "确认");
+    };
+    FLogic.OnRefresh = [this] { Rebind(); };
+    const auto run = [this](QAction* Action, auto Command) {
+        connect(Action, &QAction::triggered, this, [this, Command] {
+            Command();
+            UpdateActions();
+        });
+    };
+    run(actNew, [this] { FLogic.NewParam(false); });
+    run(actInsert, [this] { FLogic.NewParam(true); });
+    run(actEdit, [this] { FLogic.EditParam(); });
+    run(actDelete, [this] { FLogic.DeleteParam(); });
+    run(actCopy, [this] { FLogic.CopyParam(); });
+    run(actPaste, [this] { FLogic.PasteParam(); });
+    run(actUp, [this] { Move(-1); });
+    run(actDown, [this] { Move(1); });
+    // The expression editor of this dialog comes with its grid's cell editors.
+    actExpr->setVisible(false);
+    connect(cbbSpec, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
+        if (FShowing)
+            return;
+        FLogic.SpecChanged(Text.toStdString());
+        ShowBoxes();
+    });
+    connect(cbbCategory, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
+        if (FShowing)
+            return;
+        FLogic.CategoryChanged(Text.toStdString());
+        ShowBoxes();
+    });
+    connect(cbbParasitic, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
+        if (FShowing)
+            return;
+        FLogic.Parasitic.Text = Text.toStdString();
+        btnHost->setEnabled(FLogic.HostEnabled());
+    });
+    connect(btnHost, &QPushButton::clicked, this, [this] {
+        TfrmCompSubClass chooser(this);
+        if (chooser.Setup(FLogic.GetComponent()))
+            chooser.exec();
+    });
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
+    UpdateActions();
+}
+
+TfrmSysCompProperties::~TfrmSysCompProperties()
+{
+    FView->SetOwnerObject(nullptr);
+    FProvider->SetDataView(nullptr);
+}
+
+bool TfrmSysCompProperties::LoadComponent(TCaSysComponent* Component)
+{
+    if (!Component)
+        return false;
+    TCaComponentStore* library = LibraryOf(*Component);
+    FLogic.LoadComponent(Component,
+                         library ? dynamic_cast<const TCaSimpleCompBusiType*>(library->GetKindTree()) : nullptr,
+                         library && library->GetLocked());
+    ShowBoxes();
+    Rebind();
+    UpdateActions();
+    return true;
+}
+
+void TfrmSysCompProperties::EnableClassCombos(bool Value)
+{
+    for (QComboBox* box : {cbbSpec, cbbCategory, cbbSubClass, cbbCompDir, cbbParasitic})
+        box->setEnabled(Value);
+}
+
+void TfrmSysCompProperties::ShowBoxes()
+{
+    FShowing = true;
+    const std::pair<QComboBox*, kvld::TSysCompProperties::TBox*> boxes[] = {
+        {cbbSpec, &FLogic.Spec},           {cbbCategory, &FLogic.Category},   {cbbSubClass, &FLogic.SubClass},
+        {cbbCompDir, &FLogic.Direction}, {cbbParasitic, &FLogic.Parasitic}};
+    for (const auto& [widget, box] : boxes) {
+        widget->clear();
+        for (const std::string& item : box->Items)
+            widget->addItem(QString::fromStdString(item));
+        widget->setCurrentIndex(widget->findText(QString::fromStdString(box->Text)));
+        if (widget->isEditable())
+            widget->setEditText(QString::fromStdString(box->Text));
+        widget->setEnabled(box->Enabled);
+    }
+    btnHost->setEnabled(FLogic.HostEnabled());
+    FShowing = false;
+}
+
+void TfrmSysCompProperties::TakeBoxes()
+{
+    FLogic.Spec.Text = cbbSpec->currentText().toStdString();
+    FLogic.Category.Text = cbbCategory->currentText().toStdString();
+    FLogic.SubClass.Text = cbbSubClass->currentText().toStdString();
+    FLogic.Direction.Text = cbbCompDir->currentText().toStdString();
+    FLogic.Parasitic.Text = cbbParasitic->currentText().toStdString();
+}
+
+void TfrmSysCompProperties::Rebind()
+{
+    FView->SetOwnerObject(FLogic.GetComponent());
+    FProvider->DataBind();
+    FGrid->RefreshView();
+}
+
+void TfrmSysCompProperties::RowSelected()
+{
+    FLogic.SetCurrentRow(FView->GetRowObject(FGrid->GridRowToDataRow(FGrid->Row())));
+    UpdateActions();
+}
+
+void TfrmSysCompProperties::Move(int Delta)
+{
+    const int row = FGrid->GridRowToDataRow(FGrid->Row());
+    if (row < 0 || !FLogic.MoveParam(FView->GetRowObject(row + Delta)))
+        return;
+    FGrid->MoveCurrentCell(FGrid->Col(), FGrid->DataRowToGridRow(row + Delta), true, true);
+    RowSelected();
+}
+
+void TfrmSysCompProperties::UpdateActions()
+{
+    const kvld::TSysCompActions actions = FLogic.Actions();
+    const std::pair<QAction*, bool> states[] = {{actNew, actions.New},       {actEdit, actions.Edit},
+                                                {actInsert, actions.Insert}, {actDelete, actions.Delete},
+                                                {actExpr, actions.Expr},     {actCopy, actions.Copy},
+                                                {actPaste, actions.Paste},   {actUp, actions.Up},
+                                                {actDown, actions.Down}};
+    for (const auto& [action, enabled] : states)
+        action->setEnabled(enabled);
+}
+
+void TfrmSysCompProperties::btnOkClick()
+{
+    TakeBoxes();
+    if (FLogic.Ok())
+        accept();
+}

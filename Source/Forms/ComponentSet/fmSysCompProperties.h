@@ -1,0 +1,67 @@
+#pragma once
+// The library component dialog "构件属性": the class, direction and
+// parasitic boxes, the component's parameters in groups with the commands of
+// their tool bar, "宿主小类", "确定" and "取消". What it decides lives in
+// kvld::TSysCompProperties; the parameter cells are shown, not edited here.
+#include "Forms/ComponentSet/kvldSysCompProperties.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QPushButton;
+class TCaCompParamTreeView;
+class TThunderDataProvider;
+class TThunderGrid;
+
+class TfrmSysCompProperties : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmSysCompProperties(QWidget* Parent = nullptr);
+    ~TfrmSysCompProperties() override;
+
+    kvld::TSysCompProperties& Logic() { return FLogic; }
+    // Over the catalogue and the lock flag of the component's library (the
+    // store that holds its set, else the one its source names). False for nil.
+    bool LoadComponent(TCaSysComponent* Component);
+    void SetCopyBuffer(TCaCompParam* Buffer) { FLogic.SetCopyBuffer(Buffer); }
+    void EnableClassCombos(bool Value);
+    // The grid's current row became the current parameter.
+    void RowSelected();
+    void btnOkClick();
+
+    TThunderGrid& thgProperties() const { return *FGrid; }
+    QComboBox* cbbSpec = nullptr;
+    QComboBox* cbbCategory = nullptr;
+    QComboBox* cbbSubClass = nullptr;
+    QComboBox* cbbCompDir = nullptr;
+    QComboBox* cbbParasitic = nullptr;
+    QPushButton* btnHost = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QAction* actNew = nullptr;
+    QAction* actEdit = nullptr;
+    QAction* actInsert = nullptr;
+    QAction* actDelete = nullptr;
+    QAction* actExpr = nullptr;
+    QAction* actCopy = nullptr;
+    QAction* actPaste = nullptr;
+    QAction* actUp = nullptr;
+    QAction* actDown = nullptr;
+
+private:
+    void ShowBoxes();
+    void TakeBoxes();
+    void UpdateActions();
+    void Rebind();
+    void Move(int Delta);
+
+    kvld::TSysCompProperties FLogic;
+    std::unique_ptr<TThunderDataProvider> FProvider;
+    std::unique_ptr<TCaCompParamTreeView> FView;
+    TThunderGrid* FGrid = nullptr;
+    bool FShowing = false;
+};
