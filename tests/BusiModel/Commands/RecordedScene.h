@@ -47,6 +47,17 @@ inline std::string Departure(const std::string& Actual, const std::string& Expec
            Expected.substr(from, 240);
 }
 
+// Strict pages while it lives, in the optimised builds too: a write into the
+// pages outside a step faults where it writes.
+struct TStrictPages {
+    TCaUndoRedoManager& Store = TCaUndoRedoManager::GetInstance();
+    const bool Was = Store.StrictPages();
+    TStrictPages() { Store.SetStrictPages(true); }
+    ~TStrictPages() { Store.SetStrictPages(Was); }
+    TStrictPages(const TStrictPages&) = delete;
+    TStrictPages& operator=(const TStrictPages&) = delete;
+};
+
 // Asks the scene to be built in the undo pages before it is made.
 struct TRecordedScene {
     explicit TRecordedScene(TPageRecorderKind Kind) { SlabCommandScene::RecordOn = Kind; }
@@ -70,12 +81,7 @@ protected:
     {
         this->EndSetUp();
         TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
-        const struct TStrict {
-            TCaUndoRedoManager& Store;
-            const bool Was = Store.StrictPages();
-            explicit TStrict(TCaUndoRedoManager& S) : Store(S) { Store.SetStrictPages(true); }
-            ~TStrict() { Store.SetStrictPages(Was); }
-        } strict(store);
+        const TStrictPages strict;
         TCaComponentList& storeys = *this->FProject->GetComponentList();
         const std::string before = Model();
         const int storeysBefore = storeys.GetCount();

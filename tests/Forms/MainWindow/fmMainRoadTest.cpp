@@ -559,6 +559,19 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         Place(AddDefinition("门", "M1"), {{{3000, 0}}});
         Place(AddDefinition("现浇板", "B1"), {{a1, a2, b2, b1}});
     }
+    // The board shown, pillars KZ1 placed at 1/A and 2/A, the one at 2/A
+    // clicked: picked.
+    void TwoPillarsTheSecondPicked()
+    {
+        FForm.show();
+        ReadyToDraw();
+        ASSERT_FALSE(HasFatalFailure());
+        Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+        ASSERT_EQ(PlacedCounts().at("KZ1"), 2);
+        ASSERT_EQ(StoreyComponents("KZ1"), 2);
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
+        ASSERT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
+    }
     std::map<std::string, int> PlacedCounts() const
     {
         std::map<std::string, int> counts;
@@ -937,16 +950,10 @@ TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
 {
     const TRecordedSteps recorded;
     TCaUndoRedoManager& store = recorded.FStore;
-    FForm.show();
-    ReadyToDraw();
+    TwoPillarsTheSecondPicked();
     ASSERT_FALSE(HasFatalFailure());
-    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
-    ASSERT_EQ(PlacedCounts().at("KZ1"), 2);
-    ASSERT_EQ(StoreyComponents("KZ1"), 2);
     TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
     const int drawn = shapes.GetCount();
-    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
-    ASSERT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
     FNotifier.FMessages.clear();
     store.SetStrictPages(true);
 
@@ -1010,15 +1017,10 @@ TEST_F(TUserRoad, AMirrorThatDeletesItsSourceCountsWhatTheSheetShowsThroughUndoA
 {
     const TRecordedSteps recorded;
     TCaUndoRedoManager& store = recorded.FStore;
-    FForm.show();
-    ReadyToDraw();
+    TwoPillarsTheSecondPicked();
     ASSERT_FALSE(HasFatalFailure());
-    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
-    ASSERT_EQ(StoreyComponents("KZ1"), 2);
     TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
     const int drawn = shapes.GetCount();
-    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
-    ASSERT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
     FNotifier.FMessages.clear();
     store.SetStrictPages(true);
 

@@ -80,13 +80,7 @@ TEST_P(GirderEditUndo, OneExecutionIsOneUndoStep)
         (this->*edit.Pick)();
     EndSetUp();
     TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
-    // Strict in the optimised builds too.
-    const struct TStrict {
-        TCaUndoRedoManager& Store;
-        const bool Was = Store.StrictPages();
-        explicit TStrict(TCaUndoRedoManager& S) : Store(S) { Store.SetStrictPages(true); }
-        ~TStrict() { Store.SetStrictPages(Was); }
-    } strict(store);
+    const kvld::test::TStrictPages strict;
     const std::string before = Model();
     const int entriesBefore = FProject->GetComponentList()->GetCount();
     (this->*edit.Run)();
