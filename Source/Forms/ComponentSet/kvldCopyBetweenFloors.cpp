@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -303,7 +304,7 @@ void TCopyBetweenFloors::PlacePasted(TPasteTarget& Target, TObject* Copy, TObjec
     }
     // A hosted component keeps the copy of its host or finds a host where it lands.
     if (component->GetIsParasitic() && FMediator->CheckPastedShape(shape, FClipboard.get(), 0, 0, true) == 0) {
-        Target.Sheet.RemoveShape(shape);
+        RemovePlacedShapes(FProject, Target.Sheet, {shape});
         FLastPlaced = false;
         return;
     }

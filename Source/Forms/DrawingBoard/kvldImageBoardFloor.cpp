@@ -1,4 +1,4 @@
-// The floor box of the drawing board and the two CAD check boxes of its tool
+// The floor box of the drawing board and the three CAD check boxes of its tool
 // panel. The box lists the floors the current sheet is mapped to (only those
 // the sheet panels' floor filter admits) and "修改", which opens the sheet-floor
 // dialog; the chosen floor becomes the sheet's current floor, on which the
@@ -31,6 +31,16 @@ constexpr std::string_view kAllFloors = "所有楼层";
 constexpr std::string_view kModifyItem = "修改";
 // The undo step of the calculation another floor chosen in the box causes.
 constexpr std::string_view kChooseFloorStep = "选择楼层";
+
+// The CAD backdrop drawn again in the graphic settings' colours.
+void ApplyCadColours(TCaImageProxy& Proxy, const TGraphicSetting& Graphics)
+{
+    if (auto* cad = dynamic_cast<TCaCadImage*>(Proxy.GetImage())) {
+        cad->SetBlackWhiteMode(Graphics.GetBlackWhiteMode());
+        cad->SetWhiteBackground(Graphics.GetWhiteBackground());
+        Proxy.InvalidateCache();
+    }
+}
 
 // The view stays as it is when the sheet is shown again.
 void StoreSheetView(TCaImageProxy& Proxy)
@@ -100,11 +110,21 @@ void TImageBoard::BlackOrWhiteClick(bool Checked)
     graphics.SetWhiteBackground(!Checked);
     FMediator->GetDrawSetting().SaveSettings();
     StoreSheetView(*FProxy);
-    if (auto* cad = dynamic_cast<TCaCadImage*>(FProxy->GetImage())) {
-        cad->SetBlackWhiteMode(graphics.GetBlackWhiteMode());
-        cad->SetWhiteBackground(graphics.GetWhiteBackground());
-        FProxy->InvalidateCache();
-    }
+    ApplyCadColours(*FProxy, graphics);
+    RefreshView();
+    FHost.RefreshOverview(true);
+}
+
+void TImageBoard::HideBackdropClicked(bool Checked)
+{
+    if (MainBusy(CadFloorHooks))
+        return;
+    TMainBusy busy(CadFloorHooks);
+    TCaDrawSetting& setting = FMediator->GetDrawSetting();
+    setting.GraphicsSetting.LoadBluePrint = !Checked;
+    setting.SaveSettings();
+    StoreSheetView(*FProxy);
+    ApplyCadColours(*FProxy, setting.GraphicsSetting);
     RefreshView();
     FHost.RefreshOverview(true);
 }

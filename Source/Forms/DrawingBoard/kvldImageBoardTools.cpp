@@ -120,17 +120,6 @@ void TImageBoard::SettingBoxClicked(TSettingBox Box, bool Checked)
         RefreshAll();
 }
 
-void TImageBoard::HideBackdropClicked(bool Checked)
-{
-    TCaDrawSetting& setting = FMediator->GetDrawSetting();
-    setting.GraphicsSetting.LoadBluePrint = !Checked;
-    setting.SaveSettings();
-    if (TCaBluePrint* sheet = CurrentSheet())
-        FProxy->StoreViewState(sheet, FProxy->GetZoom(), FProxy->GetViewOffsetX(), FProxy->GetViewOffsetY());
-    RefreshView();
-    FHost.RefreshOverview(true);
-}
-
 void TImageBoard::GridLengthChosen(std::string_view Value)
 {
     TCaDrawSetting& setting = FMediator->GetDrawSetting();

@@ -11,6 +11,8 @@
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/fmPrjPages.h"
+#include "Forms/Sheets/kvldSheetPanel.h"
+#include "Forms/Sheets/kvldSheetPanelHost.h"
 
 TfrmPrjBluePrintSetting* TfrmMain::GetFloorSettingForm() const
 {
@@ -43,11 +45,11 @@ void TfrmMain::CreateFloorSettingForm()
     // "批量删除图纸" of the sheet panels deletes drawings the same way, files last.
     for (TfrmPages* sheets : {GetPagesForm(), static_cast<TfrmPages*>(GetPrjPagesForm())})
         if (sheets)
-            sheets->DeleteBatchDialog = [this](bool& ShowCurrent) {
+            sheets->DeleteBatchDialog = [this, sheets](bool& ShowCurrent) {
                 TfrmDeleteBatchOfBluePrints dialog(this);
-                dialog.Logic().OnResetView = [this] {
-                    if (TfrmImage* image = GetImageForm())
-                        image->Board().ResetView(false, true, true);
+                dialog.Logic().OnForgetDrawing = [sheets](TCaBluePrint* Drawing) {
+                    if (kvld::ISheetPanelHost* host = sheets->Logic().GetHost())
+                        host->ForgetBluePrint(Drawing);
                 };
                 if (!dialog.LoadProject(GetProject()))
                     return false;

@@ -52,12 +52,10 @@ bool TDeleteBatchOfBluePrints::Delete(const std::vector<TCaBluePrint*>& Ticked)
         for (TCaBluePrint* drawing : Ticked) {
             if (drawings.IndexOf(drawing) < 0)
                 continue;
-            if (drawing == current) {
-                if (OnResetView)
-                    OnResetView();
-            } else if (current && SameText(drawing->GetFileIDPath(), current->GetFileIDPath())) {
+            if (OnForgetDrawing)
+                OnForgetDrawing(drawing);
+            if (drawing != current && current && SameText(drawing->GetFileIDPath(), current->GetFileIDPath()))
                 FRedisplayCurrent = true;
-            }
             const bool wasCurrent = drawing == current;
             removal.Remove(drawing);
             if (wasCurrent)

@@ -28,8 +28,8 @@ public:
     // "确定" with the ticked drawings: true when the dialog closes.
     bool Delete(const std::vector<TCaBluePrint*>& Ticked);
 
-    // The board forgets the drawing it shows, which is being deleted.
-    std::function<void()> OnResetView;
+    // Each drawing before it goes: the board forgets it when it shows it.
+    std::function<void(TCaBluePrint*)> OnForgetDrawing;
 
 private:
     TCaProject* FProject = nullptr;

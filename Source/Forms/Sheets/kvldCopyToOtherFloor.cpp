@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/Framework/unImageFormIntf.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/ShapeEdit/kvldPastedComponentPlacement.h"
 #include "BusiModel/Commands/ShapeEdit/kvldShapeMoveSupport.h"
@@ -168,7 +169,7 @@ void TCopyToOtherFloor::BindPastedElement(TObject* Copy, TObject* Pasted)
     // A hosted component needs a host at its place on the target sheet, slab
     // steel a slab; otherwise it leaves the sheet again and is reported.
     if (FMediator->CheckPastedShape(shape, FClipboard.get(), 0, 0, true) == 0) {
-        FTargetSheet->RemoveShape(shape);
+        RemovePlacedShapes(FProject, *FTargetSheet, {shape});
         return;
     }
     TCaClipProject* clip = FClipboard->GetClipProject();

@@ -304,6 +304,20 @@ TEST(ProjectCalculation, TheClearHeightFollowsEditedElevationsInEitherKindOfRun)
     EXPECT_DOUBLE_EQ(incremental, run(true));
 }
 
+// A quantity parameter of a pillar reads the clear height through the
+// component's scope after the project's calculation.
+TEST(ProjectCalculation, AParameterReadsTheClearHeightThroughTheComponentScope)
+{
+    TCaProject project;
+    TCaComponent* pillar = AddToList(*project.GetComponentList(), "KZ1", "柱", "框架柱");
+    AddParam(*pillar, "顶标高", "3000", ptNumber);
+    AddParam(*pillar, "底标高", "0", ptNumber);
+    TCaCompParam* clear = AddParam(*pillar, "净高", "[构件!柱净高]/1000", ptNumber);
+    project.Calculate();
+    ASSERT_DOUBLE_EQ(pillar->GetPillarClearHeight(), 3000);
+    EXPECT_EQ(clear->GetParamResult(), "3");
+}
+
 class ProjectRecalculateAll : public PagesTest {};
 
 TEST_F(ProjectRecalculateAll, RecalculatesEverySheetAndClearsTheHistoryItOpened)

@@ -174,4 +174,23 @@ TEST_F(ImageBoardCadBoxes, ObjectSnappingFollowsTheBoxUnlessTheMainWindowIsBusy)
     EXPECT_TRUE(Busy);
 }
 
+// "隐藏底图" sets the main window busy while it switches, and does nothing
+// while it is busy already.
+TEST_F(ImageBoardCadBoxes, HidingTheBackdropSetsTheMainWindowBusyUnlessItIsBusyAlready)
+{
+    const bool loaded = Graphics().LoadBluePrint;
+    Board->HideBackdropClicked(true);
+    EXPECT_FALSE(Graphics().LoadBluePrint);
+    EXPECT_EQ(BusyChanges, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(Sheet->ViewStored);
+
+    Busy = true;
+    BusyChanges.clear();
+    Board->HideBackdropClicked(false);
+    EXPECT_FALSE(Graphics().LoadBluePrint);
+    EXPECT_TRUE(BusyChanges.empty());
+    Graphics().LoadBluePrint = loaded;
+    Setting().SaveSettings();
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "MainWindowScene.h"
 
 #include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Settings/fmBluePrint_FloorSetting.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
@@ -176,6 +177,9 @@ TEST_F(TFloorSettingWindow, BatchDeleteKeepsASharedFileUntilItsLastDrawingGoes)
     EXPECT_FALSE(std::filesystem::exists(file)) << "gone with its last drawing, after the save";
     EXPECT_FALSE(project.GetBluePrintFileList()->FindByIDPath(entry));
     EXPECT_EQ(project.GetBluePrintList()->GetCount(), 0);
+    ASSERT_NE(FForm.GetImageForm(), nullptr);
+    EXPECT_EQ(FForm.GetImageForm()->Board().GetMediator().GetBluePrint(), nullptr)
+        << "the board forgets the sheet it showed, compared, never followed";
 }
 
 TEST_F(TFloorSettingWindow, ATooLongStoreyNameStopsTheApply)

@@ -50,6 +50,7 @@
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/BoardDialogs/fmBoardSteelDistConfirmForm.h"
 #include "Forms/BoardDialogs/fmBoardSteelXYDispose.h"
+#include "Forms/BoardDialogs/fmFilpCopyConfirmForm.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
@@ -561,6 +562,19 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         Place(AddDefinition("门", "M1"), {{{3000, 0}}});
         Place(AddDefinition("现浇板", "B1"), {{a1, a2, b2, b1}});
     }
+    // The board shown, pillars KZ1 placed at 1/A and 2/A, the one at 2/A
+    // clicked: picked.
+    void TwoPillarsTheSecondPicked()
+    {
+        FForm.show();
+        ReadyToDraw();
+        ASSERT_FALSE(HasFatalFailure());
+        Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+        ASSERT_EQ(PlacedCounts().at("KZ1"), 2);
+        ASSERT_EQ(StoreyComponents("KZ1"), 2);
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
+        ASSERT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
+    }
     std::map<std::string, int> PlacedCounts() const
     {
         std::map<std::string, int> counts;
@@ -1028,16 +1042,10 @@ TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
 {
     const TRecordedSteps recorded;
     TCaUndoRedoManager& store = recorded.FStore;
-    FForm.show();
-    ReadyToDraw();
+    TwoPillarsTheSecondPicked();
     ASSERT_FALSE(HasFatalFailure());
-    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
-    ASSERT_EQ(PlacedCounts().at("KZ1"), 2);
-    ASSERT_EQ(StoreyComponents("KZ1"), 2);
     TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
     const int drawn = shapes.GetCount();
-    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
-    ASSERT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
     FNotifier.FMessages.clear();
     store.SetStrictPages(true);
 
@@ -1089,6 +1097,62 @@ TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
     EXPECT_TRUE(painted());
     EXPECT_EQ(recalculated(), Texts{});
     EXPECT_EQ(MessagesBesides("是否删除选中的构件？"), Texts{}) << "the store refused a step";
+    store.SetStrictPages(false);
+}
+
+// "镜像复制" of the pillar at 2/A about axis 1, answered "是" in "询问":
+// the source leaves the sheet and the summary in the mirror's step, so
+// "重新计算" counts the pillar kept and the mirrored one; "撤消" brings the
+// source back with its figures, "重做" takes it out again. Strict pages
+// from the mirror on.
+TEST_F(TUserRoad, AMirrorThatDeletesItsSourceCountsWhatTheSheetShowsThroughUndoAndRedo)
+{
+    const TRecordedSteps recorded;
+    TCaUndoRedoManager& store = recorded.FStore;
+    TwoPillarsTheSecondPicked();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
+    const int drawn = shapes.GetCount();
+    FNotifier.FMessages.clear();
+    store.SetStrictPages(true);
+
+    const Texts two{"砼柱 模板面积:9.6m2 / 体积:0.96m3", "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"};
+    // The board's painting brings its actions up to date with the selection.
+    View()->grab();
+    Trigger("actFlipCopyObjects");
+    OnNextModal([](QWidget* Modal) {
+        auto* question = qobject_cast<TTfrmFilpCopyConfirmForm*>(Modal);
+        ASSERT_NE(question, nullptr);
+        Click(question->btnYes);
+    });
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({0, 0}));
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({0, -6000}));
+    QTest::keyClick(View(), Qt::Key_Escape);
+    ASSERT_EQ(shapes.GetCount(), drawn) << "the copy in, the source out";
+    EXPECT_EQ(StoreyComponents("KZ1"), 2) << "the source's storey component left in the step";
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), two);
+
+    // The recalculation, then the mirror: the source back, the copy gone.
+    BackToTheBoard();
+    Trigger("actUndo");
+    Trigger("actUndo");
+    EXPECT_EQ(shapes.GetCount(), drawn);
+    EXPECT_EQ(StoreyComponents("KZ1"), 2);
+    for (int i = 0; i < shapes.GetCount(); ++i) {
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(i))) {
+            EXPECT_NE(shape->GetPrjComponent(), nullptr) << "shape " << i;
+        }
+    }
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), two);
+    BackToTheBoard();
+    Trigger("actUndo");
+    Trigger("actRedo");
+    EXPECT_EQ(StoreyComponents("KZ1"), 2);
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), two);
+    EXPECT_EQ(MessagesBesides(""), Texts{}) << "the store refused a step";
     store.SetStrictPages(false);
 }
 

@@ -3,6 +3,7 @@
 // refusal without a checked sheet.
 #include "Forms/Sheets/kvldCopyToOtherFloor.h"
 
+#include "BusiModel/Commands/RecordedScene.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
@@ -126,6 +127,7 @@ TEST_F(CopyToOtherFloorScene, SlabBarsNeedASlabOnTheTargetSheet)
     ASSERT_EQ(refused.size(), 1U);
     EXPECT_EQ(refused[0].rfind("下列构件在粘贴位置没有找到板构件, 粘贴失败\r\n", 0), 0U) << refused[0];
     EXPECT_NE(refused[0].find(FMediator.GetComponentOfShape(bar)->GetName()), std::string::npos);
+    EXPECT_EQ(ShapelessComponents(*FProject), std::vector<std::string>{}) << "the refused copy's component is gone";
 
     // Copied with its slab, the bar stays.
     FMessages.FMessages.clear();

@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/Generation/unCaBaseAutoDispositionCommand.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -61,19 +62,11 @@ int RemoveGeneratedHosted(TCaDigitizerShape& Wall, std::string_view SubClass, TC
                 component && hosted->GetCompSubClass() == SubClass && IsGenerated(*component)
                 && std::find(hostedShapes.begin(), hostedShapes.end(), hosted) == hostedShapes.end())
                 hostedShapes.push_back(hosted);
-    int removed = 0;
-    for (TCaDigitizerShape* hosted : hostedShapes) {
+    for (TCaDigitizerShape* hosted : hostedShapes)
         for (TCaBaseParasiticPoint* point : Wall.GetParasiticPoints())
             if (ShapeOfPoint(point) == hosted)
                 Wall.RemoveMatchingParasiticPoint(point);
-        for (TCaBluePrint* sheet : FloorSheetsOf(Sheet))
-            if (SheetHolds(*sheet, hosted)) {
-                sheet->RemoveShape(hosted);
-                ++removed;
-                break;
-            }
-    }
-    return removed;
+    return RemoveShapesFromFloorSheets(Sheet, hostedShapes);
 }
 
 void HostVerticesOnWall(TCaDigitizerShape& Shape, TCaDigitizerShape& Wall)

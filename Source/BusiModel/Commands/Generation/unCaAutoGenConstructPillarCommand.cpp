@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -261,6 +262,7 @@ void TCaAutoGenConstructPillarCommand::ComputeCandidates(const kvld::TConstructP
 
 void TCaAutoGenConstructPillarCommand::RemoveGeneratedPillars()
 {
+    std::vector<TCaDigitizerShape*> pillars;
     for (TCaDigitizerShape* wall : FSelectedShapes) {
         std::vector<TCaBaseParasiticPoint*> points = wall->GetParasiticPoints();
         for (auto point = points.rbegin(); point != points.rend(); ++point) {
@@ -274,13 +276,11 @@ void TCaAutoGenConstructPillarCommand::RemoveGeneratedPillars()
             if (byHand)
                 continue;
             wall->RemoveMatchingParasiticPoint(*point);
-            for (TCaBluePrint* sheet : kvld::FloorSheetsOf(FSheet))
-                if (kvld::SheetHolds(*sheet, pillar)) {
-                    sheet->RemoveShape(pillar);
-                    break;
-                }
+            if (std::find(pillars.begin(), pillars.end(), pillar) == pillars.end())
+                pillars.push_back(pillar);
         }
     }
+    kvld::RemoveShapesFromFloorSheets(FSheet, pillars);
 }
 
 // ---- Placing -----------------------------------------------------------------------

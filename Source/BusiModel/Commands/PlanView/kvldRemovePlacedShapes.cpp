@@ -9,6 +9,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kvld {
 
@@ -40,6 +41,20 @@ void RemovePlacedShapes(TCaProject* Project, TCaBluePrint& Sheet, const std::vec
     for (TCaBluePrintComponent* component : components)
         if (placed && placed->IndexOf(component) >= 0 && component->GetSectionShapeList()->GetCount() == 0)
             Project->RemoveBluePrintComponent(component);
+}
+
+int RemoveShapesFromFloorSheets(TCaBluePrint* Sheet, const std::vector<TCaDigitizerShape*>& Shapes)
+{
+    auto* project = Sheet ? dynamic_cast<TCaProject*>(Sheet->GetRoot()) : nullptr;
+    int removed = 0;
+    for (TCaBluePrint* sheet : FloorSheetsOf(Sheet)) {
+        std::vector<TCaDigitizerShape*> held;
+        std::copy_if(Shapes.begin(), Shapes.end(), std::back_inserter(held),
+                     [sheet](TCaDigitizerShape* Shape) { return SheetHolds(*sheet, Shape); });
+        RemovePlacedShapes(project, *sheet, held);
+        removed += static_cast<int>(held.size());
+    }
+    return removed;
 }
 
 } // namespace kvld

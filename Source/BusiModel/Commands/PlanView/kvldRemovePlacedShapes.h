@@ -15,4 +15,8 @@ namespace kvld {
 // leaves the project with its storey components. Call inside a step.
 void RemovePlacedShapes(TCaProject* Project, TCaBluePrint& Sheet, const std::vector<TCaDigitizerShape*>& Shapes);
 
+// The same for shapes that may lie on any sheet of Sheet's floor (generated
+// shapes hosted on a wall); answers how many of them a sheet held.
+int RemoveShapesFromFloorSheets(TCaBluePrint* Sheet, const std::vector<TCaDigitizerShape*>& Shapes);
+
 } // namespace kvld

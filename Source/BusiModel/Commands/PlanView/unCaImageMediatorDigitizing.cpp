@@ -5,6 +5,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -241,15 +242,10 @@ void TCaImageMediator::RemovePlacedShape(TCaBluePrint& Sheet, TCaBaseShape* Shap
 {
     // A placed shape's section goes with it, and so does its sheet component
     // when that is left without sections: no instance stays without a shape.
-    auto* placed = dynamic_cast<TCaDigitizerShape*>(Shape);
-    TCaBluePrintComponent* component = kvld::ComponentOf(Shape);
-    auto* section = placed ? dynamic_cast<TCaSectionShape*>(placed->GetSectionShapeObject()) : nullptr;
-    if (auto* sections = section ? dynamic_cast<TCaSectionShapeList*>(section->GetOwner()) : nullptr)
-        sections->Remove(section);
-    TCaProject* project = GetProject();
-    if (component && project && component->GetSectionShapeList()->GetCount() == 0)
-        project->RemoveBluePrintComponent(component);
-    Sheet.RemoveShape(Shape);
+    if (auto* placed = dynamic_cast<TCaDigitizerShape*>(Shape))
+        kvld::RemovePlacedShapes(GetProject(), Sheet, {placed});
+    else
+        Sheet.RemoveShape(Shape);
 }
 
 void TCaImageMediator::DiscardIfIncomplete(TCaBluePrint* Sheet, TCaBaseShape* Shape)

@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Commands/ShapeEdit/kvldPastedComponentPlacement.h"
 #include "BusiModel/Commands/ShapeEdit/kvldShapeMoveSupport.h"
 #include "BusiModel/Commands/Framework/kvldTwoPointPick.h"
@@ -246,7 +247,10 @@ void TCaCopyContinuouslyCommand::PlacePastedShape(TObject* Copy, TObject* Pasted
     if (!moved) {
         TCaBluePrintComponent* component = shape ? FMediator->GetComponentOfShape(shape) : nullptr;
         auto* definition = component ? dynamic_cast<TCaComponentSet*>(component->GetComponentSetObj()) : nullptr;
-        sheet->RemoveShape(Pasted);
+        if (shape)
+            kvld::RemovePlacedShapes(project, *sheet, {shape});
+        else
+            sheet->RemoveShape(Pasted);
         if (definition && definition->GetInstanceCount() == 0)
             project->GetComponentSetList()->Remove(definition);
         FPasteOk = false;
@@ -258,7 +262,7 @@ void TCaCopyContinuouslyCommand::PlacePastedShape(TObject* Copy, TObject* Pasted
         kvld::CopyVertexHeights(*copyShape, *shape);
     kvld::RefreshActiveSlope(*shape);
     if (FMediator->CheckPastedShape(shape, FClipboard.get(), 0, 0, true) == 0) {
-        sheet->RemoveShape(shape);
+        kvld::RemovePlacedShapes(project, *sheet, {shape});
         FPasteOk = false;
         return;
     }

@@ -1,6 +1,7 @@
 #include "BusiModel/Commands/ShapeEdit/unCaFlipCopyCommand.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Commands/ShapeEdit/kvldPastedComponentPlacement.h"
 #include "BusiModel/Commands/ShapeEdit/kvldShapeMoveSupport.h"
 #include "BusiModel/Commands/Framework/kvldTwoPointPick.h"
@@ -149,8 +150,7 @@ void TCaFlipCopyCommand::CopyAndPaste()
     FFailureText = FClipboard->GetMessagesText();
     if (!HasMessages(FFailureText)) {
         if (FSuccess && ConfirmDeleteSources())
-            for (auto source = sources.rbegin(); source != sources.rend(); ++source)
-                sheet->RemoveShape(*source);
+            kvld::RemovePlacedShapes(TCaBaseImageMediator::GetProject(), *sheet, sources);
     } else {
         if (IImageForm* view = GetImageForm())
             view->ShowInfo(FFailureText);
@@ -246,7 +246,7 @@ void TCaFlipCopyCommand::FinishCopy(TObject* Copy, TObject* Pasted)
         }
     }
     if (FMediator->CheckPastedShape(shape, FClipboard.get(), 0, 0, true) == 0) {
-        sheet->RemoveShape(shape);
+        kvld::RemovePlacedShapes(project, *sheet, {shape});
         FSuccess = false;
         return;
     }

@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/Commands/Framework/kvldTwoPointPick.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -281,6 +282,7 @@ void TCaLineCutBoardCommand::ApplyHoleShapes(TCaProject& Project, TCaBluePrint& 
                                              TCaComponentSet& Definition, std::vector<TCaDigitizerShape*>& Pieces)
 {
     TCaMultiPolygonList holes;
+    std::vector<TCaDigitizerShape*> holeShapes;
     TCaSectionShapeList* sections = Source.GetSectionShapeList();
     for (int i = sections ? sections->GetCount() - 1 : -1; i >= 0; --i) {
         TCaSectionShape* section = sections->Items(i);
@@ -288,9 +290,9 @@ void TCaLineCutBoardCommand::ApplyHoleShapes(TCaProject& Project, TCaBluePrint& 
         if (!hole || hole->GetIsAdded())
             continue;
         FillMultiPolygon(holes.AddNew(), VerticesOf(*hole));
-        sections->Remove(section);
-        Sheet.RemoveShape(hole);
+        holeShapes.insert(holeShapes.begin(), hole);
     }
+    kvld::RemovePlacedShapes(&Project, Sheet, holeShapes);
     if (holes.GetCount() == 0 || Pieces.empty())
         return;
     TCaPointList* points = Pieces.front()->GetPointList();

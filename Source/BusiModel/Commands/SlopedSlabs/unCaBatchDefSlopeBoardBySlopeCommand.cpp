@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Commands/SlopedSlabs/unCaEditSlopeBoardInfoIntf.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/SlopedSlabs/unCaSlopeBoardDialogsIntf.h"
@@ -408,8 +409,7 @@ bool TCaBatchDefSlopeBoardBySlopeCommand::DoExecute()
 
     CreatePlaneSlabs();
     if (TCaBluePrint* sheet = Sheet())
-        for (auto slab = FSelection.rbegin(); slab != FSelection.rend(); ++slab)
-            sheet->RemoveShape(*slab);
+        kvld::RemovePlacedShapes(TCaBaseImageMediator::GetProject(), *sheet, FSelection);
     FSelection.clear();
     FConfirmMode = false;
     Repaint();

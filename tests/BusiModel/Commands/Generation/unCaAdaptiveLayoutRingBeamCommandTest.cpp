@@ -11,6 +11,7 @@
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Commands/SystemLibrary.h"
 #include "WallGenerationScene.h"
+#include "BusiModel/Commands/RecordedScene.h"
 
 #include <gtest/gtest.h>
 
@@ -262,5 +263,24 @@ TEST_F(AdaptiveLayoutRingBeam, BothGenerationsAreCreatedByTheirNamesInAnyLetterC
     EXPECT_EQ(rings.GetAutoSubClass(), "圈梁");
     EXPECT_EQ(rings.GetSectionShapeClass(), "TCaRectQuanGirderParameterizeShape");
 }
+
+// The second run's step takes the first run's ring beam off the sheet with
+// its component and storey components; undo gives it back whole.
+class RecordedAdaptiveLayoutRingBeam : public kvld::test::TRecorded<AdaptiveLayoutRingBeam> {};
+
+TEST_P(RecordedAdaptiveLayoutRingBeam, ASecondRunIsOneStepThatUndoes)
+{
+    WallOf(4.5);
+    Started<TRingBeams>();
+    FMediator.SetCurrentCommand(nullptr);
+    ASSERT_EQ(ShapesOf(FGirder).size(), 1u);
+    ExpectOneStepThatUndoes([&] {
+        Started<TRingBeams>();
+        FMediator.SetCurrentCommand(nullptr);
+        EXPECT_EQ(ShapesOf(FGirder).size(), 1u);
+    });
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(RecordedAdaptiveLayoutRingBeam);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Commands/RecordedScene.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BrickWallThickness.h"
 #include "BusiModel/Commands/SystemLibrary.h"
@@ -171,5 +172,25 @@ TEST(AutoGenConstructPillarSettings, TheWidthAndSteelFieldsAreChecked)
     EXPECT_EQ(typed.Rules(200).LeastOpeningWidth, 1200);
     EXPECT_EQ(typed.Rules(200).LargestSpacing, 3500);
 }
+
+// The second run's step takes the first run's pillars off the sheet with
+// their components and storey components; undo gives them back whole.
+class RecordedAutoGenConstructPillar : public kvld::test::TRecorded<AutoGenConstructPillar> {};
+
+TEST_P(RecordedAutoGenConstructPillar, ASecondRunIsOneStepThatUndoes)
+{
+    Wall({{0, 0}, {6000, 0}});
+    Run();
+    FMediator.SetCurrentCommand(nullptr);
+    const std::size_t first = Pillars().size();
+    ASSERT_GT(first, 0u);
+    ExpectOneStepThatUndoes([&] {
+        Run();
+        FMediator.SetCurrentCommand(nullptr);
+        EXPECT_EQ(Pillars().size(), first);
+    });
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(RecordedAutoGenConstructPillar);
 
 } // namespace

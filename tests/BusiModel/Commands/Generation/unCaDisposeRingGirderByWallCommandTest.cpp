@@ -4,6 +4,7 @@
 #include "BusiModel/Commands/Generation/unCaDisposeRingGirderByWallCommand.h"
 
 #include "WallGenerationScene.h"
+#include "BusiModel/Commands/RecordedScene.h"
 
 #include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Components/unCaComponentList.h"
@@ -151,10 +152,7 @@ TEST_F(DisposeRingGirderByWall, ARemovedWallTakesItsGirdersStoreyComponentsOutTh
     EXPECT_EQ(ShapesOf(FGirder).size(), 1u) << "the girder's shape stays on the sheet";
 }
 
-// Asks the scene to be built in the undo pages before it is made.
-struct TRecordedScene {
-    explicit TRecordedScene(kvld::TPageRecorderKind Kind) { kvld::test::SlabCommandScene::RecordOn = Kind; }
-};
+using kvld::test::TRecordedScene;
 
 class RecordedWallRemoval : public ::testing::WithParamInterface<kvld::TPageRecorderKind>,
                             private TRecordedScene,

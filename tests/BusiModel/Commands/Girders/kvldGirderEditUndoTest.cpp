@@ -7,6 +7,7 @@
 // so a pick or hit test that wrote into them between transactions would fault
 // where it writes.
 #include "GirderEditRuns.h"
+#include "BusiModel/Commands/RecordedScene.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "support/ElementHolder.h"
 #include "support/UndoBackendFixture.h"
@@ -24,14 +25,11 @@
 namespace {
 
 using kvld::TPageRecorderKind;
+using kvld::test::Departure;
 using kvld::test::GirderEditRuns;
+using kvld::test::TRecordedScene;
 using kvld::test::kGirderEdits;
 using TParam = std::tuple<TPageRecorderKind, int>;
-
-// Asks the scene to be built in the undo pages before it is made.
-struct TRecordedScene {
-    explicit TRecordedScene(TPageRecorderKind Kind) { kvld::test::SlabCommandScene::RecordOn = Kind; }
-};
 
 // The girder scene built in the undo pages on the backend of the parameter.
 template <class TParamType>
@@ -49,16 +47,7 @@ protected:
     }
     // The sheet components left without a shape on the sheet (their storey
     // components would still be counted).
-    std::vector<std::string> Shapeless()
-    {
-        std::vector<std::string> names;
-        TCaBluePrintComponentList& placed = *FProject->GetBluePrintComponentList();
-        for (int i = 0; i < placed.GetCount(); ++i)
-            if (auto* component = dynamic_cast<TCaBluePrintComponent*>(placed.GetItem(i));
-                component && component->GetSectionShapeList()->GetCount() == 0)
-                names.push_back(component->GetName());
-        return names;
-    }
+    std::vector<std::string> Shapeless() { return kvld::test::ShapelessComponents(*FProject); }
 };
 
 class GirderEditUndo : public TRecordedGirders<TParam> {
@@ -70,19 +59,6 @@ class GirderSectionCopies : public TRecordedGirders<TPageRecorderKind> {
 protected:
     GirderSectionCopies() : TRecordedGirders(GetParam()) {}
 };
-
-// Where Actual first departs from Expected, with some text of each from there
-// (the written model is long).
-std::string Departure(const std::string& Actual, const std::string& Expected)
-{
-    if (Actual == Expected)
-        return {};
-    const auto at = static_cast<std::size_t>(
-        std::mismatch(Actual.begin(), Actual.end(), Expected.begin(), Expected.end()).first - Actual.begin());
-    const std::size_t from = at > 80 ? at - 80 : 0;
-    return "at " + std::to_string(at) + ": got ..." + Actual.substr(from, 240) + "\nwanted ..." +
-           Expected.substr(from, 240);
-}
 
 // The written model without what a calculation leaves in it: calculated flags
 // (CA) and the place where an evaluation failed (EP).
@@ -104,13 +80,7 @@ TEST_P(GirderEditUndo, OneExecutionIsOneUndoStep)
         (this->*edit.Pick)();
     EndSetUp();
     TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
-    // Strict in the optimised builds too.
-    const struct TStrict {
-        TCaUndoRedoManager& Store;
-        const bool Was = Store.StrictPages();
-        explicit TStrict(TCaUndoRedoManager& S) : Store(S) { Store.SetStrictPages(true); }
-        ~TStrict() { Store.SetStrictPages(Was); }
-    } strict(store);
+    const kvld::test::TStrictPages strict;
     const std::string before = Model();
     const int entriesBefore = FProject->GetComponentList()->GetCount();
     (this->*edit.Run)();

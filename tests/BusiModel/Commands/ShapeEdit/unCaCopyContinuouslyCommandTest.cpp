@@ -4,7 +4,9 @@
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Commands/RecordedScene.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
+#include "BusiModel/LineArea/unCaShapeSteelLine.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +150,22 @@ TEST_F(CopyContinuouslyCommand, TheRotationTurnsThePendingCopiesAboutTheBasePoin
     // model turns the other way): the copy's start lies on the Y axis.
     EXPECT_NEAR(std::fabs(starts[0].first), 0, 1);
     EXPECT_NEAR(std::fabs(starts[0].second - 3000), 1000, 1);
+}
+
+// A slab bar copied where no slab lies is refused, and its copy's component
+// leaves with it: nothing is counted that the sheet does not show.
+TEST_F(CopyContinuouslyCommand, ARefusedCopyLeavesNoComponentBehind)
+{
+    DrawArea("板", "现浇板", {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}});
+    TCaDigitizerShape* bar = DrawArea("板", "板受力筋", {{500, 500}, {2000, 500}, {2000, 2000}, {500, 2000}});
+    bar->SetGraphicClass(kvld::GraphicClassOf<TCaShapeSteelLine>());
+    const int placed = FProject->GetBluePrintComponentList()->GetCount();
+    auto& command = StartWith(bar);
+    Click(command, 0, 0);
+    Click(command, 20000, 0);
+    EXPECT_FALSE(command.GetPasteOk());
+    EXPECT_EQ(FProject->GetBluePrintComponentList()->GetCount(), placed);
+    EXPECT_EQ(kvld::test::ShapelessComponents(*FProject), std::vector<std::string>{});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
+#include "BusiModel/Commands/RecordedScene.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
 
 #include <gtest/gtest.h>
@@ -156,5 +157,24 @@ TEST_F(FlipCopyCommand, CollinearFirstVerticesLeaveTheSlopePlaneAsItWas)
     EXPECT_DOUBLE_EQ(plane.A, 0.5);
     EXPECT_TRUE(std::isfinite(plane.B));
 }
+
+// "是" takes the sources off the sheet in the mirror's step: their components
+// leave with their storey components, and undo brings the sources back with
+// their sections.
+class RecordedFlipCopy : public kvld::test::TRecorded<FlipCopyCommand> {};
+
+TEST_P(RecordedFlipCopy, DeletedSourcesLeaveUncountedAndUndoBringsThemBack)
+{
+    TCaDigitizerShape* beam = Beam({{500, 200}, {3000, 200}});
+    ExpectOneStepThatUndoes([&] {
+        auto& command = StartWith(beam, true);
+        Click(command, 0, 0);
+        Click(command, 0, 1000);
+        FMediator.SetCurrentCommand(nullptr);
+        EXPECT_EQ(Shapes(), (std::vector<TCorners>{{{-500, 200}, {-3000, 200}}}));
+    });
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(RecordedFlipCopy);
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Commands/RecordedScene.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
 
 #include <gtest/gtest.h>
@@ -180,5 +181,25 @@ TEST_F(LineCutBoardCommand, HolesAreCutOutOfEveryPieceAgain)
     EXPECT_EQ(HoleAreas(), std::vector<double>{0.25e6});
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"所选板已被成功分割为 2 片！"});
 }
+
+// The cut's step takes the slab's old hole shapes off the sheet; undo gives
+// back the slab with its holes and their sections, redo the pieces.
+class RecordedLineCutBoard : public kvld::test::TRecorded<LineCutBoardCommand> {};
+
+TEST_P(RecordedLineCutBoard, ACutWithHolesIsOneStepThatUndoes)
+{
+    TCaDigitizerShape* slab = Slab({{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
+    Hole(slab, {{2000, 1000}, {4000, 1000}, {4000, 2000}, {2000, 2000}});
+    Hole(slab, {{4500, 3000}, {5000, 3000}, {5000, 3500}, {4500, 3500}});
+    ExpectOneStepThatUndoes([&] {
+        auto& command = StartOn(slab);
+        Click(command, 3000, -500);
+        Click(command, 3000, 4500);
+        FMediator.SetCurrentCommand(nullptr);
+        EXPECT_EQ(AddedAreas(), (std::vector<double>{11e6, 11e6}));
+    });
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(RecordedLineCutBoard);
 
 } // namespace

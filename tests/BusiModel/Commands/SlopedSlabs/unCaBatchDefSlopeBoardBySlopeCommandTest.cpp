@@ -5,6 +5,7 @@
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "SlopeBoardScene.h"
+#include "BusiModel/Commands/RecordedScene.h"
 
 #include <gtest/gtest.h>
 
@@ -373,5 +374,22 @@ TEST_F(BatchDefSlopeBoardBySlopeCommand, AWindowSelectsTheSlabWithoutItsOpenings
     command.MouseUp(TCaMouseButton::Left, 8, 0, 0, ImageOf(10100, 6100));
     EXPECT_EQ(command.GetSelection(), std::vector<TCaDigitizerShape*>{slab});
 }
+
+// The roof's step takes the slab it replaces off the sheet; undo gives back
+// the slab with its section, redo the faces.
+class RecordedBatchDefSlopeBoardBySlope : public kvld::test::TRecorded<BatchDefSlopeBoardBySlopeCommand> {};
+
+TEST_P(RecordedBatchDefSlopeBoardBySlope, TheRoofIsOneStepThatUndoes)
+{
+    Rectangle(0, 0, 10000, 6000);
+    ExpectOneStepThatUndoes([&] {
+        Confirm({{5000, 3000}});
+        Table().FConfirmed();
+        FMediator.SetCurrentCommand(nullptr);
+        EXPECT_EQ(SlabsBut({}).size(), 4u);
+    });
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(RecordedBatchDefSlopeBoardBySlope);
 
 } // namespace
