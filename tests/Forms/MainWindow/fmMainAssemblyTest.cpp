@@ -50,7 +50,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actExImportCompSet", "构件类导入导出"},
     {"actOverlapCheck", "重叠检查"},
     {"actPartsLibrary", "系统构件库"},
-    {"actShow3DModel", "三维模型"},
     {"actUserPartsLibrary", "自定义构件库"},
     {"board.actBatchModifyBoard", "批量修改板厚"},
     {"board.actCopy", "复制"},
