@@ -4,7 +4,7 @@
 // and "自定义" takes the floors ticked in "自定义楼层选择" only on "确定".
 #include "Forms/MainWindow/fmMain.h"
 
-#include "../MainWindow/MainWindowScene.h"
+#include "Forms/MainWindow/MainWindowScene.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
