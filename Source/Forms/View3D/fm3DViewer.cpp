@@ -7,6 +7,7 @@
 #include "Forms/View3D/unCa3DObjectRenderManager.h"
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -72,6 +73,13 @@ void Tfrm3DViewer::SceneChanged()
     eye.DepthOfView = FCamera.DepthOfView;
     eye.FocalLength = FCamera.FocalLength;
     FView->SetEye(eye);
+}
+
+QImage Tfrm3DViewer::GrabScene()
+{
+    if (!FView->isValid())
+        return {};
+    return FView->grabFramebuffer();
 }
 
 void Tfrm3DViewer::SceneButtonClicked(std::uint8_t Scope)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QImage;
 class QToolButton;
 class TCa3DObjectRenderManager;
 class Tfm3DFloorDisplaySetting;
@@ -50,6 +51,8 @@ public:
     void PressSceneButton(std::uint8_t Scope);
     // Redraws the scene.
     void SceneChanged();
+    // The drawn scene as an image; a null image where the platform has no OpenGL.
+    QImage GrabScene();
     // Runs the floor dialog of "自定义" in place of its modal run (tests);
     // answers the dialog result.
     std::function<int(Tfm3DFloorDisplaySetting&)> RunFloorDialog;

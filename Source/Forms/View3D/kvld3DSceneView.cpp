@@ -66,7 +66,8 @@ void T3DSceneView::SetEye(const TEye& Eye)
 void T3DSceneView::initializeGL()
 {
     glEnable(GL_DEPTH_TEST);
-    glClearColor(0, 0, 0, 1);
+    // A light sky, against which the default black axis lines still show.
+    glClearColor(0.85F, 0.9F, 0.95F, 1);
 }
 
 void T3DSceneView::paintGL()

@@ -21,11 +21,17 @@
 #include "Forms/View3D/unCa3DObjectRenderManager.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -203,4 +209,32 @@ TEST_F(T3DViewerWindow, TwoFloorsOfOneNameAreBothTaken)
     dialog.CloseButton()->click();
     // Each ticked node adds every floor of its name: the first node both, the second none.
     EXPECT_EQ(dialog.GetResultFloors().size(), 2U);
+}
+
+// Under a virtual X server with a software OpenGL renderer (the screenshot run
+// of the test command): the axis nets are drawn, and the frame is kept as
+// 3DViewer.png beside the test's other output.
+TEST_F(T3DViewerWindow, ScreenshotUnderXvfb)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "needs a virtual X server with OpenGL";
+    AddAxisNet(OpenProject());
+    Show3D();
+    // Seen from above and in front of the net's centre, so that the whole net is in view.
+    const double bottom = FForm.GetProject()->GetFloorList()->FloorAt(1)->GetBotElevation() / 100;
+    Viewer().Camera().Position = {0, bottom + 60, 60};
+    Viewer().Camera().Target = {0, bottom, 0};
+    Viewer().SceneChanged();
+    QApplication::processEvents();
+    const QImage frame = Viewer().GrabScene();
+    ASSERT_FALSE(frame.isNull());
+    const QRgb background = frame.pixel(0, 0);
+    int lit = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            lit += frame.pixel(x, y) != background ? 1 : 0;
+    EXPECT_GT(lit, 100) << "the axis lines and bubbles are drawn";
+    const char* out = std::getenv("KVLD_SCREENSHOT_DIR");
+    const std::filesystem::path file = (out ? std::filesystem::path(out) : FDir.Path()) / "3DViewer.png";
+    EXPECT_TRUE(frame.save(QString::fromStdString(file.string())));
 }
