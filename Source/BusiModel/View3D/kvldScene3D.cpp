@@ -49,12 +49,4 @@ std::int64_t TSceneNode::CountTriangles() const
     return n;
 }
 
-TSceneMesh TSceneNode::GetPlacedMesh() const
-{
-    TSceneMesh placed = Mesh;
-    for (TPoint3D& v : placed.Vertices)
-        v = {Position.X + v.X * Scale.X, Position.Y + v.Y * Scale.Y, Position.Z + v.Z * Scale.Z};
-    return placed;
-}
-
 } // namespace kvld

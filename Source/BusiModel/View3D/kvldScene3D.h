@@ -58,9 +58,6 @@ public:
     // Triangles of this node's mesh and of every mesh below it.
     std::int64_t CountTriangles() const;
 
-    // The node's mesh in the coordinates of its parent (position and scale applied).
-    TSceneMesh GetPlacedMesh() const;
-
     std::int32_t Tag = -1;
     bool Visible = true;
     TPoint3D Position;

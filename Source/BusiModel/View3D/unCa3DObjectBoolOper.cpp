@@ -4,6 +4,17 @@
 
 namespace {
 
+// Appends Mesh, each vertex scaled by Scale and moved by Offset.
+void AppendMesh(const kvld::TSceneMesh& Mesh, const kvld::TPoint3D& Offset, const kvld::TPoint3D& Scale,
+                kvld::TSceneMesh& Out)
+{
+    const auto first = static_cast<std::int32_t>(Out.Vertices.size());
+    for (const kvld::TPoint3D& v : Mesh.Vertices)
+        Out.Vertices.push_back({Offset.X + v.X * Scale.X, Offset.Y + v.Y * Scale.Y, Offset.Z + v.Z * Scale.Z});
+    for (const auto& t : Mesh.Triangles)
+        Out.Triangles.push_back({first + t[0], first + t[1], first + t[2]});
+}
+
 // The meshes below Node, placed by the positions and scales down to Node.
 void CollectMeshes(const kvld::TSceneNode& Node, const kvld::TPoint3D& Offset, const kvld::TPoint3D& Scale,
                    kvld::TSceneMesh& Out)
@@ -11,11 +22,7 @@ void CollectMeshes(const kvld::TSceneNode& Node, const kvld::TPoint3D& Offset, c
     const kvld::TPoint3D scale{Scale.X * Node.Scale.X, Scale.Y * Node.Scale.Y, Scale.Z * Node.Scale.Z};
     const kvld::TPoint3D offset{Offset.X + Node.Position.X * Scale.X, Offset.Y + Node.Position.Y * Scale.Y,
                                 Offset.Z + Node.Position.Z * Scale.Z};
-    const auto first = static_cast<std::int32_t>(Out.Vertices.size());
-    for (const kvld::TPoint3D& v : Node.Mesh.Vertices)
-        Out.Vertices.push_back({offset.X + v.X * scale.X, offset.Y + v.Y * scale.Y, offset.Z + v.Z * scale.Z});
-    for (const auto& t : Node.Mesh.Triangles)
-        Out.Triangles.push_back({first + t[0], first + t[1], first + t[2]});
+    AppendMesh(Node.Mesh, offset, scale, Out);
     for (int i = 0; i < Node.GetChildCount(); ++i)
         CollectMeshes(Node.GetChild(i), offset, scale, Out);
 }
@@ -30,12 +37,7 @@ kvld::TSceneMesh GroupMesh(kvld::TSceneNode& Group, const kvld::TPoint3D& Origin
         const kvld::TSceneNode& object = Group.GetChild(i);
         const kvld::TPoint3D offset{(object.Position.X - Origin.X) / 100, (object.Position.Y - Origin.Y) / 100,
                                     (object.Position.Z - Origin.Z) / 100};
-        const auto first = static_cast<std::int32_t>(mesh.Vertices.size());
-        for (const kvld::TPoint3D& v : object.Mesh.Vertices)
-            mesh.Vertices.push_back({offset.X + v.X * object.Scale.X, offset.Y + v.Y * object.Scale.Y,
-                                     offset.Z + v.Z * object.Scale.Z});
-        for (const auto& t : object.Mesh.Triangles)
-            mesh.Triangles.push_back({first + t[0], first + t[1], first + t[2]});
+        AppendMesh(object.Mesh, offset, object.Scale, mesh);
         for (int j = 0; j < object.GetChildCount(); ++j)
             CollectMeshes(object.GetChild(j), offset, object.Scale, mesh);
     }

@@ -2,17 +2,28 @@
 
 #include "BusiModel/View3D/kvldScene3D.h"
 
+#include <QPainter>
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace kvld {
 
 namespace {
 
-void DrawNode(const TSceneNode& Node)
+// A label's text where its anchor falls in the window.
+struct TPlacedLabel {
+    QPointF At;
+    QString Text;
+    QColor Colour;
+};
+
+void DrawNode(const TSceneNode& Node, std::vector<TPlacedLabel>& Labels)
 {
     if (!Node.Visible)
         return;
@@ -40,16 +51,25 @@ void DrawNode(const TSceneNode& Node)
             glVertex3d(v.X, v.Y, v.Z);
         glEnd();
         break;
-    case TSceneNodeKind::Text:
-        glBegin(GL_POINTS);
-        glVertex3d(0, 0, 0);
-        glEnd();
+    case TSceneNodeKind::Text: {
+        // Lettered by the painter afterwards, at the anchor's window point.
+        std::array<GLdouble, 16> model{}, projection{};
+        std::array<GLint, 4> viewport{};
+        glGetDoublev(GL_MODELVIEW_MATRIX, model.data());
+        glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        GLdouble x = 0, y = 0, z = 0;
+        if (!Node.Text.empty() && gluProject(0, 0, 0, model.data(), projection.data(), viewport.data(), &x, &y, &z) &&
+            z > 0 && z < 1)
+            Labels.push_back({QPointF(x, viewport[3] - y), QString::fromStdString(Node.Text),
+                              QColor::fromRgbF(Node.Diffuse.R, Node.Diffuse.G, Node.Diffuse.B)});
         break;
+    }
     case TSceneNodeKind::Group:
         break;
     }
     for (int i = 0; i < Node.GetChildCount(); ++i)
-        DrawNode(Node.GetChild(i));
+        DrawNode(Node.GetChild(i), Labels);
     glPopMatrix();
 }
 
@@ -82,7 +102,18 @@ void T3DSceneView::paintGL()
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     gluLookAt(FEye.X, FEye.Y, FEye.Z, FEye.TargetX, FEye.TargetY, FEye.TargetZ, 0, 1, 0);
-    DrawNode(FScene);
+    std::vector<TPlacedLabel> labels;
+    DrawNode(FScene, labels);
+    if (labels.empty())
+        return;
+    // The window is in device pixels while the painter works in logical ones.
+    const double ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
+    QPainter painter(this);
+    for (const TPlacedLabel& label : labels) {
+        painter.setPen(label.Colour);
+        const QPointF at = label.At / ratio;
+        painter.drawText(QRectF(at.x() - 50, at.y() - 10, 100, 20), Qt::AlignCenter, label.Text);
+    }
 }
 
 } // namespace kvld
