@@ -134,6 +134,11 @@ TEST_F(T3DViewerWindow, ShowsTheAxisNetsAndPlacesTheCameraOnce)
     // "三维模型" again keeps the last scope.
     Show3D();
     EXPECT_EQ(manager.GetDisplayScope(), 4);
+    // A change of the project while the viewer is shown draws it again.
+    const int before = Viewer().Container().GetChildCount();
+    AddAxisNet(*FForm.GetProject());
+    FForm.GetProject()->NotifyObservers(nullptr);
+    EXPECT_EQ(Viewer().Container().GetChildCount(), 2 * before);
 
     // Closing the project lets the viewer go.
     FForm.FindAction("actProjectClose")->trigger();
