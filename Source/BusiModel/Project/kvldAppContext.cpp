@@ -36,6 +36,7 @@
 #include "Platform/Core/PageMemory/kvldWriteFault.h"
 // Section parameter input check
 #include "BusiModel/FoundationShapes/unCaShapeParamValidCheck.h"
+#include "BusiModel/View3D/unCa3DObjectRenderFactory.h"
 
 namespace kvld {
 
@@ -72,6 +73,8 @@ void StartModel(TContextCore& Context)
     Context.AddPart<TAxisNetState>();
     Context.AddPart<TCaPositionFactory>();
     Context.AddPart<TRenderState>();
+    // The 3D view's render classes; the render list is made on first use.
+    Context.AddPart<TView3DState>();
     Context.AddPart<TComponentIconCache>();
     StartGlobalCompPropOptionList(Context);
     // Section parameter input check

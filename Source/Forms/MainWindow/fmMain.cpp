@@ -217,6 +217,7 @@ void TfrmMain::RegisterProjectObservers()
 
 void TfrmMain::DetachProjectObservers()
 {
+    Detach3DRenderManager();
     if (TCaProject* project = GetProject())
         std::for_each(FProjectObservers.rbegin(), FProjectObservers.rend(),
                       [&](TObject* Form) { project->RemoveObserver(Form); });

@@ -921,6 +921,21 @@ public:
     // Runs the initialised editor in place of its modal run (tests); answers
     // the dialog result.
     std::function<int(class TfrmDoorWindowSheet&)> RunDoorWindowSheet;
+    // ---- The 3D view "三维模型" (fmMain3DModel.cpp) ----
+public:
+    // "三维模型": the render manager made on first use shows the current floor;
+    // later calls show the project again in the manager's last scope.
+    void actShow3DModelExecute();
+    // nullptr until "三维模型" was first used.
+    class TCa3DObjectRenderManager* Get3DRenderManager() const { return F3DRenderManager.get(); }
+
+private:
+    // Before the project closes: the manager lets it go and hides its viewer.
+    void Detach3DRenderManager();
+    struct T3DRenderManagerDelete {
+        void operator()(class TCa3DObjectRenderManager* Manager) const;
+    };
+    std::unique_ptr<class TCa3DObjectRenderManager, T3DRenderManagerDelete> F3DRenderManager;
 };
 
 // The program's main window while it exists; nullptr otherwise.

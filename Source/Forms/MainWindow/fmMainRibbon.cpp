@@ -178,6 +178,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actProjectNew", &TfrmMain::actProjectNewExecute},
         {"actProjectOpen", &TfrmMain::actProjectOpenExecute},
         {"actProjectSave", &TfrmMain::actProjectSaveExecute},
+        {"actShow3DModel", &TfrmMain::actShow3DModelExecute},
         {"actUnZipJob", &TfrmMain::actUnZipJobExecute},
         {"actZipJob", &TfrmMain::actZipJobExecute},
         {"actProjectSaveAs", &TfrmMain::actProjectSaveAsExecute},

@@ -46,7 +46,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actChangeInSertPoint", "轴网定义窗口"},
     {"actDelAssAxisNet", "轴网定义窗口"},
     {"actPartsLibrary", "系统构件库"},
-    {"actShow3DModel", "三维模型"},
     {"actUserPartsLibrary", "自定义构件库"},
     {"board.actBatchModifyBoard", "批量修改板厚"},
     {"board.actCopy", "复制"},

@@ -1,0 +1,128 @@
+// The render manager's walk over the placed components, through the real main
+// window: a component of a standard floor range is rendered once per storey,
+// the current floor's scene leaves doors out, and a kind without a render
+// class (a stair) is skipped without a word.
+#include "Forms/View3D/unCa3DObjectRenderManager.h"
+
+#include "Forms/MainWindow/MainWindowScene.h"
+
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Statistics/DrawnKinds.h"
+#include "BusiModel/View3D/unCa3DObjectRenderFactory.h"
+#include "BusiModel/View3D/unCaBase3DObjectRender.h"
+#include "Forms/View3D/fm3DViewer.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> gRendered;
+
+// Records the storey of every component it is asked to render.
+template <const char* KSubClass>
+class TRecordingRender : public TCaBase3DObjectRender {
+public:
+    TRecordingRender()
+    {
+        Category = "墙";
+        SubClass = KSubClass;
+    }
+    static std::unique_ptr<TCaBase3DObjectRender> Make() { return std::make_unique<TRecordingRender>(); }
+    void Render(TObject*, kvld::TSceneNode&, std::string_view FloorNumberText, TCa3DObjectBoolOper*,
+                TCaBluePrint*) override
+    {
+        gRendered.push_back(std::string(SubClass) + std::string(FloorNumberText));
+    }
+
+protected:
+    kvld::TSceneNode* CreateSceneObject(kvld::TSceneNode&) override { return nullptr; }
+    void SetPosition(kvld::TPoint3D&) override {}
+    void BuildShape(kvld::TSceneNode&) override {}
+};
+
+constexpr char kBrick[] = "砖墙", kDoor[] = "门";
+const TCa3DObjectRenderClass kBrickClass{"TCaBrickWall", &TRecordingRender<kBrick>::Make};
+const TCa3DObjectRenderClass kDoorClass{"TCaTestDoor", &TRecordingRender<kDoor>::Make};
+
+struct TRenderWalk : kvld::test::TMainWindowScene {
+    TRenderWalk()
+    {
+        gRendered.clear();
+        kvld::Get3DObjectRenderFactory().Register(kBrickClass);
+        kvld::Get3DObjectRenderFactory().Register(kDoorClass);
+    }
+
+    // A project whose sheet maps the second floor, numbered FloorNo, with a
+    // brick wall, a door and a stair drawn on it.
+    void OpenProject(const char* FloorNo)
+    {
+        const std::string folder = SavedProject("三维构件", {"一层"});
+        FForm.show();
+        FForm.OpenProjectFolder(folder, "三维构件");
+        TCaProject& project = *FForm.GetProject();
+        TCaNonUndoableScope building;
+        TCaAxisNetList& nets = *project.GetAxisNetList();
+        auto* net = kvld::NewObject<TCaOrthoAxisNet>();
+        net->SetOwner(&nets);
+        net->GetDownAxisList().AddAxis("TCaBeeLineAxis", "3000", "", -1);
+        nets.Add(net);
+        TCaBluePrint& sheet = *project.GetBluePrintList()->GetCurrentBluePrint();
+        TCaBaseFloor* storey = project.GetFloorList()->FloorAt(1);
+        storey->SetFloorNo(FloorNo);
+        sheet.GetMapToFloor()->AddFloor(*storey);
+        sheet.SetFloorIDPath(storey->GetIDPath());
+        for (const char* subClass : {"砖墙", "门", "楼梯"}) {
+            const kvld::test::TDrawnKind kind{subClass, subClass == std::string("楼梯") ? "楼梯" : "墙", subClass,
+                                              nullptr, "面", "面积", "Area", {}};
+            TCaBluePrintComponent* placed = kvld::test::AddDrawnKind(project, kind);
+            placed->GetFloorComponent(0)->SetCompFloorIDPath(storey->GetIDPath());
+            kvld::test::DrawOnSheet(sheet, *placed, kvld::GraphicClassOf<TCaShapeArea>(),
+                                    {{0, 0}, {6000, 0}, {6000, 240}, {0, 240}});
+        }
+    }
+    TCa3DObjectRenderManager& Show(std::uint8_t Scope)
+    {
+        FForm.FindAction("actShow3DModel")->trigger();
+        TCa3DObjectRenderManager& manager = *FForm.Get3DRenderManager();
+        gRendered.clear();
+        manager.ShowProject(FForm.GetProject(), Scope);
+        return manager;
+    }
+};
+
+} // namespace
+
+TEST_F(TRenderWalk, RangeIsRenderedPerStoreyAndDoorsLeaveTheFloorScene)
+{
+    OpenProject("3-6");
+    TCa3DObjectRenderManager& manager = Show(0);
+    std::sort(gRendered.begin(), gRendered.end());
+    EXPECT_EQ(gRendered, (std::vector<std::string>{"砖墙3", "砖墙4", "砖墙5", "砖墙6", "门3", "门4", "门5", "门6"}));
+    EXPECT_TRUE(manager.GetErrors().empty()) << "the stair is skipped without a word";
+
+    Show(1);
+    std::sort(gRendered.begin(), gRendered.end());
+    EXPECT_EQ(gRendered, (std::vector<std::string>{"砖墙3", "砖墙4", "砖墙5", "砖墙6"}));
+}
+
+TEST_F(TRenderWalk, BasementRangesAndBackwardRanges)
+{
+    const struct {
+        const char* FloorNo;
+        std::vector<std::string> Walls;
+    } cases[] = {{"B2-B1", {"砖墙-1", "砖墙-2"}}, {"B1", {"砖墙-1"}}, {"6-3", {}}};
+    for (const auto& c : cases) {
+        OpenProject(c.FloorNo);
+        Show(1);
+        std::sort(gRendered.begin(), gRendered.end());
+        EXPECT_EQ(gRendered, c.Walls) << c.FloorNo;
+        FForm.FindAction("actProjectClose")->trigger();
+    }
+}
