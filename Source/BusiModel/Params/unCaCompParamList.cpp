@@ -1167,11 +1167,15 @@ namespace {
 // A framed beam's "梁高" as the deductions read it: the mean depth of its
 // span's ends when an end is unsupported, else its section's height. A beam
 // without a section has no height to read there and keeps the one it was
-// given. Set and calculated at once, as a derived value: no edit, no change
-// message.
+// given. The mean depth needs the span's end elevations: a kind whose
+// parameters do not carry them would read them as 0, and its "梁高" would
+// drop to 0 once the supports are known (from the second calculation on),
+// so it keeps its section's height. Set and calculated at once, as a derived
+// value: no edit, no change message.
 void DeriveBeamHeight(TCaCompParamList& List)
 {
     static constexpr std::string_view kBeams[] = {"框架梁", "非框架梁", "屋面框架梁", "基础梁"};
+    static constexpr std::string_view kEndElevations[] = {"起点顶标高", "起点底标高", "终点顶标高", "终点底标高"};
     auto* component = dynamic_cast<TCaComponent*>(List.GetOwnerComponent());
     TCaCompParam* height = component ? List.FindParamByCode("梁高") : nullptr;
     if (!height || std::ranges::find(kBeams, component->GetCompSubClass()) == std::end(kBeams))
@@ -1183,7 +1187,10 @@ void DeriveBeamHeight(TCaCompParamList& List)
     std::string span = "1";
     if (top != intf && intf)
         span = std::to_string(intf->GetPolygonID() + 1);
-    const bool unsupported = top && top->GetSpanSupportKind(span) != 0;
+    const bool hasEnds = std::ranges::all_of(kEndElevations, [&](std::string_view Code) {
+        return List.FindParamByCode(Code) != nullptr;
+    });
+    const bool unsupported = hasEnds && top && top->GetSpanSupportKind(span) != 0;
     if (!unsupported && !component->GetParameterizeShape())
         return;
     height->SetExprText(unsupported ? "(_ABS([起点顶标高]-[起点底标高])+_ABS([终点顶标高]-[终点底标高]))/2000"

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,9 +21,9 @@ struct ComponentSpanSupports : ::testing::Test, kvld::test::TDrawnProject {
     };
     // A beam drawn on floor "2" whose plan shape has these floors' items, each
     // with spans resting on nothing.
-    TCaComponent* DrawBeam(std::initializer_list<TFloorSpans> Floors)
+    TCaComponent* DrawBeam(std::initializer_list<TFloorSpans> Floors, std::vector<kvld::test::TParam> Params = {})
     {
-        TCaComponent* beam = Draw("梁", "框架梁", "2", 0, 0, 6000, 300);
+        TCaComponent* beam = Draw("梁", "框架梁", "2", 0, 0, 6000, 300, std::move(Params));
         TCaFloorMultiPolygonList* floors = beam->GetDrawnShape()->GetFloorMultiPolygonList();
         if (!floors) {
             ADD_FAILURE() << "no floor polygons";
@@ -48,6 +50,33 @@ TEST_F(ComponentSpanSupports, ASpanOfTheDrawnShapeOnItsFloorAnswersItsSupportKin
     for (const char* number : {"2", "0", "1.5", "一", ""})
         EXPECT_EQ(beam->GetSpanSupportKind(number), 0) << number;
     EXPECT_EQ(kvld::MakeObject<TCaComponent>()->GetSpanSupportKind("1"), 0) << "no drawn shape";
+}
+
+// A framed beam whose span rests on nothing reads its "梁高" as the mean depth
+// of the span's ends, (600 + 500) / 2000 = 0.55, when its kind carries their
+// elevations; a kind without them keeps the height it was given, 600, which
+// the deductions under the beam read.
+TEST_F(ComponentSpanSupports, AnUnsupportedBeamsHeightIsTheMeanDepthOfItsEndsOnlyWhereItHasThem)
+{
+    using kvld::test::TParam;
+    const std::vector<TParam> ends = {
+        {"起点顶标高", "3000", "mm"}, {"起点底标高", "2400", "mm"}, {"终点顶标高", "3000", "mm"}, {"终点底标高", "2500", "mm"}};
+    struct TCase {
+        bool FEnds;
+        double FHeight;
+    };
+    for (const TCase& c : {TCase{true, 0.55}, TCase{false, 600}}) {
+        SCOPED_TRACE(c.FEnds);
+        std::vector<TParam> params = {{"梁高", "600", "mm"}};
+        if (c.FEnds)
+            params.insert(params.end(), ends.begin(), ends.end());
+        TCaComponent* beam = DrawBeam({{"2", 1}}, params);
+        ASSERT_EQ(beam->GetSpanSupportKind("1"), 3);
+        TCaCompParamList& list = *beam->GetParamList();
+        list.SetIsCalculated(false);
+        list.CalculateAll();
+        EXPECT_NEAR(beam->GetParamValue("梁高"), c.FHeight, 1e-9);
+    }
 }
 
 TEST_F(ComponentSpanSupports, SupportComponentsAndTheEndFlagTakeStrictSpanNumbers)

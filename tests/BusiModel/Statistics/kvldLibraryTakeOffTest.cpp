@@ -333,6 +333,40 @@ TEST_F(LibraryTakeOff, ALibraryWallIsCutByThePillarAtItsEndAndLoweredByTheBeamOv
     EXPECT_NEAR(walls->GetQty(), 1.87 + 1.5, 1e-6);
 }
 
+// Hand working (storey 1, 0..3000): a 砖墙 240 thick drawn 6000 long under a
+// 框架梁 300 x 600 along it, with nothing under the beam; apart, the same
+// between two 砼柱 400 x 400 centred on its ends. Each beam takes its 600 off
+// its wall's height (墙高扣减值), at every recalculation alike:
+// - on its own, 6 x 0.24 x (3 - 0.6) = 3.456 -> 3.46 m3;
+// - between the pillars, 5.6 x 0.24 x 2.4 = 3.2256 -> 3.23 m3.
+TEST_F(LibraryTakeOff, ABeamOverALibraryWallLowersItAtEveryRecalculation)
+{
+    struct TCase {
+        double FY;
+        bool FPillars;
+        double FWall;
+        TCaDigitizerShape* FWallShape = nullptr;
+    };
+    TCase cases[] = {{0, false, 3.46}, {-10000, true, 3.23}};
+    for (TCase& c : cases) {
+        if (c.FPillars) {
+            Draw("砼柱", {{0, c.FY}}, "400", "400");
+            Draw("砼柱", {{6000, c.FY}}, "400", "400");
+        }
+        c.FWallShape = Draw("砖墙", {{0, c.FY}, {6000, c.FY}});
+        ASSERT_NE(Draw("框架梁", {{0, c.FY}, {6000, c.FY}}), nullptr);
+        ASSERT_NE(c.FWallShape, nullptr);
+    }
+    for (int run = 1; run <= 2; ++run) {
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "run " << run << ", pillars " << c.FPillars);
+            EXPECT_NEAR(Instance(*c.FWallShape).GetParamValue("墙高扣减值"), 600, 1e-9);
+            EXPECT_NEAR(Instance(*c.FWallShape).GetParamValue("砖墙清单实体"), c.FWall, 1e-9);
+        }
+    }
+}
+
 // The library's walls and pillars stand on their storey: with the first
 // storey's floor raised to +1.5 m (its height 3000) they reach from 1500 to
 // 4500 mm, and the pillar still breaks the wall, 3 - 0.4 = 2.6 m.
