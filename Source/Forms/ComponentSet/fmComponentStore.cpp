@@ -1,0 +1,177 @@
+#include "Forms/ComponentSet/fmComponentStore.h"
+
+#include "BusiModel/ComponentSets/unCaSysComponent.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "BusiModel/Project/unCaPartsTreeView.h"
+#include "Forms/Common/kvldPlainTables.h"
+#include "Forms/ComponentSet/fmSysCompProperties.h"
+#include "Forms/ComponentSet/fmSysCompSetPicture.h"
+#include "Forms/Properties/kvldPropertyGrids.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
+    : QDialog(Parent), FProvider(std::make_unique<TThunderDataProvider>())
+{
+    setObjectName("frmComponentStore");
+    setWindowTitle("构件库");
+    auto* layout = new QVBoxLayout(this);
+    auto* tools = new QToolBar(this);
+    const auto action = [&](const char* Name, const char* Caption) { return kvld::AddToolAction(*tools, Name, Caption); };
+    actAddFromSysCompStore = action("actAddFromSysCompStore", "系统构件");
+    actAddFromSysCompStore->setToolTip("从系统构件库中添加");
+    AcNewItem = action("AcNewItem", "新构件");
+    AcNewSubItem = action("AcNewSubItem", "新子构件");
+    AcProperties = action("AcProperties", "属性");
+    AcDeleteItem = action("AcDeleteItem", "删除构件");
+    actDeleteType = action("actDeleteType", "删除类型");
+    actQDDEGuid = action("actQDDEGuid", "清单指引");
+    actLibManager = action("actLibManager", "导入导出");
+    actMoveUp = action("actMoveUp", "向上");
+    actMoveDown = action("actMoveDown", "向下");
+    AcCopy = action("AcCopy", "复制");
+    AcPaste = action("AcPaste", "粘贴");
+    layout->addWidget(tools);
+
+    FGrid = new TThunderGrid(this);
+    FGrid->setObjectName("thgComponentStore");
+    layout->addWidget(FGrid, 1);
+    kvld::AddGridColumns(*FGrid, {{"Name", "名称", 435}, {"DigitizerType", "数字化类型", 98}});
+    kvld::AddProviderFields(*FProvider, {"Name", "DigitizerType"});
+    FProvider->OnGetProviderRowDataObjLayer = [this](TThunderDataProvider*, int ARow, int& Layer) {
+        Layer = kvld::TComponentStore::RowLayer(FLogic.View().GetRowObject(ARow), Layer);
+    };
+    FLogic.View().SetDataProvider(FProvider.get());
+    FProvider->SetDataView(&FLogic.View());
+    kvld::BindPropertyGrid(*FGrid, *FProvider,
+                           {[](int, const std::string&) { return false; }, [](int, const std::string&) { return true; },
+                            [](int, const std::string&, std::vector<std::string>&) { return false; }});
+    FGrid->OnAfterSelectCell = [this](TThunderGrid*, int, int, int, int) { ActionList1Update(); };
+    FGrid->OnDblClick = [this](auto&&...) { Run(&kvld::TComponentStore::Properties); };
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel("本界面所有操作都会自动保存，不可撤消。", this), 1);
+    bottom->addWidget(new QLabel("搜索：", this));
+    edtSearch = new QLineEdit(this);
+    edtSearch->setObjectName("edtSearch");
+    bottom->addWidget(edtSearch);
+    btnExit = kvld::NewHintButton("btnExit", "退出", "", this);
+    bottom->addWidget(btnExit);
+    layout->addLayout(bottom);
+    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edtSearch, &QLineEdit::textChanged, this, [this](const QString& Text) {
+        FLogic.View().SetFilterText(Text.trimmed().toStdString());
+        Rebind();
+    });
+
+    FLogic.OnEditComponent = [this](TCaSysComponent& Component, TCaCompParam& Buffer) {
+        TfrmSysCompProperties dialog(this);
+        dialog.SetCopyBuffer(&Buffer);
+        if (!dialog.LoadComponent(&Component))
+            return false;
+        return (RunProperties ? RunProperties(dialog) : dialog.exec()) == QDialog::Accepted;
+    };
+    FLogic.OnEditSet = [this](TCaSysComponentSet& Set, bool Editable) {
+        TfrmSysCompSetPicture dialog(this);
+        dialog.Setup(&Set);
+        dialog.SetEditable(Editable);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    FLogic.OnConfirm = [](const std::string& Text) {
+        return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "确认");
+    };
+    FLogic.OnInform = [](const std::string& Text) {
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Information, Text, "提示");
+    };
+    const auto hook = [this](QAction* Action, bool (kvld::TComponentStore::*Command)(int)) {
+        connect(Action, &QAction::triggered, this, [this, Command] { Run(Command); });
+    };
+    hook(AcNewItem, &kvld::TComponentStore::NewItem);
+    hook(AcProperties, &kvld::TComponentStore::Properties);
+    hook(AcDeleteItem, &kvld::TComponentStore::DeleteItems);
+    hook(AcCopy, &kvld::TComponentStore::Copy);
+    hook(AcPaste, &kvld::TComponentStore::Paste);
+    connect(actMoveUp, &QAction::triggered, this, [this] {
+        if (FLogic.MoveSet(CurrentDataRow(), -1))
+            Rebind();
+    });
+    connect(actMoveDown, &QAction::triggered, this, [this] {
+        if (FLogic.MoveSet(CurrentDataRow(), 1))
+            Rebind();
+    });
+    // Not there yet: the sub-component, type deletion, archive, bill guide
+    // and system-store commands stay closed rather than act half-way.
+    for (QAction* waiting : {AcNewSubItem, actDeleteType, actQDDEGuid, actLibManager, actAddFromSysCompStore})
+        waiting->setVisible(false);
+}
+
+TfrmComponentStore::~TfrmComponentStore() = default;
+
+void TfrmComponentStore::SetStoreKind(int Kind, TCaComponentStore* Store)
+{
+    FLogic.SetStoreKind(Kind, Store);
+    setWindowTitle(QString::fromStdString(FLogic.GetCaption()));
+    SetLocked(FLogic.GetLocked());
+}
+
+void TfrmComponentStore::SetLocked(bool Value)
+{
+    FLogic.SetLocked(Value);
+    for (QAction* action : {AcNewItem, AcDeleteItem, AcCopy, AcPaste})
+        action->setEnabled(!Value);
+}
+
+void TfrmComponentStore::BindStore()
+{
+    FLogic.BindStore();
+    FProvider->DataBind();
+    FGrid->RefreshView();
+    FGrid->SetRow(FGrid->DataRowToGridRow(0));
+    ActionList1Update();
+}
+
+void TfrmComponentStore::Rebind()
+{
+    FLogic.Rebind();
+    FProvider->DataBind();
+    FGrid->RefreshView();
+    ActionList1Update();
+}
+
+int TfrmComponentStore::CurrentDataRow() const
+{
+    const int row = FGrid->GridRowToDataRow(FGrid->Row());
+    return row >= 0 && row < FLogic.View().GetRowCount() ? row : -1;
+}
+
+void TfrmComponentStore::Run(bool (kvld::TComponentStore::*Command)(int))
+{
+    const int row = CurrentDataRow();
+    if (row < 0)
+        return;
+    if ((FLogic.*Command)(row))
+        Rebind();
+    else
+        ActionList1Update();
+}
+
+void TfrmComponentStore::ActionList1Update()
+{
+    const kvld::TComponentStore::TEnabled enabled = FLogic.Enabled(CurrentDataRow());
+    AcNewItem->setEnabled(enabled.NewItem);
+    AcProperties->setEnabled(enabled.Properties);
+    AcNewSubItem->setEnabled(enabled.NewSubItem);
+    actDeleteType->setEnabled(enabled.DeleteType);
+    AcDeleteItem->setEnabled(!FLogic.GetLocked());
+    AcCopy->setEnabled(!FLogic.GetLocked());
+    AcPaste->setEnabled(FLogic.CanPaste(CurrentDataRow()));
+}

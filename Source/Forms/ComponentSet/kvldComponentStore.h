@@ -1,0 +1,95 @@
+#pragma once
+// What the component store manager decides without its widgets: which of the
+// two libraries it shows and whether it is locked, the tree of the library
+// with a set of one component folded into that component's row, which
+// commands are open on a row, and the commands themselves. Every command that
+// changes the library saves it at once: the manager keeps no undo history.
+#include <functional>
+#include <memory>
+#include <string>
+
+class TCaComponentStore;
+class TCaCompParam;
+class TCaCompStoreClipBoard;
+class TCaPartsBaseViewItem;
+class TCaPartsTreeView;
+class TCaSysComponent;
+class TCaSysComponentSet;
+class TObject;
+
+namespace kvld {
+
+class TComponentStore {
+public:
+    enum TRowKind { rkNone, rkType, rkSet, rkComponent };
+    struct TEnabled {
+        bool NewItem = false;
+        bool NewSubItem = false;
+        bool Properties = false;
+        bool DeleteType = false;
+        bool operator==(const TEnabled&) const = default;
+    };
+
+    TComponentStore();
+    ~TComponentStore();
+    TComponentStore(const TComponentStore&) = delete;
+    TComponentStore& operator=(const TComponentStore&) = delete;
+
+    // Kind 1 the system library (locked), 2 the custom one; Store stands for
+    // the program's library of that kind (tests).
+    void SetStoreKind(int Kind, TCaComponentStore* Store = nullptr);
+    int GetStoreKind() const { return FKind; }
+    const std::string& GetCaption() const { return FCaption; }
+    bool GetLocked() const { return FLocked; }
+    // Also the library's own flag, which keeps the property dialog's type
+    // fields read-only.
+    void SetLocked(bool Value);
+    TCaComponentStore* GetStore() const { return FStore; }
+
+    // Every item of the library expanded and the rows rebuilt.
+    void BindStore();
+    void Rebind();
+    TCaPartsTreeView& View() const { return *FView; }
+    // A set with exactly one component is not listed: its component stands in
+    // its place and so one layer lower than its depth.
+    static bool HidesRow(TObject* Row);
+    static int RowLayer(TObject* Row, int Layer);
+    TCaPartsBaseViewItem* RowItem(int DataRow) const;
+    static TRowKind KindOf(const TCaPartsBaseViewItem* Item);
+    TEnabled Enabled(int DataRow) const;
+
+    // The commands, on a data row; false when nothing changed.
+    bool NewItem(int DataRow);
+    bool Properties(int DataRow);
+    bool Copy(int DataRow);
+    bool CanPaste(int DataRow) const;
+    bool Paste(int DataRow);
+    bool DeleteItems(int DataRow);
+    bool MoveSet(int DataRow, int Delta);
+
+    // The property dialog on the component: false unless it ends with OK.
+    std::function<bool(TCaSysComponent& Component, TCaCompParam& ParamBuffer)> OnEditComponent;
+    // The set picture dialog, editable or not: true on OK.
+    std::function<bool(TCaSysComponentSet& Set, bool Editable)> OnEditSet;
+    std::function<bool(const std::string& Text)> OnConfirm;
+    std::function<void(const std::string& Text)> OnInform;
+    // "粘贴构件": 0 "粘贴", 1 "粘贴为子构件", -1 cancelled.
+    std::function<int()> OnChoosePaste;
+
+private:
+    bool EditComponent(TCaSysComponent& Component);
+    void SaveStore();
+    void Inform(const std::string& Text) const;
+    bool DeleteObject(TObject* Object);
+
+    int FKind = 0;
+    bool FLocked = false;
+    std::string FCaption;
+    TCaComponentStore* FStore = nullptr;
+    std::unique_ptr<TCaPartsTreeView> FView;
+    std::unique_ptr<TCaCompStoreClipBoard> FClipBoard;
+    std::unique_ptr<TCaSysComponent> FBackup;
+    std::unique_ptr<TCaCompParam> FParamBuffer;
+};
+
+} // namespace kvld

@@ -1,0 +1,77 @@
+// "系统构件库" and "自定义构件库" through the real main window: the manager
+// opens on the library of its kind, a set of one component is that
+// component's row, and the locked system library opens a component's
+// property dialog with its type fields read-only.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "../ComponentSet/StoreSets.h"
+
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "Forms/ComponentSet/fmComponentStore.h"
+#include "Forms/ComponentSet/fmSysCompProperties.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TComponentStoreWindow : kvld::test::TMainWindowScene {
+    TComponentStoreWindow()
+    {
+        FSet = kvld::test::AddStoreSet(kvld::SystemComponentStore(), "M1墙", "建筑工程", "墙", "砌体墙");
+    }
+    ~TComponentStoreWindow() override { kvld::SystemComponentStore().Remove(FSet); }
+    TCaSysComponentSet* FSet = nullptr;
+};
+
+TEST_F(TComponentStoreWindow, SystemLibraryOpensLockedAndShowsPropertiesReadOnly)
+{
+    bool ran = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ran = true;
+        EXPECT_EQ(Window.windowTitle().toStdString(), "系统构件库");
+        EXPECT_TRUE(Window.Logic().GetLocked());
+        EXPECT_FALSE(Window.AcNewItem->isEnabled());
+        EXPECT_FALSE(Window.AcDeleteItem->isEnabled());
+        const std::vector<std::string> rows = GridRows(Window.thgComponentStore(), {"Name"});
+        const auto at = std::find(rows.begin(), rows.end(), "M1墙");
+        ASSERT_NE(at, rows.end());
+        const int row = static_cast<int>(at - rows.begin());
+        EXPECT_EQ(Window.Logic().KindOf(Window.Logic().RowItem(row)), kvld::TComponentStore::rkComponent);
+        Window.thgComponentStore().SetRow(Window.thgComponentStore().DataRowToGridRow(row));
+        bool shown = false;
+        Window.RunProperties = [&](TfrmSysCompProperties& Dialog) {
+            shown = true;
+            EXPECT_EQ(Dialog.cbbCategory->currentText().toStdString(), "墙");
+            EXPECT_FALSE(Dialog.cbbSpec->isEnabled());
+            EXPECT_FALSE(Dialog.cbbSubClass->isEnabled());
+            return static_cast<int>(QDialog::Rejected);
+        };
+        Window.AcProperties->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(Window.Logic().NewItem(row));
+    };
+    FForm.FindAction("actPartsLibrary")->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(FSet->GetCount(), 1);
+}
+
+TEST_F(TComponentStoreWindow, CustomLibraryOpensUnlocked)
+{
+    bool ran = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ran = true;
+        EXPECT_EQ(Window.windowTitle().toStdString(), "自定义构件库");
+        EXPECT_FALSE(Window.Logic().GetLocked());
+        EXPECT_EQ(Window.Logic().GetStore(), &kvld::CustomComponentStore());
+    };
+    FForm.FindAction("actUserPartsLibrary")->trigger();
+    EXPECT_TRUE(ran);
+}
+
+} // namespace
