@@ -3,12 +3,14 @@
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Project/unCaPartsTreeView.h"
+#include "Forms/Common/fmInputBox.h"
 #include "Forms/Common/kvldPlainTables.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
 #include "Forms/ComponentSet/fmSysCompSetPicture.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldSettings.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -108,10 +111,27 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
         if (FLogic.MoveSet(CurrentDataRow(), 1))
             Rebind();
     });
-    // Not there yet: the sub-component, type deletion, archive, bill guide
-    // and system-store commands stay closed rather than act half-way.
-    for (QAction* waiting : {AcNewSubItem, actDeleteType, actQDDEGuid, actLibManager, actAddFromSysCompStore})
+    hook(AcNewSubItem, &kvld::TComponentStore::NewSubItem);
+    hook(actDeleteType, &kvld::TComponentStore::DeleteType);
+    // Not there yet: the archive, bill guide and system-store commands stay
+    // closed rather than act half-way.
+    for (QAction* waiting : {actQDDEGuid, actLibManager, actAddFromSysCompStore})
         waiting->setVisible(false);
+    FLogic.OnAskPassword = [this](std::string& Text) {
+        TfrmInputBox box(this);
+        box.Setup("密码输入框", "请输入解锁密码", "", "");
+        box.edtText->setEchoMode(QLineEdit::Password);
+        if ((RunInputBox ? RunInputBox(box) : box.exec()) != QDialog::Accepted)
+            return false;
+        Text = box.edtText->text().toStdString();
+        return true;
+    };
+    // Many X servers take Ctrl+Alt+Backspace for themselves: a second chord
+    // opens the same box.
+    for (const char* chord : {"Ctrl+Alt+Backspace", "Ctrl+Alt+U"}) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(chord)), this);
+        connect(shortcut, &QShortcut::activated, this, [this] { Unlock(); });
+    }
 }
 
 TfrmComponentStore::~TfrmComponentStore() = default;
@@ -128,6 +148,13 @@ void TfrmComponentStore::SetLocked(bool Value)
     FLogic.SetLocked(Value);
     for (QAction* action : {AcNewItem, AcDeleteItem, AcCopy, AcPaste})
         action->setEnabled(!Value);
+}
+
+void TfrmComponentStore::Unlock()
+{
+    if (FLogic.GetLocked() && FLogic.Unlock(kvld::SettingValue(kvld::kSysStoreUnlockDigestSetting)))
+        SetLocked(false);
+    ActionList1Update();
 }
 
 void TfrmComponentStore::BindStore()

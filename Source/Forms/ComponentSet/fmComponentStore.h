@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class TThunderDataProvider;
 class TThunderGrid;
+class TfrmInputBox;
 class TfrmSysCompProperties;
 
 class TfrmComponentStore : public QDialog {
@@ -31,10 +32,13 @@ public:
     // The data row of the grid's focused row (-1 for none).
     int CurrentDataRow() const;
     void ActionList1Update();
+    // Ctrl+Alt+Backspace (or Ctrl+Alt+U) on the locked system library.
+    void Unlock();
 
     TThunderGrid& thgComponentStore() const { return *FGrid; }
     // Runs the loaded property dialog in place of its modal run (tests).
     std::function<int(TfrmSysCompProperties&)> RunProperties;
+    std::function<int(TfrmInputBox&)> RunInputBox;
 
     QAction* actAddFromSysCompStore = nullptr;
     QAction* AcNewItem = nullptr;

@@ -10,6 +10,9 @@
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaPartsTreeView.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
+#include "Library/Cipher/kvldPasswordDigest.h"
+#include "Library/Text/kvldTextFunc.h"
 
 #include <algorithm>
 #include <exception>
@@ -385,6 +388,82 @@ bool TComponentStore::MoveSet(int DataRow, int Delta)
             SaveStore();
             return true;
         }
+    }
+    return false;
+}
+
+bool TComponentStore::NewSubItem(int DataRow)
+{
+    const TCaPartsBaseViewItem* item = RowItem(DataRow);
+    auto* parent = KindOf(item) == rkComponent ? dynamic_cast<TCaSysComponent*>(item->GetObject()) : nullptr;
+    if (!parent) {
+        Inform("请先选择构件！");
+        return false;
+    }
+    if (FLocked)
+        return false;
+    TCaSysComponent* child = NewObject<TCaSysComponent>();
+    child->SetOwner(parent);
+    child->GetParamList()->AddDefaultParams();
+    child->ChangeName("新子构件");
+    parent->InsertChild(0, child);
+    if (!EditComponent(*child)) {
+        parent->RemoveChild(child);
+        return false;
+    }
+    if (TCaSysComponentSet* set = parent->GetOwnerSet())
+        FStore->RegisterKinds(set);
+    SaveStore();
+    return true;
+}
+
+bool TComponentStore::DeleteType(int DataRow)
+{
+    const TCaPartsBaseViewItem* item = RowItem(DataRow);
+    if (FLocked || KindOf(item) != rkType || !FStore)
+        return false;
+    const std::function<bool(const TCaPartsBaseViewItem&)> used = [&used](const TCaPartsBaseViewItem& Item) {
+        for (int i = 0; i < Item.GetCount(); ++i)
+            if (KindOf(Item.Child(i)) != rkType || used(*Item.Child(i)))
+                return true;
+        return false;
+    };
+    if (used(*item)) {
+        Inform("该类型存在构件，不能删除，请先删除构件！");
+        return false;
+    }
+    if (OnConfirm && !OnConfirm("是否要删除选中的类型？"))
+        return false;
+    auto* kinds = dynamic_cast<TCaSimpleCompBusiType*>(FStore->GetKindTree());
+    if (!kinds)
+        return false;
+    // The row's names from the discipline down to it.
+    std::vector<std::string> path;
+    for (const TCaPartsBaseViewItem* up = item; up && up != &FView->GetRoot(); up = ItemOf(up->GetOwner()))
+        path.insert(path.begin(), up->GetName());
+    if (path.size() == 1)
+        kinds->DeleteCompSpec(path[0]);
+    else if (path.size() == 2)
+        kinds->DeleteCompCategory(path[0], path[1]);
+    else if (path.size() == 3)
+        kinds->DeleteCompSubClass(path[1], path[2]);
+    else
+        return false;
+    SaveStore();
+    return true;
+}
+
+bool TComponentStore::Unlock(std::string_view Stored)
+{
+    std::string typed;
+    while (OnAskPassword && OnAskPassword(typed)) {
+        const std::string text(TrimText(typed));
+        if (!Stored.empty() && !text.empty() && PasswordMatches(Stored, text)) {
+            SetLocked(false);
+            return true;
+        }
+        Inform("密码错误，请重新输入！");
+        typed.clear();
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TCaComponentStore;
 class TCaCompParam;
@@ -66,6 +67,11 @@ public:
     bool Paste(int DataRow);
     bool DeleteItems(int DataRow);
     bool MoveSet(int DataRow, int Delta);
+    bool NewSubItem(int DataRow);
+    bool DeleteType(int DataRow);
+    // The system library's unlock: asks until the typed text matches Stored
+    // (a salted digest; an empty one matches nothing) or the user cancels.
+    bool Unlock(std::string_view Stored);
 
     // The property dialog on the component: false unless it ends with OK.
     std::function<bool(TCaSysComponent& Component, TCaCompParam& ParamBuffer)> OnEditComponent;
@@ -75,6 +81,8 @@ public:
     std::function<void(const std::string& Text)> OnInform;
     // "粘贴构件": 0 "粘贴", 1 "粘贴为子构件", -1 cancelled.
     std::function<int()> OnChoosePaste;
+    // "密码输入框": false when cancelled.
+    std::function<bool(std::string& Text)> OnAskPassword;
 
 private:
     bool EditComponent(TCaSysComponent& Component);

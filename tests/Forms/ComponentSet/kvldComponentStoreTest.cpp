@@ -9,6 +9,8 @@
 
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaPartsTreeView.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
+#include "Library/Cipher/kvldPasswordDigest.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +164,56 @@ TEST_F(TComponentStoreLogic, SetsMoveAmongTheirKindAndOtherNeverMoves)
     EXPECT_FALSE(FLogic.MoveSet(RowNamed("M2墙"), -1));
     EXPECT_FALSE(FLogic.MoveSet(RowNamed("其它"), -1));
     EXPECT_EQ(SetNames(), (std::vector<std::string>{"M2墙", "M1墙", "其它"}));
+}
+
+TEST_F(TComponentStoreLogic, UnlockAsksAgainAfterAWrongTextAndMatchesTheDigestOnly)
+{
+    FLogic.SetStoreKind(1, FStore.get());
+    std::vector<std::string> answers{"abcdef", " quvomb "};
+    FLogic.OnAskPassword = [&](std::string& Text) {
+        if (answers.empty())
+            return false;
+        Text = answers.front();
+        answers.erase(answers.begin());
+        return true;
+    };
+    EXPECT_TRUE(FLogic.Unlock(kvld::MakePasswordDigest("quvomb")));
+    EXPECT_FALSE(FLogic.GetLocked());
+    EXPECT_FALSE(FStore->GetLocked());
+    EXPECT_EQ(FMessages, std::vector<std::string>{"密码错误，请重新输入！"});
+
+    // Cancelled, and with no digest set, it stays locked.
+    FLogic.SetStoreKind(1, FStore.get());
+    answers = {"quvomb"};
+    EXPECT_FALSE(FLogic.Unlock(""));
+    EXPECT_FALSE(FLogic.Unlock(kvld::MakePasswordDigest("quvomb")));
+    EXPECT_TRUE(FLogic.GetLocked());
+}
+
+TEST_F(TComponentStoreLogic, UsedTypeIsNotDeletedAndAnEmptyOneIs)
+{
+    auto* kinds = dynamic_cast<TCaSimpleCompBusiType*>(FStore->GetKindTree());
+    kinds->AddCompSubClass("建筑工程", "墙", "幕墙");
+    FLogic.Rebind();
+    EXPECT_FALSE(FLogic.DeleteType(RowNamed("墙")));
+    EXPECT_EQ(FMessages, std::vector<std::string>{"该类型存在构件，不能删除，请先删除构件！"});
+    EXPECT_TRUE(FLogic.DeleteType(RowNamed("幕墙")));
+    EXPECT_EQ(kinds->FindCompSubClass("建筑工程", "墙", "幕墙"), nullptr);
+    EXPECT_EQ(RowNamed("幕墙"), -1);
+}
+
+TEST_F(TComponentStoreLogic, NewSubComponentComesFirstAndCancelRemovesIt)
+{
+    TCaSysComponent* wall = FWall->GetFirstComponent();
+    EXPECT_FALSE(FLogic.NewSubItem(RowNamed("墙")));
+    EXPECT_EQ(FMessages, std::vector<std::string>{"请先选择构件！"});
+    Accept = false;
+    EXPECT_FALSE(FLogic.NewSubItem(RowNamed("M1墙")));
+    EXPECT_EQ(wall->GetChildCount(), 0);
+    Accept = true;
+    EXPECT_TRUE(FLogic.NewSubItem(RowNamed("M1墙")));
+    ASSERT_EQ(wall->GetChildCount(), 1);
+    EXPECT_EQ(wall->GetChild(0)->GetName(), "新子构件");
 }
 
 } // namespace
