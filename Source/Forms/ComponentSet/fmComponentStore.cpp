@@ -53,6 +53,13 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     FProvider->OnGetProviderRowDataObjLayer = [this](TThunderDataProvider*, int ARow, int& Layer) {
         Layer = kvld::TComponentStore::RowLayer(FLogic.View().GetRowObject(ARow), Layer);
     };
+    FProvider->OnGetProviderText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                          std::string& Value, int& HRValue) {
+        if (FieldName != "DigitizerType")
+            return;
+        Value = FLogic.DigitizerText(ARow);
+        HRValue = 0;
+    };
     FLogic.View().SetDataProvider(FProvider.get());
     FProvider->SetDataView(&FLogic.View());
     kvld::BindPropertyGrid(*FGrid, *FProvider,
@@ -72,8 +79,10 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     layout->addLayout(bottom);
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
     connect(edtSearch, &QLineEdit::textChanged, this, [this](const QString& Text) {
-        FLogic.View().SetFilterText(Text.trimmed().toStdString());
+        const int row = FLogic.Search(Text.toStdString());
         Rebind();
+        if (row >= 0)
+            FGrid->SetRow(FGrid->DataRowToGridRow(row));
     });
 
     FLogic.OnEditComponent = [this](TCaSysComponent& Component, TCaCompParam& Buffer) {

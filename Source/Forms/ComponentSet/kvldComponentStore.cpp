@@ -125,6 +125,33 @@ TComponentStore::TEnabled TComponentStore::Enabled(int DataRow) const
     return enabled;
 }
 
+std::string TComponentStore::DigitizerText(int DataRow) const
+{
+    const TCaPartsBaseViewItem* item = RowItem(DataRow);
+    auto* component = KindOf(item) == rkComponent ? dynamic_cast<TCaSysComponent*>(item->GetObject()) : nullptr;
+    if (!component)
+        return {};
+    switch (static_cast<int>(component->GetDigitizerType())) {
+    case 1: return "点";
+    case 2: return "线";
+    case 3: return "线段";
+    case 4: return "面";
+    case 5: return "线式面";
+    case 8: return "便签";
+    default: return "无";
+    }
+}
+
+int TComponentStore::Search(std::string_view Text)
+{
+    FView->SetFilterText(TrimText(Text));
+    Rebind();
+    for (int i = 0; i < FView->GetRowCount(); ++i)
+        if (const TCaPartsBaseViewItem* item = RowItem(i); KindOf(item) == rkComponent || !item->GetExpanded())
+            return i;
+    return -1;
+}
+
 bool TComponentStore::EditComponent(TCaSysComponent& Component)
 {
     FBackup->Assign(&Component);

@@ -58,6 +58,11 @@ public:
     TCaPartsBaseViewItem* RowItem(int DataRow) const;
     static TRowKind KindOf(const TCaPartsBaseViewItem* Item);
     TEnabled Enabled(int DataRow) const;
+    // The column "数字化类型": the component's digitizer word, empty on other rows.
+    std::string DigitizerText(int DataRow) const;
+    // The search text, trimmed; the answer is the row made current: the first
+    // collapsed or component row (-1 for none).
+    int Search(std::string_view Text);
 
     // The commands, on a data row; false when nothing changed.
     bool NewItem(int DataRow);

@@ -216,4 +216,20 @@ TEST_F(TComponentStoreLogic, NewSubComponentComesFirstAndCancelRemovesIt)
     EXPECT_EQ(wall->GetChild(0)->GetName(), "新子构件");
 }
 
+TEST_F(TComponentStoreLogic, DigitizerWordsAndSearch)
+{
+    TCaSysComponent* wall = FWall->GetFirstComponent();
+    const std::vector<std::pair<int, std::string>> cases{{0, "无"}, {1, "点"}, {2, "线"}, {3, "线段"}, {4, "面"},
+                                                         {5, "线式面"}, {8, "便签"}, {6, "无"}};
+    for (const auto& [type, word] : cases) {
+        wall->SetDigitizerType(static_cast<TDigitizerType>(type));
+        EXPECT_EQ(FLogic.DigitizerText(RowNamed("M1墙")), word) << type;
+    }
+    EXPECT_EQ(FLogic.DigitizerText(RowNamed("墙")), "");
+    kvld::test::AddStoreSet(*FStore, "KL1", "结构工程", "梁", "框架梁");
+    EXPECT_EQ(FLogic.Search(" kl "), 3);
+    EXPECT_EQ(FLogic.RowItem(3)->GetName(), "KL1");
+    EXPECT_EQ(FLogic.View().GetRowCount(), 4);
+}
+
 } // namespace
