@@ -340,8 +340,9 @@ bool TComponentStore::DeleteItems(int DataRow)
     if (OnConfirm && !OnConfirm("是否要删除构件？"))
         return false;
     std::vector<const TCaPartsBaseViewItem*> gathered;
-    const auto gatheredAbove = [&gathered](const TCaPartsBaseViewItem* Item) {
-        for (TObject* owner = Item->GetOwner(); auto* up = ItemOf(owner); owner = up->GetOwner())
+    const TCaPartsBaseViewItem* root = &FView->GetRoot();
+    const auto gatheredAbove = [&gathered, root](const TCaPartsBaseViewItem* Item) {
+        for (const TCaPartsBaseViewItem* up = ItemOf(Item->GetOwner()); up && up != root; up = ItemOf(up->GetOwner()))
             if (std::find(gathered.begin(), gathered.end(), up) != gathered.end())
                 return true;
         return false;

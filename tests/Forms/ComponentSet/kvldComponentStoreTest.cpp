@@ -77,14 +77,16 @@ TEST_F(TComponentStoreLogic, OneComponentStandsAtItsSetsIndentUntilASecondComes)
 {
     const int setLayer = 3;
     const int base = FLogic.RowItem(0)->GetLevel();
-    EXPECT_EQ(Rows(), (std::vector<std::string>{std::to_string(base) + " 建筑工程", std::to_string(base + 1) + " 墙",
+    // The catalogue's "其它" entries follow.
+    const std::vector<std::string> before = Rows();
+    EXPECT_EQ(std::vector<std::string>(before.begin(), before.begin() + 4), (std::vector<std::string>{std::to_string(base) + " 建筑工程", std::to_string(base + 1) + " 墙",
                                                 std::to_string(base + 2) + " 砌体墙",
                                                 std::to_string(base + setLayer) + " M1墙"}));
     EXPECT_EQ(TComponentStore::KindOf(FLogic.RowItem(3)), TComponentStore::rkComponent);
     ASSERT_TRUE(FLogic.NewItem(3));
     EXPECT_EQ(FWall->GetCount(), 2);
     const std::vector<std::string> rows = Rows();
-    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_EQ(rows.size(), before.size() + 2);
     EXPECT_EQ(rows[3], std::to_string(base + setLayer) + " M1墙");
     EXPECT_EQ(TComponentStore::KindOf(FLogic.RowItem(3)), TComponentStore::rkSet);
     EXPECT_EQ(rows[4].substr(0, rows[4].find(' ')), std::to_string(base + setLayer + 1));
