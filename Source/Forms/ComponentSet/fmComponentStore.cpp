@@ -2,16 +2,21 @@
 
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "BusiModel/Params/unCaDeductionCalcParamList.h"
 #include "BusiModel/Project/unCaPartsTreeView.h"
 #include "Forms/Common/fmInputBox.h"
+#include "Forms/Common/fmRadio.h"
 #include "Forms/Common/kvldPlainTables.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
 #include "Forms/ComponentSet/fmSysCompSetPicture.h"
+#include "Forms/ComponentSet/kvldParamTableExport.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldSettings.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/kvldMessageFormPlan.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -21,6 +26,8 @@
 #include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <exception>
 
 TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     : QDialog(Parent), FProvider(std::make_unique<TThunderDataProvider>())
@@ -74,6 +81,10 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     edtSearch = new QLineEdit(this);
     edtSearch->setObjectName("edtSearch");
     bottom->addWidget(edtSearch);
+    btnExport = kvld::NewHintButton("btnExport", "导出代号", "", this);
+    btnExport->setVisible(false);
+    bottom->addWidget(btnExport);
+    connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
     btnExit = kvld::NewHintButton("btnExit", "退出", "", this);
     bottom->addWidget(btnExit);
     layout->addLayout(bottom);
@@ -104,6 +115,14 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     FLogic.OnInform = [](const std::string& Text) {
         kvld::Notifier().ShowMessage(kvld::TMessageKind::Information, Text, "提示");
     };
+    FLogic.OnChoosePaste = [this] {
+        TfrmRadio dialog(this);
+        dialog.setWindowTitle("粘贴构件");
+        dialog.SetGroupCaption("粘贴选项");
+        dialog.SetItems({"粘贴", "粘贴为子构件"});
+        dialog.SetItemIndex(0);
+        return (RunRadio ? RunRadio(dialog) : dialog.exec()) == kvld::mrYes ? dialog.ItemIndex() : -1;
+    };
     const auto hook = [this](QAction* Action, bool (kvld::TComponentStore::*Command)(int)) {
         connect(Action, &QAction::triggered, this, [this, Command] { Run(Command); });
     };
@@ -113,11 +132,11 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     hook(AcCopy, &kvld::TComponentStore::Copy);
     hook(AcPaste, &kvld::TComponentStore::Paste);
     connect(actMoveUp, &QAction::triggered, this, [this] {
-        if (FLogic.MoveSet(CurrentDataRow(), -1))
+        if (FLogic.Move(CurrentDataRow(), -1))
             Rebind();
     });
     connect(actMoveDown, &QAction::triggered, this, [this] {
-        if (FLogic.MoveSet(CurrentDataRow(), 1))
+        if (FLogic.Move(CurrentDataRow(), 1))
             Rebind();
     });
     hook(AcNewSubItem, &kvld::TComponentStore::NewSubItem);
@@ -164,6 +183,19 @@ void TfrmComponentStore::Unlock()
     if (FLogic.GetLocked() && FLogic.Unlock(kvld::SettingValue(kvld::kSysStoreUnlockDigestSetting)))
         SetLocked(false);
     ActionList1Update();
+}
+
+void TfrmComponentStore::btnExportClick()
+{
+    if (!FLogic.GetStore())
+        return;
+    // Written whole or not at all, and a failure is said, not passed over.
+    try {
+        kvld::SaveParamTable(kvld::UserProgramFolder() / "ParamTable.txt",
+                             kvld::ParamTableLines(*FLogic.GetStore(), GetComponentDeductionCalcParamList()));
+    } catch (const std::exception& Error) {
+        kvld::ShowError(Error.what());
+    }
 }
 
 void TfrmComponentStore::BindStore()

@@ -16,6 +16,7 @@ class QPushButton;
 class TThunderDataProvider;
 class TThunderGrid;
 class TfrmInputBox;
+class TfrmRadio;
 class TfrmSysCompProperties;
 
 class TfrmComponentStore : public QDialog {
@@ -34,11 +35,14 @@ public:
     void ActionList1Update();
     // Ctrl+Alt+Backspace (or Ctrl+Alt+U) on the locked system library.
     void Unlock();
+    // "导出代号" (hidden): "ParamTable.txt" into the user's program data folder.
+    void btnExportClick();
 
     TThunderGrid& thgComponentStore() const { return *FGrid; }
     // Runs the loaded property dialog in place of its modal run (tests).
     std::function<int(TfrmSysCompProperties&)> RunProperties;
     std::function<int(TfrmInputBox&)> RunInputBox;
+    std::function<int(TfrmRadio&)> RunRadio;
 
     QAction* actAddFromSysCompStore = nullptr;
     QAction* AcNewItem = nullptr;
@@ -52,6 +56,7 @@ public:
     QAction* actMoveDown = nullptr;
     QAction* AcCopy = nullptr;
     QAction* AcPaste = nullptr;
+    QPushButton* btnExport = nullptr;
     QPushButton* btnExit = nullptr;
     QLineEdit* edtSearch = nullptr;
 

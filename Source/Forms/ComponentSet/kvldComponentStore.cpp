@@ -390,7 +390,7 @@ bool TComponentStore::DeleteItems(int DataRow)
     return changed;
 }
 
-bool TComponentStore::MoveSet(int DataRow, int Delta)
+bool TComponentStore::Move(int DataRow, int Delta)
 {
     const TCaPartsBaseViewItem* item = RowItem(DataRow);
     if (!item || !FStore || item->GetName() == kOther)
@@ -404,6 +404,8 @@ bool TComponentStore::MoveSet(int DataRow, int Delta)
         if (!IsSingleSet(set))
             return false;
     }
+    if (KindOf(item) == rkType)
+        return MoveType(*item, Delta);
     if (!set)
         return false;
     const int from = FStore->IndexOf(set);
@@ -465,10 +467,7 @@ bool TComponentStore::DeleteType(int DataRow)
     auto* kinds = dynamic_cast<TCaSimpleCompBusiType*>(FStore->GetKindTree());
     if (!kinds)
         return false;
-    // The row's names from the discipline down to it.
-    std::vector<std::string> path;
-    for (const TCaPartsBaseViewItem* up = item; up && up != &FView->GetRoot(); up = ItemOf(up->GetOwner()))
-        path.insert(path.begin(), up->GetName());
+    const std::vector<std::string> path = TypePath(*item);
     if (path.size() == 1)
         kinds->DeleteCompSpec(path[0]);
     else if (path.size() == 2)
@@ -494,6 +493,48 @@ bool TComponentStore::Unlock(std::string_view Stored)
         typed.clear();
     }
     return false;
+}
+
+std::vector<std::string> TComponentStore::TypePath(const TCaPartsBaseViewItem& Item) const
+{
+    std::vector<std::string> path;
+    for (const TCaPartsBaseViewItem* up = &Item; up && up != &FView->GetRoot(); up = ItemOf(up->GetOwner()))
+        path.insert(path.begin(), up->GetName());
+    return path;
+}
+
+bool TComponentStore::MoveType(const TCaPartsBaseViewItem& Item, int Delta)
+{
+    auto* kinds = dynamic_cast<TCaSimpleCompBusiType*>(FStore->GetKindTree());
+    const std::vector<std::string> path = TypePath(Item);
+    TCaDefaultBaseItemList* list = nullptr;
+    if (!kinds)
+        return false;
+    if (path.size() == 1) {
+        list = &kinds->GetCompSpecList();
+    } else if (path.size() == 2) {
+        if (TCaCompSpec* spec = kinds->FindCompSpec(path[0]))
+            list = &spec->GetCategoryList();
+    } else if (path.size() == 3) {
+        if (TCaCompCategory* category = kinds->FindCompCategory(path[0], path[1]))
+            list = &category->GetSubClassList();
+    }
+    if (!list)
+        return false;
+    const auto codeAt = [list](int Index) {
+        const TCaBaseItem* entry = BaseItemOf(list->GetItem(Index));
+        return entry ? entry->GetCode() : std::string();
+    };
+    int from = -1;
+    for (int i = 0; i < list->GetCount() && from < 0; ++i)
+        if (codeAt(i) == Item.GetName())
+            from = i;
+    const int to = from + Delta;
+    if (from < 0 || to < 0 || to >= list->GetCount() || codeAt(to) == kOther)
+        return false;
+    list->Move(from, to);
+    SaveStore();
+    return true;
 }
 
 } // namespace kvld

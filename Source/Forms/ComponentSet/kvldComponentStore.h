@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaComponentStore;
 class TCaCompParam;
@@ -71,7 +72,10 @@ public:
     bool CanPaste(int DataRow) const;
     bool Paste(int DataRow);
     bool DeleteItems(int DataRow);
-    bool MoveSet(int DataRow, int Delta);
+    // "向上" (-1) / "向下" (1): a set (or the component standing for it) changes
+    // places with the nearest set of its kind, a type row moves in its list;
+    // "其它" never moves and nothing moves below it.
+    bool Move(int DataRow, int Delta);
     bool NewSubItem(int DataRow);
     bool DeleteType(int DataRow);
     // The system library's unlock: asks until the typed text matches Stored
@@ -94,6 +98,9 @@ private:
     void SaveStore();
     void Inform(const std::string& Text) const;
     bool DeleteObject(TObject* Object);
+    bool MoveType(const TCaPartsBaseViewItem& Item, int Delta);
+    // The row's names from the discipline down to it.
+    std::vector<std::string> TypePath(const TCaPartsBaseViewItem& Item) const;
 
     int FKind = 0;
     bool FLocked = false;

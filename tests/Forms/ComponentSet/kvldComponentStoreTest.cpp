@@ -161,11 +161,26 @@ TEST_F(TComponentStoreLogic, SetsMoveAmongTheirKindAndOtherNeverMoves)
     kvld::test::AddStoreSet(*FStore, "M2墙", "建筑工程", "墙", "砌体墙");
     kvld::test::AddStoreSet(*FStore, "其它", "建筑工程", "墙", "砌体墙");
     FLogic.Rebind();
-    EXPECT_TRUE(FLogic.MoveSet(RowNamed("M2墙"), -1));
+    EXPECT_TRUE(FLogic.Move(RowNamed("M2墙"), -1));
     EXPECT_EQ(SetNames(), (std::vector<std::string>{"M2墙", "M1墙", "其它"}));
-    EXPECT_FALSE(FLogic.MoveSet(RowNamed("M2墙"), -1));
-    EXPECT_FALSE(FLogic.MoveSet(RowNamed("其它"), -1));
+    EXPECT_FALSE(FLogic.Move(RowNamed("M2墙"), -1));
+    EXPECT_FALSE(FLogic.Move(RowNamed("其它"), -1));
     EXPECT_EQ(SetNames(), (std::vector<std::string>{"M2墙", "M1墙", "其它"}));
+
+    kvld::test::AddStoreSet(*FStore, "KL1", "结构工程", "梁", "框架梁");
+    FLogic.Rebind();
+    auto& specs = dynamic_cast<TCaSimpleCompBusiType*>(FStore->GetKindTree())->GetCompSpecList();
+    const auto specNames = [&specs] {
+        std::vector<std::string> names;
+        for (int i = 0; i < specs.GetCount(); ++i)
+            names.push_back(specs.SpecAt(i)->GetCode());
+        return names;
+    };
+    ASSERT_EQ(specNames(), (std::vector<std::string>{"建筑工程", "结构工程", "其它"}));
+    EXPECT_FALSE(FLogic.Move(RowNamed("结构工程"), 1));
+    EXPECT_FALSE(FLogic.Move(RowNamed("其它"), -1));
+    EXPECT_TRUE(FLogic.Move(RowNamed("结构工程"), -1));
+    EXPECT_EQ(specNames(), (std::vector<std::string>{"结构工程", "建筑工程", "其它"}));
 }
 
 TEST_F(TComponentStoreLogic, UnlockAsksAgainAfterAWrongTextAndMatchesTheDigestOnly)
