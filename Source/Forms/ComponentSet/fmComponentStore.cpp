@@ -4,6 +4,7 @@
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Params/unCaDeductionCalcParamList.h"
 #include "BusiModel/Project/unCaPartsTreeView.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Common/kvldPlainTables.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
@@ -72,6 +74,22 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     kvld::BindPropertyGrid(*FGrid, *FProvider,
                            {[](int, const std::string&) { return false; }, [](int, const std::string&) { return true; },
                             [](int, const std::string&, std::vector<std::string>&) { return false; }});
+    FGrid->OnGetCellParams = [this](TThunderGrid*, int, int ARow, const std::string&, TThunderFont& Font,
+                                    QColor& Background) {
+        if (ARow < 1)
+            return;
+        Background = QColor::fromRgb(FLogic.RowColour(ARow, ARow == FGrid->Row()));
+        Font.Color = Qt::black;
+    };
+    popMenu = new QMenu(this);
+    popMenu->setObjectName("popMenu");
+    for (QAction* item : {AcNewItem, AcNewSubItem, AcProperties, AcDeleteItem, actQDDEGuid, AcCopy, AcPaste})
+        popMenu->addAction(item);
+    FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
+        popMenuPopup();
+        popMenu->popup(FGrid->mapToGlobal(At));
+    });
     FGrid->OnAfterSelectCell = [this](TThunderGrid*, int, int, int, int) { ActionList1Update(); };
     FGrid->OnDblClick = [this](auto&&...) { Run(&kvld::TComponentStore::Properties); };
 
@@ -114,6 +132,9 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     };
     FLogic.OnInform = [](const std::string& Text) {
         kvld::Notifier().ShowMessage(kvld::TMessageKind::Information, Text, "提示");
+    };
+    FLogic.OnDeleteCustomShape = [](const std::string& Name, const std::string& Category) {
+        GetParameterizeShapeStore().DeleteCustomShape(Name, Category);
     };
     FLogic.OnChoosePaste = [this] {
         TfrmRadio dialog(this);
@@ -232,6 +253,13 @@ void TfrmComponentStore::Run(bool (kvld::TComponentStore::*Command)(int))
         ActionList1Update();
 }
 
+void TfrmComponentStore::popMenuPopup()
+{
+    const int row = CurrentDataRow();
+    AcCopy->setEnabled(FLogic.CanCopy(row));
+    AcPaste->setEnabled(FLogic.CanPaste(row));
+}
+
 void TfrmComponentStore::ActionList1Update()
 {
     const kvld::TComponentStore::TEnabled enabled = FLogic.Enabled(CurrentDataRow());
@@ -240,6 +268,5 @@ void TfrmComponentStore::ActionList1Update()
     AcNewSubItem->setEnabled(enabled.NewSubItem);
     actDeleteType->setEnabled(enabled.DeleteType);
     AcDeleteItem->setEnabled(!FLogic.GetLocked());
-    AcCopy->setEnabled(!FLogic.GetLocked());
-    AcPaste->setEnabled(FLogic.CanPaste(CurrentDataRow()));
+    popMenuPopup();
 }

@@ -12,6 +12,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class TThunderDataProvider;
 class TThunderGrid;
@@ -33,6 +34,7 @@ public:
     // The data row of the grid's focused row (-1 for none).
     int CurrentDataRow() const;
     void ActionList1Update();
+    void popMenuPopup();
     // Ctrl+Alt+Backspace (or Ctrl+Alt+U) on the locked system library.
     void Unlock();
     // "导出代号" (hidden): "ParamTable.txt" into the user's program data folder.
@@ -56,6 +58,7 @@ public:
     QAction* actMoveDown = nullptr;
     QAction* AcCopy = nullptr;
     QAction* AcPaste = nullptr;
+    QMenu* popMenu = nullptr;
     QPushButton* btnExport = nullptr;
     QPushButton* btnExit = nullptr;
     QLineEdit* edtSearch = nullptr;

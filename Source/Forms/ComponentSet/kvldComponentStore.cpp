@@ -125,6 +125,20 @@ TComponentStore::TEnabled TComponentStore::Enabled(int DataRow) const
     return enabled;
 }
 
+unsigned TComponentStore::RowColour(int GridRow, bool Focused) const
+{
+    const TCaPartsBaseViewItem* item = RowItem(GridRow - 1);
+    if (Focused || (item && item->GetSelected()))
+        return 0xA9B2CA;
+    return GridRow % 2 == 1 ? 0xE8FFFF : 0xFFFFFF;
+}
+
+bool TComponentStore::CanCopy(int DataRow) const
+{
+    const TRowKind kind = KindOf(RowItem(DataRow));
+    return !FLocked && (kind == rkSet || kind == rkComponent);
+}
+
 std::string TComponentStore::DigitizerText(int DataRow) const
 {
     const TCaPartsBaseViewItem* item = RowItem(DataRow);
@@ -305,9 +319,16 @@ bool TComponentStore::DeleteObject(TObject* Object)
         } catch (const std::exception&) {
         }
     };
+    const auto deleteShape = [this](TCaSysComponent* Component) {
+        if (Component && OnDeleteCustomShape && !Component->GetCustomShapeName().empty() &&
+            !Component->GetCompCategory().empty())
+            OnDeleteCustomShape(Component->GetCustomShapeName(), Component->GetCompCategory());
+    };
     if (auto* set = dynamic_cast<TCaSysComponentSet*>(Object)) {
         if (FStore->IndexOf(set) < 0)
             return false;
+        for (int i = 0; i < set->GetCount(); ++i)
+            deleteShape(set->GetComponent(i));
         deleteFile(*set);
         FStore->Remove(set);
         return true;
@@ -318,6 +339,7 @@ bool TComponentStore::DeleteObject(TObject* Object)
     if (auto* set = dynamic_cast<TCaSysComponentSet*>(component->GetOwner())) {
         if (set->IndexOf(component) < 0)
             return false;
+        deleteShape(component);
         set->Remove(component);
         if (set->GetCount() == 0 && FStore->IndexOf(set) >= 0) {
             deleteFile(*set);
@@ -326,6 +348,7 @@ bool TComponentStore::DeleteObject(TObject* Object)
         return true;
     }
     if (auto* parent = dynamic_cast<TCaSysComponent*>(component->GetOwner()); parent && parent->IndexOfChild(component) >= 0) {
+        deleteShape(component);
         parent->RemoveChild(component);
         return true;
     }

@@ -59,6 +59,11 @@ public:
     TCaPartsBaseViewItem* RowItem(int DataRow) const;
     static TRowKind KindOf(const TCaPartsBaseViewItem* Item);
     TEnabled Enabled(int DataRow) const;
+    // The background of a data row as 0xRRGGBB: the focused row and selected
+    // rows $A9B2CA-blue, other odd grid rows light cyan, even rows white.
+    unsigned RowColour(int GridRow, bool Focused) const;
+    // "复制" and "粘贴" of the pop-up menu on the row.
+    bool CanCopy(int DataRow) const;
     // The column "数字化类型": the component's digitizer word, empty on other rows.
     std::string DigitizerText(int DataRow) const;
     // The search text, trimmed; the answer is the row made current: the first
@@ -90,6 +95,8 @@ public:
     std::function<void(const std::string& Text)> OnInform;
     // "粘贴构件": 0 "粘贴", 1 "粘贴为子构件", -1 cancelled.
     std::function<int()> OnChoosePaste;
+    // A deleted component's custom section shape leaves the user's shapes.
+    std::function<void(const std::string& Name, const std::string& Category)> OnDeleteCustomShape;
     // "密码输入框": false when cancelled.
     std::function<bool(std::string& Text)> OnAskPassword;
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -152,8 +153,14 @@ TEST_F(TComponentStoreLogic, DeletionGathersComponentsOnly)
     EXPECT_EQ(FMessages, std::vector<std::string>{"多选时请选择构件类型的对象！"});
     EXPECT_EQ(FStore->GetCount(), 2);
     FLogic.RowItem(RowNamed("砌体墙"))->SetSelected(false);
+    std::vector<std::string> shapes;
+    FLogic.OnDeleteCustomShape = [&shapes](const std::string& Name, const std::string& Category) {
+        shapes.push_back(Name + "/" + Category);
+    };
+    FStore->GetSet(1)->GetFirstComponent()->SetCustomShapeName("异形墙");
     EXPECT_TRUE(FLogic.DeleteItems(RowNamed("M2墙")));
     EXPECT_EQ(SetNames(), std::vector<std::string>{"M1墙"});
+    EXPECT_EQ(shapes, std::vector<std::string>{"异形墙/墙"});
 }
 
 TEST_F(TComponentStoreLogic, SetsMoveAmongTheirKindAndOtherNeverMoves)
@@ -247,6 +254,17 @@ TEST_F(TComponentStoreLogic, DigitizerWordsAndSearch)
     EXPECT_EQ(FLogic.Search(" kl "), 3);
     EXPECT_EQ(FLogic.RowItem(3)->GetName(), "KL1");
     EXPECT_EQ(FLogic.View().GetRowCount(), 4);
+}
+
+TEST_F(TComponentStoreLogic, RowColoursAndCopyOnRows)
+{
+    FLogic.RowItem(1)->SetSelected(true);
+    const std::vector<std::tuple<int, bool, unsigned>> cases{
+        {1, false, 0xE8FFFF}, {3, false, 0xE8FFFF}, {4, false, 0xFFFFFF}, {4, true, 0xA9B2CA}, {2, false, 0xA9B2CA}};
+    for (const auto& [row, focused, colour] : cases)
+        EXPECT_EQ(FLogic.RowColour(row, focused), colour) << row;
+    EXPECT_FALSE(FLogic.CanCopy(RowNamed("墙")));
+    EXPECT_TRUE(FLogic.CanCopy(RowNamed("M1墙")));
 }
 
 } // namespace

@@ -9,12 +9,14 @@
 #include "../ComponentSet/StoreSets.h"
 
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "Forms/Common/fmInputBox.h"
 #include "Forms/ComponentSet/fmComponentStore.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,22 @@ TEST_F(TComponentStoreWindow, SystemLibraryOpensLockedAndShowsPropertiesReadOnly
         Window.AcProperties->trigger();
         EXPECT_TRUE(shown);
         EXPECT_FALSE(Window.Logic().NewItem(row));
+
+        // No unlock password is shipped: any text is wrong and asked again,
+        // until the box is cancelled.
+        std::vector<std::string> titles;
+        Window.RunInputBox = [&](TfrmInputBox& Box) {
+            titles.push_back(Box.windowTitle().toStdString());
+            EXPECT_EQ(Box.edtText->echoMode(), QLineEdit::Password);
+            Box.edtText->setText("quvomb");
+            return static_cast<int>(titles.size() == 1 ? QDialog::Accepted : QDialog::Rejected);
+        };
+        Window.Unlock();
+        EXPECT_EQ(titles, (std::vector<std::string>{"密码输入框", "密码输入框"}));
+        ASSERT_FALSE(FNotifier.FMessages.empty());
+        EXPECT_EQ(FNotifier.FMessages.back().FText, "密码错误，请重新输入！");
+        EXPECT_TRUE(Window.Logic().GetLocked());
+        EXPECT_FALSE(Window.AcNewItem->isEnabled());
     };
     FForm.FindAction("actPartsLibrary")->trigger();
     EXPECT_TRUE(ran);
