@@ -50,6 +50,8 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     actLibManager = action("actLibManager", "导入导出");
     actMoveUp = action("actMoveUp", "向上");
     actMoveDown = action("actMoveDown", "向下");
+    actSaveAll = action("actSaveAll", "全部保存");
+    actSaveAll->setVisible(false);
     AcCopy = action("AcCopy", "复制");
     AcPaste = action("AcPaste", "粘贴");
     layout->addWidget(tools);
@@ -152,6 +154,10 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     hook(AcDeleteItem, &kvld::TComponentStore::DeleteItems);
     hook(AcCopy, &kvld::TComponentStore::Copy);
     hook(AcPaste, &kvld::TComponentStore::Paste);
+    connect(actSaveAll, &QAction::triggered, this, [this] {
+        FLogic.SaveAll();
+        Rebind();
+    });
     connect(actMoveUp, &QAction::triggered, this, [this] {
         if (FLogic.Move(CurrentDataRow(), -1))
             Rebind();

@@ -54,6 +54,7 @@ public:
     QAction* actDeleteType = nullptr;
     QAction* actQDDEGuid = nullptr;
     QAction* actLibManager = nullptr;
+    QAction* actSaveAll = nullptr;
     QAction* actMoveUp = nullptr;
     QAction* actMoveDown = nullptr;
     QAction* AcCopy = nullptr;

@@ -182,6 +182,16 @@ void TComponentStore::SaveStore()
         FStore->Save();
 }
 
+void TComponentStore::SaveAll()
+{
+    if (!FStore)
+        return;
+    for (int i = 0; i < FStore->GetCount(); ++i)
+        if (TCaSysComponentSet* set = FStore->GetSet(i))
+            set->SetModified(true);
+    SaveStore();
+}
+
 void TComponentStore::Inform(const std::string& Text) const
 {
     if (OnInform)

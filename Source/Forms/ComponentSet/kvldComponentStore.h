@@ -82,6 +82,8 @@ public:
     // "其它" never moves and nothing moves below it.
     bool Move(int DataRow, int Delta);
     bool NewSubItem(int DataRow);
+    // "全部保存" (hidden): every set file rewritten.
+    void SaveAll();
     bool DeleteType(int DataRow);
     // The system library's unlock: asks until the typed text matches Stored
     // (a salted digest; an empty one matches nothing) or the user cancels.

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -265,6 +267,14 @@ TEST_F(TComponentStoreLogic, RowColoursAndCopyOnRows)
         EXPECT_EQ(FLogic.RowColour(row, focused), colour) << row;
     EXPECT_FALSE(FLogic.CanCopy(RowNamed("墙")));
     EXPECT_TRUE(FLogic.CanCopy(RowNamed("M1墙")));
+}
+
+TEST_F(TComponentStoreLogic, SaveAllRewritesTheLibrary)
+{
+    FLogic.SaveAll();
+    std::ifstream in(FStore->GetFileFolder() / FStore->GetStorageFileName(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(text.find("M1墙"), std::string::npos);
 }
 
 } // namespace
