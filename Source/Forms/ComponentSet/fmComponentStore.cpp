@@ -158,14 +158,8 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
         FLogic.SaveAll();
         Rebind();
     });
-    connect(actMoveUp, &QAction::triggered, this, [this] {
-        if (FLogic.Move(CurrentDataRow(), -1))
-            Rebind();
-    });
-    connect(actMoveDown, &QAction::triggered, this, [this] {
-        if (FLogic.Move(CurrentDataRow(), 1))
-            Rebind();
-    });
+    connect(actMoveUp, &QAction::triggered, this, [this] { Move(-1); });
+    connect(actMoveDown, &QAction::triggered, this, [this] { Move(1); });
     hook(AcNewSubItem, &kvld::TComponentStore::NewSubItem);
     hook(actDeleteType, &kvld::TComponentStore::DeleteType);
     // Not there yet: the archive, bill guide and system-store commands stay
@@ -257,6 +251,26 @@ void TfrmComponentStore::Run(bool (kvld::TComponentStore::*Command)(int))
         Rebind();
     else
         ActionList1Update();
+}
+
+void TfrmComponentStore::Move(int Delta)
+{
+    const int row = CurrentDataRow();
+    const TCaPartsBaseViewItem* item = FLogic.RowItem(row);
+    if (!item)
+        return;
+    const std::string name = item->GetName();
+    if (!FLogic.Move(row, Delta))
+        return;
+    Rebind();
+    // The moved row stays current.
+    for (int i = 0; i < FLogic.View().GetRowCount(); ++i)
+        if (FLogic.RowItem(i)->GetName() == name) {
+            FGrid->SetRow(FGrid->DataRowToGridRow(i));
+            break;
+        }
+    FGrid->setFocus();
+    ActionList1Update();
 }
 
 void TfrmComponentStore::popMenuPopup()

@@ -67,6 +67,8 @@ public:
 private:
     void Rebind();
     void Run(bool (kvld::TComponentStore::*Command)(int));
+    // "向上" / "向下", the moved row kept current.
+    void Move(int Delta);
 
     kvld::TComponentStore FLogic;
     std::unique_ptr<TThunderDataProvider> FProvider;
