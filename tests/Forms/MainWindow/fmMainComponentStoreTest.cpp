@@ -1,7 +1,8 @@
 // "系统构件库" and "自定义构件库" through the real main window: the manager
 // opens on the library of its kind, a set of one component is that
-// component's row, and the locked system library opens a component's
-// property dialog with its type fields read-only.
+// component's row, the locked system library opens a component's property
+// dialog with its type fields read-only and refuses a wrong unlock text, and
+// the custom library copies, pastes and deletes a set from its tool bar.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -79,17 +80,48 @@ TEST_F(TComponentStoreWindow, SystemLibraryOpensLockedAndShowsPropertiesReadOnly
     EXPECT_EQ(FSet->GetCount(), 1);
 }
 
-TEST_F(TComponentStoreWindow, CustomLibraryOpensUnlocked)
+TEST_F(TComponentStoreWindow, CustomLibraryCopiesPastesAndDeletesThroughItsToolBar)
 {
+    TCaComponentStore& custom = kvld::CustomComponentStore();
+    const std::string folder = custom.GetStoreFolder();
+    custom.SetStoreFolder(FDir.Path() / "custom");
+    TCaSysComponentSet* mine = kvld::test::AddStoreSet(custom, "我的墙", "建筑工程", "墙", "砌体墙", false, ctCustomStore);
+    mine->GetFirstComponent()->ChangeName("墙A");
+    auto* second = kvld::NewObject<TCaSysComponent>();
+    second->ChangeName("墙B");
+    mine->Add(second);
     bool ran = false;
     FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
         ran = true;
         EXPECT_EQ(Window.windowTitle().toStdString(), "自定义构件库");
         EXPECT_FALSE(Window.Logic().GetLocked());
-        EXPECT_EQ(Window.Logic().GetStore(), &kvld::CustomComponentStore());
+        EXPECT_EQ(Window.Logic().GetStore(), &custom);
+        TThunderGrid& grid = Window.thgComponentStore();
+        const auto select = [&](const std::string& Name) {
+            const std::vector<std::string> rows = GridRows(grid, {"Name"});
+            const auto at = std::find(rows.begin(), rows.end(), Name);
+            ASSERT_NE(at, rows.end()) << Name;
+            grid.SetRow(grid.DataRowToGridRow(static_cast<int>(at - rows.begin())));
+        };
+        select("我的墙");
+        Window.AcCopy->trigger();
+        Window.popMenuPopup();
+        ASSERT_TRUE(Window.AcPaste->isEnabled());
+        Window.AcPaste->trigger();
+        std::vector<std::string> rows = GridRows(grid, {"Name"});
+        EXPECT_NE(std::find(rows.begin(), rows.end(), "我的墙[1]"), rows.end());
+        EXPECT_GE(custom.IndexOfSetName("我的墙[1]"), 0);
+
+        select("我的墙[1]");
+        Window.AcDeleteItem->trigger();
+        EXPECT_LT(custom.IndexOfSetName("我的墙[1]"), 0);
+        rows = GridRows(grid, {"Name"});
+        EXPECT_EQ(std::find(rows.begin(), rows.end(), "我的墙[1]"), rows.end());
     };
     FForm.FindAction("actUserPartsLibrary")->trigger();
     EXPECT_TRUE(ran);
+    custom.Remove(mine);
+    custom.SetStoreFolder(folder);
 }
 
 } // namespace
