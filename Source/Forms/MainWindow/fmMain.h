@@ -833,6 +833,14 @@ public:
     // Run the dialogs in place of their modal runs (tests).
     std::function<void(class TfmCmpColorEditor&)> RunColorEditor;
     std::function<void(class TFrmExImport&)> RunExImport;
+    // ---- "系统构件库" and "自定义构件库" (fmMainComponentStore.cpp) ----
+public:
+    // The store manager on the system (1) or custom (2) library, shown
+    // modally and freed.
+    void actPartsLibraryExecute();
+    void actUserPartsLibraryExecute();
+    // Runs the bound manager in place of its modal run (tests).
+    std::function<void(class TfrmComponentStore&)> RunComponentStore;
     // ---- The project component list "构件表" and "层次设置" (fmMainEstimating.cpp) ----
 public:
     class TfrmEstimating* GetEstimatingForm() const;

@@ -239,6 +239,8 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actSysPrecision", &TfrmMain::actSysPrecisionExecute},
         {"actColorList", &TfrmMain::actColorListExecute},
         {"actExImportCompSet", &TfrmMain::actExImportCompSetExecute},
+        {"actPartsLibrary", &TfrmMain::actPartsLibraryExecute},
+        {"actUserPartsLibrary", &TfrmMain::actUserPartsLibraryExecute},
         {"actEstimatingForm", &TfrmMain::actEstimatingFormExecute},
         {"actProjectStruAllo", &TfrmMain::actProjectStruAlloExecute},
         {"actSetComputeRule", &TfrmMain::actSetComputeRuleExecute},

@@ -12,6 +12,9 @@ inline constexpr std::string_view kSettingsCipherKeySetting = "SettingsCipherKey
 // The about box's product title and web address (none by default).
 inline constexpr std::string_view kAboutTitleSetting = "AboutTitle";
 inline constexpr std::string_view kAboutWebsiteSetting = "AboutWebsite";
+// The salted digest of the system component library's unlock password: the
+// password itself is never kept.
+inline constexpr std::string_view kSysStoreUnlockDigestSetting = "SysStoreUnlockDigest";
 
 // The setting's value, or its default when none is stored; empty for an unknown name.
 std::string SettingValue(std::string_view Name);

@@ -45,8 +45,6 @@ const std::map<std::string_view, std::string_view> kWaitingActions = {
     {"actAxisLineClip", "轴网定义窗口"},
     {"actChangeInSertPoint", "轴网定义窗口"},
     {"actDelAssAxisNet", "轴网定义窗口"},
-    {"actPartsLibrary", "系统构件库"},
-    {"actUserPartsLibrary", "自定义构件库"},
     {"board.actBatchModifyBoard", "批量修改板厚"},
     {"board.actCopy", "复制"},
     {"board.actDisposeBroadInGirder", "按梁中线生成板"},

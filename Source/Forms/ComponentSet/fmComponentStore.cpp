@@ -1,0 +1,292 @@
+#include "Forms/ComponentSet/fmComponentStore.h"
+
+#include "BusiModel/ComponentSets/unCaSysComponent.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "BusiModel/Params/unCaDeductionCalcParamList.h"
+#include "BusiModel/Project/unCaPartsTreeView.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
+#include "Forms/Common/fmInputBox.h"
+#include "Forms/Common/fmRadio.h"
+#include "Forms/Common/kvldPlainTables.h"
+#include "Forms/ComponentSet/fmSysCompProperties.h"
+#include "Forms/ComponentSet/fmSysCompSetPicture.h"
+#include "Forms/ComponentSet/kvldParamTableExport.h"
+#include "Forms/Properties/kvldPropertyGrids.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Core/kvldAppFolders.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldSettings.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/kvldMessageFormPlan.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <exception>
+
+TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
+    : QDialog(Parent), FProvider(std::make_unique<TThunderDataProvider>())
+{
+    setObjectName("frmComponentStore");
+    setWindowTitle("构件库");
+    auto* layout = new QVBoxLayout(this);
+    auto* tools = new QToolBar(this);
+    const auto action = [&](const char* Name, const char* Caption) { return kvld::AddToolAction(*tools, Name, Caption); };
+    actAddFromSysCompStore = action("actAddFromSysCompStore", "系统构件");
+    actAddFromSysCompStore->setToolTip("从系统构件库中添加");
+    AcNewItem = action("AcNewItem", "新构件");
+    AcNewSubItem = action("AcNewSubItem", "新子构件");
+    AcProperties = action("AcProperties", "属性");
+    AcDeleteItem = action("AcDeleteItem", "删除构件");
+    actDeleteType = action("actDeleteType", "删除类型");
+    actQDDEGuid = action("actQDDEGuid", "清单指引");
+    actLibManager = action("actLibManager", "导入导出");
+    actMoveUp = action("actMoveUp", "向上");
+    actMoveDown = action("actMoveDown", "向下");
+    actSaveAll = action("actSaveAll", "全部保存");
+    actSaveAll->setVisible(false);
+    AcCopy = action("AcCopy", "复制");
+    AcPaste = action("AcPaste", "粘贴");
+    layout->addWidget(tools);
+
+    FGrid = new TThunderGrid(this);
+    FGrid->setObjectName("thgComponentStore");
+    layout->addWidget(FGrid, 1);
+    kvld::AddGridColumns(*FGrid, {{"Name", "名称", 435}, {"DigitizerType", "数字化类型", 98}});
+    kvld::AddProviderFields(*FProvider, {"Name", "DigitizerType"});
+    FProvider->OnGetProviderRowDataObjLayer = [this](TThunderDataProvider*, int ARow, int& Layer) {
+        Layer = kvld::TComponentStore::RowLayer(FLogic.View().GetRowObject(ARow), Layer);
+    };
+    FProvider->OnGetProviderText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                          std::string& Value, int& HRValue) {
+        if (FieldName != "DigitizerType")
+            return;
+        Value = FLogic.DigitizerText(ARow);
+        HRValue = 0;
+    };
+    FLogic.View().SetDataProvider(FProvider.get());
+    FProvider->SetDataView(&FLogic.View());
+    kvld::BindPropertyGrid(*FGrid, *FProvider,
+                           {[](int, const std::string&) { return false; }, [](int, const std::string&) { return true; },
+                            [](int, const std::string&, std::vector<std::string>&) { return false; }});
+    FGrid->OnGetCellParams = [this](TThunderGrid*, int, int ARow, const std::string&, TThunderFont& Font,
+                                    QColor& Background) {
+        if (ARow < 1)
+            return;
+        Background = QColor::fromRgb(FLogic.RowColour(ARow, ARow == FGrid->Row()));
+        Font.Color = Qt::black;
+    };
+    popMenu = new QMenu(this);
+    popMenu->setObjectName("popMenu");
+    for (QAction* item : {AcNewItem, AcNewSubItem, AcProperties, AcDeleteItem, actQDDEGuid, AcCopy, AcPaste})
+        popMenu->addAction(item);
+    FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
+        popMenuPopup();
+        popMenu->popup(FGrid->mapToGlobal(At));
+    });
+    FGrid->OnAfterSelectCell = [this](TThunderGrid*, int, int, int, int) { ActionList1Update(); };
+    FGrid->OnDblClick = [this](auto&&...) { Run(&kvld::TComponentStore::Properties); };
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel("本界面所有操作都会自动保存，不可撤消。", this), 1);
+    bottom->addWidget(new QLabel("搜索：", this));
+    edtSearch = new QLineEdit(this);
+    edtSearch->setObjectName("edtSearch");
+    bottom->addWidget(edtSearch);
+    btnExport = kvld::NewHintButton("btnExport", "导出代号", "", this);
+    btnExport->setVisible(false);
+    bottom->addWidget(btnExport);
+    connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
+    btnExit = kvld::NewHintButton("btnExit", "退出", "", this);
+    bottom->addWidget(btnExit);
+    layout->addLayout(bottom);
+    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edtSearch, &QLineEdit::textChanged, this, [this](const QString& Text) {
+        const int row = FLogic.Search(Text.toStdString());
+        Rebind();
+        if (row >= 0)
+            FGrid->SetRow(FGrid->DataRowToGridRow(row));
+    });
+
+    FLogic.OnEditComponent = [this](TCaSysComponent& Component, TCaCompParam& Buffer) {
+        TfrmSysCompProperties dialog(this);
+        dialog.SetCopyBuffer(&Buffer);
+        if (!dialog.LoadComponent(&Component))
+            return false;
+        return (RunProperties ? RunProperties(dialog) : dialog.exec()) == QDialog::Accepted;
+    };
+    FLogic.OnEditSet = [this](TCaSysComponentSet& Set, bool Editable) {
+        TfrmSysCompSetPicture dialog(this);
+        dialog.Setup(&Set);
+        dialog.SetEditable(Editable);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    FLogic.OnConfirm = [](const std::string& Text) {
+        return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "确认");
+    };
+    FLogic.OnInform = [](const std::string& Text) {
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Information, Text, "提示");
+    };
+    FLogic.OnDeleteCustomShape = [](const std::string& Name, const std::string& Category) {
+        GetParameterizeShapeStore().DeleteCustomShape(Name, Category);
+    };
+    FLogic.OnChoosePaste = [this] {
+        TfrmRadio dialog(this);
+        dialog.setWindowTitle("粘贴构件");
+        dialog.SetGroupCaption("粘贴选项");
+        dialog.SetItems({"粘贴", "粘贴为子构件"});
+        dialog.SetItemIndex(0);
+        return (RunRadio ? RunRadio(dialog) : dialog.exec()) == kvld::mrYes ? dialog.ItemIndex() : -1;
+    };
+    const auto hook = [this](QAction* Action, bool (kvld::TComponentStore::*Command)(int)) {
+        connect(Action, &QAction::triggered, this, [this, Command] { Run(Command); });
+    };
+    hook(AcNewItem, &kvld::TComponentStore::NewItem);
+    hook(AcProperties, &kvld::TComponentStore::Properties);
+    hook(AcDeleteItem, &kvld::TComponentStore::DeleteItems);
+    hook(AcCopy, &kvld::TComponentStore::Copy);
+    hook(AcPaste, &kvld::TComponentStore::Paste);
+    connect(actSaveAll, &QAction::triggered, this, [this] {
+        FLogic.SaveAll();
+        Rebind();
+    });
+    connect(actMoveUp, &QAction::triggered, this, [this] { Move(-1); });
+    connect(actMoveDown, &QAction::triggered, this, [this] { Move(1); });
+    hook(AcNewSubItem, &kvld::TComponentStore::NewSubItem);
+    hook(actDeleteType, &kvld::TComponentStore::DeleteType);
+    // Not there yet: the archive, bill guide and system-store commands stay
+    // closed rather than act half-way.
+    for (QAction* waiting : {actQDDEGuid, actLibManager, actAddFromSysCompStore})
+        waiting->setVisible(false);
+    FLogic.OnAskPassword = [this](std::string& Text) {
+        TfrmInputBox box(this);
+        box.Setup("密码输入框", "请输入解锁密码", "", "");
+        box.edtText->setEchoMode(QLineEdit::Password);
+        if ((RunInputBox ? RunInputBox(box) : box.exec()) != QDialog::Accepted)
+            return false;
+        Text = box.edtText->text().toStdString();
+        return true;
+    };
+    // Many X servers take Ctrl+Alt+Backspace for themselves: a second chord
+    // opens the same box.
+    for (const char* chord : {"Ctrl+Alt+Backspace", "Ctrl+Alt+U"}) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(chord)), this);
+        connect(shortcut, &QShortcut::activated, this, [this] { Unlock(); });
+    }
+}
+
+TfrmComponentStore::~TfrmComponentStore() = default;
+
+void TfrmComponentStore::SetStoreKind(int Kind, TCaComponentStore* Store)
+{
+    FLogic.SetStoreKind(Kind, Store);
+    setWindowTitle(QString::fromStdString(FLogic.GetCaption()));
+    SetLocked(FLogic.GetLocked());
+}
+
+void TfrmComponentStore::SetLocked(bool Value)
+{
+    FLogic.SetLocked(Value);
+    for (QAction* action : {AcNewItem, AcDeleteItem, AcCopy, AcPaste})
+        action->setEnabled(!Value);
+}
+
+void TfrmComponentStore::Unlock()
+{
+    if (FLogic.GetLocked() && FLogic.Unlock(kvld::SettingValue(kvld::kSysStoreUnlockDigestSetting)))
+        SetLocked(false);
+    ActionList1Update();
+}
+
+void TfrmComponentStore::btnExportClick()
+{
+    if (!FLogic.GetStore())
+        return;
+    // Written whole or not at all, and a failure is said, not passed over.
+    try {
+        kvld::SaveParamTable(kvld::UserProgramFolder() / "ParamTable.txt",
+                             kvld::ParamTableLines(*FLogic.GetStore(), GetComponentDeductionCalcParamList()));
+    } catch (const std::exception& Error) {
+        kvld::ShowError(Error.what());
+    }
+}
+
+void TfrmComponentStore::BindStore()
+{
+    FLogic.BindStore();
+    FProvider->DataBind();
+    FGrid->RefreshView();
+    FGrid->SetRow(FGrid->DataRowToGridRow(0));
+    ActionList1Update();
+}
+
+void TfrmComponentStore::Rebind()
+{
+    FLogic.Rebind();
+    FProvider->DataBind();
+    FGrid->RefreshView();
+    ActionList1Update();
+}
+
+int TfrmComponentStore::CurrentDataRow() const
+{
+    const int row = FGrid->GridRowToDataRow(FGrid->Row());
+    return row >= 0 && row < FLogic.View().GetRowCount() ? row : -1;
+}
+
+void TfrmComponentStore::Run(bool (kvld::TComponentStore::*Command)(int))
+{
+    const int row = CurrentDataRow();
+    if (row < 0)
+        return;
+    if ((FLogic.*Command)(row))
+        Rebind();
+    else
+        ActionList1Update();
+}
+
+void TfrmComponentStore::Move(int Delta)
+{
+    const int row = CurrentDataRow();
+    const TCaPartsBaseViewItem* item = FLogic.RowItem(row);
+    if (!item)
+        return;
+    const std::string name = item->GetName();
+    if (!FLogic.Move(row, Delta))
+        return;
+    Rebind();
+    // The moved row stays current.
+    for (int i = 0; i < FLogic.View().GetRowCount(); ++i)
+        if (FLogic.RowItem(i)->GetName() == name) {
+            FGrid->SetRow(FGrid->DataRowToGridRow(i));
+            break;
+        }
+    FGrid->setFocus();
+    ActionList1Update();
+}
+
+void TfrmComponentStore::popMenuPopup()
+{
+    const int row = CurrentDataRow();
+    AcCopy->setEnabled(FLogic.CanCopy(row));
+    AcPaste->setEnabled(FLogic.CanPaste(row));
+}
+
+void TfrmComponentStore::ActionList1Update()
+{
+    const kvld::TComponentStore::TEnabled enabled = FLogic.Enabled(CurrentDataRow());
+    AcNewItem->setEnabled(enabled.NewItem);
+    AcProperties->setEnabled(enabled.Properties);
+    AcNewSubItem->setEnabled(enabled.NewSubItem);
+    actDeleteType->setEnabled(enabled.DeleteType);
+    AcDeleteItem->setEnabled(!FLogic.GetLocked());
+    popMenuPopup();
+}

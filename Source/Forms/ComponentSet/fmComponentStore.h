@@ -1,0 +1,76 @@
+#pragma once
+// The component store manager "系统构件库" / "自定义构件库": the library as a
+// tree grid with its tool bar and pop-up commands. What it decides lives in
+// kvld::TComponentStore.
+#include "Forms/ComponentSet/kvldComponentStore.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class TThunderDataProvider;
+class TThunderGrid;
+class TfrmInputBox;
+class TfrmRadio;
+class TfrmSysCompProperties;
+
+class TfrmComponentStore : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmComponentStore(QWidget* Parent = nullptr);
+    ~TfrmComponentStore() override;
+
+    kvld::TComponentStore& Logic() { return FLogic; }
+    void SetStoreKind(int Kind, TCaComponentStore* Store = nullptr);
+    void BindStore();
+    void SetLocked(bool Value);
+    // The data row of the grid's focused row (-1 for none).
+    int CurrentDataRow() const;
+    void ActionList1Update();
+    void popMenuPopup();
+    // Ctrl+Alt+Backspace (or Ctrl+Alt+U) on the locked system library.
+    void Unlock();
+    // "导出代号" (hidden): "ParamTable.txt" into the user's program data folder.
+    void btnExportClick();
+
+    TThunderGrid& thgComponentStore() const { return *FGrid; }
+    // Runs the loaded property dialog in place of its modal run (tests).
+    std::function<int(TfrmSysCompProperties&)> RunProperties;
+    std::function<int(TfrmInputBox&)> RunInputBox;
+    std::function<int(TfrmRadio&)> RunRadio;
+
+    QAction* actAddFromSysCompStore = nullptr;
+    QAction* AcNewItem = nullptr;
+    QAction* AcNewSubItem = nullptr;
+    QAction* AcProperties = nullptr;
+    QAction* AcDeleteItem = nullptr;
+    QAction* actDeleteType = nullptr;
+    QAction* actQDDEGuid = nullptr;
+    QAction* actLibManager = nullptr;
+    QAction* actSaveAll = nullptr;
+    QAction* actMoveUp = nullptr;
+    QAction* actMoveDown = nullptr;
+    QAction* AcCopy = nullptr;
+    QAction* AcPaste = nullptr;
+    QMenu* popMenu = nullptr;
+    QPushButton* btnExport = nullptr;
+    QPushButton* btnExit = nullptr;
+    QLineEdit* edtSearch = nullptr;
+
+private:
+    void Rebind();
+    void Run(bool (kvld::TComponentStore::*Command)(int));
+    // "向上" / "向下", the moved row kept current.
+    void Move(int Delta);
+
+    kvld::TComponentStore FLogic;
+    std::unique_ptr<TThunderDataProvider> FProvider;
+    TThunderGrid* FGrid = nullptr;
+};

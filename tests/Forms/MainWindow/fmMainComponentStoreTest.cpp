@@ -1,0 +1,127 @@
+// "系统构件库" and "自定义构件库" through the real main window: the manager
+// opens on the library of its kind, a set of one component is that
+// component's row, the locked system library opens a component's property
+// dialog with its type fields read-only and refuses a wrong unlock text, and
+// the custom library copies, pastes and deletes a set from its tool bar.
+#include "Forms/MainWindow/fmMain.h"
+
+#include "MainWindowScene.h"
+
+#include "../ComponentSet/StoreSets.h"
+
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "Forms/Common/fmInputBox.h"
+#include "Forms/ComponentSet/fmComponentStore.h"
+#include "Forms/ComponentSet/fmSysCompProperties.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TComponentStoreWindow : kvld::test::TMainWindowScene {
+    TComponentStoreWindow()
+    {
+        FSet = kvld::test::AddStoreSet(kvld::SystemComponentStore(), "M1墙", "建筑工程", "墙", "砌体墙");
+    }
+    ~TComponentStoreWindow() override { kvld::SystemComponentStore().Remove(FSet); }
+    TCaSysComponentSet* FSet = nullptr;
+};
+
+TEST_F(TComponentStoreWindow, SystemLibraryOpensLockedAndShowsPropertiesReadOnly)
+{
+    bool ran = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ran = true;
+        EXPECT_EQ(Window.windowTitle().toStdString(), "系统构件库");
+        EXPECT_TRUE(Window.Logic().GetLocked());
+        EXPECT_FALSE(Window.AcNewItem->isEnabled());
+        EXPECT_FALSE(Window.AcDeleteItem->isEnabled());
+        const std::vector<std::string> rows = GridRows(Window.thgComponentStore(), {"Name"});
+        const auto at = std::find(rows.begin(), rows.end(), "M1墙");
+        ASSERT_NE(at, rows.end());
+        const int row = static_cast<int>(at - rows.begin());
+        EXPECT_EQ(Window.Logic().KindOf(Window.Logic().RowItem(row)), kvld::TComponentStore::rkComponent);
+        Window.thgComponentStore().SetRow(Window.thgComponentStore().DataRowToGridRow(row));
+        bool shown = false;
+        Window.RunProperties = [&](TfrmSysCompProperties& Dialog) {
+            shown = true;
+            EXPECT_EQ(Dialog.cbbCategory->currentText().toStdString(), "墙");
+            EXPECT_FALSE(Dialog.cbbSpec->isEnabled());
+            EXPECT_FALSE(Dialog.cbbSubClass->isEnabled());
+            return static_cast<int>(QDialog::Rejected);
+        };
+        Window.AcProperties->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(Window.Logic().NewItem(row));
+
+        // No unlock password is shipped: any text is wrong and asked again,
+        // until the box is cancelled.
+        std::vector<std::string> titles;
+        Window.RunInputBox = [&](TfrmInputBox& Box) {
+            titles.push_back(Box.windowTitle().toStdString());
+            EXPECT_EQ(Box.edtText->echoMode(), QLineEdit::Password);
+            Box.edtText->setText("quvomb");
+            return static_cast<int>(titles.size() == 1 ? QDialog::Accepted : QDialog::Rejected);
+        };
+        Window.Unlock();
+        EXPECT_EQ(titles, (std::vector<std::string>{"密码输入框", "密码输入框"}));
+        ASSERT_FALSE(FNotifier.FMessages.empty());
+        EXPECT_EQ(FNotifier.FMessages.back().FText, "密码错误，请重新输入！");
+        EXPECT_TRUE(Window.Logic().GetLocked());
+        EXPECT_FALSE(Window.AcNewItem->isEnabled());
+    };
+    FForm.FindAction("actPartsLibrary")->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(FSet->GetCount(), 1);
+}
+
+TEST_F(TComponentStoreWindow, CustomLibraryCopiesPastesAndDeletesThroughItsToolBar)
+{
+    TCaComponentStore& custom = kvld::CustomComponentStore();
+    const std::string folder = custom.GetStoreFolder();
+    custom.SetStoreFolder(FDir.Path() / "custom");
+    TCaSysComponentSet* mine = kvld::test::AddStoreSet(custom, "我的墙", "建筑工程", "墙", "砌体墙", false, ctCustomStore);
+    mine->GetFirstComponent()->ChangeName("墙A");
+    auto* second = kvld::NewObject<TCaSysComponent>();
+    second->ChangeName("墙B");
+    mine->Add(second);
+    bool ran = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ran = true;
+        EXPECT_EQ(Window.windowTitle().toStdString(), "自定义构件库");
+        EXPECT_FALSE(Window.Logic().GetLocked());
+        EXPECT_EQ(Window.Logic().GetStore(), &custom);
+        TThunderGrid& grid = Window.thgComponentStore();
+        const auto select = [&](const std::string& Name) {
+            const std::vector<std::string> rows = GridRows(grid, {"Name"});
+            const auto at = std::find(rows.begin(), rows.end(), Name);
+            ASSERT_NE(at, rows.end()) << Name;
+            grid.SetRow(grid.DataRowToGridRow(static_cast<int>(at - rows.begin())));
+        };
+        select("我的墙");
+        Window.AcCopy->trigger();
+        Window.popMenuPopup();
+        ASSERT_TRUE(Window.AcPaste->isEnabled());
+        Window.AcPaste->trigger();
+        std::vector<std::string> rows = GridRows(grid, {"Name"});
+        EXPECT_NE(std::find(rows.begin(), rows.end(), "我的墙[1]"), rows.end());
+        EXPECT_GE(custom.IndexOfSetName("我的墙[1]"), 0);
+
+        select("我的墙[1]");
+        Window.AcDeleteItem->trigger();
+        EXPECT_LT(custom.IndexOfSetName("我的墙[1]"), 0);
+        rows = GridRows(grid, {"Name"});
+        EXPECT_EQ(std::find(rows.begin(), rows.end(), "我的墙[1]"), rows.end());
+    };
+    FForm.FindAction("actUserPartsLibrary")->trigger();
+    EXPECT_TRUE(ran);
+    custom.Remove(mine);
+    custom.SetStoreFolder(folder);
+}
+
+} // namespace
