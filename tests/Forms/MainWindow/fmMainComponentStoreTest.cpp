@@ -59,21 +59,21 @@ TEST_F(TComponentStoreWindow, SystemLibraryOpensLockedAndShowsPropertiesReadOnly
         EXPECT_TRUE(shown);
         EXPECT_FALSE(Window.Logic().NewItem(row));
 
-        // No unlock password is shipped: any text is wrong and asked again,
-        // until the box is cancelled.
+        // A wrong text is refused and asked again; the default password
+        // unlocks the library.
         std::vector<std::string> titles;
         Window.RunInputBox = [&](TfrmInputBox& Box) {
             titles.push_back(Box.windowTitle().toStdString());
             EXPECT_EQ(Box.edtText->echoMode(), QLineEdit::Password);
-            Box.edtText->setText("quvomb");
-            return static_cast<int>(titles.size() == 1 ? QDialog::Accepted : QDialog::Rejected);
+            Box.edtText->setText(titles.size() == 1 ? "quvomc" : " quvomb ");
+            return static_cast<int>(QDialog::Accepted);
         };
         Window.Unlock();
         EXPECT_EQ(titles, (std::vector<std::string>{"密码输入框", "密码输入框"}));
         ASSERT_FALSE(FNotifier.FMessages.empty());
         EXPECT_EQ(FNotifier.FMessages.back().FText, "密码错误，请重新输入！");
-        EXPECT_TRUE(Window.Logic().GetLocked());
-        EXPECT_FALSE(Window.AcNewItem->isEnabled());
+        EXPECT_FALSE(Window.Logic().GetLocked());
+        EXPECT_TRUE(Window.AcDeleteItem->isEnabled());
     };
     FForm.FindAction("actPartsLibrary")->trigger();
     EXPECT_TRUE(ran);

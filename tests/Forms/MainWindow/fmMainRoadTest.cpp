@@ -1116,7 +1116,7 @@ TEST_F(TUserRoad, AMirrorThatDeletesItsSourceCountsWhatTheSheetShowsThroughUndoA
     FNotifier.FMessages.clear();
     store.SetStrictPages(true);
 
-    const Texts two{"砼柱 模板面积:9.6m2 / 体积:0.96m3", "KZ1(C30 , 400mm X 400mm) 模板面积:9.6m2 / 体积:0.96m3"};
+    const Texts two{"砼柱 清单模板:9.6m2 / 体积:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"};
     // The board's painting brings its actions up to date with the selection.
     View()->grab();
     Trigger("actFlipCopyObjects");
