@@ -2,6 +2,10 @@
 
 #include "StoreSets.h"
 
+#include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
+#include "BusiModel/Foundation/unCaGuidItem.h"
+#include "BusiModel/Statistics/unCaSysCompSummary.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,4 +63,27 @@ TEST(AddSystemSetsTest, APickedSetBecomesACustomCopyAndASameNameIsAsked)
         // The system store keeps its sets.
         EXPECT_EQ(SetNames(*system), (std::vector<std::string>{"墙", "板"}));
     }
+}
+
+TEST(AddSystemSetsTest, TheCustomSummaryOfAnAddedComponentTakesTheSystemGuide)
+{
+    auto system = kvld::MakeObject<TCaComponentStore>();
+    auto custom = kvld::MakeObject<TCaComponentStore>();
+    TCaSysComponentSet* wall = AddStoreSet(*system, "墙", "建筑工程", "墙", "砖墙");
+    TCaSysCompSummary* from = system->GetSummaryList().AddFor(wall->GetFirstComponent());
+    ASSERT_NE(from, nullptr);
+    auto* guide = kvld::NewObject<TCaGuidItem>();
+    guide->SetListCode("010401003");
+    from->GetGuidItemList().Add(guide);
+    // The custom library's own entry for a component of that name and kind;
+    // the copy is named "墙[1]", the guide still follows the picked component.
+    TCaSysComponentSet* twin = AddStoreSet(*custom, "墙", "建筑工程", "墙", "砖墙");
+    TCaSysCompSummary* to = custom->GetSummaryList().AddFor(twin->GetFirstComponent());
+    ASSERT_NE(to, nullptr);
+    ASSERT_EQ(to->GetGuidItemList().GetCount(), 0);
+
+    EXPECT_EQ(kvld::AddSystemSets(*custom, *system, {wall}, [](const std::string&) { return TSameNameChoice::AutoName; }), 1);
+    ASSERT_EQ(to->GetGuidItemList().GetCount(), 1);
+    EXPECT_EQ(to->GetGuidItemList().GetGuidItem(0)->GetListCode(), "010401003");
+    EXPECT_NE(to->GetGuidItemList().GetGuidItem(0), guide);
 }
