@@ -43,17 +43,17 @@ void TImportSysComp::Bind(TCaComponentStore& Store)
     FStore = &Store;
     FRoot = TCaImportTreeViewItem{"系统构件库", &Store, TCaImportTreeViewItem::ikStore, "", "", "", {}};
     if (const auto* kinds = dynamic_cast<const TCaSimpleCompBusiType*>(Store.GetKindTree())) {
-        TStringList specs;
-        kinds->GetCompSpecNames(specs);
-        for (const std::string& spec : Names(specs)) {
-            TCaImportTreeViewItem& specNode = FRoot.Children.emplace_back(MakeNode(FRoot, spec, TCaImportTreeViewItem::ikSpec));
+        TStringList specialties;
+        kinds->GetCompSpecNames(specialties);
+        for (const std::string& specialty : Names(specialties)) {
+            TCaImportTreeViewItem& specNode = FRoot.Children.emplace_back(MakeNode(FRoot, specialty, TCaImportTreeViewItem::ikSpec));
             TStringList categories;
-            kinds->GetCompCategoryNames(spec, categories);
+            kinds->GetCompCategoryNames(specialty, categories);
             for (const std::string& category : Names(categories)) {
                 TCaImportTreeViewItem& categoryNode =
                     specNode.Children.emplace_back(MakeNode(specNode, category, TCaImportTreeViewItem::ikCategory));
                 TStringList subClasses;
-                kinds->GetCompSubClassNamesIn(spec, category, subClasses);
+                kinds->GetCompSubClassNamesIn(specialty, category, subClasses);
                 for (const std::string& subClass : Names(subClasses))
                     categoryNode.Children.push_back(MakeNode(categoryNode, subClass, TCaImportTreeViewItem::ikSubClass));
             }
