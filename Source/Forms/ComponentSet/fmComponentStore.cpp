@@ -1,5 +1,6 @@
 #include "Forms/ComponentSet/fmComponentStore.h"
 
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Params/unCaDeductionCalcParamList.h"
@@ -8,6 +9,7 @@
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Common/kvldPlainTables.h"
+#include "Forms/ComponentSet/fmImportSysComp.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
 #include "Forms/ComponentSet/fmSysCompSetPicture.h"
 #include "Forms/ComponentSet/kvldParamTableExport.h"
@@ -18,8 +20,10 @@
 #include "Platform/Core/kvldSettings.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
+#include "Platform/Ui/unCaMessageShowEx.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,9 +166,22 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     connect(actMoveDown, &QAction::triggered, this, [this] { Move(1); });
     hook(AcNewSubItem, &kvld::TComponentStore::NewSubItem);
     hook(actDeleteType, &kvld::TComponentStore::DeleteType);
-    // Not there yet: the archive, bill guide and system-store commands stay
-    // closed rather than act half-way.
-    for (QAction* waiting : {actQDDEGuid, actLibManager, actAddFromSysCompStore})
+    connect(actAddFromSysCompStore, &QAction::triggered, this, [this] { AddFromSysCompStore(); });
+    FLogic.OnAskSameName = [this](const std::string& Name) {
+        auto box = CreateMessageFormEx("[" + Name + "]存在同名构件，请选择下列操作", kvld::TMsgDlgType::mtConfirmation,
+                                       {kvld::TMsgDlgBtn::mbYes, kvld::TMsgDlgBtn::mbNo, kvld::TMsgDlgBtn::mbCancel},
+                                       this, kvld::TMsgDlgBtn::mbYes);
+        // These two captions belong to this question only.
+        box->Button(kvld::TMsgDlgBtn::mbYes)->setText("覆盖(&O)");
+        box->Button(kvld::TMsgDlgBtn::mbNo)->setText("自动命名(&R)");
+        const int answer = RunMessageForm ? RunMessageForm(*box) : box->ShowModal();
+        return answer == kvld::mrYes  ? kvld::TSameNameChoice::Overwrite
+               : answer == kvld::mrNo ? kvld::TSameNameChoice::AutoName
+                                      : kvld::TSameNameChoice::Cancel;
+    };
+    // Not there yet: the archive and bill guide commands stay closed rather
+    // than act half-way.
+    for (QAction* waiting : {actQDDEGuid, actLibManager})
         waiting->setVisible(false);
     FLogic.OnAskPassword = [this](std::string& Text) {
         TfrmInputBox box(this);
@@ -188,8 +205,32 @@ TfrmComponentStore::~TfrmComponentStore() = default;
 void TfrmComponentStore::SetStoreKind(int Kind, TCaComponentStore* Store)
 {
     FLogic.SetStoreKind(Kind, Store);
+    actAddFromSysCompStore->setVisible(FLogic.GetStoreKind() == 2);
     setWindowTitle(QString::fromStdString(FLogic.GetCaption()));
     SetLocked(FLogic.GetLocked());
+}
+
+void TfrmComponentStore::AddFromSysCompStore()
+{
+    if (FLogic.GetStoreKind() != 2)
+        return;
+    TfrmImportSysComp chooser(this);
+    chooser.Setup();
+    if ((RunImportSysComp ? RunImportSysComp(chooser) : chooser.exec()) != QDialog::Accepted)
+        return;
+    std::vector<TCaSysComponentSet*> picked;
+    chooser.GetCheckedSets(picked);
+    {
+        // The hourglass while the sets are copied, back even when a copy throws.
+        struct THourglass {
+            THourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+            ~THourglass() { QApplication::restoreOverrideCursor(); }
+            THourglass(const THourglass&) = delete;
+            THourglass& operator=(const THourglass&) = delete;
+        } hourglass;
+        FLogic.AddFromSysCompStore(kvld::SystemComponentStore(), picked);
+    }
+    Rebind();
 }
 
 void TfrmComponentStore::SetLocked(bool Value)

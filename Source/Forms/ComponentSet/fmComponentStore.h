@@ -16,6 +16,8 @@ class QMenu;
 class QPushButton;
 class TThunderDataProvider;
 class TThunderGrid;
+class TMessageFormEx;
+class TfrmImportSysComp;
 class TfrmInputBox;
 class TfrmRadio;
 class TfrmSysCompProperties;
@@ -45,6 +47,8 @@ public:
     std::function<int(TfrmSysCompProperties&)> RunProperties;
     std::function<int(TfrmInputBox&)> RunInputBox;
     std::function<int(TfrmRadio&)> RunRadio;
+    std::function<int(TfrmImportSysComp&)> RunImportSysComp;
+    std::function<int(TMessageFormEx&)> RunMessageForm;
 
     QAction* actAddFromSysCompStore = nullptr;
     QAction* AcNewItem = nullptr;
@@ -66,6 +70,8 @@ public:
 
 private:
     void Rebind();
+    // "系统构件": the chooser on the system library, the ticked sets copied in.
+    void AddFromSysCompStore();
     void Run(bool (kvld::TComponentStore::*Command)(int));
     // "向上" / "向下", the moved row kept current.
     void Move(int Delta);

@@ -182,6 +182,15 @@ void TComponentStore::SaveStore()
         FStore->Save();
 }
 
+int TComponentStore::AddFromSysCompStore(TCaComponentStore& System, const std::vector<TCaSysComponentSet*>& Picked)
+{
+    if (FKind != 2 || !FStore)
+        return 0;
+    const int added = AddSystemSets(*FStore, System, Picked, OnAskSameName);
+    SaveStore();
+    return added;
+}
+
 void TComponentStore::SaveAll()
 {
     if (!FStore)

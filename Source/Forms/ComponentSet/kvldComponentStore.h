@@ -4,6 +4,8 @@
 // with a set of one component folded into that component's row, which
 // commands are open on a row, and the commands themselves. Every command that
 // changes the library saves it at once: the manager keeps no undo history.
+#include "Forms/ComponentSet/kvldAddSystemSets.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +87,9 @@ public:
     // "全部保存" (hidden): every set file rewritten.
     void SaveAll();
     bool DeleteType(int DataRow);
+    // "系统构件" of the custom library: the picked system sets copied in, the
+    // grid rebuilt and the library saved. The number of sets added.
+    int AddFromSysCompStore(TCaComponentStore& System, const std::vector<TCaSysComponentSet*>& Picked);
     // The system library's unlock: asks until the typed text matches Stored
     // (a salted digest; an empty one matches nothing) or the user cancels.
     bool Unlock(std::string_view Stored);
@@ -99,6 +104,8 @@ public:
     std::function<int()> OnChoosePaste;
     // A deleted component's custom section shape leaves the user's shapes.
     std::function<void(const std::string& Name, const std::string& Category)> OnDeleteCustomShape;
+    // "[" name "]存在同名构件，请选择下列操作".
+    std::function<TSameNameChoice(const std::string& Name)> OnAskSameName;
     // "密码输入框": false when cancelled.
     std::function<bool(std::string& Text)> OnAskPassword;
 

@@ -12,10 +12,17 @@
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/ComponentSet/fmComponentStore.h"
+#include "Forms/ComponentSet/fmImportSysComp.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/unCaMessageShowEx.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -122,6 +129,77 @@ TEST_F(TComponentStoreWindow, CustomLibraryCopiesPastesAndDeletesThroughItsToolB
     EXPECT_TRUE(ran);
     custom.Remove(mine);
     custom.SetStoreFolder(folder);
+}
+
+TEST_F(TComponentStoreWindow, CustomLibraryAddsTheTickedSystemSetsAskingOnASameName)
+{
+    TCaComponentStore& custom = kvld::CustomComponentStore();
+    const std::string folder = custom.GetStoreFolder();
+    custom.SetStoreFolder(FDir.Path() / "custom");
+    TCaSysComponentSet* mine = kvld::test::AddStoreSet(custom, "M1墙", "建筑工程", "墙", "砌体墙", true, ctCustomStore);
+    bool ran = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ran = true;
+        ASSERT_TRUE(Window.actAddFromSysCompStore->isVisible());
+        int runs = 0;
+        Window.RunImportSysComp = [&](TfrmImportSysComp& Chooser) -> int {
+            ++runs;
+            EXPECT_EQ(Chooser.windowTitle().toStdString(), "选择构件");
+            EXPECT_EQ(Chooser.tvStoreView->currentItem()->text(0).toStdString(), "系统构件库");
+            EXPECT_EQ(Chooser.lstCompSet->count(), kvld::SystemComponentStore().GetCount());
+            for (int i = 0; i < Chooser.lstCompSet->count(); ++i)
+                EXPECT_EQ(Chooser.lstCompSet->item(i)->checkState(), Qt::Checked);
+            EXPECT_TRUE(Chooser.chkSelect->isChecked());
+            // Nothing ticked: refused with a message.
+            Chooser.chkSelect->click();
+            EXPECT_EQ(Chooser.lstCompSet->item(0)->checkState(), Qt::Unchecked);
+            Chooser.btnOk->click();
+            EXPECT_FALSE(Chooser.result() == QDialog::Accepted);
+            EXPECT_EQ(FNotifier.FMessages.empty() ? "" : FNotifier.FMessages.back().FText, "请选择要添加的系统构件分类！");
+            // Tick the test set only; the box follows.
+            const QList<QListWidgetItem*> found = Chooser.lstCompSet->findItems("M1墙", Qt::MatchExactly);
+            EXPECT_EQ(found.size(), 1);
+            if (found.empty())
+                return QDialog::Rejected;
+            found.front()->setCheckState(Qt::Checked);
+            EXPECT_EQ(Chooser.chkSelect->isChecked(), Chooser.lstCompSet->count() == 1);
+            Chooser.btnOk->click();
+            EXPECT_EQ(Chooser.result(), QDialog::Accepted);
+            return Chooser.result();
+        };
+        std::vector<std::string> questions;
+        Window.RunMessageForm = [&](TMessageFormEx& Box) {
+            questions.push_back(Box.MessageLabel()->text().toStdString());
+            EXPECT_EQ(Box.Button(kvld::TMsgDlgBtn::mbYes)->text().toStdString(), "覆盖(&O)");
+            EXPECT_EQ(Box.Button(kvld::TMsgDlgBtn::mbNo)->text().toStdString(), "自动命名(&R)");
+            return kvld::mrNo;
+        };
+        Window.actAddFromSysCompStore->trigger();
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(questions, (std::vector<std::string>{"[M1墙]存在同名构件，请选择下列操作"}));
+        const int added = custom.IndexOfSetName("M1墙[1]");
+        ASSERT_GE(added, 0);
+        EXPECT_EQ(custom.GetSet(added)->GetCount(), 1);
+        EXPECT_EQ(custom.GetSet(added)->GetCompSetSoure(), ctCustomStore);
+        const std::vector<std::string> rows = GridRows(Window.thgComponentStore(), {"Name"});
+        EXPECT_NE(std::find(rows.begin(), rows.end(), "M1墙[1]"), rows.end());
+        custom.Remove(custom.GetSet(added));
+    };
+    FForm.FindAction("actUserPartsLibrary")->trigger();
+    EXPECT_TRUE(ran);
+    custom.Remove(mine);
+    custom.SetStoreFolder(folder);
+}
+
+TEST_F(TComponentStoreWindow, SystemLibraryOffersNoSystemSets)
+{
+    bool ran = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ran = true;
+        EXPECT_FALSE(Window.actAddFromSysCompStore->isVisible());
+    };
+    FForm.FindAction("actPartsLibrary")->trigger();
+    EXPECT_TRUE(ran);
 }
 
 } // namespace
