@@ -1,0 +1,105 @@
+// A rectangular pillar drawn on a sheet, rendered through the registered
+// render classes: a closed prism of its section widened by 2 mm, 5 mm longer
+// at each end, lifted by the floors between its range's first storey and the
+// storey drawn.
+#include "BusiModel/View3D/kvldRenderClasses.h"
+#include "BusiModel/View3D/unCa3DObjectRenderFactory.h"
+#include "BusiModel/View3D/unCaBase3DObjectRender.h"
+
+#include "BusiModel/ComponentSets/BluePrintComponentScene.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/Statistics/DrawnKinds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+struct TPillarScene : ::testing::Test {
+    kvld::test::TProjectScene FScene;
+    TCaBluePrint* FSheet = FScene.AddSheet({1});
+    TCaComponent* FPillar = nullptr;
+
+    TPillarScene() { kvld::RegisterRenderClasses(); }
+    ~TPillarScene() override { kvld::UnregisterRenderClasses(); }
+
+    // A concrete pillar of the default 400 x 400 section from 0 to 3 m, placed
+    // at (1000, 2000), its storey numbered FloorNo and 3000 mm high.
+    void Place(const char* FloorNo)
+    {
+        TCaProject& project = FScene.FProject;
+        const kvld::test::TDrawnKind kind{"KZ1", "柱", "砼柱", nullptr, "面", "面积", "Area", {},
+                                          {{"顶标高", "3", "m"}, {"底标高", "0", "m"}}};
+        TCaBluePrintComponent* placed = kvld::test::AddDrawnKind(project, kind);
+        placed->SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
+        TCaBaseFloor* storey = project.GetFloorList()->FloorAt(1);
+        storey->SetFloorNo(FloorNo);
+        storey->SetHeight(3000);
+        FSheet->SetFloorIDPath(storey->GetIDPath());
+        FPillar = placed->GetFloorComponent(0);
+        FPillar->SetCompFloorIDPath(storey->GetIDPath());
+        kvld::test::DrawOnSheet(*FSheet, *placed, kvld::GraphicClassOf<TCaShapeArea>(),
+                                {{1000, 2000}});
+        ASSERT_EQ(FPillar->Calculate(), 0);
+    }
+};
+
+} // namespace
+
+TEST_F(TPillarScene, RectangularPillarIsAClosedPrismAtItsStorey)
+{
+    const struct {
+        const char* FloorNo;
+        const char* Drawn;
+        double Lift;
+    } cases[] = {{"2", "2", 0}, {"3-6", "5", 6000}, {"B2-B1", "-1", 3000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.FloorNo);
+        Place(c.FloorNo);
+        TCaBase3DObjectRender* render =
+            kvld::Get3DObjectRenderList().Find("柱", "砼柱", "TCaRectangleParameterizeShape");
+        ASSERT_NE(render, nullptr);
+        render->CentreX = 1000;
+        render->CentreY = 1000;
+        kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+        render->Render(FPillar, root, c.Drawn, nullptr, FSheet);
+        ASSERT_EQ(root.GetChildCount(), 1);
+        const kvld::TSceneNode& pillar = root.GetChild(0);
+        // Scene units are 100 mm; the prism hangs from 5 mm above the top.
+        EXPECT_DOUBLE_EQ(pillar.Position.X, 0);
+        EXPECT_DOUBLE_EQ(pillar.Position.Z, 10);
+        EXPECT_NEAR(pillar.Position.Y, (3005 + c.Lift) / 100, 1e-9);
+        EXPECT_NEAR(kvld::GetMeshVolume(pillar.Mesh), 4.04 * 4.04 * 30.1, 1e-6) << "closed, outward faces";
+        double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
+        double west = low, east = high;
+        for (const kvld::TPoint3D& v : pillar.Mesh.Vertices) {
+            low = std::min(low, v.Y);
+            high = std::max(high, v.Y);
+            west = std::min(west, v.X);
+            east = std::max(east, v.X);
+        }
+        EXPECT_NEAR(high, 0, 1e-9);
+        EXPECT_NEAR(low, -30.1, 1e-9);
+        EXPECT_NEAR(west, -2.02, 1e-9);
+        EXPECT_NEAR(east, 2.02, 1e-9);
+        EXPECT_EQ(pillar.MaterialName, FPillar->GetFloorName() + ";柱;砼柱;KZ1");
+    }
+}
+
+TEST_F(TPillarScene, RegistrationKeepsEveryPillarSubClass)
+{
+    for (const auto& [category, subClass] :
+         {std::pair{"柱", "砼柱"}, {"柱", "构造柱"}, {"柱", "石柱"}, {"柱", "砖柱"}, {"墙", "暗柱"}})
+        EXPECT_NE(kvld::Get3DObjectRenderList().FindExact(category, subClass, "矩形"), nullptr) << subClass;
+    const int count = kvld::Get3DObjectRenderFactory().Count();
+    kvld::RegisterRenderClasses();
+    EXPECT_EQ(kvld::Get3DObjectRenderFactory().Count(), count) << "registered once";
+    kvld::UnregisterRenderClasses();
+    EXPECT_EQ(kvld::Get3DObjectRenderFactory().IndexOf("TCaConcretPillar_Rectangle"), -1);
+    kvld::RegisterRenderClasses();
+}
