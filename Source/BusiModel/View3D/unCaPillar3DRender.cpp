@@ -62,16 +62,11 @@ void TCaConcretPillar_Rectangle::BuildShape(kvld::TSceneNode& Obj)
     TCaDigitizerShape* shape = Component->GetDrawnShape();
     if (!shape)
         return;
-    TArrayGPointF ring = kvld::OffsetOutline(shape->GetOutlinePoints(), 2);
+    const TArrayGPointF ring = kvld::OffsetOutline(shape->GetOutlinePoints(), 2);
     if (ring.size() < 3)
         return;
-    if (!IsPolygonCounterClockwise(ring.data(), static_cast<int>(ring.size())))
-        std::reverse(ring.begin(), ring.end());
-    TArrayPoint3D top;
-    top.reserve(ring.size());
-    for (const GPointF& p : ring)
-        top.push_back({p.X - Obj.Position.X, p.Y - Obj.Position.Z, 0});
     TCaCustom3DHedraSolid solid;
     solid.LengthScale = &ToScene;
-    solid.BuildPrism(top, Obj.Mesh, TopElevation - BottomElevation + 10);
+    solid.BuildPrism(CounterClockwiseContour(ring, Obj.Position.X, Obj.Position.Z), Obj.Mesh,
+                     TopElevation - BottomElevation + 10);
 }

@@ -1,10 +1,12 @@
-// A rectangular pillar drawn on a sheet, rendered through the registered
-// render classes: a closed prism of its section widened by 2 mm, 5 mm longer
-// at each end, lifted by the floors between its range's first storey and the
-// storey drawn.
+// Pillars and slabs drawn on a sheet, rendered through the registered render
+// classes: a pillar is a closed prism of its section widened by 2 mm, 5 mm
+// longer at each end, lifted by the floors between its range's first storey
+// and the storey drawn; each added piece of a slab is a prism from 4 mm below
+// its top, holed by the not-added shapes that touch it.
 #include "BusiModel/View3D/kvldRenderClasses.h"
 #include "BusiModel/View3D/unCa3DObjectRenderFactory.h"
 #include "BusiModel/View3D/unCaBase3DObjectRender.h"
+#include "BusiModel/View3D/unCaBoard3DRender.h"
 
 #include "BusiModel/ComponentSets/BluePrintComponentScene.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
@@ -28,21 +30,29 @@ struct TPillarScene : ::testing::Test {
     TPillarScene() { kvld::RegisterRenderClasses(); }
     ~TPillarScene() override { kvld::UnregisterRenderClasses(); }
 
+    // A component of the kind from Bottom to Top (mm) on the sheet's storey.
+    TCaBluePrintComponent* PlaceKind(const char* Name, const char* Category, const char* SubClass, const char* Top,
+                                     const char* Bottom)
+    {
+        const kvld::test::TDrawnKind kind{Name, Category, SubClass, nullptr, "面", "面积", "Area", {},
+                                          {{"顶标高", Top, "mm"}, {"底标高", Bottom, "mm"}}};
+        TCaBluePrintComponent* placed = kvld::test::AddDrawnKind(FScene.FProject, kind);
+        TCaBaseFloor* storey = FScene.FProject.GetFloorList()->FloorAt(1);
+        FSheet->SetFloorIDPath(storey->GetIDPath());
+        placed->GetFloorComponent(0)->SetCompFloorIDPath(storey->GetIDPath());
+        return placed;
+    }
+
     // A concrete pillar of the default 400 x 400 section from 0 to 3 m, placed
     // at (1000, 2000), its storey numbered FloorNo and 3000 mm high.
     void Place(const char* FloorNo)
     {
-        TCaProject& project = FScene.FProject;
-        const kvld::test::TDrawnKind kind{"KZ1", "柱", "砼柱", nullptr, "面", "面积", "Area", {},
-                                          {{"顶标高", "3", "m"}, {"底标高", "0", "m"}}};
-        TCaBluePrintComponent* placed = kvld::test::AddDrawnKind(project, kind);
-        placed->SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
-        TCaBaseFloor* storey = project.GetFloorList()->FloorAt(1);
+        TCaBaseFloor* storey = FScene.FProject.GetFloorList()->FloorAt(1);
         storey->SetFloorNo(FloorNo);
         storey->SetHeight(3000);
-        FSheet->SetFloorIDPath(storey->GetIDPath());
+        TCaBluePrintComponent* placed = PlaceKind("KZ1", "柱", "砼柱", "3000", "0");
+        placed->SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
         FPillar = placed->GetFloorComponent(0);
-        FPillar->SetCompFloorIDPath(storey->GetIDPath());
         kvld::test::DrawOnSheet(*FSheet, *placed, kvld::GraphicClassOf<TCaShapeArea>(),
                                 {{1000, 2000}});
         ASSERT_EQ(FPillar->Calculate(), 0);
@@ -102,4 +112,38 @@ TEST_F(TPillarScene, RegistrationKeepsEveryPillarSubClass)
     kvld::UnregisterRenderClasses();
     EXPECT_EQ(kvld::Get3DObjectRenderFactory().IndexOf("TCaConcretPillar_Rectangle"), -1);
     kvld::RegisterRenderClasses();
+}
+
+TEST_F(TPillarScene, SlabPiecesArePrismsHoledByTheShapesTheyDoNotAdd)
+{
+    TCaBluePrintComponent* placed = PlaceKind("B1", "板", "现浇板", "3000", "2880");
+    const auto draw = [&](double X0, double Y0, double X1, double Y1) {
+        return kvld::test::DrawOnSheet(*FSheet, *placed, kvld::GraphicClassOf<TCaShapeArea>(),
+                                       {{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}});
+    };
+    draw(0, 0, 4000, 3000);
+    draw(5000, 0, 8000, 3000);
+    // One hole inside the first piece, one that only touches the second's edge.
+    for (TCaDigitizerShape* cut : {draw(1000, 1000, 2000, 2000), draw(8000, 1000, 9000, 2000)})
+        dynamic_cast<TCaSectionShape&>(*cut->GetSectionShapeObject()).SetIsAdded(false);
+    TCaComponent* slab = placed->GetFloorComponent(0);
+    ASSERT_EQ(slab->Calculate(), 0);
+    TCaBase3DObjectRender* render = kvld::Get3DObjectRenderList().Find("板", "现浇板", "");
+    ASSERT_NE(render, nullptr);
+    kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+    render->Render(slab, root, "2", nullptr, FSheet);
+    ASSERT_EQ(root.GetChildCount(), 2);
+    auto* board = dynamic_cast<TCaConcretBoard*>(render);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->HolePolygons.size(), 1U) << "the second piece's edge is touched";
+    EXPECT_NEAR(kvld::GetMeshVolume(root.GetChild(0).Mesh), (40 * 30 - 10 * 10) * 1.16, 1e-6) << "holed";
+    for (int i = 0; i < 2; ++i) {
+        const kvld::TSceneNode& piece = root.GetChild(i);
+        // From 2996 mm down to 2880 mm.
+        EXPECT_NEAR(piece.Position.Y, 29.96, 1e-9);
+        double low = 0;
+        for (const kvld::TPoint3D& v : piece.Mesh.Vertices)
+            low = std::min(low, v.Y);
+        EXPECT_NEAR(low, -1.16, 1e-9) << i;
+    }
 }
