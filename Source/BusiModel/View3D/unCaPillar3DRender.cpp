@@ -2,13 +2,11 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
-#include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/LineArea/kvldOutlineMeasures.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/View3D/unCaCustom3DHedraSolid.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace {

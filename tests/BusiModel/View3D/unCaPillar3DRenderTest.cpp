@@ -22,13 +22,13 @@
 
 namespace {
 
-struct TPillarScene : ::testing::Test {
+struct TDrawnRenderScene : ::testing::Test {
     kvld::test::TProjectScene FScene;
     TCaBluePrint* FSheet = FScene.AddSheet({1});
     TCaComponent* FPillar = nullptr;
 
-    TPillarScene() { kvld::RegisterRenderClasses(); }
-    ~TPillarScene() override { kvld::UnregisterRenderClasses(); }
+    TDrawnRenderScene() { kvld::RegisterRenderClasses(); }
+    ~TDrawnRenderScene() override { kvld::UnregisterRenderClasses(); }
 
     // A component of the kind from Bottom to Top (mm) on the sheet's storey.
     TCaBluePrintComponent* PlaceKind(const char* Name, const char* Category, const char* SubClass, const char* Top,
@@ -61,7 +61,7 @@ struct TPillarScene : ::testing::Test {
 
 } // namespace
 
-TEST_F(TPillarScene, RectangularPillarIsAClosedPrismAtItsStorey)
+TEST_F(TDrawnRenderScene, RectangularPillarIsAClosedPrismAtItsStorey)
 {
     const struct {
         const char* FloorNo;
@@ -101,7 +101,7 @@ TEST_F(TPillarScene, RectangularPillarIsAClosedPrismAtItsStorey)
     }
 }
 
-TEST_F(TPillarScene, RegistrationKeepsEveryPillarSubClass)
+TEST_F(TDrawnRenderScene, RegistrationKeepsEveryPillarSubClass)
 {
     for (const auto& [category, subClass] :
          {std::pair{"柱", "砼柱"}, {"柱", "构造柱"}, {"柱", "石柱"}, {"柱", "砖柱"}, {"墙", "暗柱"}})
@@ -114,7 +114,7 @@ TEST_F(TPillarScene, RegistrationKeepsEveryPillarSubClass)
     kvld::RegisterRenderClasses();
 }
 
-TEST_F(TPillarScene, SlabPiecesArePrismsHoledByTheShapesTheyDoNotAdd)
+TEST_F(TDrawnRenderScene, SlabPiecesArePrismsHoledByTheShapesTheyDoNotAdd)
 {
     TCaBluePrintComponent* placed = PlaceKind("B1", "板", "现浇板", "3000", "2880");
     const auto draw = [&](double X0, double Y0, double X1, double Y1) {
