@@ -5,6 +5,7 @@
 #include "BusiModel/Reports/unCaBaseReportDataAdapter.h"
 #include "BusiModel/Reports/unCaReportDataAdapters.h"
 #include "BusiModel/Reports/unCaSteelAnchorDataAdapter.h"
+#include "BusiModel/View3D/kvldRenderClasses.h"
 #include "Platform/Graphics/unCaSteelLevelIcon.h"
 
 namespace kvld {
@@ -18,6 +19,7 @@ std::unique_ptr<TAppContext> StartSystemData(const std::filesystem::path& Progra
     RegisterCommandClasses();
     RegisterSteelAnchorReportClasses();
     RegisterReportDataAdapterClasses();
+    RegisterRenderClasses();
     SteelLevelIcons().Fill(ReportTemplateFolder() / "钢筋工程");
     if (OnStep)
         OnStep("classes registered");
@@ -79,6 +81,7 @@ void StopSystemData(std::unique_ptr<TAppContext>& Context)
 {
     UnregisterSteelAnchorReportClasses();
     UnregisterReportDataAdapterClasses();
+    UnregisterRenderClasses();
     SteelLevelIcons().Clear();
     UnregisterCommandClasses();
     Context.reset();

@@ -7,6 +7,7 @@
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Params/unCaAtlasStore.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/View3D/unCa3DObjectRenderFactory.h"
 #include "Library/Rules/unOption.h"
 #include "support/SuiteContext.h"
 
@@ -28,6 +29,8 @@ TEST(SystemData, StartReadsTheStoresAndRegistersTheClassesStopFreesThem)
                              "TCaRadialLineAxis", "TCaArcLineAxis", "TCaAtlasParam"})
         EXPECT_NE(TCaBaseItemFactory::GetInstance().FindClass(name), nullptr) << name;
     EXPECT_GE(GetCommandFactory().IndexOf("TCaDeleteHangSteelShapeCommand"), 0);
+    // The 3D view's render classes, before anything asks for the render list.
+    EXPECT_GE(Get3DObjectRenderFactory().IndexOf("TCaConcretPillar_Rectangle"), 0);
     // The option lists of the shipped tables.
     const TOption* floors = GetGlobalOptionList()->FindOption("楼层性质列表");
     ASSERT_NE(floors, nullptr);

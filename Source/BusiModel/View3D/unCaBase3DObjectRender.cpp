@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/View3D/unCa3DObjectBoolOper.h"
 #include "Platform/Core/kvldNumText.h"
@@ -64,6 +65,17 @@ GPointF TCaBase3DObjectRender::OutlineCentre(const TArrayGPointF& Points)
         maxY = std::max(maxY, p.Y);
     }
     return {(minX + maxX) / 2, (minY + maxY) / 2};
+}
+
+std::vector<kvld::TPoint3D> TCaBase3DObjectRender::CounterClockwiseContour(TArrayGPointF Ring, double X, double Y)
+{
+    if (!IsPolygonCounterClockwise(Ring.data(), static_cast<int>(Ring.size())))
+        std::reverse(Ring.begin(), Ring.end());
+    std::vector<kvld::TPoint3D> contour;
+    contour.reserve(Ring.size());
+    for (const GPointF& p : Ring)
+        contour.push_back({p.X - X, p.Y - Y, 0});
+    return contour;
 }
 
 ICaComponentParameterizeShape* TCaBase3DObjectRender::GetParamShapeIntf(TObject* Component)

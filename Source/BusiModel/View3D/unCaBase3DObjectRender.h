@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TCaBluePrint;
 class TCaComponent;
@@ -38,6 +39,9 @@ public:
     // box; fewer: (0, 0).
     static GPointF OutlineCentre(const TArrayGPointF& Points);
     static double ToScene(double L) { return L / 100; }
+    // The ring's points counter-clockwise, relative to (X, Y), at height 0:
+    // the contour of a prism hanging from its object's position.
+    static std::vector<kvld::TPoint3D> CounterClockwiseContour(TArrayGPointF Ring, double X, double Y);
     GPointF RelativeToCentre(double X, double Y) const { return {X - CentreX, Y - CentreY}; }
 
     double CentreX = 0;
