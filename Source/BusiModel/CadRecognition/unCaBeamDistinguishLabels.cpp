@@ -10,6 +10,7 @@
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Platform/Core/kvldNumText.h"
+#include "BusiModel/Cad/kvldCadBoxCentre.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,7 @@ bool IsNumbersOnly(const std::string& Text)
     return true;
 }
 
-GPointF BoxCentre(const kvld::cad::TCadBox& Box) { return {(Box.Left + Box.Right) / 2, (Box.Top + Box.Bottom) / 2}; }
+using kvld::cad::BoxCentre;
 
 bool SameRotation(double A, double B) { return std::abs(A - B) <= 1; }
 

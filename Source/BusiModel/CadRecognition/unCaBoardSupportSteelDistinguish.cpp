@@ -5,6 +5,7 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "BusiModel/Cad/kvldCadBoxCentre.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,7 @@ double NearestPointDistance(const GPointF& P, const std::vector<GPointF>& Points
     return nearest;
 }
 
-GPointF BoxCentre(const kvld::cad::TCadBox& Box) { return {(Box.Left + Box.Right) / 2, (Box.Bottom + Box.Top) / 2}; }
+using kvld::cad::BoxCentre;
 
 // The text is turned as the segment runs, its direction folded into [0, 180].
 bool TurnedAlong(const TCadEntity& Text, const GLineSeg& Segment)

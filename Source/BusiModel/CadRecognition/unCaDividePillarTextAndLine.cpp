@@ -2,6 +2,7 @@
 
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Cad/kvldCadBoxCentre.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ namespace {
 
 constexpr double kInsideTolerance = 1e-6;
 
-GPointF BoxCentre(const kvld::cad::TCadBox& Box) { return {(Box.Left + Box.Right) / 2, (Box.Top + Box.Bottom) / 2}; }
+using kvld::cad::BoxCentre;
 
 bool StrictlyInside(const TArrayGPointF& Polygon, const GPointF& Point)
 {

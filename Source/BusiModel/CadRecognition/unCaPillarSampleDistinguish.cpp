@@ -7,6 +7,7 @@
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "BusiModel/Cad/kvldCadBoxCentre.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ const std::string& LayerName(const kvld::cad::TCadDocument& Document, const TCad
                : none;
 }
 
-GPointF BoxCentre(const kvld::cad::TCadBox& Box) { return {(Box.Left + Box.Right) / 2, (Box.Bottom + Box.Top) / 2}; }
+using kvld::cad::BoxCentre;
 
 } // namespace
 

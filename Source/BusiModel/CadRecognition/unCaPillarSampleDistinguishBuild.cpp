@@ -7,6 +7,7 @@
 #include "BusiModel/Steel/unCaBaseSteelAnalysis.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "Platform/Core/kvldNumText.h"
+#include "BusiModel/Cad/kvldCadBoxCentre.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ constexpr double kTolerance = 1e-6;
 constexpr const char* kPillarCategory = "柱";
 constexpr const char* kConcretePillar = "砼柱";
 
-GPointF BoxCentre(const TCadBox& Box) { return {(Box.Left + Box.Right) / 2, (Box.Bottom + Box.Top) / 2}; }
+using kvld::cad::BoxCentre;
 double Distance(GPointF A, GPointF B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
 double Length(const GLineSeg& S) { return Distance(S.P0, S.P1); }
 

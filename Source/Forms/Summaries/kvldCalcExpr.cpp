@@ -273,22 +273,10 @@ void TCalcExpr::ChooseLayout(int Index)
 {
     if (!FProject || !FLayouts.SelectAt(Index))
         return;
-    if (FLayouts.Text() != kCustomLayout) {
-        FMode = FLayouts.Text();
+    if (ChooseLayoutColumns(FLayouts, FMode, ChooseColumns, FResultNames.Items, FDisplayColumns, kDefaultLayout))
         Rebuild();
-        return;
-    }
-    const auto chosen = ChooseColumns ? ChooseColumns(FResultNames.Items, FDisplayColumns) : std::nullopt;
-    if (!chosen) {
-        FLayouts.Select(FMode);
+    else
         RowsChanged();
-        return;
-    }
-    FDisplayColumns = *chosen;
-    FLayouts.Items = {kDefaultLayout, kDynamicLayout, kCustomLayout};
-    FMode = kDynamicLayout;
-    FLayouts.Select(FMode);
-    Rebuild();
 }
 
 void TCalcExpr::ApplyFilter(const TFilterCondList* Conditions)

@@ -50,9 +50,7 @@ public:
     // After every rebuild and refresh of the grids' rows.
     std::function<void()> OnRowsChanged;
     TChooseLevels ChooseLevels;
-    std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Names,
-                                                          const std::vector<std::string>& Current)>
-        ChooseColumns;
+    TChooseColumns ChooseColumns;
     // The drawing board's search for a component's shape; false when not found.
     std::function<bool(TCaBaseComponent* Component)> Locate;
     // The window makes itself small before the board shows the component.

@@ -417,27 +417,36 @@ void TCompSubtotal::ChooseQuantity(int Index)
     Rebuild();
 }
 
+bool ChooseLayoutColumns(TChoiceBox& Layouts, std::string& Current, const TChooseColumns& Choose,
+                         const std::vector<std::string>& Names, std::vector<std::string>& Columns,
+                         std::string_view Fixed)
+{
+    static constexpr const char* kDynamic = "动态列展示";
+    if (Layouts.Text() != TCompSubtotal::kCustomLayout) {
+        Current = Layouts.Text();
+        return true;
+    }
+    const auto chosen = Choose ? Choose(Names, Columns) : std::nullopt;
+    if (!chosen) {
+        Layouts.Select(Current);
+        return false;
+    }
+    Columns = *chosen;
+    Layouts.Items = {std::string(Fixed), kDynamic, TCompSubtotal::kCustomLayout};
+    Current = kDynamic;
+    Layouts.Select(Current);
+    return true;
+}
+
 void TCompSubtotal::ChooseLayout(int Index)
 {
     if (!FProject || !FLayouts.SelectAt(Index))
         return;
-    if (FLayouts.Text() != kCustomLayout) {
-        FCurrentLayout = FLayouts.Text();
+    if (ChooseLayoutColumns(FLayouts, FCurrentLayout, ChooseColumns, FQuantityNames.Items, FDynamicColumns,
+                            kSingleLayout))
         Rebuild();
-        return;
-    }
-    const auto chosen = ChooseColumns ? ChooseColumns(FQuantityNames.Items, FDynamicColumns) : std::nullopt;
-    if (!chosen) {
-        FLayouts.Select(FCurrentLayout);
-        if (OnRowsChanged)
-            OnRowsChanged();
-        return;
-    }
-    FDynamicColumns = *chosen;
-    FLayouts.Items = {kSingleLayout, kDynamicLayout, kCustomLayout};
-    FLayouts.Select(kDynamicLayout);
-    FCurrentLayout = kDynamicLayout;
-    Rebuild();
+    else if (OnRowsChanged)
+        OnRowsChanged();
 }
 
 void TCompSubtotal::ApplyFilter(const TFilterCondList* Conditions)

@@ -53,6 +53,20 @@ using TChooseLevels = std::function<std::optional<std::vector<std::string>>(cons
 std::vector<std::string> ChooseGroupingLevels(TChoiceBox& Groupings, std::string& Current, const TChooseLevels& Choose,
                                               const std::filesystem::path& File);
 
+// The display-column dialog of the civil windows: result names and the
+// current columns in, the chosen columns out.
+using TChooseColumns = std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Names,
+                                                                            const std::vector<std::string>& Current)>;
+
+// The layout after the layout box's choice (already selected): a fixed choice
+// becomes Current; "自定义展示" asks Choose for Columns among Names and, when
+// chosen, offers Fixed, "动态列展示" and "自定义展示" with the dynamic layout
+// selected as Current. Answers false when the dialog was cancelled: Current is
+// selected again and nothing needs rebuilding.
+bool ChooseLayoutColumns(TChoiceBox& Layouts, std::string& Current, const TChooseColumns& Choose,
+                         const std::vector<std::string>& Names, std::vector<std::string>& Columns,
+                         std::string_view Fixed);
+
 class TCompSubtotal : public TObject, public ICaProjectObserver {
     KVLD_CLASS(TCompSubtotal, TObject)
 
@@ -74,9 +88,7 @@ public:
     // The grouping dialog.
     TChooseLevels ChooseLevels;
     // The display-column dialog: quantity names and current columns in.
-    std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>& Names,
-                                                          const std::vector<std::string>& Current)>
-        ChooseColumns;
+    TChooseColumns ChooseColumns;
 
     // The drawing board's search for a component's shape; false when not found.
     std::function<bool(TCaBaseComponent* Component)> Locate;

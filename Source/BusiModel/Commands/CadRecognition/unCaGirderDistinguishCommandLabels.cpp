@@ -16,6 +16,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "BusiModel/Cad/kvldCadBoxCentre.h"
 
 #include <cmath>
 #include <variant>
@@ -47,7 +48,7 @@ void ReplaceAll(std::string& Text, std::string_view From, std::string_view To)
         Text.replace(at, From.size(), To);
 }
 
-GPointF BoxCentre(const TCadBox& Box) { return {(Box.Left + Box.Right) / 2, (Box.Bottom + Box.Top) / 2}; }
+using kvld::cad::BoxCentre;
 
 double Distance(const GPointF& A, const GPointF& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
 
