@@ -274,6 +274,9 @@ nlohmann::json IfcModelJson(std::string StepText)
     reader.loadModelFromString(StepText, model);
     if (!model->getIfcProject())
         throw std::runtime_error("the file holds no IFC project");
+    // A model without storeys would import as an empty project.
+    if (EntitiesOf<IfcBuildingStorey>(*model).empty())
+        throw std::runtime_error("the file holds no building storey");
     TModelWriter writer(model);
     return writer.Root();
 }

@@ -1,0 +1,206 @@
+// ifc2json run as the workbench runs it: on IFC files the tests write, its JSON
+// read back with nlohmann-json.
+#include "Tools/ifc2json/kvldIfcFixture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kvld::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+int RunIfc2Json(const fs::path& Ifc, const fs::path& Json)
+{
+    const std::string command =
+        "'" KVLD_IFC2JSON "' '" + Ifc.string() + "' '" + Json.string() + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const json& Product(const json& Storey, const std::string& Name)
+{
+    const auto& list = Storey.at("ProductList");
+    const auto it = std::find_if(list.begin(), list.end(), [&](const json& P) { return P.at("Name") == Name; });
+    EXPECT_NE(it, list.end()) << Name;
+    return it == list.end() ? list.at(0) : *it;
+}
+
+const json& Property(const json& Product, const std::string& Name)
+{
+    const auto& set = Product.at("PropertySet");
+    const auto it = std::find_if(set.begin(), set.end(), [&](const json& P) { return P.at("Name") == Name; });
+    EXPECT_NE(it, set.end()) << Name;
+    return it == set.end() ? set.at(0) : *it;
+}
+
+// The plan corners of a face, in millimetres, with its level.
+std::vector<std::vector<double>> Corners(const json& Face)
+{
+    std::vector<std::vector<double>> corners;
+    for (const auto& p : Face)
+        corners.push_back({std::round(p.at("x").get<double>() * 1000), std::round(p.at("y").get<double>() * 1000),
+                           std::round(p.at("z").get<double>() * 1000)});
+    std::sort(corners.begin(), corners.end());
+    return corners;
+}
+
+class TIfc2Json : public testing::Test {
+protected:
+    TTempFolder FTemp;
+
+    json Convert(const std::string& Step)
+    {
+        const fs::path ifc = FTemp.Write(u8"工程/模型.ifc", Step);
+        const fs::path out = ifc.parent_path() / u8"模型.json";
+        EXPECT_EQ(RunIfc2Json(ifc, out), 0);
+        return json::parse(TTempFolder::Read(out));
+    }
+};
+
+TEST_F(TIfc2Json, StoreysFromTheLowestWithTheirProductsInFileOrder)
+{
+    const json root = Convert(SmallIfcModel());
+    const auto& floors = root.at("FloorList");
+    ASSERT_EQ(floors.size(), 2u);
+    EXPECT_EQ(floors[0].at("Name"), "F1");
+    EXPECT_EQ(floors[0].at("Elevation"), 0.0);
+    EXPECT_EQ(floors[0].at("GlobalID"), "StoreyOneGuid000000001");
+    EXPECT_EQ(floors[1].at("Name"), "F2");
+    EXPECT_EQ(floors[1].at("Elevation"), 3600.0);
+    std::vector<std::string> classes;
+    for (const auto& p : floors[0].at("ProductList"))
+        classes.push_back(p.at("ClassName").get<std::string>() + " " + p.at("Name").get<std::string>());
+    // The grid goes to "GridList"; the filled opening is its window; the hole follows its wall.
+    EXPECT_EQ(classes, (std::vector<std::string>{"IfcColumn KZ1", "IfcColumn KZ2", "IfcWallStandardCase 内墙200",
+                                                  "IfcWindow C1215", "IfcSlab B120", "IfcFooting DJ1",
+                                                  "IfcBuildingElementProxy Sofa:Big:1", "IfcOpeningElement Hole"}));
+    ASSERT_EQ(floors[1].at("ProductList").size(), 1u);
+    const auto& beam = floors[1].at("ProductList")[0];
+    EXPECT_EQ(beam.at("Name"), "WKL1 屋面框架梁");
+    EXPECT_EQ(beam.at("BeamType"), "BEAM");
+    EXPECT_EQ(Property(beam, "b").at("Value"), 300.0);
+    EXPECT_EQ(Property(beam, "h").at("Unit"), "mm");
+    const auto& others = root.at("Others");
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(others[0].at("Name"), "Lamp");
+    EXPECT_EQ(Property(others[0], "体积").at("Value"), 0.36);
+    EXPECT_EQ(Property(others[0], "体积").at("Unit"), "m3");
+}
+
+TEST_F(TIfc2Json, FaceListHoldsTheTopFacesSeenFromAboveInMetres)
+{
+    const json root = Convert(SmallIfcModel());
+    const auto& f1 = root.at("FloorList")[0];
+    using TCorners = std::vector<std::vector<double>>;
+    // Element, the corners of its first face (x, y, z in mm) and the number of faces.
+    const struct {
+        const char* Name;
+        TCorners First;
+        std::size_t Faces;
+    } cases[] = {
+        {"KZ1", {{-250, -300, 3600}, {-250, 300, 3600}, {250, -300, 3600}, {250, 300, 3600}}, 1},
+        // the window's sill inside the wall lies under its top and is left out
+        {"内墙200", {{0, 4400, 3000}, {0, 4600, 3000}, {6000, 4400, 3000}, {6000, 4600, 3000}}, 1},
+        {"B120", {{0, 0, 3600}, {0, 4500, 3600}, {12000, 0, 3600}, {12000, 4500, 3600}}, 1},
+        // the lower step lies under the upper one
+        {"DJ1", {{11500, -500, 0}, {11500, 500, 0}, {12500, -500, 0}, {12500, 500, 0}}, 1},
+    };
+    for (const auto& c : cases) {
+        const auto& faces = Product(f1, c.Name).at("FaceList");
+        ASSERT_EQ(faces.size(), c.Faces) << c.Name;
+        EXPECT_EQ(Corners(faces[0]), c.First) << c.Name;
+    }
+    EXPECT_EQ(Product(f1, "KZ2").at("FaceList")[0].size(), 24u);
+    EXPECT_TRUE(Product(f1, "Sofa:Big:1").at("FaceList").empty());
+}
+
+TEST_F(TIfc2Json, PropertiesTypesAndSizesOfTheElements)
+{
+    const json root = Convert(SmallIfcModel());
+    const auto& f1 = root.at("FloorList")[0];
+    const auto& column = Product(f1, "KZ1");
+    EXPECT_EQ(Property(column, "混凝土强度等级").at("Value"), "C35");
+    // annotated texts keep the STEP runs at which the workbench splits them
+    EXPECT_EQ(Property(column, "标记").at("Value"), "\\X2\\6DF751DD571F5F3A5EA67B497EA7\\X0\\:C35;");
+    EXPECT_EQ(Property(Product(f1, "内墙200"), "厚度").at("Value"), 200.0);
+    EXPECT_EQ(Product(f1, "C1215").at("OverallHeight"), 1500.0);
+    EXPECT_EQ(Product(f1, "C1215").at("OverallWidth"), 1200.0);
+    EXPECT_EQ(Product(f1, "B120").at("SlabType"), "FLOOR");
+    EXPECT_EQ(Product(f1, "DJ1").at("FootingType"), "PAD_FOOTING");
+    EXPECT_FALSE(Product(f1, "Hole").contains("PropertySet"));
+}
+
+TEST_F(TIfc2Json, GridAxesInWorldMillimetresWithTheirTags)
+{
+    const json root = Convert(SmallIfcModel());
+    ASSERT_EQ(root.at("GridList").size(), 1u);
+    const auto& grid = root.at("GridList")[0];
+    EXPECT_EQ(grid.at("GridType"), "Rectangular");
+    EXPECT_EQ(grid.at("Name"), "Main");
+    EXPECT_EQ(grid.at("MinX"), -1000.0);
+    EXPECT_EQ(grid.at("MaxX"), 13000.0);
+    EXPECT_EQ(grid.at("MinY"), -1000.0);
+    EXPECT_EQ(grid.at("MaxY"), 5500.0);
+    std::vector<std::string> tags;
+    for (const auto& axis : grid.at("VAxes"))
+        tags.push_back(axis.at("AxisTag").get<std::string>() + "@" +
+                       std::to_string(static_cast<int>(axis.at("Polyline")[0].at("x").get<double>())));
+    EXPECT_EQ(tags, (std::vector<std::string>{"3@12000", "1@0", "2@6000"}));
+    EXPECT_EQ(grid.at("UAxes")[1].at("Polyline")[1], (json{{"x", 13000.0}, {"y", 4500.0}}));
+}
+
+TEST_F(TIfc2Json, LengthsInMetresBecomeMillimetres)
+{
+    std::string step = SmallIfcModel();
+    step.replace(step.find("IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.)"),
+                 std::string("IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.)").size(),
+                 "IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.)");
+    step.replace(step.find("'F2',$,$,#31,$,$,.ELEMENT.,3600.)"), std::string("'F2',$,$,#31,$,$,.ELEMENT.,3600.)").size(),
+                 "'F2',$,$,#31,$,$,.ELEMENT.,3.6)");
+    step.replace(step.find("IFCLENGTHMEASURE(300.)"), std::string("IFCLENGTHMEASURE(300.)").size(),
+                 "IFCLENGTHMEASURE(0.3)");
+    const json root = Convert(step);
+    EXPECT_EQ(root.at("FloorList")[1].at("Elevation"), 3600.0);
+    EXPECT_EQ(Property(root.at("FloorList")[1].at("ProductList")[0], "b").at("Value"), 300.0);
+}
+
+TEST_F(TIfc2Json, AFileThatCannotBeConvertedLeavesNoJson)
+{
+    const std::string good = SmallIfcModel();
+    const struct {
+        const char* Case;
+        std::string Content;
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"no end marker", good.substr(0, good.find("ENDSEC;\nEND-ISO"))},
+        {"not STEP", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"empty", ""},
+        {"no project", StepFile("#1=IFCCARTESIANPOINT((0.,0.,0.));\n")},
+        {"hostile", StepFile("#1=IFCPROJECT(#1,#1,#1,(#1,#1),$,$,$,(#1),#1);\n#2=IFCWALL((((((((('\\X2\\D8\\X0\\;\n"
+                             "#3=IFCRELAGGREGATES('x',$,$,$,#3,(#3,#9999999999));\n")},
+    };
+    for (const auto& c : cases) {
+        const TTempFolder folder;
+        const fs::path ifc = folder.Write("in.ifc", c.Content);
+        const fs::path out = folder.Path() / "in.json";
+        EXPECT_NE(RunIfc2Json(ifc, out), 0) << c.Case;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1) << c.Case;
+    }
+    const TTempFolder folder;
+    EXPECT_NE(RunIfc2Json(folder.Path() / "missing.ifc", folder.Path() / "missing.json"), 0);
+    EXPECT_FALSE(fs::exists(folder.Path() / "missing.json"));
+}
+
+} // namespace
+} // namespace kvld::test
