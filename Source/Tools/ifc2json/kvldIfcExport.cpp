@@ -170,29 +170,44 @@ private:
         return dynamic_cast<const IfcElement*>(&Product) && !dynamic_cast<const IfcFeatureElementSubtraction*>(&Product);
     }
 
+    void List(const IfcProduct& Product, nlohmann::json& Products, std::vector<shared_ptr<IfcOpeningElement>>& Openings)
+    {
+        FPlaced.insert(Product.m_entity_id);
+        Products.push_back(ProductJson(Product));
+        for (const auto& voids : static_cast<const IfcElement&>(Product).m_HasOpenings_inverse) {
+            const auto relation = voids.lock();
+            auto opening = relation ? std::dynamic_pointer_cast<IfcOpeningElement>(relation->m_RelatedOpeningElement)
+                                    : nullptr;
+            if (opening && opening->m_HasFillings_inverse.empty())
+                Openings.push_back(std::move(opening));
+        }
+    }
+
+    // The spatial structure whose elements the storey lists: itself and the
+    // spaces it is made of.
+    static std::vector<const IfcSpatialStructureElement*> PartsOf(const IfcBuildingStorey& Storey)
+    {
+        std::vector<const IfcSpatialStructureElement*> parts{&Storey};
+        for (const auto& weak : Storey.m_IsDecomposedBy_inverse)
+            if (const auto relation = weak.lock())
+                for (const auto& object : relation->m_RelatedObjects)
+                    if (const auto* space = dynamic_cast<const IfcSpace*>(object.get()))
+                        parts.push_back(space);
+        return parts;
+    }
+
     // The storey's elements, then the openings among them that nothing fills
     // (a filled one is its window or door), after the elements they cut.
     nlohmann::json Contents(const IfcBuildingStorey& Storey)
     {
         auto products = nlohmann::json::array();
         std::vector<shared_ptr<IfcOpeningElement>> openings;
-        for (const auto& weak : Storey.m_ContainsElements_inverse) {
-            const auto relation = weak.lock();
-            if (!relation)
-                continue;
-            for (const auto& product : relation->m_RelatedElements) {
-                if (!product || !IsListed(*product))
-                    continue;
-                FPlaced.insert(product->m_entity_id);
-                products.push_back(ProductJson(*product));
-                for (const auto& voids : static_cast<const IfcElement&>(*product).m_HasOpenings_inverse) {
-                    const auto rel = voids.lock();
-                    auto opening = rel ? std::dynamic_pointer_cast<IfcOpeningElement>(rel->m_RelatedOpeningElement) : nullptr;
-                    if (opening && opening->m_HasFillings_inverse.empty())
-                        openings.push_back(std::move(opening));
-                }
-            }
-        }
+        for (const auto* part : PartsOf(Storey))
+            for (const auto& weak : part->m_ContainsElements_inverse)
+                if (const auto relation = weak.lock())
+                    for (const auto& product : relation->m_RelatedElements)
+                        if (product && IsListed(*product))
+                            List(*product, products, openings);
         for (const auto& opening : openings)
             products.push_back(ProductJson(*opening));
         return products;
