@@ -81,10 +81,12 @@ TEST_F(TIfc2Json, StoreysFromTheLowestWithTheirProductsInFileOrder)
     std::vector<std::string> classes;
     for (const auto& p : floors[0].at("ProductList"))
         classes.push_back(p.at("ClassName").get<std::string>() + " " + p.at("Name").get<std::string>());
-    // The grid goes to "GridList"; the filled opening is its window; the hole follows its wall.
+    // The grid goes to "GridList"; the filled opening is its window; the room's desk belongs to
+    // the storey; the hole follows the elements.
     EXPECT_EQ(classes, (std::vector<std::string>{"IfcColumn KZ1", "IfcColumn KZ2", "IfcWallStandardCase 内墙200",
                                                   "IfcWindow C1215", "IfcSlab B120", "IfcFooting DJ1",
-                                                  "IfcBuildingElementProxy Sofa:Big:1", "IfcOpeningElement Hole"}));
+                                                  "IfcBuildingElementProxy Sofa:Big:1", "IfcBuildingElementProxy Desk",
+                                                  "IfcOpeningElement Hole"}));
     ASSERT_EQ(floors[1].at("ProductList").size(), 1u);
     const auto& beam = floors[1].at("ProductList")[0];
     EXPECT_EQ(beam.at("Name"), "WKL1 屋面框架梁");

@@ -3,7 +3,7 @@
 // rectangular grid with its vertical axes out of order, the columns KZ1 (500 x
 // 600) and KZ2 (round), the beam "WKL1 屋面框架梁" on F2, the wall "内墙200" with
 // a filled window opening and an unfilled hole, a slab, a stepped pad footing,
-// an unknown product on F1 and one in the building only. Lengths in mm.
+// an unknown product on F1, one in a room of F1 and one in the building only. Lengths in mm.
 #include <string>
 
 namespace kvld::test {
@@ -137,6 +137,10 @@ inline std::string SmallIfcModel()
 #200=IFCRELCONTAINEDINSPATIALSTRUCTURE('0ContGuid0000000000001',$,$,$,(#50,#100,#185,#120,#140,#160,#170,#190),#40);
 #201=IFCRELCONTAINEDINSPATIALSTRUCTURE('0ContGuid0000000000002',$,$,$,(#110),#30);
 #202=IFCRELCONTAINEDINSPATIALSTRUCTURE('0ContGuid0000000000003',$,$,$,(#195),#22);
+#400=IFCSPACE('0SpaceGuid000000000001',$,'Room',$,$,#41,$,$,.ELEMENT.,.SPACE.,$);
+#401=IFCRELAGGREGATES('0RelGuid00000000000004',$,$,$,#40,(#400));
+#402=IFCBUILDINGELEMENTPROXY('0ProxyGuid000000000003',$,'Desk',$,$,#101,$,$,.ELEMENT.);
+#403=IFCRELCONTAINEDINSPATIALSTRUCTURE('0ContGuid0000000000004',$,$,$,(#402),#400);
 #300=IFCPROPERTYSET('0PsetGuid0000000000001',$,'Pset',$,(#301,#302));
 #301=IFCPROPERTYSINGLEVALUE('\X2\6DF751DD571F5F3A5EA67B497EA7\X0\',$,IFCLABEL('C35'),$);
 #302=IFCPROPERTYSINGLEVALUE('\X2\68078BB0\X0\',$,IFCLABEL('\X2\6DF751DD571F5F3A5EA67B497EA7\X0\:C35;'),$);
