@@ -90,8 +90,6 @@ void BM_Ifc2Json(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * storeys * products);
     fs::remove_all(folder);
 }
-BENCHMARK(BM_Ifc2Json)->Args({1, 300})->Args({10, 300})->Args({30, 300})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ifc2Json)->Args({1, 300})->Args({10, 300})->Args({30, 300})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-BENCHMARK_MAIN();
