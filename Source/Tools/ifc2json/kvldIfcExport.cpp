@@ -101,7 +101,8 @@ public:
         if (FModel->getUnitConverter())
             FMetre = FModel->getUnitConverter()->getLengthInMeterFactor();
         FConverter.getGeomSettings()->setNumVerticesPerCircle(kVerticesPerCircle);
-        FConverter.convertGeometry();
+        // The converter's tolerance for the model's length unit, as its whole-model run sets it.
+        carve::setEpsilon(1.5e-05 * FMetre);
     }
 
     nlohmann::json Root()
@@ -222,18 +223,18 @@ private:
         return others;
     }
 
+    // Each listed element is shaped alone: the converter's walk of the whole
+    // spatial structure would follow a cyclic decomposition without end.
     nlohmann::json FacesOf(const IfcProduct& Product)
     {
-        auto& shapes = FConverter.getShapeInputData();
-        if (const auto it = shapes.find(Product.m_entity_id); it != shapes.end() && it->second)
-            return IfcUpwardFaces(*it->second);
-        // Openings are left to the converter's subtraction: shaped here alone.
         auto shape = std::make_shared<ProductShapeData>(Product.m_entity_id);
         shape->m_ifc_object_definition = std::dynamic_pointer_cast<IfcObjectDefinition>(
             FModel->getMapIfcEntities().at(Product.m_entity_id));
         try {
             FConverter.convertIfcProductShape(shape);
         } catch (const std::exception&) {
+            return nlohmann::json::array();
+        } catch (const carve::exception&) {
             return nlohmann::json::array();
         }
         return IfcUpwardFaces(*shape);

@@ -55,6 +55,14 @@ std::vector<std::vector<double>> Corners(const json& Face)
     return corners;
 }
 
+// Replaces the one occurrence of From in Text.
+std::string Replaced(std::string Text, const std::string& From, const std::string& To)
+{
+    const auto at = Text.find(From);
+    EXPECT_NE(at, std::string::npos) << From;
+    return at == std::string::npos ? Text : Text.replace(at, From.size(), To);
+}
+
 class TIfc2Json : public testing::Test {
 protected:
     TTempFolder FTemp;
@@ -164,17 +172,43 @@ TEST_F(TIfc2Json, GridAxesInWorldMillimetresWithTheirTags)
 
 TEST_F(TIfc2Json, LengthsInMetresBecomeMillimetres)
 {
-    std::string step = SmallIfcModel();
-    step.replace(step.find("IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.)"),
-                 std::string("IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.)").size(),
-                 "IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.)");
-    step.replace(step.find("'F2',$,$,#31,$,$,.ELEMENT.,3600.)"), std::string("'F2',$,$,#31,$,$,.ELEMENT.,3600.)").size(),
-                 "'F2',$,$,#31,$,$,.ELEMENT.,3.6)");
-    step.replace(step.find("IFCLENGTHMEASURE(300.)"), std::string("IFCLENGTHMEASURE(300.)").size(),
-                 "IFCLENGTHMEASURE(0.3)");
+    std::string step = Replaced(SmallIfcModel(), "IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.)", "IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.)");
+    step = Replaced(step, "'F2',$,$,#31,$,$,.ELEMENT.,3600.)", "'F2',$,$,#31,$,$,.ELEMENT.,3.6)");
+    step = Replaced(step, "IFCLENGTHMEASURE(300.)", "IFCLENGTHMEASURE(0.3)");
     const json root = Convert(step);
     EXPECT_EQ(root.at("FloorList")[1].at("Elevation"), 3600.0);
     EXPECT_EQ(Property(root.at("FloorList")[1].at("ProductList")[0], "b").at("Value"), 300.0);
+}
+
+TEST_F(TIfc2Json, CyclicPlacementsAndDecompositionsStillConvert)
+{
+    std::string step = Replaced(SmallIfcModel(), "#101=IFCLOCALPLACEMENT(#41,#11);", "#101=IFCLOCALPLACEMENT(#101,#11);");
+    step = Replaced(step, "#22,(#30,#40));", "#22,(#30,#40,#1,#22));");
+    const json root = Convert(step);
+    EXPECT_EQ(root.at("FloorList").size(), 2u);
+}
+
+TEST_F(TIfc2Json, RadialGridArcsWithRadiusAndCentre)
+{
+    const std::string grid =
+        "#50=IFCGRID('0GridGuid0000000000001',$,'Ring',$,$,#41,$,(#51,#52),(#53,#54),$,.RADIAL.);\n"
+        "#51=IFCGRIDAXIS('A',#61,.T.);\n#52=IFCGRIDAXIS('B',#62,.T.);\n"
+        "#53=IFCGRIDAXIS('1',#63,.T.);\n#54=IFCGRIDAXIS('2',#64,.T.);\n"
+        "#61=IFCTRIMMEDCURVE(#65,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(90.)),.T.,.PARAMETER.);\n"
+        "#62=IFCCIRCLE(#66,8000.);\n#65=IFCCIRCLE(#66,5000.);\n"
+        "#66=IFCAXIS2PLACEMENT2D(#67,$);\n#67=IFCCARTESIANPOINT((1000.,2000.));\n"
+        "#63=IFCPOLYLINE((#67,#68));\n#68=IFCCARTESIANPOINT((9000.,2000.));\n"
+        "#64=IFCLINE(#67,#69);\n#69=IFCVECTOR(#70,8000.);\n#70=IFCDIRECTION((0.,1.));\n";
+    std::string step = SmallIfcModel();
+    step.replace(step.find("#50=IFCGRID("), step.find("#100=IFCCOLUMN(") - step.find("#50=IFCGRID("), grid);
+    const json root = Convert(step);
+    const auto& ring = root.at("GridList").at(0);
+    EXPECT_EQ(ring.at("GridType"), "Radial");
+    EXPECT_EQ(ring.at("UAxes")[0], (json{{"AxisTag", "A"}, {"Radius", 5000.0}, {"Position", {{"x", 1000.0}, {"y", 2000.0}}}}));
+    EXPECT_EQ(ring.at("UAxes")[1].at("Radius"), 8000.0);
+    EXPECT_EQ(ring.at("VAxes")[1].at("Polyline"), (json::array({{{"x", 1000.0}, {"y", 2000.0}}, {{"x", 1000.0}, {"y", 10000.0}}})));
+    EXPECT_EQ(ring.at("MinX"), -7000.0);
+    EXPECT_EQ(ring.at("MaxY"), 10000.0);
 }
 
 TEST_F(TIfc2Json, AFileThatCannotBeConvertedLeavesNoJson)
