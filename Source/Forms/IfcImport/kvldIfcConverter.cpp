@@ -69,10 +69,11 @@ bool RunToEnd(QProcess& Process, int TimeoutMs)
 
 } // namespace
 
-TIfcConverter::TIfcConverter()
-    : TIfcConverter(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) / "ifc2json",
-                    kDefaultTimeoutMs)
+TIfcConverter::TIfcConverter() : TIfcConverter(DefaultProgram(), kDefaultTimeoutMs) {}
+
+std::filesystem::path TIfcConverter::DefaultProgram()
 {
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) / "ifc2json";
 }
 
 TIfcConverter::TIfcConverter(std::filesystem::path Program, int TimeoutMs)

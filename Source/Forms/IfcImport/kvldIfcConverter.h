@@ -14,9 +14,12 @@ public:
     // A large model takes minutes; a converter that hangs is stopped.
     static constexpr int kDefaultTimeoutMs = 20 * 60 * 1000;
 
-    // ifc2json in the workbench's program folder.
+    // DefaultProgram under the default time limit.
     TIfcConverter();
     TIfcConverter(std::filesystem::path Program, int TimeoutMs);
+
+    // ifc2json in the workbench's program folder.
+    static std::filesystem::path DefaultProgram();
 
     // Beside the IFC file, its name with the extension "json"; when such a
     // file exists, the name followed by "(1)", "(2)", ... that none holds.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <chrono>
 #include <filesystem>
 
@@ -55,6 +57,13 @@ TEST_F(TIfcConverterTest, WritesTheJsonBesideTheIfcFileWhileTheProgressShowsTheS
     ASSERT_FALSE(FProgress.FCalls.empty());
     EXPECT_EQ(FProgress.FCalls[0].FText, "正在读取并构建IFC数据模型......");
     EXPECT_EQ(FProgress.FCalls[0].FValue, 50);
+}
+
+TEST_F(TIfcConverterTest, TheProgramLiesBesideTheWorkbench)
+{
+    EXPECT_EQ(TIfcConverter::DefaultProgram(),
+              fs::path(QCoreApplication::applicationDirPath().toStdU16String()) / "ifc2json");
+    EXPECT_EQ(fs::path(KVLD_IFC2JSON).parent_path(), fs::path(KVLD_WORKBENCH).parent_path());
 }
 
 TEST_F(TIfcConverterTest, AnOlderJsonIsNeverTakenForTheResult)
