@@ -91,7 +91,7 @@ TEST_F(TIfcConverterTest, AnOlderJsonIsNeverTakenForTheResult)
 TEST_F(TIfcConverterTest, AConverterThatCannotRunOrHangsIsReported)
 {
     const fs::path ifc = FTemp.Write("in/a.ifc", SmallIfcModel());
-    const fs::path hanging = FTemp.Write("bin/hang", "#!/bin/sh\nsleep 30\n");
+    const fs::path hanging = FTemp.Write("bin/hang", "#!/bin/sh\nexec sleep 30\n");
     fs::permissions(hanging, fs::perms::owner_all);
     const fs::path failing = FTemp.Write("bin/fail", "#!/bin/sh\necho '{}' > \"$2\"\nexit 3\n");
     fs::permissions(failing, fs::perms::owner_all);
