@@ -191,6 +191,20 @@ TEST_F(TIfc2Json, CyclicPlacementsAndDecompositionsStillConvert)
     EXPECT_EQ(root.at("FloorList").size(), 2u);
 }
 
+// Files of the older schema, whose columns, walls and beams have no type field.
+TEST_F(TIfc2Json, AnIfc2x3FileConverts)
+{
+    std::string step = Replaced(SmallIfcModel(), "FILE_SCHEMA(('IFC4'));", "FILE_SCHEMA(('IFC2X3'));");
+    for (const char* type : {",$,.COLUMN.);", ",$,.STANDARD.);", ",$,.BEAM.);"})
+        for (auto at = step.find(type); at != std::string::npos; at = step.find(type))
+            step.replace(at, std::string(type).size(), ",$);");
+    const json root = Convert(step);
+    const auto& f1 = root.at("FloorList")[0];
+    EXPECT_EQ(Product(f1, "KZ1").at("FaceList")[0].size(), 4u);
+    EXPECT_EQ(Product(f1, "内墙200").at("ClassName"), "IfcWallStandardCase");
+    EXPECT_EQ(root.at("FloorList")[1].at("ProductList")[0].at("Name"), "WKL1 屋面框架梁");
+}
+
 TEST_F(TIfc2Json, RadialGridArcsWithRadiusAndCentre)
 {
     const std::string grid =
