@@ -70,4 +70,8 @@ if(NOT KVLD_WITH_BENCH)
   target_compile_definitions(kvld_check_bench PRIVATE KVLD_RESOURCES="${CMAKE_SOURCE_DIR}/Resources")
   # The recognition benchmark draws its floors with the tests' floor generator.
   target_include_directories(kvld_check_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  # The IFC conversion benchmark runs the IFC reader the build makes.
+  if(TARGET ifc2json)
+    target_compile_definitions(kvld_check_bench PRIVATE KVLD_IFC2JSON="$<TARGET_FILE:ifc2json>")
+  endif()
 endif()

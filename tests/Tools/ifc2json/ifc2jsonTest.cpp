@@ -1,0 +1,259 @@
+// ifc2json run as the workbench runs it: on IFC files the tests write, its JSON
+// read back with nlohmann-json.
+#include "Tools/ifc2json/kvldIfcFixture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kvld::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Environment is put before the command (the sanitizers' options of a run).
+int RunIfc2Json(const fs::path& Ifc, const fs::path& Json, const std::string& Environment = {})
+{
+    const std::string command =
+        Environment + " '" KVLD_IFC2JSON "' '" + Ifc.string() + "' '" + Json.string() + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const json& Product(const json& Storey, const std::string& Name)
+{
+    const auto& list = Storey.at("ProductList");
+    const auto it = std::find_if(list.begin(), list.end(), [&](const json& P) { return P.at("Name") == Name; });
+    EXPECT_NE(it, list.end()) << Name;
+    return it == list.end() ? list.at(0) : *it;
+}
+
+const json& Property(const json& Product, const std::string& Name)
+{
+    const auto& set = Product.at("PropertySet");
+    const auto it = std::find_if(set.begin(), set.end(), [&](const json& P) { return P.at("Name") == Name; });
+    EXPECT_NE(it, set.end()) << Name;
+    return it == set.end() ? set.at(0) : *it;
+}
+
+// The plan corners of a face, in millimetres, with its level.
+std::vector<std::vector<double>> Corners(const json& Face)
+{
+    std::vector<std::vector<double>> corners;
+    for (const auto& p : Face)
+        corners.push_back({std::round(p.at("x").get<double>() * 1000), std::round(p.at("y").get<double>() * 1000),
+                           std::round(p.at("z").get<double>() * 1000)});
+    std::sort(corners.begin(), corners.end());
+    return corners;
+}
+
+// Replaces the one occurrence of From in Text.
+std::string Replaced(std::string Text, const std::string& From, const std::string& To)
+{
+    const auto at = Text.find(From);
+    EXPECT_NE(at, std::string::npos) << From;
+    return at == std::string::npos ? Text : Text.replace(at, From.size(), To);
+}
+
+class TIfc2Json : public testing::Test {
+protected:
+    TTempFolder FTemp;
+
+    json Convert(const std::string& Step, const std::string& Environment = {})
+    {
+        const fs::path ifc = FTemp.Write(u8"工程/模型.ifc", Step);
+        const fs::path out = ifc.parent_path() / u8"模型.json";
+        EXPECT_EQ(RunIfc2Json(ifc, out, Environment), 0);
+        return json::parse(TTempFolder::Read(out));
+    }
+};
+
+TEST_F(TIfc2Json, StoreysFromTheLowestWithTheirProductsInFileOrder)
+{
+    const json root = Convert(SmallIfcModel());
+    const auto& floors = root.at("FloorList");
+    ASSERT_EQ(floors.size(), 2u);
+    EXPECT_EQ(floors[0].at("Name"), "F1");
+    EXPECT_EQ(floors[0].at("Elevation"), 0.0);
+    EXPECT_EQ(floors[0].at("GlobalID"), "StoreyOneGuid000000001");
+    EXPECT_EQ(floors[1].at("Name"), "F2");
+    EXPECT_EQ(floors[1].at("Elevation"), 3600.0);
+    std::vector<std::string> classes;
+    for (const auto& p : floors[0].at("ProductList"))
+        classes.push_back(p.at("ClassName").get<std::string>() + " " + p.at("Name").get<std::string>());
+    // The grid goes to "GridList"; the filled opening is its window; the room's desk belongs to
+    // the storey; the hole follows the elements.
+    EXPECT_EQ(classes, (std::vector<std::string>{"IfcColumn KZ1", "IfcColumn KZ2", "IfcWallStandardCase 内墙200",
+                                                  "IfcWindow C1215", "IfcSlab B120", "IfcFooting DJ1",
+                                                  "IfcBuildingElementProxy Sofa:Big:1", "IfcBuildingElementProxy Desk",
+                                                  "IfcOpeningElement Hole"}));
+    ASSERT_EQ(floors[1].at("ProductList").size(), 1u);
+    const auto& beam = floors[1].at("ProductList")[0];
+    EXPECT_EQ(beam.at("Name"), "WKL1 屋面框架梁");
+    EXPECT_EQ(beam.at("BeamType"), "BEAM");
+    EXPECT_EQ(Property(beam, "b").at("Value"), 300.0);
+    EXPECT_EQ(Property(beam, "h").at("Unit"), "mm");
+    const auto& others = root.at("Others");
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(others[0].at("Name"), "Lamp");
+    EXPECT_EQ(Property(others[0], "体积").at("Value"), 0.36);
+    EXPECT_EQ(Property(others[0], "体积").at("Unit"), "m3");
+}
+
+TEST_F(TIfc2Json, FaceListHoldsTheTopFacesSeenFromAboveInMetres)
+{
+    const json root = Convert(SmallIfcModel());
+    const auto& f1 = root.at("FloorList")[0];
+    using TCorners = std::vector<std::vector<double>>;
+    // Element, the corners of its first face (x, y, z in mm) and the number of faces.
+    const struct {
+        const char* Name;
+        TCorners First;
+        std::size_t Faces;
+    } cases[] = {
+        {"KZ1", {{-250, -300, 3600}, {-250, 300, 3600}, {250, -300, 3600}, {250, 300, 3600}}, 1},
+        // the window's sill inside the wall lies under its top and is left out
+        {"内墙200", {{0, 4400, 3000}, {0, 4600, 3000}, {6000, 4400, 3000}, {6000, 4600, 3000}}, 1},
+        {"B120", {{0, 0, 3600}, {0, 4500, 3600}, {12000, 0, 3600}, {12000, 4500, 3600}}, 1},
+        // the lower step lies under the upper one
+        {"DJ1", {{11500, -500, 0}, {11500, 500, 0}, {12500, -500, 0}, {12500, 500, 0}}, 1},
+    };
+    for (const auto& c : cases) {
+        const auto& faces = Product(f1, c.Name).at("FaceList");
+        ASSERT_EQ(faces.size(), c.Faces) << c.Name;
+        EXPECT_EQ(Corners(faces[0]), c.First) << c.Name;
+    }
+    EXPECT_EQ(Product(f1, "KZ2").at("FaceList")[0].size(), 24u);
+    EXPECT_TRUE(Product(f1, "Sofa:Big:1").at("FaceList").empty());
+}
+
+TEST_F(TIfc2Json, PropertiesTypesAndSizesOfTheElements)
+{
+    const json root = Convert(SmallIfcModel());
+    const auto& f1 = root.at("FloorList")[0];
+    const auto& column = Product(f1, "KZ1");
+    EXPECT_EQ(Property(column, "混凝土强度等级").at("Value"), "C35");
+    // annotated texts keep the STEP runs at which the workbench splits them
+    EXPECT_EQ(Property(column, "标记").at("Value"), "\\X2\\6DF751DD571F5F3A5EA67B497EA7\\X0\\:C35;");
+    EXPECT_EQ(Property(Product(f1, "内墙200"), "厚度").at("Value"), 200.0);
+    EXPECT_EQ(Product(f1, "C1215").at("OverallHeight"), 1500.0);
+    EXPECT_EQ(Product(f1, "C1215").at("OverallWidth"), 1200.0);
+    EXPECT_EQ(Product(f1, "B120").at("SlabType"), "FLOOR");
+    EXPECT_EQ(Product(f1, "DJ1").at("FootingType"), "PAD_FOOTING");
+    EXPECT_FALSE(Product(f1, "Hole").contains("PropertySet"));
+}
+
+TEST_F(TIfc2Json, GridAxesInWorldMillimetresWithTheirTags)
+{
+    const json root = Convert(SmallIfcModel());
+    ASSERT_EQ(root.at("GridList").size(), 1u);
+    const auto& grid = root.at("GridList")[0];
+    EXPECT_EQ(grid.at("GridType"), "Rectangular");
+    EXPECT_EQ(grid.at("Name"), "Main");
+    EXPECT_EQ(grid.at("MinX"), -1000.0);
+    EXPECT_EQ(grid.at("MaxX"), 13000.0);
+    EXPECT_EQ(grid.at("MinY"), -1000.0);
+    EXPECT_EQ(grid.at("MaxY"), 5500.0);
+    std::vector<std::string> tags;
+    for (const auto& axis : grid.at("VAxes"))
+        tags.push_back(axis.at("AxisTag").get<std::string>() + "@" +
+                       std::to_string(static_cast<int>(axis.at("Polyline")[0].at("x").get<double>())));
+    EXPECT_EQ(tags, (std::vector<std::string>{"3@12000", "1@0", "2@6000"}));
+    EXPECT_EQ(grid.at("UAxes")[1].at("Polyline")[1], (json{{"x", 13000.0}, {"y", 4500.0}}));
+}
+
+TEST_F(TIfc2Json, LengthsInMetresBecomeMillimetres)
+{
+    std::string step = Replaced(SmallIfcModel(), "IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.)", "IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.)");
+    step = Replaced(step, "'F2',$,$,#31,$,$,.ELEMENT.,3600.)", "'F2',$,$,#31,$,$,.ELEMENT.,3.6)");
+    step = Replaced(step, "IFCLENGTHMEASURE(300.)", "IFCLENGTHMEASURE(0.3)");
+    const json root = Convert(step);
+    EXPECT_EQ(root.at("FloorList")[1].at("Elevation"), 3600.0);
+    EXPECT_EQ(Property(root.at("FloorList")[1].at("ProductList")[0], "b").at("Value"), 300.0);
+}
+
+TEST_F(TIfc2Json, CyclicPlacementsAndDecompositionsStillConvert)
+{
+    std::string step = Replaced(SmallIfcModel(), "#101=IFCLOCALPLACEMENT(#41,#11);", "#101=IFCLOCALPLACEMENT(#101,#11);");
+    step = Replaced(step, "#22,(#30,#40));", "#22,(#30,#40,#1,#22));");
+    // The library's entities of a cyclic file own each other and outlive the
+    // program, which ends right after: only the leak check would mind.
+    const json root = Convert(step, "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\"");
+    EXPECT_EQ(root.at("FloorList").size(), 2u);
+}
+
+// Files of the older schema, whose columns, walls and beams have no type field.
+TEST_F(TIfc2Json, AnIfc2x3FileConverts)
+{
+    std::string step = Replaced(SmallIfcModel(), "FILE_SCHEMA(('IFC4'));", "FILE_SCHEMA(('IFC2X3'));");
+    for (const char* type : {",$,.COLUMN.);", ",$,.STANDARD.);", ",$,.BEAM.);"})
+        for (auto at = step.find(type); at != std::string::npos; at = step.find(type))
+            step.replace(at, std::string(type).size(), ",$);");
+    const json root = Convert(step);
+    const auto& f1 = root.at("FloorList")[0];
+    EXPECT_EQ(Product(f1, "KZ1").at("FaceList")[0].size(), 4u);
+    EXPECT_EQ(Product(f1, "内墙200").at("ClassName"), "IfcWallStandardCase");
+    EXPECT_EQ(root.at("FloorList")[1].at("ProductList")[0].at("Name"), "WKL1 屋面框架梁");
+}
+
+TEST_F(TIfc2Json, RadialGridArcsWithRadiusAndCentre)
+{
+    const std::string grid =
+        "#50=IFCGRID('0GridGuid0000000000001',$,'Ring',$,$,#41,$,(#51,#52),(#53,#54),$,.RADIAL.);\n"
+        "#51=IFCGRIDAXIS('A',#61,.T.);\n#52=IFCGRIDAXIS('B',#62,.T.);\n"
+        "#53=IFCGRIDAXIS('1',#63,.T.);\n#54=IFCGRIDAXIS('2',#64,.T.);\n"
+        "#61=IFCTRIMMEDCURVE(#65,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(90.)),.T.,.PARAMETER.);\n"
+        "#62=IFCCIRCLE(#66,8000.);\n#65=IFCCIRCLE(#66,5000.);\n"
+        "#66=IFCAXIS2PLACEMENT2D(#67,$);\n#67=IFCCARTESIANPOINT((1000.,2000.));\n"
+        "#63=IFCPOLYLINE((#67,#68));\n#68=IFCCARTESIANPOINT((9000.,2000.));\n"
+        "#64=IFCLINE(#67,#69);\n#69=IFCVECTOR(#70,8000.);\n#70=IFCDIRECTION((0.,1.));\n";
+    std::string step = SmallIfcModel();
+    step.replace(step.find("#50=IFCGRID("), step.find("#100=IFCCOLUMN(") - step.find("#50=IFCGRID("), grid);
+    const json root = Convert(step);
+    const auto& ring = root.at("GridList").at(0);
+    EXPECT_EQ(ring.at("GridType"), "Radial");
+    EXPECT_EQ(ring.at("UAxes")[0], (json{{"AxisTag", "A"}, {"Radius", 5000.0}, {"Position", {{"x", 1000.0}, {"y", 2000.0}}}}));
+    EXPECT_EQ(ring.at("UAxes")[1].at("Radius"), 8000.0);
+    EXPECT_EQ(ring.at("VAxes")[1].at("Polyline"), (json::array({{{"x", 1000.0}, {"y", 2000.0}}, {{"x", 1000.0}, {"y", 10000.0}}})));
+    EXPECT_EQ(ring.at("MinX"), -7000.0);
+    EXPECT_EQ(ring.at("MaxY"), 10000.0);
+}
+
+TEST_F(TIfc2Json, AFileThatCannotBeConvertedLeavesNoJson)
+{
+    const std::string good = SmallIfcModel();
+    const struct {
+        const char* Case;
+        std::string Content;
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"no end marker", good.substr(0, good.find("ENDSEC;\nEND-ISO"))},
+        {"not STEP", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"empty", ""},
+        {"no project", StepFile("#1=IFCCARTESIANPOINT((0.,0.,0.));\n")},
+        {"hostile", StepFile("#1=IFCPROJECT(#1,#1,#1,(#1,#1),$,$,$,(#1),#1);\n#2=IFCWALL((((((((('\\X2\\D8\\X0\\;\n"
+                             "#3=IFCRELAGGREGATES('x',$,$,$,#3,(#3,#9999999999));\n")},
+    };
+    for (const auto& c : cases) {
+        const TTempFolder folder;
+        const fs::path ifc = folder.Write("in.ifc", c.Content);
+        const fs::path out = folder.Path() / "in.json";
+        EXPECT_NE(RunIfc2Json(ifc, out), 0) << c.Case;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1) << c.Case;
+    }
+    const TTempFolder folder;
+    EXPECT_NE(RunIfc2Json(folder.Path() / "missing.ifc", folder.Path() / "missing.json"), 0);
+    EXPECT_FALSE(fs::exists(folder.Path() / "missing.json"));
+}
+
+} // namespace
+} // namespace kvld::test
