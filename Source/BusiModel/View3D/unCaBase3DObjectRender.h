@@ -8,6 +8,7 @@
 #include "BusiModel/View3D/kvldScene3D.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,21 @@ protected:
     virtual bool NeedsBooleanOperation() { return false; }
     virtual std::int32_t GetBooleanOperation() { return 1; }
     virtual void BuildBooleanOperand(kvld::TSceneNode& /*Parent*/, kvld::TSceneNode& /*Obj*/) {}
+};
+
+// A render class that draws as its parent and differs only in its keys; a
+// shape kind given overrides the parent's.
+template <class TParent, const char* KCategory, const char* KSubClass, const char* KShapeKind = nullptr>
+class TCaRenderVariant : public TParent {
+public:
+    TCaRenderVariant()
+    {
+        this->Category = KCategory;
+        this->SubClass = KSubClass;
+        if constexpr (KShapeKind != nullptr)
+            this->ShapeKind = KShapeKind;
+    }
+    static std::unique_ptr<TCaBase3DObjectRender> Make() { return std::make_unique<TCaRenderVariant>(); }
 };
 
 namespace kvld {
