@@ -10,7 +10,6 @@ TCaCushion::TCaCushion()
 {
     Category = "基础工程";
     SubClass = "垫层";
-    ShapeKind.clear();
 }
 
 void TCaCushion::Render(TObject* Component_, kvld::TSceneNode& Parent, std::string_view FloorNumberText,

@@ -77,3 +77,21 @@ TEST_F(TDrawnRenderScene, FootingTurnsWithItsSection)
     EXPECT_NEAR(box.High.X - box.Low.X, 4, 1e-9) << "the 600 side runs along the plan's Y";
     EXPECT_NEAR(box.High.Z - box.Low.Z, 6, 1e-9);
 }
+
+TEST_F(TDrawnRenderScene, CustomFootingIsThePrismOfItsOutline)
+{
+    TCaBluePrintComponent* placed = PlaceKind("J3", "基础工程", "独立基础", "800", "0");
+    placed->SetParameterizeShape(kvld::test::NewShape("TCaCustomParameterizeShape"));
+    kvld::test::DrawOnSheet(*FSheet, *placed, kvld::GraphicClassOf<TCaShapeArea>(),
+                            {{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}});
+    TCaComponent* footing = placed->GetFloorComponent(0);
+    ASSERT_EQ(footing->Calculate(), 0);
+    kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+    RenderAs(footing, root, "基础工程", "独基", "TCaCustomParameterizeShape");
+    ASSERT_EQ(root.GetChildCount(), 1);
+    const kvld::TSceneNode& prism = root.GetChild(0);
+    EXPECT_NEAR(prism.Position.Y, 7.96, 1e-9) << "the pillar's 5 mm above the top, lowered by 9";
+    EXPECT_NEAR(prism.Position.X, 0, 1e-9);
+    EXPECT_NEAR(prism.Position.Z, -5, 1e-9);
+    EXPECT_NEAR(kvld::GetMeshVolume(prism.Mesh), 20.04 * 10.04 * 8.1, 1e-6);
+}
