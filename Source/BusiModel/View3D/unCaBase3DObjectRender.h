@@ -94,6 +94,10 @@ public:
 
 namespace kvld {
 
+// The shape keys of the render list.
+inline constexpr char kRectangleKind[] = "矩形";
+inline constexpr char kNonRectKind[] = "异形";
+
 // The colour of a selected component's glow.
 inline constexpr TSceneColour kSelectedEmission{1.0F, 1.0F, 0.0F, 1.0F};
 

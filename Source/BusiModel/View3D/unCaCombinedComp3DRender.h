@@ -45,15 +45,13 @@ inline constexpr char kConcreteStrip[] = "砼条基";
 inline constexpr char kRaft[] = "筏板";
 inline constexpr char kPileCap[] = "桩承台";
 inline constexpr char kIndependentFooting[] = "独立基础";
-inline constexpr char kNonRectKind[] = "异形";
-inline constexpr char kRectKind[] = "矩形";
 
 } // namespace kvld
 
 using TCaBaseGirder = TCaRenderVariant<TCaBaseCombinedComp3DRender, kvld::kFoundationCategory, kvld::kFoundationBeam,
                                        kvld::kNonRectKind>;
 using TCaBaseGirder_Rect = TCaRenderVariant<TCaBaseCombinedComp3DRender, kvld::kFoundationCategory,
-                                            kvld::kFoundationBeam, kvld::kRectKind>;
+                                            kvld::kFoundationBeam, kvld::kRectangleKind>;
 using TCaBrickBarBase = TCaRenderVariant<TCaBaseCombinedComp3DRender, kvld::kFoundationCategory, kvld::kBrickStrip,
                                          kvld::kNonRectKind>;
 using TCaConcreteBarBase = TCaRenderVariant<TCaBrickBarBase, kvld::kFoundationCategory, kvld::kConcreteStrip>;

@@ -12,7 +12,6 @@ public:
     static std::unique_ptr<TCaBase3DObjectRender> Make() { return std::make_unique<TCaInclinedConcreBoard>(); }
 
 protected:
-    void SetDirection(kvld::TPoint3D& /*Direction*/) override {}
     void BuildShape(kvld::TSceneNode& Obj) override;
 };
 

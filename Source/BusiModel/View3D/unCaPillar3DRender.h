@@ -53,7 +53,6 @@ inline constexpr char kStonePillar[] = "石柱";
 inline constexpr char kStructPillar[] = "构造柱";
 inline constexpr char kHiddenPillar[] = "暗柱";
 inline constexpr char kEndianPillar[] = "端柱";
-inline constexpr char kRectangleKind[] = "矩形";
 
 // The centre of the box around the polygons; false when there are none.
 bool PolygonsCentre(const TCaMultiPolygonList* Polygons, GPointF& Centre);
