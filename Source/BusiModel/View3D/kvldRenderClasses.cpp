@@ -2,23 +2,48 @@
 
 #include "BusiModel/View3D/unCa3DObjectRenderFactory.h"
 #include "BusiModel/View3D/unCaBoard3DRender.h"
+#include "BusiModel/View3D/unCaCombinedComp3DRender.h"
+#include "BusiModel/View3D/unCaCushion3DRender.h"
+#include "BusiModel/View3D/unCaInclinedBoard3DRender.h"
 #include "BusiModel/View3D/unCaPillar3DRender.h"
-
-#include <array>
+#include "BusiModel/View3D/unCaSingleBase3DRender.h"
 
 namespace kvld {
 
 namespace {
 
 // In the order the render list keeps them.
-const std::array<TCa3DObjectRenderClass, 6> kRenderClasses{{
+const TCa3DObjectRenderClass kRenderClasses[] = {
     {"TCaConcretPillar_Rectangle", &TCaConcretPillar_Rectangle::Make},
+    {"TCaConcretPillar_Round", &TCaConcretPillar_Round::Make},
+    {"TCaConcretPillar_NonRect", &TCaConcretPillar_NonRect::Make},
     {"TCaStructPillar_Rectangle", &TCaStructPillar_Rectangle::Make},
+    {"TCaStructPillar_Round", &TCaStructPillar_Round::Make},
+    {"TCaStructPillar_NonRect", &TCaStructPillar_NonRect::Make},
     {"TCaStonePillar_Rectangle", &TCaStonePillar_Rectangle::Make},
+    {"TCaStonePillar_Round", &TCaStonePillar_Round::Make},
+    {"TCaStonePillar_NonRect", &TCaStonePillar_NonRect::Make},
     {"TCaBrickPillar_Rectangle", &TCaBrickPillar_Rectangle::Make},
+    {"TCaBrickPillar_Round", &TCaBrickPillar_Round::Make},
+    {"TCaBrickPillar_NonRect", &TCaBrickPillar_NonRect::Make},
     {"TCaHiddenPillar_Rectangle", &TCaHiddenPillar_Rectangle::Make},
+    {"TCaHiddenPillar_Round", &TCaHiddenPillar_Round::Make},
+    {"TCaHiddenPillar_NonRect", &TCaHiddenPillar_NonRect::Make},
+    {"TCaEndianPillar_Rectangle", &TCaEndianPillar_Rectangle::Make},
+    {"TCaEndianPillar_Round", &TCaEndianPillar_Round::Make},
+    {"TCaEndianPillar_NonRect", &TCaEndianPillar_NonRect::Make},
     {"TCaConcretBoard", &TCaConcretBoard::Make},
-}};
+    {"TCaInclinedConcreBoard", &TCaInclinedConcreBoard::Make},
+    {"TCaCushion", &TCaCushion::Make},
+    {"TCaBaseGirder", &TCaBaseGirder::Make},
+    {"TCaBaseGirder_Rect", &TCaBaseGirder_Rect::Make},
+    {"TCaBrickBarBase", &TCaBrickBarBase::Make},
+    {"TCaConcreteBarBase", &TCaConcreteBarBase::Make},
+    {"TCaRaftBoard", &TCaRaftBoard::Make},
+    {"TCaPegStage", &TCaPegStage::Make},
+    {"TCaSingleBase", &TCaSingleBase::Make},
+    {"TCaIndependenceBase", &TCaIndependenceBase::Make},
+};
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "BusiModel/View3D/kvldScene3D.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,7 +77,26 @@ protected:
     virtual void BuildBooleanOperand(kvld::TSceneNode& /*Parent*/, kvld::TSceneNode& /*Obj*/) {}
 };
 
+// A render class that draws as its parent and differs only in its keys; a
+// shape kind given overrides the parent's.
+template <class TParent, const char* KCategory, const char* KSubClass, const char* KShapeKind = nullptr>
+class TCaRenderVariant : public TParent {
+public:
+    TCaRenderVariant()
+    {
+        this->Category = KCategory;
+        this->SubClass = KSubClass;
+        if constexpr (KShapeKind != nullptr)
+            this->ShapeKind = KShapeKind;
+    }
+    static std::unique_ptr<TCaBase3DObjectRender> Make() { return std::make_unique<TCaRenderVariant>(); }
+};
+
 namespace kvld {
+
+// The shape keys of the render list.
+inline constexpr char kRectangleKind[] = "矩形";
+inline constexpr char kNonRectKind[] = "异形";
 
 // The colour of a selected component's glow.
 inline constexpr TSceneColour kSelectedEmission{1.0F, 1.0F, 0.0F, 1.0F};

@@ -8,10 +8,10 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
-#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/View3D/kvldRenderShapeKey.h"
 #include "BusiModel/View3D/kvldScene3D.h"
 #include "BusiModel/View3D/unCa3DObjectRenderFactory.h"
 #include "BusiModel/View3D/unCaBase3DObjectRender.h"
@@ -225,21 +225,8 @@ void TCa3DObjectRenderManager::RenderComponent(std::string_view FloorNo, TObject
     if (!component)
         return;
     try {
-        std::string key;
-        if (const TCaBaseParameterizeShape* shape = component->GetParameterizeShapeObj()) {
-            key = shape->ClassName();
-            if (key == "TCaBoardParameterizeShape")
-                key.clear();
-            const std::string subClass = component->GetCompSubClass();
-            if (subClass == "砖石条基" || subClass == "砼条基")
-                key = "aaa";
-        } else {
-            const std::string subClass = component->GetCompSubClass();
-            if ((subClass == "筏板" || subClass == "桩承台") && component->GetDrawnShape())
-                key = "aaa";
-        }
-        TCaBase3DObjectRender* render =
-            kvld::Get3DObjectRenderList().Find(component->GetCompCategory(), component->GetCompSubClass(), key);
+        TCaBase3DObjectRender* render = kvld::Get3DObjectRenderList().Find(
+            component->GetCompCategory(), component->GetCompSubClass(), kvld::RenderShapeKey(*component));
         if (!render)
             return;
         BoolOper.Reset();

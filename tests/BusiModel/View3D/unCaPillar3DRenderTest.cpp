@@ -1,65 +1,13 @@
 // Pillars and slabs drawn on a sheet, rendered through the registered render
 // classes: a pillar is a closed prism of its section widened by 2 mm, 5 mm
 // longer at each end, lifted by the floors between its range's first storey
-// and the storey drawn; each added piece of a slab is a prism from 4 mm below
+// and the storey drawn; a round one a cylinder of its diameter; a pile cap
+// starts at its top; each added piece of a slab is a prism from 4 mm below
 // its top, holed by the not-added shapes that touch it.
-#include "BusiModel/View3D/kvldRenderClasses.h"
-#include "BusiModel/View3D/unCa3DObjectRenderFactory.h"
-#include "BusiModel/View3D/unCaBase3DObjectRender.h"
+#include "BusiModel/View3D/DrawnRenderScene.h"
 #include "BusiModel/View3D/unCaBoard3DRender.h"
+#include "BusiModel/View3D/unCaPillar3DRender.h"
 
-#include "BusiModel/ComponentSets/BluePrintComponentScene.h"
-#include "BusiModel/Floors/unCaBaseFloor.h"
-#include "BusiModel/LineArea/unCaShapeArea.h"
-#include "BusiModel/Project/unCaFloorList.h"
-#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
-#include "BusiModel/Statistics/DrawnKinds.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <limits>
-
-namespace {
-
-struct TDrawnRenderScene : ::testing::Test {
-    kvld::test::TProjectScene FScene;
-    TCaBluePrint* FSheet = FScene.AddSheet({1});
-    TCaComponent* FPillar = nullptr;
-
-    TDrawnRenderScene() { kvld::RegisterRenderClasses(); }
-    ~TDrawnRenderScene() override { kvld::UnregisterRenderClasses(); }
-
-    // A component of the kind from Bottom to Top (mm) on the sheet's storey.
-    TCaBluePrintComponent* PlaceKind(const char* Name, const char* Category, const char* SubClass, const char* Top,
-                                     const char* Bottom)
-    {
-        const kvld::test::TDrawnKind kind{Name, Category, SubClass, nullptr, "面", "面积", "Area", {},
-                                          {{"顶标高", Top, "mm"}, {"底标高", Bottom, "mm"}}};
-        TCaBluePrintComponent* placed = kvld::test::AddDrawnKind(FScene.FProject, kind);
-        TCaBaseFloor* storey = FScene.FProject.GetFloorList()->FloorAt(1);
-        FSheet->SetFloorIDPath(storey->GetIDPath());
-        placed->GetFloorComponent(0)->SetCompFloorIDPath(storey->GetIDPath());
-        return placed;
-    }
-
-    // A concrete pillar of the default 400 x 400 section from 0 to 3 m, placed
-    // at (1000, 2000), its storey numbered FloorNo and 3000 mm high.
-    void Place(const char* FloorNo)
-    {
-        TCaBaseFloor* storey = FScene.FProject.GetFloorList()->FloorAt(1);
-        storey->SetFloorNo(FloorNo);
-        storey->SetHeight(3000);
-        TCaBluePrintComponent* placed = PlaceKind("KZ1", "柱", "砼柱", "3000", "0");
-        placed->SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
-        FPillar = placed->GetFloorComponent(0);
-        kvld::test::DrawOnSheet(*FSheet, *placed, kvld::GraphicClassOf<TCaShapeArea>(),
-                                {{1000, 2000}});
-        ASSERT_EQ(FPillar->Calculate(), 0);
-    }
-};
-
-} // namespace
 
 TEST_F(TDrawnRenderScene, RectangularPillarIsAClosedPrismAtItsStorey)
 {
@@ -101,17 +49,73 @@ TEST_F(TDrawnRenderScene, RectangularPillarIsAClosedPrismAtItsStorey)
     }
 }
 
-TEST_F(TDrawnRenderScene, RegistrationKeepsEveryPillarSubClass)
+TEST_F(TDrawnRenderScene, RegistrationKeepsEveryPillarSubClassAndSection)
 {
-    for (const auto& [category, subClass] :
-         {std::pair{"柱", "砼柱"}, {"柱", "构造柱"}, {"柱", "石柱"}, {"柱", "砖柱"}, {"墙", "暗柱"}})
-        EXPECT_NE(kvld::Get3DObjectRenderList().FindExact(category, subClass, "矩形"), nullptr) << subClass;
+    for (const auto& [category, subClass] : {std::pair{"柱", "砼柱"}, {"柱", "构造柱"}, {"柱", "石柱"}, {"柱", "砖柱"},
+                                             {"墙", "暗柱"}, {"墙", "端柱"}})
+        for (const char* kind : {"矩形", "圆形", "异形"})
+            EXPECT_NE(kvld::Get3DObjectRenderList().FindExact(category, subClass, kind), nullptr) << subClass << kind;
+    EXPECT_NE(dynamic_cast<TCaConcretPillar_NonRect*>(kvld::Get3DObjectRenderList().FindExact("墙", "端柱", "矩形")),
+              nullptr)
+        << "a rectangular end column is drawn as a non-rectangular one";
+    EXPECT_NE(dynamic_cast<TCaConcretPillar_Round*>(kvld::Get3DObjectRenderList().FindExact("柱", "砖柱", "圆形")),
+              nullptr);
     const int count = kvld::Get3DObjectRenderFactory().Count();
     kvld::RegisterRenderClasses();
     EXPECT_EQ(kvld::Get3DObjectRenderFactory().Count(), count) << "registered once";
     kvld::UnregisterRenderClasses();
     EXPECT_EQ(kvld::Get3DObjectRenderFactory().IndexOf("TCaConcretPillar_Rectangle"), -1);
     kvld::RegisterRenderClasses();
+}
+
+TEST_F(TDrawnRenderScene, RoundPillarIsACylinderOfItsDiameter)
+{
+    const struct {
+        const char* ShapeClass;
+        std::vector<std::array<const char*, 2>> Adjust;
+        double Radius;
+        double Height;
+    } cases[] = {{"TCaRoundParameterizeShape", {{"D", "600"}}, 3, 30.04},
+                 {"TCaRectangleParameterizeShape", {}, 0.5, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ShapeClass);
+        TCaComponent* pillar = PlaceSection("Z1", "柱", "砼柱", c.ShapeClass, "3000", "0", c.Adjust);
+        kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+        TCaBase3DObjectRender* render = kvld::Get3DObjectRenderList().FindExact("柱", "砼柱", "圆形");
+        ASSERT_NE(render, nullptr);
+        render->CentreX = 1000;
+        render->CentreY = 1000;
+        render->Render(pillar, root, "2", nullptr, FSheet);
+        ASSERT_EQ(root.GetChildCount(), 1);
+        const kvld::TSceneNode& cylinder = root.GetChild(0);
+        EXPECT_NEAR(cylinder.Position.Y, 15, 1e-9) << "centred at the mid elevation";
+        const kvld::test::TMeshBox box = kvld::test::MeshBox(cylinder.Mesh);
+        EXPECT_NEAR(box.High.Y - box.Low.Y, c.Height, 1e-9);
+        EXPECT_NEAR(box.High.Y, c.Height / 2, 1e-9);
+        EXPECT_NEAR(box.High.X, c.Radius, 1e-9);
+        EXPECT_NEAR(box.Low.Z, -c.Radius, 1e-9);
+        EXPECT_GT(kvld::GetMeshVolume(cylinder.Mesh), 0) << "closed, outward faces";
+    }
+}
+
+TEST_F(TDrawnRenderScene, PileCapStartsAtItsTopOtherNonRectangularPillarsAbove)
+{
+    const struct {
+        const char* Category;
+        const char* SubClass;
+        double Top;
+    } cases[] = {{"柱", "砼柱", 30.05}, {"基础工程", "桩承台", 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.SubClass);
+        TCaComponent* pillar = PlaceSection("P1", c.Category, c.SubClass, "TCaRectangleParameterizeShape", "3000", "0");
+        kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+        RenderAs(pillar, root, "柱", "砼柱", "aaa");
+        ASSERT_EQ(root.GetChildCount(), 1);
+        const kvld::TSceneNode& solid = root.GetChild(0);
+        EXPECT_NEAR(solid.Position.Y, c.Top, 1e-9);
+        EXPECT_NEAR(kvld::test::MeshBox(solid.Mesh).Low.Y, -30.1, 1e-9);
+        EXPECT_NEAR(kvld::GetMeshVolume(solid.Mesh), 4.04 * 4.04 * 30.1, 1e-6);
+    }
 }
 
 TEST_F(TDrawnRenderScene, SlabPiecesArePrismsHoledByTheShapesTheyDoNotAdd)

@@ -1,7 +1,8 @@
 // The render manager's walk over the placed components, through the real main
 // window: a component of a standard floor range is rendered once per storey,
-// the current floor's scene leaves doors out, and a kind without a render
-// class (a stair) is skipped without a word.
+// the current floor's scene leaves doors out, a kind without a render class
+// (a stair) is skipped without a word, and a sloped slab is drawn by the
+// sloped slab render with its arrow.
 #include "Forms/View3D/unCa3DObjectRenderManager.h"
 
 #include "Forms/MainWindow/MainWindowScene.h"
@@ -12,7 +13,9 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Shapes/unCaSlopeBoardData.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
+#include "BusiModel/View3D/kvldRenderClasses.h"
 #include "BusiModel/View3D/unCa3DObjectRenderFactory.h"
 #include "BusiModel/View3D/unCaBase3DObjectRender.h"
 #include "Forms/View3D/fm3DViewer.h"
@@ -57,6 +60,9 @@ struct TRenderWalk : kvld::test::TMainWindowScene {
         gRendered.clear();
         kvld::Get3DObjectRenderFactory().Register(kBrickClass);
         kvld::Get3DObjectRenderFactory().Register(kDoorClass);
+        // What the program's start-up registers, after the recording classes
+        // so that they stand in for the classes of their names.
+        kvld::RegisterRenderClasses();
     }
 
     // A project whose sheet maps the second floor, numbered FloorNo, with a
@@ -125,4 +131,32 @@ TEST_F(TRenderWalk, BasementRangesAndBackwardRanges)
         EXPECT_EQ(gRendered, c.Walls) << c.FloorNo;
         FForm.FindAction("actProjectClose")->trigger();
     }
+}
+
+TEST_F(TRenderWalk, SlopedSlabIsDrawnWithItsArrow)
+{
+    OpenProject("2");
+    TCaProject& project = *FForm.GetProject();
+    TCaNonUndoableScope building;
+    TCaBluePrint& sheet = *project.GetBluePrintList()->GetCurrentBluePrint();
+    const kvld::test::TDrawnKind kind{"XB1", "板", "现浇板", nullptr, "面", "面积", "Area", {},
+                                      {{"顶标高", "3000", "mm"}, {"底标高", "2880", "mm"}}};
+    TCaBluePrintComponent* placed = kvld::test::AddDrawnKind(project, kind);
+    placed->GetFloorComponent(0)->SetCompFloorIDPath(project.GetFloorList()->FloorAt(1)->GetIDPath());
+    TCaDigitizerShape* slab = kvld::test::DrawOnSheet(sheet, *placed, kvld::GraphicClassOf<TCaShapeArea>(),
+                                                      {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    slab->GetSlopeBoardData()->IFE = true;
+    slab->GetSlopeBoardData()->DA = true;
+    ASSERT_EQ(placed->GetFloorComponent(0)->Calculate(), 0);
+    TCa3DObjectRenderManager& manager = Show(1);
+    EXPECT_TRUE(manager.GetErrors().empty());
+    const kvld::TSceneNode& scene = manager.GetViewerForm()->Container();
+    int arrows = 0;
+    for (int i = 0; i < scene.GetChildCount(); ++i) {
+        const kvld::TSceneNode& node = scene.GetChild(i);
+        if (node.GetKind() == kvld::TSceneNodeKind::Mesh && node.GetChildCount() == 1 &&
+            node.GetChild(0).GetKind() == kvld::TSceneNodeKind::Lines && node.GetChild(0).Visible)
+            ++arrows;
+    }
+    EXPECT_EQ(arrows, 1);
 }
