@@ -38,6 +38,7 @@ struct GirderRender : kvld::test::TLineAreaRenderScene {
     kvld::TSceneNode FContainer{kvld::TSceneNodeKind::Group};
     kvld::TSceneNode FFeedback{kvld::TSceneNodeKind::Group};
     TCa3DObjectBoolOper FBoolOper;
+    GPointF FTowards{1, 0};
 
     GirderRender()
     {
@@ -51,12 +52,13 @@ struct GirderRender : kvld::test::TLineAreaRenderScene {
     // A beam of the kind and section from 0 to Length on y = 0, 300 wide, its
     // elevations those of E, with the floor item of storey 1 and no spans.
     void DrawBeam(const char* SubClass, const char* ShapeClass, double Length, const TElevations& E = {},
-                  const char* Category = "梁")
+                  GPointF Towards = {1, 0})
     {
+        FTowards = Towards;
         const std::string st = Text(E.StartTop), et = Text(E.EndTop), sb = Text(E.StartBottom),
                           eb = Text(E.EndBottom), top = Text(std::max(E.StartTop, E.EndTop)),
                           bottom = Text(std::min(E.StartBottom, E.EndBottom));
-        FBeam = PlaceKind("KL1", Category, SubClass, ShapeClass,
+        FBeam = PlaceKind("KL1", "梁", SubClass, ShapeClass,
                           {{"顶标高", top.c_str(), "mm"},
                            {"底标高", bottom.c_str(), "mm"},
                            {"线宽", "300", "mm"},
@@ -64,7 +66,7 @@ struct GirderRender : kvld::test::TLineAreaRenderScene {
                            {"终点顶标高", et.c_str(), "mm"},
                            {"起点底标高", sb.c_str(), "mm"},
                            {"终点底标高", eb.c_str(), "mm"}});
-        FShape = DrawLine(*FBeam, {{0, 0}, {Length, 0}}, 150);
+        FShape = DrawLine(*FBeam, {{0, 0}, At(Length)}, 150);
         ASSERT_EQ(FBeam->GetFloorComponent(0)->Calculate(), 0);
         TCaFloorMultiPolygonList* floors = FShape->GetFloorMultiPolygonList();
         if (!floors->FindByFloor("1")) {
@@ -77,14 +79,15 @@ struct GirderRender : kvld::test::TLineAreaRenderScene {
         while (FItem->GetSpanList()->GetCount() > 0)
             FItem->GetSpanList()->Delete(0);
     }
-    // A span from X0 to X1 and, when Width is given, its sub-component of that
+    GPointF At(double Distance) const { return {FTowards.X * Distance, FTowards.Y * Distance}; }
+    // A span from X0 to X1 along the beam and, when Width is given, its sub-component of that
     // width with its section.
     TCaPrjCompSpan* AddSpan(double X0, double X1, double Width = 0)
     {
         auto* span = kvld::NewObject<TCaPrjCompSpan>();
         span->SetOwner(FItem->GetSpanList());
-        span->SetStartPoint(X0, 0);
-        span->SetEndPoint(X1, 0);
+        span->SetStartPoint(At(X0).X, At(X0).Y);
+        span->SetEndPoint(At(X1).X, At(X1).Y);
         FItem->GetSpanList()->Add(span);
         if (Width > 0) {
             TCaComponent* beam = FBeam->GetFloorComponent(0);
@@ -156,19 +159,22 @@ TEST_F(GirderRender, ASlopingBottomOrFoundationTopIsCutByTheSideProfile)
     const struct {
         const char* SubClass;
         TElevations E;
+        GPointF Towards;
         bool Cut;
         double Volume; // scene units
         double Box;    // of the larger section; uncut: from the top to the bottom
     } cases[] = {
-        {"框架梁", {3000, 3000, 2400, 2200}, true, 60 * 3 * 7, 60 * 3 * 8},
-        {"框架梁", {3000, 2800, 2400, 2400}, false, 60 * 3 * 6, 60 * 3 * 6},
-        {"基础梁", {3000, 2800, 2400, 2400}, true, 60 * 3 * 5, 60 * 3 * 6},
-        {"基础梁", {3000, 3000, 2400, 2200}, false, 60 * 3 * 8, 60 * 3 * 8},
+        {"框架梁", {3000, 3000, 2400, 2200}, {1, 0}, true, 60 * 3 * 7, 60 * 3 * 8},
+        // Parallel to neither axis: the profile still takes the whole width.
+        {"框架梁", {3000, 3000, 2400, 2200}, {0.6, 0.8}, true, 60 * 3 * 7, 60 * 3 * 8},
+        {"框架梁", {3000, 2800, 2400, 2400}, {1, 0}, false, 60 * 3 * 6, 60 * 3 * 6},
+        {"基础梁", {3000, 2800, 2400, 2400}, {1, 0}, true, 60 * 3 * 5, 60 * 3 * 6},
+        {"基础梁", {3000, 3000, 2400, 2200}, {1, 0}, false, 60 * 3 * 8, 60 * 3 * 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.SubClass) + (c.Cut ? " cut" : " uncut"));
         FContainer.DeleteChildren();
-        DrawBeam(c.SubClass, "TCaRectangleParameterizeShape", 6000, c.E);
+        DrawBeam(c.SubClass, "TCaRectangleParameterizeShape", 6000, c.E, c.Towards);
         AddSpan(0, 6000);
         kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
         const auto start = std::chrono::steady_clock::now();
