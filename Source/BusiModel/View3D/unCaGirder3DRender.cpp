@@ -9,10 +9,9 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
-#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/View3D/kvldExtrudedProfile.h"
+#include "BusiModel/View3D/kvldRenderPieces.h"
 #include "BusiModel/View3D/unCa3DObjectBoolOper.h"
-#include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
 
@@ -97,15 +96,9 @@ double TCaFrameGirder_Rectangle::SpanLength() const
 void TCaFrameGirder_Rectangle::Render(TObject* Component_, kvld::TSceneNode& Parent, std::string_view FloorNumberText,
                                       TCa3DObjectBoolOper* BoolOper_, TCaBluePrint* BluePrint_)
 {
-    auto* beam = dynamic_cast<TCaComponent*>(Component_);
-    if (!beam)
-        return;
-    FloorNumber = 0;
-    kvld::TryStrToInt(FloorNumberText, FloorNumber);
-    BluePrint = BluePrint_;
-    BoolOper = BoolOper_;
-    TCaDigitizerShape* shape = beam->GetDrawnShape();
-    TCaFloorMultiPolygonList* floors = shape ? shape->GetFloorMultiPolygonList() : nullptr;
+    TCaComponent* beam = nullptr;
+    TCaFloorMultiPolygonList* floors =
+        kvld::BeginPieceRender(*this, Component_, FloorNumberText, BoolOper_, BluePrint_, beam);
     TCaFloorMultiPolygonItem* item = floors ? floors->FindByFloor(beam->GetFloorNo()) : nullptr;
     if (!item)
         return;

@@ -3,10 +3,9 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
-#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/View3D/unCaCustom3DHedraSolid.h"
+#include "BusiModel/View3D/kvldRenderPieces.h"
 #include "BusiModel/View3D/unCaGirder3DRender.h"
-#include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
 #include <string>
@@ -35,15 +34,9 @@ TCaGuoGirder_Rectangle::TCaGuoGirder_Rectangle()
 void TCaGuoGirder_Rectangle::Render(TObject* Component_, kvld::TSceneNode& Parent, std::string_view FloorNumberText,
                                     TCa3DObjectBoolOper* BoolOper_, TCaBluePrint* BluePrint_)
 {
-    auto* lintel = dynamic_cast<TCaComponent*>(Component_);
-    if (!lintel)
-        return;
-    FloorNumber = 0;
-    kvld::TryStrToInt(FloorNumberText, FloorNumber);
-    BluePrint = BluePrint_;
-    BoolOper = BoolOper_;
-    TCaDigitizerShape* shape = lintel->GetDrawnShape();
-    TCaFloorMultiPolygonList* floors = shape ? shape->GetFloorMultiPolygonList() : nullptr;
+    TCaComponent* lintel = nullptr;
+    TCaFloorMultiPolygonList* floors =
+        kvld::BeginPieceRender(*this, Component_, FloorNumberText, BoolOper_, BluePrint_, lintel);
     TCaMultiPolygonList* polygons = floors ? floors->GetFloorPolygons(lintel->GetFloorNo()) : nullptr;
     for (int i = 0; polygons && i < polygons->GetCount(); ++i) {
         Polygon = polygons->GetPolygon(i);
@@ -74,10 +67,7 @@ void TCaGuoGirder_Rectangle::BuildShape(kvld::TSceneNode& Obj)
 {
     Obj.Mesh.Clear();
     Obj.Position.Y = TopElevation;
-    const unCaMultiPolygon::TBoLoop& loop = Polygon->GetOuterLoop();
-    TArrayGPointF ring;
-    for (int i = 0; i < loop.Count(); ++i)
-        ring.push_back({loop[i].X, loop[i].Y});
+    const TArrayGPointF ring = kvld::OuterPoints(*Polygon);
     if (ring.size() < 3)
         return;
     TCaCustom3DHedraSolid solid;

@@ -15,38 +15,13 @@
 #include "BusiModel/SectionShapes/unCaRoundHoleParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/View3D/kvldExtrudedProfile.h"
+#include "BusiModel/View3D/kvldRenderPieces.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <vector>
 
 namespace {
-
-// The centre of the box around a shape's polygons of the current floor; false
-// when it has none.
-bool CurrentBoxCentre(TCaDigitizerShape& Shape, GPointF& Centre)
-{
-    TCaFloorMultiPolygonList* floors = Shape.GetFloorMultiPolygonList();
-    TCaMultiPolygonList* polygons = floors ? floors->GetCurrentPolygons() : nullptr;
-    if (!polygons || polygons->GetCount() == 0)
-        return false;
-    double minX = std::numeric_limits<double>::max(), minY = minX;
-    double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
-    for (int i = 0; i < polygons->GetCount(); ++i)
-        polygons->GetPolygon(i)->GetBounds(minX, minY, maxX, maxY);
-    Centre = {(minX + maxX) / 2, (minY + maxY) / 2};
-    return true;
-}
-
-TArrayGPointF OuterPoints(const TCaMultiPolygon& Polygon)
-{
-    const unCaMultiPolygon::TBoLoop& loop = Polygon.GetOuterLoop();
-    TArrayGPointF points;
-    for (int i = 0; i < loop.Count(); ++i)
-        points.push_back({loop[i].X, loop[i].Y});
-    return points;
-}
 
 double Distance(const GPointF& A, const GPointF& B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
 
@@ -96,7 +71,7 @@ bool TCaConcretWall::FindReferenceEdge(TCaDigitizerShape& Shape)
     TCaMultiPolygonList* inner = floors->GetFloorInPolygons(Component->GetFloorNo());
     for (int i = 0; inner && i < inner->GetCount(); ++i)
         if (inner->GetPolygon(i)->GetID() == 0) {
-            ring = OuterPoints(*inner->GetPolygon(i));
+            ring = kvld::OuterPoints(*inner->GetPolygon(i));
             break;
         }
     double longest = 0;
@@ -133,7 +108,7 @@ bool TCaConcretWall::TakeLongestEdge(TCaDigitizerShape& Shape)
     TCaMultiPolygonList* polygons = floors ? floors->GetCurrentPolygons() : nullptr;
     if (!polygons || polygons->GetCount() == 0)
         return false;
-    const TArrayGPointF ring = OuterPoints(*polygons->GetPolygon(0));
+    const TArrayGPointF ring = kvld::OuterPoints(*polygons->GetPolygon(0));
     if (ring.size() < 3)
         return false;
     std::size_t best = 0;
@@ -156,7 +131,7 @@ bool TCaConcretWall::TakeLongestEdge(TCaDigitizerShape& Shape)
 kvld::TSceneNode* TCaConcretWall::CreateSceneObject(kvld::TSceneNode& Parent)
 {
     TCaDigitizerShape* shape = Component->GetDrawnShape();
-    if (!shape || !CurrentBoxCentre(*shape, PolygonCentre))
+    if (!shape || !kvld::CurrentBoxCentre(*shape, PolygonCentre))
         return nullptr;
     // A wall without centre line is extruded across its longest edge rather
     // than along the edge of the wall drawn before it.
@@ -208,7 +183,7 @@ void TCaConcretWall::CollectOpenings(TCaMultiPolygonList& Openings)
         auto* shape = opening ? dynamic_cast<TCaListParameterizeShape*>(opening->GetParameterizeShapeObj()) : nullptr;
         TCaDigitizerShape* drawn = shape ? opening->GetDrawnShape() : nullptr;
         GPointF centre;
-        if (!drawn || !CurrentBoxCentre(*drawn, centre))
+        if (!drawn || !kvld::CurrentBoxCentre(*drawn, centre))
             continue;
         double top = 0, bottom = 0;
         bool stale = false;
