@@ -75,7 +75,9 @@ public:
         for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
             const double x0 = xs[k], x1 = xs[k + 1], mid = (x0 + x1) / 2;
             crossings.clear();
-            for (const auto& [p, q] : FEdges) {
+            for (const auto& edge : FEdges) {
+                const GPointF& p = edge.first;
+                const GPointF& q = edge.second;
                 if ((p.X < mid) == (q.X < mid))
                     continue;
                 const auto at = [&](double X) { return p.Y + (q.Y - p.Y) * (X - p.X) / (q.X - p.X); };
