@@ -172,6 +172,24 @@ TEST_F(WallRender, OpeningsAreCutOutOfTheElevationByTheirShapeClass)
     }
 }
 
+TEST_F(WallRender, AWallOfAFloorRangeIsLiftedWithItsOpeningsToTheStoreyDrawn)
+{
+    FScene.FProject.GetFloorList()->FloorAt(1)->SetFloorNo("3-6");
+    DrawWall();
+    Hang("TCaRectangleWindowParameterizeShape", 3000, 1500, 900, 1800, {{"b", 1500}, {"h", 1800}});
+    TCaBase3DObjectRender* render = kvld::Get3DObjectRenderList().Find("墙", "砼墙", "aaa");
+    ASSERT_NE(render, nullptr);
+    ASSERT_EQ(FWall->GetFloorComponent(0)->Calculate(), 0);
+    kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+    render->Render(FWall->GetFloorComponent(0), root, "5", nullptr, FSheet);
+    ASSERT_EQ(root.GetChildCount(), 1);
+    const kvld::TSceneNode& wall = root.GetChild(0);
+    // Two storeys of 3000 above the range's first.
+    EXPECT_NEAR(wall.Position.Y, 60, 1e-9);
+    EXPECT_NEAR(BoxOf(wall.Mesh).High.Y, 30, 1e-9);
+    EXPECT_NEAR(kvld::GetMeshVolume(wall.Mesh), (60 * 30 - 15 * 18) * 2.4, 1e-6) << "the window still cut";
+}
+
 TEST_F(WallRender, AWallWithoutCentreLineIsExtrudedAcrossItsLongestEdge)
 {
     // Drawn as an area.
