@@ -4,9 +4,12 @@
 #include "BusiModel/View3D/unCaBoard3DRender.h"
 #include "BusiModel/View3D/unCaCombinedComp3DRender.h"
 #include "BusiModel/View3D/unCaCushion3DRender.h"
+#include "BusiModel/View3D/unCaGirder3DRender.h"
 #include "BusiModel/View3D/unCaInclinedBoard3DRender.h"
+#include "BusiModel/View3D/unCaLintel3DRender.h"
 #include "BusiModel/View3D/unCaPillar3DRender.h"
 #include "BusiModel/View3D/unCaSingleBase3DRender.h"
+#include "BusiModel/View3D/unCaWall3DRender.h"
 
 namespace kvld {
 
@@ -32,8 +35,26 @@ const TCa3DObjectRenderClass kRenderClasses[] = {
     {"TCaEndianPillar_Rectangle", &TCaEndianPillar_Rectangle::Make},
     {"TCaEndianPillar_Round", &TCaEndianPillar_Round::Make},
     {"TCaEndianPillar_NonRect", &TCaEndianPillar_NonRect::Make},
+    {"TCaFrameGirder_Rectangle", &TCaFrameGirder_Rectangle::Make},
+    {"TCaFrameGirder_NotRect", &TCaFrameGirder_NotRect::Make},
+    {"TCaNotFrameGirder_Rectangle", &TCaNotFrameGirder_Rectangle::Make},
+    {"TCaNotFrameGirder_NotRect", &TCaNotFrameGirder_NotRect::Make},
+    {"TCaIndeGirder_Rectangle", &TCaIndeGirder_Rectangle::Make},
+    {"TCaIndeGirder_NotRect", &TCaIndeGirder_NotRect::Make},
+    {"TCaGuoGirder_Rectangle", &TCaGuoGirder_Rectangle::Make},
+    {"TCaGuoGirder_NotRect", &TCaGuoGirder_NotRect::Make},
+    {"TCaRoofFrameGirder_Rectangle", &TCaRoofFrameGirder_Rectangle::Make},
+    {"TCaRoofFrameGirder_NotRect", &TCaRoofFrameGirder_NotRect::Make},
+    {"TCaLGirder_Rectangle", &TCaLGirder_Rectangle::Make},
+    {"TCaLGirder_NotRect", &TCaLGirder_NotRect::Make},
+    {"TCaAGirder_Rectangle", &TCaAGirder_Rectangle::Make},
+    {"TCaAGirder_NotRect", &TCaAGirder_NotRect::Make},
     {"TCaConcretBoard", &TCaConcretBoard::Make},
     {"TCaInclinedConcreBoard", &TCaInclinedConcreBoard::Make},
+    {"TCaConcretWall", &TCaConcretWall::Make},
+    {"TCaBrickWall", &TCaBrickWall::Make},
+    {"TCaFillWall", &TCaFillWall::Make},
+    {"TCaLiftWall", &TCaLiftWall::Make},
     {"TCaCushion", &TCaCushion::Make},
     {"TCaBaseGirder", &TCaBaseGirder::Make},
     {"TCaBaseGirder_Rect", &TCaBaseGirder_Rect::Make},

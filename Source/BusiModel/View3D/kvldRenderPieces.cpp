@@ -1,0 +1,54 @@
+#include "BusiModel/View3D/kvldRenderPieces.h"
+
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/View3D/unCaBase3DObjectRender.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <limits>
+
+namespace kvld {
+
+TCaFloorMultiPolygonList* BeginPieceRender(TCaBase3DObjectRender& Render, TObject* Component,
+                                           std::string_view FloorNumberText, TCa3DObjectBoolOper* BoolOper,
+                                           TCaBluePrint* BluePrint, TCaComponent*& Drawn)
+{
+    Drawn = dynamic_cast<TCaComponent*>(Component);
+    if (!Drawn)
+        return nullptr;
+    Render.FloorNumber = 0;
+    TryStrToInt(FloorNumberText, Render.FloorNumber);
+    Render.BluePrint = BluePrint;
+    Render.BoolOper = BoolOper;
+    TCaDigitizerShape* shape = Drawn->GetDrawnShape();
+    return shape ? shape->GetFloorMultiPolygonList() : nullptr;
+}
+
+bool CurrentBoxCentre(TCaDigitizerShape& Shape, GPointF& Centre)
+{
+    TCaFloorMultiPolygonList* floors = Shape.GetFloorMultiPolygonList();
+    TCaMultiPolygonList* polygons = floors ? floors->GetCurrentPolygons() : nullptr;
+    if (!polygons || polygons->GetCount() == 0)
+        return false;
+    double minX = std::numeric_limits<double>::max(), minY = minX;
+    double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
+    // The bounds widen the box they are given.
+    for (int i = 0; i < polygons->GetCount(); ++i)
+        polygons->GetPolygon(i)->GetBounds(minX, minY, maxX, maxY);
+    Centre = {(minX + maxX) / 2, (minY + maxY) / 2};
+    return true;
+}
+
+TArrayGPointF OuterPoints(const TCaMultiPolygon& Polygon)
+{
+    const unCaMultiPolygon::TBoLoop& loop = Polygon.GetOuterLoop();
+    TArrayGPointF points;
+    points.reserve(static_cast<std::size_t>(loop.Count()));
+    for (int i = 0; i < loop.Count(); ++i)
+        points.push_back({loop[i].X, loop[i].Y});
+    return points;
+}
+
+} // namespace kvld
