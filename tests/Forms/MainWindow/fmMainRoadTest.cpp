@@ -1897,3 +1897,47 @@ TEST_F(TUserRoad, TheAxisNetDefinitionShowsTheWizardsPlanAndTheNetDrawnOnIt)
     QCoreApplication::processEvents();
     EXPECT_GT(count(dark), before + 200) << "the net's axes are drawn";
 }
+
+// The board showed the wizard's plan in its own window and remembered that
+// view; "轴网定义" shows the whole plan in its smaller frame instead of the
+// corner the board's view gave it. Its navigation pictures over the CAD plan
+// each show one sign and name themselves in full in their hints (they showed
+// the first character of the hint: "向" four times).
+TEST_F(TUserRoad, TheAxisNetDefinitionShowsTheWholePlanWithSignedNavigationButtons)
+{
+    FForm.show();
+    std::vector<TfrmNewProject::TPage> seen;
+    RunWizard("教学楼", seen);
+    ASSERT_NE(FForm.GetCurrentBluePrint(), nullptr);
+    Trigger("actAxisNetDefine");
+    TfrmCreateAxisNet* definition = AxisNetDefinition();
+    ASSERT_NE(definition, nullptr);
+    TfrmAxisNetImageFrame& form = *definition->frmAxisNetImageFrame;
+    kvld::TAxisNetImageFrame& frame = form.Logic();
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    QCoreApplication::processEvents();
+
+    const QSize view = form.Image->size();
+    const TCaImagePoint topLeft = frame.ScreenToImage(0, 0);
+    const TCaImagePoint bottomRight = frame.ScreenToImage(view.width(), view.height());
+    EXPECT_LE(topLeft.X, 0);
+    EXPECT_LE(topLeft.Y, 0);
+    EXPECT_GE(bottomRight.X, frame.GetProxy().GetImageWidth());
+    EXPECT_GE(bottomRight.Y, frame.GetProxy().GetImageHeight());
+
+    const struct {
+        QToolButton* Button;
+        const char* Hint;
+        const char* Sign;
+    } buttons[] = {{form.rzGoogleBtnAdd, "放大", "+"},       {form.rzGoogleBtnDec, "缩小", "−"},
+                   {form.rzGoogleBtnUp, "向上平移", "↑"},    {form.rzGooglebtnDown, "向下平移", "↓"},
+                   {form.rzGoogleBtnLeft, "向左平移", "←"},  {form.rzGoogleBtnRight, "向右平移", "→"},
+                   {form.rzGoogleBtnHand, "平移", "✥"}};
+    for (const auto& entry : buttons) {
+        EXPECT_TRUE(entry.Button->isVisible()) << entry.Hint;
+        EXPECT_EQ(entry.Button->toolTip().toStdString(), entry.Hint);
+        EXPECT_EQ(entry.Button->text().toStdString(), entry.Sign);
+        EXPECT_LT(entry.Button->fontMetrics().horizontalAdvance(entry.Button->text()), entry.Button->width())
+            << entry.Hint;
+    }
+}
