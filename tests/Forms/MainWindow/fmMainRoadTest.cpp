@@ -1941,3 +1941,27 @@ TEST_F(TUserRoad, TheAxisNetDefinitionShowsTheWholePlanWithSignedNavigationButto
             << entry.Hint;
     }
 }
+
+// Six definitions make twelve rows in "工程构件", which all fit in the panel;
+// the window, the last row, clicked to be drawn: the list stays scrolled to
+// its top (it scrolled the window to the fourth line from the top, leaving
+// only the doors and windows in view and no scroll bar to get the others
+// back: the pillars, beams, slab and walls seemed gone).
+TEST_F(TUserRoad, ChoosingTheLastDefinitionLeavesNoRowsOutOfReach)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaComponentSet* window = nullptr;
+    for (const auto& [kind, name] : {std::pair{"砼柱", "KZ1"}, {"框架梁", "KL1"}, {"现浇板", "B1"}, {"砖墙", "Q1"},
+                                     {"门", "M1"}, {"窗", "C1"}})
+        window = AddDefinition(kind, name);
+    ASSERT_NE(window, nullptr);
+    const kvld::TComponentSetPanel& panel = FForm.GetComponentSetForm()->Logic();
+    ASSERT_EQ(panel.GetRowCount(), 12);
+    ASSERT_GE(panel.VisibleLines, 12) << "the panel shows every row";
+    ChooseDefinition(window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel.GetTopIndex(), 0);
+    QTest::keyClick(View(), Qt::Key_Escape);
+}
