@@ -37,12 +37,14 @@ TCaMouseButton ButtonOf(Qt::MouseButton Button)
     return TCaMouseButton::Left;
 }
 
-QToolButton* NavigationButton(QWidget* Parent, const char* Name, const char* Hint)
+// The navigation pictures: one sign each (the hint names the button in full),
+// since a 22-pixel button holds no Chinese word.
+QToolButton* NavigationButton(QWidget* Parent, const char* Name, const char* Hint, const char* Sign)
 {
     auto* button = new QToolButton(Parent);
     button->setObjectName(Name);
     button->setToolTip(QString::fromUtf8(Hint));
-    button->setText(QString::fromUtf8(Hint).left(1));
+    button->setText(QString::fromUtf8(Sign));
     button->setFixedSize(22, 22);
     button->hide();
     return button;
@@ -79,13 +81,13 @@ TfrmAxisNetImageFrame::TfrmAxisNetImageFrame(QWidget* Owner)
         }
     });
 
-    rzGoogleBtnAdd = NavigationButton(this, "rzGoogleBtnAdd", "放大");
-    rzGoogleBtnDec = NavigationButton(this, "rzGoogleBtnDec", "缩小");
-    rzGoogleBtnUp = NavigationButton(this, "rzGoogleBtnUp", "向上平移");
-    rzGooglebtnDown = NavigationButton(this, "rzGooglebtnDown", "向下平移");
-    rzGoogleBtnLeft = NavigationButton(this, "rzGoogleBtnLeft", "向左平移");
-    rzGoogleBtnRight = NavigationButton(this, "rzGoogleBtnRight", "向右平移");
-    rzGoogleBtnHand = NavigationButton(this, "rzGoogleBtnHand", "平移");
+    rzGoogleBtnAdd = NavigationButton(this, "rzGoogleBtnAdd", "放大", "+");
+    rzGoogleBtnDec = NavigationButton(this, "rzGoogleBtnDec", "缩小", "−");
+    rzGoogleBtnUp = NavigationButton(this, "rzGoogleBtnUp", "向上平移", "↑");
+    rzGooglebtnDown = NavigationButton(this, "rzGooglebtnDown", "向下平移", "↓");
+    rzGoogleBtnLeft = NavigationButton(this, "rzGoogleBtnLeft", "向左平移", "←");
+    rzGoogleBtnRight = NavigationButton(this, "rzGoogleBtnRight", "向右平移", "→");
+    rzGoogleBtnHand = NavigationButton(this, "rzGoogleBtnHand", "平移", "✥");
     auto step = [this](int Delta) {
         rzTrackBar->setValue(std::clamp(rzTrackBar->value() + Delta, rzTrackBar->minimum(), rzTrackBar->maximum()));
         FLogic->ZoomFromTrackBar(rzTrackBar->value());
@@ -130,6 +132,7 @@ void TfrmAxisNetImageFrame::PlaceControls()
     Image->setGeometry(rect());
     FLogic->GetProxy().SetViewWidth(Image->width());
     FLogic->GetProxy().SetViewHeight(Image->height());
+    FLogic->ViewResized();
     int top = 8;
     for (QToolButton* button : {rzGoogleBtnUp, rzGoogleBtnLeft, rzGoogleBtnRight, rzGooglebtnDown, rzGoogleBtnHand,
                                 rzGoogleBtnAdd}) {

@@ -78,15 +78,11 @@ TAxisNetImageFrame::~TAxisNetImageFrame()
 void TAxisNetImageFrame::WireProxyEvents()
 {
     FProxy->OnLoadState = [this](bool NoStoredView, bool) { ShowSheetView(NoStoredView); };
-    FProxy->OnBufferRestored = [this](TCaBluePrint& Sheet) {
-        ApplyZoomLimits();
-        if (FSheet) {
-            FProxy->SetScale(FSheet->StoredZoom);
-            FProxy->ScrollBy(std::trunc(FProxy->GetViewOffsetX() - FSheet->StoredOffsetX),
-                             std::trunc(FProxy->GetViewOffsetY() - FSheet->StoredOffsetY));
-        }
-        ShowSheetView(Sheet.FirstView || !Sheet.ViewStored);
-    };
+    // A drawing the main board had read comes back from the project's CAD
+    // buffer with the view the board remembered for its own, larger window:
+    // brought back here it showed only a corner of the drawing, so the editor
+    // shows it whole.
+    FProxy->OnBufferRestored = [this](TCaBluePrint&) { FitWholeDrawing(); };
     FProxy->OnScaleChanged = [this](TCaBaseImageProxy&) {
         FMediator->SetScale(FProxy->GetZoom());
         FHost.InvalidateView();
@@ -230,6 +226,7 @@ void TAxisNetImageFrame::Reset()
 {
     StopAll();
     FProxy->Close();
+    FAutoFit.reset();
     // The mediator's own link hangs below the sheet it last showed; that sheet
     // goes with its project.
     FMediator->GetOwnAxisNetLink()->SetOwner(nullptr);

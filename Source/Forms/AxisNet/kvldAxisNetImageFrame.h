@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,6 +93,10 @@ public:
     double GetDefaultZoom() const;
     void ShowSheetView(bool Fit);
     void FitView();
+    // The whole drawing in view (a drawing back from the project's CAD
+    // buffer); fitted again on each resize until the user moves or zooms it.
+    void FitWholeDrawing();
+    void ViewResized();
     void StepZoom(bool In);
     void ZoomAtPoint(bool In, double X, double Y);
     // A wheel turn at the view pixel; false when it was not taken.
@@ -206,6 +211,11 @@ private:
     bool SnapModel(double& ImageX, double& ImageY, bool AllowCadSnap);
     void SelectionDispatch(int Shift, int X, int Y, TCaImagePoint Image);
 
+    // The view the last automatic fit left, while it is still shown.
+    struct TAutoFit {
+        double Zoom = 0, OffsetX = 0, OffsetY = 0;
+    };
+    std::optional<TAutoFit> FAutoFit;
     IAxisNetFrameHost& FHost;
     std::unique_ptr<TCaAxisImageProxy> FProxy;
     std::unique_ptr<TCaAxisNetImageMediator> FMediator;

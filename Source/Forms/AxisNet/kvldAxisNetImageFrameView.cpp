@@ -119,6 +119,7 @@ TAxisNetImageFrame::TCentreTerms TAxisNetImageFrame::CentreTerms(double Zoom) co
 
 void TAxisNetImageFrame::ShowSheetView(bool Fit)
 {
+    FAutoFit.reset();
     ApplyZoomLimits();
     if (Fit) {
         const double zoom = GetDefaultZoom();
@@ -149,6 +150,24 @@ void TAxisNetImageFrame::FitView()
     FProxy->ScrollBy(terms.ImageX + terms.AreaX - std::trunc(-FProxy->GetViewOffsetX()),
                      terms.ImageY + terms.AreaY - std::trunc(-FProxy->GetViewOffsetY()));
     FHost.InvalidateView();
+}
+
+void TAxisNetImageFrame::FitWholeDrawing()
+{
+    FAutoFit.reset();
+    if (!IsImageShown())
+        return;
+    ApplyZoomLimits();
+    FitView();
+    FAutoFit = TAutoFit{FProxy->GetZoom(), FProxy->GetViewOffsetX(), FProxy->GetViewOffsetY()};
+    FHost.SetViewCursor(kDrawingCursor);
+}
+
+void TAxisNetImageFrame::ViewResized()
+{
+    if (FAutoFit && FAutoFit->Zoom == FProxy->GetZoom() && FAutoFit->OffsetX == FProxy->GetViewOffsetX() &&
+        FAutoFit->OffsetY == FProxy->GetViewOffsetY())
+        FitWholeDrawing();
 }
 
 void TAxisNetImageFrame::StepZoom(bool In)

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using unCaCompSetPageView::TCaBasePageViewItem;
@@ -280,6 +282,9 @@ void TfrmComponentSet::ShowRows()
 {
     const int lines = std::max(1, FList->height() / FLogic.Metrics.RowHeight);
     FLogic.VisibleLines = lines;
+    // As a list box does, the last page stays full: a top row further down
+    // would hide rows above it that the scroll bar could not bring back.
+    FLogic.SetTopIndex(std::min(FLogic.GetTopIndex(), std::max(0, FLogic.GetRowCount() - lines)));
     const QSignalBlocker blocker(FScroll);
     FScroll->setRange(0, std::max(0, FLogic.GetRowCount() - lines));
     FScroll->setPageStep(lines);

@@ -1863,9 +1863,10 @@ TEST_F(TUserRoad, AutomaticNegativeBarsTakeTheMiddlesOfTheSlabEdges)
 } // namespace
 
 // The main board has read the wizard's plan into the project's CAD buffer;
-// "轴网定义" takes it from there and shows it with the nets (it painted
+// "轴网定义" takes it from there and shows it whole with the nets (it painted
 // nothing but its background: the first net went wherever a blind click put
-// it, and the axes being added could not be seen).
+// it, and the axes being added could not be seen; then it showed the corner
+// that the board's remembered view, made for the board's larger window, gave).
 TEST_F(TUserRoad, TheAxisNetDefinitionShowsTheWizardsPlanAndTheNetDrawnOnIt)
 {
     FForm.show();
@@ -1878,6 +1879,36 @@ TEST_F(TUserRoad, TheAxisNetDefinitionShowsTheWizardsPlanAndTheNetDrawnOnIt)
     kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
     ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
     QCoreApplication::processEvents();
+    // The whole plan is in view, not the corner the board's remembered view
+    // gave it.
+    const QSize view = definition->frmAxisNetImageFrame->Image->size();
+    const TCaImagePoint topLeft = frame.ScreenToImage(0, 0);
+    const TCaImagePoint bottomRight = frame.ScreenToImage(view.width(), view.height());
+    EXPECT_LE(topLeft.X, 0);
+    EXPECT_LE(topLeft.Y, 0);
+    EXPECT_GE(bottomRight.X, frame.GetProxy().GetImageWidth());
+    EXPECT_GE(bottomRight.Y, frame.GetProxy().GetImageHeight());
+
+    // The navigation pictures over the CAD plan each show one sign and name
+    // themselves in full in their hints (they showed the hint's first
+    // character: "向" four times).
+    const TfrmAxisNetImageFrame& panel = *definition->frmAxisNetImageFrame;
+    const struct {
+        QToolButton* Button;
+        const char* Hint;
+        const char* Sign;
+    } buttons[] = {{panel.rzGoogleBtnAdd, "放大", "+"},       {panel.rzGoogleBtnDec, "缩小", "−"},
+                   {panel.rzGoogleBtnUp, "向上平移", "↑"},    {panel.rzGooglebtnDown, "向下平移", "↓"},
+                   {panel.rzGoogleBtnLeft, "向左平移", "←"},  {panel.rzGoogleBtnRight, "向右平移", "→"},
+                   {panel.rzGoogleBtnHand, "平移", "✥"}};
+    for (const auto& entry : buttons) {
+        EXPECT_TRUE(entry.Button->isVisible()) << entry.Hint;
+        EXPECT_EQ(entry.Button->toolTip().toStdString(), entry.Hint);
+        EXPECT_EQ(entry.Button->text().toStdString(), entry.Sign);
+        EXPECT_LT(entry.Button->fontMetrics().horizontalAdvance(entry.Button->text()), entry.Button->width())
+            << entry.Hint;
+    }
+
     // White for the page, dark for the axes and their numbers.
     const auto count = [definition](auto Counted) {
         const QImage shown = definition->frmAxisNetImageFrame->Image->grab().toImage();
@@ -1896,4 +1927,28 @@ TEST_F(TUserRoad, TheAxisNetDefinitionShowsTheWizardsPlanAndTheNetDrawnOnIt)
     ASSERT_EQ(Crossings().size(), 4u);
     QCoreApplication::processEvents();
     EXPECT_GT(count(dark), before + 200) << "the net's axes are drawn";
+}
+
+// Six definitions make twelve rows in "工程构件", which all fit in the panel;
+// the window, the last row, clicked to be drawn: the list stays scrolled to
+// its top (it scrolled the window to the fourth line from the top, leaving
+// only the doors and windows in view and no scroll bar to get the others
+// back: the pillars, beams, slab and walls seemed gone).
+TEST_F(TUserRoad, ChoosingTheLastDefinitionLeavesNoRowsOutOfReach)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaComponentSet* window = nullptr;
+    for (const auto& [kind, name] : {std::pair{"砼柱", "KZ1"}, {"框架梁", "KL1"}, {"现浇板", "B1"}, {"砖墙", "Q1"},
+                                     {"门", "M1"}, {"窗", "C1"}})
+        window = AddDefinition(kind, name);
+    ASSERT_NE(window, nullptr);
+    const kvld::TComponentSetPanel& panel = FForm.GetComponentSetForm()->Logic();
+    ASSERT_EQ(panel.GetRowCount(), 12);
+    ASSERT_GE(panel.VisibleLines, 12) << "the panel shows every row";
+    ChooseDefinition(window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel.GetTopIndex(), 0);
+    QTest::keyClick(View(), Qt::Key_Escape);
 }
