@@ -1,0 +1,102 @@
+#pragma once
+// A building turns one product of the IFC exchange file into the project's
+// content: the framework's per-product state, the plan outline joined from the
+// product's upward faces, the text routines that read annotated property
+// values, and the manual-input item a product becomes when it cannot be placed.
+// Buildings live outside the undo pages: the maker holds them for one import.
+#include "Platform/Core/TObject.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCaProject;
+
+namespace kvld {
+
+// A point of a product's outline: millimetres relative to the grid origin,
+// with the plan's y axis.
+struct TIfcPoint {
+    double X = 0;
+    double Y = 0;
+    double Z = 0;
+};
+using TIfcPointList = std::vector<TIfcPoint>;
+
+// Where a triangle joins an outline: its vertex that is not on the shared edge,
+// and the outline index at which that vertex goes in.
+struct TIfcSharedEdge {
+    TIfcPoint Vertex;
+    std::size_t InsertAt = 0;
+};
+
+// The first outline edge (the last one closing to point 0) that a triangle
+// edge covers in either direction, ends within 0.1 in x and y; nullopt when
+// none does or the triangle has fewer than three points.
+std::optional<TIfcSharedEdge> FindSharedEdge(const TIfcPointList& Outline, const TIfcPointList& Triangle);
+
+} // namespace kvld
+
+class TCaBaseBuilding : public TObject {
+    KVLD_CLASS(TCaBaseBuilding, TObject)
+
+public:
+    TCaBaseBuilding() = default;
+    ~TCaBaseBuilding() override;
+
+    // The whole road for one product; nothing without product or project.
+    virtual void Build(const nlohmann::json* Product, const nlohmann::json* Storey, TCaProject* Project);
+    // Drops the per-product state and empties the outline.
+    virtual void Reset();
+    // The plan outline from "FaceList"; true when it has at least 3 points.
+    virtual bool BuildOutline();
+
+    void SetGridOrigin(double X, double Y);
+    double GetGridOriginX() const { return FGridOriginX; }
+    double GetGridOriginY() const { return FGridOriginY; }
+    // The IFC classes the building handles, matched without regard to case.
+    const std::vector<std::string>& GetIfcClasses() const { return FIfcClasses; }
+    bool HandlesIfcClass(std::string_view IfcClass) const;
+    const kvld::TIfcPointList& GetOutline() const { return FOutline; }
+
+    // The number the text starts with after any leading non-digits, rounded to
+    // Digits decimals; 0 when the digits copied read as no number.
+    static double ExtractNumber(std::string_view Text, int Digits);
+    // The trimmed text cut at its "\X2\" ... "\X0\" runs, each run decoded.
+    static std::vector<std::string> SplitStepText(std::string_view Text);
+    static std::string RemoveQuotes(std::string_view Text);
+    static std::string NameBeforeLastColon(std::string_view Name);
+    // A property value as a number: the text read as one, else ExtractNumber
+    // with 3 decimals.
+    static double PropertyNumber(const nlohmann::json& Value);
+
+    // The first element of "PropertySet" named Name in any case; nullptr when
+    // none (or without a property set).
+    const nlohmann::json* FindProperty(std::string_view Name) const;
+    std::string GetConcreteGrade() const;
+    std::string GetBrickGrade() const;
+    // Records the current product as a manual-input item of the project.
+    void MakeManualInput();
+
+protected:
+    // Footings keep only the highest level of their faces.
+    virtual bool KeepsHighestFacesOnly() const { return false; }
+    void AddIfcClass(std::string_view IfcClass) { FIfcClasses.emplace_back(IfcClass); }
+    const nlohmann::json* GetProduct() const { return FProduct; }
+    TCaProject* GetProject() const { return FProject; }
+    void Remember(const nlohmann::json* Product, TCaProject* Project);
+    // The product's "Name"; empty when it has none.
+    std::string ProductName() const;
+
+private:
+    const nlohmann::json* FProduct = nullptr;
+    TCaProject* FProject = nullptr;
+    kvld::TIfcPointList FOutline;
+    double FGridOriginX = 0;
+    double FGridOriginY = 0;
+    std::vector<std::string> FIfcClasses;
+};
