@@ -113,7 +113,10 @@ int kvld::InsertSortedNumber(std::vector<double>& Numbers, double Value)
     auto place = Numbers.begin();
     while (place != Numbers.end() && !(*place > Value + 0.1))
         ++place;
-    return static_cast<int>(Numbers.insert(place, Value) - Numbers.begin());
+    // The index before the insertion, which may move the list.
+    const auto index = place - Numbers.begin();
+    Numbers.insert(place, Value);
+    return static_cast<int>(index);
 }
 
 std::string TCaIFCProjectMaker::UniqueAxisNetName(std::string_view Name) const

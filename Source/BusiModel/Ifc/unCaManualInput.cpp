@@ -35,9 +35,12 @@ void SetNumber(TCaCompParam& Param, double Value)
     Param.Calculate();
 }
 
+// The number the item holds: the expression text it was given (the value is
+// rounded to the project's precision for display).
 double NumberOf(TCaCompParam& Param)
 {
-    return Param.GetParamValue().AsDouble();
+    double number = 0;
+    return kvld::TryStrToFloat(Param.GetParamExpr(), number) ? number : Param.GetParamValue().AsDouble();
 }
 
 // The parameter of that code, added (ptNumber or ptText) when the item has none.
