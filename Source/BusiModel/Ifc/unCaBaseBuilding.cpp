@@ -95,21 +95,14 @@ void TCaBaseBuilding::Reset()
     FProduct = nullptr;
     FProject = nullptr;
     FOutline.clear();
-}
-
-void TCaBaseBuilding::Build(const nlohmann::json* Product, const nlohmann::json* /*Storey*/, TCaProject* Project)
-{
-    if (!Product || !Project)
-        return;
-    struct TResetAtEnd {
-        TCaBaseBuilding& Building;
-        ~TResetAtEnd() { Building.Reset(); }
-    } resetAtEnd{*this};
-    Remember(Product, Project);
-    // No kind of this class places a component: the product is recorded so that
-    // its quantities still count.
-    BuildOutline();
-    MakeManualInput();
+    FSheet = nullptr;
+    FDefinition = nullptr;
+    FInstance = nullptr;
+    FComponent = nullptr;
+    FShape = nullptr;
+    FSubClass.clear();
+    FSecondSubClass.clear();
+    FNewDefinition = false;
 }
 
 std::string TCaBaseBuilding::ProductName() const

@@ -14,6 +14,12 @@
 #include <string_view>
 #include <vector>
 
+class TCaBluePrint;
+class TCaBluePrintComponent;
+class TCaComponent;
+class TCaComponentSet;
+class TCaDigitizerShape;
+class TCaImageMediator;
 class TCaProject;
 
 namespace kvld {
@@ -56,6 +62,8 @@ public:
     virtual bool BuildOutline();
 
     void SetGridOrigin(double X, double Y);
+    // The drawing board's mediator through which instances and shapes are made.
+    void SetMediator(TCaImageMediator* Mediator) { FMediator = Mediator; }
     double GetGridOriginX() const { return FGridOriginX; }
     double GetGridOriginY() const { return FGridOriginY; }
     // The IFC classes the building handles, matched without regard to case.
@@ -83,8 +91,44 @@ public:
     void MakeManualInput();
 
 protected:
+    // The slots of the road, in their order.
+    // The sheet of the storey ("GlobalID", any case), made current; nullptr when none.
+    virtual TCaBluePrint* FindSheet(const nlohmann::json* Storey);
+    // Builds the outline, then reuses a definition of the sheet's floor or
+    // makes one from the system library; nullptr when neither.
+    virtual TCaComponentSet* FindOrCreateComponentSet();
+    // The instance of the definition on the sheet with its plan shape and
+    // section shape and its per-floor components.
+    virtual bool CreateInstanceAndShape();
+    // The outline into the plan shape by the shape's kind; false when refused.
+    virtual bool PlaceShapePoints();
+    // The component's "说明" := the product's "Name".
+    virtual void SetParameters();
+    virtual std::string GetSubClass() { return {}; }
+    virtual std::string GetShapeClassName() { return "TCaCustomParameterizeShape"; }
+    // False, with Found, when a candidate's section shape is of the class.
+    virtual bool NeedsNewComponentSet(const std::vector<TCaComponentSet*>& Candidates, std::string_view ShapeClass,
+                                      TCaComponentSet*& Found);
+    // Tells the shape's change and writes the section size.
+    virtual void FinishShape();
     // Footings keep only the highest level of their faces.
     virtual bool KeepsHighestFacesOnly() const { return false; }
+
+    // The second sub-class that also names candidates (beams' category).
+    void SetSecondSubClass(std::string_view Value) { FSecondSubClass = Value; }
+    // b and h from the properties "b" and "h"; false unless both are numbers.
+    bool GetSectionSize(double& B, double& H) const;
+    // The grade of the product into the template's "砼强度等级" when the
+    // component has that parameter.
+    void ApplyConcreteGrade();
+    // The failed product's plan shape leaves the sheet (and its instance the
+    // project), its new definition goes, and it is recorded by MakeManualInput.
+    void DropAndRecord();
+    TCaBluePrint* GetSheet() const { return FSheet; }
+    TCaComponentSet* GetDefinition() const { return FDefinition; }
+    TCaComponent* GetComponent() const { return FComponent; }
+    TCaDigitizerShape* GetShape() const { return FShape; }
+    const std::string& GetCurrentSubClass() const { return FSubClass; }
     void AddIfcClass(std::string_view IfcClass) { FIfcClasses.emplace_back(IfcClass); }
     const nlohmann::json* GetProduct() const { return FProduct; }
     TCaProject* GetProject() const { return FProject; }
@@ -96,6 +140,15 @@ private:
     const nlohmann::json* FProduct = nullptr;
     TCaProject* FProject = nullptr;
     kvld::TIfcPointList FOutline;
+    TCaImageMediator* FMediator = nullptr;
+    TCaBluePrint* FSheet = nullptr;
+    TCaComponentSet* FDefinition = nullptr;
+    TCaBluePrintComponent* FInstance = nullptr;
+    TCaComponent* FComponent = nullptr;
+    TCaDigitizerShape* FShape = nullptr;
+    std::string FSubClass;
+    std::string FSecondSubClass;
+    bool FNewDefinition = false;
     double FGridOriginX = 0;
     double FGridOriginY = 0;
     std::vector<std::string> FIfcClasses;

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Ifc/unCaBaseBuilding.h"
 #include "BusiModel/Ifc/unCaManualInput.h"
+#include "BusiModel/Ifc/unCaPillarBuilding.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
@@ -50,11 +51,13 @@ const kvld::TClassInfo* TCaIFCBuildingFactory::GetClass(int Index) const
 
 void RegisterIFCBuildings(TCaIFCBuildingFactory& Factory)
 {
+    Factory.RegisterClass(TCaPillarBuilding::StaticClassInfo());
     Factory.RegisterClass(TCaManualInput::StaticClassInfo());
 }
 
 void UnregisterIFCBuildings(TCaIFCBuildingFactory& Factory)
 {
+    Factory.UnregisterClass(TCaPillarBuilding::StaticClassInfo());
     Factory.UnregisterClass(TCaManualInput::StaticClassInfo());
 }
 

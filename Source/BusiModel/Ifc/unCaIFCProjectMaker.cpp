@@ -1,5 +1,6 @@
 #include "BusiModel/Ifc/unCaIFCProjectMaker.h"
 
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Ifc/kvldIfcJson.h"
 #include "BusiModel/Ifc/unCaBaseBuilding.h"
 #include "BusiModel/Ifc/unCaIFCBuildingFactory.h"
@@ -9,7 +10,8 @@
 #include <nlohmann/json.hpp>
 
 TCaIFCProjectMaker::TCaIFCProjectMaker()
-    : FFactory(std::make_unique<TCaIFCBuildingFactory>()), FBuildings(std::make_unique<TCaIfcBuildingList>())
+    : FFactory(std::make_unique<TCaIFCBuildingFactory>()), FBuildings(std::make_unique<TCaIfcBuildingList>()),
+      FMediator(std::make_unique<TCaImageMediator>())
 {
     RegisterIFCBuildings(*FFactory);
 }
@@ -40,9 +42,16 @@ void TCaIFCProjectMaker::Import(const std::filesystem::path& JsonPath, TCaProjec
     }
 }
 
-void TCaIFCProjectMaker::ReadProducts(const nlohmann::json& FloorList)
+void TCaIFCProjectMaker::FillBuildings()
 {
     FBuildings->FillFromRegistry(*FFactory, FGridOriginX, FGridOriginY);
+    for (int i = 0; i < FBuildings->Count(); ++i)
+        FBuildings->At(i)->SetMediator(FMediator.get());
+}
+
+void TCaIFCProjectMaker::ReadProducts(const nlohmann::json& FloorList)
+{
+    FillBuildings();
     for (const nlohmann::json& storey : FloorList) {
         const nlohmann::json* products = kvld::IfcOptional(storey, "ProductList");
         if (!products)
@@ -62,7 +71,7 @@ void TCaIFCProjectMaker::ReadOthers(const nlohmann::json* Others)
     if (!Others->is_array())
         throw kvld::EIfcImportError();
     if (FBuildings->Count() == 0)
-        FBuildings->FillFromRegistry(*FFactory, FGridOriginX, FGridOriginY);
+        FillBuildings();
     TCaBaseBuilding* manual = FBuildings->FindByClassName("TCaManualInput");
     if (!manual)
         return;

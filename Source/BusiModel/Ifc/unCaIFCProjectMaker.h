@@ -13,6 +13,7 @@
 
 class TCaIFCBuildingFactory;
 class TCaIfcBuildingList;
+class TCaImageMediator;
 class TCaProject;
 
 class TCaIFCProjectMaker {
@@ -55,12 +56,17 @@ public:
     TCaIfcBuildingList& GetBuildingList() { return *FBuildings; }
 
 private:
+    // One building per registered class, each given the grid origin and the mediator.
+    void FillBuildings();
     // The grid's "Name", else the project's name followed by "轴网", made unique.
     std::string GridNetName(const nlohmann::json& Grid) const;
 
     TCaProject* FProject = nullptr;
     std::unique_ptr<TCaIFCBuildingFactory> FFactory;
     std::unique_ptr<TCaIfcBuildingList> FBuildings;
+    // The buildings make instances and shapes through it, on the sheet each
+    // product's storey has.
+    std::unique_ptr<TCaImageMediator> FMediator;
     double FImageWidth = 0;
     double FImageHeight = 0;
     double FGridOriginX = 0;

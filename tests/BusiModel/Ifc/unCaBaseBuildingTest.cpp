@@ -147,14 +147,15 @@ TEST(BuildingFactory, SortedByClassNameAndEachNameOnce)
                                  kvld::NewOnHeap<TCaManualInput>, {}};
     TCaIFCBuildingFactory factory;
     RegisterIFCBuildings(factory);
-    EXPECT_EQ(factory.RegisterClass(zInfo), 1);
+    EXPECT_EQ(factory.RegisterClass(zInfo), 2);
     EXPECT_EQ(factory.RegisterClass(aInfo), 0);
     EXPECT_EQ(factory.RegisterClass(TCaManualInput::StaticClassInfo()), -1) << "a name already there";
-    ASSERT_EQ(factory.Count(), 3);
+    ASSERT_EQ(factory.Count(), 4);
     EXPECT_STREQ(factory.GetClass(1)->FName, "TCaManualInput");
-    EXPECT_EQ(factory.IndexOf("TCaZBuilding"), 2);
+    EXPECT_STREQ(factory.GetClass(2)->FName, "TCaPillarBuilding");
+    EXPECT_EQ(factory.IndexOf("TCaZBuilding"), 3);
     EXPECT_EQ(factory.FindClass("tcamanualinput"), nullptr) << "ordinal, case-sensitive";
-    EXPECT_EQ(factory.GetClass(3), nullptr);
+    EXPECT_EQ(factory.GetClass(4), nullptr);
     factory.UnregisterClass(zInfo);
     EXPECT_EQ(factory.IndexOf("TCaZBuilding"), -1);
     UnregisterIFCBuildings(factory);
@@ -169,4 +170,6 @@ TEST(BuildingFactory, SortedByClassNameAndEachNameOnce)
     EXPECT_STREQ(building->ClassName(), "TCaManualInput");
     EXPECT_DOUBLE_EQ(building->GetGridOriginX(), 12);
     EXPECT_EQ(list.FindByClassName("tcamanualinput"), building);
+    ASSERT_NE(list.FindByIfcClass("ifccolumn"), nullptr);
+    EXPECT_STREQ(list.FindByIfcClass("ifccolumn")->ClassName(), "TCaPillarBuilding");
 }

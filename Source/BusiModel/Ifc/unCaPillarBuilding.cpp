@@ -1,0 +1,122 @@
+#include "BusiModel/Ifc/unCaPillarBuilding.h"
+
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Ifc/kvldIfcJson.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+KVLD_DEFINE_CLASS(TCaPillarBuilding, TCaBaseBuilding, kvld::NewOnHeap<TCaPillarBuilding>, {})
+
+namespace {
+
+TCaParameterizeShapeParamList* ShapeParams(TCaBaseParameterizeShape* Shape)
+{
+    auto* list = dynamic_cast<TCaListParameterizeShape*>(Shape);
+    return list ? list->GetShapeParamList() : nullptr;
+}
+
+// The section-shape parameter as a number; false when it reads as none.
+bool ShapeNumber(TCaBaseParameterizeShape* Shape, std::string_view Code, double& Value)
+{
+    TCaParameterizeShapeParamList* params = ShapeParams(Shape);
+    if (!params || !params->FindParamByCode(Code))
+        return false;
+    std::string text;
+    params->GetParamExprByCode(Code, text);
+    return kvld::TryStrToFloat(text, Value);
+}
+
+} // namespace
+
+TCaPillarBuilding::TCaPillarBuilding()
+{
+    AddIfcClass("IfcColumn");
+    AddIfcClass("IfcColumnStandardCase");
+}
+
+std::string TCaPillarBuilding::GetSubClass()
+{
+    const std::string name = ProductName();
+    const auto holds = [&](std::string_view Text) { return name.find(Text) != std::string::npos; };
+    if (holds("砖"))
+        return "砖柱";
+    if (holds("石"))
+        return "石柱";
+    if (holds("构造"))
+        return "构造柱";
+    if (holds("端柱") || holds("墙柱"))
+        return "端柱";
+    if (holds("暗柱"))
+        return "暗柱";
+    return "砼柱";
+}
+
+std::string TCaPillarBuilding::GetShapeClassName()
+{
+    const std::size_t corners = GetOutline().size();
+    if (corners == 4)
+        return "TCaRectangleParameterizeShape";
+    if (corners > 20)
+        return "TCaRoundParameterizeShape";
+    if (corners == 12)
+        return "TCaCrissCrossPillarParameterizeShape";
+    return TCaBaseBuilding::GetShapeClassName();
+}
+
+bool TCaPillarBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& Candidates,
+                                             std::string_view ShapeClass, TCaComponentSet*& Found)
+{
+    if (TCaBaseBuilding::NeedsNewComponentSet(Candidates, ShapeClass, Found))
+        return true;
+    double b = 0;
+    double h = 0;
+    if (!GetSectionSize(b, h))
+        return false;
+    const std::string grade = GetConcreteGrade();
+    for (TCaComponentSet* candidate : Candidates) {
+        TCaBaseParameterizeShape* shape = candidate->GetParameterizeShape();
+        double cb = 0;
+        double ch = 0;
+        TCaTemplateComponent* current = candidate->GetCurrentTemplate();
+        if (shape && std::string_view(shape->ClassName()) == ShapeClass && ShapeNumber(shape, "b", cb) &&
+            ShapeNumber(shape, "h", ch) && std::abs(cb - b) <= 0.01 && std::abs(ch - h) <= 0.01 && current &&
+            current->GetParamList()->GetParamExprByCode("砼强度等级") == grade) {
+            Found = candidate;
+            return false;
+        }
+    }
+    Found = nullptr;
+    return true;
+}
+
+void TCaPillarBuilding::SetParameters()
+{
+    TCaBaseBuilding::SetParameters();
+    TCaComponent* component = GetComponent();
+    if (!component)
+        return;
+    TCaParameterizeShapeParamList* params = ShapeParams(component->GetParameterizeShape());
+    const nlohmann::json* set = GetProduct() ? kvld::IfcOptional(*GetProduct(), "PropertySet") : nullptr;
+    if (params && set && set->is_array())
+        for (const nlohmann::json& property : *set) {
+            const std::string name = kvld::IfcText(property, "Name");
+            const std::string value = kvld::IfcValueText(kvld::IfcRequired(property, "Value"));
+            double number = 0;
+            if (!kvld::TryStrToFloat(value, number))
+                continue;
+            if (name == "b" || name == "Reference")
+                params->SetParamExprByCode("b", kvld::FloatToStr(number));
+            else if (name == "h" || name == "IsExternal")
+                params->SetParamExprByCode("h", kvld::FloatToStr(number));
+        }
+    ApplyConcreteGrade();
+}
