@@ -1,10 +1,12 @@
 #include "BusiModel/Ifc/unCaBaseBuilding.h"
 
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Ifc/kvldIfcJson.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldStableSort.h"
 #include "Platform/Core/kvldUtf16.h"
 #include "Platform/Core/kvldUtf8Char.h"
 
@@ -63,6 +65,40 @@ std::optional<TIfcSharedEdge> FindSharedEdge(const TIfcPointList& Outline, const
         }
     }
     return std::nullopt;
+}
+
+std::vector<TIfcPoint> CentreLine(const TIfcPointList& Outline, double Width)
+{
+    std::vector<TIfcPoint> line;
+    const std::size_t n = Outline.size();
+    if (n < 4 || n % 2 != 0)
+        return line;
+    const auto edge = [&](std::size_t K) {
+        return GLineSeg{{Outline[K].X, Outline[K].Y}, {Outline[(K + 1) % n].X, Outline[(K + 1) % n].Y}};
+    };
+    const auto mid = [](const GPointF& A, const GPointF& B) { return TIfcPoint{(A.X + B.X) / 2, (A.Y + B.Y) / 2, 0}; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const GLineSeg a = edge(i);
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const GLineSeg b = edge(j);
+            if (!IsSegmentsParallel(a, b, 0.01) || std::abs(GetPointLineDistance(a.P0, b) - Width) > 0.01)
+                continue;
+            // Each end with the nearer end of the other side.
+            const bool straight = GetPointDistance(a.P0, b.P0) <= GetPointDistance(a.P0, b.P1);
+            line.push_back(mid(a.P0, straight ? b.P0 : b.P1));
+            line.push_back(mid(a.P1, straight ? b.P1 : b.P0));
+            break;
+        }
+    }
+    kvld::StableSort(line.begin(), line.end(), [](const TIfcPoint& A, const TIfcPoint& B) {
+        return A.X < B.X - 0.01 || (std::abs(A.X - B.X) <= 0.01 && A.Y < B.Y - 0.01);
+    });
+    line.erase(std::unique(line.begin(), line.end(),
+                           [](const TIfcPoint& A, const TIfcPoint& B) {
+                               return std::abs(A.X - B.X) <= 0.01 && std::abs(A.Y - B.Y) <= 0.01;
+                           }),
+               line.end());
+    return line;
 }
 
 } // namespace kvld

@@ -40,6 +40,12 @@ struct TIfcSharedEdge {
     std::size_t InsertAt = 0;
 };
 
+// The centre line of a band-like outline of Width: an even number of points,
+// each edge paired with a later edge parallel to it (0.01) at Width (0.01);
+// the midpoints of the paired ends, sorted, duplicates within 0.01 dropped.
+// Fewer than 2 points when the outline is no such band.
+std::vector<TIfcPoint> CentreLine(const TIfcPointList& Outline, double Width);
+
 // The first outline edge (the last one closing to point 0) that a triangle
 // edge covers in either direction, ends within 0.1 in x and y; nullopt when
 // none does or the triangle has fewer than three points.
@@ -104,6 +110,9 @@ protected:
     virtual bool PlaceShapePoints();
     // The component's "说明" := the product's "Name".
     virtual void SetParameters();
+    // The width of a line-like element: the number of the first property named
+    // "ExtendToStructure" or "宽度"; 0 when none.
+    virtual double GetLineWidth();
     virtual std::string GetSubClass() { return {}; }
     virtual std::string GetShapeClassName() { return "TCaCustomParameterizeShape"; }
     // False, with Found, when a candidate's section shape is of the class.
@@ -121,6 +130,9 @@ protected:
     // The grade of the product into the template's "砼强度等级" when the
     // component has that parameter.
     void ApplyConcreteGrade();
+    // The brick and mortar grades of "标记" into the template when the
+    // component has "砖强度等级".
+    void ApplyMasonryGrades();
     // The failed product's plan shape leaves the sheet (and its instance the
     // project), its new definition goes, and it is recorded by MakeManualInput.
     void DropAndRecord();

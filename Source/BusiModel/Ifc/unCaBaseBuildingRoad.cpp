@@ -7,6 +7,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/CadRecognition/kvldRecognisedDefinitions.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
@@ -22,6 +23,7 @@
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Ifc/kvldIfcJson.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -32,6 +34,9 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -185,8 +190,21 @@ bool TCaBaseBuilding::PlaceShapePoints()
             if (FShape->AddPoint(pointClass, p.X, p.Y) < 0)
                 return false;
         break;
+    case DtLines:
+    case DtSegment:
+    case DtLineArea: {
+        const double width = GetLineWidth();
+        if (std::abs(width) <= 0.001)
+            return false;
+        const std::vector<kvld::TIfcPoint> line = kvld::CentreLine(FOutline, width);
+        if (line.size() < 2 || FShape->AddPoint(pointClass, line.front().X, line.front().Y) < 0 ||
+            FShape->AddPoint(pointClass, line.back().X, line.back().Y) < 0)
+            return false;
+        if (auto* lineArea = kvld::GraphicOf<TCaShapeLineArea>(FShape))
+            lineArea->SetBaseLineType(4);
+        break;
+    }
     default:
-        // Line-like kinds take the outline's centre line, which is not made here.
         return false;
     }
     return FShape->GetPointList()->GetCount() > 0;
@@ -243,4 +261,43 @@ void TCaBaseBuilding::ApplyConcreteGrade()
         return;
     if (TCaTemplateComponent* current = FDefinition->GetCurrentTemplate())
         current->GetParamList()->SetParamExprByCode("砼强度等级", RemoveQuotes(GetConcreteGrade()));
+}
+
+double TCaBaseBuilding::GetLineWidth()
+{
+    const nlohmann::json* set = FProduct ? kvld::IfcOptional(*FProduct, "PropertySet") : nullptr;
+    if (!set || !set->is_array())
+        return 0;
+    for (const nlohmann::json& property : *set)
+        if (const std::string name = kvld::IfcText(property, "Name"); name == "ExtendToStructure" || name == "宽度")
+            return ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(property, "Value")), 3);
+    return 0;
+}
+
+void TCaBaseBuilding::ApplyMasonryGrades()
+{
+    TCaCompParamList* params = FComponent ? FComponent->GetParamList() : nullptr;
+    TCaTemplateComponent* current = FDefinition ? FDefinition->GetCurrentTemplate() : nullptr;
+    if (!params || !current || !params->FindParamByCode("砖强度等级"))
+        return;
+    std::string brick = "MU10";
+    std::string mortar = "M5";
+    if (const nlohmann::json* mark = FindProperty("标记")) {
+        const std::vector<std::string> pieces = SplitStepText(kvld::IfcValueText(kvld::IfcRequired(*mark, "Value")));
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            const std::string& piece = pieces[i];
+            const std::string& next = pieces[i + 1];
+            const std::size_t m = next.find('M');
+            if ((piece.find("砖强度等级") == std::string::npos && piece.find("砂浆强度等级") == std::string::npos) ||
+                m == std::string::npos)
+                continue;
+            if (piece.find("砖") != std::string::npos)
+                brick = next.substr(m);
+            else
+                mortar = next.substr(m, next.size() > m + 1 ? next.size() - m - 1 : 0);
+        }
+    }
+    TCaCompParamList& own = *current->GetParamList();
+    own.SetParamExprByCode("砖强度等级", brick);
+    own.SetParamExprByCode("砂浆强度等级", mortar);
 }

@@ -3,6 +3,7 @@
 #include "BusiModel/Ifc/unCaBaseBuilding.h"
 #include "BusiModel/Ifc/unCaManualInput.h"
 #include "BusiModel/Ifc/unCaPillarBuilding.h"
+#include "BusiModel/Ifc/unCaWallBuilding.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
@@ -53,12 +54,14 @@ void RegisterIFCBuildings(TCaIFCBuildingFactory& Factory)
 {
     Factory.RegisterClass(TCaPillarBuilding::StaticClassInfo());
     Factory.RegisterClass(TCaManualInput::StaticClassInfo());
+    Factory.RegisterClass(TCaWallBuilding::StaticClassInfo());
 }
 
 void UnregisterIFCBuildings(TCaIFCBuildingFactory& Factory)
 {
     Factory.UnregisterClass(TCaPillarBuilding::StaticClassInfo());
     Factory.UnregisterClass(TCaManualInput::StaticClassInfo());
+    Factory.UnregisterClass(TCaWallBuilding::StaticClassInfo());
 }
 
 TCaIfcBuildingList::TCaIfcBuildingList() = default;
