@@ -100,10 +100,24 @@ std::string AxisTagAt(const nlohmann::json& Axes, std::size_t Index)
     return tag ? kvld::IfcValueText(*tag) : std::string();
 }
 
-bool GridTypeIs(const nlohmann::json& Grid, std::string_view Kind)
+struct TGridSides {
+    const nlohmann::json& U;
+    const nlohmann::json& V;
+};
+
+// The two sides of a grid that may be of Kind ("GridType" absent or Kind in
+// any case); nullopt for another kind and for a side without axes, which
+// makes no net while the other grids still do.
+std::optional<TGridSides> SidesOf(const nlohmann::json& Grid, std::string_view Kind)
 {
     const nlohmann::json* type = kvld::IfcOptional(Grid, "GridType");
-    return !type || kvld::SameText(kvld::IfcValueText(*type), Kind);
+    if (type && !kvld::SameText(kvld::IfcValueText(*type), Kind))
+        return std::nullopt;
+    const nlohmann::json& u = kvld::IfcArray(Grid, "UAxes");
+    const nlohmann::json& v = kvld::IfcArray(Grid, "VAxes");
+    if (u.empty() || v.empty())
+        return std::nullopt;
+    return TGridSides{u, v};
 }
 
 } // namespace
@@ -154,13 +168,11 @@ void TCaIFCProjectMaker::ReadGrids(const nlohmann::json& GridList)
 
 bool TCaIFCProjectMaker::MakeRectangularGrid(const nlohmann::json& Grid)
 {
-    if (!GridTypeIs(Grid, "Rectangular"))
+    const std::optional<TGridSides> sides = SidesOf(Grid, "Rectangular");
+    if (!sides)
         return false;
-    const nlohmann::json& uAxes = kvld::IfcArray(Grid, "UAxes");
-    const nlohmann::json& vAxes = kvld::IfcArray(Grid, "VAxes");
-    // A grid without axes on one side makes no net; the others still do.
-    if (uAxes.empty() || vAxes.empty())
-        return false;
+    const nlohmann::json& uAxes = sides->U;
+    const nlohmann::json& vAxes = sides->V;
     const std::string name = GridNetName(Grid);
     std::optional<std::vector<TGridAxis>> u = ReadAxes(uAxes);
     std::optional<std::vector<TGridAxis>> v = ReadAxes(vAxes);
@@ -194,12 +206,11 @@ bool TCaIFCProjectMaker::MakeRectangularGrid(const nlohmann::json& Grid)
 
 bool TCaIFCProjectMaker::MakeRadialGrid(const nlohmann::json& Grid)
 {
-    if (!GridTypeIs(Grid, "Radial"))
+    const std::optional<TGridSides> sides = SidesOf(Grid, "Radial");
+    if (!sides)
         return false;
-    const nlohmann::json& uAxes = kvld::IfcArray(Grid, "UAxes");
-    const nlohmann::json& vAxes = kvld::IfcArray(Grid, "VAxes");
-    if (uAxes.empty() || vAxes.empty())
-        return false;
+    const nlohmann::json& uAxes = sides->U;
+    const nlohmann::json& vAxes = sides->V;
     const std::string name = GridNetName(Grid);
     const bool uHoldsArcs = kvld::IfcOptional(uAxes[0], "Radius") != nullptr;
     const nlohmann::json& arcs = uHoldsArcs ? uAxes : vAxes;
