@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+class TCaBaseParameterizeShape;
 class TCaBluePrint;
 class TCaBluePrintComponent;
 class TCaComponent;
@@ -122,6 +123,13 @@ protected:
     virtual void FinishShape();
     // Footings keep only the highest level of their faces.
     virtual bool KeepsHighestFacesOnly() const { return false; }
+
+    // A section-shape parameter by code as a number; false when the shape has
+    // none that reads as one.
+    static bool SectionNumber(TCaBaseParameterizeShape* Shape, std::string_view Code, double& Value);
+    static void SetSectionNumber(TCaBaseParameterizeShape* Shape, std::string_view Code, double Value);
+    // The grade text of the definition's current template.
+    static std::string TemplateText(TCaComponentSet& Definition, std::string_view Code);
 
     // The second sub-class that also names candidates (beams' category).
     void SetSecondSubClass(std::string_view Value) { FSecondSubClass = Value; }

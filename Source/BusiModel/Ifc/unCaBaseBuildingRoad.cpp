@@ -26,6 +26,7 @@
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
@@ -300,4 +301,28 @@ void TCaBaseBuilding::ApplyMasonryGrades()
     TCaCompParamList& own = *current->GetParamList();
     own.SetParamExprByCode("砖强度等级", brick);
     own.SetParamExprByCode("砂浆强度等级", mortar);
+}
+
+bool TCaBaseBuilding::SectionNumber(TCaBaseParameterizeShape* Shape, std::string_view Code, double& Value)
+{
+    auto* list = dynamic_cast<TCaListParameterizeShape*>(Shape);
+    TCaParameterizeShapeParamList* params = list ? list->GetShapeParamList() : nullptr;
+    if (!params || !params->FindParamByCode(Code))
+        return false;
+    std::string text;
+    params->GetParamExprByCode(Code, text);
+    return kvld::TryStrToFloat(text, Value);
+}
+
+void TCaBaseBuilding::SetSectionNumber(TCaBaseParameterizeShape* Shape, std::string_view Code, double Value)
+{
+    auto* list = dynamic_cast<TCaListParameterizeShape*>(Shape);
+    if (TCaParameterizeShapeParamList* params = list ? list->GetShapeParamList() : nullptr)
+        params->SetParamExprByCode(Code, kvld::FloatToStr(Value));
+}
+
+std::string TCaBaseBuilding::TemplateText(TCaComponentSet& Definition, std::string_view Code)
+{
+    TCaTemplateComponent* current = Definition.GetCurrentTemplate();
+    return current ? current->GetParamList()->GetParamExprByCode(Code) : std::string();
 }

@@ -1,6 +1,7 @@
 #include "BusiModel/Ifc/unCaIFCBuildingFactory.h"
 
 #include "BusiModel/Ifc/unCaBaseBuilding.h"
+#include "BusiModel/Ifc/unCaBeamBuilding.h"
 #include "BusiModel/Ifc/unCaManualInput.h"
 #include "BusiModel/Ifc/unCaPillarBuilding.h"
 #include "BusiModel/Ifc/unCaWallBuilding.h"
@@ -53,6 +54,7 @@ const kvld::TClassInfo* TCaIFCBuildingFactory::GetClass(int Index) const
 void RegisterIFCBuildings(TCaIFCBuildingFactory& Factory)
 {
     Factory.RegisterClass(TCaPillarBuilding::StaticClassInfo());
+    Factory.RegisterClass(TCaBeamBuilding::StaticClassInfo());
     Factory.RegisterClass(TCaManualInput::StaticClassInfo());
     Factory.RegisterClass(TCaWallBuilding::StaticClassInfo());
 }
@@ -60,6 +62,7 @@ void RegisterIFCBuildings(TCaIFCBuildingFactory& Factory)
 void UnregisterIFCBuildings(TCaIFCBuildingFactory& Factory)
 {
     Factory.UnregisterClass(TCaPillarBuilding::StaticClassInfo());
+    Factory.UnregisterClass(TCaBeamBuilding::StaticClassInfo());
     Factory.UnregisterClass(TCaManualInput::StaticClassInfo());
     Factory.UnregisterClass(TCaWallBuilding::StaticClassInfo());
 }

@@ -1,13 +1,9 @@
 #include "BusiModel/Ifc/unCaPillarBuilding.h"
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
-#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Ifc/kvldIfcJson.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
-#include "BusiModel/Params/unCaCompParamList.h"
-#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
-#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <nlohmann/json.hpp>
@@ -15,27 +11,6 @@
 #include <cmath>
 
 KVLD_DEFINE_CLASS(TCaPillarBuilding, TCaBaseBuilding, kvld::NewOnHeap<TCaPillarBuilding>, {})
-
-namespace {
-
-TCaParameterizeShapeParamList* ShapeParams(TCaBaseParameterizeShape* Shape)
-{
-    auto* list = dynamic_cast<TCaListParameterizeShape*>(Shape);
-    return list ? list->GetShapeParamList() : nullptr;
-}
-
-// The section-shape parameter as a number; false when it reads as none.
-bool ShapeNumber(TCaBaseParameterizeShape* Shape, std::string_view Code, double& Value)
-{
-    TCaParameterizeShapeParamList* params = ShapeParams(Shape);
-    if (!params || !params->FindParamByCode(Code))
-        return false;
-    std::string text;
-    params->GetParamExprByCode(Code, text);
-    return kvld::TryStrToFloat(text, Value);
-}
-
-} // namespace
 
 TCaPillarBuilding::TCaPillarBuilding()
 {
@@ -86,10 +61,9 @@ bool TCaPillarBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>
         TCaBaseParameterizeShape* shape = candidate->GetParameterizeShape();
         double cb = 0;
         double ch = 0;
-        TCaTemplateComponent* current = candidate->GetCurrentTemplate();
-        if (shape && std::string_view(shape->ClassName()) == ShapeClass && ShapeNumber(shape, "b", cb) &&
-            ShapeNumber(shape, "h", ch) && std::abs(cb - b) <= 0.01 && std::abs(ch - h) <= 0.01 && current &&
-            current->GetParamList()->GetParamExprByCode("砼强度等级") == grade) {
+        if (shape && std::string_view(shape->ClassName()) == ShapeClass && SectionNumber(shape, "b", cb) &&
+            SectionNumber(shape, "h", ch) && std::abs(cb - b) <= 0.01 && std::abs(ch - h) <= 0.01 &&
+            TemplateText(*candidate, "砼强度等级") == grade) {
             Found = candidate;
             return false;
         }
@@ -104,9 +78,9 @@ void TCaPillarBuilding::SetParameters()
     TCaComponent* component = GetComponent();
     if (!component)
         return;
-    TCaParameterizeShapeParamList* params = ShapeParams(component->GetParameterizeShape());
+    TCaBaseParameterizeShape* section = component->GetParameterizeShape();
     const nlohmann::json* set = GetProduct() ? kvld::IfcOptional(*GetProduct(), "PropertySet") : nullptr;
-    if (params && set && set->is_array())
+    if (section && set && set->is_array())
         for (const nlohmann::json& property : *set) {
             const std::string name = kvld::IfcText(property, "Name");
             const std::string value = kvld::IfcValueText(kvld::IfcRequired(property, "Value"));
@@ -114,9 +88,9 @@ void TCaPillarBuilding::SetParameters()
             if (!kvld::TryStrToFloat(value, number))
                 continue;
             if (name == "b" || name == "Reference")
-                params->SetParamExprByCode("b", kvld::FloatToStr(number));
+                SetSectionNumber(section, "b", number);
             else if (name == "h" || name == "IsExternal")
-                params->SetParamExprByCode("h", kvld::FloatToStr(number));
+                SetSectionNumber(section, "h", number);
         }
     ApplyConcreteGrade();
 }
