@@ -147,12 +147,11 @@ std::string TCaBaseBuilding::ProductName() const
     return name ? kvld::IfcValueText(*name) : std::string();
 }
 
-bool TCaBaseBuilding::BuildOutline()
+std::vector<TIfcPointList> TCaBaseBuilding::ReadFaces() const
 {
-    FOutline.clear();
-    if (!FProduct)
-        return false;
     std::vector<TIfcPointList> faces;
+    if (!FProduct)
+        return faces;
     for (const nlohmann::json& face : kvld::IfcArray(*FProduct, "FaceList")) {
         if (!face.is_array())
             throw kvld::EIfcImportError();
@@ -169,43 +168,55 @@ bool TCaBaseBuilding::BuildOutline()
         }
         faces.push_back(std::move(points));
     }
-    if (KeepsHighestFacesOnly()) {
-        std::vector<TIfcPointList> kept;
-        std::optional<double> lowestD;
-        for (TIfcPointList& face : faces) {
-            const std::optional<double> d = kvld::PlaneD(face);
-            if (!d)
-                continue; // a vertical face or collinear points lie on no level
-            if (!lowestD || *d < *lowestD - 0.0001) {
-                kept.clear();
-                lowestD = d;
-                kept.push_back(std::move(face));
-            } else if (std::abs(*d - *lowestD) <= 0.0001) {
-                kept.push_back(std::move(face));
-            }
-        }
-        faces = std::move(kept);
-    }
-    if (faces.empty())
-        return false;
-    FOutline = faces.front();
-    std::vector<TIfcPointList> remaining(std::make_move_iterator(faces.begin() + 1),
-                                         std::make_move_iterator(faces.end()));
-    while (!remaining.empty()) {
-        bool joined = false;
-        for (auto face = remaining.begin(); face != remaining.end(); ++face) {
-            if (const auto edge = kvld::FindSharedEdge(FOutline, *face)) {
-                FOutline.insert(FOutline.begin() + static_cast<std::ptrdiff_t>(edge->InsertAt), edge->Vertex);
-                remaining.erase(face);
-                joined = true;
-                break;
-            }
-        }
-        if (!joined) {
-            FOutline.clear(); // faces that do not join make no outline
-            return false;
+    if (!KeepsHighestFacesOnly())
+        return faces;
+    std::vector<TIfcPointList> kept;
+    std::optional<double> lowestD;
+    for (TIfcPointList& face : faces) {
+        const std::optional<double> d = kvld::PlaneD(face);
+        if (!d)
+            continue; // a vertical face or collinear points lie on no level
+        if (!lowestD || *d < *lowestD - 0.0001) {
+            kept.clear();
+            lowestD = d;
+            kept.push_back(std::move(face));
+        } else if (std::abs(*d - *lowestD) <= 0.0001) {
+            kept.push_back(std::move(face));
         }
     }
+    return kept;
+}
+
+std::vector<TIfcPointList> TCaBaseBuilding::JoinFaces(std::vector<TIfcPointList> Faces, bool Several)
+{
+    std::vector<TIfcPointList> outlines;
+    auto remaining = Faces.begin();
+    while (remaining != Faces.end()) {
+        TIfcPointList outline = std::move(*remaining);
+        remaining = Faces.erase(remaining);
+        bool joined = true;
+        while (joined && !Faces.empty()) {
+            joined = false;
+            for (auto face = Faces.begin(); face != Faces.end(); ++face)
+                if (const auto edge = kvld::FindSharedEdge(outline, *face)) {
+                    outline.insert(outline.begin() + static_cast<std::ptrdiff_t>(edge->InsertAt), edge->Vertex);
+                    Faces.erase(face);
+                    joined = true;
+                    break;
+                }
+        }
+        if (!joined && !Several)
+            return {}; // faces that do not join make no outline
+        outlines.push_back(std::move(outline));
+        remaining = Faces.begin();
+    }
+    return outlines;
+}
+
+bool TCaBaseBuilding::BuildOutline()
+{
+    std::vector<TIfcPointList> outlines = JoinFaces(ReadFaces(), false);
+    FOutline = outlines.empty() ? TIfcPointList() : std::move(outlines.front());
     return FOutline.size() >= 3;
 }
 

@@ -123,6 +123,13 @@ protected:
     virtual void FinishShape();
     // Footings keep only the highest level of their faces.
     virtual bool KeepsHighestFacesOnly() const { return false; }
+    // The faces of "FaceList" in plan millimetres (only the highest level
+    // when the kind asks for it).
+    std::vector<kvld::TIfcPointList> ReadFaces() const;
+    // The faces joined at shared edges into outlines: into one, or none when a
+    // face does not join it; with Several, each group of joined faces its own.
+    static std::vector<kvld::TIfcPointList> JoinFaces(std::vector<kvld::TIfcPointList> Faces, bool Several);
+    void SetOutline(kvld::TIfcPointList Outline) { FOutline = std::move(Outline); }
 
     // A section-shape parameter by code as a number; false when the shape has
     // none that reads as one.
@@ -145,6 +152,8 @@ protected:
     // project), its new definition goes, and it is recorded by MakeManualInput.
     void DropAndRecord();
     TCaBluePrint* GetSheet() const { return FSheet; }
+    void SetSheet(TCaBluePrint* Sheet) { FSheet = Sheet; }
+    void SetDefinition(TCaComponentSet* Definition) { FDefinition = Definition; }
     TCaComponentSet* GetDefinition() const { return FDefinition; }
     TCaComponent* GetComponent() const { return FComponent; }
     TCaDigitizerShape* GetShape() const { return FShape; }

@@ -4,6 +4,7 @@
 #include "BusiModel/Ifc/unCaBeamBuilding.h"
 #include "BusiModel/Ifc/unCaManualInput.h"
 #include "BusiModel/Ifc/unCaPillarBuilding.h"
+#include "BusiModel/Ifc/unCaSlabBuilding.h"
 #include "BusiModel/Ifc/unCaWallBuilding.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -57,6 +58,7 @@ void RegisterIFCBuildings(TCaIFCBuildingFactory& Factory)
     Factory.RegisterClass(TCaBeamBuilding::StaticClassInfo());
     Factory.RegisterClass(TCaManualInput::StaticClassInfo());
     Factory.RegisterClass(TCaWallBuilding::StaticClassInfo());
+    Factory.RegisterClass(TCaSlabBuilding::StaticClassInfo());
 }
 
 void UnregisterIFCBuildings(TCaIFCBuildingFactory& Factory)
@@ -65,6 +67,7 @@ void UnregisterIFCBuildings(TCaIFCBuildingFactory& Factory)
     Factory.UnregisterClass(TCaBeamBuilding::StaticClassInfo());
     Factory.UnregisterClass(TCaManualInput::StaticClassInfo());
     Factory.UnregisterClass(TCaWallBuilding::StaticClassInfo());
+    Factory.UnregisterClass(TCaSlabBuilding::StaticClassInfo());
 }
 
 TCaIfcBuildingList::TCaIfcBuildingList() = default;
