@@ -2,6 +2,7 @@
 
 #include "BusiModel/Ifc/unCaBaseBuilding.h"
 #include "BusiModel/Ifc/unCaBeamBuilding.h"
+#include "BusiModel/Ifc/unCaFootingBuilding.h"
 #include "BusiModel/Ifc/unCaManualInput.h"
 #include "BusiModel/Ifc/unCaPillarBuilding.h"
 #include "BusiModel/Ifc/unCaSlabBuilding.h"
@@ -56,6 +57,7 @@ void RegisterIFCBuildings(TCaIFCBuildingFactory& Factory)
 {
     Factory.RegisterClass(TCaPillarBuilding::StaticClassInfo());
     Factory.RegisterClass(TCaBeamBuilding::StaticClassInfo());
+    Factory.RegisterClass(TCaFootingBuilding::StaticClassInfo());
     Factory.RegisterClass(TCaManualInput::StaticClassInfo());
     Factory.RegisterClass(TCaWallBuilding::StaticClassInfo());
     Factory.RegisterClass(TCaSlabBuilding::StaticClassInfo());
@@ -65,6 +67,7 @@ void UnregisterIFCBuildings(TCaIFCBuildingFactory& Factory)
 {
     Factory.UnregisterClass(TCaPillarBuilding::StaticClassInfo());
     Factory.UnregisterClass(TCaBeamBuilding::StaticClassInfo());
+    Factory.UnregisterClass(TCaFootingBuilding::StaticClassInfo());
     Factory.UnregisterClass(TCaManualInput::StaticClassInfo());
     Factory.UnregisterClass(TCaWallBuilding::StaticClassInfo());
     Factory.UnregisterClass(TCaSlabBuilding::StaticClassInfo());
