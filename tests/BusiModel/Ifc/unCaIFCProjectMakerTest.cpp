@@ -172,10 +172,15 @@ TEST(IFCProjectMaker, RectangularGridsBecomeOrthogonalNets)
 {
     TMakerScene scene;
     scene.Import("{" + Storeys({0, 3000}) + R"(,"GridList":[)" + Grid("轴网", kRectU, kRectV, "rectangular") + "," +
-                 Grid("轴网", kRectU, kRectV) + "," + Grid("空", "", kRectV) + "]}");
+                 Grid("轴网", kRectU, kRectV) + "," + Grid("空", "", kRectV) + "," +
+                 Grid("无号", kRectU, R"({"Polyline":[{"x":0,"y":0},{"x":0,"y":4500}]},)"
+                                      R"({"Polyline":[{"x":8000,"y":0},{"x":8000,"y":4500}]})") +
+                 "]}");
     EXPECT_TRUE(scene.Messages().empty()) << "a grid without axes on one side is skipped";
     const std::vector<TCaBaseAxisNet*> nets = scene.Nets();
-    ASSERT_EQ(nets.size(), 2u);
+    ASSERT_EQ(nets.size(), 3u);
+    EXPECT_EQ(TMakerScene::Axes(nets[2]->GetDownAxisList()), (TTexts{"1=0", "2=8000"}))
+        << "axes without a tag keep the list's numbers";
     EXPECT_EQ(nets[0]->GetName(), "轴网");
     EXPECT_EQ(nets[1]->GetName(), "轴网[1]");
     EXPECT_EQ(TMakerScene::Axes(nets[0]->GetDownAxisList()), (TTexts{"1=0", "2=6000", "3=6000"}));
