@@ -303,12 +303,18 @@ double TCaBaseBuilding::PropertyNumber(const nlohmann::json& Value)
     return kvld::TryStrToFloat(text, number) ? number : ExtractNumber(text, 3);
 }
 
-const nlohmann::json* TCaBaseBuilding::FindProperty(std::string_view Name) const
+std::span<const nlohmann::json> TCaBaseBuilding::Properties() const
 {
     const nlohmann::json* set = FProduct ? kvld::IfcOptional(*FProduct, "PropertySet") : nullptr;
     if (!set || !set->is_array())
-        return nullptr;
-    for (const nlohmann::json& property : *set)
+        return {};
+    const auto& items = set->get_ref<const nlohmann::json::array_t&>();
+    return {items.data(), items.size()};
+}
+
+const nlohmann::json* TCaBaseBuilding::FindProperty(std::string_view Name) const
+{
+    for (const nlohmann::json& property : Properties())
         if (kvld::SameText(kvld::IfcText(property, "Name"), Name))
             return &property;
     return nullptr;
@@ -341,10 +347,7 @@ std::optional<std::string> GradeAfter(const std::vector<std::string>& Pieces, st
 std::string TCaBaseBuilding::GetConcreteGrade() const
 {
     std::string grade = "C30";
-    const nlohmann::json* set = FProduct ? kvld::IfcOptional(*FProduct, "PropertySet") : nullptr;
-    if (!set || !set->is_array())
-        return grade;
-    for (const nlohmann::json& property : *set) {
+    for (const nlohmann::json& property : Properties()) {
         const std::string name = kvld::IfcText(property, "Name");
         if (name == "混凝土强度等级")
             return kvld::IfcValueText(kvld::IfcRequired(property, "Value"));

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,8 @@ public:
     // The first element of "PropertySet" named Name in any case; nullptr when
     // none (or without a property set).
     const nlohmann::json* FindProperty(std::string_view Name) const;
+    // The elements of "PropertySet"; none without one.
+    std::span<const nlohmann::json> Properties() const;
     std::string GetConcreteGrade() const;
     std::string GetBrickGrade() const;
     // Records the current product as a manual-input item of the project.
@@ -135,6 +138,9 @@ protected:
     // none that reads as one.
     static bool SectionNumber(TCaBaseParameterizeShape* Shape, std::string_view Code, double& Value);
     static void SetSectionNumber(TCaBaseParameterizeShape* Shape, std::string_view Code, double Value);
+    // Whether the candidate's section is of the class with "b" and "h" equal to
+    // B and H (0.01).
+    static bool HasSection(TCaComponentSet& Candidate, std::string_view ShapeClass, double B, double H);
     // The grade text of the definition's current template.
     static std::string TemplateText(TCaComponentSet& Definition, std::string_view Code);
 
@@ -156,12 +162,29 @@ protected:
     void SetDefinition(TCaComponentSet* Definition) { FDefinition = Definition; }
     TCaComponentSet* GetDefinition() const { return FDefinition; }
     TCaComponent* GetComponent() const { return FComponent; }
+    // The section shape of the placed component; nullptr when none.
+    TCaBaseParameterizeShape* PlacedSection() const;
     TCaDigitizerShape* GetShape() const { return FShape; }
     const std::string& GetCurrentSubClass() const { return FSubClass; }
     void AddIfcClass(std::string_view IfcClass) { FIfcClasses.emplace_back(IfcClass); }
     const nlohmann::json* GetProduct() const { return FProduct; }
     TCaProject* GetProject() const { return FProject; }
     void Remember(const nlohmann::json* Product, TCaProject* Project);
+    // Remembers the product for one Build; every exit of it ends with Reset.
+    class TProductScope {
+    public:
+        TProductScope(TCaBaseBuilding& Building, const nlohmann::json* Product, TCaProject* Project)
+            : FBuilding(Building)
+        {
+            FBuilding.Remember(Product, Project);
+        }
+        ~TProductScope() { FBuilding.Reset(); }
+        TProductScope(const TProductScope&) = delete;
+        TProductScope& operator=(const TProductScope&) = delete;
+
+    private:
+        TCaBaseBuilding& FBuilding;
+    };
     // The product's "Name"; empty when it has none.
     std::string ProductName() const;
 

@@ -55,11 +55,7 @@ void TCaBaseBuilding::Build(const nlohmann::json* Product, const nlohmann::json*
 {
     if (!Product || !Project)
         return;
-    struct TResetAtEnd {
-        TCaBaseBuilding& Building;
-        ~TResetAtEnd() { Building.Reset(); }
-    } resetAtEnd{*this};
-    Remember(Product, Project);
+    const TProductScope scope(*this, Product, Project);
     FSheet = FindSheet(Storey);
     FDefinition = FindOrCreateComponentSet();
     if (!FDefinition || FOutline.empty() || !CreateInstanceAndShape() || !PlaceShapePoints()) {
@@ -266,10 +262,7 @@ void TCaBaseBuilding::ApplyConcreteGrade()
 
 double TCaBaseBuilding::GetLineWidth()
 {
-    const nlohmann::json* set = FProduct ? kvld::IfcOptional(*FProduct, "PropertySet") : nullptr;
-    if (!set || !set->is_array())
-        return 0;
-    for (const nlohmann::json& property : *set)
+    for (const nlohmann::json& property : Properties())
         if (const std::string name = kvld::IfcText(property, "Name"); name == "ExtendToStructure" || name == "宽度")
             return ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(property, "Value")), 3);
     return 0;
@@ -319,6 +312,20 @@ void TCaBaseBuilding::SetSectionNumber(TCaBaseParameterizeShape* Shape, std::str
     auto* list = dynamic_cast<TCaListParameterizeShape*>(Shape);
     if (TCaParameterizeShapeParamList* params = list ? list->GetShapeParamList() : nullptr)
         params->SetParamExprByCode(Code, kvld::FloatToStr(Value));
+}
+
+TCaBaseParameterizeShape* TCaBaseBuilding::PlacedSection() const
+{
+    return FComponent ? FComponent->GetParameterizeShape() : nullptr;
+}
+
+bool TCaBaseBuilding::HasSection(TCaComponentSet& Candidate, std::string_view ShapeClass, double B, double H)
+{
+    TCaBaseParameterizeShape* shape = Candidate.GetParameterizeShape();
+    double b = 0;
+    double h = 0;
+    return shape && std::string_view(shape->ClassName()) == ShapeClass && SectionNumber(shape, "b", b) &&
+           SectionNumber(shape, "h", h) && std::abs(b - B) <= 0.01 && std::abs(h - H) <= 0.01;
 }
 
 std::string TCaBaseBuilding::TemplateText(TCaComponentSet& Definition, std::string_view Code)

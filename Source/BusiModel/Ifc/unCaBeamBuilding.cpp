@@ -96,17 +96,15 @@ bool TCaBeamBuilding::GetBeamSectionSize(double& B, double& H) const
 {
     std::string width;
     std::string height;
-    const nlohmann::json* set = GetProduct() ? kvld::IfcOptional(*GetProduct(), "PropertySet") : nullptr;
-    if (set && set->is_array())
-        for (const nlohmann::json& property : *set) {
-            const std::string name = kvld::IfcText(property, "Name");
-            if (name.find("梁宽") != std::string::npos || name == "b")
-                width = kvld::IfcValueText(kvld::IfcRequired(property, "Value"));
-            else if (name.find("梁高") != std::string::npos || name == "h")
-                height = kvld::IfcValueText(kvld::IfcRequired(property, "Value"));
-            if (!width.empty() && !height.empty())
-                break;
-        }
+    for (const nlohmann::json& property : Properties()) {
+        const std::string name = kvld::IfcText(property, "Name");
+        if (name.find("梁宽") != std::string::npos || name == "b")
+            width = kvld::IfcValueText(kvld::IfcRequired(property, "Value"));
+        else if (name.find("梁高") != std::string::npos || name == "h")
+            height = kvld::IfcValueText(kvld::IfcRequired(property, "Value"));
+        if (!width.empty() && !height.empty())
+            break;
+    }
     return kvld::TryStrToFloat(width, B) && kvld::TryStrToFloat(height, H);
 }
 
@@ -132,12 +130,7 @@ bool TCaBeamBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& 
     const std::string grade = GetConcreteGrade();
     const bool withCategory = IsFrameOrFoundation(GetCurrentSubClass());
     for (TCaComponentSet* candidate : Candidates) {
-        TCaBaseParameterizeShape* shape = candidate->GetParameterizeShape();
-        double cb = 0;
-        double ch = 0;
-        if (!shape || std::string_view(shape->ClassName()) != ShapeClass || !SectionNumber(shape, "b", cb) ||
-            !SectionNumber(shape, "h", ch) || std::abs(cb - b) > 0.01 || std::abs(ch - h) > 0.01 ||
-            TemplateText(*candidate, "砼强度等级") != grade)
+        if (!HasSection(*candidate, ShapeClass, b, h) || TemplateText(*candidate, "砼强度等级") != grade)
             continue;
         std::string category = TemplateText(*candidate, "类别");
         if (category.empty())
@@ -154,13 +147,8 @@ bool TCaBeamBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& 
 void TCaBeamBuilding::SetParameters()
 {
     TCaBaseBuilding::SetParameters();
-    TCaComponent* component = GetComponent();
-    if (!component)
-        return;
-    TCaBaseParameterizeShape* section = component->GetParameterizeShape();
-    const nlohmann::json* set = GetProduct() ? kvld::IfcOptional(*GetProduct(), "PropertySet") : nullptr;
-    if (section && set && set->is_array())
-        for (const nlohmann::json& property : *set) {
+    if (TCaBaseParameterizeShape* section = PlacedSection())
+        for (const nlohmann::json& property : Properties()) {
             const std::string name = kvld::IfcText(property, "Name");
             const double number = ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(property, "Value")), 3);
             if (name.find("梁高") != std::string::npos || name == "h")
@@ -169,7 +157,7 @@ void TCaBeamBuilding::SetParameters()
                 SetSectionNumber(section, "b", number);
         }
     ApplyConcreteGrade();
-    TCaCompParamList* params = component->GetParamList();
+    TCaCompParamList* params = GetComponent() ? GetComponent()->GetParamList() : nullptr;
     if (!params || !IsFrameOrFoundation(GetCurrentSubClass()))
         return;
     if (params->FindParamByCode("类别"))

@@ -138,10 +138,7 @@ void TCaFootingBuilding::SetFootingParams(TCaBaseParameterizeShape& Section, TCa
                                           TCaComponent* Component)
 {
     const std::string& subClass = GetCurrentSubClass();
-    const nlohmann::json* set = GetProduct() ? kvld::IfcOptional(*GetProduct(), "PropertySet") : nullptr;
-    if (!set || !set->is_array())
-        return;
-    for (const nlohmann::json& property : *set) {
+    for (const nlohmann::json& property : Properties()) {
         const std::string name = kvld::IfcText(property, "Name");
         const double value = ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(property, "Value")), 3);
         const auto named = [&](std::string_view Text) { return kvld::SameText(name, Text); };

@@ -58,11 +58,7 @@ void TCaManualInput::Build(const nlohmann::json* Product, const nlohmann::json* 
 {
     if (!Product || !Project)
         return;
-    Remember(Product, Project);
-    struct TResetAtEnd {
-        TCaBaseBuilding& Building;
-        ~TResetAtEnd() { Building.Reset(); }
-    } resetAtEnd{*this};
+    const TProductScope scope(*this, Product, Project);
     MakeManualInput();
 }
 

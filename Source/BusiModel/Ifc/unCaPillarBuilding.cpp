@@ -57,17 +57,11 @@ bool TCaPillarBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>
     if (!GetSectionSize(b, h))
         return false;
     const std::string grade = GetConcreteGrade();
-    for (TCaComponentSet* candidate : Candidates) {
-        TCaBaseParameterizeShape* shape = candidate->GetParameterizeShape();
-        double cb = 0;
-        double ch = 0;
-        if (shape && std::string_view(shape->ClassName()) == ShapeClass && SectionNumber(shape, "b", cb) &&
-            SectionNumber(shape, "h", ch) && std::abs(cb - b) <= 0.01 && std::abs(ch - h) <= 0.01 &&
-            TemplateText(*candidate, "砼强度等级") == grade) {
+    for (TCaComponentSet* candidate : Candidates)
+        if (HasSection(*candidate, ShapeClass, b, h) && TemplateText(*candidate, "砼强度等级") == grade) {
             Found = candidate;
             return false;
         }
-    }
     Found = nullptr;
     return true;
 }
@@ -75,13 +69,8 @@ bool TCaPillarBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>
 void TCaPillarBuilding::SetParameters()
 {
     TCaBaseBuilding::SetParameters();
-    TCaComponent* component = GetComponent();
-    if (!component)
-        return;
-    TCaBaseParameterizeShape* section = component->GetParameterizeShape();
-    const nlohmann::json* set = GetProduct() ? kvld::IfcOptional(*GetProduct(), "PropertySet") : nullptr;
-    if (section && set && set->is_array())
-        for (const nlohmann::json& property : *set) {
+    if (TCaBaseParameterizeShape* section = PlacedSection())
+        for (const nlohmann::json& property : Properties()) {
             const std::string name = kvld::IfcText(property, "Name");
             const std::string value = kvld::IfcValueText(kvld::IfcRequired(property, "Value"));
             double number = 0;

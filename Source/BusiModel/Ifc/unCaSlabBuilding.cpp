@@ -52,11 +52,7 @@ void TCaSlabBuilding::Build(const nlohmann::json* Product, const nlohmann::json*
 {
     if (!Product || !Project)
         return;
-    struct TResetAtEnd {
-        TCaBaseBuilding& Building;
-        ~TResetAtEnd() { Building.Reset(); }
-    } resetAtEnd{*this};
-    Remember(Product, Project);
+    const TProductScope scope(*this, Product, Project);
     SetSheet(FindSheet(Storey));
     SetDefinition(FindOrCreateComponentSet());
     if (!GetDefinition() || FOutlines.empty()) {
@@ -122,9 +118,8 @@ void TCaSlabBuilding::SetParameters()
     TCaBaseBuilding::SetParameters();
     TCaComponent* component = GetComponent();
     TCaTemplateComponent* current = GetDefinition() ? GetDefinition()->GetCurrentTemplate() : nullptr;
-    const nlohmann::json* set = GetProduct() ? kvld::IfcOptional(*GetProduct(), "PropertySet") : nullptr;
-    if (component && set && set->is_array())
-        for (const nlohmann::json& property : *set) {
+    if (component)
+        for (const nlohmann::json& property : Properties()) {
             const std::string name = kvld::IfcText(property, "Name");
             if (name != "板厚" && name != "厚度")
                 continue;

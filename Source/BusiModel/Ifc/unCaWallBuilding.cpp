@@ -59,12 +59,10 @@ double TCaWallBuilding::GetWallThickness() const
         return ValueNumber(*thickness);
     if (const nlohmann::json* extend = FindProperty("ExtendToStructure"))
         return ValueNumber(*extend);
-    const nlohmann::json* set = GetProduct() ? kvld::IfcOptional(*GetProduct(), "PropertySet") : nullptr;
-    if (set && set->is_array())
-        for (const nlohmann::json& property : *set)
-            if (kvld::IfcText(property, "Name").find("厚度") != std::string::npos)
-                if (const double number = ValueNumber(property); number != 0)
-                    return number;
+    for (const nlohmann::json& property : Properties())
+        if (kvld::IfcText(property, "Name").find("厚度") != std::string::npos)
+            if (const double number = ValueNumber(property); number != 0)
+                return number;
     return 0;
 }
 
@@ -99,19 +97,17 @@ void TCaWallBuilding::SetParameters()
         return;
     TCaCompParamList* params = component->GetParamList();
     auto* section = dynamic_cast<TCaListParameterizeShape*>(component->GetParameterizeShape());
-    const nlohmann::json* set = GetProduct() ? kvld::IfcOptional(*GetProduct(), "PropertySet") : nullptr;
-    if (set && set->is_array())
-        for (const nlohmann::json& property : *set) {
-            const std::string name = kvld::IfcText(property, "Name");
-            const double number = ValueNumber(property);
-            if ((name != "ExtendToStructure" && name.find("厚度") == std::string::npos) || std::abs(number) <= 0.001)
-                continue;
-            const std::string text = kvld::FloatToStr(number);
-            if (section && section->GetDigShapeParamList())
-                section->GetDigShapeParamList()->SetParamExprByCode(kThickness, text);
-            if (params && params->FindParamByCode(kThickness))
-                params->SetParamExprByCode(kThickness, text);
-        }
+    for (const nlohmann::json& property : Properties()) {
+        const std::string name = kvld::IfcText(property, "Name");
+        const double number = ValueNumber(property);
+        if ((name != "ExtendToStructure" && name.find("厚度") == std::string::npos) || std::abs(number) <= 0.001)
+            continue;
+        const std::string text = kvld::FloatToStr(number);
+        if (section && section->GetDigShapeParamList())
+            section->GetDigShapeParamList()->SetParamExprByCode(kThickness, text);
+        if (params && params->FindParamByCode(kThickness))
+            params->SetParamExprByCode(kThickness, text);
+    }
     ApplyConcreteGrade();
     // The deductions read the position; the library's walls do not all carry it.
     const char* position = ProductName().find("内") != std::string::npos ? "内墙" : "外墙";
