@@ -4,7 +4,7 @@
 // handles), one grid; the maker reads the file, makes the storeys, one blank
 // sheet per storey, the axis net, places every column and wall and records
 // the rest as manual-input items, then calculates the project once. Sizes:
-// 3 and 30 storeys (900 and 9,000 products).
+// 3, 10 and 30 storeys (900, 3,000 and 9,000 products).
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
@@ -119,6 +119,6 @@ void MakeProject(benchmark::State& State)
     std::error_code error;
     std::filesystem::remove_all(folder, error);
 }
-BENCHMARK(MakeProject)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(MakeProject)->Arg(3)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
