@@ -4,7 +4,10 @@
 // handles), one grid; the maker reads the file, makes the storeys, one blank
 // sheet per storey, the axis net, places every column and wall and records
 // the rest as manual-input items, then calculates the project once. Sizes:
-// 3, 10 and 30 storeys (900, 3,000 and 9,000 products).
+// 3, 10 and 30 storeys (900, 3,000 and 9,000 products). Measured with the ci
+// preset on a busy machine (load about 30): 3 storeys 8.5 s (4.4 s CPU, 840
+// instances), 10 storeys 129 s (127 s CPU, 2,800 instances); 30 storeys did
+// not end within 15 minutes. The cost grows far faster than the products do.
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
