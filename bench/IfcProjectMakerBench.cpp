@@ -5,11 +5,13 @@
 // sheet per storey, the axis net, places every column and wall and records
 // the rest as manual-input items, then calculates the project once. Sizes:
 // 3, 10 and 30 storeys (900, 3,000 and 9,000 products). Measured with the ci
-// preset on a busy machine (load about 30): 3 storeys 8.5 s (4.4 s CPU, 840
-// instances), 10 storeys 129 s (127 s CPU, 2,800 instances); 30 storeys did
-// not end within 15 minutes. The cost grows far faster than the products do.
+// preset on a busy machine: 3 storeys 2.1 s (840 instances, 6 definitions),
+// 10 storeys 8.4 s (2,800 instances, 20 definitions), 30 storeys 34 s (8,400
+// instances, 60 definitions). The cost grows a little faster than the
+// products: every product looks through the definitions and sheets so far.
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Ifc/unCaIFCProjectMaker.h"
@@ -65,8 +67,9 @@ std::string ExchangeFile(int Storeys)
         const auto add = [&](const std::string& Text) { products += (products.empty() ? "" : ",") + Text; };
         for (int i = 0; i < kColumns; ++i)
             for (int j = 0; j < kRows; ++j)
-                add(Product("IfcColumn", "KZ1", Faces(i * kBay - 200, j * kBay - 200, 400, 400, z + 3000),
-                            "{\"Name\":\"b\",\"Value\":\"400\"},{\"Name\":\"h\",\"Value\":\"400\"}"));
+                // No size properties: the program's context of a benchmark has no
+                // shipped section shapes to compare sizes with.
+                add(Product("IfcColumn", "KZ1", Faces(i * kBay - 200, j * kBay - 200, 400, 400, z + 3000), ""));
         for (int k = 0; k < 80; ++k) {
             const int row = k % kRows;
             const int bay = k / kRows;
@@ -102,6 +105,7 @@ void MakeProject(benchmark::State& State)
     const std::filesystem::path file = folder / "model.json";
     std::ofstream(file, std::ios::binary) << ExchangeFile(static_cast<int>(State.range(0)));
     int instances = 0;
+    int definitions = 0;
     for (auto _ : State) {
         State.PauseTiming();
         TCaProject& project = *kvld::AppContext()->NewDocument().GetProject();
@@ -115,10 +119,12 @@ void MakeProject(benchmark::State& State)
         }
         State.PauseTiming();
         instances = project.GetBluePrintComponentList()->GetCount();
+        definitions = project.GetComponentSetList()->GetCount();
         kvld::AppContext()->CloseDocument();
         State.ResumeTiming();
     }
     State.counters["instances"] = instances;
+    State.counters["definitions"] = definitions;
     std::error_code error;
     std::filesystem::remove_all(folder, error);
 }

@@ -164,6 +164,9 @@ protected:
     TCaComponent* GetComponent() const { return FComponent; }
     // The section shape of the placed component; nullptr when none.
     TCaBaseParameterizeShape* PlacedSection() const;
+    // A section-shape parameter of the definition (which later products
+    // compare with) and of the placed component's copy.
+    void SetSectionsNumber(std::string_view Code, double Value);
     TCaDigitizerShape* GetShape() const { return FShape; }
     const std::string& GetCurrentSubClass() const { return FSubClass; }
     void AddIfcClass(std::string_view IfcClass) { FIfcClasses.emplace_back(IfcClass); }

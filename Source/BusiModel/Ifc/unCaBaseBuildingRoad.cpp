@@ -319,6 +319,16 @@ TCaBaseParameterizeShape* TCaBaseBuilding::PlacedSection() const
     return FComponent ? FComponent->GetParameterizeShape() : nullptr;
 }
 
+void TCaBaseBuilding::SetSectionsNumber(std::string_view Code, double Value)
+{
+    TCaBaseParameterizeShape* own = FDefinition ? FDefinition->GetParameterizeShape() : nullptr;
+    TCaBaseParameterizeShape* placed = PlacedSection();
+    if (own)
+        SetSectionNumber(own, Code, Value);
+    if (placed && placed != own)
+        SetSectionNumber(placed, Code, Value);
+}
+
 bool TCaBaseBuilding::HasSection(TCaComponentSet& Candidate, std::string_view ShapeClass, double B, double H)
 {
     TCaBaseParameterizeShape* shape = Candidate.GetParameterizeShape();

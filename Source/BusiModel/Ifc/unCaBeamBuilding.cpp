@@ -147,14 +147,14 @@ bool TCaBeamBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& 
 void TCaBeamBuilding::SetParameters()
 {
     TCaBaseBuilding::SetParameters();
-    if (TCaBaseParameterizeShape* section = PlacedSection())
+    if (PlacedSection())
         for (const nlohmann::json& property : Properties()) {
             const std::string name = kvld::IfcText(property, "Name");
             const double number = ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(property, "Value")), 3);
             if (name.find("梁高") != std::string::npos || name == "h")
-                SetSectionNumber(section, "h", number);
+                SetSectionsNumber("h", number);
             else if (name.find("梁宽") != std::string::npos || name == "b")
-                SetSectionNumber(section, "b", number);
+                SetSectionsNumber("b", number);
         }
     ApplyConcreteGrade();
     TCaCompParamList* params = GetComponent() ? GetComponent()->GetParamList() : nullptr;

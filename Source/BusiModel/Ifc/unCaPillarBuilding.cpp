@@ -69,7 +69,7 @@ bool TCaPillarBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>
 void TCaPillarBuilding::SetParameters()
 {
     TCaBaseBuilding::SetParameters();
-    if (TCaBaseParameterizeShape* section = PlacedSection())
+    if (PlacedSection())
         for (const nlohmann::json& property : Properties()) {
             const std::string name = kvld::IfcText(property, "Name");
             const std::string value = kvld::IfcValueText(kvld::IfcRequired(property, "Value"));
@@ -77,9 +77,9 @@ void TCaPillarBuilding::SetParameters()
             if (!kvld::TryStrToFloat(value, number))
                 continue;
             if (name == "b" || name == "Reference")
-                SetSectionNumber(section, "b", number);
+                SetSectionsNumber("b", number);
             else if (name == "h" || name == "IsExternal")
-                SetSectionNumber(section, "h", number);
+                SetSectionsNumber("h", number);
         }
     ApplyConcreteGrade();
 }
