@@ -69,6 +69,9 @@ public:
     // The kind of backdrop: 3 a CAD drawing, 1 a raster image, 0 none.
     int GetImageKind() const { return FImageKind; }
     void SetImageKind(int Value) { FImageKind = Value; }
+    // The GlobalID of the IFC storey the sheet was made for; not saved.
+    std::string GetIfcFloorGlobalID() const { return FIfcFloorGlobalID.str(); }
+    void SetIfcFloorGlobalID(std::string_view Value) { FIfcFloorGlobalID = Value; }
 
     // The optional rectangle of the sheet: a has-work-area flag and two corners.
     TCaWorkspaceData& GetWorkspaceData() { return FWorkspaceData; }
@@ -629,6 +632,7 @@ private:
     kvld::PageString FBluePrintType;
     kvld::PageString FBluePrintScale{"1:1"};
     kvld::PageString FLayerText;
+    kvld::PageString FIfcFloorGlobalID;
     std::filesystem::path FFolder;
     TCaLayersItemList FLayerList;
     TCaNoteList FNoteList;

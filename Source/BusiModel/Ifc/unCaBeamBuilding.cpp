@@ -1,0 +1,167 @@
+#include "BusiModel/Ifc/unCaBeamBuilding.h"
+
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Ifc/kvldIfcJson.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParamTypes.h"
+#include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+KVLD_DEFINE_CLASS(TCaBeamBuilding, TCaBaseBuilding, kvld::NewOnHeap<TCaBeamBuilding>, {})
+
+namespace {
+
+struct TBeamKind {
+    const char* Word;
+    const char* SubClass;
+    const char* Category;
+};
+
+// After the lintel rule, the first name word that applies.
+constexpr TBeamKind kKinds[] = {
+    {"连梁", "连梁", ""},           {"屋面", "框架梁", "屋面框架梁"}, {"基础次梁", "基础梁", "基础次梁"},
+    {"非框架", "框架梁", "非框架梁"}, {"次梁", "框架梁", "非框架梁"},   {"基础梁", "基础梁", "基础主梁"},
+    {"基础主梁", "基础梁", "基础主梁"}, {"承台梁", "基础梁", "承台梁"}, {"暗梁", "暗梁", ""},
+    {"压顶", "压顶", ""},           {"圈梁", "圈梁", ""},           {"止水素砼带", "止水素砼带", ""},
+};
+
+bool IsFrameOrFoundation(std::string_view SubClass)
+{
+    return SubClass == "框架梁" || SubClass == "基础梁";
+}
+
+} // namespace
+
+TCaBeamBuilding::TCaBeamBuilding()
+{
+    AddIfcClass("IfcBeam");
+    AddIfcClass("IfcBeamStandardCase");
+}
+
+std::string TCaBeamBuilding::GetSubClass()
+{
+    FCategory.clear();
+    const std::string name = ProductName();
+    const nlohmann::json* type = GetProduct() ? kvld::IfcOptional(*GetProduct(), "BeamType") : nullptr;
+    const std::string beamType = type ? kvld::IfcValueText(*type) : std::string();
+    std::string subClass = "框架梁";
+    if (kvld::SameText(beamType, "LINTEL") || name.find("过梁") != std::string::npos) {
+        subClass = "过梁";
+    } else {
+        for (const TBeamKind& kind : kKinds)
+            if (name.find(kind.Word) != std::string::npos) {
+                subClass = kind.SubClass;
+                FCategory = kind.Category;
+                break;
+            }
+    }
+    if (subClass == "框架梁" && FCategory.empty())
+        FCategory = "框架梁";
+    SetSecondSubClass(FCategory);
+    return subClass;
+}
+
+std::string TCaBeamBuilding::GetShapeClassName()
+{
+    const std::string name = ProductName();
+    const nlohmann::json* type = GetProduct() ? kvld::IfcOptional(*GetProduct(), "BeamType") : nullptr;
+    if ((type && kvld::SameText(kvld::IfcValueText(*type), "T_BEAM")) || name.find("T形") != std::string::npos)
+        return "TCaTShapedGirderParameterizeShape";
+    if (name.find("L形") != std::string::npos)
+        return "TCaLShapedGirderParameterizeShape";
+    if (name.find("工形") != std::string::npos)
+        return "TCaIShapedGirderParameterizeShape";
+    const std::string& subClass = GetCurrentSubClass();
+    if (subClass == "暗梁")
+        return "TCaRectHiddenBeamParameterizeShape";
+    if (subClass == "圈梁")
+        return "TCaRectQuanGirderParameterizeShape";
+    if (subClass == "连梁")
+        return "TCaRectCouplingBeamParameterizeShape";
+    if (subClass == "止水素砼带")
+        return "TCaRectangleAntiWaterParameterizeShape";
+    if (subClass == "压顶")
+        return "TCaRectangleWallCapParameterizeShape";
+    return "TCaRectangleGirderParameterizeShape";
+}
+
+bool TCaBeamBuilding::GetBeamSectionSize(double& B, double& H) const
+{
+    std::string width;
+    std::string height;
+    for (const nlohmann::json& property : Properties()) {
+        const std::string name = kvld::IfcText(property, "Name");
+        if (name.find("梁宽") != std::string::npos || name == "b")
+            width = kvld::IfcValueText(kvld::IfcRequired(property, "Value"));
+        else if (name.find("梁高") != std::string::npos || name == "h")
+            height = kvld::IfcValueText(kvld::IfcRequired(property, "Value"));
+        if (!width.empty() && !height.empty())
+            break;
+    }
+    return kvld::TryStrToFloat(width, B) && kvld::TryStrToFloat(height, H);
+}
+
+double TCaBeamBuilding::GetLineWidth()
+{
+    const double width = TCaBaseBuilding::GetLineWidth();
+    if (std::abs(width) > 0.001)
+        return width;
+    double b = 0;
+    double h = 0;
+    return GetBeamSectionSize(b, h) ? b : 0;
+}
+
+bool TCaBeamBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& Candidates,
+                                           std::string_view ShapeClass, TCaComponentSet*& Found)
+{
+    if (TCaBaseBuilding::NeedsNewComponentSet(Candidates, ShapeClass, Found))
+        return true;
+    double b = 0;
+    double h = 0;
+    if (!GetBeamSectionSize(b, h))
+        return false;
+    const std::string grade = GetConcreteGrade();
+    const bool withCategory = IsFrameOrFoundation(GetCurrentSubClass());
+    for (TCaComponentSet* candidate : Candidates) {
+        if (!HasSection(*candidate, ShapeClass, b, h) || TemplateText(*candidate, "砼强度等级") != grade)
+            continue;
+        std::string category = TemplateText(*candidate, "类别");
+        if (category.empty())
+            category = "基础主梁";
+        if (!withCategory || category == FCategory) {
+            Found = candidate;
+            return false;
+        }
+    }
+    Found = nullptr;
+    return true;
+}
+
+void TCaBeamBuilding::SetParameters()
+{
+    TCaBaseBuilding::SetParameters();
+    if (PlacedSection())
+        for (const nlohmann::json& property : Properties()) {
+            const std::string name = kvld::IfcText(property, "Name");
+            const double number = ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(property, "Value")), 3);
+            if (name.find("梁高") != std::string::npos || name == "h")
+                SetSectionsNumber("h", number);
+            else if (name.find("梁宽") != std::string::npos || name == "b")
+                SetSectionsNumber("b", number);
+        }
+    ApplyConcreteGrade();
+    TCaCompParamList* params = GetComponent() ? GetComponent()->GetParamList() : nullptr;
+    if (!params || !IsFrameOrFoundation(GetCurrentSubClass()))
+        return;
+    if (params->FindParamByCode("类别"))
+        params->SetParamExprByCode("类别", FCategory);
+    else
+        params->AddParam("类别", "类别", etEditBox, pitCommon, ptText, "", false, FCategory);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Beams of the IFC model become beams along their centre lines: kind and
+// category from the beam type and the name, the section from the width and
+// height properties, a definition of the floor reused when section, grade and
+// category agree.
+#include "BusiModel/Ifc/unCaBaseBuilding.h"
+
+class TCaBeamBuilding : public TCaBaseBuilding {
+    KVLD_CLASS(TCaBeamBuilding, TCaBaseBuilding)
+
+public:
+    TCaBeamBuilding();
+
+protected:
+    std::string GetSubClass() override;
+    std::string GetShapeClassName() override;
+    double GetLineWidth() override;
+    bool NeedsNewComponentSet(const std::vector<TCaComponentSet*>& Candidates, std::string_view ShapeClass,
+                              TCaComponentSet*& Found) override;
+    void SetParameters() override;
+
+private:
+    // Width b and height h from the properties holding "梁宽" / "梁高" or
+    // named "b" / "h"; false unless both read as numbers.
+    bool GetBeamSectionSize(double& B, double& H) const;
+    std::string FCategory;
+};

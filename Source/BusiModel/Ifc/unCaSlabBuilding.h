@@ -1,0 +1,28 @@
+#pragma once
+// Slabs of the IFC model become slabs, one instance of one definition per
+// group of joined faces: cast-in-place slabs or rafts, reused by thickness and
+// grade.
+#include "BusiModel/Ifc/unCaBaseBuilding.h"
+
+class TCaSlabBuilding : public TCaBaseBuilding {
+    KVLD_CLASS(TCaSlabBuilding, TCaBaseBuilding)
+
+public:
+    TCaSlabBuilding();
+
+    void Build(const nlohmann::json* Product, const nlohmann::json* Storey, TCaProject* Project) override;
+    void Reset() override;
+    bool BuildOutline() override;
+
+protected:
+    std::string GetSubClass() override;
+    std::string GetShapeClassName() override;
+    bool NeedsNewComponentSet(const std::vector<TCaComponentSet*>& Candidates, std::string_view ShapeClass,
+                              TCaComponentSet*& Found) override;
+    void SetParameters() override;
+
+private:
+    // The number of "板厚", else "厚度", else "默认的厚度"; nullopt without them.
+    std::optional<double> GetSlabThickness() const;
+    std::vector<kvld::TIfcPointList> FOutlines;
+};

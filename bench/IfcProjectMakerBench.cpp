@@ -1,0 +1,133 @@
+// Cost of making a project from the exchange file of an IFC model: storeys
+// each with 300 products (200 columns of 400 x 400 at the crossings of a
+// 20 x 10 grid, 80 walls along its lines, 20 products of a class no building
+// handles), one grid; the maker reads the file, makes the storeys, one blank
+// sheet per storey, the axis net, places every column and wall and records
+// the rest as manual-input items, then calculates the project once. Sizes:
+// 3, 10 and 30 storeys (900, 3,000 and 9,000 products). Measured with the ci
+// preset on a busy machine: 3 storeys 2.1 s (840 instances, 6 definitions),
+// 10 storeys 8.4 s (2,800 instances, 20 definitions), 30 storeys 34 s (8,400
+// instances, 60 definitions). The cost grows a little faster than the
+// products: every product looks through the definitions and sheets so far.
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Ifc/unCaIFCProjectMaker.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kColumns = 20;
+constexpr int kRows = 10;
+constexpr double kBay = 6000;
+
+std::string Point(double X, double Y, double Z)
+{
+    return "{\"x\":" + std::to_string(X / 1000) + ",\"y\":" + std::to_string(Y / 1000) + ",\"z\":" +
+           std::to_string(Z / 1000) + "}";
+}
+
+// A rectangle in millimetres as two triangles, metres in the file.
+std::string Faces(double X, double Y, double W, double D, double Z)
+{
+    return "[[" + Point(X, Y, Z) + "," + Point(X + W, Y, Z) + "," + Point(X + W, Y + D, Z) + "],[" +
+           Point(X, Y, Z) + "," + Point(X + W, Y + D, Z) + "," + Point(X, Y + D, Z) + "]]";
+}
+
+std::string Product(const char* ClassName, const std::string& Name, const std::string& Faces,
+                    const std::string& Properties)
+{
+    return std::string("{\"ClassName\":\"") + ClassName + "\",\"Name\":\"" + Name + "\",\"FaceList\":" + Faces +
+           ",\"PropertySet\":[" + Properties + "]}";
+}
+
+std::string Axis(const std::string& Tag, double X1, double Y1, double X2, double Y2)
+{
+    return "{\"AxisTag\":\"" + Tag + "\",\"Polyline\":[{\"x\":" + std::to_string(X1) + ",\"y\":" +
+           std::to_string(Y1) + "},{\"x\":" + std::to_string(X2) + ",\"y\":" + std::to_string(Y2) + "}]}";
+}
+
+std::string ExchangeFile(int Storeys)
+{
+    std::string floors;
+    for (int s = 0; s < Storeys; ++s) {
+        const double z = s * 3000.0;
+        std::string products;
+        const auto add = [&](const std::string& Text) { products += (products.empty() ? "" : ",") + Text; };
+        for (int i = 0; i < kColumns; ++i)
+            for (int j = 0; j < kRows; ++j)
+                // No size properties: the program's context of a benchmark has no
+                // shipped section shapes to compare sizes with.
+                add(Product("IfcColumn", "KZ1", Faces(i * kBay - 200, j * kBay - 200, 400, 400, z + 3000), ""));
+        for (int k = 0; k < 80; ++k) {
+            const int row = k % kRows;
+            const int bay = k / kRows;
+            add(Product("IfcWallStandardCase", "外墙200", Faces(bay * kBay + 200, row * kBay - 100, kBay - 400, 200, z),
+                        "{\"Name\":\"厚度\",\"Value\":\"200\"}"));
+        }
+        for (int k = 0; k < 20; ++k)
+            add(Product("IfcFurnishingElement", "Desk:" + std::to_string(k), "[]", "{\"Name\":\"体积\",\"Value\":\"0.5\"}"));
+        floors += (floors.empty() ? "" : ",") + std::string("{\"Name\":\"S") + std::to_string(s) +
+                  "\",\"GlobalID\":\"G" + std::to_string(s) + "\",\"Elevation\":" + std::to_string(z) +
+                  ",\"ProductList\":[" + products + "]}";
+    }
+    std::string u;
+    std::string v;
+    for (int j = 0; j < kRows; ++j)
+        u += (u.empty() ? "" : ",") + Axis(std::string(1, static_cast<char>('A' + j)), -1000, j * kBay,
+                                           kColumns * kBay, j * kBay);
+    for (int i = 0; i < kColumns; ++i)
+        v += (v.empty() ? "" : ",") + Axis(std::to_string(i + 1), i * kBay, -1000, i * kBay, kRows * kBay);
+    const std::string grid = "{\"Name\":\"轴网\",\"MaxX\":" + std::to_string(kColumns * kBay) +
+                             ",\"MinX\":-1000,\"MaxY\":" + std::to_string(kRows * kBay) + ",\"MinY\":-1000,\"UAxes\":[" +
+                             u + "],\"VAxes\":[" + v + "]}";
+    return "{\"FloorList\":[" + floors + "],\"GridList\":[" + grid + "]}";
+}
+
+void MakeProject(benchmark::State& State)
+{
+    kvld::SystemComponentStore().LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "构件库" /
+                                              "系统构件库" / "文件" / "构件库08.xml");
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kvld-ifc-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "model.json";
+    std::ofstream(file, std::ios::binary) << ExchangeFile(static_cast<int>(State.range(0)));
+    int instances = 0;
+    int definitions = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        TCaProject& project = *kvld::AppContext()->NewDocument().GetProject();
+        project.SetProjectFolder(folder / "工程");
+        project.SetOperState(5);
+        State.ResumeTiming();
+        {
+            kvld::TUndoSuspendScope suspended;
+            TCaIFCProjectMaker maker;
+            maker.Import(file, &project);
+        }
+        State.PauseTiming();
+        instances = project.GetBluePrintComponentList()->GetCount();
+        definitions = project.GetComponentSetList()->GetCount();
+        kvld::AppContext()->CloseDocument();
+        State.ResumeTiming();
+    }
+    State.counters["instances"] = instances;
+    State.counters["definitions"] = definitions;
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+BENCHMARK(MakeProject)->Arg(3)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

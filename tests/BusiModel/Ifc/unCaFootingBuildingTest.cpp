@@ -1,0 +1,51 @@
+// Footings of an imported model: kind from the footing type, material and
+// name; the outline from the highest level of the faces.
+#include "BusiModel/Ifc/unCaFootingBuilding.h"
+
+#include "BusiModel/Ifc/IfcImportScene.h"
+
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using FootingImport = kvld::test::IfcImportScene;
+using kvld::test::Rectangle;
+
+std::string Footing(std::string_view Name, std::string_view Type, std::string_view Properties,
+                    const kvld::test::TCorners& Corners = Rectangle(0, 0, 2, 2))
+{
+    std::string footing = kvld::test::Product("IfcFooting", Name, Corners, Properties);
+    if (!Type.empty())
+        footing.insert(footing.size() - 1, std::string(R"(,"FootingType":")") + std::string(Type) + "\"");
+    return footing;
+}
+
+} // namespace
+
+TEST_F(FootingImport, KindsFromTypeMaterialAndName)
+{
+    Import(Footing("J1", "PAD_FOOTING", R"({"Name":"长度","Value":"2000"})") + "," +
+           Footing("TJ1", "STRIP_FOOTING",
+                   R"({"Name":"结构材质","Value":"\\X2\\6DF751DD571F\\X0\\"},{"Name":"宽度","Value":"1000"})",
+                   Rectangle(3, 0, 6, 1)) +
+           "," + Footing("CT1", "CAISSON_FOUNDATION", R"({"Name":"体积","Value":"3"})") + "," +
+           Footing("X", "", R"({"Name":"体积","Value":"1"})"));
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 2u);
+    TCaComponentSet* pad = instances[0]->GetComponentSetObj();
+    EXPECT_EQ(pad->GetCompSubClass(), "独立基础");
+    EXPECT_STREQ(pad->GetParameterizeShape()->ClassName(), "TCaCubeParameterizeShape");
+    TCaComponentSet* strip = instances[1]->GetComponentSetObj();
+    EXPECT_EQ(strip->GetCompSubClass(), "砼条基") << "the material decodes to 混凝土";
+    EXPECT_STREQ(strip->GetParameterizeShape()->ClassName(), "TCaRectangleBaseParameterizeShape");
+    TCaManualInputCompList& items = *FProject.GetManualInputCompList();
+    EXPECT_NE(items.FindComponentByName("CT1"), nullptr) << "no system definition of that kind";
+    EXPECT_NE(items.FindComponentByName("X"), nullptr) << "no kind at all";
+}

@@ -1,0 +1,65 @@
+// Walls of an imported model become walls along their centre lines; a wall
+// that cannot be placed leaves nothing on the sheet and is recorded by hand.
+#include "BusiModel/Ifc/unCaWallBuilding.h"
+
+#include "BusiModel/Ifc/IfcImportScene.h"
+
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using WallImport = kvld::test::IfcImportScene;
+using kvld::test::Rectangle;
+
+std::string Wall(std::string_view Name, const kvld::test::TCorners& Corners, std::string_view Properties)
+{
+    return kvld::test::Product("IfcWallStandardCase", Name, Corners, Properties);
+}
+
+std::string WallPosition(TCaBluePrintComponent& Instance)
+{
+    const std::vector<TCaComponent*> floors = Instance.GetFloorComponents();
+    return floors.empty() ? "" : floors.front()->GetParamList()->GetParamExprByCode("墙位置");
+}
+
+} // namespace
+
+TEST_F(WallImport, WallsAreDrawnAlongTheirCentreLines)
+{
+    const std::string thick = R"({"Name":"厚度","Value":"200"})";
+    Import(Wall("内墙200", Rectangle(0, 0, 6, 0.2), thick) + "," + Wall("外墙200", Rectangle(0, 4.5, 6, 0.2), thick) +
+           "," + Wall("砖墙240", Rectangle(6, 0, 0.24, 4.5), R"({"Name":"ExtendToStructure","Value":"240"})") + "," +
+           Wall("墙X", Rectangle(0, 2, 6, 0.2), R"({"Name":"体积","Value":"1.2"})"));
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 3u) << "the wall without a thickness leaves no instance";
+    TCaComponentSet* inner = instances[0]->GetComponentSetObj();
+    EXPECT_EQ(inner->GetCompSubClass(), "砼墙");
+    EXPECT_EQ(WallPosition(*instances[0]), "内墙");
+    EXPECT_EQ(WallPosition(*instances[1]), "外墙");
+    EXPECT_EQ(instances[2]->GetComponentSetObj()->GetCompSubClass(), "砖墙");
+
+    TCaShapeList& shapes = *FProject.GetCurBluePrint()->GetShapeList();
+    ASSERT_EQ(shapes.GetCount(), 3);
+    auto* first = dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(0));
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->GetPointList()->GetCount(), 2);
+    EXPECT_EQ(first->GetPointList()->GetPoint(0)->GetGPointF(), (GPointF{0, -100}));
+    EXPECT_EQ(first->GetPointList()->GetPoint(1)->GetGPointF(), (GPointF{6000, -100}));
+    EXPECT_NE(FProject.GetManualInputCompList()->FindComponentByName("墙X"), nullptr);
+    EXPECT_EQ(FProject.GetComponentSetList()->GetCount(), 2)
+        << "the walls of equal thickness share one; the one made for the failed wall went with it";
+}
