@@ -188,6 +188,15 @@ protected:
         FMediator.EndDrawMode(false);
         return placed ? shape : nullptr;
     }
+    // A 砼墙 drawn 6000 long, its definition, and a 门 at 1500 and a 窗 at
+    // 4000 hung in it.
+    std::tuple<TCaDigitizerShape*, TCaComponentSet*, TCaDigitizerShape*, TCaDigitizerShape*> ConcreteWallWithADoorAndAWindow()
+    {
+        TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+        TCaComponentSet* walls = FProject->GetComponentSetList()->GetCurrentComponentSet();
+        TCaDigitizerShape* door = Draw("门", {{1500, 0}});
+        return {wall, walls, door, Draw("窗", {{4000, 0}})};
+    }
     // The floor instance of the drawn shape's component.
     static TCaComponent& Instance(TCaDigitizerShape& Shape)
     {
@@ -644,10 +653,7 @@ TEST_F(LibraryTakeOff, AHoleInALibraryWallTakesItsSectionOutOfTheWall)
 //   1.8 = 2.7: 36 - 4.95 = 31.05 m2.
 TEST_F(LibraryTakeOff, AWallMadeThickerGivesTheOpeningsInItTheirNewSideFormworkAtTheNextRecalculation)
 {
-    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
-    TCaComponentSet* walls = FProject->GetComponentSetList()->GetCurrentComponentSet();
-    TCaDigitizerShape* door = Draw("门", {{1500, 0}});
-    TCaDigitizerShape* window = Draw("窗", {{4000, 0}});
+    const auto [wall, walls, door, window] = ConcreteWallWithADoorAndAWindow();
     ASSERT_TRUE(wall && walls && door && window);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     ASSERT_NEAR(Instance(*door).GetParamValue("洞侧壁模板"), 1.02, 1e-9);
@@ -1102,10 +1108,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
 // whole recalculation does (the wall kept 4.57 m3 and 29.94 m2 before).
 TEST_F(LibraryTakeOff, WithAutomaticCalculationAWallMadeThickerFillsItsLinesForTheOpeningsAgain)
 {
-    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
-    TCaComponentSet* walls = FProject->GetComponentSetList()->GetCurrentComponentSet();
-    TCaDigitizerShape* door = Draw("门", {{1500, 0}});
-    TCaDigitizerShape* window = Draw("窗", {{4000, 0}});
+    const auto [wall, walls, door, window] = ConcreteWallWithADoorAndAWindow();
     ASSERT_TRUE(wall && walls && door && window);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     ASSERT_NEAR(Instance(*door).GetParamValue("洞侧壁模板"), 1.02, 1e-9);
