@@ -178,7 +178,7 @@ protected:
         }
         auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
         const bool hung = SubClass == "门" || SubClass == "窗" || SubClass == "洞" || SubClass == "构造柱"
-                          || SubClass == "连窗门" || SubClass == "飘窗";
+                          || SubClass == "连窗门" || SubClass == "飘窗" || SubClass == "圆形门";
         bool placed = true;
         for (const GPointF& p : Points)
             if (hung)
@@ -518,7 +518,8 @@ TEST_F(LibraryTakeOff, ADoorAndAWindowInALibraryConcreteWallTakeTheirOpeningsOut
 // Hand working (storey 1, 0..3000): the library's 连窗门 of the shipped
 // section "连窗门(窗在左)", 1500 wide over all and 2100 high, its door 900
 // wide and its window's sill 900 up, and the library's 飘窗, 1800 x 1500
-// with its sill 600 up and 600 deep, hang in a wall drawn 8000 long.
+// with its sill 600 up and 600 deep, and the library's 圆形门 of diameter
+// 1500 standing on the floor, hang in a wall drawn 8000 long.
 // - 连窗门: the section's area 0.9 x 2.1 + 0.6 x (2.1 - 0.9) = 1.89 + 0.72
 //   = 2.61 m2, its 清单门面积 and its bill 010801003 木质连窗门; its sides
 //   the door's jamb and the window's, the head, the sill and the door's
@@ -527,27 +528,39 @@ TEST_F(LibraryTakeOff, ADoorAndAWindowInALibraryConcreteWallTakeTheirOpeningsOut
 // - 飘窗: its opening 1.8 x 1.5 = 2.7 m2; its bill 清单窗面积 the frame
 //   unfolded, (1.8 + 2 x 0.6) x 1.5 = 4.5 m2, 010807007; its sides 2 x (1.8
 //   + 1.5) x 0.2 = 1.32 m2; 600..2100.
+// - 圆形门: its opening pi x 0.75^2 = 1.76715 -> 1.77 m2 (its figures kept to
+//   two decimals), its 清单门面积 and 010801001 木质门; its side the
+//   circumference times the wall, pi x 1.5 x 0.24 = 1.131 -> 1.13 in the
+//   brick wall, x 0.2 = 0.94248 -> 0.94 in the concrete one; 0..1500. The
+//   shipped 2013 bill rules take it out of a wall whatever its size; a brick
+//   wall loses its 清单实体, the opening times the wall, 1.77 x 0.24 =
+//   0.4248 -> 0.42.
 // - In a 砖墙 240 thick, 8 x 0.24 x 3 = 5.76 m3, each opening over 1.0 m2
 //   goes out times the thickness: 2.61 x 0.24 = 0.6264 -> 0.63 and 2.7 x
-//   0.24 = 0.648 -> 0.65: 4.48 m3.
+//   0.24 = 0.648 -> 0.65, and the round door's 0.42: 5.76 - 0.63 - 0.65 -
+//   0.42 = 4.06 m3.
 // - In a 砼墙 200 thick, 8 x 0.2 x 3 = 4.8 m3 and 2 x 8 x 3 = 48 m2: 清单实体
-//   4.8 - 2.61 x 0.2 - 2.7 x 0.2 = 4.8 - 0.522 - 0.54 = 3.738 -> 3.74 m3;
-//   清单模板 48 - 2 x 2.61 + 1.26 - 2 x 2.7 + 1.32 = 39.96 m2.
-TEST_F(LibraryTakeOff, ADoorWithAWindowAndABayWindowHangInALibraryWallAndTakeTheirOpeningsOutOfIt)
+//   4.8 - 2.61 x 0.2 - 2.7 x 0.2 - 1.77 x 0.2 = 4.8 - 0.522 - 0.54 - 0.354 =
+//   3.384 -> 3.38 m3; 清单模板 48 - 2 x 2.61 + 1.26 - 2 x 2.7 + 1.32 - 2 x
+//   1.77 + 0.94 = 37.36 m2.
+TEST_F(LibraryTakeOff, ADoorWithAWindowABayWindowAndARoundDoorHangInALibraryWallAndTakeTheirOpeningsOutOfIt)
 {
     struct TCase {
         std::string_view FWall;
         double FY;
         const char* FQuantity;
         double FWallQuantity;
+        double FRoundSide;
     };
-    const TCase cases[] = {{"砖墙", 0, "砖墙清单实体", 4.48}, {"砼墙", -10000, "清单实体", 3.74}};
+    const TCase cases[] = {{"砖墙", 0, "砖墙清单实体", 4.06, 1.13}, {"砼墙", -10000, "清单实体", 3.38, 0.94}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.FWall);
         TCaDigitizerShape* wall = Draw(c.FWall, {{0, c.FY}, {8000, c.FY}});
         TCaDigitizerShape* door = Draw("连窗门", {{2000, c.FY}});
         TCaDigitizerShape* bay = Draw("飘窗", {{6000, c.FY}});
-        ASSERT_TRUE(wall && door && bay);
+        TCaDigitizerShape* round = Draw("圆形门", {{4000, c.FY}});
+        ASSERT_TRUE(wall && door && bay && round);
+        EXPECT_EQ(round->GetHostShape(), wall);
         EXPECT_EQ(door->GetHostShape(), wall);
         EXPECT_EQ(bay->GetHostShape(), wall);
         EXPECT_EQ(FProject->RecalculateAll(), 0);
@@ -561,14 +574,18 @@ TEST_F(LibraryTakeOff, ADoorWithAWindowAndABayWindowHangInALibraryWallAndTakeThe
         EXPECT_NEAR(bays.GetParamValue("清单窗面积"), 4.5, 1e-9);
         EXPECT_NEAR(bays.GetParamValue("底标高"), 600, 1e-9);
         EXPECT_NEAR(bays.GetParamValue("顶标高"), 2100, 1e-9);
+        TCaComponent& rounds = Instance(*round);
+        EXPECT_NEAR(rounds.GetParamValue("清单门面积"), 1.77, 1e-9);
+        EXPECT_NEAR(rounds.GetParamValue("洞侧壁模板"), c.FRoundSide, 1e-9);
+        EXPECT_NEAR(rounds.GetParamValue("顶标高"), 1500, 1e-9);
         EXPECT_NEAR(Instance(*wall).GetParamValue(c.FQuantity), c.FWallQuantity, 1e-9);
         if (c.FWall == "砼墙") {
             EXPECT_NEAR(doors.GetParamValue("洞侧壁模板"), 1.26, 1e-9);
             EXPECT_NEAR(bays.GetParamValue("洞侧壁模板"), 1.32, 1e-9);
-            EXPECT_NEAR(Instance(*wall).GetParamValue("清单模板"), 39.96, 1e-9);
+            EXPECT_NEAR(Instance(*wall).GetParamValue("清单模板"), 37.36, 1e-9);
         }
     }
-    for (auto [code, hand] : {std::pair{"010801003", 2 * 2.61}, {"010807007", 2 * 4.5}}) {
+    for (auto [code, hand] : {std::pair{"010801003", 2 * 2.61}, {"010807007", 2 * 4.5}, {"010801001", 2 * 1.77}}) {
         TCaListing* bill = Bill(code);
         ASSERT_NE(bill, nullptr) << code;
         EXPECT_NEAR(bill->GetQty(), hand, 1e-6) << code;
