@@ -29,6 +29,8 @@
 #include "BusiModel/ComponentSets/LibraryDefinition.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "support/BillLibrary.h"
 #include "support/ProgramSeparator.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -847,6 +849,48 @@ TEST_F(LibraryTakeOff, LibraryWallPillarsBreakTheirWallsAndRunUpToTheBeamOrSlabO
         if (auto* bill = dynamic_cast<TCaListing*>(items->GetItem(i)); bill && bill->GetCode() == "010504001")
             billed += bill->GetQty();
     EXPECT_NEAR(billed, 4.66, 1e-6);
+}
+
+// Hand working (storey 1, 0..3000, nothing over them): a library 端柱 400 x
+// 400 clicked on the start of a 砼墙 200 thick drawn 4000 long; a second such
+// wall stands alone.
+// - The end pillar is formed all round, its section's perimeter times its
+//   height, less the wall's end where the wall meets it (the shipped 2013
+//   formwork rule takes a concrete wall's face off an end pillar), 0.2 x 3 =
+//   0.6: 2 x (0.4 + 0.4) x 3 - 0.6 = 4.2 m2.
+// - The wall broken by it keeps 4 - 0.2 = 3.8 m, 2 x 3.8 x 3 = 22.8 m2, and
+//   is formed as "墙柱模板" (模板类型); the alone one 2 x 4 x 3 = 24 m2, as
+//   "砼墙模板".
+// - The end pillar goes with the walls, 011702011 直形墙: 22.8 + 24 + 4.2 =
+//   51 m2.
+TEST_F(LibraryTakeOff, ALibraryEndPillarIsFormedWhereItsWallLeavesItBare)
+{
+    TCaDigitizerShape* end = Draw("端柱", {{0, 0}});
+    TCaDigitizerShape* endWall = Draw("砼墙", {{0, 0}, {4000, 0}});
+    TCaDigitizerShape* plainWall = Draw("砼墙", {{0, -10000}, {4000, -10000}});
+    ASSERT_TRUE(end && endWall && plainWall);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    EXPECT_NEAR(Instance(*end).GetRuleDeductTotal(false, "清单模板"), -0.6, 1e-9);
+    EXPECT_NEAR(Instance(*end).GetParamValue("清单模板"), 4.2, 1e-9);
+    struct TWall {
+        TCaDigitizerShape* FShape;
+        double FFormwork;
+        const char* FType;
+    };
+    for (const TWall& w : {TWall{endWall, 22.8, "墙柱模板"}, TWall{plainWall, 24, "砼墙模板"}}) {
+        SCOPED_TRACE(w.FType);
+        EXPECT_NEAR(Instance(*w.FShape).GetParamValue("清单模板"), w.FFormwork, 1e-9);
+        TCaCompParam* type = Instance(*w.FShape).GetParamList()->FindParamByCode("模板类型");
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->GetParamExpr(), w.FType);
+    }
+    double billed = 0;
+    TCaQDDEItemList* items = FProject->GetQDDEItemList();
+    for (int i = 0; i < items->GetCount(); ++i)
+        if (auto* bill = dynamic_cast<TCaListing*>(items->GetItem(i)); bill && bill->GetCode() == "011702011")
+            billed += bill->GetQty();
+    EXPECT_NEAR(billed, 51, 1e-6);
 }
 
 // A beam's plan outline is as wide as its section, centred on the drawn
