@@ -19,6 +19,8 @@
 #include "BusiModel/Project/kvldProjectState.h"
 #include "BusiModel/Project/unCaBaseParamSettingList.h"
 #include "BusiModel/Project/unCaCalcSettingList.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Rules/unCaResvLenRulesIntf.h"
@@ -30,6 +32,7 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 using kvld::SameText;
 
@@ -196,15 +199,39 @@ private:
     // What hangs in a host reads the host's figures ("[宿主!墙体厚度]") as
     // they were when it was last worked out, and no change of the host tells
     // it: before the deductions take them, each hung floor instance works its
-    // parameters out again from its host's present ones.
+    // parameters out again from its host's present ones. A host whose hung
+    // component came out different has its lines for it filled again in this
+    // run (an edited wall would keep the openings' old side formwork and the
+    // old thickness in its deductions until "重新计算").
     static void FollowHosts(TCaBluePrintComponentList& Placed)
     {
-        ForEachFloorInstance(Placed, [](TCaComponent& Instance) {
-            if (auto* host = dynamic_cast<TCaComponent*>(Instance.GetHostComponent())) {
-                host->CalculateAllParams();
-                Instance.RecalculateAllParams();
+        bool hostsStale = false;
+        ForEachFloorInstance(Placed, [&hostsStale](TCaComponent& Instance) {
+            auto* host = dynamic_cast<TCaComponent*>(Instance.GetHostComponent());
+            if (!host)
+                return;
+            host->CalculateAllParams();
+            const std::vector<kvld::TVariant> before = ParamValues(Instance);
+            Instance.RecalculateAllParams();
+            if (ParamValues(Instance) == before)
+                return;
+            if (auto* sheetComponent = dynamic_cast<ICaBluePrintComponent*>(host->GetBluePrintComponentObj())) {
+                sheetComponent->SetCalculated(false);
+                hostsStale = true;
             }
         });
+        if (hostsStale)
+            Placed.SetCalculated(false);
+    }
+
+    static std::vector<kvld::TVariant> ParamValues(TCaComponent& Instance)
+    {
+        std::vector<kvld::TVariant> values;
+        if (TCaCompParamList* params = Instance.GetParamList())
+            for (int i = 0; i < params->GetCount(); ++i)
+                if (TCaCompParam* param = params->Items(i))
+                    values.push_back(param->GetParamValue());
+        return values;
     }
 
     // The floor instances' quantities reach the summaries: each instance

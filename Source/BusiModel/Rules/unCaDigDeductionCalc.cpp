@@ -179,5 +179,9 @@ void kvld::RegisterDigDeductionCalcs(TCaDeductionCalcFactory& Factory)
     Factory.RegisterClass(TCaDigDeductionCalc::StaticClassInfo(), "TCaShapeArea");
     Factory.RegisterClass(TCaDigDeductionCalc::StaticClassInfo(), "TCaShapeAreaRound");
     Factory.RegisterClass(TCaPillarDigDeductionCalc::StaticClassInfo(), "柱");
+    // An end pillar is of the wall's category, but stands out of its wall:
+    // its formwork is measured as a pillar's (a hidden pillar's faces go with
+    // its wall's).
+    Factory.RegisterClass(TCaPillarDigDeductionCalc::StaticClassInfo(), "端柱");
     Factory.RegisterClass(TCaBoardDigDeductionCalc::StaticClassInfo(), "现浇板");
 }

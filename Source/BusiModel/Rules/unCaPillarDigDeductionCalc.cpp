@@ -16,7 +16,12 @@ KVLD_DEFINE_CLASS(TCaPillarDigDeductionCalc, TCaDigDeductionCalc, &kvld::NewOnHe
 namespace {
 
 constexpr std::string_view kPerimeter = "柱断面周长";
-constexpr std::string_view kConcretePillar = "砼柱";
+// The pillars whose formwork loses the faces their neighbours cover: the
+// concrete pillar and the end pillar of a concrete wall.
+bool TakesContactFormwork(std::string_view SubClass)
+{
+    return kvld::SameText(SubClass, "砼柱") || kvld::SameText(SubClass, "端柱");
+}
 constexpr double kLevelTolerance = 0.01;
 
 std::string SubClassOf(TObject* Component)
@@ -76,7 +81,7 @@ int TCaPillarDigDeductionCalc::ProcessNeighbour(TObject* Neighbour, bool& Proces
 bool TCaPillarDigDeductionCalc::WantsUnprocessed()
 {
     // Which neighbours take formwork off the pillar is the formwork rules' say.
-    return IsBoundToNeighbour(FCurrentNeighbour) && SubClassOf(FFloorComponent) == kConcretePillar;
+    return IsBoundToNeighbour(FCurrentNeighbour) && TakesContactFormwork(SubClassOf(FFloorComponent));
 }
 
 void TCaPillarDigDeductionCalc::HandleUnprocessed()
@@ -93,7 +98,7 @@ void TCaPillarDigDeductionCalc::HandleUnprocessed()
 void TCaPillarDigDeductionCalc::FinishFloorItem()
 {
     TCaDigDeductionCalc::FinishFloorItem();
-    if (!kvld::SameText(FSubClass, kConcretePillar) || FKept.empty())
+    if (!TakesContactFormwork(FSubClass) || FKept.empty())
         return;
     if (!FDeducted)
         AddContactRecords();

@@ -14,6 +14,7 @@
 #include "BusiModel/Rules/kvldHeightModelIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/unCaBaseDeductionCalc.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ namespace {
 using TThreeSegment = TCaMultiPolygonThreeSegment;
 
 constexpr std::string_view kTarget = "墙高扣减值";
+constexpr std::string_view kFormworkType = "模板类型";
 constexpr double kAlongTol = 0.1;
 
 bool SamePlace(const GPointF& A, const GPointF& B, double Tol)
@@ -57,15 +59,23 @@ void ForEachThreeSegment(const TCaMultiPolygonList& Polygons, TEach Each, TAfter
     }
 }
 
-void ResetOn(TObject* Component)
+// The height deduction starts from nothing, and the formwork type follows
+// the wall's plan shape ("墙柱模板" where an end pillar meets a concrete wall).
+void ResetOn(TObject* Component, std::string_view FormworkType)
 {
-    if (auto* comp = AsIntf<kvld::IMediatorComponent>(Component); comp && comp->HasParam(kTarget)) {
-        comp->SetParamExpr(kTarget, "0");
-        comp->CalcParam(kTarget);
+    if (auto* comp = AsIntf<kvld::IMediatorComponent>(Component)) {
+        if (comp->HasParam(kTarget)) {
+            comp->SetParamExpr(kTarget, "0");
+            comp->CalcParam(kTarget);
+        }
+        if (comp->HasParam(kFormworkType)) {
+            comp->SetParamExpr(kFormworkType, FormworkType);
+            comp->CalcParam(kFormworkType);
+        }
     }
     if (auto* pieces = AsIntf<ICaComponentDeductionCalc>(Component))
         for (int i = 0; i < pieces->GetChildCount(); ++i)
-            ResetOn(pieces->GetChild(i));
+            ResetOn(pieces->GetChild(i), FormworkType);
 }
 
 double TargetValue(TObject* Component)
@@ -109,7 +119,11 @@ template <class TUse> void WalkCentre(TThreeSegment& Segment, TUse Use)
 
 } // namespace
 
-void TCaWallHeightDeductionCalc::ResetTarget() { ResetOn(FComponent); }
+void TCaWallHeightDeductionCalc::ResetTarget()
+{
+    auto* wall = dynamic_cast<TCaDigitizerShape*>(FShape);
+    ResetOn(FComponent, wall && wall->HasEndPillar() ? "墙柱模板" : "砼墙模板");
+}
 
 void TCaWallHeightDeductionCalc::RunPasses()
 {

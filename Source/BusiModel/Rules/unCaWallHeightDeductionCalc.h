@@ -19,7 +19,9 @@ public:
     }
 
 protected:
-    // "墙高扣减值" := "0" on the floor component and all its sub-components.
+    // "墙高扣减值" := "0" and "模板类型" after the wall's plan shape ("墙柱模板"
+    // where an end pillar meets a concrete wall, else "砼墙模板") on the
+    // floor component and all its sub-components.
     void ResetTarget() override;
     // Only walls are given this calculator.
     bool IsOwnKind(std::string_view /*Category*/, std::string_view /*SubClass*/) const override { return true; }

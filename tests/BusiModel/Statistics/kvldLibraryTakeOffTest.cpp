@@ -29,6 +29,8 @@
 #include "BusiModel/ComponentSets/LibraryDefinition.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "support/BillLibrary.h"
 #include "support/ProgramSeparator.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -38,6 +40,7 @@
 #include "ShippedRules.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Components/unCaGirderLable.h"
@@ -141,7 +144,8 @@ protected:
     }
     // One instance of the library's kind drawn through the points; a pillar
     // gets the rectangle 500 x 500, a hidden pillar 400 x 200, an end pillar
-    // 400 x 400, a beam 300 x 600, a door 900 x 2100, a
+    // 400 x 400, a beam 300 x 600, a door 900 x 2100, a door with a window
+    // 1500 x 2100 (its door 900 wide, the window's sill 900 up), a
     // window 1500 x 1500 and a hole the window's rectangle 1000 x 1000
     // (FHoleSection; a round hole takes B as its diameter) unless B and H
     // say. Doors, windows and holes hang in what the click finds, as the
@@ -159,6 +163,7 @@ protected:
                                                  {"框架梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
                                                  {"门", "TCaRectangleDoorParameterizeShape", "900", "2100"},
                                                  {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"},
+                                                 {"连窗门", "TCaWLWinDoorParameterizeShape", "1500", "2100"},
                                                  {"洞", nullptr, "1000", "1000"},
                                                  {"暗柱", "TCaRectangleParameterizeShape", "400", "200"},
                                                  {"端柱", "TCaRectangleParameterizeShape", "400", "400"}};
@@ -174,7 +179,8 @@ protected:
             return nullptr;
         }
         auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
-        const bool hung = SubClass == "门" || SubClass == "窗" || SubClass == "洞" || SubClass == "构造柱";
+        const bool hung = SubClass == "门" || SubClass == "窗" || SubClass == "洞" || SubClass == "构造柱"
+                          || SubClass == "连窗门" || SubClass == "飘窗" || SubClass == "圆形门";
         bool placed = true;
         for (const GPointF& p : Points)
             if (hung)
@@ -183,6 +189,15 @@ protected:
                 shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
         FMediator.EndDrawMode(false);
         return placed ? shape : nullptr;
+    }
+    // A 砼墙 drawn 6000 long, its definition, and a 门 at 1500 and a 窗 at
+    // 4000 hung in it.
+    std::tuple<TCaDigitizerShape*, TCaComponentSet*, TCaDigitizerShape*, TCaDigitizerShape*> ConcreteWallWithADoorAndAWindow()
+    {
+        TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+        TCaComponentSet* walls = FProject->GetComponentSetList()->GetCurrentComponentSet();
+        TCaDigitizerShape* door = Draw("门", {{1500, 0}});
+        return {wall, walls, door, Draw("窗", {{4000, 0}})};
     }
     // The floor instance of the drawn shape's component.
     static TCaComponent& Instance(TCaDigitizerShape& Shape)
@@ -502,6 +517,83 @@ TEST_F(LibraryTakeOff, ADoorAndAWindowInALibraryConcreteWallTakeTheirOpeningsOut
     EXPECT_NEAR(formwork->GetQty(), 29.94, 1e-6);
 }
 
+// Hand working (storey 1, 0..3000): the library's 连窗门 of the shipped
+// section "连窗门(窗在左)", 1500 wide over all and 2100 high, its door 900
+// wide and its window's sill 900 up, and the library's 飘窗, 1800 x 1500
+// with its sill 600 up and 600 deep, and the library's 圆形门 of diameter
+// 1500 standing on the floor, hang in a wall drawn 8000 long.
+// - 连窗门: the section's area 0.9 x 2.1 + 0.6 x (2.1 - 0.9) = 1.89 + 0.72
+//   = 2.61 m2, its 清单门面积 and its bill 010801003 木质连窗门; its sides
+//   the door's jamb and the window's, the head, the sill and the door's
+//   jamb under the sill, 2.1 + 1.2 + 1.5 + 0.6 + 0.9 = 6.3 m, times the
+//   wall: 1.26 m2 in a 砼墙 200 thick; 0..2100.
+// - 飘窗: its opening 1.8 x 1.5 = 2.7 m2; its bill 清单窗面积 the frame
+//   unfolded, (1.8 + 2 x 0.6) x 1.5 = 4.5 m2, 010807007; its sides 2 x (1.8
+//   + 1.5) x 0.2 = 1.32 m2; 600..2100.
+// - 圆形门: its opening pi x 0.75^2 = 1.76715 -> 1.77 m2 (its figures kept to
+//   two decimals), its 清单门面积 and 010801001 木质门; its side the
+//   circumference times the wall, pi x 1.5 x 0.24 = 1.131 -> 1.13 in the
+//   brick wall, x 0.2 = 0.94248 -> 0.94 in the concrete one; 0..1500. The
+//   shipped 2013 bill rules take it out of a wall whatever its size; a brick
+//   wall loses its 清单实体, the opening times the wall, 1.77 x 0.24 =
+//   0.4248 -> 0.42.
+// - In a 砖墙 240 thick, 8 x 0.24 x 3 = 5.76 m3, each opening over 1.0 m2
+//   goes out times the thickness: 2.61 x 0.24 = 0.6264 -> 0.63 and 2.7 x
+//   0.24 = 0.648 -> 0.65, and the round door's 0.42: 5.76 - 0.63 - 0.65 -
+//   0.42 = 4.06 m3.
+// - In a 砼墙 200 thick, 8 x 0.2 x 3 = 4.8 m3 and 2 x 8 x 3 = 48 m2: 清单实体
+//   4.8 - 2.61 x 0.2 - 2.7 x 0.2 - 1.77 x 0.2 = 4.8 - 0.522 - 0.54 - 0.354 =
+//   3.384 -> 3.38 m3; 清单模板 48 - 2 x 2.61 + 1.26 - 2 x 2.7 + 1.32 - 2 x
+//   1.77 + 0.94 = 37.36 m2.
+TEST_F(LibraryTakeOff, ADoorWithAWindowABayWindowAndARoundDoorHangInALibraryWallAndTakeTheirOpeningsOutOfIt)
+{
+    struct TCase {
+        std::string_view FWall;
+        double FY;
+        const char* FQuantity;
+        double FWallQuantity;
+        double FRoundSide;
+    };
+    const TCase cases[] = {{"砖墙", 0, "砖墙清单实体", 4.06, 1.13}, {"砼墙", -10000, "清单实体", 3.38, 0.94}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FWall);
+        TCaDigitizerShape* wall = Draw(c.FWall, {{0, c.FY}, {8000, c.FY}});
+        TCaDigitizerShape* door = Draw("连窗门", {{2000, c.FY}});
+        TCaDigitizerShape* bay = Draw("飘窗", {{6000, c.FY}});
+        TCaDigitizerShape* round = Draw("圆形门", {{4000, c.FY}});
+        ASSERT_TRUE(wall && door && bay && round);
+        EXPECT_EQ(round->GetHostShape(), wall);
+        EXPECT_EQ(door->GetHostShape(), wall);
+        EXPECT_EQ(bay->GetHostShape(), wall);
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        TCaComponent& doors = Instance(*door);
+        TCaComponent& bays = Instance(*bay);
+        EXPECT_NEAR(doors.GetParamValue("洞口面积"), 2.61, 1e-9);
+        EXPECT_NEAR(doors.GetParamValue("清单门面积"), 2.61, 1e-9);
+        EXPECT_NEAR(doors.GetParamValue("底标高"), 0, 1e-9);
+        EXPECT_NEAR(doors.GetParamValue("顶标高"), 2100, 1e-9);
+        EXPECT_NEAR(bays.GetParamValue("洞口面积"), 2.7, 1e-9);
+        EXPECT_NEAR(bays.GetParamValue("清单窗面积"), 4.5, 1e-9);
+        EXPECT_NEAR(bays.GetParamValue("底标高"), 600, 1e-9);
+        EXPECT_NEAR(bays.GetParamValue("顶标高"), 2100, 1e-9);
+        TCaComponent& rounds = Instance(*round);
+        EXPECT_NEAR(rounds.GetParamValue("清单门面积"), 1.77, 1e-9);
+        EXPECT_NEAR(rounds.GetParamValue("洞侧壁模板"), c.FRoundSide, 1e-9);
+        EXPECT_NEAR(rounds.GetParamValue("顶标高"), 1500, 1e-9);
+        EXPECT_NEAR(Instance(*wall).GetParamValue(c.FQuantity), c.FWallQuantity, 1e-9);
+        if (c.FWall == "砼墙") {
+            EXPECT_NEAR(doors.GetParamValue("洞侧壁模板"), 1.26, 1e-9);
+            EXPECT_NEAR(bays.GetParamValue("洞侧壁模板"), 1.32, 1e-9);
+            EXPECT_NEAR(Instance(*wall).GetParamValue("清单模板"), 37.36, 1e-9);
+        }
+    }
+    for (auto [code, hand] : {std::pair{"010801003", 2 * 2.61}, {"010807007", 2 * 4.5}, {"010801001", 2 * 1.77}}) {
+        TCaListing* bill = Bill(code);
+        ASSERT_NE(bill, nullptr) << code;
+        EXPECT_NEAR(bill->GetQty(), hand, 1e-6) << code;
+    }
+}
+
 // Hand working (storey 1, 0..3000): a hole of the library hangs in a wall
 // drawn 6000 long, its bottom 900 (离地高度) above the floor; its opening is
 // its section's area and its side formwork the section's perimeter times
@@ -580,10 +672,7 @@ TEST_F(LibraryTakeOff, AHoleInALibraryWallTakesItsSectionOutOfTheWall)
 //   1.8 = 2.7: 36 - 4.95 = 31.05 m2.
 TEST_F(LibraryTakeOff, AWallMadeThickerGivesTheOpeningsInItTheirNewSideFormworkAtTheNextRecalculation)
 {
-    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
-    TCaComponentSet* walls = FProject->GetComponentSetList()->GetCurrentComponentSet();
-    TCaDigitizerShape* door = Draw("门", {{1500, 0}});
-    TCaDigitizerShape* window = Draw("窗", {{4000, 0}});
+    const auto [wall, walls, door, window] = ConcreteWallWithADoorAndAWindow();
     ASSERT_TRUE(wall && walls && door && window);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     ASSERT_NEAR(Instance(*door).GetParamValue("洞侧壁模板"), 1.02, 1e-9);
@@ -760,6 +849,48 @@ TEST_F(LibraryTakeOff, LibraryWallPillarsBreakTheirWallsAndRunUpToTheBeamOrSlabO
         if (auto* bill = dynamic_cast<TCaListing*>(items->GetItem(i)); bill && bill->GetCode() == "010504001")
             billed += bill->GetQty();
     EXPECT_NEAR(billed, 4.66, 1e-6);
+}
+
+// Hand working (storey 1, 0..3000, nothing over them): a library 端柱 400 x
+// 400 clicked on the start of a 砼墙 200 thick drawn 4000 long; a second such
+// wall stands alone.
+// - The end pillar is formed all round, its section's perimeter times its
+//   height, less the wall's end where the wall meets it (the shipped 2013
+//   formwork rule takes a concrete wall's face off an end pillar), 0.2 x 3 =
+//   0.6: 2 x (0.4 + 0.4) x 3 - 0.6 = 4.2 m2.
+// - The wall broken by it keeps 4 - 0.2 = 3.8 m, 2 x 3.8 x 3 = 22.8 m2, and
+//   is formed as "墙柱模板" (模板类型); the alone one 2 x 4 x 3 = 24 m2, as
+//   "砼墙模板".
+// - The end pillar goes with the walls, 011702011 直形墙: 22.8 + 24 + 4.2 =
+//   51 m2.
+TEST_F(LibraryTakeOff, ALibraryEndPillarIsFormedWhereItsWallLeavesItBare)
+{
+    TCaDigitizerShape* end = Draw("端柱", {{0, 0}});
+    TCaDigitizerShape* endWall = Draw("砼墙", {{0, 0}, {4000, 0}});
+    TCaDigitizerShape* plainWall = Draw("砼墙", {{0, -10000}, {4000, -10000}});
+    ASSERT_TRUE(end && endWall && plainWall);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    EXPECT_NEAR(Instance(*end).GetRuleDeductTotal(false, "清单模板"), -0.6, 1e-9);
+    EXPECT_NEAR(Instance(*end).GetParamValue("清单模板"), 4.2, 1e-9);
+    struct TWall {
+        TCaDigitizerShape* FShape;
+        double FFormwork;
+        const char* FType;
+    };
+    for (const TWall& w : {TWall{endWall, 22.8, "墙柱模板"}, TWall{plainWall, 24, "砼墙模板"}}) {
+        SCOPED_TRACE(w.FType);
+        EXPECT_NEAR(Instance(*w.FShape).GetParamValue("清单模板"), w.FFormwork, 1e-9);
+        TCaCompParam* type = Instance(*w.FShape).GetParamList()->FindParamByCode("模板类型");
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->GetParamExpr(), w.FType);
+    }
+    double billed = 0;
+    TCaQDDEItemList* items = FProject->GetQDDEItemList();
+    for (int i = 0; i < items->GetCount(); ++i)
+        if (auto* bill = dynamic_cast<TCaListing*>(items->GetItem(i)); bill && bill->GetCode() == "011702011")
+            billed += bill->GetQty();
+    EXPECT_NEAR(billed, 51, 1e-6);
 }
 
 // A beam's plan outline is as wide as its section, centred on the drawn
@@ -1031,3 +1162,54 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
 }
 
 } // namespace
+
+// The wall made thicker above, with automatic calculation on: the project's
+// calculation after the edit (what "构件参数" runs) takes the openings' new
+// side formwork and the new thickness into the wall's lines for them, as a
+// whole recalculation does (the wall kept 4.57 m3 and 29.94 m2 before).
+TEST_F(LibraryTakeOff, WithAutomaticCalculationAWallMadeThickerFillsItsLinesForTheOpeningsAgain)
+{
+    const auto [wall, walls, door, window] = ConcreteWallWithADoorAndAWindow();
+    ASSERT_TRUE(wall && walls && door && window);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_NEAR(Instance(*door).GetParamValue("洞侧壁模板"), 1.02, 1e-9);
+    struct TAutoCalc {
+        TAutoCalc() { kvld::SetAutoCalcEnabled(true); }
+        ~TAutoCalc() { kvld::SetAutoCalcEnabled(false); }
+    } const autoCalc;
+    walls->GetCurrentTemplate()->GetParamList()->SetParamExprByCode("墙体厚度", "300");
+    walls->ApplyShapeToTemplates();
+    FProject->DoCalculate();
+
+    EXPECT_NEAR(Instance(*door).GetParamValue("洞侧壁模板"), 1.53, 1e-9);
+    EXPECT_NEAR(Instance(*window).GetParamValue("洞侧壁模板"), 1.8, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("清单实体"), 4.16, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("清单模板"), 31.05, 1e-9);
+}
+
+// The library's footings lie at the top of their storey, under the pillars
+// and walls of the storey above (as the foundation storey holds them): with
+// the first storey raised to +1.5 m (3000 high), a 独立基础 1500 x 1500 x
+// 500 reaches from 4500 - 500 = 4000 up to 4500 mm, a 砼条基 800 wide and
+// 300 thick from 4200 to 4500.
+TEST_F(LibraryTakeOff, ALibraryFootingReachesDownByItsThicknessFromItsStoreysTop)
+{
+    FProject->GetBuildingFloorList()->GetFirstStorey()->SetBotElevation(1.5);
+    TCaCommFloorMediator::SyncFloors(FProject);
+    struct TCase {
+        std::string_view FKind;
+        std::vector<GPointF> FPoints;
+        double FBottom;
+    };
+    const TCase cases[] = {{"独立基础", {{0, 0}}, 4000}, {"砼条基", {{0, -5000}, {5000, -5000}}, 4200}};
+    std::vector<TCaDigitizerShape*> drawn;
+    for (const TCase& c : cases)
+        drawn.push_back(Draw(c.FKind, c.FPoints));
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(cases[i].FKind);
+        ASSERT_NE(drawn[i], nullptr);
+        EXPECT_NEAR(Instance(*drawn[i]).GetParamValue("底标高"), cases[i].FBottom, 1e-9);
+        EXPECT_NEAR(Instance(*drawn[i]).GetParamValue("顶标高"), 4500, 1e-9);
+    }
+}

@@ -37,6 +37,7 @@
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
@@ -488,17 +489,23 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             Trigger("actFrmCompSetProp");
         EXPECT_TRUE(properties.isVisible());
         EXPECT_EQ(properties.Logic().Editor().GetBoundDefinition(), made);
-        kvld::TPropEditorFrame& editor = properties.Logic().Editor();
-        int nameRow = -1;
-        for (int r = 0; r < editor.Provider().GetRowCount(); ++r)
-            if (auto* param = dynamic_cast<TCaCompParam*>(editor.GetRowObject(r)); param && param->GetCode() == "构件名称")
-                nameRow = r;
-        EXPECT_GE(nameRow, 0) << "构件名称";
-        if (nameRow < 0)
-            return made;
-        TypeIntoCell(properties.frmPropEditor().thgParamList(), 1, nameRow + 1, std::string(Name));
+        TypeIntoParam("构件名称", Name);
         EXPECT_EQ(made->GetName(), Name);
         return made;
+    }
+    // The text typed into the first row of the code in the shown "构件参数"
+    // (a wall's attribute "墙体厚度" comes before its drawing's).
+    void TypeIntoParam(std::string_view Code, std::string_view Text)
+    {
+        TfrmCompSetPropShow& properties = *FForm.GetCompSetPropForm();
+        kvld::TPropEditorFrame& editor = properties.Logic().Editor();
+        int row = -1;
+        for (int r = 0; r < editor.Provider().GetRowCount() && row < 0; ++r)
+            if (auto* param = dynamic_cast<TCaCompParam*>(editor.GetRowObject(r)); param && param->GetCode() == Code)
+                row = r;
+        EXPECT_GE(row, 0) << Code;
+        if (row >= 0)
+            TypeIntoCell(properties.frmPropEditor().thgParamList(), 1, row + 1, std::string(Text));
     }
     // The definition clicked in "工程构件", each shape clicked on the board
     // through its points (a line or an outline ended with a right click),
@@ -1951,4 +1958,47 @@ TEST_F(TUserRoad, ChoosingTheLastDefinitionLeavesNoRowsOutOfReach)
     QCoreApplication::processEvents();
     EXPECT_EQ(panel.GetTopIndex(), 0);
     QTest::keyClick(View(), Qt::Key_Escape);
+}
+
+// With automatic calculation on, a concrete wall Q1 drawn along axis A
+// (6000 long, the library's 200 thick, the storey's 3000 high) and a door M1
+// (the shipped rectangle 900 x 2100) hung in it; then 墙体厚度 typed as 300
+// in "构件参数". The edit alone works everything out again, the wall's lines
+// for the door included:
+// - the door's side formwork follows the wall: (0.9 + 2 x 2.1) x 0.3 = 1.53
+//   m2 (1.02 at 200);
+// - the wall's 清单实体 6 x 0.3 x 3 = 5.4 less the opening over 1.0 m2 times
+//   the new thickness, 1.89 x 0.3 = 0.567: 4.833 -> 4.83 m3 (at the old
+//   thickness's line, 5.4 - 0.378 = 5.02);
+// - its 清单模板 both faces 2 x 6 x 3 = 36, less the opening on both faces,
+//   2 x 1.89 = 3.78, plus the door's side formwork: 36 - 3.78 + 1.53 =
+//   33.75 m2 (33.24 with the old side formwork).
+TEST_F(TUserRoad, WithAutomaticCalculationAWallMadeThickerGivesTheDoorInItAndItsOwnLinesTheNewThickness)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    struct TAutoCalc {
+        TAutoCalc() { kvld::SetAutoCalcEnabled(true); }
+        ~TAutoCalc() { kvld::SetAutoCalcEnabled(false); }
+    } const autoCalc;
+    TCaComponentSet* walls = AddDefinition("砼墙", "Q1");
+    Place(walls, {{{0, 0}, {6000, 0}}});
+    Place(AddDefinition("门", "M1"), {{{3000, 0}}});
+    ASSERT_EQ(PlacedOfKind("砼墙").size(), 1u);
+    ASSERT_EQ(PlacedOfKind("门").size(), 1u);
+    TCaComponent& wall = *kvld::ComponentOf(PlacedOfKind("砼墙").front())->GetFloorComponent(0);
+    TCaComponent& door = *kvld::ComponentOf(PlacedOfKind("门").front())->GetFloorComponent(0);
+    EXPECT_NEAR(door.GetParamValue("洞侧壁模板"), 1.02, 1e-9);
+
+    ChooseDefinition(walls);
+    ASSERT_FALSE(HasFatalFailure());
+    QTest::keyClick(View(), Qt::Key_Escape);
+    ASSERT_EQ(FForm.GetCompSetPropForm()->Logic().Editor().GetBoundDefinition(), walls);
+    TypeIntoParam("墙体厚度", "300");
+
+    EXPECT_NEAR(wall.GetParamValue("墙体厚度"), 300, 1e-9);
+    EXPECT_NEAR(door.GetParamValue("洞侧壁模板"), 1.53, 1e-9);
+    EXPECT_NEAR(wall.GetParamValue("清单实体"), 4.83, 1e-9);
+    EXPECT_NEAR(wall.GetParamValue("清单模板"), 33.75, 1e-9);
 }
