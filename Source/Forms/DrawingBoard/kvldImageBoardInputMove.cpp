@@ -112,7 +112,10 @@ void TImageBoard::ImageMouseMove(int Shift, int X, int Y)
             }
             RefreshView();
         } else if (mode == kDraggingSelection) {
-            if (Shift == kLeftButtonDown)
+            std::vector<TCaBaseShape*> movable;
+            if (TCaBluePrint* sheet = FMediator->GetBluePrint(); sheet && Shift == kLeftButtonDown)
+                sheet->CollectMovableSelected(movable);
+            if (!movable.empty())
                 InputHost().DragSelectionStep(Shift, X, Y);
             RefreshView();
         } else if (IsOneOf(mode, {kFurtherOutline, kReadyToDraw, kNewRegion})) {
