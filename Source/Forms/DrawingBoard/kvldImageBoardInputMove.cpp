@@ -80,7 +80,11 @@ void TImageBoard::ImageMouseMove(int Shift, int X, int Y)
     double my = 0;
     ImageToModel(image.X, image.Y, mx, my);
     InputHost().ShowCoordinates(image.X, image.Y);
-    if (mx == LeftMouseDownModel.X && my == LeftMouseDownModel.Y) {
+    // A selection dragged away and back to the press point still follows the
+    // cursor home.
+    const bool draggedAway = FMediator->GetDrawMode() == kDraggingSelection && !FMediator->GetCurrentCommand() &&
+                             (mx != DragModel.X || my != DragModel.Y);
+    if (mx == LeftMouseDownModel.X && my == LeftMouseDownModel.Y && !draggedAway) {
         RefreshView();
         return;
     }

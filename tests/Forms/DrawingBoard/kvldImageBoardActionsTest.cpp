@@ -194,10 +194,10 @@ TEST_F(BoardActions, CommandActionsStartTheirCommandThroughTheManager)
 
 TEST_F(BoardActions, ActionsWithoutCommandReachTheirHandlers)
 {
-    EXPECT_FALSE(Board->ExecuteAction("actCopy"));
+    EXPECT_FALSE(Board->ExecuteAction("actTestShadow"));
     int copied = 0;
-    Board->SetActionHandler("actCopy", [&copied] { ++copied; });
-    EXPECT_TRUE(Board->ExecuteAction("actCopy"));
+    Board->SetActionHandler("actTestShadow", [&copied] { ++copied; });
+    EXPECT_TRUE(Board->ExecuteAction("actTestShadow"));
     EXPECT_EQ(copied, 1);
     EXPECT_FALSE(Board->ExecuteAction("actNoSuchAction"));
     // Handlers that only test what they would act on.

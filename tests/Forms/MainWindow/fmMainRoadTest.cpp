@@ -1223,6 +1223,19 @@ TEST_F(TUserRoad, TwoPillarsCopiedArePastedAtAClickAndOneIsDraggedEachInOneStep)
     EXPECT_NEAR(moved[1].Y, a1.Y + end.Y - start.Y, 1e-6);
     EXPECT_LT(moved[1].Y, a1.Y - 1000);
     EXPECT_EQ(recalculated(), two);
+
+    // A drag away and back to where it started records no step and moves
+    // nothing.
+    BackToTheBoard();
+    const std::vector<std::string> steps = *store.GetUndoCaptions(1);
+    store.SetStrictPages(false);
+    QTest::mousePress(View(), Qt::LeftButton, {}, to);
+    store.SetStrictPages(true);
+    moveTo(from, Qt::LeftButton);
+    moveTo(to, Qt::LeftButton);
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(*store.GetUndoCaptions(1), steps);
+    EXPECT_EQ(pillarPoints(), moved);
     EXPECT_EQ(MessagesBesides(""), Texts{}) << "the store refused a step";
     store.SetStrictPages(false);
 }
