@@ -156,7 +156,12 @@ int TImageBoard::PasteFromClipboard(bool Snapped)
     TCaBluePrint* sheet = FMediator->GetBluePrint();
     if (!project || !sheet)
         return kNoProjectOrSheet;
-    if (!FClipboard->GetCopies().empty() && NeedsSheetScale(*FClipboard) &&
+    if (FClipboard->GetCopies().empty()) {
+        // Nothing to paste leaves no step.
+        sheet->UnselectAllShapes();
+        return 0;
+    }
+    if (NeedsSheetScale(*FClipboard) &&
         !FMediator->CheckBluePrintScale(sheet, kPaste, 0, nullptr))
         return kScaleRefused;
     {
@@ -220,9 +225,9 @@ void TImageBoard::PlacePastedShape(TObject* Copy, TObject* Pasted)
     // A plain paste brings the discipline of what it placed.
     if (TCaBluePrintComponent* component = shape && FPasteKind == kPlainPaste ? FMediator->GetComponentOfShape(shape)
                                                                               : nullptr) {
-        const std::string spec = component->GetCompSpec();
-        if (!spec.empty() && spec != project->GetCurPrjSpec())
-            project->SetCurPrjSpec(spec);
+        const std::string discipline = component->GetCompSpec();
+        if (!discipline.empty() && discipline != project->GetCurPrjSpec())
+            project->SetCurPrjSpec(discipline);
     }
 }
 
