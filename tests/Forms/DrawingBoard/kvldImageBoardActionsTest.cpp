@@ -5,6 +5,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/DrawingBoard/kvldImageBoardActions.h"
+#include "BusiModel/Project/unCaClipBoard.h"
 
 #include "BusiModel/Commands/PlanView/PlanMediatorScene.h"
 
@@ -124,6 +125,24 @@ protected:
     {
         Shape->SetSelected(true);
         Board->GetMediator().SetCurrentShape(Shape);
+    }
+    // Wall Q1 along (0, 0) to (6000, 0) with window C1 hung on it at 3000.
+    void WallWithWindow(TCaDigitizerShape*& Wall, TCaDigitizerShape*& Window)
+    {
+        Wall = AddLine(AddDefinition("Q1", "墙", "砖墙", "线"), 0, 0, 6000, 0);
+        Wall->GetPointList()->Clear();
+        Wall->AddPoint(nullptr, 0, 0);
+        Wall->AddPoint(nullptr, 6000, 0);
+        Window = AddLine(AddDefinition("C1", "门窗洞口", "窗", "线", true), 1000, 0, 2000, 0);
+        Window->GetPointList()->Clear();
+        auto* hung = dynamic_cast<TCaBaseParasiticPoint*>(
+            Window->GetPointList()->GetPoint(Window->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 3000, 0)));
+        ASSERT_NE(hung, nullptr);
+        hung->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(Wall->GetPointList()->GetPoint(0)));
+        hung->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(Wall->GetPointList()->GetPoint(1)));
+        Wall->AddParasiticPointPath(hung->GetIDPath());
+        Window->AddPoint(nullptr, 3000, 800);
+        ASSERT_EQ(Window->GetHostShape(), Wall);
     }
 
     kvld::test::TTempFolder Folder;
@@ -363,20 +382,10 @@ TEST_F(BoardActions, AxisNetItemsFollowTheSheetsAxisNetsAndTheirDisplay)
 
 TEST_F(BoardActions, AHostedShapeSelectedWithoutItsHostIsNeitherMovedNorCopied)
 {
-    TCaDigitizerShape* wall = AddLine(AddDefinition("Q1", "墙", "砖墙", "线"), 0, 0, 6000, 0);
-    wall->GetPointList()->Clear();
-    wall->AddPoint(nullptr, 0, 0);
-    wall->AddPoint(nullptr, 6000, 0);
-    TCaDigitizerShape* window = AddLine(AddDefinition("C1", "门窗洞口", "窗", "线", true), 1000, 0, 2000, 0);
-    window->GetPointList()->Clear();
-    auto* hung = dynamic_cast<TCaBaseParasiticPoint*>(
-        window->GetPointList()->GetPoint(window->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 3000, 0)));
-    ASSERT_NE(hung, nullptr);
-    hung->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(0)));
-    hung->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(1)));
-    wall->AddParasiticPointPath(hung->GetIDPath());
-    window->AddPoint(nullptr, 3000, 800);
-    ASSERT_EQ(window->GetHostShape(), wall);
+    TCaDigitizerShape* wall = nullptr;
+    TCaDigitizerShape* window = nullptr;
+    WallWithWindow(wall, window);
+    ASSERT_FALSE(HasFatalFailure());
 
     Select(window);
     const char* const moving[] = {"actMoveShapes", "actCopyContinuously", "actFlipCopyObjects", "actCopyToOtherFloor"};
@@ -387,6 +396,29 @@ TEST_F(BoardActions, AHostedShapeSelectedWithoutItsHostIsNeitherMovedNorCopied)
     states = States();
     for (const char* name : moving)
         EXPECT_TRUE(states.IsVisible(name)) << name;
+}
+
+// "复制" of a wall takes the window hung on it along, selected or not, and
+// leaves nothing selected.
+TEST_F(BoardActions, CopyingAWallCopiesTheOpeningsHungOnIt)
+{
+    TCaDigitizerShape* wall = nullptr;
+    TCaDigitizerShape* window = nullptr;
+    WallWithWindow(wall, window);
+    ASSERT_FALSE(HasFatalFailure());
+
+    Select(wall);
+    EXPECT_TRUE(Board->ExecuteAction("actCopy"));
+    const std::vector<TObject*>& copies = Board->GetClipboard().GetCopies();
+    ASSERT_EQ(copies.size(), 2u);
+    std::vector<std::string> kinds;
+    for (TObject* copy : copies)
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(copy))
+            kinds.push_back(shape->GetCompSubClass());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"砖墙", "窗"}));
+    EXPECT_FALSE(wall->GetSelected());
+    EXPECT_TRUE(Board->ExecuteAction("actStopPaste"));
+    EXPECT_TRUE(Board->GetClipboard().GetCopies().empty());
 }
 
 TEST_F(BoardActions, TheStopItemFollowsWhetherTheRunningCommandCanFinish)
