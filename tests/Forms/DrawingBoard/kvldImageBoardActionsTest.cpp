@@ -34,6 +34,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,22 +128,23 @@ protected:
         Board->GetMediator().SetCurrentShape(Shape);
     }
     // Wall Q1 along (0, 0) to (6000, 0) with window C1 hung on it at 3000.
-    void WallWithWindow(TCaDigitizerShape*& Wall, TCaDigitizerShape*& Window)
+    std::pair<TCaDigitizerShape*, TCaDigitizerShape*> WallWithWindow()
     {
-        Wall = AddLine(AddDefinition("Q1", "墙", "砖墙", "线"), 0, 0, 6000, 0);
-        Wall->GetPointList()->Clear();
-        Wall->AddPoint(nullptr, 0, 0);
-        Wall->AddPoint(nullptr, 6000, 0);
-        Window = AddLine(AddDefinition("C1", "门窗洞口", "窗", "线", true), 1000, 0, 2000, 0);
-        Window->GetPointList()->Clear();
+        TCaDigitizerShape* wall = AddLine(AddDefinition("Q1", "墙", "砖墙", "线"), 0, 0, 6000, 0);
+        wall->GetPointList()->Clear();
+        wall->AddPoint(nullptr, 0, 0);
+        wall->AddPoint(nullptr, 6000, 0);
+        TCaDigitizerShape* window = AddLine(AddDefinition("C1", "门窗洞口", "窗", "线", true), 1000, 0, 2000, 0);
+        window->GetPointList()->Clear();
         auto* hung = dynamic_cast<TCaBaseParasiticPoint*>(
-            Window->GetPointList()->GetPoint(Window->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 3000, 0)));
-        ASSERT_NE(hung, nullptr);
-        hung->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(Wall->GetPointList()->GetPoint(0)));
-        hung->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(Wall->GetPointList()->GetPoint(1)));
-        Wall->AddParasiticPointPath(hung->GetIDPath());
-        Window->AddPoint(nullptr, 3000, 800);
-        ASSERT_EQ(Window->GetHostShape(), Wall);
+            window->GetPointList()->GetPoint(window->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 3000, 0)));
+        if (!hung)
+            return {wall, window};
+        hung->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(0)));
+        hung->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(1)));
+        wall->AddParasiticPointPath(hung->GetIDPath());
+        window->AddPoint(nullptr, 3000, 800);
+        return {wall, window};
     }
 
     kvld::test::TTempFolder Folder;
@@ -382,10 +384,8 @@ TEST_F(BoardActions, AxisNetItemsFollowTheSheetsAxisNetsAndTheirDisplay)
 
 TEST_F(BoardActions, AHostedShapeSelectedWithoutItsHostIsNeitherMovedNorCopied)
 {
-    TCaDigitizerShape* wall = nullptr;
-    TCaDigitizerShape* window = nullptr;
-    WallWithWindow(wall, window);
-    ASSERT_FALSE(HasFatalFailure());
+    const auto [wall, window] = WallWithWindow();
+    ASSERT_EQ(window->GetHostShape(), wall);
 
     Select(window);
     const char* const moving[] = {"actMoveShapes", "actCopyContinuously", "actFlipCopyObjects", "actCopyToOtherFloor"};
@@ -402,10 +402,8 @@ TEST_F(BoardActions, AHostedShapeSelectedWithoutItsHostIsNeitherMovedNorCopied)
 // leaves nothing selected.
 TEST_F(BoardActions, CopyingAWallCopiesTheOpeningsHungOnIt)
 {
-    TCaDigitizerShape* wall = nullptr;
-    TCaDigitizerShape* window = nullptr;
-    WallWithWindow(wall, window);
-    ASSERT_FALSE(HasFatalFailure());
+    const auto [wall, window] = WallWithWindow();
+    ASSERT_EQ(window->GetHostShape(), wall);
 
     Select(wall);
     EXPECT_TRUE(Board->ExecuteAction("actCopy"));
