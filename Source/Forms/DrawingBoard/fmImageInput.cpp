@@ -130,6 +130,9 @@ public:
     void StartDragShapeLine() override { FForm.Board().StartDragShapeLine(); }
     void HitTestRegionAt(int X, int Y, int /*Shift*/) override { FForm.Board().HitTestRegionAt(X, Y); }
     void RotateByPoint(int X, int Y) override { FForm.Board().RotateSheetAtPoint(X, Y); }
+    int PasteFromClipboard(int Kind) override { return FForm.Board().PasteFromClipboard(Kind != 0); }
+    int PasteDragged(int) override { return FForm.Board().PasteDragged(); }
+    void DragSelectionStep(int Shift, int X, int Y) override { FForm.Board().DragSelectionStep(Shift, X, Y); }
     void LevelSheetAlongLine(int X, int Y) override { FForm.Board().LevelSheetAlongLine(X, Y); }
     void CropAsNewSheet(int X, int Y) override { FForm.Board().CropAsNewSheet(X, Y); }
     // A double click opens the dialog of what it hit.

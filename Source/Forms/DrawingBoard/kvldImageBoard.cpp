@@ -12,6 +12,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaShapeNote.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaImageProxy.h"
@@ -81,6 +82,8 @@ std::shared_ptr<TImageBoard> TImageBoard::Create(IImageBoardHost& Host)
 TImageBoard::TImageBoard(IImageBoardHost& Host)
     : FHost(Host), FProxy(std::make_unique<TCaImageProxy>()), FMediator(std::make_unique<TCaImageMediator>())
 {
+    FClipboard = std::make_unique<TCaClipBoard>();
+    WireClipboard(*FClipboard);
     FProxy->OnChange = [this](TCaBaseImageProxy&) { FHost.PostBoardMessage(kRepaintMessage); };
     WireViewEvents();
 }

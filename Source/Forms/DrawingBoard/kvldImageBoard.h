@@ -548,9 +548,45 @@ public:
     // ribbon's zoom boxes.
     double GetZoom() const;
     double GetDisplayScale() const;
-    // The clipboard's events: a pasted placed shape relinks its hosted points
-    // (moved), a copied one goes unselected and without its label.
+
+public:
+    // ---- Board clipboard, paste and drag-move (kvldImageBoardClipboard.cpp) ----
+    // The board's own clipboard: a copy goes unselected and without its
+    // label; every pasted copy is placed by the paste kind in force.
+    TCaClipBoard& GetClipboard() const { return *FClipboard; }
+    // "复制" (kind 0) and "批量复制" (kind 2): the selected placed shapes
+    // with the shapes hosted on them, the selected notes and region shapes;
+    // the sheet is unselected afterwards.
+    void CopySelectionToClipboard(int Kind);
+    // The paste at the last mouse point (or by the drag while the batch copy
+    // sets the dragged kind), one undo step: 0 done, -1 without a project or
+    // sheet, -2 when the sheet's scale was not set. A snapped paste places
+    // as a plain one (nothing asks for it).
+    int PasteFromClipboard(bool Snapped);
+    // The batch copy's paste by the drag from the anchor to the release.
+    int PasteDragged();
+    // One step of dragging the selection (undo step "移动图元").
+    void DragSelectionStep(int Shift, int X, int Y);
+    // The actions: "粘贴" enters paste mode, "批量复制" copies and waits for
+    // the base point, actStopPaste ends both, "移动" arms the drag-move.
+    void StartPaste();
+    void StartPatchCopy();
+    void StopPaste();
+    void ArmDragMove();
+    // The last model point of a drag step; a left press starts it.
+    TMousePoint DragModel;
+
+private:
+    // The clipboard's events: a copied shape goes unselected and without its
+    // label, a pasted one is placed.
     void WireClipboard(TCaClipBoard& Clipboard);
+    void PlacePastedShape(TObject* Copy, TObject* Pasted);
+    bool CanDragMove(TCaBaseShape* Shape) const;
+    // 0 plain, 2 dragged.
+    int FPasteKind = 0;
+    std::unique_ptr<TCaClipBoard> FClipboard;
+
+public:
 
 public:
     // ---- Board shape, label and note operations (kvldImageBoardShapeOps*.cpp) ----

@@ -175,6 +175,12 @@ bool TImageBoard::ExecuteAction(std::string_view Name)
         {"actPickCADWord", [](TImageBoard& Board) { Board.PickCADWord(); }},
         {"actShowPxHint", [](TImageBoard& Board) { Board.ToggleShowPxHint(); }},
         {"actResetLocation", [](TImageBoard& Board) { Board.ResetLocations(); }},
+        // The board's clipboard and the drag-move.
+        {"actCopy", [](TImageBoard& Board) { Board.CopySelectionToClipboard(0); }},
+        {"actPaste", [](TImageBoard& Board) { Board.StartPaste(); }},
+        {"actPatchCopy", [](TImageBoard& Board) { Board.StartPatchCopy(); }},
+        {"actStopPaste", [](TImageBoard& Board) { Board.StopPaste(); }},
+        {"actMove", [](TImageBoard& Board) { Board.ArmDragMove(); }},
         // These test what they would act on and do nothing further.
         {"actVerticalLength", [](TImageBoard&) {}},
         {"actBreak", [](TImageBoard&) {}},

@@ -169,6 +169,7 @@ void TImageBoard::ImageMouseDown(int Button, int Shift, int X, int Y)
     if (Button != kLeftButton)
         return;
     LeftMouseDownModel = MouseDownModel;
+    DragModel = MouseDownModel;
     if (command)
         LeftMouseDownWithCommand(*command, Shift, X, Y, image);
     else

@@ -80,7 +80,11 @@ void TImageBoard::ImageMouseMove(int Shift, int X, int Y)
     double my = 0;
     ImageToModel(image.X, image.Y, mx, my);
     InputHost().ShowCoordinates(image.X, image.Y);
-    if (mx == LeftMouseDownModel.X && my == LeftMouseDownModel.Y) {
+    // A selection dragged away and back to the press point still follows the
+    // cursor home.
+    const bool draggedAway = FMediator->GetDrawMode() == kDraggingSelection && !FMediator->GetCurrentCommand() &&
+                             (mx != DragModel.X || my != DragModel.Y);
+    if (mx == LeftMouseDownModel.X && my == LeftMouseDownModel.Y && !draggedAway) {
         RefreshView();
         return;
     }
@@ -112,7 +116,10 @@ void TImageBoard::ImageMouseMove(int Shift, int X, int Y)
             }
             RefreshView();
         } else if (mode == kDraggingSelection) {
-            if (Shift == kLeftButtonDown)
+            std::vector<TCaBaseShape*> movable;
+            if (TCaBluePrint* sheet = FMediator->GetBluePrint(); sheet && Shift == kLeftButtonDown)
+                sheet->CollectMovableSelected(movable);
+            if (!movable.empty())
                 InputHost().DragSelectionStep(Shift, X, Y);
             RefreshView();
         } else if (IsOneOf(mode, {kFurtherOutline, kReadyToDraw, kNewRegion})) {

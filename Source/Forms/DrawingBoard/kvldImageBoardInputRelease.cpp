@@ -9,6 +9,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
@@ -103,7 +104,14 @@ void TImageBoard::LeftMouseUp(int Shift, int X, int Y)
                 FMediator->CanMoveShape(shape);
         DragMoveArmed = false;
         refreshFollowers();
-        CommitDrawingStep();
+        // A drag that ends where it started moved nothing: its step goes back.
+        if (DragModel.X == LeftMouseDownModel.X && DragModel.Y == LeftMouseDownModel.Y) {
+            if (TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+                store.GetOpenTransactionSerial(kDrawingSpace) != 0)
+                store.RollbackTransaction(kDrawingSpace);
+        } else {
+            CommitDrawingStep();
+        }
         break;
     case kZoomWindow:
         if (MovedBothAxes(X, Y)) {

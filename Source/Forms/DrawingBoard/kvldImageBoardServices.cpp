@@ -290,20 +290,6 @@ double TImageBoard::GetZoom() const { return FProxy->GetZoom(); }
 
 double TImageBoard::GetDisplayScale() const { return FProxy->GetDisplayScale(); }
 
-void TImageBoard::WireClipboard(TCaClipBoard& Clipboard)
-{
-    Clipboard.OnAfterPasteItemAssign = [this](TCaClipBoard*, TObject*, TObject*, TObject* Pasted) {
-        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(Pasted))
-            FMediator->RelinkCopiedParasitic(shape, true);
-    };
-    Clipboard.OnAfterCopyItemAssign = [](TCaClipBoard*, TObject*, TObject* Copy) {
-        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(Copy)) {
-            shape->SetSelected(false);
-            shape->SetLabelIdPath("");
-        }
-    };
-}
-
 bool TImageBoard::StartDragShapeLine()
 {
     if (auto* drag = dynamic_cast<TCaDragShapeLineCommand*>(GetCommandList().GetCommand("TCaDragShapeLineCommand")))

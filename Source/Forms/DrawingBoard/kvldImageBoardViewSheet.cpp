@@ -8,6 +8,7 @@
 // sheet, loaded and load-failed flags, stored view) is written outside any
 // undo step.
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "BusiModel/Project/unCaClipBoard.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/DrawingBoard/kvldAssociateImageHooks.h"
 
@@ -136,8 +137,9 @@ void TImageBoard::ClearViewState()
 
 void TImageBoard::ResetView(bool ClearClipboard, bool HideBackdrop, bool CloseImage)
 {
-    // The board's clipboard is the main window's until the board owns one.
-    static_cast<void>(ClearClipboard);
+    // The copies point at objects of the project being left.
+    if (ClearClipboard)
+        FClipboard->Clear();
     ClearViewState();
     FProxy->SetShown(!HideBackdrop);
     if (CloseImage)

@@ -64,8 +64,15 @@ void TfrmMain::CreateEstimatingForm()
     auto* form = new TfrmEstimating(this);
     FEstimating = form;
     form->hide();
-    if (TfrmImage* image = GetImageForm())
+    if (TfrmImage* image = GetImageForm()) {
         form->SetImageForm(image->ImageForm());
+        // The board's "构件表": the list comes forward for a placed shape.
+        image->Board().SetActionHandler("actGotoItem", [this] {
+            TfrmImage* board = GetImageForm();
+            if (board && dynamic_cast<TCaDigitizerShape*>(board->Board().GetMediator().GetCurrentShape()))
+                actEstimatingFormExecute();
+        });
+    }
     // A row's component shows its shapes on the sheet in view; the list stays
     // in front, so the board is not asked (it would come forward to draw).
     form->Logic().SelectShapes = [this](TCaBaseComponent& Component) {

@@ -3,6 +3,7 @@
 // other and to the window, and the service objects of a project's life that
 // the window owns (the automatic backup, the project data updates).
 #include "Forms/MainWindow/fmMain.h"
+#include "BusiModel/Project/unCaClipBoard.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
@@ -307,7 +308,8 @@ void TfrmMain::ClearHostedViews()
     if (parts.FImage) {
         kvld::TImageBoard& board = parts.FImage->Board();
         board.FinishDrawing(false);
-        // Nothing of the closing project stays on the board.
+        // Nothing of the closing project stays on the board, nor in its clipboard.
+        board.GetClipboard().Clear();
         board.ShowBluePrint(nullptr);
         board.GetProxy().Close();
         board.GetProxy().MakeCurrentSheet(nullptr);

@@ -5,6 +5,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/DrawingBoard/kvldImageBoardActions.h"
+#include "BusiModel/Project/unCaClipBoard.h"
 
 #include "BusiModel/Commands/PlanView/PlanMediatorScene.h"
 
@@ -33,6 +34,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -125,6 +127,25 @@ protected:
         Shape->SetSelected(true);
         Board->GetMediator().SetCurrentShape(Shape);
     }
+    // Wall Q1 along (0, 0) to (6000, 0) with window C1 hung on it at 3000.
+    std::pair<TCaDigitizerShape*, TCaDigitizerShape*> WallWithWindow()
+    {
+        TCaDigitizerShape* wall = AddLine(AddDefinition("Q1", "墙", "砖墙", "线"), 0, 0, 6000, 0);
+        wall->GetPointList()->Clear();
+        wall->AddPoint(nullptr, 0, 0);
+        wall->AddPoint(nullptr, 6000, 0);
+        TCaDigitizerShape* window = AddLine(AddDefinition("C1", "门窗洞口", "窗", "线", true), 1000, 0, 2000, 0);
+        window->GetPointList()->Clear();
+        auto* hung = dynamic_cast<TCaBaseParasiticPoint*>(
+            window->GetPointList()->GetPoint(window->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 3000, 0)));
+        if (!hung)
+            return {wall, window};
+        hung->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(0)));
+        hung->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(1)));
+        wall->AddParasiticPointPath(hung->GetIDPath());
+        window->AddPoint(nullptr, 3000, 800);
+        return {wall, window};
+    }
 
     kvld::test::TTempFolder Folder;
     kvld::TRecordingNotifier Messages;
@@ -194,10 +215,10 @@ TEST_F(BoardActions, CommandActionsStartTheirCommandThroughTheManager)
 
 TEST_F(BoardActions, ActionsWithoutCommandReachTheirHandlers)
 {
-    EXPECT_FALSE(Board->ExecuteAction("actCopy"));
+    EXPECT_FALSE(Board->ExecuteAction("actTestShadow"));
     int copied = 0;
-    Board->SetActionHandler("actCopy", [&copied] { ++copied; });
-    EXPECT_TRUE(Board->ExecuteAction("actCopy"));
+    Board->SetActionHandler("actTestShadow", [&copied] { ++copied; });
+    EXPECT_TRUE(Board->ExecuteAction("actTestShadow"));
     EXPECT_EQ(copied, 1);
     EXPECT_FALSE(Board->ExecuteAction("actNoSuchAction"));
     // Handlers that only test what they would act on.
@@ -363,19 +384,7 @@ TEST_F(BoardActions, AxisNetItemsFollowTheSheetsAxisNetsAndTheirDisplay)
 
 TEST_F(BoardActions, AHostedShapeSelectedWithoutItsHostIsNeitherMovedNorCopied)
 {
-    TCaDigitizerShape* wall = AddLine(AddDefinition("Q1", "墙", "砖墙", "线"), 0, 0, 6000, 0);
-    wall->GetPointList()->Clear();
-    wall->AddPoint(nullptr, 0, 0);
-    wall->AddPoint(nullptr, 6000, 0);
-    TCaDigitizerShape* window = AddLine(AddDefinition("C1", "门窗洞口", "窗", "线", true), 1000, 0, 2000, 0);
-    window->GetPointList()->Clear();
-    auto* hung = dynamic_cast<TCaBaseParasiticPoint*>(
-        window->GetPointList()->GetPoint(window->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 3000, 0)));
-    ASSERT_NE(hung, nullptr);
-    hung->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(0)));
-    hung->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(1)));
-    wall->AddParasiticPointPath(hung->GetIDPath());
-    window->AddPoint(nullptr, 3000, 800);
+    const auto [wall, window] = WallWithWindow();
     ASSERT_EQ(window->GetHostShape(), wall);
 
     Select(window);
@@ -387,6 +396,27 @@ TEST_F(BoardActions, AHostedShapeSelectedWithoutItsHostIsNeitherMovedNorCopied)
     states = States();
     for (const char* name : moving)
         EXPECT_TRUE(states.IsVisible(name)) << name;
+}
+
+// "复制" of a wall takes the window hung on it along, selected or not, and
+// leaves nothing selected.
+TEST_F(BoardActions, CopyingAWallCopiesTheOpeningsHungOnIt)
+{
+    const auto [wall, window] = WallWithWindow();
+    ASSERT_EQ(window->GetHostShape(), wall);
+
+    Select(wall);
+    EXPECT_TRUE(Board->ExecuteAction("actCopy"));
+    const std::vector<TObject*>& copies = Board->GetClipboard().GetCopies();
+    ASSERT_EQ(copies.size(), 2u);
+    std::vector<std::string> kinds;
+    for (TObject* copy : copies)
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(copy))
+            kinds.push_back(shape->GetCompSubClass());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"砖墙", "窗"}));
+    EXPECT_FALSE(wall->GetSelected());
+    EXPECT_TRUE(Board->ExecuteAction("actStopPaste"));
+    EXPECT_TRUE(Board->GetClipboard().GetCopies().empty());
 }
 
 TEST_F(BoardActions, TheStopItemFollowsWhetherTheRunningCommandCanFinish)

@@ -207,8 +207,7 @@ TEST_F(BoardServices, TheCadGraphicIsThatOfACadBackdropOnly)
 
 TEST_F(BoardServices, ACopiedShapeGoesUnselectedAndWithoutItsLabel)
 {
-    TCaClipBoard clipboard;
-    Board->WireClipboard(clipboard);
+    TCaClipBoard& clipboard = Board->GetClipboard();
     TCaDigitizerShape* shape = AddShape(nullptr, 0, 0, 10, 10);
     shape->SetSelected(true);
     shape->SetLabelIdPath("label");

@@ -7,6 +7,12 @@
 #include "MainWindowScene.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/MainWindow/unCaDockController.h"
+#include "Platform/Ui/kvldActionList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
@@ -134,6 +140,29 @@ TEST_F(TEstimatingInMainWindow, TheListShowsTheDrawnComponentsByFloorAndARowClic
     List().Action("actLocateShape")->trigger();
     EXPECT_EQ(sheet.GetSelectedShapes().size(), 1U);
     EXPECT_FALSE(List().IsShowing());
+}
+
+// The board's "构件表" brings the list forward only while the current shape
+// is a placed one.
+TEST_F(TEstimatingInMainWindow, TheBoardsComponentListActionShowsTheListForAPlacedShape)
+{
+    OpenDrawnProject();
+    TfrmImage& board = *FForm.GetImageForm();
+    QAction* action = board.Actions().Find("actGotoItem");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text().toStdString(), "构件表");
+    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    const auto shown = [&](TCaBaseShape* Current) {
+        FForm.GetDockController().ShowFormInPane(&board);
+        board.Board().GetMediator().SetCurrentShape(Current);
+        action->setEnabled(true);
+        action->trigger();
+        QApplication::processEvents();
+        return List().IsShowing();
+    };
+    EXPECT_FALSE(shown(nullptr));
+    TCaDigitizerShape* pillar = kvld::PlacedShapesOf(sheet).front();
+    EXPECT_TRUE(shown(pillar));
 }
 
 TEST_F(TEstimatingInMainWindow, TheSearchDialogFindsANameAndTheLevelDialogRegroups)

@@ -100,6 +100,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -1104,6 +1105,145 @@ TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
     EXPECT_TRUE(painted());
     EXPECT_EQ(recalculated(), Texts{});
     EXPECT_EQ(MessagesBesides("是否删除选中的构件？"), Texts{}) << "the store refused a step";
+    store.SetStrictPages(false);
+}
+
+// The board's "复制" of both pillars, "粘贴" at a clicked point: the copies
+// stand there with the lower left corner of the selection at the click,
+// in one step "粘贴" that "重新计算" counts and "撤消" takes back; then the
+// pillar at 2/A dragged with the left button held moves by the drag in one
+// step "移动图元", and the summary still counts two pillars. Strict pages
+// from the paste on, but for the clicks that select.
+TEST_F(TUserRoad, TwoPillarsCopiedArePastedAtAClickAndOneIsDraggedEachInOneStep)
+{
+    const TRecordedSteps recorded;
+    TCaUndoRedoManager& store = recorded.FStore;
+    TwoPillarsTheSecondPicked();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    FNotifier.FMessages.clear();
+    const auto boardAction = [this](std::string_view Name) {
+        QAction* action = FForm.GetImageForm()->Actions().Find(Name);
+        ASSERT_NE(action, nullptr) << Name;
+        action->setEnabled(true);
+        action->trigger();
+        QCoreApplication::processEvents();
+    };
+    const auto recalculated = [this] {
+        Trigger("actPrjReCalc");
+        return CivilSummary();
+    };
+    const auto modelAt = [this](QPoint At) {
+        const kvld::TImagePoint image = Board().ScreenToImage(At.x(), At.y());
+        GPointF model;
+        Board().ImageToModel(image.X, image.Y, model.X, model.Y);
+        return model;
+    };
+    const auto moveTo = [this](QPoint At, Qt::MouseButtons Buttons) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(At), View()->mapToGlobal(QPointF(At)), Qt::NoButton, Buttons,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(View(), &move);
+    };
+    // Where the pillars of the sheet stand: the middles of their outlines
+    // (400 mm square), lowest X first.
+    const auto pillarPoints = [&sheet] {
+        std::vector<GPointF> points;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(sheet)) {
+            TCaPointList& outline = *shape->GetPointList();
+            if (shape->GetCompSubClass() != "砼柱" || outline.GetCount() == 0)
+                continue;
+            GPointF low = outline.GetPoint(0)->GetGPointF();
+            GPointF high = low;
+            for (int i = 1; i < outline.GetCount(); ++i) {
+                const GPointF p = outline.GetPoint(i)->GetGPointF();
+                low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+                high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
+            }
+            points.push_back({(low.X + high.X) / 2, (low.Y + high.Y) / 2});
+        }
+        std::sort(points.begin(), points.end(), [](GPointF A, GPointF B) { return A.X < B.X || (A.X == B.X && A.Y < B.Y); });
+        return points;
+    };
+    const Texts two{"砼柱 清单模板:9.6m2 / 体积:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"};
+    const Texts four{"砼柱 清单模板:19.2m2 / 体积:1.92m3", "KZ1(C30 , 400mm X 400mm) 清单模板:19.2m2 / 体积:1.92m3"};
+
+    BackToTheBoard();
+    boardAction("actSelectAll");
+    ASSERT_EQ(sheet.GetSelectedShapes().size(), 2u);
+    boardAction("actCopy");
+    EXPECT_TRUE(sheet.GetAllSelected().empty()) << "the copy leaves nothing selected";
+    EXPECT_EQ(PlacedCounts().at("KZ1"), 2) << "a copy places nothing";
+    store.SetStrictPages(true);
+    boardAction("actPaste");
+    EXPECT_EQ(Board().GetMediator().GetDrawMode(), 21);
+    const QPoint click = ScreenOf({0, -3000});
+    const GPointF at = modelAt(click);
+    moveTo(click, Qt::NoButton);
+    QTest::mouseClick(View(), Qt::LeftButton, {}, click);
+    EXPECT_EQ(Board().GetMediator().GetDrawMode(), 0) << "the click ends the paste mode";
+    EXPECT_EQ(PlacedCounts().at("KZ1"), 4);
+    EXPECT_EQ(StoreyComponents("KZ1"), 4) << "the summaries count the copies";
+    ASSERT_NE(store.GetUndoCaptions(1), nullptr);
+    ASSERT_FALSE(store.GetUndoCaptions(1)->empty());
+    EXPECT_EQ(store.GetUndoCaptions(1)->front(), "粘贴");
+    const GPointF a1 = Crossings().front();
+    const std::vector<GPointF> pasted = pillarPoints();
+    ASSERT_EQ(pasted.size(), 4u);
+    EXPECT_NEAR(pasted[0].X, a1.X, 1e-6);
+    EXPECT_NEAR(pasted[1].X, at.X + 200, 1e-6) << "the selection's lower left corner goes to the click";
+    EXPECT_NEAR(pasted[1].Y, at.Y + 200, 1e-6);
+    EXPECT_NEAR(pasted[3].X, at.X + 6200, 1e-6);
+    EXPECT_NEAR(pasted[3].Y, at.Y + 200, 1e-6);
+    EXPECT_EQ(recalculated(), four);
+
+    // The recalculation, then the paste.
+    BackToTheBoard();
+    Trigger("actUndo");
+    Trigger("actUndo");
+    EXPECT_EQ(PlacedCounts().at("KZ1"), 2);
+    EXPECT_EQ(StoreyComponents("KZ1"), 2);
+    EXPECT_EQ(recalculated(), two);
+
+    // The drag-move: the pillar at 2/A clicked, then pressed and dragged.
+    // The clicks select outside any step, as every selection does; the drag
+    // writes only inside its step.
+    store.SetStrictPages(false);
+    BackToTheBoard();
+    const QPoint from = ScreenOf({6000, 0});
+    const QPoint to = ScreenOf({6000, -2000});
+    QTest::mouseClick(View(), Qt::LeftButton, {}, from);
+    ASSERT_EQ(sheet.GetSelectedShapes().size(), 1u);
+    boardAction("actMove");
+    EXPECT_TRUE(Board().DragMoveArmed) << "a pillar clicked may be moved";
+    QTest::mousePress(View(), Qt::LeftButton, {}, from);
+    store.SetStrictPages(true);
+    moveTo(to, Qt::LeftButton);
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, to);
+    EXPECT_FALSE(Board().DragMoveArmed) << "the release disarms the drag-move";
+    EXPECT_EQ(store.GetUndoCaptions(1)->front(), "移动图元");
+    const GPointF start = modelAt(from);
+    const GPointF end = modelAt(to);
+    const std::vector<GPointF> moved = pillarPoints();
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_NEAR(moved[0].X, a1.X, 1e-6) << "the pillar not selected stays";
+    EXPECT_NEAR(moved[1].X, a1.X + 6000 + end.X - start.X, 1e-6);
+    EXPECT_NEAR(moved[1].Y, a1.Y + end.Y - start.Y, 1e-6);
+    EXPECT_LT(moved[1].Y, a1.Y - 1000);
+    EXPECT_EQ(recalculated(), two);
+
+    // A drag away and back to where it started records no step and moves
+    // nothing.
+    BackToTheBoard();
+    const std::vector<std::string> steps = *store.GetUndoCaptions(1);
+    store.SetStrictPages(false);
+    QTest::mousePress(View(), Qt::LeftButton, {}, to);
+    store.SetStrictPages(true);
+    moveTo(from, Qt::LeftButton);
+    moveTo(to, Qt::LeftButton);
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(*store.GetUndoCaptions(1), steps);
+    EXPECT_EQ(pillarPoints(), moved);
+    EXPECT_EQ(MessagesBesides(""), Texts{}) << "the store refused a step";
     store.SetStrictPages(false);
 }
 

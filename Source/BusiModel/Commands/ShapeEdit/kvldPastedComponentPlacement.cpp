@@ -1,6 +1,8 @@
 #include "BusiModel/Commands/ShapeEdit/kvldPastedComponentPlacement.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
+#include "BusiModel/Commands/ShapeEdit/kvldShapeMoveSupport.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -11,8 +13,11 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Project/unCaClipBoard.h"
+#include "BusiModel/Project/unCaClipProject.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaNote.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
@@ -109,4 +114,40 @@ void kvld::PlacePastedComponent(TCaImageMediator& Mediator, TCaProject& Project,
             Shape.RebuildPointsFromSection(&points->GetPoint(0)->ClassInfo(), true);
     }
     PlaceDefinitionOnFloor(Project, Sheet, *component);
+}
+
+bool kvld::PlacePastedCopy(TCaImageMediator& Mediator, TCaProject& Project, TCaBluePrint& Sheet,
+                           TCaClipBoard& Clipboard, TObject* Copy, TObject* Pasted, double DX, double DY)
+{
+    auto* drawing = dynamic_cast<TCaDrawingShape*>(Pasted);
+    auto* note = drawing ? nullptr : dynamic_cast<TCaNote*>(Pasted);
+    if (!drawing && !note)
+        return true;
+    TCaClipProject* clip = Clipboard.GetClipProject();
+    auto* original = dynamic_cast<TCaDigitizerShape*>(clip ? clip->FindOriginalObject(Copy) : nullptr);
+    TCaBluePrintComponent* source = original ? Mediator.GetComponentOfShape(original) : nullptr;
+    const bool moved = drawing ? drawing->MoveBy(DX, DY) : note->MoveBy(DX, DY);
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(drawing);
+    if (!moved) {
+        TCaBluePrintComponent* component = shape ? Mediator.GetComponentOfShape(shape) : nullptr;
+        auto* definition = component ? dynamic_cast<TCaComponentSet*>(component->GetComponentSetObj()) : nullptr;
+        if (shape)
+            RemovePlacedShapes(&Project, Sheet, {shape});
+        else
+            Sheet.RemoveShape(Pasted);
+        if (definition && definition->GetInstanceCount() == 0)
+            Project.GetComponentSetList()->Remove(definition);
+        return false;
+    }
+    if (!shape)
+        return true;
+    if (auto* copyShape = dynamic_cast<TCaDigitizerShape*>(Copy))
+        CopyVertexHeights(*copyShape, *shape);
+    RefreshActiveSlope(*shape);
+    if (Mediator.CheckPastedShape(shape, &Clipboard, 0, 0, true) == 0) {
+        RemovePlacedShapes(&Project, Sheet, {shape});
+        return false;
+    }
+    PlacePastedComponent(Mediator, Project, Sheet, *shape, source);
+    return true;
 }

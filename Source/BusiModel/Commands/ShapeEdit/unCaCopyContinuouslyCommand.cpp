@@ -230,42 +230,15 @@ void TCaCopyContinuouslyCommand::PlacePastedShape(TObject* Copy, TObject* Pasted
 {
     TCaProject* project = TCaBaseImageMediator::GetProject();
     TCaBluePrint* sheet = Sheet();
-    auto* drawing = dynamic_cast<TCaDrawingShape*>(Pasted);
-    auto* note = drawing ? nullptr : dynamic_cast<TCaNote*>(Pasted);
-    if (!project || !sheet || (!drawing && !note) || GetPoints().GetCount() < 2)
+    if (!project || !sheet || !Pasted || GetPoints().GetCount() < 2)
         return;
-    TCaClipProject* clip = FClipboard->GetClipProject();
-    TObject* original = clip ? clip->FindOriginalObject(Copy) : nullptr;
-    auto* originalShape = dynamic_cast<TCaDigitizerShape*>(original);
-    TCaBluePrintComponent* source = originalShape ? FMediator->GetComponentOfShape(originalShape) : nullptr;
-
     const TCaCommandPoint* a = GetPoints().GetPoint(0);
     const TCaCommandPoint* b = GetPoints().GetPoint(1);
-    const bool moved = drawing ? drawing->MoveBy(b->ModelX - a->ModelX, b->ModelY - a->ModelY)
-                               : note->MoveBy(b->ModelX - a->ModelX, b->ModelY - a->ModelY);
-    auto* shape = dynamic_cast<TCaDigitizerShape*>(drawing);
-    if (!moved) {
-        TCaBluePrintComponent* component = shape ? FMediator->GetComponentOfShape(shape) : nullptr;
-        auto* definition = component ? dynamic_cast<TCaComponentSet*>(component->GetComponentSetObj()) : nullptr;
-        if (shape)
-            kvld::RemovePlacedShapes(project, *sheet, {shape});
-        else
-            sheet->RemoveShape(Pasted);
-        if (definition && definition->GetInstanceCount() == 0)
-            project->GetComponentSetList()->Remove(definition);
+    if (!kvld::PlacePastedCopy(*FMediator, *project, *sheet, *FClipboard, Copy, Pasted, b->ModelX - a->ModelX,
+                               b->ModelY - a->ModelY)) {
         FPasteOk = false;
         return;
     }
-    if (!shape)
-        return;
-    if (auto* copyShape = dynamic_cast<TCaDigitizerShape*>(Copy))
-        kvld::CopyVertexHeights(*copyShape, *shape);
-    kvld::RefreshActiveSlope(*shape);
-    if (FMediator->CheckPastedShape(shape, FClipboard.get(), 0, 0, true) == 0) {
-        kvld::RemovePlacedShapes(project, *sheet, {shape});
-        FPasteOk = false;
-        return;
-    }
-    kvld::PlacePastedComponent(*FMediator, *project, *sheet, *shape, source);
-    SendManagerChangeNotify(shape, cdUpward, kGeometryChanged);
+    if (auto* shape = dynamic_cast<TCaDigitizerShape*>(Pasted))
+        SendManagerChangeNotify(shape, cdUpward, kGeometryChanged);
 }
