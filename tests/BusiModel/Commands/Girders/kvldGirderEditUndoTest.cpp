@@ -8,6 +8,9 @@
 // where it writes.
 #include "GirderEditRuns.h"
 #include "BusiModel/Commands/RecordedScene.h"
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "support/ElementHolder.h"
 #include "support/UndoBackendFixture.h"
@@ -48,6 +51,21 @@ protected:
     // The sheet components left without a shape on the sheet (their storey
     // components would still be counted).
     std::vector<std::string> Shapeless() { return kvld::test::ShapelessComponents(*FProject); }
+    // The sub-components (span sub-components among them) under each floor
+    // instance of the placed components, which lie outside the pages.
+    std::vector<int> FloorChildren()
+    {
+        std::vector<int> counts;
+        TCaBluePrintComponentList& placed = *FProject->GetBluePrintComponentList();
+        for (int i = 0; i < placed.GetCount(); ++i)
+            if (auto* host = dynamic_cast<TCaBluePrintComponent*>(placed.EntryAt(i))) {
+                std::vector<TCaComponent*> floors;
+                host->CollectFloorComponents(floors);
+                for (TCaComponent* floor : floors)
+                    counts.push_back(floor->GetChildCount());
+            }
+        return counts;
+    }
 };
 
 class GirderEditUndo : public TRecordedGirders<TParam> {
@@ -83,11 +101,13 @@ TEST_P(GirderEditUndo, OneExecutionIsOneUndoStep)
     const kvld::test::TStrictPages strict;
     const std::string before = Model();
     const int entriesBefore = FProject->GetComponentList()->GetCount();
+    const std::vector<int> childrenBefore = FloorChildren();
     (this->*edit.Run)();
     FMediator.SetCurrentCommand(nullptr);
     const std::string after = Model();
     ASSERT_NE(after, before) << "the edit changed nothing";
     const int entriesAfter = FProject->GetComponentList()->GetCount();
+    const std::vector<int> childrenAfter = FloorChildren();
     EXPECT_EQ(Shapeless(), std::vector<std::string>{}) << "a girder the edit took off the sheet is still counted";
     EXPECT_FALSE(store.NonUndoable());
     const std::vector<std::string>* captions = store.GetUndoCaptions(1);
@@ -96,11 +116,14 @@ TEST_P(GirderEditUndo, OneExecutionIsOneUndoStep)
     ASSERT_EQ(store.Undo(1), 0);
     EXPECT_EQ(Departure(Model(), before), "") << "undo";
     EXPECT_EQ(FProject->GetComponentList()->GetCount(), entriesBefore) << "the floor instances of the project";
+    EXPECT_EQ(FloorChildren(), childrenBefore) << "the span sub-components after undo";
     ASSERT_EQ(store.Redo(1), 0);
     EXPECT_EQ(Departure(Model(), after), "") << "redo";
     EXPECT_EQ(FProject->GetComponentList()->GetCount(), entriesAfter) << "the floor instances of the project";
+    EXPECT_EQ(FloorChildren(), childrenAfter) << "the span sub-components after redo";
     ASSERT_EQ(store.Undo(1), 0);
     EXPECT_EQ(Departure(Model(), before), "") << "undo after redo";
+    EXPECT_EQ(FloorChildren(), childrenBefore) << "the span sub-components after undo after redo";
 }
 
 // The commands hand the edit copies of a girder's section children, which

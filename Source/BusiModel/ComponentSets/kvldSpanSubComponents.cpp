@@ -1,0 +1,123 @@
+#include "BusiModel/ComponentSets/kvldSpanSubComponents.h"
+
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Floors/unCaFloorText.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <set>
+
+namespace kvld {
+
+namespace {
+
+// A floor instance of a girder with the CompIDs its spans name, in span order.
+struct TNamed {
+    std::vector<std::string> FIDs;
+};
+
+// The floor instance of Host for the floor of an item, found without
+// resolving paths (which would write the pages).
+TCaComponent* FloorInstanceOf(TCaBluePrintComponent& Host, std::string_view FloorNo)
+{
+    std::vector<TCaComponent*> floors;
+    Host.CollectFloorComponents(floors);
+    for (TCaComponent* floor : floors)
+        try {
+            if (FloorRangesOverlap(floor->GetFloorNo(), FloorNo))
+                return floor;
+        } catch (const std::exception&) {
+            // A floor text of the user's own making may be no range at all.
+        }
+    return nullptr;
+}
+
+// Every floor instance whose floor items hold spans, with what the spans of
+// all its items name (a placed component may reach one instance from
+// several items). Reads only.
+std::map<TCaComponent*, TNamed> NamedBySpans(TCaBluePrintComponentList& Placed)
+{
+    std::map<TCaComponent*, TNamed> named;
+    for (int i = 0; i < Placed.GetCount(); ++i) {
+        auto* host = dynamic_cast<TCaBluePrintComponent*>(Placed.EntryAt(i));
+        auto* shape = host ? dynamic_cast<TCaDigitizerShape*>(host->GetAddedDigitizerShape()) : nullptr;
+        TCaFloorMultiPolygonList* floors = shape ? shape->GetFloorMultiPolygonList() : nullptr;
+        for (int f = 0; floors && f < floors->GetCount(); ++f) {
+            TCaFloorMultiPolygonItem* item = floors->GetFloorItem(f);
+            TCaPrjCompSpanList* spans = item ? item->GetSpanList() : nullptr;
+            TCaComponent* floor = spans && spans->GetCount() > 0 ? FloorInstanceOf(*host, item->GetFloorNo()) : nullptr;
+            if (!floor)
+                continue;
+            std::vector<std::string>& ids = named[floor].FIDs;
+            for (int s = 0; s < spans->GetCount(); ++s)
+                ids.push_back(spans->GetSpan(s)->GetCompID());
+        }
+    }
+    return named;
+}
+
+void FreeAside(TCaComponent* Sub) noexcept
+{
+    Sub->DropOwnerLink();
+    delete Sub;
+}
+
+} // namespace
+
+TSpanSubComponents::TSpanSubComponents() = default;
+
+TSpanSubComponents::~TSpanSubComponents() { Clear(); }
+
+void TSpanSubComponents::Clear() noexcept
+{
+    for (const TAside& aside : FAside)
+        FreeAside(aside.FSub);
+    FAside.clear();
+    FPlaced = nullptr;
+}
+
+void TSpanSubComponents::Follow(TCaBluePrintComponentList& Placed)
+{
+    // Set aside under another project's list, they can come back to no
+    // instance of this one.
+    if (FPlaced != &Placed)
+        Clear();
+    FPlaced = &Placed;
+    for (auto& [floor, named] : NamedBySpans(Placed)) {
+        const std::set<std::string> ids(named.FIDs.begin(), named.FIDs.end());
+        for (int c = floor->GetChildCount() - 1; c >= 0; --c) {
+            auto* sub = dynamic_cast<TCaComponent*>(floor->GetChild(c));
+            if (!sub || !sub->GetIsMultiPolygonSub() || ids.count(sub->GetID()))
+                continue;
+            FAside.push_back({floor, sub->GetID(), sub});
+            floor->ExtractChild(sub);
+            sub->DropOwnerLink();
+        }
+        for (std::size_t s = 0; s < named.FIDs.size(); ++s) {
+            const std::string& id = named.FIDs[s];
+            const auto found = std::find_if(FAside.begin(), FAside.end(), [&](const TAside& Aside) {
+                return Aside.FFloor == floor && Aside.FID == id;
+            });
+            if (found == FAside.end())
+                continue;
+            TCaComponent* sub = found->FSub;
+            FAside.erase(found);
+            // It comes back under the ID its span names (taking an owner
+            // draws a fresh one), at its span's place.
+            const std::uint32_t value = sub->GetIDValue();
+            floor->InsertChild(std::min(static_cast<int>(s), floor->GetChildCount()), sub);
+            if (value != 0)
+                sub->SetID(std::to_string(value));
+        }
+    }
+}
+
+} // namespace kvld
