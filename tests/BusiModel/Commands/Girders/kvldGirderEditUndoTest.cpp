@@ -11,7 +11,13 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParamTypes.h"
 #include "support/ElementHolder.h"
 #include "support/UndoBackendFixture.h"
 
@@ -162,6 +168,72 @@ TEST_P(GirderSectionCopies, AreWholeAndUndoGivesBackTheOriginals)
     EXPECT_EQ(Departure(Model(), before), "") << "undo";
 }
 
+class GirderBreakRecalculation : public TRecordedGirders<TPageRecorderKind> {
+protected:
+    GirderBreakRecalculation() : TRecordedGirders(GetParam()) {}
+    std::vector<TCaDigitizerShape*> GirdersOnTheSheet()
+    {
+        std::vector<TCaDigitizerShape*> girders = kvld::PlacedShapesOf(*FSheet);
+        std::erase_if(girders, [](TCaDigitizerShape* Shape) { return Shape->GetCompSubClass() != "框架梁"; });
+        return girders;
+    }
+    // The summary each storey component of the girders is filed in.
+    std::vector<TObject*> FiledGirders()
+    {
+        std::vector<TObject*> filed;
+        for (TCaDigitizerShape* girder : GirdersOnTheSheet())
+            if (auto* host = dynamic_cast<TCaBluePrintComponent*>(girder->GetPrjComponent())) {
+                std::vector<TCaComponent*> floors;
+                host->CollectFloorComponents(floors);
+                for (TCaComponent* floor : floors)
+                    filed.push_back(floor->GetCompSummaryObj());
+            }
+        return filed;
+    }
+};
+
+// A break and the recalculation after it, undone and redone: the redone
+// recalculation calculates nothing, so the pieces the redone break gives
+// back are filed in the summaries again as they were after it.
+TEST_P(GirderBreakRecalculation, TheRedoneRecalculationCountsThePiecesTheRedoneBreakGaveBack)
+{
+    MakeCalculable();
+    AGirderOnASupport();
+    // A bill quantity, so that the calculation files the girders in the
+    // summaries; the pieces of the break take it over.
+    {
+        auto& placed = dynamic_cast<TCaBluePrintComponent&>(*GirdersOnTheSheet().front()->GetPrjComponent());
+        auto& definition = dynamic_cast<TCaComponentSet&>(*placed.GetComponentSetObj());
+        std::vector<TCaComponent*> floors;
+        placed.CollectFloorComponents(floors);
+        std::vector<TCaCompParamList*> lists{placed.GetParamList(), definition.GetCurrentTemplate()->GetParamList()};
+        for (TCaComponent* floor : floors)
+            lists.push_back(floor->GetParamList());
+        const kvld::TUndoSuspendScope suspended;
+        for (TCaCompParamList* params : lists)
+            params->AddParam("体积", "体积", etEditBox, pitCommon, ptNumber, kvld::kGroupBillQty, true, "1");
+    }
+    EndSetUp();
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    const kvld::test::TStrictPages strict;
+    BreakItAtTheSupport();
+    FMediator.SetCurrentCommand(nullptr);
+    ASSERT_EQ(GirdersOnTheSheet().size(), 2u);
+    ASSERT_EQ(store.BeginTransaction("重新计算", 1), 0);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_EQ(store.CommitTransaction(1), 0);
+    const std::vector<TObject*> filed = FiledGirders();
+    ASSERT_EQ(filed.size(), 2u);
+    EXPECT_EQ(std::count(filed.begin(), filed.end(), nullptr), 0) << "the recalculation files both pieces";
+
+    ASSERT_EQ(store.Undo(1), 0);
+    ASSERT_EQ(store.Undo(1), 0);
+    ASSERT_EQ(GirdersOnTheSheet().size(), 1u);
+    ASSERT_EQ(store.Redo(1), 0);
+    ASSERT_EQ(store.Redo(1), 0);
+    EXPECT_EQ(FiledGirders(), filed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, GirderEditUndo,
                          ::testing::Combine(::testing::Values(TPageRecorderKind::WriteFaults,
                                                               TPageRecorderKind::Snapshots),
@@ -173,5 +245,6 @@ INSTANTIATE_TEST_SUITE_P(Commands, GirderEditUndo,
                          });
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(GirderSectionCopies);
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(GirderBreakRecalculation);
 
 } // namespace
