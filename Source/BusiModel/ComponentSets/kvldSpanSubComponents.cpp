@@ -19,11 +19,6 @@ namespace kvld {
 
 namespace {
 
-// A floor instance of a girder with the CompIDs its spans name, in span order.
-struct TNamed {
-    std::vector<std::string> FIDs;
-};
-
 // The floor instance of Host for the floor of an item, found without
 // resolving paths (which would write the pages).
 TCaComponent* FloorInstanceOf(TCaBluePrintComponent& Host, std::string_view FloorNo)
@@ -40,12 +35,12 @@ TCaComponent* FloorInstanceOf(TCaBluePrintComponent& Host, std::string_view Floo
     return nullptr;
 }
 
-// Every floor instance whose floor items hold spans, with what the spans of
-// all its items name (a placed component may reach one instance from
+// Every floor instance whose floor items hold spans, with the CompIDs the
+// spans of all its items name, in span order (a placed component may reach one instance from
 // several items). Reads only.
-std::map<TCaComponent*, TNamed> NamedBySpans(TCaBluePrintComponentList& Placed)
+std::map<TCaComponent*, std::vector<std::string>> NamedBySpans(TCaBluePrintComponentList& Placed)
 {
-    std::map<TCaComponent*, TNamed> named;
+    std::map<TCaComponent*, std::vector<std::string>> named;
     for (int i = 0; i < Placed.GetCount(); ++i) {
         auto* host = dynamic_cast<TCaBluePrintComponent*>(Placed.EntryAt(i));
         auto* shape = host ? dynamic_cast<TCaDigitizerShape*>(host->GetAddedDigitizerShape()) : nullptr;
@@ -56,7 +51,7 @@ std::map<TCaComponent*, TNamed> NamedBySpans(TCaBluePrintComponentList& Placed)
             TCaComponent* floor = spans && spans->GetCount() > 0 ? FloorInstanceOf(*host, item->GetFloorNo()) : nullptr;
             if (!floor)
                 continue;
-            std::vector<std::string>& ids = named[floor].FIDs;
+            std::vector<std::string>& ids = named[floor];
             for (int s = 0; s < spans->GetCount(); ++s)
                 ids.push_back(spans->GetSpan(s)->GetCompID());
         }
@@ -92,7 +87,7 @@ void TSpanSubComponents::Follow(TCaBluePrintComponentList& Placed)
         Clear();
     FPlaced = &Placed;
     for (auto& [floor, named] : NamedBySpans(Placed)) {
-        const std::set<std::string> ids(named.FIDs.begin(), named.FIDs.end());
+        const std::set<std::string> ids(named.begin(), named.end());
         for (int c = floor->GetChildCount() - 1; c >= 0; --c) {
             auto* sub = dynamic_cast<TCaComponent*>(floor->GetChild(c));
             if (!sub || !sub->GetIsMultiPolygonSub() || ids.count(sub->GetID()))
@@ -101,8 +96,8 @@ void TSpanSubComponents::Follow(TCaBluePrintComponentList& Placed)
             floor->ExtractChild(sub);
             sub->DropOwnerLink();
         }
-        for (std::size_t s = 0; s < named.FIDs.size(); ++s) {
-            const std::string& id = named.FIDs[s];
+        for (std::size_t s = 0; s < named.size(); ++s) {
+            const std::string& id = named[s];
             const auto found = std::find_if(FAside.begin(), FAside.end(), [&](const TAside& Aside) {
                 return Aside.FFloor == floor && Aside.FID == id;
             });

@@ -5,9 +5,8 @@
 // follow what the spans name: a sub-component no span names any more is set
 // aside, one a span names again comes back from where it was set aside
 // (a merge undone and redone keeps the parameters it carried over).
-#include <memory>
+#include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
 
 class TCaBluePrintComponentList;
