@@ -14,6 +14,7 @@
 #include <exception>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace kvld {
 
@@ -92,9 +93,12 @@ void TSpanSubComponents::Follow(TCaBluePrintComponentList& Placed)
             auto* sub = dynamic_cast<TCaComponent*>(floor->GetChild(c));
             if (!sub || !sub->GetIsMultiPolygonSub() || ids.count(sub->GetID()))
                 continue;
-            FAside.push_back({floor, sub->GetID(), sub});
+            // Room first, so that the sub-component, once out, is held.
+            TAside aside{floor, sub->GetID(), sub};
+            FAside.reserve(FAside.size() + 1);
             floor->ExtractChild(sub);
             sub->DropOwnerLink();
+            FAside.push_back(std::move(aside));
         }
         for (std::size_t s = 0; s < named.size(); ++s) {
             const std::string& id = named[s];
