@@ -87,7 +87,9 @@ void TSpanSubComponents::Follow(TCaBluePrintComponentList& Placed)
     if (FPlaced != &Placed)
         Clear();
     FPlaced = &Placed;
-    for (auto& [floor, named] : NamedBySpans(Placed)) {
+    for (auto& entry : NamedBySpans(Placed)) {
+        TCaComponent* const floor = entry.first;
+        const std::vector<std::string>& named = entry.second;
         const std::set<std::string> ids(named.begin(), named.end());
         for (int c = floor->GetChildCount() - 1; c >= 0; --c) {
             auto* sub = dynamic_cast<TCaComponent*>(floor->GetChild(c));
