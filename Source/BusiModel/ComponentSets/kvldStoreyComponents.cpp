@@ -133,9 +133,12 @@ void FollowPlacedStoreyComponents(TCaComponentList& List, const TStoreyComponent
             if (id != 0)
                 component->SetID(std::to_string(id));
             List.Add(component);
-            // Leaving the list took it out of the summaries: the next
-            // calculation files its quantities again.
+            // Leaving the list took it out of the summaries: its quantities,
+            // calculated before it left, are filed again now, since a redone
+            // recalculation (whose state the pages give back) calculates
+            // nothing.
             component->InvalidateQty(nullptr, nullptr);
+            component->UpdateQty();
         }
 }
 

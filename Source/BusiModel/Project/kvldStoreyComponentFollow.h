@@ -2,7 +2,10 @@
 // The open project's component list follows every undo and redo: the undo
 // store's hooks note what the placed components hold before the pages are
 // written back and hand the list what they gained and lost afterwards
-// (kvld::FollowPlacedStoreyComponents). Installed by start-up.
+// (kvld::FollowPlacedStoreyComponents); the girders' floor instances then
+// follow what their spans name (kvld::TSpanSubComponents). Installed by
+// start-up.
+#include "BusiModel/ComponentSets/kvldSpanSubComponents.h"
 #include "BusiModel/ComponentSets/kvldStoreyComponents.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 
@@ -17,6 +20,7 @@ public:
 
 private:
     TStoreyComponents FBefore;
+    TSpanSubComponents FSpanSubs;
 };
 
 } // namespace kvld

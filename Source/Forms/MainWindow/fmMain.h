@@ -719,9 +719,9 @@ private:
     void FreeBoardDialogForms();
     void OpenBoardDialogsProject(TCaProject& Project);
     void CloseBoardDialogsProject();
-    // The axis-net definition's handlers that prompt for a new net or an
-    // assistant axis number ("actNewOrthoAxisNetExecute" ...); false for others.
-    static bool RunAxisNetPromptAction(class TfrmCreateAxisNet& Definition, std::string_view Name);
+    // The axis-net definition's action handlers reached from the ribbon by
+    // their names ("actNewOrthoAxisNetExecute" ...); false for others.
+    static bool RunAxisNetDefinitionAction(class TfrmCreateAxisNet& Definition, std::string_view Name);
     QPointer<QWidget> FWorkspaceParam;
     QPointer<QWidget> FAreaPXInput;
     // ---- Recent projects, refused command-line files and folders, the caption (fmMainOpenRoads.cpp) ----

@@ -106,15 +106,22 @@ void TfrmMain::CloseBoardDialogsProject()
     }
 }
 
-bool TfrmMain::RunAxisNetPromptAction(TfrmCreateAxisNet& Definition, std::string_view Name)
+bool TfrmMain::RunAxisNetDefinitionAction(TfrmCreateAxisNet& Definition, std::string_view Name)
 {
     using THandler = void (TfrmCreateAxisNet::*)();
     static constexpr std::pair<std::string_view, THandler> kHandlers[] = {
+        {"actAxisNetDisposeExecute", &TfrmCreateAxisNet::actAxisNetDisposeExecute},
         {"actNewOrthoAxisNetExecute", &TfrmCreateAxisNet::actNewOrthoAxisNetExecute},
         {"actNewHeteroAxisNetExecute", &TfrmCreateAxisNet::actNewHeteroAxisNetExecute},
         {"actNewArcAxisNetExecute", &TfrmCreateAxisNet::actNewArcAxisNetExecute},
+        {"actNewTempAxisNetExecute", &TfrmCreateAxisNet::actNewTempAxisNetExecute},
+        {"actDelAxisNetExecute", &TfrmCreateAxisNet::actDelAxisNetExecute},
+        {"actChangeInSertPointExecute", &TfrmCreateAxisNet::actChangeInSertPointExecute},
         {"actNewAssistantAxisNetExecute", &TfrmCreateAxisNet::actNewAssistantAxisNetExecute},
+        {"actDelAssAxisNetExecute", &TfrmCreateAxisNet::actDelAssAxisNetExecute},
         {"actEditAssistantAxisNetExecute", &TfrmCreateAxisNet::actEditAssistantAxisNetExecute},
+        {"actAxisExtendExecute", &TfrmCreateAxisNet::actAxisExtendExecute},
+        {"actAxisLineClipExecute", &TfrmCreateAxisNet::actAxisLineClipExecute},
     };
     for (const auto& [handlerName, handler] : kHandlers)
         if (handlerName == Name) {

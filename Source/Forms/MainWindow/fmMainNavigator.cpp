@@ -357,13 +357,5 @@ bool TfrmMain::RunNavigatorOperation(std::string_view Operation)
             navigator->OpenGroup(TNavigatorGroup::AxisNets);
         return true;
     }
-    if (name == "actAxisNetDisposeExecute")
-        definition->actAxisNetDisposeExecute();
-    else if (name == "actNewTempAxisNetExecute")
-        definition->actNewTempAxisNetExecute();
-    else if (name == "actDelAxisNetExecute")
-        definition->actDelAxisNetExecute();
-    else if (!RunAxisNetPromptAction(*definition, name))
-        return false;
-    return true;
+    return RunAxisNetDefinitionAction(*definition, name);
 }

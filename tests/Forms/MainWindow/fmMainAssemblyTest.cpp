@@ -41,10 +41,6 @@ namespace {
 // board's own actions as "board.<name>"): the CAD recognition and CAD tools,
 // the slab steel, and the windows and board tools not there yet.
 const std::map<std::string_view, std::string_view> kWaitingActions = {
-    {"actAxisExtend", "轴网定义窗口"},
-    {"actAxisLineClip", "轴网定义窗口"},
-    {"actChangeInSertPoint", "轴网定义窗口"},
-    {"actDelAssAxisNet", "轴网定义窗口"},
     {"board.actBatchModifyBoard", "批量修改板厚"},
     {"board.actDisposeBroadInGirder", "按梁中线生成板"},
     {"board.actDisposeBroadInWall", "按墙中线生成板"},

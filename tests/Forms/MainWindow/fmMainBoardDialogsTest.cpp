@@ -233,6 +233,41 @@ TEST_F(TBoardDialogWindow, TheNewNetActionsPromptForTheNetAndStartItsCommand)
     FForm.actProjectCloseExecute();
 }
 
+// The ribbon's "轴网编辑" actions run the definition's own handlers: each
+// starts its command in the definition's drawing frame.
+TEST_F(TBoardDialogWindow, TheAxisNetEditActionsStartTheirCommandsInTheDefinition)
+{
+    OpenProjectWithCadSheet();
+    FForm.actAxisNetDefineExecute();
+    TfrmCreateAxisNet* definition = AxisNetDefinition();
+    ASSERT_NE(definition, nullptr);
+    kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    const std::pair<const char*, std::string_view> kStarted[] = {
+        {"actAxisExtend", "TCaAxisLineExtendCommand"},
+        {"actAxisLineClip", "TCaPruneAxisLineCommand"},
+        {"actChangeInSertPoint", "TCaChangeAxisNetDisposePointCommand"},
+        {"actDelAssAxisNet", "TCaDelAssistantAxisNetCommand"},
+    };
+    auto* status = FForm.findChild<QLabel*>("ToolStatus");
+    ASSERT_NE(status, nullptr);
+    for (const auto& [action, command] : kStarted) {
+        frame.GetMediator().SetCurrentCommand(nullptr);
+        status->clear();
+        QAction* run = FForm.FindAction(action);
+        ASSERT_NE(run, nullptr) << action;
+        // The enabling rules are tested on their own.
+        run->setEnabled(true);
+        run->trigger();
+        TCaBaseCommand* current = frame.GetMediator().GetCurrentCommand();
+        ASSERT_NE(current, nullptr) << action;
+        EXPECT_EQ(current->ClassName(), command) << action;
+        EXPECT_EQ(status->text().toStdString(), "") << action;
+    }
+    frame.GetMediator().SetCurrentCommand(nullptr);
+    FForm.actProjectCloseExecute();
+}
+
 TEST_F(TBoardDialogWindow, TheDimensionAndNoteDialogsOpenFromTheBoardAndApply)
 {
     TCaBluePrint& sheet = OpenProjectWithCadSheet();

@@ -1527,8 +1527,16 @@ TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAga
     EXPECT_EQ(PlacedCounts().at("KL1"), 2);
     EXPECT_EQ(StoreyComponents("KL1"), 2);
     EXPECT_EQ(beams(), broken);
+    // The redone recalculation counts the pieces the redone break gave back.
+    EXPECT_EQ(CivilSummary(), counted) << "the break and its recalculation redone";
     EXPECT_EQ(recalculated(), counted);
     EXPECT_EQ(beams(), broken) << "redone and recalculated";
+    // That recalculation undone and redone: the summary counts the pieces
+    // without another recalculation.
+    step("actUndo", 1);
+    step("actRedo", 1);
+    EXPECT_EQ(CivilSummary(), counted) << "the recalculation redone";
+    EXPECT_EQ(beams(), broken) << "the recalculation redone";
     // Undone past that recalculation, the recalculation and the break: the
     // whole beam recalculates as before.
     step("actUndo", 3);

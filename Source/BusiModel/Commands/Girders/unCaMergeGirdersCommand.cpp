@@ -491,8 +491,11 @@ void TCaMergeGirdersCommand::MergeSpanComponents(TCaFloorMultiPolygonItem& Targe
             if (source && source->GetParamList())
                 sub->GetParamList()->Assign(source->GetParamList());
         }
-        spans.GetSpan(i)->SetCompID(sub->GetID());
+        // Inserting takes the floor instance as owner again, which draws the
+        // ID the span must name.
+        TCaComponent& inserted = *sub;
         floor->InsertChild(std::min(i, floor->GetChildCount()), sub.release());
+        spans.GetSpan(i)->SetCompID(inserted.GetID());
     }
 }
 
