@@ -5,6 +5,7 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/View3D/kvldRenderPieces.h"
 #include "BusiModel/View3D/unCaCustom3DHedraSolid.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -12,15 +13,7 @@
 
 namespace {
 
-TArrayGPointF OuterPoints(const TCaMultiPolygon& Polygon)
-{
-    const unCaMultiPolygon::TBoLoop& loop = Polygon.GetOuterLoop();
-    TArrayGPointF points;
-    points.reserve(static_cast<std::size_t>(loop.Count()));
-    for (int i = 0; i < loop.Count(); ++i)
-        points.push_back({loop[i].X, loop[i].Y});
-    return points;
-}
+using kvld::OuterPoints;
 
 // The pieces of a shape on the current storey.
 std::vector<TCaMultiPolygon*> CurrentPieces(TCaDigitizerShape& Shape)
