@@ -1,0 +1,406 @@
+#include "Forms/IfcImport/fmImportIFCProject.h"
+
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Forms/Project/fmSaveAs.h"
+#include "Forms/Project/unCaWorkDirReader.h"
+#include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldProgress.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <string_view>
+
+namespace {
+
+QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+
+void FillNamedBox(QComboBox* Box, const std::vector<kvld::TNamedFile>& Entries, int Selected)
+{
+    Box->clear();
+    for (const kvld::TNamedFile& entry : Entries)
+        Box->addItem(Q(entry.FCaption), Q(entry.FFile.string()));
+    Box->setCurrentIndex(Selected);
+}
+
+std::filesystem::path FileAt(const std::vector<kvld::TNamedFile>& Entries, int Index)
+{
+    return Index >= 0 && Index < static_cast<int>(Entries.size()) ? Entries[Index].FFile : std::filesystem::path();
+}
+
+QWizardPage* NewPage(QWidget* Parent, const char* Title, const char* Subtitle)
+{
+    auto* page = new QWizardPage(Parent);
+    page->setTitle(Title);
+    page->setSubTitle(Subtitle);
+    return page;
+}
+
+} // namespace
+
+TfrmImportIFCProject::TfrmImportIFCProject(QWidget* Parent, TCaWorkDirReader* Reader,
+                                           std::optional<kvld::TNewProjectFolders> Folders)
+    : QWizard(Parent), FLogic(Reader ? *Reader : GetWorkDirReader(), Folders ? *Folders : kvld::ProgramNewProjectFolders()),
+      FFolders(Folders ? *Folders : kvld::ProgramNewProjectFolders())
+{
+    setObjectName("frmImportIFCProject");
+    setWindowTitle("导入IFC数据向导");
+    resize(589, 536);
+    setWizardStyle(QWizard::ClassicStyle);
+    setOption(QWizard::HaveHelpButton, true);
+    setButtonText(QWizard::BackButton, "<上一步");
+    setButtonText(QWizard::NextButton, "下一步>");
+    setButtonText(QWizard::FinishButton, "完成");
+    setButtonText(QWizard::CancelButton, "取消");
+    setButtonText(QWizard::HelpButton, "帮助");
+    setPage(wpJobInfo, MakeJobInfoPage());
+    setPage(wpPrjSurvey, MakeSurveyPage());
+    setPage(wpReady, MakeReadyPage());
+    setStartId(wpJobInfo);
+
+    tabSurvey->setCurrentIndex(0);
+    lblProjectPath->clear();
+    cbbSelectSubject->clear();
+    for (const std::string& code : kvld::SpecialityCodes())
+        cbbSelectSubject->addItem(Q(code));
+    cbbSelectSubject->setCurrentIndex(0);
+    FLogic.FillLibraries();
+    FFilling = true;
+    FillNamedBox(cbbResvLenLib, FLogic.QuotaLibs(), FLogic.FQuotaLib);
+    FillNamedBox(cbbResvLenQDLib, FLogic.BillLibs(), FLogic.FBillLib);
+    FillNamedBox(ccbResvLenRule, FLogic.QuotaRules(), FLogic.FQuotaRule);
+    FillNamedBox(ccbResvLenQDRule, FLogic.BillRules(), FLogic.FBillRule);
+    FFilling = false;
+}
+
+TfrmImportIFCProject::~TfrmImportIFCProject() = default;
+
+QWizardPage* TfrmImportIFCProject::MakeJobInfoPage()
+{
+    QWizardPage* page = NewPage(this, "新工程", "请输入工程名称和工程描述");
+    auto* grid = new QGridLayout(page);
+    lblInvalidFileNameChar = new QLabel(Q(kvld::JobNameCaption()), page);
+    JobName = new QLineEdit(page);
+    grid->addWidget(lblInvalidFileNameChar, 0, 0, 1, 3);
+    grid->addWidget(JobName, 1, 0, 1, 3);
+    rbDefaultPath = new QRadioButton("使用默认目录：", page);
+    lblDefaultPath = new QLabel(Q(FLogic.DefaultFolderText()), page);
+    rbCustomPath = new QRadioButton("自定义目录：", page);
+    cbWorkDirList = new QComboBox(page);
+    btnChangeWorkDir = new QPushButton("浏览", page);
+    lblProjectPath = new QLabel(page);
+    grid->addWidget(rbDefaultPath, 2, 0);
+    grid->addWidget(lblDefaultPath, 2, 1, 1, 2);
+    grid->addWidget(rbCustomPath, 3, 0);
+    grid->addWidget(cbWorkDirList, 3, 1);
+    grid->addWidget(btnChangeWorkDir, 3, 2);
+    grid->addWidget(lblProjectPath, 4, 0, 1, 3);
+    const auto addBox = [&](const char* Caption, int Row, int Column) {
+        auto* box = new QComboBox(page);
+        grid->addWidget(new QLabel(Caption, page), Row, Column);
+        grid->addWidget(box, Row, Column + 1);
+        return box;
+    };
+    cbbSelectSubject = addBox("选择专业类别:", 5, 0);
+    cbbResvLenQDLib = addBox("清单库", 6, 0);
+    cbbResvLenLib = addBox("定额库", 7, 0);
+    ccbResvLenQDRule = addBox("清单规则", 8, 0);
+    ccbResvLenRule = addBox("定额规则", 9, 0);
+    grid->addWidget(new QLabel("说明：程序将在工程文件目录下新建一个文件夹用来存储工程信息和图纸文件。", page), 10, 0,
+                    1, 3);
+
+    connect(JobName, &QLineEdit::textChanged, this, &TfrmImportIFCProject::JobNameChange);
+    connect(rbDefaultPath, &QRadioButton::toggled, this, &TfrmImportIFCProject::rbDefaultPathClick);
+    connect(cbWorkDirList, &QComboBox::activated, this, &TfrmImportIFCProject::cbWorkDirListChange);
+    connect(btnChangeWorkDir, &QPushButton::clicked, this, &TfrmImportIFCProject::actChangeWorkDirExecute);
+    connect(cbbResvLenQDLib, &QComboBox::currentIndexChanged, this, &TfrmImportIFCProject::cbbResvLenQDLibChange);
+    connect(cbbResvLenLib, &QComboBox::currentIndexChanged, this, [this](int Index) { FLogic.FQuotaLib = Index; });
+    connect(ccbResvLenQDRule, &QComboBox::currentIndexChanged, this, [this](int Index) { FLogic.FBillRule = Index; });
+    connect(ccbResvLenRule, &QComboBox::currentIndexChanged, this, [this](int Index) { FLogic.FQuotaRule = Index; });
+    return page;
+}
+
+QWizardPage* TfrmImportIFCProject::MakeSurveyPage()
+{
+    QWizardPage* page = NewPage(this, "工程概况", "请填写工程概况");
+    tabSurvey = new QTabWidget(page);
+    const auto grid = [this]() {
+        auto* table = new QTableWidget(0, 3, tabSurvey);
+        table->setHorizontalHeaderLabels({"序号", "名称", "内容"});
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->setStretchLastSection(true);
+        return table;
+    };
+    thgSurvey = grid();
+    thgSurvey->setColumnHidden(0, true);
+    thgPrjSteelSetting = grid();
+    thgPrjSteelSetting->setColumnWidth(0, 30);
+    tabSurvey->addTab(thgSurvey, "工程概况");
+    tabSurvey->addTab(thgPrjSteelSetting, "钢筋设置");
+    (new QVBoxLayout(page))->addWidget(tabSurvey);
+    connect(thgSurvey, &QTableWidget::cellChanged, this, [this](int Row, int Column) {
+        GridCellChanged(thgSurvey, kvld::TPrjSurveyPage::SurveyRows(), Row, Column);
+    });
+    return page;
+}
+
+QWizardPage* TfrmImportIFCProject::MakeReadyPage()
+{
+    QWizardPage* page = NewPage(this, "准备导入IFC数据", "请先选择IFC文件， 并按“完成”继续。");
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel("请选择IFC文件：", page));
+    auto* row = new QHBoxLayout();
+    edtIFCFile = new QLineEdit(page);
+    btnIFCFile = new QPushButton("...", page);
+    row->addWidget(edtIFCFile);
+    row->addWidget(btnIFCFile);
+    layout->addLayout(row);
+    layout->addStretch();
+    connect(btnIFCFile, &QPushButton::clicked, this, [this] {
+        const std::string start = edtIFCFile->text().toStdString();
+        std::optional<std::string> chosen;
+        if (ChooseIfcFile) {
+            chosen = ChooseIfcFile(start);
+        } else {
+            const QString file = QFileDialog::getOpenFileName(this, "选择IFC文件", Q(start), "IFC文件 (*.ifc)");
+            if (!file.isEmpty())
+                chosen = file.toStdString();
+        }
+        if (chosen)
+            edtIFCFile->setText(Q(*chosen));
+    });
+    return page;
+}
+
+void TfrmImportIFCProject::SetDocument(TCaDocument* Document)
+{
+    FLogic.SetDocument(Document);
+    wpJobInfoEnterPage();
+}
+
+// ---- Pages ----
+
+void TfrmImportIFCProject::initializePage(int Id)
+{
+    if (Id == wpPrjSurvey)
+        wpPrjSurveyEnterPage();
+    QWizard::initializePage(Id);
+}
+
+bool TfrmImportIFCProject::validateCurrentPage()
+{
+    switch (currentId()) {
+    case wpJobInfo:
+        return wpJobInfoNextButtonClick();
+    case wpReady:
+        JvWizard1FinishButtonClick();
+        return FFinished;
+    default:
+        return true;
+    }
+}
+
+// ---- Name and folder ----
+
+void TfrmImportIFCProject::wpJobInfoEnterPage()
+{
+    FLogic.EnterJobInfo();
+    FillWorkDirBox();
+    (FLogic.GetUseDefault() ? rbDefaultPath : rbCustomPath)->setChecked(true);
+    rbDefaultPathClick(FLogic.GetUseDefault());
+}
+
+void TfrmImportIFCProject::rbDefaultPathClick(bool UseDefault)
+{
+    FLogic.SetUseDefault(UseDefault);
+    lblDefaultPath->setEnabled(UseDefault);
+    cbWorkDirList->setEnabled(!UseDefault);
+    btnChangeWorkDir->setEnabled(!UseDefault);
+    JobNameChange();
+}
+
+void TfrmImportIFCProject::JobNameChange() { lblProjectPath->setText(Q(FLogic.ProjectPath(JobName->text().toStdString()))); }
+
+void TfrmImportIFCProject::FillWorkDirBox()
+{
+    cbWorkDirList->clear();
+    for (const std::string& entry : FLogic.WorkDirEntries())
+        cbWorkDirList->addItem(Q(entry));
+    cbWorkDirList->setCurrentIndex(cbWorkDirList->count() > 0 ? 0 : -1);
+}
+
+void TfrmImportIFCProject::cbWorkDirListChange(int Index)
+{
+    FLogic.ChooseWorkDirEntry(Index);
+    FillWorkDirBox();
+    JobNameChange();
+}
+
+void TfrmImportIFCProject::actChangeWorkDirExecute()
+{
+    const std::optional<std::string> chosen =
+        kvld::BrowseWorkFolder(this, cbWorkDirList->currentText().toStdString(), BrowseFolder);
+    if (!chosen)
+        return;
+    FLogic.AddBrowsedFolder(*chosen);
+    FillWorkDirBox();
+    JobNameChange();
+}
+
+void TfrmImportIFCProject::cbbResvLenQDLibChange(int Index)
+{
+    if (FFilling)
+        return;
+    FLogic.SelectBillLib(Index);
+    FFilling = true;
+    FillNamedBox(ccbResvLenQDRule, FLogic.BillRules(), FLogic.FBillRule);
+    FFilling = false;
+}
+
+bool TfrmImportIFCProject::wpJobInfoNextButtonClick()
+{
+    using TField = kvld::TNewProjectWizard::TField;
+    if (cbbSelectSubject->currentIndex() < 0) {
+        kvld::ShowInformation("请选择专业类别！");
+        cbbSelectSubject->setFocus();
+        cbbSelectSubject->showPopup();
+        return false;
+    }
+    switch (FLogic.AcceptJobInfo(JobName->text().toStdString())) {
+    case TField::None:
+        FLogic.LeaveJobInfo();
+        return true;
+    case TField::Name:
+        JobName->setFocus();
+        return false;
+    case TField::WorkDir:
+        cbWorkDirList->setFocus();
+        return false;
+    case TField::BillLib:
+        cbbResvLenQDLib->setFocus();
+        cbbResvLenQDLib->showPopup();
+        return false;
+    }
+    return false;
+}
+
+// ---- Survey ----
+
+void TfrmImportIFCProject::wpPrjSurveyEnterPage()
+{
+    FLogic.EnterSurvey();
+    FSurvey.Fill(FLogic.GetDocument() ? FLogic.GetDocument()->GetProject() : nullptr);
+    FillGrid(thgSurvey, kvld::TPrjSurveyPage::SurveyRows());
+    FillGrid(thgPrjSteelSetting, kvld::TPrjSurveyPage::SteelRows());
+    thgSurvey->setCurrentCell(0, 2);
+    thgPrjSteelSetting->setCurrentCell(0, 1);
+}
+
+void TfrmImportIFCProject::FillGrid(QTableWidget* Grid, const std::vector<TRow>& Rows)
+{
+    FFilling = true;
+    Grid->setRowCount(static_cast<int>(Rows.size()));
+    const bool steel = Grid == thgPrjSteelSetting;
+    for (int i = 0; i < static_cast<int>(Rows.size()); ++i) {
+        const TRow& row = Rows[i];
+        auto* number = new QTableWidgetItem(QString::number(i + 1));
+        auto* caption = new QTableWidgetItem(row.FCaption);
+        auto* value = new QTableWidgetItem(Q(FSurvey.GetValueText(row)));
+        for (QTableWidgetItem* item : {number, caption})
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        if (steel || row.FKind == kvld::TPrjSurveyPage::TCellKind::ReadOnly)
+            value->setFlags(value->flags() & ~Qt::ItemIsEditable);
+        Grid->setItem(i, 0, number);
+        Grid->setItem(i, 1, caption);
+        Grid->setItem(i, 2, value);
+        Grid->removeCellWidget(i, 2);
+        if (row.FKind != kvld::TPrjSurveyPage::TCellKind::PickList)
+            continue;
+        auto* box = new QComboBox(Grid);
+        for (const std::string& choice : FSurvey.GetPickList(row))
+            box->addItem(Q(choice));
+        box->setEditable(row.FEditable && !steel);
+        box->setCurrentText(value->text());
+        connect(box, &QComboBox::currentTextChanged, this, [Grid, i](const QString& Text) {
+            if (QTableWidgetItem* cell = Grid->item(i, 2))
+                cell->setText(Text);
+        });
+        Grid->setCellWidget(i, 2, box);
+    }
+    FFilling = false;
+}
+
+void TfrmImportIFCProject::GridCellChanged(QTableWidget* Grid, const std::vector<TRow>& Rows, int Row, int Column)
+{
+    if (FFilling || Column != 2 || Row < 0 || Row >= static_cast<int>(Rows.size()))
+        return;
+    const TRow& row = Rows[Row];
+    const std::string text = Grid->item(Row, 2)->text().toStdString();
+    TCaDocument* document = FLogic.GetDocument();
+    // The seismic grade reaches the grade table when the project is made.
+    if (std::string_view(row.FPropName) == "KzGrade" && document) {
+        document->GetProject()->GetPrjSurvey()->SetKzGrade(TrimText(text));
+    } else if (!FSurvey.SetValue(row, text)) {
+        FFilling = true;
+        Grid->item(Row, 2)->setText(Q(FSurvey.GetValueText(row)));
+        FFilling = false;
+    }
+}
+
+// ---- Finish ----
+
+void TfrmImportIFCProject::JvWizard1FinishButtonClick()
+{
+    FFinished = false;
+    const std::string text = edtIFCFile->text().toStdString();
+    if (text.empty()) {
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, "请选择要导入的IFC文件", "提示");
+        return;
+    }
+    const std::string path = kvld::UnquotedIfcPath(text);
+    edtIFCFile->setText(Q(path));
+    TCaDocument* document = FLogic.GetDocument();
+    if (!document)
+        return;
+    kvld::TIfcImportChoice choice;
+    choice.FIfcFile = path;
+    choice.FBillRuleFile = FileAt(FLogic.BillRules(), FLogic.FBillRule);
+    choice.FQuotaRuleFile = FileAt(FLogic.QuotaRules(), FLogic.FQuotaRule);
+    choice.FProgramDataFolder = FFolders.FProgram;
+    switch (kvld::RunIfcImport(*document, choice, Converter, BuildProjectFromJson)) {
+    case kvld::TIfcImportResult::Done:
+        FFinished = true;
+        break;
+    case kvld::TIfcImportResult::Stay:
+        break;
+    case kvld::TIfcImportResult::Failed:
+        reject();
+        break;
+    }
+}
+
+bool kvld::RunImportIfcWizard(TCaDocument& Document, TCaWorkDirReader& Reader,
+                              const TIfcProjectBuilder& Builder)
+{
+    TfrmImportIFCProject wizard(nullptr, &Reader);
+    wizard.BuildProjectFromJson = Builder;
+    wizard.SetDocument(&Document);
+    const bool accepted = wizard.exec() == QDialog::Accepted;
+    // The import leaves its progress shown for the one who opened the wizard.
+    kvld::Progress().HideProgressMessage(true);
+    return accepted;
+}
