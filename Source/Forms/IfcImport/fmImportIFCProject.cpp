@@ -79,6 +79,7 @@ TfrmImportIFCProject::TfrmImportIFCProject(QWidget* Parent, TCaWorkDirReader* Re
         cbbSelectSubject->addItem(Q(code));
     cbbSelectSubject->setCurrentIndex(0);
     FLogic.FillLibraries();
+    FLogic.AppendNoLibrary();
     FFilling = true;
     FillNamedBox(cbbResvLenLib, FLogic.QuotaLibs(), FLogic.FQuotaLib);
     FillNamedBox(cbbResvLenQDLib, FLogic.BillLibs(), FLogic.FBillLib);

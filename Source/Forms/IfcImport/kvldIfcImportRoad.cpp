@@ -100,14 +100,12 @@ TIfcImportResult RunIfcImport(TCaDocument& Document, const TIfcImportChoice& Cho
     TCaProject* project = Document.GetProject();
     if (!project)
         return TIfcImportResult::Stay;
-    project->SetOperState(posLoadingOrCalculating);
-    Progress().ShowProgressMessage("正在读取并构建IFC数据模型......", 50, 100);
     const std::optional<fs::path> json = Converter.Convert(Choice.FIfcFile);
     if (!json) {
         Progress().HideProgressMessage(true);
-        project->SetOperState(posIdle);
         return TIfcImportResult::Stay;
     }
+    project->SetOperState(posLoadingOrCalculating);
 
     const TUndoSuspended suspended;
     bool built = false;
