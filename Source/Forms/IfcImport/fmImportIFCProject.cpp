@@ -1,11 +1,8 @@
 #include "Forms/IfcImport/fmImportIFCProject.h"
 
 #include "BusiModel/Project/unCaDocument.h"
-#include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
-#include "Forms/Project/fmSaveAs.h"
 #include "Forms/Project/unCaWorkDirReader.h"
-#include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgress.h"
 
@@ -14,7 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,14 +24,6 @@
 namespace {
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
-
-void FillNamedBox(QComboBox* Box, const std::vector<kvld::TNamedFile>& Entries, int Selected)
-{
-    Box->clear();
-    for (const kvld::TNamedFile& entry : Entries)
-        Box->addItem(Q(entry.FCaption), Q(entry.FFile.string()));
-    Box->setCurrentIndex(Selected);
-}
 
 std::filesystem::path FileAt(const std::vector<kvld::TNamedFile>& Entries, int Index)
 {
@@ -81,10 +69,10 @@ TfrmImportIFCProject::TfrmImportIFCProject(QWidget* Parent, TCaWorkDirReader* Re
     FLogic.FillLibraries();
     FLogic.AppendNoLibrary();
     FFilling = true;
-    FillNamedBox(cbbResvLenLib, FLogic.QuotaLibs(), FLogic.FQuotaLib);
-    FillNamedBox(cbbResvLenQDLib, FLogic.BillLibs(), FLogic.FBillLib);
-    FillNamedBox(ccbResvLenRule, FLogic.QuotaRules(), FLogic.FQuotaRule);
-    FillNamedBox(ccbResvLenQDRule, FLogic.BillRules(), FLogic.FBillRule);
+    kvld::FillNamedBox(cbbResvLenLib, FLogic.QuotaLibs(), FLogic.FQuotaLib);
+    kvld::FillNamedBox(cbbResvLenQDLib, FLogic.BillLibs(), FLogic.FBillLib);
+    kvld::FillNamedBox(ccbResvLenRule, FLogic.QuotaRules(), FLogic.FQuotaRule);
+    kvld::FillNamedBox(ccbResvLenQDRule, FLogic.BillRules(), FLogic.FBillRule);
     FFilling = false;
 }
 
@@ -124,10 +112,12 @@ QWizardPage* TfrmImportIFCProject::MakeJobInfoPage()
     grid->addWidget(new QLabel("说明：程序将在工程文件目录下新建一个文件夹用来存储工程信息和图纸文件。", page), 10, 0,
                     1, 3);
 
-    connect(JobName, &QLineEdit::textChanged, this, &TfrmImportIFCProject::JobNameChange);
-    connect(rbDefaultPath, &QRadioButton::toggled, this, &TfrmImportIFCProject::rbDefaultPathClick);
-    connect(cbWorkDirList, &QComboBox::activated, this, &TfrmImportIFCProject::cbWorkDirListChange);
-    connect(btnChangeWorkDir, &QPushButton::clicked, this, &TfrmImportIFCProject::actChangeWorkDirExecute);
+    FJobInfo.reset(new kvld::TJobInfoControls{FLogic, JobName, lblProjectPath, rbDefaultPath, rbCustomPath,
+                                              lblDefaultPath, cbWorkDirList, btnChangeWorkDir, cbbResvLenQDLib});
+    connect(JobName, &QLineEdit::textChanged, this, [this] { FJobInfo->RefreshProjectPath(); });
+    connect(rbDefaultPath, &QRadioButton::toggled, this, [this](bool UseDefault) { FJobInfo->UseDefaultChanged(UseDefault); });
+    connect(cbWorkDirList, &QComboBox::activated, this, [this](int Index) { FJobInfo->WorkDirChosen(Index); });
+    connect(btnChangeWorkDir, &QPushButton::clicked, this, [this] { FJobInfo->BrowseWorkDir(this, BrowseFolder); });
     connect(cbbResvLenQDLib, &QComboBox::currentIndexChanged, this, &TfrmImportIFCProject::cbbResvLenQDLibChange);
     connect(cbbResvLenLib, &QComboBox::currentIndexChanged, this, [this](int Index) { FLogic.FQuotaLib = Index; });
     connect(ccbResvLenQDRule, &QComboBox::currentIndexChanged, this, [this](int Index) { FLogic.FBillRule = Index; });
@@ -139,23 +129,13 @@ QWizardPage* TfrmImportIFCProject::MakeSurveyPage()
 {
     QWizardPage* page = NewPage(this, "工程概况", "请填写工程概况");
     tabSurvey = new QTabWidget(page);
-    const auto grid = [this]() {
-        auto* table = new QTableWidget(0, 3, tabSurvey);
-        table->setHorizontalHeaderLabels({"序号", "名称", "内容"});
-        table->verticalHeader()->hide();
-        table->horizontalHeader()->setStretchLastSection(true);
-        return table;
-    };
-    thgSurvey = grid();
-    thgSurvey->setColumnHidden(0, true);
-    thgPrjSteelSetting = grid();
+    FSurveyGrids = std::make_unique<kvld::TSurveyGrids>(tabSurvey, FLogic);
+    thgSurvey = FSurveyGrids->FSurvey;
+    thgPrjSteelSetting = FSurveyGrids->FSteel;
     thgPrjSteelSetting->setColumnWidth(0, 30);
     tabSurvey->addTab(thgSurvey, "工程概况");
     tabSurvey->addTab(thgPrjSteelSetting, "钢筋设置");
     (new QVBoxLayout(page))->addWidget(tabSurvey);
-    connect(thgSurvey, &QTableWidget::cellChanged, this, [this](int Row, int Column) {
-        GridCellChanged(thgSurvey, kvld::TPrjSurveyPage::SurveyRows(), Row, Column);
-    });
     return page;
 }
 
@@ -217,50 +197,7 @@ bool TfrmImportIFCProject::validateCurrentPage()
 
 // ---- Name and folder ----
 
-void TfrmImportIFCProject::wpJobInfoEnterPage()
-{
-    FLogic.EnterJobInfo();
-    FillWorkDirBox();
-    (FLogic.GetUseDefault() ? rbDefaultPath : rbCustomPath)->setChecked(true);
-    rbDefaultPathClick(FLogic.GetUseDefault());
-}
-
-void TfrmImportIFCProject::rbDefaultPathClick(bool UseDefault)
-{
-    FLogic.SetUseDefault(UseDefault);
-    lblDefaultPath->setEnabled(UseDefault);
-    cbWorkDirList->setEnabled(!UseDefault);
-    btnChangeWorkDir->setEnabled(!UseDefault);
-    JobNameChange();
-}
-
-void TfrmImportIFCProject::JobNameChange() { lblProjectPath->setText(Q(FLogic.ProjectPath(JobName->text().toStdString()))); }
-
-void TfrmImportIFCProject::FillWorkDirBox()
-{
-    cbWorkDirList->clear();
-    for (const std::string& entry : FLogic.WorkDirEntries())
-        cbWorkDirList->addItem(Q(entry));
-    cbWorkDirList->setCurrentIndex(cbWorkDirList->count() > 0 ? 0 : -1);
-}
-
-void TfrmImportIFCProject::cbWorkDirListChange(int Index)
-{
-    FLogic.ChooseWorkDirEntry(Index);
-    FillWorkDirBox();
-    JobNameChange();
-}
-
-void TfrmImportIFCProject::actChangeWorkDirExecute()
-{
-    const std::optional<std::string> chosen =
-        kvld::BrowseWorkFolder(this, cbWorkDirList->currentText().toStdString(), BrowseFolder);
-    if (!chosen)
-        return;
-    FLogic.AddBrowsedFolder(*chosen);
-    FillWorkDirBox();
-    JobNameChange();
-}
+void TfrmImportIFCProject::wpJobInfoEnterPage() { FJobInfo->Enter(); }
 
 void TfrmImportIFCProject::cbbResvLenQDLibChange(int Index)
 {
@@ -268,98 +205,28 @@ void TfrmImportIFCProject::cbbResvLenQDLibChange(int Index)
         return;
     FLogic.SelectBillLib(Index);
     FFilling = true;
-    FillNamedBox(ccbResvLenQDRule, FLogic.BillRules(), FLogic.FBillRule);
+    kvld::FillNamedBox(ccbResvLenQDRule, FLogic.BillRules(), FLogic.FBillRule);
     FFilling = false;
 }
 
 bool TfrmImportIFCProject::wpJobInfoNextButtonClick()
 {
-    using TField = kvld::TNewProjectWizard::TField;
     if (cbbSelectSubject->currentIndex() < 0) {
         kvld::ShowInformation("请选择专业类别！");
         cbbSelectSubject->setFocus();
         cbbSelectSubject->showPopup();
         return false;
     }
-    switch (FLogic.AcceptJobInfo(JobName->text().toStdString())) {
-    case TField::None:
-        FLogic.LeaveJobInfo();
-        return true;
-    case TField::Name:
-        JobName->setFocus();
-        return false;
-    case TField::WorkDir:
-        cbWorkDirList->setFocus();
-        return false;
-    case TField::BillLib:
-        cbbResvLenQDLib->setFocus();
-        cbbResvLenQDLib->showPopup();
-        return false;
-    }
-    return false;
+    return FJobInfo->Leave();
 }
 
 // ---- Survey ----
 
 void TfrmImportIFCProject::wpPrjSurveyEnterPage()
 {
-    FLogic.EnterSurvey();
-    FSurvey.Fill(FLogic.GetDocument() ? FLogic.GetDocument()->GetProject() : nullptr);
-    FillGrid(thgSurvey, kvld::TPrjSurveyPage::SurveyRows());
-    FillGrid(thgPrjSteelSetting, kvld::TPrjSurveyPage::SteelRows());
+    FSurveyGrids->Fill();
     thgSurvey->setCurrentCell(0, 2);
     thgPrjSteelSetting->setCurrentCell(0, 1);
-}
-
-void TfrmImportIFCProject::FillGrid(QTableWidget* Grid, const std::vector<TRow>& Rows)
-{
-    FFilling = true;
-    Grid->setRowCount(static_cast<int>(Rows.size()));
-    const bool steel = Grid == thgPrjSteelSetting;
-    for (int i = 0; i < static_cast<int>(Rows.size()); ++i) {
-        const TRow& row = Rows[i];
-        auto* number = new QTableWidgetItem(QString::number(i + 1));
-        auto* caption = new QTableWidgetItem(row.FCaption);
-        auto* value = new QTableWidgetItem(Q(FSurvey.GetValueText(row)));
-        for (QTableWidgetItem* item : {number, caption})
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        if (steel || row.FKind == kvld::TPrjSurveyPage::TCellKind::ReadOnly)
-            value->setFlags(value->flags() & ~Qt::ItemIsEditable);
-        Grid->setItem(i, 0, number);
-        Grid->setItem(i, 1, caption);
-        Grid->setItem(i, 2, value);
-        Grid->removeCellWidget(i, 2);
-        if (row.FKind != kvld::TPrjSurveyPage::TCellKind::PickList)
-            continue;
-        auto* box = new QComboBox(Grid);
-        for (const std::string& choice : FSurvey.GetPickList(row))
-            box->addItem(Q(choice));
-        box->setEditable(row.FEditable && !steel);
-        box->setCurrentText(value->text());
-        connect(box, &QComboBox::currentTextChanged, this, [Grid, i](const QString& Text) {
-            if (QTableWidgetItem* cell = Grid->item(i, 2))
-                cell->setText(Text);
-        });
-        Grid->setCellWidget(i, 2, box);
-    }
-    FFilling = false;
-}
-
-void TfrmImportIFCProject::GridCellChanged(QTableWidget* Grid, const std::vector<TRow>& Rows, int Row, int Column)
-{
-    if (FFilling || Column != 2 || Row < 0 || Row >= static_cast<int>(Rows.size()))
-        return;
-    const TRow& row = Rows[Row];
-    const std::string text = Grid->item(Row, 2)->text().toStdString();
-    TCaDocument* document = FLogic.GetDocument();
-    // The seismic grade reaches the grade table when the project is made.
-    if (std::string_view(row.FPropName) == "KzGrade" && document) {
-        document->GetProject()->GetPrjSurvey()->SetKzGrade(TrimText(text));
-    } else if (!FSurvey.SetValue(row, text)) {
-        FFilling = true;
-        Grid->item(Row, 2)->setText(Q(FSurvey.GetValueText(row)));
-        FFilling = false;
-    }
 }
 
 // ---- Finish ----

@@ -5,12 +5,14 @@
 // saves and opens the project when the wizard closes with OK.
 #include "Forms/IfcImport/kvldIfcConverter.h"
 #include "Forms/IfcImport/kvldIfcImportRoad.h"
+#include "Forms/Project/fmJobInfoControls.h"
 #include "Forms/Project/kvldNewProject.h"
-#include "Forms/Project/kvldPrjSurvey.h"
+#include "Forms/Project/fmSurveyGrids.h"
 
 #include <QWizard>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,8 +79,6 @@ protected:
     void initializePage(int Id) override;
 
 private:
-    using TRow = kvld::TPrjSurveyPage::TRow;
-
     QWizardPage* MakeJobInfoPage();
     QWizardPage* MakeSurveyPage();
     QWizardPage* MakeReadyPage();
@@ -86,18 +86,12 @@ private:
     bool wpJobInfoNextButtonClick();
     void wpPrjSurveyEnterPage();
     void JvWizard1FinishButtonClick();
-    void rbDefaultPathClick(bool UseDefault);
-    void cbWorkDirListChange(int Index);
-    void actChangeWorkDirExecute();
     void cbbResvLenQDLibChange(int Index);
-    void JobNameChange();
-    void FillWorkDirBox();
-    void FillGrid(QTableWidget* Grid, const std::vector<TRow>& Rows);
-    void GridCellChanged(QTableWidget* Grid, const std::vector<TRow>& Rows, int Row, int Column);
 
     kvld::TNewProjectWizard FLogic;
+    std::unique_ptr<kvld::TJobInfoControls> FJobInfo;
     kvld::TNewProjectFolders FFolders;
-    kvld::TPrjSurveyPage FSurvey;
+    std::unique_ptr<kvld::TSurveyGrids> FSurveyGrids;
     bool FFilling = false;
     bool FFinished = false;
 };
