@@ -6,10 +6,12 @@
 #include "BusiModel/Foundation/unCaFileFolder.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/kvldCivilSettingFiles.h"
 #include "BusiModel/Project/kvldProjectAdaptation.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "Forms/IfcImport/kvldIfcConverter.h"
 #include "Forms/Project/kvldNewProjectCreate.h"
@@ -48,7 +50,7 @@ private:
     bool FWas;
 };
 
-void InitProject(TCaProject& Project)
+void InitProject(TCaProject& Project, const fs::path& ProgramDataFolder)
 {
     Progress().ShowProgressMessage("正在初始化Velcar工程......", 5, 100);
     AdaptLoadedBusiTypes(Project);
@@ -57,6 +59,11 @@ void InitProject(TCaProject& Project)
     const fs::path precision = SystemPrecisionFile();
     if (fs::is_regular_file(precision, error))
         Project.GetPrecisionList()->LoadFromFile(precision);
+    // The earthwork base data and the calculation setting parameters: the
+    // templates copied only where the project has none.
+    if (TCaProjectSettingsMngrs* managers = Project.GetProjectSettingsMngrs())
+        OpenCivilSettingFiles(*managers, PathWithSeparators(Project.GetProjectDir()),
+                              ProgramDataFolder / "系统数据" / "计算设置");
 }
 
 // One warning naming every file that could not be copied.
@@ -110,7 +117,7 @@ TIfcImportResult RunIfcImport(TCaDocument& Document, const TIfcImportChoice& Cho
     const TUndoSuspended suspended;
     bool built = false;
     try {
-        InitProject(*project);
+        InitProject(*project, Choice.FProgramDataFolder);
         TNewProjectContent content;
         content.FBillRuleFile = Choice.FBillRuleFile;
         content.FQuotaRuleFile = Choice.FQuotaRuleFile;

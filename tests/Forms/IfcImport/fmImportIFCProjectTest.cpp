@@ -197,6 +197,8 @@ TEST_F(ImportIfcForm, FinishCopiesTheSettingsKeepsDeductionRulesAndBuildsTheProj
     for (const char* name : {"构件截断规则.rul", "构件挖洞规则.rul", "构件填补规则.rul"})
         FDir.Write(fs::path("work/新楼/计算规则") / name, "<own/>");
     FDir.Write("work/新楼/清单规则/清单规则.rul", "<old/>");
+    FDir.Write("program/系统数据/计算设置/土方基础数据.xml", "<EarthWork/>");
+    FDir.Write("work/新楼/计算设置/土建计算设置.xml", "<own/>");
     const fs::path ifc = FDir.Write("in/模型.ifc", "ISO-10303-21;");
     form->edtIFCFile->setText(QString::fromStdString(ifc.string()));
     FNotifier.FMessages.clear();
@@ -209,6 +211,8 @@ TEST_F(ImportIfcForm, FinishCopiesTheSettingsKeepsDeductionRulesAndBuildsTheProj
     EXPECT_EQ(kvld::test::TTempFolder::Read(project / "清单规则/清单规则备份.rul"), "<bill/>");
     EXPECT_EQ(kvld::test::TTempFolder::Read(project / "定额规则/定额规则.rul"), "<quota/>");
     EXPECT_EQ(kvld::test::TTempFolder::Read(project / "计算规则/构件挖洞规则.rul"), "<own/>");
+    EXPECT_EQ(kvld::test::TTempFolder::Read(project / "计算设置/土方基础数据.xml"), "<EarthWork/>");
+    EXPECT_EQ(kvld::test::TTempFolder::Read(project / "计算设置/土建计算设置.xml"), "<own/>");
     EXPECT_GE(FDocument.GetProject()->GetFloorList()->GetCount(), 2);
     // The test's program folder ships no steel or calculation settings: each
     // missing copy is named in one warning.
