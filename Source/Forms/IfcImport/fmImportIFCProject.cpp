@@ -182,6 +182,14 @@ void TfrmImportIFCProject::initializePage(int Id)
     QWizard::initializePage(Id);
 }
 
+void TfrmImportIFCProject::cleanupPage(int Id)
+{
+    QWizard::cleanupPage(Id);
+    // Back on the first page: the working folders as the store now holds them.
+    if (Id == wpPrjSurvey)
+        wpJobInfoEnterPage();
+}
+
 bool TfrmImportIFCProject::validateCurrentPage()
 {
     switch (currentId()) {

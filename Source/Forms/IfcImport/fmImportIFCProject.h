@@ -77,6 +77,7 @@ public:
 protected:
     bool validateCurrentPage() override;
     void initializePage(int Id) override;
+    void cleanupPage(int Id) override;
 
 private:
     QWizardPage* MakeJobInfoPage();

@@ -131,6 +131,9 @@ TEST_F(ImportIfcForm, TheFirstPageRefusesBadNamesAndTwoMissingLibraries)
     EXPECT_EQ(FDocument.GetProject()->GetName(), "一二三四五六七八九十一二三四五六七八九十");
     EXPECT_EQ(form->thgSurvey->rowCount(), 12);
     EXPECT_EQ(form->thgPrjSteelSetting->item(0, 2)->text().toStdString(), "11G101");
+    form->back();
+    EXPECT_EQ(form->currentId(), TfrmImportIFCProject::wpJobInfo);
+    EXPECT_EQ(form->cbWorkDirList->currentText().toStdString(), (FWork / "").string());
 }
 
 TEST_F(ImportIfcForm, BrowsedFoldersKeepTheFiveNewestAndTheChoicesAreRemembered)
