@@ -176,6 +176,8 @@ public:
     // The ribbon's handlers.
     void actProjectOpenExecute();
     void actProjectNewExecute();
+    // "导入IFC数据": a new project made by the IFC import wizard.
+    void actImportIFCExecute();
     void actProjectSaveExecute();
     void actProjectSaveAsExecute();
     void actProjectCloseExecute();
@@ -224,6 +226,11 @@ public:
     // The new-project wizard over the new document: nothing when cancelled,
     // else whether the CAD drawing scales are to be taken over.
     std::function<std::optional<bool>(TCaDocument& Document)> RunNewProjectWizard;
+    // The IFC import wizard over the new document: whether it closed with OK.
+    std::function<bool(TCaDocument& Document)> RunImportIfcWizard;
+    // Builds the imported project from the converted IFC file.
+    std::function<bool(const std::filesystem::path& Json, TCaProject& Project)> BuildIfcProject =
+        [](const std::filesystem::path&, TCaProject&) { return true; };
     // Shows every drawing sheet once so that it takes the scale of its CAD drawing.
     std::function<void(TCaProject& Project)> ImportSheetScales;
     // The print preview of the project.
@@ -243,6 +250,9 @@ protected:
 
 private:
     TCaWorkDirReader& ProjectWorkDirReader() const;
+    // The open project closed, RunWizard over a new document (nothing: the
+    // document freed), then the project saved, recorded and shown.
+    void MakeNewProject(const std::function<std::optional<bool>(TCaDocument& Document)>& RunWizard);
     TCaWorkDirReader* FProjectWorkDirReader = nullptr;
 
 public:

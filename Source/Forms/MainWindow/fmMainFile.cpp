@@ -10,6 +10,7 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/IfcImport/fmImportIFCProject.h"
 #include "Forms/Project/fmNewProject.h"
 #include "Forms/Project/fmOpenProject.h"
 #include "Forms/Project/fmSaveAs.h"
@@ -486,6 +487,24 @@ void TfrmMain::InitNewProject(TCaProject& Project)
 
 void TfrmMain::actProjectNewExecute()
 {
+    MakeNewProject([this](TCaDocument& Document) {
+        return RunNewProjectWizard ? RunNewProjectWizard(Document)
+                                   : kvld::RunNewProjectWizard(Document, ProjectWorkDirReader());
+    });
+}
+
+void TfrmMain::actImportIFCExecute()
+{
+    MakeNewProject([this](TCaDocument& Document) -> std::optional<bool> {
+        const bool accepted = RunImportIfcWizard
+                                  ? RunImportIfcWizard(Document)
+                                  : kvld::RunImportIfcWizard(Document, ProjectWorkDirReader(), BuildIfcProject);
+        return accepted ? std::optional<bool>(false) : std::nullopt;
+    });
+}
+
+void TfrmMain::MakeNewProject(const std::function<std::optional<bool>(TCaDocument& Document)>& RunWizard)
+{
     if (TCaProject* project = GetProject()) {
         if (project->Modified() && !MayCloseProject(*this, kAskSaveCurrent, false))
             return;
@@ -495,9 +514,7 @@ void TfrmMain::actProjectNewExecute()
     const TUnrecordedChange unrecorded;
     const THistoryCleared cleared;
     TCaDocument& document = Context().NewDocument();
-    const std::optional<bool> importScales = RunNewProjectWizard
-                                                 ? RunNewProjectWizard(document)
-                                                 : kvld::RunNewProjectWizard(document, ProjectWorkDirReader());
+    const std::optional<bool> importScales = RunWizard(document);
     if (!importScales) {
         Context().CloseDocument();
         TCaUndoRedoManager::GetInstance().SetSuspended(true);

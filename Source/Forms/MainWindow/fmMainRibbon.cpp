@@ -176,6 +176,7 @@ const std::vector<std::pair<std::string_view, TfrmMain::TActionHandler>>& TfrmMa
         {"actPrjQuantity", &TfrmMain::actPrjQuantityExecute},
         {"actProjectClose", &TfrmMain::actProjectCloseExecute},
         {"actProjectNew", &TfrmMain::actProjectNewExecute},
+        {"actImportIFC", &TfrmMain::actImportIFCExecute},
         {"actProjectOpen", &TfrmMain::actProjectOpenExecute},
         {"actProjectSave", &TfrmMain::actProjectSaveExecute},
         {"actShow3DModel", &TfrmMain::actShow3DModelExecute},

@@ -4,6 +4,7 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/Project/fmJobInfoControls.h"
 #include "Forms/Project/fmSaveAs.h"
 #include "Forms/Project/unCaWorkDirReader.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -38,17 +39,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using TRow = kvld::TPrjSurveyPage::TRow;
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
-
-void FillLibraryBox(QComboBox* Box, const std::vector<kvld::TNamedFile>& Entries, int Selected)
-{
-    Box->clear();
-    for (const kvld::TNamedFile& entry : Entries)
-        Box->addItem(Q(entry.FCaption), Q(entry.FFile.string()));
-    Box->setCurrentIndex(Selected);
-}
 
 } // namespace
 
@@ -82,8 +74,8 @@ TfrmNewProject::TfrmNewProject(QWidget* Parent, TCaWorkDirReader* Reader, std::o
     tabSurvey->setCurrentIndex(0);
     FLogic.FillLibraries();
     FFilling = true;
-    FillLibraryBox(cbbResvLenLib, FLogic.QuotaLibs(), FLogic.FQuotaLib);
-    FillLibraryBox(cbbResvLenQDLib, FLogic.BillLibs(), FLogic.FBillLib);
+    kvld::FillNamedBox(cbbResvLenLib, FLogic.QuotaLibs(), FLogic.FQuotaLib);
+    kvld::FillNamedBox(cbbResvLenQDLib, FLogic.BillLibs(), FLogic.FBillLib);
     FillRuleBox(ccbResvLenRule, FLogic.QuotaRules(), FLogic.FQuotaRule);
     FillRuleBox(ccbResvLenQDRule, FLogic.BillRules(), FLogic.FBillRule);
     FFilling = false;
@@ -135,10 +127,12 @@ QWidget* TfrmNewProject::MakeJobInfoPage()
     std::tie(ccbResvLenQDRule, ccbResvLenRule) = rules;
     grid->addWidget(ruleBox, 6, 0, 1, 3);
 
-    connect(JobName, &QLineEdit::textChanged, this, &TfrmNewProject::RefreshProjectPath);
-    connect(rbUseDefault, &QRadioButton::toggled, this, &TfrmNewProject::UseDefaultChanged);
-    connect(cbWorkDirList, &QComboBox::activated, this, &TfrmNewProject::WorkDirChosen);
-    connect(btnBrowse, &QPushButton::clicked, this, &TfrmNewProject::BrowseWorkDir);
+    FJobInfo.reset(new kvld::TJobInfoControls{FLogic, JobName, lblProjectPath, rbUseDefault, rbCustom, lblDefaultFolder,
+                                              cbWorkDirList, btnBrowse, cbbResvLenQDLib});
+    connect(JobName, &QLineEdit::textChanged, this, [this] { FJobInfo->RefreshProjectPath(); });
+    connect(rbUseDefault, &QRadioButton::toggled, this, [this](bool UseDefault) { FJobInfo->UseDefaultChanged(UseDefault); });
+    connect(cbWorkDirList, &QComboBox::activated, this, [this](int Index) { FJobInfo->WorkDirChosen(Index); });
+    connect(btnBrowse, &QPushButton::clicked, this, [this] { FJobInfo->BrowseWorkDir(this, BrowseFolder); });
     connect(cbbResvLenQDLib, &QComboBox::currentIndexChanged, this, [this](int Index) {
         if (FFilling)
             return;
@@ -154,22 +148,11 @@ QWidget* TfrmNewProject::MakeJobInfoPage()
 QWidget* TfrmNewProject::MakeSurveyPage()
 {
     tabSurvey = new QTabWidget(this);
-    const auto grid = [this](const QStringList& Columns) {
-        auto* table = new QTableWidget(0, Columns.size(), tabSurvey);
-        table->setHorizontalHeaderLabels(Columns);
-        table->verticalHeader()->hide();
-        table->horizontalHeader()->setStretchLastSection(true);
-        return table;
-    };
-    grdSurvey = grid({"序号", "名称", "内容"});
-    grdSurvey->setColumnHidden(0, true);
-    grdSteel = grid({"序号", "名称", "内容"});
+    FSurveyGrids = std::make_unique<kvld::TSurveyGrids>(tabSurvey, FLogic);
+    grdSurvey = FSurveyGrids->FSurvey;
+    grdSteel = FSurveyGrids->FSteel;
     tabSurvey->addTab(grdSurvey, "工程概况");
     tabSurvey->addTab(grdSteel, "钢筋设置");
-    connect(grdSurvey, &QTableWidget::cellChanged, this, [this](int Row, int Column) {
-        if (Column == 2)
-            SurveyCellChanged(grdSurvey, kvld::TPrjSurveyPage::SurveyRows(), Row);
-    });
     return tabSurvey;
 }
 
@@ -229,135 +212,19 @@ void TfrmNewProject::ShowPage(TPage Page)
 
 // ---- Page 1 ----
 
-void TfrmNewProject::EnterJobInfo()
-{
-    FLogic.EnterJobInfo();
-    FillWorkDirBox();
-    (FLogic.GetUseDefault() ? rbUseDefault : rbCustom)->setChecked(true);
-    UseDefaultChanged(FLogic.GetUseDefault());
-}
-
-void TfrmNewProject::UseDefaultChanged(bool UseDefault)
-{
-    FLogic.SetUseDefault(UseDefault);
-    cbWorkDirList->setEnabled(!UseDefault);
-    btnBrowse->setEnabled(!UseDefault);
-    lblDefaultFolder->setEnabled(UseDefault);
-    RefreshProjectPath();
-}
-
-void TfrmNewProject::FillWorkDirBox()
-{
-    cbWorkDirList->clear();
-    for (const std::string& entry : FLogic.WorkDirEntries())
-        cbWorkDirList->addItem(Q(entry));
-    cbWorkDirList->setCurrentIndex(cbWorkDirList->count() > 0 ? 0 : -1);
-}
+void TfrmNewProject::EnterJobInfo() { FJobInfo->Enter(); }
 
 void TfrmNewProject::FillRuleBox(QComboBox* Box, const std::vector<kvld::TNamedFile>& Rules, int Selected)
 {
     const bool filling = FFilling;
     FFilling = true;
-    FillLibraryBox(Box, Rules, Selected);
+    kvld::FillNamedBox(Box, Rules, Selected);
     FFilling = filling;
 }
 
-void TfrmNewProject::RefreshProjectPath() { lblProjectPath->setText(Q(FLogic.ProjectPath(JobName->text().toStdString()))); }
-
-void TfrmNewProject::WorkDirChosen(int Index)
-{
-    FLogic.ChooseWorkDirEntry(Index);
-    FillWorkDirBox();
-    RefreshProjectPath();
-}
-
-void TfrmNewProject::BrowseWorkDir()
-{
-    const std::optional<std::string> chosen =
-        kvld::BrowseWorkFolder(this, cbWorkDirList->currentText().toStdString(), BrowseFolder);
-    if (!chosen)
-        return;
-    FLogic.AddBrowsedFolder(*chosen);
-    FillWorkDirBox();
-    RefreshProjectPath();
-}
-
-bool TfrmNewProject::LeaveJobInfo()
-{
-    using TField = kvld::TNewProjectWizard::TField;
-    switch (FLogic.AcceptJobInfo(JobName->text().toStdString())) {
-    case TField::None:
-        break;
-    case TField::Name:
-        JobName->setFocus();
-        return false;
-    case TField::WorkDir:
-        cbWorkDirList->setFocus();
-        return false;
-    case TField::BillLib:
-        cbbResvLenQDLib->setFocus();
-        cbbResvLenQDLib->showPopup();
-        return false;
-    }
-    FLogic.LeaveJobInfo();
-    return true;
-}
+bool TfrmNewProject::LeaveJobInfo() { return FJobInfo->Leave(); }
 
 // ---- Page 2 ----
-
-void TfrmNewProject::FillSurveyGrid(QTableWidget* Grid, const std::vector<TRow>& Rows)
-{
-    FFilling = true;
-    Grid->setRowCount(static_cast<int>(Rows.size()));
-    for (int i = 0; i < static_cast<int>(Rows.size()); ++i) {
-        const TRow& row = Rows[i];
-        auto* number = new QTableWidgetItem(QString::number(i + 1));
-        auto* caption = new QTableWidgetItem(row.FCaption);
-        for (QTableWidgetItem* item : {number, caption})
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        Grid->setItem(i, 0, number);
-        Grid->setItem(i, 1, caption);
-        const QString value = Q(FSurveyPage.GetValueText(row));
-        Grid->removeCellWidget(i, 2);
-        if (row.FKind == kvld::TPrjSurveyPage::TCellKind::PickList) {
-            auto* box = new QComboBox(Grid);
-            for (const std::string& choice : FSurveyPage.GetPickList(row))
-                box->addItem(Q(choice));
-            box->setEditable(row.FEditable && Grid == grdSurvey);
-            box->setCurrentText(value);
-            connect(box, &QComboBox::currentTextChanged, this, [this, Grid, Rows, i](const QString& Text) {
-                if (Grid->item(i, 2))
-                    Grid->item(i, 2)->setText(Text);
-                SurveyCellChanged(Grid, Rows, i);
-            });
-            Grid->setCellWidget(i, 2, box);
-        }
-        auto* cell = new QTableWidgetItem(value);
-        if (row.FKind == kvld::TPrjSurveyPage::TCellKind::ReadOnly || Grid == grdSteel)
-            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
-        Grid->setItem(i, 2, cell);
-    }
-    FFilling = false;
-}
-
-void TfrmNewProject::SurveyCellChanged(QTableWidget* Grid, const std::vector<TRow>& Rows, int Row)
-{
-    TCaDocument* document = FLogic.GetDocument();
-    if (FFilling || !document || Row < 0 || Row >= static_cast<int>(Rows.size()))
-        return;
-    const TRow& row = Rows[Row];
-    QWidget* widget = Grid->cellWidget(Row, 2);
-    auto* box = qobject_cast<QComboBox*>(widget);
-    const std::string text = box ? box->currentText().toStdString() : Grid->item(Row, 2)->text().toStdString();
-    // The seismic grade reaches the grade table when the project is made.
-    if (std::string_view(row.FPropName) == "KzGrade") {
-        document->GetProject()->GetPrjSurvey()->SetKzGrade(TrimText(text));
-    } else if (!FSurveyPage.SetValue(row, text)) {
-        FFilling = true;
-        Grid->item(Row, 2)->setText(Q(FSurveyPage.GetValueText(row)));
-        FFilling = false;
-    }
-}
 
 // ---- Page 3 ----
 
@@ -407,10 +274,7 @@ void TfrmNewProject::PriorPage()
 
 void TfrmNewProject::EnterSurvey()
 {
-    FLogic.EnterSurvey();
-    FSurveyPage.Fill(FLogic.GetDocument() ? FLogic.GetDocument()->GetProject() : nullptr);
-    FillSurveyGrid(grdSurvey, kvld::TPrjSurveyPage::SurveyRows());
-    FillSurveyGrid(grdSteel, kvld::TPrjSurveyPage::SteelRows());
+    FSurveyGrids->Fill();
 }
 
 void TfrmNewProject::FinishWizard()

@@ -4,6 +4,8 @@
 // project of the document it is given; "完成" makes the project's folder
 // content and closes with OK, the caller saves the project.
 #include "Forms/Project/fmDrawingFiles.h"
+#include "Forms/Project/fmJobInfoControls.h"
+#include "Forms/Project/fmSurveyGrids.h"
 #include "Forms/Project/fmWizardFrame.h"
 #include "Forms/Project/kvldNewProject.h"
 #include "Forms/Project/kvldPrjSurvey.h"
@@ -11,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,21 +94,15 @@ private:
     QWidget* MakeReadyPage(const QString& Title);
     void ShowPage(TPage Page);
     void EnterJobInfo();
-    void UseDefaultChanged(bool UseDefault);
-    void FillWorkDirBox();
     void FillRuleBox(QComboBox* Box, const std::vector<kvld::TNamedFile>& Rules, int Selected);
-    void RefreshProjectPath();
-    void WorkDirChosen(int Index);
-    void BrowseWorkDir();
     bool LeaveJobInfo();
     void EnterSurvey();
-    void FillSurveyGrid(QTableWidget* Grid, const std::vector<kvld::TPrjSurveyPage::TRow>& Rows);
-    void SurveyCellChanged(QTableWidget* Grid, const std::vector<kvld::TPrjSurveyPage::TRow>& Rows, int Row);
     void LeaveFiles();
 
     kvld::TNewProjectWizard FLogic;
+    std::unique_ptr<kvld::TJobInfoControls> FJobInfo;
     kvld::TDrawingFilesPages* FFiles;
-    kvld::TPrjSurveyPage FSurveyPage;
+    std::unique_ptr<kvld::TSurveyGrids> FSurveyGrids;
     bool FFilling = false;
 };
 

@@ -175,6 +175,16 @@ void TNewProjectWizard::FillLibraries()
     FillBillRules();
 }
 
+void TNewProjectWizard::AppendNoLibrary()
+{
+    for (std::vector<TNamedFile>* libraries : {&FQuotaLibs, &FBillLibs})
+        if (std::none_of(libraries->begin(), libraries->end(),
+                         [](const TNamedFile& L) { return L.FCaption == kNoLibrary; }))
+            libraries->push_back({kNoLibrary, {}});
+    FQuotaLib = std::max(FQuotaLib, 0);
+    FBillLib = std::max(FBillLib, 0);
+}
+
 void TNewProjectWizard::FillBillRules()
 {
     const bool edition2013 = Caption(FBillLibs, FBillLib).find("2013") != std::string::npos;

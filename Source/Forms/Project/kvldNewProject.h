@@ -72,6 +72,9 @@ public:
     int FBillLib = -1;
     int FQuotaRule = -1;
     int FBillRule = -1;
+    // "无" appended to both library lists where it is not one of them (the
+    // import wizard offers a project without a library).
+    void AppendNoLibrary();
     // A new bill library refills the bill rules from the edition it names.
     void SelectBillLib(int Index);
 

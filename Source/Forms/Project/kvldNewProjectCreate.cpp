@@ -44,13 +44,17 @@ constexpr const char* kDeductionFiles[] = {"构件截断规则.rul", "构件挖�
 
 void Step(std::string_view Text, int Position) { Progress().ShowProgressMessage(Text, Position, 100); }
 
-// A missing source leaves the target missing: the load that follows finds no file.
-void CopyInto(const fs::path& Source, const fs::path& Target, bool Overwrite)
+// A missing source leaves the target missing: the load that follows finds no
+// file. A target that is not there afterwards is added to Failed.
+void CopyInto(const fs::path& Source, const fs::path& Target, bool Overwrite, std::vector<fs::path>& Failed)
 {
     std::error_code error;
     fs::create_directories(Target.parent_path(), error);
     fs::copy_file(Source, Target, Overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::skip_existing,
                   error);
+    std::error_code exists;
+    if (error || !fs::is_regular_file(Target, exists))
+        Failed.push_back(Target);
 }
 
 void LoadSettingsFile(TObject* List, const fs::path& File)
@@ -61,24 +65,25 @@ void LoadSettingsFile(TObject* List, const fs::path& File)
 
 // The chosen rule file as the project's rules and their backup, then the
 // project's list reads it.
-void TakeRules(TObject* List, const fs::path& RuleFile, const fs::path& Folder, const std::string& Name)
+void TakeRules(TObject* List, const fs::path& RuleFile, const fs::path& Folder, const std::string& Name,
+               std::vector<fs::path>& Failed)
 {
     if (RuleFile.empty())
         return;
     const fs::path target = Folder / (Name + ".rul");
-    CopyInto(RuleFile, target, true);
-    CopyInto(RuleFile, Folder / (Name + "备份.rul"), true);
+    CopyInto(RuleFile, target, true, Failed);
+    CopyInto(RuleFile, Folder / (Name + "备份.rul"), true, Failed);
     LoadSettingsFile(List, target);
 }
 
-void TakeCalcSettings(const fs::path& ProjectFolder, const fs::path& System)
+void TakeCalcSettings(const fs::path& ProjectFolder, const fs::path& System, std::vector<fs::path>& Failed)
 {
     Step("正在读取计算设置列表......", 96);
     TCaCalcSettingList* list = GetCurCalcSettingList();
     if (!list)
         return;
     const fs::path target = ProjectFolder / kCalcSettingFolder / kCalcSettingFile;
-    CopyInto(System / kCalcSettingFolder / kCalcSettingFile, target, true);
+    CopyInto(System / kCalcSettingFolder / kCalcSettingFile, target, true, Failed);
     list->LoadFromFile(target);
 }
 
@@ -122,23 +127,27 @@ void MakeDrawings(TCaProject& Project, const TNewProjectContent& Content)
     }
 }
 
-void TakeSettings(TCaDocument& Document, const TNewProjectContent& Content, const fs::path& ProjectFolder)
+} // namespace
+
+std::vector<fs::path> TakeProjectSettings(TCaDocument& Document, const TNewProjectContent& Content)
 {
+    std::vector<fs::path> failed;
     TCaProject& project = *Document.GetProject();
+    const fs::path projectFolder = PathWithSeparators(Document.GetFolderPath());
     const fs::path system = Content.FProgramDataFolder / kSystemData;
     Step("正在读取清单计算规则列表......", 90);
-    TakeRules(project.GetResvLenQDRuleList(), Content.FBillRuleFile, ProjectFolder / "清单规则", "清单规则");
+    TakeRules(project.GetResvLenQDRuleList(), Content.FBillRuleFile, projectFolder / "清单规则", "清单规则", failed);
     Step("正在读取定额计算规则列表......", 95);
-    TakeRules(project.GetResvLenRuleList(), Content.FQuotaRuleFile, ProjectFolder / "定额规则", "定额规则");
-    TakeCalcSettings(ProjectFolder, system);
+    TakeRules(project.GetResvLenRuleList(), Content.FQuotaRuleFile, projectFolder / "定额规则", "定额规则", failed);
+    TakeCalcSettings(projectFolder, system, failed);
     Step("正在读取清单计算规则列表......", 100);
 
     Step("正在读取钢筋计算设置......", 97);
-    const fs::path steel = ProjectFolder / kSteelFolder;
+    const fs::path steel = projectFolder / kSteelFolder;
     for (const char* name : kSteelFiles)
-        CopyInto(system / "钢筋数据" / name, steel / name, true);
+        CopyInto(system / "钢筋数据" / name, steel / name, true, failed);
     if (TCaProjectSettingsMngrs* managers = project.GetProjectSettingsMngrs())
-        managers->LoadSettings(ProjectFolder);
+        managers->LoadSettings(projectFolder);
     if (TCaAntiEarthquakeGradeList* grades = GlobalAntiEarthquakeGradeList()) {
         const fs::path file = steel / grades->GetFileName();
         grades->LoadFromFile(file);
@@ -150,14 +159,13 @@ void TakeSettings(TCaDocument& Document, const TNewProjectContent& Content, cons
         anchoring->LoadFromFile(steel / anchoring->GetFileName());
     if (TCaProtectiveThickList* covers = GlobalProtectiveThickList())
         covers->LoadFromFile(steel / "混凝土保护层.xml");
-    TakeCalcSettings(ProjectFolder, system);
+    TakeCalcSettings(projectFolder, system, failed);
 
     for (const char* name : kDeductionFiles)
-        CopyInto(system / name, ProjectFolder / kDeductionFolder / name, false);
+        CopyInto(system / name, projectFolder / kDeductionFolder / name, false, failed);
     GetDeductionRule().Load(project.GetProjectDir());
+    return failed;
 }
-
-} // namespace
 
 bool CreateNewProjectContent(TCaDocument& Document, const TNewProjectContent& Content)
 {
@@ -175,7 +183,7 @@ bool CreateNewProjectContent(TCaDocument& Document, const TNewProjectContent& Co
     const bool wasSuspended = undo.Suspended();
     undo.SetSuspended(true);
     try {
-        TakeSettings(Document, Content, projectFolder);
+        TakeProjectSettings(Document, Content);
     } catch (const std::exception& Error) {
         // The project is made: a setting that failed is told, and the wizard
         // still closes.

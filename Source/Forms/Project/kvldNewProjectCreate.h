@@ -30,4 +30,10 @@ struct TNewProjectContent {
 // (the error is shown). The project is left in operation state 1.
 bool CreateNewProjectContent(TCaDocument& Document, const TNewProjectContent& Content);
 
+// The chosen rules, the calculation and steel settings (the seismic grades
+// set to the survey's) and the deduction rules (an existing copy kept) copied
+// into the document's folder and loaded; answers the target files that are
+// missing afterwards.
+std::vector<std::filesystem::path> TakeProjectSettings(TCaDocument& Document, const TNewProjectContent& Content);
+
 } // namespace kvld

@@ -1,0 +1,239 @@
+// The IFC import wizard: the first page's refusals, the folders and choices it
+// remembers, and "完成" over a stand-in converter: an empty or quoted file
+// box, a conversion that fails, the copies made, and a build that fails.
+#include "Forms/IfcImport/fmImportIFCProject.h"
+
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Forms/Project/unCaWorkDirReader.h"
+#include "Platform/Core/kvldEncoding.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "support/EnvVar.h"
+#include "support/TempFolder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TTexts = std::vector<std::string>;
+
+struct ImportIfcForm : ::testing::Test {
+    kvld::test::TTempFolder FDir;
+    kvld::test::TEnvVar FTrash{"XDG_DATA_HOME", (FDir.Path() / "data").string()};
+    TCaWorkDirReader FReader{FDir.Path() / "program", FDir.Path() / "user"};
+    kvld::TRecordingNotifier FNotifier;
+    kvld::INotifier* FPrevious = kvld::SetNotifier(&FNotifier);
+    TCaDocument& FDocument = kvld::AppContext()->NewDocument();
+    fs::path FWork = FDir.Path() / "work";
+    std::vector<fs::path> FBuilt;
+
+    ImportIfcForm()
+    {
+        FDir.Write("lib/清单定额库/清单库/a/Default.INI", kvld::Utf8ToGbk("[Default]\r\nCODE=2013清单库\r\n"));
+        FDir.Write("lib/清单定额库/定额库/a/Default.INI", "[Default]\r\nCODE=QuotaLib\r\n");
+        FDir.Write("program/系统数据/清单规则/13清单/甲.rul", "<bill/>");
+        FDir.Write("program/系统数据/定额规则/乙.rul", "<quota/>");
+        FDir.Write("program/系统数据/History.xml", "<History/>");
+        for (const char* name : {"构件截断规则.rul", "构件挖洞规则.rul", "构件填补规则.rul"})
+            FDir.Write(fs::path("program/系统数据") / name, "<shipped/>");
+        FReader.GetWorkDirs() = {(FWork / "").string()};
+    }
+    ~ImportIfcForm() override
+    {
+        kvld::SetNotifier(FPrevious);
+        kvld::AppContext()->CloseDocument();
+    }
+    kvld::TNewProjectFolders Folders() const
+    {
+        return {FDir.Path() / "program", FDir.Path() / "lib", FDir.Path() / "user", FDir.Path() / "default" / ""};
+    }
+    // A converter that writes "{}" as its output, or fails.
+    kvld::TIfcConverter Converter(bool Works) const
+    {
+        const fs::path program = FDir.Write(Works ? "bin/works" : "bin/fails",
+                                            Works ? "#!/bin/sh\necho '{}' > \"$2\"\n" : "#!/bin/sh\nexit 3\n");
+        fs::permissions(program, fs::perms::owner_all);
+        return kvld::TIfcConverter(program, 60000);
+    }
+    std::unique_ptr<TfrmImportIFCProject> Form(bool Builds = true)
+    {
+        auto form = std::make_unique<TfrmImportIFCProject>(nullptr, &FReader, Folders());
+        form->Converter = Converter(true);
+        form->BuildProjectFromJson = [this, Builds](const fs::path& Json, TCaProject&) {
+            FBuilt.push_back(Json);
+            return Builds;
+        };
+        form->SetDocument(&FDocument);
+        form->restart();
+        return form;
+    }
+    TTexts Shown() const
+    {
+        TTexts texts;
+        for (const auto& message : FNotifier.FMessages)
+            texts.push_back(message.FText);
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(ImportIfcForm, TheFirstPageRefusesBadNamesAndTwoMissingLibraries)
+{
+    const struct {
+        const char* Name;
+        const char* Refusal;
+    } cases[] = {
+        {"", "工程名称不能为空！"},
+        {"一二三四五六七八九十一二三四五六七八九十一", "工程名称大于20个字符！"},
+        {"a:b", "工程名称中不能包含非法字符！"},
+        {"..", "工程名称中不能包含非法字符！"},
+    };
+    auto form = Form();
+    EXPECT_EQ(form->windowTitle().toStdString(), "导入IFC数据向导");
+    for (const auto& c : cases) {
+        FNotifier.FMessages.clear();
+        form->JobName->setText(c.Name);
+        form->next();
+        EXPECT_EQ(form->currentId(), TfrmImportIFCProject::wpJobInfo) << c.Name;
+        EXPECT_EQ(Shown(), TTexts{c.Refusal}) << c.Name;
+    }
+
+    FNotifier.FMessages.clear();
+    form->JobName->setText("新楼");
+    form->cbbResvLenQDLib->setCurrentText("无");
+    form->cbbResvLenLib->setCurrentText("无");
+    form->next();
+    EXPECT_EQ(form->currentId(), TfrmImportIFCProject::wpJobInfo);
+    EXPECT_EQ(Shown(), TTexts{"清单库、定额库不可都为\"无\"！"});
+
+    // Twenty characters pass; the survey page shows its rows.
+    FNotifier.FMessages.clear();
+    form->cbbResvLenQDLib->setCurrentIndex(0);
+    form->JobName->setText("一二三四五六七八九十一二三四五六七八九十");
+    EXPECT_EQ(form->lblProjectPath->text().toStdString(), (FWork / "一二三四五六七八九十一二三四五六七八九十").string());
+    form->next();
+    EXPECT_TRUE(Shown().empty());
+    ASSERT_EQ(form->currentId(), TfrmImportIFCProject::wpPrjSurvey);
+    EXPECT_EQ(FDocument.GetProject()->GetName(), "一二三四五六七八九十一二三四五六七八九十");
+    EXPECT_EQ(form->thgSurvey->rowCount(), 12);
+    EXPECT_EQ(form->thgPrjSteelSetting->item(0, 2)->text().toStdString(), "11G101");
+    form->back();
+    EXPECT_EQ(form->currentId(), TfrmImportIFCProject::wpJobInfo);
+    EXPECT_EQ(form->cbWorkDirList->currentText().toStdString(), (FWork / "").string());
+}
+
+TEST_F(ImportIfcForm, BrowsedFoldersKeepTheFiveNewestAndTheChoicesAreRemembered)
+{
+    auto form = Form();
+    int browsed = 0;
+    form->BrowseFolder = [&](const std::string&) { return std::optional<std::string>((FWork / std::to_string(++browsed)).string()); };
+    form->rbCustomPath->setChecked(true);
+    for (int i = 0; i < 6; ++i)
+        form->btnChangeWorkDir->click();
+    ASSERT_EQ(FReader.GetWorkDirs().size(), 5u);
+    EXPECT_EQ(FReader.GetWorkDirs().front(), (FWork / "6" / "").string());
+    EXPECT_EQ(FReader.GetWorkDirs().back(), (FWork / "2" / "").string());
+    EXPECT_EQ(form->cbWorkDirList->count(), 6);
+    EXPECT_EQ(form->cbWorkDirList->itemText(5).toStdString(), "清除所有...");
+
+    form->JobName->setText("新楼");
+    form->next();
+    ASSERT_EQ(form->currentId(), TfrmImportIFCProject::wpPrjSurvey);
+    const std::string history = kvld::test::TTempFolder::Read(FDir.Path() / "user/系统数据/History.xml");
+    EXPECT_NE(history.find("<ResvLenQDLib>2013清单库</ResvLenQDLib>"), std::string::npos) << history;
+    EXPECT_NE(history.find("<ResvLenDELib>QuotaLib</ResvLenDELib>"), std::string::npos) << history;
+    const std::string rule = kvld::GbkToUtf8(kvld::test::TTempFolder::Read(FDir.Path() / "user/系统数据/定额规则/选中规则.xml"));
+    EXPECT_NE(rule.find("<SelectFileName>乙.rul</SelectFileName>"), std::string::npos) << rule;
+
+    // The next wizard starts with the remembered libraries and the newest folder.
+    auto next = Form();
+    EXPECT_EQ(next->cbbResvLenQDLib->currentText().toStdString(), "2013清单库");
+    EXPECT_EQ(next->cbWorkDirList->currentText().toStdString(), (FWork / "6" / "").string());
+}
+
+TEST_F(ImportIfcForm, FinishNeedsAFileAndStaysOpenWhenTheConversionFails)
+{
+    auto form = Form();
+    form->JobName->setText("新楼");
+    form->next();
+    form->next();
+    ASSERT_EQ(form->currentId(), TfrmImportIFCProject::wpReady);
+    FNotifier.FMessages.clear();
+    form->next();
+    EXPECT_EQ(Shown(), TTexts{"请选择要导入的IFC文件"});
+    EXPECT_EQ(form->result(), 0);
+
+    FNotifier.FMessages.clear();
+    const fs::path ifc = FDir.Write("in/模型.ifc", "ISO-10303-21;");
+    form->Converter = Converter(false);
+    form->edtIFCFile->setText(QString::fromStdString("\"" + ifc.string() + "\""));
+    form->accept();
+    EXPECT_EQ(form->edtIFCFile->text().toStdString(), ifc.string());
+    EXPECT_EQ(Shown(), TTexts{"读取并构建IFC数据模型失败，请确认所选文件是否正确！"});
+    EXPECT_EQ(form->result(), 0);
+    EXPECT_TRUE(FBuilt.empty());
+    EXPECT_FALSE(fs::exists(FWork / "新楼"));
+}
+
+TEST_F(ImportIfcForm, FinishCopiesTheSettingsKeepsDeductionRulesAndBuildsTheProject)
+{
+    auto form = Form();
+    form->JobName->setText("新楼");
+    form->next();
+    form->next();
+    const fs::path project = FWork / "新楼";
+    // A folder that already holds the deduction rules keeps them.
+    for (const char* name : {"构件截断规则.rul", "构件挖洞规则.rul", "构件填补规则.rul"})
+        FDir.Write(fs::path("work/新楼/计算规则") / name, "<own/>");
+    FDir.Write("work/新楼/清单规则/清单规则.rul", "<old/>");
+    FDir.Write("program/系统数据/计算设置/土方基础数据.xml", "<EarthWork/>");
+    FDir.Write("work/新楼/计算设置/土建计算设置.xml", "<own/>");
+    const fs::path ifc = FDir.Write("in/模型.ifc", "ISO-10303-21;");
+    form->edtIFCFile->setText(QString::fromStdString(ifc.string()));
+    FNotifier.FMessages.clear();
+    form->accept();
+
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    ASSERT_EQ(FBuilt.size(), 1u);
+    EXPECT_EQ(FBuilt[0], ifc.parent_path() / "模型.json");
+    EXPECT_EQ(kvld::test::TTempFolder::Read(project / "清单规则/清单规则.rul"), "<bill/>");
+    EXPECT_EQ(kvld::test::TTempFolder::Read(project / "清单规则/清单规则备份.rul"), "<bill/>");
+    EXPECT_EQ(kvld::test::TTempFolder::Read(project / "定额规则/定额规则.rul"), "<quota/>");
+    EXPECT_EQ(kvld::test::TTempFolder::Read(project / "计算规则/构件挖洞规则.rul"), "<own/>");
+    EXPECT_EQ(kvld::test::TTempFolder::Read(project / "计算设置/土方基础数据.xml"), "<EarthWork/>");
+    EXPECT_EQ(kvld::test::TTempFolder::Read(project / "计算设置/土建计算设置.xml"), "<own/>");
+    EXPECT_GE(FDocument.GetProject()->GetFloorList()->GetCount(), 2);
+    // The test's program folder ships no steel or calculation settings: each
+    // missing copy is named in one warning.
+    ASSERT_EQ(FNotifier.FMessages.size(), 1u);
+    EXPECT_EQ(FNotifier.FMessages[0].FText.rfind("以下文件复制失败：", 0), 0u);
+    EXPECT_NE(FNotifier.FMessages[0].FText.find("抗震等级设置.xml"), std::string::npos);
+    EXPECT_EQ(FNotifier.FMessages[0].FText.find("构件挖洞规则.rul"), std::string::npos);
+}
+
+TEST_F(ImportIfcForm, ABuildThatFailsCancelsTheWizardAndGivesUpTheFolder)
+{
+    auto form = Form(false);
+    form->JobName->setText("新楼");
+    form->next();
+    form->next();
+    form->edtIFCFile->setText(QString::fromStdString(FDir.Write("in/a.ifc", "x").string()));
+    form->accept();
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_EQ(FBuilt.size(), 1u);
+    EXPECT_FALSE(fs::exists(FWork / "新楼"));
+}
