@@ -6,6 +6,7 @@
 #include "BusiModel/Foundation/unCaFileFolder.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Ifc/unCaIFCProjectMaker.h"
 #include "BusiModel/Project/kvldCivilSettingFiles.h"
 #include "BusiModel/Project/kvldProjectAdaptation.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
@@ -99,6 +100,13 @@ std::string UnquotedIfcPath(std::string_view Text)
     std::string path(Text);
     path.erase(std::remove(path.begin(), path.end(), '"'), path.end());
     return path;
+}
+
+bool MakeProjectFromIfcJson(const std::filesystem::path& Json, TCaProject& Project)
+{
+    TCaIFCProjectMaker maker;
+    maker.Import(Json, &Project);
+    return true;
 }
 
 TIfcImportResult RunIfcImport(TCaDocument& Document, const TIfcImportChoice& Choice, const TIfcConverter& Converter,

@@ -21,6 +21,11 @@ class TIfcConverter;
 // exchange file; answers whether it succeeded.
 using TIfcProjectBuilder = std::function<bool(const std::filesystem::path& Json, TCaProject& Project)>;
 
+// The project maker over the exchange file. A file it cannot take is told
+// with its message and ends the import keeping what was made, so the project
+// is kept too: always true.
+bool MakeProjectFromIfcJson(const std::filesystem::path& Json, TCaProject& Project);
+
 struct TIfcImportChoice {
     std::filesystem::path FIfcFile;
     // The chosen ".rul" files; empty when the wizard's box had none.

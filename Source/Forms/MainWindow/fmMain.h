@@ -229,8 +229,7 @@ public:
     // The IFC import wizard over the new document: whether it closed with OK.
     std::function<bool(TCaDocument& Document)> RunImportIfcWizard;
     // Builds the imported project from the converted IFC file.
-    std::function<bool(const std::filesystem::path& Json, TCaProject& Project)> BuildIfcProject =
-        [](const std::filesystem::path&, TCaProject&) { return true; };
+    std::function<bool(const std::filesystem::path& Json, TCaProject& Project)> BuildIfcProject;
     // Shows every drawing sheet once so that it takes the scale of its CAD drawing.
     std::function<void(TCaProject& Project)> ImportSheetScales;
     // The print preview of the project.

@@ -498,7 +498,8 @@ void TfrmMain::actImportIFCExecute()
     MakeNewProject([this](TCaDocument& Document) -> std::optional<bool> {
         const bool accepted = RunImportIfcWizard
                                   ? RunImportIfcWizard(Document)
-                                  : kvld::RunImportIfcWizard(Document, ProjectWorkDirReader(), BuildIfcProject);
+                                  : kvld::RunImportIfcWizard(Document, ProjectWorkDirReader(),
+                                                           BuildIfcProject ? BuildIfcProject : kvld::TIfcProjectBuilder(&kvld::MakeProjectFromIfcJson));
         return accepted ? std::optional<bool>(false) : std::nullopt;
     });
 }
