@@ -597,16 +597,30 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         TLaxPages(const TLaxPages&) = delete;
         TLaxPages& operator=(const TLaxPages&) = delete;
     };
-    // The undo store recording from the start, with room for a road's steps,
-    // and pages lax until the test turns strict pages on; all as they were
-    // afterwards.
+    // The undo store recording from the start, with room for a road's steps
+    // (also in the options a new or opened project applies), and pages lax
+    // until the test turns strict pages on; all as they were afterwards.
     struct TRecordedSteps {
         TLaxPages FLax;
         kvld::test::TRecordingStore FRecording;
         TCaUndoRedoManager& FStore = kvld::test::TRecordingStore::Store();
         int FLimit = FStore.UndoLimit();
-        TRecordedSteps() { FStore.SetUndoLimit(20); }
-        ~TRecordedSteps() { FStore.SetUndoLimit(FLimit); }
+        kvld::test::TTempFolder FOptions;
+        TRecordedSteps()
+        {
+            FStore.SetUndoLimit(20);
+            kvld::LoadProgramOptionsFile(FOptions.Write(
+                "RUMBOX2009.stb",
+                kvld::Utf8ToGbk("<?xml version=\"1.0\" encoding=\"GB2312\"?><RUMBOX2009><SYSDEF><FIELD>"
+                                "<字段 NAME=\"PropName\"/><字段 NAME=\"Value\"/></FIELD><DATA>"
+                                "<数据 PropName=\"UndoRedo\" Value=\"是\"/><数据 PropName=\"UndoRedoCount\" "
+                                "Value=\"20\"/></DATA></SYSDEF></RUMBOX2009>")));
+        }
+        ~TRecordedSteps()
+        {
+            kvld::LoadProgramOptionsFile(kvld::ProgramOptionsFilePath());
+            FStore.SetUndoLimit(FLimit);
+        }
         TRecordedSteps(const TRecordedSteps&) = delete;
         TRecordedSteps& operator=(const TRecordedSteps&) = delete;
     };
