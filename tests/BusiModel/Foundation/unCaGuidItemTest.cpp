@@ -200,6 +200,23 @@ TEST(BuiltBillDatabase, FilesEveryItemUnderACatalogueEntryWithItsInitials)
     EXPECT_EQ(spell->FieldByName("Spell").AsString(), "WGCTF");   // 挖沟槽土方
 }
 
+// A bill item read from the library looks up its work contents,
+// characteristics and measurement rule by its code: the tables are there.
+TEST(BuiltBillDatabase, HoldsTheTablesABillItemsParticularsComeFrom)
+{
+    const auto file = std::filesystem::path(KVLD_BUILD_RESOURCES) / "清单定额库" / "清单库" /
+                      KVLD_BILL_LIBRARY_FOLDER / "清单数据库.FDB";
+    TBaseDB* db = TUniDACFactory::GetInstance().GetDB(file.string());
+    ASSERT_TRUE(db);
+    for (const char* sql : {R"(select "No", "SNO", "Code" from "ListWork")", R"(select "Code", "Name" from "WorkContent")",
+                            R"(select "Code", "Name" from "Character")", R"(select "Code", "CharContent" from "CharacterContent")",
+                            R"(select "No", "Code" from "ListCharacter")", R"(select "ListNo", "MeasureRuleCode" from "ListMeasureRule")",
+                            R"(select "Code", "Name" from "MeasureRule")"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_TRUE(db->Query(sql));
+    }
+}
+
 TEST(GuideItemXml, WritesNestedItemsAndReadsThemBack)
 {
     TCaGuidItemList list;

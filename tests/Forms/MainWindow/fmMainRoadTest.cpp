@@ -47,6 +47,8 @@
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/BoardDialogs/fmBoardSteelDistConfirmForm.h"
@@ -603,16 +605,30 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         TLaxPages(const TLaxPages&) = delete;
         TLaxPages& operator=(const TLaxPages&) = delete;
     };
-    // The undo store recording from the start, with room for a road's steps,
-    // and pages lax until the test turns strict pages on; all as they were
-    // afterwards.
+    // The undo store recording from the start, with room for a road's steps
+    // (also in the options a new or opened project applies), and pages lax
+    // until the test turns strict pages on; all as they were afterwards.
     struct TRecordedSteps {
         TLaxPages FLax;
         kvld::test::TRecordingStore FRecording;
         TCaUndoRedoManager& FStore = kvld::test::TRecordingStore::Store();
         int FLimit = FStore.UndoLimit();
-        TRecordedSteps() { FStore.SetUndoLimit(20); }
-        ~TRecordedSteps() { FStore.SetUndoLimit(FLimit); }
+        kvld::test::TTempFolder FOptions;
+        TRecordedSteps()
+        {
+            FStore.SetUndoLimit(20);
+            kvld::LoadProgramOptionsFile(FOptions.Write(
+                "RUMBOX2009.stb",
+                kvld::Utf8ToGbk("<?xml version=\"1.0\" encoding=\"GB2312\"?><RUMBOX2009><SYSDEF><FIELD>"
+                                "<字段 NAME=\"PropName\"/><字段 NAME=\"Value\"/></FIELD><DATA>"
+                                "<数据 PropName=\"UndoRedo\" Value=\"是\"/><数据 PropName=\"UndoRedoCount\" "
+                                "Value=\"20\"/></DATA></SYSDEF></RUMBOX2009>")));
+        }
+        ~TRecordedSteps()
+        {
+            kvld::LoadProgramOptionsFile(kvld::ProgramOptionsFilePath());
+            FStore.SetUndoLimit(FLimit);
+        }
         TRecordedSteps(const TRecordedSteps&) = delete;
         TRecordedSteps& operator=(const TRecordedSteps&) = delete;
     };
@@ -2149,4 +2165,55 @@ TEST_F(TUserRoad, WithAutomaticCalculationAWallMadeThickerGivesTheDoorInItAndIts
     EXPECT_NEAR(door.GetParamValue("洞侧壁模板"), 1.53, 1e-9);
     EXPECT_NEAR(wall.GetParamValue("清单实体"), 4.83, 1e-9);
     EXPECT_NEAR(wall.GetParamValue("清单模板"), 33.75, 1e-9);
+}
+
+// The bill library as the build ships it: the placed pillars, beams, walls,
+// door and slab fill their bills from the database ("自动套用清单"), which
+// looks up each bill's work contents, characteristics and measurement rule
+// by its code; none of those lookups brings up a box.
+TEST_F(TUserRoad, ATakeOffOverTheShippedBillLibraryFillsItsBillsWithoutADatabaseBox)
+{
+    const fs::path shipped = fs::path(KVLD_BUILD_RESOURCES) / "清单定额库" / "清单库" / KVLD_BILL_LIBRARY_FOLDER / "清单数据库.FDB";
+    ASSERT_TRUE(fs::is_regular_file(shipped));
+    // The project names its bill library by the code the wizard offers.
+    const fs::path library = FDir.Path() / "lib" / "清单定额库" / "清单库" / "2013清单库";
+    fs::create_directories(library);
+    fs::copy_file(shipped, library / "清单数据库.FDB");
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    FNotifier.FMessages.clear();
+    DrawBuilding();
+    EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 1}, {"KL1", 4}, {"KZ1", 4}, {"M1", 1}, {"Q1", 2}}));
+    Trigger("actPrjReCalc");
+    TCaQDDEItemList& bills = *FForm.GetProject()->GetQDDEItemList();
+    ASSERT_GE(bills.IndexOfCode("010502001"), 0) << "矩形柱 filled from the library";
+    EXPECT_EQ(MessagesBesides(""), Texts{});
+}
+
+// With the options the program ships ("撤销重做" on), the store records from
+// the new project on: pillars drawn on the board are a step, and the ribbon's
+// own refresh enables "撤消" and "批量撤消", which take the drawing back.
+TEST_F(TUserRoad, WithTheShippedOptionsTheDrawingIsAStepThatUndoTakesBack)
+{
+    const TLaxPages lax;
+    const kvld::test::TRecordingStore recording;
+    TCaUndoRedoManager& store = kvld::test::TRecordingStore::Store();
+    // As the program starts: the store suspended until the options say otherwise.
+    store.SetSuspended(true);
+    kvld::LoadProgramOptionsFile(fs::path(KVLD_RESOURCES) / "系统数据" / "RUMBOX2009.stb");
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(store.Suspended());
+    TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
+    const int before = shapes.GetCount();
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+    ASSERT_EQ(shapes.GetCount(), before + 2);
+    QAction* undo = FForm.FindAction("actUndo");
+    QAction* batchUndo = FForm.FindAction("actBatchUndo");
+    ASSERT_TRUE(undo && batchUndo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return undo->isEnabled() && batchUndo->isEnabled(); }, 2000));
+    undo->trigger();
+    EXPECT_EQ(shapes.GetCount(), before + 1);
 }
