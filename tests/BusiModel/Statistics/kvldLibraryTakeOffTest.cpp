@@ -1296,11 +1296,12 @@ TEST_F(LibraryTakeOff, ADefinitionWithTheStoresSectionListsItsThicknessOnce)
         std::vector<GPointF> FPoints;
         const char* FQty;
         double FHand;
+        const char* FSectionText;
     };
     for (const TCase& c :
-         {TCase{"砖墙", "TCaBrickWallCompParameterizeShape", "墙体厚度", "墙体厚度", {{0, 0}, {5000, 0}}, "砖墙清单实体", 3.6},
+         {TCase{"砖墙", "TCaBrickWallCompParameterizeShape", "墙体厚度", "墙体厚度", {{0, 0}, {5000, 0}}, "砖墙清单实体", 3.6, "240"},
           TCase{"现浇板", "TCaBoardParameterizeShape", "板厚度", "板厚", {{0, -9000}, {4000, -9000}, {4000, -14000}, {0, -14000}},
-                "体积", 2.4}}) {
+                "体积", 2.4, ""}}) {
         SCOPED_TRACE(c.FSubClass);
         TCaComponentSet* set = FromLibrary(c.FSubClass);
         ASSERT_NE(set, nullptr);
@@ -1321,5 +1322,8 @@ TEST_F(LibraryTakeOff, ADefinitionWithTheStoresSectionListsItsThicknessOnce)
         FMediator.EndDrawMode(false);
         EXPECT_EQ(FProject->RecalculateAll(), 0);
         EXPECT_NEAR(Instance(*shape).GetParamValue(c.FQty), c.FHand, 1e-9);
+        // What reads the section's thickness (the break rules' 截面尺寸 of
+        // walls) reads the kind's.
+        EXPECT_EQ(kvld::ComponentOf(shape)->GetDigShapeParamText(c.FSectionCode), c.FSectionText);
     }
 }
