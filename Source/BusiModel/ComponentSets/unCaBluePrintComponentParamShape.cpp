@@ -69,7 +69,13 @@ double TCaBluePrintComponent::GetSectionParamValue(std::string_view Name)
 std::string TCaBluePrintComponent::GetDigShapeParamText(std::string_view Name)
 {
     TCaListParameterizeShape* shape = ListShapeOf(*this);
-    TCaCompDigShapeParam* param = shape ? shape->GetDigShapeParamList()->FindParamByCode(Name) : nullptr;
+    TCaCompParam* param = shape ? shape->GetDigShapeParamList()->FindParamByCode(Name) : nullptr;
+    // A section whose copy of a parameter of the kind was dropped when the
+    // definition was made answers with the kind's own.
+    if (!param && shape)
+        if (TCaComponent* floor = GetFirstFloorComponent())
+            if (TCaCompParamList* own = floor->GetParamList())
+                param = own->FindParamByCodeExact(Name);
     if (!param)
         return {};
     if (!param->GetIsCalculated())

@@ -1,6 +1,7 @@
 #include "Forms/ComponentSet/kvldProjectSetFromStore.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/ComponentSets/kvldSectionParamRepeats.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
@@ -98,8 +99,10 @@ TCaComponentSet* CreateProjectSetFromStore(TCaProject& Project, TCaSysComponentS
             set->SetName(list->MakeUniqueNameOnFloor(set->GetName(), set->GetFloorIDPath()));
         }
         if (Shape)
-            if (std::unique_ptr<TCaBaseParameterizeShape> section = SectionFor(*set, *Shape, NotifyKind))
+            if (std::unique_ptr<TCaBaseParameterizeShape> section = SectionFor(*set, *Shape, NotifyKind)) {
                 set->SetParameterizeShape(std::move(section));
+                DropSectionParamsTheKindHas(*set);
+            }
 
         TCaComponentSet* made = set.get();
         if (list->Add(made) < 0)

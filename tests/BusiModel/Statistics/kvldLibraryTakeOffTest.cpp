@@ -4,6 +4,7 @@
 // itself from the bill items the library gives the kind, named and measured
 // by the shipped bill database.
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/kvldSectionParamRepeats.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
@@ -21,6 +22,7 @@
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 #include "BusiModel/Statistics/unCaCompQtyStat.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaListing.h"
@@ -31,6 +33,7 @@
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "support/BillLibrary.h"
 #include "support/ProgramSeparator.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -1211,5 +1214,116 @@ TEST_F(LibraryTakeOff, ALibraryFootingReachesDownByItsThicknessFromItsStoreysTop
         ASSERT_NE(drawn[i], nullptr);
         EXPECT_NEAR(Instance(*drawn[i]).GetParamValue("底标高"), cases[i].FBottom, 1e-9);
         EXPECT_NEAR(Instance(*drawn[i]).GetParamValue("顶标高"), 4500, 1e-9);
+    }
+}
+
+// Hand working (storey 1, 0..3000), the take-off of a small frame: four
+// 砼柱 400 x 400 on the corners of a 6000 x 6000 net, four 框架梁 400 x 400
+// between them, a 砖墙 240 thick on axis A (y = 0) and one on axis 1 (x =
+// 0), each from pillar centre to pillar centre, a 门 900 x 2100 at the middle
+// of the first, a 窗 1500 x 1500 at the middle of the second, a 现浇板 over
+// the net.
+// - Each pillar takes 200 off each end of the walls and beams: 墙净长 and
+//   梁长 6 - 0.4 = 5.6 m.
+// - A beam keeps 5.6 x 0.4 x 0.4 = 0.896 m3, kept to the quantity's two
+//   decimals 0.9 m3 as each component is; the summary adds the kept figures,
+//   4 x 0.9 = 3.6 m3, not 4 x 0.896 = 3.584 (the shown formula is one
+//   beam's). The same for the bill.
+// - A wall is lowered by the beam over it, 墙高扣减值 400 (the slab's 120
+//   lies within the beam's height): 5.6 x 0.24 x 2.6 = 3.4944 m3; the door
+//   takes 0.9 x 2.1 x 0.24 = 0.4536 -> 0.45: 3.0444 -> 3.04 m3; the window
+//   1.5 x 1.5 x 0.24 = 0.54: 2.9544 -> 2.95 m3. The brick walls' summary
+//   "砖墙(MU10 , 240mm)" holds their volume under the system's name for it,
+//   砖墙清单实体, 3.04 + 2.95 = 5.99 m3; a subtotal showing "体积" (the
+//   library's name for the concrete kinds' volume) lists no figure for it.
+TEST_F(LibraryTakeOff, AFrameOfPillarsBeamsWallsAndASlabSumsItsKeptFiguresInItsSummaries)
+{
+    const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
+    for (const GPointF& c : corners)
+        Draw("砼柱", {c}, "400", "400");
+    std::vector<TCaDigitizerShape*> beams;
+    for (int i = 0; i < 4; ++i)
+        beams.push_back(Draw("框架梁", {corners[i], corners[(i + 1) % 4]}, "400", "400"));
+    TCaDigitizerShape* wallA = Draw("砖墙", {corners[0], corners[1]});
+    TCaDigitizerShape* wall1 = Draw("砖墙", {corners[0], corners[3]});
+    ASSERT_NE(Draw("门", {{3000, 0}}), nullptr);
+    ASSERT_NE(Draw("窗", {{0, -3000}}), nullptr);
+    Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
+    ASSERT_TRUE(wallA && wall1);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    for (TCaDigitizerShape* beam : beams) {
+        ASSERT_NE(beam, nullptr);
+        EXPECT_NEAR(Instance(*beam).GetParamValue("梁长"), 5.6, 1e-9);
+        EXPECT_NEAR(Instance(*beam).GetParamValue("体积"), 0.9, 1e-9);
+    }
+    for (auto [wall, hand] : {std::pair{wallA, 3.04}, {wall1, 2.95}}) {
+        EXPECT_NEAR(Instance(*wall).GetParamValue("墙净长"), 5.6, 1e-9);
+        EXPECT_NEAR(Instance(*wall).GetParamValue("墙高扣减值"), 400, 1e-9);
+        EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), hand, 1e-9);
+    }
+    std::map<std::string, std::map<std::string, double>> summaries;
+    TCaCompSummaryList& list = *FProject->GetCompSummaryList();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        TCaCompSummary& summary = *list.EntryAt(i);
+        std::vector<std::string> names;
+        summary.CollectQtyNames(names, true);
+        for (const std::string& name : names)
+            summaries[summary.GetDisplayName()][name] = summary.GetCondQtyValue(name);
+    }
+    const std::map<std::string, double> beamsHand{{"体积", 3.6}, {"模板面积", 26.88}};
+    EXPECT_EQ(summaries["框架梁(C30 , 400mm X 400mm)"], beamsHand);
+    const std::map<std::string, double> wallsHand{{"砖墙清单实体", 5.99}};
+    EXPECT_EQ(summaries["砖墙(MU10 , 240mm)"], wallsHand);
+    TCaListing* bill = Bill("010401003");
+    ASSERT_NE(bill, nullptr);
+    EXPECT_NEAR(bill->GetQty(), 5.99, 1e-6);
+}
+
+// A definition made with the store's section for its kind: the brick wall's
+// section "墙" brings "墙体厚度" 250, the slab's "现浇板" brings "板厚度"
+// 120, while the library's 砖墙 carries 墙体厚度 240 and its 现浇板 板厚 120
+// (the same quantity by the name the rules read first). The definition keeps
+// the kind's and lists each once; its formulas read the kind's: a 砖墙 drawn
+// 5000 long, 5 x 0.24 x 3 = 3.6 m3; a 现浇板 4000 x 5000, 20 x 0.12 = 2.4 m3.
+TEST_F(LibraryTakeOff, ADefinitionWithTheStoresSectionListsItsThicknessOnce)
+{
+    struct TCase {
+        const char* FSubClass;
+        const char* FShapeClass;
+        const char* FSectionCode;
+        const char* FKindCode;
+        std::vector<GPointF> FPoints;
+        const char* FQty;
+        double FHand;
+        const char* FSectionText;
+    };
+    for (const TCase& c :
+         {TCase{"砖墙", "TCaBrickWallCompParameterizeShape", "墙体厚度", "墙体厚度", {{0, 0}, {5000, 0}}, "砖墙清单实体", 3.6, "240"},
+          TCase{"现浇板", "TCaBoardParameterizeShape", "板厚度", "板厚", {{0, -9000}, {4000, -9000}, {4000, -14000}, {0, -14000}},
+                "体积", 2.4, ""}}) {
+        SCOPED_TRACE(c.FSubClass);
+        TCaComponentSet* set = FromLibrary(c.FSubClass);
+        ASSERT_NE(set, nullptr);
+        auto section = kvld::test::NewShape<TCaListParameterizeShape>(c.FShapeClass);
+        ASSERT_NE(section, nullptr);
+        ASSERT_NE(section->GetDigShapeParamList()->FindParamByCode(c.FSectionCode), nullptr);
+        set->SetParameterizeShape(std::move(section));
+        kvld::DropSectionParamsTheKindHas(*set);
+        auto* kept = dynamic_cast<TCaListParameterizeShape*>(set->GetParameterizeShape());
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->GetDigShapeParamList()->FindParamByCode(c.FSectionCode), nullptr);
+        TCaCompParamList& own = *set->GetCurrentTemplate()->GetParamList();
+        EXPECT_EQ(own.FindParamByCode(c.FKindCode), own.FindParamByCodeExact(c.FKindCode));
+        ASSERT_TRUE(FMediator.StartDrawComponent());
+        auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
+        for (const GPointF& p : c.FPoints)
+            shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
+        FMediator.EndDrawMode(false);
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        EXPECT_NEAR(Instance(*shape).GetParamValue(c.FQty), c.FHand, 1e-9);
+        // What reads the section's thickness (the break rules' 截面尺寸 of
+        // walls) reads the kind's.
+        EXPECT_EQ(kvld::ComponentOf(shape)->GetDigShapeParamText(c.FSectionCode), c.FSectionText);
     }
 }
