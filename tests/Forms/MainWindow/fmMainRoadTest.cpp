@@ -2158,9 +2158,9 @@ TEST_F(TUserRoad, WithAutomaticCalculationAWallMadeThickerGivesTheDoorInItAndIts
 // the context-menu request, release). The line is placed and drawing goes
 // on; the board's menu stays closed. Its first point alone, a right click
 // leaves drawing as it was.
-// Still fails: after the pointer moved to it, the beam's first click ends
-// the shape at once (the first-point snap), so the right click finds nothing
-// being drawn and opens the menu.
+// Waits: a beam ends by itself at its second point (the two-point beam
+// rule), the board then waits for the next beam's first point, and a right
+// click in that state opens the menu, as the board's rule now reads.
 TEST_F(TUserRoad, DISABLED_ARightClickEndsTheBeamBeingDrawnInsteadOfOpeningTheMenu)
 {
     FForm.show();
