@@ -29,7 +29,15 @@ ICaShapeParamSection* TCaBluePrintComponent::GetParamSection()
     return dynamic_cast<ICaShapeParamSection*>(GetParameterizeShape());
 }
 
-double TCaBluePrintComponent::GetOpeningLength() { return kvld::GetShapeSizeValue(GetParameterizeShape(), "a"); }
+// The opening's length along its wall. The rectangular door and window
+// sections name that size "b" and give it as their "宽"; without an "a" the
+// opening would have no length and be drawn as a bare point.
+double TCaBluePrintComponent::GetOpeningLength()
+{
+    TCaBaseParameterizeShape* section = GetParameterizeShape();
+    const double a = kvld::GetShapeSizeValue(section, "a");
+    return a != 0 ? a : kvld::GetShapeSizeValue(section, "宽");
+}
 
 std::string TCaBluePrintComponent::GetDigitalDisplayText()
 {

@@ -47,6 +47,7 @@
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "BusiModel/Shapes/unCaShapePoint.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
@@ -93,6 +94,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -2216,4 +2218,79 @@ TEST_F(TUserRoad, WithTheShippedOptionsTheDrawingIsAStepThatUndoTakesBack)
     EXPECT_TRUE(QTest::qWaitFor([&] { return undo->isEnabled() && batchUndo->isEnabled(); }, 2000));
     undo->trigger();
     EXPECT_EQ(shapes.GetCount(), before + 1);
+}
+
+// A beam drawn as the user draws it: the pointer moves to each point, the
+// right button ends the line there, as the window system delivers it (press,
+// the context-menu request, release). The line is placed and drawing goes
+// on; the board's menu stays closed. Its first point alone, a right click
+// leaves drawing as it was.
+// Waits: a beam ends by itself at its second point (the two-point beam
+// rule), the board then waits for the next beam's first point, and a right
+// click in that state opens the menu, as the board's rule now reads.
+TEST_F(TUserRoad, DISABLED_ARightClickEndsTheBeamBeingDrawnInsteadOfOpeningTheMenu)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    ChooseDefinition(AddDefinition("框架梁", "KL1"));
+    ASSERT_FALSE(HasFatalFailure());
+    QMenu& menu = *FForm.GetImageForm()->popMenuImage;
+    const auto rightClick = [this](GPointF Point) {
+        const QPoint at = ScreenOf(Point);
+        QTest::mousePress(View(), Qt::RightButton, {}, at);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, View()->mapToGlobal(at));
+        QCoreApplication::sendEvent(View(), &request);
+        QTest::mouseRelease(View(), Qt::RightButton, {}, at);
+    };
+    const auto leftClick = [this](GPointF Point) {
+        QTest::mouseMove(View(), ScreenOf(Point));
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(Point));
+    };
+    leftClick({0, 0});
+    leftClick({6000, 0});
+    QTest::mouseMove(View(), ScreenOf({6000, 0}));
+    rightClick({6000, 0});
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(PlacedOfKind("框架梁").size(), 1u);
+    EXPECT_TRUE(Board().GetMediator().IsDrawing()) << "drawing goes on with the next beam";
+
+    leftClick({0, -6000});
+    leftClick({6000, -6000});
+    leftClick({6000, -3000});
+    rightClick({6000, -3000});
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(PlacedOfKind("框架梁").size(), 2u);
+    menu.hide();
+    QTest::keyClick(View(), Qt::Key_Escape);
+}
+
+// A door placed on a wall is drawn as its opening: a rectangle of the door's
+// width along the wall and the wall's thickness across it, not a point mark.
+TEST_F(TUserRoad, ADoorPlacedOnAWallShowsAsItsOpeningAcrossTheWall)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砼墙", "Q1"), {{{0, 0}, {6000, 0}}});
+    Place(AddDefinition("门", "M1"), {{{3000, 0}}});
+    ASSERT_EQ(PlacedOfKind("门").size(), 1u);
+    TCaDigitizerShape& door = *PlacedOfKind("门").front();
+    auto* graphic = dynamic_cast<TCaShapePoint*>(door.GetShapeGraphic());
+    ASSERT_NE(graphic, nullptr);
+    const double thickness = kvld::ComponentOf(PlacedOfKind("砼墙").front())->GetFloorComponent(0)->GetParamValue("墙体厚度");
+    EXPECT_NEAR(graphic->GetDoorWindowWidth(), thickness, 1e-9);
+    EXPECT_GT(graphic->GetDoorWindowLength(), 0);
+    TArrayGPointF outline;
+    ASSERT_TRUE(graphic->GetDoorWindowOutline(outline));
+    ASSERT_EQ(outline.size(), 4u);
+    const GPointF base = Crossings().front();
+    double minY = outline[0].Y, maxY = outline[0].Y, minX = outline[0].X, maxX = outline[0].X;
+    for (const GPointF& corner : outline) {
+        minX = std::min(minX, corner.X), maxX = std::max(maxX, corner.X);
+        minY = std::min(minY, corner.Y), maxY = std::max(maxY, corner.Y);
+    }
+    EXPECT_NEAR(maxX - minX, graphic->GetDoorWindowLength(), 1e-6);
+    EXPECT_NEAR(maxY - minY, thickness, 1e-6);
+    EXPECT_NEAR((minX + maxX) / 2 - base.X, 3000, 1e-6);
 }
