@@ -134,15 +134,6 @@ struct TFloorRecognitionWindow : kvld::test::TCadRecognitionScene {
         Board().ZoomToFit();
         Click(kvld::kRightButton, 9000, 9000);
     }
-
-    std::vector<TCaDigitizerShape*> PlacedOf(TCaBluePrint& Sheet, std::string_view SubClass) const
-    {
-        std::vector<TCaDigitizerShape*> found;
-        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(Sheet))
-            if (shape->GetCompSubClass() == SubClass)
-                found.push_back(shape);
-        return found;
-    }
     static std::string DefinitionName(TCaDigitizerShape& Shape)
     {
         auto* set = dynamic_cast<TCaComponentSet*>(Shape.GetComponentSetObj());

@@ -126,16 +126,6 @@ struct TWallRecognitionWindow : kvld::test::TCadRecognitionScene {
         Click(kvld::kLeftButton, 2050, 360);
     }
 
-    // As the user finds it: the ribbon's enabling rules have run since the last step.
-    void Trigger(const char* Action)
-    {
-        FForm.ActionManager1Update();
-        QAction* action = FForm.FindAction(Action);
-        ASSERT_NE(action, nullptr) << Action;
-        EXPECT_TRUE(action->isEnabled()) << Action;
-        action->trigger();
-    }
-
     bool FConfirmShown = false;
 };
 
