@@ -15,20 +15,27 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Forms/DrawingBoard/kvldImageBoardInput.h"
 #include "support/OrthoAxisNet.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvld::test {
 
@@ -112,6 +119,24 @@ struct TCadRecognitionScene : TMainWindowScene {
                                Board().ImageToScreenY(a.Y));
         Board().ImageMouseUp(kvld::kLeftButton, 0, Board().ImageToScreenX(b.X), Board().ImageToScreenY(b.Y));
         Click(kvld::kRightButton, X2, Y2);
+    }
+    // The plan shapes on the sheet of definitions of the sub-class.
+    std::vector<TCaDigitizerShape*> PlacedOf(TCaBluePrint& Sheet, std::string_view SubClass) const
+    {
+        std::vector<TCaDigitizerShape*> found;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(Sheet))
+            if (shape->GetCompSubClass() == SubClass)
+                found.push_back(shape);
+        return found;
+    }
+    // As the user finds it: the ribbon's enabling rules have run since the last step.
+    void Trigger(const char* Action)
+    {
+        FForm.ActionManager1Update();
+        QAction* action = FForm.FindAction(Action);
+        ASSERT_NE(action, nullptr) << Action;
+        EXPECT_TRUE(action->isEnabled()) << Action;
+        action->trigger();
     }
     std::string CurrentCommand() const
     {

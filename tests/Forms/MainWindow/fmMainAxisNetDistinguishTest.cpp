@@ -18,11 +18,14 @@
 #include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 
 #include <QAction>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,29 @@ struct TAxisNetRecognitionWindow : kvld::test::TCadRecognitionScene {
         w.Line("AXIS", 3500, 1000, 3500, 2000);
         w(0, "ENDSEC")(0, "EOF");
         return WriteDrawing("axes.dxf", w.Text());
+    }
+
+    // Three lines at 30 degrees and three across them at -60, 3000 apart,
+    // unlabelled, on layer "AXIS"; a lone vertical line off to the right on
+    // "OLD"; a frame around it all on "FRAME".
+    std::filesystem::path WriteTurnedAxes() const
+    {
+        TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        const double c = std::cos(std::numbers::pi / 6);
+        const double s = 0.5;
+        // Along (c, s) from -2000 to 8000, k bays of 3000 along the normal (-s, c).
+        for (int k = 0; k < 3; ++k) {
+            w.Line("AXIS", -2000 * c - 3000 * k * s, -2000 * s + 3000 * k * c, 8000 * c - 3000 * k * s,
+                   8000 * s + 3000 * k * c);
+            w.Line("AXIS", 3000 * k * c + 2000 * s, 3000 * k * s - 2000 * c, 3000 * k * c - 8000 * s,
+                   3000 * k * s + 8000 * c);
+        }
+        w.Line("OLD", 9000, 0, 9000, 5000);
+        w.Line("FRAME", -6000, -4000, 12000, -4000).Line("FRAME", 12000, -4000, 12000, 12000);
+        w.Line("FRAME", 12000, 12000, -6000, 12000).Line("FRAME", -6000, 12000, -6000, -4000);
+        w(0, "ENDSEC")(0, "EOF");
+        return WriteDrawing("turned.dxf", w.Text());
     }
 
     TCaAxisNetDistinguishCommand* Running() const
@@ -165,6 +191,41 @@ TEST_F(TAxisNetRecognitionWindow, LabelledLinesBecomeAnOrthogonalNetAndTheRestAs
     EXPECT_EQ(NetNames(), (std::vector<std::string>{"辅轴", "轴网1"}));
     EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
     EXPECT_EQ(Nets().GetCount(), 0);
+}
+
+// A second line pick replaces the first one's layer; lines turned by 30
+// degrees give a net turned by 60, and the assistant net, left empty, goes
+// again. The main view's next stored view then counts as the sheet's first.
+TEST_F(TAxisNetRecognitionWindow, TurnedLinesOfTheLastPickedLayerGiveATurnedNet)
+{
+    kvld::test::TRecordingStore recording;
+    TCaBluePrint& sheet = OpenCadSheet(WriteTurnedAxes());
+    sheet.GetWorkspaceData().HasWorkspace = true;
+    // The whole drawing in view, so that every click lands on the board.
+    FForm.FindAction("actPicZoomtoFit")->trigger();
+    Start();
+    TCaImageProxy* proxy = Running()->GetImageProxy();
+    ASSERT_NE(proxy, nullptr);
+    ASSERT_TRUE(proxy->FirstViewSwitch);
+    Click(kvld::kLeftButton, 9000, 2500);
+    const double c = std::cos(std::numbers::pi / 6);
+    Click(kvld::kLeftButton, 1500 * c, 1500 * 0.5);
+    EXPECT_EQ(Running()->GetHiddenLayers(), (std::vector<std::string>{"OLD", "AXIS"}));
+    Click(kvld::kRightButton, 1000, 1000);
+    EXPECT_EQ(Running(), nullptr);
+    ASSERT_EQ(NetNames(), (std::vector<std::string>{"轴网1"})) << "no leftover, no assistant net";
+    auto* net = dynamic_cast<TCaOrthoAxisNet*>(Nets().GetItem(0));
+    ASSERT_NE(net, nullptr);
+    EXPECT_DOUBLE_EQ(net->GetRotateAngle(), 60);
+    EXPECT_EQ(Axes(net->GetDownAxisList()), (std::vector<std::string>{"1:0", "2:3000", "3:3000"}));
+    EXPECT_EQ(net->GetLeftAxisList().GetCount(), 3);
+
+    EXPECT_FALSE(proxy->FirstViewSwitch);
+    proxy->StoreViewState(&sheet, 1, 0, 0);
+    EXPECT_TRUE(sheet.FirstView);
+    EXPECT_TRUE(proxy->FirstViewSwitch);
+    proxy->StoreViewState(&sheet, 1, 0, 0);
+    EXPECT_FALSE(sheet.FirstView) << "once only";
 }
 
 } // namespace

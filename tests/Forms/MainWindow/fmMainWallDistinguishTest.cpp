@@ -12,6 +12,8 @@
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
 #include "BusiModel/Commands/SystemLibrary.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -20,6 +22,8 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Forms/BoardDialogs/fmWallDistConfirmForm.h"
@@ -194,6 +198,41 @@ TEST_F(TWallRecognitionWindow, PickedWallLinesBecomeWallsOfOneUndoStep)
     AnswerConfirm(&TfrmWallDistConfirmForm::rbJLQ, true);
     Click(kvld::kRightButton, 3000, 1500);
     EXPECT_EQ(PlacedWalls(sheet), (TWalls{{"Q2", {"200", 1}}}));
+}
+
+// What a user does with recognised walls: one "撤消" takes the recognition
+// back whole, "重做" brings it again, and "重新计算" takes the walls into the
+// project's quantities (6 m long, 3 m high).
+TEST_F(TWallRecognitionWindow, RecognisedWallsGoWithOneUndoAndAreCountedByTheRecalculation)
+{
+    kvld::test::TRecordingStore recording;
+    TCaBluePrint& sheet = OpenWallSheet();
+    TCaProject& project = *FForm.GetProject();
+    project.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+    PickWallsAndLabel();
+    AnswerConfirm(&TfrmWallDistConfirmForm::rbBrick, true);
+    Click(kvld::kRightButton, 3000, 1500);
+    ASSERT_TRUE(FConfirmShown);
+    ASSERT_EQ(PlacedWalls(sheet).size(), 2u);
+
+    Trigger("actUndo");
+    EXPECT_TRUE(PlacedWalls(sheet).empty());
+    EXPECT_EQ(project.GetComponentSetList()->GetCount(), 0);
+    Trigger("actRedo");
+    ASSERT_EQ(PlacedWalls(sheet).size(), 2u);
+    EXPECT_EQ(project.GetComponentSetList()->GetCount(), 2);
+
+    FNotifier.FAnswer = true;
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "工程已全部重新计算！");
+    std::map<std::string, std::string> quantities;
+    TCaComponentList& components = *project.GetComponentList();
+    for (int i = 0; i < components.GetCount(); ++i)
+        if (auto* component = dynamic_cast<TCaComponent*>(components.GetItem(i)))
+            quantities[component->GetName()] = component->GetQty();
+    EXPECT_EQ(quantities, (std::map<std::string, std::string>{
+                              {"砖外墙(200)", "清单工程量:0/定额工程量:0/砖墙清单实体:3.6m3"},
+                              {"砖外墙(240)", "清单工程量:0/定额工程量:0/砖墙清单实体:4.32m3"}}));
 }
 
 } // namespace

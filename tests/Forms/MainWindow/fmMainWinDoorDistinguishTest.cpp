@@ -98,14 +98,6 @@ struct TWinDoorRecognitionWindow : kvld::test::TCadRecognitionScene {
     }
     const std::string& LastMessage() const { return FNotifier.FMessages.back().FText; }
 
-    std::vector<TCaDigitizerShape*> PlacedOf(TCaBluePrint& Sheet, std::string_view SubClass) const
-    {
-        std::vector<TCaDigitizerShape*> found;
-        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(Sheet))
-            if (shape->GetCompSubClass() == SubClass)
-                found.push_back(shape);
-        return found;
-    }
     // The definitions of the project: name → sub-class.
     std::map<std::string, std::string> Definitions() const
     {

@@ -9,6 +9,7 @@
 #include "BusiModel/Commands/Framework/unImageFormIntf.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 
 KVLD_DEFINE_CLASS(TCaAxisNetDistinguishCommand, TCaDistinguishBaseCommand,
                   kvld::NewCommandObject<TCaAxisNetDistinguishCommand>, {})
@@ -117,19 +118,30 @@ bool TCaAxisNetDistinguishCommand::DoExecute()
     TCaImageMediator* mediator = GetMediator();
     if (FLines.GetAxisEntities().IsEmpty() || !mediator)
         return true;
+    if (!BuildNets(*mediator))
+        return true;
+    // Once the nets stand, the main view's next stored view counts as the
+    // sheet's first view again (one time only).
+    if (TCaImageProxy* proxy = GetImageProxy())
+        proxy->FirstViewSwitch = false;
+    return true;
+}
+
+bool TCaAxisNetDistinguishCommand::BuildNets(TCaImageMediator& Mediator)
+{
     const kvld::TTransactionScope transaction(GetRedoUndoHandleMessage().GetCaption(ClassName()),
                                               kvld::TTransactionScope::TUnchanged::Dropped);
     FLines.SetLabelledOnly(FHasLabels);
     FLines.Recognise();
     if (FLines.GetLines().empty())
-        return true;
+        return false;
     const GPointF start = ImageOf(FLines.GetLines().front()->GetSegment().Start);
     FInsertPoint.SetXY(start.X, start.Y);
-    mediator->BindAxisNetListToBluePrint();
+    Mediator.BindAxisNetListToBluePrint();
     std::vector<TDirection> directions = Directions();
     BuildOrthoAxisNets(directions);
     BuildAssistantAxes(directions);
-    mediator->UpdateProjectViews();
+    Mediator.UpdateProjectViews();
     return true;
 }
 

@@ -14,6 +14,7 @@
 
 class TCaAxisList;
 class TCaAssistantAxis;
+class TCaImageMediator;
 
 class TCaAxisNetDistinguishCommand : public TCaDistinguishBaseCommand {
     KVLD_CLASS(TCaAxisNetDistinguishCommand, TCaDistinguishBaseCommand)
@@ -70,6 +71,9 @@ public:
 
 private:
     void ShowMessage(const std::string& Text) const;
+    // The gathered lines built into nets and assistant axes as one undo
+    // step; false when the lines gave nothing to build.
+    bool BuildNets(TCaImageMediator& Mediator);
     // The image point of a drawing point.
     GPointF ImageOf(const GPointF& Point);
 
