@@ -750,7 +750,7 @@ TEST_F(TUserRoad, ReturnOnTheWizardsLastPageFinishesIt)
 // Hand working, from the shipped library's sets (构件库13.xml) as drawn, on
 // the first storey, 3000 high ([层高] = 3000 mm); axes 1-2 and A-B 6000 apart:
 // - KZ1, 砼柱 made from "新建矩形砼柱", the shipped rectangle 400 x 400, one
-//   click at each of the four crossings: 体积 [参数图.断面面积]*[层高]/1000 =
+//   click at each of the four crossings: 清单实体 [参数图.断面面积]*[层高]/1000 =
 //   160000 mm2 read as 0.16 m2 x 3 m = 0.48 m3 each, 1.92 m3 in all; 清单模板
 //   [参数图.断面周长]*[层高]/1000 = 1.6 m x 3 m = 4.8 m2 each, less the faces
 //   where the beams (below) meet it, which the shipped 2013 formwork rule
@@ -764,7 +764,7 @@ TEST_F(TUserRoad, ReturnOnTheWizardsLastPageFinishesIt)
 //   底标高 [顶标高]-[梁高] = 2600): line areas drawn axis to axis on the four
 //   axes, as wide as the section (线宽 [参数图!宽] = 400). The shipped break rule has frame beams
 //   broken by the pillars: each pillar takes 200 off each end, 梁长 = 6 - 0.4
-//   = 5.6 m; 体积 5.6 x 0.4 x 0.4 = 0.896, 0.9 m3 each to two decimals, 3.6
+//   = 5.6 m; 清单实体 5.6 x 0.4 x 0.4 = 0.896, 0.9 m3 each to two decimals, 3.6
 //   in all; 模板面积 [梁长]*([截面宽度]+2*[截面高度]) = 5.6 x 1.2 = 6.72 m2
 //   each, 26.88 in all. Its row names the section it reads.
 // - Q1, 砖墙 240 on axes A and 1, line areas from crossing to crossing (the
@@ -784,24 +784,24 @@ TEST_F(TUserRoad, ReturnOnTheWizardsLastPageFinishesIt)
 //   and beams dig into it, each pillar its quarter inside the room (0.2 x
 //   0.2 = 0.04 m2), each beam the half of its width inside between the
 //   pillars (5.6 x 0.2 = 1.12 m2): 36 - 4 x 0.04 - 4 x 1.12 = 31.36 m2,
-//   which its rules read: 体积 31.36 x 0.12 = 3.7632, 3.76 m3; 模板面积
+//   which its rules read: 清单实体 31.36 x 0.12 = 3.7632, 3.76 m3; 模板面积
 //   31.36 m2.
 // The pillars keep their gross volumes: nothing cuts a pillar here.
 const Texts kCivilSummary = {
-    "砼柱 清单模板:17.92m2 / 体积:1.92m3",
-    "KZ1(C30 , 400mm X 400mm) 清单模板:17.92m2 / 体积:1.92m3",
-    "框架梁 模板面积:26.88m2 / 体积:3.6m3",
-    "KL1(C30 , 400mm X 400mm) 模板面积:26.88m2 / 体积:3.6m3",
+    "砼柱 清单模板:17.92m2 / 清单实体:1.92m3",
+    "KZ1(C30 , 400mm X 400mm) 清单模板:17.92m2 / 清单实体:1.92m3",
+    "框架梁 模板面积:26.88m2 / 清单实体:3.6m3",
+    "KL1(C30 , 400mm X 400mm) 模板面积:26.88m2 / 清单实体:3.6m3",
     "砖墙 砖墙清单实体:6.53m3",
     "Q1(MU10 , 240mm) 砖墙清单实体:6.53m3",
     "门 清单门面积:1.89m2",
     "M1 清单门面积:1.89m2",
-    "现浇板 模板面积:31.36m2 / 体积:3.76m3",
-    "B1(C30) 模板面积:31.36m2 / 体积:3.76m3",
+    "现浇板 模板面积:31.36m2 / 清单实体:3.76m3",
+    "B1(C30) 模板面积:31.36m2 / 清单实体:3.76m3",
 };
 // The pillar at 2/A, its bill quantities (the library's pillar has no bill
 // quantity of its own beside them).
-const Texts kPillarQuantities = {"清单工程量 0", "体积 0.48", "清单模板 4.48"};
+const Texts kPillarQuantities = {"清单工程量 0", "清单实体 0.48", "清单模板 4.48"};
 
 TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndReopening)
 {
@@ -895,7 +895,7 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRo
     Trigger("actPrjReCalc");
     // One pillar of 400 x 400: 0.16 x 3 = 0.48 m3 and 1.6 x 3 = 4.8 m2; a
     // wall 240 thick on axis B, clear of it: 6 x 0.24 x 3 = 4.32 m3.
-    const Texts rows{"砼柱 清单模板:4.8m2 / 体积:0.48m3", "KZ1(C30 , 400mm X 400mm) 清单模板:4.8m2 / 体积:0.48m3",
+    const Texts rows{"砼柱 清单模板:4.8m2 / 清单实体:0.48m3", "KZ1(C30 , 400mm X 400mm) 清单模板:4.8m2 / 清单实体:0.48m3",
                      "砖墙 砖墙清单实体:4.32m3", "Q1(MU10 , 240mm) 砖墙清单实体:4.32m3"};
     EXPECT_EQ(CivilSummary(), rows);
     TfrmFarCompSummaryList& summary = *FForm.GetFarCompSummaryList();
@@ -962,6 +962,43 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownSubtotalBeforeItReplacesItsRows)
     EXPECT_EQ(items.Logic().GetProject(), FForm.GetProject());
 }
 
+// "土建小计" over the recalculated building (its figures are worked above
+// kCivilSummary): the window opens on "清单实体", the bill entity every
+// concrete kind of the library names its volume by, so the pillars', beams'
+// and slab's volumes stand together on the first storey; the brick walls
+// keep the system's own name for theirs and show it when "砖墙清单实体" is
+// chosen; the door's opening is under "清单门面积".
+TEST_F(TUserRoad, TheCivilSubtotalShowsTheConcreteVolumesTogetherUnderTheBillEntity)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawBuilding();
+    Trigger("actPrjReCalc");
+    Trigger("actSubTotal");
+    TfrmCompSubtotal& subtotal = *FForm.GetCompSubtotalForm();
+    ASSERT_TRUE(subtotal.isVisible());
+    QComboBox& quantities = subtotal.cbCaclResult();
+    EXPECT_EQ(quantities.currentText().toStdString(), "清单实体");
+    const auto rows = [&subtotal] {
+        return GridRows(subtotal.thgSubTotalReport(), {"Index", "DisplayName", "TotalQty", "Units"});
+    };
+    EXPECT_EQ(rows(), (Texts{"1 1层  ", "1.1 KZ1(C30 , 400mm X 400mm) 1.92 m3", "1.2 KL1(C30 , 400mm X 400mm) 3.6 m3",
+                             "1.3 Q1(MU10 , 240mm)  ", "1.4 M1  ", "1.5 B1(C30) 3.76 m3"}));
+
+    for (const auto& [name, shown] :
+         {std::pair{"砖墙清单实体", Texts{"1 1层  ", "1.1 KZ1(C30 , 400mm X 400mm)  ", "1.2 KL1(C30 , 400mm X 400mm)  ",
+                                          "1.3 Q1(MU10 , 240mm) 6.53 m3", "1.4 M1  ", "1.5 B1(C30)  "}},
+          {"清单门面积", Texts{"1 1层  ", "1.1 KZ1(C30 , 400mm X 400mm)  ", "1.2 KL1(C30 , 400mm X 400mm)  ",
+                               "1.3 Q1(MU10 , 240mm)  ", "1.4 M1 1.89 m2", "1.5 B1(C30)  "}}}) {
+        const int index = quantities.findText(QString::fromUtf8(name));
+        ASSERT_GE(index, 0) << name;
+        quantities.setCurrentIndex(index);
+        emit quantities.activated(index);
+        EXPECT_EQ(rows(), shown) << name;
+    }
+}
+
 // "工程量计算书" over a drawn and recalculated floor: the non-modal window
 // shows the six result columns, lists the chosen row's components, finds a
 // pillar on the board after making itself small at the board's corner, lets
@@ -1000,7 +1037,7 @@ TEST_F(TUserRoad, TheCalculationSheetShowsTheRecalculatedFloorAndFindsItsPillarO
     EXPECT_EQ(comp.Columns().GetColumn(comp.Columns().Count() - 1)->FieldName(), "ConvLocate");
     // The pillar's own results are offered for the custom display.
     const Texts& results = sheet.Logic().ResultNames().Items;
-    EXPECT_NE(std::find(results.begin(), results.end(), "体积"), results.end());
+    EXPECT_NE(std::find(results.begin(), results.end(), "清单实体"), results.end());
 
     sheet.Logic().LocateRow(0);
     EXPECT_TRUE(sheet.IsShrunk());
@@ -1054,8 +1091,8 @@ TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
     EXPECT_EQ(shapes.GetCount(), drawn);
     Trigger("actPrjReCalc");
     // Both pillars again, 2 x 0.48 m3 and 2 x 4.8 m2.
-    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 体积:0.96m3",
-                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"}));
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3",
+                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"}));
 }
 
 // Two pillars placed, one deleted: "重新计算" counts what the sheet holds
@@ -1075,8 +1112,8 @@ TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
     FNotifier.FMessages.clear();
     store.SetStrictPages(true);
 
-    const Texts one{"砼柱 清单模板:4.8m2 / 体积:0.48m3", "KZ1(C30 , 400mm X 400mm) 清单模板:4.8m2 / 体积:0.48m3"};
-    const Texts two{"砼柱 清单模板:9.6m2 / 体积:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"};
+    const Texts one{"砼柱 清单模板:4.8m2 / 清单实体:0.48m3", "KZ1(C30 , 400mm X 400mm) 清单模板:4.8m2 / 清单实体:0.48m3"};
+    const Texts two{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"};
     const auto recalculated = [this] {
         Trigger("actPrjReCalc");
         return CivilSummary();
@@ -1182,8 +1219,8 @@ TEST_F(TUserRoad, TwoPillarsCopiedArePastedAtAClickAndOneIsDraggedEachInOneStep)
         std::sort(points.begin(), points.end(), [](GPointF A, GPointF B) { return A.X < B.X || (A.X == B.X && A.Y < B.Y); });
         return points;
     };
-    const Texts two{"砼柱 清单模板:9.6m2 / 体积:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"};
-    const Texts four{"砼柱 清单模板:19.2m2 / 体积:1.92m3", "KZ1(C30 , 400mm X 400mm) 清单模板:19.2m2 / 体积:1.92m3"};
+    const Texts two{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"};
+    const Texts four{"砼柱 清单模板:19.2m2 / 清单实体:1.92m3", "KZ1(C30 , 400mm X 400mm) 清单模板:19.2m2 / 清单实体:1.92m3"};
 
     BackToTheBoard();
     boardAction("actSelectAll");
@@ -1281,7 +1318,7 @@ TEST_F(TUserRoad, AMirrorThatDeletesItsSourceCountsWhatTheSheetShowsThroughUndoA
     FNotifier.FMessages.clear();
     store.SetStrictPages(true);
 
-    const Texts two{"砼柱 清单模板:9.6m2 / 体积:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"};
+    const Texts two{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"};
     // The board's painting brings its actions up to date with the selection.
     View()->grab();
     Trigger("actFlipCopyObjects");
@@ -1370,8 +1407,8 @@ TEST_F(TUserRoad, TheSheetListsDeleteShapesTakesADefinitionsPillarsOutOfTheSumma
     EXPECT_EQ(PlacedCounts().at("KZ1"), 2);
     EXPECT_EQ(StoreyComponents("KZ1"), 2);
     Trigger("actPrjReCalc");
-    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 体积:0.96m3",
-                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"}));
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3",
+                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"}));
     EXPECT_EQ(MessagesBesides("是否确定删除当前图纸上该构件类别的所有图形？"), Texts{}) << "the store refused a step";
     store.SetStrictPages(false);
 }
@@ -1438,8 +1475,8 @@ TEST_F(TUserRoad, TheReopenedProjectListsItsDefinitionsAndDrawsWithThem)
     Place(pillar, {{{6000, 0}}});
     EXPECT_EQ(PlacedCounts().at("KZ1"), 2);
     Trigger("actPrjReCalc");
-    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 体积:0.96m3",
-                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"}));
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3",
+                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"}));
 }
 
 // A beam on three pillars broken at the middle one with "梁打断" from the
@@ -1516,10 +1553,10 @@ TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAga
     // beam's face where it meets them (the shipped 2013 formwork rule), 0.4 x
     // 0.4 = 0.16 on each end pillar and twice on the middle one: 14.4 - 4 x
     // 0.16 = 13.76 m2.
-    const Texts counted{"框架梁 模板面积:6.24m2 / 体积:0.84m3",
-                        "KL1(C30 , 400mm X 400mm) 模板面积:6.24m2 / 体积:0.84m3",
-                        "砼柱 清单模板:13.76m2 / 体积:1.44m3",
-                        "KZ1(C30 , 400mm X 400mm) 清单模板:13.76m2 / 体积:1.44m3"};
+    const Texts counted{"框架梁 模板面积:6.24m2 / 清单实体:0.84m3",
+                        "KL1(C30 , 400mm X 400mm) 模板面积:6.24m2 / 清单实体:0.84m3",
+                        "砼柱 清单模板:13.76m2 / 清单实体:1.44m3",
+                        "KZ1(C30 , 400mm X 400mm) 清单模板:13.76m2 / 清单实体:1.44m3"};
     EXPECT_EQ(recalculated(), counted);
     EXPECT_EQ(beams(), whole);
     FNotifier.FMessages.clear();
@@ -1872,7 +1909,7 @@ TEST_F(TUserRoad, ASlabMainBarDefinitionLaysItsBarAcrossTheSlabClicked)
     Trigger("actPrjReCalc");
     const Texts summary = CivilSummary();
     // The kind's rules sum nothing of a bar: its rows carry no quantities.
-    EXPECT_EQ(summary, (Texts{"现浇板 模板面积:36m2 / 体积:4.32m3", "B1(C30) 模板面积:36m2 / 体积:4.32m3", "板受力筋 ",
+    EXPECT_EQ(summary, (Texts{"现浇板 模板面积:36m2 / 清单实体:4.32m3", "B1(C30) 模板面积:36m2 / 清单实体:4.32m3", "板受力筋 ",
                               "SLJ1 "}));
 }
 
