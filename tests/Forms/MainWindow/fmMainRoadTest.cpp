@@ -790,14 +790,14 @@ TEST_F(TUserRoad, ReturnOnTheWizardsLastPageFinishesIt)
 const Texts kCivilSummary = {
     "砼柱 清单模板:17.92m2 / 清单实体:1.92m3",
     "KZ1(C30 , 400mm X 400mm) 清单模板:17.92m2 / 清单实体:1.92m3",
-    "框架梁 模板面积:26.88m2 / 清单实体:3.6m3",
-    "KL1(C30 , 400mm X 400mm) 模板面积:26.88m2 / 清单实体:3.6m3",
+    "框架梁 清单实体:3.6m3 / 模板面积:26.88m2",
+    "KL1(C30 , 400mm X 400mm) 清单实体:3.6m3 / 模板面积:26.88m2",
     "砖墙 砖墙清单实体:6.53m3",
     "Q1(MU10 , 240mm) 砖墙清单实体:6.53m3",
     "门 清单门面积:1.89m2",
     "M1 清单门面积:1.89m2",
-    "现浇板 模板面积:31.36m2 / 清单实体:3.76m3",
-    "B1(C30) 模板面积:31.36m2 / 清单实体:3.76m3",
+    "现浇板 清单实体:3.76m3 / 模板面积:31.36m2",
+    "B1(C30) 清单实体:3.76m3 / 模板面积:31.36m2",
 };
 // The pillar at 2/A, its bill quantities (the library's pillar has no bill
 // quantity of its own beside them).
@@ -980,8 +980,14 @@ TEST_F(TUserRoad, TheCivilSubtotalShowsTheConcreteVolumesTogetherUnderTheBillEnt
     ASSERT_TRUE(subtotal.isVisible());
     QComboBox& quantities = subtotal.cbCaclResult();
     EXPECT_EQ(quantities.currentText().toStdString(), "清单实体");
+    // Each row as the grid shows it: "序号 显示名称 工程量 单位".
     const auto rows = [&subtotal] {
-        return GridRows(subtotal.thgSubTotalReport(), {"Index", "DisplayName", "TotalQty", "Units"});
+        TThunderGrid& grid = subtotal.thgSubTotalReport();
+        Texts shown;
+        for (int r = grid.TitleRows(); r < grid.RowCount(); ++r)
+            shown.push_back(grid.GetCellText(0, r) + " " + grid.GetCellText(1, r) + " " + grid.GetCellText(2, r) + " " +
+                            grid.GetCellText(3, r));
+        return shown;
     };
     EXPECT_EQ(rows(), (Texts{"1 1层  ", "1.1 KZ1(C30 , 400mm X 400mm) 1.92 m3", "1.2 KL1(C30 , 400mm X 400mm) 3.6 m3",
                              "1.3 Q1(MU10 , 240mm)  ", "1.4 M1  ", "1.5 B1(C30) 3.76 m3"}));
@@ -997,6 +1003,8 @@ TEST_F(TUserRoad, TheCivilSubtotalShowsTheConcreteVolumesTogetherUnderTheBillEnt
         emit quantities.activated(index);
         EXPECT_EQ(rows(), shown) << name;
     }
+    Trigger("actProjectClose");
+    EXPECT_EQ(FForm.GetProject(), nullptr);
 }
 
 // "工程量计算书" over a drawn and recalculated floor: the non-modal window
@@ -1553,8 +1561,8 @@ TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAga
     // beam's face where it meets them (the shipped 2013 formwork rule), 0.4 x
     // 0.4 = 0.16 on each end pillar and twice on the middle one: 14.4 - 4 x
     // 0.16 = 13.76 m2.
-    const Texts counted{"框架梁 模板面积:6.24m2 / 清单实体:0.84m3",
-                        "KL1(C30 , 400mm X 400mm) 模板面积:6.24m2 / 清单实体:0.84m3",
+    const Texts counted{"框架梁 清单实体:0.84m3 / 模板面积:6.24m2",
+                        "KL1(C30 , 400mm X 400mm) 清单实体:0.84m3 / 模板面积:6.24m2",
                         "砼柱 清单模板:13.76m2 / 清单实体:1.44m3",
                         "KZ1(C30 , 400mm X 400mm) 清单模板:13.76m2 / 清单实体:1.44m3"};
     EXPECT_EQ(recalculated(), counted);
@@ -1909,7 +1917,7 @@ TEST_F(TUserRoad, ASlabMainBarDefinitionLaysItsBarAcrossTheSlabClicked)
     Trigger("actPrjReCalc");
     const Texts summary = CivilSummary();
     // The kind's rules sum nothing of a bar: its rows carry no quantities.
-    EXPECT_EQ(summary, (Texts{"现浇板 模板面积:36m2 / 清单实体:4.32m3", "B1(C30) 模板面积:36m2 / 清单实体:4.32m3", "板受力筋 ",
+    EXPECT_EQ(summary, (Texts{"现浇板 清单实体:4.32m3 / 模板面积:36m2", "B1(C30) 清单实体:4.32m3 / 模板面积:36m2", "板受力筋 ",
                               "SLJ1 "}));
 }
 

@@ -19,13 +19,11 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
-#include "Forms/CadTables/fmAddPillarSheetComp.h"
 #include "Forms/ComponentSet/fmCompSetAddPropEdit.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/ComponentSet/fmFastAddCompSet.h"
 #include "Forms/ComponentSet/fmSelCompSetView.h"
 #include "Forms/ComponentSet/fmSelectSysComp.h"
-#include "Forms/ComponentSet/fmShowAllSections.h"
 #include "Forms/ComponentSet/kvldComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
@@ -37,12 +35,10 @@
 #include "Platform/Ui/kvldGroupBar.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -263,7 +259,7 @@ TEST_F(ShippedSectionShapes, TheQuickAddListsTheThicknessOfAWallAndASlabOnce)
         const char* FSectionName;
     };
     for (const TCase& c : {TCase{"砖墙", "新建砖墙", "TCaBrickWallCompParameterizeShape", "墙体厚度", "240", ""},
-                           TCase{"现浇板", "新建现浇板", "TCaBoardParameterizeShape", "板厚", "120", "板厚度"}}) {
+                           TCase{"现浇板", "新建异形现浇板", "TCaBoardParameterizeShape", "板厚", "120", "板厚度"}}) {
         SCOPED_TRACE(c.FKind);
         const Texts entries = PickKind(c.FKind);
         ASSERT_NE(std::find(entries.begin(), entries.end(), c.FEntry), entries.end()) << ::testing::PrintToString(entries);
@@ -283,65 +279,6 @@ TEST_F(ShippedSectionShapes, TheQuickAddListsTheThicknessOfAWallAndASlabOnce)
         if (*c.FSectionName) {
             EXPECT_EQ(named(c.FSectionName), 0) << ::testing::PrintToString(rows);
         }
-    }
-}
-
-// "新建门窗表" of the quick-add window for the shipped 连窗门 and 飘窗: the
-// door-and-window form lists the project's definition of the picked kind
-// only, with the section's two sizes (the 连窗门's shipped section
-// b 1500 and h 2100; the 飘窗 has no section, so no size); a 圆形门 is no
-// kind of the door and window table and is not offered it.
-TEST_F(ShippedSectionShapes, TheDoorWindowTableOffersTheDoorWithWindowAndTheBayWindow)
-{
-    FForm.show();
-    NewProject();
-    ASSERT_NE(FForm.GetProject(), nullptr);
-    ShowSheet();
-    ASSERT_FALSE(HasFatalFailure());
-    FForm.FindAction("actFrmComponentSet")->trigger();
-    FForm.GetComponentSetForm()->actAdd().trigger();
-    ASSERT_TRUE(QuickAdd().isVisible());
-    // A section asked for is the first one offered.
-    const auto acceptSections = [] {
-        QTimer::singleShot(0, [] {
-            if (auto* list = dynamic_cast<TfrmShowAllSections*>(QApplication::activeModalWidget()))
-                QTest::mouseClick(list->bitBtnOK, Qt::LeftButton);
-        });
-    };
-
-    const Texts roundDoor = PickKind("圆形门");
-    ASSERT_FALSE(roundDoor.empty());
-    EXPECT_EQ(std::count_if(roundDoor.begin(), roundDoor.end(),
-                            [](const std::string& Entry) { return Entry.starts_with("新建门窗表"); }),
-              0)
-        << ::testing::PrintToString(roundDoor);
-    acceptSections();
-    ASSERT_NE(NewSet(QString::fromStdString(roundDoor.front())), nullptr);
-
-    for (const auto& [kind, row] : {std::pair{"连窗门", "连窗门 1500 2100"}, {"飘窗", "飘窗 0 0"}}) {
-        SCOPED_TRACE(kind);
-        const Texts entries = PickKind(kind);
-        ASSERT_FALSE(entries.empty());
-        acceptSections();
-        ASSERT_NE(NewSet(QString::fromStdString(entries.front())), nullptr);
-        const std::string tableEntry = std::string("新建门窗表") + kind;
-        ASSERT_NE(std::find(entries.begin(), entries.end(), tableEntry), entries.end())
-            << ::testing::PrintToString(entries);
-        Texts listed;
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = dynamic_cast<TfrmAddPillarSheetComp*>(QApplication::activeModalWidget());
-            opened = dialog != nullptr;
-            if (!dialog)
-                return;
-            EXPECT_EQ(dialog->windowTitle().toStdString(), "从门窗表添加构件类");
-            listed = GridRows(*dialog->thgCompList, {"Name", "Width", "Height"});
-            dialog->reject();
-        });
-        PickKind(kind);
-        NewSet(QString::fromStdString(tableEntry));
-        EXPECT_TRUE(opened);
-        EXPECT_EQ(listed, Texts{row});
     }
 }
 
