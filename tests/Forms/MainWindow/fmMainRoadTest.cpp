@@ -28,6 +28,8 @@
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
@@ -58,14 +60,17 @@
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Forms/CadTables/fmAddPillarSheetComp.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/ComponentSet/fmFastAddCompSet.h"
 #include "Forms/ComponentSet/fmSelCompSetView.h"
 #include "Forms/ComponentSet/fmSelectSysComp.h"
+#include "Forms/ComponentSet/fmShowAllSections.h"
 #include "Forms/ComponentSet/kvldComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Navigator/fmNavigator.h"
+#include "Platform/Ui/VectorIconViewerGrid.h"
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Forms/Placement/fmAutoGenBoardBearingSteel.h"
 #include "Forms/Project/fmNewProject.h"
@@ -120,6 +125,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -2338,4 +2344,81 @@ TEST_F(TUserRoad, ADoorPlacedOnAWallShowsAsItsOpeningAcrossTheWall)
     EXPECT_NEAR(maxX - minX, graphic->GetDoorWindowLength(), 1e-6);
     EXPECT_NEAR(maxY - minY, thickness, 1e-6);
     EXPECT_NEAR((minX + maxX) / 2 - base.X, 3000, 1e-6);
+}
+
+// "新建门窗表" of "添加工程构件类" for the shipped 连窗门 and 飘窗: the form
+// "从门窗表添加构件类" lists the project's definition of the picked kind
+// with its section's two sizes (LM1 made with the shipped section
+// "连窗门(窗在左)" chosen in "参数图列表", b 1500 x h 2100; PC1 has no
+// section: 0 x 0); OK on LM1, which already lies
+// on the sheet's storey, makes nothing and says so. A 圆形门 is no kind of
+// the door and window table: it is not offered one.
+TEST_F(TUserRoad, TheDoorWindowTableOffersTheShippedDoorWithWindowAndBayWindow)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    // "参数图列表" asks for the section: the picture "连窗门(窗在左)" clicked,
+    // "确定".
+    OnNextModal([](QWidget* Modal) {
+        auto* sections = dynamic_cast<TfrmShowAllSections*>(Modal);
+        ASSERT_NE(sections, nullptr);
+        const auto& shapes = sections->Logic().GetShapes();
+        const auto found = std::find_if(shapes.begin(), shapes.end(),
+                                        [](const auto* Shape) { return Shape->GetName() == "连窗门(窗在左)"; });
+        ASSERT_NE(found, shapes.end());
+        QTest::mouseClick(sections->vctrcnvwrgrd1->widget(), Qt::LeftButton, {},
+                          sections->vctrcnvwrgrd1->CellRect(static_cast<int>(found - shapes.begin())).center());
+        ASSERT_EQ(sections->GetSelectedShape(), *found);
+        QTest::mouseClick(sections->bitBtnOK, Qt::LeftButton);
+    });
+    TCaComponentSet* doorWithWindow = AddDefinition("连窗门", "LM1");
+    ASSERT_NE(doorWithWindow, nullptr);
+    ASSERT_NE(doorWithWindow->GetParameterizeShape(), nullptr);
+    EXPECT_EQ(doorWithWindow->GetParameterizeShape()->GetName(), "连窗门(窗在左)");
+    ASSERT_NE(AddDefinition("飘窗", "PC1"), nullptr);
+    const std::size_t sets = FForm.GetProject()->GetComponentSetList()->GetCount();
+
+    TfrmFastAddCompSet& quickAdd = *FForm.GetFastAddForm();
+    const auto tableEntry = [&](std::string_view Kind) -> QAction* {
+        TfrmSelCompSetView& picker = quickAdd.Picker().frmSelCompSetView();
+        QTreeWidgetItem* node = picker.FindSetNode(Kind);
+        EXPECT_NE(node, nullptr) << Kind;
+        if (!node)
+            return nullptr;
+        picker.tvStoreView().scrollToItem(node);
+        QTest::mouseClick(picker.tvStoreView().viewport(), Qt::LeftButton, {},
+                          picker.tvStoreView().visualItemRect(node).center());
+        for (QAction* action : quickAdd.pmNewCompSet().actions())
+            if (action->text().startsWith("新建门窗表"))
+                return action;
+        return nullptr;
+    };
+    BackToTheBoard();
+    FForm.GetComponentSetForm()->actAdd().trigger();
+    ASSERT_TRUE(quickAdd.isVisible());
+    for (const auto& [kind, row, confirm] :
+         {std::tuple{"连窗门", "LM1 1500 2100", true}, std::tuple{"飘窗", "PC1 0 0", false}}) {
+        SCOPED_TRACE(kind);
+        QAction* entry = tableEntry(kind);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->text().toStdString(), std::string("新建门窗表") + kind);
+        Texts listed;
+        OnNextModal([&listed, confirm](QWidget* Modal) {
+            auto* table = dynamic_cast<TfrmAddPillarSheetComp*>(Modal);
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(table->windowTitle().toStdString(), "从门窗表添加构件类");
+            listed = GridRows(*table->thgCompList, {"Name", "Width", "Height"});
+            if (confirm)
+                QTest::mouseClick(table->btnOK, Qt::LeftButton);
+            else
+                table->reject();
+        });
+        entry->trigger();
+        EXPECT_EQ(listed, Texts{row});
+    }
+    EXPECT_EQ(Messages().back(), "当前图纸已存在 LM1，上述构件类不重复生成！");
+    EXPECT_EQ(FForm.GetProject()->GetComponentSetList()->GetCount(), sets);
+    EXPECT_EQ(tableEntry("圆形门"), nullptr);
+    Click(&quickAdd.btnOk());
 }
