@@ -345,7 +345,7 @@ TEST_F(LibraryTakeOff, ALibraryWallIsCutByThePillarAtItsEndAndLoweredByTheBeamOv
     EXPECT_NEAR(Instance(*lowered).GetParamValue("砖墙清单实体"), 1.5, 1e-9);
     EXPECT_NEAR(Instance(*beam).GetParamValue("梁高"), 600, 1e-9);
     EXPECT_NEAR(Instance(*beam).GetParamValue("梁长"), 2.6, 1e-9);
-    EXPECT_NEAR(Instance(*beam).GetParamValue("体积"), 0.47, 1e-9);
+    EXPECT_NEAR(Instance(*beam).GetParamValue("清单实体"), 0.47, 1e-9);
     TCaListing* walls = Bill("010401003");
     ASSERT_NE(walls, nullptr);
     EXPECT_NEAR(walls->GetQty(), 1.87 + 1.5, 1e-6);
@@ -414,7 +414,7 @@ TEST_F(LibraryTakeOff, ALibraryPillarsSectionSizesAreItsSections)
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     EXPECT_NEAR(Instance(*pillar).GetParamValue("截面宽度"), 400, 1e-9);
     EXPECT_NEAR(Instance(*pillar).GetParamValue("截面高度"), 600, 1e-9);
-    EXPECT_NEAR(Instance(*pillar).GetParamValue("体积"), 0.72, 1e-9);
+    EXPECT_NEAR(Instance(*pillar).GetParamValue("清单实体"), 0.72, 1e-9);
 }
 
 // The bill codes the library gives its kinds are items of the shipped bill
@@ -702,7 +702,7 @@ TEST_F(LibraryTakeOff, AWallMadeThickerGivesTheOpeningsInItTheirNewSideFormworkA
 //   pillar takes its quarter inside the bay, 0.2 x 0.2 = 0.04 m2; each beam,
 //   broken by the pillars to 6 - 0.4 = 5.6 m, the half of its width inside,
 //   5.6 x 0.15 = 0.84 m2: 36 - 4 x 0.04 - 4 x 0.84 = 32.48 m2 of plan. The
-//   slab's 体积 reads its plan, 32.48 x 0.12 = 3.8976 -> 3.9 m3, and its
+//   slab's 清单实体 reads its plan, 32.48 x 0.12 = 3.8976 -> 3.9 m3, and its
 //   模板面积 the same plan, 32.48 m2.
 // - The slab over the wall takes its thickness off the wall's height
 //   (墙高扣减值 120): 4 x 0.24 x (3 - 0.12) = 2.7648 -> 2.76 m3.
@@ -737,7 +737,7 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
     EXPECT_NEAR(slabs.GetParamValue("顶标高"), 3000, 1e-9);
     EXPECT_NEAR(slabs.GetParamValue("底标高"), 2880, 1e-9);
     EXPECT_NEAR(slab->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, 32.48, 1e-6);
-    EXPECT_NEAR(slabs.GetParamValue("体积"), 3.9, 1e-9);
+    EXPECT_NEAR(slabs.GetParamValue("清单实体"), 3.9, 1e-9);
     EXPECT_NEAR(slabs.GetParamValue("模板面积"), 32.48, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("墙高扣减值"), 120, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 2.76, 1e-9);
@@ -746,13 +746,32 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
         TCaComponent& pillars = Instance(*pillar);
         EXPECT_NEAR(pillars.GetRuleDeductTotal(false, "清单模板"), -0.372, 1e-9);
         EXPECT_NEAR(pillars.GetParamValue("清单模板"), 4.43, 1e-9);
-        EXPECT_NEAR(pillars.GetParamValue("体积"), 0.48, 1e-9);
+        EXPECT_NEAR(pillars.GetParamValue("清单实体"), 0.48, 1e-9);
     }
     for (auto [code, hand] : {std::pair{"011702014", 32.48}, {"011702006", 33.6}, {"011702002", 17.72}}) {
         TCaListing* formwork = Bill(code);
         ASSERT_NE(formwork, nullptr) << code;
         EXPECT_NEAR(formwork->GetQty(), hand, 1e-6) << code;
     }
+}
+
+// Hand working (storey 1, 0..3000): a 现浇板 120 thick over 0..6000 both
+// ways and a 砼柱 600 x 600 in its middle, clear of its edges. The pillar
+// digs its whole section out of the slab, 36 - 0.36 = 35.64 m2, and the
+// slab's bill entity reads that plan, 35.64 x 0.12 = 4.2768 -> 4.28 m3: the
+// 2013 bill rule takes a pillar of more than 0.3 m2 out of a slab, so nothing
+// is added back for it.
+TEST_F(LibraryTakeOff, ALargePillarStaysOutOfTheSlabsBillEntity)
+{
+    TCaDigitizerShape* pillar = Draw("砼柱", {{3000, -3000}}, "600", "600");
+    TCaDigitizerShape* slab = Draw("现浇板", {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}});
+    ASSERT_TRUE(pillar && slab);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    EXPECT_NEAR(slab->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, 35.64, 1e-6);
+    EXPECT_NEAR(Instance(*slab).GetParamValue("清单实体"), 4.28, 1e-9);
+    TCaListing* bill = Bill("010505001");
+    ASSERT_NE(bill, nullptr);
+    EXPECT_NEAR(bill->GetQty(), 4.28, 1e-6);
 }
 
 // Hand working (storey 1, 0..3000): a 砖墙 240 thick drawn 6000 long and a
@@ -921,7 +940,7 @@ TEST_F(LibraryTakeOff, ALibraryBeamsOutlineIsAsWideAsItsSection)
     EXPECT_NEAR(low.Y, -200, 1e-6);
     EXPECT_NEAR(high.Y, 200, 1e-6);
     EXPECT_NEAR(Instance(*beam).GetParamValue("梁长"), 2.6, 1e-9);
-    EXPECT_NEAR(Instance(*beam).GetParamValue("体积"), 2.6 * 0.4 * 0.4, 0.005);
+    EXPECT_NEAR(Instance(*beam).GetParamValue("清单实体"), 2.6 * 0.4 * 0.4, 0.005);
 }
 
 // "code kind length count weight" of each bar of a drawn component after its
@@ -1234,8 +1253,9 @@ TEST_F(LibraryTakeOff, ALibraryFootingReachesDownByItsThicknessFromItsStoreysTop
 //   takes 0.9 x 2.1 x 0.24 = 0.4536 -> 0.45: 3.0444 -> 3.04 m3; the window
 //   1.5 x 1.5 x 0.24 = 0.54: 2.9544 -> 2.95 m3. The brick walls' summary
 //   "砖墙(MU10 , 240mm)" holds their volume under the system's name for it,
-//   砖墙清单实体, 3.04 + 2.95 = 5.99 m3; a subtotal showing "体积" (the
-//   library's name for the concrete kinds' volume) lists no figure for it.
+//   砖墙清单实体, 3.04 + 2.95 = 5.99 m3; a subtotal showing "清单实体" (the
+//   bill entity the concrete kinds name their volume by) lists no figure for
+//   it.
 TEST_F(LibraryTakeOff, AFrameOfPillarsBeamsWallsAndASlabSumsItsKeptFiguresInItsSummaries)
 {
     const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
@@ -1255,7 +1275,7 @@ TEST_F(LibraryTakeOff, AFrameOfPillarsBeamsWallsAndASlabSumsItsKeptFiguresInItsS
     for (TCaDigitizerShape* beam : beams) {
         ASSERT_NE(beam, nullptr);
         EXPECT_NEAR(Instance(*beam).GetParamValue("梁长"), 5.6, 1e-9);
-        EXPECT_NEAR(Instance(*beam).GetParamValue("体积"), 0.9, 1e-9);
+        EXPECT_NEAR(Instance(*beam).GetParamValue("清单实体"), 0.9, 1e-9);
     }
     for (auto [wall, hand] : {std::pair{wallA, 3.04}, {wall1, 2.95}}) {
         EXPECT_NEAR(Instance(*wall).GetParamValue("墙净长"), 5.6, 1e-9);
@@ -1271,7 +1291,7 @@ TEST_F(LibraryTakeOff, AFrameOfPillarsBeamsWallsAndASlabSumsItsKeptFiguresInItsS
         for (const std::string& name : names)
             summaries[summary.GetDisplayName()][name] = summary.GetCondQtyValue(name);
     }
-    const std::map<std::string, double> beamsHand{{"体积", 3.6}, {"模板面积", 26.88}};
+    const std::map<std::string, double> beamsHand{{"清单实体", 3.6}, {"模板面积", 26.88}};
     EXPECT_EQ(summaries["框架梁(C30 , 400mm X 400mm)"], beamsHand);
     const std::map<std::string, double> wallsHand{{"砖墙清单实体", 5.99}};
     EXPECT_EQ(summaries["砖墙(MU10 , 240mm)"], wallsHand);
@@ -1301,7 +1321,7 @@ TEST_F(LibraryTakeOff, ADefinitionWithTheStoresSectionListsItsThicknessOnce)
     for (const TCase& c :
          {TCase{"砖墙", "TCaBrickWallCompParameterizeShape", "墙体厚度", "墙体厚度", {{0, 0}, {5000, 0}}, "砖墙清单实体", 3.6, "240"},
           TCase{"现浇板", "TCaBoardParameterizeShape", "板厚度", "板厚", {{0, -9000}, {4000, -9000}, {4000, -14000}, {0, -14000}},
-                "体积", 2.4, ""}}) {
+                "清单实体", 2.4, ""}}) {
         SCOPED_TRACE(c.FSubClass);
         TCaComponentSet* set = FromLibrary(c.FSubClass);
         ASSERT_NE(set, nullptr);

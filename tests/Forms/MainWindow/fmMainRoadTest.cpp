@@ -28,6 +28,8 @@
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
@@ -58,14 +60,17 @@
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Forms/CadTables/fmAddPillarSheetComp.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/ComponentSet/fmFastAddCompSet.h"
 #include "Forms/ComponentSet/fmSelCompSetView.h"
 #include "Forms/ComponentSet/fmSelectSysComp.h"
+#include "Forms/ComponentSet/fmShowAllSections.h"
 #include "Forms/ComponentSet/kvldComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Navigator/fmNavigator.h"
+#include "Platform/Ui/VectorIconViewerGrid.h"
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Forms/Placement/fmAutoGenBoardBearingSteel.h"
 #include "Forms/Project/fmNewProject.h"
@@ -120,6 +125,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -750,7 +756,7 @@ TEST_F(TUserRoad, ReturnOnTheWizardsLastPageFinishesIt)
 // Hand working, from the shipped library's sets (构件库13.xml) as drawn, on
 // the first storey, 3000 high ([层高] = 3000 mm); axes 1-2 and A-B 6000 apart:
 // - KZ1, 砼柱 made from "新建矩形砼柱", the shipped rectangle 400 x 400, one
-//   click at each of the four crossings: 体积 [参数图.断面面积]*[层高]/1000 =
+//   click at each of the four crossings: 清单实体 [参数图.断面面积]*[层高]/1000 =
 //   160000 mm2 read as 0.16 m2 x 3 m = 0.48 m3 each, 1.92 m3 in all; 清单模板
 //   [参数图.断面周长]*[层高]/1000 = 1.6 m x 3 m = 4.8 m2 each, less the faces
 //   where the beams (below) meet it, which the shipped 2013 formwork rule
@@ -764,7 +770,7 @@ TEST_F(TUserRoad, ReturnOnTheWizardsLastPageFinishesIt)
 //   底标高 [顶标高]-[梁高] = 2600): line areas drawn axis to axis on the four
 //   axes, as wide as the section (线宽 [参数图!宽] = 400). The shipped break rule has frame beams
 //   broken by the pillars: each pillar takes 200 off each end, 梁长 = 6 - 0.4
-//   = 5.6 m; 体积 5.6 x 0.4 x 0.4 = 0.896, 0.9 m3 each to two decimals, 3.6
+//   = 5.6 m; 清单实体 5.6 x 0.4 x 0.4 = 0.896, 0.9 m3 each to two decimals, 3.6
 //   in all; 模板面积 [梁长]*([截面宽度]+2*[截面高度]) = 5.6 x 1.2 = 6.72 m2
 //   each, 26.88 in all. Its row names the section it reads.
 // - Q1, 砖墙 240 on axes A and 1, line areas from crossing to crossing (the
@@ -784,24 +790,24 @@ TEST_F(TUserRoad, ReturnOnTheWizardsLastPageFinishesIt)
 //   and beams dig into it, each pillar its quarter inside the room (0.2 x
 //   0.2 = 0.04 m2), each beam the half of its width inside between the
 //   pillars (5.6 x 0.2 = 1.12 m2): 36 - 4 x 0.04 - 4 x 1.12 = 31.36 m2,
-//   which its rules read: 体积 31.36 x 0.12 = 3.7632, 3.76 m3; 模板面积
+//   which its rules read: 清单实体 31.36 x 0.12 = 3.7632, 3.76 m3; 模板面积
 //   31.36 m2.
 // The pillars keep their gross volumes: nothing cuts a pillar here.
 const Texts kCivilSummary = {
-    "砼柱 清单模板:17.92m2 / 体积:1.92m3",
-    "KZ1(C30 , 400mm X 400mm) 清单模板:17.92m2 / 体积:1.92m3",
-    "框架梁 模板面积:26.88m2 / 体积:3.6m3",
-    "KL1(C30 , 400mm X 400mm) 模板面积:26.88m2 / 体积:3.6m3",
+    "砼柱 清单模板:17.92m2 / 清单实体:1.92m3",
+    "KZ1(C30 , 400mm X 400mm) 清单模板:17.92m2 / 清单实体:1.92m3",
+    "框架梁 清单实体:3.6m3 / 模板面积:26.88m2",
+    "KL1(C30 , 400mm X 400mm) 清单实体:3.6m3 / 模板面积:26.88m2",
     "砖墙 砖墙清单实体:6.53m3",
     "Q1(MU10 , 240mm) 砖墙清单实体:6.53m3",
     "门 清单门面积:1.89m2",
     "M1 清单门面积:1.89m2",
-    "现浇板 模板面积:31.36m2 / 体积:3.76m3",
-    "B1(C30) 模板面积:31.36m2 / 体积:3.76m3",
+    "现浇板 清单实体:3.76m3 / 模板面积:31.36m2",
+    "B1(C30) 清单实体:3.76m3 / 模板面积:31.36m2",
 };
 // The pillar at 2/A, its bill quantities (the library's pillar has no bill
 // quantity of its own beside them).
-const Texts kPillarQuantities = {"清单工程量 0", "体积 0.48", "清单模板 4.48"};
+const Texts kPillarQuantities = {"清单工程量 0", "清单实体 0.48", "清单模板 4.48"};
 
 TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndReopening)
 {
@@ -895,7 +901,7 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRo
     Trigger("actPrjReCalc");
     // One pillar of 400 x 400: 0.16 x 3 = 0.48 m3 and 1.6 x 3 = 4.8 m2; a
     // wall 240 thick on axis B, clear of it: 6 x 0.24 x 3 = 4.32 m3.
-    const Texts rows{"砼柱 清单模板:4.8m2 / 体积:0.48m3", "KZ1(C30 , 400mm X 400mm) 清单模板:4.8m2 / 体积:0.48m3",
+    const Texts rows{"砼柱 清单模板:4.8m2 / 清单实体:0.48m3", "KZ1(C30 , 400mm X 400mm) 清单模板:4.8m2 / 清单实体:0.48m3",
                      "砖墙 砖墙清单实体:4.32m3", "Q1(MU10 , 240mm) 砖墙清单实体:4.32m3"};
     EXPECT_EQ(CivilSummary(), rows);
     TfrmFarCompSummaryList& summary = *FForm.GetFarCompSummaryList();
@@ -962,6 +968,51 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownSubtotalBeforeItReplacesItsRows)
     EXPECT_EQ(items.Logic().GetProject(), FForm.GetProject());
 }
 
+// "土建小计" over the recalculated building (its figures are worked above
+// kCivilSummary): the window opens on "清单实体", the bill entity every
+// concrete kind of the library names its volume by, so the pillars', beams'
+// and slab's volumes stand together on the first storey; the brick walls
+// keep the system's own name for theirs and show it when "砖墙清单实体" is
+// chosen; the door's opening is under "清单门面积".
+TEST_F(TUserRoad, TheCivilSubtotalShowsTheConcreteVolumesTogetherUnderTheBillEntity)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawBuilding();
+    Trigger("actPrjReCalc");
+    Trigger("actSubTotal");
+    TfrmCompSubtotal& subtotal = *FForm.GetCompSubtotalForm();
+    ASSERT_TRUE(subtotal.isVisible());
+    QComboBox& quantities = subtotal.cbCaclResult();
+    EXPECT_EQ(quantities.currentText().toStdString(), "清单实体");
+    // Each row as the grid shows it: "序号 显示名称 工程量 单位".
+    const auto rows = [&subtotal] {
+        TThunderGrid& grid = subtotal.thgSubTotalReport();
+        Texts shown;
+        for (int r = grid.TitleRows(); r < grid.RowCount(); ++r)
+            shown.push_back(grid.GetCellText(0, r) + " " + grid.GetCellText(1, r) + " " + grid.GetCellText(2, r) + " " +
+                            grid.GetCellText(3, r));
+        return shown;
+    };
+    EXPECT_EQ(rows(), (Texts{"1 1层  ", "1.1 KZ1(C30 , 400mm X 400mm) 1.92 m3", "1.2 KL1(C30 , 400mm X 400mm) 3.6 m3",
+                             "1.3 Q1(MU10 , 240mm)  ", "1.4 M1  ", "1.5 B1(C30) 3.76 m3"}));
+
+    for (const auto& [name, shown] :
+         {std::pair{"砖墙清单实体", Texts{"1 1层  ", "1.1 KZ1(C30 , 400mm X 400mm)  ", "1.2 KL1(C30 , 400mm X 400mm)  ",
+                                          "1.3 Q1(MU10 , 240mm) 6.53 m3", "1.4 M1  ", "1.5 B1(C30)  "}},
+          {"清单门面积", Texts{"1 1层  ", "1.1 KZ1(C30 , 400mm X 400mm)  ", "1.2 KL1(C30 , 400mm X 400mm)  ",
+                               "1.3 Q1(MU10 , 240mm)  ", "1.4 M1 1.89 m2", "1.5 B1(C30)  "}}}) {
+        const int index = quantities.findText(QString::fromUtf8(name));
+        ASSERT_GE(index, 0) << name;
+        quantities.setCurrentIndex(index);
+        emit quantities.activated(index);
+        EXPECT_EQ(rows(), shown) << name;
+    }
+    Trigger("actProjectClose");
+    EXPECT_EQ(FForm.GetProject(), nullptr);
+}
+
 // "工程量计算书" over a drawn and recalculated floor: the non-modal window
 // shows the six result columns, lists the chosen row's components, finds a
 // pillar on the board after making itself small at the board's corner, lets
@@ -1000,7 +1051,7 @@ TEST_F(TUserRoad, TheCalculationSheetShowsTheRecalculatedFloorAndFindsItsPillarO
     EXPECT_EQ(comp.Columns().GetColumn(comp.Columns().Count() - 1)->FieldName(), "ConvLocate");
     // The pillar's own results are offered for the custom display.
     const Texts& results = sheet.Logic().ResultNames().Items;
-    EXPECT_NE(std::find(results.begin(), results.end(), "体积"), results.end());
+    EXPECT_NE(std::find(results.begin(), results.end(), "清单实体"), results.end());
 
     sheet.Logic().LocateRow(0);
     EXPECT_TRUE(sheet.IsShrunk());
@@ -1054,8 +1105,8 @@ TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
     EXPECT_EQ(shapes.GetCount(), drawn);
     Trigger("actPrjReCalc");
     // Both pillars again, 2 x 0.48 m3 and 2 x 4.8 m2.
-    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 体积:0.96m3",
-                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"}));
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3",
+                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"}));
 }
 
 // Two pillars placed, one deleted: "重新计算" counts what the sheet holds
@@ -1075,8 +1126,8 @@ TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
     FNotifier.FMessages.clear();
     store.SetStrictPages(true);
 
-    const Texts one{"砼柱 清单模板:4.8m2 / 体积:0.48m3", "KZ1(C30 , 400mm X 400mm) 清单模板:4.8m2 / 体积:0.48m3"};
-    const Texts two{"砼柱 清单模板:9.6m2 / 体积:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"};
+    const Texts one{"砼柱 清单模板:4.8m2 / 清单实体:0.48m3", "KZ1(C30 , 400mm X 400mm) 清单模板:4.8m2 / 清单实体:0.48m3"};
+    const Texts two{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"};
     const auto recalculated = [this] {
         Trigger("actPrjReCalc");
         return CivilSummary();
@@ -1182,8 +1233,8 @@ TEST_F(TUserRoad, TwoPillarsCopiedArePastedAtAClickAndOneIsDraggedEachInOneStep)
         std::sort(points.begin(), points.end(), [](GPointF A, GPointF B) { return A.X < B.X || (A.X == B.X && A.Y < B.Y); });
         return points;
     };
-    const Texts two{"砼柱 清单模板:9.6m2 / 体积:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"};
-    const Texts four{"砼柱 清单模板:19.2m2 / 体积:1.92m3", "KZ1(C30 , 400mm X 400mm) 清单模板:19.2m2 / 体积:1.92m3"};
+    const Texts two{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"};
+    const Texts four{"砼柱 清单模板:19.2m2 / 清单实体:1.92m3", "KZ1(C30 , 400mm X 400mm) 清单模板:19.2m2 / 清单实体:1.92m3"};
 
     BackToTheBoard();
     boardAction("actSelectAll");
@@ -1281,7 +1332,7 @@ TEST_F(TUserRoad, AMirrorThatDeletesItsSourceCountsWhatTheSheetShowsThroughUndoA
     FNotifier.FMessages.clear();
     store.SetStrictPages(true);
 
-    const Texts two{"砼柱 清单模板:9.6m2 / 体积:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"};
+    const Texts two{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"};
     // The board's painting brings its actions up to date with the selection.
     View()->grab();
     Trigger("actFlipCopyObjects");
@@ -1370,8 +1421,8 @@ TEST_F(TUserRoad, TheSheetListsDeleteShapesTakesADefinitionsPillarsOutOfTheSumma
     EXPECT_EQ(PlacedCounts().at("KZ1"), 2);
     EXPECT_EQ(StoreyComponents("KZ1"), 2);
     Trigger("actPrjReCalc");
-    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 体积:0.96m3",
-                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"}));
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3",
+                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"}));
     EXPECT_EQ(MessagesBesides("是否确定删除当前图纸上该构件类别的所有图形？"), Texts{}) << "the store refused a step";
     store.SetStrictPages(false);
 }
@@ -1438,8 +1489,8 @@ TEST_F(TUserRoad, TheReopenedProjectListsItsDefinitionsAndDrawsWithThem)
     Place(pillar, {{{6000, 0}}});
     EXPECT_EQ(PlacedCounts().at("KZ1"), 2);
     Trigger("actPrjReCalc");
-    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 体积:0.96m3",
-                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"}));
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3",
+                                     "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"}));
 }
 
 // A beam on three pillars broken at the middle one with "梁打断" from the
@@ -1516,10 +1567,10 @@ TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAga
     // beam's face where it meets them (the shipped 2013 formwork rule), 0.4 x
     // 0.4 = 0.16 on each end pillar and twice on the middle one: 14.4 - 4 x
     // 0.16 = 13.76 m2.
-    const Texts counted{"框架梁 模板面积:6.24m2 / 体积:0.84m3",
-                        "KL1(C30 , 400mm X 400mm) 模板面积:6.24m2 / 体积:0.84m3",
-                        "砼柱 清单模板:13.76m2 / 体积:1.44m3",
-                        "KZ1(C30 , 400mm X 400mm) 清单模板:13.76m2 / 体积:1.44m3"};
+    const Texts counted{"框架梁 清单实体:0.84m3 / 模板面积:6.24m2",
+                        "KL1(C30 , 400mm X 400mm) 清单实体:0.84m3 / 模板面积:6.24m2",
+                        "砼柱 清单模板:13.76m2 / 清单实体:1.44m3",
+                        "KZ1(C30 , 400mm X 400mm) 清单模板:13.76m2 / 清单实体:1.44m3"};
     EXPECT_EQ(recalculated(), counted);
     EXPECT_EQ(beams(), whole);
     FNotifier.FMessages.clear();
@@ -1872,7 +1923,7 @@ TEST_F(TUserRoad, ASlabMainBarDefinitionLaysItsBarAcrossTheSlabClicked)
     Trigger("actPrjReCalc");
     const Texts summary = CivilSummary();
     // The kind's rules sum nothing of a bar: its rows carry no quantities.
-    EXPECT_EQ(summary, (Texts{"现浇板 模板面积:36m2 / 体积:4.32m3", "B1(C30) 模板面积:36m2 / 体积:4.32m3", "板受力筋 ",
+    EXPECT_EQ(summary, (Texts{"现浇板 清单实体:4.32m3 / 模板面积:36m2", "B1(C30) 清单实体:4.32m3 / 模板面积:36m2", "板受力筋 ",
                               "SLJ1 "}));
 }
 
@@ -2293,4 +2344,81 @@ TEST_F(TUserRoad, ADoorPlacedOnAWallShowsAsItsOpeningAcrossTheWall)
     EXPECT_NEAR(maxX - minX, graphic->GetDoorWindowLength(), 1e-6);
     EXPECT_NEAR(maxY - minY, thickness, 1e-6);
     EXPECT_NEAR((minX + maxX) / 2 - base.X, 3000, 1e-6);
+}
+
+// "新建门窗表" of "添加工程构件类" for the shipped 连窗门 and 飘窗: the form
+// "从门窗表添加构件类" lists the project's definition of the picked kind
+// with its section's two sizes (LM1 made with the shipped section
+// "连窗门(窗在左)" chosen in "参数图列表", b 1500 x h 2100; PC1 has no
+// section: 0 x 0); OK on LM1, which already lies
+// on the sheet's storey, makes nothing and says so. A 圆形门 is no kind of
+// the door and window table: it is not offered one.
+TEST_F(TUserRoad, TheDoorWindowTableOffersTheShippedDoorWithWindowAndBayWindow)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    // "参数图列表" asks for the section: the picture "连窗门(窗在左)" clicked,
+    // "确定".
+    OnNextModal([](QWidget* Modal) {
+        auto* sections = dynamic_cast<TfrmShowAllSections*>(Modal);
+        ASSERT_NE(sections, nullptr);
+        const auto& shapes = sections->Logic().GetShapes();
+        const auto found = std::find_if(shapes.begin(), shapes.end(),
+                                        [](const auto* Shape) { return Shape->GetName() == "连窗门(窗在左)"; });
+        ASSERT_NE(found, shapes.end());
+        QTest::mouseClick(sections->vctrcnvwrgrd1->widget(), Qt::LeftButton, {},
+                          sections->vctrcnvwrgrd1->CellRect(static_cast<int>(found - shapes.begin())).center());
+        ASSERT_EQ(sections->GetSelectedShape(), *found);
+        QTest::mouseClick(sections->bitBtnOK, Qt::LeftButton);
+    });
+    TCaComponentSet* doorWithWindow = AddDefinition("连窗门", "LM1");
+    ASSERT_NE(doorWithWindow, nullptr);
+    ASSERT_NE(doorWithWindow->GetParameterizeShape(), nullptr);
+    EXPECT_EQ(doorWithWindow->GetParameterizeShape()->GetName(), "连窗门(窗在左)");
+    ASSERT_NE(AddDefinition("飘窗", "PC1"), nullptr);
+    const std::size_t sets = FForm.GetProject()->GetComponentSetList()->GetCount();
+
+    TfrmFastAddCompSet& quickAdd = *FForm.GetFastAddForm();
+    const auto tableEntry = [&](std::string_view Kind) -> QAction* {
+        TfrmSelCompSetView& picker = quickAdd.Picker().frmSelCompSetView();
+        QTreeWidgetItem* node = picker.FindSetNode(Kind);
+        EXPECT_NE(node, nullptr) << Kind;
+        if (!node)
+            return nullptr;
+        picker.tvStoreView().scrollToItem(node);
+        QTest::mouseClick(picker.tvStoreView().viewport(), Qt::LeftButton, {},
+                          picker.tvStoreView().visualItemRect(node).center());
+        for (QAction* action : quickAdd.pmNewCompSet().actions())
+            if (action->text().startsWith("新建门窗表"))
+                return action;
+        return nullptr;
+    };
+    BackToTheBoard();
+    FForm.GetComponentSetForm()->actAdd().trigger();
+    ASSERT_TRUE(quickAdd.isVisible());
+    for (const auto& [kind, row, confirm] :
+         {std::tuple{"连窗门", "LM1 1500 2100", true}, std::tuple{"飘窗", "PC1 0 0", false}}) {
+        SCOPED_TRACE(kind);
+        QAction* entry = tableEntry(kind);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->text().toStdString(), std::string("新建门窗表") + kind);
+        Texts listed;
+        OnNextModal([&listed, confirm](QWidget* Modal) {
+            auto* table = dynamic_cast<TfrmAddPillarSheetComp*>(Modal);
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(table->windowTitle().toStdString(), "从门窗表添加构件类");
+            listed = GridRows(*table->thgCompList, {"Name", "Width", "Height"});
+            if (confirm)
+                QTest::mouseClick(table->btnOK, Qt::LeftButton);
+            else
+                table->reject();
+        });
+        entry->trigger();
+        EXPECT_EQ(listed, Texts{row});
+    }
+    EXPECT_EQ(Messages().back(), "当前图纸已存在 LM1，上述构件类不重复生成！");
+    EXPECT_EQ(FForm.GetProject()->GetComponentSetList()->GetCount(), sets);
+    EXPECT_EQ(tableEntry("圆形门"), nullptr);
+    Click(&quickAdd.btnOk());
 }

@@ -19,6 +19,7 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Forms/ComponentSet/fmCompSetAddPropEdit.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/ComponentSet/fmFastAddCompSet.h"
 #include "Forms/ComponentSet/fmSelCompSetView.h"
@@ -28,14 +29,15 @@
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Project/kvldNewProjectCreate.h"
+#include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
 #include "Platform/Core/kvldContextCore.h"
 #include "Platform/Ui/kvldGroupBar.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -166,7 +168,7 @@ struct ShippedSectionShapes : kvld::test::TMainWindowScene {
 
 // Hand working, the first storey 3000 high ([层高] = 3 m): the shipped pillar
 // kind 砼柱 (构件库13.xml) reads its section, the shipped rectangle b = h =
-// 400: 体积 = [参数图!断面面积]*[层高] = 0.4 x 0.4 x 3 = 0.48 m3 and 清单模板 =
+// 400: 清单实体 = [参数图!断面面积]*[层高] = 0.4 x 0.4 x 3 = 0.48 m3 and 清单模板 =
 // [参数图!断面周长]*[层高] = 1.6 x 3 = 4.8 m2 a pillar, for two pillars
 // 0.96 m3 and 9.6 m2; the definition's row names the section.
 TEST_F(ShippedSectionShapes, APillarMadeFromTheRectangleCarriesItsSectionOntoTheBoard)
@@ -227,9 +229,57 @@ TEST_F(ShippedSectionShapes, APillarMadeFromTheRectangleCarriesItsSectionOntoThe
     FForm.ActionManager1Update();
     FForm.FindAction("actPrjReCalc")->trigger();
     const Texts rows = CivilSummary();
-    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱 清单模板:9.6m2 / 体积:0.96m3"), rows.end());
-    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱(C30 , 400mm X 400mm) 清单模板:9.6m2 / 体积:0.96m3"), rows.end())
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱 清单模板:9.6m2 / 清单实体:0.96m3"), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "砼柱(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"), rows.end())
         << ::testing::PrintToString(rows);
+}
+
+// A brick wall and a slab made in "添加工程构件类" take the store's section
+// of their kind, which brings its own thickness (the wall's "墙" 250 as
+// "墙体厚度", the slab's "现浇板" 120 as "板厚度"); the kind carries the same
+// quantity ("墙体厚度" 240, "板厚" 120), and the window lists it once, with
+// the kind's value, the one the kind's formulas read.
+TEST_F(ShippedSectionShapes, TheQuickAddListsTheThicknessOfAWallAndASlabOnce)
+{
+    FForm.show();
+    NewProject();
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    ShowSheet();
+    ASSERT_FALSE(HasFatalFailure());
+    FForm.FindAction("actFrmComponentSet")->trigger();
+    FForm.GetComponentSetForm()->actAdd().trigger();
+    ASSERT_TRUE(QuickAdd().isVisible());
+
+    struct TCase {
+        const char* FKind;
+        const char* FEntry;
+        const char* FSectionClass;
+        const char* FThickness;
+        const char* FValue;
+        const char* FSectionName;
+    };
+    for (const TCase& c : {TCase{"砖墙", "新建砖墙", "TCaBrickWallCompParameterizeShape", "墙体厚度", "240", ""},
+                           TCase{"现浇板", "新建异形现浇板", "TCaBoardParameterizeShape", "板厚", "120", "板厚度"}}) {
+        SCOPED_TRACE(c.FKind);
+        const Texts entries = PickKind(c.FKind);
+        ASSERT_NE(std::find(entries.begin(), entries.end(), c.FEntry), entries.end()) << ::testing::PrintToString(entries);
+        TCaComponentSet* set = NewSet(QString::fromUtf8(c.FEntry));
+        ASSERT_NE(set, nullptr);
+        ASSERT_NE(set->GetParameterizeShape(), nullptr);
+        EXPECT_STREQ(set->GetParameterizeShape()->ClassInfo().FName, c.FSectionClass);
+        const Texts rows = GridRows(QuickAdd().ParamEditor().frmPropEditor().thgParamList(), {"Code", "ParamExpr"});
+        const auto named = [&rows](std::string_view Code) {
+            return std::count_if(rows.begin(), rows.end(), [Code](const std::string& Row) {
+                return Row.substr(0, Row.find(' ')) == Code;
+            });
+        };
+        EXPECT_EQ(named(c.FThickness), 1) << ::testing::PrintToString(rows);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), std::string(c.FThickness) + " " + c.FValue), rows.end())
+            << ::testing::PrintToString(rows);
+        if (*c.FSectionName) {
+            EXPECT_EQ(named(c.FSectionName), 0) << ::testing::PrintToString(rows);
+        }
+    }
 }
 
 } // namespace
