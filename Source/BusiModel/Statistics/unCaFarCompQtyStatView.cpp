@@ -8,6 +8,7 @@
 #include "BusiModel/Statistics/unCaListing.h"
 #include "Platform/Core/kvldProps.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -204,6 +205,16 @@ int TCaFarCompQtyStatView::DataBind()
         return -1;
     }
     return 0;
+}
+
+bool TCaFarCompQtyStatView::IsTopRow(int Row)
+{
+    TObject* rowObject = GetRowObject(Row);
+    if (!rowObject)
+        return false;
+    if (rowObject == CreatorRowOf(GetOwnerObject()))
+        return true;
+    return std::any_of(FTopItems.begin(), FTopItems.end(), [&](const auto& Top) { return Top.get() == rowObject; });
 }
 
 int TCaFarCompQtyStatView::IndexOfRowObject(TObject* Object)

@@ -75,6 +75,8 @@ public:
     // A creator's row, or the first item row of that statistic; -1 when none.
     int IndexOfRowObject(TObject* Object) override;
     int TopCount() const { return static_cast<int>(FTopItems.size()); }
+    // False for a quota row and a new-quota row, which stand under a bill row.
+    bool IsTopRow(int Row);
     TCaFarCompQtyStatViewItem* TopItem(int Index) const;
 
 private:

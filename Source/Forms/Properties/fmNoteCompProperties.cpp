@@ -4,6 +4,7 @@
 #include "Forms/Properties/fmPropertyDlg.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Settings/fmModiExpr.h"
+#include "Forms/Summaries/fmFarCompSelQDDE.h"
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -215,6 +216,12 @@ void TfrmNoteCompProperties::WireCommands()
     });
     run(btnUp, [this, moveTo] { moveTo(FLogic.MoveParam(-1)); });
     run(btnDown, [this, moveTo] { moveTo(FLogic.MoveParam(1)); });
+    // "清单定额": the assignment window's own copy over the note's secondary summary.
+    connect(btnQDDE, &QPushButton::clicked, this, [this] {
+        FGrid->SetEditorMode(false);
+        if (TCaFartherCompSummary* farSummary = FLogic.QDDESummary())
+            TfrmFarCompSelQDDE::ShowForSummary(window(), *farSummary, *FLogic.GetProject());
+    });
     connect(cbbSpec, &QComboBox::activated, this, [this] {
         if (FFilling)
             return;

@@ -15,6 +15,7 @@
 #include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -112,6 +113,14 @@ bool TNoteCompPropertiesFrame::Bind(TCaBaseComponent* Item, bool SaveMemento, st
 bool TNoteCompPropertiesFrame::IsTop() const
 {
     return FTemplate ? FTemplate->IsTopTemplate() : FItem && FItem->IsTopComponent();
+}
+
+TCaFartherCompSummary* TNoteCompPropertiesFrame::QDDESummary() const
+{
+    if (FVariant.Template || !FComponent || !FProject)
+        return nullptr;
+    auto* summary = dynamic_cast<TCaCompSummary*>(FComponent->GetCompSummaryObj());
+    return summary ? summary->GetFarCompSummary() : nullptr;
 }
 
 void TNoteCompPropertiesFrame::Clear()

@@ -22,6 +22,7 @@ class TCaClipBoard;
 class TCaCompParam;
 class TCaCompParamTreeView;
 class TCaComponent;
+class TCaFartherCompSummary;
 class TCaProject;
 class TCaTemplateComponent;
 class TObject;
@@ -99,6 +100,9 @@ public:
     // Narrows rows and groups to the bill and quota quantities, hides
     // "清单定额"; a stored edit recalculates the component alone.
     bool SingleInputMode = false;
+    // What "清单定额" opens over: the secondary summary of the bound note's
+    // summary, with a project bound; nullptr otherwise and for a template.
+    TCaFartherCompSummary* QDDESummary() const;
 
     // ---- Rows ----
     bool FilterParam(TObject* Item);

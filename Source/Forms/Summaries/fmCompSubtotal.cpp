@@ -139,6 +139,7 @@ TfrmCompSubtotal::TfrmCompSubtotal(QWidget* Parent, const std::filesystem::path&
             if (text.find("错误") != std::string::npos)
                 AFont.Color = Qt::red;
         };
+    kvld::ShowLocateImages(*FCompGrid, kLocateField, [this](int DataRow) { return FLogic->RowComponent(DataRow) != nullptr; });
     FCompGrid->OnClick = [this](TThunderBaseGrid*) {
         const TThunderColumn* column = FCompGrid->Columns().GetColumn(FCompGrid->Col());
         if (column && column->FieldName() == kLocateField)

@@ -4,17 +4,22 @@
 #include "BusiModel/Statistics/unCaFarCompQtyStatView.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryDetailView.h"
 #include "BusiModel/Statistics/unCaFarCompSummaryView.h"
+#include "Forms/Common/kvldPaneSizes.h"
 #include "Forms/Summaries/kvldSummaryGrid.h"
 #include "Library/DataView/unPlainDataView.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QEventLoop>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <tuple>
@@ -53,6 +58,10 @@ const TColumn kComponentColumns[] = {
     {"ConvLocate", "反查图元", 60, false},  {"TotalQty", "", 40, false},
 };
 
+constexpr int kMinPaneSize = 35;
+// The statistics rows' layers: bill rows and the new-bill row, then the rows under a bill.
+constexpr int kTopStatLayer = 4;
+
 TThunderGrid* MakeGrid(QWidget* Parent, const char* Name, TThunderDataProvider& Provider, TBaseDataView& View,
                        std::span<const TColumn> Columns)
 {
@@ -89,16 +98,27 @@ TfrmFarCompSelQDDE::TfrmFarCompSelQDDE(QWidget* Parent) : QWidget(Parent, Qt::Wi
 {
     setObjectName("frmFarCompSelQDDE");
     setWindowTitle("选择清单/定额");
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    layout->addWidget(splitter);
+    splitter->setObjectName("spl1");
+    layout->addWidget(splitter, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* closeButton = new QPushButton("退出", this);
+    closeButton->setObjectName("btnClose");
+    closeButton->setAutoDefault(false);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
     // The left panel: the tree with its toolbar, its parameter conditions below.
     auto* left = new QWidget(splitter);
+    left->setObjectName("pnlLeft");
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     auto* treeBar = new QToolBar(left);
     leftLayout->addWidget(treeBar);
     auto* leftSplitter = new QSplitter(Qt::Vertical, left);
+    leftSplitter->setObjectName("Splitter1");
     leftLayout->addWidget(leftSplitter);
     FTreeGrid = MakeGrid(leftSplitter, "thgFarCompSummary", FTreeProvider, FLogic.TreeView(), kTreeColumns);
     // The tree numbers its rows "1", "1.1", … itself.
@@ -118,16 +138,25 @@ TfrmFarCompSelQDDE::TfrmFarCompSelQDDE(QWidget* Parent) : QWidget(Parent, Qt::Wi
     FPages = new QTabWidget(splitter);
     FPages->setObjectName("pgcComp");
     splitter->addWidget(FPages);
-    auto* statPage = new QWidget(FPages);
-    auto* statLayout = new QVBoxLayout(statPage);
-    FStatGrid = MakeGrid(statPage, "thgCalcQty", FStatProvider, FLogic.StatView(), kStatColumns);
+    // "清单/定额 ": the statistics panel above the library pages.
+    FStatSplitter = new QSplitter(Qt::Vertical, FPages);
+    FStatSplitter->setObjectName("spl7");
+    FStatPanel = new QWidget(FStatSplitter);
+    FStatPanel->setObjectName("pnlComp");
+    auto* statLayout = new QVBoxLayout(FStatPanel);
+    statLayout->setContentsMargins(0, 0, 0, 0);
+    FStatGrid = MakeGrid(FStatPanel, "thgCalcQty", FStatProvider, FLogic.StatView(), kStatColumns);
+    FStatProvider.OnGetProviderRowDataObjLayer = [this](TThunderDataProvider*, int ARow, int& Layer) {
+        Layer = FLogic.StatView().IsTopRow(ARow) ? kTopStatLayer : kTopStatLayer + 1;
+    };
     statLayout->addWidget(FStatGrid);
-    FSelPages = new QTabWidget(statPage);
+    FStatSplitter->addWidget(FStatPanel);
+    FSelPages = new QTabWidget(FStatSplitter);
     FSelPages->setObjectName("pgcSel");
     for (const char* page : {"清单定额指引", "选择清单", "选择定额", "项目特征"})
         FSelPages->addTab(new QWidget(FSelPages), page);
-    statLayout->addWidget(FSelPages);
-    FPages->addTab(statPage, "清单/定额 ");
+    FStatSplitter->addWidget(FSelPages);
+    FPages->addTab(FStatSplitter, "清单/定额 ");
     // "汇总构件属性": the summary's computed quantities above its components.
     auto* propertyPage = new QSplitter(Qt::Vertical, FPages);
     FSumCondGrid = MakeGrid(propertyPage, "thgCompSumProperty", FSumCondProvider, FLogic.SumCondView(), kSumCondColumns);
@@ -137,6 +166,9 @@ TfrmFarCompSelQDDE::TfrmFarCompSelQDDE(QWidget* Parent) : QWidget(Parent, Qt::Wi
     propertyPage->addWidget(FComponentGrid);
     FPages->addTab(propertyPage, "汇总构件属性");
     BuildLibraryPages();
+    // Neither side of a splitter shrinks below 35 pixels.
+    for (QSplitter* each : {splitter, leftSplitter, FStatSplitter})
+        kvld::RefuseSmallPanes(*each, kMinPaneSize);
 
     FLogic.IsShowing = [this] { return isVisible(); };
     FLogic.OnRowsChanged = [this] { ShowRows(); };
@@ -144,6 +176,15 @@ TfrmFarCompSelQDDE::TfrmFarCompSelQDDE(QWidget* Parent) : QWidget(Parent, Qt::Wi
         if (ARow != FLogic.GetTreeRow())
             FLogic.SelectTreeRow(ARow);
     };
+    FTreeGrid->viewport()->installEventFilter(this);
+}
+
+bool TfrmFarCompSelQDDE::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FTreeGrid->viewport() && Event->type() == QEvent::MouseButtonRelease &&
+        FTreeGrid->Row() >= FTreeGrid->TitleRows())
+        FLogic.SelectTreeRow(FTreeGrid->Row());
+    return QWidget::eventFilter(Watched, Event);
 }
 
 TfrmFarCompSelQDDE::~TfrmFarCompSelQDDE()
@@ -164,7 +205,8 @@ void TfrmFarCompSelQDDE::Activate(TCaFartherCompSummary* FarSummary, TCaCompSumm
 {
     if (!Project)
         return;
-    FSelPages->setCurrentIndex(0);
+    // The guide page comes to the front, unless this copy hides it.
+    FSelPages->setCurrentIndex(FSelPages->isTabVisible(0) ? 0 : 1);
     FLogic.Activate(FarSummary, Summary, Project);
 }
 
@@ -184,4 +226,52 @@ void TfrmFarCompSelQDDE::ShowRows()
     ShowGuideItems();
     if (FLogic.GetTreeRow() >= 1)
         FTreeGrid->SetRow(FLogic.GetTreeRow());
+}
+
+void TfrmFarCompSelQDDE::UseAsPropertyCopy()
+{
+    findChild<QWidget*>("pnlLeft")->hide();
+    FSelPages->setTabVisible(0, false);
+    resize(700, 550);
+    FStatPanelHeight = 200;
+}
+
+void TfrmFarCompSelQDDE::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    // The splitter has its height only once the window is laid out.
+    if (FStatPanelHeight > 0)
+        FStatSplitter->setSizes(
+            {FStatPanelHeight,
+             std::max(FStatSplitter->height() - FStatSplitter->handleWidth() - FStatPanelHeight, 0)});
+}
+
+void TfrmFarCompSelQDDE::ShowModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    FModalLoop = &loop;
+    show();
+    if (isVisible())
+        loop.exec();
+    FModalLoop = nullptr;
+}
+
+void TfrmFarCompSelQDDE::ShowForSummary(QWidget* Owner, TCaFartherCompSummary& FarSummary, TCaProject& Project)
+{
+    TfrmFarCompSelQDDE window(Owner);
+    window.UseAsPropertyCopy();
+    window.Activate(&FarSummary, nullptr, &Project);
+    window.ShowModal();
+}
+
+void TfrmFarCompSelQDDE::hideEvent(QHideEvent* Event)
+{
+    QWidget::hideEvent(Event);
+    if (FModalLoop)
+        FModalLoop->quit();
+    if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr; owner && owner->isVisible()) {
+        owner->activateWindow();
+        owner->setFocus();
+    }
 }

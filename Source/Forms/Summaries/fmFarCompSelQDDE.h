@@ -13,6 +13,8 @@
 
 class QAction;
 class QComboBox;
+class QEventLoop;
+class QSplitter;
 class QTableWidget;
 class QTabWidget;
 class TCaCompQtyStat;
@@ -44,6 +46,15 @@ public:
     void ResetWindow();
     void ShowRows();
 
+    // The property dialogs' own copy: bound to one secondary summary, without
+    // the summary tree and the guide page, the statistics 200 pixels high in a
+    // 700 × 550 window, shown modally over Owner until it closes.
+    static void ShowForSummary(QWidget* Owner, TCaFartherCompSummary& FarSummary, TCaProject& Project);
+    void UseAsPropertyCopy();
+    // Shown until it hides; the caller's work waits meanwhile.
+    void ShowModal();
+    QWidget& pnlComp() { return *FStatPanel; }
+
     // The library pages (fmFarCompSelQDDEPages.cpp): the guide items and their
     // quotas, the two library lists and the statistics grid's delete action.
     QTableWidget& thgCompList() { return *FGuideGrid; }
@@ -70,6 +81,14 @@ public:
     QTableWidget& thgRelatedComponent() { return *FRelatedGrid; }
     QTableWidget& thgComponentParam() { return *FParamGrid; }
     QTableWidget& thgProjectCharacter() { return *FCharacterGrid; }
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    // A mouse release on the tree binds its current row again, so that a
+    // click on the row already current also rebinds.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // The owner form takes the focus back.
+    void hideEvent(QHideEvent* Event) override;
 
 private:
     void BuildLibraryPages();
@@ -99,7 +118,11 @@ private:
     TThunderGrid* FParamCondGrid;
     TThunderGrid* FSumCondGrid;
     QTabWidget* FPages;
+    QSplitter* FStatSplitter;
+    QWidget* FStatPanel;
     QTabWidget* FSelPages;
+    QEventLoop* FModalLoop = nullptr;
+    int FStatPanelHeight = 0;
     QTableWidget* FGuideGrid = nullptr;
     QTableWidget* FGuideQuotaGrid = nullptr;
     QComboBox* FBillLibBox = nullptr;

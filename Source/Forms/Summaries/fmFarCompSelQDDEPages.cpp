@@ -12,6 +12,7 @@
 #include "BusiModel/Statistics/unCaStatItem.h"
 #include "Forms/Summaries/fmSearchFrame.h"
 #include "Forms/Summaries/kvldQDDEAssign.h"
+#include "Forms/Summaries/kvldWheelToGridKeys.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 QTableWidget* TfrmFarCompSelQDDE::MakeList(QWidget* Parent, const char* Name, const QStringList& Titles)
 {
@@ -62,6 +64,15 @@ QComboBox* MakeLibraryBox(QWidget* Page, const char* Name, const char* Caption, 
     return box;
 }
 
+constexpr int kMinSearchWidth = 185;
+
+// Only a shown, enabled list can take the focus.
+void FocusWhenAble(QWidget& List)
+{
+    if (List.isVisible() && List.isEnabled())
+        List.setFocus();
+}
+
 void FillBox(QComboBox& Box, const std::vector<std::string>& Names, const std::string& Selected)
 {
     Box.clear();
@@ -89,6 +100,12 @@ void TfrmFarCompSelQDDE::BuildLibraryPages()
     FQuotaSearch->dbgResults->setObjectName("dbgrd1");
     FBillLibBox = MakeLibraryBox(FSelPages->widget(1), "cmbSpec", "当前清单库:", FBillSearch);
     FQuotaLibBox = MakeLibraryBox(FSelPages->widget(2), "cbbQuato", "当前定额库:", FQuotaSearch);
+    // The search pages never become too narrow for the type tree and the results.
+    for (auto [page, name] : {std::pair{1, "pnlSearch"}, {2, "pnlQuatoSearch"}}) {
+        FSelPages->widget(page)->setObjectName(name);
+        FSelPages->widget(page)->setMinimumWidth(kMinSearchWidth);
+    }
+    new kvld::TWheelToGridKeys(*FGuideQuotaGrid, {FGuideQuotaGrid, FBillSearch->dbgResults, FQuotaSearch->dbgResults});
     FBillSearch->OnResultDoubleClick = [this](int Row) {
         if (!FLogic.CheckSummaryReady())
             return;
@@ -98,9 +115,12 @@ void TfrmFarCompSelQDDE::BuildLibraryPages()
     FQuotaSearch->OnResultDoubleClick = [this](int Row) {
         if (!FLogic.CheckSummaryReady())
             return;
-        SelectStatRow(FLogic.Assign().AddQuotaToBill(FLogic.Assign().QuotaSearch().ResultText(Row, "QNo"),
-                                                     FLogic.Assign().GetQuotaLibCode(),
-                                                     kvld::TQDDEAssign::CurrentBillStat(CurrentRowStat())));
+        TCaCompQtyStat* added = FLogic.Assign().AddQuotaToBill(FLogic.Assign().QuotaSearch().ResultText(Row, "QNo"),
+                                                               FLogic.Assign().GetQuotaLibCode(),
+                                                               kvld::TQDDEAssign::CurrentBillStat(CurrentRowStat()));
+        SelectStatRow(added);
+        if (added)
+            FStatGrid->setFocus();
     };
     connect(FSelPages, &QTabWidget::currentChanged, this, [this](int) { LocateInSearches(); });
 
@@ -205,9 +225,13 @@ void TfrmFarCompSelQDDE::LocateInSearches()
                                        ? guides[guideRow]->GetListCode()
                                        : std::string();
         FBillSearch->ShowResults(FLogic.Assign().LocateBillInSearch(number));
+        if (!number.empty())
+            FocusWhenAble(*FBillSearch->dbgResults);
     } else if (FSelPages->currentIndex() == 2) {
         const std::string number = quotaRow < static_cast<int>(quotas.size()) ? quotas[quotaRow].FQNo : std::string();
         FQuotaSearch->ShowResults(FLogic.Assign().LocateQuotaInSearch(number));
+        if (!number.empty())
+            FocusWhenAble(*FQuotaSearch->dbgResults);
     }
 }
 

@@ -195,6 +195,10 @@ void TfrmFarCompSummaryList::WireEvents()
         if (FAssignOnDblClick)
             Action("actSelQDDE")->trigger();
     };
+    kvld::ShowLocateImages(*FCompGrid, kLocateField, [this](int DataRow) {
+        TCaFarCompSummaryDetailViewItem* item = FLogic.DetailView().RowItem(DataRow);
+        return item && item->GetComponent();
+    });
     FCompGrid->OnClick = [this](TThunderBaseGrid*) {
         const int column = FCompGrid->Col();
         if (TThunderColumn* c = FCompGrid->Columns().GetColumn(column); c && c->FieldName() == kLocateField)

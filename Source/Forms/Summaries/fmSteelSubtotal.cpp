@@ -38,7 +38,7 @@ const TColumn kCompColumns[] = {
     {"Index", "序号", 35, true},        {"Name", "钢筋名称", 80, true},        {"Diameter", "直径(mm)", 60, true},
     {"Length", "长度(m)", 60, true},    {"LengthExpr", "计算式", 521, true},   {"SteelCount", "根数", 38, true},
     {"Weight", "重量(kg)", 61, true},   {"Joins", "接头(个)", 60, true},       {"JoinType", "接头类型", 69, true},
-    {"ConvLocate", "反查图元", 58, true, tgbsEllipsis},
+    {"ConvLocate", "反查图元", 58, true},
 };
 
 constexpr std::string_view kLocateField = "ConvLocate";
@@ -157,6 +157,7 @@ TfrmSteelSubtotal::TfrmSteelSubtotal(QWidget* Parent, const std::filesystem::pat
                 AFont.Color = Qt::red;
         }
     };
+    kvld::ShowLocateImages(*FCompGrid, kLocateField, [this](int DataRow) { return FLogic->RowComponent(DataRow) != nullptr; });
     FCompGrid->OnClick = [this](TThunderBaseGrid*) {
         const TThunderColumn* column = FCompGrid->Columns().GetColumn(FCompGrid->Col());
         if (column && column->FieldName() == kLocateField)

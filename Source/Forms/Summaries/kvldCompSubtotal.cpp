@@ -295,12 +295,18 @@ void TCompSubtotal::ShowComponents(TSubTotalNode* Node)
     FCompProvider.DataBind();
 }
 
-void TCompSubtotal::LocateRow(int DataRow)
+TCaBaseComponent* TCompSubtotal::RowComponent(int DataRow) const
 {
     auto* row = dynamic_cast<TCaSubTotalSubListBaseViewItem*>(FSubList->GetRowObject(DataRow));
-    if (!row || !row->GetComponent() || !Locate)
+    return row ? row->GetComponent() : nullptr;
+}
+
+void TCompSubtotal::LocateRow(int DataRow)
+{
+    TCaBaseComponent* component = RowComponent(DataRow);
+    if (!component || !Locate)
         return;
-    if (!Locate(row->GetComponent()))
+    if (!Locate(component))
         ShowInformation("该构件找不到对应的图形！");
 }
 

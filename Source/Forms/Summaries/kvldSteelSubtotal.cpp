@@ -135,12 +135,18 @@ void TSteelSubtotal::SelectRow(int DataRow)
     FCompProvider.DataBind();
 }
 
-void TSteelSubtotal::LocateRow(int DataRow)
+TCaBaseComponent* TSteelSubtotal::RowComponent(int DataRow) const
 {
     auto* row = dynamic_cast<TCaSteelSubTotalSubListViewItem*>(FDetailView->GetRowObject(DataRow));
-    if (!row || !row->GetComponent() || !Locate)
+    return row ? row->GetComponent() : nullptr;
+}
+
+void TSteelSubtotal::LocateRow(int DataRow)
+{
+    TCaBaseComponent* component = RowComponent(DataRow);
+    if (!component || !Locate)
         return;
-    if (!Locate(row->GetComponent()))
+    if (!Locate(component))
         ShowInformation("该构件找不到对应的图形！");
 }
 

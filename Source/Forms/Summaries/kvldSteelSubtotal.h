@@ -83,6 +83,8 @@ public:
     // The lower list's row asks the board for its component: "该构件找不到对应的图形！"
     // when it is not found.
     void LocateRow(int DataRow);
+    // The component of a lower row; nullptr for none.
+    TCaBaseComponent* RowComponent(int DataRow) const;
 
 private:
     void LoadGroupingChoices();

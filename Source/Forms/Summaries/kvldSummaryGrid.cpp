@@ -8,6 +8,8 @@
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QDockWidget>
+#include <QPainter>
+#include <QPixmap>
 
 #include <vector>
 
@@ -25,6 +27,35 @@ void NumberSummaryRows(TThunderDataProvider& Provider, std::string_view BlankFie
             Value.clear();
             HRValue = 0;
         }
+    };
+}
+
+namespace {
+
+// A cross-hair in a ring: where the object lies.
+QPixmap LocateImage()
+{
+    constexpr int kSide = 14;
+    QPixmap image(kSide, kSide);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 160), 1.5));
+    painter.drawEllipse(QRectF(2.5, 2.5, kSide - 5, kSide - 5));
+    painter.drawLine(QPointF(kSide / 2.0, 0.5), QPointF(kSide / 2.0, kSide - 0.5));
+    painter.drawLine(QPointF(0.5, kSide / 2.0), QPointF(kSide - 0.5, kSide / 2.0));
+    return image;
+}
+
+} // namespace
+
+void ShowLocateImages(TThunderGrid& Grid, std::string_view Field, std::function<bool(int DataRow)> HasTarget)
+{
+    Grid.OnGetCellImage = [Field = std::string(Field), HasTarget = std::move(HasTarget),
+                           image = LocateImage()](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                                  QPixmap& Image) {
+        if (FieldName == Field && HasTarget(Grid->GridRowToDataRow(ARow)))
+            Image = image;
     };
 }
 

@@ -7,6 +7,7 @@
 #include <QColor>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -43,6 +44,10 @@ void BindSummaryGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDa
 // The grid's cell colours; a data cell whose text holds "错误" in red.
 void MarkErrorCells(TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName, TThunderFont& AFont,
                     QColor& Background);
+
+// The locate cells of Field show the locate image on the data rows for which
+// HasTarget (data row from 0) holds, as a sign that a click finds the object.
+void ShowLocateImages(TThunderGrid& Grid, std::string_view Field, std::function<bool(int DataRow)> HasTarget);
 
 // The grids' layouts in a window's layout file: under the element, "VER" and
 // one Base64 text per grid name. A file whose version is older than Version is

@@ -127,6 +127,19 @@ TEST_F(PrjQDDEShowSummaryView, FloorsShowTheSummariesWithComponentsThereAndOther
                                                 other + " 其它楼层 = 3 m3", other + ".2 KZ2 = 3 m3"}));
 }
 
+TEST_F(PrjQDDEShowSummaryView, NamesItselfByItsClassWithNoTextAndState0)
+{
+    Summary("KZ1", {{"", 2}});
+    Rows();
+    std::string name;
+    std::string text = "x";
+    EXPECT_EQ(FView.GetViewName(name), 0);
+    EXPECT_EQ(name, "TPrjQDDEShowSummaryView");
+    EXPECT_EQ(FView.GetViewText(text), 0);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(FView.GetViewState(), 0);
+}
+
 TEST_F(PrjQDDEShowSummaryView, UniqueBillCodesShowOneAndSummariesWithoutTheQuantityShowNothing)
 {
     Summary("KZ1", {{"", 2}}, false);

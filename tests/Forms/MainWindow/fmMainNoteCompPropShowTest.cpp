@@ -2,7 +2,8 @@
 // double-clicked opens the dialog over it; OK writes the note's look in its
 // stored form and copies the parameters to the note's other floors, Cancel
 // gives back the name and parameters and leaves the note's look alone; a
-// new note takes the component chosen in "选择便签构件".
+// new note takes the component chosen in "选择便签构件"; "清单定额" opens the
+// assignment window's own copy over the note's secondary summary.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowCadSheet.h"
@@ -24,14 +25,18 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
+#include "BusiModel/Statistics/unCaFartherCompSummary.h"
 #include "Forms/BoardDialogs/kvldColorButton.h"
 #include "Forms/Properties/fmNoteCompPropShow.h"
 #include "Forms/Properties/fmNoteCompProperties.h"
 #include "Forms/Properties/fmSelNoteComp.h"
 #include "Forms/Properties/kvldNoteCompPropShow.h"
+#include "Forms/Summaries/fmFarCompSelQDDE.h"
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Graphics/kvldColorConvert.h"
+#include "support/FarSummaryGrouping.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,6 +46,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -172,6 +179,57 @@ TEST_F(TNoteInMainWindow, CancelAfterRenamingGivesBackNameAndParametersAndKeepsT
     EXPECT_EQ(Data().GetNoteText(), "第一行,第二行");
     EXPECT_EQ(Data().GetOpacity(), 55);
     EXPECT_EQ(Depth(Floor(1)), "1.5");
+}
+
+TEST_F(TNoteInMainWindow, QDDEOpensTheAssignmentWindowsOwnCopyOverTheNotesSecondarySummary)
+{
+    const kvld::test::TGroupBySubClass grouping;
+    OpenDrawnNote();
+    {
+        TCaNonUndoableScope building;
+        Floor(0).UpdateQty();
+    }
+    auto* summary = dynamic_cast<TCaCompSummary*>(Floor(0).GetCompSummaryObj());
+    ASSERT_NE(summary, nullptr);
+    TCaFartherCompSummary* farSummary = summary->GetFarCompSummary();
+    ASSERT_NE(farSummary, nullptr);
+    bool opened = false;
+    DoubleClick([&](TfrmNoteCompPropShow& Dialog) {
+        QTimer::singleShot(0, [&] {
+            auto* window = dynamic_cast<TfrmFarCompSelQDDE*>(QApplication::activeModalWidget());
+            if (!window) {
+                ADD_FAILURE() << "no assignment window";
+                return;
+            }
+            opened = true;
+            EXPECT_NE(window, FForm.GetFarCompSelQDDE()) << "a copy of its own";
+            EXPECT_EQ(window->windowTitle().toStdString(), "选择清单/定额");
+            EXPECT_EQ(window->size(), QSize(700, 550));
+            EXPECT_FALSE(window->findChild<QWidget*>("pnlLeft")->isVisible());
+            EXPECT_FALSE(window->pgcSel().isTabVisible(0));
+            EXPECT_EQ(window->pgcSel().currentIndex(), 1);
+            EXPECT_EQ(window->pnlComp().height(), 200);
+            EXPECT_EQ(window->Logic().GetCurFarSummary(), farSummary);
+            EXPECT_EQ(window->Logic().GetCurSummary(), nullptr);
+            // Panes keep their least sizes: 35 along each splitter, 185 for the search pages.
+            for (const char* name : {"spl1", "spl7", "Splitter1"}) {
+                auto* splitter = window->findChild<QSplitter*>(name);
+                ASSERT_NE(splitter, nullptr) << name;
+                EXPECT_FALSE(splitter->childrenCollapsible()) << name;
+                for (int i = 0; i < splitter->count(); ++i) {
+                    const QSize least = splitter->widget(i)->minimumSize();
+                    EXPECT_EQ(splitter->orientation() == Qt::Horizontal ? least.width() : least.height(), 35) << name;
+                }
+            }
+            for (const char* name : {"pnlSearch", "pnlQuatoSearch"})
+                EXPECT_EQ(window->findChild<QWidget*>(name)->minimumWidth(), 185) << name;
+            window->findChild<QPushButton*>("btnClose")->click();
+        });
+        Dialog.Frame().btnQDDE->click();
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(Dialog.findChildren<TfrmFarCompSelQDDE*>().isEmpty()) << "the copy is freed when it closes";
+        Dialog.btnCancel->click();
+    });
 }
 
 TEST_F(TNoteInMainWindow, TheBoardsNewNoteTakesTheComponentChosenInTheNoteLibrary)

@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,11 @@ TEST_F(TSteelSummaryInMainWindow, AfterARecalculationBothPanesShowThePillarsStee
     subtotal.thgSubTotalReport().OnSelectCell(&subtotal.thgSubTotalReport(), 1, 3, allowed);
     EXPECT_EQ(Rows(subtotal.thgComp(), {"Index", "Name", "Diameter", "Length", "SteelCount", "Weight"}),
               (Texts{"1 全部纵筋1 25 3 6 24"}));
+    // The bar's locate cell shows the locate image.
+    TThunderGrid& bars = subtotal.thgComp();
+    for (int c = 0; c < bars.Columns().Count(); ++c)
+        EXPECT_EQ(!bars.GetCellImage(c, bars.TitleRows()).isNull(), bars.Columns().GetColumn(c)->FieldName() == "ConvLocate")
+            << c;
     subtotal.ckbRange().setChecked(true);
     EXPECT_EQ(subtotal.Logic().CurrentRow(), 2);
     subtotal.Action("actExpand")->trigger();

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QPixmap>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,12 @@ TEST_F(TSubtotalWindow, TheRibbonShowsTheCalculatedQuantitiesInTheBoardsPane)
     bool select = true;
     tree.OnSelectCell(&tree, 1, tree.TitleRows() + 1, select);
     EXPECT_EQ(window.thgComp().RowCount() - window.thgComp().TitleRows(), 2);
+    // Its locate cell shows the locate image.
+    TThunderGrid& comps = window.thgComp();
+    const int locate = comps.Columns().Count() - 1;
+    ASSERT_EQ(comps.Columns().GetColumn(locate)->FieldName(), "ConvLocate");
+    EXPECT_FALSE(comps.GetCellImage(locate, comps.TitleRows()).isNull());
+    EXPECT_TRUE(comps.GetCellImage(locate - 1, comps.TitleRows()).isNull());
     // A floor row carries no summary: it lists no component, and the empty
     // grid shows its two blank rows under the titled columns.
     tree.OnSelectCell(&tree, 1, tree.TitleRows(), select);

@@ -42,13 +42,16 @@
 #include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include <initializer_list>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -407,7 +410,79 @@ TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheSearchResultsAddABillAndAQuota)
     emit quotas.cellDoubleClicked(1, 0);
     ASSERT_EQ(bill->GetCount(), 1);
     EXPECT_EQ(bill->EntryAt(0)->GetItem()->GetName(), "矩形梁 C25");
+    EXPECT_EQ(window.focusWidget(), &window.thgCalcQty()) << "the statistics take the focus";
     EXPECT_TRUE(FNotifier.FMessages.empty());
+
+    // Bill rows and the new-bill row stand at layer 4, the quota and new-quota rows under a bill at 5.
+    TThunderGrid& grid = window.thgCalcQty();
+    std::vector<int> layers;
+    for (int row = grid.TitleRows(); row < grid.RowCount(); ++row)
+        layers.push_back(grid.GetGridRowLayer(row));
+    EXPECT_EQ(layers, (std::vector<int>{4, 4, 5, 5, 4}));
+}
+
+TEST_F(TFarCompSelQDDEWindow, ALocateFocusesTheResultsAndTheWheelOverTheGuideQuotasMovesTheFocusedList)
+{
+    Open("2013");
+    AddGuide(kvld::SystemComponentStore(), {{"010502001", "体积"}});
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(1);
+    window.pgcSel().setCurrentIndex(1);
+    QTableWidget& bills = *window.framBillSearch().dbgResults;
+    EXPECT_EQ(window.focusWidget(), &bills);
+    ASSERT_GE(bills.currentRow(), 0);
+    EXPECT_EQ(bills.item(bills.currentRow(), 0)->text().toStdString(), "010502001");
+
+    const auto wheel = [&](int Turn) {
+        QWidget& over = *window.dbgrdCompListQ().viewport();
+        QWheelEvent event(QPointF(5, 5), over.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, Turn), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&over, &event);
+    };
+    const int located = bills.currentRow();
+    ASSERT_LT(located, bills.rowCount() - 1);
+    wheel(-120);
+    EXPECT_EQ(bills.currentRow(), located + 1) << "backward moves down";
+    wheel(120);
+    EXPECT_EQ(bills.currentRow(), located) << "forward moves up";
+    bills.setCurrentCell(bills.rowCount() - 1, 0);
+    wheel(-120);
+    EXPECT_EQ(bills.currentRow(), bills.rowCount() - 1) << "nothing past the last record";
+    window.thgCalcQty().setFocus();
+    bills.setCurrentCell(0, 0);
+    wheel(-120);
+    EXPECT_EQ(bills.currentRow(), 0) << "without a focused list the wheel is not turned into keys";
+}
+
+TEST_F(TFarCompSelQDDEWindow, AMouseReleaseOnTheTreeBindsItsCurrentRowAgain)
+{
+    OpenProject();
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(1);
+    kvld::TFarCompSelQDDE& logic = window.Logic();
+    TCaFartherCompSummary* group = logic.GetCurFarSummary();
+    ASSERT_NE(group, nullptr);
+    int rebinds = 0;
+    logic.OnRowsChanged = [&, shown = logic.OnRowsChanged] {
+        ++rebinds;
+        shown();
+    };
+    QWidget& tree = *window.thgFarCompSummary().viewport();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), tree.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&tree, &release);
+    EXPECT_EQ(rebinds, 1);
+    EXPECT_EQ(logic.GetCurFarSummary(), group);
+}
+
+TEST_F(TFarCompSelQDDEWindow, HidingTheWindowGivesTheFocusBackToTheMainWindow)
+{
+    OpenProject();
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(1);
+    window.activateWindow();
+    QApplication::processEvents();
+    window.findChild<QPushButton*>("btnClose")->click();
+    EXPECT_FALSE(window.isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &FForm);
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -207,6 +208,13 @@ TEST_F(TFarCompSummaryListWindow, TheRibbonActionShowsEachKindsVolumeAndFormwork
     EXPECT_EQ(Cell(lower, 1, "Floor"), "其它楼层");
     EXPECT_THAT(Cell(lower, 1, "DisPlayTotalQty"), HasSubstr("体积:0.75m3"));
     EXPECT_THAT(Cell(lower, 1, "DisPlayTotalQty"), HasSubstr("模板面积:6m2"));
+    // The locate cell of a component row shows the locate image, no other cell does.
+    for (int c = 0; c < lower.Columns().Count(); ++c) {
+        const bool locate = lower.Columns().GetColumn(c)->FieldName() == "ConvLocate";
+        for (int row = 1; row <= 2; ++row)
+            EXPECT_EQ(!lower.GetCellImage(c, row).isNull(), locate) << c << " " << row;
+        EXPECT_TRUE(lower.GetCellImage(c, 0).isNull()) << "a title cell";
+    }
 }
 
 TEST_F(TFarCompSummaryListWindow, AChangeWhileHiddenOnlyMarksItStaleAndTheActionRebuildsIt)

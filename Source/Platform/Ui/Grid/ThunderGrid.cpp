@@ -4,6 +4,7 @@
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
 #include <QPalette>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -355,6 +356,14 @@ void TThunderGrid::GetCellParams(int ACol, int ARow, TThunderFont& AFont, QColor
     }
     if (OnGetCellParams)
         OnGetCellParams(this, ACol, ARow, FieldNameOf(ACol), AFont, Background);
+}
+
+QPixmap TThunderGrid::GetCellImage(int ACol, int ARow)
+{
+    QPixmap image;
+    if (OnGetCellImage && ARow >= FTitleRows)
+        OnGetCellImage(this, ACol, ARow, FieldNameOf(ACol), image);
+    return image;
 }
 
 bool TThunderGrid::GetCellIsReadOnly(int ACol, int ARow)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class QPixmap;
 class TThunderGridInplaceEdit;
 
 enum TThGridImeSrc { thCurrentIme, thGridIme };
@@ -38,6 +39,7 @@ public:
     using TCellParamsEvent = std::function<void(TThunderGrid*, int ACol, int ARow, const std::string& FieldName,
                                                 TThunderFont& AFont, QColor& Background)>;
     using TCellFlagEvent = std::function<void(TThunderGrid*, int ACol, int ARow, const std::string& FieldName, bool& Value)>;
+    using TCellImageEvent = std::function<void(TThunderGrid*, int ACol, int ARow, const std::string& FieldName, QPixmap& Image)>;
     using TEditButtonEvent = std::function<void(TThunderGrid*, int ACol, int ARow, const std::string& FieldName,
                                                 std::string& Value, bool& SetDataChanged)>;
     using TEditKeyEvent = std::function<void(TThunderGrid*, int ACol, int ARow, const std::string& FieldName, QChar Key, bool& CanAccept)>;
@@ -132,6 +134,8 @@ public:
     virtual TThunderButtonStyle GetCellButtonStyle(int ACol, int ARow);
     virtual void GetCellUserIme(int ACol, int ARow, std::string& Name, TThImeMode& Mode);
     virtual void GetCellParams(int ACol, int ARow, TThunderFont& AFont, QColor& Background);
+    // The image a data cell shows, centred, instead of its text; null for none.
+    QPixmap GetCellImage(int ACol, int ARow);
     virtual bool GetCellIsReadOnly(int ACol, int ARow);
     virtual TEditorCursorState GetInplaceEditorCursor(int ACol, int ARow);
     // The items of the drop-down list of the current cell and the rows to show.
@@ -192,6 +196,7 @@ public:
     TButtonStyleEvent OnGetCellButtonStyle;
     TUserImeEvent OnGetCellUserIme;
     TCellParamsEvent OnGetCellParams;
+    TCellImageEvent OnGetCellImage;
     TCellFlagEvent OnGetCellIsReadOnly;
     TCellFlagEvent OnGetCellCanEdit;
     TCellTextEvent OnGetCellEditMask;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -125,7 +126,12 @@ void TThunderGrid::DrawCell(int ACol, int ARow, const QRect& ARect, TGridDrawSta
         if (indented)
             cell.setLeft(indent.right());
         const std::string text = GetCellText(ACol, ARow);
-        if (GetCellButtonStyle(ACol, ARow) == tgbsCheckBox)
+        if (const QPixmap image = GetCellImage(ACol, ARow); !image.isNull()) {
+            const QSize size = image.deviceIndependentSize().toSize();
+            canvas.drawPixmap(QRect(QPoint(cell.center().x() - size.width() / 2, cell.center().y() - size.height() / 2),
+                                    size),
+                              image);
+        } else if (GetCellButtonStyle(ACol, ARow) == tgbsCheckBox)
             DrawCheckBox(canvas, cell.adjusted(margin, margin, -margin, -margin), text == "是", isEnabled(), this);
         else {
             canvas.setPen(font.Color);
