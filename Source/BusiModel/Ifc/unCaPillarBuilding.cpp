@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <utility>
 
 KVLD_DEFINE_CLASS(TCaPillarBuilding, TCaBaseBuilding, kvld::NewOnHeap<TCaPillarBuilding>, {})
 
@@ -44,6 +45,25 @@ std::string TCaPillarBuilding::GetShapeClassName()
         return "TCaRoundParameterizeShape";
     if (corners == 12)
         return "TCaCrissCrossPillarParameterizeShape";
+    static constexpr std::pair<std::string_view, const char*> kFigures[] = {
+        {"L-a形", "TCaLFormParameterizeShape"},
+        {"L-b形", "TCaLbFormParameterizeShape"},
+        {"L-c形", "TCaLcFormParameterizeShape"},
+        {"L-d形", "TCaLdFormParameterizeShape"},
+        {"L-e形", "TCaLeShapedParameterizeShape"},
+        {"十字形", "TCaCrissCrossPillarParameterizeShape"},
+        {"Z字形", "TCaZShapedPillarParameterizeShape"},
+        {"正五边形", "TCaPentagonPillarParameterizeShape"},
+        {"等腰五边形", "TCaDyPentagonPillarParameterizeShape"},
+        {"正六边形", "TCaHexagonPillarParameterizeShape"},
+        {"等腰六边形", "TCaDyHexagonPillarParameterizeShape"},
+        {"等腰直角六边形", "TCaDyzjHexagonPillarParameterizeShape"},
+        {"正八边形", "TCaOctagonPillarParameterizeShape"},
+    };
+    const std::string figure = RecognizeOutline();
+    for (const auto& [name, shapeClass] : kFigures)
+        if (figure == name)
+            return shapeClass;
     return TCaBaseBuilding::GetShapeClassName();
 }
 
