@@ -217,6 +217,7 @@ TEST_F(ImportIfcForm, FinishCopiesTheSettingsKeepsDeductionRulesAndBuildsTheProj
     EXPECT_EQ(kvld::test::TTempFolder::Read(project / "计算设置/土方基础数据.xml"), "<EarthWork/>");
     EXPECT_EQ(kvld::test::TTempFolder::Read(project / "计算设置/土建计算设置.xml"), "<own/>");
     EXPECT_GE(FDocument.GetProject()->GetFloorList()->GetCount(), 2);
+    EXPECT_TRUE(FDocument.GetProject()->OnAfterBluePrintCalc) << "the vertical deduction after each calculation";
     // The test's program folder ships no steel or calculation settings: each
     // missing copy is named in one warning.
     ASSERT_EQ(FNotifier.FMessages.size(), 1u);

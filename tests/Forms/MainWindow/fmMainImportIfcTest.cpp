@@ -162,4 +162,5 @@ TEST_F(TImportIfc, TheWindowAndTheDoorHangInTheirWallAndAreDeducted)
     EXPECT_NEAR(onFloor(hosted["窗"])->GetParamValue("离地高度"), 900, 1e-9) << "its 底高度";
     EXPECT_NEAR(onFloor(hosted["门"])->GetParamValue("洞口面积"), 1.89, 1e-9);
     EXPECT_NEAR(onFloor(wall)->GetParamValue("清单实体"), 3.29, 1e-9);
+    EXPECT_TRUE(project->OnAfterBluePrintCalc) << "the vertical deduction runs after each calculation";
 }
