@@ -13,6 +13,7 @@
 #include "support/EnvVar.h"
 #include "support/TempFolder.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -134,6 +135,31 @@ TEST_F(ImportIfcForm, TheFirstPageRefusesBadNamesAndTwoMissingLibraries)
     form->back();
     EXPECT_EQ(form->currentId(), TfrmImportIFCProject::wpJobInfo);
     EXPECT_EQ(form->cbWorkDirList->currentText().toStdString(), (FWork / "").string());
+}
+
+// "最后一步" walks forward through each page's checks and stops at one that
+// refuses; "开始" goes back to the first page.
+TEST_F(ImportIfcForm, TheStartAndLastStepButtonsJumpThroughThePagesChecks)
+{
+    auto form = Form();
+    QAbstractButton* start = form->button(QWizard::CustomButton1);
+    QAbstractButton* last = form->button(QWizard::CustomButton2);
+    ASSERT_TRUE(start && last);
+    EXPECT_EQ(start->text().toStdString(), "开始");
+    EXPECT_EQ(last->text().toStdString(), "最后一步");
+    FNotifier.FMessages.clear();
+    form->JobName->setText("");
+    last->click();
+    EXPECT_EQ(form->currentId(), TfrmImportIFCProject::wpJobInfo);
+    EXPECT_EQ(Shown(), TTexts{"工程名称不能为空！"});
+
+    form->JobName->setText("新楼");
+    last->click();
+    EXPECT_EQ(form->currentId(), TfrmImportIFCProject::wpReady);
+    EXPECT_EQ(FDocument.GetProject()->GetName(), "新楼") << "the first page's check ran";
+    start->click();
+    EXPECT_EQ(form->currentId(), TfrmImportIFCProject::wpJobInfo);
+    EXPECT_TRUE(FBuilt.empty()) << "neither button finishes";
 }
 
 TEST_F(ImportIfcForm, BrowsedFoldersKeepTheFiveNewestAndTheChoicesAreRemembered)
