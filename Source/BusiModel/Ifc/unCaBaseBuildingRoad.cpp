@@ -27,6 +27,7 @@
 #include "BusiModel/Ifc/kvldIfcJson.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -347,6 +348,9 @@ void TCaBaseBuilding::ApplyMasonryGrades()
     TCaCompParamList& own = *current->GetParamList();
     own.SetParamExprByCode("砖强度等级", brick);
     own.SetParamExprByCode("砂浆强度等级", mortar);
+    // The library's own mortar grade counts as no change of the user's.
+    if (TCaCompParam* param = own.FindParamByCode("砂浆强度等级"); param && kvld::SameText(mortar, "M5"))
+        param->SetIsCompParamChanged(false);
 }
 
 bool TCaBaseBuilding::SectionNumber(TCaBaseParameterizeShape* Shape, std::string_view Code, double& Value)
