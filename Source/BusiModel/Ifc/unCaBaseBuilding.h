@@ -177,6 +177,9 @@ protected:
     void DropAndRecord();
     // DropAndRecord without the manual-input item.
     void RemovePlaced();
+    // The placed instance's drawn shape rebuilt from its section, its change
+    // told; nothing once the product was dropped.
+    void RegenerateShape();
     // The definition stays when the product fails later: instances placed
     // before use it.
     void KeepDefinition() { FNewDefinition = false; }

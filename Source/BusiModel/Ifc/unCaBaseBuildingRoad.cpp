@@ -67,6 +67,13 @@ void TCaBaseBuilding::Build(const nlohmann::json* Product, const nlohmann::json*
     }
     SetParameters();
     FinishShape();
+    RegenerateShape();
+}
+
+void TCaBaseBuilding::RegenerateShape()
+{
+    if (FInstance && FShape)
+        FInstance->RegenerateShape(true);
 }
 
 TCaBluePrint* TCaBaseBuilding::FindSheet(const nlohmann::json* Storey)

@@ -98,6 +98,7 @@ void TCaOpeningBuilding::Build(const nlohmann::json* Product, const nlohmann::js
         SetParameters();
     }
     FinishShape();
+    RegenerateShape();
 }
 
 TCaComponentSet* TCaOpeningBuilding::FindOrCreateComponentSet()

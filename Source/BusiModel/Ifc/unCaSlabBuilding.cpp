@@ -70,6 +70,7 @@ void TCaSlabBuilding::Build(const nlohmann::json* Product, const nlohmann::json*
         }
         SetParameters();
         FinishShape();
+        RegenerateShape();
         KeepDefinition();
     }
 }
