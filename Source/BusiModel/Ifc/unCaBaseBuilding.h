@@ -159,9 +159,15 @@ protected:
     // The grade text of the definition's current template.
     static std::string TemplateText(TCaComponentSet& Definition, std::string_view Code);
 
-    // The figure the section pattern recogniser names the outline's plan
-    // points by ("正六边形", "圆形", ...).
-    std::string RecognizeOutline() const;
+    // A figure the section pattern recogniser names and the section-shape
+    // class that stands for it.
+    struct TFigureClass {
+        std::string_view Figure;
+        const char* ShapeClass;
+    };
+    // The class of the figure the recogniser names the outline's plan points
+    // by; empty when the table has no such figure.
+    std::string RecognizedShapeClass(std::span<const TFigureClass> Figures) const;
     // The second sub-class that also names candidates (beams' category).
     void SetSecondSubClass(std::string_view Value) { FSecondSubClass = Value; }
     // b and h from the properties "b" and "h"; false unless both are numbers.

@@ -408,7 +408,7 @@ std::string TCaBaseBuilding::TemplateText(TCaComponentSet& Definition, std::stri
     return current ? current->GetParamList()->GetParamExprByCode(Code) : std::string();
 }
 
-std::string TCaBaseBuilding::RecognizeOutline() const
+std::string TCaBaseBuilding::RecognizedShapeClass(std::span<const TFigureClass> Figures) const
 {
     TArrayGPointF points;
     points.reserve(FOutline.size());
@@ -416,5 +416,7 @@ std::string TCaBaseBuilding::RecognizeOutline() const
         points.push_back({p.X, p.Y});
     std::string name;
     GetPatternRecognition().RecognizeShape(points, name);
-    return name;
+    const auto found =
+        std::find_if(Figures.begin(), Figures.end(), [&](const TFigureClass& Row) { return Row.Figure == name; });
+    return found == Figures.end() ? std::string() : std::string(found->ShapeClass);
 }

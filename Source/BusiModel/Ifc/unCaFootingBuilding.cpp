@@ -13,8 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <utility>
-
 KVLD_DEFINE_CLASS(TCaFootingBuilding, TCaBaseBuilding, kvld::NewOnHeap<TCaFootingBuilding>, {})
 
 namespace {
@@ -97,7 +95,7 @@ std::string TCaFootingBuilding::GetShapeClassName()
     if (subClass == kPileCap) {
         if (holds("矩形"))
             return "TCaRectOnePegStageParameterizeShape";
-        static constexpr std::pair<std::string_view, const char*> kFigures[] = {
+        static constexpr TFigureClass kFigures[] = {
             {"正五边形", "TCaPentagonPegStageParameterizeShape"},
             {"等腰五边形", "TCaDyPentagonPegStageParameterizeShape"},
             {"正六边形", "TCaHexagonPegStageParameterizeShape"},
@@ -108,11 +106,7 @@ std::string TCaFootingBuilding::GetShapeClassName()
             {"三角形", "TCaTrianglePegStageParameterizeShape"},
             {"矩形", "TCaRectOnePegStageParameterizeShape"},
         };
-        const std::string figure = RecognizeOutline();
-        for (const auto& [figureName, shapeClass] : kFigures)
-            if (figure == figureName)
-                return shapeClass;
-        return {};
+        return RecognizedShapeClass(kFigures);
     }
     if (IsStrip(subClass))
         return "TCaRectangleBaseParameterizeShape";

@@ -52,16 +52,14 @@ bool SlabHolds(TCaDigitizerShape& Slab, const kvld::TIfcPoint& P)
     TCaComponent* component = FirstFloorComponent(Slab);
     if (!points || points->GetCount() < 3 || !component)
         return false;
-    const TCaPoint& a = *points->GetPoint(0);
-    const TCaPoint& b = *points->GetPoint(1);
-    const TCaPoint& c = *points->GetPoint(2);
-    const double ux = b.GetX() - a.GetX(), uy = b.GetY() - a.GetY(), uz = b.GetZ() - a.GetZ();
-    const double vx = c.GetX() - a.GetX(), vy = c.GetY() - a.GetY(), vz = c.GetZ() - a.GetZ();
-    const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-    const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (length < 1e-9)
+    kvld::TIfcPointList corners;
+    for (int i = 0; i < 3; ++i)
+        corners.push_back({points->GetPoint(i)->GetX(), points->GetPoint(i)->GetY(), points->GetPoint(i)->GetZ()});
+    const std::optional<kvld::TIfcPlane> plane = kvld::PlaneThrough(corners);
+    if (!plane)
         return false;
-    const double distance = std::abs(nx * (P.X - a.GetX()) + ny * (P.Y - a.GetY()) + nz * (P.Z - a.GetZ())) / length;
+    const double distance = std::abs(plane->A * P.X + plane->B * P.Y + P.Z + plane->D) /
+                            std::sqrt(plane->A * plane->A + plane->B * plane->B + 1);
     return distance <= component->GetParamList()->GetParamFloatByCode("板厚度") + 0.01;
 }
 

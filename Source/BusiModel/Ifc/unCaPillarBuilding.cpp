@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <utility>
 
 KVLD_DEFINE_CLASS(TCaPillarBuilding, TCaBaseBuilding, kvld::NewOnHeap<TCaPillarBuilding>, {})
 
@@ -45,7 +44,7 @@ std::string TCaPillarBuilding::GetShapeClassName()
         return "TCaRoundParameterizeShape";
     if (corners == 12)
         return "TCaCrissCrossPillarParameterizeShape";
-    static constexpr std::pair<std::string_view, const char*> kFigures[] = {
+    static constexpr TFigureClass kFigures[] = {
         {"L-a形", "TCaLFormParameterizeShape"},
         {"L-b形", "TCaLbFormParameterizeShape"},
         {"L-c形", "TCaLcFormParameterizeShape"},
@@ -60,11 +59,8 @@ std::string TCaPillarBuilding::GetShapeClassName()
         {"等腰直角六边形", "TCaDyzjHexagonPillarParameterizeShape"},
         {"正八边形", "TCaOctagonPillarParameterizeShape"},
     };
-    const std::string figure = RecognizeOutline();
-    for (const auto& [name, shapeClass] : kFigures)
-        if (figure == name)
-            return shapeClass;
-    return TCaBaseBuilding::GetShapeClassName();
+    const std::string recognised = RecognizedShapeClass(kFigures);
+    return recognised.empty() ? TCaBaseBuilding::GetShapeClassName() : recognised;
 }
 
 bool TCaPillarBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& Candidates,
