@@ -26,15 +26,15 @@ bool SamePlanPoint(const TIfcPoint& A, const TIfcPoint& B)
     return std::abs(A.X - B.X) <= 0.1 && std::abs(A.Y - B.Y) <= 0.1;
 }
 
-// A face's plane A·x + B·y + z + D = 0 through its first three points; none
-// for collinear points or a vertical face.
-std::optional<double> PlaneD(const TIfcPointList& Face)
+} // namespace
+
+std::optional<TIfcPlane> PlaneThrough(const TIfcPointList& Points)
 {
-    if (Face.size() < 3)
+    if (Points.size() < 3)
         return std::nullopt;
-    const TIfcPoint& p = Face[0];
-    const double ux = Face[1].X - p.X, uy = Face[1].Y - p.Y, uz = Face[1].Z - p.Z;
-    const double vx = Face[2].X - p.X, vy = Face[2].Y - p.Y, vz = Face[2].Z - p.Z;
+    const TIfcPoint& p = Points[0];
+    const double ux = Points[1].X - p.X, uy = Points[1].Y - p.Y, uz = Points[1].Z - p.Z;
+    const double vx = Points[2].X - p.X, vy = Points[2].Y - p.Y, vz = Points[2].Z - p.Z;
     const double nx = uy * vz - uz * vy;
     const double ny = uz * vx - ux * vz;
     const double nz = ux * vy - uy * vx;
@@ -42,10 +42,8 @@ std::optional<double> PlaneD(const TIfcPointList& Face)
         return std::nullopt;
     const double a = nx / nz;
     const double b = ny / nz;
-    return -(a * p.X + b * p.Y + p.Z);
+    return TIfcPlane{a, b, -(a * p.X + b * p.Y + p.Z)};
 }
-
-} // namespace
 
 std::optional<TIfcSharedEdge> FindSharedEdge(const TIfcPointList& Outline, const TIfcPointList& Triangle)
 {
@@ -173,9 +171,10 @@ std::vector<TIfcPointList> TCaBaseBuilding::ReadFaces() const
     std::vector<TIfcPointList> kept;
     std::optional<double> lowestD;
     for (TIfcPointList& face : faces) {
-        const std::optional<double> d = kvld::PlaneD(face);
-        if (!d)
+        const std::optional<kvld::TIfcPlane> plane = kvld::PlaneThrough(face);
+        if (!plane)
             continue; // a vertical face or collinear points lie on no level
+        const std::optional<double> d = plane->D;
         if (!lowestD || *d < *lowestD - 0.0001) {
             kept.clear();
             lowestD = d;

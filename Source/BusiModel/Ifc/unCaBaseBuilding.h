@@ -22,6 +22,7 @@ class TCaComponent;
 class TCaComponentSet;
 class TCaDigitizerShape;
 class TCaImageMediator;
+class TCaPoint;
 class TCaProject;
 
 namespace kvld {
@@ -47,6 +48,15 @@ struct TIfcSharedEdge {
 // the midpoints of the paired ends, sorted, duplicates within 0.01 dropped.
 // Fewer than 2 points when the outline is no such band.
 std::vector<TIfcPoint> CentreLine(const TIfcPointList& Outline, double Width);
+
+// The plane A·x + B·y + z + D = 0 through the first three points; nullopt
+// for fewer, collinear points or a vertical plane.
+struct TIfcPlane {
+    double A = 0;
+    double B = 0;
+    double D = 0;
+};
+std::optional<TIfcPlane> PlaneThrough(const TIfcPointList& Points);
 
 // The first outline edge (the last one closing to point 0) that a triangle
 // edge covers in either direction, ends within 0.1 in x and y; nullopt when
@@ -107,11 +117,16 @@ protected:
     // Builds the outline, then reuses a definition of the sheet's floor or
     // makes one from the system library; nullptr when neither.
     virtual TCaComponentSet* FindOrCreateComponentSet();
+    // FindOrCreateComponentSet on the outline already built.
+    TCaComponentSet* FindOrCreateDefinition();
     // The instance of the definition on the sheet with its plan shape and
     // section shape and its per-floor components.
     virtual bool CreateInstanceAndShape();
     // The outline into the plan shape by the shape's kind; false when refused.
     virtual bool PlaceShapePoints();
+    // The class of the shape's vertices: the mediator's for the shape, a
+    // plain digitizer point without a mediator.
+    virtual const kvld::TClassInfo* GetPointClass();
     // The component's "说明" := the product's "Name".
     virtual void SetParameters();
     // The width of a line-like element: the number of the first property named
@@ -144,6 +159,15 @@ protected:
     // The grade text of the definition's current template.
     static std::string TemplateText(TCaComponentSet& Definition, std::string_view Code);
 
+    // A figure the section pattern recogniser names and the section-shape
+    // class that stands for it.
+    struct TFigureClass {
+        std::string_view Figure;
+        const char* ShapeClass;
+    };
+    // The class of the figure the recogniser names the outline's plan points
+    // by; empty when the table has no such figure.
+    std::string RecognizedShapeClass(std::span<const TFigureClass> Figures) const;
     // The second sub-class that also names candidates (beams' category).
     void SetSecondSubClass(std::string_view Value) { FSecondSubClass = Value; }
     // b and h from the properties "b" and "h"; false unless both are numbers.
@@ -157,6 +181,20 @@ protected:
     // The failed product's plan shape leaves the sheet (and its instance the
     // project), its new definition goes, and it is recorded by MakeManualInput.
     void DropAndRecord();
+    // DropAndRecord without the manual-input item.
+    void RemovePlaced();
+    // The placed instance's drawn shape rebuilt from its section, its change
+    // told; nothing once the product was dropped.
+    void RegenerateShape();
+    // The definition stays when the product fails later: instances placed
+    // before use it.
+    void KeepDefinition() { FNewDefinition = false; }
+    // The placed shapes under (X, Y) on every sheet of the sheet's floor, in
+    // the drawing board's hit order, the product's own shape left out.
+    std::vector<TCaDigitizerShape*> PlacedShapesAt(double X, double Y) const;
+    // Point, a hosted vertex, hangs on Host between the host's first and last
+    // vertices; false when it is no hosted vertex or the host has none.
+    static bool HangOnHost(TCaDigitizerShape& Host, TCaPoint* Point);
     TCaBluePrint* GetSheet() const { return FSheet; }
     void SetSheet(TCaBluePrint* Sheet) { FSheet = Sheet; }
     void SetDefinition(TCaComponentSet* Definition) { FDefinition = Definition; }

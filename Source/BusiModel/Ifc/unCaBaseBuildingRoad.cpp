@@ -7,6 +7,8 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/CadRecognition/kvldRecognisedDefinitions.h"
+#include "BusiModel/Commands/PillarConversion/unCaPatternRecognition.h"
+#include "BusiModel/Commands/PlanView/kvldHostedPoints.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
@@ -25,6 +27,7 @@
 #include "BusiModel/Ifc/kvldIfcJson.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -64,6 +67,13 @@ void TCaBaseBuilding::Build(const nlohmann::json* Product, const nlohmann::json*
     }
     SetParameters();
     FinishShape();
+    RegenerateShape();
+}
+
+void TCaBaseBuilding::RegenerateShape()
+{
+    if (FInstance && FShape)
+        FInstance->RegenerateShape(true);
 }
 
 TCaBluePrint* TCaBaseBuilding::FindSheet(const nlohmann::json* Storey)
@@ -96,6 +106,11 @@ bool TCaBaseBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& 
 TCaComponentSet* TCaBaseBuilding::FindOrCreateComponentSet()
 {
     BuildOutline();
+    return FindOrCreateDefinition();
+}
+
+TCaComponentSet* TCaBaseBuilding::FindOrCreateDefinition()
+{
     FSubClass = GetSubClass();
     if (!FSheet || FSubClass.empty())
         return nullptr;
@@ -115,8 +130,18 @@ TCaComponentSet* TCaBaseBuilding::FindOrCreateComponentSet()
     }
     const std::string shapeClass = GetShapeClassName();
     TCaComponentSet* found = nullptr;
-    if (!NeedsNewComponentSet(candidates, shapeClass, found))
+    if (!NeedsNewComponentSet(candidates, shapeClass, found)) {
+        // Doors and windows are shared between floors: the definition serves
+        // this one too.
+        if (IsDoorOrWindow(FSubClass)) {
+            bool listed = found->GetFloorIDPath() == mapping->GetIDPath();
+            for (int i = 0; i < found->GetFloorIDPathCount() && !listed; ++i)
+                listed = found->GetFloorIDPathAt(i) == mapping->GetIDPath();
+            if (!listed)
+                found->AddFloorIDPath(mapping->GetIDPath());
+        }
         return found;
+    }
     TCaComponentStore& store = kvld::SystemComponentStore();
     TCaSysComponentSet* system = nullptr;
     for (int i = 0; i < store.GetCount() && !system; ++i)
@@ -166,9 +191,7 @@ bool TCaBaseBuilding::PlaceShapePoints()
 {
     if (!FShape || FOutline.empty())
         return false;
-    const kvld::TClassInfo* pointClass = FMediator ? FMediator->GetPointClassFor(FShape) : nullptr;
-    if (!pointClass)
-        pointClass = &TCaDigitizerPoint::StaticClassInfo();
+    const kvld::TClassInfo* pointClass = GetPointClass();
     switch (FInstance->GetDigitizerType()) {
     case DtPoint: {
         double x = 0;
@@ -207,6 +230,12 @@ bool TCaBaseBuilding::PlaceShapePoints()
     return FShape->GetPointList()->GetCount() > 0;
 }
 
+const kvld::TClassInfo* TCaBaseBuilding::GetPointClass()
+{
+    const kvld::TClassInfo* pointClass = FMediator ? FMediator->GetPointClassFor(FShape) : nullptr;
+    return pointClass ? pointClass : &TCaDigitizerPoint::StaticClassInfo();
+}
+
 void TCaBaseBuilding::SetParameters()
 {
     if (FComponent)
@@ -231,13 +260,45 @@ void TCaBaseBuilding::FinishShape()
 
 void TCaBaseBuilding::DropAndRecord()
 {
+    MakeManualInput();
+    RemovePlaced();
+}
+
+void TCaBaseBuilding::RemovePlaced()
+{
     if (FShape && FSheet)
         kvld::RemovePlacedShapes(FProject, *FSheet, {FShape});
     FShape = nullptr;
-    MakeManualInput();
+    FInstance = nullptr;
+    FComponent = nullptr;
     if (FNewDefinition && FDefinition)
         FProject->GetComponentSetList()->Remove(FDefinition);
     FDefinition = nullptr;
+    FNewDefinition = false;
+}
+
+std::vector<TCaDigitizerShape*> TCaBaseBuilding::PlacedShapesAt(double X, double Y) const
+{
+    std::vector<TCaDigitizerShape*> placed;
+    if (!FMediator || !FSheet)
+        return placed;
+    FMediator->SetBluePrint(FSheet);
+    std::vector<TCaBaseShape*> hits;
+    FMediator->CollectShapesAt({X, Y}, hits, false, false, 1.0);
+    for (TCaBaseShape* hit : hits)
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(hit); shape && shape != FShape)
+            placed.push_back(shape);
+    return placed;
+}
+
+bool TCaBaseBuilding::HangOnHost(TCaDigitizerShape& Host, TCaPoint* Point)
+{
+    auto* hosted = dynamic_cast<TCaBaseParasiticPoint*>(Point);
+    TCaPointList* vertices = Host.GetPointList();
+    if (!hosted || !vertices || vertices->GetCount() == 0)
+        return false;
+    Host.AddParasiticPoint(hosted);
+    return kvld::AnchorHostedPoint(*hosted, {vertices->GetFirst(), vertices->GetLast()});
 }
 
 bool TCaBaseBuilding::GetSectionSize(double& B, double& H) const
@@ -294,6 +355,9 @@ void TCaBaseBuilding::ApplyMasonryGrades()
     TCaCompParamList& own = *current->GetParamList();
     own.SetParamExprByCode("砖强度等级", brick);
     own.SetParamExprByCode("砂浆强度等级", mortar);
+    // The library's own mortar grade counts as no change of the user's.
+    if (TCaCompParam* param = own.FindParamByCode("砂浆强度等级"); param && kvld::SameText(mortar, "M5"))
+        param->SetIsCompParamChanged(false);
 }
 
 bool TCaBaseBuilding::SectionNumber(TCaBaseParameterizeShape* Shape, std::string_view Code, double& Value)
@@ -342,4 +406,17 @@ std::string TCaBaseBuilding::TemplateText(TCaComponentSet& Definition, std::stri
 {
     TCaTemplateComponent* current = Definition.GetCurrentTemplate();
     return current ? current->GetParamList()->GetParamExprByCode(Code) : std::string();
+}
+
+std::string TCaBaseBuilding::RecognizedShapeClass(std::span<const TFigureClass> Figures) const
+{
+    TArrayGPointF points;
+    points.reserve(FOutline.size());
+    for (const kvld::TIfcPoint& p : FOutline)
+        points.push_back({p.X, p.Y});
+    std::string name;
+    GetPatternRecognition().RecognizeShape(points, name);
+    const auto found =
+        std::find_if(Figures.begin(), Figures.end(), [&](const TFigureClass& Row) { return Row.Figure == name; });
+    return found == Figures.end() ? std::string() : std::string(found->ShapeClass);
 }

@@ -3,10 +3,14 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaLineAreaParasiticPoint.h"
 #include "BusiModel/Ifc/kvldIfcJson.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -35,6 +39,11 @@ constexpr TBeamKind kKinds[] = {
 bool IsFrameOrFoundation(std::string_view SubClass)
 {
     return SubClass == "框架梁" || SubClass == "基础梁";
+}
+
+bool SitsOnBrickWall(std::string_view SubClass)
+{
+    return SubClass == "过梁" || SubClass == "压顶" || SubClass == "圈梁" || SubClass == "止水素砼带";
 }
 
 } // namespace
@@ -164,4 +173,29 @@ void TCaBeamBuilding::SetParameters()
         params->SetParamExprByCode("类别", FCategory);
     else
         params->AddParam("类别", "类别", etEditBox, pitCommon, ptText, "", false, FCategory);
+}
+
+void TCaBeamBuilding::FinishShape()
+{
+    TCaBaseBuilding::FinishShape();
+    TCaDigitizerShape* shape = GetShape();
+    TCaPointList* points = shape ? shape->GetPointList() : nullptr;
+    if (!SitsOnBrickWall(GetCurrentSubClass()) || !points || points->GetCount() < 2)
+        return;
+    TCaPoint* first = points->GetFirst();
+    TCaPoint* last = points->GetLast();
+    for (TCaDigitizerShape* hit : PlacedShapesAt(first->GetX(), first->GetY()))
+        if (hit->GetCompSubClass() == "砖墙" && hit->HitTest(last->GetX(), last->GetY(), 1.0) != 0) {
+            HangOnHost(*hit, first);
+            HangOnHost(*hit, last);
+            return;
+        }
+    DropAndRecord();
+}
+
+const kvld::TClassInfo* TCaBeamBuilding::GetPointClass()
+{
+    if (SitsOnBrickWall(GetCurrentSubClass()))
+        return &TCaLineAreaParasiticPoint::StaticClassInfo();
+    return TCaBaseBuilding::GetPointClass();
 }

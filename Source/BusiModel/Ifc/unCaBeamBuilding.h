@@ -18,6 +18,12 @@ protected:
     bool NeedsNewComponentSet(const std::vector<TCaComponentSet*>& Candidates, std::string_view ShapeClass,
                               TCaComponentSet*& Found) override;
     void SetParameters() override;
+    // Lintels, wall caps, ring beams and water stops sit on a brick wall that
+    // holds both their ends; without one the product is recorded by hand.
+    void FinishShape() override;
+    // Beams that sit on a brick wall get hosted vertices, as the generation
+    // commands give them.
+    const kvld::TClassInfo* GetPointClass() override;
 
 private:
     // Width b and height h from the properties holding "梁宽" / "梁高" or

@@ -92,8 +92,22 @@ std::string TCaFootingBuilding::GetShapeClassName()
             return "TCaIndependenceBaseScdpShape";
         return "TCaCubeParameterizeShape";
     }
-    if (subClass == kPileCap)
-        return holds("矩形") ? "TCaRectOnePegStageParameterizeShape" : "";
+    if (subClass == kPileCap) {
+        if (holds("矩形"))
+            return "TCaRectOnePegStageParameterizeShape";
+        static constexpr TFigureClass kFigures[] = {
+            {"正五边形", "TCaPentagonPegStageParameterizeShape"},
+            {"等腰五边形", "TCaDyPentagonPegStageParameterizeShape"},
+            {"正六边形", "TCaHexagonPegStageParameterizeShape"},
+            {"等腰六边形", "TCaDyHexagonPegStageParameterizeShape"},
+            {"等腰直角六边形", "TCaDyzjHexagonPegStageParameterizeShape"},
+            {"正八边形", "TCaOctagonPegStageParameterizeShape"},
+            {"圆形", "TCaRoundPegStageParameterizeShape"},
+            {"三角形", "TCaTrianglePegStageParameterizeShape"},
+            {"矩形", "TCaRectOnePegStageParameterizeShape"},
+        };
+        return RecognizedShapeClass(kFigures);
+    }
     if (IsStrip(subClass))
         return "TCaRectangleBaseParameterizeShape";
     return {};
@@ -134,6 +148,20 @@ void TCaFootingBuilding::SetIndependentParams(TCaBaseParameterizeShape& Section,
     }
 }
 
+void TCaFootingBuilding::SetPileCapParams(TCaBaseParameterizeShape& Section, const std::string& Name, double Value)
+{
+    if (std::string_view(Section.ClassName()) != "TCaDyzjHexagonPegStageParameterizeShape")
+        return;
+    if (kvld::SameText(Name, "宽度缩进"))
+        SetSectionNumber(&Section, "A", PropertyValue("宽度") - 2 * Value);
+    else if (kvld::SameText(Name, "长度 1"))
+        SetSectionNumber(&Section, "E", Value);
+    else if (kvld::SameText(Name, "宽度"))
+        SetSectionNumber(&Section, "C", Value);
+    else if (kvld::SameText(Name, "长度"))
+        SetSectionNumber(&Section, "D", Value - PropertyValue("长度 1"));
+}
+
 void TCaFootingBuilding::SetFootingParams(TCaBaseParameterizeShape& Section, TCaTemplateComponent* Template,
                                           TCaComponent* Component)
 {
@@ -162,6 +190,8 @@ void TCaFootingBuilding::SetFootingParams(TCaBaseParameterizeShape& Section, TCa
         }
         if (subClass == kPad)
             SetIndependentParams(Section, name, value);
+        else if (subClass == kPileCap)
+            SetPileCapParams(Section, name, value);
     }
 }
 

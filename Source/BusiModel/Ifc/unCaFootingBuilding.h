@@ -25,5 +25,7 @@ private:
     // template and the component when given).
     void SetFootingParams(TCaBaseParameterizeShape& Section, TCaTemplateComponent* Template, TCaComponent* Component);
     void SetIndependentParams(TCaBaseParameterizeShape& Section, const std::string& Name, double Value);
+    // The isosceles right-angled hexagonal cap's widths and lengths.
+    void SetPileCapParams(TCaBaseParameterizeShape& Section, const std::string& Name, double Value);
     double PropertyValue(std::string_view Name) const;
 };

@@ -4,9 +4,11 @@
 #include "BusiModel/Ifc/unCaBeamBuilding.h"
 #include "BusiModel/Ifc/unCaFootingBuilding.h"
 #include "BusiModel/Ifc/unCaManualInput.h"
+#include "BusiModel/Ifc/unCaOpeningBuilding.h"
 #include "BusiModel/Ifc/unCaPillarBuilding.h"
 #include "BusiModel/Ifc/unCaSlabBuilding.h"
 #include "BusiModel/Ifc/unCaWallBuilding.h"
+#include "BusiModel/Ifc/unCaWinDoorBuilding.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
@@ -61,6 +63,8 @@ void RegisterIFCBuildings(TCaIFCBuildingFactory& Factory)
     Factory.RegisterClass(TCaManualInput::StaticClassInfo());
     Factory.RegisterClass(TCaWallBuilding::StaticClassInfo());
     Factory.RegisterClass(TCaSlabBuilding::StaticClassInfo());
+    Factory.RegisterClass(TCaWinDoorBuilding::StaticClassInfo());
+    Factory.RegisterClass(TCaOpeningBuilding::StaticClassInfo());
 }
 
 void UnregisterIFCBuildings(TCaIFCBuildingFactory& Factory)
@@ -71,6 +75,8 @@ void UnregisterIFCBuildings(TCaIFCBuildingFactory& Factory)
     Factory.UnregisterClass(TCaManualInput::StaticClassInfo());
     Factory.UnregisterClass(TCaWallBuilding::StaticClassInfo());
     Factory.UnregisterClass(TCaSlabBuilding::StaticClassInfo());
+    Factory.UnregisterClass(TCaWinDoorBuilding::StaticClassInfo());
+    Factory.UnregisterClass(TCaOpeningBuilding::StaticClassInfo());
 }
 
 TCaIfcBuildingList::TCaIfcBuildingList() = default;

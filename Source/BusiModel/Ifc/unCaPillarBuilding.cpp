@@ -44,7 +44,23 @@ std::string TCaPillarBuilding::GetShapeClassName()
         return "TCaRoundParameterizeShape";
     if (corners == 12)
         return "TCaCrissCrossPillarParameterizeShape";
-    return TCaBaseBuilding::GetShapeClassName();
+    static constexpr TFigureClass kFigures[] = {
+        {"L-a形", "TCaLFormParameterizeShape"},
+        {"L-b形", "TCaLbFormParameterizeShape"},
+        {"L-c形", "TCaLcFormParameterizeShape"},
+        {"L-d形", "TCaLdFormParameterizeShape"},
+        {"L-e形", "TCaLeShapedParameterizeShape"},
+        {"十字形", "TCaCrissCrossPillarParameterizeShape"},
+        {"Z字形", "TCaZShapedPillarParameterizeShape"},
+        {"正五边形", "TCaPentagonPillarParameterizeShape"},
+        {"等腰五边形", "TCaDyPentagonPillarParameterizeShape"},
+        {"正六边形", "TCaHexagonPillarParameterizeShape"},
+        {"等腰六边形", "TCaDyHexagonPillarParameterizeShape"},
+        {"等腰直角六边形", "TCaDyzjHexagonPillarParameterizeShape"},
+        {"正八边形", "TCaOctagonPillarParameterizeShape"},
+    };
+    const std::string recognised = RecognizedShapeClass(kFigures);
+    return recognised.empty() ? TCaBaseBuilding::GetShapeClassName() : recognised;
 }
 
 bool TCaPillarBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& Candidates,

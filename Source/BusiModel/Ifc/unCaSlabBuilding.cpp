@@ -5,6 +5,8 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Ifc/kvldIfcJson.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaSlopeBoardData.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -68,6 +70,8 @@ void TCaSlabBuilding::Build(const nlohmann::json* Product, const nlohmann::json*
         }
         SetParameters();
         FinishShape();
+        RegenerateShape();
+        KeepDefinition();
     }
 }
 
@@ -133,4 +137,22 @@ void TCaSlabBuilding::SetParameters()
                 params->SetParamExprByCode(code, text);
         }
     ApplyConcreteGrade();
+}
+
+void TCaSlabBuilding::FinishShape()
+{
+    TCaBaseBuilding::FinishShape();
+    TCaDigitizerShape* shape = GetShape();
+    const std::optional<kvld::TIfcPlane> plane = kvld::PlaneThrough(GetOutline());
+    // A roof sloping along one axis only is tilted too.
+    if (!shape || !shape->GetSlopeBoardData() || !plane ||
+        (std::abs(plane->A) <= 0.0001 && std::abs(plane->B) <= 0.0001))
+        return;
+    TCaSlopeBoardData& slope = *shape->GetSlopeBoardData();
+    slope.A = plane->A;
+    slope.B = plane->B;
+    slope.C = 1;
+    slope.D = plane->D;
+    slope.CD = true;
+    shape->UpdateSlopeBoard();
 }

@@ -20,6 +20,8 @@ protected:
     bool NeedsNewComponentSet(const std::vector<TCaComponentSet*>& Candidates, std::string_view ShapeClass,
                               TCaComponentSet*& Found) override;
     void SetParameters() override;
+    // A tilted outline gives the plan shape its plane as slope data.
+    void FinishShape() override;
 
 private:
     // The number of "板厚", else "厚度", else "默认的厚度"; nullopt without them.

@@ -55,6 +55,18 @@ TfrmImportIFCProject::TfrmImportIFCProject(QWidget* Parent, TCaWorkDirReader* Re
     setButtonText(QWizard::FinishButton, "完成");
     setButtonText(QWizard::CancelButton, "取消");
     setButtonText(QWizard::HelpButton, "帮助");
+    setOption(QWizard::HaveCustomButton1, true);
+    setOption(QWizard::HaveCustomButton2, true);
+    setButtonText(QWizard::CustomButton1, "开始");
+    setButtonText(QWizard::CustomButton2, "最后一步");
+    setButtonLayout({QWizard::CustomButton1, QWizard::CustomButton2, QWizard::Stretch, QWizard::BackButton,
+                     QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton, QWizard::HelpButton});
+    connect(this, &QWizard::customButtonClicked, this, [this](int Which) {
+        if (Which == QWizard::CustomButton1)
+            GoToFirstPage();
+        else if (Which == QWizard::CustomButton2)
+            GoToLastPage();
+    });
     setPage(wpJobInfo, MakeJobInfoPage());
     setPage(wpPrjSurvey, MakeSurveyPage());
     setPage(wpReady, MakeReadyPage());
@@ -174,6 +186,23 @@ void TfrmImportIFCProject::SetDocument(TCaDocument* Document)
 }
 
 // ---- Pages ----
+
+void TfrmImportIFCProject::GoToFirstPage()
+{
+    while (currentId() != startId() && !visitedIds().isEmpty())
+        back();
+}
+
+void TfrmImportIFCProject::GoToLastPage()
+{
+    // Page by page, so that each page's checks run; a page that refuses stops.
+    while (currentId() != wpReady) {
+        const int before = currentId();
+        next();
+        if (currentId() == before)
+            break;
+    }
+}
 
 void TfrmImportIFCProject::initializePage(int Id)
 {

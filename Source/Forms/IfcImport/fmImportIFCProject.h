@@ -41,6 +41,10 @@ public:
 
     // Before showing: the document whose project is made.
     void SetDocument(TCaDocument* Document);
+    // "开始": back to the first page. "最后一步": forward to the last page
+    // through each page's checks, stopping at a page that refuses.
+    void GoToFirstPage();
+    void GoToLastPage();
     kvld::TNewProjectWizard& Logic() { return FLogic; }
 
     // The step that runs the IFC program.

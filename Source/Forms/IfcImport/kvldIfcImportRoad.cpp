@@ -14,6 +14,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
+#include "BusiModel/Rules/unCaDeductionHeight.h"
 #include "Forms/IfcImport/kvldIfcConverter.h"
 #include "Forms/Project/kvldNewProjectCreate.h"
 #include "Forms/Settings/kvldPrecisionPages.h"
@@ -102,6 +103,15 @@ std::string UnquotedIfcPath(std::string_view Text)
     return path;
 }
 
+void CalcHeightDeduction(TCaProject* Project)
+{
+    if (!Project)
+        return;
+    TCaDeductionHeight driver;
+    std::string summary;
+    driver.Run(Project, TCaDeductionHeight::kChangedComponents, summary);
+}
+
 bool MakeProjectFromIfcJson(const std::filesystem::path& Json, TCaProject& Project)
 {
     TCaIFCProjectMaker maker;
@@ -121,6 +131,7 @@ TIfcImportResult RunIfcImport(TCaDocument& Document, const TIfcImportChoice& Cho
         return TIfcImportResult::Stay;
     }
     project->SetOperState(posLoadingOrCalculating);
+    project->OnAfterBluePrintCalc = CalcHeightDeduction;
 
     const TUndoSuspended suspended;
     bool built = false;

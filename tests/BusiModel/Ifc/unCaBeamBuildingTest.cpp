@@ -7,6 +7,12 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +65,35 @@ TEST_F(BeamImport, KindAndCategoryFollowTheName)
         ASSERT_NE(definition->GetParameterizeShape(), nullptr) << i;
         EXPECT_STREQ(definition->GetParameterizeShape()->ClassName(), expected[i].FShape) << i;
     }
+}
+
+// Lintels sit on a brick wall that holds both their ends.
+TEST_F(BeamImport, ALintelNeedsABrickWallUnderBothEnds)
+{
+    const std::string width = R"({"Name":"宽度","Value":"240"})";
+    Import(kvld::test::Product("IfcWall", "砖墙240", Rectangle(0, 0, 6, 0.24),
+                               R"({"Name":"ExtendToStructure","Value":"240"})") +
+           "," + kvld::test::Product("IfcBeam", "GL1 过梁", Rectangle(2, 0, 2, 0.24), width) + "," +
+           kvld::test::Product("IfcBeam", "GL2 过梁", Rectangle(5, 0, 2, 0.24), width));
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 2u);
+    EXPECT_EQ(instances[1]->GetComponentSetObj()->GetCompSubClass(), "过梁");
+    TCaDigitizerShape* wall = nullptr;
+    TCaDigitizerShape* lintel = nullptr;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FProject.GetCurBluePrint())) {
+        if (kvld::ComponentOf(shape) == instances[0])
+            wall = shape;
+        else
+            lintel = shape;
+    }
+    ASSERT_TRUE(wall && lintel);
+    ASSERT_EQ(lintel->GetPointList()->GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        auto* point = dynamic_cast<TCaBaseParasiticPoint*>(lintel->GetPointList()->GetPoint(i));
+        ASSERT_NE(point, nullptr) << i;
+        EXPECT_EQ(point->GetHostShape(), wall) << i;
+    }
+    EXPECT_NE(FProject.GetManualInputCompList()->FindComponentByName("GL2 过梁"), nullptr)
+        << "its end lies beyond the wall";
 }

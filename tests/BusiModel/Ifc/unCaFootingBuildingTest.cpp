@@ -7,6 +7,8 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 
 #include <gtest/gtest.h>
 
@@ -48,4 +50,29 @@ TEST_F(FootingImport, KindsFromTypeMaterialAndName)
     TCaManualInputCompList& items = *FProject.GetManualInputCompList();
     EXPECT_NE(items.FindComponentByName("CT1"), nullptr) << "no system definition of that kind";
     EXPECT_NE(items.FindComponentByName("X"), nullptr) << "no kind at all";
+}
+
+// A pile cap not named 矩形 takes the figure the recogniser names; the
+// isosceles right-angled hexagon reads its widths and lengths.
+TEST_F(FootingImport, PileCapsTakeTheRecognisedFigure)
+{
+    const kvld::test::TCorners hexagon{{0, 0}, {3, 0}, {3, 1}, {2, 2}, {1, 2}, {0, 1}};
+    Import(Footing("CT1 承台", "PILE_CAP",
+                   R"({"Name":"宽度","Value":"3000"},{"Name":"宽度缩进","Value":"1000"},)"
+                   R"({"Name":"长度","Value":"2000"},{"Name":"长度 1","Value":"1000"})",
+                   hexagon) +
+           "," + Footing("CT2 承台", "PILE_CAP", "", kvld::test::Circle(6, 0, 0.6, 6)));
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 2u);
+    TCaBaseParameterizeShape* cap = instances[0]->GetComponentSetObj()->GetParameterizeShape();
+    ASSERT_NE(cap, nullptr);
+    EXPECT_STREQ(cap->ClassName(), "TCaDyzjHexagonPegStageParameterizeShape");
+    auto* params = dynamic_cast<TCaListParameterizeShape*>(cap)->GetShapeParamList();
+    EXPECT_DOUBLE_EQ(params->GetParamFloatByCode("A"), 1000);
+    EXPECT_DOUBLE_EQ(params->GetParamFloatByCode("C"), 3000);
+    EXPECT_DOUBLE_EQ(params->GetParamFloatByCode("D"), 1000);
+    EXPECT_DOUBLE_EQ(params->GetParamFloatByCode("E"), 1000);
+    EXPECT_STREQ(instances[1]->GetComponentSetObj()->GetParameterizeShape()->ClassName(),
+                 "TCaHexagonPegStageParameterizeShape");
 }

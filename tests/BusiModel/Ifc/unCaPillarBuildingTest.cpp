@@ -51,3 +51,19 @@ TEST_F(PillarImport, ColumnsBecomePillarsWithTheirSectionShapes)
         << "the size the first one set on its definition";
     EXPECT_EQ(FProject.GetManualInputCompList()->GetCount(), 0);
 }
+
+// Outlines of other corner counts are named by the section pattern
+// recogniser.
+TEST_F(PillarImport, OtherOutlinesTakeTheShapeTheRecogniserNames)
+{
+    Import(Column("YZ6", Circle(0, 0, 0.3, 6), "") + "," +
+           Column("YZ3", {{3, 0}, {3.4, 0}, {3.1, 0.7}}, ""));
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 2u);
+    EXPECT_STREQ(instances[0]->GetComponentSetObj()->GetParameterizeShape()->ClassName(),
+                 "TCaHexagonPillarParameterizeShape");
+    EXPECT_STREQ(instances[1]->GetComponentSetObj()->GetParameterizeShape()->ClassName(),
+                 "TCaCustomParameterizeShape")
+        << "a triangle is no pillar figure";
+}

@@ -6,6 +6,12 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaSlopeBoardData.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +21,17 @@ namespace {
 
 using SlabImport = kvld::test::IfcImportScene;
 using kvld::test::Rectangle;
+
+// A slab 6 x 4.5 m whose top rises along x from ZLeft to ZRight (m).
+std::string SlopedSlab(double ZLeft, double ZRight)
+{
+    const auto point = [](double X, double Y, double Z) {
+        return R"({"x":)" + std::to_string(X) + R"(,"y":)" + std::to_string(Y) + R"(,"z":)" + std::to_string(Z) + "}";
+    };
+    return R"({"ClassName":"IfcSlab","Name":"WB120","FaceList":[[)" + point(0, 0, ZLeft) + "," +
+           point(6, 0, ZRight) + "," + point(6, 4.5, ZRight) + "],[" + point(0, 0, ZLeft) + "," +
+           point(6, 4.5, ZRight) + "," + point(0, 4.5, ZLeft) + R"(]],"PropertySet":[]})";
+}
 
 } // namespace
 
@@ -38,4 +55,22 @@ TEST_F(SlabImport, SeparateGroupsOfFacesAreInstancesOfOneDefinition)
     ASSERT_FALSE(floors.empty());
     EXPECT_EQ(floors.front()->GetParamList()->GetParamExprByCode("板厚"), "120") << "the library's slabs carry 板厚";
     EXPECT_EQ(instances[2]->GetComponentSetObj()->GetCompSubClass(), "筏板");
+}
+
+TEST_F(SlabImport, ATiltedSlabGetsItsPlaneAsSlopeData)
+{
+    Import(SlopedSlab(3.0, 3.6) + "," + SlopedSlab(3.0, 3.0));
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaDigitizerShape*> shapes = kvld::PlacedShapesOf(*FProject.GetCurBluePrint());
+    ASSERT_EQ(shapes.size(), 2u);
+    const TCaSlopeBoardData& tilted = *shapes[0]->GetSlopeBoardData();
+    EXPECT_TRUE(tilted.DA);
+    EXPECT_NEAR(tilted.A, -0.1, 1e-9);
+    EXPECT_NEAR(tilted.B, 0, 1e-9);
+    EXPECT_DOUBLE_EQ(tilted.C, 1);
+    EXPECT_NEAR(tilted.D, -3000, 1e-6);
+    TCaPointList& points = *shapes[0]->GetPointList();
+    for (int i = 0; i < points.GetCount(); ++i)
+        EXPECT_NEAR(points.GetPoint(i)->GetZ(), 3000 + 0.1 * points.GetPoint(i)->GetX(), 1e-6) << i;
+    EXPECT_FALSE(shapes[1]->GetSlopeBoardData()->DA) << "a level slab keeps none";
 }

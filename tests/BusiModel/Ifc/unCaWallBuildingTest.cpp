@@ -14,6 +14,8 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +64,31 @@ TEST_F(WallImport, WallsAreDrawnAlongTheirCentreLines)
     EXPECT_NE(FProject.GetManualInputCompList()->FindComponentByName("墙X"), nullptr);
     EXPECT_EQ(FProject.GetComponentSetList()->GetCount(), 2)
         << "the walls of equal thickness share one; the one made for the failed wall went with it";
+}
+
+// Brick walls take their mortar grade from "标记"; the library's M5 is no
+// change of the user's, also over a grade an earlier wall set.
+TEST_F(WallImport, MortarGradesFromTheMarkAndM5CountsAsUnchanged)
+{
+    const auto mark = [](std::string_view Thickness, std::string_view Grade) {
+        return R"({"Name":"ExtendToStructure","Value":")" + std::string(Thickness) + R"("})" +
+               (Grade.empty() ? std::string()
+                              : R"(,{"Name":"标记","Value":"\\X2\\78026D465F3A5EA67B497EA7\\X0\\:)" +
+                                    std::string(Grade) + R"(;"})");
+    };
+    Import(Wall("砖墙1", Rectangle(0, 0, 6, 0.24), mark("240", "M7.5")) + "," +
+           Wall("砖墙3", Rectangle(0, 2, 6, 0.37), mark("370", "M10")) + "," +
+           Wall("砖墙2", Rectangle(0, 4, 6, 0.24), mark("240", "")));
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 3u);
+    ASSERT_EQ(instances[2]->GetComponentSetObj(), instances[0]->GetComponentSetObj()) << "the same thickness";
+    const auto mortar = [](TCaBluePrintComponent& Instance) {
+        return Instance.GetComponentSetObj()->GetCurrentTemplate()->GetParamList()->FindParamByCode("砂浆强度等级");
+    };
+    ASSERT_TRUE(mortar(*instances[0]) && mortar(*instances[1]));
+    EXPECT_EQ(mortar(*instances[1])->GetParamExpr(), "M10");
+    EXPECT_TRUE(mortar(*instances[1])->GetIsCompParamChanged());
+    EXPECT_EQ(mortar(*instances[0])->GetParamExpr(), "M5");
+    EXPECT_FALSE(mortar(*instances[0])->GetIsCompParamChanged());
 }

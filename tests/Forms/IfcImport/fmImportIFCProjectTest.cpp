@@ -13,6 +13,7 @@
 #include "support/EnvVar.h"
 #include "support/TempFolder.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -136,6 +137,31 @@ TEST_F(ImportIfcForm, TheFirstPageRefusesBadNamesAndTwoMissingLibraries)
     EXPECT_EQ(form->cbWorkDirList->currentText().toStdString(), (FWork / "").string());
 }
 
+// "最后一步" walks forward through each page's checks and stops at one that
+// refuses; "开始" goes back to the first page.
+TEST_F(ImportIfcForm, TheStartAndLastStepButtonsJumpThroughThePagesChecks)
+{
+    auto form = Form();
+    QAbstractButton* start = form->button(QWizard::CustomButton1);
+    QAbstractButton* last = form->button(QWizard::CustomButton2);
+    ASSERT_TRUE(start && last);
+    EXPECT_EQ(start->text().toStdString(), "开始");
+    EXPECT_EQ(last->text().toStdString(), "最后一步");
+    FNotifier.FMessages.clear();
+    form->JobName->setText("");
+    last->click();
+    EXPECT_EQ(form->currentId(), TfrmImportIFCProject::wpJobInfo);
+    EXPECT_EQ(Shown(), TTexts{"工程名称不能为空！"});
+
+    form->JobName->setText("新楼");
+    last->click();
+    EXPECT_EQ(form->currentId(), TfrmImportIFCProject::wpReady);
+    EXPECT_EQ(FDocument.GetProject()->GetName(), "新楼") << "the first page's check ran";
+    start->click();
+    EXPECT_EQ(form->currentId(), TfrmImportIFCProject::wpJobInfo);
+    EXPECT_TRUE(FBuilt.empty()) << "neither button finishes";
+}
+
 TEST_F(ImportIfcForm, BrowsedFoldersKeepTheFiveNewestAndTheChoicesAreRemembered)
 {
     auto form = Form();
@@ -217,6 +243,7 @@ TEST_F(ImportIfcForm, FinishCopiesTheSettingsKeepsDeductionRulesAndBuildsTheProj
     EXPECT_EQ(kvld::test::TTempFolder::Read(project / "计算设置/土方基础数据.xml"), "<EarthWork/>");
     EXPECT_EQ(kvld::test::TTempFolder::Read(project / "计算设置/土建计算设置.xml"), "<own/>");
     EXPECT_GE(FDocument.GetProject()->GetFloorList()->GetCount(), 2);
+    EXPECT_TRUE(FDocument.GetProject()->OnAfterBluePrintCalc) << "the vertical deduction after each calculation";
     // The test's program folder ships no steel or calculation settings: each
     // missing copy is named in one warning.
     ASSERT_EQ(FNotifier.FMessages.size(), 1u);

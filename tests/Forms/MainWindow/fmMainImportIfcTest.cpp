@@ -13,10 +13,20 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "Tools/ifc2json/kvldIfcFixture.h"
 #include "Platform/Core/kvldEncoding.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -28,6 +38,9 @@ struct TImportIfc : kvld::test::TMainWindowScene {
     // The real converter over the small model instead of the stand-in scripts.
     bool FRealModel = false;
     bool FFinish = true;
+    // The program's data folder as shipped (rules and settings the project
+    // takes) instead of an empty one.
+    bool FShippedData = false;
     std::vector<fs::path> FBuilt;
 
     TImportIfc()
@@ -45,9 +58,10 @@ struct TImportIfc : kvld::test::TMainWindowScene {
         const fs::path ifc = FDir.Write("in/模型.ifc", "ISO-10303-21;");
         // The real wizard, its pages passed as a user passes them.
         FForm.RunImportIfcWizard = [this, works, fails, ifc](TCaDocument& Document) {
+            const fs::path program = FShippedData ? fs::path(KVLD_RESOURCES) : FDir.Path() / "program";
             TfrmImportIFCProject wizard(&FForm, &FReader,
-                                        kvld::TNewProjectFolders{FDir.Path() / "program", FDir.Path() / "lib",
-                                                                 FDir.Path() / "user", FDir.Path() / "default" / ""});
+                                        kvld::TNewProjectFolders{program, FDir.Path() / "lib", FDir.Path() / "user",
+                                                                 FDir.Path() / "default" / ""});
             wizard.Converter = kvld::TIfcConverter(FRealModel ? fs::path(KVLD_IFC2JSON) : FConverts ? works : fails, 60000);
             wizard.BuildProjectFromJson = [this](const fs::path& Json, TCaProject& Project) {
                 FBuilt.push_back(Json);
@@ -111,4 +125,42 @@ TEST_F(TImportIfc, AnIfcFileBecomesAProjectWithItsStoreysNetAndComponents)
     EXPECT_EQ(project->GetBluePrintList()->GetCount(), 2);
     EXPECT_EQ(project->GetAxisNetList()->GetCount(), 1);
     EXPECT_GE(project->GetBluePrintComponentList()->GetCount(), 5) << "columns, beam, wall, slab and footing";
+}
+
+// The model's window and door hang in their wall with the unfilled hole, and
+// "重新计算" takes their openings off the wall: 6 x 0.2 x 3.6 = 4.32 m3 less
+// 0.2 x (1.2 x 1.5 + 0.9 x 2.1 + the hole's 1.44) = 1.026, 3.29 m3.
+TEST_F(TImportIfc, TheWindowAndTheDoorHangInTheirWallAndAreDeducted)
+{
+    FRealModel = true;
+    FShippedData = true;
+    FForm.FindAction("actImportIFC")->trigger();
+    TCaProject* project = FForm.GetProject();
+    ASSERT_NE(project, nullptr);
+    EXPECT_TRUE(FNotifier.FMessages.empty()) << FNotifier.FMessages.front().FText;
+    TCaDigitizerShape* wall = nullptr;
+    std::map<std::string, TCaDigitizerShape*> hosted;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*project->GetCurBluePrint())) {
+        const std::string kind = shape->GetCompSubClass();
+        if (kind == "砼墙")
+            wall = shape;
+        else if (kind == "窗" || kind == "门" || kind == "洞")
+            hosted[kind] = shape;
+    }
+    ASSERT_NE(wall, nullptr);
+    ASSERT_EQ(hosted.size(), 3u);
+    FForm.ActionManager1Update();
+    FForm.FindAction("actPrjReCalc")->trigger();
+
+    const auto onFloor = [](TCaDigitizerShape* Shape) { return kvld::ComponentOf(Shape)->GetFloorComponent(0); };
+    for (const auto& [kind, shape] : hosted) {
+        auto* point = dynamic_cast<TCaBaseParasiticPoint*>(shape->GetPointList()->GetFirst());
+        ASSERT_NE(point, nullptr) << kind;
+        EXPECT_EQ(point->GetHostShape(), wall) << kind;
+    }
+    EXPECT_NEAR(onFloor(hosted["窗"])->GetParamValue("洞口面积"), 1.8, 1e-9);
+    EXPECT_NEAR(onFloor(hosted["窗"])->GetParamValue("离地高度"), 900, 1e-9) << "its 底高度";
+    EXPECT_NEAR(onFloor(hosted["门"])->GetParamValue("洞口面积"), 1.89, 1e-9);
+    EXPECT_NEAR(onFloor(wall)->GetParamValue("清单实体"), 3.29, 1e-9);
+    EXPECT_TRUE(project->OnAfterBluePrintCalc) << "the vertical deduction runs after each calculation";
 }

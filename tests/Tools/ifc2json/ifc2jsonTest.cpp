@@ -93,7 +93,7 @@ TEST_F(TIfc2Json, StoreysFromTheLowestWithTheirProductsInFileOrder)
     // The grid goes to "GridList"; the filled opening is its window; the room's desk belongs to
     // the storey; the hole follows the elements.
     EXPECT_EQ(classes, (std::vector<std::string>{"IfcColumn KZ1", "IfcColumn KZ2", "IfcWallStandardCase 内墙200",
-                                                  "IfcWindow C1215", "IfcSlab B120", "IfcFooting DJ1",
+                                                  "IfcWindow C1215", "IfcDoor M0921", "IfcSlab B120", "IfcFooting DJ1",
                                                   "IfcBuildingElementProxy Sofa:Big:1", "IfcBuildingElementProxy Desk",
                                                   "IfcOpeningElement Hole"}));
     ASSERT_EQ(floors[1].at("ProductList").size(), 1u);

@@ -1,0 +1,162 @@
+#include "BusiModel/Ifc/unCaOpeningBuilding.h"
+
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldNumText.h"
+
+#include <cmath>
+
+KVLD_DEFINE_CLASS(TCaOpeningBuilding, TCaBaseBuilding, kvld::NewOnHeap<TCaOpeningBuilding>, {})
+
+namespace {
+
+constexpr const char* kHole = "洞";
+
+bool IsSlab(std::string_view SubClass)
+{
+    return SubClass == "现浇板" || SubClass == "筏板";
+}
+
+TCaComponent* FirstFloorComponent(TCaDigitizerShape& Shape)
+{
+    TCaBluePrintComponent* component = kvld::ComponentOf(&Shape);
+    const std::vector<TCaComponent*> floors = component ? component->GetFloorComponents() : std::vector<TCaComponent*>();
+    return floors.empty() ? nullptr : floors.front();
+}
+
+// A per-floor component of the wall reaches from below Z to above it (mm).
+bool WallHolds(TCaDigitizerShape& Wall, double Z)
+{
+    TCaBluePrintComponent* component = kvld::ComponentOf(&Wall);
+    for (TCaComponent* floor : component ? component->GetFloorComponents() : std::vector<TCaComponent*>()) {
+        double top = 0;
+        double bottom = 0;
+        bool stale = false;
+        floor->GetTopBottomElevation(top, bottom, stale);
+        if (bottom <= Z + 0.01 && top >= Z - 0.01)
+            return true;
+    }
+    return false;
+}
+
+// The point lies within the slab's thickness of the plane through its
+// shape's first three points.
+bool SlabHolds(TCaDigitizerShape& Slab, const kvld::TIfcPoint& P)
+{
+    TCaPointList* points = Slab.GetPointList();
+    TCaComponent* component = FirstFloorComponent(Slab);
+    if (!points || points->GetCount() < 3 || !component)
+        return false;
+    kvld::TIfcPointList corners;
+    for (int i = 0; i < 3; ++i)
+        corners.push_back({points->GetPoint(i)->GetX(), points->GetPoint(i)->GetY(), points->GetPoint(i)->GetZ()});
+    const std::optional<kvld::TIfcPlane> plane = kvld::PlaneThrough(corners);
+    if (!plane)
+        return false;
+    const double distance = std::abs(plane->A * P.X + plane->B * P.Y + P.Z + plane->D) /
+                            std::sqrt(plane->A * plane->A + plane->B * plane->B + 1);
+    return distance <= component->GetParamList()->GetParamFloatByCode("板厚度") + 0.01;
+}
+
+} // namespace
+
+TCaOpeningBuilding::TCaOpeningBuilding()
+{
+    AddIfcClass("IfcOpeningElement");
+    AddIfcClass("IfcOpeningStandardCase");
+}
+
+void TCaOpeningBuilding::Reset()
+{
+    TCaBaseBuilding::Reset();
+    FHost = nullptr;
+}
+
+void TCaOpeningBuilding::Build(const nlohmann::json* Product, const nlohmann::json* Storey, TCaProject* Project)
+{
+    if (!Product || !Project)
+        return;
+    const TProductScope scope(*this, Product, Project);
+    SetSheet(FindSheet(Storey));
+    BuildOutline();
+    FHost = FindHost();
+    if (!FHost)
+        return;
+    SetDefinition(FindOrCreateComponentSet());
+    if (GetDefinition()) {
+        if (!CreateInstanceAndShape() || !PlaceShapePoints()) {
+            RemovePlaced();
+            return;
+        }
+        SetParameters();
+    }
+    FinishShape();
+    RegenerateShape();
+}
+
+TCaComponentSet* TCaOpeningBuilding::FindOrCreateComponentSet()
+{
+    return FindOrCreateDefinition();
+}
+
+TCaDigitizerShape* TCaOpeningBuilding::FindHost() const
+{
+    const kvld::TIfcPointList& outline = GetOutline();
+    if (outline.empty())
+        return nullptr;
+    kvld::TIfcPoint mean;
+    for (const kvld::TIfcPoint& p : outline) {
+        mean.X += p.X;
+        mean.Y += p.Y;
+        mean.Z += p.Z;
+    }
+    const double n = static_cast<double>(outline.size());
+    mean = {mean.X / n, mean.Y / n, mean.Z / n};
+    for (TCaDigitizerShape* hit : PlacedShapesAt(mean.X, mean.Y)) {
+        if (hit->IsConcreteOrBrickWall() ? WallHolds(*hit, mean.Z)
+                                         : IsSlab(hit->GetCompSubClass()) && SlabHolds(*hit, mean))
+            return hit;
+    }
+    return nullptr;
+}
+
+std::string TCaOpeningBuilding::GetSubClass()
+{
+    return FHost && FHost->IsConcreteOrBrickWall() ? kHole : "";
+}
+
+std::string TCaOpeningBuilding::GetShapeClassName()
+{
+    if (GetCurrentSubClass() != kHole)
+        return {};
+    return ProductName().find("圆形") != std::string::npos ? "TCaRoundHoleParameterizeShape"
+                                                          : "TCaRectangleWindowParameterizeShape";
+}
+
+void TCaOpeningBuilding::SetParameters()
+{
+    TCaComponent* component = GetComponent();
+    TCaComponent* hostFloor = FHost ? FirstFloorComponent(*FHost) : nullptr;
+    TCaCompParamList* params = component ? component->GetParamList() : nullptr;
+    if (!params || !hostFloor || GetOutline().empty() || !params->FindParamByCode("离地高度"))
+        return;
+    const double above = GetOutline().front().Z - hostFloor->GetFloorBotElevation() * 1000;
+    params->SetParamExprByCode("离地高度", kvld::FloatToStr(above));
+}
+
+void TCaOpeningBuilding::FinishShape()
+{
+    // A slab's opening has no kind to be drawn with: it stays out.
+    TCaDigitizerShape* shape = GetShape();
+    if (GetCurrentSubClass() != kHole || !shape)
+        return;
+    TCaBaseBuilding::FinishShape();
+    TCaPointList* points = shape->GetPointList();
+    if (!points || points->GetCount() == 0 || !HangOnHost(*FHost, points->GetFirst()))
+        RemovePlaced();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Openings of the IFC model that no window or door fills become holes in the
+// wall they cut: the host is the wall under the opening's centre whose height
+// holds it, or a slab whose plane lies within its thickness. An opening
+// without a host is dropped; a slab's opening is not drawn (no kind of the
+// system library stands for it).
+#include "BusiModel/Ifc/unCaBaseBuilding.h"
+
+class TCaOpeningBuilding : public TCaBaseBuilding {
+    KVLD_CLASS(TCaOpeningBuilding, TCaBaseBuilding)
+
+public:
+    TCaOpeningBuilding();
+
+    void Build(const nlohmann::json* Product, const nlohmann::json* Storey, TCaProject* Project) override;
+    void Reset() override;
+
+protected:
+    // The definition on the outline already built.
+    TCaComponentSet* FindOrCreateComponentSet() override;
+    std::string GetSubClass() override;
+    std::string GetShapeClassName() override;
+    void SetParameters() override;
+    void FinishShape() override;
+
+private:
+    // The wall or slab the outline's mean point lies in; nullptr when none.
+    TCaDigitizerShape* FindHost() const;
+    TCaDigitizerShape* FHost = nullptr;
+};

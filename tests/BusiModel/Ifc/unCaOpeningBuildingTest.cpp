@@ -1,0 +1,72 @@
+// Openings of an imported model that nothing fills become holes in the wall
+// whose height holds them; one without a host leaves no trace.
+#include "BusiModel/Ifc/unCaOpeningBuilding.h"
+
+#include "BusiModel/Ifc/IfcImportScene.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using OpeningImport = kvld::test::IfcImportScene;
+
+// The top face of an opening 400 wide (x) and 300 deep (y) at X, Y, Z (m).
+std::string Opening(std::string_view Name, double X, double Y, double Z)
+{
+    const auto point = [Z](double Px, double Py) {
+        return R"({"x":)" + std::to_string(Px) + R"(,"y":)" + std::to_string(Py) + R"(,"z":)" + std::to_string(Z) +
+               "}";
+    };
+    return R"({"ClassName":"IfcOpeningElement","Name":")" + std::string(Name) + R"(","FaceList":[[)" +
+           point(X, Y) + "," + point(X + 0.4, Y) + "," + point(X + 0.4, Y + 0.3) + "],[" + point(X, Y) + "," +
+           point(X + 0.4, Y + 0.3) + "," + point(X, Y + 0.3) + "]]}";
+}
+
+} // namespace
+
+TEST_F(OpeningImport, AnOpeningInAWallBecomesAHoleAndOneWithoutAHostIsDropped)
+{
+    Import(kvld::test::Product("IfcWallStandardCase", "外墙200", kvld::test::Rectangle(0, 0, 6, 0.2),
+                               R"({"Name":"厚度","Value":"200"})") +
+           "," + Opening("Hole", 1, -0.05, 1.4) + "," + Opening("圆形洞", 3, -0.05, 2.2) + "," +
+           Opening("Far", 1, 3, 1.4) + "," + Opening("High", 4, -0.05, 9));
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 3u) << "the wall and two holes; nothing under one, the other above the wall";
+    EXPECT_EQ(FProject.GetManualInputCompList()->GetCount(), 0) << "openings without a host leave no trace";
+
+    TCaComponentSet& hole = *instances[1]->GetComponentSetObj();
+    EXPECT_EQ(hole.GetCompSubClass(), "洞");
+    EXPECT_STREQ(hole.GetParameterizeShape()->ClassName(), "TCaRectangleWindowParameterizeShape");
+    EXPECT_STREQ(instances[2]->GetComponentSetObj()->GetParameterizeShape()->ClassName(),
+                 "TCaRoundHoleParameterizeShape");
+    const std::vector<TCaComponent*> floors = instances[1]->GetFloorComponents();
+    ASSERT_FALSE(floors.empty());
+    EXPECT_EQ(floors.front()->GetParamList()->GetParamExprByCode("离地高度"), "1400");
+
+    TCaDigitizerShape* wall = nullptr;
+    TCaDigitizerShape* placed = nullptr;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FProject.GetCurBluePrint())) {
+        if (kvld::ComponentOf(shape) == instances[0])
+            wall = shape;
+        if (kvld::ComponentOf(shape) == instances[1])
+            placed = shape;
+    }
+    ASSERT_TRUE(wall && placed);
+    auto* point = dynamic_cast<TCaBaseParasiticPoint*>(placed->GetPointList()->GetFirst());
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->GetHostShape(), wall);
+}
