@@ -2,6 +2,8 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/View3D/unCaBase3DObjectRender.h"
@@ -49,6 +51,14 @@ TArrayGPointF OuterPoints(const TCaMultiPolygon& Polygon)
     for (int i = 0; i < loop.Count(); ++i)
         points.push_back({loop[i].X, loop[i].Y});
     return points;
+}
+
+double SectionNumber(const TCaComponent& Component, std::string_view Name)
+{
+    auto* script = dynamic_cast<ICaScript*>(Component.GetParameterizeShape());
+    double value = 0;
+    std::string unit;
+    return script && script->GetVarValue(Name, value, unit) ? value : 0;
 }
 
 } // namespace kvld

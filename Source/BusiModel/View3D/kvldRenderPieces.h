@@ -29,4 +29,8 @@ bool CurrentBoxCentre(TCaDigitizerShape& Shape, GPointF& Centre);
 
 TArrayGPointF OuterPoints(const TCaMultiPolygon& Polygon);
 
+// A named value of the component's section (a parameter or result); 0
+// without a section or without the name.
+double SectionNumber(const TCaComponent& Component, std::string_view Name);
+
 } // namespace kvld

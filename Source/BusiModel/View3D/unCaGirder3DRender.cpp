@@ -12,6 +12,7 @@
 #include "BusiModel/View3D/kvldExtrudedProfile.h"
 #include "BusiModel/View3D/kvldRenderPieces.h"
 #include "BusiModel/View3D/unCa3DObjectBoolOper.h"
+#include "BusiModel/View3D/unCaVertDataTo3DCoord.h"
 
 #include <cmath>
 
@@ -32,13 +33,13 @@ void AddHexahedron(TSceneMesh& Mesh, const std::array<TPoint3D, 8>& Corners)
 void ExtrudeSectionAlong(TCaBaseParameterizeShape* Section, const GPointF& Direction, double Length,
                          TSceneMesh& Mesh)
 {
-    auto* section = dynamic_cast<TCaListParameterizeShape*>(Section);
-    if (!section)
+    TCaVertDataTo3DCoord outline;
+    outline.ConvertCentred(Section);
+    if (outline.Points.empty())
         return;
-    section->Calculate();
     TCaMultiPolygonList profile;
     TCaMultiPolygon& ring = profile.AddNew();
-    for (const TFloatPoint& p : section->GetCenteredOutline())
+    for (const GPointF& p : outline.Points)
         ring.GetOuterLoop().AddPoint(p.X, p.Y);
     ExtrudeProfiles(profile, {FrameOfDirection(Direction).XAxis, Direction}, Length, Mesh);
 }

@@ -16,6 +16,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/View3D/kvldExtrudedProfile.h"
 #include "BusiModel/View3D/kvldRenderPieces.h"
+#include "BusiModel/View3D/unCaVertDataTo3DCoord.h"
 
 #include <cmath>
 #include <numbers>
@@ -199,7 +200,9 @@ void TCaConcretWall::CollectOpenings(TCaMultiPolygonList& Openings)
             dynamic_cast<TCaWRWinDoorParameterizeShape*>(shape)) {
             const double m = bottom - BottomElevation + h / 2;
             TArrayGPointF ring;
-            for (const TFloatPoint& p : shape->GetCenteredOutline()) {
+            TCaVertDataTo3DCoord outline;
+            outline.ConvertCentred(shape);
+            for (const GPointF& p : outline.Points) {
                 const double x = s + p.X;
                 ring.push_back({IsMirrored() ? 2 * s - x : x, m + p.Y});
             }

@@ -15,6 +15,8 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/View3D/unCa3DObjectBoolOper.h"
+#include "BusiModel/View3D/unCaCombinedComp3DRender.h"
+#include "BusiModel/View3D/unCaCushion3DRender.h"
 #include "LineAreaRenderScene.h"
 
 #include <chrono>
@@ -192,6 +194,24 @@ TEST_F(GirderRender, ASlopingBottomOrFoundationTopIsCutByTheSideProfile)
         EXPECT_FALSE(FBoolOper.GetMasterGroup()->Visible);
         EXPECT_EQ(placed.MaterialName, FBeam->GetFloorComponent(0)->GetFloorName() + ";梁;" + c.SubClass + ";KL1");
     }
+}
+
+TEST_F(GirderRender, AFoundationBeamIsDrawnByTheFrameBeamWithItsCut)
+{
+    DrawBeam("基础梁", "TCaRectangleParameterizeShape", 6000, {3000, 2800, 2400, 2400});
+    AddSpan(0, 6000);
+    FBeam->GetFloorComponent(0)->FindParam("线宽")->SetIsCombinParam(true);
+    TCaBase3DObjectRender* foundation = kvld::Get3DObjectRenderList().FindExact("基础工程", "基础梁", "矩形");
+    ASSERT_NE(dynamic_cast<TCaBaseCombinedComp3DRender*>(foundation), nullptr);
+    kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+    foundation->Render(FBeam->GetFloorComponent(0), root, "1", &FBoolOper, FSheet);
+    // The sloping top cut from the box by the frame beam's side profile.
+    ASSERT_EQ(FContainer.GetChildCount(), 1);
+    EXPECT_NEAR(kvld::GetMeshVolume(FContainer.GetChild(0).Mesh), 60 * 3 * 5, 1e-6);
+    EXPECT_NEAR(kvld::GetMeshVolume(FBoolOper.GetMasterGroup()->GetChild(0).Mesh), 60 * 3 * 6, 1e-6);
+    // Nothing but the cushion under Parent.
+    for (int i = 0; i < root.GetChildCount(); ++i)
+        EXPECT_EQ(root.GetChild(i).Diffuse, kvld::kCushionColour);
 }
 
 TEST_F(GirderRender, ABeamSlopingAsAWholeRunsAlongTheSlopeUncut)
