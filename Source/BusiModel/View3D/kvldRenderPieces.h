@@ -12,6 +12,7 @@ class TCaComponent;
 class TCaDigitizerShape;
 class TCaFloorMultiPolygonList;
 class TCaMultiPolygon;
+class TCaMultiPolygonList;
 class TObject;
 
 namespace kvld {
@@ -22,6 +23,9 @@ namespace kvld {
 TCaFloorMultiPolygonList* BeginPieceRender(TCaBase3DObjectRender& Render, TObject* Component,
                                            std::string_view FloorNumberText, TCa3DObjectBoolOper* BoolOper,
                                            TCaBluePrint* BluePrint, TCaComponent*& Drawn);
+
+// The centre of the box around the polygons; false when there are none.
+bool PolygonsCentre(const TCaMultiPolygonList* Polygons, GPointF& Centre);
 
 // The centre of the box around a shape's polygons of the current floor; false
 // when it has none.
