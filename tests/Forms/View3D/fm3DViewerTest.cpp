@@ -351,7 +351,7 @@ TEST_F(T3DViewerWindow, SmallFrameUnderXvfb)
                                     "TCaBrickWallCompParameterizeShape", {}, {{250, 0}, {5750, 0}}, 0x60A0E0, 120);
     TCaDigitizerShape* window = Place({"C1", "门窗洞口", "窗", nullptr, "线式面", "长度", "Length", {},
                                        {{"顶标高", "2100", "mm"}, {"底标高", "900", "mm"}}},
-                                      "TCaRectangleWindowParameterizeShape", {{"宽", "1500"}, {"高", "1200"}},
+                                      "TCaRectangleWindowParameterizeShape", {{"b", "1500"}, {"h", "1200"}},
                                       {{2250, 0}, {3750, 0}}, 0xFFFFFF, 120);
     window->AddPoint(&TCaLineAreaParasiticPoint::StaticClassInfo(), 3000, 0);
     wall->AddParasiticPoint(dynamic_cast<TCaBaseParasiticPoint*>(window->GetPointList()->GetLast()));
