@@ -13,8 +13,8 @@
 //
 // Measured (ci preset, one thread, a shared machine under a load of about 30
 // on 15 cores; 580 nodes):
-//   level beams    44 ms (beams 20, pillars 7, walls 8, slabs 0.6; 10,560 triangles)
-//   sloping beams 256 ms (beams 227: 300 cuts of about 0.7 ms; 14,760 triangles)
+//   level beams    45 ms (beams 19, pillars 7, walls 7, slabs 0.6; 11,760 triangles)
+//   sloping beams 255 ms (beams 227: 300 cuts of about 0.7 ms; 15,960 triangles)
 // With every beam cut the boolean operation takes about 80 % of the floor.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
@@ -198,7 +198,7 @@ private:
         const double length = std::hypot(Along.X, Along.Y);
         const GPointF half{Along.X / length * 300, Along.Y / length * 300};
         TCaDigitizerShape* window =
-            Place(Kind, Section("TCaRectangleWindowParameterizeShape", {{"宽", "600"}, {"高", "900"}}),
+            Place(Kind, Section("TCaRectangleWindowParameterizeShape", {{"b", "600"}, {"h", "900"}}),
                   kvld::GraphicClassOf<TCaShapeLine>(), {});
         auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(window->GetPointList()->GetPoint(
             window->AddPoint(&TCaParasiticPoint::StaticClassInfo(), Centre.X - half.X, Centre.Y - half.Y)));
