@@ -29,14 +29,12 @@ void TCaBarBase::SetSegment(const GPointF& Start, const GPointF& End)
     SegEnd = End;
 }
 
-double TCaBarBase::SectionMiddle() const
+bool TCaBarBase::OnFirstCourse() const
 {
     const TCaBaseParameterizeShape* shape = Component->GetParameterizeShapeObj();
-    if (Component->GetCompSubClass() != kvld::kBrickStrip || !shape ||
-        std::find(kCentredBrickSections.begin(), kCentredBrickSections.end(), shape->ClassName()) !=
-            kCentredBrickSections.end())
-        return (TopElevation + BottomElevation) / 2;
-    return BottomElevation + kvld::SectionNumber(*Component, "H1") / 2;
+    return Component->GetCompSubClass() == kvld::kBrickStrip && shape &&
+           std::find(kCentredBrickSections.begin(), kCentredBrickSections.end(), shape->ClassName()) ==
+               kCentredBrickSections.end();
 }
 
 void TCaBarBase::SetPosition(kvld::TPoint3D& Position)
@@ -57,7 +55,11 @@ void TCaBarBase::BuildShape(kvld::TSceneNode& Obj)
     const double length = std::hypot(SegEnd.X - SegStart.X, SegEnd.Y - SegStart.Y);
     if (length <= 0 || !Component->GetParameterizeShapeObj())
         return;
-    Obj.Position.Y = SectionMiddle();
+    // A stepped brick section's base point is the middle of its first course.
+    const bool onFirstCourse = OnFirstCourse();
+    Obj.Position.Y = onFirstCourse ? BottomElevation + kvld::SectionNumber(*Component, "H1") / 2
+                                   : (TopElevation + BottomElevation) / 2;
     kvld::ExtrudeSectionAlong(Component->GetParameterizeShapeObj(),
-                              {(SegEnd.X - SegStart.X) / length, (SegEnd.Y - SegStart.Y) / length}, length, Obj.Mesh);
+                              {(SegEnd.X - SegStart.X) / length, (SegEnd.Y - SegStart.Y) / length}, length, Obj.Mesh,
+                              onFirstCourse);
 }

@@ -21,7 +21,8 @@ protected:
     void BuildShape(kvld::TSceneNode& Obj) override;
 
 private:
-    // The height of the section's middle: a brick strip of a stepped section
-    // centres it on its first course.
-    double SectionMiddle() const;
+    // A brick strip of a stepped section stands on its first course, round
+    // the section's base point; other sections are centred between the top
+    // and the bottom.
+    bool OnFirstCourse() const;
 };

@@ -31,16 +31,20 @@ void AddHexahedron(TSceneMesh& Mesh, const std::array<TPoint3D, 8>& Corners)
 }
 
 void ExtrudeSectionAlong(TCaBaseParameterizeShape* Section, const GPointF& Direction, double Length,
-                         TSceneMesh& Mesh)
+                         TSceneMesh& Mesh, bool AroundBasePoint)
 {
     TCaVertDataTo3DCoord outline;
-    outline.ConvertCentred(Section);
+    if (AroundBasePoint)
+        outline.Convert(Section, 0, 0);
+    else
+        outline.ConvertCentred(Section);
     if (outline.Points.empty())
         return;
     TCaMultiPolygonList profile;
     TCaMultiPolygon& ring = profile.AddNew();
+    // A section's y runs down, as the section editor draws it: turned upright.
     for (const GPointF& p : outline.Points)
-        ring.GetOuterLoop().AddPoint(p.X, p.Y);
+        ring.GetOuterLoop().AddPoint(p.X, -p.Y);
     ExtrudeProfiles(profile, {FrameOfDirection(Direction).XAxis, Direction}, Length, Mesh);
 }
 

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,6 +74,39 @@ TEST_F(StripRender, FourPointsGiveThreeSegmentsAndOneCushion)
                     1e-9);
     }
     EXPECT_EQ(root.GetChild(3).Diffuse, kvld::kCushionColour);
+}
+
+TEST_F(StripRender, ASteppedBrickStripStandsOnItsFirstCourse)
+{
+    // Courses of 125 widening by 62.5 each side under a wall 240 wide, 1000
+    // high in all.
+    TCaBluePrintComponent* strip =
+        PlaceKind("ZJ1", "基础工程", "砖石条基", "TCaBasedgzdfjParameterizeShape",
+                  {{"顶标高", "-500", "mm"}, {"底标高", "-1000", "mm"}, {"垫层厚度", "100", "mm"}});
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(strip->GetParameterizeShape());
+    for (const auto& [code, expr] :
+         std::vector<std::pair<const char*, const char*>>{{"B", "240"}, {"B1", "62.5"}, {"H", "1000"}, {"H1", "125"}})
+        section->GetShapeParamList()->SetParamExprByCode(code, expr);
+    DrawLine(*strip, {{0, 0}, {4000, 0}}, 300);
+    strip->GetFloorComponent(0)->FindParam("垫层厚度")->SetIsCombinParam(true);
+    kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+    RenderInto(root, *strip, "基础工程", "砖石条基", "aaa");
+    ASSERT_GE(root.GetChildCount(), 1);
+    const kvld::TSceneNode& solid = root.GetChild(0);
+    EXPECT_NEAR(solid.Position.Y, -9.375, 1e-9) << "the middle of the first course";
+    const kvld::test::TSceneBox box = BoxOf(solid.Mesh);
+    EXPECT_NEAR(solid.Position.Y + box.Low.Y, -10, 1e-9) << "from the bottom";
+    EXPECT_NEAR(solid.Position.Y + box.High.Y, 0, 1e-9) << "to the section's height";
+    // Upright: widest at the bottom, the wall's own width at the top.
+    double bottomWidth = 0, topWidth = 0;
+    for (const kvld::TPoint3D& v : solid.Mesh.Vertices) {
+        if (std::fabs(v.Y - box.Low.Y) < 1e-9)
+            bottomWidth = std::max(bottomWidth, 2 * std::fabs(v.Z));
+        if (std::fabs(v.Y - box.High.Y) < 1e-9)
+            topWidth = std::max(topWidth, 2 * std::fabs(v.Z));
+    }
+    EXPECT_GT(bottomWidth, topWidth);
+    EXPECT_NEAR(topWidth, 2.4, 0.02);
 }
 
 TEST_F(StripRender, WithoutACombinedGroupNothingIsDrawn)

@@ -248,6 +248,26 @@ TEST_F(GirderRender, AnotherSectionIsCarriedAlongTheSpan)
     EXPECT_NEAR(BoxOf(beam.Mesh).High.X, 60, 1e-9);
 }
 
+TEST_F(GirderRender, ATSectionStandsWithItsFlangeOnTop)
+{
+    // The section drawn with its y down, the flange at the top.
+    DrawBeam("框架梁", "TCaTShapedGirderParameterizeShape", 6000);
+    AddSpan(0, 6000);
+    kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+    Render(root, "异形");
+    ASSERT_EQ(root.GetChildCount(), 1);
+    const kvld::TSceneMesh& mesh = root.GetChild(0).Mesh;
+    const kvld::test::TSceneBox box = BoxOf(mesh);
+    double topWidth = 0, bottomWidth = 0;
+    for (const kvld::TPoint3D& v : mesh.Vertices) {
+        if (std::fabs(v.Y - box.High.Y) < 1e-9)
+            topWidth = std::max(topWidth, 2 * std::fabs(v.Z));
+        if (std::fabs(v.Y - box.Low.Y) < 1e-9)
+            bottomWidth = std::max(bottomWidth, 2 * std::fabs(v.Z));
+    }
+    EXPECT_GT(topWidth, bottomWidth);
+}
+
 TEST_F(GirderRender, ALintelGivesOneSolidPerPlanPolygon)
 {
     DrawBeam("过梁", "TCaRectangleParameterizeShape", 2000);
