@@ -5,6 +5,7 @@
 #include "BusiModel/View3D/kvldRenderPieces.h"
 #include "BusiModel/View3D/unCaGirder3DRender.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
