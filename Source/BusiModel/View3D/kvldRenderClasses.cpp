@@ -1,6 +1,7 @@
 #include "BusiModel/View3D/kvldRenderClasses.h"
 
 #include "BusiModel/View3D/unCa3DObjectRenderFactory.h"
+#include "BusiModel/View3D/unCaBarBase3DRender.h"
 #include "BusiModel/View3D/unCaBoard3DRender.h"
 #include "BusiModel/View3D/unCaCombinedComp3DRender.h"
 #include "BusiModel/View3D/unCaCushion3DRender.h"
@@ -58,6 +59,7 @@ const TCa3DObjectRenderClass kRenderClasses[] = {
     {"TCaCushion", &TCaCushion::Make},
     {"TCaBaseGirder", &TCaBaseGirder::Make},
     {"TCaBaseGirder_Rect", &TCaBaseGirder_Rect::Make},
+    {"TCaBarBase", &TCaBarBase::Make},
     {"TCaBrickBarBase", &TCaBrickBarBase::Make},
     {"TCaConcreteBarBase", &TCaConcreteBarBase::Make},
     {"TCaRaftBoard", &TCaRaftBoard::Make},

@@ -2,6 +2,8 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/View3D/unCaBase3DObjectRender.h"
@@ -26,19 +28,23 @@ TCaFloorMultiPolygonList* BeginPieceRender(TCaBase3DObjectRender& Render, TObjec
     return shape ? shape->GetFloorMultiPolygonList() : nullptr;
 }
 
-bool CurrentBoxCentre(TCaDigitizerShape& Shape, GPointF& Centre)
+bool PolygonsCentre(const TCaMultiPolygonList* Polygons, GPointF& Centre)
 {
-    TCaFloorMultiPolygonList* floors = Shape.GetFloorMultiPolygonList();
-    TCaMultiPolygonList* polygons = floors ? floors->GetCurrentPolygons() : nullptr;
-    if (!polygons || polygons->GetCount() == 0)
+    if (!Polygons || Polygons->GetCount() == 0)
         return false;
     double minX = std::numeric_limits<double>::max(), minY = minX;
     double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
     // The bounds widen the box they are given.
-    for (int i = 0; i < polygons->GetCount(); ++i)
-        polygons->GetPolygon(i)->GetBounds(minX, minY, maxX, maxY);
+    for (int i = 0; i < Polygons->GetCount(); ++i)
+        Polygons->GetPolygon(i)->GetBounds(minX, minY, maxX, maxY);
     Centre = {(minX + maxX) / 2, (minY + maxY) / 2};
     return true;
+}
+
+bool CurrentBoxCentre(TCaDigitizerShape& Shape, GPointF& Centre)
+{
+    TCaFloorMultiPolygonList* floors = Shape.GetFloorMultiPolygonList();
+    return PolygonsCentre(floors ? floors->GetCurrentPolygons() : nullptr, Centre);
 }
 
 TArrayGPointF OuterPoints(const TCaMultiPolygon& Polygon)
@@ -49,6 +55,14 @@ TArrayGPointF OuterPoints(const TCaMultiPolygon& Polygon)
     for (int i = 0; i < loop.Count(); ++i)
         points.push_back({loop[i].X, loop[i].Y});
     return points;
+}
+
+double SectionNumber(const TCaComponent& Component, std::string_view Name)
+{
+    auto* script = dynamic_cast<ICaScript*>(Component.GetParameterizeShape());
+    double value = 0;
+    std::string unit;
+    return script && script->GetVarValue(Name, value, unit) ? value : 0;
 }
 
 } // namespace kvld

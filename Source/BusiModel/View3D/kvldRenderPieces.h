@@ -12,6 +12,7 @@ class TCaComponent;
 class TCaDigitizerShape;
 class TCaFloorMultiPolygonList;
 class TCaMultiPolygon;
+class TCaMultiPolygonList;
 class TObject;
 
 namespace kvld {
@@ -23,10 +24,17 @@ TCaFloorMultiPolygonList* BeginPieceRender(TCaBase3DObjectRender& Render, TObjec
                                            std::string_view FloorNumberText, TCa3DObjectBoolOper* BoolOper,
                                            TCaBluePrint* BluePrint, TCaComponent*& Drawn);
 
+// The centre of the box around the polygons; false when there are none.
+bool PolygonsCentre(const TCaMultiPolygonList* Polygons, GPointF& Centre);
+
 // The centre of the box around a shape's polygons of the current floor; false
 // when it has none.
 bool CurrentBoxCentre(TCaDigitizerShape& Shape, GPointF& Centre);
 
 TArrayGPointF OuterPoints(const TCaMultiPolygon& Polygon);
+
+// A named value of the component's section (a parameter or result); 0
+// without a section or without the name.
+double SectionNumber(const TCaComponent& Component, std::string_view Name);
 
 } // namespace kvld

@@ -12,6 +12,7 @@
 #include "BusiModel/View3D/kvldExtrudedProfile.h"
 #include "BusiModel/View3D/kvldRenderPieces.h"
 #include "BusiModel/View3D/unCa3DObjectBoolOper.h"
+#include "BusiModel/View3D/unCaVertDataTo3DCoord.h"
 
 #include <cmath>
 
@@ -30,16 +31,20 @@ void AddHexahedron(TSceneMesh& Mesh, const std::array<TPoint3D, 8>& Corners)
 }
 
 void ExtrudeSectionAlong(TCaBaseParameterizeShape* Section, const GPointF& Direction, double Length,
-                         TSceneMesh& Mesh)
+                         TSceneMesh& Mesh, bool AroundBasePoint)
 {
-    auto* section = dynamic_cast<TCaListParameterizeShape*>(Section);
-    if (!section)
+    TCaVertDataTo3DCoord outline;
+    if (AroundBasePoint)
+        outline.Convert(Section, 0, 0);
+    else
+        outline.ConvertCentred(Section);
+    if (outline.Points.empty())
         return;
-    section->Calculate();
     TCaMultiPolygonList profile;
     TCaMultiPolygon& ring = profile.AddNew();
-    for (const TFloatPoint& p : section->GetCenteredOutline())
-        ring.GetOuterLoop().AddPoint(p.X, p.Y);
+    // A section's y runs down, as the section editor draws it: turned upright.
+    for (const GPointF& p : outline.Points)
+        ring.GetOuterLoop().AddPoint(p.X, -p.Y);
     ExtrudeProfiles(profile, {FrameOfDirection(Direction).XAxis, Direction}, Length, Mesh);
 }
 

@@ -78,11 +78,12 @@ using TCaRoofFrameGirder_NotRect = TCaGirderRender<kvld::kRoofFrameGirder, TCaFr
 
 namespace kvld {
 
-// The section's outline (centred on its middle, its y up) extruded from the
-// object's position Length along the plan unit Direction; nothing for a
-// shape without outline.
+// The section's outline, upright, extruded from the object's position
+// Length along the plan unit Direction; nothing for a shape without outline.
+// The outline is centred on its middle, or kept round the section's base
+// point when AroundBasePoint is set.
 void ExtrudeSectionAlong(TCaBaseParameterizeShape* Section, const GPointF& Direction, double Length,
-                         TSceneMesh& Mesh);
+                         TSceneMesh& Mesh, bool AroundBasePoint = false);
 
 // A closed six-faced solid: Corners 0-3 the bottom face counter-clockwise
 // seen from above, 4-7 the top face above them.

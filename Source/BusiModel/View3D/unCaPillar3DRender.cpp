@@ -6,10 +6,10 @@
 #include "BusiModel/LineArea/kvldOutlineMeasures.h"
 #include "BusiModel/SectionShapes/unCaRoundParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/View3D/kvldRenderPieces.h"
 #include "BusiModel/View3D/unCaCustom3DHedraSolid.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace {
@@ -18,19 +18,6 @@ namespace {
 constexpr int kCylinderSlices = 16;
 
 } // namespace
-
-bool kvld::PolygonsCentre(const TCaMultiPolygonList* Polygons, GPointF& Centre)
-{
-    if (!Polygons || Polygons->GetCount() == 0)
-        return false;
-    double minX = std::numeric_limits<double>::max(), minY = minX;
-    double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
-    // The bounds widen the box they are given.
-    for (int i = 0; i < Polygons->GetCount(); ++i)
-        Polygons->GetPolygon(i)->GetBounds(minX, minY, maxX, maxY);
-    Centre = {(minX + maxX) / 2, (minY + maxY) / 2};
-    return true;
-}
 
 TCaConcretPillar_Rectangle::TCaConcretPillar_Rectangle()
 {

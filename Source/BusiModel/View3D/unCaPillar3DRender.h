@@ -7,8 +7,6 @@
 
 #include <memory>
 
-class TCaMultiPolygonList;
-
 class TCaConcretPillar_Rectangle : public TCaBase3DObjectRender {
 public:
     TCaConcretPillar_Rectangle();
@@ -53,9 +51,6 @@ inline constexpr char kStonePillar[] = "石柱";
 inline constexpr char kStructPillar[] = "构造柱";
 inline constexpr char kHiddenPillar[] = "暗柱";
 inline constexpr char kEndianPillar[] = "端柱";
-
-// The centre of the box around the polygons; false when there are none.
-bool PolygonsCentre(const TCaMultiPolygonList* Polygons, GPointF& Centre);
 } // namespace kvld
 
 using TCaBrickPillar_Rectangle = TCaRenderVariant<TCaConcretPillar_Rectangle, kvld::kPillarCategory, kvld::kBrickPillar>;

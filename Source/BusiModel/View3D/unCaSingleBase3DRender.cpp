@@ -1,10 +1,10 @@
 #include "BusiModel/View3D/unCaSingleBase3DRender.h"
 
 #include "BusiModel/Components/unCaComponent.h"
-#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/View3D/kvldRenderPieces.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <array>
@@ -66,10 +66,7 @@ double TCaSingleBase::ShapeAngle() const
 
 double TCaSingleBase::ShapeNumber(std::string_view Name) const
 {
-    auto* script = dynamic_cast<ICaScript*>(Component->GetParameterizeShape());
-    double value = 0;
-    std::string unit;
-    return script && script->GetVarValue(Name, value, unit) ? value : 0;
+    return kvld::SectionNumber(*Component, Name);
 }
 
 void TCaSingleBase::Render(TObject* Component_, kvld::TSceneNode& Parent, std::string_view FloorNumberText,

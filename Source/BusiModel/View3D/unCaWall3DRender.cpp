@@ -14,8 +14,10 @@
 #include "BusiModel/SectionShapes/unCaRectangleWindowParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRoundHoleParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/View3D/kvldExtrudedProfile.h"
 #include "BusiModel/View3D/kvldRenderPieces.h"
+#include "BusiModel/View3D/unCaVertDataTo3DCoord.h"
 
 #include <cmath>
 #include <numbers>
@@ -131,6 +133,9 @@ bool TCaConcretWall::TakeLongestEdge(TCaDigitizerShape& Shape)
 kvld::TSceneNode* TCaConcretWall::CreateSceneObject(kvld::TSceneNode& Parent)
 {
     TCaDigitizerShape* shape = Component->GetDrawnShape();
+    // A wall still being drawn on the plan is not shown in 3D yet.
+    if (shape && shape->GetShapeGraphic() && shape->GetShapeGraphic()->IsDrawing())
+        return nullptr;
     if (!shape || !kvld::CurrentBoxCentre(*shape, PolygonCentre))
         return nullptr;
     // A wall without centre line is extruded across its longest edge rather
@@ -199,7 +204,9 @@ void TCaConcretWall::CollectOpenings(TCaMultiPolygonList& Openings)
             dynamic_cast<TCaWRWinDoorParameterizeShape*>(shape)) {
             const double m = bottom - BottomElevation + h / 2;
             TArrayGPointF ring;
-            for (const TFloatPoint& p : shape->GetCenteredOutline()) {
+            TCaVertDataTo3DCoord outline;
+            outline.ConvertCentred(shape);
+            for (const GPointF& p : outline.Points) {
                 const double x = s + p.X;
                 ring.push_back({IsMirrored() ? 2 * s - x : x, m + p.Y});
             }

@@ -37,13 +37,21 @@ void DrawNode(const TSceneNode& Node, std::vector<TPlacedLabel>& Labels)
                   (Node.Diffuse.B + Node.Emission.B) / 2, Node.Diffuse.A);
     switch (Node.GetKind()) {
     case TSceneNodeKind::Mesh:
+        // Lit face by face, so that the sides of a solid can be told apart.
+        glEnable(GL_LIGHTING);
         glBegin(GL_TRIANGLES);
-        for (const auto& t : Node.Mesh.Triangles)
-            for (const std::int32_t i : t) {
-                const TPoint3D& v = Node.Mesh.Vertices.at(static_cast<std::size_t>(i));
-                glVertex3d(v.X, v.Y, v.Z);
-            }
+        for (const auto& t : Node.Mesh.Triangles) {
+            const auto vertex = [&](std::size_t K) -> const TPoint3D& {
+                return Node.Mesh.Vertices.at(static_cast<std::size_t>(t[K]));
+            };
+            const TPoint3D &a = vertex(0), &b = vertex(1), &c = vertex(2);
+            const TPoint3D u{b.X - a.X, b.Y - a.Y, b.Z - a.Z}, w{c.X - a.X, c.Y - a.Y, c.Z - a.Z};
+            glNormal3d(u.Y * w.Z - u.Z * w.Y, u.Z * w.X - u.X * w.Z, u.X * w.Y - u.Y * w.X);
+            for (const TPoint3D* v : {&a, &b, &c})
+                glVertex3d(v->X, v->Y, v->Z);
+        }
         glEnd();
+        glDisable(GL_LIGHTING);
         break;
     case TSceneNodeKind::Lines:
         glBegin(GL_LINE_STRIP);
@@ -85,14 +93,32 @@ void T3DSceneView::SetEye(const TEye& Eye)
 
 void T3DSceneView::initializeGL()
 {
-    glEnable(GL_DEPTH_TEST);
     // A light sky, against which the default black axis lines still show.
     glClearColor(0.85F, 0.9F, 0.95F, 1);
 }
 
 void T3DSceneView::paintGL()
 {
+    // Set on every frame: the painter that letters the labels leaves the
+    // depth test off, and solids behind others would show through.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // One light over the viewer's right shoulder; the colours are the
+    // materials' own, both sides of a face lit alike.
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    constexpr std::array<GLfloat, 4> kLightDirection{0.4F, 0.7F, 1.0F, 0};
+    constexpr std::array<GLfloat, 4> kAmbient{0.35F, 0.35F, 0.35F, 1};
+    constexpr std::array<GLfloat, 4> kDiffuse{0.7F, 0.7F, 0.7F, 1};
+    glLightfv(GL_LIGHT0, GL_POSITION, kLightDirection.data());
+    glLightfv(GL_LIGHT0, GL_AMBIENT, kAmbient.data());
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, kDiffuse.data());
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_NORMALIZE);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     const double aspect = height() > 0 ? static_cast<double>(width()) / height() : 1;

@@ -15,6 +15,8 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/View3D/unCa3DObjectBoolOper.h"
+#include "BusiModel/View3D/unCaCombinedComp3DRender.h"
+#include "BusiModel/View3D/unCaCushion3DRender.h"
 #include "LineAreaRenderScene.h"
 
 #include <chrono>
@@ -194,6 +196,24 @@ TEST_F(GirderRender, ASlopingBottomOrFoundationTopIsCutByTheSideProfile)
     }
 }
 
+TEST_F(GirderRender, AFoundationBeamIsDrawnByTheFrameBeamWithItsCut)
+{
+    DrawBeam("基础梁", "TCaRectangleParameterizeShape", 6000, {3000, 2800, 2400, 2400});
+    AddSpan(0, 6000);
+    FBeam->GetFloorComponent(0)->FindParam("线宽")->SetIsCombinParam(true);
+    TCaBase3DObjectRender* foundation = kvld::Get3DObjectRenderList().FindExact("基础工程", "基础梁", "矩形");
+    ASSERT_NE(dynamic_cast<TCaBaseCombinedComp3DRender*>(foundation), nullptr);
+    kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+    foundation->Render(FBeam->GetFloorComponent(0), root, "1", &FBoolOper, FSheet);
+    // The sloping top cut from the box by the frame beam's side profile.
+    ASSERT_EQ(FContainer.GetChildCount(), 1);
+    EXPECT_NEAR(kvld::GetMeshVolume(FContainer.GetChild(0).Mesh), 60 * 3 * 5, 1e-6);
+    EXPECT_NEAR(kvld::GetMeshVolume(FBoolOper.GetMasterGroup()->GetChild(0).Mesh), 60 * 3 * 6, 1e-6);
+    // Nothing but the cushion under Parent.
+    for (int i = 0; i < root.GetChildCount(); ++i)
+        EXPECT_EQ(root.GetChild(i).Diffuse, kvld::kCushionColour);
+}
+
 TEST_F(GirderRender, ABeamSlopingAsAWholeRunsAlongTheSlopeUncut)
 {
     DrawBeam("框架梁", "TCaRectangleParameterizeShape", 6000, {3000, 2800, 2400, 2200});
@@ -226,6 +246,26 @@ TEST_F(GirderRender, AnotherSectionIsCarriedAlongTheSpan)
     EXPECT_NEAR(beam.Position.X, 0, 1e-9) << "from the span's start";
     EXPECT_NEAR(kvld::GetMeshVolume(beam.Mesh), 60 * 3 * 6, 1e-6);
     EXPECT_NEAR(BoxOf(beam.Mesh).High.X, 60, 1e-9);
+}
+
+TEST_F(GirderRender, ATSectionStandsWithItsFlangeOnTop)
+{
+    // The section drawn with its y down, the flange at the top.
+    DrawBeam("框架梁", "TCaTShapedGirderParameterizeShape", 6000);
+    AddSpan(0, 6000);
+    kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+    Render(root, "异形");
+    ASSERT_EQ(root.GetChildCount(), 1);
+    const kvld::TSceneMesh& mesh = root.GetChild(0).Mesh;
+    const kvld::test::TSceneBox box = BoxOf(mesh);
+    double topWidth = 0, bottomWidth = 0;
+    for (const kvld::TPoint3D& v : mesh.Vertices) {
+        if (std::fabs(v.Y - box.High.Y) < 1e-9)
+            topWidth = std::max(topWidth, 2 * std::fabs(v.Z));
+        if (std::fabs(v.Y - box.Low.Y) < 1e-9)
+            bottomWidth = std::max(bottomWidth, 2 * std::fabs(v.Z));
+    }
+    EXPECT_GT(topWidth, bottomWidth);
 }
 
 TEST_F(GirderRender, ALintelGivesOneSolidPerPlanPolygon)

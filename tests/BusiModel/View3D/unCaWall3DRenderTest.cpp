@@ -8,6 +8,7 @@
 #include "BusiModel/LineArea/unCaLineAreaParasiticPoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "LineAreaRenderScene.h"
 
 #include <chrono>
@@ -201,6 +202,17 @@ TEST_F(WallRender, AWallWithoutCentreLineIsExtrudedAcrossItsLongestEdge)
     EXPECT_NEAR(std::fabs(wall.Position.Z), 1.2, 1e-9);
     EXPECT_NEAR(wall.Direction.Z, wall.Position.Z > 0 ? -1 : 1, 1e-9) << "into the outline";
     EXPECT_NEAR(kvld::GetMeshVolume(wall.Mesh), kWallVolume, 1e-6);
+}
+
+TEST_F(WallRender, AWallStillBeingDrawnIsNotShown)
+{
+    DrawWall();
+    FWallShape->GetShapeGraphic()->BeginDraw();
+    kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+    RenderInto(root, *FWall, "墙", "砼墙", "TCaCustomParameterizeShape");
+    EXPECT_EQ(root.GetChildCount(), 0);
+    FWallShape->GetShapeGraphic()->EndDraw();
+    Rendered(root);
 }
 
 TEST_F(WallRender, TenOpeningsAreCutWellWithinASecond)

@@ -1,7 +1,9 @@
 // The 3D view through the real main window: "三维模型" shows nothing for a
 // project without axis net, then the axis nets of the current floor in the
 // viewer "三维展示"; the scene buttons show the project again in their scope,
-// and "自定义" takes the floors ticked in "自定义楼层选择" only on "确定".
+// and "自定义" takes the floors ticked in "自定义楼层选择" only on "确定";
+// under a virtual X server, the axis nets and a small frame, lit and with the
+// solids behind others hidden.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "Forms/MainWindow/MainWindowScene.h"
@@ -15,7 +17,23 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaLineAreaParasiticPoint.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Statistics/DrawnKinds.h"
+#include "BusiModel/View3D/kvldRenderClasses.h"
 #include "BusiModel/View3D/kvldScene3D.h"
+#include "BusiModel/View3D/unCaCushion3DRender.h"
 #include "Forms/View3D/fm3DFloorDisplaySetting.h"
 #include "Forms/View3D/fm3DViewer.h"
 #include "Forms/View3D/unCa3DObjectRenderManager.h"
@@ -30,8 +48,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -71,6 +91,38 @@ struct T3DViewerWindow : kvld::test::TMainWindowScene {
         action->trigger();
     }
     Tfrm3DViewer& Viewer() { return *FForm.Get3DRenderManager()->GetViewerForm(); }
+
+    // A component of the kind on the sheet's storey, its section of the class
+    // (with its parameters) when one is given, drawn through the points; a
+    // line area HalfWidth each side of its centre line.
+    TCaDigitizerShape* Place(const kvld::test::TDrawnKind& Kind, const char* ShapeClass,
+                             const std::vector<std::array<const char*, 2>>& Section, const std::vector<GPointF>& Points,
+                             std::int32_t Colour, double HalfWidth = 0)
+    {
+        TCaProject& project = *FForm.GetProject();
+        TCaBluePrint& sheet = *project.GetBluePrintList()->GetCurrentBluePrint();
+        TCaBluePrintComponent* placed = kvld::test::AddDrawnKind(project, Kind);
+        placed->GetFloorComponent(0)->SetCompFloorIDPath(sheet.GetFloorIDPath());
+        if (ShapeClass) {
+            auto shape = kvld::test::NewShape(ShapeClass);
+            for (const auto& [code, expr] : Section)
+                shape->GetShapeParamList()->SetParamExprByCode(code, expr);
+            placed->SetParameterizeShape(std::move(shape));
+        }
+        TCaDigitizerShape* drawn = kvld::test::DrawOnSheet(
+            sheet, *placed,
+            HalfWidth > 0 ? kvld::GraphicClassOf<TCaShapeLineArea>() : kvld::GraphicClassOf<TCaShapeArea>(), Points);
+        if (auto* band = dynamic_cast<TCaShapeLineArea*>(drawn->GetShapeGraphic())) {
+            band->SetExtendDataPX(HalfWidth);
+            band->BuildFloorPolygons();
+            drawn->RebuildPolygons();
+        }
+        FLastPlaced = placed->GetFloorComponent(0);
+        FLastPlaced->SetDigitizerColor(Colour);
+        EXPECT_EQ(FLastPlaced->Calculate(), 0) << Kind.Name;
+        return drawn;
+    }
+    TCaComponent* FLastPlaced = nullptr;
     int FloorCount() { return FForm.GetProject()->GetFloorList()->GetCount(); }
 };
 
@@ -243,3 +295,103 @@ TEST_F(T3DViewerWindow, ScreenshotUnderXvfb)
     const std::filesystem::path file = (out ? std::filesystem::path(out) : FDir.Path()) / "3DViewer.png";
     EXPECT_TRUE(frame.save(QString::fromStdString(file.string())));
 }
+
+// A small frame under a virtual X server: a slab on four pillars and four
+// beams, a wall with a window under one beam and a footing with its cushion;
+// every piece is a solid of the scene and the frame is kept as 3DFrame.png.
+TEST_F(T3DViewerWindow, SmallFrameUnderXvfb)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "needs a virtual X server with OpenGL";
+    // What the program's start-up registers.
+    kvld::RegisterRenderClasses();
+    TCaProject& project = OpenProject();
+    AddAxisNet(project);
+    TCaNonUndoableScope building;
+    using TKind = kvld::test::TDrawnKind;
+    const TKind pillar{"KZ1", "柱", "砼柱", nullptr, "面", "面积", "Area", {},
+                       {{"顶标高", "3000", "mm"}, {"底标高", "0", "mm"}}};
+    for (const GPointF& c : std::vector<GPointF>{{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}})
+        Place(pillar, "TCaRectangleParameterizeShape", {{"b", "500"}, {"h", "500"}},
+              {{c.X - 250, c.Y - 250}, {c.X + 250, c.Y - 250}, {c.X + 250, c.Y + 250}, {c.X - 250, c.Y + 250}},
+              0x3050C0);
+    const TKind beam{"KL1", "梁", "框架梁", nullptr, "线式面", "长度", "Length", {},
+                     {{"顶标高", "3000", "mm"}, {"底标高", "2400", "mm"}, {"线宽", "300", "mm"},
+                      {"起点顶标高", "3000", "mm"}, {"终点顶标高", "3000", "mm"}, {"起点底标高", "2400", "mm"},
+                      {"终点底标高", "2400", "mm"}}};
+    const std::vector<std::vector<GPointF>> beamLines{{{250, 0}, {5750, 0}},
+                                                      {{6000, 250}, {6000, 5750}},
+                                                      {{5750, 6000}, {250, 6000}},
+                                                      {{0, 5750}, {0, 250}}};
+    for (const auto& line : beamLines) {
+        TCaDigitizerShape* drawn =
+            Place(beam, "TCaRectangleGirderParameterizeShape", {{"b", "300"}, {"h", "600"}}, line, 0xC08040, 150);
+        TCaFloorMultiPolygonItem* item = drawn->GetFloorMultiPolygonList()->FindByFloor(
+            project.GetFloorList()->FloorAt(1)->GetFloorNo());
+        ASSERT_NE(item, nullptr);
+        // Without the break calculators of the start-up the calculation makes
+        // no spans: the span between the two pillars is given as the span
+        // editing gives it.
+        if (item->GetSpanList()->GetCount() > 0)
+            continue;
+        auto* span = kvld::NewObject<TCaPrjCompSpan>();
+        span->SetOwner(item->GetSpanList());
+        span->SetStartPoint(line[0].X, line[0].Y);
+        span->SetEndPoint(line[1].X, line[1].Y);
+        item->GetSpanList()->Add(span);
+        span->GetLineWidth();
+    }
+    Place({"B1", "板", "现浇板", nullptr, "面", "面积", "Area", {},
+           {{"顶标高", "3000", "mm"}, {"底标高", "2880", "mm"}, {"板厚", "120", "mm"}}},
+          nullptr, {}, {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, 0x80C080);
+    TCaDigitizerShape* wall = Place({"Q1", "墙", "砖墙", nullptr, "线式面", "长度", "Length", {},
+                                     {{"顶标高", "2400", "mm"}, {"底标高", "0", "mm"}, {"墙体厚度", "240", "mm"},
+                                      {"线宽", "240", "mm"}, {"终点顶标高", "2400", "mm"}, {"终点底标高", "0", "mm"},
+                                      {"墙高扣减值", "0", "m"}}},
+                                    "TCaBrickWallCompParameterizeShape", {}, {{250, 0}, {5750, 0}}, 0x60A0E0, 120);
+    TCaDigitizerShape* window = Place({"C1", "门窗洞口", "窗", nullptr, "线式面", "长度", "Length", {},
+                                       {{"顶标高", "2100", "mm"}, {"底标高", "900", "mm"}}},
+                                      "TCaRectangleWindowParameterizeShape", {{"b", "1500"}, {"h", "1200"}},
+                                      {{2250, 0}, {3750, 0}}, 0xFFFFFF, 120);
+    window->AddPoint(&TCaLineAreaParasiticPoint::StaticClassInfo(), 3000, 0);
+    wall->AddParasiticPoint(dynamic_cast<TCaBaseParasiticPoint*>(window->GetPointList()->GetLast()));
+    Place({"J1", "基础工程", "独立基础", nullptr, "面", "面积", "Area", {},
+               {{"顶标高", "-500", "mm"}, {"底标高", "-1500", "mm"}, {"垫层厚度", "100", "mm"}}},
+              "TCaFourPyramidParameterizeShape", {}, {{3000, 3000}}, 0x808000);
+    TCaCompParam* cushion = FLastPlaced->FindParam("垫层厚度");
+    cushion->SetIsCombinParam(true);
+    cushion->SetCollectInfo("垫层");
+    Show3D();
+    kvld::TSceneNode& container = Viewer().Container();
+    int solids = 0, cushions = 0;
+    for (int i = 0; i < container.GetChildCount(); ++i) {
+        const kvld::TSceneNode& node = container.GetChild(i);
+        if (node.GetKind() != kvld::TSceneNodeKind::Mesh)
+            continue;
+        ++solids;
+        cushions += node.Diffuse == kvld::kCushionColour ? 1 : 0;
+    }
+    // Four pillars, four beams, the slab, the wall, the footing's box and
+    // frustum and its cushion; the window is cut from the wall.
+    EXPECT_EQ(solids, 13);
+    EXPECT_EQ(cushions, 1);
+    EXPECT_TRUE(FForm.Get3DRenderManager()->GetErrors().empty());
+    const double bottom = project.GetFloorList()->FloorAt(1)->GetBotElevation() / 100;
+    Viewer().Camera().Position = {120, bottom + 90, 140};
+    Viewer().Camera().Target = {30, bottom + 10, 30};
+    Viewer().SceneChanged();
+    QApplication::processEvents();
+    const QImage frame = Viewer().GrabScene();
+    ASSERT_FALSE(frame.isNull());
+    const char* out = std::getenv("KVLD_SCREENSHOT_DIR");
+    const std::filesystem::path file = (out ? std::filesystem::path(out) : FDir.Path()) / "3DFrame.png";
+    EXPECT_TRUE(frame.save(QString::fromStdString(file.string())));
+    // Lit face by face: the pillars' colour shows in more than one shade.
+    std::set<QRgb> shades;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (const QColor c = frame.pixelColor(x, y); c.red() > c.green() + 40 && c.red() > c.blue() + 40)
+                shades.insert(frame.pixel(x, y));
+    EXPECT_GT(shades.size(), 1U);
+}
+
