@@ -21,6 +21,7 @@
 #include "BusiModel/Foundation/unCaFileFolder.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFlagScope.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgressDisplay.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
@@ -99,18 +100,6 @@ public:
 class TProgressHidden {
 public:
     ~TProgressHidden() { HideProgress(false); }
-};
-
-// A flag on for as long as the scope lives.
-class TFlagRaised {
-public:
-    explicit TFlagRaised(bool& Flag) : FFlag(Flag) { FFlag = true; }
-    ~TFlagRaised() { FFlag = false; }
-    TFlagRaised(const TFlagRaised&) = delete;
-    TFlagRaised& operator=(const TFlagRaised&) = delete;
-
-private:
-    bool& FFlag;
 };
 
 kvld::TAppContext& Context()
@@ -532,7 +521,7 @@ bool TfrmMain::MakeNewProject(const std::function<std::optional<bool>(TCaDocumen
     TCaDocument& document = Context().NewDocument();
     std::optional<bool> importScales;
     {
-        const TFlagRaised building(FProjectInWizard);
+        const kvld::TFlagScope building(FProjectInWizard);
         ActionManager1Update();
         importScales = RunWizard(document);
     }

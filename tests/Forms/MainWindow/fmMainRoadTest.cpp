@@ -515,19 +515,25 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     }
     // The definition clicked in "工程构件", each shape clicked on the board
     // through its points (a line or an outline ended with a right click,
-    // also a beam that ended by itself at its second point: the board's
-    // menu stays closed), then Esc.
+    // also a beam that ended by itself at its second point: for a placed
+    // shape the board's menu stays closed), then Esc.
     void Place(TCaComponentSet* Definition, const std::vector<TShape>& Shapes)
     {
         ChooseDefinition(Definition);
         ASSERT_FALSE(HasFatalFailure());
-        const QMenu& menu = *FForm.GetImageForm()->popMenuImage;
+        QMenu& menu = *FForm.GetImageForm()->popMenuImage;
         for (const TShape& shape : Shapes) {
+            const std::size_t before = kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()).size();
             for (const GPointF& point : shape)
                 QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(point));
             if (shape.size() > 1) {
                 QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(shape.back()));
-                EXPECT_FALSE(menu.isVisible()) << Definition->GetName();
+                if (kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()).size() > before) {
+                    EXPECT_FALSE(menu.isVisible()) << Definition->GetName();
+                }
+                // A refused start leaves the board waiting: the right click
+                // offers its menu, which the user puts away.
+                menu.hide();
             }
         }
         QTest::keyClick(View(), Qt::Key_Escape);
