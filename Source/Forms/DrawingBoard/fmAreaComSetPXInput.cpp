@@ -22,25 +22,29 @@ TfrmAreaComSetPXInput::TfrmAreaComSetPXInput(QWidget* Parent) : TfrmAutoHide(Par
     resize(230, 250);
     lblTitle = new QLabel("偏心距设置", this);
     lblTitle->setGeometry(6, 6, 160, 16);
+    // Signs stand for the header's two pictures.
     btnCollapse = new QToolButton(this);
+    btnCollapse->setObjectName("btnCollapse");
     btnCollapse->setGeometry(180, 4, 20, 20);
     btnClose = new QToolButton(this);
+    btnClose->setObjectName("btnClose");
     btnClose->setGeometry(204, 4, 20, 20);
-    const auto addEdit = [this](const char* Name, const char* Caption, QPoint At) {
+    btnClose->setText("×");
+    const auto addEdit = [this](const char* Name, const char* Caption, QPoint At, const char* Unit) {
         auto* label = new QLabel(Caption, this);
         label->move(At.x() - 70, At.y() + 3);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(Name);
         edit->setGeometry(At.x(), At.y(), 70, 21);
-        (new QLabel("mm", this))->move(At.x() + 74, At.y() + 3);
+        (new QLabel(Unit, this))->move(At.x() + 74, At.y() + 3);
         return edit;
     };
     FSlotPositions = {QPoint(80, 36), QPoint(80, 64), QPoint(80, 92), QPoint(80, 120)};
-    edtUpPx = addEdit("edtUpPx", "上偏心距：", FSlotPositions[TLogic::slUpper]);
-    edtDownPx = addEdit("edtDownPx", "下偏心距：", FSlotPositions[TLogic::slLower]);
-    edtLeftPx = addEdit("edtLeftPx", "左偏心距：", FSlotPositions[TLogic::slLeft]);
-    edtRightPx = addEdit("edtRightPx", "右偏心距：", FSlotPositions[TLogic::slRight]);
-    edtAngle = addEdit("edtAngle", "偏转角度：", QPoint(80, 148));
+    edtUpPx = addEdit("edtUpPx", "上偏心距：", FSlotPositions[TLogic::slUpper], "mm");
+    edtDownPx = addEdit("edtDownPx", "下偏心距：", FSlotPositions[TLogic::slLower], "mm");
+    edtLeftPx = addEdit("edtLeftPx", "左偏心距：", FSlotPositions[TLogic::slLeft], "mm");
+    edtRightPx = addEdit("edtRightPx", "右偏心距：", FSlotPositions[TLogic::slRight], "mm");
+    edtAngle = addEdit("edtAngle", "偏转角度：", QPoint(80, 148), "。");
     const std::array<std::pair<const char*, const char*>, 4> tools{{{"左右对分", "左右偏心距平分"},
                                                                      {"左右对换", "左右偏心距对换"},
                                                                      {"上下对分", "上下偏心距平分"},
@@ -139,6 +143,7 @@ void TfrmAreaComSetPXInput::ApplyCollapsed()
     const bool collapsed = TLogic::IsPanelCollapsed();
     resize(width(), collapsed ? HeaderHeight : FExpandedHeight + HeaderHeight);
     btnCollapse->setToolTip(collapsed ? "展开窗体" : "缩合窗体");
+    btnCollapse->setText(collapsed ? "▾" : "▴");
 }
 
 void TfrmAreaComSetPXInput::ShowPanel()

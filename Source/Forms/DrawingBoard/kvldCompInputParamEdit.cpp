@@ -10,6 +10,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Library/Text/kvldTextFunc.h"
+#include "Platform/Core/kvldFlagScope.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <cmath>
@@ -35,18 +36,6 @@ int PlacementParamCount(TCaBaseComponent* Component)
             ++count;
     return count;
 }
-
-// Clears the flag on every way out of a search.
-class TSearchScope {
-public:
-    explicit TSearchScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
-    ~TSearchScope() { FFlag = false; }
-    TSearchScope(const TSearchScope&) = delete;
-    TSearchScope& operator=(const TSearchScope&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 } // namespace
 
@@ -113,7 +102,7 @@ void TCompInputParamEdit::Search(bool Next, bool StopAtPlaced)
 {
     if (FSearching || !FBoard)
         return;
-    const TSearchScope scope(FSearching);
+    const TFlagScope scope(FSearching);
     // A text where the definition is drawn already moves on to the next one.
     while (SearchStep(Next, StopAtPlaced)) {
     }

@@ -240,6 +240,11 @@ public:
     TMousePoint MouseMoveImage;
 
     bool RightClickPopupAllowed = true;
+    // A line or outline that ended at its own last point (a beam at its
+    // second point): the right click a user gives next confirms it and opens
+    // no menu. Cleared by the next right release, a left press and the end
+    // of the draw mode.
+    bool LineEndedByItself = false;
     bool DoubleClickPending = false;
     bool PropertyRefreshPending = false;
     bool FinishingRegion = false;

@@ -110,8 +110,10 @@ void TImageBoard::PointAdded(TCaBaseShape* Shape, bool Kept, bool EndDrawing, bo
     } else if (!placed->GetIsAdded() && !Added) {
         message = "板洞必须布置在板的范围内！";
     }
+    const bool lineEnded = EndDrawing && Added && message.empty() && placed->GetPointCount() > 1;
     if (EndDrawing)
         EndShapeAndContinue(false);
+    LineEndedByItself = lineEnded;
     if (!message.empty())
         ShowInfo(message);
 }
@@ -180,6 +182,7 @@ void TImageBoard::DrawModeEnded(std::uint8_t)
     // The tool forms that follow the drawing are told by the form; the
     // board only forgets the points collected.
     FMediator->SetCollectedPointCount(0);
+    LineEndedByItself = false;
 }
 
 bool TImageBoard::AskSetScale()

@@ -168,6 +168,7 @@ void TImageBoard::ImageMouseDown(int Button, int Shift, int X, int Y)
     }
     if (Button != kLeftButton)
         return;
+    LineEndedByItself = false;
     LeftMouseDownModel = MouseDownModel;
     DragModel = MouseDownModel;
     if (command)

@@ -15,6 +15,7 @@
 #include "BusiModel/Render/unCaImageProxy.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kvld {
 
@@ -170,6 +171,7 @@ void TImageBoard::LeftMouseUp(int Shift, int X, int Y)
 
 void TImageBoard::RightMouseUp(int Shift, int X, int Y)
 {
+    const bool confirmsEndedLine = std::exchange(LineEndedByItself, false);
     if (FMediator->CanRunCommand()) {
         FMediator->RunCurrentCommand();
         return;
@@ -225,6 +227,10 @@ void TImageBoard::RightMouseUp(int Shift, int X, int Y)
         FinishDrawing(0, true);
         InputHost().RegionPropertiesDialog(FMediator->GetCurrentShape());
         FMediator->EnterNewRegionMode();
+    } else if (confirmsEndedLine && FMediator->IsDrawing()) {
+        // The line the user meant to end has ended already: drawing goes on
+        // with the next one, and the menu stays for a right click of its own.
+        RightClickPopupAllowed = false;
     } else {
         popup();
     }

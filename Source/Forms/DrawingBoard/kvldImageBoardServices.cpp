@@ -24,6 +24,7 @@
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldFlagScope.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <string_view>
@@ -34,18 +35,6 @@ namespace {
 
 // Library drawing: placing instances of the current definition.
 constexpr std::uint8_t kLibraryDrawingMode = 13;
-
-// Kept while a component is located: no deletion meanwhile, on every path.
-class TDeletionGuardScope {
-public:
-    explicit TDeletionGuardScope(bool& Guard) : FGuard(Guard) { FGuard = true; }
-    ~TDeletionGuardScope() { FGuard = false; }
-    TDeletionGuardScope(const TDeletionGuardScope&) = delete;
-    TDeletionGuardScope& operator=(const TDeletionGuardScope&) = delete;
-
-private:
-    bool& FGuard;
-};
 
 // The drawn shape of each section of the component, in list order.
 template <class TVisit> void ForEachDrawnShape(TCaBaseComponent& Component, TVisit Visit)
@@ -124,7 +113,8 @@ int TImageBoard::LocateComponent(TCaBaseItem* Component) { return LocateComponen
 
 bool TImageBoard::LocateBluePrintComponent(TCaBluePrintComponent* Component)
 {
-    const TDeletionGuardScope guard(DeletionGuard);
+    // No deletion while a component is located, on every path.
+    const TFlagScope guard(DeletionGuard);
     TCaProject* project = CurrentProject();
     if (!project || !Component)
         return false;

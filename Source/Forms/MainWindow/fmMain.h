@@ -250,9 +250,13 @@ protected:
 private:
     TCaWorkDirReader& ProjectWorkDirReader() const;
     // The open project closed, RunWizard over a new document (nothing: the
-    // document freed), then the project saved, recorded and shown.
-    void MakeNewProject(const std::function<std::optional<bool>(TCaDocument& Document)>& RunWizard);
+    // document freed), then the project saved, recorded and shown; true when
+    // it was.
+    bool MakeNewProject(const std::function<std::optional<bool>(TCaDocument& Document)>& RunWizard);
     TCaWorkDirReader* FProjectWorkDirReader = nullptr;
+    // On while a wizard builds the new document's project: it is current but
+    // not open yet, so the ribbon's project actions stay disabled behind it.
+    bool FProjectInWizard = false;
 
 public:
     // End of the project lifecycle.

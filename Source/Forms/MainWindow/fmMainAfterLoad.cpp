@@ -73,7 +73,6 @@ void TfrmMain::AfterProjectLoaded()
     kvld::SyncLintelParams(project, version, kvld::SystemComponentStore());
     GetUpdateManager().Run(&project);
     NavigatorProjectLoaded();
-    ShowFloorSettingForProject();
     // The ribbon follows the open project at once, not at the next idle tick.
     ActionManager1Update();
 }

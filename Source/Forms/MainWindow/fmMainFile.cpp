@@ -21,6 +21,7 @@
 #include "BusiModel/Foundation/unCaFileFolder.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFlagScope.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgressDisplay.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
@@ -487,10 +488,13 @@ void TfrmMain::InitNewProject(TCaProject& Project)
 
 void TfrmMain::actProjectNewExecute()
 {
-    MakeNewProject([this](TCaDocument& Document) {
-        return RunNewProjectWizard ? RunNewProjectWizard(Document)
-                                   : kvld::RunNewProjectWizard(Document, ProjectWorkDirReader());
-    });
+    // A wizard's project has its floors still to set: "楼层设置" comes up by
+    // itself for it, not for an opened or imported project.
+    if (MakeNewProject([this](TCaDocument& Document) {
+            return RunNewProjectWizard ? RunNewProjectWizard(Document)
+                                       : kvld::RunNewProjectWizard(Document, ProjectWorkDirReader());
+        }))
+        ShowFloorSettingForProject();
 }
 
 void TfrmMain::actImportIFCExecute()
@@ -504,28 +508,33 @@ void TfrmMain::actImportIFCExecute()
     });
 }
 
-void TfrmMain::MakeNewProject(const std::function<std::optional<bool>(TCaDocument& Document)>& RunWizard)
+bool TfrmMain::MakeNewProject(const std::function<std::optional<bool>(TCaDocument& Document)>& RunWizard)
 {
     if (TCaProject* project = GetProject()) {
         if (project->Modified() && !MayCloseProject(*this, kAskSaveCurrent, false))
-            return;
+            return false;
         CloseProjectViews();
     }
     ApplyUndoOptions();
     const TUnrecordedChange unrecorded;
     const THistoryCleared cleared;
     TCaDocument& document = Context().NewDocument();
-    const std::optional<bool> importScales = RunWizard(document);
+    std::optional<bool> importScales;
+    {
+        const kvld::TFlagScope building(FProjectInWizard);
+        ActionManager1Update();
+        importScales = RunWizard(document);
+    }
     if (!importScales) {
         Context().CloseDocument();
         TCaUndoRedoManager::GetInstance().SetSuspended(true);
-        return;
+        return false;
     }
     TCaProject& project = *document.GetProject();
     InitNewProject(project);
     if (SaveProject(false) != 0) {
         CloseProjectViews();
-        return;
+        return false;
     }
     project.SetOperState(posLoadingOrCalculating);
     if (*importScales && ImportSheetScales)
@@ -534,6 +543,7 @@ void TfrmMain::MakeNewProject(const std::function<std::optional<bool>(TCaDocumen
     ProjectWorkDirReader().AddRecentProject((kvld::PathWithSeparators(document.GetFolderPath()) / kMainFileName).string());
     AfterProjectLoaded();
     NavigatorProjectCreated();
+    return true;
 }
 
 void TfrmMain::actProjectCloseExecute()

@@ -1,6 +1,6 @@
 // The main window's floor settings window "楼层设置": made once with its
 // floors-and-drawings frame, set up with the open project and shown without
-// blocking from its action and after a project was made, opened or merged.
+// blocking from its action and after a project was made by the wizard or merged.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "BusiModel/Foundation/kvldUndoSuspend.h"

@@ -365,7 +365,7 @@ int TfrmMain::GetNavigatorPage() const
 kvld::TRibbonFacts TfrmMain::RibbonFacts() const
 {
     kvld::TRibbonFacts facts;
-    TCaProject* project = GetProject();
+    TCaProject* project = FProjectInWizard ? nullptr : GetProject();
     facts.Project = project != nullptr;
     facts.Page = GetNavigatorPage();
     if (project) {

@@ -65,6 +65,7 @@ TfrmNewProject::TfrmNewProject(QWidget* Parent, TCaWorkDirReader* Reader, std::o
     pages->addWidget(MakeReadyPage(title));
 
     btnHelp = new QPushButton("帮助", this);
+    btnHelp->setAutoDefault(false);
     FButtons->insertWidget(0, btnHelp);
     connect(btnBack, &QPushButton::clicked, this, &TfrmNewProject::PriorPage);
     connect(btnNext, &QPushButton::clicked, this, &TfrmNewProject::NextPage);

@@ -23,6 +23,10 @@ TWizardDialog::TWizardDialog(QWidget* Parent, const QString& BackCaption)
     FButtons->addStretch();
     for (QPushButton* button : {btnBack, btnNext, btnFinish, btnCancel})
         FButtons->addWidget(button);
+    // Return typed into a page's box clicks no page button ("<上一步" would
+    // take the user back); only "完成" takes it, while it is enabled.
+    for (QPushButton* button : {btnBack, btnNext, btnCancel})
+        button->setAutoDefault(false);
     layout->addLayout(FButtons);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

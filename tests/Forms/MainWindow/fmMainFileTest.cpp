@@ -8,6 +8,7 @@
 #include "BusiModel/Rules/unCaResvLenRuleListBase.h"
 #include "Forms/Project/unCaHistoryPrj.h"
 #include "Forms/Project/unCaWorkDirReader.h"
+#include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Platform/Core/kvldFileFault.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
@@ -374,6 +375,79 @@ TEST_F(TLifecycle, ANewProjectIsSavedByTheWizardsChoiceOrNotMadeAtAll)
     EXPECT_TRUE(fs::is_regular_file(folder / kMainFileName));
     EXPECT_EQ(FForm.GetProject()->GetOperState(), posIdle);
     EXPECT_EQ(FReader.GetRecentProjects().front(), (folder / kMainFileName).string());
+}
+
+// "楼层设置" comes up by itself for the wizard's project, whose floors are
+// still to be set; an opened or an imported project does not bring it up.
+TEST_F(TLifecycle, OnlyTheWizardsProjectBringsUpTheFloorSettings)
+{
+    const std::string opened = SavedProject("工程A");
+    const auto made = [this](const char* Name) {
+        return [this, Name](TCaDocument& Document) {
+            Document.SetFolder((FDir.Path() / Name / "").string());
+            Document.GetProject()->SetName(Name);
+        };
+    };
+    FForm.RunNewProjectWizard = [&](TCaDocument& Document) -> std::optional<bool> {
+        made("新工程")(Document);
+        return false;
+    };
+    FForm.RunImportIfcWizard = [&](TCaDocument& Document) {
+        made("模型工程")(Document);
+        return true;
+    };
+    FForm.ChooseProjectToOpen = [&](const std::string&) -> std::optional<TfrmMain::TOpenChoice> {
+        return TfrmMain::TOpenChoice{"工程A", fs::path(opened) / kMainFileName};
+    };
+    FForm.EnsureCalcSettings = [](TCaDocument&) {};
+    FForm.show();
+    struct TRoad {
+        const char* Action;
+        bool Shown;
+    };
+    for (const TRoad& road : {TRoad{"actProjectNew", true}, TRoad{"actProjectOpen", false},
+                              TRoad{"actImportIFC", false}, TRoad{"actProjectNew", true}}) {
+        FForm.GetFloorSettingForm()->hide();
+        FForm.FindAction(road.Action)->trigger();
+        ASSERT_NE(FForm.GetProject(), nullptr) << road.Action;
+        EXPECT_EQ(FForm.GetFloorSettingForm()->isVisible(), road.Shown) << road.Action;
+    }
+}
+
+// Behind a wizard the ribbon's project actions are disabled: its document is
+// current, its project not made yet. They are enabled again for the project
+// made, also where an open project was closed for the wizard.
+TEST_F(TLifecycle, TheProjectActionsAreDisabledBehindAWizard)
+{
+    const char* const projectActions[] = {"actProjectSave", "actProjectClose", "actBluePrintSetting", "actPrjReCalc",
+                                          "actSummaryReport"};
+    std::vector<std::string> enabledBehind;
+    const auto look = [&] {
+        // As the ribbon's timer runs while the wizard waits for the user.
+        FForm.ActionManager1Update();
+        for (const char* name : projectActions)
+            if (FForm.FindAction(name)->isEnabled())
+                enabledBehind.push_back(name);
+    };
+    FForm.RunNewProjectWizard = [&](TCaDocument& Document) -> std::optional<bool> {
+        EXPECT_EQ(FForm.GetDocument(), &Document);
+        look();
+        Document.SetFolder((FDir.Path() / "新工程" / "").string());
+        return false;
+    };
+    FForm.RunImportIfcWizard = [&](TCaDocument& Document) {
+        look();
+        Document.SetFolder((FDir.Path() / "模型工程" / "").string());
+        return true;
+    };
+    for (const char* wizard : {"actProjectNew", "actImportIFC"}) {
+        FForm.FindAction(wizard)->trigger();
+        EXPECT_EQ(enabledBehind, Texts{}) << wizard;
+        ASSERT_NE(FForm.GetProject(), nullptr);
+        FForm.ActionManager1Update();
+        for (const char* name : projectActions)
+            EXPECT_TRUE(FForm.FindAction(name)->isEnabled()) << wizard << " " << name;
+    }
 }
 
 TEST_F(TLifecycle, ASaveAsThatCannotWriteLeavesTheProjectInItsOwnFolder)

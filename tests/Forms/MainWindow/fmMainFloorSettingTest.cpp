@@ -1,5 +1,5 @@
-// The floor settings window through the real main window: it shows after a
-// project was opened and from "楼层设置"; a second storey added there and
+// The floor settings window through the real main window: it shows from
+// "楼层设置", not by itself after a project was opened; a second storey added there and
 // given to the sheet reaches the project, its saved files and the board's
 // floor list when applied.
 #include "Forms/MainWindow/fmMain.h"
@@ -44,6 +44,8 @@ struct TFloorSettingWindow : kvld::test::TMainWindowScene {
                                    steel / "混凝土保护层.xml", std::filesystem::copy_options::overwrite_existing);
         FForm.show();
         FForm.OpenProjectFolder(FFolder, "楼层工程");
+        FShownByItself = Window().isVisible();
+        FForm.FindAction("actBluePrintSetting")->trigger();
         FNotifier.FMessages.clear();
         return *FForm.GetProject();
     }
@@ -73,13 +75,15 @@ struct TFloorSettingWindow : kvld::test::TMainWindowScene {
     }
 
     std::string FFolder;
+    bool FShownByItself = false;
 };
 
 TEST_F(TFloorSettingWindow, ASecondStoreyReachesTheProjectItsFilesAndTheBoard)
 {
     TCaProject& project = OpenProject();
     ASSERT_TRUE(FForm.GetFloorSettingForm());
-    EXPECT_TRUE(Window().isVisible()) << "shown after the project was opened";
+    EXPECT_FALSE(FShownByItself) << "an opened project does not bring it up";
+    EXPECT_TRUE(Window().isVisible());
     Window().hide();
     FForm.FindAction("actBluePrintSetting")->trigger();
     ASSERT_TRUE(Window().isVisible());

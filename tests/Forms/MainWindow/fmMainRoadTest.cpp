@@ -67,6 +67,7 @@
 #include "Forms/ComponentSet/fmSelectSysComp.h"
 #include "Forms/ComponentSet/fmShowAllSections.h"
 #include "Forms/ComponentSet/kvldComponentSet.h"
+#include "Forms/DrawingBoard/fmAreaComSetPXInput.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Navigator/fmNavigator.h"
@@ -519,17 +520,27 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             TypeIntoCell(properties.frmPropEditor().thgParamList(), 1, row + 1, std::string(Text));
     }
     // The definition clicked in "工程构件", each shape clicked on the board
-    // through its points (a line or an outline ended with a right click),
-    // then Esc.
+    // through its points (a line or an outline ended with a right click,
+    // also a beam that ended by itself at its second point: for a placed
+    // shape the board's menu stays closed), then Esc.
     void Place(TCaComponentSet* Definition, const std::vector<TShape>& Shapes)
     {
         ChooseDefinition(Definition);
         ASSERT_FALSE(HasFatalFailure());
+        QMenu& menu = *FForm.GetImageForm()->popMenuImage;
         for (const TShape& shape : Shapes) {
+            const std::size_t before = kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()).size();
             for (const GPointF& point : shape)
                 QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(point));
-            if (shape.size() > 1)
+            if (shape.size() > 1) {
                 QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(shape.back()));
+                if (kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()).size() > before) {
+                    EXPECT_FALSE(menu.isVisible()) << Definition->GetName();
+                }
+                // A refused start leaves the board waiting: the right click
+                // offers its menu, which the user puts away.
+                menu.hide();
+            }
         }
         QTest::keyClick(View(), Qt::Key_Escape);
     }
@@ -751,6 +762,69 @@ TEST_F(TUserRoad, ReturnOnTheWizardsLastPageFinishesIt)
     EXPECT_TRUE(ready);
     ASSERT_NE(FForm.GetProject(), nullptr);
     EXPECT_TRUE(fs::is_regular_file(FDir.Path() / "work" / "教学楼" / kMainFileName));
+}
+
+// The pillar's eccentricity panel "设置 KZ1 偏心距" shows its header's two
+// buttons (collapse and close, not blank) and the angle with its own unit
+// sign "。", not "mm"; collapsing leaves the header alone and flips the sign.
+TEST_F(TUserRoad, ThePillarsEccentricityPanelShowsItsHeaderButtonsAndTheAnglesUnit)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    ChooseDefinition(AddDefinition("砼柱", "KZ1"));
+    ASSERT_FALSE(HasFatalFailure());
+    auto* panel = FForm.findChild<TfrmAreaComSetPXInput*>("frmAreaComSetPXInput");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowTitle().toStdString(), "设置 KZ1 偏心距");
+    std::map<int, std::string> unitsByRow;
+    for (const QLabel* label : panel->findChildren<QLabel*>())
+        if (label->x() == panel->edtAngle->x() + 74)
+            unitsByRow[label->y()] = label->text().toStdString();
+    EXPECT_EQ(unitsByRow[panel->edtAngle->y() + 3], "。");
+    EXPECT_EQ(unitsByRow[panel->edtLeftPx->y() + 3], "mm");
+    EXPECT_EQ(panel->btnClose->text().toStdString(), "×");
+    const QString expanded = panel->btnCollapse->text();
+    EXPECT_FALSE(expanded.isEmpty());
+    const int height = panel->height();
+    QTest::mouseClick(panel->btnCollapse, Qt::LeftButton);
+    EXPECT_LT(panel->height(), height);
+    EXPECT_NE(panel->btnCollapse->text(), expanded);
+    EXPECT_FALSE(panel->btnCollapse->text().isEmpty());
+    QTest::mouseClick(panel->btnCollapse, Qt::LeftButton);
+    EXPECT_EQ(panel->height(), height);
+    QTest::keyClick(View(), Qt::Key_Escape);
+}
+
+// A folder typed into "目录：" and Return: the wizard stays on its drawings
+// page (no page button takes the key, "<上一步" went back before), and lists
+// the folder's drawing.
+TEST_F(TUserRoad, ReturnInTheWizardsFolderBoxStaysOnThePage)
+{
+    FForm.show();
+    bool stayed = false;
+    OnNextModal([this, &stayed](QWidget* Modal) {
+        auto* wizard = qobject_cast<TfrmNewProject*>(Modal);
+        ASSERT_NE(wizard, nullptr);
+        wizard->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard));
+        TypeChinese(wizard->JobName, "教学楼");
+        Click(wizard->btnNext);
+        Click(wizard->btnNext);
+        ASSERT_EQ(wizard->ActivePage(), TfrmNewProject::wpSelectFiles);
+        QLineEdit* folder = wizard->edtBrowseFolder->lineEdit();
+        ASSERT_NE(folder, nullptr);
+        folder->setFocus();
+        folder->clear();
+        QTest::keyClicks(folder, QString::fromStdString((FDir.Path() / "plans").string()));
+        QTest::keyClick(folder, Qt::Key_Return);
+        stayed = wizard->ActivePage() == TfrmNewProject::wpSelectFiles && wizard->isVisible();
+        EXPECT_EQ(wizard->tvFiles->topLevelItemCount(), 1);
+        wizard->reject();
+    });
+    Trigger("actProjectNew");
+    EXPECT_TRUE(stayed);
 }
 
 // Hand working, from the shipped library's sets (构件库13.xml) as drawn, on
@@ -2274,12 +2348,11 @@ TEST_F(TUserRoad, WithTheShippedOptionsTheDrawingIsAStepThatUndoTakesBack)
 // A beam drawn as the user draws it: the pointer moves to each point, the
 // right button ends the line there, as the window system delivers it (press,
 // the context-menu request, release). The line is placed and drawing goes
-// on; the board's menu stays closed. Its first point alone, a right click
-// leaves drawing as it was.
-// Waits: a beam ends by itself at its second point (the two-point beam
-// rule), the board then waits for the next beam's first point, and a right
-// click in that state opens the menu, as the board's rule now reads.
-TEST_F(TUserRoad, DISABLED_ARightClickEndsTheBeamBeingDrawnInsteadOfOpeningTheMenu)
+// on; the board's menu stays closed. A beam ends by itself at its second
+// point, so the right click that follows confirms the beam already placed;
+// a second right click, the board waiting for a first point, opens the menu
+// with "停止". Its first point alone, a right click leaves drawing as it was.
+TEST_F(TUserRoad, ARightClickEndsTheBeamBeingDrawnInsteadOfOpeningTheMenu)
 {
     FForm.show();
     ReadyToDraw();
@@ -2305,13 +2378,20 @@ TEST_F(TUserRoad, DISABLED_ARightClickEndsTheBeamBeingDrawnInsteadOfOpeningTheMe
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(PlacedOfKind("框架梁").size(), 1u);
     EXPECT_TRUE(Board().GetMediator().IsDrawing()) << "drawing goes on with the next beam";
+    rightClick({6000, 0});
+    EXPECT_TRUE(menu.isVisible()) << "a right click of its own opens the menu";
+    EXPECT_TRUE(FForm.GetImageForm()->Actions().Find("actStop")->isVisible());
+    menu.hide();
+    EXPECT_TRUE(Board().GetMediator().IsDrawing());
 
     leftClick({0, -6000});
     leftClick({6000, -6000});
-    leftClick({6000, -3000});
-    rightClick({6000, -3000});
+    // The next beam's first point, at a crossing (a beam starts on one).
+    leftClick({0, 0});
+    rightClick({0, 0});
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(PlacedOfKind("框架梁").size(), 2u);
+    EXPECT_TRUE(Board().GetMediator().IsDrawing());
     menu.hide();
     QTest::keyClick(View(), Qt::Key_Escape);
 }
