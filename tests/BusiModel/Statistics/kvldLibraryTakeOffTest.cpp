@@ -56,6 +56,8 @@
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelFormulaRule.h"
 #include "Platform/Core/kvldNumText.h"
+#include "BusiModel/Geometry/unCaIntersectPointInfo.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -1319,6 +1321,32 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesAnchorABeamsSideBarsAndLapItsErection
                     {"第1跨.底筋 底筋 7120 1 21.22", 4}, {"第1跨.箍筋 箍筋 1800 39 0.71", 1},
                     {"第1跨.侧面受扭筋 侧面受扭筋 6940 1 10.97", 4}, {"第1跨.拉筋 拉筋 432.8 30 0.1", 1}}));
     GetDrawSetting().CalcSteel = calcSteel;
+}
+
+// A 砼墙 drawn 6000 long between two 砼柱 500 x 500 at its ends: one
+// recalculation leaves it the points where the pillars' faces cross its
+// line, 250 and 5750, each tagged with its pillar, and the free stretch
+// between them, 6000 - 2 x 250 = 5500, along which its vertical bars are
+// laid (before, the shape's calculation never built them: no points, no
+// vertical bars).
+TEST_F(LibraryTakeOff, ALibraryConcreteWallBetweenTwoPillarsKnowsWhereTheyMeetItAfterOneRecalculation)
+{
+    TCaDigitizerShape* left = Draw("砼柱", {{0, 0}});
+    TCaDigitizerShape* right = Draw("砼柱", {{6000, 0}});
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(left && right && wall);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    TCaIntersectPointInfoList& points = *wall->GetIntersectPoints();
+    ASSERT_EQ(points.GetCount(), 2);
+    EXPECT_DOUBLE_EQ(points.GetPoint(0)->GetGPointF().X, 250);
+    EXPECT_EQ(points.KeyAt(0), left->GetIDPath());
+    EXPECT_DOUBLE_EQ(points.GetPoint(1)->GetGPointF().X, 5750);
+    EXPECT_EQ(points.KeyAt(1), right->GetIDPath());
+    TStringList free;
+    wall->GetFreeLengthTexts(true, &free);
+    ASSERT_EQ(free.Count(), 1);
+    EXPECT_EQ(free.Get(0), "5500");
 }
 
 } // namespace
