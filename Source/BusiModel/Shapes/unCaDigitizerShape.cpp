@@ -672,6 +672,8 @@ int TCaDigitizerShape::Calculate()
             return code;
     if (TCaShapeGraphic* graphic = GetShapeGraphic())
         graphic->StoreEarthworkResults();
+    // Walls and beams in walls lay their vertical bars between these points.
+    BuildIntersectPoints();
     FIsCalculated = true;
     return 0;
 }

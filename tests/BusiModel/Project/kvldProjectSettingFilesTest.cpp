@@ -149,7 +149,11 @@ TEST(ShippedSettingTemplates, TheSteelTemplatesAnswerWhatTheSteelCalculationAsks
         {"箍筋加密长度", "KJL"}, {"纵筋搭接接头错开百分率", "BAN"}, {"纵筋搭接接头错开百分率", "JC"},
         {"纵筋搭接接头错开百分率(不考虑架立筋)", "FKJL"}, {"纵筋搭接接头错开百分率(不考虑架立筋)", "JCZL"},
         {"纵筋搭接接头错开百分率(不考虑架立筋)", "JCCL"}, {"圈梁纵筋搭接接头错开百分率", "QTJG"},
-        {"不伸入支座的下部钢筋距支座边的距离", "KJL"}, {"侧面构造筋的搭接长度", "FKJL"}, {"侧面构造筋的搭接长度", "JCCL"}};
+        {"不伸入支座的下部钢筋距支座边的距离", "KJL"}, {"侧面构造筋的搭接长度", "FKJL"}, {"侧面构造筋的搭接长度", "JCCL"},
+        // A frame beam's side bars read their own type's rows: without them its
+        // steel stopped at the first side bar (a lap length that is no number).
+        {"侧面构造筋的搭接长度", "KJL"}, {"侧面构造筋的锚固长度", "KJL"}, {"侧面构造筋的锚固长度", "FKJL"},
+        {"非通长筋与架立钢筋的搭接长度", "FKJL"}, {"吊筋锚固长度", "KJL"}, {"吊筋锚固长度", "FKJL"}};
     for (const auto& [code, type] : typed)
         EXPECT_NE(calc->GetValueByCodeAndCalcType(code, type), "") << code << " " << type;
     for (const char* code : {"圈梁纵筋默认弯折长度", "使用预埋件时圈梁端部纵筋弯折长度", "植筋锚固深度",

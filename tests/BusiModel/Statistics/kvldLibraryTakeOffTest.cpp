@@ -56,6 +56,8 @@
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelFormulaRule.h"
 #include "Platform/Core/kvldNumText.h"
+#include "BusiModel/Geometry/unCaIntersectPointInfo.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -1181,6 +1183,189 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
     std::ranges::sort(bars);
     EXPECT_EQ(BarRows(Instance(*beam)), bars);
     GetDrawSetting().CalcSteel = calcSteel;
+}
+
+// Hand working (the shipped steel data as above; hoops of more than two legs
+// take the rows of 箍筋公式.xml for their leg count). The bay of the first
+// steel test with 肢数 4*4 in both pillars and a beam of 4C20 on top, 4C22
+// below and A8@100/200(4).
+// - A pillar's 4*4 is the outer hoop and, across each side, one inner hoop
+//   around the bars of the middle third. The outer hoop as before, 2000 mm.
+//   12C25 puts four bars on each side (two corners and two of the four
+//   B-side bars), three spaces between the bar centres, which lie inside the
+//   cover, the hoop and half a bar: (500 - 2 x 20 - 2 x 8 - 25) / 3 = 139.67.
+//   The inner hoop holds one space and the bar and hoop around it: 139.67 +
+//   25 + 2 x 8 = 180.67 wide, 500 - 2 x 20 = 460 deep, and the two hooks of
+//   the outer hoop: 2 x (180.67 + 460) + 2 x 10 x 8 = 1441.33 mm, 1.44133 x
+//   0.395 = 0.569 -> 0.57 kg. One on the B side, one on the H side, each
+//   counted as the outer hoop (18, and 6 in the core zone).
+// - The beam's 4 legs are the outer stirrup, 1800 mm, and an inner one over
+//   its four top bars, the largest bar of the span (22) standing for d:
+//   (300 - 40 - 16 - 22) / 3 + 22 + 16 = 112 wide, 560 deep: 2 x (112 + 560)
+//   + 160 = 1504 mm, 1.504 x 0.395 = 0.594 -> 0.59 kg, 39 of each.
+// - Lone pillars (no beam at the top: 22 hoops over Hn 3000) of other
+//   layouts: 3*3 with 8C25, the outer hoop and a tie across the middle bar
+//   of each side, 460 + 2 x 80 = 620 mm, 0.62 x 0.395 = 0.245 -> 0.24 kg;
+//   5*5 with 16C25, five bars a side, an inner hoop over the middle three
+//   (two of four spaces, (419 / 4) x 2 + 41 = 250.5 wide: 2 x (250.5 + 460)
+//   + 160 = 1581 mm, 0.62 kg) and a tie on the middle bar; 6*6 with 20C25,
+//   six bars a side and two inner hoops a side, each around two neighbouring
+//   bars (419 / 5 + 41 = 124.8 wide: 2 x (124.8 + 460) + 160 = 1329.6 mm,
+//   1.3296 x 0.395 = 0.525 -> 0.53 kg).
+TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInnerHoopsAndTies)
+{
+    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    const kvld::test::TProgramSeparator separator;
+    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "4*4"}};
+    TCaDigitizerShape* left = Draw("砼柱", {{0, 0}});
+    TCaDigitizerShape* right = Draw("砼柱", {{6000, 0}});
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(left && right && beam);
+    TCaGirderLable& collective = *GiveLables(Instance(*beam), 1).GetLable(0);
+    collective.SetTopSteel("4C20");
+    collective.SetDownSteel("4C22");
+    collective.SetHoopSteel("A8@100/200(4)");
+    collective.SetSteelLimbs("4");
+    const std::tuple<const char*, const char*, std::vector<std::string>> lone[] = {
+        {"3*3", "8C25", {"箍筋 箍筋 2000 22 0.79", "箍筋 箍筋 620 22 0.24", "箍筋 箍筋 620 22 0.24"}},
+        {"5*5", "16C25",
+         {"箍筋 箍筋 1581 22 0.62", "箍筋 箍筋 1581 22 0.62", "箍筋 箍筋 2000 22 0.79", "箍筋 箍筋 620 22 0.24",
+          "箍筋 箍筋 620 22 0.24"}},
+        {"6*6", "20C25",
+         {"箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 1329.6 22 0.53",
+          "箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 2000 22 0.79"}}};
+    std::vector<TCaDigitizerShape*> lonePillars;
+    for (const auto& [limbs, bars, hoops] : lone) {
+        FNotations["砼柱"] = {{"全部纵筋", bars}, {"箍筋", "A8@100/200"}, {"肢数", limbs}};
+        lonePillars.push_back(Draw("砼柱", {{20000.0 + 10000.0 * static_cast<double>(lonePillars.size()), 20000}}));
+        ASSERT_NE(lonePillars.back(), nullptr) << limbs;
+    }
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0");
+    for (const char* row : {"箍筋 箍筋 2000 18 0.79", "箍筋 箍筋 1441.33 18 0.57", "箍筋 箍筋 1441.33 18 0.57",
+                            "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 核芯区箍筋 1441.33 6 0.57",
+                            "箍筋 核芯区箍筋 1441.33 6 0.57"})
+        pillar.push_back(row);
+    std::ranges::sort(pillar);
+    EXPECT_EQ(BarRows(Instance(*left)), pillar);
+    EXPECT_EQ(BarRows(Instance(*right)), pillar);
+    std::vector<std::string> beamBars{"第1跨.箍筋 箍筋 1504 39 0.59", "第1跨.箍筋 箍筋 1800 39 0.71"};
+    beamBars.insert(beamBars.end(), 4, "第1跨.面筋 面筋 7060 1 17.44");
+    beamBars.insert(beamBars.end(), 4, "第1跨.底筋 底筋 7120 1 21.22");
+    std::ranges::sort(beamBars);
+    EXPECT_EQ(BarRows(Instance(*beam)), beamBars);
+
+    for (std::size_t i = 0; i < lonePillars.size(); ++i) {
+        std::vector<std::string> hoops;
+        for (const std::string& row : BarRows(Instance(*lonePillars[i])))
+            if (row.starts_with("箍筋 箍筋 "))
+                hoops.push_back(row);
+        EXPECT_EQ(hoops, std::get<2>(lone[i])) << std::get<0>(lone[i]);
+    }
+    GetDrawSetting().CalcSteel = calcSteel;
+}
+
+// Hand working (the shipped steel data as above). Two bays of the first steel
+// test, 6000 apart: each a 框架梁 300 x 600 between two 砼柱, 2C20 on top and
+// A8@100/200(2); the first with 3C22 below and G4C12 on its sides, the second
+// with 4C22 below, N4C16 on its sides, 4C20 over both its supports and 2C12
+// erection bars between them (its collective label's "2C20+(2C12)").
+// - Construction side bars G: the net span and, at each end, the anchorage
+//   of 侧面构造筋的锚固长度 (15*d): 5500 + 2 x 15 x 12 = 5860 mm, 5.86 x
+//   0.888 = 5.204 -> 5.2 kg, four of them.
+// - Their ties (拉筋配置 按规范计算: a beam up to 350 wide takes A6 at twice
+//   the stirrups' spacing, 400): across the width inside the cover with two
+//   seismic 135° hooks of 75 + 1.9d (10d = 60 falls short of 75): 260 + 2 x
+//   86.4 = 432.8 mm, 0.4328 x 0.222 = 0.096 -> 0.1 kg; each of the two rows
+//   (four bars, two a side) ceil((5500 - 2 x 50) / 400) + 1 = 15: 30.
+// - Torsion side bars N anchor like the bottom bars: bent into each end
+//   pillar, 500 - 20 + 15 x 16 = 720: 5500 + 2 x 720 = 6940 mm, 6.94 x 1.58
+//   = 10.965 -> 10.97 kg, four of them; their ties as the G bars'.
+// - The support bars as in the two-span test: 780 + ceil(5500 / 3) = 2614 mm.
+// - Erection bars fill the span between the support bars (5500 - 2 x 5500 /
+//   3 = 1833.33) and lap 150 with each (上部非通长筋与架立钢筋的搭接长度):
+//   2133.33, rounded up as every length: 2134 mm, 2.134 x 0.888 = 1.895 ->
+//   1.89 kg.
+TEST_F(LibraryTakeOff, TheShippedSteelRulesAnchorABeamsSideBarsAndLapItsErectionBars)
+{
+    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    const kvld::test::TProgramSeparator separator;
+    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    for (const double y : {0, 6000})
+        for (const double x : {0, 6000})
+            Draw("砼柱", {{x, y}});
+    TCaDigitizerShape* construction = Draw("框架梁", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* torsion = Draw("框架梁", {{0, 6000}, {6000, 6000}});
+    ASSERT_TRUE(construction && torsion);
+    TCaGirderLable& first = *GiveLables(Instance(*construction), 1).GetLable(0);
+    first.SetTopSteel("2C20");
+    first.SetDownSteel("3C22");
+    first.SetHoopSteel("A8@100/200(2)");
+    first.SetSteelLimbs("2");
+    first.SetSideSteel("G4C12");
+    TCaGirderLableList& lables = GiveLables(Instance(*torsion), 1);
+    TCaGirderLable& second = *lables.GetLable(0);
+    second.SetTopSteel("2C20");
+    second.SetErectionSteel("2C20+(2C12)");
+    second.SetDownSteel("4C22");
+    second.SetHoopSteel("A8@100/200(2)");
+    second.SetSteelLimbs("2");
+    second.SetSideSteel("N4C16");
+    lables.GetLable(1)->SetLeftBearingSteel("4C20");
+    lables.GetLable(1)->SetRightBearingSteel("4C20");
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    const auto rows = [](std::initializer_list<std::pair<const char*, int>> Counted) {
+        std::vector<std::string> bars;
+        for (const auto& [row, count] : Counted)
+            bars.insert(bars.end(), count, row);
+        std::ranges::sort(bars);
+        return bars;
+    };
+    EXPECT_EQ(BarRows(Instance(*construction)),
+              rows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.底筋 底筋 7120 1 21.22", 3},
+                    {"第1跨.箍筋 箍筋 1800 39 0.71", 1}, {"第1跨.侧面构造筋 侧面构造筋 5860 1 5.2", 4},
+                    {"第1跨.拉筋 拉筋 432.8 30 0.1", 1}}));
+    EXPECT_EQ(BarRows(Instance(*torsion)),
+              rows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.左支座筋 负筋 2614 1 6.46", 2},
+                    {"第1跨.右支座筋 负筋 2614 1 6.46", 2}, {"第1跨.架立筋 架立筋 2134 1 1.89", 2},
+                    {"第1跨.底筋 底筋 7120 1 21.22", 4}, {"第1跨.箍筋 箍筋 1800 39 0.71", 1},
+                    {"第1跨.侧面受扭筋 侧面受扭筋 6940 1 10.97", 4}, {"第1跨.拉筋 拉筋 432.8 30 0.1", 1}}));
+    GetDrawSetting().CalcSteel = calcSteel;
+}
+
+// A 砼墙 drawn 6000 long between two 砼柱 500 x 500 at its ends: one
+// recalculation leaves it the points where the pillars' faces cross its
+// line, 250 and 5750, each tagged with its pillar, and the free stretch
+// between them, 6000 - 2 x 250 = 5500, along which its vertical bars are
+// laid (before, the shape's calculation never built them: no points, no
+// vertical bars).
+TEST_F(LibraryTakeOff, ALibraryConcreteWallBetweenTwoPillarsKnowsWhereTheyMeetItAfterOneRecalculation)
+{
+    TCaDigitizerShape* left = Draw("砼柱", {{0, 0}});
+    TCaDigitizerShape* right = Draw("砼柱", {{6000, 0}});
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(left && right && wall);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    TCaIntersectPointInfoList& points = *wall->GetIntersectPoints();
+    ASSERT_EQ(points.GetCount(), 2);
+    EXPECT_DOUBLE_EQ(points.GetPoint(0)->GetGPointF().X, 250);
+    EXPECT_EQ(points.KeyAt(0), left->GetIDPath());
+    EXPECT_DOUBLE_EQ(points.GetPoint(1)->GetGPointF().X, 5750);
+    EXPECT_EQ(points.KeyAt(1), right->GetIDPath());
+    TStringList free;
+    wall->GetFreeLengthTexts(true, &free);
+    ASSERT_EQ(free.Count(), 1);
+    EXPECT_EQ(free.Get(0), "5500");
 }
 
 } // namespace
