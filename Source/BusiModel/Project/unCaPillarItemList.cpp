@@ -11,6 +11,7 @@
 #include "Library/Text/kvldTextRoutines.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
+#include "Platform/Core/kvldFlagScope.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
@@ -180,17 +181,7 @@ bool IsSizeInteger(std::string_view Text, int& Value)
 
 bool SizeInRange(int Value) { return Value >= 100 && Value <= 50000; }
 
-// Clears a flag when the scope ends, also by an exception.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = false; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
+using kvld::TFlagScope;
 
 TCaPillarItem* NewPillarItem() { return kvld::NewObject<TCaPillarItem>(); }
 
