@@ -195,7 +195,7 @@ double LineDistance(TCaBaseAxis& Axis, const GPointF& P)
 
 double TCaOrthoAxisNet::FindNearestAxisToPoint(const GPointF& P, int Kind)
 {
-    FLastNearestAxis = nullptr;
+    TCaBeeLineAxis* nearest = nullptr;
     std::vector<TCaBeeLineAxis*> axes;
     if (Kind == 2)
         axes = StraightAxes({&FLeftAxisList, &FRightAxisList});
@@ -205,15 +205,16 @@ double TCaOrthoAxisNet::FindNearestAxisToPoint(const GPointF& P, int Kind)
     for (TCaBeeLineAxis* axis : axes)
         if (const double d = LineDistance(*axis, P); d < best) {
             best = d;
-            FLastNearestAxis = axis;
+            nearest = axis;
         }
+    FLastNearestAxis = nearest;
     return best;
 }
 
 double TCaOrthoAxisNet::GetNearestAxisDistance(std::uint8_t Kind, double X1, double Y1, double X2, double Y2,
                                                double Threshold)
 {
-    FLastNearestAxis = nullptr;
+    TCaBeeLineAxis* nearest = nullptr;
     std::vector<TCaBeeLineAxis*> axes;
     if (Kind == 1)
         axes = StraightAxes({&FLeftAxisList, &FRightAxisList});
@@ -224,12 +225,13 @@ double TCaOrthoAxisNet::GetNearestAxisDistance(std::uint8_t Kind, double X1, dou
     for (TCaBeeLineAxis* axis : axes)
         if (const double d = LineDistance(*axis, middle); d < best) {
             best = d;
-            FLastNearestAxis = axis;
+            nearest = axis;
         }
-    if (!FLastNearestAxis)
+    FLastNearestAxis = nearest;
+    if (!nearest)
         return kNoDistance;
-    const double d1 = LineDistance(*FLastNearestAxis, {X1, Y1});
-    const double d2 = LineDistance(*FLastNearestAxis, {X2, Y2});
+    const double d1 = LineDistance(*nearest, {X1, Y1});
+    const double d2 = LineDistance(*nearest, {X2, Y2});
     return SignedAxisDistance(d1, d2, Threshold);
 }
 
@@ -249,4 +251,4 @@ void TCaHeteroAxisNet::SetAxisAngle(double Angle)
     SendChange(3);
 }
 
-TObject* TCaOrthoAxisNet::GetLastNearestStraightAxis() { return FLastNearestAxis; }
+TObject* TCaOrthoAxisNet::GetLastNearestStraightAxis() { return FLastNearestAxis.Get(); }

@@ -3,6 +3,7 @@
 // four sides, the down and up ones turned by AxisRotateAngle from the base
 // direction of the left and right ones.
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
+#include "BusiModel/Foundation/kvldViewMark.h"
 
 class TCaBeeLineAxis;
 
@@ -39,7 +40,7 @@ public:
     void GetLayoutLengths(double& LengthUpDown, double& LengthLeftRight);
     // Kind 2: left and right axes, 1: down and up axes.
     double FindNearestAxisToPoint(const GPointF& P, int Kind);
-    TCaBeeLineAxis* GetLastNearestAxis() const { return FLastNearestAxis; }
+    TCaBeeLineAxis* GetLastNearestAxis() const { return FLastNearestAxis.Get(); }
     TObject* GetLastNearestStraightAxis() override;
     static double RoundAngle(double Angle);
 
@@ -48,7 +49,9 @@ protected:
     // The straight axes of the lists, in order.
     static std::vector<TCaBeeLineAxis*> StraightAxes(std::initializer_list<TCaAxisList*> Lists);
 
-    TCaBeeLineAxis* FLastNearestAxis = nullptr;
+    // The answer of the last nearest-axis query, asked while a selection is
+    // only read (the eccentricity panels): view state outside the undo pages.
+    kvld::TViewPointer<TCaBeeLineAxis> FLastNearestAxis;
     double FAxisRotateAngle = 90;
 };
 

@@ -64,7 +64,9 @@ TCaBluePrintComponent::TCaBluePrintComponent()
 TCaBluePrintComponent::~TCaBluePrintComponent()
 {
     FComponentSet = nullptr;
+    FFoundComponentSet = nullptr;
     FTemplate = nullptr;
+    FFoundTemplate = nullptr;
     FSectionShapes.reset();
     FQDRules.reset();
     FDERules.reset();
@@ -125,9 +127,12 @@ TCaComponentSet* TCaBluePrintComponent::GetComponentSetObj()
 {
     if (FComponentSet)
         return FComponentSet;
+    if (TCaComponentSet* cached = FFoundComponentSet)
+        return cached;
     TObject* found = ResolveThroughRoot(*this, GetComponentSetIDPath());
-    FComponentSet = found && found->Is<TCaComponentSet>() ? static_cast<TCaComponentSet*>(found) : nullptr;
-    return FComponentSet;
+    auto* definition = found && found->Is<TCaComponentSet>() ? static_cast<TCaComponentSet*>(found) : nullptr;
+    FFoundComponentSet = definition;
+    return definition;
 }
 
 void TCaBluePrintComponent::SetComponentSet(TCaComponentSet* Definition)
@@ -138,6 +143,7 @@ void TCaBluePrintComponent::SetComponentSet(TCaComponentSet* Definition)
         if (!UndoSuspended())
             return;
         FComponentSet = nullptr;
+        FFoundComponentSet = nullptr;
         FComponentSetIDPath = "";
         return;
     }
@@ -156,9 +162,12 @@ TCaTemplateComponent* TCaBluePrintComponent::GetTemplate()
 {
     if (FTemplate)
         return FTemplate;
+    if (TCaTemplateComponent* cached = FFoundTemplate)
+        return cached;
     TObject* found = ResolveThroughRoot(*this, FTemplateIDPath.view());
-    FTemplate = found && found->Is<TCaTemplateComponent>() ? static_cast<TCaTemplateComponent*>(found) : nullptr;
-    return FTemplate;
+    auto* source = found && found->Is<TCaTemplateComponent>() ? static_cast<TCaTemplateComponent*>(found) : nullptr;
+    FFoundTemplate = source;
+    return source;
 }
 
 TCaBaseComponent* TCaBluePrintComponent::GetTempComp() { return GetTemplate(); }
@@ -169,11 +178,13 @@ void TCaBluePrintComponent::SetTemplateCompIDPath(std::string_view Path)
         return;
     FTemplateIDPath = Path;
     FTemplate = nullptr;
+    FFoundTemplate = nullptr;
 }
 
 void TCaBluePrintComponent::ForgetTemplateCache()
 {
     FTemplate = nullptr;
+    FFoundTemplate = nullptr;
     for (int i = 0; i < GetChildCount(); ++i)
         if (auto* child = dynamic_cast<TCaBluePrintComponent*>(GetChild(i)))
             child->ForgetTemplateCache();
@@ -193,8 +204,8 @@ TCaBluePrintComponent* TCaBluePrintComponent::OwnerSheetComponent() const
 
 std::string TCaBluePrintComponent::GetName() const
 {
-    if (!OwnerSheetComponent() && FTemplate)
-        return FTemplate->GetName();
+    if (TCaTemplateComponent* known = FTemplate ? FTemplate : FFoundTemplate.Get(); known && !OwnerSheetComponent())
+        return known->GetName();
     if (!OwnerSheetComponent() && !FTemplateIDPath.empty()) {
         auto& self = const_cast<TCaBluePrintComponent&>(*this);
         if (TCaTemplateComponent* found = self.GetTemplate())
@@ -282,8 +293,10 @@ void TCaBluePrintComponent::LeaveInstanceLists(bool ClearPaths)
         source->RemoveInstance(this);
     if (ClearPaths) {
         FComponentSet = nullptr;
+        FFoundComponentSet = nullptr;
         FComponentSetIDPath = "";
         FTemplate = nullptr;
+        FFoundTemplate = nullptr;
         FTemplateIDPath = "";
     }
     for (int i = 0; i < GetChildCount(); ++i)
@@ -389,7 +402,9 @@ void TCaBluePrintComponent::AssignCommon(TCaBluePrintComponent& Source)
     TCaBasePrjComp::Assign(&Source);
     SetSourceID(Source.GetIDValue());
     FComponentSet = nullptr;
+    FFoundComponentSet = nullptr;
     FTemplate = nullptr;
+    FFoundTemplate = nullptr;
     FLocationModified = Source.FLocationModified;
     FComponentSetIDPath = Source.FComponentSetIDPath;
     FTemplateIDPath = Source.FTemplateIDPath;
@@ -478,9 +493,9 @@ void TCaBluePrintComponent::OnSteelParamChanged(std::string_view Code, std::stri
     } else if (Code == "截面编辑") {
         FSectionEdited = true;
         FSteelShapeManager.SetParamHoopsEnabled(true);
-    } else if (Code == "全部纵筋" && GetComponentSetObj()) {
-        const std::string subClass = FComponentSet->GetCompSubClass();
-        if (FComponentSet->GetCompCategory() == "柱" || subClass == "构造柱" || subClass == "暗柱" || subClass == "端柱") {
+    } else if (TCaComponentSet* definition = Code == "全部纵筋" ? GetComponentSetObj() : nullptr) {
+        const std::string subClass = definition->GetCompSubClass();
+        if (definition->GetCompCategory() == "柱" || subClass == "构造柱" || subClass == "暗柱" || subClass == "端柱") {
             FSteelShapeManager.SetParamHoopsEnabled(true);
             FSteelShapeManager.SetHoopsChanged(true);
             FSteelShapeManager.SetLayoutHoopsEnabled(false);

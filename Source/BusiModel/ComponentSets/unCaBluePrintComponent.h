@@ -16,6 +16,7 @@
 #include "BusiModel/Components/unCaSectionShapeListIntf.h"
 #include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
 #include "BusiModel/Foundation/kvldHeapChild.h"
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Rules/kvldFoundationModelIntf.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
@@ -746,8 +747,13 @@ private:
     // too; with ClearPaths the two links are forgotten.
     void LeaveInstanceLists(bool ClearPaths);
 
+    // Set with the definition or template (inside the edit's transaction).
     TCaComponentSet* FComponentSet = nullptr;
     TCaTemplateComponent* FTemplate = nullptr;
+    // Found from the ID paths when not set, also while the component is only
+    // read (painting asks its colour): caches outside the undo pages.
+    kvld::TReadCache<TCaComponentSet> FFoundComponentSet;
+    kvld::TReadCache<TCaTemplateComponent> FFoundTemplate;
     kvld::PageString FComponentSetIDPath;
     kvld::PageString FTemplateIDPath;
     kvld::PageVector<kvld::PageString> FPendingFloorPaths;

@@ -152,7 +152,9 @@ void TCaBluePrintComponent::ReadAttributes(const TCaSAXAttributes& Attributes)
     SetFromSysComp(XmlStrToBool(Attributes.GetValueOr("FSC", "F")));
     FTemplateIDPath = Attributes.GetValueOr("TCID", "");
     FTemplate = nullptr;
+    FFoundTemplate = nullptr;
     FComponentSet = nullptr;
+    FFoundComponentSet = nullptr;
     SetIsParasitic(XmlStrToBool(Attributes.GetValueOr("PRST", "F")));
     if (std::string hosts; Attributes.TryGetValue("HSC", hosts))
         SetHostSubClassTexts(kvld::SplitCommaText(hosts));

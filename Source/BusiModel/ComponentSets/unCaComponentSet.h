@@ -348,7 +348,10 @@ private:
     TCaComponentImage FImage;
     kvld::PageString FNotes;
     kvld::PageString FCompModel;
-    kvld::PageString FCurCommandName;
+    // The placement method last started for the definition: remembered when
+    // a placement starts, between the transactions, so it lives outside the
+    // undo pages and an undo keeps it (it is saved with the project).
+    kvld::TViewText FCurCommandName;
     TCompSetSoure FCompSetSoure = ctProject;
     // On the ordinary heap: see kvld::THeapChild.
     kvld::THeapChild<TCaBaseParameterizeShape> FShape;

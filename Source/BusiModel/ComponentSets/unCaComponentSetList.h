@@ -163,7 +163,10 @@ private:
     kvld::TReadCache<TCaComponentSet> FCurrent;
     TCaComponentSet* FPage = nullptr;
     ICaCurrentSetListener* FListener = nullptr;
-    kvld::PageString FFolder;
+    // Where the list was last read or saved: a place, not a state of the
+    // model; saving writes it between the steps, so it lives outside the
+    // undo pages and undo keeps it.
+    kvld::TViewText FFolder;
 };
 
 // The orders the definitions are kept and listed in.

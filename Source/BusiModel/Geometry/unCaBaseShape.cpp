@@ -25,15 +25,13 @@ const kvld::TPropInfo kBaseShapeProps[] = {
 
 KVLD_DEFINE_CLASS(TCaBaseShape, TCaBaseItemNotify, nullptr, kBaseShapeProps)
 
-TCaBaseShape::~TCaBaseShape() { FBluePrint = nullptr; }
+TCaBaseShape::~TCaBaseShape() = default;
 
 ICaBluePrint* TCaBaseShape::GetBluePrint()
 {
-    if (!FBluePrintSought) {
+    if (!FBluePrint.Get())
         FBluePrint = kvld::FindOwnerBluePrint(this);
-        FBluePrintSought = FBluePrint != nullptr;
-    }
-    return FBluePrint;
+    return FBluePrint.Get();
 }
 
 double TCaBaseShape::GetHorizontalScale() { return kvld::HorzScaleOf(GetBluePrint()); }

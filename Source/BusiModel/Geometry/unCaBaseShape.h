@@ -3,6 +3,7 @@
 // read from any shape, the sheet the shape lies on (found once and kept), the
 // notice to the sheet before the shape leaves, and defaults for what drawn
 // shapes and notes override.
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
@@ -52,7 +53,7 @@ public:
     virtual void UnselectAllPoints();
 
     // The sheet the shape lies on: found on the first call and kept, also after
-    // the shape has moved elsewhere.
+    // the shape has moved elsewhere, until undo or redo writes pages back.
     ICaBluePrint* GetBluePrint();
 
     void Assign(TObject* Source) override;
@@ -64,7 +65,8 @@ public:
     void PropSetVisible(bool Value) { SetVisible(Value); }
 
 private:
-    ICaBluePrint* FBluePrint = nullptr;
-    bool FBluePrintSought = false;
+    // Found while the shape is only read (painting, bounds): a cache outside
+    // the undo pages.
+    kvld::TReadCache<ICaBluePrint> FBluePrint;
     bool FIsAdded = true;
 };

@@ -4,6 +4,7 @@
 // centre, flips, mirrors, rotation, hit tests, sorting) and the XML form in which
 // outlines are stored.
 #include "BusiModel/Foundation/kvldMementoChildren.h"
+#include "BusiModel/Foundation/kvldViewMark.h"
 #include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
@@ -149,7 +150,7 @@ public:
     // an empty list (and, for the farthest, when every point lies on P).
     TCaPoint* FindNearestPoint(const GPointF& P) const;
     TCaPoint* FindFarthestPoint(const GPointF& P) const;
-    TCaPoint* GetCurrentPoint() const { return FCurrentPoint; }
+    TCaPoint* GetCurrentPoint() const { return FCurrentPoint.Get(); }
     void ClearCurrentPoint() { FCurrentPoint = nullptr; }
 
 protected:
@@ -166,7 +167,9 @@ protected:
     void SortPoints(int (*Compare)(double AX, double AY, double BX, double BY));
 
     kvld::PageVector<TCaPoint*> FPoints;
-    TCaPoint* FCurrentPoint = nullptr;
+    // The vertex the last selecting click hit: view state set between the
+    // commands' transactions, so it lives outside the undo pages.
+    kvld::TViewPointer<TCaPoint> FCurrentPoint;
 };
 
 // The undo memento of a point list: the list's numeric ID and one point memento

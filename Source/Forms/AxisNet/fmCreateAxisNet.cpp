@@ -9,6 +9,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/AxisNet/fmAxisInfo.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
@@ -150,8 +151,13 @@ bool TfrmCreateAxisNet::LoadProject(TCaProject* Project)
     FList = Project->GetAxisNetList();
     FLogic.SetAxisNetList(FList);
     kvld::TAxisNetImageFrame& frame = frmAxisNetImageFrame->Logic();
-    if (FList)
+    // A list saved locked is unlocked in a step of its own (it opens between
+    // the steps); not again when an undo or redo loads the definition anew,
+    // so that undo can take that step back.
+    if (FList && FList->GetLocked() && !reloaded) {
+        const kvld::TTransactionScope step("轴网定义", kvld::TTransactionScope::TUnchanged::Dropped);
         FList->SetLocked(false);
+    }
     frame.MoveAllowed = true;
     TCaBluePrint* sheet = Project->GetBluePrintList() ? Project->GetBluePrintList()->GetCurrentBluePrint() : nullptr;
     frame.SetAxisNetList(FList, sheet);

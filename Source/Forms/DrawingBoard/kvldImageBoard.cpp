@@ -9,6 +9,7 @@
 #include "BusiModel/Commands/Framework/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaShapeNote.h"
 #include "BusiModel/Project/kvldAppContext.h"
@@ -191,8 +192,13 @@ void TImageBoard::FinishDrawing(bool Notify)
     RefreshView();
     if (FMediator->GetCurrentCommand())
         FMediator->EndCurrentCommand();
-    if (Notify)
+    if (Notify) {
+        // The placement's step may be committed already (a refused or an
+        // ended drawing): what the calculation still writes is a step of its
+        // own, left out when it changed nothing.
+        const TTransactionScope step("停止绘制", TTransactionScope::TUnchanged::Dropped);
         FMediator->UpdateProjectViews();
+    }
     TCaBaseShape* shape = FMediator->GetCurrentShape();
     if (IsNoteShape(shape))
         return;

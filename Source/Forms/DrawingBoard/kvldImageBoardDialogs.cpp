@@ -11,6 +11,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaAreaRoundData.h"
 #include "BusiModel/LineArea/unCaShapeDefineRegion.h"
@@ -332,6 +333,9 @@ void TImageBoard::ShapePropertiesDialog(TCaBaseShape* Shape)
         RegionPropertiesDialog(Shape);
     }
     if (TCaProject* project = CurrentProject()) {
+        // After the dialog, between the steps: what the calculation writes is
+        // a step of its own, left out when it changed nothing.
+        const TTransactionScope step("重新计算", TTransactionScope::TUnchanged::Dropped);
         project->Calculate();
         project->NotifyObservers(nullptr);
     }

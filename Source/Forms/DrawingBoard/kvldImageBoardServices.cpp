@@ -16,6 +16,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
@@ -125,8 +126,12 @@ bool TImageBoard::LocateBluePrintComponent(TCaBluePrintComponent* Component)
     TCaBluePrintList* sheets = project->GetBluePrintList();
     TCaBluePrint* sheet = sheets && !paths.empty() ? sheets->FindByIDPath(paths.front()) : nullptr;
     if (sheet) {
-        if (TCaComponentSet* definition = Component->GetComponentSetObj())
+        // Locating happens between the steps: a hidden definition is shown
+        // in a step of its own, a shown one is not written.
+        if (TCaComponentSet* definition = Component->GetComponentSetObj(); definition && !definition->GetVisible()) {
+            const TTransactionScope step("定位构件", TTransactionScope::TUnchanged::Dropped);
             definition->SetVisible(true);
+        }
         sheet->UnselectAllShapes();
         for (int i = 0; i < sheets->GetCount(); ++i)
             if (auto* other = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i)))

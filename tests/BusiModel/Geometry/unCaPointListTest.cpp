@@ -486,4 +486,19 @@ TEST_P(PagedPointList, PointLeavingInAnUndoableEditStaysForTheUndo)
     EXPECT_EQ(SavedText(*FList), before);
 }
 
+// A selecting click on a vertex happens between the steps: the vertex it
+// picks is view state, so no page is written and the next undo takes its
+// step (the store refused it when the list kept the point in its pages).
+TEST_P(PagedPointList, ASelectingClickBetweenTheStepsLeavesTheNextUndoWhole)
+{
+    Commit([&] { FList->GetPoint(2)->SetX(5); });
+    TCaPoint* picked = FList->SelectPointAt(0, 0, 1);
+    ASSERT_EQ(picked, FList->GetFirst());
+    EXPECT_EQ(FList->GetCurrentPoint(), picked);
+    ASSERT_EQ(FM.Undo(1), 0);
+    EXPECT_DOUBLE_EQ(FList->GetPoint(2)->GetX(), 4);
+    EXPECT_EQ(FList->GetCurrentPoint(), nullptr) << "forgotten with the pages written back";
+    ASSERT_EQ(FM.Redo(1), 0);
+}
+
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(PagedPointList);

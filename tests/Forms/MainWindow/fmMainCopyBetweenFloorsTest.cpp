@@ -55,6 +55,9 @@ struct TCopyBetweenFloorsScene : kvld::test::TMainWindowScene {
     {
         const std::string folder = SavedProject("工程", {"一层平面", "二层平面"});
         FForm.OpenProjectFolder(folder, "工程");
+        // The shipped options record from the opening on: the scene is set
+        // up outside the history, as no step of the user's makes it.
+        const TCaNonUndoableScope setUp;
         FProject = FForm.GetProject();
         ASSERT_NE(FProject, nullptr);
         FFirst = FProject->GetCurBluePrint();

@@ -127,7 +127,10 @@ struct TEccentricityWindow : kvld::test::TMainWindowScene {
 TEST_F(TEccentricityWindow, APillarMovesAlongTheTurnedNetInOneStep)
 {
     Open();
-    FNet->SetRotateAngle(90);
+    {
+        const TCaNonUndoableScope setUp;
+        FNet->SetRotateAngle(90);
+    }
     TCaDigitizerShape* pillar = Pillar(-100, -300, 500, 300);
     ASSERT_NE(FForm.GetImageForm()->AreaEccentricityForm(), nullptr) << "made by the main window and lent";
     Board().EccentricityEdit();
@@ -214,7 +217,10 @@ TEST_F(TEccentricityWindow, ABeamShowsItsDistancesFromTheAxisAndMovesSideways)
     TCaBluePrintComponent* beam = Beam();
     // Drawn east on its centre line, 100 beside the axis Y = 0, which lies on its right.
     TCaDigitizerShape* shape = Draw(*beam, kvld::GraphicClassOf<TCaShapeLineArea>(), {{1000, -100}, {5000, -100}});
-    dynamic_cast<TCaShapeLineArea*>(shape->GetShapeGraphic())->SetExtendDataPX(120);
+    {
+        const TCaNonUndoableScope setUp;
+        dynamic_cast<TCaShapeLineArea*>(shape->GetShapeGraphic())->SetExtendDataPX(120);
+    }
     Board().EccentricityEdit();
     TfrmComLineAreaPxSet& window = LineWindow();
     ASSERT_TRUE(window.isVisible()) << (Messages().empty() ? "" : Messages().front());
@@ -274,7 +280,10 @@ TEST_F(TEccentricityWindow, TheLinePanelSplitsTheWidthWhileABeamIsDrawn)
     TCaDigitizerShape* drawn = Draw(*beam, kvld::GraphicClassOf<TCaShapeLineArea>(), {{0, 0}, {3000, 0}});
     FSheet->SetCurrentShape(drawn);
     auto& line = *dynamic_cast<TCaShapeLineArea*>(drawn->GetShapeGraphic());
-    line.SetExtendDataPX(100);
+    {
+        const TCaNonUndoableScope setUp;
+        line.SetExtendDataPX(100);
+    }
     const auto state = [&] {
         return Text(panel->edtLeftPx) + "/" + Text(panel->edtRightPx) + (panel->lblWarning->isVisible() ? " locked" : "");
     };

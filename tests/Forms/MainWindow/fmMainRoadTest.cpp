@@ -2345,6 +2345,58 @@ TEST_F(TUserRoad, WithTheShippedOptionsTheDrawingIsAStepThatUndoTakesBack)
     EXPECT_EQ(shapes.GetCount(), before + 1);
 }
 
+// A drawing saved and opened again: painting the board, a click that picks
+// a pillar and Esc write nothing between the steps (the sheet a shape lies
+// on and the definition its component names are found while only reading,
+// caches outside the pages), so the placement that follows is one step that
+// "撤消" takes back and "恢复" gives again, and the store refuses nothing.
+TEST_F(TUserRoad, AReopenedDrawingIsPaintedAndPickedWithoutWritingBetweenTheSteps)
+{
+    const TRecordedSteps recorded;
+    TCaUndoRedoManager& store = recorded.FStore;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+    Trigger("actProjectSave");
+    Trigger("actProjectClose");
+    ReopenFromRecentProjects((FDir.Path() / "work" / "教学楼" / kMainFileName).string());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(PlacedCounts().at("KZ1"), 2);
+    FNotifier.FMessages.clear();
+    store.SetStrictPages(true);
+
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(View()->grab().toImage().isNull());
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
+    EXPECT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
+    QTest::keyClick(View(), Qt::Key_Escape);
+    TCaComponentSetList& definitions = *FForm.GetProject()->GetComponentSetList();
+    TCaComponentSet* pillars = nullptr;
+    for (int i = 0; i < definitions.GetCount() && !pillars; ++i)
+        if (auto* definition = dynamic_cast<TCaComponentSet*>(definitions.GetItem(i)); definition && definition->GetName() == "KZ1")
+            pillars = definition;
+    ASSERT_NE(pillars, nullptr);
+    Place(pillars, {{{6000, -6000}}});
+    EXPECT_EQ(PlacedCounts().at("KZ1"), 3);
+    BackToTheBoard();
+    Trigger("actUndo");
+    EXPECT_EQ(PlacedCounts().at("KZ1"), 2);
+    Trigger("actRedo");
+    EXPECT_EQ(PlacedCounts().at("KZ1"), 3);
+    // Each shape given back finds its component again.
+    TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
+    for (int i = 0; i < shapes.GetCount(); ++i) {
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(i))) {
+            EXPECT_NE(shape->GetPrjComponent(), nullptr) << "shape " << i;
+        }
+    }
+    EXPECT_EQ(Messages(), Texts{}) << "the store refused a step";
+    store.SetStrictPages(false);
+}
+
 // A beam drawn as the user draws it: the pointer moves to each point, the
 // right button ends the line there, as the window system delivers it (press,
 // the context-menu request, release). The line is placed and drawing goes

@@ -329,6 +329,30 @@ TEST_F(TDrawingWindow, OpeningTheAxisNetDefinitionBetweenStepsKeepsTheHistoryWho
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
+// A net list saved locked: "轴网定义" unlocks it as it opens, between the
+// steps, in a step of its own; undo takes that step, then the one before,
+// and the store refuses neither.
+TEST_F(TDrawingWindow, OpeningTheAxisNetDefinitionOnALockedListUnlocksItInAStep)
+{
+    DrawableSheet();
+    TCaAxisNetList& nets = *FProject->GetAxisNetList();
+    {
+        const TCaNonUndoableScope setUp;
+        nets.SetLocked(true);
+    }
+    Define(*FProject, "KZ1");
+    FForm.ActionManager1Update();
+    FForm.FindAction("actAxisNetDefine")->trigger();
+    EXPECT_FALSE(nets.GetLocked());
+    EXPECT_EQ(UndoCaptions(), (std::vector<std::string>{"轴网定义", "新建KZ1"}));
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.actUndoExecute();
+    EXPECT_TRUE(nets.GetLocked());
+    FForm.actUndoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
 // Esc after a placement ends the drawing and calculates: that calculation
 // belongs to the placement's step, so undo gives back the model before it.
 TEST_F(TDrawingWindow, EscAfterAPlacementLeavesNothingOutsideTheSteps)
