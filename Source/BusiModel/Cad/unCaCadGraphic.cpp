@@ -368,7 +368,7 @@ std::optional<kvld::cad::TCadEntityHandle> TCaCadGraphic::EntityAt(double X, dou
 {
     if (!FLoaded)
         return std::nullopt;
-    const double tolerance = kPickSize / GetPixelsPerUnit();
+    const double tolerance = PickTolerance();
     const TCadPoint at{X, Y};
     const std::vector<int> near =
         FEntityIndex.Query({X - tolerance, Y - tolerance, X + tolerance, Y + tolerance});
@@ -379,6 +379,12 @@ std::optional<kvld::cad::TCadEntityHandle> TCaCadGraphic::EntityAt(double X, dou
             return HandleOf(-1, index);
     }
     return std::nullopt;
+}
+
+void TCaCadGraphic::SetViewZoom(double Zoom)
+{
+    if (Zoom > 0 && std::isfinite(Zoom))
+        FViewZoom = Zoom;
 }
 
 bool TCaCadGraphic::IsPointInWorkArea(double X, double Y) const

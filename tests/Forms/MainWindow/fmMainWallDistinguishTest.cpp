@@ -10,6 +10,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
+#include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 #include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
 #include "BusiModel/Commands/SystemLibrary.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -20,6 +21,7 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Forms/BoardDialogs/fmWallDistConfirmForm.h"
@@ -194,6 +196,47 @@ TEST_F(TWallRecognitionWindow, PickedWallLinesBecomeWallsOfOneUndoStep)
     AnswerConfirm(&TfrmWallDistConfirmForm::rbJLQ, true);
     Click(kvld::kRightButton, 3000, 1500);
     EXPECT_EQ(PlacedWalls(sheet), (TWalls{{"Q2", {"200", 1}}}));
+}
+
+// A whole 36 m floor fitted in the view shows tens of drawing units in one
+// screen pixel; a click 8 pixels off a wall edge line, farther in drawing
+// units than the engine's nearest-edge reach, still picks it.
+TEST_F(TWallRecognitionWindow, OnAFittedFloorAClickEightPixelsOffAWallLinePicksIt)
+{
+    TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    w.Line("WALL", 0, 0, 36000, 0).Line("WALL", 0, 240, 36000, 240);
+    w.Line("WALL", 0, 24000, 36000, 24000).Line("WALL", 0, 24240, 36000, 24240);
+    w(0, "ENDSEC")(0, "EOF");
+    TCaBluePrint& sheet = OpenCadSheet(WriteDrawing("floor.dxf", w.Text()));
+    MapToStoreyWithAxisNet(sheet);
+    Board().ZoomToFit();
+    const double zoom = Board().GetProxy().GetZoom();
+    const double unitsPerPixel = 1 / (zoom * Board().GetCadGraphic()->GetPixelsPerUnit());
+    ASSERT_GT(8 * unitsPerPixel, TCaWallDistinguish::kNearestEdgeReach) << unitsPerPixel;
+
+    FForm.FindAction("actWallDistinguish")->setEnabled(true);
+    FForm.FindAction("actWallDistinguish")->trigger();
+    ASSERT_NE(Running(), nullptr);
+    const kvld::TImagePoint onLine = Board().CadToImagePoint(18000, 24000);
+    const int x = Board().ImageToScreenX(onLine.X);
+    const int y = Board().ImageToScreenY(onLine.Y);
+    const auto clickAt = [this](int X, int Y) {
+        Board().ImageMouseDown(kvld::kLeftButton, kvld::kLeftButtonDown, X, Y);
+        Board().ImageMouseUp(kvld::kLeftButton, 0, X, Y);
+    };
+    // 20 pixels off every line: nothing.
+    clickAt(x, y + 20);
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "请选择墙边线、墙标注！");
+    const std::size_t said = FNotifier.FMessages.size();
+    clickAt(x, y + 8);
+    EXPECT_EQ(FNotifier.FMessages.size(), said) << FNotifier.FMessages.back().FText;
+    std::string hint;
+    ASSERT_NE(Running(), nullptr);
+    Running()->GetHint(hint);
+    EXPECT_EQ(hint, "左键继续选择CAD图纸上墙边线、墙标注，右键生成墙构件，Esc键退出");
+    EXPECT_EQ(Running()->GetHiddenLayers(), std::vector<std::string>{"WALL"});
 }
 
 } // namespace
