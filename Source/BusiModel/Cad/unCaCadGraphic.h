@@ -64,10 +64,10 @@ public:
     // The entity of the handle; nullptr for a handle of another loading or a
     // position that holds none.
     const kvld::cad::TCadEntity* Resolve(const kvld::cad::TCadEntityHandle& Handle) const;
-    // The last drawn visible entity of model space whose drawing comes within
-    // kPickSize screen pixels (at the view zoom) of the drawing point (X, Y);
-    // none when nothing is drawn there. Inserts are hit through what their
-    // blocks draw.
+    // The visible entity of model space drawn at the drawing point (X, Y),
+    // searched in bands growing to kPickSize screen pixels at the view zoom;
+    // in the first band that meets any, the last drawn. None when nothing is
+    // drawn within reach. Inserts are hit through what their blocks draw.
     std::optional<kvld::cad::TCadEntityHandle> EntityAt(double X, double Y) const;
     // The zoom of the view that shows the drawing (screen pixels per image
     // unit), kept by the view each time it paints; 1 until then. A zoom that

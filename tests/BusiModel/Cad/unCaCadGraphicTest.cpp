@@ -220,7 +220,14 @@ TEST(CadGraphic, ThePickReachIsTenScreenPixelsAtTheViewZoom)
         EXPECT_EQ(PickedIndex(g, 50, c.HitY), 0u) << c.Zoom;
         EXPECT_EQ(PickedIndex(g, 50, c.MissY), std::nullopt) << c.Zoom;
     }
+    // Zoomed out, the later line (0, 0)-(0, 100) lies within reach of (50, 0),
+    // yet the line right under the pointer is taken; with nothing under it
+    // the nearest band that meets a line answers.
     TCaCadGraphic g = PickGraphic();
+    g.SetViewZoom(0.025);
+    EXPECT_EQ(PickedIndex(g, 50, 0), 0u);
+    EXPECT_EQ(PickedIndex(g, 100, 0), 0u);
+    EXPECT_EQ(PickedIndex(g, 0, 150), 1u);
     g.SetViewZoom(0.5);
     for (const double bad : {0.0, -1.0, std::nan("")})
         g.SetViewZoom(bad);
