@@ -63,6 +63,7 @@ public:
     void Crop(const kvld::TRect& Rect, const std::filesystem::path& FileName, int OutWidth, int OutHeight) override;
 
     double GetUnitFactor() override { return FGraphic.GetPixelsPerUnit(); }
+    void SetViewZoom(double Zoom) override { FGraphic.SetViewZoom(Zoom); }
     double GetCadScale() override { return FGraphic.GetDefaultScale(); }
     bool GetDefaultScale(double& Value) const override
     {

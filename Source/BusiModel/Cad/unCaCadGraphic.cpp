@@ -368,17 +368,29 @@ std::optional<kvld::cad::TCadEntityHandle> TCaCadGraphic::EntityAt(double X, dou
 {
     if (!FLoaded)
         return std::nullopt;
-    const double tolerance = kPickSize / GetPixelsPerUnit();
+    const double reach = PickTolerance();
     const TCadPoint at{X, Y};
-    const std::vector<int> near =
-        FEntityIndex.Query({X - tolerance, Y - tolerance, X + tolerance, Y + tolerance});
-    // The index answers in stored order, which is drawing order: the last hit is on top.
-    for (auto it = near.rbegin(); it != near.rend(); ++it) {
-        const auto index = static_cast<std::size_t>(*it);
-        if (IsEntityVisible(index) && kvld::cad::EntityDrawsNear(FDocument, FDocument.Entities[index], at, tolerance))
-            return HandleOf(-1, index);
+    const std::vector<int> near = FEntityIndex.Query({X - reach, Y - reach, X + reach, Y + reach});
+    // What is drawn right under the pointer comes before what only passes
+    // within reach: the bands grow to the whole reach. Within a band the
+    // index answers in stored order, which is drawing order: the last hit is
+    // on top.
+    for (const double band : {0.1, 0.2, 0.5, 1.0}) {
+        const double tolerance = band * reach;
+        for (auto it = near.rbegin(); it != near.rend(); ++it) {
+            const auto index = static_cast<std::size_t>(*it);
+            if (IsEntityVisible(index) &&
+                kvld::cad::EntityDrawsNear(FDocument, FDocument.Entities[index], at, tolerance))
+                return HandleOf(-1, index);
+        }
     }
     return std::nullopt;
+}
+
+void TCaCadGraphic::SetViewZoom(double Zoom)
+{
+    if (Zoom > 0 && std::isfinite(Zoom))
+        FViewZoom = Zoom;
 }
 
 bool TCaCadGraphic::IsPointInWorkArea(double X, double Y) const

@@ -42,7 +42,8 @@ class TCaCADTransList;
 
 class TCaCadGraphic {
 public:
-    // How near a pick must come to what an entity draws, in image pixels.
+    // How near a pick must come to what an entity draws, in screen pixels of
+    // the view the drawing is shown in.
     static constexpr double kPickSize = 10;
     // The largest side of a drawing in image units; a larger drawing is
     // reduced to it, keeping its proportions.
@@ -63,10 +64,18 @@ public:
     // The entity of the handle; nullptr for a handle of another loading or a
     // position that holds none.
     const kvld::cad::TCadEntity* Resolve(const kvld::cad::TCadEntityHandle& Handle) const;
-    // The last drawn visible entity of model space whose drawing comes within
-    // kPickSize image pixels of the drawing point (X, Y); none when nothing is
-    // drawn there. Inserts are hit through what their blocks draw.
+    // The visible entity of model space drawn at the drawing point (X, Y),
+    // searched in bands growing to kPickSize screen pixels at the view zoom;
+    // in the first band that meets any, the last drawn. None when nothing is
+    // drawn within reach. Inserts are hit through what their blocks draw.
     std::optional<kvld::cad::TCadEntityHandle> EntityAt(double X, double Y) const;
+    // The zoom of the view that shows the drawing (screen pixels per image
+    // unit), kept by the view each time it paints; 1 until then. A zoom that
+    // is not a positive number is ignored.
+    void SetViewZoom(double Zoom);
+    double GetViewZoom() const { return FViewZoom; }
+    // kPickSize screen pixels in drawing units at the view zoom.
+    double PickTolerance() const { return kPickSize / (FViewZoom * GetPixelsPerUnit()); }
     // The picking state of the recognition commands, built when they start
     // picking and reset when they finish.
     void BuildSelectionMatrix() { FSelectionMatrix = true; }
@@ -198,6 +207,7 @@ private:
     bool FLoaded = false;
     bool FDrawPending = false;
     bool FSelectionMatrix = false;
+    double FViewZoom = 1.0;
     double FReductionFactor = 1.0;
     double FPrecision = 1.0;
     std::uint64_t FGeneration = 0;

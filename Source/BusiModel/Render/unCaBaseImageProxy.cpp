@@ -71,8 +71,10 @@ void TCaBaseImageProxy::ShareImage(TCaBaseImage* Image)
     if (FOwnedImage.get() != Image)
         FOwnedImage.reset();
     FImage = Image;
-    if (FImage)
+    if (FImage) {
         FImage->SetOnChange(kvld::MethodEvent<&TCaBaseImageProxy::ImageChanged>(this));
+        FImage->SetViewZoom(FZoom);
+    }
 }
 
 void TCaBaseImageProxy::ImageChanged(TObject*)

@@ -44,6 +44,9 @@ void TCaBaseImageProxy::SetScale(double Value)
     if (Value == FZoom)
         return;
     FZoom = Value;
+    // Picks on the picture reach as many screen pixels at every zoom.
+    if (FImage)
+        FImage->SetViewZoom(FZoom);
     if (OnScaleChanged)
         OnScaleChanged(*this);
 }
@@ -109,6 +112,7 @@ void TCaBaseImageProxy::Paint(kvld::TBitmap32& Bitmap)
 {
     if (!FShown || !FImage || !FLoader)
         return;
+    FImage->SetViewZoom(FZoom);
     DrawImage(Bitmap, FZoom, static_cast<double>(kvld::Round(GetScrollX())),
               static_cast<double>(kvld::Round(GetScrollY())));
 }

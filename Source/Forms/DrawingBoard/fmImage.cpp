@@ -182,6 +182,9 @@ void TfrmImage::CreateViewControls()
     btnOverView->setObjectName("btnOverView");
     btnOverView->setToolTip(QString::fromUtf8("单击显示缩略图"));
     btnOverView->setFixedSize(25, 25);
+    // The thumbnail is of the sheet shown: the button shows while the board
+    // paints a sheet (PaintStageDone).
+    btnOverView->hide();
     connect(btnOverView, &QPushButton::clicked, this, [this] { btnOverViewClick(); });
 
     edtBG = new QLineEdit(Image);

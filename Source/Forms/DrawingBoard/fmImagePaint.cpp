@@ -34,6 +34,8 @@ public:
     }
     void PaintStageDone(bool HasSheet) override
     {
+        if (FForm.btnOverView->isVisible() != HasSheet)
+            FForm.btnOverView->setVisible(HasSheet);
         if (!HasSheet)
             FForm.SetActionsVisible(false);
         else

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace kvld::cad;
 
 namespace {
@@ -202,6 +204,34 @@ TEST(CadGraphic, EntityAtAnswersTheLastDrawnVisibleEntityWithinThePickSize)
     EXPECT_EQ(PickedIndex(g, 0, 0), 0u);
     g.SetLayerVisible("0", false);
     EXPECT_EQ(PickedIndex(g, 0, 0), std::nullopt);
+}
+
+TEST(CadGraphic, ThePickReachIsTenScreenPixelsAtTheViewZoom)
+{
+    // The line (0, 0)-(100, 0), picked below its middle; a fitted 18 m floor
+    // shows about 41 drawing units in one screen pixel (zoom 0.025).
+    struct TCase {
+        double Zoom, HitY, MissY;
+    };
+    for (const TCase c : {TCase{1, -9.9, -10.5}, TCase{0.025, -399, -401}, TCase{4, -2.4, -2.6}}) {
+        TCaCadGraphic g = PickGraphic();
+        g.SetViewZoom(c.Zoom);
+        EXPECT_DOUBLE_EQ(g.PickTolerance(), 10 / c.Zoom) << c.Zoom;
+        EXPECT_EQ(PickedIndex(g, 50, c.HitY), 0u) << c.Zoom;
+        EXPECT_EQ(PickedIndex(g, 50, c.MissY), std::nullopt) << c.Zoom;
+    }
+    // Zoomed out, the later line (0, 0)-(0, 100) lies within reach of (50, 0),
+    // yet the line right under the pointer is taken; with nothing under it
+    // the nearest band that meets a line answers.
+    TCaCadGraphic g = PickGraphic();
+    g.SetViewZoom(0.025);
+    EXPECT_EQ(PickedIndex(g, 50, 0), 0u);
+    EXPECT_EQ(PickedIndex(g, 100, 0), 0u);
+    EXPECT_EQ(PickedIndex(g, 0, 150), 1u);
+    g.SetViewZoom(0.5);
+    for (const double bad : {0.0, -1.0, std::nan("")})
+        g.SetViewZoom(bad);
+    EXPECT_DOUBLE_EQ(g.GetViewZoom(), 0.5);
 }
 
 TEST(CadGraphic, HandlesOfAnEarlierLoadingResolveToNothing)

@@ -9,6 +9,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/fmOverview.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,9 +31,14 @@ TEST_F(TOverviewWindow, TheBoardsButtonShowsTheOverviewBoundToTheBoardsProxy)
 
     const std::string folder = SavedProject("缩略图工程", {"一层平面"});
     FForm.show();
+    QApplication::processEvents();
+    // With no project the board shows no sheet, and no blank button over it.
+    EXPECT_FALSE(image->btnOverView->isVisible());
     FForm.OpenProjectFolder(folder, "缩略图工程");
     ASSERT_NE(FForm.GetProject(), nullptr);
     EXPECT_EQ(overview->Logic().GetBoardProxy(), &image->Board().GetProxy());
+    QApplication::processEvents();
+    EXPECT_TRUE(image->btnOverView->isVisible());
 
     QTest::mouseClick(image->btnOverView, Qt::LeftButton);
     EXPECT_TRUE(overview->isVisible());
@@ -45,6 +51,8 @@ TEST_F(TOverviewWindow, TheBoardsButtonShowsTheOverviewBoundToTheBoardsProxy)
     EXPECT_EQ(overview->pos(), QPoint(left + 10, top + image->height() - overview->height() - 45));
 
     FForm.actProjectCloseExecute();
+    QApplication::processEvents();
+    EXPECT_FALSE(image->btnOverView->isVisible());
 }
 
 } // namespace

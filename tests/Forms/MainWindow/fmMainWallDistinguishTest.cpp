@@ -10,6 +10,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
+#include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 #include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
 #include "BusiModel/Commands/SystemLibrary.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -24,6 +25,7 @@
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Forms/BoardDialogs/fmWallDistConfirmForm.h"
@@ -233,6 +235,47 @@ TEST_F(TWallRecognitionWindow, RecognisedWallsGoWithOneUndoAndAreCountedByTheRec
     EXPECT_EQ(quantities, (std::map<std::string, std::string>{
                               {"砖外墙(200)", "清单工程量:0/定额工程量:0/砖墙清单实体:3.6m3"},
                               {"砖外墙(240)", "清单工程量:0/定额工程量:0/砖墙清单实体:4.32m3"}}));
+}
+
+// A whole 36 m floor fitted in the view shows tens of drawing units in one
+// screen pixel; a click 8 pixels off a wall edge line, farther in drawing
+// units than the engine's nearest-edge reach, still picks it.
+TEST_F(TWallRecognitionWindow, OnAFittedFloorAClickEightPixelsOffAWallLinePicksIt)
+{
+    TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    w.Line("WALL", 0, 0, 36000, 0).Line("WALL", 0, 240, 36000, 240);
+    w.Line("WALL", 0, 24000, 36000, 24000).Line("WALL", 0, 24240, 36000, 24240);
+    w(0, "ENDSEC")(0, "EOF");
+    TCaBluePrint& sheet = OpenCadSheet(WriteDrawing("floor.dxf", w.Text()));
+    MapToStoreyWithAxisNet(sheet);
+    Board().ZoomToFit();
+    const double zoom = Board().GetProxy().GetZoom();
+    const double unitsPerPixel = 1 / (zoom * Board().GetCadGraphic()->GetPixelsPerUnit());
+    ASSERT_GT(8 * unitsPerPixel, TCaWallDistinguish::kNearestEdgeReach) << unitsPerPixel;
+
+    FForm.FindAction("actWallDistinguish")->setEnabled(true);
+    FForm.FindAction("actWallDistinguish")->trigger();
+    ASSERT_NE(Running(), nullptr);
+    const kvld::TImagePoint onLine = Board().CadToImagePoint(18000, 24000);
+    const int x = Board().ImageToScreenX(onLine.X);
+    const int y = Board().ImageToScreenY(onLine.Y);
+    const auto clickAt = [this](int X, int Y) {
+        Board().ImageMouseDown(kvld::kLeftButton, kvld::kLeftButtonDown, X, Y);
+        Board().ImageMouseUp(kvld::kLeftButton, 0, X, Y);
+    };
+    // 20 pixels off every line: nothing.
+    clickAt(x, y + 20);
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "请选择墙边线、墙标注！");
+    const std::size_t said = FNotifier.FMessages.size();
+    clickAt(x, y + 8);
+    EXPECT_EQ(FNotifier.FMessages.size(), said) << FNotifier.FMessages.back().FText;
+    std::string hint;
+    ASSERT_NE(Running(), nullptr);
+    Running()->GetHint(hint);
+    EXPECT_EQ(hint, "左键继续选择CAD图纸上墙边线、墙标注，右键生成墙构件，Esc键退出");
+    EXPECT_EQ(Running()->GetHiddenLayers(), std::vector<std::string>{"WALL"});
 }
 
 } // namespace
