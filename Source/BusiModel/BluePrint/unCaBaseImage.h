@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -92,6 +93,9 @@ public:
     }
     virtual bool IsLoading() { return false; }
     virtual bool IsLoaded() { return true; }
+    // Expires when the image is freed: a view showing an image another owner
+    // keeps (the project's picture cache) checks it before each use.
+    std::weak_ptr<const void> GetLifeToken() const { return FLife; }
 
 protected:
     void Changed() { FOnChange(this); }
@@ -99,6 +103,7 @@ protected:
 private:
     std::filesystem::path FFileName;
     kvld::TNotifyEvent FOnChange;
+    std::shared_ptr<const char> FLife = std::make_shared<const char>('\0');
 };
 
 namespace kvld {

@@ -53,6 +53,33 @@ TEST_F(AxisImageProxy, ADrawingThePlanViewReadIsTakenFromTheCacheAndFreedByNeith
     EXPECT_GT(Project->GetCadPictureList().GetItem(0)->GetCadImage()->GetWidth(), 0);
 }
 
+// The cache frees a drawing when a third evicts it and when its project
+// goes: a proxy still sharing it shows nothing from then on and lets it go
+// without reading it (under the sanitizers each step read freed memory).
+TEST_F(AxisImageProxy, ADrawingTheCacheFreesIsNoLongerShownNorTouched)
+{
+    TCaBluePrint& first = Sheet(kvld::test::WriteDrawing(Folder.Path(), "a.dxf", 100, 50));
+    TCaAxisImageProxy proxy;
+    ASSERT_TRUE(proxy.OpenBluePrint(&first));
+    ASSERT_TRUE(proxy.IsCadImage());
+    for (const char* name : {"b.dxf", "c.dxf"}) {
+        TCaImageProxy plan;
+        ASSERT_TRUE(plan.OpenBluePrint(&Sheet(kvld::test::WriteDrawing(Folder.Path(), name, 60, 40))));
+    }
+    EXPECT_EQ(Project->GetCadPictureList().FindByFileName(Folder.Path() / "a.dxf"), nullptr);
+    EXPECT_EQ(proxy.GetImage(), nullptr);
+    EXPECT_EQ(proxy.GetLoader(), nullptr);
+    EXPECT_FALSE(proxy.IsLoaded());
+    EXPECT_FALSE(proxy.IsCadImage());
+    // Read again, it enters the cache once more; the project's end frees it.
+    ASSERT_TRUE(proxy.OpenBluePrint(&first));
+    EXPECT_TRUE(proxy.IsCadImage());
+    Context.CloseDocument();
+    EXPECT_EQ(proxy.GetImage(), nullptr);
+    EXPECT_FALSE(proxy.IsCadImage());
+    proxy.Close();
+}
+
 TEST_F(AxisImageProxy, ADrawingReadHereEntersTheCacheAndAPictureDoesNot)
 {
     TCaAxisImageProxy proxy;
