@@ -527,9 +527,10 @@ double ShapeValue(TCaBaseParameterizeShape* Shape, std::string_view Name)
 double TCaComponent::GetWinDoorHeight()
 {
     TCaBaseParameterizeShape* shape = GetParameterizeShape();
+    double opening = shape ? ShapeValue(shape, "a") : ParamStateOf("洞口高度").FValue;
     // The shipped openings' sections have no "a": their height is their "高".
-    const double opening =
-        shape ? (ShapeValue(shape, "a") != 0 ? ShapeValue(shape, "a") : ShapeValue(shape, "高")) : ParamStateOf("洞口高度").FValue;
+    if (shape && opening == 0)
+        opening = ShapeValue(shape, "高");
     return opening / 1000 + ParamStateOf("离地高度").FValue / 1000;
 }
 
