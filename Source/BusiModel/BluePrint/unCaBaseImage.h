@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,9 @@ public:
     }
     virtual bool IsLoading() { return false; }
     virtual bool IsLoaded() { return true; }
+    // Expires when the image is freed: a view showing an image another owner
+    // keeps (the project's picture cache) checks it before each use.
+    std::weak_ptr<const void> GetLifeToken() const { return FLife.FToken; }
 
 protected:
     void Changed() { FOnChange(this); }
@@ -103,6 +107,15 @@ protected:
 private:
     std::filesystem::path FFileName;
     kvld::TNotifyEvent FOnChange;
+    // A copy is another image with a life of its own: it never takes the
+    // original's token, so freeing either one expires only its own.
+    struct TLife {
+        TLife() = default;
+        TLife(const TLife&) {}
+        TLife& operator=(const TLife&) { return *this; }
+        std::shared_ptr<const char> FToken = std::make_shared<const char>('\0');
+    };
+    TLife FLife;
 };
 
 namespace kvld {

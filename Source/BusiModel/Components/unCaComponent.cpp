@@ -527,7 +527,10 @@ double ShapeValue(TCaBaseParameterizeShape* Shape, std::string_view Name)
 double TCaComponent::GetWinDoorHeight()
 {
     TCaBaseParameterizeShape* shape = GetParameterizeShape();
-    const double opening = shape ? ShapeValue(shape, "a") : ParamStateOf("洞口高度").FValue;
+    double opening = shape ? ShapeValue(shape, "a") : ParamStateOf("洞口高度").FValue;
+    // The shipped openings' sections have no "a": their height is their "高".
+    if (shape && opening == 0)
+        opening = ShapeValue(shape, "高");
     return opening / 1000 + ParamStateOf("离地高度").FValue / 1000;
 }
 

@@ -12,13 +12,15 @@
 
 KVLD_DEFINE_CLASS(TCaBaseImageProxy, TObject, nullptr, {})
 
-TCaBaseImageProxy::~TCaBaseImageProxy() = default;
+// A shared image that outlives the proxy must not call it back.
+TCaBaseImageProxy::~TCaBaseImageProxy() { FreeImage(); }
 
 void TCaBaseImageProxy::FreeImage()
 {
-    if (FImage && !FOwnedImage)
+    if (GetImage() && !FOwnedImage)
         FImage->SetOnChange({});
     FImage = nullptr;
+    FImageLife.reset();
     FOwnedImage.reset();
 }
 
@@ -29,20 +31,20 @@ void TCaBaseImageProxy::FreeCache()
 
 void TCaBaseImageProxy::InvalidateCache()
 {
-    if (FLoader)
-        FLoader->InvalidateAll();
+    if (TCaBaseImageLoad* loader = GetLoader())
+        loader->InvalidateAll();
 }
 
 void TCaBaseImageProxy::DrawImage(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY)
 {
-    if (FLoader)
-        FLoader->DrawOriginLevel(Bitmap, Zoom, OffsetX, OffsetY);
+    if (TCaBaseImageLoad* loader = GetLoader())
+        loader->DrawOriginLevel(Bitmap, Zoom, OffsetX, OffsetY);
 }
 
 void TCaBaseImageProxy::DrawOverview(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY)
 {
-    if (FLoader)
-        FLoader->DrawMagnifierLevel(Bitmap, Zoom, OffsetX, OffsetY);
+    if (TCaBaseImageLoad* loader = GetLoader())
+        loader->DrawMagnifierLevel(Bitmap, Zoom, OffsetX, OffsetY);
 }
 
 void TCaBaseImageProxy::Close()
@@ -66,11 +68,12 @@ void TCaBaseImageProxy::SetImage(std::unique_ptr<TCaBaseImage> Image)
 
 void TCaBaseImageProxy::ShareImage(TCaBaseImage* Image)
 {
-    if (FImage && FImage != Image && !FOwnedImage)
+    if (GetImage() && FImage != Image && !FOwnedImage)
         FImage->SetOnChange({});
     if (FOwnedImage.get() != Image)
         FOwnedImage.reset();
     FImage = Image;
+    FImageLife = Image ? Image->GetLifeToken() : std::weak_ptr<const void>();
     if (FImage) {
         FImage->SetOnChange(kvld::MethodEvent<&TCaBaseImageProxy::ImageChanged>(this));
         FImage->SetViewZoom(FZoom);
@@ -79,22 +82,23 @@ void TCaBaseImageProxy::ShareImage(TCaBaseImage* Image)
 
 void TCaBaseImageProxy::ImageChanged(TObject*)
 {
-    if (FLoader)
-        FLoader->InvalidateView();
+    if (TCaBaseImageLoad* loader = GetLoader())
+        loader->InvalidateView();
     if (OnChange)
         OnChange(*this);
 }
 
 void TCaBaseImageProxy::RefreshImageSize()
 {
-    if (FImage)
+    if (GetImage())
         TakeLoadedSize();
 }
 
 void TCaBaseImageProxy::TakeLoadedSize()
 {
-    FImageWidth = FImage ? FImage->GetWidth() : 0;
-    FImageHeight = FImage ? FImage->GetHeight() : 0;
+    TCaBaseImage* image = GetImage();
+    FImageWidth = image ? image->GetWidth() : 0;
+    FImageHeight = image ? image->GetHeight() : 0;
     FMarginX = static_cast<int>((FCanvasFactor - 1) * FImageWidth * 0.5);
     FMarginY = static_cast<int>((FCanvasFactor - 1) * FImageHeight * 0.5);
     FOffsetX = 0;
@@ -176,9 +180,9 @@ void TCaBaseImageProxyMemenTo::SaveState(const TCaBaseImageProxy& Proxy)
     FMarginY = Proxy.FMarginY;
     FLoaded = Proxy.FLoaded;
     FImage.reset();
-    if (const auto* image = dynamic_cast<const TCaCadImage*>(Proxy.FImage))
+    if (const auto* image = dynamic_cast<const TCaCadImage*>(Proxy.GetImage()))
         FImage = image->CreateMemento();
-    if (const auto* load = dynamic_cast<const TCaCadLoad*>(Proxy.FLoader.get()))
+    if (const auto* load = dynamic_cast<const TCaCadLoad*>(Proxy.GetLoader()))
         FLoad.SaveState(*load);
 }
 
@@ -192,10 +196,10 @@ void TCaBaseImageProxyMemenTo::RestoreState(TCaBaseImageProxy& Proxy) const
     Proxy.FMarginX = FMarginX;
     Proxy.FMarginY = FMarginY;
     Proxy.FLoaded = FLoaded;
-    if (auto* image = dynamic_cast<TCaCadImage*>(Proxy.FImage); image && FImage)
+    if (auto* image = dynamic_cast<TCaCadImage*>(Proxy.GetImage()); image && FImage)
         FImage->RestoreState(*image);
-    if (auto* load = dynamic_cast<TCaCadLoad*>(Proxy.FLoader.get())) {
-        load->SetImage(Proxy.FImage);
+    if (auto* load = dynamic_cast<TCaCadLoad*>(Proxy.GetLoader())) {
+        load->SetImage(Proxy.GetImage());
         FLoad.RestoreState(*load);
     }
 }

@@ -36,8 +36,11 @@ public:
     TCaBaseImageProxy(const TCaBaseImageProxy&) = delete;
     TCaBaseImageProxy& operator=(const TCaBaseImageProxy&) = delete;
 
-    TCaBaseImage* GetImage() const { return FImage; }
-    TCaBaseImageLoad* GetLoader() const { return FLoader.get(); }
+    // None once a shared image has been freed by its owner (the picture cache
+    // goes with its project), and then no loader either: its renderings read
+    // the image.
+    TCaBaseImage* GetImage() const { return ImageLost() ? nullptr : FImage; }
+    TCaBaseImageLoad* GetLoader() const { return ImageLost() ? nullptr : FLoader.get(); }
     double GetImageWidth() const { return FImageWidth; }
     double GetImageHeight() const { return FImageHeight; }
     double GetZoom() const { return FZoom; }
@@ -51,7 +54,7 @@ public:
     }
     int GetMarginX() const { return FMarginX; }
     int GetMarginY() const { return FMarginY; }
-    bool IsLoaded() const { return FLoaded; }
+    bool IsLoaded() const { return FLoaded && !ImageLost(); }
     double GetCanvasFactor() const { return FCanvasFactor; }
     void SetCanvasFactor(double Value) { FCanvasFactor = Value; }
     bool ScaleApplied = false;
@@ -189,9 +192,11 @@ protected:
 private:
     friend class TCaBaseImageProxyMemenTo;
     void ImageChanged(TObject* Sender);
+    bool ImageLost() const { return FImage && FImageLife.expired(); }
 
     std::unique_ptr<TCaBaseImage> FOwnedImage;
     TCaBaseImage* FImage = nullptr;
+    std::weak_ptr<const void> FImageLife;
     std::unique_ptr<TCaBaseImageLoad> FLoader;
     double FImageWidth = 0;
     double FImageHeight = 0;

@@ -5,11 +5,11 @@
 bool TCaBaseImageProxy::SnapToImage(double X, double Y, double& Tolerance, bool AllowEntitySnap, double& OutX,
                                     double& OutY, std::string& Kind) const
 {
-    if (!FImage)
+    if (!GetImage())
         return false;
     Tolerance *= FZoom;
     kvld::cad::TCadPoint point{};
-    if (!FImage->SnapToImage(Tolerance, true, AllowEntitySnap, Kind, point, X, Y))
+    if (!GetImage()->SnapToImage(Tolerance, true, AllowEntitySnap, Kind, point, X, Y))
         return false;
     OutX = point.X;
     OutY = point.Y;

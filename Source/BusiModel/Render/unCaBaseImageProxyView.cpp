@@ -28,10 +28,10 @@ template <class TReal> void ClampAxis(double& Offset, TReal Canvas, TReal View)
 
 double TCaBaseImageProxy::GetMaxScale() const
 {
-    if (!FImage)
+    if (!GetImage())
         return FMaxScale;
     if (IsCadImage()) {
-        const double pixelsPerUnit = FImage->GetUnitFactor();
+        const double pixelsPerUnit = GetImage()->GetUnitFactor();
         const double cadMax = GetDrawSetting().GraphicsSetting.CadScaleMax;
         return pixelsPerUnit > 0 ? cadMax / (10.0 * pixelsPerUnit) : FMaxScale;
     }
@@ -45,8 +45,8 @@ void TCaBaseImageProxy::SetScale(double Value)
         return;
     FZoom = Value;
     // Picks on the picture reach as many screen pixels at every zoom.
-    if (FImage)
-        FImage->SetViewZoom(FZoom);
+    if (TCaBaseImage* image = GetImage())
+        image->SetViewZoom(FZoom);
     if (OnScaleChanged)
         OnScaleChanged(*this);
 }
@@ -100,17 +100,17 @@ int TCaBaseImageProxy::GetCanvasHeight() const
 
 bool TCaBaseImageProxy::IsCadImage() const
 {
-    return FImage && std::string_view(FImage->ClassName()) == "TCaCadImage";
+    return GetImage() && std::string_view(GetImage()->ClassName()) == "TCaCadImage";
 }
 
 double TCaBaseImageProxy::GetUnitFactor() const
 {
-    return IsCadImage() ? 10.0 * FImage->GetUnitFactor() : 1.0;
+    return IsCadImage() ? 10.0 * GetImage()->GetUnitFactor() : 1.0;
 }
 
 void TCaBaseImageProxy::Paint(kvld::TBitmap32& Bitmap)
 {
-    if (!FShown || !FImage || !FLoader)
+    if (!FShown || !GetImage() || !GetLoader())
         return;
     FImage->SetViewZoom(FZoom);
     DrawImage(Bitmap, FZoom, static_cast<double>(kvld::Round(GetScrollX())),
@@ -120,9 +120,9 @@ void TCaBaseImageProxy::Paint(kvld::TBitmap32& Bitmap)
 void TCaBaseImageProxy::DrawThumbnail(kvld::TBitmap32& Bitmap, double Zoom, double ScrollX, double ScrollY)
 {
     try {
-        if (!FImage || FImage->IsLoading() || !FLoader)
+        if (!GetImage() || GetImage()->IsLoading() || !GetLoader())
             return;
-        FLoader->DrawOverviewLevel(Bitmap, Zoom, ScrollX, ScrollY);
+        GetLoader()->DrawOverviewLevel(Bitmap, Zoom, ScrollX, ScrollY);
     } catch (const std::exception&) {
         // A thumbnail that cannot be drawn leaves the previous one.
     }

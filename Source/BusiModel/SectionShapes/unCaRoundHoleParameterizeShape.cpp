@@ -11,6 +11,9 @@ bool TCaRoundHoleParameterizeShape::InitParams()
     using kvld::ParamRef;
     AddInput("D", "mm", "400");
     AddResult("宽", "mm", ParamRef("D"));
+    // The opening's height is its diameter: the library's hole reads its
+    // 洞口高 from the section's "高", as a rectangular hole's section gives it.
+    AddResult("高", "mm", ParamRef("D"));
     AddResult("断面面积", "mm2", "[PI]*_Sqr(" + ParamRef("D") + "/2)");
     AddResult("断面周长", "mm", "[PI]*" + ParamRef("D"));
     return true;

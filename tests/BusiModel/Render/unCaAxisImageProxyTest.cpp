@@ -2,6 +2,7 @@
 // through the project's picture cache.
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 
+#include "BusiModel/BluePrint/unCaBaseImage.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -51,6 +52,50 @@ TEST_F(AxisImageProxy, ADrawingThePlanViewReadIsTakenFromTheCacheAndFreedByNeith
     planProxy.Close();
     ASSERT_EQ(Project->GetCadPictureList().GetCount(), 1);
     EXPECT_GT(Project->GetCadPictureList().GetItem(0)->GetCadImage()->GetWidth(), 0);
+}
+
+// The cache frees a drawing when a third evicts it and when its project
+// goes: a proxy still sharing it shows nothing from then on and lets it go
+// without reading it (under the sanitizers each step read freed memory).
+TEST_F(AxisImageProxy, ADrawingTheCacheFreesIsNoLongerShownNorTouched)
+{
+    TCaBluePrint& first = Sheet(kvld::test::WriteDrawing(Folder.Path(), "a.dxf", 100, 50));
+    TCaAxisImageProxy proxy;
+    ASSERT_TRUE(proxy.OpenBluePrint(&first));
+    ASSERT_TRUE(proxy.IsCadImage());
+    for (const char* name : {"b.dxf", "c.dxf"}) {
+        TCaImageProxy plan;
+        ASSERT_TRUE(plan.OpenBluePrint(&Sheet(kvld::test::WriteDrawing(Folder.Path(), name, 60, 40))));
+    }
+    EXPECT_EQ(Project->GetCadPictureList().FindByFileName(Folder.Path() / "a.dxf"), nullptr);
+    EXPECT_EQ(proxy.GetImage(), nullptr);
+    EXPECT_EQ(proxy.GetLoader(), nullptr);
+    EXPECT_FALSE(proxy.IsLoaded());
+    EXPECT_FALSE(proxy.IsCadImage());
+    // Read again, it enters the cache once more; the project's end frees it.
+    ASSERT_TRUE(proxy.OpenBluePrint(&first));
+    EXPECT_TRUE(proxy.IsCadImage());
+    Context.CloseDocument();
+    EXPECT_EQ(proxy.GetImage(), nullptr);
+    EXPECT_FALSE(proxy.IsCadImage());
+    proxy.Close();
+}
+
+// A copy of a picture is a picture of its own: freeing the original expires
+// the original's token only, and a view of the original no longer finds it.
+TEST(ImageLifeToken, ACopyLivesAndDiesOnItsOwn)
+{
+    auto original = std::make_unique<TCaJpegImage>();
+    auto copy = std::make_unique<TCaJpegImage>(*original);
+    const std::weak_ptr<const void> ofOriginal = original->GetLifeToken();
+    const std::weak_ptr<const void> ofCopy = copy->GetLifeToken();
+    original.reset();
+    EXPECT_TRUE(ofOriginal.expired());
+    EXPECT_FALSE(ofCopy.expired());
+    *copy = TCaJpegImage();
+    EXPECT_FALSE(ofCopy.expired());
+    copy.reset();
+    EXPECT_TRUE(ofCopy.expired());
 }
 
 TEST_F(AxisImageProxy, ADrawingReadHereEntersTheCacheAndAPictureDoesNot)

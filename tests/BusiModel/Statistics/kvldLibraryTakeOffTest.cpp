@@ -608,9 +608,12 @@ TEST_F(LibraryTakeOff, ADoorWithAWindowABayWindowAndARoundDoorHangInALibraryWall
 // - A 1000 x 1000 hole in a 砖墙 240 thick, 6 x 0.24 x 3 = 4.32 m3: 1 m2,
 //   900..1900, side formwork 4 x 0.24 = 0.96; 4.32 - 1 x 0.24 = 4.08 m3.
 // - A round hole of diameter 800 in such a wall: pi x 0.4^2 = 0.50265 ->
-//   0.5 m2 (its figures kept to two decimals), its top a diameter above its
-//   bottom, 1700, side formwork pi x 0.8 x 0.24 = 0.60319 -> 0.6; 0.5 x
-//   0.24 = 0.12 off: 4.2 m3.
+//   0.5 m2 (its figures kept to two decimals), its 洞口高 its diameter (its
+//   section's "高"), its top a diameter above its bottom, 1700, side
+//   formwork pi x 0.8 x 0.24 = 0.60319 -> 0.6; 0.5 x 0.24 = 0.12 off: 4.2 m3.
+// Each hole's top above its floor, as the wall's steel and the lintel rule
+// read it (GetWinDoorHeight), is its sill and its section's height: 1.9 m,
+// 1.7 m for the round one (0.9 m, the sill alone, before).
 // - A 1200 x 1000 hole in a 砼墙 200 thick, 6 x 0.2 x 3 = 3.6 m3 and 2 x 6
 //   x 3 = 36 m2: 1.2 m2, side formwork 2 x 2.2 x 0.2 = 0.88; 清单实体 3.6 -
 //   1.2 x 0.2 = 3.36 m3; 清单模板 36 - 2 x 1.2 + 0.88 = 34.48 m2.
@@ -657,7 +660,9 @@ TEST_F(LibraryTakeOff, AHoleInALibraryWallTakesItsSectionOutOfTheWall)
         EXPECT_NEAR(hole.GetParamValue("洞口面积"), c.FOpening, 1e-6);
         EXPECT_NEAR(hole.GetParamValue("洞侧壁模板"), c.FSides, 1e-6);
         EXPECT_NEAR(hole.GetParamValue("底标高"), 900, 1e-9);
+        EXPECT_NEAR(hole.GetParamValue("洞口高"), c.FTop - 900, 1e-9);
         EXPECT_NEAR(hole.GetParamValue("顶标高"), c.FTop, 1e-9);
+        EXPECT_NEAR(hole.GetWinDoorHeight(), c.FTop / 1000, 1e-9);
         EXPECT_NEAR(wall.GetParamValue(c.FEntity), c.FEntityLeft, 1e-9);
         if (c.FFormworkLeft >= 0) {
             EXPECT_NEAR(wall.GetParamValue("清单模板"), c.FFormworkLeft, 1e-9);

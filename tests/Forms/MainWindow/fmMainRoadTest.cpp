@@ -51,6 +51,7 @@
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Shapes/unCaShapePoint.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
+#include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
@@ -431,7 +432,20 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     }
     // A wizard's sheet belongs to no floor: "楼层设置" (shown after the
     // project opened, else from the ribbon) gives the drawing floor 1, "确定".
-    void LinkSheetToTheFirstStorey()
+    // The bill database the build ships, installed where the project looks
+    // for the library it names by the code the wizard offers.
+    void InstallShippedBillLibrary()
+    {
+        const fs::path shipped =
+            fs::path(KVLD_BUILD_RESOURCES) / "清单定额库" / "清单库" / KVLD_BILL_LIBRARY_FOLDER / "清单数据库.FDB";
+        ASSERT_TRUE(fs::is_regular_file(shipped));
+        const fs::path library = FDir.Path() / "lib" / "清单定额库" / "清单库" / "2013清单库";
+        fs::create_directories(library);
+        fs::copy_file(shipped, library / "清单数据库.FDB");
+    }
+    void LinkSheetToTheFirstStorey() { LinkSheetToStorey("1"); }
+    // The plan's "楼层" typed as the storey's number in "图纸楼层设置".
+    void LinkSheetToStorey(const char* FloorNo)
     {
         TfrmPrjBluePrintSetting& window = *FForm.GetFloorSettingForm();
         if (!window.isVisible())
@@ -446,7 +460,7 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         ASSERT_TRUE(drawings.isVisible());
         const int nameColumn = ColumnOf(drawings, "Name");
         ASSERT_EQ(drawings.GetCellText(nameColumn, 1), "一层平面");
-        TypeIntoCell(drawings, ColumnOf(drawings, "BluePrintFloorName"), 1, "1");
+        TypeIntoCell(drawings, ColumnOf(drawings, "BluePrintFloorName"), 1, FloorNo);
         ASSERT_FALSE(HasFatalFailure());
         Click(window.btnOKAndQuit);
         EXPECT_FALSE(window.isVisible());
@@ -1085,6 +1099,44 @@ TEST_F(TUserRoad, TheCivilSubtotalShowsTheConcreteVolumesTogetherUnderTheBillEnt
     }
     Trigger("actProjectClose");
     EXPECT_EQ(FForm.GetProject(), nullptr);
+}
+
+// The axis-net definition shares the drawing the project's picture cache
+// keeps, and keeps showing it after the board comes back. "关闭工程" with
+// "土建小计" in the board's pane lets it go; a document freed behind the
+// windows' backs (as this fixture's end frees it before the window, with
+// "土建小计" still showing and the definition next in the pane) leaves the
+// frame nothing to read: fitting the frame then read the freed drawing.
+TEST_F(TUserRoad, TheSubtotalLeftShowingLetsTheDrawingOfTheClosedProjectGo)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    kvld::TAxisNetImageFrame& frame = AxisNetDefinition()->frmAxisNetImageFrame->Logic();
+    EXPECT_TRUE(frame.IsImageShown());
+    Trigger("actSubTotal");
+    ASSERT_TRUE(FForm.GetCompSubtotalForm()->isVisible());
+    Trigger("actProjectClose");
+    EXPECT_EQ(FForm.GetProject(), nullptr);
+    EXPECT_FALSE(frame.IsImageShown());
+
+    ReopenFromRecentProjects((FDir.Path() / "work" / "教学楼" / kMainFileName).string());
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actAxisNetDefine");
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    BackToTheBoard();
+    Trigger("actSubTotal");
+    ASSERT_TRUE(FForm.GetCompSubtotalForm()->isVisible());
+    EXPECT_TRUE(frame.IsImageShown());
+
+    kvld::AppContext()->CloseDocument();
+    EXPECT_FALSE(frame.IsImageShown());
+    EXPECT_EQ(frame.GetProxy().GetImage(), nullptr);
+    EXPECT_EQ(frame.GetProxy().GetLoader(), nullptr);
+    EXPECT_FALSE(frame.GetProxy().IsCadImage());
+    frame.ApplyZoomLimits();
+    frame.ViewResized();
+    frame.FitWholeDrawing();
 }
 
 // "工程量计算书" over a drawn and recalculated floor: the non-modal window
@@ -2294,18 +2346,81 @@ TEST_F(TUserRoad, WithAutomaticCalculationAWallMadeThickerGivesTheDoorInItAndIts
     EXPECT_NEAR(wall.GetParamValue("清单模板"), 33.75, 1e-9);
 }
 
+// Footings drawn on the foundation storey: the plan linked to "基础层"
+// (storey 0, 3000 high under the first storey at 0, so from -3000 to 0),
+// the library's definitions as they come (the footing's section the cube
+// "长方体"; the figures read the kind's own sizes), one recalculation and
+// the bills filled from the shipped bill database:
+// - 独立基础 1500 x 1500 x 500 at 1/A and 2/A: each 1.5 x 1.5 x 0.5 = 1.125
+//   -> 1.13 m3, formwork 2 x (1.5 + 1.5) x 0.5 = 3 m2; at the top of its
+//   storey, -3000 + 3000 = 0, down by its thickness to -500;
+// - 砼条基 800 x 300 along axis B (y = -6000) from 1/B to 2/B: 基础长度 its
+//   plan over its width, 4.8 m2 / 800 = 6 m; 6 x 0.8 x 0.3 = 1.44 m3,
+//   formwork 2 x 6 x 0.3 = 3.6 m2; from -300 up to 0;
+// - the bills: 010501003 独立基础 2 x 1.13 = 2.26 m3, 010501002 带形基础
+//   1.44 m3.
+TEST_F(TUserRoad, FootingsOnTheFoundationStoreyTakeTheirVolumesFormworkAndElevations)
+{
+    InstallShippedBillLibrary();
+    ASSERT_FALSE(HasFatalFailure());
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawAxisNet();
+    ASSERT_FALSE(HasFatalFailure());
+    LinkSheetToStorey("0");
+    ASSERT_FALSE(HasFatalFailure());
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    ASSERT_EQ(FForm.GetCurrentBluePrint()->GetFloorName(), "0");
+    // "参数图列表" asks for the footing's section: the first offered, "长方体", "确定".
+    OnNextModal([](QWidget* Modal) {
+        auto* sections = dynamic_cast<TfrmShowAllSections*>(Modal);
+        ASSERT_NE(sections, nullptr);
+        ASSERT_FALSE(sections->Logic().GetShapes().empty());
+        QTest::mouseClick(sections->vctrcnvwrgrd1->widget(), Qt::LeftButton, {},
+                          sections->vctrcnvwrgrd1->CellRect(0).center());
+        QTest::mouseClick(sections->bitBtnOK, Qt::LeftButton);
+    });
+    Place(AddDefinition("独立基础", "DJ1"), {{{0, 0}}, {{6000, 0}}});
+    Place(AddDefinition("砼条基", "TJ1"), {{{0, -6000}, {6000, -6000}}});
+    ASSERT_EQ(PlacedOfKind("独立基础").size(), 2u);
+    ASSERT_EQ(PlacedOfKind("砼条基").size(), 1u);
+    Trigger("actPrjReCalc");
+
+    struct TCase {
+        const char* FKind;
+        double FVolume, FFormwork, FBottom;
+    };
+    for (const TCase& c : {TCase{"独立基础", 1.13, 3, -500}, TCase{"砼条基", 1.44, 3.6, -300}}) {
+        SCOPED_TRACE(c.FKind);
+        for (TCaDigitizerShape* shape : PlacedOfKind(c.FKind)) {
+            TCaComponent& footing = *kvld::ComponentOf(shape)->GetFloorComponent(0);
+            EXPECT_NEAR(footing.GetParamValue("清单实体"), c.FVolume, 1e-9);
+            EXPECT_NEAR(footing.GetParamValue("模板面积"), c.FFormwork, 1e-9);
+            EXPECT_NEAR(footing.GetParamValue("顶标高"), 0, 1e-9);
+            EXPECT_NEAR(footing.GetParamValue("底标高"), c.FBottom, 1e-9);
+        }
+    }
+    TCaQDDEItemList& bills = *FForm.GetProject()->GetQDDEItemList();
+    for (const auto& [code, volume] : {std::pair{"010501003", 2.26}, {"010501002", 1.44}}) {
+        SCOPED_TRACE(code);
+        const int index = bills.IndexOfCode(code);
+        ASSERT_GE(index, 0);
+        auto* bill = dynamic_cast<TCaListing*>(bills.GetItem(index));
+        ASSERT_NE(bill, nullptr);
+        EXPECT_NEAR(bill->GetQty(), volume, 1e-9);
+    }
+}
+
 // The bill library as the build ships it: the placed pillars, beams, walls,
 // door and slab fill their bills from the database ("自动套用清单"), which
 // looks up each bill's work contents, characteristics and measurement rule
 // by its code; none of those lookups brings up a box.
 TEST_F(TUserRoad, ATakeOffOverTheShippedBillLibraryFillsItsBillsWithoutADatabaseBox)
 {
-    const fs::path shipped = fs::path(KVLD_BUILD_RESOURCES) / "清单定额库" / "清单库" / KVLD_BILL_LIBRARY_FOLDER / "清单数据库.FDB";
-    ASSERT_TRUE(fs::is_regular_file(shipped));
-    // The project names its bill library by the code the wizard offers.
-    const fs::path library = FDir.Path() / "lib" / "清单定额库" / "清单库" / "2013清单库";
-    fs::create_directories(library);
-    fs::copy_file(shipped, library / "清单数据库.FDB");
+    InstallShippedBillLibrary();
+    ASSERT_FALSE(HasFatalFailure());
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
