@@ -34,10 +34,6 @@ public:
     // The raster cache's memory budget in pixels of 4 bytes: a raster picture
     // of more pixels is refused when loaded ("无法打开图纸!"). Drawings have none.
     virtual void SetPixelBudget(std::int64_t) {}
-    // The zoom of the view that shows the picture (screen pixels per image
-    // unit), told by the view when it paints; picks on the picture measure
-    // their reach in screen pixels at it.
-    virtual void SetViewZoom(double) {}
     // Called when the picture changes.
     virtual void SetOnChange(kvld::TNotifyEvent Event) { FOnChange = Event; }
     kvld::TNotifyEvent GetOnChange() const { return FOnChange; }
@@ -99,7 +95,7 @@ public:
     virtual bool IsLoaded() { return true; }
     // Expires when the image is freed: a view showing an image another owner
     // keeps (the project's picture cache) checks it before each use.
-    std::weak_ptr<const void> GetLifeToken() const { return FLife.FToken; }
+    std::weak_ptr<const void> GetLifeToken() const { return FLife; }
 
 protected:
     void Changed() { FOnChange(this); }
@@ -107,15 +103,7 @@ protected:
 private:
     std::filesystem::path FFileName;
     kvld::TNotifyEvent FOnChange;
-    // A copy is another image with a life of its own: it never takes the
-    // original's token, so freeing either one expires only its own.
-    struct TLife {
-        TLife() = default;
-        TLife(const TLife&) {}
-        TLife& operator=(const TLife&) { return *this; }
-        std::shared_ptr<const char> FToken = std::make_shared<const char>('\0');
-    };
-    TLife FLife;
+    std::shared_ptr<const char> FLife = std::make_shared<const char>('\0');
 };
 
 namespace kvld {

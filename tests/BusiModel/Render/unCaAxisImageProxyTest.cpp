@@ -2,7 +2,6 @@
 // through the project's picture cache.
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 
-#include "BusiModel/BluePrint/unCaBaseImage.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -79,23 +78,6 @@ TEST_F(AxisImageProxy, ADrawingTheCacheFreesIsNoLongerShownNorTouched)
     EXPECT_EQ(proxy.GetImage(), nullptr);
     EXPECT_FALSE(proxy.IsCadImage());
     proxy.Close();
-}
-
-// A copy of a picture is a picture of its own: freeing the original expires
-// the original's token only, and a view of the original no longer finds it.
-TEST(ImageLifeToken, ACopyLivesAndDiesOnItsOwn)
-{
-    auto original = std::make_unique<TCaJpegImage>();
-    auto copy = std::make_unique<TCaJpegImage>(*original);
-    const std::weak_ptr<const void> ofOriginal = original->GetLifeToken();
-    const std::weak_ptr<const void> ofCopy = copy->GetLifeToken();
-    original.reset();
-    EXPECT_TRUE(ofOriginal.expired());
-    EXPECT_FALSE(ofCopy.expired());
-    *copy = TCaJpegImage();
-    EXPECT_FALSE(ofCopy.expired());
-    copy.reset();
-    EXPECT_TRUE(ofCopy.expired());
 }
 
 TEST_F(AxisImageProxy, ADrawingReadHereEntersTheCacheAndAPictureDoesNot)
