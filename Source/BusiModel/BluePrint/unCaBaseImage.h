@@ -34,6 +34,10 @@ public:
     // The raster cache's memory budget in pixels of 4 bytes: a raster picture
     // of more pixels is refused when loaded ("无法打开图纸!"). Drawings have none.
     virtual void SetPixelBudget(std::int64_t) {}
+    // The zoom of the view that shows the picture (screen pixels per image
+    // unit), told by the view when it paints; picks on the picture measure
+    // their reach in screen pixels at it.
+    virtual void SetViewZoom(double) {}
     // Called when the picture changes.
     virtual void SetOnChange(kvld::TNotifyEvent Event) { FOnChange = Event; }
     kvld::TNotifyEvent GetOnChange() const { return FOnChange; }
