@@ -19,7 +19,7 @@ constexpr std::string_view kOther = "其它";
 constexpr std::string_view kFoundationFloor = "基础层";
 
 const kvld::TPropInfo kPrintViewItemProps[] = {
-    kvld::Prop<&kvld::TLinkedReportRow::GetDigitizerType, &kvld::TLinkedReportRow::SetDigitizerType>("DigitizerType"),
+    kvld::Prop<&TCaPrintViewItem::GetDigitizerType, &kvld::TLinkedReportRow::SetDigitizerType>("DigitizerType"),
     kvld::Prop<&kvld::TLinkedReportRow::GetDescription, &kvld::TLinkedReportRow::SetDescription>("Description"),
     kvld::Prop<&kvld::TLinkedReportRow::GetQty, &kvld::TLinkedReportRow::SetQty>("Qty"),
     kvld::Prop<&kvld::TLinkedReportRow::GetDigitalResult, &kvld::TLinkedReportRow::SetDigitalResult>("DigitalResult"),
@@ -50,6 +50,12 @@ void MoveNamed(TCaPrintViewItem& Node, std::string_view Name, bool ToFront)
 
 KVLD_DEFINE_CLASS(TCaPrintViewItem, kvld::TLinkedReportRow, nullptr, kPrintViewItemProps)
 KVLD_DEFINE_CLASS(TCaPrintTreeView, TBaseDataView, kvld::NewOnHeap<TCaPrintTreeView>, {})
+
+std::string TCaPrintViewItem::GetDigitizerType() const
+{
+    const auto type = static_cast<TDigitizerType>(GetTypeCode());
+    return type == DtNone ? std::string() : std::string(kvld::DigitizerTypeText(type));
+}
 
 // ---- TCaPrintTreeView -------------------------------------------------------
 

@@ -26,6 +26,9 @@ public:
     TCaPrintViewItem() = default;
 
     TCaPrintViewItem* Node(int Index) const { return dynamic_cast<TCaPrintViewItem*>(GetItem(Index)); }
+    // The quantity report names every plan type it has a text for, line-areas
+    // (walls, frame beams) and notes too; none and slab steel lines print nothing.
+    std::string GetDigitizerType() const;
 };
 
 class TCaPrintTreeView : public TBaseDataView {

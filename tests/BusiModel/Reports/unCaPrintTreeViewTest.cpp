@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -114,7 +115,7 @@ TEST_F(PrintTreeView, RowsAnswerTheComponentsTextsAndPassExpandingOn)
     EXPECT_EQ(row->GetProp("Qty", value), 0);
     EXPECT_EQ(value.AsString(), area.GetTotalQty());
     EXPECT_EQ(row->GetLinked(), &area);
-    EXPECT_EQ(dynamic_cast<TCaPrintViewItem*>(View.GetRowObject(2))->GetDigitizerType(), "");
+    EXPECT_EQ(dynamic_cast<TCaPrintViewItem*>(View.GetRowObject(2))->GetDigitizerType(), "便签");
     EXPECT_EQ(dynamic_cast<TCaPrintViewItem*>(View.GetRowObject(2))->GetUnits(), "") << "no 工程量 parameter";
 
     row->Collapse(false);
@@ -123,6 +124,24 @@ TEST_F(PrintTreeView, RowsAnswerTheComponentsTextsAndPassExpandingOn)
     EXPECT_FALSE(value.AsBoolean());
     row->Expand(false);
     EXPECT_TRUE(area.GetExpanded());
+}
+
+// Walls and frame beams are drawn as line-areas; their rows name that type.
+TEST_F(PrintTreeView, EveryPlanTypeWithATextIsPrintedAndNoneIsNot)
+{
+    const std::vector<std::pair<std::string, std::string>> kinds{
+        {"无", ""}, {"点", "点"}, {"线", "线"}, {"面", "面"}, {"线式面", "线式面"}, {"便签", "便签"}};
+    for (const auto& [text, shown] : kinds)
+        Component(text.c_str()).DigitizerText = text;
+    Rows();
+    std::vector<std::pair<std::string, std::string>> printed;
+    for (int i = 0; i < View.GetRowCount(); ++i) {
+        auto* row = dynamic_cast<TCaPrintViewItem*>(View.GetRowObject(i));
+        kvld::TVariant value;
+        if (row->GetCode() == "构件" && row->GetProp("DigitizerType", value) == 0)
+            printed.emplace_back(row->GetName(), value.AsString());
+    }
+    EXPECT_EQ(printed, kinds);
 }
 
 TEST_F(PrintTreeView, AnOwnerThatIsNoProjectEmptiesTheTree)

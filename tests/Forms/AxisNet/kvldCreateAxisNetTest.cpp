@@ -128,6 +128,33 @@ TEST_F(CreateAxisNetScene, ADeletedAxisLeavesItsSpacingToItsSuccessor)
     EXPECT_FALSE(FLogic.DeleteAxis(net, 0, 7));
 }
 
+// Numbers stay with their axes: deleting one renames no other, and an axis
+// added after a row takes the next number free after that row's, pushing the
+// later axes on. So once "A" is gone the depths read B, C, not A, B.
+TEST_F(CreateAxisNetScene, AfterADeleteTheRemainingAxesKeepTheirNumbersAndAnAddedOneTakesTheNext)
+{
+    struct TCase {
+        std::initializer_list<std::string_view> Depths;
+        int Deleted;
+        int AddedAfter;
+        std::vector<std::string> Rows;
+    };
+    const TCase cases[] = {
+        {{"6000"}, 0, 0, {"B:6000", "C:"}},
+        {{"6000", "3000"}, 0, 0, {"B:6000", "C:3000", "D:"}},
+        {{"6000", "3000"}, 0, 1, {"B:3000", "C:6000", "D:"}},
+        {{"6000", "3000"}, 1, 0, {"A:6000", "B:6000", "C:"}},
+        {{"6000", "3000"}, 2, 1, {"A:6000", "B:6000", "C:"}},
+    };
+    for (const TCase& c : cases) {
+        TCaOrthoAxisNet* net = kvld::test::AddOrthoAxisNet(*FProject, {"6000"}, c.Depths);
+        ASSERT_TRUE(FLogic.DeleteAxis(net, 1, c.Deleted));
+        ASSERT_TRUE(FLogic.AddAxis(net, 1, c.AddedAfter, 6000));
+        EXPECT_EQ(Rows(net->GetLeftAxisList()), c.Rows) << c.Deleted << " " << c.AddedAfter;
+        EXPECT_EQ(Rows(net->GetDownAxisList()), (std::vector<std::string>{"1:6000", "2:"}));
+    }
+}
+
 TEST_F(CreateAxisNetScene, TheNetsNameAndRotationAreCheckedBeforeTheyChange)
 {
     TCaOrthoAxisNet* first = kvld::test::AddOrthoAxisNet(*FProject, {"3000"}, {"3000"}, "轴网1");

@@ -9,9 +9,11 @@
 
 #include "MainWindowScene.h"
 
+#include "BusiModel/AxisNet/unCaAxisList.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
+#include "BusiModel/AxisNet/unCaBaseAxis.h"
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
@@ -115,6 +117,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -2668,4 +2671,44 @@ TEST_F(TUserRoad, TheDoorWindowTableOffersTheShippedDoorWithWindowAndBayWindow)
     EXPECT_EQ(FForm.GetProject()->GetComponentSetList()->GetCount(), sets);
     EXPECT_EQ(tableEntry("圆形门"), nullptr);
     Click(&quickAdd.btnOk());
+}
+
+// Deleting "A" from the depths renames no axis: B stays, and the depth added
+// after it takes the next free number, C.
+TEST_F(TUserRoad, AfterTheFirstDepthIsDeletedTheDepthsReadBAndTheAddedC)
+{
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawAxisNet();
+    ASSERT_FALSE(HasFatalFailure());
+    TfrmCreateAxisNet* definition = AxisNetDefinition();
+    QTableWidget* grid = definition->thgAxisProperties;
+    definition->pgAxisType->setCurrentIndex(1);
+    const auto numbers = [grid] {
+        Texts shown;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            shown.push_back(grid->item(row, 0) ? grid->item(row, 0)->text().toStdString() : "");
+        return shown;
+    };
+    ASSERT_EQ(numbers(), (Texts{"A", "B"}));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+    ASSERT_EQ(grid->currentRow(), 0);
+    QToolButton* remove = nullptr;
+    for (auto* button : definition->findChildren<QToolButton*>())
+        if (button->defaultAction() == definition->actDelAxis)
+            remove = button;
+    ASSERT_NE(remove, nullptr);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(numbers(), (Texts{"B"}));
+    definition->edtInterVal->setText("6000");
+    Click(definition->btnAdd);
+    EXPECT_EQ(numbers(), (Texts{"B", "C"}));
+    auto* net = dynamic_cast<TCaBaseAxisNet*>(FForm.GetProject()->GetAxisNetList()->GetItem(0));
+    ASSERT_NE(net, nullptr);
+    TCaAxisList* depths = net->GetAxisList(1);
+    ASSERT_EQ(depths->GetCount(), 2);
+    EXPECT_EQ(dynamic_cast<TCaBaseAxis*>(depths->GetItem(0))->GetAxisNo(), "B");
+    EXPECT_EQ(dynamic_cast<TCaBaseAxis*>(depths->GetItem(1))->GetAxisNo(), "C");
+    EXPECT_DOUBLE_EQ(depths->GetTotalLength(), 6000);
 }
