@@ -8,6 +8,7 @@
 #include "Forms/DrawingBoard/fmDistinguishAbnormityPillar.h"
 #include "Forms/DrawingBoard/fmImageDialogs.h"
 #include "Forms/DrawingBoard/fmOverview.h"
+#include "Forms/DrawingBoard/kvldOverviewGlyph.h"
 #include "Forms/Sheets/kvldSheetPanelHost.h"
 #include "Forms/BoardDialogs/fmLinkImageError.h"
 // Sloped slabs.
@@ -182,6 +183,7 @@ void TfrmImage::CreateViewControls()
     btnOverView->setObjectName("btnOverView");
     btnOverView->setToolTip(QString::fromUtf8("单击显示缩略图"));
     btnOverView->setFixedSize(25, 25);
+    btnOverView->setIcon(kvld::OverviewGlyph());
     // The thumbnail is of the sheet shown: the button shows while the board
     // paints a sheet (PaintStageDone).
     btnOverView->hide();

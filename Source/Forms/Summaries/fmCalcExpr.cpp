@@ -31,7 +31,7 @@ const kvld::TSummaryGridColumn kCompColumns[] = {
     {"Index", "序号", 35, true},           {"Floor", "楼层", 50, true},
     {"Location", "位置", 114, true},       {"BluePrintNameStr", "图纸", 98, true},
     {"DisPlayTotalQty", "工程量", 106, true}, {"DisPlayQty", "单层工程量", 121, true},
-    {"ConvLocate", "反查图元", 53, true, tgbsEllipsis},  {"TotalQty", "工程量", 64, false},
+    {"ConvLocate", "反查图元", 53, true},  {"TotalQty", "工程量", 64, false},
     {"Qty", "单层工程量", 64, false},
 };
 
@@ -85,6 +85,7 @@ TfrmCalcExpr::TfrmCalcExpr(QWidget* Parent, const std::filesystem::path& Groupin
     FCompGrid->SetDataProvider(&logic.CompProvider());
     logic.CompProvider().SetComponentView(FCompGrid);
     FCompGrid->OnGetCellParams = kvld::MarkErrorCells;
+    kvld::ShowLocateImages(*FCompGrid, kLocateField, [this](int DataRow) { return FLogic->RowComponent(DataRow) != nullptr; });
 
     logic.IsShowing = [this] { return isVisible(); };
     logic.OnRowsChanged = [this] { ShowRows(); };

@@ -1,6 +1,7 @@
 #include "Forms/Summaries/fmOverlapCheck.h"
 
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaOverlapItem.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "Forms/Common/kvldExportGridToExcel.h"
 #include "Forms/Summaries/kvldSummaryGrid.h"
@@ -18,7 +19,7 @@ namespace {
 
 const kvld::TSummaryGridColumn kColumns[] = {
     {"Index", "序号", 40, true},           {"ProbDesc", "问题描述", 300, true}, {"BluePrintName", "图纸名称", 120, true},
-    {"FloorName", "楼层", 80, true},       {"ConvLocate", "反查", 50, true, tgbsEllipsis},
+    {"FloorName", "楼层", 80, true},       {"ConvLocate", "反查", 50, true},
 };
 
 constexpr std::string_view kLocateField = "ConvLocate";
@@ -50,6 +51,10 @@ TFrmOverlapCheck::TFrmOverlapCheck(QWidget* Parent) : QWidget(Parent, Qt::Window
     FGrid->SetDataProvider(&FLogic.Provider());
     FLogic.Provider().SetComponentView(FGrid);
     FGrid->OnGetCellParams = kvld::MarkErrorCells;
+    // Every finding names its first component, so every row shows the mark.
+    kvld::ShowLocateImages(*FGrid, kLocateField, [this](int DataRow) {
+        return dynamic_cast<TCaOverlapItem*>(FLogic.View().GetRowObject(DataRow)) != nullptr;
+    });
     FGrid->OnClick = [this](TThunderBaseGrid*) {
         const TThunderColumn* column = FGrid->Columns().GetColumn(FGrid->Col());
         if (column && column->FieldName() == kLocateField)

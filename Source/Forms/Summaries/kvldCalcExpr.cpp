@@ -240,14 +240,20 @@ void TCalcExpr::RefreshTree()
     SelectRow(0);
 }
 
-void TCalcExpr::LocateRow(int DataRow)
+TCaBaseComponent* TCalcExpr::RowComponent(int DataRow) const
 {
     auto* row = dynamic_cast<TCaSubTotalSubListBaseViewItem*>(FCompView->GetRowObject(DataRow));
-    if (!row || !row->GetComponent() || !Locate)
+    return row ? row->GetComponent() : nullptr;
+}
+
+void TCalcExpr::LocateRow(int DataRow)
+{
+    TCaBaseComponent* component = RowComponent(DataRow);
+    if (!component || !Locate)
         return;
     if (Shrink)
         Shrink();
-    if (!Locate(row->GetComponent()))
+    if (!Locate(component))
         ShowInformation("该构件找不到对应的图形！");
 }
 

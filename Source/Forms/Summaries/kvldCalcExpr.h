@@ -99,6 +99,8 @@ public:
     int CurrentRow() const { return FRow; }
     // The tree's row selection: its node's components are listed.
     void SelectRow(int DataRow);
+    // The component of a row of the component list (none for other rows).
+    TCaBaseComponent* RowComponent(int DataRow) const;
     // The component list's locate button: "该构件找不到对应的图形！" when the
     // board does not find the row's component.
     void LocateRow(int DataRow);

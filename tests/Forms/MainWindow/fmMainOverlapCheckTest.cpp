@@ -14,6 +14,8 @@
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
+#include <QPixmap>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -73,7 +75,14 @@ TEST_F(TOverlapCheckWindow, TheRibbonShowsTheFindingsAndAGoneComponentIsNamedWhe
     EXPECT_EQ(GridRows(window.thgOverlap(), {"Index", "ProbDesc", "BluePrintName", "FloorName", "ConvLocate"}),
               Texts{"1 KZ1与KZ2重叠 一层 1层 "});
     EXPECT_TRUE(window.Action("actExportExcel")->isEnabled());
-    window.Logic().LocateRow(0);
+    // The finding's "反查" cell shows the locate mark in place of its path.
+    TThunderGrid& grid = window.thgOverlap();
+    const int locate = grid.Columns().Count() - 1;
+    ASSERT_EQ(grid.Columns().GetColumn(locate)->FieldName(), "ConvLocate");
+    EXPECT_FALSE(grid.GetCellImage(locate, grid.TitleRows()).isNull());
+    EXPECT_TRUE(grid.GetCellImage(locate - 1, grid.TitleRows()).isNull());
+    EXPECT_TRUE(grid.GetCellImage(locate, grid.TitleRows() + 1).isNull()) << "no finding there";
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(locate, grid.TitleRows()).center());
     EXPECT_EQ(Messages(), Texts{"该构件找不到对应的图形！"});
 
     // A new check finds the components apart.

@@ -10,6 +10,8 @@
 #include "Forms/DrawingBoard/fmOverview.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
@@ -39,6 +41,13 @@ TEST_F(TOverviewWindow, TheBoardsButtonShowsTheOverviewBoundToTheBoardsProxy)
     EXPECT_EQ(overview->Logic().GetBoardProxy(), &image->Board().GetProxy());
     QApplication::processEvents();
     EXPECT_TRUE(image->btnOverView->isVisible());
+    // The button shows its glyph: it looks unlike itself without it.
+    const QIcon glyph = image->btnOverView->icon();
+    ASSERT_FALSE(glyph.isNull());
+    const QImage shown = image->btnOverView->grab().toImage();
+    image->btnOverView->setIcon(QIcon());
+    EXPECT_NE(shown, image->btnOverView->grab().toImage());
+    image->btnOverView->setIcon(glyph);
 
     QTest::mouseClick(image->btnOverView, Qt::LeftButton);
     EXPECT_TRUE(overview->isVisible());

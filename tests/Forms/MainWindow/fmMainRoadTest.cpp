@@ -114,6 +114,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -1177,12 +1178,18 @@ TEST_F(TUserRoad, TheCalculationSheetShowsTheRecalculatedFloorAndFindsItsPillarO
     tree.OnSelectCell(&tree, 1, tree.DataRowToGridRow(1), select);
     TThunderGrid& comp = sheet.thgComp();
     ASSERT_EQ(comp.DataProvider()->GetRowCount(), 1);
-    EXPECT_EQ(comp.Columns().GetColumn(comp.Columns().Count() - 1)->FieldName(), "ConvLocate");
+    const int locate = comp.Columns().Count() - 1;
+    EXPECT_EQ(comp.Columns().GetColumn(locate)->FieldName(), "ConvLocate");
+    // Only the pillar's locate cell carries the locate mark.
+    EXPECT_FALSE(comp.GetCellImage(locate, comp.TitleRows()).isNull());
+    EXPECT_TRUE(comp.GetCellImage(locate - 1, comp.TitleRows()).isNull());
+    EXPECT_TRUE(comp.GetCellImage(locate, comp.TitleRows() + 1).isNull()) << "a row without a component";
     // The pillar's own results are offered for the custom display.
     const Texts& results = sheet.Logic().ResultNames().Items;
     EXPECT_NE(std::find(results.begin(), results.end(), "清单实体"), results.end());
 
-    sheet.Logic().LocateRow(0);
+    // A click on the mark locates the pillar.
+    QTest::mouseClick(comp.viewport(), Qt::LeftButton, {}, comp.CellRect(locate, comp.TitleRows()).center());
     EXPECT_TRUE(sheet.IsShrunk());
     EXPECT_EQ(sheet.size(), QSize(400, 200));
     EXPECT_EQ(sheet.pos(), View()->mapToGlobal(QPoint(0, 0)));
