@@ -530,6 +530,7 @@ TEST_F(TPlacedPillarWindow, TheCalculationAfterTheShapePropertiesKeepsTheHistory
         const kvld::TTransactionScope step("改名");
         FPillar->SetName("KZ2");
         FProject->SetCalculated(false);
+        FProject->GetBluePrintComponentList()->SetIsCalculated(false);
     }
     const std::size_t told = FNotifier.FMessages.size();
     FForm.GetImageForm()->Board().ShapePropertiesDialog(outline);
