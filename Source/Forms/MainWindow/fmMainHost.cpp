@@ -308,10 +308,10 @@ void TfrmMain::ClearHostedViews()
     if (parts.FImage) {
         kvld::TImageBoard& board = parts.FImage->Board();
         board.FinishDrawing(false);
-        // Nothing of the closing project stays on the board, nor in its clipboard.
-        board.GetClipboard().Clear();
+        // Nothing of the closing project stays on the board, nor in its
+        // clipboard; the reset also hides the sheet's tool bar.
+        board.ResetView(true, true, true);
         board.ShowBluePrint(nullptr);
-        board.GetProxy().Close();
         board.GetProxy().MakeCurrentSheet(nullptr);
         parts.FImage->RefreshView();
         if (TfrmCustomShowSubtotal* quantities = parts.FImage->QuantityWindow())

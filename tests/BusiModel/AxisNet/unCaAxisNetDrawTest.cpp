@@ -207,6 +207,44 @@ TEST_P(AxisNetListDrawPages, DrawingWritesNoPage)
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(AxisNetListDrawPages);
 
+// The eccentricity panels ask for the nearest axis while a selection is only
+// read, between the transactions: on strict pages the answer it keeps is no
+// write into the net, before and after an undo and a redo.
+class NearestAxisPages : public kvld::test::UndoBackendTest {};
+
+TEST_P(NearestAxisPages, AskingTheNearestAxisWritesNoPage)
+{
+    TCaAxisNetList* list = nullptr;
+    {
+        TCaNonUndoableScope scope;
+        list = kvld::NewObject<TCaAxisNetList>();
+    }
+    TCaOrthoAxisNet* net = nullptr;
+    Commit([&] {
+        net = DownNet().release();
+        net->SetOwner(list);
+        list->Add(net);
+    });
+    const bool wasStrict = FM.StrictPages();
+    FM.SetStrictPages(true);
+    TCaBaseAxis* middle = net->GetDownAxisList().AxisAt(1);
+    const auto ask = [&] {
+        EXPECT_NEAR(net->GetNearestAxisDistance(2, 3050, -1000, 3300, -2000, 100), -50, 1e-9);
+        EXPECT_EQ(net->GetLastNearestAxis(), middle);
+        EXPECT_NEAR(net->FindNearestAxisToPoint({5900, -100}, 1), 100, 1e-6);
+        EXPECT_EQ(net->GetLastNearestStraightAxis(), net->GetDownAxisList().AxisAt(2));
+    };
+    ask();
+    ASSERT_EQ(FM.Undo(1), 0);
+    ASSERT_EQ(FM.Redo(1), 0);
+    ask();
+    FM.SetStrictPages(wasStrict);
+    TCaNonUndoableScope scope;
+    delete list;
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(NearestAxisPages);
+
 class TCountingForm : public TObject, public ICaFrmObserver {
 public:
     int Refreshes = 0;

@@ -21,10 +21,13 @@
 #include "Forms/Project/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
+#include "support/SheetFiles.h"
 #include "support/TempFolder.h"
 
 #include <QDialog>
 #include <QDockWidget>
+#include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,42 @@ TEST_F(THostedViews, AnOpenedProjectShowsItsSheetsAndTheBoardTheFirst)
     EXPECT_EQ(FForm.GetImageForm()->Board().GetMediator().GetBluePrint(), nullptr);
     EXPECT_TRUE(SheetRows().empty());
     EXPECT_FALSE(FForm.GetAutoBackup().GetTimer().GetEnabled());
+}
+
+// The board's bottom tool bar is shown while a sheet's drawing is shown: not
+// for an opened project's sheet without a drawing, after a sheet with one is
+// chosen in "图纸管理", and hidden again when the project closes.
+TEST_F(THostedViews, TheBoardsToolBarFollowsTheShownSheet)
+{
+    QWidget* toolBar = FForm.GetImageForm()->RzToolbar1;
+    FForm.show();
+    EXPECT_TRUE(toolBar->isHidden()) << "no sheet before a project";
+    FForm.OpenProjectFolder(SavedProject("工程A", {"一层平面", "二层平面"}), "工程A");
+    ASSERT_NE(FForm.GetCurrentBluePrint(), nullptr);
+    EXPECT_TRUE(toolBar->isHidden()) << "a sheet without a drawing";
+    TCaBluePrintList& sheets = *FForm.GetProject()->GetBluePrintList();
+    for (int i = 0; i < sheets.GetCount(); ++i)
+        if (auto* sheet = dynamic_cast<TCaBluePrint*>(sheets.GetItem(i)))
+            sheet->SetImageFileName(kvld::test::WritePicture(FDir.Path(), sheet->GetName() + ".png", 600, 400).string());
+
+    // A click on each sheet's row.
+    TfrmPages& pages = *FForm.GetPagesForm();
+    kvld::TSheetPanel& list = pages.Logic();
+    ASSERT_EQ(SheetRows(), (Texts{"一层平面", "二层平面"}));
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    for (const int row : {1, 0}) {
+        const kvld::TSheetPanel::TRowPaint paint = list.DescribeRow(row, 0, pages.lbList->viewport()->width());
+        const QRect rect = pages.lbList->visualItemRect(pages.lbList->item(row));
+        QTest::mouseClick(pages.lbList->viewport(), Qt::LeftButton, {},
+                          QPoint((paint.TextLeft + paint.TextRight) / 2, rect.center().y()));
+        ASSERT_EQ(board.GetMediator().GetBluePrint()->GetName(), SheetRows()[row]);
+        EXPECT_TRUE(board.IsImageLoaded());
+        EXPECT_FALSE(toolBar->isHidden()) << "the chosen sheet's drawing is shown";
+    }
+
+    FForm.actProjectCloseExecute();
+    EXPECT_EQ(board.GetMediator().GetBluePrint(), nullptr);
+    EXPECT_TRUE(toolBar->isHidden()) << "no sheet after the project closed";
 }
 
 TEST_F(THostedViews, AProjectWithoutSheetsShowsNoSheet)

@@ -13,6 +13,7 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -20,6 +21,8 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -449,6 +452,98 @@ TEST_F(TDrawingWindow, TheSheetListBesideTheAxisNetDefinitionFollowsUndoAndThePr
     EXPECT_EQ(pages->lbList->count(), 0);
     EXPECT_TRUE(pages->pnlScale->isHidden());
     EXPECT_EQ(pages->GetLogic().GetSheet(), nullptr);
+}
+
+// The placed pillar of a click at (100, 100) on the shown sheet.
+struct TPlacedPillarWindow : TDrawingWindow {
+    TCaDigitizerShape* FPlaced = nullptr;
+    void PlacePillar()
+    {
+        TCaBluePrint& sheet = DrawableSheet();
+        {
+            const TCaNonUndoableScope setUp;
+            ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
+        }
+        ChoosePillar();
+        ASSERT_FALSE(HasFatalFailure());
+        TCaShapeList& shapes = *sheet.GetShapeList();
+        const int before = shapes.GetCount();
+        ClickAt(100, 100);
+        ASSERT_EQ(shapes.GetCount(), before + 1);
+        FPlaced = dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(before));
+        ASSERT_NE(FPlaced, nullptr);
+        FForm.GetImageForm()->Board().StopDrawing();
+    }
+};
+
+// "定位构件" between the steps: a hidden definition is shown again in a step
+// of its own that "撤消" takes back; a shown one is not written.
+TEST_F(TPlacedPillarWindow, LocatingAComponentShowsItsHiddenDefinitionInAStep)
+{
+#ifndef NDEBUG
+    ASSERT_TRUE(Undo().StrictPages()) << "a write between transactions faults where it happens";
+#endif
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* component = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+    ASSERT_NE(component, nullptr);
+    {
+        const kvld::TTransactionScope step("隐藏");
+        FPillar->SetVisible(false);
+    }
+    const std::size_t told = FNotifier.FMessages.size();
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    const std::vector<std::string> hidden = UndoCaptions();
+    ASSERT_EQ(hidden.front(), "隐藏");
+
+    EXPECT_TRUE(board.LocateBluePrintComponent(component));
+    EXPECT_TRUE(FPillar->GetVisible());
+    std::vector<std::string> located = hidden;
+    located.insert(located.begin(), "定位构件");
+    EXPECT_EQ(UndoCaptions(), located);
+    EXPECT_TRUE(board.LocateBluePrintComponent(component)) << "located again";
+    EXPECT_EQ(UndoCaptions(), located) << "a shown definition is not written";
+
+    FForm.actUndoExecute();
+    EXPECT_FALSE(FPillar->GetVisible());
+    EXPECT_EQ(UndoCaptions(), hidden);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// The board's shape properties end with a calculation between the steps: it
+// is a step of its own, so the history stays whole and "撤消" still takes the
+// placement back.
+TEST_F(TPlacedPillarWindow, TheCalculationAfterTheShapePropertiesKeepsTheHistoryWhole)
+{
+#ifndef NDEBUG
+    ASSERT_TRUE(Undo().StrictPages()) << "a write between transactions faults where it happens";
+#endif
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaShapeList& shapes = *FSheet->GetShapeList();
+    auto* outline = dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(0));
+    ASSERT_NE(outline, nullptr);
+    ASSERT_EQ(outline->GetName(), "轮廓") << "a shape without a component: no dialog, only the calculation";
+    const int placed = shapes.GetCount();
+    {
+        // The pillar's definition changed, so its quantities are due.
+        const kvld::TTransactionScope step("改名");
+        FPillar->SetName("KZ2");
+        FProject->SetCalculated(false);
+        FProject->GetBluePrintComponentList()->SetIsCalculated(false);
+    }
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.GetImageForm()->Board().ShapePropertiesDialog(outline);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+    EXPECT_TRUE(FProject->GetCalculated());
+    ASSERT_FALSE(UndoCaptions().empty());
+    EXPECT_EQ(UndoCaptions().front(), "重新计算");
+
+    while (FForm.GetProject() && shapes.GetCount() == placed && !UndoCaptions().empty())
+        FForm.actUndoExecute();
+    EXPECT_EQ(shapes.GetCount(), placed - 1) << "the placement taken back";
+    EXPECT_EQ(FPillar->GetName(), "KZ1");
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
 } // namespace
