@@ -68,6 +68,10 @@ TframSearch::TframSearch(kvld::TSearchFrame& Logic, std::vector<std::pair<std::s
     dbgResults = TfrmFarCompSelQDDE::MakeList(splitter, "dbgResults", titles);
     splitter->addWidget(pgcQuota);
     splitter->addWidget(dbgResults);
+    // The results take what the pages leave.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({220, 400});
 
     connect(ptvSearch, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* Item, QTreeWidgetItem*) {
         if (!Item || !FLogic.SelectNode(Item->data(0, kNodeRole).toInt()))
