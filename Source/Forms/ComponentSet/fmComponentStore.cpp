@@ -17,6 +17,7 @@
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Forms/ComponentSet/fmSysStoreQDDEGuid.h"
 #include "Platform/Core/kvldSettings.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
@@ -179,10 +180,20 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
                : answer == kvld::mrNo ? kvld::TSameNameChoice::AutoName
                                       : kvld::TSameNameChoice::Cancel;
     };
-    // Not there yet: the archive and bill guide commands stay closed rather
-    // than act half-way.
-    for (QAction* waiting : {actQDDEGuid, actLibManager})
-        waiting->setVisible(false);
+    // Not there yet: the archive commands stay closed rather than act half-way.
+    actLibManager->setVisible(false);
+    // The guide stays in the pop-up menu only.
+    if (QWidget* button = tools->widgetForAction(actQDDEGuid))
+        button->setVisible(false);
+    hook(actQDDEGuid, &kvld::TComponentStore::QDDEGuid);
+    FLogic.OnQDDEGuid = [this](TCaComponentStore& Store, TCaSysComponent& Component) {
+        TfrmSysStoreQDDEGuid dialog(this);
+        dialog.Setup(Store, &Component);
+        if (RunQDDEGuid)
+            RunQDDEGuid(dialog);
+        else
+            dialog.exec();
+    };
     FLogic.OnAskPassword = [this](std::string& Text) {
         TfrmInputBox box(this);
         box.Setup("密码输入框", "请输入解锁密码", "", "");
@@ -236,7 +247,7 @@ void TfrmComponentStore::AddFromSysCompStore()
 void TfrmComponentStore::SetLocked(bool Value)
 {
     FLogic.SetLocked(Value);
-    for (QAction* action : {AcNewItem, AcDeleteItem, AcCopy, AcPaste})
+    for (QAction* action : {AcNewItem, AcDeleteItem, AcCopy, AcPaste, actQDDEGuid})
         action->setEnabled(!Value);
 }
 
@@ -329,5 +340,6 @@ void TfrmComponentStore::ActionList1Update()
     AcNewSubItem->setEnabled(enabled.NewSubItem);
     actDeleteType->setEnabled(enabled.DeleteType);
     AcDeleteItem->setEnabled(!FLogic.GetLocked());
+    actQDDEGuid->setEnabled(!FLogic.GetLocked());
     popMenuPopup();
 }

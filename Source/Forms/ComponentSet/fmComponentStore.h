@@ -21,6 +21,7 @@ class TfrmImportSysComp;
 class TfrmInputBox;
 class TfrmRadio;
 class TfrmSysCompProperties;
+class TfrmSysStoreQDDEGuid;
 
 class TfrmComponentStore : public QDialog {
     Q_OBJECT
@@ -49,6 +50,7 @@ public:
     std::function<int(TfrmRadio&)> RunRadio;
     std::function<int(TfrmImportSysComp&)> RunImportSysComp;
     std::function<int(TMessageFormEx&)> RunMessageForm;
+    std::function<void(TfrmSysStoreQDDEGuid&)> RunQDDEGuid;
 
     QAction* actAddFromSysCompStore = nullptr;
     QAction* AcNewItem = nullptr;

@@ -281,6 +281,17 @@ bool TComponentStore::Properties(int DataRow)
     return false;
 }
 
+bool TComponentStore::QDDEGuid(int DataRow)
+{
+    const TCaPartsBaseViewItem* item = RowItem(DataRow);
+    auto* component = item ? dynamic_cast<TCaSysComponent*>(item->GetObject()) : nullptr;
+    if (!component || !FStore || FLocked || !OnQDDEGuid)
+        return false;
+    OnQDDEGuid(*FStore, *component);
+    SaveStore();
+    return true;
+}
+
 bool TComponentStore::Copy(int DataRow)
 {
     FClipBoard->Clear();

@@ -75,6 +75,9 @@ public:
     // The commands, on a data row; false when nothing changed.
     bool NewItem(int DataRow);
     bool Properties(int DataRow);
+    // "清单指引" on a component row: the guidance dialog on the library and
+    // that component, then the library saved.
+    bool QDDEGuid(int DataRow);
     bool Copy(int DataRow);
     bool CanPaste(int DataRow) const;
     bool Paste(int DataRow);
@@ -96,6 +99,7 @@ public:
 
     // The property dialog on the component: false unless it ends with OK.
     std::function<bool(TCaSysComponent& Component, TCaCompParam& ParamBuffer)> OnEditComponent;
+    std::function<void(TCaComponentStore& Store, TCaSysComponent& Component)> OnQDDEGuid;
     // The set picture dialog, editable or not: true on OK.
     std::function<bool(TCaSysComponentSet& Set, bool Editable)> OnEditSet;
     std::function<bool(const std::string& Text)> OnConfirm;

@@ -155,16 +155,24 @@ void TQDDEAssign::ChooseQuotaLibrary(std::string_view Name)
 
 // ---- searches ---------------------------------------------------------------------
 
+std::optional<std::string> TQDDEAssign::ProjectQuotaLibrary() const
+{
+    if (const TCaProject* project = Project())
+        return project->GetDELibName();
+    return std::nullopt;
+}
+
 void TQDDEAssign::SetupBillSearch()
 {
+    FBillSearch.ProjectQuotaLibrary = [this] { return ProjectQuotaLibrary(); };
     FBillSearch.Reset();
     FBillSearch.SetEnabled(false);
     if (!Project() || FBillDatabase.empty())
         return;
     try {
         FBillSearch.SetConnection(FBillDatabase);
-        FBillSearch.SetTypeTree("ListType", "Code", 2, "Name");
-        FBillSearch.SetSearchSource("Listing", "LTCode",
+        FBillSearch.LoadCatalog("ListType", "Code", 2, "Name");
+        FBillSearch.SetSearchTable("Listing", "LTCode",
                                     R"(select * from "Listing" where "LTCode" like '01%' order by "No")", "Name", "Spell",
                                     "No");
         for (const auto& [field, caption] : {std::pair{"All", "所有字段"}, std::pair{"No", "编号"},
@@ -180,20 +188,21 @@ void TQDDEAssign::SetupBillSearch()
 
 void TQDDEAssign::SetupQuotaSearch()
 {
+    FQuotaSearch.ProjectQuotaLibrary = [this] { return ProjectQuotaLibrary(); };
     FQuotaSearch.Reset();
     FQuotaSearch.SetEnabled(false);
     if (!Project() || FQuotaDatabase.empty())
         return;
     try {
         FQuotaSearch.SetConnection(FQuotaDatabase);
-        FQuotaSearch.SetTypeTree("Section", "SectionCode", 2, "SectionName");
+        FQuotaSearch.LoadCatalog("Section", "SectionCode", 2, "SectionName");
         if (OneOfQuatoSearchLibraries(FCurLibName))
-            FQuotaSearch.SetSearchSource(
+            FQuotaSearch.SetSearchTable(
                 "Quato", "WorkCode",
                 R"(select * from "Quato" where "WorkCode" like '01%' or "WorkCode" like'18%' order by "SQno")", "QName",
                 "Spell", "SQno");
         else
-            FQuotaSearch.SetSearchSource(
+            FQuotaSearch.SetSearchTable(
                 "Quota", "SectionCode",
                 R"(select * from "Quota" where "SectionCode" like '01%' or "WorkCode" like'18%')", "QName", "Spell", "");
         for (const auto& [field, caption] : {std::pair{"All", "所有字段"}, std::pair{"QNo", "编号"},

@@ -135,6 +135,7 @@ public:
 
 private:
     TCaProject* Project() const;
+    std::optional<std::string> ProjectQuotaLibrary() const;
     // Change message 2026 to the statistics, recalculation, project dirty and
     // told, then the window's refresh.
     void RefreshAfterChange();

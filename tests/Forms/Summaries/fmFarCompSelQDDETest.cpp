@@ -44,7 +44,14 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QLabel>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QTableWidget>
 #include <QWheelEvent>
 
@@ -393,7 +400,8 @@ TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheSearchResultsAddABillAndAQuota)
     window.pgcSel().setCurrentIndex(1);
     QTableWidget& bills = *window.framBillSearch().dbgResults;
     ASSERT_EQ(bills.rowCount(), 5);
-    window.framBillSearch().edtSearch->setText("矩形梁");
+    window.framBillSearch().pgcQuota->setCurrentIndex(2);
+    window.framBillSearch().edtFilter->setText("矩形梁");
     window.framBillSearch().btnSearch->click();
     ASSERT_EQ(bills.rowCount(), 1);
     emit bills.cellDoubleClicked(0, 0);
@@ -419,6 +427,59 @@ TEST_F(TFarCompSelQDDEWindow, DoubleClicksOnTheSearchResultsAddABillAndAQuota)
     for (int row = grid.TitleRows(); row < grid.RowCount(); ++row)
         layers.push_back(grid.GetGridRowLayer(row));
     EXPECT_EQ(layers, (std::vector<int>{4, 4, 5, 5, 4}));
+}
+
+TEST_F(TFarCompSelQDDEWindow, TheSearchFramesPagesBrowseTheCatalogueIndexByPinyinAndNarrowTheLastResults)
+{
+    Open("2013");
+    TfrmFarCompSelQDDE& window = ShowFromSummaryList(1);
+    window.pgcSel().setCurrentIndex(1);
+    TframSearch& frame = window.framBillSearch();
+    QStringList pages;
+    for (int i = 0; i < frame.pgcQuota->count(); ++i)
+        pages << frame.pgcQuota->tabText(i);
+    EXPECT_EQ(pages, (QStringList{"目录", "索引", "搜索"}));
+
+    // The catalogue: a node's children appear when it is selected.
+    ASSERT_EQ(frame.ptvSearch->topLevelItemCount(), 1);
+    QTreeWidgetItem* top = frame.ptvSearch->topLevelItem(0);
+    frame.ptvSearch->setCurrentItem(top);
+    ASSERT_EQ(top->childCount(), 1);
+    frame.ptvSearch->setCurrentItem(top->child(0));
+    EXPECT_EQ(top->child(0)->childCount(), 1);
+    EXPECT_EQ(frame.dbgResults->rowCount(), 4);
+
+    // The pinyin index: upper-cased, two characters list names, a name moves the results.
+    frame.pgcQuota->setCurrentIndex(1);
+    QTest::keyClicks(frame.edtIdx, "jx");
+    EXPECT_EQ(frame.edtIdx->text(), "JX");
+    ASSERT_EQ(frame.lbIdx->count(), 2);
+    frame.lbIdx->setCurrentRow(1);
+    EXPECT_EQ(frame.dbgResults->item(frame.dbgResults->currentRow(), 1)->text(), "矩形梁");
+    frame.pgcQuota->setCurrentIndex(0);
+    EXPECT_TRUE(frame.edtIdx->text().isEmpty()) << "leaving the page empties the index";
+    EXPECT_EQ(frame.lbIdx->count(), 0);
+
+    // The conditions: a text column shows the text group; Enter searches; the
+    // narrowing box opens once a search has rows.
+    frame.pgcQuota->setCurrentIndex(2);
+    EXPECT_TRUE(frame.rgText->isVisible());
+    EXPECT_FALSE(frame.rgNumber->isVisible());
+    EXPECT_FALSE(frame.chkInLast->isEnabled());
+    frame.cmbField->setCurrentIndex(2);
+    frame.edtFilter->setText("矩形");
+    QTest::keyClick(frame.edtFilter, Qt::Key_Return);
+    EXPECT_EQ(frame.dbgResults->rowCount(), 2);
+    EXPECT_EQ(frame.lblResult->text(), "本次查询共查询到2条记录。");
+    ASSERT_TRUE(frame.chkInLast->isEnabled());
+    frame.chkInLast->setChecked(true);
+    frame.cmbField->setCurrentIndex(1);
+    EXPECT_TRUE(frame.edtFilter->text().isEmpty()) << "choosing a column empties the box";
+    QTest::keyClicks(frame.edtFilter, "0503");
+    frame.btnSearch->click();
+    ASSERT_EQ(frame.dbgResults->rowCount(), 1);
+    EXPECT_EQ(frame.dbgResults->item(0, 0)->text(), "010503002");
+    EXPECT_TRUE(FNotifier.FMessages.empty());
 }
 
 TEST_F(TFarCompSelQDDEWindow, ALocateFocusesTheResultsAndTheWheelOverTheGuideQuotasMovesTheFocusedList)

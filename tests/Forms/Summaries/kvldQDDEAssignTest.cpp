@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 struct TQDDEAssignScene : kvld::test::TFarCompSelQDDEWindow {
@@ -290,7 +292,7 @@ TEST_F(TQDDEAssignScene, SearchesListTypesFindTextsAndLocateNumbers)
         const char* FText;
         int FCount;
     };
-    for (const TCase& c : {TCase{2, "矩形", 2}, TCase{0, "YLB", 1}, TCase{1, "0105'", 1}, TCase{3, "m2", 1}}) {
+    for (const TCase& c : {TCase{2, "矩形", 2}, TCase{0, "01050", 3}, TCase{1, "0105'", 1}, TCase{3, "m2", 1}}) {
         SCOPED_TRACE(c.FText);
         bills.SetFieldIndex(c.FField);
         bills.Search(c.FText);
@@ -305,6 +307,121 @@ TEST_F(TQDDEAssignScene, SearchesListTypesFindTextsAndLocateNumbers)
     Assign().ChooseQuotaLibrary("其它定额");
     EXPECT_EQ(quotas.ResultCount(), 1) << "a library of the other kind searches \"Quota\"";
     EXPECT_EQ(quotas.ResultText(0, "QName"), "人工挖土方");
+}
+
+TEST_F(TQDDEAssignScene, TheCatalogueIsReadLevelByLevelOnceAndConditionsMatchTypedTextLiterally)
+{
+    Open("2013");
+    kvld::TSearchFrame& bills = Assign().BillSearch();
+    ASSERT_TRUE(bills.SelectTypeNode("01"));
+    ASSERT_EQ(bills.TypeNodes().size(), 2u) << "the children of 01, read on selecting it";
+    EXPECT_EQ(bills.TypeNodes()[1].FCode, "0105");
+    EXPECT_EQ(bills.TypeNodes()[1].FParent, 0);
+    ASSERT_TRUE(bills.SelectTypeNode("0105"));
+    ASSERT_TRUE(bills.SelectTypeNode("0105"));
+    ASSERT_EQ(bills.TypeNodes().size(), 3u) << "010502 once; the captionless 010599 skipped";
+    EXPECT_EQ(bills.TypeNodes()[2].FName, "现浇混凝土柱");
+    EXPECT_EQ(bills.ResultCount(), 4);
+    EXPECT_FALSE(bills.SelectTypeNode("99"));
+
+    using TMatch = kvld::TSearchFrame::TTextMatch;
+    struct TCase {
+        int FField;
+        TMatch FMatch;
+        const char* FText;
+        int FCount;
+    };
+    for (const TCase& c : {TCase{2, TMatch::Starts, "矩%", 0}, TCase{2, TMatch::Starts, "_形", 0},
+                           TCase{2, TMatch::Starts, "矩形", 2}, TCase{2, TMatch::Exact, "矩形", 0},
+                           TCase{2, TMatch::Exact, "矩形梁", 1}, TCase{0, TMatch::Contains, "m3", 4},
+                           TCase{0, TMatch::Contains, "JX", 0}, TCase{1, TMatch::Contains, "'", 1}}) {
+        SCOPED_TRACE(c.FText);
+        bills.SetFieldIndex(c.FField);
+        bills.FTextMatch = c.FMatch;
+        ASSERT_TRUE(bills.Search(c.FText));
+        EXPECT_EQ(bills.ResultCount(), c.FCount);
+    }
+    EXPECT_FALSE(bills.Search("")) << "an empty condition box searches nothing";
+    Messages();
+    bills.FTextMatch = TMatch::None;
+    EXPECT_FALSE(bills.Search("矩形"));
+    EXPECT_EQ(Messages(), Strings{"查找错误：请重新设定匹配条件"});
+
+    // Narrowing: the second condition is added to the first; no rows switch it off.
+    bills.FTextMatch = TMatch::Contains;
+    bills.SetFieldIndex(2);
+    bills.Search("矩形");
+    EXPECT_EQ(bills.ResultCaption(), "本次查询共查询到2条记录。");
+    ASSERT_TRUE(bills.GetInLastEnabled());
+    bills.FInLast = true;
+    bills.SetFieldIndex(1);
+    bills.Search("0503");
+    EXPECT_EQ(bills.ResultCount(), 1);
+    bills.Search("0505");
+    EXPECT_EQ(bills.ResultCount(), 0) << "矩形 and 0503 and 0505";
+    EXPECT_FALSE(bills.GetInLastEnabled());
+    bills.Search("0505");
+    EXPECT_EQ(bills.ResultCount(), 1) << "a fresh search once the narrowing is off";
+
+    // The quota tables' number column is "Qno"; the pinyin index upper-cases.
+    kvld::TSearchFrame& quotas = Assign().QuotaSearch();
+    quotas.SetFieldIndex(1);
+    quotas.Search("A4-2");
+    ASSERT_EQ(quotas.ResultCount(), 1);
+    EXPECT_EQ(quotas.ResultText(0, "QNo"), "A4-20");
+    std::string typed = "j";
+    EXPECT_FALSE(quotas.IndexSearch(typed));
+    EXPECT_EQ(typed, "J");
+    typed = "jx";
+    EXPECT_TRUE(quotas.IndexSearch(typed));
+    EXPECT_EQ(typed, "JX");
+    EXPECT_EQ(quotas.IndexEntries(), (Strings{"矩形柱 C25", "矩形梁 C25"}));
+    EXPECT_EQ(quotas.ChooseIndexEntry("矩形梁 c25"), 1) << "names compared ignoring case";
+}
+
+TEST_F(TQDDEAssignScene, NumbersAndYesNoColumnsAndFailingQueriesOfTheSearch)
+{
+    using TGroup = kvld::TSearchFrame::TFieldGroup;
+    for (const auto& [kind, group] : {std::pair{1, TGroup::Text}, {16, TGroup::Text}, {24, TGroup::Text},
+                                      {2, TGroup::Number}, {14, TGroup::Number}, {5, TGroup::Boolean},
+                                      {9, TGroup::None}})
+        EXPECT_EQ(kvld::TSearchFrame::GroupOfKind(kind), group) << kind;
+    EXPECT_TRUE(kvld::TSearchFrame::AcceptsKey(3, '7'));
+    EXPECT_TRUE(kvld::TSearchFrame::AcceptsKey(3, '.'));
+    EXPECT_TRUE(kvld::TSearchFrame::AcceptsKey(3, 8));
+    EXPECT_FALSE(kvld::TSearchFrame::AcceptsKey(3, 'a'));
+    EXPECT_FALSE(kvld::TSearchFrame::AcceptsKey(5, '1'));
+    EXPECT_TRUE(kvld::TSearchFrame::AcceptsKey(1, U'混'));
+
+    Open("2013");
+    kvld::TSearchFrame works;
+    std::vector<std::string> shown;
+    works.OnErrorWindow = [&](std::string_view Kind, std::string_view Text, const std::exception* Error) {
+        shown.push_back(std::string(Kind) + "|" + std::string(Text) + (Error ? "|reason" : ""));
+    };
+    works.SetConnection(Assign().BillSearch().Database());
+    works.SetSearchTable("ListWork", "No", R"(select * from "ListWork")", "No", "Nope", "");
+    works.AddSearchField("All", "所有字段", 1);
+    works.AddSearchField("SNO", "序号", 3);
+    works.AddSearchField("Missing", "没有", 1);
+    works.SetFieldIndex(1);
+    using TOp = kvld::TSearchFrame::TNumberOp;
+    for (const auto& [op, text, count] : {std::tuple{TOp::Greater, "0", 2}, {TOp::Equal, "1", 2},
+                                           {TOp::Less, "1", 0}, {TOp::NotEqual, "1.5", 2}}) {
+        works.FNumberOp = op;
+        ASSERT_TRUE(works.Search(text));
+        EXPECT_EQ(works.ResultCount(), count) << text;
+    }
+    works.SetFieldIndex(2);
+    EXPECT_FALSE(works.Search("x"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("ErrSysExcept|查询数据库出现错误！\nSQL语句为 select * from \"ListWork\" where ", 0), 0u)
+        << shown[0];
+    EXPECT_NE(shown[0].find("\n错误信息：|reason"), std::string::npos);
+    std::string typed = "ab";
+    works.IndexSearch(typed);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], "ErrQuery|在数据表ListWork中找不到Nope字段。");
 }
 
 } // namespace

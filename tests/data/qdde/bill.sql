@@ -1,8 +1,10 @@
--- A tiny bill library: two types, five bills, one work content and one
+-- A tiny bill library: four types (one without a caption), five bills, one work content and one
 -- characteristic of the pillar bill.
 CREATE TABLE "ListType" ("Code" VARCHAR(10), "Name" VARCHAR(60));
 INSERT INTO "ListType" VALUES ('01', '建筑工程');
 INSERT INTO "ListType" VALUES ('0105', '混凝土及钢筋混凝土工程');
+INSERT INTO "ListType" VALUES ('010502', '现浇混凝土柱');
+INSERT INTO "ListType" VALUES ('010599', '');
 CREATE TABLE "Listing" ("No" VARCHAR(20), "Name" VARCHAR(100), "Unit" VARCHAR(20), "Spell" VARCHAR(20), "LTCode" VARCHAR(10));
 INSERT INTO "Listing" VALUES ('010502001', '矩形柱', 'm3', 'JXZ', '0105');
 INSERT INTO "Listing" VALUES ('010503002', '矩形梁', 'm3', 'JXL', '0105');
