@@ -1564,7 +1564,7 @@ TCaComponentSet* SlabBarDefinition(TCaComponentSet* Definition, const char* Laye
 // 起始受力钢筋、负筋距支座边距离 s/2, 受力筋根数计算方式 向上取整+1,
 // 板底钢筋伸入支座的长度 _Max(ha/2,5*d), 面筋(单标注跨板受力筋)伸入支座的锚固长度
 // 能直锚就直锚，否则按公式计算：ha-bhc+15*d, no average lengths; the anchorage
-// table's 32d for HRB400 and HPB300 in a slab; unit weights A8/C8 0.395,
+// table's 32d for HRB400 in C30 without seismic grade; unit weights A8/C8 0.395,
 // C10 0.617, C12 0.888 kg/m). Four library 框架梁 300 x 600 on the axes
 // round the bay 0..6000 x 0..4000, a library 现浇板 over the bay, and four
 // 板受力筋 laid by "单板布置" with a click in the slab, the bars along X
