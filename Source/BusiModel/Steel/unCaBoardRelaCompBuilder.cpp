@@ -92,8 +92,12 @@ double SupportThickness(TCaComponent* Support)
     return std::max(Variable(Support, "板厚1"), Variable(Support, "板厚2"));
 }
 
+// The width of the support's section; a beam drawn without a sized section
+// answers its "梁宽", else its "宽".
 double SupportWidth(TCaComponent* Support)
 {
+    if (const double section = Support->GetSectionWidth(); section > 0)
+        return section;
     const double width = Variable(Support, "梁宽");
     return width > 0 ? width : Variable(Support, "宽");
 }
@@ -209,7 +213,7 @@ bool BuildRelaCompInfo(TCaBoardSteelComponent& Component)
     if (useOutline)
         Component.GetSectionOutline(outline);
     else
-        Component.GetSteelPoints(outline);
+        Component.GetDrawnOutline(outline);
     const std::vector<GLineSeg> segments = ClosedEdges(outline);
 
     std::vector<TCaSegmentWithComp> w;

@@ -1,10 +1,16 @@
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 
 #include "BusiModel/Components/unCaComponentFactory.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/ParamShapes/unCaSectionSteelParamsIntf.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -76,21 +82,58 @@ std::span<const TKind> BoardSteelKinds()
 
 // ---- Steel parameters -----------------------------------------------------------------------
 
+TCaCompParam* TCaBoardSteelComponent::FindSteelParam(std::string_view Code, bool& OfSection)
+{
+    OfSection = false;
+    if (TCaCompParam* own = FindParam(Code))
+        return own;
+    // The bar notation and its anchorage and bends are the parameters of the
+    // bar section the definition is drawn with.
+    auto* section = dynamic_cast<ICaSectionSteelParams*>(GetParameterizeShapeIntf());
+    TCaCompSteelParamList* params = section ? section->GetSectionSteelParams() : nullptr;
+    TCaCompSteelParam* param = params ? params->FindParamByCode(Code) : nullptr;
+    OfSection = param != nullptr;
+    return param;
+}
+
+std::string TCaBoardSteelComponent::SectionDefault(std::string_view Code, const std::string& Expr)
+{
+    if ((Code == "左弯折" || Code == "右弯折") && (Expr == "板厚-保护层" || Expr == "板厚-2*保护层"))
+        return CalcBendDefault(Code, Expr);
+    if ((Code == "钢筋锚固" || Code == "钢筋锚固2") && Expr == "0")
+        return GetDefaultAnchorText();
+    return Expr;
+}
+
 std::string TCaBoardSteelComponent::GetSteelParamExpr(std::string_view Code)
 {
-    TCaCompParam* param = FindParam(Code);
-    return param ? param->GetParamExpr() : std::string();
+    bool ofSection = false;
+    TCaCompParam* param = FindSteelParam(Code, ofSection);
+    if (!param)
+        return {};
+    return ofSection ? SectionDefault(Code, param->GetParamExpr()) : param->GetParamExpr();
 }
 
 std::string TCaBoardSteelComponent::GetSteelParamResult(std::string_view Code)
 {
-    TCaCompParam* param = FindParam(Code);
-    return param ? param->GetParamResult() : std::string();
+    bool ofSection = false;
+    TCaCompParam* param = FindSteelParam(Code, ofSection);
+    if (!param)
+        return {};
+    if (!ofSection)
+        return param->GetParamResult();
+    const std::string expr = param->GetParamExpr();
+    const std::string defaulted = SectionDefault(Code, expr);
+    if (defaulted != expr)
+        return defaulted;
+    const std::string result = param->GetParamResult();
+    return result.empty() ? expr : result;
 }
 
 bool TCaBoardSteelComponent::IsSteelParamChanged(std::string_view Code)
 {
-    TCaCompParam* param = FindParam(Code);
+    bool ofSection = false;
+    TCaCompParam* param = FindSteelParam(Code, ofSection);
     return param && param->GetIsCompParamChanged();
 }
 
@@ -222,18 +265,41 @@ bool TCaBoardSteelComponent::GetBeamCover(double& Value, std::string& Units)
     return true;
 }
 
+namespace {
+
+// The expanded vertices of the list (arcs as their points); empty without one.
+TArrayGPointF ExpandedPoints(TCaPointList* List)
+{
+    TArrayGPointF points;
+    if (!List)
+        return points;
+    points.resize(static_cast<std::size_t>(List->GetExpandedCount()));
+    int pos = 0;
+    for (int i = 0; i < List->GetCount(); ++i)
+        List->AppendPointToArray(points, i, pos);
+    points.resize(static_cast<std::size_t>(pos));
+    return points;
+}
+
+} // namespace
+
 bool TCaBoardSteelComponent::GetSteelPoints(TArrayGPointF& Points)
 {
-    Points.clear();
+    // The steel line is the range line the placement commands lay over the
+    // outline (the shape's extended points); a shape drawn without one is a
+    // bare line, its own vertices.
     TCaDigitizerShape* shape = GetDrawnShape();
-    TCaPointList* list = shape ? shape->GetPointList() : nullptr;
-    if (!list)
-        return false;
-    Points.resize(static_cast<std::size_t>(list->GetExpandedCount()));
-    int pos = 0;
-    for (int i = 0; i < list->GetCount(); ++i)
-        list->AppendPointToArray(Points, i, pos);
-    Points.resize(static_cast<std::size_t>(pos));
+    auto* data = shape ? dynamic_cast<TCaDigitizerShapeData*>(shape->GetShapeData()) : nullptr;
+    Points = data ? ExpandedPoints(data->GetExtendPointList()) : TArrayGPointF();
+    if (shape && Points.size() < 2)
+        Points = ExpandedPoints(shape->GetPointList());
+    return Points.size() >= 2;
+}
+
+bool TCaBoardSteelComponent::GetDrawnOutline(TArrayGPointF& Points)
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    Points = shape ? ExpandedPoints(shape->GetPointList()) : TArrayGPointF();
     return Points.size() >= 2;
 }
 
@@ -329,9 +395,24 @@ void TCaBoardSteelComponent::GetSteelInfoDiameterAndGrade(std::string_view Expr,
 
 std::string TCaBoardSteelComponent::GetDefaultAnchorText()
 {
-    // The anchorage table of the project is not reachable from the steel
-    // model yet: the default stays "0" until it is.
-    return "0";
+    auto* project = dynamic_cast<ICaProject*>(GetRoot());
+    if (!project)
+        return "0";
+    const std::string subClass = GetSubClass();
+    // The anchorage table knows the bars of a slab by the slab they lie in.
+    const std::string kind = subClass == "筏板" ? "基础" : GetCategory() == "板" ? "现浇板" : subClass;
+    std::string diameter;
+    std::string grade;
+    bool ofSection = false;
+    TCaCompParam* notation = FindSteelParam("钢筋信息", ofSection);
+    GetSteelInfoDiameterAndGrade(notation ? notation->GetParamExpr() : std::string(), diameter, grade);
+    TCaCompParam* concrete = FindParam("砼强度等级");
+    const std::string floor = GetFloorNo();
+    if (floor.empty())
+        return "0";
+    return kvld::FloatToStr(project->GetAnchorLengthByKind(diameter, grade,
+                                                           concrete ? concrete->GetParamResult() : std::string(),
+                                                           floor, kind, GetCategory()));
 }
 
 namespace kvld {

@@ -80,8 +80,12 @@ public:
     void RefreshRelaCompInfo();
     // Replaces the records by Records, numbered "1", "2", ... in order.
     void SetRelaCompInfo(std::vector<TBoardRelaCompRecord> Records);
-    // The vertices of the drawn steel line; true for two or more.
+    // The vertices of the drawn steel line (the range line over an area);
+    // true for two or more.
     bool GetSteelPoints(TArrayGPointF& Points);
+    // The vertices of the drawn shape's own point list (an area's outline);
+    // true for two or more.
+    bool GetDrawnOutline(TArrayGPointF& Points);
     // The components of the drawing sheets (each once) whose sub-class is one
     // of SubClasses; true when any was added.
     bool CollectSheetCompsBySubClass(std::vector<TCaComponent*>& List, const std::vector<std::string>& SubClasses);
@@ -129,6 +133,12 @@ private:
     std::string CalcBendDefault(std::string_view Code, std::string_view Default);
     bool GetEndBoardThick(const GPointF& Point, const GPointF& Other, std::string& Units, double& Value);
     std::string GetDefaultAnchorText();
+    // The component's own parameter of the code, else its bar section's
+    // steel parameter (OfSection true).
+    TCaCompParam* FindSteelParam(std::string_view Code, bool& OfSection);
+    // A bar section's default text as the component inherits it: the bends
+    // measured at its ends and the project's anchorage for "0".
+    std::string SectionDefault(std::string_view Code, const std::string& Expr);
 
     double FStartSupportWidth = 0;
     double FEndSupportWidth = 0;

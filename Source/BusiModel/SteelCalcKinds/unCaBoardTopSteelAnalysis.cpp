@@ -390,6 +390,10 @@ bool TCaBoardTopSteelAnalysis::BuildZones(TCaComponent& Component, double /*Spac
     TCaMultiPolygonList* own = Component.GetFloorPolygons();
     if (!own || !kvld::BoardBarDirection(Component, angle))
         return false;
+    // The supports are cut out of the region by their records, which live in
+    // memory only: a first calculation after opening has none yet.
+    if (auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component))
+        board->RefreshRelaCompInfo();
     TCaMultiPolygonList cutters;
     CollectSupportPolygons(Component, angle, cutters);
     return PrepareRegion(*own, cutters, angle, kStripMinArea);
@@ -429,9 +433,6 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
     if (!list || !BarClass.FFactory || !(Spacing > 0))
         return;
     auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
-    if (board && (board->GetSubClass() == "跨板受力筋" || board->GetSubClass() == "筏板主筋" ||
-                  board->GetSubClass() == "跨筏板主筋"))
-        board->RefreshRelaCompInfo();
     std::span<const TBoardRelaCompRecord> records;
     if (board)
         records = board->GetRelaCompInfoList();

@@ -28,6 +28,10 @@
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
+#include "BusiModel/Commands/SlabSteel/SlabSteelScene.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
+#include "BusiModel/Commands/SlabSteel/kvldBoardSteelXYChoice.h"
+#include "support/ProgramDataScope.h"
 #include "BusiModel/ComponentSets/LibraryDefinition.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
@@ -1536,4 +1540,123 @@ TEST_F(LibraryTakeOff, ADefinitionWithTheStoresSectionListsItsThicknessOnce)
         // walls) reads the kind's.
         EXPECT_EQ(kvld::ComponentOf(shape)->GetDigShapeParamText(c.FSectionCode), c.FSectionText);
     }
+}
+
+namespace {
+
+// A "板受力筋" definition of the library drawn with the bar section of the
+// shipped shapes, of the layer and notation given, current as "新建" leaves it.
+TCaComponentSet* SlabBarDefinition(TCaComponentSet* Definition, const char* Layer, const char* Notation)
+{
+    if (!Definition)
+        return nullptr;
+    kvld::AttachBarSection(*Definition);
+    kvld::SetSetSteelText(*Definition, "类别", Layer);
+    kvld::SetSetSteelText(*Definition, "钢筋信息", Notation);
+    if (Definition->GetParameterizeShape())
+        Definition->GetParameterizeShape()->Calculate();
+    return Definition;
+}
+
+} // namespace
+
+// Hand working (storey 1; the shipped steel data: 计算设置.xml with
+// 起始受力钢筋、负筋距支座边距离 s/2, 受力筋根数计算方式 向上取整+1,
+// 板底钢筋伸入支座的长度 _Max(ha/2,5*d), 面筋(单标注跨板受力筋)伸入支座的锚固长度
+// 能直锚就直锚，否则按公式计算：ha-bhc+15*d, no average lengths; the anchorage
+// table's 32d for HRB400 in C30 without seismic grade; unit weights A8/C8 0.395,
+// C10 0.617, C12 0.888 kg/m). Four library 框架梁 300 x 600 on the axes
+// round the bay 0..6000 x 0..4000, a library 现浇板 over the bay, and four
+// 板受力筋 laid by "单板布置" with a click in the slab, the bars along X
+// ("水平") or along Y ("垂直"); the bars' 左弯折 and 右弯折 stay 0 and their
+// 钢筋锚固 "0" (the project's anchorage).
+// - The bars lie in the slab less the beams: x 150..5850, y 150..3850, so a
+//   bar along X is 5700 inside the slab and one along Y 3700, ending at the
+//   inner faces of the beams, each its support of width ha = 300.
+// - Count over the width across, first bar s/2 from each support: along X
+//   at 200, (3700 - 200) / 200 = 17.5, up 18, +1 = 19; along Y at 200,
+//   (5700 - 200) / 200 = 27.5 -> 29; at 150, (5700 - 150) / 150 = 37 -> 38.
+// - Bottom bar C10@200: _Max(ha/2, 5d) = max(150, 50) = 150 into each beam,
+//   5700 + 2 x 150 = 6000 mm, 6 x 0.617 = 3.702 -> 3.7 kg; straight ends
+//   (150 is not beyond ha/2), picture 0001.
+// - Bottom bar A8@200: the same 150, and a plain bar's 6.25d hook at each
+//   end, 5700 + 2 x (150 + 50) = 6100 mm, 6.1 x 0.395 = 2.4095 -> 2.41 kg;
+//   picture 0201 (a hook at each end).
+// - Top bar C8@200: la = 32 x 8 = 256 fits in ha - 20 = 280, so it anchors
+//   straight: 3700 + 2 x 256 = 4212 mm, 4.212 x 0.395 = 1.66374 -> 1.66 kg,
+//   picture 0001.
+// - Top bar C12@150: la = 384 does not fit, so it runs to the beam's far
+//   face less the beam's cover (20) and bends 15d: 300 - 20 + 180 = 460 each
+//   end, 3700 + 920 = 4620 mm, 4.62 x 0.888 = 4.10256 -> 4.1 kg; picture
+//   2001 (a bend at each end).
+// The summary: HPB300 19 x 2.41 = 45.79 kg; HRB400 19 x 3.7 + 29 x 1.66 + 38
+// x 4.1 = 70.3 + 48.14 + 155.8 = 274.24 kg.
+TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabAnchorInTheBeamsRoundItAtTheirCountAndHooks)
+{
+    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    const kvld::test::TProgramSeparator separator;
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_NE(Draw("框架梁", {corners[i], corners[(i + 1) % 4]}), nullptr);
+    TCaDigitizerShape* slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
+    ASSERT_NE(slab, nullptr);
+    // The outline the board's outline-drawn message builds.
+    slab->RebuildPolygons();
+
+    struct TCase {
+        const char* Layer;
+        const char* Notation;
+        std::uint8_t Mode; // 0 along X, 1 along Y
+        std::string Row;   // "length count weight picture" of each bar
+        std::size_t Count;
+    };
+    const TCase cases[] = {{"底筋", "C10@200", 0, "6000 1 3.7 0001", 19},
+                           {"面筋", "C8@200", 1, "4212 1 1.66 0001", 29},
+                           {"面筋", "C12@150", 1, "4620 1 4.1 2001", 38},
+                           {"底筋", "A8@200", 0, "6100 1 2.41 0201", 19}};
+    auto view = std::make_shared<kvld::test::TBoardSteelView>();
+    FMediator.SetImageForm(view);
+    auto& command = Cached<TCaDisposeSupportSteelBySingleBoardCommand>();
+    command.SetProxy(&FProxy);
+    for (const TCase& c : cases) {
+        ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), c.Layer, c.Notation), nullptr);
+        StartOnMediator<TCaDisposeSupportSteelBySingleBoardCommand>();
+        command.SetImageForm(view);
+        view->Chosen = c.Mode;
+        command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(2000, 1500));
+        command.MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(2000, 1500));
+        FMediator.SetCurrentCommand(nullptr);
+    }
+    std::vector<TCaDigitizerShape*> bars;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
+        if (shape->GetCompSubClass() == "板受力筋")
+            bars.push_back(shape);
+    ASSERT_EQ(bars.size(), std::size(cases));
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        SCOPED_TRACE(cases[i].Notation);
+        auto* steel = dynamic_cast<TCaSteel*>(Instance(*bars[i]).GetCaSteel()->GetSteelItem());
+        TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
+        ASSERT_NE(list, nullptr);
+        std::vector<std::string> rows;
+        for (int k = 0; k < list->GetCount(); ++k) {
+            TCaBaseCompSteel& bar = *list->Items(k);
+            EXPECT_EQ(bar.GetCompSteelType(), cases[i].Layer);
+            rows.push_back(kvld::FloatToStr(bar.GetSteelLength()) + " " + bar.GetSteelRadical() + " " +
+                           kvld::FloatToStr(bar.GetSteelWeight()) + " " + bar.GetSteelPicNum());
+        }
+        EXPECT_EQ(rows, std::vector<std::string>(cases[i].Count, cases[i].Row));
+    }
+    std::map<std::string, std::string> weights;
+    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
+    for (int i = 0; i < summary.GetCount(); ++i)
+        weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
+    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "45.79"},
+                                                           {"HRB400(C)(20以内)", "274.24"}}));
+    GetDrawSetting().CalcSteel = calcSteel;
 }

@@ -49,6 +49,7 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Shapes/unCaShapePoint.h"
@@ -56,6 +57,10 @@
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
+#include "BusiModel/Steel/unCaBaseCompSteel.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaSteel.h"
+#include "Platform/Core/kvldNumText.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/BoardDialogs/fmBoardSteelDistConfirmForm.h"
 #include "Forms/BoardDialogs/fmBoardSteelXYDispose.h"
@@ -2061,6 +2066,68 @@ TEST_F(TUserRoad, ASlabMainBarDefinitionLaysItsBarAcrossTheSlabClicked)
     // The kind's rules sum nothing of a bar: its rows carry no quantities.
     EXPECT_EQ(summary, (Texts{"现浇板 清单实体:4.32m3 / 模板面积:36m2", "B1(C30) 清单实体:4.32m3 / 模板面积:36m2", "板受力筋 ",
                               "SLJ1 "}));
+}
+
+// A slab's main bars measured by "重新计算": four "框架梁" KL1 of the kind's
+// section 400 x 400 on the axes round the bay (0, 0) - (6000, -6000), the
+// slab B1 over it and a "板受力筋" SLJ1 of the shipped section (B12@200,
+// 面筋) laid "垂直" by a click in the slab. Hand working (the new project's
+// steel settings: first bar s/2 from the support, count 向上取整+1, top bars
+// anchored straight when they can, else ha - bhc + 15d; the anchorage table's
+// 29d for HRB335 in C30 without seismic grade; B12 0.888 kg/m):
+// - The bars lie between the beams' inner faces, x and y 200..5800: each
+//   runs 5600 inside the slab; across, (5600 - 200) / 200 = 27, +1 = 28.
+// - la = 29 x 12 = 348 fits in ha - 20 = 380: each end anchors straight,
+//   5600 + 2 x 348 = 6296 mm, 6.296 x 0.888 = 5.590848 -> 5.59 kg, picture
+//   0001 (no bend, no hook).
+TEST_F(TUserRoad, ARecalculationMeasuresTheSlabsMainBarsBetweenItsBeams)
+{
+    // The drawing setting "CalcSteel" as the program reads it without a settings file.
+    struct TCalcSteelOn {
+        bool FWas = std::exchange(GetDrawSetting().CalcSteel, true);
+        ~TCalcSteelOn() { GetDrawSetting().CalcSteel = FWas; }
+    } const calcSteel;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<GPointF> corners{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
+    TCaComponentSet* beams = AddDefinition("框架梁", "KL1");
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        Place(beams, {{corners[i], corners[(i + 1) % corners.size()]}});
+    Place(AddDefinition("现浇板", "B1"), {corners});
+    ASSERT_EQ(PlacedCounts().at("KL1"), 4);
+    ASSERT_EQ(PlacedCounts().at("B1"), 1);
+    TCaComponentSet* bars = AddDefinition("板受力筋", "SLJ1");
+    ASSERT_NE(bars, nullptr);
+    ChooseDefinition(bars);
+    ASSERT_FALSE(HasFatalFailure());
+    OnNextModal([](QWidget* Modal) {
+        auto* ask = qobject_cast<TfrmBoardSteelDistConfirmForm*>(Modal);
+        ASSERT_NE(ask, nullptr);
+        ask->rbVert->click();
+        Click(ask->btnYes);
+    });
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({2000, -3000}));
+    QTest::keyClick(View(), Qt::Key_Escape);
+    TCaDigitizerShape* bar = nullptr;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()))
+        if (shape->GetCompSubClass() == "板受力筋")
+            bar = shape;
+    ASSERT_NE(bar, nullptr);
+
+    Trigger("actPrjReCalc");
+    TCaComponent* laid = kvld::ComponentOf(bar) ? kvld::ComponentOf(bar)->GetFloorComponent(0) : nullptr;
+    ASSERT_NE(laid, nullptr);
+    auto* steel = dynamic_cast<TCaSteel*>(laid->GetCaSteel()->GetSteelItem());
+    ASSERT_NE(steel, nullptr);
+    std::vector<std::string> rows;
+    for (int i = 0; i < steel->GetCompSteelList()->GetCount(); ++i) {
+        TCaBaseCompSteel& item = *steel->GetCompSteelList()->Items(i);
+        rows.push_back(item.GetCompSteelType() + " " + item.GetSteelLevel() + item.GetSteelDiameter() + " " +
+                       kvld::FloatToStr(item.GetSteelLength()) + " " + kvld::FloatToStr(item.GetSteelWeight()) + " " +
+                       item.GetSteelPicNum());
+    }
+    EXPECT_EQ(rows, std::vector<std::string>(28, "面筋 B12 6296 5.59 0001"));
 }
 
 // Negative slab bars along a drawn support: a "板负筋" definition chosen in
