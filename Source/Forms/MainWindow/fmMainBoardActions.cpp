@@ -130,8 +130,9 @@ bool TMainBoardTarget::RunKnownOperation(std::string_view Operation)
     if (FMain.RunComponentSetOperation(Operation))
         return true;
     if (Operation == "TfrmPages.actPageAdd" || Operation == "TfrmPages.RenameBluePrint") {
-        QDockWidget* pane = FMain.GetPane("PagesDock");
-        TfrmPages* pages = pane ? pane->findChild<TfrmPages*>() : nullptr;
+        // The sheet panel, wherever the layout shows it (its pane or the
+        // navigator's "图纸管理").
+        TfrmPages* pages = FMain.GetPagesForm();
         if (!pages)
             return false;
         if (Operation == "TfrmPages.actPageAdd")
@@ -386,8 +387,7 @@ void TfrmMain::actSplitterExecute()
 
 void TfrmMain::actPicRotateBatchExecute()
 {
-    QDockWidget* pane = GetPane("PagesDock");
-    TfrmPages* pages = pane ? pane->findChild<TfrmPages*>() : nullptr;
+    TfrmPages* pages = GetPagesForm();
     if (!pages)
         return;
     TfrmBatchRotate dialog(this);

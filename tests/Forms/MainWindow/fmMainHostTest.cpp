@@ -16,11 +16,13 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/BoardDialogs/fmRenamePage.h"
+#include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/fmPrjPages.h"
 #include "Forms/Project/unCaHistoryPrj.h"
 #include "Forms/Project/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/kvldGroupBar.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
 #include "support/SheetFiles.h"
 #include "support/TempFolder.h"
@@ -185,14 +187,19 @@ TEST_F(THostedViews, ShowingASheetWhoseDrawingIsMissingHidesTheToolBar)
     EXPECT_EQ(FNotifier.FMessages.back().FText, "图纸文件已经不存在！不能打开！\r\n" + gone.string());
 }
 
-// "图纸属性" of the sheet panel is the sheet dialog: an empty name, a name
-// that is no file name and another sheet's name are refused with their
-// message and the dialog stays open; a new name, trimmed, is taken and the
-// list shows it.
+// "重命名" of the ribbon and "图纸属性" of the sheet panel open the sheet
+// dialog: an empty name, a name that is no file name and another sheet's
+// name are refused with their message and the dialog stays open; a new name,
+// trimmed, is taken and the list shows it.
 TEST_F(THostedViews, TheSheetPropertiesRefuseANameTheSheetMayNotTake)
 {
     FForm.show();
     FForm.OpenProjectFolder(SavedProject("工程A", {"一层平面", "二层平面"}), "工程A");
+    // The list as a user meets it, in the navigator's "图纸管理".
+    kvld::TGroupBar& groups = *FForm.GetNavigator()->RzGroupBar1;
+    for (const kvld::TNavigatorGroup group : {kvld::TNavigatorGroup::Results, kvld::TNavigatorGroup::Pages})
+        QTest::mouseClick(groups.GroupHeader(TfrmNavigator::GroupIndex(group)), Qt::LeftButton);
+    ASSERT_TRUE(FForm.GetNavigator()->isAncestorOf(FForm.GetPagesForm()));
     ClickSheetRow(0);
     ASSERT_EQ(FForm.GetCurrentBluePrint()->GetName(), "一层平面");
     struct TCase {
@@ -204,35 +211,41 @@ TEST_F(THostedViews, TheSheetPropertiesRefuseANameTheSheetMayNotTake)
                                         {"一层/平面", "图纸名称中含有非法字符！"},
                                         {"二层平面", "图纸名称与现有图纸名称重复,请修改！"},
                                         {" 二层平面 ", "图纸名称与现有图纸名称重复,请修改！"}};
-    std::vector<std::string> messages;
-    std::vector<bool> stayedOpen;
-    std::string title;
-    std::string filled;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TfrmRenamePage*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        title = dialog->windowTitle().toStdString();
-        filled = dialog->edtPageName->text().toStdString();
-        for (const TCase& step : refused) {
-            dialog->edtPageName->setText(QString::fromUtf8(step.Typed));
-            const std::size_t before = FNotifier.FMessages.size();
+    QAction* ribbon = FForm.FindAction("actPicRename");
+    ASSERT_NE(ribbon, nullptr);
+    for (QAction* opener : {ribbon, FForm.GetPagesForm()->actPageProperty}) {
+        SCOPED_TRACE(opener->text().toStdString());
+        std::vector<std::string> messages;
+        std::vector<bool> stayedOpen;
+        std::string title;
+        std::string filled;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TfrmRenamePage*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle().toStdString();
+            filled = dialog->edtPageName->text().toStdString();
+            for (const TCase& step : refused) {
+                dialog->edtPageName->setText(QString::fromUtf8(step.Typed));
+                const std::size_t before = FNotifier.FMessages.size();
+                dialog->btnOK->click();
+                messages.push_back(FNotifier.FMessages.size() > before ? FNotifier.FMessages.back().FText : "");
+                stayedOpen.push_back(dialog->isVisible());
+            }
+            dialog->edtPageName->setText(" 首层平面 ");
             dialog->btnOK->click();
-            messages.push_back(FNotifier.FMessages.size() > before ? FNotifier.FMessages.back().FText : "");
-            stayedOpen.push_back(dialog->isVisible());
+        });
+        const std::string before = FForm.GetCurrentBluePrint()->GetName();
+        opener->trigger();
+        EXPECT_EQ(title, "图纸属性");
+        EXPECT_EQ(filled, before);
+        ASSERT_EQ(messages.size(), refused.size());
+        for (std::size_t i = 0; i < refused.size(); ++i) {
+            EXPECT_EQ(messages[i], refused[i].Message) << refused[i].Typed;
+            EXPECT_TRUE(stayedOpen[i]) << refused[i].Typed;
         }
-        dialog->edtPageName->setText(" 首层平面 ");
-        dialog->btnOK->click();
-    });
-    FForm.GetPagesForm()->actPageProperty->trigger();
-    EXPECT_EQ(title, "图纸属性");
-    EXPECT_EQ(filled, "一层平面");
-    ASSERT_EQ(messages.size(), refused.size());
-    for (std::size_t i = 0; i < refused.size(); ++i) {
-        EXPECT_EQ(messages[i], refused[i].Message) << refused[i].Typed;
-        EXPECT_TRUE(stayedOpen[i]) << refused[i].Typed;
+        EXPECT_EQ(FForm.GetCurrentBluePrint()->GetName(), "首层平面");
+        EXPECT_EQ(SheetRows(), (Texts{"首层平面", "二层平面"}));
     }
-    EXPECT_EQ(FForm.GetCurrentBluePrint()->GetName(), "首层平面");
-    EXPECT_EQ(SheetRows(), (Texts{"首层平面", "二层平面"}));
 }
 
 // A storey chosen in the sheet panel's floor box that no sheet lies on: the
