@@ -139,6 +139,8 @@ bool TMainBoardTarget::RunKnownOperation(std::string_view Operation)
             pages->Operations().AddPages(pages->AddPagesDialog);
         else
             pages->Operations().EditPageProperty(pages->RenameDialog);
+        // Its list shows the rows as the panel's own buttons leave them.
+        pages->ShowRows();
         return true;
     }
     if (FMain.RunNavigatorOperation(Operation))

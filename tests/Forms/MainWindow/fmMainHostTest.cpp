@@ -248,6 +248,28 @@ TEST_F(THostedViews, TheSheetPropertiesRefuseANameTheSheetMayNotTake)
     }
 }
 
+// "添加图纸" of the ribbon: the sheet the add-sheets dialog made shows in
+// the list of "图纸管理".
+TEST_F(THostedViews, TheRibbonsAddedSheetShowsInTheSheetList)
+{
+    FForm.show();
+    FForm.OpenProjectFolder(SavedProject("工程A", {"一层平面"}), "工程A");
+    TfrmPages& pages = *FForm.GetPagesForm();
+    ASSERT_EQ(pages.lbList->count(), 1);
+    pages.AddPagesDialog = [this](const std::string&) {
+        TCaBluePrintList* sheets = FForm.GetProject()->GetBluePrintList();
+        auto* sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(sheets);
+        sheets->Add(sheet);
+        sheet->SetName("二层平面");
+        sheet->SetImageFileName(kvld::test::WritePicture(FDir.Path(), "二层.png", 600, 400).string());
+        return kvld::TSheetOperations::TAddResult{true, false};
+    };
+    FForm.FindAction("actAddPic")->trigger();
+    EXPECT_EQ(SheetRows(), (Texts{"一层平面", "二层平面"}));
+    EXPECT_EQ(pages.lbList->count(), 2);
+}
+
 // A storey chosen in the sheet panel's floor box that no sheet lies on: the
 // status line of the sheet's storey asks for a sheet.
 TEST_F(THostedViews, AStoreyWithoutSheetsLeavesTheStatusLineAskingForASheet)
