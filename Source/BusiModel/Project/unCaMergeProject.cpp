@@ -388,7 +388,9 @@ TCaBluePrint* TCaMergeProject::AddSheetCopy(TCaBluePrint& Source, bool WithFloor
     sheet->AssignScale(Source);
     sheet->SetImageKind(Source.GetImageKind());
     sheet->SetFileIDPath(fileEntry);
-    sheet->SetImageFileName(path.string());
+    // The copy lies in the drawing folder: its plain name, the one form a
+    // project file reads back; a full path would be dropped on reopening.
+    sheet->SetImageFileName(fileName);
     if (WithFloors) {
         sheet->SetFloorName(Source.GetFloorName());
         sheet->GetWorkspaceData().Assign(&Source.GetWorkspaceData());

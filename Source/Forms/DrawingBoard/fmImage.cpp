@@ -278,7 +278,10 @@ void TfrmImage::LoadSettingBoxes()
 bool TfrmImage::ShowBluePrint(TCaBluePrint* Sheet)
 {
     const bool shown = FBoard->ShowBluePrint(Sheet);
-    RzToolbar1->setVisible(Sheet != nullptr);
+    // The board shows the tool bar once a drawing is on it; a sheet whose
+    // drawing is missing, or none, leaves nothing for it to act on.
+    if (!shown)
+        RzToolbar1->setVisible(false);
     if (FOverview) {
         if (Sheet)
             FOverview->BindView(Image, &FBoard->GetProxy());

@@ -130,14 +130,17 @@ bool TMainBoardTarget::RunKnownOperation(std::string_view Operation)
     if (FMain.RunComponentSetOperation(Operation))
         return true;
     if (Operation == "TfrmPages.actPageAdd" || Operation == "TfrmPages.RenameBluePrint") {
-        QDockWidget* pane = FMain.GetPane("PagesDock");
-        TfrmPages* pages = pane ? pane->findChild<TfrmPages*>() : nullptr;
+        // The sheet panel, wherever the layout shows it (its pane or the
+        // navigator's "图纸管理").
+        TfrmPages* pages = FMain.GetPagesForm();
         if (!pages)
             return false;
         if (Operation == "TfrmPages.actPageAdd")
             pages->Operations().AddPages(pages->AddPagesDialog);
         else
             pages->Operations().EditPageProperty(pages->RenameDialog);
+        // Its list shows the rows as the panel's own buttons leave them.
+        pages->ShowRows();
         return true;
     }
     if (FMain.RunNavigatorOperation(Operation))
@@ -386,8 +389,7 @@ void TfrmMain::actSplitterExecute()
 
 void TfrmMain::actPicRotateBatchExecute()
 {
-    QDockWidget* pane = GetPane("PagesDock");
-    TfrmPages* pages = pane ? pane->findChild<TfrmPages*>() : nullptr;
+    TfrmPages* pages = GetPagesForm();
     if (!pages)
         return;
     TfrmBatchRotate dialog(this);

@@ -1,5 +1,6 @@
 #include "Forms/Sheets/fmPages.h"
 
+#include "Forms/BoardDialogs/fmRenamePage.h"
 #include "Forms/Sheets/fmAdjustPageOrder.h"
 #include "Forms/Sheets/fmExportDigitizer.h"
 #include "Forms/Sheets/fmExportPage.h"
@@ -8,7 +9,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -115,12 +115,13 @@ TfrmPages::TfrmPages(QWidget* Parent, kvld::TSheetPanel::TKind Kind) : QWidget(P
         TfrmExportPage dialog(kvld::TSheetPanel::Project(), WorkSettingsFile, this);
         dialog.exec();
     };
-    RenameDialog = [this](std::string& Name) {
-        bool ok = false;
-        const QString text =
-            QInputDialog::getText(this, "图纸属性", "图纸名称", QLineEdit::Normal, QString::fromStdString(Name), &ok);
-        Name = text.toStdString();
-        return ok;
+    RenameDialog = [this](TCaBluePrint& Sheet, std::string& Name) {
+        TfrmRenamePage dialog(this);
+        dialog.SetBluePrint(&Sheet, kvld::TSheetPanel::Project());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        Name = dialog.GetNewName();
+        return true;
     };
     for (QAction* action : {actPageAdd, actPageDelete, actPageProperty, actFloor, actPageExport, actCopyPaste,
                             actDeleteSection})

@@ -241,7 +241,7 @@ bool TSheetOperations::EditPageProperty(const TRenameDialog& Dialog)
         return false;
     const std::string oldName = sheet->GetName();
     std::string name = oldName;
-    if (!Dialog(name) || name == oldName)
+    if (!Dialog(*sheet, name) || name == oldName)
         return false;
     sheet->SetName(name);
     TCaBluePrintList& sheets = *project->GetBluePrintList();

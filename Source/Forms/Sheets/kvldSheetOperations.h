@@ -29,8 +29,9 @@ public:
     // The batch-delete dialog: true when confirmed; ShowCurrent set when the
     // current sheet has to be shown again.
     using TDeleteBatchDialog = std::function<bool(bool& ShowCurrent)>;
-    // The sheet properties dialog, filled with the name: true when confirmed.
-    using TRenameDialog = std::function<bool(std::string& Name)>;
+    // The sheet properties dialog for the sheet, filled with its name: true
+    // when confirmed with a name the sheet may take.
+    using TRenameDialog = std::function<bool(TCaBluePrint& Sheet, std::string& Name)>;
 
     explicit TSheetOperations(TSheetPanel& Panel) : FPanel(Panel) {}
 

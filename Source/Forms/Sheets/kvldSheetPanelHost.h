@@ -69,13 +69,19 @@ public:
             OnSheetShown(Sheet);
     }
 
-    void ShowFloorStatus() override {}
+    void ShowFloorStatus() override
+    {
+        if (OnShowFloorStatus)
+            OnShowFloorStatus();
+    }
     void ResetPillarRecognition() override {}
     void RefreshAxisNetPanel() override {}
 
     bool BackgroundVisible = true;
     std::string FloorFilterText;
     std::function<void(TCaBluePrint*)> OnSheetShown;
+    // The floor status line takes its text for no sheet.
+    std::function<void()> OnShowFloorStatus;
 
 private:
     std::weak_ptr<TImageBoard> FBoard;

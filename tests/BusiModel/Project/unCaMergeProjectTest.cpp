@@ -185,6 +185,10 @@ TEST_F(MergeProject, AnUnrelatedSheetArrivesUnderAFreeNameAndReusesAnExistingFil
     EXPECT_EQ(one->GetFileIDPath(), "");
     EXPECT_TRUE(fs::exists(fs::path(Main.GetProject()->GetProjectFolder()) / "图纸" / "b.png"));
     EXPECT_NE(two->GetFileIDPath(), "");
+    // Both name their file of the drawing folder by its plain name, the form
+    // the project file reads back (a full path is not taken on reopening).
+    EXPECT_EQ(one->GetImageFileName(), "a.png");
+    EXPECT_EQ(two->GetImageFileName(), "b.png");
     EXPECT_EQ(Main.GetProject()->GetBluePrintList()->GetCount(), 3);
     (void)second;
 }

@@ -15,19 +15,29 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/BoardDialogs/fmRenamePage.h"
+#include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/fmPrjPages.h"
 #include "Forms/Project/unCaHistoryPrj.h"
 #include "Forms/Project/unCaWorkDirReader.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/kvldGroupBar.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
 #include "support/SheetFiles.h"
 #include "support/TempFolder.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +55,15 @@ struct THostedViews : kvld::test::TMainWindowScene {
         for (int i = 0; i < panel.GetRowCount(); ++i)
             rows.push_back(panel.GetRowText(i));
         return rows;
+    }
+    // A click on the text of the sheet panel's row.
+    void ClickSheetRow(int Row)
+    {
+        TfrmPages& pages = *FForm.GetPagesForm();
+        const kvld::TSheetPanel::TRowPaint paint = pages.Logic().DescribeRow(Row, 0, pages.lbList->viewport()->width());
+        const QRect rect = pages.lbList->visualItemRect(pages.lbList->item(Row));
+        QTest::mouseClick(pages.lbList->viewport(), Qt::LeftButton, {},
+                          QPoint((paint.TextLeft + paint.TextRight) / 2, rect.center().y()));
     }
 };
 
@@ -121,15 +140,10 @@ TEST_F(THostedViews, TheBoardsToolBarFollowsTheShownSheet)
             sheet->SetImageFileName(kvld::test::WritePicture(FDir.Path(), sheet->GetName() + ".png", 600, 400).string());
 
     // A click on each sheet's row.
-    TfrmPages& pages = *FForm.GetPagesForm();
-    kvld::TSheetPanel& list = pages.Logic();
     ASSERT_EQ(SheetRows(), (Texts{"一层平面", "二层平面"}));
     kvld::TImageBoard& board = FForm.GetImageForm()->Board();
     for (const int row : {1, 0}) {
-        const kvld::TSheetPanel::TRowPaint paint = list.DescribeRow(row, 0, pages.lbList->viewport()->width());
-        const QRect rect = pages.lbList->visualItemRect(pages.lbList->item(row));
-        QTest::mouseClick(pages.lbList->viewport(), Qt::LeftButton, {},
-                          QPoint((paint.TextLeft + paint.TextRight) / 2, rect.center().y()));
+        ClickSheetRow(row);
         ASSERT_EQ(board.GetMediator().GetBluePrint()->GetName(), SheetRows()[row]);
         EXPECT_TRUE(board.IsImageLoaded());
         EXPECT_FALSE(toolBar->isHidden()) << "the chosen sheet's drawing is shown";
@@ -138,6 +152,138 @@ TEST_F(THostedViews, TheBoardsToolBarFollowsTheShownSheet)
     FForm.actProjectCloseExecute();
     EXPECT_EQ(board.GetMediator().GetBluePrint(), nullptr);
     EXPECT_TRUE(toolBar->isHidden()) << "no sheet after the project closed";
+}
+
+// The board's own road of showing a sheet (after "选项", "批量旋转图纸",
+// "图纸关联"): the tool bar goes with a drawing that is shown and hides for
+// a sheet whose drawing is missing or none.
+TEST_F(THostedViews, ShowingASheetWhoseDrawingIsMissingHidesTheToolBar)
+{
+    QWidget* toolBar = FForm.GetImageForm()->RzToolbar1;
+    FForm.show();
+    FForm.OpenProjectFolder(SavedProject("工程A", {"一层平面", "二层平面", "三层平面"}), "工程A");
+    TCaBluePrintList& sheets = *FForm.GetProject()->GetBluePrintList();
+    auto* drawn = dynamic_cast<TCaBluePrint*>(sheets.GetItem(0));
+    auto* undrawn = dynamic_cast<TCaBluePrint*>(sheets.GetItem(1));
+    auto* deleted = dynamic_cast<TCaBluePrint*>(sheets.GetItem(2));
+    ASSERT_TRUE(drawn && undrawn && deleted);
+    drawn->SetImageFileName(kvld::test::WritePicture(FDir.Path(), "一层.png", 600, 400).string());
+    const fs::path gone = kvld::test::WritePicture(FDir.Path(), "三层.png", 600, 400);
+    deleted->SetImageFileName(gone.string());
+    fs::remove(gone);
+    struct TCase {
+        TCaBluePrint* Sheet;
+        bool Shown;
+    };
+    TfrmImage& board = *FForm.GetImageForm();
+    for (const TCase& step : {TCase{drawn, true}, TCase{undrawn, false}, TCase{drawn, true}, TCase{deleted, false},
+                              TCase{drawn, true}, TCase{nullptr, false}}) {
+        const std::string name = step.Sheet ? step.Sheet->GetName() : "no sheet";
+        if (step.Sheet)
+            sheets.SetCurrentBluePrintID(step.Sheet->GetID());
+        EXPECT_EQ(board.ShowBluePrint(step.Sheet), step.Shown) << name;
+        EXPECT_EQ(!toolBar->isHidden(), step.Shown) << name;
+    }
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "图纸文件已经不存在！不能打开！\r\n" + gone.string());
+}
+
+// "重命名" of the ribbon and "图纸属性" of the sheet panel open the sheet
+// dialog: an empty name, a name that is no file name and another sheet's
+// name are refused with their message and the dialog stays open; a new name,
+// trimmed, is taken and the list shows it.
+TEST_F(THostedViews, TheSheetPropertiesRefuseANameTheSheetMayNotTake)
+{
+    FForm.show();
+    FForm.OpenProjectFolder(SavedProject("工程A", {"一层平面", "二层平面"}), "工程A");
+    // The list as a user meets it, in the navigator's "图纸管理".
+    kvld::TGroupBar& groups = *FForm.GetNavigator()->RzGroupBar1;
+    for (const kvld::TNavigatorGroup group : {kvld::TNavigatorGroup::Results, kvld::TNavigatorGroup::Pages})
+        QTest::mouseClick(groups.GroupHeader(TfrmNavigator::GroupIndex(group)), Qt::LeftButton);
+    ASSERT_TRUE(FForm.GetNavigator()->isAncestorOf(FForm.GetPagesForm()));
+    ClickSheetRow(0);
+    ASSERT_EQ(FForm.GetCurrentBluePrint()->GetName(), "一层平面");
+    struct TCase {
+        const char* Typed;
+        const char* Message;
+    };
+    const std::vector<TCase> refused = {{"", "图纸名称不能为空，请补充！"},
+                                        {"   ", "图纸名称不能为空，请补充！"},
+                                        {"一层/平面", "图纸名称中含有非法字符！"},
+                                        {"二层平面", "图纸名称与现有图纸名称重复,请修改！"},
+                                        {" 二层平面 ", "图纸名称与现有图纸名称重复,请修改！"}};
+    QAction* ribbon = FForm.FindAction("actPicRename");
+    ASSERT_NE(ribbon, nullptr);
+    for (QAction* opener : {ribbon, FForm.GetPagesForm()->actPageProperty}) {
+        SCOPED_TRACE(opener->text().toStdString());
+        std::vector<std::string> messages;
+        std::vector<bool> stayedOpen;
+        std::string title;
+        std::string filled;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TfrmRenamePage*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle().toStdString();
+            filled = dialog->edtPageName->text().toStdString();
+            for (const TCase& step : refused) {
+                dialog->edtPageName->setText(QString::fromUtf8(step.Typed));
+                const std::size_t before = FNotifier.FMessages.size();
+                dialog->btnOK->click();
+                messages.push_back(FNotifier.FMessages.size() > before ? FNotifier.FMessages.back().FText : "");
+                stayedOpen.push_back(dialog->isVisible());
+            }
+            dialog->edtPageName->setText(" 首层平面 ");
+            dialog->btnOK->click();
+        });
+        const std::string before = FForm.GetCurrentBluePrint()->GetName();
+        opener->trigger();
+        EXPECT_EQ(title, "图纸属性");
+        EXPECT_EQ(filled, before);
+        ASSERT_EQ(messages.size(), refused.size());
+        for (std::size_t i = 0; i < refused.size(); ++i) {
+            EXPECT_EQ(messages[i], refused[i].Message) << refused[i].Typed;
+            EXPECT_TRUE(stayedOpen[i]) << refused[i].Typed;
+        }
+        EXPECT_EQ(FForm.GetCurrentBluePrint()->GetName(), "首层平面");
+        EXPECT_EQ(SheetRows(), (Texts{"首层平面", "二层平面"}));
+    }
+}
+
+// "添加图纸" of the ribbon: the sheet the add-sheets dialog made shows in
+// the list of "图纸管理".
+TEST_F(THostedViews, TheRibbonsAddedSheetShowsInTheSheetList)
+{
+    FForm.show();
+    FForm.OpenProjectFolder(SavedProject("工程A", {"一层平面"}), "工程A");
+    TfrmPages& pages = *FForm.GetPagesForm();
+    ASSERT_EQ(pages.lbList->count(), 1);
+    pages.AddPagesDialog = [this](const std::string&) {
+        TCaBluePrintList* sheets = FForm.GetProject()->GetBluePrintList();
+        auto* sheet = kvld::NewObject<TCaBluePrint>();
+        sheet->SetOwner(sheets);
+        sheets->Add(sheet);
+        sheet->SetName("二层平面");
+        sheet->SetImageFileName(kvld::test::WritePicture(FDir.Path(), "二层.png", 600, 400).string());
+        return kvld::TSheetOperations::TAddResult{true, false};
+    };
+    FForm.FindAction("actAddPic")->trigger();
+    EXPECT_EQ(SheetRows(), (Texts{"一层平面", "二层平面"}));
+    EXPECT_EQ(pages.lbList->count(), 2);
+}
+
+// A storey chosen in the sheet panel's floor box that no sheet lies on: the
+// status line of the sheet's storey asks for a sheet.
+TEST_F(THostedViews, AStoreyWithoutSheetsLeavesTheStatusLineAskingForASheet)
+{
+    FForm.show();
+    FForm.OpenProjectFolder(SavedProject("工程A", {"一层平面"}), "工程A");
+    QComboBox& floors = *FForm.GetPagesForm()->ComboBox1;
+    const int basement = floors.findText("0层(基础层)");
+    ASSERT_GE(basement, 2);
+    floors.setCurrentIndex(basement);
+    emit floors.activated(basement);
+    QApplication::processEvents();
+    EXPECT_EQ(FForm.FileNameStatus->text().toStdString(), "请选择图纸！");
+    EXPECT_TRUE(FForm.FileNameStatus->styleSheet().isEmpty());
 }
 
 TEST_F(THostedViews, AProjectWithoutSheetsShowsNoSheet)

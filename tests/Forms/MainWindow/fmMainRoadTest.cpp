@@ -79,6 +79,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Navigator/fmNavigator.h"
+#include "Platform/Core/kvldNumText.h"
 #include "Platform/Ui/VectorIconViewerGrid.h"
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Forms/Placement/fmAutoGenBoardBearingSteel.h"
@@ -582,6 +583,23 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         QTest::mouseClick(&form.List(), Qt::LeftButton, {}, QPoint(40, row * height + height / 2));
         ASSERT_EQ(FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet(), Definition);
     }
+    // "参数图列表" asks for the section of the definition being made: the
+    // picture of the name clicked, "确定".
+    void ChooseSectionWhenAsked(std::string_view Name)
+    {
+        OnNextModal([Name](QWidget* Modal) {
+            auto* sections = dynamic_cast<TfrmShowAllSections*>(Modal);
+            ASSERT_NE(sections, nullptr);
+            const auto& shapes = sections->Logic().GetShapes();
+            const auto found = std::find_if(shapes.begin(), shapes.end(),
+                                            [Name](const auto* Shape) { return Shape->GetName() == Name; });
+            ASSERT_NE(found, shapes.end());
+            QTest::mouseClick(sections->vctrcnvwrgrd1->widget(), Qt::LeftButton, {},
+                              sections->vctrcnvwrgrd1->CellRect(static_cast<int>(found - shapes.begin())).center());
+            ASSERT_EQ(sections->GetSelectedShape(), *found);
+            QTest::mouseClick(sections->bitBtnOK, Qt::LeftButton);
+        });
+    }
     // The shapes of the sub-class placed on the current sheet.
     std::vector<TCaDigitizerShape*> PlacedOfKind(std::string_view SubClass) const
     {
@@ -711,10 +729,13 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     }
     // The pillar at crossing 2/A clicked on the board, "查工程量" (which
     // shows its pane, or hides it when shown): its instance's bill quantities.
-    Texts PillarQuantities()
+    Texts PillarQuantities() { return QuantitiesAt({6000, 0}); }
+    // What lies at Point clicked on the board, "查工程量": its instance's
+    // bill quantities.
+    Texts QuantitiesAt(GPointF Point)
     {
         BackToTheBoard();
-        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(Point));
         TfrmPrjQuantity& panel = *FForm.GetPrjQuantityForm();
         if (!panel.isVisible())
             Trigger("actPrjQuantity");
@@ -2682,20 +2703,7 @@ TEST_F(TUserRoad, TheDoorWindowTableOffersTheShippedDoorWithWindowAndBayWindow)
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
-    // "参数图列表" asks for the section: the picture "连窗门(窗在左)" clicked,
-    // "确定".
-    OnNextModal([](QWidget* Modal) {
-        auto* sections = dynamic_cast<TfrmShowAllSections*>(Modal);
-        ASSERT_NE(sections, nullptr);
-        const auto& shapes = sections->Logic().GetShapes();
-        const auto found = std::find_if(shapes.begin(), shapes.end(),
-                                        [](const auto* Shape) { return Shape->GetName() == "连窗门(窗在左)"; });
-        ASSERT_NE(found, shapes.end());
-        QTest::mouseClick(sections->vctrcnvwrgrd1->widget(), Qt::LeftButton, {},
-                          sections->vctrcnvwrgrd1->CellRect(static_cast<int>(found - shapes.begin())).center());
-        ASSERT_EQ(sections->GetSelectedShape(), *found);
-        QTest::mouseClick(sections->bitBtnOK, Qt::LeftButton);
-    });
+    ChooseSectionWhenAsked("连窗门(窗在左)");
     TCaComponentSet* doorWithWindow = AddDefinition("连窗门", "LM1");
     ASSERT_NE(doorWithWindow, nullptr);
     ASSERT_NE(doorWithWindow->GetParameterizeShape(), nullptr);
@@ -2785,4 +2793,66 @@ TEST_F(TUserRoad, AfterTheFirstDepthIsDeletedTheDepthsReadBAndTheAddedC)
     EXPECT_EQ(dynamic_cast<TCaBaseAxis*>(depths->GetItem(0))->GetAxisNo(), "B");
     EXPECT_EQ(dynamic_cast<TCaBaseAxis*>(depths->GetItem(1))->GetAxisNo(), "C");
     EXPECT_DOUBLE_EQ(depths->GetTotalLength(), 6000);
+}
+
+// A window, a door with a window and a hole placed one by one in a wall on
+// the board: the window and the door are drawn as their opening across the
+// wall (a hole is no door or window: it keeps its point mark), and after
+// each "重新计算" the wall's masonry is less by the opening's area (as the
+// summary counts it) times the wall's thickness.
+TEST_F(TUserRoad, OpeningsInAWallAreDrawnAcrossItAndTakenOutOfItsMasonry)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砖墙", "Q1"), {{{0, 0}, {6000, 0}}});
+    const double thickness = kvld::ComponentOf(PlacedOfKind("砖墙").front())->GetFloorComponent(0)->GetParamValue("墙体厚度");
+    ASSERT_DOUBLE_EQ(thickness, 240);
+    // The wall's masonry in m3 as "查工程量" shows it, clicked away from the openings.
+    const auto masonry = [this] {
+        for (const std::string& row : QuantitiesAt({500, 0}))
+            if (row.starts_with("砖墙清单实体 "))
+                return kvld::StrToFloat(row.substr(std::string_view("砖墙清单实体 ").size()));
+        ADD_FAILURE() << "no masonry";
+        return 0.0;
+    };
+    Trigger("actPrjReCalc");
+    double before = masonry();
+    EXPECT_DOUBLE_EQ(before, 4.32) << "6 m x 3 m x 240 mm";
+    ChooseSectionWhenAsked("连窗门(窗在左)");
+    TCaComponentSet* doorWithWindow = AddDefinition("连窗门", "LM1");
+    TCaComponentSet* window = AddDefinition("窗", "C1");
+    TCaComponentSet* hole = AddDefinition("洞", "D1");
+    struct TCase {
+        TCaComponentSet* Definition;
+        double X;
+        double Length; // along the wall on the board; 0: no outline
+        const char* AreaRow;
+        double Area; // m2
+    };
+    for (const TCase& step : {TCase{window, 1200, 1200, "C1 清单窗面积:1.44m2", 1.44},
+                              TCase{doorWithWindow, 3000, 1500, "LM1 清单门面积:2.61m2", 2.61},
+                              TCase{hole, 4800, 0, "D1 清单墙洞面积:1.44m2", 1.44}}) {
+        ASSERT_NE(step.Definition, nullptr);
+        SCOPED_TRACE(step.Definition->GetName());
+        Place(step.Definition, {{{step.X, 0}}});
+        const std::vector<TCaDigitizerShape*> placed = PlacedOfKind(step.Definition->GetCompSubClass());
+        ASSERT_EQ(placed.size(), 1u);
+        auto* graphic = dynamic_cast<TCaShapePoint*>(placed.front()->GetShapeGraphic());
+        ASSERT_NE(graphic, nullptr);
+        TArrayGPointF outline;
+        EXPECT_EQ(graphic->GetDoorWindowOutline(outline), step.Length > 0);
+        if (step.Length > 0) {
+            EXPECT_DOUBLE_EQ(graphic->GetDoorWindowWidth(), thickness);
+            EXPECT_DOUBLE_EQ(graphic->GetDoorWindowLength(), step.Length);
+        }
+        Trigger("actPrjReCalc");
+        const Texts summary = CivilSummary();
+        EXPECT_NE(std::find(summary.begin(), summary.end(), step.AreaRow), summary.end());
+        const double after = masonry();
+        // Both figures are shown to two decimals.
+        EXPECT_NEAR(before - after, step.Area * thickness / 1000, 0.01);
+        before = after;
+    }
+    EXPECT_DOUBLE_EQ(before, 2.99);
 }

@@ -123,8 +123,9 @@ TEST_F(SheetOperations, RenamingCarriesTheNewNameIntoTheAssociations)
     FSheet2->AddAssociatedName("1");
     FOther->AddAssociatedName("2");
     SelectSheet(FSheet);
-    EXPECT_FALSE(FOperations.EditPageProperty([](std::string&) { return true; })) << "the same name";
-    EXPECT_TRUE(FOperations.EditPageProperty([](std::string& Name) {
+    EXPECT_FALSE(FOperations.EditPageProperty([](TCaBluePrint&, std::string&) { return true; })) << "the same name";
+    EXPECT_TRUE(FOperations.EditPageProperty([this](TCaBluePrint& Sheet, std::string& Name) {
+        EXPECT_EQ(&Sheet, FSheet);
         EXPECT_EQ(Name, "1");
         Name = "N";
         return true;
