@@ -173,6 +173,14 @@ protected:
                                                  {"暗柱", "TCaRectangleParameterizeShape", "400", "200"},
                                                  {"端柱", "TCaRectangleParameterizeShape", "400", "400"}};
         TCaComponentSet* definition = FromLibrary(SubClass);
+        // A concrete wall with bars carries the wall shape "墙钢筋", which
+        // holds its three notations.
+        if (definition && SubClass == "砼墙" && FNotations.contains("砼墙"))
+            if (auto wallShape = kvld::test::NewShape<TCaListParameterizeShape>("TCaWallCompParameterizeShape")) {
+                wallShape->Calculate();
+                definition->SetParameterizeShape(std::move(wallShape));
+                definition->CalcIfNeeded();
+            }
         for (const TSection& s : kSections)
             if (definition && SubClass == s.FSubClass)
                 GiveRectangle(*definition, s.FShapeClass ? s.FShapeClass : FHoleSection, B ? B : s.FB, H ? H : s.FH);
@@ -1371,6 +1379,55 @@ TEST_F(LibraryTakeOff, ALibraryConcreteWallBetweenTwoPillarsKnowsWhereTheyMeetIt
     wall->GetFreeLengthTexts(true, &free);
     ASSERT_EQ(free.Count(), 1);
     EXPECT_EQ(free.Get(0), "5500");
+}
+
+// Hand working (storey 1, 0..3000; the shipped steel data as above). A 砼墙
+// of the library, 200 thick ([墙体厚度]) and drawn 6000 long on nothing, with
+// nothing at its ends or over it, carries the wall shape "墙钢筋" with
+// 垂直分布钢筋 (2)C12@200, 水平分布钢筋 (2)C10@200 and 墙身拉筋 A6@600*600.
+// The library gives the wall the cover of walls in environment 一, 15
+// (混凝土保护层.xml), and its clear height 墙净高 = 3 - 0 = 3 m.
+// - Vertical bars: the wall's one stretch runs from end to end, nothing at
+//   either end, so the first bar stands at twice the cover, 30, and the
+//   positions are counted over the rest rounded up (垂直钢筋根数计算方式
+//   向上取整): ceil((6000 - 30) / 200) = ceil(29.85) = 30, on two rows, 60
+//   bars. Each runs up the clear height less the cover and bends 12d at the
+//   top: 3000 - 15 + 12 x 12 = 3129 mm, 3.129 x 0.888 = 2.778 -> 2.78 kg.
+//   Nothing stands below the wall, so the rules give it no dowels.
+// - Horizontal bars: the first level 50 above the floor
+//   (起始水平分布钢筋距楼面的距离), then every 200 up the clear height:
+//   ceil((3000 - 50) / 200) = ceil(14.75) = 15 levels on two faces, 30 bars.
+//   Each runs the wall's length and, at each free end, stops at the cover
+//   and bends 10d: 6000 - 15 + 10 x 10 - 15 + 10 x 10 = 6170 mm, 6.17 x 0.617
+//   = 3.807 -> 3.81 kg.
+// - Ties: the thickness less two covers and two 135° hooks of a seismic
+//   wall, each 75 + 1.9d as 10d = 60 falls short of 75: 200 - 2 x 15 + 2 x
+//   (75 + 1.9 x 6) = 342.8 mm, 0.3428 x 0.222 = 0.076 -> 0.08 kg; one per
+//   600 x 600 of the wall's clear face, rounded up (墙体拉筋根数计算方式):
+//   ceil(6000 x 3000 / 360000) = 50.
+// Before, the wall had no vertical bars (no stretches: its polygon lines were
+// never built), hence no ties, and its horizontal bars had no length (no end
+// points, no rules, no clear height), nor would any be calculated again.
+TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveALibraryConcreteWallOnNothingItsBarsAndTies)
+{
+    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    const kvld::test::TProgramSeparator separator;
+    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    ASSERT_NE(wall, nullptr);
+
+    // "重新计算": the whole project, then the steel of every component.
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> bars(60, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
+    bars.insert(bars.end(), 30, "水平分布钢筋 水平分布钢筋 6170 1 3.81");
+    bars.push_back("墙身拉筋 墙身拉筋 342.8 50 0.08");
+    std::ranges::sort(bars);
+    EXPECT_EQ(BarRows(Instance(*wall)), bars);
+    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 } // namespace
