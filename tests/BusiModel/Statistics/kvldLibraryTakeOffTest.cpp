@@ -1381,52 +1381,72 @@ TEST_F(LibraryTakeOff, ALibraryConcreteWallBetweenTwoPillarsKnowsWhereTheyMeetIt
     EXPECT_EQ(free.Get(0), "5500");
 }
 
-// Hand working (storey 1, 0..3000; the shipped steel data as above). A 砼墙
-// of the library, 200 thick ([墙体厚度]) and drawn 6000 long on nothing, with
-// nothing at its ends or over it, carries the wall shape "墙钢筋" with
-// 垂直分布钢筋 (2)C12@200, 水平分布钢筋 (2)C10@200 and 墙身拉筋 A6@600*600.
-// The library gives the wall the cover of walls in environment 一, 15
+// Hand working (storey 1, 0..3000; the shipped steel data as above). Two 砼墙
+// of the library, 200 thick ([墙体厚度]) and drawn 6000 long on nothing,
+// carry the wall shape "墙钢筋" with 垂直分布钢筋 (2)C12@200, 水平分布钢筋
+// (2)C10@200 and 墙身拉筋 A6@600*600; the first stands alone, the second
+// between two 砼柱 500 x 500 centred on its ends, which cut it to 墙净长 5.5 m.
+// The library gives a wall the cover of walls in environment 一, 15
 // (混凝土保护层.xml), and its clear height 墙净高 = 3 - 0 = 3 m.
-// - Vertical bars: the wall's one stretch runs from end to end, nothing at
-//   either end, so the first bar stands at twice the cover, 30, and the
-//   positions are counted over the rest rounded up (垂直钢筋根数计算方式
-//   向上取整): ceil((6000 - 30) / 200) = ceil(29.85) = 30, on two rows, 60
-//   bars. Each runs up the clear height less the cover and bends 12d at the
-//   top: 3000 - 15 + 12 x 12 = 3129 mm, 3.129 x 0.888 = 2.778 -> 2.78 kg.
-//   Nothing stands below the wall, so the rules give it no dowels.
+// - Vertical bars, each up the clear height less the cover and bent 12d at
+//   the top: 3000 - 15 + 12 x 12 = 3129 mm, 3.129 x 0.888 = 2.778 -> 2.78 kg;
+//   counted over their stretch rounded up (垂直钢筋根数计算方式 向上取整), on
+//   two rows. Alone, the stretch is the whole wall and the first bar stands
+//   at twice the cover: ceil((6000 - 30) / 200) = ceil(29.85) = 30 positions,
+//   60 bars. Between the pillars the stretch is 5500 and ends at a component
+//   at each end, so the first bar stands twice the start distance from the
+//   pillar, 2 x S/2 = 200 (起始竖直分布钢筋距暗柱边的距离): ceil((5500 - 200)
+//   / 200) = ceil(26.5) = 27 positions, 54 bars. Nothing stands below
+//   either wall, so the rules give no dowels.
 // - Horizontal bars: the first level 50 above the floor
 //   (起始水平分布钢筋距楼面的距离), then every 200 up the clear height:
 //   ceil((3000 - 50) / 200) = ceil(14.75) = 15 levels on two faces, 30 bars.
-//   Each runs the wall's length and, at each free end, stops at the cover
-//   and bends 10d: 6000 - 15 + 10 x 10 - 15 + 10 x 10 = 6170 mm, 6.17 x 0.617
-//   = 3.807 -> 3.81 kg.
+//   Alone, each runs the wall's length and at each free end stops at the
+//   cover and bends 10d: 6000 - 15 + 10 x 10 - 15 + 10 x 10 = 6170 mm, 6.17 x
+//   0.617 = 3.807 -> 3.81 kg. Between the pillars, each runs from face to
+//   face, 5500, and into each pillar up to its far face less the cover, bent
+//   15d: 500 - 15 + 15 x 10 = 635, so 5500 + 2 x 635 = 6770 mm, 6.77 x 0.617
+//   = 4.177 -> 4.18 kg.
 // - Ties: the thickness less two covers and two 135° hooks of a seismic
 //   wall, each 75 + 1.9d as 10d = 60 falls short of 75: 200 - 2 x 15 + 2 x
 //   (75 + 1.9 x 6) = 342.8 mm, 0.3428 x 0.222 = 0.076 -> 0.08 kg; one per
 //   600 x 600 of the wall's clear face, rounded up (墙体拉筋根数计算方式):
-//   ceil(6000 x 3000 / 360000) = 50.
-// Before, the wall had no vertical bars (no stretches: its polygon lines were
-// never built), hence no ties, and its horizontal bars had no length (no end
-// points, no rules, no clear height), nor would any be calculated again.
-TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveALibraryConcreteWallOnNothingItsBarsAndTies)
+//   alone ceil(6000 x 3000 / 360000) = 50, between the pillars ceil(5500 x
+//   3000 / 360000) = ceil(45.83) = 46.
+// Before, neither wall had vertical bars (no stretches: their polygon lines
+// were never built), hence no ties, and their horizontal bars had no length
+// (no end points, no rules, no clear height), nor would any bar have been
+// calculated again at a later recalculation.
+TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndTies)
 {
     const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
     const kvld::test::TProgramSeparator separator;
     const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
     const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
     FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
-    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
-    ASSERT_NE(wall, nullptr);
+    TCaDigitizerShape* alone = Draw("砼墙", {{0, -10000}, {6000, -10000}});
+    ASSERT_TRUE(Draw("砼柱", {{0, 0}}) && Draw("砼柱", {{6000, 0}}));
+    TCaDigitizerShape* between = Draw("砼墙", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(alone && between);
 
     // "重新计算": the whole project, then the steel of every component.
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    std::vector<std::string> bars(60, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
-    bars.insert(bars.end(), 30, "水平分布钢筋 水平分布钢筋 6170 1 3.81");
-    bars.push_back("墙身拉筋 墙身拉筋 342.8 50 0.08");
-    std::ranges::sort(bars);
-    EXPECT_EQ(BarRows(Instance(*wall)), bars);
+    struct TCase {
+        TCaDigitizerShape* FWall;
+        std::size_t FVertical;
+        const char* FHorizontal;
+        const char* FTies;
+    };
+    for (const TCase& c : {TCase{alone, 60, "6170 1 3.81", "342.8 50 0.08"},
+                           TCase{between, 54, "6770 1 4.18", "342.8 46 0.08"}}) {
+        std::vector<std::string> bars(c.FVertical, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
+        bars.insert(bars.end(), 30, std::string("水平分布钢筋 水平分布钢筋 ") + c.FHorizontal);
+        bars.push_back(std::string("墙身拉筋 墙身拉筋 ") + c.FTies);
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << c.FVertical;
+    }
     GetDrawSetting().CalcSteel = calcSteel;
 }
 
