@@ -1415,8 +1415,9 @@ TEST_F(LibraryTakeOff, ALibraryConcreteWallBetweenTwoPillarsKnowsWhereTheyMeetIt
 //   3000 / 360000) = ceil(45.83) = 46.
 // Before, neither wall had vertical bars (no stretches: their polygon lines
 // were never built), hence no ties, and their horizontal bars had no length
-// (no end points, no rules, no clear height), nor would any bar have been
-// calculated again at a later recalculation.
+// (no end points, no rules, no clear height); nor were any of their bars
+// calculated, as every new calculation left the wall's steel data marked
+// calculated. A second "重新计算" gives the same bars.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndTies)
 {
     const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
@@ -1429,23 +1430,24 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
     TCaDigitizerShape* between = Draw("砼墙", {{0, 0}, {6000, 0}});
     ASSERT_TRUE(alone && between);
 
-    // "重新计算": the whole project, then the steel of every component.
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
-    FProject->GetComponentList()->RefreshSteel();
-
     struct TCase {
         TCaDigitizerShape* FWall;
         std::size_t FVertical;
         const char* FHorizontal;
         const char* FTies;
     };
-    for (const TCase& c : {TCase{alone, 60, "6170 1 3.81", "342.8 50 0.08"},
-                           TCase{between, 54, "6770 1 4.18", "342.8 46 0.08"}}) {
-        std::vector<std::string> bars(c.FVertical, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
-        bars.insert(bars.end(), 30, std::string("水平分布钢筋 水平分布钢筋 ") + c.FHorizontal);
-        bars.push_back(std::string("墙身拉筋 墙身拉筋 ") + c.FTies);
-        std::ranges::sort(bars);
-        EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << c.FVertical;
+    for (int pass = 1; pass <= 2; ++pass) {
+        // "重新计算": the whole project, then the steel of every component.
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        for (const TCase& c : {TCase{alone, 60, "6170 1 3.81", "342.8 50 0.08"},
+                               TCase{between, 54, "6770 1 4.18", "342.8 46 0.08"}}) {
+            std::vector<std::string> bars(c.FVertical, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
+            bars.insert(bars.end(), 30, std::string("水平分布钢筋 水平分布钢筋 ") + c.FHorizontal);
+            bars.push_back(std::string("墙身拉筋 墙身拉筋 ") + c.FTies);
+            std::ranges::sort(bars);
+            EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << "pass " << pass << ", " << c.FVertical;
+        }
     }
     GetDrawSetting().CalcSteel = calcSteel;
 }
