@@ -958,6 +958,21 @@ TEST_F(LibraryTakeOff, ALibraryBeamsOutlineIsAsWideAsItsSection)
     EXPECT_NEAR(Instance(*beam).GetParamValue("清单实体"), 2.6 * 0.4 * 0.4, 0.005);
 }
 
+// What a steel take-off needs: the steel calculated with the model, the
+// program's tables of this test apart from the others', and the shipped
+// steel rules and settings; the drawing setting is given back at the end.
+struct TShippedSteelTakeOff {
+    explicit TShippedSteelTakeOff(TCaProject& Project) : FSettings{Project, fs::path(KVLD_RESOURCES) / "系统数据"} {}
+    ~TShippedSteelTakeOff() { GetDrawSetting().CalcSteel = FCalcSteel; }
+    TShippedSteelTakeOff(const TShippedSteelTakeOff&) = delete;
+    TShippedSteelTakeOff& operator=(const TShippedSteelTakeOff&) = delete;
+
+    bool FCalcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    kvld::test::TProgramSeparator FSeparator;
+    kvld::test::TShippedSteelRules FRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    kvld::test::TShippedSteelSettings FSettings;
+};
+
 // "code kind length count weight" of each bar of a drawn component after its
 // steel was calculated, sorted.
 std::vector<std::string> BarRows(TCaComponent& Component)
@@ -1037,10 +1052,7 @@ std::vector<std::string> LongBarRows(const std::string& Main, const std::string&
 // 0.71 = 37.92 + 27.69 = 65.61 kg.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBeamTheirLengthsAndWeights)
 {
-    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
-    const kvld::test::TProgramSeparator separator;
-    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
-    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const TShippedSteelTakeOff takeOff{*FProject};
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
     TCaDigitizerShape* left = Draw("砼柱", {{0, 0}});
     TCaDigitizerShape* right = Draw("砼柱", {{6000, 0}});
@@ -1084,7 +1096,6 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "65.61"},
                                                            {"HRB400(C)(20以内)", "34.88"},
                                                            {"HRB400(C)(20以外)", "292.86"}}));
-    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 // Hand working (the shipped steel data as above). A 独立基础 1500 x 1500 x
@@ -1109,10 +1120,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 //   max(ceil((500 - 40 - 100) / 500), 2) = 2.
 TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 {
-    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
-    const kvld::test::TProgramSeparator separator;
-    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
-    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const TShippedSteelTakeOff takeOff{*FProject};
     // The footing is drawn on a sheet of the foundation storey.
     TCaBluePrint* storey = FSheet;
     TCaBluePrint* foundations = kvld::test::AddFloorSheet(*FProject, "0");
@@ -1136,7 +1144,6 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
     bars.push_back("箍筋 基础插筋锚固区箍筋 2000 2 0.79");
     std::ranges::sort(bars);
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
-    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 // Hand working (the shipped steel data as above): three 砼柱 500 x 500 at 0,
@@ -1164,10 +1171,7 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 // - The stirrups of each span as the one-span beam's: 1800 mm, 39 of them.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndItsBottomBarsInTheMiddleSupport)
 {
-    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
-    const kvld::test::TProgramSeparator separator;
-    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
-    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const TShippedSteelTakeOff takeOff{*FProject};
     for (const double x : {0, 6000, 12000})
         Draw("砼柱", {{x, 0}});
     TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {12000, 0}});
@@ -1195,7 +1199,6 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
         bars.insert(bars.end(), count, row);
     std::ranges::sort(bars);
     EXPECT_EQ(BarRows(Instance(*beam)), bars);
-    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 // Hand working (the shipped steel data as above; hoops of more than two legs
@@ -1227,10 +1230,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
 //   1.3296 x 0.395 = 0.525 -> 0.53 kg).
 TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInnerHoopsAndTies)
 {
-    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
-    const kvld::test::TProgramSeparator separator;
-    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
-    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const TShippedSteelTakeOff takeOff{*FProject};
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "4*4"}};
     TCaDigitizerShape* left = Draw("砼柱", {{0, 0}});
     TCaDigitizerShape* right = Draw("砼柱", {{6000, 0}});
@@ -1280,7 +1280,6 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
                 hoops.push_back(row);
         EXPECT_EQ(hoops, std::get<2>(lone[i])) << std::get<0>(lone[i]);
     }
-    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 // Hand working (the shipped steel data as above). Two bays of the first steel
@@ -1306,10 +1305,7 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
 //   1.89 kg.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesAnchorABeamsSideBarsAndLapItsErectionBars)
 {
-    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
-    const kvld::test::TProgramSeparator separator;
-    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
-    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const TShippedSteelTakeOff takeOff{*FProject};
     for (const double y : {0, 6000})
         for (const double x : {0, 6000})
             Draw("砼柱", {{x, y}});
@@ -1352,7 +1348,6 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesAnchorABeamsSideBarsAndLapItsErection
                     {"第1跨.右支座筋 负筋 2614 1 6.46", 2}, {"第1跨.架立筋 架立筋 2134 1 1.89", 2},
                     {"第1跨.底筋 底筋 7120 1 21.22", 4}, {"第1跨.箍筋 箍筋 1800 39 0.71", 1},
                     {"第1跨.侧面受扭筋 侧面受扭筋 6940 1 10.97", 4}, {"第1跨.拉筋 拉筋 432.8 30 0.1", 1}}));
-    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 // A 砼墙 drawn 6000 long between two 砼柱 500 x 500 at its ends: one
@@ -1420,10 +1415,7 @@ TEST_F(LibraryTakeOff, ALibraryConcreteWallBetweenTwoPillarsKnowsWhereTheyMeetIt
 // calculated. A second "重新计算" gives the same bars.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndTies)
 {
-    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
-    const kvld::test::TProgramSeparator separator;
-    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
-    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const TShippedSteelTakeOff takeOff{*FProject};
     FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
     TCaDigitizerShape* alone = Draw("砼墙", {{0, -10000}, {6000, -10000}});
     ASSERT_TRUE(Draw("砼柱", {{0, 0}}) && Draw("砼柱", {{6000, 0}}));
@@ -1449,7 +1441,6 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
             EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << "pass " << pass << ", " << c.FVertical;
         }
     }
-    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 } // namespace

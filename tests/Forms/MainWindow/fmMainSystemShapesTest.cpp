@@ -163,6 +163,16 @@ struct ShippedSectionShapes : kvld::test::TMainWindowScene {
             }
         ASSERT_EQ(FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet(), Set);
     }
+    // The wall from 0 to 6 m, started on a crossing (a line area's first
+    // point must snap), ended by the right button and Esc.
+    void DrawWallAlongAxisA(TCaComponentSet* Wall)
+    {
+        MakeCurrent(Wall);
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(0, 0));
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(6000, 0));
+        QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(6000, 0));
+        QTest::keyClick(View(), Qt::Key_Escape);
+    }
     // "土建汇总" chosen in the navigator's "工程结果": its rows.
     Texts CivilSummary()
     {
@@ -209,14 +219,9 @@ TEST_F(ShippedSectionShapes, APillarMadeFromTheRectangleCarriesItsSectionOntoThe
     QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
     EXPECT_FALSE(QuickAdd().isVisible());
 
-    // The wall from 0 to 6 m, started on a crossing (a line area's first
-    // point must snap), then a pillar on each of its ends (the board snaps a
-    // pillar's click to them).
-    MakeCurrent(wall);
-    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(0, 0));
-    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(6000, 0));
-    QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(6000, 0));
-    QTest::keyClick(View(), Qt::Key_Escape);
+    // The wall, then a pillar on each of its ends (the board snaps a pillar's
+    // click to them).
+    DrawWallAlongAxisA(wall);
     MakeCurrent(pillar);
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(0, 0));
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(6000, 0));
@@ -325,11 +330,7 @@ TEST_F(ShippedSectionShapes, AConcreteWallMadeWithItsBarShapeGetsItsBarsAtTheRec
         section->GetSteelParamList()->SetParamExprByCode(code, notation);
     QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
 
-    MakeCurrent(wall);
-    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(0, 0));
-    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(6000, 0));
-    QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(6000, 0));
-    QTest::keyClick(View(), Qt::Key_Escape);
+    DrawWallAlongAxisA(wall);
     ASSERT_EQ(wall->GetInstanceCount(), 1);
     ASSERT_EQ(sheet.GetShapeList()->GetCount(), 1);
 
