@@ -36,9 +36,22 @@ bool TCaComponent::GenWallInfoList(const std::vector<TWallRelaRecord>& Records)
 std::vector<GLineSeg> TCaComponent::GetCentreSegments()
 {
     std::vector<GLineSeg> segments;
-    const TCaMultiPolygonList* polygons = GetDrawnShape() ? GetFloorPolygons() : nullptr;
+    TCaDigitizerShape* shape = GetDrawnShape();
+    TCaMultiPolygonList* polygons = shape ? GetFloorPolygons() : nullptr;
     if (!polygons)
         return segments;
+    // The lines along the polygons are working data that only the deductions
+    // build; a wall that nothing cut has none yet, and without them it would
+    // have no stretches (and its vertical bars nowhere to stand).
+    const auto lineless = [polygons] {
+        for (int p = 0; p < polygons->GetCount(); ++p)
+            if (const TCaMultiPolygon* polygon = polygons->GetPolygon(p);
+                polygon && polygon->GetLine().GetThreeSegments().GetCount() == 0)
+                return true;
+        return false;
+    };
+    if (lineless())
+        shape->BuildPolygonLines(*polygons);
     for (int p = polygons->GetCount() - 1; p >= 0; --p) {
         const TCaMultiPolygon* polygon = polygons->GetPolygon(p);
         if (!polygon)

@@ -58,7 +58,8 @@ public:
 
 private:
     TGroupLength GetGroupLength(double A, double B, bool First, bool Alternate, double X, double F) const;
-    TCaWallCompHorzSteel& AddBar(const TWallSteelInfo& Group, double Offset, int Face);
+    // Ends: the bar takes the wall's two end points (a U bar does not).
+    TCaWallCompHorzSteel& AddBar(const TWallSteelInfo& Group, double Offset, int Face, bool Ends = true);
     void AddUBar(const TWallSteelInfo& Group);
     // The count of one face's zone bars by its setting; the setting's grade
     // and diameter replace the group's when it gives them.
@@ -91,13 +92,17 @@ TGroupLength THorzBarLayer::GetGroupLength(double A, double B, bool First, bool 
 
 void THorzBarLayer::AddUBar(const TWallSteelInfo& Group)
 {
-    TCaWallCompHorzSteel& bar = AddBar(Group, 0, 0);
+    TCaWallCompHorzSteel& bar = AddBar(Group, 0, 0, false);
     bar.SetIU(true);
 }
 
-TCaWallCompHorzSteel& THorzBarLayer::AddBar(const TWallSteelInfo& Group, double Offset, int Face)
+TCaWallCompHorzSteel& THorzBarLayer::AddBar(const TWallSteelInfo& Group, double Offset, int Face, bool Ends)
 {
     auto bar = kvld::MakeObject<TCaWallCompHorzSteel>();
+    if (Ends) {
+        bar->GetStartPointInfo().Assign(FWall.GetWallStartPointInfo());
+        bar->GetEndPointInfo().Assign(FWall.GetWallEndPointInfo());
+    }
     bar->SetCode("水平分布钢筋");
     bar->SetSteelIndex(++FCounter);
     bar->SetSteelRadical("1");
@@ -265,6 +270,8 @@ bool TCaWallCompHorzSteelAnalysis::CreateCompSteels(TObject* Component, std::str
     auto* list = dynamic_cast<TCaCompSingleSteelList*>(Steels);
     if (Notation.empty() || !wall || SteelKind != "水平分布钢筋" || !list)
         return false;
+    // The wall's two end points, which every bar takes over.
+    wall->CalcWallSteelEndPoints();
     TCaWallCompSteelInfoList infos;
     infos.Parse(Notation, "+");
     THorzBarLayer layer(*wall, *list);

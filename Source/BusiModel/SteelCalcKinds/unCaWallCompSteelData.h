@@ -11,8 +11,10 @@ public:
     TCaWallCompSteelData() = default;
 
     bool IsCalculated() const override { return FBarsCalculated; }
-    // Once calculated the data stays so; a new calculation gets new data.
-    void SetCalculated(bool) override { FBarsCalculated = true; }
+    // The steel marks the data to be calculated again before every new
+    // calculation; data that stayed calculated would keep its new bars
+    // without lengths.
+    void SetCalculated(bool Value) override { FBarsCalculated = Value; }
     // "垂直分布钢筋", "水平分布钢筋" and "墙身拉筋" of a component.
     void GenerateSteel(TObject* Component) override;
 

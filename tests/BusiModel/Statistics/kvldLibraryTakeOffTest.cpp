@@ -177,6 +177,14 @@ protected:
                                                  {"暗柱", "TCaRectangleParameterizeShape", "400", "200"},
                                                  {"端柱", "TCaRectangleParameterizeShape", "400", "400"}};
         TCaComponentSet* definition = FromLibrary(SubClass);
+        // A concrete wall with bars carries the wall shape "墙钢筋", which
+        // holds its three notations.
+        if (definition && SubClass == "砼墙" && FNotations.contains("砼墙"))
+            if (auto wallShape = kvld::test::NewShape<TCaListParameterizeShape>("TCaWallCompParameterizeShape")) {
+                wallShape->Calculate();
+                definition->SetParameterizeShape(std::move(wallShape));
+                definition->CalcIfNeeded();
+            }
         for (const TSection& s : kSections)
             if (definition && SubClass == s.FSubClass)
                 GiveRectangle(*definition, s.FShapeClass ? s.FShapeClass : FHoleSection, B ? B : s.FB, H ? H : s.FH);
@@ -954,6 +962,21 @@ TEST_F(LibraryTakeOff, ALibraryBeamsOutlineIsAsWideAsItsSection)
     EXPECT_NEAR(Instance(*beam).GetParamValue("清单实体"), 2.6 * 0.4 * 0.4, 0.005);
 }
 
+// What a steel take-off needs: the steel calculated with the model, the
+// program's tables of this test apart from the others', and the shipped
+// steel rules and settings; the drawing setting is given back at the end.
+struct TShippedSteelTakeOff {
+    explicit TShippedSteelTakeOff(TCaProject& Project) : FSettings{Project, fs::path(KVLD_RESOURCES) / "系统数据"} {}
+    ~TShippedSteelTakeOff() { GetDrawSetting().CalcSteel = FCalcSteel; }
+    TShippedSteelTakeOff(const TShippedSteelTakeOff&) = delete;
+    TShippedSteelTakeOff& operator=(const TShippedSteelTakeOff&) = delete;
+
+    bool FCalcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    kvld::test::TProgramSeparator FSeparator;
+    kvld::test::TShippedSteelRules FRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    kvld::test::TShippedSteelSettings FSettings;
+};
+
 // "code kind length count weight" of each bar of a drawn component after its
 // steel was calculated, sorted.
 std::vector<std::string> BarRows(TCaComponent& Component)
@@ -1033,10 +1056,7 @@ std::vector<std::string> LongBarRows(const std::string& Main, const std::string&
 // 0.71 = 37.92 + 27.69 = 65.61 kg.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBeamTheirLengthsAndWeights)
 {
-    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
-    const kvld::test::TProgramSeparator separator;
-    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
-    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const TShippedSteelTakeOff takeOff{*FProject};
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
     TCaDigitizerShape* left = Draw("砼柱", {{0, 0}});
     TCaDigitizerShape* right = Draw("砼柱", {{6000, 0}});
@@ -1080,7 +1100,6 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "65.61"},
                                                            {"HRB400(C)(20以内)", "34.88"},
                                                            {"HRB400(C)(20以外)", "292.86"}}));
-    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 // Hand working (the shipped steel data as above). A 独立基础 1500 x 1500 x
@@ -1105,10 +1124,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 //   max(ceil((500 - 40 - 100) / 500), 2) = 2.
 TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 {
-    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
-    const kvld::test::TProgramSeparator separator;
-    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
-    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const TShippedSteelTakeOff takeOff{*FProject};
     // The footing is drawn on a sheet of the foundation storey.
     TCaBluePrint* storey = FSheet;
     TCaBluePrint* foundations = kvld::test::AddFloorSheet(*FProject, "0");
@@ -1132,7 +1148,6 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
     bars.push_back("箍筋 基础插筋锚固区箍筋 2000 2 0.79");
     std::ranges::sort(bars);
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
-    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 // Hand working (the shipped steel data as above): three 砼柱 500 x 500 at 0,
@@ -1160,10 +1175,7 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 // - The stirrups of each span as the one-span beam's: 1800 mm, 39 of them.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndItsBottomBarsInTheMiddleSupport)
 {
-    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
-    const kvld::test::TProgramSeparator separator;
-    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
-    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const TShippedSteelTakeOff takeOff{*FProject};
     for (const double x : {0, 6000, 12000})
         Draw("砼柱", {{x, 0}});
     TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {12000, 0}});
@@ -1191,7 +1203,6 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
         bars.insert(bars.end(), count, row);
     std::ranges::sort(bars);
     EXPECT_EQ(BarRows(Instance(*beam)), bars);
-    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 // Hand working (the shipped steel data as above; hoops of more than two legs
@@ -1223,10 +1234,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
 //   1.3296 x 0.395 = 0.525 -> 0.53 kg).
 TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInnerHoopsAndTies)
 {
-    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
-    const kvld::test::TProgramSeparator separator;
-    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
-    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const TShippedSteelTakeOff takeOff{*FProject};
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "4*4"}};
     TCaDigitizerShape* left = Draw("砼柱", {{0, 0}});
     TCaDigitizerShape* right = Draw("砼柱", {{6000, 0}});
@@ -1276,7 +1284,6 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
                 hoops.push_back(row);
         EXPECT_EQ(hoops, std::get<2>(lone[i])) << std::get<0>(lone[i]);
     }
-    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 // Hand working (the shipped steel data as above). Two bays of the first steel
@@ -1302,10 +1309,7 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
 //   1.89 kg.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesAnchorABeamsSideBarsAndLapItsErectionBars)
 {
-    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
-    const kvld::test::TProgramSeparator separator;
-    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
-    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const TShippedSteelTakeOff takeOff{*FProject};
     for (const double y : {0, 6000})
         for (const double x : {0, 6000})
             Draw("砼柱", {{x, y}});
@@ -1348,7 +1352,6 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesAnchorABeamsSideBarsAndLapItsErection
                     {"第1跨.右支座筋 负筋 2614 1 6.46", 2}, {"第1跨.架立筋 架立筋 2134 1 1.89", 2},
                     {"第1跨.底筋 底筋 7120 1 21.22", 4}, {"第1跨.箍筋 箍筋 1800 39 0.71", 1},
                     {"第1跨.侧面受扭筋 侧面受扭筋 6940 1 10.97", 4}, {"第1跨.拉筋 拉筋 432.8 30 0.1", 1}}));
-    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 // A 砼墙 drawn 6000 long between two 砼柱 500 x 500 at its ends: one
@@ -1375,6 +1378,73 @@ TEST_F(LibraryTakeOff, ALibraryConcreteWallBetweenTwoPillarsKnowsWhereTheyMeetIt
     wall->GetFreeLengthTexts(true, &free);
     ASSERT_EQ(free.Count(), 1);
     EXPECT_EQ(free.Get(0), "5500");
+}
+
+// Hand working (storey 1, 0..3000; the shipped steel data as above). Two 砼墙
+// of the library, 200 thick ([墙体厚度]) and drawn 6000 long on nothing,
+// carry the wall shape "墙钢筋" with 垂直分布钢筋 (2)C12@200, 水平分布钢筋
+// (2)C10@200 and 墙身拉筋 A6@600*600; the first stands alone, the second
+// between two 砼柱 500 x 500 centred on its ends, which cut it to 墙净长 5.5 m.
+// The library gives a wall the cover of walls in environment 一, 15
+// (混凝土保护层.xml), and its clear height 墙净高 = 3 - 0 = 3 m.
+// - Vertical bars, each up the clear height less the cover and bent 12d at
+//   the top: 3000 - 15 + 12 x 12 = 3129 mm, 3.129 x 0.888 = 2.778 -> 2.78 kg;
+//   counted over their stretch rounded up (垂直钢筋根数计算方式 向上取整), on
+//   two rows. Alone, the stretch is the whole wall and the first bar stands
+//   at twice the cover: ceil((6000 - 30) / 200) = ceil(29.85) = 30 positions,
+//   60 bars. Between the pillars the stretch is 5500 and ends at a component
+//   at each end, so the first bar stands twice the start distance from the
+//   pillar, 2 x S/2 = 200 (起始竖直分布钢筋距暗柱边的距离): ceil((5500 - 200)
+//   / 200) = ceil(26.5) = 27 positions, 54 bars. Nothing stands below
+//   either wall, so the rules give no dowels.
+// - Horizontal bars: the first level 50 above the floor
+//   (起始水平分布钢筋距楼面的距离), then every 200 up the clear height:
+//   ceil((3000 - 50) / 200) = ceil(14.75) = 15 levels on two faces, 30 bars.
+//   Alone, each runs the wall's length and at each free end stops at the
+//   cover and bends 10d: 6000 - 15 + 10 x 10 - 15 + 10 x 10 = 6170 mm, 6.17 x
+//   0.617 = 3.807 -> 3.81 kg. Between the pillars, each runs from face to
+//   face, 5500, and into each pillar up to its far face less the cover, bent
+//   15d: 500 - 15 + 15 x 10 = 635, so 5500 + 2 x 635 = 6770 mm, 6.77 x 0.617
+//   = 4.177 -> 4.18 kg.
+// - Ties: the thickness less two covers and two 135° hooks of a seismic
+//   wall, each 75 + 1.9d as 10d = 60 falls short of 75: 200 - 2 x 15 + 2 x
+//   (75 + 1.9 x 6) = 342.8 mm, 0.3428 x 0.222 = 0.076 -> 0.08 kg; one per
+//   600 x 600 of the wall's clear face, rounded up (墙体拉筋根数计算方式):
+//   alone ceil(6000 x 3000 / 360000) = 50, between the pillars ceil(5500 x
+//   3000 / 360000) = ceil(45.83) = 46.
+// Before, neither wall had vertical bars (no stretches: their polygon lines
+// were never built), hence no ties, and their horizontal bars had no length
+// (no end points, no rules, no clear height); nor were any of their bars
+// calculated, as every new calculation left the wall's steel data marked
+// calculated. A second "重新计算" gives the same bars.
+TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndTies)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* alone = Draw("砼墙", {{0, -10000}, {6000, -10000}});
+    ASSERT_TRUE(Draw("砼柱", {{0, 0}}) && Draw("砼柱", {{6000, 0}}));
+    TCaDigitizerShape* between = Draw("砼墙", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(alone && between);
+
+    struct TCase {
+        TCaDigitizerShape* FWall;
+        std::size_t FVertical;
+        const char* FHorizontal;
+        const char* FTies;
+    };
+    for (int pass = 1; pass <= 2; ++pass) {
+        // "重新计算": the whole project, then the steel of every component.
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        for (const TCase& c : {TCase{alone, 60, "6170 1 3.81", "342.8 50 0.08"},
+                               TCase{between, 54, "6770 1 4.18", "342.8 46 0.08"}}) {
+            std::vector<std::string> bars(c.FVertical, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
+            bars.insert(bars.end(), 30, std::string("水平分布钢筋 水平分布钢筋 ") + c.FHorizontal);
+            bars.push_back(std::string("墙身拉筋 墙身拉筋 ") + c.FTies);
+            std::ranges::sort(bars);
+            EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << "pass " << pass << ", " << c.FVertical;
+        }
+    }
 }
 
 } // namespace

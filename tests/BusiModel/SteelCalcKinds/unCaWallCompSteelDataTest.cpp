@@ -57,6 +57,8 @@ TEST_F(WallCompSteelData, TiesComeFromTheTieParameterOnly)
     EXPECT_EQ(tie->GetSpacing(), "600*600");
 
     EXPECT_FALSE(data->IsCalculated());
+    data->SetCalculated(true);
+    EXPECT_TRUE(data->IsCalculated());
     data->SetCalculated(false);
-    EXPECT_TRUE(data->IsCalculated()) << "calculated once, it stays so";
+    EXPECT_FALSE(data->IsCalculated()) << "a new calculation calculates the bars again";
 }

@@ -11,7 +11,16 @@
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Steel/unCaBaseCompSteel.h"
+#include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/unCaSteel.h"
+#include "Platform/Core/kvldNumText.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
@@ -43,8 +52,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -152,6 +163,16 @@ struct ShippedSectionShapes : kvld::test::TMainWindowScene {
             }
         ASSERT_EQ(FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet(), Set);
     }
+    // The wall from 0 to 6 m, started on a crossing (a line area's first
+    // point must snap), ended by the right button and Esc.
+    void DrawWallAlongAxisA(TCaComponentSet* Wall)
+    {
+        MakeCurrent(Wall);
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(0, 0));
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(6000, 0));
+        QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(6000, 0));
+        QTest::keyClick(View(), Qt::Key_Escape);
+    }
     // "土建汇总" chosen in the navigator's "工程结果": its rows.
     Texts CivilSummary()
     {
@@ -198,14 +219,9 @@ TEST_F(ShippedSectionShapes, APillarMadeFromTheRectangleCarriesItsSectionOntoThe
     QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
     EXPECT_FALSE(QuickAdd().isVisible());
 
-    // The wall from 0 to 6 m, started on a crossing (a line area's first
-    // point must snap), then a pillar on each of its ends (the board snaps a
-    // pillar's click to them).
-    MakeCurrent(wall);
-    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(0, 0));
-    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(6000, 0));
-    QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(6000, 0));
-    QTest::keyClick(View(), Qt::Key_Escape);
+    // The wall, then a pillar on each of its ends (the board snaps a pillar's
+    // click to them).
+    DrawWallAlongAxisA(wall);
     MakeCurrent(pillar);
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(0, 0));
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(6000, 0));
@@ -280,6 +296,61 @@ TEST_F(ShippedSectionShapes, TheQuickAddListsTheThicknessOfAWallAndASlabOnce)
             EXPECT_EQ(named(c.FSectionName), 0) << ::testing::PrintToString(rows);
         }
     }
+}
+
+// Hand working as for the library's concrete wall on nothing in the model's
+// take-off tests: a 砼墙 made with the shape "墙钢筋" in "添加工程构件类",
+// 200 thick (the kind's thickness, cover 15), its three notations given to
+// the shape's steel rows, drawn along axis A from 0 to 6 m by two clicks on
+// the first storey (3000 high, nothing under or over it). "重新计算" lays 30
+// vertical positions on two rows, each bar 3000 - 15 + 12 x 12 = 3129 mm; 15
+// horizontal levels on two faces, each bar 6000 - 2 x 15 + 2 x 10 x 10 = 6170
+// mm; and ceil(6000 x 3000 / (600 x 600)) = 50 ties of 200 - 2 x 15 + 2 x
+// (75 + 1.9 x 6) = 342.8 mm.
+TEST_F(ShippedSectionShapes, AConcreteWallMadeWithItsBarShapeGetsItsBarsAtTheRecalculation)
+{
+    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    FForm.show();
+    NewProject();
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    TCaBluePrint& sheet = ShowSheet();
+    ASSERT_FALSE(HasFatalFailure());
+    FForm.FindAction("actFrmComponentSet")->trigger();
+    FForm.GetComponentSetForm()->actAdd().trigger();
+    ASSERT_TRUE(QuickAdd().isVisible());
+    const Texts entries = PickKind("砼墙");
+    EXPECT_EQ(entries, Texts{"新建砼墙"}) << "the one shipped shape of a concrete wall";
+    TCaComponentSet* wall = NewSet("新建砼墙");
+    ASSERT_NE(wall, nullptr);
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(wall->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->GetName(), "墙钢筋");
+    for (const auto& [code, notation] : {std::pair{"垂直分布钢筋", "(2)C12@200"}, std::pair{"水平分布钢筋", "(2)C10@200"},
+                                         std::pair{"墙身拉筋", "A6@600*600"}})
+        section->GetSteelParamList()->SetParamExprByCode(code, notation);
+    QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
+
+    DrawWallAlongAxisA(wall);
+    ASSERT_EQ(wall->GetInstanceCount(), 1);
+    ASSERT_EQ(sheet.GetShapeList()->GetCount(), 1);
+
+    FForm.ActionManager1Update();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    TCaBluePrintComponentList& placed = *FForm.GetProject()->GetBluePrintComponentList();
+    ASSERT_EQ(placed.GetCount(), 1);
+    TCaComponent* instance = dynamic_cast<TCaBluePrintComponent&>(*placed.GetItem(0)).GetFloorComponent(0);
+    ASSERT_NE(instance, nullptr);
+    auto* steel = dynamic_cast<TCaSteel*>(instance->GetCaSteel()->GetSteelItem());
+    ASSERT_NE(steel, nullptr);
+    std::map<std::string, int> bars;
+    TCaCompSingleSteelList& list = *steel->GetCompSteelList();
+    for (int i = 0; i < list.GetCount(); ++i)
+        ++bars[list.Items(i)->GetCode() + " " + kvld::FloatToStr(list.Items(i)->GetSteelLength()) + " " +
+               list.Items(i)->GetSteelRadical()];
+    EXPECT_EQ(bars, (std::map<std::string, int>{{"垂直分布钢筋 3129 1", 60},
+                                                {"水平分布钢筋 6170 1", 30},
+                                                {"墙身拉筋 342.8 50", 1}}));
+    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 } // namespace
