@@ -13,6 +13,7 @@
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
@@ -500,3 +501,43 @@ INSTANTIATE_TEST_SUITE_P(ShownFloors, DrawnStandardFloor,
                          testing::Values(TShownFloor{"Storey1", 1}, TShownFloor{"Storey2", 2},
                                          TShownFloor{"None", 0}),
                          [](const testing::TestParamInfo<TShownFloor>& Info) { return Info.param.FCase; });
+
+// A drawn slab (an area) and a drawn wall (a line-area) moved by (1000, -500)
+// keep their polygons under them, their own and those of their storey, with
+// the same plan area: the slab's 6000 x 6000 = 36 m2 from (0, -6000)..(6000, 0)
+// to (1000, -6500)..(7000, -500); the wall's 6000 x 240 = 1.44 m2 band on
+// axis A from (0, -120)..(6000, 120) to (1000, -620)..(7000, -380).
+TEST_F(DrawnBuilding, AMovedSlabOrWallKeepsItsFloorPolygonsUnderIt)
+{
+    TCaBluePrint& sheet = AddStoreySheet(FProject, kFirst);
+    const TBuilding kinds = DefineKinds(FProject, kFirst);
+    TBoard board(FProject, sheet);
+    struct TCase {
+        const char* FName;
+        TCaDigitizerShape* FShape;
+        double FArea;
+        double FMinX, FMinY, FMaxX, FMaxY;
+    };
+    const TCase cases[] = {
+        {"slab", board.Draw(*kinds.FSlabs, {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}}), 36, 1000, -6500, 7000,
+         -500},
+        {"wall", board.Draw(*kinds.FWalls, {{0, 0}, {6000, 0}}), 1.44, 1000, -620, 7000, -380},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FName);
+        ASSERT_NE(c.FShape, nullptr);
+        ASSERT_TRUE(c.FShape->MoveBy(1000, -500));
+        TCaFloorMultiPolygonList& floors = *c.FShape->GetFloorMultiPolygonList();
+        for (TCaMultiPolygonList* polygons : {floors.GetPolygons(), floors.GetFloorPolygons("1")}) {
+            ASSERT_NE(polygons, nullptr);
+            float minX = 0, minY = 0, maxX = 0, maxY = 0;
+            polygons->GetBoundsF(minX, minY, maxX, maxY);
+            EXPECT_NEAR(minX, c.FMinX, 1e-3);
+            EXPECT_NEAR(minY, c.FMinY, 1e-3);
+            EXPECT_NEAR(maxX, c.FMaxX, 1e-3);
+            EXPECT_NEAR(maxY, c.FMaxY, 1e-3);
+        }
+        EXPECT_NE(floors.FindByFloor("1"), nullptr);
+        EXPECT_NEAR(floors.GetFloorArea("1") / 1e6, c.FArea, 1e-6);
+    }
+}
