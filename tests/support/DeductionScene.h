@@ -316,6 +316,7 @@ public:
 
     TCaMultiPolygonList* GetPolygons() override { return &FPolygons; }
     TCaMultiPolygonList* GetCurrentPolygons() override { return &FPolygons; }
+    TCaMultiPolygonList* GetFloorMultiPolygons(std::string_view) override { return &FPolygons; }
     // One three-segment along the drawn line for each polygon, on every floor.
     void RebuildPolygonLines() override
     {

@@ -90,6 +90,13 @@ void TCaFloorMultiPolygonItem::RotateAndMove(double CX, double CY, double Angle,
     FUpHoldList->RotateAndMove(CX, CY, Angle, DX, DY);
 }
 
+void TCaFloorMultiPolygonItem::MoveBy(double DX, double DY)
+{
+    for (TCaMultiPolygonList* polygons : {FMPList.get(), FInMPList.get(), FExtraList.get()})
+        polygons->MoveBy(DX, DY);
+    RotateAndMove(0, 0, 0, DX, DY);
+}
+
 void TCaFloorMultiPolygonItem::MirrorAboutHorizontal(double Y0)
 {
     FSpanList->MirrorAboutHorizontal(Y0);

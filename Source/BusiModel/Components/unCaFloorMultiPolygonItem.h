@@ -50,6 +50,9 @@ public:
     TCaHorzDeductionPointList* GetHorzDeductionPoints() const { return FHorzDeductionPoints.get(); }
 
     virtual void RotateAndMove(double CX, double CY, double Angle, double DX, double DY);
+    // A move keeps the polygons at the shape: they, the spans and the
+    // supports move along.
+    void MoveBy(double DX, double DY);
     virtual void MirrorAboutHorizontal(double Y0);
     virtual void MirrorAboutVertical(double X0);
     virtual void MirrorAboutLine(double Slope, double Intercept);

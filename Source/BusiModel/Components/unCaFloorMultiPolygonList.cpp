@@ -415,6 +415,13 @@ void TCaFloorMultiPolygonList::RotateAndMove(double CX, double CY, double Angle,
         GetFloorItem(i)->RotateAndMove(CX, CY, Angle, DX, DY);
 }
 
+void TCaFloorMultiPolygonList::MoveBy(double DX, double DY)
+{
+    FPolygons->MoveBy(DX, DY);
+    for (int i = 0; i < GetCount(); ++i)
+        GetFloorItem(i)->MoveBy(DX, DY);
+}
+
 void TCaFloorMultiPolygonList::MirrorAboutHorizontal(double Y0)
 {
     for (int i = 0; i < GetCount(); ++i)

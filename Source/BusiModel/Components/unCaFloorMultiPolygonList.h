@@ -86,6 +86,8 @@ public:
     bool HasSpanOffset() const;
 
     virtual void RotateAndMove(double CX, double CY, double Angle, double DX, double DY);
+    // The own polygons and every item's polygons, spans and supports.
+    void MoveBy(double DX, double DY);
     virtual void MirrorAboutHorizontal(double Y0);
     virtual void MirrorAboutVertical(double X0);
     virtual void MirrorAboutLine(double Slope, double Intercept);

@@ -263,6 +263,14 @@ void TBoLoop::Assign(const TObject* Source)
     }
 }
 
+void TBoLoop::MoveBy(double DX, double DY)
+{
+    for (TPoint2D* point : FPoints) {
+        point->X += DX;
+        point->Y += DY;
+    }
+}
+
 double TBoLoop::GetArea() const
 {
     const TArrayGPointF points = GetPointArray();
@@ -661,6 +669,15 @@ void TCaMultiPolygon::RotateOuter(const GPointF& Centre, double Angle)
         (*FOuter)[i].RotateAbout(Centre, Angle, 0, 0);
 }
 
+void TCaMultiPolygon::MoveBy(double DX, double DY)
+{
+    FOuter->MoveBy(DX, DY);
+    for (const auto& hole : FInner)
+        hole->MoveBy(DX, DY);
+    for (TBoLoop* line : {&FMid, &FSide1, &FSide2})
+        line->MoveBy(DX, DY);
+}
+
 bool TCaMultiPolygon::IsSamePolygon(const TCaMultiPolygon* Other, double Tol) const
 {
     if (!Other || FOuter->Count() != Other->FOuter->Count() || GetInnerLoopCount() != Other->GetInnerLoopCount())
@@ -974,6 +991,12 @@ void TCaMultiPolygonList::GetOffsetBounds(float& MinX, float& MinY, float& MaxX,
 {
     GetConvertedBounds(MinX, MinY, MaxX, MaxY,
                        [](ICaBluePrint& Sheet, const GPointF& P) { return Sheet.AddAxisNetOrigin(P); });
+}
+
+void TCaMultiPolygonList::MoveBy(double DX, double DY)
+{
+    for (const auto& polygon : FItems)
+        polygon->MoveBy(DX, DY);
 }
 
 void TCaMultiPolygonList::Rotate(double Angle)

@@ -139,6 +139,7 @@ public:
     TPoint2D& operator[](int Index) const { return *FPoints[static_cast<std::size_t>(Index)]; }
     // Copies of Source's points; ignored unless Source is a TBoLoop.
     void Assign(const TObject* Source);
+    void MoveBy(double DX, double DY);
 
     // Unsigned.
     double GetArea() const;
@@ -327,6 +328,8 @@ public:
     bool IntersectsRect(const kvld::TFloatRect& Rect) const;
     // Turns the outer loop only.
     void RotateOuter(const GPointF& Centre, double Angle);
+    // Every loop: outer, holes, centre and side lines.
+    void MoveBy(double DX, double DY);
     bool IsSamePolygon(const TCaMultiPolygon* Other, double Tol) const;
     // Whether the two may overlap: edges that meet, or the smaller lying in the
     // larger other than wholly inside its holes.
@@ -438,6 +441,7 @@ public:
     void GetImageBounds(float& MinX, float& MinY, float& MaxX, float& MaxY) const;
     void GetOffsetBounds(float& MinX, float& MinY, float& MaxX, float& MaxY) const;
     void Rotate(double Angle);
+    void MoveBy(double DX, double DY);
     bool HitTest(double X, double Y);
     bool HitTestEdge(GPointF& Point, double Distance);
     void ClearMarks();

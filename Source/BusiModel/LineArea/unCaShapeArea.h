@@ -95,6 +95,10 @@ public:
     // "垫层周长" where the component has them, each recalculated.
     void StoreEarthworkResults() override;
 
+    // The vertices, and the floor polygons with them, so that the quantities
+    // read at the new place before the next cut.
+    bool MoveBy(double DX, double DY) override;
+
     // ---- Hit tests, snapping and grips -----------------------------------
     // The index before which a click is inserted; -1 beyond 16 pixels.
     int FindInsertIndex(double X, double Y, double Scale) override;

@@ -130,6 +130,14 @@ double TCaShapeArea::GetOutlineArea()
 
 TCaFloorMultiPolygonList* TCaShapeArea::GetFloorList() { return kvld::FilledFloorList(GetData()); }
 
+bool TCaShapeArea::MoveBy(double DX, double DY)
+{
+    const bool moved = TCaDigitizerShapeGraphic::MoveBy(DX, DY);
+    if (TCaFloorMultiPolygonList* list = GetFloorList())
+        list->MoveBy(DX, DY);
+    return moved;
+}
+
 namespace {
 double ScaledOutlineArea(TCaShapeArea& Shape)
 {

@@ -457,7 +457,7 @@ bool TCaShapeLineArea::MoveBy(double DX, double DY)
     if (TCaPointList* fills = GetFillUpPointList())
         fills->MoveBy(DX, DY);
     if (TCaFloorMultiPolygonList* list = GetFloorList())
-        list->RotateAndMove(0, 0, 0, DX, DY);
+        list->MoveBy(DX, DY);
     return moved;
 }
 

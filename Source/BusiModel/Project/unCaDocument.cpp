@@ -165,6 +165,7 @@ TCaDocument::~TCaDocument() { RemovePendingCopy(); }
 
 void TCaDocument::NewProject()
 {
+    FProjectLife = std::make_shared<const char>('\0');
     FProject.reset();
     FProject = kvld::MakeObject<TCaProject>();
 }

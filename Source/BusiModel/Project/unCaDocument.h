@@ -29,6 +29,9 @@ public:
     TCaDocument& operator=(const TCaDocument&) = delete;
 
     TCaProject* GetProject() const { return FProject.get(); }
+    // Expires when the project is freed (with the document or replaced by a
+    // new one): what keeps pointers into it without being told checks it.
+    std::weak_ptr<const void> GetProjectLifeToken() const { return FProjectLife; }
     // Frees the project and makes a new empty one.
     void NewProject();
 
@@ -78,6 +81,8 @@ private:
     void SeparateMainBackup();
 
     std::unique_ptr<TCaProject> FProject;
+    // Freed before the project.
+    std::shared_ptr<const char> FProjectLife = std::make_shared<const char>('\0');
     std::filesystem::path FMainFilePath;
     std::string FFolderPath;
     // The decoded copy made by PrepareLoadCopy and the folder of its main file.

@@ -19,6 +19,7 @@
 #include "BusiModel/Project/kvldProjectState.h"
 #include "BusiModel/Project/unCaBaseParamSettingList.h"
 #include "BusiModel/Project/unCaCalcSettingList.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
@@ -156,7 +157,15 @@ public:
         if (FProject.OnAfterBluePrintCalc)
             FProject.OnAfterBluePrintCalc(&FProject);
     }
-    void RefreshFloors() override {}
+    // The floors stand in storey order with bottoms that follow from the
+    // first storey and the heights.
+    // A project without floors is left without them (asking for its floor
+    // list would make the type list).
+    void RefreshFloors() override
+    {
+        if (FProject.GetFloorCount() > 0)
+            FProject.GetFloorList()->CalcBotElevations();
+    }
     void CalculateComponents() override
     {
         CalculateIfNeeded(FProject.GetComponentList());
@@ -171,7 +180,16 @@ public:
         kvld::TUndoSuspendScope suspended;
         FProject.GetQDDEItemList()->RebuildListingCompareItems();
     }
-    void RefreshSettings() override {}
+    // What changed in the settings has been calculated once everything is
+    // recalculated; an automatic or incremental calculation keeps the record,
+    // so that the settings' question still comes and the parameters that
+    // follow the settings are brought up to date first.
+    void RefreshSettings() override
+    {
+        TCaProjectSettingsMngrs* settings = FProject.GetProjectSettingsMngrs();
+        if (settings && FProject.GetRecalculatingAll())
+            settings->ClearChangedKinds();
+    }
     void DropInvalidSummaries() override { FProject.RemoveEmptySummaries(); }
 
 private:

@@ -58,7 +58,7 @@ void TCaConstructPillarHeightDeductionCalc::NeighbourAction(TPass Pass)
         return;
     }
     auto* prj = AsIntf<kvld::IHeightPrjComponent>(AsIntf<kvld::IDeductionShape>(FNeighbour)->GetPrjComponent());
-    TCaMultiPolygonList* polygons = shape->GetCurrentPolygons();
+    TCaMultiPolygonList* polygons = shape->GetFloorMultiPolygons(FFloorNo);
     if (!polygons || !prj)
         return;
     for (int i = 0; i < polygons->GetCount(); ++i) {

@@ -124,3 +124,11 @@ void kvld::RunVerticalDeduction(TObject* Project, int Range)
     TCaDeductionHeight().Run(Project, Range, summary);
     kvld::ShowInformation("垂直方向扣减已全部重新计算！\r\n" + summary);
 }
+
+void kvld::RunChangedHeightDeduction(TObject* Project)
+{
+    if (!Project)
+        return;
+    std::string summary;
+    TCaDeductionHeight().Run(Project, TCaDeductionHeight::kChangedComponents, summary);
+}

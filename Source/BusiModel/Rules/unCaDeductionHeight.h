@@ -71,4 +71,8 @@ namespace kvld {
 // The main window's command after its range dialog: runs the project's
 // vertical deduction and tells "垂直方向扣减已全部重新计算！\r\n" and the summary.
 void RunVerticalDeduction(TObject* Project, int Range);
+// The project's after-calculation handler: once its drawn components are
+// calculated, the vertical deduction of those changed since the last run,
+// without a word to the user.
+void RunChangedHeightDeduction(TObject* Project);
 } // namespace kvld

@@ -161,8 +161,10 @@ void TCaWallHeightDeductionCalc::NeighbourAction(TPass Pass)
 
 void TCaWallHeightDeductionCalc::RecordBeam()
 {
+    // The beam's polygons of the wall's own floor: those of the floor the
+    // sheet shows belong to other floor instances.
     auto* beamShape = AsIntf<kvld::IHeightShape>(FNeighbour);
-    TCaMultiPolygonList* current = beamShape ? beamShape->GetCurrentPolygons() : nullptr;
+    TCaMultiPolygonList* current = beamShape ? beamShape->GetFloorMultiPolygons(FFloorNo) : nullptr;
     auto* wallLine = AsIntf<kvld::IBreakShape>(FShape);
     auto* beamLine = AsIntf<kvld::IBreakShape>(FNeighbour);
     if (!current || current->GetCount() == 0 || !wallLine || !beamLine)

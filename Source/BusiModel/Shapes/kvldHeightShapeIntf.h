@@ -1,7 +1,9 @@
 #pragma once
 // What the height deduction calculators ask of a placed plan shape: its own
-// and current-floor polygons and the centre-line segments along them.
+// polygons, those of a floor and the centre-line segments along them.
 // Declared here, below the rules, so that the plan shape answers it itself.
+
+#include <string_view>
 
 class TCaMultiPolygonList;
 
@@ -13,6 +15,9 @@ public:
     virtual TCaMultiPolygonList* GetPolygons() = 0;
     // The polygons of the current floor; nullptr when none.
     virtual TCaMultiPolygonList* GetCurrentPolygons() = 0;
+    // The polygons of that floor's item (floor text without case), else the
+    // drawn ones; nullptr when none.
+    virtual TCaMultiPolygonList* GetFloorMultiPolygons(std::string_view Floor) = 0;
     // Rebuilds the centre-line segments of its polygons on every floor (and so
     // empties their deduction points).
     virtual void RebuildPolygonLines() = 0;

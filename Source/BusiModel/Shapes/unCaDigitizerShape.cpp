@@ -655,6 +655,10 @@ void TCaDigitizerShape::RemoveSlabSteelOnRemove()
 
 int TCaDigitizerShape::Calculate()
 {
+    // The graphic's place on the sheet's axis net is brought up to date even
+    // when nothing else is to be calculated.
+    if (TCaShapeGraphic* graphic = GetShapeGraphic())
+        graphic->UpdateAxisPosition();
     if (FIsCalculated || FIsCalculating)
         return 0;
     FIsCalculating = true;

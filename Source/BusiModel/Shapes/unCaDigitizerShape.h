@@ -306,7 +306,7 @@ public:
     void RebuildPolygons();
     // The polygons of the floor's item (floor text without case), else the
     // default ones; nullptr without floor list.
-    TCaMultiPolygonList* GetFloorMultiPolygons(std::string_view Floor);
+    TCaMultiPolygonList* GetFloorMultiPolygons(std::string_view Floor) override;
     // The outer-loop points of the polygon of that index among those (or among
     // the floor's inner polygons); false when no polygon has it.
     bool GetFloorPolygonPoints(std::string_view Floor, std::int32_t Index, TArrayGPointF& Points);

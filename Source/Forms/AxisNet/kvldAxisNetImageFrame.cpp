@@ -10,6 +10,8 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
@@ -118,9 +120,11 @@ bool TAxisNetImageFrame::BlankPageSize(std::string_view Name, int& Width, int& H
 
 void TAxisNetImageFrame::SetAxisNetList(TCaAxisNetList* List, TCaBluePrint* Sheet)
 {
+    DropFreedProject();
     if (!List)
         return;
     FList = List;
+    BindProjectOf(List);
     FMediator->SetAxisNetList(List);
     if (!Sheet)
         return;
@@ -133,9 +137,11 @@ void TAxisNetImageFrame::SetAxisNetList(TCaAxisNetList* List, TCaBluePrint* Shee
 
 bool TAxisNetImageFrame::LoadSheet(TCaBluePrint* Sheet)
 {
+    DropFreedProject();
     if (!Sheet)
         return false;
     FSheet = Sheet;
+    BindProjectOf(Sheet);
     FMediator->SetBluePrint(Sheet);
     TBusyCursor busy(FHost);
     FProxy->Close();
@@ -222,8 +228,33 @@ void TAxisNetImageFrame::EndFinishableCommand()
 
 void TAxisNetImageFrame::StopAll() { EndFinishableCommand(); }
 
+void TAxisNetImageFrame::BindProjectOf(TObject* Item)
+{
+    // Only the current document's project is watched; an item outside it
+    // (a test's loose list) is read as it is.
+    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    const TCaDocument* document = kvld::AppContext()->GetDocument();
+    FProjectBound = item && document && document->GetProject() && item->GetRoot() == document->GetProject();
+    FProjectLife = FProjectBound ? document->GetProjectLifeToken() : std::weak_ptr<const void>();
+}
+
+void TAxisNetImageFrame::DropFreedProject()
+{
+    if (!ProjectFreed())
+        return;
+    // The mediator's own link still names the freed sheet as its owner: it
+    // forgets it without walking up to it.
+    FMediator->GetOwnAxisNetLink()->DropOwnerLink();
+    FMediator->SetBluePrint(nullptr);
+    FMediator->SetAxisNetListLink(nullptr);
+    FSheet = nullptr;
+    FList = nullptr;
+    FProjectBound = false;
+}
+
 void TAxisNetImageFrame::Reset()
 {
+    DropFreedProject();
     StopAll();
     FProxy->Close();
     FAutoFit.reset();

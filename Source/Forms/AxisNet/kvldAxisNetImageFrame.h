@@ -59,8 +59,10 @@ public:
 
     TCaAxisImageProxy& GetProxy() const { return *FProxy; }
     TCaAxisNetImageMediator& GetMediator() const { return *FMediator; }
-    TCaAxisNetList* GetAxisNetList() const { return FList; }
-    TCaBluePrint* GetSheet() const { return FSheet; }
+    // Nothing once the project they belong to is freed, even when the frame
+    // was not told (UnloadProject).
+    TCaAxisNetList* GetAxisNetList() const { return ProjectFreed() ? nullptr : FList; }
+    TCaBluePrint* GetSheet() const { return ProjectFreed() ? nullptr : FSheet; }
 
     // The definition dialog's net list refills (and so does the dialog's
     // own list display).
@@ -219,8 +221,16 @@ private:
     IAxisNetFrameHost& FHost;
     std::unique_ptr<TCaAxisImageProxy> FProxy;
     std::unique_ptr<TCaAxisNetImageMediator> FMediator;
+    // The sheet and the net list are read only while the project they were
+    // taken from lives.
+    bool ProjectFreed() const { return FProjectBound && FProjectLife.expired(); }
+    void BindProjectOf(TObject* Item);
+    // Lets go of what the freed project left behind without reading it.
+    void DropFreedProject();
     TCaAxisNetList* FList = nullptr;
     TCaBluePrint* FSheet = nullptr;
+    std::weak_ptr<const void> FProjectLife;
+    bool FProjectBound = false;
 };
 
 } // namespace kvld

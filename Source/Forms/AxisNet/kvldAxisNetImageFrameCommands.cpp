@@ -184,8 +184,8 @@ bool TAxisNetImageFrame::StartExtendAxisLines() { return StartCommand("TCaAxisLi
 
 bool TAxisNetImageFrame::StartTrimAxisLines()
 {
-    if (FList)
-        FList->UnselectAll();
+    if (GetAxisNetList())
+        GetAxisNetList()->UnselectAll();
     if (!IsImageShown())
         return false;
     TCaBaseCommand* command = GetCommandList().GetCommand("TCaPruneAxisLineCommand");
@@ -212,14 +212,15 @@ void TAxisNetImageFrame::StopCommand()
 
 void TAxisNetImageFrame::DeleteSelectedNets()
 {
-    if (!FList || FList->SelectedCount() <= 0 || !FHost.Confirm("确认要删除选中的轴网吗？"))
+    TCaAxisNetList* list = GetAxisNetList();
+    if (!list || list->SelectedCount() <= 0 || !FHost.Confirm("确认要删除选中的轴网吗？"))
         return;
     TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
     undo.BeginTransaction("删除轴网", kCommandSpace);
-    FList->DeleteSelected();
+    list->DeleteSelected();
     FHost.InvalidateView();
     RefreshDialog();
-    if (FList->GetCount() == 0)
+    if (list->GetCount() == 0)
         if (TCaProject* project = TCaBaseImageMediator::GetProject(); project && project->GetBluePrintList()) {
             TCaBluePrintList& sheets = *project->GetBluePrintList();
             for (int i = 0; i < sheets.GetCount(); ++i)
@@ -238,7 +239,7 @@ TAxisNetImageFrame::TPopupItems TAxisNetImageFrame::GetPopupItems() const
         IsOneOf(command, {"TCaNewTempAxisNetCommand", "TCaNewOrthoAxisNetCommand", "TCaNewHeteroAxisNetCommand",
                           "TCaNewArcAxisNetCommand", "TCaAxisNetDisposeCommand"});
     TPopupItems items;
-    items.Move = FList && FList->SelectedCount() > 0 && !mover && MoveAllowed && PressClick &&
+    items.Move = GetAxisNetList() && GetAxisNetList()->SelectedCount() > 0 && !mover && MoveAllowed && PressClick &&
                  !IsOneOf(command, {"TCaAxisNetDisposeCommand"});
     items.ExactMove = items.Move;
     items.Stop = (mover || creator) && PressClick && !IsOneOf(command, {"TCaAxisNetDistinguishCommand"});

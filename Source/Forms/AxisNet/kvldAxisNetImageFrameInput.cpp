@@ -37,10 +37,10 @@ bool TAxisNetImageFrame::SnapModel(double& ImageX, double& ImageY, bool AllowCad
 {
     double modelX = 0;
     double modelY = 0;
-    FSheet->ImageToModel(ImageX, ImageY, modelX, modelY);
+    GetSheet()->ImageToModel(ImageX, ImageY, modelX, modelY);
     if (FMediator->SnapPoint(modelX, modelY, modelX, modelY)) {
-        ImageX = FSheet->ModelToImageX(modelX);
-        ImageY = FSheet->ModelToImageY(modelY);
+        ImageX = GetSheet()->ModelToImageX(modelX);
+        ImageY = GetSheet()->ModelToImageY(modelY);
         return true;
     }
     if (!AllowCadSnap)
@@ -52,7 +52,7 @@ bool TAxisNetImageFrame::SnapModel(double& ImageX, double& ImageY, bool AllowCad
     if (FProxy->SnapToImage(ImageX, ImageY, tolerance, true, snapX, snapY, kind)) {
         ImageX = snapX;
         ImageY = snapY;
-        FSheet->ImageToModel(ImageX, ImageY, modelX, modelY);
+        GetSheet()->ImageToModel(ImageX, ImageY, modelX, modelY);
         FMediator->SetSnapPoint(kind, modelX, modelY);
         return true;
     }
@@ -62,7 +62,7 @@ bool TAxisNetImageFrame::SnapModel(double& ImageX, double& ImageY, bool AllowCad
 
 void TAxisNetImageFrame::MouseDown(TCaMouseButton Button, int Shift, int X, int Y)
 {
-    if (!IsImageShown() || !FSheet || X < 0 || Y < 0)
+    if (!IsImageShown() || !GetSheet() || X < 0 || Y < 0)
         return;
     PressClick = true;
     TCaImagePoint image = ScreenToImage(X, Y);
@@ -96,7 +96,7 @@ void TAxisNetImageFrame::SelectionDispatch(int Shift, int /*X*/, int /*Y*/, TCaI
 {
     double modelX = 0;
     double modelY = 0;
-    FSheet->ImageToModel(Image.X, Image.Y, modelX, modelY);
+    GetSheet()->ImageToModel(Image.X, Image.Y, modelX, modelY);
     const double zoom = FProxy->GetZoom() * (MagnifierOn ? MagnifierFactor : 1.0);
     switch (FMediator->SelectAxisNetAt(modelX, modelY, zoom, static_cast<unsigned>(Shift))) {
     case 0:
@@ -118,7 +118,7 @@ void TAxisNetImageFrame::SelectionDispatch(int Shift, int /*X*/, int /*Y*/, TCaI
 
 void TAxisNetImageFrame::MouseMove(int Shift, int X, int Y)
 {
-    if (!IsImageShown() || !FSheet || X < 0 || Y < 0)
+    if (!IsImageShown() || !GetSheet() || X < 0 || Y < 0)
         return;
     TCaImagePoint image = ScreenToImage(X, Y);
     if (TCaBaseCommand* command = Current()) {
@@ -150,7 +150,7 @@ void TAxisNetImageFrame::MouseMove(int Shift, int X, int Y)
 void TAxisNetImageFrame::MouseUp(TCaMouseButton Button, int Shift, int X, int Y)
 {
     FHost.SetViewCursor(kDrawingCursor);
-    if (!IsImageShown() || !FSheet || X < 0 || Y < 0)
+    if (!IsImageShown() || !GetSheet() || X < 0 || Y < 0)
         return;
     const TCaImagePoint image = ScreenToImage(X, Y);
     if (Button == TCaMouseButton::Left) {

@@ -42,14 +42,15 @@ bool TAxisNetImageFrame::StartChangeInsertionPoint()
 {
     auto* command = dynamic_cast<TCaChangeAxisNetDisposePointCommand*>(
         GetCommandList().GetCommand("TCaChangeAxisNetDisposePointCommand"));
-    if (!command || !FList)
+    TCaAxisNetList* list = GetAxisNetList();
+    if (!command || !list)
         return false;
-    command->SetStartPoint(FList->GetBaseAxisNet(), FList->GetDipX(), FList->GetDipY());
+    command->SetStartPoint(list->GetBaseAxisNet(), list->GetDipX(), list->GetDipY());
     command->OnRestore = [this](TCaBaseCommand*, TCaBaseAxisNet* Net, double X, double Y) {
-        if (!FList)
+        if (!GetAxisNetList())
             return;
-        FList->SetBaseAxisNet(Net);
-        FList->SetDipPoint(X, Y);
+        GetAxisNetList()->SetBaseAxisNet(Net);
+        GetAxisNetList()->SetDipPoint(X, Y);
     };
     return StartCommand(command->ClassName(), false) != nullptr;
 }
@@ -67,7 +68,8 @@ bool TAxisNetImageFrame::StartMultiSelect(int, int, TCaImagePoint Image, int)
 
 bool TAxisNetImageFrame::StartMoveNets()
 {
-    const bool all = !FList || FList->GetCount() == 0 || FList->SelectedCount() == FList->GetCount();
+    const TCaAxisNetList* list = GetAxisNetList();
+    const bool all = !list || list->GetCount() == 0 || list->SelectedCount() == list->GetCount();
     return StartCommand(all ? "TCaDragAxisNetsCommand" : "TCaDragAxisNetCommand", false) != nullptr;
 }
 
@@ -95,7 +97,7 @@ bool TAxisNetImageFrame::StartExactMove()
 
 bool TAxisNetImageFrame::AskSegmentEnd(const GPointF& Base, const GPointF& Current, int X, int Y, GPointF& Point)
 {
-    TCaBluePrint* sheet = FSheet;
+    TCaBluePrint* sheet = GetSheet();
     if (!sheet)
         return false;
     TVerifyEntry entry;
@@ -128,9 +130,10 @@ void TAxisNetImageFrame::ForgetMoveCommandEvents()
 
 bool TAxisNetImageFrame::ArrowKey(int Key)
 {
-    if (Key < kKeyLeft || Key > kKeyDown || !IsCommand(Current(), "TCaDragAxisNetCommand") || !FList || !FSheet)
+    if (Key < kKeyLeft || Key > kKeyDown || !IsCommand(Current(), "TCaDragAxisNetCommand") || !GetAxisNetList()
+        || !GetSheet())
         return false;
-    const double step = FSheet->GetHorzScale() * FProxy->GetZoom();
+    const double step = GetSheet()->GetHorzScale() * FProxy->GetZoom();
     if (step == 0)
         return false;
     const double d = 1 / step;
@@ -138,7 +141,7 @@ bool TAxisNetImageFrame::ArrowKey(int Key)
     const double dy = Key == kKeyUp ? -d : Key == kKeyDown ? d : 0;
     {
         THeldAxisNets held(FMediator->GetAxisNetListLink());
-        FList->MoveSelectedBy(dx, dy);
+        GetAxisNetList()->MoveSelectedBy(dx, dy);
     }
     FHost.InvalidateView();
     return true;

@@ -80,8 +80,8 @@ double TAxisNetImageFrame::GetFitZoom() const
 {
     double contentWidth = std::trunc(FProxy->GetImageWidth());
     double contentHeight = std::trunc(FProxy->GetImageHeight());
-    if (HasWorkArea(FSheet)) {
-        const TCaWorkspaceData& area = FSheet->GetWorkspaceData();
+    if (HasWorkArea(GetSheet())) {
+        const TCaWorkspaceData& area = GetSheet()->GetWorkspaceData();
         contentWidth = std::abs(std::trunc(area.BeginPoint().X - area.EndPoint().X));
         contentHeight = std::abs(std::trunc(area.BeginPoint().Y - area.EndPoint().Y));
     }
@@ -109,8 +109,8 @@ TAxisNetImageFrame::TCentreTerms TAxisNetImageFrame::CentreTerms(double Zoom) co
     TCentreTerms terms;
     terms.ImageX = std::trunc(FProxy->GetMarginX() * Zoom - (width - Zoom * w) / 2);
     terms.ImageY = std::trunc(FProxy->GetMarginY() * Zoom - (height - Zoom * h) / 2);
-    if (HasWorkArea(FSheet)) {
-        const TCaWorkspaceData& area = FSheet->GetWorkspaceData();
+    if (HasWorkArea(GetSheet())) {
+        const TCaWorkspaceData& area = GetSheet()->GetWorkspaceData();
         terms.AreaX = std::trunc((area.BeginPoint().X + area.EndPoint().X) / 2 * Zoom - Zoom * w / 2);
         terms.AreaY = std::trunc((area.BeginPoint().Y + area.EndPoint().Y) / 2 * Zoom - Zoom * h / 2);
     }
@@ -127,12 +127,12 @@ void TAxisNetImageFrame::ShowSheetView(bool Fit)
         // The two terms go in two steps, as the offset is clamped after each.
         const TCentreTerms terms = CentreTerms(zoom);
         FProxy->ScrollBy(terms.ImageX, terms.ImageY);
-        if (HasWorkArea(FSheet))
+        if (HasWorkArea(GetSheet()))
             FProxy->ScrollBy(terms.AreaX, terms.AreaY);
     } else {
-        FProxy->SetScale(FSheet ? FSheet->StoredZoom : 1.0);
-        const double storedX = FSheet ? FSheet->StoredOffsetX : 0;
-        const double storedY = FSheet ? FSheet->StoredOffsetY : 0;
+        FProxy->SetScale(GetSheet() ? GetSheet()->StoredZoom : 1.0);
+        const double storedX = GetSheet() ? GetSheet()->StoredOffsetX : 0;
+        const double storedY = GetSheet() ? GetSheet()->StoredOffsetY : 0;
         FProxy->ScrollBy(std::trunc(FProxy->GetViewOffsetX() - storedX),
                          std::trunc(FProxy->GetViewOffsetY() - storedY));
     }

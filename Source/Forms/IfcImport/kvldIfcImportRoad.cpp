@@ -103,15 +103,6 @@ std::string UnquotedIfcPath(std::string_view Text)
     return path;
 }
 
-void CalcHeightDeduction(TCaProject* Project)
-{
-    if (!Project)
-        return;
-    TCaDeductionHeight driver;
-    std::string summary;
-    driver.Run(Project, TCaDeductionHeight::kChangedComponents, summary);
-}
-
 bool MakeProjectFromIfcJson(const std::filesystem::path& Json, TCaProject& Project)
 {
     TCaIFCProjectMaker maker;
@@ -131,7 +122,7 @@ TIfcImportResult RunIfcImport(TCaDocument& Document, const TIfcImportChoice& Cho
         return TIfcImportResult::Stay;
     }
     project->SetOperState(posLoadingOrCalculating);
-    project->OnAfterBluePrintCalc = CalcHeightDeduction;
+    project->OnAfterBluePrintCalc = RunChangedHeightDeduction;
 
     const TUndoSuspended suspended;
     bool built = false;

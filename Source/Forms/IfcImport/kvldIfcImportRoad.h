@@ -39,11 +39,6 @@ struct TIfcImportChoice {
 // (added when absent).
 std::vector<std::string> SpecialityCodes();
 
-// The imported project's after-calculation handler: once its drawn
-// components are calculated, the vertical deduction of the components
-// changed since the last run. It outlives the wizard, so it is no method of it.
-void CalcHeightDeduction(TCaProject* Project);
-
 // The file box's text with every '"' removed: a path pasted between quotes.
 std::string UnquotedIfcPath(std::string_view Text);
 
@@ -58,8 +53,9 @@ enum class TIfcImportResult {
 
 // The document's project prepared (default storeys, precision rules, grouping
 // levels, the rule and setting copies; failed copies are reported) and built
-// from the converted file, CalcHeightDeduction installed as its
-// after-calculation handler. The undo store records nothing meanwhile.
+// from the converted file, the vertical deduction of the changed components
+// (RunChangedHeightDeduction) installed as its after-calculation handler.
+// The undo store records nothing meanwhile.
 TIfcImportResult RunIfcImport(TCaDocument& Document, const TIfcImportChoice& Choice, const TIfcConverter& Converter,
                               const TIfcProjectBuilder& Builder);
 

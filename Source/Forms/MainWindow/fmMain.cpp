@@ -6,6 +6,7 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Rules/unCaDeductionHeight.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/MainWindow/fmExceptionDialog.h"
 #include "Forms/MainWindow/kvldMainWindowRules.h"
@@ -209,9 +210,13 @@ TCaProject* TfrmMain::GetProject() const
 
 void TfrmMain::RegisterProjectObservers()
 {
-    if (TCaProject* project = GetProject())
+    if (TCaProject* project = GetProject()) {
         for (TObject* form : FProjectObservers)
             project->AddObserver(form);
+        // Every project the window holds, opened or new: after each whole
+        // calculation the vertical deduction takes in what changed.
+        project->OnAfterBluePrintCalc = kvld::RunChangedHeightDeduction;
+    }
     BindComponentSetPanel();
 }
 

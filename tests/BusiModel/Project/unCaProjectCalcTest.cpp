@@ -8,6 +8,8 @@
 #include "BusiModel/Project/unCaBaseParamSettingList.h"
 #include "BusiModel/Project/unCaCalcSettingList.h"
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Rules/unCaResvLenRulesIntf.h"
@@ -432,3 +434,36 @@ TEST(ProjectOverlaps, OneFindingPerPairKeptInOverlapInfo)
 } // namespace
 
 KVLD_DEFINE_CLASS_INLINE(TLoggedPassComponent, kvld::test::TFakeBluePrintComponent, nullptr, {})
+
+namespace {
+
+// After a whole recalculation the floors are in storey order with bottoms
+// worked out from the first storey (bottom 0) and the heights: the foundation
+// floor, 3000 high, lies at 0 - 3000 = -3000 mm, whatever it read before. The
+// settings' record of what changed is emptied by that recalculation only: an
+// incremental one keeps it for the question that asks for the recalculation.
+TEST(ProjectCalculation, RecalculatingAllRefreshesTheFloorsAndTakesUpTheChangedSettings)
+{
+    TFreshAppContext context;
+    TCaProject& project = *context.NewDocument().GetProject();
+    project.CreateDefaultFloors();
+    TCaFloorList& floors = *project.GetFloorList();
+    TCaBaseFloor* foundation = floors.FindByFloorNo("0");
+    ASSERT_NE(foundation, nullptr);
+    foundation->SetBotElevation(1234);
+    TCaProjectSettingsMngrs& settings = *project.GetProjectSettingsMngrs();
+    settings.ReportSettingChanged(2);
+    ASSERT_EQ(settings.GetChangedKindsText(), "2,");
+
+    project.SetCalculated(false);
+    EXPECT_EQ(project.Calculate(), 0);
+    EXPECT_EQ(settings.GetChangedKindsText(), "2,") << "an incremental calculation keeps the record";
+    EXPECT_EQ(foundation->GetBotElevation(), 1234);
+
+    EXPECT_EQ(project.RecalculateAll(), 0);
+    EXPECT_EQ(settings.GetChangedKindsText(), "");
+    EXPECT_DOUBLE_EQ(foundation->GetBotElevation(), -3000);
+    EXPECT_DOUBLE_EQ(floors.FindByFloorNo("1")->GetBotElevation(), 0);
+}
+
+} // namespace

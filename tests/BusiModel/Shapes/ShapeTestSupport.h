@@ -132,6 +132,12 @@ public:
         return GetHitKind();
     }
     std::uint8_t HitTestEdge(double, double, double) override { return 0; }
+    bool UpdateAxisPosition() override
+    {
+        ++AxisPositionUpdates;
+        return true;
+    }
+    int AxisPositionUpdates = 0;
 
 private:
     bool NearVertex(double X, double Y, double Scale)

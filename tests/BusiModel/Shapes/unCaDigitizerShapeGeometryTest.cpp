@@ -457,3 +457,17 @@ TEST_F(SectionFixture, ASectionWithExtendAreasGivesItsMergedOutline)
 }
 
 } // namespace
+
+// A calculation first lets the graphic refresh its place on the axis net,
+// also when the shape is calculated already and nothing else runs.
+TEST_F(GeometryFixture, CalculatingRefreshesTheGraphicsAxisPositionFirstEvenWhenCalculated)
+{
+    Place();
+    auto* graphic = dynamic_cast<TTestMarkGraphic*>(Shape->GetShapeGraphic());
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(Shape->Calculate(), 0);
+    EXPECT_TRUE(Shape->GetIsCalculated());
+    EXPECT_EQ(graphic->AxisPositionUpdates, 1);
+    EXPECT_EQ(Shape->Calculate(), 0);
+    EXPECT_EQ(graphic->AxisPositionUpdates, 2);
+}

@@ -13,6 +13,7 @@
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
@@ -433,4 +434,110 @@ TEST_F(DrawnBuilding, TwoStoreysGiveEachTheirOwnQuantitiesAndTheBillsTheirSum)
         for (const kvld::test::TBillRow& row : kTwoStoreyBills)
             kvld::test::ExpectBillItem(groups, *Project.GetQDDEItemList(), row);
     });
+}
+
+namespace {
+
+// One sheet standing for storeys 1 (3000 high) and 2 (3600 high): a frame
+// beam on axis A whose depth is a fifth of its storey's height, over a brick
+// wall along the same line. Hand working: the beam is 3000 / 5 = 600 deep on
+// storey 1 and 3600 / 5 = 720 on storey 2, so each storey's wall loses its
+// own beam's depth ("墙高扣减值"), whatever floor the sheet shows, and also
+// when it shows none.
+struct TShownFloor {
+    const char* FCase;
+    int FShown; // 0: none
+};
+
+class DrawnStandardFloor : public DrawnBuilding, public testing::WithParamInterface<TShownFloor> {};
+
+} // namespace
+
+TEST_P(DrawnStandardFloor, EachStoreysWallLosesTheDepthOfItsOwnStoreysBeam)
+{
+    TCaBuildingFloorList& storeys = *FProject.GetBuildingFloorList();
+    auto second = kvld::MakeObject<TCaBuildingFloor>();
+    second->SetOwner(&storeys);
+    second->SetFloorNo("2");
+    second->SetName("2层");
+    second->SetHeight(3600);
+    storeys.Add(second.release());
+    TCaCommFloorMediator::SyncFloors(&FProject);
+    TCaBluePrint& sheet = *kvld::test::AddFloorSheet(FProject, "1-2");
+    for (int no : {1, 2})
+        sheet.GetMapToFloor()->AddFloor(*FProject.GetFloorList()->FloorAt(no));
+    sheet.SetFloorIDPath(GetParam().FShown ? FProject.GetFloorList()->FloorAt(GetParam().FShown)->GetIDPath() : "");
+    kvld::test::LinkToAnAxisNet(FProject, sheet);
+
+    const TDrawnKind beam{"KL1", "梁", "框架梁", "C30", "线式面", "总线长", "LinearTotal",
+                          {{"体积", "m3", "[梁长]*0.3*[梁高]/1000"}},
+                          TProps{{"线宽", "300", "mm"}, {"梁高", "[层高]/5", "mm"}, {"梁长", "6", "m"},
+                                 {"顶标高", "3000", "mm"}, {"底标高", "2400", "mm"}}};
+    const TDrawnKind wall{"Q1", "墙", "砖墙", nullptr, "线式面", "总线长", "LinearTotal",
+                          {{"砖墙清单实体", "m3", "[墙净长]*0.24*3"}},
+                          TProps{{"线宽", "240", "mm"}, {"墙体厚度", "240", "mm"}, {"墙净长", "6", "m"},
+                                 {"墙高扣减值", "0", "mm"}, {"顶标高", "3000", "mm"}, {"底标高", "0", "mm"}}};
+    TCaComponentSet* beams = kvld::test::DefineDrawnKind(FProject, beam);
+    TCaComponentSet* walls = kvld::test::DefineDrawnKind(FProject, wall);
+    {
+        TBoard board(FProject, sheet);
+        ASSERT_NE(board.Draw(*beams, {{0, 0}, {6000, 0}}), nullptr);
+        ASSERT_NE(board.Draw(*walls, {{0, 0}, {6000, 0}}), nullptr);
+    }
+    EXPECT_EQ(FProject.RecalculateAll(), 0);
+
+    const std::vector<TCaBluePrintComponent*> placed = kvld::test::PlacedNamed(FProject, "Q1");
+    ASSERT_EQ(placed.size(), 1u);
+    ASSERT_EQ(placed.front()->GetFloorComponentCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        TCaComponent* instance = placed.front()->GetFloorComponent(i);
+        const bool upper = instance->GetCompFloorIDPath() == FProject.GetFloorList()->FloorAt(2)->GetIDPath();
+        SCOPED_TRACE(upper ? "storey 2" : "storey 1");
+        EXPECT_NEAR(instance->GetParamValue("墙高扣减值"), upper ? 720 : 600, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShownFloors, DrawnStandardFloor,
+                         testing::Values(TShownFloor{"Storey1", 1}, TShownFloor{"Storey2", 2},
+                                         TShownFloor{"None", 0}),
+                         [](const testing::TestParamInfo<TShownFloor>& Info) { return Info.param.FCase; });
+
+// A drawn slab (an area) and a drawn wall (a line-area) moved by (1000, -500)
+// keep their polygons under them, their own and those of their storey, with
+// the same plan area: the slab's 6000 x 6000 = 36 m2 from (0, -6000)..(6000, 0)
+// to (1000, -6500)..(7000, -500); the wall's 6000 x 240 = 1.44 m2 band on
+// axis A from (0, -120)..(6000, 120) to (1000, -620)..(7000, -380).
+TEST_F(DrawnBuilding, AMovedSlabOrWallKeepsItsFloorPolygonsUnderIt)
+{
+    TCaBluePrint& sheet = AddStoreySheet(FProject, kFirst);
+    const TBuilding kinds = DefineKinds(FProject, kFirst);
+    TBoard board(FProject, sheet);
+    struct TCase {
+        const char* FName;
+        TCaDigitizerShape* FShape;
+        double FArea;
+        double FMinX, FMinY, FMaxX, FMaxY;
+    };
+    const TCase cases[] = {
+        {"slab", board.Draw(*kinds.FSlabs, {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}}), 36, 1000, -6500, 7000,
+         -500},
+        {"wall", board.Draw(*kinds.FWalls, {{0, 0}, {6000, 0}}), 1.44, 1000, -620, 7000, -380},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FName);
+        ASSERT_NE(c.FShape, nullptr);
+        ASSERT_TRUE(c.FShape->MoveBy(1000, -500));
+        TCaFloorMultiPolygonList& floors = *c.FShape->GetFloorMultiPolygonList();
+        for (TCaMultiPolygonList* polygons : {floors.GetPolygons(), floors.GetFloorPolygons("1")}) {
+            ASSERT_NE(polygons, nullptr);
+            float minX = 0, minY = 0, maxX = 0, maxY = 0;
+            polygons->GetBoundsF(minX, minY, maxX, maxY);
+            EXPECT_NEAR(minX, c.FMinX, 1e-3);
+            EXPECT_NEAR(minY, c.FMinY, 1e-3);
+            EXPECT_NEAR(maxX, c.FMaxX, 1e-3);
+            EXPECT_NEAR(maxY, c.FMaxY, 1e-3);
+        }
+        EXPECT_NE(floors.FindByFloor("1"), nullptr);
+        EXPECT_NEAR(floors.GetFloorArea("1") / 1e6, c.FArea, 1e-6);
+    }
 }

@@ -1164,9 +1164,25 @@ TEST_F(TUserRoad, TheSubtotalLeftShowingLetsTheDrawingOfTheClosedProjectGo)
     EXPECT_EQ(frame.GetProxy().GetImage(), nullptr);
     EXPECT_EQ(frame.GetProxy().GetLoader(), nullptr);
     EXPECT_FALSE(frame.GetProxy().IsCadImage());
+    // Nor are the freed project's sheet and net list kept.
+    EXPECT_EQ(frame.GetSheet(), nullptr);
+    EXPECT_EQ(frame.GetAxisNetList(), nullptr);
     frame.ApplyZoomLimits();
     frame.ViewResized();
     frame.FitWholeDrawing();
+
+    // The project opened next is shown without a look at the freed one, and
+    // its whole calculation is followed by the vertical deduction.
+    ReopenFromRecentProjects((FDir.Path() / "work" / "教学楼" / kMainFileName).string());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_TRUE(FForm.GetProject()->OnAfterBluePrintCalc);
+    Trigger("actAxisNetDefine");
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    ASSERT_NE(frame.GetSheet(), nullptr);
+    EXPECT_EQ(frame.GetSheet()->GetRoot(), FForm.GetProject());
+    EXPECT_EQ(frame.GetAxisNetList(), FForm.GetProject()->GetAxisNetList());
+    BackToTheBoard();
 }
 
 // "工程量计算书" over a drawn and recalculated floor: the non-modal window
