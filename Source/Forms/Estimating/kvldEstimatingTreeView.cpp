@@ -22,15 +22,17 @@ namespace {
 
 const kvld::TPropInfo kRowProps[] = {
     kvld::Prop<&TCaEstimatingViewItem::GetDigitizerType>("DigitizerType"),
-    kvld::Prop<&TCaEstimatingViewItem::GetNotes>("Notes"),
-    kvld::Prop<&TCaEstimatingViewItem::GetDigitalResult>("DigitalResult"),
+    kvld::Prop<&TCaEstimatingViewItem::GetNotes, &TCaEstimatingViewItem::SetNotes>("Notes"),
+    kvld::Prop<&TCaEstimatingViewItem::GetDigitalResult, &TCaEstimatingViewItem::SetDigitalResult>("DigitalResult"),
     kvld::Prop<&TCaEstimatingViewItem::GetLocation>("Location"),
     kvld::Prop<&TCaEstimatingViewItem::GetDisPlayTotalQty>("DisPlayTotalQty"),
     kvld::Prop<&TCaEstimatingViewItem::GetDisPlayQty>("DisPlayQty"),
     kvld::Prop<&TCaEstimatingViewItem::GetFloorNum>("FloorNum"),
     kvld::Prop<&TCaEstimatingViewItem::GetUnits>("Units"),
     kvld::Prop<&TCaEstimatingViewItem::GetTotalQty>("TotalQty"),
-    kvld::Prop<&TCaEstimatingViewItem::GetQty>("Qty"),
+    kvld::Prop<&TCaEstimatingViewItem::GetQty, &TCaEstimatingViewItem::SetQty>("Qty"),
+    kvld::Prop<&TCaEstimatingViewItem::GetFloor>("Floor"),
+    kvld::Prop<&TCaEstimatingViewItem::GetFloorName>("FloorName"),
 };
 
 constexpr std::string_view kFloor = "楼层";
@@ -224,6 +226,7 @@ void TCaEstimatingViewItem::MakeComponent(TCaBaseComponent& Component)
     FDisPlayTotalQty = Component.GetDisPlayTotalQty();
     FTotalQty = Component.GetTotalQty();
     FFloorNum = Component.GetFloorNum();
+    FFloorName = Component.GetFloorName();
     FUnits = Component.GetParamUnits("工程量");
     std::string name = Component.GetName();
     if (auto* component = dynamic_cast<TCaComponent*>(&Component)) {
@@ -275,7 +278,9 @@ int TCaEstimatingTreeView::DataBind()
         return 0;
     TLevelValues values(*project);
     for (int i = 0; i < list->GetCount(); ++i) {
-        auto* component = dynamic_cast<TCaBaseComponent*>(list->GetItem(i));
+        // Only project components are classified; anything else has no level
+        // values and is not listed.
+        auto* component = dynamic_cast<TCaComponent*>(list->GetItem(i));
         if (!component)
             continue;
         bool include = true;
@@ -306,6 +311,8 @@ void TCaEstimatingTreeView::ListRows(TCaEstimatingViewItem& Row)
 {
     for (int i = 0; i < Row.GetCount(); ++i) {
         TCaEstimatingViewItem* child = Row.GetChild(i);
+        if (!Accepts(child))
+            continue;
         FRows.push_back(child);
         if (child->GetExpanded())
             ListRows(*child);

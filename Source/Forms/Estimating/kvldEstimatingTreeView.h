@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TCaBaseComponent;
@@ -53,6 +54,13 @@ public:
     std::string GetDigitizerType() const { return FDigitizerType; }
     std::string GetNotes() const { return FNotes; }
     std::string GetDigitalResult() const { return FDigitalResult; }
+    // The row's copies may be written; the component keeps its own.
+    void SetNotes(std::string Value) { FNotes = std::move(Value); }
+    void SetDigitalResult(std::string Value) { FDigitalResult = std::move(Value); }
+    void SetQty(std::string Value) { FQty = std::move(Value); }
+    // Both the component's floor name.
+    std::string GetFloor() const { return FFloorName; }
+    std::string GetFloorName() const { return FFloorName; }
     std::string GetLocation() const { return FLocation; }
     std::string GetDisPlayTotalQty() const { return FDisPlayTotalQty; }
     std::string GetDisPlayQty() const { return FDisPlayQty; }
@@ -79,6 +87,7 @@ private:
     std::string FUnits;
     std::string FTotalQty;
     std::string FQty;
+    std::string FFloorName;
     bool FHasQuantityGroups = false;
 };
 
@@ -106,10 +115,16 @@ public:
     void CollapseAll();
     // The levels of the last bind, outermost first.
     const std::vector<std::string>& GetLevels() const { return FLevels; }
+    // Objects a dialog keeps with the view (a copy of its list); the view
+    // itself reads none of them.
+    void SetFilterObjects(const std::vector<TObject*>& Objects) { FFilterObjects = Objects; }
+    void ClearFilterObjects() { FFilterObjects.clear(); }
+    const std::vector<TObject*>& GetFilterObjects() const { return FFilterObjects; }
 
 private:
     void ListRows(TCaEstimatingViewItem& Row);
 
     std::unique_ptr<TCaEstimatingViewItem> FRoot;
     std::vector<std::string> FLevels;
+    std::vector<TObject*> FFilterObjects;
 };

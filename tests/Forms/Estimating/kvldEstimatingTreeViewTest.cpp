@@ -112,4 +112,36 @@ TEST_F(TEstimatingTree, FloorsGoByTheNumberInTheirNamesWithTheFoundationFirst)
     EXPECT_EQ(Bound("楼层"), (Texts{"楼层:基础层", " 构件:KZ0", "楼层:1层", " 构件:KZ1", "楼层:3层", " 构件:KZ3"}));
 }
 
+TEST_F(TEstimatingTree, AComponentRowPublishesItsFloorAndTakesTheTextsWrittenToIt)
+{
+    Add("KZ1", "1层");
+    Add("KZ3", "3层");
+    ASSERT_EQ(Bound("楼层").size(), 4u);
+    TCaEstimatingViewItem* row = FTree.Row(1);
+    ASSERT_TRUE(row->IsComponentRow());
+    const kvld::TClassInfo& info = row->ClassInfo();
+    const auto text = [&](const char* Name) { return info.FindProp(Name)->FGet(*row).AsString(); };
+    EXPECT_EQ(text("Floor"), "1层");
+    EXPECT_EQ(text("FloorName"), "1层");
+    for (const char* name : {"Notes", "Qty", "DigitalResult"}) {
+        ASSERT_TRUE(info.FindProp(name)->FSet(*row, kvld::TVariant("写入")));
+        EXPECT_EQ(text(name), "写入") << name;
+    }
+    EXPECT_EQ(info.FindProp("DigitizerType")->FSet, nullptr) << "writing it does nothing";
+
+    // The rows the caller's filter refuses are left out with what lies below them.
+    FTree.OnFilterRow = [](TObject* Row, bool& Accept) {
+        Accept = static_cast<TCaEstimatingViewItem*>(Row)->GetName() != "1层";
+    };
+    FTree.DataBind();
+    ASSERT_EQ(FTree.GetRowCount(), 2);
+    EXPECT_EQ(FTree.Row(0)->GetName(), "3层");
+    // The objects a dialog keeps with the view change none of it.
+    FTree.SetFilterObjects({FProject.GetComponentList()});
+    FTree.DataBind();
+    EXPECT_EQ(FTree.GetRowCount(), 2);
+    FTree.ClearFilterObjects();
+    EXPECT_TRUE(FTree.GetFilterObjects().empty());
+}
+
 } // namespace
