@@ -55,6 +55,10 @@
 // K = 4 93 -> 27 ms, K = 8 1,164 -> 201 ms, K = 12 9,636 -> 488 ms, K = 16
 // 41,740 -> 1,089 ms (growth N^3 -> N log N), the named project's volumes and
 // areas; BM_RecalculateAll unchanged (K = 16 about 490 ms).
+//
+// BM_OverlapCheck (ci preset, one run, load about 39): K = 4 2.8 ms, K = 8
+// 12 ms, K = 12 31 ms, K = 16 56 ms (about 30 us a component, no finding on
+// this floor; growth about N log N, as linking the touching shapes).
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
