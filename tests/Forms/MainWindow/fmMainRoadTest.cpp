@@ -1208,6 +1208,23 @@ TEST_F(TUserRoad, TheCalculationSheetShowsTheRecalculatedFloorAndFindsItsPillarO
     EXPECT_EQ(sheet.Logic().GetProject(), nullptr);
 }
 
+// "工程构件" chosen in the navigator while "工程量计算书" is shown: the sheet
+// shrinks to make room for the component page.
+TEST_F(TUserRoad, TheComponentPageOfTheNavigatorShrinksAShownCalculationSheet)
+{
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickGroup(kvld::TNavigatorGroup::Results);
+    Trigger("actCalcExpr");
+    TfrmCalcExpr& sheet = *FForm.GetCalcExprForm();
+    ASSERT_TRUE(sheet.isVisible());
+    EXPECT_FALSE(sheet.IsShrunk());
+    BackToTheBoard();
+    EXPECT_TRUE(sheet.IsShrunk());
+    EXPECT_EQ(sheet.size(), QSize(400, 200));
+}
+
 // Two pillars drawn over each other and "重新计算": "重叠检查" names the pair
 // once, its mark finds the first pillar on the board, and once the second is
 // moved away "刷新" finds nothing.
