@@ -54,7 +54,7 @@ void TfrmEstimating::PaintCell(QPainter& Canvas, int ACol, int ARow, const QRect
 {
     if (ARow < FGrid->TitleRows())
         return;
-    const TCaEstimatingViewItem* row = FLogic->Row(FGrid->GridRowToDataRow(ARow));
+    const TCaBaseViewItem* row = FLogic->Row(FGrid->GridRowToDataRow(ARow));
     const TThunderColumn* column = FGrid->Columns().GetColumn(ACol);
     if (!row || !row->IsComponentRow() || !row->GetItem() || !column || column->FieldName() != "DigitizerType")
         return;

@@ -23,10 +23,10 @@ namespace kvld {
 namespace {
 
 // Component rows counted upward from the row, the row included.
-int Depth(const TCaEstimatingViewItem& Row)
+int Depth(const TCaBaseViewItem& Row)
 {
     int depth = 0;
-    for (const TCaEstimatingViewItem* up = &Row; up && up->IsComponentRow(); up = up->GetOwnerRow())
+    for (const TCaBaseViewItem* up = &Row; up && up->IsComponentRow(); up = up->GetOwnerRow())
         ++depth;
     return depth;
 }
@@ -50,9 +50,9 @@ template <class TChange> void Unrecorded(TChange&& Change)
 
 } // namespace
 
-void TEstimating::AddTopMost(std::vector<TCaBaseComponent*>& Components, const TCaEstimatingViewItem& Row)
+void TEstimating::AddTopMost(std::vector<TCaBaseComponent*>& Components, const TCaBaseViewItem& Row)
 {
-    for (TCaEstimatingViewItem* up = Row.GetOwnerRow(); up && up->IsComponentRow(); up = up->GetOwnerRow())
+    for (TCaBaseViewItem* up = Row.GetOwnerRow(); up && up->IsComponentRow(); up = up->GetOwnerRow())
         if (std::find(Components.begin(), Components.end(), up->GetItem()) != Components.end())
             return;
     if (std::find(Components.begin(), Components.end(), Row.GetItem()) == Components.end())
@@ -61,7 +61,7 @@ void TEstimating::AddTopMost(std::vector<TCaBaseComponent*>& Components, const T
 
 TCaBaseComponent* TEstimating::CurrentComponentRow() const
 {
-    TCaEstimatingViewItem* current = Row(FCurrentRow);
+    TCaBaseViewItem* current = Row(FCurrentRow);
     return current && current->IsComponentRow() ? current->GetItem() : nullptr;
 }
 
@@ -123,7 +123,7 @@ void TEstimating::NewSubItem()
 
 void TEstimating::TypeEdit()
 {
-    TCaEstimatingViewItem* current = Row(FCurrentRow);
+    TCaBaseViewItem* current = Row(FCurrentRow);
     if (!FProject || !current)
         return;
     if (current->IsComponentRow() && current->GetItem() && ShowTypeEdit)
@@ -133,7 +133,7 @@ void TEstimating::TypeEdit()
 
 void TEstimating::CopyItems()
 {
-    TCaEstimatingViewItem* current = Row(FCurrentRow);
+    TCaBaseViewItem* current = Row(FCurrentRow);
     if (!current || !current->IsComponentRow() || !current->GetItem()) {
         ShowInformation("请选择构件后进行操作！");
         return;
@@ -142,7 +142,7 @@ void TEstimating::CopyItems()
     const int depth = Depth(*current);
     bool otherDepth = false;
     for (int r = 0; r < RowCount(); ++r) {
-        TCaEstimatingViewItem* row = Row(r);
+        TCaBaseViewItem* row = Row(r);
         if (!row->GetSelected())
             continue;
         if (!row->IsComponentRow()) {

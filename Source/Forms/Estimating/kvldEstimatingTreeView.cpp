@@ -21,18 +21,18 @@
 namespace {
 
 const kvld::TPropInfo kRowProps[] = {
-    kvld::Prop<&TCaEstimatingViewItem::GetDigitizerType>("DigitizerType"),
-    kvld::Prop<&TCaEstimatingViewItem::GetNotes, &TCaEstimatingViewItem::SetNotes>("Notes"),
-    kvld::Prop<&TCaEstimatingViewItem::GetDigitalResult, &TCaEstimatingViewItem::SetDigitalResult>("DigitalResult"),
-    kvld::Prop<&TCaEstimatingViewItem::GetLocation>("Location"),
-    kvld::Prop<&TCaEstimatingViewItem::GetDisPlayTotalQty>("DisPlayTotalQty"),
-    kvld::Prop<&TCaEstimatingViewItem::GetDisPlayQty>("DisPlayQty"),
-    kvld::Prop<&TCaEstimatingViewItem::GetFloorNum>("FloorNum"),
-    kvld::Prop<&TCaEstimatingViewItem::GetUnits>("Units"),
-    kvld::Prop<&TCaEstimatingViewItem::GetTotalQty>("TotalQty"),
-    kvld::Prop<&TCaEstimatingViewItem::GetQty, &TCaEstimatingViewItem::SetQty>("Qty"),
-    kvld::Prop<&TCaEstimatingViewItem::GetFloor>("Floor"),
-    kvld::Prop<&TCaEstimatingViewItem::GetFloorName>("FloorName"),
+    kvld::Prop<&TCaBaseViewItem::GetDigitizerType>("DigitizerType"),
+    kvld::Prop<&TCaBaseViewItem::GetNotes, &TCaBaseViewItem::SetNotes>("Notes"),
+    kvld::Prop<&TCaBaseViewItem::GetDigitalResult, &TCaBaseViewItem::SetDigitalResult>("DigitalResult"),
+    kvld::Prop<&TCaBaseViewItem::GetLocation>("Location"),
+    kvld::Prop<&TCaBaseViewItem::GetDisPlayTotalQty>("DisPlayTotalQty"),
+    kvld::Prop<&TCaBaseViewItem::GetDisPlayQty>("DisPlayQty"),
+    kvld::Prop<&TCaBaseViewItem::GetFloorNum>("FloorNum"),
+    kvld::Prop<&TCaBaseViewItem::GetUnits>("Units"),
+    kvld::Prop<&TCaBaseViewItem::GetTotalQty>("TotalQty"),
+    kvld::Prop<&TCaBaseViewItem::GetQty, &TCaBaseViewItem::SetQty>("Qty"),
+    kvld::Prop<&TCaBaseViewItem::GetFloor>("Floor"),
+    kvld::Prop<&TCaBaseViewItem::GetFloorName>("FloorName"),
 };
 
 constexpr std::string_view kFloor = "楼层";
@@ -119,18 +119,18 @@ private:
     std::map<std::string, std::vector<std::string>> FSubClasses;
 };
 
-TCaEstimatingViewItem* FindLevelChild(const TCaEstimatingViewItem& Parent, std::string_view Key, const std::string& Name)
+TCaBaseViewItem* FindLevelChild(const TCaBaseViewItem& Parent, std::string_view Key, const std::string& Name)
 {
     for (int i = 0; i < Parent.GetCount(); ++i)
-        if (TCaEstimatingViewItem* child = Parent.GetChild(i);
+        if (TCaBaseViewItem* child = Parent.GetChild(i);
             child && !child->IsComponentRow() && child->GetCode() == Key && child->GetName() == Name)
             return child;
     return nullptr;
 }
 
-void AddComponentRow(TCaEstimatingViewItem& Parent, TCaBaseComponent& Component)
+void AddComponentRow(TCaBaseViewItem& Parent, TCaBaseComponent& Component)
 {
-    auto* row = kvld::NewObject<TCaEstimatingViewItem>();
+    auto* row = kvld::NewObject<TCaBaseViewItem>();
     row->MakeComponent(Component);
     row->SetOwner(&Parent);
     Parent.Add(row);
@@ -141,25 +141,25 @@ void AddComponentRow(TCaEstimatingViewItem& Parent, TCaBaseComponent& Component)
 
 } // namespace
 
-KVLD_DEFINE_CLASS(TCaEstimatingViewItem, TCaDefaultBaseItemList, nullptr, kRowProps)
+KVLD_DEFINE_CLASS(TCaBaseViewItem, TCaDefaultBaseItemList, nullptr, kRowProps)
 KVLD_DEFINE_CLASS(TCaEstimatingTreeView, TBaseDataView, kvld::NewOnHeap<TCaEstimatingTreeView>, {})
 
-// ---- TCaEstimatingViewItem -------------------------------------------------
+// ---- TCaBaseViewItem -------------------------------------------------
 
-TCaEstimatingViewItem* TCaEstimatingViewItem::GetChild(int Index) const
+TCaBaseViewItem* TCaBaseViewItem::GetChild(int Index) const
 {
-    return Index >= 0 && Index < GetCount() ? static_cast<TCaEstimatingViewItem*>(TCaDefaultBaseItemList::GetItem(Index)) : nullptr;
+    return Index >= 0 && Index < GetCount() ? static_cast<TCaBaseViewItem*>(TCaDefaultBaseItemList::GetItem(Index)) : nullptr;
 }
 
-TCaEstimatingViewItem* TCaEstimatingViewItem::GetOwnerRow() const
+TCaBaseViewItem* TCaBaseViewItem::GetOwnerRow() const
 {
-    return dynamic_cast<TCaEstimatingViewItem*>(GetOwner());
+    return dynamic_cast<TCaBaseViewItem*>(GetOwner());
 }
 
-void TCaEstimatingViewItem::CollectComponents(std::vector<TCaBaseComponent*>& Components) const
+void TCaBaseViewItem::CollectComponents(std::vector<TCaBaseComponent*>& Components) const
 {
     for (int i = 0; i < GetCount(); ++i)
-        if (const TCaEstimatingViewItem* child = GetChild(i)) {
+        if (const TCaBaseViewItem* child = GetChild(i)) {
             if (child->IsComponentRow())
                 Components.push_back(child->GetItem());
             else
@@ -167,7 +167,7 @@ void TCaEstimatingViewItem::CollectComponents(std::vector<TCaBaseComponent*>& Co
         }
 }
 
-bool TCaEstimatingViewItem::GetExpanded() const
+bool TCaBaseViewItem::GetExpanded() const
 {
     if (FComponent)
         return FComponent->GetExpanded();
@@ -177,16 +177,16 @@ bool TCaEstimatingViewItem::GetExpanded() const
     return !first || FList->GetTypeExpandList().FindOrAddByCompID(first->GetID())->GetLevelExpanded(GetCode());
 }
 
-TCaBaseComponent* TCaEstimatingViewItem::FirstComponent() const
+TCaBaseComponent* TCaBaseViewItem::FirstComponent() const
 {
     for (int i = 0; i < GetCount(); ++i)
-        if (const TCaEstimatingViewItem* child = GetChild(i))
+        if (const TCaBaseViewItem* child = GetChild(i))
             if (TCaBaseComponent* found = child->IsComponentRow() ? child->GetItem() : child->FirstComponent())
                 return found;
     return nullptr;
 }
 
-void TCaEstimatingViewItem::SetExpandedFlag(bool Value, bool Recursive)
+void TCaBaseViewItem::SetExpandedFlag(bool Value, bool Recursive)
 {
     // Unfolding a tree is no change the user would undo.
     const kvld::TUndoSuspendScope suspended;
@@ -203,17 +203,17 @@ void TCaEstimatingViewItem::SetExpandedFlag(bool Value, bool Recursive)
             GetChild(i)->SetExpandedFlag(Value, true);
 }
 
-void TCaEstimatingViewItem::Expand(bool Recursive) { SetExpandedFlag(true, Recursive); }
-void TCaEstimatingViewItem::Collapse(bool Recursive) { SetExpandedFlag(false, Recursive); }
+void TCaBaseViewItem::Expand(bool Recursive) { SetExpandedFlag(true, Recursive); }
+void TCaBaseViewItem::Collapse(bool Recursive) { SetExpandedFlag(false, Recursive); }
 
-void TCaEstimatingViewItem::MakeLevel(std::string_view Key, std::string_view Value, TCaComponentList* List)
+void TCaBaseViewItem::MakeLevel(std::string_view Key, std::string_view Value, TCaComponentList* List)
 {
     SetCode(Key);
     SetName(Value);
     FList = List;
 }
 
-void TCaEstimatingViewItem::MakeComponent(TCaBaseComponent& Component)
+void TCaBaseViewItem::MakeComponent(TCaBaseComponent& Component)
 {
     SetCode(kvld::kEstimatingComponentCode);
     FComponent = &Component;
@@ -241,7 +241,7 @@ void TCaEstimatingViewItem::MakeComponent(TCaBaseComponent& Component)
 
 // ---- TCaEstimatingTreeView -------------------------------------------------
 
-TCaEstimatingTreeView::TCaEstimatingTreeView() : FRoot(kvld::MakeObject<TCaEstimatingViewItem>()) {}
+TCaEstimatingTreeView::TCaEstimatingTreeView() : FRoot(kvld::MakeObject<TCaBaseViewItem>()) {}
 
 TCaEstimatingTreeView::~TCaEstimatingTreeView()
 {
@@ -255,9 +255,9 @@ int TCaEstimatingTreeView::GetViewName(std::string& Text)
     return 0;
 }
 
-TCaEstimatingViewItem* TCaEstimatingTreeView::Row(int Index) const
+TCaBaseViewItem* TCaEstimatingTreeView::Row(int Index) const
 {
-    return static_cast<TCaEstimatingViewItem*>(const_cast<TCaEstimatingTreeView*>(this)->GetRowObject(Index));
+    return static_cast<TCaBaseViewItem*>(const_cast<TCaEstimatingTreeView*>(this)->GetRowObject(Index));
 }
 
 int TCaEstimatingTreeView::DataBind()
@@ -288,12 +288,12 @@ int TCaEstimatingTreeView::DataBind()
             OnFilterComponent(*component, include);
         if (!include)
             continue;
-        TCaEstimatingViewItem* parent = FRoot.get();
+        TCaBaseViewItem* parent = FRoot.get();
         for (const std::string& key : FLevels) {
             const std::string name = values.Value(key, *component);
-            TCaEstimatingViewItem* row = FindLevelChild(*parent, key, name);
+            TCaBaseViewItem* row = FindLevelChild(*parent, key, name);
             if (!row) {
-                row = kvld::NewObject<TCaEstimatingViewItem>();
+                row = kvld::NewObject<TCaBaseViewItem>();
                 row->MakeLevel(key, name, list);
                 row->SetOwner(parent);
                 parent->Add(row);
@@ -307,10 +307,10 @@ int TCaEstimatingTreeView::DataBind()
     return 0;
 }
 
-void TCaEstimatingTreeView::ListRows(TCaEstimatingViewItem& Row)
+void TCaEstimatingTreeView::ListRows(TCaBaseViewItem& Row)
 {
     for (int i = 0; i < Row.GetCount(); ++i) {
-        TCaEstimatingViewItem* child = Row.GetChild(i);
+        TCaBaseViewItem* child = Row.GetChild(i);
         if (!Accepts(child))
             continue;
         FRows.push_back(child);

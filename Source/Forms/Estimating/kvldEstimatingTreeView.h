@@ -25,18 +25,18 @@ inline constexpr std::string_view kEstimatingOther = "其它";
 
 // A row: Code the level key or "构件", Name the value or the component's name
 // with its size text. Children owned.
-class TCaEstimatingViewItem : public TCaDefaultBaseItemList {
-    KVLD_CLASS(TCaEstimatingViewItem, TCaDefaultBaseItemList)
+class TCaBaseViewItem : public TCaDefaultBaseItemList {
+    KVLD_CLASS(TCaBaseViewItem, TCaDefaultBaseItemList)
     KVLD_NEED_UNDO_REDO(false)
 
 public:
-    TCaEstimatingViewItem() : TCaDefaultBaseItemList(true) {}
+    TCaBaseViewItem() : TCaDefaultBaseItemList(true) {}
 
     bool IsComponentRow() const { return GetCode() == kvld::kEstimatingComponentCode; }
     // The component of a component row; none on a level row.
     TCaBaseComponent* GetItem() const { return FComponent; }
-    TCaEstimatingViewItem* GetChild(int Index) const;
-    TCaEstimatingViewItem* GetOwnerRow() const;
+    TCaBaseViewItem* GetChild(int Index) const;
+    TCaBaseViewItem* GetOwnerRow() const;
     // The components of the component rows below, level rows passed through,
     // a component's sub-components not separately.
     void CollectComponents(std::vector<TCaBaseComponent*>& Components) const;
@@ -108,8 +108,8 @@ public:
     int DataBind() override;
     int GetViewName(std::string& Text) override;
 
-    TCaEstimatingViewItem& GetRoot() const { return *FRoot; }
-    TCaEstimatingViewItem* Row(int Index) const;
+    TCaBaseViewItem& GetRoot() const { return *FRoot; }
+    TCaBaseViewItem* Row(int Index) const;
     // Every row below the root, shown or not.
     void ExpandAll();
     void CollapseAll();
@@ -122,9 +122,9 @@ public:
     const std::vector<TObject*>& GetFilterObjects() const { return FFilterObjects; }
 
 private:
-    void ListRows(TCaEstimatingViewItem& Row);
+    void ListRows(TCaBaseViewItem& Row);
 
-    std::unique_ptr<TCaEstimatingViewItem> FRoot;
+    std::unique_ptr<TCaBaseViewItem> FRoot;
     std::vector<std::string> FLevels;
     std::vector<TObject*> FFilterObjects;
 };

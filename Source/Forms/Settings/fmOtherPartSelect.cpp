@@ -110,7 +110,7 @@ TfrmOtherPartSelect::TfrmOtherPartSelect(QWidget* Parent)
     tree.ExpandAll();
     std::vector<std::pair<TCaBaseComponent*, std::vector<std::string>>> rows;
     for (int i = 0; i < tree.GetRowCount(); ++i) {
-        TCaEstimatingViewItem* row = tree.Row(i);
+        TCaBaseViewItem* row = tree.Row(i);
         if (!row)
             continue;
         auto* component = dynamic_cast<TCaComponent*>(row->IsComponentRow() ? row->GetItem() : nullptr);

@@ -48,10 +48,10 @@ struct TEstimatingTree : ::testing::Test {
         return component;
     }
     // Every row, shown or not, as "Code:Name" indented by its depth.
-    static void Collect(const TCaEstimatingViewItem& Row, const std::string& Indent, Texts& Rows)
+    static void Collect(const TCaBaseViewItem& Row, const std::string& Indent, Texts& Rows)
     {
         for (int i = 0; i < Row.GetCount(); ++i) {
-            const TCaEstimatingViewItem* child = Row.GetChild(i);
+            const TCaBaseViewItem* child = Row.GetChild(i);
             Rows.push_back(Indent + child->GetCode() + ":" + child->GetName());
             Collect(*child, Indent + " ", Rows);
         }
@@ -117,7 +117,7 @@ TEST_F(TEstimatingTree, AComponentRowPublishesItsFloorAndTakesTheTextsWrittenToI
     Add("KZ1", "1层");
     Add("KZ3", "3层");
     ASSERT_EQ(Bound("楼层").size(), 4u);
-    TCaEstimatingViewItem* row = FTree.Row(1);
+    TCaBaseViewItem* row = FTree.Row(1);
     ASSERT_TRUE(row->IsComponentRow());
     const kvld::TClassInfo& info = row->ClassInfo();
     const auto text = [&](const char* Name) { return info.FindProp(Name)->FGet(*row).AsString(); };
@@ -131,7 +131,7 @@ TEST_F(TEstimatingTree, AComponentRowPublishesItsFloorAndTakesTheTextsWrittenToI
 
     // The rows the caller's filter refuses are left out with what lies below them.
     FTree.OnFilterRow = [](TObject* Row, bool& Accept) {
-        Accept = static_cast<TCaEstimatingViewItem*>(Row)->GetName() != "1层";
+        Accept = static_cast<TCaBaseViewItem*>(Row)->GetName() != "1层";
     };
     FTree.DataBind();
     ASSERT_EQ(FTree.GetRowCount(), 2);

@@ -83,7 +83,7 @@ struct TEstimatingInMainWindow : kvld::test::TMainWindowScene {
         Texts rows;
         kvld::TEstimating& logic = List().Logic();
         for (int r = 0; r < logic.RowCount(); ++r) {
-            const TCaEstimatingViewItem* row = logic.Row(r);
+            const TCaBaseViewItem* row = logic.Row(r);
             rows.push_back(row->IsComponentRow() ? "  " + row->GetItem()->GetName() : row->GetName());
         }
         return rows;
