@@ -203,6 +203,8 @@ void TCaBaseViewItem::SetExpandedFlag(bool Value, bool Recursive)
             GetChild(i)->SetExpandedFlag(Value, true);
 }
 
+std::string TCaBaseViewItem::GetID() const { return FComponent ? FComponent->GetID() : TCaDefaultBaseItemList::GetID(); }
+
 void TCaBaseViewItem::Expand(bool Recursive) { SetExpandedFlag(true, Recursive); }
 void TCaBaseViewItem::Collapse(bool Recursive) { SetExpandedFlag(false, Recursive); }
 

@@ -58,6 +58,9 @@ public:
     void SetNotes(std::string Value) { FNotes = std::move(Value); }
     void SetDigitalResult(std::string Value) { FDigitalResult = std::move(Value); }
     void SetQty(std::string Value) { FQty = std::move(Value); }
+    // A component row answers its component's ID (the published "ID"); its
+    // own ID still makes the row's path.
+    std::string GetID() const override;
     // Both the component's floor name.
     std::string GetFloor() const { return FFloorName; }
     std::string GetFloorName() const { return FFloorName; }

@@ -123,6 +123,7 @@ TEST_F(TEstimatingTree, AComponentRowPublishesItsFloorAndTakesTheTextsWrittenToI
     const auto text = [&](const char* Name) { return info.FindProp(Name)->FGet(*row).AsString(); };
     EXPECT_EQ(text("Floor"), "1层");
     EXPECT_EQ(text("FloorName"), "1层");
+    EXPECT_EQ(text("ID"), row->GetItem()->GetID());
     for (const char* name : {"Notes", "Qty", "DigitalResult"}) {
         ASSERT_TRUE(info.FindProp(name)->FSet(*row, kvld::TVariant("写入")));
         EXPECT_EQ(text(name), "写入") << name;
