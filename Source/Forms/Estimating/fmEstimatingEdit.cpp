@@ -21,7 +21,7 @@ void TfrmEstimating::EditItem()
             kvld::ShowInformation("请选择需要编辑的构件！");
             return;
         }
-    auto* component = row->IsComponentRow() ? dynamic_cast<TCaComponent*>(row->GetItem()) : nullptr;
+    auto* component = row->IsComponentRow() ? dynamic_cast<TCaComponent*>(row->GetComponent()) : nullptr;
     if (!component)
         return;
     {

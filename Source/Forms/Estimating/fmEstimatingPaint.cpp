@@ -56,9 +56,9 @@ void TfrmEstimating::PaintCell(QPainter& Canvas, int ACol, int ARow, const QRect
         return;
     const TCaBaseViewItem* row = FLogic->Row(FGrid->GridRowToDataRow(ARow));
     const TThunderColumn* column = FGrid->Columns().GetColumn(ACol);
-    if (!row || !row->IsComponentRow() || !row->GetItem() || !column || column->FieldName() != "DigitizerType")
+    if (!row || !row->IsComponentRow() || !row->GetComponent() || !column || column->FieldName() != "DigitizerType")
         return;
-    auto* component = dynamic_cast<TCaBasePrjComp*>(row->GetItem());
+    auto* component = dynamic_cast<TCaBasePrjComp*>(row->GetComponent());
     if (!component)
         return;
     TThunderFont font;

@@ -197,7 +197,7 @@ void TEstimating::RebuildList()
     FCurrentComponent = nullptr;
     if (TCaComponent* current = list->GetCurrentComponent())
         for (int r = 0; r < RowCount(); ++r)
-            if (Row(r)->GetItem() == current) {
+            if (Row(r)->GetComponent() == current) {
                 FCurrentRow = r;
                 FCurrentComponent = current;
                 break;
@@ -211,7 +211,7 @@ void TEstimating::RebuildList()
     if (page && sheet) {
         const std::string path = sheet->GetIDPath();
         for (int r = 0; r < RowCount(); ++r) {
-            auto* component = dynamic_cast<TCaComponent*>(Row(r)->GetItem());
+            auto* component = dynamic_cast<TCaComponent*>(Row(r)->GetComponent());
             if (!component || component->GetComponentSetObj() != page || component->GetDigitizerType() == DtNone)
                 continue;
             const std::vector<std::string> drawn = component->GetBluePrintIDPathList();
@@ -332,7 +332,7 @@ void TEstimating::SelectRow(int DataRow)
     TCaComponentList* list = FProject->GetComponentList();
     TCaComponentSetList* sets = FProject->GetComponentSetList();
     if (row->IsComponentRow()) {
-        FCurrentComponent = row->GetItem();
+        FCurrentComponent = row->GetComponent();
         const TDigitizerType type = static_cast<TDigitizerType>(FCurrentComponent->GetDigitizerType() & 0x7F);
         auto* component = dynamic_cast<TCaComponent*>(FCurrentComponent);
         if (component && ((type >= DtPoint && type <= DtLineArea) || type == DtNote)) {
@@ -497,8 +497,8 @@ void TEstimating::FindNext()
     FSearch.FromEnd = false;
     for (int r = start; r >= 0 && r < count; r += FSearch.Upward ? -1 : 1) {
         TCaBaseViewItem* row = Row(r);
-        if (row->IsComponentRow() && matches(*row->GetItem())) {
-            if (auto* component = dynamic_cast<TCaComponent*>(row->GetItem()))
+        if (row->IsComponentRow() && matches(*row->GetComponent())) {
+            if (auto* component = dynamic_cast<TCaComponent*>(row->GetComponent()))
                 FProject->GetComponentList()->SetCurrentComponent(component);
             SelectRow(r);
             NotifyRows();
@@ -541,7 +541,7 @@ void TEstimating::SelectComponentRow(const TCaBaseComponent& Component)
 {
     auto& target = const_cast<TCaBaseComponent&>(Component);
     for (int r = 0; r < RowCount(); ++r) {
-        TCaBaseComponent* item = Row(r)->GetItem();
+        TCaBaseComponent* item = Row(r)->GetComponent();
         if (item && item->GetName() == target.GetName() && item->GetFloorName() == target.GetFloorName() &&
             item->GetCompSpec() == target.GetCompSpec() && item->GetCompCategory() == target.GetCompCategory() &&
             item->GetCompSubClass() == target.GetCompSubClass() && item->GetID() == target.GetID()) {

@@ -53,16 +53,16 @@ template <class TChange> void Unrecorded(TChange&& Change)
 void TEstimating::AddTopMost(std::vector<TCaBaseComponent*>& Components, const TCaBaseViewItem& Row)
 {
     for (TCaBaseViewItem* up = Row.GetOwnerRow(); up && up->IsComponentRow(); up = up->GetOwnerRow())
-        if (std::find(Components.begin(), Components.end(), up->GetItem()) != Components.end())
+        if (std::find(Components.begin(), Components.end(), up->GetComponent()) != Components.end())
             return;
-    if (std::find(Components.begin(), Components.end(), Row.GetItem()) == Components.end())
-        Components.push_back(Row.GetItem());
+    if (std::find(Components.begin(), Components.end(), Row.GetComponent()) == Components.end())
+        Components.push_back(Row.GetComponent());
 }
 
 TCaBaseComponent* TEstimating::CurrentComponentRow() const
 {
     TCaBaseViewItem* current = Row(FCurrentRow);
-    return current && current->IsComponentRow() ? current->GetItem() : nullptr;
+    return current && current->IsComponentRow() ? current->GetComponent() : nullptr;
 }
 
 void TEstimating::PlaceNew(TCaComponent& Component, TCaBaseComponent* After)
@@ -126,15 +126,15 @@ void TEstimating::TypeEdit()
     TCaBaseViewItem* current = Row(FCurrentRow);
     if (!FProject || !current)
         return;
-    if (current->IsComponentRow() && current->GetItem() && ShowTypeEdit)
-        ShowTypeEdit(*current->GetItem());
+    if (current->IsComponentRow() && current->GetComponent() && ShowTypeEdit)
+        ShowTypeEdit(*current->GetComponent());
     RebuildList();
 }
 
 void TEstimating::CopyItems()
 {
     TCaBaseViewItem* current = Row(FCurrentRow);
-    if (!current || !current->IsComponentRow() || !current->GetItem()) {
+    if (!current || !current->IsComponentRow() || !current->GetComponent()) {
         ShowInformation("请选择构件后进行操作！");
         return;
     }
@@ -156,8 +156,8 @@ void TEstimating::CopyItems()
         ShowInformation("多选时请选择同一层次的构件进行操作！");
         return;
     }
-    if (std::find(copied.begin(), copied.end(), current->GetItem()) == copied.end())
-        copied.push_back(current->GetItem());
+    if (std::find(copied.begin(), copied.end(), current->GetComponent()) == copied.end())
+        copied.push_back(current->GetComponent());
     const std::vector<TObject*> sources(copied.begin(), copied.end());
     // A drawn component takes its kind from its drawing, which the copy has
     // not: the copy keeps the kind as its own.

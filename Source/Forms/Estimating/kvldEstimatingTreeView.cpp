@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaCompTypeExpand.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
@@ -161,29 +162,24 @@ void TCaBaseViewItem::CollectComponents(std::vector<TCaBaseComponent*>& Componen
     for (int i = 0; i < GetCount(); ++i)
         if (const TCaBaseViewItem* child = GetChild(i)) {
             if (child->IsComponentRow())
-                Components.push_back(child->GetItem());
+                Components.push_back(child->GetComponent());
             else
                 child->CollectComponents(Components);
         }
+}
+
+TCaBaseItemNotify* TCaBaseViewItem::GetItem() const
+{
+    if (FComponent)
+        return FComponent;
+    return FExpand;
 }
 
 bool TCaBaseViewItem::GetExpanded() const
 {
     if (FComponent)
         return FComponent->GetExpanded();
-    if (!FList)
-        return TCaDefaultBaseItemList::GetExpanded();
-    TCaBaseComponent* first = FirstComponent();
-    return !first || FList->GetTypeExpandList().FindOrAddByCompID(first->GetID())->GetLevelExpanded(GetCode());
-}
-
-TCaBaseComponent* TCaBaseViewItem::FirstComponent() const
-{
-    for (int i = 0; i < GetCount(); ++i)
-        if (const TCaBaseViewItem* child = GetChild(i))
-            if (TCaBaseComponent* found = child->IsComponentRow() ? child->GetItem() : child->FirstComponent())
-                return found;
-    return nullptr;
+    return FExpand ? FExpand->GetLevelExpanded(GetCode()) : TCaDefaultBaseItemList::GetExpanded();
 }
 
 void TCaBaseViewItem::SetExpandedFlag(bool Value, bool Recursive)
@@ -192,11 +188,9 @@ void TCaBaseViewItem::SetExpandedFlag(bool Value, bool Recursive)
     const kvld::TUndoSuspendScope suspended;
     if (FComponent)
         Value ? FComponent->Expand(false) : FComponent->Collapse(false);
-    else if (FList) {
-        // The group's first component carries the row's state.
-        if (TCaBaseComponent* first = FirstComponent())
-            FList->GetTypeExpandList().FindOrAddByCompID(first->GetID())->SetLevelExpanded(GetCode(), Value);
-    } else
+    else if (FExpand)
+        FExpand->SetLevelExpanded(GetCode(), Value);
+    else
         Value ? TCaDefaultBaseItemList::Expand(false) : TCaDefaultBaseItemList::Collapse(false);
     if (Recursive)
         for (int i = 0; i < GetCount(); ++i)
@@ -208,11 +202,11 @@ std::string TCaBaseViewItem::GetID() const { return FComponent ? FComponent->Get
 void TCaBaseViewItem::Expand(bool Recursive) { SetExpandedFlag(true, Recursive); }
 void TCaBaseViewItem::Collapse(bool Recursive) { SetExpandedFlag(false, Recursive); }
 
-void TCaBaseViewItem::MakeLevel(std::string_view Key, std::string_view Value, TCaComponentList* List)
+void TCaBaseViewItem::MakeLevel(std::string_view Key, std::string_view Value, TCaCompTypeExpand* Expand)
 {
     SetCode(Key);
     SetName(Value);
-    FList = List;
+    FExpand = Expand;
 }
 
 void TCaBaseViewItem::MakeComponent(TCaBaseComponent& Component)
@@ -296,7 +290,13 @@ int TCaEstimatingTreeView::DataBind()
             TCaBaseViewItem* row = FindLevelChild(*parent, key, name);
             if (!row) {
                 row = kvld::NewObject<TCaBaseViewItem>();
-                row->MakeLevel(key, name, list);
+                // The expansion record of the component that makes the row.
+                TCaCompTypeExpand* expand = nullptr;
+                {
+                    const kvld::TUndoSuspendScope suspended;
+                    expand = list->GetTypeExpandList().FindOrAddByCompID(component->GetID());
+                }
+                row->MakeLevel(key, name, expand);
                 row->SetOwner(parent);
                 parent->Add(row);
             }

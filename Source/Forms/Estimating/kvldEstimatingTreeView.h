@@ -16,7 +16,8 @@
 #include <vector>
 
 class TCaBaseComponent;
-class TCaComponentList;
+class TCaBaseItemNotify;
+class TCaCompTypeExpand;
 
 namespace kvld {
 inline constexpr std::string_view kEstimatingComponentCode = "构件";
@@ -33,22 +34,25 @@ public:
     TCaBaseViewItem() : TCaDefaultBaseItemList(true) {}
 
     bool IsComponentRow() const { return GetCode() == kvld::kEstimatingComponentCode; }
+    // The bound object: the component of a component row, the expansion
+    // record of a level row.
+    TCaBaseItemNotify* GetItem() const;
     // The component of a component row; none on a level row.
-    TCaBaseComponent* GetItem() const { return FComponent; }
+    TCaBaseComponent* GetComponent() const { return FComponent; }
     TCaBaseViewItem* GetChild(int Index) const;
     TCaBaseViewItem* GetOwnerRow() const;
     // The components of the component rows below, level rows passed through,
     // a component's sub-components not separately.
     void CollectComponents(std::vector<TCaBaseComponent*>& Components) const;
 
-    // Level rows keep their state in the list's expansion entry of their
-    // first component, so the tree opens again as it was left; component rows
-    // use the component's own flag.
+    // Level rows keep their state in the list's expansion record of the
+    // component that made them, so the tree opens again as it was left;
+    // component rows use the component's own flag.
     bool GetExpanded() const override;
     void Expand(bool Recursive) override;
     void Collapse(bool Recursive) override;
 
-    void MakeLevel(std::string_view Key, std::string_view Value, TCaComponentList* List);
+    void MakeLevel(std::string_view Key, std::string_view Value, TCaCompTypeExpand* Expand);
     void MakeComponent(TCaBaseComponent& Component);
 
     std::string GetDigitizerType() const { return FDigitizerType; }
@@ -76,10 +80,9 @@ public:
 
 private:
     void SetExpandedFlag(bool Value, bool Recursive);
-    TCaBaseComponent* FirstComponent() const;
 
     TCaBaseComponent* FComponent = nullptr;
-    TCaComponentList* FList = nullptr;
+    TCaCompTypeExpand* FExpand = nullptr;
     std::string FDigitizerType;
     std::string FNotes;
     std::string FDigitalResult;

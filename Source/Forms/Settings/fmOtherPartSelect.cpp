@@ -113,7 +113,7 @@ TfrmOtherPartSelect::TfrmOtherPartSelect(QWidget* Parent)
         TCaBaseViewItem* row = tree.Row(i);
         if (!row)
             continue;
-        auto* component = dynamic_cast<TCaComponent*>(row->IsComponentRow() ? row->GetItem() : nullptr);
+        auto* component = dynamic_cast<TCaComponent*>(row->IsComponentRow() ? row->GetComponent() : nullptr);
         rows.push_back({component,
                         {row->GetName(), component ? component->GetID() : std::string(),
                          component ? component->GetFloorName() : std::string(),

@@ -4,6 +4,7 @@
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 
 #include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/Components/unCaCompTypeExpand.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -123,7 +124,13 @@ TEST_F(TEstimatingTree, AComponentRowPublishesItsFloorAndTakesTheTextsWrittenToI
     const auto text = [&](const char* Name) { return info.FindProp(Name)->FGet(*row).AsString(); };
     EXPECT_EQ(text("Floor"), "1层");
     EXPECT_EQ(text("FloorName"), "1层");
-    EXPECT_EQ(text("ID"), row->GetItem()->GetID());
+    EXPECT_EQ(text("ID"), row->GetComponent()->GetID());
+    // A row hands back what it is bound to: the component, or for a floor
+    // row the expansion record of the component that made it.
+    EXPECT_EQ(row->GetItem(), row->GetComponent());
+    auto* record = dynamic_cast<TCaCompTypeExpand*>(FTree.Row(0)->GetItem());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record, FProject.GetComponentList()->GetTypeExpandList().FindOrAddByCompID(row->GetComponent()->GetID()));
     for (const char* name : {"Notes", "Qty", "DigitalResult"}) {
         ASSERT_TRUE(info.FindProp(name)->FSet(*row, kvld::TVariant("写入")));
         EXPECT_EQ(text(name), "写入") << name;

@@ -84,7 +84,7 @@ struct TEstimatingInMainWindow : kvld::test::TMainWindowScene {
         kvld::TEstimating& logic = List().Logic();
         for (int r = 0; r < logic.RowCount(); ++r) {
             const TCaBaseViewItem* row = logic.Row(r);
-            rows.push_back(row->IsComponentRow() ? "  " + row->GetItem()->GetName() : row->GetName());
+            rows.push_back(row->IsComponentRow() ? "  " + row->GetComponent()->GetName() : row->GetName());
         }
         return rows;
     }
