@@ -152,4 +152,26 @@ TEST_F(TEstimatingTree, AComponentRowPublishesItsFloorAndTakesTheTextsWrittenToI
     EXPECT_TRUE(FTree.GetFilterObjects().empty());
 }
 
+TEST_F(TEstimatingTree, TheDrawnKindShowsItsNameAndNoneForKindsWithoutOne)
+{
+    struct TCase {
+        const char* FParam;
+        const char* FSubClass;
+        const char* FText;
+    };
+    for (const TCase& c : {TCase{"", "砼柱", ""}, TCase{"无", "砼柱", ""}, TCase{"点", "砼柱", "点"},
+                           TCase{"线", "砼柱", "线"}, TCase{"线段", "砼柱", "线段"}, TCase{"面", "砼柱", "面"},
+                           TCase{"线式面", "砼柱", "线式面"}, TCase{"便签", "砼柱", "便签"},
+                           // A slab bar is drawn as a kind of its own, which has no name.
+                           TCase{"线", "板负筋", ""}}) {
+        kvld::TUndoSuspendScope suspended;
+        FProject.GetComponentList()->Clear();
+        TCaComponent* component = kvld::test::AddToList(*FProject.GetComponentList(), "KZ1", "柱", c.FSubClass);
+        if (*c.FParam)
+            kvld::test::AddParam(*component, "数字化类型", c.FParam);
+        ASSERT_EQ(Bound("构件小类").size(), 2u) << c.FParam;
+        EXPECT_EQ(FTree.Row(1)->GetDigitizerType(), c.FText) << c.FParam << " " << c.FSubClass;
+    }
+}
+
 } // namespace
