@@ -11,6 +11,7 @@
 // - BM_BuildFloor: drawing the floor; us_add_10th and us_add_last are the
 //   cost of one Add to the sheet component list near the 10th and at the end.
 // - BM_Intersections: linking the touching shapes of the floor anew.
+// - BM_OverlapCheck: the overlap check of the recalculated floor.
 // - BM_RecalculateAll, BM_RecalculateAllUnnamed: the project's whole
 //   recalculation ("重新计算") of a named project and of one not yet saved
 //   under a name.
@@ -54,6 +55,10 @@
 // K = 4 93 -> 27 ms, K = 8 1,164 -> 201 ms, K = 12 9,636 -> 488 ms, K = 16
 // 41,740 -> 1,089 ms (growth N^3 -> N log N), the named project's volumes and
 // areas; BM_RecalculateAll unchanged (K = 16 about 490 ms).
+//
+// BM_OverlapCheck (ci preset, one run, load about 39): K = 4 2.8 ms, K = 8
+// 12 ms, K = 12 31 ms, K = 16 56 ms (about 30 us a component, no finding on
+// this floor; growth about N log N, as linking the touching shapes).
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
@@ -83,6 +88,7 @@
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -364,6 +370,22 @@ void BM_Intersections(benchmark::State& State)
     kvld::SetAutoCalcEnabled(false);
 }
 
+// The overlap check ("重叠检查") of the recalculated floor: each shape asks
+// only the shapes linked to it as touching.
+void BM_OverlapCheck(benchmark::State& State)
+{
+    SetUpRules();
+    const int k = static_cast<int>(State.range(0));
+    TBuilding building(k, 1, true);
+    building.FProject->RecalculateAll();
+    for (auto _ : State)
+        building.FProject->CheckOverlaps();
+    State.counters["components"] = ComponentsOfFloor(k);
+    State.counters["findings"] = building.FProject->GetOverlapList()->GetCount();
+    State.SetComplexityN(ComponentsOfFloor(k));
+    kvld::SetAutoCalcEnabled(false);
+}
+
 void RunRecalculation(benchmark::State& State, int K, int Storeys, bool Named)
 {
     SetUpRules();
@@ -461,6 +483,7 @@ BENCHMARK(BM_BuildFloor)
     ->UseManualTime()
     ->Complexity();
 BENCHMARK(BM_Intersections)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
+BENCHMARK(BM_OverlapCheck)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
 BENCHMARK(BM_DrawingStep)
     ->ArgsProduct({kSizes, {0, 1}})
     ->Unit(benchmark::kMillisecond)

@@ -14,6 +14,8 @@
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Rules/kvldShapeOverlaps.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
@@ -318,7 +320,19 @@ void TCaBluePrintComponent::InvalidateQty()
         component->InvalidateQty(nullptr, nullptr);
 }
 
-void TCaBluePrintComponent::CollectOverlapping(std::vector<TCaBaseItem*>&) {}
+// Asked of its first drawn shape, as the other neighbour lookups are; another
+// component is named once however many of its shapes lie there.
+void TCaBluePrintComponent::CollectOverlapping(std::vector<TCaBaseItem*>& Overlapping)
+{
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(GetAddedDigitizerShape());
+    std::vector<TObject*> found;
+    if (!shape || !kvld::CollectOverlappingComponents(*shape, found))
+        return;
+    for (TObject* component : found)
+        if (auto* item = dynamic_cast<TCaBaseItem*>(component);
+            item && item != this && std::find(Overlapping.begin(), Overlapping.end(), item) == Overlapping.end())
+            Overlapping.push_back(item);
+}
 
 TObject* TCaBluePrintComponent::GetFloorComponent(std::string_view FloorNo) { return FindFloorComponentByNo(FloorNo); }
 

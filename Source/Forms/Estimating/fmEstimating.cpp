@@ -302,7 +302,7 @@ void TfrmEstimating::DrawCellParams(int ACol, int ARow, const std::string& Field
         return;
     }
     const int dataRow = FGrid->GridRowToDataRow(ARow);
-    const TCaEstimatingViewItem* row = FLogic->Row(dataRow);
+    const TCaBaseViewItem* row = FLogic->Row(dataRow);
     const bool current = ARow == FGrid->Row() && ACol == FGrid->Col();
     if (current || (row && row->GetSelected()))
         Background = QColor(169, 178, 202);

@@ -13,7 +13,7 @@ void TfrmEstimating::EditItem()
 {
     kvld::TEstimating& logic = Logic();
     const int current = logic.GetCurrentRow();
-    TCaEstimatingViewItem* row = current >= 0 ? logic.Row(current) : nullptr;
+    TCaBaseViewItem* row = current >= 0 ? logic.Row(current) : nullptr;
     if (!row)
         return;
     for (int r = 0; r < logic.RowCount(); ++r)
@@ -21,7 +21,7 @@ void TfrmEstimating::EditItem()
             kvld::ShowInformation("请选择需要编辑的构件！");
             return;
         }
-    auto* component = row->IsComponentRow() ? dynamic_cast<TCaComponent*>(row->GetItem()) : nullptr;
+    auto* component = row->IsComponentRow() ? dynamic_cast<TCaComponent*>(row->GetComponent()) : nullptr;
     if (!component)
         return;
     {

@@ -54,11 +54,11 @@ void TfrmEstimating::PaintCell(QPainter& Canvas, int ACol, int ARow, const QRect
 {
     if (ARow < FGrid->TitleRows())
         return;
-    const TCaEstimatingViewItem* row = FLogic->Row(FGrid->GridRowToDataRow(ARow));
+    const TCaBaseViewItem* row = FLogic->Row(FGrid->GridRowToDataRow(ARow));
     const TThunderColumn* column = FGrid->Columns().GetColumn(ACol);
-    if (!row || !row->IsComponentRow() || !row->GetItem() || !column || column->FieldName() != "DigitizerType")
+    if (!row || !row->IsComponentRow() || !row->GetComponent() || !column || column->FieldName() != "DigitizerType")
         return;
-    auto* component = dynamic_cast<TCaBasePrjComp*>(row->GetItem());
+    auto* component = dynamic_cast<TCaBasePrjComp*>(row->GetComponent());
     if (!component)
         return;
     TThunderFont font;

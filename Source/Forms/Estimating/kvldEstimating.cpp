@@ -94,7 +94,7 @@ TEstimating::TEstimating(std::filesystem::path PresetsFile)
     }
     FProvider.OnGetProviderText = [this](TThunderDataProvider*, int ARow, const std::string& Field, std::string& Value,
                                          int& HRValue) {
-        const TCaEstimatingViewItem* row = Row(ARow);
+        const TCaBaseViewItem* row = Row(ARow);
         if (Field == "Index") {
             Value = std::to_string(ARow + 1);
             HRValue = 0;
@@ -106,7 +106,7 @@ TEstimating::TEstimating(std::filesystem::path PresetsFile)
         }
     };
     FProvider.OnGetProviderRowDataObjLayer = [this](TThunderDataProvider*, int ARow, int& Layer) {
-        const TCaEstimatingViewItem* row = Row(ARow);
+        const TCaBaseViewItem* row = Row(ARow);
         if (!row || row->IsComponentRow())
             return;
         const std::vector<std::string>& levels = FView->GetLevels();
@@ -197,7 +197,7 @@ void TEstimating::RebuildList()
     FCurrentComponent = nullptr;
     if (TCaComponent* current = list->GetCurrentComponent())
         for (int r = 0; r < RowCount(); ++r)
-            if (Row(r)->GetItem() == current) {
+            if (Row(r)->GetComponent() == current) {
                 FCurrentRow = r;
                 FCurrentComponent = current;
                 break;
@@ -211,7 +211,7 @@ void TEstimating::RebuildList()
     if (page && sheet) {
         const std::string path = sheet->GetIDPath();
         for (int r = 0; r < RowCount(); ++r) {
-            auto* component = dynamic_cast<TCaComponent*>(Row(r)->GetItem());
+            auto* component = dynamic_cast<TCaComponent*>(Row(r)->GetComponent());
             if (!component || component->GetComponentSetObj() != page || component->GetDigitizerType() == DtNone)
                 continue;
             const std::vector<std::string> drawn = component->GetBluePrintIDPathList();
@@ -326,13 +326,13 @@ void TEstimating::SelectRow(int DataRow)
         Row(r)->SetSelected(false);
     FCurrentComponent = nullptr;
     FCurrentRow = DataRow;
-    TCaEstimatingViewItem* row = Row(DataRow);
+    TCaBaseViewItem* row = Row(DataRow);
     if (!row || !FProject)
         return;
     TCaComponentList* list = FProject->GetComponentList();
     TCaComponentSetList* sets = FProject->GetComponentSetList();
     if (row->IsComponentRow()) {
-        FCurrentComponent = row->GetItem();
+        FCurrentComponent = row->GetComponent();
         const TDigitizerType type = static_cast<TDigitizerType>(FCurrentComponent->GetDigitizerType() & 0x7F);
         auto* component = dynamic_cast<TCaComponent*>(FCurrentComponent);
         if (component && ((type >= DtPoint && type <= DtLineArea) || type == DtNote)) {
@@ -375,14 +375,14 @@ void TEstimating::ApplyFilter(const TFilterCondList* Conditions)
 
 void TEstimating::DeleteItems()
 {
-    TCaEstimatingViewItem* current = Row(FCurrentRow);
+    TCaBaseViewItem* current = Row(FCurrentRow);
     if (!current || !FProject)
         return;
     if (!Notifier().ShowMessage(TMessageKind::Confirmation, "是否要删除构件？", "确认"))
         return;
     std::vector<TCaBaseComponent*> doomed;
     for (int r = 0; r < RowCount(); ++r) {
-        TCaEstimatingViewItem* row = Row(r);
+        TCaBaseViewItem* row = Row(r);
         if (!row->GetSelected())
             continue;
         if (!row->IsComponentRow()) {
@@ -496,9 +496,9 @@ void TEstimating::FindNext()
         start = FSearch.FromEnd ? 0 : FCurrentRow >= 0 ? FCurrentRow + 1 : 0;
     FSearch.FromEnd = false;
     for (int r = start; r >= 0 && r < count; r += FSearch.Upward ? -1 : 1) {
-        TCaEstimatingViewItem* row = Row(r);
-        if (row->IsComponentRow() && matches(*row->GetItem())) {
-            if (auto* component = dynamic_cast<TCaComponent*>(row->GetItem()))
+        TCaBaseViewItem* row = Row(r);
+        if (row->IsComponentRow() && matches(*row->GetComponent())) {
+            if (auto* component = dynamic_cast<TCaComponent*>(row->GetComponent()))
                 FProject->GetComponentList()->SetCurrentComponent(component);
             SelectRow(r);
             NotifyRows();
@@ -514,10 +514,10 @@ void TEstimating::ExpandPathTo(TCaBaseComponent& Component)
     const std::string spec = Component.GetCompSpec();
     const std::string category = Component.GetCompCategory();
     const std::string subClass = Component.GetCompSubClass();
-    const auto pass = [&](const std::function<bool(const TCaEstimatingViewItem&)>& Wanted, bool WithComponent) {
+    const auto pass = [&](const std::function<bool(const TCaBaseViewItem&)>& Wanted, bool WithComponent) {
         const int count = RowCount();
         for (int r = 0; r < count && r < RowCount(); ++r) {
-            TCaEstimatingViewItem* row = Row(r);
+            TCaBaseViewItem* row = Row(r);
             if (row->IsComponentRow() || !Wanted(*row))
                 continue;
             row->Expand(false);
@@ -526,22 +526,22 @@ void TEstimating::ExpandPathTo(TCaBaseComponent& Component)
             BindView();
         }
     };
-    pass([&](const TCaEstimatingViewItem& Row) {
+    pass([&](const TCaBaseViewItem& Row) {
         const std::string name = Row.GetName();
         return (Row.GetCode() == kFloor && name == (floor.empty() ? std::string(kEstimatingOther) : floor)) ||
                name == spec;
     }, false);
-    pass([&](const TCaEstimatingViewItem& Row) { return Row.GetName() == spec || Row.GetName() == category; }, false);
-    pass([&](const TCaEstimatingViewItem& Row) { return Row.GetName() == category || Row.GetName() == subClass; },
+    pass([&](const TCaBaseViewItem& Row) { return Row.GetName() == spec || Row.GetName() == category; }, false);
+    pass([&](const TCaBaseViewItem& Row) { return Row.GetName() == category || Row.GetName() == subClass; },
          true);
-    pass([&](const TCaEstimatingViewItem& Row) { return Row.GetName() == subClass; }, true);
+    pass([&](const TCaBaseViewItem& Row) { return Row.GetName() == subClass; }, true);
 }
 
 void TEstimating::SelectComponentRow(const TCaBaseComponent& Component)
 {
     auto& target = const_cast<TCaBaseComponent&>(Component);
     for (int r = 0; r < RowCount(); ++r) {
-        TCaBaseComponent* item = Row(r)->GetItem();
+        TCaBaseComponent* item = Row(r)->GetComponent();
         if (item && item->GetName() == target.GetName() && item->GetFloorName() == target.GetFloorName() &&
             item->GetCompSpec() == target.GetCompSpec() && item->GetCompCategory() == target.GetCompCategory() &&
             item->GetCompSubClass() == target.GetCompSubClass() && item->GetID() == target.GetID()) {

@@ -74,7 +74,7 @@ public:
     TCaBaseComponent* GetCurrentComponent() const { return FCurrentComponent; }
     // Data row of the last selection; -1 when none.
     int GetCurrentRow() const { return FCurrentRow; }
-    TCaEstimatingViewItem* Row(int DataRow) const { return FView->Row(DataRow); }
+    TCaBaseViewItem* Row(int DataRow) const { return FView->Row(DataRow); }
     int RowCount() const { return FView->GetRowCount(); }
 
     // The presets then "自定义层次展示", and the index of the project's
@@ -156,7 +156,7 @@ private:
     void Move(int Direction);
     // The components of the rows, a component left out when an enclosing
     // component row's component is among them already.
-    static void AddTopMost(std::vector<TCaBaseComponent*>& Components, const TCaEstimatingViewItem& Row);
+    static void AddTopMost(std::vector<TCaBaseComponent*>& Components, const TCaBaseViewItem& Row);
     // The component of the current row when it is a component row.
     TCaBaseComponent* CurrentComponentRow() const;
     // Where a new component goes: after After in its owner, else (no After)

@@ -23,10 +23,10 @@ namespace kvld {
 namespace {
 
 // Component rows counted upward from the row, the row included.
-int Depth(const TCaEstimatingViewItem& Row)
+int Depth(const TCaBaseViewItem& Row)
 {
     int depth = 0;
-    for (const TCaEstimatingViewItem* up = &Row; up && up->IsComponentRow(); up = up->GetOwnerRow())
+    for (const TCaBaseViewItem* up = &Row; up && up->IsComponentRow(); up = up->GetOwnerRow())
         ++depth;
     return depth;
 }
@@ -50,19 +50,19 @@ template <class TChange> void Unrecorded(TChange&& Change)
 
 } // namespace
 
-void TEstimating::AddTopMost(std::vector<TCaBaseComponent*>& Components, const TCaEstimatingViewItem& Row)
+void TEstimating::AddTopMost(std::vector<TCaBaseComponent*>& Components, const TCaBaseViewItem& Row)
 {
-    for (TCaEstimatingViewItem* up = Row.GetOwnerRow(); up && up->IsComponentRow(); up = up->GetOwnerRow())
-        if (std::find(Components.begin(), Components.end(), up->GetItem()) != Components.end())
+    for (TCaBaseViewItem* up = Row.GetOwnerRow(); up && up->IsComponentRow(); up = up->GetOwnerRow())
+        if (std::find(Components.begin(), Components.end(), up->GetComponent()) != Components.end())
             return;
-    if (std::find(Components.begin(), Components.end(), Row.GetItem()) == Components.end())
-        Components.push_back(Row.GetItem());
+    if (std::find(Components.begin(), Components.end(), Row.GetComponent()) == Components.end())
+        Components.push_back(Row.GetComponent());
 }
 
 TCaBaseComponent* TEstimating::CurrentComponentRow() const
 {
-    TCaEstimatingViewItem* current = Row(FCurrentRow);
-    return current && current->IsComponentRow() ? current->GetItem() : nullptr;
+    TCaBaseViewItem* current = Row(FCurrentRow);
+    return current && current->IsComponentRow() ? current->GetComponent() : nullptr;
 }
 
 void TEstimating::PlaceNew(TCaComponent& Component, TCaBaseComponent* After)
@@ -123,18 +123,18 @@ void TEstimating::NewSubItem()
 
 void TEstimating::TypeEdit()
 {
-    TCaEstimatingViewItem* current = Row(FCurrentRow);
+    TCaBaseViewItem* current = Row(FCurrentRow);
     if (!FProject || !current)
         return;
-    if (current->IsComponentRow() && current->GetItem() && ShowTypeEdit)
-        ShowTypeEdit(*current->GetItem());
+    if (current->IsComponentRow() && current->GetComponent() && ShowTypeEdit)
+        ShowTypeEdit(*current->GetComponent());
     RebuildList();
 }
 
 void TEstimating::CopyItems()
 {
-    TCaEstimatingViewItem* current = Row(FCurrentRow);
-    if (!current || !current->IsComponentRow() || !current->GetItem()) {
+    TCaBaseViewItem* current = Row(FCurrentRow);
+    if (!current || !current->IsComponentRow() || !current->GetComponent()) {
         ShowInformation("请选择构件后进行操作！");
         return;
     }
@@ -142,7 +142,7 @@ void TEstimating::CopyItems()
     const int depth = Depth(*current);
     bool otherDepth = false;
     for (int r = 0; r < RowCount(); ++r) {
-        TCaEstimatingViewItem* row = Row(r);
+        TCaBaseViewItem* row = Row(r);
         if (!row->GetSelected())
             continue;
         if (!row->IsComponentRow()) {
@@ -156,8 +156,8 @@ void TEstimating::CopyItems()
         ShowInformation("多选时请选择同一层次的构件进行操作！");
         return;
     }
-    if (std::find(copied.begin(), copied.end(), current->GetItem()) == copied.end())
-        copied.push_back(current->GetItem());
+    if (std::find(copied.begin(), copied.end(), current->GetComponent()) == copied.end())
+        copied.push_back(current->GetComponent());
     const std::vector<TObject*> sources(copied.begin(), copied.end());
     // A drawn component takes its kind from its drawing, which the copy has
     // not: the copy keeps the kind as its own.

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaCompTypeExpand.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
@@ -21,16 +22,18 @@
 namespace {
 
 const kvld::TPropInfo kRowProps[] = {
-    kvld::Prop<&TCaEstimatingViewItem::GetDigitizerType>("DigitizerType"),
-    kvld::Prop<&TCaEstimatingViewItem::GetNotes>("Notes"),
-    kvld::Prop<&TCaEstimatingViewItem::GetDigitalResult>("DigitalResult"),
-    kvld::Prop<&TCaEstimatingViewItem::GetLocation>("Location"),
-    kvld::Prop<&TCaEstimatingViewItem::GetDisPlayTotalQty>("DisPlayTotalQty"),
-    kvld::Prop<&TCaEstimatingViewItem::GetDisPlayQty>("DisPlayQty"),
-    kvld::Prop<&TCaEstimatingViewItem::GetFloorNum>("FloorNum"),
-    kvld::Prop<&TCaEstimatingViewItem::GetUnits>("Units"),
-    kvld::Prop<&TCaEstimatingViewItem::GetTotalQty>("TotalQty"),
-    kvld::Prop<&TCaEstimatingViewItem::GetQty>("Qty"),
+    kvld::Prop<&TCaBaseViewItem::GetDigitizerType>("DigitizerType"),
+    kvld::Prop<&TCaBaseViewItem::GetNotes, &TCaBaseViewItem::SetNotes>("Notes"),
+    kvld::Prop<&TCaBaseViewItem::GetDigitalResult, &TCaBaseViewItem::SetDigitalResult>("DigitalResult"),
+    kvld::Prop<&TCaBaseViewItem::GetLocation>("Location"),
+    kvld::Prop<&TCaBaseViewItem::GetDisPlayTotalQty>("DisPlayTotalQty"),
+    kvld::Prop<&TCaBaseViewItem::GetDisPlayQty>("DisPlayQty"),
+    kvld::Prop<&TCaBaseViewItem::GetFloorNum>("FloorNum"),
+    kvld::Prop<&TCaBaseViewItem::GetUnits>("Units"),
+    kvld::Prop<&TCaBaseViewItem::GetTotalQty>("TotalQty"),
+    kvld::Prop<&TCaBaseViewItem::GetQty, &TCaBaseViewItem::SetQty>("Qty"),
+    kvld::Prop<&TCaBaseViewItem::GetFloor>("Floor"),
+    kvld::Prop<&TCaBaseViewItem::GetFloorName>("FloorName"),
 };
 
 constexpr std::string_view kFloor = "楼层";
@@ -117,18 +120,18 @@ private:
     std::map<std::string, std::vector<std::string>> FSubClasses;
 };
 
-TCaEstimatingViewItem* FindLevelChild(const TCaEstimatingViewItem& Parent, std::string_view Key, const std::string& Name)
+TCaBaseViewItem* FindLevelChild(const TCaBaseViewItem& Parent, std::string_view Key, const std::string& Name)
 {
     for (int i = 0; i < Parent.GetCount(); ++i)
-        if (TCaEstimatingViewItem* child = Parent.GetChild(i);
+        if (TCaBaseViewItem* child = Parent.GetChild(i);
             child && !child->IsComponentRow() && child->GetCode() == Key && child->GetName() == Name)
             return child;
     return nullptr;
 }
 
-void AddComponentRow(TCaEstimatingViewItem& Parent, TCaBaseComponent& Component)
+void AddComponentRow(TCaBaseViewItem& Parent, TCaBaseComponent& Component)
 {
-    auto* row = kvld::NewObject<TCaEstimatingViewItem>();
+    auto* row = kvld::NewObject<TCaBaseViewItem>();
     row->MakeComponent(Component);
     row->SetOwner(&Parent);
     Parent.Add(row);
@@ -139,79 +142,74 @@ void AddComponentRow(TCaEstimatingViewItem& Parent, TCaBaseComponent& Component)
 
 } // namespace
 
-KVLD_DEFINE_CLASS(TCaEstimatingViewItem, TCaDefaultBaseItemList, nullptr, kRowProps)
+KVLD_DEFINE_CLASS(TCaBaseViewItem, TCaDefaultBaseItemList, nullptr, kRowProps)
 KVLD_DEFINE_CLASS(TCaEstimatingTreeView, TBaseDataView, kvld::NewOnHeap<TCaEstimatingTreeView>, {})
 
-// ---- TCaEstimatingViewItem -------------------------------------------------
+// ---- TCaBaseViewItem -------------------------------------------------
 
-TCaEstimatingViewItem* TCaEstimatingViewItem::GetChild(int Index) const
+TCaBaseViewItem* TCaBaseViewItem::GetChild(int Index) const
 {
-    return Index >= 0 && Index < GetCount() ? static_cast<TCaEstimatingViewItem*>(TCaDefaultBaseItemList::GetItem(Index)) : nullptr;
+    return Index >= 0 && Index < GetCount() ? static_cast<TCaBaseViewItem*>(TCaDefaultBaseItemList::GetItem(Index)) : nullptr;
 }
 
-TCaEstimatingViewItem* TCaEstimatingViewItem::GetOwnerRow() const
+TCaBaseViewItem* TCaBaseViewItem::GetOwnerRow() const
 {
-    return dynamic_cast<TCaEstimatingViewItem*>(GetOwner());
+    return dynamic_cast<TCaBaseViewItem*>(GetOwner());
 }
 
-void TCaEstimatingViewItem::CollectComponents(std::vector<TCaBaseComponent*>& Components) const
+void TCaBaseViewItem::CollectComponents(std::vector<TCaBaseComponent*>& Components) const
 {
     for (int i = 0; i < GetCount(); ++i)
-        if (const TCaEstimatingViewItem* child = GetChild(i)) {
+        if (const TCaBaseViewItem* child = GetChild(i)) {
             if (child->IsComponentRow())
-                Components.push_back(child->GetItem());
+                Components.push_back(child->GetComponent());
             else
                 child->CollectComponents(Components);
         }
 }
 
-bool TCaEstimatingViewItem::GetExpanded() const
+TCaBaseItemNotify* TCaBaseViewItem::GetItem() const
+{
+    if (FComponent)
+        return FComponent;
+    return FExpand;
+}
+
+bool TCaBaseViewItem::GetExpanded() const
 {
     if (FComponent)
         return FComponent->GetExpanded();
-    if (!FList)
-        return TCaDefaultBaseItemList::GetExpanded();
-    TCaBaseComponent* first = FirstComponent();
-    return !first || FList->GetTypeExpandList().FindOrAddByCompID(first->GetID())->GetLevelExpanded(GetCode());
+    return FExpand ? FExpand->GetLevelExpanded(GetCode()) : TCaDefaultBaseItemList::GetExpanded();
 }
 
-TCaBaseComponent* TCaEstimatingViewItem::FirstComponent() const
-{
-    for (int i = 0; i < GetCount(); ++i)
-        if (const TCaEstimatingViewItem* child = GetChild(i))
-            if (TCaBaseComponent* found = child->IsComponentRow() ? child->GetItem() : child->FirstComponent())
-                return found;
-    return nullptr;
-}
-
-void TCaEstimatingViewItem::SetExpandedFlag(bool Value, bool Recursive)
+void TCaBaseViewItem::SetExpandedFlag(bool Value, bool Recursive)
 {
     // Unfolding a tree is no change the user would undo.
     const kvld::TUndoSuspendScope suspended;
     if (FComponent)
         Value ? FComponent->Expand(false) : FComponent->Collapse(false);
-    else if (FList) {
-        // The group's first component carries the row's state.
-        if (TCaBaseComponent* first = FirstComponent())
-            FList->GetTypeExpandList().FindOrAddByCompID(first->GetID())->SetLevelExpanded(GetCode(), Value);
-    } else
+    else if (FExpand)
+        FExpand->SetLevelExpanded(GetCode(), Value);
+    else
         Value ? TCaDefaultBaseItemList::Expand(false) : TCaDefaultBaseItemList::Collapse(false);
     if (Recursive)
         for (int i = 0; i < GetCount(); ++i)
             GetChild(i)->SetExpandedFlag(Value, true);
 }
 
-void TCaEstimatingViewItem::Expand(bool Recursive) { SetExpandedFlag(true, Recursive); }
-void TCaEstimatingViewItem::Collapse(bool Recursive) { SetExpandedFlag(false, Recursive); }
+std::string TCaBaseViewItem::GetID() const { return FComponent ? FComponent->GetID() : TCaDefaultBaseItemList::GetID(); }
 
-void TCaEstimatingViewItem::MakeLevel(std::string_view Key, std::string_view Value, TCaComponentList* List)
+void TCaBaseViewItem::Expand(bool Recursive) { SetExpandedFlag(true, Recursive); }
+void TCaBaseViewItem::Collapse(bool Recursive) { SetExpandedFlag(false, Recursive); }
+
+void TCaBaseViewItem::MakeLevel(std::string_view Key, std::string_view Value, TCaCompTypeExpand* Expand)
 {
     SetCode(Key);
     SetName(Value);
-    FList = List;
+    FExpand = Expand;
 }
 
-void TCaEstimatingViewItem::MakeComponent(TCaBaseComponent& Component)
+void TCaBaseViewItem::MakeComponent(TCaBaseComponent& Component)
 {
     SetCode(kvld::kEstimatingComponentCode);
     FComponent = &Component;
@@ -224,6 +222,7 @@ void TCaEstimatingViewItem::MakeComponent(TCaBaseComponent& Component)
     FDisPlayTotalQty = Component.GetDisPlayTotalQty();
     FTotalQty = Component.GetTotalQty();
     FFloorNum = Component.GetFloorNum();
+    FFloorName = Component.GetFloorName();
     FUnits = Component.GetParamUnits("工程量");
     std::string name = Component.GetName();
     if (auto* component = dynamic_cast<TCaComponent*>(&Component)) {
@@ -238,7 +237,7 @@ void TCaEstimatingViewItem::MakeComponent(TCaBaseComponent& Component)
 
 // ---- TCaEstimatingTreeView -------------------------------------------------
 
-TCaEstimatingTreeView::TCaEstimatingTreeView() : FRoot(kvld::MakeObject<TCaEstimatingViewItem>()) {}
+TCaEstimatingTreeView::TCaEstimatingTreeView() : FRoot(kvld::MakeObject<TCaBaseViewItem>()) {}
 
 TCaEstimatingTreeView::~TCaEstimatingTreeView()
 {
@@ -252,9 +251,9 @@ int TCaEstimatingTreeView::GetViewName(std::string& Text)
     return 0;
 }
 
-TCaEstimatingViewItem* TCaEstimatingTreeView::Row(int Index) const
+TCaBaseViewItem* TCaEstimatingTreeView::Row(int Index) const
 {
-    return static_cast<TCaEstimatingViewItem*>(const_cast<TCaEstimatingTreeView*>(this)->GetRowObject(Index));
+    return static_cast<TCaBaseViewItem*>(const_cast<TCaEstimatingTreeView*>(this)->GetRowObject(Index));
 }
 
 int TCaEstimatingTreeView::DataBind()
@@ -275,7 +274,9 @@ int TCaEstimatingTreeView::DataBind()
         return 0;
     TLevelValues values(*project);
     for (int i = 0; i < list->GetCount(); ++i) {
-        auto* component = dynamic_cast<TCaBaseComponent*>(list->GetItem(i));
+        // Only project components are classified; anything else has no level
+        // values and is not listed.
+        auto* component = dynamic_cast<TCaComponent*>(list->GetItem(i));
         if (!component)
             continue;
         bool include = true;
@@ -283,13 +284,19 @@ int TCaEstimatingTreeView::DataBind()
             OnFilterComponent(*component, include);
         if (!include)
             continue;
-        TCaEstimatingViewItem* parent = FRoot.get();
+        TCaBaseViewItem* parent = FRoot.get();
         for (const std::string& key : FLevels) {
             const std::string name = values.Value(key, *component);
-            TCaEstimatingViewItem* row = FindLevelChild(*parent, key, name);
+            TCaBaseViewItem* row = FindLevelChild(*parent, key, name);
             if (!row) {
-                row = kvld::NewObject<TCaEstimatingViewItem>();
-                row->MakeLevel(key, name, list);
+                row = kvld::NewObject<TCaBaseViewItem>();
+                // The expansion record of the component that makes the row.
+                TCaCompTypeExpand* expand = nullptr;
+                {
+                    const kvld::TUndoSuspendScope suspended;
+                    expand = list->GetTypeExpandList().FindOrAddByCompID(component->GetID());
+                }
+                row->MakeLevel(key, name, expand);
                 row->SetOwner(parent);
                 parent->Add(row);
             }
@@ -302,10 +309,12 @@ int TCaEstimatingTreeView::DataBind()
     return 0;
 }
 
-void TCaEstimatingTreeView::ListRows(TCaEstimatingViewItem& Row)
+void TCaEstimatingTreeView::ListRows(TCaBaseViewItem& Row)
 {
     for (int i = 0; i < Row.GetCount(); ++i) {
-        TCaEstimatingViewItem* child = Row.GetChild(i);
+        TCaBaseViewItem* child = Row.GetChild(i);
+        if (!Accepts(child))
+            continue;
         FRows.push_back(child);
         if (child->GetExpanded())
             ListRows(*child);

@@ -12,10 +12,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TCaBaseComponent;
-class TCaComponentList;
+class TCaBaseItemNotify;
+class TCaCompTypeExpand;
 
 namespace kvld {
 inline constexpr std::string_view kEstimatingComponentCode = "构件";
@@ -24,35 +26,48 @@ inline constexpr std::string_view kEstimatingOther = "其它";
 
 // A row: Code the level key or "构件", Name the value or the component's name
 // with its size text. Children owned.
-class TCaEstimatingViewItem : public TCaDefaultBaseItemList {
-    KVLD_CLASS(TCaEstimatingViewItem, TCaDefaultBaseItemList)
+class TCaBaseViewItem : public TCaDefaultBaseItemList {
+    KVLD_CLASS(TCaBaseViewItem, TCaDefaultBaseItemList)
     KVLD_NEED_UNDO_REDO(false)
 
 public:
-    TCaEstimatingViewItem() : TCaDefaultBaseItemList(true) {}
+    TCaBaseViewItem() : TCaDefaultBaseItemList(true) {}
 
     bool IsComponentRow() const { return GetCode() == kvld::kEstimatingComponentCode; }
+    // The bound object: the component of a component row, the expansion
+    // record of a level row.
+    TCaBaseItemNotify* GetItem() const;
     // The component of a component row; none on a level row.
-    TCaBaseComponent* GetItem() const { return FComponent; }
-    TCaEstimatingViewItem* GetChild(int Index) const;
-    TCaEstimatingViewItem* GetOwnerRow() const;
+    TCaBaseComponent* GetComponent() const { return FComponent; }
+    TCaBaseViewItem* GetChild(int Index) const;
+    TCaBaseViewItem* GetOwnerRow() const;
     // The components of the component rows below, level rows passed through,
     // a component's sub-components not separately.
     void CollectComponents(std::vector<TCaBaseComponent*>& Components) const;
 
-    // Level rows keep their state in the list's expansion entry of their
-    // first component, so the tree opens again as it was left; component rows
-    // use the component's own flag.
+    // Level rows keep their state in the list's expansion record of the
+    // component that made them, so the tree opens again as it was left;
+    // component rows use the component's own flag.
     bool GetExpanded() const override;
     void Expand(bool Recursive) override;
     void Collapse(bool Recursive) override;
 
-    void MakeLevel(std::string_view Key, std::string_view Value, TCaComponentList* List);
+    void MakeLevel(std::string_view Key, std::string_view Value, TCaCompTypeExpand* Expand);
     void MakeComponent(TCaBaseComponent& Component);
 
     std::string GetDigitizerType() const { return FDigitizerType; }
     std::string GetNotes() const { return FNotes; }
     std::string GetDigitalResult() const { return FDigitalResult; }
+    // The row's copies may be written; the component keeps its own.
+    void SetNotes(std::string Value) { FNotes = std::move(Value); }
+    void SetDigitalResult(std::string Value) { FDigitalResult = std::move(Value); }
+    void SetQty(std::string Value) { FQty = std::move(Value); }
+    // A component row answers its component's ID (the published "ID"); its
+    // own ID still makes the row's path.
+    std::string GetID() const override;
+    // Both the component's floor name.
+    std::string GetFloor() const { return FFloorName; }
+    std::string GetFloorName() const { return FFloorName; }
     std::string GetLocation() const { return FLocation; }
     std::string GetDisPlayTotalQty() const { return FDisPlayTotalQty; }
     std::string GetDisPlayQty() const { return FDisPlayQty; }
@@ -65,10 +80,9 @@ public:
 
 private:
     void SetExpandedFlag(bool Value, bool Recursive);
-    TCaBaseComponent* FirstComponent() const;
 
     TCaBaseComponent* FComponent = nullptr;
-    TCaComponentList* FList = nullptr;
+    TCaCompTypeExpand* FExpand = nullptr;
     std::string FDigitizerType;
     std::string FNotes;
     std::string FDigitalResult;
@@ -79,6 +93,7 @@ private:
     std::string FUnits;
     std::string FTotalQty;
     std::string FQty;
+    std::string FFloorName;
     bool FHasQuantityGroups = false;
 };
 
@@ -99,17 +114,23 @@ public:
     int DataBind() override;
     int GetViewName(std::string& Text) override;
 
-    TCaEstimatingViewItem& GetRoot() const { return *FRoot; }
-    TCaEstimatingViewItem* Row(int Index) const;
+    TCaBaseViewItem& GetRoot() const { return *FRoot; }
+    TCaBaseViewItem* Row(int Index) const;
     // Every row below the root, shown or not.
     void ExpandAll();
     void CollapseAll();
     // The levels of the last bind, outermost first.
     const std::vector<std::string>& GetLevels() const { return FLevels; }
+    // Objects a dialog keeps with the view (a copy of its list); the view
+    // itself reads none of them.
+    void SetFilterObjects(const std::vector<TObject*>& Objects) { FFilterObjects = Objects; }
+    void ClearFilterObjects() { FFilterObjects.clear(); }
+    const std::vector<TObject*>& GetFilterObjects() const { return FFilterObjects; }
 
 private:
-    void ListRows(TCaEstimatingViewItem& Row);
+    void ListRows(TCaBaseViewItem& Row);
 
-    std::unique_ptr<TCaEstimatingViewItem> FRoot;
+    std::unique_ptr<TCaBaseViewItem> FRoot;
     std::vector<std::string> FLevels;
+    std::vector<TObject*> FFilterObjects;
 };

@@ -110,10 +110,10 @@ TfrmOtherPartSelect::TfrmOtherPartSelect(QWidget* Parent)
     tree.ExpandAll();
     std::vector<std::pair<TCaBaseComponent*, std::vector<std::string>>> rows;
     for (int i = 0; i < tree.GetRowCount(); ++i) {
-        TCaEstimatingViewItem* row = tree.Row(i);
+        TCaBaseViewItem* row = tree.Row(i);
         if (!row)
             continue;
-        auto* component = dynamic_cast<TCaComponent*>(row->IsComponentRow() ? row->GetItem() : nullptr);
+        auto* component = dynamic_cast<TCaComponent*>(row->IsComponentRow() ? row->GetComponent() : nullptr);
         rows.push_back({component,
                         {row->GetName(), component ? component->GetID() : std::string(),
                          component ? component->GetFloorName() : std::string(),

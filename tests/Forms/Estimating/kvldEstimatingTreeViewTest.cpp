@@ -4,6 +4,7 @@
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 
 #include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/Components/unCaCompTypeExpand.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -48,10 +49,10 @@ struct TEstimatingTree : ::testing::Test {
         return component;
     }
     // Every row, shown or not, as "Code:Name" indented by its depth.
-    static void Collect(const TCaEstimatingViewItem& Row, const std::string& Indent, Texts& Rows)
+    static void Collect(const TCaBaseViewItem& Row, const std::string& Indent, Texts& Rows)
     {
         for (int i = 0; i < Row.GetCount(); ++i) {
-            const TCaEstimatingViewItem* child = Row.GetChild(i);
+            const TCaBaseViewItem* child = Row.GetChild(i);
             Rows.push_back(Indent + child->GetCode() + ":" + child->GetName());
             Collect(*child, Indent + " ", Rows);
         }
@@ -110,6 +111,67 @@ TEST_F(TEstimatingTree, FloorsGoByTheNumberInTheirNamesWithTheFoundationFirst)
     Add("KZ0", "基础层");
     Add("KZ1", "1层");
     EXPECT_EQ(Bound("楼层"), (Texts{"楼层:基础层", " 构件:KZ0", "楼层:1层", " 构件:KZ1", "楼层:3层", " 构件:KZ3"}));
+}
+
+TEST_F(TEstimatingTree, AComponentRowPublishesItsFloorAndTakesTheTextsWrittenToIt)
+{
+    Add("KZ1", "1层");
+    Add("KZ3", "3层");
+    ASSERT_EQ(Bound("楼层").size(), 4u);
+    TCaBaseViewItem* row = FTree.Row(1);
+    ASSERT_TRUE(row->IsComponentRow());
+    const kvld::TClassInfo& info = row->ClassInfo();
+    const auto text = [&](const char* Name) { return info.FindProp(Name)->FGet(*row).AsString(); };
+    EXPECT_EQ(text("Floor"), "1层");
+    EXPECT_EQ(text("FloorName"), "1层");
+    EXPECT_EQ(text("ID"), row->GetComponent()->GetID());
+    // A row hands back what it is bound to: the component, or for a floor
+    // row the expansion record of the component that made it.
+    EXPECT_EQ(row->GetItem(), row->GetComponent());
+    auto* record = dynamic_cast<TCaCompTypeExpand*>(FTree.Row(0)->GetItem());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record, FProject.GetComponentList()->GetTypeExpandList().FindOrAddByCompID(row->GetComponent()->GetID()));
+    for (const char* name : {"Notes", "Qty", "DigitalResult"}) {
+        ASSERT_TRUE(info.FindProp(name)->FSet(*row, kvld::TVariant("写入")));
+        EXPECT_EQ(text(name), "写入") << name;
+    }
+    EXPECT_EQ(info.FindProp("DigitizerType")->FSet, nullptr) << "writing it does nothing";
+
+    // The rows the caller's filter refuses are left out with what lies below them.
+    FTree.OnFilterRow = [](TObject* Row, bool& Accept) {
+        Accept = static_cast<TCaBaseViewItem*>(Row)->GetName() != "1层";
+    };
+    FTree.DataBind();
+    ASSERT_EQ(FTree.GetRowCount(), 2);
+    EXPECT_EQ(FTree.Row(0)->GetName(), "3层");
+    // The objects a dialog keeps with the view change none of it.
+    FTree.SetFilterObjects({FProject.GetComponentList()});
+    FTree.DataBind();
+    EXPECT_EQ(FTree.GetRowCount(), 2);
+    FTree.ClearFilterObjects();
+    EXPECT_TRUE(FTree.GetFilterObjects().empty());
+}
+
+TEST_F(TEstimatingTree, TheDrawnKindShowsItsNameAndNoneForKindsWithoutOne)
+{
+    struct TCase {
+        const char* FParam;
+        const char* FSubClass;
+        const char* FText;
+    };
+    for (const TCase& c : {TCase{"", "砼柱", ""}, TCase{"无", "砼柱", ""}, TCase{"点", "砼柱", "点"},
+                           TCase{"线", "砼柱", "线"}, TCase{"线段", "砼柱", "线段"}, TCase{"面", "砼柱", "面"},
+                           TCase{"线式面", "砼柱", "线式面"}, TCase{"便签", "砼柱", "便签"},
+                           // A slab bar is drawn as a kind of its own, which has no name.
+                           TCase{"线", "板负筋", ""}}) {
+        kvld::TUndoSuspendScope suspended;
+        FProject.GetComponentList()->Clear();
+        TCaComponent* component = kvld::test::AddToList(*FProject.GetComponentList(), "KZ1", "柱", c.FSubClass);
+        if (*c.FParam)
+            kvld::test::AddParam(*component, "数字化类型", c.FParam);
+        ASSERT_EQ(Bound("构件小类").size(), 2u) << c.FParam;
+        EXPECT_EQ(FTree.Row(1)->GetDigitizerType(), c.FText) << c.FParam << " " << c.FSubClass;
+    }
 }
 
 } // namespace

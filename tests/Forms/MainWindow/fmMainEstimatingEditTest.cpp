@@ -55,7 +55,7 @@ struct TEstimatingEditInMainWindow : kvld::test::TMainWindowScene {
     {
         kvld::TEstimating& logic = List().Logic();
         for (int r = 0; r < logic.RowCount(); ++r)
-            if (logic.Row(r)->IsComponentRow() && logic.Row(r)->GetItem()->GetName() == Name) {
+            if (logic.Row(r)->IsComponentRow() && logic.Row(r)->GetComponent()->GetName() == Name) {
                 TThunderGrid& grid = List().tdgEstimating();
                 bool select = true;
                 grid.OnSelectCell(&grid, 1, grid.DataRowToGridRow(r), select);

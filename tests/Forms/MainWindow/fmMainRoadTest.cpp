@@ -95,6 +95,7 @@
 #include "Forms/Summaries/fmCompSubtotal.h"
 #include "Forms/Summaries/fmDeductionListFrame.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
+#include "Forms/Summaries/fmOverlapCheck.h"
 #include "Forms/Summaries/fmPrjQDDE.h"
 #include "Forms/Summaries/fmPrjQuantity.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -1247,6 +1248,69 @@ TEST_F(TUserRoad, TheCalculationSheetShowsTheRecalculatedFloorAndFindsItsPillarO
     Trigger("actProjectClose");
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_EQ(sheet.Logic().GetProject(), nullptr);
+}
+
+// "工程构件" chosen in the navigator while "工程量计算书" is shown: the sheet
+// shrinks to make room for the component page.
+TEST_F(TUserRoad, TheComponentPageOfTheNavigatorShrinksAShownCalculationSheet)
+{
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickGroup(kvld::TNavigatorGroup::Results);
+    Trigger("actCalcExpr");
+    TfrmCalcExpr& sheet = *FForm.GetCalcExprForm();
+    ASSERT_TRUE(sheet.isVisible());
+    EXPECT_FALSE(sheet.IsShrunk());
+    BackToTheBoard();
+    EXPECT_TRUE(sheet.IsShrunk());
+    EXPECT_EQ(sheet.size(), QSize(400, 200));
+}
+
+// Two pillars drawn over each other and "重新计算": "重叠检查" names the pair
+// once, its mark finds the first pillar on the board, and once the second is
+// moved away "刷新" finds nothing.
+TEST_F(TUserRoad, TwoPillarsOnOneSpotShowInTheOverlapCheckAfterTheRecalculation)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+    Place(AddDefinition("砼柱", "KZ2"), {{{0, 0}}});
+    ASSERT_EQ(PlacedCounts(), (std::map<std::string, int>{{"KZ1", 2}, {"KZ2", 1}}));
+    Trigger("actPrjReCalc");
+
+    Trigger("actOverlapCheck");
+    TFrmOverlapCheck& window = *FForm.GetOverlapCheckForm();
+    ASSERT_TRUE(window.isVisible());
+    TThunderGrid& grid = window.thgOverlap();
+    EXPECT_EQ(GridRows(grid, {"Index", "ProbDesc", "BluePrintName", "FloorName"}),
+              Texts{"1 KZ1与KZ2重叠 一层平面 1"});
+    EXPECT_TRUE(window.Action("actExportExcel")->isEnabled());
+
+    FNotifier.FMessages.clear();
+    const int locate = grid.Columns().Count() - 1;
+    ASSERT_FALSE(grid.GetCellImage(locate, grid.TitleRows()).isNull());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(locate, grid.TitleRows()).center());
+    EXPECT_TRUE(Messages().empty()) << "the first pillar was found";
+    const std::vector<TCaBaseShape*> selected = FForm.GetCurrentBluePrint()->GetAllSelected();
+    ASSERT_EQ(selected.size(), 1u);
+    auto* found = dynamic_cast<TCaDigitizerShape*>(selected.front());
+    ASSERT_NE(found, nullptr);
+    auto* component = dynamic_cast<TCaBluePrintComponent*>(found->GetPrjComponent());
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->GetName(), "KZ1");
+
+    const std::vector<TCaDigitizerShape*> pillars = PlacedOfKind("砼柱");
+    const auto second = std::find_if(pillars.begin(), pillars.end(), [](TCaDigitizerShape* Shape) {
+        auto* drawn = dynamic_cast<TCaBluePrintComponent*>(Shape->GetPrjComponent());
+        return drawn && drawn->GetName() == "KZ2";
+    });
+    ASSERT_NE(second, pillars.end());
+    (*second)->MoveBy(0, -3000);
+    Trigger("actPrjReCalc");
+    window.Action("actRefresh")->trigger();
+    EXPECT_EQ(grid.DataProvider()->GetRowCount(), 0);
 }
 
 // A pillar clicked on the board and Delete pressed: its shape goes in one
