@@ -277,17 +277,28 @@ protected:
 //   each its own bill item 011702001 基础 (their conditions differ).
 TEST_F(LibraryTakeOff, OneRecalculationFillsEveryKindsBillFromTheLibrary)
 {
-    Draw("砼柱", {{0, 0}});
+    TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
     Draw("砼柱", {{3000, 0}});
-    Draw("框架梁", {{0, -10000}, {6000, -10000}});
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, -10000}, {6000, -10000}});
     Draw("砖墙", {{0, -20000}, {5000, -20000}});
-    Draw("现浇板", {{20000, 0}, {24000, 0}, {24000, -5000}, {20000, -5000}});
-    Draw("砼墙", {{0, -30000}, {4000, -30000}});
+    TCaDigitizerShape* slab = Draw("现浇板", {{20000, 0}, {24000, 0}, {24000, -5000}, {20000, -5000}});
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, -30000}, {4000, -30000}});
     EXPECT_NE(Draw("门", {{1000, -20000}}), nullptr);
     EXPECT_NE(Draw("窗", {{3500, -20000}}), nullptr);
-    Draw("砼条基", {{0, -40000}, {5000, -40000}});
-    Draw("独立基础", {{10000, -40000}});
+    TCaDigitizerShape* strip = Draw("砼条基", {{0, -40000}, {5000, -40000}});
+    TCaDigitizerShape* footing = Draw("独立基础", {{10000, -40000}});
     EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    // Every concrete kind names its bill formwork 清单模板, the quantity the
+    // bill rules deduct from; none keeps a second name for it.
+    for (auto [shape, hand] : {std::pair{pillar, 6.0}, {beam, 9.0}, {slab, 20.0}, {wall, 24.0}, {strip, 3.0},
+                               {footing, 3.0}}) {
+        ASSERT_NE(shape, nullptr);
+        TCaComponent& instance = Instance(*shape);
+        SCOPED_TRACE(instance.GetCompSubClass());
+        EXPECT_NEAR(instance.GetParamValue("清单模板"), hand, 1e-9);
+        EXPECT_FALSE(instance.HasParam("模板面积"));
+    }
 
     struct TBillCase {
         const char* FCode;
