@@ -6,8 +6,34 @@
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/unCaRuleItem.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
+#include "Platform/Core/kvldAsciiCase.h"
 
 KVLD_DEFINE_CLASS(TCaBoardDigDeductionCalc, TCaDigDeductionCalc, &kvld::NewOnHeap<TCaBoardDigDeductionCalc>, {})
+
+namespace {
+
+// The pillars whose section area the rule filters measure ("柱截面面积大于0.3m2").
+bool IsMeasuredPillar(std::string_view SubClass)
+{
+    return kvld::SameText(SubClass, "砼柱") || kvld::SameText(SubClass, "端柱");
+}
+
+// Whether the slab keeps the neighbour's area. For a measured pillar the rule
+// says which pillars the slab deducts (those over 0.3 m2 under the shipped
+// rules), so the slab keeps the others; reading its "是" as "keep" would add
+// back the large pillars and dig out the small ones, as no rule can name a
+// pillar of 0.3 m2 or less. A pillar of unknown area and other neighbours are
+// kept where the rule says "是".
+template <class TList>
+bool KeepsArea(TObject* Slab, std::string_view ResultType, double Area, std::string_view Item)
+{
+    const bool deducts = TList::IsRuleDeduct(Slab, ResultType, Area, Item);
+    if (!IsMeasuredPillar(Item) || Area <= 0)
+        return deducts;
+    return TList::GetRule(Slab, ResultType) && !deducts;
+}
+
+} // namespace
 
 void TCaBoardDigDeductionCalc::ClearResult()
 {
@@ -15,8 +41,8 @@ void TCaBoardDigDeductionCalc::ClearResult()
     auto* neighbour = AsIntf<kvld::IMediatorComponent>(FNeighbourComponent);
     const double area = neighbour ? neighbour->GetParamValue("柱断面面积") : 0;
     const std::string item = neighbour ? neighbour->GetCompSubClass() : std::string();
-    FBillAddBack = TCaQDRuleResultList::IsRuleDeduct(FFloorComponent, "清单实体", area, item);
-    FQuotaAddBack = TCaDERuleResultList::IsRuleDeduct(FFloorComponent, "定额实体", area, item);
+    FBillAddBack = KeepsArea<TCaQDRuleResultList>(FFloorComponent, "清单实体", area, item);
+    FQuotaAddBack = KeepsArea<TCaDERuleResultList>(FFloorComponent, "定额实体", area, item);
 }
 
 void TCaBoardDigDeductionCalc::SetDeducted()

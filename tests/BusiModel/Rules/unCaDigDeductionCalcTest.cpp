@@ -7,6 +7,7 @@
 #include "BusiModel/Rules/unCaResvLenQDRuleList.h"
 #include "BusiModel/Rules/unCaRuleItem.h"
 #include "Library/Rules/unCondSet.h"
+#include "Library/Rules/unRule.h"
 
 #include "BusiModel/Rules/unCaResvLenRuleList.h"
 
@@ -253,22 +254,47 @@ TEST_F(DigDeduction, DecorationNeverDigs)
 
 TEST_F(DigDeduction, ASlabAddsBackSmallHolesItsRulesKeep)
 {
+    // The slab's bill rule deducts a 砼柱 only over 0.3 m2, as the 2013 rules
+    // do; its quota rule says nothing. A 3000 x 3000 slab 120 thick is dug by a
+    // 400 x 400 pillar: 0.16 m2 is kept, so 0.16 * 0.12 comes back. The same
+    // pillar said to be 0.36 m2 stays dug, and one of unknown area (no
+    // "柱断面面积") stays dug as before. A rule naming a brick pillar without
+    // an area keeps its hole: there "是" is the add-back.
+    struct TCase {
+        const char* FSubClass;
+        double FArea;
+        std::vector<std::string> FBillLines;
+    };
+    const TCase cases[] = {
+        {"砼柱", 0.16, {"砼柱@1(0.3m2以内) +(0.16*0.12)"}},
+        {"砼柱", 0.36, {}},
+        {"砼柱", 0, {}},
+        {"砖柱", 0.16, {"砖柱@1(0.3m2以内) +(0.16*0.12)"}},
+    };
     kvld::test::AddAnswer(FRules, "现浇板", "构件大类", "柱", "是");
-    TSceneShape& slab = FScene.AddShape("板", "现浇板", {0, 0, 3000, 3000}, 2880, 3000);
-    TSceneShape& pillar = FScene.AddShape("柱", "砼柱", {1000, 1000, 1400, 1400}, 0, 3000);
-    TDeductionScene::Meet(slab, pillar);
-    slab.SetParam("清单实体", 1, "m3");
-    slab.SetParam("板厚", 120);
-    pillar.SetParam("柱断面面积", 0.16, "m2");
-    auto bill = kvld::MakeObject<TCaResvLenQDRuleList>();
-    kvld::test::AddAnswer(*bill, "清单实体", "扣减项目", "砼柱", "是");
-    slab.Floor1().FBillRules = bill.get();
-    ASSERT_EQ(CalcFor(slab)->Execute(&slab), 0);
-    EXPECT_DOUBLE_EQ(slab.RemainingArea("1"), 3000.0 * 3000 - 400 * 400);
-    ASSERT_EQ(slab.Floor1().FBill->Count(), 1);
-    EXPECT_EQ(slab.Floor1().FBill->GetItem(0)->GetParamExpr(), "+(0.16*0.12)");
-    EXPECT_EQ(slab.Floor1().FBill->GetItem(0)->GetCompName(), "砼柱@1(0.3m2以内)");
-    EXPECT_EQ(slab.Floor1().FQuota->Count(), 0);
+    for (const TCase& c : cases) {
+        TDeductionScene scene;
+        TSceneShape& slab = scene.AddShape("板", "现浇板", {0, 0, 3000, 3000}, 2880, 3000);
+        TSceneShape& pillar = scene.AddShape("柱", c.FSubClass, {1000, 1000, 1400, 1400}, 0, 3000);
+        TDeductionScene::Meet(slab, pillar);
+        slab.SetParam("清单实体", 1, "m3");
+        slab.SetParam("板厚", 120);
+        if (c.FArea > 0)
+            pillar.SetParam("柱断面面积", c.FArea, "m2");
+        auto bill = kvld::MakeObject<TCaResvLenQDRuleList>();
+        TRule* rule = bill->AddRule("清单实体", "清单实体");
+        rule->AddBranch("扣减项目", "砼柱")->AddBranch("面积", "柱截面面积大于0.3m2")->SetValue("是");
+        rule->AddBranch("扣减项目", "砖柱")->SetValue("是");
+        slab.Floor1().FBillRules = bill.get();
+        ASSERT_EQ(CalcFor(slab)->Execute(&slab), 0);
+        EXPECT_DOUBLE_EQ(slab.RemainingArea("1"), 3000.0 * 3000 - 400 * 400) << c.FSubClass << c.FArea;
+        std::vector<std::string> lines;
+        for (int i = 0; i < slab.Floor1().FBill->Count(); ++i)
+            lines.push_back(slab.Floor1().FBill->GetItem(i)->GetCompName() + " "
+                            + slab.Floor1().FBill->GetItem(i)->GetParamExpr());
+        EXPECT_EQ(lines, c.FBillLines) << c.FSubClass << c.FArea;
+        EXPECT_EQ(slab.Floor1().FQuota->Count(), 0);
+    }
 }
 
 } // namespace

@@ -281,25 +281,36 @@ protected:
 // library's formula for the quantity its GUID item names:
 // - 砼柱 清单模板, section perimeter x storey height: 2 x (0.5 + 0.5) x 3 =
 //   6 m2 each, 12 m2, 011702002 矩形柱.
-// - 框架梁 模板面积, 梁长 x (b + 2h): 6 x (0.3 + 2 x 0.6) = 9 m2, 011702006
+// - 框架梁 清单模板, 梁长 x (b + 2h): 6 x (0.3 + 2 x 0.6) = 9 m2, 011702006
 //   矩形梁.
-// - 现浇板 模板面积, its plan: 4 x 5 = 20 m2, 011702014 有梁板.
+// - 现浇板 清单模板, its plan: 4 x 5 = 20 m2, 011702014 有梁板.
 // - 砼墙 清单模板, both faces: 2 x 4 x (3 - 0) = 24 m2, 011702011 直形墙.
 // - 砼条基 2 x 5 x 0.3 = 3 m2 and 独立基础 2 x (1.5 + 1.5) x 0.5 = 3 m2,
 //   each its own bill item 011702001 基础 (their conditions differ).
 TEST_F(LibraryTakeOff, OneRecalculationFillsEveryKindsBillFromTheLibrary)
 {
-    Draw("砼柱", {{0, 0}});
+    TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
     Draw("砼柱", {{3000, 0}});
-    Draw("框架梁", {{0, -10000}, {6000, -10000}});
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, -10000}, {6000, -10000}});
     Draw("砖墙", {{0, -20000}, {5000, -20000}});
-    Draw("现浇板", {{20000, 0}, {24000, 0}, {24000, -5000}, {20000, -5000}});
-    Draw("砼墙", {{0, -30000}, {4000, -30000}});
+    TCaDigitizerShape* slab = Draw("现浇板", {{20000, 0}, {24000, 0}, {24000, -5000}, {20000, -5000}});
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, -30000}, {4000, -30000}});
     EXPECT_NE(Draw("门", {{1000, -20000}}), nullptr);
     EXPECT_NE(Draw("窗", {{3500, -20000}}), nullptr);
-    Draw("砼条基", {{0, -40000}, {5000, -40000}});
-    Draw("独立基础", {{10000, -40000}});
+    TCaDigitizerShape* strip = Draw("砼条基", {{0, -40000}, {5000, -40000}});
+    TCaDigitizerShape* footing = Draw("独立基础", {{10000, -40000}});
     EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    // Every concrete kind names its bill formwork 清单模板, the quantity the
+    // bill rules deduct from; none keeps a second name for it.
+    for (auto [shape, hand] : {std::pair{pillar, 6.0}, {beam, 9.0}, {slab, 20.0}, {wall, 24.0}, {strip, 3.0},
+                               {footing, 3.0}}) {
+        ASSERT_NE(shape, nullptr);
+        TCaComponent& instance = Instance(*shape);
+        SCOPED_TRACE(instance.GetCompSubClass());
+        EXPECT_NEAR(instance.GetParamValue("清单模板"), hand, 1e-9);
+        EXPECT_FALSE(instance.HasParam("模板面积"));
+    }
 
     struct TBillCase {
         const char* FCode;
@@ -721,8 +732,10 @@ TEST_F(LibraryTakeOff, AWallMadeThickerGivesTheOpeningsInItTheirNewSideFormworkA
 //   pillar takes its quarter inside the bay, 0.2 x 0.2 = 0.04 m2; each beam,
 //   broken by the pillars to 6 - 0.4 = 5.6 m, the half of its width inside,
 //   5.6 x 0.15 = 0.84 m2: 36 - 4 x 0.04 - 4 x 0.84 = 32.48 m2 of plan. The
-//   slab's 清单实体 reads its plan, 32.48 x 0.12 = 3.8976 -> 3.9 m3, and its
-//   模板面积 the same plan, 32.48 m2.
+//   slab's 清单实体 reads its plan, 32.48 x 0.12 = 3.8976, and the 2013 bill
+//   rule keeps a pillar of 0.3 m2 or less (0.16 here) in the slab, so each
+//   pillar's quarter comes back, 4 x 0.04 x 0.12 = 0.0192: 3.9168 -> 3.92 m3;
+//   its 清单模板 is the plan, 32.48 m2.
 // - The slab over the wall takes its thickness off the wall's height
 //   (墙高扣减值 120): 4 x 0.24 x (3 - 0.12) = 2.7648 -> 2.76 m3.
 // - The formwork bills: the slab's 32.48 m2, 011702014 有梁板; each beam
@@ -756,8 +769,8 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
     EXPECT_NEAR(slabs.GetParamValue("顶标高"), 3000, 1e-9);
     EXPECT_NEAR(slabs.GetParamValue("底标高"), 2880, 1e-9);
     EXPECT_NEAR(slab->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, 32.48, 1e-6);
-    EXPECT_NEAR(slabs.GetParamValue("清单实体"), 3.9, 1e-9);
-    EXPECT_NEAR(slabs.GetParamValue("模板面积"), 32.48, 1e-9);
+    EXPECT_NEAR(slabs.GetParamValue("清单实体"), 3.92, 1e-9);
+    EXPECT_NEAR(slabs.GetParamValue("清单模板"), 32.48, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("墙高扣减值"), 120, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 2.76, 1e-9);
     for (TCaDigitizerShape* pillar : pillars) {
@@ -774,23 +787,48 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
     }
 }
 
-// Hand working (storey 1, 0..3000): a 现浇板 120 thick over 0..6000 both
-// ways and a 砼柱 600 x 600 in its middle, clear of its edges. The pillar
-// digs its whole section out of the slab, 36 - 0.36 = 35.64 m2, and the
-// slab's bill entity reads that plan, 35.64 x 0.12 = 4.2768 -> 4.28 m3: the
-// 2013 bill rule takes a pillar of more than 0.3 m2 out of a slab, so nothing
-// is added back for it.
-TEST_F(LibraryTakeOff, ALargePillarStaysOutOfTheSlabsBillEntity)
+// Hand working (storey 1, 0..3000): two 现浇板 120 thick, 6000 x 6000 each,
+// 4000 apart, and a 砼柱 in the middle of each, clear of its edges, whose
+// 柱断面面积 is its section. A pillar digs its whole section out of its slab,
+// and the slab's bill entity reads that plan; the 2013 bill rule takes only a
+// pillar of more than 0.3 m2 out of a slab, so a smaller one comes back as a
+// line of its own.
+//   600 x 600: 0.36 m2 > 0.3, 36 - 0.36 = 35.64 m2, 35.64 x 0.12 = 4.2768
+//     -> 4.28 m3, nothing added back;
+//   500 x 500: 0.25 m2, 36 - 0.25 = 35.75 m2, 35.75 x 0.12 = 4.29, and the
+//     line "(0.3m2以内)" adds 0.25 x 0.12 = 0.03: 4.32 m3.
+// Bill 010505001: 4.28 + 4.32 = 8.6 m3.
+TEST_F(LibraryTakeOff, OnlyAPillarOfMoreThanThreeTenthsOfASquareMetreStaysOutOfTheSlabsBillEntity)
 {
-    TCaDigitizerShape* pillar = Draw("砼柱", {{3000, -3000}}, "600", "600");
-    TCaDigitizerShape* slab = Draw("现浇板", {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}});
-    ASSERT_TRUE(pillar && slab);
+    struct TCase {
+        const char* FSide;
+        double FLeft;
+        double FSection;
+        double FPlan;
+        double FAddedBack;
+        double FEntity;
+    };
+    const TCase cases[] = {{"600", 0, 0.36, 35.64, 0, 4.28}, {"500", 10000, 0.25, 35.75, 0.03, 4.32}};
+    std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> drawn;
+    for (const TCase& c : cases) {
+        const double l = c.FLeft;
+        drawn.emplace_back(Draw("砼柱", {{l + 3000, -3000}}, c.FSide, c.FSide),
+                           Draw("现浇板", {{l, 0}, {l + 6000, 0}, {l + 6000, -6000}, {l, -6000}}));
+        ASSERT_TRUE(drawn.back().first && drawn.back().second);
+    }
     EXPECT_EQ(FProject->RecalculateAll(), 0);
-    EXPECT_NEAR(slab->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, 35.64, 1e-6);
-    EXPECT_NEAR(Instance(*slab).GetParamValue("清单实体"), 4.28, 1e-9);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const TCase& c = cases[i];
+        SCOPED_TRACE(c.FSide);
+        auto [pillar, slab] = drawn[i];
+        EXPECT_NEAR(Instance(*pillar).GetParamValue("柱断面面积"), c.FSection, 1e-9);
+        EXPECT_NEAR(slab->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, c.FPlan, 1e-6);
+        EXPECT_NEAR(Instance(*slab).GetRuleDeductTotal(false, "清单实体"), c.FAddedBack, 1e-9);
+        EXPECT_NEAR(Instance(*slab).GetParamValue("清单实体"), c.FEntity, 1e-9);
+    }
     TCaListing* bill = Bill("010505001");
     ASSERT_NE(bill, nullptr);
-    EXPECT_NEAR(bill->GetQty(), 4.28, 1e-6);
+    EXPECT_NEAR(bill->GetQty(), 8.6, 1e-6);
 }
 
 // Hand working (storey 1, 0..3000): a 砖墙 240 thick drawn 6000 long and a
@@ -1555,7 +1593,7 @@ TEST_F(LibraryTakeOff, AFrameOfPillarsBeamsWallsAndASlabSumsItsKeptFiguresInItsS
         for (const std::string& name : names)
             summaries[summary.GetDisplayName()][name] = summary.GetCondQtyValue(name);
     }
-    const std::map<std::string, double> beamsHand{{"清单实体", 3.6}, {"模板面积", 26.88}};
+    const std::map<std::string, double> beamsHand{{"清单实体", 3.6}, {"清单模板", 26.88}};
     EXPECT_EQ(summaries["框架梁(C30 , 400mm X 400mm)"], beamsHand);
     const std::map<std::string, double> wallsHand{{"砖墙清单实体", 5.99}};
     EXPECT_EQ(summaries["砖墙(MU10 , 240mm)"], wallsHand);

@@ -890,7 +890,7 @@ TEST_F(TUserRoad, ReturnInTheWizardsFolderBoxStaysOnThePage)
 //   axes, as wide as the section (线宽 [参数图!宽] = 400). The shipped break rule has frame beams
 //   broken by the pillars: each pillar takes 200 off each end, 梁长 = 6 - 0.4
 //   = 5.6 m; 清单实体 5.6 x 0.4 x 0.4 = 0.896, 0.9 m3 each to two decimals, 3.6
-//   in all; 模板面积 [梁长]*([截面宽度]+2*[截面高度]) = 5.6 x 1.2 = 6.72 m2
+//   in all; 清单模板 [梁长]*([截面宽度]+2*[截面高度]) = 5.6 x 1.2 = 6.72 m2
 //   each, 26.88 in all. Its row names the section it reads.
 // - Q1, 砖墙 240 on axes A and 1, line areas from crossing to crossing (the
 //   first point of a line area must snap, and a crossing does): broken by
@@ -909,20 +909,22 @@ TEST_F(TUserRoad, ReturnInTheWizardsFolderBoxStaysOnThePage)
 //   and beams dig into it, each pillar its quarter inside the room (0.2 x
 //   0.2 = 0.04 m2), each beam the half of its width inside between the
 //   pillars (5.6 x 0.2 = 1.12 m2): 36 - 4 x 0.04 - 4 x 1.12 = 31.36 m2,
-//   which its rules read: 清单实体 31.36 x 0.12 = 3.7632, 3.76 m3; 模板面积
-//   31.36 m2.
+//   which its rules read: 31.36 x 0.12 = 3.7632, and the 2013 bill rule
+//   keeps a pillar of 0.3 m2 or less (0.16 here) in the slab, so the four
+//   quarters come back, 4 x 0.04 x 0.12 = 0.0192: 清单实体 3.7824, 3.78 m3;
+//   清单模板 31.36 m2.
 // The pillars keep their gross volumes: nothing cuts a pillar here.
 const Texts kCivilSummary = {
     "砼柱 清单模板:17.92m2 / 清单实体:1.92m3",
     "KZ1(C30 , 400mm X 400mm) 清单模板:17.92m2 / 清单实体:1.92m3",
-    "框架梁 清单实体:3.6m3 / 模板面积:26.88m2",
-    "KL1(C30 , 400mm X 400mm) 清单实体:3.6m3 / 模板面积:26.88m2",
+    "框架梁 清单模板:26.88m2 / 清单实体:3.6m3",
+    "KL1(C30 , 400mm X 400mm) 清单模板:26.88m2 / 清单实体:3.6m3",
     "砖墙 砖墙清单实体:6.53m3",
     "Q1(MU10 , 240mm) 砖墙清单实体:6.53m3",
     "门 清单门面积:1.89m2",
     "M1 清单门面积:1.89m2",
-    "现浇板 清单实体:3.76m3 / 模板面积:31.36m2",
-    "B1(C30) 清单实体:3.76m3 / 模板面积:31.36m2",
+    "现浇板 清单模板:31.36m2 / 清单实体:3.78m3",
+    "B1(C30) 清单模板:31.36m2 / 清单实体:3.78m3",
 };
 // The pillar at 2/A, its bill quantities (the library's pillar has no bill
 // quantity of its own beside them).
@@ -1115,7 +1117,7 @@ TEST_F(TUserRoad, TheCivilSubtotalShowsTheConcreteVolumesTogetherUnderTheBillEnt
         return shown;
     };
     EXPECT_EQ(rows(), (Texts{"1 1层  ", "1.1 KZ1(C30 , 400mm X 400mm) 1.92 m3", "1.2 KL1(C30 , 400mm X 400mm) 3.6 m3",
-                             "1.3 Q1(MU10 , 240mm)  ", "1.4 M1  ", "1.5 B1(C30) 3.76 m3"}));
+                             "1.3 Q1(MU10 , 240mm)  ", "1.4 M1  ", "1.5 B1(C30) 3.78 m3"}));
 
     for (const auto& [name, shown] :
          {std::pair{"砖墙清单实体", Texts{"1 1层  ", "1.1 KZ1(C30 , 400mm X 400mm)  ", "1.2 KL1(C30 , 400mm X 400mm)  ",
@@ -1809,8 +1811,8 @@ TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAga
     // beam's face where it meets them (the shipped 2013 formwork rule), 0.4 x
     // 0.4 = 0.16 on each end pillar and twice on the middle one: 14.4 - 4 x
     // 0.16 = 13.76 m2.
-    const Texts counted{"框架梁 清单实体:0.84m3 / 模板面积:6.24m2",
-                        "KL1(C30 , 400mm X 400mm) 清单实体:0.84m3 / 模板面积:6.24m2",
+    const Texts counted{"框架梁 清单模板:6.24m2 / 清单实体:0.84m3",
+                        "KL1(C30 , 400mm X 400mm) 清单模板:6.24m2 / 清单实体:0.84m3",
                         "砼柱 清单模板:13.76m2 / 清单实体:1.44m3",
                         "KZ1(C30 , 400mm X 400mm) 清单模板:13.76m2 / 清单实体:1.44m3"};
     EXPECT_EQ(recalculated(), counted);
@@ -2165,7 +2167,7 @@ TEST_F(TUserRoad, ASlabMainBarDefinitionLaysItsBarAcrossTheSlabClicked)
     Trigger("actPrjReCalc");
     const Texts summary = CivilSummary();
     // The kind's rules sum nothing of a bar: its rows carry no quantities.
-    EXPECT_EQ(summary, (Texts{"现浇板 清单实体:4.32m3 / 模板面积:36m2", "B1(C30) 清单实体:4.32m3 / 模板面积:36m2", "板受力筋 ",
+    EXPECT_EQ(summary, (Texts{"现浇板 清单模板:36m2 / 清单实体:4.32m3", "B1(C30) 清单模板:36m2 / 清单实体:4.32m3", "板受力筋 ",
                               "SLJ1 "}));
 }
 
@@ -2575,7 +2577,7 @@ TEST_F(TUserRoad, FootingsOnTheFoundationStoreyTakeTheirVolumesFormworkAndElevat
         for (TCaDigitizerShape* shape : PlacedOfKind(c.FKind)) {
             TCaComponent& footing = *kvld::ComponentOf(shape)->GetFloorComponent(0);
             EXPECT_NEAR(footing.GetParamValue("清单实体"), c.FVolume, 1e-9);
-            EXPECT_NEAR(footing.GetParamValue("模板面积"), c.FFormwork, 1e-9);
+            EXPECT_NEAR(footing.GetParamValue("清单模板"), c.FFormwork, 1e-9);
             EXPECT_NEAR(footing.GetParamValue("顶标高"), 0, 1e-9);
             EXPECT_NEAR(footing.GetParamValue("底标高"), c.FBottom, 1e-9);
         }
