@@ -5,8 +5,10 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
+#include "StrictPagesScope.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
@@ -32,11 +34,13 @@
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Platform/Ui/UiTestSupport.h"
 #include "support/SheetFiles.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QListWidget>
 #include <QTest>
 
@@ -356,6 +360,43 @@ TEST_F(TDrawingWindow, OpeningTheAxisNetDefinitionOnALockedListUnlocksItInAStep)
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
+// Views opened between the steps read the model and write none of it: placing
+// nets from "轴网定义" syncs the board's net link, "三维模型" lays the nets
+// out; the step before each is undone and redone with the history whole.
+TEST_F(TDrawingWindow, ViewsOpenedBetweenTheStepsLeaveTheNextUndoWhole)
+{
+    const kvld::test::TStrictPagesScope strict;
+    DrawableSheet();
+    auto& link = dynamic_cast<TCaAxisNetListLink&>(*FSheet->GetAxisNetListLink());
+    const struct {
+        bool Linked;
+        std::vector<const char*> Actions;
+    } cases[] = {{true, {"actShow3DModel"}}, {false, {"actAxisNetDefine", "actAxisNetDispose"}}};
+    int defined = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Actions.back());
+        {
+            // Nets are placed on a sheet that has none yet.
+            const TCaNonUndoableScope setUp;
+            link.SetHasAxisNet(c.Linked);
+        }
+        Define(*FProject, "KZ" + std::to_string(++defined));
+        for (const char* name : c.Actions) {
+            FForm.ActionManager1Update();
+            QAction* action = FForm.FindAction(name);
+            ASSERT_TRUE(action && action->isEnabled()) << name;
+            action->trigger();
+            QApplication::processEvents();
+        }
+        const std::size_t told = FNotifier.FMessages.size();
+        FForm.actUndoExecute();
+        EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), defined - 1);
+        FForm.actRedoExecute();
+        EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), defined);
+        EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+    }
+}
+
 // Esc after a placement ends the drawing and calculates: that calculation
 // belongs to the placement's step, so undo gives back the model before it.
 TEST_F(TDrawingWindow, EscAfterAPlacementLeavesNothingOutsideTheSteps)
@@ -543,6 +584,44 @@ TEST_F(TPlacedPillarWindow, TheCalculationAfterTheShapePropertiesKeepsTheHistory
         FForm.actUndoExecute();
     EXPECT_EQ(shapes.GetCount(), placed - 1) << "the placement taken back";
     EXPECT_EQ(FPillar->GetName(), "KZ1");
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// "构件属性" of a placed pillar whose quantities are due: the calculation
+// before the dialog belongs to the dialog's unrecorded part, so the store
+// refuses no later step.
+TEST_F(TPlacedPillarWindow, TheComponentPropertiesOfADuePillarLeaveTheNextUndoWhole)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* component = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+    ASSERT_NE(component, nullptr);
+    TCaComponent* storey = component->GetFloorComponent(0);
+    ASSERT_NE(storey, nullptr);
+    {
+        const kvld::TTransactionScope step("改名");
+        FPillar->SetName("KZ2");
+        storey->SetDigCalc(false);
+        FProject->SetCalculated(false);
+        FProject->GetBluePrintComponentList()->SetIsCalculated(false);
+    }
+    const std::size_t told = FNotifier.FMessages.size();
+    bool shown = false;
+    OnNextModal([&shown](QWidget* Modal) {
+        shown = true;
+        static_cast<QDialog*>(Modal)->reject();
+    });
+    FForm.GetImageForm()->Board().ShapePropertiesDialog(FPlaced);
+    EXPECT_TRUE(shown) << "the dialog was shown";
+    EXPECT_TRUE(FProject->GetCalculated());
+
+    const int count = FProject->GetComponentSetList()->GetCount();
+    Define(*FProject, "KZ3");
+    FForm.actUndoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), count);
+    FForm.actRedoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), count + 1);
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
