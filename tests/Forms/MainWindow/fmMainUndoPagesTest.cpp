@@ -12,6 +12,10 @@
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
@@ -28,7 +32,10 @@
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetPages.h"
+#include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 #include "Forms/MainWindow/fmRedoUndoListForm.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
@@ -360,10 +367,32 @@ TEST_F(TDrawingWindow, OpeningTheAxisNetDefinitionOnALockedListUnlocksItInAStep)
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
+// The drawing window with the command classes, which the board and
+// "轴网定义" start by class name.
+struct TCommandsDrawingWindow : TDrawingWindow {
+    TCommandsDrawingWindow() { RegisterCommandClasses(); }
+    ~TCommandsDrawingWindow() override
+    {
+        // A running command ends before the commands go.
+        FForm.GetImageForm()->Board().GetMediator().SetCurrentCommand(nullptr);
+        if (auto* definition = FForm.findChild<TfrmCreateAxisNet*>("frmCreateAxisNet"))
+            definition->frmAxisNetImageFrame->Logic().GetMediator().SetCurrentCommand(nullptr);
+        GetCommandList().Clear();
+        UnregisterCommandClasses();
+    }
+    std::string RunningCommand()
+    {
+        TCaBaseCommand* command = FForm.GetImageForm()->Board().GetMediator().GetCurrentCommand();
+        if (auto* definition = FForm.findChild<TfrmCreateAxisNet*>("frmCreateAxisNet"); definition && !command)
+            command = definition->frmAxisNetImageFrame->Logic().GetMediator().GetCurrentCommand();
+        return command ? std::string(command->ClassName()) : std::string();
+    }
+};
+
 // Views opened between the steps read the model and write none of it: placing
 // nets from "轴网定义" syncs the board's net link, "三维模型" lays the nets
 // out; the step before each is undone and redone with the history whole.
-TEST_F(TDrawingWindow, ViewsOpenedBetweenTheStepsLeaveTheNextUndoWhole)
+TEST_F(TCommandsDrawingWindow, ViewsOpenedBetweenTheStepsLeaveTheNextUndoWhole)
 {
     const kvld::test::TStrictPagesScope strict;
     DrawableSheet();
@@ -387,6 +416,9 @@ TEST_F(TDrawingWindow, ViewsOpenedBetweenTheStepsLeaveTheNextUndoWhole)
             ASSERT_TRUE(action && action->isEnabled()) << name;
             action->trigger();
             QApplication::processEvents();
+        }
+        if (!c.Linked) {
+            EXPECT_EQ(RunningCommand(), "TCaAxisNetDisposeCommand");
         }
         const std::size_t told = FNotifier.FMessages.size();
         FForm.actUndoExecute();
