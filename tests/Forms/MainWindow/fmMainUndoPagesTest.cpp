@@ -24,6 +24,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
@@ -655,6 +656,45 @@ TEST_F(TPlacedPillarWindow, TheComponentPropertiesOfADuePillarLeaveTheNextUndoWh
     FForm.actRedoExecute();
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), count + 1);
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// A calculated pillar saved and opened again knows its clear height before
+// the first calculation, which then finds nothing changed and calls none of
+// its quantities stale.
+TEST_F(TPlacedPillarWindow, AReopenedPillarKnowsItsClearHeightBeforeTheFirstCalculation)
+{
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto pillar = [this]() -> TCaComponent* {
+        auto* placed = dynamic_cast<TCaBluePrintComponent*>(
+            FForm.GetProject()->GetBluePrintComponentList()->GetItem(0));
+        return placed ? placed->GetFloorComponent(0) : nullptr;
+    };
+    ASSERT_NE(pillar(), nullptr);
+    {
+        // 3 m high, with no beam or slab on it: the clear height is the whole height.
+        const TCaNonUndoableScope setUp;
+        for (const auto& [code, expr] : {std::pair{"顶标高", "3000"}, std::pair{"底标高", "0"}})
+            pillar()->GetParamList()->AddParam(code, code, etEditBox, pitInput, ptNumber, "", false, expr);
+    }
+    FForm.FindAction("actPrjReCalc")->trigger();
+    ASSERT_TRUE(pillar()->GetIsCalculated());
+    const double clear = pillar()->GetPillarClearHeight();
+    ASSERT_GT(clear, 0);
+    const std::string folder = FProject->GetProjectDir().string();
+    FForm.FindAction("actProjectSave")->trigger();
+    FForm.actProjectCloseExecute();
+    ASSERT_EQ(FForm.GetProject(), nullptr);
+    FForm.OpenProjectFolder(folder, "工程");
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    ASSERT_NE(pillar(), nullptr);
+    EXPECT_TRUE(pillar()->GetIsCalculated());
+    EXPECT_EQ(pillar()->GetPillarClearHeight(), clear) << "known after opening";
+    {
+        const kvld::TTransactionScope step("计算");
+        FForm.GetProject()->Calculate();
+    }
+    EXPECT_EQ(pillar()->GetPillarClearHeight(), clear);
 }
 
 } // namespace
