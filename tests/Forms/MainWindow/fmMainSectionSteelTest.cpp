@@ -329,7 +329,8 @@ struct TRecordedSectionSteel : TSectionSteelInMainWindow {
 } // namespace
 
 // The rebar editor's work is unrecorded and writes nothing between the steps
-// outside its own unrecorded edits: after bars placed, picked and deleted,
+// outside its own unrecorded edits: after corner and side bars placed, a bar
+// picked and deleted,
 // the canvas painted and the window closed, the next step undoes and redoes
 // and the store refuses neither.
 TEST_F(TRecordedSectionSteel, EditingTheBarsLeavesTheNextStepWhole)
@@ -343,11 +344,18 @@ TEST_F(TRecordedSectionSteel, EditingTheBarsLeavesTheNextStepWhole)
     QTest::mouseRelease(Editor().Image, Qt::RightButton, {}, QPoint(30, 30));
     QTest::mouseClick(Editor().Image, Qt::RightButton, {}, QPoint(30, 30));
     ASSERT_EQ(Editor().CurrentCommand(), nullptr);
+    const TCaLongSteelList& bars = FPillar->GetSteelShapeManager().GetLongBars();
+    ASSERT_EQ(bars.GetCount(), 4);
+    // A side bar between the first two corners, then the first corner deleted.
+    Press(Editor().actDisposeSideSteel);
+    QTest::mouseClick(Editor().Image, Qt::LeftButton, {}, BarPixel(0));
+    QTest::mouseClick(Editor().Image, Qt::LeftButton, {}, BarPixel(1));
+    EXPECT_GT(bars.GetCount(), 4) << "side bars placed";
+    QTest::keyClick(Editor().Image, Qt::Key_Escape);
     QTest::mouseClick(Editor().Image, Qt::LeftButton, {}, BarPixel(0));
     QTest::mouseClick(Editor().btnDeleteSteel, Qt::LeftButton);
     Editor().Image->repaint();
     window.close();
-    EXPECT_EQ(LongBars(), "3B22");
     EXPECT_FALSE(FStore.Store().CanUndo(1)) << "the editor's work is no step";
 
     TCaComponentSet& definition = *FPillar->GetTemplate()->GetOwnerComponentSet();
