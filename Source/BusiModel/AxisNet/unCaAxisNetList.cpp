@@ -128,8 +128,12 @@ TCaAxisPoint& TCaAxisNetList::GetDipPoint()
 
 void TCaAxisNetList::SetDipPointValues(double X, double Y)
 {
-    FDipX = X;
-    FDipY = Y;
+    // The board syncs its net link between the steps, handing the list its
+    // own values: only a change is written.
+    if (FDipX != X)
+        FDipX = X;
+    if (FDipY != Y)
+        FDipY = Y;
 }
 
 void TCaAxisNetList::SetDipPoint(double X, double Y)

@@ -45,6 +45,9 @@ public:
     void ResetLink();
     // Only from another link.
     void Assign(TObject* Source) override;
+    // A view's copy of a sheet's link reads through the sheet without an ID
+    // in the project's registry, so that its end walks no owner.
+    void AttachForReading(TObject* Sheet) { RecordOwner(Sheet); }
 
     TCaAxisPoint* GetDipPoint() const;
     void SetRefPoint(double X, double Y) override;

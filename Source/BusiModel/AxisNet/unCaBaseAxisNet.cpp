@@ -90,6 +90,7 @@ void TCaBaseAxisNet::Assign(TObject* Source)
     SetRotateAngle(source->FRotateAngle);
     FDX = source->FDX;
     FDY = source->FDY;
+    SyncInsertPoint();
     FShowNoSet = source->GetShowNoSet();
     for (int side = atDown; side <= atRight; ++side)
         GetAxisList(side)->Assign(source->GetAxisList(side));
@@ -182,10 +183,15 @@ double TCaBaseAxisNet::GetDiagonalLen() { return kvld::GetAxisNetDrawSetting().D
 
 // ---- Insertion point, angle and relayout ----------------------------------------
 
+void TCaBaseAxisNet::SyncInsertPoint()
+{
+    if (GetAxisNetListIntf() && (FInsertPoint.GetX() != FDX || FInsertPoint.GetY() != FDY))
+        FInsertPoint.SetXY(FDX, FDY);
+}
+
 TCaAxisPoint& TCaBaseAxisNet::GetInsertPointObject()
 {
-    if (GetAxisNetListIntf())
-        FInsertPoint.SetXY(FDX, FDY);
+    SyncInsertPoint();
     return FInsertPoint;
 }
 
@@ -193,6 +199,7 @@ void TCaBaseAxisNet::SetInsertPoint(double X, double Y)
 {
     FDX = X;
     FDY = Y;
+    SyncInsertPoint();
     Changed();
 }
 
@@ -202,6 +209,7 @@ void TCaBaseAxisNet::OffsetInsertPoint(double OX, double OY)
         FDX += OX;
     if (OY != 0)
         FDY += OY;
+    SyncInsertPoint();
     Changed();
 }
 
@@ -215,6 +223,7 @@ void TCaBaseAxisNet::SetInsertPointFromImage(double X, double Y)
     list->GetRefPoint(rx, ry);
     FDX = FInsertPoint.GetHorizontalScale() * (X - rx);
     FDY = FInsertPoint.GetVerticalScale() * (Y - ry);
+    SyncInsertPoint();
     Changed();
 }
 
@@ -304,6 +313,7 @@ void TCaBaseAxisNet::MoveBy(double OX, double OY)
     if (OY != 0)
         FDY += OY * point.GetVerticalScale();
     MoveAxesBy(OX, OY);
+    SyncInsertPoint();
     Changed();
 }
 
@@ -519,6 +529,7 @@ void TCaBaseAxisNet::ReadNetAttrs(const TCaSAXAttributes& Attributes)
     FRotateAngle = kvld::RequiredFloatAttr(Attributes, "RotateAngle");
     FDX = kvld::RequiredFloatAttr(Attributes, "DX");
     FDY = kvld::RequiredFloatAttr(Attributes, "DY");
+    SyncInsertPoint();
     FShowNoSet = TextToAxisTypeSet(Attributes.GetValueFromName("ShowNoSet"));
     FVisible = XmlStrToBool(Attributes.GetValueFromName("Visible"));
     std::string guid;

@@ -175,6 +175,10 @@ protected:
     TCaAxisList FUpAxisList{atUp};
     TCaAxisTypeSet FShowNoSet = kAllAxisTypes;
     bool FVisible = false;
+    // Brings the insertion point to DX/DY while the net is in a list, writing
+    // only what changed: it is kept in step where DX/DY change, so that views
+    // reading it between the steps write nothing.
+    void SyncInsertPoint();
     TCaAxisPoint FInsertPoint;
     int FLayoutCount = 0;
 

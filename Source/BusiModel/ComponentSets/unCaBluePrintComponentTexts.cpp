@@ -205,8 +205,12 @@ double TCaBluePrintComponent::GetLineWidth()
 
 TObject* TCaBluePrintComponent::GetAddedDigitizerShape()
 {
-    for (int i = 0; i < Sections()->GetCount(); ++i)
-        if (TObject* shape = Sections()->Items(i)->GetDigitizerShape())
+    // Asked after undo and while painting, between the steps: a component
+    // without sections has none and gets no list made for the asking.
+    if (!FSectionShapes)
+        return nullptr;
+    for (int i = 0; i < FSectionShapes->GetCount(); ++i)
+        if (TObject* shape = FSectionShapes->Items(i)->GetDigitizerShape())
             return shape;
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/kvldGuidFileCleanup.h"
+#include "BusiModel/Project/kvldPillarHeightsAfterOpen.h"
 
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "BusiModel/Project/kvldProjectSettingFiles.h"
@@ -278,6 +279,7 @@ void TCaDocument::RunAfterOpenSteps()
             project.UpgradeOldSummaries();
         else if (age > 0)
             project.RebuildInterFloors();
+        kvld::RestorePillarHeights(project);
     } catch (...) {
         project.SetOperState(found);
         throw;

@@ -68,7 +68,7 @@ void TCaSteelShapeManager::Generate(bool Freeze, bool SkipLayoutHoops)
     component->RebuildSectionOutline();
     ComputeCornerPoints();
 
-    const std::vector<GPointF> outline = OutlinePoints(FOutline);
+    const std::vector<GPointF> outline = OutlinePoints(GetSectionOutline());
     for (std::size_t k = 0; k < FCornerPoints.size() && !bars.empty(); ++k) {
         const kvld::TSteelBarItem item = bars.front();
         TCaCustomSteelDigitizerShape* bar =
@@ -296,7 +296,7 @@ void TCaSteelShapeManager::SplitFlaggedLines(const std::vector<TCaCustomSteelDig
 
 bool TCaSteelShapeManager::CrossesOutline(const GLineSeg& Segment) const
 {
-    const std::vector<GPointF> outline = OutlinePoints(FOutline);
+    const std::vector<GPointF> outline = OutlinePoints(GetSectionOutline());
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const GLineSeg edge{outline[i], outline[(i + 1) % outline.size()]};
         GPointF at;

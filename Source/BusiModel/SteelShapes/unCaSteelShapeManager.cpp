@@ -271,11 +271,10 @@ double TCaSteelShapeManager::GetCover()
     return kvld::TryStrToFloat(component->GetCoverText("30"), value) ? value : 30;
 }
 
-TCaCustomParamPointList* TCaSteelShapeManager::GetSectionOutline()
+TCaCustomParamPointList* TCaSteelShapeManager::GetSectionOutline() const
 {
-    ICaSteelComponent* component = GetSteelComponent();
-    FOutline = component ? component->GetCustomPointList() : nullptr;
-    return FOutline;
+    ICaSteelComponent* component = FSteelComponent ? FSteelComponent : dynamic_cast<ICaSteelComponent*>(GetOwner());
+    return component ? component->GetCustomPointList() : nullptr;
 }
 
 // ---- Refresh and prune -------------------------------------------------------
@@ -614,7 +613,7 @@ void TCaSteelShapeManager::Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld:
 {
     for (int i = 0; i < FLongBars->GetCount(); ++i)
         FLongBars->GetSteelShape(i)->Draw(Bitmap, Plain, View);
-    if (FFlags.ShowSteelLines)
+    if (FShowSteelLines)
         for (int i = 0; i < FSteelLines->GetCount(); ++i)
             FSteelLines->GetSteelShape(i)->Draw(Bitmap, Plain, View);
     for (const bool selected : {false, true})

@@ -5,6 +5,7 @@
 // removes and draws section shapes, and the context every section shape asks
 // for corner points, bar centres, diameters and the seismic flag. The owning
 // component is reached as the manager's owner, through its steel interface.
+#include "BusiModel/Foundation/kvldViewMark.h"
 #include "BusiModel/Foundation/unCaIDGenerator.h"
 #include "BusiModel/Foundation/unCaMemento.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -60,7 +61,6 @@ struct TSteelShapeManagerFlags {
     bool CrossBarsFromNotation = true;
     bool HasOverlap = false;
     bool RecalcAll = false;
-    bool ShowSteelLines = false;
 };
 
 class TCaSteelShapeManager : public TCaBaseItemNotify, public ICaSteelShapeManager, public ICaSteelIndexSource {
@@ -104,8 +104,9 @@ public:
     bool GetHasOverlap() const { return FFlags.HasOverlap; }
     void SetHasOverlap(bool Value) { FFlags.HasOverlap = Value; }
     void SetRecalcAll(bool Value) { FFlags.RecalcAll = Value; }
-    bool GetShowSteelLines() const { return FFlags.ShowSteelLines; }
-    void SetShowSteelLines(bool Value) { FFlags.ShowSteelLines = Value; }
+    // View state of the rebar editor, set by its tools between the steps.
+    bool GetShowSteelLines() const { return FShowSteelLines; }
+    void SetShowSteelLines(bool Value) { FShowSteelLines = Value; }
 
     // ICaSteelShapeManager
     bool GetCornerPoint(int Index, double& X, double& Y) override;
@@ -191,7 +192,9 @@ public:
     void Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View);
     // The component's cover ("30" by default) as a number; 30 without one.
     double GetCover();
-    TCaCustomParamPointList* GetSectionOutline();
+    // The component's outline, asked each time: painting asks for it between
+    // the steps, where the manager may write nothing.
+    TCaCustomParamPointList* GetSectionOutline() const;
     // Corner points: the outline moved inward by half the largest long-bar
     // diameter, the hoop diameter and the cover.
     void ComputeCornerPoints();
@@ -224,13 +227,13 @@ private:
     kvld::PageString FHoopNotation;
     TShapeRefs FParamHoops;
     TSteelShapeManagerFlags FFlags;
+    kvld::TViewMark FShowSteelLines;
     ICaSteelComponent* FSteelComponent = nullptr;
     std::unique_ptr<TCaLongSteelList> FLongBars;
     std::unique_ptr<TCaLongSteelList> FGroupedBars;
     std::unique_ptr<TCaSteelLineList> FSteelLines;
     std::unique_ptr<TCaHoopSteelList> FHoops;
     TCaIDGenerator FIDGenerator;
-    TCaCustomParamPointList* FOutline = nullptr;
     kvld::PageVector<GPointF> FCornerPoints;
     kvld::PageVector<GPointF> FExtendAreaPoints;
     TShapeRefs FSelectedShapes;

@@ -354,11 +354,13 @@ void TImageBoard::ComponentPropertiesDialog(TCaBaseShape* Shape)
     TCaComponent* component = CurrentProject() ? FloorComponentOf(Shape) : nullptr;
     if (!component)
         return;
-    if (!component->GetDigCalc())
-        FMediator->UpdateProjectViews();
     TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
     BeginModalDialog();
     store.BeginNonUndoable();
+    // The calculation that brings the dialog's figures up to date is part of
+    // its unrecorded change, whose end clears the history anyway.
+    if (!component->GetDigCalc())
+        FMediator->UpdateProjectViews();
     if (FBoardDialogs->ShowComponentProperties(*component, "0", *this) == TLoadedDialogAnswer::Ok)
         FHost.RefreshOverview(false);
     EndModalDialog();

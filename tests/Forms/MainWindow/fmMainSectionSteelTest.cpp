@@ -2,8 +2,13 @@
 // project, driven offscreen with keys, clicks and the wheel: the steel
 // information box, "布角筋", the placement-mode panel, picking by rectangle,
 // zoom, the dimension box of a drawn section, and the window's page and
-// write-back rules.
+// write-back rules; over a recorded project it keeps the undo history whole.
 #include "SectionSteelWindowScene.h"
+#include "StrictPagesScope.h"
+
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 
 using kvld::test::TSectionSteelInMainWindow;
 
@@ -312,4 +317,55 @@ TEST_F(TSectionSteelInMainWindow, DimensionBoxOfADrawnSectionRefusesAndKeepsTheO
     EXPECT_DOUBLE_EQ(section.GetWidthX() + section.GetHeightY(), 1100) << "one side is 500 long now";
     EXPECT_NE(bars(), before);
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+}
+
+namespace {
+
+// The same window over a project the undo store records from its opening on.
+struct TRecordedSectionSteel : TSectionSteelInMainWindow {
+    kvld::test::TRecordingStore FStore;
+};
+
+} // namespace
+
+// The rebar editor's work is unrecorded and writes nothing between the steps
+// outside its own unrecorded edits: after corner and side bars placed, a bar
+// picked and deleted,
+// the canvas painted and the window closed, the next step undoes and redoes
+// and the store refuses neither.
+TEST_F(TRecordedSectionSteel, EditingTheBarsLeavesTheNextStepWhole)
+{
+    const kvld::test::TStrictPagesScope strict;
+    TfrmSectionEdit& window = Open();
+    Messages();
+    Press(Editor().actDisposeCornerSteel);
+    Type("4b22");
+    QTest::mousePress(Editor().Image, Qt::RightButton, {}, QPoint(30, 30));
+    QTest::mouseRelease(Editor().Image, Qt::RightButton, {}, QPoint(30, 30));
+    QTest::mouseClick(Editor().Image, Qt::RightButton, {}, QPoint(30, 30));
+    ASSERT_EQ(Editor().CurrentCommand(), nullptr);
+    const TCaLongSteelList& bars = FPillar->GetSteelShapeManager().GetLongBars();
+    ASSERT_EQ(bars.GetCount(), 4);
+    // A side bar between the first two corners, then the first corner deleted.
+    Press(Editor().actDisposeSideSteel);
+    QTest::mouseClick(Editor().Image, Qt::LeftButton, {}, BarPixel(0));
+    QTest::mouseClick(Editor().Image, Qt::LeftButton, {}, BarPixel(1));
+    EXPECT_GT(bars.GetCount(), 4) << "side bars placed";
+    QTest::keyClick(Editor().Image, Qt::Key_Escape);
+    QTest::mouseClick(Editor().Image, Qt::LeftButton, {}, BarPixel(0));
+    QTest::mouseClick(Editor().btnDeleteSteel, Qt::LeftButton);
+    Editor().Image->repaint();
+    window.close();
+    EXPECT_FALSE(FStore.Store().CanUndo(1)) << "the editor's work is no step";
+
+    TCaComponentSet& definition = *FPillar->GetTemplate()->GetOwnerComponentSet();
+    {
+        const kvld::TTransactionScope step("改名");
+        definition.SetName("KZ2");
+    }
+    FForm.actUndoExecute();
+    EXPECT_EQ(definition.GetName(), "KZ1");
+    FForm.actRedoExecute();
+    EXPECT_EQ(definition.GetName(), "KZ2");
+    EXPECT_EQ(Messages(), std::vector<std::string>{}) << "the store refused a step";
 }

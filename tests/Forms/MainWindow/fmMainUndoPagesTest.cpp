@@ -5,11 +5,17 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
+#include "StrictPagesScope.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
@@ -18,6 +24,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
@@ -26,17 +33,22 @@
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetPages.h"
+#include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 #include "Forms/MainWindow/fmRedoUndoListForm.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Platform/Ui/UiTestSupport.h"
 #include "support/SheetFiles.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QListWidget>
 #include <QTest>
 
@@ -356,6 +368,68 @@ TEST_F(TDrawingWindow, OpeningTheAxisNetDefinitionOnALockedListUnlocksItInAStep)
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
+// The drawing window with the command classes, which the board and
+// "轴网定义" start by class name.
+struct TCommandsDrawingWindow : TDrawingWindow {
+    TCommandsDrawingWindow() { RegisterCommandClasses(); }
+    ~TCommandsDrawingWindow() override
+    {
+        // A running command ends before the commands go.
+        FForm.GetImageForm()->Board().GetMediator().SetCurrentCommand(nullptr);
+        if (auto* definition = FForm.findChild<TfrmCreateAxisNet*>("frmCreateAxisNet"))
+            definition->frmAxisNetImageFrame->Logic().GetMediator().SetCurrentCommand(nullptr);
+        GetCommandList().Clear();
+        UnregisterCommandClasses();
+    }
+    std::string RunningCommand()
+    {
+        TCaBaseCommand* command = FForm.GetImageForm()->Board().GetMediator().GetCurrentCommand();
+        if (auto* definition = FForm.findChild<TfrmCreateAxisNet*>("frmCreateAxisNet"); definition && !command)
+            command = definition->frmAxisNetImageFrame->Logic().GetMediator().GetCurrentCommand();
+        return command ? std::string(command->ClassName()) : std::string();
+    }
+};
+
+// Views opened between the steps read the model and write none of it: placing
+// nets from "轴网定义" syncs the board's net link, "三维模型" lays the nets
+// out; the step before each is undone and redone with the history whole.
+TEST_F(TCommandsDrawingWindow, ViewsOpenedBetweenTheStepsLeaveTheNextUndoWhole)
+{
+    const kvld::test::TStrictPagesScope strict;
+    DrawableSheet();
+    auto& link = dynamic_cast<TCaAxisNetListLink&>(*FSheet->GetAxisNetListLink());
+    const struct {
+        bool Linked;
+        std::vector<const char*> Actions;
+    } cases[] = {{true, {"actShow3DModel"}}, {false, {"actAxisNetDefine", "actAxisNetDispose"}}};
+    int defined = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Actions.back());
+        {
+            // Nets are placed on a sheet that has none yet.
+            const TCaNonUndoableScope setUp;
+            link.SetHasAxisNet(c.Linked);
+        }
+        Define(*FProject, "KZ" + std::to_string(++defined));
+        for (const char* name : c.Actions) {
+            FForm.ActionManager1Update();
+            QAction* action = FForm.FindAction(name);
+            ASSERT_TRUE(action && action->isEnabled()) << name;
+            action->trigger();
+            QApplication::processEvents();
+        }
+        if (!c.Linked) {
+            EXPECT_EQ(RunningCommand(), "TCaAxisNetDisposeCommand");
+        }
+        const std::size_t told = FNotifier.FMessages.size();
+        FForm.actUndoExecute();
+        EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), defined - 1);
+        FForm.actRedoExecute();
+        EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), defined);
+        EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+    }
+}
+
 // Esc after a placement ends the drawing and calculates: that calculation
 // belongs to the placement's step, so undo gives back the model before it.
 TEST_F(TDrawingWindow, EscAfterAPlacementLeavesNothingOutsideTheSteps)
@@ -544,6 +618,83 @@ TEST_F(TPlacedPillarWindow, TheCalculationAfterTheShapePropertiesKeepsTheHistory
     EXPECT_EQ(shapes.GetCount(), placed - 1) << "the placement taken back";
     EXPECT_EQ(FPillar->GetName(), "KZ1");
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// "构件属性" of a placed pillar whose quantities are due: the calculation
+// before the dialog belongs to the dialog's unrecorded part, so the store
+// refuses no later step.
+TEST_F(TPlacedPillarWindow, TheComponentPropertiesOfADuePillarLeaveTheNextUndoWhole)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* component = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+    ASSERT_NE(component, nullptr);
+    TCaComponent* storey = component->GetFloorComponent(0);
+    ASSERT_NE(storey, nullptr);
+    {
+        const kvld::TTransactionScope step("改名");
+        FPillar->SetName("KZ2");
+        storey->SetDigCalc(false);
+        FProject->SetCalculated(false);
+        FProject->GetBluePrintComponentList()->SetIsCalculated(false);
+    }
+    const std::size_t told = FNotifier.FMessages.size();
+    bool shown = false;
+    OnNextModal([&shown](QWidget* Modal) {
+        shown = true;
+        static_cast<QDialog*>(Modal)->reject();
+    });
+    FForm.GetImageForm()->Board().ShapePropertiesDialog(FPlaced);
+    EXPECT_TRUE(shown) << "the dialog was shown";
+    EXPECT_TRUE(FProject->GetCalculated());
+
+    const int count = FProject->GetComponentSetList()->GetCount();
+    Define(*FProject, "KZ3");
+    FForm.actUndoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), count);
+    FForm.actRedoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), count + 1);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// A calculated pillar saved and opened again knows its clear height before
+// the first calculation, which then finds nothing changed and calls none of
+// its quantities stale.
+TEST_F(TPlacedPillarWindow, AReopenedPillarKnowsItsClearHeightBeforeTheFirstCalculation)
+{
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto pillar = [this]() -> TCaComponent* {
+        auto* placed = dynamic_cast<TCaBluePrintComponent*>(
+            FForm.GetProject()->GetBluePrintComponentList()->GetItem(0));
+        return placed ? placed->GetFloorComponent(0) : nullptr;
+    };
+    ASSERT_NE(pillar(), nullptr);
+    {
+        // 3 m high, with no beam or slab on it: the clear height is the whole height.
+        const TCaNonUndoableScope setUp;
+        for (const auto& [code, expr] : {std::pair{"顶标高", "3000"}, std::pair{"底标高", "0"}})
+            pillar()->GetParamList()->AddParam(code, code, etEditBox, pitInput, ptNumber, "", false, expr);
+    }
+    FForm.FindAction("actPrjReCalc")->trigger();
+    ASSERT_TRUE(pillar()->GetIsCalculated());
+    const double clear = pillar()->GetPillarClearHeight();
+    ASSERT_GT(clear, 0);
+    const std::string folder = FProject->GetProjectDir().string();
+    FForm.FindAction("actProjectSave")->trigger();
+    FForm.actProjectCloseExecute();
+    ASSERT_EQ(FForm.GetProject(), nullptr);
+    FForm.OpenProjectFolder(folder, "工程");
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    ASSERT_NE(pillar(), nullptr);
+    EXPECT_TRUE(pillar()->GetIsCalculated());
+    EXPECT_EQ(pillar()->GetPillarClearHeight(), clear) << "known after opening";
+    {
+        const kvld::TTransactionScope step("计算");
+        FForm.GetProject()->Calculate();
+    }
+    EXPECT_EQ(pillar()->GetPillarClearHeight(), clear);
 }
 
 } // namespace

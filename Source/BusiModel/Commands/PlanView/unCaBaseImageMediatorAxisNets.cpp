@@ -135,7 +135,8 @@ void TCaBaseImageMediator::SyncAxisNetLink()
         return;
     link->RebuildSnapLines();
     TCaAxisNetListLink& own = *FOwnAxisNetLink;
-    own.SetOwner(sheet);
+    // The sheet may be gone with its project when the board's copy ends.
+    own.AttachForReading(sheet);
     own.Assign(link);
     const bool hadAxisNet = own.GetHasAxisNet();
     own.SetHasAxisNet(true);
