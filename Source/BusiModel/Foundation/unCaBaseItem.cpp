@@ -99,7 +99,9 @@ void TCaBaseItem::SetCode(std::string_view Value) { FCode = Value; }
 std::string TCaBaseItem::GetName() const { return FName.str(); }
 void TCaBaseItem::SetName(std::string_view Value)
 {
-    if (FName.view() != Value)
+    // A first name is no rename: an item named by the step that made it has
+    // no earlier name to give back.
+    if (!FName.empty() && FName.view() != Value)
         KeepNameForUndo();
     FName = Value;
 }
@@ -326,7 +328,7 @@ void TCaBaseItem::Assign(TObject* Source)
 {
     if (auto* source = dynamic_cast<TCaBaseItem*>(Source)) {
         FCode = source->FCode.view();
-        if (FName.view() != source->FName.view())
+        if (!FName.empty() && FName.view() != source->FName.view())
             KeepNameForUndo();
         FName = source->FName.view();
         FSelected = source->FSelected;
