@@ -88,8 +88,9 @@ private:
 void TCaBluePrint::KeepFieldsForUndo()
 {
     // Kind 1 of what the store keeps of an item outside the pages (0 is its
-    // name); the item's own destructor has the store forget both.
-    if (InPages())
+    // name); the item's own destructor has the store forget both. A sheet not
+    // yet in a list is being made: it has no fields to give back.
+    if (InPages() || !GetOwner())
         return;
     auto& store = TCaUndoRedoManager::GetInstance();
     const void* key = static_cast<const TCaBaseItem*>(this);
