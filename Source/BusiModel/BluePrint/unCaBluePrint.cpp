@@ -49,12 +49,14 @@ TCaBluePrint::~TCaBluePrint() = default;
 
 void TCaBluePrint::SetHorzScale(double Value)
 {
+    KeepFieldsForUndo();
     FHorzScale = Value;
     FHorzScaleSet = true;
 }
 
 void TCaBluePrint::SetVertScale(double Value)
 {
+    KeepFieldsForUndo();
     FVertScale = Value;
     FVertScaleSet = true;
 }
@@ -296,6 +298,7 @@ void TCaBluePrint::Assign(TObject* Source)
     auto* source = dynamic_cast<TCaBluePrint*>(Source);
     if (!source || source == this)
         return;
+    KeepFieldsForUndo();
     FWorkspaceData.Assign(&source->FWorkspaceData);
     // The copy shares the source's floor map; where that path names no map
     // (another project's), its own map holds what the source's held.
@@ -501,11 +504,13 @@ int TCaBluePrint::StartElement(std::string_view Name, const TCaSAXAttributes& At
 
 void TCaBluePrint::AddAssociatedName(std::string_view Name)
 {
+    KeepFieldsForUndo();
     FAssociatedNames.emplace_back(Name);
 }
 
 void TCaBluePrint::RemoveAssociatedName(std::string_view Name)
 {
+    KeepFieldsForUndo();
     std::erase_if(FAssociatedNames, [&](const kvld::PageString& held) { return held.view() == Name; });
 }
 

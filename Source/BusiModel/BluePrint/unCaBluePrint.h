@@ -68,10 +68,10 @@ public:
 
     // The kind of backdrop: 3 a CAD drawing, 1 a raster image, 0 none.
     int GetImageKind() const { return FImageKind; }
-    void SetImageKind(int Value) { FImageKind = Value; }
+    void SetImageKind(int Value) { KeepFieldsForUndo(); FImageKind = Value; }
     // The GlobalID of the IFC storey the sheet was made for; not saved.
     std::string GetIfcFloorGlobalID() const { return FIfcFloorGlobalID.str(); }
-    void SetIfcFloorGlobalID(std::string_view Value) { FIfcFloorGlobalID = Value; }
+    void SetIfcFloorGlobalID(std::string_view Value) { KeepFieldsForUndo(); FIfcFloorGlobalID = Value; }
 
     // The optional rectangle of the sheet: a has-work-area flag and two corners.
     TCaWorkspaceData& GetWorkspaceData() { return FWorkspaceData; }
@@ -88,7 +88,7 @@ public:
     // project's map on insertion), so this is never nullptr.
     TCaBluePrintMapToFloor* GetMapToFloor() override;
     std::string GetMapToFloorIDPath() const { return FMapIDPath.str(); }
-    void SetMapToFloorIDPath(std::string_view Path) { FMapIDPath = Path; }
+    void SetMapToFloorIDPath(std::string_view Path) { KeepFieldsForUndo(); FMapIDPath = Path; }
     // The floor chosen for the sheet among its mapped floors (never stored):
     // the chosen one while the map still lists it, else the map's first
     // floor; nullptr when the map lists none. GetFloorIDPath is the chosen
@@ -97,7 +97,7 @@ public:
     TCaBaseFloor* GetFloor() override { return GetCurrentFloor(); }
     void SetCurrentFloor(TCaBaseFloor* Floor);
     std::string GetFloorIDPath() const { return FFloorIDPath.str(); }
-    void SetFloorIDPath(std::string_view Path) { FFloorIDPath = Path; }
+    void SetFloorIDPath(std::string_view Path) { KeepFieldsForUndo(); FFloorIDPath = Path; }
     // With a floor, whether the map lists it; with nullptr, whether the map
     // lists no floor.
     bool MapsFloor(TCaBaseFloor* Floor);
@@ -118,9 +118,9 @@ public:
     // The stored name of the sheet's drawing file, and the ID path of its entry
     // in the project's drawing-file list.
     std::string GetImageFileName() const { return FImageFileName.str(); }
-    void SetImageFileName(std::string_view Value) { FImageFileName = Value; }
+    void SetImageFileName(std::string_view Value) { KeepFieldsForUndo(); FImageFileName = Value; }
     std::string GetFileIDPath() const { return FFileIDPath.str(); }
-    void SetFileIDPath(std::string_view Path) { FFileIDPath = Path; }
+    void SetFileIDPath(std::string_view Path) { KeepFieldsForUndo(); FFileIDPath = Path; }
 
     // The other sheets of the floor not shown on this one.
     TCaBluePrintSameFloorView& GetSameFloorView() { return FSameFloorView; }
@@ -128,13 +128,13 @@ public:
     // The names of the sheets associated with this one, in the order given.
     void AddAssociatedName(std::string_view Name);
     void RemoveAssociatedName(std::string_view Name);
-    void ClearAssociatedNames() { FAssociatedNames.clear(); }
+    void ClearAssociatedNames() { KeepFieldsForUndo(); FAssociatedNames.clear(); }
     int GetAssociatedNameCount() const { return static_cast<int>(FAssociatedNames.size()); }
     std::string_view GetAssociatedName(int Index) const;
 
     // The quarter turns of the backdrop since it was added, in degrees.
     int GetRotation() const { return FRotation; }
-    void SetRotation(int Degrees) { FRotation = Degrees; }
+    void SetRotation(int Degrees) { KeepFieldsForUndo(); FRotation = Degrees; }
     // Model units per image unit across and down (HS, VS, 1 by default). A
     // sheet with only one scale set uses it for both axes; setting a scale
     // records that it was set.
@@ -148,18 +148,18 @@ public:
     // The drawing type (BPT), the scale text (BPS, "1:1") and precision (PRE:
     // -5 for a new sheet).
     std::string GetBluePrintType() const { return FBluePrintType.str(); }
-    void SetBluePrintType(std::string_view Value) { FBluePrintType = Value; }
+    void SetBluePrintType(std::string_view Value) { KeepFieldsForUndo(); FBluePrintType = Value; }
     std::string GetBluePrintScale() const { return FBluePrintScale.str(); }
-    void SetBluePrintScale(std::string_view Value) { FBluePrintScale = Value; }
+    void SetBluePrintScale(std::string_view Value) { KeepFieldsForUndo(); FBluePrintScale = Value; }
     int GetPrecision() const { return FPrecision; }
-    void SetPrecision(int Value) { FPrecision = Value; }
+    void SetPrecision(int Value) { KeepFieldsForUndo(); FPrecision = Value; }
     // The factor a CAD drawing's default scale is multiplied by
     // (BluePrintScaleValue, BPSV), and that default scale (DS) once a drawing
     // gave it.
     double GetBaseScale() const { return FBaseScale; }
-    void SetBaseScale(double Value) { FBaseScale = Value; }
+    void SetBaseScale(double Value) { KeepFieldsForUndo(); FBaseScale = Value; }
     double GetDefaultScale() const { return FDefaultScale; }
-    void SetDefaultScale(double Value) { FDefaultScale = Value; }
+    void SetDefaultScale(double Value) { KeepFieldsForUndo(); FDefaultScale = Value; }
     // Set by the page dialogs when the user edits the scale text (never
     // stored).
     bool ScaleEdited = false;
@@ -583,7 +583,7 @@ public:
     bool IsTempBluePrint = false;
     // The layer text (LY), kept as read.
     std::string GetLayerText() const { return FLayerText.str(); }
-    void SetLayerText(std::string_view Value) { FLayerText = Value; }
+    void SetLayerText(std::string_view Value) { KeepFieldsForUndo(); FLayerText = Value; }
     int SaveToStream(kvld::TStream* Stream) override;
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
 
@@ -599,6 +599,7 @@ protected:
     // Both scales and their set flags at once, as a copied scale has them.
     void SetScales(double Horz, double Vert, bool HorzSet, bool VertSet)
     {
+        KeepFieldsForUndo();
         FHorzScale = Horz;
         FVertScale = Vert;
         FHorzScaleSet = HorzSet;
@@ -606,6 +607,12 @@ protected:
     }
 
 private:
+    // Before a change of the sheet's own fields (the sheet lives outside the
+    // undo pages): the open transaction keeps them, so that undo gives them
+    // back.
+    void KeepFieldsForUndo();
+    class TKeptFields;
+
     ICaBluePrintAxisLink* AxisLink() const;
     // The one of the sheet's shape lists (placed, region, assistant shapes,
     // notes) that holds Shape; nullptr when none does.

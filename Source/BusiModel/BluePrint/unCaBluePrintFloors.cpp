@@ -55,8 +55,10 @@ TCaBaseFloor* TCaBluePrint::GetCurrentFloor()
 void TCaBluePrint::SetCurrentFloor(TCaBaseFloor* Floor)
 {
     const std::string path = Floor ? Floor->GetIDPath() : std::string();
-    if (FFloorIDPath.view() != path)
+    if (FFloorIDPath.view() != path) {
+        KeepFieldsForUndo();
         FFloorIDPath = path;
+    }
 }
 
 bool TCaBluePrint::MapsFloor(TCaBaseFloor* Floor)

@@ -19,6 +19,7 @@ void TCaBluePrint::AssignFull(const TCaBluePrint& Source)
 {
     if (&Source == this)
         return;
+    KeepFieldsForUndo();
     TCaBaseItem::Assign(const_cast<TCaBluePrint*>(&Source));
     FImageFileName = Source.FImageFileName.view();
     FFileIDPath = Source.FFileIDPath.view();
@@ -81,5 +82,6 @@ void TCaBluePrint::Rotate(TCaBaseImage& Image, int Mode)
             Image.RotateClockwise();
     }
     RotateShapes({width / 2, height / 2}, angle, dx, dy);
+    KeepFieldsForUndo();
     FRotation = Image.GetRotation();
 }

@@ -6,6 +6,7 @@
 
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/BaseItem/kvldPropAccess.h"
 #include "Library/BaseItem/unEProperty.h"
@@ -18,6 +19,8 @@
 
 #include <charconv>
 #include <iterator>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace kvld {
@@ -85,6 +88,8 @@ TCaBaseItem::~TCaBaseItem()
     }
     FOwner = nullptr;
     FOwnerIsItem = false;
+    if (!InPages())
+        kvld::ForgetUnpagedValues(this);
 }
 
 void TCaBaseItem::InitID() { FID = 0; }
@@ -92,7 +97,41 @@ void TCaBaseItem::InitID() { FID = 0; }
 std::string TCaBaseItem::GetCode() const { return FCode.str(); }
 void TCaBaseItem::SetCode(std::string_view Value) { FCode = Value; }
 std::string TCaBaseItem::GetName() const { return FName.str(); }
-void TCaBaseItem::SetName(std::string_view Value) { FName = Value; }
+void TCaBaseItem::SetName(std::string_view Value)
+{
+    // A first name is no rename: an item named by the step that made it has
+    // no earlier name to give back.
+    if (!FName.empty() && FName.view() != Value)
+        KeepNameForUndo();
+    FName = Value;
+}
+
+// The name an item outside the pages had before the transaction renamed it.
+class TCaBaseItem::TKeptName final : public kvld::TUnpagedValue {
+public:
+    explicit TKeptName(TCaBaseItem& Item) : FItem(Item), FName(Item.FName.view()) {}
+    void Swap() override
+    {
+        std::string now = FItem.FName.str();
+        FItem.FName = FName;
+        FName = std::move(now);
+    }
+    bool Differs() const override { return FItem.FName.view() != FName; }
+
+private:
+    TCaBaseItem& FItem;
+    std::string FName;
+};
+
+void TCaBaseItem::KeepNameForUndo()
+{
+    // Kind 0 of what the store keeps of an item outside the pages.
+    if (InPages())
+        return;
+    auto& store = TCaUndoRedoManager::GetInstance();
+    if (store.WantsUnpaged(this, 0))
+        store.KeepUnpaged(this, 0, std::make_unique<TKeptName>(*this));
+}
 std::string TCaBaseItem::GetDispCode() const { return GetCode(); }
 void TCaBaseItem::SetDispCode(std::string_view Value) { SetCode(Value); }
 
@@ -289,6 +328,8 @@ void TCaBaseItem::Assign(TObject* Source)
 {
     if (auto* source = dynamic_cast<TCaBaseItem*>(Source)) {
         FCode = source->FCode.view();
+        if (!FName.empty() && FName.view() != source->FName.view())
+            KeepNameForUndo();
         FName = source->FName.view();
         FSelected = source->FSelected;
     }

@@ -141,6 +141,11 @@ protected:
     // SetOwner does.
     void RecordOwner(TObject* Owner);
 
+    // Before a change of the name of an item outside the undo pages: the open
+    // transaction keeps the old name, so that undo gives it back.
+    void KeepNameForUndo();
+    class TKeptName;
+
     // Direct field access for mementos, which restore without side effects.
     friend class TCaBaseItemMemoTo;
     std::uint32_t FID = 0;

@@ -10,6 +10,7 @@
 #include "Platform/Core/PageMemory/kvldPageDelta.h"
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
 #include "Platform/Core/PageMemory/kvldWriteFault.h"
+#include "Platform/Core/kvldContextCore.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldPageMemory.h"
 
@@ -124,6 +125,14 @@ struct TCaUndoRedoManager::TTransaction {
     std::vector<void*> FFlushed;
     // Regions the heap took and large regions it would have given back meanwhile.
     kvld::TRegionLog FRegions;
+    // Values of objects outside the pages, in the order kept, and while the
+    // transaction is open the kinds kept per object.
+    struct TUnpaged {
+        const void* FObject;
+        std::unique_ptr<kvld::TUnpagedValue> FValue;
+    };
+    std::vector<TUnpaged> FUnpaged;
+    std::unordered_map<const void*, std::uint32_t> FUnpagedKinds;
 
     std::span<const unsigned char> DeltaOf(const TPageDelta& Delta) const
     {
@@ -278,6 +287,7 @@ void TCaUndoRedoManager::ClearAll()
             }
             FSpaces.clear();
             FCaptions.clear();
+            FUnpagedObjects.clear();
             FreePendingWithoutHistory();
             for (void* region : FReleaseRegions)
                 FArena->ReleaseRegion(region);
@@ -412,6 +422,9 @@ void TCaUndoRedoManager::EndCommit(TSpace& Space, TTransaction& Transaction, boo
     }
     Transaction.FCreated.clear();
     Transaction.FCreatedIndex.clear();
+    if (Lost)
+        Transaction.FUnpaged.clear();
+    Transaction.FUnpagedKinds.clear();
     CloseSpace(Space);
     DiscardRedo(Number);
     // An undo limit of 0 keeps not even this one.
@@ -438,7 +451,9 @@ TUndoCode TCaUndoRedoManager::CommitTransactionIfChanged(std::uint32_t Number)
     // What was made, freed or handed over is a change whatever the pages say.
     if (transaction.FLost || FRecorder->Lost() || !transaction.FCreated.empty() || !transaction.FFreed.empty() ||
         !transaction.FRegions.FCommitted.empty() || !transaction.FRegions.FReleased.empty() ||
-        FHeapChildren.Holds(transaction.FSerial))
+        FHeapChildren.Holds(transaction.FSerial) ||
+        std::any_of(transaction.FUnpaged.begin(), transaction.FUnpaged.end(),
+                    [](const auto& Kept) { return Kept.FValue->Differs(); }))
         return CommitTransaction(Number);
     bool lost = false;
     try {
@@ -506,6 +521,7 @@ TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t Number)
         abandon();
     Restored();
     FRecorder->Finish([](char* Page, const char* Before) { std::memcpy(Page, Before, kPageSize); });
+    SwapUnpaged(transaction, true);
     // The children the edit gave to page objects are gone with it.
     FHeapChildren.DropUndone(transaction.FSerial);
     // The restored heap knows nothing of the regions taken meanwhile.
@@ -516,6 +532,71 @@ TUndoCode TCaUndoRedoManager::RollbackTransaction(std::uint32_t Number)
         FArena->ReleaseRegion(region);
     FHooks->RefreshAfterUndoRedo(scope);
     return kvld::kUndoDone;
+}
+
+// Values outside the pages ---------------------------------------------------
+
+void kvld::ForgetUnpagedValues(const void* Object) noexcept
+{
+    if (!CurrentContextCore())
+        return;
+    try {
+        if (const auto& store = FoundationState().FUndoStore)
+            store->ForgetUnpaged(Object);
+    } catch (...) {
+        // The context is being taken down without its foundation: no history.
+    }
+}
+
+bool TCaUndoRedoManager::WantsUnpaged(const void* Object, unsigned Kind) const
+{
+    const TTransaction* transaction = IsRecording() ? OpenTransaction() : nullptr;
+    if (!transaction || transaction->FLost || Kind >= 32)
+        return false;
+    const auto kinds = transaction->FUnpagedKinds.find(Object);
+    return kinds == transaction->FUnpagedKinds.end() || (kinds->second & (1u << Kind)) == 0;
+}
+
+void TCaUndoRedoManager::KeepUnpaged(const void* Object, unsigned Kind, std::unique_ptr<kvld::TUnpagedValue> Value)
+{
+    TTransaction* transaction = OpenTransaction();
+    if (!transaction || !Value || !WantsUnpaged(Object, Kind))
+        return;
+    FUnpagedObjects.insert(Object);
+    transaction->FUnpaged.push_back({Object, std::move(Value)});
+    transaction->FUnpagedKinds[Object] |= 1u << Kind;
+}
+
+void TCaUndoRedoManager::ForgetUnpaged(const void* Object) noexcept
+{
+    if (FUnpagedObjects.empty() || FUnpagedObjects.erase(Object) == 0)
+        return;
+    auto forget = [Object](auto& Stack) {
+        for (auto& transaction : Stack) {
+            std::erase_if(transaction->FUnpaged, [Object](const auto& Kept) { return Kept.FObject == Object; });
+            transaction->FUnpagedKinds.erase(Object);
+        }
+    };
+    for (auto& [number, space] : FSpaces) {
+        forget(space->FUndoStack);
+        forget(space->FRedoStack);
+    }
+}
+
+// Undo swaps the newest value first, Redo the oldest, the reverse of each other.
+void TCaUndoRedoManager::SwapUnpaged(TTransaction& Transaction, bool Undo) noexcept
+{
+    auto swap = [](TTransaction::TUnpaged& Kept) {
+        try {
+            Kept.FValue->Swap();
+        } catch (...) {
+            // Out of memory while copying a text: that value stays as it is.
+        }
+    };
+    if (Undo)
+        std::for_each(Transaction.FUnpaged.rbegin(), Transaction.FUnpaged.rend(), swap);
+    else
+        std::for_each(Transaction.FUnpaged.begin(), Transaction.FUnpaged.end(), swap);
 }
 
 bool TCaUndoRedoManager::CheckDeltas(const TTransaction& Transaction, bool IsUndo) const
@@ -573,6 +654,7 @@ TUndoCode TCaUndoRedoManager::Step(std::uint32_t Number, bool Undo)
     ApplyDeltas(*from.back());
     if (guarded)
         ProtectPages();
+    SwapUnpaged(*from.back(), Undo);
     to.push_back(std::move(from.back()));
     from.pop_back();
     if (Undo && static_cast<int>(to.size()) > FUndoLimit) {
@@ -625,6 +707,7 @@ void TCaUndoRedoManager::FreePendingWithoutHistory()
 {
     if (!HistoryEmpty())
         return;
+    FUnpagedObjects.clear();
     if (!FPendingFree.empty()) {
         const bool guarded = PagesGuarded();
         if (guarded)

@@ -28,6 +28,7 @@
 #include <memory>
 #include <memory_resource>
 #include <string>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,22 @@ public:
     // A message box for the user.
     virtual void ShowMessage(std::string_view /*text*/) {}
 };
+
+// What a transaction keeps of a model object that lives outside the pages (a
+// sheet's fields, a project component's name), taken before the first change
+// in the transaction: Swap puts the kept value into the object and keeps the
+// object's value in its place, so one record serves undo and redo alike.
+class TUnpagedValue {
+public:
+    virtual ~TUnpagedValue() = default;
+    virtual void Swap() = 0;
+    // Whether the object holds another value than the kept one now.
+    virtual bool Differs() const = 0;
+};
+
+// Object (outside the pages) is going: the store of the current context, if
+// there is one, drops what its history kept of it.
+void ForgetUnpagedValues(const void* Object) noexcept;
 
 } // namespace kvld
 
@@ -183,6 +200,18 @@ public:
     // Heap children the history keeps track of.
     std::size_t HeapChildCount() const noexcept { return FHeapChildren.Count(); }
 
+    // Values outside the pages --------------------------------------------------
+    // Whether the open transaction records and has not yet kept Object's value
+    // of kind Kind (0 to 31; Object is the address its owner forgets it by).
+    bool WantsUnpaged(const void* Object, unsigned Kind) const;
+    // Keeps Value until the transaction leaves the history; Undo, Redo and a
+    // rollback swap it back once the pages are written back, before the
+    // refresh. For CommitTransactionIfChanged a kept value that still equals
+    // the object's is no change.
+    void KeepUnpaged(const void* Object, unsigned Kind, std::unique_ptr<kvld::TUnpagedValue> Value);
+    // Object is going: what the history kept of it is dropped.
+    void ForgetUnpaged(const void* Object) noexcept;
+
     // Pages --------------------------------------------------------------------
     // Read-only while recording, else read/write. A failure is shown to the user;
     // an open transaction is then no longer undoable.
@@ -253,6 +282,7 @@ private:
     bool PagesGuarded() const;
     void Restored();
     void DestroyCreated(TTransaction& Transaction);
+    static void SwapUnpaged(TTransaction& Transaction, bool Undo) noexcept;
     bool IsTracked(const kvld::TClassInfo& Info);
     const std::vector<std::string>* Captions(std::uint32_t Space, bool Undo);
 
@@ -285,6 +315,8 @@ private:
     std::vector<void*> FReleaseRegions;
     std::map<std::uint32_t, std::unique_ptr<TSpace>> FSpaces;
     std::vector<std::string> FCaptions;
+    // Objects some transaction kept a value of (kept while any history is).
+    std::set<const void*> FUnpagedObjects;
     std::vector<const kvld::TClassInfo*> FTrackedClasses;
     std::map<const kvld::TClassInfo*, bool> FTrackedCache;
     kvld::TUndoRedoHooks FDefaultHooks;

@@ -183,8 +183,8 @@ void TImageBoard::ApplyFloorSelection()
         // Showing a sheet chooses the floor it has: nothing changed, so its
         // definitions are neither told nor calculated (no page is written
         // between the steps). For another floor the calculation of the
-        // definitions is a step of its own, like a recalculation; the
-        // sheet's chosen floor lies outside the undo pages.
+        // definitions is a step of its own, like a recalculation, which
+        // keeps the sheet's chosen floor too: undo gives back both.
         if (sheet->GetFloor() != item.Floor) {
             const TTransactionScope step(kChooseFloorStep, TTransactionScope::TUnchanged::Dropped);
             sheet->SetFloorIDPath(item.Floor->GetIDPath());

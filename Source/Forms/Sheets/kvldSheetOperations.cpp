@@ -243,13 +243,18 @@ bool TSheetOperations::EditPageProperty(const TRenameDialog& Dialog)
     std::string name = oldName;
     if (!Dialog(*sheet, name) || name == oldName)
         return false;
-    sheet->SetName(name);
     TCaBluePrintList& sheets = *project->GetBluePrintList();
-    for (int i = 0; i < sheet->GetAssociatedNameCount(); ++i)
-        if (TCaBluePrint* other = sheets.FindByName(sheet->GetAssociatedName(i))) {
-            other->RemoveAssociatedName(oldName);
-            other->AddAssociatedName(name);
-        }
+    {
+        // One step: undo gives back the name here and in the associated
+        // sheets' lists. The save stays outside it.
+        const TTransactionScope step("图纸属性");
+        sheet->SetName(name);
+        for (int i = 0; i < sheet->GetAssociatedNameCount(); ++i)
+            if (TCaBluePrint* other = sheets.FindByName(sheet->GetAssociatedName(i))) {
+                other->RemoveAssociatedName(oldName);
+                other->AddAssociatedName(name);
+            }
+    }
     SaveProjectWithProgress(*project);
     sheets.ClearAddDeleteFlags();
     FPanel.NotifyObservers();

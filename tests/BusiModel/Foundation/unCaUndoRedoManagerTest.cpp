@@ -1,6 +1,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 
 #include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "Platform/Core/PageMemory/kvldPageArena.h"
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
@@ -19,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/mman.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -253,6 +255,51 @@ TEST_P(UndoRedoTest, ACommitIfChangedLeavesNoStepForWhatThePagesHeld)
     EXPECT_EQ(FM.Undo(1), 0);
     EXPECT_EQ(FM.Undo(1), 0);
     EXPECT_EQ(FModel->FItems[1]->FNumber, 0) << "both undone";
+}
+
+// An item outside the pages has no bytes the deltas restore: the transaction
+// that renames it keeps the old name beside them, undo, redo and a rollback
+// give it back, and an item freed meanwhile is passed by.
+TEST_P(UndoRedoTest, ANameOutsideThePagesComesBackWithItsStep)
+{
+    FM.SetUndoLimit(10);
+    auto item = kvld::MakeObject<TCaBaseItem>();
+    ASSERT_FALSE(item->InPages());
+    item->SetName("A");
+    Commit("two names", [&] {
+        item->SetName("B");
+        item->SetName("C");
+        FModel->FItems[0]->FNumber = 1;
+    });
+    ASSERT_EQ(FM.BeginTransaction("only the name", 1), 0);
+    item->SetName("D");
+    ASSERT_EQ(FM.CommitTransactionIfChanged(1), 0);
+    EXPECT_EQ(*FM.GetUndoCaptions(1), (std::vector<std::string>{"only the name", "two names"}))
+        << "a kept name is a change";
+    ASSERT_EQ(FM.BeginTransaction("set back", 1), 0);
+    item->SetName("X");
+    item->SetName("D");
+    ASSERT_EQ(FM.CommitTransactionIfChanged(1), 0);
+    EXPECT_EQ(FM.GetUndoCaptions(1)->front(), "only the name") << "a name set back is no change";
+
+    const std::vector<std::pair<bool, const char*>> steps = {{true, "C"}, {true, "A"}, {false, "C"}, {false, "D"}};
+    for (const auto& [undo, name] : steps) {
+        ASSERT_EQ(undo ? FM.Undo(1) : FM.Redo(1), 0);
+        EXPECT_EQ(item->GetName(), name);
+    }
+    EXPECT_EQ(FModel->FItems[0]->FNumber, 1);
+
+    ASSERT_EQ(FM.BeginTransaction("cancelled", 1), 0);
+    item->SetName("E");
+    ASSERT_EQ(FM.RollbackTransaction(1), 0);
+    EXPECT_EQ(item->GetName(), "D");
+
+    Commit("gone", [&] { item->SetName("F"); });
+    item.reset();
+    EXPECT_EQ(FM.Undo(1), 0);
+    EXPECT_EQ(FM.Undo(1), 0);
+    EXPECT_EQ(FM.Redo(1), 0);
+    EXPECT_TRUE(FHooks.FMessages.empty());
 }
 
 TEST_P(UndoRedoTest, CaptionsAreTheTwentyNewestNewestFirst)

@@ -20,6 +20,8 @@
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -39,6 +41,7 @@
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 #include "Forms/MainWindow/fmRedoUndoListForm.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
+#include "Forms/Sheets/fmPages.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
@@ -278,8 +281,8 @@ TEST_F(TDrawingWindow, ShowingASheetBetweenStepsKeepsTheHistoryWhole)
 
 // Another floor chosen in the board's floor box: its definitions are told and
 // calculated in a step of their own, so the history stays whole and "撤消"
-// takes that step back, then the one before. The sheet's chosen floor is a
-// view choice outside the pages: it stays.
+// takes that step back with the sheet's chosen floor (a field of the sheet,
+// which lives outside the pages), then the one before.
 TEST_F(TDrawingWindow, AnotherFloorChosenInTheFloorBoxKeepsTheHistoryWhole)
 {
 #ifndef NDEBUG
@@ -295,7 +298,8 @@ TEST_F(TDrawingWindow, AnotherFloorChosenInTheFloorBoxKeepsTheHistoryWhole)
         sheet.GetMapToFloor()->AddFloor(*second);
     }
     ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
-    ASSERT_NE(sheet.GetFloor(), second);
+    TCaBaseFloor* const first = sheet.GetFloor();
+    ASSERT_NE(first, second);
     Define(*FProject, "KZ1");
     QComboBox& box = *FForm.GetImageForm()->rzcbbCompfloorlist;
     const int index = box.findText("2层");
@@ -308,13 +312,62 @@ TEST_F(TDrawingWindow, AnotherFloorChosenInTheFloorBoxKeepsTheHistoryWhole)
 
     FForm.actUndoExecute();
     EXPECT_EQ(UndoCaptions(), std::vector<std::string>{"新建KZ1"});
-    EXPECT_EQ(sheet.GetFloor(), second);
+    EXPECT_EQ(sheet.GetFloor(), first);
     FForm.actUndoExecute();
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0);
     FForm.actRedoExecute();
+    EXPECT_EQ(sheet.GetFloor(), first);
     FForm.actRedoExecute();
+    EXPECT_EQ(sheet.GetFloor(), second);
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 1);
     EXPECT_EQ(UndoCaptions(), (std::vector<std::string>{"选择楼层", "新建KZ1"}));
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// "图纸属性" of the drawing list renames the selected sheet and the name in
+// the lists of the sheets associated with it, in one step: "撤消" gives back
+// the old name in both, "恢复" the new one, and the history stays whole.
+TEST_F(TDrawingWindow, ASheetRenamedInItsPropertiesComesBackWithUndo)
+{
+    FForm.OpenProjectFolder(SavedProject("工程", {"一层平面", "二层平面"}), "工程");
+    FForm.show();
+    FProject = FForm.GetProject();
+    ASSERT_NE(FProject, nullptr);
+    TCaBluePrintList& sheets = *FProject->GetBluePrintList();
+    TCaBluePrint* const first = sheets.FindByName("一层平面");
+    TCaBluePrint* const other = sheets.FindByName("二层平面");
+    ASSERT_TRUE(first && other);
+    TCaBluePrint& sheet = *first;
+    {
+        const TCaNonUndoableScope setUp;
+        sheet.AddAssociatedName("二层平面");
+        other->AddAssociatedName("一层平面");
+    }
+    Define(*FProject, "KZ1");
+    TfrmPages& pages = *FForm.GetPagesForm();
+    pages.Logic().RebuildList(true);
+    pages.Logic().SetSelectedRow(pages.Logic().GetPageView().IndexOfSheet(&sheet));
+    pages.RenameDialog = [](std::string& Name) {
+        Name = "首层平面";
+        return true;
+    };
+    const std::size_t told = FNotifier.FMessages.size();
+    pages.actPageProperty->trigger();
+    ASSERT_EQ(sheet.GetName(), "首层平面");
+    ASSERT_EQ(other->GetAssociatedNameCount(), 1);
+    EXPECT_EQ(other->GetAssociatedName(0), "首层平面");
+    EXPECT_EQ(UndoCaptions(), (std::vector<std::string>{"图纸属性", "新建KZ1"}));
+
+    FForm.actUndoExecute();
+    EXPECT_EQ(sheet.GetName(), "一层平面");
+    ASSERT_EQ(other->GetAssociatedNameCount(), 1);
+    EXPECT_EQ(other->GetAssociatedName(0), "一层平面");
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 1) << "one step only";
+    FForm.actRedoExecute();
+    EXPECT_EQ(sheet.GetName(), "首层平面");
+    ASSERT_EQ(other->GetAssociatedNameCount(), 1);
+    EXPECT_EQ(other->GetAssociatedName(0), "首层平面");
+    EXPECT_EQ(UndoCaptions(), (std::vector<std::string>{"图纸属性", "新建KZ1"}));
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
@@ -599,6 +652,14 @@ TEST_F(TPlacedPillarWindow, TheCalculationAfterTheShapePropertiesKeepsTheHistory
     ASSERT_NE(outline, nullptr);
     ASSERT_EQ(outline->GetName(), "轮廓") << "a shape without a component: no dialog, only the calculation";
     const int placed = shapes.GetCount();
+    auto* component = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+    ASSERT_NE(component, nullptr);
+    // Asked again each time: a recalculation may make the storey component anew.
+    const auto storeyName = [component] {
+        TCaComponent* storey = component->GetFirstFloorComponent();
+        return storey ? storey->GetName() : std::string("(none)");
+    };
+    ASSERT_FALSE(component->GetFirstFloorComponent()->InPages()) << "the project's components live outside the pages";
     {
         // The pillar's definition changed, so its quantities are due.
         const kvld::TTransactionScope step("改名");
@@ -612,7 +673,14 @@ TEST_F(TPlacedPillarWindow, TheCalculationAfterTheShapePropertiesKeepsTheHistory
     EXPECT_TRUE(FProject->GetCalculated());
     ASSERT_FALSE(UndoCaptions().empty());
     EXPECT_EQ(UndoCaptions().front(), "重新计算");
+    EXPECT_EQ(storeyName(), "KZ2") << "the rename reached the project's component";
 
+    FForm.actUndoExecute();
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetName(), "KZ1");
+    EXPECT_EQ(storeyName(), "KZ1") << "the project's component takes its name back";
+    FForm.actRedoExecute();
+    EXPECT_EQ(storeyName(), "KZ2");
     while (FForm.GetProject() && shapes.GetCount() == placed && !UndoCaptions().empty())
         FForm.actUndoExecute();
     EXPECT_EQ(shapes.GetCount(), placed - 1) << "the placement taken back";

@@ -1,0 +1,99 @@
+// A sheet lives outside the undo pages: what a transaction changes of its own
+// fields is kept beside the transaction and given back by undo and redo.
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TCaBluePrint::TKeptFields final : public kvld::TUnpagedValue {
+public:
+    explicit TKeptFields(TCaBluePrint& Sheet) : FSheet(Sheet), FData(Take(Sheet)) {}
+
+    void Swap() override
+    {
+        TData now = Take(FSheet);
+        Put(FData, FSheet);
+        FData = std::move(now);
+    }
+    bool Differs() const override { return !(Take(FSheet) == FData); }
+
+private:
+    struct TData {
+        std::string FMapIDPath;
+        std::string FFloorIDPath;
+        std::string FImageFileName;
+        std::string FFileIDPath;
+        std::vector<std::string> FAssociatedNames;
+        std::string FBluePrintType;
+        std::string FBluePrintScale;
+        std::string FLayerText;
+        std::string FIfcFloorGlobalID;
+        int FImageKind = 0;
+        int FRotation = 0;
+        double FHorzScale = 1.0;
+        double FVertScale = 1.0;
+        bool FHorzScaleSet = false;
+        bool FVertScaleSet = false;
+        double FBaseScale = 1.0;
+        double FDefaultScale = 1.0;
+        int FPrecision = 0;
+        bool operator==(const TData&) const = default;
+    };
+
+    static TData Take(const TCaBluePrint& Sheet)
+    {
+        TData data{Sheet.FMapIDPath.str(),     Sheet.FFloorIDPath.str(),  Sheet.FImageFileName.str(),
+                   Sheet.FFileIDPath.str(),    {},                        Sheet.FBluePrintType.str(),
+                   Sheet.FBluePrintScale.str(), Sheet.FLayerText.str(),   Sheet.FIfcFloorGlobalID.str(),
+                   Sheet.FImageKind,           Sheet.FRotation,           Sheet.FHorzScale,
+                   Sheet.FVertScale,           Sheet.FHorzScaleSet,       Sheet.FVertScaleSet,
+                   Sheet.FBaseScale,           Sheet.FDefaultScale,       Sheet.FPrecision};
+        for (const auto& name : Sheet.FAssociatedNames)
+            data.FAssociatedNames.emplace_back(name.view());
+        return data;
+    }
+
+    static void Put(const TData& Data, TCaBluePrint& Sheet)
+    {
+        Sheet.FMapIDPath = Data.FMapIDPath;
+        Sheet.FFloorIDPath = Data.FFloorIDPath;
+        Sheet.FImageFileName = Data.FImageFileName;
+        Sheet.FFileIDPath = Data.FFileIDPath;
+        Sheet.FAssociatedNames.clear();
+        for (const auto& name : Data.FAssociatedNames)
+            Sheet.FAssociatedNames.emplace_back(name);
+        Sheet.FBluePrintType = Data.FBluePrintType;
+        Sheet.FBluePrintScale = Data.FBluePrintScale;
+        Sheet.FLayerText = Data.FLayerText;
+        Sheet.FIfcFloorGlobalID = Data.FIfcFloorGlobalID;
+        Sheet.FImageKind = Data.FImageKind;
+        Sheet.FRotation = Data.FRotation;
+        Sheet.FHorzScale = Data.FHorzScale;
+        Sheet.FVertScale = Data.FVertScale;
+        Sheet.FHorzScaleSet = Data.FHorzScaleSet;
+        Sheet.FVertScaleSet = Data.FVertScaleSet;
+        Sheet.FBaseScale = Data.FBaseScale;
+        Sheet.FDefaultScale = Data.FDefaultScale;
+        Sheet.FPrecision = Data.FPrecision;
+    }
+
+    TCaBluePrint& FSheet;
+    TData FData;
+};
+
+void TCaBluePrint::KeepFieldsForUndo()
+{
+    // Kind 1 of what the store keeps of an item outside the pages (0 is its
+    // name); the item's own destructor has the store forget both. A sheet not
+    // yet in a list is being made: it has no fields to give back.
+    if (InPages() || !GetOwner())
+        return;
+    auto& store = TCaUndoRedoManager::GetInstance();
+    const void* key = static_cast<const TCaBaseItem*>(this);
+    if (store.WantsUnpaged(key, 1))
+        store.KeepUnpaged(key, 1, std::make_unique<TKeptFields>(*this));
+}
