@@ -64,8 +64,9 @@ if(NOT KVLD_WITH_BENCH)
   endif()
   kvld_check_sources(kvld_check_bench DIRS ${CMAKE_SOURCE_DIR}/bench
                      LINK BusiModel ${bench_forms} benchmark::benchmark PkgConfig::MUPARSER)
-  # The spreadsheet export benchmark reads the layout store the build makes.
-  target_compile_definitions(kvld_check_bench PRIVATE KVLD_BUILD_LIBRARY_ROOT="${KVLD_BUILD_RESOURCES_DIR}")
+  # The spreadsheet export and bill search benchmarks read what the build makes.
+  target_compile_definitions(kvld_check_bench PRIVATE KVLD_BUILD_LIBRARY_ROOT="${KVLD_BUILD_RESOURCES_DIR}"
+    KVLD_BILL_DATABASE="${KVLD_BUILD_RESOURCES_DIR}/清单定额库/清单库/${KVLD_BILL_LIBRARY_FOLDER}/清单数据库.FDB")
   # The rule tree benchmark reads the shipped bill rules from the source tree.
   target_compile_definitions(kvld_check_bench PRIVATE KVLD_RESOURCES="${CMAKE_SOURCE_DIR}/Resources")
   # The recognition benchmark draws its floors with the tests' floor generator.
