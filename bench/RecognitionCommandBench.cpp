@@ -17,11 +17,32 @@
 // executes: the lines are grouped and numbered by their labels and become one
 // orthogonal net, in one undo transaction.
 //
-// Measured with the ci preset on a busy machine (one run each):
-//   beams, 5,000 entities:     190 placed,  ... ms
-//   beams, 50,000 entities:  2,016 placed,  ... ms
-//   axis net, 5,000 entities:  28 + 28 axes, ... ms
-//   axis net, 50,000 entities: 91 + 91 axes, ... ms
+// Measured with the ci preset on a busy machine (one run each; the engines
+// alone, BeamRecognitionBench and CadFloorRecognitionBench, in brackets):
+//   beams,  4,910 entities,   190 beams placed, all on the net:   1.1 s (17 ms)
+//   beams, 49,008 entities, 2,016 beams placed, all on the net: 119 s   (1.9 s)
+//   axis net,  5,000 entities, one net of 28 + 28 axes:   56 ms (0.4 ms)
+//   axis net, 50,000 entities, one net of 91 + 91 axes:   15 s  (3 ms);
+//     59 s when run after the beam cases (the net's lists then scattered
+//     over the heap).
+//
+// Beams grow with the square of the beams (10.6 times the beams, 107 times
+// the time). By samples at 50,000: 49 % matching text groups to spans in the
+// engine, every group against every span, each distance converting its
+// points through the command's drawing-to-model translation (the sheet's
+// axis-net link found anew by casts on every point), which the engine
+// benchmark's plain translation does not pay; 20 % the placed-shape notice,
+// which refreshes the intersections of each new beam against every shape of
+// the sheet; 12 % making definitions, each addition re-sorting every
+// definition of the project by list index lookups; 11 % leaders against name
+// texts.
+//
+// The axis net grows far worse than linearly: 3.25 times the axes, 265
+// times the time, almost all of it (86 % of samples) in building the net.
+// Each appended axis makes the net rebuild all its down x left
+// intersections twice (the axis's change notice and the list's), and each
+// intersection is inserted by a binary search whose probes walk the linked
+// list from its head: about axes x intersections x intersections x log.
 #include "BusiModel/AxisNet/unCaAxisList.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
@@ -51,8 +72,8 @@
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
-#include "BusiModel/CadRecognition/FloorDrawing.h"
 #include "support/BeamFloorDrawing.h"
+#include "support/FilledFloorDrawing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,6 +134,21 @@ struct TCadSheetScene {
     }
 };
 
+// The command finished and freed before its scene.
+template <class TCommand>
+void EndRun(std::unique_ptr<TCommand>& Command, std::unique_ptr<TCadSheetScene>& Scene)
+{
+    Command->DoFinish();
+    Command.reset();
+    Scene.reset();
+}
+
+// The two floor sizes, one run each.
+void FloorSizes(benchmark::internal::Benchmark* Bench)
+{
+    Bench->Arg(5000)->Arg(50000)->ArgNames({"entities"})->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
 // An orthogonal net over the beam floor: a bay per beam column, a depth per row.
 void AddBeamFloorNet(TCaProject& Project, int Side)
 {
@@ -170,9 +206,7 @@ void BM_BeamRecognitionCommand(benchmark::State& State)
                 onNet += link && link->FindAxisNetOfLineArea(shape) ? 1 : 0;
             }
         definitions = scene->Project.GetComponentSetList()->GetCount();
-        command->DoFinish();
-        command.reset();
-        scene.reset();
+        EndRun(command, scene);
         State.ResumeTiming();
     }
     State.counters["entities"] = static_cast<double>(read);
@@ -181,24 +215,7 @@ void BM_BeamRecognitionCommand(benchmark::State& State)
     State.counters["onNet"] = onNet;
     State.counters["definitions"] = definitions;
 }
-BENCHMARK(BM_BeamRecognitionCommand)
-    ->Arg(5000)
-    ->Arg(50000)
-    ->ArgNames({"entities"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-
-int GridFor(int Entities) { return Entities >= 50000 ? 91 : 28; }
-
-std::string AxisFloorDxf(int Entities)
-{
-    const int grid = GridFor(Entities);
-    kvld::cad::test::TFloorDrawingSize size{grid, grid, 6000, true, 0};
-    int base = 0;
-    kvld::cad::test::FloorDrawing(size, &base);
-    size.Noise = Entities > base ? Entities - base : 0;
-    return kvld::cad::test::FloorDrawing(size).Dxf();
-}
+BENCHMARK(BM_BeamRecognitionCommand)->Apply(FloorSizes);
 
 // Drawing points of the first vertical axis line and of its label.
 constexpr double kAxisPickX = 0;
@@ -207,7 +224,9 @@ constexpr double kLabelPickY = -1900;
 
 void BM_AxisNetRecognitionCommand(benchmark::State& State)
 {
-    const std::string dxf = AxisFloorDxf(static_cast<int>(State.range(0)));
+    const int entities = static_cast<int>(State.range(0));
+    const int grid = FloorGridFor(entities);
+    const std::string dxf = FilledFloorDrawing({grid, grid, 6000, true, 0}, entities).Dxf();
     std::size_t read = 0;
     int nets = 0;
     int down = 0;
@@ -239,9 +258,7 @@ void BM_AxisNetRecognitionCommand(benchmark::State& State)
                 down += net->GetDownAxisList().GetCount();
                 left += net->GetLeftAxisList().GetCount();
             }
-        command->DoFinish();
-        command.reset();
-        scene.reset();
+        EndRun(command, scene);
         State.ResumeTiming();
     }
     State.counters["entities"] = static_cast<double>(read);
@@ -249,11 +266,6 @@ void BM_AxisNetRecognitionCommand(benchmark::State& State)
     State.counters["down"] = down;
     State.counters["left"] = left;
 }
-BENCHMARK(BM_AxisNetRecognitionCommand)
-    ->Arg(5000)
-    ->Arg(50000)
-    ->ArgNames({"entities"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_AxisNetRecognitionCommand)->Apply(FloorSizes);
 
 } // namespace
