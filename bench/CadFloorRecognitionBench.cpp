@@ -16,7 +16,7 @@
 #include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 
-#include "BusiModel/CadRecognition/FloorDrawing.h"
+#include "support/FilledFloorDrawing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,20 +24,13 @@ namespace {
 
 using namespace kvld::cad::test;
 
-// The grid side for a drawing of about Entities entities.
-int GridFor(int Entities) { return Entities >= 50000 ? 91 : 28; }
-
 struct TFloor {
     TRecognitionCommand Command;
     TCaCadImage Image;
     int Grid = 0;
-    explicit TFloor(int Entities, bool OuterWallsOnly = true) : Grid(GridFor(Entities))
+    explicit TFloor(int Entities, bool OuterWallsOnly = true) : Grid(kvld::bench::FloorGridFor(Entities))
     {
-        TFloorDrawingSize size{Grid, Grid, 6000, OuterWallsOnly, 0};
-        int base = 0;
-        FloorDrawing(size, &base);
-        size.Noise = Entities > base ? Entities - base : 0;
-        FloorDrawing(size).LoadInto(Image);
+        kvld::bench::FilledFloorDrawing({Grid, Grid, 6000, OuterWallsOnly, 0}, Entities).LoadInto(Image);
     }
 };
 

@@ -29,7 +29,7 @@
 #include "BusiModel/Shapes/unCaShapeList.h"
 
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
-#include "BusiModel/CadRecognition/FloorDrawing.h"
+#include "support/FilledFloorDrawing.h"
 #include "support/OrthoAxisNet.h"
 
 #include <benchmark/benchmark.h>
@@ -47,11 +47,7 @@ constexpr int kRows = 25;
 
 std::string PlanDrawing(int Entities)
 {
-    TFloorDrawingSize size{kColumns, kRows, 6000, true, 0};
-    int base = 0;
-    FloorDrawing(size, &base);
-    size.Noise = Entities > base ? Entities - base : 0;
-    return FloorDrawing(size).Dxf();
+    return kvld::bench::FilledFloorDrawing({kColumns, kRows, 6000, true, 0}, Entities).Dxf();
 }
 
 // The first model-space entity of the layer.

@@ -1,0 +1,271 @@
+// Cost of beam recognition and axis-net recognition run as the program's
+// commands, on the generated floors of the engine benchmarks: what the
+// commands do after their engines is timed with them.
+//
+// Beams: the beam floor of support/BeamFloorDrawing (190 beams at 5,000
+// entities, 2,016 at 50,000, every beam its own name), on a sheet of floor 1
+// with an orthogonal net of the floor's pitches. A run takes the edge and the
+// label layers as the two picks do and executes the command: the engine
+// pairs and labels, then every beam gets its definition (found again by name
+// on the floor or made from the system library), a placed line-area shape
+// fitted to the net, its girder labels and span sections, and the project is
+// calculated.
+//
+// Axis nets: the floor of CadFloorRecognition (28 x 28 and 91 x 91 labelled
+// axes with pillars, walls and noise), a sheet with a work area and no net.
+// A run picks an axis line and an axis label (each gathering its layer) and
+// executes: the lines are grouped and numbered by their labels and become one
+// orthogonal net, in one undo transaction.
+//
+// Measured with the ci preset on a busy machine (one run each; the engines
+// alone, BeamRecognitionBench and CadFloorRecognitionBench, in brackets):
+//   beams,  4,910 entities,   190 beams placed, all on the net:   1.1 s (17 ms)
+//   beams, 49,008 entities, 2,016 beams placed, all on the net: 119 s   (1.9 s)
+//   axis net,  5,000 entities, one net of 28 + 28 axes:   56 ms (0.4 ms)
+//   axis net, 50,000 entities, one net of 91 + 91 axes:   15 s  (3 ms);
+//     59 s when run after the beam cases (the net's lists then scattered
+//     over the heap).
+//
+// Beams grow with the square of the beams (10.6 times the beams, 107 times
+// the time). By samples at 50,000: 49 % matching text groups to spans in the
+// engine, every group against every span, each distance converting its
+// points through the command's drawing-to-model translation (the sheet's
+// axis-net link found anew by casts on every point), which the engine
+// benchmark's plain translation does not pay; 20 % the placed-shape notice,
+// which refreshes the intersections of each new beam against every shape of
+// the sheet; 12 % making definitions, each addition re-sorting every
+// definition of the project by list index lookups; 11 % leaders against name
+// texts.
+//
+// The axis net grows far worse than linearly: 3.25 times the axes, 265
+// times the time, almost all of it (86 % of samples) in building the net.
+// Each appended axis makes the net rebuild all its down x left
+// intersections twice (the axis's change notice and the list's), and each
+// intersection is inserted by a binary search whose probes walk the linked
+// list from its head: about axes x intersections x intersections x log.
+#include "BusiModel/AxisNet/unCaAxisList.h"
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/BluePrint/unCaWorkspaceData.h"
+#include "BusiModel/Cad/kvldDxfReader.h"
+#include "BusiModel/CadRecognition/unCaGirderDistinguish.h"
+#include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaGirderDistinguishCommand.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Render/unCaImageProxy.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "BusiModel/Steel/unCaSteelProportionList.h"
+
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "support/BeamFloorDrawing.h"
+#include "support/FilledFloorDrawing.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace kvld::bench;
+
+bool LoadSystemLibrary()
+{
+    const std::filesystem::path library =
+        std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "构件库" / "系统构件库" / "文件" / "构件库08.xml";
+    return kvld::SystemComponentStore().LoadFromFile(library) == 0;
+}
+
+// A new document's project with one current CAD sheet of the drawing on
+// floor 1, its scales undoing the reduction of a large drawing.
+struct TCadSheetScene {
+    TCaProject& Project;
+    TCaBluePrint* Sheet = nullptr;
+    TCaImageMediator Mediator;
+    TCaImageProxy Proxy;
+
+    explicit TCadSheetScene(const std::string& Dxf) : Project(*kvld::AppContext()->NewDocument().GetProject())
+    {
+        Sheet = kvld::test::AddFloorSheet(Project, "1");
+        Project.GetBluePrintList()->SetCurrentBluePrintID(Sheet->GetID());
+        TCaFloorList& floors = Project.GetCompTypeList().GetFloorList();
+        TCaFloor* storey = floors.GetFirstStorey() ? floors.GetFirstStorey() : floors.AddNewFloor();
+        Sheet->GetMapToFloor()->AddFloor(*storey);
+        Mediator.SetBluePrint(Sheet);
+        auto picture = std::make_unique<TCaCadImage>();
+        picture->GetCadGraphic().SetDocument(kvld::cad::ReadDxf(Dxf));
+        Sheet->SetHorzScale(1 / picture->GetCadGraphic().GetPixelsPerUnit());
+        Sheet->SetVertScale(1 / picture->GetCadGraphic().GetPixelsPerUnit());
+        Proxy.SetImage(std::move(picture));
+    }
+    ~TCadSheetScene()
+    {
+        Mediator.SetBluePrint(nullptr);
+        kvld::AppContext()->CloseDocument();
+    }
+    TCadSheetScene(const TCadSheetScene&) = delete;
+    TCadSheetScene& operator=(const TCadSheetScene&) = delete;
+
+    template <class TCommand>
+    std::unique_ptr<TCommand> Start()
+    {
+        auto command = std::make_unique<TCommand>();
+        command->SetMediator(&Mediator);
+        command->SetProxy(&Proxy);
+        command->Start();
+        command->DoStart();
+        return command;
+    }
+};
+
+// The command finished and freed before its scene.
+template <class TCommand>
+void EndRun(std::unique_ptr<TCommand>& Command, std::unique_ptr<TCadSheetScene>& Scene)
+{
+    Command->DoFinish();
+    Command.reset();
+    Scene.reset();
+}
+
+// The two floor sizes, one run each.
+void FloorSizes(benchmark::internal::Benchmark* Bench)
+{
+    Bench->Arg(5000)->Arg(50000)->ArgNames({"entities"})->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+// An orthogonal net over the beam floor: a bay per beam column, a depth per row.
+void AddBeamFloorNet(TCaProject& Project, int Side)
+{
+    kvld::RegisterAxisNetClasses();
+    auto* net = kvld::NewObject<TCaOrthoAxisNet>();
+    net->SetOwner(Project.GetAxisNetList());
+    net->BeginUpdate();
+    const std::string bay = std::to_string(static_cast<int>(kBeamLength + kBeamColumnGap));
+    const std::string depth = std::to_string(static_cast<int>(kBeamRowPitch));
+    for (int i = 0; i < Side; ++i) {
+        net->GetDownAxisList().AddAxis("TCaBeeLineAxis", bay, "", -1);
+        net->GetLeftAxisList().AddAxis("TCaBeeLineAxis", depth, "", -1);
+    }
+    net->EndUpdate();
+    net->SetInsertPoint(0, kBeamWidth / 2);
+    Project.GetAxisNetList()->Add(net);
+}
+
+void BM_BeamRecognitionCommand(benchmark::State& State)
+{
+    const int entities = static_cast<int>(State.range(0));
+    int drawn = 0;
+    const std::string dxf = BeamFloorDrawing(entities, drawn).Dxf();
+    if (!LoadSystemLibrary())
+        State.SkipWithError("no system library");
+    std::size_t read = 0;
+    int placed = 0;
+    int onNet = 0;
+    int definitions = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto scene = std::make_unique<TCadSheetScene>(dxf);
+        AddBeamFloorNet(scene->Project, BeamFloorSide(entities));
+        kvld::test::LinkToAnAxisNet(scene->Project, *scene->Sheet);
+        // The bar checks know the diameters of the project's steel weights.
+        for (const char* diameter : {"8", "22", "25"})
+            scene->Project.GetProjectSettingsMngrs()->GetSteelProportionList()->AddProportion(diameter, "1", "1",
+                                                                                             "普通钢筋");
+        auto command = scene->Start<TCaGirderDistinguishCommand>();
+        read = command->GetCadImage()->GetCadGraphic().GetDocument().Entities.size();
+        State.ResumeTiming();
+
+        command->GetEngine().PickEntity(kBeamEdgePickX, kBeamEdgePickY);
+        command->GetEngine().PickEntity(kBeamLabelPickX, kBeamLabelPickY);
+        command->Execute();
+
+        State.PauseTiming();
+        TCaShapeList* shapes = scene->Sheet->GetShapeList();
+        auto* link = dynamic_cast<TCaAxisNetListLink*>(scene->Sheet->GetAxisNetListLink());
+        placed = onNet = 0;
+        for (int i = 0; i < shapes->GetCount(); ++i)
+            if (auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i));
+                shape && shape->GetComponentSetObj()) {
+                ++placed;
+                onNet += link && link->FindAxisNetOfLineArea(shape) ? 1 : 0;
+            }
+        definitions = scene->Project.GetComponentSetList()->GetCount();
+        EndRun(command, scene);
+        State.ResumeTiming();
+    }
+    State.counters["entities"] = static_cast<double>(read);
+    State.counters["drawn"] = drawn;
+    State.counters["placed"] = placed;
+    State.counters["onNet"] = onNet;
+    State.counters["definitions"] = definitions;
+}
+BENCHMARK(BM_BeamRecognitionCommand)->Apply(FloorSizes);
+
+// Drawing points of the first vertical axis line and of its label.
+constexpr double kAxisPickX = 0;
+constexpr double kAxisPickY = -1000;
+constexpr double kLabelPickY = -1900;
+
+void BM_AxisNetRecognitionCommand(benchmark::State& State)
+{
+    const int entities = static_cast<int>(State.range(0));
+    const int grid = FloorGridFor(entities);
+    const std::string dxf = FilledFloorDrawing({grid, grid, 6000, true, 0}, entities).Dxf();
+    std::size_t read = 0;
+    int nets = 0;
+    int down = 0;
+    int left = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto scene = std::make_unique<TCadSheetScene>(dxf);
+        scene->Sheet->GetWorkspaceData().HasWorkspace = true;
+        auto command = scene->Start<TCaAxisNetDistinguishCommand>();
+        read = command->GetCadImage()->GetCadGraphic().GetDocument().Entities.size();
+        TCaImagePoint axis;
+        TCaImagePoint label;
+        command->CadToImage(kAxisPickX, kAxisPickY, axis.X, axis.Y);
+        command->CadToImage(kAxisPickX, kLabelPickY, label.X, label.Y);
+        State.ResumeTiming();
+
+        command->MouseDown(TCaMouseButton::Left, 0, 0, 0, axis);
+        command->MouseDown(TCaMouseButton::Left, 0, 0, 0, label);
+        command->Execute();
+
+        State.PauseTiming();
+        if (command->GetPoints().GetCount() != 2)
+            State.SkipWithError("the picks took nothing");
+        TCaAxisNetList* list = scene->Project.GetAxisNetList();
+        nets = list->GetCount();
+        down = left = 0;
+        for (int i = 0; i < nets; ++i)
+            if (auto* net = dynamic_cast<TCaOrthoAxisNet*>(list->GetItem(i))) {
+                down += net->GetDownAxisList().GetCount();
+                left += net->GetLeftAxisList().GetCount();
+            }
+        EndRun(command, scene);
+        State.ResumeTiming();
+    }
+    State.counters["entities"] = static_cast<double>(read);
+    State.counters["nets"] = nets;
+    State.counters["down"] = down;
+    State.counters["left"] = left;
+}
+BENCHMARK(BM_AxisNetRecognitionCommand)->Apply(FloorSizes);
+
+} // namespace
