@@ -348,7 +348,7 @@ void TCaSteelShapeManager::Prune()
 {
     auto drop = [this](TCaCustomSteelShapeList& List, int Index) {
         const TObject* shape = List.GetItem(Index);
-        for (TShapeRefs* refs : {&FLayoutHoops, &FParamHoops, &FSelectedShapes, &FPlaceholderBars})
+        for (TShapeRefs* refs : {&FLayoutHoops, &FParamHoops, &FPlaceholderBars})
             Forget(*refs, shape);
         List.Delete(Index);
     };
@@ -406,7 +406,6 @@ void TCaSteelShapeManager::ClearShapes()
 {
     FLayoutHoops.clear();
     FParamHoops.clear();
-    FSelectedShapes.clear();
     FPlaceholderBars.clear();
     FLongBars->Clear();
     FSteelLines->Clear();
@@ -434,8 +433,7 @@ void TCaSteelShapeManager::ApplyHoopNotation()
 
 void TCaSteelShapeManager::DeleteSelected()
 {
-    const TShapeRefs selected = GetSelectedShapes();
-    for (TCaCustomSteelDigitizerShape* shape : selected) {
+    for (TCaCustomSteelDigitizerShape* shape : GetSelectedShapes()) {
         if (!shape->GetSelected())
             continue;
         InvalidateShape(shape);
@@ -493,15 +491,15 @@ void TCaSteelShapeManager::DeselectAll()
     FHoops->UnselectAll();
 }
 
-const TCaSteelShapeManager::TShapeRefs& TCaSteelShapeManager::GetSelectedShapes()
+std::vector<TCaCustomSteelDigitizerShape*> TCaSteelShapeManager::GetSelectedShapes() const
 {
-    FSelectedShapes.clear();
+    std::vector<TCaCustomSteelDigitizerShape*> selected;
     for (const TCaCustomSteelShapeList* list : {static_cast<TCaCustomSteelShapeList*>(FLongBars.get()),
                                                 static_cast<TCaCustomSteelShapeList*>(FHoops.get())})
         for (int i = 0; i < list->GetCount(); ++i)
             if (TCaCustomSteelDigitizerShape* shape = list->GetSteelShape(i); shape->GetSelected())
-                FSelectedShapes.push_back(shape);
-    return FSelectedShapes;
+                selected.push_back(shape);
+    return selected;
 }
 
 bool TCaSteelShapeManager::HasSelectedValidShape() const
@@ -764,7 +762,6 @@ void TCaSteelShapeManagerMemenTo::SaveState(TObject* Object)
     FExtendAreaPoints.assign(manager->FExtendAreaPoints.begin(), manager->FExtendAreaPoints.end());
     FLayoutHoops = NumbersOf(manager->FLayoutHoops);
     FParamHoops = NumbersOf(manager->FParamHoops);
-    FSelectedShapes = NumbersOf(manager->FSelectedShapes);
     FPlaceholderBars = NumbersOf(manager->FPlaceholderBars);
 }
 
@@ -776,7 +773,7 @@ void TCaSteelShapeManagerMemenTo::RestoreState(TObject* Object)
     TCaBaseItemMemoTo::RestoreState(Object);
     manager->FFlags = FFlags;
     for (TCaSteelShapeManager::TShapeRefs* refs : {&manager->FLayoutHoops, &manager->FParamHoops,
-                                                   &manager->FSelectedShapes, &manager->FPlaceholderBars})
+                                                   &manager->FPlaceholderBars})
         refs->clear();
     FLongBars->RestoreState(manager->FLongBars.get());
     FGroupedBars->RestoreState(manager->FGroupedBars.get());
@@ -791,7 +788,6 @@ void TCaSteelShapeManagerMemenTo::RestoreState(TObject* Object)
     };
     refill(manager->FLayoutHoops, FLayoutHoops);
     refill(manager->FParamHoops, FParamHoops);
-    refill(manager->FSelectedShapes, FSelectedShapes);
     refill(manager->FPlaceholderBars, FPlaceholderBars);
     manager->FIDGenerator.LoadFromString(FCounter);
 }

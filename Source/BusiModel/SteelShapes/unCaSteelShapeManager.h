@@ -165,7 +165,9 @@ public:
     // Empties the three lists; the counter starts again at 0.
     void ClearShapes();
     void DeselectAll();
-    const TShapeRefs& GetSelectedShapes();
+    // The selected long bars and hoops, found each time: tools ask for them
+    // between the steps, where the manager may write nothing.
+    std::vector<TCaCustomSteelDigitizerShape*> GetSelectedShapes() const;
     bool HasSelectedValidShape() const;
     TCaCustomSteelDigitizerShape* LongBarAt(bool Toggle, double X, double Y);
     TCaCustomSteelDigitizerShape* SteelLineAt(bool Toggle, double X, double Y);
@@ -236,7 +238,6 @@ private:
     TCaIDGenerator FIDGenerator;
     kvld::PageVector<GPointF> FCornerPoints;
     kvld::PageVector<GPointF> FExtendAreaPoints;
-    TShapeRefs FSelectedShapes;
     TShapeRefs FPlaceholderBars;
 };
 
@@ -265,6 +266,5 @@ private:
     std::vector<GPointF> FExtendAreaPoints;
     std::vector<std::int32_t> FLayoutHoops;
     std::vector<std::int32_t> FParamHoops;
-    std::vector<std::int32_t> FSelectedShapes;
     std::vector<std::int32_t> FPlaceholderBars;
 };

@@ -3,6 +3,7 @@
 // made one kind by a single group, a whole side-bar run laid out again; hoops
 // of different values shown as "?" and all given one typed notation.
 #include "SectionSteelBarsScene.h"
+#include "StrictPagesScope.h"
 
 #include "BusiModel/SteelShapes/unCaHoopSteelShape.h"
 #include "BusiModel/SteelShapes/unCaRectangleHoopSteelShape.h"
@@ -12,6 +13,9 @@ namespace {
 using kvld::test::Strings;
 
 struct TSectionSteelModifyInMainWindow : kvld::test::TSectionSteelBarsInMainWindow {
+    // Picking and typing write no undo page between the steps: a write faults
+    // where it happens.
+    const kvld::test::TStrictPagesScope FStrict;
     // A rectangle over the whole section, drawn from one empty pixel to another.
     void DragOverAll()
     {

@@ -68,7 +68,7 @@ void TCaDisposeModifyLongSteelCommand::TakeSelection()
 
 bool TCaDisposeModifyLongSteelCommand::IsSideRun()
 {
-    const auto& selected = GetManager()->GetSelectedShapes();
+    const auto selected = GetManager()->GetSelectedShapes();
     if (selected.empty())
         return false;
     std::int32_t start = 0;

@@ -83,8 +83,7 @@ void TCaModifySteelCommand::ToggleInRectangle(const GPointF& A, const GPointF& B
                                                 : static_cast<TCaCustomSteelShapeList&>(manager.GetLongBars());
     // The selected shapes of the tool's kind inside go, as do the selected
     // shapes of the other kind; the others of its kind inside come.
-    const auto& shapes = manager.GetSelectedShapes();
-    const std::vector<TCaCustomSteelDigitizerShape*> selected(shapes.begin(), shapes.end());
+    const std::vector<TCaCustomSteelDigitizerShape*> selected = manager.GetSelectedShapes();
     for (TCaCustomSteelDigitizerShape* shape : selected) {
         const bool ownKind = own.IndexOf(shape) >= 0;
         if (shape->GetValid() && (!ownKind || inside(shape)))
