@@ -347,7 +347,7 @@ TEST_F(TDrawingWindow, ASheetRenamedInItsPropertiesComesBackWithUndo)
     TfrmPages& pages = *FForm.GetPagesForm();
     pages.Logic().RebuildList(true);
     pages.Logic().SetSelectedRow(pages.Logic().GetPageView().IndexOfSheet(&sheet));
-    pages.RenameDialog = [](std::string& Name) {
+    pages.RenameDialog = [](TCaBluePrint&, std::string& Name) {
         Name = "首层平面";
         return true;
     };
