@@ -83,8 +83,11 @@ TEST_F(TAfterLoad, TheNavigatorAndTheQuantityWindowsStartAfresh)
         return shown;
     };
     EXPECT_EQ(marks(), std::vector<bool>(6, false));
+    // Both are saved before either opens: saving replaces the open document.
+    const std::string first = SavedProject("A", {"一层平面"});
+    const std::string second = SavedProject("B", {"二层平面"});
 
-    FForm.OpenProjectFolder(SavedProject("A", {"一层平面"}), "A");
+    FForm.OpenProjectFolder(first, "A");
     ASSERT_NE(FForm.GetProject(), nullptr);
     FForm.ActionManager1Update();
     QAction* calcExpr = FForm.FindAction("actCalcExpr");
@@ -100,7 +103,7 @@ TEST_F(TAfterLoad, TheNavigatorAndTheQuantityWindowsStartAfresh)
     ASSERT_TRUE(sheet.Logic().FilterActive());
     ASSERT_TRUE(subtotal.Logic().FilterActive());
 
-    FForm.OpenProjectFolder(SavedProject("B", {"二层平面"}), "B");
+    FForm.OpenProjectFolder(second, "B");
     ASSERT_NE(FForm.GetProject(), nullptr);
     EXPECT_EQ(navigator.OpenedGroup(), kvld::TNavigatorGroup::Components);
     EXPECT_EQ(navigator.PageKind(), 4);
