@@ -423,6 +423,8 @@ public:
     void AttachProjectViews(TCaProject& Project);
     // The project's deduction rules, and the reserved-length rules' cached answers refreshed.
     void LoadDeductionRules(TCaProject& Project);
+    // The filters of "工程量计算书" and "土建小计" dropped; the sheet closed.
+    void ClearSummaryFilters();
     void ConnectProjectEvents(TCaProject& Project);
     // The first sheet of the sheet panel becomes current and is shown.
     void SelectFirstSheet();
@@ -595,10 +597,15 @@ public:
     void FreeNavigator();
     class TfrmNavigator* GetNavigator() const;
     QWidget* GetNavigatorForm() const;
-    // After a project was opened or made: the navigator bound to it and the
-    // recalculation asked for; after a new project "图纸管理" opens.
+    // After a project was opened or made: the navigator bound to it and its
+    // groups "图纸管理" and then "工程构件" opened, each running its open
+    // handler; once the project is adapted the navigator shows it again; after
+    // a new project "图纸管理" opens.
     void NavigatorProjectLoaded();
+    void NavigatorProjectAdapted();
     void NavigatorProjectCreated();
+    // Whether every group of the navigator marks its selected item.
+    void SetNavigatorItemSelection(bool Show);
     // The project closes; after a merge the settings pages are bound again.
     void NavigatorProjectClosed();
     void NavigatorSettingsMerged();

@@ -24,6 +24,8 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Sheets/fmPages.h"
+#include "Forms/Summaries/fmCalcExpr.h"
+#include "Forms/Summaries/fmCompSubtotal.h"
 #include "Forms/Sheets/fmPrjPages.h"
 #include "Forms/Project/unCaWorkDirReader.h"
 #include "Library/Files/kvldFileFunc.h"
@@ -49,6 +51,7 @@ void TfrmMain::AfterProjectLoaded()
     // The older summaries are rebuilt, the newer files' types refreshed.
     document->RunAfterOpenSteps();
     AttachProjectViews(project);
+    NavigatorProjectLoaded();
     {
         const kvld::TUndoSuspendScope suspended;
         project.SetOperState(posLoadingOrCalculating);
@@ -57,6 +60,8 @@ void TfrmMain::AfterProjectLoaded()
         LoadStandardLibraries();
         ProjectWorkDirReader().AddRecentProject(
             (kvld::PathWithSeparators(document->GetFolderPath()) / kMainFileName).string());
+        SetNavigatorItemSelection(true);
+        ClearSummaryFilters();
     }
     // What the project was read and prepared with is no change of it.
     project.SetDirty(false);
@@ -72,9 +77,21 @@ void TfrmMain::AfterProjectLoaded()
     }
     kvld::SyncLintelParams(project, version, kvld::SystemComponentStore());
     GetUpdateManager().Run(&project);
-    NavigatorProjectLoaded();
+    NavigatorProjectAdapted();
     // The ribbon follows the open project at once, not at the next idle tick.
     ActionManager1Update();
+}
+
+void TfrmMain::ClearSummaryFilters()
+{
+    // A filter chosen in the project before must not hide rows of this one.
+    TfrmCalcExpr* sheet = GetCalcExprForm();
+    if (sheet && sheet->Logic().FilterActive())
+        sheet->Logic().ApplyFilter(nullptr);
+    if (TfrmCompSubtotal* subtotal = GetCompSubtotalForm(); subtotal && subtotal->Logic().FilterActive())
+        subtotal->Logic().ApplyFilter(nullptr);
+    if (sheet && sheet->isVisible())
+        sheet->close();
 }
 
 void TfrmMain::LoadDeductionRules(TCaProject& Project)

@@ -272,6 +272,8 @@ void TfrmMain::CreateNavigator()
         if (const QAction* action = FindAction(kvld::ResultActions()[i]))
             bar.SetItemCaption(results, static_cast<int>(i), action->text().toStdString());
     OnNavigatorPage = [this] { return FNavigatorParts->FNavigator ? FNavigatorParts->FNavigator->PageKind() : 1; };
+    // Without a project no item is marked as chosen.
+    SetNavigatorItemSelection(false);
 }
 
 void TfrmMain::FreeNavigator()
@@ -292,14 +294,35 @@ QWidget* TfrmMain::GetNavigatorForm() const { return GetNavigator(); }
 
 void TfrmMain::NavigatorProjectLoaded()
 {
-    if (TfrmNavigator* navigator = GetNavigator()) {
-        navigator->BindProject();
-        navigator->AskRecalculate();
-        // A group opened without a project showed nothing; the single-component
-        // group fills itself now, as its opening would have.
-        if (navigator->OpenedGroup() == kvld::TNavigatorGroup::SingleInput)
-            navigator->Logic().GroupOpened(kvld::TNavigatorGroup::SingleInput);
-    }
+    TfrmNavigator* navigator = GetNavigator();
+    if (!navigator)
+        return;
+    navigator->BindProject();
+    // A group that is open already is not opened again by the bar; its
+    // handler still runs, for it showed nothing without a project.
+    for (const TNavigatorGroup group : {TNavigatorGroup::Pages, TNavigatorGroup::Components})
+        if (!navigator->OpenGroup(group) && navigator->OpenedGroup() == group)
+            navigator->Logic().GroupOpened(group);
+}
+
+void TfrmMain::NavigatorProjectAdapted()
+{
+    TfrmNavigator* navigator = GetNavigator();
+    if (!navigator)
+        return;
+    // The upgrades and updaters may have replaced the lists the pages show.
+    navigator->RefreshSettingPages();
+    navigator->update();
+}
+
+void TfrmMain::SetNavigatorItemSelection(bool Show)
+{
+    TfrmNavigator* navigator = GetNavigator();
+    if (!navigator)
+        return;
+    kvld::TGroupBar& bar = *navigator->RzGroupBar1;
+    for (int group = 0; group < bar.GroupCount(); ++group)
+        bar.SetShowItemSelection(group, Show);
 }
 
 void TfrmMain::NavigatorProjectCreated()
@@ -325,6 +348,7 @@ void TfrmMain::NavigatorProjectClosed()
 {
     if (TfrmNavigator* navigator = GetNavigator())
         navigator->UnbindProject();
+    SetNavigatorItemSelection(false);
     if (auto* panel = FNavigatorParts ? dynamic_cast<TfrmInputComp*>(FNavigatorParts->FInputComp.data()) : nullptr)
         panel->Clear();
     if (TfrmInputCompEditor* editor = FNavigatorParts ? FNavigatorParts->FInputCompEditor.data() : nullptr)

@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
 #include <QVBoxLayout>
 
 namespace kvld {
@@ -133,6 +134,20 @@ bool TGroupBar::ItemEnabled(int Group, int Item) const
 {
     const QListWidgetItem* item = FGroups.at(Group).FItems->item(Item);
     return item && (item->flags() & Qt::ItemIsEnabled);
+}
+
+void TGroupBar::SetShowItemSelection(int Group, bool Show)
+{
+    TGroup& group = FGroups.at(Group);
+    group.FShowSelection = Show;
+    // Hidden, the selected item is drawn in the colours of the others.
+    QPalette colours = QApplication::palette(group.FItems);
+    if (!Show)
+        for (const QPalette::ColorGroup state : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            colours.setColor(state, QPalette::Highlight, colours.color(state, QPalette::Base));
+            colours.setColor(state, QPalette::HighlightedText, colours.color(state, QPalette::Text));
+        }
+    group.FItems->setPalette(colours);
 }
 
 void TGroupBar::ShowOpenGroup()

@@ -59,6 +59,9 @@ public:
     void SetItemsEnabled(int Group, bool Enabled);
     bool ItemEnabled(int Group, int Item) const;
     QListWidget* ItemList(int Group) const { return FGroups.at(Group).FItems; }
+    // Whether the group marks its selected item; the selection itself stays.
+    void SetShowItemSelection(int Group, bool Show);
+    bool ShowsItemSelection(int Group) const { return FGroups.at(Group).FShowSelection; }
 
 private:
     struct TGroup {
@@ -66,6 +69,7 @@ private:
         QWidget* FBody = nullptr;
         QListWidget* FItems = nullptr;
         QWidget* FForm = nullptr;
+        bool FShowSelection = true;
         TGroupEvents FEvents;
     };
     void ShowOpenGroup();

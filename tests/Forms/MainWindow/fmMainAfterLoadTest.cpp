@@ -7,11 +7,18 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Statistics/unCaFilterCond.h"
+#include "Forms/Summaries/fmCalcExpr.h"
+#include "Forms/Summaries/fmCompSubtotal.h"
 #include "support/FolderFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDockWidget>
+
 #include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -59,4 +66,56 @@ TEST_F(TAfterLoad, OlderVersionsOpenAdapted)
         EXPECT_EQ(project->Modified(), std::string(version) != "1.00.0015") << version;
         EXPECT_EQ(project->GetOperState(), posIdle) << version;
     }
+}
+
+// An opened project meets the navigator on "工程构件" with the sheets' pane
+// shown and every group marking its chosen item, and neither quantity window
+// keeps the filter chosen in the project before; the calculation sheet that
+// showed is closed. Closing the project takes the marks away again.
+TEST_F(TAfterLoad, TheNavigatorAndTheQuantityWindowsStartAfresh)
+{
+    TfrmNavigator& navigator = *FForm.GetNavigator();
+    kvld::TGroupBar& bar = *navigator.RzGroupBar1;
+    const auto marks = [&bar] {
+        std::vector<bool> shown;
+        for (int group = 0; group < bar.GroupCount(); ++group)
+            shown.push_back(bar.ShowsItemSelection(group));
+        return shown;
+    };
+    EXPECT_EQ(marks(), std::vector<bool>(6, false));
+    // Both are saved before either opens: saving replaces the open document.
+    const std::string first = SavedProject("A", {"一层平面"});
+    const std::string second = SavedProject("B", {"二层平面"});
+
+    FForm.OpenProjectFolder(first, "A");
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    FForm.ActionManager1Update();
+    QAction* calcExpr = FForm.FindAction("actCalcExpr");
+    ASSERT_NE(calcExpr, nullptr);
+    ASSERT_TRUE(calcExpr->isEnabled());
+    calcExpr->trigger();
+    TfrmCalcExpr& sheet = *FForm.GetCalcExprForm();
+    ASSERT_TRUE(sheet.isVisible());
+    TfrmCompSubtotal& subtotal = *FForm.GetCompSubtotalForm();
+    const auto chosen = kvld::MakeObject<TFilterCondList>();
+    sheet.Logic().ApplyFilter(chosen.get());
+    subtotal.Logic().ApplyFilter(chosen.get());
+    ASSERT_TRUE(sheet.Logic().FilterActive());
+    ASSERT_TRUE(subtotal.Logic().FilterActive());
+
+    FForm.OpenProjectFolder(second, "B");
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_EQ(navigator.OpenedGroup(), kvld::TNavigatorGroup::Components);
+    EXPECT_EQ(navigator.PageKind(), 4);
+    EXPECT_FALSE(FForm.GetPane("PagesDock")->isHidden());
+    EXPECT_EQ(marks(), std::vector<bool>(6, true));
+    EXPECT_FALSE(sheet.Logic().FilterActive());
+    EXPECT_FALSE(subtotal.Logic().FilterActive());
+    EXPECT_FALSE(sheet.isVisible());
+
+    FForm.ActionManager1Update();
+    FForm.FindAction("actProjectClose")->trigger();
+    EXPECT_EQ(FForm.GetProject(), nullptr);
+    EXPECT_EQ(marks(), std::vector<bool>(6, false));
+    EXPECT_EQ(navigator.OpenedGroup(), kvld::TNavigatorGroup::Pages);
 }

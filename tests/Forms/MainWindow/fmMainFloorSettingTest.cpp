@@ -150,6 +150,8 @@ TEST_F(TFloorSettingWindow, BatchDeleteKeepsASharedFileUntilItsLastDrawingGoes)
     FFolder = SavedProject("批量工程", {"A", "B", "C"});
     FForm.show();
     FForm.OpenProjectFolder(FFolder, "批量工程");
+    // An opened project shows "工程构件"; the drawings are deleted from "图纸管理".
+    FForm.GetNavigator()->OpenGroup(kvld::TNavigatorGroup::Pages);
     TCaProject& project = *FForm.GetProject();
     const std::filesystem::path file = project.GetProjectDir() / "图纸" / "plan.jpg";
     std::filesystem::create_directories(file.parent_path());

@@ -141,17 +141,20 @@ TEST_F(TInputCompInMainWindow, ACategoryNodeLeavesTheEditorEmpty)
 
 } // namespace
 
-// The group may be open, and empty, when a project is opened: the panel must then
-// show that project's components, not leave the pane empty until the group is reopened.
+// A project opened while "单构件输入" was open moves the navigator to
+// "工程构件"; going back to the group, the panel shows the project's list.
 TEST_F(TInputCompInMainWindow, APanelShowingWhenAProjectOpensTakesItsList)
 {
     FForm.show();
     TfrmNavigator& navigator = *FForm.GetNavigator();
-    navigator.RzGroupBar1->GroupHeader(TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::SingleInput))->click();
+    QPushButton* header = navigator.RzGroupBar1->GroupHeader(TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::SingleInput));
+    header->click();
     auto* panel = dynamic_cast<TfrmInputComp*>(FForm.findChild<QWidget*>("frmInputComp"));
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->isVisible());
     FForm.OpenProjectFolder(SavedProject("单构件", {"一层"}), "单构件");
+    EXPECT_EQ(navigator.OpenedGroup(), kvld::TNavigatorGroup::Components);
+    header->click();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->GetList(), FForm.GetProject()->GetManualInputCompList());
 }
