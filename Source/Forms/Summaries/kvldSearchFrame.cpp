@@ -1,6 +1,7 @@
 #include "Forms/Summaries/kvldSearchFrame.h"
 
 #include "BusiModel/Statistics/kvldStatItemDB.h"
+#include "Forms/Summaries/kvldQDDELibraries.h"
 #include "Library/Database/kvldFbConnection.h"
 #include "Library/Database/unBaseDBFactory.h"
 #include "Library/Text/kvldUtf8.h"
@@ -29,11 +30,11 @@ std::string LikeEscaped(std::string_view Text)
 
 constexpr std::string_view kLike = " like ? escape '\\'";
 
-// The libraries whose catalogue lists keep the order column's order.
+// Catalogue lists keep the order column's order without a project and for the
+// libraries of the kind that offers guide quotas.
 bool KeepsCatalogOrder(const std::optional<std::string>& QuotaLibrary)
 {
-    return !QuotaLibrary || *QuotaLibrary == "闽土建2005" || *QuotaLibrary == "闽装饰2005" ||
-           *QuotaLibrary == "闽土建与装饰2017";
+    return !QuotaLibrary || OffersGuideQuotas(*QuotaLibrary);
 }
 
 // The quota tables name the registered "QNo" column "Qno".
