@@ -52,7 +52,6 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
             Options.FOnStep(Name);
     };
     Application.setApplicationName(kApplicationTitle);
-    Application.setApplicationDisplayName(kApplicationTitle);
     // Held until the message loop has ended, released on every way out.
     TInstanceLock running(kRunningLockName, Options.FLockFolder);
     step("lock");

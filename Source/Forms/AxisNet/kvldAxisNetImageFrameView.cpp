@@ -129,6 +129,10 @@ void TAxisNetImageFrame::ShowSheetView(bool Fit)
         FProxy->ScrollBy(terms.ImageX, terms.ImageY);
         if (HasWorkArea(GetSheet()))
             FProxy->ScrollBy(terms.AreaX, terms.AreaY);
+        // A sheet is often loaded before the frame is laid out; the first real
+        // size then fits it again, as long as the user has not moved the view.
+        if (!FProxy->IsCadImage())
+            FAutoFit = TAutoFit{FProxy->GetZoom(), FProxy->GetViewOffsetX(), FProxy->GetViewOffsetY()};
     } else {
         FProxy->SetScale(GetSheet() ? GetSheet()->StoredZoom : 1.0);
         const double storedX = GetSheet() ? GetSheet()->StoredOffsetX : 0;

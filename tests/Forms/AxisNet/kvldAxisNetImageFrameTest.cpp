@@ -175,6 +175,31 @@ TEST_F(AxisNetFrameScene, ZoomLimitsAndFitFollowTheDrawingAndTheView)
     EXPECT_DOUBLE_EQ(FFrame->GetFitZoom(), std::min(800 / 200.0, 600 / 100.0) * 0.95);
 }
 
+// A sheet shown while the frame is still at its first, small size is fitted
+// again when the frame gets its real size; once the user zooms, a resize
+// leaves the view alone.
+TEST_F(AxisNetFrameScene, ASheetLoadedBeforeLayoutIsFittedToTheFirstRealSize)
+{
+    FHost.ViewWidth = 100;
+    FHost.ViewHeight = 30;
+    ShowPicture();
+    ASSERT_TRUE(FFrame->IsImageShown());
+    EXPECT_LT(Proxy().GetZoom(), 0.1);
+
+    FHost.ViewWidth = 800;
+    FHost.ViewHeight = 600;
+    FFrame->ViewResized();
+    EXPECT_DOUBLE_EQ(Proxy().GetZoom(), 0.76);
+    EXPECT_NEAR(Proxy().ImageToScreenX(500), 400, 1);
+    EXPECT_NEAR(Proxy().ImageToScreenY(250), 300, 1);
+
+    EXPECT_TRUE(FFrame->MouseWheel(120, 300, 200));
+    const double zoomed = Proxy().GetZoom();
+    FHost.ViewWidth = 400;
+    FFrame->ViewResized();
+    EXPECT_DOUBLE_EQ(Proxy().GetZoom(), zoomed);
+}
+
 TEST_F(AxisNetFrameScene, AWheelStepZoomsAboutTheCursorAndBack)
 {
     ShowPicture();

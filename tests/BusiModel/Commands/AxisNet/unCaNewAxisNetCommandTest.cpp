@@ -122,6 +122,17 @@ TEST_F(NewAxisNetCommand, WithoutAMediatorTheCommandOnlyEnds)
     EXPECT_EQ(List().GetCount(), 0);
 }
 
+// The example the program ships: four bays of 3600 and depths of 6000, 2400
+// and 6000, so "示例轴网" gives a net the user can draw on at once.
+TEST_F(NewAxisNetCommand, TheShippedExampleGivesBaysAndDepths)
+{
+    const kvld::test::TProgramDataScope shipped(KVLD_RESOURCES);
+    auto& command = dynamic_cast<TCaNewTempAxisNetCommand&>(*GetCommandList().GetCommand("TCaNewTempAxisNetCommand"));
+    command.LoadExample();
+    EXPECT_EQ(command.GetXSpacings(), (std::vector<double>{3600, 3600, 3600, 3600}));
+    EXPECT_EQ(command.GetYSpacings(), (std::vector<double>{6000, 2400, 6000}));
+}
+
 class NewTempAxisNet : public NewAxisNetCommand {
 protected:
     NewTempAxisNet() { std::filesystem::create_directories(FFolder.Path() / "系统数据"); }
