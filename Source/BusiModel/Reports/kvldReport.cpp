@@ -57,6 +57,7 @@ std::unique_ptr<TReportComponent> ReadObject(const TXmlNode& Node)
         text->FBold = TextOf(Node, "Bold") == "1";
         text->FFrame = TextOf(Node, "Frame") == "1";
         text->FAlign = AlignOf(TextOf(Node, "Align"));
+        text->FStretch = TextOf(Node, "Stretch") == "1";
         object = std::move(text);
     } else if (kind == "Picture") {
         object = std::make_unique<TReportPictureView>();

@@ -36,6 +36,8 @@ public:
     using TGetValueEvent = std::function<void(std::string_view VarName, TVariant& Value)>;
     using TBeforePrintEvent = std::function<void(TReportComponent* Sender)>;
     using TFindDataSetEvent = std::function<TReportUserDataSet*(std::string_view Name)>;
+    // The height (mm) a text needs when wrapped within its bounds' width.
+    using TMeasureTextEvent = std::function<double(const TReportPrimitive& Text)>;
 
     TReport();
     ~TReport();
@@ -69,6 +71,8 @@ public:
     TBeforePrintEvent OnBeforePrint;
     // The data set a master data band names, looked up when the template loads.
     TFindDataSetEvent OnFindDataSet;
+    // Without it stretching texts keep their template height.
+    TMeasureTextEvent OnMeasureText;
 
     // The text of an object's expressions filled in for the current records;
     // the page numbers are filled in when the pages are complete.

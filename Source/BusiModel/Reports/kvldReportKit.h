@@ -45,6 +45,9 @@ public:
     bool FBold = false;
     bool FFrame = false;
     TTextAlign FAlign = TTextAlign::Left;
+    // Grows downwards to hold its wrapped text; its band grows with it and the
+    // band's other framed texts reach the band's new foot.
+    bool FStretch = false;
 };
 
 // A picture object; an adapter puts a bitmap into it before its band prints.

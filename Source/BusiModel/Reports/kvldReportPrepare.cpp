@@ -5,7 +5,10 @@
 #include "BusiModel/Reports/kvldReport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kvld {
 
@@ -97,44 +100,70 @@ private:
     {
         auto* master = dynamic_cast<TReportMasterData*>(&Band);
         if (!master) {
-            Room(Band.Bounds().FHeight);
-            PrintBand(Band);
+            PrintBand(Band, true);
             return;
         }
         TReportUserDataSet* dataSet = master->GetDataSet();
         if (!dataSet)
             return;
-        for (dataSet->First(); !dataSet->Eof(); dataSet->Next()) {
-            Room(Band.Bounds().FHeight);
-            PrintBand(Band);
-        }
+        for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
+            PrintBand(Band, true);
     }
 
-    void PrintBand(TReportBand& Band)
+    // Fit: the band starts a new page when it does not fit below the current
+    // position (page headers and footers are placed where they must stand).
+    void PrintBand(TReportBand& Band, bool Fit = false)
     {
         Notify(&Band);
         if (!Band.GetVisible())
             return;
-        const double top = FTop;
-        double bottom = top + Band.Bounds().FHeight;
+        const double templateHeight = Band.Bounds().FHeight;
+        double height = templateHeight;
+        std::vector<TReportPrimitive> items;
+        std::vector<const TReportCrossView*> crosses;
         for (const auto& object : Band.Objects()) {
             Notify(object.get());
             if (!object->GetVisible())
                 continue;
-            if (auto* cross = dynamic_cast<TReportCrossView*>(object.get()))
-                bottom = std::max(bottom, PrintCross(*cross, top));
-            else
-                Add(*object, top);
+            if (const auto* cross = dynamic_cast<const TReportCrossView*>(object.get())) {
+                crosses.push_back(cross);
+                continue;
+            }
+            std::optional<TReportPrimitive> item = Primitive(*object);
+            if (!item)
+                continue;
+            const auto* text = dynamic_cast<const TReportText*>(object.get());
+            if (text && text->FStretch && FReport.OnMeasureText)
+                item->FBounds.FHeight = std::max(item->FBounds.FHeight, FReport.OnMeasureText(*item));
+            height = std::max(height, item->FBounds.FTop + item->FBounds.FHeight);
+            items.push_back(std::move(*item));
         }
+        // The texts that reached the band's foot reach its new foot, so that
+        // the frames of a row stay one height.
+        if (height > templateHeight)
+            for (TReportPrimitive& item : items)
+                if (item.FKind == TReportPrimitive::TKind::Text &&
+                    std::abs(item.FBounds.FTop + item.FBounds.FHeight - templateHeight) < 1e-6)
+                    item.FBounds.FHeight = height - item.FBounds.FTop;
+        if (Fit)
+            Room(height);
+        const double top = FTop;
+        double bottom = top + height;
+        for (TReportPrimitive& item : items) {
+            item.FBounds.FTop += top;
+            FPrepared.FPages.back().FItems.push_back(std::move(item));
+        }
+        for (const TReportCrossView* cross : crosses)
+            bottom = std::max(bottom, PrintCross(*cross, top));
         FTop = std::max(FTop, bottom);
     }
 
-    void Add(const TReportComponent& Object, double Top)
+    // The object as the page draws it, its top still within the band.
+    std::optional<TReportPrimitive> Primitive(const TReportComponent& Object)
     {
         TReportPrimitive item;
         item.FBounds = Object.Bounds();
         item.FBounds.FLeft += FPage.FLeftMargin;
-        item.FBounds.FTop += Top;
         if (const auto* text = dynamic_cast<const TReportText*>(&Object)) {
             item.FText = FReport.ExpandText(text->FText);
             item.FFontSize = text->FFontSize;
@@ -143,13 +172,13 @@ private:
             item.FAlign = text->FAlign;
         } else if (const auto* picture = dynamic_cast<const TReportPictureView*>(&Object)) {
             if (!picture->GetPicture())
-                return;
+                return std::nullopt;
             item.FKind = TReportPrimitive::TKind::Picture;
             item.FPicture = picture->GetPicture();
         } else {
-            return;
+            return std::nullopt;
         }
-        FPrepared.FPages.back().FItems.push_back(std::move(item));
+        return item;
     }
 
     void Cell(double Left, double Top, double Width, double Height, std::string Text, const TReportCrossView& Cross)

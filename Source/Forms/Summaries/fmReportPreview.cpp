@@ -1,6 +1,7 @@
 #include "Forms/Summaries/fmReportPreview.h"
 
 #include "BusiModel/Reports/unCaReportManager.h"
+#include "BusiModel/Reports/kvldReport.h"
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Summaries/fmSpecList.h"
 #include "Forms/Summaries/kvldReportPreview.h"
@@ -9,6 +10,7 @@
 #include "Platform/Core/kvldProgressDisplay.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
 #include "Platform/Ui/kvldReportPreviewWidget.h"
+#include "Platform/Graphics/kvldReportPainter.h"
 #include "Platform/Ui/kvldReportPrinter.h"
 
 #include <QAction>
@@ -149,6 +151,7 @@ TfrmReportPreview::TfrmReportPreview(QWidget* Parent) : QDialog(Parent)
     FSink = std::make_unique<TPreviewSink>(Preview);
     FManager = std::make_unique<TCaReportManager>();
     FManager->SetPreview(FSink.get());
+    FManager->GetReport().OnMeasureText = kvld::ReportTextHeight;
     FSystemPrinter = std::make_unique<kvld::TSystemReportPrinter>();
     FPrinter = FSystemPrinter.get();
     ShowOptions = [](TfrmRadio& Dialog) { return Dialog.exec(); };

@@ -4,6 +4,7 @@
 #include "Platform/Graphics/kvldQtText.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -40,6 +41,23 @@ int ReportFontPixelSize(double FontSize, double Scale)
     if (!(pixels >= 1)) // not a number too
         return 1;
     return pixels >= kMaxReportFontPixels ? kMaxReportFontPixels : static_cast<int>(pixels);
+}
+
+double ReportTextHeight(const TReportPrimitive& Text)
+{
+    if (Text.FText.empty())
+        return 0;
+    // Measured finely, so that the wrapping is the one a preview or a printer
+    // at any zoom shows; the text's half-millimetre margins come on top.
+    constexpr double scale = 20; // device units per mm
+    constexpr double pad = 0.5;
+    QFont font(kReportFont);
+    font.setPixelSize(ReportFontPixelSize(Text.FFontSize, scale));
+    font.setBold(Text.FBold);
+    const double width = std::max(Text.FBounds.FWidth - 2 * pad, 0.0) * scale;
+    const QRectF used = QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignLeft | Qt::TextWordWrap,
+                                                         ToQString(Text.FText));
+    return used.height() / scale + 2 * pad;
 }
 
 void DrawReportPage(QPainter& Painter, const TReportPage& Page, const QRectF& Target)

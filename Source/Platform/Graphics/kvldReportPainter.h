@@ -18,4 +18,8 @@ inline constexpr int kMaxReportFontPixels = 16384;
 // millimetre, within 1 … kMaxReportFontPixels: templates hold any number.
 int ReportFontPixelSize(double FontSize, double Scale);
 
+// The height (mm) a text primitive needs to show its text wrapped within its
+// width, as DrawReportPage draws it. Needs the GUI application for the fonts.
+double ReportTextHeight(const TReportPrimitive& Text);
+
 } // namespace kvld

@@ -87,6 +87,49 @@ TEST_F(Report, RowsFlowOntoNewPagesUnderTheirHeadersAndAboveTheirFooters)
     EXPECT_DOUBLE_EQ(FReport.PreparedPages().FPages[0].FItems[11].FBounds.FTop, 82) << "the footer's foot";
 }
 
+// A stretching text grows its row to the height its text needs, the row's
+// other framed texts reach the same foot, and a grown row that no longer fits
+// goes to the next page: below the 10 mm margin and header the rows start at
+// 20 mm, 6 mm each but 24 mm for rows 3 and 6; the rows end at 80 mm, so row 6
+// (at 68, 68 + 24 > 80) starts page 2.
+TEST_F(Report, AStretchingTextGrowsItsRowAndTheRowsFrames)
+{
+    ASSERT_TRUE(FReport.LoadFromText(R"(<Report><Page Width="100" Height="100">
+      <PageHeader Height="10"><Text Width="80" Height="10">头</Text></PageHeader>
+      <MasterData Name="MasterData1" DataSet="dstRows" Height="6">
+        <Text Name="Name" Width="40" Height="6" Frame="1" Stretch="1">[dstRows."Name"]</Text>
+        <Text Name="Mark" Left="40" Width="20" Height="6" Frame="1">X</Text>
+        <Text Name="Note" Left="60" Width="20" Height="3">N</Text>
+      </MasterData>
+      <PageFooter Height="10"><Text Width="80" Height="6">F</Text></PageFooter></Page></Report>)"));
+    FRows = 7;
+    FReport.OnMeasureText = [](const kvld::TReportPrimitive& Text) {
+        return Text.FText == "行3" || Text.FText == "行6" ? 24.0 : 4.0;
+    };
+    ASSERT_TRUE(FReport.PrepareReport());
+    ASSERT_EQ(FReport.PreparedPages().PageCount(), 2);
+    const auto& first = FReport.PreparedPages().FPages[0].FItems;
+    // Header, then three items per row.
+    const auto row = [&first](int Row, int Item) { return first.at(1 + 3 * Row + Item).FBounds; };
+    EXPECT_DOUBLE_EQ(row(0, 0).FTop, 20);
+    EXPECT_DOUBLE_EQ(row(1, 0).FTop, 26);
+    EXPECT_DOUBLE_EQ(row(2, 0).FTop, 32);
+    EXPECT_DOUBLE_EQ(row(2, 0).FHeight, 24);
+    EXPECT_DOUBLE_EQ(row(2, 1).FHeight, 24) << "the framed neighbour reaches the row's foot";
+    EXPECT_DOUBLE_EQ(row(2, 2).FHeight, 3) << "a text above the foot keeps its height";
+    EXPECT_DOUBLE_EQ(row(3, 0).FTop, 56);
+    EXPECT_DOUBLE_EQ(row(4, 0).FTop, 62);
+    EXPECT_DOUBLE_EQ(row(1, 0).FHeight, 6) << "a short text keeps the template's height";
+    const auto& second = FReport.PreparedPages().FPages[1].FItems;
+    EXPECT_EQ(second.at(1).FText, "行6");
+    EXPECT_DOUBLE_EQ(second.at(1).FBounds.FTop, 20);
+
+    // Without a measure the template's heights stand.
+    FReport.OnMeasureText = nullptr;
+    ASSERT_TRUE(FReport.PrepareReport());
+    EXPECT_EQ(FReport.PreparedPages().PageCount(), 1);
+}
+
 TEST_F(Report, AnEmptyDataSetPrintsOnePageAndPicturesOnlyWithABitmap)
 {
     ASSERT_TRUE(FReport.LoadFromText(kListTemplate));

@@ -147,6 +147,42 @@ TEST_F(TPreviewInMainWindow, PrintShowsTheShippedQuantityReportAndPrintsItToPdf)
 
 // No printer is installed here; the print dialog's PDF file takes the
 // reports: the first to the file chosen, the next of the run beside it.
+// A name too long for its column wraps, and its row grows to hold it: the
+// row's other framed cells grow with it and the next row starts below.
+TEST_F(TPreviewInMainWindow, ALongNameWrapsAndItsRowGrowsInTheQuantityReport)
+{
+    TCaProject& project = OpenProject();
+    const std::string longName = "KZ1(C30 , 400mm X 400mm) 一层框架柱 角柱 全高加密 外侧";
+    dynamic_cast<TCaComponent&>(*project.GetComponentList()->GetItem(0)).SetName(longName);
+    bool shown = false;
+    WhenModal<TfrmReportPreview>([&](TfrmReportPreview& Preview) {
+        shown = true;
+        const std::vector<std::string> entries = Preview.Entries();
+        const auto quantity = std::find(entries.begin(), entries.end(), "【工程量】工程量");
+        ASSERT_NE(quantity, entries.end());
+        QListWidgetItem* item = Preview.clbPrnList->item(static_cast<int>(quantity - entries.begin()));
+        QTest::mouseDClick(Preview.clbPrnList->viewport(), Qt::LeftButton, {},
+                           Preview.clbPrnList->visualItemRect(item).center());
+        const std::vector<kvld::TReportPrimitive>& items = Preview.Preview->Report().FPages.at(0).FItems;
+        const auto named = [&items](const std::string& Text) {
+            return std::find_if(items.begin(), items.end(), [&Text](const auto& Item) { return Item.FText == Text; });
+        };
+        const auto wrapped = named(longName);
+        const auto second = named("KL1");
+        ASSERT_NE(wrapped, items.end());
+        ASSERT_NE(second, items.end());
+        EXPECT_GT(wrapped->FBounds.FHeight, 6.5) << "two lines at least";
+        // The row's number cell, printed just before its code and name.
+        const auto number = wrapped - 2;
+        EXPECT_EQ(number->FText, "1");
+        EXPECT_DOUBLE_EQ(number->FBounds.FHeight, wrapped->FBounds.FHeight);
+        EXPECT_DOUBLE_EQ(second->FBounds.FTop, wrapped->FBounds.FTop + wrapped->FBounds.FHeight);
+        Preview.accept();
+    });
+    FForm.actProjectPrintExecute();
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(TPreviewInMainWindow, WithoutAnInstalledPrinterTheReportsPrintToThePdfFileChosenInTheDialog)
 {
     OpenProject();
