@@ -650,6 +650,7 @@ public:
     // ICaSectionShapeComponent: its section shapes, which the rows of "图形信息"
     // of its floor instances measure.
     ICaSectionShapeList* GetSectionShapeListIntf() override;
+    ICaSectionShapeList* FindSectionShapeListIntf() override;
 
     // ---- Span section shapes (unCaBluePrintComponentSpans.cpp) ----
     // One parameterized shape per span, made on first use.

@@ -46,3 +46,4 @@ std::string TCaBluePrintComponent::GetDigitalDisplayText()
 }
 
 ICaSectionShapeList* TCaBluePrintComponent::GetSectionShapeListIntf() { return Sections(); }
+ICaSectionShapeList* TCaBluePrintComponent::FindSectionShapeListIntf() { return FSectionShapes.get(); }

@@ -1125,6 +1125,7 @@ public:
     // shapes of its sheet component (the top component's), which its rows of
     // "图形信息" measure; its own digitizer type.
     ICaSectionShapeList* GetSectionShapeListIntf() override;
+    ICaSectionShapeList* FindSectionShapeListIntf() override;
     TDigitizerType GetDigitizerType() override { return TCaBasePrjComp::GetDigitizerType(); }
     // The arc query: the drawn shape of the first of those section shapes
     // holds arcs; false without section shapes. Its parameters "圆弧形梁" and

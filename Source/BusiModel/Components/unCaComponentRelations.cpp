@@ -89,7 +89,7 @@ bool FloorSpanOf(TCaComponent& Component, double& Lowest, double& Highest)
 std::vector<TCaDigitizerShape*> SectionShapesOf(TCaComponent& Component)
 {
     std::vector<TCaDigitizerShape*> shapes;
-    auto* list = dynamic_cast<IList*>(Component.GetSectionShapeListIntf());
+    auto* list = dynamic_cast<IList*>(Component.FindSectionShapeListIntf());
     for (int i = 0; list && i < list->GetCount(); ++i)
         if (auto* section = dynamic_cast<ICaPlanSectionShape*>(list->GetItem(i)))
             if (auto* shape = dynamic_cast<TCaDigitizerShape*>(section->GetDrawShape()))

@@ -10,6 +10,12 @@ ICaSectionShapeList* TCaComponent::GetSectionShapeListIntf()
     return sheetComponent ? sheetComponent->GetSectionShapeListIntf() : nullptr;
 }
 
+ICaSectionShapeList* TCaComponent::FindSectionShapeListIntf()
+{
+    auto* sheetComponent = dynamic_cast<ICaSectionShapeComponent*>(GetBluePrintComponentObj());
+    return sheetComponent ? sheetComponent->FindSectionShapeListIntf() : nullptr;
+}
+
 TObject* TCaComponent::GetSectionShapeList() { return dynamic_cast<TObject*>(GetSectionShapeListIntf()); }
 
 std::vector<std::string> TCaComponent::GetBluePrintIDPathList() const

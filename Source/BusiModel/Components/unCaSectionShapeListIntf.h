@@ -42,6 +42,9 @@ class ICaSectionShapeComponent {
 public:
     // The component's section shapes; nullptr when it has none.
     virtual ICaSectionShapeList* GetSectionShapeListIntf() = 0;
+    // The list only when it is already made: reads (what is selected, the
+    // first drawn shape) make nothing, as they may run between undo steps.
+    virtual ICaSectionShapeList* FindSectionShapeListIntf() { return GetSectionShapeListIntf(); }
     // The kind of shape the component is drawn with (DtLines: lines over all floors).
     virtual TDigitizerType GetDigitizerType() = 0;
 

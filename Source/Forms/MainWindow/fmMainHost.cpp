@@ -206,8 +206,12 @@ void TfrmMain::DockHostedForms()
     if (QDockWidget* pane = GetPane("CompSetPropDock"); pane && FHostParts->FCompSetProp) {
         DockInto(pane, FHostParts->FCompSetProp);
         // A change heard while the pane was hidden is caught up when it shows.
-        connect(pane, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
+        connect(pane, &QDockWidget::visibilityChanged, this, [this, pane](bool Visible) {
             TfrmCompSetPropShow* props = GetCompSetPropForm();
+            // The component page lends the panel to the sheet pane; shown on
+            // its own, the pane takes it back.
+            if (Visible && props && pane->widget() != props)
+                DockInto(pane, props);
             if (Visible && props && props->Logic().IsStale())
                 props->Logic().Update();
         });

@@ -26,6 +26,9 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
 
 using kvld::TNavigatorForm;
 using kvld::TNavigatorGroup;
@@ -102,6 +105,9 @@ public:
     QWidget* FormOf(TNavigatorForm Form) const;
 
 private:
+    QSplitter* ComponentPagePanels(QDockWidget& Pane);
+    static void PutInto(QWidget* Panel, QWidget* Form);
+
     TfrmMain& FMain;
     TMainNavigatorParts& FParts;
 };
@@ -186,20 +192,68 @@ void TMainNavigatorHost::DockComponentPanels()
     TfrmPrjPages* pages = FMain.GetPrjPagesForm();
     QDockWidget* pane = FMain.GetPane("PagesDock");
     if (pages && pane) {
-        if (pane->widget() != pages) {
-            pages->setWindowFlags(Qt::Widget);
-            pane->setWidget(pages);
-        }
-        pages->show();
+        // The sheet pane of the component page: the project's sheets above
+        // ("PanleTZ"), the parameter panel below ("PanelCST").
+        QSplitter* panels = ComponentPagePanels(*pane);
+        PutInto(panels->findChild<QWidget*>("PanleTZ"), pages);
         kvld::TSheetPanel& panel = pages->Logic();
         panel.RebuildList(true);
         pages->ShowRows();
+        // Shown in its own pane, the parameter panel stays there.
+        QDockWidget* own = FMain.GetPane("CompSetPropDock");
+        if (TfrmCompSetPropShow* props = FMain.GetCompSetPropForm(); props && !(own && own->isVisible()))
+            PutInto(panels->findChild<QWidget*>("PanelCST"), props);
     }
-    if (TfrmCompSetPropShow* props = FMain.GetCompSetPropForm())
-        props->show();
     // The calculation sheet makes room for the component page.
     if (TfrmCalcExpr* sheet = FMain.GetCalcExprForm(); sheet && sheet->isVisible())
         sheet->Shrink();
+}
+
+QSplitter* TMainNavigatorHost::ComponentPagePanels(QDockWidget& Pane)
+{
+    auto* panels = Pane.findChild<QSplitter*>("PagesPanels", Qt::FindDirectChildrenOnly);
+    if (!panels) {
+        panels = new QSplitter(Qt::Vertical, &Pane);
+        panels->setObjectName("PagesPanels");
+        for (const char* name : {"PanleTZ", "PanelCST"}) {
+            auto* panel = new QWidget(panels);
+            panel->setObjectName(name);
+            auto* layout = new QVBoxLayout(panel);
+            layout->setContentsMargins(0, 0, 0, 0);
+            panels->addWidget(panel);
+        }
+        panels->setStretchFactor(0, 1);
+        panels->setStretchFactor(1, 3);
+        // The first time, the pane takes nearly half the navigator's column,
+        // so that the parameters can be read without dragging it open.
+        // The pane is shown after this; it is sized once it is laid out.
+        QTimer::singleShot(0, &Pane, [this, pane = &Pane] {
+            QDockWidget* navigator = FMain.GetPane("NavigatorDock");
+            if (!navigator || !pane->isVisible())
+                return;
+            const int column = navigator->height() + pane->height();
+            FMain.resizeDocks({navigator, pane}, {column * 11 / 20, column * 9 / 20}, Qt::Vertical);
+        });
+    }
+    if (Pane.widget() != panels) {
+        if (QWidget* before = Pane.widget())
+            before->hide();
+        Pane.setWidget(panels);
+    }
+    panels->show();
+    return panels;
+}
+
+void TMainNavigatorHost::PutInto(QWidget* Panel, QWidget* Form)
+{
+    if (!Panel || !Form)
+        return;
+    if (Form->parentWidget() != Panel) {
+        Form->setWindowFlags(Qt::Widget);
+        Form->setParent(Panel);
+        Panel->layout()->addWidget(Form);
+    }
+    Form->show();
 }
 
 void TMainNavigatorHost::SetSettingItemsEnabled(bool Enabled)

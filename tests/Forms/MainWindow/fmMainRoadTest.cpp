@@ -521,8 +521,10 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             return nullptr;
         EXPECT_EQ(FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet(), made);
 
+        // The parameters in their own pane, right of the board, where the
+        // test window leaves them room.
         TfrmCompSetPropShow& properties = *FForm.GetCompSetPropForm();
-        if (!properties.isVisible())
+        if (!FForm.GetPane("CompSetPropDock")->isVisible())
             Trigger("actFrmCompSetProp");
         EXPECT_TRUE(properties.isVisible());
         EXPECT_EQ(properties.Logic().Editor().GetBoundDefinition(), made);

@@ -25,6 +25,9 @@
 #include "Forms/Settings/fmBendHookSetting.h"
 #include "Library/DataView/unBaseDataView.h"
 #include "Forms/Sheets/fmPages.h"
+#include "Forms/Sheets/fmPrjPages.h"
+#include "Forms/Properties/fmCompSetPropShow.h"
+#include <QAction>
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Platform/Ui/kvldKindTabWidget.h"
 
@@ -240,6 +243,39 @@ TEST_F(TNavigatorScene, LeavingTheComponentsModeRemembersTheQuantityPanesExceptF
     Open(TNavigatorGroup::SingleInput);
     Open(TNavigatorGroup::Components);
     EXPECT_TRUE(quantities->isHidden());
+}
+
+// "工程构件" shows the sheet pane with the project's sheets above and the
+// parameter panel "构件参数" below, where the user edits the current
+// definition; the other modes hide it, and "构件输入参数" takes the panel back
+// into its own pane.
+TEST_F(TNavigatorScene, TheComponentsModeShowsTheSheetsAndTheParameterPanelInTheSheetPane)
+{
+    FForm.show();
+    OpenProject();
+    Open(TNavigatorGroup::Components);
+    QDockWidget* sheets = FForm.GetPane("PagesDock");
+    ASSERT_TRUE(sheets->isVisible());
+    QWidget* above = sheets->findChild<QWidget*>("PanleTZ");
+    QWidget* below = sheets->findChild<QWidget*>("PanelCST");
+    ASSERT_NE(above, nullptr);
+    ASSERT_NE(below, nullptr);
+    TfrmCompSetPropShow* props = FForm.GetCompSetPropForm();
+    EXPECT_TRUE(above->isAncestorOf(FForm.GetPrjPagesForm()));
+    EXPECT_TRUE(below->isAncestorOf(props));
+    EXPECT_TRUE(props->isVisible());
+    EXPECT_TRUE(props->Logic().IsShown());
+
+    Open(TNavigatorGroup::Pages);
+    EXPECT_FALSE(props->Logic().IsShown());
+    Open(TNavigatorGroup::Components);
+    EXPECT_TRUE(props->Logic().IsShown()) << "shown again";
+
+    QDockWidget* own = FForm.GetPane("CompSetPropDock");
+    FForm.FindAction("actFrmCompSetProp")->trigger();
+    ASSERT_TRUE(own->isVisible());
+    EXPECT_EQ(own->widget(), props);
+    EXPECT_TRUE(props->isVisible());
 }
 
 TEST_F(TNavigatorScene, ASettingsChangeIsAskedAboutOnceForEachWorkingModeEntered)

@@ -92,6 +92,11 @@ TEST_F(ParamPanelInMainWindow, ThePanelFollowsTheBoardsSelectionAndStoresATypedV
 
     TCaProject* project = OpenProject();
     ASSERT_NE(project, nullptr);
+    // The component page shows the panel below the sheets; the user closes
+    // that pane.
+    ASSERT_TRUE(panel->Logic().IsShown());
+    FForm.GetPane("PagesDock")->close();
+    EXPECT_FALSE(panel->Logic().IsShown());
     TCaComponent* beam = AddBeam(*project, "KL1");
     {
         kvld::TUndoSuspendScope suspended;
