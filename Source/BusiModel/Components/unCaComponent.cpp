@@ -373,12 +373,30 @@ bool TCaComponent::IsPileCap() const
            && kvld::SameText(const_cast<TCaComponent*>(this)->GetCompSubClass(), "桩承台");
 }
 
+namespace {
+
+bool IsPolygonSub(TCaBaseComponent* Child)
+{
+    auto* component = dynamic_cast<TCaComponent*>(Child);
+    return component && component->GetIsMultiPolygonSub();
+}
+
+} // namespace
+
 bool TCaComponent::IsQtySummed(std::string_view QuantityName)
 {
     if (kvld::GetBillStandardVersion() == "2008"
         && (kvld::SameText(QuantityName, "清单垫层模板") || kvld::SameText(QuantityName, "清单模板")))
         return false;
-    return FIsMultiPolygonMaster || GetChildCount() > 0;
+    if (FIsMultiPolygonMaster)
+        return true;
+    // Only polygons share out a component's quantities: one whose children are
+    // sub-components in their own right keeps its own value, which summing
+    // over no polygon would make 0.
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (IsPolygonSub(GetChild(i)))
+            return true;
+    return false;
 }
 
 // ---- Floor --------------------------------------------------------------------------
@@ -545,16 +563,6 @@ double TCaComponent::GetWinDoorWidth()
 }
 
 // ---- Polygon sub-components ----------------------------------------------------------
-
-namespace {
-
-bool IsPolygonSub(TCaBaseComponent* Child)
-{
-    auto* component = dynamic_cast<TCaComponent*>(Child);
-    return component && component->GetIsMultiPolygonSub();
-}
-
-} // namespace
 
 int TCaComponent::GetMultiPolygonSubCount() const
 {

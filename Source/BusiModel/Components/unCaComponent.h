@@ -195,7 +195,7 @@ public:
     bool IsBeamWallKind() const;
     bool IsPileCap() const;
     // Whether a quantity is summed over its polygons (a master, or a component
-    // with sub-components); never "清单垫层模板" or "清单模板" under the 2008 bill.
+    // with polygon children); never "清单垫层模板" or "清单模板" under the 2008 bill.
     bool IsQtySummed(std::string_view QuantityName);
 
     // ---- Definition, section and project queries (unCaComponentDefinitionQueries.cpp) ----

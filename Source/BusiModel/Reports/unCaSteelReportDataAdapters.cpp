@@ -105,7 +105,7 @@ void TCaSteelListAdapter::SetLevels(const std::vector<std::string>* Levels) { FV
 std::optional<double> TCaSteelListAdapter::SingleLengthOf(TObject* Row) const
 {
     const auto* row = dynamic_cast<TCaSteelReportViewSteelListItem*>(Row);
-    return row ? std::optional<double>(row->GetSingleLength()) : std::nullopt;
+    return row ? std::optional<double>(row->GetExactSingleLength()) : std::nullopt;
 }
 
 void TCaSteelListAdapter::DataSetGetValue(std::string_view VarName, kvld::TVariant& Value)
@@ -141,7 +141,7 @@ void TCaSteelShapeStatListAdapter::SetLevels(const std::vector<std::string>* Lev
 std::optional<double> TCaSteelShapeStatListAdapter::SingleLengthOf(TObject* Row) const
 {
     const auto* row = dynamic_cast<TCaSteelReportViewSteelShapeStatListItem*>(Row);
-    return row ? std::optional<double>(row->GetSingleLength()) : std::nullopt;
+    return row ? std::optional<double>(row->GetExactSingleLength()) : std::nullopt;
 }
 
 TCaSteelSummaryAdapter::TCaSteelSummaryAdapter() = default;

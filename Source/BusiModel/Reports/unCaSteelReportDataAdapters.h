@@ -40,9 +40,10 @@ protected:
     void Prepare() override;
 };
 
-// The bar lists: their levels, rows with a single length above 0.001 m, and
-// the grade icon of the row put into the picture "Pic_SteelLevel" before each
-// row's band prints.
+// The bar lists: their levels, rows whose exact single length is above
+// 0.001 m (0.0011 m prints though it reads 0.001 rounded), and the grade icon
+// of the row put into the picture "Pic_SteelLevel" before each row's band
+// prints.
 class TCaSteelListAdapterBase : public TCaSteelReportAdapter {
     KVLD_CLASS(TCaSteelListAdapterBase, TCaSteelReportAdapter)
 
@@ -58,7 +59,7 @@ protected:
     }
     void Prepare() override;
     virtual void SetLevels(const std::vector<std::string>* Levels) = 0;
-    // The row's single length in m.
+    // The row's single length in m, unrounded.
     virtual std::optional<double> SingleLengthOf(TObject* Row) const = 0;
 
 private:

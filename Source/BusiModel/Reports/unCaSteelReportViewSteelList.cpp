@@ -118,7 +118,8 @@ KVLD_DEFINE_CLASS(TCaSteelReportViewSteelList, TBaseDataView, kvld::NewOnHeap<TC
 
 // ---- shape statistics items ---------------------------------------------------
 
-double TShape::GetSingleLength() const { return Round3(FSingleLength * MetresPerMillimetre()); }
+double TShape::GetExactSingleLength() const { return FSingleLength * MetresPerMillimetre(); }
+double TShape::GetSingleLength() const { return Round3(GetExactSingleLength()); }
 double TShape::GetTotalLength() const { return Round3(FTotalNum * FSingleLength * MetresPerMillimetre()); }
 double TShape::GetSingleWeight() const { return Round3(GetSingleLength() * kvld::UnitWeightOf(GetDiameter())); }
 double TShape::GetTotalWeight() const { return Round3(GetTotalLength() * kvld::UnitWeightOf(GetDiameter())); }
@@ -165,7 +166,8 @@ std::int32_t TListItem::GetTotalNum() const
     return parent ? parent->FCompNum * FNum * FFloorCount : 0;
 }
 
-double TListItem::GetSingleLength() const { return Round3(FSingleLength * MetresPerMillimetre()); }
+double TListItem::GetExactSingleLength() const { return FSingleLength * MetresPerMillimetre(); }
+double TListItem::GetSingleLength() const { return Round3(GetExactSingleLength()); }
 
 double TListItem::GetTotalLength() const
 {

@@ -36,8 +36,10 @@ public:
     void SetSteelPic(std::string_view Value) { FSteelPic = Value; }
     std::int32_t GetTotalNum() const { return FTotalNum; }
     void SetTotalNum(std::int32_t Value) { FTotalNum = Value; }
-    // Stored in mm, read in m.
+    // Stored in mm, read in m (rounded to 3 decimals; the exact reading for
+    // the report's filter, which must tell 0.0011 m from 0.001 m).
     double GetSingleLength() const;
+    double GetExactSingleLength() const;
     void SetSingleLength(double Millimetres) { FSingleLength = Millimetres; }
     double GetTotalLength() const;
     double GetSingleWeight() const;
@@ -84,8 +86,10 @@ public:
     void SetCalFormula(std::string_view Value) { FCalFormula = Value; }
     std::int32_t GetNum() const { return FNum; }
     void SetNum(std::int32_t Value) { FNum = Value; }
-    // Stored in mm, read in m.
+    // Stored in mm, read in m (rounded to 3 decimals; the exact reading for
+    // the report's filter, which must tell 0.0011 m from 0.001 m).
     double GetSingleLength() const;
+    double GetExactSingleLength() const;
     void SetSingleLength(double Millimetres) { FSingleLength = Millimetres; }
     TSteelOwner GetSteelOwner() const { return FSteelOwner; }
     void SetSteelOwner(TSteelOwner Value) { FSteelOwner = Value; }

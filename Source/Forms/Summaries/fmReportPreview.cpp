@@ -1,5 +1,6 @@
 #include "Forms/Summaries/fmReportPreview.h"
 
+#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Reports/unCaReportManager.h"
 #include "BusiModel/Reports/kvldReport.h"
 #include "Forms/Common/fmRadio.h"
@@ -220,7 +221,8 @@ std::string TfrmReportPreview::SelectedEntry() const
 void TfrmReportPreview::FillPrintList()
 {
     const kvld::TSpecList& tree = frmSpecList->Logic();
-    const std::string remembered = FProject ? kvld::LastReportName(*FProject) : std::string();
+    // The project keeps the report double-clicked last as its print scheme.
+    const std::string remembered = FProject ? FProject->Options().PrintScheme : std::string();
     const kvld::TPrintListFill fill = kvld::FillPrintList(Entries(), tree.Changed(), tree.Reports(), remembered);
     if (tree.Changed()) {
         clbPrnList->clear();
@@ -234,7 +236,7 @@ void TfrmReportPreview::FillPrintList()
         return;
     clbPrnList->setCurrentRow(fill.FSelected);
     if (fill.FForget && FProject)
-        kvld::SetLastReportName(*FProject, "");
+        FProject->Options().PrintScheme.clear();
     const std::string entry = SelectedEntry();
     if (!LoadReportByPath(entry))
         RemoveMissing(entry);
@@ -290,14 +292,11 @@ void TfrmReportPreview::clbPrnListDblClick()
 {
     const std::string entry = SelectedEntry();
     if (!entry.empty()) {
-        if (LoadReportByPath(entry)) {
-            if (FProject)
-                kvld::SetLastReportName(*FProject, entry);
-        } else {
-            if (FProject)
-                kvld::SetLastReportName(*FProject, "");
+        const bool loaded = LoadReportByPath(entry);
+        if (FProject)
+            FProject->Options().PrintScheme = loaded ? entry : std::string();
+        if (!loaded)
             RemoveMissing(entry);
-        }
     }
     Preview->setFocus();
 }

@@ -1,11 +1,9 @@
 #include "Forms/Summaries/kvldReportPreview.h"
 
-#include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Reports/kvldReport.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
-#include <map>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -106,20 +104,5 @@ std::string RemoveEntryQuestion(std::string_view Entry)
     return "您确定要将报表\"" + std::string(Entry) + "\"从当前打印列表中移除吗？";
 }
 
-namespace {
-std::map<std::string, std::string>& LastReportNames()
-{
-    static std::map<std::string, std::string> names;
-    return names;
-}
-} // namespace
-
-std::string LastReportName(TCaProject& Project)
-{
-    const auto found = LastReportNames().find(Project.GetGUID());
-    return found == LastReportNames().end() ? std::string() : found->second;
-}
-
-void SetLastReportName(TCaProject& Project, std::string_view Name) { LastReportNames()[Project.GetGUID()] = Name; }
 
 } // namespace kvld

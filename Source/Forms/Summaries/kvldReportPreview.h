@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-class TCaProject;
-
 namespace kvld {
 
 struct TReportEntryParts {
@@ -55,11 +53,6 @@ TPageActions UpdatePageActions(int PageCount, int Page, TPageActions Current);
 
 std::string MissingTemplateText(std::string_view Entry);
 std::string RemoveEntryQuestion(std::string_view Entry);
-
-// The name of the report the project previewed last (empty at first); kept for
-// the project as long as the program runs.
-std::string LastReportName(TCaProject& Project);
-void SetLastReportName(TCaProject& Project, std::string_view Name);
 
 inline constexpr std::string_view kEmptyPrintListText = "当前打印列表为空，无法打印！";
 inline constexpr std::string_view kNoPrinterText = "没有安装打印机不能打印,请先添加打印机！";

@@ -84,6 +84,32 @@ TEST(ComponentQty, SummedOverPolygonsWithAdjustmentAndRuleDeduction)
     EXPECT_DOUBLE_EQ(master.GetDERuleDeductSum("体积"), 0.05);
 }
 
+// A sub-component that is no polygon (a door's own parts) shares out nothing:
+// its parent keeps its own quantities, in every reading the reports take.
+TEST(ComponentQty, AParentOfSubComponentsKeepsItsOwnQuantities)
+{
+    TFloorScene scene;
+    scene.FFloor->SetNum(2);
+    TCaComponent& door = scene.C();
+    AddQuantity(door, "清单面积", "2.1*0.9", "m2");
+    TCaComponent* lintel = kvld::test::AddChildComponent(door, "GL1");
+    AddQuantity(*lintel, "清单面积", "0.5", "m2");
+    ASSERT_EQ(door.Calculate(), 0);
+    EXPECT_FALSE(door.IsQtySummed("清单面积"));
+    EXPECT_DOUBLE_EQ(door.GetQtyValue("清单面积"), 3.78);
+    EXPECT_EQ(door.GetTotalQtyText("清单面积"), "3.78");
+    EXPECT_EQ(QtyText(door, "清单面积"), "3.78");
+    EXPECT_EQ(door.GetTotalQty(), "清单面积:3.78m2");
+    EXPECT_EQ(door.GetQtyExprText("清单面积"), "2.1×0.9×2<楼层数>");
+    EXPECT_DOUBLE_EQ(door.GetParamList()->FindParamByCode("清单面积")->GetParamValue().AsDouble(), 1.89);
+
+    // One polygon among the children makes it a sum over the polygons again.
+    AddPolygon(door, "清单面积", "4", "清单工程量");
+    ASSERT_EQ(door.Calculate(), 0);
+    EXPECT_TRUE(door.IsQtySummed("清单面积"));
+    EXPECT_EQ(door.GetTotalQtyText("清单面积"), "8");
+}
+
 TEST(ComponentQty, BillStandardDecidesSummingAndScaffolding)
 {
     TFloorScene scene;

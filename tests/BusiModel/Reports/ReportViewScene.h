@@ -6,6 +6,9 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaManualInputComp.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -31,6 +34,7 @@ namespace kvld::test {
 
 // Its floor and location are the test's; a quantity the test set is a
 // checked number parameter of that value in "m3" with the expression "L*2".
+// Without quantities set it reads its own parameters (`OwnQuantity`).
 class TReportViewComponent : public TCaComponent {
     KVLD_CLASS(TReportViewComponent, TCaComponent)
 
@@ -47,7 +51,12 @@ public:
     std::string GetLocation() override { return Location; }
     TObject* GetCompSummaryObj() override { return Summary; }
     std::string GetCompSpec() const override { return Spec; }
-    std::string GetQtyExprText(std::string_view Name) override { return Quantities.count(Name) ? "L*2" : ""; }
+    std::string GetQtyExprText(std::string_view Name) override
+    {
+        if (Quantities.empty())
+            return TCaComponent::GetQtyExprText(Name);
+        return Quantities.count(Name) ? "L*2" : "";
+    }
 
 protected:
     std::string ParamExprOf(std::string_view Code) override
@@ -56,6 +65,8 @@ protected:
     }
     TParamState ParamStateOf(std::string_view Code) override
     {
+        if (Quantities.empty())
+            return TCaComponent::ParamStateOf(Code);
         TParamState state;
         const auto found = Quantities.find(Code);
         if (found == Quantities.end())
@@ -152,6 +163,18 @@ struct TReportViewScene : ::testing::Test {
         summary->SetName(Name);
         far->AddCompSummary(summary);
         return *summary;
+    }
+
+    // A checked quantity parameter of the component's own, in "m3", of the
+    // group "清单工程量" or Group.
+    static void OwnQuantity(TCaBaseComponent& Component, const char* Code, const char* Expr,
+                            const char* Group = "清单工程量")
+    {
+        TUndoSuspendScope suspended;
+        TCaCompParamList* params = Component.GetParamList();
+        TCaCompParam* param = params->Items(params->AddParam(Code, Code, etEditBox, pitInput, ptNumber, Group, false, Expr));
+        param->SetUnits("m3");
+        param->SetIsChecked(true);
     }
 
     // The component summed by the summary with its bill and quota amounts.

@@ -177,6 +177,34 @@ TEST_F(SteelListAdapter, RowsLongerThanAMillimetrePrintWithTheirGradeIcon)
     EXPECT_EQ(PreparedPicture(report).Bounds().FTop, 0) << "not centred";
 }
 
+// The filter reads the exact length: 1.1 mm (kept by a precision of two
+// decimals) reads 0.001 m rounded and still prints.
+TEST_F(SteelListAdapter, ABarOfExactlyAMillimetreIsDroppedOneOfAMillimetreAndATenthPrinted)
+{
+    TShippedIcons lists;
+    RoundValuesAt(-2);
+    PillarBars({{"C", "2", 1.0}, {"C", "3", 1.1}});
+    FSteelAdapter->Bind(FProject.get());
+    ASSERT_EQ(FSteelAdapter->GetView()->GetRowCount(), 1);
+    for (const auto& [field, text] : {std::pair{"TotalNum", "3"}, std::pair{"SingleLength", "0.001"}}) {
+        kvld::TVariant value;
+        FSteelAdapter->GetFieldValue(field, value);
+        EXPECT_EQ(value.AsString(), text) << field;
+    }
+}
+
+TEST_F(SteelShapeStatListAdapter, ABarOfExactlyAMillimetreIsDroppedOneOfAMillimetreAndATenthPrinted)
+{
+    TShippedIcons lists;
+    RoundValuesAt(-2);
+    PillarBars({{"C", "2", 1.0}, {"A", "3", 1.1}});
+    FSteelAdapter->Bind(FProject.get());
+    ASSERT_EQ(FSteelAdapter->GetView()->GetRowCount(), 1);
+    kvld::TVariant level;
+    FSteelAdapter->GetFieldValue("Level", level);
+    EXPECT_EQ(level.AsString(), "A");
+}
+
 TEST_F(SteelShapeStatListAdapter, CentresTheGradeIconAndAnswersTheProjectsName)
 {
     EXPECT_EQ(FSteelAdapter->GetCaption(), "钢筋形状统计明细表");

@@ -9,6 +9,8 @@
 
 namespace {
 
+using kvld::test::TReportViewComponent;
+
 class SummaryTreeViews : public kvld::test::TSummaryTreeScene {
 protected:
     SummaryTreeViews()
@@ -56,6 +58,34 @@ TEST_F(SummaryTreeViews, TheBillViewGivesSubComponentsRecordsOfTheirOwn)
     EXPECT_EQ(view.GetRecords()[1]->FKey, slab.GetID() + ":010505001001");
     ASSERT_EQ(view.GetRoot().ChildCount(), 2);
     EXPECT_EQ(Rows(view, {"Code", "Name", "TotalQty"}).back(), "位置|A轴|4") << "the sub-component's own leaf";
+}
+
+// A beam with a slab as its sub-component, both with quantity parameters of
+// their own, recalculated: the beam's bill and quota rows carry its own figures.
+TEST_F(SummaryTreeViews, AParentOfSubComponentsListsItsOwnBillRowsOnceRecalculated)
+{
+    TReportViewComponent& beam = Component("KL1");
+    beam.Summary = FBeams;
+    OwnQuantity(beam, "清单实体", "1.5*2");
+    OwnQuantity(beam, "定额实体", "2", "定额工程量");
+    TReportViewComponent& slab = Component("B1", "1层", "B轴", &beam);
+    slab.Summary = &Summary("B1", {FSlab});
+    OwnQuantity(slab, "清单实体", "4");
+    ASSERT_EQ(beam.Calculate(), 0);
+
+    TCaSummaryTreeViewLQ both;
+    Bind(both, {"清单", "定额", "构件名称", "楼层", "位置"});
+    EXPECT_EQ(Rows(both, {"Sno", "Code", "Name", "TotalQty", "CalcExpr"}),
+              (std::vector<std::string>{"1|清单|010503002001|3|矩形梁", "1.1|定额|A4-21|2|现浇矩形梁",
+                                        "1.1.1|构件名称|KL1|2|", "1.1.1.1|楼层|1层|2|", "1.1.1.1.1|位置|A轴|2|2",
+                                        "1.2|定额|A4-22|2|梁模板", "1.2.1|构件名称|KL1|2|", "1.2.1.1|楼层|1层|2|",
+                                        "1.2.1.1.1|位置|A轴|2|2", "2|清单|010505001001|4|有梁板"}));
+    TCaSummaryTreeViewListing bills;
+    Bind(bills, {"清单", "构件名称", "楼层", "位置"});
+    EXPECT_EQ(Rows(bills, {"Code", "Name", "TotalQty", "CalcExpr"}),
+              (std::vector<std::string>{"清单|010503002001|3|矩形梁", "构件名称|KL1|3|", "楼层|1层|3|",
+                                        "位置|A轴|3|", "位置|A轴|3|1.5×2", "清单|010505001001|4|有梁板",
+                                        "构件名称|B1|4|", "楼层|1层|4|", "位置|B轴|4|", "位置|B轴|4|4"}));
 }
 
 TEST_F(SummaryTreeViews, TheFloorAndLocationViewsPutTheirLevelOutermostAndABillWithoutQuotasEndsBelowIt)

@@ -5,6 +5,12 @@
 #include "MainWindowScene.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Reports/unCaReportDataAdapters.h"
 #include "BusiModel/Reports/unCaReportDataAdapterFactory.h"
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Summaries/fmReportPreview.h"
@@ -76,6 +82,39 @@ struct TPreviewInMainWindow : kvld::test::TMainWindowScene {
             if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget()))
                 Step(*window);
         });
+    }
+    // Opens the entry in the preview that "打印" shows, as a double click on it
+    // does, and answers the preview's texts (none when it is missing).
+    std::vector<std::string> PrintedTexts(const std::string& Entry)
+    {
+        std::vector<std::string> texts;
+        bool shown = false;
+        WhenModal<TfrmReportPreview>([&](TfrmReportPreview& Preview) {
+            shown = true;
+            const std::vector<std::string> entries = Preview.Entries();
+            const auto found = std::find(entries.begin(), entries.end(), Entry);
+            ASSERT_NE(found, entries.end()) << Entry;
+            QListWidgetItem* item = Preview.clbPrnList->item(static_cast<int>(found - entries.begin()));
+            Preview.clbPrnList->setCurrentItem(item);
+            emit Preview.clbPrnList->itemDoubleClicked(item);
+            EXPECT_EQ(Preview.LoadedEntry(), Entry);
+            texts = Texts(Preview);
+            Preview.accept();
+        });
+        FForm.actProjectPrintExecute();
+        EXPECT_TRUE(shown);
+        return texts;
+    }
+    // The entry the preview that "打印" shows opens with.
+    std::string FirstShownEntry()
+    {
+        std::string entry;
+        WhenModal<TfrmReportPreview>([&](TfrmReportPreview& Preview) {
+            entry = Preview.LoadedEntry();
+            Preview.accept();
+        });
+        FForm.actProjectPrintExecute();
+        return entry;
     }
     static std::vector<std::string> Texts(const TfrmReportPreview& Preview)
     {
@@ -219,6 +258,81 @@ TEST_F(TPreviewInMainWindow, WithoutAnInstalledPrinterTheReportsPrintToThePdfFil
         pdf.read(head.data(), 4);
         EXPECT_EQ(head, "%PDF") << file;
     }
+    EXPECT_TRUE(FNotifier.FMessages.empty()) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages[0].FText);
+}
+
+// The project keeps the report double-clicked last: saved with it, it opens
+// first when the project is opened again.
+TEST_F(TPreviewInMainWindow, TheReportDoubleClickedLastIsSavedWithTheProject)
+{
+    OpenProject();
+    const std::string anchors = "【机械锚固汇总表】机械锚固汇总表";
+    PrintedTexts(anchors);
+    EXPECT_EQ(FForm.GetProject()->Options().PrintScheme, anchors);
+    EXPECT_EQ(FirstShownEntry(), anchors);
+    ASSERT_EQ(FForm.SaveProject(false), 0);
+    FForm.OpenProjectFolder((FDir.Path() / "报表" / "").string(), "报表");
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    // The sheet has no drawing for the board to show; nothing else is said.
+    for (const auto& message : FNotifier.FMessages)
+        EXPECT_TRUE(message.FText.starts_with("图纸文件已经不存在！不能打开！")) << message.FText;
+    FNotifier.FMessages.clear();
+    EXPECT_EQ(FForm.GetProject()->Options().PrintScheme, anchors);
+    EXPECT_EQ(FirstShownEntry(), anchors);
+    EXPECT_TRUE(FNotifier.FMessages.empty()) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages[0].FText);
+}
+
+// The shipped quantity report through its own adapter: a door whose lintel is
+// its sub-component, both with a quantity of their own, recalculated; the
+// door prints its own quantity, not 0.
+struct TQuantityReportInMainWindow : TPreviewInMainWindow {
+    TQuantityReportInMainWindow()
+    {
+        GetReportDataAdapterFactory().UnregisterClass(kvld::test::TFakeEstimatingAdapter::StaticClassInfo());
+        GetReportDataAdapterFactory().RegisterClass(TCaEstimatingAdapter::StaticClassInfo());
+    }
+    ~TQuantityReportInMainWindow() override
+    {
+        GetReportDataAdapterFactory().UnregisterClass(TCaEstimatingAdapter::StaticClassInfo());
+    }
+    static TCaComponent& WithArea(TCaComponent& Component, const char* Name, const char* Expr)
+    {
+        kvld::TUndoSuspendScope suspended;
+        Component.SetName(Name);
+        TCaCompParamList* params = Component.GetParamList();
+        TCaCompParam* area =
+            params->Items(params->AddParam("清单面积", "清单面积", etEditBox, pitInput, ptNumber, "清单工程量", false, Expr));
+        area->SetUnits("m2");
+        area->SetIsChecked(true);
+        return Component;
+    }
+};
+
+TEST_F(TQuantityReportInMainWindow, AComponentWithASubComponentPrintsItsOwnQuantity)
+{
+    TCaProject& project = OpenProject();
+    project.GetPrecisionList()->LoadFromFile(fs::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+    TCaComponentList* list = project.GetComponentList();
+    auto* door = kvld::NewObject<TCaComponent>();
+    door->SetOwner(list);
+    list->Add(door);
+    WithArea(*door, "M1", "2.1*0.9");
+    auto* lintel = kvld::NewObject<TCaComponent>();
+    door->AddChild(lintel);
+    WithArea(*lintel, "GL1", "0.5");
+    FForm.FindAction("actPrjReCalc")->trigger();
+    FNotifier.FMessages.clear();
+
+    const std::vector<std::string> texts = PrintedTexts("【工程量】工程量");
+    std::string all;
+    for (const std::string& text : texts)
+        all += text + "|";
+    const auto at = [&](const char* Text) { return std::find(texts.begin(), texts.end(), Text) - texts.begin(); };
+    for (const char* text : {"M1", "清单面积:1.89m2", "GL1", "清单面积:0.5m2"})
+        EXPECT_LT(at(text), std::ssize(texts)) << text << " in " << all;
+    EXPECT_LT(at("M1"), at("清单面积:1.89m2"));
+    EXPECT_LT(at("清单面积:1.89m2"), at("GL1")) << "the door's own row, then its lintel's";
+    EXPECT_EQ(at("清单面积:0m2"), std::ssize(texts)) << all;
     EXPECT_TRUE(FNotifier.FMessages.empty()) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages[0].FText);
 }
 

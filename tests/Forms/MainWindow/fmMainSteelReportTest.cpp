@@ -13,6 +13,7 @@
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Reports/unCaReportDataAdapterFactory.h"
+#include "BusiModel/Reports/unCaReportDataAdapters.h"
 #include "BusiModel/Reports/unCaSteelReportDataAdapters.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -42,14 +44,30 @@ using Texts = std::vector<std::string>;
 struct TSteelReportInMainWindow : kvld::test::TMainWindowScene {
     fs::path FOldRoot = kvld::LibraryRootFolder();
 
+    bool FMadeGroupLists = false;
+
+    static std::vector<const kvld::TClassInfo*> Adapters()
+    {
+        return {&TCaSteelSummaryAdapter::StaticClassInfo(), &TCaSteelListAdapter::StaticClassInfo(),
+                &TCaSteelSUMofJointAdapter::StaticClassInfo()};
+    }
     TSteelReportInMainWindow()
     {
         kvld::SetLibraryRootFolder(fs::path(KVLD_BUILD_REPORT_ROOT).parent_path());
-        GetReportDataAdapterFactory().RegisterClass(TCaSteelSummaryAdapter::StaticClassInfo());
+        for (const kvld::TClassInfo* adapter : Adapters())
+            GetReportDataAdapterFactory().RegisterClass(*adapter);
+        // The bar list's levels, which the program's start-up makes.
+        if (!kvld::ReportGroupLists()) {
+            CreateReportGroupLists();
+            FMadeGroupLists = true;
+        }
     }
     ~TSteelReportInMainWindow() override
     {
-        GetReportDataAdapterFactory().UnregisterClass(TCaSteelSummaryAdapter::StaticClassInfo());
+        if (FMadeGroupLists)
+            FreeReportGroupLists();
+        for (const kvld::TClassInfo* adapter : Adapters())
+            GetReportDataAdapterFactory().UnregisterClass(*adapter);
         kvld::SetLibraryRootFolder(FOldRoot);
     }
 
@@ -73,27 +91,69 @@ struct TSteelReportInMainWindow : kvld::test::TMainWindowScene {
                                 {{0, 0}, {500, 0}, {500, 500}, {0, 500}});
         return *placed->GetFloorComponent(0);
     }
-    // The pillar's bars as the steel engine enters them (the drawn kind has
-    // no steel rules): grade, diameter, count, kg per bar.
-    void EnterBars(TCaComponent& Pillar, std::initializer_list<std::tuple<const char*, const char*, const char*, double>> Bars)
+    // A bar as the steel engine enters it: grade, diameter, count, kg per
+    // bar; its code, length in mm and joints.
+    struct TEnteredBar {
+        const char* Level;
+        const char* Diameter;
+        const char* Count;
+        double Weight;
+        const char* Code = "全部纵筋";
+        double Length = 0;
+        const char* JoinType = "";
+        int JoinCount = 0;
+    };
+    // The pillar's bars (the drawn kind has no steel rules).
+    void EnterBars(TCaComponent& Pillar, std::initializer_list<TEnteredBar> Bars)
     {
         kvld::TUndoSuspendScope suspended;
         TCaProject& project = *FForm.GetProject();
         auto& steel = dynamic_cast<TCaSteel&>(*Pillar.GetCaSteel()->GetSteelItem());
         TCaCompSingleSteelList* list = steel.GetCompSteelList();
-        for (const auto& [level, diameter, count, weight] : Bars) {
+        for (const TEnteredBar& entered : Bars) {
             auto bar = kvld::MakeObject<TCaBaseCompSteel>();
             bar->SetOwner(list);
-            bar->SetCode("全部纵筋");
-            bar->SetSteelLevel(level);
-            bar->SetSteelDiameter(diameter);
-            bar->SetSteelRadical(count);
-            bar->SetSteelWeight(weight);
+            bar->SetCode(entered.Code);
+            bar->SetSteelLevel(entered.Level);
+            bar->SetSteelDiameter(entered.Diameter);
+            bar->SetSteelRadical(entered.Count);
+            bar->SetSteelWeight(entered.Weight);
+            bar->SetSteelLength(entered.Length);
+            bar->SetSteelJoinType(entered.JoinType);
+            bar->SetSteelJoinCount(entered.JoinCount);
             TCaBaseCompSteel* added = bar.get();
             list->Add(bar.release());
             project.GetSteelSummaryList()->AddSteel(added);
         }
         project.NotifyObservers(nullptr);
+    }
+    // The page texts of the print list's entry, opened by a double click in
+    // the preview that "打印" shows.
+    Texts PrintedTexts(const std::string& Entry)
+    {
+        Texts texts;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<TfrmReportPreview*>(QApplication::activeModalWidget());
+            ASSERT_NE(preview, nullptr);
+            shown = true;
+            const Texts entries = preview->Entries();
+            const auto found = std::find(entries.begin(), entries.end(), Entry);
+            ASSERT_NE(found, entries.end()) << Entry;
+            QListWidgetItem* item = preview->clbPrnList->item(static_cast<int>(found - entries.begin()));
+            preview->clbPrnList->setCurrentItem(item);
+            emit preview->clbPrnList->itemDoubleClicked(item);
+            EXPECT_EQ(preview->LoadedEntry(), Entry);
+            texts = PageTexts(*preview);
+            preview->accept();
+        });
+        FForm.actProjectPrintExecute();
+        EXPECT_TRUE(shown);
+        return texts;
+    }
+    static bool Has(const Texts& All, std::string_view Text)
+    {
+        return std::find(All.begin(), All.end(), Text) != All.end();
     }
     static Texts PageTexts(const TfrmReportPreview& Preview)
     {
@@ -112,31 +172,40 @@ TEST_F(TSteelReportInMainWindow, TheSteelSummaryReportShowsThePillarsSteelByGrad
     EnterBars(pillar, {{"C", "25", "4", 4}, {"C", "25", "2", 4}, {"A", "8", "10", 1}, {"C", "20", "2根", 9}});
     FNotifier.FMessages.clear();
 
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* preview = qobject_cast<TfrmReportPreview*>(QApplication::activeModalWidget());
-        ASSERT_NE(preview, nullptr);
-        shown = true;
-        const Texts entries = preview->Entries();
-        const auto steel = std::find(entries.begin(), entries.end(), "【钢筋统计汇总表】钢筋统计汇总表");
-        ASSERT_NE(steel, entries.end());
-        QListWidgetItem* item = preview->clbPrnList->item(static_cast<int>(steel - entries.begin()));
-        preview->clbPrnList->setCurrentItem(item);
-        emit preview->clbPrnList->itemDoubleClicked(item);
-        EXPECT_EQ(preview->LoadedEntry(), "【钢筋统计汇总表】钢筋统计汇总表");
-        const Texts texts = PageTexts(*preview);
-        std::string all;
-        for (const std::string& text : texts)
-            all += text + "|";
-        // The pillar's grades as rows, its diameters as columns, the totals;
-        // the bar whose count is no number is left out.
-        for (const char* text : {"钢筋统计汇总表", "工程名称：钢筋报表", "砼柱", "合计", "A", "C", "8", "25", "0.024", "0.01"})
-            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text << " in " << all;
-        EXPECT_EQ(std::find(texts.begin(), texts.end(), "20"), texts.end()) << all;
-        preview->accept();
-    });
-    FForm.actProjectPrintExecute();
-    ASSERT_TRUE(shown);
+    const Texts texts = PrintedTexts("【钢筋统计汇总表】钢筋统计汇总表");
+    std::string all;
+    for (const std::string& text : texts)
+        all += text + "|";
+    // The pillar's grades as rows, its diameters as columns, the totals;
+    // the bar whose count is no number is left out.
+    for (const char* text : {"钢筋统计汇总表", "工程名称：钢筋报表", "砼柱", "合计", "A", "C", "8", "25", "0.024", "0.01"})
+        EXPECT_TRUE(Has(texts, text)) << text << " in " << all;
+    EXPECT_FALSE(Has(texts, "20")) << all;
+    EXPECT_TRUE(FNotifier.FMessages.empty()) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages[0].FText);
+}
+
+// The bar list leaves out a bar of a single length of 0.001 m; the joint
+// summary a row whose joints count 0.
+TEST_F(TSteelReportInMainWindow, TheSteelListAndTheJointSummaryLeaveOutTheRowsTheirFiltersRefuse)
+{
+    TCaComponent& pillar = OpenDrawnPillar();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    EnterBars(pillar, {{"C", "25", "4", 4, "全部纵筋", 3000, "电渣压力焊", 1},
+                       {"C", "20", "2", 1, "短筋", 1, "直螺纹连接", 0}});
+    FNotifier.FMessages.clear();
+
+    const Texts list = PrintedTexts("【钢筋明细表】钢筋明细表");
+    std::string all;
+    for (const std::string& text : list)
+        all += text + "|";
+    // Floor, component, bar number, diameter, count, single and total length.
+    for (const char* text : {"钢筋明细表", "1层", "KZ1[1]", "全部纵筋1", "25", "4", "3", "12"})
+        EXPECT_TRUE(Has(list, text)) << text << " in " << all;
+    EXPECT_EQ(all.find("短筋"), std::string::npos) << "a single length of 0.001 m";
+    const Texts joints = PrintedTexts("【钢筋接头汇总表】钢筋接头汇总表");
+    for (const char* text : {"钢筋接头汇总表", "电渣压力焊", "25", "4"})
+        EXPECT_TRUE(Has(joints, text)) << text;
+    EXPECT_FALSE(Has(joints, "直螺纹连接")) << "no joint counted";
     EXPECT_TRUE(FNotifier.FMessages.empty()) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages[0].FText);
 }
 

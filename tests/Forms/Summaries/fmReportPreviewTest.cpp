@@ -169,7 +169,7 @@ TEST_F(ReportPreview, TheReportDoubleClickedLastOpensFirstNextTime)
     Open();
     FPreview->clbPrnList->setCurrentRow(1);
     FPreview->clbPrnListDblClick();
-    EXPECT_EQ(kvld::LastReportName(*FProject), "【单页】单页");
+    EXPECT_EQ(FProject->Options().PrintScheme, "【单页】单页");
     TfrmReportPreview again;
     again.OpenForProject(FProject.get());
     EXPECT_EQ(again.clbPrnList->currentRow(), 1);
