@@ -74,7 +74,12 @@ public:
     void SetIfcFloorGlobalID(std::string_view Value) { KeepFieldsForUndo(); FIfcFloorGlobalID = Value; }
 
     // The optional rectangle of the sheet: a has-work-area flag and two corners.
-    TCaWorkspaceData& GetWorkspaceData() { return FWorkspaceData; }
+    // Asked for writing, the open transaction keeps it first, as the setters do.
+    TCaWorkspaceData& GetWorkspaceData()
+    {
+        KeepFieldsForUndo();
+        return FWorkspaceData;
+    }
     const TCaWorkspaceData& GetWorkspaceData() const { return FWorkspaceData; }
 
     // The floor range text of the floors the sheet stands for

@@ -26,6 +26,8 @@ TCaBluePrintMapToFloor* TCaBluePrint::GetMapToFloor()
         if (auto* root = dynamic_cast<ICaIDItem*>(GetRoot()))
             if (auto* map = dynamic_cast<TCaBluePrintMapToFloor*>(root->FindByIDPath(FMapIDPath.view())))
                 return map;
+    // The sheet's own map answers: handed out for writing, it is kept first.
+    KeepFieldsForUndo();
     return &FMapToFloor;
 }
 

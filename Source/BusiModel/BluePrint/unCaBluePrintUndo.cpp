@@ -1,9 +1,12 @@
 // A sheet lives outside the undo pages: what a transaction changes of its own
-// fields is kept beside the transaction and given back by undo and redo.
+// fields, its work area and its own floor map (embedded objects, outside the
+// pages too) is kept beside the transaction and given back by undo and redo.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,15 +14,22 @@
 
 class TCaBluePrint::TKeptFields final : public kvld::TUnpagedValue {
 public:
-    explicit TKeptFields(TCaBluePrint& Sheet) : FSheet(Sheet), FData(Take(Sheet)) {}
+    explicit TKeptFields(TCaBluePrint& Sheet) : FSheet(Sheet), FData(Take(Sheet)), FMap(TakeMap(Sheet)) {}
 
     void Swap() override
     {
         TData now = Take(FSheet);
+        std::unique_ptr<TCaBluePrintMapToFloor> map = TakeMap(FSheet);
         Put(FData, FSheet);
+        FSheet.FMapToFloor.Assign(FMap.get());
         FData = std::move(now);
+        FMap = std::move(map);
     }
-    bool Differs() const override { return !(Take(FSheet) == FData); }
+    bool Differs() const override
+    {
+        return !(Take(FSheet) == FData) || !FMap->Equals(&FSheet.FMapToFloor) ||
+               FMap->GetFloorIDPaths().GetCommaText() != FSheet.FMapToFloor.GetFloorIDPaths().GetCommaText();
+    }
 
 private:
     struct TData {
@@ -41,8 +51,18 @@ private:
         double FBaseScale = 1.0;
         double FDefaultScale = 1.0;
         int FPrecision = 0;
+        bool FHasWorkspace = false;
+        std::array<double, 4> FWorkspaceCorners{};
         bool operator==(const TData&) const = default;
     };
+
+    // A copy of the sheet's own map outside the pages; its ID comes along.
+    static std::unique_ptr<TCaBluePrintMapToFloor> TakeMap(TCaBluePrint& Sheet)
+    {
+        auto map = kvld::MakeUnrecorded<TCaBluePrintMapToFloor>();
+        map->Assign(&Sheet.FMapToFloor);
+        return map;
+    }
 
     static TData Take(const TCaBluePrint& Sheet)
     {
@@ -54,6 +74,9 @@ private:
                    Sheet.FBaseScale,           Sheet.FDefaultScale,       Sheet.FPrecision};
         for (const auto& name : Sheet.FAssociatedNames)
             data.FAssociatedNames.emplace_back(name.view());
+        const TCaWorkspaceData& area = Sheet.FWorkspaceData;
+        data.FHasWorkspace = area.HasWorkspace;
+        data.FWorkspaceCorners = {area.BeginPoint().X, area.BeginPoint().Y, area.EndPoint().X, area.EndPoint().Y};
         return data;
     }
 
@@ -79,10 +102,17 @@ private:
         Sheet.FBaseScale = Data.FBaseScale;
         Sheet.FDefaultScale = Data.FDefaultScale;
         Sheet.FPrecision = Data.FPrecision;
+        TCaWorkspaceData& area = Sheet.FWorkspaceData;
+        area.HasWorkspace = Data.FHasWorkspace;
+        area.BeginPoint().X = Data.FWorkspaceCorners[0];
+        area.BeginPoint().Y = Data.FWorkspaceCorners[1];
+        area.EndPoint().X = Data.FWorkspaceCorners[2];
+        area.EndPoint().Y = Data.FWorkspaceCorners[3];
     }
 
     TCaBluePrint& FSheet;
     TData FData;
+    std::unique_ptr<TCaBluePrintMapToFloor> FMap;
 };
 
 void TCaBluePrint::KeepFieldsForUndo()

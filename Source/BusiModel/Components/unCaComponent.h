@@ -175,7 +175,11 @@ public:
     // nullptr when none.
     TObject* GetOwnBluePrintComponentObj();
     std::string GetBluePrintComponentIDPath() const { return FBluePrintComponentIDPath.str(); }
-    void SetBluePrintComponentIDPath(std::string_view Path) { FBluePrintComponentIDPath = Path; }
+    void SetBluePrintComponentIDPath(std::string_view Path)
+    {
+        KeepLinksForUndo();
+        FBluePrintComponentIDPath = Path;
+    }
     // The plan-shape graphic class of its digitizer type; empty for the others.
     std::string GetDigitizerShapeClassName();
     bool IsSameComponentSet(TObject* Other);
@@ -1292,6 +1296,11 @@ private:
     // The element's attributes, in the order they are read.
     void ReadOwnAttributes(const TCaSAXAttributes& Attributes);
     friend class TCaComponentMemenTo;
+    // Before a change of the path to its blueprint component or of its
+    // neighbour lists (the component lives outside the undo pages): the open
+    // transaction keeps them, so that undo gives back what a detach cleared.
+    void KeepLinksForUndo();
+    class TKeptLinks;
 
     // ---- Steel (unCaComponentSteel.cpp) ----
 public:

@@ -88,6 +88,7 @@ void TCaComponent::LinkRelative(TObject* Copy)
     if (!blueprint || !item)
         return;
     blueprint->AddFloorComponent(this);
+    KeepLinksForUndo();
     FBluePrintComponentIDPath = item->GetIDPath();
 }
 
@@ -110,6 +111,7 @@ void TCaComponent::UnlinkFromBluePrint(bool Recursive)
         return;
     if (auto* blueprint = dynamic_cast<ICaBluePrintComponent*>(GetBluePrintComponentObj()))
         blueprint->ReleaseFloorComponent(this);
+    KeepLinksForUndo();
     FBluePrintComponentIDPath.clear();
     if (Recursive)
         ForEachSub(*this, [](TCaComponent& Sub) { Sub.UnlinkFromBluePrint(true); });

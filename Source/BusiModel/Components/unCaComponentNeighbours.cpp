@@ -62,12 +62,25 @@ std::vector<TCaComponent*> TCaComponent::ResolveComps(const kvld::PageVector<kvl
 std::vector<TCaComponent*> TCaComponent::GetBelowCompList() { return ResolveComps(FBelowCompList); }
 std::vector<TCaComponent*> TCaComponent::GetAboveCompList() { return ResolveComps(FAboveCompList); }
 std::vector<TCaComponent*> TCaComponent::GetTopInterSectCompList() { return ResolveComps(FTopInterSectCompList); }
-void TCaComponent::AddBelowComp(TCaComponent* Component) { AppendPath(FBelowCompList, Component); }
-void TCaComponent::AddAboveComp(TCaComponent* Component) { AppendPath(FAboveCompList, Component); }
-void TCaComponent::AddTopInterSectComp(TCaComponent* Component) { AppendPath(FTopInterSectCompList, Component); }
+void TCaComponent::AddBelowComp(TCaComponent* Component)
+{
+    KeepLinksForUndo();
+    AppendPath(FBelowCompList, Component);
+}
+void TCaComponent::AddAboveComp(TCaComponent* Component)
+{
+    KeepLinksForUndo();
+    AppendPath(FAboveCompList, Component);
+}
+void TCaComponent::AddTopInterSectComp(TCaComponent* Component)
+{
+    KeepLinksForUndo();
+    AppendPath(FTopInterSectCompList, Component);
+}
 
 void TCaComponent::ClearRelationLists()
 {
+    KeepLinksForUndo();
     FBelowCompList.clear();
     FAboveCompList.clear();
     FTopInterSectCompList.clear();

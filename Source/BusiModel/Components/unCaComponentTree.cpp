@@ -182,6 +182,7 @@ void TCaComponent::ApplyBrickFoundationRule()
 void TCaComponent::SetBluePrintComponent(TObject* BluePrint)
 {
     auto* item = dynamic_cast<TCaBaseItem*>(BluePrint);
+    KeepLinksForUndo();
     if (item && item->ClassInfo().InheritsFrom("TCaBluePrintComponent"))
         FBluePrintComponentIDPath = item->GetIDPath();
     else

@@ -13,7 +13,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Floors/unCaFloorText.h"
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/ComponentSet/kvldComponentSetDialogsIntf.h"
 #include "Forms/ComponentSet/kvldComponentSetFloors.h"
@@ -383,8 +383,13 @@ void TComponentSetPanel::EndRename(const std::string& Typed)
         return;
     const std::string name(TrimText(Typed));
     if (name != definition->GetName()) {
-        definition->SetName(name);
-        TCaUndoRedoManager::GetInstance().ClearHistory();
+        {
+            // One step: the definition, its templates and placed components are
+            // in the pages, the storey components keep their former names
+            // beside the step, so undo gives the old name back everywhere.
+            const TTransactionScope step("重命名构件类");
+            definition->SetName(name);
+        }
         FProject->NotifyObservers(this);
     }
     // Posted, not run here: no handler runs inside the editor's focus change.

@@ -45,6 +45,10 @@
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/Estimating/fmEstimating.h"
+#include "Forms/Estimating/kvldEstimating.h"
+#include "Forms/Estimating/kvldEstimatingTreeView.h"
+#include "Platform/Core/PageMemory/kvldPageRecorder.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/SheetFiles.h"
 
@@ -52,6 +56,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -764,5 +769,71 @@ TEST_F(TPlacedPillarWindow, AReopenedPillarKnowsItsClearHeightBeforeTheFirstCalc
     }
     EXPECT_EQ(pillar()->GetPillarClearHeight(), clear);
 }
+
+// The placed pillar on each page backend of the undo store.
+struct TPlacedPillarOnBackend : TPlacedPillarWindow, ::testing::WithParamInterface<kvld::TPageRecorderKind> {
+    kvld::TPageRecorderKind FFormer = Undo().PageBackend();
+    TPlacedPillarOnBackend() { EXPECT_TRUE(Undo().SetPageBackend(GetParam())); }
+    ~TPlacedPillarOnBackend() override { Undo().SetPageBackend(FFormer); }
+};
+
+// A definition renamed in "工程构件" is one step: "撤消" gives the old name
+// back to the panel, the placed component, its storey component and the
+// rows of "构件表", "恢复" the new one, and the history before it stays.
+TEST_P(TPlacedPillarOnBackend, ADefinitionRenamedInThePanelComesBackWithUndo)
+{
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+    ASSERT_NE(placed, nullptr);
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    kvld::TEstimating& table = FForm.GetEstimatingForm()->Logic();
+    const auto names = [&] {
+        std::string text;
+        for (int i = 0; i < panel.Logic().GetRowCount(); ++i)
+            if (panel.Logic().GetRow(i)->GetDataObject() == FPillar)
+                text += panel.Logic().GetRow(i)->Name;
+        text += "/" + placed->GetName();
+        TCaComponent* storey = placed->GetFirstFloorComponent();
+        text += "/" + (storey ? storey->GetName() : std::string("(none)"));
+        for (int r = 0; r < table.RowCount(); ++r)
+            if (table.Row(r)->IsComponentRow())
+                text += "/" + table.Row(r)->GetName();
+        return text;
+    };
+    ASSERT_EQ(names(), "KZ1/KZ1/KZ1/KZ1");
+    const std::vector<std::string> before = UndoCaptions();
+    const std::size_t told = FNotifier.FMessages.size();
+
+    const int rowHeight = panel.Logic().Metrics.RowHeight;
+    QTest::mouseDClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, rowHeight + rowHeight / 2));
+    ASSERT_TRUE(panel.Editor().isVisible());
+    panel.Editor().setText("KZ9");
+    QTest::keyClick(&panel.Editor(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(&panel);
+    EXPECT_EQ(names(), "KZ9/KZ9/KZ9/KZ9");
+    std::vector<std::string> renamed = before;
+    renamed.insert(renamed.begin(), "重命名构件类");
+    EXPECT_EQ(UndoCaptions(), renamed) << "one step, the history before it kept";
+
+    FForm.actUndoExecute();
+    EXPECT_EQ(names(), "KZ1/KZ1/KZ1/KZ1");
+    EXPECT_EQ(UndoCaptions(), before);
+    FForm.actRedoExecute();
+    EXPECT_EQ(names(), "KZ9/KZ9/KZ9/KZ9");
+    FForm.actUndoExecute();
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0) << "the placement before the rename is undone too";
+    EXPECT_EQ(FPillar->GetName(), "KZ1");
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TPlacedPillarOnBackend,
+                         ::testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
+                         [](const ::testing::TestParamInfo<kvld::TPageRecorderKind>& Info) {
+                             return Info.param == kvld::TPageRecorderKind::WriteFaults ? std::string("WriteFaults")
+                                                                                         : std::string("Snapshots");
+                         });
 
 } // namespace
