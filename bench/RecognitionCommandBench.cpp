@@ -37,12 +37,16 @@
 // definition of the project by list index lookups; 11 % leaders against name
 // texts.
 //
-// The axis net grows far worse than linearly: 3.25 times the axes, 265
+// The axis net grew far worse than linearly: 3.25 times the axes, 265
 // times the time, almost all of it (86 % of samples) in building the net.
-// Each appended axis makes the net rebuild all its down x left
+// Each appended axis made the net rebuild all its down x left
 // intersections twice (the axis's change notice and the list's), and each
 // intersection is inserted by a binary search whose probes walk the linked
 // list from its head: about axes x intersections x intersections x log.
+// Now the new net is laid out and crossed once, after all its axes are in
+// (same net, same points in the same order; ci preset, one run, same minute):
+//   axis net,  5,000 entities (28 + 28 axes):     57 ms ->   3 ms
+//   axis net, 50,000 entities (91 + 91 axes): 15,037 ms -> 250 ms
 #include "BusiModel/AxisNet/unCaAxisList.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
