@@ -26,7 +26,17 @@
 //     59 s when run after the beam cases (the net's lists then scattered
 //     over the heap).
 //
-// Beams grow with the square of the beams (10.6 times the beams, 107 times
+// Beams, before and after the drawing-to-model translation reached the
+// sheet's axis-net link through remembered casts (and asked the net list's
+// count instead of copying its nets), the definitions' re-sort stopped
+// searching the list for each definition and shapes reached their section
+// shape and component through remembered casts (processor time, same
+// minute, load about 35): 5,000 entities 1,072-1,096 ms -> 445 ms, 50,000
+// entities 115.8 s -> 43.1 s (wall 134 s -> 57 s). Left at 5,000: the
+// placed-shape notice (RefreshIntersectionsOf against every shape of the
+// sheet) about 30 %, making definitions about 10 %.
+//
+// Beams grew with the square of the beams (10.6 times the beams, 107 times
 // the time). By samples at 50,000: 49 % matching text groups to spans in the
 // engine, every group against every span, each distance converting its
 // points through the command's drawing-to-model translation (the sheet's
