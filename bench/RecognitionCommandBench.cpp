@@ -31,8 +31,9 @@
 // count instead of copying its nets), the definitions' re-sort stopped
 // searching the list for each definition and shapes reached their section
 // shape and component through remembered casts (processor time, same
-// minute, load about 35): 5,000 entities 1,072-1,096 ms -> 445 ms, 50,000
-// entities 115.8 s -> 43.1 s (wall 134 s -> 57 s). Left at 5,000: the
+// minute, load about 35): 5,000 entities 1,072-1,096 ms -> 445 ms (526-537
+// ms without the shapes' casts), 50,000 entities 115.8 s -> 43.1 s (wall
+// 134 s -> 57 s; without the shapes' casts). Left at 5,000: the
 // placed-shape notice (RefreshIntersectionsOf against every shape of the
 // sheet) about 30 %, making definitions about 10 %.
 //
