@@ -1,40 +1,25 @@
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
 
 #include "BusiModel/AxisNet/unCaBeeLineAxis.h"
+#include "IntersectionTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace {
-
-std::vector<std::string> PointsOf(const TCaInterSectAxisPointList& List)
-{
-    std::vector<std::string> points;
-    for (int i = 0; i < List.GetCount(); ++i) {
-        TCaInterSectAxisPoint* point = List.GetPoint(i);
-        std::ostringstream text;
-        text.precision(17);
-        text << point->GetX() << ' ' << point->GetY() << ' ' << int{point->GetKind()} << ' ' << point->GetAngle();
-        for (int k = 0; k < point->AxisCount(); ++k)
-            text << ' ' << point->GetAxis(k);
-        points.push_back(text.str());
-    }
-    return points;
-}
-
-} // namespace
+using kvld::test::IntersectionTexts;
 
 TEST(InterSectAxisPointList, ABatchGivesThePointsThatAddingOneByOneGives)
 {
     // Coordinates on a coarse grid with offsets below and above the 0.1
     // tolerance, so that points merge, chain and fall between others.
     std::vector<std::unique_ptr<TCaBeeLineAxis>> axes;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         axes.push_back(kvld::MakeObject<TCaBeeLineAxis>());
+        axes.back()->SetAxisNo(std::to_string(i + 1));
+    }
     const double offsets[] = {0, 0.04, 0.08, 0.12, 0.19, 0.3};
     for (unsigned seed : {3u, 11u, 2024u}) {
         auto oneByOne = kvld::MakeObject<TCaInterSectAxisPointList>();
@@ -57,7 +42,7 @@ TEST(InterSectAxisPointList, ABatchGivesThePointsThatAddingOneByOneGives)
         }
         EXPECT_GT(oneByOne->GetCount(), 64);
         EXPECT_LT(oneByOne->GetCount(), 400) << "some points merged";
-        EXPECT_EQ(PointsOf(*batched), PointsOf(*oneByOne)) << seed;
+        EXPECT_EQ(IntersectionTexts(*batched), IntersectionTexts(*oneByOne)) << seed;
     }
 }
 

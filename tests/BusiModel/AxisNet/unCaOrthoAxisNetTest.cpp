@@ -3,6 +3,7 @@
 #include "BusiModel/AxisNet/unCaAxisList.h"
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
 #include "BusiModel/AxisNet/unCaBeeLineAxis.h"
+#include "IntersectionTexts.h"
 #include "support/SettingsXml.h"
 
 #include <gtest/gtest.h>
@@ -100,17 +101,7 @@ TEST(OrthoAxisNet, BeginAndEndUpdateLayOutOnce)
 // numbers of its axes in their order.
 std::vector<std::string> NetPoints(TCaOrthoAxisNet& Net)
 {
-    std::vector<std::string> points;
-    TCaInterSectAxisPointList& crossings = Net.GetIntersections();
-    for (int i = 0; i < crossings.GetCount(); ++i) {
-        TCaInterSectAxisPoint* point = crossings.GetPoint(i);
-        std::ostringstream text;
-        text.precision(17);
-        text << point->GetX() << ' ' << point->GetY() << ' ' << int{point->GetKind()} << ' ' << point->GetAngle();
-        for (int k = 0; k < point->AxisCount(); ++k)
-            text << ' ' << point->GetAxis(k)->GetAxisNo();
-        points.push_back(text.str());
-    }
+    std::vector<std::string> points = kvld::test::IntersectionTexts(Net.GetIntersections());
     for (TCaAxisList* list : {&Net.GetDownAxisList(), &Net.GetLeftAxisList()})
         for (int i = 0; i < list->GetCount(); ++i) {
             TCaBaseAxis* axis = list->AxisAt(i);
