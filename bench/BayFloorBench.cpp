@@ -56,6 +56,18 @@
 // 41,740 -> 1,089 ms (growth N^3 -> N log N), the named project's volumes and
 // areas; BM_RecalculateAll unchanged (K = 16 about 490 ms).
 //
+// BM_DrawingStep, automatic calculation off, before and after a component's
+// sheet component, template and neighbours, and a shape's section shape,
+// component and touching partner were reached through remembered casts
+// (processor time per step, ci preset, one run each): K = 16 52.9 ms (load
+// about 10) -> 37.6 ms (load about 22); in one minute under a load of about
+// 45, the component casts alone against all of them: K = 4 2.40 -> 2.24 ms,
+// K = 8 9.6 -> 8.8 ms, K = 12 25.4 -> 22.3 ms, K = 16 47.9 -> 45.6 ms. The
+// pillar heights are still worked out for every pillar at each step (about
+// 60 % of a step): their inputs (the beams linked to the pillar, the slabs
+// found around it, their parameters) leave no record of change to choose
+// the pillars by.
+//
 // BM_OverlapCheck (ci preset, one run, load about 39): K = 4 2.8 ms, K = 8
 // 12 ms, K = 12 31 ms, K = 16 56 ms (about 30 us a component, no finding on
 // this floor; growth about N log N, as linking the touching shapes).

@@ -26,7 +26,18 @@
 //     59 s when run after the beam cases (the net's lists then scattered
 //     over the heap).
 //
-// Beams grow with the square of the beams (10.6 times the beams, 107 times
+// Beams, before and after the drawing-to-model translation reached the
+// sheet's axis-net link through remembered casts (and asked the net list's
+// count instead of copying its nets), the definitions' re-sort stopped
+// searching the list for each definition and shapes reached their section
+// shape and component through remembered casts (processor time, same
+// minute, load about 35): 5,000 entities 1,072-1,096 ms -> 445 ms (526-537
+// ms without the shapes' casts), 50,000 entities 115.8 s -> 43.1 s (wall
+// 134 s -> 57 s; without the shapes' casts). Left at 5,000: the
+// placed-shape notice (RefreshIntersectionsOf against every shape of the
+// sheet) about 30 %, making definitions about 10 %.
+//
+// Beams grew with the square of the beams (10.6 times the beams, 107 times
 // the time). By samples at 50,000: 49 % matching text groups to spans in the
 // engine, every group against every span, each distance converting its
 // points through the command's drawing-to-model translation (the sheet's
@@ -37,12 +48,16 @@
 // definition of the project by list index lookups; 11 % leaders against name
 // texts.
 //
-// The axis net grows far worse than linearly: 3.25 times the axes, 265
+// The axis net grew far worse than linearly: 3.25 times the axes, 265
 // times the time, almost all of it (86 % of samples) in building the net.
-// Each appended axis makes the net rebuild all its down x left
+// Each appended axis made the net rebuild all its down x left
 // intersections twice (the axis's change notice and the list's), and each
 // intersection is inserted by a binary search whose probes walk the linked
 // list from its head: about axes x intersections x intersections x log.
+// Now the new net is laid out and crossed once, after all its axes are in
+// (same net, same points in the same order; ci preset, one run, same minute):
+//   axis net,  5,000 entities (28 + 28 axes):     57 ms ->   3 ms
+//   axis net, 50,000 entities (91 + 91 axes): 15,037 ms -> 250 ms
 #include "BusiModel/AxisNet/unCaAxisList.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"

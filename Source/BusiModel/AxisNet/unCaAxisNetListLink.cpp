@@ -8,6 +8,7 @@
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -17,14 +18,15 @@ KVLD_DEFINE_CLASS(TCaAxisNetListLink, TCaBaseItemNotify, kvld::NewModelObject<TC
 
 TCaAxisNetListLink::TCaAxisNetListLink() { FRefPoint.SetOwner(this); }
 
-ICaBluePrint* TCaAxisNetListLink::Sheet() const { return dynamic_cast<ICaBluePrint*>(GetOwner()); }
+// Asked for every point a recognition converts: the casts are remembered.
+ICaBluePrint* TCaAxisNetListLink::Sheet() const { return kvld::FastCast<ICaBluePrint>(GetOwner()); }
 
 TCaAxisNetList* TCaAxisNetListLink::GetAxisNetList() const
 {
     if (!FHAN)
         return nullptr;
-    auto* project = AsIntf<ICaProject>(const_cast<TCaAxisNetListLink*>(this)->GetRoot());
-    return project ? dynamic_cast<TCaAxisNetList*>(project->GetAxisNetListItem()) : nullptr;
+    auto* project = kvld::FastCast<ICaProject>(const_cast<TCaAxisNetListLink*>(this)->GetRoot());
+    return project ? kvld::FastCast<TCaAxisNetList>(project->GetAxisNetListItem()) : nullptr;
 }
 
 void TCaAxisNetListLink::ResetLink()
@@ -75,7 +77,11 @@ void TCaAxisNetListLink::MoveOriginBy(double DX, double DY)
 double TCaAxisNetListLink::GetScaleX() { return kvld::HorzScaleOf(Sheet()); }
 double TCaAxisNetListLink::GetScaleY() { return kvld::VertScaleOf(Sheet()); }
 
-bool TCaAxisNetListLink::HasLinkedAxisNet() { return FHAN && !GetAxisNets().empty(); }
+bool TCaAxisNetListLink::HasLinkedAxisNet()
+{
+    TCaAxisNetList* list = GetAxisNetList();
+    return list && list->GetCount() > 0;
+}
 
 void TCaAxisNetListLink::GetRefPoint(double& X, double& Y)
 {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 KVLD_DEFINE_CLASS(TCaAxisPoint, TCaDigitizerPoint, kvld::NewModelObject<TCaAxisPoint>, {})
 KVLD_DEFINE_CLASS(TCaAxisNoPointList, TCaBaseItemNotify, kvld::NewModelObject<TCaAxisNoPointList>, {})
@@ -215,13 +216,17 @@ bool TCaInterSectAxisPoint::AddAxis(TCaBaseAxis* Axis)
     return true;
 }
 
-TCaInterSectAxisPoint* TCaInterSectAxisPointList::FindSorted(double X, double Y, int& Index) const
+namespace {
+
+// The binary search of the sorted points, over whatever holds them: a list
+// and an array probe the same places and answer the same.
+template <class TAt> TCaInterSectAxisPoint* FindSortedIn(int Count, TAt At, double X, double Y, int& Index)
 {
     int low = 0;
-    int high = FItems.Count() - 1;
+    int high = Count - 1;
     while (low <= high) {
         const int middle = (low + high) / 2;
-        auto* point = static_cast<TCaInterSectAxisPoint*>(FItems.Get(middle));
+        TCaInterSectAxisPoint* point = At(middle);
         const int order = ComparePointsXAscYDesc(point->GetX(), point->GetY(), X, Y);
         if (order == 0) {
             Index = middle;
@@ -236,6 +241,32 @@ TCaInterSectAxisPoint* TCaInterSectAxisPointList::FindSorted(double X, double Y,
     return nullptr;
 }
 
+TCaInterSectAxisPoint* NewIntersection(std::uint8_t Kind, double Angle, double X, double Y,
+                                       std::initializer_list<TCaBaseAxis*> Axes)
+{
+    auto* point = kvld::NewObject<TCaInterSectAxisPoint>();
+    point->SetXY(X, Y);
+    point->SetKind(Kind);
+    point->SetAngle(Angle);
+    for (TCaBaseAxis* axis : Axes)
+        point->AddAxis(axis);
+    return point;
+}
+
+void MergeInto(TCaInterSectAxisPoint& Held, TCaInterSectAxisPoint& Point)
+{
+    for (int i = 0; i < Point.AxisCount(); ++i)
+        Held.AddAxis(Point.GetAxis(i));
+}
+
+} // namespace
+
+TCaInterSectAxisPoint* TCaInterSectAxisPointList::FindSorted(double X, double Y, int& Index) const
+{
+    return FindSortedIn(
+        FItems.Count(), [this](int At) { return static_cast<TCaInterSectAxisPoint*>(FItems.Get(At)); }, X, Y, Index);
+}
+
 int TCaInterSectAxisPointList::Add(TObject* Item)
 {
     auto* point = dynamic_cast<TCaInterSectAxisPoint*>(Item);
@@ -245,8 +276,7 @@ int TCaInterSectAxisPointList::Add(TObject* Item)
     }
     int index = -1;
     if (TCaInterSectAxisPoint* held = FindSorted(point->GetX(), point->GetY(), index)) {
-        for (int i = 0; i < point->AxisCount(); ++i)
-            held->AddAxis(point->GetAxis(i));
+        MergeInto(*held, *point);
         delete point;
         return -1;
     }
@@ -258,13 +288,46 @@ int TCaInterSectAxisPointList::Add(TObject* Item)
 int TCaInterSectAxisPointList::AddPoint(std::uint8_t Kind, double Angle, double X, double Y,
                                         std::initializer_list<TCaBaseAxis*> Axes)
 {
-    auto* point = kvld::NewObject<TCaInterSectAxisPoint>();
-    point->SetXY(X, Y);
-    point->SetKind(Kind);
-    point->SetAngle(Angle);
-    for (TCaBaseAxis* axis : Axes)
-        point->AddAxis(axis);
-    return Add(point);
+    return Add(NewIntersection(Kind, Angle, X, Y, Axes));
+}
+
+TCaInterSectAxisPointList::TBatch::~TBatch()
+{
+    for (TCaInterSectAxisPoint* point : FSorted)
+        delete point;
+}
+
+void TCaInterSectAxisPointList::TBatch::Add(TCaInterSectAxisPoint* Point)
+{
+    if (FDirect) {
+        FList.Add(Point);
+        return;
+    }
+    int index = -1;
+    const auto at = [this](int At) { return FSorted[static_cast<std::size_t>(At)]; };
+    if (TCaInterSectAxisPoint* held =
+            FindSortedIn(static_cast<int>(FSorted.size()), at, Point->GetX(), Point->GetY(), index)) {
+        MergeInto(*held, *Point);
+        delete Point;
+        return;
+    }
+    FSorted.insert(FSorted.begin() + index, Point);
+}
+
+void TCaInterSectAxisPointList::TBatch::AddPoint(std::uint8_t Kind, double Angle, double X, double Y,
+                                                 std::initializer_list<TCaBaseAxis*> Axes)
+{
+    Add(NewIntersection(Kind, Angle, X, Y, Axes));
+}
+
+void TCaInterSectAxisPointList::TBatch::Commit()
+{
+    for (std::size_t i = 0; i < FSorted.size(); ++i) {
+        TCaInterSectAxisPoint* point = std::exchange(FSorted[i], nullptr);
+        point->SetOwner(nullptr);
+        FList.FItems.Add(point);
+    }
+    FSorted.clear();
 }
 
 bool GetAxisCrossPoint(TCaAxisPoint& B1, TCaAxisPoint& E1, TCaAxisPoint& B2, TCaAxisPoint& E2, GPointF& P)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 class ICaAxisNetListIntf;
 class ICaAxisNetCanvas;
@@ -169,6 +170,28 @@ public:
     // (each once), added with Add.
     int AddPoint(std::uint8_t Kind, double Angle, double X, double Y, std::initializer_list<TCaBaseAxis*> Axes = {});
     TCaInterSectAxisPoint* GetPoint(int Index) const { return dynamic_cast<TCaInterSectAxisPoint*>(GetItem(Index)); }
+
+    // Points given to a list just cleared, each taken as Add takes it (merged
+    // with an equal one, else placed where the same search places it), with
+    // the searches made in an array instead of the linked list; the list gets
+    // them in order at Commit. Points not committed are freed. A list that
+    // is not empty takes each point at once through Add.
+    class TBatch {
+    public:
+        explicit TBatch(TCaInterSectAxisPointList& List) : FList(List), FDirect(List.GetCount() > 0) {}
+        TBatch(const TBatch&) = delete;
+        TBatch& operator=(const TBatch&) = delete;
+        ~TBatch();
+        void Add(TCaInterSectAxisPoint* Point);
+        void AddPoint(std::uint8_t Kind, double Angle, double X, double Y,
+                      std::initializer_list<TCaBaseAxis*> Axes = {});
+        void Commit();
+
+    private:
+        TCaInterSectAxisPointList& FList;
+        bool FDirect;
+        std::vector<TCaInterSectAxisPoint*> FSorted;
+    };
 };
 
 // The crossing of the segments B1-E1 and B2-E2; False when they do not meet.

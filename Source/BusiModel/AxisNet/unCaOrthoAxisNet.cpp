@@ -106,7 +106,7 @@ void TCaOrthoAxisNet::LayoutAxes()
         list->LayoutAxes(p, extent, FAxisRotateAngle, FRotateAngle, lv, lh);
 }
 
-void TCaOrthoAxisNet::IntersectAxes(TCaBaseAxis& A, TCaBaseAxis& B)
+void TCaOrthoAxisNet::IntersectAxes(TCaBaseAxis& A, TCaBaseAxis& B, TCaInterSectAxisPointList::TBatch& Points)
 {
     for (TCaBaseAxis* axis : {&A, &B})
         for (TCaAxisPoint* end : {axis->GetBeginPoint(), axis->GetEndPoint()})
@@ -117,11 +117,11 @@ void TCaOrthoAxisNet::IntersectAxes(TCaBaseAxis& A, TCaBaseAxis& B)
                 point->SetAngle(FRotateAngle);
                 point->AppendAxis(axis);
                 point->AppendAxis(axis);
-                FIntersections.Add(point);
+                Points.Add(point);
             }
     GPointF crossing;
     if (GetAxisCrossPoint(*A.GetBeginPoint(), *A.GetEndPoint(), *B.GetBeginPoint(), *B.GetEndPoint(), crossing))
-        FIntersections.AddPoint(1, FRotateAngle, crossing.X, crossing.Y, {&A, &B});
+        Points.AddPoint(1, FRotateAngle, crossing.X, crossing.Y, {&A, &B});
 }
 
 void TCaOrthoAxisNet::BuildIntersections()
@@ -132,12 +132,14 @@ void TCaOrthoAxisNet::BuildIntersections()
         FIntersections.AddPoint(0, 0, p.GetX(), p.GetY());
         return;
     }
+    TCaInterSectAxisPointList::TBatch points(FIntersections);
     for (TCaAxisList* first : {&FLeftAxisList, &FRightAxisList})
         for (int i = 0; i < first->GetCount(); ++i)
             for (TCaAxisList* second : {&FUpAxisList, &FDownAxisList})
                 for (int k = 0; k < second->GetCount(); ++k)
                     if (TCaBaseAxis* a = first->AxisAt(i), *b = second->AxisAt(k); a && b)
-                        IntersectAxes(*a, *b);
+                        IntersectAxes(*a, *b, points);
+    points.Commit();
 }
 
 void TCaOrthoAxisNet::GetOutline(TCaAxisNetRect& Rect)

@@ -45,7 +45,7 @@ public:
     static double RoundAngle(double Angle);
 
 protected:
-    void IntersectAxes(TCaBaseAxis& A, TCaBaseAxis& B);
+    void IntersectAxes(TCaBaseAxis& A, TCaBaseAxis& B, TCaInterSectAxisPointList::TBatch& Points);
     // The straight axes of the lists, in order.
     static std::vector<TCaBeeLineAxis*> StraightAxes(std::initializer_list<TCaAxisList*> Lists);
 

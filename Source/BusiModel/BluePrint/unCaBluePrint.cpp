@@ -14,6 +14,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,7 @@ void TCaBluePrint::SetVertScale(double Value)
 
 ICaBluePrintAxisLink* TCaBluePrint::AxisLink() const
 {
-    return dynamic_cast<ICaBluePrintAxisLink*>(FAxisNetListLink.get());
+    return kvld::FastCast<ICaBluePrintAxisLink>(FAxisNetListLink.get());
 }
 
 bool TCaBluePrint::HasAxisNet()

@@ -486,10 +486,19 @@ void TCaComponentSetOrder::SortComponentSets(TCaComponentSetList& List)
         const int byCode = kvld::CompareText(A.first, B.first);
         return byCode != 0 ? byCode < 0 : kvld::CompareText(A.second->GetName(), B.second->GetName()) < 0;
     });
-    for (int i = 0; i < static_cast<int>(keyed.size()); ++i) {
-        const int at = List.FItems.IndexOf(keyed[static_cast<std::size_t>(i)].second);
-        if (at != i)
-            List.FItems.Move(at, i);
+    // The list's order is followed in a copy, so that each place is found
+    // without walking the list: an addition costs one move, not a search of
+    // the list for every definition. A definition stands once in its list.
+    std::vector<TObject*> order(List.FItems.begin(), List.FItems.end());
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        TObject* definition = keyed[i].second;
+        if (order[i] == definition)
+            continue;
+        const auto found = std::find(order.begin(), order.end(), definition);
+        const auto at = static_cast<std::size_t>(found - order.begin());
+        List.FItems.Move(static_cast<int>(at), static_cast<int>(i));
+        order.erase(found);
+        order.insert(order.begin() + static_cast<std::ptrdiff_t>(i), definition);
     }
 }
 

@@ -254,7 +254,7 @@ void TCaComponent::SetCompSubClass(std::string_view Value)
 TObject* TCaComponent::GetBluePrintComponentObj()
 {
     if (!IsTopComponent())
-        if (auto* top = dynamic_cast<TCaComponent*>(GetTopComponent()); top && top != this)
+        if (auto* top = kvld::FastCast<TCaComponent>(GetTopComponent()); top && top != this)
             return top->GetBluePrintComponentObj();
     return GetOwnBluePrintComponentObj();
 }
@@ -266,13 +266,13 @@ TObject* TCaComponent::GetOwnBluePrintComponentObj()
 
 TCaBaseComponent* TCaComponent::GetTempComp()
 {
-    auto* link = dynamic_cast<ICaComponentTemplateLink*>(GetBluePrintComponentObj());
+    auto* link = kvld::FastCast<ICaComponentTemplateLink>(GetBluePrintComponentObj());
     return link ? link->GetLinkedTemplate() : nullptr;
 }
 
 TObject* TCaComponent::GetComponentSetObj()
 {
-    auto* link = dynamic_cast<ICaComponentTemplateLink*>(GetBluePrintComponentObj());
+    auto* link = kvld::FastCast<ICaComponentTemplateLink>(GetBluePrintComponentObj());
     return link ? link->GetLinkedComponentSet() : nullptr;
 }
 

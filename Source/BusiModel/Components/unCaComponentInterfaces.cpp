@@ -10,6 +10,7 @@
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Rules/unCaResvLenQDRuleList.h"
 #include "BusiModel/Rules/unCaResvLenRuleList.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
 
 // ---- ICaComponent ------------------------------------------------------------------
@@ -66,7 +67,7 @@ TCaBaseRuleResultList* TCaComponent::GetDERuleResultList() { return GetCaDERuleR
 
 TObject* TCaComponent::FindProjectObject(std::string_view IDPath)
 {
-    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
+    auto* root = kvld::FastCast<ICaIDItem>(GetRoot());
     return root && root != static_cast<ICaIDItem*>(this) ? root->FindByIDPath(IDPath) : nullptr;
 }
 

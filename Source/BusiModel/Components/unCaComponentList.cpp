@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -192,11 +193,12 @@ int TCaComponentList::PlaceLastByFloor()
     }
     // The place a stable sort gives: after the last entry whose floor is not
     // above the added one's, found with as few floor lookups as a binary
-    // search needs.
-    const std::vector<TObject*> entries(Entries().begin(), Entries().end());
-    const auto placed = std::upper_bound(entries.begin(), entries.end() - 1, key,
+    // search needs. The search steps along the links (the same probes as
+    // over an array) instead of copying the list first.
+    const TLinkedList::const_iterator first = Entries().begin();
+    const auto placed = std::upper_bound(first, TLinkedList::const_iterator(Entries().Tail()), key,
                                          [](std::int32_t Key, TObject* Entry) { return Key < FloorKey(Entry); });
-    const int index = static_cast<int>(placed - entries.begin());
+    const int index = static_cast<int>(std::distance(first, placed));
     TCaBaseComponentList::Move(last, index);
     return index;
 }

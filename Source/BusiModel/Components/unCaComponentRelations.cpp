@@ -17,6 +17,7 @@
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -89,10 +90,10 @@ bool FloorSpanOf(TCaComponent& Component, double& Lowest, double& Highest)
 std::vector<TCaDigitizerShape*> SectionShapesOf(TCaComponent& Component)
 {
     std::vector<TCaDigitizerShape*> shapes;
-    auto* list = dynamic_cast<IList*>(Component.FindSectionShapeListIntf());
+    auto* list = kvld::FastCast<IList>(Component.FindSectionShapeListIntf());
     for (int i = 0; list && i < list->GetCount(); ++i)
-        if (auto* section = dynamic_cast<ICaPlanSectionShape*>(list->GetItem(i)))
-            if (auto* shape = dynamic_cast<TCaDigitizerShape*>(section->GetDrawShape()))
+        if (auto* section = kvld::FastCast<ICaPlanSectionShape>(list->GetItem(i)))
+            if (auto* shape = kvld::FastCast<TCaDigitizerShape>(section->GetDrawShape()))
                 shapes.push_back(shape);
     return shapes;
 }
@@ -110,7 +111,7 @@ template <class TVisit> void WalkFloorNeighbours(TCaComponent& Component, bool H
         else
             shape->CollectIntersectingComponents(drawn);
         for (TObject* item : drawn) {
-            auto* blueprint = dynamic_cast<ICaBluePrintComponent*>(item);
+            auto* blueprint = kvld::FastCast<ICaBluePrintComponent>(item);
             for (int i = 0; blueprint && i < blueprint->GetFloorComponentCount(); ++i) {
                 TCaComponent* floorComponent = blueprint->GetFloorComponent(i);
                 if (floorComponent && floorComponent->GetFloorName() == floorName && !Visit(*floorComponent))

@@ -30,6 +30,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldEncoding.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <cmath>
 #include <numbers>
@@ -165,7 +166,7 @@ TObject* TCaDigitizerShape::GetSectionShapeObject()
 
 ICaPlanSectionShape* TCaDigitizerShape::GetSectionShape()
 {
-    return dynamic_cast<ICaPlanSectionShape*>(GetSectionShapeObject());
+    return kvld::FastCast<ICaPlanSectionShape>(GetSectionShapeObject());
 }
 
 TObject* TCaDigitizerShape::GetPrjComponent()
@@ -190,7 +191,7 @@ TObject* TCaDigitizerShape::GetProjectCurrentComponentSet()
 
 ICaComponentDrawing* TCaDigitizerShape::GetComponentDrawing()
 {
-    return dynamic_cast<ICaComponentDrawing*>(GetPrjComponent());
+    return kvld::FastCast<ICaComponentDrawing>(GetPrjComponent());
 }
 
 void TCaDigitizerShape::DropComponentCaches() { FPrjComponentCache = nullptr; }

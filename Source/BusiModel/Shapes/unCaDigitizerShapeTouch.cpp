@@ -6,6 +6,7 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <array>
@@ -73,7 +74,7 @@ int GetOutlineClass(TCaDigitizerShape* Shape)
         return 3;
     if (Shape->GraphicIs("TCaShapeLineArea"))
         for (int i = 0; i < points->GetCount(); ++i)
-            if (auto* vertex = dynamic_cast<const TCaDigitizerPoint*>(points->GetPoint(i)); vertex && vertex->GetArc())
+            if (auto* vertex = kvld::FastCast<const TCaDigitizerPoint>(points->GetPoint(i)); vertex && vertex->GetArc())
                 return 0;
     if (Shape->GraphicIs("TCaShapeArea") && points->GetCount() >= 144)
         return 2;
@@ -115,7 +116,7 @@ bool ShapePolygonsOverlap(TCaDigitizerShape* A, TCaDigitizerShape* B)
 
 bool ShapesTouch(TCaDigitizerShape* A, TObject* B)
 {
-    auto* other = dynamic_cast<TCaDigitizerShape*>(B);
+    auto* other = kvld::FastCast<TCaDigitizerShape>(B);
     if (!A || !other)
         return false;
     const std::string a = A->GetCompSubClass();

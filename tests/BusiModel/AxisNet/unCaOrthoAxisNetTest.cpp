@@ -1,9 +1,17 @@
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 
+#include "BusiModel/AxisNet/unCaAxisList.h"
+#include "BusiModel/AxisNet/unCaAxisPoint.h"
 #include "BusiModel/AxisNet/unCaBeeLineAxis.h"
+#include "IntersectionTexts.h"
 #include "support/SettingsXml.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -87,6 +95,54 @@ TEST(OrthoAxisNet, BeginAndEndUpdateLayOutOnce)
     EXPECT_EQ(net->GetLayoutCount(), layouts) << "the same angle does nothing";
     net->SetRotateAngle(30);
     EXPECT_EQ(net->GetLayoutCount(), layouts + 1);
+}
+
+// Each point of the net as text: where it lies, its kind and angle, and the
+// numbers of its axes in their order.
+std::vector<std::string> NetPoints(TCaOrthoAxisNet& Net)
+{
+    std::vector<std::string> points = kvld::test::IntersectionTexts(Net.GetIntersections());
+    for (TCaAxisList* list : {&Net.GetDownAxisList(), &Net.GetLeftAxisList()})
+        for (int i = 0; i < list->GetCount(); ++i) {
+            TCaBaseAxis* axis = list->AxisAt(i);
+            std::ostringstream text;
+            text.precision(17);
+            text << axis->GetAxisNo() << ' ' << axis->GetBeginPoint()->GetX() << ' ' << axis->GetBeginPoint()->GetY()
+                 << ' ' << axis->GetEndPoint()->GetX() << ' ' << axis->GetEndPoint()->GetY();
+            points.push_back(text.str());
+        }
+    return points;
+}
+
+TEST(OrthoAxisNet, AxesAppendedWhileHeldBackGiveTheNetOfAxesAppendedOneByOne)
+{
+    // Spacings of 0.05 and 0.1 put crossings within the points' tolerance of
+    // each other, so the order of insertion and merging shows.
+    const std::vector<std::pair<std::string, std::string>> down = {
+        {"3000", "1"}, {"0.05", "2"}, {"2999.95", "3"}, {"0.1", "4"}, {"4500", "5"}};
+    const std::vector<std::pair<std::string, std::string>> left = {{"6000", "A"}, {"0.05", "B"}, {"3300", "C"}};
+    auto build = [&](bool HeldBack, double Rotate) {
+        auto net = kvld::MakeObject<TCaOrthoAxisNet>();
+        net->SetInsertPoint(120, -40);
+        net->SetRotateAngle(Rotate);
+        if (HeldBack)
+            net->BeginUpdate();
+        for (auto [list, spacings] : {std::pair{&net->GetDownAxisList(), &down}, std::pair{&net->GetLeftAxisList(), &left}}) {
+            list->AppendZeroAxis(kAxis, "0");
+            for (const auto& [spacing, number] : *spacings)
+                list->AppendAxis(kAxis, spacing, number);
+        }
+        if (HeldBack)
+            net->EndUpdate();
+        return net;
+    };
+    for (double rotate : {0.0, 30.0, -60.0}) {
+        auto oneByOne = build(false, rotate);
+        auto heldBack = build(true, rotate);
+        const std::vector<std::string> expected = NetPoints(*oneByOne);
+        EXPECT_GT(expected.size(), 20u);
+        EXPECT_EQ(NetPoints(*heldBack), expected) << rotate;
+    }
 }
 
 TEST(OrthoAxisNet, TheElementRoundTrips)

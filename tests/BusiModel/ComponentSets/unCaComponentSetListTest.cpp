@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldImageStore.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
@@ -75,6 +77,53 @@ TEST(ComponentSetList, AddKeepsTheDefinitionsInHierarchyThenNameOrder)
     EXPECT_EQ(Names(*f.FList), (std::vector<std::string>{"Z9", "KL1", "kl10", "KL2"}));
     f.Add(NewSet("JC1", "基础工程"));
     EXPECT_EQ(f.FList->GetComponentSet(0)->GetName(), "JC1");
+}
+
+TEST(ComponentSetList, ASortGivesTheStableOrderOfCodeThenNameWhereverTheDefinitionsStood)
+{
+    const char* const categories[] = {"梁", "柱", "基础工程", "板"}; // 板 has no code
+    // Inserted without sorting in a scrambled order (equal names in other
+    // cases keep their order), then sorted at once, then added one by one.
+    for (unsigned seed : {1u, 7u, 42u}) {
+        ListFixture f;
+        std::vector<std::pair<std::string, std::string>> entries; // (code, name) in list order
+        unsigned state = seed;
+        auto next = [&state] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7fff; };
+        for (int i = 0; i < 60; ++i) {
+            const char* category = categories[next() % 4];
+            std::string name = (next() % 2 ? "KL" : "kl") + std::to_string(next() % 20);
+            TCaComponentSet* made = NewSet(name, category);
+            made->SetOwner(f.FList.get());
+            f.FList->Insert(-1, made);
+            const auto code = f.FRoot.FCodes.find(category);
+            entries.emplace_back(code == f.FRoot.FCodes.end() ? "" : code->second, name);
+        }
+        auto ordered = [](std::vector<std::pair<std::string, std::string>> Entries) {
+            std::stable_sort(Entries.begin(), Entries.end(), [](const auto& A, const auto& B) {
+                const int byCode = kvld::CompareText(A.first, B.first);
+                return byCode != 0 ? byCode < 0 : kvld::CompareText(A.second, B.second) < 0;
+            });
+            std::vector<std::string> names;
+            for (const auto& entry : Entries)
+                names.push_back(entry.second);
+            return names;
+        };
+        TCaComponentSetOrder::SortComponentSets(*f.FList);
+        EXPECT_EQ(Names(*f.FList), ordered(entries)) << seed;
+        for (int i = 0; i < 15; ++i) {
+            const char* category = categories[next() % 4];
+            const std::string name = "L" + std::to_string(next() % 30);
+            f.Add(NewSet(name, category));
+        }
+        std::vector<std::pair<std::string, std::string>> all;
+        for (int i = 0; i < f.FList->GetCount(); ++i) {
+            TCaComponentSet* definition = f.FList->GetComponentSet(i);
+            const auto code = f.FRoot.FCodes.find(definition->GetCompCategory());
+            all.emplace_back(code == f.FRoot.FCodes.end() ? "" : code->second, definition->GetName());
+        }
+        EXPECT_EQ(Names(*f.FList), ordered(all)) << "already in order after each addition, seed " << seed;
+        EXPECT_EQ(f.FList->GetCount(), 75);
+    }
 }
 
 TEST(ComponentSetList, SortingDoesNothingWhileUndoOrRedoIsApplied)

@@ -43,6 +43,19 @@ void RemoveCrossedLines(TCaAxisNetDistinguishCommand::TDirection& Direction, con
         std::erase(Direction.Lines, Crossed[k].GetLine());
 }
 
+// Holds back a new net's layout until its axes are in, also when adding
+// one raises.
+class TNetUpdate {
+public:
+    explicit TNetUpdate(TCaBaseAxisNet& Net) : FNet(Net) { FNet.BeginUpdate(); }
+    TNetUpdate(const TNetUpdate&) = delete;
+    TNetUpdate& operator=(const TNetUpdate&) = delete;
+    ~TNetUpdate() { FNet.EndUpdate(); }
+
+private:
+    TCaBaseAxisNet& FNet;
+};
+
 } // namespace
 
 std::vector<TCaAxisNetDistinguishCommand::TDirection> TCaAxisNetDistinguishCommand::Directions() const
@@ -101,8 +114,14 @@ void TCaAxisNetDistinguishCommand::BuildOrthoAxisNets(std::vector<TDirection>& D
         net->SetInsertPointFromImage(corner.X, corner.Y);
         const double angle = 0.0 - l4[0].GetLine()->GetAngle();
         net->SetRotateAngle(0.0 - RoundHalfEven(angle));
-        AddAxesFromIntersections(net->GetDownAxisList(), l3);
-        AddAxesFromIntersections(net->GetLeftAxisList(), l4);
+        {
+            // Laid out and crossed once when all its axes are in: each axis
+            // appended alone would lay out the whole net and cross every pair
+            // of its axes again, and nothing reads the net's layout meanwhile.
+            const TNetUpdate update(*net);
+            AddAxesFromIntersections(net->GetDownAxisList(), l3);
+            AddAxesFromIntersections(net->GetLeftAxisList(), l4);
+        }
         RemoveCrossedLines(g2, l3);
         RemoveCrossedLines(g, l4);
         std::erase_if(Directions, [](const TDirection& D) { return D.Lines.empty(); });

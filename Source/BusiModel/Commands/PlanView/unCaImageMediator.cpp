@@ -16,6 +16,7 @@
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/SteelShapes/unCaSheetSteelShape.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ TCaBluePrint* TCaImageMediator::GetBluePrint() const
 TCaAxisNetListLink* TCaImageMediator::GetAxisNetListLink() const
 {
     TCaBluePrint* sheet = GetBluePrint();
-    return sheet ? dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()) : nullptr;
+    return sheet ? kvld::FastCast<TCaAxisNetListLink>(sheet->GetAxisNetListLink()) : nullptr;
 }
 
 TCaAxisNetList* TCaImageMediator::GetAxisNetList() const
