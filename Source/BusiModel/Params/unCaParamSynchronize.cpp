@@ -144,6 +144,24 @@ std::vector<TCaBaseParameterizeShape*> ChildCopyShapes(const TCaComponentCopy& C
     return shapes;
 }
 
+// A section value written in a component copy reaches the child copies, one
+// set by hand in a placed girder the spans, where the user left them alone;
+// also inside a push, so that a definition's value reaches its instances'
+// spans. True when the section's owner ShapeOwner is one of these two.
+template <class TParam>
+bool PushBelow(TObject* ShapeOwner, const TParam& Param, TSynType SynType, std::string_view Text)
+{
+    if (auto* copy = dynamic_cast<TCaComponentCopy*>(ShapeOwner)) {
+        PushToShapes(ChildCopyShapes(*copy), Param, Text);
+        return true;
+    }
+    if (SynType != stSetted || !dynamic_cast<ICaPlacedComponentSync*>(ShapeOwner))
+        return false;
+    if (Param.GetCode() != "柱类型")
+        PushToShapes(SpanShapesOf(ShapeOwner), Param, Text);
+    return true;
+}
+
 // A synchronised value written on one copy of a placed component goes to the
 // top copy and to every other child of it; once, not again from the values it
 // writes.
@@ -207,19 +225,9 @@ bool TCaParamSynchronize::SetParamExpr(TCaCompParam* Param, std::string_view Tex
 {
     if (!Param || Param->GetSynType() == stLocal || !SyncAllowed())
         return false;
-    // The spans and copies below the written one follow also inside a push,
-    // so that a definition's value reaches its instances' spans.
     if (TCaBaseParameterizeShape* shape = ShapeOf(*Param)) {
-        TObject* owner = OwnerOf(shape);
-        if (auto* copy = dynamic_cast<TCaComponentCopy*>(owner)) {
-            PushToShapes(ChildCopyShapes(*copy), *Param, Text);
+        if (PushBelow(OwnerOf(shape), *Param, Param->GetSynType(), Text))
             return false;
-        }
-        if (Param->GetSynType() == stSetted && dynamic_cast<ICaPlacedComponentSync*>(owner)) {
-            if (Param->GetCode() != "柱类型")
-                PushToShapes(SpanShapesOf(owner), *Param, Text);
-            return false;
-        }
     } else if (auto* copy = dynamic_cast<TCaComponentCopy*>(FloorComponentOf(Param));
                copy && Param->GetSynType() == stGlobal && Param->GetIsDisplay()) {
         PushToCopySiblings(*copy, *Param, Text);
@@ -316,16 +324,8 @@ bool TCaParamSynchronize::SetParamExpr(TCaParameterizeShapeParam* Param, std::st
     if (!Param || Param->GetSynType() == stLocal || !SyncAllowed())
         return false;
     TObject* owner = ShapeOwnerOf(*Param);
-    // Spans and copies below follow also inside a push, as for the steel.
-    if (auto* copy = dynamic_cast<TCaComponentCopy*>(owner)) {
-        PushToShapes(ChildCopyShapes(*copy), *Param, Text);
+    if (PushBelow(owner, *Param, Param->GetSynType(), Text))
         return false;
-    }
-    if (Param->GetSynType() == stSetted && dynamic_cast<ICaPlacedComponentSync*>(owner)) {
-        if (Param->GetCode() != "柱类型")
-            PushToShapes(SpanShapesOf(owner), *Param, Text);
-        return false;
-    }
     if (TCaCompParam::GetParamSyncInProgress())
         return false;
     if (dynamic_cast<ICaPlacedComponentSync*>(owner)) {
