@@ -131,6 +131,8 @@ public:
     std::vector<TCaCompParam*> FindPlacedParams(TCaCompParam* Param) override;
     std::vector<TCaParameterizeShapeParam*> FindPlacedShapeParams(TCaParameterizeShapeParam* Param) override;
     void NotifyInstances(std::uint8_t Kind) override;
+    void NotifyInstanceParams(TObject* Template, std::string_view Code) override;
+    TObject* GetSyncShape() override;
     void GlobalParamWritten(TCaCompParam* Param, std::string_view Value) override;
     bool IsCurrentOfList() const override;
     // The instances' drawn shapes are not kept here yet: nothing to select.

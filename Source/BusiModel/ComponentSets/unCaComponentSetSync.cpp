@@ -83,3 +83,19 @@ void TCaComponentSet::NotifyInstances(std::uint8_t Kind)
                     SendChangeNotify(floor, 0, Kind);
                 }
 }
+
+void TCaComponentSet::NotifyInstanceParams(TObject* Template, std::string_view Code)
+{
+    auto* templ = dynamic_cast<TCaTemplateComponent*>(Template);
+    if (!templ)
+        return;
+    for (int i = 0; i < templ->GetInstanceCount(); ++i)
+        if (auto* instance = dynamic_cast<TCaBluePrintComponent*>(templ->GetInstance(i)))
+            for (TCaComponent* floor : instance->GetFloorComponents()) {
+                TCaCompParamList* params = floor ? floor->GetParamList() : nullptr;
+                if (TCaCompParam* same = params ? params->FindParamByCode(Code) : nullptr)
+                    same->NotifyOwnerParamChanged();
+            }
+}
+
+TObject* TCaComponentSet::GetSyncShape() { return GetParameterizeShape(); }

@@ -206,6 +206,13 @@ public:
     // Change message 2026 of Kind to every floor component of every instance,
     // first towards its children, then towards its owners.
     virtual void NotifyInstances(std::uint8_t Kind) = 0;
+    // Every floor component of every instance of Template tells its
+    // parameter's owner that the parameter of Code changed, so that the owner
+    // reads the inherited text again; nothing by default.
+    virtual void NotifyInstanceParams(TObject* /*Template*/, std::string_view /*Code*/) {}
+    // Its own section shape, against which the copies of its placed
+    // components tell whether they changed a value; nullptr by default.
+    virtual TObject* GetSyncShape() { return nullptr; }
 
 protected:
     ~ICaDefinitionSync() = default;

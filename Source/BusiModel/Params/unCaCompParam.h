@@ -312,6 +312,9 @@ public:
     void SetIsCompParamChanged(bool Value) { FData.FIsCompParamChanged = Value; }
 
     // ---- Change propagation ----
+    // Tells the owner component that this parameter changed, whatever it is,
+    // so that the owner reads it again.
+    void NotifyOwnerParamChanged() { NotifyOwnerIfRelevant(true); }
     // Set while the synchroniser copies a definition's expression into placed
     // components: expressions then arrive without marking parameters changed.
     static bool GetParamSyncInProgress();

@@ -1,16 +1,20 @@
 #include "BusiModel/Params/unCaParamSynchronize.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Components/unCaDefinitionGlobalSyncIntf.h"
+#include "BusiModel/Components/unCaSpanParameterizeShapeList.h"
 #include "BusiModel/Foundation/kvldCurrentProject.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/Params/unCaSyncParamListsIntf.h"
 
 namespace {
 
@@ -72,6 +76,138 @@ void PushToChildComponents(TCaComponent& Component, TCaCompParam* Param, std::st
     }
 }
 
+TObject* OwnerOf(TObject* Object)
+{
+    auto* item = dynamic_cast<ICaBaseItem*>(Object);
+    return item ? item->GetOwner() : nullptr;
+}
+
+// The section shape whose steel, hoop steel or plan-shape list holds Param;
+// nullptr for a parameter of a component.
+TCaBaseParameterizeShape* ShapeOf(TCaCompParam& Param)
+{
+    return dynamic_cast<TCaBaseParameterizeShape*>(OwnerOf(Param.GetOwner()));
+}
+
+// The own section shape of a component, nullptr for anything else.
+TCaBaseParameterizeShape* OwnShapeOf(TObject* Component)
+{
+    auto* component = dynamic_cast<TCaBasePrjComp*>(Component);
+    return component ? component->GetOwnParameterizeShape() : nullptr;
+}
+
+TCaCompParam* SameIn(TCaBaseParameterizeShape* Shape, const TCaCompParam& Param)
+{
+    auto* lists = dynamic_cast<ICaSyncParamLists*>(Shape);
+    return lists ? lists->FindSameKindParam(Param) : nullptr;
+}
+
+TCaParameterizeShapeParam* SameIn(TCaBaseParameterizeShape* Shape, const TCaParameterizeShapeParam& Param)
+{
+    auto* lists = dynamic_cast<ICaSyncParamLists*>(Shape);
+    return lists ? lists->FindSameKindShapeParam(Param) : nullptr;
+}
+
+bool IsUnchanged(TCaCompParam& Param) { return !Param.GetIsCompParamChanged(); }
+bool IsUnchanged(const TCaParameterizeShapeParam& Param) { return !Param.GetIsChanged(); }
+
+// Param's counterparts in Shapes that the user left alone take Text; being a
+// push, the written values do not become changed.
+template <class TParam>
+void PushToShapes(const std::vector<TCaBaseParameterizeShape*>& Shapes, const TParam& Param, std::string_view Text)
+{
+    const kvld::TParamSyncScope syncing;
+    for (TCaBaseParameterizeShape* shape : Shapes)
+        if (TParam* same = SameIn(shape, Param); same && same != &Param && IsUnchanged(*same))
+            same->SetParamExpr(Text);
+}
+
+// The span shapes of a girder's sheet component, in span order.
+std::vector<TCaBaseParameterizeShape*> SpanShapesOf(TObject* SheetComponent)
+{
+    std::vector<TCaBaseParameterizeShape*> shapes;
+    auto* owner = dynamic_cast<ICaSpanShapeListOwner*>(SheetComponent);
+    if (TCaSpanParameterizeShapeList* spans = owner ? owner->FindSpanShapeList() : nullptr)
+        for (int i = 0; i < spans->GetCount(); ++i)
+            if (TCaBaseParameterizeShape* shape = spans->GetShape(i))
+                shapes.push_back(shape);
+    return shapes;
+}
+
+// The own shapes of a component copy's child copies, in index order.
+std::vector<TCaBaseParameterizeShape*> ChildCopyShapes(const TCaComponentCopy& Copy)
+{
+    std::vector<TCaBaseParameterizeShape*> shapes;
+    for (int i = 0; i < Copy.GetChildCount(); ++i)
+        if (TCaBaseParameterizeShape* shape = OwnShapeOf(Copy.GetChild(i)))
+            shapes.push_back(shape);
+    return shapes;
+}
+
+// A section value written in a component copy reaches the child copies, one
+// set by hand in a placed girder the spans, where the user left them alone;
+// also inside a push, so that a definition's value reaches its instances'
+// spans. True when the section's owner ShapeOwner is one of these two.
+template <class TParam>
+bool PushBelow(TObject* ShapeOwner, const TParam& Param, TSynType SynType, std::string_view Text)
+{
+    if (auto* copy = dynamic_cast<TCaComponentCopy*>(ShapeOwner)) {
+        PushToShapes(ChildCopyShapes(*copy), Param, Text);
+        return true;
+    }
+    if (SynType != stSetted || !dynamic_cast<ICaPlacedComponentSync*>(ShapeOwner))
+        return false;
+    if (Param.GetCode() != "柱类型")
+        PushToShapes(SpanShapesOf(ShapeOwner), Param, Text);
+    return true;
+}
+
+// A synchronised value written on one copy of a placed component goes to the
+// top copy and to every other child of it; once, not again from the values it
+// writes.
+void PushToCopySiblings(TCaComponentCopy& Copy, const TCaCompParam& Param, std::string_view Text)
+{
+    if (TCaCompParam::GetParamSyncInProgress())
+        return;
+    const kvld::TParamSyncScope syncing;
+    const std::string code = Param.GetCode();
+    TCaBaseComponent* top = Copy.GetTopComponent();
+    const auto write = [&](TCaBaseComponent* Component) {
+        if (TCaCompParamList* params = Component ? Component->GetParamList() : nullptr)
+            params->SetParamExprByCode(code, Text);
+    };
+    if (top != &Copy)
+        write(top);
+    for (int i = 0; i < top->GetChildCount(); ++i)
+        if (TCaBaseComponent* child = top->GetChild(i); child != &Copy)
+            write(child);
+}
+
+// The shape a component copy's shape values are compared with: for the top
+// copy its source's definition's, below it the shape of the copy above (or of
+// the source's owner when that copy has none).
+TCaBaseParameterizeShape* CopyReferenceShape(const TCaComponentCopy& Copy)
+{
+    TCaComponent* source = Copy.GetSource();
+    if (!dynamic_cast<TCaBaseComponent*>(Copy.GetOwner())) {
+        auto* definition = source ? dynamic_cast<ICaDefinitionSync*>(source->GetComponentSetObj()) : nullptr;
+        return definition ? dynamic_cast<TCaBaseParameterizeShape*>(definition->GetSyncShape()) : nullptr;
+    }
+    if (TCaBaseParameterizeShape* above = OwnShapeOf(Copy.GetOwner()))
+        return above;
+    auto* sourceOwner = source ? dynamic_cast<TCaBasePrjComp*>(source->GetOwner()) : nullptr;
+    return sourceOwner ? sourceOwner->GetParameterizeShape() : nullptr;
+}
+
+// The shape of the component one level above a span's sheet component.
+TCaBaseParameterizeShape* ShapeAbove(TObject* SheetComponent)
+{
+    for (TObject* owner = OwnerOf(SheetComponent); owner; owner = OwnerOf(owner))
+        if (dynamic_cast<TCaBasePrjComp*>(owner))
+            return OwnShapeOf(owner);
+    return nullptr;
+}
+
 } // namespace
 
 bool TCaParamSynchronize::GetParamExpr(TCaCompParam* Param, std::string& Text)
@@ -87,7 +223,17 @@ bool TCaParamSynchronize::GetParamExpr(TCaCompParam* Param, std::string& Text)
 
 bool TCaParamSynchronize::SetParamExpr(TCaCompParam* Param, std::string_view Text)
 {
-    if (!Param || Param->GetSynType() == stLocal || TCaCompParam::GetParamSyncInProgress() || !SyncAllowed())
+    if (!Param || Param->GetSynType() == stLocal || !SyncAllowed())
+        return false;
+    if (TCaBaseParameterizeShape* shape = ShapeOf(*Param)) {
+        if (PushBelow(OwnerOf(shape), *Param, Param->GetSynType(), Text))
+            return false;
+    } else if (auto* copy = dynamic_cast<TCaComponentCopy*>(FloorComponentOf(Param));
+               copy && Param->GetSynType() == stGlobal && Param->GetIsDisplay()) {
+        PushToCopySiblings(*copy, *Param, Text);
+        return false;
+    }
+    if (TCaCompParam::GetParamSyncInProgress())
         return false;
     if (Param->GetSynType() == stGlobal) {
         if (Param->GetCode() == "柱类型")
@@ -99,6 +245,10 @@ bool TCaParamSynchronize::SetParamExpr(TCaCompParam* Param, std::string_view Tex
             return false;
         }
         definition->SetParamExpr(Text);
+        // The other instances' floor components read the template's new text.
+        if (!ShapeOf(*Param))
+            if (auto* sync = FindUp<ICaDefinitionSync>(definition))
+                sync->NotifyInstanceParams(OwnerOf(definition->GetOwner()), Param->GetCode());
         return true;
     }
     if (Param->GetSynType() == stSetted) {
@@ -171,9 +321,13 @@ bool TCaParamSynchronize::GetParamExpr(TCaParameterizeShapeParam* Param, std::st
 
 bool TCaParamSynchronize::SetParamExpr(TCaParameterizeShapeParam* Param, std::string_view Text)
 {
-    if (!Param || Param->GetSynType() == stLocal || TCaCompParam::GetParamSyncInProgress() || !SyncAllowed())
+    if (!Param || Param->GetSynType() == stLocal || !SyncAllowed())
         return false;
     TObject* owner = ShapeOwnerOf(*Param);
+    if (PushBelow(owner, *Param, Param->GetSynType(), Text))
+        return false;
+    if (TCaCompParam::GetParamSyncInProgress())
+        return false;
     if (dynamic_cast<ICaPlacedComponentSync*>(owner)) {
         if (Param->GetSynType() != stGlobal || Param->GetCode() == "柱类型")
             return false;
@@ -210,12 +364,18 @@ bool TCaParamSynchronize::GetSyncShapeParamExpr(const TCaParameterizeShapeParam*
         UsesOwn = true;
         return false;
     }
-    auto* placed = dynamic_cast<ICaPlacedComponentSync*>(owner);
-    if (!placed || !placed->IsTopOfInstance())
+    // A span compares with the component one level up, the top of a placed
+    // instance with its definition, a copy with what it was copied from.
+    TCaParameterizeShapeParam* reference = nullptr;
+    if (auto* spans = dynamic_cast<TCaSpanParameterizeShapeList*>(owner))
+        reference = SameIn(OwnShapeOf(spans->GetOwner()), param);
+    else if (auto* placed = dynamic_cast<ICaPlacedComponentSync*>(owner))
+        reference = placed->IsTopOfInstance() ? placed->FindDefinitionShapeParam(&param)
+                                              : SameIn(ShapeAbove(owner), param);
+    else if (auto* copy = dynamic_cast<TCaComponentCopy*>(owner))
+        reference = SameIn(CopyReferenceShape(*copy), param);
+    if (!reference || reference == Param)
         return false;
-    TCaParameterizeShapeParam* definition = placed->FindDefinitionShapeParam(&param);
-    if (!definition || definition == Param)
-        return false;
-    Reference = definition->GetParamExpr();
+    Reference = reference->GetParamExpr();
     return true;
 }

@@ -18,7 +18,11 @@ public:
     // Takes Text for Param: true when it was written into the definition (a
     // synchronised parameter of a placed component, other than "柱类型"); a
     // parameter of a definition set by hand passes Text on to the placed
-    // components (with ParamSyncInProgress set) and answers false. Nothing
+    // components (with ParamSyncInProgress set) and answers false. A value set
+    // by hand in a placed girder's section reaches its span sections, one in a
+    // component copy's section the child copies' sections, both where the
+    // user left them alone; a synchronised parameter of a component copy
+    // reaches the top copy and its other children. Beyond these, nothing
     // while a synchronisation is under way already, so that the text written
     // into placed components does not come back.
     static bool SetParamExpr(TCaCompParam* Param, std::string_view Text);
@@ -36,8 +40,10 @@ public:
     static bool GetParamExpr(TCaParameterizeShapeParam* Param, std::string& Text);
     static bool SetParamExpr(TCaParameterizeShapeParam* Param, std::string_view Text);
     // The text an stSetted shape parameter written by hand is compared with
-    // to tell whether it is changed: the definition's, for the shape of a
-    // placed instance's top component. UsesOwn answers whether the parameter's own flag counts
-    // instead (a definition's shape). False when there is no reference.
+    // to tell whether it is changed: the definition's for the shape of a
+    // placed instance's top component, the girder's for a span's, the copied
+    // definition's for a top component copy's, the copy above for a child
+    // copy's. UsesOwn answers whether the parameter's own flag counts instead
+    // (a definition's shape). False when there is no reference.
     static bool GetSyncShapeParamExpr(const TCaParameterizeShapeParam* Param, std::string& Reference, bool& UsesOwn);
 };

@@ -16,6 +16,7 @@
 #include "BusiModel/ParamShapes/unCaCustomParamPoint.h"
 #include "BusiModel/ParamShapes/unCaSectionSteelParamsIntf.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
+#include "BusiModel/Params/unCaSyncParamListsIntf.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Platform/Graphics/kvldColorConvert.h"
 
@@ -63,7 +64,8 @@ class TCaListParameterizeShape : public TCaBaseParameterizeShape,
                                  public ICaComponentParameterizeShape,
                                  public ICaCustomParamPointsOwner,
                                  public ICaSectionSteelParams,
-                                 public ICaShapeParamSection {
+                                 public ICaShapeParamSection,
+                                 public ICaSyncParamLists {
     KVLD_CLASS(TCaListParameterizeShape, TCaBaseParameterizeShape)
     KVLD_NEED_UNDO_REDO(false)
 
@@ -132,6 +134,9 @@ public:
     TCaParameterizeShapeParamList* GetShapeParamList() const { return FShapeParamList.get(); }
     TCaCompDigShapeParamList* GetDigShapeParamList() const { return FDigShapeParamList.get(); }
     TCaCompSteelParamList* GetSteelParamList() const { return FSteelParamList.get(); }
+    // ICaSyncParamLists (unCaListParameterizeShapeSync.cpp).
+    TCaCompParam* FindSameKindParam(const TCaCompParam& Param) override;
+    TCaParameterizeShapeParam* FindSameKindShapeParam(const TCaParameterizeShapeParam& Param) override;
     // ICaSectionSteelParams: the bars of the component read them.
     TCaCompSteelParamList* GetSectionSteelParams() const override { return FSteelParamList.get(); }
     TCaCompHoopSteelParamList* GetHoopSteelParamList() const { return FHoopSteelParamList.get(); }

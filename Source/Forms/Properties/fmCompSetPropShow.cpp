@@ -69,6 +69,7 @@ TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
             FEditor->HidePicture();
     });
     FShowPic->setEnabled(false);
+    FLogic.Editor().OnHideEditorPopup = [this] { HideEditorPopup(); };
 
     FLogic.IsShown = [this] { return IsPanelShown(); };
     FLogic.TextWidth = [this](const std::string& Text) {
@@ -136,7 +137,10 @@ TfrmCompSetPropShow::~TfrmCompSetPropShow()
     FEditor->framSketchMap().Logic().OnApplyDone = nullptr;
     FLogic.IsShown = nullptr;
     FLogic.ShowCaption = nullptr;
+    FLogic.Editor().OnHideEditorPopup = nullptr;
 }
+
+void TfrmCompSetPropShow::HideEditorPopup() { FLogic.Editor().HideSectionEditor(); }
 
 bool TfrmCompSetPropShow::IsPanelShown() const
 {

@@ -26,6 +26,8 @@ public:
     QAction& actShowPic() { return *FShowPic; }
     // The auto-show flag of the parameter picture, for the program run.
     static bool AutoShowPicture();
+    // Hides the frame's section editor when it is showing.
+    void HideEditorPopup();
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;

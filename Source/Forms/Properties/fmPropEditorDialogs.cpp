@@ -29,6 +29,12 @@ public:
         FForm->raise();
         FForm->activateWindow();
     }
+    // Hidden, not closed: closing would write the section's bars back once more.
+    void Hide() override
+    {
+        if (FForm && FForm->isVisible())
+            FForm->hide();
+    }
 
 private:
     QPointer<TfrmSectionEdit> FForm;

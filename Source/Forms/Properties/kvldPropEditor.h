@@ -52,6 +52,9 @@ public:
     // Set by the main window: its quantity and summary panes are emptied
     // before a recalculation.
     std::function<void()> OnClearQuantityPanels;
+    // Set by the docked panel "构件参数": hides its section editor when
+    // "截面编辑" is stored as "否".
+    std::function<void()> OnHideEditorPopup;
     // The dialogs of the "..." buttons (not owned); none opens without them.
     void SetDialogs(IPropEditorDialogs* Dialogs) { FDialogs = Dialogs; }
 
@@ -121,6 +124,8 @@ public:
     const std::string& GetAtlasName() const { return FAtlasName; }
     const std::string& GetLastSteelLimbs() const { return FLastSteelLimbs; }
     bool HasSectionEditor() const { return FSectionEditor != nullptr; }
+    // Hides its section editor when it is showing.
+    void HideSectionEditor();
 
     // ---- Parameter picture (kvldPropEditorPicture.cpp) ----
     // What a cell selection does to the floating picture "参数图".
@@ -157,8 +162,14 @@ public:
     // "截面尺寸" of the templates (definition) or of the component takes the
     // size text of a rectangular section; true when a text changed.
     bool UpdateSectionSize(std::string_view ShapeName);
+    // The steel shape manager of the object that owns the steel (the bound
+    // component's sheet component, else the template) told what a stored
+    // section or steel value asks of it (kvldPropEditorSteelFlags.cpp).
+    void SectionValueStoredForSteel();
+    void SteelValueStoredForSteel(std::string_view Code, std::string_view Value);
 
 private:
+    TCaBaseComponent* SteelOwner() const;
     // The picture takes the section of what is bound.
     void BindSketch();
     void HidePicture();

@@ -377,6 +377,12 @@ void TPropEditorFrame::WriteLimbSides(int BSide, int HSide)
     RecalcAndNotify();
 }
 
+void TPropEditorFrame::HideSectionEditor()
+{
+    if (FSectionEditor)
+        FSectionEditor->Hide();
+}
+
 void TPropEditorFrame::OpenSectionEditor()
 {
     if (!FSectionEditor)

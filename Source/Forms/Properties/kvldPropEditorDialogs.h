@@ -33,6 +33,8 @@ public:
     // True when the long bars of Target cannot be placed in its section.
     virtual bool Setup(TCaBaseComponent* Target, bool Edit) = 0;
     virtual void Show() = 0;
+    // Hidden when it is showing; the bars it wrote stay.
+    virtual void Hide() {}
 };
 
 class IPropEditorDialogs {

@@ -271,6 +271,7 @@ void TPropEditorFrame::AfterParamStored(TObject* Param, const std::string& Field
             shape->Calculate();
             FProvider.RefreshView();
             UpdateSectionSize(shape->GetName());
+            SectionValueStoredForSteel();
         }
     } else if (auto* steel = dynamic_cast<TCaCompSteelParam*>(Param); steel && FieldName == "ParamExpr") {
         const std::string& code = steel->GetCode();
@@ -279,8 +280,11 @@ void TPropEditorFrame::AfterParamStored(TObject* Param, const std::string& Field
         else if (code == "截面编辑") {
             if (!SameText(Value, "否"))
                 ComposeAllLongSteel();
+            else if (OnHideEditorPopup)
+                OnHideEditorPopup();
         } else if (code == "肢数")
             SetHoopLimbs(steel);
+        SteelValueStoredForSteel(code, Value);
     } else if (auto* param = dynamic_cast<TCaCompParam*>(Param); param && FieldName == "ParamExpr") {
         const std::string& code = param->GetCode();
         auto* own = dynamic_cast<TCaCompParamList*>(param->GetOwner());

@@ -6,6 +6,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParam.h"
@@ -116,6 +117,16 @@ TEST_F(ComponentSetSync, ATemplateValueReachesOnlyTheFloorsThatKeptTheirs)
     EXPECT_EQ(ParamOf(Floors[1], "截面宽")->GetParamExpr(), "250");
 }
 
+TEST_F(ComponentSetSync, ASynchronisedValueWrittenOnOneFloorTellsTheOtherFloorsToReadItAgain)
+{
+    kvld::TUndoSuspendScope suspended;
+    for (TCaComponent* floor : Floors)
+        floor->SetQtyValid(true);
+    ParamOf(Floors[0], "标高")->SetParamExpr("4.500");
+    EXPECT_FALSE(Floors[1]->GetQtyValid()) << "its quantities read the template's new text";
+    EXPECT_EQ(ParamOf(Floors[1], "标高")->GetParamExpr(), "4.500");
+}
+
 TEST_F(ComponentSetSync, TheKindOfABeamTemplateIsItsSubClass)
 {
     kvld::TUndoSuspendScope suspended;
@@ -214,6 +225,122 @@ TEST_F(PlacedShapeSync, ASectionValueTypedBackToTheDefinitionsIsUnchangedAgain)
     EXPECT_EQ(Section(0, "b")->GetParamExpr(), "500");
     EXPECT_EQ(Section(1, "b")->GetParamExpr(), "450");
     EXPECT_FALSE(Section(1, "b")->GetIsChanged()) << "a pushed value is no change by hand";
+    EXPECT_FALSE(TCaCompParam::GetParamSyncInProgress());
+}
+
+// A parameter of a placed girder's section set by hand, and one of its
+// definition's, reach the spans that kept their value; the steel and the
+// section alike.
+TEST_F(PlacedShapeSync, AValueOfAPlacedGirderReachesTheSpansThatKeptTheirs)
+{
+    struct TCase {
+        bool FSteel;
+        const char* FCode;
+    };
+    for (const TCase& kind : {TCase{false, "b"}, TCase{true, "全部纵筋"}}) {
+        SCOPED_TRACE(kind.FCode);
+        kvld::TUndoSuspendScope suspended;
+        const auto param = [&](TCaBaseParameterizeShape* Shape) -> std::pair<std::string, bool> {
+            auto* shape = dynamic_cast<TCaListParameterizeShape*>(Shape);
+            if (kind.FSteel) {
+                TCaCompSteelParam* steel = shape->GetSteelParamList()->FindParamByCode(kind.FCode);
+                return {steel->GetParamExpr(), steel->GetIsCompParamChanged()};
+            }
+            TCaParameterizeShapeParam* section = shape->GetShapeParamList()->FindParamByCode(kind.FCode);
+            return {section->GetParamExpr(), section->GetIsChanged()};
+        };
+        const auto write = [&](TCaBaseParameterizeShape* Shape, const char* Text) {
+            auto* shape = dynamic_cast<TCaListParameterizeShape*>(Shape);
+            if (kind.FSteel)
+                shape->GetSteelParamList()->FindParamByCode(kind.FCode)->SetParamExpr(Text);
+            else
+                shape->GetShapeParamList()->FindParamByCode(kind.FCode)->SetParamExpr(Text);
+        };
+        for (TCaBaseParameterizeShape* shape : {static_cast<TCaBaseParameterizeShape*>(DefinitionShape()),
+                                                Placed[0]->GetParameterizeShape(), Placed[1]->GetParameterizeShape()})
+            if (kind.FSteel)
+                dynamic_cast<TCaListParameterizeShape*>(shape)->GetSteelParamList()->FindParamByCode(kind.FCode)
+                    ->SetSynType(stSetted);
+        for (TCaBluePrintComponent* placed : Placed)
+            placed->SetSpanShapeCount(3, true);
+        TCaSpanParameterizeShapeList& spans = *Placed[0]->GetSpanShapeList();
+        ASSERT_EQ(spans.GetCount(), 3);
+
+        write(spans.GetShape(2), "350");
+        if (!kind.FSteel) {
+            EXPECT_TRUE(param(spans.GetShape(2)).second) << "it differs from the girder's own";
+            write(spans.GetShape(2), param(Placed[0]->GetParameterizeShape()).first.c_str());
+            EXPECT_FALSE(param(spans.GetShape(2)).second) << "typed back, it follows the girder again";
+            write(spans.GetShape(2), "350");
+        }
+        write(Placed[0]->GetParameterizeShape(), "500");
+        EXPECT_EQ(param(spans.GetShape(0)), std::make_pair(std::string("500"), false));
+        EXPECT_EQ(param(spans.GetShape(1)), std::make_pair(std::string("500"), false));
+        EXPECT_EQ(param(spans.GetShape(2)).first, "350") << "a span changed by hand keeps its own";
+        EXPECT_EQ(param(Placed[1]->GetSpanShapeList()->GetShape(0)).first, param(Placed[1]->GetParameterizeShape()).first)
+            << "another girder's spans are not touched";
+
+        // The definition's new value passes through the other girder, which
+        // kept its own, to that girder's spans.
+        write(DefinitionShape(), "450");
+        EXPECT_EQ(param(Placed[1]->GetParameterizeShape()).first, "450");
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(param(Placed[1]->GetSpanShapeList()->GetShape(i)), std::make_pair(std::string("450"), false));
+        EXPECT_EQ(param(spans.GetShape(0)).first, "500") << "the girder that was set by hand keeps its spans";
+        EXPECT_FALSE(TCaCompParam::GetParamSyncInProgress());
+        for (TCaBluePrintComponent* placed : Placed)
+            placed->SetSpanShapeCount(0, true);
+        write(Placed[0]->GetParameterizeShape(), "400");
+        write(DefinitionShape(), "400");
+    }
+}
+
+// The editing copy of a component with two sub-components: a section value set
+// on the copy reaches the child copies that kept theirs; a synchronised
+// parameter written on one child copy reaches the top copy and the other child.
+TEST_F(PlacedShapeSync, ACopysValuesReachItsChildCopies)
+{
+    kvld::TUndoSuspendScope suspended;
+    auto* source = kvld::NewObject<TCaComponent>();
+    source->SetOwner(Project->GetComponentList());
+    Project->GetComponentList()->Add(source);
+    const auto give = [](TCaBaseComponent* Component) {
+        auto shape = kvld::test::NewShape("TCaRectangleParameterizeShape");
+        shape->SetA(400);
+        shape->SetB(600);
+        dynamic_cast<TCaBasePrjComp*>(Component)->SetParameterizeShape(std::move(shape));
+        TCaCompParamList& list = *Component->GetParamList();
+        TCaCompParam* kind =
+            list.Items(list.AddParam("类别", "类别", etEditBox, pitCommon, ptText, "属性", false, "框架梁"));
+        kind->SetSynType(stGlobal);
+        kind->SetIsDisplay(true);
+    };
+    give(source);
+    for (int i = 0; i < 2; ++i) {
+        auto* sub = kvld::NewObject<TCaComponent>();
+        give(sub);
+        source->AddChild(sub);
+    }
+    auto copy = kvld::MakeObject<TCaComponentCopy>();
+    copy->Assign(source);
+    ASSERT_EQ(copy->GetChildCount(), 2);
+    const auto section = [](TCaBaseComponent* Of) {
+        auto* shape = dynamic_cast<TCaListParameterizeShape*>(dynamic_cast<TCaBasePrjComp*>(Of)->GetOwnParameterizeShape());
+        return shape->GetShapeParamList()->FindParamByCode("b");
+    };
+    ASSERT_NE(section(copy->GetChild(1)), section(source->GetChild(1))) << "the copy holds shapes of its own";
+
+    section(copy->GetChild(1))->SetParamExpr("350");
+    EXPECT_TRUE(section(copy->GetChild(1))->GetIsChanged()) << "it differs from the copy above it";
+    section(copy.get())->SetParamExpr("500");
+    EXPECT_EQ(section(copy->GetChild(0))->GetParamExpr(), "500");
+    EXPECT_FALSE(section(copy->GetChild(0))->GetIsChanged());
+    EXPECT_EQ(section(copy->GetChild(1))->GetParamExpr(), "350");
+    EXPECT_EQ(section(source->GetChild(0))->GetParamExpr(), "400") << "the source waits for the copy to be applied";
+
+    copy->GetChild(0)->GetParamList()->FindParamByCode("类别")->SetParamExpr("非框架梁");
+    EXPECT_EQ(copy->GetParamList()->FindParamByCode("类别")->GetParamExpr(), "非框架梁");
+    EXPECT_EQ(copy->GetChild(1)->GetParamList()->FindParamByCode("类别")->GetParamExpr(), "非框架梁");
     EXPECT_FALSE(TCaCompParam::GetParamSyncInProgress());
 }
 

@@ -2,7 +2,7 @@
 // clicked, the board's "属性" opens the dialog on it; a value confirmed is in
 // the placed beam, a cancelled one leaves it as it was. The limbs button of the
 // parameter panel opens the hoop choice, the long-bars button of a pillar the
-// section editor.
+// section editor. A section value typed for a girder reaches its spans.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -15,6 +15,8 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
@@ -515,6 +517,145 @@ TEST_F(TPropertiesInMainWindow, ASynchronisedValueChosenForOnePillarIsThatOfItsD
     EXPECT_EQ(sectionEditOf(other->GetParameterizeShape()), "否") << "the other pillar of KZ1 follows";
     EXPECT_EQ(sectionEditOf(shape), "否");
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+}
+
+// "构件属性" works on a copy of the clicked beam and of its two spans: a
+// synchronised value typed for the beam's copy is the spans' copies' too, and
+// after OK the spans hold it.
+TEST_F(TPropertiesInMainWindow, ASynchronisedValueTypedForTheBeamsCopyReachesItsSpans)
+{
+    OpenClickedBeam();
+    TCaComponent* beam = FBeam->GetFloorComponent(0);
+    const auto giveKind = [](TCaBaseComponent& Component) {
+        TCaCompParamList& list = *Component.GetParamList();
+        TCaCompParam* kind =
+            list.Items(list.AddParam("类别", "类别", etEditBox, pitCommon, ptText, "属性", false, "框架梁"));
+        kind->SetSynType(stGlobal);
+        kind->SetIsChecked(true);
+        kind->SetIsDisplay(true);
+        kind->SetPRI("1");
+    };
+    {
+        TCaNonUndoableScope building;
+        giveKind(*beam);
+        for (int i = 0; i < 2; ++i) {
+            auto* span = kvld::NewObject<TCaComponent>();
+            giveKind(*span);
+            beam->AddChild(span);
+        }
+    }
+    const auto kindOf = [](TCaBaseComponent* Of) { return Of->GetParamList()->FindParamByCode("类别")->GetParamExpr(); };
+    bool shown = false;
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        TCaComponentCopy* copy = dialog->Logic().Frame().WorkingCopy();
+        ASSERT_EQ(copy->GetChildCount(), 2);
+        // The list shows the whole beam above its spans; a click on it shows
+        // the beam's copy.
+        TThunderGrid& list = dialog->tdgEstimating();
+        ASSERT_TRUE(list.isVisible());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.CellRect(1, 1).center());
+        ASSERT_EQ(dialog->Logic().Frame().CurrentCopy(), copy);
+        TCaCompParam* kind = copy->GetParamList()->FindParamByCode("类别");
+        TThunderGrid& grid = dialog->frmCompProperties().thgProperties();
+        int row = 0;
+        while (row < grid.DataProvider()->GetRowCount() && dialog->Logic().Frame().RowObject(row) != kind)
+            ++row;
+        ASSERT_LT(row, grid.DataProvider()->GetRowCount());
+        ASSERT_EQ(grid.DataProvider()->SetEditText(row, "ParamExpr", "非框架梁"), 0);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(kindOf(copy->GetChild(i)), "非框架梁") << i;
+        EXPECT_EQ(kindOf(beam->GetChild(0)), "框架梁") << "nothing reaches the spans before OK";
+        dialog->btnOk->click();
+    });
+    RunProperty();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(kindOf(beam), "非框架梁");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(kindOf(beam->GetChild(i)), "非框架梁") << i;
+}
+
+// "否" stored in "截面编辑" hides the section editor that the long bars
+// button opened; the bars it wrote stay.
+TEST_F(TPropertiesInMainWindow, SectionEditingTurnedOffHidesTheOpenSectionEditor)
+{
+    FKind = {"KZ1", "柱", "框架柱"};
+    OpenClickedBeam();
+    TCaListParameterizeShape* shape = GiveRectangleSection("4C20");
+    {
+        TCaNonUndoableScope shown;
+        TCaCompSteelParam* sectionEdit = shape->GetSteelParamList()->FindParamByCode("截面编辑");
+        ASSERT_NE(sectionEdit, nullptr);
+        sectionEdit->SetIsChecked(true);
+        sectionEdit->SetIsDisplay(true);
+        sectionEdit->SetPRI("1");
+    }
+    TfrmCompSetPropShow& panel = ShowParameterPane();
+    TThunderGridInplaceEdit* editor = OpenValueEditor(panel, "全部纵筋");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esEllipsis);
+    QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
+    TfrmSectionEdit* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<TfrmSectionEdit*>(top); found && found->isVisible())
+            window = found;
+    ASSERT_NE(window, nullptr);
+
+    editor = OpenValueEditor(panel, "截面编辑");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(editor->PopupVisible());
+    const auto offered = editor->ListPopup()->findItems("否", Qt::MatchExactly);
+    ASSERT_EQ(offered.size(), 1);
+    editor->ListPopup()->setCurrentItem(offered.front());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(shape->GetSteelParamList()->FindParamByCode("截面编辑")->GetParamExpr(), "否");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(shape->GetSteelParamList()->FindParamByCode("全部纵筋")->GetParamExpr(), "4C20");
+}
+
+// A girder of three spans: a section value typed in "构件参数" for the clicked
+// girder reaches the spans that kept the girder's value, and they are
+// evaluated with it; the span set by hand keeps its own.
+TEST_F(TPropertiesInMainWindow, ASectionValueTypedForAGirderReachesItsSpansThatKeptTheirs)
+{
+    OpenClickedBeam();
+    TCaListParameterizeShape* shape = GiveRectangleSection("4C20");
+    const auto widthOf = [](TCaBaseParameterizeShape* Of) {
+        return dynamic_cast<TCaListParameterizeShape*>(Of)->GetShapeParamList()->FindParamByCode("b");
+    };
+    TCaSpanParameterizeShapeList* spans = nullptr;
+    {
+        TCaNonUndoableScope building;
+        TCaParameterizeShapeParam* width = widthOf(shape);
+        ASSERT_NE(width, nullptr);
+        width->SetIsDisplay(true);
+        width->SetPRI("1");
+        FBeam->SetSpanShapeCount(3, true);
+        spans = FBeam->GetSpanShapeList();
+        ASSERT_EQ(spans->GetCount(), 3);
+        widthOf(spans->GetShape(2))->SetParamExpr("350");
+        ASSERT_TRUE(widthOf(spans->GetShape(2))->GetIsChanged());
+    }
+    TfrmCompSetPropShow& panel = ShowParameterPane();
+    TThunderGridInplaceEdit* editor = OpenValueEditor(panel, "b");
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "500");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(widthOf(shape)->GetParamExpr(), "500");
+    for (int i = 0; i < 2; ++i) {
+        TCaParameterizeShapeParam* span = widthOf(spans->GetShape(i));
+        EXPECT_EQ(span->GetParamExpr(), "500") << i;
+        EXPECT_FALSE(span->GetIsChanged()) << i;
+        EXPECT_EQ(kvld::GetShapeSizeValue(spans->GetShape(i), "b"), 500) << "evaluated with the new width";
+    }
+    EXPECT_EQ(widthOf(spans->GetShape(2))->GetParamExpr(), "350");
+    EXPECT_EQ(kvld::GetShapeSizeValue(spans->GetShape(2), "b"), 350);
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1)) << "a value stored in the pane is not undone";
 }
 
 } // namespace
