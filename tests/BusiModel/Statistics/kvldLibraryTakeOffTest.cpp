@@ -44,6 +44,9 @@
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "support/BillLibrary.h"
 #include "support/ProgramSeparator.h"
+#include "support/TempFolder.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
@@ -1885,28 +1888,52 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
             bars.push_back(shape);
     ASSERT_EQ(bars.size(), std::size(cases));
 
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
-    FProject->GetComponentList()->RefreshSteel();
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        SCOPED_TRACE(cases[i].Right);
-        auto* steel = dynamic_cast<TCaSteel*>(Instance(*bars[i]).GetCaSteel()->GetSteelItem());
-        TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
-        ASSERT_NE(list, nullptr);
-        std::map<std::string, std::size_t> rows;
-        for (int k = 0; k < list->GetCount(); ++k) {
-            TCaBaseCompSteel& bar = *list->Items(k);
-            EXPECT_EQ(bar.GetSteelRadical(), "1");
-            ++rows[bar.GetCompSteelType() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter() + " " +
-                   kvld::FloatToStr(bar.GetSteelLength()) + " " + kvld::FloatToStr(bar.GetSteelWeight()) + " " +
-                   bar.GetSteelPicNum()];
+    // The bars of each placed negative bar in the project's list order,
+    // "kind grade length weight picture" with their counts.
+    using TRows = std::map<std::string, std::size_t>;
+    const auto barsOf = [](TCaProject& Project) {
+        EXPECT_EQ(Project.RecalculateAll(), 0);
+        Project.GetComponentList()->RefreshSteel();
+        std::vector<TRows> all;
+        auto* placed = dynamic_cast<IList*>(Project.GetBluePrintComponentList());
+        for (int i = 0; placed && i < placed->GetCount(); ++i) {
+            auto* component = dynamic_cast<TCaBluePrintComponent*>(placed->GetItem(i));
+            if (!component || component->GetCompSubClass() != "板负筋")
+                continue;
+            auto* steel = dynamic_cast<TCaSteel*>(component->GetFloorComponent(0)->GetCaSteel()->GetSteelItem());
+            TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
+            TRows& rows = all.emplace_back();
+            for (int k = 0; list && k < list->GetCount(); ++k) {
+                TCaBaseCompSteel& bar = *list->Items(k);
+                EXPECT_EQ(bar.GetSteelRadical(), "1");
+                ++rows[bar.GetCompSteelType() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter() + " " +
+                       kvld::FloatToStr(bar.GetSteelLength()) + " " + kvld::FloatToStr(bar.GetSteelWeight()) + " " +
+                       bar.GetSteelPicNum()];
+            }
         }
-        EXPECT_EQ(rows, (std::map<std::string, std::size_t>(cases[i].Rows.begin(), cases[i].Rows.end())));
-    }
-    std::map<std::string, std::string> weights;
-    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
-    for (int i = 0; i < summary.GetCount(); ++i)
-        weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
-    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "15.27"},
-                                                           {"HRB400(C)(20以内)", "46.28"}}));
+        std::map<std::string, std::string> weights;
+        TCaSteelSummaryList& summary = *Project.GetSteelSummaryList();
+        for (int i = 0; i < summary.GetCount(); ++i)
+            weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
+        EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "15.27"},
+                                                               {"HRB400(C)(20以内)", "46.28"}}));
+        return all;
+    };
+    std::vector<TRows> hand;
+    for (const TCase& c : cases)
+        hand.emplace_back(c.Rows.begin(), c.Rows.end());
+    EXPECT_EQ(barsOf(*FProject), hand);
+
+    // Saved, reopened and recalculated: the same bars.
+    const kvld::test::TTempFolder folder;
+    TCaDocument& document = *kvld::AppContext()->GetDocument();
+    document.SetFolder(folder.Path().string());
+    int result = -1;
+    document.Save(result);
+    ASSERT_EQ(result, 0);
+    TCaDocument reopened;
+    reopened.LoadFromFile(document.GetMainFilePath(), result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(barsOf(*reopened.GetProject()), hand);
     GetDrawSetting().CalcSteel = calcSteel;
 }
