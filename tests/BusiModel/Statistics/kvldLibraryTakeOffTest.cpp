@@ -1928,6 +1928,12 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
     const kvld::test::TTempFolder folder;
     TCaDocument& document = *kvld::AppContext()->GetDocument();
     document.SetFolder(folder.Path().string());
+    // The bill rules the project saves are its own copy, as the new-project
+    // wizard makes it, never the shipped file.
+    const fs::path billRules = FProject->GetProjectDir() / "清单规则" / "清单规则.rul";
+    fs::create_directories(billRules.parent_path());
+    fs::copy_file(fs::path(KVLD_RESOURCES) / "系统数据" / "清单规则" / "13清单" / "清单规则.rul", billRules);
+    dynamic_cast<kvld::ISettingsFile&>(*FProject->GetResvLenQDRuleList()).LoadSettings(billRules);
     int result = -1;
     document.Save(result);
     ASSERT_EQ(result, 0);
