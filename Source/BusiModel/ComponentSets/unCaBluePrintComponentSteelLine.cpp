@@ -12,7 +12,10 @@ namespace {
 // The bends at the bar's ends differ per floor: the floor's component keeps them.
 bool IsFloorSteelParam(std::string_view Name) { return Name == "左弯折" || Name == "右弯折"; }
 
-bool SteelParamResult(TCaBasePrjComp* Component, std::string_view Name, std::string& Value)
+// The section's text, or while nobody changed it the project's default the
+// definition gives for the code (where the labels are measured from).
+bool SteelParamResult(TCaBasePrjComp* Component, TCaBluePrintComponent& Sheet, std::string_view Name,
+                      std::string& Value)
 {
     auto* shape = Component ? dynamic_cast<TCaListParameterizeShape*>(Component->GetOwnParameterizeShape()) : nullptr;
     TCaCompSteelParamList* list = shape ? shape->GetSteelParamList() : nullptr;
@@ -20,6 +23,8 @@ bool SteelParamResult(TCaBasePrjComp* Component, std::string_view Name, std::str
     if (!param)
         return false;
     Value = param->GetParamResult();
+    if (TCaComponentSet* definition = Sheet.GetComponentSetObj(); definition && !param->GetIsCompParamChanged())
+        Value = definition->GetBarSectionDefault(Name, Value, Sheet.GetFloor());
     return true;
 }
 
@@ -28,8 +33,8 @@ bool SteelParamResult(TCaBasePrjComp* Component, std::string_view Name, std::str
 bool TCaBluePrintComponent::GetSteelParamValue(std::string_view Name, std::string& Value)
 {
     if (!IsFloorSteelParam(Name))
-        return SteelParamResult(this, Name, Value);
+        return SteelParamResult(this, *this, Name, Value);
     TCaBaseFloor* floor = GetFloor();
     TCaComponent* instance = floor ? FindFloorComponentByNo(floor->GetFloorNo()) : nullptr;
-    return SteelParamResult(instance ? instance : GetFirstFloorComponent(), Name, Value);
+    return SteelParamResult(instance ? instance : GetFirstFloorComponent(), *this, Name, Value);
 }

@@ -296,6 +296,22 @@ std::string TCaComponentSet::GetInheritedParamExpr(std::string_view Code, std::s
     return param->GetIsCompParamChanged() ? expr : current->GetDefaultOnFloor(Code, expr, Floor);
 }
 
+std::string TCaComponentSet::GetBarSectionDefault(std::string_view Code, std::string_view Expr, TCaBaseFloor* Floor)
+{
+    TCaTemplateComponent* current = GetCurrentTemplate();
+    if (!current)
+        return std::string(Expr);
+    // The bend setting names negative and span-slab bars; a main bar keeps
+    // its section's bend at a free end.
+    if (Code == "左弯折" || Code == "右弯折") {
+        const std::string subClass = GetCompSubClass();
+        return subClass == "板负筋" || subClass == "跨板受力筋" ? current->GetBendLength() : std::string(Expr);
+    }
+    if (Code == "分布钢筋" || Code == "单边标注位置" || Code == "非单边标注含支座" || Code == "标注长度位置")
+        return current->GetDefaultOnFloor(Code, Expr, Floor);
+    return std::string(Expr);
+}
+
 // ---- Section shape ----
 
 void TCaComponentSet::ApplyShapeToTemplates(bool DoorWindowRules)

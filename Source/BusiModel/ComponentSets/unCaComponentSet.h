@@ -147,6 +147,7 @@ public:
     void ApplyTemplateParamList(TObject* List);
     // The current template's project default for Code, or Default.
     std::string GetInheritedParamExpr(std::string_view Code, std::string_view Default, TCaBaseFloor* Floor) override;
+    std::string GetBarSectionDefault(std::string_view Code, std::string_view Expr, TCaBaseFloor* Floor) override;
 
     // ---- Section shape ----
     TCaBaseParameterizeShape* GetParameterizeShape() const { return FShape.get(); }

@@ -40,6 +40,14 @@ public:
     {
         return std::string(Default);
     }
+    // The text a parameter of a slab bar's section (Expr as the section
+    // declares it) takes on Floor while nobody changed it: the project's
+    // default for its code (placement of the labels, distribution bars,
+    // bends); Expr when the definition gives none.
+    virtual std::string GetBarSectionDefault(std::string_view /*Code*/, std::string_view Expr, TCaBaseFloor* /*Floor*/)
+    {
+        return std::string(Expr);
+    }
 
 protected:
     ~ICaComponentSetAccess() = default;

@@ -69,6 +69,8 @@ double TCaBoardCompDistributeSteel::GetStartDistance()
 
 double TCaBoardCompDistributeSteel::GetSpacing()
 {
+    if (FSpacing > 0)
+        return FSpacing;
     TCaBaseComponent* owner = GetComponent();
     double value = 0;
     std::string units;

@@ -29,9 +29,16 @@ public:
     // start only, 3 the end only, 1 neither (and without a slab steel owner).
     std::int32_t GetEndsInNegativeArea();
 
+    // The spacing the bar was laid at.
+    void SetSpacing(double Value) { FSpacing = Value; }
+
 protected:
-    // The owner's "间距"; 0 when it does not answer one.
+    // The spacing it was laid at; without one the owner's "间距", 0 when it
+    // does not answer one.
     virtual double GetSpacing();
+
+private:
+    double FSpacing = 0;
 };
 
 void RegisterBoardDistributeSteelClasses();

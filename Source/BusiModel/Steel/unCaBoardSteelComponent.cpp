@@ -1,6 +1,7 @@
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 
 #include "BusiModel/Components/unCaComponentFactory.h"
+#include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -96,13 +97,17 @@ TCaCompParam* TCaBoardSteelComponent::FindSteelParam(std::string_view Code, bool
     return param;
 }
 
-std::string TCaBoardSteelComponent::SectionDefault(std::string_view Code, const std::string& Expr)
+std::string TCaBoardSteelComponent::SectionDefault(std::string_view Code, TCaCompParam& Param)
 {
-    if ((Code == "左弯折" || Code == "右弯折") && (Expr == "板厚-保护层" || Expr == "板厚-2*保护层"))
-        return CalcBendDefault(Code, Expr);
-    if ((Code == "钢筋锚固" || Code == "钢筋锚固2") && Expr == "0")
+    std::string expr = Param.GetParamExpr();
+    if (auto* definition = dynamic_cast<ICaComponentSetAccess*>(GetComponentSetObj());
+        definition && !Param.GetIsCompParamChanged())
+        expr = definition->GetBarSectionDefault(Code, expr, GetFloor());
+    if ((Code == "左弯折" || Code == "右弯折") && (expr == "板厚-保护层" || expr == "板厚-2*保护层"))
+        return CalcBendDefault(Code, expr);
+    if ((Code == "钢筋锚固" || Code == "钢筋锚固2") && expr == "0")
         return GetDefaultAnchorText();
-    return Expr;
+    return expr;
 }
 
 std::string TCaBoardSteelComponent::GetSteelParamExpr(std::string_view Code)
@@ -111,7 +116,7 @@ std::string TCaBoardSteelComponent::GetSteelParamExpr(std::string_view Code)
     TCaCompParam* param = FindSteelParam(Code, ofSection);
     if (!param)
         return {};
-    return ofSection ? SectionDefault(Code, param->GetParamExpr()) : param->GetParamExpr();
+    return ofSection ? SectionDefault(Code, *param) : param->GetParamExpr();
 }
 
 std::string TCaBoardSteelComponent::GetSteelParamResult(std::string_view Code)
@@ -123,7 +128,7 @@ std::string TCaBoardSteelComponent::GetSteelParamResult(std::string_view Code)
     if (!ofSection)
         return param->GetParamResult();
     const std::string expr = param->GetParamExpr();
-    const std::string defaulted = SectionDefault(Code, expr);
+    const std::string defaulted = SectionDefault(Code, *param);
     if (defaulted != expr)
         return defaulted;
     const std::string result = param->GetParamResult();

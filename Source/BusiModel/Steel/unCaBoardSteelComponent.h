@@ -136,9 +136,10 @@ private:
     // The component's own parameter of the code, else its bar section's
     // steel parameter (OfSection true).
     TCaCompParam* FindSteelParam(std::string_view Code, bool& OfSection);
-    // A bar section's default text as the component inherits it: the bends
-    // measured at its ends and the project's anchorage for "0".
-    std::string SectionDefault(std::string_view Code, const std::string& Expr);
+    // A bar section's text as the component inherits it: while unchanged
+    // the project's default its definition gives for the code, then the
+    // bends measured at its ends and the project's anchorage for "0".
+    std::string SectionDefault(std::string_view Code, TCaCompParam& Param);
 
     double FStartSupportWidth = 0;
     double FEndSupportWidth = 0;

@@ -476,8 +476,11 @@ bool TCaBoardSteelComponent::GetBarPieces(const GPointF& Start, const GPointF& E
 bool TCaBoardSteelComponent::CollectSheetCompsBySubClass(std::vector<TCaComponent*>& List,
                                                          const std::vector<std::string>& SubClasses)
 {
+    // Slabs and beams too: negative bars group their distribution bars by
+    // the slabs under them and keep them off the beams.
     std::vector<TCaComponent*> found;
     CollectFoundationsOnFloor(found);
+    CollectSlabsAndBeamsOnFloor(found);
     const std::size_t before = List.size();
     for (TCaComponent* other : found)
         if (std::find(SubClasses.begin(), SubClasses.end(), other->GetSubClass()) != SubClasses.end()

@@ -1,5 +1,7 @@
 #include "BusiModel/SteelCalcKinds/unCaBoardBearingSteelAnalysis.h"
 
+#include "BusiModel/Rules/kvldSlabThickness.h"
+
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -128,7 +130,10 @@ std::vector<TCaBoardGroup> TCaBoardBearingSteelAnalysis::GroupBoardsByThickness(
     for (TCaComponent* slab : slabs) {
         double thickness = 0;
         std::string units;
-        if (!slab->GetVariableValue("板厚度", thickness, units))
+        // The slab's thickness by the name every rule reads, its older
+        // name when it has none.
+        if (!slab->GetVariableValue(kvld::kSlabThickness, thickness, units) &&
+            !slab->GetVariableValue(kvld::kSlabThicknessAlias, thickness, units))
             continue;
         const auto same = std::find_if(groups.begin(), groups.end(),
                                        [&](const TCaBoardGroup& Group) { return Group.Thickness == thickness; });
@@ -235,6 +240,7 @@ void TCaBoardBearingSteelAnalysis::LayDistributionBars(TCaComponent& Component, 
                 auto bar = kvld::MakeObject<TCaBoardCompDistributeSteel>();
                 const GPointF from = ToPlan({xs[k], y});
                 const GPointF to = ToPlan({xs[k + 1], y});
+                bar->SetSpacing(Spacing);
                 bar->SetSteelLine(from.X, from.Y, to.X, to.Y);
                 AssignSupportNames(from, to, records, *bar);
                 bar->SetCode("分布筋");

@@ -30,6 +30,10 @@
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Commands/SlabSteel/SlabSteelScene.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeByGirderCommand.h"
+#include "BusiModel/LineArea/unCaShapeSteelLine.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Commands/SlabSteel/kvldBoardSteelXYChoice.h"
 #include "support/ProgramDataScope.h"
 #include "BusiModel/ComponentSets/LibraryDefinition.h"
@@ -40,6 +44,9 @@
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "support/BillLibrary.h"
 #include "support/ProgramSeparator.h"
+#include "support/TempFolder.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
@@ -1766,5 +1773,173 @@ TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabAnchorInTheBeamsRoundItAtTheirCountA
         weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
     EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "45.79"},
                                                            {"HRB400(C)(20以内)", "274.24"}}));
+    GetDrawSetting().CalcSteel = calcSteel;
+}
+
+namespace {
+
+// A "板负筋" definition of the library with the shipped bar section of the
+// kind and the notation and labels given, current as "新建" leaves it.
+TCaComponentSet* NegativeBarDefinition(TCaComponentSet* Definition, const char* Notation, const char* Left,
+                                       const char* Right)
+{
+    const char* sectionClass = "TCaBoardCompBearingSteelParameterizeShape";
+    std::unique_ptr<TCaBaseParameterizeShape> section = kvld::CreateParameterizeShape(sectionClass);
+    TCaListParameterizeShape* stored = GetParameterizeShapeStore().FindShapeByClassName(sectionClass);
+    if (!Definition || !section || !stored)
+        return nullptr;
+    section->Assign(stored);
+    Definition->SetParameterizeShape(std::move(section));
+    kvld::SetSetSteelText(*Definition, "钢筋信息", Notation);
+    kvld::SetSetSteelText(*Definition, "左标注", Left);
+    kvld::SetSetSteelText(*Definition, "右标注", Right);
+    Definition->GetParameterizeShape()->Calculate();
+    return Definition;
+}
+
+} // namespace
+
+// Hand working (storey 1; the shipped steel data: 计算设置.xml with
+// 单边标注支座负筋标注长度位置 支座中心线, 板中间支座负筋标注是否含支座 是,
+// 负筋根数计算方式 向上取整+1, 分布钢筋根数计算方式 向下取整+1, 起始受力钢筋、负筋距支座边距离
+// s/2, 单标注负筋锚入支座的长度 能直锚就直锚，否则按公式计算：ha-bhc+15*d, 分布钢筋配置
+// 同一板厚的分布筋相同 with A8@250 for 101~150, 分布钢筋长度计算 和负筋(跨板受力筋)搭接计算,
+// 分布钢筋与负筋(跨板受力筋)的搭接长度 150; 32d for HRB400 in C30; unit weights A8
+// 0.395, C10 0.617 kg/m). Seven library 框架梁 300 x 600 on the axes round two
+// bays 0..6000 and 6000..12000 x 0..4000, a library 现浇板 120 over each bay
+// drawn after the beams (so it lies on top of them), recalculated once; then
+// two 板负筋 C10@200 laid by "按梁布置", a click on the beam and one on the
+// left label's side. Their labels, their positions and their distribution
+// bars are left to the project's settings, as a new definition has them.
+// - Edge bar on the beam of axis y = 0 (span 0..6000), labels 1000 / 0: a
+//   one-sided label is measured from the support's centre line, so its range
+//   is y 0..1000; across it the bars lie between the side beams' faces, x
+//   150..5850, counted (5700 - 2 x 100) / 200 = 27.5 -> 28 + 1 = 29. Each
+//   runs from the beam's face to the label's end, 1000 - 150 = 850 inside
+//   the slab, and into the beam: la = 320 does not fit in 300 - 20, so
+//   300 - 20 + 15 x 10 = 430; 1280 mm, 1.28 x 0.617 = 0.79 kg; a bend at one
+//   end, picture 1001. The free end takes no bend: the shipped 负筋/跨板受力筋
+//   在板内的弯折长度 "h-15" gives no length.
+// - Its distribution bars: the slabs are 120 thick, so A8@250. The range
+//   less the beams is x 150..5850, y 150..1000, 850 across: (850 - 125) /
+//   250 = 2.9 -> 2 + 1 = 3 bars along X, each 5700 between the beams; at x
+//   5850 it meets the middle bar's range (lap 150), at x 150 nothing (less
+//   the start 125): 5725 mm, 2.26 kg.
+// - Middle bar on the beam of axis x = 6000, labels 1000 / 1000: two labels
+//   include the support, so the range is x 5000..7000; bars along X over y
+//   150..3850, (3700 - 200) / 200 = 17.5 -> 19, each 2000 mm straight over
+//   the beam, 1.23 kg, picture 0001.
+// - Its distribution bars along Y on each side of the beam, x 5000..5850
+//   and 6150..7000 (3 bars each, as above), 3700 between the beams: on the
+//   left side they start in the edge bar's range, 3700 + 150 - 125 = 3725 mm
+//   (1.47 kg); on the right side neither end, 3700 - 2 x 125 = 3450 mm (1.36
+//   kg).
+// The summary: HPB300 3 x (2.26 + 1.47 + 1.36) = 15.27 kg; HRB400 29 x 0.79 +
+// 19 x 1.23 = 46.28 kg.
+TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDistributionBarsFromTheSettings)
+{
+    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    const kvld::test::TProgramSeparator separator;
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const std::pair<GPointF, GPointF> beams[] = {{{0, 0}, {6000, 0}},       {{6000, 0}, {12000, 0}},
+                                                 {{0, 4000}, {6000, 4000}}, {{6000, 4000}, {12000, 4000}},
+                                                 {{0, 0}, {0, 4000}},       {{6000, 0}, {6000, 4000}},
+                                                 {{12000, 0}, {12000, 4000}}};
+    for (const auto& [from, to] : beams)
+        ASSERT_NE(Draw("框架梁", {from, to}), nullptr);
+    for (double x : {0.0, 6000.0}) {
+        TCaDigitizerShape* slab = Draw("现浇板", {{x, 0}, {x + 6000, 0}, {x + 6000, 4000}, {x, 4000}});
+        ASSERT_NE(slab, nullptr);
+        slab->RebuildPolygons();
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    struct TCase {
+        const char* Left;
+        const char* Right;
+        GPointF Beam, Side;
+        std::vector<std::pair<std::string, std::size_t>> Rows; // "kind grade length weight picture", count
+    };
+    const TCase cases[] = {{"1000", "0", {3000, 50}, {3000, 1000},
+                            {{"负筋 C10 1280 0.79 1001", 29}, {"分布钢筋 A8 5725 2.26 0001", 3}}},
+                           {"1000", "1000", {6050, 2000}, {5000, 2000},
+                            {{"负筋 C10 2000 1.23 0001", 19},
+                             {"分布钢筋 A8 3450 1.36 0001", 3},
+                             {"分布钢筋 A8 3725 1.47 0001", 3}}}};
+    auto view = std::make_shared<kvld::test::TBoardSteelView>();
+    FMediator.SetImageForm(view);
+    auto& command = Cached<TCaDisposeByGirderCommand>();
+    command.SetProxy(&FProxy);
+    for (const TCase& c : cases) {
+        ASSERT_NE(NegativeBarDefinition(FromLibrary("板负筋"), "C10@200", c.Left, c.Right), nullptr);
+        StartOnMediator<TCaDisposeByGirderCommand>();
+        command.SetImageForm(view);
+        for (const GPointF& p : {c.Beam, c.Side}) {
+            command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(p.X, p.Y));
+            command.MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(p.X, p.Y));
+        }
+        FMediator.SetCurrentCommand(nullptr);
+    }
+    std::vector<TCaDigitizerShape*> bars;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
+        if (shape->GetCompSubClass() == "板负筋")
+            bars.push_back(shape);
+    ASSERT_EQ(bars.size(), std::size(cases));
+
+    // The bars of each placed negative bar in the project's list order,
+    // "kind grade length weight picture" with their counts.
+    using TRows = std::map<std::string, std::size_t>;
+    const auto barsOf = [](TCaProject& Project) {
+        EXPECT_EQ(Project.RecalculateAll(), 0);
+        Project.GetComponentList()->RefreshSteel();
+        std::vector<TRows> all;
+        auto* placed = dynamic_cast<IList*>(Project.GetBluePrintComponentList());
+        for (int i = 0; placed && i < placed->GetCount(); ++i) {
+            auto* component = dynamic_cast<TCaBluePrintComponent*>(placed->GetItem(i));
+            if (!component || component->GetCompSubClass() != "板负筋")
+                continue;
+            auto* steel = dynamic_cast<TCaSteel*>(component->GetFloorComponent(0)->GetCaSteel()->GetSteelItem());
+            TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
+            TRows& rows = all.emplace_back();
+            for (int k = 0; list && k < list->GetCount(); ++k) {
+                TCaBaseCompSteel& bar = *list->Items(k);
+                EXPECT_EQ(bar.GetSteelRadical(), "1");
+                ++rows[bar.GetCompSteelType() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter() + " " +
+                       kvld::FloatToStr(bar.GetSteelLength()) + " " + kvld::FloatToStr(bar.GetSteelWeight()) + " " +
+                       bar.GetSteelPicNum()];
+            }
+        }
+        std::map<std::string, std::string> weights;
+        TCaSteelSummaryList& summary = *Project.GetSteelSummaryList();
+        for (int i = 0; i < summary.GetCount(); ++i)
+            weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
+        EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "15.27"},
+                                                               {"HRB400(C)(20以内)", "46.28"}}));
+        return all;
+    };
+    std::vector<TRows> hand;
+    for (const TCase& c : cases)
+        hand.emplace_back(c.Rows.begin(), c.Rows.end());
+    EXPECT_EQ(barsOf(*FProject), hand);
+
+    // Saved, reopened and recalculated: the same bars.
+    const kvld::test::TTempFolder folder;
+    TCaDocument& document = *kvld::AppContext()->GetDocument();
+    document.SetFolder(folder.Path().string());
+    // The bill rules the project saves are its own copy, as the new-project
+    // wizard makes it, never the shipped file.
+    const fs::path billRules = FProject->GetProjectDir() / "清单规则" / "清单规则.rul";
+    fs::create_directories(billRules.parent_path());
+    fs::copy_file(fs::path(KVLD_RESOURCES) / "系统数据" / "清单规则" / "13清单" / "清单规则.rul", billRules);
+    dynamic_cast<kvld::ISettingsFile&>(*FProject->GetResvLenQDRuleList()).LoadSettings(billRules);
+    int result = -1;
+    document.Save(result);
+    ASSERT_EQ(result, 0);
+    TCaDocument reopened;
+    reopened.LoadFromFile(document.GetMainFilePath(), result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(barsOf(*reopened.GetProject()), hand);
     GetDrawSetting().CalcSteel = calcSteel;
 }

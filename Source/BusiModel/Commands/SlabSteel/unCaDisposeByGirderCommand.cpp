@@ -43,11 +43,17 @@ TCaDigitizerShape* TCommand::PickBeam(const GPointF& At)
     std::vector<TCaBaseShape*> shapes;
     if (!mediator || !mediator->CollectShapesAt(At, shapes, true, false, kPickTolerance))
         return nullptr;
-    auto* beam = dynamic_cast<TCaDigitizerShape*>(shapes.front());
-    if (!beam || !IsBeam(*beam)) {
-        mediator->SelectShape(shapes.front(), false);
+    // Slabs are drawn over the beams that carry them and lie on top: the
+    // first beam under the click is picked, not the slab above it.
+    const auto found = std::find_if(shapes.begin(), shapes.end(), [](TCaBaseShape* Shape) {
+        auto* placed = dynamic_cast<TCaDigitizerShape*>(Shape);
+        return placed && IsBeam(*placed);
+    });
+    for (auto other = shapes.begin(); other != found; ++other)
+        mediator->SelectShape(*other, false);
+    if (found == shapes.end())
         return nullptr;
-    }
+    auto* beam = static_cast<TCaDigitizerShape*>(*found);
     if (std::find(FPicked.begin(), FPicked.end(), beam) != FPicked.end()) {
         kvld::ShowInformation("请不要重复选择构件！");
         return nullptr;

@@ -12,9 +12,9 @@ public:
     void Paint(kvld::TBitmap32&, int, int, TCaImagePoint) override {}
     void DoPointAdded() override;
 
-    // The first shape at the model point when it is a beam ("梁", or
-    // "基础梁" of "基础工程"), selected and kept; nullptr, with
-    // "请不要重复选择构件！" for one picked already.
+    // The first beam ("梁", or "基础梁" of "基础工程") among the shapes at
+    // the model point, selected and kept (a slab drawn over it does not hide
+    // it); nullptr, with "请不要重复选择构件！" for one picked already.
     TCaDigitizerShape* PickBeam(const GPointF& At);
     // The beam's span on the current floor nearest to the point, start to
     // end (the first of equal distances); without spans the segment from

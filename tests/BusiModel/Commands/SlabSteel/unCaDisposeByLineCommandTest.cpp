@@ -259,6 +259,26 @@ TEST_F(NegativeBars, APickedBeamTakesTheBarAndAskedAgainItsPickIsDropped)
     EXPECT_EQ(command.GetState(), 3);
 }
 
+// Slabs are drawn over the beams that carry them, so the slab lies on top
+// of an inner beam: a click on the beam inside the slab still picks the beam.
+TEST_F(NegativeBars, ABeamUnderASlabDrawnOverItIsPicked)
+{
+    TCaDigitizerShape* beam = Beam({{6000, 0}, {6000, 4000}});
+    TCaDigitizerShape* slab = SlabAt(6000, 0, 12000, 4000);
+    Negative("1000", "0");
+    auto& command = Run<TCaDisposeByGirderCommand>();
+    Click(command, 6050, 2000);
+    EXPECT_EQ(command.GetBeam(), beam);
+    EXPECT_FALSE(slab->GetSelected());
+    Click(command, 7000, 2000);
+    ASSERT_EQ(Bars("板负筋").size(), 1u);
+    EXPECT_EQ(Corners(*Bars("板负筋").back()), (std::vector<std::pair<double, double>>{{6000, 0}, {6000, 4000}}));
+    // Only the slab under the click: nothing is picked.
+    Click(command, 9000, 2000);
+    EXPECT_EQ(command.GetPoints().GetCount(), 0);
+    EXPECT_FALSE(slab->GetSelected());
+}
+
 TEST_F(NegativeBars, SwappedLabelsTradeTheLegsAroundTheFootOfTheOldLeftEnd)
 {
     struct TCase {
