@@ -1508,51 +1508,62 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
     }
 }
 
-// Hand working (the shipped steel data as above; laE of a C12 HRB400 bar in
-// the library wall's C30 at its kind's grade 二级抗震 (抗震等级设置.xml):
-// ceil(32 x 1.15) x 12 = 37 x 12 = 444 mm). A 砼条基 of the library, 800
-// wide and 300 thick with its cover 40, drawn 6000 long on the foundation
-// storey (its top at 0), and over it the wall of the test above, 200 x 6000,
-// on storey 1 (0..3000) and again on storey 2 (3000..6000), each on a sheet
-// of its own storey.
-// - Storey 1, its bars tied (the shipped connection of a C12 wall bar is
-//   绑扎). Its vertical bars find the wall above ("是否找到墙构件" 是): each
-//   runs the storey's height and laps into the wall above by 1.2 laE:
-//   3000 + 1.2 x 444 = 3532.8 mm, 3.5328 x 0.888 = 3.137 -> 3.14 kg. The
-//   wall stands on the strip ("和墙相交构件" 基础构件), so each vertical bar
-//   has a dowel, lapped 1.2 laE with it above the strip's top, down through
-//   the strip less its cover and bent on its bottom: 532.8 + 300 - 40 +
-//   max(6 x 12, 150) = 942.8 mm, 0.9428 x 0.888 = 0.837 -> 0.84 kg. Counts as
-//   the lone wall's: 60 vertical bars, 60 dowels.
+// Hand working (the shipped steel data as above; laE of an HRB400 bar in the
+// library wall's C30 at its kind's grade 二级抗震 (抗震等级设置.xml):
+// ceil(32 x 1.15) x d = 37d, 444 mm for C12, 592 mm for C16). A 砼条基 of the
+// library, 800 wide and 300 thick with its cover 40, drawn 6000 long on the
+// foundation storey (its top at 0), and over it the wall of the test above,
+// 200 x 6000, on storey 1 (0..3000) and again on storey 2 (3000..6000), each
+// on a sheet of its own storey; a second such stack 10 m away has vertical
+// bars (2)C16@200.
+// - Storey 1: its vertical bars find the wall above ("是否找到墙构件" 是).
+//   Tied (the shipped connection of a C12 wall bar, 搭接设置.xml), each runs
+//   the storey's height and laps into the wall above by 1.2 laE: 3000 + 1.2
+//   x 444 = 3532.8 mm, 3.5328 x 0.888 = 3.137 -> 3.14 kg. Welded (C16,
+//   电渣压力焊), each runs the storey's height, 3000 mm, 3 x 1.58 = 4.74 kg.
+// - Storey 1 stands on the strip ("和墙相交构件" 基础构件), so each vertical
+//   bar has a dowel, lapped 1.2 laE with it above the strip's top, down
+//   through the strip less its cover and bent on its bottom: C12 532.8 + 300
+//   - 40 + max(6 x 12, 150) = 942.8 mm, 0.9428 x 0.888 = 0.837 -> 0.84 kg;
+//   C16 710.4 + 260 + 150 = 1120.4 mm, 1.1204 x 1.58 = 1.770 -> 1.77 kg.
+//   Counts as the lone wall's: 60 vertical bars, 60 dowels.
 // - Storey 2, the top storey, stands on the wall below: its vertical bars
 //   run up its clear height and bend 12d at the top, 3000 - 15 + 144 = 3129
-//   mm, as the lone wall's, and it has no dowels (the bars of the wall below
-//   lap into it).
+//   mm as the lone wall's (C16: 3000 - 15 + 192 = 3177 mm, 3.177 x 1.58 =
+//   5.020 -> 5.02 kg), and it has no dowels (the bars below lap into it).
 // - Horizontal bars and ties of each storey as the lone wall's: 30 x 6170
 //   mm, 50 ties.
-// Before, neither wall found the strip or the other wall (a line shape never
-// overlapped another line), so storey 1 had no dowels and each wall bent its
-// vertical bars at its own top, 3129 mm.
+// Before, no wall found the strip or the other wall (a line shape never
+// overlapped another line), so storey 1 had no dowels and every wall bent its
+// vertical bars at its own top.
 TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAboveAndAnchorsItsDowelsInTheStrip)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     AddSecondStorey();
-    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
-    TCaDigitizerShape* strip = DrawOn(*StoreySheet(0), "砼条基", {{0, 0}, {6000, 0}});
-    TCaDigitizerShape* lower = Draw("砼墙", {{0, 0}, {6000, 0}});
-    TCaDigitizerShape* upper = DrawOn(*StoreySheet(2), "砼墙", {{0, 0}, {6000, 0}});
-    ASSERT_TRUE(strip && lower && upper);
+    TCaBluePrint* foundations = StoreySheet(0);
+    TCaBluePrint* second = StoreySheet(2);
+    // The strip and the two storeys' walls along y = Y, with vertical bars Bars.
+    const auto stack = [&](double Y, const char* Bars) {
+        FNotations["砼墙"] = {{"垂直分布钢筋", Bars}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        const std::vector<GPointF> line{{0, Y}, {6000, Y}};
+        return std::tuple{DrawOn(*foundations, "砼条基", line), Draw("砼墙", line), DrawOn(*second, "砼墙", line)};
+    };
+    const auto [strip12, lower12, upper12] = stack(0, "(2)C12@200");
+    const auto [strip16, lower16, upper16] = stack(-10000, "(2)C16@200");
+    ASSERT_TRUE(strip12 && lower12 && upper12 && strip16 && lower16 && upper16);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
     struct TCase {
         TCaDigitizerShape* FWall;
         const char* FVertical;
-        std::size_t FDowels;
+        const char* FDowel; // nullptr: none
     };
-    for (const TCase& c : {TCase{lower, "3532.8 1 3.14", 60}, TCase{upper, "3129 1 2.78", 0}}) {
+    for (const TCase& c : {TCase{lower12, "3532.8 1 3.14", "942.8 1 0.84"}, TCase{upper12, "3129 1 2.78", nullptr},
+                           TCase{lower16, "3000 1 4.74", "1120.4 1 1.77"}, TCase{upper16, "3177 1 5.02", nullptr}}) {
         std::vector<std::string> bars(60, std::string("垂直分布钢筋 垂直分布钢筋 ") + c.FVertical);
-        bars.insert(bars.end(), c.FDowels, "垂直插筋 垂直分布钢筋 942.8 1 0.84");
+        if (c.FDowel)
+            bars.insert(bars.end(), 60, std::string("垂直插筋 垂直分布钢筋 ") + c.FDowel);
         bars.insert(bars.end(), 30, "水平分布钢筋 水平分布钢筋 6170 1 3.81");
         bars.push_back("墙身拉筋 墙身拉筋 342.8 50 0.08");
         std::ranges::sort(bars);
