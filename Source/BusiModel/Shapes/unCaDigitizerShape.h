@@ -486,6 +486,9 @@ public:
     // The vertices' (X, Y) in list order; the closing edge runs from the last
     // to the first.
     std::vector<GPointF> GetOutlinePoints();
+    // The outline as the graphic gives it: a line with width (a wall, a
+    // beam, a strip footing) its band, every other shape its vertices.
+    std::vector<GPointF> GetGraphicOutline();
     // The graphic is of that class or derived from it.
     bool GraphicIs(std::string_view ClassName);
     // Inside or on the outline.

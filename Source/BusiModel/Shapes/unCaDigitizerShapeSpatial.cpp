@@ -9,6 +9,7 @@
 #include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
@@ -175,6 +176,11 @@ std::vector<GPointF> TCaDigitizerShape::GetOutlinePoints()
     return points;
 }
 
+std::vector<GPointF> TCaDigitizerShape::GetGraphicOutline()
+{
+    return AsIntf<ICaShapeLineArea>(GetShapeGraphic()) ? GetOutlinePolygon() : GetOutlinePoints();
+}
+
 bool TCaDigitizerShape::GraphicIs(std::string_view ClassName)
 {
     return GetShapeGraphic()->ClassInfo().InheritsFrom(ClassName);
@@ -224,9 +230,11 @@ bool TCaDigitizerShape::OverlapsShape(TCaDigitizerShape* Other)
         return false;
     if (!HasAxisNet(*this) || !HasAxisNet(*Other))
         return false;
-    const std::vector<GPointF> a = GetOutlinePoints();
-    const std::vector<GPointF> b = Other->GetCompSubClass() == "板负筋" ? FirstPolygonLoop(*Other)
-                                                                        : Other->GetOutlinePoints();
+    // The two drawn points of a line never overlap another line: a wall
+    // found no wall or strip footing under it.
+    const std::vector<GPointF> a = GetGraphicOutline();
+    const std::vector<GPointF> b =
+        Other->GetCompSubClass() == "板负筋" ? FirstPolygonLoop(*Other) : Other->GetGraphicOutline();
     if (b.size() <= 2)
         return false;
     return AnyInside(a, b) || AnyInside(b, a) || EdgesMeet(a, b);

@@ -299,7 +299,8 @@ double TCaWallCompHorzSteelPoint::GetCrossWidth(TCaBaseComponent* Component)
     TCaDigitizerShape* shape = Component ? ShapeOf(Component) : nullptr;
     if (!shape)
         return 0;
-    const std::vector<GPointF> crossings = LineCrossings(BarLine(), shape->GetOutlinePoints());
+    // A wall across the bar is as wide as its band, not its drawn line.
+    const std::vector<GPointF> crossings = LineCrossings(BarLine(), shape->GetGraphicOutline());
     if (crossings.size() < 2)
         return 0;
     return RoundToDigit(GetPointDistance(crossings.front(), crossings.back()), 0);

@@ -214,6 +214,38 @@ protected:
         FMediator.EndDrawMode(false);
         return placed ? shape : nullptr;
     }
+    // A sheet of the storey numbered No (0 the foundation storey), linked to
+    // the axis net at the scale of the sheet of storey 1.
+    TCaBluePrint* StoreySheet(int No)
+    {
+        TCaBluePrint* sheet = kvld::test::AddFloorSheet(*FProject, std::to_string(No).c_str());
+        sheet->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(No));
+        kvld::test::LinkToAnAxisNet(*FProject, *sheet);
+        sheet->SetHorzScale(1.0);
+        return sheet;
+    }
+    // Draw as above, on another sheet.
+    TCaDigitizerShape* DrawOn(TCaBluePrint& Sheet, std::string_view SubClass, const std::vector<GPointF>& Points)
+    {
+        TCaBluePrint* own = std::exchange(FSheet, &Sheet);
+        FMediator.SetBluePrint(&Sheet);
+        TCaDigitizerShape* shape = Draw(SubClass, Points);
+        FSheet = own;
+        FMediator.SetBluePrint(own);
+        return shape;
+    }
+    // Storey 2, 3000 high, over storey 1.
+    void AddSecondStorey()
+    {
+        TCaBuildingFloorList& storeys = *FProject->GetBuildingFloorList();
+        auto second = kvld::MakeObject<TCaBuildingFloor>();
+        second->SetOwner(&storeys);
+        second->SetFloorNo("2");
+        second->SetName("2层");
+        second->SetHeight(3000);
+        storeys.Add(second.release());
+        TCaCommFloorMediator::SyncFloors(FProject);
+    }
     // A 砼墙 drawn 6000 long, its definition, and a 门 at 1500 and a 窗 at
     // 4000 hung in it.
     std::tuple<TCaDigitizerShape*, TCaComponentSet*, TCaDigitizerShape*, TCaDigitizerShape*> ConcreteWallWithADoorAndAWindow()
@@ -1171,16 +1203,7 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     // The footing is drawn on a sheet of the foundation storey.
-    TCaBluePrint* storey = FSheet;
-    TCaBluePrint* foundations = kvld::test::AddFloorSheet(*FProject, "0");
-    foundations->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(0));
-    kvld::test::LinkToAnAxisNet(*FProject, *foundations);
-    foundations->SetHorzScale(1.0);
-    FSheet = foundations;
-    FMediator.SetBluePrint(foundations);
-    TCaDigitizerShape* footing = Draw("独立基础", {{0, 0}});
-    FSheet = storey;
-    FMediator.SetBluePrint(storey);
+    TCaDigitizerShape* footing = DrawOn(*StoreySheet(0), "独立基础", {{0, 0}});
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
     TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
     ASSERT_TRUE(footing && pillar);
@@ -1489,6 +1512,101 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
             std::ranges::sort(bars);
             EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << "pass " << pass << ", " << c.FVertical;
         }
+    }
+}
+
+// Hand working (the shipped steel data as above; laE of an HRB400 bar in the
+// library wall's C30 at its kind's grade 二级抗震 (抗震等级设置.xml):
+// ceil(32 x 1.15) x d = 37d, 444 mm for C12, 592 mm for C16). A 砼条基 of the
+// library, 800 wide and 300 thick with its cover 40, drawn 6000 long on the
+// foundation storey (its top at 0), and over it the wall of the test above,
+// 200 x 6000, on storey 1 (0..3000) and again on storey 2 (3000..6000), each
+// on a sheet of its own storey; a second such stack 10 m away has vertical
+// bars (2)C16@200.
+// - Storey 1: its vertical bars find the wall above ("是否找到墙构件" 是).
+//   Tied (the shipped connection of a C12 wall bar, 搭接设置.xml), each runs
+//   the storey's height and laps into the wall above by 1.2 laE: 3000 + 1.2
+//   x 444 = 3532.8 mm, 3.5328 x 0.888 = 3.137 -> 3.14 kg. Welded (C16,
+//   电渣压力焊), each runs the storey's height, 3000 mm, 3 x 1.58 = 4.74 kg.
+// - Storey 1 stands on the strip ("和墙相交构件" 基础构件), so each vertical
+//   bar has a dowel, lapped 1.2 laE with it above the strip's top, down
+//   through the strip less its cover and bent on its bottom: C12 532.8 + 300
+//   - 40 + max(6 x 12, 150) = 942.8 mm, 0.9428 x 0.888 = 0.837 -> 0.84 kg;
+//   C16 710.4 + 260 + 150 = 1120.4 mm, 1.1204 x 1.58 = 1.770 -> 1.77 kg.
+//   Counts as the lone wall's: 60 vertical bars, 60 dowels.
+// - Storey 2, the top storey, stands on the wall below: its vertical bars
+//   run up its clear height and bend 12d at the top, 3000 - 15 + 144 = 3129
+//   mm as the lone wall's (C16: 3000 - 15 + 192 = 3177 mm, 3.177 x 1.58 =
+//   5.020 -> 5.02 kg), and it has no dowels (the bars below lap into it).
+// - Horizontal bars and ties of each storey as the lone wall's: 30 x 6170
+//   mm, 50 ties.
+// Before, no wall found the strip or the other wall (a line shape never
+// overlapped another line), so storey 1 had no dowels and every wall bent its
+// vertical bars at its own top.
+TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAboveAndAnchorsItsDowelsInTheStrip)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* foundations = StoreySheet(0);
+    TCaBluePrint* second = StoreySheet(2);
+    // The strip and the two storeys' walls along y = Y, with vertical bars Bars.
+    const auto stack = [&](double Y, const char* Bars) {
+        FNotations["砼墙"] = {{"垂直分布钢筋", Bars}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        const std::vector<GPointF> line{{0, Y}, {6000, Y}};
+        return std::tuple{DrawOn(*foundations, "砼条基", line), Draw("砼墙", line), DrawOn(*second, "砼墙", line)};
+    };
+    const auto [strip12, lower12, upper12] = stack(0, "(2)C12@200");
+    const auto [strip16, lower16, upper16] = stack(-10000, "(2)C16@200");
+    ASSERT_TRUE(strip12 && lower12 && upper12 && strip16 && lower16 && upper16);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    struct TCase {
+        TCaDigitizerShape* FWall;
+        const char* FVertical;
+        const char* FDowel; // nullptr: none
+    };
+    for (const TCase& c : {TCase{lower12, "3532.8 1 3.14", "942.8 1 0.84"}, TCase{upper12, "3129 1 2.78", nullptr},
+                           TCase{lower16, "3000 1 4.74", "1120.4 1 1.77"}, TCase{upper16, "3177 1 5.02", nullptr}}) {
+        std::vector<std::string> bars(60, std::string("垂直分布钢筋 垂直分布钢筋 ") + c.FVertical);
+        if (c.FDowel)
+            bars.insert(bars.end(), 60, std::string("垂直插筋 垂直分布钢筋 ") + c.FDowel);
+        bars.insert(bars.end(), 30, "水平分布钢筋 水平分布钢筋 6170 1 3.81");
+        bars.push_back("墙身拉筋 墙身拉筋 342.8 50 0.08");
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << c.FVertical;
+    }
+}
+
+// Hand working (the shipped steel data as above): the wall of the lone-wall
+// test, 200 x 6000 from (0, 0), and a second one 3000 long from its middle,
+// (3000, 0) to (3000, -3000), which meets it in a T.
+// - The stem's horizontal bars ("丁字", "无柱" at its start) run from the
+//   face of the through wall, 3000 - 100 = 2900, across it to its far face
+//   less the cover and bend 15d there: 200 - 15 + 15 x 10 = 335; at the free
+//   end they stop at the cover and bend 10d: -15 + 100 = 85. 2900 + 335 + 85
+//   = 3320 mm, 3.32 x 0.617 = 2.048 -> 2.05 kg; 15 levels on two faces, 30.
+// - The through wall's horizontal bars run on past the T, free at both ends:
+//   6170 mm as the lone wall's.
+// Before, the through wall measured 0 wide along the stem's bars (its drawn
+// line, not its band, was cut with their line) and no rule served a T: the
+// stem's bars stopped at its face, 2900 + 85 = 2985 mm.
+TEST_F(LibraryTakeOff, AWallMeetingAnotherInATTakesItsHorizontalBarsAcrossItAndBendsThem)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* through = Draw("砼墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* stem = Draw("砼墙", {{3000, 0}, {3000, -3000}});
+    ASSERT_TRUE(through && stem);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (const auto& [wall, horizontal] : {std::pair{through, "6170 1 3.81"}, std::pair{stem, "3320 1 2.05"}}) {
+        std::vector<std::string> rows;
+        for (const std::string& row : BarRows(Instance(*wall)))
+            if (row.starts_with("水平分布钢筋"))
+                rows.push_back(row);
+        EXPECT_EQ(rows, std::vector<std::string>(30, std::string("水平分布钢筋 水平分布钢筋 ") + horizontal)) << horizontal;
     }
 }
 
@@ -1943,3 +2061,4 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
     EXPECT_EQ(barsOf(*reopened.GetProject()), hand);
     GetDrawSetting().CalcSteel = calcSteel;
 }
+
