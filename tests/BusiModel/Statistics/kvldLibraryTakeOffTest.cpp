@@ -66,6 +66,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -185,6 +186,16 @@ protected:
                 definition->SetParameterizeShape(std::move(wallShape));
                 definition->CalcIfNeeded();
             }
+        // A footing with bars carries the cuboid "长方体" of FFootingSize,
+        // which holds its notations.
+        if (definition && SubClass == "独立基础" && FNotations.contains("独立基础"))
+            if (auto cuboid = kvld::test::NewShape<TCaListParameterizeShape>("TCaCubeParameterizeShape")) {
+                for (const auto& [code, size] : {std::pair{"a", FFootingSize[0]}, {"b", FFootingSize[1]}, {"h", FFootingSize[2]}})
+                    cuboid->GetShapeParamList()->SetParamExprByCode(code, size);
+                cuboid->Calculate();
+                definition->SetParameterizeShape(std::move(cuboid));
+                definition->CalcIfNeeded();
+            }
         for (const TSection& s : kSections)
             if (definition && SubClass == s.FSubClass)
                 GiveRectangle(*definition, s.FShapeClass ? s.FShapeClass : FHoleSection, B ? B : s.FB, H ? H : s.FH);
@@ -206,6 +217,22 @@ protected:
                 shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
         FMediator.EndDrawMode(false);
         return placed ? shape : nullptr;
+    }
+    // One instance drawn as Draw does on a sheet of the foundation storey,
+    // where footings lie; the board's sheet stays that of storey 1.
+    TCaDigitizerShape* DrawOnTheFoundationStorey(std::string_view SubClass, const std::vector<GPointF>& Points)
+    {
+        TCaBluePrint* storey = FSheet;
+        TCaBluePrint* foundations = kvld::test::AddFloorSheet(*FProject, "0");
+        foundations->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(0));
+        kvld::test::LinkToAnAxisNet(*FProject, *foundations);
+        foundations->SetHorzScale(1.0);
+        FSheet = foundations;
+        FMediator.SetBluePrint(foundations);
+        TCaDigitizerShape* drawn = Draw(SubClass, Points);
+        FSheet = storey;
+        FMediator.SetBluePrint(storey);
+        return drawn;
     }
     // A 砼墙 drawn 6000 long, its definition, and a 门 at 1500 and a 窗 at
     // 4000 hung in it.
@@ -247,6 +274,8 @@ protected:
 
     // The section a hole is drawn with.
     const char* FHoleSection = "TCaRectangleWindowParameterizeShape";
+    // The cuboid a footing with bars is drawn with: a (its "长"), b ("宽"), h.
+    std::array<const char*, 3> FFootingSize{"3000", "2000", "500"};
     // The bar notations a kind's section is drawn with, by sub-class.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> FNotations;
     kvld::test::TBillLibrary FBills{ShippedBillScripts()};
@@ -1163,17 +1192,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
-    // The footing is drawn on a sheet of the foundation storey.
-    TCaBluePrint* storey = FSheet;
-    TCaBluePrint* foundations = kvld::test::AddFloorSheet(*FProject, "0");
-    foundations->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(0));
-    kvld::test::LinkToAnAxisNet(*FProject, *foundations);
-    foundations->SetHorzScale(1.0);
-    FSheet = foundations;
-    FMediator.SetBluePrint(foundations);
-    TCaDigitizerShape* footing = Draw("独立基础", {{0, 0}});
-    FSheet = storey;
-    FMediator.SetBluePrint(storey);
+    TCaDigitizerShape* footing = DrawOnTheFoundationStorey("独立基础", {{0, 0}});
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
     TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
     ASSERT_TRUE(footing && pillar);
@@ -1186,6 +1205,62 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
     bars.push_back("箍筋 基础插筋锚固区箍筋 2000 2 0.79");
     std::ranges::sort(bars);
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+}
+
+// Hand working (the shipped steel data: 计算设置.xml's 独立基础 rows,
+// 独基受力筋长度计算设定值 2500 with 0.9*边长 at or above it, bends of 10*d at
+// both layers' ends, counts rounded up, the first bar min(75,s/2) from the
+// edge; the library footing's cover 40; unit weights C10 0.617, C12 0.888,
+// C14 1.208 kg/m). Two 独立基础 of the cuboid "长方体" on the foundation
+// storey, each with 横向受力筋 C12@150/C10@200 (bottom / top), 纵向受力筋
+// C14@150 and 短向加强筋 C12@100; the 横向 bars run along "长" (a), spread
+// over "宽" (b), the 纵向 bars the other way. Each item: two edge bars and
+// the inner bars counted over the spread less the first bar at each edge.
+// Footing 1, 3000 x 2000 x 500:
+// - 横向 bottom C12@150: 3000 >= 2500, 0.9 x 3000 + 2 x 10 x 12 = 2940 mm,
+//   2.94 x 0.888 = 2.61072 -> 2.61 kg; ceil((2000 - 2 x 75) / 150) = 13, the
+//   edge bars 2, the inner 11.
+// - 横向 top C10@200: 2700 + 2 x 10 x 10 = 2900 mm, 2.9 x 0.617 = 1.7893 ->
+//   1.79 kg; ceil((2000 - 150) / 200) = 10: 2 and 8.
+// - 纵向 C14@150 runs along the short side, so beside the short-direction
+//   bars it lies only in the two end zones of (3000 - 2000) / 2 = 500: four
+//   boundary bars and 2 x ceil((500 - 75) / 150) - 4 = 2; 2000 < 2500, so
+//   2000 - 2 x 40 + 2 x 10 x 14 = 2200 mm, 2.2 x 1.208 = 2.6576 -> 2.66 kg.
+// - 短向加强筋 C12@100 over the smaller side 2000: ceil(2000 / 100) = 20
+//   bars of 2000 - 80 + 240 = 2160 mm, 2.16 x 0.888 = 1.91808 -> 1.92 kg.
+// Footing 2, 2500 x 2500 x 500 (square, its sides at the threshold):
+// - 横向 bottom: 0.9 x 2500 + 240 = 2490 mm, 2.49 x 0.888 = 2.21112 -> 2.21
+//   kg; ceil((2500 - 150) / 150) = 16: 2 and 14. Top: 2250 + 200 = 2450 mm,
+//   2.45 x 0.617 = 1.51165 -> 1.51 kg; ceil(2350 / 200) = 12: 2 and 10.
+// - 纵向 bottom: none, the short-direction bars take its place.
+// - 短向加强筋: two edge bars and ceil(2500 / 100) - 2 = 23, each 2490 mm,
+//   2.21 kg.
+// The summary, all HRB400 up to 20: 13 x 2.61 + 10 x 1.79 + 6 x 2.66 + 20 x
+// 1.92 + 16 x 2.21 + 12 x 1.51 + 25 x 2.21 = 214.92 kg.
+TEST_F(LibraryTakeOff, TheShippedSteelSettingsGiveALibraryFootingItsBarsBothWaysAndItsShortDirectionBars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["独立基础"] = {{"横向受力筋", "C12@150/C10@200"}, {"纵向受力筋", "C14@150"}, {"短向加强筋", "C12@100"}};
+    TCaDigitizerShape* oblong = DrawOnTheFoundationStorey("独立基础", {{0, 0}});
+    FFootingSize = {"2500", "2500", "500"};
+    TCaDigitizerShape* square = DrawOnTheFoundationStorey("独立基础", {{10000, 0}});
+    ASSERT_TRUE(oblong && square);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    EXPECT_EQ(BarRows(Instance(*oblong)),
+              (std::vector<std::string>{"横向底筋 横向受力筋 2940 11 2.61", "横向底筋 横向受力筋 2940 2 2.61",
+                                        "横向面筋 横向受力筋 2900 2 1.79", "横向面筋 横向受力筋 2900 8 1.79",
+                                        "短向加强筋 短向加强筋 2160 20 1.92", "纵向底筋 纵向受力筋 2200 2 2.66",
+                                        "纵向底筋 纵向受力筋 2200 4 2.66"}));
+    EXPECT_EQ(BarRows(Instance(*square)),
+              (std::vector<std::string>{"横向底筋 横向受力筋 2490 14 2.21", "横向底筋 横向受力筋 2490 2 2.21",
+                                        "横向面筋 横向受力筋 2450 10 1.51", "横向面筋 横向受力筋 2450 2 1.51",
+                                        "短向加强筋 短向加强筋 2490 2 2.21", "短向加强筋 短向加强筋 2490 23 2.21"}));
+    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
+    ASSERT_EQ(summary.GetCount(), 1);
+    EXPECT_EQ(summary.GetSummary(0)->GetDisplayName(), "HRB400(C)(20以内)");
+    EXPECT_EQ(summary.GetSummary(0)->GetTotalWeight(), "214.92");
 }
 
 // Hand working (the shipped steel data as above): three 砼柱 500 x 500 at 0,
