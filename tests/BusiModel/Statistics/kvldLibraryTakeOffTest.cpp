@@ -66,7 +66,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -186,16 +185,19 @@ protected:
                 definition->SetParameterizeShape(std::move(wallShape));
                 definition->CalcIfNeeded();
             }
-        // A footing with bars carries the cuboid "长方体" of FFootingSize,
-        // which holds its notations.
-        if (definition && SubClass == "独立基础" && FNotations.contains("独立基础"))
-            if (auto cuboid = kvld::test::NewShape<TCaListParameterizeShape>("TCaCubeParameterizeShape")) {
-                for (const auto& [code, size] : {std::pair{"a", FFootingSize[0]}, {"b", FFootingSize[1]}, {"h", FFootingSize[2]}})
-                    cuboid->GetShapeParamList()->SetParamExprByCode(code, size);
-                cuboid->Calculate();
-                definition->SetParameterizeShape(std::move(cuboid));
-                definition->CalcIfNeeded();
-            }
+        // A footing with bars carries its section of FFootingSizes, the
+        // cuboid "长方体" or the strip's rectangle, which holds its notations.
+        static constexpr std::pair<std::string_view, const char*> kFootingSections[] = {
+            {"独立基础", "TCaCubeParameterizeShape"}, {"砼条基", "TCaRectangleBaseParameterizeShape"}};
+        for (const auto& [kind, shapeClass] : kFootingSections)
+            if (definition && SubClass == kind && FNotations.contains(std::string(kind)))
+                if (auto section = kvld::test::NewShape<TCaListParameterizeShape>(shapeClass)) {
+                    for (const auto& [code, size] : FFootingSizes[std::string(kind)])
+                        section->GetShapeParamList()->SetParamExprByCode(code, size);
+                    section->Calculate();
+                    definition->SetParameterizeShape(std::move(section));
+                    definition->CalcIfNeeded();
+                }
         for (const TSection& s : kSections)
             if (definition && SubClass == s.FSubClass)
                 GiveRectangle(*definition, s.FShapeClass ? s.FShapeClass : FHoleSection, B ? B : s.FB, H ? H : s.FH);
@@ -274,8 +276,10 @@ protected:
 
     // The section a hole is drawn with.
     const char* FHoleSection = "TCaRectangleWindowParameterizeShape";
-    // The cuboid a footing with bars is drawn with: a (its "长"), b ("宽"), h.
-    std::array<const char*, 3> FFootingSize{"3000", "2000", "500"};
+    // The section sizes a footing with bars is drawn with, by sub-class: the
+    // cuboid's a (its "长"), b ("宽") and h; the strip's width a and depth b.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> FFootingSizes{
+        {"独立基础", {{"a", "3000"}, {"b", "2000"}, {"h", "500"}}}, {"砼条基", {{"a", "800"}, {"b", "300"}}}};
     // The bar notations a kind's section is drawn with, by sub-class.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> FNotations;
     kvld::test::TBillLibrary FBills{ShippedBillScripts()};
@@ -1242,7 +1246,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelSettingsGiveALibraryFootingItsBarsBothWays
     const TShippedSteelTakeOff takeOff{*FProject};
     FNotations["独立基础"] = {{"横向受力筋", "C12@150/C10@200"}, {"纵向受力筋", "C14@150"}, {"短向加强筋", "C12@100"}};
     TCaDigitizerShape* oblong = DrawOnTheFoundationStorey("独立基础", {{0, 0}});
-    FFootingSize = {"2500", "2500", "500"};
+    FFootingSizes["独立基础"] = {{"a", "2500"}, {"b", "2500"}, {"h", "500"}};
     TCaDigitizerShape* square = DrawOnTheFoundationStorey("独立基础", {{10000, 0}});
     ASSERT_TRUE(oblong && square);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
@@ -1261,6 +1265,43 @@ TEST_F(LibraryTakeOff, TheShippedSteelSettingsGiveALibraryFootingItsBarsBothWays
     ASSERT_EQ(summary.GetCount(), 1);
     EXPECT_EQ(summary.GetSummary(0)->GetDisplayName(), "HRB400(C)(20以内)");
     EXPECT_EQ(summary.GetSummary(0)->GetTotalWeight(), "214.92");
+}
+
+// Hand working (the shipped steel data: 计算设置.xml's 条形基础 rows,
+// 条形基础受力筋长度计算设定值 2500, counts 向上取整+1, the first bar
+// min(75,s/2) from the edge, 非贯通条基受力筋伸入贯通条基内的长度 ha/4; the
+// shipped formula rule 条基分布筋; the library strip's cover 40 and plan
+// width 800; unit weights C8 0.395, C12 0.888 kg/m). A 砼条基 of the
+// rectangle 800 wide and 300 deep, drawn 6000 long on the foundation storey
+// on its own (two free ends, no joint), with 受力筋 C12@200 and 分布筋
+// C8@250.
+// - Main bars across the strip: 800 < 2500, so 800 - 2 x 40 = 720 mm, 0.72 x
+//   0.888 = 0.63936 -> 0.64 kg; spaced along its 6000 with nothing joined
+//   (ha = 0, no extension): ceil((6000 - 2 x 75) / 200) + 1 = 31.
+// - The main bars of the two free ends: 800 - 40 = 760 mm, 0.76 x 0.888 =
+//   0.67488 -> 0.67 kg; at each end ceil((800 - 2 x 75) / 200) + 1 = 5, 10.
+// - Distribution bars along the strip, across the width at 250:
+//   ceil((800 - 150) / 250) + 1 = 4 bars, each the strip's length less the
+//   cover at each free end: 6000 - 40 - 40 = 5920 mm, 5.92 x 0.395 = 2.3384
+//   -> 2.34 kg.
+// The summary, all HRB400 up to 20: 31 x 0.64 + 10 x 0.67 + 4 x 2.34 =
+// 19.84 + 6.7 + 9.36 = 35.9 kg.
+TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryStripFootingItsMainAndDistributionBars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼条基"] = {{"受力筋", "C12@200"}, {"分布筋", "C8@250"}};
+    TCaDigitizerShape* strip = DrawOnTheFoundationStorey("砼条基", {{0, 0}, {6000, 0}});
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> bars(4, "底部分布筋 分布筋 5920 1 2.34");
+    bars.push_back("底部受力筋 底部受力筋 720 31 0.64");
+    bars.push_back("底部受力筋 底部受力筋 760 10 0.67");
+    EXPECT_EQ(BarRows(Instance(*strip)), bars);
+    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
+    ASSERT_EQ(summary.GetCount(), 1);
+    EXPECT_EQ(summary.GetSummary(0)->GetTotalWeight(), "35.9");
 }
 
 // Hand working (the shipped steel data as above): three 砼柱 500 x 500 at 0,
