@@ -175,7 +175,8 @@ protected:
                                                  {"连窗门", "TCaWLWinDoorParameterizeShape", "1500", "2100"},
                                                  {"洞", nullptr, "1000", "1000"},
                                                  {"暗柱", "TCaRectangleParameterizeShape", "400", "200"},
-                                                 {"端柱", "TCaRectangleParameterizeShape", "400", "400"}};
+                                                 {"端柱", "TCaRectangleParameterizeShape", "400", "400"},
+                                                 {"构造柱", "TCaRectangleParameterizeShape", "240", "240"}};
         TCaComponentSet* definition = FromLibrary(SubClass);
         // A concrete wall with bars carries the wall shape "墙钢筋", which
         // holds its three notations.
@@ -198,8 +199,9 @@ protected:
                     definition->SetParameterizeShape(std::move(section));
                     definition->CalcIfNeeded();
                 }
+        // A construct pillar takes a section only to carry its bars.
         for (const TSection& s : kSections)
-            if (definition && SubClass == s.FSubClass)
+            if (definition && SubClass == s.FSubClass && (SubClass != "构造柱" || FNotations.contains("构造柱")))
                 GiveRectangle(*definition, s.FShapeClass ? s.FShapeClass : FHoleSection, B ? B : s.FB, H ? H : s.FH);
         if (auto* section = definition ? dynamic_cast<TCaListParameterizeShape*>(definition->GetParameterizeShape()) : nullptr)
             for (const auto& [code, notation] : FNotations[std::string(SubClass)])
@@ -1302,6 +1304,42 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryStripFootingItsMainAndDist
     TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
     ASSERT_EQ(summary.GetCount(), 1);
     EXPECT_EQ(summary.GetSummary(0)->GetTotalWeight(), "35.9");
+}
+
+// Hand working (storey 1, 0..3000; the shipped steel data: 构造柱 非抗震 in
+// 抗震等级设置.xml, so 135° hooks of 5d (弯钩设置.xml); 构造柱纵筋露出长度
+// 绑扎 0; 构造柱箍筋根数计算方式 向上取整, the first hoop 50 above the floor;
+// the library kind's cover 20, as the library pillar's; unit weights A6
+// 0.222, C12 0.888 kg/m). A 构造柱 of the rectangle 240 x 240 in the middle
+// of a 砖墙 240 thick and 6000 long, nothing above or below it, with 全部纵筋
+// 4C12, 箍筋 A6@200 and 肢数 2*2.
+// - Corner bars, lapped with nothing exposed: the pillar's height 3000 less
+//   no node, no exposed lengths and no footing, 3000 mm, 3 x 0.888 = 2.664
+//   -> 2.66 kg each.
+// - Hoop: 2 x ((240 - 2 x 20) + (240 - 2 x 20)) + 2 x 5 x 6 = 860 mm, 0.86
+//   x 0.222 = 0.19092 -> 0.19 kg; one spacing over the height from 50 up,
+//   ceil((3000 - 50) / 200) = 15.
+// The summary: HRB400 4 x 2.66 = 10.64 kg, HPB300 15 x 0.19 = 2.85 kg (the
+// hoop was 0 mm long without the kind's cover).
+TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndHoops)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    ASSERT_NE(Draw("砖墙", {{0, 0}, {6000, 0}}), nullptr);
+    FNotations["构造柱"] = {{"全部纵筋", "4C12"}, {"箍筋", "A6@200"}, {"肢数", "2*2"}};
+    TCaDigitizerShape* pillar = Draw("构造柱", {{3000, 0}});
+    ASSERT_NE(pillar, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> bars(4, "角筋 角筋 3000 1 2.66");
+    bars.insert(bars.begin(), "箍筋 箍筋 860 15 0.19");
+    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    std::map<std::string, std::string> weights;
+    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
+    for (int i = 0; i < summary.GetCount(); ++i)
+        weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
+    EXPECT_EQ(weights,
+              (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "2.85"}, {"HRB400(C)(20以内)", "10.64"}}));
 }
 
 // Hand working (the shipped steel data as above): three 砼柱 500 x 500 at 0,
