@@ -1217,7 +1217,7 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 // 独基受力筋长度计算设定值 2500 with 0.9*边长 at or above it, bends of 10*d at
 // both layers' ends, counts rounded up, the first bar min(75,s/2) from the
 // edge; the library footing's cover 40; unit weights C10 0.617, C12 0.888,
-// C14 1.208 kg/m). Two 独立基础 of the cuboid "长方体" on the foundation
+// C14 1.21 kg/m). Two 独立基础 of the cuboid "长方体" on the foundation
 // storey, each with 横向受力筋 C12@150/C10@200 (bottom / top), 纵向受力筋
 // C14@150 and 短向加强筋 C12@100; the 横向 bars run along "长" (a), spread
 // over "宽" (b), the 纵向 bars the other way. Each item: two edge bars and
@@ -1231,7 +1231,7 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 // - 纵向 C14@150 runs along the short side, so beside the short-direction
 //   bars it lies only in the two end zones of (3000 - 2000) / 2 = 500: four
 //   boundary bars and 2 x ceil((500 - 75) / 150) - 4 = 2; 2000 < 2500, so
-//   2000 - 2 x 40 + 2 x 10 x 14 = 2200 mm, 2.2 x 1.208 = 2.6576 -> 2.66 kg.
+//   2000 - 2 x 40 + 2 x 10 x 14 = 2200 mm, 2.2 x 1.21 = 2.662 -> 2.66 kg.
 // - 短向加强筋 C12@100 over the smaller side 2000: ceil(2000 / 100) = 20
 //   bars of 2000 - 80 + 240 = 2160 mm, 2.16 x 0.888 = 1.91808 -> 1.92 kg.
 // Footing 2, 2500 x 2500 x 500 (square, its sides at the threshold):
@@ -1340,6 +1340,43 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndH
         weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
     EXPECT_EQ(weights,
               (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "2.85"}, {"HRB400(C)(20以内)", "10.64"}}));
+}
+
+// Hand working (storey 1, 0..3000, the lowest storey; the shipped steel
+// data: the hidden pillar seismic, 135° hooks of 10d; 抗震暗柱/端柱纵筋露出长度
+// at the lowest storey _Max(Hn/3,HC(D),500); the library kind's cover 20, as
+// the library pillar's; unit weights A8 0.395, C14 1.21 kg/m). A 暗柱 of the
+// rectangle 400 x 200 at the start of a 砼墙 200 thick and 4000 long, nothing
+// above or below it, with 全部纵筋 6C14 (four corners, one bar on each B
+// side), 箍筋 A8@150 and 肢数 2*2.
+// - Exposed length over the clear height 3000 (no beam or slab on top):
+//   max(1000, 400, 500) = 1000.
+// - Main bars, up to the top less the cover and bent 12d: 3000 - 1000 - 20 +
+//   12 x 14 = 2148 mm, 2.148 x 1.21 = 2.59908 -> 2.6 kg; their dowels find
+//   nothing below: 0.
+// - Hoop: 2 x ((400 - 2 x 20) + (200 - 2 x 20)) + 2 x 10 x 8 = 1200 mm, 1.2 x
+//   0.395 = 0.474 -> 0.47 kg; one spacing from 50 up, ceil((3000 - 50) /
+//   150) = 20; no beam on top, so no core-zone hoops.
+// Every length was 0 without the kind's cover.
+TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryHiddenPillarItsBarsAndHoops)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["暗柱"] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
+    TCaDigitizerShape* hidden = Draw("暗柱", {{0, 0}});
+    ASSERT_NE(Draw("砼墙", {{0, 0}, {4000, 0}}), nullptr);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> bars{"箍筋 核芯区箍筋 1200 0 0.47", "箍筋 箍筋 1200 20 0.47"};
+    for (const auto& [main, dowel, kind, count] :
+         {std::tuple{"角筋", "角部插筋", "角筋", 4}, std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋", 2}})
+        for (int i = 0; i < count; ++i) {
+            bars.push_back(std::string(main) + " " + kind + " 2148 1 2.6");
+            bars.push_back(std::string(dowel) + " " + kind + " 0 1 0");
+        }
+    std::ranges::sort(bars);
+    EXPECT_EQ(BarRows(Instance(*hidden)), bars);
 }
 
 // Hand working (the shipped steel data as above): three 砼柱 500 x 500 at 0,
