@@ -1343,40 +1343,55 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndH
 }
 
 // Hand working (storey 1, 0..3000, the lowest storey; the shipped steel
-// data: the hidden pillar seismic, 135° hooks of 10d; 抗震暗柱/端柱纵筋露出长度
-// at the lowest storey _Max(Hn/3,HC(D),500); the library kind's cover 20, as
-// the library pillar's; unit weights A8 0.395, C14 1.21 kg/m). A 暗柱 of the
-// rectangle 400 x 200 at the start of a 砼墙 200 thick and 4000 long, nothing
-// above or below it, with 全部纵筋 6C14 (four corners, one bar on each B
-// side), 箍筋 A8@150 and 肢数 2*2.
+// data: wall pillars seismic, 135° hooks of 10d; 抗震暗柱/端柱纵筋露出长度 at
+// the lowest storey _Max(Hn/3,HC(D),500); the library kinds' cover 20, as
+// the library pillar's; unit weights A8 0.395, C14 1.21 kg/m). A 暗柱 of
+// the rectangle 400 x 200 and an 端柱 of 400 x 400, each at the start of a
+// 砼墙 200 thick and 4000 long, nothing above or below them, with 全部纵筋
+// 6C14 (four corners, one bar on each B side), 箍筋 A8@150 and 肢数 2*2.
 // - Exposed length over the clear height 3000 (no beam or slab on top):
 //   max(1000, 400, 500) = 1000.
 // - Main bars, up to the top less the cover and bent 12d: 3000 - 1000 - 20 +
 //   12 x 14 = 2148 mm, 2.148 x 1.21 = 2.59908 -> 2.6 kg; their dowels find
 //   nothing below: 0.
-// - Hoop: 2 x ((400 - 2 x 20) + (200 - 2 x 20)) + 2 x 10 x 8 = 1200 mm, 1.2 x
-//   0.395 = 0.474 -> 0.47 kg; one spacing from 50 up, ceil((3000 - 50) /
-//   150) = 20; no beam on top, so no core-zone hoops.
-// Every length was 0 without the kind's cover.
-TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryHiddenPillarItsBarsAndHoops)
+// - Hoop of the hidden pillar: 2 x ((400 - 2 x 20) + (200 - 2 x 20)) + 2 x 10
+//   x 8 = 1200 mm, 1.2 x 0.395 = 0.474 -> 0.47 kg; of the end pillar: 2 x (360
+//   + 360) + 160 = 1600 mm, 1.6 x 0.395 = 0.632 -> 0.63 kg; one spacing from
+//   50 up, ceil((3000 - 50) / 150) = 20; no beam on top, so no core-zone
+//   hoops.
+// Every length was 0 without the kinds' cover.
+TEST_F(LibraryTakeOff, TheShippedSteelDataGiveLibraryHiddenAndEndPillarsTheirBarsAndHoops)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
-    FNotations["暗柱"] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
-    TCaDigitizerShape* hidden = Draw("暗柱", {{0, 0}});
-    ASSERT_NE(Draw("砼墙", {{0, 0}, {4000, 0}}), nullptr);
-    ASSERT_NE(hidden, nullptr);
+    struct TCase {
+        const char* FKind;
+        double FY;
+        const char* FHoop; // "length count weight"
+        const char* FCoreHoop;
+        TCaDigitizerShape* FShape = nullptr;
+    };
+    TCase cases[] = {{"暗柱", 0, "1200 20 0.47", "1200 0 0.47"}, {"端柱", -10000, "1600 20 0.63", "1600 0 0.63"}};
+    for (TCase& c : cases) {
+        FNotations[c.FKind] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
+        c.FShape = Draw(c.FKind, {{0, c.FY}});
+        ASSERT_NE(Draw("砼墙", {{0, c.FY}, {4000, c.FY}}), nullptr);
+        ASSERT_NE(c.FShape, nullptr);
+    }
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    std::vector<std::string> bars{"箍筋 核芯区箍筋 1200 0 0.47", "箍筋 箍筋 1200 20 0.47"};
-    for (const auto& [main, dowel, kind, count] :
-         {std::tuple{"角筋", "角部插筋", "角筋", 4}, std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋", 2}})
-        for (int i = 0; i < count; ++i) {
-            bars.push_back(std::string(main) + " " + kind + " 2148 1 2.6");
-            bars.push_back(std::string(dowel) + " " + kind + " 0 1 0");
-        }
-    std::ranges::sort(bars);
-    EXPECT_EQ(BarRows(Instance(*hidden)), bars);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FKind);
+        std::vector<std::string> bars{std::string("箍筋 核芯区箍筋 ") + c.FCoreHoop, std::string("箍筋 箍筋 ") + c.FHoop};
+        for (const auto& [main, dowel, kind, count] :
+             {std::tuple{"角筋", "角部插筋", "角筋", 4}, std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋", 2}})
+            for (int i = 0; i < count; ++i) {
+                bars.push_back(std::string(main) + " " + kind + " 2148 1 2.6");
+                bars.push_back(std::string(dowel) + " " + kind + " 0 1 0");
+            }
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRows(Instance(*c.FShape)), bars);
+    }
 }
 
 // Hand working (the shipped steel data as above): three 砼柱 500 x 500 at 0,
