@@ -37,16 +37,21 @@ double SectionWidthOf(TCaComponent& Footing)
 }
 
 // The length of the footing's plan: from the first to the last point of the
-// first polygon's outer loop, to one decimal; 0 without a drawn shape.
+// first polygon's centre line, to one decimal; 0 without a drawn shape. The
+// outer loop of a strip runs along one side and back along the other, so its
+// first and last points lie across the width (an 800 mm length for a strip
+// 6000 long): it counts only for a polygon without a centre line.
 double FirstPolygonLengthOf(TCaComponent& Footing)
 {
     TCaDigitizerShape* shape = Footing.GetDrawnShape();
     TCaMultiPolygonList* polygons = shape ? shape->GetFloorMultiPolygons(Footing.GetFloorNo()) : nullptr;
-    const TCaMultiPolygon* first = polygons && polygons->GetCount() > 0 ? polygons->GetPolygon(0) : nullptr;
-    if (!first || first->GetOuterLoop().Count() < 2)
+    TCaMultiPolygon* first = polygons && polygons->GetCount() > 0 ? polygons->GetPolygon(0) : nullptr;
+    if (!first)
         return 0;
-    const unCaMultiPolygon::TBoLoop& outer = first->GetOuterLoop();
-    return RoundToDigit(GetPointDistance(Point2DToGPointF(outer[0]), Point2DToGPointF(outer[outer.Count() - 1])), -1);
+    const unCaMultiPolygon::TBoLoop& line = first->GetMidLoop().Count() >= 2 ? first->GetMidLoop() : first->GetOuterLoop();
+    if (line.Count() < 2)
+        return 0;
+    return RoundToDigit(GetPointDistance(Point2DToGPointF(line[0]), Point2DToGPointF(line[line.Count() - 1])), -1);
 }
 
 } // namespace

@@ -113,7 +113,10 @@ void TCaBaseTTJSteelCalc::SetDistributionFormula(TCaTTJCompDistributeSteel& Bar)
         const std::string answer = QueryFormulaRule(Bar, "条基分布筋", part);
         if (answer.empty() || kvld::SameText(answer, "undefine"))
             continue;
-        formula += (formula.empty() ? "" : "+") + answer;
+        // A part that starts with its own sign ("-[构件!保护层]" at a free
+        // end) follows without a "+": the expression calculator reads no
+        // sign right after an operator.
+        formula += (formula.empty() || answer.front() == '-' ? "" : "+") + answer;
     }
     if (!formula.empty() && Bar.GetSteelLevel() == "A") {
         formula += kHook;

@@ -22,7 +22,8 @@ constexpr std::string_view kMiddle = "中部";
 
 } // namespace
 
-void TCaRaftBoardSteelCond::SetContext(std::string_view GroupCode, std::string_view) { SetPartWord(GroupCode); }
+// The formula rules ask with the kind word and the part word behind it.
+void TCaRaftBoardSteelCond::SetContext(std::string_view, std::string_view Qualifier) { SetPartWord(Qualifier); }
 
 void TCaRaftBoardSteelCond::SetPartWord(std::string_view PartWord) { GetCondGroups().SetCode(PartWord); }
 

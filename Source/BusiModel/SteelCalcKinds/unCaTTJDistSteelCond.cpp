@@ -8,7 +8,8 @@
 
 KVLD_DEFINE_CLASS(TCaTTJDistSteelCond, TCaBaseSteelCond, &kvld::NewOnHeap<TCaTTJDistSteelCond>, {})
 
-void TCaTTJDistSteelCond::SetContext(std::string_view GroupCode, std::string_view) { SetPartWord(GroupCode); }
+// The formula rules ask with the rule word and the part word behind it.
+void TCaTTJDistSteelCond::SetContext(std::string_view, std::string_view Qualifier) { SetPartWord(Qualifier); }
 
 void TCaTTJDistSteelCond::SetPartWord(std::string_view PartWord) { GetCondGroups().SetCode(PartWord); }
 

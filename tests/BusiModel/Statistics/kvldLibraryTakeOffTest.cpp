@@ -182,7 +182,8 @@ protected:
                                                  {"连窗门", "TCaWLWinDoorParameterizeShape", "1500", "2100"},
                                                  {"洞", nullptr, "1000", "1000"},
                                                  {"暗柱", "TCaRectangleParameterizeShape", "400", "200"},
-                                                 {"端柱", "TCaRectangleParameterizeShape", "400", "400"}};
+                                                 {"端柱", "TCaRectangleParameterizeShape", "400", "400"},
+                                                 {"构造柱", "TCaRectangleParameterizeShape", "240", "240"}};
         TCaComponentSet* definition = FromLibrary(SubClass);
         // A concrete wall with bars carries the wall shape "墙钢筋", which
         // holds its three notations.
@@ -192,8 +193,22 @@ protected:
                 definition->SetParameterizeShape(std::move(wallShape));
                 definition->CalcIfNeeded();
             }
+        // A footing with bars carries its section of FFootingSizes, the
+        // cuboid "长方体" or the strip's rectangle, which holds its notations.
+        static constexpr std::pair<std::string_view, const char*> kFootingSections[] = {
+            {"独立基础", "TCaCubeParameterizeShape"}, {"砼条基", "TCaRectangleBaseParameterizeShape"}};
+        for (const auto& [kind, shapeClass] : kFootingSections)
+            if (definition && SubClass == kind && FNotations.contains(std::string(kind)))
+                if (auto section = kvld::test::NewShape<TCaListParameterizeShape>(shapeClass)) {
+                    for (const auto& [code, size] : FFootingSizes[std::string(kind)])
+                        section->GetShapeParamList()->SetParamExprByCode(code, size);
+                    section->Calculate();
+                    definition->SetParameterizeShape(std::move(section));
+                    definition->CalcIfNeeded();
+                }
+        // A construct pillar takes a section only to carry its bars.
         for (const TSection& s : kSections)
-            if (definition && SubClass == s.FSubClass)
+            if (definition && SubClass == s.FSubClass && (SubClass != "构造柱" || FNotations.contains("构造柱")))
                 GiveRectangle(*definition, s.FShapeClass ? s.FShapeClass : FHoleSection, B ? B : s.FB, H ? H : s.FH);
         if (auto* section = definition ? dynamic_cast<TCaListParameterizeShape*>(definition->GetParameterizeShape()) : nullptr)
             for (const auto& [code, notation] : FNotations[std::string(SubClass)])
@@ -246,6 +261,12 @@ protected:
         storeys.Add(second.release());
         TCaCommFloorMediator::SyncFloors(FProject);
     }
+    // One instance drawn as Draw does on a sheet of the foundation storey,
+    // where footings lie; the board's sheet stays that of storey 1.
+    TCaDigitizerShape* DrawOnTheFoundationStorey(std::string_view SubClass, const std::vector<GPointF>& Points)
+    {
+        return DrawOn(*StoreySheet(0), SubClass, Points);
+    }
     // A 砼墙 drawn 6000 long, its definition, and a 门 at 1500 and a 窗 at
     // 4000 hung in it.
     std::tuple<TCaDigitizerShape*, TCaComponentSet*, TCaDigitizerShape*, TCaDigitizerShape*> ConcreteWallWithADoorAndAWindow()
@@ -286,6 +307,10 @@ protected:
 
     // The section a hole is drawn with.
     const char* FHoleSection = "TCaRectangleWindowParameterizeShape";
+    // The section sizes a footing with bars is drawn with, by sub-class: the
+    // cuboid's a (its "长"), b ("宽") and h; the strip's width a and depth b.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> FFootingSizes{
+        {"独立基础", {{"a", "3000"}, {"b", "2000"}, {"h", "500"}}}, {"砼条基", {{"a", "800"}, {"b", "300"}}}};
     // The bar notations a kind's section is drawn with, by sub-class.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> FNotations;
     kvld::test::TBillLibrary FBills{ShippedBillScripts()};
@@ -1202,8 +1227,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
-    // The footing is drawn on a sheet of the foundation storey.
-    TCaDigitizerShape* footing = DrawOn(*StoreySheet(0), "独立基础", {{0, 0}});
+    TCaDigitizerShape* footing = DrawOnTheFoundationStorey("独立基础", {{0, 0}});
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
     TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
     ASSERT_TRUE(footing && pillar);
@@ -1216,6 +1240,187 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
     bars.push_back("箍筋 基础插筋锚固区箍筋 2000 2 0.79");
     std::ranges::sort(bars);
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+}
+
+// Hand working (the shipped steel data: 计算设置.xml's 独立基础 rows,
+// 独基受力筋长度计算设定值 2500 with 0.9*边长 at or above it, bends of 10*d at
+// both layers' ends, counts rounded up, the first bar min(75,s/2) from the
+// edge; the library footing's cover 40; unit weights C10 0.617, C12 0.888,
+// C14 1.21 kg/m). Two 独立基础 of the cuboid "长方体" on the foundation
+// storey, each with 横向受力筋 C12@150/C10@200 (bottom / top), 纵向受力筋
+// C14@150 and 短向加强筋 C12@100; the 横向 bars run along "长" (a), spread
+// over "宽" (b), the 纵向 bars the other way. Each item: two edge bars and
+// the inner bars counted over the spread less the first bar at each edge.
+// Footing 1, 3000 x 2000 x 500:
+// - 横向 bottom C12@150: 3000 >= 2500, 0.9 x 3000 + 2 x 10 x 12 = 2940 mm,
+//   2.94 x 0.888 = 2.61072 -> 2.61 kg; ceil((2000 - 2 x 75) / 150) = 13, the
+//   edge bars 2, the inner 11.
+// - 横向 top C10@200: 2700 + 2 x 10 x 10 = 2900 mm, 2.9 x 0.617 = 1.7893 ->
+//   1.79 kg; ceil((2000 - 150) / 200) = 10: 2 and 8.
+// - 纵向 C14@150 runs along the short side, so beside the short-direction
+//   bars it lies only in the two end zones of (3000 - 2000) / 2 = 500: four
+//   boundary bars and 2 x ceil((500 - 75) / 150) - 4 = 2; 2000 < 2500, so
+//   2000 - 2 x 40 + 2 x 10 x 14 = 2200 mm, 2.2 x 1.21 = 2.662 -> 2.66 kg.
+// - 短向加强筋 C12@100 over the smaller side 2000: ceil(2000 / 100) = 20
+//   bars of 2000 - 80 + 240 = 2160 mm, 2.16 x 0.888 = 1.91808 -> 1.92 kg.
+// Footing 2, 2500 x 2500 x 500 (square, its sides at the threshold):
+// - 横向 bottom: 0.9 x 2500 + 240 = 2490 mm, 2.49 x 0.888 = 2.21112 -> 2.21
+//   kg; ceil((2500 - 150) / 150) = 16: 2 and 14. Top: 2250 + 200 = 2450 mm,
+//   2.45 x 0.617 = 1.51165 -> 1.51 kg; ceil(2350 / 200) = 12: 2 and 10.
+// - 纵向 bottom: none, the short-direction bars take its place.
+// - 短向加强筋: two edge bars and ceil(2500 / 100) - 2 = 23, each 2490 mm,
+//   2.21 kg.
+// The summary, all HRB400 up to 20: 13 x 2.61 + 10 x 1.79 + 6 x 2.66 + 20 x
+// 1.92 + 16 x 2.21 + 12 x 1.51 + 25 x 2.21 = 214.92 kg.
+TEST_F(LibraryTakeOff, TheShippedSteelSettingsGiveALibraryFootingItsBarsBothWaysAndItsShortDirectionBars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["独立基础"] = {{"横向受力筋", "C12@150/C10@200"}, {"纵向受力筋", "C14@150"}, {"短向加强筋", "C12@100"}};
+    TCaDigitizerShape* oblong = DrawOnTheFoundationStorey("独立基础", {{0, 0}});
+    FFootingSizes["独立基础"] = {{"a", "2500"}, {"b", "2500"}, {"h", "500"}};
+    TCaDigitizerShape* square = DrawOnTheFoundationStorey("独立基础", {{10000, 0}});
+    ASSERT_TRUE(oblong && square);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    EXPECT_EQ(BarRows(Instance(*oblong)),
+              (std::vector<std::string>{"横向底筋 横向受力筋 2940 11 2.61", "横向底筋 横向受力筋 2940 2 2.61",
+                                        "横向面筋 横向受力筋 2900 2 1.79", "横向面筋 横向受力筋 2900 8 1.79",
+                                        "短向加强筋 短向加强筋 2160 20 1.92", "纵向底筋 纵向受力筋 2200 2 2.66",
+                                        "纵向底筋 纵向受力筋 2200 4 2.66"}));
+    EXPECT_EQ(BarRows(Instance(*square)),
+              (std::vector<std::string>{"横向底筋 横向受力筋 2490 14 2.21", "横向底筋 横向受力筋 2490 2 2.21",
+                                        "横向面筋 横向受力筋 2450 10 1.51", "横向面筋 横向受力筋 2450 2 1.51",
+                                        "短向加强筋 短向加强筋 2490 2 2.21", "短向加强筋 短向加强筋 2490 23 2.21"}));
+    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
+    ASSERT_EQ(summary.GetCount(), 1);
+    EXPECT_EQ(summary.GetSummary(0)->GetDisplayName(), "HRB400(C)(20以内)");
+    EXPECT_EQ(summary.GetSummary(0)->GetTotalWeight(), "214.92");
+}
+
+// Hand working (the shipped steel data: 计算设置.xml's 条形基础 rows,
+// 条形基础受力筋长度计算设定值 2500, counts 向上取整+1, the first bar
+// min(75,s/2) from the edge, 非贯通条基受力筋伸入贯通条基内的长度 ha/4; the
+// shipped formula rule 条基分布筋; the library strip's cover 40 and plan
+// width 800; unit weights C8 0.395, C12 0.888 kg/m). A 砼条基 of the
+// rectangle 800 wide and 300 deep, drawn 6000 long on the foundation storey
+// on its own (two free ends, no joint), with 受力筋 C12@200 and 分布筋
+// C8@250.
+// - Main bars across the strip: 800 < 2500, so 800 - 2 x 40 = 720 mm, 0.72 x
+//   0.888 = 0.63936 -> 0.64 kg; spaced along its 6000 with nothing joined
+//   (ha = 0, no extension): ceil((6000 - 2 x 75) / 200) + 1 = 31.
+// - The main bars of the two free ends: 800 - 40 = 760 mm, 0.76 x 0.888 =
+//   0.67488 -> 0.67 kg; at each end ceil((800 - 2 x 75) / 200) + 1 = 5, 10.
+// - Distribution bars along the strip, across the width at 250:
+//   ceil((800 - 150) / 250) + 1 = 4 bars, each the strip's length less the
+//   cover at each free end: 6000 - 40 - 40 = 5920 mm, 5.92 x 0.395 = 2.3384
+//   -> 2.34 kg.
+// The summary, all HRB400 up to 20: 31 x 0.64 + 10 x 0.67 + 4 x 2.34 =
+// 19.84 + 6.7 + 9.36 = 35.9 kg.
+TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryStripFootingItsMainAndDistributionBars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼条基"] = {{"受力筋", "C12@200"}, {"分布筋", "C8@250"}};
+    TCaDigitizerShape* strip = DrawOnTheFoundationStorey("砼条基", {{0, 0}, {6000, 0}});
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> bars(4, "底部分布筋 分布筋 5920 1 2.34");
+    bars.push_back("底部受力筋 底部受力筋 720 31 0.64");
+    bars.push_back("底部受力筋 底部受力筋 760 10 0.67");
+    EXPECT_EQ(BarRows(Instance(*strip)), bars);
+    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
+    ASSERT_EQ(summary.GetCount(), 1);
+    EXPECT_EQ(summary.GetSummary(0)->GetTotalWeight(), "35.9");
+}
+
+// Hand working (storey 1, 0..3000; the shipped steel data: 构造柱 非抗震 in
+// 抗震等级设置.xml, so 135° hooks of 5d (弯钩设置.xml); 构造柱纵筋露出长度
+// 绑扎 0; 构造柱箍筋根数计算方式 向上取整, the first hoop 50 above the floor;
+// the library kind's cover 20, as the library pillar's; unit weights A6
+// 0.222, C12 0.888 kg/m). A 构造柱 of the rectangle 240 x 240 in the middle
+// of a 砖墙 240 thick and 6000 long, nothing above or below it, with 全部纵筋
+// 4C12, 箍筋 A6@200 and 肢数 2*2.
+// - Corner bars, lapped with nothing exposed: the pillar's height 3000 less
+//   no node, no exposed lengths and no footing, 3000 mm, 3 x 0.888 = 2.664
+//   -> 2.66 kg each.
+// - Hoop: 2 x ((240 - 2 x 20) + (240 - 2 x 20)) + 2 x 5 x 6 = 860 mm, 0.86
+//   x 0.222 = 0.19092 -> 0.19 kg; one spacing over the height from 50 up,
+//   ceil((3000 - 50) / 200) = 15.
+// The summary: HRB400 4 x 2.66 = 10.64 kg, HPB300 15 x 0.19 = 2.85 kg (the
+// hoop was 0 mm long without the kind's cover).
+TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndHoops)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    ASSERT_NE(Draw("砖墙", {{0, 0}, {6000, 0}}), nullptr);
+    FNotations["构造柱"] = {{"全部纵筋", "4C12"}, {"箍筋", "A6@200"}, {"肢数", "2*2"}};
+    TCaDigitizerShape* pillar = Draw("构造柱", {{3000, 0}});
+    ASSERT_NE(pillar, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> bars(4, "角筋 角筋 3000 1 2.66");
+    bars.insert(bars.begin(), "箍筋 箍筋 860 15 0.19");
+    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    std::map<std::string, std::string> weights;
+    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
+    for (int i = 0; i < summary.GetCount(); ++i)
+        weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
+    EXPECT_EQ(weights,
+              (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "2.85"}, {"HRB400(C)(20以内)", "10.64"}}));
+}
+
+// Hand working (storey 1, 0..3000, the lowest storey; the shipped steel
+// data: wall pillars seismic, 135° hooks of 10d; 抗震暗柱/端柱纵筋露出长度 at
+// the lowest storey _Max(Hn/3,HC(D),500); the library kinds' cover 20, as
+// the library pillar's; unit weights A8 0.395, C14 1.21 kg/m). A 暗柱 of
+// the rectangle 400 x 200 and an 端柱 of 400 x 400, each at the start of a
+// 砼墙 200 thick and 4000 long, nothing above or below them, with 全部纵筋
+// 6C14 (four corners, one bar on each B side), 箍筋 A8@150 and 肢数 2*2.
+// - Exposed length over the clear height 3000 (no beam or slab on top):
+//   max(1000, 400, 500) = 1000.
+// - Main bars, up to the top less the cover and bent 12d: 3000 - 1000 - 20 +
+//   12 x 14 = 2148 mm, 2.148 x 1.21 = 2.59908 -> 2.6 kg; their dowels find
+//   nothing below: 0.
+// - Hoop of the hidden pillar: 2 x ((400 - 2 x 20) + (200 - 2 x 20)) + 2 x 10
+//   x 8 = 1200 mm, 1.2 x 0.395 = 0.474 -> 0.47 kg; of the end pillar: 2 x (360
+//   + 360) + 160 = 1600 mm, 1.6 x 0.395 = 0.632 -> 0.63 kg; one spacing from
+//   50 up, ceil((3000 - 50) / 150) = 20; no beam on top, so no core-zone
+//   hoops.
+// Every length was 0 without the kinds' cover.
+TEST_F(LibraryTakeOff, TheShippedSteelDataGiveLibraryHiddenAndEndPillarsTheirBarsAndHoops)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    struct TCase {
+        const char* FKind;
+        double FY;
+        const char* FHoop; // "length count weight"
+        const char* FCoreHoop;
+        TCaDigitizerShape* FShape = nullptr;
+    };
+    TCase cases[] = {{"暗柱", 0, "1200 20 0.47", "1200 0 0.47"}, {"端柱", -10000, "1600 20 0.63", "1600 0 0.63"}};
+    for (TCase& c : cases) {
+        FNotations[c.FKind] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
+        c.FShape = Draw(c.FKind, {{0, c.FY}});
+        ASSERT_NE(Draw("砼墙", {{0, c.FY}, {4000, c.FY}}), nullptr);
+        ASSERT_NE(c.FShape, nullptr);
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FKind);
+        std::vector<std::string> bars{std::string("箍筋 核芯区箍筋 ") + c.FCoreHoop, std::string("箍筋 箍筋 ") + c.FHoop};
+        for (const auto& [main, dowel, kind, count] :
+             {std::tuple{"角筋", "角部插筋", "角筋", 4}, std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋", 2}})
+            for (int i = 0; i < count; ++i) {
+                bars.push_back(std::string(main) + " " + kind + " 2148 1 2.6");
+                bars.push_back(std::string(dowel) + " " + kind + " 0 1 0");
+            }
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRows(Instance(*c.FShape)), bars);
+    }
 }
 
 // Hand working (the shipped steel data as above): three 砼柱 500 x 500 at 0,

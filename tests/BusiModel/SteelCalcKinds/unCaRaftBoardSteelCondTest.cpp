@@ -109,3 +109,16 @@ TEST(RaftBoardSteelCond, ABottomBarsRightEndByItsRealStatus)
     EXPECT_EQ(PairsOf(conditions),
               (TPairs{{"长度类型", "端点长度"}, {"钢筋类型", "底筋"}, {"是否变截面", "否"}, {"相交构件", "无"}}));
 }
+
+// The formula rules ask with the kind word "筏板钢筋" and the part word
+// behind it; the part word decides the walk.
+TEST(RaftBoardSteelCond, TheFormulaRulesContextNamesThePartAfterTheKindWord)
+{
+    TScriptedCond cond;
+    cond.FAnswers = {{"端点类型", "外伸"}};
+    cond.SetContext("筏板钢筋", "中部");
+    auto bar = kvld::MakeObject<TCaRaftBoardCompTopSteel>();
+    TCondSet conditions;
+    cond.FillConditions(*bar, conditions);
+    EXPECT_EQ(PairsOf(conditions), (TPairs{{"长度类型", "中部"}, {"端点类型", "外伸"}}));
+}

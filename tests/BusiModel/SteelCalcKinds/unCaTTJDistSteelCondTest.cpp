@@ -38,3 +38,20 @@ TEST(TTJDistSteelCond, EndsWalkTheJointAndTheMiddleItsType)
     EXPECT_EQ(Fill(*bar, "右端点长度"), (TPairs{{"长度类型", "端点长度"}, {"相交构件", "独立基础"}}));
     EXPECT_EQ(Fill(*bar, "中部"), (TPairs{{"长度类型", "中部"}, {"端点类型", ""}}));
 }
+
+// The formula rules ask with the rule word "条基分布筋" and the part word
+// behind it; the part word decides the walk.
+TEST(TTJDistSteelCond, TheFormulaRulesContextNamesThePartAfterTheRuleWord)
+{
+    auto bar = kvld::MakeObject<TCaTTJCompDistributeSteel>();
+    bar->SetIntersectComp(true, "无");
+    TCaTTJDistSteelCond cond;
+    const auto fill = [&](std::string_view Part) {
+        cond.SetContext("条基分布筋", Part);
+        TCondSet conditions;
+        cond.FillConditions(*bar, conditions);
+        return kvld::test::PairsOf(conditions);
+    };
+    EXPECT_EQ(fill("中部"), (TPairs{{"长度类型", "中部"}, {"端点类型", ""}}));
+    EXPECT_EQ(fill("左端点长度"), (TPairs{{"长度类型", "端点长度"}, {"相交构件", "无"}}));
+}

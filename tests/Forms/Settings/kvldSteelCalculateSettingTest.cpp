@@ -354,4 +354,21 @@ TEST(ShippedSteelCalcSettings, EveryKindShowsItsSettingsUnderGroupsOfTheFixedOrd
     page.ClearView();
 }
 
+// What ships for foundations is what a user could have typed: every value
+// of kind "JC" passes the check its settings page makes of a typed one.
+TEST(ShippedSteelCalcSettings, EveryFoundationValueIsOneTheSettingsPageAccepts)
+{
+    auto list = kvld::MakeObject<TCaSteelCalcSettingParamList>();
+    ASSERT_EQ(list->LoadFromFile(kSteelData / "计算设置.xml"), 0);
+    for (int i = 0; i < list->GetCount(); ++i) {
+        const TCaSteelCalcSettingParam& setting = *list->GetRow(i);
+        if (setting.GetCalType() != "JC")
+            continue;
+        std::string text = setting.GetValue();
+        std::string message;
+        EXPECT_TRUE(kvld::CheckSteelCalcSettingValue(setting, text, message))
+            << setting.GetCode() << " " << setting.GetValue() << " " << message;
+    }
+}
+
 } // namespace
