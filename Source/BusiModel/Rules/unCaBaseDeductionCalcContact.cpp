@@ -89,14 +89,11 @@ void TCaBaseDeductionCalc::AddContactFormworkRecords(TObject* Owner, const TCaMu
     for (int i = 0; i < Parts.GetCount(); ++i) {
         TCaMultiPolygon* part = Parts.GetPolygon(i);
         double shared = 0;
-        if (part->GetPerimeter() <= 0 || !CollectSharedEdges(part, FPolygons, segments, shared))
+        if (part->GetPerimeter() <= 0 || !CollectSharedEdges(part, FPolygons, segments, shared) || shared <= 0)
             continue;
-        if (Faces)
-            shared = LengthAlongCentreLines(segments, *Faces);
-        if (shared <= 0)
-            continue;
-        if (bill)
-            AddParamRecord(Owner, kBillFormwork, Overlap, shared, 0);
+        const double faces = Faces ? LengthAlongCentreLines(segments, *Faces) : shared;
+        if (bill && faces > 0)
+            AddParamRecord(Owner, kBillFormwork, Overlap, faces, 0);
         if (quota) {
             AddParamRecord(Owner, QuotaFormwork, Overlap, shared, 0);
             if (extraHigh)

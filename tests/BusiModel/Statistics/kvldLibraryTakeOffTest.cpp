@@ -1802,9 +1802,11 @@ TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabAnchorInTheBeamsRoundItAtTheirCountA
 //   and the through wall covers its two faces for 0.1 each at its end: 36 -
 //   2 x 0.1 x 3 = 35.4 m2. Each wall's figures follow the order drawn, their
 //   sum does not.
+// - Two concrete walls 3000 long end to end along one line: each keeps 3 m,
+//   1.8 m3 and 2 x 3 x 3 = 18 m2; the end they share is no face of either.
 // Bills: brick 010401003 2 x 4.32 + 2 x (4.32 + 4.23) = 25.74 m3; concrete
-// 010504001 2 x 3.6 + 2 x (3.6 + 3.54) = 21.48 m3, 011702011 2 x 36 + 4 x
-// 35.4 = 213.6 m2.
+// 010504001 2 x 3.6 + 2 x (3.6 + 3.54) + 2 x 1.8 = 25.08 m3, 011702011 2 x
+// 36 + 4 x 35.4 + 2 x 18 = 249.6 m2.
 TEST_F(LibraryTakeOff, WallsMeetingAtACornerOrAJunctionCountTheirMeetingOnce)
 {
     struct TWall {
@@ -1825,7 +1827,9 @@ TEST_F(LibraryTakeOff, WallsMeetingAtACornerOrAJunctionCountTheirMeetingOnce)
         {"concrete T", "砼墙", {{20000, -20000}, {26000, -20000}, 6, 3.6, 35.4},
          {{23000, -20000}, {23000, -26000}, 5.9, 3.54, 35.4}},
         {"concrete T, stem first", "砼墙", {{23000, -40000}, {23000, -46000}, 6, 3.6, 35.4},
-         {{20000, -40000}, {26000, -40000}, 5.9, 3.54, 35.4}}};
+         {{20000, -40000}, {26000, -40000}, 5.9, 3.54, 35.4}},
+        {"concrete end to end", "砼墙", {{20000, -60000}, {23000, -60000}, 3, 1.8, 18},
+         {{23000, -60000}, {26000, -60000}, 3, 1.8, 18}}};
     std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> drawn;
     for (const TCase& c : cases) {
         // One after the other: the order drawn is the walls' order.
@@ -1859,6 +1863,6 @@ TEST_F(LibraryTakeOff, WallsMeetingAtACornerOrAJunctionCountTheirMeetingOnce)
     EXPECT_TRUE(at(-120, 120));
     EXPECT_TRUE(at(120, -120));
 
-    for (auto [code, hand] : {std::pair{"010401003", 25.74}, {"010504001", 21.48}, {"011702011", 213.6}})
+    for (auto [code, hand] : {std::pair{"010401003", 25.74}, {"010504001", 25.08}, {"011702011", 249.6}})
         EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
 }
