@@ -529,7 +529,7 @@ public:
     void ClearFloorDeductScratch() override { ClearDeductScratchpads(); }
     // The first section's first current polygon forgets its fitted ends.
     void ResetPolygonEnds() override;
-    void RefreshFloorPolygons() override {}
+    void RefreshFloorPolygons() override;
     // A wall or coupling beam fitted end to end and at T joints to Other (a
     // sheet component on a floor of the same name whose fill-up rule allows
     // it, overlapping in height on some floor) with the larger half width.

@@ -35,6 +35,20 @@ bool FillUpAllows(TCaBluePrintComponent& Own, TCaBluePrintComponent& Other)
     return kvld::SameText(answer, "是");
 }
 
+// The floor instance's elevations. The walls are joined before the list's
+// parameter pass, so on a first calculation they are not yet calculated:
+// they are brought up to date here, or no wall would meet another until a
+// second recalculation.
+bool ElevationsOf(TCaComponent& Component, double& Top, double& Bottom)
+{
+    bool stale = false;
+    const bool known = Component.GetTopBottomElevation(Top, Bottom, stale);
+    if (!stale)
+        return known;
+    Component.CalculateAllParams();
+    return Component.GetTopBottomElevation(Top, Bottom, stale);
+}
+
 // Some floor instance of Own and Other's instance of the same floor number
 // both have their elevations, and the two height ranges overlap.
 bool OverlapInHeight(TCaBluePrintComponent& Own, TCaBluePrintComponent& Other)
@@ -44,8 +58,7 @@ bool OverlapInHeight(TCaBluePrintComponent& Own, TCaBluePrintComponent& Other)
         if (!other)
             continue;
         double top = 0, bottom = 0, otherTop = 0, otherBottom = 0;
-        bool stale = false;
-        if (own->GetTopBottomElevation(top, bottom, stale) && other->GetTopBottomElevation(otherTop, otherBottom, stale)
+        if (ElevationsOf(*own, top, bottom) && ElevationsOf(*other, otherTop, otherBottom)
             && std::min(top, otherTop) - std::max(bottom, otherBottom) > kOverlapTolerance)
             return true;
     }
@@ -74,6 +87,12 @@ void TCaBluePrintComponent::ResetPolygonEnds()
 {
     if (FSectionShapes)
         FSectionShapes->ResetPolygonEnds();
+}
+
+void TCaBluePrintComponent::RefreshFloorPolygons()
+{
+    if (FSectionShapes)
+        FSectionShapes->RefreshFloorPolygons();
 }
 
 double TCaBluePrintComponent::GetSectionValue() { return FSectionShapes ? FSectionShapes->GetOutlineMeasure() : 0; }

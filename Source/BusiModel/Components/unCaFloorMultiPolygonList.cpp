@@ -243,6 +243,12 @@ TCaMultiPolygonList* TCaFloorMultiPolygonList::GetCurrentPolygons()
     return item ? item->GetMPList() : FPolygons.get();
 }
 
+void TCaFloorMultiPolygonList::RefreshCurrentFloorInPolygons()
+{
+    if (TCaFloorMultiPolygonItem* item = GetCurrentItem())
+        item->GetInMPList()->Assign(item->GetMPList());
+}
+
 TCaPrjCompSpanList* TCaFloorMultiPolygonList::GetCurrentSpans()
 {
     TCaFloorMultiPolygonItem* item = GetCurrentItem();

@@ -100,6 +100,7 @@ public:
     TCaMultiPolygonList* GetCurrentFloorExtraPolygons() override { return GetCurrentExtraPolygons(); }
     TCaMultiPolygonList* GetFloorInPolygonsOf(std::string_view Floor) override { return GetFloorInPolygons(Floor); }
     TCaMultiPolygonList* GetFloorPolygonsOf(std::string_view Floor) override { return GetFloorPolygons(Floor); }
+    void RefreshCurrentFloorInPolygons() override;
     // The floor items, as the deduction calculators read them
     // (unCaFloorMultiPolygonDeduction.cpp).
     int GetDeductionFloorItemCount() override;

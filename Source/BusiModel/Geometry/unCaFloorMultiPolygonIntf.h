@@ -76,6 +76,10 @@ public:
     // Marks the polygons of the current floor's item that the segment reaches;
     // false without that item.
     virtual bool MarkCurrentPolygonsCrossedBy(const GPointF& /*P1*/, const GPointF& /*P2*/) { return false; }
+    // The inner polygons of the current floor's item become a copy of its
+    // polygons (walls whose ends were fitted to each other cut with their
+    // fitted outlines); nothing without that item.
+    virtual void RefreshCurrentFloorInPolygons() {}
     // Moves the spans and supports of every item.
     virtual void MoveFloorItemsBy(double /*DX*/, double /*DY*/) {}
     // The offset lines of the spans of that floor's item, in span order; false

@@ -151,6 +151,9 @@ public:
     // The first current-floor polygon of the drawn shape forgets which of its
     // centre-line and side-line ends were fitted, so they are fitted again.
     void ResetPolygonEnds();
+    // The drawn shape's current floor keeps its fitted polygons as the ones
+    // its neighbours are cut by.
+    void RefreshFloorPolygons();
     // The first current-floor polygons of this and Other's drawn shapes: the
     // T joint, and the end-to-end joint (Moved: a corner of Other's moved),
     // with ends Distance apart counting as meeting. False when either is missing.

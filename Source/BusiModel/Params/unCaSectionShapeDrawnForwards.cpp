@@ -118,6 +118,13 @@ void TCaSectionShape::ResetPolygonEnds()
                 point->IsFillUp = false;
 }
 
+void TCaSectionShape::RefreshFloorPolygons()
+{
+    TCaDigitizerShape* shape = GetDrawnShape();
+    if (ICaFloorMultiPolygonList* floors = shape ? shape->GetFloorPolygons() : nullptr)
+        floors->RefreshCurrentFloorInPolygons();
+}
+
 bool TCaSectionShape::JoinPolygonWith(TCaSectionShape* Other, double Distance)
 {
     TCaMultiPolygon* own = GetFirstCurrentPolygon();

@@ -268,6 +268,12 @@ void TCaSectionShapeList::ResetPolygonEnds()
         first->ResetPolygonEnds();
 }
 
+void TCaSectionShapeList::RefreshFloorPolygons()
+{
+    if (TCaSectionShape* first = Items(0))
+        first->RefreshFloorPolygons();
+}
+
 void TCaSectionShapeList::JoinFirstPolygons(TCaSectionShapeList* Other, double Distance)
 {
     TCaSectionShape* first = Items(0);

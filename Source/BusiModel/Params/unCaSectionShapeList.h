@@ -101,6 +101,8 @@ public:
     bool QueryFloorPolygons(std::string_view Floor, std::int32_t ID, std::vector<GPointF>& Points);
     // The first section's drawn shape forgets which polygon ends were fitted.
     void ResetPolygonEnds();
+    // The first section's drawn shape keeps its fitted current-floor polygons.
+    void RefreshFloorPolygons();
     // The first drawn polygons of this list and Other's: the T joint, and the
     // end-to-end joint (Moved: Other's outline changed). Nothing for an empty list.
     void JoinFirstPolygons(TCaSectionShapeList* Other, double Distance);

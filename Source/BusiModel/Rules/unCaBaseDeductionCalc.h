@@ -153,9 +153,12 @@ protected:
     // the component's outline (Value1 the overlap height, Value2 the length
     // along it, sign 0): "清单模板" under the 2013 bill standard when the bill
     // filter lets Owner deduct it; QuotaFormwork, and with extra-high formwork
-    // "定额超高模板", when the quota filter does.
+    // "定额超高模板", when the quota filter does. With Faces, the bill record
+    // counts only the pieces that run along a centre-line segment of those
+    // polygons: the bill formwork is both faces along the wall, and where two
+    // walls meet end to end or mitred at a corner what they share is no face.
     void AddContactFormworkRecords(TObject* Owner, const TCaMultiPolygonList& Parts, double Overlap,
-                                   std::string_view QuotaFormwork);
+                                   std::string_view QuotaFormwork, const TCaMultiPolygonList* Faces = nullptr);
     // The project's bill standard year, as the floor component reports it, is "2013".
     bool IsBill2013() const;
     // "模板支撑高度" above "超高模板起算高度", both in metres; false when either

@@ -2,16 +2,44 @@
 // kept beside the component's polygons, and the formwork records of the
 // length along which they touch.
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/unCaBaseDeductionCalc.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
+#include "BusiModel/Rules/unCaScaffoldDeductData.h"
+
+#include <cmath>
 
 namespace {
 
 constexpr std::string_view kBillFormwork = "清单模板";
 constexpr std::string_view kExtraHighFormwork = "定额超高模板";
+// Degrees within which a shared piece runs along a centre line.
+constexpr double kAlongTolerance = 0.01;
+
+// The length of the pieces that run along some centre-line segment of the polygons.
+double LengthAlongCentreLines(const kvld::PageVector<TCaScaffoldDeductLineSeg>& Pieces,
+                              const TCaMultiPolygonList& Polygons)
+{
+    double length = 0;
+    for (const TCaScaffoldDeductLineSeg& piece : Pieces) {
+        const GLineSeg segment{{piece.FStartX, piece.FStartY}, {piece.FEndX, piece.FEndY}};
+        bool along = false;
+        for (int i = 0; i < Polygons.GetCount() && !along; ++i) {
+            const unCaMultiPolygon::TBoLoop& mid = Polygons.GetPolygon(i)->GetMidLoop();
+            for (int k = 1; k < mid.Count() && !along; ++k) {
+                const GLineSeg centre{{mid.GetPoint(k - 1)->X, mid.GetPoint(k - 1)->Y},
+                                      {mid.GetPoint(k)->X, mid.GetPoint(k)->Y}};
+                along = IsSegmentsParallel(segment, centre, kAlongTolerance);
+            }
+        }
+        if (along)
+            length += std::hypot(segment.P1.X - segment.P0.X, segment.P1.Y - segment.P0.Y);
+    }
+    return length;
+}
 
 } // namespace
 
@@ -51,7 +79,8 @@ std::unique_ptr<TCaMultiPolygonList> TCaBaseDeductionCalc::KeepUncutNeighbour()
 }
 
 void TCaBaseDeductionCalc::AddContactFormworkRecords(TObject* Owner, const TCaMultiPolygonList& Parts,
-                                                     double Overlap, std::string_view QuotaFormwork)
+                                                     double Overlap, std::string_view QuotaFormwork,
+                                                     const TCaMultiPolygonList* Faces)
 {
     const bool bill = IsBill2013() && TCaQDRuleResultList::IsNeighbourRuleDeduct(FFloorComponent, Owner, kBillFormwork);
     const bool quota = TCaDERuleResultList::IsNeighbourRuleDeduct(FFloorComponent, Owner, "定额模板");
@@ -62,8 +91,9 @@ void TCaBaseDeductionCalc::AddContactFormworkRecords(TObject* Owner, const TCaMu
         double shared = 0;
         if (part->GetPerimeter() <= 0 || !CollectSharedEdges(part, FPolygons, segments, shared) || shared <= 0)
             continue;
-        if (bill)
-            AddParamRecord(Owner, kBillFormwork, Overlap, shared, 0);
+        const double faces = Faces ? LengthAlongCentreLines(segments, *Faces) : shared;
+        if (bill && faces > 0)
+            AddParamRecord(Owner, kBillFormwork, Overlap, faces, 0);
         if (quota) {
             AddParamRecord(Owner, QuotaFormwork, Overlap, shared, 0);
             if (extraHigh)

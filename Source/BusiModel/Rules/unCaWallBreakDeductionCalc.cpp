@@ -400,7 +400,8 @@ void TCaWallBreakDeductionCalc::AddTouchingWallFormworkRecords()
 {
     for (const TEntry& entry : FNeighbourEntries)
         if (TObject* owner = OwnerOf(entry.FPolygons); owner && SameText(SubClassOf(owner), kConcreteWall))
-            AddContactFormworkRecords(owner, *entry.FPolygons, entry.FValue, QuotaFormworkName());
+            AddContactFormworkRecords(owner, *entry.FPolygons, entry.FValue, QuotaFormworkName(),
+                                      FBoundPolygons ? FBoundPolygons.get() : FPolygons);
 }
 
 void TCaWallBreakDeductionCalc::UpdateScaffoldLength()

@@ -73,6 +73,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -288,6 +289,18 @@ protected:
         TCaQDDEItemList* items = FProject->GetQDDEItemList();
         const int index = items->IndexOfCode(Code);
         return index < 0 ? nullptr : dynamic_cast<TCaListing*>(items->GetItem(index));
+    }
+
+    // The quantities of every bill item of the code, summed (the kinds billed
+    // under one code may make several items of it).
+    double Billed(std::string_view Code) const
+    {
+        double billed = 0;
+        TCaQDDEItemList* items = FProject->GetQDDEItemList();
+        for (int i = 0; i < items->GetCount(); ++i)
+            if (auto* bill = dynamic_cast<TCaListing*>(items->GetItem(i)); bill && bill->GetCode() == Code)
+                billed += bill->GetQty();
+        return billed;
     }
 
     // The collective label and the labels of the beam's spans, as the beam's
@@ -851,39 +864,44 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
     }
 }
 
-// Hand working (storey 1, 0..3000): two 现浇板 120 thick, 6000 x 6000 each,
-// 4000 apart, and a 砼柱 in the middle of each, clear of its edges, whose
-// 柱断面面积 is its section. A pillar digs its whole section out of its slab,
-// and the slab's bill entity reads that plan; the 2013 bill rule takes only a
-// pillar of more than 0.3 m2 out of a slab, so a smaller one comes back as a
-// line of its own.
+// Hand working (storey 1, 0..3000): four 现浇板 120 thick, 6000 x 6000 each,
+// 4000 apart, and in the middle of each, clear of its edges, a 砼柱 or a
+// library 端柱 whose 柱断面面积 is its section. A pillar digs its whole
+// section out of its slab, and the slab's bill entity reads that plan; the
+// 2013 bill rule takes only a pillar of more than 0.3 m2 out of a slab, an
+// end pillar as a concrete one, so a smaller one comes back as a line of its
+// own.
 //   600 x 600: 0.36 m2 > 0.3, 36 - 0.36 = 35.64 m2, 35.64 x 0.12 = 4.2768
 //     -> 4.28 m3, nothing added back;
 //   500 x 500: 0.25 m2, 36 - 0.25 = 35.75 m2, 35.75 x 0.12 = 4.29, and the
 //     line "(0.3m2以内)" adds 0.25 x 0.12 = 0.03: 4.32 m3.
-// Bill 010505001: 4.28 + 4.32 = 8.6 m3.
+// Bill 010505001: 2 x (4.28 + 4.32) = 17.2 m3.
 TEST_F(LibraryTakeOff, OnlyAPillarOfMoreThanThreeTenthsOfASquareMetreStaysOutOfTheSlabsBillEntity)
 {
     struct TCase {
+        const char* FKind;
         const char* FSide;
-        double FLeft;
         double FSection;
         double FPlan;
         double FAddedBack;
         double FEntity;
     };
-    const TCase cases[] = {{"600", 0, 0.36, 35.64, 0, 4.28}, {"500", 10000, 0.25, 35.75, 0.03, 4.32}};
+    const TCase cases[] = {{"砼柱", "600", 0.36, 35.64, 0, 4.28},
+                           {"砼柱", "500", 0.25, 35.75, 0.03, 4.32},
+                           {"端柱", "600", 0.36, 35.64, 0, 4.28},
+                           {"端柱", "500", 0.25, 35.75, 0.03, 4.32}};
     std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> drawn;
+    double l = 0;
     for (const TCase& c : cases) {
-        const double l = c.FLeft;
-        drawn.emplace_back(Draw("砼柱", {{l + 3000, -3000}}, c.FSide, c.FSide),
+        drawn.emplace_back(Draw(c.FKind, {{l + 3000, -3000}}, c.FSide, c.FSide),
                            Draw("现浇板", {{l, 0}, {l + 6000, 0}, {l + 6000, -6000}, {l, -6000}}));
         ASSERT_TRUE(drawn.back().first && drawn.back().second);
+        l += 10000;
     }
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const TCase& c = cases[i];
-        SCOPED_TRACE(c.FSide);
+        SCOPED_TRACE(std::string(c.FKind) + c.FSide);
         auto [pillar, slab] = drawn[i];
         EXPECT_NEAR(Instance(*pillar).GetParamValue("柱断面面积"), c.FSection, 1e-9);
         EXPECT_NEAR(slab->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, c.FPlan, 1e-6);
@@ -892,7 +910,7 @@ TEST_F(LibraryTakeOff, OnlyAPillarOfMoreThanThreeTenthsOfASquareMetreStaysOutOfT
     }
     TCaListing* bill = Bill("010505001");
     ASSERT_NE(bill, nullptr);
-    EXPECT_NEAR(bill->GetQty(), 8.6, 1e-6);
+    EXPECT_NEAR(bill->GetQty(), 17.2, 1e-6);
 }
 
 // Hand working (storey 1, 0..3000): a 砖墙 240 thick drawn 6000 long and a
@@ -986,12 +1004,7 @@ TEST_F(LibraryTakeOff, LibraryWallPillarsBreakTheirWallsAndRunUpToTheBeamOrSlabO
         EXPECT_NEAR(Instance(*c.FWall).GetParamValue("墙净长"), 3.8, 1e-9);
         EXPECT_NEAR(Instance(*c.FWall).GetParamValue("清单实体"), c.FWallVolume, 1e-9);
     }
-    double billed = 0;
-    TCaQDDEItemList* items = FProject->GetQDDEItemList();
-    for (int i = 0; i < items->GetCount(); ++i)
-        if (auto* bill = dynamic_cast<TCaListing*>(items->GetItem(i)); bill && bill->GetCode() == "010504001")
-            billed += bill->GetQty();
-    EXPECT_NEAR(billed, 4.66, 1e-6);
+    EXPECT_NEAR(Billed("010504001"), 4.66, 1e-6);
 }
 
 // Hand working (storey 1, 0..3000, nothing over them): a library 端柱 400 x
@@ -1028,12 +1041,7 @@ TEST_F(LibraryTakeOff, ALibraryEndPillarIsFormedWhereItsWallLeavesItBare)
         ASSERT_NE(type, nullptr);
         EXPECT_EQ(type->GetParamExpr(), w.FType);
     }
-    double billed = 0;
-    TCaQDDEItemList* items = FProject->GetQDDEItemList();
-    for (int i = 0; i < items->GetCount(); ++i)
-        if (auto* bill = dynamic_cast<TCaListing*>(items->GetItem(i)); bill && bill->GetCode() == "011702011")
-            billed += bill->GetQty();
-    EXPECT_NEAR(billed, 51, 1e-6);
+    EXPECT_NEAR(Billed("011702011"), 51, 1e-6);
 }
 
 // A beam's plan outline is as wide as its section, centred on the drawn
@@ -2267,3 +2275,91 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
     GetDrawSetting().CalcSteel = calcSteel;
 }
 
+// Hand working (storey 1, 0..3000, the library's walls: 砖墙 240 thick, 砼墙
+// 200 thick, both faces formed for the concrete one), each wall drawn 6000
+// along its centre line from the point where it meets the other:
+// - L corner: the two outlines are fitted to each other at their ends, the
+//   joint mitred from the outer corner (-w/2, w/2) to the inner one (w/2,
+//   -w/2), so each wall keeps 6 x w of plan and neither overlaps the other:
+//   墙净长 6 m each; brick 6 x 0.24 x 3 = 4.32 m3 each; concrete 6 x 0.2 x 3 =
+//   3.6 m3 each, and formwork along its outer face 6 + 0.1 and its inner face
+//   6 - 0.1, (6.1 + 5.9) x 3 = 36 m2 each, the mitred joint covering no face.
+// - T junction, the stem drawn after the through wall: the stem's centre line
+//   ends on the through wall's, and the through wall, drawn first, breaks it
+//   at its face (the shipped break rule: of two walls of a kind and position
+//   the later one stops at the other): brick stem 6 - 0.12 = 5.88 m, 5.88 x
+//   0.24 x 3 = 4.2336 -> 4.23 m3, the through wall 4.32; concrete stem 6 -
+//   0.1 = 5.9 m, 3.54 m3 and 2 x 5.9 x 3 = 35.4 m2; the through wall keeps 6
+//   m and 3.6 m3, and its face behind the stem's end, 0.2 x 3 = 0.6 m2, comes
+//   off its formwork: 36 - 0.6 = 35.4 m2.
+// - The same T with the stem drawn first: the through wall, now the later one,
+//   loses the stem's end, 0.12 x 0.24 of brick (6 - 0.12 = 5.88 m, 4.23 m3),
+//   0.1 x 0.2 of concrete (5.9 m, 3.54 m3, 2 x 5.9 x 3 = 35.4 m2: its outer
+//   face 6 and its inner face 6 - 0.2); the stem keeps 6 m (4.32 or 3.6 m3),
+//   and the through wall covers its two faces for 0.1 each at its end: 36 -
+//   2 x 0.1 x 3 = 35.4 m2. Each wall's figures follow the order drawn, their
+//   sum does not.
+// - Two concrete walls 3000 long end to end along one line: each keeps 3 m,
+//   1.8 m3 and 2 x 3 x 3 = 18 m2; the end they share is no face of either.
+// Bills: brick 010401003 2 x 4.32 + 2 x (4.32 + 4.23) = 25.74 m3; concrete
+// 010504001 2 x 3.6 + 2 x (3.6 + 3.54) + 2 x 1.8 = 25.08 m3, 011702011 2 x
+// 36 + 4 x 35.4 + 2 x 18 = 249.6 m2.
+TEST_F(LibraryTakeOff, WallsMeetingAtACornerOrAJunctionCountTheirMeetingOnce)
+{
+    struct TWall {
+        GPointF FFrom, FTo;
+        double FLength, FVolume, FFormwork;
+    };
+    struct TCase {
+        const char* FName;
+        const char* FKind;
+        TWall FFirst, FSecond;
+    };
+    const TCase cases[] = {
+        {"brick L", "砖墙", {{0, 0}, {6000, 0}, 6, 4.32, 0}, {{0, 0}, {0, -6000}, 6, 4.32, 0}},
+        {"brick T", "砖墙", {{0, -20000}, {6000, -20000}, 6, 4.32, 0}, {{3000, -20000}, {3000, -26000}, 5.88, 4.23, 0}},
+        {"brick T, stem first", "砖墙", {{3000, -40000}, {3000, -46000}, 6, 4.32, 0},
+         {{0, -40000}, {6000, -40000}, 5.88, 4.23, 0}},
+        {"concrete L", "砼墙", {{20000, 0}, {26000, 0}, 6, 3.6, 36}, {{20000, 0}, {20000, -6000}, 6, 3.6, 36}},
+        {"concrete T", "砼墙", {{20000, -20000}, {26000, -20000}, 6, 3.6, 35.4},
+         {{23000, -20000}, {23000, -26000}, 5.9, 3.54, 35.4}},
+        {"concrete T, stem first", "砼墙", {{23000, -40000}, {23000, -46000}, 6, 3.6, 35.4},
+         {{20000, -40000}, {26000, -40000}, 5.9, 3.54, 35.4}},
+        {"concrete end to end", "砼墙", {{20000, -60000}, {23000, -60000}, 3, 1.8, 18},
+         {{23000, -60000}, {26000, -60000}, 3, 1.8, 18}}};
+    std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> drawn;
+    for (const TCase& c : cases) {
+        // One after the other: the order drawn is the walls' order.
+        TCaDigitizerShape* first = Draw(c.FKind, {c.FFirst.FFrom, c.FFirst.FTo});
+        drawn.emplace_back(first, Draw(c.FKind, {c.FSecond.FFrom, c.FSecond.FTo}));
+        ASSERT_TRUE(drawn.back().first && drawn.back().second) << c.FName;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const TCase& c = cases[i];
+        const bool brick = c.FKind == std::string_view("砖墙");
+        for (auto [shape, hand] : {std::pair{drawn[i].first, c.FFirst}, {drawn[i].second, c.FSecond}}) {
+            SCOPED_TRACE(std::string(c.FName) + (shape == drawn[i].first ? ", first" : ", second"));
+            TCaComponent& wall = Instance(*shape);
+            EXPECT_NEAR(wall.GetParamValue("墙净长"), hand.FLength, 1e-9);
+            EXPECT_NEAR(wall.GetParamValue(brick ? "砖墙清单实体" : "清单实体"), hand.FVolume, 1e-9);
+            if (!brick) {
+                EXPECT_NEAR(wall.GetParamValue("清单模板"), hand.FFormwork, 1e-9);
+            }
+        }
+    }
+    // The L corner's outline reaches the outer corner and stops at the inner one.
+    TCaMultiPolygonList* corner = drawn[0].first->GetFloorMultiPolygonList()->GetFloorPolygonsOf("1");
+    ASSERT_TRUE(corner && corner->GetCount() == 1);
+    TArrayGPointF outline;
+    ASSERT_TRUE(corner->GetPolygonPointsByID(corner->GetPolygon(0)->GetID(), outline));
+    const auto at = [&](double X, double Y) {
+        return std::ranges::any_of(outline, [&](const GPointF& p) { return std::hypot(p.X - X, p.Y - Y) < 1e-6; });
+    };
+    EXPECT_TRUE(at(-120, 120));
+    EXPECT_TRUE(at(120, -120));
+
+    for (auto [code, hand] : {std::pair{"010401003", 25.74}, {"010504001", 25.08}, {"011702011", 249.6}})
+        EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
+}
