@@ -26,8 +26,15 @@ KVLD_DEFINE_CLASS(TCaBaseAxis, TCaBaseItemNotify, kvld::NewModelObject<TCaBaseAx
 
 GPointF AxisDirection(double Degrees)
 {
+    // At a quarter turn the cosine or sine comes out as a rounding residue
+    // (cos 90 degrees is 6e-17, not 0), which leaves axes and their dimension
+    // points a hair off the vertical or horizontal: how a dimension text turns
+    // then depends on the view's offsets. Such residues are exact zeros.
+    constexpr double kResidue = 1e-12;
     const double radians = Degrees * std::numbers::pi / 180;
-    return {std::cos(radians), -std::sin(radians)};
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    return {std::abs(c) < kResidue ? 0.0 : c, std::abs(s) < kResidue ? 0.0 : -s};
 }
 
 TCaBaseAxis::TCaBaseAxis()

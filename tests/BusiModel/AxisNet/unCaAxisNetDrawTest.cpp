@@ -1,14 +1,18 @@
 #include "BusiModel/AxisNet/unCaArcAxisNet.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetCanvas.h"
+#include "BusiModel/AxisNet/unCaAxisNetDrawSetting.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaFrmObserverIntf.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/AxisNet/unCaBeeLineAxis.h"
+#include "Platform/Graphics/kvldSegmentTexts.h"
+#include "support/SettingsXml.h"
 #include "support/UndoBackendFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -38,10 +42,11 @@ public:
     {
         FCalls.push_back("number " + std::string(Text) + " " + std::string(Font) + " " + std::to_string(Size));
     }
-    void DrawTextAlongSegment(double, double, double, double, std::string_view, kvld::TColor32, int,
+    void DrawTextAlongSegment(double X1, double Y1, double X2, double Y2, std::string_view, kvld::TColor32, int,
                               std::string_view Text) override
     {
         FCalls.push_back("text " + std::string(Text));
+        FTextSegments.push_back({X1, Y1, X2, Y2});
     }
 
     int Count(std::string_view Prefix) const
@@ -53,6 +58,8 @@ public:
     }
 
     std::vector<std::string> FCalls;
+    // Where each dimension text goes: the segment it is drawn along.
+    std::vector<std::array<double, 4>> FTextSegments;
 };
 
 std::unique_ptr<TCaOrthoAxisNet> DownNet()
@@ -115,6 +122,76 @@ TEST(AxisNetDraw, ANetDrawsItsAxesDimensionsOrOnlyItsInsertionPoint)
     assistant->Draw(canvas, false, {}, true);
     EXPECT_EQ(canvas.Count("text"), 0) << "assistant lists draw no dimensions";
 }
+
+// Where a 30 x 14 pixel text drawn along each recorded segment lands.
+std::vector<std::string> TextPlaces(const TRecordingCanvas& Canvas)
+{
+    std::vector<std::string> places;
+    for (const auto& [x1, y1, x2, y2] : Canvas.FTextSegments) {
+        const kvld::TTextPlacement at = kvld::PlaceTextAlongSegment({x1, y1}, {x2, y2}, 0, 0, 0, 0, 1, 30, 14, 2, 0, 0);
+        places.push_back(std::to_string(at.X) + "," + std::to_string(at.Y) + " " + std::to_string(at.Angle));
+    }
+    return places;
+}
+
+struct TPlacedNet {
+    double X;
+    double Y;
+    kvld::TViewTransform View;
+};
+
+class DimensionTextsReadBack : public testing::TestWithParam<TPlacedNet> {};
+
+TEST_P(DimensionTextsReadBack, StandInTheirColumnsBeforeAndAfterSaving)
+{
+    // The number circles' distance as the shipped settings give it, for this test only.
+    struct TMarkDistance {
+        double FOld = kvld::GetAxisNetDrawSetting().AxisMarkDistance;
+        TMarkDistance() { kvld::GetAxisNetDrawSetting().AxisMarkDistance = 500; }
+        ~TMarkDistance() { kvld::GetAxisNetDrawSetting().AxisMarkDistance = FOld; }
+    } markDistance;
+    // Bays along the bottom, depths on the left, as the example net has them,
+    // placed in a list at a clicked point whose stored form keeps 15 digits only.
+    auto list = kvld::MakeObject<TCaAxisNetList>();
+    auto* net = kvld::MakeObject<TCaOrthoAxisNet>().release();
+    net->SetOwner(list.get());
+    list->Add(net);
+    net->BeginUpdate();
+    for (const char* spacing : {"3600", "3600", "3600", "3600"})
+        net->GetDownAxisList().AddAxis(kAxis, spacing, "", -1);
+    for (const char* spacing : {"6000", "2400", "6000"})
+        net->GetLeftAxisList().AddAxis(kAxis, spacing, "", -1);
+    net->SetInsertPoint(GetParam().X, GetParam().Y);
+    net->EndUpdate();
+    const kvld::TViewTransform& view = GetParam().View;
+    TRecordingCanvas before;
+    net->Draw(before, false, view, true);
+    const std::vector<std::string> placed = TextPlaces(before);
+    ASSERT_EQ(placed.size(), 9u) << "three depths and their total, four bays and their total";
+    // The depths' texts, drawn first, turn alike whatever the view's offsets,
+    // so that they stand in one column and the total in the outer one.
+    const auto angle = [](const std::string& Place) { return Place.substr(Place.find(' ')); };
+    for (std::size_t i = 1; i < 4; ++i)
+        EXPECT_EQ(angle(placed[i]), angle(placed[0])) << testing::PrintToString(placed);
+
+    auto read = kvld::MakeObject<TCaAxisNetList>();
+    ASSERT_TRUE(kvld::test::ReadElement(kvld::test::WriteElement(*list), *read));
+    ASSERT_EQ(read->GetCount(), 1);
+    TRecordingCanvas after;
+    read->EntryAt(0)->Draw(after, false, view, true);
+    EXPECT_EQ(after.FCalls, before.FCalls);
+    EXPECT_EQ(TextPlaces(after), placed);
+}
+
+// Views scrolled to where the depths' segments, off the vertical by rounding
+// alone, used to turn one text over.
+INSTANTIATE_TEST_SUITE_P(
+    AxisNetDraw, DimensionTextsReadBack,
+    testing::Values(TPlacedNet{0, 0, {0, 0, 0, 0, 0.0876, 1, 1}},
+                    TPlacedNet{0, 0, {0, 0, -300 + 1695 * 0.731, 17 + 1695 * 0.37, 0.0876 * (1 + 1 * 0.013), 1, 1}},
+                    TPlacedNet{0.1 + 0.2, 100000.00000000001,
+                               {0, 0, -300 + 1686 * 0.731, 17 + 1686 * 0.37, 0.0876 * (1 + 6 * 0.013), 1, 1}},
+                    TPlacedNet{1234.5678901234567, -987.65432109876543, {0, 0, 512.25, -40.5, 0.5, 1, 1}}));
 
 TEST(AxisNetDraw, ArcsAndRadialDimensions)
 {
