@@ -14,7 +14,19 @@
 
 namespace {
 
-class ComponentLinksUndo : public kvld::test::UndoBackendTest, public kvld::test::TDrawnProject {};
+class ComponentLinksUndo : public kvld::test::UndoBackendTest, public kvld::test::TDrawnProject {
+protected:
+    // The project goes while the store still records, inside a step that is
+    // kept nowhere: freeing it writes its pages.
+    void TearDown() override
+    {
+        {
+            const TCaNonUndoableScope freeing;
+            Project.reset();
+        }
+        UndoBackendTest::TearDown();
+    }
+};
 
 TEST_P(ComponentLinksUndo, WhatADetachClearsComesBackWithUndoAndRedo)
 {
