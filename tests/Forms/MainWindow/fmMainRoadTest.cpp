@@ -98,12 +98,17 @@
 #include "Forms/Summaries/fmOverlapCheck.h"
 #include "Forms/Summaries/fmPrjQDDE.h"
 #include "Forms/Summaries/fmPrjQuantity.h"
+#include "Forms/Summaries/fmReportPreview.h"
+#include "BusiModel/Reports/unCaReportDataAdapters.h"
+#include "Forms/Common/fmRadio.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldProgress.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "Platform/Ui/UiTestSupport.h"
+#include "Platform/Ui/kvldReportPreviewWidget.h"
+#include "Platform/Ui/kvldReportPrinter.h"
 #include "support/EnvVar.h"
 
 #include <QAction>
@@ -130,6 +135,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -2939,4 +2945,71 @@ TEST_F(TUserRoad, OpeningsInAWallAreDrawnAcrossItAndTakenOutOfItsMasonry)
         before = after;
     }
     EXPECT_DOUBLE_EQ(before, 2.99);
+}
+
+// The road's end: the drawn building, recalculated, is printed. "汇总报表" shows
+// the preview over the shipped templates, a double click on "【工程量】工程量"
+// fills it from the project, and the preview's "打印" sends it to the printer
+// (here a PDF file).
+TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
+{
+    fs::copy(fs::path(KVLD_BUILD_RESOURCES) / "报表", FDir.Path() / "lib" / "报表", fs::copy_options::recursive);
+    // The report kinds, registered as the program's start registers them.
+    struct TAdapters {
+        TAdapters() { RegisterReportDataAdapterClasses(); }
+        ~TAdapters() { UnregisterReportDataAdapterClasses(); }
+    } adapters;
+    kvld::TPdfReportPrinter printer{FDir.Path()};
+    FForm.ReportPrinter = &printer;
+    FForm.ReportPrintPause = 0;
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawAxisNet();
+    ASSERT_FALSE(HasFatalFailure());
+    LinkSheetToTheFirstStorey();
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    DrawBuilding();
+    Trigger("actPrjReCalc");
+    ASSERT_EQ(PillarQuantities(), kPillarQuantities);
+
+    bool shown = false;
+    Texts texts;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<TfrmReportPreview*>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        shown = true;
+        const std::vector<std::string> entries = preview->Entries();
+        const auto quantity = std::find(entries.begin(), entries.end(), "【工程量】工程量");
+        if (quantity != entries.end()) {
+            QListWidgetItem* item = preview->clbPrnList->item(static_cast<int>(quantity - entries.begin()));
+            QTest::mouseDClick(preview->clbPrnList->viewport(), Qt::LeftButton, {},
+                               preview->clbPrnList->visualItemRect(item).center());
+            for (const kvld::TReportPage& page : preview->Preview->Report().FPages)
+                for (const kvld::TReportPrimitive& primitive : page.FItems)
+                    texts.push_back(primitive.FText);
+            // The print options: Enter takes "打印当前预览的报表".
+            QTimer::singleShot(0, [] {
+                if (auto* options = qobject_cast<TfrmRadio*>(QApplication::activeModalWidget()))
+                    QTest::keyClick(options, Qt::Key_Return);
+            });
+            preview->actPrint->trigger();
+        }
+        preview->accept();
+    });
+    Trigger("actSummaryReport");
+    ASSERT_TRUE(shown);
+    for (const char* text : {"工程量表", "KZ1", "KL1", "Q1", "B1", "M1"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    // Each pillar's row with the figures "构件图元工程量计算" shows, and the slab's.
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "清单工程量:0/定额工程量:0/清单实体:0.48m3/清单模板:4.48m2"), 4);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "清单工程量:0/定额工程量:0/清单实体:3.78m3/清单模板:31.36m2"), 1);
+    ASSERT_EQ(printer.FPrinted.size(), 1u);
+    std::ifstream pdf(printer.FPrinted[0], std::ios::binary);
+    std::string head(4, '\0');
+    pdf.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+    FForm.ReportPrinter = nullptr;
 }
