@@ -25,6 +25,12 @@ bool IsSteelChangeKind(int Kind)
     }
 }
 
+// A changed section or steel setting (a bar notation, a cover) always
+// reaches the steel: its bars are made from them, and a steel still marked
+// calculated would keep the bars of the old values through every
+// recalculation. The calculation itself never sends these kinds.
+bool ChangesTheBars(int Kind) { return Kind == 1 || Kind == 2; }
+
 } // namespace
 
 TObject* TCaComponent::FindByIDPath(std::string_view Path)
@@ -62,7 +68,8 @@ void TCaComponent::ForwardChangeToSteel(const TMessage& Message)
     if (!FCaSteel || !IsSteelChangeKind(kind))
         return;
     auto* project = dynamic_cast<ICaProject*>(GetRoot());
-    if (!project || (!kvld::ComponentsState().FFollowSteelChanges && !project->GetFollowSteelChanges()))
+    if (!project || (!kvld::ComponentsState().FFollowSteelChanges && !project->GetFollowSteelChanges() &&
+                     !ChangesTheBars(kind)))
         return;
     ForwardChangeNotify(FCaSteel.get(), this, cdDownward, Message.CalcInfo->Source, kind);
 }

@@ -23,6 +23,7 @@
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaSteel.h"
+#include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/ComponentSet/fmFastAddCompSet.h"
 #include "Forms/ComponentSet/fmSelCompSetView.h"
@@ -31,6 +32,9 @@
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Summaries/fmSteelSummaryList.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Forms/Properties/fmCompSetPropShow.h"
+#include "Forms/Properties/fmPropEditor.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,4 +178,51 @@ TEST_F(TSteelRefreshInMainWindow, WithoutCalcSteelTheRecalculationLeavesTheSteel
     FForm.FindAction("actPrjReCalc")->trigger();
     EXPECT_TRUE(Bars(*FForm.GetProject()).empty());
     EXPECT_TRUE(SummaryRows().empty());
+}
+
+// The user's order: the pillar placed and calculated before its bars are
+// known, its long bars then typed into "构件参数": the next "重新计算" makes
+// them, instead of keeping the empty steel of the first calculation.
+TEST_F(TSteelRefreshInMainWindow, BarsTypedIntoTheParameterPanelAfterARecalculationAreMadeByTheNext)
+{
+    TCaBluePrint& sheet = OpenSheet();
+    TCaComponentSet* pillar = MakeRectanglePillarSet();
+    ASSERT_NE(pillar, nullptr);
+    kvld::test::AddRectShape(sheet, "轮廓", 100, 100, 300, 200);
+    ClickAt(100, 100);
+    ASSERT_EQ(pillar->GetInstanceCount(), 1);
+    TCaProject& project = *FForm.GetProject();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    EXPECT_TRUE(Bars(project).empty());
+
+    // The placed pillar selected: the panel shows it; "全部纵筋" typed.
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    board.SelectShapesOfBluePrintComponent(
+        dynamic_cast<TCaBluePrintComponent*>(project.GetBluePrintComponentList()->GetItem(0)));
+    board.RefreshAndNotify();
+    FForm.FindAction("actFrmCompSetProp")->trigger();
+    FForm.resize(1280, 800);
+    FForm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&FForm));
+    TfrmCompSetPropShow& panel = *FForm.GetCompSetPropForm();
+    ASSERT_NE(panel.Logic().Editor().GetBoundComponent(), nullptr);
+    TThunderDataProvider& provider = panel.Logic().Editor().Provider();
+    int row = -1;
+    for (int i = 0; i < provider.GetRowCount(); ++i) {
+        std::string code;
+        provider.GetText(i, "Code", code);
+        if (code == "全部纵筋")
+            row = i;
+    }
+    ASSERT_GE(row, 0);
+    // The unit-weight table the diameter is checked against.
+    ASSERT_NE(GetProjectSteelProportionList(), nullptr);
+    GetProjectSteelProportionList()->AddProportion("25", "3.85", "3.85", kOrdinarySteel);
+    ASSERT_EQ(provider.SetEditText(row, "ParamExpr", "12C25"), 0);
+    std::string shown;
+    provider.GetText(row, "ParamExpr", shown);
+    ASSERT_EQ(shown, "12C25");
+
+    FForm.FindAction("actPrjReCalc")->trigger();
+    EXPECT_EQ(Bars(project).size(), 24u);
 }
